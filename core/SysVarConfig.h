@@ -1,0 +1,50 @@
+#pragma once
+// Base of every settings object: typed reads and writes of one key of the
+// program's ini file. Reading a missing key writes the caller's default first,
+// so the file fills itself with every key the program has asked for. The file
+// is opened for every single read or write; nothing is cached here.
+
+#include "Sys.DateTime.h"
+#include "Sys.IniFile.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class TSysVarConfig {
+public:
+    TSysVarConfig();
+    virtual ~TSysVarConfig() = default;
+
+    // The module code name at the moment the object was made.
+    QString AppName;
+
+    // The settings file: the executable's name with ".ini", in GetAppFolder().
+    // EInOutError when the folder is unknown.
+    static QString IniFileName();
+    static std::unique_ptr<TIniFile> GetIniFile();
+
+    int GetValue(const QString& vSection, const QString& vKey, int vValue) const;
+    quint32 GetValueCardinal(const QString& vSection, const QString& vKey, quint32 vValue) const;
+    QString GetValue(const QString& vSection, const QString& vKey, const QString& vValue) const;
+    QString GetValue(const QString& vSection, const QString& vKey, const char* vValue) const {
+        return GetValue(vSection, vKey, QString::fromUtf8(vValue));
+    }
+    bool GetValue(const QString& vSection, const QString& vKey, bool vValue) const;
+    double GetValue(const QString& vSection, const QString& vKey, double vValue) const;
+    TDateTime GetValueTime(const QString& vSection, const QString& vKey, TDateTime vValue) const;
+    TDateTime GetValueDate(const QString& vSection, const QString& vKey, TDateTime vValue) const;
+    QStringList GetValue(const QString& vSection, const QString& vKey, const QStringList& vValue) const;
+
+    void SetValue(const QString& vSection, const QString& vKey, int vValue) const;
+    void SetValueCardinal(const QString& vSection, const QString& vKey, quint32 vValue) const;
+    void SetValue(const QString& vSection, const QString& vKey, const QString& vValue) const;
+    void SetValue(const QString& vSection, const QString& vKey, const char* vValue) const {
+        SetValue(vSection, vKey, QString::fromUtf8(vValue));
+    }
+    void SetValue(const QString& vSection, const QString& vKey, bool vValue) const;
+    void SetValue(const QString& vSection, const QString& vKey, double vValue) const;
+    void SetValueTime(const QString& vSection, const QString& vKey, TDateTime vValue) const;
+    void SetValueDate(const QString& vSection, const QString& vKey, TDateTime vValue) const;
+    void SetValue(const QString& vSection, const QString& vKey, const QStringList& vValue) const;
+};

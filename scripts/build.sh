@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Configures and builds the project into a build folder.
+#   scripts/build.sh <build-dir> [extra cmake options...]
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:?build folder}"
+shift
+cmake -S "$here" -B "$build" -G Ninja "$@"
+jobs="${VANTOR_BUILD_JOBS:-$(nproc)}"
+cmake --build "$build" --parallel "$jobs"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the system on this machine.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+"$here/scripts/install-deps.sh"
+build="${VANTOR_BUILD_DIR:-$here/build}"
+"$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_SANITIZE=OFF -DVANTOR_BUILD_TESTS=OFF
+bin="$build/bin"
+
+# Deployment secrets of this machine: made once, shared by the server and the client.
+deploy="$bin/deployment.ini"
+if [ ! -f "$deploy" ]; then
+  rand() { tr -dc "$1" </dev/urandom | head -c "$2"; }
+  umask 077
+  {
+    echo "[Deployment]"
+    echo "TransportPasswordPrefix=$(rand 'A-Za-z_' 6)"
+    echo "PasswordSalt=$(rand 'A-Za-z0-9' 32)"
+    echo "DefaultApiHost=api.vantor.invalid"
+    echo "LegacyHost1=legacy1.vantor.invalid"
+    echo "LegacyHost2=legacy2.vantor.invalid"
+  } >"$deploy"
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display found: starting under a virtual X server."
+  exec xvfb-run -a "$0" "$@"
+fi
+
+if [ -x "$bin/vantor-server" ] && [ -x "$bin/Vantor" ]; then
+  "$bin/vantor-server" --demo &
+  server=$!
+  trap 'kill $server 2>/dev/null || true' EXIT
+  "$bin/Vantor" "$@"
+else
+  echo "Built: $(ls "$bin" | tr '\n' ' ')"
+  echo "The application server and the back office are not built yet; nothing to start."
+fi

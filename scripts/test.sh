@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test suite.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+"$here/scripts/install-deps.sh"
+build="${VANTOR_TEST_BUILD_DIR:-$here/build-test}"
+"$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON
+
+# A sanitizer report ends the test process with a failure.
+export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1:exitcode=23"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=24"
+export QT_QPA_PLATFORM=offscreen
+jobs="${VANTOR_TEST_JOBS:-$(nproc)}"
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300

@@ -1,0 +1,121 @@
+#include "Sys.Exceptions.h"
+#include "Sys.IniFile.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace {
+QString freshIni() { return QDir(TestSupport::MakeTempDir("ini")).filePath("t.ini"); }
+}  // namespace
+
+TEST(IniFile, SectionsAndKeysIgnoreCaseAndKeepValuesAsWritten) {
+    const QString path = freshIni();
+    TIniFile ini(path);
+    ini.WriteString("RestConnection", "Host", "a,b \\c \"q\"");
+    ini.WriteString("restconnection", "HOST", "x=y, z");
+    TIniFile again(path);
+    EXPECT_EQ(again.ReadString("RESTCONNECTION", "host", "d"), "x=y, z");
+    EXPECT_EQ(again.ReadSections(), QStringList{"RestConnection"});
+    EXPECT_EQ(again.ReadSection("RestConnection"), QStringList{"Host"});
+    EXPECT_EQ(TestSupport::ReadFileBytes(path), QByteArray("[RestConnection]\nHost=x=y, z\n\n"));
+}
+
+TEST(IniFile, KeepsOrderAndAccentedText) {
+    const QString path = freshIni();
+    TIniFile ini(path);
+    ini.WriteString("B", "z", "1");
+    ini.WriteString("A", "y", "Ação");
+    ini.WriteString("B", "a", "2");
+    TIniFile again(path);
+    EXPECT_EQ(again.ReadSections(), (QStringList{"B", "A"}));
+    EXPECT_EQ(again.ReadSection("B"), (QStringList{"z", "a"}));
+    EXPECT_EQ(again.ReadString("A", "y", ""), "Ação");
+}
+
+TEST(IniFile, IntegerAndBooleanReads) {
+    struct Case {
+        const char* text;
+        int asInt;    // default 7
+        bool asBool;  // default false
+    } cases[] = {
+        {"443", 443, true}, {"0x1F", 31, true}, {"0X1f", 31, true}, {"-12", -12, true},
+        {"0", 0, false},    {"2", 2, true},     {"abc", 7, false},  {"yes", 7, false},
+        {"", 7, false},     {"12abc", 7, false},
+    };
+    const QString path = freshIni();
+    TIniFile ini(path);
+    for (const Case& c : cases) {
+        ini.WriteString("S", "k", c.text);
+        EXPECT_EQ(ini.ReadInteger("S", "k", 7), c.asInt) << c.text;
+        EXPECT_EQ(ini.ReadBool("S", "k", false), c.asBool) << c.text;
+    }
+    EXPECT_EQ(ini.ReadInteger("S", "missing", 9), 9);
+}
+
+TEST(IniFile, ReadsHandWrittenFilesWithBomBlanksAndComments) {
+    const QString path = freshIni();
+    TestSupport::WriteFileBytes(path, "\xEF\xBB\xBF; comment\r\n[ App ]\r\n  Key = value with blanks  \r\nKey=second\r\n");
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("app", "key", "d"), "value with blanks");
+}
+
+TEST(IniFile, TwoObjectsOnOneFileDoNotLoseEachOthersKeys) {
+    const QString path = freshIni();
+    TIniFile a(path);
+    TIniFile b(path);
+    a.WriteString("S", "one", "1");
+    b.WriteString("S", "two", "2");  // b loaded before a wrote
+    TIniFile c(path);
+    EXPECT_EQ(c.ReadString("S", "one", ""), "1");
+    EXPECT_EQ(c.ReadString("S", "two", ""), "2");
+}
+
+TEST(IniFile, ConcurrentWritersKeepEveryKey) {
+    const QString path = freshIni();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&path, t] {
+            for (int i = 0; i < 25; ++i) TIniFile(path).WriteInteger("S", QString("k%1_%2").arg(t).arg(i), i);
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(TIniFile(path).ReadSection("S").size(), 100);
+}
+
+TEST(IniFile, LineBreaksInValuesCannotSplitTheEntry) {
+    const QString path = freshIni();
+    TIniFile(path).WriteString("S", "k", "a\r\n[Evil]\nx=1");
+    TIniFile ini(path);
+    EXPECT_FALSE(ini.SectionExists("Evil"));
+    EXPECT_EQ(ini.ReadString("S", "k", ""), "a  [Evil] x=1");
+}
+
+TEST(IniFile, DeleteKeyAndEraseSection) {
+    const QString path = freshIni();
+    TIniFile ini(path);
+    ini.WriteString("A", "k1", "1");
+    ini.WriteString("A", "k2", "2");
+    ini.WriteString("B", "k", "3");
+    ini.DeleteKey("a", "K1");
+    ini.EraseSection("b");
+    TIniFile again(path);
+    EXPECT_EQ(again.ReadSection("A"), QStringList{"k2"});
+    EXPECT_FALSE(again.SectionExists("B"));
+}
+
+TEST(IniFile, UnwritableFileAndEmptyNameAreErrors) {
+    EXPECT_THROW(TIniFile{QString()}, EInOutError);
+    const QString dir = TestSupport::MakeTempDir("ro");
+    // a plain file where the folder should be
+    TestSupport::WriteFileBytes(QDir(dir).filePath("blocker"), "x");
+    TIniFile ini(QDir(dir).filePath("blocker/t.ini"));
+    EXPECT_THROW(ini.WriteString("S", "k", "v"), EInOutError);
+    // a folder in place of the file cannot be read
+    QDir(dir).mkpath("folder.ini");
+    EXPECT_THROW(TIniFile{QDir(dir).filePath("folder.ini")}, EInOutError);
+}

@@ -1,0 +1,42 @@
+// Test main of every suite: a private temporary tree stands in for the user's
+// folders, and a deployment file with test values stands in for the real one.
+
+#include "Sys.Deployment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    QTemporaryDir tmp;
+    const QByteArray root = tmp.path().toLocal8Bit();
+    qputenv("VANTOR_TEST_TMP", root);
+    qputenv("XDG_CONFIG_HOME", root + "/config");
+    qputenv("XDG_DATA_HOME", root + "/data");
+    qputenv("XDG_CACHE_HOME", root + "/cache");
+    qputenv("HOME", root + "/home");
+    QDir().mkpath(tmp.path() + "/home");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    const QString deployment = tmp.path() + "/deployment.ini";
+    {
+        QFile f(deployment);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write("[Deployment]\n"
+                    "TransportPasswordPrefix=Tst_px\n"
+                    "PasswordSalt=TestSaltTestSaltTestSaltTestSalt\n"
+                    "DefaultApiHost=api.test.invalid\n"
+                    "LegacyHost1=legacy1.test.invalid\n"
+                    "LegacyHost2=legacy2.test.invalid\n");
+        }
+    }
+    qputenv("VANTOR_DEPLOYMENT_FILE", deployment.toLocal8Bit());
+
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,31 @@
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+namespace TestSupport {
+
+QString TempRoot() { return QString::fromLocal8Bit(qgetenv("VANTOR_TEST_TMP")); }
+
+QString MakeTempDir(const QString& aName) {
+    const QString path = TempRoot() + "/" + aName + "-" + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    QDir().mkpath(path);
+    return path;
+}
+
+QByteArray ReadFileBytes(const QString& aPath) {
+    QFile f(aPath);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void WriteFileBytes(const QString& aPath, const QByteArray& aBytes) {
+    QFile f(aPath);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(aBytes);
+}
+
+QString BinDir() { return QCoreApplication::applicationDirPath(); }
+
+}  // namespace TestSupport

@@ -1,0 +1,17 @@
+#pragma once
+// Small helpers shared by the test suites.
+
+#include <QByteArray>
+#include <QString>
+
+namespace TestSupport {
+// A fresh folder of the per-process temporary tree (created).
+QString MakeTempDir(const QString& aName);
+// Whole file as bytes; empty when missing.
+QByteArray ReadFileBytes(const QString& aPath);
+void WriteFileBytes(const QString& aPath, const QByteArray& aBytes);
+// The temporary root that the test main made for this process.
+QString TempRoot();
+// The folder of the built executables (Vantor, Doorwell, Freshet, vantor-server).
+QString BinDir();
+}  // namespace TestSupport
