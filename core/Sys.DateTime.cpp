@@ -5,7 +5,9 @@
 #include <cmath>
 
 namespace {
-const QDate kEpoch(1899, 12, 30);
+// Julian day of 1899-12-30; constexpr so that other files' static TDateTime
+// constants never see it unmade.
+constexpr QDate kEpoch = QDate::fromJulianDay(2415019);
 
 QMutex& clockMutex() {
     static QMutex m;

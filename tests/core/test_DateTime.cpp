@@ -47,3 +47,12 @@ TEST(DateTime, ClockCanBeReplaced) {
     TDateTime::SetClock({});
     EXPECT_NE(TDateTime::Now(), fixed);
 }
+
+// Made during static initialisation, before main: must not depend on the
+// order in which files are initialised.
+static const TDateTime kStaticDay = TDateTime::FromDate(2024, 3, 1);
+
+TEST(DateTime, StaticConstantsAreRightBeforeMain) {
+    EXPECT_EQ(kStaticDay.Date(), QDate(2024, 3, 1));
+    EXPECT_DOUBLE_EQ(kStaticDay.ToDays(), 45352.0);
+}

@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", root + "/data");
     qputenv("XDG_CACHE_HOME", root + "/cache");
     qputenv("HOME", root + "/home");
+    qputenv("XDG_RUNTIME_DIR", root + "/runtime");
     QDir().mkpath(tmp.path() + "/home");
+    QDir().mkpath(tmp.path() + "/runtime");
+    QFile::setPermissions(tmp.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     const QString deployment = tmp.path() + "/deployment.ini";

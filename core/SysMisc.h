@@ -1,0 +1,126 @@
+#pragma once
+// Stateless helpers shared by every program: validators of contact data and
+// tax numbers, text transformations, random names, dates, numbers, file text
+// and links. Every function is static and safe to call from any thread.
+// Character positions are 1-based, as the callers count them.
+
+#include "Sys.DateTime.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <functional>
+
+class TSysMisc {
+public:
+    TSysMisc() = delete;
+
+    // --- Validators (never raise) -------------------------------------------
+    static bool IsValidEmail(const QString& Value);
+    static bool IsGSM(const QString& Value);
+    static bool IsValidPassword(const QString& NewPassword);
+    static bool PasswordHasInvalidChars(const QString& NewPassword);
+    static bool IsValidPhone(const QString& Value);
+    static bool IsValidCellPhone(const QString& aCellPhone);
+    // Checks a copy of the list; only the verdict is returned.
+    static bool SMSCellPhoneValidate(const QString& aCellPhone);
+    // Normalises the list in place and lists the refused numbers in aCellPhoneError.
+    static bool SMSCellPhoneValidate(QString& aCellPhone, QString& aCellPhoneError);
+    // Portuguese tax number; blanks are removed from the argument.
+    static bool IsValidTaxRegistratioNumber(QString& PTaxRegistrationNr, const QString& PCountryCode);
+    static bool IsValidCustomCod(const QString& aCustomCod, int aLength);
+    static bool IsUpperCase(const QString& Value);
+
+    // --- Text transformations -----------------------------------------------
+    static QString RemoveAccent(const QString& aText);
+    static QString SMSValidCharacter(const QString& aText);
+    static QString RemoveInvisibleCharacters(const QString& Texto);
+    static QString RemoveSAFTCharacters(const QString& Texto);
+    static QString RemoveSpacesAndCharacters(const QString& Texto);
+    static QString RemoveCharsExceptDigitsAndLetters(const QString& aInput);
+    static QString RemoveQuotationMarks(const QString& XValue);
+    static QString AddStxEtx(const QString& StxEtxString);
+    static QString RemoveStxEtx(const QString& StxEtxString);
+    static QString ShiftFirtsLetter(const QString& pField);
+    static QString CamelCase(const QString& s);
+    static QString Substr(const QString& TEXTO, int NINICIO, int NCONTADOR);
+    static QString AddLeadingZeros(const QString& Avalue, int ACount);
+    static QString AddLeadingZerosStr(const QString& Avalue, int ACount);
+    static QString HTMLEncode(const QString& Data);
+    static QString GetHref(const QString& HTML);
+    static QString GetPostalCodeNumber(const QString& Texto);
+    // The delimiters are literal text, never pattern text.
+    static QString ExtractStringBetweenDelims(const QString& Input, const QString& Delim1, const QString& Delim2);
+    static QString ExtractBetweenTags(const QString& Line, const QString& TagI, const QString& TagF);
+    static bool MatchStringBetweenDelims(const QString& Input, const QString& Delim1, const QString& Delim2);
+    static bool MatchStringWithDelims(const QString& Input, const QStringList& DelimList);
+
+    // --- Names of persons ---------------------------------------------------
+    static QString GetFirstName(const QString& MemberName);
+    static QString GetLastName(const QString& MemberName);
+    static QString GetFirstLastName(const QString& MemberName);
+    static QString GetFirstLastNameInitials(const QString& MemberName);
+
+    // --- Generators ---------------------------------------------------------
+    static QString RandomComponentName();
+    static QString RandomFileName(const QString& aExtention);
+    static QString RandomPassword(int PLen);
+
+    // --- Translation --------------------------------------------------------
+    // Translates European Portuguese text into aLang through the web service
+    // configured as "TranslateBaseUrl"; empty on any failure.
+    static QString Translate(const QString& aLang, const QString& aText,
+                             const std::function<void(const QString&)>& aUpdate = {});
+
+    // --- Date and time texts ------------------------------------------------
+    static QString DateToString(const TDateTime& aDate);
+    static TDateTime StringToDate(const QString& aDate);
+    static QString FormatDateToSAFT(const TDateTime& aDate);
+    static QString FormatDateTimeToSAFT(const TDateTime& aDateTime);
+    static QString FormatDateToQrCode(const TDateTime& aDate);
+    static QString DateAndTimeFromIso8601SEPA(const TDateTime& aDate);
+    static QString DateFromIso8601SEPA(const TDateTime& aDate);
+    static TDateTime DateTimeFromIso8601(const QString& Value);
+    static QString DateTimeFromIso8601(const TDateTime& aValue);
+    static TDateTime StrToDateTimeFormat(const QString& aDateTime);
+    static QString FormatedDatePeriod(const TDateTime& aBeginDate, const TDateTime& aEndDate);
+    static QString GetNotifyDescription(const QString& AClassDescription, const TDateTime& AClassStart);
+    static QString TimeAgoString(const TDateTime& PDate, const TDateTime& PReferenceDate);
+
+    // --- Date arithmetic ----------------------------------------------------
+    static int AgeOfAPerson(const TDateTime& aBirthday, const TDateTime& aCurrentDate);
+    static bool CheckBirthday(const TDateTime& aBirthday, const TDateTime& aCurrentDate);
+    static TDateTime ConcatDateTime(const TDateTime& aDate, const TDateTime& aTime);
+    static TDateTime AddPaymentTolerance(const TDateTime& StartDate, int Days);
+    static TDateTime RoundDateTimeTo(const TDateTime& aDt, int aRoundingValue);
+    static TDateTime SecondsToTime(quint32 Seconds);
+    static quint32 TimeToSeconds(const TDateTime& Time);
+    static double MinToDecHours(int aMinutes);
+    static void ConvertMinutesToHoursAndMinutes(int aValueInMinute, int& Hours, int& Minutes);
+    static TDateTime EasterDate(int aYear);
+    static TDateTime CarnivalDate(int aYear);
+
+    // --- Numbers ------------------------------------------------------------
+    static QString FormatCurrency(double aValue);
+    static QString FormatDoubleToSAFT(double aValue, bool aRound);
+    static QString FormatDoubleToSAFT6Dec(double aValue, bool aRound);
+    static double Exponent(double NUMERO, int FATOR);
+    static int DVal(const QString& TEXTO);
+    static QString HexToDec(const QString& TEXTHEXA);
+    static QString DecToBin(qint64 iDec);
+    static QString IntToBin(qint64 Value);
+    static qint64 BinToDec(const QString& Str);
+
+    // --- Files and log ------------------------------------------------------
+    // UTF-16 little-endian, no byte-order mark; EInOutError naming the file.
+    static void StringToFile(const QString& s, const QString& FileName);
+    static QString StringFromFile(const QString& FileName);
+    static void Log(const QString& msg);
+};
+
+// Opens a link or a file with the desktop's default program.
+class TUrlOpen {
+public:
+    TUrlOpen() = delete;
+    static bool Open(const QString& URL);
+};

@@ -1,0 +1,72 @@
+#include "Sys.VarPermissions.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SysVarPermissions, TokenAndDeniedTest) {
+    EXPECT_EQ(TSysVarPermissions::MakeToken(5), "#5;");
+    EXPECT_EQ(TSysVarPermissions::MakeToken(1050), "#1050;");
+
+    struct Case {
+        const char* List;
+        qint64 Id;
+        bool Denied;
+    };
+    const Case cases[] = {
+        {"#50;#51;#53;", 50, true},
+        {"#50;#51;#53;", 53, true},
+        {"#50;", 5, false},        // a prefix of a listed id
+        {"#50;", 0, false},
+        {"#150;", 50, false},      // a suffix of a listed id
+        {"#5;#50;", 5, true},
+        {"", 5, false},
+        {"   \t ", 5, false},
+        {"#5", 5, false},          // a token needs its terminator
+        {"#123456789012;", 123456789012LL, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TSysVarPermissions::IsDenied(QString::fromLatin1(c.List), c.Id), c.Denied) << c.List << " " << c.Id;
+}
+
+TEST(SysVarPermissions, RoleListsHaveTheirTokensInOrder) {
+    struct Role {
+        const char* Name;
+        QString List;
+        int Count;
+        const char* Begins;
+        const char* Ends;
+    };
+    const Role roles[] = {
+        {"trainer", TSysVarPermissions::DeniedRoleUITrainer(), 80, "#50;#51;#53;", "#1050;#996;#63;"},
+        {"trainerman", TSysVarPermissions::DeniedRoleUITrainerManager(), 60, "#50;#51;#53;", "#1050;#996;#63;"},
+        {"nutrio", TSysVarPermissions::DeniedRoleUINutrio(), 87, "#50;#51;#53;", "#980;#970;#996;#63;"},
+        {"saleman", TSysVarPermissions::DeniedRoleUISaleman(), 60, "#58;#60;#200;", "#980;#970;#996;"},
+    };
+    const QRegularExpression whole("^(#[1-9][0-9]*;)+$");
+    for (const Role& r : roles) {
+        EXPECT_TRUE(whole.match(r.List).hasMatch()) << r.Name;
+        EXPECT_EQ(r.List.count('#'), r.Count) << r.Name;
+        EXPECT_TRUE(r.List.startsWith(r.Begins)) << r.Name;
+        EXPECT_TRUE(r.List.endsWith(r.Ends)) << r.Name;
+    }
+    EXPECT_TRUE(TSysVarPermissions::DeniedRoleUIManager().isEmpty());
+
+    // Spot checks of what tells the roles apart.
+    const QString trainer = TSysVarPermissions::DeniedRoleUITrainer();
+    const QString trainerMan = TSysVarPermissions::DeniedRoleUITrainerManager();
+    const QString nutrio = TSysVarPermissions::DeniedRoleUINutrio();
+    const QString saleman = TSysVarPermissions::DeniedRoleUISaleman();
+    EXPECT_TRUE(TSysVarPermissions::IsDenied(trainer, 650));
+    EXPECT_FALSE(TSysVarPermissions::IsDenied(trainerMan, 650));
+    EXPECT_FALSE(TSysVarPermissions::IsDenied(trainer, 700));
+    EXPECT_TRUE(TSysVarPermissions::IsDenied(nutrio, 700));
+    EXPECT_FALSE(TSysVarPermissions::IsDenied(nutrio, 920));
+    EXPECT_TRUE(TSysVarPermissions::IsDenied(saleman, 719));
+    EXPECT_FALSE(TSysVarPermissions::IsDenied(saleman, 50));
+    EXPECT_FALSE(TSysVarPermissions::IsDenied(TSysVarPermissions::DeniedRoleUIManager(), 50));
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+// Freshet: installs a newer release of one application of the family.
+// Command line: the application's module name, its version, the account code.
+
+#include "View.Main.Freshet.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    TViewMainFreshet window(app.arguments().mid(1));
+    window.show();
+    return app.exec();
+}
