@@ -5,6 +5,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:?build folder}"
 shift
+# Let clones in other folders share the compiler cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
+export CCACHE_NOHASHDIR=1
 cmake -S "$here" -B "$build" -G Ninja "$@"
 jobs="${VANTOR_BUILD_JOBS:-$(nproc)}"
 cmake --build "$build" --parallel "$jobs"
