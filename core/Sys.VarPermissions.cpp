@@ -1,6 +1,10 @@
 #include "Sys.VarPermissions.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <initializer_list>
+#include <optional>
 
 namespace {
 QString tokens(std::initializer_list<int> aIds) {
@@ -62,3 +66,81 @@ QString TSysVarPermissions::DeniedRoleUISaleman() {
 
 // A manager may open every screen.
 QString TSysVarPermissions::DeniedRoleUIManager() { return QString(); }
+
+namespace {
+QMutex& sourceMutex() {
+    static QMutex m;
+    return m;
+}
+TSysVarPermissions::TSessionSource& sessionSource() {
+    static TSysVarPermissions::TSessionSource s;
+    return s;
+}
+
+// The session's lists; nullopt when there is no session to ask or it fails.
+std::optional<TPermissionSession> readSession() {
+    TSysVarPermissions::TSessionSource source;
+    {
+        QMutexLocker lock(&sourceMutex());
+        source = sessionSource();
+    }
+    if (!source) return std::nullopt;
+    try {
+        return source();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+}  // namespace
+
+void TSysVarPermissions::SetSessionSource(TSessionSource aSource) {
+    QMutexLocker lock(&sourceMutex());
+    sessionSource() = std::move(aSource);
+}
+
+bool TSysVarPermissions::HasRolesUIPermission(quint16 aId) {
+    const auto session = readSession();
+    if (!session) return false;
+    return !IsDenied(session->DeniedRolesUI, aId);
+}
+
+bool TSysVarPermissions::HasRolesUIPermissionForKey(bool aPresent, qint64 aId, quint16 aFirstId,
+                                                    quint16 aSecondId) {
+    // Only the lower 32 bits tell a saved record from a new one.
+    const bool existing = aPresent && static_cast<qint32>(aId & 0xFFFFFFFF) != 0;
+    return HasRolesUIPermission(existing ? aSecondId : aFirstId);
+}
+
+bool TSysVarPermissions::HasClubsUIPermission(qint32 aClubId) {
+    const auto session = readSession();
+    if (!session) return false;
+    // The effective list: the user's own, or the clubs of other companies.
+    return !IsDenied(session->DeniedClubsUI, aClubId);
+}
+
+QString TSysVarPermissions::DeniedClubsUI(const QList<TPermissionClub>& aClubs, qint64 aCompanyId) {
+    QString list;
+    for (const TPermissionClub& c : aClubs)
+        if (c.HasCompany && c.CompanyId != aCompanyId) list += MakeToken(c.Id);
+    return list;
+}
+
+bool TSysVarPermissions::HasClubsUIPermissionForAllClub(const QList<TPermissionClub>& aClubs) {
+    const auto session = readSession();
+    if (!session) return false;
+    for (const TPermissionClub& c : aClubs)
+        if (IsDenied(session->DeniedClubsUI, c.Id)) return false;
+    return true;
+}
+
+QString TSysVarPermissions::DeniedClubsUIForNewUser(qint64 aCompanyId) {
+    const auto session = readSession();
+    if (!session) return QString();
+    QString list;
+    for (const TPermissionClub& c : session->Clubs)
+        if (c.HasCompany && c.CompanyId != aCompanyId) list += MakeToken(c.Id);
+    if (!session->DeniedClubsUI.isEmpty())
+        for (const QString& piece : session->DeniedClubsUI.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            list += piece + QLatin1Char(';');
+    return list;
+}

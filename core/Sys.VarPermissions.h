@@ -3,10 +3,93 @@
 // a run of tokens "#<id>;" without separators; an id is denied exactly when its
 // token occurs in the list, so #5; never matches inside #50;.
 
+#include <QList>
 #include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <type_traits>
+
+// What the permission checks need to know about one club.
+struct TPermissionClub {
+    qint64 Id = 0;
+    bool HasCompany = false;
+    qint64 CompanyId = 0;
+};
+
+// A snapshot of the signed-in session's deny lists and clubs.
+struct TPermissionSession {
+    QString DeniedRolesUI;       // effective denied screens
+    QString UserXDeniedClubsUI;  // denied clubs as the server sent them
+    QString DeniedClubsUI;       // effective denied clubs
+    QList<TPermissionClub> Clubs;
+};
 
 class TSysVarPermissions {
 public:
+    // The login session registers where the checks read its lists from. Without
+    // a source (no session) every check answers false.
+    using TSessionSource = std::function<TPermissionSession()>;
+    static void SetSessionSource(TSessionSource aSource);
+
+    // False when the session denies the screen (or the check fails).
+    static bool HasRolesUIPermission(quint16 aId);
+    // An editor's record: an existing one (id other than zero) needs the second
+    // id, a new one or none the first.
+    template <typename TObject>
+    static bool HasRolesUIPermission(const TObject* aObject, quint16 aFirstId, quint16 aSecondId) {
+        qint64 id = 0;
+        if constexpr (requires { aObject->Id(); }) {
+            if (aObject) id = static_cast<qint64>(aObject->Id());
+        }
+        return HasRolesUIPermissionForKey(aObject != nullptr, id, aFirstId, aSecondId);
+    }
+    static bool HasRolesUIPermission(std::nullptr_t, quint16 aFirstId, quint16 aSecondId) {
+        return HasRolesUIPermissionForKey(false, 0, aFirstId, aSecondId);
+    }
+    static bool HasRolesUIPermissionForKey(bool aPresent, qint64 aId, quint16 aFirstId, quint16 aSecondId);
+
+    // Against the session's effective denied clubs.
+    static bool HasClubsUIPermission(qint32 aClubId);
+
+    // The tokens of the clubs that belong to another company than aCompanyId;
+    // clubs without a company add nothing.
+    static QString DeniedClubsUI(const QList<TPermissionClub>& aClubs, qint64 aCompanyId);
+    template <typename TClubList>
+    static QString DeniedClubsUI(const TClubList* aClubList, qint64 aCompanyId) {
+        return aClubList ? DeniedClubsUI(ToPermissionClubs(*aClubList), aCompanyId) : QString();
+    }
+
+    // False as soon as one club of the list is in the effective denied clubs.
+    static bool HasClubsUIPermissionForAllClub(const QList<TPermissionClub>& aClubs);
+    template <typename TClubList>
+    static bool HasClubsUIPermissionForAllClub(const TClubList* aClubList) {
+        return HasClubsUIPermissionForAllClub(aClubList ? ToPermissionClubs(*aClubList) : QList<TPermissionClub>());
+    }
+
+    // The deny list of a new login user of company aCompanyId: the session's
+    // clubs of other companies, then the session's effective list.
+    static QString DeniedClubsUIForNewUser(qint64 aCompanyId);
+
+    // Any list of clubs (pointers or owning pointers) whose items have Id() and
+    // CompanyId() (the company link, with its Id()).
+    template <typename TClubList>
+    static QList<TPermissionClub> ToPermissionClubs(const TClubList& aClubList) {
+        QList<TPermissionClub> clubs;
+        for (const auto& item : aClubList) {
+            const auto* club = &*item;
+            if (!club) continue;
+            TPermissionClub c;
+            c.Id = static_cast<qint64>(club->Id());
+            if (const auto* company = club->CompanyId()) {
+                c.HasCompany = true;
+                c.CompanyId = static_cast<qint64>(company->Id());
+            }
+            clubs.append(c);
+        }
+        return clubs;
+    }
+
     // Deny lists applied when the server sends none for the signed-in user.
     static QString DeniedRoleUITrainer();
     static QString DeniedRoleUITrainerManager();

@@ -11,7 +11,7 @@ PACKAGES=(
   libgl-dev
   libcurl4-openssl-dev libssl-dev zlib1g-dev
   libsimdjson-dev libquazip1-qt6-dev libqrencode-dev libxlsxwriter-dev libcups2-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
 

@@ -3,7 +3,8 @@
 // server. Any row that breaks a rule stops the build with a message naming the
 // file, the class and the method.
 //
-//   vantor_apigen --out <dir> [--model-classes <file>] [--proxies-only] <catalogue.json>...
+//   vantor_apigen --out <dir> [--model-classes <file> [--unknown-classes-warn]] [--proxies-only]
+//                 <catalogue.json>...
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -55,7 +56,13 @@ struct TContent {
     QString Shape;  // "one", "list" or empty
     QString Class;
     QString Unit;
+    // The type argument of a generic content class (a page of rows, a
+    // response holding data): its shape, class and unit.
+    QString OfShape;
+    QString OfClass;
+    QString OfUnit;
     QString Qualified() const { return Class.isEmpty() ? QString() : Unit + QLatin1Char('.') + Class; }
+    QString OfQualified() const { return OfClass.isEmpty() ? QString() : OfUnit + QLatin1Char('.') + OfClass; }
 };
 
 struct TParam {
@@ -77,6 +84,7 @@ struct TServerClass {
     QString File;
     QString ServerClass;
     QString ProxyClass;
+    QString Property;  // the connection module's property of this proxy
     QList<TMethod> Methods;
 };
 
@@ -114,11 +122,37 @@ void CheckKeys(const QJsonObject& aObj, const QSet<QString>& aAllowed, const QSt
         if (!aAllowed.contains(it.key())) Error(aWhere, QStringLiteral("unknown key \"%1\"").arg(it.key()));
 }
 
+bool IsUnit(const QString& aUnit) {
+    static const QRegularExpression unitRe(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)*$"));
+    return unitRe.match(aUnit).hasMatch();
+}
+
+// The type argument of a generic content class: {"content", "class", "unit"}.
+void ReadTypeArgument(const QJsonObject& aObj, TContent& c, const QString& aWhere) {
+    if (!aObj.contains(QLatin1String("of"))) return;
+    const QString where = aWhere + QStringLiteral(", type argument");
+    if (!aObj.value(QLatin1String("of")).isObject()) {
+        Error(where, QStringLiteral("\"of\" must be an object with content, class and unit"));
+        return;
+    }
+    if (c.Class.isEmpty()) Error(where, QStringLiteral("\"of\" is given without a content class"));
+    const QJsonObject of = aObj.value(QLatin1String("of")).toObject();
+    CheckKeys(of, {"content", "class", "unit", "note"}, where);
+    c.OfShape = of.value(QLatin1String("content")).toString();
+    c.OfClass = of.value(QLatin1String("class")).toString();
+    c.OfUnit = of.value(QLatin1String("unit")).toString();
+    if (c.OfShape != QLatin1String("one") && c.OfShape != QLatin1String("list"))
+        Error(where, QStringLiteral("content must be \"one\" or \"list\", not \"%1\"").arg(c.OfShape));
+    if (!IsIdentifier(c.OfClass)) Error(where, QStringLiteral("content class \"%1\" is not a class name").arg(c.OfClass));
+    if (!IsUnit(c.OfUnit)) Error(where, QStringLiteral("content class \"%1\" needs its unit (\"unit\")").arg(c.OfClass));
+}
+
 TContent ReadContent(const QJsonObject& aObj, const TKind* aKind, const QString& aWhere) {
     TContent c;
     c.Shape = aObj.value(QLatin1String("content")).toString();
     c.Class = aObj.value(QLatin1String("class")).toString();
     c.Unit = aObj.value(QLatin1String("unit")).toString();
+    ReadTypeArgument(aObj, c, aWhere);
     const bool any = !c.Shape.isEmpty() || !c.Class.isEmpty() || !c.Unit.isEmpty();
     if (!any) return c;
     if (aKind && QLatin1String(aKind->Word) != QLatin1String("JSON"))
@@ -126,8 +160,7 @@ TContent ReadContent(const QJsonObject& aObj, const TKind* aKind, const QString&
     if (c.Shape != QLatin1String("one") && c.Shape != QLatin1String("list"))
         Error(aWhere, QStringLiteral("content must be \"one\" or \"list\", not \"%1\"").arg(c.Shape));
     if (!IsIdentifier(c.Class)) Error(aWhere, QStringLiteral("content class \"%1\" is not a class name").arg(c.Class));
-    static const QRegularExpression unitRe(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)*$"));
-    if (!unitRe.match(c.Unit).hasMatch())
+    if (!IsUnit(c.Unit))
         Error(aWhere, QStringLiteral("content class \"%1\" needs its unit (\"unit\")").arg(c.Class));
     return c;
 }
@@ -145,7 +178,7 @@ bool ReadCatalogue(const QString& aPath, TServerClass& aOut) {
         return false;
     }
     const QJsonObject root = doc.object();
-    CheckKeys(root, {"serverClass", "proxyClass", "note", "methods"}, aPath);
+    CheckKeys(root, {"serverClass", "proxyClass", "property", "note", "methods"}, aPath);
     aOut.File = aPath;
     aOut.ServerClass = root.value(QLatin1String("serverClass")).toString();
     if (!IsIdentifier(aOut.ServerClass)) {
@@ -157,6 +190,11 @@ bool ReadCatalogue(const QString& aPath, TServerClass& aOut) {
     aOut.ProxyClass = aOut.ServerClass + QStringLiteral("Client");
     if (root.contains(QLatin1String("proxyClass")) && root.value(QLatin1String("proxyClass")).toString() != aOut.ProxyClass)
         Error(aPath, QStringLiteral("the proxy class of %1 is %2").arg(aOut.ServerClass, aOut.ProxyClass));
+    // The property is the proxy class without its "T" unless the file names
+    // another (the few irregular names of the connection module).
+    aOut.Property = root.value(QLatin1String("property")).toString(aOut.ProxyClass.mid(1));
+    if (!IsIdentifier(aOut.Property) || !aOut.Property.endsWith(QLatin1String("Client")))
+        Error(aPath, QStringLiteral("the property \"%1\" is not a name ending in Client").arg(aOut.Property));
 
     const QJsonArray methods = root.value(QLatin1String("methods")).toArray();
     if (methods.isEmpty()) Error(aPath, QStringLiteral("\"methods\" is missing or empty"));
@@ -180,7 +218,7 @@ bool ReadCatalogue(const QString& aPath, TServerClass& aOut) {
             TParam p;
             p.Name = po.value(QLatin1String("name")).toString();
             const QString pwhere = where + QStringLiteral(", parameter ") + p.Name;
-            CheckKeys(po, {"name", "kind", "secret", "content", "class", "unit", "note"}, pwhere);
+            CheckKeys(po, {"name", "kind", "secret", "content", "class", "unit", "of", "note"}, pwhere);
             if (!IsIdentifier(p.Name)) Error(pwhere, QStringLiteral("the parameter name is missing or invalid"));
             if (paramNames.contains(p.Name)) Error(pwhere, QStringLiteral("the parameter is listed twice"));
             paramNames.insert(p.Name);
@@ -206,7 +244,7 @@ bool ReadCatalogue(const QString& aPath, TServerClass& aOut) {
                                  : QStringLiteral("verb is POST but no input is JSON: it must be GET"));
 
         const QJsonObject ro = mo.value(QLatin1String("result")).toObject();
-        CheckKeys(ro, {"kind", "content", "class", "unit", "note"}, where + QStringLiteral(", result"));
+        CheckKeys(ro, {"kind", "content", "class", "unit", "of", "note"}, where + QStringLiteral(", result"));
         m.Result = FindKind(ro.value(QLatin1String("kind")).toString());
         if (!m.Result) Error(where, QStringLiteral("the result kind is missing or unknown"));
         m.ResultContent = ReadContent(ro, m.Result, where + QStringLiteral(", result"));
@@ -262,42 +300,46 @@ void WriteProxy(const TServerClass& c, const QString& aDir) {
     hs << "};\n";
     WriteIfChanged(aDir + QLatin1Char('/') + header, h);
 
+    // Every method is one row of constants and a one-line body through the
+    // shared call path; methods with the same parameters share one list.
     QString s;
     QTextStream ss(&s);
     ss << "// Generated by vantor_apigen from " << QFileInfo(c.File).fileName() << ". Do not edit.\n\n"
-       << "#include \"" << header << "\"\n\nnamespace {\n\n";
+       << "#include \"" << header << "\"\n\n#include \"Rest.Proxy.Call.h\"\n\nnamespace {\n\n";
+    std::map<QString, int> metaIndex;
+    QList<int> metaOf;
     for (const TMethod& m : c.Methods) {
-        ss << "const TDSRestParameterMetaData k" << m.Name << "Meta[] = {\n";
+        QString rows;
         for (const TParam& p : m.Params)
-            ss << "    {" << CString(p.Name) << ", 1, " << p.Kind->Code << ", \"" << p.Kind->TypeName << "\"},\n";
-        ss << "    {\"\", 4, " << m.Result->Code << ", \"" << m.Result->TypeName << "\"},\n};\n\n";
+            rows += QStringLiteral("    {%1, 1, %2, \"%3\"},\n").arg(CString(p.Name)).arg(p.Kind->Code).arg(QLatin1String(p.Kind->TypeName));
+        rows += QStringLiteral("    {\"\", 4, %1, \"%2\"},\n").arg(m.Result->Code).arg(QLatin1String(m.Result->TypeName));
+        auto it = metaIndex.find(rows);
+        if (it == metaIndex.end()) {
+            it = metaIndex.emplace(rows, int(metaIndex.size())).first;
+            ss << "const TDSRestParameterMetaData kParams" << it->second << "[] = {\n" << rows << "};\n";
+        }
+        metaOf << it->second;
     }
-    ss << "}  // namespace\n\n"
+    ss << "\n";
+    for (int i = 0; i < c.Methods.size(); ++i) {
+        const TMethod& m = c.Methods[i];
+        const QString text = m.Verb == QLatin1String("POST") ? QStringLiteral("%1.\\\"%2\\\"").arg(c.ServerClass, m.Name)
+                                                             : QStringLiteral("%1.%2").arg(c.ServerClass, m.Name);
+        ss << "const TProxyMethod kMethod_" << m.Name << "{\"" << m.Verb << "\", \"" << text << "\", kParams" << metaOf[i]
+           << ", " << (m.Params.size() + 1) << "};\n";
+    }
+    ss << "\n}  // namespace\n\n"
        << c.ProxyClass << "::" << c.ProxyClass << "(TDSRestConnection* ARestConnection)\n"
        << "    : TDSAdminRestClient(ARestConnection) {}\n\n"
        << c.ProxyClass << "::" << c.ProxyClass << "(TDSRestConnection* ARestConnection, bool AInstanceOwner)\n"
        << "    : TDSAdminRestClient(ARestConnection, AInstanceOwner) {}\n\n"
-       << c.ProxyClass << "::~" << c.ProxyClass << "() {\n";
-    for (const TMethod& m : c.Methods) ss << "    F" << m.Name << "Command.reset();\n";
-    ss << "}\n";
+       << c.ProxyClass << "::~" << c.ProxyClass << "() = default;\n";
     for (const TMethod& m : c.Methods) {
-        const QString field = QStringLiteral("F%1Command").arg(m.Name);
-        const QString text = m.Verb == QLatin1String("POST") ? QStringLiteral("%1.\\\"%2\\\"").arg(c.ServerClass, m.Name)
-                                                             : QStringLiteral("%1.%2").arg(c.ServerClass, m.Name);
+        QStringList args;
+        for (const TParam& p : m.Params) args << CppName(p.Name);
         ss << "\n" << Signature(m, c.ProxyClass + QStringLiteral("::")) << " {\n"
-           << "    if (!" << field << ") {\n"
-           << "        " << field << " = FConnection->CreateCommand();\n"
-           << "        " << field << "->SetRequestType(QStringLiteral(\"" << m.Verb << "\"));\n"
-           << "        " << field << "->SetText(QStringLiteral(\"" << text << "\"));\n"
-           << "        " << field << "->Prepare(k" << m.Name << "Meta);\n"
-           << "    }\n"
-           << "    TDSRestParameterList& vParams_ = " << field << "->Parameters();\n";
-        for (int i = 0; i < m.Params.size(); ++i)
-            ss << "    vParams_.GetParameterByOrdinal(" << i << ")->Value()." << m.Params[i].Kind->Setter << "("
-               << CppName(m.Params[i].Name) << ");\n";
-        ss << "    " << field << "->Execute();\n"
-           << "    return vParams_.GetParameterByOrdinal(" << m.Params.size() << ")->Value()." << m.Result->Getter << "();\n"
-           << "}\n";
+           << "    return ProxyExecute(FConnection, F" << m.Name << "Command, kMethod_" << m.Name << ", {"
+           << args.join(QStringLiteral(", ")) << "})." << m.Result->Getter << "();\n}\n";
     }
     WriteIfChanged(aDir + QStringLiteral("/Rest.Proxy.%1.cpp").arg(c.ServerClass), s);
 }
@@ -305,6 +347,9 @@ void WriteProxy(const TServerClass& c, const QString& aDir) {
 void WriteUmbrella(const QList<TServerClass>& aClasses, const QString& aDir) {
     QString h = QStringLiteral("#pragma once\n// Generated by vantor_apigen: every proxy class. Do not edit.\n\n");
     for (const TServerClass& c : aClasses) h += QStringLiteral("#include \"Rest.Proxy.%1.h\"\n").arg(c.ServerClass);
+    h += QStringLiteral("\n// X(property, proxy class) for every proxy, in server-class order.\n#define VANTOR_FOR_EACH_PROXY(X)");
+    for (const TServerClass& c : aClasses) h += QStringLiteral(" \\\n    X(%1, %2)").arg(c.Property, c.ProxyClass);
+    h += QStringLiteral("\n");
     WriteIfChanged(aDir + QStringLiteral("/Rest.Proxy.h"), h);
 }
 
@@ -324,6 +369,8 @@ struct TRestRouteValue {
     bool Secret;               // never logged or shown
     const char* ContentClass;  // unit-qualified class of a JSON value, or ""
     bool List;                 // the JSON value is a list of ContentClass
+    const char* ContentOf;     // type argument of a generic ContentClass, or ""
+    bool OfList;               // the type argument is a list of ContentOf
 };
 
 struct TRestRoute {
@@ -358,9 +405,11 @@ const TRestRoute* FindRestRoute(std::string_view aServerClass, std::string_view 
     });
 
     auto value = [](const QString& aName, const TKind* aKind, bool aSecret, const TContent& aContent) {
-        return QStringLiteral("{%1, TRestKind::%2, %3, %4, %5}")
-            .arg(CString(aName), QLatin1String(aKind->RouteKind), aSecret ? QStringLiteral("true") : QStringLiteral("false"),
-                 CString(aContent.Qualified()), aContent.Shape == QLatin1String("list") ? QStringLiteral("true") : QStringLiteral("false"));
+        auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+        return QStringLiteral("{%1, TRestKind::%2, %3, %4, %5, %6, %7}")
+            .arg(CString(aName), QLatin1String(aKind->RouteKind), flag(aSecret), CString(aContent.Qualified()),
+                 flag(aContent.Shape == QLatin1String("list")), CString(aContent.OfQualified()),
+                 flag(aContent.OfShape == QLatin1String("list")));
     };
 
     QString s;
@@ -379,7 +428,7 @@ const TRestRoute* FindRestRoute(std::string_view aServerClass, std::string_view 
            << (m.Params.isEmpty() ? QStringLiteral("nullptr") : QStringLiteral("kParams%1").arg(i)) << ", " << m.Params.size()
            << ", " << value(QString(), m.Result, false, m.ResultContent) << "},\n";
     }
-    if (rows.empty()) ss << "    {\"\", \"\", \"\", nullptr, 0, {\"\", TRestKind::JSON, false, \"\", false}},\n";
+    if (rows.empty()) ss << "    {\"\", \"\", \"\", nullptr, 0, {\"\", TRestKind::JSON, false, \"\", false, \"\", false}},\n";
     ss << "};\n\nconstexpr std::size_t kCount = " << rows.size() << ";\n\n}  // namespace\n\n"
        << "const TRestRoute* RestRoutes() { return kRoutes; }\n\n"
        << "std::size_t RestRouteCount() { return kCount; }\n\n"
@@ -402,7 +451,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     QString outDir;
-    QString modelClasses;
+    QStringList modelClasses;  // every file given; their union is the model
+    bool unknownWarns = false;
     bool proxiesOnly = false;
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
@@ -411,43 +461,69 @@ int main(int argc, char** argv) {
         else if (args[i] == QLatin1String("--proxies-only"))
             proxiesOnly = true;
         else if (args[i] == QLatin1String("--model-classes") && i + 1 < args.size())
-            modelClasses = args[++i];
+            modelClasses << args[++i];
+        else if (args[i] == QLatin1String("--unknown-classes-warn"))
+            unknownWarns = true;
         else
             files << args[i];
     }
     if (outDir.isEmpty()) {
-        std::fprintf(stderr, "usage: vantor_apigen --out <dir> [--model-classes <file>] <catalogue.json>...\n");
+        std::fprintf(stderr, "usage: vantor_apigen --out <dir> [--model-classes <file> [--unknown-classes-warn]] [--proxies-only] "
+                             "<catalogue.json>...\n");
         return 2;
     }
 
     QList<TServerClass> classes;
     QSet<QString> names;
+    QSet<QString> properties;
     for (const QString& f : files) {
         TServerClass c;
         if (!ReadCatalogue(f, c)) continue;
         if (names.contains(c.ServerClass)) Error(f, QStringLiteral("server class %1 is in two files").arg(c.ServerClass));
+        if (properties.contains(c.Property)) Error(f, QStringLiteral("the property %1 is taken by another class").arg(c.Property));
         names.insert(c.ServerClass);
+        properties.insert(c.Property);
         classes << c;
     }
 
-    // Every content class must exist in the generated model, once the model
-    // publishes its list of unit-qualified class names.
+    // Every content class (and type argument) must exist in the generated
+    // model. While the model is still being filled in, the build may ask for
+    // warnings instead of errors.
     if (!modelClasses.isEmpty()) {
-        QFile f(modelClasses);
-        if (!f.open(QIODevice::ReadOnly)) {
-            Error(modelClasses, QStringLiteral("cannot be read"));
-        } else {
-            QSet<QString> known;
-            for (const QByteArray& line : f.readAll().split('\n'))
-                if (!line.trimmed().isEmpty()) known.insert(QString::fromUtf8(line.trimmed()));
+        QSet<QString> known;
+        for (const QString& path : modelClasses) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) {
+                Error(path, QStringLiteral("cannot be read"));
+                continue;
+            }
+            for (const QByteArray& raw : f.readAll().split('\n')) {
+                const QString line = QString::fromUtf8(raw.trimmed());
+                if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+                known.insert(line);
+                // A generic instance ("U.TPage<U.TRow>") also vouches for its generic class.
+                if (line.contains(QLatin1Char('<'))) known.insert(line.left(line.indexOf(QLatin1Char('<'))));
+            }
+        }
+        if (gErrors.isEmpty()) {
+            QSet<QString> warned;
             for (const TServerClass& c : classes)
                 for (const TMethod& m : c.Methods) {
                     QList<TContent> contents{m.ResultContent};
                     for (const TParam& p : m.Params) contents << p.Content;
                     for (const TContent& ct : contents)
-                        if (!ct.Class.isEmpty() && !known.contains(ct.Qualified()))
-                            Error(c.File, QStringLiteral("%1.%2: content class %3 is not in the model")
-                                              .arg(c.ServerClass, m.Name, ct.Qualified()));
+                        for (const QString& name : {ct.Qualified(), ct.OfQualified()}) {
+                            if (name.isEmpty() || known.contains(name)) continue;
+                            const QString text = QStringLiteral("%1.%2: content class %3 is not in the model")
+                                                     .arg(c.ServerClass, m.Name, name);
+                            if (!unknownWarns)
+                                Error(c.File, text);
+                            else if (!warned.contains(name)) {
+                                // One line per missing class keeps the build log readable.
+                                warned.insert(name);
+                                std::fprintf(stderr, "vantor_apigen: warning: %s: %s\n", qPrintable(c.File), qPrintable(text));
+                            }
+                        }
                 }
         }
     }

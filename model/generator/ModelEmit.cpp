@@ -358,7 +358,7 @@ QMap<QString, QString> Emit(const TSchema& aSchema, QStringList& aErrors) {
     reg += QStringLiteral("}  // namespace\n\n");
     reg += QStringLiteral("std::span<const TClassMeta* const> SchemaEntityClasses() { return %1; }\n")
                .arg(described.isEmpty() ? QStringLiteral("{}") : QStringLiteral("kEntities"));
-    reg += QStringLiteral("std::span<const TClassMeta* const> SchemaViewClasses() { return {}; }\n");
+    // SchemaViewClasses() comes from the view generator (DB.Schema.Views.gen.cpp).
     reg += QStringLiteral("std::span<const char* const> SchemaPendingClasses() { return %1; }\n")
                .arg(pending.isEmpty() ? QStringLiteral("{}") : QStringLiteral("kPending"));
     files.insert(QStringLiteral("DB.Schema.Classes.gen.cpp"), reg);

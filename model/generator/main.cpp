@@ -4,6 +4,8 @@
 #include "ModelCheck.h"
 #include "ModelEmit.h"
 #include "ModelSchema.h"
+#include "ModelTotals.h"
+#include "SqlForm.h"
 
 #include <QFile>
 #include <QString>
@@ -22,14 +24,15 @@ int Usage() {
                       "usage: vantor_modelgen --schema DIR --out DIR [--strict]\n"
                       "       vantor_modelgen --schema DIR --lint [--strict]\n"
                       "       vantor_modelgen --schema DIR --check-tables FILE\n"
-                      "       vantor_modelgen --schema DIR --list-outputs"));
+                      "       vantor_modelgen --schema DIR --list-outputs\n"
+                      "       vantor_modelgen --schema DIR --class-list FILE"));
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QString schemaDir, outDir, tablesFile;
+    QString schemaDir, outDir, tablesFile, classListFile;
     bool strict = false, lintOnly = false, listOutputs = false;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
@@ -40,9 +43,10 @@ int main(int argc, char** argv) {
         else if (a == QLatin1String("--strict")) strict = true;
         else if (a == QLatin1String("--lint")) lintOnly = true;
         else if (a == QLatin1String("--list-outputs")) listOutputs = true;
+        else if (a == QLatin1String("--class-list")) classListFile = next();
         else return Usage();
     }
-    if (schemaDir.isEmpty() || (outDir.isEmpty() && tablesFile.isEmpty() && !lintOnly && !listOutputs)) return Usage();
+    if (schemaDir.isEmpty() || (outDir.isEmpty() && tablesFile.isEmpty() && classListFile.isEmpty() && !lintOnly && !listOutputs)) return Usage();
 
     QStringList errors;
     const ModelGen::TSchema schema = ModelGen::LoadSchemaDir(schemaDir, errors);
@@ -55,6 +59,22 @@ int main(int argc, char** argv) {
         QStringList families;
         for (const auto& f : schema.Families) families << f.Name;
         for (const QString& n : ModelGen::OutputNames(families)) Print(stdout, n);
+        Print(stdout, QString::fromLatin1(ModelGen::kSqlSourceName));
+        return 0;
+    }
+
+    // The unit-qualified names of the described classes, one a line: the
+    // method catalogue checks its content classes against it.
+    if (!classListFile.isEmpty()) {
+        QStringList names;
+        for (const auto& f : schema.Families)
+            for (const auto& c : f.Classes) names << c.Unit + QLatin1Char('.') + c.Name;
+        names.sort();
+        QFile f(classListFile);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write((names.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0) {
+            Print(stderr, classListFile + QStringLiteral(": cannot be written"));
+            return 1;
+        }
         return 0;
     }
 
@@ -75,12 +95,17 @@ int main(int argc, char** argv) {
     const QStringList lint = ModelGen::Lint(schema, options, &notes);
     for (const QString& e : lint) Print(stderr, QStringLiteral("lint: ") + e);
     if (!lint.isEmpty()) return 1;
+    // A complete model must also show the known totals.
+    const QStringList totals = strict ? ModelGen::CheckTotals(schema) : QStringList();
+    for (const QString& e : totals) Print(stderr, QStringLiteral("totals: ") + e);
+    if (!totals.isEmpty()) return 1;
     if (lintOnly) {
         for (const QString& n : notes) Print(stdout, QStringLiteral("note: ") + n);
         return 0;
     }
 
-    const auto files = ModelGen::Emit(schema, errors);
+    auto files = ModelGen::Emit(schema, errors);
+    if (errors.isEmpty()) files.insert(QString::fromLatin1(ModelGen::kSqlSourceName), ModelGen::EmitSqlSource(schema, errors));
     if (errors.isEmpty()) ModelGen::WriteFiles(files, outDir, errors);
     for (const QString& e : errors) Print(stderr, QStringLiteral("emit: ") + e);
     return errors.isEmpty() ? 0 : 1;

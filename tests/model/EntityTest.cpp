@@ -89,10 +89,10 @@ TEST(EntityTest, LinksHoldTheSetObjectAndSubclasses) {
     card.SetEntityId(&m);
     EXPECT_EQ(card.EntityId(), &m);
 
-    // A link to a class not described yet holds any object.
-    TClub other;
-    m.SetPerProdIdA(&other);
-    EXPECT_EQ(m.PerProdIdA(), &other);
+    // A link to a joined subclass holds that subclass.
+    TPerProd plan;
+    m.SetPerProdIdA(&plan);
+    EXPECT_EQ(m.PerProdIdA(), &plan);
 }
 
 // Key readers over the three link states: object, null, descriptor.

@@ -77,12 +77,11 @@ TEST(GeneratorTest, TheModelSchemaPassesTheLint) {
     QStringList notes;
     const QStringList lint = Lint(schema, TLintOptions{}, &notes);
     EXPECT_TRUE(lint.isEmpty()) << lint.join('\n').toStdString();
-    EXPECT_EQ(schema.ByName.size(), 60);
-    // Classes of the registration list that no family describes yet are
-    // allowed, but not in strict mode.
-    EXPECT_FALSE(notes.isEmpty());
+    EXPECT_EQ(schema.ByName.size(), 206);
+    // Every registered class is described, so the strict lint passes too.
+    EXPECT_TRUE(notes.isEmpty()) << notes.join('\n').toStdString();
     const QStringList strict = Lint(schema, TLintOptions{true}, nullptr);
-    EXPECT_TRUE(strict.contains(QStringLiteral("TPerProd: in the registration list but not described")));
+    EXPECT_TRUE(strict.isEmpty()) << strict.join('\n').toStdString();
 }
 
 // A small schema that passes: an owner with a list of children, and a

@@ -143,7 +143,7 @@ TEST(MetaTest, ColumnFlagsLengthsTargetsAndSecrets) {
     const TFieldMeta* list = TEntity::StaticMeta.FindField(u"FIdentList");
     EXPECT_STREQ(list->BackField, "FEntityId");
     EXPECT_EQ(list->TargetMeta, &TIdent::StaticMeta);
-    EXPECT_EQ(TEntity::StaticMeta.FindField(u"FPerProdIdA")->TargetMeta, nullptr);  // not described yet
+    EXPECT_EQ(TEntity::StaticMeta.FindField(u"FPerProdIdA")->TargetMeta, &TPerProd::StaticMeta);
     EXPECT_EQ(QString::fromLatin1(TEntity::StaticMeta.FindField(u"FName")->TypeText), QStringLiteral("text(60), required"));
 }
 

@@ -54,7 +54,8 @@ TEST(RegisterTest, TableRegistrationFollowsTheRegistrationList) {
     for (const TClassMeta* m : setup.Classes()) registered << m->ClassName();
     QStringList pending;
     for (const char* n : SchemaPendingClasses()) pending << QString::fromLatin1(n);
-    EXPECT_EQ(registered.size(), 60);
+    EXPECT_EQ(registered.size(), 206);
+    EXPECT_TRUE(pending.isEmpty());
     EXPECT_EQ(registered.size() + pending.size(), order.size());
     QStringList expected;
     for (const QString& n : order)
@@ -83,7 +84,7 @@ TEST(RegisterTest, RegistrationInstallsTheDefaultExplorer) {
     EXPECT_EQ(&obj->ClassMeta(), &TMember::StaticMeta);
     // Its constructor ran: the lists exist.
     EXPECT_TRUE(static_cast<TMember*>(obj.get())->MbrStatList().IsEmpty());
-    EXPECT_EQ(explorer->CreateByQualifiedName(u"DB.Schema.TPerProd"), nullptr);
+    EXPECT_EQ(explorer->CreateByQualifiedName(u"DB.Schema.TPerProdX"), nullptr);
 
     // A reader keeps its explorer when the default is replaced.
     TDBSchemaRegister::RegisterEntityClassesStruct();

@@ -1,0 +1,29 @@
+#pragma once
+// Text forms of the entity JSON: date-times and the digits-first base 64 of
+// byte arrays and blobs.
+
+#include "Sys.DateTime.h"
+
+#include <QByteArray>
+#include <QString>
+#include <string_view>
+
+namespace DBJsonFormat {
+
+// "" for zero, "yyyy-mm-dd" without time of day, "hh:nn:ss.zzz" without a date
+// part, otherwise "yyyy-mm-dd hh:nn:ss.zzz".
+QString DateTimeToText(TDateTime aValue);
+// Appends the same text, in ASCII, to a buffer.
+void AppendDateTimeText(QByteArray& aOut, TDateTime aValue);
+// Reads the forms above ("" is zero; seconds and milliseconds may be left
+// out). EConvertError for anything else.
+TDateTime TextToDateTime(std::string_view aText);
+TDateTime TextToDateTime(const QString& aText);
+
+// Six bits per character over "0-9A-Za-z+/", "==" or "=" after a last partial group.
+QByteArray EncodeBase64(const QByteArray& aBytes);
+// The byte count is three quarters of the length less one per trailing "=";
+// reading stops at the first character outside the alphabet.
+QByteArray DecodeBase64(std::string_view aText);
+
+}  // namespace DBJsonFormat

@@ -1,0 +1,935 @@
+#include "DB.Json.Serializer.h"
+
+#include "DB.Json.Format.h"
+#include "DB.Schema.Classes.h"
+
+#include <QHash>
+#include <QVariant>
+#include <QVariantList>
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace dom = simdjson::dom;
+
+namespace {
+
+const QString kIncompatible = QStringLiteral("Incompatible json value. Cannot serialize to the proper type.\r\n");
+
+[[noreturn]] void ThrowIncompatible(const QString& aDetail) { throw EDBJsonError(kIncompatible + aDetail); }
+
+QString FromUtf8(std::string_view aText) {
+    return QString::fromUtf8(aText.data(), static_cast<qsizetype>(aText.size()));
+}
+
+const char* JsonKindName(dom::element_type aType) {
+    switch (aType) {
+        case dom::element_type::STRING: return "string";
+        case dom::element_type::INT64:
+        case dom::element_type::UINT64: return "integer";
+        case dom::element_type::DOUBLE: return "float";
+        case dom::element_type::OBJECT: return "object";
+        case dom::element_type::ARRAY: return "array";
+        case dom::element_type::BOOL: return "boolean";
+        case dom::element_type::NULL_VALUE: return "null";
+    }
+    return "unknown";
+}
+
+QString MinifiedText(dom::element aElement) { return FromUtf8(simdjson::minify(aElement)); }
+
+// ---------------------------------------------------------------- encoding --
+
+// The class as a descriptor names it: everything up to the last "." removed.
+QStringView ShortClassName(const QString& aName) {
+    const qsizetype dot = aName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QStringView(aName) : QStringView(aName).mid(dot + 1);
+}
+
+void WriteVariant(TJsonWriter& w, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) {
+        w.Null();
+        return;
+    }
+    switch (v.typeId()) {
+        case QMetaType::Bool: w.Bool(v.toBool()); return;
+        case QMetaType::Int:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::Char:
+        case QMetaType::SChar: w.Int(v.toLongLong()); return;
+        case QMetaType::UInt:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+        case QMetaType::UShort:
+        case QMetaType::UChar: w.UInt(v.toULongLong()); return;
+        case QMetaType::Double:
+        case QMetaType::Float: w.Double(v.toDouble()); return;
+        case QMetaType::QDateTime: {
+            QByteArray text;
+            DBJsonFormat::AppendDateTimeText(text, TDateTime::FromQDateTime(v.toDateTime()));
+            w.StringUtf8(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+            return;
+        }
+        case QMetaType::QDate: {
+            QByteArray text;
+            DBJsonFormat::AppendDateTimeText(text, TDateTime::FromDate(v.toDate()));
+            w.StringUtf8(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+            return;
+        }
+        case QMetaType::QVariantList:
+        case QMetaType::QStringList: {
+            w.BeginArray();
+            for (const QVariant& item : v.toList()) WriteVariant(w, item);
+            w.EndArray();
+            return;
+        }
+        case QMetaType::QString: w.String(v.toString()); return;
+        default: break;
+    }
+    if (v.canConvert<QString>()) {
+        w.String(v.toString());
+        return;
+    }
+    throw EDBJsonError(QStringLiteral("Cannot serialize variant of type %1").arg(QString::fromLatin1(v.typeName())));
+}
+
+void WriteDescriptor(TJsonWriter& w, const char* aMarker, bool aBlob, const TProxyDescriptor& d) {
+    w.BeginObject();
+    w.KeyUtf8(aMarker);
+    if (aBlob)
+        w.Bool(true);
+    else
+        w.String(d.Kind);
+    w.KeyUtf8("key");
+    WriteVariant(w, d.Key);
+    w.KeyUtf8("class");
+    w.String(ShortClassName(d.ClassName));
+    w.KeyUtf8("member");
+    w.String(d.Member);
+    w.EndObject();
+}
+
+// Appends a JSON string of ASCII text: code units from 128 up and control
+// characters as upper-case \uXXXX. Writes through a pointer into space reserved
+// for the worst case, which is much faster than appending unit by unit.
+void AppendAsciiString(QByteArray& aOut, QStringView aText) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const qsizetype start = aOut.size();
+    aOut.resize(start + aText.size() * 6 + 2);
+    char* p = aOut.data() + start;
+    *p++ = '"';
+    for (const QChar qc : aText) {
+        const char16_t c = qc.unicode();
+        if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
+            *p++ = char(c);
+            continue;
+        }
+        *p++ = '\\';
+        switch (c) {
+            case u'"': *p++ = '"'; break;
+            case u'\\': *p++ = '\\'; break;
+            case u'\b': *p++ = 'b'; break;
+            case u'\t': *p++ = 't'; break;
+            case u'\n': *p++ = 'n'; break;
+            case u'\f': *p++ = 'f'; break;
+            case u'\r': *p++ = 'r'; break;
+            default:
+                *p++ = 'u';
+                *p++ = kHex[(c >> 12) & 0xF];
+                *p++ = kHex[(c >> 8) & 0xF];
+                *p++ = kHex[(c >> 4) & 0xF];
+                *p++ = kHex[c & 0xF];
+        }
+    }
+    *p++ = '"';
+    aOut.truncate(p - aOut.constData());
+}
+
+}  // namespace
+
+// One ToJson call: the numbering of objects lives exactly as long as the call.
+class TDBJsonEncoder::TWriteCall {
+public:
+    explicit TWriteCall(QByteArray& aOut) : FOut(aOut), FWriter(aOut) {}
+
+    void WriteObject(const TDBObject* aObject) {
+        if (!aObject) {
+            FWriter.Null();
+            return;
+        }
+        const auto found = FNumbers.constFind(aObject);
+        if (found != FNumbers.cend()) {
+            FWriter.BeginObject();
+            FWriter.KeyUtf8("$ref");
+            FWriter.Int(found.value());
+            FWriter.EndObject();
+            return;
+        }
+        // Deeper than any reader accepts; stops a runaway chain before the stack does.
+        if (FDepth >= 1000) throw EDBJsonError(QStringLiteral("O objeto tem mais de 1000 níveis de objetos encaixados"));
+        const int number = ++FCounter;
+        FNumbers.insert(aObject, number);
+        ++FDepth;
+        const TClassMeta& meta = aObject->ClassMeta();
+        FWriter.BeginObject();
+        FWriter.KeyUtf8("$type");
+        FOut.append('"');
+        FOut.append(meta.Unit);
+        FOut.append('.');
+        FOut.append(meta.Name);
+        FOut.append('"');
+        FWriter.KeyUtf8("$id");
+        FWriter.Int(number);
+        TDBObject* object = const_cast<TDBObject*>(aObject);  // typed access takes a mutable object; nothing is changed
+        meta.ForEachField([&](const TFieldMeta& f) { WriteMember(meta, object, f); });
+        FWriter.EndObject();
+        --FDepth;
+    }
+
+    void WriteList(const TDBListBase& aList) {
+        FWriter.BeginArray();
+        for (const TDBObject* item : aList.RawItems()) WriteObject(item);
+        FWriter.EndArray();
+    }
+
+private:
+    void WriteDateTime(TDateTime aValue) {
+        FWriter.Raw("\"");  // places the separator; the text is plain ASCII
+        DBJsonFormat::AppendDateTimeText(FOut, aValue);
+        FOut.append('"');
+    }
+
+    // Member names are plain identifiers and always follow "$type" and "$id".
+    void WriteKey(const char* aName) {
+        FOut.append(",\"", 2);
+        FOut.append(aName);
+        FOut.append("\":", 2);
+    }
+
+    void WriteText(const QString& aText) { AppendAsciiString(FOut, aText); }
+
+    void WriteMember(const TClassMeta& aClass, TDBObject* o, const TFieldMeta& f) {
+        WriteKey(f.Name);
+        switch (f.Kind) {
+            case TFieldKind::Int32: FWriter.Int(f.Int32(o)); return;
+            case TFieldKind::Int64: FWriter.Int(f.Int64(o)); return;
+            case TFieldKind::Double: FWriter.Double(f.Double(o)); return;
+            case TFieldKind::Bool: FWriter.Bool(f.Bool(o)); return;
+            case TFieldKind::Text: WriteText(f.Text(o)); return;
+            case TFieldKind::DateTime: WriteDateTime(f.DateTime(o)); return;
+            case TFieldKind::Enum: {
+                const int ordinal = f.EnumOrdinal(o);
+                if (f.Enum && ordinal >= 0 && ordinal < f.Enum->Count)
+                    FWriter.StringUtf8(f.Enum->Names[ordinal]);
+                else
+                    FWriter.Int(ordinal);
+                return;
+            }
+            case TFieldKind::NInt32: {
+                const auto& v = f.NInt32(o);
+                v.IsNull() ? FWriter.Null() : FWriter.Int(v.Value());
+                return;
+            }
+            case TFieldKind::NInt64: {
+                const auto& v = f.NInt64(o);
+                v.IsNull() ? FWriter.Null() : FWriter.Int(v.Value());
+                return;
+            }
+            case TFieldKind::NDouble: {
+                const auto& v = f.NDouble(o);
+                v.IsNull() ? FWriter.Null() : FWriter.Double(v.Value());
+                return;
+            }
+            case TFieldKind::NBool: {
+                const auto& v = f.NBool(o);
+                v.IsNull() ? FWriter.Null() : FWriter.Bool(v.Value());
+                return;
+            }
+            case TFieldKind::NText: {
+                const auto& v = f.NText(o);
+                v.IsNull() ? FWriter.Null() : WriteText(v.Value());
+                return;
+            }
+            case TFieldKind::NDateTime: {
+                const auto& v = f.NDateTime(o);
+                v.IsNull() ? FWriter.Null() : WriteDateTime(v.Value());
+                return;
+            }
+            case TFieldKind::Blob: {
+                const TDBBlob& blob = f.Blob(o);
+                if (blob.HasUnreadDescriptor()) {
+                    WriteDescriptor(FWriter, "$lazyblob", true, *blob.Descriptor());
+                } else if (blob.RawData().isEmpty()) {
+                    FWriter.Null();
+                } else {
+                    const QByteArray text = DBJsonFormat::EncodeBase64(blob.RawData());
+                    FWriter.Raw("\"");
+                    FOut.append(text);
+                    FOut.append('"');
+                }
+                return;
+            }
+            case TFieldKind::Link: {
+                const TDBLinkBase& link = f.Link(o);
+                if (link.HasUnreadDescriptor())
+                    WriteDescriptor(FWriter, "$proxy", false, *link.Descriptor());
+                else
+                    WriteObject(link.Peek());
+                return;
+            }
+            case TFieldKind::List: {
+                const TDBListBase& list = f.List(o);
+                if (list.HasUnreadDescriptor())
+                    WriteDescriptor(FWriter, "$proxy", false, *list.Descriptor());
+                else if (list.EncodesAsNull())
+                    FWriter.Null();
+                else
+                    WriteList(list);
+                return;
+            }
+        }
+        throw EDBJsonError(QStringLiteral("Cannot serialize/deserialize member \"%1.%2\". Unsupported type: %3")
+                               .arg(aClass.ClassName(), f.FieldName(), QString::fromLatin1(f.TypeText ? f.TypeText : "")));
+    }
+
+    QByteArray& FOut;
+    TJsonWriter FWriter;
+    QHash<const TDBObject*, int> FNumbers;
+    int FCounter = 0;
+    int FDepth = 0;
+};
+
+TJSONValue TDBJsonEncoder::ToJson(const TDBObject* aObject) {
+    QByteArray out;
+    out.reserve(1024);
+    TWriteCall call(out);
+    call.WriteObject(aObject);
+    return TJSONValue(std::move(out));
+}
+
+TJSONValue TDBJsonEncoder::ToJson(const TDBListBase& aList) {
+    QByteArray out;
+    out.reserve(1024 + aList.Count() * 256);
+    TWriteCall call(out);
+    call.WriteList(aList);
+    return TJSONValue(std::move(out));
+}
+
+// ---------------------------------------------------------------- decoding --
+
+namespace {
+
+// Every class of the program by "$type" text, registered or not: the nested
+// records of the views are made without being registered.
+const QHash<QString, const TClassMeta*>& ProgramClasses() {
+    static const QHash<QString, const TClassMeta*> table = [] {
+        QHash<QString, const TClassMeta*> t;
+        for (const TClassMeta* m : SchemaEntityClasses()) t.insert(m->QualifiedName(), m);
+        for (const TClassMeta* m : SchemaViewClasses()) t.insert(m->QualifiedName(), m);
+        t.insert(TSysResponseTest::StaticMeta.QualifiedName(), &TSysResponseTest::StaticMeta);
+        return t;
+    }();
+    return table;
+}
+
+// Mapped members of a class and its bases, by name, with the declaration
+// order kept so that members arriving in that order are found without hashing.
+struct TFieldIndex {
+    std::vector<std::pair<std::string_view, const TFieldMeta*>> Ordered;
+    std::unordered_map<std::string_view, const TFieldMeta*> ByName;
+
+    explicit TFieldIndex(const TClassMeta& aClass) {
+        Ordered.reserve(static_cast<size_t>(aClass.TotalFieldCount()));
+        aClass.ForEachField([&](const TFieldMeta& f) {
+            Ordered.emplace_back(std::string_view(f.Name), &f);
+            ByName.emplace(std::string_view(f.Name), &f);
+        });
+    }
+};
+
+// The text of a "$id" or "$ref" value: numbers and strings compare as text.
+std::string IdText(dom::element aValue) {
+    char buf[32];
+    switch (aValue.type()) {
+        case dom::element_type::STRING: return std::string(std::string_view(aValue.get_string().value_unsafe()));
+        case dom::element_type::INT64: {
+            const auto r = std::to_chars(buf, buf + sizeof buf, aValue.get_int64().value_unsafe());
+            return std::string(buf, r.ptr);
+        }
+        case dom::element_type::UINT64: {
+            const auto r = std::to_chars(buf, buf + sizeof buf, aValue.get_uint64().value_unsafe());
+            return std::string(buf, r.ptr);
+        }
+        case dom::element_type::DOUBLE: {
+            const auto r = std::to_chars(buf, buf + sizeof buf, aValue.get_double().value_unsafe());
+            return std::string(buf, r.ptr);
+        }
+        case dom::element_type::BOOL: return aValue.get_bool().value_unsafe() ? "true" : "false";
+        default: return std::string(simdjson::minify(aValue));
+    }
+}
+
+template <typename I>
+I ParseInteger(std::string_view aText) {
+    std::string_view s = aText;
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    I value{};
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(FromUtf8(aText)));
+    return value;
+}
+
+double ParseDouble(std::string_view aText) {
+    double value = 0;
+    const auto r = std::from_chars(aText.data(), aText.data() + aText.size(), value);
+    if (aText.empty() || r.ec != std::errc() || r.ptr != aText.data() + aText.size())
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(FromUtf8(aText)));
+    return value;
+}
+
+QString DoubleText(double aValue) {
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, aValue);
+    return QString::fromLatin1(buf, r.ptr - buf);
+}
+
+// A JSON integer (or a decimal string) as a 64-bit integer; null when the
+// value is of another kind.
+std::optional<qint64> IntegerValue(dom::element v, const TFieldMeta& f) {
+    switch (v.type()) {
+        case dom::element_type::INT64: return v.get_int64().value_unsafe();
+        case dom::element_type::UINT64:
+            throw ERangeError(QStringLiteral("O valor %1 de %2 não cabe num inteiro de 64 bits")
+                                  .arg(v.get_uint64().value_unsafe())
+                                  .arg(f.FieldName()));
+        case dom::element_type::STRING: return ParseInteger<qint64>(v.get_string().value_unsafe());
+        default: return std::nullopt;
+    }
+}
+
+qint32 ReadInt32(dom::element v, const TFieldMeta& f) {
+    const auto value = IntegerValue(v, f);
+    if (!value) ThrowIncompatible(QStringLiteral("(Integer): Expected JSON String or Integer"));
+    // A key that does not fit is refused rather than cut to its low 32 bits.
+    if (*value < std::numeric_limits<qint32>::min() || *value > std::numeric_limits<qint32>::max())
+        throw ERangeError(
+            QStringLiteral("O valor %1 de %2 não cabe num inteiro de 32 bits").arg(*value).arg(f.FieldName()));
+    return static_cast<qint32>(*value);
+}
+
+qint64 ReadInt64(dom::element v, const TFieldMeta& f) {
+    const auto value = IntegerValue(v, f);
+    if (!value)
+        ThrowIncompatible(QStringLiteral("(Int64): Expected JSON String or Integer. Actual: ") +
+                          QLatin1StringView(JsonKindName(v.type())));
+    return *value;
+}
+
+double ReadDouble(dom::element v) {
+    switch (v.type()) {
+        case dom::element_type::INT64: return static_cast<double>(v.get_int64().value_unsafe());
+        case dom::element_type::UINT64: return static_cast<double>(v.get_uint64().value_unsafe());
+        case dom::element_type::DOUBLE: return v.get_double().value_unsafe();
+        case dom::element_type::STRING: return ParseDouble(v.get_string().value_unsafe());
+        default: ThrowIncompatible(QStringLiteral("(Double): Expected JSON Number or String"));
+    }
+}
+
+QString ReadText(dom::element v) {
+    switch (v.type()) {
+        case dom::element_type::STRING: return FromUtf8(v.get_string().value_unsafe());
+        case dom::element_type::INT64: return QString::number(v.get_int64().value_unsafe());
+        case dom::element_type::UINT64: return QString::number(v.get_uint64().value_unsafe());
+        case dom::element_type::DOUBLE: return DoubleText(v.get_double().value_unsafe());
+        case dom::element_type::BOOL:
+            return v.get_bool().value_unsafe() ? QStringLiteral("true") : QStringLiteral("false");
+        case dom::element_type::NULL_VALUE: return QString();
+        default: ThrowIncompatible(QStringLiteral("(string): Expected JSON String, Number or Boolean"));
+    }
+}
+
+bool ReadBool(dom::element v) {
+    if (v.type() != dom::element_type::BOOL) ThrowIncompatible(QStringLiteral("(Boolean): Not a JSON boolean"));
+    return v.get_bool().value_unsafe();
+}
+
+int ReadEnum(dom::element v, const TFieldMeta& f) {
+    const TEnumTable* table = f.Enum;
+    if (v.type() == dom::element_type::STRING) {
+        const QString name = FromUtf8(v.get_string().value_unsafe());
+        const int ordinal = table ? table->OrdinalOf(name) : -1;
+        if (ordinal < 0)
+            ThrowIncompatible(QStringLiteral("(Enumeration): Invalid enumeration value \"%1\" for %2")
+                                  .arg(name, f.FieldName()));
+        return ordinal;
+    }
+    if (v.type() == dom::element_type::INT64) {
+        const qint64 ordinal = v.get_int64().value_unsafe();
+        if (ordinal < 0 || (table && ordinal >= table->Count) || ordinal > std::numeric_limits<int>::max())
+            ThrowIncompatible(QStringLiteral("(Enumeration): Invalid enumeration value %1 for %2")
+                                  .arg(ordinal)
+                                  .arg(f.FieldName()));
+        return static_cast<int>(ordinal);
+    }
+    ThrowIncompatible(QStringLiteral("(Enumeration): Expected JSON String or Integer"));
+}
+
+TDateTime ReadDateTime(dom::element v) {
+    if (v.type() != dom::element_type::STRING) ThrowIncompatible(QStringLiteral("(TDateTime): Not a JSON String"));
+    return DBJsonFormat::TextToDateTime(v.get_string().value_unsafe());
+}
+
+QVariant VariantOf(dom::element v) {
+    switch (v.type()) {
+        case dom::element_type::NULL_VALUE: return QVariant();
+        case dom::element_type::INT64: return QVariant(static_cast<qlonglong>(v.get_int64().value_unsafe()));
+        case dom::element_type::UINT64: return QVariant(static_cast<qulonglong>(v.get_uint64().value_unsafe()));
+        case dom::element_type::DOUBLE: return QVariant(v.get_double().value_unsafe());
+        case dom::element_type::STRING: return QVariant(FromUtf8(v.get_string().value_unsafe()));
+        case dom::element_type::BOOL: return QVariant(v.get_bool().value_unsafe());
+        case dom::element_type::ARRAY: {
+            QVariantList items;
+            const dom::array array = v.get_array().value_unsafe();
+            for (dom::element item : array) items.append(VariantOf(item));
+            return items;
+        }
+        case dom::element_type::OBJECT: return QVariant(MinifiedText(v));
+    }
+    return QVariant();
+}
+
+// {"$proxy": kind, "key": k, "class": c, "member": m} or the "$lazyblob" form.
+TProxyDescriptor ReadDescriptor(dom::object aObject, bool aBlob) {
+    const QString info = aBlob ? QStringLiteral("(BlobInfo): ") : QStringLiteral("(ProxyInfo): ");
+    TProxyDescriptor d;
+    dom::element marker;
+    if (aObject[aBlob ? "$lazyblob" : "$proxy"].get(marker) != simdjson::SUCCESS)
+        ThrowIncompatible(info + (aBlob ? QStringLiteral("Blob property not found") : QStringLiteral("Proxy property not found")));
+    if (!aBlob) d.Kind = ReadText(marker);
+    dom::element value;
+    if (aObject["class"].get(value) != simdjson::SUCCESS)
+        ThrowIncompatible(info + QStringLiteral("ProxyClass property not found"));
+    d.ClassName = ReadText(value);
+    if (aObject["member"].get(value) != simdjson::SUCCESS)
+        ThrowIncompatible(info + QStringLiteral("ProxyMember property not found"));
+    d.Member = ReadText(value);
+    if (aObject["key"].get(value) == simdjson::SUCCESS) d.Key = VariantOf(value);
+    return d;
+}
+
+// An object that names an entity ("$type" or "$ref") rather than describing one.
+bool IsInstanceObject(dom::object aObject) {
+    for (const auto field : aObject) {
+        if (field.key == "$type" || field.key == "$ref") return true;
+    }
+    return false;
+}
+
+bool IsDescriptorObject(dom::object aObject, bool aBlob) {
+    for (const auto field : aObject) {
+        if (field.key == (aBlob ? "$lazyblob" : "$proxy") || field.key == "class" || field.key == "member" ||
+            field.key == "key")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+struct TDBJsonDecoder::TImpl {
+    std::shared_ptr<const TMappingExplorer> Explorer;
+    TObjectArena* Arena = nullptr;
+    std::unordered_map<std::string, TDBObject*> Numbered;  // "$id" text -> object, per call
+    std::unordered_map<const TClassMeta*, std::unique_ptr<TFieldIndex>> Indexes;
+    std::vector<std::pair<std::string, const TClassMeta*>> Types;  // "$type" text -> class (null: unknown)
+    int Depth = 0;
+
+    dom::element Parse(const TJSONValue& aValue) {
+        Numbered.clear();
+        Depth = 0;
+        // One parser per thread: its buffers grow to the largest answer once
+        // instead of being allocated again by every serializer. The DOM is
+        // only read inside one Decode call, and a serializer is used by one
+        // thread at a time.
+        thread_local dom::parser parser;
+        dom::element root;
+        const QByteArray& text = aValue.Text();
+        // The text's own spare capacity serves as simdjson's padding when it is large enough.
+        const bool padded = text.capacity() - text.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
+        const auto error = parser.parse(text.constData(), static_cast<size_t>(text.size()), !padded).get(root);
+        if (error) throw EDBJsonError(QStringLiteral("JSON inválido: %1").arg(QString::fromLatin1(simdjson::error_message(error))));
+        return root;
+    }
+
+    const TFieldIndex& IndexOf(const TClassMeta& aClass) {
+        auto& slot = Indexes[&aClass];
+        if (!slot) slot = std::make_unique<TFieldIndex>(aClass);
+        return *slot;
+    }
+
+    const TClassMeta* ClassOf(std::string_view aType) {
+        // An answer names few classes; a short scan beats hashing a new string per object.
+        for (const auto& [text, meta] : Types)
+            if (text == aType) return meta;
+        const QString name = FromUtf8(aType);
+        const TClassMeta* meta = Explorer ? Explorer->FindByQualifiedName(name) : nullptr;
+        if (!meta) meta = ProgramClasses().value(name, nullptr);
+        Types.emplace_back(std::string(aType), meta);
+        return meta;
+    }
+
+    [[noreturn]] static void ThrowCannotInstantiate(dom::element aElement) {
+        throw EDBJsonError(QStringLiteral("Cannot instantiate object. \"$type\" not specified or invalid in Json "
+                                          "representation. \r\n") +
+                           MinifiedText(aElement));
+    }
+
+    // An object value: "$ref" to an earlier one, or a new instance of "$type".
+    TDBObject* ReadObject(dom::element aElement, const TClassMeta* aExpected) {
+        dom::object object = aElement.get_object().value_unsafe();
+        dom::element ref, type, id;
+        bool hasRef = false, hasType = false, hasId = false;
+        for (const auto field : object) {
+            if (field.key.empty() || field.key.front() != '$') continue;
+            if (field.key == "$ref") {
+                ref = field.value;
+                hasRef = true;
+            } else if (field.key == "$type") {
+                type = field.value;
+                hasType = true;
+            } else if (field.key == "$id") {
+                id = field.value;
+                hasId = true;
+            }
+        }
+        if (hasRef) {
+            const std::string key = IdText(ref);
+            const auto found = Numbered.find(key);
+            if (found == Numbered.end())
+                throw EDBJsonError(QStringLiteral("Referenced object not found. Object with id \"%1\" does not exist.")
+                                       .arg(QString::fromStdString(key)));
+            CheckClass(found->second, aExpected);
+            return found->second;
+        }
+        if (!hasType || type.type() != dom::element_type::STRING) ThrowCannotInstantiate(aElement);
+        const TClassMeta* meta = ClassOf(type.get_string().value_unsafe());
+        if (!meta || !meta->Create) ThrowCannotInstantiate(aElement);
+        if (aExpected && !meta->InheritsFrom(*aExpected))
+            ThrowIncompatible(QStringLiteral("(Instance): %1 is not a %2").arg(meta->ClassName(), aExpected->ClassName()));
+        if (++Depth > MaxDepth)
+            throw EDBJsonError(QStringLiteral("O JSON tem mais de %1 níveis de objetos encaixados").arg(MaxDepth));
+        // The arena holds the instance from the start, so a failure below leaks nothing.
+        TDBObject* instance = Arena->Adopt(meta->Create());
+        if (hasId) Numbered[IdText(id)] = instance;
+        const TFieldIndex& index = IndexOf(*meta);
+        size_t next = 0;
+        for (const auto field : object) {
+            if (!field.key.empty() && field.key.front() == '$') continue;
+            const TFieldMeta* f = nullptr;
+            if (next < index.Ordered.size() && index.Ordered[next].first == field.key) {
+                f = index.Ordered[next].second;
+                ++next;
+            } else {
+                const auto found = index.ByName.find(field.key);
+                if (found == index.ByName.end()) continue;  // not a mapped member: skipped
+                f = found->second;
+                next = static_cast<size_t>(std::distance(index.Ordered.data(),
+                                                         std::find_if(index.Ordered.data(),
+                                                                      index.Ordered.data() + index.Ordered.size(),
+                                                                      [f](const auto& p) { return p.second == f; }))) + 1;
+            }
+            ReadMember(instance, *f, field.value);
+        }
+        --Depth;
+        return instance;
+    }
+
+    static void CheckClass(TDBObject* aObject, const TClassMeta* aExpected) {
+        if (aExpected && !aObject->ClassMeta().InheritsFrom(*aExpected))
+            ThrowIncompatible(QStringLiteral("(Instance): %1 is not a %2")
+                                  .arg(aObject->ClassMeta().ClassName(), aExpected->ClassName()));
+    }
+
+    // An object or null where an instance is expected.
+    TDBObject* ReadInstance(dom::element v, const TClassMeta* aExpected) {
+        if (v.type() == dom::element_type::NULL_VALUE) return nullptr;
+        if (v.type() != dom::element_type::OBJECT)
+            ThrowIncompatible(QStringLiteral("(Instance): Not a JSON Object nor null"));
+        return ReadObject(v, aExpected);
+    }
+
+    void ReadItems(dom::element v, const TClassMeta* aItemClass, TDBListBase& aList, const TFieldMeta* aField,
+                   TDBObject* aOwner) {
+        aList.Clear();
+        const dom::array array = v.get_array().value_unsafe();
+        for (dom::element item : array) {
+            if (item.type() != dom::element_type::OBJECT)
+                ThrowIncompatible(QStringLiteral("(Instance): Not a JSON Object nor null"));
+            TDBObject* object = ReadObject(item, aItemClass);
+            if (aField)
+                aField->AppendListItem(aOwner, object);
+            else
+                aList.AddObject(object);
+        }
+    }
+
+    void ReadMember(TDBObject* o, const TFieldMeta& f, dom::element v) {
+        const bool isNull = v.type() == dom::element_type::NULL_VALUE;
+        switch (f.Kind) {
+            case TFieldKind::Int32: f.Int32(o) = ReadInt32(v, f); return;
+            case TFieldKind::Int64: f.Int64(o) = ReadInt64(v, f); return;
+            case TFieldKind::Double: f.Double(o) = ReadDouble(v); return;
+            case TFieldKind::Bool: f.Bool(o) = ReadBool(v); return;
+            case TFieldKind::Text: f.Text(o) = ReadText(v); return;
+            case TFieldKind::DateTime: f.DateTime(o) = ReadDateTime(v); return;
+            case TFieldKind::Enum: f.EnumOrdinal(o) = ReadEnum(v, f); return;
+            case TFieldKind::NInt32:
+                isNull ? f.NInt32(o).Clear() : f.NInt32(o).SetValue(ReadInt32(v, f));
+                return;
+            case TFieldKind::NInt64:
+                isNull ? f.NInt64(o).Clear() : f.NInt64(o).SetValue(ReadInt64(v, f));
+                return;
+            case TFieldKind::NDouble:
+                isNull ? f.NDouble(o).Clear() : f.NDouble(o).SetValue(ReadDouble(v));
+                return;
+            case TFieldKind::NBool:
+                isNull ? f.NBool(o).Clear() : f.NBool(o).SetValue(ReadBool(v));
+                return;
+            case TFieldKind::NText:
+                isNull ? f.NText(o).Clear() : f.NText(o).SetValue(ReadText(v));
+                return;
+            case TFieldKind::NDateTime:
+                isNull ? f.NDateTime(o).Clear() : f.NDateTime(o).SetValue(ReadDateTime(v));
+                return;
+            case TFieldKind::Blob: {
+                TDBBlob& blob = f.Blob(o);
+                if (isNull) {
+                    blob.SetData(QByteArray());
+                } else if (v.type() == dom::element_type::STRING) {
+                    blob.SetData(DBJsonFormat::DecodeBase64(v.get_string().value_unsafe()));
+                } else if (v.type() == dom::element_type::OBJECT) {
+                    blob.SetDescriptor(ReadDescriptor(v.get_object().value_unsafe(), true));
+                } else {
+                    ThrowIncompatible(QStringLiteral("(TBlob): Not JSON String nor Null"));
+                }
+                return;
+            }
+            case TFieldKind::Link: {
+                if (isNull) {
+                    f.Link(o).SetObject(nullptr);
+                } else if (v.type() == dom::element_type::OBJECT) {
+                    const dom::object object = v.get_object().value_unsafe();
+                    if (!IsInstanceObject(object) && IsDescriptorObject(object, false))
+                        f.Link(o).SetDescriptor(ReadDescriptor(object, false));
+                    else
+                        f.SetLinkObject(o, ReadObject(v, f.TargetMeta));
+                } else if (v.type() == dom::element_type::ARRAY) {
+                    ThrowIncompatible(QStringLiteral("(Instance): Not a JSON Object nor null"));
+                } else {
+                    ThrowIncompatible(QStringLiteral("(Proxy): Expected JSON Object, Array or Null"));
+                }
+                return;
+            }
+            case TFieldKind::List: {
+                TDBListBase& list = f.List(o);
+                if (v.type() == dom::element_type::ARRAY) {
+                    ReadItems(v, f.TargetMeta, list, &f, o);
+                } else if (v.type() == dom::element_type::OBJECT) {
+                    list.SetDescriptor(ReadDescriptor(v.get_object().value_unsafe(), false));
+                } else if (isNull) {
+                    list.Clear();  // a list that read as nothing is written as null
+                } else {
+                    ThrowIncompatible(QStringLiteral("(List): Not a JSON array"));
+                }
+                return;
+            }
+        }
+        throw EDBJsonError(QStringLiteral("Cannot serialize/deserialize member \"%1.%2\". Unsupported type: %3")
+                               .arg(o->ClassMeta().ClassName(), f.FieldName(),
+                                    QString::fromLatin1(f.TypeText ? f.TypeText : "")));
+    }
+};
+
+TDBJsonDecoder::TDBJsonDecoder(std::shared_ptr<const TMappingExplorer> aExplorer) : FImpl(std::make_unique<TImpl>()) {
+    FImpl->Explorer = aExplorer ? std::move(aExplorer) : TMappingExplorer::Default();
+    FImpl->Arena = &FObjects;
+}
+
+TDBJsonDecoder::~TDBJsonDecoder() = default;
+
+TObjectArena TDBJsonDecoder::TakeObjects() {
+    TObjectArena taken;
+    taken.TakeFrom(FObjects);
+    return taken;
+}
+
+TDBObject* TDBJsonDecoder::Decode(const TJSONValue& aValue, const TClassMeta& aClass) {
+    if (aValue.IsEmpty()) return nullptr;
+    const dom::element root = FImpl->Parse(aValue);
+    return FImpl->ReadInstance(root, &aClass);
+}
+
+bool TDBJsonDecoder::DecodeList(const TJSONValue& aValue, const TClassMeta& aItemClass, TDBListBase& aList) {
+    if (aValue.IsEmpty()) return false;
+    const dom::element root = FImpl->Parse(aValue);
+    if (root.type() == dom::element_type::NULL_VALUE) return false;
+    if (root.type() != dom::element_type::ARRAY) ThrowIncompatible(QStringLiteral("(List): Not a JSON array"));
+    FImpl->ReadItems(root, &aItemClass, aList, nullptr, nullptr);
+    return true;
+}
+
+// ------------------------------------------------------------- serializer --
+
+TDBJsonSerializer::TDBJsonSerializer(bool aServerSide, std::shared_ptr<const TMappingExplorer> aExplorer)
+    : FServerSide(aServerSide),
+      FSerializer(std::make_unique<TDBJsonEncoder>()),
+      FDeserializer(std::make_unique<TDBJsonDecoder>(std::move(aExplorer))) {}
+
+TDBJsonSerializer::~TDBJsonSerializer() = default;
+
+TJSONValue TDBJsonSerializer::ToJson(const TDBObject* Obj) { return FSerializer->ToJson(Obj); }
+
+TJSONValue TDBJsonSerializer::ToJson(const TDBListBase& Obj) { return FSerializer->ToJson(Obj); }
+
+TJSONValue TDBJsonSerializer::ToJsonAndDestroy(std::unique_ptr<TDBObject> Obj) {
+    return FSerializer->ToJson(Obj.get());  // Obj goes on every path out, failures included
+}
+
+TDBObject* TDBJsonSerializer::FromJson(const TJSONValue& Value, const TClassMeta& T) {
+    if (Value.IsEmpty()) return nullptr;
+    if (!FServerSide && qstrcmp(T.Name, "TSysResponseTest") == 0) {
+        std::unique_ptr<TSysResponseTest> record = ReadResponseTest(Value);
+        return record ? FDeserializer->Adopt(std::move(record)) : nullptr;
+    }
+    FDeserializer->SetOwnsObjects(true);
+    return FDeserializer->Decode(Value, T);
+}
+
+TDBObject* TDBJsonSerializer::FromJson(const TJSONValue& Value, const TClassMeta& T, bool pManaged) {
+    if (Value.IsEmpty()) return nullptr;
+    FDeserializer->SetOwnsObjects(pManaged);
+    return FDeserializer->Decode(Value, T);
+}
+
+namespace {
+
+void CopyElement(TJsonWriter& w, dom::element v) {
+    switch (v.type()) {
+        case dom::element_type::OBJECT: {
+            w.BeginObject();
+            const dom::object object = v.get_object().value_unsafe();
+            for (const auto field : object) {
+                w.KeyUtf8(field.key);
+                CopyElement(w, field.value);
+            }
+            w.EndObject();
+            return;
+        }
+        case dom::element_type::ARRAY: {
+            w.BeginArray();
+            const dom::array array = v.get_array().value_unsafe();
+            for (dom::element item : array) CopyElement(w, item);
+            w.EndArray();
+            return;
+        }
+        case dom::element_type::STRING: w.StringUtf8(v.get_string().value_unsafe()); return;
+        case dom::element_type::INT64: w.Int(v.get_int64().value_unsafe()); return;
+        case dom::element_type::UINT64: w.UInt(v.get_uint64().value_unsafe()); return;
+        case dom::element_type::DOUBLE: w.Double(v.get_double().value_unsafe()); return;
+        case dom::element_type::BOOL: w.Bool(v.get_bool().value_unsafe()); return;
+        case dom::element_type::NULL_VALUE: w.Null(); return;
+    }
+}
+
+dom::element ParseAlone(dom::parser& aParser, const TJSONValue& aValue) {
+    dom::element root;
+    const QByteArray& text = aValue.Text();
+    const auto error = aParser.parse(text.constData(), static_cast<size_t>(text.size()), true).get(root);
+    if (error) throw EDBJsonError(QStringLiteral("JSON inválido: %1").arg(QString::fromLatin1(simdjson::error_message(error))));
+    return root;
+}
+
+// The text of a member as the hand-read takes it: strings as they are,
+// numbers and booleans as their JSON text.
+QString MemberText(dom::object aObject, const char* aKey) {
+    dom::element value;
+    if (aObject[aKey].get(value) != simdjson::SUCCESS)
+        throw EDBJsonError(QStringLiteral("A resposta do servidor não tem o membro \"%1\"").arg(QLatin1StringView(aKey)));
+    switch (value.type()) {
+        case dom::element_type::OBJECT:
+        case dom::element_type::ARRAY: return MinifiedText(value);
+        case dom::element_type::NULL_VALUE: return QString();
+        default: return ReadText(value);
+    }
+}
+
+qint32 MemberInt32(dom::object aObject, const char* aKey) {
+    const QString text = MemberText(aObject, aKey);
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        throw ERangeError(QStringLiteral("O valor %1 de %2 não cabe num inteiro de 32 bits")
+                              .arg(value)
+                              .arg(QLatin1StringView(aKey)));
+    return static_cast<qint32>(value);
+}
+
+}  // namespace
+
+std::unique_ptr<TSysResponseTest> TDBJsonSerializer::ReadResponseTest(const TJSONValue& Value) {
+    if (Value.IsEmpty()) return nullptr;
+    dom::parser parser;
+    const dom::element root = ParseAlone(parser, Value);
+    if (root.type() == dom::element_type::NULL_VALUE) return nullptr;
+    if (root.type() != dom::element_type::OBJECT)
+        ThrowIncompatible(QStringLiteral("(Instance): Not a JSON Object nor null"));
+    const dom::object object = root.get_object().value_unsafe();
+    auto record = std::make_unique<TSysResponseTest>();
+    record->SetSuccess(false);
+    const QString success = MemberText(object, "FSuccess");
+    if (success.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0)
+        record->SetSuccess(true);
+    else if (success.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0)
+        record->SetSuccess(false);
+    else
+        throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(success));
+    record->SetId(MemberInt32(object, "FId"));
+    record->SetErrorCode(MemberInt32(object, "FErrorCode"));
+    record->SetMessageX(MemberText(object, "FMessageX"));
+    record->SetClassNameX(MemberText(object, "FClassNameX"));
+    record->SetUnitNameX(MemberText(object, "FUnitNameX"));
+    return record;
+}
+
+void TDBJsonSerializer::RemoveRefCount(TJSONValue& Value) {
+    if (Value.IsEmpty()) return;
+    dom::parser parser;
+    const dom::element root = ParseAlone(parser, Value);
+    if (root.type() != dom::element_type::OBJECT) return;
+    const dom::object object = root.get_object().value_unsafe();
+    bool found = false;
+    for (const auto field : object) found = found || field.key == "FRefCount";
+    if (!found) return;
+    QByteArray out;
+    out.reserve(Value.Text().size());
+    TJsonWriter w(out);
+    w.BeginObject();
+    for (const auto field : object) {
+        if (field.key == "FRefCount") continue;
+        w.KeyUtf8(field.key);
+        CopyElement(w, field.value);
+    }
+    w.EndObject();
+    Value = TJSONValue(std::move(out));
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Short include name of the JSON codec.
+#include "DB.Json.Serializer.h"

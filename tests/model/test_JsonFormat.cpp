@@ -1,0 +1,92 @@
+// The text forms of the entity JSON: date-times and the digits-first base 64.
+
+#include "DB.Json.Format.h"
+#include "Sys.Exceptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DBJsonFormat;
+
+TEST(JsonFormatTest, DateTimeTextForms) {
+    struct Case {
+        TDateTime Value;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {TDateTime(), ""},
+        {TDateTime::EncodeDateTime(2025, 3, 7), "2025-03-07"},
+        {TDateTime::FromDays(0.5), "12:00:00.000"},
+        {TDateTime::FromTime(0, 0, 0, 1), "00:00:00.001"},
+        {TDateTime::EncodeDateTime(2025, 3, 7, 9, 5, 3, 42), "2025-03-07 09:05:03.042"},
+        {TDateTime::EncodeDateTime(1899, 12, 31, 23, 59, 59, 999), "1899-12-31 23:59:59.999"},
+        {TDateTime::EncodeDateTime(1850, 1, 2), "1850-01-02"},
+        {TDateTime::EncodeDateTime(999, 1, 2, 3, 4, 5), "0999-01-02 03:04:05.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(DateTimeToText(c.Value), QString::fromLatin1(c.Text));
+        // Every written form reads back to the same value.
+        EXPECT_EQ(TextToDateTime(std::string_view(c.Text)), c.Value);
+    }
+}
+
+TEST(JsonFormatTest, DateTimeReadingAcceptsShortFormsAndRefusesOthers) {
+    EXPECT_EQ(TextToDateTime(std::string_view("2025-03-07 09:05")), TDateTime::EncodeDateTime(2025, 3, 7, 9, 5));
+    EXPECT_EQ(TextToDateTime(std::string_view("2025-03-07T09:05:03")), TDateTime::EncodeDateTime(2025, 3, 7, 9, 5, 3));
+    EXPECT_EQ(TextToDateTime(std::string_view("09:05:03.5")), TDateTime::FromTime(9, 5, 3, 500));
+    EXPECT_EQ(TextToDateTime(QString()), TDateTime());
+
+    const char* bad[] = {"2025-02-30", "2025-13-01", "07/03/2025", "2025-03-07 25:00", "12:00:00.",
+                         "2025-03-07 09:05:03.042x", "now", "2025-3-7", " "};
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(TextToDateTime(std::string_view(text)), EConvertError);
+    }
+}
+
+TEST(JsonFormatTest, Base64UsesTheDigitsFirstAlphabetAndPadding) {
+    struct Case {
+        QByteArray Bytes;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {QByteArray(), ""},
+        {QByteArray(3, '\0'), "0000"},
+        {QByteArray("Man"), "JM5k"},  // the common alphabet would give "TWFu"
+        {QByteArray("M"), "JG=="},
+        {QByteArray("Ma"), "JM4="},
+        {QByteArray("\xFF\xFF\xFF", 3), "////"},
+        {QByteArray("\xFB\xEF\xBE", 3), "++++"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(EncodeBase64(c.Bytes), QByteArray(c.Text));
+        EXPECT_EQ(DecodeBase64(c.Text), c.Bytes);
+    }
+}
+
+TEST(JsonFormatTest, Base64LengthsAndEveryByteRoundTrip) {
+    QByteArray all;
+    for (int i = 0; i < 256; ++i) all.append(char(i));
+    for (int n = 0; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        const QByteArray bytes = all.mid(250 - n, n);
+        const QByteArray text = EncodeBase64(bytes);
+        EXPECT_EQ(text.size(), (n + 2) / 3 * 4);
+        EXPECT_EQ(text.endsWith("=="), n % 3 == 1);
+        EXPECT_EQ(text.endsWith("=") && !text.endsWith("=="), n % 3 == 2);
+        EXPECT_EQ(DecodeBase64(std::string_view(text.constData(), size_t(text.size()))), bytes);
+    }
+    const QByteArray text = EncodeBase64(all);
+    EXPECT_EQ(DecodeBase64(std::string_view(text.constData(), size_t(text.size()))), all);
+}
+
+TEST(JsonFormatTest, Base64ReadingStopsAtTheFirstForeignCharacter) {
+    EXPECT_EQ(DecodeBase64("JM5k JM5k"), QByteArray("Man"));
+    EXPECT_EQ(DecodeBase64("JM5kJ-5k"), QByteArray("Man"));
+    EXPECT_EQ(DecodeBase64("-JM5k"), QByteArray());
+}
+
+}  // namespace
