@@ -4,13 +4,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 class Identity : public ::testing::Test {
 protected:
     void SetUp() override { TSysInitApp::GetInstance().ResetForTests(); }
-    void TearDown() override { TSysInitApp::GetInstance().ResetForTests(); }
+    void TearDown() override { TestSupport::RestoreIdentity(); }
     TSysInitApp& app = TSysInitApp::GetInstance();
 };
 }  // namespace

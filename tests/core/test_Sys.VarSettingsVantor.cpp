@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSet>
 #include <functional>
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +23,7 @@ protected:
     void TearDown() override {
         TDateTime::SetClock({});
         QFile::remove(TSysVarConfig::IniFileName());
-        TSysInitApp::GetInstance().ResetForTests();
+        TestSupport::RestoreIdentity();
     }
     void SetNow(TDateTime aNow) {
         FNow = aNow;

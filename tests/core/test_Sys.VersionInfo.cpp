@@ -14,7 +14,7 @@ protected:
     void TearDown() override {
         TSysVersionInfo::SetRandomSource(nullptr);
         TSysVersionInfo::SetReportStartupLogin(nullptr);
-        TSysInitApp::GetInstance().ResetForTests();
+        TestSupport::RestoreIdentity();
     }
 };
 

@@ -17,7 +17,7 @@ protected:
         TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, "/api/x.dll");
         QFile::remove(TSysVarConfig::IniFileName());
     }
-    void TearDown() override { TSysInitApp::GetInstance().ResetForTests(); }
+    void TearDown() override { TestSupport::RestoreIdentity(); }
 
     QByteArray fileText() const { return TestSupport::ReadFileBytes(TSysVarConfig::IniFileName()); }
     TSysVarConfig cfg;
@@ -102,5 +102,5 @@ TEST(SettingsFilePlace, BesideTheExecutableUntilTheIdentityIsSet) {
     TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, "");
     EXPECT_EQ(TSysVarConfig::IniFileName(),
               QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("QEN/R7XVantor/" + exeName + ".ini"));
-    TSysInitApp::GetInstance().ResetForTests();
+    TestSupport::RestoreIdentity();
 }

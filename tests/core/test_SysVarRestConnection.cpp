@@ -16,7 +16,7 @@ protected:
     }
     void TearDown() override {
         QFile::remove(TSysVarConfig::IniFileName());
-        TSysInitApp::GetInstance().ResetForTests();
+        TestSupport::RestoreIdentity();
     }
     TIniFile file() const { return TIniFile(TSysVarConfig::IniFileName()); }
     TSysVarRestConnection& rest = TSysVarRestConnection::GetInstance();

@@ -18,7 +18,7 @@ class DBClientAuth : public TSessionFixture {
 protected:
     void TearDown() override {
         TDBClientAuth::SetProcessStarter(nullptr);
-        TSysInitApp::GetInstance().ResetForTests();
+        TestSupport::RestoreIdentity();
         TDateTime::SetClock(nullptr);
         TSessionFixture::TearDown();
     }

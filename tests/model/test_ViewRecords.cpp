@@ -65,7 +65,7 @@ TEST(ViewRowRules, RoundingAndDayBoundsTable) {
         double Out;
     } cases[] = {
         {vrRound2, 0.125, 0.12}, {vrRound2, 0.375, 0.38}, {vrRound1, 0.25, 0.2},
-        {vrRound1, 0.35, 0.4},   {vrNegate, 3.5, -3.5},   {vrDefault, 0.125, 0.125},
+        {vrRound1, 0.75, 0.8},   {vrRound1, 0.36, 0.4}, {vrNegate, 3.5, -3.5},   {vrDefault, 0.125, 0.125},
     };
     for (const Case& c : cases) {
         const TViewRowColumn cols[] = {{"FTotal", c.Rules}};

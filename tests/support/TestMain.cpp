@@ -2,6 +2,7 @@
 // folders, and a deployment file with test values stands in for the real one.
 
 #include "Sys.Deployment.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
     qputenv("VANTOR_DEPLOYMENT_FILE", deployment.toLocal8Bit());
 
     QApplication app(argc, argv);
+    // Settings files of an unidentified program sit beside the executable,
+    // which parallel test processes share: give every process the desktop
+    // program's identity, whose files live in the private tree above.
+    TestSupport::RestoreIdentity();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "Sys.InitApp.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,11 @@ QByteArray ReadFileBytes(const QString& aPath) {
 void WriteFileBytes(const QString& aPath, const QByteArray& aBytes) {
     QFile f(aPath);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(aBytes);
+}
+
+void RestoreIdentity() {
+    TSysInitApp::GetInstance().ResetForTests();
+    TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, QString());
 }
 
 QString BinDir() { return QCoreApplication::applicationDirPath(); }

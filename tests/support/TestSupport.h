@@ -12,6 +12,9 @@ QByteArray ReadFileBytes(const QString& aPath);
 void WriteFileBytes(const QString& aPath, const QByteArray& aBytes);
 // The temporary root that the test main made for this process.
 QString TempRoot();
+// The identity every test process starts with (the desktop program's), so
+// that settings files live in the process's private tree.
+void RestoreIdentity();
 // The folder of the built executables (Vantor, Doorwell, Freshet, vantor-server).
 QString BinDir();
 }  // namespace TestSupport
