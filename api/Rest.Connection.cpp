@@ -9,12 +9,10 @@ TRestConnection::~TRestConnection() {
     FDSRestConnection1.reset();
 }
 
-void TRestConnection::DataModuleCreate() {
-    FInstanceOwner = true;
-    // The settings are read now, so a module always reflects the current settings.
+TDSRestConnectionSettings RestSettingsFromConfig(int aTimeoutMs) {
     auto& config = TSysVarRestConnection::GetInstance();
     TDSRestConnectionSettings s;
-    s.TimeoutMs = FReadTimeout;
+    s.TimeoutMs = aTimeoutMs;
     s.Connection = config.Connection();
     s.Context = config.Context();
     s.Host = config.Host();
@@ -23,9 +21,14 @@ void TRestConnection::DataModuleCreate() {
     s.UserName = config.UserNameGymId();
     s.Password = config.Password();
     s.ConnectedCloud = config.ConnectedCloud();
-    // A local server is reached without a URL path.
     s.UrlPath = s.ConnectedCloud ? config.UrlPath() : QString();
-    FDSRestConnection1 = std::make_unique<TDSRestConnection>(s);
+    return s;
+}
+
+void TRestConnection::DataModuleCreate() {
+    FInstanceOwner = true;
+    // The settings are read now, so a module always reflects the current settings.
+    FDSRestConnection1 = std::make_unique<TDSRestConnection>(RestSettingsFromConfig(FReadTimeout));
     FDSRestConnection1->SetConnectTimeout(FReadTimeout);
     FDSRestConnection1->SetResponseTimeout(FReadTimeout);
 }

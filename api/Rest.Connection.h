@@ -651,6 +651,10 @@ class TSMWktWkDoClient;
 #define VANTOR_HAS_TSMWktWkDoClient 1
 #endif
 
+// The request settings of the application server as the connection settings
+// hold them now (a local server is reached without a URL path).
+TDSRestConnectionSettings RestSettingsFromConfig(int aTimeoutMs);
+
 class TRestConnection {
 public:
     static constexpr int DefaultReadTimeout = 240000;

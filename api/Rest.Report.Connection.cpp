@@ -1,5 +1,6 @@
 #include "Rest.Report.Connection.h"
 
+#include "Rest.Connection.h"
 #include "SysVarRestConnection.h"
 
 TRestReportConnection::TRestReportConnection(int aReadTimeout) : FReadTimeout(aReadTimeout) { DataModuleCreate(); }
@@ -24,23 +25,13 @@ TRestReportConnection::~TRestReportConnection() {
 void TRestReportConnection::DataModuleCreate() {
     FInstanceOwner = true;
     // Read now, so every report call follows the current settings.
-    auto& config = TSysVarRestConnection::GetInstance();
-    TDSRestConnectionSettings s;
-    s.TimeoutMs = FReadTimeout;
-    s.Connection = config.Connection();
-    s.Context = config.Context();
-    s.Host = config.Host();
-    s.Protocol = config.Protocol();
-    s.UserName = config.UserNameGymId();
-    s.Password = config.Password();
-    s.ConnectedCloud = config.ConnectedCloud();
+    TDSRestConnectionSettings s = RestSettingsFromConfig(FReadTimeout);
     if (s.ConnectedCloud) {
         s.UrlPath = CloudReportUrlPath;
-        s.Port = config.Port();
     } else {
         // A local report server listens on the port after the application server's.
         s.UrlPath.clear();
-        s.Port = config.Port() + 1;
+        s.Port += 1;
     }
     FDSRestReportConnection1 = std::make_unique<TDSRestConnection>(s);
     FDSRestReportConnection1->SetConnectTimeout(FReadTimeout);

@@ -8,6 +8,8 @@ shift
 # Let clones in other folders share the compiler cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
 export CCACHE_NOHASHDIR=1
+# Needed for the compiler cache to take builds that use precompiled headers.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 cmake -S "$here" -B "$build" -G Ninja "$@"
 jobs="${VANTOR_BUILD_JOBS:-$(nproc)}"
 cmake --build "$build" --parallel "$jobs"
