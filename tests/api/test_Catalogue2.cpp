@@ -326,7 +326,7 @@ const TShapeCase kShapes[] = {
                                        1, 2, true, false, Day(), Evening(), true);
      },
      "GET /datasnap/rest/TSMPerPay/GetPerPay/2/2024-03-01%2E0/2024-03-31%2023%3A59%3A59%2E0/1/3/4/5/6/7/8/9/10/11/"
-     "VIP%3BManh%C3%A3/1/2/True/False/2024-03-01%2E0/2024-03-31%2023%3A59%3A59%2E0/True/ HTTP/1.1",
+     "VIP;Manh%C3%A3/1/2/True/False/2024-03-01%2E0/2024-03-31%2023%3A59%3A59%2E0/True/ HTTP/1.1",
      {}},
     {"GET: ten search inputs, the empty filter text an empty segment",
      [](TDSRestConnection& c) {
