@@ -39,7 +39,7 @@ void TSysReportConnection::LoadStartState() {
 
 void TSysReportConnection::ResetForTests() { LoadStartState(); }
 
-TAuthentication TSysReportConnection::OnAuthentication() const {
+TSysReportConnection::TAuthentication TSysReportConnection::OnAuthentication() const {
     QMutexLocker l(&FMutex);
     return FOnAuthentication;
 }

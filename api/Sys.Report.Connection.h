@@ -16,13 +16,13 @@
 struct TClassMeta;
 class TSysReportConnection;
 
-// Fired on every new report connection; the handler may replace or empty the
-// connection variable.
-using TAuthentication =
-    std::function<void(std::unique_ptr<TRestReportConnection>& PRestReportInstance, TSysReportConnection* ASender)>;
-
 class TSysReportConnection : public TSysVarConfig {
 public:
+    // Fired on every new report connection; the handler may replace or empty
+    // the connection variable. Nested: the application session has its own.
+    using TAuthentication =
+        std::function<void(std::unique_ptr<TRestReportConnection>& PRestReportInstance, TSysReportConnection* ASender)>;
+
     static inline const QString Section = QStringLiteral("APP");
 
     static TSysReportConnection& GetReportInstance();

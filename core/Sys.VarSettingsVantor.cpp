@@ -1,9 +1,15 @@
 #include "Sys.VarSettingsVantor.h"
 
 #include "Sys.DateTime.h"
+#include "Sys.Exceptions.h"
+#include "Sys.FormatSettings.h"
 #include "Sys.InitApp.h"
 
 #include <QMutexLocker>
+#include <cmath>
+#include <algorithm>
+#include <QStringList>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -55,7 +61,13 @@ void TSysVarSettingsVantor::Create() {
     if (RatingAskedDate().isEmpty()) MarkRatingAsked();
 }
 
-void TSysVarSettingsVantor::ResetForTests() { Create(); }
+void TSysVarSettingsVantor::ResetForTests() {
+    ClearClubInfo();
+    ClearDocSctAndDocSett();
+    SetTagList(nullptr, nullptr);
+    SetSettingsServer(nullptr);
+    Create();
+}
 
 void TSysVarSettingsVantor::ResetSwitches() {
     QMutexLocker lock(&FMutex);
@@ -240,6 +252,14 @@ void TSysVarSettingsVantor::LoadConfigIni() {
     SetDeniedRoleUIForImport(QStringLiteral("."));
     SetATUser(QString());
     SetATPass(QString());
+
+    // The club in use outlives a reload of the file: its company and currency
+    // come from the club, not from whatever the file holds.
+    QMutexLocker lock(&FMutex);
+    if (FClub && FClubCompanyId) {
+        FCompanyId = *FClubCompanyId;
+        FCurrencyCode = FClubCurrencyCode;
+    }
 }
 
 void TSysVarSettingsVantor::Force(const TIniFile& aIni, const QString& aSection, const QString& aKey, bool aValue,
@@ -2093,4 +2113,255 @@ int TSysVarSettingsVantor::MemberImportMaxRows() const {
 void TSysVarSettingsVantor::SetMemberImportMaxRows(int aValue) {
     QMutexLocker lock(&FMutex);
     FMemberImportMaxRows = aValue;
+}
+
+// --- Server settings, account switches and club data -----------------------
+
+namespace {
+
+const QString kSystemModule = QStringLiteral("SrcAPI");
+
+QString RequireModule(const QString& aModule) {
+    if (aModule.isEmpty()) throw ESysError(QStringLiteral("Nome da aplicação não definido."));
+    return aModule;
+}
+
+}  // namespace
+
+void TSysVarSettingsVantor::SetSettingsServer(std::shared_ptr<ISettingsServer> aServer) {
+    QMutexLocker lock(&FMutex);
+    FSettingsServer = std::move(aServer);
+}
+
+static std::shared_ptr<TSysVarSettingsVantor::ISettingsServer> RequireServer(
+    std::shared_ptr<TSysVarSettingsVantor::ISettingsServer> aServer) {
+    if (!aServer) throw ESysError(QStringLiteral("Sem ligação ao servidor para ler as definições."));
+    return aServer;
+}
+
+QString TSysVarSettingsVantor::GetRecVersionR7XOffice() {
+    const QString module = RequireModule(ModuleSection());
+    std::shared_ptr<ISettingsServer> server;
+    {
+        QMutexLocker lock(&FMutex);
+        server = FSettingsServer;
+    }
+    const TDateTime version = RequireServer(server)->GetMaxRecVersion(module);
+    return TFormatSettings::FormatDateTime(QStringLiteral("yyyy.mm.dd.hh.nn.ss"), version);
+}
+
+void TSysVarSettingsVantor::GetSettings() {
+    const QString module = RequireModule(ModuleSection());
+    std::shared_ptr<ISettingsServer> server;
+    {
+        QMutexLocker lock(&FMutex);
+        server = FSettingsServer;
+    }
+    const auto list = RequireServer(server)->GetAll(module);
+    if (!list) return;
+    for (const TServerSetting& setting : *list) SetValue(module, setting.KeyField, setting.KeyValue);
+}
+
+bool TSysVarSettingsVantor::RefreshServerSettings() {
+    const QString version = GetRecVersionR7XOffice();
+    if (version == RecVersion()) return false;
+    GetSettings();
+    SetRecVersion(version);
+    LoadConfigIni();
+    return true;
+}
+
+void TSysVarSettingsVantor::GetSystemSetting() {
+    RequireModule(ModuleSection());
+    // The row limits are not reset: they keep what the last read gave.
+    const int propecMaxRows = PropecImportMaxRows();
+    const int memberMaxRows = MemberImportMaxRows();
+    ResetSwitches();
+    {
+        QMutexLocker lock(&FMutex);
+        FPropecImportMaxRows = propecMaxRows;
+        FMemberImportMaxRows = memberMaxRows;
+    }
+    SetNPSEnabled(true);
+    std::shared_ptr<ISettingsServer> server;
+    {
+        QMutexLocker lock(&FMutex);
+        server = FSettingsServer;
+    }
+    const auto list = RequireServer(server)->GetSystemSetting(kSystemModule);
+    if (list) ApplySystemSettings(*list);
+}
+
+void TSysVarSettingsVantor::ApplySystemSettings(const QList<TServerSetting>& aList) {
+    struct TSwitch {
+        const char* Key;
+        bool TSysVarSettingsVantor::*Flag;
+        int TSysVarSettingsVantor::*Number;
+    };
+    static const TSwitch kSwitches[] = {
+        {"EnablePTSession", &TSysVarSettingsVantor::FEnablePTSession, nullptr},
+        {"EnableParentSupplie", &TSysVarSettingsVantor::FEnableParentSupplie, nullptr},
+        {"EnablePenProd", &TSysVarSettingsVantor::FEnablePenProd, nullptr},
+        {"CheckFingerprint", &TSysVarSettingsVantor::FCheckFingerprint, nullptr},
+        {"DirectDebitLoadAllCustomers", &TSysVarSettingsVantor::FDirectDebitLoadAllCustomers, nullptr},
+        {"EnableMBPay", &TSysVarSettingsVantor::FEnableMBPay, nullptr},
+        {"PropecImportMaxRows", nullptr, &TSysVarSettingsVantor::FPropecImportMaxRows},
+        {"EnableBrevo", &TSysVarSettingsVantor::FEnableBrevo, nullptr},
+        {"NewCalendarEnabled", &TSysVarSettingsVantor::FNewCalendarEnabled, nullptr},
+        {"AccessesForNumberOfDays", &TSysVarSettingsVantor::FAccessesForNumberOfDays, nullptr},
+        {"RequiresADDsignature", &TSysVarSettingsVantor::FRequiresADDsignature, nullptr},
+        {"EventAdvanceNotify", nullptr, &TSysVarSettingsVantor::FEventAdvanceNotify},
+        {"EnableMemberImport", &TSysVarSettingsVantor::FEnableMemberImport, nullptr},
+        {"MemberImportMaxRows", nullptr, &TSysVarSettingsVantor::FMemberImportMaxRows},
+        {"ClassAdvancePriority", &TSysVarSettingsVantor::FClassAdvancePriority, nullptr},
+        {"AIEnabled", &TSysVarSettingsVantor::FEnableAI, nullptr},
+        {"DrinkMachineEnabled", &TSysVarSettingsVantor::FEnableDrinkMachine, nullptr},
+    };
+    QMutexLocker lock(&FMutex);
+    FNPSEnabled = true;
+    for (const TServerSetting& setting : aList) {
+        for (const TSwitch& sw : kSwitches) {
+            if (setting.KeyField != QLatin1String(sw.Key)) continue;
+            bool ok = false;
+            const int value = setting.KeyValue.trimmed().toInt(&ok);
+            // A value that is not a number keeps the switch as it was and the
+            // copy goes on with the next setting.
+            if (!ok) continue;
+            if (sw.Flag) this->*sw.Flag = value == 1;
+            else this->*sw.Number = value;
+        }
+    }
+}
+
+void TSysVarSettingsVantor::ClearClubInfo() {
+    std::shared_ptr<void> old;
+    QMutexLocker lock(&FMutex);
+    old = std::move(FClubOwner);
+    FClub = nullptr;
+    FClubCompanyId.reset();
+    FClubCurrencyCode.clear();
+}
+
+TClub* TSysVarSettingsVantor::Club() const {
+    QMutexLocker lock(&FMutex);
+    return FClub;
+}
+
+void TSysVarSettingsVantor::SetClubCopy(std::shared_ptr<void> aOwner, TClub* aClub, std::optional<int> aCompanyId,
+                                        const QString& aCurrencyCode) {
+    std::shared_ptr<void> old;
+    QMutexLocker lock(&FMutex);
+    old = std::move(FClubOwner);
+    FClubOwner = std::move(aOwner);
+    FClub = aClub;
+    FClubCompanyId = aCompanyId;
+    FClubCurrencyCode = aCurrencyCode;
+}
+
+TDBList<TDocSct>* TSysVarSettingsVantor::DocSctList() const {
+    QMutexLocker lock(&FMutex);
+    return FDocSctList;
+}
+
+TDBList<TDocSett>* TSysVarSettingsVantor::DocSettList() const {
+    QMutexLocker lock(&FMutex);
+    return FDocSettList;
+}
+
+void TSysVarSettingsVantor::SetDocSctList(std::shared_ptr<void> aOwner, TDBList<TDocSct>* aList) {
+    std::shared_ptr<void> old;
+    QMutexLocker lock(&FMutex);
+    old = std::move(FDocSctOwner);
+    FDocSctOwner = std::move(aOwner);
+    FDocSctList = aList;
+}
+
+void TSysVarSettingsVantor::SetDocSettList(std::shared_ptr<void> aOwner, TDBList<TDocSett>* aList) {
+    std::shared_ptr<void> old;
+    QMutexLocker lock(&FMutex);
+    old = std::move(FDocSettOwner);
+    FDocSettOwner = std::move(aOwner);
+    FDocSettList = aList;
+}
+
+void TSysVarSettingsVantor::ClearDocSctAndDocSett() {
+    SetDocSctList(nullptr, nullptr);
+    SetDocSettList(nullptr, nullptr);
+}
+
+TDBList<TTag>* TSysVarSettingsVantor::TagList() const {
+    QMutexLocker lock(&FMutex);
+    return FTagList;
+}
+
+void TSysVarSettingsVantor::SetTagList(std::shared_ptr<void> aOwner, TDBList<TTag>* aList) {
+    std::shared_ptr<void> old;
+    QMutexLocker lock(&FMutex);
+    old = std::move(FTagOwner);
+    FTagOwner = std::move(aOwner);
+    FTagList = aList;
+}
+
+QString TSysVarSettingsVantor::GetFirstLastLetter(const QString& aName) {
+    if (aName.trimmed().isEmpty()) return QString();
+    const QStringList parts = aName.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    QString letters;
+    if (parts.size() == 2) {
+        letters = parts[0].left(1) + parts[1].left(1);
+    } else {
+        letters = parts[0].left(2);
+    }
+    for (QChar& c : letters) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return letters;
+}
+
+namespace {
+
+constexpr quint32 kNoneColor = 0xFF939393u;
+
+const QHash<QString, quint32>& LetterColors() {
+    static const QHash<QString, quint32> table = [] {
+        static const quint32 cycle[13] = {0xFF1ACAE2u, 0xFF954609u, 0xFF11B2C8u, 0xFFB75D19u, 0xFF089BAEu,
+                                          0xFFDB7528u, 0xFF008495u, 0xFFFF8E37u, 0xFF818170u, 0xFFF5842Eu,
+                                          0xFFB77B4Bu, 0xFFEC7B24u, 0xFFE2711Au};
+        QHash<QString, quint32> t;
+        t.insert(QStringLiteral("None"), kNoneColor);
+        for (int i = 0; i < 26; ++i) t.insert(QString(QChar('A' + i)), cycle[i % 13]);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+quint32 TSysVarSettingsVantor::GetColor(const QString& aValue) {
+    const auto& table = LetterColors();
+    if (aValue.size() == 1) return table.value(aValue, kNoneColor);
+    if (aValue.size() == 2) {
+        const auto a = table.constFind(aValue.left(1));
+        const auto b = table.constFind(aValue.mid(1, 1));
+        if (a == table.constEnd() || b == table.constEnd()) return kNoneColor;
+        quint32 result = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const quint32 ca = (*a >> shift) & 0xFFu;
+            const quint32 cb = (*b >> shift) & 0xFFu;
+            result |= ((ca + cb) / 2) << shift;
+        }
+        return result;
+    }
+    return kNoneColor;
+}
+
+quint32 TSysVarSettingsVantor::ShadeOrTintColor(quint32 aColor, double aFactor) {
+    if (aFactor == 0) return aColor;
+    quint32 result = aColor & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int c = static_cast<int>((aColor >> shift) & 0xFFu);
+        const int moved = aFactor > 0 ? c + static_cast<int>(std::trunc(aFactor * (255 - c)))
+                                      : c + static_cast<int>(std::trunc(aFactor * c));
+        result |= static_cast<quint32>(std::clamp(moved, 0, 255)) << shift;
+    }
+    return result;
 }

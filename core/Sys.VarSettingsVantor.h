@@ -7,10 +7,21 @@
 // by a mutex because the login flow reloads them in background tasks while
 // screens read them.
 
+#include "Sys.DateTime.h"
 #include "SysVarConfig.h"
 
+#include <QList>
 #include <QMutex>
 #include <QString>
+#include <memory>
+#include <optional>
+
+class TClub;
+class TDocSct;
+class TDocSett;
+class TTag;
+template <typename T>
+class TDBList;
 
 class TSysVarSettingsVantor : public TSysVarConfig {
 public:
@@ -392,6 +403,60 @@ public:
     void MarkRatingAsked();
     void MarkRatingDone();
 
+    // --- Server settings, account switches and club data ---------------------
+    struct TServerSetting {
+        QString KeyField;
+        QString KeyValue;
+    };
+    // Where the server's settings are read from; the data clients install it.
+    // "No list" from the server is an empty optional.
+    class ISettingsServer {
+    public:
+        virtual ~ISettingsServer() = default;
+        virtual TDateTime GetMaxRecVersion(const QString& aModule) = 0;
+        virtual std::optional<QList<TServerSetting>> GetAll(const QString& aSection) = 0;
+        virtual std::optional<QList<TServerSetting>> GetSystemSetting(const QString& aModule) = 0;
+    };
+    void SetSettingsServer(std::shared_ptr<ISettingsServer> aServer);
+
+    // The version of the module's settings on the server, "yyyy.mm.dd.hh.nn.ss".
+    QString GetRecVersionR7XOffice();
+    // Writes the server's settings of the module into the module section.
+    void GetSettings();
+    // When the server's version differs from RecVersion: copies the settings,
+    // then stores the version (only after the copy succeeded, so a failed copy
+    // is tried again next time) and reads the file again. True when copied.
+    bool RefreshServerSettings();
+    // Fills the account switches from the server's "SrcAPI" settings.
+    void GetSystemSetting();
+    // The switch rules on a list already read (a value that is not a number
+    // leaves that switch at its start value and the others are still read).
+    void ApplySystemSettings(const QList<TServerSetting>& aList);
+
+    // The copy of the club in use (none until LoadClubInfo). The copy is
+    // made by the data layer, which knows the club's classes.
+    void LoadClubInfo(const TClub* aClub);
+    void ClearClubInfo();
+    TClub* Club() const;
+    // The data layer hands over the copy with whatever owns its objects, and
+    // the company id and currency code to keep across reloads of the file.
+    void SetClubCopy(std::shared_ptr<void> aOwner, TClub* aClub, std::optional<int> aCompanyId,
+                     const QString& aCurrencyCode);
+
+    // Caches shared by the screens: owners are kept with the lists.
+    TDBList<TDocSct>* DocSctList() const;
+    TDBList<TDocSett>* DocSettList() const;
+    void SetDocSctList(std::shared_ptr<void> aOwner, TDBList<TDocSct>* aList);
+    void SetDocSettList(std::shared_ptr<void> aOwner, TDBList<TDocSett>* aList);
+    void ClearDocSctAndDocSett();
+    TDBList<TTag>* TagList() const;
+    void SetTagList(std::shared_ptr<void> aOwner, TDBList<TTag>* aList);
+
+    // Avatar letters and colours of people without a photo (ARGB).
+    static QString GetFirstLastLetter(const QString& aName);
+    static quint32 GetColor(const QString& aValue);
+    static quint32 ShadeOrTintColor(quint32 aColor, double aFactor);
+
 private:
     TSysVarSettingsVantor();
     void Create();
@@ -578,4 +643,15 @@ private:
     int FDocumenSettingSupplie = NoDocumentDefault;
     bool FRatingDone = false;
     QString FRatingAskedDate;
+    std::shared_ptr<ISettingsServer> FSettingsServer;
+    std::shared_ptr<void> FClubOwner;
+    TClub* FClub = nullptr;
+    std::optional<int> FClubCompanyId;
+    QString FClubCurrencyCode;
+    std::shared_ptr<void> FDocSctOwner;
+    TDBList<TDocSct>* FDocSctList = nullptr;
+    std::shared_ptr<void> FDocSettOwner;
+    TDBList<TDocSett>* FDocSettList = nullptr;
+    std::shared_ptr<void> FTagOwner;
+    TDBList<TTag>* FTagList = nullptr;
 };

@@ -334,7 +334,7 @@ const QHash<QString, const TClassMeta*>& ProgramClasses() {
     static const QHash<QString, const TClassMeta*> table = [] {
         QHash<QString, const TClassMeta*> t;
         for (const TClassMeta* m : SchemaEntityClasses()) t.insert(m->QualifiedName(), m);
-        for (const TClassMeta* m : SchemaViewClasses()) t.insert(m->QualifiedName(), m);
+        for (const TClassMeta* m : SchemaViewRecordClasses()) t.insert(m->QualifiedName(), m);
         t.insert(TSysResponseTest::StaticMeta.QualifiedName(), &TSysResponseTest::StaticMeta);
         return t;
     }();
@@ -868,7 +868,7 @@ QString MemberText(dom::object aObject, const char* aKey) {
     switch (value.type()) {
         case dom::element_type::OBJECT:
         case dom::element_type::ARRAY: return MinifiedText(value);
-        case dom::element_type::NULL_VALUE: return QString();
+        case dom::element_type::NULL_VALUE: return QStringLiteral("null");  // the text of a JSON null
         default: return ReadText(value);
     }
 }

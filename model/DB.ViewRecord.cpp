@@ -21,7 +21,7 @@ qint64 Full64(const QVariant& aValue) {
 }
 
 double RealOf(const QVariant& aValue, quint16 aRules) {
-    double v = TView::GetFieldDouble(aValue);
+    double v = (aRules & vrAsInt32) ? TView::GetFieldInt(aValue) : TView::GetFieldDouble(aValue);
     if (aRules & vrNegate) v = -v;
     if (aRules & vrRound2) v = Rounded(v, 2);
     else if (aRules & vrRound1) v = Rounded(v, 1);
@@ -39,6 +39,18 @@ void Store(TDBObject& aObject, const TFieldMeta& f, const QVariant& v, quint16 a
     const bool isNull = TView::IsNullValue(v);
     if (isNull && (aRules & (vrNoNull | vrFull64)) && !f.IsNullable()) ThrowNull(f);
     TDBObject* o = &aObject;
+    if (aRules & vrPlain) {
+        // A nullable field that keeps the plain value: never null afterwards.
+        switch (f.Kind) {
+            case TFieldKind::NInt32: f.NInt32(o) = TView::GetFieldInt(v); return;
+            case TFieldKind::NInt64: f.NInt64(o) = Int64Of(v, aRules & vrFull64); return;
+            case TFieldKind::NDouble: f.NDouble(o) = RealOf(v, aRules); return;
+            case TFieldKind::NBool: f.NBool(o) = TView::GetFieldBool(v); return;
+            case TFieldKind::NText: f.NText(o) = TView::GetFieldStr(v); return;
+            case TFieldKind::NDateTime: f.NDateTime(o) = DateOf(v, aRules); return;
+            default: break;
+        }
+    }
     switch (f.Kind) {
         case TFieldKind::Int32: f.Int32(o) = TView::GetFieldInt(v); break;
         case TFieldKind::Int64: f.Int64(o) = Int64Of(v, aRules & vrFull64); break;
@@ -110,6 +122,10 @@ void Apply(TDBObject& aObject, const TViewRowSpec& aSpec, const TViewRow& aRow) 
         Store(aObject, f, aRow.at(i), rules);
         if ((rules & vrTimes) && f.Kind == TFieldKind::Double) f.Double(&aObject) *= multiplier;
     }
+}
+
+void Store(TDBObject& aObject, const char* aField, const QVariant& aValue, quint16 aRules) {
+    Store(aObject, FieldOf(aObject, aField), aValue, aRules);
 }
 
 qint64 Int64Of(const QVariant& aValue, bool aFull64) {

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QVariant>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,10 @@ private:
     std::vector<std::unique_ptr<T>> FOwned;
 };
 
+// The objects an owning record's destructor has freed so far: an object
+// that two of its links hold is freed once.
+using TViewFreed = std::vector<const void*>;
+
 // A nested record (or a link whose object the record owns when the client
 // hands it over with Own()).
 template <typename T>
@@ -47,6 +52,23 @@ public:
         FOwned = std::move(aObject);
         this->Set(FOwned.get());
         return FOwned.get();
+    }
+
+    // The owning record's destructor: frees the object the link holds (the
+    // client made it with new and handed it to an owning record) unless it
+    // was already freed through another link; empties the link.
+    void FreeHeld(TViewFreed& aFreed) {
+        // Compared as base pointers: an object freed through another link
+        // must not be touched again, not even to check its type.
+        TDBObject* held = this->Peek();
+        this->SetObject(nullptr);
+        std::unique_ptr<T> owned = std::move(FOwned);
+        const void* own = owned.get();
+        auto freed = [&](const void* p) { return std::find(aFreed.begin(), aFreed.end(), p) != aFreed.end(); };
+        if (own && freed(own)) (void)owned.release();
+        if (!held || freed(held)) return;
+        aFreed.push_back(held);
+        if (static_cast<const void*>(held) != own) std::unique_ptr<TDBObject> doomed(held);
     }
 
 private:
@@ -66,7 +88,9 @@ enum TViewRowRule : quint8 {
     vrMultiplier = 1 << 7,  // read by the 32-bit rule first, not stored; vrTimes values are multiplied by it
 };
 enum TViewRowRule2 : quint16 {
-    vrTimes = 1 << 8,  // real: multiplied by the row's multiplier
+    vrTimes = 1 << 8,     // real: multiplied by the row's multiplier
+    vrPlain = 1 << 9,     // nullable field read by the plain rule: a null gives a present 0, empty or false
+    vrAsInt32 = 1 << 10,  // real read by the 32-bit integer rule
 };
 
 struct TViewRowColumn {
@@ -92,6 +116,10 @@ namespace ViewRow {
 // exactly one value per column; EConvertError when a value does not convert
 // (a date-time never fails: it gives zero).
 void Apply(TDBObject& aObject, const TViewRowSpec& aSpec, const TViewRow& aRow);
+
+// One value into one field by the row rules (typed constructors whose
+// parameters are row values).
+void Store(TDBObject& aObject, const char* aField, const QVariant& aValue, quint16 aRules);
 
 // The single row rules, for typed constructors that pass values through them.
 qint64 Int64Of(const QVariant& aValue, bool aFull64);

@@ -27,11 +27,22 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exec xvfb-run -a "$0" "$@"
 fi
 
-if [ -x "$bin/vantor-server" ] && [ -x "$bin/Vantor" ]; then
-  "$bin/vantor-server" --demo &
+# The stand-in server keeps its demo database and folders in the run folder.
+run="${VANTOR_RUN_DIR:-$build/run}"
+port="${VANTOR_SERVER_PORT:-8211}"
+mkdir -p "$run/update" "$run/files"
+if [ -x "$bin/vantor-server" ]; then
+  "$bin/vantor-server" --demo --database "$run/vantor-demo.db" --port "$port" --account demo \
+    --deployment "$deploy" --update-folder "$run/update" --files-folder "$run/files" &
   server=$!
   trap 'kill $server 2>/dev/null || true' EXIT
+  echo "Server: http://127.0.0.1:$port (account demo, protocol http)."
+fi
+if [ -x "$bin/Vantor" ]; then
   "$bin/Vantor" "$@"
+elif [ -n "${server:-}" ]; then
+  echo "The back office is not built yet; the server runs until Ctrl+C."
+  wait "$server"
 else
   echo "Built: $(ls "$bin" | tr '\n' ' ')"
   echo "The application server and the back office are not built yet; nothing to start."

@@ -25,7 +25,7 @@ QString CString(const QString& s) {
     return out + QLatin1Char('"');
 }
 
-const QSet<QString> kRules = {"nonull", "full64", "round2", "round1", "start", "end", "neg", "multiplier", "times"};
+const QSet<QString> kRules = {"nonull", "full64", "round2", "round1", "start", "end", "neg", "multiplier", "times", "plain", "int32", "row", "stream"};
 
 bool ParseType(TViewField& f, QString& aError) {
     QString t = f.Type.trimmed();
@@ -34,6 +34,7 @@ bool ParseType(TViewField& f, QString& aError) {
     for (int i = 1; i < parts.size(); ++i) {
         const QString p = parts[i].trimmed();
         if (p == QLatin1String("required")) f.Required = true;
+        else if (p == QLatin1String("secret")) f.Secret = true;
         else {
             aError = QStringLiteral("unknown type flag '%1'").arg(p);
             return false;
@@ -67,6 +68,10 @@ bool ParseType(TViewField& f, QString& aError) {
         return false;
     }
     f.Base = t;
+    if (f.Secret && t != QLatin1String("text")) {
+        aError = QStringLiteral("only a text can be secret");
+        return false;
+    }
     return true;
 }
 
@@ -134,7 +139,7 @@ TViewSchema LoadViews(const QString& aDir, QStringList& aErrors) {
         }
         s.Groups << group;
         static const QSet<QString> recordKeys = {"class", "cpp", "unit", "base", "table", "registered", "fields",
-                                                 "init", "rows", "typed", "note"};
+                                                 "init", "rows", "typed", "note", "owning", "keyReaders"};
         for (const QJsonValue& rv : root.value(QStringLiteral("records")).toArray()) {
             const QJsonObject ro = rv.toObject();
             TViewRecord r;
@@ -179,6 +184,14 @@ TViewSchema LoadViews(const QString& aDir, QStringList& aErrors) {
                 if (!ParseColumns(ro.value(QStringLiteral("typed")).toArray(), r.Typed, err))
                     aErrors << QStringLiteral("%1: %2: %3").arg(name, r.Name, err);
             }
+            if (ro.contains(QStringLiteral("owning"))) {
+                r.HasOwning = true;
+                for (const QJsonValue& v : ro.value(QStringLiteral("owning")).toArray()) r.Owning << v.toString();
+            }
+            for (const QJsonValue& kv : ro.value(QStringLiteral("keyReaders")).toArray()) {
+                const QJsonObject ko = kv.toObject();
+                r.KeyReaders << TKeyReader{ko.value(QStringLiteral("name")).toString(), ko.value(QStringLiteral("result")).toString()};
+            }
             s.Records << r;
         }
     }
@@ -217,20 +230,50 @@ QStringList LintViews(const TViewSchema& s, const QStringList& aEntities) {
             if (!f.Target.isEmpty() && !s.Find(f.Target) && !entities.contains(f.Target))
                 errors << QStringLiteral("%1.%2: target %3 is not described").arg(r.Name, f.Name, f.Target);
         }
-        auto checkColumns = [&](const QList<TRowColumn>& cols, const QString& what) {
+        auto checkColumns = [&](const QList<TRowColumn>& cols, const QString& what, bool typed) {
             for (const TRowColumn& c : cols) {
                 const TViewField* f = FindField(s, r, c.Field);
-                if (!f) errors << QStringLiteral("%1: %2 names unknown field %3").arg(r.Name, what, c.Field);
-                else if (f->Base == QLatin1String("list") || f->Base == QLatin1String("record") || f->Base == QLatin1String("link"))
+                if (!f) {
+                    errors << QStringLiteral("%1: %2 names unknown field %3").arg(r.Name, what, c.Field);
+                    continue;
+                }
+                const bool object = f->Base == QLatin1String("list") || f->Base == QLatin1String("record");
+                if (f->Base == QLatin1String("link") || (object && !typed))
                     errors << QStringLiteral("%1: %2 fills %3, which is not a value").arg(r.Name, what, c.Field);
+                if (!typed && (c.Rules.contains(QLatin1String("row")) || c.Rules.contains(QLatin1String("stream"))))
+                    errors << QStringLiteral("%1: %2: 'row' and 'stream' are rules of typed constructors").arg(r.Name, what);
+                if (c.Rules.contains(QLatin1String("stream")) && f->Base != QLatin1String("blob"))
+                    errors << QStringLiteral("%1: %2: only a blob is read from a stream").arg(r.Name, c.Field);
+                if (object && !c.Rules.isEmpty())
+                    errors << QStringLiteral("%1: %2: a list or record takes no rule").arg(r.Name, c.Field);
             }
         };
         for (const TRowCtor& c : r.Rows) {
-            checkColumns(c.Columns, c.Name);
+            checkColumns(c.Columns, c.Name, false);
             for (const auto& p : c.Sets)
                 if (!FindField(s, r, p.first)) errors << QStringLiteral("%1: %2 sets unknown field %3").arg(r.Name, c.Name, p.first);
         }
-        checkColumns(r.Typed, QStringLiteral("typed constructor"));
+        checkColumns(r.Typed, QStringLiteral("typed constructor"), true);
+        for (const QString& o : r.Owning) {
+            const TViewField* f = FindField(s, r, o);
+            if (!f || (f->Base != QLatin1String("link") && f->Base != QLatin1String("record")))
+                errors << QStringLiteral("%1: owning names %2, which is not a link or record").arg(r.Name, o);
+        }
+        if (r.HasOwning) {
+            const TViewField* f = FindField(s, r, QStringLiteral("FOwnsObjects"));
+            if (!f || f->Base != QLatin1String("bool") || f->Mapped)
+                errors << QStringLiteral("%1: an owning record needs the unmapped Boolean FOwnsObjects").arg(r.Name);
+        }
+        for (const TKeyReader& k : r.KeyReaders) {
+            static const QSet<QString> results = {"variant", "variantOrZero", "int32OrZero", "int32"};
+            const QString link = QLatin1Char('F') + k.Name.mid(3, k.Name.size() - 6);
+            const TViewField* f = k.Name.startsWith(QLatin1String("Get")) && k.Name.endsWith(QLatin1String("Key"))
+                                      ? FindField(s, r, link) : nullptr;
+            if (!f || f->Base != QLatin1String("link"))
+                errors << QStringLiteral("%1: key reader %2 has no link %3").arg(r.Name, k.Name, link);
+            if (!results.contains(k.Result))
+                errors << QStringLiteral("%1: key reader %2: unknown result '%3'").arg(r.Name, k.Name, k.Result);
+        }
         for (const auto& p : r.Init)
             if (!FindField(s, r, p.first)) errors << QStringLiteral("%1: init sets unknown field %2").arg(r.Name, p.first);
     }
@@ -276,6 +319,7 @@ QString Kind(const TViewField& f) {
 QString Flags(const TViewField& f) {
     QStringList fl;
     if (f.Required) fl << QStringLiteral("ffRequired");
+    if (f.Secret) fl << QStringLiteral("ffSecret");
     if (f.Base == QLatin1String("link")) fl << QStringLiteral("ffLazy");
     if (f.Base == QLatin1String("record")) fl << QStringLiteral("ffEager") << QStringLiteral("ffCascadeRemove");
     if (f.Base == QLatin1String("list")) fl << QStringLiteral("ffCascadeRemove");
@@ -285,15 +329,51 @@ QString Flags(const TViewField& f) {
 QString RuleFlags(const TRowColumn& c) {
     static const QMap<QString, QString> m = {{"nonull", "vrNoNull"}, {"full64", "vrFull64"}, {"round2", "vrRound2"},
                                              {"round1", "vrRound1"}, {"start", "vrStartOfDay"}, {"end", "vrEndOfDay"},
-                                             {"neg", "vrNegate"}, {"multiplier", "vrMultiplier"}, {"times", "vrTimes"}};
+                                             {"neg", "vrNegate"}, {"multiplier", "vrMultiplier"}, {"times", "vrTimes"},
+                                             {"plain", "vrPlain"}, {"int32", "vrAsInt32"}};
     QStringList out;
-    for (const QString& r : c.Rules) out << m.value(r);
+    for (const QString& r : c.Rules)
+        if (m.contains(r)) out << m.value(r);
     return out.isEmpty() ? QStringLiteral("vrDefault") : out.join(QLatin1Char('|'));
 }
 
 QString CppOf(const TViewSchema& s, const QString& aTarget) {
     const TViewRecord* r = s.Find(aTarget);
     return r ? r->Cpp : aTarget;
+}
+
+// The record or a base of it has the owning constructor.
+bool IsOwning(const TViewSchema& s, const TViewRecord& r) {
+    for (const TViewRecord* c = &r; c; c = c->Base.isEmpty() ? nullptr : s.Find(c->Base))
+        if (c->HasOwning) return true;
+    return false;
+}
+
+bool DeclaresField(const TViewRecord& r, const QString& aName) {
+    for (const TViewField& f : r.Fields)
+        if (f.Name == aName) return true;
+    return false;
+}
+
+QString TypedParam(const TViewSchema& s, const TViewField& f, const TRowColumn& c) {
+    const QString name = QStringLiteral("a") + f.Property;
+    if (c.Rules.contains(QLatin1String("row"))) return QStringLiteral("const QVariant& ") + name;
+    if (c.Rules.contains(QLatin1String("stream"))) return QStringLiteral("QIODevice& ") + name;
+    if (f.Base == QLatin1String("list")) return QStringLiteral("std::vector<std::unique_ptr<%1>> %2").arg(CppOf(s, f.Target), name);
+    if (f.Base == QLatin1String("record")) return QStringLiteral("std::unique_ptr<%1> %2").arg(CppOf(s, f.Target), name);
+    if (f.Base == QLatin1String("blob")) return QStringLiteral("const QByteArray& ") + name;
+    return QStringLiteral("const %1& %2").arg(ScalarType(f), name);
+}
+
+QString KeyReaderType(const QString& r) {
+    return r.startsWith(QLatin1String("int32")) ? QStringLiteral("qint32") : QStringLiteral("QVariant");
+}
+
+QString KeyReaderFn(const QString& r) {
+    if (r == QLatin1String("variant")) return QStringLiteral("DBKey::OrNull");
+    if (r == QLatin1String("variantOrZero")) return QStringLiteral("DBKey::OrZero");
+    if (r == QLatin1String("int32OrZero")) return QStringLiteral("DBKey::Int32OrZero");
+    return QStringLiteral("DBKey::Int32");
 }
 
 QString MetaOf(const TViewSchema& s, const QString& aTarget) {
@@ -320,15 +400,18 @@ void EmitDecl(const TViewSchema& s, const TViewRecord& r, QString& h) {
     h += QStringLiteral("class %1 : public %2 {\npublic:\n")
              .arg(n, r.Base.isEmpty() ? QStringLiteral("TDBObject") : CppOf(s, r.Base));
     h += QStringLiteral("    %1();\n    ~%1() override;\n").arg(n);
+    if (IsOwning(s, r))
+        h += QStringLiteral("    // The owning constructor: an owning record frees the objects its links hold.\n"
+                            "    explicit %1(bool aOwnsObjects);\n").arg(n);
     if (r.HasTyped) {
         QStringList params;
-        for (const TRowColumn& c : r.Typed) {
-            const TViewField* f = FindField(s, r, c.Field);
-            const QString t = f->Base == QLatin1String("blob") ? QStringLiteral("QByteArray") : ScalarType(*f);
-            params << QStringLiteral("const %1& a%2").arg(t, f->Property);
-        }
+        for (const TRowColumn& c : r.Typed) params << TypedParam(s, *FindField(s, r, c.Field), c);
         h += QStringLiteral("    %1%2(%3);\n").arg(params.size() == 1 ? QStringLiteral("explicit ") : QString(), n, params.join(", "));
     }
+    for (const TKeyReader& k : r.KeyReaders)
+        h += QStringLiteral("    // The key of the link's unread descriptor, without loading the object.\n"
+                            "    %1 %2() const { return %3(F%4); }\n")
+                 .arg(KeyReaderType(k.Result), k.Name, KeyReaderFn(k.Result), k.Name.mid(3, k.Name.size() - 6));
     for (const TRowCtor& c : r.Rows)
         h += QStringLiteral("    // Row values: %1.\n    static std::unique_ptr<%2> %3(const TViewRow& aRow);\n")
                  .arg([&] {
@@ -429,17 +512,53 @@ void EmitDef(const TViewSchema& s, const TViewRecord& r, QString& o) {
              .arg(r.Base.isEmpty() || r.Table.isEmpty() ? QStringLiteral("nullptr") : QStringLiteral("\"Id\""));
     o += QStringLiteral("%1::%1() {").arg(n);
     for (const auto& p : r.Init) o += QStringLiteral(" %1 = %2;").arg(p.first, Number(*FindField(s, r, p.first), p.second));
-    o += QStringLiteral(" }\n%1::~%1() = default;\n").arg(n);
+    o += QStringLiteral(" }\n");
+    if (IsOwning(s, r)) {
+        if (DeclaresField(r, QStringLiteral("FOwnsObjects")))
+            o += QStringLiteral("%1::%1(bool aOwnsObjects) : %1() { FOwnsObjects = aOwnsObjects; }\n").arg(n);
+        else {
+            o += QStringLiteral("%1::%1(bool aOwnsObjects) : %2(aOwnsObjects) {").arg(n, CppOf(s, r.Base));
+            for (const auto& p : r.Init) o += QStringLiteral(" %1 = %2;").arg(p.first, Number(*FindField(s, r, p.first), p.second));
+            o += QStringLiteral(" }\n");
+        }
+    }
+    if (r.Owning.isEmpty()) {
+        o += QStringLiteral("%1::~%1() = default;\n").arg(n);
+    } else {
+        // Each held object once, in the record's order; the base's destructor
+        // then frees what the base holds.
+        o += QStringLiteral("%1::~%1() {\n    if (!OwnsObjects()) return;\n    TViewFreed freed;\n").arg(n);
+        for (const QString& f : r.Owning) o += QStringLiteral("    %1.FreeHeld(freed);\n").arg(f);
+        o += QStringLiteral("}\n");
+    }
     if (r.HasTyped) {
         QStringList params, body;
         for (const TRowColumn& c : r.Typed) {
             const TViewField* f = FindField(s, r, c.Field);
-            const QString t = f->Base == QLatin1String("blob") ? QStringLiteral("QByteArray") : ScalarType(*f);
-            params << QStringLiteral("const %1& a%2").arg(t, f->Property);
+            params << TypedParam(s, *f, c);
             QString v = QStringLiteral("a%1").arg(f->Property);
+            if (c.Rules.contains(QLatin1String("row"))) {
+                body << QStringLiteral("ViewRow::Store(*this, %1, %2, %3);").arg(CString(f->Name), v, RuleFlags(c));
+                continue;
+            }
+            if (c.Rules.contains(QLatin1String("stream"))) {
+                body << QStringLiteral("%1.SetData(%2.readAll());").arg(f->Name, v);
+                continue;
+            }
+            if (f->Base == QLatin1String("list")) {
+                body << QStringLiteral("for (auto& item : %1) %2.Own(std::move(item));").arg(v, f->Name);
+                continue;
+            }
+            if (f->Base == QLatin1String("record")) {
+                body << QStringLiteral("if (%1) %2.Own(std::move(%1));").arg(v, f->Name);
+                continue;
+            }
             const bool real = f->Base == QLatin1String("double") && !f->Nullable;
             if (real && c.Rules.contains(QLatin1String("round2"))) v = QStringLiteral("ViewRow::Rounded(%1, 2)").arg(v);
-            if (real && c.Rules.contains(QLatin1String("round1"))) v = QStringLiteral("ViewRow::Rounded(%1, 1)").arg(v);
+            else if (real && c.Rules.contains(QLatin1String("round1"))) v = QStringLiteral("ViewRow::Rounded(%1, 1)").arg(v);
+            const bool date = f->Base == QLatin1String("datetime") && !f->Nullable;
+            if (date && c.Rules.contains(QLatin1String("start"))) v = QStringLiteral("ViewRow::StartOfDay(%1)").arg(v);
+            else if (date && c.Rules.contains(QLatin1String("end"))) v = QStringLiteral("ViewRow::EndOfDay(%1)").arg(v);
             if (f->Base == QLatin1String("blob")) body << QStringLiteral("%1.SetData(%2);").arg(f->Name, v);
             else body << QStringLiteral("Set%1(%2);").arg(f->Property, v);
         }
@@ -460,7 +579,7 @@ QMap<QString, QString> EmitViews(const TViewSchema& s, const QStringList& aEntit
     QMap<QString, QString> files;
     QString h = QString::fromLatin1(kBanner);
     h += QStringLiteral("#pragma once\n// Every view record, one class per record and unit.\n\n"
-                        "#include \"DB.Schema.h\"\n#include \"DB.ViewRecord.h\"\n\n#include <QByteArray>\n#include <QString>\n#include <memory>\n\n");
+                        "#include \"DB.Schema.h\"\n#include \"DB.ViewRecord.h\"\n\n#include <QByteArray>\n#include <QIODevice>\n#include <QString>\n#include <QVariant>\n#include <memory>\n#include <vector>\n\n");
     for (const TViewRecord& r : s.Records) h += QStringLiteral("class %1;\n").arg(r.Cpp);
     h += QLatin1Char('\n');
     for (const TViewRecord* r : Ordered(s)) EmitDecl(s, *r, h);
@@ -494,10 +613,15 @@ QMap<QString, QString> EmitViews(const TViewSchema& s, const QStringList& aEntit
         files.insert(QStringLiteral("DB.Schema.Views.%1.cpp").arg(g), o);
     }
     QString reg = QString::fromLatin1(kBanner);
-    reg += QStringLiteral("#include \"DB.Schema.Classes.h\"\n#include \"DB.Schema.Views.h\"\n\nnamespace {\nconst TClassMeta* const kViews[] = {\n");
+    reg += QStringLiteral("#include \"DB.Schema.Classes.h\"\n#include \"DB.Schema.Views.h\"\n#include \"Sys.Response.Test.h\"\n\n"
+                          "namespace {\nconst TClassMeta* const kViews[] = {\n");
     int count = 0;
     for (const QString& name : s.Order) {
-        if (name == QLatin1String("TSysResponseTest")) continue;  // registered by the codec's unit
+        if (name == QLatin1String("TSysResponseTest")) {  // hand-written, registered in its place
+            reg += QStringLiteral("    &TSysResponseTest::StaticMeta,\n");
+            ++count;
+            continue;
+        }
         for (const TViewRecord& r : s.Records)
             if (r.Registered && (r.Name == name || r.Cpp == name)) {
                 reg += QStringLiteral("    &%1::StaticMeta,\n").arg(r.Cpp);
@@ -506,9 +630,21 @@ QMap<QString, QString> EmitViews(const TViewSchema& s, const QStringList& aEntit
             }
     }
     if (!count) reg += QStringLiteral("    nullptr,\n");
-    reg += QStringLiteral("};\n}  // namespace\n\nstd::span<const TClassMeta* const> SchemaViewClasses() { return {kViews, %1}; }\n").arg(count);
+    reg += QStringLiteral("};\nconst TClassMeta* const kRecords[] = {\n");
+    for (const TViewRecord& r : s.Records) reg += QStringLiteral("    &%1::StaticMeta,\n").arg(r.Cpp);
+    reg += QStringLiteral("};\n}  // namespace\n\nstd::span<const TClassMeta* const> SchemaViewClasses() { return {kViews, %1}; }\n"
+                          "std::span<const TClassMeta* const> SchemaViewRecordClasses() { return {kRecords, %2}; }\n")
+               .arg(count)
+               .arg(s.Records.size());
     files.insert(QStringLiteral("DB.Schema.Views.gen.cpp"), reg);
     return files;
+}
+
+QString ClassList(const TViewSchema& s) {
+    QStringList names;
+    for (const TViewRecord& r : s.Records) names << r.Unit + QLatin1Char('.') + r.Name;
+    names.sort();
+    return names.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 }  // namespace ViewGen

@@ -19,13 +19,19 @@ struct TViewField {
     QString Base;      // int32 int64 double datetime text bool blob list record link
     bool Nullable = false;
     bool Required = false;
+    bool Secret = false;  // a password or key: logs and dumps redact it
     int Length = 0;
     QString Target;
 };
 
 struct TRowColumn {
     QString Field;
-    QStringList Rules;  // nonull full64 round2 round1 start end neg
+    QStringList Rules;  // nonull full64 round2 round1 start end neg; typed only: row stream
+};
+
+struct TKeyReader {
+    QString Name;    // Get<Link>Key
+    QString Result;  // variant variantOrZero int32OrZero int32
 };
 
 struct TRowCtor {
@@ -47,6 +53,11 @@ struct TViewRecord {
     QList<TRowCtor> Rows;
     QList<TRowColumn> Typed;  // typed constructor parameters
     bool HasTyped = false;
+    // Owning constructor: the links and nested records an owning record frees,
+    // in the order it frees them (empty: it frees nothing of its own).
+    QStringList Owning;
+    bool HasOwning = false;
+    QList<TKeyReader> KeyReaders;
 };
 
 struct TViewSchema {
@@ -61,5 +72,8 @@ TViewSchema LoadViews(const QString& aDir, QStringList& aErrors);
 // aEntities: the entity class names that exist (lazy links and nested entities).
 QStringList LintViews(const TViewSchema& aSchema, const QStringList& aEntities);
 QMap<QString, QString> EmitViews(const TViewSchema& aSchema, const QStringList& aEntities);
+// The unit-qualified wire names of every record, sorted, one a line (the
+// method catalogue checks its content classes against it).
+QString ClassList(const TViewSchema& aSchema);
 
 }  // namespace ViewGen

@@ -14,12 +14,17 @@ void TProxyArg::StoreIn(TDSRestValue& aValue) const {
 
 const TDSRestValue& ProxyExecute(TDSRestConnection* aConnection, std::unique_ptr<TDSRestCommand>& aCommand,
                                  const TProxyMethod& aMethod, std::initializer_list<TProxyArg> aArgs) {
+    return ProxyExecute(aConnection, aCommand, aMethod, aArgs.begin(), aArgs.size());
+}
+
+const TDSRestValue& ProxyExecute(TDSRestConnection* aConnection, std::unique_ptr<TDSRestCommand>& aCommand,
+                                 const TProxyMethod& aMethod, const TProxyArg* aArgs, std::size_t aCount) {
     // A description that does not fit its method is a generator fault: refuse
     // it before anything is made or sent.
-    if (aMethod.Count == 0 || aArgs.size() != aMethod.Count - 1)
+    if (aMethod.Count == 0 || aCount != aMethod.Count - 1)
         throw EArgumentError(QStringLiteral("O método %1 recebeu %2 valores em vez de %3.")
                                  .arg(QLatin1String(aMethod.Text))
-                                 .arg(aArgs.size())
+                                 .arg(aCount)
                                  .arg(aMethod.Count == 0 ? 0 : aMethod.Count - 1));
     if (!aCommand) {
         auto command = aConnection->CreateCommand();
@@ -30,7 +35,7 @@ const TDSRestValue& ProxyExecute(TDSRestConnection* aConnection, std::unique_ptr
     }
     TDSRestParameterList& params = aCommand->Parameters();
     int ordinal = 0;
-    for (const TProxyArg& arg : aArgs) arg.StoreIn(params.GetParameterByOrdinal(ordinal++)->Value());
+    for (std::size_t i = 0; i < aCount; ++i) aArgs[i].StoreIn(params.GetParameterByOrdinal(ordinal++)->Value());
     aCommand->Execute();
     return params.GetParameterByOrdinal(ordinal)->Value();
 }

@@ -54,3 +54,6 @@ private:
 // command stays prepared after a failure.
 const TDSRestValue& ProxyExecute(TDSRestConnection* aConnection, std::unique_ptr<TDSRestCommand>& aCommand,
                                  const TProxyMethod& aMethod, std::initializer_list<TProxyArg> aArgs);
+// The same with inputs counted at run time (the data clients' call engine).
+const TDSRestValue& ProxyExecute(TDSRestConnection* aConnection, std::unique_ptr<TDSRestCommand>& aCommand,
+                                 const TProxyMethod& aMethod, const TProxyArg* aArgs, std::size_t aCount);

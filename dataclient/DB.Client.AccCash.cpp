@@ -1,0 +1,42 @@
+#include "DB.Client.AccCash.h"
+
+namespace {
+
+const TDBClientOp kDelete{"Delete", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
+const TDBClientOp kSaveUpdate{"SaveUpdate", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
+const TDBClientOp kGet{"Get", {{"Id", TDBArgKind::Int32}, {"aDetailed", TDBArgKind::Boolean}}, TDBResultKind::Object, &TAccCash::StaticMeta};
+const TDBClientOp kGetAll{"GetAll", {{"aCompanyID", TDBArgKind::Int32}}, TDBResultKind::List, &TAccCash::StaticMeta};
+const TDBClientOp kGetAccCash{"GetAccCash", {{"aCompanyId", TDBArgKind::Int32}, {"aUserXId", TDBArgKind::Int32}, {"aClubID", TDBArgKind::Int32}}, TDBResultKind::Object, &TAccCash::StaticMeta};
+
+}  // namespace
+
+const TDBClientClass& TDBClientAccCash::ClientClass() {
+    static const TDBClientClass cls{"TDBClientAccCash", "TSMAccCash",
+                                    {&kDelete, &kSaveUpdate, &kGet, &kGetAll, &kGetAccCash},
+                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientAccCash>()); }};
+    return cls;
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientAccCash::Delete(const TAccCash* DBObject) {
+    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientAccCash::SaveUpdate(const TAccCash* DBObject) {
+    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+}
+
+TAccCash* TDBClientAccCash::Get(qint32 Id, bool aDetailed) { return CallObject<TAccCash>(kGet, {Id, aDetailed}); }
+
+std::unique_ptr<TDBList<TAccCash>> TDBClientAccCash::GetAll(qint32 aCompanyID) {
+    return CallList<TAccCash>(kGetAll, {aCompanyID});
+}
+
+QString TDBClientAccCash::GetAccCashDescription(qint32 Id) {
+    // The till read in full stays with this client, as any Get result.
+    const TAccCash* cash = Get(Id, true);
+    return cash ? cash->Description() : QString();
+}
+
+TAccCash* TDBClientAccCash::GetAccCash(qint32 aCompanyId, qint32 aUserXId, qint32 aClubID) {
+    return CallObject<TAccCash>(kGetAccCash, {aCompanyId, aUserXId, aClubID});
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Accounts in general, the common base of cash and bank accounts.
+
+#include "DB.Client.Engine.h"
+#include "DB.Schema.h"
+
+#include <memory>
+
+class TDBClientAccount : public TDBClientT<TDBClientAccount> {
+public:
+    using TDBClientT::TDBClientT;
+    static const TDBClientClass& ClientClass();
+
+    // The writes read their answer as a plain JSON object: none when the
+    // server answers null or nothing; EConvertError when it answers anything
+    // but an object.
+    std::unique_ptr<TSysResponseTest> SaveUpdate(const TAccount* DBObject);
+    std::unique_ptr<TSysResponseTest> Delete(const TAccount* DBObject);
+    TAccount* Get(qint32 Id, bool Detailed);
+    std::unique_ptr<TDBList<TAccount>> GetAll(bool Detailed);
+};

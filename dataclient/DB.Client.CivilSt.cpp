@@ -1,0 +1,33 @@
+#include "DB.Client.CivilSt.h"
+
+namespace {
+
+const TDBClientOp kGet{.Name = "Get", .Params = {{"Id", TDBArgKind::Int32}}, .Result = TDBResultKind::Object, .ResultClass = &TCivilSt::StaticMeta};
+const TDBClientOp kGetAll{.Name = "GetAll", .Params = {}, .Result = TDBResultKind::List, .ResultClass = &TCivilSt::StaticMeta};
+const TDBClientOp kSaveUpdate{.Name = "SaveUpdate", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response, .ResultClass = nullptr};
+const TDBClientOp kDelete{.Name = "Delete", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response, .ResultClass = nullptr};
+
+}  // namespace
+
+const TDBClientClass& TDBClientCivilSt::ClientClass() {
+    static const TDBClientClass k{"TDBClientCivilSt", "TSMCivilSt",
+                                 {&kGet, &kGetAll, &kSaveUpdate, &kDelete},
+                                 [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientCivilSt>()); }};
+    return k;
+}
+
+TCivilSt* TDBClientCivilSt::Get(qint32 Id) {
+    return CallObject<TCivilSt>(kGet, {Id});
+}
+
+std::unique_ptr<TDBList<TCivilSt>> TDBClientCivilSt::GetAll() {
+    return CallList<TCivilSt>(kGetAll, {});
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientCivilSt::SaveUpdate(const TCivilSt* DBObject) {
+    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientCivilSt::Delete(const TCivilSt* DBObject) {
+    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+}

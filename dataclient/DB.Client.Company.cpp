@@ -1,0 +1,33 @@
+#include "DB.Client.Company.h"
+
+namespace {
+
+const TDBClientOp kGet{.Name = "Get", .Params = {{"aCompanyId", TDBArgKind::Int32}, {"aDetailed", TDBArgKind::Boolean}, {"aEagerLoadPhoto", TDBArgKind::Boolean}}, .Result = TDBResultKind::Object, .ResultClass = &TCompany::StaticMeta};
+const TDBClientOp kGetAll{.Name = "GetAll", .Params = {}, .Result = TDBResultKind::List, .ResultClass = &TCompany::StaticMeta};
+const TDBClientOp kSaveUpdate{.Name = "SaveUpdate", .Params = {{"DBObject", TDBArgKind::Object}, {"aUpdatePhoto", TDBArgKind::Boolean}}, .Result = TDBResultKind::Response, .ResultClass = nullptr};
+const TDBClientOp kGetCompany{.Name = "GetCompany", .Params = {{"aCompanyId", TDBArgKind::Int32}}, .Result = TDBResultKind::Object, .ResultClass = &TCompany::StaticMeta};
+
+}  // namespace
+
+const TDBClientClass& TDBClientCompany::ClientClass() {
+    static const TDBClientClass k{"TDBClientCompany", "TSMCompany",
+                                 {&kGet, &kGetAll, &kSaveUpdate, &kGetCompany},
+                                 [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientCompany>()); }};
+    return k;
+}
+
+TCompany* TDBClientCompany::Get(qint32 aCompanyId, bool aDetailed, bool aEagerLoadPhoto) {
+    return CallObject<TCompany>(kGet, {aCompanyId, aDetailed, aEagerLoadPhoto});
+}
+
+std::unique_ptr<TDBList<TCompany>> TDBClientCompany::GetAll() {
+    return CallList<TCompany>(kGetAll, {});
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientCompany::SaveUpdate(const TCompany* DBObject, bool aUpdatePhoto) {
+    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject), aUpdatePhoto});
+}
+
+TCompany* TDBClientCompany::GetCompany(qint32 aCompanyId) {
+    return CallObject<TCompany>(kGetCompany, {aCompanyId});
+}

@@ -1,0 +1,98 @@
+#include "DB.Client.DaiClaP.h"
+
+namespace {
+
+const TDBClientOp kGet{.Name = "Get", .Params = {{"Id", TDBArgKind::Int32}}, .Result = TDBResultKind::Object, .ResultClass = &TDaiClaP::StaticMeta};
+const TDBClientOp kGetAll{.Name = "GetAll", .Params = {}, .Result = TDBResultKind::List, .ResultClass = &TDaiClaP::StaticMeta};
+const TDBClientOp kGetEntityClasses{.Name = "GetEntityClasses", .Params = {{"EntityId", TDBArgKind::Int32}, {"StartDate", TDBArgKind::DateTime}, {"EndDate", TDBArgKind::DateTime}, {"Detailed", TDBArgKind::Boolean}}, .Result = TDBResultKind::List, .ResultClass = &TDaiClaP::StaticMeta};
+const TDBClientOp kGetPresences{.Name = "GetPresences", .Params = {{"DaiClaId", TDBArgKind::Int32}}, .Result = TDBResultKind::CallerList, .ResultClass = &TDaiClaPView::StaticMeta};
+const TDBClientOp kGetByDailyClass{.Name = "GetByDailyClass", .Params = {{"DaiClaId", TDBArgKind::Int32}, {"Detailed", TDBArgKind::Boolean}}, .Result = TDBResultKind::List, .ResultClass = &TDaiClaP::StaticMeta, .ServerMethod = "GetValidTicket"};
+const TDBClientOp kGetClassPresence{.Name = "GetClassPresence", .Params = {{"aStartDate", TDBArgKind::DateTime}, {"aEndDate", TDBArgKind::DateTime}, {"aClassXId", TDBArgKind::Int32}, {"aTrainerXId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}}, .Result = TDBResultKind::List, .ResultClass = &TDaiClaP::StaticMeta};
+const TDBClientOp kGetClassPresenceView{.Name = "GetClassPresenceView", .Params = {{"aStartDate", TDBArgKind::DateTime}, {"aEndDate", TDBArgKind::DateTime}, {"aClassXId", TDBArgKind::Int32}, {"aTrainerXId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}}, .Result = TDBResultKind::List, .ResultClass = &TClassPresenceView::StaticMeta};
+const TDBClientOp kGetDaiClaId{.Name = "GetDaiClaId", .Params = {{"aDaiClaPId", TDBArgKind::Int32}}, .Result = TDBResultKind::Scalar};
+const TDBClientOp kGetValidClassPresenceDetailView{.Name = "GetValidClassPresenceDetailView", .Params = {{"aStartDate", TDBArgKind::DateTime}, {"aEndDate", TDBArgKind::DateTime}, {"aClassXId", TDBArgKind::Int32}, {"aTrainerXId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}}, .Result = TDBResultKind::List, .ResultClass = &TClassPresenceDetailView::StaticMeta};
+const TDBClientOp kGetInvalidClassPresenceDetailView{.Name = "GetInvalidClassPresenceDetailView", .Params = {{"aStartDate", TDBArgKind::DateTime}, {"aEndDate", TDBArgKind::DateTime}, {"aClassXId", TDBArgKind::Int32}, {"aTrainerXId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}}, .Result = TDBResultKind::List, .ResultClass = &TClassPresenceDetailView::StaticMeta};
+const TDBClientOp kGetCancelClassPresenceDetailView{.Name = "GetCancelClassPresenceDetailView", .Params = {{"aStartDate", TDBArgKind::DateTime}, {"aEndDate", TDBArgKind::DateTime}, {"aClassXId", TDBArgKind::Int32}, {"aTrainerXId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}}, .Result = TDBResultKind::List, .ResultClass = &TClassPresenceDetailView::StaticMeta};
+const TDBClientOp kGetValidClassPresenceViewSummary{.Name = "GetValidClassPresenceViewSummary", .Params = {{"aStartDate", TDBArgKind::DateTime}, {"aEndDate", TDBArgKind::DateTime}, {"aClassXId", TDBArgKind::Int32}, {"aTrainerXId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}}, .Result = TDBResultKind::Object, .ResultClass = &TClassPresenceView::StaticMeta};
+const TDBClientOp kGetCancelClassPresenceViewSummary{.Name = "GetCancelClassPresenceViewSummary", .Params = {{"aStartDate", TDBArgKind::DateTime}, {"aEndDate", TDBArgKind::DateTime}, {"aClassXId", TDBArgKind::Int32}, {"aTrainerXId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}}, .Result = TDBResultKind::Object, .ResultClass = &TClassPresenceView::StaticMeta};
+const TDBClientOp kGetInvalidClassPresenceViewSummary{.Name = "GetInvalidClassPresenceViewSummary", .Params = {{"aStartDate", TDBArgKind::DateTime}, {"aEndDate", TDBArgKind::DateTime}, {"aClassXId", TDBArgKind::Int32}, {"aTrainerXId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}}, .Result = TDBResultKind::Object, .ResultClass = &TClassPresenceView::StaticMeta};
+const TDBClientOp kGetCanceledTicket{.Name = "GetCanceledTicket", .Params = {{"DaiClaId", TDBArgKind::Int32}, {"Detailed", TDBArgKind::Boolean}}, .Result = TDBResultKind::List, .ResultClass = &TDaiClaP::StaticMeta};
+const TDBClientOp kGetPresenceCheckAnonymous{.Name = "GetPresenceCheckAnonymous", .Params = {{"aDaiClaId", TDBArgKind::Int32}, {"aIsAnonymous", TDBArgKind::Int32}}, .Result = TDBResultKind::CallerList, .ResultClass = &TDaiClaPView::StaticMeta};
+const TDBClientOp kSubmitScore{.Name = "SubmitScore", .Params = {{"aDaiClaPId", TDBArgKind::Int32}, {"aMemberScore", TDBArgKind::Int32}}, .Result = TDBResultKind::Response};
+
+}  // namespace
+
+const TDBClientClass& TDBClientDaiClaP::ClientClass() {
+    static const TDBClientClass k{"TDBClientDaiClaP", "TSMDaiClaP",
+                                 {&kGet, &kGetAll, &kGetEntityClasses, &kGetPresences, &kGetByDailyClass, &kGetClassPresence, &kGetClassPresenceView, &kGetDaiClaId, &kGetValidClassPresenceDetailView, &kGetInvalidClassPresenceDetailView, &kGetCancelClassPresenceDetailView, &kGetValidClassPresenceViewSummary, &kGetCancelClassPresenceViewSummary, &kGetInvalidClassPresenceViewSummary, &kGetCanceledTicket, &kGetPresenceCheckAnonymous, &kSubmitScore},
+                                 [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientDaiClaP>()); }};
+    return k;
+}
+
+TDaiClaP* TDBClientDaiClaP::Get(qint32 Id) {
+    return CallObject<TDaiClaP>(kGet, {Id});
+}
+
+std::unique_ptr<TDBList<TDaiClaP>> TDBClientDaiClaP::GetAll() {
+    return CallList<TDaiClaP>(kGetAll, {});
+}
+
+std::unique_ptr<TDBList<TDaiClaP>> TDBClientDaiClaP::GetEntityClasses(qint32 EntityId, TDateTime StartDate, TDateTime EndDate, bool Detailed) {
+    return CallList<TDaiClaP>(kGetEntityClasses, {EntityId, StartDate, EndDate, Detailed});
+}
+
+TDBOwnedList<TDaiClaPView> TDBClientDaiClaP::GetPresences(qint32 DaiClaId) {
+    return CallOwnedList<TDaiClaPView>(kGetPresences, {DaiClaId});
+}
+
+std::unique_ptr<TDBList<TDaiClaP>> TDBClientDaiClaP::GetByDailyClass(qint32 DaiClaId, bool Detailed) {
+    return CallList<TDaiClaP>(kGetByDailyClass, {DaiClaId, Detailed});
+}
+
+std::unique_ptr<TDBList<TDaiClaP>> TDBClientDaiClaP::GetClassPresence(TDateTime aStartDate, TDateTime aEndDate, qint32 aClassXId, qint32 aTrainerXId, qint32 aClubId) {
+    return CallList<TDaiClaP>(kGetClassPresence, {aStartDate, aEndDate, aClassXId, aTrainerXId, aClubId});
+}
+
+std::unique_ptr<TDBList<TClassPresenceView>> TDBClientDaiClaP::GetClassPresenceView(TDateTime aStartDate, TDateTime aEndDate, qint32 aClassXId, qint32 aTrainerXId, qint32 aClubId) {
+    return CallList<TClassPresenceView>(kGetClassPresenceView, {aStartDate, aEndDate, aClassXId, aTrainerXId, aClubId});
+}
+
+qint32 TDBClientDaiClaP::GetDaiClaId(qint32 aDaiClaPId) {
+    return CallScalar<qint32>(kGetDaiClaId, {aDaiClaPId});
+}
+
+std::unique_ptr<TDBList<TClassPresenceDetailView>> TDBClientDaiClaP::GetValidClassPresenceDetailView(TDateTime aStartDate, TDateTime aEndDate, qint32 aClassXId, qint32 aTrainerXId, qint32 aClubId) {
+    return CallList<TClassPresenceDetailView>(kGetValidClassPresenceDetailView, {aStartDate, aEndDate, aClassXId, aTrainerXId, aClubId});
+}
+
+std::unique_ptr<TDBList<TClassPresenceDetailView>> TDBClientDaiClaP::GetInvalidClassPresenceDetailView(TDateTime aStartDate, TDateTime aEndDate, qint32 aClassXId, qint32 aTrainerXId, qint32 aClubId) {
+    return CallList<TClassPresenceDetailView>(kGetInvalidClassPresenceDetailView, {aStartDate, aEndDate, aClassXId, aTrainerXId, aClubId});
+}
+
+std::unique_ptr<TDBList<TClassPresenceDetailView>> TDBClientDaiClaP::GetCancelClassPresenceDetailView(TDateTime aStartDate, TDateTime aEndDate, qint32 aClassXId, qint32 aTrainerXId, qint32 aClubId) {
+    return CallList<TClassPresenceDetailView>(kGetCancelClassPresenceDetailView, {aStartDate, aEndDate, aClassXId, aTrainerXId, aClubId});
+}
+
+TClassPresenceView* TDBClientDaiClaP::GetValidClassPresenceViewSummary(TDateTime aStartDate, TDateTime aEndDate, qint32 aClassXId, qint32 aTrainerXId, qint32 aClubId) {
+    return CallObject<TClassPresenceView>(kGetValidClassPresenceViewSummary, {aStartDate, aEndDate, aClassXId, aTrainerXId, aClubId});
+}
+
+TClassPresenceView* TDBClientDaiClaP::GetCancelClassPresenceViewSummary(TDateTime aStartDate, TDateTime aEndDate, qint32 aClassXId, qint32 aTrainerXId, qint32 aClubId) {
+    return CallObject<TClassPresenceView>(kGetCancelClassPresenceViewSummary, {aStartDate, aEndDate, aClassXId, aTrainerXId, aClubId});
+}
+
+TClassPresenceView* TDBClientDaiClaP::GetInvalidClassPresenceViewSummary(TDateTime aStartDate, TDateTime aEndDate, qint32 aClassXId, qint32 aTrainerXId, qint32 aClubId) {
+    return CallObject<TClassPresenceView>(kGetInvalidClassPresenceViewSummary, {aStartDate, aEndDate, aClassXId, aTrainerXId, aClubId});
+}
+
+std::unique_ptr<TDBList<TDaiClaP>> TDBClientDaiClaP::GetCanceledTicket(qint32 DaiClaId, bool Detailed) {
+    return CallList<TDaiClaP>(kGetCanceledTicket, {DaiClaId, Detailed});
+}
+
+TDBOwnedList<TDaiClaPView> TDBClientDaiClaP::GetPresenceCheckAnonymous(qint32 aDaiClaId, qint32 aIsAnonymous) {
+    return CallOwnedList<TDaiClaPView>(kGetPresenceCheckAnonymous, {aDaiClaId, aIsAnonymous});
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientDaiClaP::SubmitScore(qint32 aDaiClaPId, qint32 aMemberScore) {
+    return CallResponse(kSubmitScore, {aDaiClaPId, aMemberScore});
+}

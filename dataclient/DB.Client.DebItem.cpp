@@ -1,0 +1,46 @@
+#include "DB.Client.DebItem.h"
+
+namespace {
+
+const TDBClientOp kGet{"Get", {{"aId", TDBArgKind::Int32}, {"aDetailed", TDBArgKind::Boolean}}, TDBResultKind::Object, &TDebItem::StaticMeta};
+const TDBClientOp kGetAllBy{"GetAllBy", {{"aDebitId", TDBArgKind::Int32}, {"aDetailed", TDBArgKind::Boolean}}, TDBResultKind::List, &TDebItem::StaticMeta};
+const TDBClientOp kGetAllDebitem{.Name = "GetAllDebitem",
+                                 .Params = {{"aDebitId", TDBArgKind::Int32}, {"aItemStateID", TDBArgKind::Int32},
+                                            {"aDetailed", TDBArgKind::Boolean}},
+                                 .Result = TDBResultKind::List, .ResultClass = &TDebItem::StaticMeta,
+                                 .ServerMethod = "GetAllByItemState"};
+const TDBClientOp kGetAllDebitemV2{.Name = "GetAllDebitemV2",
+                                   .Params = {{"aDebitId", TDBArgKind::Int32}, {"aItemStateID", TDBArgKind::Int32}},
+                                   .Result = TDBResultKind::List, .ResultClass = &TDebItemView::StaticMeta,
+                                   .ServerMethod = "GetAllByItemStateV2"};
+const TDBClientOp kGetBetween{"GetBetween",
+                              {{"aCustomId", TDBArgKind::Int32}, {"aBeginProcessing", TDBArgKind::DateTime},
+                               {"aEndProcessing", TDBArgKind::DateTime}},
+                              TDBResultKind::List, &TDebItem::StaticMeta};
+
+}  // namespace
+
+const TDBClientClass& TDBClientDebItem::ClientClass() {
+    static const TDBClientClass cls{"TDBClientDebItem", "TSMDebItem", {&kGet, &kGetAllBy, &kGetAllDebitem, &kGetAllDebitemV2, &kGetBetween},
+                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientDebItem>()); }};
+    return cls;
+}
+
+TDebItem* TDBClientDebItem::Get(qint32 aId, bool aDetailed) { return CallObject<TDebItem>(kGet, {aId, aDetailed}); }
+
+std::unique_ptr<TDBList<TDebItem>> TDBClientDebItem::GetAllBy(qint32 aDebitId, bool aDetailed) {
+    return CallList<TDebItem>(kGetAllBy, {aDebitId, aDetailed});
+}
+
+std::unique_ptr<TDBList<TDebItem>> TDBClientDebItem::GetAllDebitem(qint32 aDebitId, qint32 aItemStateID, bool aDetailed) {
+    return CallList<TDebItem>(kGetAllDebitem, {aDebitId, aItemStateID, aDetailed});
+}
+
+std::unique_ptr<TDBList<TDebItemView>> TDBClientDebItem::GetAllDebitemV2(qint32 aDebitId, qint32 aItemStateID) {
+    return CallList<TDebItemView>(kGetAllDebitemV2, {aDebitId, aItemStateID});
+}
+
+std::unique_ptr<TDBList<TDebItem>> TDBClientDebItem::GetBetween(qint32 aCustomId, TDateTime aBeginProcessing,
+                                                                TDateTime aEndProcessing) {
+    return CallList<TDebItem>(kGetBetween, {aCustomId, aBeginProcessing, aEndProcessing});
+}

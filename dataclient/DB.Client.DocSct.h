@@ -1,0 +1,22 @@
+#pragma once
+// Document sectors: the numbering series of a company or club with their
+// fiscal flags.
+
+#include "DB.Client.Engine.h"
+#include "DB.Schema.h"
+
+#include <memory>
+
+class TDBClientDocSct : public TDBClientT<TDBClientDocSct> {
+public:
+    using TDBClientT::TDBClientT;
+    static const TDBClientClass& ClientClass();
+
+    std::unique_ptr<TSysResponseTest> SaveUpdate(const TDocSct* DBObject);
+    std::unique_ptr<TSysResponseTest> Delete(const TDocSct* DBObject);
+    TDocSct* Get(qint32 Id);
+    // The sectors of every club of the company.
+    std::unique_ptr<TDBList<TDocSct>> GetAll(qint32 aCompanyId);
+    std::unique_ptr<TDBList<TDocSct>> GetAllByCompanyAndClub(qint32 aCompanyId, qint32 aClubId);
+    std::unique_ptr<TDBList<TDocSct>> GetAllEnabledDocSct(qint32 aCompanyId, qint32 aClubId);
+};

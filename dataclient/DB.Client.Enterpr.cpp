@@ -1,0 +1,57 @@
+#include "DB.Client.Enterpr.h"
+
+namespace {
+
+const TDBClientOp kGet{.Name = "Get", .Params = {{"Id", TDBArgKind::Int32}, {"Detailed", TDBArgKind::Boolean}}, .Result = TDBResultKind::Object, .ResultClass = &TEnterpr::StaticMeta};
+const TDBClientOp kGetAll{.Name = "GetAll", .Params = {{"Detailed", TDBArgKind::Boolean}}, .Result = TDBResultKind::List, .ResultClass = &TEnterpr::StaticMeta};
+const TDBClientOp kGetAllView{.Name = "GetAllView", .Params = {{"aDisabled", TDBArgKind::Boolean}}, .Result = TDBResultKind::List, .ResultClass = &TEnterprView::StaticMeta};
+const TDBClientOp kDelete{.Name = "Delete", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response, .ResultClass = &TSysResponseTest::StaticMeta};
+const TDBClientOp kSaveUpdate{.Name = "SaveUpdate", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response, .ResultClass = &TSysResponseTest::StaticMeta};
+const TDBClientOp kGetByName{.Name = "GetByName", .Params = {{"aName", TDBArgKind::String, true}}, .Result = TDBResultKind::List, .ResultClass = &TEnterprView::StaticMeta};
+const TDBClientOp kGetByCustomerCode{.Name = "GetByCustomerCode", .Params = {{"aCustomerCode", TDBArgKind::String, true}, {"Detailed", TDBArgKind::Boolean}}, .Result = TDBResultKind::Object, .ResultClass = &TEnterpr::StaticMeta};
+const TDBClientOp kGetAllCustomerAggregates{.Name = "GetAllCustomerAggregates", .Params = {{"aCustomId", TDBArgKind::Int32}, {"aCustomIdBi", TDBArgKind::Int32}}, .Result = TDBResultKind::List, .ResultClass = &TCustom::StaticMeta};
+
+}  // namespace
+
+const TDBClientClass& TDBClientEnterpr::ClientClass() {
+    static const TDBClientClass k{"TDBClientEnterpr", "TSMEnterpr",
+                                 {&kGet, &kGetAll, &kGetAllView, &kDelete, &kSaveUpdate, &kGetByName, &kGetByCustomerCode, &kGetAllCustomerAggregates},
+                                 [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientEnterpr>()); }};
+    return k;
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientEnterpr::DeleteView(const TEnterprView* DBObject) {
+    return DeleteViewAs<TEnterpr>(DBObject, kDelete);
+}
+
+TEnterpr* TDBClientEnterpr::Get(qint32 Id, bool Detailed) {
+    return CallObject<TEnterpr>(kGet, {Id, Detailed});
+}
+
+std::unique_ptr<TDBList<TEnterpr>> TDBClientEnterpr::GetAll(bool Detailed) {
+    return CallList<TEnterpr>(kGetAll, {Detailed});
+}
+
+std::unique_ptr<TDBList<TEnterprView>> TDBClientEnterpr::GetAllView(bool aDisabled) {
+    return CallList<TEnterprView>(kGetAllView, {aDisabled});
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientEnterpr::Delete(const TEnterpr* DBObject) {
+    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientEnterpr::SaveUpdate(const TEnterpr* DBObject) {
+    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+}
+
+std::unique_ptr<TDBList<TEnterprView>> TDBClientEnterpr::GetByName(const QString& aName) {
+    return CallList<TEnterprView>(kGetByName, {aName});
+}
+
+TEnterpr* TDBClientEnterpr::GetByCustomerCode(const QString& aCustomerCode, bool Detailed) {
+    return CallObject<TEnterpr>(kGetByCustomerCode, {aCustomerCode, Detailed});
+}
+
+std::unique_ptr<TDBList<TCustom>> TDBClientEnterpr::GetAllCustomerAggregates(qint32 aCustomId, qint32 aCustomIdBi) {
+    return CallList<TCustom>(kGetAllCustomerAggregates, {aCustomId, aCustomIdBi});
+}

@@ -1,0 +1,57 @@
+#include "DB.Client.Manager.h"
+
+namespace {
+
+const TDBClientOp kGet{"Get", {{"Id", TDBArgKind::Int32}, {"Detailed", TDBArgKind::Boolean}}, TDBResultKind::Object, &TManager::StaticMeta};
+const TDBClientOp kGetAll{"GetAll", {}, TDBResultKind::List, &TManager::StaticMeta};
+const TDBClientOp kGetAllView{"GetAllView", {{"aDisabled", TDBArgKind::Boolean}}, TDBResultKind::List, &TManagerView::StaticMeta};
+const TDBClientOp kDelete{"Delete", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
+const TDBClientOp kSaveUpdate{"SaveUpdate", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
+const TDBClientOp kGetByName{"GetByName", {{"aName", TDBArgKind::String, true}}, TDBResultKind::List, &TManagerView::StaticMeta};
+const TDBClientOp kGetManagerDashBoardView_V2{.Name = "GetManagerDashBoardView_V2", .Params = {{"aManagerId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}, {"aCompanyId", TDBArgKind::Int32}}, .Result = TDBResultKind::Object, .ResultClass = &TManagerDashboardView::StaticMeta, .Sends = {TDBClientSend::A(2), TDBClientSend::A(1), TDBClientSend::A(0)}};
+const TDBClientOp kUpdatePhoto{"UpdatePhoto", {{"PEntityId", TDBArgKind::Int32}, {"PPhoto", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
+
+}  // namespace
+
+const TDBClientClass& TDBClientManager::ClientClass() {
+    static const TDBClientClass cls{"TDBClientManager", "TSMManager",
+                                    {&kGet, &kGetAll, &kGetAllView, &kDelete, &kSaveUpdate, &kGetByName, &kGetManagerDashBoardView_V2, &kUpdatePhoto},
+                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientManager>()); }};
+    return cls;
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientManager::DeleteView(const TManagerView* DBObject) {
+    return DeleteViewAs<TManager>(DBObject, kDelete);
+}
+
+TManager* TDBClientManager::Get(qint32 Id, bool Detailed) {
+    return CallObject<TManager>(kGet, {Id, Detailed});
+}
+
+std::unique_ptr<TDBList<TManager>> TDBClientManager::GetAll() {
+    return CallList<TManager>(kGetAll, {});
+}
+
+std::unique_ptr<TDBList<TManagerView>> TDBClientManager::GetAllView(bool aDisabled) {
+    return CallList<TManagerView>(kGetAllView, {aDisabled});
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientManager::Delete(const TManager* DBObject) {
+    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientManager::SaveUpdate(const TManager* DBObject) {
+    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+}
+
+std::unique_ptr<TDBList<TManagerView>> TDBClientManager::GetByName(const QString& aName) {
+    return CallList<TManagerView>(kGetByName, {aName});
+}
+
+TManagerDashboardView* TDBClientManager::GetManagerDashBoardView_V2(qint32 aManagerId, qint32 aClubId, qint32 aCompanyId) {
+    return CallObject<TManagerDashboardView>(kGetManagerDashBoardView_V2, {aManagerId, aClubId, aCompanyId});
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientManager::UpdatePhoto(qint32 PEntityId, const TPhoto* PPhoto) {
+    return CallResponse(kUpdatePhoto, {PEntityId, static_cast<const TDBObject*>(PPhoto)});
+}

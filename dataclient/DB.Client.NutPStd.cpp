@@ -1,0 +1,38 @@
+#include "DB.Client.NutPStd.h"
+
+namespace {
+
+const TDBClientOp kSaveUpdate{.Name = "SaveUpdate", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response, .ResultClass = nullptr};
+const TDBClientOp kDelete{.Name = "Delete", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response, .ResultClass = nullptr};
+const TDBClientOp kGet{.Name = "Get", .Params = {{"Id", TDBArgKind::Int32}, {"aDetailed", TDBArgKind::Boolean}}, .Result = TDBResultKind::Object, .ResultClass = &TNutPStd::StaticMeta};
+const TDBClientOp kGetByDescription{.Name = "GetByDescription", .Params = {{"aDescription", TDBArgKind::String, true}, {"aNutrioId", TDBArgKind::Int32}}, .Result = TDBResultKind::List, .ResultClass = &TNutPStd::StaticMeta};
+const TDBClientOp kGetAllByNutrio{.Name = "GetAllByNutrio", .Params = {{"aNutrioId", TDBArgKind::Int32}, {"aDetailed", TDBArgKind::Boolean}}, .Result = TDBResultKind::List, .ResultClass = &TNutPStd::StaticMeta};
+
+}  // namespace
+
+const TDBClientClass& TDBClientNutPStd::ClientClass() {
+    static const TDBClientClass k{"TDBClientNutPStd", "TSMNutPStd",
+                                 {&kSaveUpdate, &kDelete, &kGet, &kGetByDescription, &kGetAllByNutrio},
+                                 [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientNutPStd>()); }};
+    return k;
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientNutPStd::SaveUpdate(const TNutPStd* DBObject) {
+    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientNutPStd::Delete(const TNutPStd* DBObject) {
+    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+}
+
+TNutPStd* TDBClientNutPStd::Get(qint32 Id, bool aDetailed) {
+    return CallObject<TNutPStd>(kGet, {Id, aDetailed});
+}
+
+std::unique_ptr<TDBList<TNutPStd>> TDBClientNutPStd::GetByDescription(const QString& aDescription, qint32 aNutrioId) {
+    return CallList<TNutPStd>(kGetByDescription, {aDescription, aNutrioId});
+}
+
+std::unique_ptr<TDBList<TNutPStd>> TDBClientNutPStd::GetAllByNutrio(qint32 aNutrioId, bool aDetailed) {
+    return CallList<TNutPStd>(kGetAllByNutrio, {aNutrioId, aDetailed});
+}

@@ -1,0 +1,38 @@
+#include "DB.Client.Season.h"
+
+namespace {
+
+const TDBClientOp kDelete{.Name = "Delete", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response};
+const TDBClientOp kGet{.Name = "Get", .Params = {{"Id", TDBArgKind::Int32}}, .Result = TDBResultKind::Object, .ResultClass = &TSeason::StaticMeta};
+const TDBClientOp kGetAll{.Name = "GetAll", .Params = {}, .Result = TDBResultKind::List, .ResultClass = &TSeason::StaticMeta};
+const TDBClientOp kGetByDescription{.Name = "GetByDescription", .Params = {{"aDescription", TDBArgKind::String, true}}, .Result = TDBResultKind::List, .ResultClass = &TSeason::StaticMeta};
+const TDBClientOp kSaveUpdate{.Name = "SaveUpdate", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response};
+
+}  // namespace
+
+const TDBClientClass& TDBClientSeason::ClientClass() {
+    static const TDBClientClass k{"TDBClientSeason", "TSMSeason",
+                                 {&kDelete, &kGet, &kGetAll, &kGetByDescription, &kSaveUpdate},
+                                 [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientSeason>()); }};
+    return k;
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientSeason::Delete(const TSeason* DBObject) {
+    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+}
+
+TSeason* TDBClientSeason::Get(qint32 Id) {
+    return CallObject<TSeason>(kGet, {Id});
+}
+
+std::unique_ptr<TDBList<TSeason>> TDBClientSeason::GetAll() {
+    return CallList<TSeason>(kGetAll, {});
+}
+
+std::unique_ptr<TDBList<TSeason>> TDBClientSeason::GetByDescription(const QString& aDescription) {
+    return CallList<TSeason>(kGetByDescription, {aDescription});
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientSeason::SaveUpdate(const TSeason* DBObject) {
+    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+}

@@ -1,0 +1,47 @@
+#include "DB.Client.Staff.h"
+
+namespace {
+
+const TDBClientOp kGet{"Get", {{"Id", TDBArgKind::Int32}, {"Detailed", TDBArgKind::Boolean}}, TDBResultKind::Object, &TStaff::StaticMeta};
+const TDBClientOp kGetAll{"GetAll", {}, TDBResultKind::List, &TStaff::StaticMeta};
+const TDBClientOp kDelete{"Delete", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
+const TDBClientOp kSaveUpdate{"SaveUpdate", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
+const TDBClientOp kGetByName{"GetByName", {{"aName", TDBArgKind::String, true}}, TDBResultKind::List, &TStaffView::StaticMeta};
+const TDBClientOp kGetAllView{"GetAllView", {{"aDisabled", TDBArgKind::Boolean}}, TDBResultKind::List, &TStaffView::StaticMeta};
+
+}  // namespace
+
+const TDBClientClass& TDBClientStaff::ClientClass() {
+    static const TDBClientClass cls{"TDBClientStaff", "TSMStaff",
+                                    {&kGet, &kGetAll, &kDelete, &kSaveUpdate, &kGetByName, &kGetAllView},
+                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientStaff>()); }};
+    return cls;
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientStaff::DeleteView(const TStaffView* DBObject) {
+    return DeleteViewAs<TStaff>(DBObject, kDelete);
+}
+
+TStaff* TDBClientStaff::Get(qint32 Id, bool Detailed) {
+    return CallObject<TStaff>(kGet, {Id, Detailed});
+}
+
+std::unique_ptr<TDBList<TStaff>> TDBClientStaff::GetAll() {
+    return CallList<TStaff>(kGetAll, {});
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientStaff::Delete(const TStaff* DBObject) {
+    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+}
+
+std::unique_ptr<TSysResponseTest> TDBClientStaff::SaveUpdate(const TStaff* DBObject) {
+    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+}
+
+std::unique_ptr<TDBList<TStaffView>> TDBClientStaff::GetByName(const QString& aName) {
+    return CallList<TStaffView>(kGetByName, {aName});
+}
+
+std::unique_ptr<TDBList<TStaffView>> TDBClientStaff::GetAllView(bool aDisabled) {
+    return CallList<TStaffView>(kGetAllView, {aDisabled});
+}

@@ -1,0 +1,25 @@
+#include "DB.Client.TriggerX.h"
+
+namespace {
+
+// A rule may run for a long time.
+const TDBClientOp kExecute{.Name = "Execute", .Params = {{"aCronId", TDBArgKind::Int32}}, .Result = TDBResultKind::Scalar, .ResultClass = nullptr, .TimeoutMs = 7200000};
+const TDBClientOp kExecuteWithRefDate{.Name = "ExecuteWithRefDate", .Params = {{"aCronId", TDBArgKind::Int32}, {"aRefDate", TDBArgKind::DateTime}}, .Result = TDBResultKind::Scalar, .ResultClass = nullptr};
+
+}  // namespace
+
+const TDBClientClass& TDBClientTriggerX::ClientClass() {
+    static const TDBClientClass k{"TDBClientTriggerX", "TSMTriggerX",
+                                 {&kExecute, &kExecuteWithRefDate},
+                                 [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientTriggerX>()); }};
+    return k;
+}
+
+bool TDBClientTriggerX::ExecuteWithRefDate(qint32 aCronId, TDateTime aRefDate) {
+    return CallScalar<bool>(kExecuteWithRefDate, {aCronId, aRefDate});
+}
+
+bool TDBClientTriggerX::Execute(qint32 aCronId) {
+    (void)CallScalar<bool>(kExecute, {aCronId});
+    return true;
+}

@@ -1,0 +1,74 @@
+#include "Server.Options.h"
+
+QString ServerHelpText() {
+    return QStringLiteral(
+        "vantor-server: local stand-in of the application server and the report server.\n"
+        "\n"
+        "Usage: vantor-server [options]\n"
+        "\n"
+        "  --database FILE        SQLite database file; created with the demo company when missing\n"
+        "                         (default: vantor-demo.db in the current folder)\n"
+        "  --address ADDR         address to listen on (default 127.0.0.1)\n"
+        "  --port N               application server port; 0 picks a free port and prints it\n"
+        "                         (default 8211); the report server listens on port + 1\n"
+        "  --account CODE         account code the clients use as HTTP Basic user (default demo);\n"
+        "                         the password is the deployment's transport prefix and this code\n"
+        "  --deployment FILE      deployment settings file shared with the clients\n"
+        "                         (default: $VANTOR_DEPLOYMENT_FILE, else deployment.ini beside the program)\n"
+        "  --session-minutes N    idle minutes before a session expires (default 20)\n"
+        "  --demo-members N       members of the demo company made in a new database (default 300)\n"
+        "  --no-seed              leave a new database empty (tables only)\n"
+        "  --update-folder DIR    serve DIR as the update server (Beta.txt, the update index, installers)\n"
+        "  --files-folder DIR     the only folder the file explorer methods may read\n"
+        "  --no-report            do not start the report server\n"
+        "  --demo                 print the demo logins and their password after start\n"
+        "  --unserved             print the catalogue methods this server does not serve, and exit\n"
+        "  --help                 print this text, and exit\n");
+}
+
+std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptions& o) {
+    for (int i = 0; i < aArgs.size(); ++i) {
+        const QString& a = aArgs.at(i);
+        auto value = [&](QString& aOut) -> std::optional<QString> {
+            if (i + 1 >= aArgs.size()) return QStringLiteral("%1 needs a value").arg(a);
+            aOut = aArgs.at(++i);
+            return std::nullopt;
+        };
+        auto number = [&](int aMin, int aMax, int& aOut) -> std::optional<QString> {
+            QString text;
+            if (auto e = value(text)) return e;
+            bool ok = false;
+            const int n = text.toInt(&ok);
+            if (!ok || n < aMin || n > aMax)
+                return QStringLiteral("%1: %2 is not a number from %3 to %4").arg(a, text).arg(aMin).arg(aMax);
+            aOut = n;
+            return std::nullopt;
+        };
+        std::optional<QString> error;
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) o.PrintHelp = true;
+        else if (a == QLatin1String("--unserved")) o.PrintUnserved = true;
+        else if (a == QLatin1String("--demo")) o.Demo = true;
+        else if (a == QLatin1String("--no-seed")) o.Seed = false;
+        else if (a == QLatin1String("--no-report")) o.Report = false;
+        else if (a == QLatin1String("--database")) error = value(o.Database);
+        else if (a == QLatin1String("--account")) error = value(o.Account);
+        else if (a == QLatin1String("--deployment")) error = value(o.DeploymentFile);
+        else if (a == QLatin1String("--update-folder")) error = value(o.UpdateFolder);
+        else if (a == QLatin1String("--files-folder")) error = value(o.FilesFolder);
+        else if (a == QLatin1String("--address")) {
+            QString text;
+            error = value(text);
+            if (!error && !o.Address.setAddress(text)) error = QStringLiteral("--address: %1 is not an address").arg(text);
+        } else if (a == QLatin1String("--port")) {
+            int n = 0;
+            error = number(0, 65534, n);
+            o.Port = static_cast<quint16>(n);
+        } else if (a == QLatin1String("--session-minutes")) error = number(1, 24 * 60, o.SessionMinutes);
+        else if (a == QLatin1String("--demo-members")) error = number(0, 1000000, o.DemoMembers);
+        else error = QStringLiteral("unknown option %1 (see --help)").arg(a);
+        if (error) return error;
+    }
+    if (o.Account.isEmpty()) return QStringLiteral("--account may not be empty");
+    if (o.Database.isEmpty()) o.Database = QStringLiteral("vantor-demo.db");
+    return std::nullopt;
+}

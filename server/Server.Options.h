@@ -1,0 +1,36 @@
+#pragma once
+// The stand-in server's options, from the command line.
+
+#include <QHostAddress>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct TServerOptions {
+    QHostAddress Address = QHostAddress(QHostAddress::LocalHost);
+    // 0: any free port (printed at start).
+    quint16 Port = 8211;
+    QString Database;
+    // The HTTP Basic user the clients present (their account code).
+    QString Account = QStringLiteral("demo");
+    // The deployment file (transport-password prefix and digest salt); empty:
+    // the usual lookup (VANTOR_DEPLOYMENT_FILE, or beside the executable).
+    QString DeploymentFile;
+    // Idle minutes before a session expires.
+    int SessionMinutes = 20;
+    // Members of the demo company made when the database is new.
+    int DemoMembers = 300;
+    bool Seed = true;
+    // Folders served as the update server and browsed by the file explorer; empty: none.
+    QString UpdateFolder;
+    QString FilesFolder;
+    bool Report = true;
+    bool PrintUnserved = false;
+    bool PrintHelp = false;
+    bool Demo = false;  // print the demo logins after start
+};
+
+// The text of --help.
+QString ServerHelpText();
+// Reads the arguments (without the program name); the error text when they are wrong.
+std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptions& aOptions);

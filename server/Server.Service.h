@@ -1,0 +1,94 @@
+#pragma once
+// What the stand-in server answers, apart from HTTP: a request (verb, raw
+// path, headers, body) in, a reply (status, body, session header) out. The
+// HTTP front end (Server.Http.h) only moves bytes.
+//
+// Every request is checked against the account's HTTP Basic credentials;
+// every method but the sign-in and the connection test needs a live session
+// ("Pragma: dssession=..."), else it is answered 403 {"SessionExpired": ...}.
+// Each call runs in one database transaction.
+
+#include "Server.Options.h"
+#include "Server.Store.h"
+#include "Sys.Exceptions.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+struct TRestRoute;
+
+// An error answered to the client: the HTTP status and the text of "error".
+class EServerReply : public ESysError {
+public:
+    EServerReply(int aStatus, const QString& aMessage) : ESysError(aMessage), FStatus(aStatus) {}
+    int Status() const { return FStatus; }
+
+private:
+    int FStatus;
+};
+
+struct TServerRequest {
+    QByteArray Verb;
+    QByteArray Path;  // raw, as sent
+    QByteArray Authorization;
+    QByteArray Pragma;
+    QByteArray Body;
+};
+
+struct TServerReply {
+    int Status = 200;
+    QByteArray ContentType = "application/json; charset=UTF-8";
+    QByteArray Body;
+    QByteArray Pragma;  // "dssession=..." when a session starts
+};
+
+struct TServerSession {
+    QString Id;
+    qint64 UserXId = 0;
+    QString DeviceId;
+    TDateTime Created;
+    QElapsedTimer Idle;
+};
+
+class TVantorService {
+public:
+    // Opens (and, when new and asked to, seeds) the database.
+    explicit TVantorService(const TServerOptions& aOptions);
+    ~TVantorService();
+
+    TServerReply Handle(const TServerRequest& aRequest);
+    // The report server's requests.
+    TServerReply HandleReport(const TServerRequest& aRequest);
+    // A GET of the update folder ("/Beta.txt", ...); status 404 when absent.
+    TServerReply HandleUpdateFile(const QByteArray& aPath) const;
+
+    TServerStore& Store() { return *FStore; }
+    const TServerOptions& Options() const { return FOptions; }
+
+    // Ends every session at once (as a long idle time would).
+    void ExpireSessions();
+    int SessionCount() const;
+    // Ends one session; false when there is none of that id.
+    bool EndSession(const QString& aId);
+
+    // "Class.Method" of every catalogue method not served yet.
+    static QStringList UnservedMethods();
+    // The demo logins (e-mail, role) and their password.
+    static QStringList DemoLogins();
+    static QString DemoPassword();
+
+    struct TImpl;
+
+private:
+    TServerOptions FOptions;
+    std::unique_ptr<TServerStore> FStore;
+    mutable QMutex FSessionMutex;
+    QHash<QString, std::shared_ptr<TServerSession>> FSessions;
+    friend struct TImpl;
+    friend struct TCallContext;
+};

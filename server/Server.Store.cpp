@@ -1,0 +1,554 @@
+#include "Server.Store.h"
+
+#include "DB.Proxy.h"
+#include "DB.Schema.Classes.h"
+#include "DB.Schema.Sql.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace {
+
+QString Quote(const QString& aName) { return QLatin1Char('"') + aName + QLatin1Char('"'); }
+
+// The owned sub-records of an entity nest a few levels at most; the guard
+// stops a corrupt cycle of owned objects from recursing without end.
+constexpr int kMaxOwnedDepth = 16;
+
+bool IsRecVersion(const TFieldMeta& f) {
+    return f.Kind == TFieldKind::DateTime && QLatin1String(f.Name).compare(QLatin1String("FRecVersion"), Qt::CaseInsensitive) == 0;
+}
+
+qint64 KeyOf(const TDBObject* aObject) {
+    const TFieldMeta* key = aObject->ClassMeta().KeyField();
+    if (!key) return 0;
+    auto* o = const_cast<TDBObject*>(aObject);
+    return key->Kind == TFieldKind::Int32 ? key->Int32(o) : key->Int64(o);
+}
+
+void SetKey(TDBObject* aObject, qint64 aId) {
+    const TFieldMeta* key = aObject->ClassMeta().KeyField();
+    if (!key) return;
+    if (key->Kind == TFieldKind::Int32) key->Int32(aObject) = static_cast<qint32>(aId);
+    else key->Int64(aObject) = aId;
+}
+
+QVariant ScalarValue(const TFieldMeta& f, TDBObject* o) {
+    switch (f.Kind) {
+    case TFieldKind::Int32: return f.Int32(o);
+    case TFieldKind::Int64: return f.Int64(o);
+    case TFieldKind::Double: return f.Double(o);
+    case TFieldKind::Bool: return f.Bool(o) ? 1 : 0;
+    case TFieldKind::Text: return f.Text(o);
+    case TFieldKind::DateTime: return f.DateTime(o).Ms();
+    case TFieldKind::Enum: return f.EnumOrdinal(o);
+    case TFieldKind::NInt32: return f.NInt32(o).HasValue() ? QVariant(f.NInt32(o).Value()) : QVariant();
+    case TFieldKind::NInt64: return f.NInt64(o).HasValue() ? QVariant(f.NInt64(o).Value()) : QVariant();
+    case TFieldKind::NDouble: return f.NDouble(o).HasValue() ? QVariant(f.NDouble(o).Value()) : QVariant();
+    case TFieldKind::NBool: return f.NBool(o).HasValue() ? QVariant(f.NBool(o).Value() ? 1 : 0) : QVariant();
+    case TFieldKind::NText: return f.NText(o).HasValue() ? QVariant(f.NText(o).Value()) : QVariant();
+    case TFieldKind::NDateTime:
+        return f.NDateTime(o).HasValue() ? QVariant(f.NDateTime(o).Value().Ms()) : QVariant();
+    case TFieldKind::Blob: {
+        const QByteArray& data = f.Blob(o).RawData();
+        if (data.isEmpty()) return f.IsRequired() ? QVariant(QByteArray("")) : QVariant();
+        return data;
+    }
+    case TFieldKind::Link:
+    case TFieldKind::List: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void TServerStore::SetScalar(const TFieldMeta& f, TDBObject* o, const QVariant& v) {
+    const bool null = v.isNull();
+    switch (f.Kind) {
+    case TFieldKind::Int32: f.Int32(o) = v.toInt(); break;
+    case TFieldKind::Int64: f.Int64(o) = v.toLongLong(); break;
+    case TFieldKind::Double: f.Double(o) = v.toDouble(); break;
+    case TFieldKind::Bool: f.Bool(o) = v.toInt() != 0; break;
+    case TFieldKind::Text: f.Text(o) = v.toString(); break;
+    case TFieldKind::DateTime: f.DateTime(o) = TDateTime::FromMs(v.toLongLong()); break;
+    case TFieldKind::Enum: f.EnumOrdinal(o) = v.toInt(); break;
+    case TFieldKind::NInt32: if (null) f.NInt32(o).Clear(); else f.NInt32(o) = v.toInt(); break;
+    case TFieldKind::NInt64: if (null) f.NInt64(o).Clear(); else f.NInt64(o) = v.toLongLong(); break;
+    case TFieldKind::NDouble: if (null) f.NDouble(o).Clear(); else f.NDouble(o) = v.toDouble(); break;
+    case TFieldKind::NBool: if (null) f.NBool(o).Clear(); else f.NBool(o) = v.toInt() != 0; break;
+    case TFieldKind::NText: if (null) f.NText(o).Clear(); else f.NText(o) = v.toString(); break;
+    case TFieldKind::NDateTime:
+        if (null) f.NDateTime(o).Clear();
+        else f.NDateTime(o) = TDateTime::FromMs(v.toLongLong());
+        break;
+    case TFieldKind::Blob: f.Blob(o).SetData(null ? QByteArray() : v.toByteArray()); break;
+    case TFieldKind::Link:
+    case TFieldKind::List: break;
+    }
+}
+
+namespace {
+
+bool IsEmptySecret(const TFieldMeta& f, TDBObject* o) {
+    if (!f.IsSecret()) return false;
+    if (f.Kind == TFieldKind::Text) return f.Text(o).isEmpty();
+    if (f.Kind == TFieldKind::NText) return f.NText(o).ValueOr(QString()).isEmpty();
+    return false;
+}
+
+// The classes that derive directly from each class.
+const QHash<const TClassMeta*, QList<const TClassMeta*>>& Subclasses() {
+    static const auto map = [] {
+        QHash<const TClassMeta*, QList<const TClassMeta*>> m;
+        for (const TClassMeta* c : SchemaEntityClasses())
+            if (c->Base) m[c->Base].append(c);
+        return m;
+    }();
+    return map;
+}
+
+using TLoadCache = QHash<QPair<const TClassMeta*, qint64>, TDBObject*>;
+thread_local TLoadCache* tLoadCache = nullptr;
+
+QAtomicInteger<quint64> gConnectionSerial;
+
+}  // namespace
+
+TServerStore::TServerStore(const QString& aFileName) {
+    FConnectionName = QStringLiteral("vantor-server-%1").arg(++gConnectionSerial);
+    FIsNew = !QFileInfo::exists(aFileName) || QFileInfo(aFileName).size() == 0;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnectionName);
+    db.setDatabaseName(aFileName);
+    if (!db.open()) throw EStoreError(QStringLiteral("Não foi possível abrir a base de dados %1: %2")
+                                          .arg(aFileName, db.lastError().text()));
+    for (const char* pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+        QSqlQuery q(db);
+        if (!q.exec(QString::fromLatin1(pragma))) Fail(q);
+    }
+    if (FIsNew) {
+        Begin();
+        try {
+            for (const char* sql : SchemaSqlStatements()) {
+                QSqlQuery q(db);
+                if (!q.exec(QString::fromUtf8(sql))) Fail(q);
+            }
+            Commit();
+        } catch (...) {
+            Rollback();
+            throw;
+        }
+    }
+}
+
+TServerStore::~TServerStore() {
+    FStatements.clear();
+    {
+        QSqlDatabase db = QSqlDatabase::database(FConnectionName, false);
+        if (db.isOpen()) db.close();
+    }
+    QSqlDatabase::removeDatabase(FConnectionName);
+}
+
+QSqlDatabase TServerStore::Database() const { return QSqlDatabase::database(FConnectionName, false); }
+
+void TServerStore::Begin() {
+    QSqlQuery q(Database());
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) Fail(q);
+}
+
+void TServerStore::Commit() {
+    // A cached statement left mid-way would keep the transaction busy.
+    for (const auto& statement : std::as_const(FStatements)) statement->finish();
+    QSqlQuery q(Database());
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        // A deferred link check failed: the transaction is still open.
+        const QString text = q.lastError().databaseText();
+        Rollback();
+        if (text.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
+            throw EStoreForeignKeyError(
+                QStringLiteral("Não é possível gravar ou remover o registo: existem registos associados."));
+        throw EStoreError(QStringLiteral("Erro da base de dados: %1").arg(text));
+    }
+}
+
+void TServerStore::Rollback() {
+    for (const auto& statement : std::as_const(FStatements)) statement->finish();
+    QSqlQuery q(Database());
+    q.exec(QStringLiteral("ROLLBACK"));
+}
+
+void TServerStore::Fail(const QSqlQuery& aQuery) const {
+    const QString text = aQuery.lastError().databaseText();
+    // "UNIQUE constraint failed: UserX.UserEmail, ..."
+    if (text.startsWith(QLatin1String("UNIQUE constraint failed"))) {
+        const QString cols = text.section(QLatin1Char(':'), 1).trimmed();
+        const QString table = cols.section(QLatin1Char('.'), 0, 0);
+        QStringList names;
+        for (const QString& c : cols.split(QLatin1Char(','))) names << c.trimmed().section(QLatin1Char('.'), 1);
+        throw EStoreUniqueError(
+            QStringLiteral("Já existe um registo com o mesmo valor (violation of UNIQUE KEY constraint \"UQ_%1_%2\" on table \"%1\").")
+                .arg(table, names.join(QLatin1Char('_'))));
+    }
+    if (text.startsWith(QLatin1String("NOT NULL constraint failed")))
+        throw EStoreError(QStringLiteral("Campo obrigatório em falta: %1.").arg(text.section(QLatin1Char(':'), 1).trimmed()));
+    if (text.startsWith(QLatin1String("CHECK constraint failed")))
+        throw EStoreError(QStringLiteral("Texto demasiado longo: %1.").arg(text.section(QLatin1Char(':'), 1).trimmed()));
+    if (text.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
+        throw EStoreForeignKeyError(QStringLiteral("Não é possível gravar ou remover o registo: existem registos associados."));
+    throw EStoreError(QStringLiteral("Erro da base de dados: %1").arg(text));
+}
+
+QSqlQuery& TServerStore::Run(const QString& aSql, const QVariantList& aValues) {
+    auto& slot = FStatements[aSql];
+    if (!slot) {
+        slot = std::make_shared<QSqlQuery>(Database());
+        slot->setForwardOnly(true);
+        if (!slot->prepare(aSql)) {
+            const QSqlQuery failed = *slot;
+            FStatements.remove(aSql);
+            Fail(failed);
+        }
+    }
+    QSqlQuery& q = *slot;
+    q.finish();
+    for (int i = 0; i < aValues.size(); ++i) q.bindValue(i, aValues.at(i));
+    if (!q.exec()) Fail(q);
+    return q;
+}
+
+QString TServerStore::Table(const TClassMeta& aClass) { return Quote(QString::fromLatin1(aClass.Table)); }
+
+QList<const TClassMeta*> TServerStore::Chain(const TClassMeta& aClass) {
+    QList<const TClassMeta*> chain;
+    for (const TClassMeta* c = &aClass; c; c = c->Base) chain.prepend(c);
+    return chain;
+}
+
+const TClassMeta* TServerStore::FindEntityClass(QStringView aName) {
+    static const auto byName = [] {
+        QHash<QString, const TClassMeta*> m;
+        for (const TClassMeta* c : SchemaEntityClasses()) {
+            m.insert(c->ClassName(), c);
+            m.insert(c->QualifiedName(), c);
+        }
+        return m;
+    }();
+    return byName.value(aName.toString(), nullptr);
+}
+
+qint64 TServerStore::NextKey(const TClassMeta& aClass) {
+    const TClassMeta& root = aClass.RootMeta();
+    if (!root.Sequence) throw EStoreError(QStringLiteral("A classe %1 não tem sequência de chaves.").arg(root.ClassName()));
+    QSqlQuery& q = Run(QStringLiteral("UPDATE %1 SET \"Value\" = \"Value\" + 1 WHERE \"Name\" = ? RETURNING \"Value\"")
+                           .arg(Quote(QString::fromLatin1(SchemaSqlSequenceTable()))),
+                       {QString::fromLatin1(root.Sequence)});
+    if (!q.next()) throw EStoreError(QStringLiteral("Sequência em falta: %1").arg(QString::fromLatin1(root.Sequence)));
+    const qint64 value = q.value(0).toLongLong();
+    q.finish();
+    return value;
+}
+
+const TClassMeta& TServerStore::MostDerived(const TClassMeta& aClass, qint64 aId) {
+    const TClassMeta* current = &aClass;
+    for (;;) {
+        const auto subs = Subclasses().value(current);
+        const TClassMeta* next = nullptr;
+        for (const TClassMeta* s : subs) {
+            QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(*s)), {aId});
+            const bool found = q.next();
+            q.finish();
+            if (found) {
+                next = s;
+                break;
+            }
+        }
+        if (!next) return *current;
+        current = next;
+    }
+}
+
+TDBObject* TServerStore::Load(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena) {
+    TLoadCache cache;
+    TLoadCache* outer = tLoadCache;
+    tLoadCache = &cache;
+    try {
+        TDBObject* o = LoadAt(aClass, aId, aArena, 0);
+        tLoadCache = outer;
+        return o;
+    } catch (...) {
+        tLoadCache = outer;
+        throw;
+    }
+}
+
+TDBObject* TServerStore::LoadAt(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena, int aDepth) {
+    const TClassMeta& root = aClass.RootMeta();
+    if (tLoadCache) {
+        if (TDBObject* known = tLoadCache->value({&root, aId}, nullptr)) return known;
+    }
+    {
+        QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(aClass)), {aId});
+        const bool found = q.next();
+        q.finish();
+        if (!found) return nullptr;
+    }
+    const TClassMeta& actual = MostDerived(aClass, aId);
+    TDBObject* object = aArena.Adopt(actual.Create());
+    if (tLoadCache) tLoadCache->insert({&root, aId}, object);
+    for (const TClassMeta* level : Chain(actual)) FillLevel(*level, object, aId, aArena, aDepth);
+    return object;
+}
+
+void TServerStore::FillLevel(const TClassMeta& aLevel, TDBObject* aObject, qint64 aId, TObjectArena& aArena,
+                             int aDepth) {
+    struct TPendingLink {
+        const TFieldMeta* Field;
+        qint64 Key;
+    };
+    QList<TPendingLink> links;
+    {
+        QSqlQuery& q = Run(QStringLiteral("SELECT * FROM %1 WHERE \"Id\" = ?").arg(Table(aLevel)), {aId});
+        if (!q.next()) {
+            q.finish();
+            return;
+        }
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < aLevel.FieldCount; ++i) {
+            const TFieldMeta& f = aLevel.Fields[i];
+            if (f.Kind == TFieldKind::List) continue;
+            const int col = rec.indexOf(f.ColumnName());
+            if (col < 0) continue;
+            const QVariant v = q.value(col);
+            if (f.Kind == TFieldKind::Link) {
+                if (!v.isNull()) links.append({&f, v.toLongLong()});
+                continue;
+            }
+            // Secrets never leave the server.
+            if (f.IsSecret()) continue;
+            TServerStore::SetScalar(f, aObject, v);
+        }
+        q.finish();
+    }
+    const QString ownerClass = aObject->ClassMeta().ClassName();
+    for (const TPendingLink& l : links) {
+        const TFieldMeta& f = *l.Field;
+        TDBLinkBase& link = f.Link(aObject);
+        const bool owned = f.Is(ffCascadeRemove);
+        if (f.TargetMeta && (owned || aDepth < 1)) {
+            if (TDBObject* target = LoadAt(*f.TargetMeta, l.Key, aArena, owned ? aDepth : aDepth + 1)) {
+                link.SetObject(target);
+                continue;
+            }
+        }
+        link.SetDescriptor({QStringLiteral("single"), QVariant(l.Key), ownerClass, f.FieldName()});
+    }
+    for (int i = 0; i < aLevel.FieldCount; ++i) {
+        const TFieldMeta& f = aLevel.Fields[i];
+        if (f.Kind != TFieldKind::List) continue;
+        TDBListBase& list = f.List(aObject);
+        if (!f.Is(ffCascadeRemove) || !f.TargetMeta || !f.BackField) {
+            list.SetDescriptor({QStringLiteral("list"), QVariant(aId), ownerClass, f.FieldName()});
+            continue;
+        }
+        const TFieldMeta* back = f.TargetMeta->FindField(f.BackField);
+        if (!back) continue;
+        const QString sql = QStringLiteral("SELECT \"Id\" FROM %1 WHERE %2 = ? ORDER BY \"Id\"")
+                                .arg(Table(*f.TargetMeta), Quote(back->ColumnName()));
+        QList<qint64> keys;
+        {
+            QSqlQuery& q = Run(sql, {aId});
+            while (q.next()) keys.append(q.value(0).toLongLong());
+            q.finish();
+        }
+        for (qint64 k : keys) {
+            if (TDBObject* item = LoadAt(*f.TargetMeta, k, aArena, aDepth)) list.AddObject(item);
+        }
+    }
+}
+
+QList<qint64> TServerStore::Keys(const TClassMeta& aClass, const QString& aWhere, const QVariantList& aValues,
+                                 int aLimit, int aOffset) {
+    QString sql = QStringLiteral("SELECT \"Id\" FROM %1").arg(Table(aClass));
+    if (!aWhere.isEmpty()) sql += QStringLiteral(" WHERE ") + aWhere;
+    sql += QStringLiteral(" ORDER BY \"Id\"");
+    QVariantList values = aValues;
+    if (aLimit >= 0) {
+        sql += QStringLiteral(" LIMIT ? OFFSET ?");
+        values << aLimit << qMax(0, aOffset);
+    }
+    QList<qint64> keys;
+    QSqlQuery& q = Run(sql, values);
+    while (q.next()) keys.append(q.value(0).toLongLong());
+    q.finish();
+    return keys;
+}
+
+qint64 TServerStore::Count(const TClassMeta& aClass, const QString& aWhere, const QVariantList& aValues) {
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(Table(aClass));
+    if (!aWhere.isEmpty()) sql += QStringLiteral(" WHERE ") + aWhere;
+    QSqlQuery& q = Run(sql, aValues);
+    const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return n;
+}
+
+QList<TDBObject*> TServerStore::LoadAll(const TClassMeta& aClass, TObjectArena& aArena, const QString& aWhere,
+                                        const QVariantList& aValues, int aLimit, int aOffset) {
+    QList<TDBObject*> out;
+    TLoadCache cache;
+    TLoadCache* outer = tLoadCache;
+    tLoadCache = &cache;
+    try {
+        for (qint64 k : Keys(aClass, aWhere, aValues, aLimit, aOffset))
+            if (TDBObject* o = LoadAt(aClass, k, aArena, 0)) out.append(o);
+    } catch (...) {
+        tLoadCache = outer;
+        throw;
+    }
+    tLoadCache = outer;
+    return out;
+}
+
+qint64 TServerStore::Save(TDBObject* aObject) { return SaveAt(aObject, 0); }
+
+qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard) {
+    if (aGuard > kMaxOwnedDepth) throw EStoreError(QStringLiteral("Registos encadeados em demasia."));
+    const TClassMeta& meta = aObject->ClassMeta();
+    if (meta.Kind != TClassKind::Entity || !meta.Table)
+        throw EStoreError(QStringLiteral("A classe %1 não é gravável.").arg(meta.ClassName()));
+    const TClassMeta& root = meta.RootMeta();
+    qint64 id = KeyOf(aObject);
+    bool insert = id == 0;
+    if (!insert) {
+        QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(root)), {id});
+        insert = !q.next();
+        q.finish();
+        if (insert && root.Generator != TKeyGenerator::None)
+            throw EStoreError(QStringLiteral("O registo %1 com a chave %2 não existe.").arg(meta.ClassName()).arg(id));
+    } else {
+        id = NextKey(meta);
+        SetKey(aObject, id);
+    }
+    const TDateTime now = Now();
+    meta.ForEachField([&](const TFieldMeta& f) {
+        if (IsRecVersion(f)) f.DateTime(aObject) = now;
+    });
+
+    for (const TClassMeta* level : Chain(meta)) {
+        QStringList cols{QStringLiteral("\"Id\"")};
+        QVariantList values{id};
+        for (int i = 0; i < level->FieldCount; ++i) {
+            const TFieldMeta& f = level->Fields[i];
+            if (f.Is(ffKey) || f.Kind == TFieldKind::List) continue;
+            if (f.Kind == TFieldKind::Link) {
+                TDBLinkBase& link = f.Link(aObject);
+                QVariant key;
+                if (TDBObject* target = link.Peek()) {
+                    qint64 targetKey = f.Is(ffCascadeRemove) ? SaveAt(target, aGuard + 1) : KeyOf(target);
+                    if (targetKey == 0)
+                        throw EStoreError(QStringLiteral("%1.%2 aponta para um registo ainda não gravado.")
+                                              .arg(meta.ClassName(), f.FieldName()));
+                    key = targetKey;
+                } else if (link.Descriptor()) {
+                    key = link.DescriptorKey();
+                }
+                cols << Quote(f.ColumnName());
+                values << (key.isNull() ? QVariant() : QVariant(key.toLongLong()));
+                continue;
+            }
+            // A secret sent back empty keeps what is stored.
+            if (!insert && IsEmptySecret(f, aObject)) continue;
+            cols << Quote(f.ColumnName());
+            values << ScalarValue(f, aObject);
+        }
+        bool levelExists = false;
+        if (!insert) {
+            QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(*level)), {id});
+            levelExists = q.next();
+            q.finish();
+        }
+        if (levelExists) {
+            if (cols.size() > 1) {
+                QStringList sets;
+                for (int i = 1; i < cols.size(); ++i) sets << QStringLiteral("%1 = ?").arg(cols.at(i));
+                QVariantList updateValues = values.mid(1);
+                updateValues << id;
+                Run(QStringLiteral("UPDATE %1 SET %2 WHERE \"Id\" = ?").arg(Table(*level), sets.join(QLatin1String(", "))),
+                    updateValues)
+                    .finish();
+            }
+        } else {
+            QStringList marks;
+            for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
+            Run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(Table(*level), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
+                values)
+                .finish();
+        }
+    }
+    for (const TClassMeta* level : Chain(meta))
+        for (int i = 0; i < level->FieldCount; ++i) {
+            const TFieldMeta& f = level->Fields[i];
+            if (f.Kind == TFieldKind::List && f.Is(ffCascadeRemove)) SaveOwnedList(f, aObject, id, aGuard);
+        }
+    return id;
+}
+
+void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard) {
+    TDBListBase& list = aList.List(aOwner);
+    // A list the client never had (still a descriptor) is left as stored.
+    if (list.HasUnreadDescriptor() || !aList.TargetMeta || !aList.BackField) return;
+    const TFieldMeta* back = aList.TargetMeta->FindField(aList.BackField);
+    if (!back) return;
+    QList<qint64> kept;
+    for (TDBObject* item : list.RawItems()) {
+        back->SetLinkObject(item, aOwner);
+        kept.append(SaveAt(item, aGuard + 1));
+    }
+    // The list is saved whole: children no longer in it go.
+    QList<qint64> stored;
+    {
+        QSqlQuery& q = Run(QStringLiteral("SELECT \"Id\" FROM %1 WHERE %2 = ?")
+                               .arg(Table(*aList.TargetMeta), Quote(back->ColumnName())),
+                           {aOwnerId});
+        while (q.next()) stored.append(q.value(0).toLongLong());
+        q.finish();
+    }
+    for (qint64 k : stored)
+        if (!kept.contains(k)) Delete(*aList.TargetMeta, k);
+}
+
+bool TServerStore::Delete(const TClassMeta& aClass, qint64 aId) {
+    {
+        QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(aClass)), {aId});
+        const bool found = q.next();
+        q.finish();
+        if (!found) return false;
+    }
+    // A person with a login keeps it until the login is removed; the client
+    // knows this case by these words.
+    if (const TClassMeta* entity = FindEntityClass(u"TEntity"); entity && aClass.InheritsFrom(*entity)) {
+        QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM \"UserX\" WHERE \"EntityId\" = ? LIMIT 1"), {aId});
+        const bool referenced = q.next();
+        q.finish();
+        if (referenced)
+            throw EStoreForeignKeyError(QStringLiteral(
+                "violation of FOREIGN KEY constraint \"FK_UserX_Entity_EntityId\" on table \"UserX\""));
+    }
+    Run(QStringLiteral("DELETE FROM %1 WHERE \"Id\" = ?").arg(Table(aClass.RootMeta())), {aId}).finish();
+    return true;
+}
+
+TDateTime TServerStore::MaxRecVersion(const TClassMeta& aClass) {
+    const TFieldMeta* rv = nullptr;
+    for (int i = 0; i < aClass.FieldCount; ++i)
+        if (IsRecVersion(aClass.Fields[i])) rv = &aClass.Fields[i];
+    if (!rv) return TDateTime();
+    QSqlQuery& q = Run(QStringLiteral("SELECT MAX(%1) FROM %2").arg(Quote(rv->ColumnName()), Table(aClass)));
+    const qint64 ms = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return TDateTime::FromMs(ms);
+}

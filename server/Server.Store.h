@@ -1,0 +1,104 @@
+#pragma once
+// The stand-in server's database: one SQLite file with the tables the model
+// generator emits, read and written through the entity metadata only, so a
+// new class needs nothing here.
+//
+// Loading: an entity comes with its owned sub-records (links and lists that
+// cascade remove) in full, its other links as full objects one level deep
+// (deeper links and other lists as "$proxy" descriptors), and its secret
+// fields empty. Saving: a new key from the class's sequence when the key is
+// 0, owned sub-records and owned lists saved whole, "RecVersion" stamped,
+// and a secret field that comes back empty keeps its stored value.
+//
+// One store belongs to one thread (the server's).
+
+#include "DB.Meta.h"
+#include "DB.Object.h"
+#include "Sys.DateTime.h"
+#include "Sys.Exceptions.h"
+
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+// A database error, with the text a client shows.
+VANTOR_DECLARE_ERROR(EStoreError, ESysError)
+// A unique key of a table already holds the value.
+VANTOR_DECLARE_ERROR(EStoreUniqueError, EStoreError)
+// A row is still referenced, or points at a row that does not exist.
+VANTOR_DECLARE_ERROR(EStoreForeignKeyError, EStoreError)
+
+class TServerStore {
+public:
+    // Opens (creating the tables when the file is new) the database file.
+    explicit TServerStore(const QString& aFileName);
+    ~TServerStore();
+    TServerStore(const TServerStore&) = delete;
+    TServerStore& operator=(const TServerStore&) = delete;
+
+    // Whether the file was made by this store (the caller then seeds it).
+    bool IsNew() const { return FIsNew; }
+    QSqlDatabase Database() const;
+
+    // One transaction; the deferred link checks run at Commit.
+    void Begin();
+    void Commit();
+    void Rollback();
+
+    // The clock of RecVersion (the seed fixes it so that its data is the same every time).
+    void SetClock(std::function<TDateTime()> aClock) { FClock = std::move(aClock); }
+    TDateTime Now() const { return FClock ? FClock() : TDateTime::Now(); }
+
+    // The next key of a class's sequence.
+    qint64 NextKey(const TClassMeta& aClass);
+
+    // The entity of the class (or its most derived class) with the key; null when absent.
+    TDBObject* Load(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena);
+    // The keys of a class's rows matching an SQL condition on its own table
+    // (values bound in order), in key order; aLimit < 0: all.
+    QList<qint64> Keys(const TClassMeta& aClass, const QString& aWhere = QString(),
+                       const QVariantList& aValues = {}, int aLimit = -1, int aOffset = 0);
+    qint64 Count(const TClassMeta& aClass, const QString& aWhere = QString(), const QVariantList& aValues = {});
+    QList<TDBObject*> LoadAll(const TClassMeta& aClass, TObjectArena& aArena, const QString& aWhere = QString(),
+                              const QVariantList& aValues = {}, int aLimit = -1, int aOffset = 0);
+
+    // Inserts or updates the entity and its owned sub-records; returns its key
+    // (also set on the object). EStoreError and its kinds on failure.
+    qint64 Save(TDBObject* aObject);
+    // Deletes the entity with the key (its owned sub-records go with it);
+    // false when there is none.
+    bool Delete(const TClassMeta& aClass, qint64 aId);
+
+    // The latest RecVersion of a class's table (zero when empty or none).
+    TDateTime MaxRecVersion(const TClassMeta& aClass);
+
+    // A prepared statement from the cache, values bound in order and run.
+    QSqlQuery& Run(const QString& aSql, const QVariantList& aValues = {});
+
+    // The class's table, quoted.
+    static QString Table(const TClassMeta& aClass);
+    // The class and its bases, root first.
+    static QList<const TClassMeta*> Chain(const TClassMeta& aClass);
+    // A column's value into a scalar field (links and lists are left alone).
+    static void SetScalar(const TFieldMeta& aField, TDBObject* aObject, const QVariant& aValue);
+    // The entity class with the unit-qualified or plain name; null when unknown.
+    static const TClassMeta* FindEntityClass(QStringView aName);
+
+private:
+    TDBObject* LoadAt(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena, int aDepth);
+    const TClassMeta& MostDerived(const TClassMeta& aClass, qint64 aId);
+    void FillLevel(const TClassMeta& aLevel, TDBObject* aObject, qint64 aId, TObjectArena& aArena, int aDepth);
+    qint64 SaveAt(TDBObject* aObject, int aGuard);
+    void SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard);
+    [[noreturn]] void Fail(const QSqlQuery& aQuery) const;
+
+    QString FConnectionName;
+    bool FIsNew = false;
+    std::function<TDateTime()> FClock;
+    QHash<QString, std::shared_ptr<QSqlQuery>> FStatements;
+};

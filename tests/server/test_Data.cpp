@@ -1,0 +1,203 @@
+// Generic reads and writes of the stand-in server through the real proxies
+// and the client's codec.
+
+#include "ServerTestEnv.h"
+
+#include "DB.JsonSerializer.h"
+#include "DB.Schema.h"
+#include "Sys.AppException.h"
+#include "Sys.Response.Test.h"
+
+namespace {
+
+using namespace ServerTest;
+
+class ServerData : public TServerFixture {
+protected:
+    TSysResponseTest* Answer(const TJSONValue& aJson) {
+        auto* r = FReplies.FromJson<TSysResponseTest>(aJson);
+        EXPECT_NE(r, nullptr);
+        return r;
+    }
+    TDBJsonSerializer FReplies{false};
+};
+
+TEST_F(ServerData, CountrySaveGetUpdateDelete) {
+    auto module = SignedIn();
+    auto* proxy = module->SMCountryClient();
+    TObjectArena arena;
+    auto* country = arena.Make<TCountry>();
+    country->SetCountryCode(QStringLiteral("FR"));
+    country->SetName(QStringLiteral("França"));
+    TDBJsonSerializer out(false);
+    TSysResponseTest* saved = Answer(proxy->SaveUpdate(out.ToJson(country)));
+    ASSERT_TRUE(saved->Success());
+    ASSERT_GT(saved->Id(), 0);
+
+    TDBJsonSerializer in(false);
+    TCountry* got = in.FromJson<TCountry>(proxy->Get(saved->Id(), true));
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->Name(), QStringLiteral("França"));
+    EXPECT_FALSE(got->RecVersion().IsZero());
+
+    got->SetName(QStringLiteral("França metropolitana"));
+    TSysResponseTest* updated = Answer(proxy->SaveUpdate(out.ToJson(got)));
+    EXPECT_TRUE(updated->Success());
+    EXPECT_EQ(updated->Id(), saved->Id());
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"Name\" FROM \"Country\" WHERE \"Id\" = ?"), {saved->Id()}).toString(),
+              QStringLiteral("França metropolitana"));
+
+    TSysResponseTest* deleted = Answer(proxy->Delete(out.ToJson(got)));
+    EXPECT_TRUE(deleted->Success());
+    EXPECT_TRUE(proxy->Get(saved->Id(), true).IsNull());
+}
+
+// A member is one row in each of four tables; its address is an owned
+// sub-record saved with it and removed with it.
+TEST_F(ServerData, MemberRoundTripAcrossItsJoinedTables) {
+    auto module = SignedIn();
+    auto* proxy = module->SMMemberClient();
+    TDBJsonSerializer in(false);
+    // A demo member gives the reference links (club, country, payment terms).
+    TMember* model = in.FromJson<TMember>(proxy->Get(ScalarOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\"")).toInt(), true));
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model->ClubId(), nullptr);
+    ASSERT_NE(model->AddressIdBi(), nullptr);
+
+    TObjectArena arena;
+    auto* address = arena.Make<TAddress>();
+    address->SetCity(QStringLiteral("Évora"));
+    auto* m = arena.Make<TMember>();
+    m->SetName(QStringLiteral("Zé Teste"));
+    m->SetEntityTypeId(0);
+    m->SetEntityCreatedDate(TDateTime::FromDate(2026, 2, 1));
+    m->SetCustomCod(QStringLiteral("T-0001"));
+    m->SetClubId(model->ClubId());
+    m->SetPayTermId(model->PayTermId());
+    m->SetPayMechId(model->PayMechId());
+    m->SetCountryId(model->CountryId());
+    m->SetAddressIdBi(address);
+    TDBJsonSerializer out(false);
+    TSysResponseTest* saved = Answer(proxy->SaveUpdate(out.ToJson(m), false));
+    ASSERT_TRUE(saved->Success());
+    const qint64 id = saved->Id();
+    for (const char* table : {"Entity", "EntDoc", "Custom", "Member"})
+        EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"Id\" = ?").arg(QLatin1String(table)), {id}).toInt(), 1)
+            << table;
+
+    TDBJsonSerializer again(false);
+    TMember* got = again.FromJson<TMember>(proxy->Get(qint32(id), true));
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->Name(), QStringLiteral("Zé Teste"));
+    EXPECT_EQ(got->CustomCod(), QStringLiteral("T-0001"));
+    ASSERT_NE(got->AddressIdBi(), nullptr);
+    EXPECT_EQ(got->AddressIdBi()->City(), QStringLiteral("Évora"));
+    ASSERT_NE(got->ClubId(), nullptr);
+    EXPECT_EQ(got->ClubId()->Id(), model->ClubId()->Id());
+    const qint64 addressId = got->AddressIdBi()->Id();
+
+    // An update keeps the owned address row (same key), changed in place.
+    got->AddressIdBi()->SetCity(QStringLiteral("Beja"));
+    EXPECT_TRUE(Answer(proxy->SaveUpdate(out.ToJson(got), false))->Success());
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"City\" FROM \"Address\" WHERE \"Id\" = ?"), {addressId}).toString(),
+              QStringLiteral("Beja"));
+
+    EXPECT_TRUE(Answer(module->SMEntityClient()->Delete(out.ToJson(got)))->Success());
+    for (const char* table : {"Entity", "EntDoc", "Custom", "Member"})
+        EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"Id\" = ?").arg(QLatin1String(table)), {id}).toInt(), 0)
+            << table;
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Address\" WHERE \"Id\" = ?"), {addressId}).toInt(), 0);
+}
+
+// Clubs come with their company and their club settings inline; the
+// settings' secrets are sent empty and survive a save that brings them back empty.
+TEST_F(ServerData, ClubsCarryCompanyAndSettingsWithoutSecrets) {
+    ScalarOnServer(QStringLiteral("UPDATE \"ClubSet\" SET \"SMSPassword\" = 'sms-secret-1'"));
+    auto module = SignedIn();
+    TDBJsonSerializer in(false);
+    const TJSONValue json = module->SMClubClient()->GetAll(true);
+    EXPECT_FALSE(json.Text().contains("sms-secret-1"));
+    auto clubs = in.FromJsonList<TClub>(json);
+    ASSERT_EQ(clubs->Count(), 2);
+    TClub* club = clubs->At(0);
+    ASSERT_NE(club->CompanyId(), nullptr);
+    EXPECT_EQ(club->CompanyId()->Name(), QStringLiteral("Vantor Demo, Lda"));
+    ASSERT_NE(club->ClubSetId(), nullptr);
+    EXPECT_EQ(club->ClubSetId()->SMSPassword().ValueOr(QString()), QString());
+
+    club->SetName(QStringLiteral("Clube Centro (renovado)"));
+    TDBJsonSerializer out(false);
+    EXPECT_TRUE(Answer(module->SMClubClient()->SaveUpdate(out.ToJson(club), false))->Success());
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"SMSPassword\" FROM \"ClubSet\" WHERE \"Id\" = ?"), {club->ClubSetId()->Id()}).toString(),
+              QStringLiteral("sms-secret-1"));
+    club->SetName(QStringLiteral("Clube Centro"));
+    EXPECT_TRUE(Answer(module->SMClubClient()->SaveUpdate(out.ToJson(club), false))->Success());
+}
+
+// A second login with an e-mail already in use breaks the unique key: the
+// save is refused as a whole, in words the user can read.
+TEST_F(ServerData, UniqueKeyViolationIsRefused) {
+    auto module = SignedIn();
+    const int before = ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"UserX\"")).toInt();
+    TObjectArena arena;
+    auto* u = arena.Make<TUserX>();
+    u->SetUserName(QStringLiteral("copia"));
+    u->SetUserEmail(QStringLiteral("gestor@demo.vantor"));
+    u->SetUserPassword(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+    u->SetUserRole(QStringLiteral("manager"));
+    TDBJsonSerializer out(false);
+    try {
+        module->SMUserXClient()->SaveUserXManager(out.ToJson(u));
+        FAIL() << "a duplicate e-mail was saved";
+    } catch (const TDSRestProtocolException& e) {
+        EXPECT_GE(e.Status(), 300);
+        EXPECT_TRUE(e.Message().contains(QLatin1String("UNIQUE KEY constraint"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QLatin1String("UserX"))) << e.Message().toStdString();
+        // Not a session-ending error: the user sees it and stays signed in.
+        EXPECT_FALSE(TSysAppException::GetInstance().GetError(e.Message()).isEmpty());
+        EXPECT_TRUE(TSysConnection::GetInstance().IsLogged());
+    }
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"UserX\"")).toInt(), before);
+}
+
+// A person with a login cannot be removed; the client knows these words.
+TEST_F(ServerData, DeletingAPersonWithALoginIsRefusedInTheTranslatorsWords) {
+    auto module = SignedIn();
+    TDBJsonSerializer in(false);
+    TUserX* user = in.FromJson<TUserX>(module->SMUserXClient()->GetByUserEmail(QStringLiteral("nutricionista@demo.vantor"), true));
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(user->EntityId(), nullptr);
+    TDBJsonSerializer out(false);
+    try {
+        module->SMEntityClient()->Delete(out.ToJson(user->EntityId()));
+        FAIL() << "a person with a login was removed";
+    } catch (const TDSRestProtocolException& e) {
+        EXPECT_EQ(TSysAppException::GetInstance().GetError(e.Message()),
+                  QStringLiteral("Não é possível remover o registo, existem credenciais associadas."));
+    }
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Entity\" WHERE \"Id\" = ?"), {user->EntityId()->Id()}).toInt(), 1);
+}
+
+TEST_F(ServerData, ListsByTextAndSettings) {
+    auto module = SignedIn();
+    struct TCase {
+        const char* Text;
+        int Count;
+    };
+    // Case-insensitive "contains"; path values with "/", "%" and blanks travel intact.
+    const TCase cases[] = {{"centro", 1}, {"CLUBE", 2}, {"Norte", 1}, {"a/b", 0}, {"50% off", 0}, {"", 2}};
+    for (const TCase& c : cases) {
+        TDBJsonSerializer in(false);
+        auto list = in.FromJsonList<TClub>(module->SMClubClient()->GetByDescription(QString::fromUtf8(c.Text)));
+        EXPECT_EQ(list->Count(), c.Count) << c.Text;
+    }
+    TDBJsonSerializer in(false);
+    auto sys = in.FromJsonList<TSetting>(module->SMSettingClient()->GetAll(QStringLiteral("Sys")));
+    EXPECT_EQ(sys->Count(), 2);
+    auto system = in.FromJsonList<TSetting>(module->SMSettingClient()->GetSystemSetting(int(TModuleId::R7XVantor)));
+    for (TSetting* s : *system) EXPECT_EQ(s->EditableByUser(), 0);
+    EXPECT_FALSE(module->SMSettingClient()->GetMaxRecVersion(int(TModuleId::R7XVantor)).IsZero());
+    EXPECT_TRUE(module->SMCountryClient()->Get(999999, true).IsNull());
+}
+
+}  // namespace

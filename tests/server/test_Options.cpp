@@ -1,0 +1,61 @@
+// The command line of vantor-server.
+
+#include "Server.Options.h"
+#include "Server.Service.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ServerOptions, EveryOptionIsParsedAndDocumented) {
+    struct TCase {
+        QStringList Args;
+        std::function<bool(const TServerOptions&)> Check;
+    };
+    const TCase cases[] = {
+        {{"--database", "x.db"}, [](const TServerOptions& o) { return o.Database == QLatin1String("x.db"); }},
+        {{"--address", "127.0.0.2"}, [](const TServerOptions& o) { return o.Address.toString() == QLatin1String("127.0.0.2"); }},
+        {{"--port", "0"}, [](const TServerOptions& o) { return o.Port == 0; }},
+        {{"--account", "777"}, [](const TServerOptions& o) { return o.Account == QLatin1String("777"); }},
+        {{"--deployment", "d.ini"}, [](const TServerOptions& o) { return o.DeploymentFile == QLatin1String("d.ini"); }},
+        {{"--session-minutes", "5"}, [](const TServerOptions& o) { return o.SessionMinutes == 5; }},
+        {{"--demo-members", "100000"}, [](const TServerOptions& o) { return o.DemoMembers == 100000; }},
+        {{"--no-seed"}, [](const TServerOptions& o) { return !o.Seed; }},
+        {{"--update-folder", "u"}, [](const TServerOptions& o) { return o.UpdateFolder == QLatin1String("u"); }},
+        {{"--files-folder", "f"}, [](const TServerOptions& o) { return o.FilesFolder == QLatin1String("f"); }},
+        {{"--no-report"}, [](const TServerOptions& o) { return !o.Report; }},
+        {{"--demo"}, [](const TServerOptions& o) { return o.Demo; }},
+        {{"--unserved"}, [](const TServerOptions& o) { return o.PrintUnserved; }},
+        {{"--help"}, [](const TServerOptions& o) { return o.PrintHelp; }},
+    };
+    const QString help = ServerHelpText();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Args.join(' ').toStdString());
+        TServerOptions o;
+        EXPECT_FALSE(ParseServerOptions(c.Args, o).has_value());
+        EXPECT_TRUE(c.Check(o));
+        EXPECT_TRUE(help.contains(QStringLiteral("  ") + c.Args.first() + QLatin1Char(' '))) << "not in --help";
+    }
+}
+
+TEST(ServerOptions, WrongArgumentsAreNamed) {
+    const QStringList bad[] = {{"--port"}, {"--port", "70000"}, {"--port", "abc"}, {"--address", "nowhere"}, {"--bogus"},
+                               {"--account", ""}, {"--session-minutes", "0"}};
+    for (const QStringList& args : bad) {
+        TServerOptions o;
+        const auto error = ParseServerOptions(args, o);
+        ASSERT_TRUE(error.has_value()) << args.join(' ').toStdString();
+        EXPECT_TRUE(error->contains(args.first())) << error->toStdString();
+    }
+}
+
+TEST(ServerOptions, UnservedListNamesMethodsButNotTheServedOnes) {
+    const QStringList unserved = TVantorService::UnservedMethods();
+    EXPECT_FALSE(unserved.isEmpty());
+    for (const char* served : {"TSMAuth.Authentication2", "TSMClub.GetAll", "TSMMember.Get", "TSMMember.SaveUpdate",
+                               "TSMSetting.GetSystemSetting", "TSMSession.Delete", "TSMCountry.Delete"})
+        EXPECT_FALSE(unserved.contains(QLatin1String(served))) << served;
+    EXPECT_TRUE(unserved.contains(QLatin1String("TSMMember.GetVantorMemberDashBoard")));
+}
+
+}  // namespace
