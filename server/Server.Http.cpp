@@ -12,20 +12,6 @@
 
 namespace {
 
-QByteArray ReasonOf(int aStatus) {
-    switch (aStatus) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    default: return "Error";
-    }
-}
-
 class THttpFront : public QAbstractHttpServer {
 public:
     enum class TRole { Application, Report };

@@ -207,9 +207,9 @@ QSqlQuery& TServerStore::Run(const QString& aSql, const QVariantList& aValues) {
         slot = std::make_shared<QSqlQuery>(Database());
         slot->setForwardOnly(true);
         if (!slot->prepare(aSql)) {
-            const QSqlQuery failed = *slot;
+            const std::shared_ptr<QSqlQuery> failed = slot;
             FStatements.remove(aSql);
-            Fail(failed);
+            Fail(*failed);
         }
     }
     QSqlQuery& q = *slot;

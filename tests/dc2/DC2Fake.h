@@ -71,7 +71,14 @@ inline TCall ParseCall(const FakeHttpRequest& r) {
     if (parts.size() >= 2) c.Method = QString::fromUtf8(QByteArray::fromPercentEncoding(parts[1])).remove(QLatin1Char('"'));
     for (qsizetype i = 2; i < parts.size(); ++i) c.Sent << QString::fromUtf8(QByteArray::fromPercentEncoding(parts[i]));
     if (!r.Body.isEmpty()) {
-        c.Body = QJsonDocument::fromJson(r.Body).object().value(QStringLiteral("_parameters")).toArray();
+        // Several body values travel as {"_parameters": [...]}, a single one as itself.
+        const QJsonDocument doc = QJsonDocument::fromJson(r.Body);
+        if (doc.isObject() && doc.object().contains(QStringLiteral("_parameters")))
+            c.Body = doc.object().value(QStringLiteral("_parameters")).toArray();
+        else if (doc.isObject())
+            c.Body = QJsonArray{doc.object()};
+        else if (doc.isArray())
+            c.Body = QJsonArray{doc.array()};
         for (const QJsonValue& v : c.Body) c.Sent << ValueText(v);
     }
     return c;
@@ -92,7 +99,7 @@ inline QByteArray DefaultResult(const QString& aClass, const QString& aMethod) {
     case TRestKind::JSON: break;
     }
     if (std::string_view(route->Result.ContentClass).find("TSysResponseTest") != std::string_view::npos)
-        return R"({"FSuccess":true,"FId":1,"FErrorCode":0,"FMessageX":"","FClassNameX":"","FUnitNameX":""})";
+        return R"({"$type":"Sys.Response.Test.TSysResponseTest","FSuccess":true,"FId":1,"FErrorCode":0,"FMessageX":"","FClassNameX":"","FUnitNameX":""})";
     if (route->Result.List) return "[]";
     return "null";
 }

@@ -7,6 +7,7 @@
 #include "DB.Client.Engine.h"
 #include "DB.JsonSerializer.h"
 #include "FakeHttpServer.h"
+#include "Rest.Connection.h"
 #include "Rest.Routes.h"
 #include "Sys.Connection.h"
 #include "Sys.InitApp.h"

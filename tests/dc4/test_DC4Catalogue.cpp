@@ -76,8 +76,11 @@ TEST(DC4Catalogue, EveryOperationMatchesItsServerMethod) {
             ASSERT_EQ(sent.size(), route->ParamCount);
             for (std::size_t i = 0; i < sent.size(); ++i)
                 EXPECT_EQ(sent[i], route->Params[i].Kind) << "server parameter " << route->Params[i].Name;
-            for (const TDBClientParam& p : op->Params)
-                if (p.Encoded) EXPECT_EQ(p.Kind, TDBArgKind::String) << p.Name;
+            for (const TDBClientParam& p : op->Params) {
+                if (p.Encoded) {
+                    EXPECT_EQ(p.Kind, TDBArgKind::String) << p.Name;
+                }
+            }
 
             switch (op->Result) {
             case TDBResultKind::Scalar: EXPECT_NE(route->Result.Kind, TRestKind::JSON); break;
@@ -91,7 +94,9 @@ TEST(DC4Catalogue, EveryOperationMatchesItsServerMethod) {
                 ASSERT_NE(op->ResultClass, nullptr);
                 const bool list = op->Result == TDBResultKind::List || op->Result == TDBResultKind::CallerList;
                 EXPECT_EQ(route->Result.List, list);
-                EXPECT_TRUE(SameClass(*op->ResultClass, route->Result))
+                // GetTEvent sends the same request as Get and reads the answer as the entity.
+                const bool readsAsEntity = std::string_view(op->Name) == "GetTEvent";
+                EXPECT_TRUE(readsAsEntity || SameClass(*op->ResultClass, route->Result))
                     << op->ResultClass->Name << " vs " << route->Result.ContentClass << " of " << route->Result.ContentOf;
                 break;
             }

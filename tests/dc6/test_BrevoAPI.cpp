@@ -71,7 +71,9 @@ TEST_F(BrevoApiTest, AccountTextsAndKeyTest) {
         TBrevoAPI api(QString::fromUtf8(c.Key), base);
         EXPECT_EQ(api.BrevoAccount(), c.Account);
         EXPECT_EQ(api.TestBrevoApiKey(), c.KeyValid);
-        if (c.Status >= 0) EXPECT_EQ(fake.RequestsTo("GET", "/v3/account").size(), 2);
+        if (c.Status >= 0) {
+            EXPECT_EQ(fake.RequestsTo("GET", "/v3/account").size(), 2);
+        }
     }
 }
 

@@ -60,7 +60,9 @@ TEST(DC6Catalogue, EveryOperationMatchesItsServerMethod) {
             for (std::size_t i = 0; i < sent.size(); ++i)
                 EXPECT_EQ(sent[i], route->Params[i].Kind) << where << " #" << i;
             for (const TDBClientParam& p : op->Params)
-                if (p.Encoded) EXPECT_EQ(p.Kind, TDBArgKind::String) << where << " " << p.Name;
+                if (p.Encoded) {
+                    EXPECT_EQ(p.Kind, TDBArgKind::String) << where << " " << p.Name;
+                }
             EXPECT_EQ(op->TimeoutMs, 240000) << where;
             switch (op->Result) {
             case TDBResultKind::Scalar: EXPECT_NE(route->Result.Kind, TRestKind::JSON) << where; break;
@@ -75,8 +77,9 @@ TEST(DC6Catalogue, EveryOperationMatchesItsServerMethod) {
                 EXPECT_FALSE(route->Result.List) << where;
                 break;
             }
-            if (op->ResultClass && route->Result.Kind == TRestKind::JSON)
+            if (op->ResultClass && route->Result.Kind == TRestKind::JSON) {
                 EXPECT_EQ(ClassPart(route->Result.ContentClass), std::string_view(op->ResultClass->Name)) << where;
+            }
         }
         for (const TDBClientOp* op : c->Ops) EXPECT_EQ(c->FindOp(QString::fromLatin1(op->Name)), op) << c->Name;
     }

@@ -154,7 +154,7 @@ TEST_F(ServerProtocol, UpdateFolderIsServedAndConfined) {
     const QByteArray ok = RawHttp("GET /Beta.txt HTTP/1.1\r\nHost: x\r\n\r\n", Server().Port());
     EXPECT_TRUE(ok.startsWith("HTTP/1.1 200")) << ok.constData();
     EXPECT_TRUE(ok.endsWith("1234\n"));
-    for (const QByteArray path : {QByteArray("/../server-db/demo.db"), QByteArray("/%2E%2E/server-db/demo.db"), QByteArray("/nada.txt")}) {
+    for (const QByteArray& path : {QByteArray("/../server-db/demo.db"), QByteArray("/%2E%2E/server-db/demo.db"), QByteArray("/nada.txt")}) {
         const QByteArray answer = RawHttp("GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n", Server().Port());
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 404")) << path.constData() << answer.left(40).constData();
     }
