@@ -8,12 +8,16 @@ const TDBClientOp kGet{"Get", {{"Id", TDBArgKind::Int32}, {"aDetailed", TDBArgKi
 const TDBClientOp kGetAll{"GetAll", {{"aCompanyID", TDBArgKind::Int32}}, TDBResultKind::List, &TAccCash::StaticMeta};
 const TDBClientOp kGetAccCash{"GetAccCash", {{"aCompanyId", TDBArgKind::Int32}, {"aUserXId", TDBArgKind::Int32}, {"aClubID", TDBArgKind::Int32}}, TDBResultKind::Object, &TAccCash::StaticMeta};
 
+const TDBClientOp kGetAccCashDescription{.Name = "GetAccCashDescription", .Params = {{"Id", TDBArgKind::Int32}}, .Result = TDBResultKind::Scalar,
+                                         .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(TDBClientValue(DBClientAs<TDBClientAccCash>(c).GetAccCashDescription(DBArg<qint32>(a, 0)))); }};
+
 }  // namespace
 
 const TDBClientClass& TDBClientAccCash::ClientClass() {
     static const TDBClientClass cls{"TDBClientAccCash", "TSMAccCash",
                                     {&kDelete, &kSaveUpdate, &kGet, &kGetAll, &kGetAccCash},
-                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientAccCash>()); }};
+                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientAccCash>()); },
+                                 {&kGetAccCashDescription}};
     return cls;
 }
 

@@ -1,6 +1,7 @@
 #include "DB.Client.Account.h"
 
 #include "DB.SchemaEnum.h"
+#include "EnumInfo.h"
 #include "Rest.Connection.h"
 #include "Rest.Proxy.TSMAccount.h"
 #include "Sys.Exceptions.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -42,9 +44,14 @@ qint32 Int32Of(const QJsonValue& aValue, const QString& aMember) {
     return qint32(d);
 }
 
-// An ordinal of the value set, refused when it names no value.
+// A member of a value set: its value name, as the server's codec writes it,
+// or its ordinal; refused when it names no value.
 template <typename E>
 E EnumOf(const QJsonValue& aValue, const QString& aMember) {
+    if (aValue.isString()) {
+        if (const std::optional<E> named = EnumFromName<E>(aValue.toString())) return *named;
+        throw EConvertError(QStringLiteral("O membro \"%1\" da resposta está fora dos valores.").arg(aMember));
+    }
     const qint32 ordinal = Int32Of(aValue, aMember);
     if (ordinal < 0 || std::size_t(ordinal) >= std::size(TEnumInfo<E>::Names))
         throw EConvertError(QStringLiteral("O membro \"%1\" da resposta está fora dos valores.").arg(aMember));
@@ -107,11 +114,16 @@ std::unique_ptr<TRestConnection> OpenConnection() {
     return connection;
 }
 
+// The two writes read their answer their own way (below).
+const TDBClientOp kSaveUpdate{.Name = "SaveUpdate", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response,
+                              .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientAccount>(c).SaveUpdate(DBArg<const TAccount*>(a, 0))); }};
+const TDBClientOp kDelete{.Name = "Delete", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response,
+                          .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientAccount>(c).Delete(DBArg<const TAccount*>(a, 0))); }};
+
 }  // namespace
 
 const TDBClientClass& TDBClientAccount::ClientClass() {
-    // The two writes read their answer their own way and are not called by name.
-    static const TDBClientClass cls{"TDBClientAccount", "TSMAccount", {&kGet, &kGetAll},
+    static const TDBClientClass cls{"TDBClientAccount", "TSMAccount", {&kGet, &kGetAll, &kSaveUpdate, &kDelete},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientAccount>()); }};
     return cls;
 }

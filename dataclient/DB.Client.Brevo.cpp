@@ -15,13 +15,18 @@ const QString kNotConfigured = QStringLiteral(
 const QString kKeyValid = QStringLiteral("Parabéns! A sua APIKey é válida!");
 const QString kKeyInvalid = QStringLiteral("Desculpe... A sua APIKey não é válida...");
 
+// The contact lists of the club's marketing account, for the lookups.
+const TDBClientOp kGetAllContactList{.Name = "GetAllContactList", .Params = {{"aClubId", TDBArgKind::Int32}}, .Result = TDBResultKind::CallerList, .ResultClass = &TBrevoListItem::StaticMeta,
+                                     .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientBrevo>(c).GetAllContactList(DBArg<qint32>(a, 0))); }};
+
 }  // namespace
 
 const TDBClientClass& TDBClientBrevo::ClientClass() {
     // Every operation is composite (the club read plus the marketing
-    // service); none is a plain server call.
+    // service); none is a plain server call. The lookups reach the lists.
     static const TDBClientClass k{"TDBClientBrevo", "TSMClub", {},
-                                 [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientBrevo>()); }};
+                                 [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientBrevo>()); },
+                                 {&kGetAllContactList}};
     return k;
 }
 

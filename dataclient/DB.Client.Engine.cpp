@@ -167,16 +167,7 @@ const TRestRoute& CheckedRoute(const TDBClientClass& aClass, const TDBClientOp& 
     if (!route)
         throw EArgumentError(QStringLiteral("O método %1 não existe no servidor (operação %2.%3).")
                                  .arg(where, QLatin1String(aClass.Name), QLatin1String(aOp.Name)));
-    if (aArgs.size() != aOp.Params.size())
-        throw EArgumentError(QStringLiteral("A operação %1.%2 recebeu %3 valores em vez de %4.")
-                                 .arg(QLatin1String(aClass.Name), QLatin1String(aOp.Name))
-                                 .arg(aArgs.size())
-                                 .arg(aOp.Params.size()));
-    for (std::size_t i = 0; i < aArgs.size(); ++i)
-        if (!ValueFits(aArgs[i], aOp.Params[i].Kind))
-            throw EArgumentError(QStringLiteral("A operação %1.%2: o valor do parâmetro %3 não é do tipo %4.")
-                                     .arg(QLatin1String(aClass.Name), QLatin1String(aOp.Name),
-                                          QLatin1String(aOp.Params[i].Name), QLatin1String(ArgKindName(aOp.Params[i].Kind))));
+    CheckDBClientArgs(aClass, aOp, aArgs);
 
     aSlots.clear();
     if (aOp.Sends.empty()) {
@@ -278,9 +269,72 @@ void Decode(TDBClient& aClient, const TDBClientOp& aOp, const TRestRoute& aRoute
 // ----------------------------------------------------------------- API --
 
 const TDBClientOp* TDBClientClass::FindOp(const QString& aName) const {
-    for (const TDBClientOp* op : Ops)
-        if (op && aName == QLatin1String(op->Name)) return op;
+    for (const auto* ops : {&Ops, &Composite})
+        for (const TDBClientOp* op : *ops)
+            if (op && aName == QLatin1String(op->Name)) return op;
     return nullptr;
+}
+
+void CheckDBClientArgs(const TDBClientClass& aClass, const TDBClientOp& aOp, const std::vector<TDBClientValue>& aArgs) {
+    if (aArgs.size() != aOp.Params.size())
+        throw EArgumentError(QStringLiteral("A operação %1.%2 recebeu %3 valores em vez de %4.")
+                                 .arg(QLatin1String(aClass.Name), QLatin1String(aOp.Name))
+                                 .arg(aArgs.size())
+                                 .arg(aOp.Params.size()));
+    for (std::size_t i = 0; i < aArgs.size(); ++i)
+        if (!ValueFits(aArgs[i], aOp.Params[i].Kind))
+            throw EArgumentError(QStringLiteral("A operação %1.%2: o valor do parâmetro %3 não é do tipo %4.")
+                                     .arg(QLatin1String(aClass.Name), QLatin1String(aOp.Name),
+                                          QLatin1String(aOp.Params[i].Name), QLatin1String(ArgKindName(aOp.Params[i].Kind))));
+}
+
+namespace {
+
+void AppendUnicodeEscape(QString& aOut, char16_t aUnit) {
+    static const char kHex[] = "0123456789ABCDEF";
+    aOut += QLatin1String("\\u");
+    for (int shift = 12; shift >= 0; shift -= 4) aOut += QLatin1Char(kHex[(aUnit >> shift) & 0xF]);
+}
+
+}  // namespace
+
+QString DBAsciiJsonText(const QByteArray& aUtf8Json) {
+    const QString text = QString::fromUtf8(aUtf8Json);
+    QString out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (!inString) {
+            if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') continue;
+            if (c == u'"') inString = true;
+            if (c < 32 || c > 127) AppendUnicodeEscape(out, c);
+            else out += QChar(c);
+            continue;
+        }
+        if (c == u'\\' && i + 1 < text.size()) {
+            const char16_t next = text.at(i + 1).unicode();
+            if (next == u'u' && i + 5 < text.size()) {
+                // One spelling for every escape: upper-case hex.
+                out += QLatin1String("\\u");
+                for (qsizetype k = i + 2; k < i + 6; ++k) out += text.at(k).toUpper();
+                i += 5;
+            } else {
+                out += QChar(c);
+                out += QChar(next);
+                ++i;
+            }
+            continue;
+        }
+        if (c == u'"') inString = false;
+        if (c < 32 || c > 127) AppendUnicodeEscape(out, c);
+        else out += QChar(c);
+    }
+    return out;
+}
+
+void ThrowDBClientArgClass(const char* aExpected) {
+    throw EArgumentError(QStringLiteral("Foi dado um objeto que não é da classe %1.").arg(QLatin1String(aExpected)));
 }
 
 void SetDBConnectionFactory(TDBConnectionFactory aFactory) {

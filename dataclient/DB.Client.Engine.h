@@ -31,6 +31,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -72,6 +73,16 @@ enum class TDBResultKind {
     ResponseIntf,  // the response record through the general decoder, handed over as an interface
 };
 
+struct TDBClientResult;
+class TDBClient;
+
+// The by-name form of an operation whose typed body does more than one
+// standard call (filter rows added, arguments encoded, an answer read its own
+// way): the registry runs the typed body through it, with the arguments
+// already checked against the parameters, so that a screen calling by name
+// gets what a typed call gets.
+using TDBClientBody = TDBClientResult (*)(TDBClient& aClient, const std::vector<TDBClientValue>& aArgs);
+
 struct TDBClientOp {
     const char* Name;                     // the operation's name, as screens call it
     std::vector<TDBClientParam> Params;   // in the operation's own order
@@ -81,9 +92,8 @@ struct TDBClientOp {
     const char* ServerClass = nullptr;    // nullptr: the data client's own server class
     std::vector<TDBClientSend> Sends = {};  // empty: every argument, in its own order
     int TimeoutMs = 240000;               // read and connect time-out of the call
+    TDBClientBody Body = nullptr;         // by-name calls run this instead of the standard call
 };
-
-class TDBClient;
 
 // A data-client class as the registry knows it.
 struct TDBClientClass {
@@ -91,7 +101,11 @@ struct TDBClientClass {
     const char* ServerClass;   // "TSMMember"
     std::vector<const TDBClientOp*> Ops;
     std::function<std::unique_ptr<TDBClient>()> Create;
-    const TDBClientOp* FindOp(const QString& aName) const;  // exact, case-sensitive; nullptr if none
+    // Operations computed by the client without a server method of their own
+    // (a filter list with its "all" rows, a view delete, ...); each has a Body.
+    std::vector<const TDBClientOp*> Composite = {};
+    // Ops, then Composite: exact, case-sensitive; nullptr if none.
+    const TDBClientOp* FindOp(const QString& aName) const;
 };
 
 // An object handed to the caller together with everything decoded with it
@@ -124,6 +138,7 @@ public:
     TDBList<T>& operator*() const { return *FList; }
     explicit operator bool() const { return FList != nullptr; }
     TObjectArena& Arena() { return FArena; }
+    std::unique_ptr<TDBList<T>> ReleaseList() { return std::move(FList); }
 
 private:
     TObjectArena FArena;
@@ -140,6 +155,66 @@ struct TDBClientResult {
     std::shared_ptr<ISysResponseTest> ResponseIntf;
     TObjectArena Arena;                         // caller-owned objects
 };
+
+// The pieces of a composite operation's Body: the client as its own class,
+// an argument as the typed body takes it, the typed result as a by-name one.
+// A client or object argument of another class raises EArgumentError.
+[[noreturn]] void ThrowDBClientArgClass(const char* aExpected);
+
+template <typename C>
+C& DBClientAs(TDBClient& aClient) {
+    C* client = dynamic_cast<C*>(&aClient);
+    if (!client) ThrowDBClientArgClass(C::ClientClass().Name);
+    return *client;
+}
+
+template <typename T>
+T DBArg(const std::vector<TDBClientValue>& aArgs, std::size_t aIndex) {
+    const TDBClientValue& v = aArgs.at(aIndex);
+    if constexpr (std::is_pointer_v<T>) {
+        using O = std::remove_cv_t<std::remove_pointer_t<T>>;
+        const auto* object = std::get_if<const TDBObject*>(&v);
+        if (!object || !*object) return nullptr;
+        const O* typed = dynamic_cast<const O*>(*object);
+        if (!typed) ThrowDBClientArgClass(O::StaticMeta.Name);
+        return typed;
+    } else {
+        return std::get<T>(v);
+    }
+}
+
+inline TDBClientResult DBResultOf(std::unique_ptr<TSysResponseTest> aResponse) {
+    TDBClientResult r;
+    r.Response = std::move(aResponse);
+    return r;
+}
+template <typename T>
+TDBClientResult DBResultOf(std::unique_ptr<TDBList<T>> aList) {
+    TDBClientResult r;
+    r.List = std::move(aList);
+    return r;
+}
+template <typename T>
+TDBClientResult DBResultOf(TDBOwnedList<T> aList) {
+    TDBClientResult r;
+    r.Arena = std::move(aList.Arena());
+    r.List = aList.ReleaseList();
+    return r;
+}
+inline TDBClientResult DBResultOf(TDBClientValue aScalar) {
+    TDBClientResult r;
+    r.Scalar = std::move(aScalar);
+    return r;
+}
+
+// An answer's JSON as the text some operations also hand back: written
+// compactly, every code unit below 32 or above 127 as a "\u" escape with
+// upper-case hex (escapes already there spelled the same way).
+QString DBAsciiJsonText(const QByteArray& aUtf8Json);
+
+// Checks argument values against an operation's parameters (number and
+// kinds); EArgumentError naming the operation when they do not fit.
+void CheckDBClientArgs(const TDBClientClass& aClass, const TDBClientOp& aOp, const std::vector<TDBClientValue>& aArgs);
 
 // Where an operation takes its connection: the session's RestInitialize by
 // default. Tests install a spy to see the time-out asked for.
@@ -232,8 +307,9 @@ public:
     // nullptr when no class of that name exists (exact, case-sensitive).
     static const TDBClientClass* Find(const QString& aClientName);
     static std::vector<const TDBClientClass*> All();
-    // Calls the operation by name with dynamic values; EArgumentError when
-    // the client has no such operation or the values do not fit its parameters.
+    // Calls the operation by name with dynamic values (a composite operation
+    // through its Body); EArgumentError when the client has no such operation
+    // or the values do not fit its parameters.
     static TDBClientResult Invoke(TDBClient& aClient, const TDBClientClass& aClass, const QString& aOp,
                                   const std::vector<TDBClientValue>& aArgs);
 };

@@ -11,12 +11,16 @@ const TDBClientOp kGetByName{.Name = "GetByName", .Params = {{"aName", TDBArgKin
 const TDBClientOp kGetByCustomerCode{.Name = "GetByCustomerCode", .Params = {{"aCustomerCode", TDBArgKind::String, true}, {"Detailed", TDBArgKind::Boolean}}, .Result = TDBResultKind::Object, .ResultClass = &TEnterpr::StaticMeta};
 const TDBClientOp kGetAllCustomerAggregates{.Name = "GetAllCustomerAggregates", .Params = {{"aCustomId", TDBArgKind::Int32}, {"aCustomIdBi", TDBArgKind::Int32}}, .Result = TDBResultKind::List, .ResultClass = &TCustom::StaticMeta};
 
+const TDBClientOp kDeleteView{.Name = "DeleteView", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response,
+                              .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientEnterpr>(c).DeleteView(DBArg<const TEnterprView*>(a, 0))); }};
+
 }  // namespace
 
 const TDBClientClass& TDBClientEnterpr::ClientClass() {
     static const TDBClientClass k{"TDBClientEnterpr", "TSMEnterpr",
                                  {&kGet, &kGetAll, &kGetAllView, &kDelete, &kSaveUpdate, &kGetByName, &kGetByCustomerCode, &kGetAllCustomerAggregates},
-                                 [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientEnterpr>()); }};
+                                 [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientEnterpr>()); },
+                                 {&kDeleteView}};
     return k;
 }
 

@@ -8,8 +8,8 @@ const TDBClientOp kSaveUpdate{.Name = "SaveUpdate", .Params = {{"DBObject", TDBA
 const TDBClientOp kDelete{.Name = "Delete", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response, .ResultClass = nullptr};
 const TDBClientOp kGetAllForGenericSearch{.Name = "GetAllForGenericSearch", .Params = {}, .Result = TDBResultKind::List, .ResultClass = &TEventTp::StaticMeta, .ServerMethod = "GetAll", .Sends = {TDBClientSend::C(false)}};
 const TDBClientOp kGetAllEnabled{.Name = "GetAllEnabled", .Params = {}, .Result = TDBResultKind::List, .ResultClass = &TEventTp::StaticMeta, .ServerMethod = "GetAll", .Sends = {TDBClientSend::C(true)}};
-const TDBClientOp kGetAllForEdit{.Name = "GetAllForEdit", .Params = {{"aWithoutPTSession", TDBArgKind::Boolean}}, .Result = TDBResultKind::List, .ResultClass = &TEventTp::StaticMeta, .ServerMethod = "GetAll", .Sends = {TDBClientSend::C(true)}};
-const TDBClientOp kGetAllForEditForProspec{.Name = "GetAllForEditForProspec", .Params = {}, .Result = TDBResultKind::List, .ResultClass = &TEventTp::StaticMeta, .ServerMethod = "GetAll", .Sends = {TDBClientSend::C(true)}};
+const TDBClientOp kGetAllForEdit{.Name = "GetAllForEdit", .Params = {{"aWithoutPTSession", TDBArgKind::Boolean}}, .Result = TDBResultKind::List, .ResultClass = &TEventTp::StaticMeta, .ServerMethod = "GetAll", .Sends = {TDBClientSend::C(true)}, .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientEventTp>(c).GetAllForEdit(DBArg<bool>(a, 0))); }};
+const TDBClientOp kGetAllForEditForProspec{.Name = "GetAllForEditForProspec", .Params = {}, .Result = TDBResultKind::List, .ResultClass = &TEventTp::StaticMeta, .ServerMethod = "GetAll", .Sends = {TDBClientSend::C(true)}, .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientEventTp>(c).GetAllForEditForProspec()); }};
 
 }  // namespace
 

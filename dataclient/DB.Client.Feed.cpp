@@ -15,12 +15,6 @@ const TDBClientOp kGet{"Get", {{"Id", K::Int32}}, R::Object, &TFeed::StaticMeta}
 const TDBClientOp kGetAll{"GetAll", {{"Detailed", K::Boolean}}, R::List, &TFeed::StaticMeta};
 const TDBClientOp kGetMaxRecVersion{"GetMaxRecVersion", {}, R::Scalar};
 
-void AppendEscape(QString& aOut, char16_t aUnit) {
-    static const char kHex[] = "0123456789ABCDEF";
-    aOut += QLatin1String("\\u");
-    for (int shift = 12; shift >= 0; shift -= 4) aOut += QLatin1Char(kHex[(aUnit >> shift) & 0xF]);
-}
-
 }  // namespace
 
 const TDBClientClass& TDBClientFeed::ClientClass() {
@@ -59,37 +53,4 @@ std::unique_ptr<TDBList<TFeed>> TDBClientFeed::GetAll(bool Detailed, QString& st
 
 TDateTime TDBClientFeed::GetMaxRecVersion() { return CallScalar<TDateTime>(kGetMaxRecVersion, {}); }
 
-QString TDBClientFeed::AsciiJsonText(const QByteArray& aUtf8Json) {
-    const QString text = QString::fromUtf8(aUtf8Json);
-    QString out;
-    out.reserve(text.size());
-    bool inString = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (!inString) {
-            if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') continue;
-            if (c == u'"') inString = true;
-            if (c < 32 || c > 127) AppendEscape(out, c);
-            else out += QChar(c);
-            continue;
-        }
-        if (c == u'\\' && i + 1 < text.size()) {
-            const char16_t next = text.at(i + 1).unicode();
-            if (next == u'u' && i + 5 < text.size()) {
-                // One spelling for every escape: upper-case hex.
-                out += QLatin1String("\\u");
-                for (qsizetype k = i + 2; k < i + 6; ++k) out += text.at(k).toUpper();
-                i += 5;
-            } else {
-                out += QChar(c);
-                out += QChar(next);
-                ++i;
-            }
-            continue;
-        }
-        if (c == u'"') inString = false;
-        if (c < 32 || c > 127) AppendEscape(out, c);
-        else out += QChar(c);
-    }
-    return out;
-}
+QString TDBClientFeed::AsciiJsonText(const QByteArray& aUtf8Json) { return DBAsciiJsonText(aUtf8Json); }

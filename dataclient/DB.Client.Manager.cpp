@@ -11,12 +11,16 @@ const TDBClientOp kGetByName{"GetByName", {{"aName", TDBArgKind::String, true}},
 const TDBClientOp kGetManagerDashBoardView_V2{.Name = "GetManagerDashBoardView_V2", .Params = {{"aManagerId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}, {"aCompanyId", TDBArgKind::Int32}}, .Result = TDBResultKind::Object, .ResultClass = &TManagerDashboardView::StaticMeta, .Sends = {TDBClientSend::A(2), TDBClientSend::A(1), TDBClientSend::A(0)}};
 const TDBClientOp kUpdatePhoto{"UpdatePhoto", {{"PEntityId", TDBArgKind::Int32}, {"PPhoto", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
 
+const TDBClientOp kDeleteView{.Name = "DeleteView", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response,
+                              .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientManager>(c).DeleteView(DBArg<const TManagerView*>(a, 0))); }};
+
 }  // namespace
 
 const TDBClientClass& TDBClientManager::ClientClass() {
     static const TDBClientClass cls{"TDBClientManager", "TSMManager",
                                     {&kGet, &kGetAll, &kGetAllView, &kDelete, &kSaveUpdate, &kGetByName, &kGetManagerDashBoardView_V2, &kUpdatePhoto},
-                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientManager>()); }};
+                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientManager>()); },
+                                 {&kDeleteView}};
     return cls;
 }
 

@@ -13,12 +13,16 @@ const TDBClientOp kGetAllViewByStatus{"GetAllViewByStatus", {{"aDisabled", TDBAr
 const TDBClientOp kGetAssociatedNutrio{"GetAssociatedNutrio", {{"aMemberId", TDBArgKind::Int32}}, TDBResultKind::Object, &TNutrio::StaticMeta};
 const TDBClientOp kUpdatePhoto{"UpdatePhoto", {{"PEntityId", TDBArgKind::Int32}, {"PPhoto", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
 
+const TDBClientOp kDeleteView{.Name = "DeleteView", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response,
+                              .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientNutrio>(c).DeleteView(DBArg<const TNutrioView*>(a, 0))); }};
+
 }  // namespace
 
 const TDBClientClass& TDBClientNutrio::ClientClass() {
     static const TDBClientClass cls{"TDBClientNutrio", "TSMNutrio",
                                     {&kGet, &kGetAll, &kGetAllView, &kDelete, &kSaveUpdate, &kGetByName, &kGetNutrioDashBoardView_V2, &kGetAllViewByStatus, &kGetAssociatedNutrio, &kUpdatePhoto},
-                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientNutrio>()); }};
+                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientNutrio>()); },
+                                 {&kDeleteView}};
     return cls;
 }
 

@@ -8,12 +8,17 @@ const TDBClientOp kGet{"Get", {{"Id", TDBArgKind::Int32}, {"Detailed", TDBArgKin
 const TDBClientOp kGetAll{"GetAll", {{"Detailed", TDBArgKind::Boolean}}, TDBResultKind::List, &TProdGrp::StaticMeta};
 const TDBClientOp kGetByDescription{"GetByDescription", {{"aDescription", TDBArgKind::String, true}}, TDBResultKind::List, &TProdGrp::StaticMeta};
 
+// The server's list with the "all" rows the filters start with.
+const TDBClientOp kGetAllForFilter{.Name = "GetAllForFilter", .Params = {{"Detailed", TDBArgKind::Boolean}}, .Result = TDBResultKind::List, .ResultClass = &TProdGrp::StaticMeta,
+                                   .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientProdGrp>(c).GetAllForFilter(DBArg<bool>(a, 0))); }};
+
 }  // namespace
 
 const TDBClientClass& TDBClientProdGrp::ClientClass() {
     static const TDBClientClass cls{"TDBClientProdGrp", "TSMProdGrp",
                                     {&kSaveUpdate, &kDelete, &kGet, &kGetAll, &kGetByDescription},
-                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientProdGrp>()); }};
+                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientProdGrp>()); },
+                                 {&kGetAllForFilter}};
     return cls;
 }
 

@@ -7,12 +7,17 @@ const TDBClientOp kGetAll{"GetAll", {{"Detailed", TDBArgKind::Boolean}}, TDBResu
 const TDBClientOp kGetByDescription{"GetByDescription", {{"aDescription", TDBArgKind::String}}, TDBResultKind::List, &TProduct::StaticMeta};
 const TDBClientOp kGetByCode{"GetByCode", {{"aCode", TDBArgKind::String}, {"Detailed", TDBArgKind::Boolean}}, TDBResultKind::Object, &TProduct::StaticMeta};
 
+// The server's list with the "all" rows the filters start with.
+const TDBClientOp kGetAllForFilter{.Name = "GetAllForFilter", .Params = {{"Detailed", TDBArgKind::Boolean}}, .Result = TDBResultKind::List, .ResultClass = &TProduct::StaticMeta,
+                                   .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientProduct>(c).GetAllForFilter(DBArg<bool>(a, 0))); }};
+
 }  // namespace
 
 const TDBClientClass& TDBClientProduct::ClientClass() {
     static const TDBClientClass cls{"TDBClientProduct", "TSMProduct",
                                     {&kGet, &kGetAll, &kGetByDescription, &kGetByCode},
-                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientProduct>()); }};
+                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientProduct>()); },
+                                 {&kGetAllForFilter}};
     return cls;
 }
 

@@ -73,5 +73,9 @@ TDBClientResult TDBClientRegistry::Invoke(TDBClient& aClient, const TDBClientCla
     if (!op)
         throw EArgumentError(
             QStringLiteral("A classe %1 não tem a operação %2.").arg(QLatin1String(aClass.Name), aOp));
+    if (op->Body) {
+        CheckDBClientArgs(aClass, *op, aArgs);
+        return op->Body(aClient, aArgs);
+    }
     return ExecuteDBClientOp(aClient, aClass, *op, aArgs);
 }

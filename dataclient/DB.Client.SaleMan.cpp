@@ -12,12 +12,16 @@ const TDBClientOp kDelete{"Delete", {{"DBObject", TDBArgKind::Object}}, TDBResul
 const TDBClientOp kGetSaleManDashBoardView_V2{.Name = "GetSaleManDashBoardView_V2", .Params = {{"aSaleManId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}, {"aCompanyId", TDBArgKind::Int32}}, .Result = TDBResultKind::Object, .ResultClass = &TSaleManDashboardView::StaticMeta, .Sends = {TDBClientSend::A(2), TDBClientSend::A(1), TDBClientSend::A(0)}};
 const TDBClientOp kUpdatePhoto{"UpdatePhoto", {{"PEntityId", TDBArgKind::Int32}, {"PPhoto", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
 
+const TDBClientOp kDeleteView{.Name = "DeleteView", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response,
+                              .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientSaleMan>(c).DeleteView(DBArg<const TSaleManView*>(a, 0))); }};
+
 }  // namespace
 
 const TDBClientClass& TDBClientSaleMan::ClientClass() {
     static const TDBClientClass cls{"TDBClientSaleMan", "TSMSaleMan",
                                     {&kGet, &kGetAll, &kGetAllView, &kGetAllViewByStatus, &kGetByName, &kSaveUpdate, &kDelete, &kGetSaleManDashBoardView_V2, &kUpdatePhoto},
-                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientSaleMan>()); }};
+                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientSaleMan>()); },
+                                 {&kDeleteView}};
     return cls;
 }
 

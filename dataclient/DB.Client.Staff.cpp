@@ -9,12 +9,16 @@ const TDBClientOp kSaveUpdate{"SaveUpdate", {{"DBObject", TDBArgKind::Object}}, 
 const TDBClientOp kGetByName{"GetByName", {{"aName", TDBArgKind::String, true}}, TDBResultKind::List, &TStaffView::StaticMeta};
 const TDBClientOp kGetAllView{"GetAllView", {{"aDisabled", TDBArgKind::Boolean}}, TDBResultKind::List, &TStaffView::StaticMeta};
 
+const TDBClientOp kDeleteView{.Name = "DeleteView", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response,
+                              .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientStaff>(c).DeleteView(DBArg<const TStaffView*>(a, 0))); }};
+
 }  // namespace
 
 const TDBClientClass& TDBClientStaff::ClientClass() {
     static const TDBClientClass cls{"TDBClientStaff", "TSMStaff",
                                     {&kGet, &kGetAll, &kDelete, &kSaveUpdate, &kGetByName, &kGetAllView},
-                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientStaff>()); }};
+                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientStaff>()); },
+                                 {&kDeleteView}};
     return cls;
 }
 

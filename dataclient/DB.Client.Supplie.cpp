@@ -10,12 +10,16 @@ const TDBClientOp kGetByName{"GetByName", {{"aName", TDBArgKind::String, true}},
 const TDBClientOp kGetAllView{"GetAllView", {{"aDisabled", TDBArgKind::Boolean}}, TDBResultKind::List, &TSupplieView::StaticMeta};
 const TDBClientOp kGetAllViewByStatus{"GetAllViewByStatus", {{"aDisabled", TDBArgKind::Int32}}, TDBResultKind::List, &TSupplieView::StaticMeta};
 
+const TDBClientOp kDeleteView{.Name = "DeleteView", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response,
+                              .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientSupplie>(c).DeleteView(DBArg<const TSupplieView*>(a, 0))); }};
+
 }  // namespace
 
 const TDBClientClass& TDBClientSupplie::ClientClass() {
     static const TDBClientClass cls{"TDBClientSupplie", "TSMSupplie",
                                     {&kGet, &kGetAll, &kDelete, &kSaveUpdate, &kGetByName, &kGetAllView, &kGetAllViewByStatus},
-                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientSupplie>()); }};
+                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientSupplie>()); },
+                                 {&kDeleteView}};
     return cls;
 }
 

@@ -14,12 +14,16 @@ const TDBClientOp kGetAllViewByStatus{"GetAllViewByStatus", {{"aDisabled", TDBAr
 const TDBClientOp kGetAssociatedTrainer{"GetAssociatedTrainer", {{"aMemberId", TDBArgKind::Int32}}, TDBResultKind::Object, &TTrainer::StaticMeta};
 const TDBClientOp kGetTrainerDashBoardView_V2{.Name = "GetTrainerDashBoardView_V2", .Params = {{"aTrainerId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}, {"aCompanyId", TDBArgKind::Int32}}, .Result = TDBResultKind::Object, .ResultClass = &TTrainerDashboardView::StaticMeta, .Sends = {TDBClientSend::A(2), TDBClientSend::A(1), TDBClientSend::A(0)}};
 
+const TDBClientOp kDeleteView{.Name = "DeleteView", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response,
+                              .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientTrainer>(c).DeleteView(DBArg<const TTrainerView*>(a, 0))); }};
+
 }  // namespace
 
 const TDBClientClass& TDBClientTrainer::ClientClass() {
     static const TDBClientClass cls{"TDBClientTrainer", "TSMTrainer",
                                     {&kGet, &kGetAll, &kGetTrainerDashBoard, &kDelete, &kSaveUpdate, &kUpdatePhoto, &kGetByName, &kGetAllView, &kGetAllViewByStatus, &kGetAssociatedTrainer, &kGetTrainerDashBoardView_V2},
-                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientTrainer>()); }};
+                                    [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientTrainer>()); },
+                                 {&kDeleteView}};
     return cls;
 }
 

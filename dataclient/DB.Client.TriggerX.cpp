@@ -3,7 +3,7 @@
 namespace {
 
 // A rule may run for a long time.
-const TDBClientOp kExecute{.Name = "Execute", .Params = {{"aCronId", TDBArgKind::Int32}}, .Result = TDBResultKind::Scalar, .ResultClass = nullptr, .TimeoutMs = 7200000};
+const TDBClientOp kExecute{.Name = "Execute", .Params = {{"aCronId", TDBArgKind::Int32}}, .Result = TDBResultKind::Scalar, .ResultClass = nullptr, .TimeoutMs = 7200000, .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(TDBClientValue(DBClientAs<TDBClientTriggerX>(c).Execute(DBArg<qint32>(a, 0)))); }};
 const TDBClientOp kExecuteWithRefDate{.Name = "ExecuteWithRefDate", .Params = {{"aCronId", TDBArgKind::Int32}, {"aRefDate", TDBArgKind::DateTime}}, .Result = TDBResultKind::Scalar, .ResultClass = nullptr};
 
 }  // namespace

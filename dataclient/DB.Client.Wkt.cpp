@@ -61,38 +61,6 @@ std::unique_ptr<TDBList<TWkt>> TDBClientWkt::GetAllByClub(qint32 aClubId, bool a
     return CallList<TWkt>(kGetAllByClub, {aClubId, aDetailed});
 }
 
-namespace {
-
-// The answer's JSON as ASCII text: every code unit above 127, and below 32
-// inside a string, becomes a \u escape with upper-case hex; everything else,
-// escapes already there included, is kept as it came.
-QString AsciiJsonText(const QByteArray& aUtf8) {
-    static const char kHex[] = "0123456789ABCDEF";
-    const QString text = QString::fromUtf8(aUtf8);
-    QByteArray out;
-    out.reserve(text.size());
-    bool inString = false, escaped = false;
-    for (const QChar qc : text) {
-        const char16_t c = qc.unicode();
-        if (c > 0x7F || (inString && !escaped && c < 0x20)) {
-            const char buf[6] = {'\\', 'u', kHex[(c >> 12) & 0xF], kHex[(c >> 8) & 0xF], kHex[(c >> 4) & 0xF], kHex[c & 0xF]};
-            out.append(buf, 6);
-            continue;
-        }
-        out.append(char(c));
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == u'\\') escaped = true;
-            else if (c == u'"') inString = false;
-        } else if (c == u'"') {
-            inString = true;
-        }
-    }
-    return QString::fromLatin1(out);
-}
-
-}  // namespace
-
 TDBOwnedList<TWktView> TDBClientWkt::GetAllWktView(const QString& aDescription, qint32 aWorkoutTypeId, qint32 aMuscleGroupId,
                                                    qint32 aNumberOfRecords, qint32 aPageIndex,
                                                    const TDBList<TSortBy>& aSortByList, const QString& aTagNames,
@@ -102,7 +70,7 @@ TDBOwnedList<TWktView> TDBClientWkt::GetAllWktView(const QString& aDescription, 
     const TJSONValue answer = connection->SMWktClient()->GetAllWktView(
         EncodeStringParameter(aDescription), aWorkoutTypeId, aMuscleGroupId, aNumberOfRecords, aPageIndex, sortBy,
         aTagNames, aTagOperator, aClubId);
-    strJson = AsciiJsonText(answer.Text());
+    strJson = DBAsciiJsonText(answer.Text());
     TDBJsonSerializer* s = Serializer();
     auto list = s->FromJsonList<TWktView>(answer, false);
     if (!list) list = std::make_unique<TDBList<TWktView>>();
@@ -112,7 +80,7 @@ TDBOwnedList<TWktView> TDBClientWkt::GetAllWktView(const QString& aDescription, 
 TDBOwnedList<TWktView> TDBClientWkt::GetAllWktViewForMobile(QString& strJson) {
     std::unique_ptr<TRestConnection> connection = NewDBConnection(kGetAllWktViewForMobile.TimeoutMs);
     const TJSONValue answer = connection->SMWktClient()->GetAllWktViewForMobile();
-    strJson = AsciiJsonText(answer.Text());
+    strJson = DBAsciiJsonText(answer.Text());
     TDBJsonSerializer* s = Serializer();
     auto list = s->FromJsonList<TWktView>(answer, false);
     if (!list) list = std::make_unique<TDBList<TWktView>>();

@@ -30,13 +30,14 @@ fi
 # The stand-in server keeps its demo database and folders in the run folder.
 run="${VANTOR_RUN_DIR:-$build/run}"
 port="${VANTOR_SERVER_PORT:-8211}"
-mkdir -p "$run/update" "$run/files"
+mkdir -p "$run/update" "$run/files" "$run/outbox"
 if [ -x "$bin/vantor-server" ]; then
   "$bin/vantor-server" --demo --database "$run/vantor-demo.db" --port "$port" --account demo \
-    --deployment "$deploy" --update-folder "$run/update" --files-folder "$run/files" &
+    --deployment "$deploy" --update-folder "$run/update" --files-folder "$run/files" --outbox "$run/outbox" &
   server=$!
   trap 'kill $server 2>/dev/null || true' EXIT
   echo "Server: http://127.0.0.1:$port (account demo, protocol http)."
+  echo "Mail the server sends (password-recovery PINs, new credentials): $run/outbox"
 fi
 if [ -x "$bin/Vantor" ]; then
   "$bin/Vantor" "$@"

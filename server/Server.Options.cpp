@@ -20,6 +20,9 @@ QString ServerHelpText() {
         "  --no-seed              leave a new database empty (tables only)\n"
         "  --update-folder DIR    serve DIR as the update server (Beta.txt, the update index, installers)\n"
         "  --files-folder DIR     the only folder the file explorer methods may read\n"
+        "  --outbox DIR           where the e-mails of the server (password-recovery PINs, new\n"
+        "                         credentials) are written, one .eml file each, readable by the\n"
+        "                         owner only (default: outbox beside the database)\n"
         "  --no-report            do not start the report server\n"
         "  --demo                 print the demo logins and their password after start\n"
         "  --unserved             print the catalogue methods this server does not serve, and exit\n"
@@ -55,6 +58,7 @@ std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptio
         else if (a == QLatin1String("--deployment")) error = value(o.DeploymentFile);
         else if (a == QLatin1String("--update-folder")) error = value(o.UpdateFolder);
         else if (a == QLatin1String("--files-folder")) error = value(o.FilesFolder);
+        else if (a == QLatin1String("--outbox")) error = value(o.Outbox);
         else if (a == QLatin1String("--address")) {
             QString text;
             error = value(text);

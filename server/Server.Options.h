@@ -24,6 +24,8 @@ struct TServerOptions {
     // Folders served as the update server and browsed by the file explorer; empty: none.
     QString UpdateFolder;
     QString FilesFolder;
+    // The mail the server sends goes to files here (it has no mail server); empty: "outbox" beside the database.
+    QString Outbox;
     bool Report = true;
     bool PrintUnserved = false;
     bool PrintHelp = false;

@@ -197,6 +197,227 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
         FillEntity(former, QStringLiteral("Fernando Inativo"), int(TEntityType::etStaff), clubs[1]);
         user(kLogins[5], Saved(aStore, arena, former), 1);
 
+        // Products and plans: families, sub-families, units and the VAT rates they need.
+        auto* vatNormal = arena.Make<TTax>();
+        vatNormal->SetDescription(QStringLiteral("IVA 23%"));
+        vatNormal->SetTaxPercente(23.0);
+        vatNormal->SetTaxTypeId(int(TTaxType::TtIVA));
+        vatNormal->SetTaxCodeId(int(TTaxCode::TcNOR));
+        vatNormal->SetCountryId(pt);
+        Saved(aStore, arena, vatNormal);
+        auto* vatReduced = arena.Make<TTax>();
+        vatReduced->SetDescription(QStringLiteral("IVA 6%"));
+        vatReduced->SetTaxPercente(6.0);
+        vatReduced->SetTaxTypeId(int(TTaxType::TtIVA));
+        vatReduced->SetTaxCodeId(int(TTaxCode::TcRED));
+        vatReduced->SetCountryId(pt);
+        Saved(aStore, arena, vatReduced);
+        auto unit = [&](const char* aName, const char* aShort) {
+            auto* u = arena.Make<TProdUni>();
+            u->SetDescription(S(aName));
+            u->SetSmallDescription(S(aShort));
+            return Saved(aStore, arena, u);
+        };
+        TProdUni* each = unit("Unidade", "UN");
+        TProdUni* month = unit("Mês", "MES");
+        auto family = [&](const char* aName) {
+            auto* f = arena.Make<TProdGT>();
+            f->SetDescription(S(aName));
+            return Saved(aStore, arena, f);
+        };
+        auto group = [&](const char* aName, TProdGT* aFamily) {
+            auto* g = arena.Make<TProdGrp>();
+            g->SetDescription(S(aName));
+            g->SetProdGTId(aFamily);
+            return Saved(aStore, arena, g);
+        };
+        TProdGT* services = family("Serviços");
+        TProdGT* bar = family("Bar");
+        TProdGT* shop = family("Loja");
+        TProdGrp* fees = group("Mensalidades", services);
+        TProdGrp* packs = group("Packs de treino", services);
+        TProdGrp* drinks = group("Bebidas", bar);
+        TProdGrp* supplements = group("Suplementos", bar);
+        TProdGrp* clothes = group("Vestuário", shop);
+        TProdGrp* accessories = group("Acessórios", shop);
+        QList<TWHouse*> warehouses;
+        for (TClub* club : clubs) {
+            auto* w = arena.Make<TWHouse>();
+            w->SetDescription(QStringLiteral("Armazém %1").arg(club->Name()));
+            w->SetClubId(club);
+            warehouses << Saved(aStore, arena, w);
+        }
+
+        // Document types, one series (sector) per club with every type, and a cash desk per club.
+        struct TDocTypeRow {
+            const char* Code;
+            const char* Name;
+            int CurrentAccount;  // +1 debits the customer, -1 credits, 0 settled at once
+        };
+        const TDocTypeRow docTypes[] = {
+            {"FT", "Fatura", 1},           {"FR", "Fatura-recibo", 0}, {"FS", "Fatura simplificada", 0},
+            {"NC", "Nota de crédito", -1}, {"RE", "Recibo", -1},
+        };
+        QList<TDocSett*> types;
+        for (const TDocTypeRow& r : docTypes) {
+            auto* t = arena.Make<TDocSett>();
+            t->SetTypeCode(S(r.Code));
+            t->SetName(S(r.Name));
+            t->SetDescription(S(r.Name));
+            t->SetSequenceControl(1);
+            t->SetFinancial(1);
+            t->SetEnabled(1);
+            t->SetCurrentAccountId(r.CurrentAccount);
+            types << Saved(aStore, arena, t);
+        }
+        for (int c = 0; c < clubs.size(); ++c) {
+            auto* sector = arena.Make<TDocSct>();
+            sector->SetDescription(QStringLiteral("Série %1").arg(clubs[c]->Name()));
+            sector->SetSectionCode(QStringLiteral("C%1").arg(c + 1));
+            sector->SetRestartEveryYear(1);
+            sector->SetSourceBillingId(int(TSourceBilling::sbProducedInApplication));
+            sector->SetEnabled(1);
+            sector->SetAvailableForDirectDebit(1);
+            sector->SetClubId(clubs[c]);
+            sector->SetCompanyId(company);
+            sector->SetWHouseId(warehouses[c]);
+            Saved(aStore, arena, sector);
+            TDocScSt* receipts = nullptr;
+            for (TDocSett* t : types) {
+                auto* link = arena.Make<TDocScSt>();
+                link->SetEnabled(1);
+                link->SetDocSettId(t);
+                link->SetDocSctId(sector);
+                Saved(aStore, arena, link);
+                if (t->TypeCode() == QLatin1String("FR")) receipts = link;
+            }
+            auto* cash = arena.Make<TAccCash>();
+            cash->SetDescription(QStringLiteral("Caixa %1").arg(clubs[c]->Name()));
+            cash->SetEnabled(1);
+            cash->SetClubId(clubs[c]);
+            cash->SetCompanyId(company);
+            cash->SetDocScStId(receipts);
+            Saved(aStore, arena, cash);
+        }
+        auto fillProduct = [&](TProduct* p, const QString& aCode, const QString& aName, TProdTyp aType, double aPrice,
+                               TTax* aTax, TProdUni* aUnit, TProdGrp* aGroup, TClub* aClub) {
+            p->SetProductCode(aCode);
+            p->SetDescription(aName);
+            p->SetStockInOut(aType == TProdTyp::ptProducts ? 1 : 0);
+            p->SetProdTypId(int(aType));
+            const double net = aPrice / (1.0 + aTax->TaxPercente() / 100.0);
+            p->SetStandardCost(qRound(net * 60.0) / 100.0);
+            p->SetLastCost(p->StandardCost());
+            p->SetAverageCost(p->StandardCost());
+            p->SetProfitMargin(40.0);
+            p->SetSalePriceBaseId(0);
+            p->SetSalePrice(aPrice);
+            p->SetPriceWithTax(1);
+            p->SetEnabled(1);
+            p->SetCustomerDiscount(1);
+            p->SetProductCategoryId(int(TProductCategory::pcGoods));
+            p->SetTaxId(aTax);
+            p->SetProdUniId(aUnit);
+            p->SetProdGrpId(aGroup);
+            p->SetClubId(aClub);
+        };
+        struct TProductRow {
+            const char* Code;
+            const char* Name;
+            double Price;
+            bool Reduced;
+            int Group;  // 0 drinks, 1 supplements, 2 clothes, 3 accessories
+            bool Enabled;
+        };
+        const TProductRow products[] = {
+            {"AGUA50", "Água 50cl", 1.0, true, 0, true},
+            {"ISOT33", "Bebida isotónica 33cl", 2.2, false, 0, true},
+            {"BARPROT", "Barra proteica", 2.8, false, 1, true},
+            {"WHEY1KG", "Proteína whey 1 kg", 34.9, false, 1, true},
+            {"TSHIRT", "T-shirt Vantor", 15.0, false, 2, true},
+            {"TOALHA", "Toalha de treino", 9.5, false, 3, true},
+            {"CADEADO", "Cadeado de cacifo", 6.0, false, 3, true},
+            {"GARRAFA", "Garrafa reutilizável", 7.5, false, 3, false},
+        };
+        TProdGrp* const productGroups[] = {drinks, supplements, clothes, accessories};
+        for (const TProductRow& r : products) {
+            auto* p = arena.Make<TOthProd>();
+            fillProduct(p, S(r.Code), S(r.Name), TProdTyp::ptProducts, r.Price, r.Reduced ? vatReduced : vatNormal, each,
+                        productGroups[r.Group], nullptr);
+            p->SetEnabled(r.Enabled ? 1 : 0);
+            Saved(aStore, arena, p);
+        }
+        auto period = [&](const char* aName, int aMonths) {
+            auto* p = arena.Make<TPeriod>();
+            p->SetDescription(S(aName));
+            p->SetMonthNumber(aMonths);
+            p->SetPeriodIn(1);
+            return Saved(aStore, arena, p);
+        };
+        TPeriod* monthly = period("Mensal", 1);
+        TPeriod* quarterly = period("Trimestral", 3);
+        TPeriod* yearly = period("Anual", 12);
+        auto agreement = [&](const char* aName, TPeriod* aPeriod) {
+            auto* a = arena.Make<TAgreem>();
+            a->SetDescription(S(aName));
+            a->SetRenewable(1);
+            a->SetPeriodId(aPeriod);
+            return Saved(aStore, arena, a);
+        };
+        TAgreem* monthlyAgreement = agreement("Renovação mensal", monthly);
+        TAgreem* quarterlyAgreement = agreement("Renovação trimestral", quarterly);
+        TAgreem* yearlyAgreement = agreement("Renovação anual", yearly);
+        struct TPlanRow {
+            const char* Code;
+            const char* Name;
+            double Price;
+            TAgreem* Agreement;
+            TAccType Access;
+            bool Pack;
+        };
+        const TPlanRow plans[] = {
+            {"LIVRE", "Mensalidade livre", 39.9, monthlyAgreement, TAccType::AtDaily, false},
+            {"MANHAS", "Mensalidade manhãs", 29.9, monthlyAgreement, TAccType::AtDaily, false},
+            {"TRIM", "Trimestral livre", 109.0, quarterlyAgreement, TAccType::AtDaily, false},
+            {"ANUAL", "Anual livre", 399.0, yearlyAgreement, TAccType::AtDaily, false},
+            {"PT10", "Pack 10 sessões PT", 250.0, monthlyAgreement, TAccType::AtVariable, true},
+        };
+        for (int c = 0; c < clubs.size(); ++c) {
+            for (const TPlanRow& r : plans) {
+                auto* p = arena.Make<TPerProd>();
+                fillProduct(p, QStringLiteral("%1-%2").arg(S(r.Code)).arg(c + 1),
+                            QStringLiteral("%1 (%2)").arg(S(r.Name), clubs[c]->Name()), TProdTyp::ptServices, r.Price, vatNormal,
+                            month, r.Pack ? packs : fees, clubs[c]);
+                p->SetPeriodicProduct(1);
+                p->SetProductCategoryId(int(TProductCategory::pcGoods));
+                p->SetAccTypeId(int(r.Access));
+                p->SetAccTypeIdC(int(TAccType::AtNone));
+                p->SetPaymentTolerance(10);
+                p->SetDaysInPeriod(30 * r.Agreement->PeriodId()->MonthNumber());
+                p->SetCheckSchedule(0);
+                p->SetCheckAccessZone(0);
+                p->SetPackTypeId(int(r.Pack ? TPackType::ptPersonalTrainer : TPackType::ptNone));
+                p->SetPackSessionNr(r.Pack ? 10.0 : 0.0);
+                p->SetPackSessionTime(r.Pack ? 60 : 0);
+                p->SetAverageMonthlyFee(0);
+                p->SetProRataOnFirstPerPay(1);
+                p->SetClassAdvancePriority(0);
+                p->SetPeriodId(r.Agreement->PeriodId());
+                p->SetAgreemId(r.Agreement);
+                Saved(aStore, arena, p);
+            }
+        }
+
+        // A supplier (its payment term is the 30 days one).
+        auto* supplier = arena.Make<TSupplie>();
+        FillEntity(supplier, QStringLiteral("Distribuidora Desportiva, Lda"), int(TEntityType::etSupplie), nullptr);
+        supplier->SetEmail(QStringLiteral("encomendas@distribuidora.exemplo.pt"));
+        supplier->SetPayTermId(thirty);
+        supplier->SetPayMechId(mechs[1]);
+        supplier->SetCountryId(pt);
+        supplier->SetAddressIdBi(NewAddress(arena, 2, pt));
+        Saved(aStore, arena, supplier);
+
         auto member = [&](TObjectArena& a, int i) {
             auto* m = a.Make<TMember>();
             const QString name = QStringLiteral("%1 %2 %3")

@@ -5,6 +5,7 @@
 #include "DB.Schema.Classes.h"
 #include "DB.Json.Format.h"
 #include "Rest.Routes.h"
+#include "Server.Filter.h"
 #include "Server.Report.h"
 #include "Server.Seed.h"
 #include "Rest.ReportRoutes.h"
@@ -13,7 +14,9 @@
 #include "Sys.Response.Test.h"
 #include "SysEncryptation.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -250,44 +253,134 @@ struct TVantorService::TImpl {
         return JsonOf(c.Store().Load(cls, c.Arg(0).Int, arena));
     }
 
-    // The usual flags of a list: a class with "Disabled" leaves disabled rows
-    // out unless a flag asks for them; "Enabled" lists keep only enabled rows.
+    // The usual inputs of a list, placed on the class's columns (its bases'
+    // included): a false "...Disabled" flag leaves disabled rows out, a true
+    // "...Enabled" flag (and the "GetAllEnable..." methods) keeps enabled rows
+    // only, and an id input ("aClubId", "aCompanyID") narrows to rows of that
+    // id when it is > 0 (a row without a club belongs to every club).
+    struct TListInputs {
+        QStringList Where;
+        QVariantList Values;
+    };
+
+    static QString EnabledColumn(const TClassMeta& aClass) {
+        for (const char* name : {"Enabled", "Enable"})
+            if (!KeyCondition(aClass, QString::fromLatin1(name), QStringLiteral("<> 0")).isEmpty()) return QString::fromLatin1(name);
+        return {};
+    }
+
+    static QString IdColumn(const TClassMeta& aClass, const QString& aInput) {
+        QString column = aInput.mid(1);
+        if (column.endsWith(QLatin1String("ID"))) column = column.chopped(2) + QStringLiteral("Id");
+        if (!KeyCondition(aClass, column, QStringLiteral("= ?")).isEmpty()) return column;
+        // A class kept per club belongs to the club's company.
+        if (column == QLatin1String("CompanyId") && !KeyCondition(aClass, QStringLiteral("ClubId.CompanyId"), QStringLiteral("= ?")).isEmpty())
+            return QStringLiteral("ClubId.CompanyId");
+        return {};
+    }
+
+    // Whether every input of a list can be placed (from aFrom on); a text
+    // input is the one at aFrom - 1 when there is one.
+    static bool ListInputsPlaceable(const TClassMeta& aClass, const TRestRoute& r, std::size_t aFrom) {
+        for (std::size_t i = aFrom; i < r.ParamCount; ++i) {
+            const QString name = QString::fromLatin1(r.Params[i].Name);
+            if (r.Params[i].Kind == TRestKind::Boolean) {
+                if (name.contains(QLatin1String("Enable")) && EnabledColumn(aClass).isEmpty()) return false;
+                continue;
+            }
+            if (r.Params[i].Kind != TRestKind::Int32 && r.Params[i].Kind != TRestKind::Int64) return false;
+            if (IdColumn(aClass, name).isEmpty()) return false;
+        }
+        return true;
+    }
+
+    static TListInputs ListInputs(TCallContext& c, const TClassMeta& cls, std::size_t aFrom) {
+        TListInputs in;
+        const QString method = QString::fromLatin1(c.Route.Method);
+        bool enabledOnly = method.startsWith(QLatin1String("GetAllEnable")) || method.contains(QLatin1String("ByEnabled"));
+        for (int i = int(aFrom); i < int(c.Route.ParamCount); ++i) {
+            const QString name = QString::fromLatin1(c.Route.Params[i].Name);
+            const TArg& a = c.Arg(i);
+            if (c.Route.Params[i].Kind == TRestKind::Boolean) {
+                if (name.contains(QLatin1String("Disabled")) && !a.Bool) {
+                    const QString cond = KeyCondition(cls, QStringLiteral("Disabled"), QStringLiteral("= 0"));
+                    if (!cond.isEmpty()) in.Where << cond;
+                } else if (name.contains(QLatin1String("Enable")) && a.Bool) {
+                    enabledOnly = true;
+                }
+                continue;
+            }
+            if (a.Null || a.Int <= 0) continue;
+            const QString column = IdColumn(cls, name);
+            if (column.isEmpty()) continue;
+            const bool club = column == QLatin1String("ClubId");
+            // Rows without a club belong to every club.
+            in.Where << KeyCondition(cls, column, club ? QStringLiteral("(%c = ? OR %c IS NULL)") : QStringLiteral("= ?"));
+            in.Values << a.Int;
+        }
+        if (enabledOnly) {
+            const QString column = EnabledColumn(cls);
+            if (!column.isEmpty()) in.Where << KeyCondition(cls, column, QStringLiteral("<> 0"));
+        }
+        return in;
+    }
+
     static QByteArray GenericList(TCallContext& c) {
         const TClassMeta& cls = EntityClassOf(c.Route.Result.ContentClass);
-        QString where;
-        const QString method = QString::fromLatin1(c.Route.Method);
-        if (method.startsWith(QLatin1String("GetAllEnable"))) {
-            if (HasOwnColumn(cls, "FEnabled")) where = QStringLiteral("\"Enabled\" <> 0");
-            else if (HasOwnColumn(cls, "FDisabled")) where = QStringLiteral("\"Disabled\" = 0");
-        } else {
-            for (int i = 0; i < int(c.Route.ParamCount); ++i) {
-                const QString name = QString::fromLatin1(c.Route.Params[i].Name);
-                if (c.Route.Params[i].Kind == TRestKind::Boolean && name.contains(QLatin1String("Disabled")) &&
-                    !c.Arg(i).Bool && HasOwnColumn(cls, "FDisabled"))
-                    where = QStringLiteral("\"Disabled\" = 0");
-            }
-        }
+        const TListInputs in = ListInputs(c, cls, 0);
         TObjectArena arena;
-        return JsonOfList(c.Store().LoadAll(cls, arena, where));
+        return JsonOfList(c.Store().LoadAll(cls, arena, in.Where.join(QLatin1String(" AND ")), in.Values));
     }
 
-    static bool HasOwnColumn(const TClassMeta& aClass, const char* aField) {
-        for (int i = 0; i < aClass.FieldCount; ++i)
-            if (qstrcmp(aClass.Fields[i].Name, aField) == 0) return true;
-        return false;
+    static QString TextColumn(const TClassMeta& aClass) {
+        for (const char* name : {"Description", "Name"})
+            if (!KeyCondition(aClass, QString::fromLatin1(name), QStringLiteral("IS NULL")).isEmpty()) return QString::fromLatin1(name);
+        return {};
     }
 
-    // Case-insensitive "contains" on the class's description or name.
+    // Case-insensitive "contains" on the class's description or name, with
+    // the list's other inputs.
     static QByteArray GenericByText(TCallContext& c) {
         const TClassMeta& cls = EntityClassOf(c.Route.Result.ContentClass);
-        const char* field = HasOwnColumn(cls, "FDescription") ? "FDescription" : "FName";
-        if (!HasOwnColumn(cls, field))
+        const QString field = TextColumn(cls);
+        if (field.isEmpty())
             throw EServerReply(501, QStringLiteral("Método não disponível no servidor local: %1.%2")
                                         .arg(QString::fromLatin1(c.Route.ServerClass), QString::fromLatin1(c.Route.Method)));
-        QString where = QStringLiteral("instr(lower(\"%1\"), lower(?)) > 0").arg(QString::fromLatin1(field + 1));
-        if (QByteArray(c.Route.Method).contains("Enabled") && HasOwnColumn(cls, "FEnabled")) where += QStringLiteral(" AND \"Enabled\" <> 0");
+        TListInputs in;
+        in.Where << KeyCondition(cls, field, QStringLiteral("instr(vfold(coalesce(%c, '')), vfold(?)) > 0"));
+        in.Values << c.Arg(0).Text;
+        const TListInputs rest = ListInputs(c, cls, 1);
+        in.Where << rest.Where;
+        in.Values << rest.Values;
         TObjectArena arena;
-        return JsonOfList(c.Store().LoadAll(cls, arena, where, {c.Arg(0).Text}));
+        return JsonOfList(c.Store().LoadAll(cls, arena, in.Where.join(QLatin1String(" AND ")), in.Values));
+    }
+
+    // Lists of view records ("GetAllView", "GetByName" answering views): the
+    // rows of the entity the view shows, with the list's usual inputs.
+    static QByteArray GenericViewList(TCallContext& c) {
+        const TClassMeta* view = ViewOfRoute(c.Route);
+        const TClassMeta* entity = view ? EntityOfView(*view) : nullptr;
+        if (!entity) throw EServerReply(500, QStringLiteral("Classe desconhecida."));
+        const bool byText = c.Route.ParamCount > 0 && c.Route.Params[0].Kind == TRestKind::String;
+        TListInputs in;
+        if (byText) {
+            in.Where << KeyCondition(*entity, TextColumn(*entity), QStringLiteral("instr(vfold(coalesce(%c, '')), vfold(?)) > 0"));
+            in.Values << c.Arg(0).Text.trimmed();
+        }
+        const TListInputs rest = ListInputs(c, *entity, byText ? 1 : 0);
+        in.Where << rest.Where;
+        in.Values << rest.Values;
+        return ViewListAnswer(c.Store(), *view, *entity, in.Where.join(QLatin1String(" AND ")), in.Values);
+    }
+
+    // The customer (or member) with a customer code; null when there is none.
+    static QByteArray GenericByCustomerCode(TCallContext& c) {
+        const TClassMeta& cls = EntityClassOf(c.Route.Result.ContentClass);
+        const QList<qint64> keys =
+            c.Store().Keys(cls, KeyCondition(cls, QStringLiteral("CustomCod"), QStringLiteral("= ?")), {c.Arg(0).Text.trimmed()}, 1);
+        TObjectArena arena;
+        return JsonOf(keys.isEmpty() ? nullptr : c.Store().Load(cls, keys.first(), arena));
     }
 
     static TDBObject* DecodeEntity(const TArg& aArg, const TClassMeta& aClass, TDBJsonSerializer& aSerializer) {
@@ -343,6 +436,22 @@ struct TVantorService::TImpl {
     static QByteArray GenericMaxRecVersion(TCallContext& c) {
         const TClassMeta* cls = ServerClassEntity(c.Route.ServerClass);
         return DateTimeResult(cls ? c.Store().MaxRecVersion(*cls) : TDateTime());
+    }
+
+    static QByteArray GenericFilter(TCallContext& c) {
+        QList<TFilterArg> args;
+        for (const TArg& a : c.Args) {
+            TFilterArg f;
+            f.Kind = a.Kind;
+            f.Null = a.Null;
+            f.Text = a.Text;
+            f.Int = a.Int;
+            f.Bool = a.Bool;
+            f.Dt = a.Dt;
+            f.Json = a.Json;
+            args << f;
+        }
+        return GenericFilterAnswer(c.Store(), c.Route, args);
     }
 
     static QByteArray Refused(TCallContext& c) {
@@ -575,8 +684,21 @@ QByteArray UserManagersAndStaff(TCallContext& c) {
     return JsonOfList(out);
 }
 
-// The signed-in user changes their own password: both digests as the
-// session keeps them (the MD5 of the password).
+// A new password as a client sends it: its MD5 digest, or the password
+// itself (then kept as its digest). Empty when there is none.
+QString NewPasswordDigest(const QString& aGiven) {
+    static const QRegularExpression digest(QStringLiteral("^[0-9A-Fa-f]{32}$"));
+    const QString t = aGiven.trimmed();
+    if (t.isEmpty()) return {};
+    return digest.match(t).hasMatch() ? t.toUpper() : TSysEncryptation::MD5(t).toUpper();
+}
+
+// Whether a password (its digest or itself) is the one stored.
+bool PasswordMatches(const QString& aStored, const QString& aGiven) {
+    return SameDigest(aStored, aGiven) || SameDigest(aStored, TSysEncryptation::MD5(aGiven));
+}
+
+// The signed-in user changes their own password.
 QByteArray UserChangePassword(TCallContext& c) {
     const qint64 id = c.Arg(0).Int;
     if (!c.Session || c.Session->UserXId != id)
@@ -584,14 +706,213 @@ QByteArray UserChangePassword(TCallContext& c) {
     QSqlQuery& q = c.Store().Run(QStringLiteral("SELECT \"UserPassword\" FROM \"UserX\" WHERE \"Id\" = ?"), {id});
     const QString stored = q.next() ? q.value(0).toString() : QString();
     q.finish();
-    const QString newDigest = c.Arg(2).Text.trimmed().toUpper();
-    static const QRegularExpression digest(QStringLiteral("^[0-9A-F]{32}$"));
-    if (!SameDigest(stored, c.Arg(1).Text) || !digest.match(newDigest).hasMatch())
+    const QString newDigest = NewPasswordDigest(c.Arg(2).Text);
+    if (!PasswordMatches(stored, c.Arg(1).Text))
         return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("Palavra-passe atual errada."));
+    if (newDigest.isEmpty())
+        return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("A nova palavra-passe está vazia."));
     c.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 0, \"RecVersion\" = ? "
                                  "WHERE \"Id\" = ?"),
                   {newDigest, c.Store().Now().Ms(), id}).finish();
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
+}
+
+// ---------------------------------------------------------------- recovery by PIN, credentials by mail
+
+constexpr qint64 kPinMinutes = 15;
+constexpr int kPinAttempts = 5;
+
+struct TUserRow {
+    bool Found = false;
+    qint64 Id = 0;
+    QString Email, Digest, Recovery;
+    TDateTime RecoveryAt;
+    bool Disabled = false;
+    qint64 EntityId = 0;
+};
+
+TUserRow UserRow(TCallContext& c, const QString& aWhere, const QVariant& aValue) {
+    TUserRow r;
+    QSqlQuery& q = c.Store().Run(QStringLiteral("SELECT \"Id\", \"UserEmail\", \"UserPassword\", \"RecoveryPass\", \"RecoveryDateTime\", "
+                                                "\"Disabled\", \"EntityId\" FROM \"UserX\" WHERE ") + aWhere,
+                                 {aValue});
+    if (q.next()) {
+        r.Found = true;
+        r.Id = q.value(0).toLongLong();
+        r.Email = q.value(1).toString();
+        r.Digest = q.value(2).toString();
+        r.Recovery = q.value(3).toString();
+        r.RecoveryAt = TDateTime::FromMs(q.value(4).toLongLong());
+        r.Disabled = q.value(5).toInt() != 0;
+        r.EntityId = q.value(6).toLongLong();
+    }
+    q.finish();
+    return r;
+}
+
+TUserRow UserRowByEmail(TCallContext& c, const QString& aEmail) {
+    return UserRow(c, QStringLiteral("lower(\"UserEmail\") = lower(?)"), aEmail.trimmed());
+}
+
+bool IsStaffEntity(TCallContext& c, qint64 aEntityId) {
+    if (aEntityId <= 0) return false;
+    TObjectArena probe;
+    const TDBObject* e = c.Store().Load(Meta("TEntity"), aEntityId, probe);
+    return e && IsStaff(e->ClassMeta());
+}
+
+bool CallerIsStaff(TCallContext& c) {
+    if (!c.Session) return false;
+    const TUserRow caller = UserRow(c, QStringLiteral("\"Id\" = ?"), c.Session->UserXId);
+    return caller.Found && IsStaffEntity(c, caller.EntityId);
+}
+
+// The server has no mail server: what it would send is written to the
+// outbox folder, one file per message, readable by its owner only.
+void SendMail(TCallContext& c, const QString& aTo, const QString& aSubject, const QString& aBody) {
+    QString folder = c.Service.Options().Outbox;
+    if (folder.isEmpty()) folder = QFileInfo(c.Service.Options().Database).absoluteDir().filePath(QStringLiteral("outbox"));
+    if (!QDir().mkpath(folder)) throw EServerReply(500, QStringLiteral("Não foi possível enviar o email."));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString name = QStringLiteral("%1-%2.eml")
+                             .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+                             .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+    QFile f(QDir(folder).filePath(name));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        throw EServerReply(500, QStringLiteral("Não foi possível enviar o email."));
+    QByteArray text = "To: " + aTo.toUtf8() + "\r\nSubject: " + aSubject.toUtf8() +
+                      "\r\nContent-Type: text/plain; charset=UTF-8\r\n\r\n" + aBody.toUtf8() + "\r\n";
+    f.write(text);
+}
+
+QString DigestOfPin(const QString& aPin) { return TSysEncryptation::MD5WithPassForEncrypt(aPin.trimmed()); }
+
+// A PIN is sent to a known, enabled login; an unknown e-mail gets the same
+// answer, so the answer does not tell which e-mails have a login.
+QByteArray UserSendPin(TCallContext& c) {
+    const QString email = c.Arg(0).Text.trimmed();
+    if (email.isEmpty()) return ResponseRecord(false, TSysCRUDOperation::PNone, 0, QStringLiteral("Insira um email."));
+    const TUserRow u = UserRowByEmail(c, email);
+    if (u.Found && !u.Disabled) {
+        const QString pin = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
+        c.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"RecoveryPass\" = ?, \"RecoveryDateTime\" = ? WHERE \"Id\" = ?"),
+                      {DigestOfPin(pin), TDateTime::Now().Ms(), u.Id}).finish();
+        c.Service.ClearPinFailures(u.Id);
+        SendMail(c, u.Email, QStringLiteral("Recuperação de senha"),
+                 QStringLiteral("O PIN para alterar a sua senha é %1.\r\nÉ válido durante %2 minutos.").arg(pin).arg(kPinMinutes));
+    }
+    return ResponseRecord(true, TSysCRUDOperation::PNone, 0, QStringLiteral("Foi enviado um PIN para o email indicado."));
+}
+
+// Whether the PIN is the one last sent to the login and still valid. Too
+// many wrong PINs void it.
+bool PinValid(TCallContext& c, const TUserRow& u, const QString& aPin) {
+    if (!u.Found || u.Disabled || u.Recovery.isEmpty() || aPin.trimmed().isEmpty()) return false;
+    const qint64 age = TDateTime::Now().Ms() - u.RecoveryAt.Ms();
+    if (age < 0 || age > kPinMinutes * 60000 || !SameDigest(u.Recovery, DigestOfPin(aPin))) {
+        if (c.Service.PinFailure(u.Id) >= kPinAttempts || age > kPinMinutes * 60000)
+            c.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL WHERE \"Id\" = ?"),
+                          {u.Id}).finish();
+        return false;
+    }
+    return true;
+}
+
+QByteArray UserCheckPin(TCallContext& c) {
+    return PinValid(c, UserRowByEmail(c, c.Arg(0).Text), c.Arg(1).Text) ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+}
+
+// The new password takes effect, the PIN is spent and the login's sessions end.
+QByteArray UserConfirmPasswordChange(TCallContext& c) {
+    const TUserRow u = UserRowByEmail(c, c.Arg(0).Text);
+    if (!PinValid(c, u, c.Arg(1).Text))
+        return ResponseRecord(false, TSysCRUDOperation::PNone, 0, QStringLiteral("O PIN inserido não é válido."));
+    const QString digest = NewPasswordDigest(c.Arg(2).Text);
+    if (digest.isEmpty())
+        return ResponseRecord(false, TSysCRUDOperation::PNone, u.Id, QStringLiteral("A nova palavra-passe está vazia."));
+    c.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL, "
+                                 "\"ChangePasswordNextLogin\" = 0, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                  {digest, c.Store().Now().Ms(), u.Id}).finish();
+    c.Service.ClearPinFailures(u.Id);
+    c.Service.EndSessionsOfUser(u.Id);
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, u.Id);
+}
+
+// The credentials sent again: a new provisional password (a stored digest
+// cannot be sent), changed at the next sign-in. Staff only.
+QByteArray UserSendCredentials(TCallContext& c) {
+    if (!CallerIsStaff(c)) throw EServerReply(403, QStringLiteral("Operação reservada a colaboradores."));
+    const TUserRow u = UserRow(c, QStringLiteral("\"Id\" = ?"), c.Arg(0).Int);
+    if (!u.Found) return ResponseRecord(false, TSysCRUDOperation::PNone, c.Arg(0).Int, QStringLiteral("O utilizador não existe."));
+    static const char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    QString password;
+    for (int i = 0; i < 10; ++i) password += QLatin1Char(kAlphabet[QRandomGenerator::system()->bounded(int(sizeof kAlphabet) - 1)]);
+    c.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 1, \"RecVersion\" = ? "
+                                 "WHERE \"Id\" = ?"),
+                  {TSysEncryptation::MD5(password).toUpper(), c.Store().Now().Ms(), u.Id}).finish();
+    SendMail(c, u.Email, QStringLiteral("Credenciais de acesso"),
+             QStringLiteral("Utilizador: %1\r\nSenha provisória: %2\r\nTerá de a alterar na próxima entrada.").arg(u.Email, password));
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, u.Id);
+}
+
+// Ends the login's other sessions and voids a pending PIN: the login
+// itself or a member of staff may ask.
+QByteArray UserResetLoginInfo(TCallContext& c) {
+    const TUserRow u = UserRowByEmail(c, c.Arg(0).Text);
+    const bool self = u.Found && c.Session && c.Session->UserXId == u.Id;
+    if (!self && !CallerIsStaff(c)) throw EServerReply(403, QStringLiteral("Operação reservada a colaboradores."));
+    if (!u.Found) return ResponseRecord(false, TSysCRUDOperation::PNone, 0, QStringLiteral("O utilizador não existe."));
+    c.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL WHERE \"Id\" = ?"), {u.Id})
+        .finish();
+    c.Service.ClearPinFailures(u.Id);
+    c.Service.EndSessionsOfUser(u.Id, c.Session ? c.Session->Id : QString());
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, u.Id);
+}
+
+// The login of an e-mail and password (as the sign-in checks it); null when they do not match.
+bool CredentialsMatch(const TUserRow& u, const QString& aPassword, bool aHash) {
+    if (!u.Found) return false;
+    return aHash ? SameDigest(TSysEncryptation::MD5WithPassForEncrypt(u.Digest), aPassword)
+                 : SameDigest(u.Digest, TSysEncryptation::MD5(aPassword));
+}
+
+QByteArray UserGetBy(TCallContext& c) {
+    const TUserRow u = UserRowByEmail(c, c.Arg(0).Text);
+    if (!CredentialsMatch(u, c.Arg(1).Text, c.Arg(3).Bool)) return QByteArrayLiteral("null");
+    TObjectArena arena;
+    return JsonOf(c.Store().Load(Meta("TUserX"), u.Id, arena));
+}
+
+QByteArray UserEntityId(TCallContext& c) {
+    const TUserRow u = UserRowByEmail(c, c.Arg(0).Text);
+    if (!CredentialsMatch(u, c.Arg(1).Text, false) || u.EntityId <= 0) return QByteArrayLiteral("null");
+    return QByteArray::number(u.EntityId);
+}
+
+// A login that other records refer to (its sign-ins, above all) is kept:
+// the answer says so in the words the client looks for.
+QByteArray UserCancel(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    TDBObject* o = TVantorService::TImpl::DecodeEntity(c.Arg(0), Meta("TUserX"), serializer);
+    const qint64 id = o->ClassMeta().KeyField()->Int64(o);
+    for (const TClassMeta* cls : SchemaEntityClasses()) {
+        for (int i = 0; i < cls->FieldCount; ++i) {
+            const TFieldMeta& f = cls->Fields[i];
+            if (f.Kind != TFieldKind::Link || !f.TargetMeta || qstrcmp(f.TargetMeta->Name, "TUserX") != 0) continue;
+            QSqlQuery& q = c.Store().Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"%2\" = ? LIMIT 1").arg(TServerStore::Table(*cls), f.ColumnName()),
+                                         {id});
+            const bool used = q.next();
+            q.finish();
+            if (used)
+                return ResponseRecord(false, TSysCRUDOperation::PNone, id,
+                                      QStringLiteral("As credenciais estão em uso (violation of FOREIGN KEY constraint on table \"%1\").")
+                                          .arg(QString::fromLatin1(cls->Table)));
+        }
+    }
+    if (!c.Store().Delete(Meta("TUserX"), id))
+        return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("O registo já não existe."));
+    c.Service.EndSessionsOfUser(id);
+    return ResponseRecord(true, TSysCRUDOperation::PDeleted, id);
 }
 
 // The file explorer sees one configured folder only: paths are relative to
@@ -663,73 +984,6 @@ QByteArray FilesPhoto(TCallContext& c) {
     return JsonOf(photo);
 }
 
-const TClassMeta& ViewMeta(const char* aName) {
-    for (const TClassMeta* v : SchemaViewClasses())
-        if (qstrcmp(v->Name, aName) == 0) return *v;
-    throw EServerReply(500, QStringLiteral("Classe %1 em falta.").arg(QString::fromLatin1(aName)));
-}
-
-// The member search of the member list: a text found (without case) in the
-// name, the customer code, the e-mail or the mobile phone; one club or all;
-// disabled members on request.
-QString MemberFilter(TCallContext& c, QVariantList& aValues) {
-    QStringList where;
-    const QString text = c.Arg(0).Text.trimmed();
-    if (!text.isEmpty()) {
-        where << QStringLiteral("(instr(lower(e.\"Name\"), lower(?)) > 0 OR instr(lower(cu.\"CustomCod\"), lower(?)) > 0 OR "
-                                "instr(lower(coalesce(e.\"Email\", '')), lower(?)) > 0 OR instr(coalesce(e.\"CellPhone\", ''), ?) > 0)");
-        aValues << text << text << text << text;
-    }
-    if (c.Arg(2).Int > 0) {
-        where << QStringLiteral("e.\"ClubId\" = ?");
-        aValues << c.Arg(2).Int;
-    }
-    if (!c.Arg(3).Bool) where << QStringLiteral("e.\"Disabled\" = 0");
-    return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QLatin1String(" AND "));
-}
-
-const QString kMemberJoin = QStringLiteral(
-    " FROM \"Member\" m JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" JOIN \"EntDoc\" d ON d.\"Id\" = m.\"Id\" "
-    "JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\"");
-
-QByteArray MemberPage(TCallContext& c) {
-    QVariantList values;
-    const QString where = MemberFilter(c, values);
-    const int size = int(qBound(qint64(1), c.Arg(4).Int, qint64(1000)));
-    const int page = int(qMax(qint64(0), c.Arg(5).Int));
-    values << size << qint64(page) * size;
-    QSqlQuery& q = c.Store().Run(QStringLiteral("SELECT e.*, d.*, cu.*, m.*") + kMemberJoin + where +
-                                     QStringLiteral(" ORDER BY e.\"Name\", m.\"Id\" LIMIT ? OFFSET ?"),
-                                 values);
-    const TClassMeta& view = ViewMeta("TMemberView");
-    TObjectArena arena;
-    QList<TDBObject*> rows;
-    QHash<QString, int> columns;
-    while (q.next()) {
-        if (columns.isEmpty()) {
-            const QSqlRecord rec = q.record();
-            for (int i = rec.count() - 1; i >= 0; --i) columns.insert(rec.fieldName(i), i);
-        }
-        TDBObject* row = arena.Adopt(view.Create());
-        view.ForEachField([&](const TFieldMeta& f) {
-            if (f.Kind == TFieldKind::Link || f.Kind == TFieldKind::List || f.IsSecret()) return;
-            const int col = columns.value(f.ColumnName(), -1);
-            if (col >= 0) TServerStore::SetScalar(f, row, q.value(col));
-        });
-        rows << row;
-    }
-    q.finish();
-    return JsonOfList(rows);
-}
-
-QByteArray MemberCount(TCallContext& c) {
-    QVariantList values;
-    const QString where = MemberFilter(c, values);
-    QSqlQuery& q = c.Store().Run(QStringLiteral("SELECT COUNT(*)") + kMemberJoin + where, values);
-    const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
-    q.finish();
-    return QByteArray::number(n);
-}
 
 struct TBespoke {
     const char* Key;
@@ -759,8 +1013,16 @@ const TBespoke kBespoke[] = {
     {"TSMUserX.GetByUserEmail", &UserByEmail},
     {"TSMUserX.GetAllUserManagerAndStaff", &UserManagersAndStaff},
     {"TSMUserX.ChangePassword", &UserChangePassword},
-    {"TSMMember.GetAllByGenericFilter", &MemberPage},
-    {"TSMMember.GetCountAllByGenericFilter", &MemberCount},
+    {"TSMUserX.SendValidationPIN", &UserSendPin},
+    {"TSMUserX.RecoverPassword", &UserSendPin},
+    {"TSMUserX.CheckValidationPIN", &UserCheckPin},
+    {"TSMUserX.ConfirmPasswordChange", &UserConfirmPasswordChange},
+    {"TSMUserX.ConfirmPasswordChangeMultipleDev", &UserConfirmPasswordChange},
+    {"TSMUserX.SendEmailWhithPassword", &UserSendCredentials},
+    {"TSMUserX.ResetUserLoginInfo", &UserResetLoginInfo},
+    {"TSMUserX.GetBy", &UserGetBy},
+    {"TSMUserX.GetUserEntityID", &UserEntityId},
+    {"TSMUserX.CancelUserX", &UserCancel},
     {"TSMFileExplorer.GetListOfFiles", &FilesList},
     {"TSMFileExplorer.GetParentPath", &FilesParent},
     {"TSMFileExplorer.GetPhoto", &FilesPhoto},
@@ -786,6 +1048,7 @@ THandler HandlerOf(const TRestRoute& r) {
     const QByteArray key = QByteArray(r.ServerClass) + '.' + r.Method;
     for (const TBespoke& b : kBespoke)
         if (key == b.Key) return b.Handler;
+    if (IsGenericFilterRoute(r)) return &I::GenericFilter;
     const QByteArray m = r.Method;
     const bool entityOne = IsEntityContent(r.Result) && !r.Result.List;
     const bool entityList = IsEntityContent(r.Result) && r.Result.List;
@@ -797,12 +1060,31 @@ THandler HandlerOf(const TRestRoute& r) {
     if (m == "Get" && entityOne && r.ParamCount >= 1 &&
         (r.Params[0].Kind == TRestKind::Int32 || r.Params[0].Kind == TRestKind::Int64) && AllKind(r, 1, TRestKind::Boolean))
         return &I::GenericGet;
-    if ((m == "GetAll" || m == "GetAllEnabled" || m == "GetAllEnable") && entityList && AllKind(r, 0, TRestKind::Boolean))
+    if (const TClassMeta* view = ViewOfRoute(r); view && EntityOfView(*view)) {
+        const TClassMeta& shown = *EntityOfView(*view);
+        if (m == "GetAllView" && I::ListInputsPlaceable(shown, r, 0)) return &I::GenericViewList;
+        if (m == "GetByName" && r.ParamCount >= 1 && r.Params[0].Kind == TRestKind::String && !I::TextColumn(shown).isEmpty() &&
+            I::ListInputsPlaceable(shown, r, 1))
+            return &I::GenericViewList;
+    }
+    if (m == "GetByCustomerCode" && entityOne && r.ParamCount >= 1 && r.Params[0].Kind == TRestKind::String &&
+        AllKind(r, 1, TRestKind::Boolean) && !KeyCondition(EntityClassOf(r.Result.ContentClass), QStringLiteral("CustomCod"), QStringLiteral("= ?")).isEmpty())
+        return &I::GenericByCustomerCode;
+    // Lists by ids ("GetAllWHouseByCompany", "GetByScheduleClass"): each id input placed on its column.
+    if ((m.startsWith("GetBy") || m.startsWith("GetAllBy") || (m.startsWith("GetAll") && m.contains("By"))) && entityList &&
+        r.ParamCount > 0 && (r.Params[0].Kind == TRestKind::Int32 || r.Params[0].Kind == TRestKind::Int64) &&
+        I::ListInputsPlaceable(EntityClassOf(r.Result.ContentClass), r, 0))
         return &I::GenericList;
-    if ((m == "GetByDescription" || m == "GetByName" || m == "GetByEnabledDescription") && entityList && r.ParamCount == 1 &&
-        r.Params[0].Kind == TRestKind::String)
+    if ((m == "GetAll" || m == "GetAllEnabled" || m == "GetAllEnable") && entityList &&
+        I::ListInputsPlaceable(EntityClassOf(r.Result.ContentClass), r, 0))
+        return &I::GenericList;
+    if ((m == "GetByDescription" || m == "GetByName" || m == "GetByEnabledDescription") && entityList && r.ParamCount >= 1 &&
+        r.Params[0].Kind == TRestKind::String && !I::TextColumn(EntityClassOf(r.Result.ContentClass)).isEmpty() &&
+        I::ListInputsPlaceable(EntityClassOf(r.Result.ContentClass), r, 1))
         return &I::GenericByText;
-    if ((m == "SaveUpdate" || m.startsWith("SaveUserX")) && firstEntity && responseResult) return &I::GenericSave;
+    // The timetable's save may warn about daily classes already made; the stand-in makes none, so it saves as usual.
+    if ((m == "SaveUpdate" || m.startsWith("SaveUserX") || m == "SaveUpdateWithCheckingDaiCla") && firstEntity && responseResult)
+        return &I::GenericSave;
     if (m == "Delete" && firstEntity && responseResult) return &I::GenericDelete;
     if (m == "GetMaxRecVersion" && r.Result.Kind == TRestKind::DateTime && AllKind(r, 0, TRestKind::Int32) &&
         I::ServerClassEntity(r.ServerClass))
@@ -874,6 +1156,30 @@ void TVantorService::ExpireSessions() {
 int TVantorService::SessionCount() const {
     QMutexLocker lock(&FSessionMutex);
     return int(FSessions.size());
+}
+
+int TVantorService::EndSessionsOfUser(qint64 aUserXId, const QString& aKeep) {
+    QMutexLocker lock(&FSessionMutex);
+    int n = 0;
+    for (auto it = FSessions.begin(); it != FSessions.end();) {
+        if ((*it)->UserXId == aUserXId && (*it)->Id != aKeep) {
+            it = FSessions.erase(it);
+            ++n;
+        } else {
+            ++it;
+        }
+    }
+    return n;
+}
+
+int TVantorService::PinFailure(qint64 aUserXId) {
+    QMutexLocker lock(&FSessionMutex);
+    return ++FPinFailures[aUserXId];
+}
+
+void TVantorService::ClearPinFailures(qint64 aUserXId) {
+    QMutexLocker lock(&FSessionMutex);
+    FPinFailures.remove(aUserXId);
 }
 
 bool TVantorService::EndSession(const QString& aId) {
@@ -982,7 +1288,11 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         }
         if (!session && !signIn) return ErrorReply(403, QStringLiteral("Session has expired"), "SessionExpired");
 
-        const THandler handler = HandlerOf(*call.Route);
+        // What serves a route follows from the catalogue alone: found once.
+        thread_local QHash<const TRestRoute*, THandler> handlers;
+        auto known = handlers.constFind(call.Route);
+        if (known == handlers.cend()) known = handlers.insert(call.Route, HandlerOf(*call.Route));
+        const THandler handler = known.value();
         if (!handler)
             return ErrorReply(501, QStringLiteral("Método ainda não disponível no servidor local: %1.%2").arg(call.ServerClass, call.Method));
 

@@ -75,6 +75,11 @@ public:
     int SessionCount() const;
     // Ends one session; false when there is none of that id.
     bool EndSession(const QString& aId);
+    // Ends every session of a login but aKeep; how many ended.
+    int EndSessionsOfUser(qint64 aUserXId, const QString& aKeep = QString());
+    // A wrong recovery PIN of a login: the count so far; cleared by a new PIN.
+    int PinFailure(qint64 aUserXId);
+    void ClearPinFailures(qint64 aUserXId);
 
     // "Class.Method" of every catalogue method not served yet.
     static QStringList UnservedMethods();
@@ -89,6 +94,7 @@ private:
     std::unique_ptr<TServerStore> FStore;
     mutable QMutex FSessionMutex;
     QHash<QString, std::shared_ptr<TServerSession>> FSessions;
+    QHash<qint64, int> FPinFailures;
     friend struct TImpl;
     friend struct TCallContext;
 };

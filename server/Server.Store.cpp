@@ -1,5 +1,8 @@
 #include "Server.Store.h"
 
+#include <QSqlDriver>
+#include <sqlite3.h>
+
 #include "DB.Proxy.h"
 #include "DB.Schema.Classes.h"
 #include "DB.Schema.Sql.h"
@@ -115,6 +118,18 @@ thread_local TLoadCache* tLoadCache = nullptr;
 
 QAtomicInteger<quint64> gConnectionSerial;
 
+// vfold(text): the text case-folded over the whole of Unicode (SQLite's
+// lower() folds ASCII only, and names here are Portuguese).
+void FoldFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues) {
+    if (aCount != 1 || sqlite3_value_type(aValues[0]) == SQLITE_NULL) {
+        sqlite3_result_null(aContext);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(aValues[0]));
+    const QByteArray folded = QString::fromUtf8(text, sqlite3_value_bytes(aValues[0])).toCaseFolded().toUtf8();
+    sqlite3_result_text(aContext, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 TServerStore::TServerStore(const QString& aFileName) {
@@ -124,7 +139,16 @@ TServerStore::TServerStore(const QString& aFileName) {
     db.setDatabaseName(aFileName);
     if (!db.open()) throw EStoreError(QStringLiteral("Não foi possível abrir a base de dados %1: %2")
                                           .arg(aFileName, db.lastError().text()));
-    for (const char* pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        if (sqlite3* raw = *static_cast<sqlite3* const*>(handle.data()))
+            sqlite3_create_function_v2(raw, "vfold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &FoldFunction, nullptr, nullptr,
+                                       nullptr);
+    }
+    // A page cache and a memory map big enough for the demo database: without
+    // them every read of a big table goes back to the file.
+    for (const char* pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+                               "PRAGMA cache_size = -65536", "PRAGMA mmap_size = 268435456", "PRAGMA temp_store = MEMORY"}) {
         QSqlQuery q(db);
         if (!q.exec(QString::fromLatin1(pragma))) Fail(q);
     }
@@ -140,6 +164,37 @@ TServerStore::TServerStore(const QString& aFileName) {
             Rollback();
             throw;
         }
+    }
+    CreateSearchIndexes();
+}
+
+// Every link column is indexed (lookups by owner and the link checks of a
+// delete would otherwise read whole tables), and so are the columns the
+// paged searches sort by. Idempotent, so an older file gets them on opening.
+void TServerStore::CreateSearchIndexes() {
+    QStringList statements;
+    for (const TClassMeta* c : SchemaEntityClasses()) {
+        if (!c->Table) continue;
+        const QString table = QString::fromLatin1(c->Table);
+        for (int i = 0; i < c->FieldCount; ++i) {
+            const TFieldMeta& f = c->Fields[i];
+            if (f.Kind != TFieldKind::Link) continue;
+            statements << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_%1_%2\" ON %3 (\"%2\")")
+                              .arg(table, f.ColumnName(), Quote(table));
+        }
+    }
+    statements << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Entity_Name\" ON \"Entity\" (\"Name\", \"Id\")")
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Product_Description\" ON \"Product\" (\"Description\", \"Id\")");
+    Begin();
+    try {
+        for (const QString& sql : std::as_const(statements)) {
+            QSqlQuery q(Database());
+            if (!q.exec(sql)) Fail(q);
+        }
+        Commit();
+    } catch (...) {
+        Rollback();
+        throw;
     }
 }
 
@@ -199,6 +254,32 @@ void TServerStore::Fail(const QSqlQuery& aQuery) const {
     if (text.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
         throw EStoreForeignKeyError(QStringLiteral("Não é possível gravar ou remover o registo: existem registos associados."));
     throw EStoreError(QStringLiteral("Erro da base de dados: %1").arg(text));
+}
+
+const QList<qint64>& TServerStore::KeysOf(const QString& aSql, const QVariantList& aValues) {
+    constexpr int kKeptLists = 16;
+    QSqlQuery& changes = Run(QStringLiteral("SELECT total_changes()"));
+    const qint64 now = changes.next() ? changes.value(0).toLongLong() : -1;
+    changes.finish();
+    QString id = aSql;
+    for (const QVariant& v : aValues) id += QChar(0x1F) + v.toString();
+    TKeyList& list = FKeyLists[id];
+    list.Used = ++FKeyListUse;
+    if (list.Changes != now || now < 0) {
+        list.Keys.clear();
+        QSqlQuery& q = Run(aSql, aValues);
+        while (q.next()) list.Keys.append(q.value(0).toLongLong());
+        q.finish();
+        list.Changes = now;
+    }
+    if (FKeyLists.size() > kKeptLists) {
+        // The least recently used list goes.
+        auto oldest = FKeyLists.begin();
+        for (auto it = FKeyLists.begin(); it != FKeyLists.end(); ++it)
+            if (it->Used < oldest->Used) oldest = it;
+        if (oldest.key() != id) FKeyLists.erase(oldest);
+    }
+    return FKeyLists[id].Keys;
 }
 
 QSqlQuery& TServerStore::Run(const QString& aSql, const QVariantList& aValues) {
@@ -315,11 +396,19 @@ void TServerStore::FillLevel(const TClassMeta& aLevel, TDBObject* aObject, qint6
             q.finish();
             return;
         }
-        const QSqlRecord rec = q.record();
+        // The columns of "SELECT *" keep their places: found by name once per table.
+        auto map = FColumnMaps.constFind(&aLevel);
+        if (map == FColumnMaps.cend()) {
+            const QSqlRecord rec = q.record();
+            QList<int> columns(aLevel.FieldCount, -1);
+            for (int i = 0; i < aLevel.FieldCount; ++i)
+                if (aLevel.Fields[i].Kind != TFieldKind::List) columns[i] = rec.indexOf(aLevel.Fields[i].ColumnName());
+            map = FColumnMaps.insert(&aLevel, columns);
+        }
         for (int i = 0; i < aLevel.FieldCount; ++i) {
             const TFieldMeta& f = aLevel.Fields[i];
             if (f.Kind == TFieldKind::List) continue;
-            const int col = rec.indexOf(f.ColumnName());
+            const int col = map.value().at(i);
             if (col < 0) continue;
             const QVariant v = q.value(col);
             if (f.Kind == TFieldKind::Link) {

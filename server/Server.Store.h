@@ -80,6 +80,11 @@ public:
     // A prepared statement from the cache, values bound in order and run.
     QSqlQuery& Run(const QString& aSql, const QVariantList& aValues = {});
 
+    // The first column of every row of a query, kept until the database next
+    // changes (through this store's connection, which is the only writer), so
+    // that walking the pages of a big search does not sort it again and again.
+    const QList<qint64>& KeysOf(const QString& aSql, const QVariantList& aValues);
+
     // The class's table, quoted.
     static QString Table(const TClassMeta& aClass);
     // The class and its bases, root first.
@@ -90,6 +95,7 @@ public:
     static const TClassMeta* FindEntityClass(QStringView aName);
 
 private:
+    void CreateSearchIndexes();
     TDBObject* LoadAt(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena, int aDepth);
     const TClassMeta& MostDerived(const TClassMeta& aClass, qint64 aId);
     void FillLevel(const TClassMeta& aLevel, TDBObject* aObject, qint64 aId, TObjectArena& aArena, int aDepth);
@@ -101,4 +107,12 @@ private:
     bool FIsNew = false;
     std::function<TDateTime()> FClock;
     QHash<QString, std::shared_ptr<QSqlQuery>> FStatements;
+    struct TKeyList {
+        qint64 Changes = -1;
+        quint64 Used = 0;
+        QList<qint64> Keys;
+    };
+    QHash<QString, TKeyList> FKeyLists;
+    QHash<const TClassMeta*, QList<int>> FColumnMaps;
+    quint64 FKeyListUse = 0;
 };

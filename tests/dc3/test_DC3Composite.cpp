@@ -39,12 +39,13 @@ TEST_F(DC3Composite, AccountWritesReadTheAnswerAsAPlainObject) {
     struct Case {
         const char* Name;
         QByteArray Answer;
-        bool Raises;       // EConvertError "The input value is not a valid Object"
+        bool Raises;       // EConvertError with the text below
         bool None;         // no record
         bool Success = false;
         int Id = 0;
         int ErrorCode = 0;
         const char* Message = "";
+        const char* Raised = "The input value is not a valid Object";
     };
     const Case cases[] = {
         {"null", "null", false, true},
@@ -56,6 +57,11 @@ TEST_F(DC3Composite, AccountWritesReadTheAnswerAsAPlainObject) {
         {"saved, with the type member", R"({"$type":"Sys.Response.Test.TSysResponseTest","FSuccess":true,"FId":7,"FMessageX":null})",
          false, false, true, 7, 0, ""},
         {"names without the F", R"({"success":true,"id":9,"messageX":"ok"})", false, false, true, 9, 0, "ok"},
+        // Value-set members by name, as the server's codec writes them, or by ordinal.
+        {"done by name", R"({"FSuccess":true,"FId":5,"FDone":"PInserted","FKind":"ekOther"})", false, false, true, 5, 0, ""},
+        {"done by ordinal", R"({"FSuccess":true,"FId":6,"FDone":1})", false, false, true, 6, 0, ""},
+        {"done naming no value", R"({"FSuccess":true,"FId":6,"FDone":"PSideways"})", true, false, false, 0, 0, "",
+         "O membro \"FDone\" da resposta está fora dos valores."},
         // A record that does not say it succeeded is not a success.
         {"no success member", R"({"FId":4})", false, false, false, 4, 0, ""},
     };
@@ -76,7 +82,7 @@ TEST_F(DC3Composite, AccountWritesReadTheAnswerAsAPlainObject) {
                     call();
                     ADD_FAILURE() << "no error";
                 } catch (const EConvertError& e) {
-                    EXPECT_EQ(e.Message(), QStringLiteral("The input value is not a valid Object"));
+                    EXPECT_EQ(e.Message(), QString::fromUtf8(c.Raised));
                 }
             } else {
                 const std::unique_ptr<TSysResponseTest> r = call();
@@ -122,7 +128,7 @@ TEST_F(DC3Composite, SupplierViewDeleteSendsOnlyTheId) {
     auto* view = arena.Make<TSupplieView>();
     SetDBObjectId(*view, 42);
     view->SetIBAN(QStringLiteral("PT50000201231234567890154"));
-    App.Script(QStringLiteral("TSMSupplie.Delete"), ResponseJson(false, 42, "Fornecedor com documentos"));
+    App.Script(QStringLiteral("TSMSupplie.Delete"), ResponseJson("false", "42", "\"Fornecedor com documentos\"", false));
     TDBClientSupplie client;
     const std::unique_ptr<TSysResponseTest> r = client.DeleteView(view);
     ASSERT_NE(r, nullptr);
@@ -134,8 +140,8 @@ TEST_F(DC3Composite, SupplierViewDeleteSendsOnlyTheId) {
     const QList<TCall> calls = App.Calls();
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].Method, "Delete");
-    ASSERT_EQ(calls[0].BodyValues.size(), 1);
-    EXPECT_EQ(QJsonDocument(calls[0].BodyValues[0].toObject()).toJson(QJsonDocument::Compact),
+    ASSERT_EQ(calls[0].Body.size(), 1);
+    EXPECT_EQ(QJsonDocument(calls[0].Body[0].toObject()).toJson(QJsonDocument::Compact),
               QJsonDocument::fromJson(JsonOf(&expected)).toJson(QJsonDocument::Compact));
 }
 

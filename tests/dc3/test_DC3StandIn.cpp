@@ -1,68 +1,24 @@
-// A few operations of these data clients against the local stand-in server,
-// signed in as a demo user: lists come back as lists and rows that do not
-// exist as none.
+// The document, money, stock and supplier clients against the local stand-in
+// server, signed in as the demo manager: lists come back as lists and rows
+// that do not exist as none; a supplier (a subclass stored over several
+// joined tables) and a document section live a whole life; the seeded
+// supplier reads back with its payment term.
 
 #include "DB.Client.Group3.h"
-#include "DB.Schema.h"
-#include "DB.Schema.Views.h"
-#include "Rest.Connection.h"
-#include "Server.Http.h"
-#include "Server.Service.h"
-#include "Sys.Connection.h"
-#include "Sys.InitApp.h"
-#include "Sys.SignIn.h"
-#include "SysVarRestConnection.h"
-#include "TestSupport.h"
+#include "DB.Client.Group5.h"
+#include "DataClientStandIn.h"
 
 #include <QString>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-class DC3StandIn : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        TServerOptions o;
-        o.Port = 0;
-        o.Account = QStringLiteral("1234");
-        o.Database = TestSupport::MakeTempDir(QStringLiteral("dc3-server")) + QStringLiteral("/demo.db");
-        o.DemoMembers = 4;
-        o.Report = false;
-        gServer = std::make_unique<TVantorServerThread>(o);
-        QString error;
-        ASSERT_TRUE(gServer->StartAndWait(&error)) << error.toStdString();
-    }
-    static void TearDownTestSuite() {
-        if (gServer) gServer->Stop();
-        gServer.reset();
-    }
-    void SetUp() override {
-        ASSERT_NE(gServer, nullptr);
-        TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, QString());
-        auto& rest = TSysVarRestConnection::GetInstance();
-        rest.SetHost(QStringLiteral("127.0.0.1"));
-        rest.SetPort(gServer->Port());
-        rest.SetProtocol(QStringLiteral("http"));
-        rest.SetUserNameGymId(QStringLiteral("1234"));
-        rest.SetConnectedCloud(false);
-        auto& session = TSysConnection::GetInstance();
-        session.ResetForTests();
-        TSysSignIn::GetInstance().Install();
-        session.SetLogin(QStringLiteral("gestor@demo.vantor"));
-        session.SetPassword(TVantorService::DemoPassword());
-        const std::unique_ptr<TRestConnection> first = session.RestInitialize();
-        ASSERT_TRUE(session.IsLogged());
-    }
-    void TearDown() override {
-        TSysConnection::GetInstance().ResetForTests();
-        TSysSignIn::GetInstance().SetOnUserLogin(nullptr);
-    }
+using DCTest::FindIf;
+using DCTest::TDemoRows;
+using DCTest::TRoundTripCase;
 
-    static inline std::unique_ptr<TVantorServerThread> gServer;
-};
+using DC3StandIn = DCTest::TStandInFixture;
 
 TEST_F(DC3StandIn, ListsComeBackAndMissingRowsAreNone) {
     TDBClientDocSett docSett;
@@ -83,6 +39,67 @@ TEST_F(DC3StandIn, ListsComeBackAndMissingRowsAreNone) {
     EXPECT_NE(stock.GetAll(), nullptr);
     TDBClientDebit debit;
     EXPECT_EQ(debit.Get(987654, false), nullptr);
+    TDBClientSupplie suppliers;
+    EXPECT_EQ(suppliers.Get(987654, true), nullptr);
+    TDBClientDocSct sections;
+    EXPECT_EQ(sections.Get(987654), nullptr);
+}
+
+class DC3StandInRoundTrips : public DC3StandIn, public ::testing::WithParamInterface<TRoundTripCase> {};
+
+TEST_P(DC3StandInRoundTrips, RowRoundTrip) { GetParam().Run(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Clients, DC3StandInRoundTrips,
+    ::testing::Values(
+        TRoundTripCase{"Supplie",
+                       [] {
+                           TDemoRows rows;
+                           DCTest::ExpectRoundTrip<TDBClientSupplie, TSupplie>(
+                               [&rows](TSupplie& e, const QString& t) {
+                                   DCTest::FillParty(e, rows, t, TEntityType::etSupplie);
+                                   e.SetEmail(QStringLiteral("compras@fornecedor.exemplo.pt"));
+                               },
+                               [](const TSupplie& e) { return e.Name(); }, QStringLiteral("Equipamentos Fitness, Lda"),
+                               QStringLiteral("Equipamentos Fitness, SA"));
+                       }},
+        TRoundTripCase{"DocSct", [] {
+                           TDemoRows rows;
+                           TDBClientWhouse warehouses;
+                           const auto all = warehouses.GetAll();
+                           TWHouse* store = FindIf(all.get(), [](const TWHouse& w) {
+                               return w.Description() == QStringLiteral("Armazém Clube Centro");
+                           });
+                           ASSERT_NE(store, nullptr) << "the seeded warehouse of the first club is missing";
+                           DCTest::ExpectRoundTrip<TDBClientDocSct, TDocSct>(
+                               [&rows, store](TDocSct& e, const QString& t) {
+                                   e.SetDescription(t);
+                                   e.SetSectionCode(QStringLiteral("S2026"));
+                                   e.SetEnabled(1);
+                                   e.SetClubId(rows.Club());
+                                   e.SetCompanyId(rows.Company());
+                                   e.SetWHouseId(store);
+                               },
+                               [](const TDocSct& e) { return e.Description(); }, QStringLiteral("Secção 2026"),
+                               QStringLiteral("Secção de vendas"));
+                       }}),
+    DCTest::RoundTripName);
+
+// The seeded supplier pays at 30 days: its links are read one level deep.
+TEST_F(DC3StandIn, SeededSupplierWithItsPaymentTerm) {
+    TDBClientSupplie suppliers;
+    const auto all = suppliers.GetAll(false);
+    const TSupplie* listed = FindIf(all.get(), [](const TSupplie& s) { return s.Name() == QStringLiteral("Distribuidora Desportiva, Lda"); });
+    ASSERT_NE(listed, nullptr);
+    const TSupplie* got = suppliers.Get(qint32(listed->Id()), true);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->EntityTypeId(), int(TEntityType::etSupplie));
+    ASSERT_NE(got->PayTermId(), nullptr);
+    EXPECT_EQ(got->PayTermId()->Description(), QStringLiteral("30 dias"));
+    EXPECT_EQ(got->PayTermId()->Days(), 30);
+    ASSERT_NE(got->CountryId(), nullptr);
+    EXPECT_EQ(got->CountryId()->CountryCode(), QStringLiteral("PT"));
+    for (const TSupplie* s : *all) EXPECT_EQ(s->EntityTypeId(), int(TEntityType::etSupplie)) << s->Name().toStdString();
 }
 
 }  // namespace

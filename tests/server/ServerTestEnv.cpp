@@ -31,6 +31,7 @@ QString Folder(const QString& aName) {
 QString DatabaseFile() { return Folder(QStringLiteral("server-db")) + QStringLiteral("/demo.db"); }
 QString UpdateFolder() { return Folder(QStringLiteral("server-update")); }
 QString FilesFolder() { return Folder(QStringLiteral("server-files")); }
+QString OutboxFolder() { return Folder(QStringLiteral("server-outbox")); }
 
 TVantorServerThread& Server() {
     if (!gServer) {
@@ -41,6 +42,7 @@ TVantorServerThread& Server() {
         o.DemoMembers = 12;
         o.UpdateFolder = UpdateFolder();
         o.FilesFolder = FilesFolder();
+        o.Outbox = OutboxFolder();
         gServer = std::make_unique<TVantorServerThread>(o);
         QString error;
         const bool ok = gServer->StartAndWait(&error);

@@ -21,10 +21,11 @@ inline const QString kAccount = QStringLiteral("1234");
 
 // The server of this process (started on first use, stopped after the last test).
 TVantorServerThread& Server();
-// Its database file, its update folder and its file-explorer folder.
+// Its database file, its update folder, its file-explorer folder and the folder of the mail it sends.
 QString DatabaseFile();
 QString UpdateFolder();
 QString FilesFolder();
+QString OutboxFolder();
 
 // Runs SQL on the server's thread and returns the first column of the first row.
 QVariant ScalarOnServer(const QString& aSql, const QVariantList& aValues = {});

@@ -23,6 +23,7 @@ TEST(ServerOptions, EveryOptionIsParsedAndDocumented) {
         {{"--no-seed"}, [](const TServerOptions& o) { return !o.Seed; }},
         {{"--update-folder", "u"}, [](const TServerOptions& o) { return o.UpdateFolder == QLatin1String("u"); }},
         {{"--files-folder", "f"}, [](const TServerOptions& o) { return o.FilesFolder == QLatin1String("f"); }},
+        {{"--outbox", "mail"}, [](const TServerOptions& o) { return o.Outbox == QLatin1String("mail"); }},
         {{"--no-report"}, [](const TServerOptions& o) { return !o.Report; }},
         {{"--demo"}, [](const TServerOptions& o) { return o.Demo; }},
         {{"--unserved"}, [](const TServerOptions& o) { return o.PrintUnserved; }},

@@ -1,0 +1,58 @@
+#pragma once
+// The paged searches of the stand-in server ("GetAllByGenericFilter" of any
+// server class, its "_V2" and "ForMailing" forms, and their counts): one
+// implementation driven by the route's inputs (by name and kind) and the
+// searched class's tables. A page and its count use the same condition, so
+// the count is always the number of rows the pages walk through.
+//
+// Inputs: the "...Filter" text (case-insensitive contains on the columns of
+// the search column, or the class's usual text columns), an id or ordinal
+// per filter input (ids <= 0 and negative ordinals, -9999999 included, mean
+// "all"; a row without a club belongs to every club), "aIncludeDisabled" /
+// "aDisabled" (false: enabled rows only), "aEnabled" as a number (1 enabled
+// only, 0 disabled only, anything else all), lists of ids, the prospect date
+// filter, the page size and index (from 0) and the sort list (ordinals of the
+// class's sort enumeration, direction 1 largest first), the key breaking ties.
+
+#include "Rest.Routes.h"
+#include "Sys.DateTime.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class TServerStore;
+struct TClassMeta;
+
+// One decoded input of a call.
+struct TFilterArg {
+    TRestKind Kind = TRestKind::String;
+    bool Null = false;
+    QString Text;
+    qint64 Int = 0;
+    bool Bool = false;
+    TDateTime Dt;
+    QByteArray Json;  // JSON kind: the value's text
+};
+
+// Whether the route is a paged generic search or the count of one.
+bool IsGenericFilterRoute(const TRestRoute& aRoute);
+// The JSON result of the call (a list, or the count); EServerReply when an
+// input cannot be read or placed.
+QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, const QList<TFilterArg>& aArgs);
+
+// A condition on the key column of a class's own table that holds when a
+// column of the class, of its bases or reached through links ("ClubId",
+// "Enabled" of a base table, "ClubId.CompanyId") passes aTest (SQL with "?"
+// marks, e.g. "<> 0", or with "%c" where the column goes); empty when the
+// class has no such column.
+QString KeyCondition(const TClassMeta& aClass, const QString& aColumnPath, const QString& aTest);
+
+// The view class of a route's list answer and the entity class it shows
+// ("TMemberView" shows "TMember"); null when the answer is no such list.
+const TClassMeta* ViewOfRoute(const TRestRoute& aRoute);
+const TClassMeta* EntityOfView(const TClassMeta& aView);
+// The rows of an entity class matching a condition on its own table (as
+// TServerStore::Keys takes it), as view records, in key order.
+QByteArray ViewListAnswer(TServerStore& aStore, const TClassMeta& aView, const TClassMeta& aEntity, const QString& aWhere,
+                          const QVariantList& aValues);

@@ -1,0 +1,120 @@
+#include "DataClientStandIn.h"
+
+#include "DB.Client.Club.h"
+#include "DB.Client.Company.h"
+#include "DB.Client.Country.h"
+#include "DB.Client.PayMech.h"
+#include "DB.Client.PayTerm.h"
+#include "Rest.Connection.h"
+#include "Server.Service.h"
+#include "Sys.Connection.h"
+#include "Sys.InitApp.h"
+#include "Sys.SignIn.h"
+#include "SysVarRestConnection.h"
+#include "TestSupport.h"
+
+namespace DCTest {
+
+void TStandInFixture::SetUpTestSuite() {
+    TServerOptions o;
+    o.Port = 0;
+    o.Account = QStringLiteral("1234");
+    o.Database = TestSupport::MakeTempDir(QStringLiteral("dc-standin")) + QStringLiteral("/demo.db");
+    o.DemoMembers = 4;
+    o.Report = false;
+    gServer = std::make_unique<TVantorServerThread>(o);
+    QString error;
+    if (!gServer->StartAndWait(&error)) {
+        gServer.reset();
+        FAIL() << "the stand-in server did not start: " << error.toStdString();
+    }
+}
+
+void TStandInFixture::TearDownTestSuite() {
+    if (gServer) gServer->Stop();
+    gServer.reset();
+}
+
+quint16 TStandInFixture::ServerPort() { return gServer ? gServer->Port() : 0; }
+
+void TStandInFixture::SetUp() {
+    ASSERT_NE(gServer, nullptr);
+    SetDBConnectionFactory(nullptr);
+    TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, QString());
+    auto& rest = TSysVarRestConnection::GetInstance();
+    rest.SetHost(QStringLiteral("127.0.0.1"));
+    rest.SetPort(gServer->Port());
+    rest.SetProtocol(QStringLiteral("http"));
+    rest.SetUserNameGymId(QStringLiteral("1234"));
+    rest.SetConnectedCloud(false);
+    auto& session = TSysConnection::GetInstance();
+    session.ResetForTests();
+    TSysSignIn::GetInstance().Install();
+    session.SetLogin(Login());
+    session.SetPassword(TVantorService::DemoPassword());
+    const std::unique_ptr<TRestConnection> first = session.RestInitialize();
+    ASSERT_TRUE(session.IsLogged());
+}
+
+void TStandInFixture::TearDown() {
+    TSysConnection::GetInstance().ResetForTests();
+    TSysSignIn::GetInstance().SetOnUserLogin(nullptr);
+}
+
+struct TDemoRows::TImpl {
+    TDBClientClub Clubs;
+    TDBClientCompany Companies;
+    TDBClientPayTerm Terms;
+    TDBClientPayMech Mechs;
+    TDBClientCountry Countries;
+    std::unique_ptr<TDBList<TClub>> ClubList;
+    std::unique_ptr<TDBList<TCompany>> CompanyList;
+    std::unique_ptr<TDBList<TPayTerm>> TermList;
+    std::unique_ptr<TDBList<TPayMech>> MechList;
+    std::unique_ptr<TDBList<TCountry>> CountryList;
+    TClub* Club = nullptr;
+    TCompany* Company = nullptr;
+    TPayTerm* Term = nullptr;
+    TPayMech* Mech = nullptr;
+    TCountry* Country = nullptr;
+};
+
+TDemoRows::TDemoRows() : F(std::make_unique<TImpl>()) {
+    F->ClubList = F->Clubs.GetAll(false);
+    F->Club = FindIf(F->ClubList.get(), [](const TClub& c) { return c.Name() == QStringLiteral("Clube Centro"); });
+    F->CompanyList = F->Companies.GetAll();
+    F->Company = F->CompanyList && !F->CompanyList->IsEmpty() ? F->CompanyList->At(0) : nullptr;
+    F->TermList = F->Terms.GetAll();
+    F->Term = FindIf(F->TermList.get(), [](const TPayTerm& t) { return t.Description() == QStringLiteral("Pronto pagamento"); });
+    F->MechList = F->Mechs.GetAll();
+    F->Mech = FindIf(F->MechList.get(), [](const TPayMech& m) { return m.Description() == QStringLiteral("Numerário"); });
+    F->CountryList = F->Countries.GetAll(false);
+    F->Country = FindIf(F->CountryList.get(), [](const TCountry& c) { return c.CountryCode() == QStringLiteral("PT"); });
+    if (!F->Club || !F->Company || !F->Term || !F->Mech || !F->Country)
+        ADD_FAILURE() << "the demo company lacks a seeded row (club, company, payment term, cash or Portugal)";
+}
+
+TDemoRows::~TDemoRows() = default;
+
+TClub* TDemoRows::Club() const { return F->Club; }
+TCompany* TDemoRows::Company() const { return F->Company; }
+TPayTerm* TDemoRows::PayTerm() const { return F->Term; }
+TPayMech* TDemoRows::PayMech() const { return F->Mech; }
+TCountry* TDemoRows::Country() const { return F->Country; }
+
+::testing::AssertionResult Written(const TSysResponseTest* aResponse) {
+    if (!aResponse) return ::testing::AssertionFailure() << "no response record";
+    if (!aResponse->Success())
+        return ::testing::AssertionFailure() << "not successful: " << aResponse->MessageX().toStdString();
+    if (aResponse->Id() <= 0) return ::testing::AssertionFailure() << "no key (" << aResponse->Id() << ")";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Refused(const TSysResponseTest* aResponse) {
+    if (!aResponse) return ::testing::AssertionFailure() << "no response record";
+    if (aResponse->Success()) return ::testing::AssertionFailure() << "answered as successful";
+    if (aResponse->MessageX().trimmed().isEmpty()) return ::testing::AssertionFailure() << "refused without a message";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace DCTest
