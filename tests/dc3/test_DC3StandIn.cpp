@@ -86,6 +86,37 @@ INSTANTIATE_TEST_SUITE_P(
     DCTest::RoundTripName);
 
 // The seeded supplier pays at 30 days: its links are read one level deep.
+// The account writes read the server's answer their own way, value-set
+// members by name included: a renamed cash desk is answered as written and
+// reads back renamed; a missing account is refused.
+TEST_F(DC3StandIn, CashDeskRenamedThroughTheAccountWrites) {
+    TDemoRows rows;
+    ASSERT_NE(rows.Company(), nullptr);
+    TDBClientAccCash cashClient;
+    const auto desks = cashClient.GetAll(qint32(rows.Company()->Id()));
+    ASSERT_NE(desks, nullptr);
+    ASSERT_GT(desks->Count(), 0) << "the demo company has no cash desk";
+    const qint32 id = qint32(desks->At(0)->Id());
+    TAccCash* desk = cashClient.Get(id, true);
+    ASSERT_NE(desk, nullptr);
+    desk->SetDescription(QStringLiteral("Caixa da receção — manhã"));
+
+    TDBClientAccount accounts;
+    const std::unique_ptr<TSysResponseTest> saved = accounts.SaveUpdate(desk);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->Success()) << saved->MessageX().toStdString();
+    EXPECT_EQ(saved->Id(), id);
+    EXPECT_EQ(saved->Done(), TSysCRUDOperation::PUpdated);
+    TDBClientAccCash fresh;
+    EXPECT_EQ(fresh.GetAccCashDescription(id), QStringLiteral("Caixa da receção — manhã"));
+
+    auto missing = std::make_unique<TAccCash>();
+    missing->SetId(987654);
+    const std::unique_ptr<TSysResponseTest> refused = accounts.Delete(missing.get());
+    ASSERT_NE(refused, nullptr);
+    EXPECT_FALSE(refused->Success());
+}
+
 TEST_F(DC3StandIn, SeededSupplierWithItsPaymentTerm) {
     TDBClientSupplie suppliers;
     const auto all = suppliers.GetAll(false);
