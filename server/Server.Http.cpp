@@ -115,19 +115,27 @@ void TVantorServerThread::run() {
     }
     FService = service.get();
     QObject context;
-    THttpFront app(*service, THttpFront::TRole::Application);
-    const quint16 port = app.listen(FOptions.Address, FOptions.Port);
+    // The report server sits on the next port. With an ephemeral port the
+    // pair is tried again when that next port is taken.
+    std::unique_ptr<THttpFront> app;
+    std::unique_ptr<THttpFront> reportFront;
+    quint16 port = 0, reportPort = 0;
+    const int attempts = FOptions.Port == 0 && FOptions.Report ? 20 : 1;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        reportFront.reset();
+        app = std::make_unique<THttpFront>(*service, THttpFront::TRole::Application);
+        port = app->listen(FOptions.Address, FOptions.Port);
+        if (!port) break;
+        if (!FOptions.Report || port == 65535) break;
+        reportFront = std::make_unique<THttpFront>(*service, THttpFront::TRole::Report);
+        reportPort = reportFront->listen(FOptions.Address, quint16(port + 1));
+        if (reportPort) break;
+    }
     if (!port) {
         report(false, QStringLiteral("Não foi possível escutar em %1:%2.").arg(FOptions.Address.toString()).arg(FOptions.Port), 0, 0, nullptr);
         return;
     }
-    std::unique_ptr<THttpFront> reportFront;
-    quint16 reportPort = 0;
-    if (FOptions.Report && port < 65535) {
-        reportFront = std::make_unique<THttpFront>(*service, THttpFront::TRole::Report);
-        reportPort = reportFront->listen(FOptions.Address, quint16(port + 1));
-        if (!reportPort) reportFront.reset();
-    }
+    if (!reportPort) reportFront.reset();
     report(true, QString(), port, reportPort, &context);
     exec();
     {
@@ -135,5 +143,6 @@ void TVantorServerThread::run() {
         FContext = nullptr;
     }
     reportFront.reset();
+    app.reset();
     FService = nullptr;
 }

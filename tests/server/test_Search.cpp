@@ -88,6 +88,11 @@ TEST_F(ServerSearch, DemoPlansAndProductsAreReadable) {
     TSysResponseTest* saved = reply.FromJson<TSysResponseTest>(module->SMAccCashClient()->SaveUpdate(cashOut.ToJson(desk)));
     ASSERT_NE(saved, nullptr);
     EXPECT_TRUE(saved->Success()) << saved->MessageX().toStdString();
+    // Removed again: the other tests of the suite count the demo's desks.
+    desk->SetId(saved->Id());
+    TSysResponseTest* removed = reply.FromJson<TSysResponseTest>(module->SMAccCashClient()->Delete(cashOut.ToJson(desk)));
+    ASSERT_NE(removed, nullptr);
+    EXPECT_TRUE(removed->Success()) << removed->MessageX().toStdString();
 
     // A supplier can be saved: the demo has payment terms and one supplier.
     EXPECT_GE(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"PayTerm\"")).toInt(), 1);
