@@ -17,16 +17,6 @@ namespace {
 
 using namespace DC2Test;
 
-struct TWireCase {
-    const char* Name;
-    std::function<void()> Call;
-    const char* ServerClass;
-    const char* Method;
-    const char* Verb;
-    QStringList Sent;
-    int TimeoutMs = 240000;
-};
-
 class DC2Wire : public TDataClientFixture {};
 
 TDateTime Day(int aYear, int aMonth, int aDay) { return TDateTime::FromDate(aYear, aMonth, aDay); }
@@ -181,18 +171,7 @@ TEST_F(DC2Wire, OperationsSendWhatTheirServerMethodExpects) {
          "TSMPenProd", "GetAllPending", "GET", {"9", "2", "1", beginText, endText}},
     };
 
-    for (const TWireCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        ClearRecords();
-        ASSERT_NO_THROW(c.Call());
-        const QList<TCall> calls = Fake.Calls();
-        ASSERT_EQ(calls.size(), 1);
-        EXPECT_EQ(calls[0].ServerClass, QString::fromLatin1(c.ServerClass));
-        EXPECT_EQ(calls[0].Method, QString::fromLatin1(c.Method));
-        EXPECT_EQ(calls[0].Verb, QByteArray(c.Verb));
-        EXPECT_EQ(calls[0].Sent, c.Sent);
-        EXPECT_EQ(Timeouts(), std::vector<int>{c.TimeoutMs});
-    }
+    ExpectWire(cases);
 }
 
 // The objects sent are the caller's: they go to the server as they are and

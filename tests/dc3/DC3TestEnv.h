@@ -10,6 +10,7 @@ using DCTest::JsonOf;
 using DCTest::ResponseJson;
 using DCTest::TCall;
 using DCTest::TFakeServer;
+using DCTest::TWireCase;
 using TDataClientFixture = DCTest::TAppReportFixture;
 
 }  // namespace DC3Test

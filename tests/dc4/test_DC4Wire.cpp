@@ -19,15 +19,6 @@ namespace {
 
 using namespace DC4Test;
 
-struct TWireCase {
-    const char* Name;
-    std::function<void()> Call;
-    const char* ServerClass;
-    const char* Method;
-    const char* Verb;
-    QStringList Sent;
-};
-
 class DC4Wire : public TDataClientFixture {};
 
 QString Text(TDateTime aValue) { return RestWire::DateTimeText(aValue); }
@@ -207,18 +198,7 @@ TEST_F(DC4Wire, OperationsSendWhatTheirServerMethodExpects) {
          "GetTaskXDashboardDetailed_V2", "POST", {"1", "2", "3", s1, s2, "4", "5", "6", "7", "[2]", "8"}},
     };
 
-    for (const TWireCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        ClearRecords();
-        ASSERT_NO_THROW(c.Call());
-        const QList<TCall> calls = Fake.Calls();
-        ASSERT_EQ(calls.size(), 1);
-        EXPECT_EQ(calls[0].ServerClass, QString::fromLatin1(c.ServerClass));
-        EXPECT_EQ(calls[0].Method, QString::fromLatin1(c.Method));
-        EXPECT_EQ(calls[0].Verb, QByteArray(c.Verb));
-        EXPECT_EQ(calls[0].Sent, c.Sent);
-        EXPECT_EQ(Timeouts(), std::vector<int>{240000});
-    }
+    ExpectWire(cases);
 }
 
 // The lookups call "Get" by name: the modality's takes two values, the

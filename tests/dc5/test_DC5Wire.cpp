@@ -17,16 +17,6 @@ namespace {
 
 using namespace DC5Test;
 
-struct TWireCase {
-    const char* Name;
-    std::function<void()> Call;
-    const char* ServerClass;
-    const char* Method;
-    const char* Verb;
-    QStringList Sent;
-    int TimeoutMs = 240000;
-};
-
 class DC5Wire : public TDataClientFixture {};
 
 TEST_F(DC5Wire, OperationsSendWhatTheirServerMethodExpects) {
@@ -164,18 +154,7 @@ TEST_F(DC5Wire, OperationsSendWhatTheirServerMethodExpects) {
          "TSMNutPMbr", "GetCountAllNutPMbr", "GET", {" ", "1", "2", "3", "4", s, e, "0", "1", "t%", "0", "False"}},
     };
 
-    for (const TWireCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        ClearRecords();
-        ASSERT_NO_THROW(c.Call());
-        const QList<TCall> calls = Fake.Calls();
-        ASSERT_EQ(calls.size(), 1);
-        EXPECT_EQ(calls[0].ServerClass, QString::fromLatin1(c.ServerClass));
-        EXPECT_EQ(calls[0].Method, QString::fromLatin1(c.Method));
-        EXPECT_EQ(calls[0].Verb, QByteArray(c.Verb));
-        EXPECT_EQ(calls[0].Sent, c.Sent);
-        EXPECT_EQ(Timeouts(), std::vector<int>{c.TimeoutMs});
-    }
+    ExpectWire(cases);
 }
 
 // The remarks are percent-encoded by the client and then once more by the

@@ -227,6 +227,21 @@ void TDataClientFixture::ClearRecords() {
     FTimeouts.clear();
 }
 
+void TDataClientFixture::ExpectWire(std::span<const TWireCase> aCases) {
+    for (const TWireCase& c : aCases) {
+        SCOPED_TRACE(c.Name);
+        ClearRecords();
+        ASSERT_NO_THROW(c.Call());
+        const QList<TCall> calls = Fake.Calls();
+        ASSERT_EQ(calls.size(), 1);
+        EXPECT_EQ(calls[0].ServerClass, QString::fromLatin1(c.ServerClass));
+        EXPECT_EQ(calls[0].Method, QString::fromLatin1(c.Method));
+        if (c.Verb) EXPECT_EQ(calls[0].Verb, QByteArray(c.Verb));
+        EXPECT_EQ(calls[0].Sent, c.Sent);
+        EXPECT_EQ(Timeouts(), std::vector<int>{c.TimeoutMs});
+    }
+}
+
 QList<TCall> TDataClientFixture::ServerCalls() const {
     QList<TCall> out;
     for (const TCall& c : Fake.Calls())

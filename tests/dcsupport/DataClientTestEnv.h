@@ -29,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
+
 #include <vector>
 
 namespace DCTest {
@@ -108,6 +111,17 @@ private:
     bool FTypedResponses = true;
 };
 
+// One operation run alone and the one request the server must see from it.
+struct TWireCase {
+    const char* Name;
+    std::function<void()> Call;
+    const char* ServerClass;
+    const char* Method;
+    const char* Verb;  // nullptr: any verb
+    QStringList Sent;  // as TCall::Sent records them
+    int TimeoutMs = 240000;
+};
+
 // The application session and the report session back to a fresh state.
 void ResetAppSession();
 void ResetReportSession();
@@ -134,6 +148,9 @@ protected:
     void ClearRecords();
     // The calls of server methods, without the session's own requests.
     QList<TCall> ServerCalls() const;
+    // Runs every case alone: exactly one request reaches the fake, to the
+    // case's class and method, with its verb and values, asking for its time-out.
+    void ExpectWire(std::span<const TWireCase> aCases);
 
     TFakeServer Fake;
 
