@@ -1,19 +1,72 @@
 # Shared build helpers: every library globs its own directory so that adding a
 # unit never needs a CMake edit, and shares one precompiled header of Qt classes.
 
+# Precompiled headers come in a few kinds, each built once by a target of its
+# own and reused by every target of that kind (a header of the entity model is
+# large: precompiling it per target would cost more than it saves).
+#   QT          Qt and standard classes
+#   MODEL       QT + the generated entity model and the data-client engine
+#   TEST        QT + GoogleTest
+#   TEST_MODEL  MODEL + GoogleTest
 set(VANTOR_QT_PCH
   <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap> <QVariant>
   <QDateTime> <QDate> <QTime> <QDir> <QFile> <QFileInfo> <QMutex> <QObject>
   <memory> <vector> <functional> <optional> <stdexcept>)
+set(VANTOR_MODEL_PCH <DB.Schema.h> <DB.Schema.Views.h> <DB.Client.Engine.h>)
+set(VANTOR_TEST_PCH <gtest/gtest.h> <gmock/gmock.h>)
 
-function(vantor_pch target)
-  target_precompile_headers(${target} PRIVATE ${VANTOR_QT_PCH})
+# Makes the target that builds the precompiled header of one kind (once).
+function(vantor_pch_target kind)
+  set(pch_target vantor_pch_${kind})
+  if(TARGET ${pch_target})
+    return()
+  endif()
+  set(stub "${PROJECT_BINARY_DIR}/pch/${kind}.cpp")
+  if(NOT EXISTS "${stub}")
+    file(WRITE "${stub}" "// Object of the precompiled header's own target.\n")
+  endif()
+  add_library(${pch_target} OBJECT "${stub}")
+  set_target_properties(${pch_target} PROPERTIES AUTOMOC OFF)
+  if(VANTOR_SHARED_LIBS)
+    # One header serves libraries and executables alike.
+    set_target_properties(${pch_target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
+  set(headers ${VANTOR_QT_PCH})
+  set(libs Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network)
+  if(kind MATCHES "MODEL")
+    # The call layer brings the model and the generated headers; the data
+    # client's own folder is named, not linked, since it reuses this header.
+    list(APPEND headers ${VANTOR_MODEL_PCH})
+    list(APPEND libs vantor_api)
+    target_include_directories(${pch_target} PRIVATE "${PROJECT_SOURCE_DIR}/dataclient")
+  endif()
+  if(kind MATCHES "TEST")
+    list(APPEND headers ${VANTOR_TEST_PCH})
+    list(APPEND libs GTest::gtest GTest::gmock)
+  endif()
+  target_link_libraries(${pch_target} PRIVATE ${libs})
+  target_precompile_headers(${pch_target} PRIVATE ${headers})
 endfunction()
 
-# vantor_add_library(<target> [DIRS d1 d2 ...] [LIBS l1 l2 ...])
+# vantor_pch(<target> [kind]): the target reuses the precompiled header of
+# that kind (default QT).
+function(vantor_pch target)
+  set(kind QT)
+  if(ARGC GREATER 1)
+    set(kind ${ARGV1})
+  endif()
+  vantor_pch_target(${kind})
+  target_precompile_headers(${target} REUSE_FROM vantor_pch_${kind})
+endfunction()
+
+# vantor_add_library(<target> [DIRS d1 d2 ...] [LIBS l1 l2 ...] [PCH kind])
 # Sources are every .cpp/.h of the listed directories (default: the current one).
+# A library that includes the entity model takes PCH MODEL.
 function(vantor_add_library target)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "DIRS;LIBS" ${ARGN})
+  if(NOT ARG_PCH)
+    set(ARG_PCH QT)
+  endif()
   if(NOT ARG_DIRS)
     set(ARG_DIRS ".")
   endif()
@@ -32,16 +85,20 @@ function(vantor_add_library target)
     target_link_libraries(${target} INTERFACE ${ARG_LIBS})
     return()
   endif()
-  add_library(${target} STATIC ${srcs})
+  add_library(${target} ${VANTOR_LIB_TYPE} ${srcs})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
-  vantor_pch(${target})
+  vantor_pch(${target} ${ARG_PCH})
 endfunction()
 
-# vantor_add_test_suite(<dir> LIBS ... [GUI])
+# vantor_add_test_suite(<dir> LIBS ... [GUI] [PCH kind])
 # One test executable per directory of tests/, every test registered with CTest.
+# PCH is TEST (default) or TEST_MODEL for suites that use the entity model.
 function(vantor_add_test_suite name)
-  cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "PCH" "LIBS" ${ARGN})
+  if(NOT ARG_PCH)
+    set(ARG_PCH TEST)
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   set(target test_${name})
@@ -50,7 +107,7 @@ function(vantor_add_test_suite name)
   if(ARG_GUI)
     target_compile_definitions(${target} PRIVATE VANTOR_TEST_GUI=1)
   endif()
-  vantor_pch(${target})
+  vantor_pch(${target} ${ARG_PCH})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
 endfunction()

@@ -5,7 +5,10 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/install-deps.sh"
 build="${VANTOR_TEST_BUILD_DIR:-$here/build-test}"
-"$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON
+# Shared project libraries (each linked once, not into every test program) and
+# line tables only: sanitizer reports keep their file and line.
+"$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON \
+  -DVANTOR_SHARED_LIBS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
 
 # A sanitizer report ends the test process with a failure.
 export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1:exitcode=23"
