@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSet>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,6 +68,7 @@ struct TfrFrame::TImpl {
     QVBoxLayout* LargeRows = nullptr;
     std::function<void()> LargeClosed;
     QSet<QObject*> BusyRunners;
+    QList<QPointer<TTaskRunner>> Watched;
     QSet<QObject*> Hooked;
     bool Hooking = false;
 };
@@ -101,6 +103,10 @@ TfrFrame::TfrFrame(QWidget* aParent) : QWidget(aParent), F(std::make_unique<TImp
 TfrFrame::~TfrFrame() {
     // A large notice's continuation belongs to a frame that is going away.
     F->LargeClosed = nullptr;
+    // Runners of child view models die after this part of the frame: they
+    // must not call back into it.
+    for (const QPointer<TTaskRunner>& runner : F->Watched)
+        if (runner) runner->disconnect(this);
 }
 
 // --- Flags -------------------------------------------------------------------
@@ -125,6 +131,7 @@ TBusyIndicator* TfrFrame::AniCursor() const { return F->Cursor; }
 
 void TfrFrame::WatchTasks(TTaskRunner* aTasks) {
     if (!aTasks) return;
+    F->Watched.append(aTasks);
     auto busy = [this, aTasks](bool aBusy) {
         const bool was = !F->BusyRunners.isEmpty();
         if (aBusy) F->BusyRunners.insert(aTasks);
