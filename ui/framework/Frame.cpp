@@ -69,8 +69,6 @@ struct TfrFrame::TImpl {
     std::function<void()> LargeClosed;
     QSet<QObject*> BusyRunners;
     QList<QPointer<TTaskRunner>> Watched;
-    QSet<QObject*> Hooked;
-    bool Hooking = false;
 };
 
 TfrFrame::TfrFrame(QWidget* aParent) : QWidget(aParent), F(std::make_unique<TImpl>()) {
@@ -443,10 +441,8 @@ void TfrFrame::showEvent(QShowEvent* aEvent) {
 void TfrFrame::HookKeyboardEvents(QWidget* aControl) {
     for (QObject* child : aControl->children())
         if (auto* widget = qobject_cast<QWidget*>(child)) HookKeyboardEvents(widget);
-    if (F->Hooked.contains(aControl)) return;
-    F->Hooked.insert(aControl);
+    // Installing again replaces the earlier installation: never twice.
     aControl->installEventFilter(this);
-    connect(aControl, &QObject::destroyed, this, [this](QObject* aGone) { F->Hooked.remove(aGone); });
 }
 
 bool TfrFrame::eventFilter(QObject* aWatched, QEvent* aEvent) {

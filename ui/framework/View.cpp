@@ -77,16 +77,20 @@ TfrView::TfrView(QWidget* aParent)
     connect(FMessage, &TOverlayPopup::Closed, FMessageLabel, [this] { FMessageLabel->clear(); });
 
     if (QInputMethod* input = QGuiApplication::inputMethod()) {
-        connect(input, &QInputMethod::keyboardRectangleChanged, this, [this, input] {
+        FKeyboardChanged = connect(input, &QInputMethod::keyboardRectangleChanged, this, [this, input] {
             const QRectF r = input->keyboardRectangle();
             FKBBounds = r.isEmpty() ? QRectF() : QRectF(mapFromGlobal(r.topLeft().toPoint()), r.size());
             AdjustForKeyboard();
         });
     }
-    connect(qApp, &QApplication::focusChanged, this, [this] { AdjustForKeyboard(); });
+    FFocusChanged = connect(qApp, &QApplication::focusChanged, this, [this] { AdjustForKeyboard(); });
 }
 
-TfrView::~TfrView() = default;
+TfrView::~TfrView() {
+    // The focus leaves this window's controls while its base part is destroyed.
+    disconnect(FFocusChanged);
+    disconnect(FKeyboardChanged);
+}
 
 void TfrView::StartCursor() { FCursor->Start(); }
 

@@ -60,6 +60,8 @@ private:
     QLabel* FMessageLabel;
     QScrollArea* FScroll;
     QWidget* FContent;
+    QMetaObject::Connection FFocusChanged;
+    QMetaObject::Connection FKeyboardChanged;
     QRectF FKBBounds;
     bool FNeedOffset = false;
 };
