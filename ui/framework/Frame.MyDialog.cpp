@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@ namespace {
 
 const QColor kRed = QColor::fromRgba(0xFFC70039);
 const QColor kLight = QColor::fromRgba(0xFFEFEFEF);
+constexpr int kMaxButtonColumn = 200;
 
 QColor setting(const char* aKey, QRgb aFallback) {
     return TAppStyle::SettingColor(QString::fromLatin1(aKey), QColor::fromRgba(aFallback));
@@ -146,7 +148,7 @@ TFrameMyDialog::TFrameMyDialog(QWidget* aParent, TMyDialogType aMyDialogType, co
     htmlMessageInfo->setText(aInfo);
     lblTitle->setText(aTitle);
     btn1->setText(aBtn1Text);
-    lblhtml1->setText(aBtn1Text);
+    SetBtn1Html(aBtn1Text);
     btn2->setText(aBtn2Text);
     chkNotShowAgain->hide();
 
@@ -208,23 +210,18 @@ void TFrameMyDialog::ApplyType(double aBtnSize) {
     }
     if (FMyDialogType == T::mdtTip) chkNotShowAgain->show();
 
-    // Buttons row: column 1 always aBtnSize wide; column 2 only for two answers.
-    const int width = int(aBtnSize);
-    FOptionsGrid->setColumnMinimumWidth(1, width);
-    btn1->setFixedWidth(std::max(0, width - 8));
+    // Buttons row: column 2 only for two answers.
+    FBtnSize = aBtnSize;
     const bool single = FMyDialogType == T::mdtOk || FMyDialogType == T::mdtError || FMyDialogType == T::mdtTip ||
                         FMyDialogType == T::mdtOpenLink;
+    FTwoButtons = !single;
     if (single) {
-        FOptionsGrid->setColumnMinimumWidth(2, 0);
         btn2->setEnabled(false);
         btn2->hide();
-    } else {
-        FOptionsGrid->setColumnMinimumWidth(2, width);
-        btn2->setFixedWidth(std::max(0, width - 8));
     }
+    FitButtons();
     if (FMyDialogType == T::mdtOpenLink) {
         btn1->SetTextShown(false);
-        lblhtml1->setStyleSheet(QStringLiteral("a { color: %1; text-decoration: none; }").arg(TAppStyle::Css(kLight)));
         TAppStyle::SetTextColor(lblhtml1, kLight);
         lblhtml1->show();
         // A click reaches the link inside the label, never the button.
@@ -252,9 +249,40 @@ void TFrameMyDialog::SetMessageInfo(const QString& aMessageInfo) {
     htmlMessageInfo->setText(aMessageInfo);
 }
 
-void TFrameMyDialog::SetBtn1Text(const QString& aBtn1Text) { btn1->setText(aBtn1Text); }
+void TFrameMyDialog::SetBtn1Text(const QString& aBtn1Text) {
+    btn1->setText(aBtn1Text);
+    FitButtons();
+}
 
-void TFrameMyDialog::SetBtn2Text(const QString& aBtn2Text) { btn2->setText(aBtn2Text); }
+void TFrameMyDialog::SetBtn2Text(const QString& aBtn2Text) {
+    btn2->setText(aBtn2Text);
+    FitButtons();
+}
+
+void TFrameMyDialog::SetBtn1Html(const QString& aHtml) {
+    // Rich text takes link colours from the application, which would paint
+    // the link in the button's own colour: each link carries its colour.
+    static const QRegularExpression anchor(QStringLiteral("<a\\s"), QRegularExpression::CaseInsensitiveOption);
+    QString html = aHtml;
+    html.replace(anchor, QStringLiteral("<a style=\"color:%1; text-decoration:none\" ").arg(kLight.name()));
+    lblhtml1->setText(html);
+}
+
+void TFrameMyDialog::FitButtons() {
+    // A column is the width asked for, wider when its answer would be cut
+    // (up to the width two answers can share in the dialog).
+    const int margins = 8;
+    auto fit = [&](const QAbstractButton* aButton) {
+        const int text = aButton->fontMetrics().horizontalAdvance(aButton->text()) + 24 + margins;
+        return std::min(std::max(int(FBtnSize), text), std::max(int(FBtnSize), kMaxButtonColumn));
+    };
+    const int first = FMyDialogType == TMyDialogType::mdtOpenLink ? int(FBtnSize) : fit(btn1);
+    FOptionsGrid->setColumnMinimumWidth(1, first);
+    btn1->setFixedWidth(std::max(0, first - margins));
+    const int second = FTwoButtons ? fit(btn2) : 0;
+    FOptionsGrid->setColumnMinimumWidth(2, second);
+    btn2->setFixedWidth(std::max(0, second - margins));
+}
 
 void TFrameMyDialog::SetDialogIcon(int aImageIndex) {
     auto* row = static_cast<QHBoxLayout*>(rcMessageBackground->layout());

@@ -47,6 +47,8 @@ public:
     // The plain button labels (not the HTML label of button 1).
     void SetBtn1Text(const QString& aBtn1Text);
     void SetBtn2Text(const QString& aBtn2Text);
+    // The HTML label of button 1 (the open-link kind shows it): links drawn light.
+    void SetBtn1Html(const QString& aHtml);
     // -1: no icon; else an image of the dialog list (0 Help, 1 Ok, 2 down,
     // 3 Cancel, 4 Edit, 5 Copy, 6 Remove, 7 HelpFull).
     void SetDialogIcon(int aImageIndex);
@@ -77,7 +79,10 @@ protected:
 
 private:
     void ApplyType(double aBtnSize);
+    void FitButtons();
     TMyDialogType FMyDialogType;
+    double FBtnSize = 128;
+    bool FTwoButtons = true;
     QVBoxLayout* FRows;
     QGridLayout* FOptionsGrid;
 };

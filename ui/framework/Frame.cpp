@@ -212,7 +212,7 @@ void TfrFrame::ShowDialogPopup(TBasePopup aPopup, const QString& aMessage, const
     dialog->SetDialogIcon(aImageIndex);
     dialog->SetTitle(aTitle);
     dialog->ShowHtmlMessage(aHtml);
-    if (aBtn1Link) dialog->lblhtml1->setText(*aBtn1Link);
+    if (aBtn1Link) dialog->SetBtn1Html(*aBtn1Link);
     if (isBlank(aMessage)) return;
     dialog->SetMessageInfo(aMessage);
 
@@ -289,6 +289,10 @@ void TfrFrame::ShowBaseSaveOkWithText(const QString& aText, bool aHoldTab) {
         row->addWidget(glyph);
     }
     F->SaveOkWithText->setText(aText);
+    // A longer text widens the notice rather than being cut.
+    const int wanted = F->SaveOkWithText->fontMetrics().horizontalAdvance(aText) + 8 + 4 + 32 + 24;
+    const int widest = std::max(232, width() - 2 * TOverlayPopup::ShadowMargin - 16);
+    popup->SetBodySize(QSize(std::clamp(wanted, 232, widest), 40));
     if (aHoldTab) StartLoadingData();
     popup->Open();
     popup->Fade(0, kFadeMs, [this, popup] {

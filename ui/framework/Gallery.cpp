@@ -40,6 +40,14 @@ bool settle(const std::function<bool()>& aDone, int aTimeoutMs) {
     return false;
 }
 
+// The offscreen platform says it cannot resize windows to their hints, once
+// per window: noise in the gallery's report.
+QtMessageHandler gPreviousHandler = nullptr;
+void quietHandler(QtMsgType aType, const QMessageLogContext& aContext, const QString& aText) {
+    if (aText.contains(QLatin1String("propagateSizeHints"))) return;
+    if (gPreviousHandler) gPreviousHandler(aType, aContext, aText);
+}
+
 }  // namespace
 
 bool TGalleryContext::SignIn() {
@@ -127,6 +135,7 @@ int TGallery::Run(const QStringList& aArguments) {
         return 0;
     }
 
+    gPreviousHandler = qInstallMessageHandler(quietHandler);
     TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, QString());
     auto& rest = TSysVarRestConnection::GetInstance();
     rest.SetHost(host);

@@ -140,7 +140,7 @@ TEST_F(FrameTest, WhatClosesEachPopup) {
     TFrameMyDialog* link = DialogOf(TPopup::OpenLink);
     EXPECT_FALSE(link->btn1->TakesClicks()) << "the button leaves clicks to its link";
     EXPECT_TRUE(link->lblhtml1->isVisible());
-    EXPECT_EQ(link->lblhtml1->text(), QStringLiteral("<a href=\"https://example.pt\">Abrir</a>"));
+    EXPECT_TRUE(link->lblhtml1->text().contains(QStringLiteral("href=\"https://example.pt\">Abrir</a>")));
     QTest::mouseClick(link->btn1, Qt::LeftButton);
     EXPECT_TRUE(Frame.IsPopupOpen(TPopup::OpenLink)) << "a click on the link button does not close it";
     link->btnClose->click();

@@ -90,13 +90,20 @@ TEST_F(MyDialogTest, EachKindColoursItsButtonsAndMessage) {
         EXPECT_EQ(dialog.btn1->FillColor(), c.Btn1.Fill) << c.Name;
         EXPECT_EQ(dialog.btn1->StrokeColor(), c.Btn1.Fill) << c.Name;
         EXPECT_EQ(dialog.btn1->TextColor(), c.Btn1.Text) << c.Name;
-        EXPECT_EQ(dialog.btn1->width(), 120) << c.Name << ": 128 less its margins";
+        EXPECT_GE(dialog.btn1->width(), 120) << c.Name << ": at least 128 less its margins";
+        if (c.Kind != TMyDialogType::mdtOpenLink) {
+            EXPECT_LE(dialog.btn1->fontMetrics().horizontalAdvance(dialog.btn1->text()), dialog.btn1->width() - 8)
+                << c.Name << ": the answer is cut";
+        }
         EXPECT_EQ(dialog.btn2->isVisible(), c.TwoButtons) << c.Name;
         EXPECT_EQ(dialog.btn2->isEnabled(), c.TwoButtons) << c.Name;
         if (c.TwoButtons) {
             EXPECT_EQ(dialog.btn2->text(), QStringLiteral("Não, voltar ao formulário")) << c.Name;
             EXPECT_EQ(dialog.btn2->FillColor(), c.Btn2.Fill) << c.Name;
             EXPECT_EQ(dialog.btn2->TextColor(), c.Btn2.Text) << c.Name;
+            EXPECT_LE(dialog.btn2->fontMetrics().horizontalAdvance(dialog.btn2->text()), dialog.btn2->width() - 8)
+                << c.Name << ": the answer is cut";
+            EXPECT_LE(dialog.btn1->width() + dialog.btn2->width(), 420) << c.Name;
         }
         EXPECT_EQ(TAppStyle::TextColor(dialog.lblMessageInfo), c.Message) << c.Name;
         EXPECT_EQ(TAppStyle::TextColor(dialog.htmlMessageInfo), c.Message) << c.Name;
@@ -104,6 +111,16 @@ TEST_F(MyDialogTest, EachKindColoursItsButtonsAndMessage) {
         EXPECT_EQ(dialog.gplOptions->height(), 46) << c.Name;
         EXPECT_EQ(TAppStyle::TextColor(dialog.lblTitle), Font) << c.Name;
     }
+}
+
+TEST_F(MyDialogTest, ShortAnswersKeepTheWidthAskedFor) {
+    TFrameMyDialog dialog(nullptr, TMyDialogType::mdtYesNoConfirm, QStringLiteral("Enviar?"), QStringLiteral("..."),
+                          QStringLiteral("Sim"), QStringLiteral("Não"), 160);
+    dialog.show();
+    EXPECT_EQ(dialog.btn1->width(), 152);
+    EXPECT_EQ(dialog.btn2->width(), 152);
+    dialog.SetBtn2Text(QStringLiteral("Não, voltar ao formulário e rever os dados"));
+    EXPECT_EQ(dialog.btn2->width(), 192) << "a long answer widens its column up to its limit";
 }
 
 TEST_F(MyDialogTest, TheTipOffersNotToShowAgain) {
@@ -141,6 +158,9 @@ TEST_F(MyDialogTest, OpenLinkShowsTheLinkOnTheButtonWhichIgnoresClicks) {
     EXPECT_TRUE(dialog.lblhtml1->isVisible());
     EXPECT_EQ(dialog.lblhtml1->textFormat(), Qt::RichText);
     EXPECT_FALSE(dialog.btn1->IsTextShown());
+    // The link is drawn in the light colour on the link-coloured button.
+    EXPECT_TRUE(dialog.lblhtml1->text().contains(QStringLiteral("color:#efefef"))) << dialog.lblhtml1->text().toStdString();
+    EXPECT_TRUE(dialog.lblhtml1->text().contains(QStringLiteral("href=\"https://example.pt\"")));
     int clicks = 0;
     QObject::connect(dialog.btn1, &QAbstractButton::clicked, [&clicks] { ++clicks; });
     QTest::mouseClick(dialog.btn1, Qt::LeftButton, {}, QPoint(2, 2));
