@@ -67,6 +67,7 @@ struct TfrFrame::TImpl {
     QToolButton* LargeClose = nullptr;
     QVBoxLayout* LargeRows = nullptr;
     std::function<void()> LargeClosed;
+    TOverlayPopup* Question = nullptr;
     QSet<QObject*> BusyRunners;
     QList<QPointer<TTaskRunner>> Watched;
 };
@@ -366,6 +367,38 @@ void TfrFrame::ShowBaseSaveOkWithTextLarge(const QString& aMessage, const QStrin
         });
     }
 }
+
+TFrameMyDialog* TfrFrame::ShowQuestion(TMyDialogType aType, const QString& aTitle, const QString& aInfo,
+                                       const QString& aBtn1Text, const QString& aBtn2Text,
+                                       std::function<void()> aOnBtn1, std::function<void()> aOnBtn2,
+                                       double aBtnSize) {
+    if (F->Question) {
+        F->Question->Close();
+        F->Question->deleteLater();
+    }
+    auto* popup = new TOverlayPopup(this, QSize(420, 200), true);
+    popup->setObjectName(QStringLiteral("pppQuestion"));
+    F->Question = popup;
+    auto* dialog = new TFrameMyDialog(popup->Body(), aType, aTitle, aInfo, aBtn1Text, aBtn2Text, aBtnSize);
+    dialog->setObjectName(TSysMisc::RandomComponentName());
+    auto* fill = new QVBoxLayout(popup->Body());
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(dialog);
+    // The popup goes first: a step may show another question or close the screen.
+    auto answer = [this, popup](const std::function<void()>& aStep) {
+        popup->Close();
+        if (F->Question == popup) F->Question = nullptr;
+        popup->deleteLater();
+        if (aStep) aStep();
+    };
+    connect(dialog->btn1, &QAbstractButton::clicked, popup, [answer, aOnBtn1] { answer(aOnBtn1); });
+    connect(dialog->btn2, &QAbstractButton::clicked, popup, [answer, aOnBtn2] { answer(aOnBtn2); });
+    connect(dialog->btnClose, &QToolButton::clicked, popup, [answer] { answer({}); });
+    popup->Open();
+    return dialog;
+}
+
+bool TfrFrame::IsQuestionOpen() const { return F->Question && F->Question->IsOpen(); }
 
 QLabel* TfrFrame::lblBaseSaveOkWithText() const { return F->SaveOkWithText; }
 QLabel* TfrFrame::lblBaseSaveOkWithTextLarge() const { return F->LargeTitle; }

@@ -25,6 +25,7 @@ class QAbstractItemView;
 class QLabel;
 class TBusyIndicator;
 class TFrameMyDialog;
+enum class TMyDialogType;
 class TOverlayPopup;
 class TTaskRunner;
 
@@ -84,6 +85,16 @@ public:
     // flag). aClosed runs once when it closes, however it closes.
     void ShowBaseSaveOkWithTextLarge(const QString& aMessage, const QString& aTitle, bool aFade = false,
                                      std::function<void()> aClosed = {});
+
+    // A question of the screen ("Eliminar marcação?"): a dialog of aType in a
+    // popup of its own over the frame. A button runs its step (if any) after
+    // the popup closed; the close button only closes. A new question replaces
+    // an open one. The dialog is returned for a screen that wants more (the
+    // tip's check box).
+    TFrameMyDialog* ShowQuestion(TMyDialogType aType, const QString& aTitle, const QString& aInfo, const QString& aBtn1Text,
+                                 const QString& aBtn2Text, std::function<void()> aOnBtn1,
+                                 std::function<void()> aOnBtn2 = {}, double aBtnSize = 128);
+    bool IsQuestionOpen() const;
 
     // Closes the error and information popups and the saved notices; the help
     // and open-link popups stay.

@@ -318,3 +318,46 @@ TEST(FrameKeyboardTest, TapsAndExitsGoToTheKeyboardWindowWhenThereIsOne) {
     QCoreApplication::sendEvent(first, &out);
     EXPECT_EQ(window.Exits, QList<QObject*>{first});
 }
+
+TEST_F(FrameTest, AQuestionRunsTheStepOfTheAnswerChosen) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TFrameMyDialog*)> Answer;
+        QStringList Expected;
+    };
+    const TCase cases[] = {
+        {"yes", [](TFrameMyDialog* d) { d->btn1->click(); }, {QStringLiteral("eliminar")}},
+        {"no", [](TFrameMyDialog* d) { d->btn2->click(); }, {QStringLiteral("voltar")}},
+        {"closed", [](TFrameMyDialog* d) { d->btnClose->click(); }, {}},
+    };
+    for (const TCase& c : cases) {
+        QStringList steps;
+        TFrameMyDialog* dialog = Frame.ShowQuestion(
+            TMyDialogType::mdtYesNoDelete, QStringLiteral("Eliminar marcação?"), QStringLiteral("A marcação será eliminada."),
+            QStringLiteral("Sim, eliminar marcação"), QStringLiteral("Não, voltar ao formulário"),
+            [&steps, this] {
+                steps << QStringLiteral("eliminar");
+                EXPECT_FALSE(Frame.IsQuestionOpen()) << "the popup closes before the step runs";
+            },
+            [&steps] { steps << QStringLiteral("voltar"); });
+        ASSERT_TRUE(Frame.IsQuestionOpen()) << c.Name;
+        EXPECT_EQ(dialog->Title(), QStringLiteral("Eliminar marcação?"));
+        c.Answer(dialog);
+        EXPECT_FALSE(Frame.IsQuestionOpen()) << c.Name;
+        EXPECT_EQ(steps, c.Expected) << c.Name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(FrameTest, ANewQuestionReplacesAnOpenOne) {
+    int first = 0;
+    Frame.ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Enviar eMail?"), QStringLiteral("..."),
+                       QStringLiteral("Sim"), QStringLiteral("Não"), [&first] { ++first; });
+    TFrameMyDialog* second = Frame.ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Imprimir?"),
+                                                QStringLiteral("..."), QStringLiteral("Sim"), QStringLiteral("Não"), {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Frame.findChildren<TFrameMyDialog*>().size(), 1);
+    second->btn1->click();
+    EXPECT_EQ(first, 0);
+    EXPECT_FALSE(Frame.IsQuestionOpen());
+}
