@@ -42,6 +42,8 @@ public:
 TDispatcher* gDispatcher = nullptr;
 
 TDispatcher* dispatcher() {
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        qWarning("TTaskRunner: Run called outside the GUI thread");
     if (!gDispatcher) gDispatcher = new TDispatcher(QCoreApplication::instance());
     return gDispatcher;
 }

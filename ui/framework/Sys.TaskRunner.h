@@ -28,6 +28,7 @@
 //   core's error translation; it goes to the error step, or, when the job
 //   has none, to the Failed signal.
 // - An empty channel names no channel: such jobs never replace each other.
+// - A runner lives on the GUI thread and Run is called there.
 
 #include <QObject>
 #include <QString>
