@@ -111,3 +111,12 @@ function(vantor_add_test_suite name)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
 endfunction()
+
+# vantor_add_ui_library(<target> [LIBS l1 l2 ...])
+# A screen library (ui/<area>): a vantor_add_library that also joins the
+# gallery, whose executable links every library registered here and compiles
+# the gallery entries each area keeps in its own gallery/ folder.
+function(vantor_add_ui_library target)
+  vantor_add_library(${target} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY VANTOR_UI_LIBRARIES ${target})
+endfunction()

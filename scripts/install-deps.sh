@@ -13,6 +13,7 @@ PACKAGES=(
   libsimdjson-dev libquazip1-qt6-dev libqrencode-dev libxlsxwriter-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  fonts-dejavu
 )
 
 missing=()

@@ -9,18 +9,7 @@ bin="$build/bin"
 
 # Deployment secrets of this machine: made once, shared by the server and the client.
 deploy="$bin/deployment.ini"
-if [ ! -f "$deploy" ]; then
-  rand() { tr -dc "$1" </dev/urandom | head -c "$2"; }
-  umask 077
-  {
-    echo "[Deployment]"
-    echo "TransportPasswordPrefix=$(rand 'A-Za-z_' 6)"
-    echo "PasswordSalt=$(rand 'A-Za-z0-9' 32)"
-    echo "DefaultApiHost=api.vantor.invalid"
-    echo "LegacyHost1=legacy1.vantor.invalid"
-    echo "LegacyHost2=legacy2.vantor.invalid"
-  } >"$deploy"
-fi
+"$here/scripts/make-deployment.sh" "$deploy"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display found: starting under a virtual X server."

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Renders every built screen in its main states into PNG pictures, offscreen
+# at 1366x768, against a fresh stand-in server with the demo company.
+#   scripts/gallery.sh [build-dir] [--only TEXT]
+# Pictures: <build-dir>/gallery/*.png (build-dir defaults to ./build).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="$here/build"
+if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
+  build="$(cd "$1" && pwd)"
+  shift
+fi
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  "$here/scripts/install-deps.sh"
+  VANTOR_BUILD_JOBS="${VANTOR_BUILD_JOBS:-3}" "$here/scripts/build.sh" "$build" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_SANITIZE=OFF -DVANTOR_BUILD_TESTS=OFF
+fi
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+cmake --build "$build" --target vantor-server vantor-gallery --parallel "${VANTOR_BUILD_JOBS:-3}"
+bin="$build/bin"
+
+out="$build/gallery"
+work="$out/.run"
+rm -rf "$work"
+mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/update" "$work/files" "$work/outbox"
+rm -f "$out"/*.png
+# The gallery's own settings and caches, never the user's.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+export QT_QPA_PLATFORM=offscreen
+deploy="$work/deployment.ini"
+"$here/scripts/make-deployment.sh" "$deploy"
+export VANTOR_DEPLOYMENT_FILE="$deploy"
+# Sanitizer builds report the leaks of a killed server; they are not the gallery's concern.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+
+log="$work/server.log"
+"$bin/vantor-server" --demo --port 0 --account demo --database "$work/demo.db" --deployment "$deploy" \
+  --update-folder "$work/update" --files-folder "$work/files" --outbox "$work/outbox" >"$log" 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
+
+port=""
+for _ in $(seq 1 600); do
+  port="$(sed -n 's|.*application server on http://[^:]*:\([0-9]*\)/.*|\1|p' "$log" | head -n1)"
+  [ -n "$port" ] && grep -q 'Demo logins' "$log" && break
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "The stand-in server did not start:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if [ -z "$port" ]; then
+  echo "The stand-in server did not say its port in time:" >&2
+  cat "$log" >&2
+  exit 1
+fi
+password="$(sed -n 's|^Demo logins (password "\(.*\)"):$|\1|p' "$log" | head -n1)"
+echo "Stand-in server on port $port."
+
+VANTOR_GALLERY_PASSWORD="$password" "$bin/vantor-gallery" --out "$out" --host 127.0.0.1 --port "$port" \
+  --account demo --login gestor@demo.vantor "$@"

@@ -1,0 +1,36 @@
+#pragma once
+// Waiting in the framework's tests: the event loop runs until a condition
+// holds (or a generous limit passes, which fails the caller's check).
+
+#include "Sys.TaskRunner.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <functional>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& aText, std::ostream* aOut) { *aOut << '"' << aText.toStdString() << '"'; }
+
+namespace FrameworkTest {
+
+inline bool WaitUntil(const std::function<bool()>& aDone, int aLimitMs = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!aDone()) {
+        if (timer.elapsed() > aLimitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// Every job of every runner has come back to the GUI thread (applied or dropped).
+inline bool WaitForTasks(int aLimitMs = 10000) {
+    return WaitUntil([] { return TTaskRunner::Outstanding() == 0; }, aLimitMs);
+}
+
+}  // namespace FrameworkTest

@@ -1,0 +1,271 @@
+#include "Ui.Widgets.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QTimer>
+#include <QUrl>
+
+// --- TBusyIndicator ----------------------------------------------------------
+
+TBusyIndicator::TBusyIndicator(QWidget* aParent) : QWidget(aParent), FTimer(new QTimer(this)) {
+    setObjectName(QStringLiteral("AniCursor"));
+    setFixedSize(36, 36);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    FTimer->setInterval(40);
+    connect(FTimer, &QTimer::timeout, this, [this] {
+        FAngle = (FAngle + 30) % 360;
+        update();
+    });
+    if (aParent) aParent->installEventFilter(this);
+    hide();
+    setEnabled(false);
+}
+
+void TBusyIndicator::Start() {
+    Recentre();
+    setEnabled(true);
+    show();
+    raise();
+    FTimer->start();
+}
+
+void TBusyIndicator::Stop() {
+    FTimer->stop();
+    lower();
+    setEnabled(false);
+    hide();
+}
+
+bool TBusyIndicator::IsRunning() const { return isVisibleTo(parentWidget()) && FTimer->isActive(); }
+
+void TBusyIndicator::Recentre() {
+    if (QWidget* host = parentWidget()) move((host->width() - width()) / 2, (host->height() - height()) / 2);
+}
+
+bool TBusyIndicator::eventFilter(QObject* aWatched, QEvent* aEvent) {
+    if (aWatched == parentWidget() && aEvent->type() == QEvent::Resize) Recentre();
+    return false;
+}
+
+void TBusyIndicator::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor c = palette().color(QPalette::Highlight);
+    QPen track(QColor(c.red(), c.green(), c.blue(), 50), 4);
+    p.setPen(track);
+    const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
+    p.drawEllipse(r);
+    QPen arc(c, 4);
+    arc.setCapStyle(Qt::RoundCap);
+    p.setPen(arc);
+    p.drawArc(r, -FAngle * 16, 100 * 16);
+}
+
+// --- TOverlayPopup -----------------------------------------------------------
+
+TOverlayPopup::TOverlayPopup(QWidget* aHost, const QSize& aSize, bool aShadow)
+    : QFrame(aHost), FHost(aHost), FBody(new QWidget(this)), FShadow(aShadow), FOpacity(new QGraphicsOpacityEffect(this)) {
+    FOpacity->setOpacity(1.0);
+    FOpacity->setEnabled(false);
+    setGraphicsEffect(FOpacity);
+    FBody->setObjectName(QStringLiteral("PopupBody"));
+    SetBodySize(aSize);
+    if (aHost) aHost->installEventFilter(this);
+    hide();
+}
+
+void TOverlayPopup::SetBodySize(const QSize& aSize) {
+    const int m = ShadowMargin;
+    setFixedSize(aSize + QSize(2 * m, 2 * m));
+    FBody->setGeometry(m, m, aSize.width(), aSize.height());
+    Recentre();
+}
+
+void TOverlayPopup::Open() {
+    StopFade();
+    Recentre();
+    show();
+    raise();
+}
+
+void TOverlayPopup::Close() {
+    StopFade();
+    if (!isVisible()) return;
+    hide();
+    emit Closed();
+}
+
+qreal TOverlayPopup::Opacity() const { return FOpacity->isEnabled() ? FOpacity->opacity() : 1.0; }
+
+void TOverlayPopup::StopFade() {
+    if (FFadeDelay) FFadeDelay->stop();
+    if (FFade) FFade->stop();
+    FOpacity->setOpacity(1.0);
+    FOpacity->setEnabled(false);
+}
+
+void TOverlayPopup::Fade(int aDelayMs, int aDurationMs, std::function<void()> aFinished) {
+    StopFade();
+    if (!FFade) {
+        FFade = new QPropertyAnimation(FOpacity, "opacity", this);
+        FFadeDelay = new QTimer(this);
+        FFadeDelay->setSingleShot(true);
+        connect(FFadeDelay, &QTimer::timeout, FFade, [this] { FFade->start(); });
+    }
+    FFade->disconnect(this);
+    FFade->setStartValue(1.0);
+    FFade->setEndValue(0.0);
+    FFade->setDuration(aDurationMs);
+    connect(FFade, &QPropertyAnimation::finished, this, [this, aFinished] {
+        if (aFinished) aFinished();
+    });
+    FOpacity->setEnabled(true);
+    FOpacity->setOpacity(1.0);
+    if (aDelayMs > 0) FFadeDelay->start(aDelayMs);
+    else FFade->start();
+}
+
+void TOverlayPopup::Recentre() {
+    if (FHost) move((FHost->width() - width()) / 2, (FHost->height() - height()) / 2);
+}
+
+bool TOverlayPopup::eventFilter(QObject* aWatched, QEvent* aEvent) {
+    if (aWatched == FHost && aEvent->type() == QEvent::Resize) Recentre();
+    return false;
+}
+
+void TOverlayPopup::mousePressEvent(QMouseEvent* aEvent) {
+    if (FClosesOnClick) {
+        Close();
+        aEvent->accept();
+        return;
+    }
+    QFrame::mousePressEvent(aEvent);
+}
+
+void TOverlayPopup::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(FBody->geometry());
+    if (FShadow) {
+        // A soft edge: a few widening rounded rectangles of faint black.
+        for (int i = ShadowMargin; i > 0; --i) {
+            QPainterPath path;
+            path.addRoundedRect(body.adjusted(-i, -i + 2, i, i + 2), FRadius + i, FRadius + i);
+            p.fillPath(path, QColor(0, 0, 0, 6));
+        }
+    }
+    QPainterPath path;
+    path.addRoundedRect(body, FRadius, FRadius);
+    p.fillPath(path, palette().color(QPalette::Base));
+}
+
+// --- TColorButton ------------------------------------------------------------
+
+TColorButton::TColorButton(QWidget* aParent) : QAbstractButton(aParent) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TColorButton::SetColors(const QColor& aFill, const QColor& aStroke, const QColor& aText) {
+    FFill = aFill;
+    FStroke = aStroke;
+    FTextColor = aText;
+    update();
+}
+
+QSize TColorButton::sizeHint() const {
+    const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
+    return QSize(text.width() + 24, std::max(30, text.height() + 12));
+}
+
+void TColorButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QColor fill = FFill;
+    if (isDown()) fill = fill.darker(115);
+    else if (underMouse() && isEnabled()) fill = fill.lighter(108);
+    p.setPen(FStroke.isValid() ? QPen(FStroke, 1) : Qt::NoPen);
+    p.setBrush(fill.isValid() ? QBrush(fill) : Qt::NoBrush);
+    p.drawRoundedRect(r, FRadius, FRadius);
+    if (FTextShown && !text().isEmpty()) {
+        p.setPen(FTextColor);
+        p.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextSingleLine,
+                   fontMetrics().elidedText(text(), Qt::ElideRight, width() - 8));
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(FTextColor, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(2, 2, -2, -2), FRadius, FRadius);
+    }
+}
+
+void TColorButton::mousePressEvent(QMouseEvent* aEvent) {
+    if (!FTakesClicks) {
+        aEvent->ignore();
+        return;
+    }
+    QAbstractButton::mousePressEvent(aEvent);
+}
+
+void TColorButton::mouseReleaseEvent(QMouseEvent* aEvent) {
+    if (!FTakesClicks) {
+        aEvent->ignore();
+        return;
+    }
+    QAbstractButton::mouseReleaseEvent(aEvent);
+}
+
+// --- TGlyph ------------------------------------------------------------------
+
+TGlyph::TGlyph(TImageListId aList, int aIndex, QWidget* aParent) : QWidget(aParent), FList(aList), FIndex(aIndex) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TGlyph::SetImage(TImageListId aList, int aIndex) {
+    FList = aList;
+    FIndex = aIndex;
+    update();
+}
+
+void TGlyph::SetTint(const QColor& aColor) {
+    FTint = aColor;
+    update();
+}
+
+void TGlyph::paintEvent(QPaintEvent*) {
+    if (FIndex < 0) return;
+    const int side = std::min(width(), height());
+    if (side <= 0) return;
+    const QPixmap pm =
+        TViewModelImages::GetInstance().Pixmap(FList, FIndex, QSize(side, side), FTint, devicePixelRatioF());
+    if (pm.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap((width() - side) / 2, (height() - side) / 2, pm);
+}
+
+// --- Links -------------------------------------------------------------------
+
+bool IsSafeLink(const QString& aLink) {
+    const QUrl url(aLink.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+void OpenSafeLinks(QLabel* aLabel) {
+    aLabel->setOpenExternalLinks(false);
+    aLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    QObject::connect(aLabel, &QLabel::linkActivated, aLabel, [](const QString& aLink) {
+        // Other schemes (file:, javascript:, a program's own) could run or
+        // open something on this computer: only web addresses open.
+        if (IsSafeLink(aLink)) QDesktopServices::openUrl(QUrl(aLink.trimmed()));
+    });
+}
