@@ -86,14 +86,7 @@ THttpResponse HttpPerform(const THttpRequest& aRequest, CURL* aHandle) {
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, aRequest.ConnectTimeoutMs);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, aRequest.TimeoutMs);
-    if (aRequest.FollowRedirects) {
-        const bool loopback = aRequest.Url.startsWith("http:") && IsHttpsOrLoopbackUrl(QString::fromUtf8(aRequest.Url));
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, loopback ? "http,https" : "https");
-    } else {
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    }
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     if (headers.List) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.List);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CollectBody);

@@ -1,7 +1,7 @@
 #pragma once
 // One HTTP request to an outside web service over libcurl, with the transport
 // rules every such client shares: the URL sent as given, TLS peer and host
-// verified, no signals, no redirects unless asked, time-outs, a bounded answer.
+// verified, no signals, no redirects, time-outs, a bounded answer.
 // The clients of the outside services (translation, e-mail marketing, SMS
 // gateway) build their requests on it.
 
@@ -27,9 +27,6 @@ struct THttpRequest {
     long ConnectTimeoutMs = 15000;
     long TimeoutMs = 60000;
     qsizetype MaxAnswer = 32 * 1024 * 1024;
-    // Redirects are followed only when asked, and then only to https (or to
-    // plain http when the request itself went to a loopback host).
-    bool FollowRedirects = false;
 };
 
 struct THttpResponse {
