@@ -1,13 +1,12 @@
 #include "QEN.UpdateV2.h"
 
 #include "Sys.Deployment.h"
+#include "Sys.Http.h"
 #include "Sys.IniFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QHostAddress>
 #include <QStringDecoder>
-#include <QUrl>
 
 #include <mutex>
 
@@ -135,17 +134,7 @@ QString DecodeUpdateText(const QByteArray& aBytes) {
 }
 
 void CheckUpdateServerUrl(const QString& aUrl) {
-    const QUrl url(aUrl, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    const QString host = url.host();
-    bool ok = url.isValid() && !host.isEmpty();
-    if (ok && scheme != u"https") {
-        const QHostAddress address(host);
-        const bool loopback = host.compare(u"localhost", Qt::CaseInsensitive) == 0 ||
-                              (!address.isNull() && address.isLoopback());
-        ok = scheme == u"http" && loopback;
-    }
-    if (!ok)
+    if (!IsHttpsOrLoopbackUrl(aUrl))
         throw EConfigError(QStringLiteral("O endereço \"%1\" do servidor de atualizações não é válido: "
                                           "é preciso um endereço https.")
                                .arg(aUrl));

@@ -3,6 +3,7 @@
 #include "Sys.Deployment.h"
 #include "Sys.Exceptions.h"
 #include "Sys.FormatSettings.h"
+#include "Sys.Http.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -18,8 +19,6 @@
 #include <QUrl>
 #include <QUuid>
 #include <QtEndian>
-
-#include <curl/curl.h>
 
 #include <cmath>
 #include <limits>
@@ -139,37 +138,21 @@ QString RandomName() { return QUuid::createUuid().toString(QUuid::Id128).toUpper
 // ---------------------------------------------------------------------------
 // HTTP for the translation service
 
-size_t CollectBody(char* aData, size_t aSize, size_t aCount, void* aTarget) {
-    auto* body = static_cast<QByteArray*>(aTarget);
-    const size_t n = aSize * aCount;
-    if (body->size() + static_cast<qsizetype>(n) > 16 * 1024 * 1024) return 0;  // a translation is never that big
-    body->append(aData, static_cast<qsizetype>(n));
-    return n;
-}
-
-struct TCurlDeleter {
-    void operator()(CURL* aCurl) const { curl_easy_cleanup(aCurl); }
-};
-
 // GET; false on any transport failure.
 bool HttpGet(const QByteArray& aUrl, long& aStatus, QByteArray& aBody) {
-    std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
-    if (!curl) return false;
-    CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, aUrl.constData());
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, 5000L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, 15000L);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CollectBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &aBody);
-    if (curl_easy_perform(h) != CURLE_OK) return false;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &aStatus);
-    return true;
+    THttpRequest request;
+    request.Url = aUrl;
+    request.ConnectTimeoutMs = 5000;
+    request.TimeoutMs = 15000;
+    request.MaxAnswer = 16 * 1024 * 1024;  // a translation is never that big
+    try {
+        THttpResponse answer = HttpPerform(request);
+        aStatus = answer.Status;
+        aBody = std::move(answer.Body);
+        return true;
+    } catch (const EHttpError&) {
+        return false;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "BrevoAPI.h"
 
 #include "Sys.Deployment.h"
+#include "Sys.Http.h"
 #include "Sys.JsonWriter.h"
 #include "SysMisc.h"
 
@@ -9,7 +10,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -21,22 +21,8 @@ const QByteArray kUnauthorized = QByteArrayLiteral("\"unauthorized\"");
 const QString kPublicBaseUrl = QStringLiteral("https://api.brevo.com");
 constexpr long kConnectTimeoutMs = 15000;
 constexpr long kTimeoutMs = 180000;
-constexpr qsizetype kMaxAnswer = 32 * 1024 * 1024;
 
 bool SaysUnauthorized(const QByteArray& aBody) { return aBody.contains(kUnauthorized); }
-
-void Wipe(QByteArray& aBytes) {
-    if (!aBytes.isEmpty()) std::memset(aBytes.data(), 0, size_t(aBytes.size()));
-    aBytes.clear();
-}
-
-size_t CollectBody(char* aData, size_t aSize, size_t aCount, void* aTarget) {
-    auto* body = static_cast<QByteArray*>(aTarget);
-    const size_t n = aSize * aCount;
-    if (body->size() + qsizetype(n) > kMaxAnswer) return 0;
-    body->append(aData, qsizetype(n));
-    return n;
-}
 
 QJsonObject ParseObject(const QByteArray& aJson) {
     QJsonParseError error;
@@ -59,12 +45,7 @@ QString TextOf(const QJsonObject& aObject, const char* aKey) {
 QByteArray CheckedBaseUrl(const QString& aBaseUrl) {
     QString base = aBaseUrl.trimmed();
     while (base.endsWith(u'/')) base.chop(1);
-    const QUrl url(base, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    const QString host = url.host().toLower();
-    const bool loopback = host == QStringLiteral("127.0.0.1") || host == QStringLiteral("localhost") ||
-                          host == QStringLiteral("::1");
-    if (!url.isValid() || host.isEmpty() || !(scheme == QStringLiteral("https") || (scheme == QStringLiteral("http") && loopback)))
+    if (!IsHttpsOrLoopbackUrl(base))
         throw EBrevoError(QStringLiteral("O endereço do serviço de Email Marketing não é válido (tem de usar HTTPS)."));
     return base.toUtf8();
 }
@@ -136,8 +117,7 @@ TBrevoAPI::TBrevoAPI(const QString& aAPIKey, const QString& aBaseUrl)
 }
 
 TBrevoAPI::~TBrevoAPI() {
-    FAPIKey.fill(QChar(u'\0'));
-    FAPIKey.clear();
+    WipeText(FAPIKey);
 }
 
 QString TBrevoAPI::DefaultBaseUrl() {
@@ -148,54 +128,27 @@ QString TBrevoAPI::DefaultBaseUrl() {
 TBrevoAPI::THttpAnswer TBrevoAPI::Request(const char* aVerb, const QByteArray& aPath, const QByteArray& aBody) {
     if (FBaseUrl.isEmpty())
         throw EBrevoError(QStringLiteral("O endereço do serviço de Email Marketing não é válido (tem de usar HTTPS)."));
-    CURL* h = FHttp->Handle;
-    if (!h) throw EBrevoError(QStringLiteral("Não foi possível preparar o pedido ao serviço de Email Marketing."));
-    curl_easy_reset(h);  // keeps the open connection
+    if (!FHttp->Handle) throw EBrevoError(QStringLiteral("Não foi possível preparar o pedido ao serviço de Email Marketing."));
 
-    const QByteArray url = FBaseUrl + aPath;
+    THttpRequest request;
+    request.Verb = std::strcmp(aVerb, "POST") == 0 ? THttpRequest::TVerb::Post : THttpRequest::TVerb::Get;
+    request.Url = FBaseUrl + aPath;
+    request.Body = aBody;
+    request.ConnectTimeoutMs = kConnectTimeoutMs;
+    request.TimeoutMs = kTimeoutMs;
     QByteArray key = FAPIKey.toUtf8();
-    QByteArray keyHeader = "api-key: " + key;
-    Wipe(key);
-    curl_slist* headers = nullptr;
-    headers = curl_slist_append(headers, keyHeader.constData());
-    Wipe(keyHeader);
-    headers = curl_slist_append(headers, "accept: application/json");
-    headers = curl_slist_append(headers, "content-type: application/json");
-    struct THeaders {
-        curl_slist* List;
-        ~THeaders() { curl_slist_free_all(List); }
-    } guard{headers};
-
+    request.Headers << "api-key: " + key << "accept: application/json" << "content-type: application/json";
+    WipeBytes(key);
     THttpAnswer answer;
-    char error[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, kTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CollectBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &answer.Body);
-    if (std::strcmp(aVerb, "POST") == 0) {
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, aBody.constData());
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(aBody.size()));
-    } else {
-        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    try {
+        THttpResponse r = HttpPerform(request, FHttp->Handle);
+        answer.Status = r.Status;
+        answer.Body = std::move(r.Body);
+    } catch (const EHttpError& e) {
+        WipeBytes(request.Headers.first());
+        throw EBrevoError(QStringLiteral("Falha na ligação ao serviço de Email Marketing: %1").arg(e.Message()));
     }
-    const CURLcode rc = curl_easy_perform(h);
-    // The header list dies with this call; nothing else keeps the key.
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
-    if (rc != CURLE_OK) {
-        const QString detail = error[0] ? QString::fromUtf8(error) : QString::fromUtf8(curl_easy_strerror(rc));
-        throw EBrevoError(QStringLiteral("Falha na ligação ao serviço de Email Marketing: %1").arg(detail));
-    }
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &answer.Status);
+    WipeBytes(request.Headers.first());
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "Sys.Deployment.h"
 #include "Sys.InitApp.h"
 
 #include <QCoreApplication>
@@ -34,5 +35,22 @@ void RestoreIdentity() {
 }
 
 QString BinDir() { return QCoreApplication::applicationDirPath(); }
+
+TDeploymentScope::TDeploymentScope(const QList<QPair<QByteArray, QByteArray>>& aValues)
+    : FSaved(TSysDeployment::GetInstance().FileName()) {
+    QByteArray content;
+    for (const QByteArray& line : ReadFileBytes(FSaved).split('\n')) {
+        bool replaced = false;
+        for (const auto& [key, value] : aValues) replaced = replaced || line.startsWith(key + '=');
+        if (!replaced && !line.trimmed().isEmpty()) content += line + '\n';
+    }
+    if (!content.startsWith("[Deployment]")) content.prepend("[Deployment]\n");
+    for (const auto& [key, value] : aValues) content += key + '=' + value + '\n';
+    const QString file = MakeTempDir(QStringLiteral("deployment")) + QStringLiteral("/deployment.ini");
+    WriteFileBytes(file, content);
+    TSysDeployment::GetInstance().SetFileName(file);
+}
+
+TDeploymentScope::~TDeploymentScope() { TSysDeployment::GetInstance().SetFileName(FSaved); }
 
 }  // namespace TestSupport

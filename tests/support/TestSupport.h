@@ -2,6 +2,8 @@
 // Small helpers shared by the test suites.
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace TestSupport {
@@ -17,4 +19,17 @@ QString TempRoot();
 void RestoreIdentity();
 // The folder of the built executables (Vantor, Doorwell, Freshet, vantor-server).
 QString BinDir();
+
+// The deployment settings of the test run with these keys added (a key
+// already there is replaced) for one scope; the previous file afterwards.
+class TDeploymentScope {
+public:
+    explicit TDeploymentScope(const QList<QPair<QByteArray, QByteArray>>& aValues);
+    ~TDeploymentScope();
+    TDeploymentScope(const TDeploymentScope&) = delete;
+    TDeploymentScope& operator=(const TDeploymentScope&) = delete;
+
+private:
+    QString FSaved;
+};
 }  // namespace TestSupport

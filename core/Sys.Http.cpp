@@ -1,0 +1,110 @@
+#include "Sys.Http.h"
+
+#include <QHostAddress>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+struct TSink {
+    QByteArray* Body;
+    qsizetype Max;
+};
+
+size_t CollectBody(char* aData, size_t aSize, size_t aCount, void* aTarget) {
+    auto* sink = static_cast<TSink*>(aTarget);
+    const size_t n = aSize * aCount;
+    if (sink->Body->size() + qsizetype(n) > sink->Max) return 0;  // curl stops with a write error
+    sink->Body->append(aData, qsizetype(n));
+    return n;
+}
+
+struct TCurlDeleter {
+    void operator()(CURL* aCurl) const { curl_easy_cleanup(aCurl); }
+};
+
+struct THeaderList {
+    curl_slist* List = nullptr;
+    ~THeaderList() { curl_slist_free_all(List); }
+};
+
+bool IsLoopbackHost(const QString& aHost) {
+    if (aHost.compare(u"localhost", Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress address(aHost);
+    return !address.isNull() && address.isLoopback();
+}
+
+}  // namespace
+
+bool IsHttpsOrLoopbackUrl(const QString& aUrl) {
+    const QUrl url(aUrl.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    return scheme == u"https" || (scheme == u"http" && IsLoopbackHost(url.host()));
+}
+
+void WipeBytes(QByteArray& aBytes) {
+    if (!aBytes.isEmpty()) std::memset(aBytes.data(), 0, size_t(aBytes.size()));
+    aBytes.clear();
+}
+
+void WipeText(QString& aText) {
+    aText.fill(QChar(u'\0'));
+    aText.clear();
+}
+
+THttpResponse HttpPerform(const THttpRequest& aRequest, CURL* aHandle) {
+    static std::once_flag init;
+    std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+
+    std::unique_ptr<CURL, TCurlDeleter> own;
+    CURL* h = aHandle;
+    if (h) {
+        curl_easy_reset(h);  // keeps the open connection
+    } else {
+        own.reset(curl_easy_init());
+        h = own.get();
+    }
+    if (!h) throw EHttpError(QStringLiteral("Não foi possível iniciar o pedido HTTP."));
+
+    THeaderList headers;
+    for (const QByteArray& line : aRequest.Headers) headers.List = curl_slist_append(headers.List, line.constData());
+
+    THttpResponse answer;
+    TSink sink{&answer.Body, aRequest.MaxAnswer};
+    char error[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(h, CURLOPT_URL, aRequest.Url.constData());
+    curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, aRequest.ConnectTimeoutMs);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, aRequest.TimeoutMs);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    if (headers.List) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.List);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CollectBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    if (aRequest.Verb == THttpRequest::TVerb::Post) {
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, aRequest.Body.constData());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(aRequest.Body.size()));
+    } else {
+        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    }
+    const CURLcode rc = curl_easy_perform(h);
+    // A kept handle must not point at this call's headers, buffers or sink.
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
+    if (rc != CURLE_OK)
+        throw EHttpError(error[0] ? QString::fromUtf8(error) : QString::fromUtf8(curl_easy_strerror(rc)));
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &answer.Status);
+    return answer;
+}

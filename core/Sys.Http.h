@@ -1,0 +1,48 @@
+#pragma once
+// One HTTP request to an outside web service over libcurl, with the transport
+// rules every such client shares: the URL sent as given, TLS peer and host
+// verified, no signals, no redirects, time-outs, a bounded answer.
+// The clients of the outside services (translation, e-mail marketing, SMS
+// gateway) build their requests on it.
+
+#include "Sys.Exceptions.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Same declaration as <curl/curl.h>, so callers need not include it.
+typedef void CURL;
+
+// A transport failure (no connection, TLS, time-out, answer too large).
+VANTOR_DECLARE_ERROR(EHttpError, ESysError)
+
+struct THttpRequest {
+    enum class TVerb { Get, Post };
+    TVerb Verb = TVerb::Get;
+    QByteArray Url;
+    // Whole header lines, "Name: value".
+    QList<QByteArray> Headers;
+    QByteArray Body;  // sent with a POST
+    long ConnectTimeoutMs = 15000;
+    long TimeoutMs = 60000;
+    qsizetype MaxAnswer = 32 * 1024 * 1024;
+};
+
+struct THttpResponse {
+    long Status = 0;
+    QByteArray Body;
+};
+
+// Runs the request on aHandle (reset first, so that its open connection is
+// kept) or on a handle of its own when aHandle is null. Any status is
+// returned; EHttpError carries curl's reason on a transport failure.
+THttpResponse HttpPerform(const THttpRequest& aRequest, CURL* aHandle = nullptr);
+
+// True for a valid https address, or a plain http one whose host is a
+// loopback address, so that nothing secret crosses a network in clear.
+bool IsHttpsOrLoopbackUrl(const QString& aUrl);
+
+// Overwrites the bytes before they are freed (keys and passwords).
+void WipeBytes(QByteArray& aBytes);
+void WipeText(QString& aText);

@@ -1,0 +1,93 @@
+// The request helper of the outside-service clients against a loopback server.
+
+#include "FakeHttpServer.h"
+#include "Sys.Http.h"
+
+#include <curl/curl.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class SysHttp : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(FServer.Start()); }
+    QByteArray Url(const QByteArray& aPath) const { return FServer.BaseUrl().toUtf8().chopped(1) + aPath; }
+
+    FakeHttpServer FServer;
+};
+
+TEST_F(SysHttp, PostGoesOutAsGivenAndAnyStatusComesBack) {
+    FServer.Enqueue(FakeHttpResponse::Text(503, "busy"));
+    THttpRequest request;
+    request.Verb = THttpRequest::TVerb::Post;
+    request.Url = Url("/a/%2E/b");
+    request.Headers << "X-Key: k1" << "Content-Type: text/xml";
+    request.Body = QByteArray("<a>\0</a>", 8);
+    const THttpResponse answer = HttpPerform(request);
+    EXPECT_EQ(answer.Status, 503);
+    EXPECT_EQ(answer.Body, "busy");
+    ASSERT_EQ(FServer.RequestCount(), 1);
+    const FakeHttpRequest r = FServer.Requests()[0];
+    EXPECT_EQ(r.Method, "POST");
+    EXPECT_EQ(r.Target, "/a/%2E/b") << "the path is sent as given";
+    EXPECT_EQ(r.Header("X-Key"), "k1");
+    EXPECT_EQ(r.Body, request.Body);
+}
+
+TEST_F(SysHttp, AnAnswerOverTheLimitIsAFailure) {
+    FServer.SetDefaultResponse(FakeHttpResponse::Text(200, QByteArray(4096, 'x')));
+    THttpRequest request;
+    request.Url = Url("/big");
+    request.MaxAnswer = 4096;
+    EXPECT_EQ(HttpPerform(request).Body.size(), 4096);
+    request.MaxAnswer = 4095;
+    EXPECT_THROW(HttpPerform(request), EHttpError);
+}
+
+TEST_F(SysHttp, AKeptHandleKeepsItsConnectionAndForgetsTheLastCall) {
+    struct TCleanup {
+        void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    };
+    std::unique_ptr<CURL, TCleanup> handle(curl_easy_init());
+    THttpRequest post;
+    post.Verb = THttpRequest::TVerb::Post;
+    post.Url = Url("/one");
+    post.Headers << "X-Once: yes";
+    post.Body = "body";
+    THttpRequest get;
+    get.Url = Url("/two");
+    FServer.SetDefaultResponse(FakeHttpResponse::Text(200, "ok"));
+    HttpPerform(post, handle.get());
+    HttpPerform(get, handle.get());
+    const QList<FakeHttpRequest> r = FServer.Requests();
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[1].Method, "GET");
+    EXPECT_FALSE(r[1].HasHeader("X-Once"));
+    EXPECT_TRUE(r[1].Body.isEmpty());
+    EXPECT_EQ(r[0].ConnectionIndex, r[1].ConnectionIndex);
+}
+
+TEST_F(SysHttp, NoListenerIsAFailure) {
+    THttpRequest request;
+    request.Url = Url("/x");
+    FServer.Stop();
+    EXPECT_THROW(HttpPerform(request), EHttpError);
+}
+
+TEST(SysHttpAddress, OnlyHttpsOrLoopbackHttp) {
+    const struct {
+        const char* Url;
+        bool Ok;
+    } cases[] = {
+        {"https://api.example.pt", true},     {"http://127.0.0.1:8080/v2/x.asmx", true}, {"http://127.5.0.1", true},
+        {"http://localhost", true},           {"http://[::1]:9", true},                   {"http://api.example.pt", false},
+        {"http://127.0.0.1.example.pt", false}, {"ftp://127.0.0.1", false},               {"api.example.pt", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsHttpsOrLoopbackUrl(QString::fromLatin1(c.Url)), c.Ok) << c.Url;
+}
+
+}  // namespace
