@@ -192,7 +192,8 @@ QByteArray SaveDocument(const TDocumentsCall& c, const TFilterArg& aInvoice, con
         seq->SetDocumentNr(number);
         seq->SetDocumentDate(invoice->DocumentDate());
         seq->SetStartDate(invoice->DocumentDate());
-        seq->SetATCUD(QString());
+        // No series is registered with the tax authority here: no validation code.
+        seq->SetATCUD(QStringLiteral("0"));
         seq->SetDocSettId(type);
         seq->SetDocSctId(series);
         store.Save(seq);
