@@ -5,6 +5,7 @@
 #include "DB.Schema.Classes.h"
 #include "DB.Json.Format.h"
 #include "Rest.Routes.h"
+#include "Server.Documents.h"
 #include "Server.Filter.h"
 #include "Server.Report.h"
 #include "Server.Seed.h"
@@ -438,7 +439,7 @@ struct TVantorService::TImpl {
         return DateTimeResult(cls ? c.Store().MaxRecVersion(*cls) : TDateTime());
     }
 
-    static QByteArray GenericFilter(TCallContext& c) {
+    static QList<TFilterArg> FilterArgs(const TCallContext& c) {
         QList<TFilterArg> args;
         for (const TArg& a : c.Args) {
             TFilterArg f;
@@ -451,7 +452,16 @@ struct TVantorService::TImpl {
             f.Json = a.Json;
             args << f;
         }
-        return GenericFilterAnswer(c.Store(), c.Route, args);
+        return args;
+    }
+
+    static QByteArray GenericFilter(TCallContext& c) { return GenericFilterAnswer(c.Store(), c.Route, FilterArgs(c)); }
+
+    // Sales documents (Server.Documents.cpp).
+    static QByteArray Documents(TCallContext& c) {
+        const QList<TFilterArg> args = FilterArgs(c);
+        const TDocumentsCall call{c.Store(), c.Session ? c.Session->UserXId : 0, args};
+        return FindDocumentsHandler(QByteArray(c.Route.ServerClass) + '.' + c.Route.Method)(call);
     }
 
     static QByteArray Refused(TCallContext& c) {
@@ -1026,6 +1036,11 @@ const TBespoke kBespoke[] = {
     {"TSMFileExplorer.GetListOfFiles", &FilesList},
     {"TSMFileExplorer.GetParentPath", &FilesParent},
     {"TSMFileExplorer.GetPhoto", &FilesPhoto},
+    {"TSMCompany.GetCompany", &TVantorService::TImpl::GenericGet},
+    {"TSMInvoice.SaveInvoice", &TVantorService::TImpl::Documents},
+    {"TSMInvoice.SaveInvoiceAndPayment", &TVantorService::TImpl::Documents},
+    {"TSMInvoice.CancelInvoice", &TVantorService::TImpl::Documents},
+    {"TSMInvoice.Delete", &TVantorService::TImpl::Documents},
 };
 
 // Methods that would let a client read any table or column, or rewrite data

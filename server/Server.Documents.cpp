@@ -1,0 +1,317 @@
+#include "Server.Documents.h"
+
+#include "DB.JsonSerializer.h"
+#include "DB.Schema.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+#include "Sys.Response.Test.h"
+
+#include <QCryptographicHash>
+#include <QSqlQuery>
+
+namespace {
+
+QByteArray ResponseJson(bool aSuccess, TSysCRUDOperation aDone, qint64 aId, const QString& aMessage) {
+    TSysResponseTest r;
+    r.SetSuccess(aSuccess);
+    r.SetDone(aDone);
+    r.SetId(qint32(aId));
+    r.SetErrorCode(aSuccess ? 0 : 1);
+    r.SetMessageX(aMessage);
+    TDBJsonSerializer s(true);
+    return s.ToJson(&r).Text();
+}
+
+QByteArray Refused(const QString& aMessage, qint64 aId = 0) {
+    return ResponseJson(false, TSysCRUDOperation::PNone, aId, aMessage);
+}
+
+template <typename T>
+T* LoadAs(TServerStore& aStore, qint64 aId, TObjectArena& aArena) {
+    if (aId <= 0) return nullptr;
+    return dynamic_cast<T*>(aStore.Load(T::StaticMeta, aId, aArena));
+}
+
+qint64 KeyOf(TDBObject* aObject) {
+    if (!aObject) return 0;
+    const TFieldMeta* key = aObject->ClassMeta().KeyField();
+    return key->Kind == TFieldKind::Int32 ? key->Int32(aObject) : key->Int64(aObject);
+}
+
+// A link to a row that exists, by key only.
+template <typename T>
+T* Ref(TObjectArena& aArena, qint64 aId) {
+    if (aId <= 0) return nullptr;
+    T* r = aArena.Make<T>();
+    r->SetId(aId);
+    return r;
+}
+
+// The numbering of one type in one series: the counter's year is the
+// document's, or 0 when the series keeps one numbering for every year.
+struct TNumbering {
+    qint64 Id = 0;
+    qint32 Last = 0;
+    bool Closed = false;
+};
+
+TNumbering FindNumbering(TServerStore& aStore, qint64 aTypeId, qint64 aSeriesId, int aCounterYear) {
+    TNumbering n;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\", \"DocumentNr\", \"Closed\" FROM \"DocSeq\" "
+                                             "WHERE \"DocSettId\" = ? AND \"DocSctId\" = ? AND \"DocumentYear\" = ?"),
+                              {aTypeId, aSeriesId, aCounterYear});
+    if (q.next()) {
+        n.Id = q.value(0).toLongLong();
+        n.Last = q.value(1).toInt();
+        n.Closed = q.value(2).toInt() != 0;
+    }
+    q.finish();
+    return n;
+}
+
+// The signature of the previous document of the numbering ("0" for the first).
+QString PreviousHash(TServerStore& aStore, qint64 aTypeId, qint64 aSeriesId, int aCounterYear) {
+    QString sql = QStringLiteral("SELECT h.\"Hash\" FROM \"Documen\" d JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" "
+                                 "JOIN \"InvHash\" h ON h.\"Id\" = i.\"InvHashId\" WHERE d.\"DocSettId\" = ? AND d.\"DocSctId\" = ?");
+    QVariantList values{aTypeId, aSeriesId};
+    if (aCounterYear != 0) {
+        sql += QStringLiteral(" AND d.\"DocumentYear\" = ?");
+        values << aCounterYear;
+    }
+    sql += QStringLiteral(" ORDER BY d.\"DocumentYear\" DESC, d.\"DocumentNr\" DESC LIMIT 1");
+    QSqlQuery& q = aStore.Run(sql, values);
+    const QString previous = q.next() ? q.value(0).toString() : QStringLiteral("0");
+    q.finish();
+    return previous;
+}
+
+// The stand-in holds no signing key: its signature is a digest chained to
+// the previous document's, so that any change to an issued document or to
+// the order of the numbering shows.
+void Sign(TInvHash& aHash, const TInvoice& aInvoice, const QString& aPrevious) {
+    const QString text = QStringLiteral("%1;%2;%3;%4;%5")
+                             .arg(aInvoice.DocumentDate().ToQDateTime().toString(QStringLiteral("yyyy-MM-dd")),
+                                  aInvoice.SystemEntry().ToQDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")),
+                                  aInvoice.DocumentNo(), QString::number(aInvoice.GrossTotal(), 'f', 2), aPrevious);
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toBase64());
+    aHash.SetHash(hash);
+    aHash.SetHashControl(QStringLiteral("1"));
+    aHash.SetHashPrint(QString(hash[0]) + hash[10] + hash[20] + hash[30]);
+}
+
+// Sub-records of a new document are always new rows, whatever keys they came with.
+void AsNew(TAddress* aAddress) {
+    if (aAddress) aAddress->SetId(0);
+}
+
+void PrepareSubRecords(TInvoice& aInvoice) {
+    if (TDocAdds* adds = aInvoice.DocAddsId()) {
+        adds->SetId(0);
+        AsNew(adds->AddressIdC());
+        AsNew(adds->AddressIdCp());
+        AsNew(adds->AddressIdBi());
+    }
+    if (TInvMove* move = aInvoice.InvMoveId()) {
+        move->SetId(0);
+        AsNew(move->AddressIdSF());
+        AsNew(move->AddressIdST());
+    }
+    for (TInvItem* line : aInvoice.InvItemList()) {
+        line->SetId(0);
+        for (TItemPP* pp : line->ItemPPList()) pp->SetId(0);
+        for (TInvOrig* o : line->InvOrigList()) o->SetId(0);
+        for (TInvRef* r : line->InvRefList()) r->SetId(0);
+    }
+    for (TDocTax* row : aInvoice.DocTaxList()) row->SetId(0);
+    for (TDocHold* row : aInvoice.DocHoldList()) row->SetId(0);
+}
+
+TInvoice* DecodeInvoice(const TFilterArg& aArg, TDBJsonSerializer& aSerializer) {
+    TInvoice* invoice = nullptr;
+    try {
+        if (!aArg.Null) invoice = aSerializer.FromJson<TInvoice>(TJSONValue(aArg.Json));
+    } catch (const ESysError& e) {
+        throw EServerReply(400, e.Message());
+    }
+    if (!invoice) throw EServerReply(400, QStringLiteral("Documento em falta."));
+    return invoice;
+}
+
+std::unique_ptr<TDBList<TAccMov>> DecodeMovements(const TFilterArg& aArg, TDBJsonSerializer& aSerializer) {
+    try {
+        auto list = aArg.Null ? nullptr : aSerializer.FromJsonList<TAccMov>(TJSONValue(aArg.Json));
+        return list ? std::move(list) : std::make_unique<TDBList<TAccMov>>();
+    } catch (const ESysError& e) {
+        throw EServerReply(400, e.Message());
+    }
+}
+
+// Saves a new document, with the cash movements that pay it when given.
+QByteArray SaveDocument(const TDocumentsCall& c, const TFilterArg& aInvoice, const TFilterArg* aMovements, bool aSign) {
+    TServerStore& store = c.Store;
+    TDBJsonSerializer serializer(true);
+    TInvoice* invoice = DecodeInvoice(aInvoice, serializer);
+    const auto movements = aMovements ? DecodeMovements(*aMovements, serializer) : nullptr;
+
+    // Everything that can refuse the save comes before the first write, so a
+    // refusal leaves no trace and uses no number.
+    if (invoice->Id() != 0)
+        return Refused(QStringLiteral("O documento %1 já foi emitido e não pode ser alterado.").arg(invoice->DocumentNo()),
+                       invoice->Id());
+    TObjectArena arena;
+    TDocSett* type = LoadAs<TDocSett>(store, KeyOf(invoice->DocSettId()), arena);
+    TDocSct* series = LoadAs<TDocSct>(store, KeyOf(invoice->DocSctId()), arena);
+    if (!type || !series) return Refused(QStringLiteral("Sector ou Documento não definidos."));
+    if (series->Enabled() != 1) return Refused(QStringLiteral("Sector não disponível ou inativo"));
+    if (type->Enabled() != 1) return Refused(QStringLiteral("Tipo de documento %1 não disponível ou inativo").arg(type->TypeCode()));
+    if (invoice->InvItemList().IsEmpty()) return Refused(QStringLiteral("O documento não tem linhas."));
+    if (movements)
+        for (const TAccMov* m : *movements)
+            if (!m->AccountId() || !m->PayMechId())
+                return Refused(QStringLiteral("Movimento de pagamento sem conta ou meio de pagamento."));
+    TCompany* company = series->CompanyId() ? LoadAs<TCompany>(store, series->CompanyId()->Id(), arena) : nullptr;
+    if (!company) return Refused(QStringLiteral("O sector %1 não tem empresa.").arg(series->SectionCode()));
+
+    const TDateTime now = TDateTime::FromMs(store.Now().Ms() / 1000 * 1000);
+    if (invoice->DocumentDate().IsZero()) invoice->SetDocumentDate(now);
+    const int year = invoice->DocumentDate().Year();
+    const int counterYear = series->RestartEveryYear() == 1 ? year : 0;
+    const TNumbering numbering = FindNumbering(store, type->Id(), series->Id(), counterYear);
+    if (numbering.Closed)
+        return Refused(QStringLiteral("A numeração de %1 no sector %2 está encerrada.").arg(type->TypeCode(), series->SectionCode()));
+
+    // The number: the counter moves in this transaction, with the document.
+    const qint32 number = numbering.Last + 1;
+    if (numbering.Id) {
+        store.Run(QStringLiteral("UPDATE \"DocSeq\" SET \"DocumentNr\" = ?, \"DocumentDate\" = ? WHERE \"Id\" = ?"),
+                  {number, invoice->DocumentDate().Ms(), numbering.Id})
+            .finish();
+    } else {
+        auto* seq = arena.Make<TDocSeq>();
+        seq->SetDocumentYear(counterYear);
+        seq->SetDocumentNr(number);
+        seq->SetDocumentDate(invoice->DocumentDate());
+        seq->SetStartDate(invoice->DocumentDate());
+        // No series is registered with the tax authority here: no validation code.
+        seq->SetATCUD(QStringLiteral("0"));
+        seq->SetDocSettId(type);
+        seq->SetDocSctId(series);
+        store.Save(seq);
+    }
+    const QString previousHash = aSign ? PreviousHash(store, type->Id(), series->Id(), counterYear) : QString();
+
+    invoice->SetDocumentYear(year);
+    invoice->SetDocumentNr(number);
+    invoice->SetDocumentNo(QStringLiteral("%1 %2%3/%4")
+                               .arg(type->TypeCode(), series->SectionCode(),
+                                    counterYear ? QString::number(counterYear) : QString())
+                               .arg(number));
+    invoice->SetStatusId(int(TDocumentStatus::dsNormal));
+    invoice->SetStatusDateTime(now);
+    invoice->SetSystemEntry(now);
+    invoice->SetCompanyId(company);
+    // What the client could not read of its company comes from the server's.
+    if (!invoice->CurrencId()) invoice->SetCurrencId(company->CurrencId());
+    if (!invoice->CountryIdE()) invoice->SetCountryIdE(company->CountryId());
+    TUserX* user = Ref<TUserX>(arena, c.UserXId);
+    if (!invoice->UserXIdSource()) invoice->SetUserXIdSource(user);
+    if (!invoice->UserXIdStatus()) invoice->SetUserXIdStatus(user);
+
+    PrepareSubRecords(*invoice);
+    // The issuer's snapshot and the signature are rows of their own that the
+    // document points to: written first.
+    if (TDocAdds* adds = invoice->DocAddsId()) {
+        for (TAddress* a : {adds->AddressIdC(), adds->AddressIdCp(), adds->AddressIdBi()})
+            if (a && a->Id() == 0) store.Save(a);
+        store.Save(adds);
+    }
+    TInvHash* hash = invoice->InvHashId();
+    if (!hash) {
+        hash = arena.Make<TInvHash>();
+        hash->SetHashControl(QStringLiteral("0"));
+        hash->SetHash(QStringLiteral("0"));
+        invoice->SetInvHashId(hash);
+    }
+    hash->SetId(0);
+    if (aSign) Sign(*hash, *invoice, previousHash);
+    store.Save(hash);
+    // Every document row needs its transport data, also one that moves no goods.
+    if (!invoice->InvMoveId()) invoice->SetInvMoveId(arena.Make<TInvMove>());
+
+    const qint64 id = store.Save(invoice);
+
+    if (movements) {
+        for (TAccMov* m : *movements) {
+            m->SetId(0);
+            m->SetAccMovTypeId(int(TAccMovType::amtDocument));
+            m->SetDescription(invoice->DocumentNo());
+            m->SetMovement(now);
+            m->SetUserXId(user);
+            m->SetPaymentId(nullptr);
+            store.Save(m);
+        }
+    }
+    return ResponseJson(true, TSysCRUDOperation::PInserted, id, invoice->DocumentNo());
+}
+
+QByteArray SaveInvoice(const TDocumentsCall& c) { return SaveDocument(c, c.Args.at(1), nullptr, c.Args.at(2).Bool); }
+
+QByteArray SaveInvoiceAndPayment(const TDocumentsCall& c) {
+    return SaveDocument(c, c.Args.at(1), &c.Args.at(2), c.Args.at(3).Bool);
+}
+
+QByteArray CancelInvoice(const TDocumentsCall& c) {
+    const qint64 id = c.Args.at(1).Int;
+    const QString reason = c.Args.at(2).Text.trimmed();
+    TObjectArena arena;
+    const TInvoice* invoice = LoadAs<TInvoice>(c.Store, id, arena);
+    if (!invoice) return Refused(QStringLiteral("O documento não existe."), id);
+    if (invoice->StatusId() == int(TDocumentStatus::dsCanceled))
+        return Refused(QStringLiteral("O documento %1 já está anulado.").arg(invoice->DocumentNo()), id);
+    if (reason.isEmpty()) return Refused(QStringLiteral("Indique o motivo da anulação."), id);
+    const TDateTime now = c.Store.Now();
+    c.Store
+        .Run(QStringLiteral("UPDATE \"Documen\" SET \"StatusId\" = ?, \"StatusDateTime\" = ?, \"UserXIdStatus\" = ?, "
+                            "\"RecVersion\" = ? WHERE \"Id\" = ?"),
+             {int(TDocumentStatus::dsCanceled), now.Ms(), c.UserXId > 0 ? QVariant(c.UserXId) : QVariant(), now.Ms(), id})
+        .finish();
+    // The reason is kept where the document's printed data keeps its state.
+    if (const TDocAdds* adds = invoice->DocAddsId())
+        c.Store.Run(QStringLiteral("UPDATE \"DocAdds\" SET \"StatusReason\" = ? WHERE \"Id\" = ?"), {reason.left(50), adds->Id()})
+            .finish();
+    return ResponseJson(true, TSysCRUDOperation::PUpdated, id, QString());
+}
+
+// An issued document stays: a mistake is undone by cancelling it.
+QByteArray DeleteInvoice(const TDocumentsCall& c) {
+    TDBJsonSerializer serializer(true);
+    const TInvoice* sent = DecodeInvoice(c.Args.at(0), serializer);
+    TObjectArena arena;
+    const TInvoice* stored = LoadAs<TInvoice>(c.Store, sent->Id(), arena);
+    if (!stored) return Refused(QStringLiteral("O registo já não existe."), sent->Id());
+    if (stored->DocumentNr() > 0)
+        return Refused(QStringLiteral("O documento %1 já foi emitido e não pode ser apagado; pode ser anulado.").arg(stored->DocumentNo()),
+                       stored->Id());
+    c.Store.Delete(TInvoice::StaticMeta, stored->Id());
+    return ResponseJson(true, TSysCRUDOperation::PDeleted, stored->Id(), QString());
+}
+
+struct TDocumentsRoute {
+    const char* Key;
+    TDocumentsHandler Handler;
+};
+
+const TDocumentsRoute kRoutes[] = {
+    {"TSMInvoice.SaveInvoice", &SaveInvoice},
+    {"TSMInvoice.SaveInvoiceAndPayment", &SaveInvoiceAndPayment},
+    {"TSMInvoice.CancelInvoice", &CancelInvoice},
+    {"TSMInvoice.Delete", &DeleteInvoice},
+};
+
+}  // namespace
+
+TDocumentsHandler FindDocumentsHandler(const QByteArray& aKey) {
+    for (const TDocumentsRoute& r : kRoutes)
+        if (aKey == r.Key) return r.Handler;
+    return nullptr;
+}

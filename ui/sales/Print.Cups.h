@@ -1,0 +1,31 @@
+#pragma once
+// A receipt printer of the system's print service (CUPS), taking raw jobs:
+// the bytes reach the printer without any filter.
+
+#include "Print.Base.h"
+
+#include <memory>
+
+class TCupsRawPrinter : public iRawPrinter {
+public:
+    // The printer of that name; EPrintError when the print service has none.
+    static std::unique_ptr<TCupsRawPrinter> Open(const QString& aPrinterName);
+    // A job still open is cancelled: nothing half-sent is printed.
+    ~TCupsRawPrinter() override;
+    TCupsRawPrinter(const TCupsRawPrinter&) = delete;
+    TCupsRawPrinter& operator=(const TCupsRawPrinter&) = delete;
+
+    QString Name() const override { return FName; }
+    bool StartDoc(const QString& aDocName) override;
+    qint64 Write(const QByteArray& aBytes) override;
+    bool EndDoc() override;
+    QString ErrorString() const override { return FError; }
+
+private:
+    explicit TCupsRawPrinter(const QString& aName) : FName(aName) {}
+    bool Fail();
+
+    QString FName;
+    QString FError;
+    int FJobId = 0;
+};
