@@ -6,13 +6,20 @@
 # large: precompiling it per target would cost more than it saves).
 #   QT          Qt and standard classes
 #   MODEL       QT + the generated entity model and the data-client engine
+#   UI          MODEL + the widget classes most screens use
 #   TEST        QT + GoogleTest
 #   TEST_MODEL  MODEL + GoogleTest
+#   TEST_UI     UI + GoogleTest
+# A directory may set VANTOR_DEFAULT_PCH / VANTOR_DEFAULT_TEST_PCH for the
+# targets below it.
 set(VANTOR_QT_PCH
   <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap> <QVariant>
   <QDateTime> <QDate> <QTime> <QDir> <QFile> <QFileInfo> <QMutex> <QObject>
   <memory> <vector> <functional> <optional> <stdexcept>)
 set(VANTOR_MODEL_PCH <DB.Schema.h> <DB.Schema.Views.h> <DB.Client.Engine.h>)
+set(VANTOR_UI_PCH
+  <QWidget> <QLabel> <QPushButton> <QLineEdit> <QBoxLayout> <QGridLayout> <QComboBox> <QCheckBox>
+  <QAbstractItemModel> <QAbstractItemView> <QTableView> <QHeaderView> <QPainter> <QTimer> <QPointer>)
 set(VANTOR_TEST_PCH <gtest/gtest.h> <gmock/gmock.h>)
 
 # Makes the target that builds the precompiled header of one kind (once).
@@ -33,12 +40,15 @@ function(vantor_pch_target kind)
   endif()
   set(headers ${VANTOR_QT_PCH})
   set(libs Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network)
-  if(kind MATCHES "MODEL")
+  if(kind MATCHES "MODEL|UI")
     # The call layer brings the model and the generated headers; the data
     # client's own folder is named, not linked, since it reuses this header.
     list(APPEND headers ${VANTOR_MODEL_PCH})
     list(APPEND libs vantor_api)
     target_include_directories(${pch_target} PRIVATE "${PROJECT_SOURCE_DIR}/dataclient")
+  endif()
+  if(kind MATCHES "UI")
+    list(APPEND headers ${VANTOR_UI_PCH})
   endif()
   if(kind MATCHES "TEST")
     list(APPEND headers ${VANTOR_TEST_PCH})
@@ -64,7 +74,9 @@ endfunction()
 # A library that includes the entity model takes PCH MODEL.
 function(vantor_add_library target)
   cmake_parse_arguments(ARG "" "PCH" "DIRS;LIBS" ${ARGN})
-  if(NOT ARG_PCH)
+  if(NOT ARG_PCH AND VANTOR_DEFAULT_PCH)
+    set(ARG_PCH ${VANTOR_DEFAULT_PCH})
+  elseif(NOT ARG_PCH)
     set(ARG_PCH QT)
   endif()
   if(NOT ARG_DIRS)
@@ -96,7 +108,9 @@ endfunction()
 # PCH is TEST (default) or TEST_MODEL for suites that use the entity model.
 function(vantor_add_test_suite name)
   cmake_parse_arguments(ARG "GUI" "PCH" "LIBS" ${ARGN})
-  if(NOT ARG_PCH)
+  if(NOT ARG_PCH AND VANTOR_DEFAULT_TEST_PCH)
+    set(ARG_PCH ${VANTOR_DEFAULT_TEST_PCH})
+  elseif(NOT ARG_PCH)
     set(ARG_PCH TEST)
   endif()
   file(GLOB srcs CONFIGURE_DEPENDS

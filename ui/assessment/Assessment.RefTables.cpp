@@ -12,22 +12,22 @@ namespace {
 const QString kOutOfScale = QStringLiteral("Fora da escala");
 const QString kOutOfScaleColor = QStringLiteral("$FF7F7F7F");
 
-struct TTitle {
+struct TLevelTitleText {
     const char* Title;
     const char* Color;
 };
 
 // Titles and colours indexed by the level's Id; index 0 is the out-of-scale level.
-const TTitle kBodyFatTitles[] = {{"Fora da escala", "$FF7F7F7F"},
+const TLevelTitleText kBodyFatTitles[] = {{"Fora da escala", "$FF7F7F7F"},
                                  {"Abaixo", "$FF2A7B9B"},
                                  {"Saudável", "$FFADD45C"},
                                  {"Acima", "$FFFF8D1A"},
                                  {"Obesidade", "$FFC70039"}};
 // The endurance and VO2max levels.
-const TTitle kFiveLevelTitles[] = {{"Fora da escala", "$FF7F7F7F"}, {"Fraco", "$FFC70039"},
+const TLevelTitleText kFiveLevelTitles[] = {{"Fora da escala", "$FF7F7F7F"}, {"Fraco", "$FFC70039"},
                                    {"Abaixo da Média", "$FFFF8D1A"}, {"Média", "$FFADD45C"},
                                    {"Acima da Média", "$FF00BAAD"},  {"Excelente", "$FF2A7B9B"}};
-const TTitle kFlexTitles[] = {{"Fora da escala", "$FF7F7F7F"}, {"Muito fraco", "$FFC70039"},
+const TLevelTitleText kFlexTitles[] = {{"Fora da escala", "$FF7F7F7F"}, {"Muito fraco", "$FFC70039"},
                               {"Fraco", "$FFFF5733"},          {"Abaixo da média", "$FFFFC300"},
                               {"Médio", "$FFADD45C"},          {"Acima da média", "$FF00BAAD"},
                               {"Muito Bom", "$FF2A7B9B"},      {"Excelente", "$FF3D3D6B"}};
@@ -39,7 +39,7 @@ void AddOutOfScale(TLevelList& aTable, double aMin, double aMax) {
 // Levels 1..n of a titled list, each ending where the next starts:
 // aBounds holds n + 1 values.
 template <size_t N>
-void AddLevels(TLevelList& aTable, const TTitle (&aTitles)[N], std::initializer_list<double> aBounds) {
+void AddLevels(TLevelList& aTable, const TLevelTitleText (&aTitles)[N], std::initializer_list<double> aBounds) {
     const double* b = aBounds.begin();
     for (qint64 id = 1; id + 1 <= qint64(aBounds.size()) && id < qint64(N); ++id)
         aTable.push_back(TAssessment::CreateLevel(id, QString::fromUtf8(aTitles[id].Title), b[id - 1], b[id],
@@ -133,7 +133,7 @@ std::unique_ptr<TLevel> TAssessment::CreateLevel(qint64 aId, const QString& aTit
 
 std::unique_ptr<TLevel> TAssessment::SetVO2Level(TVO2LevelTitle aVo2Level, double aMinRange, double aMaxRange) {
     const int id = int(aVo2Level);
-    const TTitle& t = id >= 0 && id < int(std::size(kFiveLevelTitles)) ? kFiveLevelTitles[id] : kFiveLevelTitles[0];
+    const TLevelTitleText& t = id >= 0 && id < int(std::size(kFiveLevelTitles)) ? kFiveLevelTitles[id] : kFiveLevelTitles[0];
     return CreateLevel(id, QString::fromUtf8(t.Title), aMinRange, aMaxRange, QString::fromUtf8(t.Color));
 }
 
@@ -166,7 +166,7 @@ namespace {
 // six bounds of the five levels.
 TLevelList& LoadBloodPressure(TLevelList& aTable, const std::array<double, 6>& aBounds) {
     AddOutOfScale(aTable, 0, 0);
-    const TTitle titles[] = {{"", ""},
+    const TLevelTitleText titles[] = {{"", ""},
                              {"Normal", "$FFADD45C"},
                              {"Normal Limitrofe", "$FFFFC300"},
                              {"Hipertensão Leve", "$FFFF8D1A"},
