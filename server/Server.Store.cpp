@@ -351,6 +351,13 @@ const TClassMeta& TServerStore::MostDerived(const TClassMeta& aClass, qint64 aId
     }
 }
 
+const TClassMeta* TServerStore::ClassOf(const TClassMeta& aClass, qint64 aId) {
+    QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(aClass)), {aId});
+    const bool found = q.next();
+    q.finish();
+    return found ? &MostDerived(aClass, aId) : nullptr;
+}
+
 TDBObject* TServerStore::Load(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena) {
     TLoadCache cache;
     TLoadCache* outer = tLoadCache;

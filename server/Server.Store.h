@@ -59,6 +59,8 @@ public:
 
     // The entity of the class (or its most derived class) with the key; null when absent.
     TDBObject* Load(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena);
+    // The most derived class of the row with the key; null when absent.
+    const TClassMeta* ClassOf(const TClassMeta& aClass, qint64 aId);
     // The keys of a class's rows matching an SQL condition on its own table
     // (values bound in order), in key order; aLimit < 0: all.
     QList<qint64> Keys(const TClassMeta& aClass, const QString& aWhere = QString(),
