@@ -4,6 +4,8 @@
 #include "DB.Json.Format.h"
 #include "Server.Store.h"
 #include "Sys.JsonWriter.h"
+#include "Sys.PermissionCatalogue.h"
+#include "Sys.VarPermissions.h"
 #include "Sys.Response.Test.h"
 
 #include <QSqlQuery>
@@ -92,3 +94,54 @@ QString TCallContext::DeniedRolesUI() {
 }
 
 bool TCallContext::IsManager() { return IsStaff() && Role() == QLatin1String("manager"); }
+
+namespace {
+
+EServerReply Refusal(const QString& aWhy) { return EServerReply(403, QStringLiteral("Acesso negado: %1").arg(aWhy)); }
+
+bool IsOwn(const TAccessRule& aRule, const TCallContext& c) {
+    if (aRule.Own() == TAccessRule::TOwn::None || !c.Session || aRule.OwnArg() >= c.Args.size()) return false;
+    const TArg& a = c.Arg(aRule.OwnArg());
+    if (a.Null) return false;
+    switch (aRule.Own()) {
+    case TAccessRule::TOwn::Entity: return c.Session->EntityId > 0 && a.Int == c.Session->EntityId;
+    case TAccessRule::TOwn::Login: return a.Int == c.Session->UserXId;
+    case TAccessRule::TOwn::Email: return !a.Text.trimmed().isEmpty() && a.Text.trimmed().compare(c.Session->Email, Qt::CaseInsensitive) == 0;
+    case TAccessRule::TOwn::None: break;
+    }
+    return false;
+}
+
+void RequireStaff(TCallContext& c) {
+    if (!c.IsStaff())
+        throw Refusal(c.Session && c.Session->Kind == TCallerKind::Member
+                          ? QStringLiteral("a aplicação de sócios só tem acesso aos dados do próprio sócio.")
+                          : QStringLiteral("operação reservada a colaboradores."));
+}
+
+}  // namespace
+
+void RequireScreen(TCallContext& c, quint16 aPermission) {
+    RequireStaff(c);
+    if (TSysVarPermissions::IsDenied(TSysVarPermissions::EffectiveDeniedRolesUI(c.DeniedRolesUI(), c.Role()), aPermission)) {
+        const QString caption = TPermissionCatalogue::Caption(aPermission);
+        throw Refusal(QStringLiteral("o seu perfil não tem a permissão \"%1\".").arg(caption.isEmpty() ? QString::number(aPermission) : caption));
+    }
+}
+
+void RequireManager(TCallContext& c) {
+    RequireStaff(c);
+    if (!c.IsManager()) throw Refusal(QStringLiteral("operação reservada a gestores."));
+}
+
+void CheckAccess(const TAccessRule& aRule, TCallContext& c) {
+    using TWho = TAccessRule::TWho;
+    if (aRule.Who() == TWho::Anyone || aRule.Who() == TWho::Session || IsOwn(aRule, c)) return;
+    switch (aRule.Who()) {
+    case TWho::BackOffice: RequireStaff(c); break;
+    case TWho::Screen: RequireScreen(c, aRule.ScreenId()); break;
+    case TWho::Manager: RequireManager(c); break;
+    case TWho::Anyone:
+    case TWho::Session: break;
+    }
+}

@@ -135,6 +135,13 @@ private:
 
 using TServerHandler = QByteArray (*)(TCallContext&);
 
+// Throws EServerReply(403) with the reason when the caller may not make the call.
+void CheckAccess(const TAccessRule& aRule, TCallContext& c);
+// The same for a screen permission or the manager's role a handler needs
+// for what it was sent (e.g. whose login it saves).
+void RequireScreen(TCallContext& c, quint16 aPermission);
+void RequireManager(TCallContext& c);
+
 // ---------------------------------------------------------------- answers
 
 EServerReply BadRequest(const QString& aText);

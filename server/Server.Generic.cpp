@@ -176,7 +176,7 @@ const TClassMeta* ServerClassEntity(const char* aServerClass) {
 QByteArray SaveAndAnswer(TCallContext& c, TDBObject* o) {
     const TFieldMeta* key = o->ClassMeta().KeyField();
     const bool insert = !key || (key->Kind == TFieldKind::Int32 ? key->Int32(o) == 0 : key->Int64(o) == 0);
-    const qint64 id = c.Store.Save(o);
+    const qint64 id = c.Store.Save(o, TServerStore::TSecrets::KeepCredentials);
     return ResponseRecord(true, insert ? TSysCRUDOperation::PInserted : TSysCRUDOperation::PUpdated, id);
 }
 

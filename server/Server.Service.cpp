@@ -377,6 +377,7 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         FStore->Begin();
         QByteArray result;
         try {
+            CheckAccess(method.Access, context);
             result = method.Handler(context);
             FStore->Commit();
         } catch (...) {

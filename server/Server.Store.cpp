@@ -25,13 +25,6 @@ bool IsRecVersion(const TFieldMeta& f) {
     return f.Kind == TFieldKind::DateTime && QLatin1String(f.Name).compare(QLatin1String("FRecVersion"), Qt::CaseInsensitive) == 0;
 }
 
-qint64 KeyOf(const TDBObject* aObject) {
-    const TFieldMeta* key = aObject->ClassMeta().KeyField();
-    if (!key) return 0;
-    auto* o = const_cast<TDBObject*>(aObject);
-    return key->Kind == TFieldKind::Int32 ? key->Int32(o) : key->Int64(o);
-}
-
 void SetKey(TDBObject* aObject, qint64 aId) {
     const TFieldMeta* key = aObject->ClassMeta().KeyField();
     if (!key) return;
@@ -68,6 +61,18 @@ QVariant ScalarValue(const TFieldMeta& f, TDBObject* o) {
 
 }  // namespace
 
+qint64 TServerStore::KeyOf(const TDBObject* aObject) {
+    const TFieldMeta* key = aObject ? aObject->ClassMeta().KeyField() : nullptr;
+    if (!key) return 0;
+    auto* o = const_cast<TDBObject*>(aObject);
+    return key->Kind == TFieldKind::Int32 ? key->Int32(o) : key->Int64(o);
+}
+
+qint64 TServerStore::LinkKey(const TDBLinkBase& aLink) {
+    if (const TDBObject* target = aLink.Peek()) return KeyOf(target);
+    return aLink.DescriptorKey().toLongLong();
+}
+
 void TServerStore::SetScalar(const TFieldMeta& f, TDBObject* o, const QVariant& v) {
     const bool null = v.isNull();
     switch (f.Kind) {
@@ -100,6 +105,12 @@ bool IsEmptySecret(const TFieldMeta& f, TDBObject* o) {
     if (f.Kind == TFieldKind::Text) return f.Text(o).isEmpty();
     if (f.Kind == TFieldKind::NText) return f.NText(o).ValueOr(QString()).isEmpty();
     return false;
+}
+
+// A login's password digest and recovery PIN (the secrets of the login
+// classes and of the record of its sign-ins).
+bool IsCredential(const TClassMeta& aLevel, const TFieldMeta& f) {
+    return f.IsSecret() && (aLevel.InheritsFrom(QLatin1String("TUserX")) || aLevel.InheritsFrom(QLatin1String("TULogin")));
 }
 
 // The classes that derive directly from each class.
@@ -508,9 +519,9 @@ QList<TDBObject*> TServerStore::LoadAll(const TClassMeta& aClass, TObjectArena& 
     return out;
 }
 
-qint64 TServerStore::Save(TDBObject* aObject) { return SaveAt(aObject, 0); }
+qint64 TServerStore::Save(TDBObject* aObject, TSecrets aSecrets) { return SaveAt(aObject, 0, aSecrets); }
 
-qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard) {
+qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
     if (aGuard > kMaxOwnedDepth) throw EStoreError(QStringLiteral("Registos encadeados em demasia."));
     const TClassMeta& meta = aObject->ClassMeta();
     if (meta.Kind != TClassKind::Entity || !meta.Table)
@@ -543,7 +554,7 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard) {
                 TDBLinkBase& link = f.Link(aObject);
                 QVariant key;
                 if (TDBObject* target = link.Peek()) {
-                    qint64 targetKey = f.Is(ffCascadeRemove) ? SaveAt(target, aGuard + 1) : KeyOf(target);
+                    qint64 targetKey = f.Is(ffCascadeRemove) ? SaveAt(target, aGuard + 1, aSecrets) : KeyOf(target);
                     if (targetKey == 0)
                         throw EStoreError(QStringLiteral("%1.%2 aponta para um registo ainda não gravado.")
                                               .arg(meta.ClassName(), f.FieldName()));
@@ -553,6 +564,13 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard) {
                 }
                 cols << Quote(f.ColumnName());
                 values << (key.isNull() ? QVariant() : QVariant(key.toLongLong()));
+                continue;
+            }
+            if (aSecrets == TSecrets::KeepCredentials && IsCredential(*level, f)) {
+                if (insert) {
+                    cols << Quote(f.ColumnName());
+                    values << (f.Kind == TFieldKind::Text ? QVariant(QStringLiteral("")) : QVariant());
+                }
                 continue;
             }
             // A secret sent back empty keeps what is stored.
@@ -588,12 +606,12 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard) {
     for (const TClassMeta* level : Chain(meta))
         for (int i = 0; i < level->FieldCount; ++i) {
             const TFieldMeta& f = level->Fields[i];
-            if (f.Kind == TFieldKind::List && f.Is(ffCascadeRemove)) SaveOwnedList(f, aObject, id, aGuard);
+            if (f.Kind == TFieldKind::List && f.Is(ffCascadeRemove)) SaveOwnedList(f, aObject, id, aGuard, aSecrets);
         }
     return id;
 }
 
-void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard) {
+void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard, TSecrets aSecrets) {
     TDBListBase& list = aList.List(aOwner);
     // A list the client never had (still a descriptor) is left as stored.
     if (list.HasUnreadDescriptor() || !aList.TargetMeta || !aList.BackField) return;
@@ -602,7 +620,7 @@ void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qin
     QList<qint64> kept;
     for (TDBObject* item : list.RawItems()) {
         back->SetLinkObject(item, aOwner);
-        kept.append(SaveAt(item, aGuard + 1));
+        kept.append(SaveAt(item, aGuard + 1, aSecrets));
     }
     // The list is saved whole: children no longer in it go.
     QList<qint64> stored;

@@ -69,9 +69,15 @@ public:
     QList<TDBObject*> LoadAll(const TClassMeta& aClass, TObjectArena& aArena, const QString& aWhere = QString(),
                               const QVariantList& aValues = {}, int aLimit = -1, int aOffset = 0);
 
+    // What a save does with secret fields. A login's credentials (its
+    // password digest, its recovery PIN) are written only by the methods
+    // made for them: a save of what a client sent keeps the stored ones (a
+    // new login has none). The keys of outside services are the client's to
+    // set. Either way a secret sent back empty keeps its stored value.
+    enum class TSecrets { Write, KeepCredentials };
     // Inserts or updates the entity and its owned sub-records; returns its key
     // (also set on the object). EStoreError and its kinds on failure.
-    qint64 Save(TDBObject* aObject);
+    qint64 Save(TDBObject* aObject, TSecrets aSecrets = TSecrets::Write);
     // Deletes the entity with the key (its owned sub-records go with it);
     // false when there is none.
     bool Delete(const TClassMeta& aClass, qint64 aId);
@@ -87,6 +93,9 @@ public:
     // that walking the pages of a big search does not sort it again and again.
     const QList<qint64>& KeysOf(const QString& aSql, const QVariantList& aValues);
 
+    // The key of an entity, and of the row a link points at (0: none).
+    static qint64 KeyOf(const TDBObject* aObject);
+    static qint64 LinkKey(const TDBLinkBase& aLink);
     // The class's table, quoted.
     static QString Table(const TClassMeta& aClass);
     // The class and its bases, root first.
@@ -101,8 +110,8 @@ private:
     TDBObject* LoadAt(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena, int aDepth);
     const TClassMeta& MostDerived(const TClassMeta& aClass, qint64 aId);
     void FillLevel(const TClassMeta& aLevel, TDBObject* aObject, qint64 aId, TObjectArena& aArena, int aDepth);
-    qint64 SaveAt(TDBObject* aObject, int aGuard);
-    void SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard);
+    qint64 SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets);
+    void SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard, TSecrets aSecrets);
     [[noreturn]] void Fail(const QSqlQuery& aQuery) const;
 
     QString FConnectionName;

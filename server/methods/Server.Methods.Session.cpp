@@ -47,7 +47,8 @@ QByteArray SignInAnswer(TCallContext& c, const TSignIn& s) {
     } else {
         const QString expected = s.Hash ? TSysEncryptation::MD5WithPassForEncrypt(row.Digest) : row.Digest;
         const QString given = s.Hash ? s.Password : TSysEncryptation::MD5(s.Password);
-        if (!SameDigest(expected, given)) kind = lkWrongUserOrPass;
+        // A login made without a password cannot sign in until one is set.
+        if (row.Digest.isEmpty() || !SameDigest(expected, given)) kind = lkWrongUserOrPass;
         else if (row.Disabled) kind = lkUserDisabled;
     }
     TObjectArena arena;

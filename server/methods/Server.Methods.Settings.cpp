@@ -47,6 +47,11 @@ QByteArray ClubSetOfClub(TCallContext& c) {
 
 VANTOR_SERVER_METHODS(Settings) {
     using A = TAccessRule;
+    // The server's settings and the account's company and clubs (their
+    // settings and the keys of outside services) are the manager's to change.
+    aMethods.GuardClass("TSMSetting", A::BackOffice(), A::Manager());
+    aMethods.GuardClass("TSMCompany", A::BackOffice(), A::Manager());
+    aMethods.GuardClass("TSMClub", A::BackOffice(), A::Manager());
     aMethods.Read("TSMSetting.GetAll", A::BackOffice(), &SettingGetAll);
     aMethods.Read("TSMSetting.Get", A::BackOffice(), &SettingGet);
     aMethods.Read("TSMSetting.GetSystemSetting", A::BackOffice(), &SettingSystem);

@@ -42,6 +42,36 @@ QByteArray UserManagersAndStaff(TCallContext& c) {
     return JsonOfList(out);
 }
 
+// What may be done to another login: a staff login is the manager's to
+// change, a member's login is for whoever may edit members.
+constexpr quint16 kEditMembers = 51;
+
+void RequireRightsOverLogin(TCallContext& c, qint64 aEntityId) {
+    const TClassMeta* party = PartyClass(c.Store, aEntityId);
+    if (party && party->InheritsFrom(QLatin1String("TMember"))) RequireScreen(c, kEditMembers);
+    else RequireManager(c);
+}
+
+// A member's login saved by the staff who edit members: it stays a member's
+// login (linked to a member, with the member's role). The manager may save
+// any login, through any of the save methods.
+QByteArray UserSaveMember(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    TDBObject* o = DecodeEntity(c.Arg(0), Meta("TUserX"), serializer);
+    if (!c.IsManager()) {
+        const TClassMeta& m = o->ClassMeta();
+        const TClassMeta* party = PartyClass(c.Store, TServerStore::LinkKey(m.FindField("FEntityId")->Link(o)));
+        const QString role = m.FindField("FUserRole")->Text(o);
+        if (!party || !party->InheritsFrom(QLatin1String("TMember")) || (!role.isEmpty() && role != QLatin1String("member")))
+            throw EServerReply(403, QStringLiteral("Acesso negado: só pode gravar credenciais de sócios."));
+        if (const qint64 id = TServerStore::KeyOf(o)) {
+            const TUserRow stored = UserRowById(c.Store, id);
+            if (stored.Found) RequireRightsOverLogin(c, stored.EntityId);
+        }
+    }
+    return SaveAndAnswer(c, o);
+}
+
 // A new password as a client sends it: its MD5 digest, or the password
 // itself (then kept as its digest). Empty when there is none.
 QString NewPasswordDigest(const QString& aGiven) {
@@ -59,8 +89,8 @@ bool PasswordMatches(const QString& aStored, const QString& aGiven) {
 // The signed-in user changes their own password.
 QByteArray UserChangePassword(TCallContext& c) {
     const qint64 id = c.Arg(0).Int;
-    if (!c.Session || c.Session->UserXId != id)
-        throw EServerReply(403, QStringLiteral("Só pode alterar a sua própria palavra-passe."));
+    if (c.Session->UserXId != id)
+        throw EServerReply(403, QStringLiteral("Acesso negado: só pode alterar a sua própria palavra-passe."));
     QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"UserPassword\" FROM \"UserX\" WHERE \"Id\" = ?"), {id});
     const QString stored = q.next() ? q.value(0).toString() : QString();
     q.finish();
@@ -152,11 +182,11 @@ QByteArray UserConfirmPasswordChange(TCallContext& c) {
 }
 
 // The credentials sent again: a new provisional password (a stored digest
-// cannot be sent), changed at the next sign-in. Staff only.
+// cannot be sent), changed at the next sign-in.
 QByteArray UserSendCredentials(TCallContext& c) {
-    if (!c.IsStaff()) throw EServerReply(403, QStringLiteral("Operação reservada a colaboradores."));
     const TUserRow u = UserRowById(c.Store, c.Arg(0).Int);
     if (!u.Found) return ResponseRecord(false, TSysCRUDOperation::PNone, c.Arg(0).Int, QStringLiteral("O utilizador não existe."));
+    RequireRightsOverLogin(c, u.EntityId);
     static const char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
     QString password;
     for (int i = 0; i < 10; ++i) password += QLatin1Char(kAlphabet[QRandomGenerator::system()->bounded(int(sizeof kAlphabet) - 1)]);
@@ -169,22 +199,23 @@ QByteArray UserSendCredentials(TCallContext& c) {
 }
 
 // Ends the login's other sessions and voids a pending PIN: the login
-// itself or a member of staff may ask.
+// itself or whoever may change it may ask.
 QByteArray UserResetLoginInfo(TCallContext& c) {
     const TUserRow u = UserRowByEmail(c.Store, c.Arg(0).Text);
-    const bool self = u.Found && c.Session && c.Session->UserXId == u.Id;
-    if (!self && !c.IsStaff()) throw EServerReply(403, QStringLiteral("Operação reservada a colaboradores."));
+    const bool self = u.Found && c.Session->UserXId == u.Id;
+    if (!self) RequireRightsOverLogin(c, u.EntityId);
     if (!u.Found) return ResponseRecord(false, TSysCRUDOperation::PNone, 0, QStringLiteral("O utilizador não existe."));
     c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL WHERE \"Id\" = ?"), {u.Id})
         .finish();
     c.Service.ClearPinFailures(u.Id);
-    c.Service.EndSessionsOfUser(u.Id, c.Session ? c.Session->Id : QString());
+    c.Service.EndSessionsOfUser(u.Id, c.Session->Id);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, u.Id);
 }
 
 // The login of an e-mail and password (as the sign-in checks it); null when they do not match.
 bool CredentialsMatch(const TUserRow& u, const QString& aPassword, bool aHash) {
-    if (!u.Found) return false;
+    // A login made without a password has none to match.
+    if (!u.Found || u.Digest.isEmpty()) return false;
     return aHash ? SameDigest(TSysEncryptation::MD5WithPassForEncrypt(u.Digest), aPassword)
                  : SameDigest(u.Digest, TSysEncryptation::MD5(aPassword));
 }
@@ -208,6 +239,8 @@ QByteArray UserCancel(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     TDBObject* o = DecodeEntity(c.Arg(0), Meta("TUserX"), serializer);
     const qint64 id = o->ClassMeta().KeyField()->Int64(o);
+    const TUserRow stored = UserRowById(c.Store, id);
+    if (stored.Found) RequireRightsOverLogin(c, stored.EntityId);
     for (const TClassMeta* cls : SchemaEntityClasses()) {
         for (int i = 0; i < cls->FieldCount; ++i) {
             const TFieldMeta& f = cls->Fields[i];
@@ -232,8 +265,12 @@ QByteArray UserCancel(TCallContext& c) {
 
 VANTOR_SERVER_METHODS(Users) {
     using A = TAccessRule;
-    aMethods.Read("TSMUserX.GetByEntity", A::BackOffice(), &UserByEntity);
-    aMethods.Read("TSMUserX.GetByUserEmail", A::BackOffice(), &UserByEmail);
+    // Staff logins and their rights are the manager's; a session reaches its own login.
+    aMethods.GuardClass("TSMUserX", A::BackOffice(), A::Manager());
+    aMethods.Guard("TSMUserX.Get", A::BackOffice().OrOwn(A::TOwn::Login, 0));
+    aMethods.Read("TSMUserX.GetByEntity", A::BackOffice().OrOwn(A::TOwn::Entity, 0), &UserByEntity);
+    aMethods.Read("TSMUserX.GetByUserEmail", A::BackOffice().OrOwn(A::TOwn::Email, 0), &UserByEmail);
+    aMethods.Write("TSMUserX.SaveUserXMember", A::Screen(kEditMembers), &UserSaveMember);
     aMethods.Read("TSMUserX.GetAllUserManagerAndStaff", A::BackOffice(), &UserManagersAndStaff);
     aMethods.Write("TSMUserX.ChangePassword", A::AnySession(), &UserChangePassword);
     aMethods.Write("TSMUserX.SendValidationPIN", A::AnySession(), &UserSendPin);
