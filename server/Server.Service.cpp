@@ -201,6 +201,24 @@ TVantorService::TVantorService(const TServerOptions& aOptions) : FOptions(aOptio
 TVantorService::~TVantorService() = default;
 
 namespace {
+thread_local TVantorService* tWorkerService = nullptr;
+thread_local TServerStore* tWorkerStore = nullptr;
+}  // namespace
+
+TVantorService::TWorkerConnection::TWorkerConnection(TVantorService& aService)
+    : FStore(std::make_unique<TServerStore>(aService.Options().Database, TServerStore::TOpen::Worker)) {
+    tWorkerService = &aService;
+    tWorkerStore = FStore.get();
+}
+
+TVantorService::TWorkerConnection::~TWorkerConnection() {
+    tWorkerService = nullptr;
+    tWorkerStore = nullptr;
+}
+
+TServerStore& TVantorService::CallStore() { return tWorkerService == this && tWorkerStore ? *tWorkerStore : *FStore; }
+
+namespace {
 
 QString NewSessionId() {
     quint32 words[4];
@@ -373,15 +391,16 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
             return ErrorReply(501, QStringLiteral("Método ainda não disponível no servidor local: %1.%2").arg(call.ServerClass, call.Method));
 
         TServerReply reply;
-        TCallContext context(*this, *FStore, *call.Route, call.Args, session, reply);
-        FStore->Begin();
+        TServerStore& store = CallStore();
+        TCallContext context(*this, store, *call.Route, call.Args, session, reply);
+        store.Begin(method.Writes);
         QByteArray result;
         try {
             CheckAccess(method.Access, context);
             result = method.Handler(context);
-            FStore->Commit();
+            store.Commit();
         } catch (...) {
-            FStore->Rollback();
+            store.Rollback();
             throw;
         }
         reply.Body = "{\"result\":[" + result + "]}";

@@ -46,7 +46,22 @@ public:
     // A GET of the update folder ("/Beta.txt", ...); status 404 when absent.
     TServerReply HandleUpdateFile(const QByteArray& aPath) const;
 
+    // The service's own connection (seeding, tests), for the thread that made the service.
     TServerStore& Store() { return *FStore; }
+    // The connection of the calling thread: a worker's own while a
+    // TWorkerConnection lives on it, else the service's.
+    TServerStore& CallStore();
+    // A database connection of the calling worker thread for as long as it lives.
+    class TWorkerConnection {
+    public:
+        explicit TWorkerConnection(TVantorService& aService);
+        ~TWorkerConnection();
+        TWorkerConnection(const TWorkerConnection&) = delete;
+        TWorkerConnection& operator=(const TWorkerConnection&) = delete;
+
+    private:
+        std::unique_ptr<TServerStore> FStore;
+    };
     const TServerOptions& Options() const { return FOptions; }
 
     // A new session for a signed-in login (its id is made here).

@@ -143,7 +143,7 @@ void FoldFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues
 
 }  // namespace
 
-TServerStore::TServerStore(const QString& aFileName) {
+TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
     FConnectionName = QStringLiteral("vantor-server-%1").arg(++gConnectionSerial);
     FIsNew = !QFileInfo::exists(aFileName) || QFileInfo(aFileName).size() == 0;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnectionName);
@@ -158,11 +158,14 @@ TServerStore::TServerStore(const QString& aFileName) {
     }
     // A page cache and a memory map big enough for the demo database: without
     // them every read of a big table goes back to the file.
+    // A writer waits for another connection's write to end rather than fail.
     for (const char* pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                               "PRAGMA cache_size = -65536", "PRAGMA mmap_size = 268435456", "PRAGMA temp_store = MEMORY"}) {
+                               "PRAGMA cache_size = -65536", "PRAGMA mmap_size = 268435456", "PRAGMA temp_store = MEMORY",
+                               "PRAGMA busy_timeout = 15000"}) {
         QSqlQuery q(db);
         if (!q.exec(QString::fromLatin1(pragma))) Fail(q);
     }
+    if (aOpen == TOpen::Worker) return;
     if (FIsNew) {
         Begin();
         try {
@@ -220,9 +223,9 @@ TServerStore::~TServerStore() {
 
 QSqlDatabase TServerStore::Database() const { return QSqlDatabase::database(FConnectionName, false); }
 
-void TServerStore::Begin() {
+void TServerStore::Begin(bool aWrite) {
     QSqlQuery q(Database());
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) Fail(q);
+    if (!q.exec(aWrite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))) Fail(q);
 }
 
 void TServerStore::Commit() {

@@ -10,7 +10,8 @@
 // 0, owned sub-records and owned lists saved whole, "RecVersion" stamped,
 // and a secret field that comes back empty keeps its stored value.
 //
-// One store belongs to one thread (the server's).
+// One store (one connection) belongs to one thread; several stores may
+// share the file (WAL: readers do not wait for the writer).
 
 #include "DB.Meta.h"
 #include "DB.Object.h"
@@ -35,8 +36,10 @@ VANTOR_DECLARE_ERROR(EStoreForeignKeyError, EStoreError)
 
 class TServerStore {
 public:
-    // Opens (creating the tables when the file is new) the database file.
-    explicit TServerStore(const QString& aFileName);
+    // Opens the database file: the owner's connection creates the tables of
+    // a new file and the indexes; a worker's connection takes the file as it is.
+    enum class TOpen { Owner, Worker };
+    explicit TServerStore(const QString& aFileName, TOpen aOpen = TOpen::Owner);
     ~TServerStore();
     TServerStore(const TServerStore&) = delete;
     TServerStore& operator=(const TServerStore&) = delete;
@@ -45,8 +48,10 @@ public:
     bool IsNew() const { return FIsNew; }
     QSqlDatabase Database() const;
 
-    // One transaction; the deferred link checks run at Commit.
-    void Begin();
+    // One transaction; the deferred link checks run at Commit. A writing
+    // transaction takes the write lock at once (waiting for another
+    // connection's), a reading one reads one snapshot.
+    void Begin(bool aWrite = true);
     void Commit();
     void Rollback();
 

@@ -92,9 +92,11 @@ TRawHttp::~TRawHttp() = default;
 
 THttpAnswer TRawHttp::Send(const QByteArray& aBytes, int aWaitMs) {
     THttpAnswer a;
-    FSocket->write(aBytes);
-    FSocket->waitForBytesWritten(aWaitMs);
-    QByteArray data;
+    if (!aBytes.isEmpty()) {
+        FSocket->write(aBytes);
+        FSocket->waitForBytesWritten(aWaitMs);
+    }
+    QByteArray data = std::exchange(FPending, {});
     qsizetype head = -1;
     qint64 length = -1;
     for (;;) {
@@ -107,6 +109,7 @@ THttpAnswer TRawHttp::Send(const QByteArray& aBytes, int aWaitMs) {
         }
         if (head >= 0 && data.size() >= head + 4 + length) {
             a.Body = data.mid(head + 4, length);
+            FPending = data.mid(head + 4 + length);  // the next answer's bytes
             return a;
         }
         if (!FSocket->waitForReadyRead(aWaitMs)) break;

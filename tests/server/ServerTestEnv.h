@@ -47,7 +47,7 @@ class TRawHttp {
 public:
     explicit TRawHttp(quint16 aPort);
     ~TRawHttp();
-    // Sends the bytes as they are and reads one answer.
+    // Sends the bytes as they are (none: only reads) and reads one answer.
     THttpAnswer Send(const QByteArray& aBytes, int aWaitMs = 5000);
     // A call with the account's credentials and the session (when signed in).
     THttpAnswer Call(const QByteArray& aVerb, const QByteArray& aPath, const QByteArray& aBody = {});
@@ -62,6 +62,7 @@ public:
 private:
     std::unique_ptr<QTcpSocket> FSocket;
     QByteArray FPragma;
+    QByteArray FPending;
 };
 
 // The account's HTTP Basic header.

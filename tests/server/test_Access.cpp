@@ -49,7 +49,9 @@ void RunTable(const std::vector<TCall>& aCalls) {
         }
         const THttpAnswer a = s->Call(c.Verb, c.Path, c.Body);
         EXPECT_EQ(a.Status, c.Status) << a.Body.left(300).constData();
-        if (c.Status == 403) EXPECT_TRUE(a.Body.contains("Acesso negado")) << a.Body.constData();
+        if (c.Status == 403) {
+            EXPECT_TRUE(a.Body.contains("Acesso negado")) << a.Body.constData();
+        }
     }
 }
 
@@ -146,7 +148,9 @@ TEST_F(ServerAccess, ALoginsOwnDeniedScreensHoldOverItsRole) {
                        {c.Denied ? QVariant(QString::fromLatin1(c.Denied)) : QVariant()});
         const THttpAnswer a = sales.Call("POST", "TSMMember/%22SaveUpdate%22/", save);
         EXPECT_EQ(a.Status, c.Status) << a.Body.constData();
-        if (c.Status == 403) EXPECT_TRUE(a.Body.contains("Adicionar/Editar Clientes")) << a.Body.constData();
+        if (c.Status == 403) {
+            EXPECT_TRUE(a.Body.contains("Adicionar/Editar Clientes")) << a.Body.constData();
+        }
     }
 }
 
