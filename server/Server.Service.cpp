@@ -407,6 +407,8 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         return reply;
     } catch (const EServerReply& e) {
         return ErrorReply(e.Status(), e.Message());
+    } catch (const EStoreInputError& e) {
+        return ErrorReply(400, e.Message());
     } catch (const ESysError& e) {
         return ErrorReply(500, e.Message());
     } catch (const std::exception& e) {

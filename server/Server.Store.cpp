@@ -6,8 +6,10 @@
 #include "DB.Proxy.h"
 #include "DB.Schema.Classes.h"
 #include "DB.Schema.Sql.h"
+#include "Sys.Validation.h"
 
 #include <QAtomicInteger>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
@@ -113,6 +115,34 @@ bool IsCredential(const TClassMeta& aLevel, const TFieldMeta& f) {
     return f.IsSecret() && (aLevel.InheritsFrom(QLatin1String("TUserX")) || aLevel.InheritsFrom(QLatin1String("TULogin")));
 }
 
+// The name of a column in a message: its label and where it is.
+QString ColumnInMessage(const TClassMeta& aLevel, const TFieldMeta& f) {
+    const QString column = f.ColumnName();
+    const QString where = QStringLiteral("%1.%2").arg(QString::fromLatin1(aLevel.Table), column);
+    const QString label = TSysValidation::GetErrorMessage(column);
+    return label == column ? where : QStringLiteral("%1 (%2)").arg(label, where);
+}
+
+// What the table would refuse, refused first with the client's words: a
+// required column left empty, a text longer than its column.
+void CheckColumnValue(const TClassMeta& aLevel, const TFieldMeta& f, const QVariant& aValue) {
+    const bool isNull = aValue.isNull() || (aValue.typeId() == QMetaType::QString && aValue.toString().isNull());
+    if (isNull && f.IsRequired() && !f.IsNullable())
+        throw EStoreInputError(QStringLiteral("Campo obrigatório em falta: %1.").arg(ColumnInMessage(aLevel, f)));
+    if (!isNull && f.Length > 0 && (f.Kind == TFieldKind::Text || f.Kind == TFieldKind::NText)) {
+        // Counted as the database counts: characters, not UTF-16 units.
+        const QString text = aValue.toString();
+        qsizetype length = text.size();
+        if (length > f.Length)
+            for (const QChar c : text) length -= c.isLowSurrogate() ? 1 : 0;
+        if (length > f.Length)
+            throw EStoreInputError(QStringLiteral("Texto demasiado longo em %1: %2 caracteres, no máximo %3.")
+                                       .arg(ColumnInMessage(aLevel, f))
+                                       .arg(length)
+                                       .arg(f.Length));
+    }
+}
+
 // The classes that derive directly from each class.
 const QHash<const TClassMeta*, QList<const TClassMeta*>>& Subclasses() {
     static const auto map = [] {
@@ -146,6 +176,13 @@ void FoldFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues
 TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
     FConnectionName = QStringLiteral("vantor-server-%1").arg(++gConnectionSerial);
     FIsNew = !QFileInfo::exists(aFileName) || QFileInfo(aFileName).size() == 0;
+    if (aOpen == TOpen::Owner && !QFileInfo::exists(aFileName)) {
+        // It holds password digests: readable by its owner only, whatever the
+        // umask. SQLite gives its WAL and shared-memory files the same mode.
+        QFile file(aFileName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+            throw EStoreError(QStringLiteral("Não foi possível criar a base de dados %1: %2").arg(aFileName, file.errorString()));
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnectionName);
     db.setDatabaseName(aFileName);
     if (!db.open()) throw EStoreError(QStringLiteral("Não foi possível abrir a base de dados %1: %2")
@@ -262,9 +299,9 @@ void TServerStore::Fail(const QSqlQuery& aQuery) const {
                 .arg(table, names.join(QLatin1Char('_'))));
     }
     if (text.startsWith(QLatin1String("NOT NULL constraint failed")))
-        throw EStoreError(QStringLiteral("Campo obrigatório em falta: %1.").arg(text.section(QLatin1Char(':'), 1).trimmed()));
+        throw EStoreInputError(QStringLiteral("Campo obrigatório em falta: %1.").arg(text.section(QLatin1Char(':'), 1).trimmed()));
     if (text.startsWith(QLatin1String("CHECK constraint failed")))
-        throw EStoreError(QStringLiteral("Texto demasiado longo: %1.").arg(text.section(QLatin1Char(':'), 1).trimmed()));
+        throw EStoreInputError(QStringLiteral("Texto demasiado longo: %1.").arg(text.section(QLatin1Char(':'), 1).trimmed()));
     if (text.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
         throw EStoreForeignKeyError(QStringLiteral("Não é possível gravar ou remover o registo: existem registos associados."));
     throw EStoreError(QStringLiteral("Erro da base de dados: %1").arg(text));
@@ -550,6 +587,11 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
     for (const TClassMeta* level : Chain(meta)) {
         QStringList cols{QStringLiteral("\"Id\"")};
         QVariantList values{id};
+        auto put = [&](const TFieldMeta& f, const QVariant& aValue) {
+            CheckColumnValue(*level, f, aValue);
+            cols << Quote(f.ColumnName());
+            values << aValue;
+        };
         for (int i = 0; i < level->FieldCount; ++i) {
             const TFieldMeta& f = level->Fields[i];
             if (f.Is(ffKey) || f.Kind == TFieldKind::List) continue;
@@ -565,21 +607,16 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
                 } else if (link.Descriptor()) {
                     key = link.DescriptorKey();
                 }
-                cols << Quote(f.ColumnName());
-                values << (key.isNull() ? QVariant() : QVariant(key.toLongLong()));
+                put(f, key.isNull() ? QVariant() : QVariant(key.toLongLong()));
                 continue;
             }
             if (aSecrets == TSecrets::KeepCredentials && IsCredential(*level, f)) {
-                if (insert) {
-                    cols << Quote(f.ColumnName());
-                    values << (f.Kind == TFieldKind::Text ? QVariant(QStringLiteral("")) : QVariant());
-                }
+                if (insert) put(f, f.Kind == TFieldKind::Text ? QVariant(QStringLiteral("")) : QVariant());
                 continue;
             }
             // A secret sent back empty keeps what is stored.
             if (!insert && IsEmptySecret(f, aObject)) continue;
-            cols << Quote(f.ColumnName());
-            values << ScalarValue(f, aObject);
+            put(f, ScalarValue(f, aObject));
         }
         bool levelExists = false;
         if (!insert) {

@@ -31,6 +31,9 @@
 VANTOR_DECLARE_ERROR(EStoreError, ESysError)
 // A unique key of a table already holds the value.
 VANTOR_DECLARE_ERROR(EStoreUniqueError, EStoreError)
+// What a client sent does not fit the table: a required column left empty,
+// a text longer than its column (a 400, not a server fault).
+VANTOR_DECLARE_ERROR(EStoreInputError, EStoreError)
 // A row is still referenced, or points at a row that does not exist.
 VANTOR_DECLARE_ERROR(EStoreForeignKeyError, EStoreError)
 
