@@ -1,5 +1,7 @@
 #include "Sys.VarPermissions.h"
 
+#include "Sys.PermissionCatalogue.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -66,6 +68,27 @@ QString TSysVarPermissions::DeniedRoleUISaleman() {
 
 // A manager may open every screen.
 QString TSysVarPermissions::DeniedRoleUIManager() { return QString(); }
+
+QString TSysVarPermissions::DeniedRoleUIForRole(const QString& aRole) {
+    if (aRole == QLatin1String("trainerman")) return DeniedRoleUITrainerManager();
+    if (aRole == QLatin1String("trainer")) return DeniedRoleUITrainer();
+    if (aRole == QLatin1String("nutrio")) return DeniedRoleUINutrio();
+    if (aRole == QLatin1String("saleman")) return DeniedRoleUISaleman();
+    if (aRole == QLatin1String("manager")) return DeniedRoleUIManager();
+    // Every screen of the catalogue and the two ids the role lists carry without one.
+    static const QString everyScreen = [] {
+        QString l;
+        for (const auto& item : TPermissionCatalogue::Catalogue()) l += MakeToken(item.Id);
+        for (const quint16 id : {quint16(950), quint16(960)})
+            if (!l.contains(MakeToken(id))) l += MakeToken(id);
+        return l;
+    }();
+    return everyScreen;
+}
+
+QString TSysVarPermissions::EffectiveDeniedRolesUI(const QString& aOwnList, const QString& aRole) {
+    return isBlank(aOwnList) ? DeniedRoleUIForRole(aRole) : aOwnList;
+}
 
 namespace {
 QMutex& sourceMutex() {

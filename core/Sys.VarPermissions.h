@@ -97,6 +97,12 @@ public:
     static QString DeniedRoleUISaleman();
     static QString DeniedRoleUIManager();
 
+    // The fixed list of a role ("manager", "trainer", ...); every screen for
+    // a role it does not know.
+    static QString DeniedRoleUIForRole(const QString& aRole);
+    // The list that holds for a login: its own when not blank, else its role's.
+    static QString EffectiveDeniedRolesUI(const QString& aOwnList, const QString& aRole);
+
     // "#<id>;" with the id in decimal.
     static QString MakeToken(qint64 aId);
     // True when the id's token occurs in the list; a blank list denies nothing.

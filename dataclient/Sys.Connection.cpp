@@ -4,14 +4,12 @@
 #include "Rest.Connection.h"
 #include "Sys.Deployment.h"
 #include "Sys.Exceptions.h"
-#include "Sys.PermissionCatalogue.h"
 #include "Sys.VarPermissions.h"
 #include "SysEncryptation.h"
 
 #include <QMutexLocker>
 #include <QTcpSocket>
 
-#include <optional>
 
 #include "DB.Client.Session.h"
 #include "DB.JsonSerializer.h"
@@ -26,28 +24,6 @@ bool isBlank(const QString& s) {
     for (const QChar c : s)
         if (c.unicode() > 32) return false;
     return true;
-}
-
-// Every screen of the catalogue and the two ids the role lists carry without one.
-QString denyEveryScreen() {
-    static const QString list = [] {
-        QString l;
-        for (const auto& item : TPermissionCatalogue::Catalogue()) l += TSysVarPermissions::MakeToken(item.Id);
-        for (const quint16 id : {quint16(950), quint16(960)})
-            if (!l.contains(TSysVarPermissions::MakeToken(id))) l += TSysVarPermissions::MakeToken(id);
-        return l;
-    }();
-    return list;
-}
-
-// The fixed list of a role; nullopt-like empty optional for a role we don't know.
-std::optional<QString> roleList(const QString& aRole) {
-    if (aRole == QLatin1String("trainerman")) return TSysVarPermissions::DeniedRoleUITrainerManager();
-    if (aRole == QLatin1String("trainer")) return TSysVarPermissions::DeniedRoleUITrainer();
-    if (aRole == QLatin1String("nutrio")) return TSysVarPermissions::DeniedRoleUINutrio();
-    if (aRole == QLatin1String("saleman")) return TSysVarPermissions::DeniedRoleUISaleman();
-    if (aRole == QLatin1String("manager")) return TSysVarPermissions::DeniedRoleUIManager();
-    return std::nullopt;
 }
 
 // All clubs of the account with their details, from the server.
@@ -197,12 +173,7 @@ void TSysConnection::SetIsLogged(bool v) {
 
 void TSysConnection::SetDeniedRolesUI(const QString& v) {
     QMutexLocker lock(&FMutex);
-    if (!isBlank(v)) {
-        FDeniedRolesUI = v;
-        return;
-    }
-    // Without a list of its own a user gets the role's; an unknown role opens nothing.
-    FDeniedRolesUI = roleList(FUserXRole).value_or(denyEveryScreen());
+    FDeniedRolesUI = TSysVarPermissions::EffectiveDeniedRolesUI(v, FUserXRole);
 }
 
 QString TSysConnection::DeniedClubsLocked(const QString& Value, qint32 aCompanyId) const {

@@ -2,7 +2,6 @@
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.Classes.h"
-#include "Server.Service.h"
 #include "Server.Store.h"
 
 #include <QHash>
@@ -18,8 +17,6 @@ namespace {
 
 constexpr qint64 kMsPerDay = 86400000;
 constexpr int kMaxPageSize = 1000;
-
-EServerReply BadInput(const QString& aText) { return EServerReply(400, aText); }
 
 QString Quote(const QString& aName) { return QLatin1Char('"') + aName + QLatin1Char('"'); }
 
@@ -230,12 +227,12 @@ QList<qint64> IdsOf(const QByteArray& aJson, const QString& aName) {
     const simdjson::padded_string padded(aJson.constData(), size_t(aJson.size()));
     simdjson::dom::array items;
     if (parser.parse(padded).get(e) != simdjson::SUCCESS || (!e.is_null() && e.get_array().get(items) != simdjson::SUCCESS))
-        throw BadInput(QStringLiteral("Valor inválido para o parâmetro %1.").arg(aName));
+        throw BadRequest(QStringLiteral("Valor inválido para o parâmetro %1.").arg(aName));
     if (e.is_null()) return out;
     for (simdjson::dom::element item : items) {
         int64_t id;
         if (item["FId"].get_int64().get(id) != simdjson::SUCCESS)
-            throw BadInput(QStringLiteral("Valor inválido para o parâmetro %1.").arg(aName));
+            throw BadRequest(QStringLiteral("Valor inválido para o parâmetro %1.").arg(aName));
         out << id;
     }
     return out;
@@ -252,12 +249,12 @@ QList<TSortKey> SortKeysOf(const QByteArray& aJson) {
     simdjson::dom::element e;
     const simdjson::padded_string padded(aJson.constData(), size_t(aJson.size()));
     simdjson::dom::array items;
-    if (parser.parse(padded).get(e) != simdjson::SUCCESS) throw BadInput(QStringLiteral("Lista de ordenação inválida."));
+    if (parser.parse(padded).get(e) != simdjson::SUCCESS) throw BadRequest(QStringLiteral("Lista de ordenação inválida."));
     if (e.is_null()) return out;
-    if (e.get_array().get(items) != simdjson::SUCCESS) throw BadInput(QStringLiteral("Lista de ordenação inválida."));
+    if (e.get_array().get(items) != simdjson::SUCCESS) throw BadRequest(QStringLiteral("Lista de ordenação inválida."));
     for (simdjson::dom::element item : items) {
         int64_t f = 0, d = 0;
-        if (item["FSortTypeFor"].get_int64().get(f) != simdjson::SUCCESS) throw BadInput(QStringLiteral("Lista de ordenação inválida."));
+        if (item["FSortTypeFor"].get_int64().get(f) != simdjson::SUCCESS) throw BadRequest(QStringLiteral("Lista de ordenação inválida."));
         if (item["FSortTypeDirection"].get_int64().get(d) != simdjson::SUCCESS) d = 0;
         out << TSortKey{int(f), int(d)};
     }
@@ -287,7 +284,7 @@ void AddCondition(TSearch& s, const QString& aCondition) {
     s.Where += (s.Where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + aCondition;
 }
 
-TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRoute& aRoute, const QList<TFilterArg>& aArgs) {
+TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRoute& aRoute, const QList<TArg>& aArgs) {
     TSearch s;
     const TSearchRules* rules = RulesOf(aClass);
     QString text;
@@ -298,7 +295,7 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
     QList<TSortKey> sortKeys;
     for (int i = 0; i < int(aRoute.ParamCount) && i < aArgs.size(); ++i) {
         const QString name = QString::fromLatin1(aRoute.Params[i].Name);
-        const TFilterArg& a = aArgs.at(i);
+        const TArg& a = aArgs.at(i);
         if (a.Kind == TRestKind::String && name.endsWith(QLatin1String("Filter"))) {
             text = a.Text.trimmed();
         } else if (name.startsWith(QLatin1String("aSearchColumnFor"))) {
@@ -357,7 +354,7 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
         QStringList columns;
         if (rules && searchColumn >= 0) {
             if (searchColumn >= rules->SearchColumns.size())
-                throw BadInput(QStringLiteral("Coluna de pesquisa desconhecida: %1.").arg(searchColumn));
+                throw BadRequest(QStringLiteral("Coluna de pesquisa desconhecida: %1.").arg(searchColumn));
             columns = rules->SearchColumns.at(searchColumn);
         } else if (rules) {
             columns = rules->TextColumns;
@@ -374,7 +371,7 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
 
     if (dateKind > 0) {
         static const char* const dateColumns[] = {"", "EntityCreatedDate", "NextAction", "NextAction", "LastActivity"};
-        if (dateKind > 4) throw BadInput(QStringLiteral("Filtro de data desconhecido: %1.").arg(dateKind));
+        if (dateKind > 4) throw BadRequest(QStringLiteral("Filtro de data desconhecido: %1.").arg(dateKind));
         const QString col = aShape.Column(QString::fromLatin1(dateColumns[dateKind])).Expr;
         if (dateKind == 3) {
             AddCondition(s, col + QStringLiteral(" IS NULL"));
@@ -396,7 +393,7 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
     if (rules) {
         for (const TSortKey& k : sortKeys) {
             if (k.For < 0 || k.For >= rules->SortColumns.size())
-                throw BadInput(QStringLiteral("Ordenação desconhecida: %1.").arg(k.For));
+                throw BadRequest(QStringLiteral("Ordenação desconhecida: %1.").arg(k.For));
             order << aShape.Column(rules->SortColumns.at(k.For)).Expr + (k.Direction == 1 ? QStringLiteral(" DESC") : QString());
         }
         if (order.isEmpty()) order << aShape.Column(rules->DefaultSort).Expr;
@@ -426,13 +423,6 @@ void FillViewRows(QSqlQuery& q, const TClassMeta& aView, TObjectArena& aArena, i
     }
 }
 
-QByteArray ListJson(const QList<TDBObject*>& aObjects) {
-    TDBList<TDBObject> list;
-    for (TDBObject* o : aObjects) list.Add(o);
-    TDBJsonSerializer s(true);
-    return s.ToJson(list).Text();
-}
-
 }  // namespace
 
 bool IsGenericFilterRoute(const TRestRoute& aRoute) {
@@ -445,7 +435,7 @@ bool IsGenericFilterRoute(const TRestRoute& aRoute) {
     return m.startsWith("GetAll") && aRoute.Result.Kind == TRestKind::JSON && SearchedClass(aRoute);
 }
 
-QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, const QList<TFilterArg>& aArgs) {
+QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, const QList<TArg>& aArgs) {
     const TRestRoute* page = PageRoute(aRoute);
     const TClassMeta* cls = page ? SearchedClass(*page) : nullptr;
     if (!cls) throw EServerReply(501, QStringLiteral("Pesquisa não disponível no servidor local."));
@@ -481,7 +471,7 @@ QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, c
         for (qint64 k : std::as_const(keys))
             if (TDBObject* o = aStore.Load(*cls, k, arena)) rows << o;
     }
-    return ListJson(rows);
+    return JsonOfList(rows);
 }
 
 QString KeyCondition(const TClassMeta& aClass, const QString& aColumnPath, const QString& aTest) {
@@ -520,5 +510,5 @@ QByteArray ViewListAnswer(TServerStore& aStore, const TClassMeta& aView, const T
     QSqlQuery& q = aStore.Run(sql, aValues);
     FillViewRows(q, aView, arena, 1, [&](qint64, TDBObject* aRow) { rows << aRow; });
     q.finish();
-    return ListJson(rows);
+    return JsonOfList(rows);
 }

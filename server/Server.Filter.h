@@ -14,8 +14,7 @@
 // filter, the page size and index (from 0) and the sort list (ordinals of the
 // class's sort enumeration, direction 1 largest first), the key breaking ties.
 
-#include "Rest.Routes.h"
-#include "Sys.DateTime.h"
+#include "Server.Call.h"
 
 #include <QByteArray>
 #include <QList>
@@ -24,22 +23,11 @@
 class TServerStore;
 struct TClassMeta;
 
-// One decoded input of a call.
-struct TFilterArg {
-    TRestKind Kind = TRestKind::String;
-    bool Null = false;
-    QString Text;
-    qint64 Int = 0;
-    bool Bool = false;
-    TDateTime Dt;
-    QByteArray Json;  // JSON kind: the value's text
-};
-
 // Whether the route is a paged generic search or the count of one.
 bool IsGenericFilterRoute(const TRestRoute& aRoute);
 // The JSON result of the call (a list, or the count); EServerReply when an
 // input cannot be read or placed.
-QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, const QList<TFilterArg>& aArgs);
+QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, const QList<TArg>& aArgs);
 
 // A condition on the key column of a class's own table that holds when a
 // column of the class, of its bases or reached through links ("ClubId",

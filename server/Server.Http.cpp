@@ -2,57 +2,418 @@
 
 #include "Server.Service.h"
 
-#include <QAbstractHttpServer>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
+#include <QHash>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <deque>
+#include <vector>
 
 namespace {
 
-class THttpFront : public QAbstractHttpServer {
+// Request line and headers together.
+constexpr qsizetype kMaxHeadBytes = 64 * 1024;
+// After a refusal the rest of what the client sends is read and dropped for
+// a moment, so that it reads the answer rather than a reset connection.
+constexpr int kDrainMs = 1000;
+
+QByteArray Reason(int aStatus) {
+    switch (aStatus) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 408: return "Request Timeout";
+    case 411: return "Length Required";
+    case 413: return "Payload Too Large";
+    case 414: return "URI Too Long";
+    case 431: return "Request Header Fields Too Large";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+// Threads that run calls, each with its own database connection.
+class TWorkerPool {
 public:
-    enum class TRole { Application, Report };
-    THttpFront(TVantorService& aService, TRole aRole) : FService(aService), FRole(aRole) {}
-
-protected:
-    bool handleRequest(const QHttpServerRequest& aRequest, QTcpSocket* aSocket) override {
-        TServerRequest r;
-        switch (aRequest.method()) {
-        case QHttpServerRequest::Method::Get: r.Verb = "GET"; break;
-        case QHttpServerRequest::Method::Post: r.Verb = "POST"; break;
-        case QHttpServerRequest::Method::Put: r.Verb = "PUT"; break;
-        case QHttpServerRequest::Method::Delete: r.Verb = "DELETE"; break;
-        default: r.Verb = "OTHER"; break;
+    TWorkerPool(TVantorService& aService, int aThreads) {
+        for (int i = 0; i < aThreads; ++i) {
+            std::unique_ptr<QThread> t(QThread::create([this, &aService] { Run(aService); }));
+            t->start();
+            FThreads.push_back(std::move(t));
         }
-        r.Path = aRequest.url().path(QUrl::FullyEncoded).toLatin1();
-        r.Authorization = aRequest.value("Authorization");
-        r.Pragma = aRequest.value("Pragma");
-        r.Body = aRequest.body();
-        TServerReply reply;
-        if (FRole == TRole::Report) reply = FService.HandleReport(r);
-        else if (!r.Path.contains("/datasnap/") && r.Verb == "GET") reply = FService.HandleUpdateFile(r.Path);
-        else reply = FService.Handle(r);
-
-        QHttpServerResponder responder = makeResponder(aRequest, aSocket);
-        responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.Status));
-        responder.writeHeader("Content-Type", reply.ContentType);
-        responder.writeHeader("Content-Length", QByteArray::number(reply.Body.size()));
-        if (!reply.Pragma.isEmpty()) responder.writeHeader("Pragma", reply.Pragma);
-        responder.writeBody(reply.Body);
-        return true;
+        // Every worker has its connection (or has failed to open it) before any call comes.
+        QMutexLocker lock(&FMutex);
+        while (FStarted < aThreads) FWake.wait(&FMutex);
     }
 
-    void missingHandler(const QHttpServerRequest& aRequest, QTcpSocket* aSocket) override {
-        makeResponder(aRequest, aSocket).write(QHttpServerResponder::StatusCode::NotFound);
+    ~TWorkerPool() {
+        {
+            QMutexLocker lock(&FMutex);
+            FStop = true;
+            FJobs.clear();
+        }
+        FWake.wakeAll();
+        for (auto& t : FThreads) t->wait();
+    }
+
+    QString Error() const {
+        QMutexLocker lock(&FMutex);
+        return FError;
+    }
+
+    void Post(std::function<void()> aJob) {
+        QMutexLocker lock(&FMutex);
+        FJobs.push_back(std::move(aJob));
+        FWake.wakeOne();
     }
 
 private:
+    void Run(TVantorService& aService) {
+        std::unique_ptr<TVantorService::TWorkerConnection> connection;
+        try {
+            connection = std::make_unique<TVantorService::TWorkerConnection>(aService);
+        } catch (const std::exception& e) {
+            QMutexLocker lock(&FMutex);
+            FError = QString::fromUtf8(e.what());
+        }
+        {
+            QMutexLocker lock(&FMutex);
+            ++FStarted;
+            FWake.wakeAll();
+        }
+        if (!connection) return;
+        for (;;) {
+            std::function<void()> job;
+            {
+                QMutexLocker lock(&FMutex);
+                while (!FStop && FJobs.empty()) FWake.wait(&FMutex);
+                if (FStop) return;
+                job = std::move(FJobs.front());
+                FJobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    mutable QMutex FMutex;
+    QWaitCondition FWake;
+    std::deque<std::function<void()>> FJobs;
+    bool FStop = false;
+    int FStarted = 0;
+    QString FError;
+    std::vector<std::unique_ptr<QThread>> FThreads;
+};
+
+class THttpFront;
+
+// One client connection: reads a request whole (within the limits), hands
+// it to the front, writes the answer, and so on while it is kept alive.
+class THttpConnection : public QObject {
+public:
+    THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescriptor, const TServerOptions& aOptions);
+    void Answer(const TServerReply& aReply);
+
+private:
+    void Write(const TServerReply& aReply);
+    enum class TState { Head, Body, Chunks, Busy, Draining, Closed };
+
+    void Read();
+    void Parse();
+    bool ParseHead();
+    bool ParseChunks();
+    void Complete(QByteArray aBody);
+    void Refuse(int aStatus, const QString& aText);
+    void Close();
+    void ArmTimer();
+
+    THttpFront& FFront;
+    quint64 FId;
+    const TServerOptions& FOptions;
+    QTcpSocket* FSocket;
+    QTimer FTimer;
+    TState FState = TState::Head;
+    QByteArray FBuffer;
+    TServerRequest FRequest;
+    qint64 FLength = 0;
+    qint64 FDrained = 0;
+    qsizetype FChunkAt = 0;
+    QByteArray FChunked;
+    bool FKeepAlive = true;
+    bool FRequestStarted = false;
+    bool FGone = false;
+};
+
+class THttpFront : public QTcpServer {
+public:
+    enum class TRole { Application, Report };
+    THttpFront(TVantorService& aService, TRole aRole, TWorkerPool& aPool, const TServerOptions& aOptions)
+        : FService(aService), FRole(aRole), FPool(aPool), FOptions(aOptions) {}
+
+    // A whole request of a connection: run on a worker, answered on this thread.
+    void Dispatch(quint64 aId, TServerRequest aRequest) {
+        FPool.Post([this, aId, request = std::move(aRequest)] {
+            TServerReply reply = Serve(request);
+            QMetaObject::invokeMethod(this, [this, aId, reply = std::move(reply)] { Deliver(aId, reply); }, Qt::QueuedConnection);
+        });
+    }
+
+    void Forget(quint64 aId) { FConnections.remove(aId); }
+
+protected:
+    void incomingConnection(qintptr aDescriptor) override {
+        const quint64 id = ++FNextId;
+        FConnections.insert(id, new THttpConnection(*this, id, aDescriptor, FOptions));
+    }
+
+private:
+    TServerReply Serve(const TServerRequest& r) const {
+        if (FRole == TRole::Report) return FService.HandleReport(r);
+        if (!r.Path.contains("/datasnap/") && r.Verb == "GET") return FService.HandleUpdateFile(r.Path);
+        return FService.Handle(r);
+    }
+
+    void Deliver(quint64 aId, const TServerReply& aReply) {
+        // The client may have gone meanwhile.
+        if (THttpConnection* c = FConnections.value(aId)) c->Answer(aReply);
+    }
+
     TVantorService& FService;
     TRole FRole;
+    TWorkerPool& FPool;
+    const TServerOptions& FOptions;
+    QHash<quint64, THttpConnection*> FConnections;
+    quint64 FNextId = 0;
 };
+
+THttpConnection::THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescriptor, const TServerOptions& aOptions)
+    : QObject(&aFront), FFront(aFront), FId(aId), FOptions(aOptions), FSocket(new QTcpSocket(this)) {
+    FSocket->setSocketDescriptor(aDescriptor);
+    // What is not read yet stays with the client (TCP holds it back).
+    FSocket->setReadBufferSize(256 * 1024);
+    FTimer.setSingleShot(true);
+    QObject::connect(&FTimer, &QTimer::timeout, this, [this] {
+        if (FState == TState::Draining || !FRequestStarted) Close();
+        else Refuse(408, QStringLiteral("O pedido não chegou completo a tempo."));
+    });
+    QObject::connect(FSocket, &QTcpSocket::readyRead, this, [this] { Read(); });
+    QObject::connect(FSocket, &QTcpSocket::disconnected, this, [this] { Close(); });
+    ArmTimer();
+    Read();
+}
+
+void THttpConnection::ArmTimer() {
+    if (FState == TState::Busy || FState == TState::Closed) {
+        FTimer.stop();
+        return;
+    }
+    if (FState == TState::Draining) FTimer.start(kDrainMs);
+    else if (FRequestStarted) FTimer.start(FOptions.RequestSeconds * 1000);
+    else FTimer.start(FOptions.IdleSeconds * 1000);
+}
+
+void THttpConnection::Read() {
+    if (FState == TState::Busy || FState == TState::Closed) return;  // read once the answer is out
+    const QByteArray data = FSocket->readAll();
+    if (FState == TState::Draining) {
+        FDrained += data.size();
+        if (FDrained > FOptions.MaxBodyBytes) Close();
+        return;
+    }
+    if (data.isEmpty()) return;
+    FBuffer += data;
+    if (!FRequestStarted) {
+        // The time-out counts from a request's first byte, not from its last.
+        FRequestStarted = true;
+        ArmTimer();
+    }
+    Parse();
+}
+
+void THttpConnection::Parse() {
+    if (FState == TState::Head && !ParseHead()) return;
+    if (FState == TState::Body && FBuffer.size() >= FLength) Complete(FBuffer.left(FLength));
+    else if (FState == TState::Chunks) ParseChunks();
+}
+
+// False while the head is incomplete or when the request was refused.
+bool THttpConnection::ParseHead() {
+    const qsizetype end = FBuffer.indexOf("\r\n\r\n");
+    const qsizetype firstLine = FBuffer.indexOf("\r\n");
+    if (firstLine < 0 ? FBuffer.size() > FOptions.MaxUrlBytes + 32 : firstLine > FOptions.MaxUrlBytes + 32) {
+        Refuse(414, QStringLiteral("Endereço do pedido demasiado longo."));
+        return false;
+    }
+    if (end < 0) {
+        if (FBuffer.size() > kMaxHeadBytes) Refuse(431, QStringLiteral("Cabeçalhos do pedido demasiado longos."));
+        return false;
+    }
+    if (end > kMaxHeadBytes) {
+        Refuse(431, QStringLiteral("Cabeçalhos do pedido demasiado longos."));
+        return false;
+    }
+    const QList<QByteArray> lines = FBuffer.left(end).split('\n');
+    FBuffer.remove(0, end + 4);
+    const QList<QByteArray> start = lines.first().trimmed().split(' ');
+    if (start.size() != 3 || !start.at(2).startsWith("HTTP/1.")) {
+        Refuse(400, QStringLiteral("Pedido HTTP inválido."));
+        return false;
+    }
+    QByteArray target = start.at(1);
+    if (target.size() > FOptions.MaxUrlBytes) {
+        Refuse(414, QStringLiteral("Endereço do pedido demasiado longo."));
+        return false;
+    }
+    // An absolute target keeps only its path; the query is not part of a call.
+    if (target.startsWith("http://") || target.startsWith("https://")) {
+        const qsizetype slash = target.indexOf('/', target.indexOf("//") + 2);
+        target = slash < 0 ? QByteArray("/") : target.mid(slash);
+    }
+    if (const qsizetype query = target.indexOf('?'); query >= 0) target.truncate(query);
+
+    FRequest = TServerRequest();
+    const QByteArray verb = start.at(0);
+    FRequest.Verb = verb == "GET" || verb == "POST" || verb == "PUT" || verb == "DELETE" ? verb : QByteArray("OTHER");
+    FRequest.Path = target;
+    const bool http10 = start.at(2) == "HTTP/1.0";
+    FKeepAlive = !http10;
+    QByteArray length, encoding, expect;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray& line = lines.at(i);
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0) continue;
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name == "authorization") FRequest.Authorization = value;
+        else if (name == "pragma") FRequest.Pragma = value;
+        else if (name == "content-length") length = value;
+        else if (name == "transfer-encoding") encoding = value.toLower();
+        else if (name == "expect") expect = value.toLower();
+        else if (name == "connection") {
+            const QByteArray v = value.toLower();
+            if (v.contains("close")) FKeepAlive = false;
+            else if (v.contains("keep-alive")) FKeepAlive = true;
+        }
+    }
+    if (!encoding.isEmpty() && encoding != "identity") {
+        if (encoding != "chunked") {
+            Refuse(501, QStringLiteral("Codificação do corpo não suportada."));
+            return false;
+        }
+        FState = TState::Chunks;
+        FChunkAt = 0;
+        FChunked.clear();
+    } else {
+        bool ok = true;
+        FLength = length.isEmpty() ? 0 : length.toLongLong(&ok);
+        if (!ok || FLength < 0) {
+            Refuse(400, QStringLiteral("Tamanho do corpo inválido."));
+            return false;
+        }
+        if (FLength > FOptions.MaxBodyBytes) {
+            Refuse(413, QStringLiteral("Corpo do pedido demasiado grande (máximo %1 bytes).").arg(FOptions.MaxBodyBytes));
+            return false;
+        }
+        FState = TState::Body;
+    }
+    if (expect == "100-continue" && (FState == TState::Chunks || FLength > FBuffer.size()))
+        FSocket->write("HTTP/1.1 100 Continue\r\n\r\n");
+    return true;
+}
+
+bool THttpConnection::ParseChunks() {
+    for (;;) {
+        const qsizetype lineEnd = FBuffer.indexOf("\r\n", FChunkAt);
+        if (lineEnd < 0) return false;
+        bool ok = false;
+        const qint64 size = FBuffer.mid(FChunkAt, lineEnd - FChunkAt).split(';').first().trimmed().toLongLong(&ok, 16);
+        if (!ok || size < 0) {
+            Refuse(400, QStringLiteral("Corpo do pedido inválido."));
+            return false;
+        }
+        if (FChunked.size() + size > FOptions.MaxBodyBytes) {
+            Refuse(413, QStringLiteral("Corpo do pedido demasiado grande (máximo %1 bytes).").arg(FOptions.MaxBodyBytes));
+            return false;
+        }
+        if (size == 0) {
+            // The last chunk, then trailers up to an empty line.
+            const qsizetype trailerEnd = FBuffer.indexOf("\r\n\r\n", lineEnd);
+            if (trailerEnd < 0 && FBuffer.mid(lineEnd, 4) != "\r\n\r\n") return false;
+            FBuffer.remove(0, (trailerEnd < 0 ? lineEnd : trailerEnd) + 4);
+            Complete(std::exchange(FChunked, {}));
+            return true;
+        }
+        if (FBuffer.size() < lineEnd + 2 + size + 2) return false;
+        FChunked += FBuffer.mid(lineEnd + 2, size);
+        FChunkAt = lineEnd + 2 + size + 2;
+    }
+}
+
+void THttpConnection::Complete(QByteArray aBody) {
+    if (FState == TState::Body) FBuffer.remove(0, FLength);
+    else FChunkAt = 0;
+    FRequest.Body = std::move(aBody);
+    FState = TState::Busy;
+    FRequestStarted = false;
+    ArmTimer();
+    FFront.Dispatch(FId, std::move(FRequest));
+}
+
+void THttpConnection::Write(const TServerReply& aReply) {
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(aReply.Status) + ' ' + Reason(aReply.Status) + "\r\nContent-Type: " +
+                      aReply.ContentType + "\r\nContent-Length: " + QByteArray::number(aReply.Body.size()) + "\r\n";
+    if (!aReply.Pragma.isEmpty()) head += "Pragma: " + aReply.Pragma + "\r\n";
+    if (!FKeepAlive) head += "Connection: close\r\n";
+    FSocket->write(head + "\r\n");
+    FSocket->write(aReply.Body);
+}
+
+void THttpConnection::Answer(const TServerReply& aReply) {
+    if (FState != TState::Busy) return;
+    Write(aReply);
+    if (!FKeepAlive) {
+        FState = TState::Closed;
+        FTimer.stop();
+        FSocket->disconnectFromHost();
+        return;
+    }
+    FState = TState::Head;
+    FRequestStarted = !FBuffer.isEmpty();
+    ArmTimer();
+    // A request sent behind this one, or bytes the socket held back.
+    if (!FBuffer.isEmpty()) Parse();
+    if (FState == TState::Head) Read();
+}
+
+// Answers an unreadable or unacceptable request and ends the connection.
+void THttpConnection::Refuse(int aStatus, const QString& aText) {
+    TServerReply r;
+    r.Status = aStatus;
+    r.Body = "{\"error\":" + JsonString(aText) + '}';
+    FKeepAlive = false;
+    FBuffer.clear();
+    Write(r);
+    FState = TState::Draining;
+    FDrained = 0;
+    ArmTimer();
+}
+
+void THttpConnection::Close() {
+    if (FGone) return;
+    FGone = true;
+    FState = TState::Closed;
+    FTimer.stop();
+    FSocket->abort();
+    FFront.Forget(FId);
+    deleteLater();
+}
 
 }  // namespace
 
@@ -114,6 +475,14 @@ void TVantorServerThread::run() {
         return;
     }
     FService = service.get();
+    const int workers = FOptions.Workers > 0 ? FOptions.Workers : qMax(2, QThread::idealThreadCount());
+    // The pools go before the fronts (their last answers are posted to them).
+    auto appPool = std::make_unique<TWorkerPool>(*service, workers);
+    auto reportPool = std::make_unique<TWorkerPool>(*service, FOptions.Report ? 2 : 0);
+    if (const QString error = appPool->Error() + reportPool->Error(); !error.isEmpty()) {
+        report(false, error, 0, 0, nullptr);
+        return;
+    }
     QObject context;
     // The report server sits on the next port. With an ephemeral port the
     // pair is tried again when that next port is taken.
@@ -123,13 +492,14 @@ void TVantorServerThread::run() {
     const int attempts = FOptions.Port == 0 && FOptions.Report ? 20 : 1;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         reportFront.reset();
-        app = std::make_unique<THttpFront>(*service, THttpFront::TRole::Application);
-        port = app->listen(FOptions.Address, FOptions.Port);
-        if (!port) break;
-        if (!FOptions.Report || port == 65535) break;
-        reportFront = std::make_unique<THttpFront>(*service, THttpFront::TRole::Report);
-        reportPort = reportFront->listen(FOptions.Address, quint16(port + 1));
-        if (reportPort) break;
+        app = std::make_unique<THttpFront>(*service, THttpFront::TRole::Application, *appPool, FOptions);
+        port = app->listen(FOptions.Address, FOptions.Port) ? app->serverPort() : 0;
+        if (!port || !FOptions.Report || port == 65535) break;
+        reportFront = std::make_unique<THttpFront>(*service, THttpFront::TRole::Report, *reportPool, FOptions);
+        if (reportFront->listen(FOptions.Address, quint16(port + 1))) {
+            reportPort = reportFront->serverPort();
+            break;
+        }
     }
     if (!port) {
         report(false, QStringLiteral("Não foi possível escutar em %1:%2.").arg(FOptions.Address.toString()).arg(FOptions.Port), 0, 0, nullptr);
@@ -142,6 +512,8 @@ void TVantorServerThread::run() {
         QMutexLocker lock(&FMutex);
         FContext = nullptr;
     }
+    appPool.reset();
+    reportPool.reset();
     reportFront.reset();
     app.reset();
     FService = nullptr;

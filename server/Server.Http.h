@@ -1,10 +1,16 @@
 #pragma once
-// The HTTP front end of the stand-in server: plain HTTP on the given address
-// (loopback by default), the application server on the port and the report
-// server on port + 1. Request paths and bodies are never logged.
+// The HTTP/1.1 front end of the stand-in server: plain HTTP on the given
+// address (loopback by default), the application server on the port and the
+// report server on port + 1. Request paths and bodies are never logged.
 //
-// TVantorServerThread runs the whole server (database included) on a thread
-// of its own, for the program and for tests that call it from their thread.
+// One thread (TVantorServerThread) accepts connections and moves bytes; the
+// calls run on pools of worker threads, each worker with its own database
+// connection, so that a slow call holds up nobody else. Connections are kept
+// alive; a request larger than the limits is answered 413/414 without being
+// read, and one that stays incomplete past the time-out loses its connection.
+//
+// TVantorServerThread runs the whole server (database included) for the
+// program and for tests that call it from their thread.
 
 #include "Server.Options.h"
 

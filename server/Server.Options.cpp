@@ -24,6 +24,13 @@ QString ServerHelpText() {
         "                         credentials) are written, one .eml file each, readable by the\n"
         "                         owner only (default: outbox beside the database)\n"
         "  --no-report            do not start the report server\n"
+        "  --workers N            threads that run the application server's calls, each with its\n"
+        "                         own database connection (default: one per core, at least 2)\n"
+        "  --max-body-mb N        largest request body accepted, in MB (default 32; larger: 413)\n"
+        "  --max-url-kb N         longest request path accepted, in KB (default 16; longer: 414)\n"
+        "  --request-timeout N    seconds a request may take to arrive whole before its\n"
+        "                         connection is dropped (default 30)\n"
+        "  --idle-timeout N       seconds a connection may stay idle between requests (default 300)\n"
         "  --demo                 print the demo logins and their password after start\n"
         "  --unserved             print the catalogue methods this server does not serve, and exit\n"
         "  --help                 print this text, and exit\n");
@@ -69,6 +76,17 @@ std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptio
             o.Port = static_cast<quint16>(n);
         } else if (a == QLatin1String("--session-minutes")) error = number(1, 24 * 60, o.SessionMinutes);
         else if (a == QLatin1String("--demo-members")) error = number(0, 1000000, o.DemoMembers);
+        else if (a == QLatin1String("--workers")) error = number(1, 256, o.Workers);
+        else if (a == QLatin1String("--max-body-mb")) {
+            int n = 0;
+            error = number(1, 4096, n);
+            o.MaxBodyBytes = qint64(n) * 1024 * 1024;
+        } else if (a == QLatin1String("--max-url-kb")) {
+            int n = 0;
+            error = number(1, 1024, n);
+            o.MaxUrlBytes = n * 1024;
+        } else if (a == QLatin1String("--request-timeout")) error = number(1, 3600, o.RequestSeconds);
+        else if (a == QLatin1String("--idle-timeout")) error = number(1, 86400, o.IdleSeconds);
         else error = QStringLiteral("unknown option %1 (see --help)").arg(a);
         if (error) return error;
     }

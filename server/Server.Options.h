@@ -27,6 +27,17 @@ struct TServerOptions {
     // The mail the server sends goes to files here (it has no mail server); empty: "outbox" beside the database.
     QString Outbox;
     bool Report = true;
+    // Threads that run the application server's calls (each with its own
+    // database connection); 0: one per core, at least two. The report
+    // server has two of its own.
+    int Workers = 0;
+    // Requests larger than these are refused (413, 414) without being read.
+    qint64 MaxBodyBytes = qint64(32) * 1024 * 1024;
+    int MaxUrlBytes = 16 * 1024;
+    // A request still incomplete this long after its first byte loses its
+    // connection; a connection idle this long between requests is closed.
+    int RequestSeconds = 30;
+    int IdleSeconds = 300;
     bool PrintUnserved = false;
     bool PrintHelp = false;
     bool Demo = false;  // print the demo logins after start

@@ -13,11 +13,17 @@
 
 namespace {
 
-// At most this many rows of a list and members of a record go on paper.
+// At most this many rows of a list and members of a record go on paper,
+// this many characters of a value and of the whole document.
 constexpr int kMaxRows = 200;
 constexpr int kMaxMembers = 40;
+constexpr int kMaxText = 300;
+constexpr int kMaxDocument = 200000;
 
-QString Escaped(const QString& aText) { return aText.toHtmlEscaped(); }
+QString Escaped(const QString& aText) {
+    if (aText.size() <= kMaxText) return aText.toHtmlEscaped();
+    return (aText.left(kMaxText) + QChar(0x2026)).toHtmlEscaped();
+}
 
 QString ScalarText(simdjson::dom::element e) {
     switch (e.type()) {
@@ -78,7 +84,7 @@ QString JsonSection(const QString& aName, const QByteArray& aJson) {
         int n = 0;
         for (auto item : list) {
             html += QStringLiteral("<li>%1</li>").arg(ItemLine(item));
-            if (++n >= kMaxRows) break;
+            if (++n >= kMaxRows || html.size() > kMaxDocument) break;
         }
         return html + QStringLiteral("</ol>");
     }
@@ -89,15 +95,25 @@ QString JsonSection(const QString& aName, const QByteArray& aJson) {
 
 }  // namespace
 
-QByteArray ReportPdf(const QString& aTitle, const QList<TReportValue>& aValues) {
+QString ReportHtml(const QString& aTitle, const QList<TReportValue>& aValues) {
     QString html = QStringLiteral("<h1>%1</h1><p>Documento do servidor local de demonstração.</p>").arg(Escaped(aTitle));
     QString scalars;
     for (const TReportValue& v : aValues)
         if (v.Json.isEmpty())
             scalars += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(Escaped(v.Name), Escaped(v.Text));
     if (!scalars.isEmpty()) html += QStringLiteral("<table border=\"1\" cellpadding=\"3\">%1</table>").arg(scalars);
-    for (const TReportValue& v : aValues)
+    for (const TReportValue& v : aValues) {
+        if (html.size() > kMaxDocument) {
+            html += QStringLiteral("<p>(documento cortado)</p>");
+            break;
+        }
         if (!v.Json.isEmpty()) html += JsonSection(v.Name, v.Json);
+    }
+    return html;
+}
+
+QByteArray ReportPdf(const QString& aTitle, const QList<TReportValue>& aValues) {
+    const QString html = ReportHtml(aTitle, aValues);
 
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -8,29 +8,16 @@
 // ("Pragma: dssession=..."), else it is answered 403 {"SessionExpired": ...}.
 // Each call runs in one database transaction.
 
+#include "Server.Call.h"
 #include "Server.Options.h"
 #include "Server.Store.h"
-#include "Sys.Exceptions.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <memory>
-
-struct TRestRoute;
-
-// An error answered to the client: the HTTP status and the text of "error".
-class EServerReply : public ESysError {
-public:
-    EServerReply(int aStatus, const QString& aMessage) : ESysError(aMessage), FStatus(aStatus) {}
-    int Status() const { return FStatus; }
-
-private:
-    int FStatus;
-};
 
 struct TServerRequest {
     QByteArray Verb;
@@ -47,14 +34,6 @@ struct TServerReply {
     QByteArray Pragma;  // "dssession=..." when a session starts
 };
 
-struct TServerSession {
-    QString Id;
-    qint64 UserXId = 0;
-    QString DeviceId;
-    TDateTime Created;
-    QElapsedTimer Idle;
-};
-
 class TVantorService {
 public:
     // Opens (and, when new and asked to, seeds) the database.
@@ -67,9 +46,28 @@ public:
     // A GET of the update folder ("/Beta.txt", ...); status 404 when absent.
     TServerReply HandleUpdateFile(const QByteArray& aPath) const;
 
+    // The service's own connection (seeding, tests), for the thread that made the service.
     TServerStore& Store() { return *FStore; }
+    // The connection of the calling thread: a worker's own while a
+    // TWorkerConnection lives on it, else the service's.
+    TServerStore& CallStore();
+    // A database connection of the calling worker thread for as long as it lives.
+    class TWorkerConnection {
+    public:
+        explicit TWorkerConnection(TVantorService& aService);
+        ~TWorkerConnection();
+        TWorkerConnection(const TWorkerConnection&) = delete;
+        TWorkerConnection& operator=(const TWorkerConnection&) = delete;
+
+    private:
+        std::unique_ptr<TServerStore> FStore;
+    };
     const TServerOptions& Options() const { return FOptions; }
 
+    // A new session for a signed-in login (its id is made here).
+    std::shared_ptr<TServerSession> StartSession(const TServerSession& aSession);
+    // Whether another device than aDeviceId holds a session of the login.
+    bool OtherDeviceHoldsSession(qint64 aUserXId, const QString& aDeviceId) const;
     // Ends every session at once (as a long idle time would).
     void ExpireSessions();
     int SessionCount() const;
@@ -87,14 +85,10 @@ public:
     static QStringList DemoLogins();
     static QString DemoPassword();
 
-    struct TImpl;
-
 private:
     TServerOptions FOptions;
     std::unique_ptr<TServerStore> FStore;
     mutable QMutex FSessionMutex;
     QHash<QString, std::shared_ptr<TServerSession>> FSessions;
     QHash<qint64, int> FPinFailures;
-    friend struct TImpl;
-    friend struct TCallContext;
 };

@@ -6,8 +6,10 @@
 #include "DB.Proxy.h"
 #include "DB.Schema.Classes.h"
 #include "DB.Schema.Sql.h"
+#include "Sys.Validation.h"
 
 #include <QAtomicInteger>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
@@ -23,13 +25,6 @@ constexpr int kMaxOwnedDepth = 16;
 
 bool IsRecVersion(const TFieldMeta& f) {
     return f.Kind == TFieldKind::DateTime && QLatin1String(f.Name).compare(QLatin1String("FRecVersion"), Qt::CaseInsensitive) == 0;
-}
-
-qint64 KeyOf(const TDBObject* aObject) {
-    const TFieldMeta* key = aObject->ClassMeta().KeyField();
-    if (!key) return 0;
-    auto* o = const_cast<TDBObject*>(aObject);
-    return key->Kind == TFieldKind::Int32 ? key->Int32(o) : key->Int64(o);
 }
 
 void SetKey(TDBObject* aObject, qint64 aId) {
@@ -68,6 +63,18 @@ QVariant ScalarValue(const TFieldMeta& f, TDBObject* o) {
 
 }  // namespace
 
+qint64 TServerStore::KeyOf(const TDBObject* aObject) {
+    const TFieldMeta* key = aObject ? aObject->ClassMeta().KeyField() : nullptr;
+    if (!key) return 0;
+    auto* o = const_cast<TDBObject*>(aObject);
+    return key->Kind == TFieldKind::Int32 ? key->Int32(o) : key->Int64(o);
+}
+
+qint64 TServerStore::LinkKey(const TDBLinkBase& aLink) {
+    if (const TDBObject* target = aLink.Peek()) return KeyOf(target);
+    return aLink.DescriptorKey().toLongLong();
+}
+
 void TServerStore::SetScalar(const TFieldMeta& f, TDBObject* o, const QVariant& v) {
     const bool null = v.isNull();
     switch (f.Kind) {
@@ -102,6 +109,40 @@ bool IsEmptySecret(const TFieldMeta& f, TDBObject* o) {
     return false;
 }
 
+// A login's password digest and recovery PIN (the secrets of the login
+// classes and of the record of its sign-ins).
+bool IsCredential(const TClassMeta& aLevel, const TFieldMeta& f) {
+    return f.IsSecret() && (aLevel.InheritsFrom(QLatin1String("TUserX")) || aLevel.InheritsFrom(QLatin1String("TULogin")));
+}
+
+// The name of a column in a message: its label and where it is.
+QString ColumnInMessage(const TClassMeta& aLevel, const TFieldMeta& f) {
+    const QString column = f.ColumnName();
+    const QString where = QStringLiteral("%1.%2").arg(QString::fromLatin1(aLevel.Table), column);
+    const QString label = TSysValidation::GetErrorMessage(column);
+    return label == column ? where : QStringLiteral("%1 (%2)").arg(label, where);
+}
+
+// What the table would refuse, refused first with the client's words: a
+// required column left empty, a text longer than its column.
+void CheckColumnValue(const TClassMeta& aLevel, const TFieldMeta& f, const QVariant& aValue) {
+    const bool isNull = aValue.isNull() || (aValue.typeId() == QMetaType::QString && aValue.toString().isNull());
+    if (isNull && f.IsRequired() && !f.IsNullable())
+        throw EStoreInputError(QStringLiteral("Campo obrigatório em falta: %1.").arg(ColumnInMessage(aLevel, f)));
+    if (!isNull && f.Length > 0 && (f.Kind == TFieldKind::Text || f.Kind == TFieldKind::NText)) {
+        // Counted as the database counts: characters, not UTF-16 units.
+        const QString text = aValue.toString();
+        qsizetype length = text.size();
+        if (length > f.Length)
+            for (const QChar c : text) length -= c.isLowSurrogate() ? 1 : 0;
+        if (length > f.Length)
+            throw EStoreInputError(QStringLiteral("Texto demasiado longo em %1: %2 caracteres, no máximo %3.")
+                                       .arg(ColumnInMessage(aLevel, f))
+                                       .arg(length)
+                                       .arg(f.Length));
+    }
+}
+
 // The classes that derive directly from each class.
 const QHash<const TClassMeta*, QList<const TClassMeta*>>& Subclasses() {
     static const auto map = [] {
@@ -132,9 +173,16 @@ void FoldFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues
 
 }  // namespace
 
-TServerStore::TServerStore(const QString& aFileName) {
+TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
     FConnectionName = QStringLiteral("vantor-server-%1").arg(++gConnectionSerial);
     FIsNew = !QFileInfo::exists(aFileName) || QFileInfo(aFileName).size() == 0;
+    if (aOpen == TOpen::Owner && !QFileInfo::exists(aFileName)) {
+        // It holds password digests: readable by its owner only, whatever the
+        // umask. SQLite gives its WAL and shared-memory files the same mode.
+        QFile file(aFileName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+            throw EStoreError(QStringLiteral("Não foi possível criar a base de dados %1: %2").arg(aFileName, file.errorString()));
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnectionName);
     db.setDatabaseName(aFileName);
     if (!db.open()) throw EStoreError(QStringLiteral("Não foi possível abrir a base de dados %1: %2")
@@ -147,11 +195,14 @@ TServerStore::TServerStore(const QString& aFileName) {
     }
     // A page cache and a memory map big enough for the demo database: without
     // them every read of a big table goes back to the file.
+    // A writer waits for another connection's write to end rather than fail.
     for (const char* pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                               "PRAGMA cache_size = -65536", "PRAGMA mmap_size = 268435456", "PRAGMA temp_store = MEMORY"}) {
+                               "PRAGMA cache_size = -65536", "PRAGMA mmap_size = 268435456", "PRAGMA temp_store = MEMORY",
+                               "PRAGMA busy_timeout = 15000"}) {
         QSqlQuery q(db);
         if (!q.exec(QString::fromLatin1(pragma))) Fail(q);
     }
+    if (aOpen == TOpen::Worker) return;
     if (FIsNew) {
         Begin();
         try {
@@ -209,9 +260,9 @@ TServerStore::~TServerStore() {
 
 QSqlDatabase TServerStore::Database() const { return QSqlDatabase::database(FConnectionName, false); }
 
-void TServerStore::Begin() {
+void TServerStore::Begin(bool aWrite) {
     QSqlQuery q(Database());
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) Fail(q);
+    if (!q.exec(aWrite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))) Fail(q);
 }
 
 void TServerStore::Commit() {
@@ -248,9 +299,9 @@ void TServerStore::Fail(const QSqlQuery& aQuery) const {
                 .arg(table, names.join(QLatin1Char('_'))));
     }
     if (text.startsWith(QLatin1String("NOT NULL constraint failed")))
-        throw EStoreError(QStringLiteral("Campo obrigatório em falta: %1.").arg(text.section(QLatin1Char(':'), 1).trimmed()));
+        throw EStoreInputError(QStringLiteral("Campo obrigatório em falta: %1.").arg(text.section(QLatin1Char(':'), 1).trimmed()));
     if (text.startsWith(QLatin1String("CHECK constraint failed")))
-        throw EStoreError(QStringLiteral("Texto demasiado longo: %1.").arg(text.section(QLatin1Char(':'), 1).trimmed()));
+        throw EStoreInputError(QStringLiteral("Texto demasiado longo: %1.").arg(text.section(QLatin1Char(':'), 1).trimmed()));
     if (text.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
         throw EStoreForeignKeyError(QStringLiteral("Não é possível gravar ou remover o registo: existem registos associados."));
     throw EStoreError(QStringLiteral("Erro da base de dados: %1").arg(text));
@@ -349,6 +400,13 @@ const TClassMeta& TServerStore::MostDerived(const TClassMeta& aClass, qint64 aId
         if (!next) return *current;
         current = next;
     }
+}
+
+const TClassMeta* TServerStore::ClassOf(const TClassMeta& aClass, qint64 aId) {
+    QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(aClass)), {aId});
+    const bool found = q.next();
+    q.finish();
+    return found ? &MostDerived(aClass, aId) : nullptr;
 }
 
 TDBObject* TServerStore::Load(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena) {
@@ -501,9 +559,9 @@ QList<TDBObject*> TServerStore::LoadAll(const TClassMeta& aClass, TObjectArena& 
     return out;
 }
 
-qint64 TServerStore::Save(TDBObject* aObject) { return SaveAt(aObject, 0); }
+qint64 TServerStore::Save(TDBObject* aObject, TSecrets aSecrets) { return SaveAt(aObject, 0, aSecrets); }
 
-qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard) {
+qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
     if (aGuard > kMaxOwnedDepth) throw EStoreError(QStringLiteral("Registos encadeados em demasia."));
     const TClassMeta& meta = aObject->ClassMeta();
     if (meta.Kind != TClassKind::Entity || !meta.Table)
@@ -529,6 +587,11 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard) {
     for (const TClassMeta* level : Chain(meta)) {
         QStringList cols{QStringLiteral("\"Id\"")};
         QVariantList values{id};
+        auto put = [&](const TFieldMeta& f, const QVariant& aValue) {
+            CheckColumnValue(*level, f, aValue);
+            cols << Quote(f.ColumnName());
+            values << aValue;
+        };
         for (int i = 0; i < level->FieldCount; ++i) {
             const TFieldMeta& f = level->Fields[i];
             if (f.Is(ffKey) || f.Kind == TFieldKind::List) continue;
@@ -536,7 +599,7 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard) {
                 TDBLinkBase& link = f.Link(aObject);
                 QVariant key;
                 if (TDBObject* target = link.Peek()) {
-                    qint64 targetKey = f.Is(ffCascadeRemove) ? SaveAt(target, aGuard + 1) : KeyOf(target);
+                    qint64 targetKey = f.Is(ffCascadeRemove) ? SaveAt(target, aGuard + 1, aSecrets) : KeyOf(target);
                     if (targetKey == 0)
                         throw EStoreError(QStringLiteral("%1.%2 aponta para um registo ainda não gravado.")
                                               .arg(meta.ClassName(), f.FieldName()));
@@ -544,14 +607,16 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard) {
                 } else if (link.Descriptor()) {
                     key = link.DescriptorKey();
                 }
-                cols << Quote(f.ColumnName());
-                values << (key.isNull() ? QVariant() : QVariant(key.toLongLong()));
+                put(f, key.isNull() ? QVariant() : QVariant(key.toLongLong()));
+                continue;
+            }
+            if (aSecrets == TSecrets::KeepCredentials && IsCredential(*level, f)) {
+                if (insert) put(f, f.Kind == TFieldKind::Text ? QVariant(QStringLiteral("")) : QVariant());
                 continue;
             }
             // A secret sent back empty keeps what is stored.
             if (!insert && IsEmptySecret(f, aObject)) continue;
-            cols << Quote(f.ColumnName());
-            values << ScalarValue(f, aObject);
+            put(f, ScalarValue(f, aObject));
         }
         bool levelExists = false;
         if (!insert) {
@@ -581,12 +646,12 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard) {
     for (const TClassMeta* level : Chain(meta))
         for (int i = 0; i < level->FieldCount; ++i) {
             const TFieldMeta& f = level->Fields[i];
-            if (f.Kind == TFieldKind::List && f.Is(ffCascadeRemove)) SaveOwnedList(f, aObject, id, aGuard);
+            if (f.Kind == TFieldKind::List && f.Is(ffCascadeRemove)) SaveOwnedList(f, aObject, id, aGuard, aSecrets);
         }
     return id;
 }
 
-void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard) {
+void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard, TSecrets aSecrets) {
     TDBListBase& list = aList.List(aOwner);
     // A list the client never had (still a descriptor) is left as stored.
     if (list.HasUnreadDescriptor() || !aList.TargetMeta || !aList.BackField) return;
@@ -595,7 +660,7 @@ void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qin
     QList<qint64> kept;
     for (TDBObject* item : list.RawItems()) {
         back->SetLinkObject(item, aOwner);
-        kept.append(SaveAt(item, aGuard + 1));
+        kept.append(SaveAt(item, aGuard + 1, aSecrets));
     }
     // The list is saved whole: children no longer in it go.
     QList<qint64> stored;

@@ -10,7 +10,8 @@
 // 0, owned sub-records and owned lists saved whole, "RecVersion" stamped,
 // and a secret field that comes back empty keeps its stored value.
 //
-// One store belongs to one thread (the server's).
+// One store (one connection) belongs to one thread; several stores may
+// share the file (WAL: readers do not wait for the writer).
 
 #include "DB.Meta.h"
 #include "DB.Object.h"
@@ -30,13 +31,18 @@
 VANTOR_DECLARE_ERROR(EStoreError, ESysError)
 // A unique key of a table already holds the value.
 VANTOR_DECLARE_ERROR(EStoreUniqueError, EStoreError)
+// What a client sent does not fit the table: a required column left empty,
+// a text longer than its column (a 400, not a server fault).
+VANTOR_DECLARE_ERROR(EStoreInputError, EStoreError)
 // A row is still referenced, or points at a row that does not exist.
 VANTOR_DECLARE_ERROR(EStoreForeignKeyError, EStoreError)
 
 class TServerStore {
 public:
-    // Opens (creating the tables when the file is new) the database file.
-    explicit TServerStore(const QString& aFileName);
+    // Opens the database file: the owner's connection creates the tables of
+    // a new file and the indexes; a worker's connection takes the file as it is.
+    enum class TOpen { Owner, Worker };
+    explicit TServerStore(const QString& aFileName, TOpen aOpen = TOpen::Owner);
     ~TServerStore();
     TServerStore(const TServerStore&) = delete;
     TServerStore& operator=(const TServerStore&) = delete;
@@ -45,8 +51,10 @@ public:
     bool IsNew() const { return FIsNew; }
     QSqlDatabase Database() const;
 
-    // One transaction; the deferred link checks run at Commit.
-    void Begin();
+    // One transaction; the deferred link checks run at Commit. A writing
+    // transaction takes the write lock at once (waiting for another
+    // connection's), a reading one reads one snapshot.
+    void Begin(bool aWrite = true);
     void Commit();
     void Rollback();
 
@@ -59,6 +67,8 @@ public:
 
     // The entity of the class (or its most derived class) with the key; null when absent.
     TDBObject* Load(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena);
+    // The most derived class of the row with the key; null when absent.
+    const TClassMeta* ClassOf(const TClassMeta& aClass, qint64 aId);
     // The keys of a class's rows matching an SQL condition on its own table
     // (values bound in order), in key order; aLimit < 0: all.
     QList<qint64> Keys(const TClassMeta& aClass, const QString& aWhere = QString(),
@@ -67,9 +77,15 @@ public:
     QList<TDBObject*> LoadAll(const TClassMeta& aClass, TObjectArena& aArena, const QString& aWhere = QString(),
                               const QVariantList& aValues = {}, int aLimit = -1, int aOffset = 0);
 
+    // What a save does with secret fields. A login's credentials (its
+    // password digest, its recovery PIN) are written only by the methods
+    // made for them: a save of what a client sent keeps the stored ones (a
+    // new login has none). The keys of outside services are the client's to
+    // set. Either way a secret sent back empty keeps its stored value.
+    enum class TSecrets { Write, KeepCredentials };
     // Inserts or updates the entity and its owned sub-records; returns its key
     // (also set on the object). EStoreError and its kinds on failure.
-    qint64 Save(TDBObject* aObject);
+    qint64 Save(TDBObject* aObject, TSecrets aSecrets = TSecrets::Write);
     // Deletes the entity with the key (its owned sub-records go with it);
     // false when there is none.
     bool Delete(const TClassMeta& aClass, qint64 aId);
@@ -85,6 +101,9 @@ public:
     // that walking the pages of a big search does not sort it again and again.
     const QList<qint64>& KeysOf(const QString& aSql, const QVariantList& aValues);
 
+    // The key of an entity, and of the row a link points at (0: none).
+    static qint64 KeyOf(const TDBObject* aObject);
+    static qint64 LinkKey(const TDBLinkBase& aLink);
     // The class's table, quoted.
     static QString Table(const TClassMeta& aClass);
     // The class and its bases, root first.
@@ -99,8 +118,8 @@ private:
     TDBObject* LoadAt(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena, int aDepth);
     const TClassMeta& MostDerived(const TClassMeta& aClass, qint64 aId);
     void FillLevel(const TClassMeta& aLevel, TDBObject* aObject, qint64 aId, TObjectArena& aArena, int aDepth);
-    qint64 SaveAt(TDBObject* aObject, int aGuard);
-    void SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard);
+    qint64 SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets);
+    void SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard, TSecrets aSecrets);
     [[noreturn]] void Fail(const QSqlQuery& aQuery) const;
 
     QString FConnectionName;

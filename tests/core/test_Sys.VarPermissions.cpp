@@ -70,3 +70,32 @@ TEST(SysVarPermissions, RoleListsHaveTheirTokensInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list that holds for a login: its own unless blank, else its role's;
+// a role nobody knows opens no screen.
+TEST(SysVarPermissions, EffectiveListOfALogin) {
+    struct Case {
+        const char* Own;
+        const char* Role;
+        qint64 Id;
+        bool Denied;
+    };
+    const Case cases[] = {
+        {"#51;", "manager", 51, true},    // its own list over the manager's empty one
+        {"", "manager", 51, false},
+        {"  ", "trainer", 51, true},      // blank: the trainer's list
+        {"#999;", "trainer", 51, false},  // its own list replaces the role's whole
+        {"", "saleman", 51, false},
+        {"", "saleman", 201, true},
+        {"", "", 50, true},               // no role: every screen denied
+        {"", "owner", 960, true},
+    };
+    for (const Case& c : cases) {
+        const QString list = TSysVarPermissions::EffectiveDeniedRolesUI(QString::fromLatin1(c.Own), QString::fromLatin1(c.Role));
+        EXPECT_EQ(TSysVarPermissions::IsDenied(list, c.Id), c.Denied) << c.Own << " / " << c.Role << " / " << c.Id;
+    }
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "ServerTestEnv.h"
 
+#include "SysEncryptation.h"
+#include "Sys.Deployment.h"
 #include "TestSupport.h"
 
 #include <QSqlQuery>
@@ -60,6 +62,87 @@ QVariant ScalarOnServer(const QString& aSql, const QVariantList& aValues) {
         if (q.exec() && q.next()) out = q.value(0);
     });
     return out;
+}
+
+QByteArray THttpAnswer::Header(const QByteArray& aName) const {
+    for (const QByteArray& line : Head.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().compare(aName, Qt::CaseInsensitive) == 0) return line.mid(colon + 1).trimmed();
+    }
+    return {};
+}
+
+QByteArray THttpAnswer::Result() const {
+    const QByteArray open = "{\"result\":[";
+    if (!Body.startsWith(open) || !Body.endsWith("]}")) return {};
+    return Body.mid(open.size(), Body.size() - open.size() - 2);
+}
+
+QByteArray BasicAuthorization() {
+    const QString password = TSysDeployment::GetInstance().TransportPasswordPrefix() + kAccount;
+    return "Basic " + (kAccount + QLatin1Char(':') + password).toUtf8().toBase64();
+}
+
+TRawHttp::TRawHttp(quint16 aPort) : FSocket(std::make_unique<QTcpSocket>()) {
+    FSocket->connectToHost(QStringLiteral("127.0.0.1"), aPort);
+    EXPECT_TRUE(FSocket->waitForConnected(3000));
+}
+
+TRawHttp::~TRawHttp() = default;
+
+THttpAnswer TRawHttp::Send(const QByteArray& aBytes, int aWaitMs) {
+    THttpAnswer a;
+    if (!aBytes.isEmpty()) {
+        FSocket->write(aBytes);
+        FSocket->waitForBytesWritten(aWaitMs);
+    }
+    QByteArray data = std::exchange(FPending, {});
+    qsizetype head = -1;
+    qint64 length = -1;
+    for (;;) {
+        if (head < 0 && (head = data.indexOf("\r\n\r\n")) >= 0) {
+            a.Head = data.left(head);
+            const QList<QByteArray> first = a.Head.left(a.Head.indexOf("\r\n")).split(' ');
+            a.Status = first.size() > 1 ? first.at(1).toInt() : 0;
+            const QByteArray cl = a.Header("Content-Length");
+            length = cl.isEmpty() ? 0 : cl.toLongLong();
+        }
+        if (head >= 0 && data.size() >= head + 4 + length) {
+            a.Body = data.mid(head + 4, length);
+            FPending = data.mid(head + 4 + length);  // the next answer's bytes
+            return a;
+        }
+        if (!FSocket->waitForReadyRead(aWaitMs)) break;
+        data += FSocket->readAll();
+    }
+    return THttpAnswer{};
+}
+
+THttpAnswer TRawHttp::Call(const QByteArray& aVerb, const QByteArray& aPath, const QByteArray& aBody) {
+    QByteArray request = aVerb + " /datasnap/rest/" + aPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + BasicAuthorization() + "\r\n";
+    if (!FPragma.isEmpty()) request += "Pragma: " + FPragma + "\r\n";
+    request += "Content-Type: text/plain;charset=UTF-8\r\nContent-Length: " + QByteArray::number(aBody.size()) + "\r\n\r\n" + aBody;
+    return Send(request);
+}
+
+bool TRawHttp::SignIn(const QString& aLogin, TModuleId aModule, const QString& aDigest) {
+    FPragma.clear();
+    const QString digest = aDigest.isEmpty() ? TSysEncryptation::MD5WithPassForEncrypt(TSysEncryptation::MD5(TVantorService::DemoPassword()))
+                                             : aDigest;
+    const QByteArray version = "{\"FModuleId\":" + QByteArray::number(int(aModule)) + "}";
+    const THttpAnswer a = Call("POST", "TSMAuth/%22Authentication2%22/" + aLogin.toUtf8().toPercentEncoding() + "/" + digest.toLatin1() + "/True/True/",
+                               "{\"_parameters\":[" + version + "," + version + "]}");
+    const QByteArray pragma = a.Header("Pragma");
+    if (a.Status != 200 || pragma.isEmpty()) return false;
+    FPragma = pragma.left(pragma.indexOf(','));
+    return true;
+}
+
+bool TRawHttp::ClosedByServer(int aWaitMs) {
+    if (FSocket->state() != QAbstractSocket::ConnectedState) return true;
+    FSocket->waitForReadyRead(aWaitMs);
+    FSocket->readAll();
+    return FSocket->state() != QAbstractSocket::ConnectedState;
 }
 
 void TServerFixture::SetUp() {

@@ -13,6 +13,8 @@
 #include "Sys.SignIn.h"
 #include "SysVarRestConnection.h"
 
+#include <QTcpSocket>
+
 #include <gtest/gtest.h>
 
 namespace ServerTest {
@@ -29,6 +31,42 @@ QString OutboxFolder();
 
 // Runs SQL on the server's thread and returns the first column of the first row.
 QVariant ScalarOnServer(const QString& aSql, const QVariantList& aValues = {});
+
+// One answer read off the wire.
+struct THttpAnswer {
+    int Status = 0;  // 0: no answer (connection closed or time-out)
+    QByteArray Head, Body;
+    QByteArray Header(const QByteArray& aName) const;
+    // The JSON inside {"result":[...]}, as sent.
+    QByteArray Result() const;
+};
+
+// One keep-alive connection speaking raw HTTP/1.1, for what the call layer
+// cannot send (bad requests, other programs' sessions).
+class TRawHttp {
+public:
+    explicit TRawHttp(quint16 aPort);
+    ~TRawHttp();
+    // Sends the bytes as they are (none: only reads) and reads one answer.
+    THttpAnswer Send(const QByteArray& aBytes, int aWaitMs = 5000);
+    // A call with the account's credentials and the session (when signed in).
+    THttpAnswer Call(const QByteArray& aVerb, const QByteArray& aPath, const QByteArray& aBody = {});
+    // Signs in through the given program (module) with the demo password or
+    // the given sign-in digest; false when refused.
+    bool SignIn(const QString& aLogin, TModuleId aModule, const QString& aDigest = QString());
+    QByteArray Session() const { return FPragma; }
+    // Whether the server has closed the connection (waiting up to aWaitMs).
+    bool ClosedByServer(int aWaitMs);
+    QTcpSocket& Socket() { return *FSocket; }
+
+private:
+    std::unique_ptr<QTcpSocket> FSocket;
+    QByteArray FPragma;
+    QByteArray FPending;
+};
+
+// The account's HTTP Basic header.
+QByteArray BasicAuthorization();
 
 class TServerFixture : public ::testing::Test {
 protected:

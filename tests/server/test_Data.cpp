@@ -178,6 +178,44 @@ TEST_F(ServerData, DeletingAPersonWithALoginIsRefusedInTheTranslatorsWords) {
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Entity\" WHERE \"Id\" = ?"), {user->EntityId()->Id()}).toInt(), 1);
 }
 
+// What does not fit the table is the client's error: 400 with the field
+// named, and nothing saved. A length counts characters, as the database does.
+TEST_F(ServerData, RecordsThatDoNotFitTheTableAre400) {
+    TRawHttp http(Server().Port());
+    ASSERT_TRUE(http.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
+    struct TCase {
+        const char* What;
+        QString Description;
+        int Status;
+        const char* Words;
+    };
+    const QString thirty = QStringLiteral("Ação-ç") + QString(24, QLatin1Char('x'));
+    QString emoji;
+    for (int i = 0; i < 30; ++i) emoji += QString::fromUcs4(U"\U0001F3CB");
+    const TCase cases[] = {
+        {"no description", QStringLiteral("(none)"), 400, "Campo obrigatório em falta: Designação (Job.Description)."},
+        {"one character too many", thirty + QLatin1Char('y'), 400, "Texto demasiado longo em Designação (Job.Description): 31 caracteres, no máximo 30."},
+        {"thirty, accented", thirty, 200, "\"result\""},
+        {"thirty, outside the basic plane", emoji, 200, "\"result\""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const int before = ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Job\"")).toInt();
+        TObjectArena arena;
+        auto* job = arena.Make<TJob>();
+        job->SetDescription(c.Description);
+        TDBJsonSerializer out(false);
+        QByteArray json = out.ToJson(job).Text();
+        json.replace(",\"FDescription\":\"(none)\"", "");  // left out of the record altogether
+        const THttpAnswer a = http.Call("POST", "TSMJob/%22SaveUpdate%22/", json);
+        EXPECT_EQ(a.Status, c.Status) << a.Body.constData();
+        EXPECT_TRUE(QString::fromUtf8(a.Body).contains(QString::fromUtf8(c.Words)) ||
+                    a.Body.contains(JsonString(QString::fromUtf8(c.Words)).mid(1).chopped(1)))
+            << a.Body.constData();
+        EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Job\"")).toInt(), before + (c.Status == 200 ? 1 : 0));
+    }
+}
+
 TEST_F(ServerData, ListsByTextAndSettings) {
     auto module = SignedIn();
     struct TCase {

@@ -25,6 +25,11 @@ TEST(ServerOptions, EveryOptionIsParsedAndDocumented) {
         {{"--files-folder", "f"}, [](const TServerOptions& o) { return o.FilesFolder == QLatin1String("f"); }},
         {{"--outbox", "mail"}, [](const TServerOptions& o) { return o.Outbox == QLatin1String("mail"); }},
         {{"--no-report"}, [](const TServerOptions& o) { return !o.Report; }},
+        {{"--workers", "3"}, [](const TServerOptions& o) { return o.Workers == 3; }},
+        {{"--max-body-mb", "2"}, [](const TServerOptions& o) { return o.MaxBodyBytes == 2 * 1024 * 1024; }},
+        {{"--max-url-kb", "4"}, [](const TServerOptions& o) { return o.MaxUrlBytes == 4096; }},
+        {{"--request-timeout", "7"}, [](const TServerOptions& o) { return o.RequestSeconds == 7; }},
+        {{"--idle-timeout", "9"}, [](const TServerOptions& o) { return o.IdleSeconds == 9; }},
         {{"--demo"}, [](const TServerOptions& o) { return o.Demo; }},
         {{"--unserved"}, [](const TServerOptions& o) { return o.PrintUnserved; }},
         {{"--help"}, [](const TServerOptions& o) { return o.PrintHelp; }},
@@ -41,7 +46,8 @@ TEST(ServerOptions, EveryOptionIsParsedAndDocumented) {
 
 TEST(ServerOptions, WrongArgumentsAreNamed) {
     const QStringList bad[] = {{"--port"}, {"--port", "70000"}, {"--port", "abc"}, {"--address", "nowhere"}, {"--bogus"},
-                               {"--account", ""}, {"--session-minutes", "0"}};
+                               {"--account", ""}, {"--session-minutes", "0"}, {"--workers", "0"}, {"--max-body-mb", "0"},
+                               {"--request-timeout", "x"}};
     for (const QStringList& args : bad) {
         TServerOptions o;
         const auto error = ParseServerOptions(args, o);

@@ -1,4 +1,15 @@
-#include "Server.Documents.h"
+// Sales and supplier documents on the stand-in server. A saved document is
+// numbered per document type, series and year (per type and series when the
+// series does not restart every year) in the order of saving, without gaps:
+// the number is taken in the transaction that writes the document, so two
+// clients saving at once never get the same one and a failed save uses
+// none. The server fills what it owns (number, reference, year, entry time,
+// signature) and keeps the lines, tax and withholding rows and the cash
+// movements. An issued document is never changed or deleted; it can be
+// cancelled with a reason. docs/documents.md holds the rules.
+
+#include "Server.Generic.h"
+#include "Server.Methods.h"
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
@@ -11,19 +22,11 @@
 
 namespace {
 
-QByteArray ResponseJson(bool aSuccess, TSysCRUDOperation aDone, qint64 aId, const QString& aMessage) {
-    TSysResponseTest r;
-    r.SetSuccess(aSuccess);
-    r.SetDone(aDone);
-    r.SetId(qint32(aId));
-    r.SetErrorCode(aSuccess ? 0 : 1);
-    r.SetMessageX(aMessage);
-    TDBJsonSerializer s(true);
-    return s.ToJson(&r).Text();
-}
+// The login that makes the call (none for a call without a session).
+qint64 CallerLogin(const TCallContext& c) { return c.Session ? c.Session->UserXId : 0; }
 
 QByteArray Refused(const QString& aMessage, qint64 aId = 0) {
-    return ResponseJson(false, TSysCRUDOperation::PNone, aId, aMessage);
+    return ResponseRecord(false, TSysCRUDOperation::PNone, aId, aMessage);
 }
 
 template <typename T>
@@ -126,7 +129,7 @@ void PrepareSubRecords(TInvoice& aInvoice) {
     for (TDocHold* row : aInvoice.DocHoldList()) row->SetId(0);
 }
 
-TInvoice* DecodeInvoice(const TFilterArg& aArg, TDBJsonSerializer& aSerializer) {
+TInvoice* DecodeInvoice(const TArg& aArg, TDBJsonSerializer& aSerializer) {
     TInvoice* invoice = nullptr;
     try {
         if (!aArg.Null) invoice = aSerializer.FromJson<TInvoice>(TJSONValue(aArg.Json));
@@ -137,7 +140,7 @@ TInvoice* DecodeInvoice(const TFilterArg& aArg, TDBJsonSerializer& aSerializer) 
     return invoice;
 }
 
-std::unique_ptr<TDBList<TAccMov>> DecodeMovements(const TFilterArg& aArg, TDBJsonSerializer& aSerializer) {
+std::unique_ptr<TDBList<TAccMov>> DecodeMovements(const TArg& aArg, TDBJsonSerializer& aSerializer) {
     try {
         auto list = aArg.Null ? nullptr : aSerializer.FromJsonList<TAccMov>(TJSONValue(aArg.Json));
         return list ? std::move(list) : std::make_unique<TDBList<TAccMov>>();
@@ -147,7 +150,7 @@ std::unique_ptr<TDBList<TAccMov>> DecodeMovements(const TFilterArg& aArg, TDBJso
 }
 
 // Saves a new document, with the cash movements that pay it when given.
-QByteArray SaveDocument(const TDocumentsCall& c, const TFilterArg& aInvoice, const TFilterArg* aMovements, bool aSign) {
+QByteArray SaveDocument(TCallContext& c, const TArg& aInvoice, const TArg* aMovements, bool aSign) {
     TServerStore& store = c.Store;
     TDBJsonSerializer serializer(true);
     TInvoice* invoice = DecodeInvoice(aInvoice, serializer);
@@ -213,7 +216,7 @@ QByteArray SaveDocument(const TDocumentsCall& c, const TFilterArg& aInvoice, con
     // What the client could not read of its company comes from the server's.
     if (!invoice->CurrencId()) invoice->SetCurrencId(company->CurrencId());
     if (!invoice->CountryIdE()) invoice->SetCountryIdE(company->CountryId());
-    TUserX* user = Ref<TUserX>(arena, c.UserXId);
+    TUserX* user = Ref<TUserX>(arena, CallerLogin(c));
     if (!invoice->UserXIdSource()) invoice->SetUserXIdSource(user);
     if (!invoice->UserXIdStatus()) invoice->SetUserXIdStatus(user);
 
@@ -251,16 +254,16 @@ QByteArray SaveDocument(const TDocumentsCall& c, const TFilterArg& aInvoice, con
             store.Save(m);
         }
     }
-    return ResponseJson(true, TSysCRUDOperation::PInserted, id, invoice->DocumentNo());
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, id, invoice->DocumentNo());
 }
 
-QByteArray SaveInvoice(const TDocumentsCall& c) { return SaveDocument(c, c.Args.at(1), nullptr, c.Args.at(2).Bool); }
+QByteArray SaveInvoice(TCallContext& c) { return SaveDocument(c, c.Args.at(1), nullptr, c.Args.at(2).Bool); }
 
-QByteArray SaveInvoiceAndPayment(const TDocumentsCall& c) {
+QByteArray SaveInvoiceAndPayment(TCallContext& c) {
     return SaveDocument(c, c.Args.at(1), &c.Args.at(2), c.Args.at(3).Bool);
 }
 
-QByteArray CancelInvoice(const TDocumentsCall& c) {
+QByteArray CancelInvoice(TCallContext& c) {
     const qint64 id = c.Args.at(1).Int;
     const QString reason = c.Args.at(2).Text.trimmed();
     TObjectArena arena;
@@ -273,17 +276,17 @@ QByteArray CancelInvoice(const TDocumentsCall& c) {
     c.Store
         .Run(QStringLiteral("UPDATE \"Documen\" SET \"StatusId\" = ?, \"StatusDateTime\" = ?, \"UserXIdStatus\" = ?, "
                             "\"RecVersion\" = ? WHERE \"Id\" = ?"),
-             {int(TDocumentStatus::dsCanceled), now.Ms(), c.UserXId > 0 ? QVariant(c.UserXId) : QVariant(), now.Ms(), id})
+             {int(TDocumentStatus::dsCanceled), now.Ms(), CallerLogin(c) > 0 ? QVariant(CallerLogin(c)) : QVariant(), now.Ms(), id})
         .finish();
     // The reason is kept where the document's printed data keeps its state.
     if (const TDocAdds* adds = invoice->DocAddsId())
         c.Store.Run(QStringLiteral("UPDATE \"DocAdds\" SET \"StatusReason\" = ? WHERE \"Id\" = ?"), {reason.left(50), adds->Id()})
             .finish();
-    return ResponseJson(true, TSysCRUDOperation::PUpdated, id, QString());
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, id, QString());
 }
 
 // An issued document stays: a mistake is undone by cancelling it.
-QByteArray DeleteInvoice(const TDocumentsCall& c) {
+QByteArray DeleteInvoice(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     const TInvoice* sent = DecodeInvoice(c.Args.at(0), serializer);
     TObjectArena arena;
@@ -293,25 +296,16 @@ QByteArray DeleteInvoice(const TDocumentsCall& c) {
         return Refused(QStringLiteral("O documento %1 já foi emitido e não pode ser apagado; pode ser anulado.").arg(stored->DocumentNo()),
                        stored->Id());
     c.Store.Delete(TInvoice::StaticMeta, stored->Id());
-    return ResponseJson(true, TSysCRUDOperation::PDeleted, stored->Id(), QString());
+    return ResponseRecord(true, TSysCRUDOperation::PDeleted, stored->Id(), QString());
 }
-
-struct TDocumentsRoute {
-    const char* Key;
-    TDocumentsHandler Handler;
-};
-
-const TDocumentsRoute kRoutes[] = {
-    {"TSMInvoice.SaveInvoice", &SaveInvoice},
-    {"TSMInvoice.SaveInvoiceAndPayment", &SaveInvoiceAndPayment},
-    {"TSMInvoice.CancelInvoice", &CancelInvoice},
-    {"TSMInvoice.Delete", &DeleteInvoice},
-};
 
 }  // namespace
 
-TDocumentsHandler FindDocumentsHandler(const QByteArray& aKey) {
-    for (const TDocumentsRoute& r : kRoutes)
-        if (aKey == r.Key) return r.Handler;
-    return nullptr;
+VANTOR_SERVER_METHODS(Documents) {
+    using A = TAccessRule;
+    aMethods.Read("TSMCompany.GetCompany", A::BackOffice(), &GenericGet);
+    aMethods.Write("TSMInvoice.SaveInvoice", A::BackOffice(), &SaveInvoice);
+    aMethods.Write("TSMInvoice.SaveInvoiceAndPayment", A::BackOffice(), &SaveInvoiceAndPayment);
+    aMethods.Write("TSMInvoice.CancelInvoice", A::BackOffice(), &CancelInvoice);
+    aMethods.Write("TSMInvoice.Delete", A::BackOffice(), &DeleteInvoice);
 }

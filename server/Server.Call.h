@@ -1,0 +1,165 @@
+#pragma once
+// One call of the application server as a method handler sees it: the
+// decoded inputs, the caller (session, login, role) and the store of the
+// worker that runs it, inside the call's transaction. Also the small pieces
+// every handler needs to answer (JSON of entities, response records).
+//
+// A handler is a plain function: QByteArray Handler(TCallContext&). It
+// returns the JSON that goes inside {"result":[ ... ]}, and throws
+// EServerReply to answer an HTTP error (any other ESysError is a 500). The
+// dispatcher has already checked the method's access rule, opened the
+// transaction (commit when the handler returns, roll back when it throws)
+// and, but for the sign-in, found a live session.
+
+#include "DB.Object.h"
+#include "DB.SchemaEnum.h"
+#include "Rest.Routes.h"
+#include "Sys.DateTime.h"
+#include "Sys.Exceptions.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class TServerStore;
+class TVantorService;
+struct TClassMeta;
+struct TServerReply;
+
+// An error answered to the client: the HTTP status and the text of "error".
+class EServerReply : public ESysError {
+public:
+    EServerReply(int aStatus, const QString& aMessage) : ESysError(aMessage), FStatus(aStatus) {}
+    int Status() const { return FStatus; }
+
+private:
+    int FStatus;
+};
+
+// What a session may reach follows from whom it signed in (the class of the
+// login's party), not from the program it says it is.
+enum class TCallerKind { Staff, Member, Other };
+
+struct TServerSession {
+    QString Id;
+    qint64 UserXId = 0;
+    qint64 EntityId = 0;
+    QString Email;
+    TCallerKind Kind = TCallerKind::Other;
+    int ModuleId = -1;
+    QString DeviceId;
+    TDateTime Created;
+    QElapsedTimer Idle;
+};
+
+// Who may call a method. Every method has one, declared with its handler.
+class TAccessRule {
+public:
+    enum class TWho : quint8 {
+        Anyone,      // no session needed (the sign-in)
+        Session,     // any live session; the handler keeps the caller to its own records
+        BackOffice,  // a session of a member of staff
+        Screen,      // staff whose screen permissions allow Screen()
+        Manager,     // staff with the manager's role
+    };
+    // A record of the caller's own that a member (or any session) may reach
+    // through a back-office method: the path value at OwnArg() is its party's
+    // key, its login's key or its login's e-mail.
+    enum class TOwn : quint8 { None, Entity, Login, Email };
+
+    static constexpr TAccessRule Anyone() { return TAccessRule(TWho::Anyone); }
+    static constexpr TAccessRule AnySession() { return TAccessRule(TWho::Session); }
+    static constexpr TAccessRule BackOffice() { return TAccessRule(TWho::BackOffice); }
+    static constexpr TAccessRule Screen(quint16 aPermission) { return TAccessRule(TWho::Screen, aPermission); }
+    static constexpr TAccessRule Manager() { return TAccessRule(TWho::Manager); }
+    constexpr TAccessRule OrOwn(TOwn aWhat, int aArg) const {
+        TAccessRule r = *this;
+        r.FOwn = aWhat;
+        r.FOwnArg = aArg;
+        return r;
+    }
+
+    constexpr TWho Who() const { return FWho; }
+    constexpr quint16 ScreenId() const { return FScreen; }
+    constexpr TOwn Own() const { return FOwn; }
+    constexpr int OwnArg() const { return FOwnArg; }
+
+private:
+    constexpr explicit TAccessRule(TWho aWho, quint16 aScreen = 0) : FWho(aWho), FScreen(aScreen) {}
+    TWho FWho;
+    quint16 FScreen = 0;
+    TOwn FOwn = TOwn::None;
+    int FOwnArg = 0;
+};
+
+// One decoded input.
+struct TArg {
+    TRestKind Kind = TRestKind::String;
+    bool Null = false;
+    QString Text;
+    qint64 Int = 0;
+    double Dbl = 0;
+    bool Bool = false;
+    TDateTime Dt;
+    QByteArray Json;  // JSON kind: the value's text
+};
+
+struct TCallContext {
+    TCallContext(TVantorService& aService, TServerStore& aStore, const TRestRoute& aRoute, const QList<TArg>& aArgs,
+                 std::shared_ptr<TServerSession> aSession, TServerReply& aReply)
+        : Service(aService), Store(aStore), Route(aRoute), Args(aArgs), Session(std::move(aSession)), Reply(aReply) {}
+
+    TVantorService& Service;
+    TServerStore& Store;  // the worker's connection, inside the call's transaction
+    const TRestRoute& Route;
+    const QList<TArg>& Args;
+    std::shared_ptr<TServerSession> Session;  // null only for the sign-in
+    TServerReply& Reply;
+
+    const TArg& Arg(int i) const { return Args.at(i); }
+    // The caller's login, read when first asked (so a change of role or of
+    // permissions counts at once).
+    QString Role();
+    QString DeniedRolesUI();
+    bool IsStaff() const { return Session && Session->Kind == TCallerKind::Staff; }
+    bool IsManager();
+
+private:
+    void ReadLogin();
+    bool FLoginRead = false;
+    QString FRole, FDeniedRolesUI;
+};
+
+using TServerHandler = QByteArray (*)(TCallContext&);
+
+// Throws EServerReply(403) with the reason when the caller may not make the call.
+void CheckAccess(const TAccessRule& aRule, TCallContext& c);
+// The same for a screen permission or the manager's role a handler needs
+// for what it was sent (e.g. whose login it saves).
+void RequireScreen(TCallContext& c, quint16 aPermission);
+void RequireManager(TCallContext& c);
+
+// ---------------------------------------------------------------- answers
+
+EServerReply BadRequest(const QString& aText);
+QByteArray JsonString(const QString& aText);
+QByteArray JsonOf(const TDBObject* aObject);
+QByteArray JsonOfList(const QList<TDBObject*>& aObjects);
+QByteArray DateTimeResult(TDateTime aValue);
+// A response record (the answer of saves and of most commands).
+QByteArray ResponseRecord(bool aSuccess, TSysCRUDOperation aDone, qint64 aId, const QString& aMessage = QString());
+
+// ---------------------------------------------------------------- classes
+
+// The entity class of a catalogue content class; a 500 when unknown.
+const TClassMeta& EntityClassOf(const char* aContentClass);
+// An entity class by name that must exist.
+const TClassMeta& Meta(const char* aName);
+bool IsEntityContent(const TRestRouteValue& aValue);
+// Whether a party class is one of the staff's.
+bool IsStaffClass(const TClassMeta& aClass);
+// The class of a party (its most derived); null when there is none.
+const TClassMeta* PartyClass(TServerStore& aStore, qint64 aEntityId);

@@ -1,0 +1,286 @@
+// The login users: their own calls (password change, recovery by PIN,
+// credential checks) and the staff's (credentials sent again, removal).
+
+#include "DB.JsonSerializer.h"
+#include "DB.Schema.Classes.h"
+#include "Server.Generic.h"
+#include "Server.Logins.h"
+#include "Server.Methods.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+#include "SysEncryptation.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace {
+
+QByteArray UserByEntity(TCallContext& c) {
+    TObjectArena arena;
+    return JsonOfList(c.Store.LoadAll(Meta("TUserX"), arena, QStringLiteral("\"EntityId\" = ?"), {c.Arg(0).Int}));
+}
+
+QByteArray UserByEmail(TCallContext& c) {
+    const QList<qint64> keys =
+        c.Store.Keys(Meta("TUserX"), QStringLiteral("lower(\"UserEmail\") = lower(?)"), {c.Arg(0).Text.trimmed()});
+    TObjectArena arena;
+    return JsonOf(keys.isEmpty() ? nullptr : c.Store.Load(Meta("TUserX"), keys.first(), arena));
+}
+
+QByteArray UserManagersAndStaff(TCallContext& c) {
+    TObjectArena arena;
+    QList<TDBObject*> out;
+    for (TDBObject* u : c.Store.LoadAll(Meta("TUserX"), arena, c.Arg(1).Bool ? QString() : QStringLiteral("\"Disabled\" = 0"))) {
+        const TDBObject* e = u->ClassMeta().FindField("FEntityId")->Link(u).Peek();
+        if (e && IsStaffClass(e->ClassMeta())) out.append(u);
+    }
+    return JsonOfList(out);
+}
+
+// What may be done to another login: a staff login is the manager's to
+// change, a member's login is for whoever may edit members.
+constexpr quint16 kEditMembers = 51;
+
+void RequireRightsOverLogin(TCallContext& c, qint64 aEntityId) {
+    const TClassMeta* party = PartyClass(c.Store, aEntityId);
+    if (party && party->InheritsFrom(QLatin1String("TMember"))) RequireScreen(c, kEditMembers);
+    else RequireManager(c);
+}
+
+// A member's login saved by the staff who edit members: it stays a member's
+// login (linked to a member, with the member's role). The manager may save
+// any login, through any of the save methods.
+QByteArray UserSaveMember(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    TDBObject* o = DecodeEntity(c.Arg(0), Meta("TUserX"), serializer);
+    if (!c.IsManager()) {
+        const TClassMeta& m = o->ClassMeta();
+        const TClassMeta* party = PartyClass(c.Store, TServerStore::LinkKey(m.FindField("FEntityId")->Link(o)));
+        const QString role = m.FindField("FUserRole")->Text(o);
+        if (!party || !party->InheritsFrom(QLatin1String("TMember")) || (!role.isEmpty() && role != QLatin1String("member")))
+            throw EServerReply(403, QStringLiteral("Acesso negado: só pode gravar credenciais de sócios."));
+        if (const qint64 id = TServerStore::KeyOf(o)) {
+            const TUserRow stored = UserRowById(c.Store, id);
+            if (stored.Found) RequireRightsOverLogin(c, stored.EntityId);
+        }
+    }
+    return SaveAndAnswer(c, o);
+}
+
+// A new password as a client sends it: its MD5 digest, or the password
+// itself (then kept as its digest). Empty when there is none.
+QString NewPasswordDigest(const QString& aGiven) {
+    static const QRegularExpression digest(QStringLiteral("^[0-9A-Fa-f]{32}$"));
+    const QString t = aGiven.trimmed();
+    if (t.isEmpty()) return {};
+    return digest.match(t).hasMatch() ? t.toUpper() : TSysEncryptation::MD5(t).toUpper();
+}
+
+// Whether a password (its digest or itself) is the one stored.
+bool PasswordMatches(const QString& aStored, const QString& aGiven) {
+    return SameDigest(aStored, aGiven) || SameDigest(aStored, TSysEncryptation::MD5(aGiven));
+}
+
+// The signed-in user changes their own password.
+QByteArray UserChangePassword(TCallContext& c) {
+    const qint64 id = c.Arg(0).Int;
+    if (c.Session->UserXId != id)
+        throw EServerReply(403, QStringLiteral("Acesso negado: só pode alterar a sua própria palavra-passe."));
+    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"UserPassword\" FROM \"UserX\" WHERE \"Id\" = ?"), {id});
+    const QString stored = q.next() ? q.value(0).toString() : QString();
+    q.finish();
+    const QString newDigest = NewPasswordDigest(c.Arg(2).Text);
+    if (!PasswordMatches(stored, c.Arg(1).Text))
+        return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("Palavra-passe atual errada."));
+    if (newDigest.isEmpty())
+        return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("A nova palavra-passe está vazia."));
+    c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 0, \"RecVersion\" = ? "
+                                 "WHERE \"Id\" = ?"),
+                  {newDigest, c.Store.Now().Ms(), id}).finish();
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
+}
+
+// ---------------------------------------------------------------- recovery by PIN, credentials by mail
+
+constexpr qint64 kPinMinutes = 15;
+constexpr int kPinAttempts = 5;
+
+// The server has no mail server: what it would send is written to the
+// outbox folder, one file per message, readable by its owner only.
+void SendMail(TCallContext& c, const QString& aTo, const QString& aSubject, const QString& aBody) {
+    QString folder = c.Service.Options().Outbox;
+    if (folder.isEmpty()) folder = QFileInfo(c.Service.Options().Database).absoluteDir().filePath(QStringLiteral("outbox"));
+    if (!QDir().mkpath(folder)) throw EServerReply(500, QStringLiteral("Não foi possível enviar o email."));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString name = QStringLiteral("%1-%2.eml")
+                             .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+                             .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+    QFile f(QDir(folder).filePath(name));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        throw EServerReply(500, QStringLiteral("Não foi possível enviar o email."));
+    QByteArray text = "To: " + aTo.toUtf8() + "\r\nSubject: " + aSubject.toUtf8() +
+                      "\r\nContent-Type: text/plain; charset=UTF-8\r\n\r\n" + aBody.toUtf8() + "\r\n";
+    f.write(text);
+}
+
+QString DigestOfPin(const QString& aPin) { return TSysEncryptation::MD5WithPassForEncrypt(aPin.trimmed()); }
+
+// A PIN is sent to a known, enabled login; an unknown e-mail gets the same
+// answer, so the answer does not tell which e-mails have a login.
+QByteArray UserSendPin(TCallContext& c) {
+    const QString email = c.Arg(0).Text.trimmed();
+    if (email.isEmpty()) return ResponseRecord(false, TSysCRUDOperation::PNone, 0, QStringLiteral("Insira um email."));
+    const TUserRow u = UserRowByEmail(c.Store, email);
+    if (u.Found && !u.Disabled) {
+        const QString pin = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
+        c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"RecoveryPass\" = ?, \"RecoveryDateTime\" = ? WHERE \"Id\" = ?"),
+                      {DigestOfPin(pin), TDateTime::Now().Ms(), u.Id}).finish();
+        c.Service.ClearPinFailures(u.Id);
+        SendMail(c, u.Email, QStringLiteral("Recuperação de senha"),
+                 QStringLiteral("O PIN para alterar a sua senha é %1.\r\nÉ válido durante %2 minutos.").arg(pin).arg(kPinMinutes));
+    }
+    return ResponseRecord(true, TSysCRUDOperation::PNone, 0, QStringLiteral("Foi enviado um PIN para o email indicado."));
+}
+
+// Whether the PIN is the one last sent to the login and still valid. Too
+// many wrong PINs void it.
+bool PinValid(TCallContext& c, const TUserRow& u, const QString& aPin) {
+    if (!u.Found || u.Disabled || u.Recovery.isEmpty() || aPin.trimmed().isEmpty()) return false;
+    const qint64 age = TDateTime::Now().Ms() - u.RecoveryAt.Ms();
+    if (age < 0 || age > kPinMinutes * 60000 || !SameDigest(u.Recovery, DigestOfPin(aPin))) {
+        if (c.Service.PinFailure(u.Id) >= kPinAttempts || age > kPinMinutes * 60000)
+            c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL WHERE \"Id\" = ?"),
+                          {u.Id}).finish();
+        return false;
+    }
+    return true;
+}
+
+QByteArray UserCheckPin(TCallContext& c) {
+    return PinValid(c, UserRowByEmail(c.Store, c.Arg(0).Text), c.Arg(1).Text) ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+}
+
+// The new password takes effect, the PIN is spent and the login's sessions end.
+QByteArray UserConfirmPasswordChange(TCallContext& c) {
+    const TUserRow u = UserRowByEmail(c.Store, c.Arg(0).Text);
+    if (!PinValid(c, u, c.Arg(1).Text))
+        return ResponseRecord(false, TSysCRUDOperation::PNone, 0, QStringLiteral("O PIN inserido não é válido."));
+    const QString digest = NewPasswordDigest(c.Arg(2).Text);
+    if (digest.isEmpty())
+        return ResponseRecord(false, TSysCRUDOperation::PNone, u.Id, QStringLiteral("A nova palavra-passe está vazia."));
+    c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL, "
+                                 "\"ChangePasswordNextLogin\" = 0, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                  {digest, c.Store.Now().Ms(), u.Id}).finish();
+    c.Service.ClearPinFailures(u.Id);
+    c.Service.EndSessionsOfUser(u.Id);
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, u.Id);
+}
+
+// The credentials sent again: a new provisional password (a stored digest
+// cannot be sent), changed at the next sign-in.
+QByteArray UserSendCredentials(TCallContext& c) {
+    const TUserRow u = UserRowById(c.Store, c.Arg(0).Int);
+    if (!u.Found) return ResponseRecord(false, TSysCRUDOperation::PNone, c.Arg(0).Int, QStringLiteral("O utilizador não existe."));
+    RequireRightsOverLogin(c, u.EntityId);
+    static const char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    QString password;
+    for (int i = 0; i < 10; ++i) password += QLatin1Char(kAlphabet[QRandomGenerator::system()->bounded(int(sizeof kAlphabet) - 1)]);
+    c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 1, \"RecVersion\" = ? "
+                                 "WHERE \"Id\" = ?"),
+                  {TSysEncryptation::MD5(password).toUpper(), c.Store.Now().Ms(), u.Id}).finish();
+    SendMail(c, u.Email, QStringLiteral("Credenciais de acesso"),
+             QStringLiteral("Utilizador: %1\r\nSenha provisória: %2\r\nTerá de a alterar na próxima entrada.").arg(u.Email, password));
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, u.Id);
+}
+
+// Ends the login's other sessions and voids a pending PIN: the login
+// itself or whoever may change it may ask.
+QByteArray UserResetLoginInfo(TCallContext& c) {
+    const TUserRow u = UserRowByEmail(c.Store, c.Arg(0).Text);
+    const bool self = u.Found && c.Session->UserXId == u.Id;
+    if (!self) RequireRightsOverLogin(c, u.EntityId);
+    if (!u.Found) return ResponseRecord(false, TSysCRUDOperation::PNone, 0, QStringLiteral("O utilizador não existe."));
+    c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"RecoveryPass\" = NULL, \"RecoveryDateTime\" = NULL WHERE \"Id\" = ?"), {u.Id})
+        .finish();
+    c.Service.ClearPinFailures(u.Id);
+    c.Service.EndSessionsOfUser(u.Id, c.Session->Id);
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, u.Id);
+}
+
+// The login of an e-mail and password (as the sign-in checks it); null when they do not match.
+bool CredentialsMatch(const TUserRow& u, const QString& aPassword, bool aHash) {
+    // A login made without a password has none to match.
+    if (!u.Found || u.Digest.isEmpty()) return false;
+    return aHash ? SameDigest(TSysEncryptation::MD5WithPassForEncrypt(u.Digest), aPassword)
+                 : SameDigest(u.Digest, TSysEncryptation::MD5(aPassword));
+}
+
+QByteArray UserGetBy(TCallContext& c) {
+    const TUserRow u = UserRowByEmail(c.Store, c.Arg(0).Text);
+    if (!CredentialsMatch(u, c.Arg(1).Text, c.Arg(3).Bool)) return QByteArrayLiteral("null");
+    TObjectArena arena;
+    return JsonOf(c.Store.Load(Meta("TUserX"), u.Id, arena));
+}
+
+QByteArray UserEntityId(TCallContext& c) {
+    const TUserRow u = UserRowByEmail(c.Store, c.Arg(0).Text);
+    if (!CredentialsMatch(u, c.Arg(1).Text, false) || u.EntityId <= 0) return QByteArrayLiteral("null");
+    return QByteArray::number(u.EntityId);
+}
+
+// A login that other records refer to (its sign-ins, above all) is kept:
+// the answer says so in the words the client looks for.
+QByteArray UserCancel(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    TDBObject* o = DecodeEntity(c.Arg(0), Meta("TUserX"), serializer);
+    const qint64 id = o->ClassMeta().KeyField()->Int64(o);
+    const TUserRow stored = UserRowById(c.Store, id);
+    if (stored.Found) RequireRightsOverLogin(c, stored.EntityId);
+    for (const TClassMeta* cls : SchemaEntityClasses()) {
+        for (int i = 0; i < cls->FieldCount; ++i) {
+            const TFieldMeta& f = cls->Fields[i];
+            if (f.Kind != TFieldKind::Link || !f.TargetMeta || qstrcmp(f.TargetMeta->Name, "TUserX") != 0) continue;
+            QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"%2\" = ? LIMIT 1").arg(TServerStore::Table(*cls), f.ColumnName()),
+                                         {id});
+            const bool used = q.next();
+            q.finish();
+            if (used)
+                return ResponseRecord(false, TSysCRUDOperation::PNone, id,
+                                      QStringLiteral("As credenciais estão em uso (violation of FOREIGN KEY constraint on table \"%1\").")
+                                          .arg(QString::fromLatin1(cls->Table)));
+        }
+    }
+    if (!c.Store.Delete(Meta("TUserX"), id))
+        return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("O registo já não existe."));
+    c.Service.EndSessionsOfUser(id);
+    return ResponseRecord(true, TSysCRUDOperation::PDeleted, id);
+}
+
+}  // namespace
+
+VANTOR_SERVER_METHODS(Users) {
+    using A = TAccessRule;
+    // Staff logins and their rights are the manager's; a session reaches its own login.
+    aMethods.GuardClass("TSMUserX", A::BackOffice(), A::Manager());
+    aMethods.Guard("TSMUserX.Get", A::BackOffice().OrOwn(A::TOwn::Login, 0));
+    aMethods.Read("TSMUserX.GetByEntity", A::BackOffice().OrOwn(A::TOwn::Entity, 0), &UserByEntity);
+    aMethods.Read("TSMUserX.GetByUserEmail", A::BackOffice().OrOwn(A::TOwn::Email, 0), &UserByEmail);
+    aMethods.Write("TSMUserX.SaveUserXMember", A::Screen(kEditMembers), &UserSaveMember);
+    aMethods.Read("TSMUserX.GetAllUserManagerAndStaff", A::BackOffice(), &UserManagersAndStaff);
+    aMethods.Write("TSMUserX.ChangePassword", A::AnySession(), &UserChangePassword);
+    aMethods.Write("TSMUserX.SendValidationPIN", A::AnySession(), &UserSendPin);
+    aMethods.Write("TSMUserX.RecoverPassword", A::AnySession(), &UserSendPin);
+    aMethods.Write("TSMUserX.CheckValidationPIN", A::AnySession(), &UserCheckPin);
+    aMethods.Write("TSMUserX.ConfirmPasswordChange", A::AnySession(), &UserConfirmPasswordChange);
+    aMethods.Write("TSMUserX.ConfirmPasswordChangeMultipleDev", A::AnySession(), &UserConfirmPasswordChange);
+    aMethods.Write("TSMUserX.SendEmailWhithPassword", A::BackOffice(), &UserSendCredentials);
+    aMethods.Write("TSMUserX.ResetUserLoginInfo", A::AnySession(), &UserResetLoginInfo);
+    aMethods.Read("TSMUserX.GetBy", A::AnySession(), &UserGetBy);
+    aMethods.Read("TSMUserX.GetUserEntityID", A::AnySession(), &UserEntityId);
+    aMethods.Write("TSMUserX.CancelUserX", A::BackOffice(), &UserCancel);
+}
