@@ -450,6 +450,9 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
             }
         }
         aStore.Commit();
+        aStore.Begin();
+        SeedEveryDemoArea(aStore);
+        aStore.Commit();
     } catch (...) {
         aStore.Rollback();
         aStore.SetClock(nullptr);

@@ -10,6 +10,15 @@
 class TServerStore;
 
 void SeedDemoCompany(TServerStore& aStore, int aMembers);
+// The demo data of each area, after the company's, in one transaction with
+// the seed's fixed clock: seed/Server.Seed.<Area>.cpp defines
+//
+//     VANTOR_SERVER_SEED(<Area>) { ... aStore.Save(...) ... }
+//
+// and the build calls it (areas in the order of their names). An area finds
+// what it builds on (company, clubs, members) through the store.
+void SeedEveryDemoArea(TServerStore& aStore);
+#define VANTOR_SERVER_SEED(Area) void SeedDemoArea_##Area(TServerStore& aStore)
 // "e-mail (what it shows)" of every demo login, and their common password.
 QStringList DemoCompanyLogins();
 QString DemoCompanyPassword();
