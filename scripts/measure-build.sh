@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Measures what CI and a newcomer wait for, on a fresh clone of HEAD:
+#   1. scripts/test.sh with an empty compiler cache (build and all tests),
+#   2. scripts/test.sh again on a second fresh clone with the cache now warm,
+#   3. the build of scripts/run.sh (release, no tests) with an empty cache,
+# each pinned to the same cores, and the size of the test build folder.
+#
+#   scripts/measure-build.sh [cores]     cores: a taskset list, default "0,1"
+#
+# The figures belong in docs/build.md. Other work on the pinned cores makes
+# them longer; measure on a quiet machine.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cores="${1:-0,1}"
+ncores=$(( $(echo "$cores" | tr ',' '\n' | wc -l) ))
+work="$(mktemp -d "${TMPDIR:-/tmp}/vantor-measure.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+"$here/scripts/install-deps.sh"
+
+clone() { git clone -q --no-hardlinks "$here" "$work/$1"; }
+seconds() { date +%s.%N; }
+since() { awk -v a="$1" -v b="$(seconds)" 'BEGIN { print b - a }'; }
+minutes() { awk -v s="$1" 'BEGIN { printf "%d min %02d s", s / 60, s % 60 }'; }
+
+export CCACHE_DIR="$work/ccache"
+export VANTOR_BUILD_JOBS="$ncores" VANTOR_TEST_JOBS="$ncores"
+
+run_tests() {  # clone name -> $total_s
+    local src="$work/$1" log="$work/$1.log" t0
+    t0=$(seconds)
+    taskset -c "$cores" "$src/scripts/test.sh" >"$log" 2>&1 || { tail -30 "$log"; echo "scripts/test.sh failed ($1)"; exit 1; }
+    total_s=$(since "$t0")
+}
+
+clone cold
+ccache -C -z >/dev/null 2>&1 || true
+run_tests cold
+cold_total=$total_s
+cold_tests=$(grep -oE 'Total Test time \(real\) = *[0-9.]+' "$work/cold.log" | grep -oE '[0-9.]+$')
+size=$(du -sh "$work/cold/build-test" | cut -f1)
+cold_hits=$(ccache -s 2>/dev/null | grep -iE 'hits|misses' | tr -s ' ' | paste -sd';' -)
+
+clone warm
+ccache -z >/dev/null 2>&1 || true
+run_tests warm
+warm_total=$total_s
+warm_hits=$(ccache -s 2>/dev/null | grep -iE 'hits|misses' | tr -s ' ' | paste -sd';' -)
+
+clone run
+rm -rf "$CCACHE_DIR"
+t0=$(seconds)
+taskset -c "$cores" "$work/run/scripts/build.sh" "$work/run/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVANTOR_SANITIZE=OFF -DVANTOR_BUILD_TESTS=OFF >"$work/run.log" 2>&1 || { tail -30 "$work/run.log"; exit 1; }
+run_total=$(since "$t0")
+
+tests=$(grep -oE 'tests passed, [0-9]+ tests failed out of [0-9]+' "$work/cold.log" | grep -oE '[0-9]+$')
+echo "Cores: $cores ($(nproc) on the machine); commit $(git -C "$here" rev-parse --short HEAD); $tests tests"
+echo "scripts/test.sh, empty compiler cache: $(minutes "$cold_total") (tests alone $(minutes "${cold_tests:-0}"))"
+echo "scripts/test.sh, warm compiler cache:  $(minutes "$warm_total")   [$warm_hits]"
+echo "Test build folder:                     $size"
+echo "scripts/run.sh build, empty cache:     $(minutes "$run_total")"
