@@ -221,7 +221,7 @@ public:
         QByteArray Header(const QByteArray& aName) const;  // first of that name
     };
     static inline const QByteArray AcceptJson = QByteArrayLiteral("application/JSON");
-    // Asks the server to keep the result in its result cache and answer with its path.
+    // The twins' Accept value: the answer stays on the server, we learn where.
     static inline const QByteArray AcceptCache = QByteArrayLiteral("application/rest");
     THttpAnswer Send(TVerb aVerb, const QByteArray& aUrl, const QByteArray& aBody, const QByteArray& aAccept = AcceptJson);
     // Send, then the protocol's rules for every answer: a status other than
@@ -275,9 +275,9 @@ public:
     // outputs are cleared first, so a call never yields an earlier result. A
     // request filter that is not empty goes after the path as its query.
     void Execute(const QString& ARequestFilter = QString());
-    // Like Execute, but the server keeps the result in its result cache and
-    // answers with the item's path, which the return parameter then holds as
-    // a string.
+    // Like Execute, with the cache's Accept value: the server stores the answer
+    // and replies with where it stored it, a text that lands in the return
+    // parameter.
     void ExecuteCache(const QString& ARequestFilter = QString());
 
     // The request as it goes on the wire (full URL, and the body of a POST).
@@ -319,8 +319,9 @@ public:
     using TDSRestClient::TDSRestClient;
 };
 
-// A handle on an answer that the server keeps in its result cache; the
-// proxies' cached twins return one. Shared: it goes with its last reference.
+// What a proxy's cached twin hands back: the location of an answer stored on
+// the server, to be read or dropped later. Shared: it goes with its last
+// reference.
 class IDSRestCachedJSONValue {
 public:
     virtual ~IDSRestCachedJSONValue() = default;

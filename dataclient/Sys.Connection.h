@@ -1,7 +1,7 @@
 #pragma once
-// The login session of the program and the only factory of application-server
-// connection modules. Every new module carries the session id and is handed to
-// the authentication handler, which either leaves the session id in it or
+// The program's login session; every application-server connection module is
+// made here and nowhere else. Every new module carries the session id and is
+// handed to the authentication handler, which either leaves the session id in it or
 // signs in on it (the first call after the login screen stored a login, and
 // any call after the session was lost).
 //
