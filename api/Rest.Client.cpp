@@ -290,6 +290,59 @@ QByteArray BodyAsUtf8(const QByteArray& aBody, const QByteArray& aContentType) {
     return DecodeBody(aBody, aContentType).toUtf8();
 }
 
+// The answer's "result" array into the output parameters (the first element
+// into each when the array has one, else one element per output in order);
+// an answer without it leaves them as they were.
+void ReadAnswer(std::vector<TDSRestParameter>& aParams, const TDSRestConnection::THttpAnswer& aAnswer) {
+    const QByteArray json = BodyAsUtf8(aAnswer.Body, aAnswer.Header("Content-Type"));
+    simdjson::dom::parser parser;
+    simdjson::padded_string padded(json.constData(), size_t(json.size()));
+    simdjson::dom::element root;
+    if (parser.parse(padded).get(root) != simdjson::SUCCESS) {
+        // Bytes that are not UTF-8 although no other charset was named.
+        const QByteArray repaired = QString::fromUtf8(json).toUtf8();
+        padded = simdjson::padded_string(repaired.constData(), size_t(repaired.size()));
+        if (parser.parse(padded).get(root) != simdjson::SUCCESS) return;
+    }
+    simdjson::dom::object obj;
+    simdjson::dom::array result;
+    if (root.get(obj) != simdjson::SUCCESS || obj["result"].get(result) != simdjson::SUCCESS) return;
+
+    const size_t count = result.size();
+    size_t next = 0;
+    for (auto& p : aParams) {
+        if (p.Direction() == 1) continue;
+        if (count == 1) {
+            StoreElement(p, result.at(0).value_unsafe());
+        } else if (next < count) {
+            StoreElement(p, result.at(next++).value_unsafe());
+        }
+    }
+}
+
+// Text that goes into a URL as given, made fit for a request line: bytes
+// that cannot stand there, and "#" (it would end the URL), become "%XX".
+QByteArray RequestLineText(const QString& aText) {
+    QByteArray out;
+    for (const char ch : aText.toUtf8()) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b > ' ' && b < 0x7F && b != '#')
+            out += ch;
+        else
+            out += '%' + QByteArray::number(b, 16).rightJustified(2, '0').toUpper();
+    }
+    return out;
+}
+
+// Appends a request filter as the query of the URL: after a final "/", then
+// "?" unless the filter brings its own.
+void AppendFilter(QByteArray& aUrl, const QString& aFilter) {
+    if (aFilter.isEmpty()) return;
+    if (!aUrl.endsWith('/')) aUrl += '/';
+    if (!aFilter.startsWith(QLatin1Char('?'))) aUrl += '?';
+    aUrl += RequestLineText(aFilter);
+}
+
 // ---------------------------------------------------------------- transport
 
 void EnsureCurlGlobal() {
@@ -460,15 +513,19 @@ void TDSRestConnection::SetContext(const QString& v) {
 
 std::unique_ptr<TDSRestCommand> TDSRestConnection::CreateCommand() { return std::make_unique<TDSRestCommand>(this); }
 
-QByteArray TDSRestConnection::BaseUrl() const {
+QByteArray TDSRestConnection::ContextUrl(const QString& aSubContext) const {
     QByteArray url = (FProtocol.isEmpty() ? QStringLiteral("http") : FProtocol).toUtf8();
     url += "://";
     url += RestWire::PercentEncodeHost(FHost.isEmpty() ? QStringLiteral("localhost") : FHost);
     if (FPort > 0) url += ':' + QByteArray::number(FPort);
     if (!FUrlPath.isEmpty()) url += '/' + FUrlPath.toUtf8();
-    url += '/' + FContext.toUtf8() + RestContext().toUtf8();
+    url += '/' + FContext.toUtf8() + aSubContext.toUtf8();
     return url;
 }
+
+QByteArray TDSRestConnection::BaseUrl() const { return ContextUrl(RestContext()); }
+
+QByteArray TDSRestConnection::CacheUrl() const { return ContextUrl(CacheContext()); }
 
 QByteArray TDSRestConnection::THttpAnswer::Header(const QByteArray& aName) const {
     for (const auto& h : Headers)
@@ -498,7 +555,8 @@ size_t CollectHeader(char* aData, size_t aSize, size_t aCount, void* aUser) {
 
 }  // namespace
 
-TDSRestConnection::THttpAnswer TDSRestConnection::Send(bool aPost, const QByteArray& aUrl, const QByteArray& aBody) {
+TDSRestConnection::THttpAnswer TDSRestConnection::Send(TVerb aVerb, const QByteArray& aUrl, const QByteArray& aBody,
+                                                       const QByteArray& aAccept) {
     EnsureCurlGlobal();
     if (!FHttp) {
         FHttp = std::make_unique<THttpClient>();
@@ -525,16 +583,18 @@ TDSRestConnection::THttpAnswer TDSRestConnection::Send(bool aPost, const QByteAr
     curl_easy_setopt(h, CURLOPT_FORBID_REUSE, FCloseAfterRequest ? 1L : 0L);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &answer.Body);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &answer);
-    if (aPost) {
+    if (aVerb == TVerb::Post) {
         curl_easy_setopt(h, CURLOPT_POST, 1L);
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, aBody.constData());
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(aBody.size()));
     } else {
         curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     }
+    // Reset after every exchange: the handle serves the next request.
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, aVerb == TVerb::Delete ? "DELETE" : nullptr);
 
     QList<QByteArray> lines;
-    lines << "Accept: application/JSON"
+    lines << "Accept: " + aAccept
           << "Content-Type: text/plain;charset=UTF-8"
           << "If-Modified-Since: Mon, 1 Oct 1990 05:00:00 GMT"
           << "Connection: " + FConnection.toUtf8();
@@ -557,6 +617,7 @@ TDSRestConnection::THttpAnswer TDSRestConnection::Send(bool aPost, const QByteAr
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(headers);
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, nullptr);
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
     if (rc != CURLE_OK) ThrowTransport(rc, h);
 
     long status = 0;
@@ -605,7 +666,7 @@ int TDSRestCommand::FirstBodyOrdinal() const {
     return FParameters.Count();
 }
 
-QByteArray TDSRestCommand::RequestUrl() const {
+QByteArray TDSRestCommand::RequestUrl(const QString& ARequestFilter) const {
     QByteArray url = FConnection->BaseUrl();
     QByteArray text = FText.toUtf8();
     if (const qsizetype dot = text.indexOf('.'); dot >= 0) text[dot] = '/';
@@ -619,6 +680,7 @@ QByteArray TDSRestCommand::RequestUrl() const {
         url += PathValue(p);
         url += '/';
     }
+    AppendFilter(url, ARequestFilter);
     return url;
 }
 
@@ -643,16 +705,9 @@ QByteArray TDSRestCommand::RequestBody() const {
     return body;
 }
 
-void TDSRestCommand::Execute() {
-    // Outputs never carry over from an earlier call.
-    for (auto& p : FParameters.FItems)
-        if (p.Direction() != 1) p.Value().SetNull();
-
-    // Everything that can fail on our side fails before anything is sent.
-    const QByteArray url = RequestUrl();
-    const QByteArray body = RequestBody();
-    const TDSRestConnection::THttpAnswer answer = FConnection->Send(IsPost(), url, body);
-
+TDSRestConnection::THttpAnswer TDSRestConnection::Exchange(TVerb aVerb, const QByteArray& aUrl, const QByteArray& aBody,
+                                                           const QByteArray& aAccept) {
+    const THttpAnswer answer = Send(aVerb, aUrl, aBody, aAccept);
     if (answer.Status != 200 && answer.Status != 201 && answer.Status != 202) {
         const QByteArray contentType = answer.Header("Content-Type");
         const QString responseText = DecodeBody(answer.Body, contentType);
@@ -687,7 +742,7 @@ void TDSRestCommand::Execute() {
                 if (!detail.isEmpty()) message += QStringLiteral(":\r\n") + detail;
             }
         }
-        FConnection->SetSessionID(QString());
+        SetSessionID(QString());
         throw TDSRestProtocolException(answer.Status, message, responseText);
     }
 
@@ -700,35 +755,50 @@ void TDSRestCommand::Execute() {
         QByteArray id = pragma.mid(at + 10);
         if (const qsizetype comma = id.indexOf(','); comma >= 0) id.truncate(comma);
         id = id.trimmed();
-        if (!id.isEmpty()) FConnection->SetSessionID(QString::fromUtf8(id));
+        if (!id.isEmpty()) SetSessionID(QString::fromUtf8(id));
     }
 
-    ReadAnswer(answer);
+    return answer;
 }
 
-void TDSRestCommand::ReadAnswer(const TDSRestConnection::THttpAnswer& aAnswer) {
-    const QByteArray json = BodyAsUtf8(aAnswer.Body, aAnswer.Header("Content-Type"));
-    simdjson::dom::parser parser;
-    simdjson::padded_string padded(json.constData(), size_t(json.size()));
-    simdjson::dom::element root;
-    if (parser.parse(padded).get(root) != simdjson::SUCCESS) {
-        // Bytes that are not UTF-8 although no other charset was named.
-        const QByteArray repaired = QString::fromUtf8(json).toUtf8();
-        padded = simdjson::padded_string(repaired.constData(), size_t(repaired.size()));
-        if (parser.parse(padded).get(root) != simdjson::SUCCESS) return;
-    }
-    simdjson::dom::object obj;
-    simdjson::dom::array result;
-    if (root.get(obj) != simdjson::SUCCESS || obj["result"].get(result) != simdjson::SUCCESS) return;
+void TDSRestCommand::Execute(const QString& ARequestFilter) { Run(TDSRestConnection::AcceptJson, ARequestFilter); }
 
-    const size_t count = result.size();
-    size_t next = 0;
-    for (auto& p : FParameters.FItems) {
-        if (p.Direction() == 1) continue;
-        if (count == 1) {
-            StoreElement(p, result.at(0).value_unsafe());
-        } else if (next < count) {
-            StoreElement(p, result.at(next++).value_unsafe());
-        }
-    }
+void TDSRestCommand::ExecuteCache(const QString& ARequestFilter) { Run(TDSRestConnection::AcceptCache, ARequestFilter); }
+
+void TDSRestCommand::Run(const QByteArray& aAccept, const QString& aRequestFilter) {
+    // Outputs never carry over from an earlier call.
+    for (auto& p : FParameters.FItems)
+        if (p.Direction() != 1) p.Value().SetNull();
+
+    // Everything that can fail on our side fails before anything is sent.
+    const QByteArray url = RequestUrl(aRequestFilter);
+    const QByteArray body = RequestBody();
+    ReadAnswer(FParameters.FItems,
+               FConnection->Exchange(IsPost() ? TDSRestConnection::TVerb::Post : TDSRestConnection::TVerb::Get, url, body,
+                                     aAccept));
+}
+
+// ================================================================ cached values
+
+QByteArray TDSRestCachedJSONValue::ItemUrl(TDSRestConnection& aConnection, const QString& aRequestFilter) const {
+    // The path is the server's own; it goes as given.
+    QByteArray url = aConnection.CacheUrl() + RequestLineText(FPath.startsWith(QLatin1Char('/')) ? FPath.mid(1) : FPath);
+    AppendFilter(url, aRequestFilter);
+    return url;
+}
+
+TJSONValue TDSRestCachedJSONValue::GetValue(TDSRestConnection* AConnection, bool /*AOwnsObject*/,
+                                            const QString& ARequestFilter) {
+    if (!AConnection) throw EArgumentError(QStringLiteral("Falta a ligação para ler o valor guardado no servidor."));
+    static const TDSRestParameterMetaData kResult = {"", TDBXParameterDirections::ReturnParameter, JsonValueType,
+                                                     "TJSONValue"};
+    std::vector<TDSRestParameter> result;
+    result.emplace_back(kResult, 0);
+    ReadAnswer(result, AConnection->Exchange(TDSRestConnection::TVerb::Get, ItemUrl(*AConnection, ARequestFilter), {}));
+    return result.front().Value().GetJSONValue();
+}
+
+void TDSRestCachedJSONValue::DeleteCommand(TDSRestConnection* AConnection) {
+    if (!AConnection) throw EArgumentError(QStringLiteral("Falta a ligação para apagar o valor guardado no servidor."));
+    AConnection->Exchange(TDSRestConnection::TVerb::Delete, ItemUrl(*AConnection, QString()), {});
 }

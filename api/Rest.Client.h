@@ -183,6 +183,8 @@ public:
     QString Context() const { return FContext; }
     void SetContext(const QString& v);  // a missing final "/" is added
     QString RestContext() const { return QStringLiteral("rest/"); }
+    // Where the server's result cache is reached (cached answers of the proxies' twins).
+    QString CacheContext() const { return QStringLiteral("cache/"); }
     QString UserName() const { return FUserName; }
     void SetUserName(const QString& v) { FUserName = v; }
     QString Password() const { return FPassword; }
@@ -206,8 +208,11 @@ public:
 
     // protocol://host[:port][/urlpath]/context rest/
     QByteArray BaseUrl() const;
+    // protocol://host[:port][/urlpath]/context cache/
+    QByteArray CacheUrl() const;
 
-    // One exchange on the wire; used by the commands.
+    // One exchange on the wire; used by the commands and the cached values.
+    enum class TVerb { Get, Post, Delete };
     struct THttpAnswer {
         int Status = 0;
         QByteArray StatusLine;  // "HTTP/1.1 404 Not Found"
@@ -215,7 +220,15 @@ public:
         QByteArray Body;
         QByteArray Header(const QByteArray& aName) const;  // first of that name
     };
-    THttpAnswer Send(bool aPost, const QByteArray& aUrl, const QByteArray& aBody);
+    static inline const QByteArray AcceptJson = QByteArrayLiteral("application/JSON");
+    // The twins' Accept value: the answer stays on the server, we learn where.
+    static inline const QByteArray AcceptCache = QByteArrayLiteral("application/rest");
+    THttpAnswer Send(TVerb aVerb, const QByteArray& aUrl, const QByteArray& aBody, const QByteArray& aAccept = AcceptJson);
+    // Send, then the protocol's rules for every answer: a status other than
+    // 200, 201 or 202 clears the session id and raises
+    // TDSRestProtocolException; a "dssession=" in "Pragma" becomes the session id.
+    THttpAnswer Exchange(TVerb aVerb, const QByteArray& aUrl, const QByteArray& aBody,
+                         const QByteArray& aAccept = AcceptJson);
 
 private:
     QString FProtocol;
@@ -230,6 +243,8 @@ private:
     int FResponseTimeout;
     QString FSessionID;
     bool FCloseAfterRequest = false;
+
+    QByteArray ContextUrl(const QString& aSubContext) const;
 
     struct THttpClient;
     std::unique_ptr<THttpClient> FHttp;  // made on the first request
@@ -257,17 +272,22 @@ public:
     const TDSRestParameterList& Parameters() const { return FParameters; }
 
     // Sends one request and fills the output parameters from the answer. The
-    // outputs are cleared first, so a call never yields an earlier result.
-    void Execute();
+    // outputs are cleared first, so a call never yields an earlier result. A
+    // request filter that is not empty goes after the path as its query.
+    void Execute(const QString& ARequestFilter = QString());
+    // Like Execute, with the cache's Accept value: the server stores the answer
+    // and replies with where it stored it, a text that lands in the return
+    // parameter.
+    void ExecuteCache(const QString& ARequestFilter = QString());
 
     // The request as it goes on the wire (full URL, and the body of a POST).
-    QByteArray RequestUrl() const;
+    QByteArray RequestUrl(const QString& ARequestFilter = QString()) const;
     QByteArray RequestBody() const;
 
 private:
     bool IsPost() const;
     int FirstBodyOrdinal() const;
-    void ReadAnswer(const TDSRestConnection::THttpAnswer& aAnswer);
+    void Run(const QByteArray& aAccept, const QString& aRequestFilter);
 
     TDSRestConnection* FConnection;
     QString FRequestType;
@@ -297,4 +317,34 @@ protected:
 class TDSAdminRestClient : public TDSRestClient {
 public:
     using TDSRestClient::TDSRestClient;
+};
+
+// What a proxy's cached twin hands back: the location of an answer stored on
+// the server, to be read or dropped later. Shared: it goes with its last
+// reference.
+class IDSRestCachedJSONValue {
+public:
+    virtual ~IDSRestCachedJSONValue() = default;
+    // The item's path in the server's result cache ("0/0/0").
+    virtual QString Path() const = 0;
+    // Fetches the cached value through the connection's cache context. Values
+    // are held by value, so AOwnsObject changes nothing and stays for the
+    // callers' sake, like the proxies' instance-owner flag.
+    virtual TJSONValue GetValue(TDSRestConnection* AConnection, bool AOwnsObject = true,
+                                const QString& ARequestFilter = QString()) = 0;
+    // Deletes the cached item on the server.
+    virtual void DeleteCommand(TDSRestConnection* AConnection) = 0;
+};
+
+class TDSRestCachedJSONValue : public IDSRestCachedJSONValue {
+public:
+    explicit TDSRestCachedJSONValue(const QString& aPath) : FPath(aPath) {}
+    QString Path() const override { return FPath; }
+    TJSONValue GetValue(TDSRestConnection* AConnection, bool AOwnsObject = true,
+                        const QString& ARequestFilter = QString()) override;
+    void DeleteCommand(TDSRestConnection* AConnection) override;
+
+private:
+    QByteArray ItemUrl(TDSRestConnection& aConnection, const QString& aRequestFilter) const;
+    QString FPath;
 };

@@ -31,11 +31,14 @@ void TSysReportConnection::LoadStartState() {
     FErrorMessage.clear();
     FEntityType = nullptr;
     FChangePasswordNextLogin = true;
-    // Missing keys are written with these defaults by the reads.
+    // Missing keys are written with these defaults by the reads. The password
+    // digest lives in memory only and is never read from the file.
     FLogin = GetValue(Section, kLogin, QString());
-    FPassword = GetValue(Section, kPassword, QString());
+    FPassword.clear();
     FEntityId = GetValue(Section, kEntityId, -1);
 }
+
+void TSysReportConnection::ForgetStoredDigest() const { DeleteValue(Section, kPassword); }
 
 void TSysReportConnection::ResetForTests() { LoadStartState(); }
 
@@ -64,6 +67,7 @@ QString TSysReportConnection::Login() const {
 void TSysReportConnection::SetLogin(const QString& v) {
     QMutexLocker l(&FMutex);
     SetValue(Section, kLogin, v);
+    ForgetStoredDigest();
     FLogin = v;
 }
 
@@ -71,15 +75,11 @@ QString TSysReportConnection::Password() const {
     QMutexLocker l(&FMutex);
     return FPassword;
 }
-void TSysReportConnection::SetPassword(const QString& v) {
-    const QString digest = TSysEncryptation::MD5(v);
-    QMutexLocker l(&FMutex);
-    SetValue(Section, kPassword, digest);
-    FPassword = digest;
-}
+void TSysReportConnection::SetPassword(const QString& v) { CopyPassword(TSysEncryptation::MD5(v)); }
 void TSysReportConnection::CopyPassword(const QString& aValue) {
     QMutexLocker l(&FMutex);
-    SetValue(Section, kPassword, aValue);
+    // A digest that an older version stored goes with this write.
+    ForgetStoredDigest();
     FPassword = aValue;
 }
 
@@ -90,6 +90,7 @@ bool TSysReportConnection::IsLogged() const {
 void TSysReportConnection::SetIsLogged(bool v) {
     QMutexLocker l(&FMutex);
     SetValue(Section, kIsSplashOk, v);
+    ForgetStoredDigest();
     FIsLogged = v;
 }
 

@@ -33,9 +33,10 @@ public:
     void SetRestReportSessionId(const QString& v);
     QString Login() const;
     void SetLogin(const QString& v);  // writes APP/Login
-    // The MD5 digest of the password, never the password itself.
+    // The MD5 digest of the password, never the password itself; kept in
+    // memory only, never in the settings file.
     QString Password() const;
-    void SetPassword(const QString& v);  // stores the digest of v in APP/Password
+    void SetPassword(const QString& v);  // keeps the digest of v
     bool IsLogged() const;
     void SetIsLogged(bool v);  // writes APP/IsSplashOk
     qint32 EntityId() const;
@@ -64,9 +65,9 @@ public:
     // Whether a TCP connection to the host and port opens within 3 s.
     bool TestReportConnection(const QString& AHostName, int APort);
 
-    // Stores a password digest as given.
+    // Keeps a password digest as given.
     void CopyPassword(const QString& aValue);
-    // There is no report session to end on the server.
+    // Does nothing: the report server keeps no session that could be ended.
     void DeleteReportSession(TRestReportConnection* PRestReportInstance);
 
     // The start state of a new process, then the APP keys read again (tests).
@@ -77,6 +78,7 @@ public:
 private:
     TSysReportConnection();
     void LoadStartState();
+    void ForgetStoredDigest() const;
     std::unique_ptr<TRestReportConnection> Initialize(int aReadTimeout, bool aDoAuthenticationEvent);
 
     mutable QMutex FMutex;

@@ -10,7 +10,8 @@ class TSysVersionInfo {
 public:
     // A draw from 0 to 999 inclusive.
     using TRandomSource = std::function<int()>;
-    // The report server's start-up login; installed by the report module.
+    // The report server's start-up login; the program's start (TAPIStartup in
+    // the call layer) installs it before running SetAppConfig.
     using TReportStartupLogin = std::function<void()>;
 
     // Run once by the main window while it is created, before any settings file

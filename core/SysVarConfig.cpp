@@ -170,3 +170,8 @@ void TSysVarConfig::SetValueDate(const QString& vSection, const QString& vKey, T
 void TSysVarConfig::SetValue(const QString& vSection, const QString& vKey, const QStringList& vValue) const {
     GetIniFile()->WriteString(vSection, vKey, joinList(vValue));
 }
+
+void TSysVarConfig::DeleteValue(const QString& vSection, const QString& vKey) const {
+    auto ini = GetIniFile();
+    if (ini->ValueExists(vSection, vKey)) ini->DeleteKey(vSection, vKey);
+}

@@ -47,4 +47,6 @@ public:
     void SetValueTime(const QString& vSection, const QString& vKey, TDateTime vValue) const;
     void SetValueDate(const QString& vSection, const QString& vKey, TDateTime vValue) const;
     void SetValue(const QString& vSection, const QString& vKey, const QStringList& vValue) const;
+    // Removes the key; the file is left untouched when it has no such key.
+    void DeleteValue(const QString& vSection, const QString& vKey) const;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Accounts in general, the common base of cash and bank accounts.
+// Money accounts of any kind (cash desks and bank accounts share this base).
 
 #include "DB.Client.Engine.h"
 #include "DB.Schema.h"

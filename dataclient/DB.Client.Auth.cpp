@@ -1,5 +1,6 @@
 #include "DB.Client.Auth.h"
 
+#include "DB.Schema.Views.h"
 #include "Rest.Connection.h"
 #include "Rest.Proxy.TSMAuth.h"
 #include "Sys.Connection.h"
@@ -13,63 +14,32 @@
 #include <QMutexLocker>
 #include <QProcess>
 
-#include <type_traits>
-
 namespace {
 const QString kUpdateFirstLine = QStringLiteral("Uma nova versão está disponível.");
 
 QMutex gStarterMutex;
 TDBClientAuth::TProcessStarter gStarter;
 
-// Hand encoding of the version records for as long as they have no entity
-// metadata; keys and order are the ones the codec writes.
-void writeNInt(TJsonWriter& w, const char* aKey, const TNullable<int>& v) {
-    w.KeyUtf8(aKey);
-    v.IsNull() ? w.Null() : w.Int(v.Value());
+// The client's identity records travel as the model's generated records, so
+// their wire form is the codec's, like every other record's.
+void copyTo(const TOSVer& aOS, TOSVerRecord& r) {
+    r.SetId(aOS.Id());
+    r.SetArchitecture(aOS.Architecture());
+    r.SetBuild(aOS.Build());
+    r.SetMajor(aOS.Major());
+    r.SetMinor(aOS.Minor());
+    r.SetName(aOS.Name());
+    r.SetPlatform(aOS.Platform());
+    r.SetServicePackMajor(aOS.ServicePackMajor());
+    r.SetServicePackMinor(aOS.ServicePackMinor());
 }
 
-template <typename TRecord>
-TJSONValue encodeRecord(TDBClient& aClient, const TRecord& aRecord) {
-    if constexpr (std::is_base_of_v<TDBObject, TRecord>) {
-        return aClient.Serializer()->ToJson(&aRecord);
-    } else if constexpr (std::is_same_v<TRecord, TOSVer>) {
-        QByteArray out;
-        TJsonWriter w(out);
-        w.BeginObject();
-        w.KeyUtf8("$type");
-        w.StringUtf8("DB.Schema.View.TOSVer");
-        w.KeyUtf8("$id");
-        w.Int(1);
-        w.KeyUtf8("FId");
-        w.Int(aRecord.Id());
-        writeNInt(w, "FArchitecture", aRecord.Architecture());
-        writeNInt(w, "FBuild", aRecord.Build());
-        writeNInt(w, "FMajor", aRecord.Major());
-        writeNInt(w, "FMinor", aRecord.Minor());
-        w.KeyUtf8("FName");
-        aRecord.Name().IsNull() ? w.Null() : w.String(aRecord.Name().Value());
-        writeNInt(w, "FPlatform", aRecord.Platform());
-        writeNInt(w, "FServicePackMajor", aRecord.ServicePackMajor());
-        writeNInt(w, "FServicePackMinor", aRecord.ServicePackMinor());
-        w.EndObject();
-        return TJSONValue(out);
-    } else {
-        QByteArray out;
-        TJsonWriter w(out);
-        w.BeginObject();
-        w.KeyUtf8("$type");
-        w.StringUtf8("DB.Schema.View.TAppVer");
-        w.KeyUtf8("$id");
-        w.Int(1);
-        w.KeyUtf8("FId");
-        w.Int(aRecord.Id());
-        writeNInt(w, "FModuleId", aRecord.ModuleId());
-        writeNInt(w, "FMajor", aRecord.Major());
-        writeNInt(w, "FMinor", aRecord.Minor());
-        writeNInt(w, "FReleaseX", aRecord.ReleaseX());
-        w.EndObject();
-        return TJSONValue(out);
-    }
+void copyTo(const TAppVer& aApp, TAppVerRecord& r) {
+    r.SetId(aApp.Id());
+    r.SetModuleId(aApp.ModuleId());
+    r.SetMajor(aApp.Major());
+    r.SetMinor(aApp.Minor());
+    r.SetReleaseX(aApp.ReleaseX());
 }
 
 bool versionExpires(const TULogin* aLogin) {
@@ -81,9 +51,17 @@ bool versionExpired(const TULogin* aLogin) { return !(TDateTime::Now() < aLogin-
 QString kindText(const TULogin* aLogin) { return QString::number(aLogin->MessageKind().ValueOr(0)); }
 }  // namespace
 
-TJSONValue TDBClientAuth::EncodeOSVersion(const TOSVer& aOSVer) { return encodeRecord(*this, aOSVer); }
+TJSONValue TDBClientAuth::EncodeOSVersion(const TOSVer& aOSVer) {
+    TOSVerRecord record;
+    copyTo(aOSVer, record);
+    return Serializer()->ToJson(&record);
+}
 
-TJSONValue TDBClientAuth::EncodeAppVersion(const TAppVer& aAppVer) { return encodeRecord(*this, aAppVer); }
+TJSONValue TDBClientAuth::EncodeAppVersion(const TAppVer& aAppVer) {
+    TAppVerRecord record;
+    copyTo(aAppVer, record);
+    return Serializer()->ToJson(&record);
+}
 
 TULogin* TDBClientAuth::SendAndDecode(const std::function<TJSONValue()>& aCall) {
     if (!RestInstance()) throw EArgumentError(QStringLiteral("A autenticação precisa de uma ligação ao servidor."));

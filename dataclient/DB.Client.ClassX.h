@@ -22,6 +22,6 @@ public:
     std::unique_ptr<TSysResponseTest> SaveUpdate(const TClassX* DBObject);
     // Adds the product-to-class links of the modality on the server.
     std::unique_ptr<TSysResponseTest> InsertAllProdCla(qint32 aClassXId);
-    // Removes the product-to-class links of the modality on the server.
+    // Deletes on the server every link between this modality's classes and products.
     std::unique_ptr<TSysResponseTest> DeleteAllProdCla(qint32 aClassXId);
 };

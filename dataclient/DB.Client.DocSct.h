@@ -1,5 +1,5 @@
 #pragma once
-// Document sectors: the numbering series of a company or club with their
+// Document sectors: a company's or club's document numbering series and their
 // fiscal flags.
 
 #include "DB.Client.Engine.h"

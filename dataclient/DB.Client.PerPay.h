@@ -1,5 +1,5 @@
 #pragma once
-// Quotas: the periodic payments that the server generates from a member's plans.
+// Quotas: the server makes them from the plans a member holds.
 
 #include "DB.Client.Engine.h"
 #include "DB.Schema.h"

@@ -16,6 +16,6 @@ public:
     TProd_Wh* GetByProductWhouse(qint32 aProductId, qint32 aWhouseId);
     std::unique_ptr<TDBList<TProd_Wh>> GetAllByProduct(qint32 aProductId);
     std::unique_ptr<TDBList<TProd_Wh>> GetAllByWhouse(qint32 aWhouseId);
-    // The stock-outs of a warehouse and club, measured against the stock level given.
+    // Products of a warehouse and club whose stock fell below the given level.
     std::unique_ptr<TDBList<TProd_Wh>> GetStockOuts(qint32 aWhouseId, qint32 aClubId, double aStock);
 };

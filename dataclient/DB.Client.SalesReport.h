@@ -1,5 +1,5 @@
 #pragma once
-// The sales figures: the queries of the sales dashboards and of the sales map.
+// Sales figures for the sales dashboards and the sales map.
 
 #include "DB.Client.Engine.h"
 #include "DB.Schema.h"

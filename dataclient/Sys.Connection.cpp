@@ -87,15 +87,17 @@ void TSysConnection::InitFields() {
         FChangePasswordNextLogin = true;
         FClubList.reset();
     }
-    // Self-filling reads: a missing key is written with its default.
+    // Self-filling reads: a missing key is written with its default. The
+    // password digest is never read from the file: it lives in memory only.
     const QString login = GetValue(SectionApp, QStringLiteral("Login"), QString());
-    const QString password = GetValue(SectionApp, QStringLiteral("Password"), QString());
     const int entityId = GetValue(SectionApp, QStringLiteral("EntityId"), int(NoEntityId));
     QMutexLocker lock(&FMutex);
     FLogin = login;
-    FPassword = password;
+    FPassword.clear();
     FEntityId = entityId;
 }
+
+void TSysConnection::ForgetStoredDigest() const { DeleteValue(SectionApp, QStringLiteral("Password")); }
 
 void TSysConnection::ResetForTests() {
     InitFields();
@@ -151,6 +153,7 @@ VANTOR_GETTER(TClubListPtr, ClubList)
 
 void TSysConnection::SetLogin(const QString& v) {
     SetValue(SectionApp, QStringLiteral("Login"), v);
+    ForgetStoredDigest();
     QMutexLocker lock(&FMutex);
     FLogin = v;
 }
@@ -160,13 +163,15 @@ void TSysConnection::SetPassword(const QString& v) { CopyPassword(TSysEncryptati
 void TSysConnection::SetPasswordNoEncript(const QString& v) { CopyPassword(v); }
 
 void TSysConnection::CopyPassword(const QString& aValue) {
-    SetValue(SectionApp, QStringLiteral("Password"), aValue);
+    // A digest that an older version stored goes with this write.
+    ForgetStoredDigest();
     QMutexLocker lock(&FMutex);
     FPassword = aValue;
 }
 
 void TSysConnection::SetIsLogged(bool v) {
     SetValue(SectionApp, QStringLiteral("IsLogged"), v ? QStringLiteral("1") : QStringLiteral("0"));
+    ForgetStoredDigest();
     QMutexLocker lock(&FMutex);
     FIsLogged = v;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The login session of the program and the only factory of application-server
-// connection modules. Every new module carries the session id and is handed to
-// the authentication handler, which either leaves the session id in it or
+// The program's login session; every application-server connection module is
+// made here and nowhere else. Every new module carries the session id and is
+// handed to the authentication handler, which either leaves the session id in it or
 // signs in on it (the first call after the login screen stored a login, and
 // any call after the session was lost).
 //
@@ -57,7 +57,8 @@ public:
     void SetRestSessionId(const QString& v);
     QString Login() const;
     void SetLogin(const QString& v);
-    // The stored digest; the setter takes the clear password and keeps only its digest.
+    // The password's digest, kept in memory only (never in the settings file);
+    // the setter takes the clear password and keeps only its digest.
     QString Password() const;
     void SetPassword(const QString& v);
     void SetPasswordNoEncript(const QString& v);
@@ -127,6 +128,8 @@ private:
     std::unique_ptr<TRestConnection> MakeConnection(int aReadTimeout, bool aDoAuthentication);
     QString DeniedClubsLocked(const QString& Value, qint32 aCompanyId) const;
     void InitFields();
+    // Removes a digest that an older version left in the settings file.
+    void ForgetStoredDigest() const;
 
     mutable QMutex FMutex;
     TAuthentication FOnAuthentication;

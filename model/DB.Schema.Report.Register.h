@@ -7,6 +7,6 @@ class TDBSchemaReportRegister {
 public:
     // TReportResponse, then TReportRequest.
     static void RegisterEntityClassesView(TMappingSetup& aSetup);
-    // A new setup with those two, made the default explorer.
+    // Builds a fresh setup with those two and makes it the default explorer.
     static void RegisterEntityClasses();
 };

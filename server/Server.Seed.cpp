@@ -410,8 +410,8 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
 
         // A supplier (its payment term is the 30 days one).
         auto* supplier = arena.Make<TSupplie>();
-        FillEntity(supplier, QStringLiteral("Distribuidora Desportiva, Lda"), int(TEntityType::etSupplie), nullptr);
-        supplier->SetEmail(QStringLiteral("encomendas@distribuidora.exemplo.pt"));
+        FillEntity(supplier, QStringLiteral("Distribuidora Lenteira, Lda"), int(TEntityType::etSupplie), nullptr);
+        supplier->SetEmail(QStringLiteral("encomendas@lenteira.exemplo.pt"));
         supplier->SetPayTermId(thirty);
         supplier->SetPayMechId(mechs[1]);
         supplier->SetCountryId(pt);

@@ -467,8 +467,7 @@ void TViewMainFreshet::ShowServiceUnavailable(int aReplaceCount) {
 }
 
 bool TViewMainFreshet::OpenInstaller(const QString& aPath) {
-    const QString launcher = qEnvironmentVariable(cLauncherVariable);
-    if (!launcher.isEmpty()) return QProcess::startDetached(launcher, {aPath});
+    if (!FLauncher.isEmpty()) return QProcess::startDetached(FLauncher, {aPath});
     return QDesktopServices::openUrl(QUrl::fromLocalFile(aPath));
 }
 

@@ -29,9 +29,11 @@ public:
     explicit TViewMainFreshet(const QStringList& aArguments, QWidget* aParent = nullptr);
     ~TViewMainFreshet() override;
 
-    // Environment variable naming a program that opens the installer instead of
-    // the desktop; it gets the installer's path as its only argument.
-    static constexpr const char* cLauncherVariable = "FRESHET_LAUNCHER";
+    // A program that opens the installer instead of the desktop; it gets the
+    // installer's path as its only argument. Only the test build of the
+    // program sets one: the shipped updater always hands the installer to the
+    // desktop.
+    void SetLauncher(const QString& aProgram) { FLauncher = aProgram; }
 
 protected:
     void showEvent(QShowEvent* aEvent) override;
@@ -60,6 +62,7 @@ private:
     void EndProgram();
 
     QStringList FArguments;
+    QString FLauncher;
     QString FAppName;
     QString FAppVersion;
     QString FCompanyTAXREGISTRATIONNR;

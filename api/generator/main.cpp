@@ -4,7 +4,10 @@
 // file, the class and the method.
 //
 //   vantor_apigen --out <dir> [--model-classes <file> [--unknown-classes-warn]] [--proxies-only [--report-routes]]
-//                 <catalogue.json>...
+//                 [--plain-proxies] <catalogue.json>...
+//
+// --plain-proxies leaves out the request-filter argument and the cached twins
+// (the report server's proxies have neither).
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -89,6 +92,8 @@ struct TServerClass {
 };
 
 QStringList gErrors;
+// Whether the proxies get the request-filter argument and the cached twins.
+bool gTwins = true;
 
 void Error(const QString& aWhere, const QString& aText) { gErrors << aWhere + QStringLiteral(": ") + aText; }
 
@@ -220,6 +225,8 @@ bool ReadCatalogue(const QString& aPath, TServerClass& aOut) {
             const QString pwhere = where + QStringLiteral(", parameter ") + p.Name;
             CheckKeys(po, {"name", "kind", "secret", "content", "class", "unit", "of", "note"}, pwhere);
             if (!IsIdentifier(p.Name)) Error(pwhere, QStringLiteral("the parameter name is missing or invalid"));
+            if (p.Name == QLatin1String("ARequestFilter"))
+                Error(pwhere, QStringLiteral("the name is the proxies' own request-filter argument"));
             if (paramNames.contains(p.Name)) Error(pwhere, QStringLiteral("the parameter is listed twice"));
             paramNames.insert(p.Name);
             p.Kind = FindKind(po.value(QLatin1String("kind")).toString());
@@ -250,6 +257,13 @@ bool ReadCatalogue(const QString& aPath, TServerClass& aOut) {
         m.ResultContent = ReadContent(ro, m.Result, where + QStringLiteral(", result"));
         aOut.Methods << m;
     }
+    // A twin is named after its method: no method may take that name.
+    if (gTwins)
+        for (const TMethod& m : aOut.Methods)
+            if (m.Result && QLatin1String(m.Result->Word) == QLatin1String("JSON") &&
+                seen.contains(m.Name + QStringLiteral("_Cache")))
+                Error(QStringLiteral("%1: %2.%3_Cache").arg(aPath, aOut.ServerClass, m.Name),
+                      QStringLiteral("the name is taken by the cached twin of %1").arg(m.Name));
     return true;
 }
 
@@ -278,13 +292,28 @@ bool WriteIfChanged(const QString& aPath, const QString& aText) {
     return true;
 }
 
-QString Signature(const TMethod& m, const QString& aQualifier) {
+// The proxy's request-filter argument, after the method's own inputs.
+const QLatin1String kFilterArg("ARequestFilter");
+const QLatin1String kCachedResult("std::shared_ptr<IDSRestCachedJSONValue>");
+
+bool HasTwin(const TMethod& m) { return QLatin1String(m.Result->Word) == QLatin1String("JSON"); }
+
+// A method's declaration (aQualifier empty) or definition head; a twin has the
+// cached handle as its result and "_Cache" after its name.
+QString Signature(const TMethod& m, const QString& aQualifier, bool aFilter, bool aTwin = false) {
     QStringList args;
     for (const TParam& p : m.Params) args << QStringLiteral("%1 %2").arg(QLatin1String(p.Kind->InType), CppName(p.Name));
-    return QStringLiteral("%1 %2%3(%4)").arg(QLatin1String(m.Result->OutType), aQualifier, m.Name, args.join(QStringLiteral(", ")));
+    if (aFilter)
+        args << (aQualifier.isEmpty() ? QStringLiteral("const QString& %1 = QString()").arg(kFilterArg)
+                                      : QStringLiteral("const QString& %1").arg(kFilterArg));
+    return QStringLiteral("%1 %2%3%4(%5)")
+        .arg(aTwin ? QString(kCachedResult) : QString(QLatin1String(m.Result->OutType)), aQualifier, m.Name,
+             aTwin ? QStringLiteral("_Cache") : QString(), args.join(QStringLiteral(", ")));
 }
 
-void WriteProxy(const TServerClass& c, const QString& aDir) {
+// aTwins: the request-filter argument and, for every method with a JSON
+// result, its cached twin (the application server's proxies).
+void WriteProxy(const TServerClass& c, const QString& aDir, bool aTwins) {
     const QString header = QStringLiteral("Rest.Proxy.%1.h").arg(c.ServerClass);
     QString h;
     QTextStream hs(&h);
@@ -294,9 +323,15 @@ void WriteProxy(const TServerClass& c, const QString& aDir) {
        << "    explicit " << c.ProxyClass << "(TDSRestConnection* ARestConnection);\n"
        << "    " << c.ProxyClass << "(TDSRestConnection* ARestConnection, bool AInstanceOwner);\n"
        << "    ~" << c.ProxyClass << "() override;\n\n";
-    for (const TMethod& m : c.Methods) hs << "    " << Signature(m, QString()) << ";\n";
+    for (const TMethod& m : c.Methods) {
+        hs << "    " << Signature(m, QString(), aTwins) << ";\n";
+        if (aTwins && HasTwin(m)) hs << "    " << Signature(m, QString(), true, true) << ";\n";
+    }
     hs << "\nprotected:\n";
-    for (const TMethod& m : c.Methods) hs << "    std::unique_ptr<TDSRestCommand> F" << m.Name << "Command;\n";
+    for (const TMethod& m : c.Methods) {
+        hs << "    std::unique_ptr<TDSRestCommand> F" << m.Name << "Command;\n";
+        if (aTwins && HasTwin(m)) hs << "    std::unique_ptr<TDSRestCommand> F" << m.Name << "Command_Cache;\n";
+    }
     hs << "};\n";
     WriteIfChanged(aDir + QLatin1Char('/') + header, h);
 
@@ -306,6 +341,8 @@ void WriteProxy(const TServerClass& c, const QString& aDir) {
     QTextStream ss(&s);
     ss << "// Generated by vantor_apigen from " << QFileInfo(c.File).fileName() << ". Do not edit.\n\n"
        << "#include \"" << header << "\"\n\n#include \"Rest.Proxy.Call.h\"\n\nnamespace {\n\n";
+    // A twin needs no description of its own: the runtime derives its list
+    // from its method's.
     std::map<QString, int> metaIndex;
     QList<int> metaOf;
     for (const TMethod& m : c.Methods) {
@@ -334,12 +371,19 @@ void WriteProxy(const TServerClass& c, const QString& aDir) {
        << c.ProxyClass << "::" << c.ProxyClass << "(TDSRestConnection* ARestConnection, bool AInstanceOwner)\n"
        << "    : TDSAdminRestClient(ARestConnection, AInstanceOwner) {}\n\n"
        << c.ProxyClass << "::~" << c.ProxyClass << "() = default;\n";
+    const QString qualifier = c.ProxyClass + QStringLiteral("::");
+    const QString filter = aTwins ? QStringLiteral(", ") + kFilterArg : QString();
     for (const TMethod& m : c.Methods) {
         QStringList args;
         for (const TParam& p : m.Params) args << CppName(p.Name);
-        ss << "\n" << Signature(m, c.ProxyClass + QStringLiteral("::")) << " {\n"
-           << "    return ProxyExecute(FConnection, F" << m.Name << "Command, kMethod_" << m.Name << ", {"
-           << args.join(QStringLiteral(", ")) << "})." << m.Result->Getter << "();\n}\n";
+        const QString list = args.join(QStringLiteral(", "));
+        ss << "\n" << Signature(m, qualifier, aTwins) << " {\n"
+           << "    return ProxyExecute(FConnection, F" << m.Name << "Command, kMethod_" << m.Name << ", {" << list << "}"
+           << filter << ")." << m.Result->Getter << "();\n}\n";
+        if (aTwins && HasTwin(m))
+            ss << "\n" << Signature(m, qualifier, true, true) << " {\n"
+               << "    return ProxyExecuteCache(FConnection, F" << m.Name << "Command_Cache, kMethod_" << m.Name << ", {"
+               << list << "}" << filter << ");\n}\n";
     }
     WriteIfChanged(aDir + QStringLiteral("/Rest.Proxy.%1.cpp").arg(c.ServerClass), s);
 }
@@ -472,6 +516,8 @@ int main(int argc, char** argv) {
             proxiesOnly = true;
         else if (args[i] == QLatin1String("--report-routes"))
             reportRoutes = true;
+        else if (args[i] == QLatin1String("--plain-proxies"))
+            gTwins = false;
         else if (args[i] == QLatin1String("--model-classes") && i + 1 < args.size())
             modelClasses << args[++i];
         else if (args[i] == QLatin1String("--unknown-classes-warn"))
@@ -481,7 +527,7 @@ int main(int argc, char** argv) {
     }
     if (outDir.isEmpty()) {
         std::fprintf(stderr, "usage: vantor_apigen --out <dir> [--model-classes <file> [--unknown-classes-warn]] [--proxies-only [--report-routes]] "
-                             "<catalogue.json>...\n");
+                             "[--plain-proxies] <catalogue.json>...\n");
         return 2;
     }
 
@@ -542,7 +588,7 @@ int main(int argc, char** argv) {
 
     if (gErrors.isEmpty()) {
         QDir().mkpath(outDir);
-        for (const TServerClass& c : classes) WriteProxy(c, outDir);
+        for (const TServerClass& c : classes) WriteProxy(c, outDir, gTwins);
         if (!proxiesOnly) {
             WriteUmbrella(classes, outDir);
             WriteRoutes(classes, outDir);

@@ -1,5 +1,5 @@
-// Doorwell: reads one card through the access-control gateway and writes its
-// number to the file named on the command line ("Card.txt" beside the program
+// Doorwell: takes one card number from the access-control gateway and writes
+// it to the file named on the command line ("Card.txt" beside the program
 // when none is given).
 
 #include "View.CardReader.h"

@@ -63,7 +63,7 @@ enum class TPPState : int { ppsUnpaid, ppsPaid, ppsStandby, ppsAuthorized, ppsCa
 VANTOR_ENUM_INFO(TPPState, ppsCancel,
     "ppsUnpaid", "ppsPaid", "ppsStandby", "ppsAuthorized", "ppsCancel")
 
-// When an access device counts an entry against the member: never, always, only when the access is valid.
+// Whether a device's entry is counted against the member: never, always, or for valid accesses only.
 enum class TValidAccess : int { Never, Always, AccessOK };
 VANTOR_ENUM_INFO(TValidAccess, AccessOK, "Never", "Always", "AccessOK")
 
@@ -300,7 +300,7 @@ VANTOR_ENUM_INFO(TULoginMessage, ulmMoreThenOneDeviceActive,
     "ulmInvalidClassTypeMember", "ulmInvalidClassTypeTrainer", "ulmInvalidClassTypeStaff",
     "ulmInvalidClassType", "ulmInvalidUserTermAndConditions", "ulmMoreThenOneDeviceActive")
 
-// Day of the week, with a value for every day first; Sunday is 1.
+// Weekday; ordinal 0 stands for any day and Sunday is 1.
 enum class TDayOfWeekX : int {
     dowAllDays, dowSunday, dowMonday, dowTuesday, dowWednesday, dowThursday, dowFriday, dowSaturday,
 };

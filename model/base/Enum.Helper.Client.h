@@ -4,7 +4,7 @@
 
 #include "EnumInfo.h"
 
-// Kind of screen or search, named in refresh broadcasts and lookups.
+// Which screen or search a refresh broadcast or a lookup is about.
 enum class TSearchType : int {
     Schedul, Entity, Product, DocSettDocSct, Feed, TaskX, Dashboard, Nutrition, NutAsst, Other,
     Documen, Mailing, ULogin, OtherAdvanced, ClubAndCompany, Debit, DebItem, Saft, Tutorial, Wkt,
@@ -18,11 +18,11 @@ VANTOR_ENUM_INFO(TSearchType, Cron,
     "FAsst", "ExtraMenu", "StatusR", "DailyClasses", "NutrioMemberWallet", "NutPMbr", "CRM", "SMS",
     "Calendar", "Contrac", "ClassTp", "DocumentAtSeries", "Cron")
 
-// What happened to the record named in a refresh broadcast: added, updated, removed.
+// The change a refresh broadcast announces: added, updated, removed.
 enum class TSearchUpdateType : int { Add, Update, Remove };
 VANTOR_ENUM_INFO(TSearchUpdateType, Remove, "Add", "Update", "Remove")
 
-// How a lookup list is loaded: by description, by code, by a method, from an enumeration.
+// Where a lookup list takes its rows from: descriptions, codes, a method or an enumeration.
 enum class TSmallSearchType : int { ByDescription, ByCode, ByMethod, ByEnum };
 VANTOR_ENUM_INFO(TSmallSearchType, ByEnum, "ByDescription", "ByCode", "ByMethod", "ByEnum")
 

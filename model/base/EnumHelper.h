@@ -82,7 +82,8 @@ enum class TDocLineType : int { dltOriginal, dltDuplicate, dltTriplicate, dltQua
 VANTOR_ENUM_INFO(TDocLineType, dltQuadrupled,
     "dltOriginal", "dltDuplicate", "dltTriplicate", "dltQuadrupled")
 
-// Kind of entity in screens (member, staff, customer, trainer, manager, company, nutritionist, salesman, prospect, supplier).
+// Which kind of entity a screen deals with (member, staff, customer, trainer, manager, company,
+// nutritionist, salesman, prospect, supplier).
 enum class TEntityTypeEnum : int {
     Member, Staff, Custom, Trainer, Manager, Enterpr, Nutrio, SaleMan, Prospec, Supplie,
 };
@@ -385,7 +386,7 @@ enum class TPTSessionsView : int {
 VANTOR_ENUM_INFO(TPTSessionsView, fptsNewAdhesionsAndDrpout,
     "fptsvPredictedAndDone", "fptsvNotScheduleAndNotConfirmed", "fptsNewAdhesionsAndDrpout")
 
-// State of a document series registered with the tax authority: pending, active, cancelled, finished.
+// Where a series stands with the tax authority: pending, active, cancelled, finished.
 enum class TATSeriesStatus : int { atssPending, atssActive, atssCanceled, atssFinished };
 VANTOR_ENUM_INFO(TATSeriesStatus, atssFinished,
     "atssPending", "atssActive", "atssCanceled", "atssFinished")

@@ -113,6 +113,119 @@ TEST(Proxy, AFailedCallLeavesTheCommandPreparedForTheNext) {
     EXPECT_EQ(server.Requests().back().RequestLine, QByteArray("GET /datasnap/rest/TSMProbe/GetAll/ HTTP/1.1"));
 }
 
+// Only methods with a JSON result have a cached twin.
+template <typename T>
+concept HasIsRunningTwin = requires(T& p) { p.IsRunning_Cache(); };
+template <typename T>
+concept HasGetAllTwin = requires(T& p) { p.GetAll_Cache(); };
+static_assert(HasGetAllTwin<TSMProbeClient> && !HasIsRunningTwin<TSMProbeClient>);
+
+class TTwinProbe : public TSMProbeClient {
+public:
+    using TSMProbeClient::TSMProbeClient;
+    const TDSRestCommand* MixedCmd() const { return FMixedCommand.get(); }
+    const TDSRestCommand* MixedTwinCmd() const { return FMixedCommand_Cache.get(); }
+};
+
+TEST(Proxy, ACachedCallAsksForTheCacheAndHandsBackItsPath) {
+    TRecordingServer server;
+    server.Enqueue(TScriptedAnswer::Json(R"({"result":["0/0/0"]})"));
+    server.Enqueue(TScriptedAnswer::Json(R"({"result":["0/1/0"]})"));
+    server.Enqueue(TScriptedAnswer::Json(R"({"result":[{"FId":7}]})"));
+    TDSRestConnection conn(LocalSettings(server.Port()));
+    TTwinProbe probe(&conn);
+    const TJSONValue json(R"({"a":1})");
+
+    const std::shared_ptr<IDSRestCachedJSONValue> first = probe.Mixed_Cache(7, json, true);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Path(), QStringLiteral("0/0/0"));
+    // The twin has a command of its own, with the method's inputs and a String result.
+    const TDSRestCommand* twin = probe.MixedTwinCmd();
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(probe.MixedCmd(), nullptr);
+    EXPECT_EQ(twin->Text(), QStringLiteral("TSMProbe.\"Mixed\""));
+    EXPECT_EQ(twin->RequestType(), QStringLiteral("POST"));
+    ASSERT_EQ(twin->Parameters().Count(), 4);
+    const TDSRestParameter* result = twin->Parameters().GetParameterByOrdinal(3);
+    EXPECT_EQ(result->DBXType(), TDBXDataTypes::WideStringType);
+    EXPECT_EQ(result->TypeName(), QStringLiteral("String"));
+    EXPECT_EQ(result->Direction(), TDBXParameterDirections::ReturnParameter);
+
+    // A second call reuses the twin's command; each handle keeps its own path.
+    EXPECT_EQ(probe.Mixed_Cache(8, json, false)->Path(), QStringLiteral("0/1/0"));
+    EXPECT_EQ(probe.MixedTwinCmd(), twin);
+    EXPECT_EQ(first->Path(), QStringLiteral("0/0/0"));
+    // The plain method goes its own way.
+    EXPECT_EQ(probe.Mixed(9, json, true).Text(), QByteArray(R"({"FId":7})"));
+    EXPECT_NE(probe.MixedCmd(), twin);
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3);
+    // The same request as the plain method's, only the answer is asked for the cache.
+    EXPECT_EQ(requests[0].RequestLine, QByteArray("POST /datasnap/rest/TSMProbe/%22Mixed%22/7/ HTTP/1.1"));
+    EXPECT_EQ(requests[0].Body, QByteArray(R"({"_parameters":[{"a":1},true]})"));
+    EXPECT_EQ(requests[0].Header("Accept"), QByteArray("application/rest"));
+    EXPECT_EQ(requests[2].RequestLine, QByteArray("POST /datasnap/rest/TSMProbe/%22Mixed%22/9/ HTTP/1.1"));
+    EXPECT_EQ(requests[2].Header("Accept"), QByteArray("application/JSON"));
+}
+
+TEST(Proxy, TheCachedValueIsFetchedAndDeletedThroughTheCacheContext) {
+    TRecordingServer server;
+    server.Enqueue(TScriptedAnswer::Json(R"({"result":["0/2/0"]})"));
+    server.Enqueue(TScriptedAnswer::Json(R"({"result":[[{"FId":1},{"FId":2}]]})"));
+    server.Enqueue(TScriptedAnswer::Json(R"({"result":[[]]})"));
+    server.Enqueue(TScriptedAnswer::Json(R"({"result":[true]})"));
+    server.Enqueue(TScriptedAnswer::Json(R"({"error":"no such item"})", "HTTP/1.1 404 Not Found"));
+    TDSRestConnection conn(LocalSettings(server.Port()));
+    TSMProbeClient probe(&conn);
+
+    const auto cached = probe.GetAll_Cache();
+    ASSERT_EQ(cached->Path(), QStringLiteral("0/2/0"));
+    EXPECT_EQ(cached->GetValue(&conn).Text(), QByteArray(R"([{"FId":1},{"FId":2}])"));
+    EXPECT_EQ(cached->GetValue(&conn, true, QStringLiteral("t=1")).Text(), QByteArray("[]"));
+    cached->DeleteCommand(&conn);
+    // A fetch after the delete meets the server's refusal.
+    EXPECT_THROW(cached->GetValue(&conn), TDSRestProtocolException);
+    EXPECT_THROW(cached->GetValue(nullptr), EArgumentError);
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 5);
+    EXPECT_EQ(requests[0].RequestLine, QByteArray("GET /datasnap/rest/TSMProbe/GetAll/ HTTP/1.1"));
+    EXPECT_EQ(requests[1].RequestLine, QByteArray("GET /datasnap/cache/0/2/0 HTTP/1.1"));
+    EXPECT_EQ(requests[1].Header("Accept"), QByteArray("application/JSON"));
+    EXPECT_EQ(requests[2].RequestLine, QByteArray("GET /datasnap/cache/0/2/0/?t=1 HTTP/1.1"));
+    EXPECT_EQ(requests[3].RequestLine, QByteArray("DELETE /datasnap/cache/0/2/0 HTTP/1.1"));
+    EXPECT_TRUE(requests[3].Body.isEmpty());
+    // Basic authentication and the session go along, as with every request.
+    EXPECT_TRUE(requests[3].Header("Authorization").startsWith("Basic "));
+}
+
+TEST(Proxy, ARequestFilterGoesAfterThePathAsItsQuery) {
+    const struct {
+        const char* Filter;
+        const char* RequestLine;
+    } cases[] = {
+        {"", "GET /datasnap/rest/TSMProbe/GetAll/ HTTP/1.1"},
+        {"top=10", "GET /datasnap/rest/TSMProbe/GetAll/?top=10 HTTP/1.1"},
+        {"?top=10&skip=5", "GET /datasnap/rest/TSMProbe/GetAll/?top=10&skip=5 HTTP/1.1"},
+        // What cannot stand in a request line (or would end the URL) is escaped.
+        {"a b#c\r\nX: y", "GET /datasnap/rest/TSMProbe/GetAll/?a%20b%23c%0D%0AX:%20y HTTP/1.1"},
+        {"nome=Jo\xc3\xa3o", "GET /datasnap/rest/TSMProbe/GetAll/?nome=Jo%C3%A3o HTTP/1.1"},
+    };
+    TRecordingServer server;
+    for (size_t i = 0; i < std::size(cases); ++i) server.Enqueue(TScriptedAnswer::Json(R"({"result":[[]]})"));
+    server.Enqueue(TScriptedAnswer::Json(R"({"result":["0/0/0"]})"));
+    TDSRestConnection conn(LocalSettings(server.Port()));
+    TSMProbeClient probe(&conn);
+    for (const auto& c : cases) probe.GetAll(QString::fromUtf8(c.Filter));
+    probe.GetAll_Cache(QStringLiteral("top=1"));
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), std::size(cases) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(requests[i].RequestLine, QByteArray(cases[i].RequestLine)) << i;
+    EXPECT_EQ(requests.back().RequestLine, QByteArray("GET /datasnap/rest/TSMProbe/GetAll/?top=1 HTTP/1.1"));
+}
+
 TEST(Proxy, RoutingTableDescribesEveryCatalogueMethod) {
     const TRestRoute* route = FindRestRoute("TSMAuth", "Authentication2");
     ASSERT_NE(route, nullptr);
@@ -187,6 +300,12 @@ TEST(Proxy, GeneratorRefusesRowsThatBreakTheRules) {
          Row(R"({"name":"Get","verb":"GET","params":[],"result":{"kind":"JSON"}})"), "must be named TSMX.json"},
         {"missing result", "TSMX.json", Row(R"({"name":"Get","verb":"GET","params":[]})"), "result kind is missing"},
         {"not JSON", "TSMX.json", "{\"serverClass\":", "not a JSON object"},
+        {"a method named like a twin", "TSMX.json",
+         Row(R"({"name":"Get","verb":"GET","params":[],"result":{"kind":"JSON"}},{"name":"Get_Cache","verb":"GET","params":[],"result":{"kind":"String"}})"),
+         "TSMX.Get_Cache: the name is taken by the cached twin of Get"},
+        {"an input named like the request filter", "TSMX.json",
+         Row(R"({"name":"Get","verb":"GET","params":[{"name":"ARequestFilter","kind":"String"}],"result":{"kind":"JSON"}})"),
+         "the name is the proxies' own request-filter argument"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -12,6 +12,8 @@
 
 #include <QTcpServer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,7 +140,8 @@ TEST_F(ReportTest, StartupLoginEmptiesTheStoredLoginAndSendsNothing) {
     TAPIReportConnection::StartupLogin(QStringLiteral("/api/QEN_ServerISAPI.dll"));
 
     EXPECT_EQ(IniValue(QStringLiteral("Login")), QString());
-    EXPECT_EQ(IniValue(QStringLiteral("Password")), TSysEncryptation::MD5(QString()));
+    // No digest is stored, and the one an older version left is gone.
+    EXPECT_EQ(IniValue(QStringLiteral("Password")), QStringLiteral("<missing>"));
     EXPECT_EQ(IniValue(QStringLiteral("IsSplashOk")), QStringLiteral("0"));
     EXPECT_FALSE(session.IsLogged());
     EXPECT_EQ(session.RestReportSessionId(), QString());
@@ -157,7 +160,7 @@ TEST_F(ReportTest, FirstUseWritesMissingLoginKeys) {
     auto& session = TSysReportConnection::GetReportInstance();
     session.ResetForTests();
     EXPECT_EQ(IniValue(QStringLiteral("Login")), QString());
-    EXPECT_EQ(IniValue(QStringLiteral("Password")), QString());
+    EXPECT_EQ(IniValue(QStringLiteral("Password")), QStringLiteral("<missing>"));
     EXPECT_EQ(IniValue(QStringLiteral("EntityId")), QStringLiteral("-1"));
     EXPECT_EQ(session.EntityId(), -1);
     EXPECT_EQ(session.UserXId(), -1);
@@ -165,14 +168,35 @@ TEST_F(ReportTest, FirstUseWritesMissingLoginKeys) {
     EXPECT_FALSE(session.IsLogged());
 }
 
-TEST_F(ReportTest, PasswordIsStoredAsDigestUnlessCopied) {
+TEST_F(ReportTest, ThePasswordDigestStaysInMemory) {
     auto& session = TSysReportConnection::GetReportInstance();
+    const QString old = TSysEncryptation::MD5(QStringLiteral("antiga"));
+    // Each write of the session drops a digest that an older version stored.
+    const struct {
+        const char* Write;
+        std::function<void()> Do;
+    } writes[] = {
+        {"SetPassword", [&] { session.SetPassword(QStringLiteral("segredo")); }},
+        {"CopyPassword", [&] { session.CopyPassword(QStringLiteral("ABCDEF")); }},
+        {"SetLogin", [&] { session.SetLogin(QStringLiteral("rui@clube.pt")); }},
+        {"SetIsLogged", [&] { session.SetIsLogged(false); }},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.Write);
+        TSysVarConfig::GetIniFile()->WriteString(kApp, QStringLiteral("Password"), old);
+        w.Do();
+        EXPECT_EQ(IniValue(QStringLiteral("Password")), QStringLiteral("<missing>"));
+    }
     session.SetPassword(QStringLiteral("segredo"));
     EXPECT_EQ(session.Password(), TSysEncryptation::MD5(QStringLiteral("segredo")));
-    EXPECT_EQ(IniValue(QStringLiteral("Password")), TSysEncryptation::MD5(QStringLiteral("segredo")));
     session.CopyPassword(QStringLiteral("ABCDEF"));
     EXPECT_EQ(session.Password(), QStringLiteral("ABCDEF"));
-    EXPECT_EQ(IniValue(QStringLiteral("Password")), QStringLiteral("ABCDEF"));
+    EXPECT_EQ(IniValue(QStringLiteral("Password")), QStringLiteral("<missing>"));
+
+    // A new process starts without a digest, even from a file that holds one.
+    TSysVarConfig::GetIniFile()->WriteString(kApp, QStringLiteral("Password"), old);
+    session.ResetForTests();
+    EXPECT_EQ(session.Password(), QString());
 }
 
 TEST_F(ReportTest, InitializeCarriesTheSessionIdAndRunsTheHandler) {

@@ -119,8 +119,8 @@ TEST(SysMiscDates, NamedFormats) {
     TFormatSettingsScope scope(english);
     EXPECT_EQ(TSysMisc::GetNotifyDescription(QStringLiteral("Yoga"), DT(2024, 3, 1, 10, 20)),
               QString::fromUtf8("Yoga,  sex 01 mar, 10:20"));
-    EXPECT_EQ(TSysMisc::GetNotifyDescription(QStringLiteral("Pilates"), DT(2024, 8, 3, 7, 5)),
-              QString::fromUtf8("Pilates,  s\xc3\xa1" "b 03 ago, 07:05"));
+    EXPECT_EQ(TSysMisc::GetNotifyDescription(QStringLiteral("Aquavento"), DT(2024, 8, 3, 7, 5)),
+              QString::fromUtf8("Aquavento,  s\xc3\xa1" "b 03 ago, 07:05"));
     EXPECT_EQ(TSysMisc::FormatedDatePeriod(DT(2024, 3, 1), DT(2024, 5, 2)), QStringLiteral("01-Mar-2024 a 02-May-2024"));
 }
 

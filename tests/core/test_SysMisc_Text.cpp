@@ -423,7 +423,7 @@ TEST(SysMiscNames, Parts) {
         {"Jo\xc3\xa3o Pedro Silva", "Jo\xc3\xa3o", "Silva", "Jo\xc3\xa3o Silva", "JS"},
         {"  Ana  ", "Ana", "Ana", "Ana", "A"},
         {"maria  jos\xc3\xa9 ", "maria", "jos\xc3\xa9", "maria jos\xc3\xa9", "MJ"},
-        {"Cher", "Cher", "Cher", "Cher", "C"},
+        {"Tobiro", "Tobiro", "Tobiro", "Tobiro", "T"},
         {"\xc3\xa9lio costa", "\xc3\xa9lio", "costa", "\xc3\xa9lio costa", "\xc3\x89" "C"},
         {"", "", "", "", ""},
         {"   ", "", "", "", ""},

@@ -86,6 +86,43 @@ TEST_F(DBClientAuth, PercentSignsTravelAsBlanksAndTheRecordsGoAlong) {
         << body.constData();
 }
 
+// The two records the sign-in sends, byte for byte: keys, their order, nulls
+// and the escapes of the name.
+TEST_F(DBClientAuth, VersionRecordsKeepTheirWireForm) {
+    TDBClientAuth client(nullptr);
+    TOSVer os;
+    os.SetId(3);
+    os.SetArchitecture(9);
+    os.SetBuild(19045);
+    os.SetMajor(10);
+    os.SetMinor(0);
+    os.SetName(QString::fromUtf8("Windows 10 \"Educa\xc3\xa7\xc3\xa3o\""));
+    os.SetPlatform(2);
+    os.SetServicePackMajor(1);
+    os.SetServicePackMinor(0);
+    EXPECT_EQ(client.EncodeOSVersion(os).Text(),
+              QByteArray(R"({"$type":"DB.Schema.View.TOSVer","$id":1,"FId":3,"FArchitecture":9,"FBuild":19045,)"
+                         R"("FMajor":10,"FMinor":0,"FName":"Windows 10 \"Educa\u00E7\u00E3o\"","FPlatform":2,)"
+                         R"("FServicePackMajor":1,"FServicePackMinor":0})"));
+    EXPECT_EQ(client.EncodeOSVersion(TOSVer()).Text(),
+              QByteArray(R"({"$type":"DB.Schema.View.TOSVer","$id":1,"FId":0,"FArchitecture":null,"FBuild":null,)"
+                         R"("FMajor":null,"FMinor":null,"FName":null,"FPlatform":null,"FServicePackMajor":null,)"
+                         R"("FServicePackMinor":null})"));
+
+    TAppVer app;
+    app.SetId(-1);
+    app.SetModuleId(16);
+    app.SetMajor(4);
+    app.SetMinor(1);
+    app.SetReleaseX(161);
+    EXPECT_EQ(client.EncodeAppVersion(app).Text(),
+              QByteArray(R"({"$type":"DB.Schema.View.TAppVer","$id":1,"FId":-1,"FModuleId":16,"FMajor":4,"FMinor":1,)"
+                         R"("FReleaseX":161})"));
+    EXPECT_EQ(client.EncodeAppVersion(TAppVer()).Text(),
+              QByteArray(R"({"$type":"DB.Schema.View.TAppVer","$id":1,"FId":0,"FModuleId":null,"FMajor":null,)"
+                         R"("FMinor":null,"FReleaseX":null})"));
+}
+
 TEST_F(DBClientAuth, AFailedCallKeepsTheNoNetworkCode) {
     TLoginScript script;
     script.Status = 500;

@@ -2,6 +2,7 @@
 // stand-in of the server.
 
 #include "SessionTestEnv.h"
+#include "TestSupport.h"
 
 #include "Sys.AppException.h"
 #include "Sys.VarPermissions.h"
@@ -56,6 +57,23 @@ TEST_F(SignIn, SignedOutSignsInFirstThenCarriesTheNewSession) {
     EXPECT_FALSE(session.ChangePasswordNextLogin());
     EXPECT_EQ(session.DeniedRolesUI(), TSysVarPermissions::DeniedRoleUITrainer());
     EXPECT_EQ(session.ErrorMessage(), "");
+}
+
+TEST_F(SignIn, AfterASignInTheSettingsFileHoldsNoDigest) {
+    // A file written by an older version still holds the digest of a password.
+    const QString old = TSysEncryptation::MD5(QStringLiteral("antiga"));
+    TSysVarConfig::GetIniFile()->WriteString(TSysConnection::SectionApp, QStringLiteral("Password"), old);
+
+    auto module = TSysConnection::GetInstance().RestInitialize();
+    CallerRequest(*module);
+    ASSERT_TRUE(TSysConnection::GetInstance().IsLogged());
+
+    const QByteArray file = TestSupport::ReadFileBytes(TSysVarConfig::IniFileName());
+    ASSERT_TRUE(file.contains("ana@club.pt")) << file.constData();  // the file that was read is the session's
+    const QString digest = TSysEncryptation::MD5(QStringLiteral("segredo"));
+    for (const QString& secret : {digest, TSysEncryptation::MD5WithPassForEncrypt(digest), old})
+        EXPECT_FALSE(file.toUpper().contains(secret.toUpper().toLatin1())) << file.constData();
+    EXPECT_FALSE(TSysVarConfig::GetIniFile()->ValueExists(TSysConnection::SectionApp, QStringLiteral("Password")));
 }
 
 TEST_F(SignIn, SignedInCarriesTheSessionAndSendsNoSignIn) {

@@ -198,23 +198,32 @@ TEST_F(SysConnection, TheSupportLoginMayOpenEveryClub) {
     TSysDeployment::GetInstance().SetFileName(original);
 }
 
-TEST_F(SysConnection, CredentialsAndStateAreKeptInTheSettingsFile) {
+TEST_F(SysConnection, LoginAndStateAreKeptInTheSettingsFileTheDigestInMemoryOnly) {
     auto& session = TSysConnection::GetInstance();
+    // A digest that an older version stored.
+    TSysVarConfig::GetIniFile()->WriteString(TSysConnection::SectionApp, QStringLiteral("Password"),
+                                             TSysEncryptation::MD5(QStringLiteral("antiga")));
     session.SetLogin(QStringLiteral("rui@club.pt"));
     session.SetPassword(QStringLiteral("abc"));
     session.SetIsLogged(true);
     const QString digest = TSysEncryptation::MD5(QStringLiteral("abc"));
     EXPECT_EQ(session.Password(), digest);
-    EXPECT_EQ(session.GetValue(TSysConnection::SectionApp, QStringLiteral("Password"), QString()), digest);
+    EXPECT_FALSE(TSysVarConfig::GetIniFile()->ValueExists(TSysConnection::SectionApp, QStringLiteral("Password")));
+    EXPECT_FALSE(TestSupport::ReadFileBytes(TSysVarConfig::IniFileName()).contains(digest.toLatin1()));
     EXPECT_EQ(session.GetValue(TSysConnection::SectionApp, QStringLiteral("Login"), QString()), "rui@club.pt");
     EXPECT_EQ(session.GetValue(TSysConnection::SectionApp, QStringLiteral("IsLogged"), QString()), "1");
     session.CopyPassword(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
     EXPECT_EQ(session.Password(), "0123456789ABCDEF0123456789ABCDEF");
+    session.SetPasswordNoEncript(QStringLiteral("FEDCBA9876543210FEDCBA9876543210"));
+    EXPECT_EQ(session.Password(), "FEDCBA9876543210FEDCBA9876543210");
+    EXPECT_FALSE(TSysVarConfig::GetIniFile()->ValueExists(TSysConnection::SectionApp, QStringLiteral("Password")));
 
-    // A fresh session reads login and digest back, and starts signed out.
+    // A fresh session reads the login back, starts signed out and without a
+    // digest, even when the file holds one.
+    TSysVarConfig::GetIniFile()->WriteString(TSysConnection::SectionApp, QStringLiteral("Password"), digest);
     session.ResetForTests();
     EXPECT_EQ(session.Login(), "rui@club.pt");
-    EXPECT_EQ(session.Password(), "0123456789ABCDEF0123456789ABCDEF");
+    EXPECT_EQ(session.Password(), QString());
     EXPECT_FALSE(session.IsLogged());
     EXPECT_EQ(session.EntityId(), TSysConnection::NoEntityId);
     EXPECT_EQ(session.UserXId(), -1);

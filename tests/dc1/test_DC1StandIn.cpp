@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                                            DCTest::FillParty(e, rows, t, TEntityType::etEnterpr);
                                            e.SetCustomCod(QStringLiteral("E00001"));
                                        },
-                                       [](const TEnterpr& e) { return e.Name(); }, QStringLiteral("Ginásios Atlântico, Lda"),
-                                       QStringLiteral("Ginásios Atlântico, SA"));
+                                       [](const TEnterpr& e) { return e.Name(); }, QStringLiteral("Ginásios Ventoleste, Lda"),
+                                       QStringLiteral("Ginásios Ventoleste, SA"));
                                }},
         DCTest::TRoundTripCase{"Attach", [] {
                                    DCTest::ExpectRoundTrip<TDBClientAttach, TAttach>(

@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    DCTest::FillParty(e, rows, t, TEntityType::etSupplie);
                                    e.SetEmail(QStringLiteral("compras@fornecedor.exemplo.pt"));
                                },
-                               [](const TSupplie& e) { return e.Name(); }, QStringLiteral("Equipamentos Fitness, Lda"),
-                               QStringLiteral("Equipamentos Fitness, SA"));
+                               [](const TSupplie& e) { return e.Name(); }, QStringLiteral("Equipamentos Brisaforte, Lda"),
+                               QStringLiteral("Equipamentos Brisaforte, SA"));
                        }},
         TRoundTripCase{"DocSct", [] {
                            TDemoRows rows;
@@ -120,7 +120,7 @@ TEST_F(DC3StandIn, CashDeskRenamedThroughTheAccountWrites) {
 TEST_F(DC3StandIn, SeededSupplierWithItsPaymentTerm) {
     TDBClientSupplie suppliers;
     const auto all = suppliers.GetAll(false);
-    const TSupplie* listed = FindIf(all.get(), [](const TSupplie& s) { return s.Name() == QStringLiteral("Distribuidora Desportiva, Lda"); });
+    const TSupplie* listed = FindIf(all.get(), [](const TSupplie& s) { return s.Name() == QStringLiteral("Distribuidora Lenteira, Lda"); });
     ASSERT_NE(listed, nullptr);
     const TSupplie* got = suppliers.Get(qint32(listed->Id()), true);
     ASSERT_NE(got, nullptr);

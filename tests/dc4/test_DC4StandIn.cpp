@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRoundTripCase{"ClassX",
                        [] {
                            DCTest::ExpectRoundTrip<TDBClientClassX, TClassX>(
-                               FillClassX, [](const TClassX& e) { return e.Description(); }, QStringLiteral("Pilates"),
-                               QStringLiteral("Pilates clínico"));
+                               FillClassX, [](const TClassX& e) { return e.Description(); }, QStringLiteral("Aquavento"),
+                               QStringLiteral("Aquavento suave"));
                        }},
         TRoundTripCase{"TaskX", [] {
                            DCTest::ExpectRoundTrip<TDBClientTaskX, TTaskX>(
@@ -100,14 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Lookups by description and the enabled list of the class catalogue.
 TEST_F(DC4StandIn, ClassesByDescriptionAndEnabled) {
     TDBClientClassX classes;
-    qint64 yoga = 0, zumba = 0;
-    for (const QString& name : {QStringLiteral("Yoga"), QStringLiteral("Zumba")}) {
+    qint64 yoga = 0, solar = 0;
+    for (const QString& name : {QStringLiteral("Yoga"), QStringLiteral("Ritmo Solar")}) {
         TClassX c;
         FillClassX(c, name);
-        if (name == QStringLiteral("Zumba")) c.SetEnabled(0);
+        if (name == QStringLiteral("Ritmo Solar")) c.SetEnabled(0);
         const auto r = classes.SaveUpdate(&c);
         ASSERT_TRUE(Written(r.get()));
-        (name == QStringLiteral("Yoga") ? yoga : zumba) = r->Id();
+        (name == QStringLiteral("Yoga") ? yoga : solar) = r->Id();
     }
     const auto byText = classes.GetByDescription(QStringLiteral("yog"));
     ASSERT_NE(byText, nullptr);
@@ -116,9 +116,9 @@ TEST_F(DC4StandIn, ClassesByDescriptionAndEnabled) {
     const auto enabled = classes.GetAllEnabled();
     ASSERT_NE(enabled, nullptr);
     EXPECT_NE(FindId(enabled.get(), yoga), nullptr);
-    EXPECT_EQ(FindId(enabled.get(), zumba), nullptr);
+    EXPECT_EQ(FindId(enabled.get(), solar), nullptr);
     const auto all = classes.GetAll();
-    EXPECT_NE(FindId(all.get(), zumba), nullptr);
+    EXPECT_NE(FindId(all.get(), solar), nullptr);
 
     TDBClientSeason seasons;
     TSeason s;

@@ -63,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase<TDBClientCivilSt, TCivilSt>("CivilSt", QStringLiteral("União de facto"), QStringLiteral("Viúvo")),
         DescriptionCase<TDBClientWarning, TWarning>("Warning", QStringLiteral("Atestado médico em falta"),
                                                     QStringLiteral("Quota em atraso")),
-        DescriptionCase<TDBClientBank, TBank>("Bank", QStringLiteral("Banco Atlântico"), QStringLiteral("Caixa Açores"),
+        DescriptionCase<TDBClientBank, TBank>("Bank", QStringLiteral("Banco Ventoleste"), QStringLiteral("Caixa Serra Alta"),
                                               [](TBank& e) {
                                                   e.SetCountryCode(QStringLiteral("PT"));
-                                                  e.SetBIC(QStringLiteral("BATLPTPL"));
+                                                  e.SetBIC(QStringLiteral("VNTLPTPL"));
                                               }),
         DescriptionCase<TDBClientPeriod, TPeriod>("Period", QStringLiteral("Trimestral"), QStringLiteral("Semestral"),
                                                   [](TPeriod& e) { e.SetMonthNumber(3); }),

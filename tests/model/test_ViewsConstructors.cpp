@@ -178,7 +178,7 @@ TEST(ViewsTypedConstructors, TaskDashboardAndScoreOwnWhatTheyTake) {
 TEST(ViewsRowConstructors, RulesOfTheNewRows) {
     const qint64 big = qint64(1) << 40;
     // The class list: FId read as a full 64-bit value, a null text is empty.
-    TViewRow row{big, 2, 3, kNull, kNull, "Pilates", 20, 4, kNull, 5, kNull, 6, kNull, "intro", "link", "Sala 1",
+    TViewRow row{big, 2, 3, kNull, kNull, "Aquavento", 20, 4, kNull, 5, kNull, 6, kNull, "intro", "link", "Sala 1",
                  "#00f", 12, 9, true, 1, 2, 3, 48, 1, 2, 15};
     auto cls = TSchClaView::FromRow(row);
     EXPECT_EQ(cls->Id(), big);

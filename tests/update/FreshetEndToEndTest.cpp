@@ -1,5 +1,5 @@
-// The real Freshet program (offscreen) against a loopback update server, with
-// a recording launcher in place of the desktop's file opener.
+// The Freshet program (offscreen, its test build) against a loopback update
+// server, with a recording launcher in place of the desktop's file opener.
 
 #include "FakeUpdateServer.h"
 #include "TestSupport.h"
@@ -60,7 +60,7 @@ protected:
         env.insert("FRESHET_LAUNCHER", FLauncher);
         FProcess.setProcessEnvironment(env);
         FProcess.setProcessChannelMode(QProcess::MergedChannels);
-        FProcess.start(TestSupport::BinDir() + "/Freshet", aArgs);
+        FProcess.start(QStringLiteral(VANTOR_FRESHET_TEST_BUILD_PROGRAM), aArgs);
         ASSERT_TRUE(FProcess.waitForStarted(10000)) << FProcess.errorString().toStdString();
     }
 
@@ -116,6 +116,23 @@ protected:
     QProcess FProcess;
     QByteArray FOutput;
 };
+
+// The launcher seam is compiled into the test build only: the shipped program
+// holds no trace of the variable, so its environment cannot choose the
+// program that opens an installer. The test build is the control that the
+// name would be found.
+TEST(FreshetBuilds, OnlyTheTestBuildKnowsTheLauncherVariable) {
+    const struct {
+        const char* Program;
+        bool Knows;
+    } cases[] = {{VANTOR_FRESHET_RELEASE, false}, {VANTOR_FRESHET_TEST_BUILD_PROGRAM, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Program);
+        const QByteArray program = TestSupport::ReadFileBytes(QString::fromUtf8(c.Program));
+        ASSERT_FALSE(program.isEmpty());
+        EXPECT_EQ(program.contains("FRESHET_LAUNCHER"), c.Knows);
+    }
+}
 
 TEST_F(FreshetRun, UpToDateEndsWithoutDownloading) {
     SetIndex("4.1.161", sha256(kInstaller));

@@ -49,11 +49,22 @@ private:
 };
 
 // Makes and prepares the method's command on its first call (kept in
-// aCommand for the next), sets the inputs by ordinal, sends the request and
-// gives the result parameter's value. Errors of the call layer propagate; the
-// command stays prepared after a failure.
+// aCommand for the next), sets the inputs by ordinal, sends the request (with
+// the request filter, if any, as its query) and gives the result parameter's
+// value. Errors of the call layer propagate; the command stays prepared after
+// a failure.
 const TDSRestValue& ProxyExecute(TDSRestConnection* aConnection, std::unique_ptr<TDSRestCommand>& aCommand,
-                                 const TProxyMethod& aMethod, std::initializer_list<TProxyArg> aArgs);
+                                 const TProxyMethod& aMethod, std::initializer_list<TProxyArg> aArgs,
+                                 const QString& ARequestFilter = QString());
 // The same with inputs counted at run time (the data clients' call engine).
 const TDSRestValue& ProxyExecute(TDSRestConnection* aConnection, std::unique_ptr<TDSRestCommand>& aCommand,
-                                 const TProxyMethod& aMethod, const TProxyArg* aArgs, std::size_t aCount);
+                                 const TProxyMethod& aMethod, const TProxyArg* aArgs, std::size_t aCount,
+                                 const QString& ARequestFilter = QString());
+// A cached twin, described by its method's description: the same steps on the
+// twin's own command (its result a String), but the server keeps the answer
+// in its result cache; the handle holds the path it answered.
+std::shared_ptr<IDSRestCachedJSONValue> ProxyExecuteCache(TDSRestConnection* aConnection,
+                                                          std::unique_ptr<TDSRestCommand>& aCommand,
+                                                          const TProxyMethod& aMethod,
+                                                          std::initializer_list<TProxyArg> aArgs,
+                                                          const QString& ARequestFilter = QString());
