@@ -476,6 +476,17 @@ QByteArray TDSRestConnection::THttpAnswer::Header(const QByteArray& aName) const
     return {};
 }
 
+void TDSRestConnection::THttpAnswer::AddHeadLine(const QByteArray& aLine) {
+    const QByteArray line = aLine.trimmed();
+    if (line.startsWith("HTTP/")) {
+        // A new status line (after a 1xx, or the only one): start over.
+        StatusLine = line;
+        Headers.clear();
+    } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
+        Headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+}
+
 namespace {
 
 size_t CollectBody(char* aData, size_t aSize, size_t aCount, void* aUser) {
@@ -484,15 +495,7 @@ size_t CollectBody(char* aData, size_t aSize, size_t aCount, void* aUser) {
 }
 
 size_t CollectHeader(char* aData, size_t aSize, size_t aCount, void* aUser) {
-    auto* answer = static_cast<TDSRestConnection::THttpAnswer*>(aUser);
-    const QByteArray line = QByteArray(aData, qsizetype(aSize * aCount)).trimmed();
-    if (line.startsWith("HTTP/")) {
-        // A new status line (after a 1xx, or the only one): start over.
-        answer->StatusLine = line;
-        answer->Headers.clear();
-    } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
-        answer->Headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
-    }
+    static_cast<TDSRestConnection::THttpAnswer*>(aUser)->AddHeadLine(QByteArray(aData, qsizetype(aSize * aCount)));
     return aSize * aCount;
 }
 
@@ -651,8 +654,10 @@ void TDSRestCommand::Execute() {
     // Everything that can fail on our side fails before anything is sent.
     const QByteArray url = RequestUrl();
     const QByteArray body = RequestBody();
-    const TDSRestConnection::THttpAnswer answer = FConnection->Send(IsPost(), url, body);
+    ApplyAnswer(FConnection->Send(IsPost(), url, body));
+}
 
+void TDSRestCommand::ApplyAnswer(const TDSRestConnection::THttpAnswer& answer) {
     if (answer.Status != 200 && answer.Status != 201 && answer.Status != 202) {
         const QByteArray contentType = answer.Header("Content-Type");
         const QString responseText = DecodeBody(answer.Body, contentType);

@@ -214,6 +214,10 @@ public:
         QList<QPair<QByteArray, QByteArray>> Headers;
         QByteArray Body;
         QByteArray Header(const QByteArray& aName) const;  // first of that name
+        // One line of the answer's head as it arrived: a status line starts
+        // over (after a 1xx), "Name: value" adds a header, anything else is
+        // ignored.
+        void AddHeadLine(const QByteArray& aLine);
     };
     THttpAnswer Send(bool aPost, const QByteArray& aUrl, const QByteArray& aBody);
 
@@ -259,6 +263,10 @@ public:
     // Sends one request and fills the output parameters from the answer. The
     // outputs are cleared first, so a call never yields an earlier result.
     void Execute();
+    // What Execute does with the answer: a status other than 200, 201 or 202
+    // raises TDSRestProtocolException and ends the session; otherwise a
+    // session id in "Pragma" is taken and the outputs are read from the body.
+    void ApplyAnswer(const TDSRestConnection::THttpAnswer& aAnswer);
 
     // The request as it goes on the wire (full URL, and the body of a POST).
     QByteArray RequestUrl() const;
