@@ -3,11 +3,25 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QtGlobal>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace Fuzz {
+
+namespace {
+// Warnings about odd inputs (names with a NUL, ...) are what fuzzing brings;
+// printing each would slow the run down. Fatal messages still end it.
+void QuietMessages(QtMsgType aType, const QMessageLogContext&, const QString& aMessage) {
+    if (aType == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(aMessage));
+        std::abort();
+    }
+}
+}  // namespace
 
 void PrepareProcess(int* argc, char*** argv) {
     static QTemporaryDir root;
@@ -32,6 +46,7 @@ void PrepareProcess(int* argc, char*** argv) {
     f.close();
     qputenv("VANTOR_DEPLOYMENT_FILE", deployment.toLocal8Bit());
     static std::unique_ptr<QGuiApplication> app(new QGuiApplication(*argc, *argv));
+    qInstallMessageHandler(&QuietMessages);
 }
 
 }  // namespace Fuzz

@@ -169,9 +169,13 @@ QByteArray JsonValueFor(const TRestRouteValue& aValue) {
     return aValue.List ? "[" + item + "]" : item;
 }
 
-// The request the call layer makes of a route with plain values, in the
-// server target's input form.
-QByteArray RequestInput(const TRestRoute& aRoute, bool aReport) {
+struct TRequestText {
+    QByteArray Path;  // from "/datasnap/"
+    QByteArray Body;
+};
+
+// The request the call layer makes of a route with plain values.
+TRequestText RequestOf(const TRestRoute& aRoute) {
     std::vector<TDSRestParameterMetaData> meta;
     for (size_t i = 0; i < aRoute.ParamCount; ++i)
         meta.push_back({aRoute.Params[i].Name, InParameter, DbxTypeOf(aRoute.Params[i].Kind), ""});
@@ -197,9 +201,26 @@ QByteArray RequestInput(const TRestRoute& aRoute, bool aReport) {
         }
     }
     const QByteArray url = command.RequestUrl();
+    return {url.mid(url.indexOf("/datasnap/")), command.RequestBody()};
+}
+
+// The same in the server target's input form.
+QByteArray RequestInput(const TRestRoute& aRoute, bool aReport) {
+    const TRequestText request = RequestOf(aRoute);
+    const bool post = qstrcmp(aRoute.Verb, "POST") == 0;
     const bool signIn = qstrcmp(aRoute.ServerClass, "TSMAuth") == 0;
     const uint8_t flags = uint8_t((post ? 1 : 0) | (signIn ? 4 : 0) | (aReport ? 16 : 0));
-    return QByteArray(1, char(flags)) + url.mid(url.indexOf("/datasnap/")) + '\n' + command.RequestBody();
+    return QByteArray(1, char(flags)) + request.Path + '\n' + request.Body;
+}
+
+// The same with the route picked by its number: only the path values follow.
+QByteArray PickedRouteInput(size_t aIndex, bool aReport) {
+    const TRestRoute& route = aReport ? ReportRestRoutes()[aIndex] : RestRoutes()[aIndex];
+    const TRequestText request = RequestOf(route);
+    const QByteArray prefix = QByteArray("/datasnap/rest/") + route.ServerClass + '/' + route.Method + '/';
+    const uint8_t flags = uint8_t(32 | (aReport ? 16 : 0));
+    return QByteArray(1, char(flags)) + char(aIndex >> 8) + char(aIndex & 0xFF) + request.Path.mid(prefix.size()) +
+           '\n' + request.Body;
 }
 
 QByteArray ReasonOf(int aStatus) {
@@ -276,12 +297,19 @@ void ServerSeeds() {
             Write("entity", QStringLiteral("served-%1").arg(name), EntityInput(0, *m, entity));
     }
     if (ReportRestRouteCount() > 0) Write("server", QStringLiteral("report-first"), RequestInput(ReportRestRoutes()[0], true));
+    // A sample of the other routes in the picked form.
+    for (size_t i = 0; i < RestRouteCount(); i += 40) {
+        const TRestRoute& r = RestRoutes()[i];
+        Write("server", QStringLiteral("picked-%1.%2").arg(QLatin1String(r.ServerClass), QLatin1String(r.Method)),
+              PickedRouteInput(i, false));
+    }
+    if (ReportRestRouteCount() > 1) Write("server", QStringLiteral("picked-report"), PickedRouteInput(1, true));
 
     // The update folder, a path out of it, and requests that must be refused.
     const QByteArray extra[] = {
         QByteArray(1, '\0') + "/Beta.txt\n",
         QByteArray(1, '\0') + "/Freshet.ini\n",
-        QByteArray(1, '\0') + "/%2E%2E/secret.txt\n",
+        QByteArray(1, '\0') + "/%2E%2E/outside.txt\n",
         QByteArray(1, '\0') + "/datasnap/rest/TSMNothing/Get/1/\n",
         QByteArray(1, char(8)) + "Basic Zm9vOmJhcg==\n/datasnap/rest/TSMSession/GetThis/\n",
         QByteArray(1, char(1)) + "/datasnap/rest/TSMMember/SaveUpdate/\n{\"_parameters\":[null,true]}",
@@ -446,11 +474,12 @@ void Dictionaries() {
                                "AppFileSHA256=", "MaxServerVersion=", "MinServerVersion=", "Enabled=True", ".",
                                "..", "/", "\\", "4.1.161", "999999999999999999", "\xEF\xBB\xBF", "\xFF\xFE"});
     std::set<QByteArray> server = {"/datasnap/rest/", "_parameters", "%2E", "%2F", "%22", "..", "/", "?",
-                                   "/Beta.txt", "/Freshet.ini", "Basic ", "null", "[]", "{}", "True", "False"};
+                                   "/Beta.txt", "/Freshet.ini", "outside.txt", "Basic ", "null", "[]", "{}", "True", "False"};
     for (size_t i = 0; i < RestRouteCount(); ++i) {
         server.insert(RestRoutes()[i].ServerClass + QByteArray("/"));
         server.insert(RestRoutes()[i].Method + QByteArray("/"));
     }
+    for (const TClassMeta* m : Fuzz::EntityClasses()) server.insert("{\"$type\":\"" + m->QualifiedName().toLatin1() + '"');
     WriteDictionary("server", server);
 }
 

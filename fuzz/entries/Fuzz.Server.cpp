@@ -4,21 +4,27 @@
 //
 // Input: a flags byte (bits 0-1 the verb: GET, POST, PUT, DELETE; bit 2: no
 // session; bit 3: the Authorization header is the next line instead of the
-// account's credentials; bit 4: the report server), the path (a line), the body.
+// account's credentials; bit 4: the report server; bit 5: the route is picked
+// by the next two bytes, its verb used and its "/datasnap/rest/<class>/<method>/"
+// put before the path), the path (a line), the body.
 //
 // Whatever the request, the answer has a known status, JSON answers are JSON,
-// and no answer holds a file from outside the served folders.
+// no request changes the database's tables, and no answer shows a file (its
+// text or its name) from outside the served folders.
 
 #include "Fuzz.Targets.h"
 
 #include "DB.Json.Format.h"
 #include "Rest.Client.h"
+#include "Rest.ReportRoutes.h"
+#include "Rest.Routes.h"
 #include "Server.Service.h"
 #include "Sys.Deployment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 #include <simdjson.h>
 
@@ -63,7 +69,10 @@ public:
     TServerUnderTest() {
         const QString root = ScratchDir() + QStringLiteral("/server");
         for (const char* sub : {"update", "files", "outbox"}) QDir().mkpath(root + u'/' + QLatin1String(sub));
-        WriteFile(root + QStringLiteral("/secret.txt"), kSecret);
+        // Files beside the served folders: neither their text nor the name
+        // that cannot be guessed may show in an answer.
+        WriteFile(root + QStringLiteral("/outside.txt"), kSecret);
+        WriteFile(root + u'/' + QString::fromLatin1(kSecret) + QStringLiteral(".txt"), kSecret);
         WriteFile(root + QStringLiteral("/update/Beta.txt"), "Enabled=True\r\nfuzz\r\n");
         WriteFile(root + QStringLiteral("/update/Freshet.ini"), "[Vantor]\r\nAppVersion=4.1.162\r\n");
         WriteFile(root + QStringLiteral("/files/photo.txt"), "a photo");
@@ -103,6 +112,15 @@ public:
         return reply;
     }
 
+    // The database's structure, as SQLite counts its changes: no request may change it.
+    qint64 Structure() {
+        QSqlQuery& q = FService->Store().Run(QStringLiteral("PRAGMA schema_version"));
+        const qint64 version = q.next() ? q.value(0).toLongLong() : -1;
+        q.finish();
+        return version;
+    }
+    qint64 PristineStructure() const { return FStructure; }
+
     const QByteArray& AuthorizationHeader() const { return FAuthorization; }
     QByteArray SessionPragma() const { return "dssession=" + FSession; }
 
@@ -123,6 +141,7 @@ private:
         // Commits need not wait for the disk here.
         FService->Store().Run(QStringLiteral("PRAGMA synchronous = OFF"));
         Require(SignIn(), "the demo login signs in");
+        FStructure = Structure();
     }
 
     bool SignIn() {
@@ -149,6 +168,7 @@ private:
     QString FPristine;
     QByteArray FAuthorization;
     QByteArray FSession;
+    qint64 FStructure = -1;
     std::unique_ptr<TVantorService> FService;
     quint64 FRequests = 0;
 };
@@ -171,17 +191,29 @@ TServerReply ServeInput(const QByteArray& aInput) {
     TInput in{reinterpret_cast<const uint8_t*>(aInput.constData()), size_t(aInput.size())};
     const uint8_t flags = in.Byte();
     TServerRequest request;
+    const bool report = flags & 16;
     request.Verb = kVerbs[flags & 3];
     request.Pragma = flags & 4 ? QByteArray() : server.SessionPragma();
     request.Authorization = flags & 8 ? in.Line() : server.AuthorizationHeader();
-    request.Path = in.Line();
+    if (flags & 32) {
+        // Most routes are out of reach of a mutated path; the pick reaches each.
+        const unsigned pick = unsigned(in.Byte()) << 8 | in.Byte();
+        const TRestRoute& route = report ? ReportRestRoutes()[pick % ReportRestRouteCount()] : RestRoutes()[pick % RestRouteCount()];
+        request.Verb = route.Verb;
+        request.Path = QByteArray("/datasnap/rest/") + route.ServerClass + '/' + route.Method + '/';
+    }
+    request.Path += in.Line();
     request.Body = in.Rest();
-    const TServerReply reply = server.Serve(request, flags & 16);
+    const TServerReply reply = server.Serve(request, report);
+    const qint64 structure = server.Structure();
 
     static const int kKnown[] = {200, 400, 401, 403, 404, 405, 500, 501};
     Require(std::find(std::begin(kKnown), std::end(kKnown), reply.Status) != std::end(kKnown),
             "the answer has a known status", QString::number(reply.Status));
-    Require(!HoldsSecret(reply.Body), "no answer holds a file from outside the served folders",
+    Require(structure == server.PristineStructure(), "no request changes the database's tables",
+            QString::fromLatin1(request.Path));
+    const bool asked = request.Path.contains(kSecret) || request.Body.contains(kSecret);  // an error may echo it
+    Require(asked || !HoldsSecret(reply.Body), "no answer shows a file from outside the served folders",
             QString::fromLatin1(request.Path));
     if (reply.ContentType.startsWith("application/json")) {
         simdjson::dom::parser parser;
