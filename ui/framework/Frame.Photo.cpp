@@ -189,6 +189,7 @@ TFramePhoto::TFramePhoto(QWidget* aParent, iPhotoUpdate* aPhotoUpdate, TPhotoKin
         },
         [this] { CloseCameraPopup(); });
     frameCameraPhoto->setObjectName(QStringLiteral("frameCameraPhoto"));
+    FCameraAlive = frameCameraPhoto;
     frameCameraPhoto->hide();
 
     connect(btnEdit, &QAbstractButton::clicked, this, &TFramePhoto::btnEditClick);
@@ -200,7 +201,7 @@ TFramePhoto::TFramePhoto(QWidget* aParent, iPhotoUpdate* aPhotoUpdate, TPhotoKin
 TFramePhoto::~TFramePhoto() {
     // The popup lives on the host screen; the camera frame goes with it or here.
     if (pppTakePhotoCamera) delete pppTakePhotoCamera.data();
-    if (frameCameraPhoto) delete frameCameraPhoto.data();
+    if (FCameraAlive) delete frameCameraPhoto;
 }
 
 void TFramePhoto::RefreshFrame(bool aShowEditButtton, TPhoto* aPhoto, TIsNewMemberStatus aNewStatus) {

@@ -118,6 +118,7 @@ private:
     QWidget* FButtonRow;
     TGlyph* glyNew;
     TPhotoStatusDot* crStatus;
-    QPointer<TFrameCamera> frameCameraPhoto;
+    TFrameCamera* frameCameraPhoto;
+    QPointer<QObject> FCameraAlive;  // the camera frame, while it lives
     QPointer<TOverlayPopup> pppTakePhotoCamera;
 };
