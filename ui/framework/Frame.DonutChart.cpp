@@ -49,6 +49,8 @@ TFrameDonutChart::TFrameDonutChart(QWidget* aParent)
     title.setPixelSize(10);
     lblTittle->setFont(title);
     lblTittle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Room for the accents of capitals ("SÓCIOS") above the first line.
+    lblTittle->setContentsMargins(0, 2, 0, 0);
     TAppStyle::SetTextColor(lblTittle, grey);
     for (QLabel* l : {lblResult, lblTittle}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
 

@@ -46,8 +46,8 @@ TFrameHeader::TFrameHeader(QWidget* aParent, bool aShowPhoto, TPhotoKind aPhotoK
       btnSearch(new TGlyphButton(TImageListId::HeaderMenu, 0, this)),
       btnOtherOptions(new TGlyphButton(TImageListId::HeaderMenu, 4, this)),
       btnOtherOptions2(new TGlyphButton(TImageListId::HeaderMenu, 1, this)),
-      btnOtherOptions3(new TGlyphButton(this)),
-      btnOtherOptions4(new TGlyphButton(this)),
+      btnOtherOptions3(new TGlyphButton(TImageListId::HeaderMenu, -1, this)),
+      btnOtherOptions4(new TGlyphButton(TImageListId::HeaderMenu, -1, this)),
       FVMHeader(new TViewModelHeader(this)),
       FGrid(new QGridLayout()) {
     setFixedHeight(84);

@@ -32,9 +32,11 @@ TFrameHeaderCustom::TFrameHeaderCustom(QWidget* aParent, std::function<void()> a
     lblName->setAttribute(Qt::WA_TransparentForMouseEvents);
     TAppStyle::SetTextColor(lblName, TAppStyle::SettingColor(QStringLiteral("FormTextHeader2Color"), Qt::black));
     row->addWidget(lblName, 1);
-    glyToggle->setFixedSize(32, 32);
+    glyToggle->setFixedSize(20, 20);
     glyToggle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addSpacing(6);
     row->addWidget(glyToggle);
+    row->addSpacing(6);
     FVMHeaderCustom->pbsCustomDecor()->Bind(lblName, "CustomForBinding");
 }
 

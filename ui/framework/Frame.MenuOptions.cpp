@@ -36,7 +36,9 @@ TFrameMenuOptions::TFrameMenuOptions(QWidget* aParent, TMenuState aState, TMode 
     misc->setContentsMargins(4, 0, 0, 0);
     misc->addWidget(btnMisc);
     misc->addStretch(1);
-    row->addWidget(gplMiscBtn, 1);
+    row->addWidget(gplMiscBtn);
+    // The shown buttons keep to the right.
+    row->addStretch(1);
     const QString captions[] = {QStringLiteral("Anterior"), QStringLiteral("Seguinte"), QStringLiteral("Novo"),
                                 QStringLiteral("Remover"),  QStringLiteral("Fechar"),   QStringLiteral("Fechar"),
                                 QStringLiteral("Guardar")};

@@ -54,8 +54,9 @@ void TFrameNavigationItemV2::paintEvent(QPaintEvent*) {
     f.setBold(FSelected);
     p.setFont(f);
     p.setPen(color);
-    p.drawText(QRectF(0, 52, 80, std::max(0, height() - 52)), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-               FTitle);
+    // Centred under the badge; a longer title may pass the three columns.
+    p.drawText(QRectF(0, 52, 80, std::max(0, height() - 52)),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, FTitle);
 }
 
 void TFrameNavigationItemV2::mouseReleaseEvent(QMouseEvent* aEvent) {
@@ -78,17 +79,14 @@ void TFrameNavigationV2::InitFrame(QTabWidget* aTabs) {
     if (!aTabs || aTabs->count() == 0) return;
     FPositionValue = 0;
     const auto steps = TNavigationSteps::StepsV2(TabInfos(aTabs));
-    // The items share the room with two empty columns of 50 that follow them.
-    const int columns = int(steps.size()) + 2;
     for (const TNavigationSteps::TStep& step : steps) {
         auto* item = new TFrameNavigationItemV2(this, step.IsFirst, step.IsLast, step.Title, step.Position);
         item->SetPositionValue(step.Position);
         connect(item, &TFrameNavigationItemV2::Clicked, this, [this, item] { ItemClick(item); });
         item->SetStatus(TNavigationItemStatus::nisIncompleted, step.Active);
-        FRow->addWidget(item, 10000 / columns);
+        FRow->addWidget(item, 1);
         FItems.push_back(item);
     }
-    FRow->addStretch(10000);
 }
 
 void TFrameNavigationV2::ReloadStatus(QTabWidget* aTabs) {

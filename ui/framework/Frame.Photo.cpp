@@ -255,14 +255,28 @@ void TFramePhoto::ShowBytes(TPhoto* aPhoto, const QByteArray& aBytes) {
         ShowDefault();
         return;
     }
-    QImage square = image;
-    if (image.width() != image.height()) TImageResize::CutFromCenter(image, square);
-    FPicture->SetImage(square);
+    FPicture->SetImage(FitToShape(image));
     // The host's photo keeps the picture, unless it was replaced meanwhile.
     if (FVMPhoto->Photo() == aPhoto && aPhoto->Photo() != aBytes) aPhoto->SetPhoto(aBytes);
 }
 
 void TFramePhoto::ShowDefault() { FPicture->SetImage(QImage()); }
+
+// The centred part of the picture with the shape's proportions: a square for
+// round pictures and square boxes, a 2:1 strip for the strip of a club's
+// picture (a square crop would be stretched to twice its width there).
+QImage TFramePhoto::FitToShape(const QImage& aImage) const {
+    if (aImage.isNull()) return aImage;
+    if (FPhotoShape == TPhotoShape::Circle || FResizePhoto) {
+        if (aImage.width() == aImage.height()) return aImage;
+        QImage square;
+        TImageResize::CutFromCenter(aImage, square);
+        return square;
+    }
+    const int width = std::min(aImage.width(), aImage.height() * 2);
+    const int height = std::min(aImage.height(), width / 2);
+    return aImage.copy((aImage.width() - width) / 2, (aImage.height() - height) / 2, width, height);
+}
 
 void TFramePhoto::SetStatusOn(quint32 aStatusColor, bool aDisablePhoto) {
     FPicture->SetMonochrome(aDisablePhoto);
@@ -329,13 +343,7 @@ void TFramePhoto::TakePhotoFinish(const QImage& aImage, bool aIsJpeg) {
     photo->SetPhoto(stored);
     // The next display must not take the old picture from the cache.
     if (photo->Id() != 0) TSysVarPhotoControl::GetInstance().RemoveFromPhotoList(photo->Id());
-    QImage shown = TImageCodec::Decode(stored);
-    if (!shown.isNull() && shown.width() != shown.height()) {
-        QImage square;
-        TImageResize::CutFromCenter(shown, square);
-        shown = square;
-    }
-    FPicture->SetImage(shown);
+    FPicture->SetImage(FitToShape(TImageCodec::Decode(stored)));
     UpdatePhoto(stored);
 }
 

@@ -101,6 +101,7 @@ protected:
 
 private:
     void ShowDefault();
+    QImage FitToShape(const QImage& aImage) const;
     void ShowBytes(TPhoto* aPhoto, const QByteArray& aBytes);
     void RefreshPhoto();
     void PlaceMarks();

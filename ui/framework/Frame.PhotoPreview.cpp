@@ -142,6 +142,9 @@ TFramePhotoPreview::TFramePhotoPreview(QWidget* aParent, TAddPhoto aAddPhoto, TP
         b->setText(aText);
         b->SetTextColor(entry);
         b->setFixedHeight(44);
+        QFont f = b->font();
+        f.setPixelSize(12);
+        b->setFont(f);
         entries->addWidget(b);
         connect(b, &QAbstractButton::clicked, this, aStep);
     };

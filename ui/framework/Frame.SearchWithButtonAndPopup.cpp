@@ -19,8 +19,13 @@ QColor setting(const char* aKey, const QColor& aFallback) { return TAppStyle::Se
 TPickerButton::TPickerButton(QWidget* aParent) : QAbstractButton(aParent), FArrow(new TGlyph(TImageListId::SearchButton, 1, this)) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     FArrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     FTextColor = palette().color(QPalette::ButtonText);
+}
+
+QSize TPickerButton::sizeHint() const {
+    return QSize(fontMetrics().horizontalAdvance(text()) + 24 + FArrowWidth + FArrowMargin, 40);
 }
 
 void TPickerButton::SetFace(const QColor& aFill, const QColor& aBorder) {

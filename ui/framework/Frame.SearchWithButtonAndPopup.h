@@ -30,6 +30,7 @@ public:
     int ArrowWidth() const { return FArrowWidth; }
     int ArrowMargin() const { return FArrowMargin; }
     TGlyph* Arrow() const { return FArrow; }
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

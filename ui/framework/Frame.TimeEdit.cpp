@@ -79,11 +79,9 @@ void TFrameTimeEdit::SetColor(const QString& aColor) {
     for (QComboBox* list : {cbHours, cbMinutes, cbSeconds}) {
         if (list->currentIndex() < 0) continue;
         for (int i = 0; i < list->count(); ++i) list->setItemData(i, color, Qt::ForegroundRole);
-        QPalette p = list->palette();
-        p.setColor(QPalette::Text, color);
-        p.setColor(QPalette::ButtonText, color);
-        list->setPalette(p);
-        list->update();
+        // The application's style sheet sets the lists' text: only a rule
+        // of the list's own can change it.
+        list->setStyleSheet(QStringLiteral("QComboBox { color: %1; }").arg(TAppStyle::Css(color)));
     }
 }
 

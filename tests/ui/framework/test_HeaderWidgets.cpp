@@ -292,6 +292,12 @@ TEST_F(HeaderFrameTest, TagStripOfTrainingAndNutrition) {
     EXPECT_EQ(TagClass, QStringLiteral("TTag"));
     EXPECT_EQ(header.btnOtherOptions2->GlyphIndex(), 11);
     EXPECT_EQ(header.btnOtherOptions->GlyphIndex(), 14);
+    for (TGlyphButton* b : {header.btnOtherOptions, header.btnOtherOptions2, header.btnOtherOptions3, header.btnOtherOptions4})
+        EXPECT_EQ(b->GlyphList(), TImageListId::HeaderMenu) << "the header's own pictures";
+    EXPECT_EQ(TViewModelImages::GetInstance().Name(TImageListId::HeaderMenu, header.btnOtherOptions3->GlyphIndex()),
+              QStringLiteral("Add"));
+    EXPECT_EQ(TViewModelImages::GetInstance().Name(TImageListId::HeaderMenu, header.btnOtherOptions4->GlyphIndex()),
+              QStringLiteral("DropDown"));
     EXPECT_FALSE(header.btnOtherOptions->Tint().isValid());
     header.RefreshFrame(&product, false, nullptr);
     EXPECT_EQ(header.TagNames(), QStringLiteral("Bebidas;Promoção"));
@@ -363,6 +369,8 @@ TEST(SearchButtonTest, SearchingFilteringAndEnding) {
     picker->setGeometry(20, 20, 300, 44);
     screen.show();
     picker->btnObjctId->setText(QStringLiteral("Todos"));
+    EXPECT_GT(picker->btnObjctId->height(), 30) << "the button fills the bar";
+    EXPECT_GT(picker->btnObjctId->width(), 250);
 
     // No lookup yet: nothing happens.
     picker->StartSearch();

@@ -212,6 +212,8 @@ TEST_F(PhotoFrameTest, NewPicturesAreScaledStoredAndHandedToTheHost) {
         EXPECT_EQ(photo->Id(), 0);
         EXPECT_EQ(photo->Photo(), bytes);
         EXPECT_FALSE(frame.IsDefaultShown()) << c.Title;
+        // Shown whole: a club's strip is not cut to a square.
+        EXPECT_EQ(frame.ShownImage().size(), c.Stored) << c.Title;
     }
 }
 
