@@ -16,6 +16,8 @@
 #include "Sys.Response.Test.h"
 
 #include <QSqlQuery>
+
+#include <algorithm>
 #include <QStringList>
 #include <QUuid>
 
@@ -80,6 +82,17 @@ void ResolveConstants(TServerStore& aStore, TMember* m, TObjectArena& aArena) {
     if (TAddress* a = m->AddressIdBi()) a->SetCountryId(country(a->CountryId()));
 }
 
+// A link to a record that was never saved (a club of key 0 where none was
+// chosen) is no link.
+void DropUnsavedLinks(TMember* m) {
+    m->ClassMeta().ForEachField([m](const TFieldMeta& f) {
+        if (f.Kind != TFieldKind::Link || f.Is(ffCascadeRemove)) return;
+        TDBLinkBase& link = f.Link(m);
+        if (TDBObject* target = link.Peek(); target && TServerStore::KeyOf(target) <= 0 && !dynamic_cast<TPhoto*>(target))
+            f.SetLinkObject(m, nullptr);
+    });
+}
+
 // A photo sent with the record is kept only when the client says it
 // changed; otherwise the stored photo stays as it is.
 void PlacePhoto(TServerStore& aStore, TMember* m, bool aUpdatePhoto, TObjectArena& aArena) {
@@ -130,6 +143,7 @@ QByteArray MemberSaveUpdate(TCallContext& c) {
     TObjectArena arena;
     ResolveConstants(c.Store, m, arena);
     PlacePhoto(c.Store, m, c.Arg(1).Bool, arena);
+    DropUnsavedLinks(m);
     return SaveAndAnswer(c, m);
 }
 
@@ -144,6 +158,7 @@ QByteArray MemberSubscribe(TCallContext& c) {
     TObjectArena arena;
     ResolveConstants(c.Store, m, arena);
     PlacePhoto(c.Store, m, true, arena);
+    DropUnsavedLinks(m);
     if (m->CustomCod().trimmed().isEmpty()) {
         m->SetCustomCod(NextCustomerCode(c.Store));
     } else if (FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ? LIMIT 1"), {m->CustomCod()}) > 0) {
@@ -415,6 +430,24 @@ QByteArray SurveyBatchInsertNps(TCallContext& c) {
     return ResponseRecord(true, TSysCRUDOperation::PInserted, ids->At(0)->Id(), QStringLiteral("Inquérito NPS enviado."));
 }
 
+// The member's history of states, oldest first.
+QByteArray MbrStatHistory(TCallContext& c) {
+    TObjectArena arena;
+    const QList<qint64> keys = c.Store.Keys(Meta("TMbrStat"), QStringLiteral("\"MemberId\" = ?"), {c.Arg(0).Int});
+    QList<TDBObject*> rows;
+    for (qint64 k : keys)
+        if (TDBObject* r = c.Store.Load(Meta("TMbrStat"), k, arena)) rows << r;
+    std::stable_sort(rows.begin(), rows.end(), [](TDBObject* a, TDBObject* b) {
+        return static_cast<TMbrStat*>(a)->StartStatus() < static_cast<TMbrStat*>(b)->StartStatus();
+    });
+    return JsonOfList(rows);
+}
+
+QByteArray SurveyAnswersOf(TCallContext& c) {
+    TObjectArena arena;
+    return JsonOfList(c.Store.LoadAll(Meta("TSurResp"), arena, QStringLiteral("\"MemberId\" = ?"), {c.Arg(0).Int}));
+}
+
 QByteArray PenProdCountBy(TCallContext& c) {
     QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT COUNT(*) FROM \"PenProd\" WHERE \"MemberId\" = ? AND \"PenProdStatusId\" = ?"),
                                {c.Arg(0).Int, c.Arg(1).Int});
@@ -636,6 +669,8 @@ VANTOR_SERVER_METHODS(Members) {
     aMethods.Write("TSMPerPay.BatchSaveUpdateByMemberId", A::Screen(kEditMembers), &PerPayBatchByMember);
     aMethods.Write("TSMSurResp.BatchInsertNPSSurvey", A::BackOffice(), &SurveyBatchInsertNps);
     aMethods.Read("TSMPenProd.GetCountBy", A::BackOffice(), &PenProdCountBy);
+    aMethods.Read("TSMMbrStat.GetAllStatus", A::BackOffice(), &MbrStatHistory);
+    aMethods.Read("TSMSurResp.GetAllNPSSurveyResponses", A::BackOffice(), &SurveyAnswersOf);
     aMethods.Read("TSMEnt_Pro.GetWithPerProd", A::BackOffice(), &EntProWithPerProd);
     aMethods.Read("TSMAccBank.GetFirstEnabledAccBank", A::BackOffice(), &AccBankFirstEnabled);
     aMethods.Read("TSMEntity.GetEntityByCellPhoneAndEmail", A::BackOffice(), &EntityByCellPhoneAndEmail);

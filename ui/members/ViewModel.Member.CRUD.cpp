@@ -485,7 +485,8 @@ void TViewModelMemberCRUD::IsMemberFromCompany(qint32 aCompanyID, std::function<
     Tasks().Run(
         QString(),
         [aCompanyID, club] {
-            const auto clubs = TDBClientClub().GetAllClubByCompany(aCompanyID, false);
+            TDBClientClub client;  // owns the clubs read
+            const auto clubs = client.GetAllClubByCompany(aCompanyID, false);
             if (clubs)
                 for (const TClub* c : *clubs)
                     if (c->Id() == club) return true;

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         if (f.open(QIODevice::WriteOnly)) {
             f.write("args:" + args.join(QLatin1Char('|')).toUtf8() + "\n");
             f.write("pin:" + pin + "\n");
+            f.write("pid:" + QByteArray::number(QCoreApplication::applicationPid()) + "\n");
         }
     }
     const QDir out(args.value(0));
