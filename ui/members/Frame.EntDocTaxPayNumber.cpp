@@ -63,7 +63,7 @@ void TFrameEntDocTaxPayNumber::InitFrame(iObserver* aObserver) {
 }
 
 bool TFrameEntDocTaxPayNumber::eventFilter(QObject* aWatched, QEvent* aEvent) {
-    if (aWatched == FTaxPayerNumber && aEvent->type() == QEvent::FocusOut) edTaxPayerNumberValidate();
+    if (aWatched == FTaxPayerNumber && LeftByUser(aEvent)) edTaxPayerNumberValidate();
     return TfrFrame::eventFilter(aWatched, aEvent);
 }
 
@@ -91,8 +91,8 @@ void TFrameEntDocTaxPayNumber::CancelSearchObject() { FCountry->EndSearch(); }
 void TFrameEntDocTaxPayNumber::edTaxPayerNumberValidate() {
     const QString number = FTaxPayerNumber->text().trimmed();
     if (FIsLoading || number.isEmpty() || !FVMEntDoc->EntDocDecor() || FVMEntDoc->EntDocDecor()->Id() != 0) return;
-    QPointer<TFrameEntDocTaxPayNumber> self(this);
-    FVMEntDoc->GetEntityByTaxPayerNumber(number, [self](const QString& aText) {
-        if (self && !aText.trimmed().isEmpty()) self->ShowBaseInfoMessage(aText, QStringLiteral("Informação"));
+    QPointer<TfrFrame> host(MessageHost(this));
+    FVMEntDoc->GetEntityByTaxPayerNumber(number, [host](const QString& aText) {
+        if (host && !aText.trimmed().isEmpty()) host->ShowBaseInfoMessage(aText, QStringLiteral("Informação"));
     });
 }

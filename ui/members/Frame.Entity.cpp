@@ -92,7 +92,7 @@ void TFrameEntity::InitFrame(iObserver* aObserver, bool aShowPhoto, bool aShowEn
     FCC->setToolTip(QStringLiteral("Ler o cartão de cidadão"));
     FCC->setIcon(TViewModelImages::GetInstance().Icon(
         TImageListId::BaseCRUD, TViewModelImages::GetInstance().IndexOf(TImageListId::BaseCRUD, QStringLiteral("CC"))));
-    FCC->setFixedSize(36, 36);
+    FCC->setFixedSize(30, 30);
     FCC->hide();
     FCC->setEnabled(false);
     grid->addWidget(Row(this, {FName, FCC}), 2, 0, 1, 2);
@@ -126,9 +126,9 @@ void TFrameEntity::InitFrame(iObserver* aObserver, bool aShowPhoto, bool aShowEn
     FHasCellPhone->setObjectName(QStringLiteral("btnHasCellPhone"));
     grid->addWidget(Row(this, {FCellPhone, FHasCellPhone}), 10, 0, 1, 3);
     for (QToolButton* s : {FHasEmail, FHasCellPhone}) {
-        s->setFixedSize(36, 36);
+        s->setFixedSize(30, 30);
         s->setAutoRaise(true);
-        s->setIconSize(QSize(28, 28));
+        s->setIconSize(QSize(26, 26));
         s->setToolTip(QStringLiteral("Tem / não tem"));
     }
     ShowSwitch(FHasEmail, FEmail, true);
@@ -147,9 +147,8 @@ void TFrameEntity::InitFrame(iObserver* aObserver, bool aShowPhoto, bool aShowEn
     FFileLinkButton->setObjectName(QStringLiteral("btnFileLink"));
     FFileLinkButton->setToolTip(QStringLiteral("Abrir o link"));
     FFileLinkButton->setIcon(TViewModelImages::GetInstance().Icon(
-        TImageListId::BaseCRUD, TViewModelImages::GetInstance().IndexOf(TImageListId::BaseCRUD, QStringLiteral("external-link")),
-        text));
-    FFileLinkButton->setFixedSize(36, 36);
+        TImageListId::BaseCRUD, TViewModelImages::GetInstance().IndexOf(TImageListId::BaseCRUD, QStringLiteral("external-link"))));
+    FFileLinkButton->setFixedSize(30, 30);
     QWidget* linkRow = Row(this, {FFileLink, FFileLinkButton});
     grid->addWidget(linkLabel, 13, 0, 1, 3);
     grid->addWidget(linkRow, 14, 0, 1, 3);
@@ -199,7 +198,7 @@ void TFrameEntity::InitFrame(iObserver* aObserver, bool aShowPhoto, bool aShowEn
 }
 
 bool TFrameEntity::eventFilter(QObject* aWatched, QEvent* aEvent) {
-    if (aEvent->type() == QEvent::FocusOut) {
+    if (LeftByUser(aEvent)) {
         if (aWatched == FCellPhone) edCellPhoneValidate();
         else if (aWatched == FEmail) edEmailValidate();
     }
@@ -271,9 +270,9 @@ void TFrameEntity::ValidateData(const QString& aCellPhone, const QString& aEmail
     const QString phone = aCellPhone == HasNone ? QString() : aCellPhone.trimmed();
     const QString email = aEmail == HasNone ? QString() : aEmail.trimmed();
     if (FIsLoading || (phone.isEmpty() && email.isEmpty()) || !FVMEntity->Entity()) return;
-    QPointer<TFrameEntity> self(this);
-    FVMEntity->GetEntityByCellPhoneAndEmail(qint32(FVMEntity->Entity()->Id()), phone, email, aProspecId, [self](const QString& aText) {
-        if (self && !aText.trimmed().isEmpty()) self->ShowBaseInfoMessage(aText, QStringLiteral("Informação"));
+    QPointer<TfrFrame> host(MessageHost(this));
+    FVMEntity->GetEntityByCellPhoneAndEmail(qint32(FVMEntity->Entity()->Id()), phone, email, aProspecId, [host](const QString& aText) {
+        if (host && !aText.trimmed().isEmpty()) host->ShowBaseInfoMessage(aText, QStringLiteral("Informação"));
     });
 }
 

@@ -36,7 +36,6 @@ QDateEdit* DateEdit(const QString& aName, QWidget* aParent) {
     edit->setMinimumDate(QDate(1900, 1, 1));
     edit->setSpecialValueText(QStringLiteral(" "));
     edit->setDate(edit->minimumDate());
-    edit->setFixedHeight(EditHeight - 6);
     return edit;
 }
 

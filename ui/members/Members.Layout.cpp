@@ -1,7 +1,9 @@
 #include "Members.Layout.h"
 
+#include "Frame.h"
 #include "Ui.Style.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -31,7 +33,6 @@ QLineEdit* Edit(const QString& aName, int aMaxLength, QWidget* aParent) {
     auto* edit = new QLineEdit(aParent);
     edit->setObjectName(aName);
     edit->setMaxLength(aMaxLength);
-    edit->setFixedHeight(EditHeight - 6);
     return edit;
 }
 
@@ -43,6 +44,19 @@ void PaintFrame(QWidget* aFrame) {
         aFrame->setPalette(p);
         aFrame->setAutoFillBackground(true);
     }
+}
+
+TfrFrame* MessageHost(TfrFrame* aBlock) {
+    TfrFrame* host = aBlock;
+    for (QWidget* w = aBlock ? aBlock->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<TfrFrame*>(w)) host = frame;
+    return host;
+}
+
+bool LeftByUser(const QEvent* aEvent) {
+    if (aEvent->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(aEvent)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 }  // namespace MembersLayout

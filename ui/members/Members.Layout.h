@@ -4,7 +4,9 @@
 
 #include <QString>
 
+class QEvent;
 class QLabel;
+class TfrFrame;
 class QLineEdit;
 class QWidget;
 
@@ -18,4 +20,10 @@ QLabel* Label(const QString& aText, QWidget* aParent);
 QLineEdit* Edit(const QString& aName, int aMaxLength, QWidget* aParent);
 // The frame's background and text colours from the settings.
 void PaintFrame(QWidget* aFrame);
+// Where a block's messages show: the outermost frame it sits in (a small
+// block cannot hold a popup), or the block itself.
+TfrFrame* MessageHost(TfrFrame* aBlock);
+// The user left an edit (tab, click, shortcut), not its window closing or
+// a popup opening: the moment an edit's value is checked.
+bool LeftByUser(const QEvent* aEvent);
 }  // namespace MembersLayout

@@ -29,8 +29,6 @@ TLookupButton::TLookupButton(const QString& aName, iSearchObject* aReceiver, QWi
                                                           TViewModelImages::GetInstance().IndexOf(TImageListId::BaseMenu,
                                                                                                   QStringLiteral("DropDownControl"))));
     FButton->setLayoutDirection(Qt::RightToLeft);
-    FButton->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
-    FButton->setMinimumHeight(34);
     row->addWidget(FButton);
     FPopup->setObjectName(aName + QStringLiteral("OS"));
     FPopup->setFrameShape(QFrame::StyledPanel);
@@ -38,6 +36,7 @@ TLookupButton::TLookupButton(const QString& aName, iSearchObject* aReceiver, QWi
     auto* lines = new QVBoxLayout(FPopup);
     lines->setContentsMargins(1, 1, 1, 1);
     lines->addWidget(FList);
+    FList->setSpacing(2);
     connect(FList, &QListWidget::itemClicked, this, [this](QListWidgetItem* aItem) { Pick(FList->row(aItem)); });
 }
 
@@ -131,6 +130,7 @@ TPhotoBox::TPhotoBox(iPhotoUpdate* aReceiver, QWidget* aParent)
     for (QPushButton* b : {FChange, FRemove}) b->setFixedSize(30, 30);
     connect(FChange, &QPushButton::clicked, this, &TPhotoBox::Choose);
     connect(FRemove, &QPushButton::clicked, this, &TPhotoBox::RemovePicture);
+    FRemove->hide();
     setMinimumSize(120, 120);
 }
 

@@ -183,7 +183,13 @@ TEST_F(MemberFrames, DuplicatePhoneIsCheckedOnLeavingAndForAMemberFromAProspect)
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(connections->load(), 0);
 
-    frame->edCellPhoneValidate();
+    // Leaving the cell phone by the keyboard checks it.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    frame->edCellPhone()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(frame->edCellPhone()->hasFocus());
+    QTest::keyClick(frame->edCellPhone(), Qt::Key_Tab);
+    ASSERT_FALSE(frame->edCellPhone()->hasFocus());
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(connections->load(), 1);
     EXPECT_TRUE(InfoText(*frame).startsWith(QStringLiteral("O telemóvel 911000000 já está registado em: "))) << InfoText(*frame).toStdString();
@@ -393,30 +399,34 @@ TEST_F(MemberFrames, AddressBlockIsNamedAfterItsOwnerAndShowsNothingWithoutAnAdd
 }
 
 TEST_F(MemberFrames, TaxNumberOfANewCustomerIsCheckedOnlyForNewOnes) {
+    // The block sits in an editor; its warning shows over the editor.
+    TfrFrame editor;
+    editor.resize(900, 600);
     TObserverSpy spy;
-    TFrameEntDocTaxPayNumber block(nullptr, &spy);
-    block.resize(500, 90);
-    block.show();
+    auto* block = new TFrameEntDocTaxPayNumber(&editor, &spy);
+    block->resize(500, 90);
+    editor.show();
     const auto connections = CountConnections();
     TMember existing;
     existing.SetId(33);
-    block.RefreshFrame(&existing, true);
-    block.edTaxPayerNumber()->setText(QStringLiteral("213456788"));
-    block.edTaxPayerNumberValidate();
+    block->RefreshFrame(&existing, true);
+    block->edTaxPayerNumber()->setText(QStringLiteral("213456788"));
+    block->edTaxPayerNumberValidate();
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(connections->load(), 0);
 
     TMember fresh;
-    block.RefreshFrame(&fresh, true);
-    block.edTaxPayerNumber()->setText(QStringLiteral("213456788"));
-    block.edTaxPayerNumberValidate();
+    block->RefreshFrame(&fresh, true);
+    block->edTaxPayerNumber()->setText(QStringLiteral("213456788"));
+    block->edTaxPayerNumberValidate();
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_TRUE(InfoText(block).startsWith(QStringLiteral("O NIF 213456788 já está atribuído a: "))) << InfoText(block).toStdString();
-    block.AutoHideDialog();
-    block.edTaxPayerNumber()->setText(QStringLiteral("501122338"));
-    block.edTaxPayerNumberValidate();
+    EXPECT_FALSE(block->IsPopupOpen(TfrFrame::TBasePopup::Info));
+    EXPECT_TRUE(InfoText(editor).startsWith(QStringLiteral("O NIF 213456788 já está atribuído a: "))) << InfoText(editor).toStdString();
+    editor.AutoHideDialog();
+    block->edTaxPayerNumber()->setText(QStringLiteral("501122338"));
+    block->edTaxPayerNumberValidate();
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_FALSE(block.IsPopupOpen(TfrFrame::TBasePopup::Info));
+    EXPECT_FALSE(editor.IsPopupOpen(TfrFrame::TBasePopup::Info));
 }
 
 TEST_F(MemberFrames, CountryChosenShowsCodeAndName) {
