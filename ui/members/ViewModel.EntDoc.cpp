@@ -8,6 +8,7 @@
 #include "EntDocDecor.h"
 #include "Enum.Translator.h"
 #include "IBAN.h"
+#include "Members.Records.h"
 #include "Sys.BindSource.h"
 #include "Sys.Exceptions.h"
 #include "Sys.VarSettingsVantor.h"
@@ -54,7 +55,11 @@ void TViewModelEntDoc::SetEntDoc(TEntDoc* aEntDoc) {
     if (FEntDoc) {
         FEntDocDecor = std::make_unique<TEntDocDecor>(FEntDoc, this, &GarbageCollector());
         FMandateIban = TIBAN::ProcessIBAN(FEntDoc->IBAN().ValueOrDefault());
-        if (FEntDocDecor->PayTermId() == 0) FEntDocDecor->SetPayTermId(1);
+        // The default term is no change of the user's.
+        if (FEntDocDecor->PayTermId() == 0) {
+            TEntDoc* e = FEntDoc;
+            EnsureRecord(e->PayTermId(), [e](TPayTerm* t) { e->SetPayTermId(t); }, GarbageCollector())->SetId(1);
+        }
     }
     FBindSource->SetDataObject(FEntDocDecor.get());
     FBindSource->SetActive(true);

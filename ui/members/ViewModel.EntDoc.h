@@ -72,7 +72,7 @@ public:
     void SetObserver(iObserver* aObserver) { FiObserver = aObserver; }
 
     // A new wrapper over the billing data; without a payment term the term
-    // becomes 1 (which the editor is told as a change). The previous wrapper
+    // becomes 1 (not a change the editor is told of). The previous wrapper
     // is released.
     void SetEntDoc(TEntDoc* aEntDoc);
     void SetCountry(const TCountry* aCountry);

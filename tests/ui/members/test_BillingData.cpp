@@ -200,7 +200,7 @@ TEST(BillingViewModel, IbanOutsideSepaSaysSo) {
     EXPECT_EQ(error, QString());
 }
 
-TEST(BillingViewModel, NewBillingDataWithoutTermGetsTermOneAsAChange) {
+TEST(BillingViewModel, NewBillingDataWithoutTermGetsTermOneWithoutAChange) {
     TViewModelEntDoc vm;
     TObserverSpy spy;
     vm.SetObserver(&spy);
@@ -208,7 +208,9 @@ TEST(BillingViewModel, NewBillingDataWithoutTermGetsTermOneAsAChange) {
     vm.SetEntDoc(&m);
     ASSERT_NE(m.PayTermId(), nullptr);
     EXPECT_EQ(m.PayTermId()->Id(), 1);
-    EXPECT_EQ(spy.Modified(), 1);
+    EXPECT_EQ(vm.EntDocDecor()->PayTermId(), 1);
+    EXPECT_TRUE(spy.States.isEmpty());
+    EXPECT_EQ(vm.EntDocDecor()->StateObj(), TStateObj::Unchanged);
     EXPECT_EQ(vm.GetCountryId(), 0);
     // A term already there is left alone.
     TPayTerm thirty;
@@ -217,7 +219,7 @@ TEST(BillingViewModel, NewBillingDataWithoutTermGetsTermOneAsAChange) {
     other.SetPayTermId(&thirty);
     vm.SetEntDoc(&other);
     EXPECT_EQ(other.PayTermId()->Id(), 4);
-    EXPECT_EQ(spy.Modified(), 1);
+    EXPECT_TRUE(spy.States.isEmpty());
 }
 
 TEST(BillingViewModel, ChosenRecordsAreCopiedAndNoneClearsOnlyWhereItShould) {

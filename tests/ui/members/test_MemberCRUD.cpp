@@ -515,6 +515,18 @@ TEST_F(MemberCRUD, ContractByEmailReachesTheOutboxWithItsPdf) {
     EXPECT_TRUE(text.contains("filename=\"S00001_AC"));
 }
 
+TEST_F(MemberCRUD, ServersWordOnTheMailIsShownAsItComes) {
+    // A member not saved yet: the server knows no one to send it to.
+    TViewModelMemberCRUD vm;
+    vm.NewMember();
+    vm.Member()->SetEmail(QStringLiteral("novo@exemplo.pt"));
+    TOutcome sent;
+    vm.PrintAdhesionContract({}, true, sent.Done());
+    ASSERT_TRUE(sent.Wait());
+    EXPECT_FALSE(sent.Success);
+    EXPECT_EQ(sent.Message, QStringLiteral("O cliente 0 não existe."));
+}
+
 TEST_F(MemberCRUD, AuthorisationWithoutABankAccountSaysSo) {
     TSysVarSettingsVantor::GetInstance().SetCompanyId(999);
     TViewModelMemberCRUD vm;
