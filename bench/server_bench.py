@@ -1,17 +1,94 @@
 #!/usr/bin/env python3
-"""Requests per second of the stand-in server on loopback, one keep-alive
-connection: TSMMember "Get" and a 50-row page of "GetAllByGenericFilter".
+"""Figures of the stand-in server on loopback, with N keep-alive clients
+(one process each, so that the clients are not what is measured):
 
-Not run by CI. Start the server first (see server-bench.sh), then:
-  server_bench.py --port 8211 --account bench --deployment deployment.ini
+  get        TSMMember "Get" of random members, per second
+  page       50-row pages of TSMMember "GetAllByGenericFilter", walked in
+             order, per second: empty filter, a name text, a club
+  latency    the time of a "Get" alone, and while the report server lays
+             out a document of a megabyte of text
+
+Not run by CI. Start the server first (see server-bench.sh), then e.g.:
+  server_bench.py --port 8211 --account bench --deployment deployment.ini get page
 """
-import argparse, base64, configparser, hashlib, http.client, json, random, time
+import argparse, base64, configparser, hashlib, http.client, json, multiprocessing, random, statistics, threading, time
 
 
 def md5(text):
     # One byte per character, "?" for anything outside ASCII, as the clients do.
     data = bytes(ord(c) if ord(c) < 128 else 63 for c in text)
     return hashlib.md5(data).hexdigest().upper()
+
+
+class Client:
+    def __init__(self, a, port=None):
+        ini = configparser.ConfigParser()
+        ini.optionxform = str
+        ini.read(a.deployment)
+        prefix = ini["Deployment"]["TransportPasswordPrefix"]
+        self.salt = ini["Deployment"]["PasswordSalt"]
+        self.a = a
+        self.conn = http.client.HTTPConnection("127.0.0.1", port or a.port)
+        auth = "Basic " + base64.b64encode(f"{a.account}:{prefix}{a.account}".encode()).decode()
+        self.headers = {"Authorization": auth, "Accept": "application/JSON", "Content-Type": "text/plain;charset=UTF-8",
+                        "Connection": "Keep-Alive"}
+
+    def call(self, verb, path, body=None):
+        self.conn.request(verb, "/datasnap/rest/" + path, body=body, headers=self.headers)
+        r = self.conn.getresponse()
+        data = r.read()
+        if r.status != 200:
+            raise SystemExit(f"{path}: {r.status} {data[:200]!r}")
+        return r, data
+
+    def sign_in(self):
+        digest = md5(md5(self.a.password) + self.salt)
+        login = self.a.login.replace(".", "%2E")
+        r, _ = self.call("POST", f"TSMAuth/%22Authentication2%22/{login}/{digest}/True/True/",
+                         json.dumps({"_parameters": [{"FModuleId": 16}, {"FModuleId": 16}]}))
+        self.headers["Pragma"] = r.getheader("Pragma", "").split(",")[0]
+        return self
+
+
+def page_path(text, club, index):
+    return f"TSMMember/%22GetAllByGenericFilter%22/{text}/0/{club}/False/50/{index}/"
+
+
+def worker(args):
+    a, kind, param, seed, start_at, results = args
+    c = Client(a).sign_in()
+    rnd = random.Random(seed)
+    count = param.get("count", 0)
+    pages = max(1, count // 50)
+    index = rnd.randrange(pages)
+    while time.time() < start_at:
+        time.sleep(0.001)
+    n, end = 0, start_at + a.seconds
+    while time.time() < end:
+        if kind == "get":
+            c.call("GET", f"TSMMember/Get/{rnd.randint(param['first'], param['last'])}/True/")
+        else:
+            c.call("POST", page_path(param["text"], param["club"], index), "[]")
+            index = (index + 1) % pages
+        n += 1
+    results.put(n)
+
+
+def rate(a, kind, param):
+    results = multiprocessing.Queue()
+    start_at = time.time() + 1.5
+    procs = [multiprocessing.Process(target=worker, args=((a, kind, param, i, start_at, results),)) for i in range(a.clients)]
+    for p in procs:
+        p.start()
+    total = sum(results.get() for _ in procs)
+    for p in procs:
+        p.join()
+    return total / a.seconds
+
+
+def count_of(c, text, club):
+    _, data = c.call("GET", f"TSMMember/GetCountAllByGenericFilter/{text}/0/{club}/False/")
+    return int(json.loads(data)["result"][0])
 
 
 def main():
@@ -22,51 +99,60 @@ def main():
     p.add_argument("--login", default="gestor@demo.vantor")
     p.add_argument("--password", default="demo")
     p.add_argument("--seconds", type=float, default=10)
+    p.add_argument("--clients", type=int, default=8)
+    p.add_argument("--label", default="")
+    p.add_argument("figures", nargs="*", default=["get", "page"])
     a = p.parse_args()
-    ini = configparser.ConfigParser()
-    ini.optionxform = str
-    ini.read(a.deployment)
-    prefix = ini["Deployment"]["TransportPasswordPrefix"]
-    salt = ini["Deployment"]["PasswordSalt"]
-    auth = "Basic " + base64.b64encode(f"{a.account}:{prefix}{a.account}".encode()).decode()
-    conn = http.client.HTTPConnection("127.0.0.1", a.port)
-    headers = {"Authorization": auth, "Accept": "application/JSON", "Content-Type": "text/plain;charset=UTF-8",
-               "Connection": "Keep-Alive"}
+    c = Client(a).sign_in()
+    members = count_of(c, "%20", 0)
+    label = f"{a.label}: " if a.label else ""
+    if "get" in a.figures:
+        # The members' keys run on from the smallest (the page sorted by key, ordinal 2).
+        by_key = json.dumps([{"FSortTypeFor": 2, "FSortTypeDirection": 0}])
+        first = json.loads(c.call("POST", page_path("%20", 0, 0).replace("/50/0/", "/1/0/"), by_key)[1])["result"][0][0]["FId"]
+        print(f"{label}Get: {rate(a, 'get', {'first': first, 'last': first + members - 1}):.0f} per second "
+              f"({a.clients} clients, {members} members)", flush=True)
+    if "page" in a.figures:
+        for name, text, club in (("empty filter", "%20", 0), ("name text \"silva\"", "silva", 0), ("club 1", "%20", 1)):
+            n = count_of(c, text, club)
+            print(f"{label}50-row pages, {name}: {rate(a, 'page', {'text': text, 'club': club, 'count': n}):.0f} per second "
+                  f"({n} rows)", flush=True)
+    if "latency" in a.figures:
+        latency(a, c, members)
 
-    def call(verb, path, body=None):
-        conn.request(verb, "/datasnap/rest/" + path, body=body, headers=headers)
-        r = conn.getresponse()
-        data = r.read()
-        if r.status != 200:
-            raise SystemExit(f"{path}: {r.status} {data[:200]!r}")
-        return r, data
 
-    digest = md5(md5(a.password) + salt)
-    login = a.login.replace(".", "%2E")
-    r, data = call("POST", f"TSMAuth/%22Authentication2%22/{login}/{digest}/True/True/",
-                   json.dumps({"_parameters": [{"FModuleId": 16}, {"FModuleId": 16}]}))
-    pragma = r.getheader("Pragma", "")
-    headers["Pragma"] = pragma.split(",")[0]
-    r, data = call("GET", "TSMMember/GetCountAllByGenericFilter/%20/0/0/False/")
-    count = json.loads(data)["result"][0]
+def latency(a, c, members):
+    """A Get alone, and while the report server lays out a megabyte of text."""
+    def gets(n):
+        times = []
+        for i in range(n):
+            t = time.perf_counter()
+            c.call("GET", f"TSMMember/Get/{20 + i % max(1, members - 20)}/True/")
+            times.append((time.perf_counter() - t) * 1000)
+        return times
 
-    def run(name, fn):
-        n, start = 0, time.perf_counter()
-        while time.perf_counter() - start < a.seconds:
-            fn(n)
-            n += 1
-        rate = n / (time.perf_counter() - start)
-        print(f"{name}: {n} requests, {rate:.0f} per second")
+    alone = gets(200)
+    stop = threading.Event()
+    reports = []
 
-    rnd = random.Random(1)
-    members = int(count)
-    run("TSMMember Get", lambda n: conn.request("GET", f"/datasnap/rest/TSMMember/Get/{rnd.randint(20, members)}/True/",
-                                                headers=headers) or conn.getresponse().read())
-    body = "[]"  # the single body value: the sort list
-    pages = max(1, members // 50)
-    run("TSMMember GetAllByGenericFilter (50 rows)",
-        lambda n: conn.request("POST", f"/datasnap/rest/TSMMember/%22GetAllByGenericFilter%22/%20/0/0/False/50/{n % pages}/",
-                               body=body, headers=headers) or conn.getresponse().read())
+    def report_loop():
+        r = Client(a, a.port + 1)
+        text = "x" * (1024 * 1024)
+        body = json.dumps({"_parameters": [{"FId": 1, "FName": text}, {"FId": 1, "FName": text}, True]})
+        while not stop.is_set():
+            t = time.perf_counter()
+            r.call("POST", "TSMReportFAsst/%22GetFAsst%22/", body)
+            reports.append(time.perf_counter() - t)
+
+    th = threading.Thread(target=report_loop)
+    th.start()
+    time.sleep(0.5)
+    busy = gets(200)
+    stop.set()
+    th.join()
+    print(f"Get alone: median {statistics.median(alone):.1f} ms, 95th {sorted(alone)[189]:.1f} ms; "
+          f"while 1 MB reports are laid out ({len(reports)} done, {statistics.median(reports) * 1000:.0f} ms each): "
+          f"median {statistics.median(busy):.1f} ms, 95th {sorted(busy)[189]:.1f} ms, max {max(busy):.1f} ms", flush=True)
 
 
 if __name__ == "__main__":

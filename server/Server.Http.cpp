@@ -196,6 +196,7 @@ private:
 THttpConnection::THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescriptor, const TServerOptions& aOptions)
     : QObject(&aFront), FFront(aFront), FId(aId), FOptions(aOptions), FSocket(new QTcpSocket(this)) {
     FSocket->setSocketDescriptor(aDescriptor);
+    FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // What is not read yet stays with the client (TCP holds it back).
     FSocket->setReadBufferSize(256 * 1024);
     FTimer.setSingleShot(true);
@@ -371,8 +372,9 @@ void THttpConnection::Write(const TServerReply& aReply) {
                       aReply.ContentType + "\r\nContent-Length: " + QByteArray::number(aReply.Body.size()) + "\r\n";
     if (!aReply.Pragma.isEmpty()) head += "Pragma: " + aReply.Pragma + "\r\n";
     if (!FKeepAlive) head += "Connection: close\r\n";
-    FSocket->write(head + "\r\n");
-    FSocket->write(aReply.Body);
+    // One write: a body sent apart from its head would wait for the
+    // client's delayed acknowledgement.
+    FSocket->write(head + "\r\n" + aReply.Body);
 }
 
 void THttpConnection::Answer(const TServerReply& aReply) {

@@ -9,6 +9,7 @@
 // Each call runs in one database transaction.
 
 #include "Server.Call.h"
+#include "Server.Filter.h"
 #include "Server.Options.h"
 #include "Server.Store.h"
 
@@ -63,6 +64,8 @@ public:
         std::unique_ptr<TServerStore> FStore;
     };
     const TServerOptions& Options() const { return FOptions; }
+    // Where the pages of recent searches start (shared by the workers).
+    TPageAnchors& PageAnchors() { return FPageAnchors; }
 
     // A new session for a signed-in login (its id is made here).
     std::shared_ptr<TServerSession> StartSession(const TServerSession& aSession);
@@ -91,4 +94,5 @@ private:
     mutable QMutex FSessionMutex;
     QHash<QString, std::shared_ptr<TServerSession>> FSessions;
     QHash<qint64, int> FPinFailures;
+    TPageAnchors FPageAnchors;
 };
