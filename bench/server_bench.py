@@ -3,15 +3,16 @@
 (one process each, so that the clients are not what is measured):
 
   get        TSMMember "Get" of random members, per second
-  page       50-row pages of TSMMember "GetAllByGenericFilter", walked in
-             order, per second: empty filter, a name text, a club
+  page       50-row pages of TSMMember "GetAllByGenericFilter", per second:
+             each client starts at a random page and walks on in order;
+             empty filter, a name text, a club
   latency    the time of a "Get" alone, and while the report server lays
              out a document of a megabyte of text
 
 Not run by CI. Start the server first (see server-bench.sh), then e.g.:
   server_bench.py --port 8211 --account bench --deployment deployment.ini get page
 """
-import argparse, base64, configparser, hashlib, http.client, json, multiprocessing, random, statistics, threading, time
+import argparse, base64, configparser, hashlib, http.client, json, multiprocessing, os, random, statistics, threading, time
 
 
 def md5(text):
@@ -55,35 +56,59 @@ def page_path(text, club, index):
 
 
 def worker(args):
-    a, kind, param, seed, start_at, results = args
+    a, kind, param, seed, ready, results = args
     c = Client(a).sign_in()
     rnd = random.Random(seed)
-    count = param.get("count", 0)
-    pages = max(1, count // 50)
+    pages = max(1, param.get("count", 0) // 50)
     index = rnd.randrange(pages)
-    while time.time() < start_at:
-        time.sleep(0.001)
-    n, end = 0, start_at + a.seconds
-    while time.time() < end:
+
+    def one():
+        nonlocal index
         if kind == "get":
             c.call("GET", f"TSMMember/Get/{rnd.randint(param['first'], param['last'])}/True/")
         else:
             c.call("POST", page_path(param["text"], param["club"], index), "[]")
             index = (index + 1) % pages
+
+    # Each client first reaches its place in the list (a page deep in a big
+    # list is found once from the top; then each next page from the last).
+    one()
+    ready.wait()
+    n, end = 0, time.time() + a.seconds
+    while time.time() < end:
+        one()
         n += 1
     results.put(n)
 
 
+def server_cpu(a):
+    """CPU seconds the server has used (user and system), when its pid is known."""
+    if not a.server_pid:
+        return None
+    with open(f"/proc/{a.server_pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
 def rate(a, kind, param):
+    """Calls per second, and the server's CPU milliseconds per call (None
+    without its pid): on a busy machine the second says more."""
     results = multiprocessing.Queue()
-    start_at = time.time() + 1.5
-    procs = [multiprocessing.Process(target=worker, args=((a, kind, param, i, start_at, results),)) for i in range(a.clients)]
+    ready = multiprocessing.Barrier(a.clients + 1)
+    procs = [multiprocessing.Process(target=worker, args=((a, kind, param, i, ready, results),)) for i in range(a.clients)]
     for p in procs:
         p.start()
+    ready.wait()
+    cpu = server_cpu(a)
     total = sum(results.get() for _ in procs)
+    cpu_ms = (server_cpu(a) - cpu) * 1000 / max(1, total) if cpu is not None else None
     for p in procs:
         p.join()
-    return total / a.seconds
+    return total / a.seconds, cpu_ms
+
+
+def cpu_text(cpu_ms):
+    return f", server CPU {cpu_ms:.3f} ms per call (= {1000 / cpu_ms:.0f} per second of one core)" if cpu_ms else ""
 
 
 def count_of(c, text, club):
@@ -101,6 +126,7 @@ def main():
     p.add_argument("--seconds", type=float, default=10)
     p.add_argument("--clients", type=int, default=8)
     p.add_argument("--label", default="")
+    p.add_argument("--server-pid", type=int, default=0, help="the server's process, to read the CPU time it uses")
     p.add_argument("figures", nargs="*", default=["get", "page"])
     a = p.parse_args()
     c = Client(a).sign_in()
@@ -110,13 +136,13 @@ def main():
         # The members' keys run on from the smallest (the page sorted by key, ordinal 2).
         by_key = json.dumps([{"FSortTypeFor": 2, "FSortTypeDirection": 0}])
         first = json.loads(c.call("POST", page_path("%20", 0, 0).replace("/50/0/", "/1/0/"), by_key)[1])["result"][0][0]["FId"]
-        print(f"{label}Get: {rate(a, 'get', {'first': first, 'last': first + members - 1}):.0f} per second "
-              f"({a.clients} clients, {members} members)", flush=True)
+        r, cpu_ms = rate(a, 'get', {'first': first, 'last': first + members - 1})
+        print(f"{label}Get: {r:.0f} per second ({a.clients} clients, {members} members){cpu_text(cpu_ms)}", flush=True)
     if "page" in a.figures:
         for name, text, club in (("empty filter", "%20", 0), ("name text \"silva\"", "silva", 0), ("club 1", "%20", 1)):
             n = count_of(c, text, club)
-            print(f"{label}50-row pages, {name}: {rate(a, 'page', {'text': text, 'club': club, 'count': n}):.0f} per second "
-                  f"({n} rows)", flush=True)
+            r, cpu_ms = rate(a, 'page', {'text': text, 'club': club, 'count': n})
+            print(f"{label}50-row pages, {name}: {r:.0f} per second ({n} rows){cpu_text(cpu_ms)}", flush=True)
     if "latency" in a.figures:
         latency(a, c, members)
 
