@@ -7,6 +7,7 @@
 #   - the time of a page at 10,000 and at 1,000,000 members (1 core);
 #   - the time of a Get alone and while the report server lays out
 #     documents of a megabyte of text.
+# The server is on cores 0 (or 0-3), the clients on 4-7 when there are 8.
 #   bench/server-bench.sh [build-dir]
 # VANTOR_BENCH_SECONDS (default 10) is the length of each measure.
 set -euo pipefail
@@ -51,8 +52,11 @@ start_server() {
   exit 1
 }
 
+# The clients keep off the server's cores when there are enough.
+clients=()
+[ "$(nproc)" -ge 8 ] && clients=(taskset -c 4-7)
 measure() {
-  python3 "$here/bench/server_bench.py" --port "$port" --account bench --deployment "$deploy" --seconds "$seconds" \
+  "${clients[@]}" python3 "$here/bench/server_bench.py" --port "$port" --account bench --deployment "$deploy" --seconds "$seconds" \
     --server-pid "$server" "$@"
 }
 

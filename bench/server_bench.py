@@ -12,7 +12,7 @@
 Not run by CI. Start the server first (see server-bench.sh), then e.g.:
   server_bench.py --port 8211 --account bench --deployment deployment.ini get page
 """
-import argparse, base64, configparser, hashlib, http.client, json, multiprocessing, os, random, statistics, threading, time
+import argparse, base64, configparser, hashlib, json, multiprocessing, os, random, socket, statistics, threading, time
 
 
 def md5(text):
@@ -22,6 +22,9 @@ def md5(text):
 
 
 class Client:
+    """One keep-alive connection speaking HTTP/1.1 over a plain socket (the
+    standard library's client costs more than the server does per call)."""
+
     def __init__(self, a, port=None):
         ini = configparser.ConfigParser()
         ini.optionxform = str
@@ -29,25 +32,36 @@ class Client:
         prefix = ini["Deployment"]["TransportPasswordPrefix"]
         self.salt = ini["Deployment"]["PasswordSalt"]
         self.a = a
-        self.conn = http.client.HTTPConnection("127.0.0.1", port or a.port)
+        self.sock = socket.create_connection(("127.0.0.1", port or a.port))
+        self.sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        self.pending = b""
         auth = "Basic " + base64.b64encode(f"{a.account}:{prefix}{a.account}".encode()).decode()
-        self.headers = {"Authorization": auth, "Accept": "application/JSON", "Content-Type": "text/plain;charset=UTF-8",
-                        "Connection": "Keep-Alive"}
+        self.headers = f"Host: 127.0.0.1\r\nAuthorization: {auth}\r\nContent-Type: text/plain;charset=UTF-8\r\n"
 
     def call(self, verb, path, body=None):
-        self.conn.request(verb, "/datasnap/rest/" + path, body=body, headers=self.headers)
-        r = self.conn.getresponse()
-        data = r.read()
-        if r.status != 200:
-            raise SystemExit(f"{path}: {r.status} {data[:200]!r}")
-        return r, data
+        data = body.encode() if isinstance(body, str) else (body or b"")
+        self.sock.sendall(f"{verb} /datasnap/rest/{path} HTTP/1.1\r\n{self.headers}Content-Length: {len(data)}\r\n\r\n".encode() + data)
+        buf = self.pending
+        while b"\r\n\r\n" not in buf:
+            buf += self.sock.recv(65536)
+        head, rest = buf.split(b"\r\n\r\n", 1)
+        lines = head.split(b"\r\n")
+        status = int(lines[0].split()[1])
+        fields = {k.strip().lower(): v.strip() for k, v in (l.split(b":", 1) for l in lines[1:])}
+        length = int(fields.get(b"content-length", b"0"))
+        while len(rest) < length:
+            rest += self.sock.recv(max(65536, length - len(rest)))
+        self.pending = rest[length:]
+        if status != 200:
+            raise SystemExit(f"{path}: {status} {rest[:200]!r}")
+        return fields, rest[:length]
 
     def sign_in(self):
         digest = md5(md5(self.a.password) + self.salt)
         login = self.a.login.replace(".", "%2E")
-        r, _ = self.call("POST", f"TSMAuth/%22Authentication2%22/{login}/{digest}/True/True/",
-                         json.dumps({"_parameters": [{"FModuleId": 16}, {"FModuleId": 16}]}))
-        self.headers["Pragma"] = r.getheader("Pragma", "").split(",")[0]
+        fields, _ = self.call("POST", f"TSMAuth/%22Authentication2%22/{login}/{digest}/True/True/",
+                              json.dumps({"_parameters": [{"FModuleId": 16}, {"FModuleId": 16}]}))
+        self.headers += "Pragma: " + fields.get(b"pragma", b"").decode().split(",")[0] + "\r\n"
         return self
 
 
@@ -56,8 +70,9 @@ def page_path(text, club, index):
 
 
 def worker(args):
-    a, kind, param, seed, ready, results = args
+    a, kind, param, seed, signed_in, ready, results = args
     c = Client(a).sign_in()
+    signed_in.wait()
     rnd = random.Random(seed)
     pages = max(1, param.get("count", 0) // 50)
     index = rnd.randrange(pages)
@@ -94,8 +109,10 @@ def rate(a, kind, param):
     """Calls per second, and the server's CPU milliseconds per call (None
     without its pid): on a busy machine the second says more."""
     results = multiprocessing.Queue()
+    signed_in = multiprocessing.Barrier(a.clients)
     ready = multiprocessing.Barrier(a.clients + 1)
-    procs = [multiprocessing.Process(target=worker, args=((a, kind, param, i, ready, results),)) for i in range(a.clients)]
+    procs = [multiprocessing.Process(target=worker, args=((a, kind, param, i, signed_in, ready, results),))
+             for i in range(a.clients)]
     for p in procs:
         p.start()
     ready.wait()

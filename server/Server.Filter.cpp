@@ -50,10 +50,11 @@ public:
         for (int i = 0; i < chain.size(); ++i) {
             const QString alias = NewAlias();
             main.Levels.insert(chain[i], alias);
-            if (i == 0) FFrom = TServerStore::Table(*chain[i]) + QLatin1Char(' ') + alias;
+            FTables << QString::fromLatin1(chain[i]->Table);
+            if (i == 0) FRoot = TServerStore::Table(*chain[i]) + QLatin1Char(' ') + alias;
             else
-                FFrom += QStringLiteral(" JOIN %1 %2 ON %2.\"Id\" = %3.\"Id\"")
-                             .arg(TServerStore::Table(*chain[i]), alias, main.Levels.value(chain[0]));
+                FChainJoins.insert(alias, QStringLiteral(" JOIN %1 %2 ON %2.\"Id\" = %3.\"Id\"")
+                                              .arg(TServerStore::Table(*chain[i]), alias, main.Levels.value(chain[0])));
             FMainAliases << alias;
         }
         FNodes << main;
@@ -70,6 +71,7 @@ public:
             if (!level) throw EServerReply(501, QStringLiteral("Filtro não disponível no servidor local: %1.").arg(aPath));
             const bool outer = node != 0 || !FNodes[0].Levels.contains(level);
             const QString alias = Alias(node, level);
+            if (!outer && !FUsed.contains(alias)) FUsed << alias;
             const TFieldMeta* field = OwnField(*level, fieldName);
             if (i + 1 == parts.size()) return {alias + QLatin1Char('.') + Quote(parts[i]), field, outer};
             if (field->Kind != TFieldKind::Link || !field->TargetMeta)
@@ -89,8 +91,18 @@ public:
         }
     }
 
-    QString From() const { return FFrom; }
+    // The class's tables, those the conditions look at first (the database
+    // joins them in this order, so a row that fails is dropped before the
+    // other tables are read), then the outer joins.
+    QString From() const {
+        QString from = FRoot;
+        for (const QString& alias : FUsed) from += FChainJoins.value(alias);
+        for (const QString& alias : FMainAliases)
+            if (!FUsed.contains(alias)) from += FChainJoins.value(alias);
+        return from + FFrom;
+    }
     QString Key() const { return FMainAliases.first() + QStringLiteral(".\"Id\""); }
+    const QStringList& Tables() const { return FTables; }
     // The columns of the main class's tables that the view's fields take:
     // for each field, the first column of its name, root first.
     void ViewColumns(const TClassMeta& aView, QStringList& aExprs, QList<const TFieldMeta*>& aFields) const {
@@ -131,6 +143,7 @@ private:
         const QString root = n.Levels.value(&n.Class->RootMeta());
         const QString alias = NewAlias();
         FFrom += QStringLiteral(" LEFT JOIN %1 %2 ON %2.\"Id\" = %3.\"Id\"").arg(TServerStore::Table(*aLevel), alias, root);
+        FTables << QString::fromLatin1(aLevel->Table);
         FNodes[aNode].Levels.insert(aLevel, alias);
         return alias;
     }
@@ -142,13 +155,18 @@ private:
         const QString alias = NewAlias();
         const TClassMeta& root = aTarget.RootMeta();
         FFrom += QStringLiteral(" LEFT JOIN %1 %2 ON %2.\"Id\" = %3").arg(TServerStore::Table(root), alias, aLinkColumn);
+        FTables << QString::fromLatin1(root.Table);
         n.Levels.insert(&root, alias);
         FNodes << n;
         FNodeByPath.insert(aPath, int(FNodes.size() - 1));
         return int(FNodes.size() - 1);
     }
 
-    QString FFrom;
+    QString FRoot;
+    QStringList FTables;                  // every table joined
+    QHash<QString, QString> FChainJoins;  // by alias
+    QStringList FUsed;                    // the class's tables the conditions use, in that order
+    QString FFrom;                        // the outer joins
     QStringList FMainAliases;
     QList<TNode> FNodes;
     QHash<QString, int> FNodeByPath;
@@ -435,7 +453,19 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
 // View records from the rows of a query whose columns from First on are
 // those TQueryShape::ViewColumns named.
 struct TViewRows {
-    TViewRows(const TClassMeta& aView, const TQueryShape& aShape) : View(aView) { aShape.ViewColumns(aView, Exprs, Fields); }
+    TViewRows(const TClassMeta& aView, const TClassMeta& aEntity, const TQueryShape& aShape) : View(aView) {
+        // The same for every search of the class: worked out once per worker.
+        thread_local QHash<QPair<const TClassMeta*, const TClassMeta*>, QPair<QStringList, QList<const TFieldMeta*>>> known;
+        auto it = known.constFind({&aView, &aEntity});
+        if (it == known.cend()) {
+            QStringList exprs;
+            QList<const TFieldMeta*> fields;
+            aShape.ViewColumns(aView, exprs, fields);
+            it = known.insert({&aView, &aEntity}, {exprs, fields});
+        }
+        Exprs = it->first;
+        Fields = it->second;
+    }
     TDBObject* Read(const TServerStore::TQuery& q, int aFirst, TObjectArena& aArena) const {
         TDBObject* row = aArena.Adopt(View.Create());
         for (int i = 0; i < Fields.size(); ++i) TServerStore::SetScalar(*Fields[i], row, q.Value(aFirst + i));
@@ -554,14 +584,14 @@ QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, c
                                for (const QVariant& x : s.Values) v << x.toString();
                                return v.join(QChar(0x1F));
                            }();
-    const qint64 generation = anchored ? aStore.Generation() : 0;
+    const qint64 generation = anchored ? aStore.Generation(shape.Tables()) : 0;
     const TPageAnchors::TFound anchor = anchored ? aAnchors->Find(search, position, generation) : TPageAnchors::TFound{};
 
     QStringList select{shape.Key()};
     for (const TSearch::TOrder& o : s.Order) select << o.Expr;
     std::optional<TViewRows> viewRows;
     if (view) {
-        viewRows.emplace(*view, shape);
+        viewRows.emplace(*view, *cls, shape);
         select << viewRows->Exprs;
     }
     QString sql = QStringLiteral("SELECT ") + select.join(QLatin1String(", ")) + QStringLiteral(" FROM ") + shape.From() + s.Where;
@@ -632,7 +662,7 @@ const TClassMeta* EntityOfView(const TClassMeta& aView) {
 QByteArray ViewListAnswer(TServerStore& aStore, const TClassMeta& aView, const TClassMeta& aEntity, const QString& aWhere,
                           const QVariantList& aValues) {
     TQueryShape plain(aEntity);
-    const TViewRows viewRows(aView, plain);
+    const TViewRows viewRows(aView, aEntity, plain);
     QString sql = QStringLiteral("SELECT ") + (QStringList{plain.Key()} + viewRows.Exprs).join(QLatin1String(", ")) + QStringLiteral(" FROM ") +
                   plain.From();
     if (!aWhere.isEmpty())

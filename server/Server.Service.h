@@ -14,6 +14,7 @@
 #include "Server.Store.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QString>
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<TServerStore> FStore;
     mutable QMutex FSessionMutex;
     QHash<QString, std::shared_ptr<TServerSession>> FSessions;
+    QElapsedTimer FSessionSweep;
     QHash<qint64, int> FPinFailures;
     TPageAnchors FPageAnchors;
 };

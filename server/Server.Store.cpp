@@ -239,11 +239,11 @@ TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
     if (!FRaw) throw EStoreError(QStringLiteral("A base de dados %1 não é SQLite.").arg(aFileName));
     sqlite3_create_function_v2(FRaw, "vcontains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &ContainsFunction, nullptr, nullptr,
                                nullptr);
-    // A page cache and a memory map big enough for the demo database: without
+    // A page cache and a memory map as big as SQLite allows (2 GB): without
     // them every read of a big table goes back to the file.
     // A writer waits for another connection's write to end rather than fail.
     for (const char* pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                               "PRAGMA cache_size = -65536", "PRAGMA mmap_size = 268435456", "PRAGMA temp_store = MEMORY",
+                               "PRAGMA cache_size = -65536", "PRAGMA mmap_size = 2147418112", "PRAGMA temp_store = MEMORY",
                                "PRAGMA busy_timeout = 15000"}) {
         QSqlQuery q(db);
         if (!q.exec(QString::fromLatin1(pragma))) Fail(q);
@@ -280,17 +280,18 @@ void TServerStore::CreateSearchIndexes() {
                               .arg(table, f.ColumnName(), Quote(table));
         }
     }
-    // One number that every change of an entity table moves on, whoever
-    // makes it (this server's connections, a tool): what was learnt from a
-    // snapshot of the data holds while the number stays.
-    statements << QStringLiteral("CREATE TABLE IF NOT EXISTS \"VantorGeneration\" (\"Value\" INTEGER NOT NULL)")
-               << QStringLiteral("INSERT INTO \"VantorGeneration\" SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM \"VantorGeneration\")");
+    // A number per entity table that every change of the table moves on,
+    // whoever makes it (this server's connections, a tool): what was learnt
+    // from a snapshot of some tables holds while their numbers stay.
+    statements << QStringLiteral("CREATE TABLE IF NOT EXISTS \"VantorChanges\" (\"Name\" TEXT NOT NULL PRIMARY KEY, "
+                                 "\"Value\" INTEGER NOT NULL) WITHOUT ROWID");
     for (const TClassMeta* c : SchemaEntityClasses()) {
         if (!c->Table) continue;
         const QString table = QString::fromLatin1(c->Table);
+        statements << QStringLiteral("INSERT OR IGNORE INTO \"VantorChanges\" VALUES ('%1', 0)").arg(table);
         for (const char* event : {"INSERT", "UPDATE", "DELETE"})
-            statements << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"Gen_%1_%2\" AFTER %2 ON %3 "
-                                         "BEGIN UPDATE \"VantorGeneration\" SET \"Value\" = \"Value\" + 1; END")
+            statements << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"Changes_%1_%2\" AFTER %2 ON %3 "
+                                         "BEGIN UPDATE \"VantorChanges\" SET \"Value\" = \"Value\" + 1 WHERE \"Name\" = '%1'; END")
                               .arg(table, QLatin1String(event), Quote(table));
     }
     statements << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Entity_Name\" ON \"Entity\" (\"Name\", \"Id\")")
@@ -495,9 +496,16 @@ sqlite3_stmt* TServerStore::RawStatement(const QString& aSql) {
     return slot;
 }
 
-qint64 TServerStore::Generation() {
-    TQuery q(*this, QStringLiteral("SELECT \"Value\" FROM \"VantorGeneration\""));
-    return q.Next() ? q.Int(0) : 0;
+qint64 TServerStore::Generation(const QStringList& aTables) {
+    QStringList marks;
+    QVariantList names;
+    for (const QString& table : aTables) {
+        marks << QStringLiteral("?");
+        names << table;
+    }
+    TQuery q(*this, QStringLiteral("SELECT total(\"Value\") FROM \"VantorChanges\" WHERE \"Name\" IN (%1)").arg(marks.join(QLatin1Char(','))),
+             names);
+    return q.Next() ? qint64(q.Value(0).toDouble()) : 0;
 }
 
 bool TServerStore::RowExists(const TClassMeta& aClass, qint64 aId) {

@@ -119,9 +119,9 @@ public:
         sqlite3_stmt* FStatement;
     };
 
-    // A number that every change of an entity table moves on, through any
-    // connection: equal numbers, equal data (as of this transaction).
-    qint64 Generation();
+    // A number that every change of the tables moves on, through any
+    // connection: equal numbers, equal rows in them (as of this transaction).
+    qint64 Generation(const QStringList& aTables);
 
     // The key of an entity, and of the row a link points at (0: none).
     static qint64 KeyOf(const TDBObject* aObject);
