@@ -5,8 +5,12 @@
 //
 // Every request is checked against the account's HTTP Basic credentials;
 // every method but the sign-in and the connection test needs a live session
-// ("Pragma: dssession=..."), else it is answered 403 {"SessionExpired": ...}.
-// Each call runs in one database transaction.
+// ("Pragma: dssession=..."), else it is answered 403 {"SessionExpired": ...};
+// then the method's access rule (Server.Methods.h) decides, 403 "Acesso
+// negado: ..." when it refuses. Each call runs in one database transaction
+// on the calling thread's connection. Handle() may be called from any
+// thread that holds a TWorkerConnection, or from the one that made the
+// service.
 
 #include "Server.Call.h"
 #include "Server.Filter.h"
