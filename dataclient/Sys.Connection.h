@@ -57,6 +57,8 @@ public:
     void SetRestSessionId(const QString& v);
     QString Login() const;
     void SetLogin(const QString& v);
+    // The signed-in login is the support login of the deployment.
+    bool IsSupportLogin() const;
     // The stored digest; the setter takes the clear password and keeps only its digest.
     QString Password() const;
     void SetPassword(const QString& v);
