@@ -1,7 +1,6 @@
 #include "SmallSearch.Load.h"
 
-#include "DB.Mapping.h"
-#include "DB.Schema.Register.h"
+#include "DB.Schema.Classes.h"
 #include "DB.Schema.Views.h"
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
@@ -221,9 +220,10 @@ std::vector<TDBClientValue> ArgValues(const std::vector<TArg>& aArgs, const TSma
 }
 
 const TClassMeta* ClassByName(const QString& aName) {
-    if (auto explorer = TMappingExplorer::Default())
-        if (const TClassMeta* meta = explorer->FindByName(aName)) return meta;
-    return TDBSchemaRegister::GetRegisterClass(aName);
+    for (auto classes : {SchemaEntityClasses(), SchemaViewClasses()})
+        for (const TClassMeta* meta : classes)
+            if (meta && aName == QLatin1String(meta->Name)) return meta;
+    return nullptr;
 }
 
 void FillEntries(TSmallSearchLoad& aLoad) {
@@ -520,7 +520,8 @@ QStringList TViewModelSmallSearch::CheckTables() {
     // Kinds without a row of their own are read by description, and the
     // search box reads products by code.
     for (const QString& name : TSmallSearchClients::ClassNames()) {
-        if (FindLoadRow(name) || name == QLatin1String("TBrevoListItem")) continue;
+        // People are listed by entity type, the mailing lists by club.
+        if (FindLoadRow(name) || name == QLatin1String("TBrevoListItem") || name == QLatin1String("TEntityView")) continue;
         CheckCall(problems, name, name, QStringLiteral("GetByDescription"), {TDBArgKind::String});
     }
     for (const char* name : {"TProduct", "TOthProd", "TPerProd"})
