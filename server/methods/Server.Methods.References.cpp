@@ -60,12 +60,18 @@ QList<qint64> TypeIds(const TArg& aArg) {
     return ids;
 }
 
+const TClassMeta& ViewMeta(const char* aName) {
+    for (const TClassMeta* meta : SchemaViewClasses())
+        if (meta && qstrcmp(meta->Name, aName) == 0) return *meta;
+    throw EServerReply(500, QStringLiteral("Classe desconhecida: %1").arg(QLatin1String(aName)));
+}
+
 // The view record each entity type is listed with (their customer codes and
 // the like come along).
 const TClassMeta& ViewOfType(qint64 aType) {
     static const char* const views[] = {"TMemberView",  "TEnterprView", "TProspecView", "TSupplieView", "TSaleManView",
                                         "TTrainerView", "TNutrioView",  "TManagerView", "TStaffView"};
-    return aType >= 0 && aType < qint64(std::size(views)) ? Meta(views[aType]) : Meta("TEntityView");
+    return ViewMeta(aType >= 0 && aType < qint64(std::size(views)) ? views[aType] : "TEntityView");
 }
 
 QByteArray PeopleOfTypes(TCallContext& c, const QList<qint64>& aTypes, bool aWithDisabled, bool aCalendar, qint64 aClubId) {

@@ -231,6 +231,15 @@ VANTOR_SERVER_SEED(References) {
     machine->SetDrinkFlavors(QStringLiteral("1;2;3"));
     save(machine);
 
+    // A trainer who left, for the lists that offer inactive people.
+    auto* former = arena.Make<TTrainer>();
+    former->SetName(QStringLiteral("Gabriel Antigo"));
+    former->SetEntityTypeId(int(TEntityType::etTrainer));
+    former->SetEntityCreatedDate(Day(2024, 3, 1));
+    former->SetDisabled(1);
+    former->SetClubId(first);
+    save(former);
+
     // Company customers, with what a customer needs.
     const QList<TDBObject*> payTerms = aStore.LoadAll(*TServerStore::FindEntityClass(u"TPayTerm"), arena);
     const QList<TDBObject*> payMechs = aStore.LoadAll(*TServerStore::FindEntityClass(u"TPayMech"), arena);
