@@ -13,6 +13,10 @@
 
 #include <memory>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 namespace {
 
 const QString kSaveTitle = QStringLiteral("Guardar ficheiro");
@@ -62,6 +66,11 @@ void AddRows(QList<QVariantList>& aOut, const QAbstractItemModel& aModel, const 
         const QModelIndex first = aModel.index(r, 0, aParent);
         QVariantList row;
         for (int c = aStartCol; c < columns; ++c) row << aModel.index(r, c, aParent).data(TGridRole::Export);
+        // A group's caption spans the row from its first column: it goes
+        // into the first column exported.
+        if (aStartCol > 0 && !row.isEmpty() && TGridRowKind(first.data(TGridRole::RowKind).toInt()) == TGridRowKind::Group &&
+            row.front().toString().isEmpty())
+            row.front() = first.data(TGridRole::Export);
         aOut << row;
         if (aModel.hasChildren(first)) AddRows(aOut, aModel, first, aStartCol);
     }
@@ -88,6 +97,20 @@ QString SheetName(const QString& aTitle) {
 }
 
 // A workbook given up on the way is freed without writing anything.
+// The writer zips with minizip. A library that brings its own copy of the
+// minizip functions (QuaZip does) and is loaded first takes their place, and
+// the writer would crash: the export says so instead.
+bool WriterZipIsMinizip() {
+#if defined(__linux__)
+    void* open = dlsym(RTLD_DEFAULT, "zipOpen3");
+    Dl_info info{};
+    if (!open || !dladdr(open, &info) || !info.dli_fname) return true;
+    return QByteArray(info.dli_fname).contains("minizip") || QByteArray(info.dli_fname).contains("xlsxwriter");
+#else
+    return true;
+#endif
+}
+
 struct TWorkbookFree {
     void operator()(lxw_workbook* aBook) const { lxw_workbook_free(aBook); }
 };
@@ -158,6 +181,8 @@ void TGridExport::WriteCsv(const QString& aFileName, const QList<QVariantList>& 
 }
 
 void TGridExport::WriteXlsx(const QString& aFileName, const QString& aSheetTitle, const QList<QVariantList>& aRows) {
+    if (!WriterZipIsMinizip())
+        throw EInOutError(QStringLiteral("O programa carregou outra biblioteca de zip antes da do Excel: o ficheiro não foi escrito."));
     const QByteArray file = QFile::encodeName(aFileName);
     std::unique_ptr<lxw_workbook, TWorkbookFree> book(workbook_new(file.constData()));
     if (!book) throw EInOutError(QStringLiteral("Não foi possível criar o ficheiro %1.").arg(aFileName));

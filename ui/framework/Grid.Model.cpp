@@ -49,6 +49,7 @@ TGridModel::TGridModel(QList<TGridField> aFields, QObject* aParent) : QAbstractI
 }
 
 void TGridModel::SetFields(QList<TGridField> aFields) {
+    const TChanging changing(FChanging);
     beginResetModel();
     FFields = std::move(aFields);
     RebuildColumns();
@@ -74,6 +75,7 @@ int TGridModel::FieldIndex(const QString& aName) const {
 void TGridModel::SetFieldVisible(const QString& aName, bool aVisible) {
     const int f = FieldIndex(aName);
     if (f < 0 || FFields[f].Visible == aVisible) return;
+    const TChanging changing(FChanging);
     beginResetModel();
     FFields[f].Visible = aVisible;
     RebuildColumns();
@@ -167,6 +169,7 @@ QString TGridModel::PlainText(const QString& aHtml) {
 }
 
 void TGridModel::Reload() {
+    const TChanging changing(FChanging);
     beginResetModel();
     FOrder.clear();
     FSortField = -1;
@@ -191,6 +194,7 @@ void TGridModel::RowsChanged(int aFirst, int aLast) {
 void TGridModel::FetchAll() {
     const int total = RowCount();
     if (FFetched >= total) return;
+    const TChanging changing(FChanging);
     beginInsertRows(QModelIndex(), FFetched, total - 1);
     FFetched = total;
     endInsertRows();
@@ -222,6 +226,7 @@ std::vector<int> TGridModel::SortedOrder(int aField, Qt::SortOrder aOrder) const
 void TGridModel::sort(int aColumn, Qt::SortOrder aOrder) {
     const int field = FieldOfColumn(aColumn);
     if (field < 0 || !FFields[field].Sortable) return;
+    const TChanging changing(FChanging);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     std::vector<int> sourceRows;
@@ -309,12 +314,12 @@ QVariant TGridModel::CellData(int aSourceRow, int aField, int aRole) const {
 }
 
 QVariant TGridModel::data(const QModelIndex& aIndex, int aRole) const {
-    if (!checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return QVariant();
+    if (!aIndex.isValid() || !checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return QVariant();
     return CellData(SourceRow(aIndex.row()), FieldOfColumn(aIndex.column()), aRole);
 }
 
 bool TGridModel::setData(const QModelIndex& aIndex, const QVariant& aValue, int aRole) {
-    if (aRole != Qt::CheckStateRole || !checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return false;
+    if (aRole != Qt::CheckStateRole || !aIndex.isValid() || !checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return false;
     const int field = FieldOfColumn(aIndex.column());
     if (FFields[field].Kind != TGridFieldKind::Check) return false;
     const bool checked = aValue.toInt() == Qt::Checked;
@@ -325,7 +330,7 @@ bool TGridModel::setData(const QModelIndex& aIndex, const QVariant& aValue, int 
 }
 
 Qt::ItemFlags TGridModel::flags(const QModelIndex& aIndex) const {
-    if (!checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return Qt::NoItemFlags;
+    if (!aIndex.isValid() || !checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (FFields[FieldOfColumn(aIndex.column())].Kind == TGridFieldKind::Check) f |= Qt::ItemIsUserCheckable;
     return f;
@@ -341,13 +346,18 @@ QVariant TGridModel::headerData(int aSection, Qt::Orientation aOrientation, int 
     return QVariant();
 }
 
-bool TGridModel::canFetchMore(const QModelIndex& aParent) const { return !aParent.isValid() && FFetched < RowCount(); }
+bool TGridModel::canFetchMore(const QModelIndex& aParent) const {
+    return !FChanging && !aParent.isValid() && FFetched < RowCount();
+}
 
 void TGridModel::fetchMore(const QModelIndex& aParent) {
-    if (aParent.isValid()) return;
+    // Views ask for more while they take a reset or a new order in: those
+    // rows come with the next request.
+    if (aParent.isValid() || FChanging) return;
     const int total = RowCount();
     if (FFetched >= total) return;
     const int last = std::min(total, FFetched + BatchSize) - 1;
+    const TChanging changing(FChanging);
     beginInsertRows(QModelIndex(), FFetched, last);
     FFetched = last + 1;
     endInsertRows();
@@ -545,7 +555,7 @@ QVariant TGridGroupModel::SummaryData(int aGroup, int aColumn, int aRole) const 
 }
 
 QVariant TGridGroupModel::data(const QModelIndex& aIndex, int aRole) const {
-    if (!checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return QVariant();
+    if (!aIndex.isValid() || !checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return QVariant();
     if (FGroupField < 0) {
         const TGroup& all = FGroups.front();
         if (std::size_t(aIndex.row()) == all.Rows.size()) return SummaryData(-1, aIndex.column(), aRole);
@@ -571,7 +581,7 @@ QVariant TGridGroupModel::data(const QModelIndex& aIndex, int aRole) const {
 }
 
 bool TGridGroupModel::setData(const QModelIndex& aIndex, const QVariant& aValue, int aRole) {
-    if (aRole != Qt::CheckStateRole || !checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return false;
+    if (aRole != Qt::CheckStateRole || !aIndex.isValid() || !checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return false;
     const int source = data(aIndex, TGridRole::SourceRow).toInt();
     if (source < 0) return false;
     const int field = FSource->FieldOfColumn(aIndex.column());
@@ -583,7 +593,7 @@ bool TGridGroupModel::setData(const QModelIndex& aIndex, const QVariant& aValue,
 }
 
 Qt::ItemFlags TGridGroupModel::flags(const QModelIndex& aIndex) const {
-    if (!checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return Qt::NoItemFlags;
+    if (!aIndex.isValid() || !checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return Qt::NoItemFlags;
     const auto kind = TGridRowKind(data(aIndex, TGridRole::RowKind).toInt());
     if (kind == TGridRowKind::Summary) return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
     if (kind == TGridRowKind::Group) return Qt::ItemIsEnabled;

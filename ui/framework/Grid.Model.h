@@ -146,6 +146,15 @@ private:
     void RebuildColumns();
     std::vector<int> SortedOrder(int aField, Qt::SortOrder aOrder) const;
 
+    // Set while a reset or a new order is announced.
+    struct TChanging {
+        explicit TChanging(bool& aFlag) : FFlag(aFlag), FWas(aFlag) { FFlag = true; }
+        ~TChanging() { FFlag = FWas; }
+        bool& FFlag;
+        bool FWas;
+    };
+    bool FChanging = false;
+
     QList<TGridField> FFields;
     std::vector<int> FColumns;  // column -> field
     std::vector<int> FOrder;    // model row -> source row; empty: the source's order
