@@ -134,6 +134,33 @@ QByteArray DiscountsByKind(TCallContext& c) {
     return JsonOfList(rows);
 }
 
+// Status reasons of one kind (0 sources of new clients, 1 cancellations,
+// 2 suspensions); enabled ones only when asked.
+QByteArray StatusReasons(TCallContext& c) {
+    const TClassMeta& cls = Meta("TStatusR");
+    TWhere where;
+    where.Add(KeyCondition(cls, QStringLiteral("MemberStatusReasonId"), QStringLiteral("= ?")), {c.Arg(0).Int});
+    if (c.Arg(1).Bool) where.Add(KeyCondition(cls, QStringLiteral("Enabled"), QStringLiteral("<> 0")));
+    return ListOf(c, cls, where);
+}
+
+// Recurring discounts or promotional codes; enabled ones only when asked.
+QByteArray Discounts(TCallContext& c) {
+    const TClassMeta& cls = Meta("TDiscoun");
+    TWhere where;
+    if (c.Arg(0).Bool) where.Add(KeyCondition(cls, QStringLiteral("Enabled"), QStringLiteral("<> 0")));
+    where.Add(KeyCondition(cls, QStringLiteral("SingleDiscount"), QStringLiteral("= ?")), {c.Arg(1).Bool ? 1 : 0});
+    return ListOf(c, cls, where);
+}
+
+// The packs sold online, or the others.
+QByteArray Packs(TCallContext& c) {
+    const TClassMeta& cls = Meta("TPack");
+    TWhere where;
+    where.Add(KeyCondition(cls, QStringLiteral("OnlineSelling"), QStringLiteral("= ?")), {c.Arg(0).Bool ? 1 : 0});
+    return ListOf(c, cls, where);
+}
+
 QByteArray EnabledSectors(TCallContext& c) {
     const TClassMeta& cls = Meta("TDocSct");
     TWhere where;
@@ -212,6 +239,9 @@ VANTOR_SERVER_METHODS(References) {
     aMethods.Read("TSMPayMech.GetEnabledForPOS", A::BackOffice(), &EnabledPayMechs);
     aMethods.Read("TSMAccBank.GetAllEnabledAccBank", A::BackOffice(), &EnabledBankAccounts);
     aMethods.Read("TSMDiscoun.GetAll2", A::BackOffice(), &DiscountsByKind);
+    aMethods.Read("TSMDiscoun.GetAll", A::BackOffice(), &Discounts);
+    aMethods.Read("TSMStatusR.GetAll", A::BackOffice(), &StatusReasons);
+    aMethods.Read("TSMPack.GetAll", A::BackOffice(), &Packs);
     aMethods.Read("TSMDocSct.GetAllEnabledDocSct", A::BackOffice(), &EnabledSectors);
     aMethods.Read("TSMDocScSt.GetDocScStForSales", A::BackOffice(), &SeriesForSales);
     aMethods.Read("TSMDocScSt.GetDocScStForSalesDD", A::BackOffice(), &SeriesForSales);

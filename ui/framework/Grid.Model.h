@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <utility>
 #include <vector>
 
 enum class TGridFieldKind {
@@ -33,6 +34,13 @@ enum class TGridFieldKind {
 enum TGridFieldTag { gftNone = 0, gftCount = 1, gftSum = 2, gftGroup = 3 };
 
 struct TGridField {
+    TGridField() = default;
+    TGridField(QString aName, QString aLabel = QString(), int aWidth = 100,
+               Qt::Alignment aAlign = Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind aKind = TGridFieldKind::Text,
+               bool aVisible = true, int aTag = gftNone, bool aSortable = true, int aDecimals = 2)
+        : Name(std::move(aName)), Label(std::move(aLabel)), Width(aWidth), Align(aAlign), Kind(aKind), Visible(aVisible),
+          Tag(aTag), Sortable(aSortable), Decimals(aDecimals) {}
+
     QString Name;     // "Description"
     QString Label;    // the column caption
     int Width = 100;  // display width in pixels

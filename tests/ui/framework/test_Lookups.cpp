@@ -86,6 +86,10 @@ struct TConnectionCounter {
 
 class LookupsStandIn : public DCTest::TStandInFixture {
 protected:
+    void SetUp() override {
+        TStandInFixture::SetUp();
+        FrameworkTest::UseDemoCompanyAndClub();
+    }
     void TearDown() override {
         EXPECT_TRUE(WaitForTasks());
         TStandInFixture::TearDown();
