@@ -4,6 +4,7 @@
 // kind, products by code and the base workout plans.
 
 #include "DB.Schema.Classes.h"
+#include "Sys.RTTI.h"
 #include "Server.Filter.h"
 #include "Server.Generic.h"
 #include "Server.Methods.h"
@@ -74,10 +75,33 @@ const TClassMeta& ViewOfType(qint64 aType) {
     return ViewMeta(aType >= 0 && aType < qint64(std::size(views)) ? views[aType] : "TEntityView");
 }
 
+// A view record of a person with the club it belongs to (the plain view
+// lists leave links out; the people lists show the club).
+TDBObject* PersonView(const TClassMeta& aView, TDBObject* aPerson, TObjectArena& aArena) {
+    TDBObject* view = aArena.Adopt(aView.Create());
+    aView.ForEachField([&](const TFieldMeta& f) {
+        if (f.Kind == TFieldKind::Link || f.Kind == TFieldKind::List || f.IsSecret()) return;
+        const TFieldMeta* from = TSysRTTI::FindProperty(aPerson, f.ColumnName());
+        if (!from || from->Kind != f.Kind) return;
+        TSysRTTI::SetPropAttribValue(view, f.ColumnName(), TSysRTTI::GetPropAttribValueTValue(aPerson, f.ColumnName()));
+    });
+    const TFieldMeta* link = aView.FindField("FClubId");
+    const TFieldMeta* club = aPerson->ClassMeta().FindField("FClubId");
+    if (link && club && link->TargetMeta) {
+        if (TDBObject* c = club->Link(aPerson).Peek()) {
+            TDBObject* shown = aArena.Adopt(link->TargetMeta->Create());
+            TSysRTTI::SetPropAttribValueId(shown, TServerStore::KeyOf(c));
+            TSysRTTI::SetPropAttribValue(shown, QStringLiteral("Name"), TSysRTTI::GetPropAttribValueTValue(c, QStringLiteral("Name")));
+            link->Link(view).SetObject(shown);
+        }
+    }
+    return view;
+}
+
 QByteArray PeopleOfTypes(TCallContext& c, const QList<qint64>& aTypes, bool aWithDisabled, bool aCalendar, qint64 aClubId) {
     // Grouped by type, in the order the types were asked for.
-    QByteArray out = "[";
-    bool firstItem = true;
+    TObjectArena arena;
+    QList<TDBObject*> rows;
     for (qint64 type : aTypes) {
         const TClassMeta& view = ViewOfType(type);
         const TClassMeta* entity = EntityOfView(view);
@@ -87,14 +111,10 @@ QByteArray PeopleOfTypes(TCallContext& c, const QList<qint64>& aTypes, bool aWit
         if (!aWithDisabled) where.Add(KeyCondition(*entity, QStringLiteral("Disabled"), QStringLiteral("= 0")));
         if (aCalendar) where.Add(KeyCondition(*entity, QStringLiteral("CalendarAvailable"), QStringLiteral("<> 0")));
         AddClub(where, *entity, aClubId);
-        const QByteArray part = ViewListAnswer(c.Store, view, *entity, where.Sql(), where.Values);
-        const QByteArray inner = part.trimmed().mid(1).chopped(1).trimmed();  // the items between [ and ]
-        if (inner.isEmpty()) continue;
-        if (!firstItem) out += ',';
-        out += inner;
-        firstItem = false;
+        for (TDBObject* person : c.Store.LoadAll(*entity, arena, where.Sql(), where.Values))
+            rows << PersonView(view, person, arena);
     }
-    return out + ']';
+    return JsonOfList(rows);
 }
 
 QByteArray PeopleByTypes(TCallContext& c) { return PeopleOfTypes(c, TypeIds(c.Arg(1)), c.Arg(0).Bool, false, 0); }

@@ -25,6 +25,7 @@ TColorButton* Button(QWidget* aParent, const char* aName, const QString& aText, 
     b->setObjectName(QLatin1String(aName));
     b->setText(aText);
     b->SetColors(aFill, aFill, aText2);
+    b->setFocusPolicy(Qt::NoFocus);
     b->setFixedSize(120, 30);
     return b;
 }

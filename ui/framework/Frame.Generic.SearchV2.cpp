@@ -30,6 +30,7 @@ TColorButton* Button(QWidget* aParent, const char* aName, const QString& aText, 
     b->setObjectName(QLatin1String(aName));
     b->setText(aText);
     b->SetColors(aFill, aFill, aText2);
+    b->setFocusPolicy(Qt::NoFocus);
     b->setFixedSize(aWidth, 30);
     return b;
 }

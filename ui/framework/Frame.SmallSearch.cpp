@@ -39,9 +39,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
+        p.setPen(QColor(0xD3, 0xD4, 0xD9));
         p.setBrush(Setting("FormBackgroundColor", Qt::white));
-        p.drawRoundedRect(rect(), 4, 4);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     }
 };
 

@@ -322,7 +322,11 @@ void TFrameSmallSearchForPopup::StartLoad(const TSmallSearchRequest& aRequest) {
         [this](const QString& aText) {
             FLoad.reset();
             Fill();
-            ShowBaseErrorMessage(aText);
+            // The list is small: the screen that holds it shows the error.
+            TfrFrame* host = this;
+            for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+                if (auto* frame = qobject_cast<TfrFrame*>(w)) host = frame;
+            host->ShowBaseErrorMessage(aText);
         },
         [this] {
             FList->setUpdatesEnabled(true);

@@ -278,8 +278,12 @@ void TGridHeader::paintSection(QPainter* aPainter, const QRect& aRect, int aLogi
     QRect textRect = aRect.adjusted(kPadding, 0, -kPadding, 0);
     const bool sorted = isSortIndicatorShown() && sortIndicatorSection() == aLogicalIndex;
     if (sorted) textRect.adjust(0, 0, -14, 0);
-    aPainter->drawText(textRect, int(align) | Qt::AlignVCenter,
-                       QFontMetrics(f).elidedText(text, Qt::ElideRight, textRect.width()));
+    // A caption wider than its column takes a second line before it is cut.
+    const QFontMetrics metrics(f);
+    if (metrics.horizontalAdvance(text) > textRect.width() && text.contains(QLatin1Char(' ')))
+        aPainter->drawText(textRect, int(align) | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    else
+        aPainter->drawText(textRect, int(align) | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, textRect.width()));
     if (sorted) {
         const QPoint c(aRect.right() - kPadding - 5, aRect.center().y());
         QPolygon arrow;
@@ -317,6 +321,8 @@ TDataGrid::TDataGrid(QWidget* aParent) : QTreeView(aParent) {
     verticalScrollBar()->setSingleStep(kRowHeight);
     setFrameShape(QFrame::NoFrame);
     FHeader->setStretchLastSection(false);
+    FHeader->setSortIndicator(-1, Qt::AscendingOrder);
+    FHeader->setSortIndicatorShown(false);
     connect(FHeader, &QHeaderView::sectionClicked, this, &TDataGrid::HeaderClicked);
     connect(FHeader, &TGridHeader::AllCheckedToggled, this, [this](int aField, bool aChecked) {
         if (FModel) FModel->SetAllChecked(aField, aChecked);

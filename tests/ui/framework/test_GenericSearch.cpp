@@ -618,6 +618,7 @@ TEST_F(GenericSearchStandIn, EntitySearchListsTheKindWithItsCodesAndSorts) {
     EXPECT_EQ(frame.lblTitle()->text(), QStringLiteral("%1 Professores").arg(active));
     TDBObject* first = vm->ObjGenericDataList().front();
     EXPECT_EQ(TGridModel::PlainText(vm->CodeOf(first)), QStringLiteral("PRF%1").arg(DBObjectId(first)));
+    EXPECT_FALSE(TViewModelGenericEntitySearch::ClubNameOf(first).isEmpty()) << "the trainers' clubs come with them";
     QStringList names;
     for (TDBObject* r : vm->ObjGenericDataList()) names << TViewModelGenericEntitySearch::NameOf(r);
     EXPECT_FALSE(names.contains(QStringLiteral("(Inativo) Gabriel Antigo")));

@@ -487,6 +487,16 @@ TEST_F(LookupsStandIn, TheNewestLoadWinsAndAFailedOneShowsTheErrorAndAnEmptyList
     EXPECT_TRUE(frame.IsPopupOpen(TfrFrame::TBasePopup::Error));
     EXPECT_TRUE(frame.Rows().Rows.empty());
     EXPECT_TRUE(frame.List()->isEnabled());
+
+    // Inside a screen, the screen shows the error (the list is too small).
+    TfrFrame screen;
+    screen.resize(900, 600);
+    auto* inner = new TFrameSmallSearchForPopup(&screen, &owner, QStringLiteral("Description"), false, QString());
+    inner->SetClassName(QStringLiteral("TNoSuchKind"));
+    inner->RefreshFrame(TSmallSearchType::ByDescription, true, TLookupId::None, TLookupId::None);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(screen.IsPopupOpen(TfrFrame::TBasePopup::Error));
+    EXPECT_FALSE(inner->IsPopupOpen(TfrFrame::TBasePopup::Error));
 }
 
 TEST_F(LookupsStandIn, PopupSelectionFollowsThePointerAndTheOwnersFilter) {
