@@ -20,7 +20,8 @@ bool IsNumberKind(TGridFieldKind aKind) { return aKind == TGridFieldKind::Intege
 QString SortText(const QVariant& aValue, const TGridField& aField) {
     QString text = aValue.toString();
     if (aField.Kind == TGridFieldKind::Html) text = TGridModel::PlainText(text);
-    return TSysMisc::RemoveAccent(text).toLower();
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
+    return (ascii ? text : TSysMisc::RemoveAccent(text)).toLower();
 }
 
 int CompareValues(const QVariant& aLeft, const QVariant& aRight, const TGridField& aField) {
@@ -203,22 +204,26 @@ void TGridModel::FetchAll() {
 std::vector<int> TGridModel::SortedOrder(int aField, Qt::SortOrder aOrder) const {
     const int total = RowCount();
     const TGridField& field = FFields.at(aField);
-    // One key per row, computed once.
-    std::vector<QVariant> keys(static_cast<std::size_t>(total));
     const bool text = !IsNumberKind(field.Kind) && field.Kind != TGridFieldKind::Check &&
                       field.Kind != TGridFieldKind::Date && field.Kind != TGridFieldKind::DateTime;
-    for (int r = 0; r < total; ++r) {
-        const QVariant v = Value(r, aField);
-        keys[std::size_t(r)] = text && v.isValid() && !v.isNull() ? QVariant(SortText(v, field)) : v;
-    }
-    TGridField keyField = field;
-    if (text) keyField.Kind = TGridFieldKind::Text;
     std::vector<int> order(static_cast<std::size_t>(total));
     for (int r = 0; r < total; ++r) order[std::size_t(r)] = r;
+    const bool ascending = aOrder == Qt::AscendingOrder;
+    if (text) {
+        // One key per row, computed once; empty values sort first.
+        std::vector<QString> keys(static_cast<std::size_t>(total));
+        for (int r = 0; r < total; ++r) keys[std::size_t(r)] = SortText(Value(r, aField), field);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const int c = keys[std::size_t(a)].compare(keys[std::size_t(b)]);
+            return ascending ? c < 0 : c > 0;
+        });
+        return order;
+    }
+    std::vector<QVariant> keys(static_cast<std::size_t>(total));
+    for (int r = 0; r < total; ++r) keys[std::size_t(r)] = Value(r, aField);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = text ? keys[std::size_t(a)].toString().compare(keys[std::size_t(b)].toString())
-                           : CompareValues(keys[std::size_t(a)], keys[std::size_t(b)], keyField);
-        return aOrder == Qt::AscendingOrder ? c < 0 : c > 0;
+        const int c = CompareValues(keys[std::size_t(a)], keys[std::size_t(b)], field);
+        return ascending ? c < 0 : c > 0;
     });
     return order;
 }
