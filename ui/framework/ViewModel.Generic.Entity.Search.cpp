@@ -8,6 +8,7 @@
 #include "Ui.Style.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -94,7 +95,7 @@ private:
 }  // namespace
 
 TViewModelGenericEntitySearch::TViewModelGenericEntitySearch(QObject* aParent)
-    : TViewModelBase(aParent), FClub(int(kAllClubs), QStringLiteral("Todos")), FRows(new TEntityRows(*this, this)) {
+    : TViewModelBase(aParent), FClubId(kAllClubs), FClubName(QStringLiteral("Todos")), FRows(new TEntityRows(*this, this)) {
     const QColor c = TAppStyle::ColorOf(TSysVarSettingsVantor::GetInstance().GridLinkColor());
     FLinkColor = c.isValid() ? c.name() : QStringLiteral("#0070C0");
 }
@@ -132,10 +133,12 @@ void TViewModelGenericEntitySearch::GetAll(bool aIncludeInactive, qint64 aClubId
         return;
     }
     const qint32 type = qint32(FObjTable->EntityTypeId);
-    const qint32 club = qint32(std::clamp<qint64>(aClubId, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
     Tasks().Run(
         QStringLiteral("load"),
-        [aIncludeInactive, type, club] {
+        [aIncludeInactive, type, aClubId] {
+            if (aClubId < std::numeric_limits<qint32>::min() || aClubId > std::numeric_limits<qint32>::max())
+                throw ERangeError(QStringLiteral("O clube %1 não cabe no pedido da lista.").arg(aClubId));
+            const qint32 club = qint32(aClubId);
             auto load = std::make_shared<TLoad>();
             const TDBClientClass* cls = TDBClientRegistry::Find(QStringLiteral("TDBClientEntity"));
             load->Client = std::shared_ptr<TDBClient>(cls->Create());
@@ -224,8 +227,8 @@ void TViewModelGenericEntitySearch::PinShown() {
 
 void TViewModelGenericEntitySearch::SetClub(const TDBObject* aClub) {
     if (!aClub) return;
-    FClub.SetId(int(DBObjectId(aClub)));
-    FClub.SetDescription(Text(const_cast<TDBObject*>(aClub), "Name"));
+    FClubId = DBObjectId(aClub);
+    FClubName = Text(const_cast<TDBObject*>(aClub), "Name");
     emit ClubChanged();
 }
 

@@ -61,8 +61,8 @@ public:
     // The records shown live on with the view model (an opener got one).
     void PinShown();
 
-    qint64 GetFilterClubId() const { return FClub.Id(); }
-    QString GetFilterClubName() const { return FClub.Description(); }
+    qint64 GetFilterClubId() const { return FClubId; }
+    QString GetFilterClubName() const { return FClubName; }
     void SetClub(const TDBObject* aClub);
 
     // The calculated texts of a record.
@@ -81,7 +81,8 @@ private:
     std::vector<std::shared_ptr<TLoad>> FKept;
     TObjectArena FMade;
     std::vector<TDBObject*> FObjGenericDataList;
-    TEnumForBinding FClub;
+    qint64 FClubId;  // -9999999: every club
+    QString FClubName;
     QString FCurrentSortedColumn = QStringLiteral("Name");
     bool FCurrentSortAscending = true;
     QString FLinkColor;

@@ -10,6 +10,7 @@
 #include "Ui.Style.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -427,7 +428,7 @@ TObjGenericData TViewModelGenericSearchV2::FillGenericData(TDBObject* aObject, c
 // --- The view model --------------------------------------------------------------------------
 
 TViewModelGenericSearchV2::TViewModelGenericSearchV2(QObject* aParent)
-    : TViewModelBase(aParent), FClub(int(kAll), QStringLiteral("Todos")), FRows(new TGenericRows(FShown, this)) {}
+    : TViewModelBase(aParent), FClubId(kAll), FClubName(QStringLiteral("Todos")), FRows(new TGenericRows(FShown, this)) {}
 
 TViewModelGenericSearchV2::~TViewModelGenericSearchV2() = default;
 
@@ -470,16 +471,19 @@ bool TViewModelGenericSearchV2::GetShowSelection() const { return FObjTable && F
 void TViewModelGenericSearchV2::GetAll(const QString& aClassName, bool aFilterBooleanValue, int aFilterIntegerValue,
                                        TSteps aSteps) {
     FRows->SetFieldLabel(QStringLiteral("Code"), CodeLabel(FSearchType, aClassName));
-    const TDBClientClass* cls = FClientName.isEmpty() ? nullptr : TDBClientRegistry::Find(FClientName);
-    TListCall call;
-    if (cls) call = ListCallOf(*cls, FSearchType, aClassName, aFilterBooleanValue, aFilterIntegerValue, qint32(FClub.Id()));
     const QString clientName = FClientName;
+    const TSearchType type = FSearchType;
+    const qint64 club = FClubId;
     Tasks().Run(
         QStringLiteral("load"),
-        [clientName, call] {
+        [clientName, type, aClassName, aFilterBooleanValue, aFilterIntegerValue, club] {
             auto load = std::make_shared<TLoad>();
+            const TDBClientClass* c = clientName.isEmpty() ? nullptr : TDBClientRegistry::Find(clientName);
+            if (!c) return load;
+            if (club < std::numeric_limits<qint32>::min() || club > std::numeric_limits<qint32>::max())
+                throw ERangeError(QStringLiteral("O clube %1 não cabe no pedido da lista.").arg(club));
+            const TListCall call = ListCallOf(*c, type, aClassName, aFilterBooleanValue, aFilterIntegerValue, qint32(club));
             if (!call.Loads) return load;
-            const TDBClientClass* c = TDBClientRegistry::Find(clientName);
             load->Client = std::shared_ptr<TDBClient>(c->Create());
             TDBClientResult r = TDBClientRegistry::Invoke(*load->Client, *c, call.Method, call.Args);
             load->List = std::move(r.List);
@@ -733,8 +737,8 @@ void TViewModelGenericSearchV2::PinShown() {
 
 void TViewModelGenericSearchV2::SetClubEnumBinding(const TDBObject* aClub) {
     if (!aClub) return;
-    FClub.SetId(int(DBObjectId(aClub)));
-    FClub.SetDescription(Text(const_cast<TDBObject*>(aClub), "Name"));
+    FClubId = DBObjectId(aClub);
+    FClubName = Text(const_cast<TDBObject*>(aClub), "Name");
     emit ClubChanged();
 }
 

@@ -116,8 +116,8 @@ public:
 
     // The club filter.
     void SetClubEnumBinding(const TDBObject* aClub);
-    qint64 GetClubIdEnumBinding() const { return FClub.Id(); }
-    QString GetClubNameEnumBinding() const { return FClub.Description(); }
+    qint64 GetClubIdEnumBinding() const { return FClubId; }
+    QString GetClubNameEnumBinding() const { return FClubName; }
 
     // A record as its row shows it (the link colour of the settings).
     static TObjGenericData FillGenericData(TDBObject* aObject, const QString& aClassName, const QString& aLinkColor);
@@ -145,7 +145,8 @@ private:
     std::shared_ptr<TLoad> FLoad;
     std::vector<std::shared_ptr<void>> FKept;
     TObjectArena FNewObjects;
-    TEnumForBinding FClub;
+    qint64 FClubId;  // -9999999: every club
+    QString FClubName;
     QString FSortedColumn = QStringLiteral("Description");
     bool FSortAscending = true;
     int FGeneration = 0;

@@ -299,6 +299,24 @@ TEST(GenericSearchRows, NewRecordsOfEachTable) {
     EXPECT_EQ(vm.CreateNewObject(QStringLiteral("TMember")), nullptr);
 }
 
+TEST(GenericSearchRows, AClubIdBeyondWhatTheListTakesIsAnErrorNotAnotherClub) {
+    TViewModelGenericSearchV2 vm;
+    vm.ConfigureSearchTypeAndTableName(TSearchType::Schedul, QStringLiteral("TStudio"));
+    TObjectArena a;
+    auto* club = a.Make<TClub>();
+    club->SetId(qint64(1) << 40);
+    club->SetName(QStringLiteral("Clube Grande"));
+    vm.SetClubEnumBinding(club);
+    EXPECT_EQ(vm.GetClubIdEnumBinding(), qint64(1) << 40);
+    EXPECT_EQ(vm.GetClubNameEnumBinding(), QStringLiteral("Clube Grande"));
+    QString error;
+    bool done = false;
+    vm.GetAll(vm.GetTableName(), false, 1, Steps([&done] { done = true; }, [&error](const QString& aText) { error = aText; }));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(error.contains(QString::number(qint64(1) << 40))) << error.toStdString();
+}
+
 // --- Against the stand-in -----------------------------------------------------------------
 
 TEST_F(GenericSearchStandIn, ListsFiltersAddsEditsAndDeletesRowsOfThreeTables) {
