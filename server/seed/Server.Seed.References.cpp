@@ -50,7 +50,7 @@ VANTOR_SERVER_SEED(References) {
         classKinds << t;
     }
     for (const auto& [name, enabled] : std::initializer_list<std::pair<const char*, int>>{
-             {"Pilates", 1}, {"Cycling", 1}, {"Yoga", 1}, {"Step", 0}}) {
+             {"Pilates", 1}, {"Cycling", 1}, {"Body Pump", 1}, {"Step", 0}}) {
         auto* c = arena.Make<TClassX>();
         c->SetDescription(S(name));
         c->SetIntroduction(QStringLiteral("Aula de %1").arg(S(name)));
@@ -217,7 +217,7 @@ VANTOR_SERVER_SEED(References) {
         save(w);
     }
     for (const auto& [name, color] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"VIP", "#F4B400"}, {"Lesão", "#DB4437"}}) {
+             {"Atleta", "#F4B400"}, {"Lesão", "#DB4437"}}) {
         auto* t = arena.Make<TTag>();
         t->SetTagName(S(name));
         t->SetDisplayColor(S(color));
