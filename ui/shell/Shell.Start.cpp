@@ -1,0 +1,195 @@
+#include "Shell.Start.h"
+
+#include "Frame.LoginV2.h"
+#include "Sys.Exceptions.h"
+#include "Sys.VarSettingsVantor.Club.h"
+#include "Sys.VersionInfo.h"
+#include "SysVarRestConnection.h"
+#include "Ui.Style.h"
+#include "View.Main.R7XOffice.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+TVantorApplication::TVantorApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TVantorApplication::notify(QObject* aReceiver, QEvent* aEvent) {
+    try {
+        return QApplication::notify(aReceiver, aEvent);
+    } catch (const std::exception& e) {
+        TSysAppException::GetInstance().AppException(aReceiver, e);
+    } catch (...) {
+        TSysAppException::GetInstance().AppException(aReceiver, std::runtime_error("Erro desconhecido."));
+    }
+    return false;
+}
+
+void TShellMessageBox::ShowMessage(const QString& aText) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantor"), aText, QMessageBox::Ok);
+    box.exec();
+}
+
+TStartOptions TShellStart::ParseOptions(const QStringList& aArguments) {
+    TStartOptions o;
+    for (int i = 1; i < aArguments.size(); ++i) {
+        const QString a = aArguments[i];
+        auto value = [&]() -> QString {
+            if (i + 1 >= aArguments.size()) {
+                o.Error = QStringLiteral("Falta o valor de %1.").arg(a);
+                return QString();
+            }
+            return aArguments[++i];
+        };
+        if (a == QLatin1String("--host")) o.Host = value().trimmed();
+        else if (a == QLatin1String("--port")) {
+            bool ok = false;
+            const int port = value().toInt(&ok);
+            if (!ok || port <= 0 || port > 65535) o.Error = QStringLiteral("Porta inválida.");
+            else o.Port = port;
+        } else if (a == QLatin1String("--protocol")) {
+            o.Protocol = value().trimmed().toLower();
+            if (o.Protocol != QLatin1String("http") && o.Protocol != QLatin1String("https"))
+                o.Error = QStringLiteral("Protocolo inválido: use http ou https.");
+        } else if (a == QLatin1String("--account")) o.Account = value().trimmed().toUpper();
+        else if (a == QLatin1String("--report-first-paint")) o.ReportFirstPaint = true;
+        else if (a == QLatin1String("--sign-in")) o.SignInEmail = value().trimmed();
+        else if (a == QLatin1String("--quit-after-sign-in")) o.QuitAfterSignIn = true;
+        else o.Error = QStringLiteral("Opção desconhecida: %1").arg(a);
+        if (!o.Error.isEmpty()) break;
+    }
+    return o;
+}
+
+void TShellStart::ApplyConnectionOptions(const TStartOptions& aOptions) {
+    auto& rest = TSysVarRestConnection::GetInstance();
+    if (!aOptions.Host.isEmpty()) {
+        rest.SetHost(aOptions.Host);
+        rest.SetConnectedCloud(false);
+    }
+    if (aOptions.Port > 0) rest.SetPort(aOptions.Port);
+    if (!aOptions.Protocol.isEmpty()) rest.SetProtocol(aOptions.Protocol);
+    if (!aOptions.Account.isEmpty()) rest.SetUserNameGymId(aOptions.Account);
+}
+
+void TShellStart::StartProgramServices() {
+    // The program's identity and the server path of this run. The start entry
+    // of the program's services (the report server's start-up login) runs here.
+    TSysVersionInfo::SetAppConfig();
+    InstallSettingsServerOfDataClients();
+    TSysAppException::GetInstance().SetMessageBox(std::make_shared<TShellMessageBox>());
+}
+
+namespace {
+
+qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// Prints once when the watched widget is first painted, then runs aThen.
+class TFirstPaint : public QObject {
+public:
+    TFirstPaint(QWidget* aWidget, QString aLabel, std::function<void()> aThen)
+        : QObject(aWidget), FLabel(std::move(aLabel)), FThen(std::move(aThen)) {
+        aWidget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
+        if (aEvent->type() == QEvent::Paint && !FDone) {
+            FDone = true;
+            QTimer::singleShot(0, this, [this] {
+                std::cout << FLabel.toStdString() << ' ' << nowMs() << std::endl;
+                if (FThen) FThen();
+            });
+        }
+        return QObject::eventFilter(aWatched, aEvent);
+    }
+
+private:
+    QString FLabel;
+    std::function<void()> FThen;
+    bool FDone = false;
+};
+
+// Signs in as if typed on the new-user page, choosing the first club when none is.
+void scriptSignIn(TViewMainR7XOffice& aWindow, const QString& aEmail, const QString& aPassword, bool aQuit) {
+    TViewModelLoginV2& vm = aWindow.LoginFrame()->ViewModel();
+    auto enter = [&vm, aEmail, aPassword] {
+        vm.OtherUser();
+        vm.SetField(TLoginField::NewUser, aEmail);
+        vm.SetField(TLoginField::NewUserPassword, aPassword);
+        vm.EnterNewLogin();
+    };
+    auto started = std::make_shared<bool>(false);
+    QObject::connect(&vm, &TViewModelLoginV2::PageChanged, &aWindow, [&vm, enter, started](TLoginPage aPage) {
+        if (aPage != TLoginPage::AccountSelect || *started) return;
+        *started = true;
+        if (vm.ClubText() != TViewModelLoginV2::NoClubText) {
+            enter();
+            return;
+        }
+        QObject::connect(&vm, &TViewModelLoginV2::ClubsLoaded, &vm, [&vm, enter] {
+            if (vm.Clubs().isEmpty()) {
+                std::cerr << "sign-in-failed: no club" << std::endl;
+                QCoreApplication::exit(1);
+                return;
+            }
+            vm.PickClub(vm.Clubs().first().Id, vm.Clubs().first().Name);
+            enter();
+        }, Qt::SingleShotConnection);
+        vm.LoadClubs();
+    });
+    QObject::connect(&vm, &TViewModelLoginV2::Message, &aWindow, [aQuit](const QString& aText) {
+        std::cerr << "sign-in message: " << aText.toStdString() << std::endl;
+        if (aQuit) QCoreApplication::exit(1);
+    });
+    // The workspace shows when the layer has gone.
+    auto* poll = new QTimer(&aWindow);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, &aWindow, [&aWindow, poll, aQuit] {
+        if (aWindow.IsLoginShown()) return;
+        poll->stop();
+        new TFirstPaint(aWindow.window(), QStringLiteral("workspace-shown"), [aQuit] {
+            if (aQuit) QCoreApplication::exit(0);
+        });
+        aWindow.window()->update();
+    });
+    poll->start();
+}
+
+}  // namespace
+
+int TShellStart::Run(int& argc, char** argv) {
+    TVantorApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantor"));
+    const TStartOptions options = ParseOptions(app.arguments());
+    if (!options.Error.isEmpty()) {
+        std::cerr << options.Error.toStdString() << std::endl;
+        return 2;
+    }
+    QString password;
+    if (!options.SignInEmail.isEmpty()) {
+        std::string line;
+        std::getline(std::cin, line);
+        password = QString::fromStdString(line);
+    }
+    try {
+        StartProgramServices();
+        ApplyConnectionOptions(options);
+    } catch (const std::exception& e) {
+        std::cerr << TSysAppException::MessageOf(e).toStdString() << std::endl;
+        return 1;
+    }
+    TAppStyle::Apply(app);
+
+    TViewMainR7XOffice window;
+    window.show();
+    if (options.ReportFirstPaint)
+        new TFirstPaint(window.LoginFrame(), QStringLiteral("login-layer-painted"), [] { QCoreApplication::exit(0); });
+    if (!options.SignInEmail.isEmpty()) scriptSignIn(window, options.SignInEmail, password, options.QuitAfterSignIn);
+    return app.exec();
+}

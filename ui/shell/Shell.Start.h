@@ -1,0 +1,57 @@
+#pragma once
+// The start of Vantor: the application object (whose event dispatch hands
+// every exception nothing else caught to the error translator, which shows
+// it in a message box), the program's services, the main window, the
+// message loop.
+//
+// Options (all optional; each stored in the connection settings, so the next
+// start needs none):
+//   --host H --port N --protocol http|https --account CODE
+// and, for scripts and the start-up benchmark:
+//   --report-first-paint   print "login-layer-painted <ms since the epoch>" and end
+//   --sign-in EMAIL        sign in as EMAIL (the password is the first line of
+//                          the standard input; with no club chosen, the first
+//                          club), print "workspace-shown <ms since the epoch>"
+//   --quit-after-sign-in   end once the workspace shows (or the sign-in failed)
+
+#include "Sys.AppException.h"
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+
+class TVantorApplication : public QApplication {
+    Q_OBJECT
+public:
+    TVantorApplication(int& argc, char** argv);
+    bool notify(QObject* aReceiver, QEvent* aEvent) override;
+};
+
+// The program's message box for errors nothing else caught.
+class TShellMessageBox : public ISysMessageBox {
+public:
+    void ShowMessage(const QString& aText) override;
+};
+
+struct TStartOptions {
+    QString Host;
+    int Port = 0;
+    QString Protocol;
+    QString Account;
+    bool ReportFirstPaint = false;
+    QString SignInEmail;
+    bool QuitAfterSignIn = false;
+    QString Error;  // an option that cannot be used
+};
+
+class TShellStart {
+public:
+    TShellStart() = delete;
+    static TStartOptions ParseOptions(const QStringList& aArguments);
+    // The connection settings the options name.
+    static void ApplyConnectionOptions(const TStartOptions& aOptions);
+    // The program's identity and server path, the settings' server reader and
+    // the error box; the start entry of the program's services belongs here.
+    static void StartProgramServices();
+    static int Run(int& argc, char** argv);
+};
