@@ -8,6 +8,8 @@
 TFramePlaceholder::TFramePlaceholder(QWidget* aParent, const QString& aScreen, const QString& aCaption,
                                      const TScreenArgs& aArgs)
     : TfrFrame(aParent), FScreen(aScreen), FArgs(aArgs) {
+    // The record lives during the opening only: it is described, not kept.
+    FArgs.SetRecord(nullptr);
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(48, 40, 48, 24);
     rows->setSpacing(12);
@@ -43,18 +45,19 @@ TFramePlaceholder::TFramePlaceholder(QWidget* aParent, const QString& aScreen, c
     FRefreshLabel->hide();
     rows->addWidget(FRefreshLabel);
     rows->addStretch(1);
-    ShowArgs();
+    ShowArgs(aArgs);
 }
 
-void TFramePlaceholder::ShowArgs() {
-    const QStringList lines = FArgs.Describe();
+void TFramePlaceholder::ShowArgs(const TScreenArgs& aArgs) {
+    const QStringList lines = aArgs.Describe();
     FArgsLabel->setText(lines.isEmpty() ? QStringLiteral("(sem argumentos)") : lines.join(QLatin1Char('\n')));
 }
 
 void TFramePlaceholder::Reopen(const TScreenArgs& aArgs) {
     FArgs = aArgs;
+    FArgs.SetRecord(nullptr);
     ++FReopenCount;
-    ShowArgs();
+    ShowArgs(aArgs);
 }
 
 void TFramePlaceholder::Refresh(const TListRefresh& aRefresh) {

@@ -30,7 +30,7 @@ public:
     QLabel* lblRefresh() const { return FRefreshLabel; }
 
 private:
-    void ShowArgs();
+    void ShowArgs(const TScreenArgs& aArgs);
     QString FScreen;
     TScreenArgs FArgs;
     int FReopenCount = 0;

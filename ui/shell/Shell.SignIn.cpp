@@ -9,6 +9,7 @@
 #include "Sys.Deployment.h"
 #include "Sys.InitApp.h"
 #include "Sys.SignIn.h"
+#include "Sys.VarSettingsVantor.Club.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysVarRestConnection.h"
@@ -105,6 +106,8 @@ TShellSignIn::~TShellSignIn() {
 }
 
 void TShellSignIn::Install() {
+    // The server's settings are read after every sign-in.
+    InstallSettingsServerOfDataClients();
     auto& signIn = TSysSignIn::GetInstance();
     signIn.Install();
     std::shared_ptr<TTarget> target = FTarget;

@@ -1,8 +1,8 @@
 #include "Shell.Start.h"
 
 #include "Frame.LoginV2.h"
+#include "Shell.Workspace.h"
 #include "Sys.Exceptions.h"
-#include "Sys.VarSettingsVantor.Club.h"
 #include "Sys.VersionInfo.h"
 #include "SysVarRestConnection.h"
 #include "Ui.Style.h"
@@ -20,14 +20,15 @@
 TVantorApplication::TVantorApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TVantorApplication::notify(QObject* aReceiver, QEvent* aEvent) {
-    try {
-        return QApplication::notify(aReceiver, aEvent);
-    } catch (const std::exception& e) {
-        TSysAppException::GetInstance().AppException(aReceiver, e);
-    } catch (...) {
-        TSysAppException::GetInstance().AppException(aReceiver, std::runtime_error("Erro desconhecido."));
-    }
-    return false;
+    return Deliver(aReceiver, [this, aReceiver, aEvent] { return QApplication::notify(aReceiver, aEvent); });
+}
+
+void TVantorApplication::Failed(QObject* aReceiver, const std::exception& aError) {
+    TSysAppException::GetInstance().AppException(aReceiver, aError);
+}
+
+void TVantorApplication::FailedUnknown(QObject* aReceiver) {
+    TSysAppException::GetInstance().AppException(aReceiver, std::runtime_error("Erro desconhecido."));
 }
 
 void TShellMessageBox::ShowMessage(const QString& aText) {
@@ -81,7 +82,6 @@ void TShellStart::StartProgramServices() {
     // The program's identity and the server path of this run. The start entry
     // of the program's services (the report server's start-up login) runs here.
     TSysVersionInfo::SetAppConfig();
-    InstallSettingsServerOfDataClients();
     TSysAppException::GetInstance().SetMessageBox(std::make_shared<TShellMessageBox>());
 }
 
@@ -89,27 +89,34 @@ namespace {
 
 qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
-// Prints once when the watched widget is first painted, then runs aThen.
+// Prints once when the watched widget (or anything in it) is first painted,
+// then runs aThen. Parents whose children cover them get no paint of their
+// own, so the children's paints count.
 class TFirstPaint : public QObject {
 public:
     TFirstPaint(QWidget* aWidget, QString aLabel, std::function<void()> aThen)
-        : QObject(aWidget), FLabel(std::move(aLabel)), FThen(std::move(aThen)) {
-        aWidget->installEventFilter(this);
+        : QObject(aWidget), FWidget(aWidget), FLabel(std::move(aLabel)), FThen(std::move(aThen)) {
+        qApp->installEventFilter(this);
+        aWidget->update();
     }
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
         if (aEvent->type() == QEvent::Paint && !FDone) {
-            FDone = true;
-            QTimer::singleShot(0, this, [this] {
-                std::cout << FLabel.toStdString() << ' ' << nowMs() << std::endl;
-                if (FThen) FThen();
-            });
+            auto* w = qobject_cast<QWidget*>(aWatched);
+            if (w && (w == FWidget || FWidget->isAncestorOf(w)) && w->isVisible()) {
+                FDone = true;
+                QTimer::singleShot(0, this, [this] {
+                    std::cout << FLabel.toStdString() << ' ' << nowMs() << std::endl;
+                    if (FThen) FThen();
+                });
+            }
         }
         return QObject::eventFilter(aWatched, aEvent);
     }
 
 private:
+    QWidget* FWidget;
     QString FLabel;
     std::function<void()> FThen;
     bool FDone = false;
@@ -153,10 +160,9 @@ void scriptSignIn(TViewMainR7XOffice& aWindow, const QString& aEmail, const QStr
     QObject::connect(poll, &QTimer::timeout, &aWindow, [&aWindow, poll, aQuit] {
         if (aWindow.IsLoginShown()) return;
         poll->stop();
-        new TFirstPaint(aWindow.window(), QStringLiteral("workspace-shown"), [aQuit] {
+        new TFirstPaint(aWindow.Workspace(), QStringLiteral("workspace-shown"), [aQuit] {
             if (aQuit) QCoreApplication::exit(0);
         });
-        aWindow.window()->update();
     });
     poll->start();
 }

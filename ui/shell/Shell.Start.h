@@ -20,11 +20,28 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TVantorApplication : public QApplication {
     Q_OBJECT
 public:
     TVantorApplication(int& argc, char** argv);
     bool notify(QObject* aReceiver, QEvent* aEvent) override;
+    // Runs one dispatch; an exception it raises goes to the error translator
+    // (which shows it) and the event counts as not handled.
+    template <typename TDispatch>
+    static bool Deliver(QObject* aReceiver, TDispatch&& aDispatch) {
+        try {
+            return aDispatch();
+        } catch (const std::exception& e) {
+            Failed(aReceiver, e);
+        } catch (...) {
+            FailedUnknown(aReceiver);
+        }
+        return false;
+    }
+    static void Failed(QObject* aReceiver, const std::exception& aError);
+    static void FailedUnknown(QObject* aReceiver);
 };
 
 // The program's message box for errors nothing else caught.
@@ -50,8 +67,8 @@ public:
     static TStartOptions ParseOptions(const QStringList& aArguments);
     // The connection settings the options name.
     static void ApplyConnectionOptions(const TStartOptions& aOptions);
-    // The program's identity and server path, the settings' server reader and
-    // the error box; the start entry of the program's services belongs here.
+    // The program's identity and server path and the error box; the start
+    // entry of the program's services belongs here.
     static void StartProgramServices();
     static int Run(int& argc, char** argv);
 };

@@ -191,6 +191,11 @@ TViewMainR7XOffice::~TViewMainR7XOffice() {
     qApp->removeEventFilter(this);
     for (const QPointer<TScreenWindow>& w : std::as_const(FWindows))
         if (w) delete w.data();
+    // The frames tell this window of focus changes while they go: they go
+    // while it is still whole.
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) focus->clearFocus();
+    const QList<QWidget*> parts = lytView()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* part : parts) delete part;
 }
 
 void TViewMainR7XOffice::BuildHeader(QWidget* aParent) {
@@ -469,7 +474,7 @@ void TViewMainR7XOffice::ShowError(const QString& aText) {
 
 void TViewMainR7XOffice::HideInfo() { FInfoLayer->HideLayer(); }
 
-bool TViewMainR7XOffice::IsInfoShown() const { return FInfoLayer->isVisible(); }
+bool TViewMainR7XOffice::IsInfoShown() const { return !FInfoLayer->isHidden(); }
 
 void TViewMainR7XOffice::ShowWarningMessage(const QString& aColor, const QString& aHtml) {
     const QColor color = aColor.trimmed().isEmpty() ? QColor(0xF4, 0xCC, 0xD7) : TAppStyle::ColorOf(aColor);
@@ -646,6 +651,7 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
     container->Opening.SearchType = aRequest.SearchType;
     container->Opening.RecordId = aRequest.RecordId;
     container->Opening.Args = aRequest.Args;
+    container->Opening.Args.SetRecord(nullptr);  // it lived during the opening only
     ShowScreenWindow(container);
     return frame;
 }
@@ -667,6 +673,7 @@ void TViewMainR7XOffice::OpenRecord(TDBObject* aRecord, bool aInsertAfterActive)
 
 void TViewMainR7XOffice::ReopenFrame(TScreenContainer* aContainer, const TScreenRequest& aRequest) {
     aContainer->Opening.Args = aRequest.Args;
+    aContainer->Opening.Args.SetRecord(nullptr);
     aContainer->Opening.TableName = aRequest.TableName;
     aContainer->Opening.SearchType = aRequest.SearchType;
     TfrFrame* frame = aContainer->Frame();
@@ -797,7 +804,7 @@ void TViewMainR7XOffice::CancelCloseTab() {
     FContainerForClose.clear();
 }
 
-bool TViewMainR7XOffice::IsCloseTabConfirmationShown() const { return FCloseTabLayer->isVisible(); }
+bool TViewMainR7XOffice::IsCloseTabConfirmationShown() const { return !FCloseTabLayer->isHidden(); }
 
 void TViewMainR7XOffice::UpdateClubPhoto() {
     const bool photo = FWorkspace->count() == 0 && FClubPhotoLoaded && TSysVarSettingsVantor::GetInstance().MultiTab();
@@ -890,7 +897,7 @@ void TViewMainR7XOffice::ShowLoginForm(int aOpenOption, bool aLockGymId) {
     FLogin->Init(aLockGymId ? QStringLiteral("FirstLogin") : QStringLiteral("NotFirstLogin"), aOpenOption);
 }
 
-bool TViewMainR7XOffice::IsLoginShown() const { return FLoginLayer->isVisible(); }
+bool TViewMainR7XOffice::IsLoginShown() const { return !FLoginLayer->isHidden(); }
 
 bool TViewMainR7XOffice::IsBlurred() const { return FBlur->isEnabled(); }
 
@@ -994,7 +1001,7 @@ void TViewMainR7XOffice::EndSession(int aTag) {
     FEndSessionLayer->ShowLayer();
 }
 
-bool TViewMainR7XOffice::IsEndSessionShown() const { return FEndSessionLayer->isVisible(); }
+bool TViewMainR7XOffice::IsEndSessionShown() const { return !FEndSessionLayer->isHidden(); }
 
 void TViewMainR7XOffice::CancelEndSession() { FEndSessionLayer->HideLayer(); }
 
@@ -1105,7 +1112,7 @@ void TViewMainR7XOffice::NewVersionClick() {
     FUpdateLayer->ShowLayer();
 }
 
-bool TViewMainR7XOffice::IsUpdateAssistantShown() const { return FUpdateLayer->isVisible(); }
+bool TViewMainR7XOffice::IsUpdateAssistantShown() const { return !FUpdateLayer->isHidden(); }
 
 void TViewMainR7XOffice::SetNavigationEnabled(bool aEnabled) {
     FSideMenu->setEnabled(aEnabled);

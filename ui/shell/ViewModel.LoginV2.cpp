@@ -245,6 +245,9 @@ void TViewModelLoginV2::RunGymIDStep(bool aKnownAccount) {
                     out.NoNetwork = true;
                     return out;
                 }
+                // The server's connection test needs no user yet and refuses an
+                // account code it does not know.
+                TSysConnection::GetInstance().TestConnection();
                 if (!aKnownAccount) {
                     auto& session = TSysConnection::GetInstance();
                     session.SetRestSessionId(QString());
@@ -456,6 +459,9 @@ void TViewModelLoginV2::Login(const QString& aUserEmail, const QString& aUserPas
                             TSysVarSettingsVantor::GetInstance().RefreshServerSettings();
                             session.LoadClubList();
                             out.Club = refreshClubWork();
+                            // The clubs the user may open follow the company of the club now read.
+                            session.SetDeniedClubsUI(session.UserXDeniedClubsUI(),
+                                                     TSysVarSettingsVantor::GetInstance().CompanyId());
                         } catch (const std::exception& e) {
                             out.Notes << mapped(rawText(e));
                         }
