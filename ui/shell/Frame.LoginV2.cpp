@@ -32,6 +32,18 @@ QLabel* label(const QString& aText, QWidget* aParent, int aPixelSize = 14, bool 
     return l;
 }
 
+// A button that reads as a link.
+QToolButton* linkButton(const QString& aText, QWidget* aParent) {
+    auto* b = new QToolButton(aParent);
+    b->setText(aText);
+    b->setCursor(Qt::PointingHandCursor);
+    QFont f = b->font();
+    f.setUnderline(true);
+    b->setFont(f);
+    TAppStyle::SetTextColor(b, TAppStyle::SettingColor(QStringLiteral("LinkColor"), QColor(0x1E, 0x63, 0xB4)));
+    return b;
+}
+
 QPixmap userPixmap(const QByteArray& aPng, int aSize, qreal aRatio) {
     QPixmap pixmap;
     if (!aPng.isEmpty() && pixmap.loadFromData(aPng)) return pixmap.scaled(aSize, aSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -188,13 +200,11 @@ void TFrameLoginV2::BuildAccountSelect() {
     rows->addWidget(FUserScroll, 1);
     FOtherUser = MakeButton(QStringLiteral("Entrar com outro utilizador"), page);
     rows->addWidget(FOtherUser);
-    FChangeGymID = new QPushButton(QStringLiteral("Alterar ID do Clube"), page);
-    FChangeGymID->setFlat(true);
-    FChangeGymID->setCursor(Qt::PointingHandCursor);
-    rows->addWidget(FChangeGymID);
+    FChangeGymID = linkButton(QStringLiteral("Alterar ID do Clube"), page);
+    rows->addWidget(FChangeGymID, 0, Qt::AlignHCenter);
     connect(FClubButton, &QPushButton::clicked, this, &TFrameLoginV2::OpenClubList);
     connect(FOtherUser, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::OtherUser);
-    connect(FChangeGymID, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::ChangeGymID);
+    connect(FChangeGymID, &QToolButton::clicked, FViewModel, &TViewModelLoginV2::ChangeGymID);
 
     // The club list: a popup over the frame.
     FClubPopup = new TOverlayPopup(this, QSize(CardWidth - 60, 300), true);
@@ -233,16 +243,14 @@ void TFrameLoginV2::BuildLogin() {
     rows->addWidget(label(QStringLiteral("Senha"), page, 14, true));
     QLineEdit* password = MakeEdit(TLoginField::UserPassword, page, QString(), true, 32);
     rows->addWidget(password);
-    auto* forgot = new QPushButton(QStringLiteral("Esqueci-me da senha"), page);
-    forgot->setFlat(true);
-    forgot->setCursor(Qt::PointingHandCursor);
+    QToolButton* forgot = linkButton(QStringLiteral("Esqueci-me da senha"), page);
     rows->addWidget(forgot, 0, Qt::AlignRight);
     rows->addStretch(1);
     FEnter = MakeButton(QStringLiteral("ENTRAR"), page);
     rows->addWidget(FEnter);
     connect(FEnter, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::EnterLogin);
     connect(password, &QLineEdit::returnPressed, FViewModel, &TViewModelLoginV2::EnterLogin);
-    connect(forgot, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::ForgotPassword);
+    connect(forgot, &QToolButton::clicked, FViewModel, &TViewModelLoginV2::ForgotPassword);
 }
 
 void TFrameLoginV2::BuildNewLogin() {
@@ -252,16 +260,14 @@ void TFrameLoginV2::BuildNewLogin() {
     rows->addWidget(MakeEdit(TLoginField::NewUser, page, QStringLiteral("e-Mail"), false, 128));
     QLineEdit* password = MakeEdit(TLoginField::NewUserPassword, page, QStringLiteral("senha"), true, 32);
     rows->addWidget(password);
-    auto* forgot = new QPushButton(QStringLiteral("Esqueci-me da senha"), page);
-    forgot->setFlat(true);
-    forgot->setCursor(Qt::PointingHandCursor);
+    QToolButton* forgot = linkButton(QStringLiteral("Esqueci-me da senha"), page);
     rows->addWidget(forgot, 0, Qt::AlignRight);
     rows->addStretch(2);
     FEnterNew = MakeButton(QStringLiteral("ENTRAR"), page);
     rows->addWidget(FEnterNew);
     connect(FEnterNew, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::EnterNewLogin);
     connect(password, &QLineEdit::returnPressed, FViewModel, &TViewModelLoginV2::EnterNewLogin);
-    connect(forgot, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::ForgotPassword);
+    connect(forgot, &QToolButton::clicked, FViewModel, &TViewModelLoginV2::ForgotPassword);
 }
 
 void TFrameLoginV2::BuildSendEmail() {
@@ -345,17 +351,17 @@ void TFrameLoginV2::Refresh() {
 }
 
 void TFrameLoginV2::ShowSavedUsers() {
-    for (QPushButton* b : std::as_const(FUserButtons)) delete b;
+    for (QToolButton* b : std::as_const(FUserButtons)) delete b;
     FUserButtons.clear();
     FUserRemoveButtons.clear();
     const QList<TSavedUser>& users = FViewModel->SavedUsers();
     FNoUsers->setVisible(users.isEmpty());
     for (int i = 0; i < users.size(); ++i) {
         const TSavedUser& user = users[i];
-        auto* button = new QPushButton(FUserList);
+        auto* button = new QToolButton(FUserList);
         button->setObjectName(QStringLiteral("btnUserX%1").arg(user.Id));
         button->setFixedHeight(56);
-        button->setFlat(true);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setCursor(Qt::PointingHandCursor);
         auto* row = new QHBoxLayout(button);
         row->setContentsMargins(4, 4, 8, 4);
@@ -381,7 +387,7 @@ void TFrameLoginV2::ShowSavedUsers() {
         remove->setToolTip(QStringLiteral("Remover da lista"));
         row->addWidget(remove);
         const qint64 id = user.Id;
-        connect(button, &QPushButton::clicked, this, [this, i] { FViewModel->ChooseSavedUser(i); });
+        connect(button, &QToolButton::clicked, this, [this, i] { FViewModel->ChooseSavedUser(i); });
         connect(remove, &QToolButton::clicked, this, [this, remove, id] {
             auto* menu = new QMenu(remove);
             menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -42,7 +42,7 @@ public:
     QPushButton* btnChangePassword() const { return FChangePassword; }
     QPushButton* btnClub() const { return FClubButton; }
     QPushButton* btnOtherUser() const { return FOtherUser; }
-    QPushButton* btnChangeGymID() const { return FChangeGymID; }
+    QToolButton* btnChangeGymID() const { return FChangeGymID; }
     QToolButton* btnBack() const { return FBack; }
     QToolButton* btnClose() const { return FClose; }
     QLabel* lblInvalidChars() const { return FInvalidChars; }
@@ -52,7 +52,7 @@ public:
     QListWidget* lstClubs() const { return FClubList; }
     bool IsClubListOpen() const;
     // The saved-user buttons of the account page, in list order.
-    QList<QPushButton*> SavedUserButtons() const { return FUserButtons; }
+    QList<QToolButton*> SavedUserButtons() const { return FUserButtons; }
     QList<QToolButton*> SavedUserRemoveButtons() const { return FUserRemoveButtons; }
     // Opens the club list (and loads it).
     void OpenClubList();
@@ -83,12 +83,12 @@ private:
     QPushButton* FAdvanceGymID = nullptr;
     QPushButton* FClubButton = nullptr;
     QPushButton* FOtherUser = nullptr;
-    QPushButton* FChangeGymID = nullptr;
+    QToolButton* FChangeGymID = nullptr;
     QWidget* FUserList = nullptr;
     QVBoxLayout* FUserListLayout = nullptr;
     QScrollArea* FUserScroll = nullptr;
     QLabel* FNoUsers = nullptr;
-    QList<QPushButton*> FUserButtons;
+    QList<QToolButton*> FUserButtons;
     QList<QToolButton*> FUserRemoveButtons;
     QPushButton* FEnter = nullptr;
     QPushButton* FEnterNew = nullptr;

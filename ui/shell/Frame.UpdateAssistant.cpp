@@ -16,7 +16,7 @@ QColor setting(const char* aKey, const QColor& aFallback) { return TAppStyle::Se
 
 TFrameUpdateAssistant::TFrameUpdateAssistant(QWidget* aParent) : QWidget(aParent), FTasks(new TTaskRunner(this)) {
     setObjectName(QStringLiteral("pppNewVersion"));
-    setFixedSize(460, 330);
+    setFixedWidth(460);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, setting("FormBackgroundColor", Qt::white));
@@ -85,7 +85,6 @@ TFrameUpdateAssistant::TFrameUpdateAssistant(QWidget* aParent) : QWidget(aParent
                        .arg(url));
     OpenSafeLinks(FLink);
     rows->addWidget(FLink);
-    rows->addStretch(1);
 
     connect(FInstall, &TColorButton::clicked, this, &TFrameUpdateAssistant::Install);
     connect(FDismiss, &TColorButton::clicked, this, [this] {
@@ -96,7 +95,10 @@ TFrameUpdateAssistant::TFrameUpdateAssistant(QWidget* aParent) : QWidget(aParent
     });
 }
 
-void TFrameUpdateAssistant::SetMessage(const QString& aText) { FMessage->setText(aText); }
+void TFrameUpdateAssistant::SetMessage(const QString& aText) {
+    FMessage->setText(aText);
+    setFixedHeight(heightForWidth(460) > 0 ? heightForWidth(460) : sizeHint().height());
+}
 
 QString TFrameUpdateAssistant::Message() const { return FMessage->text(); }
 

@@ -109,6 +109,7 @@ TSideMenu::TSideMenu(QWidget* aParent) : QFrame(aParent) {
     FListLayout->setSpacing(0);
     FListLayout->addStretch(1);
     FScroll->setWidget(FList);
+    FList->setAutoFillBackground(false);  // the menu's colour shows through
     rows->addWidget(FScroll, 1);
 
     FFooter = new QWidget(this);

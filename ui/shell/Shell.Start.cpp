@@ -122,35 +122,9 @@ private:
     bool FDone = false;
 };
 
-// Signs in as if typed on the new-user page, choosing the first club when none is.
+// The start-up benchmark's sign-in: the layer's own steps, then the workspace's first paint.
 void scriptSignIn(TViewMainR7XOffice& aWindow, const QString& aEmail, const QString& aPassword, bool aQuit) {
-    TViewModelLoginV2& vm = aWindow.LoginFrame()->ViewModel();
-    auto enter = [&vm, aEmail, aPassword] {
-        vm.OtherUser();
-        vm.SetField(TLoginField::NewUser, aEmail);
-        vm.SetField(TLoginField::NewUserPassword, aPassword);
-        vm.EnterNewLogin();
-    };
-    auto started = std::make_shared<bool>(false);
-    QObject::connect(&vm, &TViewModelLoginV2::PageChanged, &aWindow, [&vm, enter, started](TLoginPage aPage) {
-        if (aPage != TLoginPage::AccountSelect || *started) return;
-        *started = true;
-        if (vm.ClubText() != TViewModelLoginV2::NoClubText) {
-            enter();
-            return;
-        }
-        QObject::connect(&vm, &TViewModelLoginV2::ClubsLoaded, &vm, [&vm, enter] {
-            if (vm.Clubs().isEmpty()) {
-                std::cerr << "sign-in-failed: no club" << std::endl;
-                QCoreApplication::exit(1);
-                return;
-            }
-            vm.PickClub(vm.Clubs().first().Id, vm.Clubs().first().Name);
-            enter();
-        }, Qt::SingleShotConnection);
-        vm.LoadClubs();
-    });
-    QObject::connect(&vm, &TViewModelLoginV2::Message, &aWindow, [aQuit](const QString& aText) {
+    TShellStart::SignInThroughLayer(aWindow, aEmail, aPassword, [aQuit](const QString& aText) {
         std::cerr << "sign-in message: " << aText.toStdString() << std::endl;
         if (aQuit) QCoreApplication::exit(1);
     });
@@ -168,6 +142,46 @@ void scriptSignIn(TViewMainR7XOffice& aWindow, const QString& aEmail, const QStr
 }
 
 }  // namespace
+
+void TShellStart::SignInThroughLayer(TViewMainR7XOffice& aWindow, const QString& aEmail, const QString& aPassword,
+                                     std::function<void(const QString&)> aMessage) {
+    TViewModelLoginV2& vm = aWindow.LoginFrame()->ViewModel();
+    auto enter = [&vm, aEmail, aPassword] {
+        vm.OtherUser();
+        vm.SetField(TLoginField::NewUser, aEmail);
+        vm.SetField(TLoginField::NewUserPassword, aPassword);
+        vm.EnterNewLogin();
+    };
+    auto start = [&vm, enter, aMessage] {
+        if (vm.ClubText() != TViewModelLoginV2::NoClubText) {
+            enter();
+            return;
+        }
+        QObject::connect(
+            &vm, &TViewModelLoginV2::ClubsLoaded, &vm,
+            [&vm, enter, aMessage] {
+                if (vm.Clubs().isEmpty()) {
+                    if (aMessage) aMessage(QStringLiteral("Sem clubes."));
+                    return;
+                }
+                vm.PickClub(vm.Clubs().first().Id, vm.Clubs().first().Name);
+                enter();
+            },
+            Qt::SingleShotConnection);
+        vm.LoadClubs();
+    };
+    if (aMessage) QObject::connect(&vm, &TViewModelLoginV2::Message, &aWindow, aMessage);
+    if (vm.Page() == TLoginPage::AccountSelect) {
+        start();
+        return;
+    }
+    auto started = std::make_shared<bool>(false);
+    QObject::connect(&vm, &TViewModelLoginV2::PageChanged, &aWindow, [start, started](TLoginPage aPage) {
+        if (aPage != TLoginPage::AccountSelect || *started) return;
+        *started = true;
+        start();
+    });
+}
 
 int TShellStart::Run(int& argc, char** argv) {
     TVantorApplication app(argc, argv);

@@ -22,6 +22,8 @@
 
 #include <functional>
 
+class TViewMainR7XOffice;
+
 class TVantorApplication : public QApplication {
     Q_OBJECT
 public:
@@ -71,4 +73,9 @@ public:
     // entry of the program's services belongs here.
     static void StartProgramServices();
     static int Run(int& argc, char** argv);
+    // Signs in through the login layer as a person would on the page of another
+    // user (choosing the first club when none is); the layer's messages go to
+    // aMessage. It starts once the layer shows the club and the users.
+    static void SignInThroughLayer(TViewMainR7XOffice& aWindow, const QString& aEmail, const QString& aPassword,
+                                   std::function<void(const QString&)> aMessage);
 };

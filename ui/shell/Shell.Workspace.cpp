@@ -72,7 +72,7 @@ void TWorkspaceTabBar::paintEvent(QPaintEvent*) {
         p.setFont(f);
         p.setPen(current ? activeText : inactiveText);
         // The close button sits at the right of the tab.
-        const QRect text = r.adjusted(10, 0, -28, 0);
+        const QRect text = r.adjusted(8, 0, -24, 0);
         p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(f).elidedText(tabText(i), Qt::ElideRight, text.width()));
     }
 }
@@ -92,6 +92,7 @@ TScreenContainer* TShellWorkspace::AddWorkspaceTab(const QString& aCaption, int 
     if (count() > 0 && aInsertAfterActive) index = insertTab(currentIndex() + 1, container, aCaption);
     else index = addTab(container, aCaption);
     tabBar()->setTabData(index, aKind & 0xFF);
+    setTabToolTip(index, aCaption.trimmed());
     setCurrentIndex(index);
     if (aProcessMessages) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return container;
@@ -107,7 +108,10 @@ int TShellWorkspace::IndexOfContainer(const QWidget* aContainer) const {
     return -1;
 }
 
-void TShellWorkspace::SetCaption(int aIndex, const QString& aCaption) { setTabText(aIndex, aCaption); }
+void TShellWorkspace::SetCaption(int aIndex, const QString& aCaption) {
+    setTabText(aIndex, aCaption);
+    setTabToolTip(aIndex, aCaption.trimmed());
+}
 
 void TShellWorkspace::RemovePage(int aIndex) {
     QWidget* page = widget(aIndex);
