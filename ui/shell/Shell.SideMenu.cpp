@@ -33,6 +33,8 @@ void TSideMenuItem::SetItemHeight(int aHeight) {
 }
 
 void TSideMenuItem::SetColors(const QColor& aFill, const QColor& aText, const QColor& aIcon) {
+    if (aIcon != FIconColor || FIconPixmap.isNull())
+        FIconPixmap = HasImage() ? TShellIcons::Pixmap(FIcon, QSize(24, 24), aIcon, devicePixelRatioF()) : QPixmap();
     FFill = aFill;
     FText = aText;
     FIconColor = aIcon;
@@ -53,10 +55,7 @@ void TSideMenuItem::paintEvent(QPaintEvent*) {
     if (underMouse() && fill.isValid()) fill = fill.lighter(112);
     if (fill.isValid()) p.fillRect(rect(), fill);
     const int iconBox = TSideMenu::BarWidth;
-    if (HasImage()) {
-        const QPixmap icon = TShellIcons::Pixmap(FIcon, QSize(24, 24), FIconColor, devicePixelRatioF());
-        p.drawPixmap(QPointF((iconBox - 24) / 2.0, (height() - 24) / 2.0), icon);
-    }
+    if (HasImage()) p.drawPixmap(QPointF((iconBox - 24) / 2.0, (height() - 24) / 2.0), FIconPixmap);
     if (FCompact && HasImage()) return;
     QFont f = font();
     f.setPixelSize(HasImage() ? 15 : 14);

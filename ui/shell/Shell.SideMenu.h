@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QString>
 
 #include <functional>
@@ -52,6 +53,7 @@ private:
     QColor FFill;
     QColor FText;
     QColor FIconColor;
+    QPixmap FIconPixmap;  // drawn once per colour
 };
 
 class TSideMenu : public QFrame {

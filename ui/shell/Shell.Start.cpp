@@ -59,6 +59,7 @@ TStartOptions TShellStart::ParseOptions(const QStringList& aArguments) {
                 o.Error = QStringLiteral("Protocolo inválido: use http ou https.");
         } else if (a == QLatin1String("--account")) o.Account = value().trimmed().toUpper();
         else if (a == QLatin1String("--report-first-paint")) o.ReportFirstPaint = true;
+        else if (a == QLatin1String("--quit-after-first-paint")) o.ReportFirstPaint = o.QuitAfterFirstPaint = true;
         else if (a == QLatin1String("--sign-in")) o.SignInEmail = value().trimmed();
         else if (a == QLatin1String("--quit-after-sign-in")) o.QuitAfterSignIn = true;
         else o.Error = QStringLiteral("Opção desconhecida: %1").arg(a);
@@ -124,10 +125,13 @@ private:
 
 // The start-up benchmark's sign-in: the layer's own steps, then the workspace's first paint.
 void scriptSignIn(TViewMainR7XOffice& aWindow, const QString& aEmail, const QString& aPassword, bool aQuit) {
-    TShellStart::SignInThroughLayer(aWindow, aEmail, aPassword, [aQuit](const QString& aText) {
-        std::cerr << "sign-in message: " << aText.toStdString() << std::endl;
-        if (aQuit) QCoreApplication::exit(1);
-    });
+    TShellStart::SignInThroughLayer(
+        aWindow, aEmail, aPassword,
+        [aQuit](const QString& aText) {
+            std::cerr << "sign-in message: " << aText.toStdString() << std::endl;
+            if (aQuit) QCoreApplication::exit(1);
+        },
+        [] { std::cout << "sign-in-started " << nowMs() << std::endl; });
     // The workspace shows when the layer has gone.
     auto* poll = new QTimer(&aWindow);
     poll->setInterval(5);
@@ -144,12 +148,13 @@ void scriptSignIn(TViewMainR7XOffice& aWindow, const QString& aEmail, const QStr
 }  // namespace
 
 void TShellStart::SignInThroughLayer(TViewMainR7XOffice& aWindow, const QString& aEmail, const QString& aPassword,
-                                     std::function<void(const QString&)> aMessage) {
+                                     std::function<void(const QString&)> aMessage, std::function<void()> aEntering) {
     TViewModelLoginV2& vm = aWindow.LoginFrame()->ViewModel();
-    auto enter = [&vm, aEmail, aPassword] {
+    auto enter = [&vm, aEmail, aPassword, aEntering] {
         vm.OtherUser();
         vm.SetField(TLoginField::NewUser, aEmail);
         vm.SetField(TLoginField::NewUserPassword, aPassword);
+        if (aEntering) aEntering();
         vm.EnterNewLogin();
     };
     auto start = [&vm, enter, aMessage] {
@@ -209,7 +214,9 @@ int TShellStart::Run(int& argc, char** argv) {
     TViewMainR7XOffice window;
     window.show();
     if (options.ReportFirstPaint)
-        new TFirstPaint(window.LoginFrame(), QStringLiteral("login-layer-painted"), [] { QCoreApplication::exit(0); });
+        new TFirstPaint(window.LoginFrame(), QStringLiteral("login-layer-painted"), [quit = options.QuitAfterFirstPaint] {
+            if (quit) QCoreApplication::exit(0);
+        });
     if (!options.SignInEmail.isEmpty()) scriptSignIn(window, options.SignInEmail, password, options.QuitAfterSignIn);
     return app.exec();
 }

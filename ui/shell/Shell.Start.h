@@ -8,10 +8,14 @@
 // start needs none):
 //   --host H --port N --protocol http|https --account CODE
 // and, for scripts and the start-up benchmark:
-//   --report-first-paint   print "login-layer-painted <ms since the epoch>" and end
+//   --report-first-paint   print "login-layer-painted <ms since the epoch>" when the
+//                          login layer is first painted
+//   --quit-after-first-paint  and end then
 //   --sign-in EMAIL        sign in as EMAIL (the password is the first line of
 //                          the standard input; with no club chosen, the first
-//                          club), print "workspace-shown <ms since the epoch>"
+//                          club); print "sign-in-started <ms since the epoch>"
+//                          when it presses "ENTRAR" and "workspace-shown <ms>"
+//                          when the workspace is first painted
 //   --quit-after-sign-in   end once the workspace shows (or the sign-in failed)
 
 #include "Sys.AppException.h"
@@ -58,6 +62,7 @@ struct TStartOptions {
     QString Protocol;
     QString Account;
     bool ReportFirstPaint = false;
+    bool QuitAfterFirstPaint = false;
     QString SignInEmail;
     bool QuitAfterSignIn = false;
     QString Error;  // an option that cannot be used
@@ -76,6 +81,7 @@ public:
     // Signs in through the login layer as a person would on the page of another
     // user (choosing the first club when none is); the layer's messages go to
     // aMessage. It starts once the layer shows the club and the users.
+    // aEntering runs just before "ENTRAR" is pressed.
     static void SignInThroughLayer(TViewMainR7XOffice& aWindow, const QString& aEmail, const QString& aPassword,
-                                   std::function<void(const QString&)> aMessage);
+                                   std::function<void(const QString&)> aMessage, std::function<void()> aEntering = {});
 };
