@@ -207,7 +207,7 @@ void TFrameLoginV2::BuildAccountSelect() {
     connect(FChangeGymID, &QToolButton::clicked, FViewModel, &TViewModelLoginV2::ChangeGymID);
 
     // The club list: a popup over the frame.
-    FClubPopup = new TOverlayPopup(this, QSize(CardWidth - 60, 300), true);
+    FClubPopup = new TOverlayPopup(this, QSize(CardWidth - 60, 220), true);
     auto* popupRows = new QVBoxLayout(FClubPopup->Body());
     popupRows->setContentsMargins(8, 8, 8, 8);
     popupRows->addWidget(label(QStringLiteral("Selecione um clube"), FClubPopup->Body(), 14, true));
@@ -401,6 +401,11 @@ void TFrameLoginV2::ShowSavedUsers() {
 }
 
 void TFrameLoginV2::OpenClubList() {
+    // The button opens the list, and closes it again.
+    if (FClubPopup->IsOpen()) {
+        FClubPopup->Close();
+        return;
+    }
     FClubList->clear();
     FClubPopup->Open();
     FViewModel->LoadClubs();
@@ -413,6 +418,7 @@ void TFrameLoginV2::ShowClubList() {
     for (const TViewModelLoginV2::TClubChoice& club : FViewModel->Clubs()) {
         auto* item = new QListWidgetItem(club.Name, FClubList);
         item->setData(Qt::UserRole, club.Id);
+        item->setSizeHint(QSize(0, 36));
     }
 }
 
