@@ -21,6 +21,15 @@ clone() { git clone -q --no-hardlinks "$here" "$work/$1"; }
 seconds() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(seconds)" 'BEGIN { print b - a }'; }
 minutes() { awk -v s="$1" 'BEGIN { printf "%d min %02d s", s / 60, s % 60 }'; }
+# Runs a command with its output in a log; $cpu_s is then the CPU time (user
+# and system) of everything it started. Unlike the elapsed time, it hardly
+# moves when other work shares the cores.
+cpu_run() {  # log command...
+    local log="$1"; shift
+    local t
+    t=$( ( "$@" >"$log" 2>&1 || exit 1; times ) | tail -1) || return 1
+    cpu_s=$(echo "$t" | awk '{ n = 0; for (i = 1; i <= 2; ++i) { split($i, a, /[ms]/); n += a[1] * 60 + a[2] } print n }')
+}
 
 export CCACHE_DIR="$work/ccache"
 export VANTOR_BUILD_JOBS="$ncores" VANTOR_TEST_JOBS="$ncores"
@@ -28,14 +37,16 @@ export VANTOR_BUILD_JOBS="$ncores" VANTOR_TEST_JOBS="$ncores"
 run_tests() {  # clone name -> $total_s
     local src="$work/$1" log="$work/$1.log" t0
     t0=$(seconds)
-    taskset -c "$cores" "$src/scripts/test.sh" >"$log" 2>&1 || { tail -30 "$log"; echo "scripts/test.sh failed ($1)"; exit 1; }
+    cpu_run "$log" taskset -c "$cores" "$src/scripts/test.sh" || { tail -30 "$log"; echo "scripts/test.sh failed ($1)"; exit 1; }
     total_s=$(since "$t0")
+    total_cpu=$cpu_s
 }
 
 clone cold
 ccache -C -z >/dev/null 2>&1 || true
 run_tests cold
 cold_total=$total_s
+cold_cpu=$total_cpu
 cold_tests=$(grep -oE 'Total Test time \(real\) = *[0-9.]+' "$work/cold.log" | grep -oE '[0-9.]+$')
 size=$(du -sh "$work/cold/build-test" | cut -f1)
 cold_hits=$(ccache -s 2>/dev/null | grep -iE 'hits|misses' | tr -s ' ' | paste -sd';' -)
@@ -44,18 +55,21 @@ clone warm
 ccache -z >/dev/null 2>&1 || true
 run_tests warm
 warm_total=$total_s
+warm_cpu=$total_cpu
 warm_hits=$(ccache -s 2>/dev/null | grep -iE 'hits|misses' | tr -s ' ' | paste -sd';' -)
 
 clone run
 rm -rf "$CCACHE_DIR"
 t0=$(seconds)
-taskset -c "$cores" "$work/run/scripts/build.sh" "$work/run/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVANTOR_SANITIZE=OFF -DVANTOR_BUILD_TESTS=OFF >"$work/run.log" 2>&1 || { tail -30 "$work/run.log"; exit 1; }
+cpu_run "$work/run.log" taskset -c "$cores" "$work/run/scripts/build.sh" "$work/run/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVANTOR_SANITIZE=OFF -DVANTOR_BUILD_TESTS=OFF || { tail -30 "$work/run.log"; exit 1; }
 run_total=$(since "$t0")
+run_cpu=$cpu_s
 
 tests=$(grep -oE 'tests passed, [0-9]+ tests failed out of [0-9]+' "$work/cold.log" | grep -oE '[0-9]+$')
 echo "Cores: $cores ($(nproc) on the machine); commit $(git -C "$here" rev-parse --short HEAD); $tests tests"
-echo "scripts/test.sh, empty compiler cache: $(minutes "$cold_total") (tests alone $(minutes "${cold_tests:-0}"))"
-echo "scripts/test.sh, warm compiler cache:  $(minutes "$warm_total")   [$warm_hits]"
+echo "scripts/test.sh, empty compiler cache: $(minutes "$cold_total") (tests alone $(minutes "${cold_tests:-0}")); CPU $(minutes "$cold_cpu")"
+echo "scripts/test.sh, warm compiler cache:  $(minutes "$warm_total"); CPU $(minutes "$warm_cpu")   [$warm_hits]"
 echo "Test build folder:                     $size"
-echo "scripts/run.sh build, empty cache:     $(minutes "$run_total")"
+echo "scripts/run.sh build, empty cache:     $(minutes "$run_total"); CPU $(minutes "$run_cpu")"
+echo "Elapsed time on $ncores quiet cores is about CPU time / $ncores; more when other work shares them."
