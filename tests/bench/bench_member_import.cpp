@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
         f.write(MakeFile(rows));
     }
     std::printf("member import, %d rows (%.1f MB)\n", rows, QFile(path).size() / 1e6);
+#ifndef NDEBUG
+    std::printf("  (a debug build: measure the goal in a release build)\n");
+#endif
 
     VM vm;
     QElapsedTimer t;

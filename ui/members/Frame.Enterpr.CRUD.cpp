@@ -195,6 +195,7 @@ void TFrameEnterprCRUD::RefreshFrame() {
         FTabEntDoc->setEnabled(false);
         SetTitle(QString());
         ShowBalance();
+        FMenu->ChangeModeAndState(TMenuState::Empty, TMode::Normal);
         return;
     }
     FEntity->setEnabled(true);

@@ -11,7 +11,6 @@
 #include "Members.Layout.h"
 #include "Members.Widgets.h"
 #include "Sys.VarPermissions.h"
-#include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
 #include "ViewModel.ImportMember.h"
 
@@ -244,7 +243,8 @@ QWidget* TFrameImportMember::BuildMappingPage() {
     FMappingError->setObjectName(QStringLiteral("lblMappingError"));
     left->addWidget(FMappingError);
     lay->addLayout(left, 3);
-    auto* info = RichText(MappingIntro(), page);
+    // The text keeps its line breaks; a rich-text label shows them as breaks.
+    auto* info = RichText(MappingIntro().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")), page);
     info->setObjectName(QStringLiteral("lblMappingInfo"));
     lay->addWidget(info, 2);
     return page;
@@ -286,9 +286,8 @@ QWidget* TFrameImportMember::BuildSendPage() {
     FClub = new TLookupButton(QStringLiteral("ffrmSmallSearchClub"), this, page);
     FClub->setFixedWidth(260);
     FClub->btnObjctId()->setText(FVMImportMember->ClubName());
-    const qint64 company = TSysVarSettingsVantor::GetInstance().CompanyId();
     FClub->SetLoad(LookupLoad<TDBClientClub>([](TDBClientClub& c) { return c.GetAll(false); }, [](const TClub& c) { return c.Name(); },
-                                             [company](qint64 aId) { return company <= 0 || TSysVarPermissions::HasClubsUIPermission(qint32(aId)); }));
+                                             [](qint64 aId) { return TSysVarPermissions::HasClubsUIPermission(qint32(aId)); }));
     connect(FClub->btnObjctId(), &QPushButton::clicked, this, [this] { FClub->StartSearch(FVMImportMember->GetFilterClubId()); });
     connect(FVMImportMember, &TViewModelImportMember::ClubChanged, this,
             [this] { FClub->btnObjctId()->setText(FVMImportMember->ClubName()); });

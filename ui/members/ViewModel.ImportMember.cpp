@@ -12,6 +12,11 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QThreadPool>
+
+#include <utility>
 
 namespace {
 
@@ -21,12 +26,8 @@ TDateTime Days(double aDays) { return TDateTime::FromDays(aDays); }
 bool IsDays(const TDateTime& aDate, double aDays) { return aDate == Days(aDays); }
 
 // Text kept in the note blob: UTF-16 bytes, as the other system stored it.
-QByteArray NoteBytes(const QString& aText) {
-    return QByteArray(reinterpret_cast<const char*>(aText.utf16()), aText.size() * 2);
-}
-QString NoteText(const QByteArray& aBytes) {
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(aBytes.constData()), aBytes.size() / 2);
-}
+QByteArray NoteBytes(const QString& aText) { return QStringEncoder(QStringEncoder::Utf16LE).encode(aText); }
+QString NoteText(const QByteArray& aBytes) { return QStringDecoder(QStringDecoder::Utf16LE).decode(aBytes); }
 
 const TNullable<QString>* OptText(const TMemberForImport& r, int f);
 
@@ -180,7 +181,7 @@ private:
         QList<TGridField> fields;
         if (aErrors) {
             fields << TGridField(QStringLiteral("Erro"), QStringLiteral("Erro"), 90);
-            fields << TGridField(QStringLiteral("Motivo"), QStringLiteral("Motivo"), 260);
+            fields << TGridField(QStringLiteral("Motivo"), QStringLiteral("Motivo"), 340);
         }
         for (const VM::TFieldDef& d : VM::Fields()) {
             const int width = IsDateKind(d.Kind) ? 110 : d.Kind == VM::TKind::Note ? 220 : qBound(90, d.Width * 6, 220);
@@ -473,11 +474,14 @@ std::unique_ptr<TViewModelImportMember::TRows> TViewModelImportMember::BuildRows
     return rows;
 }
 
-void TViewModelImportMember::SetRows(std::unique_ptr<TRows> aRows) {
-    FRows = aRows ? std::shared_ptr<TRows>(std::move(aRows)) : std::make_shared<TRows>();
+void TViewModelImportMember::SetRows(std::shared_ptr<TRows> aRows) {
+    std::shared_ptr<TRows> old = std::exchange(FRows, aRows ? std::move(aRows) : std::make_shared<TRows>());
     FDataModel->Reload();
     FDataErrorModel->Reload();
     emit RowsChanged();
+    // A hundred thousand rows take a while to free: not on the GUI thread.
+    if (old && old.use_count() == 1 && old->All.size() > 1000)
+        TTaskRunner::Pool().start([held = std::move(old)]() mutable { held.reset(); });
 }
 
 void TViewModelImportMember::LoadData(std::function<void(const QString&)> aDone) {
@@ -500,10 +504,7 @@ void TViewModelImportMember::LoadData(std::function<void(const QString&)> aDone)
         },
         [this, aDone](std::shared_ptr<TRows>&& aRows) {
             FProgress->Stage = 0;
-            FRows = aRows ? std::move(aRows) : std::make_shared<TRows>();
-            FDataModel->Reload();
-            FDataErrorModel->Reload();
-            emit RowsChanged();
+            SetRows(std::move(aRows));
             if (aDone) aDone(QString());
         },
         [this, aDone](const QString& aError) {
@@ -567,6 +568,7 @@ std::vector<std::unique_ptr<TMemberForImport>> TViewModelImportMember::PrepareIm
         aProgress->Done = 0;
     }
     for (const TMemberForImport* src : aRows) {
+        if (aProgress && aProgress->Cancel) break;
         auto r = CopyRow(*src);
         for (int f : kSkipTexts)
             if (TextOf(*r, f) == SkipText) SetTextOf(*r, f, SkipValue);

@@ -195,7 +195,7 @@ signals:
 
 private:
     QStringList DistinctValues(TField aField) const;
-    void SetRows(std::unique_ptr<TRows> aRows);
+    void SetRows(std::shared_ptr<TRows> aRows);
 
     std::shared_ptr<const TCSVData> FCSVData;
     QHash<QString, int> FColumnMapping;
