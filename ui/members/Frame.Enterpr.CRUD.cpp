@@ -1,6 +1,8 @@
 #include "Frame.Enterpr.CRUD.h"
 
 #include "DB.Client.Enterpr.h"
+#include "DB.Client.PayMech.h"
+#include "DB.Client.PayTerm.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "EntDocDecor.h"
@@ -9,6 +11,7 @@
 #include "Ui.GlyphButton.h"
 #include "Frame.Navigation.h"
 #include "Members.Layout.h"
+#include "Members.Widgets.h"
 #include "Screen.Open.h"
 #include "Sys.BindSource.h"
 #include "Sys.VarPermissions.h"
@@ -19,6 +22,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -109,8 +113,20 @@ void TFrameEnterprCRUD::Build() {
     grid->setVerticalSpacing(6);
     using MembersLayout::Edit;
     using MembersLayout::Label;
-    FPayMech = new QLabel(FTabEntDoc);
-    FPayTerm = new QLabel(FTabEntDoc);
+    FPayMech = new TLookupButton(QStringLiteral("frmPayMech"), this, FTabEntDoc);
+    FPayMech->SetLoad(LookupLoad<TDBClientPayMech>([](TDBClientPayMech& c) { return c.GetEnabled(); },
+                                                   [](const TPayMech& m) { return m.Description(); }));
+    connect(FPayMech->btnObjctId(), &QPushButton::clicked, this, [this] {
+        const TEnterpr* e = FVMEnterprCRUD->Enterpr();
+        FPayMech->StartSearch(e && e->PayMechId() ? e->PayMechId()->Id() : 0);
+    });
+    FPayTerm = new TLookupButton(QStringLiteral("frmPayTerm"), this, FTabEntDoc);
+    FPayTerm->SetLoad(LookupLoad<TDBClientPayTerm>([](TDBClientPayTerm& c) { return c.GetAll(); },
+                                                   [](const TPayTerm& t) { return t.Description(); }));
+    connect(FPayTerm->btnObjctId(), &QPushButton::clicked, this, [this] {
+        const TEnterpr* e = FVMEnterprCRUD->Enterpr();
+        FPayTerm->StartSearch(e && e->PayTermId() ? e->PayTermId()->Id() : 0);
+    });
     FIBAN = Edit(QStringLiteral("edIBAN"), 34, FTabEntDoc);
     FBIC = Edit(QStringLiteral("edBICSWIFT"), 15, FTabEntDoc);
     FMandate = Edit(QStringLiteral("edMandateIdentification"), 35, FTabEntDoc);
@@ -201,13 +217,17 @@ void TFrameEnterprCRUD::RefreshFrame() {
     FEntity->setEnabled(true);
     FTabEntDoc->setEnabled(true);
     FEntity->RefreshFrame(e, false, 0);
-    FDecor = std::make_unique<TEntDocDecor>(e, this);
+    // Records the wrapper makes for the links live as long as the company.
+    FDecor = std::make_unique<TEntDocDecor>(e, this, &FVMEnterprCRUD->GarbageCollector());
     FBind->SetDataObject(FDecor.get());
     FBind->Bind(FIBAN, "IBAN");
     FBind->Bind(FBIC, "BICSWIFT");
     FBind->Bind(FMandate, "MandateIdentification");
-    FBind->Bind(FPayMech, "PayMechDescription");
-    FBind->Bind(FPayTerm, "PayTermDescription");
+    auto buttonText = [](QPushButton* b) {
+        return TBindSource::TCustomBinding{QMetaType::fromType<QString>(), [b](const QVariant& v) { b->setText(v.toString()); }, {}};
+    };
+    FBind->BindCustom(FPayMech->btnObjctId(), "PayMechDescription", buttonText(FPayMech->btnObjctId()));
+    FBind->BindCustom(FPayTerm->btnObjctId(), "PayTermDescription", buttonText(FPayTerm->btnObjctId()));
     FBind->SetActive(true);
     FHeaderName->setText(e->Id() == 0 ? QStringLiteral("Nova empresa") : e->Name());
     FHeaderCode->setText(e->CustomCod().isEmpty() ? QString() : QStringLiteral("Código: %1").arg(e->CustomCod()));
@@ -332,6 +352,28 @@ void TFrameEnterprCRUD::SearchEntity(TDBObject* aEntity) {
     if (!e) return;
     FVMEnterprCRUD->SetEnterpr(e);
     Update(TStateObj::Unchanged);
+}
+
+void TFrameEnterprCRUD::SearchObject(TSearchedObject& aObject) {
+    if (!FDecor) return;
+    // The picked row belongs to the lookup: the company keeps its own copy
+    // of id and description.
+    if (const auto* m = dynamic_cast<const TPayMech*>(aObject.Object)) {
+        FDecor->SetPayMechId(int(m->Id()));
+        FDecor->SetPayMechDescription(m->Description());
+        FDecor->SetPayMcTyId(m->PayMcTyId().ValueOr(-1));
+        FPayMech->EndSearch();
+    } else if (const auto* t = dynamic_cast<const TPayTerm*>(aObject.Object)) {
+        FDecor->SetPayTermId(int(t->Id()));
+        FDecor->SetPayTermDescription(t->Description());
+        FPayTerm->EndSearch();
+    }
+    FDecor->EntityChanged();
+}
+
+void TFrameEnterprCRUD::CancelSearchObject() {
+    FPayMech->EndSearch();
+    FPayTerm->EndSearch();
 }
 
 bool TFrameEnterprCRUD::IsLoadingData() const {

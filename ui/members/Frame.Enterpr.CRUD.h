@@ -22,6 +22,7 @@ class TEntDocDecor;
 class TFrameEntity;
 class TFrameMenuOptions;
 class TFrameNavigation;
+class TLookupButton;
 class TViewModelEnterprCRUD;
 
 class TFrameEnterprCRUD : public TfrFrame,
@@ -29,7 +30,8 @@ class TFrameEnterprCRUD : public TfrFrame,
                           public iDestroyFrame,
                           public iObserver,
                           public iMenuOptions,
-                          public iSearchEntity {
+                          public iSearchEntity,
+                          public iSearchObject {
     Q_OBJECT
 public:
     using TFrameShortcut = std::function<void(TDBObject*)>;
@@ -68,6 +70,9 @@ public:
     void CloseOption() override {}
     // iSearchEntity
     void SearchEntity(TDBObject* aEntity) override;
+    // iSearchObject: the payment mechanism and term lookups.
+    void SearchObject(TSearchedObject& aObject) override;
+    void CancelSearchObject() override;
 
     bool IsLoadingData() const override;
 
@@ -82,6 +87,8 @@ public:
     QWidget* NavigationRow() const { return FNavRow; }
     QLabel* lblHeaderName() const { return FHeaderName; }
     QLineEdit* edIBAN() const { return FIBAN; }
+    TLookupButton* frmPayMech() const { return FPayMech; }
+    TLookupButton* frmPayTerm() const { return FPayTerm; }
     QLineEdit* edBICSWIFT() const { return FBIC; }
     QLabel* lblBalance() const { return FBalance; }
     QString LastTitle() const { return FLastTitle; }
@@ -112,8 +119,8 @@ private:
     QWidget* FTabEntDoc = nullptr;
     QWidget* FTabCurrAcc = nullptr;
     TFrameEntity* FEntity = nullptr;
-    QLabel* FPayMech = nullptr;
-    QLabel* FPayTerm = nullptr;
+    TLookupButton* FPayMech = nullptr;
+    TLookupButton* FPayTerm = nullptr;
     QLineEdit* FIBAN = nullptr;
     QLineEdit* FBIC = nullptr;
     QLineEdit* FMandate = nullptr;

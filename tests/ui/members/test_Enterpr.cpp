@@ -8,6 +8,7 @@
 #include "ViewModel.Enterpr.CRUD.h"
 
 #include "DB.Client.Enterpr.h"
+#include "DB.Client.PayMech.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.Entity.h"
@@ -154,6 +155,18 @@ TEST_F(EnterprEditor, NewCompanyWizardSavesThenUpdatesAndBroadcasts) {
     EXPECT_EQ(frame->tcEnterpr()->currentIndex(), 0);
 
     frame->ViewModel()->Enterpr()->SetIBAN(QStringLiteral("PT50 0002 0123 1234 5678 9015 4"));
+    // A payment mechanism picked in the lookup: the company keeps its own copy.
+    qint64 picked = 0;
+    {
+        TDBClientPayMech mechs;
+        const auto list = mechs.GetEnabled();
+        ASSERT_TRUE(list && list->Count() > 1);
+        TSearchedObject pick;
+        pick.Object = list->At(1);
+        picked = list->At(1)->Id();
+        frame->SearchObject(pick);
+    }
+    EXPECT_EQ(frame->ViewModel()->Enterpr()->PayMechId()->Id(), picked);
     ASSERT_TRUE(Saved(*frame));
     EXPECT_EQ(PopupText(*frame, TfrFrame::TBasePopup::Error), QString());
     const qint32 id = frame->EnterprId();
@@ -179,6 +192,8 @@ TEST_F(EnterprEditor, NewCompanyWizardSavesThenUpdatesAndBroadcasts) {
     const TEnterpr* stored = client.Get(id, true);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->Name(), QStringLiteral("Empresa Teste SA"));
+    ASSERT_NE(stored->PayMechId(), nullptr);
+    EXPECT_EQ(stored->PayMechId()->Id(), picked);
 }
 
 TEST_F(EnterprEditor, RefusesWithoutPermissionOrWithBadContacts) {
