@@ -710,7 +710,7 @@ QString TViewModelImportMember::ApplyImportAnswer(const QString& aMessage) {
             qualified.Remove(r);
             r->SetImportResult(ResultRepeated);
             FRows->Rejected->Add(r);
-            FRows->Reasons.insert(r->Id(), QStringLiteral("Já existe um cliente com este código ou contribuinte"));
+            FRows->Reasons.insert(r->Id(), QStringLiteral("Recusado pelo servidor: código ou contribuinte já existentes, ou nome em falta"));
         }
         FDataModel->Reload();
         FDataErrorModel->Reload();
