@@ -91,7 +91,10 @@ std::optional<TCSVData::TFormat> TCSVData::DetectFormat(QStringView aFirstLine) 
         format.Delim = u'\t';
     else
         return std::nullopt;
-    format.Quote = aFirstLine.contains(u'"') || !aFirstLine.contains(u'\'') ? u'"' : u'\'';
+    // Only the double quote quotes (RFC 4180): an apostrophe in a header
+    // ("Morada d'Envio") would otherwise make every name like "D'Ávila" an
+    // open quote that swallows the rest of the file.
+    format.Quote = u'"';
     return format;
 }
 

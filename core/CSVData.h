@@ -30,9 +30,9 @@ public:
     static QString DecodeText(const QByteArray& aBytes);
 
     // Delimiter and quote of an import file, from its first line: "," when
-    // the line holds a comma, else ";", else a tab; the double quote when the
-    // line holds one, else the apostrophe when it holds one, else the double
-    // quote. None when the line holds no delimiter.
+    // the line holds a comma, else ";", else a tab; the quote is always the
+    // double quote (an apostrophe is text). None when the line holds no
+    // delimiter.
     struct TFormat {
         QChar Delim;
         QChar Quote;

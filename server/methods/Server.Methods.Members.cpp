@@ -7,6 +7,7 @@
 #include "Server.Generic.h"
 #include "Server.Mail.h"
 #include "Server.Methods.h"
+#include "Server.Methods.Parties.h"
 #include "Server.Store.h"
 
 #include "DB.JsonSerializer.h"
@@ -56,8 +57,10 @@ qint64 IdOf(const T* aObject) {
     return aObject ? aObject->Id() : 0;
 }
 
-// The rows behind the constants -1 of a new member.
-void ResolveConstants(TServerStore& aStore, TMember* m, TObjectArena& aArena) {
+}  // namespace
+
+// The rows behind the constants -1 of a new member or company.
+void ResolveConstants(TServerStore& aStore, TEntDoc* m, TObjectArena& aArena) {
     if (m->PayTermId() && m->PayTermId()->Id() == kConstantId) {
         const qint64 id = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PayTerm\" WHERE \"Days\" = 0 ORDER BY \"Id\" LIMIT 1"), {});
         if (id <= 0) throw BadRequest(QStringLiteral("Não existe a condição de pagamento a pronto."));
@@ -84,7 +87,7 @@ void ResolveConstants(TServerStore& aStore, TMember* m, TObjectArena& aArena) {
 
 // A link to a record that was never saved (a club of key 0 where none was
 // chosen) is no link.
-void DropUnsavedLinks(TMember* m) {
+void DropUnsavedLinks(TDBObject* m) {
     m->ClassMeta().ForEachField([m](const TFieldMeta& f) {
         if (f.Kind != TFieldKind::Link || f.Is(ffCascadeRemove)) return;
         TDBLinkBase& link = f.Link(m);
@@ -92,6 +95,8 @@ void DropUnsavedLinks(TMember* m) {
             f.SetLinkObject(m, nullptr);
     });
 }
+
+namespace {
 
 // A photo sent with the record is kept only when the client says it
 // changed; otherwise the stored photo stays as it is.
@@ -120,6 +125,8 @@ void PlacePhoto(TServerStore& aStore, TMember* m, bool aUpdatePhoto, TObjectAren
     m->SetPhotoIdTN(nullptr);
 }
 
+}  // namespace
+
 // The next free customer code: the prefix of the members' settings and five digits.
 QString NextCustomerCode(TServerStore& aStore) {
     QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"KeyValue\" FROM \"Setting\" WHERE \"KeySection\" = 'Member' AND "
@@ -135,6 +142,8 @@ QString NextCustomerCode(TServerStore& aStore) {
         ++n;
     }
 }
+
+namespace {
 
 QByteArray MemberSaveUpdate(TCallContext& c) {
     TDBJsonSerializer serializer(true);

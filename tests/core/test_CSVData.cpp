@@ -168,8 +168,8 @@ TEST(CSVData, ImportFormatComesFromTheFirstLine) {
         {"tab", u"Nome\tEmail", u'\t', u'"'},
         {"comma wins over semicolon and tab", u"a;b\tc,d", u',', u'"'},
         {"semicolon wins over tab", u"a\tb;c", u';', u'"'},
-        {"apostrophe when no double quote", u"'Nome';'Email'", u';', u'\''},
-        {"double quote wins over apostrophe", u"'a',\"b\"", u',', u'"'},
+        {"an apostrophe never quotes", u"'Nome';'Email'", u';', u'"'},
+        {"double quote with an apostrophe", u"'a',\"b\"", u',', u'"'},
         {"no delimiter", u"Nome Email", 0, 0},
         {"empty line", u"", 0, 0},
     };
@@ -198,7 +198,8 @@ TEST(CSVData, ImportLoadsWithTheDetectedEncodingDelimiterAndQuote) {
          {{"Nome", "Cidade"}, {QString::fromUtf8("João"), QString::fromUtf8("São; Tomé")}}},
         {"not UTF-8: Windows-1252", "Nome,Valor\nJo\xE3o,\x80 5\n", R::Loaded,
          {{"Nome", "Valor"}, {QString::fromUtf8("João"), QString::fromUtf8("€ 5")}}},
-        {"apostrophes quote", "'Nome';Nota\r\n'a;b';'it''s'\r\n", R::Loaded, {{"Nome", "Nota"}, {"a;b", "it's"}}},
+        {"apostrophes are text", "Nome;Morada d'envio\r\nD'\xC3\x81vila;\"Rua d'\xC3\x81gua; 3\"\r\nAna;x\r\n", R::Loaded,
+         {{"Nome", "Morada d'envio"}, {QString::fromUtf8("D'Ávila"), QString::fromUtf8("Rua d'Água; 3")}, {"Ana", "x"}}},
         {"the header is the first line only", "Nome\nAna,Rui\n", R::NoDelimiter, {}},
         {"no line at all", "", R::Empty, {}},
     };

@@ -1,0 +1,18 @@
+#pragma once
+// What the saves of the kinds of customer share (members, companies, the
+// member import): the constants a new record is sent with, links to records
+// never saved, and the next free customer code.
+
+#include <QString>
+
+class TDBObject;
+class TEntDoc;
+class TObjectArena;
+class TServerStore;
+
+// The rows behind the constants -1 (prompt payment, cash, Portugal); a 400
+// when the demo data lacks one.
+void ResolveConstants(TServerStore& aStore, TEntDoc* aRecord, TObjectArena& aArena);
+// Links to records of key 0 (never saved) are cleared; photos are kept.
+void DropUnsavedLinks(TDBObject* aRecord);
+QString NextCustomerCode(TServerStore& aStore);

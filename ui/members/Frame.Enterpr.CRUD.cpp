@@ -1,0 +1,386 @@
+#include "Frame.Enterpr.CRUD.h"
+
+#include "DB.Client.Enterpr.h"
+#include "DB.Client.PayMech.h"
+#include "DB.Client.PayTerm.h"
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "EntDocDecor.h"
+#include "Frame.Entity.h"
+#include "Frame.MenuOptions.h"
+#include "Ui.GlyphButton.h"
+#include "Frame.Navigation.h"
+#include "Members.Layout.h"
+#include "Members.Widgets.h"
+#include "Screen.Open.h"
+#include "Sys.BindSource.h"
+#include "Sys.VarPermissions.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Ui.Style.h"
+#include "ViewModel.Enterpr.CRUD.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTabEntity = 0;
+constexpr int kTabEntDoc = 1;
+constexpr int kTabCurrAcc = 2;
+
+qint32 IdOfEntity(const TDBObject* aEntity) {
+    if (const auto* e = dynamic_cast<const TEnterpr*>(aEntity)) return qint32(e->Id());
+    if (const auto* v = dynamic_cast<const TEnterprView*>(aEntity)) return qint32(v->Id());
+    return 0;
+}
+}  // namespace
+
+TFrameEnterprCRUD::TFrameEnterprCRUD(QWidget* aParent) : TfrFrame(aParent) { Build(); }
+
+TFrameEnterprCRUD::TFrameEnterprCRUD(QWidget* aParent, TDBObject* aEntity, iDestroyFrame* aDestroyFrame, TFrameShortcut,
+                                     TFrameSetTitle aFrameSetTitle)
+    : TfrFrame(aParent), FDestroyFrame(aDestroyFrame), FFrameSetTitle(std::move(aFrameSetTitle)) {
+    Build();
+    Load(aEntity);
+}
+
+TFrameEnterprCRUD::~TFrameEnterprCRUD() {
+    // The wrapper goes before the company it watches.
+    if (FBind) FBind->SetActive(false);
+    FDecor.reset();
+}
+
+void TFrameEnterprCRUD::Build() {
+    setObjectName(QStringLiteral("TFrameEnterprCRUD"));
+    MembersLayout::PaintFrame(this);
+    FVMEnterprCRUD = new TViewModelEnterprCRUD(this);
+    WatchTasks(&FVMEnterprCRUD->Tasks());
+    connect(FVMEnterprCRUD, &TViewModelEnterprCRUD::EnterprChanged, this, [this] { RefreshFrame(); });
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    FBackground = new QWidget(this);
+    FBackground->setObjectName(QStringLiteral("gplBackground"));
+    root->addWidget(FBackground);
+    auto* lay = new QVBoxLayout(FBackground);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+
+    FHeader = new QWidget(FBackground);
+    FHeader->setObjectName(QStringLiteral("gplHeader"));
+    FHeader->setFixedHeight(HeaderHeight);
+    auto* head = new QVBoxLayout(FHeader);
+    head->setContentsMargins(24, 10, 24, 6);
+    FHeaderName = new QLabel(FHeader);
+    QFont f = FHeaderName->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    FHeaderName->setFont(f);
+    FHeaderCode = new QLabel(FHeader);
+    head->addWidget(FHeaderName);
+    head->addWidget(FHeaderCode);
+    lay->addWidget(FHeader);
+
+    FNavRow = new QWidget(FBackground);
+    FNavRow->setFixedHeight(0);
+    auto* navLay = new QVBoxLayout(FNavRow);
+    navLay->setContentsMargins(0, 0, 0, 0);
+    FNavigation = new TFrameNavigation(FNavRow);
+    FNavigation->FiNavigation = this;
+    navLay->addWidget(FNavigation);
+    lay->addWidget(FNavRow);
+
+    FTabs = new QTabWidget(FBackground);
+    FTabs->setObjectName(QStringLiteral("tcEnterpr"));
+    FTabs->tabBar()->setCursor(Qt::PointingHandCursor);
+
+    FTabEntity = new QWidget;
+    FTabEntity->setObjectName(QStringLiteral("tiEntity"));
+    auto* entityLay = new QVBoxLayout(FTabEntity);
+    entityLay->setContentsMargins(16, 8, 16, 8);
+    FEntity = new TFrameEntity(FTabEntity, this, false, true, false, false);
+    entityLay->addWidget(FEntity, 1);
+    FTabs->addTab(FTabEntity, QStringLiteral("Dados Pessoais"));
+
+    FTabEntDoc = new QWidget;
+    FTabEntDoc->setObjectName(QStringLiteral("tiEntDoc"));
+    auto* grid = new QGridLayout(FTabEntDoc);
+    grid->setContentsMargins(24, 16, 24, 16);
+    grid->setVerticalSpacing(6);
+    using MembersLayout::Edit;
+    using MembersLayout::Label;
+    FPayMech = new TLookupButton(QStringLiteral("frmPayMech"), this, FTabEntDoc);
+    FPayMech->SetLoad(LookupLoad<TDBClientPayMech>([](TDBClientPayMech& c) { return c.GetEnabled(); },
+                                                   [](const TPayMech& m) { return m.Description(); }));
+    connect(FPayMech->btnObjctId(), &QPushButton::clicked, this, [this] {
+        const TEnterpr* e = FVMEnterprCRUD->Enterpr();
+        FPayMech->StartSearch(e && e->PayMechId() ? e->PayMechId()->Id() : 0);
+    });
+    FPayTerm = new TLookupButton(QStringLiteral("frmPayTerm"), this, FTabEntDoc);
+    FPayTerm->SetLoad(LookupLoad<TDBClientPayTerm>([](TDBClientPayTerm& c) { return c.GetAll(); },
+                                                   [](const TPayTerm& t) { return t.Description(); }));
+    connect(FPayTerm->btnObjctId(), &QPushButton::clicked, this, [this] {
+        const TEnterpr* e = FVMEnterprCRUD->Enterpr();
+        FPayTerm->StartSearch(e && e->PayTermId() ? e->PayTermId()->Id() : 0);
+    });
+    FIBAN = Edit(QStringLiteral("edIBAN"), 34, FTabEntDoc);
+    FBIC = Edit(QStringLiteral("edBICSWIFT"), 15, FTabEntDoc);
+    FMandate = Edit(QStringLiteral("edMandateIdentification"), 35, FTabEntDoc);
+    int r = 0;
+    grid->addWidget(Label(QStringLiteral("Meio de Pagamento"), FTabEntDoc), r, 0);
+    grid->addWidget(Label(QStringLiteral("Condição de Pagamento"), FTabEntDoc), r++, 1);
+    grid->addWidget(FPayMech, r, 0);
+    grid->addWidget(FPayTerm, r++, 1);
+    grid->addWidget(Label(QStringLiteral("IBAN"), FTabEntDoc), r, 0);
+    grid->addWidget(Label(QStringLiteral("BIC / SWIFT"), FTabEntDoc), r++, 1);
+    grid->addWidget(FIBAN, r, 0);
+    grid->addWidget(FBIC, r++, 1);
+    grid->addWidget(Label(QStringLiteral("Nº de Autorização DD"), FTabEntDoc), r++, 0);
+    grid->addWidget(FMandate, r++, 0);
+    grid->setRowStretch(r, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    FTabs->addTab(FTabEntDoc, QStringLiteral("Dados de Pagamento"));
+
+    FTabCurrAcc = new QWidget;
+    FTabCurrAcc->setObjectName(QStringLiteral("tiCurrAcc"));
+    auto* accLay = new QVBoxLayout(FTabCurrAcc);
+    accLay->setContentsMargins(24, 16, 24, 16);
+    FBalance = new QLabel(FTabCurrAcc);
+    FBalance->setObjectName(QStringLiteral("lblBalance"));
+    accLay->addWidget(FBalance);
+    accLay->addStretch(1);
+    FTabs->addTab(FTabCurrAcc, QStringLiteral("Conta Corrente"));
+    lay->addWidget(FTabs, 1);
+
+    FMenu = new TFrameMenuOptions(FBackground, TMenuState::Unchanged, TMode::Normal, 0, FTabs->count() - 2, true, false, false, true);
+    FMenu->FMenuOptions = this;
+    lay->addWidget(FMenu);
+
+    FBind = new TBindSource(this);
+    FBackground->setEnabled(false);
+    RefreshFrame();
+}
+
+void TFrameEnterprCRUD::Load(TDBObject* aEntity) {
+    if (!aEntity) {
+        FBackground->setEnabled(true);
+        return;
+    }
+    const qint32 id = IdOfEntity(aEntity);
+    if (id == 0) {
+        NewOption();
+        Update(TStateObj::New);
+        FBackground->setEnabled(true);
+        return;
+    }
+    FVMEnterprCRUD->GetEnterpr(id, [this](bool aOk, const QString& aMessage) {
+        FBackground->setEnabled(true);
+        if (!aOk) {
+            ShowBaseErrorMessage(aMessage);
+            return;
+        }
+        Update(TStateObj::Unchanged);
+    });
+}
+
+qint32 TFrameEnterprCRUD::EnterprId() const {
+    const TEnterpr* e = FVMEnterprCRUD->Enterpr();
+    return e ? qint32(e->Id()) : 0;
+}
+
+bool TFrameEnterprCRUD::IsWizard() const { return FMenu->Mode() == TMode::Wizard; }
+
+void TFrameEnterprCRUD::SetTitle(const QString& aText) {
+    FLastTitle = aText;
+    if (FFrameSetTitle) FFrameSetTitle(aText);
+}
+
+void TFrameEnterprCRUD::RefreshFrame() {
+    TEnterpr* e = FVMEnterprCRUD->Enterpr();
+    FBind->SetActive(false);
+    FDecor.reset();
+    if (!e) {
+        FHeaderName->clear();
+        FHeaderCode->clear();
+        FEntity->setEnabled(false);
+        FTabEntDoc->setEnabled(false);
+        SetTitle(QString());
+        ShowBalance();
+        FMenu->ChangeModeAndState(TMenuState::Empty, TMode::Normal);
+        return;
+    }
+    FEntity->setEnabled(true);
+    FTabEntDoc->setEnabled(true);
+    FEntity->RefreshFrame(e, false, 0);
+    // Records the wrapper makes for the links live as long as the company.
+    FDecor = std::make_unique<TEntDocDecor>(e, this, &FVMEnterprCRUD->GarbageCollector());
+    FBind->SetDataObject(FDecor.get());
+    FBind->Bind(FIBAN, "IBAN");
+    FBind->Bind(FBIC, "BICSWIFT");
+    FBind->Bind(FMandate, "MandateIdentification");
+    auto buttonText = [](QPushButton* b) {
+        return TBindSource::TCustomBinding{QMetaType::fromType<QString>(), [b](const QVariant& v) { b->setText(v.toString()); }, {}};
+    };
+    FBind->BindCustom(FPayMech->btnObjctId(), "PayMechDescription", buttonText(FPayMech->btnObjctId()));
+    FBind->BindCustom(FPayTerm->btnObjctId(), "PayTermDescription", buttonText(FPayTerm->btnObjctId()));
+    FBind->SetActive(true);
+    FHeaderName->setText(e->Id() == 0 ? QStringLiteral("Nova empresa") : e->Name());
+    FHeaderCode->setText(e->CustomCod().isEmpty() ? QString() : QStringLiteral("Código: %1").arg(e->CustomCod()));
+    SetTitle(e->CustomCod());
+    if (e->Id() == 0) {
+        FMenu->ChangeModeAndState(TMenuState::Modified, TMode::Wizard);
+    } else {
+        FNavigation->ClearNavigationItem();
+        FMenu->ChangeModeAndState(TMenuState::Modified, TMode::Normal);
+    }
+    ShowBalance();
+}
+
+void TFrameEnterprCRUD::ShowBalance() {
+    const TEnterpr* e = FVMEnterprCRUD->Enterpr();
+    const double balance = e ? e->Balance() : 0.0;
+    FBalance->setText(e ? QStringLiteral("Saldo: %1 €").arg(QLocale().toString(balance, 'f', 2)) : QString());
+    const auto& s = TSysVarSettingsVantor::GetInstance();
+    const QString key = balance != 0.0 ? s.FormFontErrorColor() : s.TabTextActiveColor();
+    const QColor color = TAppStyle::ColorOf(key);
+    FTabs->tabBar()->setTabTextColor(kTabCurrAcc, color.isValid() ? color : QColor());
+}
+
+void TFrameEnterprCRUD::SetTabsVisible(bool aVisible) { FTabs->tabBar()->setVisible(aVisible); }
+
+// ------------------------------------------------------------------ the wizard
+
+void TFrameEnterprCRUD::NewOption() {
+    FTabs->setTabVisible(kTabCurrAcc, false);
+    FVMEnterprCRUD->NewEnterpr();
+    FTabs->setCurrentIndex(kTabEntity);
+    FHeader->setFixedHeight(0);
+    FNavRow->setFixedHeight(HeaderHeight);
+    FNavigation->ClearNavigationItem();
+    FNavigation->InitFrame(FTabs, false);
+    FNavigation->ResetPosition();
+    SetTabsVisible(false);
+    FTabs->setEnabled(true);
+    FMenu->SetPosition(0);
+}
+
+void TFrameEnterprCRUD::NextOption() {
+    if (FTabs->currentIndex() >= kTabEntDoc) return;
+    FTabs->setCurrentIndex(FTabs->currentIndex() + 1);
+    FNavigation->Next();
+    FMenu->SetPosition(FNavigation->PositionValue());
+}
+
+void TFrameEnterprCRUD::BackOption() {
+    if (FTabs->currentIndex() <= kTabEntity) return;
+    FTabs->setCurrentIndex(FTabs->currentIndex() - 1);
+    FNavigation->Back();
+    FMenu->SetPosition(FNavigation->PositionValue());
+}
+
+void TFrameEnterprCRUD::NavigationClick(int aIndex) {
+    FTabs->setCurrentIndex(aIndex);
+    FMenu->SetPosition(FNavigation->PositionValue());
+}
+
+void TFrameEnterprCRUD::EditOption() {
+    if (EnterprId() != 0) FMenu->ChangeModeAndState(TMenuState::Modified, TMode::Normal);
+}
+
+void TFrameEnterprCRUD::Update(TStateObj aStateObj) {
+    FStateObj = aStateObj;
+    SetHasUserChanges(aStateObj != TStateObj::Unchanged);
+    if (!IsWizard()) FMenu->btnSave->setEnabled(HasUserChanges());
+}
+
+// ------------------------------------------------------------------ saving
+
+void TFrameEnterprCRUD::SaveOption() {
+    TEnterpr* e = FVMEnterprCRUD->Enterpr();
+    if (!e || FVMEnterprCRUD->Tasks().IsRunning(QStringLiteral("save"))) return;
+    const qint32 club = e->ClubId() ? qint32(e->ClubId()->Id()) : 0;
+    if (club > 0 && !TSysVarPermissions::HasClubsUIPermission(club)) {
+        ShowBaseInfoMessage(QStringLiteral("Utilizador sem permissões (clube) para esta operação"));
+        return;
+    }
+    if (!TSysVarPermissions::HasRolesUIPermission(TViewModelEnterprCRUD::EditPermission)) {
+        ShowBaseInfoMessage(QStringLiteral("Utilizador sem permissões para esta operação."));
+        return;
+    }
+    const QString check = TViewModelEnterprCRUD::CheckContacts(e->Email().ValueOrDefault(), e->CellPhone().ValueOrDefault());
+    if (!check.isEmpty()) {
+        ShowBaseInfoMessage(check, QStringLiteral("Informação"));
+        return;
+    }
+    SaveEnterpr();
+}
+
+void TFrameEnterprCRUD::SaveEnterpr() {
+    const bool wasNew = EnterprId() == 0;
+    FBackground->setEnabled(false);
+    FVMEnterprCRUD->SaveUpdateAndReload([this, wasNew](bool aOk, const QString& aMessage) {
+        FBackground->setEnabled(true);
+        if (!aOk) {
+            ShowBaseErrorMessage(aMessage.trimmed().isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : aMessage);
+            return;
+        }
+        ShowSaved(wasNew);
+        // Saved, but not read again: the editor says so and keeps what it shows.
+        if (!aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
+    });
+}
+
+void TFrameEnterprCRUD::ShowSaved(bool aWasNew) {
+    SetTabsVisible(true);
+    FTabs->setCurrentIndex(kTabEntity);
+    FHeader->setFixedHeight(HeaderHeight);
+    FNavRow->setFixedHeight(0);
+    RefreshFrame();
+    FTabs->setTabVisible(kTabCurrAcc, true);
+    Update(TStateObj::Unchanged);
+    BroadcastRefreshGenericSearch(TSearchType::Entity, EnterprId(), QStringLiteral("TEnterprView"),
+                                  aWasNew ? TSearchUpdateType::Add : TSearchUpdateType::Update);
+}
+
+void TFrameEnterprCRUD::SearchEntity(TDBObject* aEntity) {
+    auto* e = dynamic_cast<TEnterpr*>(aEntity);
+    if (!e) return;
+    FVMEnterprCRUD->SetEnterpr(e);
+    Update(TStateObj::Unchanged);
+}
+
+void TFrameEnterprCRUD::SearchObject(TSearchedObject& aObject) {
+    if (!FDecor) return;
+    // The picked row belongs to the lookup: the company keeps its own copy
+    // of id and description.
+    if (const auto* m = dynamic_cast<const TPayMech*>(aObject.Object)) {
+        FDecor->SetPayMechId(int(m->Id()));
+        FDecor->SetPayMechDescription(m->Description());
+        FDecor->SetPayMcTyId(m->PayMcTyId().ValueOr(-1));
+        FPayMech->EndSearch();
+    } else if (const auto* t = dynamic_cast<const TPayTerm*>(aObject.Object)) {
+        FDecor->SetPayTermId(int(t->Id()));
+        FDecor->SetPayTermDescription(t->Description());
+        FPayTerm->EndSearch();
+    }
+    FDecor->EntityChanged();
+}
+
+void TFrameEnterprCRUD::CancelSearchObject() {
+    FPayMech->EndSearch();
+    FPayTerm->EndSearch();
+}
+
+bool TFrameEnterprCRUD::IsLoadingData() const {
+    return TfrFrame::IsLoadingData() || FVMEnterprCRUD->Tasks().IsRunning(QStringLiteral("save"));
+}
+
+void TFrameEnterprCRUD::DestroyFrame(QWidget* aContainer) {
+    FVMEnterprCRUD->CancelTasks();
+    if (FDestroyFrame) FDestroyFrame->DestroyFrame(aContainer ? aContainer : parentWidget());
+}

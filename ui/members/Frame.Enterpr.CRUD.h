@@ -1,0 +1,131 @@
+#pragma once
+// The company customer editor: a company's personal and payment data and
+// its current account. A new company is made in a two-step wizard (personal
+// data, then payment data); once saved the editor shows the three tabs.
+// It loads and saves in the background; closing waits for a running save.
+
+#include "Frame.h"
+#include "iView.Refresh.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+class TBindSource;
+class TDBObject;
+class TEntDocDecor;
+class TFrameEntity;
+class TFrameMenuOptions;
+class TFrameNavigation;
+class TLookupButton;
+class TViewModelEnterprCRUD;
+
+class TFrameEnterprCRUD : public TfrFrame,
+                          public iNavigation,
+                          public iDestroyFrame,
+                          public iObserver,
+                          public iMenuOptions,
+                          public iSearchEntity,
+                          public iSearchObject {
+    Q_OBJECT
+public:
+    using TFrameShortcut = std::function<void(TDBObject*)>;
+    using TFrameSetTitle = std::function<void(const QString&)>;
+    static constexpr int HeaderHeight = 84;
+    static inline const QString Caption = QStringLiteral("Empresa ");
+
+    explicit TFrameEnterprCRUD(QWidget* aParent = nullptr);
+    // aEntity: a TEnterpr, a TEnterprView or nothing; an id 0 starts a new company.
+    TFrameEnterprCRUD(QWidget* aParent, TDBObject* aEntity, iDestroyFrame* aDestroyFrame, TFrameShortcut aFrameShortcut,
+                      TFrameSetTitle aFrameSetTitle);
+    ~TFrameEnterprCRUD() override;
+
+    void SetFrameSetTitle(TFrameSetTitle aProc) { FFrameSetTitle = std::move(aProc); }
+    TViewModelEnterprCRUD* ViewModel() const { return FVMEnterprCRUD; }
+    qint32 EnterprId() const;
+    void RefreshFrame();
+    bool IsWizard() const;
+
+    // iNavigation
+    void NavigationClick(int aIndex) override;
+    // iDestroyFrame: cancels the load and the save, then asks the opener.
+    void DestroyFrame(QWidget* aContainer) override;
+    // iObserver
+    void Update(TStateObj aStateObj) override;
+    // iMenuOptions
+    void NewOption() override;
+    void NextOption() override;
+    void BackOption() override;
+    void CancelNewOption() override {}
+    void CancelEditOption() override {}
+    void CancelDeleteOption() override {}
+    void EditOption() override;
+    void SaveOption() override;
+    void DeleteOption() override {}
+    void CloseOption() override {}
+    // iSearchEntity
+    void SearchEntity(TDBObject* aEntity) override;
+    // iSearchObject: the payment mechanism and term lookups.
+    void SearchObject(TSearchedObject& aObject) override;
+    void CancelSearchObject() override;
+
+    bool IsLoadingData() const override;
+
+    QTabWidget* tcEnterpr() const { return FTabs; }
+    QWidget* tiEntity() const { return FTabEntity; }
+    QWidget* tiEntDoc() const { return FTabEntDoc; }
+    QWidget* tiCurrAcc() const { return FTabCurrAcc; }
+    TFrameEntity* frmEntity() const { return FEntity; }
+    TFrameNavigation* frmNavigation() const { return FNavigation; }
+    TFrameMenuOptions* frmMenuOptions() const { return FMenu; }
+    QWidget* HeaderRow() const { return FHeader; }
+    QWidget* NavigationRow() const { return FNavRow; }
+    QLabel* lblHeaderName() const { return FHeaderName; }
+    QLineEdit* edIBAN() const { return FIBAN; }
+    TLookupButton* frmPayMech() const { return FPayMech; }
+    TLookupButton* frmPayTerm() const { return FPayTerm; }
+    QLineEdit* edBICSWIFT() const { return FBIC; }
+    QLabel* lblBalance() const { return FBalance; }
+    QString LastTitle() const { return FLastTitle; }
+
+private:
+    void Build();
+    void Load(TDBObject* aEntity);
+    void SaveEnterpr();
+    void ShowSaved(bool aWasNew);
+    void SetTitle(const QString& aText);
+    void ShowBalance();
+    void SetTabsVisible(bool aVisible);
+
+    TViewModelEnterprCRUD* FVMEnterprCRUD = nullptr;
+    iDestroyFrame* FDestroyFrame = nullptr;
+    TFrameSetTitle FFrameSetTitle;
+    TStateObj FStateObj = TStateObj::Unchanged;
+    QString FLastTitle;
+
+    QWidget* FBackground = nullptr;
+    QWidget* FHeader = nullptr;
+    QLabel* FHeaderName = nullptr;
+    QLabel* FHeaderCode = nullptr;
+    QWidget* FNavRow = nullptr;
+    TFrameNavigation* FNavigation = nullptr;
+    QTabWidget* FTabs = nullptr;
+    QWidget* FTabEntity = nullptr;
+    QWidget* FTabEntDoc = nullptr;
+    QWidget* FTabCurrAcc = nullptr;
+    TFrameEntity* FEntity = nullptr;
+    TLookupButton* FPayMech = nullptr;
+    TLookupButton* FPayTerm = nullptr;
+    QLineEdit* FIBAN = nullptr;
+    QLineEdit* FBIC = nullptr;
+    QLineEdit* FMandate = nullptr;
+    QLabel* FBalance = nullptr;
+    TFrameMenuOptions* FMenu = nullptr;
+    TBindSource* FBind = nullptr;
+    std::unique_ptr<TEntDocDecor> FDecor;
+};

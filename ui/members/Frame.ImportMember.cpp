@@ -1,0 +1,649 @@
+#include "Frame.ImportMember.h"
+
+#include "CSVData.h"
+#include "DB.Client.Club.h"
+#include "DB.Schema.h"
+#include "Frame.MenuOptions.h"
+#include "Ui.GlyphButton.h"
+#include "Grid.Export.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Members.Layout.h"
+#include "Members.Widgets.h"
+#include "Sys.VarPermissions.h"
+#include "Ui.Style.h"
+#include "ViewModel.ImportMember.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+using VM = TViewModelImportMember;
+
+QLabel* RedText(QWidget* aParent) {
+    auto* l = new QLabel(aParent);
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::RichText);
+    TAppStyle::SetTextColor(l, TAppStyle::SettingColor(QStringLiteral("FormFontErrorColor"), QColor(0xC0, 0x30, 0x30)));
+    return l;
+}
+
+QLabel* RichText(const QString& aText, QWidget* aParent) {
+    auto* l = new QLabel(aText, aParent);
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::RichText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QString FileIntro() {
+    return QStringLiteral("<p>Este processo permite-lhe  importar  ficheiros  de dados separados por vírgula (<b>csv</b>).<br>"
+                          "O ficheiro  a importar  não pode  conter mais de ") +
+           QString::number(VM::MaxRows()) +
+           QStringLiteral(" registos.<br><span> </span><br>Antes de iniciar  o processo de importação  certifique-se de que:</p>"
+                          "<p>    - a primeira  linha  do ficheiro  contém  o nome  das colunas  a  serem  importadas;</p>"
+                          "<p>    - os dados referentes  a datas devem  respeitar o formato  dia  mês  ano (dd/mm/aaaa);</p>"
+                          "<p>    - as importações  concluídas  não  podem  ser revertidas;</p>");
+}
+
+QString MappingIntro() {
+    return QStringLiteral(
+        "<p>Antes de avançar com a importação  selecione a opção a aplicar para cada coluna.\r\n"
+        "Pode usar a opção <I>Usar valor predefinido</I> quando a coluna não consta do ficheiro e mesmo assim quer importar valores. \r\n"
+        "Aplicável  apenas para data de criação, cancelamento, estado, sexo e meio de pagamento.\r\n"
+        "Em novos registos deve mapear pelo menos, código, nome, meio de pagamento, estado, data de nascimento, data de criação.\r\n"
+        "Quando não existir uma coluna para fazer a correspondência, ou não quiser sobrepor dados já importados, selecione a opção "
+        "<I>Não importar</I>.</p>\r\n");
+}
+
+QDateEdit* DateEdit(QWidget* aParent) {
+    auto* d = new QDateEdit(QDate(2000, 1, 1), aParent);
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    d->setCalendarPopup(true);
+    d->setFixedWidth(160);
+    return d;
+}
+
+}  // namespace
+
+TFrameImportMember::TFrameImportMember(QWidget* aParent) : TfrFrame(aParent) { Build(); }
+
+TFrameImportMember::TFrameImportMember(QWidget* aParent, std::function<void()> aCancelImport,
+                                       std::function<void()> aAfterImportSuccess, iDestroyFrame* aDestroyFrame)
+    : TfrFrame(aParent),
+      FCancelImport(std::move(aCancelImport)),
+      FAfterImportSuccess(std::move(aAfterImportSuccess)),
+      FDestroyFrame(aDestroyFrame) {
+    Build();
+}
+
+TFrameImportMember::~TFrameImportMember() = default;
+
+QString TFrameImportMember::StepText(int aStep) {
+    switch (aStep) {
+    case stFile: return QStringLiteral("Carregamento do ficheiro CSV");
+    case stMapping: return QStringLiteral("Correspondência de dados");
+    case stPreview: return QStringLiteral("Pré-visualização dos dados a importar");
+    case stSend: return QStringLiteral("Concluir importação");
+    default: return QStringLiteral("Processo de importação concluído");
+    }
+}
+
+void TFrameImportMember::Build() {
+    setObjectName(QStringLiteral("TFrameImportMember"));
+    MembersLayout::PaintFrame(this);
+    FVMImportMember = new TViewModelImportMember(this);
+    WatchTasks(&FVMImportMember->Tasks());
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto* titleBar = new QFrame(this);
+    titleBar->setObjectName(QStringLiteral("gplTitle"));
+    titleBar->setAutoFillBackground(true);
+    QPalette tp = titleBar->palette();
+    tp.setColor(QPalette::Window, TAppStyle::SettingColor(QStringLiteral("FormHeaderColor"), QColor(0x26, 0x6B, 0xA6)));
+    titleBar->setPalette(tp);
+    auto* titleRow = new QHBoxLayout(titleBar);
+    titleRow->setContentsMargins(20, 8, 12, 8);
+    auto* titles = new QVBoxLayout;
+    auto* title = new QLabel(QStringLiteral("IMPORTAÇÃO DE CLIENTES"), titleBar);
+    QFont tf = title->font();
+    tf.setBold(true);
+    tf.setPointSize(tf.pointSize() + 4);
+    title->setFont(tf);
+    TAppStyle::SetTextColor(title, TAppStyle::SettingColor(QStringLiteral("FormHeaderFontColor"), Qt::white));
+    FSubTitle = new QLabel(titleBar);
+    FSubTitle->setObjectName(QStringLiteral("lblSubTitle"));
+    TAppStyle::SetTextColor(FSubTitle, TAppStyle::SettingColor(QStringLiteral("FormHeaderFontColor"), Qt::white));
+    titles->addWidget(title);
+    titles->addWidget(FSubTitle);
+    titleRow->addLayout(titles, 1);
+    FClose = new QPushButton(QStringLiteral("Fechar"), titleBar);
+    FClose->setObjectName(QStringLiteral("btnClose"));
+    connect(FClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    titleRow->addWidget(FClose, 0, Qt::AlignTop);
+    root->addWidget(titleBar);
+
+    FPages = new QStackedWidget(this);
+    FPages->setObjectName(QStringLiteral("tcImport"));
+    FPages->addWidget(BuildFilePage());
+    FPages->addWidget(BuildMappingPage());
+    FPages->addWidget(BuildPreviewPage());
+    FPages->addWidget(BuildSendPage());
+    FPages->addWidget(BuildResultsPage());
+    root->addWidget(FPages, 1);
+
+    // The progress of a reading, a check or an import.
+    FWork = new QWidget(this);
+    FWork->setObjectName(QStringLiteral("gplWork"));
+    auto* workRow = new QHBoxLayout(FWork);
+    workRow->setContentsMargins(20, 4, 20, 4);
+    FProgressText = new QLabel(FWork);
+    FProgressBar = new QProgressBar(FWork);
+    FProgressBar->setFixedWidth(320);
+    FCancelWork = new QPushButton(QStringLiteral("Cancelar"), FWork);
+    FCancelWork->setObjectName(QStringLiteral("btnCancelWork"));
+    connect(FCancelWork, &QPushButton::clicked, this, [this] { FVMImportMember->Progress().Cancel = true; });
+    workRow->addWidget(FProgressText, 1);
+    workRow->addWidget(FProgressBar);
+    workRow->addWidget(FCancelWork);
+    FWork->setVisible(false);
+    root->addWidget(FWork);
+
+    FMenu = new TFrameMenuOptions(this, TMenuState::New, TMode::Wizard, 0, 3, true, false, false, true);
+    FMenu->FMenuOptions = this;
+    FMenu->btnSave->setText(QStringLiteral("Importar"));
+    root->addWidget(FMenu);
+
+    BuildErrorsOverlay();
+
+    FProgressTimer = new QTimer(this);
+    FProgressTimer->setInterval(100);
+    connect(FProgressTimer, &QTimer::timeout, this, [this] { ShowProgress(); });
+
+    GoTo(stFile);
+}
+
+QWidget* TFrameImportMember::BuildFilePage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("tbiFileSelect"));
+    auto* lay = new QVBoxLayout(page);
+    lay->setContentsMargins(40, 24, 40, 24);
+    lay->addWidget(RichText(FileIntro(), page));
+    auto* row = new QHBoxLayout;
+    FFile = new QLineEdit(page);
+    FFile->setObjectName(QStringLiteral("edFile"));
+    FFile->setReadOnly(true);
+    FFile->setPlaceholderText(QStringLiteral("selecione um ficheiro..."));
+    FFile->setMinimumHeight(MembersLayout::EditHeight);
+    auto* open = new QPushButton(QStringLiteral("Abrir..."), page);
+    open->setObjectName(QStringLiteral("btnOpenFile"));
+    auto* clear = new QPushButton(QStringLiteral("Limpar"), page);
+    clear->setObjectName(QStringLiteral("btnClearFile"));
+    connect(open, &QPushButton::clicked, this, [this] {
+        const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir"), QString(), QStringLiteral("Ficheiro CSV (*.csv)"));
+        if (!name.isEmpty()) SetFileName(name);
+    });
+    connect(clear, &QPushButton::clicked, this, [this] { FFile->clear(); });
+    row->addWidget(FFile, 1);
+    row->addWidget(open);
+    row->addWidget(clear);
+    lay->addLayout(row);
+    FFileError = RedText(page);
+    FFileError->setObjectName(QStringLiteral("lblFileError"));
+    lay->addWidget(FFileError);
+    lay->addStretch(1);
+    return page;
+}
+
+QWidget* TFrameImportMember::BuildMappingPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("tbiDataMapping"));
+    auto* lay = new QHBoxLayout(page);
+    lay->setContentsMargins(40, 16, 40, 16);
+    auto* left = new QVBoxLayout;
+    FMapping = new QTableWidget(int(VM::Fields().size()), 2, page);
+    FMapping->setObjectName(QStringLiteral("grdMapping"));
+    FMapping->setHorizontalHeaderLabels({QStringLiteral("Dados do Cliente"), QStringLiteral("Dados do Ficheiro")});
+    FMapping->verticalHeader()->setVisible(false);
+    FMapping->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    FMapping->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    FMapping->setColumnWidth(0, 240);
+    FMapping->verticalHeader()->setDefaultSectionSize(36);
+    FMapping->setSelectionMode(QAbstractItemView::NoSelection);
+    for (int i = 0; i < int(VM::Fields().size()); ++i) {
+        auto* item = new QTableWidgetItem(VM::Fields()[size_t(i)].Label);
+        item->setFlags(Qt::ItemIsEnabled);
+        FMapping->setItem(i, 0, item);
+        auto* box = new QComboBox(FMapping);
+        box->addItem(VM::SkipText);
+        FMapping->setCellWidget(i, 1, box);
+    }
+    ConfigGrid(FMapping);
+    left->addWidget(FMapping, 1);
+    FMappingError = RedText(page);
+    FMappingError->setObjectName(QStringLiteral("lblMappingError"));
+    left->addWidget(FMappingError);
+    lay->addLayout(left, 3);
+    // The text keeps its line breaks; a rich-text label shows them as breaks.
+    auto* info = RichText(MappingIntro().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")), page);
+    info->setObjectName(QStringLiteral("lblMappingInfo"));
+    lay->addWidget(info, 2);
+    return page;
+}
+
+QWidget* TFrameImportMember::BuildPreviewPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("tbiDataPreview"));
+    auto* lay = new QVBoxLayout(page);
+    lay->setContentsMargins(20, 12, 20, 12);
+    FSummary = RichText(QStringLiteral("..."), page);
+    FSummary->setObjectName(QStringLiteral("lblSummary"));
+    connect(FSummary, &QLabel::linkActivated, this, [this](const QString&) { ShowErrors(); });
+    lay->addWidget(FSummary);
+    FPreview = new TDataGrid(page);
+    FPreview->setObjectName(QStringLiteral("grdPreview"));
+    FPreview->SetGridModel(FVMImportMember->DataModel());
+    ConfigGrid(FPreview);
+    lay->addWidget(FPreview, 1);
+    return page;
+}
+
+QWidget* TFrameImportMember::BuildSendPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("tbiSendData"));
+    auto* lay = new QVBoxLayout(page);
+    lay->setContentsMargins(40, 16, 40, 16);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(10);
+    int r = 0;
+    auto label = [&](const QString& aText) {
+        auto* l = new QLabel(aText, page);
+        l->setWordWrap(true);
+        grid->addWidget(l, r, 0);
+    };
+    label(QStringLiteral("Clube"));
+    auto* clubRow = new QHBoxLayout;
+    FClub = new TLookupButton(QStringLiteral("ffrmSmallSearchClub"), this, page);
+    FClub->setFixedWidth(260);
+    FClub->btnObjctId()->setText(FVMImportMember->ClubName());
+    FClub->SetLoad(LookupLoad<TDBClientClub>([](TDBClientClub& c) { return c.GetAll(false); }, [](const TClub& c) { return c.Name(); },
+                                             [](qint64 aId) { return TSysVarPermissions::HasClubsUIPermission(qint32(aId)); }));
+    connect(FClub->btnObjctId(), &QPushButton::clicked, this, [this] { FClub->StartSearch(FVMImportMember->GetFilterClubId()); });
+    connect(FVMImportMember, &TViewModelImportMember::ClubChanged, this,
+            [this] { FClub->btnObjctId()->setText(FVMImportMember->ClubName()); });
+    FIgnoreClub = new QCheckBox(QStringLiteral("Ignorar clube"), page);
+    FIgnoreClub->setObjectName(QStringLiteral("chkIgnoreClub"));
+    connect(FIgnoreClub, &QCheckBox::toggled, this, [this](bool aOn) { FClub->setEnabled(!aOn); });
+    clubRow->addWidget(FClub);
+    clubRow->addWidget(FIgnoreClub);
+    clubRow->addStretch(1);
+    grid->addLayout(clubRow, r++, 1);
+    label(QStringLiteral("Valor a usar quando a Data de Criação é nula"));
+    FCreateDate = DateEdit(page);
+    FCreateDate->setObjectName(QStringLiteral("edCreateDate"));
+    grid->addWidget(FCreateDate, r++, 1);
+    label(QStringLiteral("Valor a usar quando Data de Cancelamento é nula (apenas em clientes cancelados)"));
+    FCancelDate = DateEdit(page);
+    FCancelDate->setObjectName(QStringLiteral("edCancellationDate"));
+    grid->addWidget(FCancelDate, r++, 1);
+    auto combo = [&](const char* aName) {
+        auto* c = new QComboBox(page);
+        c->setObjectName(QLatin1String(aName));
+        c->setEditable(true);
+        c->setFixedWidth(360);
+        grid->addWidget(c, r++, 1);
+        return c;
+    };
+    label(QStringLiteral("Valor a usar para identificar o estado Ativo (restantes estados são considerados cancelados)"));
+    FStatus = combo("cmeMemberStatus");
+    label(QStringLiteral("Valor a usar para identificar o sexo Masculino (restantes serão considerados femininos)"));
+    FGender = combo("cmeGender");
+    label(QStringLiteral("Valor a usar para identificar o meio de pagamento Débito Direto (restantes serão considerados numerário)"));
+    FPayMech = combo("cmePayMech");
+    auto spin = [&](const char* aName) {
+        auto* s = new QSpinBox(page);
+        s->setObjectName(QLatin1String(aName));
+        s->setRange(0, 30);
+        s->setFixedWidth(100);
+        grid->addWidget(s, r++, 1);
+        return s;
+    };
+    label(QStringLiteral("Número de caracteres usado nos códigos de cliente (0 não faz nada ao código; >0 adiciona zeros à esquerda)"));
+    FSizeCode = spin("edSizeCustomCod");
+    label(QStringLiteral("Número de caracteres usado nos códigos de cartão (0 não faz nada ao código; >0 adiciona zeros à esquerda)"));
+    FSizeIdent = spin("edSizeIdent");
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    lay->addLayout(grid);
+    FSendError = RedText(page);
+    FSendError->setObjectName(QStringLiteral("lblSendError"));
+    lay->addWidget(FSendError);
+    lay->addStretch(1);
+    return page;
+}
+
+QWidget* TFrameImportMember::BuildResultsPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("tbiResults"));
+    auto* lay = new QVBoxLayout(page);
+    lay->setContentsMargins(40, 40, 40, 40);
+    FResult = RichText(QString(), page);
+    FResult->setObjectName(QStringLiteral("lblResult"));
+    connect(FResult, &QLabel::linkActivated, this, [this](const QString&) { ShowErrors(); });
+    lay->addWidget(FResult);
+    lay->addStretch(1);
+    return page;
+}
+
+void TFrameImportMember::BuildErrorsOverlay() {
+    FErrorsPanel = new QFrame(this);
+    FErrorsPanel->setObjectName(QStringLiteral("gplErrors"));
+    FErrorsPanel->setAutoFillBackground(true);
+    FErrorsPanel->setFrameShape(QFrame::StyledPanel);
+    auto* lay = new QVBoxLayout(FErrorsPanel);
+    lay->setContentsMargins(16, 12, 16, 12);
+    auto* head = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("Registos excluídos da importação"), FErrorsPanel);
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    title->setFont(f);
+    FExport = new QPushButton(QStringLiteral("Exportar"), FErrorsPanel);
+    FExport->setObjectName(QStringLiteral("btnExport"));
+    auto* close = new QPushButton(QStringLiteral("Fechar"), FErrorsPanel);
+    close->setObjectName(QStringLiteral("btnCloseErrors"));
+    head->addWidget(title, 1);
+    head->addWidget(FExport);
+    head->addWidget(close);
+    lay->addLayout(head);
+    FErrors = new TDataGrid(FErrorsPanel);
+    FErrors->setObjectName(QStringLiteral("grdErrors"));
+    FErrors->SetGridModel(FVMImportMember->DataErrorModel());
+    ConfigGrid(FErrors);
+    lay->addWidget(FErrors, 1);
+    connect(close, &QPushButton::clicked, this, [this] { HideErrors(); });
+    connect(FExport, &QPushButton::clicked, this, [this] { ExportErrors(); });
+    FErrorsPanel->hide();
+}
+
+int TFrameImportMember::Step() const { return FPages->currentIndex(); }
+
+void TFrameImportMember::GoTo(int aStep) {
+    FPages->setCurrentIndex(aStep);
+    FSubTitle->setText(StepText(aStep));
+    if (aStep <= stSend) {
+        FMenu->SetPosition(aStep);
+        FMenu->setEnabled(true);
+    } else {
+        FMenu->setEnabled(false);
+    }
+}
+
+// ------------------------------------------------------------------ step 1
+
+void TFrameImportMember::SetFileName(const QString& aFileName) {
+    FFile->setText(aFileName);
+    FFileError->clear();
+}
+
+void TFrameImportMember::LoadFile() {
+    if (FReading) return;  // a second Next waits for the first reading
+    if (FFile->text().isEmpty()) {
+        FFileError->setText(QStringLiteral("Selecione um ficheiro"));
+        return;
+    }
+    FFileError->clear();
+    FReading = true;
+    FVMImportMember->LoadFile(FFile->text(), [this](const QString& aError) {
+        FReading = false;
+        if (!aError.isEmpty()) {
+            FFileError->setText(aError.toHtmlEscaped());
+            return;
+        }
+        if (const TCSVData* data = FVMImportMember->CSVData()) {
+            FFileSeparator = data->Delim();
+            FFileQuote = data->Quote();
+        }
+        FillChoices();
+        GoTo(stMapping);
+    });
+}
+
+void TFrameImportMember::FillChoices() {
+    const QStringList choices = FVMImportMember->Choices();
+    for (int i = 0; i < FMapping->rowCount(); ++i) {
+        auto* box = qobject_cast<QComboBox*>(FMapping->cellWidget(i, 1));
+        box->clear();
+        box->addItems(choices);
+        box->setCurrentIndex(0);
+    }
+    FMappingError->clear();
+}
+
+// ------------------------------------------------------------------ step 2
+
+void TFrameImportMember::SetChoice(int aField, const QString& aChoice) {
+    if (auto* box = qobject_cast<QComboBox*>(FMapping->cellWidget(aField, 1))) box->setCurrentText(aChoice);
+}
+
+QString TFrameImportMember::Choice(int aField) const {
+    auto* box = qobject_cast<QComboBox*>(FMapping->cellWidget(aField, 1));
+    return box ? box->currentText() : QString();
+}
+
+void TFrameImportMember::LoadData() {
+    QStringList choices;
+    for (int i = 0; i < FMapping->rowCount(); ++i) choices << Choice(i);
+    const QString error = FVMImportMember->CheckMapping(choices);
+    FMappingError->setText(error);
+    if (!error.isEmpty()) return;
+    GoTo(stPreview);
+    FSummary->setText(QStringLiteral("..."));
+    FVMImportMember->ApplyMapping(choices);
+    SetWorking(true, true);
+    FVMImportMember->LoadData([this](const QString& aError) {
+        SetWorking(false, false);
+        if (!aError.isEmpty()) {
+            ShowBaseErrorMessage(aError);
+            AttachGrids();
+            return;
+        }
+        FillValueLists();
+        QString summary = QStringLiteral("Registos qualificados  para importação: <b>%1</b>")
+                              .arg(FVMImportMember->MemberForImportList().Count());
+        if (!FVMImportMember->MemberForImportErrorList().IsEmpty())
+            summary += QStringLiteral("<br>Registos com erros: <b>%1</b> (<A href=\"showerror\"><FONT color=\"#266BA6\"><b>ver "
+                                      "registos</b></FONT></A>)")
+                           .arg(FVMImportMember->MemberForImportErrorList().Count());
+        FSummary->setText(summary);
+        AttachGrids();
+        FPreview->SelectFirstRow();
+    });
+}
+
+void TFrameImportMember::FillValueLists() {
+    auto fill = [](QComboBox* aBox, const QStringList& aValues, const QString& aDefault) {
+        aBox->clear();
+        if (aValues.isEmpty()) {
+            aBox->addItem(aDefault);
+            aBox->setEnabled(false);
+        } else {
+            aBox->addItems(aValues);
+            aBox->setEnabled(true);
+            aBox->setCurrentIndex(-1);
+            aBox->setEditText(QString());
+        }
+    };
+    fill(FStatus, FVMImportMember->MemberStatusValues(), VM::DefaultStatus);
+    fill(FGender, FVMImportMember->GenderValues(), VM::DefaultGender);
+    fill(FPayMech, FVMImportMember->PayMechValues(), VM::DefaultPayMech);
+}
+
+void TFrameImportMember::AttachGrids() {
+    FPreview->setEnabled(FVMImportMember->MemberForImportList().Count() > 0);
+    FErrors->setEnabled(FVMImportMember->MemberForImportErrorList().Count() > 0);
+}
+
+// ------------------------------------------------------------------ steps 3-5
+
+void TFrameImportMember::NextOption() {
+    switch (Step()) {
+    case stFile: LoadFile(); break;
+    case stMapping: LoadData(); break;
+    case stPreview:
+        if (FVMImportMember->IsImporting() || FVMImportMember->Tasks().IsRunning(QStringLiteral("rows"))) return;
+        if (const QString error = FVMImportMember->CheckRowsForImport(); !error.isEmpty()) {
+            ShowBaseErrorMessage(error);
+            return;
+        }
+        FSendError->clear();
+        GoTo(stSend);
+        break;
+    default: break;
+    }
+}
+
+void TFrameImportMember::BackOption() {
+    if (FVMImportMember->IsImporting() || Step() == stFile || Step() == stResults) return;
+    if (Step() == stPreview) {
+        FVMImportMember->Progress().Cancel = true;
+        FVMImportMember->Tasks().Cancel(QStringLiteral("rows"));
+        SetWorking(false, false);
+    }
+    GoTo(Step() - 1);
+}
+
+void TFrameImportMember::SaveOption() {
+    if (Step() != stSend || FVMImportMember->IsImporting()) return;
+    RunImport();
+}
+
+void TFrameImportMember::RunImport() {
+    FSendError->clear();
+    TViewModelImportMember::TImportArgs args;
+    args.SizeCustomCod = FSizeCode->value();
+    args.SizeIdent = FSizeIdent->value();
+    args.CreateDate = TDateTime::FromDate(FCreateDate->date());
+    args.CancellationDate = TDateTime::FromDate(FCancelDate->date());
+    args.ClubId = FIgnoreClub->isChecked() ? VM::IgnoreClubId : FVMImportMember->GetFilterClubId();
+    args.MemberStatusActive = FStatus->currentText();
+    args.GenderMale = FGender->currentText();
+    args.PayMechDD = FPayMech->currentText();
+    if (const QString check = FVMImportMember->CheckImportArgs(args); !check.isEmpty()) {
+        FSendError->setText(check.toHtmlEscaped());
+        return;
+    }
+    SetWorking(true, true);
+    FVMImportMember->ImportMember(
+        args,
+        [this](bool aOk, const QString& aText) {
+            SetWorking(false, false);
+            AttachGrids();
+            if (!aOk) {
+                ShowBaseErrorMessage(aText);
+                return;
+            }
+            FResult->setText(aText);
+            GoTo(stResults);
+            if (FAfterImportSuccess) FAfterImportSuccess();
+        },
+        [this] {
+            SetWorking(false, false);
+            FSendError->setText(QStringLiteral("Importação cancelada: nada foi enviado."));
+        });
+}
+
+void TFrameImportMember::SetWorking(bool aWorking, bool aCancellable) {
+    FWork->setVisible(aWorking);
+    FCancelWork->setEnabled(aCancellable);
+    FPages->setEnabled(!aWorking);
+    FMenu->setEnabled(!aWorking && Step() != stResults);
+    FClose->setEnabled(!aWorking || !FVMImportMember->IsImporting());
+    if (aWorking) {
+        StartCursor();
+        ShowProgress();
+        FProgressTimer->start();
+    } else {
+        StopCursor();
+        FProgressTimer->stop();
+    }
+}
+
+void TFrameImportMember::ShowProgress() {
+    const TImportProgress& p = FVMImportMember->Progress();
+    const int total = p.Total, done = p.Done;
+    FProgressBar->setRange(0, qMax(1, total));
+    FProgressBar->setValue(qMin(done, qMax(1, total)));
+    switch (p.Stage.load()) {
+    case 1: FProgressText->setText(QStringLiteral("A verificar os registos: %1 de %2").arg(done).arg(total)); break;
+    case 2: FProgressText->setText(QStringLiteral("A preparar a importação: %1 de %2").arg(done).arg(total)); break;
+    case 3:
+        FProgressText->setText(QStringLiteral("A enviar %1 registos ao servidor...").arg(total));
+        FProgressBar->setRange(0, 0);
+        // Once sent, the server's work cannot be called back.
+        FCancelWork->setEnabled(false);
+        FClose->setEnabled(false);
+        break;
+    default: FProgressText->setText(QStringLiteral("A trabalhar...")); break;
+    }
+}
+
+bool TFrameImportMember::IsLoadingData() const {
+    return TfrFrame::IsLoadingData() || (FVMImportMember && FVMImportMember->IsImporting());
+}
+
+void TFrameImportMember::btnCloseClick() {
+    // The server may be writing members: the window stays until it answers.
+    if (FVMImportMember->IsImporting()) return;
+    if (FCancelImport) FCancelImport();
+}
+
+// ------------------------------------------------------------------ rejected rows
+
+void TFrameImportMember::ShowErrors() {
+    FErrorsPanel->setGeometry(rect().adjusted(24, 24, -24, -24));
+    FErrorsPanel->raise();
+    FErrorsPanel->show();
+    FErrors->setEnabled(FVMImportMember->MemberForImportErrorList().Count() > 0);
+}
+
+void TFrameImportMember::HideErrors() { FErrorsPanel->hide(); }
+bool TFrameImportMember::ErrorsShown() const { return !FErrorsPanel->isHidden(); }
+
+void TFrameImportMember::ExportErrors() {
+    FVMImportMember->DataErrorModel()->FetchAll();
+    StartCursor();
+    TGridExport::ExportDataGrid(*this, *FErrors, QStringLiteral("Folha1"), 0, 0);
+    StopCursor();
+}
+
+// ------------------------------------------------------------------ the club
+
+void TFrameImportMember::SearchObject(TSearchedObject& aObject) {
+    if (const auto* club = dynamic_cast<const TClub*>(aObject.Object)) {
+        FVMImportMember->SetClub(club);
+        FClub->EndSearch();
+    }
+}
+
+void TFrameImportMember::CancelSearchObject() { FClub->EndSearch(); }
