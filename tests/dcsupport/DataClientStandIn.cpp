@@ -39,7 +39,7 @@ void TStandInFixture::SetUpTestSuite() {
     QString error;
     if (!gServer->StartAndWait(&error)) {
         gServer.reset();
-        FAIL() << "the stand-in server did not start: " << error.toStdString();
+        gStartError = error.toStdString();
     }
 }
 
@@ -57,7 +57,7 @@ QString TStandInFixture::Outbox() {
 }
 
 void TStandInFixture::SetUp() {
-    ASSERT_NE(gServer, nullptr);
+    ASSERT_NE(gServer, nullptr) << "the stand-in server did not start: " << gStartError;
     SetDBConnectionFactory(nullptr);
     TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, QString());
     auto& rest = TSysVarRestConnection::GetInstance();

@@ -39,6 +39,9 @@ protected:
 
 private:
     static inline std::unique_ptr<TVantorServerThread> gServer;
+    // Why the server did not start. A failure in SetUpTestSuite would make
+    // CTest count every test of the suite as skipped; each test fails instead.
+    static inline std::string gStartError;
 };
 
 // The seeded rows a new party needs, looked up by listing (ids are not

@@ -35,14 +35,17 @@ protected:
         o.IdleSeconds = 2;
         FServer = new TVantorServerThread(o);
         QString error;
-        ASSERT_TRUE(FServer->StartAndWait(&error)) << error.toStdString();
+        // Checked by each test: a failure here would count them as skipped.
+        if (!FServer->StartAndWait(&error)) FStartError = error.toStdString();
     }
     static void TearDownTestSuite() {
         delete FServer;
         FServer = nullptr;
     }
+    void SetUp() override { ASSERT_TRUE(FStartError.empty()) << "the server did not start: " << FStartError; }
     static quint16 Port() { return FServer->Port(); }
     static inline TVantorServerThread* FServer = nullptr;
+    static inline std::string FStartError;
 };
 
 TEST_F(ServerHttpLimits, TooLargeIsRefusedUnreadAndTheConnectionEnds) {
