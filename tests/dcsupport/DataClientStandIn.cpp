@@ -37,6 +37,11 @@ void TStandInFixture::TearDownTestSuite() {
 
 quint16 TStandInFixture::ServerPort() { return gServer ? gServer->Port() : 0; }
 
+void TStandInFixture::RunOnServer(const std::function<void(TVantorService&)>& aWork) {
+    ASSERT_NE(gServer, nullptr);
+    gServer->RunOnServer(aWork);
+}
+
 void TStandInFixture::SetUp() {
     ASSERT_NE(gServer, nullptr);
     SetDBConnectionFactory(nullptr);

@@ -32,6 +32,9 @@ protected:
     void TearDown() override;
 
     static quint16 ServerPort();
+    // Runs a function on the server's thread with its service (to look into
+    // the store or do there what a method of another area would) and waits.
+    static void RunOnServer(const std::function<void(TVantorService&)>& aWork);
     // The demo login the session signs in with.
     static QString Login() { return QStringLiteral("gestor@demo.vantor"); }
 

@@ -1,0 +1,268 @@
+#pragma once
+// Small widgets of the sales screens: an icon of this area's own pictures
+// drawn in one colour, the stage and outcome badge of a prospect, a filled
+// circle, a clickable link label, the entries of a popup menu and a grid
+// delegate that draws HTML cells (with pictures named in them).
+//
+// Also plain stand-ins for three shared controls the screen framework is to
+// provide (the record option bar, the step bar of a wizard and the lookup
+// button with its popup list): each keeps to what the prospect editor uses,
+// behind the same calls, so that the editor moves to the shared ones
+// without other change.
+
+#include "Sys.TaskRunner.h"
+#include "iView.Refresh.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class TDBObject;
+
+// A bold title (of aPixels) and a bold caption of a field.
+QLabel* CrmHeading(const QString& aText, QWidget* aParent, int aPixels = 18);
+QLabel* CrmCaption(const QString& aText, QWidget* aParent);
+// A close button (the cross of the dialogs) tinted in aColor.
+class QToolButton;
+QToolButton* CrmCloseButton(QWidget* aParent, const QColor& aColor);
+// The header of a dialog layer: its title (made white on the header colour)
+// and a close button that runs aClose.
+QWidget* CrmLayerHeader(QWidget* aParent, QLabel* aTitle, const std::function<void()>& aClose);
+
+// One of the area's SVG pictures (":/vantor/crm/icons/<name>.svg"), tinted.
+QPixmap CrmPixmap(const QString& aName, const QSize& aSize, const QColor& aTint = QColor());
+
+class TCrmIcon : public QWidget {
+    Q_OBJECT
+public:
+    TCrmIcon(const QString& aName, const QColor& aTint, QWidget* aParent = nullptr);
+    void SetIcon(const QString& aName, const QColor& aTint);
+    QString IconName() const { return FName; }
+    QColor Tint() const { return FTint; }
+    QSize sizeHint() const override { return {24, 24}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString FName;
+    QColor FTint;
+};
+
+// A rounded badge with a short text: the picture of a stage or an outcome.
+// PictureName() is the name the picture goes by ("psgNew", "psWin", ...);
+// empty shows nothing.
+class TStagePicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStagePicture(QWidget* aParent = nullptr);
+    void SetPicture(const QString& aName);
+    QString PictureName() const { return FName; }
+    QString Caption() const { return FCaption; }
+    QSize sizeHint() const override { return {104, 26}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString FName;
+    QString FCaption;
+    QColor FFill;
+};
+
+class TCircleMark : public QWidget {
+    Q_OBJECT
+public:
+    TCircleMark(const QColor& aFill, int aDiameter, QWidget* aParent = nullptr);
+    void SetFill(const QColor& aFill);
+    QColor Fill() const { return FFill; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor FFill;
+};
+
+// A label that reads as a link and says when it is clicked (not while disabled).
+class TLinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLinkLabel(const QString& aText = QString(), QWidget* aParent = nullptr);
+    // Free for the owner (the spec's Tag of a control).
+    int Tag = 0;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* aEvent) override;
+};
+
+// One entry of a popup menu: its text and, optionally, a coloured mark.
+class TMenuEntry : public QAbstractButton {
+    Q_OBJECT
+public:
+    TMenuEntry(const QString& aText, const QColor& aMark, QWidget* aParent = nullptr);
+    int Tag = 0;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+
+private:
+    QColor FMark;
+    bool FHover = false;
+};
+
+// Grid cells holding HTML: text, <b>, <font color>, and <IMG src="name">
+// with a picture registered by name.
+class THtmlDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit THtmlDelegate(QObject* aParent = nullptr);
+    void AddPicture(const QString& aName, const QPixmap& aPicture);
+    void paint(QPainter* aPainter, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override;
+    QSize sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override;
+
+private:
+    void Prepare(class QTextDocument& aDocument, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const;
+    QHash<QString, QPixmap> FPictures;
+};
+
+// ---------------------------------------------------------------- stand-ins
+
+// The record option bar: in mode Normal "Guardar"; in mode Wizard
+// "Anterior" and "Seguinte", with "Guardar" instead of "Seguinte" at the
+// last step. Its buttons call the owner's iMenuOptions.
+class TCrmMenuOptions : public QWidget {
+    Q_OBJECT
+public:
+    enum class TState { New, Unchanged, Modified, Delete };
+    enum class TMode { Normal, Wizard };
+
+    TCrmMenuOptions(QWidget* aParent, iMenuOptions* aOptions, TState aState, TMode aMode, int aPosition, int aMaxPosition);
+    void ChangeModeAndState(TState aState, TMode aMode);
+    // Ignored outside 0 to the maximum position.
+    void SetPosition(int aPosition);
+    int Position() const { return FPosition; }
+    TMode Mode() const { return FMode; }
+    TState State() const { return FState; }
+
+    QPushButton* const btnBack;
+    QPushButton* const btnNext;
+    QPushButton* const btnSave;
+
+private:
+    void Arrange();
+    iMenuOptions* FOptions;
+    TState FState;
+    TMode FMode;
+    int FPosition;
+    int FMaxPosition;
+};
+
+// The step bar of a wizard: numbered steps, the current one marked; a click
+// on a step tells the owner's iNavigation.
+class TCrmNavigation : public QWidget {
+    Q_OBJECT
+public:
+    TCrmNavigation(QWidget* aParent, iNavigation* aNavigation);
+    void InitFrame(const QStringList& aSteps);
+    void Next();
+    void Back();
+    void ResetPosition();
+    void ClearNavigationItem();
+    int PositionValue() const { return FPosition; }
+    QStringList Steps() const { return FSteps; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* aEvent) override;
+
+private:
+    QRect StepRect(int aIndex) const;
+    iNavigation* FNavigation;
+    QStringList FSteps;
+    int FPosition = 0;
+};
+
+// What a lookup lists: its rows' texts and records, and whatever keeps the
+// records alive (the data client that decoded them).
+struct TLookupRows {
+    std::shared_ptr<void> Keep;
+    std::vector<std::pair<QString, TDBObject*>> Rows;
+};
+
+// The face of a lookup: the chosen item's text in a field with an arrow.
+class TLookupField : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit TLookupField(QWidget* aParent = nullptr);
+    QSize sizeHint() const override { return {240, 34}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A button that shows the chosen item's text and opens, under itself, a
+// list to search and pick from. The list loads on every open through
+// aLoad (on a worker of aTasks); a pick goes to aChosen.
+class TCrmLookup : public QWidget {
+    Q_OBJECT
+public:
+    using TLoad = std::function<TLookupRows()>;
+    TCrmLookup(QWidget* aHost, TTaskRunner* aTasks, const QString& aChannel, TLoad aLoad,
+               std::function<void(TDBObject*)> aChosen, QWidget* aParent = nullptr);
+    ~TCrmLookup() override;
+
+    void SetText(const QString& aText);
+    QString Text() const;
+    // The row with this key is marked when the list opens.
+    void SetDefaultId(qint64 aId) { FDefaultId = aId; }
+    void StartSearch();
+    void EndSearch();
+    bool IsOpen() const;
+    // The rows of the open list, as shown (after the search text).
+    QStringList ShownTexts() const;
+    // Picks the shown row with the text, as a click would; false when none.
+    bool Pick(const QString& aText);
+
+    TLookupField* const btnObjctId;
+    // Runs before the list opens (to set the default id).
+    std::function<void()> BeforeOpen;
+
+signals:
+    void Loaded();
+
+private:
+    void Fill();
+    void Place();
+    QWidget* FHost;
+    TTaskRunner* FTasks;
+    QString FChannel;
+    TLoad FLoad;
+    std::function<void(TDBObject*)> FChosen;
+    QPointer<QFrame> FPopup;
+    QLineEdit* FSearch;
+    QListWidget* FList;
+    TLookupRows FRows;
+    qint64 FDefaultId = 0;
+};
