@@ -533,6 +533,17 @@ QByteArray TDSRestConnection::THttpAnswer::Header(const QByteArray& aName) const
     return {};
 }
 
+void TDSRestConnection::THttpAnswer::AddHeadLine(const QByteArray& aLine) {
+    const QByteArray line = aLine.trimmed();
+    if (line.startsWith("HTTP/")) {
+        // A new status line (after a 1xx, or the only one): start over.
+        StatusLine = line;
+        Headers.clear();
+    } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
+        Headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+}
+
 namespace {
 
 size_t CollectBody(char* aData, size_t aSize, size_t aCount, void* aUser) {
@@ -541,15 +552,7 @@ size_t CollectBody(char* aData, size_t aSize, size_t aCount, void* aUser) {
 }
 
 size_t CollectHeader(char* aData, size_t aSize, size_t aCount, void* aUser) {
-    auto* answer = static_cast<TDSRestConnection::THttpAnswer*>(aUser);
-    const QByteArray line = QByteArray(aData, qsizetype(aSize * aCount)).trimmed();
-    if (line.startsWith("HTTP/")) {
-        // A new status line (after a 1xx, or the only one): start over.
-        answer->StatusLine = line;
-        answer->Headers.clear();
-    } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
-        answer->Headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
-    }
+    static_cast<TDSRestConnection::THttpAnswer*>(aUser)->AddHeadLine(QByteArray(aData, qsizetype(aSize * aCount)));
     return aSize * aCount;
 }
 
@@ -707,7 +710,12 @@ QByteArray TDSRestCommand::RequestBody() const {
 
 TDSRestConnection::THttpAnswer TDSRestConnection::Exchange(TVerb aVerb, const QByteArray& aUrl, const QByteArray& aBody,
                                                            const QByteArray& aAccept) {
-    const THttpAnswer answer = Send(aVerb, aUrl, aBody, aAccept);
+    THttpAnswer answer = Send(aVerb, aUrl, aBody, aAccept);
+    CheckAnswer(answer);
+    return answer;
+}
+
+void TDSRestConnection::CheckAnswer(const THttpAnswer& answer) {
     if (answer.Status != 200 && answer.Status != 201 && answer.Status != 202) {
         const QByteArray contentType = answer.Header("Content-Type");
         const QString responseText = DecodeBody(answer.Body, contentType);
@@ -757,8 +765,11 @@ TDSRestConnection::THttpAnswer TDSRestConnection::Exchange(TVerb aVerb, const QB
         id = id.trimmed();
         if (!id.isEmpty()) SetSessionID(QString::fromUtf8(id));
     }
+}
 
-    return answer;
+void TDSRestCommand::ApplyAnswer(const TDSRestConnection::THttpAnswer& aAnswer) {
+    FConnection->CheckAnswer(aAnswer);
+    ReadAnswer(FParameters.FItems, aAnswer);
 }
 
 void TDSRestCommand::Execute(const QString& ARequestFilter) { Run(TDSRestConnection::AcceptJson, ARequestFilter); }

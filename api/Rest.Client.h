@@ -219,6 +219,10 @@ public:
         QList<QPair<QByteArray, QByteArray>> Headers;
         QByteArray Body;
         QByteArray Header(const QByteArray& aName) const;  // first of that name
+        // One line of the answer's head as it arrived: a status line starts
+        // over (after a 1xx), "Name: value" adds a header, anything else is
+        // ignored.
+        void AddHeadLine(const QByteArray& aLine);
     };
     static inline const QByteArray AcceptJson = QByteArrayLiteral("application/JSON");
     // The twins' Accept value: the answer stays on the server, we learn where.
@@ -229,6 +233,8 @@ public:
     // TDSRestProtocolException; a "dssession=" in "Pragma" becomes the session id.
     THttpAnswer Exchange(TVerb aVerb, const QByteArray& aUrl, const QByteArray& aBody,
                          const QByteArray& aAccept = AcceptJson);
+    // Those rules alone, for an answer that has arrived.
+    void CheckAnswer(const THttpAnswer& aAnswer);
 
 private:
     QString FProtocol;
@@ -279,6 +285,9 @@ public:
     // and replies with where it stored it, a text that lands in the return
     // parameter.
     void ExecuteCache(const QString& ARequestFilter = QString());
+    // What Execute does with an answer that arrived: the protocol's checks
+    // (TDSRestConnection::CheckAnswer), then the outputs read from the body.
+    void ApplyAnswer(const TDSRestConnection::THttpAnswer& aAnswer);
 
     // The request as it goes on the wire (full URL, and the body of a POST).
     QByteArray RequestUrl(const QString& ARequestFilter = QString()) const;

@@ -66,7 +66,7 @@ void TSysSocketClient::InitSocket() {
         if (host.isEmpty()) throw EConfigError(QStringLiteral("Endereço do serviço em falta."));
         int timeout = config.ConnectTimeoutQEN().trimmed().toInt(&ok);
         if (!ok || timeout <= 0) timeout = kDefaultConnectTimeoutMs;
-        FLineEnd = config.LineEnd().isEmpty() ? '\x03' : config.LineEnd().at(0);
+        FLines.SetLineEnd(config.LineEnd().isEmpty() ? '\x03' : config.LineEnd().at(0));
 
         FConnectTimer.start(timeout);
         WSocket->connectToHost(host, static_cast<quint16>(port));
@@ -80,14 +80,8 @@ void TSysSocketClient::InitSocket() {
     }
 }
 
-void TSysSocketClient::ReadyRead() {
-    FBuffer.append(WSocket->readAll());
-    SplitLines();
-}
-
-void TSysSocketClient::SplitLines() {
-    const QPointer<TSysSocketClient> alive(this);
-    while (alive && !FBuffer.isEmpty()) {
+bool TSocketLineSplitter::NextLine(QByteArray& aLine) {
+    while (!FBuffer.isEmpty()) {
         if (FDiscarding) {
             // Skip the rest of an overlong line, but take up again at the
             // start of the next frame.
@@ -95,7 +89,7 @@ void TSysSocketClient::SplitLines() {
             while (i < FBuffer.size() && FBuffer.at(i) != kStx && FBuffer.at(i) != FLineEnd) ++i;
             if (i == FBuffer.size()) {
                 FBuffer.clear();
-                break;
+                return false;
             }
             FBuffer.remove(0, FBuffer.at(i) == FLineEnd ? i + 1 : i);
             FDiscarding = false;
@@ -113,7 +107,7 @@ void TSysSocketClient::SplitLines() {
                     FDiscarding = true;
                 }
             }
-            break;
+            return false;
         }
         if (end > LineLimit) {
             // An overlong line is dropped, unless a frame of fitting length
@@ -122,10 +116,29 @@ void TSysSocketClient::SplitLines() {
             FBuffer.remove(0, start > 0 && end - start <= LineLimit ? start : end + 1);
             continue;
         }
-        FLine = FBuffer.left(end + 1);
+        aLine = FBuffer.left(end + 1);
         FBuffer.remove(0, end + 1);
-        WSocketDataAvailable(WSocket, 0);
+        return true;
     }
+    return false;
+}
+
+bool TSocketLineSplitter::TakeRest(QByteArray& aLine) {
+    const bool line = !FDiscarding && !FBuffer.isEmpty() && FBuffer.size() <= LineLimit;
+    if (line) aLine = FBuffer;
+    FBuffer.clear();
+    FDiscarding = false;
+    return line;
+}
+
+void TSysSocketClient::ReadyRead() {
+    FLines.Append(WSocket->readAll());
+    SplitLines();
+}
+
+void TSysSocketClient::SplitLines() {
+    const QPointer<TSysSocketClient> alive(this);
+    while (alive && FLines.NextLine(FLine)) WSocketDataAvailable(WSocket, 0);
 }
 
 void TSysSocketClient::WSocketDataAvailable(QObject* Sender, quint16 ErrCode) {
@@ -145,14 +158,11 @@ void TSysSocketClient::WSocketDataAvailable(QObject* Sender, quint16 ErrCode) {
 
 void TSysSocketClient::Disconnected() {
     // What came after the last ETX is one more line, without its ETX.
-    if (!FDiscarding && !FBuffer.isEmpty() && FBuffer.size() <= LineLimit) {
-        FLine = FBuffer;
-        FBuffer.clear();
+    if (FLines.TakeRest(FLine)) {
         const QPointer<TSysSocketClient> alive(this);
         WSocketDataAvailable(WSocket, 0);
         if (!alive) return;
     }
-    FBuffer.clear();
     Fail(QStringLiteral("O serviço do leitor de cartões fechou a ligação."));
 }
 

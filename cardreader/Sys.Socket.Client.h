@@ -12,6 +12,28 @@
 
 class QTcpSocket;
 
+// Cuts the gateway's byte stream into lines ended by the line-end byte (ETX).
+// A line longer than LineLimit is dropped, unless a frame (from its STX) of
+// fitting length starts inside it; a line cut short by the close is the
+// rest of the stream.
+class TSocketLineSplitter {
+public:
+    static constexpr qsizetype LineLimit = 65536;
+
+    void SetLineEnd(char aLineEnd) { FLineEnd = aLineEnd; }
+    void Append(const QByteArray& aBytes) { FBuffer.append(aBytes); }
+    // The next complete line, its line end included; false when none is complete.
+    bool NextLine(QByteArray& aLine);
+    // At the close: what came after the last line end, when it is one more
+    // line (not empty, not part of a dropped one). The buffer is emptied.
+    bool TakeRest(QByteArray& aLine);
+
+private:
+    QByteArray FBuffer;        // bytes after the last complete line
+    bool FDiscarding = false;  // inside a line that outgrew LineLimit
+    char FLineEnd = '\x03';
+};
+
 using TJSONReceived = std::function<void(QObject* Sender, const QString& JSONReceived)>;
 // The connection could not be made or was lost; fired once, from the event loop.
 using TConnectionLost = std::function<void(QObject* Sender, const QString& Reason)>;
@@ -20,7 +42,7 @@ class TSysSocketClient : public QObject {
     Q_OBJECT
 public:
     // Longest line kept while waiting for its ETX; longer ones are dropped.
-    static constexpr qsizetype LineLimit = 65536;
+    static constexpr qsizetype LineLimit = TSocketLineSplitter::LineLimit;
 
     // Connects at once (DataModuleCreate).
     explicit TSysSocketClient(QObject* AOwner = nullptr);
@@ -48,11 +70,9 @@ private:
     void Fail(const QString& aReason);
     void ReportLost(const QString& aReason);
 
-    QByteArray FBuffer;       // bytes after the last complete line
+    TSocketLineSplitter FLines;
     QByteArray FLine;         // the line being handed over
-    bool FDiscarding = false; // inside a line that outgrew LineLimit
     bool FConnected = false;
     bool FLost = false;
-    char FLineEnd = '\x03';
     QTimer FConnectTimer;
 };

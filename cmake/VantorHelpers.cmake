@@ -134,3 +134,29 @@ function(vantor_add_ui_library target)
   vantor_add_library(${target} ${ARGN})
   set_property(GLOBAL APPEND PROPERTY VANTOR_UI_LIBRARIES ${target})
 endfunction()
+
+# vantor_unity(<target> <batch>): compiles the target's units <batch> at a
+# time (each reads the same large headers once per batch). A unit with an
+# anonymous namespace or file-static names is compiled on its own, since its
+# names could clash with another unit's in one batch.
+function(vantor_unity target batch)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  get_target_property(srcs ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  foreach(src ${srcs})
+    if(NOT src MATCHES "\\.cpp$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE "${src}")
+      set(src "${dir}/${src}")
+    endif()
+    # Generated units are the generators' business (they name things apart).
+    get_source_file_property(generated "${src}" TARGET_DIRECTORY ${target} GENERATED)
+    if(NOT generated AND EXISTS "${src}")
+      file(STRINGS "${src}" alone REGEX "^(namespace \\{|static [^(]*[=({;])")
+      if(alone)
+        set_source_files_properties("${src}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endif()
+  endforeach()
+endfunction()

@@ -35,9 +35,20 @@ QString decode(const QByteArray& aBytes, QStringConverter::Encoding aEncoding, b
     return text;
 }
 
+QByteArray readAll(const QString& aFileName) {
+    QFile file(aFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Não foi possível abrir o ficheiro \"%1\": %2").arg(aFileName, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EInOutError(QStringLiteral("Erro ao ler o ficheiro \"%1\": %2").arg(aFileName, file.errorString()));
+    return bytes;
+}
+}  // namespace
+
 // Byte-order mark first; then strict UTF-8; otherwise the Windows code page in
 // which spreadsheets save their CSV files here.
-QString decodeDetected(const QByteArray& aBytes) {
+QString TCSVData::DecodeText(const QByteArray& aBytes) {
     bool ok = false;
     if (const auto bom = QStringConverter::encodingForData(aBytes)) {
         const QString text = decode(aBytes, *bom, ok);
@@ -52,17 +63,9 @@ QString decodeDetected(const QByteArray& aBytes) {
     }
     return QString::fromLatin1(aBytes);
 }
-}  // namespace
 
 void TCSVData::LoadFromFile(const QString& FileName, std::optional<QStringConverter::Encoding> Encode) {
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(QStringLiteral("Não foi possível abrir o ficheiro \"%1\": %2").arg(FileName, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EInOutError(QStringLiteral("Erro ao ler o ficheiro \"%1\": %2").arg(FileName, file.errorString()));
-    file.close();
-
+    const QByteArray bytes = readAll(FileName);
     QString text;
     if (Encode) {
         bool ok = false;
@@ -71,14 +74,47 @@ void TCSVData::LoadFromFile(const QString& FileName, std::optional<QStringConver
             throw EConvertError(
                 QStringLiteral("O ficheiro \"%1\" não é um texto válido na codificação indicada.").arg(FileName));
     } else {
-        text = decodeDetected(bytes);
+        text = DecodeText(bytes);
     }
-    FData = Parse(text, FileName);
+    FData = Parse(text, FileName, FDelim, FQuote);
 }
 
-void TCSVData::LoadFromText(const QString& aText) { FData = Parse(aText, QString()); }
+void TCSVData::LoadFromText(const QString& aText) { FData = Parse(aText, QString(), FDelim, FQuote); }
 
-std::vector<QStringList> TCSVData::Parse(const QString& aText, const QString& aSource) const {
+std::optional<TCSVData::TFormat> TCSVData::DetectFormat(QStringView aFirstLine) {
+    TFormat format;
+    if (aFirstLine.contains(u','))
+        format.Delim = u',';
+    else if (aFirstLine.contains(u';'))
+        format.Delim = u';';
+    else if (aFirstLine.contains(u'\t'))
+        format.Delim = u'\t';
+    else
+        return std::nullopt;
+    format.Quote = aFirstLine.contains(u'"') || !aFirstLine.contains(u'\'') ? u'"' : u'\'';
+    return format;
+}
+
+TCSVData::TImportLoad TCSVData::LoadImport(const QByteArray& aBytes) { return LoadImportText(DecodeText(aBytes), QString()); }
+
+TCSVData::TImportLoad TCSVData::LoadImportFile(const QString& FileName) {
+    return LoadImportText(DecodeText(readAll(FileName)), FileName);
+}
+
+TCSVData::TImportLoad TCSVData::LoadImportText(const QString& aText, const QString& aSource) {
+    if (aText.isEmpty()) return TImportLoad::Empty;
+    // The first line as a line reader sees it: up to the first CR or LF.
+    qsizetype end = 0;
+    while (end < aText.size() && aText[end] != u'\r' && aText[end] != u'\n') ++end;
+    const std::optional<TFormat> format = DetectFormat(QStringView(aText).left(end));
+    if (!format) return TImportLoad::NoDelimiter;
+    FData = Parse(aText, aSource, format->Delim, format->Quote);
+    FDelim = format->Delim;
+    FQuote = format->Quote;
+    return TImportLoad::Loaded;
+}
+
+std::vector<QStringList> TCSVData::Parse(const QString& aText, const QString& aSource, QChar aDelim, QChar aQuote) {
     const QString text = normaliseLineBreaks(aText);
     std::vector<QStringList> rows;
     QString cell;
@@ -96,13 +132,13 @@ std::vector<QStringList> TCSVData::Parse(const QString& aText, const QString& aS
     };
 
     for (const QChar c : text) {
-        if (c == FQuote) {
+        if (c == aQuote) {
             inQuotes = !inQuotes;
             if (inQuotes) {
                 quoteOpenedAtRow = int(rows.size());
-                if (prev == FQuote) cell += FQuote;  // a doubled quote stands for one
+                if (prev == aQuote) cell += aQuote;  // a doubled quote stands for one
             }
-        } else if (c == FDelim && !inQuotes) {
+        } else if (c == aDelim && !inQuotes) {
             store();
             ++col;
         } else if (inQuotes) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringConverter>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 #include <vector>
@@ -24,6 +25,29 @@ public:
     // The same walk over text already in memory.
     void LoadFromText(const QString& aText);
 
+    // The text of a file's bytes when no encoding is given: the encoding of a
+    // byte-order mark, else strict UTF-8, else Windows-1252.
+    static QString DecodeText(const QByteArray& aBytes);
+
+    // Delimiter and quote of an import file, from its first line: "," when
+    // the line holds a comma, else ";", else a tab; the double quote when the
+    // line holds one, else the apostrophe when it holds one, else the double
+    // quote. None when the line holds no delimiter.
+    struct TFormat {
+        QChar Delim;
+        QChar Quote;
+    };
+    static std::optional<TFormat> DetectFormat(QStringView aFirstLine);
+
+    // An import file: its bytes decoded by DecodeText, its delimiter and
+    // quote detected from its first line, then loaded. Empty: no line at
+    // all; NoDelimiter: the first line holds none. Both leave everything as
+    // it was; EConvertError as LoadFromFile.
+    enum class TImportLoad { Loaded, Empty, NoDelimiter };
+    TImportLoad LoadImport(const QByteArray& aBytes);
+    // The same from a file; EInOutError naming it when it cannot be read.
+    TImportLoad LoadImportFile(const QString& FileName);
+
     // 0-based; ERangeError outside the grid.
     QString GetCell(int Row, int Col) const;
     void SetCell(int Row, int Col, const QString& Value);
@@ -38,7 +62,8 @@ public:
 
 private:
     void CheckCell(int Row, int Col) const;
-    std::vector<QStringList> Parse(const QString& aText, const QString& aSource) const;
+    TImportLoad LoadImportText(const QString& aText, const QString& aSource);
+    static std::vector<QStringList> Parse(const QString& aText, const QString& aSource, QChar aDelim, QChar aQuote);
 
     std::vector<QStringList> FData;
     QChar FDelim;

@@ -151,10 +151,14 @@ bool TIniFile::TryParseInteger(const QString& aText, int& aValue) {
         t.startsWith(QLatin1String("-0x"), Qt::CaseInsensitive)) {
         const bool neg = t.startsWith(u'-');
         const qint64 big = t.mid(neg ? 3 : 2).toLongLong(&ok, 16);
-        // a hexadecimal text holds the 32 bits of the value
-        if (ok && big >= 0 && big <= 0xFFFFFFFFLL) v = static_cast<int>(static_cast<quint32>(big));
-        else ok = false;
-        if (ok && neg) v = -v;
+        // a hexadecimal text holds the 32 bits of the value; the sign negates
+        // those bits, so "-0x80000000" is the smallest integer
+        if (ok && big >= 0 && big <= 0xFFFFFFFFLL) {
+            const quint32 bits = static_cast<quint32>(big);
+            v = static_cast<int>(neg ? 0u - bits : bits);
+        } else {
+            ok = false;
+        }
     } else if (t.startsWith(u'$')) {
         const qint64 big = t.mid(1).toLongLong(&ok, 16);
         if (ok && big >= 0 && big <= 0xFFFFFFFFLL) v = static_cast<int>(static_cast<quint32>(big));

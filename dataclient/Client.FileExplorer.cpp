@@ -1,6 +1,6 @@
 #include "Client.FileExplorer.h"
 
-namespace {
+namespace ClientFileExplorerOps {
 
 // Paths keep their percent signs.
 const TDBClientOp kGetListOfFiles{"GetListOfFiles", {{"aPath", TDBArgKind::String}}, TDBResultKind::List,
@@ -10,23 +10,23 @@ const TDBClientOp kGetPhoto{"GetPhoto", {{"aPhotoFilePath", TDBArgKind::String}}
 const TDBClientOp kGetParentPath{"GetParentPath", {{"aPath", TDBArgKind::String}}, TDBResultKind::Object,
                                  &TFileView::StaticMeta};
 
-}  // namespace
+}  // namespace ClientFileExplorerOps
 
 const TDBClientClass& TClientFileExplorer::ClientClass() {
     static const TDBClientClass k{"TClientFileExplorer", "TSMFileExplorer",
-                                 {&kGetListOfFiles, &kGetPhoto, &kGetParentPath},
+                                 {&ClientFileExplorerOps::kGetListOfFiles, &ClientFileExplorerOps::kGetPhoto, &ClientFileExplorerOps::kGetParentPath},
                                  [] { return std::unique_ptr<TDBClient>(std::make_unique<TClientFileExplorer>()); }};
     return k;
 }
 
 std::unique_ptr<TDBList<TFileView>> TClientFileExplorer::GetListOfFiles(const QString& aPath) {
-    return CallList<TFileView>(kGetListOfFiles, {aPath});
+    return CallList<TFileView>(ClientFileExplorerOps::kGetListOfFiles, {aPath});
 }
 
 TPhoto* TClientFileExplorer::GetPhoto(const QString& aPhotoFilePath) {
-    return CallObject<TPhoto>(kGetPhoto, {aPhotoFilePath});
+    return CallObject<TPhoto>(ClientFileExplorerOps::kGetPhoto, {aPhotoFilePath});
 }
 
 TFileView* TClientFileExplorer::GetParentPath(const QString& aPath) {
-    return CallObject<TFileView>(kGetParentPath, {aPath});
+    return CallObject<TFileView>(ClientFileExplorerOps::kGetParentPath, {aPath});
 }

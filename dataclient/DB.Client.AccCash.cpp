@@ -1,6 +1,6 @@
 #include "DB.Client.AccCash.h"
 
-namespace {
+namespace AccCashOps {
 
 const TDBClientOp kDelete{"Delete", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
 const TDBClientOp kSaveUpdate{"SaveUpdate", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
@@ -11,28 +11,28 @@ const TDBClientOp kGetAccCash{"GetAccCash", {{"aCompanyId", TDBArgKind::Int32}, 
 const TDBClientOp kGetAccCashDescription{.Name = "GetAccCashDescription", .Params = {{"Id", TDBArgKind::Int32}}, .Result = TDBResultKind::Scalar,
                                          .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(TDBClientValue(DBClientAs<TDBClientAccCash>(c).GetAccCashDescription(DBArg<qint32>(a, 0)))); }};
 
-}  // namespace
+}  // namespace AccCashOps
 
 const TDBClientClass& TDBClientAccCash::ClientClass() {
     static const TDBClientClass cls{"TDBClientAccCash", "TSMAccCash",
-                                    {&kDelete, &kSaveUpdate, &kGet, &kGetAll, &kGetAccCash},
+                                    {&AccCashOps::kDelete, &AccCashOps::kSaveUpdate, &AccCashOps::kGet, &AccCashOps::kGetAll, &AccCashOps::kGetAccCash},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientAccCash>()); },
-                                 {&kGetAccCashDescription}};
+                                 {&AccCashOps::kGetAccCashDescription}};
     return cls;
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientAccCash::Delete(const TAccCash* DBObject) {
-    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(AccCashOps::kDelete, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientAccCash::SaveUpdate(const TAccCash* DBObject) {
-    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(AccCashOps::kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
 }
 
-TAccCash* TDBClientAccCash::Get(qint32 Id, bool aDetailed) { return CallObject<TAccCash>(kGet, {Id, aDetailed}); }
+TAccCash* TDBClientAccCash::Get(qint32 Id, bool aDetailed) { return CallObject<TAccCash>(AccCashOps::kGet, {Id, aDetailed}); }
 
 std::unique_ptr<TDBList<TAccCash>> TDBClientAccCash::GetAll(qint32 aCompanyID) {
-    return CallList<TAccCash>(kGetAll, {aCompanyID});
+    return CallList<TAccCash>(AccCashOps::kGetAll, {aCompanyID});
 }
 
 QString TDBClientAccCash::GetAccCashDescription(qint32 Id) {
@@ -42,5 +42,5 @@ QString TDBClientAccCash::GetAccCashDescription(qint32 Id) {
 }
 
 TAccCash* TDBClientAccCash::GetAccCash(qint32 aCompanyId, qint32 aUserXId, qint32 aClubID) {
-    return CallObject<TAccCash>(kGetAccCash, {aCompanyId, aUserXId, aClubID});
+    return CallObject<TAccCash>(AccCashOps::kGetAccCash, {aCompanyId, aUserXId, aClubID});
 }

@@ -1,6 +1,6 @@
 #include "DB.Client.CalendarEvent.h"
 
-namespace {
+namespace CalendarEventOps {
 
 const TDBClientOp kDelete2{.Name = "Delete2", .Params = {{"DBObject", TDBArgKind::Object}, {"aEventUpdateDeleteId", TDBArgKind::Int32}}, .Result = TDBResultKind::Response};
 const TDBClientOp kDelete2_V2{.Name = "Delete2_V2", .Params = {{"DBObject", TDBArgKind::Object}, {"aEventUpdateDeleteId", TDBArgKind::Int32}}, .Result = TDBResultKind::Response};
@@ -17,67 +17,67 @@ const TDBClientOp kSaveUpdate2_V2{.Name = "SaveUpdate2_V2", .Params = {{"DBObjec
 const TDBClientOp kGetProspecDetail{.Name = "GetProspecDetail", .Params = {{"aProspecId", TDBArgKind::Int32}}, .Result = TDBResultKind::Object, .ResultClass = &TProspecView::StaticMeta, .ServerClass = "TSMTaskX"};
 const TDBClientOp kGetAllEventViewForMobile{.Name = "GetAllEventViewForMobile", .Params = {{"aCompanyId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}, {"aStartEvent", TDBArgKind::DateTime}, {"aEndEvent", TDBArgKind::DateTime}, {"aEntityIdRB", TDBArgKind::Int32}, {"aEntityIdOw", TDBArgKind::Int32}, {"aEventStatusId", TDBArgKind::Int32}}, .Result = TDBResultKind::CallerList, .ResultClass = &TEventView::StaticMeta};
 
-}  // namespace
+}  // namespace CalendarEventOps
 
 const TDBClientClass& TDBClientCalendarEvent::ClientClass() {
     static const TDBClientClass k{"TDBClientCalendarEvent", "TSMCalendarEvent",
-                                 {&kDelete2, &kDelete2_V2, &kGet, &kGetAllEventView, &kSaveUpdate2, &kGetTEvent, &kGetMemberDetail, &kGetAllViewStaff, &kGetMemberEventView, &kGetMemberEventView_V2, &kGetAllEventView_V2, &kSaveUpdate2_V2, &kGetProspecDetail, &kGetAllEventViewForMobile},
+                                 {&CalendarEventOps::kDelete2, &CalendarEventOps::kDelete2_V2, &CalendarEventOps::kGet, &CalendarEventOps::kGetAllEventView, &CalendarEventOps::kSaveUpdate2, &CalendarEventOps::kGetTEvent, &CalendarEventOps::kGetMemberDetail, &CalendarEventOps::kGetAllViewStaff, &CalendarEventOps::kGetMemberEventView, &CalendarEventOps::kGetMemberEventView_V2, &CalendarEventOps::kGetAllEventView_V2, &CalendarEventOps::kSaveUpdate2_V2, &CalendarEventOps::kGetProspecDetail, &CalendarEventOps::kGetAllEventViewForMobile},
                                  [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientCalendarEvent>()); }};
     return k;
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientCalendarEvent::Delete2(const TEventView* DBObject, qint32 aEventUpdateDeleteId) {
-    return CallResponse(kDelete2, {static_cast<const TDBObject*>(DBObject), aEventUpdateDeleteId});
+    return CallResponse(CalendarEventOps::kDelete2, {static_cast<const TDBObject*>(DBObject), aEventUpdateDeleteId});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientCalendarEvent::Delete2_V2(const TEventView* DBObject, qint32 aEventUpdateDeleteId) {
-    return CallResponse(kDelete2_V2, {static_cast<const TDBObject*>(DBObject), aEventUpdateDeleteId});
+    return CallResponse(CalendarEventOps::kDelete2_V2, {static_cast<const TDBObject*>(DBObject), aEventUpdateDeleteId});
 }
 
 TEventView* TDBClientCalendarEvent::Get(qint32 Id, bool aDetailed) {
-    return CallObject<TEventView>(kGet, {Id, aDetailed});
+    return CallObject<TEventView>(CalendarEventOps::kGet, {Id, aDetailed});
 }
 
 TDBOwnedList<TEventView> TDBClientCalendarEvent::GetAllEventView(TDateTime aStartEvent, TDateTime aEndEvent, qint32 aClubId, qint32 aMemberId, qint32 aEntityIdOw, const TDBList<TId>& aEventTypeIdList, qint32 aEventStatusId, bool aDetailed) {
-    return CallOwnedList<TEventView>(kGetAllEventView, {aStartEvent, aEndEvent, aClubId, aMemberId, aEntityIdOw, static_cast<const TDBListBase*>(&aEventTypeIdList), aEventStatusId, aDetailed});
+    return CallOwnedList<TEventView>(CalendarEventOps::kGetAllEventView, {aStartEvent, aEndEvent, aClubId, aMemberId, aEntityIdOw, static_cast<const TDBListBase*>(&aEventTypeIdList), aEventStatusId, aDetailed});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientCalendarEvent::SaveUpdate2(const TEventView* DBObject, bool aScheduledWarning, qint32 aEventUpdateDeleteId) {
-    return CallResponse(kSaveUpdate2, {static_cast<const TDBObject*>(DBObject), aScheduledWarning, aEventUpdateDeleteId});
+    return CallResponse(CalendarEventOps::kSaveUpdate2, {static_cast<const TDBObject*>(DBObject), aScheduledWarning, aEventUpdateDeleteId});
 }
 
 TEvent* TDBClientCalendarEvent::GetTEvent(qint32 Id, bool aDetailed) {
-    return CallObject<TEvent>(kGetTEvent, {Id, aDetailed});
+    return CallObject<TEvent>(CalendarEventOps::kGetTEvent, {Id, aDetailed});
 }
 
 TMemberDetailView* TDBClientCalendarEvent::GetMemberDetail(qint32 aMemberId) {
-    return CallObject<TMemberDetailView>(kGetMemberDetail, {aMemberId});
+    return CallObject<TMemberDetailView>(CalendarEventOps::kGetMemberDetail, {aMemberId});
 }
 
 TDBOwnedList<TEntityView> TDBClientCalendarEvent::GetAllViewStaff(TEntityType aEntityType) {
-    return CallOwnedList<TEntityView>(kGetAllViewStaff, {static_cast<qint32>(aEntityType)});
+    return CallOwnedList<TEntityView>(CalendarEventOps::kGetAllViewStaff, {static_cast<qint32>(aEntityType)});
 }
 
 TDBOwnedList<TEventView> TDBClientCalendarEvent::GetMemberEventView(TDateTime aStartEvent, TDateTime aEndEvent, qint32 aMemberId, qint32 aMemberEventsId) {
-    return CallOwnedList<TEventView>(kGetMemberEventView, {aStartEvent, aEndEvent, aMemberId, aMemberEventsId});
+    return CallOwnedList<TEventView>(CalendarEventOps::kGetMemberEventView, {aStartEvent, aEndEvent, aMemberId, aMemberEventsId});
 }
 
 TDBOwnedList<TEventView> TDBClientCalendarEvent::GetMemberEventView_V2(TDateTime aStartEvent, TDateTime aEndEvent, qint32 aMemberId, qint32 aMemberEventsId) {
-    return CallOwnedList<TEventView>(kGetMemberEventView_V2, {aStartEvent, aEndEvent, aMemberId, aMemberEventsId});
+    return CallOwnedList<TEventView>(CalendarEventOps::kGetMemberEventView_V2, {aStartEvent, aEndEvent, aMemberId, aMemberEventsId});
 }
 
 TDBOwnedList<TEventView> TDBClientCalendarEvent::GetAllEventView_V2(TDateTime aStartEvent, TDateTime aEndEvent, qint32 aClubId, qint32 aMemberId, qint32 aEntityIdOw, const TDBList<TId>& aEventTypeIdList, qint32 aEventStatusId, bool aDetailed, qint32 aCompanyId, qint32 aEntityTypeIdOw) {
-    return CallOwnedList<TEventView>(kGetAllEventView_V2, {aStartEvent, aEndEvent, aClubId, aMemberId, aEntityIdOw, static_cast<const TDBListBase*>(&aEventTypeIdList), aEventStatusId, aDetailed, aCompanyId, aEntityTypeIdOw});
+    return CallOwnedList<TEventView>(CalendarEventOps::kGetAllEventView_V2, {aStartEvent, aEndEvent, aClubId, aMemberId, aEntityIdOw, static_cast<const TDBListBase*>(&aEventTypeIdList), aEventStatusId, aDetailed, aCompanyId, aEntityTypeIdOw});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientCalendarEvent::SaveUpdate2_V2(const TEventView* DBObject, bool aScheduledWarning, qint32 aEventUpdateDeleteId) {
-    return CallResponse(kSaveUpdate2_V2, {static_cast<const TDBObject*>(DBObject), aScheduledWarning, aEventUpdateDeleteId});
+    return CallResponse(CalendarEventOps::kSaveUpdate2_V2, {static_cast<const TDBObject*>(DBObject), aScheduledWarning, aEventUpdateDeleteId});
 }
 
 TProspecView* TDBClientCalendarEvent::GetProspecDetail(qint32 aProspecId) {
-    return CallObject<TProspecView>(kGetProspecDetail, {aProspecId});
+    return CallObject<TProspecView>(CalendarEventOps::kGetProspecDetail, {aProspecId});
 }
 
 TDBOwnedList<TEventView> TDBClientCalendarEvent::GetAllEventViewForMobile(qint32 aCompanyId, qint32 aClubId, TDateTime aStartEvent, TDateTime aEndEvent, qint32 aEntityIdRB, qint32 aEntityIdOw, qint32 aEventStatusId) {
-    return CallOwnedList<TEventView>(kGetAllEventViewForMobile, {aCompanyId, aClubId, aStartEvent, aEndEvent, aEntityIdRB, aEntityIdOw, aEventStatusId});
+    return CallOwnedList<TEventView>(CalendarEventOps::kGetAllEventViewForMobile, {aCompanyId, aClubId, aStartEvent, aEndEvent, aEntityIdRB, aEntityIdOw, aEventStatusId});
 }

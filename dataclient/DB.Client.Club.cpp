@@ -1,6 +1,6 @@
 #include "DB.Client.Club.h"
 
-namespace {
+namespace ClubOps {
 
 const TDBClientOp kDelete{"Delete", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
 const TDBClientOp kGet{"Get", {{"Id", TDBArgKind::Int32}, {"aDetailed", TDBArgKind::Boolean}}, TDBResultKind::Object, &TClub::StaticMeta};
@@ -16,63 +16,63 @@ const TDBClientOp kGetClubSet{"GetClubSet", {{"aId", TDBArgKind::Int32}, {"aDeta
 const TDBClientOp kSetEasyPayCallback{"SetEasyPayCallback", {{"aAccountId", TDBArgKind::String}, {"aApiKey", TDBArgKind::String}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
 const TDBClientOp kGetAcountConfig{.Name = "GetAcountConfig", .Params = {{"aAccountId", TDBArgKind::String}, {"aApiKey", TDBArgKind::String}}, .Result = TDBResultKind::Response, .ResultClass = &TSysResponseTest::StaticMeta, .ServerMethod = "GetAccountConfig"};
 
-}  // namespace
+}  // namespace ClubOps
 
 const TDBClientClass& TDBClientClub::ClientClass() {
     static const TDBClientClass cls{"TDBClientClub", "TSMClub",
-                                    {&kDelete, &kGet, &kGetAll, &kGetAllEnabled, &kGetAllClubByCompany, &kGetByDescription, &kGetByEnabledDescription, &kGetMaxRecVersion, &kSaveUpdate, &kGetAccessAllowed, &kGetClubSet, &kSetEasyPayCallback, &kGetAcountConfig},
+                                    {&ClubOps::kDelete, &ClubOps::kGet, &ClubOps::kGetAll, &ClubOps::kGetAllEnabled, &ClubOps::kGetAllClubByCompany, &ClubOps::kGetByDescription, &ClubOps::kGetByEnabledDescription, &ClubOps::kGetMaxRecVersion, &ClubOps::kSaveUpdate, &ClubOps::kGetAccessAllowed, &ClubOps::kGetClubSet, &ClubOps::kSetEasyPayCallback, &ClubOps::kGetAcountConfig},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientClub>()); }};
     return cls;
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientClub::Delete(const TClub* DBObject) {
-    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(ClubOps::kDelete, {static_cast<const TDBObject*>(DBObject)});
 }
 
 TClub* TDBClientClub::Get(qint32 Id, bool aDetailed) {
-    return CallObject<TClub>(kGet, {Id, aDetailed});
+    return CallObject<TClub>(ClubOps::kGet, {Id, aDetailed});
 }
 
 std::unique_ptr<TDBList<TClub>> TDBClientClub::GetAll(bool aDetailed) {
-    return CallList<TClub>(kGetAll, {aDetailed});
+    return CallList<TClub>(ClubOps::kGetAll, {aDetailed});
 }
 
 std::unique_ptr<TDBList<TClub>> TDBClientClub::GetAllEnabled(bool aDetailed) {
-    return CallList<TClub>(kGetAllEnabled, {aDetailed});
+    return CallList<TClub>(ClubOps::kGetAllEnabled, {aDetailed});
 }
 
 std::unique_ptr<TDBList<TClub>> TDBClientClub::GetAllClubByCompany(qint32 aCompany, bool aDetailed) {
-    return CallList<TClub>(kGetAllClubByCompany, {aCompany, aDetailed});
+    return CallList<TClub>(ClubOps::kGetAllClubByCompany, {aCompany, aDetailed});
 }
 
 std::unique_ptr<TDBList<TClub>> TDBClientClub::GetByDescription(const QString& aDescription) {
-    return CallList<TClub>(kGetByDescription, {aDescription});
+    return CallList<TClub>(ClubOps::kGetByDescription, {aDescription});
 }
 
 std::unique_ptr<TDBList<TClub>> TDBClientClub::GetByEnabledDescription(const QString& aDescription) {
-    return CallList<TClub>(kGetByEnabledDescription, {aDescription});
+    return CallList<TClub>(ClubOps::kGetByEnabledDescription, {aDescription});
 }
 
 TDateTime TDBClientClub::GetMaxRecVersion() {
-    return CallScalar<TDateTime>(kGetMaxRecVersion, {});
+    return CallScalar<TDateTime>(ClubOps::kGetMaxRecVersion, {});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientClub::SaveUpdate(const TClub* DBObject, bool aUpdatePhoto) {
-    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject), aUpdatePhoto});
+    return CallResponse(ClubOps::kSaveUpdate, {static_cast<const TDBObject*>(DBObject), aUpdatePhoto});
 }
 
 std::unique_ptr<TDBList<TClub>> TDBClientClub::GetAccessAllowed(qint32 aMemberId) {
-    return CallList<TClub>(kGetAccessAllowed, {aMemberId});
+    return CallList<TClub>(ClubOps::kGetAccessAllowed, {aMemberId});
 }
 
 TClubSet* TDBClientClub::GetClubSet(qint32 aId, bool aDetailed) {
-    return CallObject<TClubSet>(kGetClubSet, {aId, aDetailed});
+    return CallObject<TClubSet>(ClubOps::kGetClubSet, {aId, aDetailed});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientClub::SetEasyPayCallback(const QString& aAccountId, const QString& aApiKey) {
-    return CallResponse(kSetEasyPayCallback, {aAccountId, aApiKey});
+    return CallResponse(ClubOps::kSetEasyPayCallback, {aAccountId, aApiKey});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientClub::GetAcountConfig(const QString& aAccountId, const QString& aApiKey) {
-    return CallResponse(kGetAcountConfig, {aAccountId, aApiKey});
+    return CallResponse(ClubOps::kGetAcountConfig, {aAccountId, aApiKey});
 }

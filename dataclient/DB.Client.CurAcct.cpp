@@ -1,18 +1,18 @@
 #include "DB.Client.CurAcct.h"
 
-namespace {
+namespace CurAcctOps {
 
 const TDBClientOp kGetEntityBalance{"GetEntityBalance", {{"aEntityId", TDBArgKind::Int32}}, TDBResultKind::Scalar, nullptr};
 
-}  // namespace
+}  // namespace CurAcctOps
 
 const TDBClientClass& TDBClientCurAcct::ClientClass() {
     static const TDBClientClass cls{"TDBClientCurAcct", "TSMCurAcct",
-                                    {&kGetEntityBalance},
+                                    {&CurAcctOps::kGetEntityBalance},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientCurAcct>()); }};
     return cls;
 }
 
 double TDBClientCurAcct::GetEntityBalance(qint32 aEntityId) {
-    return CallScalar<double>(kGetEntityBalance, {aEntityId});
+    return CallScalar<double>(CurAcctOps::kGetEntityBalance, {aEntityId});
 }

@@ -1,6 +1,6 @@
 #include "DB.Client.Custom.h"
 
-namespace {
+namespace CustomOps {
 
 const TDBClientOp kGet{.Name = "Get", .Params = {{"Id", TDBArgKind::Int32}, {"aDetailed", TDBArgKind::Boolean}}, .Result = TDBResultKind::Object, .ResultClass = &TCustom::StaticMeta};
 const TDBClientOp kGetAllCustomerAggregates{.Name = "GetAllCustomerAggregates", .Params = {{"aCustomId", TDBArgKind::Int32}, {"aCustomIdBi", TDBArgKind::Int32}}, .Result = TDBResultKind::List, .ResultClass = &TCustom::StaticMeta};
@@ -12,47 +12,47 @@ const TDBClientOp kGetEntityByIban{.Name = "GetEntityByIban", .Params = {{"aIban
 const TDBClientOp kGetEntityByTaxPayerNumber{.Name = "GetEntityByTaxPayerNumber", .Params = {{"aTaxPayerNumber", TDBArgKind::String, true}}, .Result = TDBResultKind::Scalar, .ResultClass = nullptr};
 const TDBClientOp kSetPayMech{.Name = "SetPayMech", .Params = {{"aCustomIdList", TDBArgKind::List}}, .Result = TDBResultKind::Response, .ResultClass = &TSysResponseTest::StaticMeta};
 
-}  // namespace
+}  // namespace CustomOps
 
 const TDBClientClass& TDBClientCustom::ClientClass() {
     static const TDBClientClass k{"TDBClientCustom", "TSMCustom",
-                                 {&kGet, &kGetAllCustomerAggregates, &kGetByCustomerCode, &kGetByName, &kGetAllByGenericFilter, &kGetCountAllByGenericFilter, &kGetEntityByIban, &kGetEntityByTaxPayerNumber, &kSetPayMech},
+                                 {&CustomOps::kGet, &CustomOps::kGetAllCustomerAggregates, &CustomOps::kGetByCustomerCode, &CustomOps::kGetByName, &CustomOps::kGetAllByGenericFilter, &CustomOps::kGetCountAllByGenericFilter, &CustomOps::kGetEntityByIban, &CustomOps::kGetEntityByTaxPayerNumber, &CustomOps::kSetPayMech},
                                  [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientCustom>()); }};
     return k;
 }
 
 TCustom* TDBClientCustom::Get(qint32 Id, bool aDetailed) {
-    return CallObject<TCustom>(kGet, {Id, aDetailed});
+    return CallObject<TCustom>(CustomOps::kGet, {Id, aDetailed});
 }
 
 std::unique_ptr<TDBList<TCustom>> TDBClientCustom::GetAllCustomerAggregates(qint32 aCustomId, qint32 aCustomIdBi) {
-    return CallList<TCustom>(kGetAllCustomerAggregates, {aCustomId, aCustomIdBi});
+    return CallList<TCustom>(CustomOps::kGetAllCustomerAggregates, {aCustomId, aCustomIdBi});
 }
 
 TCustom* TDBClientCustom::GetByCustomerCode(const QString& aCustomerCode, bool Detailed) {
-    return CallObject<TCustom>(kGetByCustomerCode, {aCustomerCode, Detailed});
+    return CallObject<TCustom>(CustomOps::kGetByCustomerCode, {aCustomerCode, Detailed});
 }
 
 std::unique_ptr<TDBList<TCustomView>> TDBClientCustom::GetByName(const QString& aName) {
-    return CallList<TCustomView>(kGetByName, {aName});
+    return CallList<TCustomView>(CustomOps::kGetByName, {aName});
 }
 
 std::unique_ptr<TDBList<TCustomView>> TDBClientCustom::GetAllByGenericFilter(const QString& aCustomFilter, qint32 aSearchColumnForCustomId, qint32 aClubId, bool aIncludeDisabled, qint32 aNumberOfRecords, qint32 aPageIndex, const TDBList<TSortBy>& aSortByList) {
-    return CallList<TCustomView>(kGetAllByGenericFilter, {aCustomFilter, aSearchColumnForCustomId, aClubId, aIncludeDisabled, aNumberOfRecords, aPageIndex, static_cast<const TDBListBase*>(&aSortByList)});
+    return CallList<TCustomView>(CustomOps::kGetAllByGenericFilter, {aCustomFilter, aSearchColumnForCustomId, aClubId, aIncludeDisabled, aNumberOfRecords, aPageIndex, static_cast<const TDBListBase*>(&aSortByList)});
 }
 
 qint32 TDBClientCustom::GetCountAllByGenericFilter(const QString& aCustomFilter, qint32 aSearchColumnForCustomId, qint32 aClubId, bool aIncludeDisabled) {
-    return CallScalar<qint32>(kGetCountAllByGenericFilter, {aCustomFilter, aSearchColumnForCustomId, aClubId, aIncludeDisabled});
+    return CallScalar<qint32>(CustomOps::kGetCountAllByGenericFilter, {aCustomFilter, aSearchColumnForCustomId, aClubId, aIncludeDisabled});
 }
 
 QString TDBClientCustom::GetEntityByIban(const QString& aIban) {
-    return CallScalar<QString>(kGetEntityByIban, {aIban});
+    return CallScalar<QString>(CustomOps::kGetEntityByIban, {aIban});
 }
 
 QString TDBClientCustom::GetEntityByTaxPayerNumber(const QString& aTaxPayerNumber) {
-    return CallScalar<QString>(kGetEntityByTaxPayerNumber, {aTaxPayerNumber});
+    return CallScalar<QString>(CustomOps::kGetEntityByTaxPayerNumber, {aTaxPayerNumber});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientCustom::SetPayMech(const TDBList<TId>& aCustomIdList) {
-    return CallResponse(kSetPayMech, {static_cast<const TDBListBase*>(&aCustomIdList)});
+    return CallResponse(CustomOps::kSetPayMech, {static_cast<const TDBListBase*>(&aCustomIdList)});
 }

@@ -1,6 +1,6 @@
 #include "DB.Client.DaiCla.h"
 
-namespace {
+namespace DaiClaOps {
 
 const TDBClientOp kCancelDailyClass{.Name = "CancelDailyClass", .Params = {{"aSchClaId", TDBArgKind::Int32}, {"aClassDate", TDBArgKind::DateTime}, {"aAbortIfHasValidTickets", TDBArgKind::Boolean}}, .Result = TDBResultKind::Response};
 const TDBClientOp kChangeTrainerToTheDailyClass{.Name = "ChangeTrainerToTheDailyClass", .Params = {{"aSchClaId", TDBArgKind::Int32}, {"aNewTrainerId", TDBArgKind::Int32}, {"aClassDate", TDBArgKind::DateTime}}, .Result = TDBResultKind::Response};
@@ -20,79 +20,79 @@ const TDBClientOp kGetDailyClassesByTrainer2{.Name = "GetDailyClassesByTrainer2"
 const TDBClientOp kCreateEmptyDaiCla{.Name = "CreateEmptyDaiCla", .Params = {{"aSchClaId", TDBArgKind::Int32}, {"aClassDate", TDBArgKind::DateTime}}, .Result = TDBResultKind::Response};
 const TDBClientOp kGetCountSubscribed{.Name = "GetCountSubscribed", .Params = {{"aDaiclaId", TDBArgKind::Int32}}, .Result = TDBResultKind::Scalar};
 
-}  // namespace
+}  // namespace DaiClaOps
 
 const TDBClientClass& TDBClientDaiCla::ClientClass() {
     static const TDBClientClass k{"TDBClientDaiCla", "TSMDaiCla",
-                                 {&kCancelDailyClass, &kChangeTrainerToTheDailyClass, &kAddDailyClassException, &kRemoveDailyClassException, &kGet, &kGetAll, &kGetAllExceptionsAfter, &kGetByClassDate, &kGetBySchClaExceptions, &kGetDailyClasses, &kGetClassDashBoard2, &kGetClassDashBoard3, &kGetClassOccupationList, &kGetDailyClassesByTrainer, &kGetDailyClassesByTrainer2, &kCreateEmptyDaiCla, &kGetCountSubscribed},
+                                 {&DaiClaOps::kCancelDailyClass, &DaiClaOps::kChangeTrainerToTheDailyClass, &DaiClaOps::kAddDailyClassException, &DaiClaOps::kRemoveDailyClassException, &DaiClaOps::kGet, &DaiClaOps::kGetAll, &DaiClaOps::kGetAllExceptionsAfter, &DaiClaOps::kGetByClassDate, &DaiClaOps::kGetBySchClaExceptions, &DaiClaOps::kGetDailyClasses, &DaiClaOps::kGetClassDashBoard2, &DaiClaOps::kGetClassDashBoard3, &DaiClaOps::kGetClassOccupationList, &DaiClaOps::kGetDailyClassesByTrainer, &DaiClaOps::kGetDailyClassesByTrainer2, &DaiClaOps::kCreateEmptyDaiCla, &DaiClaOps::kGetCountSubscribed},
                                  [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientDaiCla>()); }};
     return k;
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientDaiCla::CancelDailyClass(qint32 aSchClaId, TDateTime aClassDate, bool aAbortIfHasValidTickets) {
-    return CallResponse(kCancelDailyClass, {aSchClaId, aClassDate, aAbortIfHasValidTickets});
+    return CallResponse(DaiClaOps::kCancelDailyClass, {aSchClaId, aClassDate, aAbortIfHasValidTickets});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientDaiCla::ChangeTrainerToTheDailyClass(qint32 aSchClaId, qint32 aNewTrainerId, TDateTime aClassDate) {
-    return CallResponse(kChangeTrainerToTheDailyClass, {aSchClaId, aNewTrainerId, aClassDate});
+    return CallResponse(DaiClaOps::kChangeTrainerToTheDailyClass, {aSchClaId, aNewTrainerId, aClassDate});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientDaiCla::AddDailyClassException(qint32 aSchClaId, qint32 aNewTrainerId, TDateTime aClassDate, TDateTime aNewClassStart, TDateTime aNewClassEnd) {
-    return CallResponse(kAddDailyClassException, {aSchClaId, aNewTrainerId, aClassDate, aNewClassStart, aNewClassEnd});
+    return CallResponse(DaiClaOps::kAddDailyClassException, {aSchClaId, aNewTrainerId, aClassDate, aNewClassStart, aNewClassEnd});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientDaiCla::RemoveDailyClassException(qint32 aDaiClaId) {
-    return CallResponse(kRemoveDailyClassException, {aDaiClaId});
+    return CallResponse(DaiClaOps::kRemoveDailyClassException, {aDaiClaId});
 }
 
 TDaiCla* TDBClientDaiCla::Get(qint32 Id, bool Detailed) {
-    return CallObject<TDaiCla>(kGet, {Id, Detailed});
+    return CallObject<TDaiCla>(DaiClaOps::kGet, {Id, Detailed});
 }
 
 std::unique_ptr<TDBList<TDaiCla>> TDBClientDaiCla::GetAll() {
-    return CallList<TDaiCla>(kGetAll, {});
+    return CallList<TDaiCla>(DaiClaOps::kGetAll, {});
 }
 
 std::unique_ptr<TDBList<TDaiCla>> TDBClientDaiCla::GetAllExceptionsAfter() {
-    return CallList<TDaiCla>(kGetAllExceptionsAfter, {});
+    return CallList<TDaiCla>(DaiClaOps::kGetAllExceptionsAfter, {});
 }
 
 TDaiCla* TDBClientDaiCla::GetByClassDate(qint32 SchClaId, TDateTime ClassDate) {
-    return CallObject<TDaiCla>(kGetByClassDate, {SchClaId, ClassDate});
+    return CallObject<TDaiCla>(DaiClaOps::kGetByClassDate, {SchClaId, ClassDate});
 }
 
 std::unique_ptr<TDBList<TDaiCla>> TDBClientDaiCla::GetBySchClaExceptions(qint32 aSchClaId) {
-    return CallList<TDaiCla>(kGetBySchClaExceptions, {aSchClaId});
+    return CallList<TDaiCla>(DaiClaOps::kGetBySchClaExceptions, {aSchClaId});
 }
 
 std::unique_ptr<TDBList<TSchClaView>> TDBClientDaiCla::GetDailyClasses(TDateTime ClassDate, qint32 ClubId, qint32 EntityId) {
-    return CallList<TSchClaView>(kGetDailyClasses, {ClassDate, ClubId, EntityId});
+    return CallList<TSchClaView>(DaiClaOps::kGetDailyClasses, {ClassDate, ClubId, EntityId});
 }
 
 TClassDashboard* TDBClientDaiCla::GetClassDashBoard2(qint32 PDaiClaId) {
-    return CallObject<TClassDashboard>(kGetClassDashBoard2, {PDaiClaId});
+    return CallObject<TClassDashboard>(DaiClaOps::kGetClassDashBoard2, {PDaiClaId});
 }
 
 TClassDashboard* TDBClientDaiCla::GetClassDashBoard3(qint32 PDaiClaId, qint32 PSchClasId) {
-    return CallObject<TClassDashboard>(kGetClassDashBoard3, {PDaiClaId, PSchClasId});
+    return CallObject<TClassDashboard>(DaiClaOps::kGetClassDashBoard3, {PDaiClaId, PSchClasId});
 }
 
 std::unique_ptr<TDBList<TDaiClaView>> TDBClientDaiCla::GetClassOccupationList(qint32 PSchClasId, TDateTime ClassDate) {
-    return CallList<TDaiClaView>(kGetClassOccupationList, {PSchClasId, ClassDate});
+    return CallList<TDaiClaView>(DaiClaOps::kGetClassOccupationList, {PSchClasId, ClassDate});
 }
 
 TDBOwnedList<TSchClaView> TDBClientDaiCla::GetDailyClassesByTrainer(TDateTime aClassDate, qint32 aClubId, qint32 aTrainerId) {
-    return CallOwnedList<TSchClaView>(kGetDailyClassesByTrainer, {aClassDate, aClubId, aTrainerId});
+    return CallOwnedList<TSchClaView>(DaiClaOps::kGetDailyClassesByTrainer, {aClassDate, aClubId, aTrainerId});
 }
 
 TDBOwnedList<TSchClaView> TDBClientDaiCla::GetDailyClassesByTrainer2(TDateTime aClassDate, qint32 aClubId, qint32 aTrainerId, qint32 aClassTpId) {
-    return CallOwnedList<TSchClaView>(kGetDailyClassesByTrainer2, {aClassDate, aClubId, aTrainerId, aClassTpId});
+    return CallOwnedList<TSchClaView>(DaiClaOps::kGetDailyClassesByTrainer2, {aClassDate, aClubId, aTrainerId, aClassTpId});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientDaiCla::CreateEmptyDaiCla(qint32 aSchClaId, TDateTime aClassDate) {
-    return CallResponse(kCreateEmptyDaiCla, {aSchClaId, aClassDate});
+    return CallResponse(DaiClaOps::kCreateEmptyDaiCla, {aSchClaId, aClassDate});
 }
 
 qint32 TDBClientDaiCla::GetCountSubscribed(qint32 aDaiclaId) {
-    return CallScalar<qint32>(kGetCountSubscribed, {aDaiclaId});
+    return CallScalar<qint32>(DaiClaOps::kGetCountSubscribed, {aDaiclaId});
 }

@@ -1,6 +1,6 @@
 #include "DB.Client.DashBoard.h"
 
-namespace {
+namespace DashBoardOps {
 
 const TDBClientOp kGetWorkoutDashBoard{.Name = "GetWorkoutDashBoard", .Params = {{"aClubId", TDBArgKind::Int32}, {"aCompanyId", TDBArgKind::Int32}, {"aWithNotInterest", TDBArgKind::Boolean}, {"aTagNames", TDBArgKind::String}, {"aTagOperator", TDBArgKind::Int32}, {"aTagExclude", TDBArgKind::Boolean}}, .Result = TDBResultKind::CallerObject, .ResultClass = &TWorkoutOrAssessmentDashboard::StaticMeta};
 const TDBClientOp kGetAssessmentDashBoard{.Name = "GetAssessmentDashBoard", .Params = {{"aClubId", TDBArgKind::Int32}, {"aCompanyId", TDBArgKind::Int32}, {"aWithNotInterest", TDBArgKind::Boolean}, {"aTagNames", TDBArgKind::String}, {"aTagOperator", TDBArgKind::Int32}, {"aTagExclude", TDBArgKind::Boolean}}, .Result = TDBResultKind::CallerObject, .ResultClass = &TWorkoutOrAssessmentDashboard::StaticMeta};
@@ -87,347 +87,347 @@ const TDBClientOp kGetSessioXPenetrationRate{.Name = "GetSessioXPenetrationRate"
 const TDBClientOp kGetSessioXAdhesionsDropouts{.Name = "GetSessioXAdhesionsDropouts", .Params = {{"aSessioXDateFilter", TDBArgKind::Int32}, {"aBeginSession", TDBArgKind::DateTime}, {"aEndSession", TDBArgKind::DateTime}, {"aMemberId", TDBArgKind::Int32}, {"aTrainerId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}, {"aCompanyId", TDBArgKind::Int32}, {"aSessioXAdhesionsFilter", TDBArgKind::Int32}}, .Result = TDBResultKind::CallerList, .ResultClass = &TEnt_ProSessionView::StaticMeta};
 const TDBClientOp kGetNotifyDashboard{.Name = "GetNotifyDashboard", .Params = {{"aMemberStatusId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}, {"aCompanyId", TDBArgKind::Int32}, {"aStaffEntityId", TDBArgKind::Int32}, {"aBlock", TDBArgKind::Int32}, {"aBlockType", TDBArgKind::Int32}, {"aEntityActionId", TDBArgKind::Int32}, {"aStNotifId", TDBArgKind::Int32}, {"aStartDate", TDBArgKind::DateTime}, {"aEndDate", TDBArgKind::DateTime}, {"aByCreatedDate", TDBArgKind::Boolean}}, .Result = TDBResultKind::List, .ResultClass = &TNotifyDashboardView::StaticMeta};
 
-}  // namespace
+}  // namespace DashBoardOps
 
 const TDBClientClass& TDBClientDashBoard::ClientClass() {
     static const TDBClientClass k{"TDBClientDashBoard", "TSMDashBoard",
-                                 {&kGetWorkoutDashBoard, &kGetAssessmentDashBoard, &kGetNutritionPlanDashBoard, &kGetNutAssessmentDashBoard, &kGetAllTrainerWorkoutDashboard, &kGetAllTrainerAssessmentDashboard, &kGetAllNutrioNutPlanDashBoard, &kGetAllNutrioNutAssessmentDashBoard, &kGetMemberWithoutWorkout, &kGetMemberExpiredWorkout, &kGetMemberValidWorkout, &kGetMemberWithoutAssessment, &kGetMemberExpiredAssessment, &kGetMemberValidAssessment, &kGetMembersWithoutNutritionPlan, &kGetMembersExpiredNutritionPlan, &kGetMembersValidNutritionPlan, &kGetMembersWithoutNutritionAssessment, &kGetMembersExpiredNutritionAssessment, &kGetMembersValidNutritionAssessment, &kCountWktPlanByTrainer, &kCountAssessmentByTrainer, &kCountNutPlanByNutrio, &kCountAssessmentByNutrio, &kGetStaffProductivity, &kGetCancellationRiskDashBoard, &kGetAllTrainersCancellationRiskDashboard, &kGetMembersWithVeryHighCancellationRisk, &kGetMembersWithHighCancellationRisk, &kGetMembersWithModerateCancellationRisk, &kGetMembersWithLowCancellationRisk, &kDashboardActiveMember, &kDashboardActiveMember2, &kGetMemberGenderDashboard, &kGetMemberRetentionDashboard, &kGetMemberAgeGroupDashboard, &kGetMemberDebtDashboard, &kGetMembersDashboardSummary, &kGetStatusMembersViewSQL, &kGetStatusMembersViewSQL2, &kGetStatusMembersForMobileView, &kGetCountStatusMembersForMobileView, &kGetStatusMembersForMobileView2, &kGetNPSScore, &kGetNPSTopStaffScore, &kGetNPSStaffScore, &kGetNPSTopSurveyRespLight, &kGetNPSSurveyResp, &kGetStaffDashboardForMobileView, &kGetTrainerDashboardForMobileView, &kGetManagerDashboardForMobileView, &kGetClassesDashboard, &kGetClassesDashboardSummary, &kGetDailyClassesDashboard, &kGetDailyClassesDashboardSummary, &kGetScheduleClassesDashboard, &kGetScheduleClassesDashboardSummary, &kGetTrainersDashboard, &kGetTrainersDashboardSummary, &kGetDailyClassesPresencesDashboard, &kGetDailyClassesPresencesDashboardSummary, &kGetClassesDashboardLigth, &kGetScheduledByHour, &kGetScheduledNow, &kGetAccessByHour, &kGetAccessNow, &kGetTaskXDashboard, &kGetTaskXDashboard_V2, &kGetTaskXDashboardDetailed, &kGetTaskXDashboardDetailed_V2, &kGetProspecDashboardTaskXByEntityTypeIdRB, &kGetProspecDashboadByHotLead, &kGetProspecDashboadByStatusR, &kGetProspecDashboadByProspectStage, &kGetProspecDashboadByStatusClosed, &kGetProspecDashboadBySaleMan, &kGetProspecDashboadByStatusRCVR, &kGetProspecDashboadBySaleManCVR, &kGetProspecDashboadGlobalCVR, &kGetProspecDashboadDetail, &kGetSessioXDashboardSummary, &kGetSessioXPenetrationRate, &kGetSessioXAdhesionsDropouts, &kGetNotifyDashboard},
+                                 {&DashBoardOps::kGetWorkoutDashBoard, &DashBoardOps::kGetAssessmentDashBoard, &DashBoardOps::kGetNutritionPlanDashBoard, &DashBoardOps::kGetNutAssessmentDashBoard, &DashBoardOps::kGetAllTrainerWorkoutDashboard, &DashBoardOps::kGetAllTrainerAssessmentDashboard, &DashBoardOps::kGetAllNutrioNutPlanDashBoard, &DashBoardOps::kGetAllNutrioNutAssessmentDashBoard, &DashBoardOps::kGetMemberWithoutWorkout, &DashBoardOps::kGetMemberExpiredWorkout, &DashBoardOps::kGetMemberValidWorkout, &DashBoardOps::kGetMemberWithoutAssessment, &DashBoardOps::kGetMemberExpiredAssessment, &DashBoardOps::kGetMemberValidAssessment, &DashBoardOps::kGetMembersWithoutNutritionPlan, &DashBoardOps::kGetMembersExpiredNutritionPlan, &DashBoardOps::kGetMembersValidNutritionPlan, &DashBoardOps::kGetMembersWithoutNutritionAssessment, &DashBoardOps::kGetMembersExpiredNutritionAssessment, &DashBoardOps::kGetMembersValidNutritionAssessment, &DashBoardOps::kCountWktPlanByTrainer, &DashBoardOps::kCountAssessmentByTrainer, &DashBoardOps::kCountNutPlanByNutrio, &DashBoardOps::kCountAssessmentByNutrio, &DashBoardOps::kGetStaffProductivity, &DashBoardOps::kGetCancellationRiskDashBoard, &DashBoardOps::kGetAllTrainersCancellationRiskDashboard, &DashBoardOps::kGetMembersWithVeryHighCancellationRisk, &DashBoardOps::kGetMembersWithHighCancellationRisk, &DashBoardOps::kGetMembersWithModerateCancellationRisk, &DashBoardOps::kGetMembersWithLowCancellationRisk, &DashBoardOps::kDashboardActiveMember, &DashBoardOps::kDashboardActiveMember2, &DashBoardOps::kGetMemberGenderDashboard, &DashBoardOps::kGetMemberRetentionDashboard, &DashBoardOps::kGetMemberAgeGroupDashboard, &DashBoardOps::kGetMemberDebtDashboard, &DashBoardOps::kGetMembersDashboardSummary, &DashBoardOps::kGetStatusMembersViewSQL, &DashBoardOps::kGetStatusMembersViewSQL2, &DashBoardOps::kGetStatusMembersForMobileView, &DashBoardOps::kGetCountStatusMembersForMobileView, &DashBoardOps::kGetStatusMembersForMobileView2, &DashBoardOps::kGetNPSScore, &DashBoardOps::kGetNPSTopStaffScore, &DashBoardOps::kGetNPSStaffScore, &DashBoardOps::kGetNPSTopSurveyRespLight, &DashBoardOps::kGetNPSSurveyResp, &DashBoardOps::kGetStaffDashboardForMobileView, &DashBoardOps::kGetTrainerDashboardForMobileView, &DashBoardOps::kGetManagerDashboardForMobileView, &DashBoardOps::kGetClassesDashboard, &DashBoardOps::kGetClassesDashboardSummary, &DashBoardOps::kGetDailyClassesDashboard, &DashBoardOps::kGetDailyClassesDashboardSummary, &DashBoardOps::kGetScheduleClassesDashboard, &DashBoardOps::kGetScheduleClassesDashboardSummary, &DashBoardOps::kGetTrainersDashboard, &DashBoardOps::kGetTrainersDashboardSummary, &DashBoardOps::kGetDailyClassesPresencesDashboard, &DashBoardOps::kGetDailyClassesPresencesDashboardSummary, &DashBoardOps::kGetClassesDashboardLigth, &DashBoardOps::kGetScheduledByHour, &DashBoardOps::kGetScheduledNow, &DashBoardOps::kGetAccessByHour, &DashBoardOps::kGetAccessNow, &DashBoardOps::kGetTaskXDashboard, &DashBoardOps::kGetTaskXDashboard_V2, &DashBoardOps::kGetTaskXDashboardDetailed, &DashBoardOps::kGetTaskXDashboardDetailed_V2, &DashBoardOps::kGetProspecDashboardTaskXByEntityTypeIdRB, &DashBoardOps::kGetProspecDashboadByHotLead, &DashBoardOps::kGetProspecDashboadByStatusR, &DashBoardOps::kGetProspecDashboadByProspectStage, &DashBoardOps::kGetProspecDashboadByStatusClosed, &DashBoardOps::kGetProspecDashboadBySaleMan, &DashBoardOps::kGetProspecDashboadByStatusRCVR, &DashBoardOps::kGetProspecDashboadBySaleManCVR, &DashBoardOps::kGetProspecDashboadGlobalCVR, &DashBoardOps::kGetProspecDashboadDetail, &DashBoardOps::kGetSessioXDashboardSummary, &DashBoardOps::kGetSessioXPenetrationRate, &DashBoardOps::kGetSessioXAdhesionsDropouts, &DashBoardOps::kGetNotifyDashboard},
                                  [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientDashBoard>()); }};
     return k;
 }
 
 TDBOwned<TWorkoutOrAssessmentDashboard> TDBClientDashBoard::GetWorkoutDashBoard(qint32 aClubId, qint32 aCompanyId, bool aWithNotInterest, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwned<TWorkoutOrAssessmentDashboard>(kGetWorkoutDashBoard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
+    return CallOwned<TWorkoutOrAssessmentDashboard>(DashBoardOps::kGetWorkoutDashBoard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwned<TWorkoutOrAssessmentDashboard> TDBClientDashBoard::GetAssessmentDashBoard(qint32 aClubId, qint32 aCompanyId, bool aWithNotInterest, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwned<TWorkoutOrAssessmentDashboard>(kGetAssessmentDashBoard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
+    return CallOwned<TWorkoutOrAssessmentDashboard>(DashBoardOps::kGetAssessmentDashBoard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwned<TNutPlanDashboard> TDBClientDashBoard::GetNutritionPlanDashBoard(qint32 aClubId, qint32 aCompanyId, bool aWithNotInterest, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwned<TNutPlanDashboard>(kGetNutritionPlanDashBoard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
+    return CallOwned<TNutPlanDashboard>(DashBoardOps::kGetNutritionPlanDashBoard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwned<TNutAssessmentDashboard> TDBClientDashBoard::GetNutAssessmentDashBoard(qint32 aClubId, qint32 aCompanyId, bool aWithNotInterest, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwned<TNutAssessmentDashboard>(kGetNutAssessmentDashBoard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
+    return CallOwned<TNutAssessmentDashboard>(DashBoardOps::kGetNutAssessmentDashBoard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TTrainerWorkoutOrAssessmentDashboard> TDBClientDashBoard::GetAllTrainerWorkoutDashboard(qint32 aClubId, qint32 aCompanyId, bool aWithNotInterest, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwnedList<TTrainerWorkoutOrAssessmentDashboard>(kGetAllTrainerWorkoutDashboard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
+    return CallOwnedList<TTrainerWorkoutOrAssessmentDashboard>(DashBoardOps::kGetAllTrainerWorkoutDashboard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TTrainerWorkoutOrAssessmentDashboard> TDBClientDashBoard::GetAllTrainerAssessmentDashboard(qint32 aClubId, qint32 aCompanyId, bool aWithNotInterest, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwnedList<TTrainerWorkoutOrAssessmentDashboard>(kGetAllTrainerAssessmentDashboard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
+    return CallOwnedList<TTrainerWorkoutOrAssessmentDashboard>(DashBoardOps::kGetAllTrainerAssessmentDashboard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TNutrioNutPlanDashboard> TDBClientDashBoard::GetAllNutrioNutPlanDashBoard(qint32 aClubId, qint32 aCompanyId, bool aWithNotInterest, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwnedList<TNutrioNutPlanDashboard>(kGetAllNutrioNutPlanDashBoard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
+    return CallOwnedList<TNutrioNutPlanDashboard>(DashBoardOps::kGetAllNutrioNutPlanDashBoard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TNutrioNutAssessmentDashboard> TDBClientDashBoard::GetAllNutrioNutAssessmentDashBoard(qint32 aClubId, qint32 aCompanyId, bool aWithNotInterest, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwnedList<TNutrioNutAssessmentDashboard>(kGetAllNutrioNutAssessmentDashBoard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
+    return CallOwnedList<TNutrioNutAssessmentDashboard>(DashBoardOps::kGetAllNutrioNutAssessmentDashBoard, {aClubId, aCompanyId, aWithNotInterest, aTagNames, aTagOperator, aTagExclude});
 }
 
 std::unique_ptr<TDBList<TMemberWithTrainer>> TDBClientDashBoard::GetMemberWithoutWorkout(qint32 aClubId, qint32 aTrainerId) {
-    return CallList<TMemberWithTrainer>(kGetMemberWithoutWorkout, {aClubId, aTrainerId});
+    return CallList<TMemberWithTrainer>(DashBoardOps::kGetMemberWithoutWorkout, {aClubId, aTrainerId});
 }
 
 std::unique_ptr<TDBList<TMemberWithTrainer>> TDBClientDashBoard::GetMemberExpiredWorkout(qint32 aClubId, qint32 aTrainerId) {
-    return CallList<TMemberWithTrainer>(kGetMemberExpiredWorkout, {aClubId, aTrainerId});
+    return CallList<TMemberWithTrainer>(DashBoardOps::kGetMemberExpiredWorkout, {aClubId, aTrainerId});
 }
 
 std::unique_ptr<TDBList<TMemberWithTrainer>> TDBClientDashBoard::GetMemberValidWorkout(qint32 aClubId, qint32 aTrainerId) {
-    return CallList<TMemberWithTrainer>(kGetMemberValidWorkout, {aClubId, aTrainerId});
+    return CallList<TMemberWithTrainer>(DashBoardOps::kGetMemberValidWorkout, {aClubId, aTrainerId});
 }
 
 std::unique_ptr<TDBList<TMemberWithTrainer>> TDBClientDashBoard::GetMemberWithoutAssessment(qint32 aClubId, qint32 aTrainerId) {
-    return CallList<TMemberWithTrainer>(kGetMemberWithoutAssessment, {aClubId, aTrainerId});
+    return CallList<TMemberWithTrainer>(DashBoardOps::kGetMemberWithoutAssessment, {aClubId, aTrainerId});
 }
 
 std::unique_ptr<TDBList<TMemberWithTrainer>> TDBClientDashBoard::GetMemberExpiredAssessment(qint32 aClubId, qint32 aTrainerId) {
-    return CallList<TMemberWithTrainer>(kGetMemberExpiredAssessment, {aClubId, aTrainerId});
+    return CallList<TMemberWithTrainer>(DashBoardOps::kGetMemberExpiredAssessment, {aClubId, aTrainerId});
 }
 
 std::unique_ptr<TDBList<TMemberWithTrainer>> TDBClientDashBoard::GetMemberValidAssessment(qint32 aClubId, qint32 aTrainerId) {
-    return CallList<TMemberWithTrainer>(kGetMemberValidAssessment, {aClubId, aTrainerId});
+    return CallList<TMemberWithTrainer>(DashBoardOps::kGetMemberValidAssessment, {aClubId, aTrainerId});
 }
 
 std::unique_ptr<TDBList<TMemberWithNutrio>> TDBClientDashBoard::GetMembersWithoutNutritionPlan(qint32 aClubId, qint32 aNutrioId) {
-    return CallList<TMemberWithNutrio>(kGetMembersWithoutNutritionPlan, {aClubId, aNutrioId});
+    return CallList<TMemberWithNutrio>(DashBoardOps::kGetMembersWithoutNutritionPlan, {aClubId, aNutrioId});
 }
 
 std::unique_ptr<TDBList<TMemberWithNutrio>> TDBClientDashBoard::GetMembersExpiredNutritionPlan(qint32 aClubId, qint32 aNutrioId) {
-    return CallList<TMemberWithNutrio>(kGetMembersExpiredNutritionPlan, {aClubId, aNutrioId});
+    return CallList<TMemberWithNutrio>(DashBoardOps::kGetMembersExpiredNutritionPlan, {aClubId, aNutrioId});
 }
 
 std::unique_ptr<TDBList<TMemberWithNutrio>> TDBClientDashBoard::GetMembersValidNutritionPlan(qint32 aClubId, qint32 aNutrioId) {
-    return CallList<TMemberWithNutrio>(kGetMembersValidNutritionPlan, {aClubId, aNutrioId});
+    return CallList<TMemberWithNutrio>(DashBoardOps::kGetMembersValidNutritionPlan, {aClubId, aNutrioId});
 }
 
 std::unique_ptr<TDBList<TMemberWithNutrio>> TDBClientDashBoard::GetMembersWithoutNutritionAssessment(qint32 aClubId, qint32 aNutrioId) {
-    return CallList<TMemberWithNutrio>(kGetMembersWithoutNutritionAssessment, {aClubId, aNutrioId});
+    return CallList<TMemberWithNutrio>(DashBoardOps::kGetMembersWithoutNutritionAssessment, {aClubId, aNutrioId});
 }
 
 std::unique_ptr<TDBList<TMemberWithNutrio>> TDBClientDashBoard::GetMembersExpiredNutritionAssessment(qint32 aClubId, qint32 aNutrioId) {
-    return CallList<TMemberWithNutrio>(kGetMembersExpiredNutritionAssessment, {aClubId, aNutrioId});
+    return CallList<TMemberWithNutrio>(DashBoardOps::kGetMembersExpiredNutritionAssessment, {aClubId, aNutrioId});
 }
 
 std::unique_ptr<TDBList<TMemberWithNutrio>> TDBClientDashBoard::GetMembersValidNutritionAssessment(qint32 aClubId, qint32 aNutrioId) {
-    return CallList<TMemberWithNutrio>(kGetMembersValidNutritionAssessment, {aClubId, aNutrioId});
+    return CallList<TMemberWithNutrio>(DashBoardOps::kGetMembersValidNutritionAssessment, {aClubId, aNutrioId});
 }
 
 TDBOwnedList<TDashBoardEntityCount> TDBClientDashBoard::CountWktPlanByTrainer(qint32 aClubId, qint32 aCompanyId, TDateTime aBeginDate, TDateTime aEndDate, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwnedList<TDashBoardEntityCount>(kCountWktPlanByTrainer, {aClubId, aCompanyId, aBeginDate, aEndDate, aTagNames, aTagOperator, aTagExclude});
+    return CallOwnedList<TDashBoardEntityCount>(DashBoardOps::kCountWktPlanByTrainer, {aClubId, aCompanyId, aBeginDate, aEndDate, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TDashBoardEntityCount> TDBClientDashBoard::CountAssessmentByTrainer(qint32 aClubId, qint32 aCompanyId, TDateTime aBeginDate, TDateTime aEndDate, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwnedList<TDashBoardEntityCount>(kCountAssessmentByTrainer, {aClubId, aCompanyId, aBeginDate, aEndDate, aTagNames, aTagOperator, aTagExclude});
+    return CallOwnedList<TDashBoardEntityCount>(DashBoardOps::kCountAssessmentByTrainer, {aClubId, aCompanyId, aBeginDate, aEndDate, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TDashBoardEntityCount> TDBClientDashBoard::CountNutPlanByNutrio(qint32 aClubId, qint32 aCompanyId, TDateTime aBeginDate, TDateTime aEndDate, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwnedList<TDashBoardEntityCount>(kCountNutPlanByNutrio, {aClubId, aCompanyId, aBeginDate, aEndDate, aTagNames, aTagOperator, aTagExclude});
+    return CallOwnedList<TDashBoardEntityCount>(DashBoardOps::kCountNutPlanByNutrio, {aClubId, aCompanyId, aBeginDate, aEndDate, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TDashBoardEntityCount> TDBClientDashBoard::CountAssessmentByNutrio(qint32 aClubId, qint32 aCompanyId, TDateTime aBeginDate, TDateTime aEndDate, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwnedList<TDashBoardEntityCount>(kCountAssessmentByNutrio, {aClubId, aCompanyId, aBeginDate, aEndDate, aTagNames, aTagOperator, aTagExclude});
+    return CallOwnedList<TDashBoardEntityCount>(DashBoardOps::kCountAssessmentByNutrio, {aClubId, aCompanyId, aBeginDate, aEndDate, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwned<TStaffProductivity> TDBClientDashBoard::GetStaffProductivity(TDateTime aBeginDate, TDateTime aEndDate, qint32 aCompany, qint32 aClubId, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwned<TStaffProductivity>(kGetStaffProductivity, {aBeginDate, aEndDate, aCompany, aClubId, aTagNames, aTagOperator, aTagExclude});
+    return CallOwned<TStaffProductivity>(DashBoardOps::kGetStaffProductivity, {aBeginDate, aEndDate, aCompany, aClubId, aTagNames, aTagOperator, aTagExclude});
 }
 
 std::unique_ptr<TDBList<TCancellationRiskDashboard>> TDBClientDashBoard::GetCancellationRiskDashBoard(qint32 aClubId) {
-    return CallList<TCancellationRiskDashboard>(kGetCancellationRiskDashBoard, {aClubId});
+    return CallList<TCancellationRiskDashboard>(DashBoardOps::kGetCancellationRiskDashBoard, {aClubId});
 }
 
 std::unique_ptr<TDBList<TTrainerCancellationRiskDashboard>> TDBClientDashBoard::GetAllTrainersCancellationRiskDashboard(qint32 aClubId) {
-    return CallList<TTrainerCancellationRiskDashboard>(kGetAllTrainersCancellationRiskDashboard, {aClubId});
+    return CallList<TTrainerCancellationRiskDashboard>(DashBoardOps::kGetAllTrainersCancellationRiskDashboard, {aClubId});
 }
 
 std::unique_ptr<TDBList<TMemberWithTrainer>> TDBClientDashBoard::GetMembersWithVeryHighCancellationRisk(qint32 aClubId, qint32 aTrainerId) {
-    return CallList<TMemberWithTrainer>(kGetMembersWithVeryHighCancellationRisk, {aClubId, aTrainerId});
+    return CallList<TMemberWithTrainer>(DashBoardOps::kGetMembersWithVeryHighCancellationRisk, {aClubId, aTrainerId});
 }
 
 std::unique_ptr<TDBList<TMemberWithTrainer>> TDBClientDashBoard::GetMembersWithHighCancellationRisk(qint32 aClubId, qint32 aTrainerId) {
-    return CallList<TMemberWithTrainer>(kGetMembersWithHighCancellationRisk, {aClubId, aTrainerId});
+    return CallList<TMemberWithTrainer>(DashBoardOps::kGetMembersWithHighCancellationRisk, {aClubId, aTrainerId});
 }
 
 std::unique_ptr<TDBList<TMemberWithTrainer>> TDBClientDashBoard::GetMembersWithModerateCancellationRisk(qint32 aClubId, qint32 aTrainerId) {
-    return CallList<TMemberWithTrainer>(kGetMembersWithModerateCancellationRisk, {aClubId, aTrainerId});
+    return CallList<TMemberWithTrainer>(DashBoardOps::kGetMembersWithModerateCancellationRisk, {aClubId, aTrainerId});
 }
 
 std::unique_ptr<TDBList<TMemberWithTrainer>> TDBClientDashBoard::GetMembersWithLowCancellationRisk(qint32 aClubId, qint32 aTrainerId) {
-    return CallList<TMemberWithTrainer>(kGetMembersWithLowCancellationRisk, {aClubId, aTrainerId});
+    return CallList<TMemberWithTrainer>(DashBoardOps::kGetMembersWithLowCancellationRisk, {aClubId, aTrainerId});
 }
 
 TDBOwned<TActiveMemberDashboard> TDBClientDashBoard::DashboardActiveMember(qint32 aCompanyID, qint32 aClubId, qint32 aSalemanId, qint32 aTrainerId, qint32 aNutrioId) {
-    return CallOwned<TActiveMemberDashboard>(kDashboardActiveMember, {aCompanyID, aClubId, aSalemanId, aTrainerId, aNutrioId});
+    return CallOwned<TActiveMemberDashboard>(DashBoardOps::kDashboardActiveMember, {aCompanyID, aClubId, aSalemanId, aTrainerId, aNutrioId});
 }
 
 TDBOwned<TActiveMemberDashboard> TDBClientDashBoard::DashboardActiveMember2(qint32 aCompanyID, qint32 aClubId, qint32 aSalemanId, qint32 aTrainerId, qint32 aNutrioId, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwned<TActiveMemberDashboard>(kDashboardActiveMember2, {aCompanyID, aClubId, aSalemanId, aTrainerId, aNutrioId, aTagNames, aTagOperator, aTagExclude});
+    return CallOwned<TActiveMemberDashboard>(DashBoardOps::kDashboardActiveMember2, {aCompanyID, aClubId, aSalemanId, aTrainerId, aNutrioId, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TGenderDashboadView> TDBClientDashBoard::GetMemberGenderDashboard(qint32 aCompanyId, qint32 aClubId, qint32 aSalemanId, qint32 aTrainerId, qint32 aNutrioId, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwnedList<TGenderDashboadView>(kGetMemberGenderDashboard, {aCompanyId, aClubId, aSalemanId, aTrainerId, aNutrioId, aTagNames, aTagOperator, aTagExclude});
+    return CallOwnedList<TGenderDashboadView>(DashBoardOps::kGetMemberGenderDashboard, {aCompanyId, aClubId, aSalemanId, aTrainerId, aNutrioId, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TRetentionDashboadView> TDBClientDashBoard::GetMemberRetentionDashboard(qint32 aCompanyId, qint32 aClubId, qint32 aSalemanId, qint32 aTrainerId, qint32 aNutrioId, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwnedList<TRetentionDashboadView>(kGetMemberRetentionDashboard, {aCompanyId, aClubId, aSalemanId, aTrainerId, aNutrioId, aTagNames, aTagOperator, aTagExclude});
+    return CallOwnedList<TRetentionDashboadView>(DashBoardOps::kGetMemberRetentionDashboard, {aCompanyId, aClubId, aSalemanId, aTrainerId, aNutrioId, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TAgeGroupDashboadView> TDBClientDashBoard::GetMemberAgeGroupDashboard(qint32 aCompanyId, qint32 aClubId, qint32 aSalemanId, qint32 aTrainerId, qint32 aNutrioId, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwnedList<TAgeGroupDashboadView>(kGetMemberAgeGroupDashboard, {aCompanyId, aClubId, aSalemanId, aTrainerId, aNutrioId, aTagNames, aTagOperator, aTagExclude});
+    return CallOwnedList<TAgeGroupDashboadView>(DashBoardOps::kGetMemberAgeGroupDashboard, {aCompanyId, aClubId, aSalemanId, aTrainerId, aNutrioId, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TDebtDashboadView> TDBClientDashBoard::GetMemberDebtDashboard(qint32 aCompanyId, qint32 aClubId, qint32 aSalemanId, qint32 aTrainerId, qint32 aNutrioId, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwnedList<TDebtDashboadView>(kGetMemberDebtDashboard, {aCompanyId, aClubId, aSalemanId, aTrainerId, aNutrioId, aTagNames, aTagOperator, aTagExclude});
+    return CallOwnedList<TDebtDashboadView>(DashBoardOps::kGetMemberDebtDashboard, {aCompanyId, aClubId, aSalemanId, aTrainerId, aNutrioId, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TMemberDashboardSummary> TDBClientDashBoard::GetMembersDashboardSummary(TDateTime aStartStatus, TDateTime aEndStatus, qint32 aHomologousYear, qint32 aCompany, qint32 aClubId, qint32 aSalemanId, qint32 aTrainerId, qint32 aNutrioId, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwnedList<TMemberDashboardSummary>(kGetMembersDashboardSummary, {aStartStatus, aEndStatus, aHomologousYear, aCompany, aClubId, aSalemanId, aTrainerId, aNutrioId, aTagNames, aTagOperator, aTagExclude});
+    return CallOwnedList<TMemberDashboardSummary>(DashBoardOps::kGetMembersDashboardSummary, {aStartStatus, aEndStatus, aHomologousYear, aCompany, aClubId, aSalemanId, aTrainerId, aNutrioId, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TMemberStatusRegistrationView> TDBClientDashBoard::GetStatusMembersViewSQL(TDateTime aStartStatus, TDateTime aEndStatus, qint32 aMemberStatusId, qint32 aCompanyID, qint32 aClubId, qint32 aSalemanId, qint32 aTrainerId, qint32 aNutrioId, qint32 aMembersStatusFilterId, bool aAddPerProd, bool aAddAddress, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude, qint32 aStatusRId) {
-    return CallOwnedList<TMemberStatusRegistrationView>(kGetStatusMembersViewSQL, {aStartStatus, aEndStatus, aMemberStatusId, aCompanyID, aClubId, aSalemanId, aTrainerId, aNutrioId, aMembersStatusFilterId, aAddPerProd, aAddAddress, aTagNames, aTagOperator, aTagExclude, aStatusRId});
+    return CallOwnedList<TMemberStatusRegistrationView>(DashBoardOps::kGetStatusMembersViewSQL, {aStartStatus, aEndStatus, aMemberStatusId, aCompanyID, aClubId, aSalemanId, aTrainerId, aNutrioId, aMembersStatusFilterId, aAddPerProd, aAddAddress, aTagNames, aTagOperator, aTagExclude, aStatusRId});
 }
 
 TDBOwnedList<TMemberStatusRegistrationView> TDBClientDashBoard::GetStatusMembersViewSQL2(TDateTime aStartStatus, TDateTime aEndStatus, qint32 aMemberStatusId, qint32 aCompanyID, qint32 aClubId, qint32 aSalemanId, qint32 aTrainerId, qint32 aNutrioId, qint32 aMembersStatusFilterId, bool aAddPerProd, bool aAddAddress, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude, qint32 aStatusRId, qint32 aRetentionGroupId, qint32 aDebtGroupId, bool aLifeTime, bool aLatePaymentTotal, bool aIdent) {
-    return CallOwnedList<TMemberStatusRegistrationView>(kGetStatusMembersViewSQL2, {aStartStatus, aEndStatus, aMemberStatusId, aCompanyID, aClubId, aSalemanId, aTrainerId, aNutrioId, aMembersStatusFilterId, aAddPerProd, aAddAddress, aTagNames, aTagOperator, aTagExclude, aStatusRId, aRetentionGroupId, aDebtGroupId, aLifeTime, aLatePaymentTotal, aIdent});
+    return CallOwnedList<TMemberStatusRegistrationView>(DashBoardOps::kGetStatusMembersViewSQL2, {aStartStatus, aEndStatus, aMemberStatusId, aCompanyID, aClubId, aSalemanId, aTrainerId, aNutrioId, aMembersStatusFilterId, aAddPerProd, aAddAddress, aTagNames, aTagOperator, aTagExclude, aStatusRId, aRetentionGroupId, aDebtGroupId, aLifeTime, aLatePaymentTotal, aIdent});
 }
 
 TDBOwnedList<TMemberStatusRegistrationForMobileView> TDBClientDashBoard::GetStatusMembersForMobileView(TDateTime aStartStatus, TDateTime aEndStatus, qint32 aMemberStatusId, qint32 aCompanyID, qint32 aClubId, qint32 aMembersStatusFilterId, qint32 aStatusRId, qint32 aNumberOfRecords, qint32 aPageIndex) {
-    return CallOwnedList<TMemberStatusRegistrationForMobileView>(kGetStatusMembersForMobileView, {aStartStatus, aEndStatus, aMemberStatusId, aCompanyID, aClubId, aMembersStatusFilterId, aStatusRId, aNumberOfRecords, aPageIndex});
+    return CallOwnedList<TMemberStatusRegistrationForMobileView>(DashBoardOps::kGetStatusMembersForMobileView, {aStartStatus, aEndStatus, aMemberStatusId, aCompanyID, aClubId, aMembersStatusFilterId, aStatusRId, aNumberOfRecords, aPageIndex});
 }
 
 qint32 TDBClientDashBoard::GetCountStatusMembersForMobileView(TDateTime aStartStatus, TDateTime aEndStatus, qint32 aMemberStatusId, qint32 aCompanyID, qint32 aClubId, qint32 aMembersStatusFilterId, qint32 aStatusRId) {
-    return CallScalar<qint32>(kGetCountStatusMembersForMobileView, {aStartStatus, aEndStatus, aMemberStatusId, aCompanyID, aClubId, aMembersStatusFilterId, aStatusRId});
+    return CallScalar<qint32>(DashBoardOps::kGetCountStatusMembersForMobileView, {aStartStatus, aEndStatus, aMemberStatusId, aCompanyID, aClubId, aMembersStatusFilterId, aStatusRId});
 }
 
 TDBOwned<TSearchResponseForMobile_TMemberStatusRegistrationForMobileView> TDBClientDashBoard::GetStatusMembersForMobileView2(TDateTime aStartStatus, TDateTime aEndStatus, qint32 aMemberStatusId, qint32 aCompanyID, qint32 aClubId, qint32 aMembersStatusFilterId, qint32 aStatusRId, qint32 aNumberOfRecords, qint32 aPageIndex) {
-    return CallOwned<TSearchResponseForMobile_TMemberStatusRegistrationForMobileView>(kGetStatusMembersForMobileView2, {aStartStatus, aEndStatus, aMemberStatusId, aCompanyID, aClubId, aMembersStatusFilterId, aStatusRId, aNumberOfRecords, aPageIndex});
+    return CallOwned<TSearchResponseForMobile_TMemberStatusRegistrationForMobileView>(DashBoardOps::kGetStatusMembersForMobileView2, {aStartStatus, aEndStatus, aMemberStatusId, aCompanyID, aClubId, aMembersStatusFilterId, aStatusRId, aNumberOfRecords, aPageIndex});
 }
 
 TDBOwned<TNPS> TDBClientDashBoard::GetNPSScore(TDateTime aBeginDate, TDateTime aEndDate, qint32 aCompanyId, qint32 aClubId, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwned<TNPS>(kGetNPSScore, {aBeginDate, aEndDate, aCompanyId, aClubId, aTagNames, aTagOperator, aTagExclude});
+    return CallOwned<TNPS>(DashBoardOps::kGetNPSScore, {aBeginDate, aEndDate, aCompanyId, aClubId, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TNPSStaff> TDBClientDashBoard::GetNPSTopStaffScore(TDateTime aBeginDate, TDateTime aEndDate, qint32 aCompanyId, qint32 aClubId, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude, qint32 aEntityTypeId) {
-    return CallOwnedList<TNPSStaff>(kGetNPSTopStaffScore, {aBeginDate, aEndDate, aCompanyId, aClubId, aTagNames, aTagOperator, aTagExclude, aEntityTypeId});
+    return CallOwnedList<TNPSStaff>(DashBoardOps::kGetNPSTopStaffScore, {aBeginDate, aEndDate, aCompanyId, aClubId, aTagNames, aTagOperator, aTagExclude, aEntityTypeId});
 }
 
 TDBOwnedList<TNPSStaff> TDBClientDashBoard::GetNPSStaffScore(TDateTime aBeginDate, TDateTime aEndDate, qint32 aCompanyId, qint32 aClubId, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude, qint32 aEntityTypeId) {
-    return CallOwnedList<TNPSStaff>(kGetNPSStaffScore, {aBeginDate, aEndDate, aCompanyId, aClubId, aTagNames, aTagOperator, aTagExclude, aEntityTypeId});
+    return CallOwnedList<TNPSStaff>(DashBoardOps::kGetNPSStaffScore, {aBeginDate, aEndDate, aCompanyId, aClubId, aTagNames, aTagOperator, aTagExclude, aEntityTypeId});
 }
 
 TDBOwnedList<TNPSSurveyRespLigth> TDBClientDashBoard::GetNPSTopSurveyRespLight(TDateTime aBeginDate, TDateTime aEndDate, qint32 aCompanyId, qint32 aClubId, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwnedList<TNPSSurveyRespLigth>(kGetNPSTopSurveyRespLight, {aBeginDate, aEndDate, aCompanyId, aClubId, aTagNames, aTagOperator, aTagExclude});
+    return CallOwnedList<TNPSSurveyRespLigth>(DashBoardOps::kGetNPSTopSurveyRespLight, {aBeginDate, aEndDate, aCompanyId, aClubId, aTagNames, aTagOperator, aTagExclude});
 }
 
 TDBOwnedList<TNPSSurveyResp> TDBClientDashBoard::GetNPSSurveyResp(TDateTime aBeginDate, TDateTime aEndDate, qint32 aCompanyId, qint32 aClubId, qint32 aEntityId, qint32 aEntityTypeId, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude, qint32 aScoreLevel) {
-    return CallOwnedList<TNPSSurveyResp>(kGetNPSSurveyResp, {aBeginDate, aEndDate, aCompanyId, aClubId, aEntityId, aEntityTypeId, aTagNames, aTagOperator, aTagExclude, aScoreLevel});
+    return CallOwnedList<TNPSSurveyResp>(DashBoardOps::kGetNPSSurveyResp, {aBeginDate, aEndDate, aCompanyId, aClubId, aEntityId, aEntityTypeId, aTagNames, aTagOperator, aTagExclude, aScoreLevel});
 }
 
 TDBOwned<TStaffDashboardForMobileView> TDBClientDashBoard::GetStaffDashboardForMobileView(qint32 aCompanyId, qint32 aClubId, qint32 aStaffId, qint32 aEntityTypeId) {
-    return CallOwned<TStaffDashboardForMobileView>(kGetStaffDashboardForMobileView, {aCompanyId, aClubId, aStaffId, aEntityTypeId});
+    return CallOwned<TStaffDashboardForMobileView>(DashBoardOps::kGetStaffDashboardForMobileView, {aCompanyId, aClubId, aStaffId, aEntityTypeId});
 }
 
 TDBOwned<TTrainerDashboardForMobileView> TDBClientDashBoard::GetTrainerDashboardForMobileView(qint32 aClubId, qint32 aTrainerId) {
-    return CallOwned<TTrainerDashboardForMobileView>(kGetTrainerDashboardForMobileView, {aClubId, aTrainerId});
+    return CallOwned<TTrainerDashboardForMobileView>(DashBoardOps::kGetTrainerDashboardForMobileView, {aClubId, aTrainerId});
 }
 
 TDBOwned<TManagerDashboardForMobileView> TDBClientDashBoard::GetManagerDashboardForMobileView(qint32 aCompanyId, qint32 aClubId, bool aHasSalesPermission, bool aHasMemberPermission, bool aHasSessioPermission) {
-    return CallOwned<TManagerDashboardForMobileView>(kGetManagerDashboardForMobileView, {aCompanyId, aClubId, aHasSalesPermission, aHasMemberPermission, aHasSessioPermission});
+    return CallOwned<TManagerDashboardForMobileView>(DashBoardOps::kGetManagerDashboardForMobileView, {aCompanyId, aClubId, aHasSalesPermission, aHasMemberPermission, aHasSessioPermission});
 }
 
 TDBOwnedList<TClassesDashboard> TDBClientDashBoard::GetClassesDashboard(TDateTime aStartDate, TDateTime aEndDate, TDateTime aStartTime, TDateTime aEndTime, qint32 aClassXId, qint32 aTrainerId, qint32 aClubId, qint32 aDayWkId, qint32 aEnrolledInClass, qint32 aClassTpId) {
-    return CallOwnedList<TClassesDashboard>(kGetClassesDashboard, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDayWkId, aEnrolledInClass, aClassTpId});
+    return CallOwnedList<TClassesDashboard>(DashBoardOps::kGetClassesDashboard, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDayWkId, aEnrolledInClass, aClassTpId});
 }
 
 TClassesDashboardSummary* TDBClientDashBoard::GetClassesDashboardSummary(TDateTime aStartDate, TDateTime aEndDate, TDateTime aStartTime, TDateTime aEndTime, qint32 aClassXId, qint32 aTrainerId, qint32 aClubId, qint32 aDayWkId, qint32 aEnrolledInClass, qint32 aClassTpId) {
-    return CallObject<TClassesDashboardSummary>(kGetClassesDashboardSummary, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDayWkId, aEnrolledInClass, aClassTpId});
+    return CallObject<TClassesDashboardSummary>(DashBoardOps::kGetClassesDashboardSummary, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDayWkId, aEnrolledInClass, aClassTpId});
 }
 
 TDBOwnedList<TDailyClassesDashboard> TDBClientDashBoard::GetDailyClassesDashboard(TDateTime aStartDate, TDateTime aEndDate, TDateTime aStartTime, TDateTime aEndTime, qint32 aClassXId, qint32 aTrainerId, qint32 aClubId, qint32 aSchClasId, qint32 aDayWkId, qint32 aEnrolledInClass, qint32 aClassTpId) {
-    return CallOwnedList<TDailyClassesDashboard>(kGetDailyClassesDashboard, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aSchClasId, aDayWkId, aEnrolledInClass, aClassTpId});
+    return CallOwnedList<TDailyClassesDashboard>(DashBoardOps::kGetDailyClassesDashboard, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aSchClasId, aDayWkId, aEnrolledInClass, aClassTpId});
 }
 
 TDBOwned<TDailyClassesDashboardSummary> TDBClientDashBoard::GetDailyClassesDashboardSummary(TDateTime aStartDate, TDateTime aEndDate, TDateTime aStartTime, TDateTime aEndTime, qint32 aClassXId, qint32 aTrainerId, qint32 aClubId, qint32 aSchClasId, qint32 aDayWkId, qint32 aEnrolledInClass, qint32 aClassTpId) {
-    return CallOwned<TDailyClassesDashboardSummary>(kGetDailyClassesDashboardSummary, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aSchClasId, aDayWkId, aEnrolledInClass, aClassTpId});
+    return CallOwned<TDailyClassesDashboardSummary>(DashBoardOps::kGetDailyClassesDashboardSummary, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aSchClasId, aDayWkId, aEnrolledInClass, aClassTpId});
 }
 
 TDBOwnedList<TScheduleClassesDashboard> TDBClientDashBoard::GetScheduleClassesDashboard(TDateTime aStartDate, TDateTime aEndDate, TDateTime aStartTime, TDateTime aEndTime, qint32 aClassXId, qint32 aTrainerId, qint32 aClubId, qint32 aDayWkId, qint32 aEnrolledInClass, qint32 aClassTpId) {
-    return CallOwnedList<TScheduleClassesDashboard>(kGetScheduleClassesDashboard, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDayWkId, aEnrolledInClass, aClassTpId});
+    return CallOwnedList<TScheduleClassesDashboard>(DashBoardOps::kGetScheduleClassesDashboard, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDayWkId, aEnrolledInClass, aClassTpId});
 }
 
 TDBOwned<TScheduleClassesDashboardSummary> TDBClientDashBoard::GetScheduleClassesDashboardSummary(TDateTime aStartDate, TDateTime aEndDate, TDateTime aStartTime, TDateTime aEndTime, qint32 aClassXId, qint32 aTrainerId, qint32 aClubId, qint32 aDayWkId, qint32 aEnrolledInClass, qint32 aClassTpId) {
-    return CallOwned<TScheduleClassesDashboardSummary>(kGetScheduleClassesDashboardSummary, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDayWkId, aEnrolledInClass, aClassTpId});
+    return CallOwned<TScheduleClassesDashboardSummary>(DashBoardOps::kGetScheduleClassesDashboardSummary, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDayWkId, aEnrolledInClass, aClassTpId});
 }
 
 TDBOwnedList<TTrainersDashboard> TDBClientDashBoard::GetTrainersDashboard(TDateTime aStartDate, TDateTime aEndDate, TDateTime aStartTime, TDateTime aEndTime, qint32 aClassXId, qint32 aTrainerId, qint32 aClubId, qint32 aDayWkId, qint32 aEnrolledInClass, qint32 aClassTpId) {
-    return CallOwnedList<TTrainersDashboard>(kGetTrainersDashboard, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDayWkId, aEnrolledInClass, aClassTpId});
+    return CallOwnedList<TTrainersDashboard>(DashBoardOps::kGetTrainersDashboard, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDayWkId, aEnrolledInClass, aClassTpId});
 }
 
 TTrainersDashboardSummary* TDBClientDashBoard::GetTrainersDashboardSummary(TDateTime aStartDate, TDateTime aEndDate, TDateTime aStartTime, TDateTime aEndTime, qint32 aClassXId, qint32 aTrainerId, qint32 aClubId, qint32 aDayWkId, qint32 aEnrolledInClass, qint32 aClassTpId) {
-    return CallObject<TTrainersDashboardSummary>(kGetTrainersDashboardSummary, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDayWkId, aEnrolledInClass, aClassTpId});
+    return CallObject<TTrainersDashboardSummary>(DashBoardOps::kGetTrainersDashboardSummary, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDayWkId, aEnrolledInClass, aClassTpId});
 }
 
 TDBOwnedList<TDailyClassesPresencesDashboard> TDBClientDashBoard::GetDailyClassesPresencesDashboard(TDateTime aStartDate, TDateTime aEndDate, TDateTime aStartTime, TDateTime aEndTime, qint32 aClassXId, qint32 aTrainerId, qint32 aClubId, qint32 aDaiClaId, qint32 aDayWkId, qint32 aValidTicket, qint32 aCanceled, qint32 aEnrolledInClass, qint32 aEntityId, qint32 aClassDtId, qint32 aClassTpId) {
-    return CallOwnedList<TDailyClassesPresencesDashboard>(kGetDailyClassesPresencesDashboard, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDaiClaId, aDayWkId, aValidTicket, aCanceled, aEnrolledInClass, aEntityId, aClassDtId, aClassTpId});
+    return CallOwnedList<TDailyClassesPresencesDashboard>(DashBoardOps::kGetDailyClassesPresencesDashboard, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDaiClaId, aDayWkId, aValidTicket, aCanceled, aEnrolledInClass, aEntityId, aClassDtId, aClassTpId});
 }
 
 TDBOwned<TDailyClassesPresencesDashboardSummary> TDBClientDashBoard::GetDailyClassesPresencesDashboardSummary(TDateTime aStartDate, TDateTime aEndDate, TDateTime aStartTime, TDateTime aEndTime, qint32 aClassXId, qint32 aTrainerId, qint32 aClubId, qint32 aDaiClaId, qint32 aDayWkId, qint32 aValidTicket, qint32 aCanceled, qint32 aEnrolledInClass, qint32 aEntityId, qint32 aClassDtId, qint32 aClassTpId) {
-    return CallOwned<TDailyClassesPresencesDashboardSummary>(kGetDailyClassesPresencesDashboardSummary, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDaiClaId, aDayWkId, aValidTicket, aCanceled, aEnrolledInClass, aEntityId, aClassDtId, aClassTpId});
+    return CallOwned<TDailyClassesPresencesDashboardSummary>(DashBoardOps::kGetDailyClassesPresencesDashboardSummary, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDaiClaId, aDayWkId, aValidTicket, aCanceled, aEnrolledInClass, aEntityId, aClassDtId, aClassTpId});
 }
 
 TDBOwned<TClassesDashboardLight> TDBClientDashBoard::GetClassesDashboardLigth(TDateTime aStartDate, TDateTime aEndDate, TDateTime aStartTime, TDateTime aEndTime, qint32 aClassXId, qint32 aTrainerId, qint32 aClubId, qint32 aDayWkId, qint32 aClassTpId) {
-    return CallOwned<TClassesDashboardLight>(kGetClassesDashboardLigth, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDayWkId, aClassTpId});
+    return CallOwned<TClassesDashboardLight>(DashBoardOps::kGetClassesDashboardLigth, {aStartDate, aEndDate, aStartTime, aEndTime, aClassXId, aTrainerId, aClubId, aDayWkId, aClassTpId});
 }
 
 TDBOwnedList<TScheduledByHourView> TDBClientDashBoard::GetScheduledByHour(TDateTime aRefDate, qint32 aClubId) {
-    return CallOwnedList<TScheduledByHourView>(kGetScheduledByHour, {aRefDate, aClubId});
+    return CallOwnedList<TScheduledByHourView>(DashBoardOps::kGetScheduledByHour, {aRefDate, aClubId});
 }
 
 TScheduledByHourView* TDBClientDashBoard::GetScheduledNow(qint32 aClubId) {
-    return CallObject<TScheduledByHourView>(kGetScheduledNow, {aClubId});
+    return CallObject<TScheduledByHourView>(DashBoardOps::kGetScheduledNow, {aClubId});
 }
 
 TDBOwnedList<TScheduledByHourView> TDBClientDashBoard::GetAccessByHour(TDateTime aRefDate, qint32 aClubId) {
-    return CallOwnedList<TScheduledByHourView>(kGetAccessByHour, {aRefDate, aClubId});
+    return CallOwnedList<TScheduledByHourView>(DashBoardOps::kGetAccessByHour, {aRefDate, aClubId});
 }
 
 TScheduledByHourView* TDBClientDashBoard::GetAccessNow(qint32 aClubId, qint32 aJustCheckIn) {
-    return CallObject<TScheduledByHourView>(kGetAccessNow, {aClubId, aJustCheckIn});
+    return CallObject<TScheduledByHourView>(DashBoardOps::kGetAccessNow, {aClubId, aJustCheckIn});
 }
 
 TDBOwned<TTaskXDashboard> TDBClientDashBoard::GetTaskXDashboard(qint32 aCompanyId, qint32 aClubId, qint32 aDashboardTaskXDate, TDateTime aStartDate, TDateTime aEndDate, qint32 aEntityIdAT, qint32 aEntityTypeId) {
-    return CallOwned<TTaskXDashboard>(kGetTaskXDashboard, {aCompanyId, aClubId, aDashboardTaskXDate, aStartDate, aEndDate, aEntityIdAT, aEntityTypeId});
+    return CallOwned<TTaskXDashboard>(DashBoardOps::kGetTaskXDashboard, {aCompanyId, aClubId, aDashboardTaskXDate, aStartDate, aEndDate, aEntityIdAT, aEntityTypeId});
 }
 
 TDBOwned<TTaskXDashboard> TDBClientDashBoard::GetTaskXDashboard_V2(qint32 aCompanyId, qint32 aClubId, qint32 aDashboardTaskXDate, TDateTime aStartDate, TDateTime aEndDate, qint32 aEntityIdAT, qint32 aEntityTypeId) {
-    return CallOwned<TTaskXDashboard>(kGetTaskXDashboard_V2, {aCompanyId, aClubId, aDashboardTaskXDate, aStartDate, aEndDate, aEntityIdAT, aEntityTypeId});
+    return CallOwned<TTaskXDashboard>(DashBoardOps::kGetTaskXDashboard_V2, {aCompanyId, aClubId, aDashboardTaskXDate, aStartDate, aEndDate, aEntityIdAT, aEntityTypeId});
 }
 
 std::unique_ptr<TDBList<TTaskXView>> TDBClientDashBoard::GetTaskXDashboardDetailed(qint32 aCompanyId, qint32 aClubId, qint32 aDashboardTaskXDate, TDateTime aStartDate, TDateTime aEndDate, qint32 aEntityIdAT, qint32 aEntityTypeId, qint32 aTaskStatusId, qint32 aTaskTypeId, qint32 aEntityIdRB, qint32 aTaskXOrderBy) {
-    return CallList<TTaskXView>(kGetTaskXDashboardDetailed, {aCompanyId, aClubId, aDashboardTaskXDate, aStartDate, aEndDate, aEntityIdAT, aEntityTypeId, aTaskStatusId, aTaskTypeId, aEntityIdRB, aTaskXOrderBy});
+    return CallList<TTaskXView>(DashBoardOps::kGetTaskXDashboardDetailed, {aCompanyId, aClubId, aDashboardTaskXDate, aStartDate, aEndDate, aEntityIdAT, aEntityTypeId, aTaskStatusId, aTaskTypeId, aEntityIdRB, aTaskXOrderBy});
 }
 
 std::unique_ptr<TDBList<TTaskXView>> TDBClientDashBoard::GetTaskXDashboardDetailed_V2(qint32 aCompanyId, qint32 aClubId, qint32 aDashboardTaskXDate, TDateTime aStartDate, TDateTime aEndDate, qint32 aEntityIdAT, qint32 aEntityTypeId, qint32 aTaskStatusId, qint32 aEntityIdRB, const TDBList<TId>& aEventTypeIdList, qint32 aTaskXOrderBy) {
-    return CallList<TTaskXView>(kGetTaskXDashboardDetailed_V2, {aCompanyId, aClubId, aDashboardTaskXDate, aStartDate, aEndDate, aEntityIdAT, aEntityTypeId, aTaskStatusId, aEntityIdRB, static_cast<const TDBListBase*>(&aEventTypeIdList), aTaskXOrderBy});
+    return CallList<TTaskXView>(DashBoardOps::kGetTaskXDashboardDetailed_V2, {aCompanyId, aClubId, aDashboardTaskXDate, aStartDate, aEndDate, aEntityIdAT, aEntityTypeId, aTaskStatusId, aEntityIdRB, static_cast<const TDBListBase*>(&aEventTypeIdList), aTaskXOrderBy});
 }
 
 std::unique_ptr<TDBList<TTaskXView>> TDBClientDashBoard::GetProspecDashboardTaskXByEntityTypeIdRB(qint32 aCompanyId, qint32 aClubId, qint32 aDashboardTaskXDate, TDateTime aStartDate, TDateTime aEndDate, qint32 aEntityIdAT, qint32 aEntityTypeId, qint32 aTaskStatusId, qint32 aEntityTypeIdRB, const TDBList<TId>& aEventTypeIdList, qint32 aTaskXOrderBy) {
-    return CallList<TTaskXView>(kGetProspecDashboardTaskXByEntityTypeIdRB, {aCompanyId, aClubId, aDashboardTaskXDate, aStartDate, aEndDate, aEntityIdAT, aEntityTypeId, aTaskStatusId, aEntityTypeIdRB, static_cast<const TDBListBase*>(&aEventTypeIdList), aTaskXOrderBy});
+    return CallList<TTaskXView>(DashBoardOps::kGetProspecDashboardTaskXByEntityTypeIdRB, {aCompanyId, aClubId, aDashboardTaskXDate, aStartDate, aEndDate, aEntityIdAT, aEntityTypeId, aTaskStatusId, aEntityTypeIdRB, static_cast<const TDBListBase*>(&aEventTypeIdList), aTaskXOrderBy});
 }
 
 TDBOwnedList<TProspecDashboard> TDBClientDashBoard::GetProspecDashboadByHotLead(TDateTime aBeginDate, TDateTime aEndDate, qint32 aCompanyId, qint32 aClubId, qint32 aSaleManId, qint32 aProspectStatusId) {
-    return CallOwnedList<TProspecDashboard>(kGetProspecDashboadByHotLead, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId, aProspectStatusId});
+    return CallOwnedList<TProspecDashboard>(DashBoardOps::kGetProspecDashboadByHotLead, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId, aProspectStatusId});
 }
 
 TDBOwnedList<TProspecDashboard> TDBClientDashBoard::GetProspecDashboadByStatusR(TDateTime aBeginDate, TDateTime aEndDate, qint32 aCompanyId, qint32 aClubId, qint32 aSaleManId, qint32 aProspectStatusId) {
-    return CallOwnedList<TProspecDashboard>(kGetProspecDashboadByStatusR, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId, aProspectStatusId});
+    return CallOwnedList<TProspecDashboard>(DashBoardOps::kGetProspecDashboadByStatusR, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId, aProspectStatusId});
 }
 
 TDBOwnedList<TProspecDashboard> TDBClientDashBoard::GetProspecDashboadByProspectStage(TDateTime aBeginDate, TDateTime aEndDate, qint32 aCompanyId, qint32 aClubId, qint32 aSaleManId, qint32 aProspectStatusId) {
-    return CallOwnedList<TProspecDashboard>(kGetProspecDashboadByProspectStage, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId, aProspectStatusId});
+    return CallOwnedList<TProspecDashboard>(DashBoardOps::kGetProspecDashboadByProspectStage, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId, aProspectStatusId});
 }
 
 TDBOwnedList<TProspecDashboard> TDBClientDashBoard::GetProspecDashboadByStatusClosed(TDateTime aBeginDate, TDateTime aEndDate, qint32 aCompanyId, qint32 aClubId, qint32 aSaleManId) {
-    return CallOwnedList<TProspecDashboard>(kGetProspecDashboadByStatusClosed, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId});
+    return CallOwnedList<TProspecDashboard>(DashBoardOps::kGetProspecDashboadByStatusClosed, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId});
 }
 
 TDBOwnedList<TProspecDashboardSaleMan> TDBClientDashBoard::GetProspecDashboadBySaleMan(TDateTime aBeginDate, TDateTime aEndDate, qint32 aCompanyId, qint32 aClubId, qint32 aSaleManId, qint32 aProspectStatusId) {
-    return CallOwnedList<TProspecDashboardSaleMan>(kGetProspecDashboadBySaleMan, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId, aProspectStatusId});
+    return CallOwnedList<TProspecDashboardSaleMan>(DashBoardOps::kGetProspecDashboadBySaleMan, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId, aProspectStatusId});
 }
 
 TDBOwnedList<TProspecDashboardStatusRCVR> TDBClientDashBoard::GetProspecDashboadByStatusRCVR(TDateTime aBeginDate, TDateTime aEndDate, qint32 aCompanyId, qint32 aClubId, qint32 aSaleManId, bool aTopRecords) {
-    return CallOwnedList<TProspecDashboardStatusRCVR>(kGetProspecDashboadByStatusRCVR, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId, aTopRecords});
+    return CallOwnedList<TProspecDashboardStatusRCVR>(DashBoardOps::kGetProspecDashboadByStatusRCVR, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId, aTopRecords});
 }
 
 TDBOwnedList<TProspecDashboardSaleManCVR> TDBClientDashBoard::GetProspecDashboadBySaleManCVR(TDateTime aBeginDate, TDateTime aEndDate, qint32 aCompanyId, qint32 aClubId, qint32 aSaleManId, bool aTopRecords) {
-    return CallOwnedList<TProspecDashboardSaleManCVR>(kGetProspecDashboadBySaleManCVR, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId, aTopRecords});
+    return CallOwnedList<TProspecDashboardSaleManCVR>(DashBoardOps::kGetProspecDashboadBySaleManCVR, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId, aTopRecords});
 }
 
 double TDBClientDashBoard::GetProspecDashboadGlobalCVR(TDateTime aBeginDate, TDateTime aEndDate, qint32 aCompanyId, qint32 aClubId, qint32 aSaleManId) {
-    return CallScalar<double>(kGetProspecDashboadGlobalCVR, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId});
+    return CallScalar<double>(DashBoardOps::kGetProspecDashboadGlobalCVR, {aBeginDate, aEndDate, aCompanyId, aClubId, aSaleManId});
 }
 
 TDBOwnedList<TProspecDashboardDetail> TDBClientDashBoard::GetProspecDashboadDetail(TDateTime aBeginDate, TDateTime aEndDate, qint32 aProspectDateId, qint32 aCompanyId, qint32 aClubId, qint32 aSaleManId, qint32 aProspectStatusId, qint32 aProspectStageId, qint32 aHotLeadId, qint32 aStatusRIdS, qint32 aStatusRIdC) {
-    return CallOwnedList<TProspecDashboardDetail>(kGetProspecDashboadDetail, {aBeginDate, aEndDate, aProspectDateId, aCompanyId, aClubId, aSaleManId, aProspectStatusId, aProspectStageId, aHotLeadId, aStatusRIdS, aStatusRIdC});
+    return CallOwnedList<TProspecDashboardDetail>(DashBoardOps::kGetProspecDashboadDetail, {aBeginDate, aEndDate, aProspectDateId, aCompanyId, aClubId, aSaleManId, aProspectStatusId, aProspectStageId, aHotLeadId, aStatusRIdS, aStatusRIdC});
 }
 
 TDBOwnedList<TSessioXDashboardSummaryView> TDBClientDashBoard::GetSessioXDashboardSummary(qint32 aSessioXDateFilter, TDateTime aStartDate, TDateTime aEndDate, qint32 aClubId, qint32 aCompanyId) {
-    return CallOwnedList<TSessioXDashboardSummaryView>(kGetSessioXDashboardSummary, {aSessioXDateFilter, aStartDate, aEndDate, aClubId, aCompanyId});
+    return CallOwnedList<TSessioXDashboardSummaryView>(DashBoardOps::kGetSessioXDashboardSummary, {aSessioXDateFilter, aStartDate, aEndDate, aClubId, aCompanyId});
 }
 
 TDBOwnedList<TSessioXPenetrationRateView> TDBClientDashBoard::GetSessioXPenetrationRate(qint32 aCompanyId, qint32 aClubId) {
-    return CallOwnedList<TSessioXPenetrationRateView>(kGetSessioXPenetrationRate, {aCompanyId, aClubId});
+    return CallOwnedList<TSessioXPenetrationRateView>(DashBoardOps::kGetSessioXPenetrationRate, {aCompanyId, aClubId});
 }
 
 TDBOwnedList<TEnt_ProSessionView> TDBClientDashBoard::GetSessioXAdhesionsDropouts(qint32 aSessioXDateFilter, TDateTime aBeginSession, TDateTime aEndSession, qint32 aMemberId, qint32 aTrainerId, qint32 aClubId, qint32 aCompanyId, qint32 aSessioXAdhesionsFilter) {
-    return CallOwnedList<TEnt_ProSessionView>(kGetSessioXAdhesionsDropouts, {aSessioXDateFilter, aBeginSession, aEndSession, aMemberId, aTrainerId, aClubId, aCompanyId, aSessioXAdhesionsFilter});
+    return CallOwnedList<TEnt_ProSessionView>(DashBoardOps::kGetSessioXAdhesionsDropouts, {aSessioXDateFilter, aBeginSession, aEndSession, aMemberId, aTrainerId, aClubId, aCompanyId, aSessioXAdhesionsFilter});
 }
 
 std::unique_ptr<TDBList<TNotifyDashboardView>> TDBClientDashBoard::GetNotifyDashboard(qint32 aMemberStatusId, qint32 aClubId, qint32 aCompanyId, qint32 aStaffEntityId, qint32 aBlock, qint32 aBlockType, qint32 aEntityActionId, qint32 aStNotifId, TDateTime aStartDate, TDateTime aEndDate, bool aByCreatedDate) {
-    return CallList<TNotifyDashboardView>(kGetNotifyDashboard, {aMemberStatusId, aClubId, aCompanyId, aStaffEntityId, aBlock, aBlockType, aEntityActionId, aStNotifId, aStartDate, aEndDate, aByCreatedDate});
+    return CallList<TNotifyDashboardView>(DashBoardOps::kGetNotifyDashboard, {aMemberStatusId, aClubId, aCompanyId, aStaffEntityId, aBlock, aBlockType, aEntityActionId, aStNotifId, aStartDate, aEndDate, aByCreatedDate});
 }

@@ -1,6 +1,6 @@
 #include "DB.Client.DebItem.h"
 
-namespace {
+namespace DebItemOps {
 
 const TDBClientOp kGet{"Get", {{"aId", TDBArgKind::Int32}, {"aDetailed", TDBArgKind::Boolean}}, TDBResultKind::Object, &TDebItem::StaticMeta};
 const TDBClientOp kGetAllBy{"GetAllBy", {{"aDebitId", TDBArgKind::Int32}, {"aDetailed", TDBArgKind::Boolean}}, TDBResultKind::List, &TDebItem::StaticMeta};
@@ -18,29 +18,29 @@ const TDBClientOp kGetBetween{"GetBetween",
                                {"aEndProcessing", TDBArgKind::DateTime}},
                               TDBResultKind::List, &TDebItem::StaticMeta};
 
-}  // namespace
+}  // namespace DebItemOps
 
 const TDBClientClass& TDBClientDebItem::ClientClass() {
-    static const TDBClientClass cls{"TDBClientDebItem", "TSMDebItem", {&kGet, &kGetAllBy, &kGetAllDebitem, &kGetAllDebitemV2, &kGetBetween},
+    static const TDBClientClass cls{"TDBClientDebItem", "TSMDebItem", {&DebItemOps::kGet, &DebItemOps::kGetAllBy, &DebItemOps::kGetAllDebitem, &DebItemOps::kGetAllDebitemV2, &DebItemOps::kGetBetween},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientDebItem>()); }};
     return cls;
 }
 
-TDebItem* TDBClientDebItem::Get(qint32 aId, bool aDetailed) { return CallObject<TDebItem>(kGet, {aId, aDetailed}); }
+TDebItem* TDBClientDebItem::Get(qint32 aId, bool aDetailed) { return CallObject<TDebItem>(DebItemOps::kGet, {aId, aDetailed}); }
 
 std::unique_ptr<TDBList<TDebItem>> TDBClientDebItem::GetAllBy(qint32 aDebitId, bool aDetailed) {
-    return CallList<TDebItem>(kGetAllBy, {aDebitId, aDetailed});
+    return CallList<TDebItem>(DebItemOps::kGetAllBy, {aDebitId, aDetailed});
 }
 
 std::unique_ptr<TDBList<TDebItem>> TDBClientDebItem::GetAllDebitem(qint32 aDebitId, qint32 aItemStateID, bool aDetailed) {
-    return CallList<TDebItem>(kGetAllDebitem, {aDebitId, aItemStateID, aDetailed});
+    return CallList<TDebItem>(DebItemOps::kGetAllDebitem, {aDebitId, aItemStateID, aDetailed});
 }
 
 std::unique_ptr<TDBList<TDebItemView>> TDBClientDebItem::GetAllDebitemV2(qint32 aDebitId, qint32 aItemStateID) {
-    return CallList<TDebItemView>(kGetAllDebitemV2, {aDebitId, aItemStateID});
+    return CallList<TDebItemView>(DebItemOps::kGetAllDebitemV2, {aDebitId, aItemStateID});
 }
 
 std::unique_ptr<TDBList<TDebItem>> TDBClientDebItem::GetBetween(qint32 aCustomId, TDateTime aBeginProcessing,
                                                                 TDateTime aEndProcessing) {
-    return CallList<TDebItem>(kGetBetween, {aCustomId, aBeginProcessing, aEndProcessing});
+    return CallList<TDebItem>(DebItemOps::kGetBetween, {aCustomId, aBeginProcessing, aEndProcessing});
 }

@@ -1,6 +1,6 @@
 #include "DB.Client.Debit.h"
 
-namespace {
+namespace DebitOps {
 
 const TDBClientOp kGet{"Get", {{"aId", TDBArgKind::Int32}, {"aDetailed", TDBArgKind::Boolean}}, TDBResultKind::Object, &TDebit::StaticMeta};
 const TDBClientOp kGetAllByCompany{"GetAllByCompany",
@@ -8,17 +8,17 @@ const TDBClientOp kGetAllByCompany{"GetAllByCompany",
                                     {"aStartDate", TDBArgKind::DateTime}, {"aEndDate", TDBArgKind::DateTime}},
                                    TDBResultKind::List, &TDebit::StaticMeta};
 
-}  // namespace
+}  // namespace DebitOps
 
 const TDBClientClass& TDBClientDebit::ClientClass() {
-    static const TDBClientClass cls{"TDBClientDebit", "TSMDebit", {&kGet, &kGetAllByCompany},
+    static const TDBClientClass cls{"TDBClientDebit", "TSMDebit", {&DebitOps::kGet, &DebitOps::kGetAllByCompany},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientDebit>()); }};
     return cls;
 }
 
-TDebit* TDBClientDebit::Get(qint32 aId, bool aDetailed) { return CallObject<TDebit>(kGet, {aId, aDetailed}); }
+TDebit* TDBClientDebit::Get(qint32 aId, bool aDetailed) { return CallObject<TDebit>(DebitOps::kGet, {aId, aDetailed}); }
 
 std::unique_ptr<TDBList<TDebit>> TDBClientDebit::GetAllByCompany(qint32 aCompanyId, qint32 aAccBankId, TDateTime aStartDate,
                                                                  TDateTime aEndDate) {
-    return CallList<TDebit>(kGetAllByCompany, {aCompanyId, aAccBankId, aStartDate, aEndDate});
+    return CallList<TDebit>(DebitOps::kGetAllByCompany, {aCompanyId, aAccBankId, aStartDate, aEndDate});
 }

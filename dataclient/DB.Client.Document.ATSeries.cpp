@@ -1,6 +1,6 @@
 #include "DB.Client.Document.ATSeries.h"
 
-namespace {
+namespace DocumentATSeriesOps {
 
 const TDBClientOp kGetAllATSeries{"GetAllATSeries", {{"aCompanyId", TDBArgKind::Int32}}, TDBResultKind::List, &TDocATSeriesView::StaticMeta};
 const TDBClientOp kGetATCertificate{"GetATCertificate", {}, TDBResultKind::Object, &TATCertificate::StaticMeta};
@@ -11,45 +11,45 @@ const TDBClientOp kCancelSerie{"CancelSerie", {{"aDocATSeriesView", TDBArgKind::
 const TDBClientOp kCheckSerie{"CheckSerie", {{"aDocATSeriesView", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
 const TDBClientOp kRegisterSupplierSerie{"RegisterSupplierSerie", {{"aDocATSeriesView", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
 
-}  // namespace
+}  // namespace DocumentATSeriesOps
 
 const TDBClientClass& TDBClientDocumentATSeries::ClientClass() {
     static const TDBClientClass cls{"TDBClientDocumentATSeries", "TSMDocumentATSeries",
-                                    {&kGetAllATSeries, &kGetATCertificate, &kUpdateATSeries, &kRegisterSerie, &kFinishSerie,
-                                     &kCancelSerie, &kCheckSerie, &kRegisterSupplierSerie},
+                                    {&DocumentATSeriesOps::kGetAllATSeries, &DocumentATSeriesOps::kGetATCertificate, &DocumentATSeriesOps::kUpdateATSeries, &DocumentATSeriesOps::kRegisterSerie, &DocumentATSeriesOps::kFinishSerie,
+                                     &DocumentATSeriesOps::kCancelSerie, &DocumentATSeriesOps::kCheckSerie, &DocumentATSeriesOps::kRegisterSupplierSerie},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientDocumentATSeries>()); }};
     return cls;
 }
 
 std::unique_ptr<TDBList<TDocATSeriesView>> TDBClientDocumentATSeries::GetAllATSeries(qint32 aCompanyId) {
-    return CallList<TDocATSeriesView>(kGetAllATSeries, {aCompanyId});
+    return CallList<TDocATSeriesView>(DocumentATSeriesOps::kGetAllATSeries, {aCompanyId});
 }
 
 TATCertificate* TDBClientDocumentATSeries::GetATCertificate() {
-    return CallObject<TATCertificate>(kGetATCertificate, {});
+    return CallObject<TATCertificate>(DocumentATSeriesOps::kGetATCertificate, {});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientDocumentATSeries::UpdateATSeries(qint32 aCompanyId,
                                                                             const TDBList<TDocATSeriesView>& aListDocATSeries) {
-    return CallResponse(kUpdateATSeries, {aCompanyId, static_cast<const TDBListBase*>(&aListDocATSeries)});
+    return CallResponse(DocumentATSeriesOps::kUpdateATSeries, {aCompanyId, static_cast<const TDBListBase*>(&aListDocATSeries)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientDocumentATSeries::RegisterSerie(const TDocATSeriesView* aDocATSeriesView) {
-    return CallResponse(kRegisterSerie, {static_cast<const TDBObject*>(aDocATSeriesView)});
+    return CallResponse(DocumentATSeriesOps::kRegisterSerie, {static_cast<const TDBObject*>(aDocATSeriesView)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientDocumentATSeries::FinishSerie(const TDocATSeriesView* aDocATSeriesView) {
-    return CallResponse(kFinishSerie, {static_cast<const TDBObject*>(aDocATSeriesView)});
+    return CallResponse(DocumentATSeriesOps::kFinishSerie, {static_cast<const TDBObject*>(aDocATSeriesView)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientDocumentATSeries::CancelSerie(const TDocATSeriesView* aDocATSeriesView) {
-    return CallResponse(kCancelSerie, {static_cast<const TDBObject*>(aDocATSeriesView)});
+    return CallResponse(DocumentATSeriesOps::kCancelSerie, {static_cast<const TDBObject*>(aDocATSeriesView)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientDocumentATSeries::CheckSerie(const TDocATSeriesView* aDocATSeriesView) {
-    return CallResponse(kCheckSerie, {static_cast<const TDBObject*>(aDocATSeriesView)});
+    return CallResponse(DocumentATSeriesOps::kCheckSerie, {static_cast<const TDBObject*>(aDocATSeriesView)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientDocumentATSeries::RegisterSupplierSerie(const TDocATSeriesView* aDocATSeriesView) {
-    return CallResponse(kRegisterSupplierSerie, {static_cast<const TDBObject*>(aDocATSeriesView)});
+    return CallResponse(DocumentATSeriesOps::kRegisterSupplierSerie, {static_cast<const TDBObject*>(aDocATSeriesView)});
 }

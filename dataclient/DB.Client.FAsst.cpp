@@ -1,6 +1,6 @@
 #include "DB.Client.FAsst.h"
 
-namespace {
+namespace FAsstOps {
 
 const TDBClientOp kSaveUpdate{.Name = "SaveUpdate", .Params = {{"DBObject", TDBArgKind::Object}, {"aSendNotify", TDBArgKind::Boolean}}, .Result = TDBResultKind::Response, .ResultClass = nullptr};
 const TDBClientOp kDelete{.Name = "Delete", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response, .ResultClass = nullptr};
@@ -14,51 +14,51 @@ const TDBClientOp kGetMeasuresBetweenDates{.Name = "GetMeasuresBetweenDates", .P
 const TDBClientOp kImportFAsst{.Name = "ImportFAsst", .Params = {{"aMemberForImportList", TDBArgKind::List}}, .Result = TDBResultKind::Response, .ResultClass = nullptr, .TimeoutMs = 3600000};
 const TDBClientOp kGetAllFAsstForMobile{.Name = "GetAllFAsstForMobile", .Params = {{"aMemberFilter", TDBArgKind::String, true}, {"aMemberId", TDBArgKind::Int32}, {"aTrainerId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}, {"aCompanyId", TDBArgKind::Int32}, {"aBeginDate", TDBArgKind::DateTime}, {"aEndDate", TDBArgKind::DateTime}, {"aFilterFAsstDate", TDBArgKind::Int32}, {"aAssessmentAssigned", TDBArgKind::Int32}, {"aNumberOfRecords", TDBArgKind::Int32}, {"aPageIndex", TDBArgKind::Int32}, {"aTagNames", TDBArgKind::String}, {"aTagOperator", TDBArgKind::Int32}, {"aTagExclude", TDBArgKind::Boolean}}, .Result = TDBResultKind::CallerObject, .ResultClass = &TSearchResponseForMobile_TFAsstView::StaticMeta};
 
-}  // namespace
+}  // namespace FAsstOps
 
 const TDBClientClass& TDBClientFAsst::ClientClass() {
     static const TDBClientClass k{"TDBClientFAsst", "TSMFAsst",
-                                 {&kSaveUpdate, &kDelete, &kGet, &kGetLastAssessment, &kGetBy, &kGetAllFAsst, &kGetCountAllFAsst, &kGetMeasuresBetweenDates, &kImportFAsst, &kGetAllFAsstForMobile},
+                                 {&FAsstOps::kSaveUpdate, &FAsstOps::kDelete, &FAsstOps::kGet, &FAsstOps::kGetLastAssessment, &FAsstOps::kGetBy, &FAsstOps::kGetAllFAsst, &FAsstOps::kGetCountAllFAsst, &FAsstOps::kGetMeasuresBetweenDates, &FAsstOps::kImportFAsst, &FAsstOps::kGetAllFAsstForMobile},
                                  [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientFAsst>()); }};
     return k;
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientFAsst::SaveUpdate(const TFAsst* DBObject, bool aSendNotify) {
-    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject), aSendNotify});
+    return CallResponse(FAsstOps::kSaveUpdate, {static_cast<const TDBObject*>(DBObject), aSendNotify});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientFAsst::Delete(const TFAsst* DBObject) {
-    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(FAsstOps::kDelete, {static_cast<const TDBObject*>(DBObject)});
 }
 
 TFAsst* TDBClientFAsst::Get(qint32 Id, bool Detailed) {
-    return CallObject<TFAsst>(kGet, {Id, Detailed});
+    return CallObject<TFAsst>(FAsstOps::kGet, {Id, Detailed});
 }
 
 std::unique_ptr<TDBList<TFAsst>> TDBClientFAsst::GetLastAssessment(qint32 aMemberId, qint32 aLastAssesment, bool aDetailed) {
-    return CallList<TFAsst>(kGetLastAssessment, {aMemberId, aLastAssesment, aDetailed});
+    return CallList<TFAsst>(FAsstOps::kGetLastAssessment, {aMemberId, aLastAssesment, aDetailed});
 }
 
 std::unique_ptr<TDBList<TFAsst>> TDBClientFAsst::GetBy(qint32 aMemberId, bool aDetailed) {
-    return CallList<TFAsst>(kGetBy, {aMemberId, aDetailed});
+    return CallList<TFAsst>(FAsstOps::kGetBy, {aMemberId, aDetailed});
 }
 
 std::unique_ptr<TDBList<TFAsstView>> TDBClientFAsst::GetAllFAsst(const QString& aMemberFilter, qint32 aMemberId, qint32 aTrainerId, qint32 aClubId, qint32 aCompanyId, TDateTime aBeginDate, TDateTime aEndDate, qint32 aFilterFAsstDate, qint32 aAssessmentAssigned, qint32 aNumberOfRecords, qint32 aPageIndex, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallList<TFAsstView>(kGetAllFAsst, {aMemberFilter, aMemberId, aTrainerId, aClubId, aCompanyId, aBeginDate, aEndDate, aFilterFAsstDate, aAssessmentAssigned, aNumberOfRecords, aPageIndex, aTagNames, aTagOperator, aTagExclude});
+    return CallList<TFAsstView>(FAsstOps::kGetAllFAsst, {aMemberFilter, aMemberId, aTrainerId, aClubId, aCompanyId, aBeginDate, aEndDate, aFilterFAsstDate, aAssessmentAssigned, aNumberOfRecords, aPageIndex, aTagNames, aTagOperator, aTagExclude});
 }
 
 qint32 TDBClientFAsst::GetCountAllFAsst(const QString& aMemberFilter, qint32 aMemberId, qint32 aTrainerId, qint32 aClubId, qint32 aCompanyId, TDateTime aBeginDate, TDateTime aEndDate, qint32 aFilterFAsstDate, qint32 aAssessmentAssigned, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallScalar<qint32>(kGetCountAllFAsst, {aMemberFilter, aMemberId, aTrainerId, aClubId, aCompanyId, aBeginDate, aEndDate, aFilterFAsstDate, aAssessmentAssigned, aTagNames, aTagOperator, aTagExclude});
+    return CallScalar<qint32>(FAsstOps::kGetCountAllFAsst, {aMemberFilter, aMemberId, aTrainerId, aClubId, aCompanyId, aBeginDate, aEndDate, aFilterFAsstDate, aAssessmentAssigned, aTagNames, aTagOperator, aTagExclude});
 }
 
 std::unique_ptr<TDBList<TFAsst>> TDBClientFAsst::GetMeasuresBetweenDates(qint32 aMemberId, TDateTime aStartDate, TDateTime aEndDate) {
-    return CallList<TFAsst>(kGetMeasuresBetweenDates, {aMemberId, aStartDate, aEndDate});
+    return CallList<TFAsst>(FAsstOps::kGetMeasuresBetweenDates, {aMemberId, aStartDate, aEndDate});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientFAsst::ImportFAsst(const TDBList<TFAsstForImport>& aMemberForImportList) {
-    return CallResponse(kImportFAsst, {static_cast<const TDBListBase*>(&aMemberForImportList)});
+    return CallResponse(FAsstOps::kImportFAsst, {static_cast<const TDBListBase*>(&aMemberForImportList)});
 }
 
 TDBOwned<TSearchResponseForMobile_TFAsstView> TDBClientFAsst::GetAllFAsstForMobile(const QString& aMemberFilter, qint32 aMemberId, qint32 aTrainerId, qint32 aClubId, qint32 aCompanyId, TDateTime aBeginDate, TDateTime aEndDate, qint32 aFilterFAsstDate, qint32 aAssessmentAssigned, qint32 aNumberOfRecords, qint32 aPageIndex, const QString& aTagNames, qint32 aTagOperator, bool aTagExclude) {
-    return CallOwned<TSearchResponseForMobile_TFAsstView>(kGetAllFAsstForMobile, {aMemberFilter, aMemberId, aTrainerId, aClubId, aCompanyId, aBeginDate, aEndDate, aFilterFAsstDate, aAssessmentAssigned, aNumberOfRecords, aPageIndex, aTagNames, aTagOperator, aTagExclude});
+    return CallOwned<TSearchResponseForMobile_TFAsstView>(FAsstOps::kGetAllFAsstForMobile, {aMemberFilter, aMemberId, aTrainerId, aClubId, aCompanyId, aBeginDate, aEndDate, aFilterFAsstDate, aAssessmentAssigned, aNumberOfRecords, aPageIndex, aTagNames, aTagOperator, aTagExclude});
 }

@@ -1,6 +1,6 @@
 #include "DB.Client.Invoice.h"
 
-namespace {
+namespace InvoiceOps {
 
 const TDBClientOp kGet{"Get", {{"Id", TDBArgKind::Int32}}, TDBResultKind::Object, &TInvoice::StaticMeta};
 const TDBClientOp kGetAllInvoiceByEntity{"GetAllInvoiceByEntity", {{"aEntityId", TDBArgKind::Int32}}, TDBResultKind::List, &TInvoice::StaticMeta};
@@ -14,55 +14,55 @@ const TDBClientOp kGetInvoiceForDetail{"GetInvoiceForDetail", {{"aId", TDBArgKin
 const TDBClientOp kGetInvoicesBy{"GetInvoicesBy", {{"aDebitId", TDBArgKind::Int32}}, TDBResultKind::CallerList, &TInvoiceView::StaticMeta};
 const TDBClientOp kConvertToCredit{"ConvertToCredit", {{"aCompanyId", TDBArgKind::Int32}, {"aCreditNoteView", TDBArgKind::Object}, {"aSignWithHash", TDBArgKind::Boolean}, {"aUserConfirmation", TDBArgKind::Boolean}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
 
-}  // namespace
+}  // namespace InvoiceOps
 
 const TDBClientClass& TDBClientInvoice::ClientClass() {
     static const TDBClientClass cls{"TDBClientInvoice", "TSMInvoice",
-                                    {&kGet, &kGetAllInvoiceByEntity, &kGetAllInvoice, &kSaveInvoice, &kSaveInvoiceAndPayment, &kCancelInvoice, &kDeleteInvoice, &kGetInvoiceForPrint, &kGetInvoiceForDetail, &kGetInvoicesBy, &kConvertToCredit},
+                                    {&InvoiceOps::kGet, &InvoiceOps::kGetAllInvoiceByEntity, &InvoiceOps::kGetAllInvoice, &InvoiceOps::kSaveInvoice, &InvoiceOps::kSaveInvoiceAndPayment, &InvoiceOps::kCancelInvoice, &InvoiceOps::kDeleteInvoice, &InvoiceOps::kGetInvoiceForPrint, &InvoiceOps::kGetInvoiceForDetail, &InvoiceOps::kGetInvoicesBy, &InvoiceOps::kConvertToCredit},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientInvoice>()); }};
     return cls;
 }
 
 TInvoice* TDBClientInvoice::Get(qint32 Id) {
-    return CallObject<TInvoice>(kGet, {Id});
+    return CallObject<TInvoice>(InvoiceOps::kGet, {Id});
 }
 
 std::unique_ptr<TDBList<TInvoice>> TDBClientInvoice::GetAllInvoiceByEntity(qint32 aEntityId) {
-    return CallList<TInvoice>(kGetAllInvoiceByEntity, {aEntityId});
+    return CallList<TInvoice>(InvoiceOps::kGetAllInvoiceByEntity, {aEntityId});
 }
 
 std::unique_ptr<TDBList<TInvoice>> TDBClientInvoice::GetAllInvoice(qint32 aDocSctId, qint32 aDocSettId) {
-    return CallList<TInvoice>(kGetAllInvoice, {aDocSctId, aDocSettId});
+    return CallList<TInvoice>(InvoiceOps::kGetAllInvoice, {aDocSctId, aDocSettId});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientInvoice::SaveInvoice(qint32 aCompanyId, const TInvoice* aInvoice, bool aSignWithHash, bool aUserConfirmation) {
-    return CallResponse(kSaveInvoice, {aCompanyId, static_cast<const TDBObject*>(aInvoice), aSignWithHash, aUserConfirmation});
+    return CallResponse(InvoiceOps::kSaveInvoice, {aCompanyId, static_cast<const TDBObject*>(aInvoice), aSignWithHash, aUserConfirmation});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientInvoice::SaveInvoiceAndPayment(qint32 aCompanyId, const TInvoice* aInvoice, const TDBList<TAccMov>& aAccMovList, bool aSignWithHash, bool aUserConfirmation) {
-    return CallResponse(kSaveInvoiceAndPayment, {aCompanyId, static_cast<const TDBObject*>(aInvoice), static_cast<const TDBListBase*>(&aAccMovList), aSignWithHash, aUserConfirmation});
+    return CallResponse(InvoiceOps::kSaveInvoiceAndPayment, {aCompanyId, static_cast<const TDBObject*>(aInvoice), static_cast<const TDBListBase*>(&aAccMovList), aSignWithHash, aUserConfirmation});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientInvoice::CancelInvoice(qint32 aCompanyId, qint32 aInvoiceId, const QString& aReason) {
-    return CallResponse(kCancelInvoice, {aCompanyId, aInvoiceId, aReason});
+    return CallResponse(InvoiceOps::kCancelInvoice, {aCompanyId, aInvoiceId, aReason});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientInvoice::DeleteInvoice(const TInvoice* aInvoice) {
-    return CallResponse(kDeleteInvoice, {static_cast<const TDBObject*>(aInvoice)});
+    return CallResponse(InvoiceOps::kDeleteInvoice, {static_cast<const TDBObject*>(aInvoice)});
 }
 
 TDBOwned<TInvoicePrintView> TDBClientInvoice::GetInvoiceForPrint(qint32 aId, qint32 aIssued) {
-    return CallOwned<TInvoicePrintView>(kGetInvoiceForPrint, {aId, aIssued});
+    return CallOwned<TInvoicePrintView>(InvoiceOps::kGetInvoiceForPrint, {aId, aIssued});
 }
 
 TDBOwned<TInvoiceView> TDBClientInvoice::GetInvoiceForDetail(qint32 aId) {
-    return CallOwned<TInvoiceView>(kGetInvoiceForDetail, {aId});
+    return CallOwned<TInvoiceView>(InvoiceOps::kGetInvoiceForDetail, {aId});
 }
 
 TDBOwnedList<TInvoiceView> TDBClientInvoice::GetInvoicesBy(qint32 aDebitId) {
-    return CallOwnedList<TInvoiceView>(kGetInvoicesBy, {aDebitId});
+    return CallOwnedList<TInvoiceView>(InvoiceOps::kGetInvoicesBy, {aDebitId});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientInvoice::ConvertToCredit(qint32 aCompanyId, const TCreditNoteView* aCreditNoteView, bool aSignWithHash, bool aUserConfirmation) {
-    return CallResponse(kConvertToCredit, {aCompanyId, static_cast<const TDBObject*>(aCreditNoteView), aSignWithHash, aUserConfirmation});
+    return CallResponse(InvoiceOps::kConvertToCredit, {aCompanyId, static_cast<const TDBObject*>(aCreditNoteView), aSignWithHash, aUserConfirmation});
 }

@@ -1,6 +1,6 @@
 #include "DB.Client.NutMTyp.h"
 
-namespace {
+namespace NutMTypOps {
 
 const TDBClientOp kGet{.Name = "Get", .Params = {{"Id", TDBArgKind::Int32}}, .Result = TDBResultKind::Object, .ResultClass = &TNutMTyp::StaticMeta};
 const TDBClientOp kGetAll{.Name = "GetAll", .Params = {}, .Result = TDBResultKind::List, .ResultClass = &TNutMTyp::StaticMeta};
@@ -8,31 +8,31 @@ const TDBClientOp kSaveUpdate{.Name = "SaveUpdate", .Params = {{"DBObject", TDBA
 const TDBClientOp kDelete{.Name = "Delete", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response, .ResultClass = nullptr};
 const TDBClientOp kGetByDescription{.Name = "GetByDescription", .Params = {{"aDescription", TDBArgKind::String, true}}, .Result = TDBResultKind::List, .ResultClass = &TNutMTyp::StaticMeta};
 
-}  // namespace
+}  // namespace NutMTypOps
 
 const TDBClientClass& TDBClientNutMTyp::ClientClass() {
     static const TDBClientClass k{"TDBClientNutMTyp", "TSMNutMTyp",
-                                 {&kGet, &kGetAll, &kSaveUpdate, &kDelete, &kGetByDescription},
+                                 {&NutMTypOps::kGet, &NutMTypOps::kGetAll, &NutMTypOps::kSaveUpdate, &NutMTypOps::kDelete, &NutMTypOps::kGetByDescription},
                                  [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientNutMTyp>()); }};
     return k;
 }
 
 TNutMTyp* TDBClientNutMTyp::Get(qint32 Id) {
-    return CallObject<TNutMTyp>(kGet, {Id});
+    return CallObject<TNutMTyp>(NutMTypOps::kGet, {Id});
 }
 
 std::unique_ptr<TDBList<TNutMTyp>> TDBClientNutMTyp::GetAll() {
-    return CallList<TNutMTyp>(kGetAll, {});
+    return CallList<TNutMTyp>(NutMTypOps::kGetAll, {});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientNutMTyp::SaveUpdate(const TNutMTyp* DBObject) {
-    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(NutMTypOps::kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientNutMTyp::Delete(const TNutMTyp* DBObject) {
-    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(NutMTypOps::kDelete, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TDBList<TNutMTyp>> TDBClientNutMTyp::GetByDescription(const QString& aDescription) {
-    return CallList<TNutMTyp>(kGetByDescription, {aDescription});
+    return CallList<TNutMTyp>(NutMTypOps::kGetByDescription, {aDescription});
 }

@@ -1,6 +1,6 @@
 #include "DB.Client.Nutrio.h"
 
-namespace {
+namespace NutrioOps {
 
 const TDBClientOp kGet{"Get", {{"Id", TDBArgKind::Int32}, {"Detailed", TDBArgKind::Boolean}}, TDBResultKind::Object, &TNutrio::StaticMeta};
 const TDBClientOp kGetAll{"GetAll", {}, TDBResultKind::List, &TNutrio::StaticMeta};
@@ -16,56 +16,56 @@ const TDBClientOp kUpdatePhoto{"UpdatePhoto", {{"PEntityId", TDBArgKind::Int32},
 const TDBClientOp kDeleteView{.Name = "DeleteView", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response,
                               .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientNutrio>(c).DeleteView(DBArg<const TNutrioView*>(a, 0))); }};
 
-}  // namespace
+}  // namespace NutrioOps
 
 const TDBClientClass& TDBClientNutrio::ClientClass() {
     static const TDBClientClass cls{"TDBClientNutrio", "TSMNutrio",
-                                    {&kGet, &kGetAll, &kGetAllView, &kDelete, &kSaveUpdate, &kGetByName, &kGetNutrioDashBoardView_V2, &kGetAllViewByStatus, &kGetAssociatedNutrio, &kUpdatePhoto},
+                                    {&NutrioOps::kGet, &NutrioOps::kGetAll, &NutrioOps::kGetAllView, &NutrioOps::kDelete, &NutrioOps::kSaveUpdate, &NutrioOps::kGetByName, &NutrioOps::kGetNutrioDashBoardView_V2, &NutrioOps::kGetAllViewByStatus, &NutrioOps::kGetAssociatedNutrio, &NutrioOps::kUpdatePhoto},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientNutrio>()); },
-                                 {&kDeleteView}};
+                                 {&NutrioOps::kDeleteView}};
     return cls;
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientNutrio::DeleteView(const TNutrioView* DBObject) {
-    return DeleteViewAs<TNutrio>(DBObject, kDelete);
+    return DeleteViewAs<TNutrio>(DBObject, NutrioOps::kDelete);
 }
 
 TNutrio* TDBClientNutrio::Get(qint32 Id, bool Detailed) {
-    return CallObject<TNutrio>(kGet, {Id, Detailed});
+    return CallObject<TNutrio>(NutrioOps::kGet, {Id, Detailed});
 }
 
 std::unique_ptr<TDBList<TNutrio>> TDBClientNutrio::GetAll() {
-    return CallList<TNutrio>(kGetAll, {});
+    return CallList<TNutrio>(NutrioOps::kGetAll, {});
 }
 
 std::unique_ptr<TDBList<TNutrioView>> TDBClientNutrio::GetAllView(bool aDisabled) {
-    return CallList<TNutrioView>(kGetAllView, {aDisabled});
+    return CallList<TNutrioView>(NutrioOps::kGetAllView, {aDisabled});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientNutrio::Delete(const TNutrio* DBObject) {
-    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(NutrioOps::kDelete, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientNutrio::SaveUpdate(const TNutrio* DBObject) {
-    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(NutrioOps::kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TDBList<TNutrioView>> TDBClientNutrio::GetByName(const QString& aName) {
-    return CallList<TNutrioView>(kGetByName, {aName});
+    return CallList<TNutrioView>(NutrioOps::kGetByName, {aName});
 }
 
 TNutrioDashboardView* TDBClientNutrio::GetNutrioDashBoardView_V2(qint32 aNutrioId, qint32 aClubId, qint32 aCompanyId) {
-    return CallObject<TNutrioDashboardView>(kGetNutrioDashBoardView_V2, {aNutrioId, aClubId, aCompanyId});
+    return CallObject<TNutrioDashboardView>(NutrioOps::kGetNutrioDashBoardView_V2, {aNutrioId, aClubId, aCompanyId});
 }
 
 std::unique_ptr<TDBList<TNutrioView>> TDBClientNutrio::GetAllViewByStatus(qint32 aDisabled) {
-    return CallList<TNutrioView>(kGetAllViewByStatus, {aDisabled});
+    return CallList<TNutrioView>(NutrioOps::kGetAllViewByStatus, {aDisabled});
 }
 
 TNutrio* TDBClientNutrio::GetAssociatedNutrio(qint32 aMemberId) {
-    return CallObject<TNutrio>(kGetAssociatedNutrio, {aMemberId});
+    return CallObject<TNutrio>(NutrioOps::kGetAssociatedNutrio, {aMemberId});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientNutrio::UpdatePhoto(qint32 PEntityId, const TPhoto* PPhoto) {
-    return CallResponse(kUpdatePhoto, {PEntityId, static_cast<const TDBObject*>(PPhoto)});
+    return CallResponse(NutrioOps::kUpdatePhoto, {PEntityId, static_cast<const TDBObject*>(PPhoto)});
 }

@@ -1,6 +1,6 @@
 #include "DB.Client.OthProd.h"
 
-namespace {
+namespace OthProdOps {
 
 const TDBClientOp kSaveUpdate{"SaveUpdate", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
 const TDBClientOp kDelete{"Delete", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
@@ -12,47 +12,47 @@ const TDBClientOp kGetAllOthProd{"GetAllOthProd", {{"aDetailed", TDBArgKind::Boo
 const TDBClientOp kGetAllByGenericFilter{"GetAllByGenericFilter", {{"aProductFilter", TDBArgKind::String, true}, {"aClubId", TDBArgKind::Int32}, {"aEnabled", TDBArgKind::Int32}, {"aNumberOfRecords", TDBArgKind::Int32}, {"aPageIndex", TDBArgKind::Int32}, {"aSortByList", TDBArgKind::List}}, TDBResultKind::List, &TOthProd::StaticMeta};
 const TDBClientOp kGetCountAllByGenericFilter{"GetCountAllByGenericFilter", {{"aProductFilter", TDBArgKind::String, true}, {"aClubId", TDBArgKind::Int32}, {"aEnabled", TDBArgKind::Int32}}, TDBResultKind::Scalar, nullptr};
 
-}  // namespace
+}  // namespace OthProdOps
 
 const TDBClientClass& TDBClientOthProd::ClientClass() {
     static const TDBClientClass cls{"TDBClientOthProd", "TSMOthProd",
-                                    {&kSaveUpdate, &kDelete, &kGet, &kGetAll, &kGetByCode, &kGetByDescription, &kGetAllOthProd, &kGetAllByGenericFilter, &kGetCountAllByGenericFilter},
+                                    {&OthProdOps::kSaveUpdate, &OthProdOps::kDelete, &OthProdOps::kGet, &OthProdOps::kGetAll, &OthProdOps::kGetByCode, &OthProdOps::kGetByDescription, &OthProdOps::kGetAllOthProd, &OthProdOps::kGetAllByGenericFilter, &OthProdOps::kGetCountAllByGenericFilter},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientOthProd>()); }};
     return cls;
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientOthProd::SaveUpdate(const TOthProd* DBObject) {
-    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(OthProdOps::kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientOthProd::Delete(const TOthProd* DBObject) {
-    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(OthProdOps::kDelete, {static_cast<const TDBObject*>(DBObject)});
 }
 
 TOthProd* TDBClientOthProd::Get(qint32 Id, bool Detailed) {
-    return CallObject<TOthProd>(kGet, {Id, Detailed});
+    return CallObject<TOthProd>(OthProdOps::kGet, {Id, Detailed});
 }
 
 std::unique_ptr<TDBList<TOthProd>> TDBClientOthProd::GetAll(bool Detailed, qint32 aClubId) {
-    return CallList<TOthProd>(kGetAll, {Detailed, aClubId});
+    return CallList<TOthProd>(OthProdOps::kGetAll, {Detailed, aClubId});
 }
 
 TOthProd* TDBClientOthProd::GetByCode(const QString& aCode, bool Detailed, qint32 aClubId) {
-    return CallObject<TOthProd>(kGetByCode, {aCode, Detailed, aClubId});
+    return CallObject<TOthProd>(OthProdOps::kGetByCode, {aCode, Detailed, aClubId});
 }
 
 std::unique_ptr<TDBList<TOthProd>> TDBClientOthProd::GetByDescription(const QString& aDescription, qint32 aClubId) {
-    return CallList<TOthProd>(kGetByDescription, {aDescription, aClubId});
+    return CallList<TOthProd>(OthProdOps::kGetByDescription, {aDescription, aClubId});
 }
 
 std::unique_ptr<TDBList<TOthProd>> TDBClientOthProd::GetAllOthProd(bool aDetailed, bool aEnabled, qint32 aClubId) {
-    return CallList<TOthProd>(kGetAllOthProd, {aDetailed, aEnabled, aClubId});
+    return CallList<TOthProd>(OthProdOps::kGetAllOthProd, {aDetailed, aEnabled, aClubId});
 }
 
 std::unique_ptr<TDBList<TOthProd>> TDBClientOthProd::GetAllByGenericFilter(const QString& aProductFilter, qint32 aClubId, qint32 aEnabled, qint32 aNumberOfRecords, qint32 aPageIndex, const TDBList<TSortBy>& aSortByList) {
-    return CallList<TOthProd>(kGetAllByGenericFilter, {aProductFilter, aClubId, aEnabled, aNumberOfRecords, aPageIndex, static_cast<const TDBListBase*>(&aSortByList)});
+    return CallList<TOthProd>(OthProdOps::kGetAllByGenericFilter, {aProductFilter, aClubId, aEnabled, aNumberOfRecords, aPageIndex, static_cast<const TDBListBase*>(&aSortByList)});
 }
 
 qint32 TDBClientOthProd::GetCountAllByGenericFilter(const QString& aProductFilter, qint32 aClubId, qint32 aEnabled) {
-    return CallScalar<qint32>(kGetCountAllByGenericFilter, {aProductFilter, aClubId, aEnabled});
+    return CallScalar<qint32>(OthProdOps::kGetCountAllByGenericFilter, {aProductFilter, aClubId, aEnabled});
 }

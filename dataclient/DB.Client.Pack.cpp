@@ -1,6 +1,6 @@
 #include "DB.Client.Pack.h"
 
-namespace {
+namespace PackOps {
 
 const TDBClientOp kSaveUpdate{"SaveUpdate", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
 const TDBClientOp kDelete{"Delete", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
@@ -8,31 +8,31 @@ const TDBClientOp kGet{"Get", {{"aId", TDBArgKind::Int32}, {"aDetailed", TDBArgK
 const TDBClientOp kGetAll{"GetAll", {{"aOnline", TDBArgKind::Boolean}}, TDBResultKind::List, &TPack::StaticMeta};
 const TDBClientOp kGetByDescription{"GetByDescription", {{"aDescription", TDBArgKind::String, true}}, TDBResultKind::List, &TPack::StaticMeta};
 
-}  // namespace
+}  // namespace PackOps
 
 const TDBClientClass& TDBClientPack::ClientClass() {
     static const TDBClientClass cls{"TDBClientPack", "TSMPack",
-                                    {&kSaveUpdate, &kDelete, &kGet, &kGetAll, &kGetByDescription},
+                                    {&PackOps::kSaveUpdate, &PackOps::kDelete, &PackOps::kGet, &PackOps::kGetAll, &PackOps::kGetByDescription},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientPack>()); }};
     return cls;
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientPack::SaveUpdate(const TPack* DBObject) {
-    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(PackOps::kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientPack::Delete(const TPack* DBObject) {
-    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(PackOps::kDelete, {static_cast<const TDBObject*>(DBObject)});
 }
 
 TPack* TDBClientPack::Get(qint32 aId, bool aDetailed) {
-    return CallObject<TPack>(kGet, {aId, aDetailed});
+    return CallObject<TPack>(PackOps::kGet, {aId, aDetailed});
 }
 
 std::unique_ptr<TDBList<TPack>> TDBClientPack::GetAll(bool aOnline) {
-    return CallList<TPack>(kGetAll, {aOnline});
+    return CallList<TPack>(PackOps::kGetAll, {aOnline});
 }
 
 std::unique_ptr<TDBList<TPack>> TDBClientPack::GetByDescription(const QString& aDescription) {
-    return CallList<TPack>(kGetByDescription, {aDescription});
+    return CallList<TPack>(PackOps::kGetByDescription, {aDescription});
 }

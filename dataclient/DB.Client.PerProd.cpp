@@ -1,6 +1,6 @@
 #include "DB.Client.PerProd.h"
 
-namespace {
+namespace PerProdOps {
 
 const TDBClientOp kSaveUpdate{"SaveUpdate", {{"DBObject", TDBArgKind::Object}, {"aForceUpdateSalePrice", TDBArgKind::Boolean}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
 const TDBClientOp kDelete{"Delete", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
@@ -18,71 +18,71 @@ const TDBClientOp kGetAllEnabled{"GetAllEnabled", {{"Detailed", TDBArgKind::Bool
 const TDBClientOp kGetAllPerProdWithClubs{"GetAllPerProdWithClubs", {}, TDBResultKind::List, &TPerProd::StaticMeta};
 const TDBClientOp kSetPaymentTolerance{"SetPaymentTolerance", {{"aPerProdIdList", TDBArgKind::List}, {"aNewTolerance", TDBArgKind::Int32}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
 
-}  // namespace
+}  // namespace PerProdOps
 
 const TDBClientClass& TDBClientPerProd::ClientClass() {
     static const TDBClientClass cls{"TDBClientPerProd", "TSMPerProd",
-                                    {&kSaveUpdate, &kDelete, &kGet, &kGetAll, &kGetByCode, &kGetByDescription, &kGetAllWithAgreem, &kGetAllWithOutAgreem, &kSaveUpdateBatchUpdatePerPay, &kGetAllByClub, &kGetAllByGenericFilter, &kGetCountAllByGenericFilter, &kGetAllEnabled, &kGetAllPerProdWithClubs, &kSetPaymentTolerance},
+                                    {&PerProdOps::kSaveUpdate, &PerProdOps::kDelete, &PerProdOps::kGet, &PerProdOps::kGetAll, &PerProdOps::kGetByCode, &PerProdOps::kGetByDescription, &PerProdOps::kGetAllWithAgreem, &PerProdOps::kGetAllWithOutAgreem, &PerProdOps::kSaveUpdateBatchUpdatePerPay, &PerProdOps::kGetAllByClub, &PerProdOps::kGetAllByGenericFilter, &PerProdOps::kGetCountAllByGenericFilter, &PerProdOps::kGetAllEnabled, &PerProdOps::kGetAllPerProdWithClubs, &PerProdOps::kSetPaymentTolerance},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientPerProd>()); }};
     return cls;
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientPerProd::SaveUpdate(const TPerProd* DBObject, bool aForceUpdateSalePrice) {
-    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject), aForceUpdateSalePrice});
+    return CallResponse(PerProdOps::kSaveUpdate, {static_cast<const TDBObject*>(DBObject), aForceUpdateSalePrice});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientPerProd::Delete(const TPerProd* DBObject) {
-    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(PerProdOps::kDelete, {static_cast<const TDBObject*>(DBObject)});
 }
 
 TPerProd* TDBClientPerProd::Get(qint32 Id, bool Detailed) {
-    return CallObject<TPerProd>(kGet, {Id, Detailed});
+    return CallObject<TPerProd>(PerProdOps::kGet, {Id, Detailed});
 }
 
 std::unique_ptr<TDBList<TPerProd>> TDBClientPerProd::GetAll(bool Detailed) {
-    return CallList<TPerProd>(kGetAll, {Detailed});
+    return CallList<TPerProd>(PerProdOps::kGetAll, {Detailed});
 }
 
 TPerProd* TDBClientPerProd::GetByCode(const QString& aCode, bool Detailed, qint32 aClubId) {
-    return CallObject<TPerProd>(kGetByCode, {aCode, Detailed, aClubId});
+    return CallObject<TPerProd>(PerProdOps::kGetByCode, {aCode, Detailed, aClubId});
 }
 
 std::unique_ptr<TDBList<TPerProd>> TDBClientPerProd::GetByDescription(const QString& aDescription, qint32 aClubId) {
-    return CallList<TPerProd>(kGetByDescription, {aDescription, aClubId});
+    return CallList<TPerProd>(PerProdOps::kGetByDescription, {aDescription, aClubId});
 }
 
 std::unique_ptr<TDBList<TPerProd>> TDBClientPerProd::GetAllWithAgreem(bool Detailed, qint32 aClubId) {
-    return CallList<TPerProd>(kGetAllWithAgreem, {Detailed, aClubId});
+    return CallList<TPerProd>(PerProdOps::kGetAllWithAgreem, {Detailed, aClubId});
 }
 
 std::unique_ptr<TDBList<TPerProd>> TDBClientPerProd::GetAllWithOutAgreem(bool Detailed, qint32 aClubId) {
-    return CallList<TPerProd>(kGetAllWithOutAgreem, {Detailed, aClubId});
+    return CallList<TPerProd>(PerProdOps::kGetAllWithOutAgreem, {Detailed, aClubId});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientPerProd::SaveUpdateBatchUpdatePerPay(const TPerProd* DBObject, TDateTime aStartUpdatePerPay) {
-    return CallResponse(kSaveUpdateBatchUpdatePerPay, {static_cast<const TDBObject*>(DBObject), aStartUpdatePerPay});
+    return CallResponse(PerProdOps::kSaveUpdateBatchUpdatePerPay, {static_cast<const TDBObject*>(DBObject), aStartUpdatePerPay});
 }
 
 std::unique_ptr<TDBList<TPerProd>> TDBClientPerProd::GetAllByClub(bool Detailed, qint32 aClubId) {
-    return CallList<TPerProd>(kGetAllByClub, {Detailed, aClubId});
+    return CallList<TPerProd>(PerProdOps::kGetAllByClub, {Detailed, aClubId});
 }
 
 std::unique_ptr<TDBList<TPerProd>> TDBClientPerProd::GetAllByGenericFilter(const QString& aProductFilter, qint32 aClubId, qint32 aEnabled, qint32 aNumberOfRecords, qint32 aPageIndex, const TDBList<TSortBy>& aSortByList) {
-    return CallList<TPerProd>(kGetAllByGenericFilter, {aProductFilter, aClubId, aEnabled, aNumberOfRecords, aPageIndex, static_cast<const TDBListBase*>(&aSortByList)});
+    return CallList<TPerProd>(PerProdOps::kGetAllByGenericFilter, {aProductFilter, aClubId, aEnabled, aNumberOfRecords, aPageIndex, static_cast<const TDBListBase*>(&aSortByList)});
 }
 
 qint32 TDBClientPerProd::GetCountAllByGenericFilter(const QString& aProductFilter, qint32 aClubId, qint32 aEnabled) {
-    return CallScalar<qint32>(kGetCountAllByGenericFilter, {aProductFilter, aClubId, aEnabled});
+    return CallScalar<qint32>(PerProdOps::kGetCountAllByGenericFilter, {aProductFilter, aClubId, aEnabled});
 }
 
 std::unique_ptr<TDBList<TPerProd>> TDBClientPerProd::GetAllEnabled(bool Detailed) {
-    return CallList<TPerProd>(kGetAllEnabled, {Detailed});
+    return CallList<TPerProd>(PerProdOps::kGetAllEnabled, {Detailed});
 }
 
 std::unique_ptr<TDBList<TPerProd>> TDBClientPerProd::GetAllPerProdWithClubs() {
-    return CallList<TPerProd>(kGetAllPerProdWithClubs, {});
+    return CallList<TPerProd>(PerProdOps::kGetAllPerProdWithClubs, {});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientPerProd::SetPaymentTolerance(const TDBList<TId>& aPerProdIdList, qint32 aNewTolerance) {
-    return CallResponse(kSetPaymentTolerance, {static_cast<const TDBListBase*>(&aPerProdIdList), aNewTolerance});
+    return CallResponse(PerProdOps::kSetPaymentTolerance, {static_cast<const TDBListBase*>(&aPerProdIdList), aNewTolerance});
 }

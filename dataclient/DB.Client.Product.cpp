@@ -1,6 +1,6 @@
 #include "DB.Client.Product.h"
 
-namespace {
+namespace ProductOps {
 
 const TDBClientOp kGet{"Get", {{"Id", TDBArgKind::Int32}, {"Detailed", TDBArgKind::Boolean}}, TDBResultKind::Object, &TProduct::StaticMeta};
 const TDBClientOp kGetAll{"GetAll", {{"Detailed", TDBArgKind::Boolean}}, TDBResultKind::List, &TProduct::StaticMeta};
@@ -11,30 +11,30 @@ const TDBClientOp kGetByCode{"GetByCode", {{"aCode", TDBArgKind::String}, {"Deta
 const TDBClientOp kGetAllForFilter{.Name = "GetAllForFilter", .Params = {{"Detailed", TDBArgKind::Boolean}}, .Result = TDBResultKind::List, .ResultClass = &TProduct::StaticMeta,
                                    .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientProduct>(c).GetAllForFilter(DBArg<bool>(a, 0))); }};
 
-}  // namespace
+}  // namespace ProductOps
 
 const TDBClientClass& TDBClientProduct::ClientClass() {
     static const TDBClientClass cls{"TDBClientProduct", "TSMProduct",
-                                    {&kGet, &kGetAll, &kGetByDescription, &kGetByCode},
+                                    {&ProductOps::kGet, &ProductOps::kGetAll, &ProductOps::kGetByDescription, &ProductOps::kGetByCode},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientProduct>()); },
-                                 {&kGetAllForFilter}};
+                                 {&ProductOps::kGetAllForFilter}};
     return cls;
 }
 
 TProduct* TDBClientProduct::Get(qint32 Id, bool Detailed) {
-    return CallObject<TProduct>(kGet, {Id, Detailed});
+    return CallObject<TProduct>(ProductOps::kGet, {Id, Detailed});
 }
 
 std::unique_ptr<TDBList<TProduct>> TDBClientProduct::GetAll(bool Detailed) {
-    return CallList<TProduct>(kGetAll, {Detailed});
+    return CallList<TProduct>(ProductOps::kGetAll, {Detailed});
 }
 
 std::unique_ptr<TDBList<TProduct>> TDBClientProduct::GetByDescription(const QString& aDescription) {
-    return CallList<TProduct>(kGetByDescription, {aDescription});
+    return CallList<TProduct>(ProductOps::kGetByDescription, {aDescription});
 }
 
 TProduct* TDBClientProduct::GetByCode(const QString& aCode, bool Detailed) {
-    return CallObject<TProduct>(kGetByCode, {aCode, Detailed});
+    return CallObject<TProduct>(ProductOps::kGetByCode, {aCode, Detailed});
 }
 
 std::unique_ptr<TDBList<TProduct>> TDBClientProduct::GetAllForFilter(bool Detailed) {

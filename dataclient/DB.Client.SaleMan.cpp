@@ -1,6 +1,6 @@
 #include "DB.Client.SaleMan.h"
 
-namespace {
+namespace SaleManOps {
 
 const TDBClientOp kGet{"Get", {{"Id", TDBArgKind::Int32}, {"aDetailed", TDBArgKind::Boolean}}, TDBResultKind::Object, &TSaleMan::StaticMeta};
 const TDBClientOp kGetAll{"GetAll", {}, TDBResultKind::List, &TSaleMan::StaticMeta};
@@ -15,52 +15,52 @@ const TDBClientOp kUpdatePhoto{"UpdatePhoto", {{"PEntityId", TDBArgKind::Int32},
 const TDBClientOp kDeleteView{.Name = "DeleteView", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response,
                               .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientSaleMan>(c).DeleteView(DBArg<const TSaleManView*>(a, 0))); }};
 
-}  // namespace
+}  // namespace SaleManOps
 
 const TDBClientClass& TDBClientSaleMan::ClientClass() {
     static const TDBClientClass cls{"TDBClientSaleMan", "TSMSaleMan",
-                                    {&kGet, &kGetAll, &kGetAllView, &kGetAllViewByStatus, &kGetByName, &kSaveUpdate, &kDelete, &kGetSaleManDashBoardView_V2, &kUpdatePhoto},
+                                    {&SaleManOps::kGet, &SaleManOps::kGetAll, &SaleManOps::kGetAllView, &SaleManOps::kGetAllViewByStatus, &SaleManOps::kGetByName, &SaleManOps::kSaveUpdate, &SaleManOps::kDelete, &SaleManOps::kGetSaleManDashBoardView_V2, &SaleManOps::kUpdatePhoto},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientSaleMan>()); },
-                                 {&kDeleteView}};
+                                 {&SaleManOps::kDeleteView}};
     return cls;
 }
 
 TSaleMan* TDBClientSaleMan::Get(qint32 Id, bool aDetailed) {
-    return CallObject<TSaleMan>(kGet, {Id, aDetailed});
+    return CallObject<TSaleMan>(SaleManOps::kGet, {Id, aDetailed});
 }
 
 std::unique_ptr<TDBList<TSaleMan>> TDBClientSaleMan::GetAll() {
-    return CallList<TSaleMan>(kGetAll, {});
+    return CallList<TSaleMan>(SaleManOps::kGetAll, {});
 }
 
 std::unique_ptr<TDBList<TSaleManView>> TDBClientSaleMan::GetAllView(bool aDisabled) {
-    return CallList<TSaleManView>(kGetAllView, {aDisabled});
+    return CallList<TSaleManView>(SaleManOps::kGetAllView, {aDisabled});
 }
 
 std::unique_ptr<TDBList<TSaleManView>> TDBClientSaleMan::GetAllViewByStatus(qint32 aDisabled) {
-    return CallList<TSaleManView>(kGetAllViewByStatus, {aDisabled});
+    return CallList<TSaleManView>(SaleManOps::kGetAllViewByStatus, {aDisabled});
 }
 
 std::unique_ptr<TDBList<TSaleManView>> TDBClientSaleMan::GetByName(const QString& aName) {
-    return CallList<TSaleManView>(kGetByName, {aName});
+    return CallList<TSaleManView>(SaleManOps::kGetByName, {aName});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSaleMan::SaveUpdate(const TSaleMan* DBObject) {
-    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(SaleManOps::kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSaleMan::Delete(const TSaleMan* DBObject) {
-    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(SaleManOps::kDelete, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSaleMan::DeleteView(const TSaleManView* DBObject) {
-    return DeleteViewAs<TSaleMan>(DBObject, kDelete);
+    return DeleteViewAs<TSaleMan>(DBObject, SaleManOps::kDelete);
 }
 
 TSaleManDashboardView* TDBClientSaleMan::GetSaleManDashBoardView_V2(qint32 aSaleManId, qint32 aClubId, qint32 aCompanyId) {
-    return CallObject<TSaleManDashboardView>(kGetSaleManDashBoardView_V2, {aSaleManId, aClubId, aCompanyId});
+    return CallObject<TSaleManDashboardView>(SaleManOps::kGetSaleManDashBoardView_V2, {aSaleManId, aClubId, aCompanyId});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSaleMan::UpdatePhoto(qint32 PEntityId, const TPhoto* PPhoto) {
-    return CallResponse(kUpdatePhoto, {PEntityId, static_cast<const TDBObject*>(PPhoto)});
+    return CallResponse(SaleManOps::kUpdatePhoto, {PEntityId, static_cast<const TDBObject*>(PPhoto)});
 }

@@ -1,6 +1,6 @@
 #include "DB.Client.SessioX.h"
 
-namespace {
+namespace SessioXOps {
 
 const TDBClientOp kTake{.Name = "Take", .Params = {{"aSessioXId", TDBArgKind::Int32}}, .Result = TDBResultKind::Response};
 const TDBClientOp kGetAllSessioX{.Name = "GetAllSessioX", .Params = {{"aSessioXDateFilter", TDBArgKind::Int32}, {"aBeginSession", TDBArgKind::DateTime}, {"aEndSession", TDBArgKind::DateTime}, {"aMemberId", TDBArgKind::Int32}, {"aTrainerId", TDBArgKind::Int32}, {"aSessioXStatusId", TDBArgKind::Int32}, {"aPPStateId", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}, {"aCompanyId", TDBArgKind::Int32}, {"aSessioXStateFilter", TDBArgKind::Int32}}, .Result = TDBResultKind::List, .ResultClass = &TSessioX::StaticMeta};
@@ -28,111 +28,111 @@ const TDBClientOp kGetResumeSessioXForMobile{.Name = "GetResumeSessioXForMobile"
 const TDBClientOp kGetAllSessioXForMobile{.Name = "GetAllSessioXForMobile", .Params = {{"aSessioXDateFilter", TDBArgKind::Int32}, {"aBeginSession", TDBArgKind::DateTime}, {"aEndSession", TDBArgKind::DateTime}, {"aMemberId", TDBArgKind::Int32}, {"aEntityIdOw", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}, {"aCompanyId", TDBArgKind::Int32}, {"aSessioXStateFilter", TDBArgKind::Int32}, {"aNumberOfRecords", TDBArgKind::Int32}, {"aPageIndex", TDBArgKind::Int32}}, .Result = TDBResultKind::CallerObject, .ResultClass = &TSearchResponseForMobile_TSessioXSearchForMobile::StaticMeta};
 const TDBClientOp kSetRemarks{.Name = "SetRemarks", .Params = {{"aSessioXId", TDBArgKind::Int32}, {"aRemarks", TDBArgKind::String, true}}, .Result = TDBResultKind::Response};
 
-}  // namespace
+}  // namespace SessioXOps
 
 const TDBClientClass& TDBClientSessioX::ClientClass() {
     static const TDBClientClass k{"TDBClientSessioX", "TSMSessioX",
-                                 {&kTake, &kGetAllSessioX, &kGetResumeSessioX, &kGetScheduledButNotConfirmed, &kGetScheduledConfirmed, &kGetNotScheduled, &kGetConfirmed, &kGetSessioX, &kSetTrainer, &kConfirm, &kConfirmByDate, &kRemoveConfirmed, &kCancel, &kRemoveCanceled, &kSchedule, &kRemoveScheduled, &kGetResumeSessioXForMobileSQL, &kGetCountResumeSessioXForMobileSQL, &kGetNotScheduledByMemberAndEntityOw, &kSchedule_V2, &kCancelList, &kConfirmList, &kGetResumeSessioXForMobile, &kGetAllSessioXForMobile, &kSetRemarks},
+                                 {&SessioXOps::kTake, &SessioXOps::kGetAllSessioX, &SessioXOps::kGetResumeSessioX, &SessioXOps::kGetScheduledButNotConfirmed, &SessioXOps::kGetScheduledConfirmed, &SessioXOps::kGetNotScheduled, &SessioXOps::kGetConfirmed, &SessioXOps::kGetSessioX, &SessioXOps::kSetTrainer, &SessioXOps::kConfirm, &SessioXOps::kConfirmByDate, &SessioXOps::kRemoveConfirmed, &SessioXOps::kCancel, &SessioXOps::kRemoveCanceled, &SessioXOps::kSchedule, &SessioXOps::kRemoveScheduled, &SessioXOps::kGetResumeSessioXForMobileSQL, &SessioXOps::kGetCountResumeSessioXForMobileSQL, &SessioXOps::kGetNotScheduledByMemberAndEntityOw, &SessioXOps::kSchedule_V2, &SessioXOps::kCancelList, &SessioXOps::kConfirmList, &SessioXOps::kGetResumeSessioXForMobile, &SessioXOps::kGetAllSessioXForMobile, &SessioXOps::kSetRemarks},
                                  [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientSessioX>()); }};
     return k;
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSessioX::Take(qint32 aSessioXId) {
-    return CallResponse(kTake, {aSessioXId});
+    return CallResponse(SessioXOps::kTake, {aSessioXId});
 }
 
 std::unique_ptr<TDBList<TSessioX>> TDBClientSessioX::GetAllSessioX(qint32 aSessioXDateFilter, TDateTime aBeginSession, TDateTime aEndSession, qint32 aMemberId, qint32 aTrainerId, qint32 aSessioXStatusId, qint32 aPPStateId, qint32 aClubId, qint32 aCompanyId, qint32 aSessioXStateFilter) {
-    return CallList<TSessioX>(kGetAllSessioX, {aSessioXDateFilter, aBeginSession, aEndSession, aMemberId, aTrainerId, aSessioXStatusId, aPPStateId, aClubId, aCompanyId, aSessioXStateFilter});
+    return CallList<TSessioX>(SessioXOps::kGetAllSessioX, {aSessioXDateFilter, aBeginSession, aEndSession, aMemberId, aTrainerId, aSessioXStatusId, aPPStateId, aClubId, aCompanyId, aSessioXStateFilter});
 }
 
 std::unique_ptr<TDBList<TSessioX>> TDBClientSessioX::GetResumeSessioX(qint32 aSessioXDateFilter, TDateTime aBeginSession, TDateTime aEndSession, qint32 aMemberId, qint32 aTrainerId, qint32 aClubId, qint32 aCompanyId, qint32 aSessioXAdhesionsFilter) {
-    return CallList<TSessioX>(kGetResumeSessioX, {aSessioXDateFilter, aBeginSession, aEndSession, aMemberId, aTrainerId, aClubId, aCompanyId, aSessioXAdhesionsFilter});
+    return CallList<TSessioX>(SessioXOps::kGetResumeSessioX, {aSessioXDateFilter, aBeginSession, aEndSession, aMemberId, aTrainerId, aClubId, aCompanyId, aSessioXAdhesionsFilter});
 }
 
 std::unique_ptr<TDBList<TSessioX>> TDBClientSessioX::GetScheduledButNotConfirmed(qint32 aMemberId) {
-    return CallList<TSessioX>(kGetScheduledButNotConfirmed, {aMemberId});
+    return CallList<TSessioX>(SessioXOps::kGetScheduledButNotConfirmed, {aMemberId});
 }
 
 std::unique_ptr<TDBList<TSessioX>> TDBClientSessioX::GetScheduledConfirmed(qint32 aMemberId) {
-    return CallList<TSessioX>(kGetScheduledConfirmed, {aMemberId});
+    return CallList<TSessioX>(SessioXOps::kGetScheduledConfirmed, {aMemberId});
 }
 
 std::unique_ptr<TDBList<TSessioX>> TDBClientSessioX::GetNotScheduled(qint32 aMemberId) {
-    return CallList<TSessioX>(kGetNotScheduled, {aMemberId});
+    return CallList<TSessioX>(SessioXOps::kGetNotScheduled, {aMemberId});
 }
 
 std::unique_ptr<TDBList<TSessioX>> TDBClientSessioX::GetConfirmed(qint32 aMemberId) {
-    return CallList<TSessioX>(kGetConfirmed, {aMemberId});
+    return CallList<TSessioX>(SessioXOps::kGetConfirmed, {aMemberId});
 }
 
 TSessioX* TDBClientSessioX::GetSessioX(qint32 aId, bool aDetailed) {
-    return CallObject<TSessioX>(kGetSessioX, {aId, aDetailed});
+    return CallObject<TSessioX>(SessioXOps::kGetSessioX, {aId, aDetailed});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSessioX::SetTrainer(const TDBList<TId>& aSessioXIdList, qint32 aEntityOwnerId) {
-    return CallResponse(kSetTrainer, {static_cast<const TDBListBase*>(&aSessioXIdList), aEntityOwnerId});
+    return CallResponse(SessioXOps::kSetTrainer, {static_cast<const TDBListBase*>(&aSessioXIdList), aEntityOwnerId});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSessioX::Confirm(qint32 aSessioXId) {
-    return CallResponse(kConfirm, {aSessioXId});
+    return CallResponse(SessioXOps::kConfirm, {aSessioXId});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSessioX::ConfirmByDate(qint32 aSessioXId, TDateTime aDate) {
-    return CallResponse(kConfirmByDate, {aSessioXId, aDate});
+    return CallResponse(SessioXOps::kConfirmByDate, {aSessioXId, aDate});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSessioX::RemoveConfirmed(qint32 aSessioXId) {
-    return CallResponse(kRemoveConfirmed, {aSessioXId});
+    return CallResponse(SessioXOps::kRemoveConfirmed, {aSessioXId});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSessioX::Cancel(qint32 aSessioXId) {
-    return CallResponse(kCancel, {aSessioXId});
+    return CallResponse(SessioXOps::kCancel, {aSessioXId});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSessioX::RemoveCanceled(qint32 aSessioXId) {
-    return CallResponse(kRemoveCanceled, {aSessioXId});
+    return CallResponse(SessioXOps::kRemoveCanceled, {aSessioXId});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSessioX::Schedule(qint32 aSessioXId, const TEventView* DBObject, bool aScheduledWarning) {
-    return CallResponse(kSchedule, {aSessioXId, static_cast<const TDBObject*>(DBObject), aScheduledWarning});
+    return CallResponse(SessioXOps::kSchedule, {aSessioXId, static_cast<const TDBObject*>(DBObject), aScheduledWarning});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSessioX::RemoveScheduled(qint32 aSessioXId) {
-    return CallResponse(kRemoveScheduled, {aSessioXId});
+    return CallResponse(SessioXOps::kRemoveScheduled, {aSessioXId});
 }
 
 std::unique_ptr<TDBList<TSessioXResumeForMobileView>> TDBClientSessioX::GetResumeSessioXForMobileSQL(TDateTime aBeginSession, TDateTime aEndSession, qint32 aClubId, qint32 aCompanyId, qint32 aSessioXAdhesionsFilter, qint32 aNumberOfRecords, qint32 aPageIndex) {
-    return CallList<TSessioXResumeForMobileView>(kGetResumeSessioXForMobileSQL, {aBeginSession, aEndSession, aClubId, aCompanyId, aSessioXAdhesionsFilter, aNumberOfRecords, aPageIndex});
+    return CallList<TSessioXResumeForMobileView>(SessioXOps::kGetResumeSessioXForMobileSQL, {aBeginSession, aEndSession, aClubId, aCompanyId, aSessioXAdhesionsFilter, aNumberOfRecords, aPageIndex});
 }
 
 qint32 TDBClientSessioX::GetCountResumeSessioXForMobileSQL(TDateTime aBeginSession, TDateTime aEndSession, qint32 aClubId, qint32 aCompanyId, qint32 aSessioXAdhesionsFilter) {
-    return CallScalar<qint32>(kGetCountResumeSessioXForMobileSQL, {aBeginSession, aEndSession, aClubId, aCompanyId, aSessioXAdhesionsFilter});
+    return CallScalar<qint32>(SessioXOps::kGetCountResumeSessioXForMobileSQL, {aBeginSession, aEndSession, aClubId, aCompanyId, aSessioXAdhesionsFilter});
 }
 
 std::unique_ptr<TDBList<TSessioX>> TDBClientSessioX::GetNotScheduledByMemberAndEntityOw(qint32 aMemberId, qint32 aEntityIdOw) {
-    return CallList<TSessioX>(kGetNotScheduledByMemberAndEntityOw, {aMemberId, aEntityIdOw});
+    return CallList<TSessioX>(SessioXOps::kGetNotScheduledByMemberAndEntityOw, {aMemberId, aEntityIdOw});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSessioX::Schedule_V2(qint32 aSessioXId, const TEventView* DBObject, bool aScheduledWarning) {
-    return CallResponse(kSchedule_V2, {aSessioXId, static_cast<const TDBObject*>(DBObject), aScheduledWarning});
+    return CallResponse(SessioXOps::kSchedule_V2, {aSessioXId, static_cast<const TDBObject*>(DBObject), aScheduledWarning});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSessioX::CancelList(const TDBList<TId>& aSessioXIdList) {
-    return CallResponse(kCancelList, {static_cast<const TDBListBase*>(&aSessioXIdList)});
+    return CallResponse(SessioXOps::kCancelList, {static_cast<const TDBListBase*>(&aSessioXIdList)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSessioX::ConfirmList(const TDBList<TId>& aSessioXIdList) {
-    return CallResponse(kConfirmList, {static_cast<const TDBListBase*>(&aSessioXIdList)});
+    return CallResponse(SessioXOps::kConfirmList, {static_cast<const TDBListBase*>(&aSessioXIdList)});
 }
 
 TDBOwned<TSearchResponseForMobile_TSessioXResumeForMobileView> TDBClientSessioX::GetResumeSessioXForMobile(TDateTime aBeginSession, TDateTime aEndSession, qint32 aClubId, qint32 aCompanyId, qint32 aSessioXAdhesionsFilter, qint32 aNumberOfRecords, qint32 aPageIndex) {
-    return CallOwned<TSearchResponseForMobile_TSessioXResumeForMobileView>(kGetResumeSessioXForMobile, {aBeginSession, aEndSession, aClubId, aCompanyId, aSessioXAdhesionsFilter, aNumberOfRecords, aPageIndex});
+    return CallOwned<TSearchResponseForMobile_TSessioXResumeForMobileView>(SessioXOps::kGetResumeSessioXForMobile, {aBeginSession, aEndSession, aClubId, aCompanyId, aSessioXAdhesionsFilter, aNumberOfRecords, aPageIndex});
 }
 
 TDBOwned<TSearchResponseForMobile_TSessioXSearchForMobile> TDBClientSessioX::GetAllSessioXForMobile(qint32 aSessioXDateFilter, TDateTime aBeginSession, TDateTime aEndSession, qint32 aMemberId, qint32 aEntityIdOw, qint32 aClubId, qint32 aCompanyId, qint32 aSessioXStateFilter, qint32 aNumberOfRecords, qint32 aPageIndex) {
-    return CallOwned<TSearchResponseForMobile_TSessioXSearchForMobile>(kGetAllSessioXForMobile, {aSessioXDateFilter, aBeginSession, aEndSession, aMemberId, aEntityIdOw, aClubId, aCompanyId, aSessioXStateFilter, aNumberOfRecords, aPageIndex});
+    return CallOwned<TSearchResponseForMobile_TSessioXSearchForMobile>(SessioXOps::kGetAllSessioXForMobile, {aSessioXDateFilter, aBeginSession, aEndSession, aMemberId, aEntityIdOw, aClubId, aCompanyId, aSessioXStateFilter, aNumberOfRecords, aPageIndex});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSessioX::SetRemarks(qint32 aSessioXId, const QString& aRemarks) {
-    return CallResponse(kSetRemarks, {aSessioXId, aRemarks});
+    return CallResponse(SessioXOps::kSetRemarks, {aSessioXId, aRemarks});
 }

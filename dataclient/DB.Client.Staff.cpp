@@ -1,6 +1,6 @@
 #include "DB.Client.Staff.h"
 
-namespace {
+namespace StaffOps {
 
 const TDBClientOp kGet{"Get", {{"Id", TDBArgKind::Int32}, {"Detailed", TDBArgKind::Boolean}}, TDBResultKind::Object, &TStaff::StaticMeta};
 const TDBClientOp kGetAll{"GetAll", {}, TDBResultKind::List, &TStaff::StaticMeta};
@@ -12,40 +12,40 @@ const TDBClientOp kGetAllView{"GetAllView", {{"aDisabled", TDBArgKind::Boolean}}
 const TDBClientOp kDeleteView{.Name = "DeleteView", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response,
                               .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientStaff>(c).DeleteView(DBArg<const TStaffView*>(a, 0))); }};
 
-}  // namespace
+}  // namespace StaffOps
 
 const TDBClientClass& TDBClientStaff::ClientClass() {
     static const TDBClientClass cls{"TDBClientStaff", "TSMStaff",
-                                    {&kGet, &kGetAll, &kDelete, &kSaveUpdate, &kGetByName, &kGetAllView},
+                                    {&StaffOps::kGet, &StaffOps::kGetAll, &StaffOps::kDelete, &StaffOps::kSaveUpdate, &StaffOps::kGetByName, &StaffOps::kGetAllView},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientStaff>()); },
-                                 {&kDeleteView}};
+                                 {&StaffOps::kDeleteView}};
     return cls;
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientStaff::DeleteView(const TStaffView* DBObject) {
-    return DeleteViewAs<TStaff>(DBObject, kDelete);
+    return DeleteViewAs<TStaff>(DBObject, StaffOps::kDelete);
 }
 
 TStaff* TDBClientStaff::Get(qint32 Id, bool Detailed) {
-    return CallObject<TStaff>(kGet, {Id, Detailed});
+    return CallObject<TStaff>(StaffOps::kGet, {Id, Detailed});
 }
 
 std::unique_ptr<TDBList<TStaff>> TDBClientStaff::GetAll() {
-    return CallList<TStaff>(kGetAll, {});
+    return CallList<TStaff>(StaffOps::kGetAll, {});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientStaff::Delete(const TStaff* DBObject) {
-    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(StaffOps::kDelete, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientStaff::SaveUpdate(const TStaff* DBObject) {
-    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(StaffOps::kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TDBList<TStaffView>> TDBClientStaff::GetByName(const QString& aName) {
-    return CallList<TStaffView>(kGetByName, {aName});
+    return CallList<TStaffView>(StaffOps::kGetByName, {aName});
 }
 
 std::unique_ptr<TDBList<TStaffView>> TDBClientStaff::GetAllView(bool aDisabled) {
-    return CallList<TStaffView>(kGetAllView, {aDisabled});
+    return CallList<TStaffView>(StaffOps::kGetAllView, {aDisabled});
 }

@@ -1,6 +1,6 @@
 #include "DB.Client.SurResp.h"
 
-namespace {
+namespace SurRespOps {
 
 const TDBClientOp kSubmitSurvey{"SubmitSurvey", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response};
 const TDBClientOp kGetLastUnansweredNPS{"GetLastUnansweredNPS", {{"aEntityId", TDBArgKind::Int32}},
@@ -10,28 +10,28 @@ const TDBClientOp kGetAllNPSSurveyResponses{"GetAllNPSSurveyResponses", {{"aEnti
 const TDBClientOp kBatchInsertNPSSurvey{"BatchInsertNPSSurvey", {{"aMemberIdList", TDBArgKind::List}},
                                         TDBResultKind::Response};
 
-}  // namespace
+}  // namespace SurRespOps
 
 const TDBClientClass& TDBClientSurResp::ClientClass() {
     static const TDBClientClass k{
         "TDBClientSurResp", "TSMSurResp",
-        {&kSubmitSurvey, &kGetLastUnansweredNPS, &kGetAllNPSSurveyResponses, &kBatchInsertNPSSurvey},
+        {&SurRespOps::kSubmitSurvey, &SurRespOps::kGetLastUnansweredNPS, &SurRespOps::kGetAllNPSSurveyResponses, &SurRespOps::kBatchInsertNPSSurvey},
         [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientSurResp>()); }};
     return k;
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSurResp::SubmitSurvey(const TSurResp* DBObject) {
-    return CallResponse(kSubmitSurvey, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(SurRespOps::kSubmitSurvey, {static_cast<const TDBObject*>(DBObject)});
 }
 
 TSurResp* TDBClientSurResp::GetLastUnansweredNPS(qint32 aEntityId) {
-    return CallObject<TSurResp>(kGetLastUnansweredNPS, {aEntityId});
+    return CallObject<TSurResp>(SurRespOps::kGetLastUnansweredNPS, {aEntityId});
 }
 
 std::unique_ptr<TDBList<TSurResp>> TDBClientSurResp::GetAllNPSSurveyResponses(qint32 aEntityId) {
-    return CallList<TSurResp>(kGetAllNPSSurveyResponses, {aEntityId});
+    return CallList<TSurResp>(SurRespOps::kGetAllNPSSurveyResponses, {aEntityId});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientSurResp::BatchInsertNPSSurvey(const TDBList<TId>& aMemberIdList) {
-    return CallResponse(kBatchInsertNPSSurvey, {static_cast<const TDBListBase*>(&aMemberIdList)});
+    return CallResponse(SurRespOps::kBatchInsertNPSSurvey, {static_cast<const TDBListBase*>(&aMemberIdList)});
 }

@@ -1,31 +1,31 @@
 #include "DB.Client.TePush.h"
 
-namespace {
+namespace TePushOps {
 
 const TDBClientOp kGetAll{"GetAll", {{"aDisabled", TDBArgKind::Boolean}}, TDBResultKind::List, &TTePush::StaticMeta};
 const TDBClientOp kGet{"Get", {{"aId", TDBArgKind::Int32}}, TDBResultKind::Object, &TTePush::StaticMeta};
 const TDBClientOp kSaveUpdate{"SaveUpdate", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response};
 const TDBClientOp kDelete{"Delete", {{"DBObject", TDBArgKind::Object}}, TDBResultKind::Response};
 
-}  // namespace
+}  // namespace TePushOps
 
 const TDBClientClass& TDBClientTePush::ClientClass() {
     static const TDBClientClass k{"TDBClientTePush", "TSMTePush",
-                                 {&kGetAll, &kGet, &kSaveUpdate, &kDelete},
+                                 {&TePushOps::kGetAll, &TePushOps::kGet, &TePushOps::kSaveUpdate, &TePushOps::kDelete},
                                  [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientTePush>()); }};
     return k;
 }
 
 std::unique_ptr<TDBList<TTePush>> TDBClientTePush::GetAll(bool aDisabled) {
-    return CallList<TTePush>(kGetAll, {aDisabled});
+    return CallList<TTePush>(TePushOps::kGetAll, {aDisabled});
 }
 
-TTePush* TDBClientTePush::Get(qint32 aId) { return CallObject<TTePush>(kGet, {aId}); }
+TTePush* TDBClientTePush::Get(qint32 aId) { return CallObject<TTePush>(TePushOps::kGet, {aId}); }
 
 std::unique_ptr<TSysResponseTest> TDBClientTePush::SaveUpdate(const TTePush* DBObject) {
-    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(TePushOps::kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientTePush::Delete(const TTePush* DBObject) {
-    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(TePushOps::kDelete, {static_cast<const TDBObject*>(DBObject)});
 }

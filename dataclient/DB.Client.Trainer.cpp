@@ -1,6 +1,6 @@
 #include "DB.Client.Trainer.h"
 
-namespace {
+namespace TrainerOps {
 
 const TDBClientOp kGet{"Get", {{"Id", TDBArgKind::Int32}, {"Detailed", TDBArgKind::Boolean}}, TDBResultKind::Object, &TTrainer::StaticMeta};
 const TDBClientOp kGetAll{"GetAll", {}, TDBResultKind::List, &TTrainer::StaticMeta};
@@ -17,60 +17,60 @@ const TDBClientOp kGetTrainerDashBoardView_V2{.Name = "GetTrainerDashBoardView_V
 const TDBClientOp kDeleteView{.Name = "DeleteView", .Params = {{"DBObject", TDBArgKind::Object}}, .Result = TDBResultKind::Response,
                               .Body = [](TDBClient& c, const std::vector<TDBClientValue>& a) { return DBResultOf(DBClientAs<TDBClientTrainer>(c).DeleteView(DBArg<const TTrainerView*>(a, 0))); }};
 
-}  // namespace
+}  // namespace TrainerOps
 
 const TDBClientClass& TDBClientTrainer::ClientClass() {
     static const TDBClientClass cls{"TDBClientTrainer", "TSMTrainer",
-                                    {&kGet, &kGetAll, &kGetTrainerDashBoard, &kDelete, &kSaveUpdate, &kUpdatePhoto, &kGetByName, &kGetAllView, &kGetAllViewByStatus, &kGetAssociatedTrainer, &kGetTrainerDashBoardView_V2},
+                                    {&TrainerOps::kGet, &TrainerOps::kGetAll, &TrainerOps::kGetTrainerDashBoard, &TrainerOps::kDelete, &TrainerOps::kSaveUpdate, &TrainerOps::kUpdatePhoto, &TrainerOps::kGetByName, &TrainerOps::kGetAllView, &TrainerOps::kGetAllViewByStatus, &TrainerOps::kGetAssociatedTrainer, &TrainerOps::kGetTrainerDashBoardView_V2},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientTrainer>()); },
-                                 {&kDeleteView}};
+                                 {&TrainerOps::kDeleteView}};
     return cls;
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientTrainer::DeleteView(const TTrainerView* DBObject) {
-    return DeleteViewAs<TTrainer>(DBObject, kDelete);
+    return DeleteViewAs<TTrainer>(DBObject, TrainerOps::kDelete);
 }
 
 TTrainer* TDBClientTrainer::Get(qint32 Id, bool Detailed) {
-    return CallObject<TTrainer>(kGet, {Id, Detailed});
+    return CallObject<TTrainer>(TrainerOps::kGet, {Id, Detailed});
 }
 
 std::unique_ptr<TDBList<TTrainer>> TDBClientTrainer::GetAll() {
-    return CallList<TTrainer>(kGetAll, {});
+    return CallList<TTrainer>(TrainerOps::kGetAll, {});
 }
 
 TTrainerDashboard* TDBClientTrainer::GetTrainerDashBoard(qint32 PEntityId, qint32 PClubId, TDateTime PRefDate) {
-    return CallObject<TTrainerDashboard>(kGetTrainerDashBoard, {PEntityId, PClubId, PRefDate});
+    return CallObject<TTrainerDashboard>(TrainerOps::kGetTrainerDashBoard, {PEntityId, PClubId, PRefDate});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientTrainer::Delete(const TTrainer* DBObject) {
-    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(TrainerOps::kDelete, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientTrainer::SaveUpdate(const TTrainer* DBObject) {
-    return CallResponse(kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(TrainerOps::kSaveUpdate, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientTrainer::UpdatePhoto(qint32 PEntityId, const TPhoto* PPhoto) {
-    return CallResponse(kUpdatePhoto, {PEntityId, static_cast<const TDBObject*>(PPhoto)});
+    return CallResponse(TrainerOps::kUpdatePhoto, {PEntityId, static_cast<const TDBObject*>(PPhoto)});
 }
 
 std::unique_ptr<TDBList<TTrainerView>> TDBClientTrainer::GetByName(const QString& aName) {
-    return CallList<TTrainerView>(kGetByName, {aName});
+    return CallList<TTrainerView>(TrainerOps::kGetByName, {aName});
 }
 
 std::unique_ptr<TDBList<TTrainerView>> TDBClientTrainer::GetAllView(bool aDisabled) {
-    return CallList<TTrainerView>(kGetAllView, {aDisabled});
+    return CallList<TTrainerView>(TrainerOps::kGetAllView, {aDisabled});
 }
 
 std::unique_ptr<TDBList<TTrainerView>> TDBClientTrainer::GetAllViewByStatus(qint32 aDisabled) {
-    return CallList<TTrainerView>(kGetAllViewByStatus, {aDisabled});
+    return CallList<TTrainerView>(TrainerOps::kGetAllViewByStatus, {aDisabled});
 }
 
 TTrainer* TDBClientTrainer::GetAssociatedTrainer(qint32 aMemberId) {
-    return CallObject<TTrainer>(kGetAssociatedTrainer, {aMemberId});
+    return CallObject<TTrainer>(TrainerOps::kGetAssociatedTrainer, {aMemberId});
 }
 
 TTrainerDashboardView* TDBClientTrainer::GetTrainerDashBoardView_V2(qint32 aTrainerId, qint32 aClubId, qint32 aCompanyId) {
-    return CallObject<TTrainerDashboardView>(kGetTrainerDashBoardView_V2, {aTrainerId, aClubId, aCompanyId});
+    return CallObject<TTrainerDashboardView>(TrainerOps::kGetTrainerDashBoardView_V2, {aTrainerId, aClubId, aCompanyId});
 }

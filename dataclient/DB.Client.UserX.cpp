@@ -1,6 +1,6 @@
 #include "DB.Client.UserX.h"
 
-namespace {
+namespace UserXOps {
 
 const TDBClientOp kGet{"Get", {{"Id", TDBArgKind::Int32}, {"Detailed", TDBArgKind::Boolean}}, TDBResultKind::Object, &TUserX::StaticMeta};
 const TDBClientOp kGetAllUserManagerAndStaff{"GetAllUserManagerAndStaff", {{"aDetailed", TDBArgKind::Boolean}, {"aDisabled", TDBArgKind::Boolean}}, TDBResultKind::List, &TUserX::StaticMeta};
@@ -24,95 +24,95 @@ const TDBClientOp kConfirmPasswordChange{"ConfirmPasswordChange", {{"aUserEmail"
 const TDBClientOp kConfirmPasswordChangeMultipleDev{"ConfirmPasswordChangeMultipleDev", {{"aUserEmail", TDBArgKind::String, true}, {"aPIN", TDBArgKind::String, true}, {"aNewPassword", TDBArgKind::String, true}, {"aAllowMultipleDevAuth", TDBArgKind::Boolean}}, TDBResultKind::Response, &TSysResponseTest::StaticMeta};
 const TDBClientOp kResetUserLoginInfo{"ResetUserLoginInfo", {{"aUserEmail", TDBArgKind::String, true}}, TDBResultKind::ResponseIntf, &TSysResponseTest::StaticMeta};
 
-}  // namespace
+}  // namespace UserXOps
 
 const TDBClientClass& TDBClientUserX::ClientClass() {
     static const TDBClientClass cls{"TDBClientUserX", "TSMUserX",
-                                    {&kGet, &kGetAllUserManagerAndStaff, &kGetByEntity, &kGetByUserEmail, &kGetBy, &kChangePassword, &kDelete, &kSaveUserXTrainer, &kSendEmailWhithPassword, &kSaveUserXManager, &kSaveUserXNutrio, &kSaveUserXStaff, &kSaveUserXMember, &kSaveUserXSaleMan, &kRecoverPassword, &kCancelUserX, &kSendValidationPIN, &kCheckValidationPIN, &kConfirmPasswordChange, &kConfirmPasswordChangeMultipleDev, &kResetUserLoginInfo},
+                                    {&UserXOps::kGet, &UserXOps::kGetAllUserManagerAndStaff, &UserXOps::kGetByEntity, &UserXOps::kGetByUserEmail, &UserXOps::kGetBy, &UserXOps::kChangePassword, &UserXOps::kDelete, &UserXOps::kSaveUserXTrainer, &UserXOps::kSendEmailWhithPassword, &UserXOps::kSaveUserXManager, &UserXOps::kSaveUserXNutrio, &UserXOps::kSaveUserXStaff, &UserXOps::kSaveUserXMember, &UserXOps::kSaveUserXSaleMan, &UserXOps::kRecoverPassword, &UserXOps::kCancelUserX, &UserXOps::kSendValidationPIN, &UserXOps::kCheckValidationPIN, &UserXOps::kConfirmPasswordChange, &UserXOps::kConfirmPasswordChangeMultipleDev, &UserXOps::kResetUserLoginInfo},
                                     [] { return std::unique_ptr<TDBClient>(std::make_unique<TDBClientUserX>()); }};
     return cls;
 }
 
 TUserX* TDBClientUserX::Get(qint32 Id, bool Detailed) {
-    return CallObject<TUserX>(kGet, {Id, Detailed});
+    return CallObject<TUserX>(UserXOps::kGet, {Id, Detailed});
 }
 
 std::unique_ptr<TDBList<TUserX>> TDBClientUserX::GetAllUserManagerAndStaff(bool aDetailed, bool aDisabled) {
-    return CallList<TUserX>(kGetAllUserManagerAndStaff, {aDetailed, aDisabled});
+    return CallList<TUserX>(UserXOps::kGetAllUserManagerAndStaff, {aDetailed, aDisabled});
 }
 
 std::unique_ptr<TDBList<TUserX>> TDBClientUserX::GetByEntity(qint32 aEntityId, bool aDetailed) {
-    return CallList<TUserX>(kGetByEntity, {aEntityId, aDetailed});
+    return CallList<TUserX>(UserXOps::kGetByEntity, {aEntityId, aDetailed});
 }
 
 TUserX* TDBClientUserX::GetByUserEmail(const QString& aUserEmail, bool aDetailed) {
-    return CallObject<TUserX>(kGetByUserEmail, {aUserEmail, aDetailed});
+    return CallObject<TUserX>(UserXOps::kGetByUserEmail, {aUserEmail, aDetailed});
 }
 
 TUserX* TDBClientUserX::GetBy(const QString& aUserEmail, const QString& aUserPassword, bool aDetailed, bool aHash) {
-    return CallObject<TUserX>(kGetBy, {aUserEmail, aUserPassword, aDetailed, aHash});
+    return CallObject<TUserX>(UserXOps::kGetBy, {aUserEmail, aUserPassword, aDetailed, aHash});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientUserX::ChangePassword(qint32 aUserXId, const QString& OldPassword, const QString& NewPassword) {
-    return CallResponse(kChangePassword, {aUserXId, OldPassword, NewPassword});
+    return CallResponse(UserXOps::kChangePassword, {aUserXId, OldPassword, NewPassword});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientUserX::Delete(const TUserX* DBObject) {
-    return CallResponse(kDelete, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(UserXOps::kDelete, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientUserX::SaveUserXTrainer(const TUserX* DBObject) {
-    return CallResponse(kSaveUserXTrainer, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(UserXOps::kSaveUserXTrainer, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientUserX::SendEmailWhithPassword(qint32 aUserXId) {
-    return CallResponse(kSendEmailWhithPassword, {aUserXId});
+    return CallResponse(UserXOps::kSendEmailWhithPassword, {aUserXId});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientUserX::SaveUserXManager(const TUserX* DBObject) {
-    return CallResponse(kSaveUserXManager, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(UserXOps::kSaveUserXManager, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientUserX::SaveUserXNutrio(const TUserX* DBObject) {
-    return CallResponse(kSaveUserXNutrio, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(UserXOps::kSaveUserXNutrio, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientUserX::SaveUserXStaff(const TUserX* DBObject) {
-    return CallResponse(kSaveUserXStaff, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(UserXOps::kSaveUserXStaff, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientUserX::SaveUserXMember(const TUserX* DBObject) {
-    return CallResponse(kSaveUserXMember, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(UserXOps::kSaveUserXMember, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientUserX::SaveUserXSaleMan(const TUserX* DBObject) {
-    return CallResponse(kSaveUserXSaleMan, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(UserXOps::kSaveUserXSaleMan, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::shared_ptr<ISysResponseTest> TDBClientUserX::RecoverPassword(const QString& UserEmail) {
-    return CallResponseIntf(kRecoverPassword, {UserEmail});
+    return CallResponseIntf(UserXOps::kRecoverPassword, {UserEmail});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientUserX::CancelUserX(const TUserX* DBObject) {
-    return CallResponse(kCancelUserX, {static_cast<const TDBObject*>(DBObject)});
+    return CallResponse(UserXOps::kCancelUserX, {static_cast<const TDBObject*>(DBObject)});
 }
 
 std::shared_ptr<ISysResponseTest> TDBClientUserX::SendValidationPIN(const QString& aUserEmail) {
-    return CallResponseIntf(kSendValidationPIN, {aUserEmail});
+    return CallResponseIntf(UserXOps::kSendValidationPIN, {aUserEmail});
 }
 
 bool TDBClientUserX::CheckValidationPIN(const QString& aUserEmail, const QString& aPIN) {
-    return CallScalar<bool>(kCheckValidationPIN, {aUserEmail, aPIN});
+    return CallScalar<bool>(UserXOps::kCheckValidationPIN, {aUserEmail, aPIN});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientUserX::ConfirmPasswordChange(const QString& aUserEmail, const QString& aPIN, const QString& aNewPassword) {
-    return CallResponse(kConfirmPasswordChange, {aUserEmail, aPIN, aNewPassword});
+    return CallResponse(UserXOps::kConfirmPasswordChange, {aUserEmail, aPIN, aNewPassword});
 }
 
 std::unique_ptr<TSysResponseTest> TDBClientUserX::ConfirmPasswordChangeMultipleDev(const QString& aUserEmail, const QString& aPIN, const QString& aNewPassword, bool aAllowMultipleDevAuth) {
-    return CallResponse(kConfirmPasswordChangeMultipleDev, {aUserEmail, aPIN, aNewPassword, aAllowMultipleDevAuth});
+    return CallResponse(UserXOps::kConfirmPasswordChangeMultipleDev, {aUserEmail, aPIN, aNewPassword, aAllowMultipleDevAuth});
 }
 
 std::shared_ptr<ISysResponseTest> TDBClientUserX::ResetUserLoginInfo(const QString& aUserEmail) {
-    return CallResponseIntf(kResetUserLoginInfo, {aUserEmail});
+    return CallResponseIntf(UserXOps::kResetUserLoginInfo, {aUserEmail});
 }

@@ -351,7 +351,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
             auto* p = arena.Make<TPeriod>();
             p->SetDescription(S(aName));
             p->SetMonthNumber(aMonths);
-            p->SetPeriodIn(1);
+            p->SetPeriodIn(0);  // months
             return Saved(aStore, arena, p);
         };
         TPeriod* monthly = period("Mensal", 1);

@@ -2,9 +2,8 @@
 // lost with a reason, reopened), the follow-up contact of the prospect
 // editor (the open one, concluded or moved to another day with a remark
 // kept in the prospect's notes) and the link of a prospect to the member it
-// became. Also the answers of a member to the satisfaction survey, the
-// status reasons of one kind (acquisition sources, reasons for a loss) and
-// the notes of a person.
+// became. Also the status reasons of one kind (acquisition sources, reasons
+// for a loss) and the notes of a person.
 
 #include "Server.Methods.Prospects.h"
 
@@ -283,11 +282,6 @@ QByteArray RescheduleFollowUp(TCallContext& c) {
 
 // ---------------------------------------------------------------- lists
 
-QByteArray SurveyAnswersOfMember(TCallContext& c) {
-    TObjectArena arena;
-    return JsonOfList(c.Store.LoadAll(TSurResp::StaticMeta, arena, QStringLiteral("\"MemberId\" = ?"), {c.Arg(0).Int}));
-}
-
 // Status reasons of exactly one kind: the first kind (acquisition sources)
 // is 0, so the kind is never read as "all".
 QByteArray StatusReasonsOfKind(TCallContext& c) {
@@ -348,7 +342,6 @@ VANTOR_SERVER_METHODS(Prospects) {
     aMethods.Read("TSMTaskX.GetTaskXShortView", A::BackOffice(), &TaskShortView);
     aMethods.Write("TSMTaskX.SetStatusDoneProspect", A::BackOffice(), &ConcludeFollowUp);
     aMethods.Write("TSMTaskX.RescheduleTaskXProspect", A::BackOffice(), &RescheduleFollowUp);
-    aMethods.Read("TSMSurResp.GetAllNPSSurveyResponses", A::BackOffice(), &SurveyAnswersOfMember);
     aMethods.Read("TSMStatusR.GetAll", A::BackOffice(), &StatusReasonsOfKind);
     aMethods.Read("TSMNotAcc.GetAllBy", A::BackOffice(), &NotesOfEntity);
 }

@@ -5,15 +5,12 @@
 #include "DB.Schema.Classes.h"
 #include "Server.Generic.h"
 #include "Server.Logins.h"
+#include "Server.Mail.h"
 #include "Server.Methods.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "SysEncryptation.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -110,22 +107,8 @@ QByteArray UserChangePassword(TCallContext& c) {
 constexpr qint64 kPinMinutes = 15;
 constexpr int kPinAttempts = 5;
 
-// The server has no mail server: what it would send is written to the
-// outbox folder, one file per message, readable by its owner only.
 void SendMail(TCallContext& c, const QString& aTo, const QString& aSubject, const QString& aBody) {
-    QString folder = c.Service.Options().Outbox;
-    if (folder.isEmpty()) folder = QFileInfo(c.Service.Options().Database).absoluteDir().filePath(QStringLiteral("outbox"));
-    if (!QDir().mkpath(folder)) throw EServerReply(500, QStringLiteral("Não foi possível enviar o email."));
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString name = QStringLiteral("%1-%2.eml")
-                             .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
-                             .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
-    QFile f(QDir(folder).filePath(name));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-        throw EServerReply(500, QStringLiteral("Não foi possível enviar o email."));
-    QByteArray text = "To: " + aTo.toUtf8() + "\r\nSubject: " + aSubject.toUtf8() +
-                      "\r\nContent-Type: text/plain; charset=UTF-8\r\n\r\n" + aBody.toUtf8() + "\r\n";
-    f.write(text);
+    SendOutboxMail(c, TOutboxMail{aTo, aSubject, aBody, false, {}});
 }
 
 QString DigestOfPin(const QString& aPin) { return TSysEncryptation::MD5WithPassForEncrypt(aPin.trimmed()); }

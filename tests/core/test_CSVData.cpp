@@ -155,4 +155,74 @@ TEST(CSVData, Utf16FileWithByteOrderMark) {
     EXPECT_EQ(gridOf(data), (Grid{{QString::fromUtf8("São"), QString::fromUtf8("Tomé")}}));
 }
 
+TEST(CSVData, ImportFormatComesFromTheFirstLine) {
+    struct Case {
+        const char* Name;
+        const char16_t* Line;
+        char16_t Delim;  // 0: refused
+        char16_t Quote;
+    };
+    const Case cases[] = {
+        {"comma", u"Nome,Email", u',', u'"'},
+        {"semicolon", u"Nome;Email", u';', u'"'},
+        {"tab", u"Nome\tEmail", u'\t', u'"'},
+        {"comma wins over semicolon and tab", u"a;b\tc,d", u',', u'"'},
+        {"semicolon wins over tab", u"a\tb;c", u';', u'"'},
+        {"apostrophe when no double quote", u"'Nome';'Email'", u';', u'\''},
+        {"double quote wins over apostrophe", u"'a',\"b\"", u',', u'"'},
+        {"no delimiter", u"Nome Email", 0, 0},
+        {"empty line", u"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto format = TCSVData::DetectFormat(QStringView(c.Line));
+        if (c.Delim == 0) {
+            EXPECT_FALSE(format.has_value()) << c.Name;
+            continue;
+        }
+        ASSERT_TRUE(format.has_value()) << c.Name;
+        EXPECT_EQ(format->Delim, QChar(c.Delim)) << c.Name;
+        EXPECT_EQ(format->Quote, QChar(c.Quote)) << c.Name;
+    }
+}
+
+TEST(CSVData, ImportLoadsWithTheDetectedEncodingDelimiterAndQuote) {
+    using R = TCSVData::TImportLoad;
+    struct Case {
+        const char* Name;
+        QByteArray Bytes;
+        R Result;
+        Grid Expected;
+    };
+    const Case cases[] = {
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFNome;Cidade\r\nJo\xC3\xA3o;\"S\xC3\xA3o; Tom\xC3\xA9\"\r\n", R::Loaded,
+         {{"Nome", "Cidade"}, {QString::fromUtf8("João"), QString::fromUtf8("São; Tomé")}}},
+        {"not UTF-8: Windows-1252", "Nome,Valor\nJo\xE3o,\x80 5\n", R::Loaded,
+         {{"Nome", "Valor"}, {QString::fromUtf8("João"), QString::fromUtf8("€ 5")}}},
+        {"apostrophes quote", "'Nome';Nota\r\n'a;b';'it''s'\r\n", R::Loaded, {{"Nome", "Nota"}, {"a;b", "it's"}}},
+        {"the header is the first line only", "Nome\nAna,Rui\n", R::NoDelimiter, {}},
+        {"no line at all", "", R::Empty, {}},
+    };
+    for (const Case& c : cases) {
+        TCSVData data;
+        data.LoadFromText("keep;me");
+        EXPECT_EQ(data.LoadImport(c.Bytes), c.Result) << c.Name;
+        EXPECT_EQ(gridOf(data), c.Result == R::Loaded ? c.Expected : Grid{{"keep;me"}}) << c.Name << ": " << show(gridOf(data));
+    }
+}
+
+TEST(CSVData, ImportFileErrorsNameTheFile) {
+    const QString dir = TestSupport::MakeTempDir("csv-import");
+    TCSVData data;
+    EXPECT_THROW(data.LoadImportFile(dir + "/missing.csv"), EInOutError);
+    const QString open = dir + "/open.csv";
+    TestSupport::WriteFileBytes(open, "a,b\r\n\"c,d\r\n");
+    try {
+        data.LoadImportFile(open);
+        FAIL() << "no error for an open quote";
+    } catch (const EConvertError& e) {
+        EXPECT_TRUE(e.Message().contains(open)) << e.what();
+    }
+    EXPECT_EQ(data.Rows(), 0);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -119,3 +120,29 @@ TEST(IniFile, UnwritableFileAndEmptyNameAreErrors) {
     QDir(dir).mkpath("folder.ini");
     EXPECT_THROW(TIniFile{QDir(dir).filePath("folder.ini")}, EInOutError);
 }
+
+namespace {
+
+// Values that fuzzing found to break the integer reader, named by the fault.
+TEST(IniFile, FuzzFaultsOfTheIntegerReader) {
+    struct Case {
+        const char* fault;
+        const char* text;
+        int expected;
+    } cases[] = {
+        {"negated hexadecimal minimum overflowed", "-0x80000000", std::numeric_limits<int>::min()},
+        {"negated hexadecimal: the sign negates the 32 bits", "-0xFFFFFFFF", 1},
+        {"negated hexadecimal next to the minimum", "-0x7FFFFFFF", -2147483647},
+    };
+    const QString path = freshIni();
+    TIniFile ini(path);
+    for (const Case& c : cases) {
+        int value = 0;
+        EXPECT_TRUE(TIniFile::TryParseInteger(c.text, value)) << c.fault;
+        EXPECT_EQ(value, c.expected) << c.fault;
+        ini.WriteString("S", "k", c.text);
+        EXPECT_EQ(ini.ReadInteger("S", "k", 7), c.expected) << c.fault;
+    }
+}
+
+}  // namespace

@@ -13,6 +13,9 @@
 #include "SysVarRestConnection.h"
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace DCTest {
 
 void TStandInFixture::SetUpTestSuite() {
@@ -21,7 +24,7 @@ void TStandInFixture::SetUpTestSuite() {
     o.Account = QStringLiteral("1234");
     o.Database = TestSupport::MakeTempDir(QStringLiteral("dc-standin")) + QStringLiteral("/demo.db");
     o.DemoMembers = 4;
-    o.Report = false;
+    o.Report = true;
     gServer = std::make_unique<TVantorServerThread>(o);
     QString error;
     if (!gServer->StartAndWait(&error)) {
@@ -40,6 +43,12 @@ quint16 TStandInFixture::ServerPort() { return gServer ? gServer->Port() : 0; }
 void TStandInFixture::RunOnServer(const std::function<void(TVantorService&)>& aWork) {
     ASSERT_NE(gServer, nullptr);
     gServer->RunOnServer(aWork);
+}
+
+QString TStandInFixture::Outbox() {
+    QString folder;
+    if (gServer) gServer->RunOnServer([&folder](TVantorService& s) { folder = QFileInfo(s.Options().Database).absoluteDir().filePath(QStringLiteral("outbox")); });
+    return folder;
 }
 
 void TStandInFixture::SetUp() {

@@ -1,8 +1,8 @@
 #pragma once
 // A suite fixture that starts the local stand-in server once (ephemeral
-// port, a fresh demo database with a few members, no report server) and signs
-// the session in as the demo manager before every test, so that data clients
-// run against real answers.
+// port, a fresh demo database with a few members, the report server on the
+// next port) and signs the session in as the demo manager before every test,
+// so that data clients run against real answers.
 //
 // Also the checks the stand-in suites share: a write answered as done, rows
 // found in a list by key or by text, and one save → get → list → update →
@@ -35,6 +35,8 @@ protected:
     // Runs a function on the server's thread with its service (to look into
     // the store or do there what a method of another area would) and waits.
     static void RunOnServer(const std::function<void(TVantorService&)>& aWork);
+    // The folder the server writes its mail to (one .eml file each).
+    static QString Outbox();
     // The demo login the session signs in with.
     static QString Login() { return QStringLiteral("gestor@demo.vantor"); }
 

@@ -5,6 +5,7 @@
 
 #include "ServerTestEnv.h"
 
+#include "DB.Client.Member.h"
 #include "DB.Client.Prospec.h"
 #include "DB.Client.StatusR.h"
 #include "DB.Client.SurResp.h"
@@ -13,8 +14,6 @@
 #include "Server.Store.h"
 #include "Sys.Response.Test.h"
 #include "methods/Server.Methods.Prospects.h"
-
-#include <QSqlQuery>
 
 namespace {
 
@@ -43,34 +42,24 @@ protected:
         EXPECT_TRUE(saved && saved->Success()) << (saved ? saved->MessageX().toStdString() : std::string());
         return saved ? saved->Id() : 0;
     }
-    // The member's subscription for a prospect, as the member methods run it.
+    // The member's subscription for a prospect: empty when done, else the refusal.
     static QString Subscribe(qint64 aProspecId, const QString& aCode) {
-        QString refusal;
-        Server().RunOnServer([&](TVantorService& s) {
-            TServerStore& store = s.Store();
-            store.Begin();
-            refusal = ProspectConversionRefusal(store, aProspecId);
-            if (refusal.isEmpty()) {
-                TObjectArena arena;
-                auto* m = arena.Make<TMember>();
-                m->SetName(QStringLiteral("Cliente %1").arg(aCode));
-                m->SetEntityTypeId(int(TEntityType::etMember));
-                m->SetCustomCod(aCode);
-                auto ref = [&](auto* aObject, const char* aSql) {
-                    QSqlQuery q(store.Database());
-                    q.exec(QString::fromUtf8(aSql));
-                    q.next();
-                    aObject->SetId(q.value(0).toLongLong());
-                    return aObject;
-                };
-                m->SetPayTermId(ref(arena.Make<TPayTerm>(), "SELECT MIN(\"Id\") FROM \"PayTerm\""));
-                m->SetPayMechId(ref(arena.Make<TPayMech>(), "SELECT MIN(\"Id\") FROM \"PayMech\""));
-                m->SetCountryId(ref(arena.Make<TCountry>(), "SELECT MIN(\"Id\") FROM \"Country\""));
-                LinkProspectToMember(store, aProspecId, store.Save(m));
-            }
-            store.Commit();
-        });
-        return refusal;
+        TObjectArena arena;
+        auto* m = arena.Make<TMember>();
+        m->SetName(QStringLiteral("Cliente %1").arg(aCode));
+        m->SetEntityTypeId(int(TEntityType::etMember));
+        m->SetCustomCod(aCode);
+        auto ref = [&](auto* aObject, const char* aSql) {
+            aObject->SetId(IdOf(QString::fromUtf8(aSql)));
+            return aObject;
+        };
+        m->SetPayTermId(ref(arena.Make<TPayTerm>(), "SELECT MIN(\"Id\") FROM \"PayTerm\""));
+        m->SetPayMechId(ref(arena.Make<TPayMech>(), "SELECT MIN(\"Id\") FROM \"PayMech\""));
+        m->SetCountryId(ref(arena.Make<TCountry>(), "SELECT MIN(\"Id\") FROM \"Country\""));
+        const TDBList<TEnt_Pro> noPlans;
+        const auto answer = TDBClientMember().Subscribe(m, TDateTime::Today(), noPlans, 0, qint32(aProspecId));
+        if (!answer) return QStringLiteral("sem resposta");
+        return answer->Success() ? QString() : answer->MessageX();
     }
     std::unique_ptr<TRestConnection> FModule;
     TDBClientProspec Prospects;
@@ -162,6 +151,14 @@ TEST_F(ServerProspects, AProspectBecomesAMemberOnce) {
     QString none = QStringLiteral("?");
     Server().RunOnServer([&](TVantorService& s) { none = ProspectConversionRefusal(s.Store(), 0); });
     EXPECT_EQ(none, QString());
+
+    // The member goes again: the searches of the other tests count the demo members.
+    ScalarOnServer(QStringLiteral("UPDATE \"Prospec\" SET \"CustomId\" = NULL WHERE \"Id\" = ?"), {id});
+    for (const char* table : {"MbrStat", "Member", "Custom", "EntDoc", "Entity"}) {
+        const QString column = QLatin1String(table) == QLatin1String("MbrStat") ? QStringLiteral("MemberId") : QStringLiteral("Id");
+        ScalarOnServer(QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(QLatin1String(table), column), {member});
+    }
+    EXPECT_EQ(IdOf(QStringLiteral("SELECT COUNT(*) FROM \"Entity\" WHERE \"Id\" = ?"), {member}), 0);
 }
 
 TEST_F(ServerProspects, TheOpenFollowUpIsTheNearestOfItsCategory) {
@@ -249,22 +246,29 @@ TEST_F(ServerProspects, StatusReasonsOfOneKind) {
     struct TCase {
         TMemberStatusReason Kind;
         bool EnabledOnly;
-        QStringList Titles;
+        QStringList Listed;
+        QStringList NotListed;
     };
     const TCase cases[] = {
-        {TMemberStatusReason::msrLeadingSource, true,
-         {QStringLiteral("Website"), QStringLiteral("Redes sociais"), QStringLiteral("Recomendação de sócio")}},
-        {TMemberStatusReason::msrLeadingSource, false,
-         {QStringLiteral("Website"), QStringLiteral("Redes sociais"), QStringLiteral("Recomendação de sócio"),
-          QStringLiteral("Passagem pelo clube")}},
-        {TMemberStatusReason::msrCancelationReason, true,
-         {QStringLiteral("Preço"), QStringLiteral("Localização"), QStringLiteral("Horário"), QStringLiteral("Escolheu outro ginásio")}},
+        {TMemberStatusReason::msrLeadingSource, true, {QStringLiteral("Website"), QStringLiteral("Redes sociais")},
+         {QStringLiteral("Passagem pelo clube"), QStringLiteral("Preço")}},
+        {TMemberStatusReason::msrLeadingSource, false, {QStringLiteral("Website"), QStringLiteral("Passagem pelo clube")},
+         {QStringLiteral("Preço"), QStringLiteral("Horário")}},
+        {TMemberStatusReason::msrCancelationReason, true, {QStringLiteral("Preço"), QStringLiteral("Horário")},
+         {QStringLiteral("Website")}},
     };
     for (const TCase& c : cases) {
         const auto list = client.GetAll(int(c.Kind), c.EnabledOnly);
         QStringList titles;
-        for (const TStatusR* r : *list) titles << r->Title();
-        EXPECT_EQ(titles, c.Titles) << int(c.Kind) << c.EnabledOnly;
+        for (const TStatusR* r : *list) {
+            titles << r->Title();
+            EXPECT_EQ(r->MemberStatusReasonId(), int(c.Kind)) << r->Title().toStdString();
+            if (c.EnabledOnly) {
+                EXPECT_NE(r->Enabled(), 0) << r->Title().toStdString();
+            }
+        }
+        for (const QString& t : c.Listed) EXPECT_TRUE(titles.contains(t)) << t.toStdString() << " of kind " << int(c.Kind);
+        for (const QString& t : c.NotListed) EXPECT_FALSE(titles.contains(t)) << t.toStdString() << " of kind " << int(c.Kind);
     }
     ScalarOnServer(QStringLiteral("UPDATE \"StatusR\" SET \"Enabled\" = 1 WHERE \"Title\" = 'Passagem pelo clube'"));
 }

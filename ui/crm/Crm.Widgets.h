@@ -32,13 +32,13 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 class TDBObject;
 
 // A bold title (of aPixels) and a bold caption of a field.
 QLabel* CrmHeading(const QString& aText, QWidget* aParent, int aPixels = 18);
 QLabel* CrmCaption(const QString& aText, QWidget* aParent);
 // A close button (the cross of the dialogs) tinted in aColor.
-class QToolButton;
 QToolButton* CrmCloseButton(QWidget* aParent, const QColor& aColor);
 // The header of a dialog layer: its title (made white on the header colour)
 // and a close button that runs aClose.
@@ -104,7 +104,7 @@ class TLinkLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TLinkLabel(const QString& aText = QString(), QWidget* aParent = nullptr);
-    // Free for the owner (the spec's Tag of a control).
+    // Free for the owner: what the entry or link stands for.
     int Tag = 0;
 
 signals:

@@ -86,6 +86,7 @@ void TFrameProspecCRUDV2::SetUpMoreOptions() {
 bool TFrameProspecCRUDV2::IsMoreOptionsOpen() const { return pppMoreOptions && pppMoreOptions->isVisible(); }
 
 void TFrameProspecCRUDV2::OpenMoreOptions() {
+    if (!FVMProspecCRUD->Prospec()) return;
     // To the left of the menu button, under its row.
     const QPoint at = frmHeaderProspecV2->btnMenu->mapTo(this, QPoint(0, frmHeaderProspecV2->btnMenu->height()));
     pppMoreOptions->move(qMax(0, at.x() - pppMoreOptions->width()), at.y());

@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -103,6 +104,9 @@ TFrameProspecCRUDV2::TFrameProspecCRUDV2(QWidget* aParent, const TDBObject* aEnt
     BuildStageDialog();
     BuildRescheduleDialog();
 
+    // Nothing to save or to close a deal on until a prospect is shown.
+    frmMenuOptions->btnSave->setEnabled(false);
+    frmHeaderProspecV2->btnMenu->setEnabled(false);
     if (aEntity) Load(IdOfEntity(aEntity));
 }
 
@@ -139,6 +143,7 @@ void TFrameProspecCRUDV2::Load(qint64 aId) {
 
 void TFrameProspecCRUDV2::ShowProspec() {
     TProspec* p = FVMProspecCRUD->Prospec();
+    frmHeaderProspecV2->btnMenu->setEnabled(p != nullptr);
     if (!p) {
         frmHeaderProspecV2->RefreshFrame(nullptr);
         return;

@@ -102,6 +102,43 @@ const std::vector<TImage> kPageNavigation = {
     {"First", "first"}, {"Back", "chevron-left"}, {"Next", "chevron-right"}, {"Last", "last"},
 };
 
+const std::vector<TImage> kPhotoMenu = {
+    {"Remove", "trash"}, {"Search", "folder"}, {"Camera", "camera"}, {"New1", "badge-1"},
+    {"New2", "badge-2"}, {"New3", "badge-3"}, {"NoNew", "empty"},
+};
+
+const std::vector<TImage> kPhotoDefault = {
+    {"NoPhoto", "user"}, {"NoGenericPhoto", "image"},
+};
+
+const std::vector<TImage> kHeaderMenu = {
+    {"Search", "search"},   {"Clear", "x"},         {"CardRead", "card"},     {"Trash", "trash"},
+    {"Print", "printer"},   {"Evolution", "chart-line"}, {"DotV", "dots-v"},  {"DotH", "dots-h"},
+    {"Sms", "message"},     {"Event", "calendar"},  {"TaskX", "task-list"},   {"Access", "door"},
+    {"Add", "plus"},        {"DropDown", "caret-down"}, {"dropbox", "cloud"},
+};
+
+const std::vector<TImage> kSearchButton = {
+    {"Search", "search"}, {"Down", "caret-down"},
+};
+
+const std::vector<TImage> kHeaderCustom = {
+    {"Search", "search"}, {"Clear", "x"}, {"CardRead", "card"}, {"Trash", "trash"}, {"Show", "eye"}, {"Hide", "eye-off"},
+};
+
+const std::vector<TImage> kPhotoPreview = {
+    {"Previous", "chevron-left"}, {"Next", "chevron-right"}, {"Close", "x"}, {"Add", "plus"}, {"Remove", "trash"},
+};
+
+const std::vector<TImage> kNavigationItem = {
+    {"Ok", "check-circle"}, {"Error", "x-circle"}, {"Load", "loader"}, {"Warning", "warning"}, {"Tick", "check"},
+};
+
+const std::vector<TImage> kNavigationItemV2 = {
+    {"Selected", "disc"}, {"Incompleted", "ring"}, {"Completed", "check-circle"},
+    {"CompletedWithWarning", "warning"}, {"Canceled", "x-circle"},
+};
+
 const std::vector<TImage>& imagesOf(TImageListId aList) {
     switch (aList) {
     case TImageListId::BaseCRUD: return kBaseCRUD;
@@ -111,6 +148,14 @@ const std::vector<TImage>& imagesOf(TImageListId aList) {
     case TImageListId::DialogMenu: return kDialogMenu;
     case TImageListId::DialogBitmaps: return kDialogBitmaps;
     case TImageListId::PageNavigation: return kPageNavigation;
+    case TImageListId::PhotoMenu: return kPhotoMenu;
+    case TImageListId::PhotoDefault: return kPhotoDefault;
+    case TImageListId::HeaderMenu: return kHeaderMenu;
+    case TImageListId::SearchButton: return kSearchButton;
+    case TImageListId::HeaderCustom: return kHeaderCustom;
+    case TImageListId::PhotoPreview: return kPhotoPreview;
+    case TImageListId::NavigationItem: return kNavigationItem;
+    case TImageListId::NavigationItemV2: return kNavigationItemV2;
     }
     return kBaseCRUD;
 }
@@ -126,6 +171,11 @@ const std::pair<TImageListId, const char*> kListNames[] = {
     {TImageListId::BaseDashboard, "imgBaseDashboard"}, {TImageListId::FrameBase, "imgListBase"},
     {TImageListId::DialogMenu, "ilstMenu"},      {TImageListId::DialogBitmaps, "btmMenu"},
     {TImageListId::PageNavigation, "imgMenu"},
+    {TImageListId::PhotoMenu, "Frame.Photo.ilstMenu"}, {TImageListId::PhotoDefault, "Frame.Photo.iNoPhoto"},
+    {TImageListId::HeaderMenu, "Frame.Header.imgList"}, {TImageListId::SearchButton, "Frame.SearchWithButtonAndPopup.imgList"},
+    {TImageListId::HeaderCustom, "Frame.HeaderCustom.imgList"}, {TImageListId::PhotoPreview, "Frame.PhotoPreview.imgList"},
+    {TImageListId::NavigationItem, "Frame.NavigationItem.imgList"},
+    {TImageListId::NavigationItemV2, "Frame.NavigationItemV2.imgList"},
 };
 
 }  // namespace

@@ -19,6 +19,14 @@ enum class TImageListId {
     DialogMenu,      // ilstMenu of the dialog
     DialogBitmaps,   // btmMenu of the dialog: pictures HTML messages show by name
     PageNavigation,  // imgMenu of the page navigator
+    PhotoMenu,       // ilstMenu of the photo frame
+    PhotoDefault,    // the photo frame's default pictures
+    HeaderMenu,      // the record header's pictures
+    SearchButton,    // the search button's pictures
+    HeaderCustom,    // the customer header's pictures
+    PhotoPreview,    // the photo preview's pictures
+    NavigationItem,  // the step bar's status marks and tick
+    NavigationItemV2,  // the second step bar's step pictures
 };
 
 class TViewModelImages {

@@ -14,7 +14,6 @@
 #include "Sys.Connection.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Prospec.CRUDV2.h"
-#include "methods/Server.Methods.Prospects.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -27,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -98,27 +98,17 @@ protected:
         if (!WaitUntil([&] { return aLookup->ShownTexts().contains(aText); })) return false;
         return aLookup->Pick(aText);
     }
-    // What the member editor does for a prospect: its subscription, refused
-    // for a prospect already converted, else the member saved and linked in
-    // one write transaction.
+    // What the member editor sends for a member made from a prospect: the
+    // subscription with the prospect's id. Empty when done, else the refusal.
     QString SubscribeFromProspect(qint64 aProspecId, const QString& aCode) {
-        QString refusal;
-        TDBClientMember members;
-        RunOnServer([&](TVantorService& s) {
-            TServerStore& store = s.Store();
-            store.Begin();
-            refusal = ProspectConversionRefusal(store, aProspecId);
-            if (refusal.isEmpty()) {
-                TObjectArena arena;
-                auto* m = arena.Make<TMember>();
-                DCTest::FillParty(*m, *FRows, QStringLiteral("Cliente de %1").arg(aProspecId), TEntityType::etMember);
-                m->SetCustomCod(aCode);
-                const qint64 member = store.Save(m);
-                LinkProspectToMember(store, aProspecId, member);
-            }
-            store.Commit();
-        });
-        return refusal;
+        TObjectArena arena;
+        auto* m = arena.Make<TMember>();
+        DCTest::FillParty(*m, *FRows, QStringLiteral("Cliente de %1").arg(aProspecId), TEntityType::etMember);
+        m->SetCustomCod(aCode);
+        const TDBList<TEnt_Pro> noPlans;
+        const auto answer = TDBClientMember().Subscribe(m, TDateTime::Today(), noPlans, 0, qint32(aProspecId));
+        if (!answer) return QStringLiteral("sem resposta");
+        return answer->Success() ? QString() : answer->MessageX();
     }
 
     std::vector<std::unique_ptr<QTabWidget>> Editors;
@@ -355,6 +345,18 @@ TEST_F(ProspecEditor, ALossNeedsAReason) {
     EXPECT_FALSE(editor.ViewModel()->IsWriting());
 }
 
+// A prospect that cannot be read leaves an editor that offers nothing to do.
+TEST_F(ProspecEditor, AProspectThatIsGoneIsReported) {
+    TFrameProspecCRUDV2& editor = Open(987654);
+    EXPECT_EQ(Error(editor), QStringLiteral("O prospect 987654 já não existe."));
+    EXPECT_FALSE(editor.tcProspec->isEnabled());
+    EXPECT_FALSE(editor.frmMenuOptions->btnSave->isEnabled());
+    EXPECT_FALSE(editor.frmHeaderProspecV2->btnMenu->isEnabled());
+    editor.OpenMoreOptions();
+    EXPECT_FALSE(editor.IsMoreOptionsOpen());
+    EXPECT_EQ(editor.EntityId(), 0);
+}
+
 TEST_F(ProspecEditor, ARefreshForAnotherProspectIsIgnored) {
     const qint64 id = MakeProspec(QStringLiteral("Outra ficha"));
     TFrameProspecCRUDV2& editor = Open(id);
@@ -377,6 +379,31 @@ TEST_F(ProspecEditor, OnlyOneOpenFollowUpAtATime) {
     editor.btnNewFollowUpClick();
     EXPECT_EQ(Info(editor), QStringLiteral("Para adicionar um novo contacto deve concluir o anterior."));
     EXPECT_EQ(editor.gplTaskXCRUD, nullptr);
+
+    // A follow-up of a type without colour keeps the grey circle.
+    Exec(QStringLiteral("UPDATE \"EventTp\" SET \"EventColor\" = '' WHERE \"EventCategoryId\" = 11"));
+    TFrameProspecCRUDV2& plain = Open(ProspecIdByName(QStringLiteral("Rita Fernandes")));
+    Exec(QStringLiteral("UPDATE \"EventTp\" SET \"EventColor\" = '#2E86C1' WHERE \"EventCategoryId\" = 11"));
+    ASSERT_FALSE(plain.rcFollowUp->isHidden());
+    EXPECT_EQ(plain.crcFollowUp->Fill(), QColor(0xC6, 0xC4, 0xC4));
+}
+
+TEST_F(ProspecEditor, ARefusedRescheduleKeepsTheDialogOpen) {
+    TFrameProspecCRUDV2& editor = Open(ProspecIdByName(QStringLiteral("Carla Nogueira")));
+    ASSERT_FALSE(editor.rcFollowUp->isHidden());
+    const QString before = editor.lblFollowUpTitle->text();
+    editor.lblRescheduleFollowUpClick();
+    ASSERT_TRUE(editor.gplRescheduleFollowUp->IsOpen());
+    EXPECT_FALSE(editor.rcRescheduleDate->isHidden());
+    EXPECT_EQ(editor.btnConfirmRescheduleFollowUp->text(), QStringLiteral("Reagendar"));
+    EXPECT_EQ(editor.edRescheduleDate->date(), TDateTime::Today().Date());
+    editor.edRescheduleDate->setDate(TDateTime::Today().AddDays(-1).Date());
+    editor.btnConfirmRescheduleFollowUpClick();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(Info(editor), QStringLiteral("A nova data do contacto não pode ser anterior a hoje."));
+    EXPECT_TRUE(editor.gplRescheduleFollowUp->IsOpen());
+    EXPECT_EQ(editor.lblFollowUpTitle->text(), before);
+    EXPECT_TRUE(Broadcasts.empty());
 }
 
 TEST_F(ProspecEditor, ADisabledFollowUpCategoryIsReported) {
@@ -538,6 +565,10 @@ TEST_F(ProspecEditor, FromANewProspectToAMember) {
     ASSERT_TRUE(editor.gplConfirmConvert->IsOpen());
     EXPECT_EQ(editor.ffrmConfirmConvertMyDialog->MessageInfo(), QStringLiteral("Pretende converter o  prospect em cliente?"));
     QTest::mouseClick(editor.ffrmConfirmConvertMyDialog->btn1, Qt::LeftButton);
+    EXPECT_FALSE(editor.gplConfirmConvert->IsOpen());
+    // Nothing is locked before a member was really saved.
+    EXPECT_TRUE(editor.frmHeaderProspecV2->lblCustomId->isVisible());
+    EXPECT_EQ(editor.frmHeaderProspecV2->lblCustomId->text(), QStringLiteral("Converter em cliente"));
     ASSERT_EQ(Shortcuts.size(), 1u);
     const auto* asked = dynamic_cast<const TProspecView*>(Shortcuts[0]);
     ASSERT_NE(asked, nullptr);

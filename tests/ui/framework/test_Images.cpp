@@ -25,6 +25,15 @@ TEST(ViewModelImagesTest, ListsHoldTheirImagesUnderTheirNamesAndPlaces) {
         {TImageListId::DialogMenu, "ilstMenu", 8, {{0, "Help"}, {3, "Cancel"}, {7, "HelpFull"}}},
         {TImageListId::DialogBitmaps, "btmMenu", 10, {{8, "HelpFullSmall"}, {9, "Clipboard"}}},
         {TImageListId::PageNavigation, "imgMenu", 4, {{0, "First"}, {3, "Last"}}},
+        {TImageListId::PhotoMenu, "Frame.Photo.ilstMenu", 7, {{0, "Remove"}, {2, "Camera"}, {3, "New1"}, {6, "NoNew"}}},
+        {TImageListId::PhotoDefault, "Frame.Photo.iNoPhoto", 2, {{0, "NoPhoto"}, {1, "NoGenericPhoto"}}},
+        {TImageListId::HeaderMenu, "Frame.Header.imgList", 15, {{0, "Search"}, {4, "Print"}, {11, "Access"}, {14, "dropbox"}}},
+        {TImageListId::SearchButton, "Frame.SearchWithButtonAndPopup.imgList", 2, {{0, "Search"}, {1, "Down"}}},
+        {TImageListId::HeaderCustom, "Frame.HeaderCustom.imgList", 6, {{2, "CardRead"}, {4, "Show"}, {5, "Hide"}}},
+        {TImageListId::PhotoPreview, "Frame.PhotoPreview.imgList", 5, {{0, "Previous"}, {3, "Add"}, {4, "Remove"}}},
+        {TImageListId::NavigationItem, "Frame.NavigationItem.imgList", 5, {{0, "Ok"}, {3, "Warning"}, {4, "Tick"}}},
+        {TImageListId::NavigationItemV2, "Frame.NavigationItemV2.imgList", 5,
+         {{0, "Selected"}, {1, "Incompleted"}, {4, "Canceled"}}},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(TViewModelImages::ListName(c.List), QString::fromLatin1(c.ListName));

@@ -298,4 +298,10 @@ VANTOR_GALLERY_SHOT(QStringLiteral("framework-icons-other"), [](TGalleryContext&
                       TImageListId::DialogBitmaps, TImageListId::PageNavigation});
 })
 
+VANTOR_GALLERY_SHOT(QStringLiteral("framework-icons-widgets"), [](TGalleryContext&) {
+    return iconSheet({TImageListId::PhotoMenu, TImageListId::PhotoDefault, TImageListId::HeaderMenu,
+                      TImageListId::SearchButton, TImageListId::HeaderCustom, TImageListId::PhotoPreview,
+                      TImageListId::NavigationItem, TImageListId::NavigationItemV2});
+})
+
 }  // namespace

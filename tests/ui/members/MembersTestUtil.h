@@ -1,0 +1,39 @@
+#pragma once
+// What the member suites share: waiting for jobs (the framework's helpers),
+// an observer that records what it is told, and a few hand-made records.
+
+#include "../framework/FrameworkTestUtil.h"
+#include "DB.Schema.h"
+#include "iView.Refresh.h"
+
+#include <QList>
+
+#include <memory>
+
+namespace MembersTest {
+
+using FrameworkTest::WaitForTasks;
+using FrameworkTest::WaitUntil;
+
+struct TObserverSpy : iObserver {
+    QList<TStateObj> States;
+    void Update(TStateObj aStateObj) override { States << aStateObj; }
+    int Modified() const { return int(States.count(TStateObj::Modified)); }
+};
+
+// The outcome of a view model's operation, waited for.
+struct TOutcome {
+    bool Called = false;
+    bool Success = false;
+    QString Message;
+    auto Done() {
+        return [this](bool aSuccess, const QString& aMessage) {
+            Called = true;
+            Success = aSuccess;
+            Message = aMessage;
+        };
+    }
+    bool Wait(int aLimitMs = 20000) { return WaitUntil([this] { return Called; }, aLimitMs); }
+};
+
+}  // namespace MembersTest

@@ -1,0 +1,150 @@
+#include "Frame.NavigationV2.h"
+
+#include "Ui.Style.h"
+#include "Ui.Tabs.h"
+#include "ViewModel.Images.h"
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTabWidget>
+
+TFrameNavigationItemV2::TFrameNavigationItemV2(QWidget* aParent, bool aIsFirst, bool aIsLast, const QString& aTitle,
+                                               int aPosition)
+    : TfrFrame(aParent), FPositionValue(aPosition), FTitle(aTitle), FIsFirst(aIsFirst), FIsLast(aIsLast) {
+    resize(242, 95);
+    setMinimumHeight(76);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(aTitle);
+    FLook = TNavigationSteps::StatusLook(FStatus, false, aPosition);
+}
+
+void TFrameNavigationItemV2::SetStatus(TNavigationItemStatus aStatus, bool aSelected) {
+    FStatus = aStatus;
+    FSelected = aSelected;
+    FLook = TNavigationSteps::StatusLook(aStatus, aSelected, FPositionValue);
+    update();
+}
+
+void TFrameNavigationItemV2::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor color = QColor::fromRgba(FLook.Color);
+    // Columns 28, 24, 28 and the rest; rows 24, 24 and the rest.
+    const QRectF badge(28, 24, 24, 24);
+    const QPixmap picture =
+        TViewModelImages::GetInstance().Pixmap(TImageListId::NavigationItemV2, FLook.Picture, QSize(24, 24), color,
+                                               devicePixelRatioF());
+    p.drawPixmap(badge.topLeft(), picture);
+    if (!FLook.Number.isEmpty()) {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(11);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor::fromRgba(FLook.NumberColor));
+        p.drawText(badge, Qt::AlignCenter, FLook.Number);
+    }
+    if (!FIsLast) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawRect(QRectF(80, 24 + 12, std::max(0, width() - 80), 2));
+    }
+    QFont f = font();
+    f.setPixelSize(11);
+    f.setBold(FSelected);
+    p.setFont(f);
+    p.setPen(color);
+    // Centred under the badge; a longer title may pass the three columns.
+    p.drawText(QRectF(0, 52, 80, std::max(0, height() - 52)),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, FTitle);
+}
+
+void TFrameNavigationItemV2::mouseReleaseEvent(QMouseEvent* aEvent) {
+    if (aEvent->button() == Qt::LeftButton && rect().contains(aEvent->position().toPoint())) emit Clicked();
+}
+
+TFrameNavigationV2::TFrameNavigationV2(QWidget* aParent) : TfrFrame(aParent), FRow(new QHBoxLayout(this)) {
+    setFixedHeight(76);
+    FRow->setContentsMargins(0, 0, 0, 0);
+    FRow->setSpacing(0);
+}
+
+TFrameNavigationV2::TFrameNavigationV2(QWidget* aParent, QTabWidget* aTabs) : TFrameNavigationV2(aParent) {
+    InitFrame(aTabs);
+}
+
+void TFrameNavigationV2::InitFrame(QTabWidget* aTabs) {
+    FBackground = TAppStyle::SettingColor(QStringLiteral("TabActiveColor"), Qt::white);
+    update();
+    if (!aTabs || aTabs->count() == 0) return;
+    FPositionValue = 0;
+    const auto steps = TNavigationSteps::StepsV2(TabInfos(aTabs));
+    for (const TNavigationSteps::TStep& step : steps) {
+        auto* item = new TFrameNavigationItemV2(this, step.IsFirst, step.IsLast, step.Title, step.Position);
+        item->SetPositionValue(step.Position);
+        connect(item, &TFrameNavigationItemV2::Clicked, this, [this, item] { ItemClick(item); });
+        item->SetStatus(TNavigationItemStatus::nisIncompleted, step.Active);
+        FRow->addWidget(item, 1);
+        FItems.push_back(item);
+    }
+}
+
+void TFrameNavigationV2::ReloadStatus(QTabWidget* aTabs) {
+    if (!aTabs || aTabs->count() == 0) return;
+    for (TFrameNavigationItemV2* item : FItems) {
+        const int tab = item->PositionValue();
+        if (tab < 0 || tab >= aTabs->count()) continue;
+        const int ordinal = TabTag(aTabs, tab) & 0xFF;
+        const auto status = ordinal <= int(TNavigationItemStatus::nisCanceled) ? TNavigationItemStatus(ordinal)
+                                                                              : TNavigationItemStatus::nisIncompleted;
+        item->SetStatus(status, item->PositionValue() == FPositionValue);
+        item->setEnabled(aTabs->isTabEnabled(tab));
+    }
+}
+
+void TFrameNavigationV2::Next() {
+    if (FPositionValue < int(FItems.size()) - 1) {
+        ++FPositionValue;
+        Redraw();
+    }
+}
+
+void TFrameNavigationV2::Back() {
+    if (FPositionValue > 0) {
+        --FPositionValue;
+        Redraw();
+    }
+}
+
+void TFrameNavigationV2::ResetPosition() {
+    FPositionValue = 0;
+    Redraw();
+}
+
+void TFrameNavigationV2::SetPositionValue(int aValue) {
+    FPositionValue = aValue;
+    Redraw();
+}
+
+void TFrameNavigationV2::NavigationClick(int aIndex) {
+    if (FiNavigation) FiNavigation->NavigationClick(aIndex);
+}
+
+void TFrameNavigationV2::ItemClick(TFrameNavigationItemV2* aItem) {
+    if (!FiNavigation) return;
+    FPositionValue = aItem->PositionValue();
+    FiNavigation->NavigationClick(FPositionValue);
+    Redraw();
+}
+
+void TFrameNavigationV2::Redraw() {
+    for (TFrameNavigationItemV2* item : FItems)
+        item->SetStatus(item->NavigationItemStatus(), item->PositionValue() == FPositionValue);
+}
+
+void TFrameNavigationV2::paintEvent(QPaintEvent* aEvent) {
+    TfrFrame::paintEvent(aEvent);
+    if (!FBackground.isValid()) return;
+    QPainter p(this);
+    p.fillRect(rect(), FBackground);
+}

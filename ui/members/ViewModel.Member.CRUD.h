@@ -1,0 +1,198 @@
+#pragma once
+// The view model of the member editor: the member being edited and every
+// server conversation about it. Loading, a new member with its defaults, a
+// prospect copied into it, the save (subscribe for a new member, save-update
+// otherwise) and the reload, the changes of state, the quotas and the NPS
+// survey, the citizen card, the two status reasons the status panels bind
+// to, and the contract and documents printed or sent by e-mail.
+//
+// Every server call runs on the view model's task runner; its outcome comes
+// back on the GUI thread through the callback given, only while the view
+// model lives. What a job sends is a copy of the member taken on the GUI
+// thread, so the screen may go on while it runs.
+//
+// The member shown is replaced by SetMember: MemberChanged tells the editor
+// (which binds its frames to the new one) before the old member is freed.
+
+#include "Sys.DateTime.h"
+#include "ViewModel.Base.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QTemporaryDir;
+class TBindSource;
+class TDBClientAttach;
+class TDBClientMember;
+class TEnt_Pro;
+class TEventView;
+class TMember;
+class TMemberFavoritePerProdView;
+class TProspecView;
+class TStatusR;
+class TSysResponseTest;
+class TTaskX;
+class TAttach;
+template <typename T>
+class TDBList;
+
+// A status reason as its panel binds it.
+class TStatusRBinding : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int Id READ Id WRITE SetId)
+    Q_PROPERTY(QString Description READ Description WRITE SetDescription)
+public:
+    using QObject::QObject;
+    int Id() const { return FId; }
+    void SetId(int aValue) { FId = aValue; }
+    QString Description() const { return FDescription; }
+    void SetDescription(const QString& aValue) { FDescription = aValue; }
+
+private:
+    int FId = 0;
+    QString FDescription;
+};
+
+// A document written for the preview: a private temporary file, removed
+// when the last holder lets go (the preview, when it closes).
+class TPrintedFile {
+public:
+    // aRemove false: a file the user keeps (saved into a folder of theirs).
+    explicit TPrintedFile(QString aPath, bool aRemove = true) : FPath(std::move(aPath)), FRemove(aRemove) {}
+    ~TPrintedFile();
+    TPrintedFile(const TPrintedFile&) = delete;
+    TPrintedFile& operator=(const TPrintedFile&) = delete;
+    const QString& Path() const { return FPath; }
+
+private:
+    QString FPath;
+    bool FRemove;
+};
+
+class TViewModelMemberCRUD : public TViewModelBase {
+    Q_OBJECT
+public:
+    static constexpr int NoGender = -9999997;
+    static inline const QString PrintError = QStringLiteral("Ocorreu um erro ao imprimir!");
+    static inline const QString NoEmail = QStringLiteral("Entidade sem email!");
+    static inline const QString BadEmail = QStringLiteral("Email com formato inválido!");
+    static inline const QString NoBankAccount =
+        QStringLiteral("Não tem nenhuma conta bancária definida. Contacte o suporte técnico.");
+
+    // The outcome of an operation: success, and the server's message (or
+    // the failure's text).
+    using TDone = std::function<void(bool aSuccess, const QString& aMessage)>;
+    // A document to show: the preview keeps the file while it shows it.
+    using TReportPreview = std::function<void(std::shared_ptr<TPrintedFile> aFile)>;
+
+    explicit TViewModelMemberCRUD(QObject* aParent = nullptr);
+    ~TViewModelMemberCRUD() override;
+
+    TMember* Member() const { return FMember; }
+    // Shows aMember (owned by aOwner, or by the caller when none). The
+    // records made for the previous member are freed after MemberChanged.
+    void SetMember(TMember* aMember, std::unique_ptr<TDBClientMember> aOwner = {});
+    qint32 ProspecId() const { return FProspecId; }
+    qint32 PenProdCount() const { return FPenProdCount; }
+    // A photo came from a citizen card since the member was shown: the save
+    // sends it whatever the editor says.
+    bool PhotoFromCard() const { return FPhotoFromCard; }
+
+    // --- loading and new members ---------------------------------------
+    // Reads the member (and its prospect link) and shows it.
+    void GetMember(qint32 aId, bool aDetail, TDone aDone);
+    void NewMember();
+    // Reads the prospect and copies it into the member shown.
+    void CopyFromProspec(qint32 aProspecId, TDone aDone);
+    TProspecView* GetProspecForOpen();
+
+    // --- saving and changes of state --------------------------------------
+    // Normalises the member (IBAN and BIC to letters and digits, zero dates
+    // and no gender to null), subscribes a new one (Id 0) or save-updates
+    // it, and reloads it. A failed reload after a save keeps the Id the
+    // server gave and still counts as saved.
+    void SaveUpdateAndReload(TDateTime aSubscribe, const TDBList<TEnt_Pro>* aEntProList, qint32 aStatusRId, qint32 aProspecId,
+                             bool aUpdatePhoto, TDone aDone);
+    static void Normalise(TMember* aMember);
+    void Cancel(qint32 aMemberId, TDateTime aCancellation, qint32 aStatusRId, TDone aDone);
+    void Enable(qint32 aMemberId, TDateTime aEnable, qint32 aStatusRId, TDone aDone);
+    void RevertCancel(qint32 aMemberId, TDone aDone);
+    void StandBy(qint32 aMemberId, TDateTime aBeginStandBy, TDateTime aEndStandBy, qint32 aStatusRId, TDone aDone);
+    void RemoveStandBy(qint32 aMemberId, TDone aDone);
+    void BatchSaveUpdateByMemberId(qint32 aMemberId, TDone aDone);
+    void SendNPS(qint32 aMemberId, TDone aDone);
+    // Reads the citizen card into the member; on success aDone's message is
+    // the address warning, if any; on failure why it failed.
+    void ReadCitizenData(const QString& aAddressPIN, TDone aDone);
+
+    // --- status reasons ----------------------------------------------------
+    TBindSource* pbsStatusR() const { return FPbsStatusR; }
+    TBindSource* psbStatusRSuspense() const { return FPbsStatusRSuspense; }
+    TStatusRBinding* StatusR() const { return FStatusR; }
+    TStatusRBinding* StatusRSuspense() const { return FStatusRSuspense; }
+    void SetStatusR(const TStatusR* aStatusR);
+    void SetStatusRSuspense(const TStatusR* aStatusR);
+    void ResetStatusR();
+    void ResetStatusRSuspense();
+    int GetStatusRId() const;
+    int GetStatusRSuspenseId() const;
+    void RefreshBinding();
+
+    // --- other ----------------------------------------------------------------
+    void UpdateMemberPerProdIdA(const TMemberFavoritePerProdView* aMemberFavoritePerProdView);
+    // The member's pending products (0 on any failure); aDone after.
+    void GetPenProdCount(std::function<void()> aDone = {});
+    void IsMemberFromCompany(qint32 aCompanyID, std::function<void(bool)> aAnswer);
+    TEventView* NewEventForInsert();
+    TTaskX* NewTaskXForInsert();
+
+    // --- documents ----------------------------------------------------------
+    void GetAttach(qint32 aAttachId, TDone aDone);
+    TAttach* PersonalizedDoc() const { return FPersonalizedDoc; }
+    // The personalised document into aFolderLocation (under its own bare
+    // name; an existing file only with aOverwrite: otherwise aDone(false)
+    // with FileExists) or, without a folder, into a private file shown by
+    // aReportPreviewShortcut.
+    static inline const QString FileExists = QStringLiteral("O ficheiro já existe.");
+    void PrintClubRG(TReportPreview aReportPreviewShortcut, const QString& aFolderLocation, bool aOverwrite, TDone aDone);
+    void SendClubRGByEmail(TDone aDone);
+    void PrintAdhesionContract(TReportPreview aReportPreviewShortcut, bool aSendByEMail, TDone aDone);
+    void PrintDDAutorization(TReportPreview aReportPreviewShortcut, bool aSendByEMail, TDone aDone);
+
+    // The member's e-mail as a document sent by e-mail needs it: empty text
+    // when it will do, else NoEmail or BadEmail.
+    static QString EmailProblem(const TMember* aMember);
+    // A name from the server as a bare file name (no folders, no "..").
+    static QString BareFileName(const QString& aName);
+
+signals:
+    // The member shown was replaced (the previous one is still alive).
+    void MemberChanged(TMember* aMember);
+
+private:
+    struct TWriteAnswer;
+    static TWriteAnswer AnswerOf(const TSysResponseTest* aResponse);
+    void RunWrite(const QString& aChannel, std::function<TWriteAnswer()> aWrite, bool aReload, TDone aDone);
+    void Print(bool aContract, TReportPreview aPreview, bool aSendByEMail, TDone aDone);
+    QString PrintFolder();
+    void ShowPrinted(const QString& aPath, const TReportPreview& aPreview);
+    TGarbageCollector& Records() { return *FRecords; }
+    static void Rebind(TBindSource* aSource, QObject* aValue);
+
+    std::unique_ptr<TGarbageCollector> FRecords;
+    std::unique_ptr<TDBClientMember> FDBClientMember;
+    std::unique_ptr<TDBClientAttach> FDBClientAttach;
+    TMember* FMember = nullptr;
+    TAttach* FPersonalizedDoc = nullptr;
+    TStatusRBinding* FStatusR;
+    TStatusRBinding* FStatusRSuspense;
+    TBindSource* FPbsStatusR;
+    TBindSource* FPbsStatusRSuspense;
+    qint32 FProspecId = 0;
+    qint32 FPenProdCount = 0;
+    bool FPhotoFromCard = false;
+    std::unique_ptr<QTemporaryDir> FPrintFolder;
+};
