@@ -1,17 +1,136 @@
 #!/usr/bin/env python3
-"""Requests per second of the stand-in server on loopback, one keep-alive
-connection: TSMMember "Get" and a 50-row page of "GetAllByGenericFilter".
+"""Figures of the stand-in server on loopback, with N keep-alive clients
+(one process each, so that the clients are not what is measured):
 
-Not run by CI. Start the server first (see server-bench.sh), then:
-  server_bench.py --port 8211 --account bench --deployment deployment.ini
+  get        TSMMember "Get" of random members, per second
+  page       50-row pages of TSMMember "GetAllByGenericFilter", per second:
+             each client starts at a random page and walks on in order;
+             empty filter, a name text, a club
+  latency    the time of a "Get" alone, and while the report server lays
+             out a document of a megabyte of text
+
+Not run by CI. Start the server first (see server-bench.sh), then e.g.:
+  server_bench.py --port 8211 --account bench --deployment deployment.ini get page
 """
-import argparse, base64, configparser, hashlib, http.client, json, random, time
+import argparse, base64, configparser, hashlib, json, multiprocessing, os, random, socket, statistics, threading, time
 
 
 def md5(text):
     # One byte per character, "?" for anything outside ASCII, as the clients do.
     data = bytes(ord(c) if ord(c) < 128 else 63 for c in text)
     return hashlib.md5(data).hexdigest().upper()
+
+
+class Client:
+    """One keep-alive connection speaking HTTP/1.1 over a plain socket (the
+    standard library's client costs more than the server does per call)."""
+
+    def __init__(self, a, port=None):
+        ini = configparser.ConfigParser()
+        ini.optionxform = str
+        ini.read(a.deployment)
+        prefix = ini["Deployment"]["TransportPasswordPrefix"]
+        self.salt = ini["Deployment"]["PasswordSalt"]
+        self.a = a
+        self.sock = socket.create_connection(("127.0.0.1", port or a.port))
+        self.sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        self.pending = b""
+        auth = "Basic " + base64.b64encode(f"{a.account}:{prefix}{a.account}".encode()).decode()
+        self.headers = f"Host: 127.0.0.1\r\nAuthorization: {auth}\r\nContent-Type: text/plain;charset=UTF-8\r\n"
+
+    def call(self, verb, path, body=None):
+        data = body.encode() if isinstance(body, str) else (body or b"")
+        self.sock.sendall(f"{verb} /datasnap/rest/{path} HTTP/1.1\r\n{self.headers}Content-Length: {len(data)}\r\n\r\n".encode() + data)
+        buf = self.pending
+        while b"\r\n\r\n" not in buf:
+            buf += self.sock.recv(65536)
+        head, rest = buf.split(b"\r\n\r\n", 1)
+        lines = head.split(b"\r\n")
+        status = int(lines[0].split()[1])
+        fields = {k.strip().lower(): v.strip() for k, v in (l.split(b":", 1) for l in lines[1:])}
+        length = int(fields.get(b"content-length", b"0"))
+        while len(rest) < length:
+            rest += self.sock.recv(max(65536, length - len(rest)))
+        self.pending = rest[length:]
+        if status != 200:
+            raise SystemExit(f"{path}: {status} {rest[:200]!r}")
+        return fields, rest[:length]
+
+    def sign_in(self):
+        digest = md5(md5(self.a.password) + self.salt)
+        login = self.a.login.replace(".", "%2E")
+        fields, _ = self.call("POST", f"TSMAuth/%22Authentication2%22/{login}/{digest}/True/True/",
+                              json.dumps({"_parameters": [{"FModuleId": 16}, {"FModuleId": 16}]}))
+        self.headers += "Pragma: " + fields.get(b"pragma", b"").decode().split(",")[0] + "\r\n"
+        return self
+
+
+def page_path(text, club, index):
+    return f"TSMMember/%22GetAllByGenericFilter%22/{text}/0/{club}/False/50/{index}/"
+
+
+def worker(args):
+    a, kind, param, seed, signed_in, ready, results = args
+    c = Client(a).sign_in()
+    signed_in.wait()
+    rnd = random.Random(seed)
+    pages = max(1, param.get("count", 0) // 50)
+    index = rnd.randrange(pages)
+
+    def one():
+        nonlocal index
+        if kind == "get":
+            c.call("GET", f"TSMMember/Get/{rnd.randint(param['first'], param['last'])}/True/")
+        else:
+            c.call("POST", page_path(param["text"], param["club"], index), "[]")
+            index = (index + 1) % pages
+
+    # Each client first reaches its place in the list (a page deep in a big
+    # list is found once from the top; then each next page from the last).
+    one()
+    ready.wait()
+    n, end = 0, time.time() + a.seconds
+    while time.time() < end:
+        one()
+        n += 1
+    results.put(n)
+
+
+def server_cpu(a):
+    """CPU seconds the server has used (user and system), when its pid is known."""
+    if not a.server_pid:
+        return None
+    with open(f"/proc/{a.server_pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def rate(a, kind, param):
+    """Calls per second, and the server's CPU milliseconds per call (None
+    without its pid): on a busy machine the second says more."""
+    results = multiprocessing.Queue()
+    signed_in = multiprocessing.Barrier(a.clients)
+    ready = multiprocessing.Barrier(a.clients + 1)
+    procs = [multiprocessing.Process(target=worker, args=((a, kind, param, i, signed_in, ready, results),))
+             for i in range(a.clients)]
+    for p in procs:
+        p.start()
+    ready.wait()
+    cpu = server_cpu(a)
+    total = sum(results.get() for _ in procs)
+    cpu_ms = (server_cpu(a) - cpu) * 1000 / max(1, total) if cpu is not None else None
+    for p in procs:
+        p.join()
+    return total / a.seconds, cpu_ms
+
+
+def cpu_text(cpu_ms):
+    return f", server CPU {cpu_ms:.3f} ms per call (= {1000 / cpu_ms:.0f} per second of one core)" if cpu_ms else ""
+
+
+def count_of(c, text, club):
+    _, data = c.call("GET", f"TSMMember/GetCountAllByGenericFilter/{text}/0/{club}/False/")
+    return int(json.loads(data)["result"][0])
 
 
 def main():
@@ -22,51 +141,61 @@ def main():
     p.add_argument("--login", default="gestor@demo.vantor")
     p.add_argument("--password", default="demo")
     p.add_argument("--seconds", type=float, default=10)
+    p.add_argument("--clients", type=int, default=8)
+    p.add_argument("--label", default="")
+    p.add_argument("--server-pid", type=int, default=0, help="the server's process, to read the CPU time it uses")
+    p.add_argument("figures", nargs="*", default=["get", "page"])
     a = p.parse_args()
-    ini = configparser.ConfigParser()
-    ini.optionxform = str
-    ini.read(a.deployment)
-    prefix = ini["Deployment"]["TransportPasswordPrefix"]
-    salt = ini["Deployment"]["PasswordSalt"]
-    auth = "Basic " + base64.b64encode(f"{a.account}:{prefix}{a.account}".encode()).decode()
-    conn = http.client.HTTPConnection("127.0.0.1", a.port)
-    headers = {"Authorization": auth, "Accept": "application/JSON", "Content-Type": "text/plain;charset=UTF-8",
-               "Connection": "Keep-Alive"}
+    c = Client(a).sign_in()
+    members = count_of(c, "%20", 0)
+    label = f"{a.label}: " if a.label else ""
+    if "get" in a.figures:
+        # The members' keys run on from the smallest (the page sorted by key, ordinal 2).
+        by_key = json.dumps([{"FSortTypeFor": 2, "FSortTypeDirection": 0}])
+        first = json.loads(c.call("POST", page_path("%20", 0, 0).replace("/50/0/", "/1/0/"), by_key)[1])["result"][0][0]["FId"]
+        r, cpu_ms = rate(a, 'get', {'first': first, 'last': first + members - 1})
+        print(f"{label}Get: {r:.0f} per second ({a.clients} clients, {members} members){cpu_text(cpu_ms)}", flush=True)
+    if "page" in a.figures:
+        for name, text, club in (("empty filter", "%20", 0), ("name text \"silva\"", "silva", 0), ("club 1", "%20", 1)):
+            n = count_of(c, text, club)
+            r, cpu_ms = rate(a, 'page', {'text': text, 'club': club, 'count': n})
+            print(f"{label}50-row pages, {name}: {r:.0f} per second ({n} rows){cpu_text(cpu_ms)}", flush=True)
+    if "latency" in a.figures:
+        latency(a, c, members)
 
-    def call(verb, path, body=None):
-        conn.request(verb, "/datasnap/rest/" + path, body=body, headers=headers)
-        r = conn.getresponse()
-        data = r.read()
-        if r.status != 200:
-            raise SystemExit(f"{path}: {r.status} {data[:200]!r}")
-        return r, data
 
-    digest = md5(md5(a.password) + salt)
-    login = a.login.replace(".", "%2E")
-    r, data = call("POST", f"TSMAuth/%22Authentication2%22/{login}/{digest}/True/True/",
-                   json.dumps({"_parameters": [{"FModuleId": 16}, {"FModuleId": 16}]}))
-    pragma = r.getheader("Pragma", "")
-    headers["Pragma"] = pragma.split(",")[0]
-    r, data = call("GET", "TSMMember/GetCountAllByGenericFilter/%20/0/0/False/")
-    count = json.loads(data)["result"][0]
+def latency(a, c, members):
+    """A Get alone, and while the report server lays out a megabyte of text."""
+    def gets(n):
+        times = []
+        for i in range(n):
+            t = time.perf_counter()
+            c.call("GET", f"TSMMember/Get/{20 + i % max(1, members - 20)}/True/")
+            times.append((time.perf_counter() - t) * 1000)
+        return times
 
-    def run(name, fn):
-        n, start = 0, time.perf_counter()
-        while time.perf_counter() - start < a.seconds:
-            fn(n)
-            n += 1
-        rate = n / (time.perf_counter() - start)
-        print(f"{name}: {n} requests, {rate:.0f} per second")
+    alone = gets(200)
+    stop = threading.Event()
+    reports = []
 
-    rnd = random.Random(1)
-    members = int(count)
-    run("TSMMember Get", lambda n: conn.request("GET", f"/datasnap/rest/TSMMember/Get/{rnd.randint(20, members)}/True/",
-                                                headers=headers) or conn.getresponse().read())
-    body = "[]"  # the single body value: the sort list
-    pages = max(1, members // 50)
-    run("TSMMember GetAllByGenericFilter (50 rows)",
-        lambda n: conn.request("POST", f"/datasnap/rest/TSMMember/%22GetAllByGenericFilter%22/%20/0/0/False/50/{n % pages}/",
-                               body=body, headers=headers) or conn.getresponse().read())
+    def report_loop():
+        r = Client(a, a.port + 1)
+        text = "x" * (1024 * 1024)
+        body = json.dumps({"_parameters": [{"FId": 1, "FName": text}, {"FId": 1, "FName": text}, True]})
+        while not stop.is_set():
+            t = time.perf_counter()
+            r.call("POST", "TSMReportFAsst/%22GetFAsst%22/", body)
+            reports.append(time.perf_counter() - t)
+
+    th = threading.Thread(target=report_loop)
+    th.start()
+    time.sleep(0.5)
+    busy = gets(200)
+    stop.set()
+    th.join()
+    print(f"Get alone: median {statistics.median(alone):.1f} ms, 95th {sorted(alone)[189]:.1f} ms; "
+          f"while 1 MB reports are laid out ({len(reports)} done, {statistics.median(reports) * 1000:.0f} ms each): "
+          f"median {statistics.median(busy):.1f} ms, 95th {sorted(busy)[189]:.1f} ms, max {max(busy):.1f} ms", flush=True)
 
 
 if __name__ == "__main__":

@@ -41,6 +41,11 @@ TClubListAnswer serverClubs() {
 }
 
 QString supportLogin() { return TSysDeployment::GetInstance().Value(QStringLiteral("SupportLogin")).trimmed(); }
+
+bool isSupportLogin(const QString& aLogin) {
+    const QString support = supportLogin();
+    return !support.isEmpty() && aLogin.compare(support, Qt::CaseInsensitive) == 0;
+}
 }  // namespace
 
 TSysConnection& TSysConnection::GetInstance() {
@@ -181,9 +186,13 @@ void TSysConnection::SetDeniedRolesUI(const QString& v) {
     FDeniedRolesUI = TSysVarPermissions::EffectiveDeniedRolesUI(v, FUserXRole);
 }
 
+bool TSysConnection::IsSupportLogin() const {
+    QMutexLocker lock(&FMutex);
+    return isSupportLogin(FLogin);
+}
+
 QString TSysConnection::DeniedClubsLocked(const QString& Value, qint32 aCompanyId) const {
-    const QString support = supportLogin();
-    if (!support.isEmpty() && FLogin.compare(support, Qt::CaseInsensitive) == 0) return QString();
+    if (isSupportLogin(FLogin)) return QString();
     if (!isBlank(Value)) return Value;
     if (aCompanyId == NoCompanyId) return Value;
     return FClubList ? TSysVarPermissions::DeniedClubsUI(&FClubList->Clubs, aCompanyId) : QString();

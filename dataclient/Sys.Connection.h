@@ -57,6 +57,8 @@ public:
     void SetRestSessionId(const QString& v);
     QString Login() const;
     void SetLogin(const QString& v);
+    // The signed-in login is the support login of the deployment.
+    bool IsSupportLogin() const;
     // The password's digest, kept in memory only (never in the settings file);
     // the setter takes the clear password and keeps only its digest.
     QString Password() const;

@@ -8,7 +8,6 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libqt6opengl6-dev
   qt6-svg-dev qt6-charts-dev qt6-pdf-dev
   qt6-multimedia-dev qt6-image-formats-plugins
-  qt6-httpserver-dev qt6-websockets-dev
   libgl-dev
   libcurl4-openssl-dev libssl-dev zlib1g-dev
   libsimdjson-dev libquazip1-qt6-dev libqrencode-dev libxlsxwriter-dev libcups2-dev

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the system on this machine.
+# Starts the system on this machine: the stand-in server with its demo company,
+# then Vantor pointed at it, ready to sign in with a demo login (printed below).
+# Arguments go to Vantor. A first run installs what is missing and builds; later
+# runs build only what changed (VANTOR_BUILD_DIR picks the build folder).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-"$here/scripts/install-deps.sh"
 build="${VANTOR_BUILD_DIR:-$here/build}"
-"$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_SANITIZE=OFF -DVANTOR_BUILD_TESTS=OFF
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  "$here/scripts/install-deps.sh"
+  "$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_SANITIZE=OFF -DVANTOR_BUILD_TESTS=OFF
+fi
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+cmake --build "$build" --target vantor-server Vantor --parallel "${VANTOR_BUILD_JOBS:-$(nproc)}"
 bin="$build/bin"
 
 # Deployment secrets of this machine: made once, shared by the server and the client.
@@ -13,27 +21,35 @@ deploy="$bin/deployment.ini"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display found: starting under a virtual X server."
-  exec xvfb-run -a "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1366x768x24" "$0" "$@"
 fi
 
-# The stand-in server keeps its demo database and folders in the run folder.
+# The demo keeps its database, mail, settings and caches in the run folder:
+# the settings of a real installation of Vantor are never touched.
 run="${VANTOR_RUN_DIR:-$build/run}"
 port="${VANTOR_SERVER_PORT:-8211}"
-mkdir -p "$run/update" "$run/files" "$run/outbox"
-if [ -x "$bin/vantor-server" ]; then
-  "$bin/vantor-server" --demo --database "$run/vantor-demo.db" --port "$port" --account demo \
-    --deployment "$deploy" --update-folder "$run/update" --files-folder "$run/files" --outbox "$run/outbox" &
-  server=$!
-  trap 'kill $server 2>/dev/null || true' EXIT
-  echo "Server: http://127.0.0.1:$port (account demo, protocol http)."
-  echo "Mail the server sends (password-recovery PINs, new credentials): $run/outbox"
-fi
-if [ -x "$bin/Vantor" ]; then
-  "$bin/Vantor" "$@"
-elif [ -n "${server:-}" ]; then
-  echo "The back office is not built yet; the server runs until Ctrl+C."
-  wait "$server"
-else
-  echo "Built: $(ls "$bin" | tr '\n' ' ')"
-  echo "The application server and the back office are not built yet; nothing to start."
-fi
+account="DEMO"
+mkdir -p "$run/update" "$run/files" "$run/outbox" "$run/config" "$run/data" "$run/cache"
+export XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/data" XDG_CACHE_HOME="$run/cache"
+log="$run/server.log"
+"$bin/vantor-server" --demo --database "$run/vantor-demo.db" --port "$port" --account "$account" \
+  --deployment "$deploy" --update-folder "$run/update" --files-folder "$run/files" --outbox "$run/outbox" >"$log" 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
+
+for _ in $(seq 1 600); do
+  grep -q 'Demo logins' "$log" && break
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "The stand-in server did not start:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+password="$(sed -n 's|^Demo logins (password "\(.*\)"):$|\1|p' "$log" | head -n1)"
+echo "Server: http://127.0.0.1:$port (club ID $account)."
+echo "Sign in with one of these logins, password \"$password\":"
+sed -n '/^Demo logins/,$p' "$log" | tail -n +2
+echo "Mail the server sends (password-recovery PINs, new credentials): $run/outbox"
+
+"$bin/Vantor" --host 127.0.0.1 --port "$port" --protocol http --account "$account" "$@"

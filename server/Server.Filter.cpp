@@ -5,11 +5,10 @@
 #include "Server.Store.h"
 
 #include <QHash>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 
-#include <functional>
+#include <QMutexLocker>
+#include <optional>
 
 #include <simdjson.h>
 
@@ -41,6 +40,7 @@ public:
     struct TColumn {
         QString Expr;
         const TFieldMeta* Field = nullptr;
+        bool Outer = false;  // reached through an outer join: may be empty on any row
     };
 
     explicit TQueryShape(const TClassMeta& aClass) {
@@ -50,10 +50,11 @@ public:
         for (int i = 0; i < chain.size(); ++i) {
             const QString alias = NewAlias();
             main.Levels.insert(chain[i], alias);
-            if (i == 0) FFrom = TServerStore::Table(*chain[i]) + QLatin1Char(' ') + alias;
+            FTables << QString::fromLatin1(chain[i]->Table);
+            if (i == 0) FRoot = TServerStore::Table(*chain[i]) + QLatin1Char(' ') + alias;
             else
-                FFrom += QStringLiteral(" JOIN %1 %2 ON %2.\"Id\" = %3.\"Id\"")
-                             .arg(TServerStore::Table(*chain[i]), alias, main.Levels.value(chain[0]));
+                FChainJoins.insert(alias, QStringLiteral(" JOIN %1 %2 ON %2.\"Id\" = %3.\"Id\"")
+                                              .arg(TServerStore::Table(*chain[i]), alias, main.Levels.value(chain[0])));
             FMainAliases << alias;
         }
         FNodes << main;
@@ -68,9 +69,11 @@ public:
             const QString fieldName = QLatin1Char('F') + parts[i];
             const TClassMeta* level = LevelOwning(*FNodes[node].Class, fieldName);
             if (!level) throw EServerReply(501, QStringLiteral("Filtro não disponível no servidor local: %1.").arg(aPath));
+            const bool outer = node != 0 || !FNodes[0].Levels.contains(level);
             const QString alias = Alias(node, level);
+            if (!outer && !FUsed.contains(alias)) FUsed << alias;
             const TFieldMeta* field = OwnField(*level, fieldName);
-            if (i + 1 == parts.size()) return {alias + QLatin1Char('.') + Quote(parts[i]), field};
+            if (i + 1 == parts.size()) return {alias + QLatin1Char('.') + Quote(parts[i]), field, outer};
             if (field->Kind != TFieldKind::Link || !field->TargetMeta)
                 throw EServerReply(501, QStringLiteral("Filtro não disponível no servidor local: %1.").arg(aPath));
             prefix += (prefix.isEmpty() ? QString() : QStringLiteral(".")) + parts[i];
@@ -88,13 +91,33 @@ public:
         }
     }
 
-    QString From() const { return FFrom; }
+    // The class's tables, those the conditions look at first (the database
+    // joins them in this order, so a row that fails is dropped before the
+    // other tables are read), then the outer joins.
+    QString From() const {
+        QString from = FRoot;
+        for (const QString& alias : FUsed) from += FChainJoins.value(alias);
+        for (const QString& alias : FMainAliases)
+            if (!FUsed.contains(alias)) from += FChainJoins.value(alias);
+        return from + FFrom;
+    }
     QString Key() const { return FMainAliases.first() + QStringLiteral(".\"Id\""); }
-    // The main class's tables, root first (a view row takes the first column of a name).
-    QString AllColumns() const {
-        QStringList out;
-        for (const QString& a : FMainAliases) out << a + QStringLiteral(".*");
-        return out.join(QLatin1String(", "));
+    const QStringList& Tables() const { return FTables; }
+    // The columns of the main class's tables that the view's fields take:
+    // for each field, the first column of its name, root first.
+    void ViewColumns(const TClassMeta& aView, QStringList& aExprs, QList<const TFieldMeta*>& aFields) const {
+        const QList<const TClassMeta*> chain = TServerStore::Chain(*FNodes.first().Class);
+        aView.ForEachField([&](const TFieldMeta& f) {
+            if (f.Kind == TFieldKind::Link || f.Kind == TFieldKind::List || f.IsSecret()) return;
+            const QString column = f.ColumnName();
+            for (int i = 0; i < chain.size(); ++i)
+                for (int k = 0; k < chain[i]->FieldCount; ++k)
+                    if (chain[i]->Fields[k].Kind != TFieldKind::List && chain[i]->Fields[k].ColumnName() == column) {
+                        aExprs << FMainAliases.at(i) + QLatin1Char('.') + Quote(column);
+                        aFields << &f;
+                        return;
+                    }
+        });
     }
 
 private:
@@ -120,6 +143,7 @@ private:
         const QString root = n.Levels.value(&n.Class->RootMeta());
         const QString alias = NewAlias();
         FFrom += QStringLiteral(" LEFT JOIN %1 %2 ON %2.\"Id\" = %3.\"Id\"").arg(TServerStore::Table(*aLevel), alias, root);
+        FTables << QString::fromLatin1(aLevel->Table);
         FNodes[aNode].Levels.insert(aLevel, alias);
         return alias;
     }
@@ -131,13 +155,18 @@ private:
         const QString alias = NewAlias();
         const TClassMeta& root = aTarget.RootMeta();
         FFrom += QStringLiteral(" LEFT JOIN %1 %2 ON %2.\"Id\" = %3").arg(TServerStore::Table(root), alias, aLinkColumn);
+        FTables << QString::fromLatin1(root.Table);
         n.Levels.insert(&root, alias);
         FNodes << n;
         FNodeByPath.insert(aPath, int(FNodes.size() - 1));
         return int(FNodes.size() - 1);
     }
 
-    QString FFrom;
+    QString FRoot;
+    QStringList FTables;                  // every table joined
+    QHash<QString, QString> FChainJoins;  // by alias
+    QStringList FUsed;                    // the class's tables the conditions use, in that order
+    QString FFrom;                        // the outer joins
     QStringList FMainAliases;
     QList<TNode> FNodes;
     QHash<QString, int> FNodeByPath;
@@ -275,9 +304,25 @@ QString ColumnOfInput(const QString& aName) {
 struct TSearch {
     QString Where;
     QVariantList Values;
-    QString OrderBy;
+    struct TOrder {
+        QString Expr;
+        bool Desc = false;
+        bool NotNull = false;  // a column of the class's own tables that is never empty
+    };
+    QList<TOrder> Order;
     int PageSize = -1;
     qint64 PageIndex = 0;
+
+    QString OrderBy() const {
+        QStringList terms;
+        for (const TOrder& o : Order) terms << o.Expr + (o.Desc ? QStringLiteral(" DESC") : QString());
+        return QStringLiteral(" ORDER BY ") + terms.join(QLatin1String(", "));
+    }
+    bool OrderHasNoNulls() const {
+        for (const TOrder& o : Order)
+            if (!o.NotNull) return false;
+        return true;
+    }
 };
 
 void AddCondition(TSearch& s, const QString& aCondition) {
@@ -363,7 +408,7 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
         }
         QStringList any;
         for (const QString& c : columns) {
-            any << QStringLiteral("instr(vfold(coalesce(%1, '')), vfold(?)) > 0").arg(aShape.Column(c).Expr);
+            any << QStringLiteral("vcontains(%1, ?)").arg(aShape.Column(c).Expr);
             s.Values << text;
         }
         AddCondition(s, QLatin1Char('(') + any.join(QLatin1String(" OR ")) + QLatin1Char(')'));
@@ -389,39 +434,47 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
         }
     }
 
-    QStringList order;
+    auto orderOn = [&](const QString& aPath, bool aDesc) {
+        const TQueryShape::TColumn c = aShape.Column(aPath);
+        s.Order << TSearch::TOrder{c.Expr, aDesc, !c.Outer && c.Field && c.Field->IsRequired() && !c.Field->IsNullable()};
+    };
     if (rules) {
         for (const TSortKey& k : sortKeys) {
             if (k.For < 0 || k.For >= rules->SortColumns.size())
                 throw BadRequest(QStringLiteral("Ordenação desconhecida: %1.").arg(k.For));
-            order << aShape.Column(rules->SortColumns.at(k.For)).Expr + (k.Direction == 1 ? QStringLiteral(" DESC") : QString());
+            orderOn(rules->SortColumns.at(k.For), k.Direction == 1);
         }
-        if (order.isEmpty()) order << aShape.Column(rules->DefaultSort).Expr;
+        if (s.Order.isEmpty()) orderOn(rules->DefaultSort, false);
     }
-    order << aShape.Key();
-    s.OrderBy = QStringLiteral(" ORDER BY ") + order.join(QLatin1String(", "));
+    s.Order << TSearch::TOrder{aShape.Key(), false, true};
     return s;
 }
 
-// View records from the rows of a query whose first column is the key and
-// whose other columns (from aFirst on) are the tables' own, root first.
-void FillViewRows(QSqlQuery& q, const TClassMeta& aView, TObjectArena& aArena, int aFirst,
-                  const std::function<void(qint64, TDBObject*)>& aTake) {
-    QHash<QString, int> columns;
-    while (q.next()) {
-        if (columns.isEmpty()) {
-            const QSqlRecord rec = q.record();
-            for (int i = rec.count() - 1; i >= aFirst; --i) columns.insert(rec.fieldName(i), i);
+// View records from the rows of a query whose columns from First on are
+// those TQueryShape::ViewColumns named.
+struct TViewRows {
+    TViewRows(const TClassMeta& aView, const TClassMeta& aEntity, const TQueryShape& aShape) : View(aView) {
+        // The same for every search of the class: worked out once per worker.
+        thread_local QHash<QPair<const TClassMeta*, const TClassMeta*>, QPair<QStringList, QList<const TFieldMeta*>>> known;
+        auto it = known.constFind({&aView, &aEntity});
+        if (it == known.cend()) {
+            QStringList exprs;
+            QList<const TFieldMeta*> fields;
+            aShape.ViewColumns(aView, exprs, fields);
+            it = known.insert({&aView, &aEntity}, {exprs, fields});
         }
-        TDBObject* row = aArena.Adopt(aView.Create());
-        aView.ForEachField([&](const TFieldMeta& f) {
-            if (f.Kind == TFieldKind::Link || f.Kind == TFieldKind::List || f.IsSecret()) return;
-            const int col = columns.value(f.ColumnName(), -1);
-            if (col >= 0) TServerStore::SetScalar(f, row, q.value(col));
-        });
-        aTake(q.value(0).toLongLong(), row);
+        Exprs = it->first;
+        Fields = it->second;
     }
-}
+    TDBObject* Read(const TServerStore::TQuery& q, int aFirst, TObjectArena& aArena) const {
+        TDBObject* row = aArena.Adopt(View.Create());
+        for (int i = 0; i < Fields.size(); ++i) TServerStore::SetScalar(*Fields[i], row, q.Value(aFirst + i));
+        return row;
+    }
+    const TClassMeta& View;
+    QStringList Exprs;
+    QList<const TFieldMeta*> Fields;
+};
 
 }  // namespace
 
@@ -435,42 +488,152 @@ bool IsGenericFilterRoute(const TRestRoute& aRoute) {
     return m.startsWith("GetAll") && aRoute.Result.Kind == TRestKind::JSON && SearchedClass(aRoute);
 }
 
-QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, const QList<TArg>& aArgs) {
+namespace {
+
+// Rows from the one that sorts where the anchor's values are: each sort
+// column equal so far and the next one past, or all equal.
+QString FromAnchor(const TSearch& s, const QVariantList& aAnchor, QVariantList& aValues) {
+    QStringList any;
+    for (int i = 0; i <= s.Order.size(); ++i) {
+        QStringList all;
+        for (int j = 0; j < i && j < s.Order.size(); ++j) {
+            all << s.Order[j].Expr + QStringLiteral(" = ?");
+            aValues << aAnchor[j];
+        }
+        if (i < s.Order.size()) {
+            all << s.Order[i].Expr + (s.Order[i].Desc ? QStringLiteral(" < ?") : QStringLiteral(" > ?"));
+            aValues << aAnchor[i];
+        }
+        any << QLatin1Char('(') + all.join(QLatin1String(" AND ")) + QLatin1Char(')');
+    }
+    // The first column's bound alone lets the database seek in its index.
+    aValues << aAnchor[0];
+    return QStringLiteral("(%1) AND %2 %3 ?")
+        .arg(any.join(QLatin1String(" OR ")), s.Order[0].Expr, s.Order[0].Desc ? QStringLiteral("<=") : QStringLiteral(">="));
+}
+
+}  // namespace
+
+TPageAnchors::TFound TPageAnchors::Find(const QString& aSearch, qint64 aPosition, qint64 aGeneration) {
+    QMutexLocker lock(&FMutex);
+    auto it = FSearches.find(aSearch);
+    if (it == FSearches.end() || it->Generation != aGeneration) return {};
+    it->Used = ++FUse;
+    TFound found;
+    found.Total = it->Total;
+    auto at = it->Anchors.upperBound(aPosition);
+    if (at != it->Anchors.begin()) {
+        --at;
+        found.Position = at.key();
+        found.Values = at.value();
+    }
+    return found;
+}
+
+// The anchors of a search for the generation (those of another one are
+// dropped; a search not used for long goes). Called with the mutex held.
+TPageAnchors::TSearchAnchors* TPageAnchors::Entry(const QString& aSearch, qint64 aGeneration) {
+    constexpr int kSearches = 64;
+    TSearchAnchors& s = FSearches[aSearch];
+    // An older snapshot's findings never replace a newer one's.
+    if (aGeneration < s.Generation) return nullptr;
+    if (s.Generation != aGeneration) s = TSearchAnchors{aGeneration, 0, {}, -1};
+    s.Used = ++FUse;
+    if (FSearches.size() > kSearches) {
+        auto oldest = FSearches.begin();
+        for (auto i = FSearches.begin(); i != FSearches.end(); ++i)
+            if (i->Used < oldest->Used) oldest = i;
+        if (oldest.key() != aSearch) FSearches.erase(oldest);
+    }
+    return &FSearches[aSearch];
+}
+
+void TPageAnchors::Keep(const QString& aSearch, qint64 aGeneration, qint64 aPosition, const QVariantList& aValues) {
+    constexpr int kAnchorsPerSearch = 100000;
+    QMutexLocker lock(&FMutex);
+    if (TSearchAnchors* s = Entry(aSearch, aGeneration); s && s->Anchors.size() < kAnchorsPerSearch) s->Anchors.insert(aPosition, aValues);
+}
+
+void TPageAnchors::KeepTotal(const QString& aSearch, qint64 aGeneration, qint64 aTotal) {
+    QMutexLocker lock(&FMutex);
+    if (TSearchAnchors* s = Entry(aSearch, aGeneration)) s->Total = aTotal;
+}
+
+QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, const QList<TArg>& aArgs, TPageAnchors* aAnchors) {
     const TRestRoute* page = PageRoute(aRoute);
     const TClassMeta* cls = page ? SearchedClass(*page) : nullptr;
     if (!cls) throw EServerReply(501, QStringLiteral("Pesquisa não disponível no servidor local."));
     TQueryShape shape(*cls);
-    TSearch s = BuildSearch(shape, *cls, aRoute, aArgs);
-    // One ordered key list serves the count and every page of a filter.
-    const QList<qint64> all = aStore.KeysOf(QStringLiteral("SELECT ") + shape.Key() + QStringLiteral(" FROM ") + shape.From() +
-                                                s.Where + s.OrderBy,
-                                            s.Values);
-    if (page != &aRoute) return QByteArray::number(all.size());
-    QList<qint64> keys = all;
-    if (s.PageSize > 0) keys = all.mid(qsizetype(qMin(s.PageIndex * s.PageSize, qint64(all.size()))), s.PageSize);
+    const TSearch s = BuildSearch(shape, *cls, aRoute, aArgs);
+    if (page != &aRoute) {
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT COUNT(*) FROM ") + shape.From() + s.Where, s.Values);
+        return QByteArray::number(q.Next() ? q.Int(0) : 0);
+    }
+
+    // The page in SQL. Where an earlier page of the same search showed where
+    // a row at or before this page's first sits, the query seeks there
+    // instead of counting rows from the top, so a page costs the same deep
+    // in a big table as at its start.
+    const TClassMeta* view = ViewClass(*page);
+    const bool paged = s.PageSize > 0;
+    const qint64 position = paged ? s.PageIndex * s.PageSize : 0;
+    const bool anchored = paged && aAnchors && s.OrderHasNoNulls();
+    const QString search = shape.From() + s.Where + s.OrderBy() + QChar(0x1F) +
+                           [&] {
+                               QStringList v;
+                               for (const QVariant& x : s.Values) v << x.toString();
+                               return v.join(QChar(0x1F));
+                           }();
+    const qint64 generation = anchored ? aStore.Generation(shape.Tables()) : 0;
+    const TPageAnchors::TFound anchor = anchored ? aAnchors->Find(search, position, generation) : TPageAnchors::TFound{};
+
+    QStringList select{shape.Key()};
+    for (const TSearch::TOrder& o : s.Order) select << o.Expr;
+    std::optional<TViewRows> viewRows;
+    if (view) {
+        viewRows.emplace(*view, *cls, shape);
+        select << viewRows->Exprs;
+    }
+    QString sql = QStringLiteral("SELECT ") + select.join(QLatin1String(", ")) + QStringLiteral(" FROM ") + shape.From() + s.Where;
+    QVariantList values = s.Values;
+    if (!anchor.Values.isEmpty())
+        sql += (s.Where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + FromAnchor(s, anchor.Values, values);
+    sql += s.OrderBy();
+    if (paged) {
+        // One row more than the page: where the next page starts.
+        sql += QStringLiteral(" LIMIT ? OFFSET ?");
+        values << s.PageSize + 1 << position - anchor.Position;
+    }
+
     TObjectArena arena;
     QList<TDBObject*> rows;
-    if (const TClassMeta* view = ViewClass(*page); view && !keys.isEmpty()) {
-        TQueryShape plain(*cls);
-        QStringList marks;
-        QVariantList values;
-        for (qint64 k : std::as_const(keys)) {
-            marks << QStringLiteral("?");
-            values << k;
+    QList<qint64> keys;
+    // A page past the end costs nothing once the end is known.
+    if (anchor.Total >= 0 && position >= anchor.Total) return JsonOfList(rows);
+    const int orderColumns = int(s.Order.size());
+    qint64 n = 0;
+    bool more = false;
+    {
+        TServerStore::TQuery q(aStore, sql, values);
+        auto sortValues = [&] {
+            QVariantList v;
+            for (int i = 0; i < orderColumns; ++i) v << q.Value(1 + i);
+            return v;
+        };
+        for (; q.Next(); ++n) {
+            if (anchored && (n == 0 || n == s.PageSize)) aAnchors->Keep(search, generation, position + n, sortValues());
+            if (paged && n == s.PageSize) {
+                more = true;
+                break;
+            }
+            if (viewRows) rows << viewRows->Read(q, 1 + orderColumns, arena);
+            else keys << q.Int(0);
         }
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT ") + plain.Key() + QStringLiteral(", ") + plain.AllColumns() +
-                                      QStringLiteral(" FROM ") + plain.From() + QStringLiteral(" WHERE ") + plain.Key() +
-                                      QStringLiteral(" IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
-                                  values);
-        QHash<qint64, TDBObject*> byKey;
-        FillViewRows(q, *view, arena, 1, [&](qint64 aKey, TDBObject* aRow) { byKey.insert(aKey, aRow); });
-        q.finish();
-        for (qint64 k : std::as_const(keys))
-            if (TDBObject* row = byKey.value(k)) rows << row;
-    } else if (!view) {
-        for (qint64 k : std::as_const(keys))
-            if (TDBObject* o = aStore.Load(*cls, k, arena)) rows << o;
     }
+    // The end is reached: there are position + n rows (or fewer, when none was found past an anchor).
+    if (anchored && !more) aAnchors->KeepTotal(search, generation, position + n);
+    for (qint64 k : std::as_const(keys))
+        if (TDBObject* o = aStore.Load(*cls, k, arena)) rows << o;
     return JsonOfList(rows);
 }
 
@@ -499,7 +662,8 @@ const TClassMeta* EntityOfView(const TClassMeta& aView) {
 QByteArray ViewListAnswer(TServerStore& aStore, const TClassMeta& aView, const TClassMeta& aEntity, const QString& aWhere,
                           const QVariantList& aValues) {
     TQueryShape plain(aEntity);
-    QString sql = QStringLiteral("SELECT ") + plain.Key() + QStringLiteral(", ") + plain.AllColumns() + QStringLiteral(" FROM ") +
+    const TViewRows viewRows(aView, aEntity, plain);
+    QString sql = QStringLiteral("SELECT ") + (QStringList{plain.Key()} + viewRows.Exprs).join(QLatin1String(", ")) + QStringLiteral(" FROM ") +
                   plain.From();
     if (!aWhere.isEmpty())
         sql += QStringLiteral(" WHERE ") + plain.Key() + QStringLiteral(" IN (SELECT \"Id\" FROM ") + TServerStore::Table(aEntity) +
@@ -507,8 +671,7 @@ QByteArray ViewListAnswer(TServerStore& aStore, const TClassMeta& aView, const T
     sql += QStringLiteral(" ORDER BY ") + plain.Key();
     TObjectArena arena;
     QList<TDBObject*> rows;
-    QSqlQuery& q = aStore.Run(sql, aValues);
-    FillViewRows(q, aView, arena, 1, [&](qint64, TDBObject* aRow) { rows << aRow; });
-    q.finish();
+    TServerStore::TQuery q(aStore, sql, aValues);
+    while (q.Next()) rows << viewRows.Read(q, 1, arena);
     return JsonOfList(rows);
 }

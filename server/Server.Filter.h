@@ -17,17 +17,52 @@
 #include "Server.Call.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QMap>
+#include <QMutex>
+#include <QVariant>
 #include <QList>
 #include <QString>
 
 class TServerStore;
 struct TClassMeta;
 
+// Where pages of searches start: the sort values of the first row of pages
+// served before, so that a later page is found by seeking in an index
+// rather than by counting rows from the top. Shared by the workers; each
+// search's anchors hold for one generation of the data (TServerStore::
+// Generation) and are dropped when it moves on.
+class TPageAnchors {
+public:
+    struct TFound {
+        qint64 Position = 0;
+        QVariantList Values;  // empty: start from the top
+        qint64 Total = -1;    // the number of rows, when a page has reached the end
+    };
+    // The nearest anchor at or before the position.
+    TFound Find(const QString& aSearch, qint64 aPosition, qint64 aGeneration);
+    void Keep(const QString& aSearch, qint64 aGeneration, qint64 aPosition, const QVariantList& aValues);
+    void KeepTotal(const QString& aSearch, qint64 aGeneration, qint64 aTotal);
+
+private:
+    struct TSearchAnchors {
+        qint64 Generation = -1;
+        quint64 Used = 0;
+        QMap<qint64, QVariantList> Anchors;
+        qint64 Total = -1;
+    };
+    TSearchAnchors* Entry(const QString& aSearch, qint64 aGeneration);
+    QMutex FMutex;
+    quint64 FUse = 0;
+    QHash<QString, TSearchAnchors> FSearches;
+};
+
 // Whether the route is a paged generic search or the count of one.
 bool IsGenericFilterRoute(const TRestRoute& aRoute);
 // The JSON result of the call (a list, or the count); EServerReply when an
 // input cannot be read or placed.
-QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, const QList<TArg>& aArgs);
+QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, const QList<TArg>& aArgs,
+                               TPageAnchors* aAnchors = nullptr);
 
 // A condition on the key column of a class's own table that holds when a
 // column of the class, of its bases or reached through links ("ClubId",

@@ -2,6 +2,7 @@
 
 #include "DB.JsonSerializer.h"
 #include "Server.Filter.h"
+#include "Server.Service.h"
 #include "Server.Store.h"
 
 #include <QStringList>
@@ -108,7 +109,7 @@ QByteArray GenericByText(TCallContext& c) {
         throw EServerReply(501, QStringLiteral("Método não disponível no servidor local: %1.%2")
                                     .arg(QString::fromLatin1(c.Route.ServerClass), QString::fromLatin1(c.Route.Method)));
     TListInputs in;
-    in.Where << KeyCondition(cls, field, QStringLiteral("instr(vfold(coalesce(%c, '')), vfold(?)) > 0"));
+    in.Where << KeyCondition(cls, field, QStringLiteral("vcontains(%c, ?)"));
     in.Values << c.Arg(0).Text;
     const TListInputs rest = ListInputs(c, cls, 1);
     in.Where << rest.Where;
@@ -126,7 +127,7 @@ QByteArray GenericViewList(TCallContext& c) {
     const bool byText = c.Route.ParamCount > 0 && c.Route.Params[0].Kind == TRestKind::String;
     TListInputs in;
     if (byText) {
-        in.Where << KeyCondition(*entity, TextColumn(*entity), QStringLiteral("instr(vfold(coalesce(%c, '')), vfold(?)) > 0"));
+        in.Where << KeyCondition(*entity, TextColumn(*entity), QStringLiteral("vcontains(%c, ?)"));
         in.Values << c.Arg(0).Text.trimmed();
     }
     const TListInputs rest = ListInputs(c, *entity, byText ? 1 : 0);
@@ -202,7 +203,7 @@ QByteArray GenericMaxRecVersion(TCallContext& c) {
     return DateTimeResult(cls ? c.Store.MaxRecVersion(*cls) : TDateTime());
 }
 
-QByteArray GenericFilter(TCallContext& c) { return GenericFilterAnswer(c.Store, c.Route, c.Args); }
+QByteArray GenericFilter(TCallContext& c) { return GenericFilterAnswer(c.Store, c.Route, c.Args, &c.Service.PageAnchors()); }
 
 QByteArray Refused(TCallContext& c) {
     throw EServerReply(403, QStringLiteral("Operação recusada pelo servidor local: %1.%2")

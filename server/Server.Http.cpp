@@ -12,6 +12,10 @@
 #include <deque>
 #include <vector>
 
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
+
 namespace {
 
 // Request line and headers together.
@@ -19,6 +23,16 @@ constexpr qsizetype kMaxHeadBytes = 64 * 1024;
 // After a refusal the rest of what the client sends is read and dropped for
 // a moment, so that it reads the answer rather than a reset connection.
 constexpr int kDrainMs = 1000;
+
+// The cores the process may run on (taskset, containers), not those of the machine.
+int CoresAllowed() {
+#ifdef Q_OS_LINUX
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+#endif
+    return QThread::idealThreadCount();
+}
 
 QByteArray Reason(int aStatus) {
     switch (aStatus) {
@@ -196,6 +210,7 @@ private:
 THttpConnection::THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescriptor, const TServerOptions& aOptions)
     : QObject(&aFront), FFront(aFront), FId(aId), FOptions(aOptions), FSocket(new QTcpSocket(this)) {
     FSocket->setSocketDescriptor(aDescriptor);
+    FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // What is not read yet stays with the client (TCP holds it back).
     FSocket->setReadBufferSize(256 * 1024);
     FTimer.setSingleShot(true);
@@ -371,8 +386,9 @@ void THttpConnection::Write(const TServerReply& aReply) {
                       aReply.ContentType + "\r\nContent-Length: " + QByteArray::number(aReply.Body.size()) + "\r\n";
     if (!aReply.Pragma.isEmpty()) head += "Pragma: " + aReply.Pragma + "\r\n";
     if (!FKeepAlive) head += "Connection: close\r\n";
-    FSocket->write(head + "\r\n");
-    FSocket->write(aReply.Body);
+    // One write: a body sent apart from its head would wait for the
+    // client's delayed acknowledgement.
+    FSocket->write(head + "\r\n" + aReply.Body);
 }
 
 void THttpConnection::Answer(const TServerReply& aReply) {
@@ -475,7 +491,7 @@ void TVantorServerThread::run() {
         return;
     }
     FService = service.get();
-    const int workers = FOptions.Workers > 0 ? FOptions.Workers : qMax(2, QThread::idealThreadCount());
+    const int workers = FOptions.Workers > 0 ? FOptions.Workers : qMax(2, CoresAllowed());
     // The pools go before the fronts (their last answers are posted to them).
     auto appPool = std::make_unique<TWorkerPool>(*service, workers);
     auto reportPool = std::make_unique<TWorkerPool>(*service, FOptions.Report ? 2 : 0);

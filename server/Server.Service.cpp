@@ -378,11 +378,20 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         {
             QMutexLocker lock(&FSessionMutex);
             const qint64 idleLimit = qint64(FOptions.SessionMinutes) * 60000;
-            for (auto it = FSessions.begin(); it != FSessions.end();) {
-                if ((*it)->Idle.hasExpired(idleLimit)) it = FSessions.erase(it);
-                else ++it;
+            // The others' idle time is looked at now and then, not at every call.
+            if (!FSessionSweep.isValid() || FSessionSweep.hasExpired(1000)) {
+                for (auto it = FSessions.begin(); it != FSessions.end();) {
+                    if ((*it)->Idle.hasExpired(idleLimit)) it = FSessions.erase(it);
+                    else ++it;
+                }
+                FSessionSweep.start();
             }
-            session = FSessions.value(SessionOfPragma(aRequest.Pragma));
+            const QString id = SessionOfPragma(aRequest.Pragma);
+            session = FSessions.value(id);
+            if (session && session->Idle.hasExpired(idleLimit)) {
+                FSessions.remove(id);
+                session.reset();
+            }
             if (session) session->Idle.restart();
         }
         if (!session && method.Access.Who() != TAccessRule::TWho::Anyone)

@@ -5,14 +5,20 @@
 //
 // Every request is checked against the account's HTTP Basic credentials;
 // every method but the sign-in and the connection test needs a live session
-// ("Pragma: dssession=..."), else it is answered 403 {"SessionExpired": ...}.
-// Each call runs in one database transaction.
+// ("Pragma: dssession=..."), else it is answered 403 {"SessionExpired": ...};
+// then the method's access rule (Server.Methods.h) decides, 403 "Acesso
+// negado: ..." when it refuses. Each call runs in one database transaction
+// on the calling thread's connection. Handle() may be called from any
+// thread that holds a TWorkerConnection, or from the one that made the
+// service.
 
 #include "Server.Call.h"
+#include "Server.Filter.h"
 #include "Server.Options.h"
 #include "Server.Store.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QString>
@@ -63,6 +69,8 @@ public:
         std::unique_ptr<TServerStore> FStore;
     };
     const TServerOptions& Options() const { return FOptions; }
+    // Where the pages of recent searches start (shared by the workers).
+    TPageAnchors& PageAnchors() { return FPageAnchors; }
 
     // A new session for a signed-in login (its id is made here).
     std::shared_ptr<TServerSession> StartSession(const TServerSession& aSession);
@@ -90,5 +98,7 @@ private:
     std::unique_ptr<TServerStore> FStore;
     mutable QMutex FSessionMutex;
     QHash<QString, std::shared_ptr<TServerSession>> FSessions;
+    QElapsedTimer FSessionSweep;
     QHash<qint64, int> FPinFailures;
+    TPageAnchors FPageAnchors;
 };

@@ -159,8 +159,8 @@ thread_local TLoadCache* tLoadCache = nullptr;
 
 QAtomicInteger<quint64> gConnectionSerial;
 
-// vfold(text): the text case-folded over the whole of Unicode (SQLite's
-// lower() folds ASCII only, and names here are Portuguese).
+// vfold(text): the text case-folded over the whole of Unicode, for equality
+// without regard to case (SQLite's lower() folds ASCII only).
 void FoldFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues) {
     if (aCount != 1 || sqlite3_value_type(aValues[0]) == SQLITE_NULL) {
         sqlite3_result_null(aContext);
@@ -169,6 +169,63 @@ void FoldFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(aValues[0]));
     const QByteArray folded = QString::fromUtf8(text, sqlite3_value_bytes(aValues[0])).toCaseFolded().toUtf8();
     sqlite3_result_text(aContext, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+// vcontains(text, part): whether the text holds the part, case folded over
+// the whole of Unicode (SQLite's lower() folds ASCII only, and names here
+// are Portuguese); an empty text holds only an empty part. ASCII on both
+// sides, the common case of a search, is compared byte by byte.
+struct TFoldedPart {
+    QByteArray Ascii;  // lower-cased, when the part is ASCII
+    bool IsAscii = false;
+    QString Folded;
+};
+
+bool IsAscii(const unsigned char* aText, int aSize) {
+    for (int i = 0; i < aSize; ++i)
+        if (aText[i] >= 0x80) return false;
+    return true;
+}
+
+unsigned char Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues) {
+    if (aCount != 2 || sqlite3_value_type(aValues[1]) == SQLITE_NULL) {
+        sqlite3_result_int(aContext, 0);
+        return;
+    }
+    // The part is folded once per statement (SQLite keeps it beside the parameter).
+    TFoldedPart made;
+    const auto* part = static_cast<const TFoldedPart*>(sqlite3_get_auxdata(aContext, 1));
+    if (!part) {
+        const auto* p = sqlite3_value_text(aValues[1]);
+        const int n = sqlite3_value_bytes(aValues[1]);
+        made.IsAscii = IsAscii(p, n);
+        made.Folded = QString::fromUtf8(reinterpret_cast<const char*>(p), n).toCaseFolded();
+        if (made.IsAscii)
+            for (int i = 0; i < n; ++i) made.Ascii += char(Lower(p[i]));
+        sqlite3_set_auxdata(aContext, 1, new TFoldedPart(made), [](void* a) { delete static_cast<TFoldedPart*>(a); });
+        part = &made;
+    }
+    const bool null = sqlite3_value_type(aValues[0]) == SQLITE_NULL;
+    const auto* text = null ? reinterpret_cast<const unsigned char*>("") : sqlite3_value_text(aValues[0]);
+    const int size = null ? 0 : sqlite3_value_bytes(aValues[0]);
+    if (part->IsAscii && IsAscii(text, size)) {
+        const int n = int(part->Ascii.size());
+        const auto* want = reinterpret_cast<const unsigned char*>(part->Ascii.constData());
+        for (int at = 0; at + n <= size; ++at) {
+            int i = 0;
+            while (i < n && Lower(text[at + i]) == want[i]) ++i;
+            if (i == n) {
+                sqlite3_result_int(aContext, 1);
+                return;
+            }
+        }
+        sqlite3_result_int(aContext, 0);
+        return;
+    }
+    const QString folded = QString::fromUtf8(reinterpret_cast<const char*>(text), size).toCaseFolded();
+    sqlite3_result_int(aContext, folded.contains(part->Folded) ? 1 : 0);
 }
 
 }  // namespace
@@ -183,21 +240,24 @@ TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
             throw EStoreError(QStringLiteral("Não foi possível criar a base de dados %1: %2").arg(aFileName, file.errorString()));
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnectionName);
+    FDb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnectionName);
+    QSqlDatabase& db = FDb;
     db.setDatabaseName(aFileName);
     if (!db.open()) throw EStoreError(QStringLiteral("Não foi possível abrir a base de dados %1: %2")
                                           .arg(aFileName, db.lastError().text()));
     const QVariant handle = db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-        if (sqlite3* raw = *static_cast<sqlite3* const*>(handle.data()))
-            sqlite3_create_function_v2(raw, "vfold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &FoldFunction, nullptr, nullptr,
-                                       nullptr);
+        FRaw = *static_cast<sqlite3* const*>(handle.data());
     }
-    // A page cache and a memory map big enough for the demo database: without
+    if (!FRaw) throw EStoreError(QStringLiteral("A base de dados %1 não é SQLite.").arg(aFileName));
+    sqlite3_create_function_v2(FRaw, "vcontains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &ContainsFunction, nullptr, nullptr,
+                               nullptr);
+    sqlite3_create_function_v2(FRaw, "vfold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &FoldFunction, nullptr, nullptr, nullptr);
+    // A page cache and a memory map as big as SQLite allows (2 GB): without
     // them every read of a big table goes back to the file.
     // A writer waits for another connection's write to end rather than fail.
     for (const char* pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                               "PRAGMA cache_size = -65536", "PRAGMA mmap_size = 268435456", "PRAGMA temp_store = MEMORY",
+                               "PRAGMA cache_size = -65536", "PRAGMA mmap_size = 2147418112", "PRAGMA temp_store = MEMORY",
                                "PRAGMA busy_timeout = 15000"}) {
         QSqlQuery q(db);
         if (!q.exec(QString::fromLatin1(pragma))) Fail(q);
@@ -234,6 +294,20 @@ void TServerStore::CreateSearchIndexes() {
                               .arg(table, f.ColumnName(), Quote(table));
         }
     }
+    // A number per entity table that every change of the table moves on,
+    // whoever makes it (this server's connections, a tool): what was learnt
+    // from a snapshot of some tables holds while their numbers stay.
+    statements << QStringLiteral("CREATE TABLE IF NOT EXISTS \"VantorChanges\" (\"Name\" TEXT NOT NULL PRIMARY KEY, "
+                                 "\"Value\" INTEGER NOT NULL) WITHOUT ROWID");
+    for (const TClassMeta* c : SchemaEntityClasses()) {
+        if (!c->Table) continue;
+        const QString table = QString::fromLatin1(c->Table);
+        statements << QStringLiteral("INSERT OR IGNORE INTO \"VantorChanges\" VALUES ('%1', 0)").arg(table);
+        for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+            statements << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"Changes_%1_%2\" AFTER %2 ON %3 "
+                                         "BEGIN UPDATE \"VantorChanges\" SET \"Value\" = \"Value\" + 1 WHERE \"Name\" = '%1'; END")
+                              .arg(table, QLatin1String(event), Quote(table));
+    }
     statements << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Entity_Name\" ON \"Entity\" (\"Name\", \"Id\")")
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Product_Description\" ON \"Product\" (\"Description\", \"Id\")");
     Begin();
@@ -251,43 +325,46 @@ void TServerStore::CreateSearchIndexes() {
 
 TServerStore::~TServerStore() {
     FStatements.clear();
-    {
-        QSqlDatabase db = QSqlDatabase::database(FConnectionName, false);
-        if (db.isOpen()) db.close();
-    }
+    for (sqlite3_stmt* s : std::as_const(FRawStatements)) sqlite3_finalize(s);
+    FRawStatements.clear();
+    // The handle is the store's own: a lookup by name from another thread
+    // than the one that opened it finds nothing, and the connection would
+    // stay open.
+    FDb.close();
+    FDb = QSqlDatabase();
     QSqlDatabase::removeDatabase(FConnectionName);
 }
 
-QSqlDatabase TServerStore::Database() const { return QSqlDatabase::database(FConnectionName, false); }
+QSqlDatabase TServerStore::Database() const { return FDb; }
 
 void TServerStore::Begin(bool aWrite) {
-    QSqlQuery q(Database());
-    if (!q.exec(aWrite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))) Fail(q);
+    TQuery q(*this, aWrite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    q.Next();
 }
 
 void TServerStore::Commit() {
     // A cached statement left mid-way would keep the transaction busy.
     for (const auto& statement : std::as_const(FStatements)) statement->finish();
-    QSqlQuery q(Database());
-    if (!q.exec(QStringLiteral("COMMIT"))) {
+    for (sqlite3_stmt* s : std::as_const(FRawStatements)) sqlite3_reset(s);
+    try {
+        TQuery q(*this, QStringLiteral("COMMIT"));
+        q.Next();
+    } catch (const EStoreError&) {
         // A deferred link check failed: the transaction is still open.
-        const QString text = q.lastError().databaseText();
         Rollback();
-        if (text.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
-            throw EStoreForeignKeyError(
-                QStringLiteral("Não é possível gravar ou remover o registo: existem registos associados."));
-        throw EStoreError(QStringLiteral("Erro da base de dados: %1").arg(text));
+        throw;
     }
 }
 
 void TServerStore::Rollback() {
     for (const auto& statement : std::as_const(FStatements)) statement->finish();
-    QSqlQuery q(Database());
-    q.exec(QStringLiteral("ROLLBACK"));
+    for (sqlite3_stmt* s : std::as_const(FRawStatements)) sqlite3_reset(s);
+    sqlite3_exec(FRaw, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void TServerStore::Fail(const QSqlQuery& aQuery) const {
-    const QString text = aQuery.lastError().databaseText();
+void TServerStore::Fail(const QSqlQuery& aQuery) const { FailWith(aQuery.lastError().databaseText()); }
+
+void TServerStore::FailWith(const QString& text) const {
     // "UNIQUE constraint failed: UserX.UserEmail, ..."
     if (text.startsWith(QLatin1String("UNIQUE constraint failed"))) {
         const QString cols = text.section(QLatin1Char(':'), 1).trimmed();
@@ -305,32 +382,6 @@ void TServerStore::Fail(const QSqlQuery& aQuery) const {
     if (text.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
         throw EStoreForeignKeyError(QStringLiteral("Não é possível gravar ou remover o registo: existem registos associados."));
     throw EStoreError(QStringLiteral("Erro da base de dados: %1").arg(text));
-}
-
-const QList<qint64>& TServerStore::KeysOf(const QString& aSql, const QVariantList& aValues) {
-    constexpr int kKeptLists = 16;
-    QSqlQuery& changes = Run(QStringLiteral("SELECT total_changes()"));
-    const qint64 now = changes.next() ? changes.value(0).toLongLong() : -1;
-    changes.finish();
-    QString id = aSql;
-    for (const QVariant& v : aValues) id += QChar(0x1F) + v.toString();
-    TKeyList& list = FKeyLists[id];
-    list.Used = ++FKeyListUse;
-    if (list.Changes != now || now < 0) {
-        list.Keys.clear();
-        QSqlQuery& q = Run(aSql, aValues);
-        while (q.next()) list.Keys.append(q.value(0).toLongLong());
-        q.finish();
-        list.Changes = now;
-    }
-    if (FKeyLists.size() > kKeptLists) {
-        // The least recently used list goes.
-        auto oldest = FKeyLists.begin();
-        for (auto it = FKeyLists.begin(); it != FKeyLists.end(); ++it)
-            if (it->Used < oldest->Used) oldest = it;
-        if (oldest.key() != id) FKeyLists.erase(oldest);
-    }
-    return FKeyLists[id].Keys;
 }
 
 QSqlQuery& TServerStore::Run(const QString& aSql, const QVariantList& aValues) {
@@ -383,30 +434,117 @@ qint64 TServerStore::NextKey(const TClassMeta& aClass) {
     return value;
 }
 
+// ---------------------------------------------------------------- loading
+// Entities are read through SQLite's own interface: one query per entity
+// (its tables joined) instead of one per table, without building a record
+// of every column for each row.
+
+TServerStore::TQuery::TQuery(TServerStore& aStore, const QString& aSql, const QVariantList& aValues)
+    : FStore(aStore), FStatement(aStore.RawStatement(aSql)) {
+    for (int i = 0; i < aValues.size(); ++i) Bind(i, aValues.at(i));
+}
+
+TServerStore::TQuery::~TQuery() { sqlite3_reset(FStatement); }
+
+void TServerStore::TQuery::Bind(int aIndex, qint64 aValue) { sqlite3_bind_int64(FStatement, aIndex + 1, aValue); }
+
+void TServerStore::TQuery::Bind(int aIndex, const QVariant& aValue) {
+    const int at = aIndex + 1;
+    if (aValue.isNull()) {
+        sqlite3_bind_null(FStatement, at);
+        return;
+    }
+    switch (aValue.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: sqlite3_bind_int64(FStatement, at, aValue.toLongLong()); break;
+    case QMetaType::Double: sqlite3_bind_double(FStatement, at, aValue.toDouble()); break;
+    case QMetaType::QByteArray: {
+        const QByteArray data = aValue.toByteArray();
+        sqlite3_bind_blob64(FStatement, at, data.constData(), sqlite3_uint64(data.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray text = aValue.toString().toUtf8();
+        sqlite3_bind_text64(FStatement, at, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+    }
+    }
+}
+
+bool TServerStore::TQuery::Next() {
+    const int rc = sqlite3_step(FStatement);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    FStore.FailWith(QString::fromUtf8(sqlite3_errmsg(FStore.FRaw)));
+}
+
+bool TServerStore::TQuery::IsNull(int aColumn) const { return sqlite3_column_type(FStatement, aColumn) == SQLITE_NULL; }
+
+qint64 TServerStore::TQuery::Int(int aColumn) const { return sqlite3_column_int64(FStatement, aColumn); }
+
+QVariant TServerStore::TQuery::Value(int aColumn) const {
+    switch (sqlite3_column_type(FStatement, aColumn)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(FStatement, aColumn)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(FStatement, aColumn));
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(FStatement, aColumn)),
+                                 sqlite3_column_bytes(FStatement, aColumn));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(FStatement, aColumn)), sqlite3_column_bytes(FStatement, aColumn));
+    default: return QVariant();
+    }
+}
+
+sqlite3_stmt* TServerStore::RawStatement(const QString& aSql) {
+    sqlite3_stmt*& slot = FRawStatements[aSql];
+    if (!slot) {
+        const QByteArray sql = aSql.toUtf8();
+        if (sqlite3_prepare_v3(FRaw, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &slot, nullptr) != SQLITE_OK) {
+            const QString error = QString::fromUtf8(sqlite3_errmsg(FRaw));
+            FRawStatements.remove(aSql);
+            throw EStoreError(QStringLiteral("Erro da base de dados: %1").arg(error));
+        }
+    }
+    return slot;
+}
+
+qint64 TServerStore::Generation(const QStringList& aTables) {
+    QStringList marks;
+    QVariantList names;
+    for (const QString& table : aTables) {
+        marks << QStringLiteral("?");
+        names << table;
+    }
+    TQuery q(*this, QStringLiteral("SELECT total(\"Value\") FROM \"VantorChanges\" WHERE \"Name\" IN (%1)").arg(marks.join(QLatin1Char(','))),
+             names);
+    return q.Next() ? qint64(q.Value(0).toDouble()) : 0;
+}
+
+bool TServerStore::RowExists(const TClassMeta& aClass, qint64 aId) {
+    TQuery q(*this, QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(aClass)));
+    q.Bind(0, aId);
+    return q.Next();
+}
+
 const TClassMeta& TServerStore::MostDerived(const TClassMeta& aClass, qint64 aId) {
     const TClassMeta* current = &aClass;
     for (;;) {
-        const auto subs = Subclasses().value(current);
         const TClassMeta* next = nullptr;
-        for (const TClassMeta* s : subs) {
-            QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(*s)), {aId});
-            const bool found = q.next();
-            q.finish();
-            if (found) {
+        for (const TClassMeta* s : Subclasses().value(current))
+            if (RowExists(*s, aId)) {
                 next = s;
                 break;
             }
-        }
         if (!next) return *current;
         current = next;
     }
 }
 
 const TClassMeta* TServerStore::ClassOf(const TClassMeta& aClass, qint64 aId) {
-    QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(aClass)), {aId});
-    const bool found = q.next();
-    q.finish();
-    return found ? &MostDerived(aClass, aId) : nullptr;
+    return RowExists(aClass, aId) ? &MostDerived(aClass, aId) : nullptr;
 }
 
 TDBObject* TServerStore::Load(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena) {
@@ -428,56 +566,61 @@ TDBObject* TServerStore::LoadAt(const TClassMeta& aClass, qint64 aId, TObjectAre
     if (tLoadCache) {
         if (TDBObject* known = tLoadCache->value({&root, aId}, nullptr)) return known;
     }
-    {
-        QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(aClass)), {aId});
-        const bool found = q.next();
-        q.finish();
-        if (!found) return nullptr;
-    }
-    const TClassMeta& actual = MostDerived(aClass, aId);
+    // A class without subclasses is read at once; the row's absence shows then.
+    const bool final = Subclasses().value(&aClass).isEmpty();
+    if (!final && !RowExists(aClass, aId)) return nullptr;
+    const TClassMeta& actual = final ? aClass : MostDerived(aClass, aId);
     TDBObject* object = aArena.Adopt(actual.Create());
     if (tLoadCache) tLoadCache->insert({&root, aId}, object);
-    for (const TClassMeta* level : Chain(actual)) FillLevel(*level, object, aId, aArena, aDepth);
+    if (!Fill(actual, object, aId, aArena, aDepth)) {
+        if (tLoadCache) tLoadCache->remove({&root, aId});
+        return nullptr;
+    }
     return object;
 }
 
-void TServerStore::FillLevel(const TClassMeta& aLevel, TDBObject* aObject, qint64 aId, TObjectArena& aArena,
-                             int aDepth) {
+const TServerStore::TLoadPlan& TServerStore::LoadPlan(const TClassMeta& aClass) {
+    auto it = FLoadPlans.constFind(&aClass);
+    if (it != FLoadPlans.cend()) return it.value();
+    TLoadPlan plan;
+    QStringList columns, from;
+    const QList<const TClassMeta*> chain = Chain(aClass);
+    for (int i = 0; i < chain.size(); ++i) {
+        const TClassMeta& level = *chain[i];
+        const QString alias = QStringLiteral("t%1").arg(i);
+        from << (i == 0 ? Table(level) + QLatin1Char(' ') + alias
+                        : QStringLiteral("JOIN %1 %2 ON %2.\"Id\" = t0.\"Id\"").arg(Table(level), alias));
+        for (int f = 0; f < level.FieldCount; ++f) {
+            if (level.Fields[f].Kind == TFieldKind::List) continue;
+            columns << alias + QLatin1Char('.') + Quote(level.Fields[f].ColumnName());
+            plan.Fields << &level.Fields[f];
+        }
+    }
+    plan.Sql = QStringLiteral("SELECT %1 FROM %2 WHERE t0.\"Id\" = ?").arg(columns.join(QLatin1String(", ")), from.join(QLatin1Char(' ')));
+    return FLoadPlans.insert(&aClass, plan).value();
+}
+
+bool TServerStore::Fill(const TClassMeta& aClass, TDBObject* aObject, qint64 aId, TObjectArena& aArena, int aDepth) {
     struct TPendingLink {
         const TFieldMeta* Field;
         qint64 Key;
     };
     QList<TPendingLink> links;
     {
-        QSqlQuery& q = Run(QStringLiteral("SELECT * FROM %1 WHERE \"Id\" = ?").arg(Table(aLevel)), {aId});
-        if (!q.next()) {
-            q.finish();
-            return;
-        }
-        // The columns of "SELECT *" keep their places: found by name once per table.
-        auto map = FColumnMaps.constFind(&aLevel);
-        if (map == FColumnMaps.cend()) {
-            const QSqlRecord rec = q.record();
-            QList<int> columns(aLevel.FieldCount, -1);
-            for (int i = 0; i < aLevel.FieldCount; ++i)
-                if (aLevel.Fields[i].Kind != TFieldKind::List) columns[i] = rec.indexOf(aLevel.Fields[i].ColumnName());
-            map = FColumnMaps.insert(&aLevel, columns);
-        }
-        for (int i = 0; i < aLevel.FieldCount; ++i) {
-            const TFieldMeta& f = aLevel.Fields[i];
-            if (f.Kind == TFieldKind::List) continue;
-            const int col = map.value().at(i);
-            if (col < 0) continue;
-            const QVariant v = q.value(col);
+        const TLoadPlan& plan = LoadPlan(aClass);
+        TQuery q(*this, plan.Sql);
+        q.Bind(0, aId);
+        if (!q.Next()) return false;
+        for (int col = 0; col < plan.Fields.size(); ++col) {
+            const TFieldMeta& f = *plan.Fields[col];
             if (f.Kind == TFieldKind::Link) {
-                if (!v.isNull()) links.append({&f, v.toLongLong()});
+                if (!q.IsNull(col)) links.append({&f, q.Int(col)});
                 continue;
             }
             // Secrets never leave the server.
             if (f.IsSecret()) continue;
-            TServerStore::SetScalar(f, aObject, v);
+            TServerStore::SetScalar(f, aObject, q.Value(col));
         }
-        q.finish();
     }
     const QString ownerClass = aObject->ClassMeta().ClassName();
     for (const TPendingLink& l : links) {
@@ -492,28 +635,27 @@ void TServerStore::FillLevel(const TClassMeta& aLevel, TDBObject* aObject, qint6
         }
         link.SetDescriptor({QStringLiteral("single"), QVariant(l.Key), ownerClass, f.FieldName()});
     }
-    for (int i = 0; i < aLevel.FieldCount; ++i) {
-        const TFieldMeta& f = aLevel.Fields[i];
-        if (f.Kind != TFieldKind::List) continue;
-        TDBListBase& list = f.List(aObject);
-        if (!f.Is(ffCascadeRemove) || !f.TargetMeta || !f.BackField) {
-            list.SetDescriptor({QStringLiteral("list"), QVariant(aId), ownerClass, f.FieldName()});
-            continue;
+    for (const TClassMeta* level : Chain(aClass))
+        for (int i = 0; i < level->FieldCount; ++i) {
+            const TFieldMeta& f = level->Fields[i];
+            if (f.Kind != TFieldKind::List) continue;
+            TDBListBase& list = f.List(aObject);
+            const TFieldMeta* back = f.Is(ffCascadeRemove) && f.TargetMeta && f.BackField ? f.TargetMeta->FindField(f.BackField) : nullptr;
+            if (!back) {
+                list.SetDescriptor({QStringLiteral("list"), QVariant(aId), ownerClass, f.FieldName()});
+                continue;
+            }
+            QList<qint64> keys;
+            {
+                TQuery q(*this, QStringLiteral("SELECT \"Id\" FROM %1 WHERE %2 = ? ORDER BY \"Id\"")
+                                       .arg(Table(*f.TargetMeta), Quote(back->ColumnName())));
+                q.Bind(0, aId);
+                while (q.Next()) keys.append(q.Int(0));
+            }
+            for (qint64 k : keys)
+                if (TDBObject* item = LoadAt(*f.TargetMeta, k, aArena, aDepth)) list.AddObject(item);
         }
-        const TFieldMeta* back = f.TargetMeta->FindField(f.BackField);
-        if (!back) continue;
-        const QString sql = QStringLiteral("SELECT \"Id\" FROM %1 WHERE %2 = ? ORDER BY \"Id\"")
-                                .arg(Table(*f.TargetMeta), Quote(back->ColumnName()));
-        QList<qint64> keys;
-        {
-            QSqlQuery& q = Run(sql, {aId});
-            while (q.next()) keys.append(q.value(0).toLongLong());
-            q.finish();
-        }
-        for (qint64 k : keys) {
-            if (TDBObject* item = LoadAt(*f.TargetMeta, k, aArena, aDepth)) list.AddObject(item);
-        }
-    }
+    return true;
 }
 
 QList<qint64> TServerStore::Keys(const TClassMeta& aClass, const QString& aWhere, const QVariantList& aValues,

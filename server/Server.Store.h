@@ -37,6 +37,9 @@ VANTOR_DECLARE_ERROR(EStoreInputError, EStoreError)
 // A row is still referenced, or points at a row that does not exist.
 VANTOR_DECLARE_ERROR(EStoreForeignKeyError, EStoreError)
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 class TServerStore {
 public:
     // Opens the database file: the owner's connection creates the tables of
@@ -95,11 +98,30 @@ public:
 
     // A prepared statement from the cache, values bound in order and run.
     QSqlQuery& Run(const QString& aSql, const QVariantList& aValues = {});
+    // The same through SQLite's own interface, for the reads that must be
+    // quick (no record of every column is built for each row). Read its rows
+    // before the next query of the same text; it is reset when it goes.
+    class TQuery {
+    public:
+        TQuery(TServerStore& aStore, const QString& aSql, const QVariantList& aValues = {});
+        ~TQuery();
+        TQuery(const TQuery&) = delete;
+        TQuery& operator=(const TQuery&) = delete;
+        void Bind(int aIndex, qint64 aValue);
+        void Bind(int aIndex, const QVariant& aValue);
+        bool Next();
+        bool IsNull(int aColumn) const;
+        qint64 Int(int aColumn) const;
+        QVariant Value(int aColumn) const;
 
-    // The first column of every row of a query, kept until the database next
-    // changes (through this store's connection, which is the only writer), so
-    // that walking the pages of a big search does not sort it again and again.
-    const QList<qint64>& KeysOf(const QString& aSql, const QVariantList& aValues);
+    private:
+        TServerStore& FStore;
+        sqlite3_stmt* FStatement;
+    };
+
+    // A number that every change of the tables moves on, through any
+    // connection: equal numbers, equal rows in them (as of this transaction).
+    qint64 Generation(const QStringList& aTables);
 
     // The key of an entity, and of the row a link points at (0: none).
     static qint64 KeyOf(const TDBObject* aObject);
@@ -115,23 +137,27 @@ public:
 
 private:
     void CreateSearchIndexes();
+    struct TLoadPlan {
+        QString Sql;  // every column of the class's tables, joined, of one key
+        QList<const TFieldMeta*> Fields;
+    };
+    sqlite3_stmt* RawStatement(const QString& aSql);
+    bool RowExists(const TClassMeta& aClass, qint64 aId);
+    const TLoadPlan& LoadPlan(const TClassMeta& aClass);
     TDBObject* LoadAt(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena, int aDepth);
     const TClassMeta& MostDerived(const TClassMeta& aClass, qint64 aId);
-    void FillLevel(const TClassMeta& aLevel, TDBObject* aObject, qint64 aId, TObjectArena& aArena, int aDepth);
+    bool Fill(const TClassMeta& aClass, TDBObject* aObject, qint64 aId, TObjectArena& aArena, int aDepth);
     qint64 SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets);
     void SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard, TSecrets aSecrets);
     [[noreturn]] void Fail(const QSqlQuery& aQuery) const;
+    [[noreturn]] void FailWith(const QString& aDatabaseText) const;
 
     QString FConnectionName;
+    QSqlDatabase FDb;
     bool FIsNew = false;
     std::function<TDateTime()> FClock;
     QHash<QString, std::shared_ptr<QSqlQuery>> FStatements;
-    struct TKeyList {
-        qint64 Changes = -1;
-        quint64 Used = 0;
-        QList<qint64> Keys;
-    };
-    QHash<QString, TKeyList> FKeyLists;
-    QHash<const TClassMeta*, QList<int>> FColumnMaps;
-    quint64 FKeyListUse = 0;
+    sqlite3* FRaw = nullptr;
+    QHash<QString, sqlite3_stmt*> FRawStatements;
+    QHash<const TClassMeta*, TLoadPlan> FLoadPlans;
 };

@@ -52,6 +52,10 @@ VANTOR_SERVER_METHODS(Settings) {
     aMethods.GuardClass("TSMSetting", A::BackOffice(), A::Manager());
     aMethods.GuardClass("TSMCompany", A::BackOffice(), A::Manager());
     aMethods.GuardClass("TSMClub", A::BackOffice(), A::Manager());
+    // The login layer lists the account's clubs and shows the chosen one's
+    // colours before anyone signs in (the account's credentials still hold).
+    aMethods.Guard("TSMClub.GetAll", A::Anyone());
+    aMethods.Guard("TSMClub.Get", A::Anyone());
     aMethods.Read("TSMSetting.GetAll", A::BackOffice(), &SettingGetAll);
     aMethods.Read("TSMSetting.Get", A::BackOffice(), &SettingGet);
     aMethods.Read("TSMSetting.GetSystemSetting", A::BackOffice(), &SettingSystem);

@@ -256,11 +256,13 @@ VANTOR_SERVER_METHODS(Users) {
     aMethods.Write("TSMUserX.SaveUserXMember", A::Screen(kEditMembers), &UserSaveMember);
     aMethods.Read("TSMUserX.GetAllUserManagerAndStaff", A::BackOffice(), &UserManagersAndStaff);
     aMethods.Write("TSMUserX.ChangePassword", A::AnySession(), &UserChangePassword);
-    aMethods.Write("TSMUserX.SendValidationPIN", A::AnySession(), &UserSendPin);
-    aMethods.Write("TSMUserX.RecoverPassword", A::AnySession(), &UserSendPin);
-    aMethods.Write("TSMUserX.CheckValidationPIN", A::AnySession(), &UserCheckPin);
-    aMethods.Write("TSMUserX.ConfirmPasswordChange", A::AnySession(), &UserConfirmPasswordChange);
-    aMethods.Write("TSMUserX.ConfirmPasswordChangeMultipleDev", A::AnySession(), &UserConfirmPasswordChange);
+    // A forgotten password is recovered before signing in: no session is needed
+    // (the answers tell nothing about which e-mails have a login, and wrong PINs void it).
+    aMethods.Write("TSMUserX.SendValidationPIN", A::Anyone(), &UserSendPin);
+    aMethods.Write("TSMUserX.RecoverPassword", A::Anyone(), &UserSendPin);
+    aMethods.Write("TSMUserX.CheckValidationPIN", A::Anyone(), &UserCheckPin);
+    aMethods.Write("TSMUserX.ConfirmPasswordChange", A::Anyone(), &UserConfirmPasswordChange);
+    aMethods.Write("TSMUserX.ConfirmPasswordChangeMultipleDev", A::Anyone(), &UserConfirmPasswordChange);
     aMethods.Write("TSMUserX.SendEmailWhithPassword", A::BackOffice(), &UserSendCredentials);
     aMethods.Write("TSMUserX.ResetUserLoginInfo", A::AnySession(), &UserResetLoginInfo);
     aMethods.Read("TSMUserX.GetBy", A::AnySession(), &UserGetBy);

@@ -82,7 +82,9 @@ TEST_F(ServerAccess, MemberAppReachesItsOwnRecordsOnly) {
         {m, "GET", "TSMMember/GetAll/True/", {}, 403},
         {m, "GET", "TSMMember/GetAllView/False/", {}, 403},
         {m, "GET", "TSMSetting/GetAll/Sys/", {}, 403},
-        {m, "GET", "TSMClub/GetAll/True/", {}, 403},
+        // The account's clubs are listed before anyone signs in (the login's club choice).
+        {m, "GET", "TSMClub/GetAll/True/", {}, 200},
+        {m, "GET", "TSMClub/GetClubSet/1/True/", {}, 403},
         // writes of any kind
         {m, "GET", "TSMUserX/SendEmailWhithPassword/" + N(manager) + "/", {}, 403},
         {m, "GET", "TSMUserX/ChangePassword/" + N(manager) + "/demo/Nova123/", {}, 403},
@@ -201,6 +203,31 @@ TEST(ServerMethods, RegistrationsNameCatalogueMethodsOnce) {
     methods.Guard("TSMClub.Get", TAccessRule::Manager());
     EXPECT_THROW(methods.Guard("TSMClub.Get", TAccessRule::BackOffice()), ESysError);
     EXPECT_NO_THROW(TServerMethods::All());
+}
+
+// Before anyone signs in only the account's credentials hold: the login
+// layer lists the clubs and recovers a forgotten password; nothing else is
+// served without a session.
+TEST_F(ServerAccess, TheLoginLayersCallsNeedNoSession) {
+    struct TCase {
+        QByteArray Verb, Path;
+        int Status;
+    };
+    const TCase cases[] = {
+        {"GET", "TSMClub/GetAll/False/", 200},
+        {"GET", "TSMClub/Get/1/True/", 200},
+        {"GET", "TSMUserX/SendValidationPIN/ninguem%40demo.vantor/", 200},
+        {"GET", "TSMUserX/CheckValidationPIN/ninguem%40demo.vantor/123456/", 200},
+        {"GET", "TSMClub/GetClubSet/1/True/", 403},
+        {"GET", "TSMCompany/GetAll/", 403},
+        {"GET", "TSMMember/GetAll/True/", 403},
+        {"GET", "TSMSetting/GetMaxRecVersion/5/", 403},
+    };
+    for (const TCase& c : cases) {
+        TRawHttp nobody(Server().Port());
+        const THttpAnswer a = nobody.Call(c.Verb, c.Path);
+        EXPECT_EQ(a.Status, c.Status) << c.Path.constData() << " " << a.Body.left(200).constData();
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -246,6 +247,74 @@ TEST_F(ServerSearch, MemberSearchByColumnClubAndDisabled) {
         customers->GetAllByGenericFilter(QStringLiteral("S00003"), 1, kAll, true, 10, 0, SortBy({{0, 0}})));
     ASSERT_EQ(code->Count(), 1);
     EXPECT_EQ((*code)[0]->CustomCod(), QStringLiteral("S00003"));
+}
+
+// Whatever order pages are asked in, and after the rows change (through the
+// server or behind its back), each page is that slice of the whole ordered
+// list: a page found from where an earlier one started is the same page.
+TEST_F(ServerSearch, PagesAreSlicesOfTheWholeListWhateverTheWalk) {
+    TRawHttp http(Server().Port());
+    ASSERT_TRUE(http.SignIn(QStringLiteral("gestor@demo.vantor"), TModuleId::R7XVantor));
+    auto keys = [&](const QByteArray& aSort, int aSize, int aPage) {
+        const THttpAnswer a = http.Call("POST", "TSMMember/%22GetAllByGenericFilter%22/%20/0/0/True/" + QByteArray::number(aSize) + "/" +
+                                                    QByteArray::number(aPage) + "/",
+                                        aSort);
+        EXPECT_EQ(a.Status, 200) << a.Body.constData();
+        QList<qint64> out;
+        static const QRegularExpression id(QStringLiteral("\"FId\":(\\d+)"));
+        for (const QRegularExpressionMatch& m : id.globalMatch(QString::fromLatin1(a.Body))) out << m.captured(1).toLongLong();
+        return out;
+    };
+    const qint64 someone = ScalarOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\"")).toLongLong();
+    const QString name = ScalarOnServer(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {someone}).toString();
+    struct TChange {
+        const char* What;
+        std::function<void()> Make;
+        bool FirstByName;  // whether "someone" now sorts first by name
+    };
+    const TChange changes[] = {
+        {"as seeded", [] {}, false},
+        {"a name changed behind the server's back",
+         [&] { ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"Name\" = 'Aaron Primeiro' WHERE \"Id\" = ?"), {someone}); }, true},
+        {"and back through the server",
+         [&] {
+             QByteArray member = http.Call("GET", "TSMMember/Get/" + QByteArray::number(someone) + "/True/").Result();
+             member.replace("Aaron Primeiro", name.toUtf8());
+             EXPECT_EQ(http.Call("POST", "TSMMember/%22SaveUpdate%22/", "{\"_parameters\":[" + member + ",false]}").Status, 200);
+         },
+         false},
+    };
+    struct TSort {
+        QByteArray List;
+        int ByName;  // 1: name first, ascending; -1: descending; 0: other
+    };
+    const TSort sorts[] = {{"[]", 1},
+                           {R"([{"FSortTypeFor":1,"FSortTypeDirection":1}])", -1},
+                           {R"([{"FSortTypeFor":0,"FSortTypeDirection":0}])", 0},
+                           {R"([{"FSortTypeFor":1,"FSortTypeDirection":0},{"FSortTypeFor":0,"FSortTypeDirection":1}])", 1}};
+    const QList<int> walks[] = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, {3, 0, 7, 1, 9, 2, 8, 4, 6, 5}};
+    for (const TChange& change : changes) {
+        change.Make();
+        const qint64 count = http.Call("GET", "TSMMember/GetCountAllByGenericFilter/%20/0/0/True/").Result().toLongLong();
+        for (const TSort& sort : sorts) {
+            SCOPED_TRACE(testing::Message() << change.What << " sort " << sort.List.constData());
+            // The whole list is read again from the top: asked before, it must not come from before the change.
+            const QList<qint64> whole = keys(sort.List, 1000, 0);
+            ASSERT_EQ(whole.size(), count);
+            ASSERT_GT(whole.size(), 10);
+            if (change.FirstByName && sort.ByName == 1) EXPECT_EQ(whole.first(), someone);
+            if (change.FirstByName && sort.ByName == -1) EXPECT_EQ(whole.last(), someone);
+            for (const QList<int>& walk : walks)
+                for (int page : walk) {
+                    SCOPED_TRACE(testing::Message() << "page " << page);
+                    EXPECT_EQ(keys(sort.List, 1, page), whole.mid(page, 1));
+                }
+            EXPECT_TRUE(keys(sort.List, 1, 500).isEmpty());  // past the end
+            EXPECT_EQ(keys(sort.List, 1, int(count) - 1), whole.mid(count - 1, 1));
+            EXPECT_EQ(keys(sort.List, 5, 1), whole.mid(5, 5));  // another size, the same rows
+        }
+    }
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {someone}).toString(), name);
 }
 
 // The plain lists place their inputs on the class's columns, those of its

@@ -149,7 +149,7 @@ TEST_F(ServerSignIn, ExpiredSessionSignsInAgainSilently) {
     const QString first = TSysConnection::GetInstance().RestSessionId();
     Server().RunOnServer([](TVantorService& s) { s.ExpireSessions(); });
     try {
-        module->SMClubClient()->GetAll(true);
+        module->SMCompanyClient()->GetAll();
         FAIL() << "an expired session was served";
     } catch (const TDSRestProtocolException& e) {
         EXPECT_EQ(e.Status(), 403);
@@ -161,7 +161,7 @@ TEST_F(ServerSignIn, ExpiredSessionSignsInAgainSilently) {
     auto again = TSysConnection::GetInstance().RestInitialize();
     EXPECT_TRUE(TSysConnection::GetInstance().IsLogged());
     EXPECT_NE(TSysConnection::GetInstance().RestSessionId(), first);
-    EXPECT_FALSE(again->SMClubClient()->GetAll(true).IsNull());
+    EXPECT_FALSE(again->SMCompanyClient()->GetAll().IsNull());
 }
 
 // A session ends only itself.
@@ -173,9 +173,9 @@ TEST_F(ServerSignIn, SessionDeleteEndsOnlyItsOwnSession) {
     ASSERT_NE(otherId, myId);
     EXPECT_FALSE(mine->SMSessionClient()->Delete(otherId));
     EXPECT_EQ(mine->SMSessionClient()->GetThis(), myId);
-    EXPECT_FALSE(other->SMClubClient()->GetAll(false).IsNull());  // still alive
+    EXPECT_FALSE(other->SMCompanyClient()->GetAll().IsNull());  // still alive
     EXPECT_TRUE(mine->SMSessionClient()->Delete(myId));
-    EXPECT_THROW(mine->SMClubClient()->GetAll(false), TDSRestProtocolException);
+    EXPECT_THROW(mine->SMCompanyClient()->GetAll(), TDSRestProtocolException);
 }
 
 }  // namespace

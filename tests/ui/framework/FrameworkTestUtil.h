@@ -2,7 +2,9 @@
 // Waiting in the framework's tests: the event loop runs until a condition
 // holds (or a generous limit passes, which fails the caller's check).
 
+#include "DB.Client.Engine.h"
 #include "Sys.TaskRunner.h"
+#include "Sys.VarSettingsVantor.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -31,6 +33,20 @@ inline bool WaitUntil(const std::function<bool()>& aDone, int aLimitMs = 10000) 
 // Every job of every runner has come back to the GUI thread (applied or dropped).
 inline bool WaitForTasks(int aLimitMs = 10000) {
     return WaitUntil([] { return TTaskRunner::Outstanding() == 0; }, aLimitMs);
+}
+
+// The settings' company and club become the demo company's and its first
+// club, as the sign-in of the program leaves them (signed in already).
+inline void UseDemoCompanyAndClub() {
+    const TDBClientClass* clubs = TDBClientRegistry::Find(QStringLiteral("TDBClientClub"));
+    std::unique_ptr<TDBClient> client = clubs->Create();
+    TDBClientResult all = TDBClientRegistry::Invoke(*client, *clubs, QStringLiteral("GetAll"), {true});
+    if (!all.List || all.List->IsEmpty()) return;
+    TDBObject* first = all.List->RawItems().front();
+    TDBObject* company = static_cast<TClub*>(first)->CompanyId();
+    TSysVarSettingsVantor& settings = TSysVarSettingsVantor::GetInstance();
+    settings.SetClubId(int(DBObjectId(first)));
+    if (company) settings.SetCompanyId(int(DBObjectId(company)));
 }
 
 }  // namespace FrameworkTest

@@ -1,0 +1,529 @@
+// The grid component: its list and group models (each run through the model
+// tester), batches, sorting, check boxes, markup cells with links, column
+// sizes from the fields, the frame's grid set-up, and the export to CSV and
+// to a spreadsheet read back from the file.
+
+#include "FrameworkTestUtil.h"
+#include "Frame.h"
+#include "Grid.Export.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Sys.FormatSettings.h"
+#include "Ui.Widgets.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <zlib.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TTester = QAbstractItemModelTester;
+constexpr auto kFatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
+
+QList<TGridField> SaleFields() {
+    return {
+        {QStringLiteral("Sel"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check},
+        {QStringLiteral("Code"), QStringLiteral("Código"), 90, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html},
+        {QStringLiteral("Name"), QStringLiteral("Nome"), 200, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Text, true, gftCount},
+        {QStringLiteral("City"), QStringLiteral("Cidade"), 120, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Text, true, gftGroup},
+        {QStringLiteral("Total"), QStringLiteral("Valor"), 100, Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Number, true, gftSum},
+    };
+}
+
+QVariantList Sale(int aId, const char* aName, const char* aCity, double aTotal) {
+    return {false, QStringLiteral("<a href=\"%1\"><font color=\"#0070C0\"><b>C%1</b></font></a>").arg(aId),
+            QString::fromUtf8(aName), QString::fromUtf8(aCity), aTotal};
+}
+
+QList<QVariantList> Sales() {
+    return {Sale(1, "Ana", "Lisboa", 10), Sale(2, "Bruno", "Porto", 7), Sale(3, "Carla", "Lisboa", 5.5),
+            Sale(4, "=SOMA(A1)", "Évora", -2.25)};
+}
+
+// One entry of a zip file (stored or deflated); empty when missing.
+QByteArray ZipEntry(const QString& aFile, const QString& aName) {
+    QFile f(aFile);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray zip = f.readAll();
+    auto u16 = [&zip](qsizetype i) { return quint32(quint8(zip[i])) | quint32(quint8(zip[i + 1])) << 8; };
+    auto u32 = [&](qsizetype i) { return u16(i) | u16(i + 2) << 16; };
+    qsizetype end = zip.size() - 22;
+    while (end >= 0 && u32(end) != 0x06054b50) --end;
+    if (end < 0) return {};
+    qsizetype at = u32(end + 16);
+    for (quint32 n = u16(end + 10); n > 0; --n) {
+        if (u32(at) != 0x02014b50) return {};
+        const quint32 method = u16(at + 10), packed = u32(at + 20), size = u32(at + 24);
+        const quint32 nameLength = u16(at + 28), extra = u16(at + 30), comment = u16(at + 32), local = u32(at + 42);
+        const QByteArray name = zip.mid(at + 46, nameLength);
+        at += 46 + nameLength + extra + comment;
+        if (name != aName.toUtf8()) continue;
+        const qsizetype data = local + 30 + u16(local + 26) + u16(local + 28);
+        if (method == 0) return zip.mid(data, size);
+        QByteArray out(qsizetype(size), Qt::Uninitialized);
+        z_stream s{};
+        if (inflateInit2(&s, -MAX_WBITS) != Z_OK) return {};
+        s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.constData() + data));
+        s.avail_in = packed;
+        s.next_out = reinterpret_cast<Bytef*>(out.data());
+        s.avail_out = size;
+        const int r = inflate(&s, Z_FINISH);
+        inflateEnd(&s);
+        return r == Z_STREAM_END ? out : QByteArray();
+    }
+    return {};
+}
+
+// The cells of a spreadsheet's first sheet, as texts (numbers as "%g").
+QList<QStringList> ReadXlsx(const QString& aFile) {
+    auto read = [&aFile](const QString& aName) { return ZipEntry(aFile, aName); };
+    QStringList shared;
+    QXmlStreamReader strings(read(QStringLiteral("xl/sharedStrings.xml")));
+    while (!strings.atEnd())
+        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t"))
+            shared << strings.readElementText();
+    QList<QStringList> rows;
+    QXmlStreamReader sheet(read(QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString type;
+    int row = -1;
+    int column = 0;
+    while (!sheet.atEnd()) {
+        sheet.readNext();
+        if (!sheet.isStartElement()) continue;
+        if (sheet.name() == QLatin1String("row")) {
+            row = sheet.attributes().value(QLatin1String("r")).toInt() - 1;
+            while (rows.size() <= row) rows << QStringList();
+        } else if (sheet.name() == QLatin1String("c")) {
+            type = sheet.attributes().value(QLatin1String("t")).toString();
+            const QString ref = sheet.attributes().value(QLatin1String("r")).toString();
+            column = 0;
+            for (QChar ch : ref) {
+                if (!ch.isLetter()) break;
+                column = column * 26 + (ch.unicode() - 'A' + 1);
+            }
+            --column;
+        } else if (sheet.name() == QLatin1String("v")) {
+            const QString v = sheet.readElementText();
+            QStringList& cells = rows[row];
+            while (cells.size() <= column) cells << QString();
+            cells[column] = type == QLatin1String("s") ? shared.value(v.toInt()) : QString::number(v.toDouble(), 'g', 15);
+        }
+    }
+    return rows;
+}
+
+QByteArray SheetXml(const QString& aFile) { return ZipEntry(aFile, QStringLiteral("xl/worksheets/sheet1.xml")); }
+
+// Every text a popup shows.
+QString PopupTexts(TfrFrame& aFrame, TfrFrame::TBasePopup aPopup) {
+    QString all;
+    for (QLabel* l : aFrame.Popup(aPopup)->findChildren<QLabel*>()) all += l->text() + QLatin1Char('\n');
+    return all;
+}
+
+class GridExportTest : public ::testing::Test {
+protected:
+    void TearDown() override { TGridExport::SetSaveDialog({}); }
+    QTemporaryDir FDir;
+};
+
+}  // namespace
+
+// --- Models ------------------------------------------------------------------------------
+
+TEST(GridModel, HandsLongListsToTheViewABatchAtATime) {
+    TGridTableModel model(SaleFields());
+    TTester tester(&model, kFatal);
+    QList<QVariantList> rows;
+    for (int i = 0; i < 2500; ++i) rows << Sale(i, "Nome", "Lisboa", i);
+    model.SetRows(rows);
+    EXPECT_EQ(model.rowCount(), TGridModel::BatchSize);
+    EXPECT_TRUE(model.canFetchMore(QModelIndex()));
+    model.fetchMore(QModelIndex());
+    EXPECT_EQ(model.rowCount(), 2 * TGridModel::BatchSize);
+    model.FetchAll();
+    EXPECT_EQ(model.rowCount(), 2500);
+    EXPECT_FALSE(model.canFetchMore(QModelIndex()));
+    model.SetRows({});
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(GridModel, ColumnsAreTheVisibleFieldsInTheirOrder) {
+    TGridTableModel model(SaleFields());
+    TTester tester(&model, kFatal);
+    model.SetRows(Sales());
+    EXPECT_EQ(model.columnCount(), 5);
+    model.SetFieldVisible(QStringLiteral("Code"), false);
+    EXPECT_EQ(model.columnCount(), 4);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+    EXPECT_EQ(model.FieldOfColumn(1), model.FieldIndex(QStringLiteral("Name")));
+    EXPECT_EQ(model.ColumnOfField(model.FieldIndex(QStringLiteral("Code"))), -1);
+    EXPECT_EQ(model.index(0, 3).data().toString(), TFormatSettings::FormatFloat(QStringLiteral("0.00"), 10));
+    EXPECT_EQ(model.index(0, 3).data(TGridRole::Export).toDouble(), 10.0);
+}
+
+TEST(GridModel, SortsNumbersByValueTextsWithoutAccentsAndMarkupByItsText) {
+    TGridTableModel model({{QStringLiteral("Text")},
+                           {QStringLiteral("Number"), QString(), 80, Qt::AlignRight, TGridFieldKind::Number},
+                           {QStringLiteral("Link"), QString(), 80, Qt::AlignLeft, TGridFieldKind::Html}});
+    TTester tester(&model, kFatal);
+    model.SetRows({{QStringLiteral("Bola"), 10, QStringLiteral("<b>c</b>")},
+                   {QStringLiteral("Árvore"), 9, QStringLiteral("<b>a</b>")},
+                   {QStringLiteral("anel"), 100, QStringLiteral("<b>b</b>")},
+                   {QStringLiteral("arvore"), -1, QStringLiteral("<b>a</b>")}});
+    auto column = [&](int aColumn) {
+        QStringList out;
+        for (int r = 0; r < model.rowCount(); ++r) out << model.index(r, aColumn).data(TGridRole::Value).toString();
+        return out;
+    };
+    model.sort(0, Qt::AscendingOrder);
+    EXPECT_EQ(column(0), (QStringList{"anel", "Árvore", "arvore", "Bola"}));  // equal keys keep their order
+    model.sort(1, Qt::AscendingOrder);
+    EXPECT_EQ(column(1), (QStringList{"-1", "9", "10", "100"}));
+    model.sort(1, Qt::DescendingOrder);
+    EXPECT_EQ(column(1), (QStringList{"100", "10", "9", "-1"}));
+    model.sort(2, Qt::AscendingOrder);
+    EXPECT_EQ(column(0), (QStringList{"Árvore", "arvore", "anel", "Bola"}));
+    EXPECT_EQ(model.SourceRow(0), 1);
+    EXPECT_EQ(model.ModelRow(1), 0);
+}
+
+TEST(GridModel, GroupsWithCountsAndSumsFromTheFieldTags) {
+    TGridTableModel model(SaleFields());
+    model.SetRows(Sales());
+    TGridGroupModel groups(&model, {QStringLiteral("%d"), QStringLiteral("%.2f"), false, true, true});
+    TTester tester(&groups, kFatal);
+    ASSERT_EQ(groups.GroupField(), model.FieldIndex(QStringLiteral("City")));
+    ASSERT_EQ(groups.rowCount(), 3);
+    EXPECT_EQ(groups.index(0, 0).data().toString(), QStringLiteral("Lisboa (2)"));
+    EXPECT_EQ(groups.index(1, 0).data().toString(), QStringLiteral("Porto (1)"));
+    const QModelIndex lisboa = groups.index(0, 0);
+    ASSERT_EQ(groups.rowCount(lisboa), 3);  // two sales and the summary row
+    EXPECT_EQ(groups.index(1, 2, lisboa).data().toString(), QStringLiteral("Carla"));
+    const int nameColumn = model.ColumnOfField(model.FieldIndex(QStringLiteral("Name")));
+    const int totalColumn = model.ColumnOfField(model.FieldIndex(QStringLiteral("Total")));
+    EXPECT_EQ(TGridRowKind(groups.index(2, 0, lisboa).data(TGridRole::RowKind).toInt()), TGridRowKind::Summary);
+    EXPECT_EQ(groups.index(2, nameColumn, lisboa).data().toString(), QStringLiteral("2"));
+    EXPECT_EQ(groups.index(2, totalColumn, lisboa).data().toString(), QStringLiteral("15,50"));
+    EXPECT_EQ(groups.SummaryText(2, model.FieldIndex(QStringLiteral("Total"))), QStringLiteral("-2,25"));
+    // Check boxes pass through to the list.
+    EXPECT_TRUE(groups.setData(groups.index(0, 0, lisboa), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(model.CheckedCount(0), 1);
+    EXPECT_FALSE(groups.setData(groups.index(2, 0, lisboa), Qt::Checked, Qt::CheckStateRole));
+
+    // Merged: the totals on the group's own row, no summary rows.
+    TGridGroupModel merged(&model, {QStringLiteral("%d"), QStringLiteral("%.2f"), true, true, false});
+    TTester mergedTester(&merged, kFatal);
+    EXPECT_EQ(merged.index(0, 0).data().toString(), QStringLiteral("Lisboa"));
+    EXPECT_EQ(merged.rowCount(merged.index(0, 0)), 2);
+    EXPECT_EQ(merged.index(0, totalColumn).data().toString(), QStringLiteral("15,50"));
+}
+
+TEST(GridModel, AHiddenGroupFieldIsSkippedAndWithoutOneTheTotalsCloseTheList) {
+    QList<TGridField> fields = SaleFields();
+    fields.insert(0, {QStringLiteral("Hidden"), QString(), 10, Qt::AlignLeft, TGridFieldKind::Text, false, gftGroup});
+    TGridTableModel model(fields);
+    QList<QVariantList> rows;
+    for (QVariantList r : Sales()) rows << (QVariantList{QStringLiteral("x")} + r);
+    model.SetRows(rows);
+    TGridGroupModel groups(&model, {QStringLiteral("%d"), QStringLiteral("Total: %.2f"), false, true, true});
+    TTester tester(&groups, kFatal);
+    EXPECT_EQ(groups.GroupField(), model.FieldIndex(QStringLiteral("City")));
+
+    model.SetFieldVisible(QStringLiteral("City"), false);
+    ASSERT_EQ(groups.GroupField(), -1);
+    ASSERT_EQ(groups.rowCount(), 5);  // four rows, then the totals
+    const int totalColumn = model.ColumnOfField(model.FieldIndex(QStringLiteral("Total")));
+    EXPECT_EQ(groups.index(4, totalColumn).data().toString(), QStringLiteral("Total: 20,25"));
+    EXPECT_EQ(groups.index(4, model.ColumnOfField(model.FieldIndex(QStringLiteral("Name")))).data().toString(), QStringLiteral("4"));
+}
+
+TEST(GridModel, CalculationFormats) {
+    struct TCase {
+        const char* Format;
+        double Value;
+        const char* Text;
+    };
+    for (const TCase& c : {TCase{"%d", 3, "3"}, TCase{"%.2f", 1234.5, "1234,50"}, TCase{"%n", 1234.5, "1 234,50"},
+                           TCase{"Total: %.1f €", 2.25, "Total: 2,3 €"}, TCase{"%d%%", 40, "40%"}, TCase{"sem valor", 1, "sem valor"}})
+        EXPECT_EQ(TGridGroupModel::FormatCalc(QString::fromUtf8(c.Format), c.Value), QString::fromUtf8(c.Text)) << c.Format;
+}
+
+// --- The view ---------------------------------------------------------------------------------
+
+TEST(DataGrid, WidthsComeFromTheFieldsAndTheStretchFieldTakesTheRest) {
+    TGridTableModel model(SaleFields());
+    model.SetRows(Sales());
+    TDataGrid grid;
+    grid.resize(900, 400);
+    grid.SetGridModel(&model);
+    grid.show();
+    for (int c = 0; c < model.ColumnCount(); ++c)
+        EXPECT_EQ(grid.header()->sectionSize(c), model.Field(model.FieldOfColumn(c)).Width) << c;
+    EXPECT_EQ(grid.header()->sectionResizeMode(2), QHeaderView::Interactive);
+    grid.SetStretchField(QStringLiteral("Name"));
+    EXPECT_EQ(grid.header()->sectionResizeMode(2), QHeaderView::Stretch);
+    EXPECT_EQ(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    model.SetFieldWidth(QStringLiteral("Total"), 150);
+    EXPECT_EQ(grid.header()->sectionSize(4), 150);
+}
+
+TEST(DataGrid, HeaderClicksSortTheModelOrGoToTheOwner) {
+    TGridTableModel model(SaleFields());
+    model.SetRows(Sales());
+    TDataGrid grid;
+    grid.SetGridModel(&model);
+    grid.ClickHeader(2);
+    EXPECT_EQ(model.SortField(), -1) << "sorting is off until asked for";
+    grid.SetSortEnabled(true);
+    grid.ClickHeader(2);
+    EXPECT_EQ(model.index(0, 2).data().toString(), QStringLiteral("=SOMA(A1)"));
+    grid.ClickHeader(2);
+    EXPECT_EQ(model.SortOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(model.index(0, 2).data().toString(), QStringLiteral("Carla"));
+    grid.ClickHeader(0);  // the check-box column does not sort
+    EXPECT_EQ(model.SortField(), model.FieldIndex(QStringLiteral("Name")));
+    QStringList asked;
+    grid.SetSortHandler([&asked](const QString& aField) { asked << aField; });
+    grid.ClickHeader(4);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Total")});
+    EXPECT_EQ(model.SortField(), model.FieldIndex(QStringLiteral("Name")));
+}
+
+TEST(DataGrid, TheHeaderBoxChecksEveryRowThenClearsThem) {
+    TGridTableModel model(SaleFields());
+    QList<QVariantList> rows;
+    for (int i = 0; i < 1500; ++i) rows << Sale(i, "Nome", "Lisboa", 1);
+    model.SetRows(rows);
+    TDataGrid grid;
+    grid.SetGridModel(&model);
+    int changes = 0;
+    QObject::connect(&grid, &TDataGrid::CheckChanged, [&changes] { ++changes; });
+    grid.Header()->ToggleAll(0);
+    EXPECT_EQ(model.CheckedCount(0), 1500) << "rows not fetched yet are checked too";
+    grid.Header()->ToggleAll(0);
+    EXPECT_EQ(model.CheckedCount(0), 0);
+    EXPECT_EQ(changes, 2);
+    grid.Header()->ToggleAll(2);  // not a check-box column
+    EXPECT_EQ(model.CheckedCount(0), 0);
+}
+
+TEST(DataGrid, LinksInMarkupCellsAreFoundUnderThePointerAndReported) {
+    TGridTableModel model(SaleFields());
+    model.SetRows(Sales());
+    TDataGrid grid;
+    grid.resize(800, 400);
+    grid.SetGridModel(&model);
+    grid.show();
+    QList<std::pair<int, QString>> clicked;
+    QObject::connect(&grid, &TDataGrid::LinkClicked,
+                     [&clicked](int aRow, const QString& aField, const QString& aHref) { clicked.append({aRow, aField + '=' + aHref}); });
+    const QRect cell = grid.visualRect(model.index(2, 1));
+    // The link is drawn from the cell's padding on; the far right of the cell holds nothing.
+    const QPoint onLink(cell.left() + 12, cell.center().y());
+    const QPoint pastLink(cell.right() - 2, cell.center().y());
+    EXPECT_EQ(grid.LinkAt(onLink), QStringLiteral("3"));
+    EXPECT_TRUE(grid.LinkAt(pastLink).isEmpty());
+    EXPECT_TRUE(grid.LinkAt(grid.visualRect(model.index(2, 2)).center()).isEmpty());
+    QMouseEvent press(QEvent::MouseButtonPress, onLink, grid.viewport()->mapToGlobal(onLink), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, onLink, grid.viewport()->mapToGlobal(onLink), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &press);
+    QApplication::sendEvent(grid.viewport(), &release);
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_EQ(clicked[0].first, 2);
+    EXPECT_EQ(clicked[0].second, QStringLiteral("Code=3"));
+    EXPECT_EQ(grid.CurrentSourceRow(), 2);
+    EXPECT_FALSE(TDataGrid::Picture(QStringLiteral("star")).isNull());
+    EXPECT_TRUE(TDataGrid::Picture(QStringLiteral("no-such-picture")).isNull());
+}
+
+TEST(DataGrid, TheFramesGridSetUpIsTheComponentsLook) {
+    TfrFrame frame;
+    QTableWidget table(3, 2, &frame);
+    frame.ConfigGrid(&table);
+    EXPECT_EQ(table.verticalHeader()->defaultSectionSize(), 40);
+    EXPECT_FALSE(table.verticalHeader()->isVisibleTo(&frame));
+    EXPECT_EQ(table.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(table.selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(table.selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_NE(table.verticalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+}
+
+TEST(DataGrid, SelectingARowNotFetchedYetFetchesUpToIt) {
+    TGridTableModel model(SaleFields());
+    QList<QVariantList> rows;
+    for (int i = 0; i < 3000; ++i) rows << Sale(i, "Nome", "Lisboa", i);
+    model.SetRows(rows);
+    TDataGrid grid;
+    grid.SetGridModel(&model);
+    grid.SelectSourceRow(2500);
+    EXPECT_EQ(grid.CurrentSourceRow(), 2500);
+    EXPECT_GE(model.FetchedCount(), 2501);
+    EXPECT_LT(model.FetchedCount(), 3000 + 1);
+}
+
+// --- Export ------------------------------------------------------------------------------------
+
+TEST(GridExportText, FormatsAndFormulaSafeCells) {
+    EXPECT_EQ(TGridExport::FormatList(TGridExport::DialogFilter()), QStringLiteral("xlsx ,csv"));
+    EXPECT_EQ(TGridExport::FormatList(QStringLiteral("Ficheiro Excel|*.xls|Ficheiro CSV|*.csv")), QStringLiteral("xls ,csv"));
+    struct TName {
+        const char* File;
+        TGridExport::TFormat Format;
+    };
+    for (const TName& n : {TName{"lista.xlsx", TGridExport::TFormat::Excel}, TName{"LISTA.XLSX", TGridExport::TFormat::Excel},
+                           TName{"lista.csv", TGridExport::TFormat::Csv}, TName{"lista.xls", TGridExport::TFormat::None},
+                           TName{"lista.txt", TGridExport::TFormat::None}, TName{"lista.xlsx.txt", TGridExport::TFormat::None},
+                           TName{"lista", TGridExport::TFormat::None}})
+        EXPECT_EQ(TGridExport::FormatOf(QLatin1String(n.File)), n.Format) << n.File;
+    struct TCell {
+        const char* Text;
+        const char* Safe;
+    };
+    for (const TCell& c : {TCell{"=SOMA(A1:A9)", "'=SOMA(A1:A9)"}, TCell{"+351 912 000 000", "'+351 912 000 000"},
+                           TCell{"-2+3", "'-2+3"}, TCell{"@cmd", "'@cmd"}, TCell{"-5", "-5"}, TCell{"-2,25", "-2,25"},
+                           TCell{"+10", "+10"}, TCell{"Ana", "Ana"}, TCell{"", ""}, TCell{"a=b", "a=b"}})
+        EXPECT_EQ(TGridExport::SafeCsvText(QString::fromUtf8(c.Text)), QString::fromUtf8(c.Safe)) << c.Text;
+    const QByteArray csv = TGridExport::CsvBytes({{QStringLiteral("Nome"), QStringLiteral("Valor")},
+                                                  {QStringLiteral("Silva; Filhos"), 2.5},
+                                                  {QStringLiteral("Diz \"olá\""), QStringLiteral("=1+1")}});
+    EXPECT_EQ(csv, QByteArray("\xEF\xBB\xBFNome;Valor\r\n\"Silva; Filhos\";2,5\r\n\"Diz \"\"ol\xC3\xA1\"\"\";'=1+1\r\n"));
+}
+
+TEST_F(GridExportTest, AGroupedGridGoesToCsvAndToASpreadsheetWithTheSameCells) {
+    TfrFrame frame;
+    TGridTableModel model(SaleFields());
+    model.SetRows(Sales());
+    TDataGrid grid(&frame);
+    grid.SetGridModel(&model);
+    grid.SetGrouping({QStringLiteral("%d"), QStringLiteral("%.2f"), false, true, true});
+    const QList<QVariantList> cells = TGridExport::Cells(grid, 1, 0);
+    // Captions; Lisboa, its two sales and totals; Porto and Évora with one each.
+    ASSERT_EQ(cells.size(), 1 + 4 + 3 + 3);
+    EXPECT_EQ(cells[0], (QVariantList{"Código", "Nome", "Cidade", "Valor"}));
+    EXPECT_EQ(cells[1].value(0).toString(), QStringLiteral("Lisboa (2)"));
+    EXPECT_EQ(cells[2], (QVariantList{"C1", "Ana", "Lisboa", 10.0}));
+    EXPECT_EQ(cells[4], (QVariantList{"", "2", "", "15,50"}));
+
+    const QString xlsx = FDir.filePath(QStringLiteral("vendas.xlsx"));
+    const QString csv = FDir.filePath(QStringLiteral("vendas.csv"));
+    TGridExport::SetSaveDialog([&](QWidget*, const QString& aTitle, const QString& aFilter) {
+        EXPECT_EQ(aTitle, QStringLiteral("Guardar ficheiro"));
+        EXPECT_EQ(aFilter, QStringLiteral("Ficheiro Excel|*.xlsx|Ficheiro CSV|*.csv"));
+        static int call = 0;
+        return ++call % 2 ? xlsx : csv;
+    });
+    ASSERT_TRUE(TGridExport::ExportDataGrid(frame, grid, QStringLiteral("Resumo de Vendas"), 1, 0));
+    EXPECT_TRUE(frame.IsPopupOpen(TfrFrame::TBasePopup::Info));
+    ASSERT_TRUE(TGridExport::ExportDataGrid(frame, grid, QStringLiteral("Resumo de Vendas"), 1, 0));
+
+    const QList<QStringList> sheet = ReadXlsx(xlsx);
+    QFile csvFile(csv);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    const QStringList csvRows = QString::fromUtf8(csvFile.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(sheet.size(), cells.size());
+    ASSERT_EQ(csvRows.size(), cells.size());
+    for (int r = 0; r < cells.size(); ++r) {
+        QStringList expected;
+        for (const QVariant& v : cells[r])
+            expected << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15) : v.toString());
+        QStringList got = sheet[r];
+        while (got.size() < expected.size()) got << QString();
+        EXPECT_EQ(got, expected) << "spreadsheet row " << r;
+        QStringList fromCsv = csvRows[r].split(QLatin1Char(';'));
+        for (QString& f : fromCsv) {
+            if (f.startsWith(QLatin1Char('\''))) f.remove(0, 1);  // the formula guard
+            f.replace(QLatin1Char(','), QLatin1Char('.'));
+        }
+        for (QString& e : expected) e.replace(QLatin1Char(','), QLatin1Char('.'));
+        EXPECT_EQ(fromCsv, expected) << "csv row " << r;
+    }
+    // The spreadsheet keeps the name that looks like a formula as text.
+    EXPECT_EQ(cells[cells.size() - 2].value(1).toString(), QStringLiteral("=SOMA(A1)"));
+    EXPECT_FALSE(SheetXml(xlsx).contains("<f>"));
+    EXPECT_FALSE(SheetXml(xlsx).isEmpty());
+}
+
+TEST_F(GridExportTest, SummaryOnTopOfTheSpreadsheetAndAfterTheCsvData) {
+    TfrFrame frame;
+    TGridTableModel data({{QStringLiteral("Name"), QStringLiteral("Nome")},
+                          {QStringLiteral("Total"), QStringLiteral("Valor"), 80, Qt::AlignRight, TGridFieldKind::Number}});
+    data.SetRows({{QStringLiteral("Ana"), 10}, {QStringLiteral("Bruno"), 7}});
+    TGridTableModel summary({{QStringLiteral("Sales"), QStringLiteral("Vendas")}, {QStringLiteral("Sum"), QStringLiteral("Total")}});
+    summary.SetRows({{QStringLiteral("2"), QStringLiteral("17,00")}});
+    TDataGrid dataGrid(&frame);
+    dataGrid.SetGridModel(&data);
+    TDataGrid summaryGrid(&frame);
+    summaryGrid.SetSummaryLook(true);
+    summaryGrid.SetGridModel(&summary);
+    const QString xlsx = FDir.filePath(QStringLiteral("resumo.xlsx"));
+    TGridExport::SetSaveDialog([&](QWidget*, const QString&, const QString&) { return xlsx; });
+    ASSERT_TRUE(TGridExport::ExportDataGrid(frame, dataGrid, summaryGrid, QStringLiteral("Lista"), 0, 0));
+    const QList<QStringList> sheet = ReadXlsx(xlsx);
+    ASSERT_EQ(sheet.size(), 2 + 3 + 3);
+    EXPECT_EQ(sheet[0], (QStringList{"Vendas", "Total"}));
+    EXPECT_EQ(sheet[1], (QStringList{"2", "17,00"}));
+    for (int r = 2; r < 5; ++r) EXPECT_TRUE(sheet[r].join(QString()).isEmpty()) << r;
+    EXPECT_EQ(sheet[5], (QStringList{"Nome", "Valor"}));
+    EXPECT_EQ(sheet[7], (QStringList{"Bruno", "7"}));
+
+    const QString csv = FDir.filePath(QStringLiteral("resumo.csv"));
+    TGridExport::SetSaveDialog([&](QWidget*, const QString&, const QString&) { return csv; });
+    ASSERT_TRUE(TGridExport::ExportDataGrid(frame, dataGrid, summaryGrid, QStringLiteral("Lista"), 0, 0));
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBFNome;Valor\r\nAna;10\r\nBruno;7\r\nVendas;Total\r\n2;17,00\r\n"));
+}
+
+TEST_F(GridExportTest, CancelWrongFormatAndAFailedWrite) {
+    TfrFrame frame;
+    frame.resize(800, 600);
+    TGridTableModel model(SaleFields());
+    model.SetRows(Sales());
+    TDataGrid grid(&frame);
+    grid.SetGridModel(&model);
+    struct TCase {
+        QString File;
+        bool Written;
+        TfrFrame::TBasePopup Popup;
+        const char* Title;
+        const char* Text;
+    };
+    const std::vector<TCase> cases = {
+        {QString(), false, TfrFrame::TBasePopup::Info, nullptr, nullptr},
+        {FDir.filePath(QStringLiteral("lista.txt")), false, TfrFrame::TBasePopup::Info, "Formato incorrecto",
+         "Escolha um dos seguintes formatos: xlsx ,csv"},
+        {FDir.filePath(QStringLiteral("LISTA.XLS")), false, TfrFrame::TBasePopup::Info, "Formato incorrecto",
+         "Escolha um dos seguintes formatos: xlsx ,csv"},
+        {FDir.filePath(QStringLiteral("nao/existe/lista.xlsx")), false, TfrFrame::TBasePopup::Error, "Erro",
+         "Ocorreu um erro ao exportar os dados."},
+        {FDir.filePath(QStringLiteral("nao/existe/lista.csv")), false, TfrFrame::TBasePopup::Error, "Erro",
+         "Ocorreu um erro ao exportar os dados."},
+        {FDir.filePath(QStringLiteral("lista.csv")), true, TfrFrame::TBasePopup::Info, "Informação", "Dados exportados com sucesso."},
+    };
+    for (const TCase& c : cases) {
+        frame.AutoHideDialog();
+        TGridExport::SetSaveDialog([&c](QWidget*, const QString&, const QString&) { return c.File; });
+        EXPECT_EQ(TGridExport::ExportDataGrid(frame, grid, QStringLiteral("Lista"), 0, 0), c.Written) << c.File.toStdString();
+        if (!c.Title) {
+            EXPECT_FALSE(frame.IsPopupOpen(TfrFrame::TBasePopup::Info));
+            EXPECT_FALSE(frame.IsPopupOpen(TfrFrame::TBasePopup::Error));
+            continue;
+        }
+        ASSERT_TRUE(frame.IsPopupOpen(c.Popup)) << c.File.toStdString();
+        const QString shown = PopupTexts(frame, c.Popup);
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.Title))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.Text))) << shown.toStdString();
+        EXPECT_EQ(QFile::exists(c.File), c.Written) << c.File.toStdString();
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+// What the shell's suites share: the stand-in server signed in as the demo
+// manager, the tab settings put back after each test, signing in as another
+// demo login, and waiting for the screens' jobs and the sign-in's posts.
+
+#include "DataClientStandIn.h"
+#include "Rest.Connection.h"
+#include "Server.Service.h"
+#include "Sys.Connection.h"
+#include "Sys.TaskRunner.h"
+#include "Sys.VarSettingsVantor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThreadPool>
+
+namespace ShellTest {
+
+// Events are processed until aDone holds or aMs passed; whether it held.
+template <typename F>
+bool WaitFor(F aDone, int aMs = 15000) {
+    QElapsedTimer t;
+    t.start();
+    while (!aDone()) {
+        if (t.elapsed() > aMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThreadPool::globalInstance()->waitForDone(5);
+    }
+    return true;
+}
+
+// Every screen job and every post of the sign-in threads has come back.
+inline bool Settle() {
+    return WaitFor([] {
+        QCoreApplication::processEvents();
+        return TTaskRunner::Outstanding() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0;
+    });
+}
+
+class ShellStandIn : public DCTest::TStandInFixture {
+protected:
+    void SetUp() override {
+        DCTest::TStandInFixture::SetUp();
+        auto& s = TSysVarSettingsVantor::GetInstance();
+        FMultiTab = s.MultiTab();
+        FJustOne = s.JustOneTabPerFormType();
+        FIdle = s.IdleTime();
+        s.SetMultiTab(true);
+        s.SetJustOneTabPerFormType(true);
+    }
+    void TearDown() override {
+        Settle();
+        auto& s = TSysVarSettingsVantor::GetInstance();
+        s.SetMultiTab(FMultiTab);
+        s.SetJustOneTabPerFormType(FJustOne);
+        s.SetIdleTime(FIdle);
+        TDateTime::SetClock(nullptr);
+        DCTest::TStandInFixture::TearDown();
+    }
+
+    // Signs the session in as another demo login (the demo password).
+    static bool SignInAs(const QString& aEmail) {
+        auto& session = TSysConnection::GetInstance();
+        session.SetIsLogged(false);
+        session.SetRestSessionId(QString());
+        session.SetLogin(aEmail);
+        session.SetPassword(TVantorService::DemoPassword());
+        const std::unique_ptr<TRestConnection> first = session.RestInitialize();
+        return session.IsLogged();
+    }
+
+private:
+    bool FMultiTab = true;
+    bool FJustOne = true;
+    int FIdle = 0;
+};
+
+}  // namespace ShellTest

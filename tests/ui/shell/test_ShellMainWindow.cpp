@@ -1,0 +1,309 @@
+// The main window shown: the login layer over the workspace, a sign-in
+// through it, the header it fills, the idle lock (a clock the test moves),
+// the end of a session, the change of club, and the process-wide error hook.
+
+#include "Frame.LoginV2.h"
+#include "Frame.MyDialog.h"
+#include "FakeUpdateServer.h"
+#include "Frame.Placeholder.h"
+#include "Frame.UpdateAssistant.h"
+#include "Shell.Update.h"
+#include "Ui.Widgets.h"
+#include "Shell.SideMenu.h"
+#include "Shell.Start.h"
+#include "Shell.Workspace.h"
+#include "ShellTestUtil.h"
+#include "Sys.Exceptions.h"
+#include "Rest.Proxy.TSMCompany.h"
+#include "Sys.InitApp.h"
+#include "SysVarRestConnection.h"
+#include "View.Main.R7XOffice.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShellMainWindow : public ShellTest::ShellStandIn {
+protected:
+    void SetUp() override {
+        ShellStandIn::SetUp();
+        auto& session = TSysConnection::GetInstance();
+        session.SetIsLogged(false);
+        session.SetRestSessionId(QString());
+        FNow = TDateTime::Now();
+        TDateTime::SetClock([this] { return FNow; });
+        FWindow = std::make_unique<TViewMainR7XOffice>();
+        FWindow->show();
+        ASSERT_TRUE(ShellTest::Settle());
+    }
+    void TearDown() override {
+        FWindow.reset();
+        ShellStandIn::TearDown();
+    }
+    TViewModelLoginV2& Login() const { return FWindow->LoginFrame()->ViewModel(); }
+    // The question the login frame shows now.
+    TFrameMyDialog* Question() const {
+        for (TFrameMyDialog* d : FWindow->LoginFrame()->findChildren<TFrameMyDialog*>())
+            if (d->isVisible()) return d;
+        return nullptr;
+    }
+
+    // Through the login layer, as a person would.
+    void SignIn(const QString& aEmail) {
+        TViewModelLoginV2& vm = Login();
+        if (TSysVarSettingsVantor::GetInstance().ClubId() == 0) {
+            vm.LoadClubs();
+            ASSERT_TRUE(ShellTest::Settle());
+            ASSERT_FALSE(vm.Clubs().isEmpty());
+            vm.PickClub(vm.Clubs().first().Id, vm.Clubs().first().Name);
+            ASSERT_TRUE(ShellTest::Settle());
+        }
+        if (vm.Page() != TLoginPage::NewLogin) vm.OtherUser();
+        vm.SetField(TLoginField::NewUser, aEmail);
+        vm.SetField(TLoginField::NewUserPassword, TVantorService::DemoPassword());
+        vm.EnterNewLogin();
+        ASSERT_TRUE(ShellTest::Settle());
+    }
+    void OpenSale() const { FWindow->MenuEntryClick(QStringLiteral("lbiSalesShort")); }
+    void MinutesPass(int aMinutes) { FNow = FNow.AddMinutes(aMinutes); }
+
+    TDateTime FNow;
+    std::unique_ptr<TViewMainR7XOffice> FWindow;
+};
+
+TEST_F(ShellMainWindow, ItStartsWithTheLoginLayerOverAnUnblurredWorkspace) {
+    EXPECT_TRUE(FWindow->IsLoginShown());
+    EXPECT_FALSE(FWindow->IsBlurred());
+    EXPECT_FALSE(FWindow->IdleTimer()->isActive());
+    EXPECT_TRUE(FWindow->LoginFrame()->Edit(TLoginField::GymID)->isEnabled());
+    // The known account goes straight to the club and the users.
+    EXPECT_EQ(Login().Page(), TLoginPage::AccountSelect);
+    EXPECT_EQ(FWindow->lblConnection()->text(), QStringLiteral("Ligação: 127.0.0.1\\1234"));
+    for (TSideMenuItem* item : FWindow->SideMenu()->Items()) EXPECT_EQ(item->ItemHeight(), item->HasImage() ? 52 : 0);
+    EXPECT_TRUE(FWindow->windowTitle().endsWith(TSysInitApp::GetInstance().GetAppVersionInfo()));
+}
+
+TEST_F(ShellMainWindow, TheConnectionShowsCloudForAnyHostOfTheCloud) {
+    auto& rest = TSysVarRestConnection::GetInstance();
+    const QString host = rest.StoredHost();
+    struct TCase {
+        const char* Host;
+        const char* Shown;
+    };
+    // The test deployment's cloud host is api.test.invalid.
+    const TCase cases[] = {{"api.test.invalid", "CLOUD"}, {"eu1.api.test.invalid", "CLOUD"}, {"10.0.0.5", "10.0.0.5"}};
+    for (const TCase& c : cases) {
+        rest.SetHost(QString::fromUtf8(c.Host));
+        EXPECT_EQ(TViewMainR7XOffice::ConnectionText(), QStringLiteral("Ligação: %1\\1234").arg(QString::fromUtf8(c.Shown))) << c.Host;
+    }
+    rest.SetHost(host);
+}
+
+TEST_F(ShellMainWindow, ASignInShowsTheWorkspaceWithThePersonsHeader) {
+    SignIn(QStringLiteral("gestor@demo.vantor"));
+    EXPECT_FALSE(FWindow->IsLoginShown());
+    EXPECT_FALSE(FWindow->IsBlurred());
+    EXPECT_TRUE(FWindow->IdleTimer()->isActive());
+    EXPECT_TRUE(FWindow->RatingTimer()->isActive());
+    EXPECT_EQ(FWindow->lblStaffName()->text(), QStringLiteral("Helena Gestora"));
+    EXPECT_TRUE(FWindow->StaffPhotoTinted());  // no photo: the generic picture
+    EXPECT_EQ(FWindow->VisibleShortcuts(), (QStringList{QStringLiteral("lbiNewMember"), QStringLiteral("lbiNewSale")}));
+    EXPECT_TRUE(FWindow->SearchControlsVisible());
+    EXPECT_EQ(FWindow->lblClub()->text(), TSysVarSettingsVantor::GetInstance().ClubName());
+}
+
+TEST_F(ShellMainWindow, ATrainersShortcutsHoldOnlyTheTraining) {
+    SignIn(QStringLiteral("treinador@demo.vantor"));
+    ASSERT_FALSE(FWindow->IsLoginShown());
+    EXPECT_EQ(FWindow->VisibleShortcuts(), QStringList{QStringLiteral("lbiNewTraining")});
+    EXPECT_FALSE(FWindow->SearchControlsVisible());  // a trainer may not open the member search
+}
+
+TEST_F(ShellMainWindow, TheIdleLockKeepsTheTabsForTheSameUser) {
+    TSysVarSettingsVantor::GetInstance().SetIdleTime(5);
+    SignIn(QStringLiteral("gestor@demo.vantor"));
+    OpenSale();
+    FWindow->Workspace()->ContainerAt(0)->Frame()->SetHasUserChanges(true);
+    MinutesPass(4);
+    FWindow->IdleTimerTimer();
+    EXPECT_FALSE(FWindow->IsLoginShown());
+    MinutesPass(1);
+    FWindow->IdleTimerTimer();
+    ASSERT_TRUE(FWindow->IsLoginShown());
+    EXPECT_TRUE(FWindow->IsBlurred());
+    EXPECT_FALSE(FWindow->IdleTimer()->isActive());
+    EXPECT_FALSE(FWindow->LoginFrame()->Edit(TLoginField::GymID)->isEnabled());
+    EXPECT_EQ(FWindow->Workspace()->count(), 1);
+    SignIn(QStringLiteral("gestor@demo.vantor"));
+    EXPECT_FALSE(FWindow->IsLoginShown());
+    ASSERT_EQ(FWindow->Workspace()->count(), 1);
+    EXPECT_TRUE(FWindow->Workspace()->ContainerAt(0)->Frame()->GetHasUserChanges());
+}
+
+TEST_F(ShellMainWindow, AnotherUserUnlockingStartsCleanAfterAskingAboutChanges) {
+    TSysVarSettingsVantor::GetInstance().SetIdleTime(0);
+    SignIn(QStringLiteral("gestor@demo.vantor"));
+    OpenSale();
+    OpenSale();
+    FWindow->Workspace()->ContainerAt(1)->Frame()->SetHasUserChanges(true);
+    FWindow->IdleTimerTimer();  // no input for 0 minutes is enough
+    ASSERT_TRUE(FWindow->IsLoginShown());
+    SignIn(QStringLiteral("comercial@demo.vantor"));
+    // The new user is asked before the old user's edits go; "Não" keeps the layer.
+    ASSERT_NE(Question(), nullptr);
+    EXPECT_TRUE(FWindow->IsLoginShown());
+    Question()->btn2->click();
+    EXPECT_TRUE(FWindow->IsLoginShown());
+    EXPECT_EQ(FWindow->Workspace()->count(), 2);
+    SignIn(QStringLiteral("comercial@demo.vantor"));
+    ASSERT_NE(Question(), nullptr);
+    Question()->btn1->click();
+    EXPECT_FALSE(FWindow->IsLoginShown());
+    EXPECT_EQ(FWindow->Workspace()->count(), 0);
+    EXPECT_EQ(FWindow->lblStaffName()->text(), QStringLiteral("Eduardo Comercial"));
+}
+
+TEST_F(ShellMainWindow, EndingTheSessionAsksAboutChangesAndForgetsTheUser) {
+    SignIn(QStringLiteral("gestor@demo.vantor"));
+    OpenSale();
+    FWindow->Workspace()->ContainerAt(0)->Frame()->SetHasUserChanges(true);
+    FWindow->EndSessionClick();
+    ASSERT_TRUE(FWindow->IsEndSessionShown());
+    FWindow->EndSessionDialog()->btn1->click();  // "Sim, terminar sessão"
+    ASSERT_TRUE(FWindow->IsCloseTabConfirmationShown());
+    FWindow->CloseTabDialog()->btn2->click();  // keep the edits
+    EXPECT_EQ(FWindow->Workspace()->count(), 1);
+    EXPECT_FALSE(FWindow->IsLoginShown());
+
+    const QString ended = TSysConnection::GetInstance().RestSessionId();
+    FWindow->EndSessionClick();
+    FWindow->EndSessionDialog()->btn1->click();
+    FWindow->CloseTabDialog()->btn1->click();
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_EQ(FWindow->Workspace()->count(), 0);
+    EXPECT_TRUE(FWindow->IsLoginShown());
+    EXPECT_TRUE(FWindow->IsBlurred());
+    auto& session = TSysConnection::GetInstance();
+    EXPECT_FALSE(session.IsLogged());
+    EXPECT_TRUE(session.RestSessionId().isEmpty());
+    EXPECT_TRUE(session.Password().isEmpty());
+    EXPECT_EQ(session.EntityId(), TSysConnection::NoEntityId);
+    // The server's session is over too.
+    auto connection = session.RestInitialize(false);
+    connection->DSRestConnection1()->SetSessionID(ended);
+    EXPECT_THROW(connection->SMCompanyClient()->GetAll(), std::exception);
+}
+
+TEST_F(ShellMainWindow, ChangingClubForgetsTheClubAndAsksForOne) {
+    SignIn(QStringLiteral("gestor@demo.vantor"));
+    OpenSale();
+    FWindow->ChangeClubClick();
+    EXPECT_EQ(FWindow->EndSessionTag(), 1);
+    FWindow->EndSessionDialog()->btn1->click();
+    ASSERT_TRUE(ShellTest::Settle());
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    EXPECT_EQ(s.ClubId(), 0);
+    EXPECT_EQ(s.ClubName(), QStringLiteral("Selecione um clube"));
+    EXPECT_EQ(FWindow->Workspace()->count(), 0);
+    EXPECT_TRUE(FWindow->IsLoginShown());
+    EXPECT_EQ(Login().Page(), TLoginPage::AccountSelect);
+    EXPECT_EQ(Login().ClubText(), QStringLiteral("Selecione um clube"));
+}
+
+TEST_F(ShellMainWindow, TheLoginsCloseButtonEndsTheProgram) {
+    FWindow->LoginFrame()->btnClose()->click();
+    EXPECT_FALSE(FWindow->isVisible());
+    FWindow->show();
+    SignIn(QStringLiteral("gestor@demo.vantor"));
+    FWindow->ChangePasswordClick();
+    ASSERT_TRUE(FWindow->IsLoginShown());
+    EXPECT_EQ(Login().Page(), TLoginPage::ChangePassword);
+    FWindow->LoginFrame()->btnClose()->click();
+    EXPECT_FALSE(FWindow->isVisible());
+}
+
+// After a sign-in the update server is asked; the assistant comes only for a
+// newer release, without "Atualizar mais tarde" when the update is due.
+TEST_F(ShellMainWindow, TheUpdateAssistantComesOnlyForANewerRelease) {
+    FakeUpdateServer updates;
+    TShellUpdate::SetBaseUrl(updates.BaseUrl());
+    updates.SetFile("/Beta.txt", "");
+    for (const char* version : {"4.1.161", "4.1.162"}) {
+        updates.SetFile("/Freshet.ini", QByteArray("[R7XVantor]\nAppName=Vantor\nAppFileName=VantorSetup.exe\nAppFilePath=") +
+                                            updates.BaseUrl().toUtf8() + "/files/\nAppVersion=" + version + "\n");
+        FWindow->EndSessionClick();
+        FWindow->EndSessionDialog()->btn1->click();
+        ASSERT_TRUE(ShellTest::Settle());
+        SignIn(QStringLiteral("gestor@demo.vantor"));
+        ASSERT_TRUE(ShellTest::WaitFor([&] { return !FWindow->IsLoginShown(); }));
+        ASSERT_TRUE(ShellTest::Settle());
+        const bool newer = QByteArray(version) == "4.1.162";
+        EXPECT_EQ(FWindow->IsUpdateAssistantShown(), newer) << version;
+        EXPECT_EQ(FWindow->btnNewVersion()->isVisible(), newer) << version;
+    }
+    TShellUpdate::SetBaseUrl(QString());
+    EXPECT_FALSE(FWindow->UpdateAssistant()->btnDismiss()->isHidden());
+    EXPECT_TRUE(FWindow->UpdateAssistant()->Message().startsWith(QStringLiteral("Uma nova versão está disponível.")));
+    FWindow->UpdateAssistant()->btnDismiss()->click();
+    EXPECT_FALSE(FWindow->IsUpdateAssistantShown());
+    EXPECT_TRUE(FWindow->SideMenu()->isEnabled());
+    FWindow->btnNewVersion()->click();
+    EXPECT_TRUE(FWindow->IsUpdateAssistantShown());
+}
+
+TEST_F(ShellMainWindow, AMandatoryUpdateLeavesNoWayButTheUpdate) {
+    auto& app = TSysInitApp::GetInstance();
+    app.SetNewUpdateAvailable(true);
+    app.SetUpdateIsMandatory(true);
+    app.SetUpdateMessage(QStringLiteral("Uma nova versão está disponível.\r\nDescarregar nova versão e instalar."));
+    FWindow->NewVersionAvailable();
+    ASSERT_TRUE(FWindow->IsUpdateAssistantShown());
+    EXPECT_TRUE(FWindow->UpdateAssistant()->btnDismiss()->isHidden());
+    EXPECT_TRUE(FWindow->UpdateAssistant()->btnClose()->isHidden());
+    EXPECT_FALSE(FWindow->SideMenu()->isEnabled());
+    EXPECT_FALSE(FWindow->btnNewMenu()->isEnabled());
+    FWindow->UpdateAssistant()->btnClose()->click();
+    EXPECT_TRUE(FWindow->IsUpdateAssistantShown());
+    app.SetNewUpdateAvailable(false);
+    app.SetUpdateIsMandatory(false);
+}
+
+TEST(ShellErrorHook, AnErrorNothingCaughtIsShownInTheMessageBox) {
+    struct TBox : ISysMessageBox {
+        QStringList Shown;
+        void ShowMessage(const QString& aText) override { Shown << aText; }
+    };
+    auto box = std::make_shared<TBox>();
+    TSysAppException::GetInstance().SetMessageBox(box);
+    QObject receiver;
+    EXPECT_TRUE(TVantorApplication::Deliver(&receiver, [] { return true; }));
+    EXPECT_FALSE(TVantorApplication::Deliver(&receiver, []() -> bool { throw ESysError(QStringLiteral("Falhou a gravação.")); }));
+    EXPECT_FALSE(TVantorApplication::Deliver(&receiver, []() -> bool { throw 42; }));
+    TSysAppException::GetInstance().SetMessageBox(nullptr);
+    ASSERT_EQ(box->Shown.size(), 2);
+    EXPECT_EQ(box->Shown[0], QStringLiteral("Falhou a gravação."));
+    EXPECT_FALSE(box->Shown[1].isEmpty());
+}
+
+TEST(ShellStartOptions, TheOptionsAreReadOrRefused) {
+    const TStartOptions good = TShellStart::ParseOptions(
+        {QStringLiteral("Vantor"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+         QStringLiteral("8211"), QStringLiteral("--protocol"), QStringLiteral("HTTP"), QStringLiteral("--account"),
+         QStringLiteral("demo")});
+    EXPECT_TRUE(good.Error.isEmpty());
+    EXPECT_EQ(good.Port, 8211);
+    EXPECT_EQ(good.Protocol, QStringLiteral("http"));
+    EXPECT_EQ(good.Account, QStringLiteral("DEMO"));
+    for (const QStringList& bad : {QStringList{QStringLiteral("V"), QStringLiteral("--port"), QStringLiteral("0")},
+                                   QStringList{QStringLiteral("V"), QStringLiteral("--port"), QStringLiteral("70000")},
+                                   QStringList{QStringLiteral("V"), QStringLiteral("--protocol"), QStringLiteral("ftp")},
+                                   QStringList{QStringLiteral("V"), QStringLiteral("--host")},
+                                   QStringList{QStringLiteral("V"), QStringLiteral("--what")}})
+        EXPECT_FALSE(TShellStart::ParseOptions(bad).Error.isEmpty()) << bad.join(u' ').toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The refresh broadcast: which open list reloads, and how, after a record
+// of a table changed; the lists of every tab and separate window are told,
+// the others are left alone.
+
+#include "Frame.Placeholder.h"
+#include "Screen.Open.h"
+#include "Shell.Refresh.h"
+#include "Shell.Workspace.h"
+#include "ShellTestUtil.h"
+#include "View.Main.R7XOffice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TAction = TListRefresh::TAction;
+
+struct TDispatchCase {
+    const char* Screen;
+    const char* Table;
+    bool Reloads;
+    TAction Action;
+    int TabIndex;
+};
+
+TEST(ShellRefreshDispatch, EachListReloadsForItsOwnTablesOnly) {
+    const TDispatchCase cases[] = {
+        {"TFrameGenericSearchV2", "TSeason", true, TAction::Notice, -1},
+        {"TFrameGenericSearchV2", "TAnythingElse", true, TAction::Notice, -1},
+        {"TFrameGenericEntitySearch", "TStaff", true, TAction::Notice, -1},
+        {"TFrameMemberSearch", "TMemberView", true, TAction::ReloadEmpty, -1},
+        {"TFrameMemberSearch", "TProspecView", false, TAction::Reload, -1},
+        {"TFrameMemberSearch", "tmemberview", false, TAction::Reload, -1},  // exact names
+        {"TFrameProspecSearchV2", "TProspecView", true, TAction::ReloadEmpty, -1},
+        {"TFrameMessageCenter", "TProspecView", true, TAction::Reload, -1},
+        {"TFrameDebitSearch", "TDebit", true, TAction::Reload, -1},
+        {"TFrameDocumenSearch", "TDocumen", true, TAction::Reload, -1},
+        {"TFrameDocumenSearch", "TInvoice", false, TAction::Reload, -1},
+        {"TFrameOthProdAndPerProdSearch", "TPerProd", true, TAction::ReloadEmpty, -1},
+        {"TFrameOthProdAndPerProdSearch", "TOthProd", true, TAction::ReloadEmpty, -1},
+        {"TFrameWktPMbrSearch", "TWktPMbr", true, TAction::ReloadFiltered, -1},
+        {"TFrameFAsstSearch", "TFAsst", true, TAction::ReloadFiltered, -1},
+        {"TFrameNutritionModelSearch", "TNutPStd", true, TAction::Reload, 0},
+        {"TFrameNutritionModelSearch", "TNutTStd", true, TAction::Reload, 1},
+        {"TFrameNutritionModelSearch", "TNutMTyp", true, TAction::Reload, 2},
+        {"TFrameNutFeedSearch", "TNutFeedTip", true, TAction::Reload, 0},
+        {"TFrameNutFeedSearch", "TNutFeedRecipe", true, TAction::Reload, 1},
+        {"TFrameProdGTGprSearch", "TProdGT", true, TAction::Reload, 0},
+        {"TFrameProdGTGprSearch", "TProdGrp", true, TAction::Reload, 1},
+        {"TFrameCronSearch", "TCron", true, TAction::Reload, -1},
+        {"TFrameCronSearchV2", "TCron", true, TAction::Reload, -1},
+        {"TFrameSalesCRUD", "TDocumen", false, TAction::Reload, -1},
+    };
+    for (const TDispatchCase& c : cases) {
+        const auto r = TShellRefresh::RefreshFor(QLatin1String(c.Screen), TSearchType::Member, 7, QLatin1String(c.Table),
+                                                 TSearchUpdateType::Add, 3);
+        const std::string what = std::string(c.Screen) + " / " + c.Table;
+        ASSERT_EQ(r.has_value(), c.Reloads) << what;
+        if (!r) continue;
+        EXPECT_EQ(r->Action, c.Action) << what;
+        EXPECT_EQ(r->TabIndex, c.TabIndex) << what;
+        // The notice travels with the call.
+        EXPECT_EQ(r->Id, 7) << what;
+        EXPECT_EQ(r->TableName, QLatin1String(c.Table)) << what;
+        EXPECT_EQ(r->UpdateType, TSearchUpdateType::Add) << what;
+    }
+}
+
+class ShellRefresh : public ShellTest::ShellStandIn {
+protected:
+    TFramePlaceholder* Open(const QString& aScreen, int aKind, const QString& aTable = QString()) {
+        TScreenRequest r;
+        r.Screen = aScreen;
+        r.Caption = aScreen;
+        r.Kind = aKind;
+        r.TableName = aTable;
+        return qobject_cast<TFramePlaceholder*>(FWindow->OpenScreen(r));
+    }
+    void SetUp() override {
+        ShellStandIn::SetUp();
+        FWindow = std::make_unique<TViewMainR7XOffice>();
+    }
+    void TearDown() override {
+        FWindow.reset();
+        ShellStandIn::TearDown();
+    }
+    std::unique_ptr<TViewMainR7XOffice> FWindow;
+};
+
+TEST_F(ShellRefresh, ASavedMemberReloadsEveryOpenMemberSearch) {
+    TSysVarSettingsVantor::GetInstance().SetJustOneTabPerFormType(false);
+    TFramePlaceholder* first = Open(QStringLiteral("TFrameMemberSearch"), 27);
+    TFramePlaceholder* second = Open(QStringLiteral("TFrameMemberSearch"), 27);
+    TFramePlaceholder* prospects = Open(QStringLiteral("TFrameProspecSearchV2"), 28);
+    ASSERT_TRUE(first && second && prospects && first != second);
+    // As an editor that saved would: every window of the program is told.
+    BroadcastRefreshGenericSearch(TSearchType::Member, 12, QStringLiteral("TMemberView"), TSearchUpdateType::Update);
+    EXPECT_EQ(first->Refreshes().size(), 1);
+    EXPECT_EQ(second->Refreshes().size(), 1);
+    EXPECT_TRUE(prospects->Refreshes().isEmpty());
+    EXPECT_EQ(first->Refreshes().first().Action, TAction::ReloadEmpty);
+    EXPECT_FALSE(first->lblRefresh()->isHidden());
+}
+
+TEST_F(ShellRefresh, AChangedProspectReloadsProspectListsAndContactListsNotMembers) {
+    TFramePlaceholder* members = Open(QStringLiteral("TFrameMemberSearch"), 27);
+    TFramePlaceholder* prospects = Open(QStringLiteral("TFrameProspecSearchV2"), 28);
+    TFramePlaceholder* contacts = Open(QStringLiteral("TFrameMessageCenter"), 37);
+    FWindow->RefreshGenericSearch(TSearchType::Prospec, 4, QStringLiteral("TProspecView"), TSearchUpdateType::Update);
+    EXPECT_TRUE(members->Refreshes().isEmpty());
+    EXPECT_EQ(prospects->Refreshes().size(), 1);
+    EXPECT_EQ(contacts->Refreshes().size(), 1);
+}
+
+TEST_F(ShellRefresh, AChangeNoOpenListShowsReachesNobody) {
+    TFramePlaceholder* members = Open(QStringLiteral("TFrameMemberSearch"), 27);
+    TFramePlaceholder* sale = Open(QStringLiteral("TFrameSalesCRUD"), 2);
+    FWindow->RefreshGenericSearch(TSearchType::Debit, 1, QStringLiteral("TDebit"), TSearchUpdateType::Add);
+    EXPECT_TRUE(members->Refreshes().isEmpty());
+    EXPECT_TRUE(sale->Refreshes().isEmpty());
+}
+
+TEST_F(ShellRefresh, ScreensInWindowsOfTheirOwnAreToldToo) {
+    TSysVarSettingsVantor::GetInstance().SetMultiTab(false);
+    TFramePlaceholder* generic = Open(QStringLiteral("TFrameGenericSearchV2"), 0, QStringLiteral("TSeason"));
+    ASSERT_NE(generic, nullptr);
+    EXPECT_EQ(FWindow->Workspace()->count(), 0);
+    ASSERT_EQ(FWindow->ScreenWindows().size(), 1);
+    FWindow->RefreshGenericSearch(TSearchType::Schedul, 3, QStringLiteral("TSeason"), TSearchUpdateType::Remove);
+    ASSERT_EQ(generic->Refreshes().size(), 1);
+    EXPECT_EQ(generic->Refreshes().first().Action, TAction::Notice);
+    EXPECT_EQ(generic->Refreshes().first().UpdateType, TSearchUpdateType::Remove);
+}
+
+TEST_F(ShellRefresh, ASavedProspectReachesTheProspectEditorsOnly) {
+    TScreenRequest editor;
+    editor.Screen = QStringLiteral("TFrameProspecCRUDV2");
+    editor.Kind = 2;
+    editor.RecordId = 9;
+    auto* prospect = qobject_cast<TFramePlaceholder*>(FWindow->OpenScreen(editor));
+    TFramePlaceholder* list = Open(QStringLiteral("TFrameProspecSearchV2"), 28);
+    BroadcastRefreshProspec(9);
+    ASSERT_EQ(prospect->Refreshes().size(), 1);
+    EXPECT_EQ(prospect->Refreshes().first().Id, 9);
+    EXPECT_TRUE(list->Refreshes().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+// Opening screens in the workspace: permissions, the reuse of open tabs,
+// separate windows, placeholders, failing screens, and the closing of tabs.
+
+#include "Frame.LoginV2.h"
+#include "Frame.MyDialog.h"
+#include "Frame.Placeholder.h"
+#include "Screen.Factory.h"
+#include "Shell.Menu.h"
+#include "Shell.SideMenu.h"
+#include "Shell.Workspace.h"
+#include "ShellTestUtil.h"
+#include "Sys.Exceptions.h"
+#include "Ui.Widgets.h"
+#include "View.Main.R7XOffice.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A screen that fails while it is built, and one that keeps whatever it is told.
+VANTOR_SCREEN(QStringLiteral("TFrameTestFailing"), [](const TScreenHost&, const TScreenArgs&) -> TfrFrame* {
+    throw ESysError(QStringLiteral("HTTP/1.1 503 Service Unavailable"));
+})
+
+struct TOpened {
+    int Count = 0;
+};
+TOpened gOpened;
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameTestBuilt"),
+    [](const TScreenHost& aHost, const TScreenArgs& aArgs) -> TfrFrame* {
+        ++gOpened.Count;
+        auto* frame = new TfrFrame(aHost.Container);
+        frame->setProperty("table", aArgs.Value(QStringLiteral("TableName")));
+        if (aHost.SetTitle) aHost.SetTitle(QStringLiteral("Título da ficha"));
+        return frame;
+    })
+
+// A list refreshed with a filter record when its tab is reused: the entry decides how.
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDebItemSearch"),
+    [](const TScreenHost& aHost, const TScreenArgs& aArgs) -> TfrFrame* {
+        auto* frame = new TfrFrame(aHost.Container);
+        frame->setProperty("debt", aArgs.Params().DebtGroupId);
+        return frame;
+    },
+    [](TfrFrame& aFrame, const TScreenArgs& aArgs) { aFrame.setProperty("debt", aArgs.Params().DebtGroupId); })
+
+class ShellWorkspace : public ShellTest::ShellStandIn {
+protected:
+    void SetUp() override {
+        ShellStandIn::SetUp();
+        FWindow = std::make_unique<TViewMainR7XOffice>();
+    }
+    void TearDown() override {
+        FWindow.reset();
+        ShellStandIn::TearDown();
+    }
+    TShellWorkspace& Tabs() const { return *FWindow->Workspace(); }
+    void Menu(const QString& aEntry) const { FWindow->MenuEntryClick(aEntry); }
+    TFramePlaceholder* Placeholder(int aIndex) const {
+        TScreenContainer* c = Tabs().ContainerAt(aIndex);
+        return c ? qobject_cast<TFramePlaceholder*>(c->Frame()) : nullptr;
+    }
+    static TScreenRequest Generic(const QString& aTable, int aKind = 0) {
+        TScreenRequest r;
+        r.Screen = QStringLiteral("TFrameGenericSearchV2");
+        r.Caption = QStringLiteral("Pesquisa de ") + aTable;
+        r.Kind = aKind;
+        r.Reuse = TScreenReuse::SameList;
+        r.TableName = aTable;
+        r.SearchType = TSearchType::Schedul;
+        r.Args.Set(QStringLiteral("TableName"), aTable);
+        return r;
+    }
+    std::unique_ptr<TViewMainR7XOffice> FWindow;
+};
+
+TEST_F(ShellWorkspace, TheMemberSearchOpensOnceTheCounterSaleEveryTime) {
+    Menu(QStringLiteral("lbiMember"));
+    Menu(QStringLiteral("lbiMember"));
+    ASSERT_EQ(Tabs().count(), 1);
+    EXPECT_EQ(Tabs().tabText(0), QStringLiteral("Pesquisa de Clientes"));
+    EXPECT_EQ(Tabs().KindAt(0), 27);
+    Menu(QStringLiteral("lbiSalesShort"));
+    Menu(QStringLiteral("lbiSalesShort"));
+    ASSERT_EQ(Tabs().count(), 3);
+    EXPECT_EQ(Tabs().tabText(1), QStringLiteral("Vendas a balcão "));
+    EXPECT_EQ(Tabs().tabText(2), QStringLiteral("Vendas a balcão "));
+    EXPECT_EQ(Tabs().currentIndex(), 2);
+    // Back to the search: selected, not opened again.
+    Menu(QStringLiteral("lbiMember"));
+    EXPECT_EQ(Tabs().count(), 3);
+    EXPECT_EQ(Tabs().currentIndex(), 0);
+}
+
+TEST_F(ShellWorkspace, WithoutOneTabPerKindEveryOpeningIsANewTab) {
+    TSysVarSettingsVantor::GetInstance().SetJustOneTabPerFormType(false);
+    Menu(QStringLiteral("lbiMember"));
+    Menu(QStringLiteral("lbiMember"));
+    FWindow->OpenScreen(Generic(QStringLiteral("TSeason")));
+    FWindow->OpenScreen(Generic(QStringLiteral("TSeason")));
+    EXPECT_EQ(Tabs().count(), 4);
+}
+
+TEST_F(ShellWorkspace, AReferenceTableSearchIsReusedForItsTableAndRefreshedWithIt) {
+    FWindow->OpenScreen(Generic(QStringLiteral("TSeason")));
+    FWindow->OpenScreen(Generic(QStringLiteral("TStudio")));
+    ASSERT_EQ(Tabs().count(), 2);
+    EXPECT_EQ(Placeholder(0)->ReopenCount(), 0);
+    FWindow->OpenScreen(Generic(QStringLiteral("TSeason")));
+    EXPECT_EQ(Tabs().count(), 2);
+    EXPECT_EQ(Tabs().currentIndex(), 0);
+    EXPECT_EQ(Placeholder(0)->ReopenCount(), 1);
+    EXPECT_EQ(Placeholder(1)->ReopenCount(), 0);
+    // Warehouses (kind 7) are one list whatever the table asked for.
+    FWindow->OpenScreen(Generic(QStringLiteral("TWarehouse"), 7));
+    FWindow->OpenScreen(Generic(QStringLiteral("TOtherWarehouse"), 7));
+    EXPECT_EQ(Tabs().count(), 3);
+    EXPECT_EQ(Placeholder(2)->Args().Value(QStringLiteral("TableName")).toString(), QStringLiteral("TOtherWarehouse"));
+}
+
+TEST_F(ShellWorkspace, AListOpenedWithAFilterIsRefreshedWithTheNewOne) {
+    FWindow->OpenScreen(TShellMenu::DashboardCenter(2));
+    FWindow->OpenScreen(TShellMenu::DashboardCenter(12));
+    ASSERT_EQ(Tabs().count(), 1);
+    EXPECT_EQ(Placeholder(0)->Args().Params().TabIndex, 12);
+    EXPECT_EQ(Placeholder(0)->ReopenCount(), 1);
+}
+
+TEST_F(ShellWorkspace, EditorsOfTheSameRecordShareATabOthersStandSideBySide) {
+    auto member = std::make_unique<TMember>();
+    member->SetId(41);
+    auto other = std::make_unique<TMember>();
+    other->SetId(42);
+    Menu(QStringLiteral("lbiMember"));
+    FWindow->OpenRecord(member.get(), true);
+    FWindow->OpenRecord(other.get(), true);
+    Tabs().setCurrentIndex(0);
+    FWindow->OpenRecord(member.get(), true);
+    ASSERT_EQ(Tabs().count(), 3);
+    EXPECT_EQ(Tabs().currentIndex(), 1);  // each inserted after the active tab, next to the list
+    EXPECT_TRUE(Placeholder(1)->lblArgs()->text().contains(QStringLiteral("Registo: TMember 41")));
+    EXPECT_TRUE(Placeholder(2)->lblArgs()->text().contains(QStringLiteral("Registo: TMember 42")));
+    // The record lived during the opening only: nobody keeps it.
+    member.reset();
+    EXPECT_EQ(Placeholder(1)->Args().Record(), nullptr);
+    EXPECT_EQ(Tabs().ContainerAt(1)->Opening.Args.Record(), nullptr);
+}
+
+TEST_F(ShellWorkspace, ARefusedPermissionOpensNothingAndSaysSo) {
+    TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#50;#51;#500;"));
+    for (const QString& entry : {QStringLiteral("lbiMember"), QStringLiteral("lbiSalesShort"), QStringLiteral("lbiNewMember")}) {
+        FWindow->HideInfo();
+        Menu(entry);
+        EXPECT_TRUE(FWindow->IsInfoShown()) << entry.toStdString();
+        EXPECT_EQ(FWindow->InfoDialog()->MessageInfo(), TViewMainR7XOffice::NoPermissionText);
+    }
+    EXPECT_EQ(Tabs().count(), 0);
+    // A new record asks for the second id of the pair.
+    TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#151;"));
+    TScreenRequest editor;
+    editor.Screen = QStringLiteral("TFrameProspecCRUDV2");
+    editor.Kind = 2;
+    editor.Permission = 150;
+    editor.PermissionNew = 151;
+    EXPECT_EQ(FWindow->OpenScreen(editor), nullptr);
+    editor.RecordId = 8;
+    EXPECT_NE(FWindow->OpenScreen(editor), nullptr);
+}
+
+TEST_F(ShellWorkspace, APlaceholderNamesTheScreenAndItsArguments) {
+    Menu(QStringLiteral("lbiMember"));
+    TFramePlaceholder* p = Placeholder(0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->lblTitle()->text(), QStringLiteral("Em construção"));
+    EXPECT_TRUE(p->lblScreen()->text().contains(QStringLiteral("TFrameMemberSearch")));
+    const QString args = p->lblArgs()->text();
+    EXPECT_TRUE(args.contains(QStringLiteral("TableName: TMemberView"))) << args.toStdString();
+    EXPECT_TRUE(args.contains(QStringLiteral("IncludeDisabled: não"))) << args.toStdString();
+    // The named frame is what the container finds again.
+    EXPECT_EQ(Tabs().ContainerAt(0)->Frame(), p);
+    EXPECT_FALSE(Tabs().ContainerAt(0)->TagString().isEmpty());
+}
+
+TEST_F(ShellWorkspace, AScreenThatFailsLeavesNoTabAndShowsTheMappedError) {
+    Menu(QStringLiteral("lbiMember"));
+    TScreenRequest r;
+    r.Screen = QStringLiteral("TFrameTestFailing");
+    r.Caption = QStringLiteral("Falha");
+    EXPECT_EQ(FWindow->OpenScreen(r), nullptr);
+    EXPECT_EQ(Tabs().count(), 1);
+    ASSERT_TRUE(FWindow->IsInfoShown());
+    EXPECT_EQ(FWindow->InfoDialog()->Title(), QStringLiteral("Erro"));
+    EXPECT_TRUE(FWindow->InfoDialog()->MessageInfo().startsWith(QStringLiteral("Serviço temporariamente indisponível.")))
+        << FWindow->InfoDialog()->MessageInfo().toStdString();
+}
+
+TEST_F(ShellWorkspace, ABuiltScreenGetsItsHostAndIsReopenedThroughItsEntry) {
+    gOpened = {};
+    TScreenRequest r = Generic(QStringLiteral("TSeason"));
+    r.Screen = QStringLiteral("TFrameTestBuilt");
+    r.Kind = 0;
+    TfrFrame* frame = FWindow->OpenScreen(r);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(gOpened.Count, 1);
+    EXPECT_EQ(Tabs().tabText(0), QStringLiteral("Título da ficha"));
+    // Kind 0 is reused only by the generic search.
+    EXPECT_NE(FWindow->OpenScreen(r), frame);
+    EXPECT_EQ(gOpened.Count, 2);
+
+    TScreenRequest items;
+    items.Screen = QStringLiteral("TFrameDebItemSearch");
+    items.Kind = 18;
+    items.Reuse = TScreenReuse::WithParams;
+    TFrameFilterParams p;
+    p.DebtGroupId = 5;
+    items.Args.SetParams(p);
+    TfrFrame* list = FWindow->OpenScreen(items);
+    p.DebtGroupId = 6;
+    items.Args.SetParams(p);
+    EXPECT_EQ(FWindow->OpenScreen(items), list);
+    EXPECT_EQ(list->property("debt").toInt(), 6);
+}
+
+TEST_F(ShellWorkspace, WithoutTabsEveryScreenOpensInAWindowOfItsOwn) {
+    TSysVarSettingsVantor::GetInstance().SetMultiTab(false);
+    Menu(QStringLiteral("lbiMember"));
+    Menu(QStringLiteral("lbiMember"));
+    EXPECT_EQ(Tabs().count(), 0);
+    const QList<TScreenWindow*> windows = FWindow->ScreenWindows();
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_EQ(windows[0]->windowTitle(), QStringLiteral("Pesquisa de Clientes"));
+    FWindow->DestroyFrame(windows[0]->Container());
+    EXPECT_TRUE(ShellTest::WaitFor([&] { return FWindow->ScreenWindows().size() == 1; }));
+}
+
+TEST_F(ShellWorkspace, ATabThatLoadsStaysAndOneWithChangesAsksFirst) {
+    Menu(QStringLiteral("lbiMember"));
+    Menu(QStringLiteral("lbiSalesShort"));
+    Menu(QStringLiteral("lbiSalesAccMov"));
+    TfrFrame* sale = Tabs().ContainerAt(1)->Frame();
+    TfrFrame* flow = Tabs().ContainerAt(2)->Frame();
+
+    sale->StartLoadingData();
+    FWindow->BeforeClosePage(1);
+    EXPECT_EQ(Tabs().count(), 3);
+    EXPECT_FALSE(FWindow->IsCloseTabConfirmationShown());
+    sale->StopLoadingData();
+
+    sale->SetHasUserChanges(true);
+    FWindow->BeforeClosePage(1);
+    EXPECT_TRUE(FWindow->IsCloseTabConfirmationShown());
+    EXPECT_EQ(Tabs().currentIndex(), 1);
+    EXPECT_EQ(FWindow->PageControlIndexForClose(), 1);
+    FWindow->CloseTabDialog()->btn2->click();  // "Não, voltar ao formulário"
+    EXPECT_FALSE(FWindow->IsCloseTabConfirmationShown());
+    EXPECT_EQ(Tabs().count(), 3);
+    EXPECT_TRUE(sale->GetHasUserChanges());
+
+    FWindow->BeforeClosePage(1);
+    FWindow->CloseTabDialog()->btn1->click();  // "Sim, cancelar alterações"
+    EXPECT_EQ(Tabs().count(), 2);
+    EXPECT_EQ(Tabs().currentIndex(), 0);
+    EXPECT_EQ(Tabs().ContainerAt(1)->Frame(), flow);
+
+    FWindow->BeforeClosePage(1);  // no changes: closes at once
+    EXPECT_EQ(Tabs().count(), 1);
+}
+
+// Every entry of the side menu and of the shortcut popup does something a
+// person sees: a tab (or the tab it stands for) or a message.
+TEST_F(ShellWorkspace, EveryMenuEntryOpensATabOrSaysWhy) {
+    TSysVarSettingsVantor::GetInstance().SetJustOneTabPerFormType(false);
+    QStringList entries;
+    for (const TMenuEntry& e : TShellMenu::Entries())
+        if (!e.HasSubEntries()) entries << e.Name;
+    for (const TMenuEntry& e : TShellMenu::Shortcuts()) entries << e.Name;
+    for (const QString& name : entries) {
+        FWindow->HideInfo();
+        const int before = Tabs().count();
+        Menu(name);
+        const bool opened = Tabs().count() == before + 1;
+        EXPECT_TRUE(opened != FWindow->IsInfoShown()) << name.toStdString();
+        if (opened) EXPECT_NE(Placeholder(Tabs().currentIndex()), nullptr) << name.toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,603 @@
+#include "Grid.View.h"
+
+#include "Frame.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCache>
+#include <QHash>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTextDocument>
+
+namespace {
+
+// The look of the data grids.
+const QColor kFont(0x23, 0x2B, 0x31);
+const QColor kBand(0xFF, 0xFF, 0xFF);
+const QColor kNormal(0xF6, 0xF8, 0xFC);
+const QColor kFixed(0xE3, 0xE7, 0xED);
+const QColor kSelected(0xEE, 0xF2, 0xF9);
+const QColor kGroup(0xB9, 0xC5, 0xD5);
+const QColor kSummary(0xE3, 0xE7, 0xED);
+const QColor kLine(0xEE, 0xF2, 0xF9);
+constexpr int kRowHeight = 40;
+constexpr int kSummaryRowHeight = 24;
+constexpr int kPadding = 8;
+
+QHash<QString, QImage>& pictures() {
+    static QHash<QString, QImage> names = [] {
+        QHash<QString, QImage> p;
+        p.insert(QStringLiteral("star"), QIcon(QStringLiteral(":/vantor/icons/star.svg")).pixmap(16, 16).toImage());
+        p.insert(QStringLiteral("empty"), QIcon(QStringLiteral(":/vantor/icons/empty.svg")).pixmap(16, 16).toImage());
+        return p;
+    }();
+    return names;
+}
+
+// Markup documents that find their pictures by name.
+class TGridDocument : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int aType, const QUrl& aName) override {
+        if (aType == QTextDocument::ImageResource) {
+            const QImage image = TDataGrid::Picture(aName.toString());
+            if (!image.isNull()) return image;
+        }
+        return QTextDocument::loadResource(aType, aName);
+    }
+};
+
+QFont cellFont(const QFont& aBase, int aPixelSize, bool aBold) {
+    QFont f = aBase;
+    f.setPixelSize(aPixelSize);
+    f.setBold(aBold);
+    return f;
+}
+
+}  // namespace
+
+// --- The delegate ------------------------------------------------------------------
+
+class TGridDelegate : public QStyledItemDelegate {
+public:
+    explicit TGridDelegate(TDataGrid* aGrid) : QStyledItemDelegate(aGrid), FGrid(aGrid), FDocuments(512) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override {
+        return QSize(QStyledItemDelegate::sizeHint(aOption, aIndex).width(),
+                     FGrid->IsSummaryLook() ? kSummaryRowHeight : kRowHeight);
+    }
+
+    // The font of a cell: a selected row bold and larger; the first column of
+    // data rows bold; group rows bold.
+    QFont FontOf(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const {
+        const auto kind = TGridRowKind(aIndex.data(TGridRole::RowKind).toInt());
+        if (FGrid->IsSummaryLook()) return cellFont(aOption.font, 14, aIndex.row() == 0);
+        if (kind == TGridRowKind::Group) return cellFont(aOption.font, 12, true);
+        if (kind == TGridRowKind::Summary) return cellFont(aOption.font, 12, false);
+        if (aOption.state & QStyle::State_Selected) return cellFont(aOption.font, 14, true);
+        return cellFont(aOption.font, 12, FGrid->BoldFirstColumn() && aIndex.column() == 0);
+    }
+
+    QColor BackgroundOf(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const {
+        if (FGrid->IsSummaryLook()) return kBand;
+        switch (TGridRowKind(aIndex.data(TGridRole::RowKind).toInt())) {
+        case TGridRowKind::Group: return kGroup;
+        case TGridRowKind::Summary: return kSummary;
+        case TGridRowKind::Data: break;
+        }
+        if (aOption.state & QStyle::State_Selected) return kSelected;
+        return aIndex.row() % 2 ? kNormal : kBand;
+    }
+
+    QTextDocument* Document(const QString& aHtml, const QFont& aFont, int aWidth) const {
+        const QString key = QString::number(aWidth) + QLatin1Char('|') + aFont.toString() + QLatin1Char('|') + aHtml;
+        if (QTextDocument* cached = FDocuments.object(key)) return cached;
+        auto* doc = new TGridDocument();
+        doc->setDefaultFont(aFont);
+        doc->setDocumentMargin(0);
+        doc->setDefaultStyleSheet(QStringLiteral("a { text-decoration: none; }"));
+        doc->setHtml(aHtml);
+        doc->setTextWidth(aWidth);
+        FDocuments.insert(key, doc);
+        return doc;
+    }
+
+    QRect TextRect(const QRect& aCell) const { return aCell.adjusted(kPadding, 0, -kPadding, 0); }
+
+    // Where a markup cell's document sits in its cell.
+    QPointF DocumentOrigin(const QRect& aText, const QTextDocument& aDoc, Qt::Alignment aAlign) const {
+        const QSizeF size = aDoc.documentLayout()->documentSize();
+        qreal x = aText.left();
+        if (aAlign & Qt::AlignRight) x = aText.right() - size.width();
+        else if (aAlign & Qt::AlignHCenter) x = aText.left() + (aText.width() - size.width()) / 2;
+        return QPointF(x, aText.top() + (aText.height() - size.height()) / 2);
+    }
+
+    QString AnchorAt(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex, const QPoint& aPos) const {
+        if (TGridFieldKind(aIndex.data(TGridRole::FieldKind).toInt()) != TGridFieldKind::Html) return QString();
+        const QString html = aIndex.data(Qt::DisplayRole).toString();
+        if (html.isEmpty()) return QString();
+        const QRect text = TextRect(aOption.rect);
+        const QFont font = FontOf(aOption, aIndex);
+        QTextDocument* doc = Document(html, font, -1);
+        const Qt::Alignment align = Qt::Alignment(aIndex.data(Qt::TextAlignmentRole).toInt());
+        const QPointF origin = DocumentOrigin(text, *doc, align);
+        return doc->documentLayout()->anchorAt(QPointF(aPos) - origin);
+    }
+
+    void paint(QPainter* aPainter, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override {
+        QStyleOptionViewItem option = aOption;
+        initStyleOption(&option, aIndex);
+        aPainter->save();
+        aPainter->fillRect(option.rect, BackgroundOf(option, aIndex));
+        if (!FGrid->IsSummaryLook()) {
+            aPainter->setPen(kLine);
+            aPainter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+            aPainter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        }
+        const QFont font = FontOf(option, aIndex);
+        const auto kind = TGridFieldKind(aIndex.data(TGridRole::FieldKind).toInt());
+        const QVariant check = aIndex.data(Qt::CheckStateRole);
+        if (check.isValid()) {
+            QStyleOptionButton box;
+            box.state = QStyle::State_Enabled | (check.toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+            const QSize size(16, 16);
+            box.rect = QRect(option.rect.center() - QPoint(size.width() / 2, size.height() / 2), size);
+            QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, aPainter, option.widget);
+        } else {
+            const QString text = aIndex.data(Qt::DisplayRole).toString();
+            const Qt::Alignment align = Qt::Alignment(aIndex.data(Qt::TextAlignmentRole).toInt()) | Qt::AlignVCenter;
+            const QRect rect = TextRect(option.rect);
+            if (kind == TGridFieldKind::Html && !text.isEmpty()) {
+                QTextDocument* doc = Document(text, font, -1);
+                aPainter->setClipRect(rect);
+                aPainter->translate(DocumentOrigin(rect, *doc, align));
+                QAbstractTextDocumentLayout::PaintContext context;
+                context.palette.setColor(QPalette::Text, kFont);
+                doc->documentLayout()->draw(aPainter, context);
+            } else if (!text.isEmpty()) {
+                aPainter->setFont(font);
+                aPainter->setPen(kFont);
+                const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width());
+                aPainter->drawText(rect, int(align & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter, shown);
+            }
+        }
+        aPainter->restore();
+    }
+
+    bool editorEvent(QEvent* aEvent, QAbstractItemModel* aModel, const QStyleOptionViewItem& aOption,
+                     const QModelIndex& aIndex) override {
+        // A click anywhere in a check-box cell turns it.
+        if (aEvent->type() == QEvent::MouseButtonRelease && (aIndex.flags() & Qt::ItemIsUserCheckable)) {
+            const auto* mouse = static_cast<QMouseEvent*>(aEvent);
+            if (mouse->button() != Qt::LeftButton || !aOption.rect.contains(mouse->position().toPoint())) return false;
+            const bool checked = aIndex.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            return aModel->setData(aIndex, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        }
+        if (aEvent->type() == QEvent::MouseButtonPress || aEvent->type() == QEvent::MouseButtonDblClick)
+            return (aIndex.flags() & Qt::ItemIsUserCheckable) != 0;
+        return false;
+    }
+
+private:
+    TDataGrid* FGrid;
+    mutable QCache<QString, QTextDocument> FDocuments;
+};
+
+// --- The header ----------------------------------------------------------------------
+
+TGridHeader::TGridHeader(QWidget* aParent) : QHeaderView(Qt::Horizontal, aParent) {
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setMinimumSectionSize(24);
+    setResizeContentsPrecision(200);
+}
+
+QSize TGridHeader::sizeHint() const {
+    QSize s = QHeaderView::sizeHint();
+    s.setHeight(kRowHeight);
+    return s;
+}
+
+int TGridHeader::FieldOfSection(int aSection) const {
+    const auto* grid = qobject_cast<const TDataGrid*>(parentWidget());
+    return grid && grid->GridModel() ? grid->GridModel()->FieldOfColumn(aSection) : -1;
+}
+
+bool TGridHeader::IsCheckSection(int aSection) const {
+    return model() && TGridFieldKind(model()->headerData(aSection, Qt::Horizontal, TGridRole::FieldKind).toInt()) ==
+                          TGridFieldKind::Check;
+}
+
+bool TGridHeader::AllChecked(int aField) const { return FAllChecked.contains(aField); }
+
+void TGridHeader::SetAllChecked(int aField, bool aChecked) {
+    FAllChecked.removeAll(aField);
+    if (aChecked) FAllChecked.append(aField);
+    viewport()->update();
+}
+
+void TGridHeader::ToggleAll(int aSection) {
+    if (!IsCheckSection(aSection)) return;
+    const int field = FieldOfSection(aSection);
+    const bool checked = !AllChecked(field);
+    SetAllChecked(field, checked);
+    emit AllCheckedToggled(field, checked);
+}
+
+void TGridHeader::mouseReleaseEvent(QMouseEvent* aEvent) {
+    const int section = logicalIndexAt(aEvent->position().toPoint());
+    if (aEvent->button() == Qt::LeftButton && section >= 0 && IsCheckSection(section)) {
+        ToggleAll(section);
+        aEvent->accept();
+        return;
+    }
+    QHeaderView::mouseReleaseEvent(aEvent);
+}
+
+void TGridHeader::paintSection(QPainter* aPainter, const QRect& aRect, int aLogicalIndex) const {
+    const auto* grid = qobject_cast<const TDataGrid*>(parentWidget());
+    const bool summary = grid && grid->IsSummaryLook();
+    aPainter->save();
+    aPainter->fillRect(aRect, summary ? kBand : kFixed);
+    if (!summary) {
+        aPainter->setPen(kLine);
+        aPainter->drawLine(aRect.topRight(), aRect.bottomRight());
+        aPainter->drawLine(aRect.bottomLeft(), aRect.bottomRight());
+    }
+    if (IsCheckSection(aLogicalIndex)) {
+        QStyleOptionButton box;
+        box.state = QStyle::State_Enabled | (AllChecked(FieldOfSection(aLogicalIndex)) ? QStyle::State_On : QStyle::State_Off);
+        box.rect = QRect(aRect.center() - QPoint(8, 8), QSize(16, 16));
+        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, aPainter, this);
+        aPainter->restore();
+        return;
+    }
+    QFont f = font();
+    f.setPixelSize(summary ? 20 : 12);
+    f.setBold(true);
+    aPainter->setFont(f);
+    aPainter->setPen(kFont);
+    const QString text = model() ? model()->headerData(aLogicalIndex, Qt::Horizontal).toString() : QString();
+    Qt::Alignment align = Qt::AlignLeft;
+    if (model()) {
+        const QVariant a = model()->headerData(aLogicalIndex, Qt::Horizontal, Qt::TextAlignmentRole);
+        if (a.isValid()) align = Qt::Alignment(a.toInt()) & Qt::AlignHorizontal_Mask;
+    }
+    QRect textRect = aRect.adjusted(kPadding, 0, -kPadding, 0);
+    const bool sorted = isSortIndicatorShown() && sortIndicatorSection() == aLogicalIndex;
+    if (sorted) textRect.adjust(0, 0, -14, 0);
+    // A caption wider than its column takes a second line before it is cut.
+    const QFontMetrics metrics(f);
+    if (metrics.horizontalAdvance(text) > textRect.width() && text.contains(QLatin1Char(' ')))
+        aPainter->drawText(textRect, int(align) | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    else
+        aPainter->drawText(textRect, int(align) | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, textRect.width()));
+    if (sorted) {
+        const QPoint c(aRect.right() - kPadding - 5, aRect.center().y());
+        QPolygon arrow;
+        if (sortIndicatorOrder() == Qt::AscendingOrder)
+            arrow << c + QPoint(-4, 2) << c + QPoint(4, 2) << c + QPoint(0, -3);
+        else
+            arrow << c + QPoint(-4, -2) << c + QPoint(4, -2) << c + QPoint(0, 3);
+        aPainter->setRenderHint(QPainter::Antialiasing);
+        aPainter->setBrush(kFont);
+        aPainter->setPen(Qt::NoPen);
+        aPainter->drawPolygon(arrow);
+    }
+    aPainter->restore();
+}
+
+// --- The grid -----------------------------------------------------------------------
+
+TDataGrid::TDataGrid(QWidget* aParent) : QTreeView(aParent) {
+    InstallFrameSetup();
+    FHeader = new TGridHeader(this);
+    setHeader(FHeader);
+    FDelegate = new TGridDelegate(this);
+    setItemDelegate(FDelegate);
+    setUniformRowHeights(true);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setIndentation(0);
+    setAllColumnsShowFocus(true);
+    setMouseTracking(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalScrollBar()->setSingleStep(kRowHeight);
+    setFrameShape(QFrame::NoFrame);
+    FHeader->setStretchLastSection(false);
+    FHeader->setSortIndicator(-1, Qt::AscendingOrder);
+    FHeader->setSortIndicatorShown(false);
+    connect(FHeader, &QHeaderView::sectionClicked, this, &TDataGrid::HeaderClicked);
+    connect(FHeader, &TGridHeader::AllCheckedToggled, this, [this](int aField, bool aChecked) {
+        if (FModel) FModel->SetAllChecked(aField, aChecked);
+    });
+    QPalette p = palette();
+    p.setColor(QPalette::Base, kBand);
+    p.setColor(QPalette::Text, kFont);
+    setPalette(p);
+}
+
+TDataGrid::~TDataGrid() {
+    // The view lets go of the group model before it dies with this object.
+    setModel(nullptr);
+}
+
+void TDataGrid::Bind(QAbstractItemModel* aShown) {
+    setModel(aShown);
+    ApplyFieldSizes();
+    SpanGroupRows();
+}
+
+void TDataGrid::SetGridModel(TGridModel* aModel) {
+    disconnect(FFieldsConnection);
+    disconnect(FCheckConnection);
+    QAbstractItemModel* old = model();
+    setModel(nullptr);
+    FGroupModel.reset();
+    Q_UNUSED(old);
+    FModel = aModel;
+    if (!FModel) return;
+    FFieldsConnection = connect(FModel, &TGridModel::FieldsChanged, this, [this] { ApplyFieldSizes(); });
+    FCheckConnection = connect(FModel, &TGridModel::CheckChanged, this, &TDataGrid::CheckChanged);
+    Bind(FModel);
+}
+
+void TDataGrid::SetGrouping(const TGridGroupOptions& aOptions) {
+    if (!FModel) return;
+    setModel(nullptr);
+    FGroupModel = std::make_unique<TGridGroupModel>(FModel, aOptions);
+    connect(FGroupModel.get(), &QAbstractItemModel::modelReset, this, [this] {
+        SpanGroupRows();
+    });
+    setItemsExpandable(true);
+    Bind(FGroupModel.get());
+}
+
+void TDataGrid::ClearGrouping() {
+    if (!FGroupModel) return;
+    setModel(nullptr);
+    FGroupModel.reset();
+    setItemsExpandable(false);
+    if (FModel) Bind(FModel);
+}
+
+QAbstractItemModel* TDataGrid::ShownModel() const { return model(); }
+
+void TDataGrid::SpanGroupRows() {
+    if (!FGroupModel || FGroupModel->GroupField() < 0) return;
+    for (int g = 0; g < FGroupModel->rowCount(); ++g) {
+        setFirstColumnSpanned(g, QModelIndex(), !FGroupModel->Options().MergeSummary);
+        expand(FGroupModel->index(g, 0));
+    }
+}
+
+void TDataGrid::ApplyFieldSizes() {
+    if (!FModel || !model()) return;
+    int stretchColumn = -1;
+    for (int c = 0; c < FModel->ColumnCount(); ++c) {
+        const TGridField& field = FModel->Field(FModel->FieldOfColumn(c));
+        if (field.Name == FStretchField) stretchColumn = c;
+        FHeader->setSectionResizeMode(c, QHeaderView::Interactive);
+        FHeader->resizeSection(c, field.Width);
+    }
+    if (stretchColumn >= 0) FHeader->setSectionResizeMode(stretchColumn, QHeaderView::Stretch);
+    setHorizontalScrollBarPolicy(stretchColumn >= 0 || FSummaryLook ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
+void TDataGrid::SetStretchField(const QString& aName) {
+    FStretchField = aName;
+    ApplyFieldSizes();
+}
+
+void TDataGrid::SetSortEnabled(bool aEnabled) {
+    FSortEnabled = aEnabled;
+    FHeader->setSortIndicatorShown(aEnabled && FHeader->sortIndicatorSection() >= 0);
+}
+
+void TDataGrid::SetSortIndicator(const QString& aField, Qt::SortOrder aOrder) {
+    const int column = FModel ? FModel->ColumnOfField(FModel->FieldIndex(aField)) : -1;
+    FHeader->setSortIndicator(column, aOrder);
+    FHeader->setSortIndicatorShown(column >= 0);
+}
+
+void TDataGrid::ClickHeader(int aColumn) { HeaderClicked(aColumn); }
+
+void TDataGrid::HeaderClicked(int aSection) {
+    if (!FSortEnabled || !FModel) return;
+    const int field = FModel->FieldOfColumn(aSection);
+    if (field < 0 || !FModel->Field(field).Sortable || FModel->Field(field).Kind == TGridFieldKind::Check) return;
+    if (FSortHandler) {
+        FSortHandler(FModel->Field(field).Name);
+        return;
+    }
+    const Qt::SortOrder order = FModel->SortField() == field && FModel->SortOrder() == Qt::AscendingOrder
+                                    ? Qt::DescendingOrder
+                                    : Qt::AscendingOrder;
+    FModel->sort(aSection, order);
+    FHeader->setSortIndicator(aSection, order);
+    FHeader->setSortIndicatorShown(true);
+    SpanGroupRows();
+}
+
+void TDataGrid::SetBoldFirstColumn(bool aValue) {
+    FBoldFirstColumn = aValue;
+    viewport()->update();
+}
+
+void TDataGrid::SetSummaryLook(bool aValue) {
+    FSummaryLook = aValue;
+    setFocusPolicy(aValue ? Qt::NoFocus : Qt::StrongFocus);
+    setSelectionMode(aValue ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
+    setVerticalScrollBarPolicy(aValue ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    FHeader->setMinimumHeight(aValue ? kSummaryRowHeight + 8 : 0);
+    ApplyFieldSizes();
+    viewport()->update();
+}
+
+bool TDataGrid::HasDataRows() const { return FModel && FModel->RowCount() > 0; }
+
+int TDataGrid::CurrentSourceRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.data(TGridRole::SourceRow).toInt() : -1;
+}
+
+QModelIndex TDataGrid::IndexOfSourceRow(int aSourceRow, int aColumn) const {
+    if (!FModel || aSourceRow < 0 || aSourceRow >= FModel->RowCount()) return QModelIndex();
+    if (!FGroupModel) {
+        const int row = FModel->ModelRow(aSourceRow);
+        return row >= 0 ? FModel->index(row, aColumn) : QModelIndex();
+    }
+    // Grouped: look through the groups (a few hundred at most on a screen).
+    const int top = FGroupModel->rowCount();
+    for (int t = 0; t < top; ++t) {
+        const QModelIndex parent = FGroupModel->index(t, 0);
+        if (FGroupModel->GroupField() < 0) {
+            if (parent.data(TGridRole::SourceRow).toInt() == aSourceRow) return FGroupModel->index(t, aColumn);
+            continue;
+        }
+        const int n = FGroupModel->rowCount(parent);
+        for (int r = 0; r < n; ++r)
+            if (FGroupModel->index(r, 0, parent).data(TGridRole::SourceRow).toInt() == aSourceRow)
+                return FGroupModel->index(r, aColumn, parent);
+    }
+    return QModelIndex();
+}
+
+void TDataGrid::SelectSourceRow(int aSourceRow) {
+    if (!FModel) return;
+    if (!FGroupModel) {
+        while (FModel->ModelRow(aSourceRow) < 0 && FModel->canFetchMore(QModelIndex())) FModel->fetchMore(QModelIndex());
+    }
+    const QModelIndex index = IndexOfSourceRow(aSourceRow);
+    if (!index.isValid()) return;
+    setCurrentIndex(index);
+    scrollTo(index);
+}
+
+void TDataGrid::SelectFirstRow() {
+    if (!FModel || FModel->RowCount() == 0) return;
+    if (!FGroupModel) {
+        setCurrentIndex(FModel->index(0, 0));
+        return;
+    }
+    SelectSourceRow(FGroupModel->GroupField() < 0 ? FModel->SourceRow(0)
+                                                   : FGroupModel->index(0, 0, FGroupModel->index(0, 0))
+                                                         .data(TGridRole::SourceRow)
+                                                         .toInt());
+}
+
+QString TDataGrid::LinkAt(const QPoint& aViewportPos, QModelIndex* aIndex) const {
+    const QModelIndex index = indexAt(aViewportPos);
+    if (aIndex) *aIndex = index;
+    if (!index.isValid()) return QString();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    if (selectionModel() && selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+    return FDelegate->AnchorAt(option, index, aViewportPos);
+}
+
+void TDataGrid::ClickLink(int aSourceRow, const QString& aField) {
+    if (!FModel) return;
+    const int column = FModel->ColumnOfField(FModel->FieldIndex(aField));
+    SelectSourceRow(aSourceRow);
+    const QModelIndex index = IndexOfSourceRow(aSourceRow, column);
+    if (!index.isValid()) return;
+    const QString html = index.data(Qt::DisplayRole).toString();
+    static const QRegularExpression href(QStringLiteral("<a\\s+href=\"([^\"]*)\""), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = href.match(html);
+    emit LinkClicked(aSourceRow, aField, m.hasMatch() ? m.captured(1) : QString());
+}
+
+void TDataGrid::mouseMoveEvent(QMouseEvent* aEvent) {
+    const bool link = !LinkAt(aEvent->position().toPoint()).isEmpty();
+    viewport()->setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QTreeView::mouseMoveEvent(aEvent);
+}
+
+void TDataGrid::leaveEvent(QEvent* aEvent) {
+    viewport()->unsetCursor();
+    QTreeView::leaveEvent(aEvent);
+}
+
+void TDataGrid::mouseReleaseEvent(QMouseEvent* aEvent) {
+    QModelIndex index;
+    const QString link = aEvent->button() == Qt::LeftButton ? LinkAt(aEvent->position().toPoint(), &index) : QString();
+    QTreeView::mouseReleaseEvent(aEvent);
+    if (link.isEmpty() || !FModel) return;
+    const int row = index.data(TGridRole::SourceRow).toInt();
+    if (row < 0) return;
+    setCurrentIndex(index);
+    emit LinkClicked(row, FModel->Field(FModel->FieldOfColumn(index.column())).Name, link);
+}
+
+void TDataGrid::drawBranches(QPainter* aPainter, const QRect& aRect, const QModelIndex& aIndex) const {
+    // Group rows carry their own look; no tree lines or arrows.
+    Q_UNUSED(aPainter);
+    Q_UNUSED(aRect);
+    Q_UNUSED(aIndex);
+}
+
+void TDataGrid::SetPicture(const QString& aName, const QImage& aImage) { pictures().insert(aName, aImage); }
+
+QImage TDataGrid::Picture(const QString& aName) { return pictures().value(aName); }
+
+void TDataGrid::ApplyLook(QAbstractItemView& aView) {
+    aView.setSelectionBehavior(QAbstractItemView::SelectRows);
+    aView.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (auto* grid = qobject_cast<TDataGrid*>(&aView)) {
+        if (!grid->IsSummaryLook()) grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->ApplyFieldSizes();
+        return;
+    }
+    aView.setSelectionMode(QAbstractItemView::SingleSelection);
+    QFont f = aView.font();
+    f.setPixelSize(12);
+    aView.setFont(f);
+    aView.setAlternatingRowColors(true);
+    QPalette p = aView.palette();
+    p.setColor(QPalette::Base, kBand);
+    p.setColor(QPalette::AlternateBase, kNormal);
+    p.setColor(QPalette::Text, kFont);
+    p.setColor(QPalette::Highlight, kSelected);
+    p.setColor(QPalette::HighlightedText, kFont);
+    aView.setPalette(p);
+    if (auto* table = qobject_cast<QTableView*>(&aView)) {
+        table->verticalHeader()->hide();
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+        table->setGridStyle(Qt::SolidLine);
+        table->horizontalHeader()->setMinimumHeight(kRowHeight);
+    } else if (auto* tree = qobject_cast<QTreeView*>(&aView)) {
+        tree->setUniformRowHeights(true);
+    }
+}
+
+void TDataGrid::InstallFrameSetup() {
+    static const bool installed = [] {
+        TfrFrame::SetGridSetup([](TfrFrame&, QAbstractItemView& aView) { ApplyLook(aView); });
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+namespace {
+// The library installs the grid look as it loads.
+const bool kGridSetupInstalled = (TDataGrid::InstallFrameSetup(), true);
+}  // namespace

@@ -1,0 +1,155 @@
+#pragma once
+// The grid of every list screen: one tree view over a TGridModel, flat or
+// grouped (TGridGroupModel), with the framework's look. It draws markup cells
+// (links that it reports when clicked, pictures named in the markup),
+// check-box columns with a select-all box in the header, group and summary
+// rows, and sorts by a click on a column's caption: the model's own sort, or
+// the owner's when it installs a sort handler. Column widths, captions and
+// alignment come from the model's fields; nothing is ever sized to its
+// contents, so a list that grows costs nothing more to show. Long lists are
+// fetched from the model a batch at a time as the user scrolls.
+//
+//   auto* grid = new TDataGrid(this);
+//   grid->SetGridModel(FViewModel->Rows());      // a TGridModel
+//   grid->SetStretchField(QStringLiteral("Description"));
+//   connect(grid, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString&) { ... });
+//   ConfigGrid(grid);                              // TfrFrame: the look, once the rows are bound
+
+#include "Grid.Model.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QString>
+#include <QTreeView>
+
+#include <functional>
+#include <memory>
+
+class QAbstractItemView;
+class TGridDelegate;
+
+// The caption row: captions in the look of the grid, the sort arrow, and a
+// check box over each check-box column that checks or clears every row.
+class TGridHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit TGridHeader(QWidget* aParent = nullptr);
+    // The state the select-all box shows for a field (first click: all checked).
+    bool AllChecked(int aField) const;
+    void SetAllChecked(int aField, bool aChecked);
+    // Clicks the box of a section as the user would.
+    void ToggleAll(int aSection);
+
+signals:
+    void AllCheckedToggled(int aField, bool aChecked);
+
+protected:
+    void paintSection(QPainter* aPainter, const QRect& aRect, int aLogicalIndex) const override;
+    void mouseReleaseEvent(QMouseEvent* aEvent) override;
+    QSize sizeHint() const override;
+
+private:
+    int FieldOfSection(int aSection) const;
+    bool IsCheckSection(int aSection) const;
+    QList<int> FAllChecked;  // fields whose box is checked
+};
+
+class TDataGrid : public QTreeView {
+    Q_OBJECT
+public:
+    explicit TDataGrid(QWidget* aParent = nullptr);
+    ~TDataGrid() override;
+
+    // The list shown, flat. The model is not owned.
+    void SetGridModel(TGridModel* aModel);
+    TGridModel* GridModel() const { return FModel; }
+    // Grouped by the first visible field tagged gftGroup, with the counts and
+    // sums of the options (a list without such a field stays flat and gets
+    // the totals at its end). ClearGrouping shows the flat list again.
+    void SetGrouping(const TGridGroupOptions& aOptions);
+    void ClearGrouping();
+    TGridGroupModel* GroupModel() const { return FGroupModel.get(); }
+    // The model the view shows: the group model when grouped, else the list.
+    QAbstractItemModel* ShownModel() const;
+
+    // Widths, captions and alignment from the fields; the stretch field (if
+    // any, and visible) takes the width left, else the horizontal scroll bar
+    // shows. Called again whenever the fields change.
+    void ApplyFieldSizes();
+    void SetStretchField(const QString& aName);
+    QString StretchField() const { return FStretchField; }
+
+    // Sorting by the captions: off by default. Without a handler the model
+    // sorts (a second click on the same caption reverses the order); with
+    // one, the owner sorts and shows its order with SetSortIndicator.
+    using TSortHandler = std::function<void(const QString& aField)>;
+    void SetSortEnabled(bool aEnabled);
+    bool IsSortEnabled() const { return FSortEnabled; }
+    void SetSortHandler(TSortHandler aHandler) { FSortHandler = std::move(aHandler); }
+    void SetSortIndicator(const QString& aField, Qt::SortOrder aOrder);
+    // What a click on the caption of a column does (tests, keyboard).
+    void ClickHeader(int aColumn);
+
+    // The first column of data rows in bold (the link column of the lists).
+    void SetBoldFirstColumn(bool aValue);
+    bool BoldFirstColumn() const { return FBoldFirstColumn; }
+    // The summary grid's look: bigger captions, no lines, no focus, no scroll bars.
+    void SetSummaryLook(bool aValue);
+    bool IsSummaryLook() const { return FSummaryLook; }
+
+    // Rows.
+    bool HasDataRows() const;
+    int CurrentSourceRow() const;            // -1 without a current data row
+    QModelIndex IndexOfSourceRow(int aSourceRow, int aColumn = 0) const;
+    void SelectSourceRow(int aSourceRow);    // fetches up to it when needed
+    void SelectFirstRow();
+
+    // The link under a point of the viewport (empty: none).
+    QString LinkAt(const QPoint& aViewportPos, QModelIndex* aIndex = nullptr) const;
+    // The index of a source cell's link, as a click would report it.
+    void ClickLink(int aSourceRow, const QString& aField);
+
+    TGridHeader* Header() const { return FHeader; }
+    TGridDelegate* Delegate() const { return FDelegate; }
+
+    // Pictures that markup cells name: <img src="star">. "star" and "empty"
+    // are there from the start.
+    static void SetPicture(const QString& aName, const QImage& aImage);
+    static QImage Picture(const QString& aName);
+
+    // The framework's look on any item view (the grids of the screens that
+    // still use a plain view too); TfrFrame::ConfigGrid runs it.
+    static void ApplyLook(QAbstractItemView& aView);
+    // Installs ApplyLook as TfrFrame's grid set-up (once; the library does it
+    // when it loads).
+    static void InstallFrameSetup();
+
+signals:
+    // A link in a markup cell was clicked; its row is selected first.
+    void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref);
+    // A check box changed (one row or all).
+    void CheckChanged();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* aEvent) override;
+    void mouseReleaseEvent(QMouseEvent* aEvent) override;
+    void leaveEvent(QEvent* aEvent) override;
+    void drawBranches(QPainter* aPainter, const QRect& aRect, const QModelIndex& aIndex) const override;
+
+private:
+    void Bind(QAbstractItemModel* aShown);
+    void SpanGroupRows();
+    void HeaderClicked(int aSection);
+
+    TGridModel* FModel = nullptr;
+    std::unique_ptr<TGridGroupModel> FGroupModel;
+    TGridHeader* FHeader;
+    TGridDelegate* FDelegate;
+    QString FStretchField;
+    TSortHandler FSortHandler;
+    bool FSortEnabled = false;
+    bool FBoldFirstColumn = true;
+    bool FSummaryLook = false;
+    QMetaObject::Connection FFieldsConnection;
+    QMetaObject::Connection FCheckConnection;
+};

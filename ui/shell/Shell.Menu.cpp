@@ -1,0 +1,411 @@
+#include "Shell.Menu.h"
+
+namespace {
+
+constexpr int kAll = TFrameFilterParams::AllId;
+
+TScreenRequest request(const QString& aScreen, const QString& aCaption, int aKind, bool aInsertAfterActive = false) {
+    TScreenRequest r;
+    r.Screen = aScreen;
+    r.Caption = aCaption;
+    r.Kind = aKind;
+    r.InsertAfterActive = aInsertAfterActive;
+    return r;
+}
+
+// A list that an open tab of the same kind and list stands for.
+TScreenRequest list(const QString& aScreen, const QString& aCaption, int aKind, const QString& aTable,
+                    TSearchType aSearchType, bool aInsertAfterActive = false) {
+    TScreenRequest r = request(aScreen, aCaption, aKind, aInsertAfterActive);
+    r.Reuse = TScreenReuse::SameList;
+    r.TableName = aTable;
+    r.SearchType = aSearchType;
+    return r;
+}
+
+// A list refreshed with the new filter when its tab is reused.
+TScreenRequest filtered(const QString& aScreen, const QString& aCaption, int aKind, const QString& aTable,
+                        TSearchType aSearchType, const TFrameFilterParams& aParams) {
+    TScreenRequest r = list(aScreen, aCaption, aKind, aTable, aSearchType);
+    r.Reuse = TScreenReuse::WithParams;
+    r.Args.SetParams(aParams);
+    return r;
+}
+
+TDateTime startOfMonth(const TDateTime& aNow, int aMonthsBack = 0) {
+    const QDate d = aNow.Date().addMonths(-aMonthsBack);
+    return TDateTime::FromDate(d.year(), d.month(), 1);
+}
+
+TDateTime endOfMonth(const TDateTime& aNow) {
+    const QDate d = aNow.Date();
+    return TDateTime::EncodeDateTime(d.year(), d.month(), d.daysInMonth(), 23, 59, 59, 999);
+}
+
+TDateTime endOfDay(const TDateTime& aNow) { return aNow.DatePart().AddMs(TDateTime::MsPerDay - 1); }
+
+TMenuEntry parent(const QString& aName, const QString& aCaption, const QString& aIcon, int aPermission = 0) {
+    TMenuEntry e;
+    e.Name = aName;
+    e.Caption = aCaption;
+    e.Icon = aIcon;
+    e.Permission = aPermission;
+    return e;
+}
+
+TMenuEntry entry(const QString& aName, const QString& aParent, const QString& aCaption, int aPermission,
+                 std::function<TScreenRequest(const TMenuContext&)> aRequest,
+                 TMenuDrawer aDrawer = TMenuDrawer::AfterCheck) {
+    TMenuEntry e;
+    e.Name = aName;
+    e.Parent = aParent;
+    e.Caption = aCaption;
+    e.Permission = aPermission;
+    e.Drawer = aDrawer;
+    e.Request = std::move(aRequest);
+    return e;
+}
+
+TMenuEntry dashboard(const QString& aName, const QString& aCaption, int aTabIndex, int aPermission) {
+    return entry(aName, QStringLiteral("lbiParentDashboard"), aCaption, aPermission,
+                 [aTabIndex](const TMenuContext&) { return TShellMenu::DashboardCenter(aTabIndex); });
+}
+
+TScreenRequest salesCRUD(bool aOpenOnCashFlow) {
+    TScreenRequest r = request(QStringLiteral("TFrameSalesCRUD"), QStringLiteral("Vendas a balcão "), 2);
+    r.ProcessMessages = false;
+    r.Args.Set(QStringLiteral("Customer"), QVariant()).Set(QStringLiteral("OpenOnCashFlow"), aOpenOnCashFlow);
+    return r;
+}
+
+std::vector<TMenuEntry> makeEntries() {
+    const QString entity = QStringLiteral("lbiParentEntity");
+    const QString sales = QStringLiteral("lbiParentSales");
+    const QString workout = QStringLiteral("lbiParentWorkout");
+    const QString nutrition = QStringLiteral("lbiParentNutrition");
+    const QString messages = QStringLiteral("lbiParentMessageCenter");
+    const QString supplies = QStringLiteral("lbiParentSupplie");
+    std::vector<TMenuEntry> e;
+
+    e.push_back(parent(entity, QStringLiteral("Entidades"), QStringLiteral("users")));
+    e.push_back(entry(QStringLiteral("lbiMember"), entity, QStringLiteral("  Clientes"), 50, [](const TMenuContext&) {
+        TScreenRequest r = list(QStringLiteral("TFrameMemberSearch"), QStringLiteral("Pesquisa de Clientes"), 27,
+                                QStringLiteral("TMemberView"), TSearchType::Member);
+        r.Args.Set(QStringLiteral("TableName"), r.TableName)
+            .Set(QStringLiteral("ConfigureForSmallSearch"), false)
+            .Set(QStringLiteral("IncludeDisabled"), false);
+        return r;
+    }));
+    e.push_back(entry(QStringLiteral("lbiEnterpr"), entity, QStringLiteral("  Empresas / Outros"), 100, [](const TMenuContext&) {
+        TScreenRequest r = list(QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Empresas"), 1,
+                                QStringLiteral("TEnterprView"), TSearchType::Entity);
+        r.Args.Set(QStringLiteral("TableName"), r.TableName).Set(QStringLiteral("SearchType"), QStringLiteral("Entity"));
+        return r;
+    }));
+    e.push_back(entry(QStringLiteral("lbiProspec"), entity, QStringLiteral("  Leads / Prospects"), 150, [](const TMenuContext&) {
+        TScreenRequest r = list(QStringLiteral("TFrameProspecSearchV2"), QStringLiteral("Pesquisa de Prospects"), 28,
+                                QStringLiteral("TProspecView"), TSearchType::Prospec);
+        r.Args.Set(QStringLiteral("ConfigureForSmallSearch"), false).Set(QStringLiteral("ShowImportButton"), true);
+        return r;
+    }));
+
+    e.push_back(parent(sales, QStringLiteral("Vendas / POS"), QStringLiteral("cash")));
+    e.push_back(entry(QStringLiteral("lbiSalesShort"), sales, QStringLiteral("  Nova Venda"), 500,
+                      [](const TMenuContext&) { return salesCRUD(false); }));
+    e.push_back(entry(QStringLiteral("lbiSalesAccMov"), sales, QStringLiteral("  Fluxo de Caixa"), 500,
+                      [](const TMenuContext&) { return salesCRUD(true); }));
+    e.push_back(entry(QStringLiteral("lbiDocumenShort"), sales, QStringLiteral("  Lista de Documentos"), 510, [](const TMenuContext& c) {
+        // Kind 9 is never reused: a new list every time.
+        TScreenRequest r = request(QStringLiteral("TFrameDocumenSearch"), QStringLiteral("Lista de Documentos"), 9);
+        TFrameFilterParams p;
+        p.StartDate = c.Now.DatePart();
+        p.EndDate = endOfDay(c.Now);
+        r.Args.SetParams(p).Set(QStringLiteral("LockedFilters"), false);
+        return r;
+    }));
+    e.push_back(entry(QStringLiteral("lbiMBPay"), sales, QStringLiteral("  Pagamentos Online"), 0, [](const TMenuContext&) {
+        return request(QStringLiteral("TFrameMBPaySearch"), QStringLiteral("Pagamentos Online"), 9, true);
+    }));
+    e.push_back(entry(QStringLiteral("lbiSalesMap"), sales, QStringLiteral("  Mapa de Vendas / Resumo do IVA"), 511,
+                      [](const TMenuContext& c) {
+                          TScreenRequest r = request(QStringLiteral("TFrameSalesMapV2"),
+                                                     QStringLiteral("Mapa de Vendas / Resumo do IVA"), 3);
+                          TFrameFilterParams p;
+                          p.StartDate = startOfMonth(c.Now);
+                          p.EndDate = endOfMonth(c.Now);
+                          r.Args.SetParams(p);
+                          return r;
+                      }));
+    e.push_back(entry(QStringLiteral("lbiSaft"), sales, QStringLiteral("  Ficheiro SAF-T PT"), 512, [](const TMenuContext&) {
+        return list(QStringLiteral("TFrameSaftSearch"), QStringLiteral("Pesquisar SAF-T PT"), 21,
+                    QStringLiteral("TFrameSaftSearch"), TSearchType::Saft);
+    }));
+
+    {
+        TMenuEntry sepa = parent(QStringLiteral("lbiParentSEPA"), QStringLiteral("Débitos Diretos"), QStringLiteral("bank"), 550);
+        sepa.Request = [](const TMenuContext& c) {
+            TFrameFilterParams p;
+            p.StartDate = startOfMonth(c.Now, 12);
+            const QDateTime now = c.Now.ToQDateTime();
+            p.EndDate = TDateTime::FromQDateTime(now.addMonths(1));
+            return filtered(QStringLiteral("TFrameDebitSearch"), QStringLiteral("Pesquisa SEPA"), 17, QStringLiteral("TDebit"),
+                            TSearchType::Debit, p);
+        };
+        e.push_back(sepa);
+    }
+
+    e.push_back(parent(workout, QStringLiteral("Área do Professor"), QStringLiteral("dumbbell")));
+    e.push_back(entry(QStringLiteral("lbiTrainerMemberWallet"), workout, QStringLiteral("  Carteira de Clientes"), 700,
+                      [](const TMenuContext& c) {
+                          TScreenRequest r = list(QStringLiteral("TFrameTrainerMemberWallet"), QStringLiteral("Carteira de Clientes"),
+                                                  25, QStringLiteral("TTrainerMemberWalletView"), TSearchType::TrainerMemberWallet);
+                          TFrameFilterParams p;
+                          p.TrainerId = 0;
+                          p.TrainerName = QStringLiteral("Sem Professor");
+                          p.WorkoutAssignedId = p.AssessmentAssignedId = p.NutPlanAssignedId = p.NutAsstAssignedId = kAll;
+                          p.ClubId = c.SettingsClubId;
+                          p.ClubName = c.SettingsClubName;
+                          p.TagOperator = 1;
+                          r.Args.SetParams(p).Set(QStringLiteral("ForSelection"), false);
+                          return r;
+                      }));
+    e.push_back(entry(QStringLiteral("lbiTrainerDailyClasses"), workout, QStringLiteral("  Validação de Reservas (aulas)"), 713,
+                      [](const TMenuContext&) {
+                          return list(QStringLiteral("TFrameTrainerDailyClassesSearch"), QStringLiteral("Lista de Horários"), 32,
+                                      QStringLiteral("TSchClaView"), TSearchType::DailyClasses);
+                      }));
+    e.push_back(entry(QStringLiteral("lbiFAsst"), workout, QStringLiteral("  Avaliações Físicas (histórico)"), 706, [](const TMenuContext&) {
+        return filtered(QStringLiteral("TFrameFAsstSearch"), QStringLiteral("Avaliações físicas"), 29, QStringLiteral("TFAsstView"),
+                        TSearchType::FAsst, TFrameFilterParams());
+    }));
+    e.push_back(entry(QStringLiteral("lbiWktPMbr"), workout, QStringLiteral("  Planos de Treino (histórico)"), 703, [](const TMenuContext&) {
+        return filtered(QStringLiteral("TFrameWktPMbrSearch"), QStringLiteral("Planos de treino"), 26, QStringLiteral("TWktPMbrView"),
+                        TSearchType::WktPMbr, TFrameFilterParams());
+    }));
+    {
+        TMenuEntry pt = entry(QStringLiteral("lbiPTSessions"), workout, QStringLiteral("  Sessões PT"), 2010, [](const TMenuContext& c) {
+            TScreenRequest r = request(QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"), QStringLiteral("Sessões PT"), 3);
+            TFrameFilterParams p;
+            p.StartDate = startOfMonth(c.Now);
+            p.EndDate = endOfMonth(c.Now);
+            p.TrainerId = kAll;
+            p.TrainerName = TFrameFilterParams::AllCaptionMasculine;
+            p.ClubId = c.SettingsClubId;
+            p.ClubName = c.SettingsClubName;
+            p.MemberId = kAll;
+            p.SessioXStateFilter = 1;
+            p.SessioXAdhesionsFilter = kAll;
+            p.SelectViewId = 0;
+            p.GroupColumnsDashboardPTSessionDetailId = 2;
+            r.Args.SetParams(p).Set(QStringLiteral("DetailsView"), 1).Set(QStringLiteral("ShowPeriodDatesInFilter"), false);
+            return r;
+        });
+        // The sessions list lives in the new calendar; without it there is nothing to open yet.
+        pt.Unavailable = [](const TMenuContext& c) {
+            return c.NewCalendarEnabled ? QString() : QStringLiteral("Brevemente disponível!");
+        };
+        e.push_back(pt);
+    }
+    e.push_back(entry(QStringLiteral("lbiWorkout"), workout, QStringLiteral("  Biblioteca de Exercícios"), 709, [](const TMenuContext&) {
+        TScreenRequest r = list(QStringLiteral("TFrameWktSearch"), QStringLiteral("Biblioteca de Exercícios"), 24,
+                                QStringLiteral("TWktView"), TSearchType::Wkt);
+        r.Args.Set(QStringLiteral("ForSelection"), false);
+        return r;
+    }));
+    e.push_back(entry(QStringLiteral("lbiWktPStd"), workout, QStringLiteral("  Planos de Treino Base"), 711, [](const TMenuContext&) {
+        TScreenRequest r = list(QStringLiteral("TFrameGenericSearchV2"), QStringLiteral("Pesquisa de Planos de treino base"), 0,
+                                QStringLiteral("TWktPStd"), TSearchType::Wkt);
+        r.Args.Set(QStringLiteral("TableName"), r.TableName).Set(QStringLiteral("SearchType"), QStringLiteral("Wkt"));
+        return r;
+    }));
+
+    e.push_back(parent(nutrition, QStringLiteral("Nutrição"), QStringLiteral("leaf"), 750));
+    e.push_back(entry(QStringLiteral("lbiNutrioMemberWallet"), nutrition, QStringLiteral("  Carteira de Clientes"), 0,
+                      [](const TMenuContext& c) {
+                          TScreenRequest r = list(QStringLiteral("TFrameNutrioMemberWallet"), QStringLiteral("Carteira de Clientes"),
+                                                  33, QStringLiteral("TFrameNutrioMemberWallet"), TSearchType::Nutrition);
+                          TFrameFilterParams p;
+                          p.NutrioId = 0;
+                          p.WorkoutAssignedId = p.AssessmentAssignedId = p.NutPlanAssignedId = p.NutAsstAssignedId = kAll;
+                          p.ClubId = c.SettingsClubId;
+                          p.ClubName = c.SettingsClubName;
+                          p.TagOperator = 1;
+                          r.Args.SetParams(p);
+                          return r;
+                      }));
+    e.push_back(entry(QStringLiteral("lbiNutAsstSearch"), nutrition, QStringLiteral("  Avaliações Nutricionais (histórico)"), 0,
+                      [](const TMenuContext&) {
+                          return filtered(QStringLiteral("TFrameNutAsstSearch"), QStringLiteral("Avaliações Nutricionais"), 8,
+                                          QStringLiteral("TNutAsstView"), TSearchType::Nutrition, TFrameFilterParams());
+                      }));
+    e.push_back(entry(QStringLiteral("lbiNutPMbrSearch"), nutrition, QStringLiteral("  Planos Alimentares (histórico)"), 0,
+                      [](const TMenuContext&) {
+                          return filtered(QStringLiteral("TFrameNutPMbrSearch"), QStringLiteral("Planos Alimentares"), 34,
+                                          QStringLiteral("TNutPMbrView"), TSearchType::Nutrition, TFrameFilterParams());
+                      }));
+    e.push_back(entry(QStringLiteral("lbiNutritionModelSearch"), nutrition, QStringLiteral("  Modelos"), 0, [](const TMenuContext&) {
+        return list(QStringLiteral("TFrameNutritionModelSearch"), QStringLiteral("Modelos"), 35,
+                    QStringLiteral("TNutritionModelSearch"), TSearchType::Nutrition);
+    }));
+    e.push_back(entry(QStringLiteral("lbiNutFeedSearch"), nutrition, QStringLiteral("  Dicas e Receitas (público)"), 0,
+                      [](const TMenuContext&) {
+                          return list(QStringLiteral("TFrameNutFeedSearch"), QStringLiteral("Dicas e Receitas"), 36,
+                                      QStringLiteral("TNutFeed"), TSearchType::Nutrition);
+                      }));
+
+    e.push_back(parent(messages, QStringLiteral("Comunicação"), QStringLiteral("mail"), 800));
+    e.push_back(entry(QStringLiteral("lbiMessageCenter"), messages, QStringLiteral("  Lista de Contactos"), 0, [](const TMenuContext&) {
+        return list(QStringLiteral("TFrameMessageCenter"), QStringLiteral("Lista de Contactos"), 37, QString(), TSearchType::CRM);
+    }));
+    e.push_back(entry(
+        QStringLiteral("lbiMailingTemplat"), messages, QStringLiteral("  Modelos"), 815,
+        [](const TMenuContext&) {
+            return list(QStringLiteral("TFrameTemplatV2"), QStringLiteral("Modelos"), 40, QStringLiteral("TTemplat"), TSearchType::CRM, true);
+        },
+        TMenuDrawer::BeforeCheck));
+    e.push_back(entry(QStringLiteral("lbiMailingHistoric"), messages, QStringLiteral("  Histórico"), 0, [](const TMenuContext& c) {
+        TScreenRequest r = list(QStringLiteral("TFrameMailingHistory"), QStringLiteral("Histórico"), 39, QString(), TSearchType::CRM);
+        TFrameFilterParams p;
+        p.StartDate = c.Now;
+        p.EndDate = c.Now;
+        p.ClubId = c.ClubIdForFilter;
+        p.ClubName = c.ClubNameForFilter;
+        p.EntityId = kAll;
+        r.Args.SetParams(p);
+        return r;
+    }));
+    e.push_back(entry(QStringLiteral("lbiMailingCredits"), messages, QStringLiteral("  Créditos"), 0, [](const TMenuContext&) {
+        TScreenRequest r = list(QStringLiteral("TFrameMailingCredits"), QStringLiteral("Créditos"), 38, QString(), TSearchType::CRM);
+        r.Args.Set(QStringLiteral("MessageType"), 1);
+        return r;
+    }));
+
+    e.push_back(parent(supplies, QStringLiteral("Compras / Stocks"), QStringLiteral("box"), 850));
+    e.push_back(entry(QStringLiteral("lbiSupplieDocs"), supplies, QStringLiteral("  Documentos"), 0, [](const TMenuContext&) {
+        return request(QStringLiteral("TFrameSupplieDocSearch"), QStringLiteral("Documentos"), 9);
+    }));
+    e.push_back(entry(QStringLiteral("lbiSupplie"), supplies, QStringLiteral("  Fornecedores"), 0, [](const TMenuContext&) {
+        TScreenRequest r = list(QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Fornecedores"), 1,
+                                QStringLiteral("TSupplieView"), TSearchType::Entity);
+        r.Args.Set(QStringLiteral("TableName"), r.TableName).Set(QStringLiteral("SearchType"), QStringLiteral("Entity"));
+        return r;
+    }));
+    e.push_back(entry(QStringLiteral("lbiStockOuts"), supplies, QStringLiteral("  Ruturas de Stock"), 0, [](const TMenuContext&) {
+        return list(QStringLiteral("TFrameStockOutSearch"), QStringLiteral("Ruturas de Stock"), 63, QStringLiteral("TFrameStockOutSearch"),
+                    TSearchType::Documen, true);
+    }));
+    e.push_back(entry(QStringLiteral("lbiInventory"), supplies, QStringLiteral("  Inventário"), 0, [](const TMenuContext&) {
+        return list(QStringLiteral("TFrameInventory"), QStringLiteral("Inventário"), 62, QStringLiteral("TFrameInventory"),
+                    TSearchType::Documen);
+    }));
+
+    e.push_back(parent(QStringLiteral("lbiParentDashboard"), QStringLiteral("Dashboard"), QStringLiteral("chart")));
+    e.push_back(dashboard(QStringLiteral("lbiSalesReportDashboard"), QStringLiteral("  Vendas"), 11, 900));
+    e.push_back(dashboard(QStringLiteral("lbiMemberStatusDashboard"), QStringLiteral("  Clientes"), 10, 910));
+    e.push_back(dashboard(QStringLiteral("lbiNPSDashboard"), QStringLiteral("  NPS"), 12, 996));
+    e.push_back(dashboard(QStringLiteral("lbiPerPayAnalysis"), QStringLiteral("  Quotas"), 2, 920));
+    e.push_back(dashboard(QStringLiteral("lbiGroupClassesDashboard"), QStringLiteral("  Aulas / Reservas"), 3, 930));
+    e.push_back(entry(QStringLiteral("lbiClassDtDashboard"), QStringLiteral("lbiParentDashboard"), QStringLiteral("  Turmas"), 945,
+                      [](const TMenuContext& c) {
+                          TScreenRequest r = list(QStringLiteral("TFrameClassDtDashboardSummary"), QStringLiteral("Análise de turmas"),
+                                                  19, QStringLiteral("TSchCEntSubscribersDetailed"), TSearchType::Dashboard);
+                          TFrameFilterParams p;
+                          p.ClubId = c.ClubIdForFilter;
+                          r.Args.SetParams(p);
+                          return r;
+                      }));
+    e.push_back(dashboard(QStringLiteral("lbiAccessAbsenceDashhboard"), QStringLiteral("  Entradas / Ausências"), 4, 940));
+    e.push_back(dashboard(QStringLiteral("lbiEvaluationPlan"), QStringLiteral("  Planos / Avaliações"), 7, 965));
+    e.push_back(dashboard(QStringLiteral("lbiPTSessionsDashboard"), QStringLiteral("  Sessões PT"), 5, 970));
+    e.push_back(dashboard(QStringLiteral("lbiTaskXDashboard"), QStringLiteral("  Tarefas"), 6, 980));
+    e.push_back(dashboard(QStringLiteral("lbiProspectDashboard"), QStringLiteral("  Leads / Prospects"), 8, 995));
+    e.push_back(dashboard(QStringLiteral("lbiOtherDashboard"), QStringLiteral("  Diversos"), 9, 999));
+
+    {
+        TMenuEntry cron = parent(QStringLiteral("lbiParentCron"), QStringLiteral("Automatismo"), QStringLiteral("repeat"), 1050);
+        cron.Drawer = TMenuDrawer::BeforeCheck;
+        cron.Request = [](const TMenuContext&) {
+            return list(QStringLiteral("TFrameCronSearchV2"), QStringLiteral("Automatismos"), 61, QStringLiteral("TCron"),
+                        TSearchType::Cron, true);
+        };
+        e.push_back(cron);
+    }
+    {
+        TMenuEntry settings = parent(QStringLiteral("lbiParentSettings"), QStringLiteral("Configurações"), QStringLiteral("gear"));
+        settings.Request = [](const TMenuContext&) {
+            return list(QStringLiteral("TFrameExtraMenu"), QStringLiteral("Configurações"), 30, QStringLiteral("TExtraMenu"),
+                        TSearchType::ExtraMenu);
+        };
+        e.push_back(settings);
+    }
+    return e;
+}
+
+std::vector<TMenuEntry> makeShortcuts() {
+    std::vector<TMenuEntry> e;
+    // "Novo cliente": the shortcut asks for the member screens, the new editor for adding a member.
+    e.push_back(entry(QStringLiteral("lbiNewMember"), QString(), QStringLiteral("Novo cliente"), 50, [](const TMenuContext&) {
+        TScreenRequest r = request(QStringLiteral("TFrameMemberCRUD"), QStringLiteral("Cliente "), 2);
+        r.Permission = 50;
+        r.PermissionNew = 51;
+        r.ProcessMessages = false;
+        r.Reuse = TScreenReuse::SameRecord;
+        return r;
+    }));
+    e.push_back(entry(QStringLiteral("lbiNewSale"), QString(), QStringLiteral("Nova venda"), 500,
+                      [](const TMenuContext&) { return salesCRUD(false); }));
+    e.push_back(entry(QStringLiteral("lbiNewNutrition"), QString(), QStringLiteral("Iniciar consulta"), 0, [](const TMenuContext&) {
+        return request(QStringLiteral("TFrameNutritionCRUD"), QStringLiteral("N-Cliente:..."), 2, true);
+    }));
+    e.push_back(entry(QStringLiteral("lbiNewTraining"), QString(), QStringLiteral("Novo Treino/AF"), 0, [](const TMenuContext&) {
+        return request(QStringLiteral("TFrameTrainingCRUD"), QStringLiteral("P-Cliente:..."), 2, true);
+    }));
+    return e;
+}
+
+}  // namespace
+
+bool TMenuEntry::HasSubEntries() const { return IsParent() && !TShellMenu::SubEntriesOf(Name).isEmpty(); }
+
+const std::vector<TMenuEntry>& TShellMenu::Entries() {
+    static const std::vector<TMenuEntry> entries = makeEntries();
+    return entries;
+}
+
+const TMenuEntry* TShellMenu::Find(const QString& aName) {
+    for (const TMenuEntry& e : Entries())
+        if (e.Name == aName) return &e;
+    for (const TMenuEntry& e : Shortcuts())
+        if (e.Name == aName) return &e;
+    return nullptr;
+}
+
+QStringList TShellMenu::SubEntriesOf(const QString& aParent) {
+    QStringList names;
+    for (const TMenuEntry& e : Entries())
+        if (e.Parent == aParent) names << e.Name;
+    return names;
+}
+
+QStringList TShellMenu::ParentsWithSubEntries() {
+    return {QStringLiteral("lbiParentEntity"),    QStringLiteral("lbiParentSales"),         QStringLiteral("lbiParentWorkout"),
+            QStringLiteral("lbiParentNutrition"), QStringLiteral("lbiParentMessageCenter"), QStringLiteral("lbiParentSupplie"),
+            QStringLiteral("lbiParentDashboard")};
+}
+
+const std::vector<TMenuEntry>& TShellMenu::Shortcuts() {
+    static const std::vector<TMenuEntry> entries = makeShortcuts();
+    return entries;
+}
+
+QStringList TShellMenu::ShortcutsFor(const QString& aEntityClassName) {
+    if (aEntityClassName == QLatin1String("TTrainer")) return {QStringLiteral("lbiNewTraining")};
+    if (aEntityClassName == QLatin1String("TNutrio")) return {QStringLiteral("lbiNewNutrition")};
+    return {QStringLiteral("lbiNewMember"), QStringLiteral("lbiNewSale")};
+}
+
+TScreenRequest TShellMenu::DashboardCenter(int aTabIndex) {
+    TFrameFilterParams p;
+    p.TabIndex = aTabIndex;
+    return filtered(QStringLiteral("TFrameDashboardCenter"), QStringLiteral("Dashboard"), 45, QString(), TSearchType::Dashboard, p);
+}

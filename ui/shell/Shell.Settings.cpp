@@ -1,0 +1,29 @@
+#include "Shell.Settings.h"
+
+#include "Sys.Connection.h"
+#include "Sys.VarSettingsVantor.h"
+#include "SysVarRestConnection.h"
+
+#include <QHostAddress>
+
+QString TShellSettings::InternetProbeHost() {
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    return s.GetValue(s.ModuleSection(), QStringLiteral("InternetProbeHost"), QStringLiteral("www.google.com")).trimmed();
+}
+
+int TShellSettings::InternetProbePort() {
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    return s.GetValue(s.ModuleSection(), QStringLiteral("InternetProbePort"), 80);
+}
+
+bool TShellSettings::IsLoopbackHost(const QString& aHost) {
+    const QString host = aHost.trimmed().toLower();
+    if (host == QLatin1String("localhost")) return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool TShellSettings::InternetAnswers() {
+    if (IsLoopbackHost(TSysVarRestConnection::GetInstance().Host())) return true;
+    return TSysConnection::TestConnection(InternetProbeHost(), InternetProbePort());
+}

@@ -1,0 +1,222 @@
+#include "Shell.Start.h"
+
+#include "Frame.LoginV2.h"
+#include "Shell.Workspace.h"
+#include "Sys.Exceptions.h"
+#include "Sys.VersionInfo.h"
+#include "SysVarRestConnection.h"
+#include "Ui.Style.h"
+#include "View.Main.R7XOffice.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+TVantorApplication::TVantorApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TVantorApplication::notify(QObject* aReceiver, QEvent* aEvent) {
+    return Deliver(aReceiver, [this, aReceiver, aEvent] { return QApplication::notify(aReceiver, aEvent); });
+}
+
+void TVantorApplication::Failed(QObject* aReceiver, const std::exception& aError) {
+    TSysAppException::GetInstance().AppException(aReceiver, aError);
+}
+
+void TVantorApplication::FailedUnknown(QObject* aReceiver) {
+    TSysAppException::GetInstance().AppException(aReceiver, std::runtime_error("Erro desconhecido."));
+}
+
+void TShellMessageBox::ShowMessage(const QString& aText) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantor"), aText, QMessageBox::Ok);
+    box.exec();
+}
+
+TStartOptions TShellStart::ParseOptions(const QStringList& aArguments) {
+    TStartOptions o;
+    for (int i = 1; i < aArguments.size(); ++i) {
+        const QString a = aArguments[i];
+        auto value = [&]() -> QString {
+            if (i + 1 >= aArguments.size()) {
+                o.Error = QStringLiteral("Falta o valor de %1.").arg(a);
+                return QString();
+            }
+            return aArguments[++i];
+        };
+        if (a == QLatin1String("--host")) o.Host = value().trimmed();
+        else if (a == QLatin1String("--port")) {
+            bool ok = false;
+            const int port = value().toInt(&ok);
+            if (!ok || port <= 0 || port > 65535) o.Error = QStringLiteral("Porta inválida.");
+            else o.Port = port;
+        } else if (a == QLatin1String("--protocol")) {
+            o.Protocol = value().trimmed().toLower();
+            if (o.Protocol != QLatin1String("http") && o.Protocol != QLatin1String("https"))
+                o.Error = QStringLiteral("Protocolo inválido: use http ou https.");
+        } else if (a == QLatin1String("--account")) o.Account = value().trimmed().toUpper();
+        else if (a == QLatin1String("--report-first-paint")) o.ReportFirstPaint = true;
+        else if (a == QLatin1String("--quit-after-first-paint")) o.ReportFirstPaint = o.QuitAfterFirstPaint = true;
+        else if (a == QLatin1String("--sign-in")) o.SignInEmail = value().trimmed();
+        else if (a == QLatin1String("--quit-after-sign-in")) o.QuitAfterSignIn = true;
+        else o.Error = QStringLiteral("Opção desconhecida: %1").arg(a);
+        if (!o.Error.isEmpty()) break;
+    }
+    return o;
+}
+
+void TShellStart::ApplyConnectionOptions(const TStartOptions& aOptions) {
+    auto& rest = TSysVarRestConnection::GetInstance();
+    if (!aOptions.Host.isEmpty()) {
+        rest.SetHost(aOptions.Host);
+        rest.SetConnectedCloud(false);
+    }
+    if (aOptions.Port > 0) rest.SetPort(aOptions.Port);
+    if (!aOptions.Protocol.isEmpty()) rest.SetProtocol(aOptions.Protocol);
+    if (!aOptions.Account.isEmpty()) rest.SetUserNameGymId(aOptions.Account);
+}
+
+void TShellStart::StartProgramServices() {
+    // The program's identity and the server path of this run. The start entry
+    // of the program's services (the report server's start-up login) runs here.
+    TSysVersionInfo::SetAppConfig();
+    TSysAppException::GetInstance().SetMessageBox(std::make_shared<TShellMessageBox>());
+}
+
+namespace {
+
+qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// Prints once when the watched widget (or anything in it) is first painted,
+// then runs aThen. Parents whose children cover them get no paint of their
+// own, so the children's paints count.
+class TFirstPaint : public QObject {
+public:
+    TFirstPaint(QWidget* aWidget, QString aLabel, std::function<void()> aThen)
+        : QObject(aWidget), FWidget(aWidget), FLabel(std::move(aLabel)), FThen(std::move(aThen)) {
+        qApp->installEventFilter(this);
+        aWidget->update();
+    }
+
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
+        if (aEvent->type() == QEvent::Paint && !FDone) {
+            auto* w = qobject_cast<QWidget*>(aWatched);
+            if (w && (w == FWidget || FWidget->isAncestorOf(w)) && w->isVisible()) {
+                FDone = true;
+                QTimer::singleShot(0, this, [this] {
+                    std::cout << FLabel.toStdString() << ' ' << nowMs() << std::endl;
+                    if (FThen) FThen();
+                });
+            }
+        }
+        return QObject::eventFilter(aWatched, aEvent);
+    }
+
+private:
+    QWidget* FWidget;
+    QString FLabel;
+    std::function<void()> FThen;
+    bool FDone = false;
+};
+
+// The start-up benchmark's sign-in: the layer's own steps, then the workspace's first paint.
+void scriptSignIn(TViewMainR7XOffice& aWindow, const QString& aEmail, const QString& aPassword, bool aQuit) {
+    TShellStart::SignInThroughLayer(
+        aWindow, aEmail, aPassword,
+        [aQuit](const QString& aText) {
+            std::cerr << "sign-in message: " << aText.toStdString() << std::endl;
+            if (aQuit) QCoreApplication::exit(1);
+        },
+        [] { std::cout << "sign-in-started " << nowMs() << std::endl; });
+    // The workspace shows when the layer has gone.
+    auto* poll = new QTimer(&aWindow);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, &aWindow, [&aWindow, poll, aQuit] {
+        if (aWindow.IsLoginShown()) return;
+        poll->stop();
+        new TFirstPaint(aWindow.Workspace(), QStringLiteral("workspace-shown"), [aQuit] {
+            if (aQuit) QCoreApplication::exit(0);
+        });
+    });
+    poll->start();
+}
+
+}  // namespace
+
+void TShellStart::SignInThroughLayer(TViewMainR7XOffice& aWindow, const QString& aEmail, const QString& aPassword,
+                                     std::function<void(const QString&)> aMessage, std::function<void()> aEntering) {
+    TViewModelLoginV2& vm = aWindow.LoginFrame()->ViewModel();
+    auto enter = [&vm, aEmail, aPassword, aEntering] {
+        vm.OtherUser();
+        vm.SetField(TLoginField::NewUser, aEmail);
+        vm.SetField(TLoginField::NewUserPassword, aPassword);
+        if (aEntering) aEntering();
+        vm.EnterNewLogin();
+    };
+    auto start = [&vm, enter, aMessage] {
+        if (vm.ClubText() != TViewModelLoginV2::NoClubText) {
+            enter();
+            return;
+        }
+        QObject::connect(
+            &vm, &TViewModelLoginV2::ClubsLoaded, &vm,
+            [&vm, enter, aMessage] {
+                if (vm.Clubs().isEmpty()) {
+                    if (aMessage) aMessage(QStringLiteral("Sem clubes."));
+                    return;
+                }
+                vm.PickClub(vm.Clubs().first().Id, vm.Clubs().first().Name);
+                enter();
+            },
+            Qt::SingleShotConnection);
+        vm.LoadClubs();
+    };
+    if (aMessage) QObject::connect(&vm, &TViewModelLoginV2::Message, &aWindow, aMessage);
+    if (vm.Page() == TLoginPage::AccountSelect) {
+        start();
+        return;
+    }
+    auto started = std::make_shared<bool>(false);
+    QObject::connect(&vm, &TViewModelLoginV2::PageChanged, &aWindow, [start, started](TLoginPage aPage) {
+        if (aPage != TLoginPage::AccountSelect || *started) return;
+        *started = true;
+        start();
+    });
+}
+
+int TShellStart::Run(int& argc, char** argv) {
+    TVantorApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantor"));
+    const TStartOptions options = ParseOptions(app.arguments());
+    if (!options.Error.isEmpty()) {
+        std::cerr << options.Error.toStdString() << std::endl;
+        return 2;
+    }
+    QString password;
+    if (!options.SignInEmail.isEmpty()) {
+        std::string line;
+        std::getline(std::cin, line);
+        password = QString::fromStdString(line);
+    }
+    try {
+        StartProgramServices();
+        ApplyConnectionOptions(options);
+    } catch (const std::exception& e) {
+        std::cerr << TSysAppException::MessageOf(e).toStdString() << std::endl;
+        return 1;
+    }
+    TAppStyle::Apply(app);
+
+    TViewMainR7XOffice window;
+    window.show();
+    if (options.ReportFirstPaint)
+        new TFirstPaint(window.LoginFrame(), QStringLiteral("login-layer-painted"), [quit = options.QuitAfterFirstPaint] {
+            if (quit) QCoreApplication::exit(0);
+        });
+    if (!options.SignInEmail.isEmpty()) scriptSignIn(window, options.SignInEmail, password, options.QuitAfterSignIn);
+    return app.exec();
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The tabbed workspace and the containers screens live in. A container is a
+// workspace page or, when screens open in windows of their own, a separate
+// window; either holds one frame, found again by the name kept in its
+// TagString. A tab's kind (0 to 63) is kept on the tab itself, so it moves
+// with the tab when tabs are dragged.
+
+#include "Screen.Open.h"
+#include "View.h"
+
+#include <QString>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWidget>
+
+class TfrFrame;
+
+// What an opened screen was opened with, kept by its container for the
+// reuse rules and the refresh broadcast.
+struct TScreenOpening {
+    QString Screen;
+    QString TableName;
+    TSearchType SearchType = TSearchType::Schedul;
+    qint64 RecordId = 0;
+    TScreenArgs Args;
+};
+
+class TScreenContainer : public QWidget {
+    Q_OBJECT
+public:
+    explicit TScreenContainer(QWidget* aParent = nullptr);
+
+    QString TagString() const { return FTagString; }
+    void SetTagString(const QString& aValue) { FTagString = aValue; }
+    // The frame named by TagString among the container's children; nullptr
+    // when there is none or it is not a frame.
+    TfrFrame* Frame() const;
+    // Names the frame at random, keeps the name, parents the frame and lets it fill the container.
+    void PlaceFrame(TfrFrame* aFrame);
+
+    TScreenOpening Opening;
+
+private:
+    QString FTagString;
+};
+
+// A screen in a window of its own (screens in tabs switched off).
+class TScreenWindow : public TfrView {
+    Q_OBJECT
+public:
+    explicit TScreenWindow(QWidget* aParent = nullptr);
+    TScreenContainer* Container() const { return FContainer; }
+
+signals:
+    void Closed(TScreenWindow* aWindow);
+
+protected:
+    void closeEvent(QCloseEvent* aEvent) override;
+
+private:
+    TScreenContainer* FContainer;
+};
+
+// Captions: the active tab's bold at 14, the others at 12; colours from the settings.
+class TWorkspaceTabBar : public QTabBar {
+    Q_OBJECT
+public:
+    explicit TWorkspaceTabBar(QWidget* aParent = nullptr);
+    static constexpr int TabWidth = 200;
+    static constexpr int TabHeight = 32;
+
+protected:
+    QSize tabSizeHint(int aIndex) const override;
+    void paintEvent(QPaintEvent*) override;
+};
+
+class TShellWorkspace : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit TShellWorkspace(QWidget* aParent = nullptr);
+
+    // A new page at the end, or right after the active page; it becomes the
+    // active page. With aProcessMessages the tab is drawn before returning.
+    TScreenContainer* AddWorkspaceTab(const QString& aCaption, int aKind, bool aInsertAfterActive, bool aProcessMessages);
+
+    int KindAt(int aIndex) const;
+    TScreenContainer* ContainerAt(int aIndex) const;
+    int IndexOfContainer(const QWidget* aContainer) const;
+    void SetCaption(int aIndex, const QString& aCaption);
+    // Removes a page and frees it with its frame.
+    void RemovePage(int aIndex);
+    // The same, freeing it once the current event is done (a frame asking to be closed).
+    void RemovePageLater(int aIndex);
+    // Every page, from the last to the first.
+    void RemoveAllTabs();
+};

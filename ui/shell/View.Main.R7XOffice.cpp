@@ -1,0 +1,1120 @@
+#include "View.Main.R7XOffice.h"
+
+#include "DB.Client.Engine.h"
+#include "DB.Client.h"
+#include "Rest.Proxy.TSMSession.h"
+#include "Frame.LoginV2.h"
+#include "Frame.MyDialog.h"
+#include "Frame.Placeholder.h"
+#include "Frame.UpdateAssistant.h"
+#include "Rest.Connection.h"
+#include "Screen.Factory.h"
+#include "Shell.Icons.h"
+#include "Shell.Layer.h"
+#include "Shell.Menu.h"
+#include "Shell.Refresh.h"
+#include "Shell.SideMenu.h"
+#include "Shell.SignIn.h"
+#include "Shell.Workspace.h"
+#include "Sys.AppException.h"
+#include "Sys.Connection.h"
+#include "Sys.Deployment.h"
+#include "Sys.InitApp.h"
+#include "Sys.VarPermissions.h"
+#include "Sys.VarSettingsVantor.h"
+#include "SysVarRestConnection.h"
+#include "Ui.Style.h"
+#include "Ui.Widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGraphicsBlurEffect>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStackedWidget>
+#include <QThreadPool>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
+
+void setBackground(QWidget* aWidget, const QColor& aColor) {
+    aWidget->setAutoFillBackground(true);
+    QPalette pal = aWidget->palette();
+    pal.setColor(QPalette::Window, aColor);
+    aWidget->setPalette(pal);
+}
+
+// Kinds whose open tab stands for any other opening of the same screen.
+bool sameScreenKind(int aKind) {
+    static const int kinds[] = {49, 50, 51, 52, 53, 54, 44, 42, 19, 21, 24, 25, 27, 28};
+    return std::find(std::begin(kinds), std::end(kinds), aKind) != std::end(kinds);
+}
+
+// Kinds of which one open tab stands for every opening.
+bool anyTabKind(int aKind) {
+    static const int kinds[] = {4, 30, 32, 33, 35, 36, 37, 38, 39, 40, 47, 48, 60, 61, 62, 63};
+    return std::find(std::begin(kinds), std::end(kinds), aKind) != std::end(kinds);
+}
+
+// The screen a kind's reused tab holds, for the lists refreshed with a filter record.
+QString paramsScreenOfKind(int aKind) {
+    switch (aKind) {
+    case 17: return QStringLiteral("TFrameDebitSearch");
+    case 45: return QStringLiteral("TFrameDashboardCenter");
+    case 18: return QStringLiteral("TFrameDebItemSearch");
+    case 46: return QStringLiteral("TFrameSMSSearch");
+    case 55: return QStringLiteral("TFrameContracSearch");
+    case 26: return QStringLiteral("TFrameWktPMbrSearch");
+    case 29: return QStringLiteral("TFrameFAsstSearch");
+    case 34: return QStringLiteral("TFrameNutPMbrSearch");
+    case 8: return QStringLiteral("TFrameNutAsstSearch");
+    default: return QString();
+    }
+}
+
+TFrameMyDialog* makeDialog(QWidget* aParent, TMyDialogType aType, const QString& aTitle, const QString& aText,
+                           const QString& aBtn1, const QString& aBtn2, double aBtnSize, const QString& aName) {
+    auto* dialog = new TFrameMyDialog(aParent, aType, aTitle, aText, aBtn1, aBtn2, aBtnSize);
+    dialog->setObjectName(aName);
+    dialog->setFixedSize(440, 210);
+    return dialog;
+}
+
+// The dialog grows with its message.
+void fitDialog(TFrameMyDialog* aDialog) {
+    const int needed = aDialog->lblMessageInfo->heightForWidth(440 - 32) + 32 + 42 + 46;
+    aDialog->setFixedSize(440, std::clamp(needed, 210, 520));
+}
+
+}  // namespace
+
+TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
+    setObjectName(QStringLiteral("ViewMainR7XOffice"));
+    setWindowTitle(QStringLiteral("Vantor"));
+    resize(1366, 768);
+    FLastInput = TDateTime::Now();
+
+    FSignIn = new TShellSignIn(this);
+    FSignIn->Install();
+    connect(FSignIn, &TShellSignIn::HeaderReset, this, [this] {
+        RefreshClubId();
+        FConnection->setText(ConnectionText());
+        ShowStaff(QString(), QImage());
+    });
+    connect(FSignIn, &TShellSignIn::StaffShown, this, &TViewMainR7XOffice::ShowStaff);
+    connect(FSignIn, &TShellSignIn::ShortcutsChanged, this, &TViewMainR7XOffice::ShowShortcuts);
+    connect(FSignIn, &TShellSignIn::SearchControlsVisible, this, [this](bool aVisible) { FSearchControlsVisible = aVisible; });
+    connect(FSignIn, &TShellSignIn::NewVersionAvailable, this, &TViewMainR7XOffice::NewVersionAvailable);
+
+    auto* outer = new QVBoxLayout(lytView());
+    outer->setContentsMargins(0, 0, 0, 0);
+    FMain = new QWidget(lytView());
+    FMain->setObjectName(QStringLiteral("pnlMain"));
+    outer->addWidget(FMain);
+    FBlur = new QGraphicsBlurEffect(FMain);
+    FBlur->setBlurRadius(8);
+    FBlur->setEnabled(false);
+    FMain->setGraphicsEffect(FBlur);
+
+    auto* rows = new QVBoxLayout(FMain);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    BuildHeader(FMain);
+
+    auto* body = new QHBoxLayout();
+    body->setSpacing(0);
+    FSideMenu = new TSideMenu(FMain);
+    FSideMenu->HasPermission = [](int aId) { return TSysVarPermissions::HasRolesUIPermission(quint16(aId)); };
+    FSideMenu->ShowInfo = [this](const QString& aText) { ShowInfo(aText); };
+    FSideMenu->UseSchCEnt = [] { return TSysVarSettingsVantor::GetInstance().UseSchCEnt(); };
+    FSideMenu->Build();
+    connect(FSideMenu, &TSideMenu::EntryClicked, this, &TViewMainR7XOffice::MenuEntryClick);
+    body->addWidget(FSideMenu);
+
+    auto* work = new QVBoxLayout();
+    work->setSpacing(0);
+    FWarning = new QLabel(FMain);
+    FWarning->setObjectName(QStringLiteral("lblWarningMessage"));
+    FWarning->setTextFormat(Qt::RichText);
+    FWarning->setWordWrap(true);
+    FWarning->setContentsMargins(16, 0, 16, 0);
+    FWarning->setFixedHeight(0);
+    OpenSafeLinks(FWarning);
+    work->addWidget(FWarning);
+    FWorkspaceStack = new QStackedWidget(FMain);
+    FClubPhoto = new QLabel(FWorkspaceStack);
+    FClubPhoto->setObjectName(QStringLiteral("imgClubPhoto"));
+    FClubPhoto->setAlignment(Qt::AlignCenter);
+    FWorkspace = new TShellWorkspace(FWorkspaceStack);
+    FWorkspace->setObjectName(QStringLiteral("tcMain"));
+    FWorkspaceStack->addWidget(FWorkspace);
+    FWorkspaceStack->addWidget(FClubPhoto);
+    work->addWidget(FWorkspaceStack, 1);
+    body->addLayout(work, 1);
+    rows->addLayout(body, 1);
+    connect(FWorkspace, &QTabWidget::tabCloseRequested, this, &TViewMainR7XOffice::BeforeClosePage);
+
+    auto* footer = new QWidget(FMain);
+    footer->setObjectName(QStringLiteral("rcFooter"));
+    footer->setFixedHeight(26);
+    auto* footRow = new QHBoxLayout(footer);
+    footRow->setContentsMargins(12, 0, 12, 0);
+    FConnection = new QLabel(footer);
+    FConnection->setObjectName(QStringLiteral("lblConnection"));
+    FClubLabel = new QLabel(footer);
+    FClubLabel->setObjectName(QStringLiteral("lblClub"));
+    footRow->addWidget(FConnection);
+    footRow->addStretch(1);
+    footRow->addWidget(FClubLabel);
+    rows->addWidget(footer);
+    setBackground(footer, setting("FormBackground2Color", QColor(0xF2, 0xF2, 0xF2)));
+
+    BuildLayers();
+
+    FIdleTimer = new QTimer(this);
+    FIdleTimer->setInterval(1000);
+    connect(FIdleTimer, &QTimer::timeout, this, &TViewMainR7XOffice::IdleTimerTimer);
+    // The rating prompt's clock; the prompt itself hangs on it.
+    FRatingTimer = new QTimer(this);
+    FRatingTimer->setInterval(120000);
+
+    qApp->installEventFilter(this);
+    UpdateClubPhoto();
+}
+
+TViewMainR7XOffice::~TViewMainR7XOffice() {
+    qApp->removeEventFilter(this);
+    for (const QPointer<TScreenWindow>& w : std::as_const(FWindows))
+        if (w) delete w.data();
+    // The frames tell this window of focus changes while they go: they go
+    // while it is still whole.
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) focus->clearFocus();
+    const QList<QWidget*> parts = lytView()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* part : parts) delete part;
+}
+
+void TViewMainR7XOffice::BuildHeader(QWidget* aParent) {
+    auto* header = new QWidget(aParent);
+    header->setObjectName(QStringLiteral("rcHeader"));
+    header->setFixedHeight(56);
+    setBackground(header, setting("FormMainHeaderColor", QColor(0xFF, 0xFF, 0xFF)));
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(12, 0, 16, 0);
+    row->setSpacing(10);
+
+    const QColor headerText = setting("FormTextMainHeaderColor", QColor(0x33, 0x33, 0x33));
+    FUserButton = new QToolButton(header);
+    FUserButton->setObjectName(QStringLiteral("btnLogout"));
+    FUserButton->setToolTip(QStringLiteral("Utilizador"));
+    FUserButton->setFixedHeight(48);
+    auto* userRow = new QHBoxLayout(FUserButton);
+    userRow->setContentsMargins(4, 2, 8, 2);
+    FStaffPhoto = new QLabel(FUserButton);
+    FStaffPhoto->setFixedSize(40, 40);
+    FStaffPhoto->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FStaffName = new QLabel(FUserButton);
+    FStaffName->setObjectName(QStringLiteral("lblStaffName"));
+    FStaffName->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont nf = FStaffName->font();
+    nf.setPixelSize(14);
+    nf.setBold(true);
+    FStaffName->setFont(nf);
+    TAppStyle::SetTextColor(FStaffName, headerText);
+    userRow->addWidget(FStaffPhoto);
+    userRow->addWidget(FStaffName);
+    FUserButton->setMinimumWidth(220);
+    connect(FUserButton, &QToolButton::clicked, this, &TViewMainR7XOffice::ToggleUserMenu);
+    row->addWidget(FUserButton);
+
+    FShortcutButton = new QToolButton(header);
+    FShortcutButton->setObjectName(QStringLiteral("btnNewMenu"));
+    FShortcutButton->setToolTip(QStringLiteral("Novo"));
+    FShortcutButton->setIcon(TShellIcons::Icon(QStringLiteral("plus-circle"), setting("MenuSideColor", QColor(0x23, 0x2b, 0x31))));
+    FShortcutButton->setIconSize(QSize(28, 28));
+    connect(FShortcutButton, &QToolButton::clicked, this, &TViewMainR7XOffice::ToggleShortcutMenu);
+    row->addWidget(FShortcutButton);
+    row->addStretch(1);
+
+    FNewVersionButton = new QToolButton(header);
+    FNewVersionButton->setObjectName(QStringLiteral("cbtNewVersion"));
+    FNewVersionButton->setText(QStringLiteral("Nova versão disponível"));
+    FNewVersionButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FNewVersionButton->setIcon(TShellIcons::Icon(QStringLiteral("download"), setting("FormFontErrorColor", QColor(0xC0, 0x30, 0x30))));
+    TAppStyle::SetTextColor(FNewVersionButton, setting("FormFontErrorColor", QColor(0xC0, 0x30, 0x30)));
+    FNewVersionButton->hide();
+    connect(FNewVersionButton, &QToolButton::clicked, this, &TViewMainR7XOffice::NewVersionClick);
+    row->addWidget(FNewVersionButton);
+
+    qobject_cast<QVBoxLayout*>(aParent->layout())->addWidget(header);
+}
+
+void TViewMainR7XOffice::BuildLayers() {
+    QWidget* host = lytView();
+    auto makeMenu = [this, host](const QString& aName) {
+        auto* menu = new QFrame(host);
+        menu->setObjectName(aName);
+        menu->setFrameShape(QFrame::StyledPanel);
+        setBackground(menu, setting("FormBackgroundColor", Qt::white));
+        auto* rows = new QVBoxLayout(menu);
+        rows->setContentsMargins(0, 4, 0, 4);
+        rows->setSpacing(0);
+        menu->hide();
+        return menu;
+    };
+    auto addItem = [](QWidget* aMenu, const QString& aName, const QString& aText, const QString& aIcon) {
+        auto* item = new QToolButton(aMenu);
+        item->setObjectName(aName);
+        item->setText(aText);
+        item->setIcon(TShellIcons::Icon(aIcon, setting("FormFontColor", QColor(0x33, 0x33, 0x33))));
+        item->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        item->setFixedHeight(36);
+        item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        TAppStyle::SetTextColor(item, setting("FormFontColor", QColor(0x33, 0x33, 0x33)));
+        aMenu->layout()->addWidget(item);
+        return item;
+    };
+
+    FUserMenu = makeMenu(QStringLiteral("pppFastMenuLogin"));
+    connect(addItem(FUserMenu, QStringLiteral("lbiChangePassword"), QStringLiteral("Alterar senha"), QStringLiteral("key")),
+            &QToolButton::clicked, this, &TViewMainR7XOffice::ChangePasswordClick);
+    connect(addItem(FUserMenu, QStringLiteral("lbiChangeClub"), QStringLiteral("Mudar de clube"), QStringLiteral("club")),
+            &QToolButton::clicked, this, &TViewMainR7XOffice::ChangeClubClick);
+    connect(addItem(FUserMenu, QStringLiteral("lbiEndSession"), QStringLiteral("Terminar sessão"), QStringLiteral("logout")),
+            &QToolButton::clicked, this, &TViewMainR7XOffice::EndSessionClick);
+    FUserMenu->setFixedSize(220, 3 * 36 + 8);
+
+    FShortcutMenu = makeMenu(QStringLiteral("pppNewMenu"));
+    const QStringList icons = {QStringLiteral("user"), QStringLiteral("cash"), QStringLiteral("leaf"), QStringLiteral("dumbbell")};
+    int i = 0;
+    for (const TMenuEntry& e : TShellMenu::Shortcuts()) {
+        QToolButton* item = addItem(FShortcutMenu, e.Name, e.Caption, icons.value(i++));
+        const QString name = e.Name;
+        connect(item, &QToolButton::clicked, this, [this, name] {
+            FShortcutMenu->hide();
+            MenuEntryClick(name);
+        });
+        FShortcutItems.append({e.Name, item});
+    }
+    ShowShortcuts(QString());
+
+    const QColor shade(0, 0, 0, 110);
+    FLoginLayer = new TShellLayer(host, QColor(0x23, 0x2b, 0x31, 150));
+    FLoginLayer->setObjectName(QStringLiteral("gplLogin"));
+
+    FInfoLayer = new TShellLayer(host, shade);
+    FInfoLayer->setObjectName(QStringLiteral("gplInfo"));
+    FInfoDialog = makeDialog(FInfoLayer, TMyDialogType::mdtOk, QStringLiteral("Informação"), QStringLiteral("..."),
+                             QStringLiteral("OK"), QString(), 128, QStringLiteral("ffrmBaseInfoMyDialog"));
+    FInfoLayer->SetContent(FInfoDialog);
+    connect(FInfoDialog->btn1, &QAbstractButton::clicked, this, &TViewMainR7XOffice::HideInfo);
+    connect(FInfoDialog->btn2, &QAbstractButton::clicked, this, &TViewMainR7XOffice::HideInfo);
+    connect(FInfoDialog->btnClose, &QToolButton::clicked, this, &TViewMainR7XOffice::HideInfo);
+
+    FCloseTabLayer = new TShellLayer(host, shade);
+    FCloseTabLayer->setObjectName(QStringLiteral("gplConfirmLostChanges"));
+    FCloseTabDialog = makeDialog(FCloseTabLayer, TMyDialogType::mdtYesNoConfirm, QStringLiteral("Cancelar alterações?"),
+                                 QStringLiteral("Foram feitas alterações. Ao fechar o formulário estas alterações serão "
+                                                "perdidas. Continuar?"),
+                                 QStringLiteral("Sim, cancelar alterações"), QStringLiteral("Não, voltar ao formulário"), 160,
+                                 QStringLiteral("ffrmCloseTabMyDialog"));
+    FCloseTabLayer->SetContent(FCloseTabDialog);
+    connect(FCloseTabDialog->btn1, &QAbstractButton::clicked, this, &TViewMainR7XOffice::ConfirmCloseTab);
+    connect(FCloseTabDialog->btn2, &QAbstractButton::clicked, this, &TViewMainR7XOffice::CancelCloseTab);
+    connect(FCloseTabDialog->btnClose, &QToolButton::clicked, this, &TViewMainR7XOffice::CancelCloseTab);
+
+    FEndSessionLayer = new TShellLayer(host, shade);
+    FEndSessionLayer->setObjectName(QStringLiteral("pppEndSession"));
+    FEndSessionDialog = makeDialog(FEndSessionLayer, TMyDialogType::mdtYesNoConfirm, QStringLiteral("Terminar sessão?"),
+                                   QStringLiteral("A sessão anterior será encerrada. Pretende continuar?"),
+                                   QStringLiteral("Sim, terminar sessão"), QStringLiteral("Não, voltar ao formulário"), 160,
+                                   QStringLiteral("ffrmEndSessionMyDialog"));
+    FEndSessionLayer->SetContent(FEndSessionDialog);
+    connect(FEndSessionDialog->btn1, &QAbstractButton::clicked, this, &TViewMainR7XOffice::ConfirmEndSession);
+    connect(FEndSessionDialog->btn2, &QAbstractButton::clicked, this, &TViewMainR7XOffice::CancelEndSession);
+    connect(FEndSessionDialog->btnClose, &QToolButton::clicked, this, &TViewMainR7XOffice::CancelEndSession);
+
+    FUpdateLayer = new TShellLayer(host, shade);
+    FUpdateLayer->setObjectName(QStringLiteral("gplNewVersion"));
+    FUpdateAssistant = new TFrameUpdateAssistant(FUpdateLayer);
+    FUpdateLayer->SetContent(FUpdateAssistant);
+    connect(FUpdateAssistant, &TFrameUpdateAssistant::Dismissed, this, [this] { FUpdateLayer->HideLayer(); });
+}
+
+// --------------------------------------------------------------------------- show
+
+void TViewMainR7XOffice::showEvent(QShowEvent* aEvent) {
+    TfrView::showEvent(aEvent);
+    if (FShown) return;
+    FShown = true;
+    FormShow();
+}
+
+void TViewMainR7XOffice::FormShow() {
+    try {
+        // No password of an earlier run survives the start.
+        TSysConnection::GetInstance().SetPassword(QString());
+        auto& s = TSysVarSettingsVantor::GetInstance();
+        setWindowTitle(QStringLiteral("%1 %2").arg(s.MainTitle(), TSysInitApp::GetInstance().GetAppVersionInfo()));
+        FSideMenu->SetTitle(s.LoginSubTitle());
+        FConnection->setText(ConnectionText());
+        ApplyColors();
+        FClubIdForFilter = s.ClubId();
+        FClubNameForFilter = s.ClubName();
+        RefreshClubId();
+        FSideMenu->ResetHeights();
+    } catch (...) {
+        // The login layer comes all the same.
+    }
+    ShowLoginForm(-1, true);
+}
+
+void TViewMainR7XOffice::ApplyColors() {
+    setBackground(FMain, setting("FormBackground2Color", QColor(0xF2, 0xF2, 0xF2)));
+    const QColor headerText = setting("FormTextMainHeaderColor", QColor(0x33, 0x33, 0x33));
+    TAppStyle::SetTextColor(FClubLabel, headerText);
+    TAppStyle::SetTextColor(FConnection, setting("FormFontColor", QColor(0x55, 0x55, 0x55)));
+    ShowStaff(FStaffName->text(), QImage());
+    FSideMenu->ApplyStyle();
+}
+
+QString TViewMainR7XOffice::ConnectionText() {
+    auto& rest = TSysVarRestConnection::GetInstance();
+    const QString host = rest.Host();
+    const QString cloud = TSysDeployment::GetInstance().Value(QStringLiteral("DefaultApiHost")).trimmed();
+    const QString shown = !cloud.isEmpty() && host.contains(cloud, Qt::CaseInsensitive) ? QStringLiteral("CLOUD") : host;
+    return QStringLiteral("Ligação: %1\\%2").arg(shown, rest.UserNameGymId());
+}
+
+void TViewMainR7XOffice::RefreshClubId() { FClubLabel->setText(TSysVarSettingsVantor::GetInstance().ClubName()); }
+
+void TViewMainR7XOffice::ShowStaff(const QString& aName, const QImage& aPhoto) {
+    FStaffName->setText(aName);
+    const qreal ratio = devicePixelRatioF();
+    if (!aPhoto.isNull()) {
+        // The picture in a circle.
+        QPixmap circle(QSize(40, 40) * ratio);
+        circle.setDevicePixelRatio(ratio);
+        circle.fill(Qt::transparent);
+        QPainter p(&circle);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath clip;
+        clip.addEllipse(QRectF(0, 0, 40, 40));
+        p.setClipPath(clip);
+        p.drawImage(QRectF(0, 0, 40, 40), aPhoto);
+        FStaffPhoto->setPixmap(circle);
+        FStaffPhotoTinted = false;
+    } else {
+        FStaffPhoto->setPixmap(TShellIcons::Pixmap(QStringLiteral("user"), QSize(40, 40),
+                                                   setting("NoPictureColor", QColor(0x99, 0x99, 0x99)), ratio));
+        FStaffPhotoTinted = true;
+    }
+}
+
+void TViewMainR7XOffice::ShowShortcuts(const QString& aEntityClass) {
+    const QStringList shown = TShellMenu::ShortcutsFor(aEntityClass);
+    int count = 0;
+    for (const auto& [name, item] : std::as_const(FShortcutItems)) {
+        const bool visible = shown.contains(name);
+        item->setFixedHeight(visible ? 36 : 0);
+        item->setVisible(visible);
+        count += visible ? 1 : 0;
+    }
+    FShortcutMenu->setFixedSize(220, count * 36 + 8);
+}
+
+QStringList TViewMainR7XOffice::VisibleShortcuts() const {
+    QStringList names;
+    for (const auto& [name, item] : FShortcutItems)
+        if (!item->isHidden()) names << name;
+    return names;
+}
+
+void TViewMainR7XOffice::ToggleUserMenu() {
+    if (FUserMenu->isVisible()) {
+        FUserMenu->hide();
+        return;
+    }
+    FShortcutMenu->hide();
+    const QPoint below = FUserButton->mapTo(lytView(), QPoint(0, FUserButton->height()));
+    FUserMenu->move(below);
+    FUserMenu->show();
+    FUserMenu->raise();
+}
+
+void TViewMainR7XOffice::ToggleShortcutMenu() {
+    if (FShortcutMenu->isVisible()) {
+        FShortcutMenu->hide();
+        return;
+    }
+    FUserMenu->hide();
+    const QPoint below = FShortcutButton->mapTo(lytView(), QPoint(0, FShortcutButton->height()));
+    FShortcutMenu->move(below);
+    FShortcutMenu->show();
+    FShortcutMenu->raise();
+}
+
+// --------------------------------------------------------------------------- information
+
+void TViewMainR7XOffice::ShowInfo(const QString& aText) {
+    FInfoDialog->SetTitle(QStringLiteral("Informação"));
+    FInfoDialog->SetMessageInfo(aText);
+    fitDialog(FInfoDialog);
+    FInfoLayer->ShowLayer();
+}
+
+void TViewMainR7XOffice::ShowError(const QString& aText) {
+    ShowInfo(aText);
+    FInfoDialog->SetTitle(QStringLiteral("Erro"));
+}
+
+void TViewMainR7XOffice::HideInfo() { FInfoLayer->HideLayer(); }
+
+bool TViewMainR7XOffice::IsInfoShown() const { return !FInfoLayer->isHidden(); }
+
+void TViewMainR7XOffice::ShowWarningMessage(const QString& aColor, const QString& aHtml) {
+    const QColor color = aColor.trimmed().isEmpty() ? QColor(0xF4, 0xCC, 0xD7) : TAppStyle::ColorOf(aColor);
+    setBackground(FWarning, color.isValid() ? color : QColor(0xF4, 0xCC, 0xD7));
+    FWarning->setText(aHtml);
+    FWarning->setFixedHeight(aHtml.trimmed().isEmpty() ? 0 : 56);
+}
+
+void TViewMainR7XOffice::AutoHideDialog() {
+    HideInfo();
+    FEndSessionLayer->HideLayer();
+    FUserMenu->hide();
+    FShortcutMenu->hide();
+    FCloseTabLayer->HideLayer();
+    for (TScreenContainer* c : AllContainers())
+        if (TfrFrame* f = c->Frame()) f->AutoHideDialog();
+}
+
+void TViewMainR7XOffice::CloseApplication() {
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+void TViewMainR7XOffice::closeEvent(QCloseEvent* aEvent) {
+    // Closing the main window ends the program; nothing is saved on the way out.
+    for (const QPointer<TScreenWindow>& w : std::as_const(FWindows))
+        if (w) w->close();
+    aEvent->accept();
+    QWidget::closeEvent(aEvent);
+}
+
+// --------------------------------------------------------------------------- opening screens
+
+TMenuContext TViewMainR7XOffice::MenuContext() const {
+    TMenuContext c;
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    c.ClubIdForFilter = FClubIdForFilter;
+    c.ClubNameForFilter = FClubNameForFilter;
+    c.SettingsClubId = s.ClubId();
+    c.SettingsClubName = s.ClubName();
+    c.NewCalendarEnabled = s.NewCalendarEnabled();
+    c.Now = TDateTime::Now();
+    return c;
+}
+
+void TViewMainR7XOffice::MenuEntryClick(const QString& aName) {
+    const TMenuEntry* entry = TShellMenu::Find(aName);
+    if (!entry) return;
+    if (entry->HasSubEntries()) {
+        FSideMenu->ParentClick(aName);
+        return;
+    }
+    // Sub-entries are reached only with the full menu shown: the drawer closes
+    // (the shortcuts leave it alone).
+    const bool inMenu = FSideMenu->Item(aName) != nullptr;
+    auto closeDrawer = [this, inMenu] {
+        if (inMenu && FSideMenu->IsPanel()) FSideMenu->DrawerClick();
+    };
+    if (entry->Drawer == TMenuDrawer::BeforeCheck) closeDrawer();
+    if (entry->Permission > 0 && !TSysVarPermissions::HasRolesUIPermission(quint16(entry->Permission))) {
+        ShowInfo(NoPermissionText);
+        return;
+    }
+    closeDrawer();
+    const TMenuContext context = MenuContext();
+    if (entry->Unavailable) {
+        const QString text = entry->Unavailable(context);
+        if (!text.isEmpty()) {
+            ShowInfo(text);
+            return;
+        }
+    }
+    if (entry->Request) OpenScreen(entry->Request(context));
+}
+
+TScreenContainer* TViewMainR7XOffice::NewScreenContainer(const QString& aCaption, int aKind, bool aInsertAfterActive,
+                                                         bool aProcessMessages) {
+    if (TSysVarSettingsVantor::GetInstance().MultiTab()) {
+        TScreenContainer* c = FWorkspace->AddWorkspaceTab(aCaption, aKind, aInsertAfterActive, aProcessMessages);
+        UpdateClubPhoto();
+        return c;
+    }
+    auto* window = new TScreenWindow();
+    window->setWindowTitle(aCaption);
+    connect(window, &TScreenWindow::Closed, this, [this](TScreenWindow* aWindow) { FWindows.removeAll(aWindow); });
+    FWindows.append(window);
+    return window->Container();
+}
+
+void TViewMainR7XOffice::ShowScreenWindow(TScreenContainer* aContainer) {
+    if (auto* window = qobject_cast<TScreenWindow*>(aContainer->window())) window->show();
+}
+
+void TViewMainR7XOffice::SetScreenCaption(const QString& aCaption, QWidget* aContainer) {
+    const int index = FWorkspace->IndexOfContainer(aContainer);
+    if (index >= 0) {
+        FWorkspace->SetCaption(index, aCaption);
+        return;
+    }
+    if (aContainer && aContainer->window() != this) aContainer->window()->setWindowTitle(aCaption);
+}
+
+TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
+    const bool isNew = aRequest.RecordId == 0;
+    const int permission = isNew && aRequest.PermissionNew > 0 ? aRequest.PermissionNew : aRequest.Permission;
+    if (permission > 0 && !TSysVarPermissions::HasRolesUIPermission(quint16(permission))) {
+        ShowInfo(NoPermissionText);
+        return nullptr;
+    }
+    const TScreenEntry* entry = TScreenFactory::Find(aRequest.Screen);
+    if (aRequest.Reuse == TScreenReuse::SameRecord && !isNew) {
+        for (int i = 0; i < FWorkspace->count(); ++i) {
+            TScreenContainer* c = FWorkspace->ContainerAt(i);
+            if (!c || c->Opening.Screen != aRequest.Screen) continue;
+            TfrFrame* f = c->Frame();
+            const qint64 shown = f && entry && entry->RecordId ? entry->RecordId(*f) : c->Opening.RecordId;
+            if (shown == aRequest.RecordId) {
+                FWorkspace->setCurrentIndex(i);
+                return f;
+            }
+        }
+    }
+    if (aRequest.Reuse == TScreenReuse::SameList)
+        if (TfrFrame* f = SelectOpenTab(aRequest)) return f;
+    if (aRequest.Reuse == TScreenReuse::WithParams)
+        if (TfrFrame* f = SelectOpenTabWithParams(aRequest)) return f;
+
+    TScreenContainer* container =
+        NewScreenContainer(aRequest.Caption, aRequest.Kind, aRequest.InsertAfterActive, aRequest.ProcessMessages);
+    TScreenHost host;
+    host.Container = container;
+    host.DestroyFrame = this;
+    host.Opener = this;
+    QPointer<TScreenContainer> guard(container);
+    host.SetTitle = [this, guard](const QString& aCaption) {
+        if (guard) SetScreenCaption(aCaption, guard);
+    };
+    host.FrameShortcut = [this](TDBObject* aRecord) { OpenRecord(aRecord, true); };
+    host.CreditsShortcut = [this](int aType) {
+        TScreenRequest r;
+        r.Screen = QStringLiteral("TFrameMailingCredits");
+        r.Caption = QStringLiteral("Créditos");
+        r.Kind = 38;
+        r.Reuse = TScreenReuse::SameList;
+        r.SearchType = TSearchType::CRM;
+        r.Args.Set(QStringLiteral("MessageType"), aType);
+        OpenScreen(r);
+    };
+
+    TfrFrame* frame = nullptr;
+    QString failure;
+    try {
+        frame = entry ? entry->Make(host, aRequest.Args)
+                      : new TFramePlaceholder(container, aRequest.Screen, aRequest.Caption, aRequest.Args);
+        if (!frame) failure = QStringLiteral("Não foi possível abrir o ecrã \"%1\".").arg(aRequest.Caption.trimmed());
+    } catch (const std::exception& e) {
+        failure = TSysAppException::GetInstance().AppExceptionMessage(this, e);
+        if (failure.trimmed().isEmpty()) failure = QStringLiteral("Não foi possível abrir o ecrã \"%1\".").arg(aRequest.Caption.trimmed());
+    }
+    if (!frame) {
+        // Nothing half-built stays open.
+        const int index = FWorkspace->IndexOfContainer(container);
+        if (index >= 0) FWorkspace->RemovePage(index);
+        else if (QWidget* window = container->window(); window != this) delete window;
+        UpdateClubPhoto();
+        ShowError(failure);
+        return nullptr;
+    }
+    container->PlaceFrame(frame);
+    container->Opening.Screen = aRequest.Screen;
+    container->Opening.TableName = aRequest.TableName;
+    container->Opening.SearchType = aRequest.SearchType;
+    container->Opening.RecordId = aRequest.RecordId;
+    container->Opening.Args = aRequest.Args;
+    container->Opening.Args.SetRecord(nullptr);  // it lived during the opening only
+    ShowScreenWindow(container);
+    return frame;
+}
+
+void TViewMainR7XOffice::OpenRecord(TDBObject* aRecord, bool aInsertAfterActive) {
+    if (!aRecord) return;
+    // Until the record openers exist, every record opens its class's editor page.
+    const QString className = QLatin1String(aRecord->ClassMeta().Name);
+    TScreenRequest r;
+    r.Screen = QStringLiteral("Editor.") + className;
+    r.Caption = className.mid(1) + QLatin1Char(' ');
+    r.Kind = 2;
+    r.InsertAfterActive = aInsertAfterActive;
+    r.Reuse = TScreenReuse::SameRecord;
+    r.RecordId = DBObjectId(aRecord);
+    r.Args.SetRecord(aRecord);
+    OpenScreen(r);
+}
+
+void TViewMainR7XOffice::ReopenFrame(TScreenContainer* aContainer, const TScreenRequest& aRequest) {
+    aContainer->Opening.Args = aRequest.Args;
+    aContainer->Opening.Args.SetRecord(nullptr);
+    aContainer->Opening.TableName = aRequest.TableName;
+    aContainer->Opening.SearchType = aRequest.SearchType;
+    TfrFrame* frame = aContainer->Frame();
+    if (!frame) return;
+    if (auto* placeholder = qobject_cast<TFramePlaceholder*>(frame)) {
+        placeholder->Reopen(aRequest.Args);
+        return;
+    }
+    if (const TScreenEntry* entry = TScreenFactory::Find(aContainer->Opening.Screen); entry && entry->Reopen)
+        entry->Reopen(*frame, aRequest.Args);
+}
+
+TfrFrame* TViewMainR7XOffice::SelectOpenTab(const TScreenRequest& aRequest) {
+    if (!TSysVarSettingsVantor::GetInstance().JustOneTabPerFormType()) return nullptr;
+    const int kind = aRequest.Kind & 0xFF;
+    for (int i = 0; i < FWorkspace->count(); ++i) {
+        if (FWorkspace->KindAt(i) != kind) continue;
+        TScreenContainer* c = FWorkspace->ContainerAt(i);
+        if (!c) continue;
+        const TScreenOpening& o = c->Opening;
+        bool select = false;
+        bool reopen = false;
+        if (o.Screen == QLatin1String("TFrameOthProdAndPerProdSearch")) {
+            select = o.TableName == aRequest.TableName;
+        } else if (kind == 0 || kind == 1) {
+            const QString screen = kind == 0 ? QStringLiteral("TFrameGenericSearchV2") : QStringLiteral("TFrameGenericEntitySearch");
+            select = reopen = o.Screen == screen && o.SearchType == aRequest.SearchType && o.TableName == aRequest.TableName;
+        } else if (kind == 7) {
+            select = reopen = o.Screen == QLatin1String("TFrameGenericSearchV2") && o.SearchType == aRequest.SearchType;
+        } else if (sameScreenKind(kind)) {
+            select = o.Screen == aRequest.Screen;
+        } else if (anyTabKind(kind)) {
+            select = true;
+        }
+        if (!select) continue;
+        if (reopen) ReopenFrame(c, aRequest);
+        FWorkspace->setCurrentIndex(i);
+        return c->Frame();
+    }
+    return nullptr;
+}
+
+TfrFrame* TViewMainR7XOffice::SelectOpenTabWithParams(const TScreenRequest& aRequest) {
+    if (!TSysVarSettingsVantor::GetInstance().JustOneTabPerFormType()) return nullptr;
+    const int kind = aRequest.Kind & 0xFF;
+    const QString screen = paramsScreenOfKind(kind);
+    if (screen.isEmpty()) return nullptr;
+    for (int i = 0; i < FWorkspace->count(); ++i) {
+        if (FWorkspace->KindAt(i) != kind) continue;
+        TScreenContainer* c = FWorkspace->ContainerAt(i);
+        if (!c || c->Opening.Screen != screen) continue;
+        ReopenFrame(c, aRequest);
+        FWorkspace->setCurrentIndex(i);
+        return c->Frame();
+    }
+    return nullptr;
+}
+
+void TViewMainR7XOffice::DestroyFrame(QWidget* aContainer) {
+    if (!aContainer) return;
+    const int index = FWorkspace->IndexOfContainer(aContainer);
+    if (index >= 0) {
+        FWorkspace->RemovePageLater(index);
+        UpdateClubPhoto();
+        return;
+    }
+    if (QWidget* window = aContainer->window(); window && window != this) window->close();
+}
+
+QList<TScreenWindow*> TViewMainR7XOffice::ScreenWindows() const {
+    QList<TScreenWindow*> windows;
+    for (const QPointer<TScreenWindow>& w : FWindows)
+        if (w) windows << w.data();
+    return windows;
+}
+
+QList<TScreenContainer*> TViewMainR7XOffice::AllContainers() const {
+    QList<TScreenContainer*> containers;
+    for (int i = 0; i < FWorkspace->count(); ++i)
+        if (TScreenContainer* c = FWorkspace->ContainerAt(i)) containers << c;
+    for (TScreenWindow* w : ScreenWindows()) containers << w->Container();
+    return containers;
+}
+
+TfrFrame* TViewMainR7XOffice::ActiveFrame() const {
+    TScreenContainer* c = FWorkspace->ContainerAt(FWorkspace->currentIndex());
+    return c ? c->Frame() : nullptr;
+}
+
+// --------------------------------------------------------------------------- closing tabs
+
+void TViewMainR7XOffice::BeforeClosePage(int aIndex) {
+    FContainerForClose.clear();
+    TScreenContainer* c = FWorkspace->ContainerAt(aIndex);
+    TfrFrame* frame = c ? c->Frame() : nullptr;
+    if (!frame) {
+        FWorkspace->RemovePage(aIndex);
+        UpdateClubPhoto();
+        return;
+    }
+    if (frame->IsLoadingData()) return;
+    if (frame->GetHasUserChanges()) {
+        FContainerForClose = c;
+        FWorkspace->setCurrentIndex(aIndex);
+        FCloseTabLayer->ShowLayer();
+        return;
+    }
+    FWorkspace->RemovePage(aIndex);
+    UpdateClubPhoto();
+}
+
+int TViewMainR7XOffice::PageControlIndexForClose() const {
+    return FContainerForClose ? FWorkspace->IndexOfContainer(FContainerForClose) : -1;
+}
+
+void TViewMainR7XOffice::ConfirmCloseTab() {
+    FCloseTabLayer->HideLayer();
+    const int index = PageControlIndexForClose();
+    FContainerForClose.clear();
+    if (index < 0) return;
+    FWorkspace->RemovePage(index);
+    if (index > 0) FWorkspace->setCurrentIndex(index - 1);
+    UpdateClubPhoto();
+}
+
+void TViewMainR7XOffice::CancelCloseTab() {
+    FCloseTabLayer->HideLayer();
+    FContainerForClose.clear();
+}
+
+bool TViewMainR7XOffice::IsCloseTabConfirmationShown() const { return !FCloseTabLayer->isHidden(); }
+
+void TViewMainR7XOffice::UpdateClubPhoto() {
+    const bool photo = FWorkspace->count() == 0 && FClubPhotoLoaded && TSysVarSettingsVantor::GetInstance().MultiTab();
+    FWorkspaceStack->setCurrentWidget(photo ? static_cast<QWidget*>(FClubPhoto) : FWorkspace);
+}
+
+bool TViewMainR7XOffice::IsClubPhotoShown() const { return FWorkspaceStack->currentWidget() == FClubPhoto; }
+
+// --------------------------------------------------------------------------- refresh broadcast
+
+void TViewMainR7XOffice::RefreshContainer(TScreenContainer* aContainer, const TListRefresh& aRefresh) {
+    TfrFrame* frame = aContainer->Frame();
+    if (!frame) return;
+    if (auto* placeholder = qobject_cast<TFramePlaceholder*>(frame)) {
+        placeholder->Refresh(aRefresh);
+        return;
+    }
+    if (const TScreenEntry* entry = TScreenFactory::Find(aContainer->Opening.Screen); entry && entry->Refresh)
+        entry->Refresh(*frame, aRefresh);
+}
+
+void TViewMainR7XOffice::RefreshGenericSearch(TSearchType aSearchType, int aId, const QString& aTableName,
+                                              TSearchUpdateType aSearchUpdateType) {
+    // Screens in windows of their own are told as the tabs are.
+    for (const QPointer<TScreenContainer>& c : [this] {
+             QList<QPointer<TScreenContainer>> list;
+             for (TScreenContainer* x : AllContainers()) list << x;
+             return list;
+         }()) {
+        if (!c) continue;
+        const auto refresh =
+            TShellRefresh::RefreshFor(c->Opening.Screen, aSearchType, aId, aTableName, aSearchUpdateType, 0);
+        if (refresh) RefreshContainer(c, *refresh);
+    }
+}
+
+void TViewMainR7XOffice::RefreshProspec(int aProspecId) {
+    for (int i = 0; i < FWorkspace->count(); ++i) {
+        if (FWorkspace->KindAt(i) != 2) continue;
+        TScreenContainer* c = FWorkspace->ContainerAt(i);
+        if (!c || c->Opening.Screen != QLatin1String("TFrameProspecCRUDV2")) continue;
+        TListRefresh r;
+        r.Id = aProspecId;
+        r.TableName = QStringLiteral("TProspec");
+        RefreshContainer(c, r);
+    }
+}
+
+void TViewMainR7XOffice::RefreshTagSearch() {
+    for (TScreenContainer* c : AllContainers())
+        if (c->Opening.Screen == QLatin1String("TFrameTagSearch")) {
+            TListRefresh r;
+            r.TableName = QStringLiteral("TTag");
+            RefreshContainer(c, r);
+        }
+}
+
+void TViewMainR7XOffice::RefreshArchiveSearch() {
+    for (TScreenContainer* c : AllContainers())
+        if (c->Opening.Screen == QLatin1String("TFrameOfflineClass")) {
+            TListRefresh r;
+            r.TableName = QStringLiteral("TArchive");
+            RefreshContainer(c, r);
+        }
+}
+
+void TViewMainR7XOffice::RefreshArchGrpSearch() {
+    for (TScreenContainer* c : AllContainers())
+        if (c->Opening.Screen == QLatin1String("TFrameOfflineClass")) {
+            TListRefresh r;
+            r.TableName = QStringLiteral("TArchGrp");
+            RefreshContainer(c, r);
+        }
+}
+
+// --------------------------------------------------------------------------- login layer
+
+void TViewMainR7XOffice::ShowLoginForm(int aOpenOption, bool aLockGymId) {
+    if (!FLogin) {
+        FLogin = new TFrameLoginV2(FLoginLayer, [this] { DestroyMainTabs(); }, [this] { CloseLogin(); },
+                                   [this](const QString& aColor, const QByteArray& aPhoto) { RefreshClubColorAndPhoto(aColor, aPhoto); });
+        FLogin->setObjectName(QStringLiteral("frmLoginV2"));
+        FLoginLayer->SetContent(FLogin);
+    }
+    FIdleTimer->stop();
+    FUserMenu->hide();
+    FShortcutMenu->hide();
+    FLoginLayer->ShowLayer();
+    FBlur->setEnabled(!aLockGymId);
+    FLogin->Init(aLockGymId ? QStringLiteral("FirstLogin") : QStringLiteral("NotFirstLogin"), aOpenOption);
+}
+
+bool TViewMainR7XOffice::IsLoginShown() const { return !FLoginLayer->isHidden(); }
+
+bool TViewMainR7XOffice::IsBlurred() const { return FBlur->isEnabled(); }
+
+void TViewMainR7XOffice::DestroyMainTabs() {
+    try {
+        for (const QPointer<TScreenWindow>& w : std::as_const(FWindows))
+            if (w) w->close();
+        RemoveAllTabs();
+    } catch (...) {
+    }
+}
+
+void TViewMainR7XOffice::RemoveAllTabs() {
+    FWorkspace->setUpdatesEnabled(false);
+    FWorkspace->RemoveAllTabs();
+    FWorkspace->setUpdatesEnabled(true);
+    UpdateClubPhoto();
+}
+
+bool TViewMainR7XOffice::AnyUnsavedChanges() const {
+    for (TScreenContainer* c : AllContainers())
+        if (TfrFrame* f = c->Frame(); f && f->GetHasUserChanges()) return true;
+    return false;
+}
+
+void TViewMainR7XOffice::CloseLogin() {
+    const qint64 locked = FLockedUserXId;
+    FLockedUserXId = -1;
+    if (locked >= 0 && locked != TSysConnection::GetInstance().UserXId() && !AllContainers().isEmpty()) {
+        // Another user unlocked: the previous user's screens close first.
+        if (!AnyUnsavedChanges()) {
+            DestroyMainTabs();
+            FinishCloseLogin();
+            return;
+        }
+        FLogin->ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Cancelar alterações?"),
+                             QStringLiteral("Foram feitas alterações. Ao fechar o formulário estas alterações serão "
+                                            "perdidas. Continuar?"),
+                             QStringLiteral("Sim, cancelar alterações"), QStringLiteral("Não, voltar ao formulário"),
+                             [this] {
+                                 DestroyMainTabs();
+                                 FinishCloseLogin();
+                             },
+                             [this, locked] {
+                                 // The screens wait for their own user.
+                                 FLockedUserXId = locked;
+                                 FLogin->Init(QStringLiteral("NotFirstLogin"), -3);
+                             },
+                             160);
+        return;
+    }
+    FinishCloseLogin();
+}
+
+void TViewMainR7XOffice::FinishCloseLogin() {
+    FLoginLayer->HideLayer();
+    FBlur->setEnabled(false);
+    FLastInput = TDateTime::Now();
+    FIdleTimer->start();
+    FRatingTimer->start();
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    FClubIdForFilter = s.ClubId();
+    FClubNameForFilter = s.ClubName();
+    RefreshClubId();
+}
+
+void TViewMainR7XOffice::RefreshClubColorAndPhoto(const QString& aColor, const QByteArray& aPhoto) {
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    ShowWarningMessage(s.WarningMessageColor(), s.WarningMessage());
+    ApplyClubColorAndPhoto(aColor, aPhoto);
+}
+
+void TViewMainR7XOffice::ApplyClubColorAndPhoto(const QString& aColor, const QByteArray& aPhoto) {
+    FSearchControlsVisible = TSysVarPermissions::HasRolesUIPermission(50);
+    TSysVarSettingsVantor::GetInstance().SetClubColor(aColor);
+    QPixmap photo;
+    FClubPhotoLoaded = !aPhoto.isEmpty() && photo.loadFromData(aPhoto);
+    FClubPhoto->setPixmap(FClubPhotoLoaded ? photo.scaled(480, 480, Qt::KeepAspectRatio, Qt::SmoothTransformation) : QPixmap());
+    UpdateClubPhoto();
+    FSideMenu->ApplyStyle();
+    RefreshClubId();
+}
+
+void TViewMainR7XOffice::ChangePasswordClick() {
+    FUserMenu->hide();
+    ShowLoginForm(-2, false);
+}
+
+void TViewMainR7XOffice::ChangeClubClick() {
+    FUserMenu->hide();
+    EndSession(1);
+}
+
+void TViewMainR7XOffice::EndSessionClick() {
+    FUserMenu->hide();
+    EndSession(0);
+}
+
+void TViewMainR7XOffice::EndSession(int aTag) {
+    FEndSessionTag = aTag;
+    FEndSessionLayer->ShowLayer();
+}
+
+bool TViewMainR7XOffice::IsEndSessionShown() const { return !FEndSessionLayer->isHidden(); }
+
+void TViewMainR7XOffice::CancelEndSession() { FEndSessionLayer->HideLayer(); }
+
+void TViewMainR7XOffice::ConfirmEndSession() {
+    FEndSessionLayer->HideLayer();
+    auto proceed = [this] {
+        try {
+            DestroyMainTabs();
+        } catch (...) {
+        }
+        auto& session = TSysConnection::GetInstance();
+        const QString ended = session.RestSessionId();
+        // The server's session ends in the background; here nothing of it stays.
+        session.SetRestSessionId(QString());
+        session.SetIsLogged(false);
+        session.SetPasswordNoEncript(QString());
+        session.SetEntityId(TSysConnection::NoEntityId);
+        session.SetUserXId(-1);
+        session.SetName(QString());
+        session.SetEntityType(nullptr);
+        session.SetUserXRole(QString());
+        session.SetUserXDeniedClubsUI(QString());
+        session.SetDeniedRolesUI(QString());
+        session.SetDeniedClubsUI(QString(), TSysConnection::NoCompanyId);
+        if (!ended.isEmpty())
+            QThreadPool::globalInstance()->start([ended] {
+                try {
+                    // A connection of its own that carries the ended session, not a new sign-in.
+                    auto connection = TSysConnection::GetInstance().RestInitialize(false);
+                    connection->DSRestConnection1()->SetSessionID(ended);
+                    connection->Proxy<TSMSessionClient>()->Delete(TDBClient::EncodeStringParameter(ended));
+                } catch (...) {
+                }
+            });
+        int option = 1;
+        if (FEndSessionTag == 1) {
+            auto& s = TSysVarSettingsVantor::GetInstance();
+            s.SetClubId(0);
+            s.ClearClubInfo();
+            s.SetClubName(QStringLiteral("Selecione um clube"));
+            s.ClearDocSctAndDocSett();
+            option = 2;
+        }
+        FLockedUserXId = -1;
+        ShowStaff(QString(), QImage());
+        ShowLoginForm(option, false);
+    };
+    if (!AnyUnsavedChanges()) {
+        proceed();
+        return;
+    }
+    // Unsaved edits are not dropped without asking.
+    FCloseTabDialog->SetTitle(QStringLiteral("Cancelar alterações?"));
+    FCloseTabLayer->ShowLayer();
+    auto* yes = new QObject(FCloseTabLayer);
+    connect(FCloseTabDialog->btn1, &QAbstractButton::clicked, yes, [yes, proceed] {
+        yes->deleteLater();
+        proceed();
+    });
+    for (QAbstractButton* other : {static_cast<QAbstractButton*>(FCloseTabDialog->btn2), static_cast<QAbstractButton*>(FCloseTabDialog->btnClose)})
+        connect(other, &QAbstractButton::clicked, yes, [yes] { yes->deleteLater(); });
+}
+
+// --------------------------------------------------------------------------- idle lock
+
+bool TViewMainR7XOffice::eventFilter(QObject* aWatched, QEvent* aEvent) {
+    switch (aEvent->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+        NoteUserInput();
+        break;
+    default:
+        break;
+    }
+    return TfrView::eventFilter(aWatched, aEvent);
+}
+
+void TViewMainR7XOffice::NoteUserInput() { FLastInput = TDateTime::Now(); }
+
+int TViewMainR7XOffice::InactivityTime() const { return int((TDateTime::Now().Ms() - FLastInput.Ms()) / 60000); }
+
+void TViewMainR7XOffice::IdleTimerTimer() {
+    if (InactivityTime() < TSysVarSettingsVantor::GetInstance().IdleTime()) return;
+    FIdleTimer->stop();
+    AutoHideDialog();
+    FLockedUserXId = TSysConnection::GetInstance().UserXId();
+    ShowLoginForm(-3, false);
+}
+
+// --------------------------------------------------------------------------- update
+
+void TViewMainR7XOffice::NewVersionAvailable() {
+    const TSysInitApp& app = TSysInitApp::GetInstance();
+    if (!app.NewUpdateAvailable()) return;
+    const bool mandatory = app.UpdateIsMandatory();
+    FNewVersionButton->show();
+    SetNavigationEnabled(!mandatory);
+    FUpdateAssistant->SetMandatory(mandatory);
+    FUpdateAssistant->SetMessage(app.UpdateMessage());
+    FUpdateLayer->ShowLayer();
+}
+
+void TViewMainR7XOffice::NewVersionClick() {
+    FUpdateAssistant->SetMessage(TSysInitApp::GetInstance().UpdateMessage());
+    FUpdateLayer->ShowLayer();
+}
+
+bool TViewMainR7XOffice::IsUpdateAssistantShown() const { return !FUpdateLayer->isHidden(); }
+
+void TViewMainR7XOffice::SetNavigationEnabled(bool aEnabled) {
+    FSideMenu->setEnabled(aEnabled);
+    FShortcutButton->setEnabled(aEnabled);
+}

@@ -1,0 +1,226 @@
+#pragma once
+// The program's one main window: the top bar, the side menu, the tabbed
+// workspace in which every screen opens, and the layers over them (login,
+// information, close-tab and end-session confirmations, the update
+// assistant). It opens the screens (permission, reuse of open tabs, the
+// container, the factory's frame), broadcasts the refresh after a record
+// changed, locks after a time without input, and changes club and ends the
+// session through the login layer.
+
+#include "Screen.Open.h"
+#include "View.h"
+#include "iView.Refresh.h"
+
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QGraphicsBlurEffect;
+class QLabel;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+class TColorButton;
+class TFrameLoginV2;
+class TFrameMyDialog;
+class TFrameUpdateAssistant;
+class TScreenContainer;
+class TScreenWindow;
+class TShellLayer;
+class TShellSignIn;
+class TShellWorkspace;
+class TSideMenu;
+struct TListRefresh;
+struct TMenuContext;
+
+class TViewMainR7XOffice : public TfrView,
+                           public iScreenOpener,
+                           public iDestroyFrame,
+                           public iRefreshArchiveSearch,
+                           public iRefreshArchGrpSearch,
+                           public iAutoHideDialog,
+                           public iRefreshProspec,
+                           public iRefreshTagSearch,
+                           public iRefreshGenericSearch,
+                           public iCloseApplication,
+                           public iRefreshClubId {
+    Q_OBJECT
+public:
+    static inline const QString NoPermissionText = QStringLiteral("Utilizador sem permissões para esta operação.");
+
+    explicit TViewMainR7XOffice(QWidget* aParent = nullptr);
+    ~TViewMainR7XOffice() override;
+
+    // --- opening screens --------------------------------------------------
+    TfrFrame* OpenScreen(const TScreenRequest& aRequest) override;
+    void OpenRecord(TDBObject* aRecord, bool aInsertAfterActive) override;
+    void ShowInfo(const QString& aText) override;
+    void HideInfo();
+    // A failed opening: the mapped text in the information layer, titled "Erro".
+    void ShowError(const QString& aText);
+    // A side-menu entry or shortcut chosen (its name in TShellMenu).
+    void MenuEntryClick(const QString& aName);
+    // The reuse rules; the frame of the tab selected, or nullptr.
+    TfrFrame* SelectOpenTab(const TScreenRequest& aRequest);
+    TfrFrame* SelectOpenTabWithParams(const TScreenRequest& aRequest);
+    void SetScreenCaption(const QString& aCaption, QWidget* aContainer);
+    void DestroyFrame(QWidget* aContainer) override;
+
+    // --- closing tabs ------------------------------------------------------
+    // The close button of a tab: refused while it loads, asks when it holds changes.
+    void BeforeClosePage(int aIndex);
+    void ConfirmCloseTab();
+    void CancelCloseTab();
+    int PageControlIndexForClose() const;
+
+    // --- refresh broadcast --------------------------------------------------
+    void RefreshGenericSearch(TSearchType aSearchType, int aId, const QString& aTableName,
+                              TSearchUpdateType aSearchUpdateType) override;
+    void RefreshProspec(int aProspecId) override;
+    void RefreshTagSearch() override;
+    void RefreshArchiveSearch() override;
+    void RefreshArchGrpSearch() override;
+
+    // --- login layer, idle lock, club, session ----------------------------
+    void ShowLoginForm(int aOpenOption, bool aLockGymId);
+    bool IsLoginShown() const;
+    void CloseLogin();
+    void DestroyMainTabs();
+    void RefreshClubColorAndPhoto(const QString& aColor, const QByteArray& aPhoto);
+    void ApplyClubColorAndPhoto(const QString& aColor, const QByteArray& aPhoto);
+    void ShowWarningMessage(const QString& aColor, const QString& aHtml);
+    // The user menu's entries; the end-session popup with tag 0 (end the
+    // session) or 1 (change club).
+    void ChangePasswordClick();
+    void ChangeClubClick();
+    void EndSessionClick();
+    void ConfirmEndSession();
+    void CancelEndSession();
+    bool IsEndSessionShown() const;
+    int EndSessionTag() const { return FEndSessionTag; }
+    // One tick of the idle timer; whole minutes since the last input.
+    void IdleTimerTimer();
+    int InactivityTime() const;
+    // Input seen now (the application's events call it).
+    void NoteUserInput();
+    QTimer* IdleTimer() const { return FIdleTimer; }
+    QTimer* RatingTimer() const { return FRatingTimer; }
+
+    // --- update --------------------------------------------------------------
+    void NewVersionAvailable();
+    void NewVersionClick();
+    bool IsUpdateAssistantShown() const;
+    TFrameUpdateAssistant* UpdateAssistant() const { return FUpdateAssistant; }
+
+    // --- the rest of the window's interfaces ----------------------------------
+    void AutoHideDialog() override;
+    void CloseApplication() override;
+    void RefreshClubId() override;
+
+    // --- state and parts, for the tests and the gallery -----------------------
+    TShellWorkspace* Workspace() const { return FWorkspace; }
+    TSideMenu* SideMenu() const { return FSideMenu; }
+    TFrameLoginV2* LoginFrame() const { return FLogin; }
+    TFrameMyDialog* InfoDialog() const { return FInfoDialog; }
+    bool IsInfoShown() const;
+    bool IsCloseTabConfirmationShown() const;
+    TFrameMyDialog* CloseTabDialog() const { return FCloseTabDialog; }
+    TFrameMyDialog* EndSessionDialog() const { return FEndSessionDialog; }
+    bool IsBlurred() const;
+    bool IsClubPhotoShown() const;
+    QLabel* lblConnection() const { return FConnection; }
+    QLabel* lblClub() const { return FClubLabel; }
+    QLabel* lblStaffName() const { return FStaffName; }
+    QLabel* lblWarning() const { return FWarning; }
+    QToolButton* btnLogout() const { return FUserButton; }
+    QToolButton* btnNewMenu() const { return FShortcutButton; }
+    QToolButton* btnNewVersion() const { return FNewVersionButton; }
+    QWidget* UserMenu() const { return FUserMenu; }
+    QWidget* ShortcutMenu() const { return FShortcutMenu; }
+    // The shortcut entries shown now, in menu order.
+    QStringList VisibleShortcuts() const;
+    bool SearchControlsVisible() const { return FSearchControlsVisible; }
+    bool StaffPhotoTinted() const { return FStaffPhotoTinted; }
+    int ClubIdForFilter() const { return FClubIdForFilter; }
+    QString ClubNameForFilter() const { return FClubNameForFilter; }
+    QList<TScreenWindow*> ScreenWindows() const;
+    // The frame in the active tab.
+    TfrFrame* ActiveFrame() const;
+    // "Ligação: <host or CLOUD>\<account>".
+    static QString ConnectionText();
+
+protected:
+    void showEvent(QShowEvent* aEvent) override;
+    void closeEvent(QCloseEvent* aEvent) override;
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
+private:
+    void BuildHeader(QWidget* aParent);
+    void BuildLayers();
+    void FormShow();
+    void ApplyColors();
+    TMenuContext MenuContext() const;
+    TScreenContainer* NewScreenContainer(const QString& aCaption, int aKind, bool aInsertAfterActive, bool aProcessMessages);
+    void ShowScreenWindow(TScreenContainer* aContainer);
+    void ReopenFrame(TScreenContainer* aContainer, const TScreenRequest& aRequest);
+    void RefreshContainer(TScreenContainer* aContainer, const TListRefresh& aRefresh);
+    QList<TScreenContainer*> AllContainers() const;
+    bool AnyUnsavedChanges() const;
+    void RemoveAllTabs();
+    void UpdateClubPhoto();
+    void ShowStaff(const QString& aName, const QImage& aPhoto);
+    void ShowShortcuts(const QString& aEntityClass);
+    void ToggleUserMenu();
+    void ToggleShortcutMenu();
+    void EndSession(int aTag);
+    void FinishCloseLogin();
+    void SetNavigationEnabled(bool aEnabled);
+
+    int FClubIdForFilter = 1;
+    QString FClubNameForFilter;
+    QPointer<TScreenContainer> FContainerForClose;
+    int FEndSessionTag = 0;
+    bool FShown = false;
+    bool FSearchControlsVisible = false;
+    bool FStaffPhotoTinted = true;
+    bool FClubPhotoLoaded = false;
+    // The login that the idle lock interrupted (-1: none).
+    qint64 FLockedUserXId = -1;
+    TDateTime FLastInput;
+
+    TShellSignIn* FSignIn;
+    QWidget* FMain;  // pnlMain: what the login layer blurs
+    QGraphicsBlurEffect* FBlur;
+    TSideMenu* FSideMenu;
+    QStackedWidget* FWorkspaceStack;
+    QLabel* FClubPhoto;
+    TShellWorkspace* FWorkspace;
+    QLabel* FWarning;
+    QLabel* FConnection;
+    QLabel* FClubLabel;
+    QLabel* FStaffName;
+    QLabel* FStaffPhoto;
+    QToolButton* FUserButton;
+    QToolButton* FShortcutButton;
+    QToolButton* FNewVersionButton;
+    QWidget* FUserMenu;
+    QWidget* FShortcutMenu;
+    QList<QPair<QString, QWidget*>> FShortcutItems;
+    TShellLayer* FLoginLayer;
+    TShellLayer* FInfoLayer;
+    TShellLayer* FCloseTabLayer;
+    TShellLayer* FEndSessionLayer;
+    TShellLayer* FUpdateLayer;
+    TFrameLoginV2* FLogin = nullptr;
+    TFrameMyDialog* FInfoDialog;
+    TFrameMyDialog* FCloseTabDialog;
+    TFrameMyDialog* FEndSessionDialog;
+    TFrameUpdateAssistant* FUpdateAssistant;
+    QTimer* FIdleTimer;
+    QTimer* FRatingTimer;
+    QList<QPointer<TScreenWindow>> FWindows;
+};

@@ -1,0 +1,206 @@
+// The shell's pictures: the login layer page by page (and a refusal), the
+// main window after a sign-in with the side menu open, a placeholder tab,
+// the idle lock and the update assistant.
+
+#include "Frame.LoginV2.h"
+#include "Frame.UpdateAssistant.h"
+#include "Gallery.h"
+#include "Shell.SideMenu.h"
+#include "Shell.Start.h"
+#include "Shell.UserCache.h"
+#include "Shell.Workspace.h"
+#include "Sys.Connection.h"
+#include "Sys.InitApp.h"
+#include "Sys.VarSettingsVantor.h"
+#include "SysVarRestConnection.h"
+#include "View.Main.R7XOffice.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+TViewMainR7XOffice* mainWindow(QWidget* aWidget) { return static_cast<TViewMainR7XOffice*>(aWidget); }
+TViewModelLoginV2& login(QWidget* aWidget) { return mainWindow(aWidget)->LoginFrame()->ViewModel(); }
+
+// A window at the login layer, on the page the known account starts on.
+QWidget* atLogin(TGalleryContext&) {
+    TSysVarSettingsVantor::GetInstance().SetClubId(0);
+    auto* w = new TViewMainR7XOffice();
+    return w;
+}
+
+bool onAccountPage(QWidget* aWidget) { return login(aWidget).Page() == TLoginPage::AccountSelect; }
+// Past the club ID: the page a shot then chose.
+bool pastGymID(QWidget* aWidget) { return login(aWidget).Page() != TLoginPage::GymID; }
+
+// Two users who signed in on this computer before.
+void seedSavedUsers() {
+    const QString file = TUserCache::FileName(TSysVarRestConnection::GetInstance().UserNameGymId());
+    TObjectArena arena;
+    QList<TUserX*> users;
+    const char* rows[][3] = {{"gestor", "gestor@demo.vantor", "Helena Gestora"}, {"treinador", "treinador@demo.vantor", "Bruno Treinador"}};
+    qint64 id = 1;
+    for (const auto& row : rows) {
+        auto* staff = arena.Make<TStaff>();
+        staff->SetName(QString::fromUtf8(row[2]));
+        auto* u = arena.Make<TUserX>();
+        u->SetId(id++);
+        u->SetUserName(QString::fromUtf8(row[0]));
+        u->SetUserEmail(QString::fromUtf8(row[1]));
+        u->SetEntityId(staff);
+        users << u;
+    }
+    TUserCache::Write(file, users);
+}
+
+QString password() { return qEnvironmentVariable("VANTOR_GALLERY_PASSWORD"); }
+
+// Signed in through the layer, with the workspace shown.
+QWidget* signedIn(TGalleryContext& c) {
+    if (password().isEmpty()) {
+        c.Fail(QStringLiteral("no password for the demo login"));
+        return nullptr;
+    }
+    TSysVarSettingsVantor::GetInstance().SetClubId(0);
+    auto* w = new TViewMainR7XOffice();
+    w->resize(TGallery::ShotSize);
+    w->show();  // the login layer comes with the first show
+    TShellStart::SignInThroughLayer(*w, c.Login(), password(), [&c](const QString& aText) { c.Fail(aText); });
+    return w;
+}
+
+bool workspaceShown(QWidget* aWidget) {
+    return !mainWindow(aWidget)->IsLoginShown() && !mainWindow(aWidget)->lblStaffName()->text().isEmpty();
+}
+
+void page(QWidget* aWidget, TLoginPage aPage) {
+    TViewModelLoginV2& vm = login(aWidget);
+    switch (aPage) {
+    case TLoginPage::Login:
+        vm.PickClub(1, QStringLiteral("Clube Centro"));
+        vm.ChooseSavedUser(0);
+        break;
+    case TLoginPage::NewLogin:
+        vm.PickClub(1, QStringLiteral("Clube Centro"));
+        vm.OtherUser();
+        vm.SetField(TLoginField::NewUser, QStringLiteral("gestor@demo.vantor"));
+        break;
+    case TLoginPage::SendEmail:
+        vm.ForgotPassword();
+        vm.SetField(TLoginField::SendEmail, QStringLiteral("gestor@demo.vantor"));
+        break;
+    case TLoginPage::PIN:
+        vm.ForgotPassword();
+        vm.SetField(TLoginField::SendEmail, QStringLiteral("gestor@demo.vantor"));
+        vm.SendPIN();
+        break;
+    case TLoginPage::ChangePassword:
+        mainWindow(aWidget)->LoginFrame()->Init(QStringLiteral("NotFirstLogin"), -2);
+        vm.SetField(TLoginField::NewPass, QStringLiteral("senha-1"));
+        break;
+    default:
+        break;
+    }
+}
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-login-gymid"),
+                    [](TGalleryContext& c) -> QWidget* {
+                        TSysVarRestConnection::GetInstance().SetUserNameGymId(QString());
+                        QWidget* w = atLogin(c);
+                        return w;
+                    },
+                    [](QWidget* w) { return login(w).Page() == TLoginPage::GymID; },
+                    [](QWidget* w) {
+                        // The account of the gallery's server comes back for the shots after this one.
+                        login(w).SetField(TLoginField::GymID, QStringLiteral("demo"));
+                        TSysVarRestConnection::GetInstance().SetUserNameGymId(QStringLiteral("demo"));
+                    })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-login-account-empty"), &atLogin, &onAccountPage)
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-login-account-users"),
+                    [](TGalleryContext& c) -> QWidget* {
+                        seedSavedUsers();
+                        return atLogin(c);
+                    },
+                    [](QWidget* w) { return onAccountPage(w) && !login(w).SavedUsers().isEmpty(); },
+                    [](QWidget* w) { login(w).PickClub(1, QStringLiteral("Clube Centro")); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-login-clubs"), &atLogin, &onAccountPage,
+                    [](QWidget* w) { mainWindow(w)->LoginFrame()->OpenClubList(); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-login-user"),
+                    [](TGalleryContext& c) -> QWidget* {
+                        seedSavedUsers();
+                        return atLogin(c);
+                    },
+                    [](QWidget* w) { return !login(w).SavedUsers().isEmpty(); },
+                    [](QWidget* w) { page(w, TLoginPage::Login); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-login-newuser"), &atLogin, &pastGymID,
+                    [](QWidget* w) { page(w, TLoginPage::NewLogin); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-login-refused"), &atLogin, &pastGymID, [](QWidget* w) {
+    page(w, TLoginPage::NewLogin);
+    login(w).SetField(TLoginField::NewUserPassword, QStringLiteral("errada"));
+    login(w).EnterNewLogin();
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-login-sendemail"), &atLogin, &pastGymID,
+                    [](QWidget* w) { page(w, TLoginPage::SendEmail); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-login-pin"), &atLogin, &pastGymID, [](QWidget* w) { page(w, TLoginPage::PIN); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-login-changepassword"), &atLogin, &pastGymID,
+                    [](QWidget* w) { page(w, TLoginPage::ChangePassword); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-menu-open"), &signedIn, &workspaceShown, [](QWidget* w) {
+    mainWindow(w)->SideMenu()->ParentClick(QStringLiteral("lbiParentEntity"));
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-placeholder"), &signedIn, &workspaceShown, [](QWidget* w) {
+    mainWindow(w)->MenuEntryClick(QStringLiteral("lbiSalesShort"));
+    mainWindow(w)->MenuEntryClick(QStringLiteral("lbiMember"));
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-refused"), &signedIn, &workspaceShown, [](QWidget* w) {
+    TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#500;"));
+    mainWindow(w)->SideMenu()->ParentClick(QStringLiteral("lbiParentSales"));
+    mainWindow(w)->MenuEntryClick(QStringLiteral("lbiSalesShort"));
+    TSysConnection::GetInstance().SetDeniedRolesUI(QString());
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-user-menu"), &signedIn, &workspaceShown, [](QWidget* w) {
+    mainWindow(w)->MenuEntryClick(QStringLiteral("lbiMember"));
+    mainWindow(w)->btnLogout()->click();
+})
+
+// Signed in, whether the layer is back (the lock) or not.
+bool staffShown(QWidget* aWidget) { return !mainWindow(aWidget)->lblStaffName()->text().isEmpty(); }
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-locked"), &signedIn, &staffShown, [](QWidget* w) {
+    mainWindow(w)->MenuEntryClick(QStringLiteral("lbiMember"));
+    mainWindow(w)->ShowLoginForm(-3, false);
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-update"), &signedIn, &workspaceShown, [](QWidget* w) {
+    auto& app = TSysInitApp::GetInstance();
+    app.SetNewUpdateAvailable(true);
+    app.SetUpdateIsMandatory(false);
+    app.SetUpdateMessage(QStringLiteral("Uma nova versão está disponível.\r\nDescarregar nova versão e instalar?"));
+    mainWindow(w)->NewVersionAvailable();
+    app.SetNewUpdateAvailable(false);
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-update-mandatory"), &signedIn, &workspaceShown, [](QWidget* w) {
+    auto& app = TSysInitApp::GetInstance();
+    app.SetNewUpdateAvailable(true);
+    app.SetUpdateIsMandatory(true);
+    app.SetUpdateMessage(QStringLiteral("Uma nova versão está disponível.\r\nDescarregar nova versão e instalar."));
+    mainWindow(w)->NewVersionAvailable();
+    app.SetNewUpdateAvailable(false);
+    app.SetUpdateIsMandatory(false);
+})
+
+}  // namespace
