@@ -88,21 +88,7 @@ VANTOR_SERVER_SEED(Members) {
         if (qstrcmp(r.Code, "0035") == 0) cgd = b;
     }
 
-    for (const char* d : {"Professor", "Engenheiro", "Enfermeiro", "Estudante", "Reformado", "Empresário"}) {
-        auto* j = arena.Make<TJob>();
-        j->SetDescription(S(d));
-        Saved(aStore, j);
-    }
-    for (const char* d : {"Sr.", "Sra.", "Dr.", "Dra.", "Eng."}) {
-        auto* t = arena.Make<TTitle>();
-        t->SetDescription(S(d));
-        Saved(aStore, t);
-    }
-    for (const char* d : {"Solteiro(a)", "Casado(a)", "União de facto", "Divorciado(a)", "Viúvo(a)"}) {
-        auto* c = arena.Make<TCivilSt>();
-        c->SetDescription(S(d));
-        Saved(aStore, c);
-    }
+    // Professions, titles and civil states come with the reference tables.
     struct TReasonRow {
         const char* Title;
         TMemberStatusReason Kind;

@@ -14,6 +14,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace DCTest {
@@ -25,6 +26,15 @@ void TStandInFixture::SetUpTestSuite() {
     o.Database = TestSupport::MakeTempDir(QStringLiteral("dc-standin")) + QStringLiteral("/demo.db");
     o.DemoMembers = 4;
     o.Report = true;
+    // The demo company is made once per build and copied: seeding it in
+    // every test process cost more than most tests.
+    const QString seeded = TestSupport::SharedFile(QStringLiteral("standin-demo-4"), [&o](const QString& aPath) {
+        TServerOptions seed = o;
+        seed.Database = aPath;
+        TVantorService service(seed);
+    });
+    if (!seeded.isEmpty() && QFile::copy(seeded, o.Database))
+        QFile::setPermissions(o.Database, QFile::ReadOwner | QFile::WriteOwner);
     gServer = std::make_unique<TVantorServerThread>(o);
     QString error;
     if (!gServer->StartAndWait(&error)) {

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QUuid>
 
 namespace TestSupport {
@@ -35,6 +37,28 @@ void RestoreIdentity() {
 }
 
 QString BinDir() { return QCoreApplication::applicationDirPath(); }
+
+QString SharedFile(const QString& aKey, const std::function<void(const QString& aPath)>& aMake) {
+    // Beside the build's programs: every test process of one run sees it,
+    // whatever private tree it was given.
+    const QString dir = BinDir() + QStringLiteral("/../test-cache");
+    if (!QDir().mkpath(dir)) return {};
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString stem = aKey + QLatin1Char('-') + program.fileName();
+    const QString path = QStringLiteral("%1/%2-%3").arg(dir, stem).arg(program.lastModified().toMSecsSinceEpoch());
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.lock()) return {};
+    if (QFileInfo::exists(path)) return path;
+    // Older builds' copies go.
+    for (const QFileInfo& old : QDir(dir).entryInfoList({stem + QStringLiteral("-*")}, QDir::Files))
+        if (!old.fileName().endsWith(QLatin1String(".lock"))) QFile::remove(old.filePath());
+    const QString making = path + QStringLiteral(".new");
+    QFile::remove(making);
+    aMake(making);
+    if (!QFileInfo::exists(making) || !QFile::rename(making, path)) return {};
+    return path;
+}
 
 TDeploymentScope::TDeploymentScope(const QList<QPair<QByteArray, QByteArray>>& aValues)
     : FSaved(TSysDeployment::GetInstance().FileName()) {

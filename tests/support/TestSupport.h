@@ -6,6 +6,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 namespace TestSupport {
 // A fresh folder of the per-process temporary tree (created).
 QString MakeTempDir(const QString& aName);
@@ -19,6 +21,11 @@ QString TempRoot();
 void RestoreIdentity();
 // The folder of the built executables (Vantor, Doorwell, Freshet, vantor-server).
 QString BinDir();
+// A file made once for every test process of this build: aMake writes it to
+// the path it is given the first time any process asks for aKey (the others
+// wait); later asks get the made file. The key names what the file holds; a
+// new build of the test program makes it again. Empty when it could not be made.
+QString SharedFile(const QString& aKey, const std::function<void(const QString& aPath)>& aMake);
 
 // The deployment settings of the test run with these keys added (a key
 // already there is replaced) for one scope; the previous file afterwards.

@@ -1,0 +1,18 @@
+#pragma once
+// A frame that the member editor hosts in one of its tabs. The editor owns the
+// view model and the member; a sub-frame reads them through the view model and
+// never keeps the member past the next ShowMember.
+
+class TViewModelMemberCRUD;
+
+class iMemberSubFrame {
+public:
+    virtual ~iMemberSubFrame() = default;
+    // The editor's view model (nullptr when the editor goes). Set once, before
+    // the first ShowMember.
+    virtual void SetMemberViewModel(TViewModelMemberCRUD* aViewModel) = 0;
+    // Shows the view model's current member: after each load and reload of the
+    // editor, or when a lazily loaded tab is first selected. A member of Id 0
+    // is a new member.
+    virtual void ShowMember() = 0;
+};
