@@ -282,15 +282,6 @@ QByteArray RescheduleFollowUp(TCallContext& c) {
 
 // ---------------------------------------------------------------- lists
 
-// Status reasons of exactly one kind: the first kind (acquisition sources)
-// is 0, so the kind is never read as "all".
-QByteArray StatusReasonsOfKind(TCallContext& c) {
-    QString where = QStringLiteral("\"MemberStatusReasonId\" = ?");
-    if (c.Arg(1).Bool) where += QStringLiteral(" AND \"Enabled\" <> 0");
-    TObjectArena arena;
-    return JsonOfList(c.Store.LoadAll(TStatusR::StaticMeta, arena, where, {c.Arg(0).Int}));
-}
-
 // The notes of a person (the prospect editor's notes tab): all of them for a
 // negative status, else those of that status; newest first.
 QByteArray NotesOfEntity(TCallContext& c) {
@@ -342,6 +333,5 @@ VANTOR_SERVER_METHODS(Prospects) {
     aMethods.Read("TSMTaskX.GetTaskXShortView", A::BackOffice(), &TaskShortView);
     aMethods.Write("TSMTaskX.SetStatusDoneProspect", A::BackOffice(), &ConcludeFollowUp);
     aMethods.Write("TSMTaskX.RescheduleTaskXProspect", A::BackOffice(), &RescheduleFollowUp);
-    aMethods.Read("TSMStatusR.GetAll", A::BackOffice(), &StatusReasonsOfKind);
     aMethods.Read("TSMNotAcc.GetAllBy", A::BackOffice(), &NotesOfEntity);
 }

@@ -1,6 +1,8 @@
 #include "Crm.Widgets.h"
 
 #include "DB.Client.Engine.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Ui.PopupLookupList.h"
 #include "DB.SchemaEnum.h"
 #include "Enum.Translator.h"
 #include "Ui.Style.h"
@@ -9,7 +11,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -291,266 +292,77 @@ QSize THtmlDelegate::sizeHint(const QStyleOptionViewItem& aOption, const QModelI
     return {int(doc.idealWidth()), int(doc.size().height())};
 }
 
-// ---------------------------------------------------------------- TCrmMenuOptions
-
-TCrmMenuOptions::TCrmMenuOptions(QWidget* aParent, iMenuOptions* aOptions, TState aState, TMode aMode, int aPosition,
-                                 int aMaxPosition)
-    : QWidget(aParent),
-      btnBack(new QPushButton(QStringLiteral("Anterior"), this)),
-      btnNext(new QPushButton(QStringLiteral("Seguinte"), this)),
-      btnSave(new QPushButton(QStringLiteral("Guardar"), this)),
-      FOptions(aOptions),
-      FState(aState),
-      FMode(aMode),
-      FPosition(aPosition),
-      FMaxPosition(aMaxPosition) {
-    setFixedHeight(42);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, TAppStyle::SettingColor(QStringLiteral("FormFooterColor"), pal.color(QPalette::Window)));
-    setPalette(pal);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 4, 16, 4);
-    row->addStretch(1);
-    for (QPushButton* b : {btnBack, btnNext, btnSave}) {
-        b->setMinimumWidth(120);
-        row->addWidget(b);
-    }
-    connect(btnBack, &QPushButton::clicked, this, [this] {
-        if (FOptions) FOptions->BackOption();
-    });
-    connect(btnNext, &QPushButton::clicked, this, [this] {
-        if (FOptions) FOptions->NextOption();
-    });
-    connect(btnSave, &QPushButton::clicked, this, [this] {
-        if (FOptions) FOptions->SaveOption();
-    });
-    Arrange();
-}
-
-void TCrmMenuOptions::ChangeModeAndState(TState aState, TMode aMode) {
-    FState = aState;
-    FMode = aMode;
-    Arrange();
-}
-
-void TCrmMenuOptions::SetPosition(int aPosition) {
-    if (aPosition < 0 || aPosition > FMaxPosition) return;
-    FPosition = aPosition;
-    Arrange();
-}
-
-void TCrmMenuOptions::Arrange() {
-    const bool wizard = FMode == TMode::Wizard;
-    btnBack->setVisible(wizard && FPosition > 0);
-    btnNext->setVisible(wizard && FPosition < FMaxPosition);
-    btnSave->setVisible(!wizard || FPosition >= FMaxPosition);
-    btnSave->setText(FState == TState::Delete ? QStringLiteral("Remover") : QStringLiteral("Guardar"));
-    if (wizard) btnSave->setEnabled(true);
-}
-
-// ---------------------------------------------------------------- TCrmNavigation
-
-TCrmNavigation::TCrmNavigation(QWidget* aParent, iNavigation* aNavigation) : QWidget(aParent), FNavigation(aNavigation) {
-    setMinimumHeight(60);
-}
-
-void TCrmNavigation::InitFrame(const QStringList& aSteps) {
-    FSteps = aSteps;
-    FPosition = 0;
-    update();
-}
-
-void TCrmNavigation::Next() {
-    if (FPosition + 1 < FSteps.size()) ++FPosition;
-    update();
-}
-
-void TCrmNavigation::Back() {
-    if (FPosition > 0) --FPosition;
-    update();
-}
-
-void TCrmNavigation::ResetPosition() {
-    FPosition = 0;
-    update();
-}
-
-void TCrmNavigation::ClearNavigationItem() {
-    FSteps.clear();
-    FPosition = 0;
-    update();
-}
-
-QRect TCrmNavigation::StepRect(int aIndex) const {
-    const int n = qMax(1, int(FSteps.size()));
-    const int w = qMin(260, width() / n);
-    const int left = (width() - w * n) / 2;
-    return {left + aIndex * w, 0, w, height()};
-}
-
-void TCrmNavigation::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor active = TAppStyle::SettingColor(QStringLiteral("MenuSideColor"), QColor(0x26, 0x6B, 0xA6));
-    const QColor idle = TAppStyle::SettingColor(QStringLiteral("FormBackground2Color"), QColor(0xDD, 0xDD, 0xDD));
-    const QColor text = TAppStyle::SettingColor(QStringLiteral("FormFontColor"), QColor(0x23, 0x2B, 0x31));
-    for (int i = 0; i < FSteps.size(); ++i) {
-        const QRect r = StepRect(i);
-        const QPointF centre(r.center().x(), r.top() + 22);
-        if (i + 1 < FSteps.size()) {
-            p.setPen(QPen(i < FPosition ? active : idle, 2));
-            p.drawLine(QPointF(centre.x() + 16, centre.y()), QPointF(StepRect(i + 1).center().x() - 16, centre.y()));
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(i <= FPosition ? active : idle);
-        p.drawEllipse(centre, 13, 13);
-        QFont f = font();
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(i <= FPosition ? Qt::white : text);
-        p.drawText(QRectF(centre.x() - 13, centre.y() - 13, 26, 26), Qt::AlignCenter, QString::number(i + 1));
-        f.setBold(i == FPosition);
-        p.setFont(f);
-        p.setPen(text);
-        p.drawText(QRect(r.left(), r.top() + 38, r.width(), 20), Qt::AlignHCenter | Qt::AlignTop, FSteps[i]);
-    }
-}
-
-void TCrmNavigation::mouseReleaseEvent(QMouseEvent* aEvent) {
-    for (int i = 0; i < FSteps.size(); ++i) {
-        if (!StepRect(i).contains(aEvent->position().toPoint())) continue;
-        FPosition = i;
-        update();
-        if (FNavigation) FNavigation->NavigationClick(i);
-        return;
-    }
-}
-
 // ---------------------------------------------------------------- TCrmLookup
 
-TLookupField::TLookupField(QWidget* aParent) : QAbstractButton(aParent) {
-    setCursor(Qt::PointingHandCursor);
-    setMinimumHeight(34);
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-void TLookupField::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor line = TAppStyle::SettingColor(QStringLiteral("MenuSideColor"), QColor(0x23, 0x2B, 0x31));
-    const QColor frame = TAppStyle::SettingColor(QStringLiteral("FormBackground2Color"), QColor(0xDD, 0xDD, 0xDD));
-    QColor text = TAppStyle::SettingColor(QStringLiteral("FormFontColor"), QColor(0x23, 0x2B, 0x31));
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(frame, 1));
-    p.setBrush(isEnabled() ? palette().color(QPalette::Base) : frame);
-    p.drawRoundedRect(r, 2, 2);
-    p.setPen(QPen(hasFocus() ? line : line.lighter(140), hasFocus() ? 2 : 1));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    if (!isEnabled()) text.setAlpha(140);
-    p.setPen(text);
-    const QRect textRect = rect().adjusted(10, 0, -30, 0);
-    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, fontMetrics().elidedText(this->text(), Qt::ElideRight, textRect.width()));
-    // The arrow.
-    const QPointF c(width() - 16, height() / 2.0);
-    QPainterPath arrow;
-    arrow.moveTo(c.x() - 5, c.y() - 2);
-    arrow.lineTo(c.x(), c.y() + 3);
-    arrow.lineTo(c.x() + 5, c.y() - 2);
-    p.setPen(QPen(text, 1.6));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(arrow);
-}
-
-TCrmLookup::TCrmLookup(QWidget* aHost, TTaskRunner* aTasks, const QString& aChannel, TLoad aLoad,
-                       std::function<void(TDBObject*)> aChosen, QWidget* aParent)
+TCrmLookup::TCrmLookup(TTaskRunner* aTasks, const QString& aChannel, TLoad aLoad, std::function<void(TDBObject*)> aChosen,
+                       QWidget* aParent)
     : QWidget(aParent),
-      btnObjctId(new TLookupField(this)),
-      FHost(aHost),
+      Picker(new TFrameSearchWithButtonAndPopup(this, true, true, 240, true, false, false)),
       FTasks(aTasks),
       FChannel(aChannel),
       FLoad(std::move(aLoad)),
       FChosen(std::move(aChosen)),
-      FPopup(new QFrame(aHost)),
-      FSearch(new QLineEdit(FPopup)),
-      FList(new QListWidget(FPopup)) {
+      FList(new TPopupLookupList(this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(btnObjctId);
-    connect(btnObjctId, &QAbstractButton::clicked, this, [this] { IsOpen() ? EndSearch() : StartSearch(); });
-
-    FPopup->setFrameShape(QFrame::StyledPanel);
-    FPopup->setAutoFillBackground(true);
-    FPopup->hide();
-    auto* rows = new QVBoxLayout(FPopup);
-    rows->setContentsMargins(6, 6, 6, 6);
-    FSearch->setPlaceholderText(QStringLiteral("Pesquisar"));
-    rows->addWidget(FSearch);
-    rows->addWidget(FList, 1);
-    connect(FSearch, &QLineEdit::textChanged, this, [this] { Fill(); });
-    connect(FList, &QListWidget::itemClicked, this, [this](QListWidgetItem* aItem) { Pick(aItem->text()); });
+    row->addWidget(Picker);
+    setMinimumHeight(38);
+    Picker->ffrmObjectSearch = FList;
+    Picker->Init();
+    connect(Picker->btnObjctId, &QAbstractButton::clicked, this, [this] { IsOpen() ? EndSearch() : StartSearch(); });
+    connect(FList, &TPopupLookupList::Picked, this, [this](const QString&, const QVariant& aIndex) {
+        const int i = aIndex.toInt();
+        if (i >= 0 && i < int(FRows.Rows.size()) && FChosen) FChosen(FRows.Rows[std::size_t(i)].second);
+    });
+    SetText(QString());
 }
 
-TCrmLookup::~TCrmLookup() {
-    // The popup lives in the host; it goes with the button (unless the host
-    // already took it with it).
-    delete FPopup.data();
+void TCrmLookup::SetText(const QString& aText) {
+    Picker->btnObjctId->setText(aText.isEmpty() ? QStringLiteral("Selecionar") : aText);
 }
-
-void TCrmLookup::SetText(const QString& aText) { btnObjctId->setText(aText.isEmpty() ? QStringLiteral("Selecionar") : aText); }
 
 QString TCrmLookup::Text() const {
-    const QString t = btnObjctId->text();
+    const QString t = Picker->btnObjctId->text();
     return t == QLatin1String("Selecionar") ? QString() : t;
 }
 
-bool TCrmLookup::IsOpen() const { return FPopup->isVisible(); }
-
-void TCrmLookup::Place() {
-    const QPoint below = btnObjctId->mapTo(FHost, QPoint(0, btnObjctId->height()));
-    const int w = qMax(btnObjctId->width(), 260);
-    const int h = qMin(280, qMax(120, FHost->height() - below.y() - 8));
-    FPopup->setGeometry(qMin(below.x(), qMax(0, FHost->width() - w)), below.y(), w, h);
-}
+bool TCrmLookup::IsOpen() const { return Picker->IsSearching(); }
 
 void TCrmLookup::StartSearch() {
     if (BeforeOpen) BeforeOpen();
-    FSearch->clear();
     FRows = {};
     FList->clear();
-    Place();
-    FPopup->show();
-    FPopup->raise();
-    FSearch->setFocus();
+    Picker->StartSearch();
     if (!FTasks || !FLoad) return;
     FTasks->Run(
         FChannel, FLoad,
-        [this](TLookupRows&& aRows) {
+        [this](TCrmLookupRows&& aRows) {
             FRows = std::move(aRows);
             Fill();
             emit Loaded();
         },
         [this](const QString& aText) {
             FList->clear();
-            FList->addItem(aText);
-            FList->item(0)->setFlags(Qt::NoItemFlags);
+            auto* item = new QListWidgetItem(aText, FList);
+            item->setFlags(Qt::NoItemFlags);
             emit Loaded();
         });
 }
 
-void TCrmLookup::EndSearch() { FPopup->hide(); }
+void TCrmLookup::EndSearch() {
+    if (IsOpen()) Picker->EndSearch();
+}
 
 void TCrmLookup::Fill() {
     FList->clear();
-    const QString filter = FSearch->text().trimmed();
-    for (const auto& [text, object] : FRows.Rows) {
-        if (!filter.isEmpty() && !text.contains(filter, Qt::CaseInsensitive)) continue;
-        auto* item = new QListWidgetItem(text, FList);
-        if (object && DBObjectId(object) == FDefaultId && FDefaultId != 0) {
+    for (std::size_t i = 0; i < FRows.Rows.size(); ++i) {
+        const auto& [text, object] = FRows.Rows[i];
+        FList->AddChoice(text, int(i));
+        if (object && FDefaultId != 0 && DBObjectId(object) == FDefaultId) {
+            QListWidgetItem* item = FList->item(FList->count() - 1);
             QFont f = item->font();
             f.setBold(true);
             item->setFont(f);
-            FList->setCurrentItem(item);
         }
     }
 }
@@ -558,7 +370,7 @@ void TCrmLookup::Fill() {
 QStringList TCrmLookup::ShownTexts() const {
     QStringList out;
     for (int i = 0; i < FList->count(); ++i)
-        if (FList->item(i)->flags() != Qt::NoItemFlags) out << FList->item(i)->text();
+        if (!FList->item(i)->isHidden() && FList->item(i)->flags() != Qt::NoItemFlags) out << FList->item(i)->text();
     return out;
 }
 

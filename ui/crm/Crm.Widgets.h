@@ -3,15 +3,9 @@
 // drawn in one colour, the stage and outcome badge of a prospect, a filled
 // circle, a clickable link label, the entries of a popup menu and a grid
 // delegate that draws HTML cells (with pictures named in them).
-//
-// Also plain stand-ins for three shared controls the screen framework is to
-// provide (the record option bar, the step bar of a wizard and the lookup
-// button with its popup list): each keeps to what the prospect editor uses,
-// behind the same calls, so that the editor moves to the shared ones
-// without other change.
+// And a record lookup on the framework's search button.
 
 #include "Sys.TaskRunner.h"
-#include "iView.Refresh.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -19,7 +13,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -29,9 +22,6 @@
 #include <memory>
 #include <vector>
 
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QToolButton;
 class TDBObject;
 
@@ -147,92 +137,29 @@ private:
     QHash<QString, QPixmap> FPictures;
 };
 
-// ---------------------------------------------------------------- stand-ins
-
-// The record option bar: in mode Normal "Guardar"; in mode Wizard
-// "Anterior" and "Seguinte", with "Guardar" instead of "Seguinte" at the
-// last step. Its buttons call the owner's iMenuOptions.
-class TCrmMenuOptions : public QWidget {
-    Q_OBJECT
-public:
-    enum class TState { New, Unchanged, Modified, Delete };
-    enum class TMode { Normal, Wizard };
-
-    TCrmMenuOptions(QWidget* aParent, iMenuOptions* aOptions, TState aState, TMode aMode, int aPosition, int aMaxPosition);
-    void ChangeModeAndState(TState aState, TMode aMode);
-    // Ignored outside 0 to the maximum position.
-    void SetPosition(int aPosition);
-    int Position() const { return FPosition; }
-    TMode Mode() const { return FMode; }
-    TState State() const { return FState; }
-
-    QPushButton* const btnBack;
-    QPushButton* const btnNext;
-    QPushButton* const btnSave;
-
-private:
-    void Arrange();
-    iMenuOptions* FOptions;
-    TState FState;
-    TMode FMode;
-    int FPosition;
-    int FMaxPosition;
-};
-
-// The step bar of a wizard: numbered steps, the current one marked; a click
-// on a step tells the owner's iNavigation.
-class TCrmNavigation : public QWidget {
-    Q_OBJECT
-public:
-    TCrmNavigation(QWidget* aParent, iNavigation* aNavigation);
-    void InitFrame(const QStringList& aSteps);
-    void Next();
-    void Back();
-    void ResetPosition();
-    void ClearNavigationItem();
-    int PositionValue() const { return FPosition; }
-    QStringList Steps() const { return FSteps; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent* aEvent) override;
-
-private:
-    QRect StepRect(int aIndex) const;
-    iNavigation* FNavigation;
-    QStringList FSteps;
-    int FPosition = 0;
-};
+// ---------------------------------------------------------------- record lookup
 
 // What a lookup lists: its rows' texts and records, and whatever keeps the
 // records alive (the data client that decoded them).
-struct TLookupRows {
+struct TCrmLookupRows {
     std::shared_ptr<void> Keep;
     std::vector<std::pair<QString, TDBObject*>> Rows;
 };
 
-// The face of a lookup: the chosen item's text in a field with an arrow.
-class TLookupField : public QAbstractButton {
-    Q_OBJECT
-public:
-    explicit TLookupField(QWidget* aParent = nullptr);
-    QSize sizeHint() const override { return {240, 34}; }
+class TFrameSearchWithButtonAndPopup;
+class TPopupLookupList;
 
-protected:
-    void paintEvent(QPaintEvent*) override;
-};
-
-// A button that shows the chosen item's text and opens, under itself, a
-// list to search and pick from. The list loads on every open through
-// aLoad (on a worker of aTasks); a pick goes to aChosen.
+// The framework's search button with a list of records: the list loads on
+// every open through aLoad (on a worker of aTasks); a pick hands the record
+// to aChosen, which closes the search when it takes it.
 class TCrmLookup : public QWidget {
     Q_OBJECT
 public:
-    using TLoad = std::function<TLookupRows()>;
-    TCrmLookup(QWidget* aHost, TTaskRunner* aTasks, const QString& aChannel, TLoad aLoad,
-               std::function<void(TDBObject*)> aChosen, QWidget* aParent = nullptr);
-    ~TCrmLookup() override;
+    using TLoad = std::function<TCrmLookupRows()>;
+    TCrmLookup(TTaskRunner* aTasks, const QString& aChannel, TLoad aLoad, std::function<void(TDBObject*)> aChosen,
+               QWidget* aParent = nullptr);
 
+    // The chosen item's text ("Selecionar" while there is none).
     void SetText(const QString& aText);
     QString Text() const;
     // The row with this key is marked when the list opens.
@@ -242,10 +169,10 @@ public:
     bool IsOpen() const;
     // The rows of the open list, as shown (after the search text).
     QStringList ShownTexts() const;
-    // Picks the shown row with the text, as a click would; false when none.
+    // Picks the row with the text, as a click would; false when none.
     bool Pick(const QString& aText);
 
-    TLookupField* const btnObjctId;
+    TFrameSearchWithButtonAndPopup* const Picker;
     // Runs before the list opens (to set the default id).
     std::function<void()> BeforeOpen;
 
@@ -254,15 +181,11 @@ signals:
 
 private:
     void Fill();
-    void Place();
-    QWidget* FHost;
     TTaskRunner* FTasks;
     QString FChannel;
     TLoad FLoad;
     std::function<void(TDBObject*)> FChosen;
-    QPointer<QFrame> FPopup;
-    QLineEdit* FSearch;
-    QListWidget* FList;
-    TLookupRows FRows;
+    TPopupLookupList* FList;
+    TCrmLookupRows FRows;
     qint64 FDefaultId = 0;
 };

@@ -53,10 +53,10 @@ QWidget* TFrameProspecCRUDV2::RequiredCaption(const QString& aText, QWidget* aPa
 }
 
 
-TLookupRows TFrameProspecCRUDV2::StatusReasonRows(TMemberStatusReason aKind) {
+TCrmLookupRows TFrameProspecCRUDV2::StatusReasonRows(TMemberStatusReason aKind) {
     auto client = std::make_shared<TDBClientStatusR>();
     std::shared_ptr<TDBList<TStatusR>> list = client->GetAll(int(aKind), true);
-    TLookupRows rows;
+    TCrmLookupRows rows;
     if (list)
         for (TStatusR* r : *list) rows.Rows.emplace_back(r->Title(), r);
     rows.Keep = std::make_shared<std::pair<std::shared_ptr<TDBClientStatusR>, std::shared_ptr<TDBList<TStatusR>>>>(client, list);
@@ -81,17 +81,17 @@ void TFrameProspecCRUDV2::BuildCommercialTab() {
 
     rows->addWidget(CrmHeading(QStringLiteral("Dados comercias"), gplCommercial));
     rows->addWidget(RequiredCaption(QStringLiteral("Fonte de angariação"), gplCommercial));
-    FfrmSmallSearchStatusRS = new TCrmLookup(this, tasks, QStringLiteral("lookup-source"),
+    FfrmSmallSearchStatusRS = new TCrmLookup(tasks, QStringLiteral("lookup-source"),
                                              [] { return StatusReasonRows(TMemberStatusReason::msrLeadingSource); }, chosen,
                                              gplCommercial);
     rows->addWidget(FfrmSmallSearchStatusRS);
     rows->addWidget(CrmCaption(QStringLiteral("Comercial"), gplCommercial));
     ffrmSmallSearchSaleMan = new TCrmLookup(
-        this, tasks, QStringLiteral("lookup-salesman"),
+        tasks, QStringLiteral("lookup-salesman"),
         [] {
             auto client = std::make_shared<TDBClientSaleMan>();
             std::shared_ptr<TDBList<TSaleManView>> list = client->GetAllView(false);
-            TLookupRows rows;
+            TCrmLookupRows rows;
             if (list)
                 for (TSaleManView* s : *list) rows.Rows.emplace_back(s->Name(), s);
             rows.Keep = std::make_shared<std::pair<std::shared_ptr<TDBClientSaleMan>, std::shared_ptr<TDBList<TSaleManView>>>>(

@@ -142,7 +142,7 @@ void TFrameProspecCRUDV2::BuildLossLayer() {
     inner->setContentsMargins(24, 12, 24, 0);
     inner->addWidget(RequiredCaption(QStringLiteral("Motivo da perda do negócio"), body));
     FfrmSmallSearchStatusRC = new TCrmLookup(
-        this, &FVMProspecCRUD->Tasks(), QStringLiteral("lookup-loss"),
+        &FVMProspecCRUD->Tasks(), QStringLiteral("lookup-loss"),
         [] { return StatusReasonRows(TMemberStatusReason::msrCancelationReason); },
         [this](TDBObject* aObject) {
             TSearchedObject found{aObject, nullptr};

@@ -9,6 +9,9 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.HeaderProspecV2.h"
+#include "Frame.MenuOptions.h"
+#include "Frame.Navigation.h"
+#include "Ui.GlyphButton.h"
 #include "Sys.BindSource.h"
 #include "Sys.VarPermissions.h"
 #include "SysMisc.h"
@@ -42,12 +45,12 @@ TFrameProspecCRUDV2::TFrameProspecCRUDV2(QWidget* aParent, const TDBObject* aEnt
                                          TCredits aFrameShortcutCredits, TProspecEditorParts aParts)
     : TfrFrame(aParent),
       frmHeaderProspecV2(new TFrameHeaderProspecV2(this)),
-      frmNavigation(new TCrmNavigation(this, this)),
+      frmNavigation(new TFrameNavigation(this)),
       tcProspec(new QTabWidget(this)),
       tiEntity(new QWidget()),
       tiCommercialManagement(new QWidget()),
       tiNotify(new QWidget()),
-      frmMenuOptions(new TCrmMenuOptions(this, this, TCrmMenuOptions::TState::Unchanged, TCrmMenuOptions::TMode::Normal, 0, 1)),
+      frmMenuOptions(new TFrameMenuOptions(this, TMenuState::Unchanged, TMode::Normal, 0, 1, true, false, false, false)),
       FDestroyFrame(aDestroyFrame),
       FFrameSetTitle(std::move(aFrameSetTitle)),
       FFrameShortcut(std::move(aFrameShortcut)),
@@ -56,6 +59,8 @@ TFrameProspecCRUDV2::TFrameProspecCRUDV2(QWidget* aParent, const TDBObject* aEnt
       FVMProspecCRUD(new TViewModelProspecCRUDV2(this)),
       FBindProspec(new TBindSource(this)) {
     SetHasUserChanges(false);
+    frmNavigation->FiNavigation = this;
+    frmMenuOptions->FMenuOptions = this;
     FVMProspecCRUD->SetObserver(this);
     connect(FVMProspecCRUD, &TViewModelProspecCRUDV2::ProspecBound, this, &TFrameProspecCRUDV2::Rebind);
     WatchTasks(&FVMProspecCRUD->Tasks());
@@ -153,10 +158,10 @@ void TFrameProspecCRUDV2::ShowProspec() {
     frmEntity->RefreshFrame(p);
     if (FFrameSetTitle) FFrameSetTitle(QStringLiteral("%1%2").arg(QStringLiteral("PRS")).arg(p->Id()));
     if (p->Id() == 0) {
-        frmMenuOptions->ChangeModeAndState(TCrmMenuOptions::TState::Modified, TCrmMenuOptions::TMode::Wizard);
+        frmMenuOptions->ChangeModeAndState(TMenuState::Modified, TMode::Wizard);
     } else {
         frmNavigation->ClearNavigationItem();
-        frmMenuOptions->ChangeModeAndState(TCrmMenuOptions::TState::Unchanged, TCrmMenuOptions::TMode::Normal);
+        frmMenuOptions->ChangeModeAndState(TMenuState::Unchanged, TMode::Normal);
         tcProspec->setTabEnabled(2, true);
         gplFollowUp->show();
         lblDateNextContact->show();
@@ -178,7 +183,8 @@ void TFrameProspecCRUDV2::NewOption() {
     tcProspec->setCurrentIndex(0);
     frmHeaderProspecV2->hide();
     frmNavigation->show();
-    frmNavigation->InitFrame({QStringLiteral("Dados Pessoais"), QStringLiteral("Gestão Comercial")});
+    frmNavigation->ClearNavigationItem();
+    frmNavigation->InitFrame(tcProspec, false);
     frmNavigation->ResetPosition();
     frmMenuOptions->SetPosition(0);
     gplFollowUp->hide();
@@ -233,7 +239,7 @@ void TFrameProspecCRUDV2::CancelEditOption() {
 }
 
 void TFrameProspecCRUDV2::EditOption() {
-    if (EntityId() != 0) frmMenuOptions->ChangeModeAndState(TCrmMenuOptions::TState::Modified, TCrmMenuOptions::TMode::Normal);
+    if (EntityId() != 0) frmMenuOptions->ChangeModeAndState(TMenuState::Modified, TMode::Normal);
 }
 
 void TFrameProspecCRUDV2::CloseOption() { DestroyFrame(parentWidget()); }
@@ -247,7 +253,7 @@ void TFrameProspecCRUDV2::Update(TStateObj aStateObj) {
     FStateObj = aStateObj;
     if (aStateObj == TStateObj::Unchanged) SetHasUserChanges(false);
     else SetHasUserChanges(true);
-    if (frmMenuOptions->Mode() != TCrmMenuOptions::TMode::Normal) return;
+    if (frmMenuOptions->Mode() != TMode::Normal) return;
     const bool changed = HasUserChanges();
     frmMenuOptions->btnSave->setEnabled(changed);
     // A deal is closed on what was saved.

@@ -36,16 +36,16 @@ class TBindSource;
 class TCircleMark;
 class TColorButton;
 class TCrmLookup;
-class TCrmMenuOptions;
-class TCrmNavigation;
 class TDBObject;
 class TFrameHeaderProspecV2;
+class TFrameMenuOptions;
+class TFrameNavigation;
 class TFrameMyDialog;
 class TLinkLabel;
 class TMenuEntry;
 class TOverlayPopup;
 class TViewModelProspecCRUDV2;
-struct TLookupRows;
+struct TCrmLookupRows;
 enum class TMemberStatusReason : int;
 
 class TFrameProspecCRUDV2 : public TfrFrame,
@@ -124,12 +124,12 @@ public:
 
     // Parts, for the tests and the gallery.
     TFrameHeaderProspecV2* const frmHeaderProspecV2;
-    TCrmNavigation* const frmNavigation;
+    TFrameNavigation* const frmNavigation;
     QTabWidget* const tcProspec;
     QWidget* const tiEntity;
     QWidget* const tiCommercialManagement;
     QWidget* const tiNotify;
-    TCrmMenuOptions* const frmMenuOptions;
+    TFrameMenuOptions* const frmMenuOptions;
     iProspecPersonalData* frmEntity = nullptr;
     iProspecNotesTab* FfrmNotAccCRUD = nullptr;
     // Commercial tab.
@@ -186,7 +186,7 @@ protected:
 
 private:
     // The enabled status reasons of one kind, for a lookup (worker).
-    static TLookupRows StatusReasonRows(TMemberStatusReason aKind);
+    static TCrmLookupRows StatusReasonRows(TMemberStatusReason aKind);
     // A required field's caption: bold, with its mark.
     static QWidget* RequiredCaption(const QString& aText, QWidget* aParent);
     void BuildCommercialTab();

@@ -9,6 +9,9 @@
 #include "DB.Client.Member.h"
 #include "DB.Schema.Views.h"
 #include "Frame.HeaderProspecV2.h"
+#include "Frame.MenuOptions.h"
+#include "Frame.Navigation.h"
+#include "Ui.GlyphButton.h"
 #include "Frame.MyDialog.h"
 #include "Frame.Prospec.CRUDV2.h"
 #include "Sys.Connection.h"
@@ -217,11 +220,15 @@ TEST_F(ProspecEditor, TheFirstSaveLeavesTheWizardOnTheCommercialTab) {
     EXPECT_TRUE(editor.tcProspec->tabBar()->isHidden());
     EXPECT_TRUE(editor.frmHeaderProspecV2->isHidden());
     EXPECT_FALSE(editor.frmNavigation->isHidden());
-    EXPECT_EQ(editor.frmNavigation->Steps(), (QStringList{QStringLiteral("Dados Pessoais"), QStringLiteral("Gestão Comercial")}));
+    QStringList steps;
+    for (const TFrameNavigationItem* item : editor.frmNavigation->Items()) steps << item->Title();
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("Dados Pessoais"), QStringLiteral("Gestão Comercial")}));
     EXPECT_FALSE(editor.tcProspec->isTabVisible(2));
     EXPECT_EQ(editor.StateObj(), TStateObj::New);
+    // The first step goes on; saving waits for the last one.
     EXPECT_TRUE(editor.frmMenuOptions->btnNext->isVisibleTo(&editor));
-    EXPECT_FALSE(editor.frmMenuOptions->btnSave->isVisibleTo(&editor));
+    EXPECT_TRUE(editor.frmMenuOptions->btnNext->isEnabled());
+    EXPECT_FALSE(editor.frmMenuOptions->btnSave->isEnabled());
 
     TCrmPersonalData& person = Personal(editor);
     Type(person.edName, QStringLiteral("Nuno Assistente"));
@@ -231,6 +238,8 @@ TEST_F(ProspecEditor, TheFirstSaveLeavesTheWizardOnTheCommercialTab) {
     EXPECT_EQ(editor.tcProspec->currentIndex(), 1);
     EXPECT_EQ(editor.frmNavigation->PositionValue(), 1);
     EXPECT_TRUE(editor.frmMenuOptions->btnSave->isVisibleTo(&editor));
+    EXPECT_TRUE(editor.frmMenuOptions->btnSave->isEnabled());
+    EXPECT_FALSE(editor.frmMenuOptions->btnNext->isEnabled());
     editor.SaveOption();
     ASSERT_TRUE(WaitForTasks());
     ASSERT_EQ(Error(editor), QString());
@@ -247,7 +256,7 @@ TEST_F(ProspecEditor, TheFirstSaveLeavesTheWizardOnTheCommercialTab) {
     EXPECT_TRUE(editor.frmNavigation->isHidden());
     EXPECT_EQ(editor.frmHeaderProspecV2->lblCode->text(), QStringLiteral("ID: PRS%1").arg(id));
     EXPECT_FALSE(editor.gplFollowUp->isHidden());
-    EXPECT_EQ(editor.frmMenuOptions->Mode(), TCrmMenuOptions::TMode::Normal);
+    EXPECT_EQ(editor.frmMenuOptions->Mode(), TMode::Normal);
     EXPECT_FALSE(editor.HasUserChanges());
     ASSERT_EQ(Broadcasts.size(), 1u);
     EXPECT_EQ(Broadcasts[0].Type, TSearchType::Prospec);
