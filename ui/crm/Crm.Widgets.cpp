@@ -198,27 +198,27 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* aEvent) {
     if (isEnabled() && aEvent->button() == Qt::LeftButton && rect().contains(aEvent->position().toPoint())) emit clicked();
 }
 
-// ---------------------------------------------------------------- TMenuEntry
+// ---------------------------------------------------------------- TCrmMenuEntry
 
-TMenuEntry::TMenuEntry(const QString& aText, const QColor& aMark, QWidget* aParent) : QAbstractButton(aParent), FMark(aMark) {
+TCrmMenuEntry::TCrmMenuEntry(const QString& aText, const QColor& aMark, QWidget* aParent) : QAbstractButton(aParent), FMark(aMark) {
     setText(aText);
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(32);
 }
 
-QSize TMenuEntry::sizeHint() const { return {200, 32}; }
+QSize TCrmMenuEntry::sizeHint() const { return {200, 32}; }
 
-void TMenuEntry::enterEvent(QEnterEvent*) {
+void TCrmMenuEntry::enterEvent(QEnterEvent*) {
     FHover = true;
     update();
 }
 
-void TMenuEntry::leaveEvent(QEvent*) {
+void TCrmMenuEntry::leaveEvent(QEvent*) {
     FHover = false;
     update();
 }
 
-void TMenuEntry::paintEvent(QPaintEvent*) {
+void TCrmMenuEntry::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor font = TAppStyle::SettingColor(QStringLiteral("MenuFontColor"), Qt::white);

@@ -105,10 +105,10 @@ protected:
 };
 
 // One entry of a popup menu: its text and, optionally, a coloured mark.
-class TMenuEntry : public QAbstractButton {
+class TCrmMenuEntry : public QAbstractButton {
     Q_OBJECT
 public:
-    TMenuEntry(const QString& aText, const QColor& aMark, QWidget* aParent = nullptr);
+    TCrmMenuEntry(const QString& aText, const QColor& aMark, QWidget* aParent = nullptr);
     int Tag = 0;
     QSize sizeHint() const override;
 

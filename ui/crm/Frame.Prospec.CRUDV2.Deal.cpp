@@ -56,16 +56,16 @@ void TFrameProspecCRUDV2::BuildDealMenu() {
     auto* rows = new QVBoxLayout(menu);
     rows->setContentsMargins(0, 12, 0, 12);
     rows->setSpacing(0);
-    lbiReOpenOrChangeStatus = new TMenuEntry(QStringLiteral("Alterar estado"), QColor(), menu);
-    lbiNewSMS = new TMenuEntry(QStringLiteral("Nova SMS"), QColor(), menu);
-    lbiWin = new TMenuEntry(QStringLiteral("Marcar como Ganho"), QColor(0x00, 0xBA, 0xAD), menu);
-    lbiLost = new TMenuEntry(QStringLiteral("Marcar como Perdido"), QColor(0xC7, 0x00, 0x39), menu);
-    for (TMenuEntry* e : {lbiReOpenOrChangeStatus, lbiNewSMS, lbiWin, lbiLost}) rows->addWidget(e);
+    lbiReOpenOrChangeStatus = new TCrmMenuEntry(QStringLiteral("Alterar estado"), QColor(), menu);
+    lbiNewSMS = new TCrmMenuEntry(QStringLiteral("Nova SMS"), QColor(), menu);
+    lbiWin = new TCrmMenuEntry(QStringLiteral("Marcar como Ganho"), QColor(0x00, 0xBA, 0xAD), menu);
+    lbiLost = new TCrmMenuEntry(QStringLiteral("Marcar como Perdido"), QColor(0xC7, 0x00, 0x39), menu);
+    for (TCrmMenuEntry* e : {lbiReOpenOrChangeStatus, lbiNewSMS, lbiWin, lbiLost}) rows->addWidget(e);
     menu->hide();
-    connect(lbiReOpenOrChangeStatus, &TMenuEntry::clicked, this, &TFrameProspecCRUDV2::lbiReOpenOrChangeStatusClick);
-    connect(lbiNewSMS, &TMenuEntry::clicked, this, &TFrameProspecCRUDV2::lbiNewSMSClick);
-    connect(lbiWin, &TMenuEntry::clicked, this, &TFrameProspecCRUDV2::lbiWinClick);
-    connect(lbiLost, &TMenuEntry::clicked, this, &TFrameProspecCRUDV2::lbiLostClick);
+    connect(lbiReOpenOrChangeStatus, &TCrmMenuEntry::clicked, this, &TFrameProspecCRUDV2::lbiReOpenOrChangeStatusClick);
+    connect(lbiNewSMS, &TCrmMenuEntry::clicked, this, &TFrameProspecCRUDV2::lbiNewSMSClick);
+    connect(lbiWin, &TCrmMenuEntry::clicked, this, &TFrameProspecCRUDV2::lbiWinClick);
+    connect(lbiLost, &TCrmMenuEntry::clicked, this, &TFrameProspecCRUDV2::lbiLostClick);
     SetUpMoreOptions();
 }
 

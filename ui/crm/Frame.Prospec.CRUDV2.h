@@ -42,7 +42,7 @@ class TFrameMenuOptions;
 class TFrameNavigation;
 class TFrameMyDialog;
 class TLinkLabel;
-class TMenuEntry;
+class TCrmMenuEntry;
 class TOverlayPopup;
 class TViewModelProspecCRUDV2;
 struct TCrmLookupRows;
@@ -150,10 +150,10 @@ public:
     QLabel* lblStatusRIdC = nullptr;
     // Deal menu.
     QWidget* pppMoreOptions = nullptr;
-    TMenuEntry* lbiReOpenOrChangeStatus = nullptr;
-    TMenuEntry* lbiNewSMS = nullptr;
-    TMenuEntry* lbiWin = nullptr;
-    TMenuEntry* lbiLost = nullptr;
+    TCrmMenuEntry* lbiReOpenOrChangeStatus = nullptr;
+    TCrmMenuEntry* lbiNewSMS = nullptr;
+    TCrmMenuEntry* lbiWin = nullptr;
+    TCrmMenuEntry* lbiLost = nullptr;
     // Overlay layers and their dialogs (the dialogs are built on first use).
     TOverlayPopup* gplConfirmWin = nullptr;
     TOverlayPopup* gplConfirmReOpen = nullptr;

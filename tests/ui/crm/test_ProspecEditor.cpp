@@ -92,7 +92,7 @@ protected:
     }
     static QStringList ShownEntries(TFrameProspecCRUDV2& aEditor) {
         QStringList out;
-        for (TMenuEntry* e : {aEditor.lbiReOpenOrChangeStatus, aEditor.lbiNewSMS, aEditor.lbiWin, aEditor.lbiLost})
+        for (TCrmMenuEntry* e : {aEditor.lbiReOpenOrChangeStatus, aEditor.lbiNewSMS, aEditor.lbiWin, aEditor.lbiLost})
             if (!e->isHidden()) out << e->text();
         return out;
     }
