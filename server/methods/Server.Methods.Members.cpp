@@ -8,6 +8,7 @@
 #include "Server.Mail.h"
 #include "Server.Methods.h"
 #include "Server.Methods.Parties.h"
+#include "Server.Methods.Prospects.h"
 #include "Server.Store.h"
 
 #include "DB.JsonSerializer.h"
@@ -177,13 +178,9 @@ QByteArray MemberSubscribe(TCallContext& c) {
     m->SetEntityTypeId(int(TEntityType::etMember));
     const TDateTime start = c.Arg(1).Dt.IsZero() ? c.Store.Now().DatePart() : c.Arg(1).Dt;
 
-    TProspec* prospect = nullptr;
-    if (const qint64 prospectId = c.Arg(4).Int; prospectId > 0) {
-        prospect = dynamic_cast<TProspec*>(c.Store.Load(Meta("TProspec"), prospectId, arena));
-        if (!prospect) return Refused(QStringLiteral("O prospect %1 não existe.").arg(prospectId));
-        if (prospect->CustomId()) return Refused(QStringLiteral("O prospect %1 já foi convertido em cliente.").arg(prospect->Name()));
-        m->SetProspecId(prospect);
-    }
+    // A prospect becomes one member only: refused before anything is written.
+    const qint64 prospectId = c.Arg(4).Int;
+    if (const QString refusal = ProspectConversionRefusal(c.Store, prospectId); !refusal.isEmpty()) return Refused(refusal);
     const qint64 memberId = c.Store.Save(m, TServerStore::TSecrets::KeepCredentials);
 
     int plans = 0;
@@ -223,11 +220,7 @@ QByteArray MemberSubscribe(TCallContext& c) {
     state->SetUserXId(Ref<TUserX>(arena, c.Session ? c.Session->UserXId : 0));
     c.Store.Save(state);
 
-    if (prospect) {
-        c.Store.Run(QStringLiteral("UPDATE \"Prospec\" SET \"CustomId\" = ?, \"ProspectStatusId\" = ? WHERE \"Id\" = ?"),
-                    {memberId, int(TProspectStatus::psWin), prospect->Id()})
-            .finish();
-    }
+    LinkProspectToMember(c.Store, prospectId, memberId);
     return ResponseRecord(true, TSysCRUDOperation::PInserted, memberId);
 }
 

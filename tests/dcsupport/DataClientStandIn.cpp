@@ -50,6 +50,11 @@ void TStandInFixture::TearDownTestSuite() {
 
 quint16 TStandInFixture::ServerPort() { return gServer ? gServer->Port() : 0; }
 
+void TStandInFixture::RunOnServer(const std::function<void(TVantorService&)>& aWork) {
+    ASSERT_NE(gServer, nullptr);
+    gServer->RunOnServer(aWork);
+}
+
 QString TStandInFixture::Outbox() {
     QString folder;
     if (gServer) gServer->RunOnServer([&folder](TVantorService& s) { folder = QFileInfo(s.Options().Database).absoluteDir().filePath(QStringLiteral("outbox")); });

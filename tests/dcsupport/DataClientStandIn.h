@@ -32,6 +32,9 @@ protected:
     void TearDown() override;
 
     static quint16 ServerPort();
+    // Runs a function on the server's thread with its service (to look into
+    // the store or do there what a method of another area would) and waits.
+    static void RunOnServer(const std::function<void(TVantorService&)>& aWork);
     // The folder the server writes its mail to (one .eml file each).
     static QString Outbox();
     // The demo login the session signs in with.
