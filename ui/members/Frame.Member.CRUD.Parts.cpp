@@ -3,6 +3,7 @@
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
 #include "SysMisc.h"
+#include "Ui.Style.h"
 #include "ViewModel.Member.CRUD.h"
 
 #include <QAction>
@@ -101,6 +102,10 @@ TFrameMemberEditorHeader::TFrameMemberEditorHeader(QWidget* aParent)
       FStatusMenu(new QMenu(this)) {
     setObjectName(QStringLiteral("HeaderEntity"));
     setFixedHeight(84);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, TAppStyle::SettingColor(QStringLiteral("FormHeader2Color"), QColor(0xFF, 0xFF, 0xFF)));
+    setPalette(pal);
     QFont big = FName->font();
     big.setPointSize(16);
     big.setBold(true);

@@ -726,7 +726,7 @@ void TFrameMemberCRUD::BuildStatusPanels() {
         f.setPointSize(14);
         f.setBold(true);
         title->setFont(f);
-        aClose = new QPushButton(QStringLiteral("✕"), aParent);
+        aClose = new QPushButton(QStringLiteral("×"), aParent);
         aClose->setFlat(true);
         aClose->setFixedWidth(32);
         row->addWidget(title, 1);

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using MembersTest::TOutcome;
@@ -592,6 +593,48 @@ TEST_F(MemberEditor, CancelUndoSuspendAndReEnrolAgainstTheServer) {
     QList<int> kinds;
     for (const TMbrStat* r : *rows) kinds << r->MemberStatusId();
     EXPECT_EQ(kinds, (QList<int>{1, 4, 1}));
+}
+
+TEST_F(MemberEditor, TheServerRefusesWhatThePopupsRefuse) {
+    const qint32 id = NewMember(QStringLiteral("Teresa Servidor"));
+    const TDateTime today = TDateTime::Today();
+    TDBClientMember client;
+    struct TStep {
+        const char* Name;
+        std::function<std::unique_ptr<TSysResponseTest>()> Call;
+        bool Success;
+        const char* Message;  // the refusal's text
+        int Column;           // the member's status after it
+    };
+    const TStep steps[] = {
+        {"end before start", [&] { return client.StandBy(id, today.AddDays(5), today.AddDays(2), 0); }, false,
+         "A data de fim da suspensão não pode ser anterior à data de início.", 1},
+        {"no dates", [&] { return client.StandBy(id, TDateTime(), TDateTime(), 0); }, false,
+         "Selecione as datas a utilizar na operação.", 1},
+        {"cancel later", [&] { return client.Cancel(id, today.AddDays(30), 0); }, true, nullptr, 1},
+        {"suspend with a cancellation scheduled", [&] { return client.StandBy(id, today, today.AddDays(5), 0); }, false,
+         "O cliente tem um cancelamento agendado. Para suspender, anule o agendamento do cancelamento.", 1},
+        {"cancel now replaces it", [&] { return client.Cancel(id, TDateTime(), 0); }, true, nullptr, 4},
+        {"undo", [&] { return client.RevertCancel(id); }, true, nullptr, 1},
+        {"suspend now", [&] { return client.StandBy(id, today, today.AddDays(5), 0); }, true, nullptr, 3},
+        {"cancel a suspended member", [&] { return client.Cancel(id, TDateTime(), 0); }, false,
+         "O cliente está suspenso. Para cancelar a inscrição, anule a suspensão.", 3},
+        {"re-enrol a suspended member", [&] { return client.Enable(id, TDateTime(), 0); }, false,
+         "O cliente está suspenso. Para voltar ao estado ativo, anule a suspensão.", 3},
+        {"end the suspension", [&] { return client.RemoveStandBy(id); }, true, nullptr, 1},
+        {"re-enrol an active member", [&] { return client.Enable(id, TDateTime(), 0); }, false, "O cliente já se encontra ativo.", 1},
+        {"undo what is not there", [&] { return client.RevertCancel(id); }, false, "O cliente não está cancelado.", 1},
+    };
+    for (const TStep& s : steps) {
+        const auto answer = s.Call();
+        ASSERT_TRUE(answer) << s.Name;
+        EXPECT_EQ(answer->Success(), s.Success) << s.Name << ": " << answer->MessageX().toStdString();
+        if (s.Message) EXPECT_EQ(answer->MessageX(), QString::fromUtf8(s.Message)) << s.Name;
+        TDBClientMember reader;
+        const TMember* m = reader.Get(id, false);
+        ASSERT_NE(m, nullptr) << s.Name;
+        EXPECT_EQ(m->MemberStatusId().ValueOrDefault(), s.Column) << s.Name;
+    }
 }
 
 TEST_F(MemberEditor, StatusActionsNeedTheirRoles) {

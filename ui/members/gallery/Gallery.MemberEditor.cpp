@@ -39,10 +39,10 @@ QWidget* Editor(TGalleryContext& c, const char* aCode, const std::function<void(
             c.Fail(QStringLiteral("O cliente %1 não existe.").arg(QString::fromLatin1(aCode)));
             return nullptr;
         }
-        if (aPrepare) {
-            TDBClientMember client;
-            aPrepare(client, id);
-        }
+        // Active for a year first (the demo's members may have no state yet).
+        TDBClientMember client;
+        client.Enable(id, TDateTime::Today().AddDays(-365), 0);
+        if (aPrepare) aPrepare(client, id);
         record.SetId(id);
     }
     auto* e = new TFrameMemberCRUD(nullptr, aCode ? &record : nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
