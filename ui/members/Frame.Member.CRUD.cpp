@@ -358,7 +358,8 @@ void TFrameMemberCRUD::AfterLoad(bool aSuccess, const QString& aMessage) {
 void TFrameMemberCRUD::FinishLoading() {
     FLoading = false;
     StopLoadingData();
-    FTabs->setEnabled(true);
+    // Without a member there is nothing to edit.
+    FTabs->setEnabled(FVMMemberCRUD->Member() != nullptr);
     FBackground->setEnabled(true);
     StopCursor();
     UpdateEffects(FBackground);

@@ -26,11 +26,14 @@
 
 #include <QAbstractButton>
 #include <QDateEdit>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -354,6 +357,7 @@ TEST_F(MemberEditor, AMemberThatDoesNotExistStopsTheLoadWithAMessage) {
     EXPECT_EQ(e.MemberId(), 0);
     EXPECT_TRUE(e.IsPopupOpen(TfrFrame::TBasePopup::Error));
     EXPECT_FALSE(e.IsLoadingData());
+    EXPECT_FALSE(e.tcClient()->isEnabled());  // nothing to edit
     // Nothing of the header or the option bar acts on a member that is not there.
     e.btnCanceledClick();
     e.SaveOption();
@@ -693,6 +697,49 @@ TEST_F(MemberEditor, HeaderActions) {
     e.ViewModel()->Member()->SetFileLink(QStringLiteral("file:///etc/passwd"));
     e.btnFileLinkClick();
     EXPECT_EQ(InfoText(e), QStringLiteral("O link indicado não é um endereço http ou https válido."));
+}
+
+// The card reader is the fake program: the member takes the card's data,
+// the record counts as changed, and the PIN sent is the setting's default.
+TEST_F(MemberEditor, ACardReadFillsTheMemberAndMarksItChanged) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString data = dir.filePath(QStringLiteral("cc.txt"));
+    const QString picture = dir.filePath(QStringLiteral("cc.jpg"));
+    const QString record = dir.filePath(QStringLiteral("record.txt"));
+    {
+        QFile f(data);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("MARIA DA CONCEIÇÃO SOUSA\r\n213456788\r\n12345678 9 ZX1\r\n17 4 2031\r\nF\r\n3 11 1985\r\n"
+                               "RUA DO SALITRE, 112 2 ESQ\r\nLISBOA\r\n1250-199 LISBOA\r\n")
+                    .toUtf8());
+        QImage image(200, 240, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(picture, "JPG"));
+    }
+    qputenv("FAKE_CIDLET_RECORD", record.toLocal8Bit());
+    qputenv("FAKE_CIDLET_DATA", data.toLocal8Bit());
+    qputenv("FAKE_CIDLET_PICTURE", picture.toLocal8Bit());
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    const QString section = settings.ModuleSection();
+    const QString before = settings.GetValue(section, QStringLiteral("CitizenCardReader"), QString());
+    settings.SetValue(section, QStringLiteral("CitizenCardReader"), QStringLiteral(VANTOR_FAKE_CIDLET));
+
+    TFrameMemberCRUD& e = OpenMember(NewMember(QStringLiteral("Leitura Cartão")));
+    ASSERT_FALSE(e.HasUserChanges());
+    e.btnReadCCClick();
+    EXPECT_FALSE(e.gplBackground()->isEnabled());
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(e.gplBackground()->isEnabled());
+    EXPECT_EQ(e.ViewModel()->Member()->Name(), QStringLiteral("Maria Da Conceição Sousa"));
+    EXPECT_TRUE(e.HasUserChanges());
+    EXPECT_TRUE(e.frmMenuOptions()->btnSave->isEnabled());
+    QFile f(record);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("pin:8492"));
+
+    settings.SetValue(section, QStringLiteral("CitizenCardReader"), before);
+    for (const char* v : {"FAKE_CIDLET_RECORD", "FAKE_CIDLET_DATA", "FAKE_CIDLET_PICTURE"}) qunsetenv(v);
 }
 
 TEST_F(MemberEditor, ClosingWaitsForTheSaveAndReloadAsksFirst) {
