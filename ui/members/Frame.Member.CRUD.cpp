@@ -108,7 +108,12 @@ QWidget* ScrollPage(QTabWidget* aTabs, QVBoxLayout*& aLayout) {
     auto* scroll = new QScrollArea(aTabs);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Each tab's content on a white sheet with a coloured top edge.
     auto* inner = new QWidget(scroll);
+    inner->setAutoFillBackground(true);
+    QPalette pal = inner->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    inner->setPalette(pal);
     aLayout = new QVBoxLayout(inner);
     aLayout->setContentsMargins(8, 4, 8, 4);
     aLayout->setSpacing(8);
