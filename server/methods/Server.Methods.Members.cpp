@@ -1,6 +1,6 @@
 // A member's record as the member editor keeps it: the subscription of a new
 // member (plans, first state, the prospect it comes from), saves with or
-// without the photo, the changes of state (cancel, re-enable, suspend), the checks for a phone, e-mail, tax number or IBAN that
+// without the photo, the checks for a phone, e-mail, tax number or IBAN that
 // another record already uses, the documents printed for the member and the
 // mails sent about them (written to the outbox).
 
@@ -219,128 +219,11 @@ QByteArray MemberSubscribe(TCallContext& c) {
     }
     state->SetUserXId(Ref<TUserX>(arena, c.Session ? c.Session->UserXId : 0));
     c.Store.Save(state);
+    c.Store.Run(QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = ? WHERE \"Id\" = ?"), {state->MemberStatusId(), memberId})
+        .finish();
 
     LinkProspectToMember(c.Store, prospectId, memberId);
     return ResponseRecord(true, TSysCRUDOperation::PInserted, memberId);
-}
-
-// ---------------------------------------------------------------- a member's states
-
-constexpr int kStateSuspended = 3;
-constexpr int kStateCancelled = 4;
-
-// The member's history rows are periods; the latest one (by start, then
-// key) is where a change begins.
-struct TStateRow {
-    qint64 Id = 0;
-    int State = 0;
-    TDateTime Start;
-};
-
-QList<TStateRow> StateRows(TServerStore& aStore, qint64 aMemberId) {
-    QList<TStateRow> rows;
-    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\", \"MemberStatusId\", \"StartStatus\" FROM \"MbrStat\" WHERE \"MemberId\" = ? "
-                                             "ORDER BY \"StartStatus\", \"Id\""),
-                              {aMemberId});
-    while (q.next()) rows << TStateRow{q.value(0).toLongLong(), q.value(1).toInt(), TDateTime::FromMs(q.value(2).toLongLong())};
-    q.finish();
-    return rows;
-}
-
-void SetStateEnd(TServerStore& aStore, qint64 aRowId, const QVariant& aEnd) {
-    aStore.Run(QStringLiteral("UPDATE \"MbrStat\" SET \"EndStatus\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
-               {aEnd, aStore.Now().Ms(), aRowId})
-        .finish();
-}
-
-void DeleteState(TServerStore& aStore, qint64 aRowId) {
-    aStore.Run(QStringLiteral("DELETE FROM \"MbrStat\" WHERE \"Id\" = ?"), {aRowId}).finish();
-}
-
-void AddState(TCallContext& c, qint64 aMemberId, int aState, TMemberRegistration aKind, TDateTime aStart, TDateTime aEnd,
-              qint64 aReason) {
-    TObjectArena arena;
-    auto* row = arena.Make<TMbrStat>();
-    row->SetMemberStatusId(aState);
-    row->SetStartStatus(aStart);
-    if (!aEnd.IsZero()) row->SetEndStatus(aEnd);
-    row->SetMemberRegistrationId(int(aKind));
-    row->SetCreated(c.Store.Now());
-    row->SetMemberId(Ref<TMember>(arena, aMemberId));
-    row->SetStatusRId(Ref<TStatusR>(arena, aReason));
-    row->SetUserXId(Ref<TUserX>(arena, c.Session ? c.Session->UserXId : 0));
-    c.Store.Save(row);
-}
-
-// The member, a reason that exists and the date (today when zero); a
-// refusal's text otherwise.
-QString CheckStateChange(TCallContext& c, qint64 aMemberId, qint64 aReason) {
-    if (!c.Store.ClassOf(Meta("TMember"), aMemberId)) return QStringLiteral("O cliente %1 não existe.").arg(aMemberId);
-    if (aReason > 0 && !c.Store.ClassOf(Meta("TStatusR"), aReason)) return QStringLiteral("O motivo %1 não existe.").arg(aReason);
-    return {};
-}
-
-TDateTime DayOr(TCallContext& c, TDateTime aDate) { return aDate.IsZero() ? c.Store.Now().DatePart() : aDate; }
-
-QByteArray MemberCancel(TCallContext& c) {
-    const qint64 id = c.Arg(0).Int;
-    if (const QString why = CheckStateChange(c, id, c.Arg(2).Int); !why.isEmpty()) return Refused(why, id);
-    const QList<TStateRow> rows = StateRows(c.Store, id);
-    if (!rows.isEmpty() && rows.last().State == kStateCancelled) return Refused(QStringLiteral("O cliente já está cancelado."), id);
-    const TDateTime day = DayOr(c, c.Arg(1).Dt);
-    if (!rows.isEmpty()) SetStateEnd(c.Store, rows.last().Id, day.Ms());
-    AddState(c, id, kStateCancelled, TMemberRegistration::mrRenew, day, {}, c.Arg(2).Int);
-    return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
-}
-
-QByteArray MemberRevertCancel(TCallContext& c) {
-    const qint64 id = c.Arg(0).Int;
-    if (const QString why = CheckStateChange(c, id, 0); !why.isEmpty()) return Refused(why, id);
-    const QList<TStateRow> rows = StateRows(c.Store, id);
-    if (rows.isEmpty() || rows.last().State != kStateCancelled) return Refused(QStringLiteral("O cliente não está cancelado."), id);
-    DeleteState(c.Store, rows.last().Id);
-    if (rows.size() > 1) SetStateEnd(c.Store, rows.at(rows.size() - 2).Id, QVariant());
-    return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
-}
-
-QByteArray MemberEnable(TCallContext& c) {
-    const qint64 id = c.Arg(0).Int;
-    if (const QString why = CheckStateChange(c, id, c.Arg(2).Int); !why.isEmpty()) return Refused(why, id);
-    const QList<TStateRow> rows = StateRows(c.Store, id);
-    if (!rows.isEmpty() && rows.last().State == kStateActive) return Refused(QStringLiteral("O cliente já está ativo."), id);
-    const TDateTime day = DayOr(c, c.Arg(1).Dt);
-    if (!rows.isEmpty()) SetStateEnd(c.Store, rows.last().Id, day.Ms());
-    AddState(c, id, kStateActive, TMemberRegistration::mrRenew, day, {}, c.Arg(2).Int);
-    return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
-}
-
-// A suspension is a period of its own; the state before it comes back at its end.
-QByteArray MemberStandBy(TCallContext& c) {
-    const qint64 id = c.Arg(0).Int;
-    if (const QString why = CheckStateChange(c, id, c.Arg(3).Int); !why.isEmpty()) return Refused(why, id);
-    const TDateTime begin = DayOr(c, c.Arg(1).Dt);
-    const TDateTime end = c.Arg(2).Dt;
-    if (end.IsZero() || end < begin) return Refused(QStringLiteral("A data de fim da suspensão é anterior à de início."), id);
-    const QList<TStateRow> rows = StateRows(c.Store, id);
-    const int before = rows.isEmpty() ? kStateActive : rows.last().State;
-    if (before == kStateCancelled) return Refused(QStringLiteral("Um cliente cancelado não pode ser suspenso."), id);
-    if (before == kStateSuspended) return Refused(QStringLiteral("O cliente já está suspenso."), id);
-    if (!rows.isEmpty()) SetStateEnd(c.Store, rows.last().Id, begin.Ms());
-    AddState(c, id, kStateSuspended, TMemberRegistration::mrStandBy, begin, end, c.Arg(3).Int);
-    AddState(c, id, before, TMemberRegistration::mrRenew, end, {}, 0);
-    return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
-}
-
-QByteArray MemberRemoveStandBy(TCallContext& c) {
-    const qint64 id = c.Arg(0).Int;
-    if (const QString why = CheckStateChange(c, id, 0); !why.isEmpty()) return Refused(why, id);
-    const QList<TStateRow> rows = StateRows(c.Store, id);
-    const qsizetype at = rows.size() >= 2 && rows.at(rows.size() - 2).State == kStateSuspended ? rows.size() - 2 : -1;
-    if (at < 0) return Refused(QStringLiteral("O cliente não está suspenso."), id);
-    DeleteState(c.Store, rows.at(at + 1).Id);
-    DeleteState(c.Store, rows.at(at).Id);
-    if (at > 0) SetStateEnd(c.Store, rows.at(at - 1).Id, QVariant());
-    return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
 }
 
 // ---------------------------------------------------------------- quotas, survey, counts, plans
@@ -663,11 +546,6 @@ VANTOR_SERVER_METHODS(Members) {
     using A = TAccessRule;
     aMethods.Write("TSMMember.Subscribe", A::Screen(kEditMembers), &MemberSubscribe);
     aMethods.Write("TSMMember.SaveUpdate", A::Screen(kEditMembers), &MemberSaveUpdate);
-    aMethods.Write("TSMMember.Cancel", A::Screen(kEditMembers), &MemberCancel);
-    aMethods.Write("TSMMember.RevertCancel", A::Screen(kEditMembers), &MemberRevertCancel);
-    aMethods.Write("TSMMember.Enable", A::Screen(kEditMembers), &MemberEnable);
-    aMethods.Write("TSMMember.StandBy", A::Screen(kEditMembers), &MemberStandBy);
-    aMethods.Write("TSMMember.RemoveStandBy", A::Screen(kEditMembers), &MemberRemoveStandBy);
     aMethods.Write("TSMPerPay.BatchSaveUpdateByMemberId", A::Screen(kEditMembers), &PerPayBatchByMember);
     aMethods.Write("TSMSurResp.BatchInsertNPSSurvey", A::BackOffice(), &SurveyBatchInsertNps);
     aMethods.Read("TSMPenProd.GetCountBy", A::BackOffice(), &PenProdCountBy);

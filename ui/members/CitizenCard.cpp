@@ -2,6 +2,7 @@
 
 #include "DB.Schema.h"
 #include "Image.Resize.h"
+#include "Sys.VarPhoto.Control.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
 
@@ -20,7 +21,8 @@
 namespace {
 
 QMutex gForgetMutex;
-TCitizenCard::TForgetPhoto gForget;
+// The framework's photo cache reads the replaced picture again.
+TCitizenCard::TForgetPhoto gForget = [](qint64 aPhotoId) { TSysVarPhotoControl::GetInstance().RemoveFromPhotoList(aPhotoId); };
 
 // Windows-1252 beyond Latin-1: 0x80 to 0x9F (unassigned bytes stay as they are).
 QString DecodeWindows1252(const QByteArray& aBytes) {

@@ -84,8 +84,8 @@ public:
     // the old one from the photo cache.
     static void Apply(const TCitizenCardData& aData, TMember* aMember, TGarbageCollector& aRecords);
 
-    // The photo cache's drop of a photo id; the photo widgets of the
-    // framework install it (nothing to drop until then).
+    // The photo cache's drop of a photo id (by default the framework's
+    // cache, TSysVarPhotoControl); tests put their own.
     using TForgetPhoto = std::function<void(qint64 aPhotoId)>;
     static void SetForgetCachedPhoto(TForgetPhoto aForget);
 };

@@ -8,6 +8,7 @@
 #include "DB.Client.Custom.h"
 #include "DB.Client.Email.h"
 #include "DB.Client.Ent_Pro.h"
+#include "DB.Client.MbrStat.h"
 #include "DB.Client.Member.h"
 #include "DB.Client.PenProd.h"
 #include "DB.Client.PerPay.h"
@@ -66,6 +67,27 @@ bool IsClass(const TClassMeta* aClass, const char* aName) { return aClass && aCl
 
 }  // namespace
 
+// The member's status history, when the member came without it (the
+// header reads the scheduled changes from it). Read on the worker.
+struct TViewModelMemberCRUD::THistory {
+    std::unique_ptr<TDBClientMbrStat> Client;
+    std::unique_ptr<TDBList<TMbrStat>> Rows;
+};
+
+std::unique_ptr<TViewModelMemberCRUD::THistory> TViewModelMemberCRUD::ReadHistory(TMember* aMember) {
+    if (!aMember || aMember->Id() == 0 || !aMember->MbrStatList().IsEmpty()) return {};
+    auto h = std::make_unique<THistory>();
+    h->Client = std::make_unique<TDBClientMbrStat>();
+    h->Rows = h->Client->GetAllStatus(qint32(aMember->Id()), false);
+    if (h->Rows)
+        for (TMbrStat* r : *h->Rows) aMember->MbrStatList().Add(r);
+    return h;
+}
+
+void TViewModelMemberCRUD::KeepHistory(std::unique_ptr<THistory> aHistory) {
+    if (aHistory) Records().Add(std::move(aHistory));
+}
+
 TPrintedFile::~TPrintedFile() {
     if (FRemove) QFile::remove(FPath);
 }
@@ -86,12 +108,17 @@ TViewModelMemberCRUD::TViewModelMemberCRUD(QObject* aParent)
 TViewModelMemberCRUD::~TViewModelMemberCRUD() = default;
 
 void TViewModelMemberCRUD::SetMember(TMember* aMember, std::unique_ptr<TDBClientMember> aOwner) {
+    SetMember(aMember, std::move(aOwner), nullptr);
+}
+
+void TViewModelMemberCRUD::SetMember(TMember* aMember, std::unique_ptr<TDBClientMember> aOwner, std::unique_ptr<THistory> aHistory) {
     // The previous member and its records stay alive until the editor has
     // bound the new one.
     std::unique_ptr<TGarbageCollector> oldRecords = std::move(FRecords);
     std::unique_ptr<TDBClientMember> oldOwner = std::move(FDBClientMember);
     FRecords = std::make_unique<TGarbageCollector>();
     FDBClientMember = std::move(aOwner);
+    KeepHistory(std::move(aHistory));
     FMember = aMember;
     FPhotoFromCard = false;
     emit MemberChanged(FMember);
@@ -101,6 +128,7 @@ void TViewModelMemberCRUD::GetMember(qint32 aId, bool aDetail, TDone aDone) {
     struct TLoaded {
         std::unique_ptr<TDBClientMember> Client;
         TMember* Member = nullptr;
+        std::unique_ptr<THistory> History;
     };
     Tasks().Run(
         QStringLiteral("member"),
@@ -108,11 +136,12 @@ void TViewModelMemberCRUD::GetMember(qint32 aId, bool aDetail, TDone aDone) {
             TLoaded l;
             l.Client = std::make_unique<TDBClientMember>();
             l.Member = l.Client->Get(aId, aDetail);
+            if (aDetail) l.History = ReadHistory(l.Member);
             return l;
         },
         [this, aDone](TLoaded&& l) {
             FProspecId = ProspectOf(l.Member);
-            if (l.Member) SetMember(l.Member, std::move(l.Client));
+            if (l.Member) SetMember(l.Member, std::move(l.Client), std::move(l.History));
             if (aDone) aDone(l.Member != nullptr, l.Member ? QString() : QStringLiteral("O cliente não existe."));
         },
         [aDone](const QString& aError) {
@@ -275,6 +304,7 @@ struct TViewModelMemberCRUD::TWriteAnswer {
     qint64 Id = 0;
     std::unique_ptr<TDBClientMember> Client;
     TMember* Reloaded = nullptr;
+    std::unique_ptr<THistory> History;
     QString ReloadError;
 };
 
@@ -290,6 +320,7 @@ void TViewModelMemberCRUD::RunWrite(const QString& aChannel, std::function<TWrit
                     a.Client = std::make_unique<TDBClientMember>();
                     a.Reloaded = a.Client->Get(qint32(a.Id), true);
                     if (!a.Reloaded) a.ReloadError = QStringLiteral("O cliente não existe.");
+                    else a.History = ReadHistory(a.Reloaded);
                 } catch (const std::exception& e) {
                     a.ReloadError = TTaskRunner::ErrorText(e);
                 }
@@ -300,7 +331,7 @@ void TViewModelMemberCRUD::RunWrite(const QString& aChannel, std::function<TWrit
             QString message = a.Message;
             if (a.Success && aReload) {
                 if (a.Reloaded) {
-                    SetMember(a.Reloaded, std::move(a.Client));
+                    SetMember(a.Reloaded, std::move(a.Client), std::move(a.History));
                 } else {
                     // Saved all the same: the Id keeps a second save from subscribing again.
                     if (FMember && FMember->Id() == 0) FMember->SetId(a.Id);

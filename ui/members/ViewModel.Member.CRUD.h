@@ -173,6 +173,10 @@ signals:
     void MemberChanged(TMember* aMember);
 
 private:
+    struct THistory;
+    static std::unique_ptr<THistory> ReadHistory(TMember* aMember);
+    void KeepHistory(std::unique_ptr<THistory> aHistory);
+    void SetMember(TMember* aMember, std::unique_ptr<TDBClientMember> aOwner, std::unique_ptr<THistory> aHistory);
     struct TWriteAnswer;
     static TWriteAnswer AnswerOf(const TSysResponseTest* aResponse);
     void RunWrite(const QString& aChannel, std::function<TWriteAnswer()> aWrite, bool aReload, TDone aDone);

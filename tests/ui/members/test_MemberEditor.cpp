@@ -1,0 +1,762 @@
+// The member editor: its rules (save checks, answers, the record that names
+// the member, the status line of a history) and the editor itself against
+// the stand-in server: loading, the new-member wizard and its save, the
+// status changes with their popups and messages, the header's actions and
+// closing.
+
+#include "DataClientStandIn.h"
+#include "MembersTestUtil.h"
+#include "TestSupport.h"
+
+#include "DB.Client.MbrStat.h"
+#include "DB.Client.Member.h"
+#include "DB.Client.StatusR.h"
+#include "DB.Schema.Views.h"
+#include "Frame.Entity.h"
+#include "Frame.Member.CRUD.Parts.h"
+#include "Frame.Member.CRUD.h"
+#include "Frame.MenuOptions.h"
+#include "Frame.MyDialog.h"
+#include "Sys.Connection.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Ui.GlyphButton.h"
+#include "Ui.Style.h"
+#include "Ui.Widgets.h"
+#include "ViewModel.Member.CRUD.h"
+
+#include <QAbstractButton>
+#include <QDateEdit>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using MembersTest::TOutcome;
+using MembersTest::WaitForTasks;
+using MembersTest::WaitUntil;
+
+namespace {
+
+// ---------------------------------------------------------------- rules
+
+TEST(MemberEditorRules, SaveChecksBuildOneText) {
+    const QString both =
+        QStringLiteral("Os campos email e telemóvel não são válidos.\r\nSe não tiver, desabilite-os clicando nos botões ao lado.");
+    const QString email = QStringLiteral("O campo email não é válido.\r\nSe não tiver, desabilite-o clicando no botão ao lado.");
+    const QString phone = QStringLiteral("O campo Telemóvel não é válido.\r\nSe não tiver, desabilite-o clicando no botão ao lado.");
+    const QString pay = QStringLiteral("Verifique a informação de pagamento.");
+    struct TCase {
+        const char* Name;
+        TMemberSaveCheck Check;
+        QString Expected;
+    };
+    const QString none = QStringLiteral("Não tem");
+    const TCase cases[] = {
+        {"has none for both", {none, none, false, true}, QString()},
+        {"valid with blanks", {QStringLiteral(" ana @ exemplo.pt "), QStringLiteral("912345678"), true, true}, QString()},
+        {"empty e-mail", {QString(), QStringLiteral("912345678"), false, true}, email},
+        {"bad mobile", {QStringLiteral("ana@exemplo.pt"), QStringLiteral("12"), false, true}, phone},
+        {"empty mobile", {QStringLiteral("ana@exemplo.pt"), QString(), false, true}, phone},
+        {"both and payment", {QStringLiteral("ana"), QStringLiteral("x"), true, false}, both + QStringLiteral("\r\n") + pay},
+        {"payment alone", {none, none, true, false}, pay},
+        {"billing never opened", {none, none, false, false}, QString()},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(MemberSaveCheckText(c.Check), c.Expected) << c.Name;
+    EXPECT_EQ(MemberEmailWithoutBlanks(QStringLiteral(" ana @exemplo .pt\t")), QStringLiteral("ana@exemplo.pt"));
+}
+
+TEST(MemberEditorRules, AnswersOfTheServer) {
+    struct TCase {
+        bool Success;
+        const char* Message;
+        const char* Empty;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {true, "", "NPS enviado.", "NPS enviado."},
+        {true, " \r\n", "NPS enviado.", "NPS enviado."},
+        {true, "Inquérito enviado.", "NPS enviado.", "Inquérito enviado."},
+        {false, "", "", "Ocorreu um erro na gravação!"},
+        {false, "\t", "", "Ocorreu um erro na gravação!"},
+        {false, "O cliente não existe.", "", "O cliente não existe."},
+        {true, "", "", ""},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TFrameMemberCRUD::AnswerText(c.Success, QString::fromUtf8(c.Message), QString::fromUtf8(c.Empty)),
+                  QString::fromUtf8(c.Expected))
+            << c.Message;
+}
+
+TEST(MemberEditorRules, RecordsNameTheirMember) {
+    TMember member;
+    member.SetId(5);
+    TMemberView view;
+    view.SetId(6);
+    TMemberWithTrainer trainer;
+    trainer.SetMemberId(7);
+    TMemberWithNutrio nutrio;
+    nutrio.SetMemberId(8);
+    TClub club;
+    club.SetId(9);
+    struct TCase {
+        const char* Name;
+        const TDBObject* Record;
+        qint32 Expected;
+    };
+    const TCase cases[] = {{"member", &member, 5}, {"view", &view, 6},  {"with trainer", &trainer, 7},
+                           {"with nutritionist", &nutrio, 8}, {"other class", &club, 0}, {"nothing", nullptr, 0}};
+    for (const TCase& c : cases) EXPECT_EQ(TFrameMemberCRUD::MemberIdOf(c.Record), c.Expected) << c.Name;
+}
+
+TEST(MemberEditorRules, StatusLineOfTheHistory) {
+    const TDateTime now = TDateTime::FromDate(2026, 4, 1).AddHours(10);
+    const auto day = [](int m, int d) { return TDateTime::FromDate(2026, m, d); };
+    struct TRow {
+        int State;
+        TDateTime Start;
+        TDateTime End;
+    };
+    struct TCase {
+        const char* Name;
+        int Current;
+        QList<TRow> Rows;
+        const char* Text;
+        bool Undo;
+        int Future;
+    };
+    const TCase cases[] = {
+        {"active", 1, {{1, day(1, 5), {}}}, "Ativo desde 05-01-2026", false, 1},
+        {"cancellation scheduled", 1, {{1, day(1, 5), day(5, 1)}, {4, day(5, 1), {}}}, "Cancelamento agendado para 01-05-2026", true, 4},
+        {"suspension scheduled", 1, {{1, day(1, 5), day(4, 10)}, {3, day(4, 10), day(4, 20)}, {1, day(4, 21), {}}},
+         "Suspensão agendada para 10-04-2026", true, 3},
+        {"suspended now", 3, {{1, day(1, 5), day(3, 20)}, {3, day(3, 20), day(4, 9)}, {1, day(4, 10), {}}},
+         "Suspenso até 09-04-2026", true, 1},
+        {"cancelled", 4, {{1, day(1, 5), day(3, 1)}, {4, day(3, 1), {}}}, "Cancelado desde 01-03-2026", true, 4},
+        {"rows out of order", 4, {{4, day(3, 1), {}}, {1, day(1, 5), day(3, 1)}}, "Cancelado desde 01-03-2026", true, 4},
+        {"no history", 1, {}, "", false, 1},
+    };
+    for (const TCase& c : cases) {
+        TMember m;
+        m.SetMemberStatusId(c.Current);
+        std::vector<std::unique_ptr<TMbrStat>> rows;
+        for (const TRow& r : c.Rows) {
+            rows.push_back(std::make_unique<TMbrStat>());
+            rows.back()->SetMemberStatusId(r.State);
+            rows.back()->SetStartStatus(r.Start);
+            if (!r.End.IsZero()) rows.back()->SetEndStatus(r.End);
+            m.MbrStatList().Add(rows.back().get());
+        }
+        const TMemberStatusLine line = MemberStatusLine(&m, now);
+        EXPECT_EQ(line.Text, QString::fromUtf8(c.Text)) << c.Name;
+        EXPECT_EQ(line.Undo, c.Undo ? QStringLiteral("(anular)") : QString()) << c.Name;
+        EXPECT_EQ(line.Future, c.Future) << c.Name;
+    }
+}
+
+// ---------------------------------------------------------------- against the stand-in
+
+struct TDestroySpy : iDestroyFrame {
+    QList<QWidget*> Containers;
+    void DestroyFrame(QWidget* aContainer) override { Containers << aContainer; }
+};
+
+// An open member list, as the main window is: it hears the broadcasts.
+class TListSpy : public QWidget, public iRefreshGenericSearch {
+public:
+    struct TNotice {
+        TSearchType Type;
+        int Id;
+        QString Table;
+        TSearchUpdateType Update;
+    };
+    QList<TNotice> Notices;
+    void RefreshGenericSearch(TSearchType aType, int aId, const QString& aTable, TSearchUpdateType aUpdate) override {
+        Notices << TNotice{aType, aId, aTable, aUpdate};
+    }
+};
+
+QString InfoText(const TfrFrame& aFrame) {
+    return aFrame.IsPopupOpen(TfrFrame::TBasePopup::Info) ? aFrame.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo() : QString();
+}
+
+class MemberEditor : public DCTest::TStandInFixture {
+protected:
+    void SetUp() override {
+        TStandInFixture::SetUp();
+        auto& settings = TSysVarSettingsVantor::GetInstance();
+        FClubId = settings.ClubId();
+        FCompanyId = settings.CompanyId();
+        FPenProd = settings.EnablePenProd();
+        FCalendar = settings.NewCalendarEnabled();
+        settings.SetCompanyId(1);
+        settings.SetClubId(1);
+        auto& session = TSysConnection::GetInstance();
+        FDeniedRoles = session.DeniedRolesUI();
+        FDeniedClubs = session.DeniedClubsUI();
+    }
+    void TearDown() override {
+        FEditor.reset();
+        EXPECT_TRUE(WaitForTasks());
+        auto& settings = TSysVarSettingsVantor::GetInstance();
+        settings.SetClubId(FClubId);
+        settings.SetCompanyId(FCompanyId);
+        settings.SetEnablePenProd(FPenProd);
+        settings.SetNewCalendarEnabled(FCalendar);
+        auto& session = TSysConnection::GetInstance();
+        session.SetDeniedRolesUI(FDeniedRoles);
+        session.SetDeniedClubsUI(FDeniedClubs, 1);
+        TStandInFixture::TearDown();
+    }
+    qint32 MemberIdOf(const char* aCode) {
+        TDBClientMember client;
+        const TMember* m = client.GetByCustomerCode(QString::fromLatin1(aCode), false);
+        return m ? qint32(m->Id()) : 0;
+    }
+    // The editor for aRecord, once it has loaded.
+    TFrameMemberCRUD& Open(TDBObject* aRecord) {
+        FEditor = std::make_unique<TFrameMemberCRUD>(nullptr, aRecord, &FDestroy, nullptr,
+                                                     [this](const QString& aTitle) { FTitles << aTitle; }, nullptr, nullptr,
+                                                     nullptr, nullptr, nullptr, nullptr);
+        FEditor->resize(1366, 768);
+        FEditor->show();
+        EXPECT_TRUE(WaitUntil([this] { return !FEditor->IsLoadingData(); }));
+        EXPECT_TRUE(WaitForTasks());
+        return *FEditor;
+    }
+    TFrameMemberCRUD& OpenMember(qint32 aId) {
+        TMember record;
+        record.SetId(aId);
+        return Open(&record);
+    }
+    bool WaitIdle() { return WaitUntil([this] { return !FEditor->IsLoadingData(); }) && WaitForTasks(); }
+    // A new active member made through the editor's own save.
+    qint32 NewMember(const QString& aName) {
+        TViewModelMemberCRUD vm;
+        vm.NewMember();
+        vm.Member()->SetName(aName);
+        vm.Member()->SetEmail(QStringLiteral("novo@exemplo.pt"));
+        vm.Member()->SetCellPhone(QStringLiteral("912345678"));
+        TOutcome saved;
+        vm.SaveUpdateAndReload(TDateTime::Today(), nullptr, 0, 0, false, saved.Done());
+        EXPECT_TRUE(saved.Wait());
+        EXPECT_TRUE(saved.Success) << saved.Message.toStdString();
+        return vm.Member() ? qint32(vm.Member()->Id()) : 0;
+    }
+    // The first reason of a kind, as the lookup would hand it.
+    std::unique_ptr<TStatusR> Reason(TMemberStatusReason aKind) {
+        TDBClientStatusR client;
+        auto list = client.GetAll(int(aKind), true);
+        auto r = std::make_unique<TStatusR>();
+        if (!list || list->IsEmpty()) {
+            ADD_FAILURE() << "no reason of kind " << int(aKind);
+            return r;
+        }
+        r->SetId(list->At(0)->Id());
+        r->SetTitle(list->At(0)->Title());
+        r->SetMemberStatusReasonId(list->At(0)->MemberStatusReasonId());
+        return r;
+    }
+    void Pick(TFrameMemberCRUD& aEditor, TStatusR* aReason) {
+        TSearchedObject picked;
+        picked.Object = aReason;
+        aEditor.SearchObject(picked);
+    }
+    int Status(TFrameMemberCRUD& aEditor) {
+        const TMember* m = aEditor.ViewModel()->Member();
+        return m ? m->MemberStatusId().ValueOrDefault() : -1;
+    }
+    QString StatusLine(TFrameMemberCRUD& aEditor) {
+        auto* h = dynamic_cast<TFrameMemberEditorHeader*>(aEditor.frmHeaderEntity());
+        return h ? h->lblStatus()->text() : QString();
+    }
+    // Answers the open question with its first button.
+    bool Confirm(TFrameMemberCRUD& aEditor, const QString& aTitle) {
+        if (!aEditor.IsQuestionOpen()) return false;
+        TFrameMyDialog* d = aEditor.findChild<TFrameMyDialog*>(QString(), Qt::FindChildrenRecursively);
+        const QList<TFrameMyDialog*> dialogs = aEditor.findChildren<TFrameMyDialog*>();
+        for (TFrameMyDialog* candidate : dialogs)
+            if (candidate->isVisible() && candidate->Title() == aTitle) d = candidate;
+        if (!d || d->Title() != aTitle) return false;
+        d->btn1->click();
+        return true;
+    }
+    std::unique_ptr<TFrameMemberCRUD> FEditor;
+    TDestroySpy FDestroy;
+    QStringList FTitles;
+    int FClubId = 0;
+    int FCompanyId = 0;
+    bool FPenProd = false;
+    bool FCalendar = false;
+    QString FDeniedRoles;
+    QString FDeniedClubs;
+};
+
+TEST_F(MemberEditor, AMemberWithTrainerOpensItsMemberOnQuotas) {
+    const qint32 id = MemberIdOf("S00001");
+    TMemberWithTrainer record;
+    record.SetMemberId(id);
+    TFrameMemberCRUD& e = Open(&record);
+    ASSERT_NE(e.ViewModel()->Member(), nullptr);
+    EXPECT_EQ(e.MemberId(), id);
+    EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiAgreement));
+    EXPECT_FALSE(e.tcClient()->isTabVisible(TFrameMemberCRUD::tiEntDoc));
+    EXPECT_TRUE(e.tcClient()->tabBar()->isVisibleTo(&e));
+    EXPECT_FALSE(e.IsWizard());
+    EXPECT_TRUE(e.tcClient()->isEnabled());
+    EXPECT_FALSE(e.HasUserChanges());
+    EXPECT_FALSE(e.frmMenuOptions()->btnSave->isEnabled());
+    ASSERT_FALSE(FTitles.isEmpty());
+    EXPECT_EQ(FTitles.last(), QStringLiteral("S00001"));
+
+    // The frames shown with the member, and the lazy ones on their tab's
+    // first selection.
+    EXPECT_TRUE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfCustom));
+    EXPECT_TRUE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfPerPay));
+    EXPECT_FALSE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfContracts));
+    auto* contracts = dynamic_cast<TMemberSubFramePlaceholder*>(e.SubFrame(TFrameMemberCRUD::sfContracts));
+    ASSERT_NE(contracts, nullptr);
+    e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiContract);
+    e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiAgreement);
+    e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiContract);
+    EXPECT_EQ(contracts->ShownCount(), 1);
+    EXPECT_TRUE(contracts->lblMember()->text().contains(QStringLiteral("S00001")));
+
+    // An edit enables the save; the refresh of another member's tab does not.
+    e.Update(TStateObj::Modified);
+    EXPECT_TRUE(e.HasUserChanges());
+    EXPECT_TRUE(e.frmMenuOptions()->btnSave->isEnabled());
+}
+
+TEST_F(MemberEditor, PendingProductsShowTheirCountInTheErrorColour) {
+    TSysVarSettingsVantor::GetInstance().SetEnablePenProd(true);
+    TFrameMemberCRUD& withPending = OpenMember(MemberIdOf("S00001"));
+    ASSERT_TRUE(withPending.tcClient()->isTabVisible(TFrameMemberCRUD::tiPenProd));
+    EXPECT_EQ(withPending.tcClient()->tabText(TFrameMemberCRUD::tiPenProd),
+              QStringLiteral("Pendente (%1)").arg(withPending.ViewModel()->PenProdCount()));
+    EXPECT_GT(withPending.ViewModel()->PenProdCount(), 0);
+    EXPECT_EQ(withPending.tcClient()->tabBar()->tabTextColor(TFrameMemberCRUD::tiPenProd),
+              TAppStyle::SettingColor(QStringLiteral("FormFontErrorColor"), QColor(0xC7, 0x00, 0x39)));
+
+    TFrameMemberCRUD& without = OpenMember(NewMember(QStringLiteral("Sem Pendentes")));
+    EXPECT_EQ(without.ViewModel()->PenProdCount(), 0);
+    EXPECT_EQ(without.tcClient()->tabText(TFrameMemberCRUD::tiPenProd), QStringLiteral("Pendentes"));
+}
+
+TEST_F(MemberEditor, AMemberThatDoesNotExistStopsTheLoadWithAMessage) {
+    TFrameMemberCRUD& e = OpenMember(987654);
+    EXPECT_EQ(e.ViewModel()->Member(), nullptr);
+    EXPECT_EQ(e.MemberId(), 0);
+    EXPECT_TRUE(e.IsPopupOpen(TfrFrame::TBasePopup::Error));
+    EXPECT_FALSE(e.IsLoadingData());
+    EXPECT_FALSE(e.tcClient()->isEnabled());  // nothing to edit
+    // Nothing of the header or the option bar acts on a member that is not there.
+    e.btnCanceledClick();
+    e.SaveOption();
+    EXPECT_FALSE(e.gplChangeStatus()->IsOpen());
+    EXPECT_FALSE(e.IsLoadingData());
+}
+
+TEST_F(MemberEditor, NewMemberRunsTheWizardAndItsSaveSubscribes) {
+    TListSpy list;
+    list.show();
+    TFrameMemberCRUD& e = Open(nullptr);
+    ASSERT_NE(e.ViewModel()->Member(), nullptr);
+    EXPECT_TRUE(e.IsWizard());
+    EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiEntity));
+    QList<int> visible;
+    for (int i = 0; i < e.tcClient()->count(); ++i)
+        if (e.tcClient()->isTabVisible(i)) visible << i;
+    EXPECT_EQ(visible, (QList<int>{TFrameMemberCRUD::tiEntity, TFrameMemberCRUD::tiCard, TFrameMemberCRUD::tiFinancial,
+                                   TFrameMemberCRUD::tiEntDoc}));
+    EXPECT_EQ(e.StateObj(), TStateObj::New);
+    EXPECT_TRUE(e.HasUserChanges());
+    e.NextOption();
+    EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiCard));
+    e.NextOption();
+    e.NextOption();
+    EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiEntDoc));
+    e.NextOption();  // past the last step: stays
+    EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiEntDoc));
+    e.BackOption();
+    EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiFinancial));
+
+    // An empty e-mail is refused with its sentence.
+    TMember* m = e.ViewModel()->Member();
+    m->SetName(QStringLiteral("Marta Nova Sócia"));
+    m->SetCellPhone(QStringLiteral("912345679"));
+    e.SaveOption();
+    EXPECT_EQ(InfoText(e), QStringLiteral("O campo email não é válido.\r\nSe não tiver, desabilite-o clicando no botão ao lado."));
+    EXPECT_EQ(e.MemberId(), 0);
+
+    // The e-mail kept is the one checked.
+    e.AutoHideDialog();
+    m->SetEmail(QStringLiteral(" marta.nova @exemplo.pt"));
+    e.SaveOption();
+    EXPECT_FALSE(e.gplBackground()->isEnabled());  // the form waits for the save
+    EXPECT_TRUE(e.IsLoadingData());
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_NE(e.MemberId(), 0);
+    EXPECT_EQ(e.ViewModel()->Member()->Email().ValueOrDefault(), QStringLiteral("marta.nova@exemplo.pt"));
+    EXPECT_FALSE(e.IsWizard());
+    EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiAgreement));
+    EXPECT_FALSE(e.tcClient()->isTabVisible(TFrameMemberCRUD::tiEntDoc));
+    EXPECT_TRUE(e.tcClient()->isTabVisible(TFrameMemberCRUD::tiDashboard));
+    EXPECT_FALSE(e.HasUserChanges());
+    EXPECT_EQ(Status(e), 1);  // subscribed: active
+    ASSERT_EQ(list.Notices.size(), 1);
+    EXPECT_EQ(list.Notices[0].Type, TSearchType::Entity);
+    EXPECT_EQ(list.Notices[0].Id, e.MemberId());
+    EXPECT_EQ(list.Notices[0].Table, QStringLiteral("TMemberView"));
+    EXPECT_EQ(list.Notices[0].Update, TSearchUpdateType::Add);
+
+    // An existing member save-updates and tells no list.
+    const qint32 id = e.MemberId();
+    e.ViewModel()->Member()->SetName2(QStringLiteral("Marta"));
+    e.Update(TStateObj::Modified);
+    e.SaveOption();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(e.MemberId(), id);
+    EXPECT_EQ(list.Notices.size(), 1);
+    TDBClientMember client;
+    const TMember* stored = client.Get(id, false);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->Name2().ValueOrDefault(), QStringLiteral("Marta"));
+}
+
+TEST_F(MemberEditor, SaveNeedsTheClubAndTheRole) {
+    TFrameMemberCRUD& e = OpenMember(MemberIdOf("S00002"));
+    auto& session = TSysConnection::GetInstance();
+    session.SetDeniedRolesUI(QStringLiteral("#51;"));
+    e.SaveOption();
+    EXPECT_EQ(InfoText(e), QStringLiteral("Utilizador sem permissões para esta operação."));
+    const qint64 club = e.ViewModel()->Member()->ClubId()->Id();
+    session.SetDeniedClubsUI(QStringLiteral("#%1;").arg(club), 1);
+    e.SaveOption();
+    EXPECT_EQ(InfoText(e), QStringLiteral("Utilizador sem permissões (clube) para esta operação"));
+    EXPECT_FALSE(e.IsLoadingData());
+}
+
+TEST_F(MemberEditor, CancelUndoSuspendAndReEnrolAgainstTheServer) {
+    TListSpy list;
+    list.show();
+    const qint32 id = NewMember(QStringLiteral("Rui Estados"));
+    TFrameMemberCRUD& e = OpenMember(id);
+    ASSERT_EQ(Status(e), 1);
+    auto cancelReason = Reason(TMemberStatusReason::msrCancelationReason);
+    auto source = Reason(TMemberStatusReason::msrLeadingSource);
+    auto pause = Reason(TMemberStatusReason::msrStandByReason);
+
+    // Cancel "na totalidade": the date of the edit is not sent.
+    e.btnCanceledClick();
+    ASSERT_TRUE(e.gplChangeStatus()->IsOpen());
+    EXPECT_EQ(e.lblChangeStatusTitle()->text(), QStringLiteral("Cancelar a inscrição a partir de"));
+    EXPECT_EQ(e.lblStatusRId()->text(), QStringLiteral("Motivo de cancelamento"));
+    EXPECT_TRUE(e.rbCancelContractFrom()->isChecked());
+    EXPECT_EQ(e.btnOption2()->text(), QStringLiteral("Não, voltar atrás"));
+    e.btnConfirmChangeStatusClick();
+    EXPECT_EQ(InfoText(e), QStringLiteral("Insira o motivo de cancelamento."));
+    EXPECT_TRUE(e.gplChangeStatus()->IsOpen());
+    e.dteChangeStatus()->setDate(QDate::currentDate().addDays(40));
+    e.rbCancelContractNow()->setChecked(true);
+    EXPECT_FALSE(e.dteChangeStatus()->isEnabled());
+    Pick(e, cancelReason.get());
+    e.btnConfirmChangeStatusClick();
+    EXPECT_FALSE(e.gplChangeStatus()->IsOpen());
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Status(e), 4);  // in effect today
+    EXPECT_EQ(StatusLine(e), QStringLiteral("Cancelado desde %1").arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))));
+    EXPECT_TRUE(e.IsPopupOpen(TfrFrame::TBasePopup::SaveOkWithTextLarge));
+    EXPECT_EQ(e.lblBaseSaveOkWithTextLarge()->text(), QStringLiteral("Cancelamento efetuado"));
+    ASSERT_FALSE(list.Notices.isEmpty());
+    EXPECT_EQ(list.Notices.last().Update, TSearchUpdateType::Update);
+    EXPECT_FALSE(e.HasUserChanges());
+
+    // What a cancelled member is refused, in the popup's words.
+    e.AutoHideDialog();
+    e.btnCanceledClick();
+    EXPECT_EQ(InfoText(e), QStringLiteral("O cliente já se encontra cancelado."));
+    e.btnStandByClick();
+    EXPECT_EQ(InfoText(e), QStringLiteral("O cliente está cancelado. Não é possível aplicar uma suspensão."));
+
+    // Undo the cancellation.
+    e.lblCancelFutureStatusClick();
+    ASSERT_TRUE(Confirm(e, QStringLiteral("Anular cancelamento")));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Status(e), 1);
+    EXPECT_EQ(e.lblBaseSaveOkWithTextLarge()->text(), QStringLiteral("Cancelamento anulado com sucesso"));
+    EXPECT_TRUE(e.lblBaseSaveOkWithTextLargeDetail()->text().startsWith(
+        QStringLiteral("Agora já pode adicionar os planos pretendidos à ficha de cliente.")));
+    e.AutoHideDialog();
+
+    // A suspension asks for the dates first, then an end not before the
+    // start, then the reason.
+    e.btnStandByClick();
+    ASSERT_TRUE(e.gplChangeStatusToStandBy()->IsOpen());
+    EXPECT_TRUE(TFrameMemberCRUD::IsEmptyDate(e.dtpStartToSuspense()));
+    EXPECT_TRUE(TFrameMemberCRUD::IsEmptyDate(e.dtpEndToSuspense()));
+    e.btnConfirmChangeStatusToStandByClick();
+    EXPECT_EQ(InfoText(e), QStringLiteral("Selecione as datas a utilizar na operação."));
+    e.dtpStartToSuspense()->setDate(QDate::currentDate().addDays(10));
+    e.dtpEndToSuspense()->setDate(QDate::currentDate().addDays(5));
+    e.btnConfirmChangeStatusToStandByClick();
+    EXPECT_EQ(InfoText(e), QStringLiteral("A data de fim da suspensão não pode ser anterior à data de início."));
+    e.dtpEndToSuspense()->setDate(QDate::currentDate().addDays(20));
+    e.btnConfirmChangeStatusToStandByClick();
+    EXPECT_EQ(InfoText(e), QStringLiteral("Selecione o motivo da suspensão."));
+    Pick(e, pause.get());
+    e.btnConfirmChangeStatusToStandByClick();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Status(e), 1);
+    EXPECT_EQ(e.frmHeaderEntity()->FutureMemberStatus(), 3);
+    EXPECT_EQ(StatusLine(e),
+              QStringLiteral("Suspensão agendada para %1").arg(QDate::currentDate().addDays(10).toString(QStringLiteral("dd-MM-yyyy"))));
+
+    // A scheduled suspension stops the cancel and a second suspension.
+    e.AutoHideDialog();
+    e.btnCanceledClick();
+    EXPECT_EQ(InfoText(e),
+              QStringLiteral("O cliente tem uma suspensão agendada. Para cancelar a inscrição, anule o agendamento da suspensão."));
+    e.btnStandByClick();
+    EXPECT_EQ(InfoText(e), QStringLiteral("O cliente já tem uma suspensão agendada."));
+    e.lblCancelFutureStatusClick();
+    ASSERT_TRUE(Confirm(e, QStringLiteral("Anular suspensão")));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(e.frmHeaderEntity()->FutureMemberStatus(), 1);
+
+    // A scheduled cancellation stops a suspension.
+    e.AutoHideDialog();
+    e.btnCanceledClick();
+    Pick(e, cancelReason.get());
+    e.dteChangeStatus()->setDate(QDate::currentDate().addDays(30));
+    e.btnConfirmChangeStatusClick();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Status(e), 1);
+    EXPECT_EQ(e.frmHeaderEntity()->FutureMemberStatus(), 4);
+    e.AutoHideDialog();
+    e.btnStandByClick();
+    EXPECT_EQ(InfoText(e), QStringLiteral("O cliente tem um cancelamento agendado. Para suspender, anule o agendamento do cancelamento."));
+    e.lblCancelFutureStatusClick();
+    ASSERT_TRUE(Confirm(e, QStringLiteral("Anular cancelamento")));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(e.frmHeaderEntity()->FutureMemberStatus(), 1);
+
+    // Suspended now: the cancel names the suspension.
+    e.AutoHideDialog();
+    e.btnStandByClick();
+    e.dtpStartToSuspense()->setDate(QDate::currentDate());
+    e.dtpEndToSuspense()->setDate(QDate::currentDate().addDays(7));
+    Pick(e, pause.get());
+    e.btnConfirmChangeStatusToStandByClick();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Status(e), 3);
+    e.AutoHideDialog();
+    e.btnCanceledClick();
+    EXPECT_EQ(InfoText(e), QStringLiteral("O cliente está suspenso. Para cancelar a inscrição, anule a suspensão."));
+    e.btnPaidClick();
+    EXPECT_EQ(InfoText(e), QStringLiteral("O cliente está suspenso. Para voltar ao estado ativo, anule a suspensão."));
+    e.lblCancelFutureStatusClick();
+    ASSERT_TRUE(Confirm(e, QStringLiteral("Anular suspensão")));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Status(e), 1);
+
+    // Re-enrolment: the second button confirms.
+    e.AutoHideDialog();
+    e.btnCanceledClick();
+    Pick(e, cancelReason.get());
+    e.btnConfirmChangeStatusClick();
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(Status(e), 4);
+    e.AutoHideDialog();
+    e.btnPaidClick();
+    ASSERT_TRUE(e.gplChangeStatus()->IsOpen());
+    EXPECT_EQ(e.lblChangeStatusTitle()->text(), QStringLiteral("Reinscrever cliente a partir de"));
+    EXPECT_FALSE(e.rbCancelContractNow()->isVisibleTo(e.gplChangeStatus()));
+    EXPECT_FALSE(e.btnConfirmChangeStatus()->isVisibleTo(e.gplChangeStatus()));
+    EXPECT_EQ(e.btnOption2()->text(), QStringLiteral("Confirmar"));
+    e.btnOption2Click();
+    EXPECT_EQ(InfoText(e), QStringLiteral("Insira a fonte de angatiação."));
+    Pick(e, source.get());
+    e.btnOption2Click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Status(e), 1);
+    EXPECT_EQ(e.lblBaseSaveOkWithTextLarge()->text(), QStringLiteral("Reinscrição efetuada com sucesso"));
+
+    // Every change left its rows on the server.
+    TDBClientMbrStat states;
+    const auto rows = states.GetAllStatus(id, false);
+    ASSERT_TRUE(rows);
+    QList<int> kinds;
+    for (const TMbrStat* r : *rows) kinds << r->MemberStatusId();
+    EXPECT_EQ(kinds, (QList<int>{1, 4, 1}));
+}
+
+TEST_F(MemberEditor, TheServerRefusesWhatThePopupsRefuse) {
+    const qint32 id = NewMember(QStringLiteral("Teresa Servidor"));
+    const TDateTime today = TDateTime::Today();
+    TDBClientMember client;
+    struct TStep {
+        const char* Name;
+        std::function<std::unique_ptr<TSysResponseTest>()> Call;
+        bool Success;
+        const char* Message;  // the refusal's text
+        int Column;           // the member's status after it
+    };
+    const TStep steps[] = {
+        {"end before start", [&] { return client.StandBy(id, today.AddDays(5), today.AddDays(2), 0); }, false,
+         "A data de fim da suspensão não pode ser anterior à data de início.", 1},
+        {"no dates", [&] { return client.StandBy(id, TDateTime(), TDateTime(), 0); }, false,
+         "Selecione as datas a utilizar na operação.", 1},
+        {"cancel later", [&] { return client.Cancel(id, today.AddDays(30), 0); }, true, nullptr, 1},
+        {"suspend with a cancellation scheduled", [&] { return client.StandBy(id, today, today.AddDays(5), 0); }, false,
+         "O cliente tem um cancelamento agendado. Para suspender, anule o agendamento do cancelamento.", 1},
+        {"cancel now replaces it", [&] { return client.Cancel(id, TDateTime(), 0); }, true, nullptr, 4},
+        {"undo", [&] { return client.RevertCancel(id); }, true, nullptr, 1},
+        {"suspend now", [&] { return client.StandBy(id, today, today.AddDays(5), 0); }, true, nullptr, 3},
+        {"cancel a suspended member", [&] { return client.Cancel(id, TDateTime(), 0); }, false,
+         "O cliente está suspenso. Para cancelar a inscrição, anule a suspensão.", 3},
+        {"re-enrol a suspended member", [&] { return client.Enable(id, TDateTime(), 0); }, false,
+         "O cliente está suspenso. Para voltar ao estado ativo, anule a suspensão.", 3},
+        {"end the suspension", [&] { return client.RemoveStandBy(id); }, true, nullptr, 1},
+        {"re-enrol an active member", [&] { return client.Enable(id, TDateTime(), 0); }, false, "O cliente já se encontra ativo.", 1},
+        {"undo what is not there", [&] { return client.RevertCancel(id); }, false, "O cliente não está cancelado.", 1},
+    };
+    for (const TStep& s : steps) {
+        const auto answer = s.Call();
+        ASSERT_TRUE(answer) << s.Name;
+        EXPECT_EQ(answer->Success(), s.Success) << s.Name << ": " << answer->MessageX().toStdString();
+        if (s.Message) EXPECT_EQ(answer->MessageX(), QString::fromUtf8(s.Message)) << s.Name;
+        TDBClientMember reader;
+        const TMember* m = reader.Get(id, false);
+        ASSERT_NE(m, nullptr) << s.Name;
+        EXPECT_EQ(m->MemberStatusId().ValueOrDefault(), s.Column) << s.Name;
+    }
+}
+
+TEST_F(MemberEditor, StatusActionsNeedTheirRoles) {
+    TFrameMemberCRUD& e = OpenMember(NewMember(QStringLiteral("Ana Papéis")));
+    TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#53;"));
+    e.btnCanceledClick();
+    EXPECT_EQ(InfoText(e), QStringLiteral("Utilizador sem permissões para esta operação."));
+    EXPECT_FALSE(e.gplChangeStatus()->IsOpen());
+    e.AutoHideDialog();
+    e.btnStandByClick();  // role 51 only
+    EXPECT_TRUE(e.gplChangeStatusToStandBy()->IsOpen());
+}
+
+TEST_F(MemberEditor, HeaderActions) {
+    TFrameMemberCRUD& e = OpenMember(MemberIdOf("S00002"));
+    auto& session = TSysConnection::GetInstance();
+    session.SetDeniedRolesUI(QStringLiteral("#801;"));
+    e.lbiNewSMSClick();
+    EXPECT_EQ(InfoText(e), QStringLiteral("Utilizador sem permissões para esta operação."));
+    EXPECT_FALSE(e.gplPlaceholder()->IsOpen());
+    e.lbiNewPushClick();  // the club is enough
+    EXPECT_TRUE(e.gplPlaceholder()->IsOpen());
+    EXPECT_TRUE(e.lblPlaceholder()->text().contains(QStringLiteral("S00002")));
+    e.CloseReportPreview();
+
+    TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(false);
+    e.lbiNewEventClick();
+    EXPECT_FALSE(e.gplPlaceholder()->IsOpen());
+    EXPECT_TRUE(e.CalendarFilter().StartDate.IsZero());
+    TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(true);
+    e.lbiNewTaskXClick();
+    EXPECT_TRUE(e.gplPlaceholder()->IsOpen());
+    const TFrameFilterParams& p = e.CalendarFilter();
+    EXPECT_EQ(p.StartDate.Date().dayOfWeek(), 1);
+    EXPECT_EQ(p.EndDate.Date(), p.StartDate.Date().addDays(6));
+    EXPECT_EQ(p.EventStatusId, TFrameFilterParams::AllId);
+    EXPECT_EQ(p.EventStatusDescription, QStringLiteral("Todos"));
+    EXPECT_EQ(p.CalendarViewId, 1);
+    EXPECT_TRUE(p.CalendarShowGroupClasses);
+
+    // The survey goes to the member; the server's word is shown.
+    e.lbiSendNPSClick();
+    ASSERT_TRUE(Confirm(e, QStringLiteral("Enviar questionário NPS (APP)")));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_FALSE(InfoText(e).isEmpty());
+
+    // No card reader configured: the card message, two lines.
+    e.AutoHideDialog();
+    e.btnReadCCClick();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(InfoText(e), QStringLiteral("Não foi possível ler o cartão.\r\nVerifique as ligações do leitor e a posição do cartão."));
+    EXPECT_FALSE(e.HasUserChanges());
+
+    // A file link that is no web address is not opened.
+    e.AutoHideDialog();
+    e.ViewModel()->Member()->SetFileLink(QStringLiteral("file:///etc/passwd"));
+    e.btnFileLinkClick();
+    EXPECT_EQ(InfoText(e), QStringLiteral("O link indicado não é um endereço http ou https válido."));
+}
+
+// The card reader is the fake program: the member takes the card's data,
+// the record counts as changed, and the PIN sent is the setting's default.
+TEST_F(MemberEditor, ACardReadFillsTheMemberAndMarksItChanged) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString data = dir.filePath(QStringLiteral("cc.txt"));
+    const QString picture = dir.filePath(QStringLiteral("cc.jpg"));
+    const QString record = dir.filePath(QStringLiteral("record.txt"));
+    {
+        QFile f(data);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("MARIA DA CONCEIÇÃO SOUSA\r\n213456788\r\n12345678 9 ZX1\r\n17 4 2031\r\nF\r\n3 11 1985\r\n"
+                               "RUA DO SALITRE, 112 2 ESQ\r\nLISBOA\r\n1250-199 LISBOA\r\n")
+                    .toUtf8());
+        QImage image(200, 240, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(picture, "JPG"));
+    }
+    qputenv("FAKE_CIDLET_RECORD", record.toLocal8Bit());
+    qputenv("FAKE_CIDLET_DATA", data.toLocal8Bit());
+    qputenv("FAKE_CIDLET_PICTURE", picture.toLocal8Bit());
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    const QString section = settings.ModuleSection();
+    const QString before = settings.GetValue(section, QStringLiteral("CitizenCardReader"), QString());
+    settings.SetValue(section, QStringLiteral("CitizenCardReader"), QStringLiteral(VANTOR_FAKE_CIDLET));
+
+    TFrameMemberCRUD& e = OpenMember(NewMember(QStringLiteral("Leitura Cartão")));
+    ASSERT_FALSE(e.HasUserChanges());
+    e.btnReadCCClick();
+    EXPECT_FALSE(e.gplBackground()->isEnabled());
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(e.gplBackground()->isEnabled());
+    EXPECT_EQ(e.ViewModel()->Member()->Name(), QStringLiteral("Maria Da Conceição Sousa"));
+    EXPECT_TRUE(e.HasUserChanges());
+    EXPECT_TRUE(e.frmMenuOptions()->btnSave->isEnabled());
+    QFile f(record);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("pin:8492"));
+
+    settings.SetValue(section, QStringLiteral("CitizenCardReader"), before);
+    for (const char* v : {"FAKE_CIDLET_RECORD", "FAKE_CIDLET_DATA", "FAKE_CIDLET_PICTURE"}) qunsetenv(v);
+}
+
+TEST_F(MemberEditor, ClosingWaitsForTheSaveAndReloadAsksFirst) {
+    TFrameMemberCRUD& e = OpenMember(MemberIdOf("S00002"));
+    e.Update(TStateObj::Modified);
+    e.ReloadMemberData();
+    EXPECT_TRUE(e.IsQuestionOpen());  // edits would be lost
+    EXPECT_FALSE(e.IsLoadingData());
+
+    e.SaveOption();
+    ASSERT_TRUE(e.IsTaskRunning());
+    e.CloseFrame();
+    EXPECT_TRUE(FDestroy.Containers.isEmpty());
+    EXPECT_FALSE(InfoText(e).isEmpty());
+    ASSERT_TRUE(WaitIdle());
+    e.CloseFrame();
+    EXPECT_EQ(FDestroy.Containers.size(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,1189 @@
+#include "Frame.Member.CRUD.h"
+
+#include "DB.Client.StatusR.h"
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "Enum.Translator.h"
+#include "Frame.Entity.h"
+#include "Frame.Member.CRUD.Parts.h"
+#include "Frame.Member.h"
+#include "Frame.MenuOptions.h"
+#include "Frame.MyDialog.h"
+#include "Frame.Navigation.h"
+#include "Members.Widgets.h"
+#include "Screen.Open.h"
+#include "Sys.BindSource.h"
+#include "Sys.Connection.h"
+#include "Sys.Style.Vantor.h"
+#include "Sys.TaskRunner.h"
+#include "Sys.VarPermissions.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Ui.GlyphButton.h"
+#include "Ui.Style.h"
+#include "Ui.Widgets.h"
+#include "ViewModel.Member.CRUD.h"
+#include "iMember.SubFrame.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr quint16 kRoleEditMembers = 51;
+constexpr quint16 kRoleCancelMembers = 53;
+constexpr quint16 kRoleSendSMS = 801;
+constexpr int kHeaderHeight = 84;
+constexpr int kMailingSMS = 1;
+constexpr int kMailingApp = 3;
+// The address PIN of the citizen card: a setting of the module.
+QString CitizenCardAddressPin() {
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    return settings.GetValue(settings.ModuleSection(), QStringLiteral("CitizenCardAddressPIN"), QStringLiteral("8492"));
+}
+const QString kPlansAfterwards = QStringLiteral("Agora já pode adicionar os planos pretendidos à ficha de cliente.");
+
+// The status tasks.
+enum TStatusTask { stCancel, stEnable, stStandBy, stRemoveStandBy, stRevertCancel };
+
+bool IsBlank(const QString& aText) { return aText.trimmed().isEmpty(); }
+
+struct TTabInfoRow {
+    TFrameMemberCRUD::TTab Tab;
+    const char* Name;
+    const char* Caption;
+};
+const TTabInfoRow kTabs[] = {
+    {TFrameMemberCRUD::tiEntity, "tiEntity", "Dados Pessoais"},   {TFrameMemberCRUD::tiCard, "tiCard", "Dados de Acesso"},
+    {TFrameMemberCRUD::tiFinancial, "tiFinancial", "Financeiro"}, {TFrameMemberCRUD::tiEntDoc, "tiEntDoc", "Planos"},
+    {TFrameMemberCRUD::tiAgreement, "tiAgreement", "Quotas"},     {TFrameMemberCRUD::tiContract, "tiContract", "Contratos"},
+    {TFrameMemberCRUD::tiCurrAcc, "tiCurrAcc", "Conta Corrente"}, {TFrameMemberCRUD::tiPenProd, "tiPenProd", "Pendentes"},
+    {TFrameMemberCRUD::tiNotity, "tiNotity", "Notas"},            {TFrameMemberCRUD::tiSchCEnt, "tiSchCEnt", "Turmas"},
+    {TFrameMemberCRUD::tiDashboard, "tiDashboard", "Atividade"},
+};
+
+// Each hosted frame: the frame class it stands for, its caption, its tab
+// and whether it loads on the tab's first selection.
+struct TSlotInfo {
+    const char* FrameClass;
+    const char* Caption;
+    TFrameMemberCRUD::TTab Tab;
+    bool Lazy;
+};
+const TSlotInfo kSlots[TFrameMemberCRUD::SubFrameCount] = {
+    {"TFrameCustom", "Código de cliente", TFrameMemberCRUD::tiEntity, false},
+    {"TFrameEntDocHealthSystem", "Número de utente de saúde", TFrameMemberCRUD::tiEntity, false},
+    {"TFrameEntityRGPD", "Proteção de dados", TFrameMemberCRUD::tiEntity, false},
+    {"TFrameIdent", "Cartões de identificação", TFrameMemberCRUD::tiCard, false},
+    {"TFrameUserXCRUD", "Utilizadores de acesso", TFrameMemberCRUD::tiCard, true},
+    {"TFrameCustomBIV2", "Titular de fatura", TFrameMemberCRUD::tiFinancial, false},
+    {"TFrameEntDocDiscounV2", "Descontos", TFrameMemberCRUD::tiFinancial, false},
+    {"TFrameEntDocV2", "Dados de faturação e pagamento", TFrameMemberCRUD::tiFinancial, true},
+    {"TFrameMbrStat", "Dados da inscrição", TFrameMemberCRUD::tiEntDoc, false},
+    {"TFrameEntProV2", "Planos do novo cliente", TFrameMemberCRUD::tiEntDoc, false},
+    {"TFrameMemberAssocEntities", "Staff associado", TFrameMemberCRUD::tiEntDoc, false},
+    {"TFramePerpayV2", "Quotas", TFrameMemberCRUD::tiAgreement, false},
+    {"TFrameContracSearchV2", "Contratos e documentos", TFrameMemberCRUD::tiContract, true},
+    {"TFrameEntityDocumen", "Conta corrente", TFrameMemberCRUD::tiCurrAcc, true},
+    {"TFramePenProdSearch", "Produtos pendentes", TFrameMemberCRUD::tiPenProd, true},
+    {"TFrameNotAccCRUD", "Notas e bloqueios de acesso", TFrameMemberCRUD::tiNotity, true},
+    {"TFrameSchCEntSearch", "Turmas", TFrameMemberCRUD::tiSchCEnt, true},
+    {"TFrameMemberDashboardV2", "Atividade", TFrameMemberCRUD::tiDashboard, true},
+};
+
+QWidget* ScrollPage(QTabWidget* aTabs, QVBoxLayout*& aLayout) {
+    auto* scroll = new QScrollArea(aTabs);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Each tab's content on a white sheet with a coloured top edge.
+    auto* inner = new QWidget(scroll);
+    inner->setAutoFillBackground(true);
+    QPalette pal = inner->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    inner->setPalette(pal);
+    aLayout = new QVBoxLayout(inner);
+    aLayout->setContentsMargins(8, 4, 8, 4);
+    aLayout->setSpacing(8);
+    scroll->setWidget(inner);
+    return scroll;
+}
+
+QPushButton* Button(const QString& aText, QWidget* aParent, int aWidth) {
+    auto* b = new QPushButton(aText, aParent);
+    b->setMinimumWidth(aWidth);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QLabel* WrappedLabel(const QString& aText, QWidget* aParent, const QColor& aColor = QColor()) {
+    auto* l = new QLabel(aText, aParent);
+    l->setWordWrap(true);
+    if (aColor.isValid()) TAppStyle::SetTextColor(l, aColor);
+    return l;
+}
+
+const QDate kNoDate(1900, 1, 1);
+
+}  // namespace
+
+// ---------------------------------------------------------------- construction
+
+QString TFrameMemberCRUD::AnswerText(bool aSuccess, const QString& aMessage, const QString& aEmptySuccess) {
+    if (!IsBlank(aMessage)) return aMessage;
+    return aSuccess ? aEmptySuccess : SaveError;
+}
+
+qint32 TFrameMemberCRUD::MemberIdOf(const TDBObject* aEntity) {
+    if (const auto* m = dynamic_cast<const TMember*>(aEntity)) return qint32(m->Id());
+    if (const auto* v = dynamic_cast<const TMemberView*>(aEntity)) return qint32(v->Id());
+    if (const auto* t = dynamic_cast<const TMemberWithTrainer*>(aEntity)) return qint32(t->MemberId());
+    if (const auto* n = dynamic_cast<const TMemberWithNutrio*>(aEntity)) return qint32(n->MemberId());
+    return 0;
+}
+
+TFrameMemberCRUD::TFrameMemberCRUD(QWidget* aOwner, TDBObject* aEntity, iDestroyFrame* aDestroyFrame, TFrameShortcut,
+                                   TFrameSetTitle aFrameSetTitle, TFrameSalesPendProd aFrameSalesPendProd, TFrameSales aFrameSales,
+                                   TOpenDashboarDetail aOpenDashboarDetail, TFrameOpenProspec aFrameOpenProspec,
+                                   TFrameShortcutCredits aFrameShortcutCredits, TProspecView* aProspecForConvert)
+    : TfrFrame(aOwner),
+      FDestroyFrame(aDestroyFrame),
+      FFrameSetTitle(std::move(aFrameSetTitle)),
+      FFrameSales(std::move(aFrameSales)),
+      FFrameSalesPendProd(std::move(aFrameSalesPendProd)),
+      FOpenDashboarDetail(std::move(aOpenDashboarDetail)),
+      FFrameOpenProspec(std::move(aFrameOpenProspec)),
+      FFrameShortcutCredits(std::move(aFrameShortcutCredits)) {
+    setObjectName(QStringLiteral("frmMemberCRUD"));
+    StartLoadingData();
+    FLoading = true;
+    SetHasUserChanges(false);
+    FStartId = MemberIdOf(aEntity);
+    FVMMemberCRUD = new TViewModelMemberCRUD(this);
+    WatchTasks(&FVMMemberCRUD->Tasks());
+    BuildLayout();
+    BuildStatusPanels();
+    WireHeader();
+    // A member replaced by a load, save or status change is shown at once:
+    // the frames never keep the one that goes.
+    connect(FVMMemberCRUD, &TViewModelMemberCRUD::MemberChanged, this, [this](TMember*) { RefreshFrame(); });
+
+    const qint32 prospect = aProspecForConvert ? qint32(aProspecForConvert->Id()) : 0;
+    // The load starts once the editor is in place (the owner may still be
+    // placing it).
+    QTimer::singleShot(0, this, [this, prospect] {
+        if (FStartId != 0) {
+            LoadMember(FStartId);
+            return;
+        }
+        NewOption();
+        Update(TStateObj::New);
+        if (prospect == 0) {
+            FinishLoading();
+            return;
+        }
+        StartCursor();
+        FVMMemberCRUD->CopyFromProspec(prospect, [this](bool aSuccess, const QString& aMessage) {
+            if (!aSuccess) ShowBaseErrorMessage(aMessage);
+            if (auto* first = dynamic_cast<iMemberFirstRegistration*>(FSlots[sfMbrStat].Frame))
+                first->SetStatusRId(FVMMemberCRUD->GetStatusRId());
+            RefreshFrame();
+            Update(TStateObj::New);
+            FinishLoading();
+        });
+    });
+}
+
+TFrameMemberCRUD::~TFrameMemberCRUD() {
+    for (TSlot& s : FSlots)
+        if (s.Sub) s.Sub->SetMemberViewModel(nullptr);
+}
+
+// The one place that says which frame fills each slot: the frames of
+// later issues stand as placeholder pages until they are built.
+TfrFrame* TFrameMemberCRUD::MakeSubFrame(TSubFrame aSlot, QWidget* aParent) {
+    const TSlotInfo& info = kSlots[aSlot];
+    return new TMemberSubFramePlaceholder(aParent, QString::fromLatin1(info.FrameClass), QString::fromUtf8(info.Caption));
+}
+
+void TFrameMemberCRUD::BuildLayout() {
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    FBackground = new QWidget(this);
+    FBackground->setObjectName(QStringLiteral("gplBackground"));
+    FBackground->setAutoFillBackground(true);
+    QPalette pal = FBackground->palette();
+    pal.setColor(QPalette::Window, TAppStyle::SettingColor(QStringLiteral("FormBackgroundColor"), QColor(0xF2, 0xF2, 0xF2)));
+    FBackground->setPalette(pal);
+    outer->addWidget(FBackground);
+    FGrid = new QGridLayout(FBackground);
+    FGrid->setContentsMargins(0, 0, 0, 0);
+    FGrid->setSpacing(0);
+
+    auto* header = new TFrameMemberEditorHeader(FBackground);
+    FHeader = header;
+    FGrid->addWidget(header, 0, 0);
+    FNavigation = new TFrameNavigation(FBackground);
+    FNavigation->setObjectName(QStringLiteral("frmNavigation"));
+    FNavigation->FiNavigation = this;
+    FNavigation->setFixedHeight(kHeaderHeight);
+    FNavigation->hide();
+    FGrid->addWidget(FNavigation, 1, 0);
+
+    FTabs = new QTabWidget(FBackground);
+    FTabs->setObjectName(QStringLiteral("tcClient"));
+    FTabs->setDocumentMode(true);
+    FTabs->setContentsMargins(8, 0, 8, 0);
+    FGrid->addWidget(FTabs, 2, 0);
+    FGrid->setRowStretch(2, 1);
+
+    std::array<QVBoxLayout*, TabCount> pages{};
+    for (const TTabInfoRow& t : kTabs) {
+        QWidget* page = ScrollPage(FTabs, pages[t.Tab]);
+        page->setObjectName(QString::fromLatin1(t.Name));
+        FTabs->addTab(page, QString::fromUtf8(t.Caption));
+    }
+    // The personal data: code, the person, the member, health number, consent.
+    for (TSubFrame s = sfCustom; s < SubFrameCount; s = TSubFrame(s + 1)) {
+        const TSlotInfo& info = kSlots[s];
+        QVBoxLayout* page = pages[info.Tab];
+        if (s == sfEntDocHealthSystem) {
+            FEntity = new TFrameEntity(page->parentWidget());
+            FEntity->setObjectName(QStringLiteral("Entity"));
+            FEntity->InitFrame(this, true, true, false, false, true);
+            FEntity->ShowCC();
+            page->addWidget(FEntity);
+            FMember = new TFrameMember(page->parentWidget());
+            FMember->setObjectName(QStringLiteral("Member"));
+            FMember->InitFrame(this);
+            page->addWidget(FMember);
+        }
+        TSlot& slot = FSlots[s];
+        slot.Frame = MakeSubFrame(s, page->parentWidget());
+        slot.Sub = dynamic_cast<iMemberSubFrame*>(slot.Frame);
+        if (slot.Sub) slot.Sub->SetMemberViewModel(FVMMemberCRUD);
+        if (auto* observed = dynamic_cast<TfrFrame*>(slot.Frame)) observed->setProperty("memberSlot", int(s));
+        page->addWidget(slot.Frame);
+    }
+    for (QVBoxLayout* page : pages) page->addStretch(1);
+    FTabs->setTabVisible(tiEntDoc, false);
+    FTabs->setTabVisible(tiPenProd, settings.EnablePenProd());
+    FTabs->setTabVisible(tiSchCEnt, settings.UseSchCEnt());
+    TSysStyleVantor::TabPaintSimple(FTabs, 42, true);
+    FTabs->setEnabled(false);
+    connect(FTabs, &QTabWidget::currentChanged, this, &TFrameMemberCRUD::tcClientChange);
+
+    FMenuOptions = new TFrameMenuOptions(FBackground, TMenuState::Unchanged, TMode::Normal, 0, 3, true, false, false, false);
+    FMenuOptions->setObjectName(QStringLiteral("frmMenuOptions"));
+    FMenuOptions->FMenuOptions = this;
+    FMenuOptions->setFixedHeight(42);
+    FMenuOptions->btnSave->setEnabled(false);
+    FGrid->addWidget(FMenuOptions, 3, 0);
+
+    FPlaceholderPopup = new TOverlayPopup(this, QSize(560, 260), true);
+    FPlaceholderPopup->setObjectName(QStringLiteral("gplPlaceholder"));
+    auto* body = new QVBoxLayout(FPlaceholderPopup->Body());
+    body->setContentsMargins(16, 12, 16, 12);
+    FPlaceholderTitle = new QLabel(FPlaceholderPopup->Body());
+    QFont f = FPlaceholderTitle->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    FPlaceholderTitle->setFont(f);
+    FPlaceholderText = WrappedLabel(QString(), FPlaceholderPopup->Body());
+    auto* close = Button(QStringLiteral("Fechar"), FPlaceholderPopup->Body(), 120);
+    connect(close, &QPushButton::clicked, this, [this] { HideOverlay(FPlaceholderPopup); });
+    body->addWidget(FPlaceholderTitle);
+    body->addWidget(FPlaceholderText, 1);
+    body->addWidget(close, 0, Qt::AlignRight);
+}
+
+// The header's controls and the editor's actions: the only place that
+// knows the header (the member header binds here the same way).
+void TFrameMemberCRUD::WireHeader() {
+    auto* h = dynamic_cast<TFrameMemberEditorHeader*>(FHeader);
+    if (!h) return;
+    connect(h->btnPaid(), &QAction::triggered, this, &TFrameMemberCRUD::btnPaidClick);
+    connect(h->btnCanceled(), &QAction::triggered, this, &TFrameMemberCRUD::btnCanceledClick);
+    connect(h->btnStandBy(), &QAction::triggered, this, &TFrameMemberCRUD::btnStandByClick);
+    connect(h->lblCancelFutureStatus(), &QAbstractButton::clicked, this, &TFrameMemberCRUD::lblCancelFutureStatusClick);
+    connect(h->btnNPS(), &QAbstractButton::clicked, this, &TFrameMemberCRUD::btnNPSClick);
+    connect(h->btnDropbox(), &QAbstractButton::clicked, this, &TFrameMemberCRUD::btnDropboxClick);
+    connect(h->lblCustomBi(), &QAbstractButton::clicked, this, &TFrameMemberCRUD::lblCustomBiClick);
+    connect(h->lbiNewSMS(), &QAction::triggered, this, &TFrameMemberCRUD::lbiNewSMSClick);
+    connect(h->lbiNewPush(), &QAction::triggered, this, &TFrameMemberCRUD::lbiNewPushClick);
+    connect(h->lbiNewTaskX(), &QAction::triggered, this, &TFrameMemberCRUD::lbiNewTaskXClick);
+    connect(h->lbiNewEvent(), &QAction::triggered, this, &TFrameMemberCRUD::lbiNewEventClick);
+    connect(h->lbiSendNPS(), &QAction::triggered, this, &TFrameMemberCRUD::lbiSendNPSClick);
+    connect(FEntity->btnCC(), &QPushButton::clicked, this, &TFrameMemberCRUD::btnReadCCClick);
+    connect(FEntity->btnFileLink(), &QPushButton::clicked, this, &TFrameMemberCRUD::btnFileLinkClick);
+}
+
+// ---------------------------------------------------------------- loading
+
+void TFrameMemberCRUD::LoadMember(qint32 aId) {
+    FLoading = true;
+    StartLoadingData();
+    FTabs->setEnabled(false);
+    FVMMemberCRUD->GetMember(aId, true, [this](bool aSuccess, const QString& aMessage) { AfterLoad(aSuccess, aMessage); });
+}
+
+void TFrameMemberCRUD::AfterLoad(bool aSuccess, const QString& aMessage) {
+    if (!aSuccess || !FVMMemberCRUD->Member()) {
+        // Nothing to show: the editor says why and stays empty.
+        ShowBaseErrorMessage(aMessage.isEmpty() ? QStringLiteral("O cliente não existe.") : aMessage);
+        FinishLoading();
+        return;
+    }
+    ShowFavouritePlan();
+    FSlots[sfMbrStat].Frame->hide();
+    SetWizardLayout(false);
+    FTabs->setCurrentIndex(tiAgreement);
+    Update(TStateObj::Unchanged);
+    auto finish = [this] {
+        ShowPenProdCount();
+        FinishLoading();
+    };
+    if (TSysVarSettingsVantor::GetInstance().EnablePenProd()) FVMMemberCRUD->GetPenProdCount(finish);
+    else finish();
+}
+
+void TFrameMemberCRUD::FinishLoading() {
+    FLoading = false;
+    StopLoadingData();
+    // Without a member there is nothing to edit.
+    FTabs->setEnabled(FVMMemberCRUD->Member() != nullptr);
+    FBackground->setEnabled(true);
+    StopCursor();
+    UpdateEffects(FBackground);
+}
+
+bool TFrameMemberCRUD::IsLoadingData() const { return FLoading || FWriting || TfrFrame::IsLoadingData(); }
+
+bool TFrameMemberCRUD::IsTaskRunning() const { return FWriting; }
+
+int TFrameMemberCRUD::MemberId() const {
+    const TMember* m = FVMMemberCRUD ? FVMMemberCRUD->Member() : nullptr;
+    return m ? int(m->Id()) : 0;
+}
+
+void TFrameMemberCRUD::ShowSubFrame(TSubFrame aSlot) {
+    TSlot& s = FSlots[aSlot];
+    if (!s.Sub) return;
+    s.Sub->ShowMember();
+    s.Loaded = true;
+}
+
+void TFrameMemberCRUD::RefreshFrame() {
+    TMember* m = FVMMemberCRUD->Member();
+    if (!m) {
+        FHeader->ShowMember(nullptr, nullptr);
+        if (FFrameSetTitle) FFrameSetTitle(QString());
+        return;
+    }
+    FHeader->ShowMember(m, m->PhotoId() ? m->PhotoId() : m->PhotoIdTN());
+    FEntity->RefreshFrame(m, false, 0);
+    FMember->RefreshFrame(m);
+    // The frames that show the member at once; the lazy ones reload on
+    // their tab's next selection.
+    for (int s = 0; s < SubFrameCount; ++s) {
+        if (!kSlots[s].Lazy) ShowSubFrame(TSubFrame(s));
+        else FSlots[s].Loaded = false;
+    }
+    FSchCEntLoaded = false;
+    ShowFavouritePlan();
+    if (FFrameSetTitle) FFrameSetTitle(FHeader->CustomCodText());
+    if (m->Id() == 0) {
+        FMenuOptions->ChangeModeAndState(TMenuState::Modified, TMode::Wizard);
+    } else {
+        FNavigation->ClearNavigationItem();
+        FMenuOptions->ChangeModeAndState(TMenuState::Modified, TMode::Normal);
+        FSlots[sfNotAcc].Frame->setEnabled(true);
+    }
+    if (!m->CustomIdBi()) FSlots[sfEntDocV2].Frame->setEnabled(true);
+    // The option bar follows the edits, not the refresh.
+    Update(FStateObj);
+    const int current = FTabs->currentIndex();
+    if (current >= 0 && !FLoading) tcClientChange(current);
+}
+
+void TFrameMemberCRUD::ShowFavouritePlan() {
+    auto* perPay = dynamic_cast<TMemberSubFramePlaceholder*>(FSlots[sfPerPay].Frame);
+    if (!perPay) return;
+    const TMember* m = FVMMemberCRUD->Member();
+    const TPerProd* plan = m ? m->PerProdIdA() : nullptr;
+    perPay->SetDetail(QStringLiteral("Plano favorito: %1").arg(plan && !plan->Description().isEmpty() ? plan->Description() : NotDefined));
+}
+
+void TFrameMemberCRUD::SetTabCaption(TTab aTab, const QString& aText, bool aError) {
+    FTabs->setTabText(aTab, aText);
+    const QString key = aError ? QStringLiteral("FormFontErrorColor")
+                               : FTabs->currentIndex() == aTab ? QStringLiteral("TabTextActiveColor")
+                                                               : QStringLiteral("TabTextInactiveColor");
+    FTabs->tabBar()->setTabTextColor(aTab, TAppStyle::SettingColor(key, aError ? QColor(0xC7, 0x00, 0x39) : QColor()));
+}
+
+void TFrameMemberCRUD::ShowPenProdCount() {
+    if (!TSysVarSettingsVantor::GetInstance().EnablePenProd()) return;
+    const int count = FVMMemberCRUD->PenProdCount();
+    if (count != 0) SetTabCaption(tiPenProd, QStringLiteral("Pendente (%1)").arg(count), true);
+    else SetTabCaption(tiPenProd, QStringLiteral("Pendentes"), false);
+}
+
+void TFrameMemberCRUD::tcClientChange(int aIndex) {
+    const TMember* m = FVMMemberCRUD->Member();
+    const bool exists = m && m->Id() != 0;
+    switch (aIndex) {
+    case tiEntity:
+        FEntity->RefreshFramePhoto();
+        break;
+    case tiSchCEnt:
+        if (exists && TSysVarSettingsVantor::GetInstance().UseSchCEnt() && !FSchCEntLoaded) {
+            ShowSubFrame(sfSchCEnt);
+            FSchCEntLoaded = true;
+        }
+        break;
+    default:
+        if (!exists) break;
+        for (int s = 0; s < SubFrameCount; ++s)
+            if (kSlots[s].Lazy && kSlots[s].Tab == aIndex && s != sfSchCEnt && !FSlots[s].Loaded) ShowSubFrame(TSubFrame(s));
+        break;
+    }
+}
+
+void TFrameMemberCRUD::RefreshFramePerpay() {
+    if (!FVMMemberCRUD->Member()) return;
+    ShowSubFrame(sfPerPay);
+    if (FSlots[sfEntityDocumen].Loaded) ShowSubFrame(sfEntityDocumen);
+}
+
+void TFrameMemberCRUD::RefreshFramePenProd() {
+    if (!FVMMemberCRUD->Member()) return;
+    if (FSlots[sfPenProd].Loaded) ShowSubFrame(sfPenProd);
+    FVMMemberCRUD->GetPenProdCount([this] { ShowPenProdCount(); });
+}
+
+void TFrameMemberCRUD::AskBeforeDiscarding(std::function<void()> aDo) {
+    if (!HasUserChanges() || FStateObj == TStateObj::Unchanged) {
+        aDo();
+        return;
+    }
+    ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Alterações por gravar"),
+                 QStringLiteral("Existem alterações por gravar neste cliente. Pretende descartá-las?"),
+                 QStringLiteral("Sim, descartar"), QStringLiteral("Não, voltar ao formulário"), std::move(aDo), {}, 160);
+}
+
+void TFrameMemberCRUD::ReloadMemberData() {
+    const int id = MemberId();
+    if (id == 0 || FLoading || FWriting) return;
+    AskBeforeDiscarding([this, id] {
+        FBackground->setEnabled(false);
+        LoadMember(id);
+    });
+}
+
+void TFrameMemberCRUD::SearchEntity(TDBObject* aEntity) {
+    if (!aEntity) {
+        FHeader->ShowMember(nullptr, nullptr);
+        return;
+    }
+    if (!dynamic_cast<TMember*>(aEntity)) return;
+    const qint32 id = MemberIdOf(aEntity);
+    // The record is the caller's: the editor reads its own copy.
+    AskBeforeDiscarding([this, id] {
+        FStateObj = TStateObj::Unchanged;
+        LoadMember(id);
+    });
+}
+
+// ---------------------------------------------------------------- changes and the wizard
+
+void TFrameMemberCRUD::Update(TStateObj aStateObj) {
+    const TMember* m = FVMMemberCRUD ? FVMMemberCRUD->Member() : nullptr;
+    if (!m || !m->CustomIdBi()) FSlots[sfEntDocV2].Frame->setEnabled(true);
+    FStateObj = aStateObj;
+    const bool changed = aStateObj != TStateObj::Unchanged;
+    SetHasUserChanges(changed);
+    if (FMenuOptions && FMenuOptions->Mode() == TMode::Normal) FMenuOptions->btnSave->setEnabled(changed);
+}
+
+void TFrameMemberCRUD::SetWizardLayout(bool aWizard) {
+    FWizard = aWizard;
+    FHeader->HeaderWidget()->setVisible(!aWizard);
+    FNavigation->setVisible(aWizard);
+    FTabs->tabBar()->setVisible(!aWizard);
+}
+
+void TFrameMemberCRUD::NewOption() {
+    for (TTab t : {tiDashboard, tiAgreement, tiCurrAcc, tiSchCEnt, tiContract, tiNotity, tiPenProd}) FTabs->setTabVisible(t, false);
+    FTabs->setTabVisible(tiEntDoc, true);
+    FSlots[sfMbrStat].Frame->show();
+    FSlots[sfPerPay].Frame->setEnabled(false);
+    FSlots[sfNotAcc].Frame->setEnabled(false);
+    FVMMemberCRUD->NewMember();
+    FTabs->setCurrentIndex(tiEntity);
+    FSlots[sfEntDocV2].Frame->setEnabled(!FVMMemberCRUD->Member()->CustomIdBi());
+    SetWizardLayout(true);
+    FNavigation->InitFrame(FTabs, false);
+    FNavigation->ResetPosition();
+    FTabs->setEnabled(true);
+}
+
+void TFrameMemberCRUD::NextOption() {
+    FMenuOptions->setEnabled(false);
+    int next = FTabs->currentIndex() + 1;
+    while (next < FTabs->count() && !FTabs->isTabVisible(next)) ++next;
+    if (next < FTabs->count()) {
+        FTabs->setCurrentIndex(next);
+        FNavigation->Next();
+    }
+    FMenuOptions->SetPosition(FNavigation->PositionValue());
+    FMenuOptions->setEnabled(true);
+}
+
+void TFrameMemberCRUD::BackOption() {
+    FMenuOptions->setEnabled(false);
+    int previous = FTabs->currentIndex() - 1;
+    while (previous >= 0 && !FTabs->isTabVisible(previous)) --previous;
+    if (previous >= 0) {
+        FTabs->setCurrentIndex(previous);
+        FNavigation->Back();
+    }
+    FMenuOptions->SetPosition(FNavigation->PositionValue());
+    FMenuOptions->setEnabled(true);
+}
+
+void TFrameMemberCRUD::NavigationClick(int aIndex) {
+    if (aIndex < 0 || aIndex >= FTabs->count()) return;
+    FTabs->setCurrentIndex(aIndex);
+    FMenuOptions->SetPosition(FNavigation->PositionValue());
+}
+
+void TFrameMemberCRUD::EditOption() {
+    if (MemberId() != 0) FMenuOptions->ChangeModeAndState(TMenuState::Modified, TMode::Normal);
+}
+
+void TFrameMemberCRUD::ShowTabsOfMember() {
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    FTabs->setTabVisible(tiEntDoc, false);
+    FTabs->setTabVisible(tiSchCEnt, settings.UseSchCEnt());
+    for (TTab t : {tiEntity, tiDashboard, tiAgreement, tiContract, tiCurrAcc, tiNotity}) FTabs->setTabVisible(t, true);
+    FTabs->setTabVisible(tiPenProd, settings.EnablePenProd());
+    FTabs->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- saving and closing
+
+bool TFrameMemberCRUD::CheckClub() {
+    const TMember* m = FVMMemberCRUD->Member();
+    const qint32 club = m && m->ClubId() ? qint32(m->ClubId()->Id()) : 0;
+    if (TSysVarPermissions::HasClubsUIPermission(club)) return true;
+    ShowBaseInfoMessage(NoClubPermission);
+    return false;
+}
+
+bool TFrameMemberCRUD::CheckRole(quint16 aRole) {
+    if (TSysVarPermissions::HasRolesUIPermission(aRole)) return true;
+    ShowBaseInfoMessage(NoRolePermission);
+    return false;
+}
+
+void TFrameMemberCRUD::SaveOption() {
+    TMember* m = FVMMemberCRUD->Member();
+    if (!m || FWriting || FLoading) return;
+    if (!CheckClub() || !CheckRole(kRoleEditMembers)) return;
+    TMemberSaveCheck check;
+    check.Email = m->Email().ValueOrDefault();
+    check.CellPhone = m->CellPhone().ValueOrDefault();
+    check.PaymentLoaded = FSlots[sfEntDocV2].Loaded && !dynamic_cast<TMemberSubFramePlaceholder*>(FSlots[sfEntDocV2].Frame);
+    if (const QString text = MemberSaveCheckText(check); !text.isEmpty()) {
+        ShowBaseInfoMessage(text);
+        return;
+    }
+    // What was checked is what is kept.
+    if (check.Email != TFrameEntity::HasNone) m->SetEmail(MemberEmailWithoutBlanks(check.Email));
+    Save();
+}
+
+void TFrameMemberCRUD::StartWrite() {
+    FWriting = true;
+    StartLoadingData();
+    StartCursor();
+    FBackground->setEnabled(false);
+}
+
+void TFrameMemberCRUD::Save() {
+    TMember* m = FVMMemberCRUD->Member();
+    if (!m) return;
+    const bool isNew = m->Id() == 0;
+    if (!isNew) m->SetTagNames(FHeader->TagNames());
+    TDateTime subscribed = TDateTime::Today();
+    int reason = 0;
+    if (const auto* first = dynamic_cast<const iMemberFirstRegistration*>(FSlots[sfMbrStat].Frame)) {
+        subscribed = first->SubscriptionDate();
+        reason = first->GetStatusRId();
+    }
+    const qint32 prospect = FVMMemberCRUD->ProspecId();
+    StartWrite();
+    FVMMemberCRUD->SaveUpdateAndReload(subscribed, nullptr, reason, prospect, FEntity->PhotoUpdated(),
+                                       [this, isNew, prospect](bool aSuccess, const QString& aMessage) {
+                                           AfterSave(isNew, prospect, aSuccess, aMessage);
+                                       });
+}
+
+void TFrameMemberCRUD::AfterSave(bool aNew, qint32 aProspecId, bool aSuccess, const QString& aMessage) {
+    FWriting = false;
+    StopLoadingData();
+    StopCursor();
+    FBackground->setEnabled(true);
+    UpdateEffects(FBackground);
+    if (!aSuccess) {
+        ShowBaseInfoMessage(AnswerText(false, aMessage));
+        return;
+    }
+    if (!IsBlank(aMessage)) ShowBaseInfoMessage(aMessage);
+    if (aNew) {
+        SetWizardLayout(false);
+        FSlots[sfMbrStat].Frame->hide();
+        FSlots[sfPerPay].Frame->setEnabled(true);
+    }
+    ShowTabsOfMember();
+    RefreshFrame();
+    if (aNew) FTabs->setCurrentIndex(tiAgreement);
+    Update(TStateObj::Unchanged);
+    if (aNew) {
+        BroadcastRefreshGenericSearch(TSearchType::Entity, MemberId(), QStringLiteral("TMemberView"), TSearchUpdateType::Add);
+        if (aProspecId != 0) BroadcastRefreshProspec(aProspecId);
+    }
+}
+
+void TFrameMemberCRUD::CloseFrame() {
+    if (FWriting) {
+        ShowBaseInfoMessage(QStringLiteral("A gravação ainda está a decorrer. Aguarde que termine para fechar o cliente."));
+        return;
+    }
+    FVMMemberCRUD->Tasks().Cancel(QStringLiteral("member"));
+    if (FDestroyFrame) FDestroyFrame->DestroyFrame(parentWidget());
+}
+
+void TFrameMemberCRUD::AutoHideDialog() {
+    TfrFrame::AutoHideDialog();
+    for (const TSlot& s : FSlots)
+        if (auto* f = dynamic_cast<iAutoHideDialog*>(s.Frame)) f->AutoHideDialog();
+}
+
+void TFrameMemberCRUD::CloseReportPreview() { HideOverlay(FPlaceholderPopup); }
+
+void TFrameMemberCRUD::resizeEvent(QResizeEvent* aEvent) { TfrFrame::resizeEvent(aEvent); }
+
+// ---------------------------------------------------------------- overlays
+
+void TFrameMemberCRUD::ShowOverlay(TOverlayPopup* aPopup) {
+    aPopup->Open();
+    aPopup->raise();
+}
+
+void TFrameMemberCRUD::HideOverlay(TOverlayPopup* aPopup) {
+    aPopup->Close();
+    aPopup->lower();
+}
+
+void TFrameMemberCRUD::ShowPlaceholderOverlay(const QString& aTitle, const QString& aText) {
+    FPlaceholderTitle->setText(aTitle);
+    FPlaceholderText->setText(aText);
+    ShowOverlay(FPlaceholderPopup);
+}
+
+bool TFrameMemberCRUD::IsEmptyDate(const QDateEdit* aEdit) { return aEdit->date() == aEdit->minimumDate(); }
+
+void TFrameMemberCRUD::SetEmptyDate(QDateEdit* aEdit) { aEdit->setDate(aEdit->minimumDate()); }
+
+// ---------------------------------------------------------------- status panels
+
+void TFrameMemberCRUD::BuildStatusPanels() {
+    const QColor error = TAppStyle::SettingColor(QStringLiteral("FormFontErrorColor"), QColor(0xC7, 0x00, 0x39));
+    auto dateEdit = [](QWidget* aParent, bool aEmptyAllowed) {
+        auto* d = new QDateEdit(aParent);
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+        if (aEmptyAllowed) {
+            d->setMinimumDate(kNoDate);
+            d->setSpecialValueText(QStringLiteral(" "));
+        }
+        d->setDate(QDate::currentDate());
+        return d;
+    };
+    auto header = [](const QString& aTitle, QWidget* aParent, QPushButton*& aClose) {
+        auto* row = new QHBoxLayout;
+        auto* title = new QLabel(aTitle, aParent);
+        QFont f = title->font();
+        f.setPointSize(14);
+        f.setBold(true);
+        title->setFont(f);
+        aClose = new QPushButton(QStringLiteral("×"), aParent);
+        aClose->setFlat(true);
+        aClose->setFixedWidth(32);
+        row->addWidget(title, 1);
+        row->addWidget(aClose);
+        return row;
+    };
+
+    // Cancel or re-enrol.
+    FChangeStatus = new TOverlayPopup(this, QSize(484, 392), true);
+    FChangeStatus->setObjectName(QStringLiteral("gplChangeStatus"));
+    QWidget* body = FChangeStatus->Body();
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(16, 8, 16, 12);
+    QPushButton* close = nullptr;
+    v->addLayout(header(QStringLiteral("Confirmação"), body, close));
+    connect(close, &QPushButton::clicked, this, &TFrameMemberCRUD::btnCancelChangeStatusClick);
+    auto* titleRow = new QHBoxLayout;
+    FChangeStatusTitle = new QLabel(body);
+    FChangeStatusDate = dateEdit(body, false);
+    FChangeStatusDate->setObjectName(QStringLiteral("dteChangeStatus"));
+    auto* star = new QLabel(QStringLiteral("*"), body);
+    TAppStyle::SetTextColor(star, error);
+    titleRow->addWidget(FChangeStatusTitle);
+    titleRow->addWidget(FChangeStatusDate);
+    titleRow->addWidget(star);
+    titleRow->addStretch(1);
+    v->addLayout(titleRow);
+    FStatusRLabel = new QLabel(body);
+    v->addWidget(FStatusRLabel);
+    FStatusRLookup = new TLookupButton(QStringLiteral("ffrmSmallSearchStatusR"), this, body);
+    FStatusRLookup->setMinimumHeight(32);
+    connect(FStatusRLookup->btnObjctId(), &QPushButton::clicked, this, &TFrameMemberCRUD::btnStatusRClick);
+    v->addWidget(FStatusRLookup);
+    FHintChangeStatus = WrappedLabel(QStringLiteral("Ao cancelar a inscrição, irá também eliminar as quotas pendentes:"), body, error);
+    v->addWidget(FHintChangeStatus);
+    FCancelFrom = new QRadioButton(QStringLiteral("a partir da data acima indicada"), body);
+    FCancelNow = new QRadioButton(QStringLiteral("na totalidade (mesmo as que estão para trás)"), body);
+    FCancelFrom->setChecked(true);
+    v->addWidget(FCancelFrom);
+    v->addWidget(FCancelNow);
+    connect(FCancelNow, &QRadioButton::toggled, this, [this](bool aNow) { FChangeStatusDate->setEnabled(!aNow); });
+    v->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    FOption2 = Button(QString(), body, 152);
+    FConfirmChangeStatus = Button(QStringLiteral("Sim, cancelar a inscrição"), body, 180);
+    buttons->addWidget(FOption2);
+    buttons->addWidget(FConfirmChangeStatus);
+    v->addLayout(buttons);
+    connect(FConfirmChangeStatus, &QPushButton::clicked, this, &TFrameMemberCRUD::btnConfirmChangeStatusClick);
+    connect(FOption2, &QPushButton::clicked, this, &TFrameMemberCRUD::btnOption2Click);
+    FVMMemberCRUD->pbsStatusR()->BindCustom(FStatusRLookup->btnObjctId(), "Description",
+        {QMetaType::fromType<QString>(), [b = FStatusRLookup->btnObjctId()](const QVariant& v) { b->setText(v.toString()); }, {}},
+        &QPushButton::clicked);
+
+    // Suspension.
+    FStandByPopup = new TOverlayPopup(this, QSize(450, 480), true);
+    FStandByPopup->setObjectName(QStringLiteral("gplChangeStatusToStandBy"));
+    body = FStandByPopup->Body();
+    v = new QVBoxLayout(body);
+    v->setContentsMargins(16, 8, 16, 12);
+    v->addLayout(header(QStringLiteral("Suspensão da inscrição"), body, close));
+    connect(close, &QPushButton::clicked, this, &TFrameMemberCRUD::btnCancelChangeStatusToStandByClick);
+    v->addWidget(WrappedLabel(QStringLiteral("<b>Suspender a inscrição</b> entre as seguintes datas:"), body));
+    auto* dates = new QGridLayout;
+    FStartToSuspense = dateEdit(body, true);
+    FStartToSuspense->setObjectName(QStringLiteral("dtpStartToSuspense"));
+    FEndToSuspense = dateEdit(body, true);
+    FEndToSuspense->setObjectName(QStringLiteral("dtpEndToSuspense"));
+    dates->addWidget(new QLabel(QStringLiteral("De"), body), 0, 0);
+    dates->addWidget(FStartToSuspense, 0, 1);
+    dates->addWidget(new QLabel(QStringLiteral("Até"), body), 1, 0);
+    dates->addWidget(FEndToSuspense, 1, 1);
+    dates->setColumnStretch(1, 1);
+    v->addLayout(dates);
+    v->addWidget(new QLabel(QStringLiteral("Motivo"), body));
+    FStatusRSuspenseLookup = new TLookupButton(QStringLiteral("ffrmSmallSearchStatusRSuspense"), this, body);
+    FStatusRSuspenseLookup->setMinimumHeight(32);
+    connect(FStatusRSuspenseLookup->btnObjctId(), &QPushButton::clicked, this, &TFrameMemberCRUD::btnStatusRSuspenseClick);
+    v->addWidget(FStatusRSuspenseLookup);
+    FVMMemberCRUD->psbStatusRSuspense()->BindCustom(FStatusRSuspenseLookup->btnObjctId(), "Description",
+        {QMetaType::fromType<QString>(), [b = FStatusRSuspenseLookup->btnObjctId()](const QVariant& v) { b->setText(v.toString()); }, {}},
+        &QPushButton::clicked);
+    v->addWidget(WrappedLabel(QStringLiteral("O estado do/a cliente irá passar para o estado Suspenso e voltará, automaticamente, ao estado "
+                                             "Ativo no final da suspensão."),
+                              body, error));
+    v->addWidget(WrappedLabel(QStringLiteral("<font color=\"#C70039\">Todas as quotas <b>pendentes</b> entre estas datas serão "
+                                             "suspensas.</font>"),
+                              body));
+    v->addWidget(WrappedLabel(QStringLiteral("Durante este período o cliente não poderá usufruir dos serviços contratados."), body,
+                              QColor(0xC7, 0x00, 0x39)));
+    v->addStretch(1);
+    auto* confirm = Button(QStringLiteral("Suspender"), body, 152);
+    confirm->setObjectName(QStringLiteral("btnConfirmChangeStatusToStandBy"));
+    connect(confirm, &QPushButton::clicked, this, &TFrameMemberCRUD::btnConfirmChangeStatusToStandByClick);
+    v->addWidget(confirm, 0, Qt::AlignRight);
+}
+
+void TFrameMemberCRUD::btnStatusRClick() {
+    const TMember* m = FVMMemberCRUD->Member();
+    const int kind = m && m->MemberStatusId().ValueOrDefault() == 4 ? int(TMemberStatusReason::msrLeadingSource)
+                                                                     : int(TMemberStatusReason::msrCancelationReason);
+    FStatusRLookup->SetLoad(LookupLoad<TDBClientStatusR>([kind](TDBClientStatusR& c) { return c.GetAll(kind, true); },
+                                                         [](const TStatusR& r) { return r.Title(); }));
+    FStatusRLookup->StartSearch(1);
+}
+
+void TFrameMemberCRUD::btnStatusRSuspenseClick() {
+    const int kind = int(TMemberStatusReason::msrStandByReason);
+    FStatusRSuspenseLookup->SetLoad(LookupLoad<TDBClientStatusR>([kind](TDBClientStatusR& c) { return c.GetAll(kind, true); },
+                                                                 [](const TStatusR& r) { return r.Title(); }));
+    FStatusRSuspenseLookup->StartSearch(1);
+}
+
+void TFrameMemberCRUD::SearchObject(TSearchedObject& aObject) {
+    const auto* reason = dynamic_cast<const TStatusR*>(aObject.Object);
+    if (!reason) return;
+    if (reason->MemberStatusReasonId() == int(TMemberStatusReason::msrStandByReason)) {
+        FVMMemberCRUD->SetStatusRSuspense(reason);
+        FStatusRSuspenseLookup->EndSearch();
+    } else {
+        FVMMemberCRUD->SetStatusR(reason);
+        FStatusRLookup->EndSearch();
+    }
+}
+
+bool TFrameMemberCRUD::CheckStatusAction(quint16 aRole) {
+    FHeader->CloseStatusPopup();
+    if (!FVMMemberCRUD->Member() || FWriting || FLoading) return false;
+    return CheckClub() && CheckRole(aRole);
+}
+
+void TFrameMemberCRUD::btnPaidClick() {
+    if (!CheckStatusAction(kRoleEditMembers)) return;
+    switch (FVMMemberCRUD->Member()->MemberStatusId().ValueOrDefault()) {
+    case 4: OpenChangeStatus(true); break;
+    case 1: ShowBaseInfoMessage(QStringLiteral("O cliente já se encontra ativo.")); break;
+    case 3: ShowBaseInfoMessage(QStringLiteral("O cliente está suspenso. Para voltar ao estado ativo, anule a suspensão.")); break;
+    default: break;
+    }
+}
+
+void TFrameMemberCRUD::btnCanceledClick() {
+    if (!CheckStatusAction(kRoleCancelMembers)) return;
+    switch (FVMMemberCRUD->Member()->MemberStatusId().ValueOrDefault()) {
+    case 4: ShowBaseInfoMessage(QStringLiteral("O cliente já se encontra cancelado.")); break;
+    case 3: ShowBaseInfoMessage(QStringLiteral("O cliente está suspenso. Para cancelar a inscrição, anule a suspensão.")); break;
+    case 1:
+        if (FHeader->FutureMemberStatus() == 3)
+            ShowBaseInfoMessage(QStringLiteral("O cliente tem uma suspensão agendada. Para cancelar a inscrição, anule o agendamento da "
+                                               "suspensão."));
+        else OpenChangeStatus(false);
+        break;
+    default: break;
+    }
+}
+
+void TFrameMemberCRUD::btnStandByClick() {
+    if (!CheckStatusAction(kRoleEditMembers)) return;
+    switch (FVMMemberCRUD->Member()->MemberStatusId().ValueOrDefault()) {
+    case 1:
+        switch (FHeader->FutureMemberStatus()) {
+        case 1: OpenStandBy(); break;
+        case 3: ShowBaseInfoMessage(QStringLiteral("O cliente já tem uma suspensão agendada.")); break;
+        case 4:
+            ShowBaseInfoMessage(QStringLiteral("O cliente tem um cancelamento agendado. Para suspender, anule o agendamento do cancelamento."));
+            break;
+        default: break;
+        }
+        break;
+    case 3: ShowBaseInfoMessage(QStringLiteral("O cliente já se encontra suspenso.")); break;
+    case 4: ShowBaseInfoMessage(QStringLiteral("O cliente está cancelado. Não é possível aplicar uma suspensão.")); break;
+    default: break;
+    }
+}
+
+void TFrameMemberCRUD::lblCancelFutureStatusClick() {
+    if (!CheckStatusAction(kRoleEditMembers)) return;
+    const int status = FVMMemberCRUD->Member()->MemberStatusId().ValueOrDefault();
+    const int future = FHeader->FutureMemberStatus();
+    const qint32 id = qint32(MemberId());
+    if ((status == 1 && future == 3) || status == 3) {
+        ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Anular suspensão"),
+                     QStringLiteral("Tem a certeza que pretende anular a suspensão?"), QStringLiteral("Sim, anular suspensão"),
+                     QStringLiteral("Não, voltar ao formulário"), [this, id] {
+                         StartWrite();
+                         FVMMemberCRUD->RemoveStandBy(id, [this](bool aOk, const QString& aMsg) { StatusDone(stRemoveStandBy, aOk, aMsg); });
+                     }, {}, 160);
+    } else if ((status == 1 && future == 4) || status == 4) {
+        ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Anular cancelamento"),
+                     QStringLiteral("Tem a certeza que pretende anular o cancelamento?"), QStringLiteral("Sim, anular cancelamento"),
+                     QStringLiteral("Não, voltar ao formulário"), [this, id] {
+                         StartWrite();
+                         FVMMemberCRUD->RevertCancel(id, [this](bool aOk, const QString& aMsg) { StatusDone(stRevertCancel, aOk, aMsg); });
+                     }, {}, 160);
+    }
+}
+
+void TFrameMemberCRUD::OpenChangeStatus(bool aReEnrol) {
+    FReEnrolMode = aReEnrol;
+    FVMMemberCRUD->ResetStatusR();
+    FChangeStatusDate->setDate(QDate::currentDate());
+    FCancelFrom->setChecked(true);
+    FChangeStatusDate->setEnabled(true);
+    FChangeStatusTitle->setText(aReEnrol ? QStringLiteral("Reinscrever cliente a partir de") : QStringLiteral("Cancelar a inscrição a partir de"));
+    FStatusRLabel->setText(aReEnrol ? QStringLiteral("Fonte de angariação") : QStringLiteral("Motivo de cancelamento"));
+    FStatusRMissing = aReEnrol ? QStringLiteral("Insira a fonte de angatiação.") : QStringLiteral("Insira o motivo de cancelamento.");
+    for (QWidget* w : {static_cast<QWidget*>(FHintChangeStatus), static_cast<QWidget*>(FConfirmChangeStatus),
+                       static_cast<QWidget*>(FCancelFrom), static_cast<QWidget*>(FCancelNow)})
+        w->setVisible(!aReEnrol);
+    FOption2->setProperty("Tag", aReEnrol ? 0 : 1);
+    FOption2->setText(aReEnrol ? QStringLiteral("Confirmar") : QStringLiteral("Não, voltar atrás"));
+    FChangeStatus->SetBodySize(QSize(484, aReEnrol ? 286 : 392));
+    ShowOverlay(FChangeStatus);
+}
+
+void TFrameMemberCRUD::btnOption2Click() {
+    if (FOption2->property("Tag").toInt() == 0) btnConfirmChangeStatusClick();
+    else btnCancelChangeStatusClick();
+}
+
+void TFrameMemberCRUD::btnCancelChangeStatusClick() { HideOverlay(FChangeStatus); }
+
+void TFrameMemberCRUD::btnConfirmChangeStatusClick() {
+    if (FVMMemberCRUD->GetStatusRId() == 0) {
+        ShowBaseInfoMessage(FStatusRMissing);
+        return;
+    }
+    TMember* m = FVMMemberCRUD->Member();
+    if (!m || FWriting) return;
+    HideOverlay(FChangeStatus);
+    const qint32 id = qint32(m->Id());
+    if (id == 0) return;
+    const auto status = m->MemberStatusId();
+    const bool now = FCancelNow->isChecked();
+    const TDateTime date = now ? TDateTime() : TDateTime::FromDate(FChangeStatusDate->date());
+    const int reason = FVMMemberCRUD->GetStatusRId();
+    StartWrite();
+    if (!status.HasValue()) {
+        StatusDone(stCancel, false, QString());
+        return;
+    }
+    if (status.Value() == 0 || status.Value() == 4)
+        FVMMemberCRUD->Enable(id, date, reason, [this](bool aOk, const QString& aMsg) { StatusDone(stEnable, aOk, aMsg); });
+    else FVMMemberCRUD->Cancel(id, date, reason, [this](bool aOk, const QString& aMsg) { StatusDone(stCancel, aOk, aMsg); });
+}
+
+void TFrameMemberCRUD::OpenStandBy() {
+    FVMMemberCRUD->ResetStatusRSuspense();
+    SetEmptyDate(FStartToSuspense);
+    SetEmptyDate(FEndToSuspense);
+    ShowOverlay(FStandByPopup);
+}
+
+void TFrameMemberCRUD::btnCancelChangeStatusToStandByClick() { HideOverlay(FStandByPopup); }
+
+void TFrameMemberCRUD::btnConfirmChangeStatusToStandByClick() {
+    if (IsEmptyDate(FStartToSuspense) || IsEmptyDate(FEndToSuspense)) {
+        ShowBaseInfoMessage(QStringLiteral("Selecione as datas a utilizar na operação."));
+        return;
+    }
+    if (FEndToSuspense->date() < FStartToSuspense->date()) {
+        ShowBaseInfoMessage(QStringLiteral("A data de fim da suspensão não pode ser anterior à data de início."));
+        return;
+    }
+    if (FVMMemberCRUD->GetStatusRSuspenseId() == 0) {
+        ShowBaseInfoMessage(QStringLiteral("Selecione o motivo da suspensão."));
+        return;
+    }
+    const qint32 id = qint32(MemberId());
+    if (id == 0 || FWriting) return;
+    HideOverlay(FStandByPopup);
+    StartWrite();
+    FVMMemberCRUD->StandBy(id, TDateTime::FromDate(FStartToSuspense->date()), TDateTime::FromDate(FEndToSuspense->date()),
+                           FVMMemberCRUD->GetStatusRSuspenseId(),
+                           [this](bool aOk, const QString& aMsg) { StatusDone(stStandBy, aOk, aMsg); });
+}
+
+void TFrameMemberCRUD::StatusDone(int aKind, bool aSuccess, const QString& aMessage) {
+    FWriting = false;
+    StopLoadingData();
+    StopCursor();
+    FBackground->setEnabled(true);
+    UpdateEffects(FBackground);
+    if (!aSuccess) {
+        ShowBaseInfoMessage(AnswerText(false, aMessage));
+        return;
+    }
+    switch (aKind) {
+    case stEnable:
+        ShowBaseSaveOkWithTextLarge(kPlansAfterwards + aMessage, QStringLiteral("Reinscrição efetuada com sucesso"));
+        break;
+    case stRevertCancel:
+        ShowBaseSaveOkWithTextLarge(kPlansAfterwards + aMessage, QStringLiteral("Cancelamento anulado com sucesso"));
+        break;
+    case stCancel:
+        if (!IsBlank(aMessage)) ShowBaseSaveOkWithTextLarge(aMessage, QStringLiteral("Cancelamento efetuado"));
+        break;
+    default:
+        if (!IsBlank(aMessage)) ShowBaseInfoMessage(aMessage);
+        break;
+    }
+    FSlots[sfMbrStat].Frame->hide();
+    ShowSubFrame(sfPerPay);
+    ShowSubFrame(sfNotAcc);
+    ShowSubFrame(sfDashboard);
+    Update(TStateObj::Unchanged);
+    BroadcastRefreshGenericSearch(TSearchType::Entity, MemberId(), QStringLiteral("TMemberView"), TSearchUpdateType::Update);
+}
+
+// ---------------------------------------------------------------- header actions
+
+void TFrameMemberCRUD::lbiNewSMSClick() {
+    FHeader->CloseAddOptions();
+    if (!FVMMemberCRUD->Member() || !CheckClub() || !CheckRole(kRoleSendSMS)) return;
+    OpenSendMailing(kMailingSMS);
+}
+
+void TFrameMemberCRUD::lbiNewPushClick() {
+    FHeader->CloseAddOptions();
+    if (!FVMMemberCRUD->Member() || !CheckClub()) return;
+    OpenSendMailing(kMailingApp);
+}
+
+void TFrameMemberCRUD::OpenSendMailing(int aMailingType) {
+    const TMember* m = FVMMemberCRUD->Member();
+    QString to = QStringLiteral("Sem destinatário.");
+    if (m && m->Id() != 0) {
+        to = QStringLiteral("Destinatário: %1 - %2 (%3)").arg(m->CustomCod(), m->Name(), m->CellPhone().ValueOrDefault());
+        if (!m->MarketingPromotionsAuth().ValueOrDefault()) to += QStringLiteral("\nSem consentimento para comunicações de marketing.");
+    }
+    ShowPlaceholderOverlay(aMailingType == kMailingSMS ? QStringLiteral("Nova SMS") : QStringLiteral("Nova Notificação (APP)"),
+                           QStringLiteral("O envio de mensagens (TFrameSendMailingV2) estará disponível numa próxima versão.\n") + to);
+}
+
+void TFrameMemberCRUD::lbiNewEventClick() {
+    FHeader->CloseAddOptions();
+    if (!FVMMemberCRUD->Member() || !CheckClub()) return;
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    if (!settings.NewCalendarEnabled()) return;
+    const auto& session = TSysConnection::GetInstance();
+    const TDateTime today = TDateTime::Today();
+    const TDateTime monday = today.AddDays(1 - today.Date().dayOfWeek());
+    TFrameFilterParams p;
+    p.StartDate = monday;
+    p.EndDate = monday.AddDays(7).AddMs(-1);
+    p.ClubId = settings.ClubId();
+    p.ClubName = settings.ClubName();
+    p.EntityId = int(session.EntityId());
+    p.EntityName = session.Name();
+    p.EventStatusId = TFrameFilterParams::AllId;
+    p.EventStatusDescription = QStringLiteral("Todos");
+    p.CalendarShowGroupClasses = true;
+    p.TaskStatusId = 0;
+    p.TaskStatusDesc = TEnumTranslator::Translate(TTaskXStatus::tstOpen);
+    p.TaskTypeId = TFrameFilterParams::AllId;
+    p.ProspectFollowUp = false;
+    p.Grouping = 0;
+    p.SelectViewId = 0;
+    p.SelectViewDesc = TEnumTranslator::Translate(TDashboardTaskXDate::dtdTaskDeadLine);
+    p.EntityRBId = TFrameFilterParams::AllId;
+    p.EntityRBEntityTypeId = 0;
+    p.CalendarViewId = 1;
+    FCalendarFilter = p;
+    ShowPlaceholderOverlay(QStringLiteral("Agenda"),
+                           QStringLiteral("A agenda do cliente (TFrameCalendarV2) estará disponível numa próxima versão.\nSemana de %1 a %2.")
+                               .arg(p.StartDate.Date().toString(QStringLiteral("dd-MM-yyyy")),
+                                    p.EndDate.Date().toString(QStringLiteral("dd-MM-yyyy"))));
+}
+
+void TFrameMemberCRUD::lbiSendNPSClick() {
+    FHeader->CloseAddOptions();
+    if (MemberId() == 0) return;
+    ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Enviar questionário NPS (APP)"),
+                 QStringLiteral("Enviar questionário NPS, via app, para o cliente?"), QStringLiteral("Sim, enviar questionário"),
+                 QStringLiteral("Não, voltar ao formulário"), [this] { btnConfirmSendNPSClick(); }, {}, 160);
+}
+
+void TFrameMemberCRUD::btnConfirmSendNPSClick() {
+    const qint32 id = qint32(MemberId());
+    if (id == 0 || FWriting) return;
+    StartWrite();
+    FVMMemberCRUD->SendNPS(id, [this](bool aSuccess, const QString& aMessage) {
+        FWriting = false;
+        StopLoadingData();
+        StopCursor();
+        FBackground->setEnabled(true);
+        UpdateEffects(FBackground);
+        ShowBaseInfoMessage(AnswerText(aSuccess, aMessage, QStringLiteral("NPS enviado.")));
+    });
+}
+
+void TFrameMemberCRUD::btnNPSClick() {
+    const TMember* m = FVMMemberCRUD->Member();
+    if (!m || m->Id() == 0) return;
+    // The answers list is always of the member shown now.
+    ShowPlaceholderOverlay(QStringLiteral("Respostas NPS"),
+                           QStringLiteral("As respostas ao questionário (TFrameSurveyResponseSearch) estarão disponíveis numa próxima "
+                                          "versão.\nCliente %1 - %2.")
+                               .arg(m->CustomCod(), m->Name()));
+}
+
+void TFrameMemberCRUD::btnDropboxClick() {
+    const TMember* m = FVMMemberCRUD->Member();
+    if (!m || !CheckRole(kRoleEditMembers)) return;
+    ShowPlaceholderOverlay(QStringLiteral("Anexos"),
+                           QStringLiteral("A pasta de anexos (TFrameDropbox) estará disponível numa próxima versão.\nPasta Comercial do "
+                                          "cliente %1.")
+                               .arg(m->CustomCod()));
+}
+
+void TFrameMemberCRUD::btnFileLinkClick() {
+    const TMember* m = FVMMemberCRUD->Member();
+    if (!m || !CheckClub()) return;
+    const QString link = m->FileLink().ValueOrDefault().trimmed();
+    if (link.isEmpty()) return;
+    if (!IsSafeLink(link)) {
+        ShowBaseInfoMessage(QStringLiteral("O link indicado não é um endereço http ou https válido."));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl(link));
+    FEntity->edFileLink()->setFocus();
+}
+
+void TFrameMemberCRUD::lblCustomBiClick() {
+    auto* h = dynamic_cast<TFrameMemberEditorHeader*>(FHeader);
+    if (h && h->lblCustomBi()->text().isEmpty()) return;
+    ShowBaseHelpHtmlMessage(QStringLiteral("<p><b>Este é o Titular da Fatura.</b>\r\n\r\nAs próximas faturas serão emitidas em nome deste "
+                                           "titular.\r\n\r\nPara alterar, basta aceder ao separador desta ficha de cliente em: "
+                                           "<b>Financeiro > Titular de Fatura</b><p>"),
+                            QStringLiteral("Ajuda"));
+}
+
+void TFrameMemberCRUD::btnReadCCClick() {
+    if (!FVMMemberCRUD->Member() || FWriting) return;
+    StartWrite();
+    FVMMemberCRUD->ReadCitizenData(CitizenCardAddressPin(), [this](bool aSuccess, const QString& aInfo) {
+        FWriting = false;
+        StopLoadingData();
+        StopCursor();
+        FBackground->setEnabled(true);
+        if (!aSuccess) {
+            ShowBaseInfoMessage(CardError);
+            return;
+        }
+        TMember* m = FVMMemberCRUD->Member();
+        FEntity->RefreshFrame(m, true, 0);
+        FEntity->RefreshFramePhoto();
+        FMember->RefreshFrame(m);
+        // What the card gave is an edit to save.
+        Update(TStateObj::Modified);
+        if (!IsBlank(aInfo)) ShowBaseInfoMessage(aInfo);
+    });
+}

@@ -1,0 +1,280 @@
+#pragma once
+// The member editor: one member of the club in a workspace tab. A header
+// row, eleven tabs that host the member's frames, the option bar, and the
+// panels over it for the status changes (cancel, re-enrol, suspend and
+// their undo) and the header's actions. An existing member opens on
+// "Quotas"; a new one (nothing, or a record that names no member) runs as a
+// wizard over "Dados Pessoais", "Dados de Acesso", "Financeiro" and
+// "Planos" until its first save.
+//
+// Every server call runs on the view model's task runner; the form is
+// disabled while a load, save or status change runs, and the editor will
+// not close during a save or status change.
+
+#include "Frame.FilterParams.h"
+#include "Frame.h"
+#include "Sys.DateTime.h"
+#include "iView.Refresh.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QDateEdit;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+class TDBObject;
+class TFrameEntity;
+class TFrameMember;
+class TFrameMenuOptions;
+class TFrameNavigation;
+class TLookupButton;
+class TMember;
+class TOverlayPopup;
+class TProspecView;
+class TViewModelMemberCRUD;
+class iMemberEditorHeader;
+class iMemberSubFrame;
+
+class TFrameMemberCRUD : public TfrFrame,
+                         public iSearchObject,
+                         public iReportPreview,
+                         public iNavigation,
+                         public iDestroyFrame,
+                         public iObserver,
+                         public iMenuOptions,
+                         public iSearchEntity {
+    Q_OBJECT
+public:
+    using TFrameShortcut = std::function<void(TDBObject*)>;
+    using TFrameSetTitle = std::function<void(const QString&)>;
+    using TFrameSalesPendProd = std::function<void(TDBObject*, const QList<int>&)>;
+    using TFrameSales = std::function<void(TDBObject*, TDateTime, TDateTime, const QList<int>&)>;
+    using TOpenDashboarDetail = std::function<void(TMember*, TDateTime, TDateTime, int)>;
+    using TFrameOpenProspec = std::function<void(TDBObject*)>;
+    using TFrameShortcutCredits = std::function<void(int)>;
+
+    // The tabs, in their order.
+    enum TTab { tiEntity, tiCard, tiFinancial, tiEntDoc, tiAgreement, tiContract, tiCurrAcc, tiPenProd, tiNotity, tiSchCEnt,
+                tiDashboard, TabCount };
+    // The frames the tabs host (one slot each; see MakeSubFrame).
+    enum TSubFrame { sfCustom, sfEntDocHealthSystem, sfEntityRGPD, sfIdent, sfUserX, sfCustomBIV2, sfEntDocDiscounV2, sfEntDocV2,
+                     sfMbrStat, sfEntPro, sfMemberAssocEntities, sfPerPay, sfContracts, sfEntityDocumen, sfPenProd, sfNotAcc,
+                     sfSchCEnt, sfDashboard, SubFrameCount };
+
+    static inline const QString NoClubPermission = QStringLiteral("Utilizador sem permissões (clube) para esta operação");
+    static inline const QString NoRolePermission = QStringLiteral("Utilizador sem permissões para esta operação.");
+    static inline const QString SaveError = QStringLiteral("Ocorreu um erro na gravação!");
+    static inline const QString CardError =
+        QStringLiteral("Não foi possível ler o cartão.\r\nVerifique as ligações do leitor e a posição do cartão.");
+    static inline const QString NotDefined = QStringLiteral("(não definido)");
+
+    // aEntity names the member (TMember, TMemberView, TMemberWithTrainer or
+    // TMemberWithNutrio); anything else starts a new member, filled from
+    // aProspecForConvert when given. aFrameShortcut is not used.
+    TFrameMemberCRUD(QWidget* aOwner, TDBObject* aEntity, iDestroyFrame* aDestroyFrame, TFrameShortcut aFrameShortcut,
+                     TFrameSetTitle aFrameSetTitle, TFrameSalesPendProd aFrameSalesPendProd, TFrameSales aFrameSales,
+                     TOpenDashboarDetail aOpenDashboarDetail, TFrameOpenProspec aFrameOpenProspec,
+                     TFrameShortcutCredits aFrameShortcutCredits, TProspecView* aProspecForConvert);
+    ~TFrameMemberCRUD() override;
+
+    // What the user reads of a server's answer: its message, else on success
+    // aEmptySuccess (nothing when empty), on failure SaveError.
+    static QString AnswerText(bool aSuccess, const QString& aMessage, const QString& aEmptySuccess = QString());
+    // The member's Id named by a record (0: a new member).
+    static qint32 MemberIdOf(const TDBObject* aEntity);
+
+    void RefreshFrame();
+    void RefreshFramePerpay();
+    void RefreshFramePenProd();
+    int MemberId() const;
+    bool IsLoadingData() const override;
+    // Reads the member again (asks first when there are unsaved edits).
+    void ReloadMemberData();
+
+    // iSearchObject: the reasons picked in the two lookups.
+    void SearchObject(TSearchedObject& aObject) override;
+    void CancelSearchObject() override {}
+    // iReportPreview
+    void CloseReportPreview() override;
+    void HideBrowser() override {}
+    void UnHideBrowser() override {}
+    // iNavigation
+    void NavigationClick(int aIndex) override;
+    // iDestroyFrame
+    void DestroyFrame(QWidget*) override { CloseFrame(); }
+    void CloseFrame();
+    // iObserver
+    void Update(TStateObj aStateObj) override;
+    // iMenuOptions
+    void NewOption() override;
+    void NextOption() override;
+    void BackOption() override;
+    void CancelNewOption() override {}
+    void CancelEditOption() override { CloseFrame(); }
+    void CancelDeleteOption() override {}
+    void EditOption() override;
+    void SaveOption() override;
+    void DeleteOption() override {}
+    void CloseOption() override {}
+    // iSearchEntity: another member in the same editor.
+    void SearchEntity(TDBObject* aEntity) override;
+    void AutoHideDialog() override;
+
+    // ---- status changes
+    void btnPaidClick();
+    void btnCanceledClick();
+    void btnStandByClick();
+    void lblCancelFutureStatusClick();
+    void btnConfirmChangeStatusClick();
+    void btnOption2Click();
+    void btnCancelChangeStatusClick();
+    void btnConfirmChangeStatusToStandByClick();
+    void btnCancelChangeStatusToStandByClick();
+    void btnStatusRClick();
+    void btnStatusRSuspenseClick();
+
+    // ---- header actions
+    void lbiNewSMSClick();
+    void lbiNewPushClick();
+    void lbiNewEventClick();
+    void lbiNewTaskXClick() { lbiNewEventClick(); }
+    void lbiSendNPSClick();
+    void btnConfirmSendNPSClick();
+    void btnNPSClick();
+    void btnDropboxClick();
+    void btnFileLinkClick();
+    void lblCustomBiClick();
+    void btnReadCCClick();
+    void OpenSendMailing(int aMailingType);
+
+    // ---- parts, for hosts and tests
+    TViewModelMemberCRUD* ViewModel() const { return FVMMemberCRUD; }
+    TStateObj StateObj() const { return FStateObj; }
+    QTabWidget* tcClient() const { return FTabs; }
+    QWidget* gplBackground() const { return FBackground; }
+    iMemberEditorHeader* frmHeaderEntity() const { return FHeader; }
+    TFrameNavigation* frmNavigation() const { return FNavigation; }
+    TFrameMenuOptions* frmMenuOptions() const { return FMenuOptions; }
+    TFrameEntity* frmEntity() const { return FEntity; }
+    TFrameMember* frmMember() const { return FMember; }
+    TfrFrame* SubFrame(TSubFrame aSlot) const { return FSlots[aSlot].Frame; }
+    bool IsSubFrameLoaded(TSubFrame aSlot) const { return FSlots[aSlot].Loaded; }
+    bool IsWizard() const { return FWizard; }
+    bool IsTaskRunning() const;
+    // The overlays.
+    TOverlayPopup* gplChangeStatus() const { return FChangeStatus; }
+    TOverlayPopup* gplChangeStatusToStandBy() const { return FStandByPopup; }
+    TOverlayPopup* gplPlaceholder() const { return FPlaceholderPopup; }
+    QLabel* lblPlaceholder() const { return FPlaceholderText; }
+    QLabel* lblChangeStatusTitle() const { return FChangeStatusTitle; }
+    QLabel* lblStatusRId() const { return FStatusRLabel; }
+    QLabel* lblHintChangeStatus() const { return FHintChangeStatus; }
+    QDateEdit* dteChangeStatus() const { return FChangeStatusDate; }
+    QRadioButton* rbCancelContractFrom() const { return FCancelFrom; }
+    QRadioButton* rbCancelContractNow() const { return FCancelNow; }
+    QPushButton* btnConfirmChangeStatus() const { return FConfirmChangeStatus; }
+    QPushButton* btnOption2() const { return FOption2; }
+    QDateEdit* dtpStartToSuspense() const { return FStartToSuspense; }
+    QDateEdit* dtpEndToSuspense() const { return FEndToSuspense; }
+    TLookupButton* ffrmSmallSearchStatusR() const { return FStatusRLookup; }
+    TLookupButton* ffrmSmallSearchStatusRSuspense() const { return FStatusRSuspenseLookup; }
+    // The agenda filter of the last new event (for the agenda, when it exists).
+    const TFrameFilterParams& CalendarFilter() const { return FCalendarFilter; }
+    // A suspension date edit that shows no date.
+    static bool IsEmptyDate(const QDateEdit* aEdit);
+    static void SetEmptyDate(QDateEdit* aEdit);
+
+protected:
+    void resizeEvent(QResizeEvent* aEvent) override;
+
+private:
+    struct TSlot {
+        TfrFrame* Frame = nullptr;
+        iMemberSubFrame* Sub = nullptr;
+        bool Loaded = false;
+    };
+    void BuildLayout();
+    void BuildStatusPanels();
+    void WireHeader();
+    TfrFrame* MakeSubFrame(TSubFrame aSlot, QWidget* aParent);
+    void ShowSubFrame(TSubFrame aSlot);
+    void LoadMember(qint32 aId);
+    void AfterLoad(bool aSuccess, const QString& aMessage);
+    void FinishLoading();
+    void tcClientChange(int aIndex);
+    void SetTabCaption(TTab aTab, const QString& aText, bool aError);
+    void ShowPenProdCount();
+    void ShowFavouritePlan();
+    void SetWizardLayout(bool aWizard);
+    void ShowTabsOfMember();
+    void Save();
+    void AfterSave(bool aNew, qint32 aProspecId, bool aSuccess, const QString& aMessage);
+    bool CheckClub();
+    bool CheckRole(quint16 aRole);
+    bool CheckStatusAction(quint16 aRole);
+    void OpenChangeStatus(bool aReEnrol);
+    void OpenStandBy();
+    void StartWrite();
+    void StatusDone(int aKind, bool aSuccess, const QString& aMessage);
+    void ShowPlaceholderOverlay(const QString& aTitle, const QString& aText);
+    // Runs aDo at once, or after the user agreed to lose the edits.
+    void AskBeforeDiscarding(std::function<void()> aDo);
+    void ShowOverlay(TOverlayPopup* aPopup);
+    void HideOverlay(TOverlayPopup* aPopup);
+
+    TViewModelMemberCRUD* FVMMemberCRUD = nullptr;
+    TStateObj FStateObj = TStateObj::Unchanged;
+    iDestroyFrame* FDestroyFrame = nullptr;
+    TFrameSetTitle FFrameSetTitle;
+    TFrameSales FFrameSales;
+    TFrameSalesPendProd FFrameSalesPendProd;
+    TOpenDashboarDetail FOpenDashboarDetail;
+    TFrameOpenProspec FFrameOpenProspec;
+    TFrameShortcutCredits FFrameShortcutCredits;
+    qint32 FStartId = 0;
+    bool FWizard = false;
+    bool FLoading = false;
+    bool FWriting = false;
+    bool FSchCEntLoaded = false;
+    TFrameFilterParams FCalendarFilter;
+
+    QWidget* FBackground = nullptr;
+    QGridLayout* FGrid = nullptr;
+    iMemberEditorHeader* FHeader = nullptr;
+    TFrameNavigation* FNavigation = nullptr;
+    QTabWidget* FTabs = nullptr;
+    TFrameMenuOptions* FMenuOptions = nullptr;
+    TFrameEntity* FEntity = nullptr;
+    TFrameMember* FMember = nullptr;
+    std::array<TSlot, SubFrameCount> FSlots{};
+
+    TOverlayPopup* FChangeStatus = nullptr;
+    QLabel* FChangeStatusTitle = nullptr;
+    QDateEdit* FChangeStatusDate = nullptr;
+    QLabel* FStatusRLabel = nullptr;
+    QString FStatusRMissing;
+    QLabel* FHintChangeStatus = nullptr;
+    QRadioButton* FCancelFrom = nullptr;
+    QRadioButton* FCancelNow = nullptr;
+    QPushButton* FConfirmChangeStatus = nullptr;
+    QPushButton* FOption2 = nullptr;
+    bool FReEnrolMode = false;
+    TLookupButton* FStatusRLookup = nullptr;
+
+    TOverlayPopup* FStandByPopup = nullptr;
+    QDateEdit* FStartToSuspense = nullptr;
+    QDateEdit* FEndToSuspense = nullptr;
+    TLookupButton* FStatusRSuspenseLookup = nullptr;
+
+    TOverlayPopup* FPlaceholderPopup = nullptr;
+    QLabel* FPlaceholderTitle = nullptr;
+    QLabel* FPlaceholderText = nullptr;
+};

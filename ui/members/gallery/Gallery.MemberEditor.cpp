@@ -1,0 +1,94 @@
+// The member editor in the gallery: a new member (the wizard), an active, a
+// suspended, a cancelled member and one with a scheduled cancellation, a
+// member that does not exist, and each status popup. The states are made on
+// the stand-in before the editor opens (each shot its own member).
+
+#include "DB.Client.Member.h"
+#include "DB.Schema.h"
+#include "Frame.Member.CRUD.h"
+#include "Gallery.h"
+#include "Sys.VarSettingsVantor.h"
+
+#include <functional>
+
+namespace {
+
+void UseDemoClub() {
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    settings.SetClubId(1);
+    settings.SetClubName(QStringLiteral("Clube Centro"));
+    settings.SetCompanyId(1);
+}
+
+qint32 MemberOf(const char* aCode) {
+    TDBClientMember client;
+    const TMember* m = client.GetByCustomerCode(QString::fromLatin1(aCode), false);
+    return m ? qint32(m->Id()) : 0;
+}
+
+// The editor of the member aCode after aPrepare put it in its state (a
+// refusal means the member is there already).
+QWidget* Editor(TGalleryContext& c, const char* aCode, const std::function<void(TDBClientMember&, qint32)>& aPrepare = {}) {
+    if (!c.SignIn()) return nullptr;
+    UseDemoClub();
+    TMember record;
+    record.SetId(0);
+    if (aCode) {
+        const qint32 id = MemberOf(aCode);
+        if (id == 0) {
+            c.Fail(QStringLiteral("O cliente %1 não existe.").arg(QString::fromLatin1(aCode)));
+            return nullptr;
+        }
+        // Active for a year first (the demo's members may have no state yet).
+        TDBClientMember client;
+        client.Enable(id, TDateTime::Today().AddDays(-365), 0);
+        if (aPrepare) aPrepare(client, id);
+        record.SetId(id);
+    }
+    auto* e = new TFrameMemberCRUD(nullptr, aCode ? &record : nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr);
+    e->resize(TGallery::ShotSize);
+    return e;
+}
+
+bool Ready(QWidget* w) { return !static_cast<TFrameMemberCRUD*>(w)->IsLoadingData(); }
+TFrameMemberCRUD* EditorOf(QWidget* w) { return static_cast<TFrameMemberCRUD*>(w); }
+
+TDateTime Today() { return TDateTime::Today(); }
+
+void Suspend(TDBClientMember& c, qint32 id) { c.StandBy(id, Today().AddDays(-3), Today().AddDays(20), 0); }
+void CancelNow(TDBClientMember& c, qint32 id) { c.Cancel(id, TDateTime(), 0); }
+void CancelLater(TDBClientMember& c, qint32 id) { c.Cancel(id, Today().AddDays(30), 0); }
+
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-new"), [](TGalleryContext& c) { return Editor(c, nullptr); }, &Ready)
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-active"), [](TGalleryContext& c) { return Editor(c, "S00010"); }, &Ready)
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-personal"), [](TGalleryContext& c) { return Editor(c, "S00010"); }, &Ready,
+                    [](QWidget* w) { EditorOf(w)->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiEntity); })
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-suspended"), [](TGalleryContext& c) { return Editor(c, "S00011", &Suspend); },
+                    &Ready)
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-cancelled"), [](TGalleryContext& c) { return Editor(c, "S00012", &CancelNow); },
+                    &Ready)
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-cancel-scheduled"),
+                    [](TGalleryContext& c) { return Editor(c, "S00013", &CancelLater); }, &Ready)
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-error"), [](TGalleryContext& c) -> QWidget* {
+    if (!c.SignIn()) return nullptr;
+    TMember record;
+    record.SetId(99999999);
+    auto* e = new TFrameMemberCRUD(nullptr, &record, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    e->resize(TGallery::ShotSize);
+    return e;
+}, &Ready)
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-cancel-popup"), [](TGalleryContext& c) { return Editor(c, "S00014"); }, &Ready,
+                    [](QWidget* w) { EditorOf(w)->btnCanceledClick(); })
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-reenrol-popup"), [](TGalleryContext& c) { return Editor(c, "S00012", &CancelNow); },
+                    &Ready, [](QWidget* w) { EditorOf(w)->btnPaidClick(); })
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-standby-popup"), [](TGalleryContext& c) { return Editor(c, "S00014"); }, &Ready,
+                    [](QWidget* w) { EditorOf(w)->btnStandByClick(); })
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-undo-standby"), [](TGalleryContext& c) { return Editor(c, "S00011", &Suspend); },
+                    &Ready, [](QWidget* w) { EditorOf(w)->lblCancelFutureStatusClick(); })
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-undo-cancel"), [](TGalleryContext& c) { return Editor(c, "S00013", &CancelLater); },
+                    &Ready, [](QWidget* w) { EditorOf(w)->lblCancelFutureStatusClick(); })
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-refused"), [](TGalleryContext& c) { return Editor(c, "S00012", &CancelNow); },
+                    &Ready, [](QWidget* w) { EditorOf(w)->btnStandByClick(); })
