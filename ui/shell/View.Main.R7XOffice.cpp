@@ -12,6 +12,7 @@
 #include "Shell.Icons.h"
 #include "Shell.Layer.h"
 #include "Shell.Menu.h"
+#include "Shell.Openers.h"
 #include "Shell.Refresh.h"
 #include "Shell.SideMenu.h"
 #include "Shell.SignIn.h"
@@ -587,7 +588,8 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
         return nullptr;
     }
     const TScreenEntry* entry = TScreenFactory::Find(aRequest.Screen);
-    if (aRequest.Reuse == TScreenReuse::SameRecord && !isNew) {
+    // A new record (id 0) selects an editor of a new record not saved yet.
+    if (aRequest.Reuse == TScreenReuse::SameRecord) {
         for (int i = 0; i < FWorkspace->count(); ++i) {
             TScreenContainer* c = FWorkspace->ContainerAt(i);
             if (!c || c->Opening.Screen != aRequest.Screen) continue;
@@ -603,6 +605,8 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
         if (TfrFrame* f = SelectOpenTab(aRequest)) return f;
     if (aRequest.Reuse == TScreenReuse::WithParams)
         if (TfrFrame* f = SelectOpenTabWithParams(aRequest)) return f;
+    if (aRequest.Reuse == TScreenReuse::SameScreen)
+        if (TfrFrame* f = SelectOpenScreen(aRequest)) return f;
 
     TScreenContainer* container =
         NewScreenContainer(aRequest.Caption, aRequest.Kind, aRequest.InsertAfterActive, aRequest.ProcessMessages);
@@ -658,17 +662,48 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
 
 void TViewMainR7XOffice::OpenRecord(TDBObject* aRecord, bool aInsertAfterActive) {
     if (!aRecord) return;
-    // Until the record openers exist, every record opens its class's editor page.
-    const QString className = QLatin1String(aRecord->ClassMeta().Name);
+    if (std::optional<TScreenRequest> r = TShellOpeners::RecordRequest(aRecord, aInsertAfterActive)) {
+        OpenScreen(*r);
+        return;
+    }
+    // A class no opener knows yet opens its editor's page by the class name.
+    const QString className = TShellOpeners::ClassNameOf(aRecord);
     TScreenRequest r;
     r.Screen = QStringLiteral("Editor.") + className;
     r.Caption = className.mid(1) + QLatin1Char(' ');
     r.Kind = 2;
     r.InsertAfterActive = aInsertAfterActive;
     r.Reuse = TScreenReuse::SameRecord;
-    r.RecordId = DBObjectId(aRecord);
+    r.RecordId = TShellOpeners::RecordIdOf(aRecord);
     r.Args.SetRecord(aRecord);
     OpenScreen(r);
+}
+
+TfrFrame* TViewMainR7XOffice::Open(const TOpenerResult& aResult) {
+    if (aResult.Request) return OpenScreen(*aResult.Request);
+    if (!aResult.Info.isEmpty()) ShowInfo(aResult.Info);
+    return nullptr;
+}
+
+void TViewMainR7XOffice::OpenMemberDashboardDetail(const TDetailMember& aMember, const TDateTime& aPeriodStart,
+                                                   const TDateTime& aPeriodEnd, int aOpenType) {
+    Open(TShellOpeners::MemberDashboardDetail(aMember, aPeriodStart, aPeriodEnd, aOpenType, MenuContext()));
+}
+
+void TViewMainR7XOffice::OpenOtherDashboard(int aIndex) { Open(TShellOpeners::OpenOtherDashboard(aIndex, MenuContext())); }
+
+TfrFrame* TViewMainR7XOffice::SelectOpenScreen(const TScreenRequest& aRequest) {
+    if (!TSysVarSettingsVantor::GetInstance().JustOneTabPerFormType()) return nullptr;
+    for (int i = 0; i < FWorkspace->count(); ++i) {
+        TScreenContainer* c = FWorkspace->ContainerAt(i);
+        if (!c || c->Opening.Screen != aRequest.Screen) continue;
+        TfrFrame* f = c->Frame();
+        // A list still loading keeps what it loads; its tab is only selected.
+        if (!f || !f->IsLoadingData()) ReopenFrame(c, aRequest);
+        FWorkspace->setCurrentIndex(i);
+        return f;
+    }
+    return nullptr;
 }
 
 void TViewMainR7XOffice::ReopenFrame(TScreenContainer* aContainer, const TScreenRequest& aRequest) {

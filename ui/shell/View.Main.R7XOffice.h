@@ -36,6 +36,8 @@ class TShellWorkspace;
 class TSideMenu;
 struct TListRefresh;
 struct TMenuContext;
+struct TDetailMember;
+struct TOpenerResult;
 
 class TViewMainR7XOffice : public TfrView,
                            public iScreenOpener,
@@ -67,6 +69,15 @@ public:
     // The reuse rules; the frame of the tab selected, or nullptr.
     TfrFrame* SelectOpenTab(const TScreenRequest& aRequest);
     TfrFrame* SelectOpenTabWithParams(const TScreenRequest& aRequest);
+    // An open tab of the same screen, whatever its kind (one tab per kind on).
+    TfrFrame* SelectOpenScreen(const TScreenRequest& aRequest);
+    // An opener's answer: its screen opened, or its text shown.
+    TfrFrame* Open(const TOpenerResult& aResult);
+    // The member editor's detail of one kind, for a member and a period.
+    void OpenMemberDashboardDetail(const TDetailMember& aMember, const TDateTime& aPeriodStart, const TDateTime& aPeriodEnd,
+                                   int aOpenType);
+    // One list of the dashboards' "Diversos" tab.
+    void OpenOtherDashboard(int aIndex);
     void SetScreenCaption(const QString& aCaption, QWidget* aContainer);
     void DestroyFrame(QWidget* aContainer) override;
 
