@@ -85,14 +85,8 @@ std::vector<TMenuEntry> makeEntries() {
     std::vector<TMenuEntry> e;
 
     e.push_back(parent(entity, QStringLiteral("Entidades"), QStringLiteral("users")));
-    e.push_back(entry(QStringLiteral("lbiMember"), entity, QStringLiteral("  Clientes"), 50, [](const TMenuContext&) {
-        TScreenRequest r = list(QStringLiteral("TFrameMemberSearch"), QStringLiteral("Pesquisa de Clientes"), 27,
-                                QStringLiteral("TMemberView"), TSearchType::Member);
-        r.Args.Set(QStringLiteral("TableName"), r.TableName)
-            .Set(QStringLiteral("ConfigureForSmallSearch"), false)
-            .Set(QStringLiteral("IncludeDisabled"), false);
-        return r;
-    }));
+    e.push_back(entry(QStringLiteral("lbiMember"), entity, QStringLiteral("  Clientes"), 50,
+                      [](const TMenuContext&) { return TShellOpeners::MemberSearch(); }));
     e.push_back(entry(QStringLiteral("lbiEnterpr"), entity, QStringLiteral("  Empresas / Outros"), 100, [](const TMenuContext&) {
         TScreenRequest r = list(QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Empresas"), 1,
                                 QStringLiteral("TEnterprView"), TSearchType::Entity);

@@ -227,6 +227,16 @@ QString ClassNameOf(const TDBObject* aRecord) {
 
 // --------------------------------------------------------------------------- people and companies
 
+TScreenRequest MemberSearch() {
+    TScreenRequest r = list(QStringLiteral("TFrameMemberSearch"), QStringLiteral("Pesquisa de Clientes"), 27,
+                            QStringLiteral("TMemberView"), TSearchType::Member, false);
+    r.Permission = 50;
+    r.Args.Set(QStringLiteral("TableName"), r.TableName)
+        .Set(QStringLiteral("ConfigureForSmallSearch"), false)
+        .Set(QStringLiteral("IncludeDisabled"), false);
+    return r;
+}
+
 TScreenRequest OpenMember(TDBObject* aRecord, bool aInsertAfterActive) {
     TScreenRequest r = ShowFrameMember(aRecord, nullptr, aInsertAfterActive);
     r.Reuse = TScreenReuse::SameRecord;
@@ -579,6 +589,30 @@ TFrameFilterParams CurrentWeekAgenda(const TMenuContext& aContext, qint64 aEntit
     p.EntityRBId = kAll;
     p.EntityRBEntityTypeId = 0;
     p.CalendarViewId = 1;
+    return p;
+}
+
+TFrameFilterParams StaffTasks(const TMenuContext& aContext, qint64 aEntityId, const QString& aEntityName, int aEntityTypeId) {
+    TFrameFilterParams p;
+    p.CalendarViewId = 4;
+    p.ClubId = aContext.SettingsClubId;
+    p.ClubName = aContext.SettingsClubName;
+    p.StartDate = firstOfMonth(aContext.Now, 1);
+    p.EndDate = lastOfMonth(aContext.Now);
+    p.EntityId = int(aEntityId);
+    p.EntityName = aEntityName;
+    p.EntityTypeEnum = aEntityTypeId;
+    p.EntityRBId = kAll;
+    p.EntityRBEntityTypeId = 0;
+    p.Grouping = 0;
+    p.TaskStatusId = 0;
+    p.TaskStatusDesc = TEnumTranslator::Translate(TTaskStatusFilter(0));
+    p.EventStatusId = kAll;
+    p.EventStatusDescription = kAllM;
+    p.TaskTypeId = kAll;
+    p.ProspectFollowUp = false;
+    p.SelectViewId = 0;
+    p.SelectViewDesc = TEnumTranslator::Translate(TDashboardTaskXDate::dtdTaskDeadLine);
     return p;
 }
 

@@ -54,6 +54,7 @@ qint64 RecordIdOf(const TDBObject* aRecord);
 QString ClassNameOf(const TDBObject* aRecord);
 
 // --- people and companies ---------------------------------------------------
+TScreenRequest MemberSearch();
 // An open editor of the same member (a new one: an unsaved new editor) is selected.
 TScreenRequest OpenMember(TDBObject* aRecord, bool aInsertAfterActive);
 // Always a new member editor; with a prospect, one prefilled from it.
@@ -110,6 +111,8 @@ TScreenRequest TaskXDetails(const TFrameFilterParams& aParams, bool aInsertAfter
 // The agenda button: the current week of the signed-in person.
 TFrameFilterParams CurrentWeekAgenda(const TMenuContext& aContext, qint64 aEntityId, const QString& aEntityName,
                                      int aEntityTypeId);
+// The tasks button: the open tasks of the signed-in person, last month and this one.
+TFrameFilterParams StaffTasks(const TMenuContext& aContext, qint64 aEntityId, const QString& aEntityName, int aEntityTypeId);
 TScreenRequest MailingCredits(int aMessageType);
 TScreenRequest SMSSearch(const TFrameFilterParams& aParams);
 TScreenRequest DebItemSearch(const TFrameFilterParams& aParams, const QString& aCaption);

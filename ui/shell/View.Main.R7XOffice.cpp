@@ -183,6 +183,7 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
     // The rating prompt's clock; the prompt itself hangs on it.
     FRatingTimer = new QTimer(this);
     FRatingTimer->setInterval(120000);
+    connect(FRatingTimer, &QTimer::timeout, this, &TViewMainR7XOffice::RatingTimerTimer);
 
     qApp->installEventFilter(this);
     UpdateClubPhoto();
@@ -240,6 +241,7 @@ void TViewMainR7XOffice::BuildHeader(QWidget* aParent) {
     connect(FShortcutButton, &QToolButton::clicked, this, &TViewMainR7XOffice::ToggleShortcutMenu);
     row->addWidget(FShortcutButton);
     row->addStretch(1);
+    BuildTopBar(row);
 
     FNewVersionButton = new QToolButton(header);
     FNewVersionButton->setObjectName(QStringLiteral("cbtNewVersion"));
@@ -344,6 +346,7 @@ void TViewMainR7XOffice::BuildLayers() {
     FUpdateAssistant = new TFrameUpdateAssistant(FUpdateLayer);
     FUpdateLayer->SetContent(FUpdateAssistant);
     connect(FUpdateAssistant, &TFrameUpdateAssistant::Dismissed, this, [this] { FUpdateLayer->HideLayer(); });
+    BuildSupportLayers();
 }
 
 // --------------------------------------------------------------------------- show

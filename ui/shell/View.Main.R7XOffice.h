@@ -19,13 +19,19 @@
 #include <functional>
 #include <memory>
 
+class QBoxLayout;
 class QGraphicsBlurEffect;
 class QLabel;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
 class TColorButton;
+class TFrameHelpDesk;
 class TFrameLoginV2;
+class TFrameRating;
+class TFrameReasonRating;
+class TShellAccessProgram;
+class TShellTopBar;
 class TFrameMyDialog;
 class TFrameUpdateAssistant;
 class TScreenContainer;
@@ -127,6 +133,42 @@ public:
     bool IsUpdateAssistantShown() const;
     TFrameUpdateAssistant* UpdateAssistant() const { return FUpdateAssistant; }
 
+    // --- top bar: searches, help, agenda, tasks, access program -----------------
+    TShellTopBar* TopBar() const { return FTopBar; }
+    // The member picker of the client search (built by the members area):
+    // it gets the text and the column; until one is given the member search
+    // opens with them.
+    void SetClientSearch(std::function<void(const QString& aText, int aColumnId)> aSearch);
+    void RunClientSearch(const QString& aText, int aColumnId);
+    // The quick entity search (built by the members area): its widget goes
+    // into the top bar's popup, aSearchByCard takes a swiped card's number.
+    // It hands the entity chosen to SearchEntity.
+    void SetQuickEntitySearch(QWidget* aSearch, std::function<void(const QString& aCardNumber)> aSearchByCard);
+    void SearchEntity(TDBObject* aEntity);
+    void CancelSearchEntity();
+    void btnCalendarClick();
+    void btnTaskXClick();
+    void btnKWZClick();
+    TShellAccessProgram* AccessProgram() const { return FAccessProgram; }
+    // The help desk over the window.
+    void btnHelpDeskClick();
+    void HideHelpDesk();
+    bool IsHelpDeskShown() const;
+    TFrameHelpDesk* HelpDesk() const { return FHelpDesk; }
+    // The large notice ("Obrigado pela mensagem.").
+    void ShowLargeInfo(const QString& aTitle, const QString& aText);
+    // The rating prompt.
+    void RatingTimerTimer();
+    void ShowRatingFrame();
+    void ShowReasonFrame(int aValue);
+    bool IsRatingShown() const;
+    bool IsReasonRatingShown() const;
+    TFrameRating* RatingFrame() const;
+    TFrameReasonRating* ReasonRatingFrame() const;
+    // Where a high rating leads; tests replace the opener.
+    static inline const QString ReviewPageUrl = QStringLiteral("https://www.vantor.pt/avaliar");
+    std::function<bool(const QString&)> OpenUrl;
+
     // --- the rest of the window's interfaces ----------------------------------
     void AutoHideDialog() override;
     void CloseApplication() override;
@@ -172,6 +214,8 @@ protected:
 private:
     void BuildHeader(QWidget* aParent);
     void BuildLayers();
+    void BuildTopBar(QBoxLayout* aRow);
+    void BuildSupportLayers();
     void FormShow();
     void ApplyColors();
     TMenuContext MenuContext() const;
@@ -234,4 +278,14 @@ private:
     QTimer* FIdleTimer;
     QTimer* FRatingTimer;
     QList<QPointer<TScreenWindow>> FWindows;
+    TShellTopBar* FTopBar = nullptr;
+    std::function<void(const QString&, int)> FClientSearch;
+    std::function<void(const QString&)> FSearchByCard;
+    TShellAccessProgram* FAccessProgram = nullptr;
+    TShellLayer* FHelpDeskLayer = nullptr;
+    TFrameHelpDesk* FHelpDesk = nullptr;
+    TShellLayer* FRatingLayer = nullptr;
+    TShellLayer* FReasonRatingLayer = nullptr;
+    QPointer<TFrameRating> FRating;
+    QPointer<TFrameReasonRating> FReasonRating;
 };
