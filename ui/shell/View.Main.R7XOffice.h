@@ -35,7 +35,7 @@ class TShellTopBar;
 class TFrameMyDialog;
 class TFrameUpdateAssistant;
 class TScreenContainer;
-class TScreenWindow;
+class TfrMultiView;
 class TShellLayer;
 class TShellSignIn;
 class TShellWorkspace;
@@ -200,7 +200,9 @@ public:
     bool StaffPhotoTinted() const { return FStaffPhotoTinted; }
     int ClubIdForFilter() const { return FClubIdForFilter; }
     QString ClubNameForFilter() const { return FClubNameForFilter; }
-    QList<TScreenWindow*> ScreenWindows() const;
+    QList<TfrMultiView*> ScreenWindows() const;
+    // The container a separate window holds.
+    static TScreenContainer* ContainerOf(TfrMultiView* aWindow);
     // The frame in the active tab.
     TfrFrame* ActiveFrame() const;
     // "Ligação: <host or CLOUD>\<account>".
@@ -222,7 +224,6 @@ private:
     TScreenContainer* NewScreenContainer(const QString& aCaption, int aKind, bool aInsertAfterActive, bool aProcessMessages);
     void ShowScreenWindow(TScreenContainer* aContainer);
     void ReopenFrame(TScreenContainer* aContainer, const TScreenRequest& aRequest);
-    void RefreshContainer(TScreenContainer* aContainer, const TListRefresh& aRefresh);
     QList<TScreenContainer*> AllContainers() const;
     bool AnyUnsavedChanges() const;
     void RemoveAllTabs();
@@ -277,7 +278,7 @@ private:
     TFrameUpdateAssistant* FUpdateAssistant;
     QTimer* FIdleTimer;
     QTimer* FRatingTimer;
-    QList<QPointer<TScreenWindow>> FWindows;
+    QList<QPointer<TfrMultiView>> FWindows;
     TShellTopBar* FTopBar = nullptr;
     std::function<void(const QString&, int)> FClientSearch;
     std::function<void(const QString&)> FSearchByCard;
