@@ -287,7 +287,7 @@ TEST_F(ShellWorkspace, EveryMenuEntryOpensATabOrSaysWhy) {
         Menu(name);
         const bool opened = Tabs().count() == before + 1;
         EXPECT_TRUE(opened != FWindow->IsInfoShown()) << name.toStdString();
-        if (opened) EXPECT_NE(Placeholder(Tabs().currentIndex()), nullptr) << name.toStdString();
+        if (opened) EXPECT_NE(Tabs().ContainerAt(Tabs().currentIndex())->Frame(), nullptr) << name.toStdString();
     }
 }
 
