@@ -6,9 +6,12 @@
 #include "Frame.Placeholder.h"
 #include "Shell.Workspace.h"
 #include "ShellTestUtil.h"
+#include "Sys.Deployment.h"
 #include "View.Main.R7XOffice.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -70,17 +73,25 @@ TEST_F(ShellExtraMenu, TabsFollowThePermissionsAndTheSupportLogin) {
     EXPECT_FALSE(tabs.contains(QStringLiteral("Administrador")));
     EXPECT_EQ(menu->ActiveTab(), QStringLiteral("Atualizações"));
 
-    // The support login sees its two tabs, with one settings frame per module when they are built.
+    // The support login (a deployment setting) sees its two tabs.
     TSysConnection::GetInstance().SetDeniedRolesUI(QString());
+    const QString original = TSysDeployment::GetInstance().FileName();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("deployment.ini"));
+    {
+        QFile in(original), out(file);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        out.write(in.readAll() + "\nSupportLogin=suporte@vendor.test\n");
+    }
+    TSysDeployment::GetInstance().SetFileName(file);
     const QString login = TSysConnection::GetInstance().Login();
-    TSysConnection::GetInstance().SetLogin(QStringLiteral("suporte@vantor"));
-    const bool support = TSysConnection::GetInstance().IsSupportLogin();
+    TSysConnection::GetInstance().SetLogin(QStringLiteral("suporte@vendor.test"));
     menu = OpenMenu();
     TSysConnection::GetInstance().SetLogin(login);
-    if (support) {
-        EXPECT_TRUE(menu->VisibleTabs().contains(QStringLiteral("Suporte")));
-        EXPECT_TRUE(menu->VisibleTabs().contains(QStringLiteral("Opções Gerais")));
-    }
+    TSysDeployment::GetInstance().SetFileName(original);
+    EXPECT_TRUE(menu->VisibleTabs().contains(QStringLiteral("Suporte")));
+    EXPECT_TRUE(menu->VisibleTabs().contains(QStringLiteral("Opções Gerais")));
+    EXPECT_EQ(menu->SettingFrames().size(), TFrameExtraMenu::SettingFramesFactory ? 6 : 0);
 }
 
 TEST_F(ShellExtraMenu, ButtonsOpenTheirScreensThroughTheMainWindow) {
