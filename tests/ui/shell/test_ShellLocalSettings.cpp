@@ -83,7 +83,7 @@ TEST_F(ShellLocalSettings, TheClubsShowWhenTheAccountHasSeveral) {
     TSysVarSettingsVantor::GetInstance().SetMultipleClub(true);
     // The window frees itself when it closes.
     QPointer<TViewSettingR7XOffice> view = new TViewSettingR7XOffice();
-    view->FormShow();
+    view->show();  // showing it loads it
     ASSERT_TRUE(ShellTest::Settle());
     EXPECT_FALSE(view->lbClub()->isHidden());
     EXPECT_GE(view->lbClub()->count(), 2);
