@@ -291,8 +291,10 @@ void TFrameExtraMenu::BuildLocalOptions(QWidget* aTab) {
     FPrinters = new QComboBox(aTab);
     FPrinters->setObjectName(QStringLiteral("cmbUsePrinter"));
     FPrinters->setMinimumWidth(320);
+    FPrinters->setMaximumWidth(480);
     add(FPrinters);
     auto* form = new QWidget(aTab);
+    form->setMaximumWidth(620);
     auto* fl = new QFormLayout(form);
     fl->setContentsMargins(0, 8, 0, 8);
     FIdleTime = new QSpinBox(form);

@@ -27,7 +27,9 @@ TFrameSetting::TFrameSetting(QWidget* aParent, TModuleId aModuleId)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 4);
     auto* top = new QHBoxLayout();
-    FTitle = new QLabel(TSysInitApp::GetModuleIdName(aModuleId) + QStringLiteral(" - Opções"), this);
+    QString module = TSysInitApp::GetModuleIdName(aModuleId);
+    if (module.isEmpty()) module = EnumName(aModuleId);  // a module without a product name
+    FTitle = new QLabel(module + QStringLiteral(" - Opções"), this);
     FTitle->setObjectName(QStringLiteral("lblTitle"));
     QFont tf = FTitle->font();
     tf.setBold(true);

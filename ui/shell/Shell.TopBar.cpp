@@ -69,6 +69,8 @@ TShellTopBar::TShellTopBar(QWidget* aParent) : QWidget(aParent) {
         connect(a, &QAction::triggered, this, [this, id] { SearchColumnPicked(id); });
     }
     FColumnButton->setMenu(FColumnMenu);
+    FSearchColumnDescription = columnCaption(0);
+    FColumnButton->setText(FSearchColumnDescription);
     columnRow->addWidget(FColumnButton);
     FColumnHolder->setFixedWidth(0);
     FColumnHolder->hide();
@@ -149,6 +151,7 @@ TShellTopBar::TShellTopBar(QWidget* aParent) : QWidget(aParent) {
         l->addWidget(FHelpDesk);
         auto* phone = new QLabel(QStringLiteral("Linha de apoio: +351 220 000 000 (dias úteis, 9h-18h)"), FHelpPopup->Body());
         phone->setObjectName(QStringLiteral("lblSupportPhone"));
+        phone->setWordWrap(true);
         l->addWidget(phone);
     }
 
@@ -333,7 +336,7 @@ void TShellTopBar::btnHelpClick() {
         FHelpPopup->Close();
         return;
     }
-    FHelpPopup->Open(FHelpAnchor ? FHelpAnchor : FHelp, QSize(360, 250), TAnchoredPopup::TPlacement::Below);
+    FHelpPopup->Open(FHelpAnchor ? FHelpAnchor : FHelp, QSize(400, 270), TAnchoredPopup::TPlacement::Below);
 }
 
 void TShellTopBar::btnTutorialClick() {

@@ -148,6 +148,8 @@ TEST_F(ShellExtraMenu, LocalOptionsLoadOnceAndSaveWhatWasChosen) {
     EXPECT_TRUE(menu->btnApplyLocalSettings()->isEnabled());
     menu->btnApplyLocalSettingsClick();
     EXPECT_FALSE(s.ActivePOSPrinter());
+    ASSERT_TRUE(menu->IsPopupOpen(TfrFrame::TBasePopup::Info));
+    EXPECT_EQ(menu->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), TFrameExtraMenu::NoPrinterText);
 
     // A printer picked, then the default printer again: the pick is saved too.
     menu->cmbUsePrinter()->setCurrentIndex(0);
@@ -158,6 +160,7 @@ TEST_F(ShellExtraMenu, LocalOptionsLoadOnceAndSaveWhatWasChosen) {
     EXPECT_FALSE(s.ActivePOSPrinter());
     EXPECT_EQ(s.UsePrinter(), QStringLiteral("Balcao-80mm"));
     EXPECT_EQ(s.NumberCopiesInvoice(), 3);
+    EXPECT_EQ(menu->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), QStringLiteral("Opções gravadas com sucesso."));
     EXPECT_FALSE(menu->btnApplyLocalSettings()->isEnabled());
 
     // Printers that cannot be read: none selected, read again the next time.

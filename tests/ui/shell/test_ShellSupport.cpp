@@ -92,6 +92,8 @@ TEST_F(ShellSupport, TheHelpDeskSendsOneRequestAndThanksTheUser) {
     desk->mmNote()->setPlainText(QStringLiteral("   \n  "));
     desk->btnSendEmailClick();
     EXPECT_FALSE(desk->IsSending());
+    ASSERT_TRUE(desk->IsPopupOpen(TfrFrame::TBasePopup::Info));
+    EXPECT_EQ(desk->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), QStringLiteral("Existem campos não preenchidos."));
     EXPECT_TRUE(ShellTest::Settle());
     EXPECT_TRUE(NewMail().isEmpty());
 
