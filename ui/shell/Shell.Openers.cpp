@@ -624,17 +624,21 @@ TScreenRequest MailingCredits(int aMessageType) {
 }
 
 TScreenRequest SMSSearch(const TFrameFilterParams& aParams) {
-    TScreenRequest r = request(QStringLiteral("TFrameSMSSearch"), QStringLiteral("Mensagens "), 46);
+    TScreenRequest r = request(QStringLiteral("TFrameSMSSearch"), QStringLiteral("Pesquisa de SMS"), 46);
     r.Permission = 800;
     r.Reuse = TScreenReuse::WithParams;
+    r.TableName = QStringLiteral("TSMS");
+    r.SearchType = TSearchType::SMS;
     r.Args.SetParams(aParams);
     return r;
 }
 
 TScreenRequest DebItemSearch(const TFrameFilterParams& aParams, const QString& aCaption) {
-    TScreenRequest r = request(QStringLiteral("TFrameDebItemSearch"), aCaption, 18);
+    TScreenRequest r = request(QStringLiteral("TFrameDebItemSearch"), aCaption, 18, false);
     r.Permission = 550;
     r.Reuse = TScreenReuse::WithParams;
+    r.TableName = QStringLiteral("TDebItem");
+    r.SearchType = TSearchType::DebItem;
     r.Args.SetParams(aParams);
     return r;
 }

@@ -216,6 +216,9 @@ TEST_F(ShellOpeners, TheMemberDetailsFollowTheirKindAndTheCalendarSetting) {
     EXPECT_EQ(p.AccReqMoveFilter, 1);
 
     EXPECT_EQ(detail(8).Request->Args.Params().EntityName, QStringLiteral("Ana Lopes"));
+    EXPECT_EQ(detail(4).Request->Caption, QStringLiteral("Pesquisa de SMS"));
+    EXPECT_EQ(detail(6).Request->Caption, QString::fromUtf8("Débitos "));
+    EXPECT_EQ(detail(5).Request->Caption, QString::fromUtf8("Registo de sessões "));
     EXPECT_EQ(detail(7).Request->Permission, 2010);
     EXPECT_EQ(detail(3).Request->Permission, 603);
     EXPECT_EQ(detail(2).Request->Permission, 603);
