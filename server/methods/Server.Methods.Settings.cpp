@@ -1,6 +1,10 @@
 // The server's settings and the clubs of the account.
 
+#include "DB.JsonSerializer.h"
 #include "DB.Schema.Classes.h"
+#include "DB.Schema.h"
+#include "Server.Generic.h"
+#include "Sys.Response.Test.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
 
@@ -23,10 +27,59 @@ QByteArray SettingGet(TCallContext& c) {
     return JsonOf(keys.isEmpty() ? nullptr : c.Store.Load(Meta("TSetting"), keys.first(), arena));
 }
 
+// A module's settings are those of its section (the module's name); the
+// desktop program's also those of sections that name no module.
+QString ModuleWhere(TCallContext& c, QVariantList& aValues) {
+    const std::optional<TModuleId> module = EnumFromOrdinal<TModuleId>(c.Arg(0).Int);
+    if (!module) throw BadRequest(QStringLiteral("Módulo desconhecido."));
+    if (*module != TModuleId::R7XVantor) {
+        aValues << EnumName(*module);
+        return QStringLiteral("\"KeySection\" = ?");
+    }
+    QStringList marks;
+    for (int i = 0; i < EnumCount<TModuleId>(); ++i) {
+        if (i == int(TModuleId::R7XVantor)) continue;
+        aValues << EnumName(static_cast<TModuleId>(i));
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("\"KeySection\" NOT IN (%1)").arg(marks.join(QLatin1Char(',')));
+}
+
+QByteArray SettingsOfModule(TCallContext& c, const QString& aEditable) {
+    QVariantList values;
+    QString where = ModuleWhere(c, values);
+    if (!aEditable.isEmpty()) where += QStringLiteral(" AND ") + aEditable;
+    return SettingsWhere(c, where, values);
+}
+
 // The settings the system keeps for itself and those a user may change.
-QByteArray SettingSystem(TCallContext& c) { return SettingsWhere(c, QStringLiteral("\"EditableByUser\" = 0"), {}); }
-QByteArray SettingEditable(TCallContext& c) { return SettingsWhere(c, QStringLiteral("\"EditableByUser\" <> 0"), {}); }
-QByteArray SettingAll(TCallContext& c) { return SettingsWhere(c, QString(), {}); }
+QByteArray SettingSystem(TCallContext& c) { return SettingsOfModule(c, QStringLiteral("\"EditableByUser\" = 0")); }
+QByteArray SettingEditable(TCallContext& c) { return SettingsOfModule(c, QStringLiteral("\"EditableByUser\" <> 0")); }
+QByteArray SettingAll(TCallContext& c) { return SettingsOfModule(c, QString()); }
+
+// A new value for a setting a user may change; its type is checked. Nothing
+// else of the stored row changes, and no setting is made this way.
+QByteArray SettingSaveUpdate(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    auto* sent = dynamic_cast<TSetting*>(DecodeEntity(c.Arg(0), Meta("TSetting"), serializer));
+    if (!sent) throw BadRequest(QStringLiteral("Falta a opção a gravar."));
+    TObjectArena arena;
+    auto* stored = dynamic_cast<TSetting*>(c.Store.Load(Meta("TSetting"), sent->Id(), arena));
+    auto refused = [](const QString& aText) { return ResponseRecord(false, TSysCRUDOperation::PNone, 0, aText); };
+    if (!stored || stored->KeySection() != sent->KeySection() || stored->KeyField() != sent->KeyField())
+        return refused(QStringLiteral("A opção não existe."));
+    if (stored->EditableByUser() == 0) return refused(QStringLiteral("Esta opção não pode ser alterada."));
+    const QString value = sent->KeyValue();
+    bool ok = true;
+    if (stored->KeyValueType() == 1) value.trimmed().toLongLong(&ok);
+    if (stored->KeyValueType() == 2) ok = value == QLatin1String("0") || value == QLatin1String("1");
+    if (!ok) return refused(stored->KeyValueType() == 1 ? QStringLiteral("O valor tem de ser um número inteiro.")
+                                                        : QStringLiteral("O valor tem de ser 0 (falso) ou 1 (verdadeiro)."));
+    stored->SetKeyValue(stored->KeyValueType() == 1 ? value.trimmed() : value);
+    stored->SetRecVersion(TDateTime::Now());
+    const qint64 id = c.Store.Save(stored);
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
+}
 QByteArray SettingMaxRecVersion(TCallContext& c) { return DateTimeResult(c.Store.MaxRecVersion(Meta("TSetting"))); }
 
 QByteArray ClubByCompany(TCallContext& c) {
@@ -61,6 +114,7 @@ VANTOR_SERVER_METHODS(Settings) {
     aMethods.Read("TSMSetting.GetSystemSetting", A::BackOffice(), &SettingSystem);
     aMethods.Read("TSMSetting.GetEditableSetting", A::BackOffice(), &SettingEditable);
     aMethods.Read("TSMSetting.GetAllSetting", A::BackOffice(), &SettingAll);
+    aMethods.Write("TSMSetting.SaveUpdate", A::Manager(), &SettingSaveUpdate);
     aMethods.Read("TSMSetting.GetMaxRecVersion", A::BackOffice(), &SettingMaxRecVersion);
     aMethods.Read("TSMClub.GetAllClubByCompany", A::BackOffice(), &ClubByCompany);
     aMethods.Read("TSMClub.GetAllEnabledClubByCompany", A::BackOffice(), &ClubByCompany);

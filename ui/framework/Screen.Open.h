@@ -68,6 +68,7 @@ enum class TScreenReuse {
     SameList,    // an open tab of the same kind that shows the same list
     WithParams,  // the same, refreshed with the request's filter record
     SameRecord,  // an editor of the same screen that shows the same record (always, whatever the setting)
+    SameScreen,  // an open tab of the same screen whatever its kind, refreshed with the request's arguments
 };
 
 struct TScreenRequest {

@@ -4,6 +4,7 @@
 // widget in its centre, or at a place of its own.
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 class TShellLayer : public QWidget {
@@ -26,6 +27,6 @@ protected:
 private:
     void Place();
     QWidget* FHost;
-    QWidget* FContent = nullptr;
+    QPointer<QWidget> FContent;  // a frame freed while shown leaves none
     QColor FBackdrop;
 };

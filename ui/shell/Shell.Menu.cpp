@@ -1,5 +1,7 @@
 #include "Shell.Menu.h"
 
+#include "Shell.Openers.h"
+
 namespace {
 
 constexpr int kAll = TFrameFilterParams::AllId;
@@ -71,12 +73,7 @@ TMenuEntry dashboard(const QString& aName, const QString& aCaption, int aTabInde
                  [aTabIndex](const TMenuContext&) { return TShellMenu::DashboardCenter(aTabIndex); });
 }
 
-TScreenRequest salesCRUD(bool aOpenOnCashFlow) {
-    TScreenRequest r = request(QStringLiteral("TFrameSalesCRUD"), QStringLiteral("Vendas a balcão "), 2);
-    r.ProcessMessages = false;
-    r.Args.Set(QStringLiteral("Customer"), QVariant()).Set(QStringLiteral("OpenOnCashFlow"), aOpenOnCashFlow);
-    return r;
-}
+TScreenRequest salesCRUD(bool aOpenOnCashFlow) { return TShellOpeners::SalesCRUD(nullptr, aOpenOnCashFlow); }
 
 std::vector<TMenuEntry> makeEntries() {
     const QString entity = QStringLiteral("lbiParentEntity");
@@ -88,14 +85,8 @@ std::vector<TMenuEntry> makeEntries() {
     std::vector<TMenuEntry> e;
 
     e.push_back(parent(entity, QStringLiteral("Entidades"), QStringLiteral("users")));
-    e.push_back(entry(QStringLiteral("lbiMember"), entity, QStringLiteral("  Clientes"), 50, [](const TMenuContext&) {
-        TScreenRequest r = list(QStringLiteral("TFrameMemberSearch"), QStringLiteral("Pesquisa de Clientes"), 27,
-                                QStringLiteral("TMemberView"), TSearchType::Member);
-        r.Args.Set(QStringLiteral("TableName"), r.TableName)
-            .Set(QStringLiteral("ConfigureForSmallSearch"), false)
-            .Set(QStringLiteral("IncludeDisabled"), false);
-        return r;
-    }));
+    e.push_back(entry(QStringLiteral("lbiMember"), entity, QStringLiteral("  Clientes"), 50,
+                      [](const TMenuContext&) { return TShellOpeners::MemberSearch(); }));
     e.push_back(entry(QStringLiteral("lbiEnterpr"), entity, QStringLiteral("  Empresas / Outros"), 100, [](const TMenuContext&) {
         TScreenRequest r = list(QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Empresas"), 1,
                                 QStringLiteral("TEnterprView"), TSearchType::Entity);
@@ -115,31 +106,23 @@ std::vector<TMenuEntry> makeEntries() {
     e.push_back(entry(QStringLiteral("lbiSalesAccMov"), sales, QStringLiteral("  Fluxo de Caixa"), 500,
                       [](const TMenuContext&) { return salesCRUD(true); }));
     e.push_back(entry(QStringLiteral("lbiDocumenShort"), sales, QStringLiteral("  Lista de Documentos"), 510, [](const TMenuContext& c) {
-        // Kind 9 is never reused: a new list every time.
-        TScreenRequest r = request(QStringLiteral("TFrameDocumenSearch"), QStringLiteral("Lista de Documentos"), 9);
         TFrameFilterParams p;
         p.StartDate = c.Now.DatePart();
         p.EndDate = endOfDay(c.Now);
-        r.Args.SetParams(p).Set(QStringLiteral("LockedFilters"), false);
-        return r;
+        return TShellOpeners::DocumenSearch(p, false);
     }));
-    e.push_back(entry(QStringLiteral("lbiMBPay"), sales, QStringLiteral("  Pagamentos Online"), 0, [](const TMenuContext&) {
-        return request(QStringLiteral("TFrameMBPaySearch"), QStringLiteral("Pagamentos Online"), 9, true);
-    }));
+    // No permission of its own: the sales screens' one.
+    e.push_back(entry(QStringLiteral("lbiMBPay"), sales, QStringLiteral("  Pagamentos Online"), 500,
+                      [](const TMenuContext&) { return TShellOpeners::MBPaySearch(); }));
     e.push_back(entry(QStringLiteral("lbiSalesMap"), sales, QStringLiteral("  Mapa de Vendas / Resumo do IVA"), 511,
                       [](const TMenuContext& c) {
-                          TScreenRequest r = request(QStringLiteral("TFrameSalesMapV2"),
-                                                     QStringLiteral("Mapa de Vendas / Resumo do IVA"), 3);
                           TFrameFilterParams p;
                           p.StartDate = startOfMonth(c.Now);
                           p.EndDate = endOfMonth(c.Now);
-                          r.Args.SetParams(p);
-                          return r;
+                          return TShellOpeners::SalesMap(p);
                       }));
-    e.push_back(entry(QStringLiteral("lbiSaft"), sales, QStringLiteral("  Ficheiro SAF-T PT"), 512, [](const TMenuContext&) {
-        return list(QStringLiteral("TFrameSaftSearch"), QStringLiteral("Pesquisar SAF-T PT"), 21,
-                    QStringLiteral("TFrameSaftSearch"), TSearchType::Saft);
-    }));
+    e.push_back(entry(QStringLiteral("lbiSaft"), sales, QStringLiteral("  Ficheiro SAF-T PT"), 512,
+                      [](const TMenuContext&) { return TShellOpeners::SaftSearch(); }));
 
     {
         TMenuEntry sepa = parent(QStringLiteral("lbiParentSEPA"), QStringLiteral("Débitos Diretos"), QStringLiteral("bank"), 550);
@@ -220,7 +203,7 @@ std::vector<TMenuEntry> makeEntries() {
     }));
 
     e.push_back(parent(nutrition, QStringLiteral("Nutrição"), QStringLiteral("leaf"), 750));
-    e.push_back(entry(QStringLiteral("lbiNutrioMemberWallet"), nutrition, QStringLiteral("  Carteira de Clientes"), 0,
+    e.push_back(entry(QStringLiteral("lbiNutrioMemberWallet"), nutrition, QStringLiteral("  Carteira de Clientes"), 750,
                       [](const TMenuContext& c) {
                           TScreenRequest r = list(QStringLiteral("TFrameNutrioMemberWallet"), QStringLiteral("Carteira de Clientes"),
                                                   33, QStringLiteral("TFrameNutrioMemberWallet"), TSearchType::Nutrition);
@@ -233,28 +216,28 @@ std::vector<TMenuEntry> makeEntries() {
                           r.Args.SetParams(p);
                           return r;
                       }));
-    e.push_back(entry(QStringLiteral("lbiNutAsstSearch"), nutrition, QStringLiteral("  Avaliações Nutricionais (histórico)"), 0,
+    e.push_back(entry(QStringLiteral("lbiNutAsstSearch"), nutrition, QStringLiteral("  Avaliações Nutricionais (histórico)"), 750,
                       [](const TMenuContext&) {
                           return filtered(QStringLiteral("TFrameNutAsstSearch"), QStringLiteral("Avaliações Nutricionais"), 8,
                                           QStringLiteral("TNutAsstView"), TSearchType::Nutrition, TFrameFilterParams());
                       }));
-    e.push_back(entry(QStringLiteral("lbiNutPMbrSearch"), nutrition, QStringLiteral("  Planos Alimentares (histórico)"), 0,
+    e.push_back(entry(QStringLiteral("lbiNutPMbrSearch"), nutrition, QStringLiteral("  Planos Alimentares (histórico)"), 750,
                       [](const TMenuContext&) {
                           return filtered(QStringLiteral("TFrameNutPMbrSearch"), QStringLiteral("Planos Alimentares"), 34,
                                           QStringLiteral("TNutPMbrView"), TSearchType::Nutrition, TFrameFilterParams());
                       }));
-    e.push_back(entry(QStringLiteral("lbiNutritionModelSearch"), nutrition, QStringLiteral("  Modelos"), 0, [](const TMenuContext&) {
+    e.push_back(entry(QStringLiteral("lbiNutritionModelSearch"), nutrition, QStringLiteral("  Modelos"), 750, [](const TMenuContext&) {
         return list(QStringLiteral("TFrameNutritionModelSearch"), QStringLiteral("Modelos"), 35,
                     QStringLiteral("TNutritionModelSearch"), TSearchType::Nutrition);
     }));
-    e.push_back(entry(QStringLiteral("lbiNutFeedSearch"), nutrition, QStringLiteral("  Dicas e Receitas (público)"), 0,
+    e.push_back(entry(QStringLiteral("lbiNutFeedSearch"), nutrition, QStringLiteral("  Dicas e Receitas (público)"), 750,
                       [](const TMenuContext&) {
                           return list(QStringLiteral("TFrameNutFeedSearch"), QStringLiteral("Dicas e Receitas"), 36,
                                       QStringLiteral("TNutFeed"), TSearchType::Nutrition);
                       }));
 
     e.push_back(parent(messages, QStringLiteral("Comunicação"), QStringLiteral("mail"), 800));
-    e.push_back(entry(QStringLiteral("lbiMessageCenter"), messages, QStringLiteral("  Lista de Contactos"), 0, [](const TMenuContext&) {
+    e.push_back(entry(QStringLiteral("lbiMessageCenter"), messages, QStringLiteral("  Lista de Contactos"), 800, [](const TMenuContext&) {
         return list(QStringLiteral("TFrameMessageCenter"), QStringLiteral("Lista de Contactos"), 37, QString(), TSearchType::CRM);
     }));
     e.push_back(entry(
@@ -263,7 +246,7 @@ std::vector<TMenuEntry> makeEntries() {
             return list(QStringLiteral("TFrameTemplatV2"), QStringLiteral("Modelos"), 40, QStringLiteral("TTemplat"), TSearchType::CRM, true);
         },
         TMenuDrawer::BeforeCheck));
-    e.push_back(entry(QStringLiteral("lbiMailingHistoric"), messages, QStringLiteral("  Histórico"), 0, [](const TMenuContext& c) {
+    e.push_back(entry(QStringLiteral("lbiMailingHistoric"), messages, QStringLiteral("  Histórico"), 800, [](const TMenuContext& c) {
         TScreenRequest r = list(QStringLiteral("TFrameMailingHistory"), QStringLiteral("Histórico"), 39, QString(), TSearchType::CRM);
         TFrameFilterParams p;
         p.StartDate = c.Now;
@@ -274,27 +257,27 @@ std::vector<TMenuEntry> makeEntries() {
         r.Args.SetParams(p);
         return r;
     }));
-    e.push_back(entry(QStringLiteral("lbiMailingCredits"), messages, QStringLiteral("  Créditos"), 0, [](const TMenuContext&) {
+    e.push_back(entry(QStringLiteral("lbiMailingCredits"), messages, QStringLiteral("  Créditos"), 800, [](const TMenuContext&) {
         TScreenRequest r = list(QStringLiteral("TFrameMailingCredits"), QStringLiteral("Créditos"), 38, QString(), TSearchType::CRM);
         r.Args.Set(QStringLiteral("MessageType"), 1);
         return r;
     }));
 
     e.push_back(parent(supplies, QStringLiteral("Compras / Stocks"), QStringLiteral("box"), 850));
-    e.push_back(entry(QStringLiteral("lbiSupplieDocs"), supplies, QStringLiteral("  Documentos"), 0, [](const TMenuContext&) {
+    e.push_back(entry(QStringLiteral("lbiSupplieDocs"), supplies, QStringLiteral("  Documentos"), 850, [](const TMenuContext&) {
         return request(QStringLiteral("TFrameSupplieDocSearch"), QStringLiteral("Documentos"), 9);
     }));
-    e.push_back(entry(QStringLiteral("lbiSupplie"), supplies, QStringLiteral("  Fornecedores"), 0, [](const TMenuContext&) {
+    e.push_back(entry(QStringLiteral("lbiSupplie"), supplies, QStringLiteral("  Fornecedores"), 860, [](const TMenuContext&) {
         TScreenRequest r = list(QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Fornecedores"), 1,
                                 QStringLiteral("TSupplieView"), TSearchType::Entity);
         r.Args.Set(QStringLiteral("TableName"), r.TableName).Set(QStringLiteral("SearchType"), QStringLiteral("Entity"));
         return r;
     }));
-    e.push_back(entry(QStringLiteral("lbiStockOuts"), supplies, QStringLiteral("  Ruturas de Stock"), 0, [](const TMenuContext&) {
+    e.push_back(entry(QStringLiteral("lbiStockOuts"), supplies, QStringLiteral("  Ruturas de Stock"), 850, [](const TMenuContext&) {
         return list(QStringLiteral("TFrameStockOutSearch"), QStringLiteral("Ruturas de Stock"), 63, QStringLiteral("TFrameStockOutSearch"),
                     TSearchType::Documen, true);
     }));
-    e.push_back(entry(QStringLiteral("lbiInventory"), supplies, QStringLiteral("  Inventário"), 0, [](const TMenuContext&) {
+    e.push_back(entry(QStringLiteral("lbiInventory"), supplies, QStringLiteral("  Inventário"), 850, [](const TMenuContext&) {
         return list(QStringLiteral("TFrameInventory"), QStringLiteral("Inventário"), 62, QStringLiteral("TFrameInventory"),
                     TSearchType::Documen);
     }));
@@ -324,18 +307,12 @@ std::vector<TMenuEntry> makeEntries() {
     {
         TMenuEntry cron = parent(QStringLiteral("lbiParentCron"), QStringLiteral("Automatismo"), QStringLiteral("repeat"), 1050);
         cron.Drawer = TMenuDrawer::BeforeCheck;
-        cron.Request = [](const TMenuContext&) {
-            return list(QStringLiteral("TFrameCronSearchV2"), QStringLiteral("Automatismos"), 61, QStringLiteral("TCron"),
-                        TSearchType::Cron, true);
-        };
+        cron.Request = [](const TMenuContext&) { return TShellOpeners::CronSearch(); };
         e.push_back(cron);
     }
     {
         TMenuEntry settings = parent(QStringLiteral("lbiParentSettings"), QStringLiteral("Configurações"), QStringLiteral("gear"));
-        settings.Request = [](const TMenuContext&) {
-            return list(QStringLiteral("TFrameExtraMenu"), QStringLiteral("Configurações"), 30, QStringLiteral("TExtraMenu"),
-                        TSearchType::ExtraMenu);
-        };
+        settings.Request = [](const TMenuContext&) { return TShellOpeners::ExtraMenu(); };
         e.push_back(settings);
     }
     return e;
@@ -344,20 +321,18 @@ std::vector<TMenuEntry> makeEntries() {
 std::vector<TMenuEntry> makeShortcuts() {
     std::vector<TMenuEntry> e;
     // "Novo cliente": the shortcut asks for the member screens, the new editor for adding a member.
+    // "Novo cliente": the shortcut asks for the member screens, the new editor for adding a member;
+    // an unsaved new member editor already open is selected.
     e.push_back(entry(QStringLiteral("lbiNewMember"), QString(), QStringLiteral("Novo cliente"), 50, [](const TMenuContext&) {
-        TScreenRequest r = request(QStringLiteral("TFrameMemberCRUD"), QStringLiteral("Cliente "), 2);
-        r.Permission = 50;
-        r.PermissionNew = 51;
-        r.ProcessMessages = false;
-        r.Reuse = TScreenReuse::SameRecord;
+        TScreenRequest r = TShellOpeners::OpenMember(nullptr, false);
         return r;
     }));
     e.push_back(entry(QStringLiteral("lbiNewSale"), QString(), QStringLiteral("Nova venda"), 500,
                       [](const TMenuContext&) { return salesCRUD(false); }));
-    e.push_back(entry(QStringLiteral("lbiNewNutrition"), QString(), QStringLiteral("Iniciar consulta"), 0, [](const TMenuContext&) {
+    e.push_back(entry(QStringLiteral("lbiNewNutrition"), QString(), QStringLiteral("Iniciar consulta"), 750, [](const TMenuContext&) {
         return request(QStringLiteral("TFrameNutritionCRUD"), QStringLiteral("N-Cliente:..."), 2, true);
     }));
-    e.push_back(entry(QStringLiteral("lbiNewTraining"), QString(), QStringLiteral("Novo Treino/AF"), 0, [](const TMenuContext&) {
+    e.push_back(entry(QStringLiteral("lbiNewTraining"), QString(), QStringLiteral("Novo Treino/AF"), 703, [](const TMenuContext&) {
         return request(QStringLiteral("TFrameTrainingCRUD"), QStringLiteral("P-Cliente:..."), 2, true);
     }));
     return e;

@@ -1,48 +1,27 @@
 #include "Shell.Photos.h"
 
-#include "DB.Client.Photo.h"
 #include "Image.Resize.h"
-#include "Shell.UserCache.h"
-#include "Sys.InitApp.h"
-#include "SysVarRestConnection.h"
+#include "Sys.VarPhoto.Control.h"
 
-#include <QDir>
-#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 namespace {
 QMutex gSourceMutex;
 TShellPhotos::TSource gSource;
 
-QString photoPath(const QString& aName) {
-    const QString account = TSysVarRestConnection::GetInstance().UserNameGymId();
-    return GetDataFileName(TUserCache::AccountFolder(account), aName);
-}
-
-QByteArray diskOrServer(qint64 aPhotoId, const TDateTime& aVersion, bool aCacheOnly) {
+// The program's photo cache: memory, the account's cache folder, then the server.
+QByteArray photoCache(qint64 aPhotoId, const TDateTime& aVersion, bool aCacheOnly) {
     if (aPhotoId <= 0) return {};
-    const QString path = photoPath(TShellPhotos::FileName(aPhotoId, aVersion));
-    QFile file(path);
-    if (file.exists()) {
-        if (file.open(QIODevice::ReadOnly)) return file.readAll();
-        return {};
-    }
-    if (aCacheOnly) return {};
-    TDBClientPhoto client;
-    const TPhoto* photo = client.Get(qint32(aPhotoId));
-    if (!photo || photo->Photo().isEmpty()) return {};
-    const QByteArray bytes = photo->Photo();
-    QSaveFile out(photoPath(TShellPhotos::FileName(photo->Id(), photo->RecVersion())));
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
-        QFile::setPermissions(out.fileName(), QFile::ReadOwner | QFile::WriteOwner);
-    return bytes;
+    TSysVarPhotoControl& cache = TSysVarPhotoControl::GetInstance();
+    if (!cache.GetPhoto(aPhotoId, aVersion, aCacheOnly)) return {};
+    QByteArray bytes;
+    return cache.CopyPhoto(aPhotoId, bytes) ? bytes : QByteArray();
 }
 }  // namespace
 
 QString TShellPhotos::FileName(qint64 aPhotoId, const TDateTime& aVersion) {
-    return QStringLiteral("%1_%2").arg(aPhotoId).arg(aVersion.ToQDateTime().toString(QStringLiteral("yyyy.MM.dd.hh.mm.ss")));
+    return TSysVarPhotoControl::GetPhotoFileName(aPhotoId, aVersion);
 }
 
 qint64 TShellPhotos::IdOf(const QString& aName) {
@@ -64,7 +43,7 @@ QByteArray TShellPhotos::Fetch(qint64 aPhotoId, const TDateTime& aVersion, bool 
         source = gSource;
     }
     try {
-        return source ? source(aPhotoId, aVersion, aCacheOnly) : diskOrServer(aPhotoId, aVersion, aCacheOnly);
+        return source ? source(aPhotoId, aVersion, aCacheOnly) : photoCache(aPhotoId, aVersion, aCacheOnly);
     } catch (...) {
         // A photo that cannot be had shows the generic picture.
         return {};

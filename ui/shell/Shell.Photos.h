@@ -1,8 +1,8 @@
 #pragma once
 // The staff photos the shell shows (the signed-in person, the saved users of
-// the login frame), kept on disk per photo and version in the account's data
-// folder so that they show before anyone signs in. The source is a hook so
-// that the program's photo cache can take over.
+// the login frame), from the program's photo cache, which keeps them on disk
+// per photo and version so that they show before anyone signs in. Tests
+// replace the source.
 
 #include "Sys.DateTime.h"
 
@@ -22,13 +22,13 @@ public:
     static qint64 IdOf(const QString& aName);
     static TDateTime VersionOf(const QString& aName);
 
-    // The picture of a photo: from the disk copy, else (unless aCacheOnly)
-    // from the server, which is then copied to disk. Empty when there is none
-    // or anything failed. Any thread.
+    // The picture of a photo: from the cache's memory or disk copy, else
+    // (unless aCacheOnly) from the server. Empty when there is none or
+    // anything failed. Any thread.
     using TSource = std::function<QByteArray(qint64 aPhotoId, const TDateTime& aVersion, bool aCacheOnly)>;
     static QByteArray Fetch(qint64 aPhotoId, const TDateTime& aVersion, bool aCacheOnly);
     static QByteArray FetchByName(const QString& aName, bool aCacheOnly);
-    // Tests and the program's photo cache replace the source; empty restores it.
+    // Tests replace the source; empty restores the photo cache.
     static void SetSource(TSource aSource);
 
     // A centred square of aSize pixels (null for bytes that are no picture).

@@ -1,5 +1,7 @@
 #include "Shell.Start.h"
 
+#include "API.Startup.h"
+
 #include "Frame.LoginV2.h"
 #include "Shell.Workspace.h"
 #include "Sys.Exceptions.h"
@@ -80,9 +82,9 @@ void TShellStart::ApplyConnectionOptions(const TStartOptions& aOptions) {
 }
 
 void TShellStart::StartProgramServices() {
-    // The program's identity and the server path of this run. The start entry
-    // of the program's services (the report server's start-up login) runs here.
-    TSysVersionInfo::SetAppConfig();
+    // The program's identity, the server path of this run and the report
+    // server's start-up login.
+    TAPIStartup::SetAppConfig();
     TSysAppException::GetInstance().SetMessageBox(std::make_shared<TShellMessageBox>());
 }
 

@@ -5,7 +5,6 @@
 #include "Ui.Style.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QVBoxLayout>
@@ -27,21 +26,6 @@ void TScreenContainer::PlaceFrame(TfrFrame* aFrame) {
     if (aFrame->parentWidget() != this) aFrame->setParent(this);
     layout()->addWidget(aFrame);
     aFrame->show();
-}
-
-TScreenWindow::TScreenWindow(QWidget* aParent) : TfrView(aParent) {
-    setWindowFlag(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(800, 600);
-    auto* layout = new QVBoxLayout(lytView());
-    layout->setContentsMargins(4, 4, 4, 4);
-    FContainer = new TScreenContainer(lytView());
-    layout->addWidget(FContainer);
-}
-
-void TScreenWindow::closeEvent(QCloseEvent* aEvent) {
-    emit Closed(this);
-    QWidget::closeEvent(aEvent);
 }
 
 TWorkspaceTabBar::TWorkspaceTabBar(QWidget* aParent) : QTabBar(aParent) {

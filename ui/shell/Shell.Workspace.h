@@ -1,7 +1,7 @@
 #pragma once
 // The tabbed workspace and the containers screens live in. A container is a
-// workspace page or, when screens open in windows of their own, a separate
-// window; either holds one frame, found again by the name kept in its
+// workspace page or, when screens open in windows of their own, the screen of
+// a separate window (TfrMultiView); either holds one frame, found again by the name kept in its
 // TagString. A tab's kind (0 to 63) is kept on the tab itself, so it moves
 // with the tab when tabs are dragged.
 
@@ -42,23 +42,6 @@ public:
 
 private:
     QString FTagString;
-};
-
-// A screen in a window of its own (screens in tabs switched off).
-class TScreenWindow : public TfrView {
-    Q_OBJECT
-public:
-    explicit TScreenWindow(QWidget* aParent = nullptr);
-    TScreenContainer* Container() const { return FContainer; }
-
-signals:
-    void Closed(TScreenWindow* aWindow);
-
-protected:
-    void closeEvent(QCloseEvent* aEvent) override;
-
-private:
-    TScreenContainer* FContainer;
 };
 
 // Captions: the active tab's bold at 14, the others at 12; colours from the settings.

@@ -7,11 +7,13 @@
 #include "Frame.MyDialog.h"
 #include "Frame.Placeholder.h"
 #include "Frame.UpdateAssistant.h"
+#include "MultiView.h"
 #include "Rest.Connection.h"
 #include "Screen.Factory.h"
 #include "Shell.Icons.h"
 #include "Shell.Layer.h"
 #include "Shell.Menu.h"
+#include "Shell.Openers.h"
 #include "Shell.Refresh.h"
 #include "Shell.SideMenu.h"
 #include "Shell.SignIn.h"
@@ -77,6 +79,25 @@ QString paramsScreenOfKind(int aKind) {
     }
 }
 
+// A list told to reload: a placeholder keeps the notice, a screen reloads by its entry.
+void RefreshContainer(TScreenContainer* aContainer, const TListRefresh& aRefresh) {
+    TfrFrame* frame = aContainer->Frame();
+    if (!frame) return;
+    if (auto* placeholder = qobject_cast<TFramePlaceholder*>(frame)) {
+        placeholder->Refresh(aRefresh);
+        return;
+    }
+    if (const TScreenEntry* entry = TScreenFactory::Find(aContainer->Opening.Screen); entry && entry->Refresh)
+        entry->Refresh(*frame, aRefresh);
+}
+
+// A record changed: the list of the container reloads when its rule says so.
+void RefreshContainerFor(TScreenContainer* aContainer, TSearchType aSearchType, int aId, const QString& aTableName,
+                         TSearchUpdateType aSearchUpdateType) {
+    const auto refresh = TShellRefresh::RefreshFor(aContainer->Opening.Screen, aSearchType, aId, aTableName, aSearchUpdateType, 0);
+    if (refresh) RefreshContainer(aContainer, *refresh);
+}
+
 TFrameMyDialog* makeDialog(QWidget* aParent, TMyDialogType aType, const QString& aTitle, const QString& aText,
                            const QString& aBtn1, const QString& aBtn2, double aBtnSize, const QString& aName) {
     auto* dialog = new TFrameMyDialog(aParent, aType, aTitle, aText, aBtn1, aBtn2, aBtnSize);
@@ -98,6 +119,12 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
     setWindowTitle(QStringLiteral("Vantor"));
     resize(1366, 768);
     FLastInput = TDateTime::Now();
+
+    // Separate screen windows reload their lists by the rule of the tabs.
+    TfrMultiView::SetRefreshScreen([](QWidget* aScreen, TSearchType aSearchType, int aId, const QString& aTableName,
+                                      TSearchUpdateType aSearchUpdateType) {
+        if (auto* c = qobject_cast<TScreenContainer*>(aScreen)) RefreshContainerFor(c, aSearchType, aId, aTableName, aSearchUpdateType);
+    });
 
     FSignIn = new TShellSignIn(this);
     FSignIn->Install();
@@ -182,6 +209,7 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
     // The rating prompt's clock; the prompt itself hangs on it.
     FRatingTimer = new QTimer(this);
     FRatingTimer->setInterval(120000);
+    connect(FRatingTimer, &QTimer::timeout, this, &TViewMainR7XOffice::RatingTimerTimer);
 
     qApp->installEventFilter(this);
     UpdateClubPhoto();
@@ -189,7 +217,7 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
 
 TViewMainR7XOffice::~TViewMainR7XOffice() {
     qApp->removeEventFilter(this);
-    for (const QPointer<TScreenWindow>& w : std::as_const(FWindows))
+    for (const QPointer<TfrMultiView>& w : std::as_const(FWindows))
         if (w) delete w.data();
     // The frames tell this window of focus changes while they go: they go
     // while it is still whole.
@@ -239,6 +267,7 @@ void TViewMainR7XOffice::BuildHeader(QWidget* aParent) {
     connect(FShortcutButton, &QToolButton::clicked, this, &TViewMainR7XOffice::ToggleShortcutMenu);
     row->addWidget(FShortcutButton);
     row->addStretch(1);
+    BuildTopBar(row);
 
     FNewVersionButton = new QToolButton(header);
     FNewVersionButton->setObjectName(QStringLiteral("cbtNewVersion"));
@@ -343,6 +372,7 @@ void TViewMainR7XOffice::BuildLayers() {
     FUpdateAssistant = new TFrameUpdateAssistant(FUpdateLayer);
     FUpdateLayer->SetContent(FUpdateAssistant);
     connect(FUpdateAssistant, &TFrameUpdateAssistant::Dismissed, this, [this] { FUpdateLayer->HideLayer(); });
+    BuildSupportLayers();
 }
 
 // --------------------------------------------------------------------------- show
@@ -502,7 +532,7 @@ void TViewMainR7XOffice::CloseApplication() {
 
 void TViewMainR7XOffice::closeEvent(QCloseEvent* aEvent) {
     // Closing the main window ends the program; nothing is saved on the way out.
-    for (const QPointer<TScreenWindow>& w : std::as_const(FWindows))
+    for (const QPointer<TfrMultiView>& w : std::as_const(FWindows))
         if (w) w->close();
     aEvent->accept();
     QWidget::closeEvent(aEvent);
@@ -559,15 +589,16 @@ TScreenContainer* TViewMainR7XOffice::NewScreenContainer(const QString& aCaption
         UpdateClubPhoto();
         return c;
     }
-    auto* window = new TScreenWindow();
+    auto* window = new TfrMultiView(this);
     window->setWindowTitle(aCaption);
-    connect(window, &TScreenWindow::Closed, this, [this](TScreenWindow* aWindow) { FWindows.removeAll(aWindow); });
+    auto* container = new TScreenContainer();
+    window->SetScreen(container);
     FWindows.append(window);
-    return window->Container();
+    return container;
 }
 
 void TViewMainR7XOffice::ShowScreenWindow(TScreenContainer* aContainer) {
-    if (auto* window = qobject_cast<TScreenWindow*>(aContainer->window())) window->show();
+    if (auto* window = qobject_cast<TfrMultiView*>(aContainer->window())) window->show();
 }
 
 void TViewMainR7XOffice::SetScreenCaption(const QString& aCaption, QWidget* aContainer) {
@@ -587,7 +618,8 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
         return nullptr;
     }
     const TScreenEntry* entry = TScreenFactory::Find(aRequest.Screen);
-    if (aRequest.Reuse == TScreenReuse::SameRecord && !isNew) {
+    // A new record (id 0) selects an editor of a new record not saved yet.
+    if (aRequest.Reuse == TScreenReuse::SameRecord) {
         for (int i = 0; i < FWorkspace->count(); ++i) {
             TScreenContainer* c = FWorkspace->ContainerAt(i);
             if (!c || c->Opening.Screen != aRequest.Screen) continue;
@@ -603,6 +635,8 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
         if (TfrFrame* f = SelectOpenTab(aRequest)) return f;
     if (aRequest.Reuse == TScreenReuse::WithParams)
         if (TfrFrame* f = SelectOpenTabWithParams(aRequest)) return f;
+    if (aRequest.Reuse == TScreenReuse::SameScreen)
+        if (TfrFrame* f = SelectOpenScreen(aRequest)) return f;
 
     TScreenContainer* container =
         NewScreenContainer(aRequest.Caption, aRequest.Kind, aRequest.InsertAfterActive, aRequest.ProcessMessages);
@@ -658,17 +692,48 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
 
 void TViewMainR7XOffice::OpenRecord(TDBObject* aRecord, bool aInsertAfterActive) {
     if (!aRecord) return;
-    // Until the record openers exist, every record opens its class's editor page.
-    const QString className = QLatin1String(aRecord->ClassMeta().Name);
+    if (std::optional<TScreenRequest> r = TShellOpeners::RecordRequest(aRecord, aInsertAfterActive)) {
+        OpenScreen(*r);
+        return;
+    }
+    // A class no opener knows yet opens its editor's page by the class name.
+    const QString className = TShellOpeners::ClassNameOf(aRecord);
     TScreenRequest r;
     r.Screen = QStringLiteral("Editor.") + className;
     r.Caption = className.mid(1) + QLatin1Char(' ');
     r.Kind = 2;
     r.InsertAfterActive = aInsertAfterActive;
     r.Reuse = TScreenReuse::SameRecord;
-    r.RecordId = DBObjectId(aRecord);
+    r.RecordId = TShellOpeners::RecordIdOf(aRecord);
     r.Args.SetRecord(aRecord);
     OpenScreen(r);
+}
+
+TfrFrame* TViewMainR7XOffice::Open(const TOpenerResult& aResult) {
+    if (aResult.Request) return OpenScreen(*aResult.Request);
+    if (!aResult.Info.isEmpty()) ShowInfo(aResult.Info);
+    return nullptr;
+}
+
+void TViewMainR7XOffice::OpenMemberDashboardDetail(const TDetailMember& aMember, const TDateTime& aPeriodStart,
+                                                   const TDateTime& aPeriodEnd, int aOpenType) {
+    Open(TShellOpeners::MemberDashboardDetail(aMember, aPeriodStart, aPeriodEnd, aOpenType, MenuContext()));
+}
+
+void TViewMainR7XOffice::OpenOtherDashboard(int aIndex) { Open(TShellOpeners::OpenOtherDashboard(aIndex, MenuContext())); }
+
+TfrFrame* TViewMainR7XOffice::SelectOpenScreen(const TScreenRequest& aRequest) {
+    if (!TSysVarSettingsVantor::GetInstance().JustOneTabPerFormType()) return nullptr;
+    for (int i = 0; i < FWorkspace->count(); ++i) {
+        TScreenContainer* c = FWorkspace->ContainerAt(i);
+        if (!c || c->Opening.Screen != aRequest.Screen) continue;
+        TfrFrame* f = c->Frame();
+        // A list still loading keeps what it loads; its tab is only selected.
+        if (!f || !f->IsLoadingData()) ReopenFrame(c, aRequest);
+        FWorkspace->setCurrentIndex(i);
+        return f;
+    }
+    return nullptr;
 }
 
 void TViewMainR7XOffice::ReopenFrame(TScreenContainer* aContainer, const TScreenRequest& aRequest) {
@@ -743,18 +808,23 @@ void TViewMainR7XOffice::DestroyFrame(QWidget* aContainer) {
     if (QWidget* window = aContainer->window(); window && window != this) window->close();
 }
 
-QList<TScreenWindow*> TViewMainR7XOffice::ScreenWindows() const {
-    QList<TScreenWindow*> windows;
-    for (const QPointer<TScreenWindow>& w : FWindows)
+QList<TfrMultiView*> TViewMainR7XOffice::ScreenWindows() const {
+    QList<TfrMultiView*> windows;
+    for (const QPointer<TfrMultiView>& w : FWindows)
         if (w) windows << w.data();
     return windows;
+}
+
+TScreenContainer* TViewMainR7XOffice::ContainerOf(TfrMultiView* aWindow) {
+    return aWindow ? qobject_cast<TScreenContainer*>(aWindow->Screen()) : nullptr;
 }
 
 QList<TScreenContainer*> TViewMainR7XOffice::AllContainers() const {
     QList<TScreenContainer*> containers;
     for (int i = 0; i < FWorkspace->count(); ++i)
         if (TScreenContainer* c = FWorkspace->ContainerAt(i)) containers << c;
-    for (TScreenWindow* w : ScreenWindows()) containers << w->Container();
+    for (TfrMultiView* w : ScreenWindows())
+        if (TScreenContainer* c = ContainerOf(w)) containers << c;
     return containers;
 }
 
@@ -815,30 +885,13 @@ bool TViewMainR7XOffice::IsClubPhotoShown() const { return FWorkspaceStack->curr
 
 // --------------------------------------------------------------------------- refresh broadcast
 
-void TViewMainR7XOffice::RefreshContainer(TScreenContainer* aContainer, const TListRefresh& aRefresh) {
-    TfrFrame* frame = aContainer->Frame();
-    if (!frame) return;
-    if (auto* placeholder = qobject_cast<TFramePlaceholder*>(frame)) {
-        placeholder->Refresh(aRefresh);
-        return;
-    }
-    if (const TScreenEntry* entry = TScreenFactory::Find(aContainer->Opening.Screen); entry && entry->Refresh)
-        entry->Refresh(*frame, aRefresh);
-}
-
 void TViewMainR7XOffice::RefreshGenericSearch(TSearchType aSearchType, int aId, const QString& aTableName,
                                               TSearchUpdateType aSearchUpdateType) {
-    // Screens in windows of their own are told as the tabs are.
-    for (const QPointer<TScreenContainer>& c : [this] {
-             QList<QPointer<TScreenContainer>> list;
-             for (TScreenContainer* x : AllContainers()) list << x;
-             return list;
-         }()) {
-        if (!c) continue;
-        const auto refresh =
-            TShellRefresh::RefreshFor(c->Opening.Screen, aSearchType, aId, aTableName, aSearchUpdateType, 0);
-        if (refresh) RefreshContainer(c, *refresh);
-    }
+    // The tabs; screens in windows of their own are told by their window.
+    QList<QPointer<TScreenContainer>> list;
+    for (int i = 0; i < FWorkspace->count(); ++i) list << FWorkspace->ContainerAt(i);
+    for (const QPointer<TScreenContainer>& c : list)
+        if (c) RefreshContainerFor(c, aSearchType, aId, aTableName, aSearchUpdateType);
 }
 
 void TViewMainR7XOffice::RefreshProspec(int aProspecId) {
@@ -903,7 +956,7 @@ bool TViewMainR7XOffice::IsBlurred() const { return FBlur->isEnabled(); }
 
 void TViewMainR7XOffice::DestroyMainTabs() {
     try {
-        for (const QPointer<TScreenWindow>& w : std::as_const(FWindows))
+        for (const QPointer<TfrMultiView>& w : std::as_const(FWindows))
             if (w) w->close();
         RemoveAllTabs();
     } catch (...) {

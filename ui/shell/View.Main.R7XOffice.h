@@ -19,23 +19,31 @@
 #include <functional>
 #include <memory>
 
+class QBoxLayout;
 class QGraphicsBlurEffect;
 class QLabel;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
 class TColorButton;
+class TFrameHelpDesk;
 class TFrameLoginV2;
+class TFrameRating;
+class TFrameReasonRating;
+class TShellAccessProgram;
+class TShellTopBar;
 class TFrameMyDialog;
 class TFrameUpdateAssistant;
 class TScreenContainer;
-class TScreenWindow;
+class TfrMultiView;
 class TShellLayer;
 class TShellSignIn;
 class TShellWorkspace;
 class TSideMenu;
 struct TListRefresh;
 struct TMenuContext;
+struct TDetailMember;
+struct TOpenerResult;
 
 class TViewMainR7XOffice : public TfrView,
                            public iScreenOpener,
@@ -67,6 +75,15 @@ public:
     // The reuse rules; the frame of the tab selected, or nullptr.
     TfrFrame* SelectOpenTab(const TScreenRequest& aRequest);
     TfrFrame* SelectOpenTabWithParams(const TScreenRequest& aRequest);
+    // An open tab of the same screen, whatever its kind (one tab per kind on).
+    TfrFrame* SelectOpenScreen(const TScreenRequest& aRequest);
+    // An opener's answer: its screen opened, or its text shown.
+    TfrFrame* Open(const TOpenerResult& aResult);
+    // The member editor's detail of one kind, for a member and a period.
+    void OpenMemberDashboardDetail(const TDetailMember& aMember, const TDateTime& aPeriodStart, const TDateTime& aPeriodEnd,
+                                   int aOpenType);
+    // One list of the dashboards' "Diversos" tab.
+    void OpenOtherDashboard(int aIndex);
     void SetScreenCaption(const QString& aCaption, QWidget* aContainer);
     void DestroyFrame(QWidget* aContainer) override;
 
@@ -116,6 +133,42 @@ public:
     bool IsUpdateAssistantShown() const;
     TFrameUpdateAssistant* UpdateAssistant() const { return FUpdateAssistant; }
 
+    // --- top bar: searches, help, agenda, tasks, access program -----------------
+    TShellTopBar* TopBar() const { return FTopBar; }
+    // The member picker of the client search (built by the members area):
+    // it gets the text and the column; until one is given the member search
+    // opens with them.
+    void SetClientSearch(std::function<void(const QString& aText, int aColumnId)> aSearch);
+    void RunClientSearch(const QString& aText, int aColumnId);
+    // The quick entity search (built by the members area): its widget goes
+    // into the top bar's popup, aSearchByCard takes a swiped card's number.
+    // It hands the entity chosen to SearchEntity.
+    void SetQuickEntitySearch(QWidget* aSearch, std::function<void(const QString& aCardNumber)> aSearchByCard);
+    void SearchEntity(TDBObject* aEntity);
+    void CancelSearchEntity();
+    void btnCalendarClick();
+    void btnTaskXClick();
+    void btnKWZClick();
+    TShellAccessProgram* AccessProgram() const { return FAccessProgram; }
+    // The help desk over the window.
+    void btnHelpDeskClick();
+    void HideHelpDesk();
+    bool IsHelpDeskShown() const;
+    TFrameHelpDesk* HelpDesk() const { return FHelpDesk; }
+    // The large notice ("Obrigado pela mensagem.").
+    void ShowLargeInfo(const QString& aTitle, const QString& aText);
+    // The rating prompt.
+    void RatingTimerTimer();
+    void ShowRatingFrame();
+    void ShowReasonFrame(int aValue);
+    bool IsRatingShown() const;
+    bool IsReasonRatingShown() const;
+    TFrameRating* RatingFrame() const;
+    TFrameReasonRating* ReasonRatingFrame() const;
+    // Where a high rating leads; tests replace the opener.
+    static inline const QString ReviewPageUrl = QStringLiteral("https://www.vantor.pt/avaliar");
+    std::function<bool(const QString&)> OpenUrl;
+
     // --- the rest of the window's interfaces ----------------------------------
     void AutoHideDialog() override;
     void CloseApplication() override;
@@ -147,7 +200,9 @@ public:
     bool StaffPhotoTinted() const { return FStaffPhotoTinted; }
     int ClubIdForFilter() const { return FClubIdForFilter; }
     QString ClubNameForFilter() const { return FClubNameForFilter; }
-    QList<TScreenWindow*> ScreenWindows() const;
+    QList<TfrMultiView*> ScreenWindows() const;
+    // The container a separate window holds.
+    static TScreenContainer* ContainerOf(TfrMultiView* aWindow);
     // The frame in the active tab.
     TfrFrame* ActiveFrame() const;
     // "Ligação: <host or CLOUD>\<account>".
@@ -161,13 +216,14 @@ protected:
 private:
     void BuildHeader(QWidget* aParent);
     void BuildLayers();
+    void BuildTopBar(QBoxLayout* aRow);
+    void BuildSupportLayers();
     void FormShow();
     void ApplyColors();
     TMenuContext MenuContext() const;
     TScreenContainer* NewScreenContainer(const QString& aCaption, int aKind, bool aInsertAfterActive, bool aProcessMessages);
     void ShowScreenWindow(TScreenContainer* aContainer);
     void ReopenFrame(TScreenContainer* aContainer, const TScreenRequest& aRequest);
-    void RefreshContainer(TScreenContainer* aContainer, const TListRefresh& aRefresh);
     QList<TScreenContainer*> AllContainers() const;
     bool AnyUnsavedChanges() const;
     void RemoveAllTabs();
@@ -222,5 +278,15 @@ private:
     TFrameUpdateAssistant* FUpdateAssistant;
     QTimer* FIdleTimer;
     QTimer* FRatingTimer;
-    QList<QPointer<TScreenWindow>> FWindows;
+    QList<QPointer<TfrMultiView>> FWindows;
+    TShellTopBar* FTopBar = nullptr;
+    std::function<void(const QString&, int)> FClientSearch;
+    std::function<void(const QString&)> FSearchByCard;
+    TShellAccessProgram* FAccessProgram = nullptr;
+    TShellLayer* FHelpDeskLayer = nullptr;
+    TFrameHelpDesk* FHelpDesk = nullptr;
+    TShellLayer* FRatingLayer = nullptr;
+    TShellLayer* FReasonRatingLayer = nullptr;
+    QPointer<TFrameRating> FRating;
+    QPointer<TFrameReasonRating> FReasonRating;
 };

@@ -126,7 +126,8 @@ TEST_F(ShellRefresh, ScreensInWindowsOfTheirOwnAreToldToo) {
     ASSERT_NE(generic, nullptr);
     EXPECT_EQ(FWindow->Workspace()->count(), 0);
     ASSERT_EQ(FWindow->ScreenWindows().size(), 1);
-    FWindow->RefreshGenericSearch(TSearchType::Schedul, 3, QStringLiteral("TSeason"), TSearchUpdateType::Remove);
+    // Once, through its own window.
+    BroadcastRefreshGenericSearch(TSearchType::Schedul, 3, QStringLiteral("TSeason"), TSearchUpdateType::Remove);
     ASSERT_EQ(generic->Refreshes().size(), 1);
     EXPECT_EQ(generic->Refreshes().first().Action, TAction::Notice);
     EXPECT_EQ(generic->Refreshes().first().UpdateType, TSearchUpdateType::Remove);

@@ -4,6 +4,7 @@
 #include "Frame.LoginV2.h"
 #include "Frame.MyDialog.h"
 #include "Frame.Placeholder.h"
+#include "MultiView.h"
 #include "Screen.Factory.h"
 #include "Shell.Menu.h"
 #include "Shell.SideMenu.h"
@@ -231,11 +232,11 @@ TEST_F(ShellWorkspace, WithoutTabsEveryScreenOpensInAWindowOfItsOwn) {
     Menu(QStringLiteral("lbiMember"));
     Menu(QStringLiteral("lbiMember"));
     EXPECT_EQ(Tabs().count(), 0);
-    const QList<TScreenWindow*> windows = FWindow->ScreenWindows();
+    const QList<TfrMultiView*> windows = FWindow->ScreenWindows();
     ASSERT_EQ(windows.size(), 2);
     EXPECT_TRUE(windows[0]->isVisible());
     EXPECT_EQ(windows[0]->windowTitle(), QStringLiteral("Pesquisa de Clientes"));
-    FWindow->DestroyFrame(windows[0]->Container());
+    FWindow->DestroyFrame(TViewMainR7XOffice::ContainerOf(windows[0]));
     EXPECT_TRUE(ShellTest::WaitFor([&] { return FWindow->ScreenWindows().size() == 1; }));
 }
 
@@ -286,7 +287,7 @@ TEST_F(ShellWorkspace, EveryMenuEntryOpensATabOrSaysWhy) {
         Menu(name);
         const bool opened = Tabs().count() == before + 1;
         EXPECT_TRUE(opened != FWindow->IsInfoShown()) << name.toStdString();
-        if (opened) EXPECT_NE(Placeholder(Tabs().currentIndex()), nullptr) << name.toStdString();
+        if (opened) EXPECT_NE(Tabs().ContainerAt(Tabs().currentIndex())->Frame(), nullptr) << name.toStdString();
     }
 }
 

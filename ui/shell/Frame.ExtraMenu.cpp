@@ -1,0 +1,385 @@
+#include "Frame.ExtraMenu.h"
+
+#include "Screen.Open.h"
+#include "Shell.Openers.h"
+#include "Sys.Connection.h"
+#include "Sys.Deployment.h"
+#include "Sys.InitApp.h"
+#include "Sys.VarPermissions.h"
+#include "Sys.VarSettingsVantor.h"
+#include "SysVarRestConnection.h"
+#include "Ui.Style.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+bool allowed(int aId) { return TSysVarPermissions::HasRolesUIPermission(quint16(aId)); }
+
+bool anyAllowed(std::initializer_list<int> aIds) {
+    for (int id : aIds)
+        if (allowed(id)) return true;
+    return false;
+}
+
+// A screen the menu shows over itself in the original; here it opens in a tab of its own.
+TScreenRequest panel(const QString& aScreen, const QString& aCaption) {
+    TScreenRequest r;
+    r.Screen = aScreen;
+    r.Caption = aCaption;
+    r.Kind = 3;
+    r.InsertAfterActive = true;
+    return r;
+}
+
+// The printers CUPS knows; an error when they cannot be listed.
+QStringList cupsPrinters() {
+    QProcess p;
+    p.start(QStringLiteral("lpstat"), {QStringLiteral("-e")});
+    if (!p.waitForFinished(3000) || p.exitStatus() != QProcess::NormalExit)
+        throw std::runtime_error("Não foi possível ler as impressoras instaladas.");
+    QStringList names;
+    for (const QString& line : QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        names << line.trimmed();
+    return names;
+}
+
+}  // namespace
+
+std::function<QStringList()> TFrameExtraMenu::PrinterNames = cupsPrinters;
+
+TFrameExtraMenu::TFrameExtraMenu(QWidget* aParent, iDestroyFrame* aDestroyFrame, iScreenOpener* aOpener)
+    : TfrFrame(aParent), FDestroyFrame(aDestroyFrame), FOpener(aOpener) {
+    setObjectName(QStringLiteral("FrameExtraMenu"));
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    FTabs = new QTabWidget(this);
+    FTabs->setObjectName(QStringLiteral("tcMenu"));
+    layout->addWidget(FTabs);
+
+    QWidget* staff = AddTab(QStringLiteral("Colaboradores"));
+    AddButton(staff, QStringLiteral("Gerentes"), [this] { Open(TShellOpeners::StaffSearch(QStringLiteral("TManager"))); });
+    AddButton(staff, QStringLiteral("Comerciais / Rececionistas"), [this] { Open(TShellOpeners::StaffSearch(QStringLiteral("TSaleMan"))); });
+    AddButton(staff, QStringLiteral("Professores"), [this] { Open(TShellOpeners::StaffSearch(QStringLiteral("TTrainer"))); });
+    AddButton(staff, QStringLiteral("Nutricionistas"), [this] { Open(TShellOpeners::StaffSearch(QStringLiteral("TNutrio"))); });
+    AddButton(staff, QStringLiteral("Limpeza / Manutenção "), [this] { Open(TShellOpeners::StaffSearch(QStringLiteral("TStaff"))); });
+
+    auto table = [this](const char* aTable, TSearchType aType) {
+        const QString name = QLatin1String(aTable);
+        return [this, name, aType] { Open(TShellOpeners::OpenGenericTable(name, aType)); };
+    };
+    QWidget* prices = AddTab(QStringLiteral("Tabela de Preços"));
+    AddButton(prices, QStringLiteral("Produtos / Serviços"), [this] { Open(TShellOpeners::PriceTableSearch(QStringLiteral("TOthProd"))); });
+    AddButton(prices, QStringLiteral("Planos"), [this] { Open(TShellOpeners::PriceTableSearch(QStringLiteral("TPerProd"))); });
+    AddButton(prices, QStringLiteral("Pack de Planos"), table("TPack", TSearchType::Product));
+    AddButton(prices, QStringLiteral("Famílias / Subfamílias"), [this] { Open(TShellOpeners::PriceTableSearch(QStringLiteral("TProdGTGrp"))); });
+    AddButton(prices, QStringLiteral("Descontos Recorrentes"), table("TDiscoun", TSearchType::Product));
+    AddButton(prices, QStringLiteral("Pack de Planos (online)"), table("TPackOnline", TSearchType::Product));
+    AddButton(prices, QStringLiteral("Códigos Promocionais / Vouchers"), table("TSingleDiscoun", TSearchType::Product));
+
+    QWidget* other = AddTab(QStringLiteral("Outras Tabelas"));
+    AddButton(other, QStringLiteral("Profissões"), table("TJob", TSearchType::Other));
+    AddButton(other, QStringLiteral("Titulos"), table("TTitle", TSearchType::Other));
+    AddButton(other, QStringLiteral("Notas predefinidas"), table("TWarning", TSearchType::Other));
+    AddButton(other, QStringLiteral("Motivo de cancelamento"), table("TStatusRCancelation", TSearchType::StatusR));
+    AddButton(other, QStringLiteral("Fonte de angariação"), table("TStatusRNewClient", TSearchType::StatusR));
+    AddButton(other, QStringLiteral("Etiquetas"), [this] { Open(TShellOpeners::TagSearch()); });
+    AddButton(other, QStringLiteral("Dispositivos"), table("TAccDev", TSearchType::OtherAdvanced));
+    AddButton(other, QStringLiteral("Motivo de suspensão"), table("TStatusRSuspenseClient", TSearchType::StatusR));
+    AddButton(other, QStringLiteral("Clubes"), table("TClub", TSearchType::ClubAndCompany));
+    AddButton(other, QStringLiteral("Utilizadores Maquina Quiv"),
+              [this] { Open(panel(QStringLiteral("TFrameAuthorizedUserQuivSetting"), QStringLiteral("Utilizadores Maquina Quiv"))); });
+    AddButton(other, QStringLiteral("Séries de Faturação"), [this] { Open(TShellOpeners::DocumentATSeries()); });
+    if (s.NewCalendarEnabled()) AddButton(other, QStringLiteral("Categorias agenda / tarefas"), table("TEventTp", TSearchType::OtherAdvanced));
+
+    QWidget* classes = AddTab(QStringLiteral("Aulas/Horários"));
+    AddButton(classes, QStringLiteral("Níveis de ocupação"), [this] { Open(TShellOpeners::ShowFrameOccupat(QStringLiteral("Níveis de ocupação"))); });
+    AddButton(classes, QStringLiteral("Feriados/Interrupções"), table("TClosDay", TSearchType::Other));
+    AddButton(classes, QStringLiteral("Mapa de Aulas/Horários"), [this] { Open(TShellOpeners::ClassTableSearch(QStringLiteral("TSchCla"))); });
+    AddButton(classes, QStringLiteral("Modalidades"), [this] { Open(TShellOpeners::ClassTableSearch(QStringLiteral("TClassX"))); });
+    AddButton(classes, QStringLiteral("Espaços"), [this] { Open(TShellOpeners::ClassTableSearch(QStringLiteral("TStudio"))); });
+    AddButton(classes, QStringLiteral("Épocas"), [this] { Open(TShellOpeners::ClassTableSearch(QStringLiteral("TSeason"))); });
+    if (s.UseSchCEnt()) AddButton(classes, QStringLiteral("Turmas"), [this] { Open(TShellOpeners::ClassTableSearch(QStringLiteral("TClassDt"))); });
+    AddButton(classes, QStringLiteral("Tipos de Horário"), table("TClassTp", TSearchType::ClassTp));
+    AddButton(classes, QStringLiteral("Regulamento das Aulas"),
+              [this] { Open(panel(QStringLiteral("TFrameClassXRulesSetting"), QStringLiteral("Regulamento das Aulas"))); });
+    AddButton(classes, QStringLiteral("Bloqueio de Aulas"), [this] { Open(TShellOpeners::ShowFrameBlockClassSetting(QStringLiteral("Bloqueios"))); });
+
+    QWidget* app = AddTab(QStringLiteral("APP"));
+    AddButton(app, QStringLiteral("Destaques da página inicial"), table("TFeed", TSearchType::Feed));
+    AddButton(app, QStringLiteral("Treino em casa (Aulas offline)"), [this] { Open(TShellOpeners::OfflineClass()); });
+
+    QWidget* admin = AddTab(QStringLiteral("Administrador"));
+    AddSection(admin, QStringLiteral("RGPD"));
+    auto rgpd = [this](const char* aCaption, const char* aClass) {
+        const QString caption = QString::fromUtf8(aCaption), cls = QLatin1String(aClass);
+        return [this, caption, cls] { Open(TShellOpeners::ShowFrameRGPD(caption, cls, 0)); };
+    };
+    AddButton(admin, QStringLiteral("Clientes"), rgpd("RGPD - Clientes", "TMember"));
+    AddButton(admin, QStringLiteral("Professores"), rgpd("RGPD - Professores", "TTrainer"));
+    AddButton(admin, QStringLiteral("Nutricionistas"), rgpd("RGPD - Nutricionistas", "TNutrio"));
+    AddButton(admin, QStringLiteral("Gerentes"), rgpd("RGPD - Gerentes", "TManager"));
+    AddSection(admin, QStringLiteral("Arquivo Digital"));
+    AddButton(admin, QStringLiteral("Lista de arquivos"), [this] { Open(TShellOpeners::DigitalArchive()); });
+
+    BuildLocalOptions(AddTab(QStringLiteral("Opções locais")));
+
+    QWidget* support = AddTab(QStringLiteral("Suporte"));
+    AddSection(support, QStringLiteral("Tabelas"));
+    AddButton(support, QStringLiteral("Países"), table("TCountry", TSearchType::OtherAdvanced));
+    AddButton(support, QStringLiteral("Bancos"), table("TBank", TSearchType::OtherAdvanced));
+    AddButton(support, QStringLiteral("Taxas de IVA"), table("TTax", TSearchType::OtherAdvanced));
+    AddButton(support, QStringLiteral("Moedas"), table("TCurrenc", TSearchType::OtherAdvanced));
+    AddButton(support, QStringLiteral("Empresa"), table("TCompany", TSearchType::ClubAndCompany));
+    AddButton(support, QStringLiteral("Setores"), table("TDocSct", TSearchType::DocSettDocSct));
+    AddButton(support, QStringLiteral("Zonas"), table("TAccZone", TSearchType::OtherAdvanced));
+    AddButton(support, QStringLiteral("Automatismos"), [this] { Open(TShellOpeners::CronSearch()); });
+    AddButton(support, QStringLiteral("Modelos"), [this] { Open(TShellOpeners::TemplatSearch()); });
+    AddButton(support, QStringLiteral("Contas banco"), table("TAccBank", TSearchType::Other));
+    AddButton(support, QStringLiteral("Contas caixa"), table("TAccCash", TSearchType::Other));
+    AddButton(support, QStringLiteral("Registo de sessões"), [this] {
+        TFrameFilterParams p;
+        const TDateTime now = TDateTime::Now();
+        p.StartDate = now.DatePart();
+        p.EndDate = now.DatePart().AddMs(TDateTime::MsPerDay - 1);
+        p.EntityId = TFrameFilterParams::AllId;
+        Open(TShellOpeners::ShowFrameULoginSearch(p, QStringLiteral("Registo de sessões "), TFrameFilterParams::AllId, QString()));
+    });
+    AddButton(support, QStringLiteral("Armazéns"), table("TWHouse", TSearchType::Product));
+    AddButton(support, QStringLiteral("Doc. de venda"), table("TInvSeCu", TSearchType::DocSettDocSct));
+    AddButton(support, QStringLiteral("Doc. de recebimento"), table("TPaySeCu", TSearchType::DocSettDocSct));
+    AddButton(support, QStringLiteral("Doc. de compra"), table("TInvSeSu", TSearchType::DocSettDocSct));
+    AddButton(support, QStringLiteral("Doc. de pagamento"), table("TPaySeSu", TSearchType::DocSettDocSct));
+    AddButton(support, QStringLiteral("Importação de Clientes"),
+              [this] { Open(panel(QStringLiteral("TFrameImportMember"), QStringLiteral("Importação de Clientes"))); });
+    AddButton(support, QStringLiteral("Ajuste de quotas"),
+              [this] { Open(panel(QStringLiteral("TFramePerPayShiftRight"), QStringLiteral("Ajuste de quotas"))); });
+    AddButton(support, QStringLiteral("Importação de Avaliações físicas"),
+              [this] { Open(panel(QStringLiteral("TFrameImportFAsst"), QStringLiteral("Importação de Avaliações físicas"))); });
+
+    QWidget* general = AddTab(QStringLiteral("Opções Gerais"));
+    BuildAbout(AddTab(QStringLiteral("Atualizações")));
+
+    // Who sees what.
+    const bool supportLogin = TSysConnection::GetInstance().IsSupportLogin();
+    SetTabShown(QStringLiteral("Suporte"), supportLogin);
+    SetTabShown(QStringLiteral("Opções Gerais"), supportLogin);
+    if (supportLogin && SettingFramesFactory) {
+        auto* l = qobject_cast<QVBoxLayout*>(general->layout());
+        for (TModuleId module : {TModuleId::R7XVantor, TModuleId::SrcAPI, TModuleId::TovuMember, TModuleId::TovuTrainer,
+                                 TModuleId::H4L, TModuleId::SrcQuiv}) {
+            QWidget* f = SettingFramesFactory(general, module);
+            l->insertWidget(l->count() - 1, f);
+            FSettingFrames << f;
+        }
+    }
+    SetTabShown(QStringLiteral("Colaboradores"), anyAllowed({200, 250, 300, 350, 400}));
+    SetTabShown(QStringLiteral("Tabela de Preços"), allowed(450));
+    SetTabShown(QStringLiteral("Outras Tabelas"), allowed(1010));
+    SetTabShown(QStringLiteral("Aulas/Horários"), anyAllowed({1030, 650, 652, 654, 658, 656}));
+    SetTabShown(QStringLiteral("APP"), allowed(1020));
+    SetTabShown(QStringLiteral("Administrador"), allowed(1040));
+    SetTabShown(QStringLiteral("Opções locais"), allowed(1000));
+    SelectTab(VisibleTabs().contains(QStringLiteral("Colaboradores")) ? QStringLiteral("Colaboradores") : QStringLiteral("Atualizações"));
+    connect(FTabs, &QTabWidget::currentChanged, this, [this] {
+        if (ActiveTab() == QStringLiteral("Opções locais") && !FLocalLoaded) LoadLocalSettingConfig();
+    });
+}
+
+std::function<QWidget*(QWidget*, TModuleId)> TFrameExtraMenu::SettingFramesFactory;
+
+QWidget* TFrameExtraMenu::AddTab(const QString& aCaption) {
+    auto* scroll = new QScrollArea(FTabs);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget(scroll);
+    page->setObjectName(aCaption);
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(16, 12, 16, 12);
+    l->setSpacing(6);
+    l->addStretch(1);
+    scroll->setWidget(page);
+    FTabs->addTab(scroll, aCaption);
+    return page;
+}
+
+void TFrameExtraMenu::AddSection(QWidget* aTab, const QString& aTitle) {
+    auto* l = qobject_cast<QVBoxLayout*>(aTab->layout());
+    auto* title = new QLabel(aTitle, aTab);
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPixelSize(15);
+    title->setFont(f);
+    TAppStyle::SetTextColor(title, TAppStyle::SettingColor(QStringLiteral("FormFontColor"), QColor(0x33, 0x33, 0x33)));
+    l->insertWidget(l->count() - 1, title);
+}
+
+QToolButton* TFrameExtraMenu::AddButton(QWidget* aTab, const QString& aCaption, std::function<void()> aAction) {
+    auto* l = qobject_cast<QVBoxLayout*>(aTab->layout());
+    auto* b = new QToolButton(aTab);
+    b->setText(aCaption);
+    b->setObjectName(aCaption);
+    b->setMinimumSize(320, 34);
+    b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    b->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding-left: 10px; }"));
+    connect(b, &QToolButton::clicked, this, std::move(aAction));
+    l->insertWidget(l->count() - 1, b);
+    return b;
+}
+
+void TFrameExtraMenu::Open(const TScreenRequest& aRequest) {
+    if (FOpener) FOpener->OpenScreen(aRequest);
+}
+
+void TFrameExtraMenu::SetTabShown(const QString& aCaption, bool aShown) {
+    for (int i = 0; i < FTabs->count(); ++i) {
+        if (FTabs->tabText(i) != aCaption) continue;
+        FTabs->setTabVisible(i, aShown);
+        FTabs->setTabEnabled(i, aShown);
+    }
+}
+
+QStringList TFrameExtraMenu::VisibleTabs() const {
+    QStringList tabs;
+    for (int i = 0; i < FTabs->count(); ++i)
+        if (FTabs->isTabVisible(i) && FTabs->isTabEnabled(i)) tabs << FTabs->tabText(i);
+    return tabs;
+}
+
+QString TFrameExtraMenu::ActiveTab() const { return FTabs->tabText(FTabs->currentIndex()); }
+
+void TFrameExtraMenu::SelectTab(const QString& aCaption) {
+    for (int i = 0; i < FTabs->count(); ++i)
+        if (FTabs->tabText(i) == aCaption) FTabs->setCurrentIndex(i);
+}
+
+QToolButton* TFrameExtraMenu::Button(const QString& aTab, const QString& aCaption) const {
+    for (int i = 0; i < FTabs->count(); ++i)
+        if (FTabs->tabText(i) == aTab) return FTabs->widget(i)->findChild<QToolButton*>(aCaption);
+    return nullptr;
+}
+
+void TFrameExtraMenu::DestroyFrame(QWidget*) {
+    if (FDestroyFrame) FDestroyFrame->DestroyFrame(parentWidget());
+}
+
+// --------------------------------------------------------------------------- options of this computer
+
+void TFrameExtraMenu::BuildLocalOptions(QWidget* aTab) {
+    auto* l = qobject_cast<QVBoxLayout*>(aTab->layout());
+    auto add = [l, aTab](QWidget* w) { l->insertWidget(l->count() - 1, w); };
+    AddSection(aTab, QStringLiteral("Impressão"));
+    FDefaultPrinter = new QRadioButton(QStringLiteral("Impressora predefinida do sistema operativo"), aTab);
+    FPOSPrinter = new QRadioButton(QStringLiteral("Impressora de talões"), aTab);
+    auto* group = new QButtonGroup(aTab);
+    group->addButton(FDefaultPrinter);
+    group->addButton(FPOSPrinter);
+    add(FDefaultPrinter);
+    add(FPOSPrinter);
+    FPrinters = new QComboBox(aTab);
+    FPrinters->setObjectName(QStringLiteral("cmbUsePrinter"));
+    FPrinters->setMinimumWidth(320);
+    FPrinters->setMaximumWidth(480);
+    add(FPrinters);
+    auto* form = new QWidget(aTab);
+    form->setMaximumWidth(620);
+    auto* fl = new QFormLayout(form);
+    fl->setContentsMargins(0, 8, 0, 8);
+    FIdleTime = new QSpinBox(form);
+    FIdleTime->setRange(1, 20);
+    FCopies = new QSpinBox(form);
+    FCopies->setRange(1, 4);
+    fl->addRow(QStringLiteral("Nº de minutos de inatividade antes de bloquear a aplicação"), FIdleTime);
+    fl->addRow(QStringLiteral("Nº de vias"), FCopies);
+    add(form);
+    FApply = new QToolButton(aTab);
+    FApply->setObjectName(QStringLiteral("btnApplyLocalSettings"));
+    FApply->setText(QStringLiteral("Guardar"));
+    FApply->setMinimumSize(140, 36);
+    const QColor fill = TAppStyle::SettingColor(QStringLiteral("ButtonActiveFillColor"), QColor(0x23, 0x2b, 0x31));
+    const QColor text = TAppStyle::SettingColor(QStringLiteral("ButtonTextActiveColor"), QColor(0xFF, 0xFF, 0xFF));
+    FApply->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border-radius: 4px; }"
+                                         "QToolButton:disabled { background: #9aa0a6; }")
+                              .arg(fill.name(), text.name()));
+    FApply->setEnabled(false);
+    add(FApply);
+    connect(FApply, &QToolButton::clicked, this, &TFrameExtraMenu::btnApplyLocalSettingsClick);
+    connect(FPOSPrinter, &QRadioButton::toggled, this, [this](bool aOn) {
+        FPrinters->setEnabled(aOn);
+        Changed();
+    });
+    connect(FPrinters, &QComboBox::currentIndexChanged, this, &TFrameExtraMenu::Changed);
+    connect(FIdleTime, &QSpinBox::valueChanged, this, &TFrameExtraMenu::Changed);
+    connect(FCopies, &QSpinBox::valueChanged, this, &TFrameExtraMenu::Changed);
+}
+
+void TFrameExtraMenu::Changed() {
+    if (FLocalLoaded) FApply->setEnabled(true);
+}
+
+void TFrameExtraMenu::LoadLocalSettingConfig() {
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    FLocalLoaded = false;
+    FDefaultPrinter->setChecked(s.UseActivePrinter());
+    FPOSPrinter->setChecked(s.ActivePOSPrinter());
+    if (!s.UseActivePrinter() && !s.ActivePOSPrinter()) FDefaultPrinter->setChecked(true);
+    FPrinters->setEnabled(FPOSPrinter->isChecked());
+    FIdleTime->setValue(s.IdleTime());
+    FCopies->setValue(s.NumberCopiesInvoice());
+    FPrinters->clear();
+    try {
+        FPrinters->addItems(PrinterNames ? PrinterNames() : QStringList());
+        FPrinters->setCurrentIndex(FPrinters->findText(s.UsePrinter()));
+        FLocalLoaded = true;  // unread printers: read again the next time the tab shows
+    } catch (const std::exception&) {
+        FPrinters->setCurrentIndex(-1);
+    }
+    FApply->setEnabled(false);
+}
+
+void TFrameExtraMenu::btnApplyLocalSettingsClick() {
+    if (FPOSPrinter->isChecked() && FPrinters->currentIndex() < 0) {
+        ShowBaseInfoMessage(NoPrinterText);
+        return;
+    }
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    s.SetUseActivePrinter(FDefaultPrinter->isChecked());
+    s.SetActivePOSPrinter(FPOSPrinter->isChecked());
+    if (FPrinters->currentIndex() >= 0) s.SetUsePrinter(FPrinters->currentText());
+    s.SetIdleTime(FIdleTime->value());
+    s.SetNumberCopiesInvoice(FCopies->value());
+    ShowBaseInfoMessage(SavedText);
+    FApply->setEnabled(false);
+}
+
+// --------------------------------------------------------------------------- about
+
+void TFrameExtraMenu::BuildAbout(QWidget* aTab) {
+    auto* l = qobject_cast<QVBoxLayout*>(aTab->layout());
+    FVersion = new QLabel(aTab);
+    FVersion->setObjectName(QStringLiteral("lblVersion"));
+    FServer = new QLabel(aTab);
+    FServer->setObjectName(QStringLiteral("lblServer"));
+    l->insertWidget(l->count() - 1, FVersion);
+    l->insertWidget(l->count() - 1, FServer);
+    FVersion->setText(QStringLiteral("Versão: %1 (%2)").arg(TSysInitApp::GetInstance().GetFullAppVersion(), GetAppFileVersion()));
+    auto& rest = TSysVarRestConnection::GetInstance();
+    const QString host = rest.Host();
+    const QString cloud = TSysDeployment::GetInstance().Value(QStringLiteral("DefaultApiHost")).trimmed();
+    QString path = rest.UrlPath();
+    path.remove(QStringLiteral("/QEN_ServerISAPI.dll"));
+    FServer->setText(QStringLiteral("Servidor: %1%2")
+                         .arg(!cloud.isEmpty() && host.contains(cloud, Qt::CaseInsensitive) ? QStringLiteral("CLOUD") : host, path));
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The settings of one module in a grid, one value changed at a time in a
+// popup over the list; by default those a user may edit, "Mostrar todas"
+// lists every one.
+
+#include "DB.SchemaEnum.h"
+#include "Frame.h"
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QTableWidget;
+class QToolButton;
+class TViewModelSetting;
+
+class TFrameSetting : public TfrFrame {
+    Q_OBJECT
+public:
+    TFrameSetting(QWidget* aParent, TModuleId aModuleId);
+
+    void Refresh();
+    void btnShowAllClick();
+    bool ShowAll() const { return FShowAll; }
+    // A cell of the grid clicked: the "Editar" column (3) opens the edit of that row.
+    void CellClicked(int aRow, int aColumn);
+    void btnUpdateSettingEditClick();
+    void btnCloseSettingEditClick();
+    bool IsEditOpen() const;
+
+    QLabel* lblTitle() const { return FTitle; }
+    QToolButton* btnShowAll() const { return FShowAllButton; }
+    QTableWidget* grdData() const { return FGrid; }
+    QPlainTextEdit* mmKeyValue() const { return FValue; }
+    QLabel* lblEditDescription() const { return FEditDescription; }
+    QLabel* lblKeyValueTypeDesc() const { return FTypeDesc; }
+    QToolButton* btnUpdateSettingEdit() const { return FSave; }
+    TViewModelSetting* ViewModel() const { return FViewModel; }
+
+protected:
+    void resizeEvent(QResizeEvent* aEvent) override;
+
+private:
+    void LoadData();
+    void ShowList();
+    void PlaceEdit();
+    TViewModelSetting* FViewModel;
+    bool FShowAll = false;
+    QLabel* FTitle;
+    QToolButton* FShowAllButton;
+    QTableWidget* FGrid;
+    QFrame* FEdit;
+    QLabel* FEditDescription;
+    QLabel* FTypeDesc;
+    QPlainTextEdit* FValue;
+    QToolButton* FSave;
+};

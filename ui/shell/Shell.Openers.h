@@ -1,0 +1,131 @@
+#pragma once
+// The openers of the main window: for every screen it opens, the request
+// that says which permission it needs, whether an open tab stands for it,
+// its caption and tab kind and the arguments its screen is built with. Each
+// screen's request is made in one function here; the screen itself comes
+// from the factory (ui/<area>/screens/*.cpp), and until an area registers it
+// a placeholder that lists the arguments opens in its place.
+//
+// The record dispatchers turn an object handed back by a screen into the
+// request of its editor (or nothing, for a class they do not know).
+
+#include "Screen.Open.h"
+#include "Shell.Menu.h"
+
+#include <QString>
+
+#include <optional>
+
+class TDBObject;
+
+// The member editor's detail kinds (accesses, bookings, tasks, agenda,
+// messages, sign-in log, direct debits, personal-training sessions, contracts).
+enum class TMemberDashboardOpenType : int {
+    Accesses = 0,
+    ClassBookings = 1,
+    Tasks = 2,
+    Agenda = 3,
+    Messages = 4,
+    SignInLog = 5,
+    DirectDebits = 6,
+    PTSessions = 7,
+    Contracts = 8,
+};
+
+// The member a detail is asked for.
+struct TDetailMember {
+    qint64 Id = 0;
+    QString Name;
+    QString CustomCod;
+};
+
+// What an opener answers: a screen to open, a text to show instead, or nothing.
+struct TOpenerResult {
+    std::optional<TScreenRequest> Request;
+    QString Info;
+    static TOpenerResult Open(TScreenRequest aRequest) { return {std::move(aRequest), QString()}; }
+    static TOpenerResult Say(const QString& aText) { return {std::nullopt, aText}; }
+};
+
+namespace TShellOpeners {
+
+// The record's id (64-bit), 0 for none.
+qint64 RecordIdOf(const TDBObject* aRecord);
+QString ClassNameOf(const TDBObject* aRecord);
+
+// --- people and companies ---------------------------------------------------
+TScreenRequest MemberSearch();
+// An open editor of the same member (a new one: an unsaved new editor) is selected.
+TScreenRequest OpenMember(TDBObject* aRecord, bool aInsertAfterActive);
+// Always a new member editor; with a prospect, one prefilled from it.
+TScreenRequest ShowFrameMember(TDBObject* aEntity, TDBObject* aProspect, bool aInsertAfterActive);
+TScreenRequest OpenEnterpr(TDBObject* aRecord, bool aInsertAfterActive);
+TScreenRequest OpenSupplie(TDBObject* aRecord);
+TScreenRequest OpenProspec(TDBObject* aRecord);
+// Staff of one kind: "TStaff", "TTrainer", "TManager", "TNutrio", "TSaleMan".
+std::optional<TScreenRequest> OpenStaffKind(const QString& aKind, TDBObject* aRecord);
+TScreenRequest StaffSearch(const QString& aKind);
+// People, companies, prospects and suppliers; nothing for any other class.
+std::optional<TScreenRequest> OpenEntity(TDBObject* aRecord, bool aInsertAfterActive);
+
+// --- record editors -----------------------------------------------------------
+// Price-table and stock records.
+std::optional<TScreenRequest> OpenStockObject(TDBObject* aRecord);
+// A record picked in a generic reference-table search.
+std::optional<TScreenRequest> ShowGenericTableRecord(TDBObject* aRecord);
+// A sales or purchase document.
+std::optional<TScreenRequest> ShowFrameDocumenDetail(TDBObject* aRecord);
+// Plans and assessments of the nutrition and training areas.
+std::optional<TScreenRequest> OpenPlanOrAssessment(TDBObject* aRecord);
+// Every dispatcher in turn: what a screen's frame shortcut opens.
+std::optional<TScreenRequest> RecordRequest(TDBObject* aRecord, bool aInsertAfterActive);
+
+// --- reference tables, settings menu -------------------------------------------
+TScreenRequest OpenGenericTable(const QString& aTableName, TSearchType aSearchType);
+TScreenRequest ExtraMenu();
+TScreenRequest ClassTableSearch(const QString& aTable);  // "TSchCla", "TClassX", "TStudio", "TSeason", "TClassDt"
+TScreenRequest PriceTableSearch(const QString& aTable);  // "TProdGTGrp", "TPerProd", "TOthProd"
+TScreenRequest ShowFrameOccupat(const QString& aCaption);
+TScreenRequest ShowFrameBlockClassSetting(const QString& aCaption);
+TScreenRequest ShowFrameRGPD(const QString& aCaption, const QString& aEntityClass, qint64 aEntityId);
+TScreenRequest ShowFrameULoginSearch(const TFrameFilterParams& aParams, const QString& aCaption, int aModuleId,
+                                     const QString& aUserEmail);
+TScreenRequest CronSearch();
+TScreenRequest CronEditor(qint64 aCronId);
+TScreenRequest TemplatSearch();
+TScreenRequest TagSearch();
+TScreenRequest OfflineClass();
+TScreenRequest DigitalArchive();
+TScreenRequest DocumentATSeries();
+
+// --- sales, documents ------------------------------------------------------------
+TScreenRequest SalesCRUD(TDBObject* aCustomer, bool aOpenOnCashFlow);
+TScreenRequest DocumenSearch(const TFrameFilterParams& aParams, bool aLockedFilters);
+TScreenRequest SalesMap(const TFrameFilterParams& aParams);
+TScreenRequest SaftSearch();
+TScreenRequest MBPaySearch();
+
+// --- agenda, tasks, messages, lists of a member ------------------------------------
+TScreenRequest Calendar(const TFrameFilterParams& aParams, bool aInsertAfterActive);
+TScreenRequest TaskXDetails(const TFrameFilterParams& aParams, bool aInsertAfterActive);
+// The agenda button: the current week of the signed-in person.
+TFrameFilterParams CurrentWeekAgenda(const TMenuContext& aContext, qint64 aEntityId, const QString& aEntityName,
+                                     int aEntityTypeId);
+// The tasks button: the open tasks of the signed-in person, last month and this one.
+TFrameFilterParams StaffTasks(const TMenuContext& aContext, qint64 aEntityId, const QString& aEntityName, int aEntityTypeId);
+TScreenRequest MailingCredits(int aMessageType);
+TScreenRequest SMSSearch(const TFrameFilterParams& aParams);
+TScreenRequest DebItemSearch(const TFrameFilterParams& aParams, const QString& aCaption);
+TScreenRequest ContracSearch(const TFrameFilterParams& aParams);
+
+// --- dashboards -------------------------------------------------------------------
+// A detail list of the dashboard centre by its screen name (an open one is
+// refreshed with the filter whatever its tab); nothing for an unknown one.
+std::optional<TScreenRequest> DashboardDetail(const QString& aScreen, const TFrameFilterParams& aParams);
+// One list of the "Diversos" tab; the text "Brevemente disponível!" for an index without one.
+TOpenerResult OpenOtherDashboard(int aIndex, const TMenuContext& aContext);
+// A detail of the member editor.
+TOpenerResult MemberDashboardDetail(const TDetailMember& aMember, const TDateTime& aPeriodStart, const TDateTime& aPeriodEnd,
+                                    int aOpenType, const TMenuContext& aContext);
+
+}  // namespace TShellOpeners

@@ -1,0 +1,125 @@
+#pragma once
+// The search and help part of the main window's top bar: the client search
+// with its column picker, the card field, the quick entity search popup, the
+// access-program, help, agenda and task buttons. It opens nothing itself: it
+// tells the main window what the user asked for through its signals.
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+class TAnchoredPopup;
+
+class TShellTopBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int SearchClosedImage = 4;  // "Search"
+    static constexpr int SearchOpenImage = 35;   // "Back"
+    static constexpr int ColumnWidth = 152;
+    static inline const QString SearchPrompt = QStringLiteral("Pesquisar cliente ou empresa");
+
+    explicit TShellTopBar(QWidget* aParent = nullptr);
+
+    // --- client search ---------------------------------------------------------
+    void btnSearchEntityClick();
+    // A click into the closed field opens the search with the default column (after the click is done).
+    void edtSearchClientClick();
+    void sebSearchClientClick();
+    // A column chosen in the picker (an ordinal of the customer search columns).
+    void SearchColumnPicked(int aColumnId);
+    int SearchGlyph() const { return FSearchGlyph; }
+    int SearchColumnId() const { return FSearchColumnId; }
+    QString SearchColumnDescription() const { return FSearchColumnDescription; }
+    bool IsColumnPickerShown() const;
+
+    // --- card search ---------------------------------------------------------------
+    void btnCardReadClick();
+
+    // --- the quick entity search (built by the members area) ------------------------
+    // Puts the quick entity search into the popup of btnQuickSearch; the
+    // popup shows a note until one is given. Not owned before, owned after.
+    void SetQuickEntitySearch(QWidget* aSearch);
+    QWidget* QuickEntitySearch() const { return FQuickSearch; }
+    void OpenQuickEntitySearch();
+    void CloseQuickEntitySearch();
+    bool IsQuickEntitySearchOpen() const;
+
+    // --- help ---------------------------------------------------------------------
+    void btnHelpClick();
+    void btnTutorialClick();
+    bool IsHelpOpen() const;
+    bool IsTutorialOpen() const;
+    // The new-version button of the tutorial popup shows when an update waits.
+    void SetNewVersionAvailable(bool aValue) { FNewVersionAvailable = aValue; }
+
+    QLineEdit* edtSearchClient() const { return FSearchClient; }
+    QToolButton* sebSearchClient() const { return FSearchButton; }
+    QToolButton* btnSearchEntity() const { return FSearchEntity; }
+    QToolButton* btnSearchColumn() const { return FColumnButton; }
+    QMenu* ColumnMenu() const { return FColumnMenu; }
+    QLineEdit* edtSearchCard() const { return FSearchCard; }
+    QToolButton* btnCardRead() const { return FCardRead; }
+    QToolButton* btnQuickSearch() const { return FQuickSearchButton; }
+    QToolButton* btnExtraModule() const { return FExtraModule; }
+    QToolButton* btnHelp() const { return FHelp; }
+    QToolButton* btnHelpDesk() const { return FHelpDesk; }
+    QToolButton* btnTutorial() const { return FTutorial; }
+    QToolButton* cbtNewVersion() const { return FNewVersion; }
+    QToolButton* btnCalendar() const { return FCalendar; }
+    QToolButton* btnTaskX() const { return FTaskX; }
+    TAnchoredPopup* pppHelp() const { return FHelpPopup; }
+    TAnchoredPopup* pppTutorial() const { return FTutorialPopup; }
+    TAnchoredPopup* pppSearch() const { return FSearchPopup; }
+
+    // The anchor of the help popups (the user button of the bar).
+    void SetHelpAnchor(QWidget* aAnchor) { FHelpAnchor = aAnchor; }
+
+signals:
+    void ClientSearchRequested(const QString& aText, int aColumnId);
+    void CardSearchRequested(const QString& aNumber);
+    void HelpDeskRequested();
+    void TutorialLinkRequested(const QString& aUrl);
+    void NewVersionRequested();
+    void AccessProgramRequested();
+    void CalendarRequested();
+    void TaskRequested();
+
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
+private:
+    void ShowColumn(bool aShow);
+    void CloseSearchField();
+    QToolButton* MakeButton(const QString& aName, const QString& aIcon, const QString& aTip);
+
+    int FSearchGlyph = SearchClosedImage;
+    int FSearchColumnId = 0;
+    QString FSearchColumnDescription;
+    bool FNewVersionAvailable = false;
+    QWidget* FHelpAnchor = nullptr;
+    QWidget* FQuickSearch = nullptr;
+
+    QToolButton* FSearchEntity;
+    QWidget* FColumnHolder;
+    QToolButton* FColumnButton;
+    QMenu* FColumnMenu;
+    QLineEdit* FSearchClient;
+    QToolButton* FSearchButton;
+    QToolButton* FCardRead;
+    QLineEdit* FSearchCard;
+    QToolButton* FQuickSearchButton;
+    QToolButton* FExtraModule;
+    QToolButton* FHelp;
+    QToolButton* FCalendar;
+    QToolButton* FTaskX;
+    TAnchoredPopup* FHelpPopup;
+    QToolButton* FTutorial;
+    QToolButton* FHelpDesk;
+    TAnchoredPopup* FTutorialPopup;
+    QToolButton* FNewVersion;
+    TAnchoredPopup* FSearchPopup;
+    QLabel* FQuickSearchNote;
+};

@@ -1,0 +1,187 @@
+// The main window's top bar (searches, agenda, tasks, help, access program),
+// its help desk and its rating prompt.
+
+#include "View.Main.R7XOffice.h"
+
+#include "DB.Client.Engine.h"
+#include "Frame.HelpDesk.h"
+#include "Frame.MyDialog.h"
+#include "Frame.Rating.h"
+#include "Shell.AccessProgram.h"
+#include "Shell.Layer.h"
+#include "Shell.Menu.h"
+#include "Shell.Openers.h"
+#include "Shell.TopBar.h"
+#include "Ui.AnchoredPopup.h"
+#include "Sys.Connection.h"
+#include "Sys.InitApp.h"
+#include "Sys.VarSettingsVantor.h"
+#include "SysMisc.h"
+
+#include <QBoxLayout>
+#include <QToolButton>
+#include <QTimer>
+
+void TViewMainR7XOffice::BuildTopBar(QBoxLayout* aRow) {
+    FTopBar = new TShellTopBar(aRow->parentWidget());
+    FTopBar->SetHelpAnchor(FUserButton);
+    aRow->addWidget(FTopBar);
+    OpenUrl = [](const QString& aUrl) { return TUrlOpen::Open(aUrl); };
+    connect(FTopBar, &TShellTopBar::ClientSearchRequested, this, &TViewMainR7XOffice::RunClientSearch);
+    connect(FTopBar, &TShellTopBar::CardSearchRequested, this, [this](const QString& aNumber) {
+        if (FSearchByCard) FSearchByCard(aNumber);
+    });
+    connect(FTopBar, &TShellTopBar::HelpDeskRequested, this, &TViewMainR7XOffice::btnHelpDeskClick);
+    connect(FTopBar, &TShellTopBar::TutorialLinkRequested, this, [this](const QString& aUrl) {
+        if (OpenUrl) OpenUrl(aUrl);
+    });
+    connect(FTopBar, &TShellTopBar::NewVersionRequested, this, &TViewMainR7XOffice::NewVersionClick);
+    connect(FTopBar, &TShellTopBar::AccessProgramRequested, this, &TViewMainR7XOffice::btnKWZClick);
+    connect(FTopBar, &TShellTopBar::CalendarRequested, this, &TViewMainR7XOffice::btnCalendarClick);
+    connect(FTopBar, &TShellTopBar::TaskRequested, this, &TViewMainR7XOffice::btnTaskXClick);
+    FAccessProgram = new TShellAccessProgram(this);
+    FAccessProgram->Failed = [this](const QString& aText) { ShowInfo(aText); };
+}
+
+void TViewMainR7XOffice::BuildSupportLayers() {
+    QWidget* host = lytView();
+    const QColor shade(0, 0, 0, 110);
+    FHelpDeskLayer = new TShellLayer(host, shade);
+    FHelpDeskLayer->setObjectName(QStringLiteral("gplHelpDesk"));
+    FHelpDesk = new TFrameHelpDesk(FHelpDeskLayer, [this] {
+        FHelpDeskLayer->HideLayer();
+        ShowLargeInfo(QStringLiteral("Obrigado pela mensagem."), QStringLiteral("Entraremos em contacto logo que possível"));
+    });
+    FHelpDesk->setFixedHeight(560);
+    FHelpDeskLayer->SetContent(FHelpDesk);
+    connect(FHelpDesk->btnClose(), &QAbstractButton::clicked, this, &TViewMainR7XOffice::HideHelpDesk);
+
+    FRatingLayer = new TShellLayer(host, shade);
+    FRatingLayer->setObjectName(QStringLiteral("gplRating"));
+    FReasonRatingLayer = new TShellLayer(host, shade);
+    FReasonRatingLayer->setObjectName(QStringLiteral("gplReasonRating"));
+}
+
+// --------------------------------------------------------------------------- searches
+
+void TViewMainR7XOffice::SetClientSearch(std::function<void(const QString&, int)> aSearch) { FClientSearch = std::move(aSearch); }
+
+void TViewMainR7XOffice::RunClientSearch(const QString& aText, int aColumnId) {
+    if (FClientSearch) {
+        FClientSearch(aText, aColumnId);
+        return;
+    }
+    TScreenRequest r = TShellOpeners::MemberSearch();
+    r.Reuse = TScreenReuse::SameScreen;
+    r.Args.Set(QStringLiteral("SearchText"), aText).Set(QStringLiteral("SearchColumn"), aColumnId);
+    OpenScreen(r);
+}
+
+void TViewMainR7XOffice::SetQuickEntitySearch(QWidget* aSearch, std::function<void(const QString&)> aSearchByCard) {
+    FTopBar->SetQuickEntitySearch(aSearch);
+    FSearchByCard = std::move(aSearchByCard);
+}
+
+void TViewMainR7XOffice::SearchEntity(TDBObject* aEntity) {
+    if (!dynamic_cast<TEntity*>(aEntity)) return;
+    FTopBar->CloseQuickEntitySearch();
+    StartCursor();
+    // An open editor of the member is selected; anything else opens its editor.
+    if (std::optional<TScreenRequest> r = TShellOpeners::OpenEntity(aEntity, true)) OpenScreen(*r);
+    StopCursor();
+}
+
+void TViewMainR7XOffice::CancelSearchEntity() { FTopBar->CloseQuickEntitySearch(); }
+
+void TViewMainR7XOffice::btnCalendarClick() {
+    auto& session = TSysConnection::GetInstance();
+    OpenScreen(TShellOpeners::Calendar(
+        TShellOpeners::CurrentWeekAgenda(MenuContext(), session.EntityId(), session.Name(), session.EntityTypeId()), false));
+}
+
+void TViewMainR7XOffice::btnTaskXClick() {
+    auto& session = TSysConnection::GetInstance();
+    OpenScreen(TShellOpeners::Calendar(
+        TShellOpeners::StaffTasks(MenuContext(), session.EntityId(), session.Name(), session.EntityTypeId()), false));
+}
+
+void TViewMainR7XOffice::btnKWZClick() { FAccessProgram->Start(TShellAccessProgram::CurrentLaunch()); }
+
+// --------------------------------------------------------------------------- help desk
+
+void TViewMainR7XOffice::btnHelpDeskClick() {
+    FTopBar->pppHelp()->Close();
+    FHelpDesk->RefreshFrame();
+    FHelpDeskLayer->ShowLayer();
+}
+
+void TViewMainR7XOffice::HideHelpDesk() { FHelpDeskLayer->HideLayer(); }
+
+bool TViewMainR7XOffice::IsHelpDeskShown() const { return !FHelpDeskLayer->isHidden(); }
+
+void TViewMainR7XOffice::ShowLargeInfo(const QString& aTitle, const QString& aText) {
+    ShowInfo(aText);
+    InfoDialog()->SetTitle(aTitle);
+}
+
+// --------------------------------------------------------------------------- rating
+
+void TViewMainR7XOffice::RatingTimerTimer() {
+    FRatingTimer->stop();  // once per sign-in
+    if (!TSysVarSettingsVantor::GetInstance().ShouldShowRating() || IsLoginShown()) return;
+    TSysVarSettingsVantor::GetInstance().MarkRatingAsked();
+    ShowRatingFrame();
+}
+
+void TViewMainR7XOffice::ShowRatingFrame() {
+    delete FRating.data();
+    FRating = new TFrameRating(FRatingLayer);
+    FRating->setFixedSize(400, 230);
+    FRatingLayer->SetContent(FRating);
+    FRating->OnNotNow = [this] {
+        FRatingLayer->HideLayer();
+        // Freed once its own click is done.
+        if (FRating) FRating->deleteLater();
+    };
+    FRating->OnRatingSelected = [this](int aValue) {
+        FRatingLayer->HideLayer();
+        if (FRating) FRating->deleteLater();
+        QTimer::singleShot(0, this, [this, aValue] {
+            if (TFrameRating::ShouldRedirectToReview(aValue)) {
+                TSysVarSettingsVantor::GetInstance().MarkRatingDone();
+                if (OpenUrl) OpenUrl(ReviewPageUrl);
+                return;
+            }
+            ShowReasonFrame(aValue);
+        });
+    };
+    FRatingLayer->ShowLayer();
+}
+
+void TViewMainR7XOffice::ShowReasonFrame(int aValue) {
+    delete FReasonRating.data();
+    FReasonRating = new TFrameReasonRating(FReasonRatingLayer);
+    FReasonRating->setFixedSize(400, 500);
+    FReasonRating->SetRatingValue(aValue);
+    FReasonRatingLayer->SetContent(FReasonRating);
+    FReasonRating->OnCancel = [this] {
+        FReasonRatingLayer->HideLayer();
+        if (FReasonRating) FReasonRating->deleteLater();
+        QTimer::singleShot(0, this, [this] { ShowRatingFrame(); });
+    };
+    FReasonRating->OnReasonSent = [this](const QString& aMessage, bool aSuccess) {
+        FReasonRatingLayer->HideLayer();
+        if (FReasonRating) FReasonRating->deleteLater();
+        if (aSuccess) TSysVarSettingsVantor::GetInstance().MarkRatingDone();
+        ShowInfo(aMessage);
+    };
+    FReasonRatingLayer->ShowLayer();
+}
+
+bool TViewMainR7XOffice::IsRatingShown() const { return !FRatingLayer->isHidden(); }
+
+bool TViewMainR7XOffice::IsReasonRatingShown() const { return !FReasonRatingLayer->isHidden(); }
+
+TFrameRating* TViewMainR7XOffice::RatingFrame() const { return FRating.data(); }
+
+TFrameReasonRating* TViewMainR7XOffice::ReasonRatingFrame() const { return FReasonRating.data(); }

@@ -1,0 +1,182 @@
+// The shell's second share: the top bar with each popup, the settings menu's
+// tabs, the permission check lists, the local settings window, the help
+// desk, the generic settings frame and both rating frames.
+
+#include "Frame.DeniedRoleUI.h"
+#include "Frame.ExtraMenu.h"
+#include "Frame.HelpDesk.h"
+#include "Frame.Rating.h"
+#include "Frame.Setting.h"
+#include "Gallery.h"
+#include "Shell.Start.h"
+#include "Shell.TopBar.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Ui.AnchoredPopup.h"
+#include "View.Main.R7XOffice.h"
+#include "View.SettingR7XOffice.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+TViewMainR7XOffice* mainOf(QWidget* aWidget) { return static_cast<TViewMainR7XOffice*>(aWidget); }
+
+QString password() { return qEnvironmentVariable("VANTOR_GALLERY_PASSWORD"); }
+
+QWidget* signedIn(TGalleryContext& c) {
+    if (password().isEmpty()) {
+        c.Fail(QStringLiteral("no password for the demo login"));
+        return nullptr;
+    }
+    TSysVarSettingsVantor::GetInstance().SetClubId(0);
+    auto* w = new TViewMainR7XOffice();
+    w->resize(TGallery::ShotSize);
+    w->show();
+    TShellStart::SignInThroughLayer(*w, c.Login(), password(), [&c](const QString& aText) { c.Fail(aText); });
+    return w;
+}
+
+bool workspaceShown(QWidget* aWidget) { return !mainOf(aWidget)->IsLoginShown(); }
+
+// A frame on a plain page of the shot's size.
+QWidget* onPage(QWidget* aFrame, int aWidth = 0, int aHeight = 0) {
+    auto* page = new QWidget();
+    page->resize(TGallery::ShotSize);
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(40, 30, 40, 30);
+    aFrame->setParent(page);
+    if (aWidth > 0) aFrame->setFixedWidth(aWidth);
+    if (aHeight > 0) aFrame->setFixedHeight(aHeight);
+    l->addWidget(aFrame, 1, Qt::AlignHCenter | Qt::AlignTop);
+    return page;
+}
+
+TFrameExtraMenu* menuOf(QWidget* aWidget) { return qobject_cast<TFrameExtraMenu*>(mainOf(aWidget)->ActiveFrame()); }
+
+void openMenu(QWidget* aWidget, const QString& aTab) {
+    mainOf(aWidget)->MenuEntryClick(QStringLiteral("lbiParentSettings"));
+    if (TFrameExtraMenu* menu = menuOf(aWidget)) menu->SelectTab(aTab);
+}
+
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-search-open"), &signedIn, &workspaceShown, [](QWidget* w) {
+    mainOf(w)->TopBar()->btnSearchEntityClick();
+    mainOf(w)->TopBar()->edtSearchClient()->setText(QStringLiteral("Ana"));
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-card"), &signedIn, &workspaceShown, [](QWidget* w) {
+    mainOf(w)->TopBar()->btnCardReadClick();
+    mainOf(w)->TopBar()->edtSearchCard()->setText(QStringLiteral("0004417"));
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-quicksearch"), &signedIn, &workspaceShown,
+                    [](QWidget* w) { mainOf(w)->TopBar()->OpenQuickEntitySearch(); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-help"), &signedIn, &workspaceShown, [](QWidget* w) { mainOf(w)->TopBar()->btnHelpClick(); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-tutorials"), &signedIn, &workspaceShown, [](QWidget* w) {
+    mainOf(w)->TopBar()->SetNewVersionAvailable(true);
+    mainOf(w)->TopBar()->btnTutorialClick();
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-shortcuts"), &signedIn, &workspaceShown,
+                    [](QWidget* w) { mainOf(w)->btnNewMenu()->click(); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-helpdesk"), &signedIn, &workspaceShown, [](QWidget* w) {
+    mainOf(w)->btnHelpDeskClick();
+    mainOf(w)->HelpDesk()->edPhone()->setText(QStringLiteral("912 345 678"));
+    mainOf(w)->HelpDesk()->mmNote()->setPlainText(QStringLiteral("A agenda não abre desde ontem.\nObrigado."));
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-helpdesk-missing"), &signedIn, &workspaceShown, [](QWidget* w) {
+    mainOf(w)->btnHelpDeskClick();
+    mainOf(w)->HelpDesk()->btnSendEmailClick();
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-rating-stars"), &signedIn, &workspaceShown, [](QWidget* w) {
+    mainOf(w)->ShowRatingFrame();
+    mainOf(w)->RatingFrame()->fmxRating()->SetValue(3.5);
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-rating-reason"), &signedIn, &workspaceShown, [](QWidget* w) {
+    mainOf(w)->ShowReasonFrame(2);
+    mainOf(w)->ReasonRatingFrame()->mmReason()->setPlainText(QStringLiteral("As fichas de cliente demoram a abrir."));
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-staff"), &signedIn, &workspaceShown,
+                    [](QWidget* w) { openMenu(w, QStringLiteral("Colaboradores")); })
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-prices"), &signedIn, &workspaceShown,
+                    [](QWidget* w) { openMenu(w, QStringLiteral("Tabela de Preços")); })
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-tables"), &signedIn, &workspaceShown,
+                    [](QWidget* w) { openMenu(w, QStringLiteral("Outras Tabelas")); })
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-classes"), &signedIn, &workspaceShown,
+                    [](QWidget* w) { openMenu(w, QStringLiteral("Aulas/Horários")); })
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-app"), &signedIn, &workspaceShown, [](QWidget* w) { openMenu(w, QStringLiteral("APP")); })
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-admin"), &signedIn, &workspaceShown,
+                    [](QWidget* w) { openMenu(w, QStringLiteral("Administrador")); })
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-local"), &signedIn, &workspaceShown,
+                    [](QWidget* w) { openMenu(w, QStringLiteral("Opções locais")); })
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-updates"), &signedIn, &workspaceShown,
+                    [](QWidget* w) { openMenu(w, QStringLiteral("Atualizações")); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-permissions-roles"), [](TGalleryContext&) -> QWidget* {
+    auto* f = new TFrameDeniedRoleUI(nullptr, QStringLiteral("<div>O utilizador tem a acesso a</div>"));
+    f->RefreshFrame(QStringLiteral("#51;#500;#650;"), false);
+    return onPage(f, 520, 700);
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-permissions-roles-search"), [](TGalleryContext&) -> QWidget* {
+    auto* f = new TFrameDeniedRoleUI(nullptr, QStringLiteral("<div>O utilizador tem a acesso a</div>"));
+    f->RefreshFrame(QString(), false, QStringLiteral("trainer"));
+    f->edtSearch()->setText(QStringLiteral("planos"));
+    return onPage(f, 520, 700);
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-permissions-clubs"), [](TGalleryContext& c) -> QWidget* {
+    if (!c.SignIn()) return nullptr;
+    auto* f = new TFrameDeniedClubUI(nullptr, QStringLiteral("<div>O utilizador pode aceder aos clubes</div>"));
+    f->RefreshFrame(QStringLiteral("#2;"));
+    return onPage(f, 520, 400);
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-localsettings"), [](TGalleryContext& c) -> QWidget* {
+    if (!c.SignIn()) return nullptr;
+    TSysVarSettingsVantor::GetInstance().SetMultipleClub(true);
+    auto* v = new TViewSettingR7XOffice();
+    v->FormShow();
+    return v;
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-localsettings-level"),
+                    [](TGalleryContext& c) -> QWidget* {
+                        if (!c.SignIn()) return nullptr;
+                        TSysVarSettingsVantor::GetInstance().SetMultipleClub(false);
+                        auto* v = new TViewSettingR7XOffice();
+                        v->FormShow();
+                        return v;
+                    },
+                    [](QWidget* w) { return static_cast<TViewSettingR7XOffice*>(w)->lbOccupat()->count() > 0; },
+                    [](QWidget* w) { static_cast<TViewSettingR7XOffice*>(w)->OccupatItemClick(1); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-setting-module"), [](TGalleryContext& c) -> QWidget* {
+    if (!c.SignIn()) return nullptr;
+    auto* f = new TFrameSetting(nullptr, TModuleId::TovuMember);
+    f->Refresh();
+    return onPage(f, 900, 400);
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-setting-module-all-edit"),
+                    [](TGalleryContext& c) -> QWidget* {
+                        if (!c.SignIn()) return nullptr;
+                        auto* f = new TFrameSetting(nullptr, TModuleId::SrcQuiv);
+                        f->btnShowAllClick();
+                        return onPage(f, 900, 420);
+                    },
+                    [](QWidget* w) { return w->findChild<TFrameSetting*>()->grdData()->rowCount() > 0; },
+                    [](QWidget* w) { w->findChild<TFrameSetting*>()->CellClicked(0, 3); })
