@@ -624,7 +624,10 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
             TScreenContainer* c = FWorkspace->ContainerAt(i);
             if (!c || c->Opening.Screen != aRequest.Screen) continue;
             TfrFrame* f = c->Frame();
-            const qint64 shown = f && entry && entry->RecordId ? entry->RecordId(*f) : c->Opening.RecordId;
+            // An editor still loading shows no record yet: the one it was
+            // opened for counts.
+            qint64 shown = f && entry && entry->RecordId ? entry->RecordId(*f) : 0;
+            if (shown == 0) shown = c->Opening.RecordId;
             if (shown == aRequest.RecordId) {
                 FWorkspace->setCurrentIndex(i);
                 return f;

@@ -105,7 +105,7 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
         c.Open(*FWindow);
         ASSERT_EQ(Tabs().count(), 1);
         EXPECT_FALSE(FWindow->IsInfoShown());
-        EXPECT_EQ(Placeholder(0)->Screen(), c.Screen);
+        EXPECT_EQ(Tabs().ContainerAt(0)->Opening.Screen, c.Screen);
         EXPECT_EQ(Tabs().tabText(0), c.Caption);
         EXPECT_EQ(Tabs().KindAt(0), c.Kind);
     }

@@ -144,11 +144,10 @@ TEST_F(ShellWorkspace, EditorsOfTheSameRecordShareATabOthersStandSideBySide) {
     FWindow->OpenRecord(member.get(), true);
     ASSERT_EQ(Tabs().count(), 3);
     EXPECT_EQ(Tabs().currentIndex(), 1);  // each inserted after the active tab, next to the list
-    EXPECT_TRUE(Placeholder(1)->lblArgs()->text().contains(QStringLiteral("Registo: TMember 41")));
-    EXPECT_TRUE(Placeholder(2)->lblArgs()->text().contains(QStringLiteral("Registo: TMember 42")));
+    EXPECT_EQ(Tabs().ContainerAt(1)->Opening.RecordId, 41);
+    EXPECT_EQ(Tabs().ContainerAt(2)->Opening.RecordId, 42);
     // The record lived during the opening only: nobody keeps it.
     member.reset();
-    EXPECT_EQ(Placeholder(1)->Args().Record(), nullptr);
     EXPECT_EQ(Tabs().ContainerAt(1)->Opening.Args.Record(), nullptr);
 }
 

@@ -1,0 +1,23 @@
+// The member editor as the main window opens it: new from the shortcut, or
+// for a member record (a member, its list row, a trainer's or a
+// nutritionist's member).
+
+#include "Frame.Member.CRUD.h"
+#include "Screen.Factory.h"
+
+namespace {
+
+TfrFrame* MakeMemberEditor(const TScreenHost& h, const TScreenArgs& a) {
+    return new TFrameMemberCRUD(h.Container, a.Record(), h.DestroyFrame, h.FrameShortcut, h.SetTitle, nullptr, nullptr, nullptr,
+                                nullptr, h.CreditsShortcut, nullptr);
+}
+
+qint64 MemberShown(const TfrFrame& f) { return static_cast<const TFrameMemberCRUD&>(f).MemberId(); }
+
+}  // namespace
+
+VANTOR_SCREEN(QStringLiteral("TFrameMemberCRUD"), &MakeMemberEditor, {}, {}, &MemberShown)
+VANTOR_SCREEN(QStringLiteral("Editor.TMember"), &MakeMemberEditor, {}, {}, &MemberShown)
+VANTOR_SCREEN(QStringLiteral("Editor.TMemberView"), &MakeMemberEditor, {}, {}, &MemberShown)
+VANTOR_SCREEN(QStringLiteral("Editor.TMemberWithTrainer"), &MakeMemberEditor, {}, {}, &MemberShown)
+VANTOR_SCREEN(QStringLiteral("Editor.TMemberWithNutrio"), &MakeMemberEditor, {}, {}, &MemberShown)
