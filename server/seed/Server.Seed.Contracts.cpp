@@ -1,5 +1,5 @@
 // The contracts tab's demo: two templates of the first club (a PDF and a
-// text document) and, for member S00006, a signed membership form, a
+// text document) and, for member S00004, a signed membership form, a
 // template waiting for acceptance and a direct-debit authorisation made by
 // the previous version (no company registration number).
 
@@ -49,7 +49,7 @@ VANTOR_SERVER_SEED(Contracts) {
     old->SetClubId(club);
     aStore.Save(old);
 
-    const qint64 memberId = Key(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00006'"));
+    const qint64 memberId = Key(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00004'"));
     auto* member = memberId ? dynamic_cast<TMember*>(aStore.Load(TMember::StaticMeta, memberId, arena)) : nullptr;
     auto* company = club->CompanyId();
     if (!member || !company) return;

@@ -1,5 +1,6 @@
 #include "Frame.Contrac.SearchV2.h"
 
+#include "Frame.Contrac.Search.h"
 #include "Frame.MyDialog.h"
 #include "Frame.ReportPreview.h"
 #include "Grid.Model.h"
@@ -417,20 +418,7 @@ void TFrameContracSearchV2::PrintPersonalizedDoc(qint32 aAttachId) {
         }
         const QString folder = FFolderPicker ? FFolderPicker() : QString();
         if (folder.isEmpty()) return;
-        auto save = std::make_shared<std::function<void(bool)>>();
-        *save = [this, folder, save](bool aOverwrite) {
-            FMemberViewModel->PrintClubRG({}, folder, aOverwrite, [this, save](bool aDone, const QString& aMessage) {
-                if (aDone) return ShowBaseInfoMessage(SavedFiles);
-                if (aMessage == TViewModelMemberCRUD::FileExists) {
-                    ShowQuestion(TMyDialogType::mdtYesNoWarning, QStringLiteral("Substituir ficheiro?"),
-                                 QStringLiteral("O ficheiro já existe nessa pasta. Quer substituí-lo?"),
-                                 QStringLiteral("Sim, substituir"), QStringLiteral("Não"), [save] { (*save)(true); });
-                    return;
-                }
-                ShowBaseInfoMessage(aMessage);
-            });
-        };
-        (*save)(false);
+        TFrameContracSearch::SaveTemplateInto(this, FMemberViewModel, folder, false);
     });
 }
 

@@ -31,7 +31,6 @@ public:
     static inline const QString OtherCompany = QStringLiteral("O cliente selecionado está associado a um clube de outra empresa.");
     static inline const QString OldVersion =
         QStringLiteral("Este contrato foi gerado na versão anterior e por isso apenas pode ser impresso.");
-    static inline const QString SavedFiles = QStringLiteral("Ficheiros gravados com sucesso!");
 
     explicit TFrameContracSearchV2(QWidget* aParent = nullptr);
     ~TFrameContracSearchV2() override;
