@@ -8,6 +8,7 @@
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Sys.DateTime.h"
 
 #include <QSqlQuery>
 
@@ -62,8 +63,7 @@ public:
     void Add(const QString& aTable, const QString& aTableDesc, qint64 aTableId, const QString& aField,
              const QString& aFieldDesc, const QVariant& aValue, const QString& aPurpose) {
         QString text;
-        if (aValue.typeId() == QMetaType::QDateTime) text = aValue.toDateTime().toString(QStringLiteral("dd-MM-yyyy"));
-        else if (aValue.typeId() == QMetaType::QByteArray) text = QString::fromUtf8(aValue.toByteArray());
+        if (aValue.typeId() == QMetaType::QByteArray) text = QString::fromUtf8(aValue.toByteArray());
         else text = aValue.toString();
         if (aValue.isNull() || text.trimmed().isEmpty()) return;
         auto* row = FArena.Make<TGDPRExport>();
@@ -98,11 +98,25 @@ private:
     QList<TDBObject*> FRows;
 };
 
+// How a column's stored value reads.
+enum class TShow { Text, Date, YesNo };
+
 struct TColumn {
     const char* Name;
     QString Description;
     QString Purpose;
+    TShow Show = TShow::Text;
 };
+
+QVariant Shown(const QVariant& aValue, TShow aShow) {
+    if (aValue.isNull()) return aValue;
+    switch (aShow) {
+    case TShow::Date: return TDateTime::FromMs(aValue.toLongLong()).ToQDateTime().toString(QStringLiteral("dd-MM-yyyy"));
+    case TShow::YesNo: return aValue.toInt() != 0 ? QStringLiteral("Sim") : QStringLiteral("Não");
+    case TShow::Text: break;
+    }
+    return aValue;
+}
 
 // The named columns of one row of a table, as export rows.
 void ExportColumns(TServerStore& aStore, TExportRows& aRows, const QString& aTable, const QString& aTableDesc, qint64 aId,
@@ -113,8 +127,8 @@ void ExportColumns(TServerStore& aStore, TExportRows& aRows, const QString& aTab
     QSqlQuery& q = aStore.Run(QStringLiteral("SELECT %1 FROM \"%2\" WHERE \"Id\" = ?").arg(names.join(u','), aTable), {aId});
     if (q.next())
         for (int i = 0; i < aColumns.size(); ++i)
-            aRows.Add(aTable, aTableDesc, aId, QLatin1String(aColumns[i].Name), aColumns[i].Description, q.value(i),
-                      aColumns[i].Purpose);
+            aRows.Add(aTable, aTableDesc, aId, QLatin1String(aColumns[i].Name), aColumns[i].Description,
+                      Shown(q.value(i), aColumns[i].Show), aColumns[i].Purpose);
     q.finish();
 }
 
@@ -158,9 +172,9 @@ QByteArray Export(TCallContext& c, const TKind& aKind) {
                    {"Email", QStringLiteral("Email"), contact},
                    {"Note", QStringLiteral("Informações adicionais"), identify},
                    {"FileLink", QStringLiteral("Ligação de ficheiros"), identify},
-                   {"DataProcessingAuth", QStringLiteral("Aceita os Termos e Condições"), consent},
-                   {"MarketingPromotionsAuth", QStringLiteral("Autoriza comunicações de marketing"), consent},
-                   {"EntityCreatedDate", QStringLiteral("Data de criação"), identify}});
+                   {"DataProcessingAuth", QStringLiteral("Aceita os Termos e Condições"), consent, TShow::YesNo},
+                   {"MarketingPromotionsAuth", QStringLiteral("Autoriza comunicações de marketing"), consent, TShow::YesNo},
+                   {"EntityCreatedDate", QStringLiteral("Data de criação"), identify, TShow::Date}});
     for (const char* link : {"AddressIdBi", "AddressIdST"}) {
         const qint64 address =
             KeyColumn(c.Store, QStringLiteral("SELECT \"%1\" FROM \"Entity\" WHERE \"Id\" = ?").arg(QLatin1String(link)), id);
@@ -179,9 +193,9 @@ QByteArray Export(TCallContext& c, const TKind& aKind) {
                        {"HealthSystem", QStringLiteral("Número de utente"), identify}});
     if (&aKind == &kMember)
         ExportColumns(c.Store, rows, QStringLiteral("Member"), aKind.Description, id,
-                      {{"Birthday", QStringLiteral("Data de nascimento"), identify},
+                      {{"Birthday", QStringLiteral("Data de nascimento"), identify, TShow::Date},
                        {"IdentityCard", QStringLiteral("Documento de identificação"), identify},
-                       {"IdentityCardExpires", QStringLiteral("Validade do documento"), identify}});
+                       {"IdentityCardExpires", QStringLiteral("Validade do documento"), identify, TShow::Date}});
     {
         QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"Id\", \"CardNumber\" FROM \"Ident\" WHERE \"EntityId\" = ? ORDER BY \"Id\""), {id});
         QList<QPair<qint64, QString>> cards;

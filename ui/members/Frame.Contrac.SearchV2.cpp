@@ -105,7 +105,7 @@ TFrameContracSearchV2::TFrameContracSearchV2(QWidget* aParent)
     left->addWidget(footer);
     auto* leftBox = new QWidget(FBackground);
     leftBox->setLayout(left);
-    leftBox->setFixedWidth(360);
+    leftBox->setFixedWidth(440);
     cols->addWidget(leftBox);
 
     // Right: the contracts sent.
@@ -247,6 +247,7 @@ void TFrameContracSearchV2::BuildDocList() {
         h->setContentsMargins(8, 2, 4, 2);
         auto* name = new QLabel(docs.at(i).Description(), row);
         name->setObjectName(QStringLiteral("lblDoc"));
+        name->setWordWrap(true);
         h->addWidget(name, 1);
         auto* print = new QPushButton(QStringLiteral("Imprimir"), row);
         print->setObjectName(QStringLiteral("rcprintstyle"));
@@ -256,7 +257,8 @@ void TFrameContracSearchV2::BuildDocList() {
         h->addWidget(send);
         connect(print, &QPushButton::clicked, this, [this, i] { PrintDoc(i); });
         connect(send, &QPushButton::clicked, this, [this, i] { SendDoc(i); });
-        item->setSizeHint(QSize(0, 44));
+        for (QPushButton* b : {print, send}) b->setFixedWidth(84);
+        item->setSizeHint(QSize(0, 48));
         FDocs->setItemWidget(item, row);
     }
     FilterDocs(FSearch->text());

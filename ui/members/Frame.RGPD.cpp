@@ -158,7 +158,7 @@ TFrameRGPD::TFrameRGPD(QWidget* aParent, TEntity* aEntity, const QString& aEntit
     FGrid = new TDataGrid(data);
     FGrid->setObjectName(QStringLiteral("grdData"));
     FGrid->SetGridModel(FViewModel->Data());
-    FGrid->SetStretchField(QStringLiteral("FieldValue"));
+    FGrid->SetStretchField(QStringLiteral("PurposeOfUse"));
     d->addWidget(FGrid, 1);
     FTabs->addTab(data, QStringLiteral("Dados Pessoais"));
 

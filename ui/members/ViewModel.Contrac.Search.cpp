@@ -17,7 +17,7 @@ QVariant Stamp(const TNullable<TDateTime>& aValue) {
 class TViewModelContracSearch::TRows : public TGridModel {
 public:
     TRows(const QList<TContrac*>& aList, QObject* aParent)
-        : TGridModel({TGridField(QStringLiteral("AttachIdDesc"), QStringLiteral("Documento"), 90),
+        : TGridModel({TGridField(QStringLiteral("AttachIdDesc"), QStringLiteral("Documento"), 120),
                       TGridField(QStringLiteral("IconCalc"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Html, true,
                                  gftNone, false),
                       TGridField(QStringLiteral("AttachId.Description"), QStringLiteral("Nome do Documento"), 200),

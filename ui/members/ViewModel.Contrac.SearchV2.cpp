@@ -63,8 +63,8 @@ public:
     explicit TRows(const QList<TContrac*>& aList, QObject* aParent)
         : TGridModel(
               {TGridField(QStringLiteral("DocName"), QStringLiteral("Documento digital"), 100),
-               TGridField(QStringLiteral("SentIn"), QStringLiteral("Enviado em:"), 250),
-               TGridField(QStringLiteral("AcceptedIn"), QStringLiteral("Aceite em:"), 250, Qt::AlignLeft | Qt::AlignVCenter,
+               TGridField(QStringLiteral("SentIn"), QStringLiteral("Enviado em:"), 200),
+               TGridField(QStringLiteral("AcceptedIn"), QStringLiteral("Aceite em:"), 300, Qt::AlignLeft | Qt::AlignVCenter,
                           TGridFieldKind::Html),
                TGridField(QStringLiteral("printorsend"), QStringLiteral("   "), 80, Qt::AlignCenter, TGridFieldKind::Html, true,
                           gftNone, false),

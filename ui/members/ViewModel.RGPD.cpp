@@ -65,10 +65,10 @@ QByteArray PlaceholderPng() {
 class TViewModelRGPD::TDataRows : public TGridModel {
 public:
     TDataRows(const QList<TGDPRExport*>& aList, QObject* aParent)
-        : TGridModel({TGridField(QStringLiteral("TableDescription"), QStringLiteral("Origem"), 64),
+        : TGridModel({TGridField(QStringLiteral("TableDescription"), QStringLiteral("Origem"), 110),
                       TGridField(QStringLiteral("FieldDescription"), QStringLiteral("Descrição"), 256),
-                      TGridField(QStringLiteral("FieldValue"), QStringLiteral("Valor"), 2048),
-                      TGridField(QStringLiteral("PurposeOfUse"), QStringLiteral("Finalidade"), 2048)},
+                      TGridField(QStringLiteral("FieldValue"), QStringLiteral("Valor"), 420),
+                      TGridField(QStringLiteral("PurposeOfUse"), QStringLiteral("Finalidade"), 300)},
                      aParent),
           FList(aList) {}
     int RowCount() const override { return int(FList.size()); }

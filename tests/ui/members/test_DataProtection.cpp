@@ -184,6 +184,10 @@ TEST_F(DataProtection, ConsultationListsTheDataAndLogsThePurpose) {
     };
     EXPECT_EQ(value(QStringLiteral("Name")), m->Name());
     EXPECT_EQ(value(QStringLiteral("Email")), m->Email().ValueOrDefault());
+    if (m->Birthday().HasValue())
+        EXPECT_EQ(value(QStringLiteral("Birthday")), m->Birthday().Value().ToQDateTime().toString(QStringLiteral("dd-MM-yyyy")));
+    EXPECT_TRUE(value(QStringLiteral("DataProcessingAuth")) == QStringLiteral("Sim") ||
+                value(QStringLiteral("DataProcessingAuth")) == QStringLiteral("Não"));
     for (QPushButton* b : {screen.btnAnonymize(), screen.btnPrint(), screen.btnExport(), screen.btnExportLog()})
         EXPECT_TRUE(b->isEnabled());
     ASSERT_FALSE(screen.ViewModel()->GDPRLogList().isEmpty());
