@@ -123,7 +123,7 @@ function(vantor_add_test_suite name)
   endif()
   vantor_pch(${target} ${ARG_PCH})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # vantor_add_ui_library(<target> [LIBS l1 l2 ...])

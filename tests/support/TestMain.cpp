@@ -12,6 +12,11 @@
 
 #include <cstdlib>
 
+// The suites' leak suppressions; an LSAN_OPTIONS of the caller replaces them.
+// (Set here, not by CTest: a test's environment holds one variable only when
+// it comes through test discovery.)
+extern "C" const char* __lsan_default_options() { return "suppressions=" VANTOR_LSAN_SUPPRESSIONS; }
+
 int main(int argc, char** argv) {
     QTemporaryDir tmp;
     const QByteArray root = tmp.path().toLocal8Bit();

@@ -1,0 +1,304 @@
+// Data protection: what the system keeps about a member, trainer,
+// nutritionist or manager, read out with the purpose the user stated; the
+// anonymisation that replaces every personal field for good (the documents
+// the law makes us keep stay, with their totals); and the log of both.
+
+#include "Server.Methods.h"
+#include "Server.Store.h"
+
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "Sys.DateTime.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace {
+
+enum TLogType { kLogConsult = 1, kLogAnonymize = 2 };
+
+// The kinds served, with the permission that edits each.
+struct TKind {
+    const char* Class;
+    const char* Table;
+    QString Description;
+    quint16 EditPermission;
+};
+
+const TKind kMember{"TMember", "Member", QStringLiteral("Cliente"), 51};
+const TKind kTrainer{"TTrainer", "Trainer", QStringLiteral("Professor"), 201};
+const TKind kNutrio{"TNutrio", "Nutrio", QStringLiteral("Nutricionista"), 301};
+const TKind kManager{"TManager", "Manager", QStringLiteral("Gerente"), 401};
+
+// The person must be of the kind the method serves.
+void RequireKind(TCallContext& c, const TKind& aKind, qint64 aId) {
+    const TClassMeta* cls = PartyClass(c.Store, aId);
+    if (!cls || cls != &Meta(aKind.Class))
+        throw EServerReply(404, QStringLiteral("%1 %2 não existe.").arg(aKind.Description).arg(aId));
+}
+
+void WriteLog(TCallContext& c, qint64 aEntityId, TLogType aType, const QString& aReason) {
+    TObjectArena arena;
+    auto* log = arena.Make<TGDPRLog>();
+    log->SetId(0);
+    log->SetGDPRLogTypeId(aType);
+    log->SetGDPRLogInfo(aType == kLogConsult ? QStringLiteral("Consulta de dados pessoais")
+                                             : QStringLiteral("Anonimização de dados pessoais"));
+    log->SetUserReason(aReason.left(255));
+    auto* entity = arena.Make<TEntity>();
+    entity->SetId(aEntityId);
+    log->SetEntityId(entity);
+    auto* user = arena.Make<TUserX>();
+    user->SetId(c.Session ? c.Session->UserXId : 0);
+    log->SetUserXId(user);
+    c.Store.Save(log);
+}
+
+// ---------------------------------------------------------------- export
+
+class TExportRows {
+public:
+    explicit TExportRows(TObjectArena& aArena) : FArena(aArena) {}
+    void Add(const QString& aTable, const QString& aTableDesc, qint64 aTableId, const QString& aField,
+             const QString& aFieldDesc, const QVariant& aValue, const QString& aPurpose) {
+        QString text;
+        if (aValue.typeId() == QMetaType::QByteArray) text = QString::fromUtf8(aValue.toByteArray());
+        else text = aValue.toString();
+        if (aValue.isNull() || text.trimmed().isEmpty()) return;
+        auto* row = FArena.Make<TGDPRExport>();
+        row->SetTableName(aTable);
+        row->SetTableDescription(aTableDesc);
+        row->SetTableId(qint32(aTableId));
+        row->SetFieldName(aField);
+        row->SetFieldDescription(aFieldDesc);
+        row->SetFieldValue(text);
+        row->SetPurposeOfUse(aPurpose);
+        row->SetColumnGroup(aTableDesc);
+        FRows << row;
+    }
+    void AddPhoto(qint64 aPhotoId, const QByteArray& aPhoto) {
+        if (aPhoto.isEmpty()) return;
+        auto* row = FArena.Make<TGDPRExport>();
+        row->SetTableName(QStringLiteral("Photo"));
+        row->SetTableDescription(QStringLiteral("Fotografia"));
+        row->SetTableId(qint32(aPhotoId));
+        row->SetFieldName(QStringLiteral("Photo"));
+        row->SetFieldDescription(QStringLiteral("Fotografia"));
+        row->SetFieldValue(QStringLiteral("Imagem (%1 KB)").arg((aPhoto.size() + 1023) / 1024));
+        row->SetPurposeOfUse(QStringLiteral("Identificação no controlo de acessos"));
+        row->SetColumnGroup(QStringLiteral("Fotografia"));
+        row->SetPhoto(aPhoto);
+        FRows << row;
+    }
+    const QList<TDBObject*>& Rows() const { return FRows; }
+
+private:
+    TObjectArena& FArena;
+    QList<TDBObject*> FRows;
+};
+
+// How a column's stored value reads.
+enum class TShow { Text, Date, YesNo };
+
+struct TColumn {
+    const char* Name;
+    QString Description;
+    QString Purpose;
+    TShow Show = TShow::Text;
+};
+
+QVariant Shown(const QVariant& aValue, TShow aShow) {
+    if (aValue.isNull()) return aValue;
+    switch (aShow) {
+    case TShow::Date: return TDateTime::FromMs(aValue.toLongLong()).ToQDateTime().toString(QStringLiteral("dd-MM-yyyy"));
+    case TShow::YesNo: return aValue.toInt() != 0 ? QStringLiteral("Sim") : QStringLiteral("Não");
+    case TShow::Text: break;
+    }
+    return aValue;
+}
+
+// The named columns of one row of a table, as export rows.
+void ExportColumns(TServerStore& aStore, TExportRows& aRows, const QString& aTable, const QString& aTableDesc, qint64 aId,
+                   const QList<TColumn>& aColumns) {
+    if (aId <= 0) return;
+    QStringList names;
+    for (const TColumn& col : aColumns) names << QStringLiteral("\"%1\"").arg(QLatin1String(col.Name));
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT %1 FROM \"%2\" WHERE \"Id\" = ?").arg(names.join(u','), aTable), {aId});
+    if (q.next())
+        for (int i = 0; i < aColumns.size(); ++i)
+            aRows.Add(aTable, aTableDesc, aId, QLatin1String(aColumns[i].Name), aColumns[i].Description,
+                      Shown(q.value(i), aColumns[i].Show), aColumns[i].Purpose);
+    q.finish();
+}
+
+qint64 KeyColumn(TServerStore& aStore, const QString& aSql, qint64 aId) {
+    QSqlQuery& q = aStore.Run(aSql, {aId});
+    const qint64 key = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return key;
+}
+
+QList<qint64> PhotoIds(TServerStore& aStore, const TKind& aKind, qint64 aId) {
+    QList<qint64> ids;
+    auto add = [&](const QString& aSql) {
+        const qint64 key = KeyColumn(aStore, aSql, aId);
+        if (key > 0 && !ids.contains(key)) ids << key;
+    };
+    add(QStringLiteral("SELECT \"EntityPhotoId\" FROM \"Entity\" WHERE \"Id\" = ?"));
+    add(QStringLiteral("SELECT \"EntityPhotoIdTN\" FROM \"Entity\" WHERE \"Id\" = ?"));
+    add(QStringLiteral("SELECT \"PhotoId\" FROM \"%1\" WHERE \"Id\" = ?").arg(QLatin1String(aKind.Table)));
+    if (&aKind == &kMember) add(QStringLiteral("SELECT \"PhotoIdTN\" FROM \"Member\" WHERE \"Id\" = ?"));
+    return ids;
+}
+
+QByteArray Export(TCallContext& c, const TKind& aKind) {
+    const qint64 id = c.Arg(0).Int;
+    const QString purpose = c.Arg(1).Text.trimmed();
+    if (purpose.isEmpty()) throw BadRequest(QStringLiteral("Preencha o motivo pelo qual está a realizar esta consulta"));
+    RequireKind(c, aKind, id);
+    TObjectArena arena;
+    TExportRows rows(arena);
+    const QString identify = QStringLiteral("Identificação");
+    const QString contact = QStringLiteral("Contacto");
+    const QString billing = QStringLiteral("Faturação");
+    const QString consent = QStringLiteral("Registo do consentimento");
+    ExportColumns(c.Store, rows, QStringLiteral("Entity"), QStringLiteral("Pessoa"), id,
+                  {{"Name", QStringLiteral("Nome"), identify},
+                   {"Name2", QStringLiteral("Nome abreviado"), identify},
+                   {"Phone", QStringLiteral("Telefone"), contact},
+                   {"Phone2", QStringLiteral("Telefone 2"), contact},
+                   {"CellPhone", QStringLiteral("Telemóvel"), contact},
+                   {"Email", QStringLiteral("Email"), contact},
+                   {"Note", QStringLiteral("Informações adicionais"), identify},
+                   {"FileLink", QStringLiteral("Ligação de ficheiros"), identify},
+                   {"DataProcessingAuth", QStringLiteral("Aceita os Termos e Condições"), consent, TShow::YesNo},
+                   {"MarketingPromotionsAuth", QStringLiteral("Autoriza comunicações de marketing"), consent, TShow::YesNo},
+                   {"EntityCreatedDate", QStringLiteral("Data de criação"), identify, TShow::Date}});
+    for (const char* link : {"AddressIdBi", "AddressIdST"}) {
+        const qint64 address =
+            KeyColumn(c.Store, QStringLiteral("SELECT \"%1\" FROM \"Entity\" WHERE \"Id\" = ?").arg(QLatin1String(link)), id);
+        ExportColumns(c.Store, rows, QStringLiteral("Address"), QStringLiteral("Morada"), address,
+                      {{"AddressDetail", QStringLiteral("Morada"), contact},
+                       {"PostalCode", QStringLiteral("Código postal"), contact},
+                       {"City", QStringLiteral("Localidade"), contact}});
+    }
+    if (KeyColumn(c.Store, QStringLiteral("SELECT \"Id\" FROM \"EntDoc\" WHERE \"Id\" = ?"), id) > 0)
+        ExportColumns(c.Store, rows, QStringLiteral("EntDoc"), QStringLiteral("Faturação"), id,
+                      {{"TaxPayerNumber", QStringLiteral("NIF"), billing},
+                       {"Fax", QStringLiteral("Fax"), contact},
+                       {"IBAN", QStringLiteral("IBAN"), billing},
+                       {"BICSWIFT", QStringLiteral("BIC/SWIFT"), billing},
+                       {"MandateIdentification", QStringLiteral("Referência do mandato"), billing},
+                       {"HealthSystem", QStringLiteral("Número de utente"), identify}});
+    if (&aKind == &kMember)
+        ExportColumns(c.Store, rows, QStringLiteral("Member"), aKind.Description, id,
+                      {{"Birthday", QStringLiteral("Data de nascimento"), identify, TShow::Date},
+                       {"IdentityCard", QStringLiteral("Documento de identificação"), identify},
+                       {"IdentityCardExpires", QStringLiteral("Validade do documento"), identify, TShow::Date}});
+    {
+        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"Id\", \"CardNumber\" FROM \"Ident\" WHERE \"EntityId\" = ? ORDER BY \"Id\""), {id});
+        QList<QPair<qint64, QString>> cards;
+        while (q.next()) cards << qMakePair(q.value(0).toLongLong(), q.value(1).toString());
+        q.finish();
+        for (const auto& card : cards)
+            rows.Add(QStringLiteral("Ident"), QStringLiteral("Cartões"), card.first, QStringLiteral("CardNumber"),
+                     QStringLiteral("Número do cartão"), card.second, QStringLiteral("Controlo de acessos"));
+    }
+    for (qint64 photo : PhotoIds(c.Store, aKind, id)) {
+        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"Photo\" FROM \"Photo\" WHERE \"Id\" = ?"), {photo});
+        const QByteArray bytes = q.next() ? q.value(0).toByteArray() : QByteArray();
+        q.finish();
+        rows.AddPhoto(photo, bytes);
+    }
+    WriteLog(c, id, kLogConsult, purpose);
+    return JsonOfList(rows.Rows());
+}
+
+// ---------------------------------------------------------------- anonymisation
+
+QByteArray Anonymize(TCallContext& c, const TKind& aKind) {
+    const qint64 id = c.Arg(0).Int;
+    const QString reason = c.Arg(1).Text.trimmed();
+    RequireScreen(c, aKind.EditPermission);
+    if (reason.isEmpty())
+        return ResponseRecord(false, TSysCRUDOperation::PNone, id,
+                              QStringLiteral("Preencha o motivo pelo qual está a anonimizar estes dados"));
+    RequireKind(c, aKind, id);
+    TServerStore& s = c.Store;
+    const QList<qint64> photos = PhotoIds(s, aKind, id);
+    const QString name = QStringLiteral("Anónimo %1").arg(id);
+    s.Run(QStringLiteral("UPDATE \"Address\" SET \"AddressDetail\" = NULL, \"PostalCode\" = NULL, \"City\" = NULL "
+                         "WHERE \"Id\" IN (SELECT \"AddressIdBi\" FROM \"Entity\" WHERE \"Id\" = ? "
+                         "UNION SELECT \"AddressIdST\" FROM \"Entity\" WHERE \"Id\" = ?)"),
+          {id, id})
+        .finish();
+    s.Run(QStringLiteral("UPDATE \"Entity\" SET \"Name\" = ?, \"Name2\" = NULL, \"Phone\" = NULL, \"Phone2\" = NULL, "
+                         "\"CellPhone\" = NULL, \"Email\" = NULL, \"Note\" = ?, \"FileLink\" = NULL, \"TagNames\" = NULL, "
+                         "\"EntityPhotoId\" = NULL, \"EntityPhotoIdTN\" = NULL, \"Anonymized\" = 1 "
+                         "WHERE \"Id\" = ?"),
+          {name, QByteArray(""), id})
+        .finish();
+    s.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"Fax\" = NULL, \"TaxPayerNumber\" = NULL, \"IBAN\" = NULL, "
+                         "\"MandateIdentification\" = NULL, \"BICSWIFT\" = NULL, \"HealthSystem\" = NULL WHERE \"Id\" = ?"),
+          {id})
+        .finish();
+    if (&aKind == &kMember)
+        s.Run(QStringLiteral("UPDATE \"Member\" SET \"Birthday\" = NULL, \"IdentityCard\" = NULL, \"IdentityCardExpires\" = NULL, "
+                             "\"PhotoId\" = NULL, \"PhotoIdTN\" = NULL WHERE \"Id\" = ?"),
+              {id})
+            .finish();
+    else
+        s.Run(QStringLiteral("UPDATE \"%1\" SET \"PhotoId\" = NULL WHERE \"Id\" = ?").arg(QLatin1String(aKind.Table)), {id})
+            .finish();
+    for (qint64 photo : photos) s.Run(QStringLiteral("DELETE FROM \"Photo\" WHERE \"Id\" = ?"), {photo}).finish();
+    // Cards stay as records of the accesses made with them, under a number that names nobody.
+    s.Run(QStringLiteral("UPDATE \"Ident\" SET \"CardNumber\" = 'ANON' || \"Id\" WHERE \"EntityId\" = ?"), {id}).finish();
+    // The snapshots of the contracts printed the person too.
+    s.Run(QStringLiteral("UPDATE \"Contrac\" SET \"Name\" = ?, \"AddressDetail\" = NULL, \"PostalCode\" = NULL, \"City\" = NULL, "
+                         "\"CellPhone\" = NULL, \"Email\" = NULL, \"TaxPayerNumber\" = NULL, \"Birthday\" = NULL, "
+                         "\"IdentityCard\" = NULL, \"IdentityCardExpires\" = NULL, \"IBAN\" = NULL, \"BICSWIFT\" = NULL, "
+                         "\"MandateIdentification\" = NULL WHERE \"EntityId\" = ?"),
+          {name, id})
+        .finish();
+    // The person's login, if any, can no longer sign in nor name them.
+    s.Run(QStringLiteral("UPDATE \"UserX\" SET \"UserEmail\" = 'anonimo' || \"Id\" || '@anonimizado.invalid', "
+                         "\"UserName\" = 'anonimo' || \"Id\", \"Disabled\" = 1 WHERE \"EntityId\" = ?"),
+          {id})
+        .finish();
+    WriteLog(c, id, kLogAnonymize, reason);
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, id, QStringLiteral("Dados anonimizados."));
+}
+
+QByteArray ExportMember(TCallContext& c) { return Export(c, kMember); }
+QByteArray ExportTrainer(TCallContext& c) { return Export(c, kTrainer); }
+QByteArray ExportNutrio(TCallContext& c) { return Export(c, kNutrio); }
+QByteArray ExportManager(TCallContext& c) { return Export(c, kManager); }
+QByteArray AnonymizeMember(TCallContext& c) { return Anonymize(c, kMember); }
+QByteArray AnonymizeTrainer(TCallContext& c) { return Anonymize(c, kTrainer); }
+QByteArray AnonymizeNutrio(TCallContext& c) { return Anonymize(c, kNutrio); }
+QByteArray AnonymizeManager(TCallContext& c) { return Anonymize(c, kManager); }
+
+// The log of a person, newest first.
+QByteArray LogOfEntity(TCallContext& c) {
+    TObjectArena arena;
+    QList<TDBObject*> logs = c.Store.LoadAll(Meta("TGDPRLog"), arena, QStringLiteral("\"EntityId\" = ?"), {c.Arg(0).Int});
+    std::reverse(logs.begin(), logs.end());
+    return JsonOfList(logs);
+}
+
+}  // namespace
+
+VANTOR_SERVER_METHODS(Gdpr) {
+    using A = TAccessRule;
+    // Each consultation is logged, so it writes.
+    aMethods.Write("TSMGDPRExport.GetExportMemberData", A::BackOffice(), &ExportMember);
+    aMethods.Write("TSMGDPRExport.GetExportTrainerData", A::BackOffice(), &ExportTrainer);
+    aMethods.Write("TSMGDPRExport.GetExportNutrioData", A::BackOffice(), &ExportNutrio);
+    aMethods.Write("TSMGDPRExport.GetExportManagerData", A::BackOffice(), &ExportManager);
+    aMethods.Write("TSMGDPRExport.AnonymizeMemberData", A::BackOffice(), &AnonymizeMember);
+    aMethods.Write("TSMGDPRExport.AnonymizeTrainerData", A::BackOffice(), &AnonymizeTrainer);
+    aMethods.Write("TSMGDPRExport.AnonymizeNutrioData", A::BackOffice(), &AnonymizeNutrio);
+    aMethods.Write("TSMGDPRExport.AnonymizeManagerData", A::BackOffice(), &AnonymizeManager);
+    aMethods.Read("TSMGDPRLog.GetByEntity", A::BackOffice(), &LogOfEntity);
+}
