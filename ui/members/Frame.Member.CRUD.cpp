@@ -1,5 +1,8 @@
 #include "Frame.Member.CRUD.h"
 
+#include "Frame.Contrac.SearchV2.h"
+#include "Frame.EntityRGPD.h"
+
 #include "DB.Client.StatusR.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -214,6 +217,23 @@ TFrameMemberCRUD::~TFrameMemberCRUD() {
 // The one place that says which frame fills each slot: the frames of
 // later issues stand as placeholder pages until they are built.
 TfrFrame* TFrameMemberCRUD::MakeSubFrame(TSubFrame aSlot, QWidget* aParent) {
+    switch (aSlot) {
+    case sfEntityRGPD: {
+        auto* f = new TFrameEntityRGPD(aParent);
+        f->setObjectName(QStringLiteral("EntityRGPD"));
+        f->InitFrame(this, false);
+        return f;
+    }
+    case sfContracts: {
+        auto* f = new TFrameContracSearchV2(aParent);
+        f->setObjectName(QStringLiteral("Contracts"));
+        // A contract sent writes a note: the notes tab shows it.
+        f->SetRefreshNotifyAfterSendContract([this] { ShowSubFrame(sfNotAcc); });
+        return f;
+    }
+    default:
+        break;
+    }
     const TSlotInfo& info = kSlots[aSlot];
     return new TMemberSubFramePlaceholder(aParent, QString::fromLatin1(info.FrameClass), QString::fromUtf8(info.Caption));
 }

@@ -14,6 +14,8 @@
 #include "DB.Schema.Views.h"
 #include "Frame.Entity.h"
 #include "Frame.Member.CRUD.Parts.h"
+#include "Frame.Contrac.SearchV2.h"
+#include "Frame.EntityRGPD.h"
 #include "Frame.Member.CRUD.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.MyDialog.h"
@@ -321,14 +323,21 @@ TEST_F(MemberEditor, AMemberWithTrainerOpensItsMemberOnQuotas) {
     // first selection.
     EXPECT_TRUE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfCustom));
     EXPECT_TRUE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfPerPay));
-    EXPECT_FALSE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfContracts));
-    auto* contracts = dynamic_cast<TMemberSubFramePlaceholder*>(e.SubFrame(TFrameMemberCRUD::sfContracts));
-    ASSERT_NE(contracts, nullptr);
-    e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiContract);
+    EXPECT_FALSE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfNotAcc));
+    auto* notes = dynamic_cast<TMemberSubFramePlaceholder*>(e.SubFrame(TFrameMemberCRUD::sfNotAcc));
+    ASSERT_NE(notes, nullptr);
+    e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiNotity);
     e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiAgreement);
+    e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiNotity);
+    EXPECT_EQ(notes->ShownCount(), 1);
+    EXPECT_TRUE(notes->lblMember()->text().contains(QStringLiteral("S00001")));
+    // The contracts and consent tabs are the members' own frames.
+    EXPECT_NE(dynamic_cast<TFrameEntityRGPD*>(e.SubFrame(TFrameMemberCRUD::sfEntityRGPD)), nullptr);
+    ASSERT_NE(dynamic_cast<TFrameContracSearchV2*>(e.SubFrame(TFrameMemberCRUD::sfContracts)), nullptr);
+    EXPECT_FALSE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfContracts));
     e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiContract);
-    EXPECT_EQ(contracts->ShownCount(), 1);
-    EXPECT_TRUE(contracts->lblMember()->text().contains(QStringLiteral("S00001")));
+    EXPECT_TRUE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfContracts));
+    e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiAgreement);
 
     // An edit enables the save; the refresh of another member's tab does not.
     e.Update(TStateObj::Modified);
