@@ -13,6 +13,7 @@
 #include "Gallery.h"
 #include "Sys.TaskRunner.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.Widgets.h"
 #include "ViewModel.Member.Search.h"
 
 #include <QLabel>
