@@ -163,7 +163,7 @@ VANTOR_SERVER_SEED(MemberSearch) {
             company->SetEntityCreatedDate(kJoined);
             company->SetEmail(QStringLiteral("geral@parceiro.exemplo.pt"));
             company->SetTaxPayerNumber(QStringLiteral("509999990"));
-            company->SetCustomCod(QStringLiteral("E00001"));
+            company->SetCustomCod(QStringLiteral("E90001"));
             company->SetClubId(model->ClubId());
             company->SetPayTermId(model->PayTermId());
             company->SetPayMechId(model->PayMechId());

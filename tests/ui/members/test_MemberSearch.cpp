@@ -143,7 +143,7 @@ TEST_F(MemberSearch, FindsSeededMembersByEveryKindOfColumn) {
         {"code or name", Request(QStringLiteral("TMemberView"), QStringLiteral("S00003"), 0), {QStringLiteral("S00003")}},
         {"IBAN", Request(QStringLiteral("TMemberView"), QStringLiteral("PT50003501231234567890161"), 6), {QStringLiteral("S00001")}},
         {"nothing", Request(QStringLiteral("TMemberView"), QStringLiteral("ninguém com este nome"), 2), {}},
-        {"company among customers", Request(QStringLiteral("TCustomView"), QStringLiteral("Parceiro"), 2), {QStringLiteral("E00001")}},
+        {"company among customers", Request(QStringLiteral("TCustomView"), QStringLiteral("Parceiro"), 2), {QStringLiteral("E90001")}},
         {"no company among members", Request(QStringLiteral("TMemberView"), QStringLiteral("Parceiro"), 2), {}},
     };
     for (const auto& c : cases) {
