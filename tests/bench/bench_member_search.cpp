@@ -45,6 +45,7 @@ void WaitIdle() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int members = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 100000;
     const int runs = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 7;
     QTemporaryDir dir;
