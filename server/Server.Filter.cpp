@@ -2,6 +2,7 @@
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.Classes.h"
+#include "DB.Schema.Views.h"
 #include "Server.Store.h"
 
 #include <QHash>
@@ -453,7 +454,7 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
 // View records from the rows of a query whose columns from First on are
 // those TQueryShape::ViewColumns named.
 struct TViewRows {
-    TViewRows(const TClassMeta& aView, const TClassMeta& aEntity, const TQueryShape& aShape) : View(aView) {
+    TViewRows(const TClassMeta& aView, const TClassMeta& aEntity, TQueryShape& aShape) : View(aView) {
         // The same for every search of the class: worked out once per worker.
         thread_local QHash<QPair<const TClassMeta*, const TClassMeta*>, QPair<QStringList, QList<const TFieldMeta*>>> known;
         auto it = known.constFind({&aView, &aEntity});
@@ -465,15 +466,31 @@ struct TViewRows {
         }
         Exprs = it->first;
         Fields = it->second;
+        // A person's club comes with its name, as the lists show it (its
+        // join is the query's own, so it is added for every query).
+        if (aView.InheritsFrom(QLatin1String("TEntityView")) && aShape.Has(QStringLiteral("ClubId.Name"))) {
+            Exprs << aShape.Column(QStringLiteral("ClubId")).Expr << aShape.Column(QStringLiteral("ClubId.Name")).Expr;
+            WithClub = true;
+        }
     }
     TDBObject* Read(const TServerStore::TQuery& q, int aFirst, TObjectArena& aArena) const {
         TDBObject* row = aArena.Adopt(View.Create());
         for (int i = 0; i < Fields.size(); ++i) TServerStore::SetScalar(*Fields[i], row, q.Value(aFirst + i));
+        if (WithClub) {
+            const int at = aFirst + int(Fields.size());
+            if (!q.IsNull(at)) {
+                auto club = std::make_unique<TClubView>();
+                club->SetId(q.Int(at));
+                club->SetName(q.Value(at + 1).toString());
+                static_cast<TEntityView*>(row)->ClubIdLink().Own(std::move(club));
+            }
+        }
         return row;
     }
     const TClassMeta& View;
     QStringList Exprs;
     QList<const TFieldMeta*> Fields;
+    bool WithClub = false;
 };
 
 }  // namespace

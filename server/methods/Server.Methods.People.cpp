@@ -14,6 +14,6 @@ VANTOR_SERVER_METHODS(People) {
         {"TSMNutrio", 301}, {"TSMSaleMan", 351}, {"TSMManager", 401}, {"TSMSupplie", 861},
     };
     for (const TEditedBy& k : kinds) aMethods.GuardClass(k.ServerClass, A::BackOffice(), A::Screen(k.Screen));
-    aMethods.Guard("TSMMember.Get", A::BackOffice().OrOwn(A::TOwn::Entity, 0));
+    // TSMMember.Get (the detailed member) is registered with its handler in the MemberSearch area.
     aMethods.Guard("TSMEntity.Get", A::BackOffice().OrOwn(A::TOwn::Entity, 0));
 }

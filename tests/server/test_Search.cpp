@@ -260,9 +260,10 @@ TEST_F(ServerSearch, PagesAreSlicesOfTheWholeListWhateverTheWalk) {
                                                     QByteArray::number(aPage) + "/",
                                         aSort);
         EXPECT_EQ(a.Status, 200) << a.Body.constData();
+        // The rows' own keys (a row's club carries one too).
         QList<qint64> out;
-        static const QRegularExpression id(QStringLiteral("\"FId\":(\\d+)"));
-        for (const QRegularExpressionMatch& m : id.globalMatch(QString::fromLatin1(a.Body))) out << m.captured(1).toLongLong();
+        const QJsonArray rows = QJsonDocument::fromJson(a.Body).object().value(QStringLiteral("result")).toArray().at(0).toArray();
+        for (const QJsonValue& row : rows) out << qint64(row.toObject().value(QStringLiteral("FId")).toDouble());
         return out;
     };
     const qint64 someone = ScalarOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\"")).toLongLong();

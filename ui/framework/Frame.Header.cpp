@@ -32,6 +32,9 @@ constexpr int kFirstIcon = 2;  // grid column of the Clear button
 
 void TFrameHeader::SetLookupFactory(TLookupFactory aFactory) { lookupFactory() = std::move(aFactory); }
 void TFrameHeader::SetTagStripFactory(TTagStripFactory aFactory) { tagStripFactory() = std::move(aFactory); }
+iTagStrip* TFrameHeader::MakeTagStrip(QWidget* aParent, const QString& aClassName) {
+    return tagStripFactory() ? tagStripFactory()(aParent, aClassName) : nullptr;
+}
 
 TFrameHeader::TFrameHeader(QWidget* aParent, bool aShowPhoto, TPhotoKind aPhotoKind, TPhotoShape aPhotoShape,
                            const QString& aDescriptionColumn)

@@ -32,6 +32,9 @@ public:
     using TTagStripFactory = std::function<iTagStrip*(QWidget* aParent, const QString& aClassName)>;
     static void SetLookupFactory(TLookupFactory aFactory);
     static void SetTagStripFactory(TTagStripFactory aFactory);
+    // A tag strip from the installed factory (nullptr without one); other
+    // headers of the program make theirs through it too.
+    static iTagStrip* MakeTagStrip(QWidget* aParent, const QString& aClassName);
 
     TFrameHeader(QWidget* aParent, bool aShowPhoto, TPhotoKind aPhotoKind, TPhotoShape aPhotoShape,
                  const QString& aDescriptionColumn = QStringLiteral("Description"));

@@ -4,6 +4,7 @@
 #include "Sys.FormatSettings.h"
 #include "Sys.RTTI.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Sys.WidgetLogic.h"
 #include "Ui.Style.h"
 #include "ViewModel.SmallSearch.h"
 
@@ -355,6 +356,17 @@ void TFrameSmallSearchForPopup::Fill() {
 void TFrameSmallSearchForPopup::SetFilterText(const QString& aText) {
     FFilterText = aText;
     const QString filter = aText.trimmed();
+    ShowRowsWhere([&filter](const QString& aRowText) { return filter.isEmpty() || aRowText.contains(filter, Qt::CaseInsensitive); });
+}
+
+void TFrameSmallSearchForPopup::FilterItems(const QString& aFoldedText) {
+    FList->clearSelection();
+    FList->setCurrentIndex(QModelIndex());
+    FList->scrollToTop();
+    ShowRowsWhere([&aFoldedText](const QString& aRowText) { return MatchesSearch(aRowText, aFoldedText); });
+}
+
+void TFrameSmallSearchForPopup::ShowRowsWhere(const std::function<bool(const QString& aText)>& aShown) {
     const auto& rows = FModel->Rows();
     // A caption stays while a row of its group shows.
     int header = -1;
@@ -367,7 +379,7 @@ void TFrameSmallSearchForPopup::SetFilterText(const QString& aText) {
             headerUsed = false;
             continue;
         }
-        const bool shown = filter.isEmpty() || row.Kind == TLookupRow::TKind::Clear || row.Text.contains(filter, Qt::CaseInsensitive);
+        const bool shown = row.Kind == TLookupRow::TKind::Clear || aShown(row.Text);
         FList->setRowHidden(i, !shown);
         headerUsed = headerUsed || (shown && row.Kind == TLookupRow::TKind::Entry);
     }

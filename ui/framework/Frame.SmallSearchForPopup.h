@@ -12,11 +12,13 @@
 
 #include "Frame.h"
 #include "SmallSearch.Load.h"
+#include "iView.Lookup.h"
 
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -71,7 +73,7 @@ private:
     std::vector<TLookupRow> FRows;
 };
 
-class TFrameSmallSearchForPopup : public TfrFrame {
+class TFrameSmallSearchForPopup : public TfrFrame, public iPopupLookup {
     Q_OBJECT
 public:
     TFrameSmallSearchForPopup(QWidget* aParent, iSearchObject* aSearchObject, const QString& aDescriptionColumnName,
@@ -98,6 +100,10 @@ public:
 
     // The owner's filter of the rows (their text holds it, any case).
     void SetFilterText(const QString& aText);
+    // iPopupLookup: the list in a search button's popup, filtered by its
+    // type-ahead (the folded text; no row selected, back at the top).
+    QWidget* LookupWidget() override { return this; }
+    void FilterItems(const QString& aFoldedText) override;
     // Clicks a row as the user would.
     void PickRow(int aRow);
 
@@ -117,6 +123,7 @@ private:
     void Fill();
     TSmallSearchRequest BaseRequest() const;
     void Report(TSearchedObject& aObject);
+    void ShowRowsWhere(const std::function<bool(const QString& aText)>& aShown);
 
     TViewModelSmallSearch* FViewModel;
     iSearchObject* FSearchObject;

@@ -1,0 +1,331 @@
+// The member search: its rows (links, status badges) without a server; its
+// loads against the stand-in (by name, code, IBAN, customers, errors, the
+// newest load winning); the "Clientes" screen and the picker offscreen.
+
+#include "DataClientStandIn.h"
+#include "MembersTestUtil.h"
+
+#include "DB.Schema.Views.h"
+#include "Frame.MemberSearch.h"
+#include "Frame.MyDialog.h"
+#include "Frame.PageNavigation.h"
+#include "Grid.View.h"
+#include "Ui.GlyphButton.h"
+#include "Sys.VarSettingsVantor.h"
+#include "ViewModel.Member.Search.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using MembersTest::WaitForTasks;
+using MembersTest::WaitUntil;
+
+namespace {
+
+using TRequest = TViewModelMemberSearch::TRequest;
+
+TRequest Request(const QString& aTable, const QString& aFilter, int aColumn) {
+    TRequest r;
+    r.TableName = aTable;
+    r.MemberFilter = aFilter;
+    r.SearchColumnForCustomId = aColumn;
+    return r;
+}
+
+// Loads and waits; the error text when it failed.
+QString Load(TViewModelMemberSearch& aVM, const TRequest& aRequest) {
+    QString error;
+    bool done = false;
+    aVM.GetAllByGenericFilter(aRequest, {}, [&](const QString& aText) { error = aText; }, [&] { done = true; });
+    EXPECT_TRUE(WaitUntil([&] { return done; }, 20000));
+    return error;
+}
+
+QStringList Codes(const TViewModelMemberSearch& aVM) {
+    QStringList out;
+    for (const auto& r : aVM.ObjGenericDataList()) out << r->CustomCod;
+    return out;
+}
+
+}  // namespace
+
+TEST(MemberSearchRows, LinkCellsEscapeAndPadTheCode) {
+    const struct {
+        qint32 Id;
+        QString Code;
+        QString Expected;
+    } cases[] = {
+        {7, QStringLiteral("123"), QStringLiteral("<a href=\"7\"><font color=\"#0070c0\">123       </font></a>")},
+        {9, QStringLiteral("ABCDEFGHIJKL"), QStringLiteral("<a href=\"9\"><font color=\"#0070c0\">ABCDEFGHIJKL</font></a>")},
+        {3, QStringLiteral("<b>&1"), QStringLiteral("<a href=\"3\"><font color=\"#0070c0\">&lt;b&gt;&amp;1     </font></a>")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TViewModelMemberSearch::LinkCell(c.Id, c.Code, QStringLiteral("#0070c0")), c.Expected) << c.Code.toStdString();
+}
+
+TEST(MemberSearchRows, StatusCellsShowThreeStatesOnly) {
+    const struct {
+        int Status;
+        QString Expected;
+    } cases[] = {
+        {1, QStringLiteral("<IMG src=\"mstPaid\"><z>Ativo</z>")},
+        {3, QStringLiteral("<IMG src=\"mstStandBy\"><z>Suspenso</z>")},
+        {4, QStringLiteral("<IMG src=\"mstCanceled\"><z>Cancelado</z>")},
+        {0x104, QStringLiteral("<IMG src=\"mstCanceled\"><z>Cancelado</z>")},  // the low byte counts
+        {0, QString()},
+        {2, QString()},
+        {99, QString()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TViewModelMemberSearch::StatusCell(c.Status), c.Expected) << c.Status;
+}
+
+TEST(MemberSearchRows, FiltersStartAtAllClubsAndCodeOrName) {
+    TViewModelMemberSearch vm;
+    EXPECT_EQ(vm.GetFilterClubId(), -9999999);
+    EXPECT_EQ(vm.GetFilterClubName(), QStringLiteral("Todos"));
+    EXPECT_EQ(vm.GetSearchColumnId(), 0);
+    EXPECT_EQ(vm.SearchColumnForCustom().Description(), QStringLiteral("Filtrar cliente por Código ou Nome"));
+    EXPECT_EQ(vm.GetSearchColumnPromptText(), QStringLiteral("Código ou Nome"));
+    vm.SetSearchColumnId(7);
+    EXPECT_EQ(vm.SearchColumnForCustom().Description(), QStringLiteral("Filtrar cliente por Nº ADD"));
+    vm.SetSearchColumnId(static_cast<const TEnumForBinding*>(nullptr));
+    EXPECT_EQ(vm.GetSearchColumnId(), 7);
+    ASSERT_EQ(vm.SortList().size(), 2);
+    EXPECT_EQ(vm.SortList()[0].Description(), QStringLiteral("Código"));
+    EXPECT_EQ(vm.SortList()[1].Description(), QStringLiteral("Nome"));
+    vm.SetClub(nullptr);
+    EXPECT_EQ(vm.GetFilterClubId(), -9999999);
+}
+
+TEST(MemberSearchRows, APickedRecordIsTheHostsOwnCopy) {
+    TMemberView source;
+    source.SetId(12);
+    source.SetName(QStringLiteral("Rita Gomes"));
+    source.SetCustomCod(QStringLiteral("S00012"));
+    source.SetMemberStatusId(3);
+    auto club = std::make_unique<TClubView>();
+    club->SetId(2);
+    club->SetName(QStringLiteral("Clube Norte"));
+    source.ClubIdLink().Own(std::move(club));
+    std::shared_ptr<TCustomView> copy = TViewModelMemberSearch::CopyOfRecord(&source);
+    ASSERT_NE(copy, nullptr);
+    auto* member = dynamic_cast<TMemberView*>(copy.get());
+    ASSERT_NE(member, nullptr);
+    EXPECT_NE(static_cast<TDBObject*>(member), static_cast<TDBObject*>(&source));
+    EXPECT_EQ(member->CustomCod(), QStringLiteral("S00012"));
+    EXPECT_EQ(member->MemberStatusId().ValueOrDefault(), 3);
+    ASSERT_NE(member->ClubId(), nullptr);
+    EXPECT_NE(member->ClubId(), source.ClubId());
+    EXPECT_EQ(member->ClubId()->Name(), QStringLiteral("Clube Norte"));
+    EXPECT_EQ(TViewModelMemberSearch::CreateNewMember()->Id(), 0);
+}
+
+class MemberSearch : public DCTest::TStandInFixture {
+protected:
+    void TearDown() override {
+        EXPECT_TRUE(WaitForTasks());
+        TStandInFixture::TearDown();
+    }
+};
+
+TEST_F(MemberSearch, FindsSeededMembersByEveryKindOfColumn) {
+    TViewModelMemberSearch vm;
+    QAbstractItemModelTester tester(vm.Rows(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    const struct {
+        const char* Name;
+        TRequest Request;
+        QStringList Codes;
+    } cases[] = {
+        {"code", Request(QStringLiteral("TMemberView"), QStringLiteral("S00002"), 1), {QStringLiteral("S00002")}},
+        {"code or name", Request(QStringLiteral("TMemberView"), QStringLiteral("S00003"), 0), {QStringLiteral("S00003")}},
+        {"IBAN", Request(QStringLiteral("TMemberView"), QStringLiteral("PT50003501231234567890161"), 6), {QStringLiteral("S00001")}},
+        {"nothing", Request(QStringLiteral("TMemberView"), QStringLiteral("ninguém com este nome"), 2), {}},
+        {"company among customers", Request(QStringLiteral("TCustomView"), QStringLiteral("Parceiro"), 2), {QStringLiteral("E90001")}},
+        {"no company among members", Request(QStringLiteral("TMemberView"), QStringLiteral("Parceiro"), 2), {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Load(vm, c.Request), QString()) << c.Name;
+        EXPECT_EQ(Codes(vm), c.Codes) << c.Name;
+        EXPECT_EQ(vm.ListTotal(), c.Codes.size()) << c.Name;
+    }
+    // By name: the member's own name finds it, with its club.
+    EXPECT_EQ(Load(vm, Request(QStringLiteral("TMemberView"), QStringLiteral("Ana Silva"), 2)), QString());
+    ASSERT_FALSE(vm.ObjGenericDataList().empty()) << vm.ListTotal() << " " << vm.LastRequest().MemberFilter.toStdString();
+    EXPECT_TRUE(vm.ObjGenericDataList().front()->Name.startsWith(QStringLiteral("Ana Silva")));
+    EXPECT_FALSE(vm.ObjGenericDataList().front()->ClubName.isEmpty());
+}
+
+TEST_F(MemberSearch, PagesCountAllMatchesAndSortByCode) {
+    TViewModelMemberSearch vm;
+    TRequest r = Request(QStringLiteral("TMemberView"), QString(), 0);
+    r.NumberOfRecords = 2;
+    EXPECT_EQ(Load(vm, r), QString());
+    EXPECT_EQ(Codes(vm), (QStringList{QStringLiteral("S00004"), QStringLiteral("S00003")}));  // largest first
+    EXPECT_EQ(vm.ListTotal(), 4);
+    r.PageIndex = 1;
+    r.SortDirection = 0;
+    EXPECT_EQ(Load(vm, r), QString());
+    EXPECT_EQ(Codes(vm), (QStringList{QStringLiteral("S00003"), QStringLiteral("S00004")}));
+}
+
+TEST_F(MemberSearch, AFailedLoadLeavesNoRowsAndTheNewestLoadWins) {
+    TViewModelMemberSearch vm;
+    EXPECT_EQ(Load(vm, Request(QStringLiteral("TMemberView"), QString(), 0)), QString());
+    EXPECT_FALSE(vm.ObjGenericDataList().empty());
+    // A column the server does not know.
+    EXPECT_FALSE(Load(vm, Request(QStringLiteral("TMemberView"), QStringLiteral("x"), 42)).isEmpty());
+    EXPECT_TRUE(vm.ObjGenericDataList().empty());
+    EXPECT_EQ(vm.ListTotal(), 0);
+    EXPECT_FALSE(Load(vm, Request(QStringLiteral("TNoSuchList"), QString(), 0)).isEmpty());
+
+    int firstDone = 0;
+    vm.GetAllByGenericFilter(Request(QStringLiteral("TMemberView"), QString(), 0), [&] { ++firstDone; });
+    EXPECT_EQ(Load(vm, Request(QStringLiteral("TMemberView"), QStringLiteral("S00002"), 1)), QString());
+    EXPECT_EQ(firstDone, 0);
+    EXPECT_EQ(Codes(vm), QStringList{QStringLiteral("S00002")});
+}
+
+class MemberSearchFrame : public MemberSearch {
+protected:
+    void SetUp() override {
+        MemberSearch::SetUp();
+        auto& s = TSysVarSettingsVantor::GetInstance();
+        FClubId = s.ClubId();
+        FClubName = s.ClubName();
+        s.SetClubId(1);
+        s.SetClubName(QStringLiteral("Clube Centro"));
+    }
+    void TearDown() override {
+        auto& s = TSysVarSettingsVantor::GetInstance();
+        s.SetClubId(FClubId);
+        s.SetClubName(FClubName);
+        MemberSearch::TearDown();
+    }
+    int FClubId = 0;
+    QString FClubName;
+};
+
+TEST_F(MemberSearchFrame, OpeningClientesAsksForTheSettingsClubByCode) {
+    QList<std::shared_ptr<TCustomView>> picked;
+    TFrameMemberSearch frame(nullptr, nullptr, QStringLiteral("TMemberView"),
+                             [&](std::shared_ptr<TCustomView> aRecord) { picked << aRecord; }, {}, false, false);
+    frame.resize(1200, 700);
+    TRequest expected;
+    expected.TableName = QStringLiteral("TMemberView");
+    expected.ClubId = 1;
+    EXPECT_EQ(frame.ViewModel()->LastRequest(), expected);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_GT(frame.ViewModel()->ListTotal(), 0);
+    EXPECT_EQ(frame.lblTitle->text(), QStringLiteral("%1 Clientes").arg(frame.ViewModel()->ListTotal()));
+    EXPECT_TRUE(frame.grdData->isEnabled());
+
+    // A link hands over a copy of its row; "Novo" a new member.
+    frame.ClickRow(0);
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked[0]->CustomCod(), frame.ViewModel()->ObjGenericDataList()[0]->CustomCod);
+    frame.btnAddClick();
+    ASSERT_EQ(picked.size(), 2);
+    EXPECT_EQ(picked[1]->Id(), 0);
+
+    // The club of the drawer is sent only with "Ver resultados".
+    const int loads = frame.ViewModel()->LoadCount();
+    TClub other;
+    other.SetId(2);
+    other.SetName(QStringLiteral("Clube Norte"));
+    frame.ViewModel()->SetClub(&other);
+    frame.SelectColumnRadio(6);
+    EXPECT_EQ(frame.ViewModel()->LoadCount(), loads);
+    frame.btnSearchClick();
+    EXPECT_EQ(frame.ViewModel()->LoadCount(), loads + 1);
+    EXPECT_EQ(frame.ViewModel()->LastRequest().ClubId, 2);
+    EXPECT_EQ(frame.ViewModel()->LastRequest().SearchColumnForCustomId, 6);
+    EXPECT_EQ(frame.edtMember->placeholderText(), QStringLiteral("IBAN"));
+    ASSERT_TRUE(WaitForTasks());
+    // The record handed over earlier is still the host's.
+    EXPECT_FALSE(picked[0]->CustomCod().isEmpty());
+}
+
+TEST_F(MemberSearchFrame, PageTextsFollowTheCount) {
+    TFrameMemberSearch frame(nullptr, nullptr, QStringLiteral("TMemberView"), {}, {}, false, false);
+    ASSERT_TRUE(WaitForTasks());
+    const struct {
+        int Total;
+        QString Pages;
+        QString Title;
+    } cases[] = {{120, QStringLiteral("de 3"), QStringLiteral("120 Clientes")}, {0, QStringLiteral("de 1"), QStringLiteral("0 Clientes")},
+                 {50, QStringLiteral("de 1"), QStringLiteral("50 Clientes")}};
+    for (const auto& c : cases) {
+        frame.ShowTotal(c.Total);
+        EXPECT_EQ(frame.frmPageNavigation->lblPageCount->text(), c.Pages) << c.Total;
+        EXPECT_EQ(frame.lblTitle->text(), c.Title) << c.Total;
+    }
+}
+
+TEST_F(MemberSearchFrame, PickerOutcomes) {
+    QList<std::shared_ptr<TCustomView>> picked;
+    QStringList shown;
+    QStringList errors;
+    TFrameMemberSearch frame(
+        nullptr, nullptr, QStringLiteral("TCustomView"), [&](std::shared_ptr<TCustomView> aRecord) { picked << aRecord; },
+        [&](const QString& aText) { shown << aText; }, true, false);
+    frame.SetShowError([&](const QString& aTitle, const QString& aText) { errors << aTitle + QStringLiteral(": ") + aText; });
+    EXPECT_EQ(frame.ViewModel()->LoadCount(), 0);  // a picker waits for its host
+    const TEnumForBinding code(1, QStringLiteral("Código"));
+
+    // One match while hidden: picked at once.
+    frame.RefreshFrame(QStringLiteral("S00002"), &code);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(frame.ViewModel()->LastRequest().SearchColumnForCustomId, 1);
+    EXPECT_EQ(frame.ViewModel()->LastRequest().ClubId, -9999999);
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked[0]->CustomCod(), QStringLiteral("S00002"));
+    EXPECT_TRUE(shown.isEmpty());
+
+    // None while hidden: "Não existem dados.".
+    frame.RefreshFrame(QStringLiteral("zzzz"), nullptr);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Não existem dados.")});
+
+    // Several: the host shows the picker.
+    frame.RefreshFrame(QStringLiteral("S0000"), &code);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.last(), QString());
+    EXPECT_TRUE(frame.FrameIsOpen());
+
+    // None while shown: the grid only empties.
+    frame.RefreshFrame(QStringLiteral("zzzz"), &code);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_TRUE(frame.ViewModel()->ObjGenericDataList().empty());
+
+    // One while shown: only shown; a click picks it and the picker counts as closed.
+    frame.RefreshFrame(QStringLiteral("S00003"), &code);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(picked.size(), 1);
+    frame.ClickRow(0);
+    ASSERT_EQ(picked.size(), 2);
+    EXPECT_FALSE(frame.FrameIsOpen());
+
+    // A server error reaches the host as an error, not as "no data".
+    const TEnumForBinding unknown(42, QString());
+    frame.RefreshFrame(QStringLiteral("x"), &unknown);
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Erro: "))) << errors[0].toStdString();
+    EXPECT_EQ(shown.count(QStringLiteral("Não existem dados.")), 1);  // the empty search above, not the error
+}
+
+TEST_F(MemberSearchFrame, ClearingTheSmallFilterListsEverythingInTheColumn) {
+    TFrameMemberSearch frame(nullptr, nullptr, QStringLiteral("TMemberView"), {}, {}, true, false);
+    frame.SetFrameIsOpen(true);
+    frame.edtMemberSmallFilter->setText(QStringLiteral("S00002"));
+    frame.btnSmallClear->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(frame.ViewModel()->LastRequest().MemberFilter, QString());
+    EXPECT_EQ(frame.ViewModel()->LastRequest().PageIndex, 0);
+    EXPECT_EQ(frame.ViewModel()->ListTotal(), 4);
+}
