@@ -11,5 +11,14 @@ export CCACHE_NOHASHDIR=1
 # Needed for the compiler cache to take builds that use precompiled headers.
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 cmake -S "$here" -B "$build" -G Ninja "$@"
+# Automoc does not see a header added to a target after its last run (CMake
+# 3.25 with Ninja): when the configure step rewrote a target's description,
+# its moc step runs again.
+find "$build" -path '*/CMakeFiles/*_autogen.dir/AutogenInfo.json' -print0 |
+  while IFS= read -r -d '' info; do
+    autogen="$(basename "$(dirname "$info")" .dir)"
+    stamp="$(dirname "$(dirname "$(dirname "$info")")")/$autogen/timestamp"
+    if [[ -f "$stamp" && "$info" -nt "$stamp" ]]; then rm -f "$stamp"; fi
+  done
 jobs="${VANTOR_BUILD_JOBS:-$(nproc)}"
 cmake --build "$build" --parallel "$jobs"

@@ -55,7 +55,9 @@ class TViewMainR7XOffice : public TfrView,
                            public iRefreshTagSearch,
                            public iRefreshGenericSearch,
                            public iCloseApplication,
-                           public iRefreshClubId {
+                           public iRefreshClubId,
+                           public iSearchEntity,
+                           public iCancelSearchEntity {
     Q_OBJECT
 public:
     static inline const QString NoPermissionText = QStringLiteral("Utilizador sem permissões para esta operação.");
@@ -144,8 +146,8 @@ public:
     // into the top bar's popup, aSearchByCard takes a swiped card's number.
     // It hands the entity chosen to SearchEntity.
     void SetQuickEntitySearch(QWidget* aSearch, std::function<void(const QString& aCardNumber)> aSearchByCard);
-    void SearchEntity(TDBObject* aEntity);
-    void CancelSearchEntity();
+    void SearchEntity(TDBObject* aEntity) override;
+    void CancelSearchEntity() override;
     void btnCalendarClick();
     void btnTaskXClick();
     void btnKWZClick();

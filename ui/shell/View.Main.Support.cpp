@@ -4,6 +4,7 @@
 #include "View.Main.R7XOffice.h"
 
 #include "DB.Client.Engine.h"
+#include "Frame.EntitySearch.h"
 #include "Frame.HelpDesk.h"
 #include "Frame.MyDialog.h"
 #include "Frame.Rating.h"
@@ -19,6 +20,7 @@
 #include "SysMisc.h"
 
 #include <QBoxLayout>
+#include <QPointer>
 #include <QToolButton>
 #include <QTimer>
 
@@ -41,6 +43,20 @@ void TViewMainR7XOffice::BuildTopBar(QBoxLayout* aRow) {
     connect(FTopBar, &TShellTopBar::TaskRequested, this, &TViewMainR7XOffice::btnTaskXClick);
     FAccessProgram = new TShellAccessProgram(this);
     FAccessProgram->Failed = [this](const QString& aText) { ShowInfo(aText); };
+
+    // The quick entity search of members, in the top bar's popup; a card
+    // typed or read looks its holder up through it.
+    auto* quick = new TFrameEntitySearch(nullptr, this, this);
+    quick->setObjectName(QStringLiteral("frmEntitySearch"));
+    QPointer<TFrameEntitySearch> guard(quick);
+    SetQuickEntitySearch(quick, [guard](const QString& aNumber) {
+        if (!guard) return;
+        guard->RefreshFrame(TEntitySearchType::ByCard);
+        guard->SearchByCardNumber(aNumber);
+    });
+    connect(FTopBar->btnQuickSearch(), &QToolButton::clicked, this, [this, guard] {
+        if (guard && FTopBar->IsQuickEntitySearchOpen()) guard->RefreshFrame(TEntitySearchType::ByNameOrCode);
+    });
 }
 
 void TViewMainR7XOffice::BuildSupportLayers() {

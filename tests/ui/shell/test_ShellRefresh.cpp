@@ -87,36 +87,36 @@ protected:
     std::unique_ptr<TViewMainR7XOffice> FWindow;
 };
 
-TEST_F(ShellRefresh, ASavedMemberReloadsEveryOpenMemberSearch) {
+// Lists of later subsystems (placeholders until they are built) stand for
+// every list: the dispatch goes by screen and table only.
+TEST_F(ShellRefresh, ASavedRecordReloadsEveryOpenListOfItsTable) {
     TSysVarSettingsVantor::GetInstance().SetJustOneTabPerFormType(false);
-    TFramePlaceholder* first = Open(QStringLiteral("TFrameMemberSearch"), 27);
-    TFramePlaceholder* second = Open(QStringLiteral("TFrameMemberSearch"), 27);
-    TFramePlaceholder* prospects = Open(QStringLiteral("TFrameProspecSearchV2"), 28);
-    ASSERT_TRUE(first && second && prospects && first != second);
+    TFramePlaceholder* first = Open(QStringLiteral("TFrameOthProdAndPerProdSearch"), 27);
+    TFramePlaceholder* second = Open(QStringLiteral("TFrameOthProdAndPerProdSearch"), 27);
+    TFramePlaceholder* debits = Open(QStringLiteral("TFrameDebitSearch"), 28);
+    ASSERT_TRUE(first && second && debits && first != second);
     // As an editor that saved would: every window of the program is told.
-    BroadcastRefreshGenericSearch(TSearchType::Member, 12, QStringLiteral("TMemberView"), TSearchUpdateType::Update);
+    BroadcastRefreshGenericSearch(TSearchType::Schedul, 12, QStringLiteral("TPerProd"), TSearchUpdateType::Update);
     EXPECT_EQ(first->Refreshes().size(), 1);
     EXPECT_EQ(second->Refreshes().size(), 1);
-    EXPECT_TRUE(prospects->Refreshes().isEmpty());
+    EXPECT_TRUE(debits->Refreshes().isEmpty());
     EXPECT_EQ(first->Refreshes().first().Action, TAction::ReloadEmpty);
     EXPECT_FALSE(first->lblRefresh()->isHidden());
 }
 
-TEST_F(ShellRefresh, AChangedProspectReloadsProspectListsAndContactListsNotMembers) {
-    TFramePlaceholder* members = Open(QStringLiteral("TFrameMemberSearch"), 27);
-    TFramePlaceholder* prospects = Open(QStringLiteral("TFrameProspecSearchV2"), 28);
+TEST_F(ShellRefresh, AChangedProspectReloadsContactListsNotOthers) {
+    TFramePlaceholder* debits = Open(QStringLiteral("TFrameDebitSearch"), 27);
     TFramePlaceholder* contacts = Open(QStringLiteral("TFrameMessageCenter"), 37);
     FWindow->RefreshGenericSearch(TSearchType::Prospec, 4, QStringLiteral("TProspecView"), TSearchUpdateType::Update);
-    EXPECT_TRUE(members->Refreshes().isEmpty());
-    EXPECT_EQ(prospects->Refreshes().size(), 1);
+    EXPECT_TRUE(debits->Refreshes().isEmpty());
     EXPECT_EQ(contacts->Refreshes().size(), 1);
 }
 
 TEST_F(ShellRefresh, AChangeNoOpenListShowsReachesNobody) {
-    TFramePlaceholder* members = Open(QStringLiteral("TFrameMemberSearch"), 27);
+    TFramePlaceholder* contacts = Open(QStringLiteral("TFrameMessageCenter"), 37);
     TFramePlaceholder* sale = Open(QStringLiteral("TFrameSalesCRUD"), 2);
     FWindow->RefreshGenericSearch(TSearchType::Debit, 1, QStringLiteral("TDebit"), TSearchUpdateType::Add);
-    EXPECT_TRUE(members->Refreshes().isEmpty());
+    EXPECT_TRUE(contacts->Refreshes().isEmpty());
     EXPECT_TRUE(sale->Refreshes().isEmpty());
 }
 

@@ -2,6 +2,7 @@
 // field, the popups, and what reaches the main window.
 
 #include "Frame.Placeholder.h"
+#include "Frame.MemberSearch.h"
 #include "Shell.TopBar.h"
 #include "Shell.Workspace.h"
 #include "ShellTestUtil.h"
@@ -58,10 +59,11 @@ TEST_F(ShellTopBar, TheClientSearchOpensWithTheDefaultColumnAndRunsOnEnter) {
     EXPECT_EQ(spy.at(0).at(1).toInt(), 2);
     EXPECT_EQ(FBar->SearchGlyph(), TShellTopBar::SearchClosedImage);
     EXPECT_TRUE(FBar->edtSearchClient()->text().isEmpty());
-    // Until the members area gives its picker, the member search opens with the text.
-    auto* p = qobject_cast<TFramePlaceholder*>(FWindow->ActiveFrame());
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->Args().Value(QStringLiteral("SearchText")).toString(), QStringLiteral("Ana"));
+    // The member search opens searching the text in the chosen column.
+    auto* search = qobject_cast<TFrameMemberSearch*>(FWindow->ActiveFrame());
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->edtMember->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(search->FilterColumn(), 2);
 
     // Escape closes an open search and leaves the focus on its button.
     FBar->btnSearchEntityClick();
