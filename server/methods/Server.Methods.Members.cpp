@@ -15,6 +15,9 @@
 #include "Enum.Translator.h"
 #include "Sys.Response.Test.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -136,6 +139,26 @@ QString NextCustomerCode(TServerStore& aStore) {
     }
 }
 
+// The member's identification cards travel in its list; the list is saved
+// whole (a card left out is removed) only when the client sent it as a list:
+// one it never read arrives as a descriptor or null and leaves them as stored.
+void SaveIdentList(TServerStore& aStore, const TArg& aArg, TMember* m, qint64 aMemberId) {
+    const QJsonValue sent = QJsonDocument::fromJson(aArg.Json).object().value(QLatin1String("FIdentList"));
+    if (!sent.isArray() || aMemberId <= 0) return;
+    QList<qint64> kept;
+    for (TIdent* card : m->IdentList()) {
+        if (card->CardNumber().trimmed().isEmpty()) throw BadRequest(QStringLiteral("Indique o número do cartão."));
+        card->SetEntityId(m);
+        kept << aStore.Save(card);
+    }
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\" FROM \"Ident\" WHERE \"EntityId\" = ?"), {aMemberId});
+    QList<qint64> stored;
+    while (q.next()) stored << q.value(0).toLongLong();
+    q.finish();
+    for (qint64 k : stored)
+        if (!kept.contains(k)) aStore.Delete(Meta("TIdent"), k);
+}
+
 QByteArray MemberSaveUpdate(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     auto* m = dynamic_cast<TMember*>(DecodeEntity(c.Arg(0), Meta("TMember"), serializer));
@@ -144,7 +167,9 @@ QByteArray MemberSaveUpdate(TCallContext& c) {
     ResolveConstants(c.Store, m, arena);
     PlacePhoto(c.Store, m, c.Arg(1).Bool, arena);
     DropUnsavedLinks(m);
-    return SaveAndAnswer(c, m);
+    QByteArray answer = SaveAndAnswer(c, m);
+    SaveIdentList(c.Store, c.Arg(0), m, m->Id());
+    return answer;
 }
 
 // A new member: the record, its plans from the subscription date, its first
@@ -176,6 +201,7 @@ QByteArray MemberSubscribe(TCallContext& c) {
         m->SetProspecId(prospect);
     }
     const qint64 memberId = c.Store.Save(m, TServerStore::TSecrets::KeepCredentials);
+    SaveIdentList(c.Store, c.Arg(0), m, memberId);
 
     int plans = 0;
     TDBJsonSerializer listReader(true);

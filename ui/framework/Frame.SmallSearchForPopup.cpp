@@ -1,5 +1,7 @@
 #include "Frame.SmallSearchForPopup.h"
 
+#include "SysMisc.h"
+
 #include "Enum.Translator.h"
 #include "Sys.FormatSettings.h"
 #include "Sys.RTTI.h"
@@ -354,7 +356,8 @@ void TFrameSmallSearchForPopup::Fill() {
 
 void TFrameSmallSearchForPopup::SetFilterText(const QString& aText) {
     FFilterText = aText;
-    const QString filter = aText.trimmed();
+    // Without accents and case, as people type names ("joao" finds "JOÃO").
+    const QString filter = TSysMisc::RemoveAccent(aText.trimmed()).toLower();
     const auto& rows = FModel->Rows();
     // A caption stays while a row of its group shows.
     int header = -1;
@@ -367,7 +370,7 @@ void TFrameSmallSearchForPopup::SetFilterText(const QString& aText) {
             headerUsed = false;
             continue;
         }
-        const bool shown = filter.isEmpty() || row.Kind == TLookupRow::TKind::Clear || row.Text.contains(filter, Qt::CaseInsensitive);
+        const bool shown = filter.isEmpty() || row.Kind == TLookupRow::TKind::Clear || TSysMisc::RemoveAccent(row.Text).toLower().contains(filter);
         FList->setRowHidden(i, !shown);
         headerUsed = headerUsed || (shown && row.Kind == TLookupRow::TKind::Entry);
     }
