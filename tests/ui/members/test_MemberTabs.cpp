@@ -13,6 +13,7 @@
 #include "Frame.Custom.h"
 #include "Frame.EntDocHealthSystem.h"
 #include "Frame.Ident.h"
+#include "Frame.MbrStat.h"
 #include "Frame.MbrStatList.h"
 #include "Frame.Member.DashboardV2.h"
 #include "Frame.MemberAssocEntities.h"
@@ -21,13 +22,17 @@
 #include "Frame.TimeLine.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Enum.Translator.h"
 #include "MbrStatDecor.h"
+#include "Members.Widgets.h"
+#include "ViewModel.MbrStat.h"
 #include "ViewModel.BirthdayMember.h"
 #include "ViewModel.Ident.h"
 #include "ViewModel.MemberAssocEntities.h"
 #include "ViewModel.MemberDashBoardV2.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,6 +160,29 @@ TEST(MbrStatList, ColoursLinesAndTexts) {
     EXPECT_TRUE(frame.Entries()[0]->IsLineShown());
     frame.RefreshFrame(nullptr);
     EXPECT_TRUE(frame.Entries().isEmpty());
+}
+
+TEST(MbrStatPanel, TheLeadSourceStartsEmptyAndTakesAReasonOrAnEntry) {
+    TFrameMbrStat panel;
+    EXPECT_EQ(panel.GetStatusRId(), 0);
+    EXPECT_EQ(panel.deDate()->date(), TDateTime::Today().Date());
+    const TEnumForBinding entry(7, QStringLiteral("Redes sociais"));
+    panel.SetStatusRId(&entry);
+    EXPECT_EQ(panel.GetStatusRId(), 7);
+    EXPECT_EQ(panel.ffrmSmallSearchStatusR()->btnObjctId()->text(), QStringLiteral("Redes sociais"));
+    TStatusR reason;
+    reason.SetId(3);
+    reason.SetTitle(QStringLiteral("Passagem na rua"));
+    TSearchedObject pick{&reason, nullptr};
+    panel.SearchObject(pick);
+    EXPECT_EQ(panel.GetStatusRId(), 3);
+    EXPECT_EQ(panel.ffrmSmallSearchStatusR()->btnObjctId()->text(), QStringLiteral("Passagem na rua"));
+    TMember other;
+    TSearchedObject wrong{&other, nullptr};
+    panel.SearchObject(wrong);
+    EXPECT_EQ(panel.GetStatusRId(), 3);
+    panel.ViewModel()->ResetStatusR();
+    EXPECT_EQ(panel.GetStatusRId(), 0);
 }
 
 // --- identification cards ------------------------------------------------------
