@@ -28,8 +28,8 @@ const QString kSponsorHelp = QStringLiteral(
     "cartão de acompanhante só funciona se o cartão principal tiver dado entrada no clube.</font></body></html>");
 
 constexpr int kPopupWidth = 380;
-constexpr int kPopupHeight = 250;
-constexpr int kMoreHeight = 152;
+constexpr int kPopupHeight = 210;
+constexpr int kMoreHeight = 140;
 
 }  // namespace
 
@@ -200,7 +200,7 @@ void TFrameIdent::FillList() {
         line->addWidget(edit);
         auto* remove = new QToolButton(row);
         remove->setObjectName(QStringLiteral("rcremovestyle"));
-        remove->setText(QStringLiteral("🗑"));
+        remove->setText(QStringLiteral("✕"));
         remove->setToolTip(QStringLiteral("Eliminar"));
         remove->setAutoRaise(true);
         line->addWidget(remove);

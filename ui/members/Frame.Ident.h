@@ -72,6 +72,7 @@ public:
     QLabel* lblShowMoreOptions() const { return FMoreOptions; }
     QLabel* lblSponsorHelp() const { return FSponsorHelp; }
     QPushButton* btnConfirm() const { return FConfirm; }
+    TAnchoredPopup* pppCardNumber() const { return FCardPopup; }
     TViewModelIdent* ViewModel() const { return FVMIdent; }
     // The texts of the list's rows: number and detail.
     QString RowText(int aRow) const;

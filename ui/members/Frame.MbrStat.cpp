@@ -44,7 +44,9 @@ TFrameMbrStat::TFrameMbrStat(QWidget* aParent) : TfrFrame(aParent) {
     connect(FPicker->btnObjctId(), &QPushButton::clicked, this, [this] { FPicker->StartSearch(-9999997); });
     FVMMbrStat->pbsStatusR()->BindCustom(
         FPicker->btnObjctId(), "Description",
-        {QMetaType::fromType<QString>(), [b = FPicker->btnObjctId()](const QVariant& v) { b->setText(v.toString()); }, {}});
+        {QMetaType::fromType<QString>(), [b = FPicker->btnObjctId()](const QVariant& v) {
+            b->setText(v.toString().isEmpty() ? QStringLiteral("...") : v.toString());
+        }, {}});
     InitFrame();
 }
 

@@ -81,6 +81,7 @@ void TFrameMbrStatList::RefreshFrame(const TDBList<TMbrStat>* aMbrStatList) {
             entry->setMinimumHeight(EntryHeight);
             entry->setFixedHeight(EntryHeight);
             FEntries->insertWidget(FEntries->count() - 1, entry);
+            entry->show();
             ++i;
         }
     }

@@ -134,8 +134,8 @@ void TFrameMemberDashboardV2::InitFrame(iObserver* aObserver, TOpenDashboarDetai
         FTrainingDetail[i]->setStyleSheet(QStringLiteral("color: #7F7F7F"));
         texts->addWidget(FTrainingDetail[i]);
         line->addLayout(texts, 1);
-        auto* opts = new QPushButton(QStringLiteral("⋯"), training);
-        opts->setFixedWidth(32);
+        auto* opts = new QPushButton(QStringLiteral("..."), training);
+        opts->setFixedWidth(40);
         opts->setToolTip(QStringLiteral("Interesse do cliente"));
         const int tag = interestTag[i];
         connect(opts, &QPushButton::clicked, this, [this, tag] { OpenInterestDialog(tag); });
@@ -154,7 +154,7 @@ void TFrameMemberDashboardV2::InitFrame(iObserver* aObserver, TOpenDashboarDetai
         auto* b = new QPushButton(QString::fromUtf8(c.Caption) + QStringLiteral("\n..."), counters);
         b->setObjectName(QLatin1String(c.Name));
         b->setProperty("Tag", c.OpenType);
-        b->setMinimumHeight(52);
+        b->setStyleSheet(QStringLiteral("QPushButton { min-height: 46px; padding: 4px; }"));
         b->setCursor(Qt::PointingHandCursor);
         const int type = c.OpenType;
         connect(b, &QPushButton::clicked, this, [this, type] { OpenDetail(type); });
@@ -377,7 +377,7 @@ void TFrameMemberDashboardV2::OpenInterestDialog(int aTag) {
     }
     FConfirmOpt->setProperty("Tag", aTag);
     FConfirmOpt->setEnabled(false);
-    FInterest->setGeometry(QRect(QPoint((width() - 460) / 2, (height() - 160) / 2), QSize(460, 160)));
+    FInterest->setGeometry(QRect(QPoint((width() - 460) / 2, (height() - 130) / 2), QSize(460, 130)));
     FInterest->show();
     FInterest->raise();
 }

@@ -119,6 +119,7 @@ TFrameMemberDetail::TFrameMemberDetail(QWidget* aParent, bool aShowConfirm, bool
     FCalendar = new QCalendarWidget(FAccess);
     FCalendar->setObjectName(QStringLiteral("clEntry"));
     FCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    FCalendar->setLocale(QLocale(QLocale::Portuguese, QLocale::Portugal));
     FAccess->addTab(FCalendar, QStringLiteral("Calendário"));
     FEntries = new QListWidget(FAccess);
     FEntries->setObjectName(QStringLiteral("lstEntry"));

@@ -20,6 +20,7 @@
 #include "Frame.MemberDetail.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Frame.TimeLine.h"
+#include "Ui.AnchoredPopup.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Enum.Translator.h"
@@ -260,6 +261,36 @@ TEST(IdentFrame, WithoutFingerprintNoProgramAndTheCloseButtonDropsANewCard) {
     EXPECT_TRUE(frame.ValidateFrame(error));
 }
 
+TEST(IdentFrame, ClosingThePopupOutsideDropsAnEmptyNewCardAndKeepsAnEdit) {
+    TFingerprint off(false);
+    TObserverSpy spy;
+    TFrameIdent frame(nullptr, &spy, true);
+    frame.resize(600, 500);
+    frame.show();
+    TMember member;
+    frame.RefreshFrame(&member);
+    frame.btnNewClick();
+    ASSERT_TRUE(frame.IsCardPopupOpen());
+    frame.pppCardNumber()->Close();  // as a click outside closes it
+    EXPECT_EQ(member.IdentList().Count(), 0);
+    EXPECT_EQ(spy.Modified(), 0);
+
+    frame.btnNewClick();
+    frame.edCardNumber()->setText(QStringLiteral("C3"));
+    emit frame.edCardNumber()->textEdited(QStringLiteral("C3"));
+    frame.pppCardNumber()->Close();
+    ASSERT_EQ(member.IdentList().Count(), 1);
+    EXPECT_EQ(frame.RowText(0), QStringLiteral("C3"));
+    EXPECT_GT(spy.Modified(), 0);
+    const int told = spy.Modified();
+    frame.EditRow(0);
+    frame.edCardNumber()->setText(QStringLiteral("C4"));
+    emit frame.edCardNumber()->textEdited(QStringLiteral("C4"));
+    frame.pppCardNumber()->Close();
+    EXPECT_EQ(frame.RowText(0), QStringLiteral("C4"));
+    EXPECT_GT(spy.Modified(), told);
+}
+
 TEST(IdentFrame, AReadThroughDoorwellAddsTheCardAndAFailedOneNothing) {
     TFingerprint on(true);
     TMember member;
@@ -455,6 +486,33 @@ TEST_F(MemberTabsStandIn, TheActivityTabShowsTheSeededMember) {
     EXPECT_FALSE(frame.lblNoTaskX()->isHidden());
     EXPECT_EQ(frame.lblNoTaskX()->text(), QStringLiteral("Não tem tarefas em aberto"));
     EXPECT_EQ(frame.lblNoEvent()->text(), QStringLiteral("Não tem agendamentos"));
+}
+
+TEST_F(MemberTabsStandIn, TheQuickViewCountsTheEntriesOfADay) {
+    TDBClientMember client;
+    const TMember* m = client.GetByCustomerCode(QStringLiteral("S00004"), false);
+    ASSERT_NE(m, nullptr);
+    TMemberDetailView view;
+    view.SetId(qint32(m->Id()));
+    view.SetName(m->Name());
+    view.SetLastEntryDate(TDateTime::EncodeDateTime(2026, 1, 5, 16, 12));
+    TFrameMemberDetail frame(nullptr, false, true);
+    frame.RefreshFrame(&view);
+    frame.ShowEntries();
+    ASSERT_TRUE(WaitForTasks(30000));
+    EXPECT_EQ(frame.PageIndex(), 1);
+    // Every third day one entry, on some of them three; none in between.
+    int badges = 0, threes = 0, empty = 0;
+    for (int d = 1; d <= 31; ++d) {
+        const int n = frame.DayBadge(QDate(2026, 1, d));
+        EXPECT_TRUE(n == 0 || n == 1 || n == 3) << d;
+        badges += n;
+        threes += n == 3 ? 1 : 0;
+        empty += n == 0 ? 1 : 0;
+    }
+    EXPECT_GE(threes, 1);
+    EXPECT_GE(empty, 15);
+    EXPECT_EQ(frame.lstEntry()->count(), badges);
 }
 
 TEST_F(MemberTabsStandIn, ACardAddedSavedRemovedAndSaved) {

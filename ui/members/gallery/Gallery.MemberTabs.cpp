@@ -25,6 +25,7 @@
 #include "ViewModel.Member.CRUD.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -38,7 +39,7 @@ public:
         resize(TGallery::ShotSize);
         auto* rows = new QVBoxLayout(this);
         rows->setContentsMargins(24, 12, 24, 12);
-        auto* heading = new QLabel(aHeading, this);
+        auto* heading = new QLabel(QStringLiteral("Ficha do cliente · ") + aHeading, this);
         QFont f = heading->font();
         f.setPixelSize(22);
         f.setBold(true);
@@ -96,7 +97,10 @@ bool ActivityLoaded(QWidget* w) { return TabOf<TFrameMemberDashboardV2>(w)->IsLo
 TMemberDetailView* Summary(QObject* aOwner, int aStatus, int aLastEntryDays) {
     auto* v = new TMemberDetailView();
     QObject::connect(aOwner, &QObject::destroyed, [v] { delete v; });
-    v->SetId(4);
+    // The demo member's key, read once for the picture.
+    TDBClientMember client;
+    const TMember* m = client.GetByCustomerCode(QStringLiteral("S00004"), false);
+    v->SetId(m ? qint32(m->Id()) : 0);
     v->SetName(QStringLiteral("Sofia Silva Ferreira"));
     v->SetCustomCod(QStringLiteral("S00004"));
     v->SetGenderId(1);
@@ -126,8 +130,11 @@ TFrameMemberDetail* Quick(QWidget* w) { return w->findChild<TFrameMemberDetail*>
 QWidget* Birthdays(TGalleryContext& c) {
     if (!c.SignIn()) return nullptr;
     TSysVarSettingsVantor::GetInstance().SetCompanyId(1);
-    auto* w = new TFrameBirthdayMember(nullptr, true);
+    auto* w = new TFrameBirthdayMember(nullptr, false);
     w->resize(TGallery::ShotSize);
+    // Most demo members have no status yet: every status.
+    w->cbMemberStatus()->setCurrentIndex(0);
+    w->LoadData();
     return w;
 }
 
