@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,6 +64,18 @@ TFrameBirthdayMember::TFrameBirthdayMember(QWidget* aParent, bool aLoadOnCreate)
     FSelected = new QLabel(this);
     counts->addWidget(FSelected);
     box->addLayout(counts);
+    // The status pictures of the grid: a dot in the status colour.
+    for (const auto& [name, argb] : {std::pair<const char*, quint32>{"active", 0xFF00BAAD}, {"StandBy", 0xFFFFC300}, {"noActive", 0xFF1D1C1D}}) {
+        QImage dot(16, 16, QImage::Format_ARGB32_Premultiplied);
+        dot.fill(Qt::transparent);
+        QPainter p(&dot);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(argb));
+        p.drawEllipse(QRectF(2, 2, 12, 12));
+        p.end();
+        TDataGrid::SetPicture(QLatin1String(name), dot);
+    }
     FGrid = new TDataGrid(this);
     FGrid->SetGridModel(FVM->adsData());
     FGrid->SetStretchField(QStringLiteral("MemberName"));

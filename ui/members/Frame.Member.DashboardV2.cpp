@@ -37,10 +37,12 @@ constexpr TCounter kCounters[] = {{0, "btnOpenAccess", "Entradas"},        {1, "
 
 const QColor kLightGrey(0xC8, 0xC8, 0xC8);
 
+// A colour text: "#AARRGGBB", "$AARRGGBB", "#RRGGBB" or a colour name.
 QColor ColorOf(const QString& aText, const QColor& aDefault) {
-    if (aText.trimmed().isEmpty()) return aDefault;
-    const quint32 argb = TSysVarSettingsVantor::GetColor(aText);
-    return argb ? QColor::fromRgba(argb) : aDefault;
+    QString text = aText.trimmed();
+    if (text.startsWith(QLatin1Char('$'))) text[0] = QLatin1Char('#');
+    const QColor c = QColor::fromString(text);
+    return c.isValid() ? c : aDefault;
 }
 
 // A list row: a coloured dot, a grey first line and a dark second line.

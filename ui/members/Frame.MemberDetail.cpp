@@ -14,10 +14,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTextCharFormat>
 #include <QVBoxLayout>
 
 using namespace MembersLayout;
@@ -33,6 +33,35 @@ QLabel* Dot(quint32 aColor, QWidget* aParent) {
     l->setStyleSheet(QStringLiteral("color: %1").arg(QColor::fromRgba(aColor).name(QColor::HexArgb)));
     return l;
 }
+
+// The month calendar with the number of a day's entries in a dark badge.
+class TEntryCalendar : public QCalendarWidget {
+public:
+    TEntryCalendar(const QMap<QDate, int>& aBadges, QWidget* aParent) : QCalendarWidget(aParent), FBadges(aBadges) {}
+
+protected:
+    void paintCell(QPainter* aPainter, const QRect& aRect, QDate aDate) const override {
+        QCalendarWidget::paintCell(aPainter, aRect, aDate);
+        const int n = FBadges.value(aDate);
+        if (n <= 0) return;
+        aPainter->save();
+        aPainter->setRenderHint(QPainter::Antialiasing);
+        const QRectF badge(aRect.right() - 22, aRect.top() + 4, 18, 18);
+        aPainter->setPen(Qt::NoPen);
+        aPainter->setBrush(QColor::fromRgba(0xFF232B31));
+        aPainter->drawEllipse(badge);
+        aPainter->setPen(TAppStyle::SettingColor(QStringLiteral("FormBackgroundColor"), Qt::white));
+        QFont f = aPainter->font();
+        f.setPixelSize(11);
+        f.setBold(true);
+        aPainter->setFont(f);
+        aPainter->drawText(badge, Qt::AlignCenter, QString::number(n));
+        aPainter->restore();
+    }
+
+private:
+    const QMap<QDate, int>& FBadges;
+};
 
 }  // namespace
 
@@ -116,10 +145,11 @@ TFrameMemberDetail::TFrameMemberDetail(QWidget* aParent, bool aShowConfirm, bool
     // The entries.
     FAccess = new QTabWidget(FPages);
     FAccess->setObjectName(QStringLiteral("tcAccess"));
-    FCalendar = new QCalendarWidget(FAccess);
+    FCalendar = new TEntryCalendar(FBadges, FAccess);
     FCalendar->setObjectName(QStringLiteral("clEntry"));
     FCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     FCalendar->setLocale(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    FCalendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     FAccess->addTab(FCalendar, QStringLiteral("Calendário"));
     FEntries = new QListWidget(FAccess);
     FEntries->setObjectName(QStringLiteral("lstEntry"));
@@ -208,7 +238,7 @@ void TFrameMemberDetail::ClearData() {
     ClearCard();
     FEntries->clear();
     FBadges.clear();
-    FCalendar->setDateTextFormat(QDate(), QTextCharFormat());
+    FCalendar->update();
 }
 
 void TFrameMemberDetail::RefreshFrame(const TMemberDetailView* aView) {
@@ -290,7 +320,7 @@ void TFrameMemberDetail::ShowCard() {
 
 void TFrameMemberDetail::RefreshAccessEntry(TDateTime aDate) {
     FBadges.clear();
-    FCalendar->setDateTextFormat(QDate(), QTextCharFormat());
+    FCalendar->update();
     FEntries->clear();
     if (FMemberId <= 0) return;
     FVM->GetAccessEntityDates(FMemberId, aDate, [this](const QString& aError) { FillEntries(aError); });
@@ -303,16 +333,7 @@ void TFrameMemberDetail::FillEntries(const QString& aError) {
     }
     const QList<const TAccReq*> rows = FVM->AccReqList();
     for (const TAccReq* r : rows) ++FBadges[r->CheckIn().Date()];
-    // A day's badge: the number of its entries on a dark mark.
-    QTextCharFormat badge;
-    badge.setBackground(QColor::fromRgba(0xFF232B31));
-    badge.setForeground(TAppStyle::SettingColor(QStringLiteral("FormBackgroundColor"), Qt::white));
-    badge.setFontWeight(QFont::Bold);
-    for (auto it = FBadges.cbegin(); it != FBadges.cend(); ++it) {
-        QTextCharFormat f = badge;
-        f.setToolTip(QStringLiteral("%1 entradas").arg(it.value()));
-        FCalendar->setDateTextFormat(it.key(), f);
-    }
+    FCalendar->update();
     const QLocale pt(QLocale::Portuguese, QLocale::Portugal);
     for (const TAccReq* r : rows) {
         const QDateTime at = r->CheckIn().ToQDateTime();

@@ -358,6 +358,20 @@ TEST(HealthSystemFrame, TypingNotifiesAndTheEditHoldsThirty) {
     EXPECT_GT(spy.Modified(), 0);
 }
 
+TEST(MemberDashboard, AppointmentDotColours) {
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    const QString none = settings.EventTypeNone();
+    settings.SetEventTypeNone(QStringLiteral("#FF123456"));
+    // The older agenda colours by type; an available slot (8) as none.
+    EXPECT_EQ(TFrameMemberDashboardV2::EventDotColor(8, QString(), false).rgba(), 0xFF123456u);
+    EXPECT_EQ(TFrameMemberDashboardV2::EventDotColor(0, QString(), false).rgba(), 0xFF123456u);
+    // The new agenda by the type's own colour, light grey without one.
+    EXPECT_EQ(TFrameMemberDashboardV2::EventDotColor(1, QStringLiteral("#FF00BAAD"), true).rgba(), 0xFF00BAADu);
+    EXPECT_EQ(TFrameMemberDashboardV2::EventDotColor(1, QStringLiteral("$8000BAAD"), true).rgba(), 0x8000BAADu);
+    EXPECT_EQ(TFrameMemberDashboardV2::EventDotColor(1, QString(), true), QColor(0xC8, 0xC8, 0xC8));
+    settings.SetEventTypeNone(none);
+}
+
 // --- quick view -------------------------------------------------------------------
 
 TEST(MemberDetail, StatusLineAndLastEntryColours) {
