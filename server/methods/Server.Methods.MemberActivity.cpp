@@ -4,6 +4,8 @@
 // the members whose birthday falls in a period (which may run over the end
 // of the year).
 
+#include "Server.Methods.MemberActivity.h"
+
 #include "Server.Methods.h"
 #include "Server.Store.h"
 
@@ -12,6 +14,9 @@
 #include "DB.Schema.Views.h"
 
 #include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -258,6 +263,23 @@ QByteArray BirthdayMembers(TCallContext& c) {
 }
 
 }  // namespace
+
+void SaveIdentList(TServerStore& aStore, const TArg& aArg, TMember* m, qint64 aMemberId) {
+    const QJsonValue sent = QJsonDocument::fromJson(aArg.Json).object().value(QLatin1String("FIdentList"));
+    if (!sent.isArray() || aMemberId <= 0) return;
+    QList<qint64> kept;
+    for (TIdent* card : m->IdentList()) {
+        if (card->CardNumber().trimmed().isEmpty()) throw BadRequest(QStringLiteral("Indique o número do cartão."));
+        card->SetEntityId(m);
+        kept << aStore.Save(card);
+    }
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\" FROM \"Ident\" WHERE \"EntityId\" = ?"), {aMemberId});
+    QList<qint64> stored;
+    while (q.next()) stored << q.value(0).toLongLong();
+    q.finish();
+    for (qint64 k : stored)
+        if (!kept.contains(k)) aStore.Delete(Meta("TIdent"), k);
+}
 
 VANTOR_SERVER_METHODS(MemberActivity) {
     using A = TAccessRule;

@@ -7,6 +7,7 @@
 #include "Server.Generic.h"
 #include "Server.Mail.h"
 #include "Server.Methods.h"
+#include "Server.Methods.MemberActivity.h"
 #include "Server.Store.h"
 
 #include "DB.JsonSerializer.h"
@@ -15,9 +16,6 @@
 #include "Enum.Translator.h"
 #include "Sys.Response.Test.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -137,26 +135,6 @@ QString NextCustomerCode(TServerStore& aStore) {
             return code;
         ++n;
     }
-}
-
-// The member's identification cards travel in its list; the list is saved
-// whole (a card left out is removed) only when the client sent it as a list:
-// one it never read arrives as a descriptor or null and leaves them as stored.
-void SaveIdentList(TServerStore& aStore, const TArg& aArg, TMember* m, qint64 aMemberId) {
-    const QJsonValue sent = QJsonDocument::fromJson(aArg.Json).object().value(QLatin1String("FIdentList"));
-    if (!sent.isArray() || aMemberId <= 0) return;
-    QList<qint64> kept;
-    for (TIdent* card : m->IdentList()) {
-        if (card->CardNumber().trimmed().isEmpty()) throw BadRequest(QStringLiteral("Indique o número do cartão."));
-        card->SetEntityId(m);
-        kept << aStore.Save(card);
-    }
-    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\" FROM \"Ident\" WHERE \"EntityId\" = ?"), {aMemberId});
-    QList<qint64> stored;
-    while (q.next()) stored << q.value(0).toLongLong();
-    q.finish();
-    for (qint64 k : stored)
-        if (!kept.contains(k)) aStore.Delete(Meta("TIdent"), k);
 }
 
 QByteArray MemberSaveUpdate(TCallContext& c) {
