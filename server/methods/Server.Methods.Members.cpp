@@ -7,6 +7,7 @@
 #include "Server.Generic.h"
 #include "Server.Mail.h"
 #include "Server.Methods.h"
+#include "Server.Methods.MemberActivity.h"
 #include "Server.Methods.Parties.h"
 #include "Server.Methods.Prospects.h"
 #include "Server.Store.h"
@@ -154,7 +155,9 @@ QByteArray MemberSaveUpdate(TCallContext& c) {
     ResolveConstants(c.Store, m, arena);
     PlacePhoto(c.Store, m, c.Arg(1).Bool, arena);
     DropUnsavedLinks(m);
-    return SaveAndAnswer(c, m);
+    QByteArray answer = SaveAndAnswer(c, m);
+    SaveIdentList(c.Store, c.Arg(0), m, m->Id());
+    return answer;
 }
 
 // A new member: the record, its plans from the subscription date, its first
@@ -182,6 +185,7 @@ QByteArray MemberSubscribe(TCallContext& c) {
     const qint64 prospectId = c.Arg(4).Int;
     if (const QString refusal = ProspectConversionRefusal(c.Store, prospectId); !refusal.isEmpty()) return Refused(refusal);
     const qint64 memberId = c.Store.Save(m, TServerStore::TSecrets::KeepCredentials);
+    SaveIdentList(c.Store, c.Arg(0), m, memberId);
 
     int plans = 0;
     TDBJsonSerializer listReader(true);

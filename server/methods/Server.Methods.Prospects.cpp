@@ -161,35 +161,6 @@ QByteArray SetOpen(TCallContext& c) {
 constexpr int kTaskOpen = int(TTaskXStatus::tstOpen);
 constexpr int kTaskDone = int(TTaskXStatus::tstDone);
 
-// The open tasks of a party in one event category, the nearest deadline first.
-QByteArray TaskShortView(TCallContext& c) {
-    const qint64 regarding = c.Arg(0).Int;
-    const qint64 category = c.Arg(1).Int;
-    const qint64 rows = c.Arg(2).Int > 0 ? c.Arg(2).Int : -1;
-    QSqlQuery& q = c.Store.Run(
-        QStringLiteral("SELECT t.\"Id\", t.\"Deadline\", e.\"Title\", t.\"Description\", e.\"EventColor\", a.\"Name\", "
-                       "e.\"EventCategoryId\" FROM \"TaskX\" t JOIN \"EventTp\" e ON e.\"Id\" = t.\"EventTpId\" "
-                       "LEFT JOIN \"Entity\" a ON a.\"Id\" = t.\"EntityIdAT\" "
-                       "WHERE t.\"EntityIdRB\" = ? AND e.\"EventCategoryId\" = ? AND t.\"TaskStatusId\" = ? "
-                       "ORDER BY t.\"Deadline\", t.\"Id\" LIMIT ?"),
-        {regarding, category, kTaskOpen, rows});
-    TObjectArena arena;
-    QList<TDBObject*> out;
-    while (q.next()) {
-        auto* v = arena.Make<TTaskXShortView>();
-        v->SetId(q.value(0).toInt());
-        v->SetDeadline(TDateTime::FromMs(q.value(1).toLongLong()));
-        v->SetTitle(q.value(2).toString());
-        v->SetDescription(q.value(3).toString());
-        v->SetEventColor(q.value(4).toString());
-        v->SetEntityATName(q.value(5).toString());
-        v->SetEventCategoryId(q.value(6).toInt());
-        out << v;
-    }
-    q.finish();
-    return JsonOfList(out);
-}
-
 // A comment in the notes of a person, written by the caller.
 void AddNote(TCallContext& c, qint64 aEntityId, qint64 aClubId, const QString& aText) {
     const TDateTime now = NowOf(c.Store);
@@ -330,7 +301,7 @@ VANTOR_SERVER_METHODS(Prospects) {
     aMethods.Write("TSMProspec.SetWin", A::Screen(kEditProspects), &SetWin);
     aMethods.Write("TSMProspec.SetLost", A::Screen(kEditProspects), &SetLost);
     aMethods.Write("TSMProspec.SetOpen", A::Screen(kEditProspects), &SetOpen);
-    aMethods.Read("TSMTaskX.GetTaskXShortView", A::BackOffice(), &TaskShortView);
+    // TSMTaskX.GetTaskXShortView (one category or all) is the members' activity area's.
     aMethods.Write("TSMTaskX.SetStatusDoneProspect", A::BackOffice(), &ConcludeFollowUp);
     aMethods.Write("TSMTaskX.RescheduleTaskXProspect", A::BackOffice(), &RescheduleFollowUp);
     aMethods.Read("TSMNotAcc.GetAllBy", A::BackOffice(), &NotesOfEntity);

@@ -62,7 +62,7 @@ TEST(ServerOptions, UnservedListNamesMethodsButNotTheServedOnes) {
     for (const char* served : {"TSMAuth.Authentication2", "TSMClub.GetAll", "TSMMember.Get", "TSMMember.SaveUpdate",
                                "TSMSetting.GetSystemSetting", "TSMSession.Delete", "TSMCountry.Delete"})
         EXPECT_FALSE(unserved.contains(QLatin1String(served))) << served;
-    EXPECT_TRUE(unserved.contains(QLatin1String("TSMMember.GetVantorMemberDashBoard")));
+    EXPECT_TRUE(unserved.contains(QLatin1String("TSMMember.GetMemberWalletView")));
 }
 
 }  // namespace

@@ -15,3 +15,11 @@ QString TCustomDecor::CustomForBinding() const {
     if (!FCustom) return QString();
     return FCustom->CustomCod() + QStringLiteral("\r\n") + TSysMisc::GetFirstLastName(FCustom->Name());
 }
+
+QString TCustomDecor::CustomCod() const { return FCustom ? FCustom->CustomCod() : QString(); }
+
+void TCustomDecor::SetCustomCod(const QString& aValue) {
+    if (!FCustom) return;
+    FCustom->SetCustomCod(aValue);
+    SetStateObj(TStateObj::Modified);
+}

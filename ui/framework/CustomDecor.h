@@ -11,6 +11,7 @@ class TCustomDecor : public TDecor {
     Q_OBJECT
     Q_PROPERTY(qint64 CustomId READ CustomId)
     Q_PROPERTY(QString CustomForBinding READ CustomForBinding)
+    Q_PROPERTY(QString CustomCod READ CustomCod WRITE SetCustomCod)
 public:
     // aCustom and aObserver are not owned; aObserver is registered until the
     // wrapper goes.
@@ -19,6 +20,8 @@ public:
 
     qint64 CustomId() const;
     QString CustomForBinding() const;
+    QString CustomCod() const;
+    void SetCustomCod(const QString& aValue);
     TCustom* Custom() const { return FCustom; }
 
 private:

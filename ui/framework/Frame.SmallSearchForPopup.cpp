@@ -1,5 +1,7 @@
 #include "Frame.SmallSearchForPopup.h"
 
+#include "SysMisc.h"
+
 #include "Enum.Translator.h"
 #include "Sys.FormatSettings.h"
 #include "Sys.RTTI.h"
@@ -355,8 +357,9 @@ void TFrameSmallSearchForPopup::Fill() {
 
 void TFrameSmallSearchForPopup::SetFilterText(const QString& aText) {
     FFilterText = aText;
-    const QString filter = aText.trimmed();
-    ShowRowsWhere([&filter](const QString& aRowText) { return filter.isEmpty() || aRowText.contains(filter, Qt::CaseInsensitive); });
+    // Without accents and case, as people type names ("joao" finds "JOÃO").
+    const QString filter = TSysMisc::RemoveAccent(aText.trimmed().toLower());
+    ShowRowsWhere([&filter](const QString& aRowText) { return MatchesSearch(aRowText, filter); });
 }
 
 void TFrameSmallSearchForPopup::FilterItems(const QString& aFoldedText) {

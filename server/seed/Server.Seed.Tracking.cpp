@@ -1,0 +1,146 @@
+// What the member's activity tab and quick view show with the demo company:
+// one member with a status history (a cancellation and its reasons), open
+// tasks, appointments, identification cards and entries over several years
+// (so that the last days always hold some, three on some days). Runs after the reference tables, whose rows it links to.
+
+#include "Server.Seed.h"
+#include "Server.Store.h"
+
+#include "DB.Schema.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+QString S(const char* a) { return QString::fromUtf8(a); }
+
+qint64 FirstKey(TServerStore& aStore, const QString& aSql, const QVariantList& aValues = {}) {
+    QSqlQuery& q = aStore.Run(aSql, aValues);
+    const qint64 id = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return id;
+}
+
+template <typename T>
+T* Load(TServerStore& aStore, qint64 aId, TObjectArena& aArena) {
+    return aId > 0 ? dynamic_cast<T*>(aStore.Load(T::StaticMeta, aId, aArena)) : nullptr;
+}
+
+template <typename T>
+T* ByName(TServerStore& aStore, const QString& aSql, const QString& aName, TObjectArena& aArena) {
+    return Load<T>(aStore, FirstKey(aStore, aSql, {aName}), aArena);
+}
+
+}  // namespace
+
+VANTOR_SERVER_SEED(Tracking) {
+    TObjectArena arena;
+    auto* member = Load<TMember>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00004'")), arena);
+    if (!member) return;
+    const QString byName = QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = ?");
+    auto* trainer = ByName<TTrainer>(aStore, byName, S("Bruno Treinador"), arena);
+    auto* nutrio = ByName<TNutrio>(aStore, byName, S("Diana Nutricionista"), arena);
+    auto* manager = ByName<TEntity>(aStore, byName, S("Helena Gestora"), arena);
+    auto* user = Load<TUserX>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"EntityId\" = ?"), {manager ? manager->Id() : 0}),
+                              arena);
+    auto reason = [&](const char* aTitle) {
+        return ByName<TStatusR>(aStore, QStringLiteral("SELECT \"Id\" FROM \"StatusR\" WHERE \"Title\" = ?"), S(aTitle), arena);
+    };
+    auto* club = Load<TClub>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {member->Id()}), arena);
+    auto* device = Load<TAccDev>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"AccDev\" WHERE \"Enabled\" <> 0 ORDER BY \"Id\"")), arena);
+    const TDateTime now = aStore.Now();
+
+    // The member follows its staff and has a history of states.
+    member->SetTrainerId(trainer);
+    member->SetNutrioId(nutrio);
+    member->SetMemberStatusId(1);
+    aStore.Save(member);
+    struct TState {
+        int Status;
+        int DaysAgo;
+        const char* Reason;
+        bool ByUser;
+    };
+    for (const TState& s : {TState{1, 700, "Recomendação de amigo", true}, TState{4, 320, "Motivos financeiros", true},
+                          TState{1, 260, nullptr, false}}) {
+        auto* row = arena.Make<TMbrStat>();
+        row->SetMemberStatusId(s.Status);
+        row->SetStartStatus(now.DatePart().AddDays(-s.DaysAgo));
+        row->SetCreated(now.AddDays(-s.DaysAgo).AddMinutes(37));
+        row->SetMemberRegistrationId(0);
+        row->SetMemberId(member);
+        if (s.Reason) row->SetStatusRId(reason(s.Reason));
+        if (s.ByUser) row->SetUserXId(user);
+        aStore.Save(row);
+    }
+
+    // Two cards, one of them a companion's.
+    for (const auto& [number, sponsor] : std::initializer_list<std::pair<const char*, int>>{{"0004512345", 0}, {"0004598765", 1}}) {
+        auto* card = arena.Make<TIdent>();
+        card->SetCardNumber(S(number));
+        card->SetSponsor(sponsor);
+        card->SetEntityId(member);
+        aStore.Save(card);
+    }
+
+    // A task type of the workout-plan category and the open tasks.
+    auto* plan = arena.Make<TEventTp>();
+    plan->SetTitle(S("Plano de treino"));
+    plan->SetEventColor(QStringLiteral("#FF00BAAD"));
+    plan->SetEventCategoryId(3);
+    plan->SetEnabled(1);
+    aStore.Save(plan);
+    struct TTask {
+        const char* Description;
+        int Days;
+        bool Typed;
+        int Status;
+    };
+    for (const TTask& t : {TTask{"Rever plano de treino", 3, true, 0}, TTask{"Ligar ao cliente para marcar avaliação", 6, false, 0},
+                           TTask{"Tarefa concluída", 1, false, 1}}) {
+        auto* task = arena.Make<TTaskX>();
+        task->SetDescription(S(t.Description));
+        task->SetCreated(now);
+        task->SetDeadline(now.DatePart().AddDays(t.Days));
+        task->SetTaskStatusId(t.Status);
+        task->SetEntityIdRB(member);
+        task->SetEntityIdAT(trainer);
+        task->SetClubId(club);
+        if (t.Typed) task->SetEventTpId(plan);
+        aStore.Save(task);
+    }
+
+    // Appointments every fortnight for some years, two at the same hour now and then.
+    const qint64 ownerKey = trainer ? trainer->Id() : 0;
+    for (int i = 0; i < 130; ++i) {
+        const TDateTime start = now.DatePart().AddDays(3 + 14 * i).AddHours(10);
+        for (int k = 0; k < (i % 5 == 0 ? 2 : 1); ++k) {
+            auto* e = arena.Make<TEvent>();
+            e->SetTitle(k == 0 ? S("Avaliação física") : S("Acompanhamento"));
+            e->SetStartEvent(start);
+            e->SetEndEvent(start.AddMinutes(45));
+            e->SetDuration(45);
+            e->SetEventTypeId(i % 3 == 0 ? 1 : 4);
+            e->SetClubId(club);
+            e->SetMemberId(member);
+            e->SetEntityIdOw(ownerKey ? trainer : nullptr);
+            e->SetCreated(now);
+            aStore.Save(e);
+        }
+    }
+
+    // Entries every few days from a year before the seed for some years; on
+    // every fifth day three of them.
+    for (int day = -365; day < 6 * 365; day += 3) {
+        const int count = (day / 3) % 5 == 0 ? 3 : 1;
+        for (int k = 0; k < count; ++k) {
+            auto* a = arena.Make<TAccReq>();
+            a->SetCheckIn(now.DatePart().AddDays(day).AddHours(8 + 4 * k).AddMinutes(12));
+            a->SetValidAccess(1);
+            a->SetEntityId(member);
+            a->SetClubId(club);
+            a->SetAccDevIdIn(device);
+            aStore.Save(a);
+        }
+    }
+}
