@@ -8,6 +8,8 @@
 #include "../ui/framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
 
+#include "DB.Client.Prospec.h"
+#include "DB.Schema.Views.h"
 #include "Grid.View.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -127,6 +130,36 @@ TEST_F(ProspecSearchBench, PagesOfAHundredThousand) {
         std::sort(times.begin(), times.end());
         std::printf("  %-14s total %6d  min %7.1f  median %7.1f  max %7.1f\n", c.Name, total, times.front(), times[times.size() / 2],
                     times.back());
+    }
+    // Where the time of the first page goes.
+    {
+        TDBClientProspec client;
+        TObjectArena arena;
+        TDBList<TSortBy> sort;
+        auto* by = arena.Make<TSortBy>();
+        by->SetSortTypeFor(0);
+        by->SetSortTypeDirection(1);
+        sort.Add(by);
+        QElapsedTimer t;
+        t.start();
+        const auto page = client.GetAllByGenericFilter(QString(), 1, first.CompanyId, -9999999, -9999999, 0, -9999999, -9999999,
+                                                       -9999999, false, 50, 0, sort, 0, TDateTime(), TDateTime());
+        const double pageMs = double(t.nsecsElapsed()) / 1e6;
+        t.restart();
+        client.GetCountAllByGenericFilter(QString(), 1, first.CompanyId, -9999999, -9999999, 0, -9999999, -9999999, -9999999, false, 0,
+                                          TDateTime(), TDateTime());
+        const double countMs = double(t.nsecsElapsed()) / 1e6;
+        t.restart();
+        int links = 0;
+        if (page)
+            for (const TProspec* p : *page) {
+                if (p->ClubId()) ++links;
+                if (p->SalemanId()) ++links;
+                if (p->StatusRIdS()) ++links;
+                if (p->CustomId()) ++links;
+            }
+        std::printf("  first page alone: page %.1f, count %.1f, links read %.1f (%d links)\n", pageMs, countMs,
+                    double(t.nsecsElapsed()) / 1e6, links);
     }
     std::fflush(stdout);
 }

@@ -8,6 +8,7 @@
 #include "Grid.View.h"
 #include "Prospec.Lookups.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.Style.h"
 #include "ViewModel.ImportProspect.h"
 
 #include <QComboBox>
@@ -36,6 +37,13 @@ QLabel* HtmlLabel(QWidget* aParent) {
     auto* l = new QLabel(aParent);
     l->setTextFormat(Qt::RichText);
     l->setWordWrap(true);
+    return l;
+}
+
+// The message area of a step, in the error colour.
+QLabel* MessageLabel(QWidget* aParent) {
+    QLabel* l = HtmlLabel(aParent);
+    TAppStyle::SetTextColor(l, QColor(0xC7, 0x00, 0x39));
     return l;
 }
 
@@ -85,7 +93,7 @@ TFrameImportProspect::TFrameImportProspect(QWidget* aParent, std::function<void(
     fileRow->addWidget(btnClearFile);
     fileRow->addWidget(btnOpenFile);
     static_cast<QVBoxLayout*>(file->layout())->addLayout(fileRow);
-    lblFileMessage = HtmlLabel(file);
+    lblFileMessage = MessageLabel(file);
     file->layout()->addWidget(lblFileMessage);
     static_cast<QVBoxLayout*>(file->layout())->addStretch(1);
     connect(btnClearFile, &QToolButton::clicked, edtFileName, &QLineEdit::clear);
@@ -111,7 +119,7 @@ TFrameImportProspect::TFrameImportProspect(QWidget* aParent, std::function<void(
         grdMapping->setRowHeight(i, 34);
     }
     mapping->layout()->addWidget(grdMapping);
-    lblMappingMessage = HtmlLabel(mapping);
+    lblMappingMessage = MessageLabel(mapping);
     mapping->layout()->addWidget(lblMappingMessage);
 
     // 3: the preview.
@@ -165,7 +173,7 @@ TFrameImportProspect::TFrameImportProspect(QWidget* aParent, std::function<void(
         const TEnumForBinding code(ffrmSmallSearchStage->itemData(aIndex).toInt(), ffrmSmallSearchStage->itemText(aIndex));
         vm->SetStage(&code);
     });
-    lblSendMessage = HtmlLabel(send);
+    lblSendMessage = MessageLabel(send);
     sendRows->addWidget(lblSendMessage);
     sendRows->addStretch(1);
 
@@ -319,10 +327,13 @@ void TFrameImportProspect::BackOption() {
 void TFrameImportProspect::SaveOption() {
     auto* vm = FVMImportProspect;
     lblSendMessage->clear();
+    const bool noClub = vm->GetFilterClubId() <= 0;
     const bool noSource = vm->GetFilterStatusRId() == TViewModelImportProspect::NoneId;
     const bool noStatus = vm->GetFilterStageId() == TViewModelImportProspect::NoneId;
-    if (noSource || noStatus) {
+    if (noClub || noSource || noStatus) {
+        // The server keeps every prospect in a club: without one it would refuse the whole file.
         lblSendMessage->setText(QStringLiteral("Campo de preenchimento  obrigatório:<br>") +
+                                (noClub ? QStringLiteral("Clube<br>") : QString()) +
                                 (noSource ? QStringLiteral("Fonte de angariação<br>") : QString()) +
                                 (noStatus ? QStringLiteral("Estado<br>") : QString()));
         return;

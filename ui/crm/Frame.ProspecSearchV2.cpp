@@ -182,7 +182,14 @@ TFrameProspecSearchV2::TFrameProspecSearchV2(QWidget* aOwner, TFrameShortcut aFr
 
     mvFilter = new TFilterDrawer(this);
     mvFilter->btnResults()->setText(QStringLiteral("Aplicar"));
-    mvFilter->Filters()->addWidget(BuildFilters());
+    mvFilter->Filters()->addWidget(BuildFilters(), 1);
+    // The filters are longer than the drawer: they take its whole height and scroll.
+    if (QWidget* body = mvFilter->Filters()->parentWidget(); body && body->parentWidget())
+        if (auto* outer = qobject_cast<QVBoxLayout*>(body->parentWidget()->layout())) {
+            outer->setStretchFactor(body, 1);
+            for (int i = outer->count() - 1; i >= 0; --i)
+                if (outer->itemAt(i)->spacerItem()) delete outer->takeAt(i);
+        }
     BuildOverlays();
 
     const bool showImport = aShowImportButton && !aConfigureForSmallSearch;
@@ -403,8 +410,8 @@ void TFrameProspecSearchV2::BuildOverlays() {
     pppMoreActions->setAutoFillBackground(true);
     auto* menu = new QVBoxLayout(pppMoreActions);
     menu->setContentsMargins(4, 4, 4, 4);
-    lbiChangeSaleMan = new TMenuEntry(QStringLiteral("Alterar comercial"), QColor(), pppMoreActions);
-    lbiChangeStatus = new TMenuEntry(QStringLiteral("Alterar estado"), QColor(), pppMoreActions);
+    lbiChangeSaleMan = ProspecMenuEntry(QStringLiteral("Alterar comercial"), pppMoreActions);
+    lbiChangeStatus = ProspecMenuEntry(QStringLiteral("Alterar estado"), pppMoreActions);
     menu->addWidget(lbiChangeSaleMan);
     menu->addWidget(lbiChangeStatus);
     pppMoreActions->hide();

@@ -24,7 +24,6 @@ class TFilterDrawer;
 class TFrameImportProspect;
 class TFramePageNavigation;
 class TFrameProspecChangeStatusAndStage;
-class TMenuEntry;
 class TViewModelProspecSearchV2;
 struct TProspecSearchArgs;
 
@@ -95,8 +94,8 @@ public:
     QListWidget* lbxColumns = nullptr;
     QList<QRadioButton*> rbSorts;
     QWidget* pppMoreActions = nullptr;
-    TMenuEntry* lbiChangeSaleMan = nullptr;
-    TMenuEntry* lbiChangeStatus = nullptr;
+    QPushButton* lbiChangeSaleMan = nullptr;
+    QPushButton* lbiChangeStatus = nullptr;
     TProspecOverlay* lytSaleManChange = nullptr;
     TCrmLookup* ffrmSmallSearchSaleManForChange = nullptr;
     QPushButton* btnConfirmSaleMan = nullptr;

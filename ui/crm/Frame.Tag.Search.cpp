@@ -4,6 +4,7 @@
 #include "DB.Schema.h"
 #include "Frame.MyDialog.h"
 #include "Grid.View.h"
+#include "Prospec.Lookups.h"
 #include "TagDecor.h"
 #include "ViewModel.Tag.Search.h"
 
@@ -42,7 +43,7 @@ TFrameTagSearch::TFrameTagSearch(QWidget* aOwner, TTagCRUDFrameShortcut aTagCRUD
     menu->setAutoFillBackground(true);
     auto* menuRows = new QVBoxLayout(menu);
     menuRows->setContentsMargins(4, 4, 4, 4);
-    lbiDelete = new TMenuEntry(QStringLiteral("Eliminar"), QColor(), menu);
+    lbiDelete = ProspecMenuEntry(QStringLiteral("Eliminar"), menu);
     menuRows->addWidget(lbiDelete);
     menu->hide();
     pppOptions = menu;

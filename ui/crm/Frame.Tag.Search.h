@@ -10,7 +10,6 @@
 class QLabel;
 class QPushButton;
 class TDataGrid;
-class TMenuEntry;
 class TViewModelTagSearch;
 
 class TFrameTagSearch : public TfrFrame, public iRefreshTagSearch {
@@ -34,7 +33,7 @@ public:
     QLabel* lblTitle = nullptr;
     QPushButton* btnOptions = nullptr;
     QWidget* pppOptions = nullptr;
-    TMenuEntry* lbiDelete = nullptr;
+    QPushButton* lbiDelete = nullptr;
     TDataGrid* grdData = nullptr;
     QPushButton* btnNew = nullptr;
 

@@ -1,5 +1,6 @@
 #include "Frame.TagNames.h"
 
+#include "Crm.Widgets.h"
 #include "Frame.Header.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
@@ -40,8 +41,9 @@ TTagChip::TTagChip(const QString& aName, const QString& aColorText, bool aEditab
         FFill = c;
         FFill.setAlpha(qRound(c.alpha() * 0.2));
     } else {
-        FText = Qt::white;
         FFill = SettingColor(QStringLiteral("ButtonInactiveFillColor"), QColor(0x9A, 0xA0, 0xA6));
+        // White reads on the usual grey; on a light one the form's text colour does.
+        FText = FFill.lightness() > 180 ? SettingColor(QStringLiteral("FormFontColor"), QColor(0x23, 0x2B, 0x31)) : QColor(Qt::white);
     }
     setCursor(aEditable ? Qt::ArrowCursor : Qt::ArrowCursor);
     setFixedSize(sizeHint());
@@ -119,9 +121,7 @@ TFrameTagNames::TFrameTagNames(QWidget* aParent, iObserver* aObserver, QWidget* 
     FPopupTitle->setText(IsMuscles() ? QStringLiteral("Adicionar músculos") : QStringLiteral("Adicionar Etiqueta(s)"));
     TAppStyle::SetTextColor(FPopupTitle, SettingColor(QStringLiteral("FormTextHeaderColor"), Qt::white));
     trow->addWidget(FPopupTitle, 1);
-    auto* close = new QToolButton(title);
-    close->setText(QStringLiteral("✕"));
-    close->setAutoRaise(true);
+    auto* close = CrmCloseButton(title, SettingColor(QStringLiteral("FormTextHeaderColor"), Qt::white));
     trow->addWidget(close);
     prow->addWidget(title);
     prow->addWidget(FList, 1);
@@ -129,7 +129,8 @@ TFrameTagNames::TFrameTagNames(QWidget* aParent, iObserver* aObserver, QWidget* 
     irow->setContentsMargins(12, 0, 12, 0);
     auto* info = new QLabel(QStringLiteral("Adicione novas etiquetas em <b>Configurações > Outras Tabelas > Etiquetas</b>."), FInfo);
     info->setTextFormat(Qt::RichText);
-    irow->addWidget(info);
+    info->setWordWrap(true);
+    irow->addWidget(info, 1);
     FInfo->setFixedHeight(IsMuscles() ? 0 : 40);
     FInfo->setVisible(!IsMuscles());
     prow->addWidget(FInfo);

@@ -7,6 +7,8 @@
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
 
+#include <QPushButton>
+
 namespace {
 
 template <typename TClient, typename TItem, typename TText>
@@ -44,4 +46,12 @@ void FillStageCombo(QComboBox* aCombo, int aAllId) {
     if (aAllId != 0) aCombo->addItem(QStringLiteral("Todos"), aAllId);
     for (int s = int(TProspectStage::psgNew); s <= int(TProspectStage::psgQueuing); ++s)
         aCombo->addItem(TEnumTranslator::Translate(TProspectStage(s)), s);
+}
+
+QPushButton* ProspecMenuEntry(const QString& aText, QWidget* aParent) {
+    auto* b = new QPushButton(aText, aParent);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumHeight(34);
+    return b;
 }

@@ -16,3 +16,8 @@ TCrmLookupRows ProspecStatusReasonRows(TMemberStatusReason aKind, const QString&
 // A list of the stages (ids as item data), with "Todos" (aAllId) first when
 // aAllId is not 0.
 void FillStageCombo(QComboBox* aCombo, int aAllId);
+
+class QPushButton;
+class QWidget;
+// An entry of the lists' small action menus: a flat button with its text.
+QPushButton* ProspecMenuEntry(const QString& aText, QWidget* aParent);

@@ -97,7 +97,7 @@ const QString& TViewModelImportProspect::NotImportText() {
 TViewModelImportProspect::TViewModelImportProspect(QObject* aParent)
     : TViewModelBase(aParent), FData(new TProspecImportModel(false, this)), FDataError(new TProspecImportModel(true, this)) {
     auto& settings = TSysVarSettingsVantor::GetInstance();
-    FClubId = TEnumForBinding(settings.ClubId(), settings.ClubName());
+    FClubId = settings.ClubId() > 0 ? TEnumForBinding(settings.ClubId(), settings.ClubName()) : TEnumForBinding(NoneId, QString());
     FSalemanId = TEnumForBinding(NoneId, QString());
     FStageId = TEnumForBinding(2, StatusCodes().at(2).Description());
     FStatusRId = TEnumForBinding(NoneId, QString());

@@ -161,7 +161,7 @@ QStringList TProspecSearchModel::ChooserFields() const {
 TViewModelProspecSearchV2::TViewModelProspecSearchV2(QObject* aParent)
     : TViewModelBase(aParent), FData(new TProspecSearchModel(this)), FDBClientProspec(std::make_shared<TDBClientProspec>()) {
     auto& settings = TSysVarSettingsVantor::GetInstance();
-    FClubId = TEnumForBinding(settings.ClubId(), settings.ClubName());
+    FClubId = settings.ClubId() > 0 ? TEnumForBinding(settings.ClubId(), settings.ClubName()) : TEnumForBinding(AllId, QStringLiteral("Todos"));
     FSalemanId = TEnumForBinding(AllId, QStringLiteral("Todos"));
     FStageId = TEnumForBinding(AllId, QStringLiteral("Todos"));
     FStatusRId = TEnumForBinding(AllId, QStringLiteral("Todos"));

@@ -78,8 +78,8 @@ QString TViewModelTagSearch::ColorDot(const QColor& aColor, const QString& aName
 }
 
 QString TViewModelTagSearch::TagNameWithColor(const QString& aColorText, const QString& aName) {
-    return QStringLiteral("<IND x=\"8\"><IMG src=\"%1\"><P>   ").arg(aColorText.toHtmlEscaped()) + aName.toHtmlEscaped() +
-           QStringLiteral("   </P>");
+    // The dot and the name on one line.
+    return QStringLiteral("<IMG src=\"%1\">&nbsp;&nbsp;&nbsp;").arg(aColorText.toHtmlEscaped()) + aName.toHtmlEscaped();
 }
 
 int TViewModelTagSearch::GetCountSelected() const {

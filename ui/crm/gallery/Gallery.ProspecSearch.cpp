@@ -3,9 +3,12 @@
 // tag list, the tag editor (new and open) and the chips editor.
 
 #include "Crm.Widgets.h"
+#include "DB.Client.Club.h"
+#include "DB.Client.StatusR.h"
 #include "DB.Client.Tag.h"
 #include "DB.Schema.h"
 #include "Frame.ImportProspect.h"
+#include "ViewModel.ImportProspect.h"
 #include "Frame.ProspecChangeStatusAndStage.h"
 #include "Frame.ProspecSearchV2.h"
 #include "Frame.SearchParts.h"
@@ -20,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -94,7 +98,17 @@ void GoToStep(QWidget* aWidget) {
         wizard->SaveOption();  // no lead source yet: its message
         return;
     }
+    // The result: a club and a lead source of the demo company, then the import.
+    TDBClientClub clubs;
+    const auto clubList = clubs.GetAll(false);
+    TDBClientStatusR reasons;
+    const auto sources = reasons.GetAll(int(TMemberStatusReason::msrLeadingSource), true);
+    if (!clubList || clubList->IsEmpty() || !sources || sources->IsEmpty()) return;
+    wizard->ViewModel()->SetClub(clubList->At(0));
+    wizard->ViewModel()->SetStatusR(sources->At(0));
+    wizard->SaveOption();
 }
+
 
 }  // namespace
 
@@ -135,6 +149,9 @@ VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-import-2-mapping"), [](TGaller
 VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-import-3-preview"), [](TGalleryContext& c) { return ImportAt(c, 2); }, &Loaded,
                     &GoToStep)
 VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-import-4-send"), [](TGalleryContext& c) { return ImportAt(c, 3); }, &Loaded,
+                    &GoToStep)
+
+VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-import-5-result"), [](TGalleryContext& c) { return ImportAt(c, 4); }, &Loaded,
                     &GoToStep)
 
 VANTOR_GALLERY_SHOT(QStringLiteral("crm-tags-list"), [](TGalleryContext& c) -> QWidget* {
