@@ -225,6 +225,8 @@ TFrameProspecSearchV2::TFrameProspecSearchV2(QWidget* aOwner, TFrameShortcut aFr
             w->setEnabled(false);
         }
         FVMProspecSearch->adsData()->SetFieldVisible(QStringLiteral("IsSelected"), false);
+        cbxProspectDate->setCurrentIndex(0);
+        mvFilter->Open();
         return;
     }
     // The first load: the filter text empty, every date kind shown.
@@ -524,7 +526,8 @@ void TFrameProspecSearchV2::btnApplyClick() {
 }
 
 void TFrameProspecSearchV2::LoadData() {
-    mvFilter->Close();
+    // As a picker the filters stay beside the list.
+    if (!FConfigureForSmallSearch) mvFilter->Close();
     pppMoreActions->hide();
     lblTitle->setText(QStringLiteral("0 Prospects"));
     if (FParentUIUpdate) FParentUIUpdate();

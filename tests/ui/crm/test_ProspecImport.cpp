@@ -6,6 +6,7 @@
 
 #include "Frame.ImportProspect.h"
 #include "Frame.MyDialog.h"
+#include "Grid.Export.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.ImportProspect.h"
 
@@ -51,7 +52,9 @@ TEST(ProspecImport, NextActionDates) {
     for (const TCase& c : cases) {
         const TNullable<TDateTime> d = VM::ParseNextAction(c.Cell);
         EXPECT_EQ(d.HasValue(), c.Expected.isValid()) << c.Cell.toStdString();
-        if (d.HasValue()) EXPECT_EQ(d.Value(), TDateTime::FromDate(c.Expected)) << c.Cell.toStdString();
+        if (d.HasValue()) {
+            EXPECT_EQ(d.Value(), TDateTime::FromDate(c.Expected)) << c.Cell.toStdString();
+        }
     }
 }
 
@@ -180,6 +183,30 @@ TEST_F(ProspecImportStandIn, WizardStopsOnItsMessages) {
     wizard.SaveOption();
     EXPECT_EQ(wizard.lblSendMessage->text(), QStringLiteral("Campo de preenchimento  obrigatório:<br>Fonte de angariação<br>"));
     EXPECT_EQ(wizard.Step(), TFrameImportProspect::stSend);
+}
+
+TEST_F(ProspecImportStandIn, ExcludedRowsAreExportedSafeFromFormulas) {
+    TFrameImportProspect wizard(nullptr, {}, {});
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("leads.csv"));
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Nome;Telemovel;Email;Proximo\n=HYPERLINK(1);;sem contacto;\nAna Dias;;ana.dias@exemplo.pt;\n");
+    f.close();
+    wizard.edtFileName->setText(name);
+    wizard.NextOption();
+    for (int i = 0; i < kAllMapped.size(); ++i) wizard.SetMappingChoice(i, kAllMapped.at(i));
+    wizard.NextOption();
+    ASSERT_EQ(wizard.ViewModel()->adsDataError()->RowCount(), 1);
+    const QString out = dir.filePath(QStringLiteral("excluidos.csv"));
+    TGridExport::SetSaveDialog([out](QWidget*, const QString&, const QString&) { return out; });
+    wizard.ExportExcluded();
+    TGridExport::SetSaveDialog({});
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("'=HYPERLINK(1)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Inválido")));
 }
 
 TEST_F(ProspecImportStandIn, TwoThousandProspectsImportedOnceThenRefusedAsExisting) {

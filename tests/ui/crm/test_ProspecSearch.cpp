@@ -154,6 +154,49 @@ TEST_F(ProspecSearch, FirstLoadAsksForTodayAndTheSessionClubAndShowsTheCount) {
     QAbstractItemModelTester tester(frame.ViewModel()->adsData(), QAbstractItemModelTester::FailureReportingMode::Warning);
 }
 
+TEST_F(ProspecSearch, AsAPickerASingleMatchIsHandedOverAndNoneIsSaid) {
+    const qint64 id = MakeProspec(QStringLiteral("Unico Escolhido"));
+    TDBObject* picked = nullptr;
+    QStringList shown;
+    TFrameProspecSearchV2 picker(nullptr, [&](TDBObject* aObject) { picked = aObject; }, [&](const QString& aText) { shown << aText; },
+                                 true, {}, false);
+    EXPECT_TRUE(picker.btnNew->isHidden());
+    picker.RefreshFrame(QStringLiteral("Unico Escolhido"), nullptr);
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_NE(dynamic_cast<TProspec*>(picked), nullptr);
+    EXPECT_EQ(DBObjectId(picked), id);
+    picker.RefreshFrame(QStringLiteral("ninguém com este nome"), nullptr);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Não existem dados.")});
+
+    // A converted prospect is not picked: the member it became is named.
+    Exec(QStringLiteral("UPDATE \"Prospec\" SET \"CustomId\" = ? WHERE \"Id\" = ?"), {AnyMember(), id});
+    const QString code = Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {AnyMember()}).toString();
+    picker.RefreshFrame(QStringLiteral("Unico Escolhido"), nullptr);
+    ASSERT_TRUE(WaitForTasks());
+    picked = nullptr;
+    ASSERT_EQ(picker.ViewModel()->adsData()->RowCount(), 1);
+    picker.GridLinkClicked(0, QStringLiteral("IdLink"));
+    EXPECT_EQ(picked, nullptr);
+    EXPECT_EQ(PopupText(picker, TPopup::Info), QStringLiteral("O prospect selecionado já foi convertido no cliente: %1").arg(code));
+}
+
+TEST_F(ProspecSearch, TheNewestSearchWins) {
+    TViewModelProspecSearchV2 vm;
+    TProspecSearchArgs all;
+    all.CompanyId = TSysVarSettingsVantor::GetInstance().CompanyId();
+    TProspecSearchArgs none = all;
+    none.ProspecFilter = QStringLiteral("ninguém tem este nome");
+    int firstDone = 0, secondDone = 0;
+    vm.GetAllByGenericFilter(all, [&] { ++firstDone; }, {});
+    vm.GetAllByGenericFilter(none, [&] { ++secondDone; }, {});
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(firstDone, 0);
+    EXPECT_EQ(secondDone, 1);
+    EXPECT_EQ(vm.adsData()->RowCount(), 0);
+    EXPECT_EQ(vm.ListTotal(), 0);
+}
+
 TEST_F(ProspecSearch, LostProspectsAreSearchedByReasonOfLoss) {
     const qint64 lost = MakeProspec(QStringLiteral("Perdido Pesquisa"), TProspectStatus::psLost);
     TFrameProspecSearchV2 frame(nullptr, {}, {}, false, {}, true);
