@@ -1,7 +1,7 @@
 // The tag catalogues (club tags and the muscle tags of exercises). Records
 // keep their tags as one text of "#NAME;" items, so a name holding ";" or
 // "#" would break every text it goes into: such a name is refused, as are
-// an empty name and a name another tag has (letter case ignored).
+// an empty or too long name and one that differs from another only in case.
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
@@ -26,8 +26,11 @@ QByteArray SaveTag(TCallContext& c) {
         return refuse(QStringLiteral("O nome da etiqueta não pode ter mais de %1 caracteres.").arg(maxLength));
     if (tag->DisplayColor().size() > T::StaticMeta.FindField("FDisplayColor")->Length)
         return refuse(QStringLiteral("Cor inválida."));
-    const QList<qint64> same =
-        c.Store.Keys(T::StaticMeta, QStringLiteral("upper(\"TagName\") = upper(?) AND \"Id\" <> ?"), {name, tag->Id()}, 1);
+    // Records match their tags without regard to case: a name that differs
+    // from another only in case is refused here (the very same name is
+    // refused by the table's unique key, as every unique value is).
+    const QList<qint64> same = c.Store.Keys(
+        T::StaticMeta, QStringLiteral("upper(\"TagName\") = upper(?) AND \"TagName\" <> ? AND \"Id\" <> ?"), {name, name, tag->Id()}, 1);
     if (!same.isEmpty()) return refuse(QStringLiteral("Já existe uma etiqueta com o nome %1.").arg(name));
     if (tag->Id() != 0 && !c.Store.ClassOf(T::StaticMeta, tag->Id())) return refuse(QStringLiteral("A etiqueta já não existe."));
     tag->SetTagName(name);

@@ -16,8 +16,8 @@ VANTOR_SERVER_SEED(Tags) {
         const char* Color;
         int ShowOnAccess;
     };
-    const TTagRow tags[] = {{"VIP", "#FFD4A017", 1},     {"NOVO", "#FF266BA6", 0},  {"ATLETA", "Green", 0},
-                            {"FAMILIA", "#FF8E44AD", 0}, {"DEVEDOR", "Red", 1},     {"SENIOR", "", 0}};
+    const TTagRow tags[] = {{"OURO", "#FFD4A017", 1},    {"NOVO", "#FF266BA6", 0},  {"ATLETA", "Green", 0},
+                            {"FAMILIA", "#FF8E44AD", 0}, {"DEVEDOR", "Red", 1},     {"JOVEM", "", 0}};
     for (const TTagRow& r : tags) {
         if (!aStore.Keys(TTag::StaticMeta, QStringLiteral("\"TagName\" = ?"), {QString::fromUtf8(r.Name)}, 1).isEmpty()) continue;
         auto* t = arena.Make<TTag>();
@@ -49,6 +49,6 @@ VANTOR_SERVER_SEED(Tags) {
     }
     // Tags on the first demo prospect that has none.
     aStore.Run(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = (SELECT min(\"Id\") FROM \"Prospec\")"),
-               {QStringLiteral("#VIP;#NOVO;")})
+               {QStringLiteral("#OURO;#NOVO;")})
         .finish();
 }

@@ -11,6 +11,8 @@
 #include "DB.Client.Prospec.h"
 #include "DB.Schema.Views.h"
 #include "Grid.View.h"
+#include "Rest.Routes.h"
+#include "Server.Filter.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "Sys.VarSettingsVantor.h"
@@ -161,6 +163,37 @@ TEST_F(ProspecSearchBench, PagesOfAHundredThousand) {
         std::printf("  first page alone: page %.1f, count %.1f, links read %.1f (%d links)\n", pageMs, countMs,
                     double(t.nsecsElapsed()) / 1e6, links);
     }
+    // The server's own part of the first page (no HTTP, no decoding).
+    RunOnServer([&](TVantorService& s) {
+        const TRestRoute* route = FindRestRoute("TSMProspec", "GetAllByGenericFilter");
+        QList<TArg> args;
+        auto number = [](qint64 aValue) {
+            TArg a;
+            a.Kind = TRestKind::Int32;
+            a.Int = aValue;
+            return a;
+        };
+        TArg text;
+        args << text << number(1) << number(first.CompanyId) << number(-9999999) << number(-9999999) << number(0)
+             << number(-9999999) << number(-9999999) << number(-9999999);
+        TArg disabled;
+        disabled.Kind = TRestKind::Boolean;
+        args << disabled << number(50) << number(0);
+        TArg sortList;
+        sortList.Kind = TRestKind::JSON;
+        sortList.Json = "[{\"FSortTypeFor\":0,\"FSortTypeDirection\":1}]";
+        args << sortList << number(0);
+        TArg none;
+        none.Kind = TRestKind::DateTime;
+        args << none << none;
+        s.Store().Begin(false);
+        QElapsedTimer t;
+        t.start();
+        const QByteArray json = GenericFilterAnswer(s.Store(), *route, args);
+        std::printf("  first page on the server alone: %.1f ms (%lld bytes of JSON)\n", double(t.nsecsElapsed()) / 1e6,
+                    qlonglong(json.size()));
+        s.Store().Rollback();
+    });
     std::fflush(stdout);
 }
 

@@ -16,6 +16,7 @@
 #include "ViewModel.Prospec.SearchV2.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <atomic>
 #include <QComboBox>
 #include <QDateEdit>
@@ -241,6 +242,7 @@ QWidget* TFrameProspecSearchV2::BuildFilters() {
     auto* scroll = new QScrollArea(mvFilter);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* box = new QWidget(scroll);
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(12, 4, 12, 4);
@@ -363,21 +365,24 @@ QWidget* TFrameProspecSearchV2::BuildFilters() {
     DateKindChanged();
 
     rows->addWidget(Section(QStringLiteral("Colunas visíveis"), box));
-    lbxColumns = new QListWidget(box);
-    lbxColumns->setFlow(QListView::TopToBottom);
-    lbxColumns->setWrapping(true);
-    lbxColumns->setResizeMode(QListView::Adjust);
-    lbxColumns->setGridSize(QSize(150, 24));
-    for (const QString& name : vm->adsData()->ChooserFields()) {
-        const TGridField& f = vm->adsData()->Field(vm->adsData()->FieldIndex(name));
-        auto* item = new QListWidgetItem(f.Label, lbxColumns);
-        item->setData(Qt::UserRole, f.Name);
-        item->setCheckState(f.Visible ? Qt::Checked : Qt::Unchecked);
+    // Two columns: the first half of the fields down the left, the rest down the right.
+    auto* chooser = new QWidget(box);
+    auto* grid = new QGridLayout(chooser);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
+    const QStringList fields = vm->adsData()->ChooserFields();
+    const int half = int((fields.size() + 1) / 2);
+    for (int i = 0; i < fields.size(); ++i) {
+        const TGridField& f = vm->adsData()->Field(vm->adsData()->FieldIndex(fields.at(i)));
+        auto* check = new QCheckBox(f.Label, chooser);
+        check->setProperty("field", f.Name);
+        check->setChecked(f.Visible);
         // The id and name columns always show.
-        if (f.Name == QLatin1String("IdLink") || f.Name == QLatin1String("Name")) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+        check->setEnabled(f.Name != QLatin1String("IdLink") && f.Name != QLatin1String("Name"));
+        grid->addWidget(check, i % half, i / half);
+        cbColumns << check;
     }
-    lbxColumns->setFixedHeight(24 * ((lbxColumns->count() + 1) / 2) + 8);
-    rows->addWidget(lbxColumns);
+    rows->addWidget(chooser);
 
     rows->addWidget(Section(QStringLiteral("Ordenar por"), box));
     auto* sortGroup = new QButtonGroup(box);
@@ -494,10 +499,8 @@ TProspecSearchArgs TFrameProspecSearchV2::SearchArgs() const {
 }
 
 void TFrameProspecSearchV2::ApplyColumnChooser() {
-    for (int i = 0; i < lbxColumns->count(); ++i) {
-        const QListWidgetItem* item = lbxColumns->item(i);
-        FVMProspecSearch->adsData()->SetFieldVisible(item->data(Qt::UserRole).toString(), item->checkState() == Qt::Checked);
-    }
+    for (const QCheckBox* check : cbColumns)
+        FVMProspecSearch->adsData()->SetFieldVisible(check->property("field").toString(), check->isChecked());
 }
 
 void TFrameProspecSearchV2::DateKindChanged() {

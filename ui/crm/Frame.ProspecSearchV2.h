@@ -9,11 +9,11 @@
 
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -91,7 +91,7 @@ public:
     QWidget* lytDates = nullptr;
     QDateEdit* dteStart = nullptr;
     QDateEdit* dteEnd = nullptr;
-    QListWidget* lbxColumns = nullptr;
+    QList<QCheckBox*> cbColumns;  // "Colunas visíveis"
     QList<QRadioButton*> rbSorts;
     QWidget* pppMoreActions = nullptr;
     QPushButton* lbiChangeSaleMan = nullptr;

@@ -5,9 +5,13 @@
 
 #include "CrmTestSupport.h"
 
+#include "Crm.Screens.h"
 #include "DB.Client.Prospec.h"
 #include "DB.Schema.Views.h"
+#include "Frame.Header.h"
 #include "Frame.MyDialog.h"
+#include "Frame.Tag.CRUD.h"
+#include "Screen.Factory.h"
 #include "Frame.PageNavigation.h"
 #include "Frame.ProspecChangeStatusAndStage.h"
 #include "Frame.ProspecSearchV2.h"
@@ -179,6 +183,29 @@ TEST_F(ProspecSearch, AsAPickerASingleMatchIsHandedOverAndNoneIsSaid) {
     picker.GridLinkClicked(0, QStringLiteral("IdLink"));
     EXPECT_EQ(picked, nullptr);
     EXPECT_EQ(PopupText(picker, TPopup::Info), QStringLiteral("O prospect selecionado já foi convertido no cliente: %1").arg(code));
+}
+
+TEST_F(ProspecSearch, TheMainWindowOpensTheListsAndTheTagEditor) {
+    RegisterCrmListScreens();
+    TFrameHeader::SetTagStripFactory({});
+    for (const char* name : {"TFrameProspecSearchV2", "TFrameTagSearch", "Editor.TTag"})
+        ASSERT_NE(TScreenFactory::Find(QString::fromLatin1(name)), nullptr) << name;
+    QWidget container;
+    TScreenHost host;
+    host.Container = &container;
+    TScreenArgs args;
+    args.Set(QStringLiteral("ShowImportButton"), true);
+    std::unique_ptr<TfrFrame> list(TScreenFactory::Find(QStringLiteral("TFrameProspecSearchV2"))->Make(host, args));
+    auto* prospects = dynamic_cast<TFrameProspecSearchV2*>(list.get());
+    ASSERT_NE(prospects, nullptr);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(prospects->btnImportFile->isHidden());
+    TTag tag;
+    tag.SetId(0);
+    TScreenArgs editorArgs;
+    editorArgs.SetRecord(&tag);
+    std::unique_ptr<TfrFrame> editor(TScreenFactory::Find(QStringLiteral("Editor.TTag"))->Make(host, editorArgs));
+    EXPECT_NE(dynamic_cast<TFrameTagCRUD*>(editor.get()), nullptr);
 }
 
 TEST_F(ProspecSearch, TheNewestSearchWins) {

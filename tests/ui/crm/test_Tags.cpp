@@ -110,6 +110,12 @@ protected:
     void SetUp() override {
         TCrmStandIn::SetUp();
         TViewModelTagNames::ResetCache();
+        // The tags the cases name.
+        for (const QString& name : {QStringLiteral("VIP"), QStringLiteral("NOVO")}) {
+            if (Scalar(QStringLiteral("SELECT count(*) FROM \"Tag\" WHERE \"TagName\" = ?"), {name}).toInt() == 0) {
+                ASSERT_TRUE(DCTest::Written(SaveTag(name).get()));
+            }
+        }
     }
     void TearDown() override {
         TViewModelTagNames::ResetCache();
@@ -134,7 +140,9 @@ TEST_F(Tags, ChipsEditorAddsRemovesAndKeepsToTheLimit) {
     ASSERT_TRUE(WaitForTasks());
     QStringList names;
     for (TTagChip* c : chips.Chips())
-        if (c != chips.AddButton()) names << c->TagName();
+        if (c != chips.AddButton()) {
+            names << c->TagName();
+        }
     EXPECT_EQ(names, (QStringList{QStringLiteral("VIP"), QStringLiteral("NOVO")}));
     ASSERT_NE(chips.AddButton(), nullptr);
 
@@ -194,6 +202,7 @@ TEST_F(Tags, ServerRefusesBadNamesAndTagsAreUsedAndRenamed) {
     }
     const auto made = SaveTag(QStringLiteral("GOLD"));
     ASSERT_TRUE(made && made->Success());
+    // The same name in another case is taken too.
     const auto twice = SaveTag(QStringLiteral("gold"));
     ASSERT_TRUE(twice);
     EXPECT_FALSE(twice->Success());
@@ -211,10 +220,10 @@ TEST_F(Tags, ServerRefusesBadNamesAndTagsAreUsedAndRenamed) {
     EXPECT_EQ(chips.Chips().at(0)->TagName(), QStringLiteral("GOLD"));
     EXPECT_EQ(chips.Chips().at(0)->TextColor(), QColor(0x26, 0x6B, 0xA6));
 
-    const auto renamed = SaveTag(QStringLiteral("OURO"), made->Id());
+    const auto renamed = SaveTag(QStringLiteral("PLATINA"), made->Id());
     ASSERT_TRUE(renamed);
     EXPECT_TRUE(renamed->Success());
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"TagName\" FROM \"Tag\" WHERE \"Id\" = ?"), {made->Id()}).toString(), QStringLiteral("OURO"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"TagName\" FROM \"Tag\" WHERE \"Id\" = ?"), {made->Id()}).toString(), QStringLiteral("PLATINA"));
 }
 
 TEST_F(Tags, ListShowsCodesAndDeletesMarkedTagsAfterAsking) {
@@ -285,7 +294,9 @@ TEST_F(Tags, EditorSavesANewTagAndShowsTheServersRefusal) {
     QTest::keyClicks(second.edtTagName, QStringLiteral("prata"));
     second.SaveOption();
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_TRUE(second.Dialog(TPopup::Info)->MessageInfo().startsWith(QStringLiteral("Já existe uma etiqueta")));
+    ASSERT_TRUE(second.IsPopupOpen(TPopup::Info));
+    EXPECT_EQ(second.Dialog(TPopup::Info)->MessageInfo(), QStringLiteral("Já existe uma etiqueta com o nome prata."));
+    EXPECT_TRUE(second.btnSave->isEnabled());
 }
 
 }  // namespace

@@ -66,8 +66,6 @@ QString ImportFile() {
     return name;
 }
 
-TFrameImportProspect* Wizard(QWidget* aWidget) { return aWidget->findChild<TFrameImportProspect*>(); }
-
 QWidget* ImportAt(TGalleryContext& c, int aStep) {
     QWidget* w = NewSearch(c);
     if (!w) return nullptr;
@@ -200,7 +198,7 @@ VANTOR_GALLERY_SHOT(
         auto* muscles = new TFrameTagNames(host, nullptr, host, QStringLiteral("TTagWkt"), false);
         rows->addWidget(muscles);
         rows->addStretch(1);
-        edit->Refresh(QStringLiteral("#vip;#Novo;#DEVEDOR;"), false, true);
+        edit->Refresh(QStringLiteral("#ouro;#Novo;#DEVEDOR;"), false, true);
         all->Refresh(QString(), true, false);
         muscles->Refresh(QStringLiteral("#PEITO;#COSTAS;"), false, true);
         return host;
