@@ -19,7 +19,9 @@ VANTOR_SERVER_SEED(Tags) {
     const TTagRow tags[] = {{"OURO", "#FFD4A017", 1},    {"NOVO", "#FF266BA6", 0},  {"ATLETA", "Green", 0},
                             {"FAMILIA", "#FF8E44AD", 0}, {"DEVEDOR", "Red", 1},     {"JOVEM", "", 0}};
     for (const TTagRow& r : tags) {
-        if (!aStore.Keys(TTag::StaticMeta, QStringLiteral("\"TagName\" = ?"), {QString::fromUtf8(r.Name)}, 1).isEmpty()) continue;
+        // A tag another area made, in whatever case, is not made again.
+        if (!aStore.Keys(TTag::StaticMeta, QStringLiteral("upper(\"TagName\") = upper(?)"), {QString::fromUtf8(r.Name)}, 1).isEmpty())
+            continue;
         auto* t = arena.Make<TTag>();
         t->SetTagName(QString::fromUtf8(r.Name));
         t->SetDisplayColor(QString::fromUtf8(r.Color));
@@ -30,7 +32,9 @@ VANTOR_SERVER_SEED(Tags) {
     const TTagRow muscles[] = {{"PEITO", "#FFC70039", 0}, {"COSTAS", "#FF266BA6", 0}, {"PERNAS", "Green", 0}, {"OMBROS", "#FF8E44AD", 0}};
     int order = 0;
     for (const TTagRow& r : muscles) {
-        if (!aStore.Keys(TTagWkt::StaticMeta, QStringLiteral("\"TagName\" = ?"), {QString::fromUtf8(r.Name)}, 1).isEmpty()) continue;
+        if (!aStore.Keys(TTagWkt::StaticMeta, QStringLiteral("upper(\"TagName\") = upper(?)"), {QString::fromUtf8(r.Name)}, 1)
+                 .isEmpty())
+            continue;
         auto* t = arena.Make<TTagWkt>();
         t->SetTagName(QString::fromUtf8(r.Name));
         t->SetDisplayColor(QString::fromUtf8(r.Color));
