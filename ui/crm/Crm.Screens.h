@@ -1,0 +1,4 @@
+#pragma once
+// Registers the prospect list, the tag list and the tag editor with the
+// screen factory, and makes the tag chips the record headers' tag strip.
+void RegisterCrmListScreens();
