@@ -44,7 +44,7 @@ VANTOR_SERVER_SEED(Tags) {
     }
     if (aStore.Keys(TSetting::StaticMeta, QStringLiteral("\"KeyField\" = ?"), {QStringLiteral("PropecImportMaxRows")}, 1).isEmpty()) {
         auto* s = arena.Make<TSetting>();
-        s->SetKeySection(QStringLiteral("SrcAPI"));
+        s->SetKeySection(QStringLiteral("Vantor"));
         s->SetKeyField(QStringLiteral("PropecImportMaxRows"));
         s->SetKeyValue(QStringLiteral("2500"));
         s->SetKeyValueType(0);

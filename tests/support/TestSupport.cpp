@@ -10,6 +10,10 @@
 #include <QLockFile>
 #include <QUuid>
 
+#include <algorithm>
+
+#include <link.h>
+
 namespace TestSupport {
 
 QString TempRoot() { return QString::fromLocal8Bit(qgetenv("VANTOR_TEST_TMP")); }
@@ -38,6 +42,31 @@ void RestoreIdentity() {
 
 QString BinDir() { return QCoreApplication::applicationDirPath(); }
 
+namespace {
+
+// The newest of the test program and the project's libraries it loaded: a
+// change of the stand-in's code in a shared library leaves the program's own
+// file as it was.
+qint64 BuildStamp() {
+    struct TWalk {
+        QString Root;
+        qint64 Newest = 0;
+    } walk{QDir(BinDir() + QStringLiteral("/..")).canonicalPath() + QLatin1Char('/'),
+           QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toMSecsSinceEpoch()};
+    dl_iterate_phdr(
+        [](dl_phdr_info* aInfo, size_t, void* aData) {
+            auto& w = *static_cast<TWalk*>(aData);
+            const QString path = QString::fromLocal8Bit(aInfo->dlpi_name);
+            if (!path.isEmpty() && QFileInfo(path).canonicalFilePath().startsWith(w.Root))
+                w.Newest = std::max(w.Newest, QFileInfo(path).lastModified().toMSecsSinceEpoch());
+            return 0;
+        },
+        &walk);
+    return walk.Newest;
+}
+
+}  // namespace
+
 QString SharedFile(const QString& aKey, const std::function<void(const QString& aPath)>& aMake) {
     // Beside the build's programs: every test process of one run sees it,
     // whatever private tree it was given.
@@ -45,7 +74,7 @@ QString SharedFile(const QString& aKey, const std::function<void(const QString& 
     if (!QDir().mkpath(dir)) return {};
     const QFileInfo program(QCoreApplication::applicationFilePath());
     const QString stem = aKey + QLatin1Char('-') + program.fileName();
-    const QString path = QStringLiteral("%1/%2-%3").arg(dir, stem).arg(program.lastModified().toMSecsSinceEpoch());
+    const QString path = QStringLiteral("%1/%2-%3").arg(dir, stem).arg(BuildStamp());
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
     if (!lock.lock()) return {};

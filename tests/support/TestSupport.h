@@ -24,7 +24,8 @@ QString BinDir();
 // A file made once for every test process of this build: aMake writes it to
 // the path it is given the first time any process asks for aKey (the others
 // wait); later asks get the made file. The key names what the file holds; a
-// new build of the test program makes it again. Empty when it could not be made.
+// new build of the test program or of a project library it loads makes it
+// again. Empty when it could not be made.
 QString SharedFile(const QString& aKey, const std::function<void(const QString& aPath)>& aMake);
 
 // The deployment settings of the test run with these keys added (a key

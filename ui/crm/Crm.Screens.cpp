@@ -1,11 +1,11 @@
 // The screens of the prospect list and of the tag catalogue, as the main
 // window opens them; and the tag chips as the record headers' tag strip.
-// Registered by RegisterCrmListScreens (the shell's tests still expect
-// these names to open as placeholders).
+// Registered when the library loads.
 
 #include "Crm.Screens.h"
 
 #include "DB.Schema.h"
+#include "Frame.Prospec.CRUDV2.h"
 #include "Frame.ProspecSearchV2.h"
 #include "Frame.Tag.CRUD.h"
 #include "Frame.Tag.Search.h"
@@ -26,7 +26,18 @@ void RefreshTagLists() {
 }  // namespace
 
 void RegisterCrmListScreens() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     InstallTagStripFactory();
+
+    TScreenFactory::Register(TScreenEntry{
+        QStringLiteral("TFrameProspecCRUDV2"),
+        [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+            return new TFrameProspecCRUDV2(h.Container, a.Record(), h.DestroyFrame, h.SetTitle, h.FrameShortcut, {}, h.CreditsShortcut);
+        },
+        {}, {},
+        [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameProspecCRUDV2&>(f).EntityId(); }});
 
     TScreenFactory::Register(TScreenEntry{
         QStringLiteral("TFrameProspecSearchV2"),
@@ -55,3 +66,10 @@ void RegisterCrmListScreens() {
             return vm && vm->Tag() ? vm->Tag()->Id() : 0;
         }});
 }
+
+namespace {
+const bool gCrmScreens = [] {
+    RegisterCrmListScreens();
+    return true;
+}();
+}  // namespace

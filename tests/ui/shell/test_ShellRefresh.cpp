@@ -3,6 +3,7 @@
 // the others are left alone.
 
 #include "Frame.Placeholder.h"
+#include "Screen.Factory.h"
 #include "Screen.Open.h"
 #include "Shell.Refresh.h"
 #include "Shell.Workspace.h"
@@ -133,7 +134,28 @@ TEST_F(ShellRefresh, ScreensInWindowsOfTheirOwnAreToldToo) {
     EXPECT_EQ(generic->Refreshes().first().UpdateType, TSearchUpdateType::Remove);
 }
 
+// The dispatch of the main window, seen through recording stand-ins of the
+// prospect editor and list (the real ones are built and registered).
+class TStandInScreens {
+public:
+    explicit TStandInScreens(const QStringList& aScreens) {
+        for (const QString& name : aScreens) {
+            if (const TScreenEntry* real = TScreenFactory::Find(name)) FSaved << *real;
+            TScreenFactory::Register(TScreenEntry{name, [name](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+                                                      return new TFramePlaceholder(h.Container, name, name, a);
+                                                  }});
+        }
+    }
+    ~TStandInScreens() {
+        for (const TScreenEntry& e : FSaved) TScreenFactory::Register(e);
+    }
+
+private:
+    QList<TScreenEntry> FSaved;
+};
+
 TEST_F(ShellRefresh, ASavedProspectReachesTheProspectEditorsOnly) {
+    const TStandInScreens standIns({QStringLiteral("TFrameProspecCRUDV2"), QStringLiteral("TFrameProspecSearchV2")});
     TScreenRequest editor;
     editor.Screen = QStringLiteral("TFrameProspecCRUDV2");
     editor.Kind = 2;
