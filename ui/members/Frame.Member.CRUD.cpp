@@ -343,9 +343,11 @@ void TFrameMemberCRUD::BuildLayout() {
         slot.Sub = dynamic_cast<iMemberSubFrame*>(slot.Frame);
         if (slot.Sub) slot.Sub->SetMemberViewModel(FVMMemberCRUD);
         if (auto* observed = dynamic_cast<TfrFrame*>(slot.Frame)) observed->setProperty("memberSlot", int(s));
-        page->addWidget(slot.Frame);
+        // The activity tab scrolls by itself: it fills its page.
+        page->addWidget(slot.Frame, s == sfDashboard ? 1 : 0);
     }
-    for (QVBoxLayout* page : pages) page->addStretch(1);
+    for (int t = 0; t < TabCount; ++t)
+        if (t != tiDashboard) pages[t]->addStretch(1);
     FTabs->setTabVisible(tiEntDoc, false);
     FTabs->setTabVisible(tiPenProd, settings.EnablePenProd());
     FTabs->setTabVisible(tiSchCEnt, settings.UseSchCEnt());

@@ -13,6 +13,10 @@
 #include "Ui.GlyphButton.h"
 #include "Ui.Widgets.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+
 #include <functional>
 
 namespace {
@@ -104,3 +108,19 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-status-menu"), [](TGalleryCon
                     [](QWidget* w) { EditorOf(w)->frmHeaderEntity()->btnMemberStatusOpt->click(); })
 VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-add-options"), [](TGalleryContext& c) { return Editor(c, "S00010"); }, &Ready,
                     [](QWidget* w) { EditorOf(w)->frmHeaderEntity()->btnAdd->click(); })
+// The end of the personal data: member data, health number and consent.
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-personal-end"), [](TGalleryContext& c) { return Editor(c, "S00004"); }, &Ready,
+                    [](QWidget* w) {
+                        QTabWidget* tabs = EditorOf(w)->tcClient();
+                        tabs->setCurrentIndex(TFrameMemberCRUD::tiEntity);
+                        if (auto* page = qobject_cast<QScrollArea*>(tabs->widget(TFrameMemberCRUD::tiEntity))) {
+                            page->widget()->adjustSize();
+                            page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+                        }
+                    })
+// The wizard's last step: the first registration and the staff.
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-new-plans"), [](TGalleryContext& c) { return Editor(c, nullptr); }, &Ready,
+                    [](QWidget* w) {
+                        TFrameMemberCRUD* e = EditorOf(w);
+                        for (int i = 0; i < 3; ++i) e->NextOption();
+                    })
