@@ -249,7 +249,7 @@ TfrFrame* TFrameMemberCRUD::MakeSubFrame(TSubFrame aSlot, QWidget* aParent) {
     case sfIdent: {
         auto* f = new TFrameIdent(aParent);
         f->setObjectName(QStringLiteral("Ident"));
-        f->InitFrame(this, false);
+        f->InitFrame(this, true);
         return f;
     }
     case sfMbrStat: {
