@@ -106,6 +106,7 @@ TFrameHeaderMemberV2::TFrameHeaderMemberV2(QWidget* aParent, THeaderDetailType a
     lblCustomBi = Label(nameBlock, "lblCustomBi", 13, false);
     TAppStyle::SetTextColor(lblCustomBi, Setting("LinkColor", QColor(0x1E, 0x90, 0xFF)));
     lblCustomBi->setCursor(Qt::PointingHandCursor);
+    lblCustomBi->installEventFilter(this);
     nameRow->addWidget(lblCustomBi);
     nameRow->addStretch(1);
     grid->addWidget(nameBlock, 0, 0, 1, 2);
@@ -329,6 +330,10 @@ void TFrameHeaderMemberV2::AutoHideDialog() {
 bool TFrameHeaderMemberV2::eventFilter(QObject* aWatched, QEvent* aEvent) {
     if (aWatched == lblCancelFutureStatus && aEvent->type() == QEvent::MouseButtonRelease) {
         if (!lblCancelFutureStatus->text().isEmpty()) emit CancelFutureStatusClicked();
+        return true;
+    }
+    if (aWatched == lblCustomBi && aEvent->type() == QEvent::MouseButtonRelease) {
+        if (!lblCustomBi->text().isEmpty()) emit CustomBiClicked();
         return true;
     }
     return TfrFrame::eventFilter(aWatched, aEvent);

@@ -88,6 +88,8 @@ public:
 signals:
     // "(anular)" clicked: the editor undoes the scheduled change.
     void CancelFutureStatusClicked();
+    // The invoice-holder label clicked (only while it names one).
+    void CustomBiClicked();
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;

@@ -312,6 +312,11 @@ void TFrameIdent::btnCancelClick() {
     FillList();
 }
 
+void TFrameIdent::AutoHideDialog() {
+    TfrFrame::AutoHideDialog();
+    if (IsCardPopupOpen()) FCardPopup->Close();
+}
+
 void TFrameIdent::PopupClosedOutside() {
     TIdent* c = CurrentCard();
     if (FEditingNew && c && c->CardNumber().trimmed().isEmpty()) {

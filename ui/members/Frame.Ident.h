@@ -44,6 +44,8 @@ public:
     // Nothing here can be invalid: a card is confirmed only with a number.
     bool ValidateFrame(QString& aErrorInfo);
     void Update(TStateObj aStateObj) override;
+    // A click elsewhere in the host closes the card popup as a click outside it.
+    void AutoHideDialog() override;
 
     void SetMemberViewModel(TViewModelMemberCRUD* aViewModel) override;
     void ShowMember() override;

@@ -59,6 +59,19 @@ void TFrameMbrStat::InitFrame() {
 
 int TFrameMbrStat::GetStatusRId() const { return FVMMbrStat->GetStatusRId(); }
 
+TDateTime TFrameMbrStat::SubscriptionDate() const { return TDateTime::FromDate(FDate->date()); }
+
+void TFrameMbrStat::SetStatusRId(int aId, const QString& aTitle) {
+    if (aId == 0) {
+        FVMMbrStat->ResetStatusR();
+        return;
+    }
+    TStatusR reason;
+    reason.SetId(aId);
+    reason.SetTitle(aTitle);
+    FVMMbrStat->SetStatusR(&reason);
+}
+
 void TFrameMbrStat::SetStatusRId(const TDBObject* aReason) { FVMMbrStat->SetStatusR(aReason); }
 
 void TFrameMbrStat::SetStatusRId(const TEnumForBinding* aReason) { FVMMbrStat->SetStatusR(aReason); }

@@ -4,6 +4,7 @@
 // lead sources. The member editor reads both when it subscribes the member.
 
 #include "Frame.h"
+#include "iMember.SubFrame.h"
 #include "iView.Refresh.h"
 
 class QDateEdit;
@@ -12,7 +13,7 @@ class TEnumForBinding;
 class TLookupButton;
 class TViewModelMbrStat;
 
-class TFrameMbrStat : public TfrFrame, public iSearchObject {
+class TFrameMbrStat : public TfrFrame, public iSearchObject, public iMemberFirstRegistration {
     Q_OBJECT
 public:
     explicit TFrameMbrStat(QWidget* aParent = nullptr);
@@ -20,7 +21,10 @@ public:
 
     // Colours and today's date (hosts call it again when they start over).
     void InitFrame();
-    int GetStatusRId() const;
+    int GetStatusRId() const override;
+    // iMemberFirstRegistration: the date picked and a reason copied in.
+    TDateTime SubscriptionDate() const override;
+    void SetStatusRId(int aId, const QString& aTitle) override;
     void SetStatusRId(const TDBObject* aReason);
     void SetStatusRId(const TEnumForBinding* aReason);
     void SearchObject(TSearchedObject& aObject) override;

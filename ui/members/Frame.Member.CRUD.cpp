@@ -1,7 +1,14 @@
 #include "Frame.Member.CRUD.h"
 
 #include "Frame.Contrac.SearchV2.h"
+#include "Frame.Custom.h"
+#include "Frame.EntDocHealthSystem.h"
 #include "Frame.EntityRGPD.h"
+#include "Frame.HeaderMemberV2.h"
+#include "Frame.Ident.h"
+#include "Frame.MbrStat.h"
+#include "Frame.Member.DashboardV2.h"
+#include "Frame.MemberAssocEntities.h"
 
 #include "DB.Client.StatusR.h"
 #include "DB.Schema.h"
@@ -21,6 +28,7 @@
 #include "Sys.TaskRunner.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.AnchoredPopup.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
@@ -201,7 +209,7 @@ TFrameMemberCRUD::TFrameMemberCRUD(QWidget* aOwner, TDBObject* aEntity, iDestroy
         FVMMemberCRUD->CopyFromProspec(prospect, [this](bool aSuccess, const QString& aMessage) {
             if (!aSuccess) ShowBaseErrorMessage(aMessage);
             if (auto* first = dynamic_cast<iMemberFirstRegistration*>(FSlots[sfMbrStat].Frame))
-                first->SetStatusRId(FVMMemberCRUD->GetStatusRId());
+                first->SetStatusRId(FVMMemberCRUD->GetStatusRId(), FVMMemberCRUD->StatusR()->Description());
             RefreshFrame();
             Update(TStateObj::New);
             FinishLoading();
@@ -218,10 +226,41 @@ TFrameMemberCRUD::~TFrameMemberCRUD() {
 // later issues stand as placeholder pages until they are built.
 TfrFrame* TFrameMemberCRUD::MakeSubFrame(TSubFrame aSlot, QWidget* aParent) {
     switch (aSlot) {
+    case sfCustom: {
+        auto* f = new TFrameCustom(aParent);
+        f->setObjectName(QStringLiteral("Custom"));
+        f->InitFrame(this);
+        f->SetOnConvertProspect([this] { btnConvertProspectClick(); });
+        f->SetOnFromProspecClick([this] { lblFromProspecIdClick(); });
+        return f;
+    }
+    case sfEntDocHealthSystem: {
+        auto* f = new TFrameEntDocHealthSystem(aParent);
+        f->setObjectName(QStringLiteral("EntDocHealthSystem"));
+        f->InitFrame(this);
+        return f;
+    }
     case sfEntityRGPD: {
         auto* f = new TFrameEntityRGPD(aParent);
         f->setObjectName(QStringLiteral("EntityRGPD"));
         f->InitFrame(this, false);
+        return f;
+    }
+    case sfIdent: {
+        auto* f = new TFrameIdent(aParent);
+        f->setObjectName(QStringLiteral("Ident"));
+        f->InitFrame(this, true);
+        return f;
+    }
+    case sfMbrStat: {
+        auto* f = new TFrameMbrStat(aParent);
+        f->setObjectName(QStringLiteral("MbrStat"));
+        return f;
+    }
+    case sfMemberAssocEntities: {
+        auto* f = new TFrameMemberAssocEntities(aParent);
+        f->setObjectName(QStringLiteral("MemberAssocEntities"));
+        f->InitFrame(this);
         return f;
     }
     case sfContracts: {
@@ -229,6 +268,12 @@ TfrFrame* TFrameMemberCRUD::MakeSubFrame(TSubFrame aSlot, QWidget* aParent) {
         f->setObjectName(QStringLiteral("Contracts"));
         // A contract sent writes a note: the notes tab shows it.
         f->SetRefreshNotifyAfterSendContract([this] { ShowSubFrame(sfNotAcc); });
+        return f;
+    }
+    case sfDashboard: {
+        auto* f = new TFrameMemberDashboardV2(aParent);
+        f->setObjectName(QStringLiteral("Dashboard"));
+        f->InitFrame(this, FOpenDashboarDetail);
         return f;
     }
     default:
@@ -253,9 +298,11 @@ void TFrameMemberCRUD::BuildLayout() {
     FGrid->setContentsMargins(0, 0, 0, 0);
     FGrid->setSpacing(0);
 
-    auto* header = new TFrameMemberEditorHeader(FBackground);
-    FHeader = header;
-    FGrid->addWidget(header, 0, 0);
+    FHeader = new TFrameHeaderMemberV2(FBackground);
+    FHeader->FObserver = this;
+    FHeader->FParentForTagSearch = this;
+    FHeader->ConfigureSearchForMember();
+    FGrid->addWidget(FHeader, 0, 0);
     FNavigation = new TFrameNavigation(FBackground);
     FNavigation->setObjectName(QStringLiteral("frmNavigation"));
     FNavigation->FiNavigation = this;
@@ -296,9 +343,11 @@ void TFrameMemberCRUD::BuildLayout() {
         slot.Sub = dynamic_cast<iMemberSubFrame*>(slot.Frame);
         if (slot.Sub) slot.Sub->SetMemberViewModel(FVMMemberCRUD);
         if (auto* observed = dynamic_cast<TfrFrame*>(slot.Frame)) observed->setProperty("memberSlot", int(s));
-        page->addWidget(slot.Frame);
+        // The activity tab scrolls by itself: it fills its page.
+        page->addWidget(slot.Frame, s == sfDashboard ? 1 : 0);
     }
-    for (QVBoxLayout* page : pages) page->addStretch(1);
+    for (int t = 0; t < TabCount; ++t)
+        if (t != tiDashboard) pages[t]->addStretch(1);
     FTabs->setTabVisible(tiEntDoc, false);
     FTabs->setTabVisible(tiPenProd, settings.EnablePenProd());
     FTabs->setTabVisible(tiSchCEnt, settings.UseSchCEnt());
@@ -333,20 +382,19 @@ void TFrameMemberCRUD::BuildLayout() {
 // The header's controls and the editor's actions: the only place that
 // knows the header (the member header binds here the same way).
 void TFrameMemberCRUD::WireHeader() {
-    auto* h = dynamic_cast<TFrameMemberEditorHeader*>(FHeader);
-    if (!h) return;
-    connect(h->btnPaid(), &QAction::triggered, this, &TFrameMemberCRUD::btnPaidClick);
-    connect(h->btnCanceled(), &QAction::triggered, this, &TFrameMemberCRUD::btnCanceledClick);
-    connect(h->btnStandBy(), &QAction::triggered, this, &TFrameMemberCRUD::btnStandByClick);
-    connect(h->lblCancelFutureStatus(), &QAbstractButton::clicked, this, &TFrameMemberCRUD::lblCancelFutureStatusClick);
-    connect(h->btnNPS(), &QAbstractButton::clicked, this, &TFrameMemberCRUD::btnNPSClick);
-    connect(h->btnDropbox(), &QAbstractButton::clicked, this, &TFrameMemberCRUD::btnDropboxClick);
-    connect(h->lblCustomBi(), &QAbstractButton::clicked, this, &TFrameMemberCRUD::lblCustomBiClick);
-    connect(h->lbiNewSMS(), &QAction::triggered, this, &TFrameMemberCRUD::lbiNewSMSClick);
-    connect(h->lbiNewPush(), &QAction::triggered, this, &TFrameMemberCRUD::lbiNewPushClick);
-    connect(h->lbiNewTaskX(), &QAction::triggered, this, &TFrameMemberCRUD::lbiNewTaskXClick);
-    connect(h->lbiNewEvent(), &QAction::triggered, this, &TFrameMemberCRUD::lbiNewEventClick);
-    connect(h->lbiSendNPS(), &QAction::triggered, this, &TFrameMemberCRUD::lbiSendNPSClick);
+    TFrameHeaderMemberV2* h = FHeader;
+    connect(h->btnPaid, &QAbstractButton::clicked, this, &TFrameMemberCRUD::btnPaidClick);
+    connect(h->btnCanceled, &QAbstractButton::clicked, this, &TFrameMemberCRUD::btnCanceledClick);
+    connect(h->btnStandBy, &QAbstractButton::clicked, this, &TFrameMemberCRUD::btnStandByClick);
+    connect(h, &TFrameHeaderMemberV2::CancelFutureStatusClicked, this, &TFrameMemberCRUD::lblCancelFutureStatusClick);
+    connect(h->btnNPS, &QAbstractButton::clicked, this, &TFrameMemberCRUD::btnNPSClick);
+    connect(h->btnDropbox, &QAbstractButton::clicked, this, &TFrameMemberCRUD::btnDropboxClick);
+    connect(h, &TFrameHeaderMemberV2::CustomBiClicked, this, &TFrameMemberCRUD::lblCustomBiClick);
+    connect(h->lbiNewSMS, &QAbstractButton::clicked, this, &TFrameMemberCRUD::lbiNewSMSClick);
+    connect(h->lbiNewPush, &QAbstractButton::clicked, this, &TFrameMemberCRUD::lbiNewPushClick);
+    connect(h->lbiNewTaskX, &QAbstractButton::clicked, this, &TFrameMemberCRUD::lbiNewTaskXClick);
+    connect(h->lbiNewEvent, &QAbstractButton::clicked, this, &TFrameMemberCRUD::lbiNewEventClick);
+    connect(h->lbiSendNPS, &QAbstractButton::clicked, this, &TFrameMemberCRUD::lbiSendNPSClick);
     connect(FEntity->btnCC(), &QPushButton::clicked, this, &TFrameMemberCRUD::btnReadCCClick);
     connect(FEntity->btnFileLink(), &QPushButton::clicked, this, &TFrameMemberCRUD::btnFileLinkClick);
 }
@@ -409,11 +457,13 @@ void TFrameMemberCRUD::ShowSubFrame(TSubFrame aSlot) {
 void TFrameMemberCRUD::RefreshFrame() {
     TMember* m = FVMMemberCRUD->Member();
     if (!m) {
-        FHeader->ShowMember(nullptr, nullptr);
+        // Nobody to show: the header would name the final consumer.
+        FHeader->hide();
         if (FFrameSetTitle) FFrameSetTitle(QString());
         return;
     }
-    FHeader->ShowMember(m, m->PhotoId() ? m->PhotoId() : m->PhotoIdTN());
+    FHeader->setVisible(!FWizard);
+    FHeader->RefreshFrame(m, false, m->PhotoId() ? m->PhotoId() : m->PhotoIdTN());
     FEntity->RefreshFrame(m, false, 0);
     FMember->RefreshFrame(m);
     // The frames that show the member at once; the lazy ones reload on
@@ -424,7 +474,7 @@ void TFrameMemberCRUD::RefreshFrame() {
     }
     FSchCEntLoaded = false;
     ShowFavouritePlan();
-    if (FFrameSetTitle) FFrameSetTitle(FHeader->CustomCodText());
+    if (FFrameSetTitle) FFrameSetTitle(FHeader->lblCustomCod->text());
     if (m->Id() == 0) {
         FMenuOptions->ChangeModeAndState(TMenuState::Modified, TMode::Wizard);
     } else {
@@ -516,7 +566,7 @@ void TFrameMemberCRUD::ReloadMemberData() {
 
 void TFrameMemberCRUD::SearchEntity(TDBObject* aEntity) {
     if (!aEntity) {
-        FHeader->ShowMember(nullptr, nullptr);
+        FHeader->hide();
         return;
     }
     if (!dynamic_cast<TMember*>(aEntity)) return;
@@ -541,7 +591,7 @@ void TFrameMemberCRUD::Update(TStateObj aStateObj) {
 
 void TFrameMemberCRUD::SetWizardLayout(bool aWizard) {
     FWizard = aWizard;
-    FHeader->HeaderWidget()->setVisible(!aWizard);
+    FHeader->setVisible(!aWizard);
     FNavigation->setVisible(aWizard);
     FTabs->tabBar()->setVisible(!aWizard);
 }
@@ -550,6 +600,7 @@ void TFrameMemberCRUD::NewOption() {
     for (TTab t : {tiDashboard, tiAgreement, tiCurrAcc, tiSchCEnt, tiContract, tiNotity, tiPenProd}) FTabs->setTabVisible(t, false);
     FTabs->setTabVisible(tiEntDoc, true);
     FSlots[sfMbrStat].Frame->show();
+    if (auto* first = dynamic_cast<TFrameMbrStat*>(FSlots[sfMbrStat].Frame)) first->InitFrame();
     FSlots[sfPerPay].Frame->setEnabled(false);
     FSlots[sfNotAcc].Frame->setEnabled(false);
     FVMMemberCRUD->NewMember();
@@ -700,6 +751,7 @@ void TFrameMemberCRUD::CloseFrame() {
 
 void TFrameMemberCRUD::AutoHideDialog() {
     TfrFrame::AutoHideDialog();
+    FHeader->AutoHideDialog();
     for (const TSlot& s : FSlots)
         if (auto* f = dynamic_cast<iAutoHideDialog*>(s.Frame)) f->AutoHideDialog();
 }
@@ -880,7 +932,7 @@ void TFrameMemberCRUD::SearchObject(TSearchedObject& aObject) {
 }
 
 bool TFrameMemberCRUD::CheckStatusAction(quint16 aRole) {
-    FHeader->CloseStatusPopup();
+    FHeader->pppMemberStatus->Close();
     if (!FVMMemberCRUD->Member() || FWriting || FLoading) return false;
     return CheckClub() && CheckRole(aRole);
 }
@@ -901,7 +953,7 @@ void TFrameMemberCRUD::btnCanceledClick() {
     case 4: ShowBaseInfoMessage(QStringLiteral("O cliente já se encontra cancelado.")); break;
     case 3: ShowBaseInfoMessage(QStringLiteral("O cliente está suspenso. Para cancelar a inscrição, anule a suspensão.")); break;
     case 1:
-        if (FHeader->FutureMemberStatus() == 3)
+        if (FHeader->GetFutureMemberStatus() == 3)
             ShowBaseInfoMessage(QStringLiteral("O cliente tem uma suspensão agendada. Para cancelar a inscrição, anule o agendamento da "
                                                "suspensão."));
         else OpenChangeStatus(false);
@@ -914,7 +966,7 @@ void TFrameMemberCRUD::btnStandByClick() {
     if (!CheckStatusAction(kRoleEditMembers)) return;
     switch (FVMMemberCRUD->Member()->MemberStatusId().ValueOrDefault()) {
     case 1:
-        switch (FHeader->FutureMemberStatus()) {
+        switch (FHeader->GetFutureMemberStatus()) {
         case 1: OpenStandBy(); break;
         case 3: ShowBaseInfoMessage(QStringLiteral("O cliente já tem uma suspensão agendada.")); break;
         case 4:
@@ -932,7 +984,7 @@ void TFrameMemberCRUD::btnStandByClick() {
 void TFrameMemberCRUD::lblCancelFutureStatusClick() {
     if (!CheckStatusAction(kRoleEditMembers)) return;
     const int status = FVMMemberCRUD->Member()->MemberStatusId().ValueOrDefault();
-    const int future = FHeader->FutureMemberStatus();
+    const int future = FHeader->GetFutureMemberStatus();
     const qint32 id = qint32(MemberId());
     if ((status == 1 && future == 3) || status == 3) {
         ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Anular suspensão"),
@@ -1066,13 +1118,13 @@ void TFrameMemberCRUD::StatusDone(int aKind, bool aSuccess, const QString& aMess
 // ---------------------------------------------------------------- header actions
 
 void TFrameMemberCRUD::lbiNewSMSClick() {
-    FHeader->CloseAddOptions();
+    FHeader->pppAddOptions->Close();
     if (!FVMMemberCRUD->Member() || !CheckClub() || !CheckRole(kRoleSendSMS)) return;
     OpenSendMailing(kMailingSMS);
 }
 
 void TFrameMemberCRUD::lbiNewPushClick() {
-    FHeader->CloseAddOptions();
+    FHeader->pppAddOptions->Close();
     if (!FVMMemberCRUD->Member() || !CheckClub()) return;
     OpenSendMailing(kMailingApp);
 }
@@ -1089,7 +1141,7 @@ void TFrameMemberCRUD::OpenSendMailing(int aMailingType) {
 }
 
 void TFrameMemberCRUD::lbiNewEventClick() {
-    FHeader->CloseAddOptions();
+    FHeader->pppAddOptions->Close();
     if (!FVMMemberCRUD->Member() || !CheckClub()) return;
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     if (!settings.NewCalendarEnabled()) return;
@@ -1124,7 +1176,7 @@ void TFrameMemberCRUD::lbiNewEventClick() {
 }
 
 void TFrameMemberCRUD::lbiSendNPSClick() {
-    FHeader->CloseAddOptions();
+    FHeader->pppAddOptions->Close();
     if (MemberId() == 0) return;
     ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Enviar questionário NPS (APP)"),
                  QStringLiteral("Enviar questionário NPS, via app, para o cliente?"), QStringLiteral("Sim, enviar questionário"),
@@ -1177,9 +1229,19 @@ void TFrameMemberCRUD::btnFileLinkClick() {
     FEntity->edFileLink()->setFocus();
 }
 
+void TFrameMemberCRUD::btnConvertProspectClick() {
+    if (!FVMMemberCRUD->Member() || MemberId() != 0) return;
+    ShowPlaceholderOverlay(QStringLiteral("Importar Prospect Ganho"),
+                           QStringLiteral("A pesquisa de prospects ganhos ainda não está disponível nesta versão."));
+}
+
+void TFrameMemberCRUD::lblFromProspecIdClick() {
+    if (FVMMemberCRUD->ProspecId() == 0 || !FFrameOpenProspec) return;
+    FFrameOpenProspec(FVMMemberCRUD->GetProspecForOpen());
+}
+
 void TFrameMemberCRUD::lblCustomBiClick() {
-    auto* h = dynamic_cast<TFrameMemberEditorHeader*>(FHeader);
-    if (h && h->lblCustomBi()->text().isEmpty()) return;
+    if (FHeader->lblCustomBi->text().isEmpty()) return;
     ShowBaseHelpHtmlMessage(QStringLiteral("<p><b>Este é o Titular da Fatura.</b>\r\n\r\nAs próximas faturas serão emitidas em nome deste "
                                            "titular.\r\n\r\nPara alterar, basta aceder ao separador desta ficha de cliente em: "
                                            "<b>Financeiro > Titular de Fatura</b><p>"),

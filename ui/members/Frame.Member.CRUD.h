@@ -32,6 +32,7 @@ class QTabWidget;
 class QWidget;
 class TDBObject;
 class TFrameEntity;
+class TFrameHeaderMemberV2;
 class TFrameMember;
 class TFrameMenuOptions;
 class TFrameNavigation;
@@ -40,7 +41,6 @@ class TMember;
 class TOverlayPopup;
 class TProspecView;
 class TViewModelMemberCRUD;
-class iMemberEditorHeader;
 class iMemberSubFrame;
 
 class TFrameMemberCRUD : public TfrFrame,
@@ -151,6 +151,9 @@ public:
     void btnNPSClick();
     void btnDropboxClick();
     void btnFileLinkClick();
+    // The customer-code frame's prospect import and its "converted from" link.
+    void btnConvertProspectClick();
+    void lblFromProspecIdClick();
     void lblCustomBiClick();
     void btnReadCCClick();
     void OpenSendMailing(int aMailingType);
@@ -160,7 +163,7 @@ public:
     TStateObj StateObj() const { return FStateObj; }
     QTabWidget* tcClient() const { return FTabs; }
     QWidget* gplBackground() const { return FBackground; }
-    iMemberEditorHeader* frmHeaderEntity() const { return FHeader; }
+    TFrameHeaderMemberV2* frmHeaderEntity() const { return FHeader; }
     TFrameNavigation* frmNavigation() const { return FNavigation; }
     TFrameMenuOptions* frmMenuOptions() const { return FMenuOptions; }
     TFrameEntity* frmEntity() const { return FEntity; }
@@ -248,7 +251,7 @@ private:
 
     QWidget* FBackground = nullptr;
     QGridLayout* FGrid = nullptr;
-    iMemberEditorHeader* FHeader = nullptr;
+    TFrameHeaderMemberV2* FHeader = nullptr;
     TFrameNavigation* FNavigation = nullptr;
     QTabWidget* FTabs = nullptr;
     TFrameMenuOptions* FMenuOptions = nullptr;

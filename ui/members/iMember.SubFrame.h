@@ -3,6 +3,10 @@
 // view model and the member; a sub-frame reads them through the view model and
 // never keeps the member past the next ShowMember.
 
+#include "Sys.DateTime.h"
+
+#include <QString>
+
 class TViewModelMemberCRUD;
 
 class iMemberSubFrame {
@@ -15,4 +19,16 @@ public:
     // editor, or when a lazily loaded tab is first selected. A member of Id 0
     // is a new member.
     virtual void ShowMember() = 0;
+};
+
+// What the editor reads from the first-registration frame when it
+// subscribes a new member; a frame that gives neither leaves today and no
+// reason.
+class iMemberFirstRegistration {
+public:
+    virtual ~iMemberFirstRegistration() = default;
+    virtual TDateTime SubscriptionDate() const = 0;
+    virtual int GetStatusRId() const = 0;
+    // The lead source copied from a prospect (0: none).
+    virtual void SetStatusRId(int aId, const QString& aTitle) = 0;
 };

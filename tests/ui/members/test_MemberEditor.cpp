@@ -12,10 +12,17 @@
 #include "DB.Client.Member.h"
 #include "DB.Client.StatusR.h"
 #include "DB.Schema.Views.h"
-#include "Frame.Entity.h"
-#include "Frame.Member.CRUD.Parts.h"
 #include "Frame.Contrac.SearchV2.h"
+#include "Frame.Custom.h"
+#include "Frame.EntDocHealthSystem.h"
+#include "Frame.Entity.h"
 #include "Frame.EntityRGPD.h"
+#include "Frame.HeaderMemberV2.h"
+#include "Frame.Ident.h"
+#include "Frame.MbrStat.h"
+#include "Frame.Member.CRUD.Parts.h"
+#include "Frame.Member.DashboardV2.h"
+#include "Frame.MemberAssocEntities.h"
 #include "Frame.Member.CRUD.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.MyDialog.h"
@@ -24,13 +31,20 @@
 #include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
+#include "ViewModel.Custom.h"
+#include "ViewModel.HeaderEntity.h"
+#include "ViewModel.Ident.h"
 #include "ViewModel.Member.CRUD.h"
+#include "ViewModel.MemberAssocEntities.h"
+#include "ViewModel.MemberDashBoardV2.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -144,7 +158,7 @@ TEST(MemberEditorRules, StatusLineOfTheHistory) {
          "Suspenso até 09-04-2026", true, 1},
         {"cancelled", 4, {{1, day(1, 5), day(3, 1)}, {4, day(3, 1), {}}}, "Cancelado desde 01-03-2026", true, 4},
         {"rows out of order", 4, {{4, day(3, 1), {}}, {1, day(1, 5), day(3, 1)}}, "Cancelado desde 01-03-2026", true, 4},
-        {"no history", 1, {}, "", false, 1},
+        {"no history: the status alone", 1, {}, "Ativo", false, 1},
     };
     for (const TCase& c : cases) {
         TMember m;
@@ -157,10 +171,13 @@ TEST(MemberEditorRules, StatusLineOfTheHistory) {
             if (!r.End.IsZero()) rows.back()->SetEndStatus(r.End);
             m.MbrStatList().Add(rows.back().get());
         }
-        const TMemberStatusLine line = MemberStatusLine(&m, now);
-        EXPECT_EQ(line.Text, QString::fromUtf8(c.Text)) << c.Name;
-        EXPECT_EQ(line.Undo, c.Undo ? QStringLiteral("(anular)") : QString()) << c.Name;
-        EXPECT_EQ(line.Future, c.Future) << c.Name;
+        // The editor reads the line and the scheduled change from its header.
+        TViewModelHeaderEntity header;
+        header.SetEntityForBinding(&m, now);
+        const TEntityForBinding* line = header.EntityForBinding();
+        EXPECT_EQ(line->FutureMemberStatus(), QString::fromUtf8(c.Text)) << c.Name;
+        EXPECT_EQ(line->CancelFutureMemberStatus(), c.Undo ? QStringLiteral("(anular)") : QString()) << c.Name;
+        EXPECT_EQ(int(line->FutureMemberStatusId()), c.Future) << c.Name;
     }
 }
 
@@ -277,8 +294,8 @@ protected:
         return m ? m->MemberStatusId().ValueOrDefault() : -1;
     }
     QString StatusLine(TFrameMemberCRUD& aEditor) {
-        auto* h = dynamic_cast<TFrameMemberEditorHeader*>(aEditor.frmHeaderEntity());
-        return h ? h->lblStatus()->text() : QString();
+        TFrameHeaderMemberV2* h = aEditor.frmHeaderEntity();
+        return h ? h->lblStatus->text() : QString();
     }
     // Answers the open question with its first button.
     bool Confirm(TFrameMemberCRUD& aEditor, const QString& aTitle) {
@@ -317,7 +334,9 @@ TEST_F(MemberEditor, AMemberWithTrainerOpensItsMemberOnQuotas) {
     EXPECT_FALSE(e.HasUserChanges());
     EXPECT_FALSE(e.frmMenuOptions()->btnSave->isEnabled());
     ASSERT_FALSE(FTitles.isEmpty());
-    EXPECT_EQ(FTitles.last(), QStringLiteral("S00001"));
+    // The tab's title is the header's code line.
+    EXPECT_EQ(FTitles.last(), QStringLiteral("Cód.: S00001"));
+    EXPECT_EQ(FTitles.last(), e.frmHeaderEntity()->lblCustomCod->text());
 
     // The frames shown with the member, and the lazy ones on their tab's
     // first selection.
@@ -331,6 +350,37 @@ TEST_F(MemberEditor, AMemberWithTrainerOpensItsMemberOnQuotas) {
     e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiNotity);
     EXPECT_EQ(notes->ShownCount(), 1);
     EXPECT_TRUE(notes->lblMember()->text().contains(QStringLiteral("S00001")));
+    // The members' own frames fill their slots and show the member.
+    TMember* member = e.ViewModel()->Member();
+    auto* code = dynamic_cast<TFrameCustom*>(e.SubFrame(TFrameMemberCRUD::sfCustom));
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->edCustomCod()->text(), QStringLiteral("S00001"));
+    EXPECT_TRUE(code->btnConvertProspect()->isHidden());
+    ASSERT_NE(dynamic_cast<TFrameEntDocHealthSystem*>(e.SubFrame(TFrameMemberCRUD::sfEntDocHealthSystem)), nullptr);
+    EXPECT_TRUE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfEntDocHealthSystem));
+    auto* cards = dynamic_cast<TFrameIdent*>(e.SubFrame(TFrameMemberCRUD::sfIdent));
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->ViewModel()->Entity(), member);
+    auto* staff = dynamic_cast<TFrameMemberAssocEntities*>(e.SubFrame(TFrameMemberCRUD::sfMemberAssocEntities));
+    ASSERT_NE(staff, nullptr);
+    EXPECT_EQ(staff->ViewModel()->Member(), member);
+    auto* first = dynamic_cast<TFrameMbrStat*>(e.SubFrame(TFrameMemberCRUD::sfMbrStat));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isHidden());  // only a new member is subscribed
+    auto* activity = dynamic_cast<TFrameMemberDashboardV2*>(e.SubFrame(TFrameMemberCRUD::sfDashboard));
+    ASSERT_NE(activity, nullptr);
+    EXPECT_FALSE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfDashboard));
+    e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiDashboard);
+    EXPECT_TRUE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfDashboard));
+    EXPECT_EQ(activity->ViewModel()->Member().Id, id);
+    EXPECT_EQ(activity->ViewModel()->Member().CustomCod, QStringLiteral("S00001"));
+    e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiAgreement);
+    // The member header names the member.
+    TFrameHeaderMemberV2* header = e.frmHeaderEntity();
+    EXPECT_EQ(header->EntityID(), member);
+    EXPECT_TRUE(header->lblCustomCod->text().contains(QStringLiteral("S00001")));
+    EXPECT_FALSE(header->lblName->text().isEmpty());
+    EXPECT_TRUE(header->isVisibleTo(&e));
     // The contracts and consent tabs are the members' own frames.
     EXPECT_NE(dynamic_cast<TFrameEntityRGPD*>(e.SubFrame(TFrameMemberCRUD::sfEntityRGPD)), nullptr);
     ASSERT_NE(dynamic_cast<TFrameContracSearchV2*>(e.SubFrame(TFrameMemberCRUD::sfContracts)), nullptr);
@@ -398,6 +448,27 @@ TEST_F(MemberEditor, NewMemberRunsTheWizardAndItsSaveSubscribes) {
     e.BackOption();
     EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiFinancial));
 
+    // The real first-registration and customer-code frames: the date and
+    // lead source picked are what the subscription gets; a new member may
+    // import a won prospect (a later screen: its placeholder opens).
+    auto* first = dynamic_cast<TFrameMbrStat*>(e.SubFrame(TFrameMemberCRUD::sfMbrStat));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->isHidden());
+    EXPECT_EQ(first->deDate()->date(), QDate::currentDate());
+    const QDate subscribed = QDate::currentDate().addDays(-3);
+    first->deDate()->setDate(subscribed);
+    auto source = Reason(TMemberStatusReason::msrLeadingSource);
+    TSearchedObject picked;
+    picked.Object = source.get();
+    first->SearchObject(picked);
+    EXPECT_EQ(first->GetStatusRId(), int(source->Id()));
+    auto* code = dynamic_cast<TFrameCustom*>(e.SubFrame(TFrameMemberCRUD::sfCustom));
+    ASSERT_NE(code, nullptr);
+    EXPECT_FALSE(code->btnConvertProspect()->isHidden());
+    code->btnConvertProspect()->click();
+    EXPECT_TRUE(e.gplPlaceholder()->IsOpen());
+    e.CloseReportPreview();
+
     // An empty e-mail is refused with its sentence.
     TMember* m = e.ViewModel()->Member();
     m->SetName(QStringLiteral("Marta Nova Sócia"));
@@ -426,6 +497,15 @@ TEST_F(MemberEditor, NewMemberRunsTheWizardAndItsSaveSubscribes) {
     EXPECT_EQ(list.Notices[0].Id, e.MemberId());
     EXPECT_EQ(list.Notices[0].Table, QStringLiteral("TMemberView"));
     EXPECT_EQ(list.Notices[0].Update, TSearchUpdateType::Add);
+    EXPECT_TRUE(first->isHidden());
+    EXPECT_TRUE(code->btnConvertProspect()->isHidden());
+    {
+        TDBClientMbrStat states;
+        const auto rows = states.GetAllStatus(e.MemberId(), false);
+        ASSERT_TRUE(rows);
+        ASSERT_FALSE(rows->IsEmpty());
+        EXPECT_EQ(rows->At(0)->StartStatus().Date(), subscribed);
+    }
 
     // An existing member save-updates and tells no list.
     const qint32 id = e.MemberId();
@@ -464,8 +544,9 @@ TEST_F(MemberEditor, CancelUndoSuspendAndReEnrolAgainstTheServer) {
     auto source = Reason(TMemberStatusReason::msrLeadingSource);
     auto pause = Reason(TMemberStatusReason::msrStandByReason);
 
-    // Cancel "na totalidade": the date of the edit is not sent.
-    e.btnCanceledClick();
+    // Cancel "na totalidade": the date of the edit is not sent. The header's
+    // state menu runs the editor's action.
+    e.frmHeaderEntity()->btnCanceled->click();
     ASSERT_TRUE(e.gplChangeStatus()->IsOpen());
     EXPECT_EQ(e.lblChangeStatusTitle()->text(), QStringLiteral("Cancelar a inscrição a partir de"));
     EXPECT_EQ(e.lblStatusRId()->text(), QStringLiteral("Motivo de cancelamento"));
@@ -496,8 +577,12 @@ TEST_F(MemberEditor, CancelUndoSuspendAndReEnrolAgainstTheServer) {
     e.btnStandByClick();
     EXPECT_EQ(InfoText(e), QStringLiteral("O cliente está cancelado. Não é possível aplicar uma suspensão."));
 
-    // Undo the cancellation.
-    e.lblCancelFutureStatusClick();
+    // Undo the cancellation: the header's "(anular)".
+    QLabel* undo = e.frmHeaderEntity()->lblCancelFutureStatus;
+    ASSERT_EQ(undo->text(), QStringLiteral("(anular)"));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), undo->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(undo, &release);
     ASSERT_TRUE(Confirm(e, QStringLiteral("Anular cancelamento")));
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(Status(e), 1);
@@ -525,7 +610,7 @@ TEST_F(MemberEditor, CancelUndoSuspendAndReEnrolAgainstTheServer) {
     e.btnConfirmChangeStatusToStandByClick();
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(Status(e), 1);
-    EXPECT_EQ(e.frmHeaderEntity()->FutureMemberStatus(), 3);
+    EXPECT_EQ(e.frmHeaderEntity()->GetFutureMemberStatus(), 3);
     EXPECT_EQ(StatusLine(e),
               QStringLiteral("Suspensão agendada para %1").arg(QDate::currentDate().addDays(10).toString(QStringLiteral("dd-MM-yyyy"))));
 
@@ -539,7 +624,7 @@ TEST_F(MemberEditor, CancelUndoSuspendAndReEnrolAgainstTheServer) {
     e.lblCancelFutureStatusClick();
     ASSERT_TRUE(Confirm(e, QStringLiteral("Anular suspensão")));
     ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(e.frmHeaderEntity()->FutureMemberStatus(), 1);
+    EXPECT_EQ(e.frmHeaderEntity()->GetFutureMemberStatus(), 1);
 
     // A scheduled cancellation stops a suspension.
     e.AutoHideDialog();
@@ -549,14 +634,14 @@ TEST_F(MemberEditor, CancelUndoSuspendAndReEnrolAgainstTheServer) {
     e.btnConfirmChangeStatusClick();
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(Status(e), 1);
-    EXPECT_EQ(e.frmHeaderEntity()->FutureMemberStatus(), 4);
+    EXPECT_EQ(e.frmHeaderEntity()->GetFutureMemberStatus(), 4);
     e.AutoHideDialog();
     e.btnStandByClick();
     EXPECT_EQ(InfoText(e), QStringLiteral("O cliente tem um cancelamento agendado. Para suspender, anule o agendamento do cancelamento."));
     e.lblCancelFutureStatusClick();
     ASSERT_TRUE(Confirm(e, QStringLiteral("Anular cancelamento")));
     ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(e.frmHeaderEntity()->FutureMemberStatus(), 1);
+    EXPECT_EQ(e.frmHeaderEntity()->GetFutureMemberStatus(), 1);
 
     // Suspended now: the cancel names the suspension.
     e.AutoHideDialog();
@@ -665,10 +750,11 @@ TEST_F(MemberEditor, HeaderActions) {
     TFrameMemberCRUD& e = OpenMember(MemberIdOf("S00002"));
     auto& session = TSysConnection::GetInstance();
     session.SetDeniedRolesUI(QStringLiteral("#801;"));
-    e.lbiNewSMSClick();
+    // The header's add options run the editor's actions.
+    e.frmHeaderEntity()->lbiNewSMS->click();
     EXPECT_EQ(InfoText(e), QStringLiteral("Utilizador sem permissões para esta operação."));
     EXPECT_FALSE(e.gplPlaceholder()->IsOpen());
-    e.lbiNewPushClick();  // the club is enough
+    e.frmHeaderEntity()->lbiNewPush->click();  // the club is enough
     EXPECT_TRUE(e.gplPlaceholder()->IsOpen());
     EXPECT_TRUE(e.lblPlaceholder()->text().contains(QStringLiteral("S00002")));
     e.CloseReportPreview();

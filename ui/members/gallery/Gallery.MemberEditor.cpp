@@ -1,13 +1,21 @@
 // The member editor in the gallery: a new member (the wizard), an active, a
 // suspended, a cancelled member and one with a scheduled cancellation, a
-// member that does not exist, and each status popup. The states are made on
+// member that does not exist, each status popup, the header's menus and the
+// tabs of the personal data, the access cards and the activity. The states are made on
 // the stand-in before the editor opens (each shot its own member).
 
 #include "DB.Client.Member.h"
 #include "DB.Schema.h"
+#include "Frame.HeaderMemberV2.h"
 #include "Frame.Member.CRUD.h"
 #include "Gallery.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.GlyphButton.h"
+#include "Ui.Widgets.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -92,3 +100,27 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-undo-cancel"), [](TGalleryCon
                     &Ready, [](QWidget* w) { EditorOf(w)->lblCancelFutureStatusClick(); })
 VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-refused"), [](TGalleryContext& c) { return Editor(c, "S00012", &CancelNow); },
                     &Ready, [](QWidget* w) { EditorOf(w)->btnStandByClick(); })
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-access"), [](TGalleryContext& c) { return Editor(c, "S00004"); }, &Ready,
+                    [](QWidget* w) { EditorOf(w)->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiCard); })
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-activity"), [](TGalleryContext& c) { return Editor(c, "S00004"); }, &Ready,
+                    [](QWidget* w) { EditorOf(w)->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiDashboard); })
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-status-menu"), [](TGalleryContext& c) { return Editor(c, "S00010"); }, &Ready,
+                    [](QWidget* w) { EditorOf(w)->frmHeaderEntity()->btnMemberStatusOpt->click(); })
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-add-options"), [](TGalleryContext& c) { return Editor(c, "S00010"); }, &Ready,
+                    [](QWidget* w) { EditorOf(w)->frmHeaderEntity()->btnAdd->click(); })
+// The end of the personal data: member data, health number and consent.
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-personal-end"), [](TGalleryContext& c) { return Editor(c, "S00004"); }, &Ready,
+                    [](QWidget* w) {
+                        QTabWidget* tabs = EditorOf(w)->tcClient();
+                        tabs->setCurrentIndex(TFrameMemberCRUD::tiEntity);
+                        if (auto* page = qobject_cast<QScrollArea*>(tabs->widget(TFrameMemberCRUD::tiEntity))) {
+                            page->widget()->adjustSize();
+                            page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+                        }
+                    })
+// The wizard's last step: the first registration and the staff.
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-new-plans"), [](TGalleryContext& c) { return Editor(c, nullptr); }, &Ready,
+                    [](QWidget* w) {
+                        TFrameMemberCRUD* e = EditorOf(w);
+                        for (int i = 0; i < 3; ++i) e->NextOption();
+                    })
