@@ -2,7 +2,9 @@
 // field, the popups, and what reaches the main window.
 
 #include "Frame.Placeholder.h"
+#include "Frame.EntitySearch.h"
 #include "Frame.MemberSearch.h"
+#include "Screen.Factory.h"
 #include "Shell.TopBar.h"
 #include "Shell.Workspace.h"
 #include "ShellTestUtil.h"
@@ -71,6 +73,18 @@ TEST_F(ShellTopBar, TheClientSearchOpensWithTheDefaultColumnAndRunsOnEnter) {
     QTest::keyClick(FBar->edtSearchClient(), Qt::Key_Escape);
     EXPECT_EQ(FBar->SearchGlyph(), TShellTopBar::SearchClosedImage);
     EXPECT_TRUE(FBar->edtSearchClient()->text().isEmpty());
+}
+
+TEST_F(ShellTopBar, TheQuickSearchIsTheMembersEntitySearchAndTheProspectScreensAreBuilt) {
+    auto* quick = qobject_cast<TFrameEntitySearch*>(FBar->QuickEntitySearch());
+    ASSERT_NE(quick, nullptr);
+    quick->RefreshFrame(TEntitySearchType::ByCard);
+    FBar->btnQuickSearch()->click();
+    ASSERT_TRUE(FBar->IsQuickEntitySearchOpen());
+    EXPECT_EQ(quick->SearchType(), TEntitySearchType::ByNameOrCode);
+    // The prospect area registers its screens when its library loads.
+    for (const char* screen : {"TFrameProspecCRUDV2", "TFrameProspecSearchV2", "TFrameTagSearch"})
+        EXPECT_NE(TScreenFactory::Find(QLatin1String(screen)), nullptr) << screen;
 }
 
 TEST_F(ShellTopBar, TheCardFieldSearchesTheTrimmedNumber) {
