@@ -12,6 +12,8 @@
 #include "Ui.Widgets.h"
 #include "ViewModel.HeaderEntity.h"
 
+#include "Members.Labels.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -30,16 +32,6 @@ constexpr int kGlyphSearch = 0;
 constexpr int kGlyphClear = 1;
 constexpr int kGlyphCard = 2;
 
-QLabel* Label(QWidget* aParent, const char* aName, int aPixelSize, bool aBold) {
-    auto* l = new QLabel(aParent);
-    l->setObjectName(QLatin1String(aName));
-    l->setTextFormat(Qt::PlainText);
-    QFont f = l->font();
-    f.setPixelSize(aPixelSize);
-    f.setBold(aBold);
-    l->setFont(f);
-    return l;
-}
 
 TGlyphButton* Glyph(QWidget* aParent, const char* aName, TImageListId aList, int aIndex) {
     auto* b = new TGlyphButton(aList, aIndex, aParent);
@@ -54,13 +46,13 @@ QWidget* NameBlock(QWidget* aParent, QLabel*& aName, QLabel*& aCustomBi, QWidget
     auto* row = new QHBoxLayout(block);
     row->setContentsMargins(4, 0, 0, 0);
     row->setSpacing(8);
-    aName = Label(block, aNameName, 22, true);
+    aName = HeaderLabel(block, aNameName, 22, true);
     row->addWidget(aName);
     aLink = new TGlyph(TImageListId::BaseMenu, 0, block);
     aLink->setFixedSize(16, 16);
     aLink->hide();
     row->addWidget(aLink);
-    aCustomBi = Label(block, aBiName, 13, false);
+    aCustomBi = HeaderLabel(block, aBiName, 13, false);
     row->addWidget(aCustomBi);
     row->addStretch(1);
     return block;
@@ -128,15 +120,15 @@ TFrameHeaderEntity::TFrameHeaderEntity(QWidget* aParent, const QString& /*aShort
     btnSearchEntity = Glyph(searchBox, "btnSearchEntity", TImageListId::HeaderMenu, kGlyphSearch);
     btnSearchEntity->SetTint(text2);
     searchRow->addWidget(btnSearchEntity);
-    lblSearchEntity = Label(searchBox, "lblSearchEntity", 13, false);
+    lblSearchEntity = HeaderLabel(searchBox, "lblSearchEntity", 13, false);
     lblSearchEntity->setText(QStringLiteral("Pesquisar cliente"));
     TAppStyle::SetTextColor(lblSearchEntity, text2);
     searchRow->addWidget(lblSearchEntity);
     FBasicGrid->addWidget(searchBox, 0, 5);
-    lblCustomCod = Label(gplBackground, "lblCustomCod", 13, false);
+    lblCustomCod = HeaderLabel(gplBackground, "lblCustomCod", 13, false);
     lblCustomCod->setContentsMargins(4, 0, 0, 0);
     FBasicGrid->addWidget(lblCustomCod, 2, 0, 1, 2);
-    lblDetail = Label(gplBackground, "lblDetail", 13, false);
+    lblDetail = HeaderLabel(gplBackground, "lblDetail", 13, false);
     TAppStyle::SetTextColor(lblDetail, text2);
     FBasicGrid->addWidget(lblDetail, 2, 2, 1, 4);
     band->addWidget(gplBackground, 1);
@@ -171,13 +163,13 @@ TFrameHeaderEntity::TFrameHeaderEntity(QWidget* aParent, const QString& /*aShort
     btnWarning->SetTint(QColor(0xC7, 0x00, 0x39));
     btnWarning->hide();
     FAdvancedGrid->addWidget(btnWarning, 0, 6);
-    lblCustomCod2 = Label(gplAdvancedSearch, "lblCustomCod2", 13, false);
+    lblCustomCod2 = HeaderLabel(gplAdvancedSearch, "lblCustomCod2", 13, false);
     lblCustomCod2->setContentsMargins(4, 0, 0, 0);
     FAdvancedGrid->addWidget(lblCustomCod2, 2, 0);
     auto* detailBox = new QWidget(gplAdvancedSearch);
     auto* detailRow = new QHBoxLayout(detailBox);
     detailRow->setContentsMargins(0, 0, 0, 0);
-    lblDetail2 = Label(detailBox, "lblDetail2", 13, false);
+    lblDetail2 = HeaderLabel(detailBox, "lblDetail2", 13, false);
     detailRow->addWidget(lblDetail2);
     lytTags = new QWidget(detailBox);
     lytTags->setObjectName(QStringLiteral("lytTags"));
@@ -225,7 +217,7 @@ TFrameHeaderEntity::TFrameHeaderEntity(QWidget* aParent, const QString& /*aShort
         hp.setColor(QPalette::Window, Setting("FormHeaderColor", QColor(0x23, 0x2B, 0x31)));
         head->setPalette(hp);
         auto* headRow = new QHBoxLayout(head);
-        auto* title = Label(head, "lblSelectClient", 16, true);
+        auto* title = HeaderLabel(head, "lblSelectClient", 16, true);
         title->setText(QStringLiteral("SELECIONE UM CLIENTE"));
         TAppStyle::SetTextColor(title, Setting("FormTextHeaderColor", Qt::white));
         headRow->addWidget(title, 1);

@@ -10,6 +10,8 @@
 #include "Ui.Widgets.h"
 #include "ViewModel.HeaderEntity.h"
 
+#include "Members.Labels.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,16 +26,6 @@ constexpr int kGlyphAccess = 11;
 constexpr int kGlyphAdd = 12;
 constexpr int kGlyphCloud = 14;
 
-QLabel* Label(QWidget* aParent, const char* aName, int aPixelSize, bool aBold) {
-    auto* l = new QLabel(aParent);
-    l->setObjectName(QLatin1String(aName));
-    l->setTextFormat(Qt::PlainText);
-    QFont f = l->font();
-    f.setPixelSize(aPixelSize);
-    f.setBold(aBold);
-    l->setFont(f);
-    return l;
-}
 
 TGlyphButton* Glyph(QWidget* aParent, const char* aName, int aIndex, const QColor& aTint) {
     auto* b = new TGlyphButton(TImageListId::HeaderMenu, aIndex, aParent);
@@ -95,7 +87,7 @@ TFrameHeaderMemberV2::TFrameHeaderMemberV2(QWidget* aParent, THeaderDetailType a
     auto* nameRow = new QHBoxLayout(nameBlock);
     nameRow->setContentsMargins(0, 0, 0, 0);
     nameRow->setSpacing(8);
-    lblName = Label(nameBlock, "lblName", 22, true);
+    lblName = HeaderLabel(nameBlock, "lblName", 22, true);
     TAppStyle::SetTextColor(lblName, font);
     nameRow->addWidget(lblName);
     lytLink = new TGlyph(TImageListId::BaseMenu, 0, nameBlock);
@@ -103,7 +95,7 @@ TFrameHeaderMemberV2::TFrameHeaderMemberV2(QWidget* aParent, THeaderDetailType a
     lytLink->setFixedSize(16, 16);
     lytLink->hide();
     nameRow->addWidget(lytLink);
-    lblCustomBi = Label(nameBlock, "lblCustomBi", 13, false);
+    lblCustomBi = HeaderLabel(nameBlock, "lblCustomBi", 13, false);
     TAppStyle::SetTextColor(lblCustomBi, Setting("LinkColor", QColor(0x1E, 0x90, 0xFF)));
     lblCustomBi->setCursor(Qt::PointingHandCursor);
     lblCustomBi->installEventFilter(this);
@@ -115,17 +107,17 @@ TFrameHeaderMemberV2::TFrameHeaderMemberV2(QWidget* aParent, THeaderDetailType a
     auto* statusRow = new QHBoxLayout(statusBlock);
     statusRow->setContentsMargins(0, 0, 0, 0);
     statusRow->addStretch(1);
-    lblStatus = Label(statusBlock, "lblStatus", 13, false);
+    lblStatus = HeaderLabel(statusBlock, "lblStatus", 13, false);
     TAppStyle::SetTextColor(lblStatus, font);
     statusRow->addWidget(lblStatus);
-    lblCancelFutureStatus = Label(statusBlock, "lblCancelFutureStatus", 13, true);
+    lblCancelFutureStatus = HeaderLabel(statusBlock, "lblCancelFutureStatus", 13, true);
     TAppStyle::SetTextColor(lblCancelFutureStatus, Setting("LinkColor", QColor(0x1E, 0x90, 0xFF)));
     lblCancelFutureStatus->setCursor(Qt::PointingHandCursor);
     lblCancelFutureStatus->installEventFilter(this);
     statusRow->addWidget(lblCancelFutureStatus);
     grid->addWidget(statusBlock, 0, 2);
 
-    lblCustomCod = Label(this, "lblCustomCod", 13, false);
+    lblCustomCod = HeaderLabel(this, "lblCustomCod", 13, false);
     TAppStyle::SetTextColor(lblCustomCod, font);
     grid->addWidget(lblCustomCod, 1, 0);
     lytTags = new QWidget(this);
@@ -182,7 +174,7 @@ TFrameHeaderMemberV2::TFrameHeaderMemberV2(QWidget* aParent, THeaderDetailType a
         auto* rule = new QFrame(pppInfoLastCheckIn->Body());
         rule->setFrameShape(QFrame::HLine);
         rows->addWidget(rule);
-        lblLastCheckIn = Label(pppInfoLastCheckIn->Body(), "lblLastCheckIn", 13, false);
+        lblLastCheckIn = HeaderLabel(pppInfoLastCheckIn->Body(), "lblLastCheckIn", 13, false);
         rows->addWidget(lblLastCheckIn);
     }
     pppMemberStatus = new TAnchoredPopup(this);
