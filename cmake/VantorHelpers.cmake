@@ -1,15 +1,16 @@
 # Shared build helpers: every library globs its own directory so that adding a
 # unit never needs a CMake edit, and shares one precompiled header of Qt classes.
 
-# Precompiled headers come in a few kinds, each built once by a target of its
+# Precompiled headers come in two kinds, each built once by a target of its
 # own and reused by every target of that kind (a header of the entity model is
-# large: precompiling it per target would cost more than it saves).
-#   QT          Qt and standard classes
-#   MODEL       QT + the generated entity model and the data-client engine
-#   UI          MODEL + the widget classes most screens use
-#   TEST        QT + GoogleTest
-#   TEST_MODEL  MODEL + GoogleTest
-#   TEST_UI     UI + GoogleTest
+# large: precompiling it per target would cost more than it saves; each kind
+# more costs its build and a few hundred MB of disk).
+#   QT   Qt and standard classes (core, the model's base, their tests)
+#   UI   QT + the generated entity model, the data-client engine and the
+#        widget classes most screens use (everything above the model)
+# A test build adds GoogleTest to both, so that tests and libraries share them.
+# The names MODEL, TEST, TEST_MODEL and TEST_UI are accepted for the kind a
+# target needs and mapped onto these two.
 # A directory may set VANTOR_DEFAULT_PCH / VANTOR_DEFAULT_TEST_PCH for the
 # targets below it.
 set(VANTOR_QT_PCH
@@ -40,17 +41,14 @@ function(vantor_pch_target kind)
   endif()
   set(headers ${VANTOR_QT_PCH})
   set(libs Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network)
-  if(kind MATCHES "MODEL|UI")
+  if(kind STREQUAL "UI")
     # The call layer brings the model and the generated headers; the data
     # client's own folder is named, not linked, since it reuses this header.
-    list(APPEND headers ${VANTOR_MODEL_PCH})
+    list(APPEND headers ${VANTOR_MODEL_PCH} ${VANTOR_UI_PCH})
     list(APPEND libs vantor_api)
     target_include_directories(${pch_target} PRIVATE "${PROJECT_SOURCE_DIR}/dataclient")
   endif()
-  if(kind MATCHES "UI")
-    list(APPEND headers ${VANTOR_UI_PCH})
-  endif()
-  if(kind MATCHES "TEST")
+  if(VANTOR_BUILD_TESTS)
     list(APPEND headers ${VANTOR_TEST_PCH})
     list(APPEND libs GTest::gtest GTest::gmock)
   endif()
@@ -59,14 +57,19 @@ function(vantor_pch_target kind)
 endfunction()
 
 # vantor_pch(<target> [kind]): the target reuses the precompiled header of
-# that kind (default QT).
+# that kind (default QT; MODEL, UI and their TEST_ forms: UI).
 function(vantor_pch target)
   set(kind QT)
-  if(ARGC GREATER 1)
-    set(kind ${ARGV1})
+  if(ARGC GREATER 1 AND ARGV1 MATCHES "MODEL|UI")
+    set(kind UI)
   endif()
   vantor_pch_target(${kind})
   target_precompile_headers(${target} REUSE_FROM vantor_pch_${kind})
+  if(kind STREQUAL "UI")
+    # Targets without widgets reuse it too: the header's folders must be
+    # known should the compiler ever read it as text.
+    target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+  endif()
 endfunction()
 
 # vantor_add_library(<target> [DIRS d1 d2 ...] [LIBS l1 l2 ...] [PCH kind])
@@ -105,7 +108,7 @@ endfunction()
 
 # vantor_add_test_suite(<dir> LIBS ... [GUI] [PCH kind])
 # One test executable per directory of tests/, every test registered with CTest.
-# PCH is TEST (default) or TEST_MODEL for suites that use the entity model.
+# PCH is TEST (default, the QT kind) or TEST_MODEL / TEST_UI (the UI kind).
 function(vantor_add_test_suite name)
   cmake_parse_arguments(ARG "GUI" "PCH" "LIBS" ${ARGN})
   if(NOT ARG_PCH AND VANTOR_DEFAULT_TEST_PCH)
@@ -122,8 +125,16 @@ function(vantor_add_test_suite name)
     target_compile_definitions(${target} PRIVATE VANTOR_TEST_GUI=1)
   endif()
   vantor_pch(${target} ${ARG_PCH})
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # One CTest test per GoogleTest suite, listed when CTest starts.
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(VANTOR_TEST_EXE [==[$<TARGET_FILE:${target}>]==])
+set(VANTOR_TEST_PREFIX [==[${name}]==])
+set(VANTOR_TEST_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])
+set(VANTOR_TEST_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/VantorTestSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # vantor_add_ui_library(<target> [LIBS l1 l2 ...])

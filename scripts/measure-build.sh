@@ -49,6 +49,10 @@ cold_total=$total_s
 cold_cpu=$total_cpu
 cold_tests=$(grep -oE 'Total Test time \(real\) = *[0-9.]+' "$work/cold.log" | grep -oE '[0-9.]+$')
 size=$(du -sh "$work/cold/build-test" | cut -f1)
+# Where the cold build's time went: summed step times by folder.
+breakdown=$(awk -F'\t' 'NR > 1 { split($4, p, "/"); d = p[1]; if (d == "ui" || d == "tests") d = d "/" p[2];
+    s[d] += ($2 - $1) / 1000 } END { for (d in s) printf "%7.0f s  %s\n", s[d], d }' "$work/cold/build-test/.ninja_log" |
+    sort -rn | head -12)
 cold_hits=$(ccache -s 2>/dev/null | grep -iE 'hits|misses' | tr -s ' ' | paste -sd';' -)
 
 clone warm
@@ -61,15 +65,17 @@ warm_hits=$(ccache -s 2>/dev/null | grep -iE 'hits|misses' | tr -s ' ' | paste -
 clone run
 rm -rf "$CCACHE_DIR"
 t0=$(seconds)
-cpu_run "$work/run.log" taskset -c "$cores" "$work/run/scripts/build.sh" "$work/run/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVANTOR_SANITIZE=OFF -DVANTOR_BUILD_TESTS=OFF || { tail -30 "$work/run.log"; exit 1; }
+VANTOR_BUILD_ONLY=1 VANTOR_BUILD_DIR="$work/run/build" cpu_run "$work/run.log" taskset -c "$cores" "$work/run/scripts/run.sh" ||
+    { tail -30 "$work/run.log"; exit 1; }
 run_total=$(since "$t0")
 run_cpu=$cpu_s
 
 tests=$(grep -oE 'tests passed, [0-9]+ tests failed out of [0-9]+' "$work/cold.log" | grep -oE '[0-9]+$')
-echo "Cores: $cores ($(nproc) on the machine); commit $(git -C "$here" rev-parse --short HEAD); $tests tests"
+echo "Cores: $cores ($(nproc) on the machine); commit $(git -C "$here" rev-parse --short HEAD); $tests CTest tests (one per GoogleTest suite)"
 echo "scripts/test.sh, empty compiler cache: $(minutes "$cold_total") (tests alone $(minutes "${cold_tests:-0}")); CPU $(minutes "$cold_cpu")"
 echo "scripts/test.sh, warm compiler cache:  $(minutes "$warm_total"); CPU $(minutes "$warm_cpu")   [$warm_hits]"
 echo "Test build folder:                     $size"
 echo "scripts/run.sh build, empty cache:     $(minutes "$run_total"); CPU $(minutes "$run_cpu")"
+echo "Cold build, summed step times by folder (all cores):"
+echo "$breakdown"
 echo "Elapsed time on $ncores quiet cores is about CPU time / $ncores; more when other work shares them."

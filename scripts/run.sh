@@ -8,11 +8,15 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTOR_BUILD_DIR:-$here/build}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   "$here/scripts/install-deps.sh"
-  "$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_SANITIZE=OFF -DVANTOR_BUILD_TESTS=OFF
+  # Line tables only: backtraces keep file and line, and the first build is shorter.
+  "$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_SANITIZE=OFF -DVANTOR_BUILD_TESTS=OFF \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 cmake --build "$build" --target vantor-server Vantor --parallel "${VANTOR_BUILD_JOBS:-$(nproc)}"
+# VANTOR_BUILD_ONLY=1: stop here (scripts/measure-build.sh times the first build).
+[ -z "${VANTOR_BUILD_ONLY:-}" ] || exit 0
 bin="$build/bin"
 
 # Deployment secrets of this machine: made once, shared by the server and the client.
