@@ -79,23 +79,11 @@ QString paramsScreenOfKind(int aKind) {
     }
 }
 
-// A list told to reload: a placeholder keeps the notice, a screen reloads by its entry.
-void RefreshContainer(TScreenContainer* aContainer, const TListRefresh& aRefresh) {
-    TfrFrame* frame = aContainer->Frame();
-    if (!frame) return;
-    if (auto* placeholder = qobject_cast<TFramePlaceholder*>(frame)) {
-        placeholder->Refresh(aRefresh);
-        return;
-    }
-    if (const TScreenEntry* entry = TScreenFactory::Find(aContainer->Opening.Screen); entry && entry->Refresh)
-        entry->Refresh(*frame, aRefresh);
-}
-
 // A record changed: the list of the container reloads when its rule says so.
 void RefreshContainerFor(TScreenContainer* aContainer, TSearchType aSearchType, int aId, const QString& aTableName,
                          TSearchUpdateType aSearchUpdateType) {
     const auto refresh = TShellRefresh::RefreshFor(aContainer->Opening.Screen, aSearchType, aId, aTableName, aSearchUpdateType, 0);
-    if (refresh) RefreshContainer(aContainer, *refresh);
+    if (refresh) TViewMainR7XOffice::RefreshContainer(aContainer, *refresh);
 }
 
 TFrameMyDialog* makeDialog(QWidget* aParent, TMyDialogType aType, const QString& aTitle, const QString& aText,
@@ -113,6 +101,18 @@ void fitDialog(TFrameMyDialog* aDialog) {
 }
 
 }  // namespace
+
+// A list told to reload: a placeholder keeps the notice, a screen reloads by its entry.
+void TViewMainR7XOffice::RefreshContainer(TScreenContainer* aContainer, const TListRefresh& aRefresh) {
+    TfrFrame* frame = aContainer->Frame();
+    if (!frame) return;
+    if (auto* placeholder = qobject_cast<TFramePlaceholder*>(frame)) {
+        placeholder->Refresh(aRefresh);
+        return;
+    }
+    if (const TScreenEntry* entry = TScreenFactory::Find(aContainer->Opening.Screen); entry && entry->Refresh)
+        entry->Refresh(*frame, aRefresh);
+}
 
 TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
     setObjectName(QStringLiteral("ViewMainR7XOffice"));
@@ -652,16 +652,9 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
         if (guard) SetScreenCaption(aCaption, guard);
     };
     host.FrameShortcut = [this](TDBObject* aRecord) { OpenRecord(aRecord, true); };
-    host.CreditsShortcut = [this](int aType) {
-        TScreenRequest r;
-        r.Screen = QStringLiteral("TFrameMailingCredits");
-        r.Caption = QStringLiteral("Créditos");
-        r.Kind = 38;
-        r.Reuse = TScreenReuse::SameList;
-        r.SearchType = TSearchType::CRM;
-        r.Args.Set(QStringLiteral("MessageType"), aType);
-        OpenScreen(r);
-    };
+    host.CreditsShortcut = [this](int aType) { OpenScreen(TShellOpeners::MailingCredits(aType)); };
+    host.Sales = SalesCallbacks();
+    host.DashboardCenter = DashboardCenterCallbacks();
 
     TfrFrame* frame = nullptr;
     QString failure;
@@ -687,6 +680,7 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
     container->Opening.TableName = aRequest.TableName;
     container->Opening.SearchType = aRequest.SearchType;
     container->Opening.RecordId = aRequest.RecordId;
+    container->Opening.ReuseKey = aRequest.ReuseKey;
     container->Opening.Args = aRequest.Args;
     container->Opening.Args.SetRecord(nullptr);  // it lived during the opening only
     ShowScreenWindow(container);
@@ -727,9 +721,10 @@ void TViewMainR7XOffice::OpenOtherDashboard(int aIndex) { Open(TShellOpeners::Op
 
 TfrFrame* TViewMainR7XOffice::SelectOpenScreen(const TScreenRequest& aRequest) {
     if (!TSysVarSettingsVantor::GetInstance().JustOneTabPerFormType()) return nullptr;
+    const QString& screen = aRequest.ReuseScreen.isEmpty() ? aRequest.Screen : aRequest.ReuseScreen;
     for (int i = 0; i < FWorkspace->count(); ++i) {
         TScreenContainer* c = FWorkspace->ContainerAt(i);
-        if (!c || c->Opening.Screen != aRequest.Screen) continue;
+        if (!c || c->Opening.Screen != screen || c->Opening.ReuseKey != aRequest.ReuseKey) continue;
         TfrFrame* f = c->Frame();
         // A list still loading keeps what it loads; its tab is only selected.
         if (!f || !f->IsLoadingData()) ReopenFrame(c, aRequest);
