@@ -4,15 +4,6 @@
 
 namespace {
 
-TScreenRequest request(const QString& aScreen, const QString& aCaption, int aKind, bool aInsertAfterActive = false) {
-    TScreenRequest r;
-    r.Screen = aScreen;
-    r.Caption = aCaption;
-    r.Kind = aKind;
-    r.InsertAfterActive = aInsertAfterActive;
-    return r;
-}
-
 TDateTime startOfMonth(const TDateTime& aNow, int aMonthsBack = 0) {
     const QDate d = aNow.Date().addMonths(-aMonthsBack);
     return TDateTime::FromDate(d.year(), d.month(), 1);
@@ -209,12 +200,10 @@ std::vector<TMenuEntry> makeShortcuts() {
     }));
     e.push_back(entry(QStringLiteral("lbiNewSale"), QString(), QStringLiteral("Nova venda"), 500,
                       [](const TMenuContext&) { return salesCRUD(false); }));
-    e.push_back(entry(QStringLiteral("lbiNewNutrition"), QString(), QStringLiteral("Iniciar consulta"), 750, [](const TMenuContext&) {
-        return request(QStringLiteral("TFrameNutritionCRUD"), QStringLiteral("N-Cliente:..."), 2, true);
-    }));
-    e.push_back(entry(QStringLiteral("lbiNewTraining"), QString(), QStringLiteral("Novo Treino/AF"), 703, [](const TMenuContext&) {
-        return request(QStringLiteral("TFrameTrainingCRUD"), QStringLiteral("P-Cliente:..."), 2, true);
-    }));
+    e.push_back(entry(QStringLiteral("lbiNewNutrition"), QString(), QStringLiteral("Iniciar consulta"), 750,
+                      [](const TMenuContext&) { return TShellOpeners::ShowFrameNutrition(nullptr); }));
+    e.push_back(entry(QStringLiteral("lbiNewTraining"), QString(), QStringLiteral("Novo Treino/AF"), 700,
+                      [](const TMenuContext&) { return TShellOpeners::ShowFrameTraining(nullptr); }));
     return e;
 }
 

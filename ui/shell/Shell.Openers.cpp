@@ -1090,6 +1090,12 @@ TScreenRequest OpenNutrition(TDBObject* aRecord) {
     return memberPage(QStringLiteral("TFrameNutritionCRUD"), QStringLiteral("N-Cliente:..."), 750, aRecord, NutritionMemberId(aRecord));
 }
 
+TScreenRequest ShowFrameNutrition(TDBObject* aRecord) {
+    TScreenRequest r = OpenNutrition(aRecord);
+    r.Reuse = TScreenReuse::None;
+    return r;
+}
+
 TScreenRequest NutrioMemberWallet(const TMenuContext& aContext) {
     TFrameFilterParams p = walletFilter(aContext);
     p.NutrioId = 0;
@@ -1134,6 +1140,12 @@ TScreenRequest NutFeed(TDBObject* aNutFeed) {
 
 TScreenRequest OpenTraining(TDBObject* aRecord) {
     return memberPage(QStringLiteral("TFrameTrainingCRUD"), QStringLiteral("P-Cliente:..."), 700, aRecord, TrainingMemberId(aRecord));
+}
+
+TScreenRequest ShowFrameTraining(TDBObject* aRecord) {
+    TScreenRequest r = OpenTraining(aRecord);
+    r.Reuse = TScreenReuse::None;
+    return r;
 }
 
 TScreenRequest TrainerMemberWallet(const TMenuContext& aContext) {

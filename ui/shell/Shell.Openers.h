@@ -161,6 +161,8 @@ qint64 NutritionMemberId(const TDBObject* aRecord);
 qint64 TrainingMemberId(const TDBObject* aRecord);
 // A member's nutrition record: an open one of the same member is selected.
 TScreenRequest OpenNutrition(TDBObject* aRecord);
+// Always a new nutrition record ("Iniciar consulta").
+TScreenRequest ShowFrameNutrition(TDBObject* aRecord);
 TScreenRequest NutrioMemberWallet(const TMenuContext& aContext);
 // The wallet with a dashboard's filter: an open wallet is refreshed with it.
 TScreenRequest NutrioMemberWallet(const TFrameFilterParams& aParams, bool aInsertAfterActive);
@@ -173,6 +175,8 @@ TScreenRequest NutFeed(TDBObject* aNutFeed);
 
 // --- trainer area -----------------------------------------------------------------------
 TScreenRequest OpenTraining(TDBObject* aRecord);
+// Always a new training page ("Novo Treino/AF").
+TScreenRequest ShowFrameTraining(TDBObject* aRecord);
 TScreenRequest TrainerMemberWallet(const TMenuContext& aContext);
 TScreenRequest TrainerMemberWallet(const TFrameFilterParams& aParams, bool aInsertAfterActive);
 TScreenRequest TrainerDailyClassesSearch();
