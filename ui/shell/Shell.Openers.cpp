@@ -5,6 +5,8 @@
 #include "Enum.Translator.h"
 #include "SysMisc.h"
 
+#include <QHash>
+
 namespace {
 
 constexpr int kAll = TFrameFilterParams::AllId;
@@ -1318,6 +1320,21 @@ TFrameFilterParams PTSessionsOfMonth(const TMenuContext& aContext) {
 TOpenerResult DashboardTaskXSearch(const TFrameFilterParams& aParams, const TMenuContext& aContext) {
     if (!aContext.NewCalendarEnabled) return {};
     return TOpenerResult::Open(Calendar(aParams, true));
+}
+
+TFrameShortcutOpener FrameShortcutOf(const QString& aScreen) {
+    static const QHash<QString, TFrameShortcutOpener> shortcuts = {
+        {QStringLiteral("TFrameSalesCRUD"), &SalesShortcut},
+        {QStringLiteral("TFrameProspecCRUDV2"), &ProspecShortcut},
+        {QStringLiteral("TFrameSupplieDocSearch"), &SupplieDocShortcut},
+        {QStringLiteral("TFrameDebitCRUD"), &DebitShortcut},
+        {QStringLiteral("TFrameDebitSearch"), [](TDBObject* aRecord) { return std::optional<TScreenRequest>(Debit(aRecord)); }},
+        {QStringLiteral("TFrameInventory"), &InventoryShortcut},
+        {QStringLiteral("TFrameStockOutSearch"), &OpenStockObject},
+        {QStringLiteral("TFrameDocumenSearch"), &DocumentOrEntity},
+        {QStringLiteral("TFrameMBPaySearch"), &DocumentOrEntity},
+    };
+    return shortcuts.value(aScreen, nullptr);
 }
 
 }  // namespace TShellOpeners

@@ -90,6 +90,11 @@ std::optional<TScreenRequest> OpenPlanOrAssessment(TDBObject* aRecord);
 std::optional<TScreenRequest> DocumentOrEntity(TDBObject* aRecord);
 // Every dispatcher in turn: what a screen's frame shortcut opens.
 std::optional<TScreenRequest> RecordRequest(TDBObject* aRecord, bool aInsertAfterActive);
+// The frame shortcut of the screens whose records open otherwise than by
+// RecordRequest (the counter sale, the prospect editor, the supplier
+// documents, ...); nullptr for every other screen.
+using TFrameShortcutOpener = std::optional<TScreenRequest> (*)(TDBObject*);
+TFrameShortcutOpener FrameShortcutOf(const QString& aScreen);
 
 // --- reference tables, settings menu -------------------------------------------
 TScreenRequest OpenGenericTable(const QString& aTableName, TSearchType aSearchType);

@@ -51,14 +51,23 @@ TDashboardCenterCallbacks::TParams wallet(const TWindow& aWindow, TScreenRequest
 
 }  // namespace
 
+std::function<void(TDBObject*)> TViewMainR7XOffice::FrameShortcutFor(const QString& aScreen) {
+    const TWindow self(this);
+    if (TShellOpeners::TFrameShortcutOpener shortcut = TShellOpeners::FrameShortcutOf(aScreen))
+        return [self, shortcut](TDBObject* aRecord) {
+            if (!self || !aRecord) return;
+            if (std::optional<TScreenRequest> r = shortcut(aRecord)) self->OpenScreen(*r);
+        };
+    return [self](TDBObject* aRecord) {
+        if (self) self->OpenRecord(aRecord, true);
+    };
+}
+
 std::shared_ptr<const TSalesCallbacks> TViewMainR7XOffice::SalesCallbacks() {
     if (FSalesCallbacks) return FSalesCallbacks;
     const TWindow self(this);
     auto c = std::make_shared<TSalesCallbacks>();
-    c->FrameShortcut = [self](TDBObject* aRecord) {
-        if (!self) return;
-        if (std::optional<TScreenRequest> r = TShellOpeners::SalesShortcut(aRecord)) self->OpenScreen(*r);
-    };
+    c->FrameShortcut = FrameShortcutFor(QStringLiteral("TFrameSalesCRUD"));
     c->DocumenSearchShortcut = [self](const TFrameFilterParams& aParams) {
         if (self) self->OpenScreen(TShellOpeners::DocumenSearch(aParams, true));
     };

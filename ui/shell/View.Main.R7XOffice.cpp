@@ -651,7 +651,7 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
     host.SetTitle = [this, guard](const QString& aCaption) {
         if (guard) SetScreenCaption(aCaption, guard);
     };
-    host.FrameShortcut = [this](TDBObject* aRecord) { OpenRecord(aRecord, true); };
+    host.FrameShortcut = FrameShortcutFor(aRequest.Screen);
     host.CreditsShortcut = [this](int aType) { OpenScreen(TShellOpeners::MailingCredits(aType)); };
     host.Sales = SalesCallbacks();
     host.DashboardCenter = DashboardCenterCallbacks();

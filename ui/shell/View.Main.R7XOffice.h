@@ -95,6 +95,9 @@ public:
     // A sale for a member: that member's open editor reloads its quotas and
     // pending products, and with aSelect its tab is selected after this event.
     void RefreshCustomer(qint64 aMemberId, bool aSelect);
+    // What a screen's frame shortcut does with a record: its own dispatcher
+    // where it has one, else the record's editor.
+    std::function<void(TDBObject*)> FrameShortcutFor(const QString& aScreen);
     // An open screen told to reload (a placeholder keeps the notice).
     static void RefreshContainer(TScreenContainer* aContainer, const TListRefresh& aRefresh);
     void SetScreenCaption(const QString& aCaption, QWidget* aContainer);

@@ -460,6 +460,18 @@ TEST_F(ShellOpeners, ScreenShortcutsSendEachRecordToItsEditor) {
     ASSERT_EQ(Tabs().count(), 1);
     EXPECT_EQ(Tabs().ContainerAt(0)->Opening.Screen, QStringLiteral("TFrameEnterprCRUD"));
     EXPECT_EQ(FWindow->SalesCallbacks(), FWindow->SalesCallbacks());  // made once
+
+    // The frame shortcut each screen is handed: its own dispatcher, else the record's editor.
+    Tabs().RemoveAllTabs();
+    TPerProd plan;
+    FWindow->FrameShortcutFor(QStringLiteral("TFrameSupplieDocSearch"))(&purchaseDoc);
+    FWindow->FrameShortcutFor(QStringLiteral("TFrameStockOutSearch"))(&member);  // not a stock record: nothing
+    FWindow->FrameShortcutFor(QStringLiteral("TFrameStockOutSearch"))(&plan);
+    FWindow->FrameShortcutFor(QStringLiteral("TFrameCalendarV2"))(&purchaseDoc);
+    ASSERT_EQ(Tabs().count(), 3);
+    EXPECT_EQ(Tabs().ContainerAt(0)->Opening.Screen, QStringLiteral("TFrameSupplieDocCRUD"));
+    EXPECT_EQ(Tabs().ContainerAt(1)->Opening.Screen, QStringLiteral("TFramePerProdCRUD"));
+    EXPECT_EQ(Tabs().ContainerAt(2)->Opening.Screen, QStringLiteral("TFrameDocumenDetail"));
 }
 
 TEST_F(ShellOpeners, ASaleRefreshesAndSelectsItsCustomersOpenEditorAfterTheEvent) {
