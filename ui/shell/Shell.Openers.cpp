@@ -889,7 +889,7 @@ TOpenerResult MemberDashboardDetail(const TDetailMember& aMember, const TDateTim
         p.SessioXStateFilter = 4;
         p.SelectViewId = 2;
         p.SelectViewDesc = TEnumTranslator::Translate(TSessioXDateFilter::sdfDoneDate);
-        // The permission comes first here, so the list opens whatever the calendar setting.
+        // Opened whatever the calendar setting: the editor's button would otherwise do nothing at all.
         TScreenRequest r = *DashboardDetail(QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"), p);
         r.Args.Set(QStringLiteral("DetailsView"), 1).Set(QStringLiteral("ShowPeriodDatesInFilter"), true);
         return TOpenerResult::Open(r);

@@ -99,7 +99,7 @@ void TViewMainR7XOffice::RefreshCustomer(qint64 aMemberId, bool aSelect) {
             TListRefresh r;
             r.Id = int(aMemberId);
             r.TableName = QLatin1String(table);
-            RefreshContainer(c, r);
+            RefreshOpenScreen(c, r);
         }
         return;
     }

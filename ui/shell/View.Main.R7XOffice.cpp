@@ -79,11 +79,23 @@ QString paramsScreenOfKind(int aKind) {
     }
 }
 
+// A list told to reload: a placeholder keeps the notice, a screen reloads by its entry.
+void RefreshContainer(TScreenContainer* aContainer, const TListRefresh& aRefresh) {
+    TfrFrame* frame = aContainer->Frame();
+    if (!frame) return;
+    if (auto* placeholder = qobject_cast<TFramePlaceholder*>(frame)) {
+        placeholder->Refresh(aRefresh);
+        return;
+    }
+    if (const TScreenEntry* entry = TScreenFactory::Find(aContainer->Opening.Screen); entry && entry->Refresh)
+        entry->Refresh(*frame, aRefresh);
+}
+
 // A record changed: the list of the container reloads when its rule says so.
 void RefreshContainerFor(TScreenContainer* aContainer, TSearchType aSearchType, int aId, const QString& aTableName,
                          TSearchUpdateType aSearchUpdateType) {
     const auto refresh = TShellRefresh::RefreshFor(aContainer->Opening.Screen, aSearchType, aId, aTableName, aSearchUpdateType, 0);
-    if (refresh) TViewMainR7XOffice::RefreshContainer(aContainer, *refresh);
+    if (refresh) RefreshContainer(aContainer, *refresh);
 }
 
 TFrameMyDialog* makeDialog(QWidget* aParent, TMyDialogType aType, const QString& aTitle, const QString& aText,
@@ -102,16 +114,8 @@ void fitDialog(TFrameMyDialog* aDialog) {
 
 }  // namespace
 
-// A list told to reload: a placeholder keeps the notice, a screen reloads by its entry.
-void TViewMainR7XOffice::RefreshContainer(TScreenContainer* aContainer, const TListRefresh& aRefresh) {
-    TfrFrame* frame = aContainer->Frame();
-    if (!frame) return;
-    if (auto* placeholder = qobject_cast<TFramePlaceholder*>(frame)) {
-        placeholder->Refresh(aRefresh);
-        return;
-    }
-    if (const TScreenEntry* entry = TScreenFactory::Find(aContainer->Opening.Screen); entry && entry->Refresh)
-        entry->Refresh(*frame, aRefresh);
+void TViewMainR7XOffice::RefreshOpenScreen(TScreenContainer* aContainer, const TListRefresh& aRefresh) {
+    RefreshContainer(aContainer, aRefresh);
 }
 
 TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {

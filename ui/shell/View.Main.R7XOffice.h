@@ -99,7 +99,7 @@ public:
     // where it has one, else the record's editor.
     std::function<void(TDBObject*)> FrameShortcutFor(const QString& aScreen);
     // An open screen told to reload (a placeholder keeps the notice).
-    static void RefreshContainer(TScreenContainer* aContainer, const TListRefresh& aRefresh);
+    static void RefreshOpenScreen(TScreenContainer* aContainer, const TListRefresh& aRefresh);
     void SetScreenCaption(const QString& aCaption, QWidget* aContainer);
     void DestroyFrame(QWidget* aContainer) override;
 
