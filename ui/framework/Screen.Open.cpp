@@ -49,6 +49,11 @@ namespace {
 QString valueText(const QVariant& aValue) {
     if (!aValue.isValid() || aValue.isNull()) return QStringLiteral("(vazio)");
     if (aValue.typeId() == QMetaType::Bool) return aValue.toBool() ? QStringLiteral("sim") : QStringLiteral("não");
+    if (aValue.typeId() == QMetaType::QVariantList) {
+        QStringList items;
+        for (const QVariant& v : aValue.toList()) items << valueText(v);
+        return items.isEmpty() ? QStringLiteral("(vazio)") : items.join(QStringLiteral(", "));
+    }
     return aValue.toString();
 }
 
@@ -79,8 +84,14 @@ QStringList TScreenArgs::Describe() const {
 #undef VANTOR_DESCRIBE_FLAG
         if (p == empty) lines << QStringLiteral("Filtro: (vazio)");
     }
-    if (FRecord)
-        lines << QStringLiteral("Registo: %1 %2").arg(QLatin1String(FRecord->ClassMeta().Name)).arg(DBObjectId(FRecord));
+    if (FRecord) {
+        const QString name = QLatin1String(FRecord->ClassMeta().Name);
+        try {
+            lines << QStringLiteral("Registo: %1 %2").arg(name).arg(DBObjectId(FRecord));
+        } catch (const std::exception&) {
+            lines << QStringLiteral("Registo: %1").arg(name);  // a row without an id (a summary line)
+        }
+    }
     return lines;
 }
 

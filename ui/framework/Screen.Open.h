@@ -20,10 +20,13 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
 class TDBObject;
+struct TDashboardCenterCallbacks;
+struct TSalesCallbacks;
 class TfrFrame;
 class iDestroyFrame;
 class iScreenOpener;
@@ -88,6 +91,11 @@ struct TScreenRequest {
     TSearchType SearchType = TSearchType::Schedul;
     // The record an editor shows (0: a new one).
     qint64 RecordId = 0;
+    // SameScreen: the screen whose open tab stands for this one (empty: the
+    // request's own), and the key that tab must have been opened with (a
+    // summary of one kind stands only for the same kind).
+    QString ReuseScreen;
+    QString ReuseKey;
     TScreenArgs Args;
 };
 
@@ -106,6 +114,10 @@ struct TScreenHost {
     std::function<void(TDBObject*)> FrameShortcut;
     // Opens the message-credits screen of a message type.
     std::function<void(int)> CreditsShortcut;
+    // The main window's callbacks of the counter sale and of the dashboard
+    // centre (Screen.Callbacks.h); every host carries them.
+    std::shared_ptr<const TSalesCallbacks> Sales;
+    std::shared_ptr<const TDashboardCenterCallbacks> DashboardCenter;
 };
 
 // The main window's side of the openings; implemented by the shell.

@@ -4,36 +4,6 @@
 
 namespace {
 
-constexpr int kAll = TFrameFilterParams::AllId;
-
-TScreenRequest request(const QString& aScreen, const QString& aCaption, int aKind, bool aInsertAfterActive = false) {
-    TScreenRequest r;
-    r.Screen = aScreen;
-    r.Caption = aCaption;
-    r.Kind = aKind;
-    r.InsertAfterActive = aInsertAfterActive;
-    return r;
-}
-
-// A list that an open tab of the same kind and list stands for.
-TScreenRequest list(const QString& aScreen, const QString& aCaption, int aKind, const QString& aTable,
-                    TSearchType aSearchType, bool aInsertAfterActive = false) {
-    TScreenRequest r = request(aScreen, aCaption, aKind, aInsertAfterActive);
-    r.Reuse = TScreenReuse::SameList;
-    r.TableName = aTable;
-    r.SearchType = aSearchType;
-    return r;
-}
-
-// A list refreshed with the new filter when its tab is reused.
-TScreenRequest filtered(const QString& aScreen, const QString& aCaption, int aKind, const QString& aTable,
-                        TSearchType aSearchType, const TFrameFilterParams& aParams) {
-    TScreenRequest r = list(aScreen, aCaption, aKind, aTable, aSearchType);
-    r.Reuse = TScreenReuse::WithParams;
-    r.Args.SetParams(aParams);
-    return r;
-}
-
 TDateTime startOfMonth(const TDateTime& aNow, int aMonthsBack = 0) {
     const QDate d = aNow.Date().addMonths(-aMonthsBack);
     return TDateTime::FromDate(d.year(), d.month(), 1);
@@ -70,7 +40,14 @@ TMenuEntry entry(const QString& aName, const QString& aParent, const QString& aC
 
 TMenuEntry dashboard(const QString& aName, const QString& aCaption, int aTabIndex, int aPermission) {
     return entry(aName, QStringLiteral("lbiParentDashboard"), aCaption, aPermission,
-                 [aTabIndex](const TMenuContext&) { return TShellMenu::DashboardCenter(aTabIndex); });
+                 [aPermission, aTabIndex](const TMenuContext&) { return TShellOpeners::DashboardCenter(aPermission, aTabIndex); });
+}
+
+// The history lists open from the menu without the creation-date column.
+TFrameFilterParams historyFilter() {
+    TFrameFilterParams p;
+    p.ShowCreateDate = false;
+    return p;
 }
 
 TScreenRequest salesCRUD(bool aOpenOnCashFlow) { return TShellOpeners::SalesCRUD(nullptr, aOpenOnCashFlow); }
@@ -87,18 +64,10 @@ std::vector<TMenuEntry> makeEntries() {
     e.push_back(parent(entity, QStringLiteral("Entidades"), QStringLiteral("users")));
     e.push_back(entry(QStringLiteral("lbiMember"), entity, QStringLiteral("  Clientes"), 50,
                       [](const TMenuContext&) { return TShellOpeners::MemberSearch(); }));
-    e.push_back(entry(QStringLiteral("lbiEnterpr"), entity, QStringLiteral("  Empresas / Outros"), 100, [](const TMenuContext&) {
-        TScreenRequest r = list(QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Empresas"), 1,
-                                QStringLiteral("TEnterprView"), TSearchType::Entity);
-        r.Args.Set(QStringLiteral("TableName"), r.TableName).Set(QStringLiteral("SearchType"), QStringLiteral("Entity"));
-        return r;
-    }));
-    e.push_back(entry(QStringLiteral("lbiProspec"), entity, QStringLiteral("  Leads / Prospects"), 150, [](const TMenuContext&) {
-        TScreenRequest r = list(QStringLiteral("TFrameProspecSearchV2"), QStringLiteral("Pesquisa de Prospects"), 28,
-                                QStringLiteral("TProspecView"), TSearchType::Prospec);
-        r.Args.Set(QStringLiteral("ConfigureForSmallSearch"), false).Set(QStringLiteral("ShowImportButton"), true);
-        return r;
-    }));
+    e.push_back(entry(QStringLiteral("lbiEnterpr"), entity, QStringLiteral("  Empresas / Outros"), 100,
+                      [](const TMenuContext&) { return TShellOpeners::EnterprSearch(); }));
+    e.push_back(entry(QStringLiteral("lbiProspec"), entity, QStringLiteral("  Leads / Prospects"), 150,
+                      [](const TMenuContext&) { return TShellOpeners::ProspecSearch(); }));
 
     e.push_back(parent(sales, QStringLiteral("Vendas / POS"), QStringLiteral("cash")));
     e.push_back(entry(QStringLiteral("lbiSalesShort"), sales, QStringLiteral("  Nova Venda"), 500,
@@ -126,62 +95,22 @@ std::vector<TMenuEntry> makeEntries() {
 
     {
         TMenuEntry sepa = parent(QStringLiteral("lbiParentSEPA"), QStringLiteral("Débitos Diretos"), QStringLiteral("bank"), 550);
-        sepa.Request = [](const TMenuContext& c) {
-            TFrameFilterParams p;
-            p.StartDate = startOfMonth(c.Now, 12);
-            const QDateTime now = c.Now.ToQDateTime();
-            p.EndDate = TDateTime::FromQDateTime(now.addMonths(1));
-            return filtered(QStringLiteral("TFrameDebitSearch"), QStringLiteral("Pesquisa SEPA"), 17, QStringLiteral("TDebit"),
-                            TSearchType::Debit, p);
-        };
+        sepa.Request = [](const TMenuContext& c) { return TShellOpeners::DebitSearch(TShellOpeners::DebitPeriod(c)); };
         e.push_back(sepa);
     }
 
     e.push_back(parent(workout, QStringLiteral("Área do Professor"), QStringLiteral("dumbbell")));
     e.push_back(entry(QStringLiteral("lbiTrainerMemberWallet"), workout, QStringLiteral("  Carteira de Clientes"), 700,
-                      [](const TMenuContext& c) {
-                          TScreenRequest r = list(QStringLiteral("TFrameTrainerMemberWallet"), QStringLiteral("Carteira de Clientes"),
-                                                  25, QStringLiteral("TTrainerMemberWalletView"), TSearchType::TrainerMemberWallet);
-                          TFrameFilterParams p;
-                          p.TrainerId = 0;
-                          p.TrainerName = QStringLiteral("Sem Professor");
-                          p.WorkoutAssignedId = p.AssessmentAssignedId = p.NutPlanAssignedId = p.NutAsstAssignedId = kAll;
-                          p.ClubId = c.SettingsClubId;
-                          p.ClubName = c.SettingsClubName;
-                          p.TagOperator = 1;
-                          r.Args.SetParams(p).Set(QStringLiteral("ForSelection"), false);
-                          return r;
-                      }));
+                      [](const TMenuContext& c) { return TShellOpeners::TrainerMemberWallet(c); }));
     e.push_back(entry(QStringLiteral("lbiTrainerDailyClasses"), workout, QStringLiteral("  Validação de Reservas (aulas)"), 713,
-                      [](const TMenuContext&) {
-                          return list(QStringLiteral("TFrameTrainerDailyClassesSearch"), QStringLiteral("Lista de Horários"), 32,
-                                      QStringLiteral("TSchClaView"), TSearchType::DailyClasses);
-                      }));
-    e.push_back(entry(QStringLiteral("lbiFAsst"), workout, QStringLiteral("  Avaliações Físicas (histórico)"), 706, [](const TMenuContext&) {
-        return filtered(QStringLiteral("TFrameFAsstSearch"), QStringLiteral("Avaliações físicas"), 29, QStringLiteral("TFAsstView"),
-                        TSearchType::FAsst, TFrameFilterParams());
-    }));
-    e.push_back(entry(QStringLiteral("lbiWktPMbr"), workout, QStringLiteral("  Planos de Treino (histórico)"), 703, [](const TMenuContext&) {
-        return filtered(QStringLiteral("TFrameWktPMbrSearch"), QStringLiteral("Planos de treino"), 26, QStringLiteral("TWktPMbrView"),
-                        TSearchType::WktPMbr, TFrameFilterParams());
-    }));
+                      [](const TMenuContext&) { return TShellOpeners::TrainerDailyClassesSearch(); }));
+    e.push_back(entry(QStringLiteral("lbiFAsst"), workout, QStringLiteral("  Avaliações Físicas (histórico)"), 706,
+                      [](const TMenuContext&) { return TShellOpeners::FAsstSearch(nullptr, historyFilter(), false); }));
+    e.push_back(entry(QStringLiteral("lbiWktPMbr"), workout, QStringLiteral("  Planos de Treino (histórico)"), 703,
+                      [](const TMenuContext&) { return TShellOpeners::WktPMbrSearch(nullptr, historyFilter(), false); }));
     {
         TMenuEntry pt = entry(QStringLiteral("lbiPTSessions"), workout, QStringLiteral("  Sessões PT"), 2010, [](const TMenuContext& c) {
-            TScreenRequest r = request(QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"), QStringLiteral("Sessões PT"), 3);
-            TFrameFilterParams p;
-            p.StartDate = startOfMonth(c.Now);
-            p.EndDate = endOfMonth(c.Now);
-            p.TrainerId = kAll;
-            p.TrainerName = TFrameFilterParams::AllCaptionMasculine;
-            p.ClubId = c.SettingsClubId;
-            p.ClubName = c.SettingsClubName;
-            p.MemberId = kAll;
-            p.SessioXStateFilter = 1;
-            p.SessioXAdhesionsFilter = kAll;
-            p.SelectViewId = 0;
-            p.GroupColumnsDashboardPTSessionDetailId = 2;
-            r.Args.SetParams(p).Set(QStringLiteral("DetailsView"), 1).Set(QStringLiteral("ShowPeriodDatesInFilter"), false);
-            return r;
+            return *TShellOpeners::PTSessionsDetails(TShellOpeners::PTSessionsOfMonth(c), 1, false, c).Request;
         });
         // The sessions list lives in the new calendar; without it there is nothing to open yet.
         pt.Unavailable = [](const TMenuContext& c) {
@@ -189,98 +118,43 @@ std::vector<TMenuEntry> makeEntries() {
         };
         e.push_back(pt);
     }
-    e.push_back(entry(QStringLiteral("lbiWorkout"), workout, QStringLiteral("  Biblioteca de Exercícios"), 709, [](const TMenuContext&) {
-        TScreenRequest r = list(QStringLiteral("TFrameWktSearch"), QStringLiteral("Biblioteca de Exercícios"), 24,
-                                QStringLiteral("TWktView"), TSearchType::Wkt);
-        r.Args.Set(QStringLiteral("ForSelection"), false);
-        return r;
-    }));
-    e.push_back(entry(QStringLiteral("lbiWktPStd"), workout, QStringLiteral("  Planos de Treino Base"), 711, [](const TMenuContext&) {
-        TScreenRequest r = list(QStringLiteral("TFrameGenericSearchV2"), QStringLiteral("Pesquisa de Planos de treino base"), 0,
-                                QStringLiteral("TWktPStd"), TSearchType::Wkt);
-        r.Args.Set(QStringLiteral("TableName"), r.TableName).Set(QStringLiteral("SearchType"), QStringLiteral("Wkt"));
-        return r;
-    }));
+    e.push_back(entry(QStringLiteral("lbiWorkout"), workout, QStringLiteral("  Biblioteca de Exercícios"), 709,
+                      [](const TMenuContext&) { return TShellOpeners::WktSearch(); }));
+    e.push_back(entry(QStringLiteral("lbiWktPStd"), workout, QStringLiteral("  Planos de Treino Base"), 711,
+                      [](const TMenuContext&) { return TShellOpeners::WktPStdSearch(); }));
 
     e.push_back(parent(nutrition, QStringLiteral("Nutrição"), QStringLiteral("leaf"), 750));
     e.push_back(entry(QStringLiteral("lbiNutrioMemberWallet"), nutrition, QStringLiteral("  Carteira de Clientes"), 750,
-                      [](const TMenuContext& c) {
-                          TScreenRequest r = list(QStringLiteral("TFrameNutrioMemberWallet"), QStringLiteral("Carteira de Clientes"),
-                                                  33, QStringLiteral("TFrameNutrioMemberWallet"), TSearchType::Nutrition);
-                          TFrameFilterParams p;
-                          p.NutrioId = 0;
-                          p.WorkoutAssignedId = p.AssessmentAssignedId = p.NutPlanAssignedId = p.NutAsstAssignedId = kAll;
-                          p.ClubId = c.SettingsClubId;
-                          p.ClubName = c.SettingsClubName;
-                          p.TagOperator = 1;
-                          r.Args.SetParams(p);
-                          return r;
-                      }));
+                      [](const TMenuContext& c) { return TShellOpeners::NutrioMemberWallet(c); }));
     e.push_back(entry(QStringLiteral("lbiNutAsstSearch"), nutrition, QStringLiteral("  Avaliações Nutricionais (histórico)"), 750,
-                      [](const TMenuContext&) {
-                          return filtered(QStringLiteral("TFrameNutAsstSearch"), QStringLiteral("Avaliações Nutricionais"), 8,
-                                          QStringLiteral("TNutAsstView"), TSearchType::Nutrition, TFrameFilterParams());
-                      }));
+                      [](const TMenuContext&) { return TShellOpeners::NutAsstSearch(nullptr, historyFilter(), false); }));
     e.push_back(entry(QStringLiteral("lbiNutPMbrSearch"), nutrition, QStringLiteral("  Planos Alimentares (histórico)"), 750,
-                      [](const TMenuContext&) {
-                          return filtered(QStringLiteral("TFrameNutPMbrSearch"), QStringLiteral("Planos Alimentares"), 34,
-                                          QStringLiteral("TNutPMbrView"), TSearchType::Nutrition, TFrameFilterParams());
-                      }));
-    e.push_back(entry(QStringLiteral("lbiNutritionModelSearch"), nutrition, QStringLiteral("  Modelos"), 750, [](const TMenuContext&) {
-        return list(QStringLiteral("TFrameNutritionModelSearch"), QStringLiteral("Modelos"), 35,
-                    QStringLiteral("TNutritionModelSearch"), TSearchType::Nutrition);
-    }));
+                      [](const TMenuContext&) { return TShellOpeners::NutPMbrSearch(nullptr, historyFilter(), false); }));
+    e.push_back(entry(QStringLiteral("lbiNutritionModelSearch"), nutrition, QStringLiteral("  Modelos"), 750,
+                      [](const TMenuContext&) { return TShellOpeners::NutritionModelSearch(); }));
     e.push_back(entry(QStringLiteral("lbiNutFeedSearch"), nutrition, QStringLiteral("  Dicas e Receitas (público)"), 750,
-                      [](const TMenuContext&) {
-                          return list(QStringLiteral("TFrameNutFeedSearch"), QStringLiteral("Dicas e Receitas"), 36,
-                                      QStringLiteral("TNutFeed"), TSearchType::Nutrition);
-                      }));
+                      [](const TMenuContext&) { return TShellOpeners::NutFeedSearch(); }));
 
     e.push_back(parent(messages, QStringLiteral("Comunicação"), QStringLiteral("mail"), 800));
-    e.push_back(entry(QStringLiteral("lbiMessageCenter"), messages, QStringLiteral("  Lista de Contactos"), 800, [](const TMenuContext&) {
-        return list(QStringLiteral("TFrameMessageCenter"), QStringLiteral("Lista de Contactos"), 37, QString(), TSearchType::CRM);
-    }));
+    e.push_back(entry(QStringLiteral("lbiMessageCenter"), messages, QStringLiteral("  Lista de Contactos"), 800,
+                      [](const TMenuContext&) { return TShellOpeners::MessageCenter(); }));
     e.push_back(entry(
         QStringLiteral("lbiMailingTemplat"), messages, QStringLiteral("  Modelos"), 815,
-        [](const TMenuContext&) {
-            return list(QStringLiteral("TFrameTemplatV2"), QStringLiteral("Modelos"), 40, QStringLiteral("TTemplat"), TSearchType::CRM, true);
-        },
-        TMenuDrawer::BeforeCheck));
-    e.push_back(entry(QStringLiteral("lbiMailingHistoric"), messages, QStringLiteral("  Histórico"), 800, [](const TMenuContext& c) {
-        TScreenRequest r = list(QStringLiteral("TFrameMailingHistory"), QStringLiteral("Histórico"), 39, QString(), TSearchType::CRM);
-        TFrameFilterParams p;
-        p.StartDate = c.Now;
-        p.EndDate = c.Now;
-        p.ClubId = c.ClubIdForFilter;
-        p.ClubName = c.ClubNameForFilter;
-        p.EntityId = kAll;
-        r.Args.SetParams(p);
-        return r;
-    }));
-    e.push_back(entry(QStringLiteral("lbiMailingCredits"), messages, QStringLiteral("  Créditos"), 800, [](const TMenuContext&) {
-        TScreenRequest r = list(QStringLiteral("TFrameMailingCredits"), QStringLiteral("Créditos"), 38, QString(), TSearchType::CRM);
-        r.Args.Set(QStringLiteral("MessageType"), 1);
-        return r;
-    }));
+        [](const TMenuContext&) { return TShellOpeners::MailingTemplat(); }, TMenuDrawer::BeforeCheck));
+    e.push_back(entry(QStringLiteral("lbiMailingHistoric"), messages, QStringLiteral("  Histórico"), 800,
+                      [](const TMenuContext& c) { return TShellOpeners::MailingHistory(c); }));
+    e.push_back(entry(QStringLiteral("lbiMailingCredits"), messages, QStringLiteral("  Créditos"), 800,
+                      [](const TMenuContext&) { return TShellOpeners::MailingCredits(1); }));
 
     e.push_back(parent(supplies, QStringLiteral("Compras / Stocks"), QStringLiteral("box"), 850));
-    e.push_back(entry(QStringLiteral("lbiSupplieDocs"), supplies, QStringLiteral("  Documentos"), 850, [](const TMenuContext&) {
-        return request(QStringLiteral("TFrameSupplieDocSearch"), QStringLiteral("Documentos"), 9);
-    }));
-    e.push_back(entry(QStringLiteral("lbiSupplie"), supplies, QStringLiteral("  Fornecedores"), 860, [](const TMenuContext&) {
-        TScreenRequest r = list(QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Fornecedores"), 1,
-                                QStringLiteral("TSupplieView"), TSearchType::Entity);
-        r.Args.Set(QStringLiteral("TableName"), r.TableName).Set(QStringLiteral("SearchType"), QStringLiteral("Entity"));
-        return r;
-    }));
-    e.push_back(entry(QStringLiteral("lbiStockOuts"), supplies, QStringLiteral("  Ruturas de Stock"), 850, [](const TMenuContext&) {
-        return list(QStringLiteral("TFrameStockOutSearch"), QStringLiteral("Ruturas de Stock"), 63, QStringLiteral("TFrameStockOutSearch"),
-                    TSearchType::Documen, true);
-    }));
-    e.push_back(entry(QStringLiteral("lbiInventory"), supplies, QStringLiteral("  Inventário"), 850, [](const TMenuContext&) {
-        return list(QStringLiteral("TFrameInventory"), QStringLiteral("Inventário"), 62, QStringLiteral("TFrameInventory"),
-                    TSearchType::Documen);
-    }));
+    e.push_back(entry(QStringLiteral("lbiSupplieDocs"), supplies, QStringLiteral("  Documentos"), 850,
+                      [](const TMenuContext&) { return TShellOpeners::SupplieDocSearch(); }));
+    e.push_back(entry(QStringLiteral("lbiSupplie"), supplies, QStringLiteral("  Fornecedores"), 860,
+                      [](const TMenuContext&) { return TShellOpeners::SupplieSearch(); }));
+    e.push_back(entry(QStringLiteral("lbiStockOuts"), supplies, QStringLiteral("  Ruturas de Stock"), 850,
+                      [](const TMenuContext&) { return TShellOpeners::StockOutSearch(); }));
+    e.push_back(entry(QStringLiteral("lbiInventory"), supplies, QStringLiteral("  Inventário"), 850,
+                      [](const TMenuContext&) { return TShellOpeners::Inventory(); }));
 
     e.push_back(parent(QStringLiteral("lbiParentDashboard"), QStringLiteral("Dashboard"), QStringLiteral("chart")));
     e.push_back(dashboard(QStringLiteral("lbiSalesReportDashboard"), QStringLiteral("  Vendas"), 11, 900));
@@ -290,12 +164,9 @@ std::vector<TMenuEntry> makeEntries() {
     e.push_back(dashboard(QStringLiteral("lbiGroupClassesDashboard"), QStringLiteral("  Aulas / Reservas"), 3, 930));
     e.push_back(entry(QStringLiteral("lbiClassDtDashboard"), QStringLiteral("lbiParentDashboard"), QStringLiteral("  Turmas"), 945,
                       [](const TMenuContext& c) {
-                          TScreenRequest r = list(QStringLiteral("TFrameClassDtDashboardSummary"), QStringLiteral("Análise de turmas"),
-                                                  19, QStringLiteral("TSchCEntSubscribersDetailed"), TSearchType::Dashboard);
                           TFrameFilterParams p;
                           p.ClubId = c.ClubIdForFilter;
-                          r.Args.SetParams(p);
-                          return r;
+                          return TShellOpeners::ClassDtDashboardSummary(p);
                       }));
     e.push_back(dashboard(QStringLiteral("lbiAccessAbsenceDashhboard"), QStringLiteral("  Entradas / Ausências"), 4, 940));
     e.push_back(dashboard(QStringLiteral("lbiEvaluationPlan"), QStringLiteral("  Planos / Avaliações"), 7, 965));
@@ -329,12 +200,10 @@ std::vector<TMenuEntry> makeShortcuts() {
     }));
     e.push_back(entry(QStringLiteral("lbiNewSale"), QString(), QStringLiteral("Nova venda"), 500,
                       [](const TMenuContext&) { return salesCRUD(false); }));
-    e.push_back(entry(QStringLiteral("lbiNewNutrition"), QString(), QStringLiteral("Iniciar consulta"), 750, [](const TMenuContext&) {
-        return request(QStringLiteral("TFrameNutritionCRUD"), QStringLiteral("N-Cliente:..."), 2, true);
-    }));
-    e.push_back(entry(QStringLiteral("lbiNewTraining"), QString(), QStringLiteral("Novo Treino/AF"), 703, [](const TMenuContext&) {
-        return request(QStringLiteral("TFrameTrainingCRUD"), QStringLiteral("P-Cliente:..."), 2, true);
-    }));
+    e.push_back(entry(QStringLiteral("lbiNewNutrition"), QString(), QStringLiteral("Iniciar consulta"), 750,
+                      [](const TMenuContext&) { return TShellOpeners::ShowFrameNutrition(nullptr); }));
+    e.push_back(entry(QStringLiteral("lbiNewTraining"), QString(), QStringLiteral("Novo Treino/AF"), 700,
+                      [](const TMenuContext&) { return TShellOpeners::ShowFrameTraining(nullptr); }));
     return e;
 }
 
@@ -379,8 +248,4 @@ QStringList TShellMenu::ShortcutsFor(const QString& aEntityClassName) {
     return {QStringLiteral("lbiNewMember"), QStringLiteral("lbiNewSale")};
 }
 
-TScreenRequest TShellMenu::DashboardCenter(int aTabIndex) {
-    TFrameFilterParams p;
-    p.TabIndex = aTabIndex;
-    return filtered(QStringLiteral("TFrameDashboardCenter"), QStringLiteral("Dashboard"), 45, QString(), TSearchType::Dashboard, p);
-}
+TScreenRequest TShellMenu::DashboardCenter(int aTabIndex) { return TShellOpeners::DashboardCenter(0, aTabIndex); }

@@ -5,6 +5,8 @@
 #include "Enum.Translator.h"
 #include "SysMisc.h"
 
+#include <QHash>
+
 namespace {
 
 constexpr int kAll = TFrameFilterParams::AllId;
@@ -46,6 +48,38 @@ TScreenRequest editor(const QString& aScreen, const QString& aCaption, int aPerm
     return r;
 }
 
+// A list refreshed with the request's filter when its open tab is reused.
+TScreenRequest withParams(const QString& aScreen, const QString& aCaption, int aKind, const QString& aTable,
+                          TSearchType aSearchType, const TFrameFilterParams& aParams, bool aInsertAfterActive) {
+    TScreenRequest r = list(aScreen, aCaption, aKind, aTable, aSearchType, aInsertAfterActive);
+    r.Reuse = TScreenReuse::WithParams;
+    r.Args.SetParams(aParams);
+    return r;
+}
+
+// A detail opened anew each time.
+TScreenRequest detail(const QString& aScreen, const QString& aCaption, int aKind, int aPermission,
+                      const TFrameFilterParams& aParams) {
+    TScreenRequest r = request(aScreen, aCaption, aKind);
+    r.Permission = aPermission;
+    r.Args.SetParams(aParams);
+    return r;
+}
+
+// A detail list an open tab of the same screen stands for, whatever its kind:
+// refreshed with the new filter.
+TScreenRequest sameScreen(const QString& aScreen, const QString& aCaption, int aKind, int aPermission,
+                          const TFrameFilterParams& aParams) {
+    TScreenRequest r = detail(aScreen, aCaption, aKind, aPermission, aParams);
+    r.Reuse = TScreenReuse::SameScreen;
+    return r;
+}
+
+TScreenRequest asking(int aPermission, TScreenRequest aRequest) {
+    aRequest.Permission = aPermission;
+    return aRequest;
+}
+
 bool is(const TDBObject* aRecord, std::initializer_list<const char*> aClasses) {
     if (!aRecord) return false;
     const char* name = aRecord->ClassMeta().Name;
@@ -70,6 +104,33 @@ TDateTime lastOfMonth(const TDateTime& aNow) {
 }
 
 TDateTime lastOfDay(const TDateTime& aDay) { return aDay.DatePart().AddMs(TDateTime::MsPerDay - 1); }
+
+// The member a plan's or an assessment's member link points at.
+template <typename T>
+qint64 linkedMember(const TDBObject* aRecord) {
+    auto* r = dynamic_cast<const T*>(aRecord);
+    const TMember* m = r ? r->MemberId() : nullptr;
+    return m ? DBObjectId(m) : 0;
+}
+
+// The member of a view row that names one.
+template <typename T>
+qint64 rowMember(const TDBObject* aRecord) {
+    auto* r = dynamic_cast<const T*>(aRecord);
+    return r ? qint64(r->MemberId()) : 0;
+}
+
+// The wallets' filter: nobody's wallet, every plan and assessment state, the settings' club.
+TFrameFilterParams walletFilter(const TMenuContext& aContext) {
+    TFrameFilterParams p;
+    p.WorkoutAssignedId = p.AssessmentAssignedId = p.NutPlanAssignedId = p.NutAsstAssignedId = kAll;
+    p.ClubId = aContext.SettingsClubId;
+    p.ClubName = aContext.SettingsClubName;
+    p.TagNames.clear();
+    p.TagOperator = 1;
+    p.TagExclude = false;
+    return p;
+}
 
 struct TStaffKind {
     const char* Kind;
@@ -218,7 +279,11 @@ namespace TShellOpeners {
 qint64 RecordIdOf(const TDBObject* aRecord) {
     if (!aRecord) return 0;
     if (auto* w = dynamic_cast<const TMemberWith*>(aRecord)) return w->MemberId();
-    return DBObjectId(aRecord);
+    try {
+        return DBObjectId(aRecord);
+    } catch (const std::exception&) {
+        return 0;  // a row without an id (a summary line) stands for no record
+    }
 }
 
 QString ClassNameOf(const TDBObject* aRecord) {
@@ -345,7 +410,7 @@ std::optional<TScreenRequest> ShowGenericTableRecord(TDBObject* aRecord) {
 }
 
 std::optional<TScreenRequest> ShowFrameDocumenDetail(TDBObject* aRecord) {
-    if (!dynamic_cast<TDocumen*>(aRecord)) return std::nullopt;
+    if (!dynamic_cast<TDocumen*>(aRecord) && !is(aRecord, {"TInvoiceView"})) return std::nullopt;
     TScreenRequest r = request(QStringLiteral("TFrameDocumenDetail"), QStringLiteral("Documento "), 2);
     r.Permission = 500;
     r.RecordId = RecordIdOf(aRecord);
@@ -357,22 +422,18 @@ std::optional<TScreenRequest> ShowFrameDocumenDetail(TDBObject* aRecord) {
     return r;
 }
 
+// Plans, assessments and wallet rows of both areas (the agenda's consultation,
+// the lists' and wallets' shortcuts).
 std::optional<TScreenRequest> OpenPlanOrAssessment(TDBObject* aRecord) {
-    if (is(aRecord, {"TNutPMbrView", "TNutAsstView"})) {
-        TScreenRequest r = request(QStringLiteral("TFrameNutritionCRUD"), QStringLiteral("N-Cliente:..."), 2);
-        r.Permission = 750;
-        r.RecordId = RecordIdOf(aRecord);
-        r.Args.SetRecord(aRecord);
-        return r;
-    }
-    if (is(aRecord, {"TWktPMbr", "TFAsst"})) {
-        TScreenRequest r = request(QStringLiteral("TFrameTrainingCRUD"), QStringLiteral("P-Cliente:..."), 2);
-        r.Permission = 703;
-        r.RecordId = RecordIdOf(aRecord);
-        r.Args.SetRecord(aRecord);
-        return r;
-    }
+    if (is(aRecord, {"TNutPMbrView", "TNutAsstView", "TNutPMbr", "TNutAsst", "TNutrioMemberWalletView"}))
+        return OpenNutrition(aRecord);
+    if (is(aRecord, {"TWktPMbr", "TFAsst", "TWktPMbrView", "TFAsstView", "TTrainerMemberWalletView"})) return OpenTraining(aRecord);
     return std::nullopt;
+}
+
+std::optional<TScreenRequest> DocumentOrEntity(TDBObject* aRecord) {
+    if (auto r = ShowFrameDocumenDetail(aRecord)) return r;
+    return OpenEntity(aRecord, true);
 }
 
 std::optional<TScreenRequest> RecordRequest(TDBObject* aRecord, bool aInsertAfterActive) {
@@ -381,6 +442,10 @@ std::optional<TScreenRequest> RecordRequest(TDBObject* aRecord, bool aInsertAfte
     if (auto r = ShowFrameDocumenDetail(aRecord)) return r;
     if (auto r = OpenPlanOrAssessment(aRecord)) return r;
     if (auto r = recordEditor(aRecord, {"TArchGrp", "TArchive", "TNutPStd"})) return r;
+    if (is(aRecord, {"TNutFeed"})) return NutFeed(aRecord);
+    if (dynamic_cast<TWkt*>(aRecord) || is(aRecord, {"TWktView"})) return Wkt(aRecord);
+    if (is(aRecord, {"TWktPStd"})) return WktPStdCRUD(aRecord);
+    if (is(aRecord, {"TDebit"})) return Debit(aRecord);
     return ShowGenericTableRecord(aRecord);
 }
 
@@ -440,15 +505,11 @@ TScreenRequest PriceTableSearch(const QString& aTable) {
 }
 
 TScreenRequest ShowFrameOccupat(const QString& aCaption) {
-    TScreenRequest r = request(QStringLiteral("TFrameOccupatCRUD"), aCaption, 2);
-    r.Permission = 1030;
-    return r;
+    return asking(1030, request(QStringLiteral("TFrameOccupatCRUD"), aCaption, 2));
 }
 
 TScreenRequest ShowFrameBlockClassSetting(const QString& aCaption) {
-    TScreenRequest r = request(QStringLiteral("TFrameBlockClassSetting"), aCaption, 2);
-    r.Permission = 1030;
-    return r;
+    return asking(1030, request(QStringLiteral("TFrameBlockClassSetting"), aCaption, 2));
 }
 
 TScreenRequest ShowFrameRGPD(const QString& aCaption, const QString& aEntityClass, qint64 aEntityId) {
@@ -467,10 +528,8 @@ TScreenRequest ShowFrameULoginSearch(const TFrameFilterParams& aParams, const QS
 }
 
 TScreenRequest CronSearch() {
-    TScreenRequest r = list(QStringLiteral("TFrameCronSearchV2"), QStringLiteral("Automatismos"), 61, QStringLiteral("TCron"),
-                            TSearchType::Cron);
-    r.Permission = 1050;
-    return r;
+    return asking(1050, list(QStringLiteral("TFrameCronSearchV2"), QStringLiteral("Automatismos"), 61, QStringLiteral("TCron"),
+                             TSearchType::Cron));
 }
 
 TScreenRequest CronEditor(qint64 aCronId) {
@@ -483,48 +542,82 @@ TScreenRequest CronEditor(qint64 aCronId) {
 }
 
 TScreenRequest TemplatSearch() {
-    TScreenRequest r = request(QStringLiteral("TFrameTemplat"), QStringLiteral("Modelos"), 3);
-    r.Permission = 815;
-    return r;
+    return asking(815, request(QStringLiteral("TFrameTemplat"), QStringLiteral("Modelos"), 3));
 }
 
 TScreenRequest TagSearch() {
-    TScreenRequest r = list(QStringLiteral("TFrameTagSearch"), QStringLiteral("Pesquisa de etiquetas"), 42, QStringLiteral("TFrameTag"),
-                            TSearchType::Dashboard);
-    r.Permission = 1010;
-    return r;
+    return asking(1010, list(QStringLiteral("TFrameTagSearch"), QStringLiteral("Pesquisa de etiquetas"), 42,
+                             QStringLiteral("TFrameTag"), TSearchType::Dashboard));
 }
 
 TScreenRequest OfflineClass() {
-    TScreenRequest r = list(QStringLiteral("TFrameOfflineClass"), QStringLiteral("Aulas Offline"), 44,
-                            QStringLiteral("TFrameOfflineClass"), TSearchType::Dashboard);
-    r.Permission = 1020;
-    return r;
+    return asking(1020, list(QStringLiteral("TFrameOfflineClass"), QStringLiteral("Aulas Offline"), 44,
+                             QStringLiteral("TFrameOfflineClass"), TSearchType::Dashboard));
 }
 
 TScreenRequest DigitalArchive() {
-    TScreenRequest r = list(QStringLiteral("TFrameDigitalArchiveSearch"), QStringLiteral("Arquivo Digital"), 49,
-                            QStringLiteral("TDigitalArchive"), TSearchType::Saft);
-    r.Permission = 1040;
-    return r;
+    return asking(1040, list(QStringLiteral("TFrameDigitalArchiveSearch"), QStringLiteral("Arquivo Digital"), 49,
+                             QStringLiteral("TDigitalArchive"), TSearchType::Saft));
 }
 
 TScreenRequest DocumentATSeries() {
-    TScreenRequest r = list(QStringLiteral("TFrameDocumentATSeriesSearch"), s("Séries de Faturação"), 60,
-                            QStringLiteral("TDocAtSeries"), TSearchType::DocumentAtSeries);
-    r.Permission = 1011;
-    return r;
+    return asking(1011, list(QStringLiteral("TFrameDocumentATSeriesSearch"), s("Séries de Faturação"), 60,
+                             QStringLiteral("TDocAtSeries"), TSearchType::DocumentAtSeries));
 }
 
 // --------------------------------------------------------------------------- sales, documents
 
-TScreenRequest SalesCRUD(TDBObject* aCustomer, bool aOpenOnCashFlow) {
-    TScreenRequest r = request(QStringLiteral("TFrameSalesCRUD"), s("Vendas a balcão "), 2, false);
+}  // namespace TShellOpeners
+
+namespace {
+
+// The counter sale of a customer (or none): never reused.
+TScreenRequest sale(const QString& aCaption, TDBObject* aCustomer, bool aInsertAfterActive) {
+    TScreenRequest r = request(QStringLiteral("TFrameSalesCRUD"), aCaption, 2, aInsertAfterActive);
     r.Permission = 500;
     r.ProcessMessages = false;
-    r.Args.Set(QStringLiteral("Customer"), aCustomer ? QVariant(RecordIdOf(aCustomer)) : QVariant())
-        .Set(QStringLiteral("OpenOnCashFlow"), aOpenOnCashFlow);
+    r.Args.SetRecord(aCustomer).Set(QStringLiteral("Customer"),
+                                    aCustomer ? QVariant(TShellOpeners::RecordIdOf(aCustomer)) : QVariant());
     return r;
+}
+
+QVariantList idList(const QList<qint64>& aIds) {
+    QVariantList ids;
+    for (qint64 id : aIds) ids << QVariant(id);
+    return ids;
+}
+
+}  // namespace
+
+namespace TShellOpeners {
+
+TScreenRequest SalesCRUD(TDBObject* aCustomer, bool aOpenOnCashFlow) {
+    TScreenRequest r = sale(s("Vendas a balcão "), aCustomer, false);
+    r.Args.Set(QStringLiteral("OpenOnCashFlow"), aOpenOnCashFlow);
+    return r;
+}
+
+TScreenRequest SalesCRUDForQuotas(TDBObject* aCustomer, const QList<qint64>& aQuotaIds, const TDateTime& aPeriodStart,
+                                  const TDateTime& aPeriodEnd) {
+    TScreenRequest r = sale(s("Vendas a balcão"), aCustomer, true);
+    r.Args.Set(QStringLiteral("PeriodStart"), aPeriodStart.ToQDateTime())
+        .Set(QStringLiteral("PeriodEnd"), aPeriodEnd.ToQDateTime())
+        .Set(QStringLiteral("QuotaIds"), idList(aQuotaIds));
+    return r;
+}
+
+TScreenRequest SalesCRUDForPendingProducts(TDBObject* aCustomer, const QList<qint64>& aPenProdIds) {
+    TScreenRequest r = sale(s("Vendas a balcão"), aCustomer, true);
+    r.Args.Set(QStringLiteral("PenProdIds"), idList(aPenProdIds));
+    return r;
+}
+
+std::optional<TScreenRequest> SalesShortcut(TDBObject* aRecord) {
+    TDBObject* target = aRecord;
+    if (auto* d = dynamic_cast<TDocumen*>(aRecord)) target = d->EntityId();
+    if (is(target, {"TMember"})) return OpenMember(target, true);
+    if (is(target, {"TEnterpr"})) return OpenEnterpr(target, true);
+    return std::nullopt;
 }
 
 TScreenRequest DocumenSearch(const TFrameFilterParams& aParams, bool aLockedFilters) {
@@ -543,16 +636,13 @@ TScreenRequest SalesMap(const TFrameFilterParams& aParams) {
 }
 
 TScreenRequest SaftSearch() {
-    TScreenRequest r = list(QStringLiteral("TFrameSaftSearch"), QStringLiteral("Pesquisar SAF-T PT"), 21,
-                            QStringLiteral("TFrameSaftSearch"), TSearchType::Saft, false);
-    r.Permission = 512;
-    return r;
+    return asking(512, list(QStringLiteral("TFrameSaftSearch"), QStringLiteral("Pesquisar SAF-T PT"), 21,
+                            QStringLiteral("TFrameSaftSearch"), TSearchType::Saft, false));
 }
 
 TScreenRequest MBPaySearch() {
-    TScreenRequest r = request(QStringLiteral("TFrameMBPaySearch"), QStringLiteral("Pagamentos Online"), 9);
-    r.Permission = 500;  // the sales group's screen
-    return r;
+    return asking(500, request(QStringLiteral("TFrameMBPaySearch"), QStringLiteral("Pagamentos Online"),
+                               9));  // the sales group's screen
 }
 
 // --------------------------------------------------------------------------- agenda, tasks, messages
@@ -617,7 +707,7 @@ TFrameFilterParams StaffTasks(const TMenuContext& aContext, qint64 aEntityId, co
 }
 
 TScreenRequest MailingCredits(int aMessageType) {
-    TScreenRequest r = list(QStringLiteral("TFrameMailingCredits"), s("Créditos"), 38, QString(), TSearchType::CRM);
+    TScreenRequest r = list(QStringLiteral("TFrameMailingCredits"), s("Créditos"), 38, QString(), TSearchType::CRM, false);
     r.Permission = 800;
     r.Args.Set(QStringLiteral("MessageType"), aMessageType);
     return r;
@@ -799,6 +889,7 @@ TOpenerResult MemberDashboardDetail(const TDetailMember& aMember, const TDateTim
         p.SessioXStateFilter = 4;
         p.SelectViewId = 2;
         p.SelectViewDesc = TEnumTranslator::Translate(TSessioXDateFilter::sdfDoneDate);
+        // Opened whatever the calendar setting: the editor's button would otherwise do nothing at all.
         TScreenRequest r = *DashboardDetail(QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"), p);
         r.Args.Set(QStringLiteral("DetailsView"), 1).Set(QStringLiteral("ShowPeriodDatesInFilter"), true);
         return TOpenerResult::Open(r);
@@ -808,6 +899,442 @@ TOpenerResult MemberDashboardDetail(const TDetailMember& aMember, const TDateTim
         return TOpenerResult::Open(ContracSearch(p));
     }
     return {};
+}
+
+// --------------------------------------------------------------------------- people searches
+
+TScreenRequest EnterprSearch() {
+    TScreenRequest r = list(QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Empresas"), 1,
+                            QStringLiteral("TEnterprView"), TSearchType::Entity, false);
+    r.Permission = 100;
+    r.Args.Set(QStringLiteral("TableName"), r.TableName).Set(QStringLiteral("SearchType"), QStringLiteral("Entity"));
+    return r;
+}
+
+TScreenRequest SupplieSearch() {
+    TScreenRequest r = list(QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Fornecedores"), 1,
+                            QStringLiteral("TSupplieView"), TSearchType::Entity, false);
+    r.Permission = 860;  // the supplier screens'
+    r.Args.Set(QStringLiteral("TableName"), r.TableName).Set(QStringLiteral("SearchType"), QStringLiteral("Entity"));
+    return r;
+}
+
+TScreenRequest ProspecSearch() {
+    TScreenRequest r = list(QStringLiteral("TFrameProspecSearchV2"), QStringLiteral("Pesquisa de Prospects"), 28,
+                            QStringLiteral("TProspecView"), TSearchType::Prospec, false);
+    r.Permission = 150;
+    r.Args.Set(QStringLiteral("ConfigureForSmallSearch"), false).Set(QStringLiteral("ShowImportButton"), true);
+    return r;
+}
+
+std::optional<TScreenRequest> ProspecShortcut(TDBObject* aRecord) {
+    if (is(aRecord, {"TProspecView"})) return ShowFrameMember(nullptr, aRecord, true);
+    return OpenEntity(aRecord, true);
+}
+
+// --------------------------------------------------------------------------- messages
+
+TScreenRequest MessageCenter() {
+    return asking(800, list(QStringLiteral("TFrameMessageCenter"), QStringLiteral("Lista de Contactos"), 37, QString(),
+                            TSearchType::CRM, false));
+}
+
+TScreenRequest MailingHistory(const TMenuContext& aContext) {
+    TScreenRequest r = list(QStringLiteral("TFrameMailingHistory"), s("Histórico"), 39, QString(), TSearchType::CRM, false);
+    r.Permission = 800;
+    TFrameFilterParams p;
+    p.StartDate = aContext.Now;
+    p.EndDate = aContext.Now;
+    p.ClubId = aContext.ClubIdForFilter;
+    p.ClubName = aContext.ClubNameForFilter;
+    p.EntityId = kAll;
+    r.Args.SetParams(p);
+    return r;
+}
+
+TScreenRequest MailingTemplat() {
+    return asking(815, list(QStringLiteral("TFrameTemplatV2"), QStringLiteral("Modelos"), 40, QStringLiteral("TTemplat"),
+                            TSearchType::CRM, true));
+}
+
+// --------------------------------------------------------------------------- direct debits, purchases, stock
+
+TFrameFilterParams DebitPeriod(const TMenuContext& aContext) {
+    TFrameFilterParams p;
+    p.StartDate = firstOfMonth(aContext.Now, 12);
+    p.EndDate = TDateTime::FromQDateTime(aContext.Now.ToQDateTime().addMonths(1));
+    return p;
+}
+
+TScreenRequest DebitSearch(const TFrameFilterParams& aParams) {
+    TScreenRequest r = withParams(QStringLiteral("TFrameDebitSearch"), QStringLiteral("Pesquisa SEPA"), 17, QStringLiteral("TDebit"),
+                                  TSearchType::Debit, aParams, false);
+    r.Permission = 550;
+    return r;
+}
+
+TScreenRequest Debit(TDBObject* aDebit) {
+    return editor(QStringLiteral("TFrameDebitCRUD"), QStringLiteral("Processamento SEPA "), 550, 550, aDebit, idIf(aDebit, {"TDebit"}),
+                  true);
+}
+
+std::optional<TScreenRequest> DebitShortcut(TDBObject* aRecord) {
+    if (is(aRecord, {"TMemberView", "TEnterprView"})) return OpenEntity(aRecord, true);
+    if (is(aRecord, {"TInvoiceView"})) return ShowFrameDocumenDetail(aRecord);
+    return std::nullopt;
+}
+
+TScreenRequest SupplieDocSearch() {
+    // Kind 9 is never reused: a new list every time.
+    return asking(850, request(QStringLiteral("TFrameSupplieDocSearch"), QStringLiteral("Documentos"), 9, false));
+}
+
+TScreenRequest SupplieDoc(TDBObject* aDocumen) {
+    TScreenRequest r = request(QStringLiteral("TFrameSupplieDocCRUD"), QStringLiteral("Doc. Fornecedor "), 2);
+    r.Permission = 850;
+    r.RecordId = RecordIdOf(aDocumen);
+    r.Args.SetRecord(aDocumen);
+    return r;
+}
+
+std::optional<TScreenRequest> SupplieDocShortcut(TDBObject* aRecord) {
+    auto* d = dynamic_cast<TDocumen*>(aRecord);
+    if (!d) return std::nullopt;
+    const TDocSett* type = d->DocSettId();
+    if (type && DBObjectId(type) == -220) return ShowFrameDocumenDetail(aRecord);
+    return SupplieDoc(aRecord);
+}
+
+TScreenRequest Inventory() {
+    return asking(850, list(QStringLiteral("TFrameInventory"), s("Inventário"), 62, QStringLiteral("TFrameInventory"),
+                            TSearchType::Documen, false));
+}
+
+std::optional<TScreenRequest> InventoryShortcut(TDBObject* aRecord) {
+    if (is(aRecord, {"TInvoiceView"})) return ShowFrameDocumenDetail(aRecord);
+    return std::nullopt;
+}
+
+TScreenRequest StockOutSearch() {
+    return asking(850, list(QStringLiteral("TFrameStockOutSearch"), QStringLiteral("Ruturas de Stock"), 63,
+                            QStringLiteral("TFrameStockOutSearch"), TSearchType::Documen, true));
+}
+
+// --------------------------------------------------------------------------- nutrition
+
+qint64 NutritionMemberId(const TDBObject* aRecord) {
+    if (is(aRecord, {"TMember", "TMemberView", "TNutrioMemberWalletView"})) return RecordIdOf(aRecord);
+    if (is(aRecord, {"TNutPMbrView"})) return rowMember<TNutPMbrView>(aRecord);
+    if (is(aRecord, {"TNutAsstView"})) return rowMember<TNutAsstView>(aRecord);
+    // The lists hand over the plans and assessments themselves too: their member.
+    if (is(aRecord, {"TNutPMbr"})) return linkedMember<TNutPMbr>(aRecord);
+    if (is(aRecord, {"TNutAsst"})) return linkedMember<TNutAsst>(aRecord);
+    return 0;
+}
+
+qint64 TrainingMemberId(const TDBObject* aRecord) {
+    if (is(aRecord, {"TMember", "TMemberView", "TTrainerMemberWalletView"})) return RecordIdOf(aRecord);
+    if (is(aRecord, {"TWktPMbrView"})) return rowMember<TWktPMbrView>(aRecord);
+    if (is(aRecord, {"TFAsstView"})) return rowMember<TFAsstView>(aRecord);
+    if (is(aRecord, {"TWktPMbr"})) return linkedMember<TWktPMbr>(aRecord);
+    if (is(aRecord, {"TFAsst"})) return linkedMember<TFAsst>(aRecord);
+    return 0;
+}
+
+}  // namespace TShellOpeners
+
+namespace {
+
+// A member's nutrition or training page: one per member (a page of no
+// member stands for every request of none).
+TScreenRequest memberPage(const QString& aScreen, const QString& aCaption, int aPermission, TDBObject* aRecord,
+                          qint64 aMemberId) {
+    TScreenRequest r = request(aScreen, aCaption, 2);
+    r.Permission = aPermission;
+    r.RecordId = aMemberId;
+    r.Reuse = TScreenReuse::SameRecord;
+    if (aMemberId != 0) r.Args.SetRecord(aRecord);
+    r.Args.Set(QStringLiteral("MemberId"), aMemberId);
+    return r;
+}
+
+// A wallet from the side menu: an open one is selected as it is.
+TScreenRequest walletOfMenu(const QString& aScreen, int aKind, const QString& aTable, TSearchType aSearchType, int aPermission,
+                            const TFrameFilterParams& aParams) {
+    TScreenRequest r = asking(aPermission, list(aScreen, QStringLiteral("Carteira de Clientes"), aKind, aTable, aSearchType, false));
+    r.Args.SetParams(aParams).Set(QStringLiteral("ForSelection"), false);
+    return r;
+}
+
+// A wallet with a dashboard's filter: an open wallet is refreshed with it.
+TScreenRequest walletWith(const QString& aScreen, int aKind, int aPermission, const TFrameFilterParams& aParams,
+                          bool aInsertAfterActive) {
+    TScreenRequest r = sameScreen(aScreen, QStringLiteral("Carteira de Clientes"), aKind, aPermission, aParams);
+    r.InsertAfterActive = aInsertAfterActive;
+    r.Args.Set(QStringLiteral("ForSelection"), false);
+    return r;
+}
+
+// A history list of plans or assessments, narrowed by a dashboard's row (none from the menu).
+TScreenRequest history(const QString& aScreen, const QString& aCaption, int aKind, const QString& aTable, TSearchType aSearchType,
+                       int aPermission, TDBObject* aFilter, const TFrameFilterParams& aParams, bool aInsertAfterActive) {
+    TScreenRequest r = withParams(aScreen, aCaption, aKind, aTable, aSearchType, aParams, aInsertAfterActive);
+    r.Permission = aPermission;
+    r.Args.SetRecord(aFilter);
+    return r;
+}
+
+}  // namespace
+
+namespace TShellOpeners {
+
+TScreenRequest OpenNutrition(TDBObject* aRecord) {
+    return memberPage(QStringLiteral("TFrameNutritionCRUD"), QStringLiteral("N-Cliente:..."), 750, aRecord, NutritionMemberId(aRecord));
+}
+
+TScreenRequest ShowFrameNutrition(TDBObject* aRecord) {
+    TScreenRequest r = OpenNutrition(aRecord);
+    r.Reuse = TScreenReuse::None;
+    return r;
+}
+
+TScreenRequest NutrioMemberWallet(const TMenuContext& aContext) {
+    TFrameFilterParams p = walletFilter(aContext);
+    p.NutrioId = 0;
+    p.NutrioName = QStringLiteral("Sem nutricionista");
+    return walletOfMenu(QStringLiteral("TFrameNutrioMemberWallet"), 33, QStringLiteral("TFrameNutrioMemberWallet"), TSearchType::Nutrition,
+                        750, p);
+}
+
+TScreenRequest NutrioMemberWallet(const TFrameFilterParams& aParams, bool aInsertAfterActive) {
+    return walletWith(QStringLiteral("TFrameNutrioMemberWallet"), 33, 750, aParams, aInsertAfterActive);
+}
+
+TScreenRequest NutAsstSearch(TDBObject* aFilter, const TFrameFilterParams& aParams, bool aInsertAfterActive) {
+    return history(QStringLiteral("TFrameNutAsstSearch"), QStringLiteral("Avaliações Nutricionais"), 8, QStringLiteral("TNutAsstView"),
+                   TSearchType::Nutrition, 750, aFilter, aParams, aInsertAfterActive);
+}
+
+TScreenRequest NutPMbrSearch(TDBObject* aFilter, const TFrameFilterParams& aParams, bool aInsertAfterActive) {
+    return history(QStringLiteral("TFrameNutPMbrSearch"), QStringLiteral("Planos Alimentares"), 34, QStringLiteral("TNutPMbrView"),
+                   TSearchType::Nutrition, 750, aFilter, aParams, aInsertAfterActive);
+}
+
+TScreenRequest NutritionModelSearch() {
+    return asking(750, list(QStringLiteral("TFrameNutritionModelSearch"), QStringLiteral("Modelos"), 35,
+                            QStringLiteral("TNutritionModelSearch"), TSearchType::Nutrition, false));
+}
+
+TScreenRequest NutFeedSearch() {
+    return asking(750, list(QStringLiteral("TFrameNutFeedSearch"), QStringLiteral("Dicas e Receitas"), 36,
+                            QStringLiteral("TNutFeed"), TSearchType::Nutrition, false));
+}
+
+TScreenRequest NutFeed(TDBObject* aNutFeed) {
+    TScreenRequest r = request(QStringLiteral("TFrameNutFeedCRUD"), s("Refeição "), 2);
+    r.Permission = 750;
+    r.RecordId = RecordIdOf(aNutFeed);
+    r.Args.SetRecord(aNutFeed);
+    return r;
+}
+
+// --------------------------------------------------------------------------- trainer area
+
+TScreenRequest OpenTraining(TDBObject* aRecord) {
+    return memberPage(QStringLiteral("TFrameTrainingCRUD"), QStringLiteral("P-Cliente:..."), 700, aRecord, TrainingMemberId(aRecord));
+}
+
+TScreenRequest ShowFrameTraining(TDBObject* aRecord) {
+    TScreenRequest r = OpenTraining(aRecord);
+    r.Reuse = TScreenReuse::None;
+    return r;
+}
+
+TScreenRequest TrainerMemberWallet(const TMenuContext& aContext) {
+    TFrameFilterParams p = walletFilter(aContext);
+    p.TrainerId = 0;
+    p.TrainerName = QStringLiteral("Sem Professor");
+    return walletOfMenu(QStringLiteral("TFrameTrainerMemberWallet"), 25, QStringLiteral("TTrainerMemberWalletView"),
+                        TSearchType::TrainerMemberWallet, 700, p);
+}
+
+TScreenRequest TrainerMemberWallet(const TFrameFilterParams& aParams, bool aInsertAfterActive) {
+    return walletWith(QStringLiteral("TFrameTrainerMemberWallet"), 25, 700, aParams, aInsertAfterActive);
+}
+
+TScreenRequest TrainerDailyClassesSearch() {
+    return asking(713, list(QStringLiteral("TFrameTrainerDailyClassesSearch"), s("Lista de Horários"), 32,
+                            QStringLiteral("TSchClaView"), TSearchType::DailyClasses, false));
+}
+
+TScreenRequest FAsstSearch(TDBObject* aFilter, const TFrameFilterParams& aParams, bool aInsertAfterActive) {
+    return history(QStringLiteral("TFrameFAsstSearch"), s("Avaliações físicas"), 29, QStringLiteral("TFAsstView"), TSearchType::FAsst,
+                   706, aFilter, aParams, aInsertAfterActive);
+}
+
+TScreenRequest WktPMbrSearch(TDBObject* aFilter, const TFrameFilterParams& aParams, bool aInsertAfterActive) {
+    TScreenRequest r = history(QStringLiteral("TFrameWktPMbrSearch"), QStringLiteral("Planos de treino"), 26,
+                               QStringLiteral("TWktPMbrView"), TSearchType::WktPMbr, 703, aFilter, aParams, aInsertAfterActive);
+    r.Args.Set(QStringLiteral("PlanState"), QStringLiteral("waWillExpireWorkout")).Set(QStringLiteral("ForSelection"), false);
+    return r;
+}
+
+TScreenRequest WktSearch() {
+    TScreenRequest r = list(QStringLiteral("TFrameWktSearch"), s("Biblioteca de Exercícios"), 24, QStringLiteral("TWktView"),
+                            TSearchType::Wkt, false);
+    r.Permission = 709;
+    r.Args.Set(QStringLiteral("ForSelection"), false);
+    return r;
+}
+
+TScreenRequest Wkt(TDBObject* aWkt) {
+    const qint64 id = dynamic_cast<TWkt*>(aWkt) || is(aWkt, {"TWktView"}) ? RecordIdOf(aWkt) : 0;
+    return editor(QStringLiteral("TFrameWktCRUD"), s("Exercício "), 709, 709, aWkt, id, true);
+}
+
+TScreenRequest WktPStdSearch() {
+    TScreenRequest r = list(QStringLiteral("TFrameGenericSearchV2"), QStringLiteral("Pesquisa de Planos de treino base"), 0,
+                            QStringLiteral("TWktPStd"), TSearchType::Wkt, false);
+    r.Permission = 711;
+    r.Args.Set(QStringLiteral("TableName"), r.TableName).Set(QStringLiteral("SearchType"), QStringLiteral("Wkt"));
+    return r;
+}
+
+TScreenRequest WktPStdCRUD(TDBObject* aWktPStd) {
+    TScreenRequest r = request(QStringLiteral("TFrameWktPStdCRUD"), QStringLiteral("Plano de treino base "), 2);
+    r.Permission = 712;
+    r.RecordId = RecordIdOf(aWktPStd);
+    r.Args.SetRecord(aWktPStd);
+    return r;
+}
+
+// --------------------------------------------------------------------------- dashboard details
+
+TScreenRequest DashboardCenter(int aPermission, int aTabIndex) {
+    TFrameFilterParams p;
+    p.TabIndex = aTabIndex;
+    TScreenRequest r =
+        withParams(QStringLiteral("TFrameDashboardCenter"), QStringLiteral("Dashboard"), 45, QString(), TSearchType::Dashboard, p, false);
+    r.Permission = aPermission;
+    return r;
+}
+
+TScreenRequest PerPayDetail(const TFrameFilterParams& aParams) {
+    // The clients tab's quota details.
+    return sameScreen(QStringLiteral("TFrameDashboardCenterPerPayDetail"), QStringLiteral("Detalhes de Quotas"), 3, 910, aParams);
+}
+
+TScreenRequest EvaluationPlanHeaderResume(const TFrameFilterParams& aParams, TFramesResumeHeaderEvaluationPlan aKind) {
+    QString caption;
+    switch (aKind) {
+    case TFramesResumeHeaderEvaluationPlan::frhepTrainingPlan: caption = QStringLiteral("Planos p/ Professor"); break;
+    case TFramesResumeHeaderEvaluationPlan::frhepPhysicalAssessment: caption = s("Avaliações p/ Professor"); break;
+    case TFramesResumeHeaderEvaluationPlan::frhepNutritionalAssessment: caption = s("Avaliações p/ Nutricionista"); break;
+    default: caption = QStringLiteral("Planos p/ Nutricionista"); break;
+    }
+    TScreenRequest r =
+        sameScreen(QStringLiteral("TFrameDashboardCenterEvaluationPlanHeaderResumeResume"), caption, 3, 965, aParams);
+    r.ReuseKey = EnumName(aKind);
+    r.Args.Set(QStringLiteral("FramesResumeHeaderEvaluationPlan"), r.ReuseKey);
+    return r;
+}
+
+TScreenRequest SalesPayMech(const TFrameFilterParams& aParams) {
+    return detail(QStringLiteral("TFrameDashboardCenterSalesPayMech"), QStringLiteral("Vendas por Meio de Pagamento"), 3, 900, aParams);
+}
+
+TScreenRequest SalesDetail(const TFrameFilterParams& aParams) {
+    return detail(QStringLiteral("TFrameDashboardCenterSalesDetailV2"), QStringLiteral("Detalhe de vendas"), 3, 900, aParams);
+}
+
+TScreenRequest SalesResume(const TFrameFilterParams& aParams) {
+    return detail(QStringLiteral("TFrameDashboardCenterSalesResumeV2"), QStringLiteral("Resumo de Vendas"), 3, 900, aParams);
+}
+
+TScreenRequest MemberStatusDetails(const TFrameFilterParams& aParams) {
+    TScreenRequest r =
+        detail(QStringLiteral("TFrameDashboardCenterClientsMemberStatusDetails"), QStringLiteral("Clientes por Estado"), 16, 910, aParams);
+    r.Args.Set(QStringLiteral("GroupByDay"), true);
+    return r;
+}
+
+TScreenRequest ClassDtDashboardSummary(const TFrameFilterParams& aParams) {
+    TScreenRequest r = list(QStringLiteral("TFrameClassDtDashboardSummary"), s("Análise de turmas"), 19,
+                            QStringLiteral("TSchCEntSubscribersDetailed"), TSearchType::Dashboard, false);
+    r.Permission = 945;
+    r.Args.SetParams(aParams);
+    return r;
+}
+
+TScreenRequest ClassDtDashboard(TDBObject* aRow) {
+    TScreenRequest r = request(QStringLiteral("TFrameClassDtDashboard"), QStringLiteral("Detalhe de turma "), 3);
+    r.Permission = 945;
+    r.Reuse = TScreenReuse::SameScreen;
+    r.Args.SetRecord(aRow);
+    return r;
+}
+
+TScreenRequest NPSDetails(const TFrameFilterParams& aParams) {
+    return detail(QStringLiteral("TFrameDashboardCenterNPSDetailsSurveyResp"), QStringLiteral("Detalhe NPS"), 3, 996, aParams);
+}
+
+TScreenRequest NPSResumeByStaff(const TFrameFilterParams& aParams) {
+    return detail(QStringLiteral("TFrameDashboardCenterNPSResumeByStaff"), QStringLiteral("Resumo NPS"), 3, 996, aParams);
+}
+
+TOpenerResult PTSessionsDetails(const TFrameFilterParams& aParams, int aDetailsView, bool aShowPeriodDatesInFilter,
+                                const TMenuContext& aContext) {
+    if (!aContext.NewCalendarEnabled) return {};
+    TScreenRequest r = *DashboardDetail(QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"), aParams);
+    r.Args.Set(QStringLiteral("DetailsView"), aDetailsView).Set(QStringLiteral("ShowPeriodDatesInFilter"), aShowPeriodDatesInFilter);
+    return TOpenerResult::Open(r);
+}
+
+TOpenerResult PTSessionsAdhesionsOrDropouts(const TFrameFilterParams& aParams, int aDetailsView, bool aShowPeriodDatesInFilter,
+                                            const TMenuContext& aContext) {
+    TOpenerResult o = PTSessionsDetails(aParams, aDetailsView, aShowPeriodDatesInFilter, aContext);
+    if (!o.Request) return o;
+    // This list has no refresh of its own: an open session list shows the view instead.
+    o.Request->ReuseScreen = o.Request->Screen;
+    o.Request->Screen = QStringLiteral("TFrameDashboardCenterPTSessionsNewAdhesionsOrDropoutsDetails");
+    return o;
+}
+
+TFrameFilterParams PTSessionsOfMonth(const TMenuContext& aContext) {
+    TFrameFilterParams p;
+    p.StartDate = firstOfMonth(aContext.Now);
+    p.EndDate = lastOfMonth(aContext.Now);
+    p.TrainerId = kAll;
+    p.TrainerName = kAllM;
+    p.ClubId = aContext.SettingsClubId;
+    p.ClubName = aContext.SettingsClubName;
+    p.MemberId = kAll;
+    p.SessioXStateFilter = 1;
+    p.SessioXAdhesionsFilter = kAll;
+    p.SelectViewId = 0;
+    p.SelectViewDesc = TEnumTranslator::Translate(TSessioXDateFilter::sdfScheduling);
+    p.GroupColumnsDashboardPTSessionDetailId = 2;
+    return p;
+}
+
+TOpenerResult DashboardTaskXSearch(const TFrameFilterParams& aParams, const TMenuContext& aContext) {
+    if (!aContext.NewCalendarEnabled) return {};
+    return TOpenerResult::Open(Calendar(aParams, true));
+}
+
+TFrameShortcutOpener FrameShortcutOf(const QString& aScreen) {
+    static const QHash<QString, TFrameShortcutOpener> shortcuts = {
+        {QStringLiteral("TFrameSalesCRUD"), &SalesShortcut},
+        {QStringLiteral("TFrameProspecCRUDV2"), &ProspecShortcut},
+        {QStringLiteral("TFrameSupplieDocSearch"), &SupplieDocShortcut},
+        {QStringLiteral("TFrameDebitCRUD"), &DebitShortcut},
+        {QStringLiteral("TFrameDebitSearch"), [](TDBObject* aRecord) { return std::optional<TScreenRequest>(Debit(aRecord)); }},
+        {QStringLiteral("TFrameInventory"), &InventoryShortcut},
+        {QStringLiteral("TFrameStockOutSearch"), &OpenStockObject},
+        {QStringLiteral("TFrameDocumenSearch"), &DocumentOrEntity},
+        {QStringLiteral("TFrameMBPaySearch"), &DocumentOrEntity},
+    };
+    return shortcuts.value(aScreen, nullptr);
 }
 
 }  // namespace TShellOpeners

@@ -22,6 +22,7 @@ struct TScreenOpening {
     QString TableName;
     TSearchType SearchType = TSearchType::Schedul;
     qint64 RecordId = 0;
+    QString ReuseKey;
     TScreenArgs Args;
 };
 

@@ -114,6 +114,10 @@ void fitDialog(TFrameMyDialog* aDialog) {
 
 }  // namespace
 
+void TViewMainR7XOffice::RefreshOpenScreen(TScreenContainer* aContainer, const TListRefresh& aRefresh) {
+    RefreshContainer(aContainer, aRefresh);
+}
+
 TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
     setObjectName(QStringLiteral("ViewMainR7XOffice"));
     setWindowTitle(QStringLiteral("Vantor"));
@@ -651,17 +655,10 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
     host.SetTitle = [this, guard](const QString& aCaption) {
         if (guard) SetScreenCaption(aCaption, guard);
     };
-    host.FrameShortcut = [this](TDBObject* aRecord) { OpenRecord(aRecord, true); };
-    host.CreditsShortcut = [this](int aType) {
-        TScreenRequest r;
-        r.Screen = QStringLiteral("TFrameMailingCredits");
-        r.Caption = QStringLiteral("Créditos");
-        r.Kind = 38;
-        r.Reuse = TScreenReuse::SameList;
-        r.SearchType = TSearchType::CRM;
-        r.Args.Set(QStringLiteral("MessageType"), aType);
-        OpenScreen(r);
-    };
+    host.FrameShortcut = FrameShortcutFor(aRequest.Screen);
+    host.CreditsShortcut = [this](int aType) { OpenScreen(TShellOpeners::MailingCredits(aType)); };
+    host.Sales = SalesCallbacks();
+    host.DashboardCenter = DashboardCenterCallbacks();
 
     TfrFrame* frame = nullptr;
     QString failure;
@@ -687,6 +684,7 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
     container->Opening.TableName = aRequest.TableName;
     container->Opening.SearchType = aRequest.SearchType;
     container->Opening.RecordId = aRequest.RecordId;
+    container->Opening.ReuseKey = aRequest.ReuseKey;
     container->Opening.Args = aRequest.Args;
     container->Opening.Args.SetRecord(nullptr);  // it lived during the opening only
     ShowScreenWindow(container);
@@ -727,9 +725,10 @@ void TViewMainR7XOffice::OpenOtherDashboard(int aIndex) { Open(TShellOpeners::Op
 
 TfrFrame* TViewMainR7XOffice::SelectOpenScreen(const TScreenRequest& aRequest) {
     if (!TSysVarSettingsVantor::GetInstance().JustOneTabPerFormType()) return nullptr;
+    const QString& screen = aRequest.ReuseScreen.isEmpty() ? aRequest.Screen : aRequest.ReuseScreen;
     for (int i = 0; i < FWorkspace->count(); ++i) {
         TScreenContainer* c = FWorkspace->ContainerAt(i);
-        if (!c || c->Opening.Screen != aRequest.Screen) continue;
+        if (!c || c->Opening.Screen != screen || c->Opening.ReuseKey != aRequest.ReuseKey) continue;
         TfrFrame* f = c->Frame();
         // A list still loading keeps what it loads; its tab is only selected.
         if (!f || !f->IsLoadingData()) ReopenFrame(c, aRequest);

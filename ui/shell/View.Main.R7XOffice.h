@@ -40,7 +40,9 @@ class TShellLayer;
 class TShellSignIn;
 class TShellWorkspace;
 class TSideMenu;
+struct TDashboardCenterCallbacks;
 struct TListRefresh;
+struct TSalesCallbacks;
 struct TMenuContext;
 struct TDetailMember;
 struct TOpenerResult;
@@ -86,6 +88,18 @@ public:
                                    int aOpenType);
     // One list of the dashboards' "Diversos" tab.
     void OpenOtherDashboard(int aIndex);
+    // What the counter sale and the dashboard centre are handed to open other
+    // screens (made once; every screen's host carries them).
+    std::shared_ptr<const TSalesCallbacks> SalesCallbacks();
+    std::shared_ptr<const TDashboardCenterCallbacks> DashboardCenterCallbacks();
+    // A sale for a member: that member's open editor reloads its quotas and
+    // pending products, and with aSelect its tab is selected after this event.
+    void RefreshCustomer(qint64 aMemberId, bool aSelect);
+    // What a screen's frame shortcut does with a record: its own dispatcher
+    // where it has one, else the record's editor.
+    std::function<void(TDBObject*)> FrameShortcutFor(const QString& aScreen);
+    // An open screen told to reload (a placeholder keeps the notice).
+    static void RefreshOpenScreen(TScreenContainer* aContainer, const TListRefresh& aRefresh);
     void SetScreenCaption(const QString& aCaption, QWidget* aContainer);
     void DestroyFrame(QWidget* aContainer) override;
 
@@ -291,4 +305,6 @@ private:
     TShellLayer* FReasonRatingLayer = nullptr;
     QPointer<TFrameRating> FRating;
     QPointer<TFrameReasonRating> FReasonRating;
+    std::shared_ptr<const TSalesCallbacks> FSalesCallbacks;
+    std::shared_ptr<const TDashboardCenterCallbacks> FDashboardCenterCallbacks;
 };

@@ -4,6 +4,7 @@
 
 #include "Frame.MyDialog.h"
 #include "Frame.Placeholder.h"
+#include "Screen.Callbacks.h"
 #include "Shell.Menu.h"
 #include "Shell.Openers.h"
 #include "Shell.Workspace.h"
@@ -48,8 +49,11 @@ protected:
     bool FNewCalendar = false;
 };
 
-// Each entry: what the side menu or an opener asks for, and what must open.
+// Each entry: what the side menu, an opener or a screen's callback asks for,
+// the permission refused and granted, what must open, what its placeholder
+// records, and how many tabs a second request leaves (0: not looked at).
 TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
+    TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(true);
     struct TCase {
         const char* Name;
         std::function<void(TViewMainR7XOffice&)> Open;
@@ -57,39 +61,133 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
         QString Screen;
         QString Caption;
         int Kind;
+        int TabsAfterTwice = 0;
+        QStringList Recorded = {};
     };
     TMember member;
     member.SetId(41);
+    TFAsstView assessment;
+    assessment.SetId(900);
+    assessment.SetMemberId(41);
+    TWktView exercise;
+    exercise.SetId(5);
+    TNutFeed tip;
+    TSchCEntSubscribersDetailed row;
+    TFrameFilterParams period;
+    period.StartDate = TDateTime::FromDate(2026, 3, 1);
+    auto sales = [](TViewMainR7XOffice& w) { return w.SalesCallbacks(); };
+    auto dash = [](TViewMainR7XOffice& w) { return w.DashboardCenterCallbacks(); };
+    auto menu = [](const char* aEntry) {
+        return [aEntry](TViewMainR7XOffice& w) { w.MenuEntryClick(QLatin1String(aEntry)); };
+    };
+    auto open = [](TScreenRequest aRequest) { return [aRequest](TViewMainR7XOffice& w) { w.OpenScreen(aRequest); }; };
+    const QString all = QString::number(TFrameFilterParams::AllId);
     const QList<TCase> cases = {
-        {"Clientes", [](auto& w) { w.MenuEntryClick(QStringLiteral("lbiMember")); }, 50, QStringLiteral("TFrameMemberSearch"),
-         QStringLiteral("Pesquisa de Clientes"), 27},
-        {"member", [&](auto& w) { w.OpenRecord(&member, true); }, 50, QStringLiteral("TFrameMemberCRUD"), QStringLiteral("Cliente "), 2},
-        {"new member", [](auto& w) { w.MenuEntryClick(QStringLiteral("lbiNewMember")); }, 51, QStringLiteral("TFrameMemberCRUD"),
-         QStringLiteral("Cliente "), 2},
-        {"Nova Venda", [](auto& w) { w.MenuEntryClick(QStringLiteral("lbiSalesShort")); }, 500, QStringLiteral("TFrameSalesCRUD"),
-         QStringLiteral("Vendas a balcão "), 2},
-        {"Pagamentos Online", [](auto& w) { w.MenuEntryClick(QStringLiteral("lbiMBPay")); }, 500,
-         QStringLiteral("TFrameMBPaySearch"), QStringLiteral("Pagamentos Online"), 9},
-        {"Lista de Documentos", [](auto& w) { w.MenuEntryClick(QStringLiteral("lbiDocumenShort")); }, 510,
-         QStringLiteral("TFrameDocumenSearch"), QStringLiteral("Lista de Documentos"), 9},
-        {"NPS", [](auto& w) { w.MenuEntryClick(QStringLiteral("lbiNPSDashboard")); }, 996, QStringLiteral("TFrameDashboardCenter"),
-         QStringLiteral("Dashboard"), 45},
-        {"Automatismo", [](auto& w) { w.MenuEntryClick(QStringLiteral("lbiParentCron")); }, 1050, QStringLiteral("TFrameCronSearchV2"),
-         QStringLiteral("Automatismos"), 61},
-        {"Fornecedores", [](auto& w) { w.MenuEntryClick(QStringLiteral("lbiSupplie")); }, 860,
-         QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Fornecedores"), 1},
-        {"Modelos (nutrição)", [](auto& w) { w.MenuEntryClick(QStringLiteral("lbiNutritionModelSearch")); }, 750,
-         QStringLiteral("TFrameNutritionModelSearch"), QStringLiteral("Modelos"), 35},
-        {"Iniciar consulta", [](auto& w) { w.MenuEntryClick(QStringLiteral("lbiNewNutrition")); }, 750,
-         QStringLiteral("TFrameNutritionCRUD"), QStringLiteral("N-Cliente:..."), 2},
+        {"Clientes", menu("lbiMember"), 50, QStringLiteral("TFrameMemberSearch"), QStringLiteral("Pesquisa de Clientes"), 27, 1},
+        {"member", [&](auto& w) { w.OpenRecord(&member, true); }, 50, QStringLiteral("TFrameMemberCRUD"), QStringLiteral("Cliente "), 2, 1},
+        {"new member", menu("lbiNewMember"), 51, QStringLiteral("TFrameMemberCRUD"), QStringLiteral("Cliente "), 2, 1},
+        {"Nova Venda", menu("lbiSalesShort"), 500, QStringLiteral("TFrameSalesCRUD"), QStringLiteral("Vendas a balcão "), 2, 2,
+         {QStringLiteral("OpenOnCashFlow: não")}},
+        {"quota sale", open(TShellOpeners::SalesCRUDForQuotas(&member, {7, 8}, period.StartDate, period.StartDate)), 500,
+         QStringLiteral("TFrameSalesCRUD"), QStringLiteral("Vendas a balcão"), 2, 2,
+         {QStringLiteral("Customer: 41"), QStringLiteral("QuotaIds: 7, 8"), QStringLiteral("Registo: TMember 41")}},
+        {"pending-product sale", open(TShellOpeners::SalesCRUDForPendingProducts(&member, {3})), 500, QStringLiteral("TFrameSalesCRUD"),
+         QStringLiteral("Vendas a balcão"), 2, 2, {QStringLiteral("PenProdIds: 3")}},
+        {"Pagamentos Online", menu("lbiMBPay"), 500, QStringLiteral("TFrameMBPaySearch"), QStringLiteral("Pagamentos Online"), 9, 2},
+        {"Lista de Documentos", menu("lbiDocumenShort"), 510, QStringLiteral("TFrameDocumenSearch"), QStringLiteral("Lista de Documentos"), 9,
+         2, {QStringLiteral("LockedFilters: não")}},
+        {"sale's documents", [&](auto& w) { sales(w)->DocumenSearchShortcut(period); }, 510, QStringLiteral("TFrameDocumenSearch"),
+         QStringLiteral("Lista de Documentos"), 9, 2, {QStringLiteral("LockedFilters: sim"), QStringLiteral("Filtro.StartDate: 01/03/2026")}},
+        {"NPS", menu("lbiNPSDashboard"), 996, QStringLiteral("TFrameDashboardCenter"), QStringLiteral("Dashboard"), 45, 1,
+         {QStringLiteral("Filtro.TabIndex: 12")}},
+        {"Automatismo", menu("lbiParentCron"), 1050, QStringLiteral("TFrameCronSearchV2"), QStringLiteral("Automatismos"), 61, 1},
+        {"Empresas / Outros", menu("lbiEnterpr"), 100, QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Empresas"), 1,
+         1},
+        {"Fornecedores", menu("lbiSupplie"), 860, QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Fornecedores"), 1,
+         1},
+        {"Débitos Diretos", menu("lbiParentSEPA"), 550, QStringLiteral("TFrameDebitSearch"), QStringLiteral("Pesquisa SEPA"), 17, 1},
+        {"new collection run", open(TShellOpeners::Debit(nullptr)), 550, QStringLiteral("TFrameDebitCRUD"),
+         QStringLiteral("Processamento SEPA "), 2, 1},
+        {"Documentos (compras)", menu("lbiSupplieDocs"), 850, QStringLiteral("TFrameSupplieDocSearch"), QStringLiteral("Documentos"), 9, 2},
+        {"supplier document", open(TShellOpeners::SupplieDoc(nullptr)), 850, QStringLiteral("TFrameSupplieDocCRUD"),
+         QStringLiteral("Doc. Fornecedor "), 2, 2},
+        {"Inventário", menu("lbiInventory"), 850, QStringLiteral("TFrameInventory"), QStringLiteral("Inventário"), 62, 1},
+        {"Ruturas de Stock", menu("lbiStockOuts"), 850, QStringLiteral("TFrameStockOutSearch"), QStringLiteral("Ruturas de Stock"), 63, 1},
+        {"Lista de Contactos", menu("lbiMessageCenter"), 800, QStringLiteral("TFrameMessageCenter"), QStringLiteral("Lista de Contactos"), 37,
+         1},
+        {"Histórico", menu("lbiMailingHistoric"), 800, QStringLiteral("TFrameMailingHistory"), QStringLiteral("Histórico"), 39, 1,
+         {QStringLiteral("Filtro.EntityId: ") + all}},
+        {"Créditos", menu("lbiMailingCredits"), 800, QStringLiteral("TFrameMailingCredits"), QStringLiteral("Créditos"), 38, 1,
+         {QStringLiteral("MessageType: 1")}},
+        {"Modelos (nutrição)", menu("lbiNutritionModelSearch"), 750, QStringLiteral("TFrameNutritionModelSearch"), QStringLiteral("Modelos"),
+         35, 1},
+        {"Carteira (nutrição)", menu("lbiNutrioMemberWallet"), 750, QStringLiteral("TFrameNutrioMemberWallet"),
+         QStringLiteral("Carteira de Clientes"), 33, 1, {QStringLiteral("Filtro.NutrioName: Sem nutricionista")}},
+        {"Avaliações Nutricionais", menu("lbiNutAsstSearch"), 750, QStringLiteral("TFrameNutAsstSearch"),
+         QStringLiteral("Avaliações Nutricionais"), 8, 1},
+        {"nutrition record", open(TShellOpeners::OpenNutrition(&member)), 750, QStringLiteral("TFrameNutritionCRUD"),
+         QStringLiteral("N-Cliente:..."), 2, 1, {QStringLiteral("MemberId: 41")}},
+        {"tip", open(TShellOpeners::NutFeed(&tip)), 750, QStringLiteral("TFrameNutFeedCRUD"), QStringLiteral("Refeição "), 2, 2},
+        {"Iniciar consulta", menu("lbiNewNutrition"), 750, QStringLiteral("TFrameNutritionCRUD"), QStringLiteral("N-Cliente:..."), 2, 2,
+         {QStringLiteral("MemberId: 0")}},
+        {"Novo Treino/AF", menu("lbiNewTraining"), 700, QStringLiteral("TFrameTrainingCRUD"), QStringLiteral("P-Cliente:..."), 2, 2},
+        {"Carteira (professor)", menu("lbiTrainerMemberWallet"), 700, QStringLiteral("TFrameTrainerMemberWallet"),
+         QStringLiteral("Carteira de Clientes"), 25, 1, {QStringLiteral("Filtro.TrainerName: Sem Professor"), QStringLiteral("ForSelection: não")}},
+        {"training page", open(TShellOpeners::OpenTraining(&assessment)), 700, QStringLiteral("TFrameTrainingCRUD"),
+         QStringLiteral("P-Cliente:..."), 2, 1, {QStringLiteral("MemberId: 41"), QStringLiteral("Registo: TFAsstView 900")}},
+        {"Validação de Reservas", menu("lbiTrainerDailyClasses"), 713, QStringLiteral("TFrameTrainerDailyClassesSearch"),
+         QStringLiteral("Lista de Horários"), 32, 1},
+        {"Avaliações Físicas", menu("lbiFAsst"), 706, QStringLiteral("TFrameFAsstSearch"), QStringLiteral("Avaliações físicas"), 29, 1},
+        {"Planos de Treino", menu("lbiWktPMbr"), 703, QStringLiteral("TFrameWktPMbrSearch"), QStringLiteral("Planos de treino"), 26, 1,
+         {QStringLiteral("PlanState: waWillExpireWorkout")}},
+        {"Biblioteca de Exercícios", menu("lbiWorkout"), 709, QStringLiteral("TFrameWktSearch"), QStringLiteral("Biblioteca de Exercícios"),
+         24, 1},
+        {"exercise", [&](auto& w) { w.OpenRecord(&exercise, true); }, 709, QStringLiteral("TFrameWktCRUD"), QStringLiteral("Exercício "), 2,
+         1},
+        {"Planos de Treino Base", menu("lbiWktPStd"), 711, QStringLiteral("TFrameGenericSearchV2"),
+         QStringLiteral("Pesquisa de Planos de treino base"), 0, 1},
+        {"base plan", open(TShellOpeners::WktPStdCRUD(nullptr)), 712, QStringLiteral("TFrameWktPStdCRUD"),
+         QStringLiteral("Plano de treino base "), 2, 2},
+        {"Sessões PT", menu("lbiPTSessions"), 2010, QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"), QStringLiteral("Sessões PT"),
+         3, 1, {QStringLiteral("DetailsView: 1"), QStringLiteral("Filtro.SessioXStateFilter: 1")}},
+        {"Turmas", menu("lbiClassDtDashboard"), 945, QStringLiteral("TFrameClassDtDashboardSummary"), QStringLiteral("Análise de turmas"), 19,
+         1},
+        {"class-group detail", open(TShellOpeners::ClassDtDashboard(&row)), 945, QStringLiteral("TFrameClassDtDashboard"),
+         QStringLiteral("Detalhe de turma "), 3, 1},
+        {"sales summary", [&](auto& w) { dash(w)->DashboardCenterSalesOpenResume(period); }, 900,
+         QStringLiteral("TFrameDashboardCenterSalesResumeV2"), QStringLiteral("Resumo de Vendas"), 3, 2},
+        {"sales detail", [&](auto& w) { dash(w)->DashboardCenterSalesOpenDetail(period); }, 900,
+         QStringLiteral("TFrameDashboardCenterSalesDetailV2"), QStringLiteral("Detalhe de vendas"), 3, 2},
+        {"sales by payment", [&](auto& w) { dash(w)->DashboardCenterSalesOpenPayMech(period); }, 900,
+         QStringLiteral("TFrameDashboardCenterSalesPayMech"), QStringLiteral("Vendas por Meio de Pagamento"), 3, 2},
+        {"clients by status", [&](auto& w) { dash(w)->ShowFrameDashboardCenterClientsMemberStatusDetails(period); }, 910,
+         QStringLiteral("TFrameDashboardCenterClientsMemberStatusDetails"), QStringLiteral("Clientes por Estado"), 16, 2,
+         {QStringLiteral("GroupByDay: sim")}},
+        {"quota details", [&](auto& w) { dash(w)->ShowFrameDashboardCenterClientsQuotasDetails(period); }, 910,
+         QStringLiteral("TFrameDashboardCenterPerPayDetail"), QStringLiteral("Detalhes de Quotas"), 3, 1},
+        {"plans per trainer",
+         [&](auto& w) { dash(w)->ShowFrameEvaluationPlanHeaderResume(period, TFramesResumeHeaderEvaluationPlan::frhepTrainingPlan); }, 965,
+         QStringLiteral("TFrameDashboardCenterEvaluationPlanHeaderResumeResume"), QStringLiteral("Planos p/ Professor"), 3, 1,
+         {QStringLiteral("FramesResumeHeaderEvaluationPlan: frhepTrainingPlan")}},
+        {"NPS detail", [&](auto& w) { dash(w)->ShowNPSDetail(period); }, 996, QStringLiteral("TFrameDashboardCenterNPSDetailsSurveyResp"),
+         QStringLiteral("Detalhe NPS"), 3, 2},
+        {"NPS summary", [&](auto& w) { dash(w)->ShowNPSResume(period); }, 996, QStringLiteral("TFrameDashboardCenterNPSResumeByStaff"),
+         QStringLiteral("Resumo NPS"), 3, 2},
+        {"PT adhesions", [&](auto& w) { dash(w)->ShowFramePTSessionsNewAdhesionsOrDropouts(period, 3); }, 2010,
+         QStringLiteral("TFrameDashboardCenterPTSessionsNewAdhesionsOrDropoutsDetails"), QStringLiteral("Sessões PT"), 3, 2,
+         {QStringLiteral("DetailsView: 3"), QStringLiteral("ShowPeriodDatesInFilter: não")}},
+        {"trainer wallet (dashboard)", [&](auto& w) { dash(w)->ShowFrameTrainerMemberWallet(period); }, 700,
+         QStringLiteral("TFrameTrainerMemberWallet"), QStringLiteral("Carteira de Clientes"), 25, 1},
+        {"meal plans (dashboard)", [&](auto& w) { dash(w)->ShowFrameEvaluationPlanNutPMbrSearch(&member, period); }, 750,
+         QStringLiteral("TFrameNutPMbrSearch"), QStringLiteral("Planos Alimentares"), 34, 1, {QStringLiteral("Registo: TMember 41")}},
         {"Doc. Pendentes", [](auto& w) { w.OpenOtherDashboard(1); }, 510, QStringLiteral("TFramePendingDocumentDashboard"),
-         QStringLiteral("Doc. Pendentes (Clientes)"), 51},
-        {"Séries", [](auto& w) { w.OpenScreen(TShellOpeners::DocumentATSeries()); }, 1011,
-         QStringLiteral("TFrameDocumentATSeriesSearch"), QString::fromUtf8("Séries de Faturação"), 60},
-        {"Horários", [](auto& w) { w.OpenScreen(TShellOpeners::ClassTableSearch(QStringLiteral("TSchCla"))); }, 650,
-         QStringLiteral("TFrameSchClaSearchV2"), QString::fromUtf8("Horários "), 4},
-        {"Professores", [](auto& w) { w.OpenScreen(TShellOpeners::StaffSearch(QStringLiteral("TTrainer"))); }, 200,
-         QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Professores"), 1},
+         QStringLiteral("Doc. Pendentes (Clientes)"), 51, 1, {QStringLiteral("TableName: TCustom")}},
+        {"Séries", open(TShellOpeners::DocumentATSeries()), 1011, QStringLiteral("TFrameDocumentATSeriesSearch"),
+         QStringLiteral("Séries de Faturação"), 60, 1},
+        {"Horários", open(TShellOpeners::ClassTableSearch(QStringLiteral("TSchCla"))), 650, QStringLiteral("TFrameSchClaSearchV2"),
+         QStringLiteral("Horários "), 4, 1},
+        {"Professores", open(TShellOpeners::StaffSearch(QStringLiteral("TTrainer"))), 200, QStringLiteral("TFrameGenericEntitySearch"),
+         QStringLiteral("Pesquisa de Professores"), 1, 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -108,6 +206,16 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
         EXPECT_EQ(Tabs().ContainerAt(0)->Opening.Screen, c.Screen);
         EXPECT_EQ(Tabs().tabText(0), c.Caption);
         EXPECT_EQ(Tabs().KindAt(0), c.Kind);
+        if (!c.Recorded.isEmpty()) {
+            ASSERT_TRUE(Placeholder(0));
+            const QStringList recorded = Placeholder(0)->lblArgs()->text().split(QLatin1Char('\n'));
+            for (const QString& line : c.Recorded) EXPECT_TRUE(recorded.contains(line)) << line.toStdString() << " in "
+                                                                                           << recorded.join(" | ").toStdString();
+        }
+        if (c.TabsAfterTwice > 0) {
+            c.Open(*FWindow);
+            EXPECT_EQ(Tabs().count(), c.TabsAfterTwice);
+        }
     }
 }
 
@@ -166,20 +274,47 @@ TEST_F(ShellOpeners, RecordsOpenTheEditorOfTheirClass) {
     trainer.SetId(7);
     TMemberWithTrainer wallet;
     wallet.SetMemberId(55);
+    TMember member;
+    member.SetId(55);
+    // Plans and assessments open their member's page, by the row's member or the record's link.
+    TFAsst linked;
+    linked.SetId(3);
+    linked.SetMemberId(&member);
+    TFAsst unlinked;
+    unlinked.SetId(4);
+    TNutPMbrView plan;
+    plan.SetId(8);
+    plan.SetMemberId(41);
+    TNutrioMemberWalletView nutrioWallet;
+    nutrioWallet.SetId(42);
+    TInvoiceView invoiceRow;
+    invoiceRow.SetId(12);
+    TWktView exercise;
+    exercise.SetId(5);
+    TDebit run;
+    run.SetId(6);
     struct TCase {
         TDBObject* Record;
         QString Screen;
         QString Caption;
         int Permission;
+        qint64 RecordId;
     };
     const QList<TCase> cases = {
-        {&recurring, QStringLiteral("TFrameDiscounCRUD"), QStringLiteral("Desconto "), 450},
-        {&voucher, QStringLiteral("TFrameSingleDiscounCRUD"), QStringLiteral("Código Promocional / Voucher "), 450},
-        {&cancel, QStringLiteral("TFrameStatusRCRUD"), QStringLiteral("Motivo de Cancelamento"), 1010},
-        {&invoice, QStringLiteral("TFrameDocumenDetail"), QStringLiteral("Documento "), 500},
-        {&country, QStringLiteral("TFrameCountryCRUD"), QString::fromUtf8("País "), 0},
-        {&trainer, QStringLiteral("TFrameTrainerCRUD"), QStringLiteral("Professores "), 200},
-        {&wallet, QStringLiteral("TFrameMemberCRUD"), QStringLiteral("Cliente "), 50},
+        {&recurring, QStringLiteral("TFrameDiscounCRUD"), QStringLiteral("Desconto "), 450, 0},
+        {&voucher, QStringLiteral("TFrameSingleDiscounCRUD"), QStringLiteral("Código Promocional / Voucher "), 450, 0},
+        {&cancel, QStringLiteral("TFrameStatusRCRUD"), QStringLiteral("Motivo de Cancelamento"), 1010, 0},
+        {&invoice, QStringLiteral("TFrameDocumenDetail"), QStringLiteral("Documento "), 500, 0},
+        {&invoiceRow, QStringLiteral("TFrameDocumenDetail"), QStringLiteral("Documento "), 500, 12},
+        {&country, QStringLiteral("TFrameCountryCRUD"), QString::fromUtf8("País "), 0, 0},
+        {&trainer, QStringLiteral("TFrameTrainerCRUD"), QStringLiteral("Professores "), 200, 7},
+        {&wallet, QStringLiteral("TFrameMemberCRUD"), QStringLiteral("Cliente "), 50, 55},
+        {&linked, QStringLiteral("TFrameTrainingCRUD"), QStringLiteral("P-Cliente:..."), 700, 55},
+        {&unlinked, QStringLiteral("TFrameTrainingCRUD"), QStringLiteral("P-Cliente:..."), 700, 0},
+        {&plan, QStringLiteral("TFrameNutritionCRUD"), QStringLiteral("N-Cliente:..."), 750, 41},
+        {&nutrioWallet, QStringLiteral("TFrameNutritionCRUD"), QStringLiteral("N-Cliente:..."), 750, 42},
+        {&exercise, QStringLiteral("TFrameWktCRUD"), QStringLiteral("Exercício "), 709, 5},
+        {&run, QStringLiteral("TFrameDebitCRUD"), QStringLiteral("Processamento SEPA "), 550, 6},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Screen.toStdString());
@@ -188,8 +323,10 @@ TEST_F(ShellOpeners, RecordsOpenTheEditorOfTheirClass) {
         EXPECT_EQ(r->Screen, c.Screen);
         EXPECT_EQ(r->Caption, c.Caption);
         EXPECT_EQ(r->Permission, c.Permission);
+        EXPECT_EQ(r->RecordId, c.RecordId);
     }
-    EXPECT_EQ(TShellOpeners::RecordRequest(&wallet, true)->RecordId, 55);  // the wallet row's member
+    // A page of no member hands over no record.
+    EXPECT_EQ(TShellOpeners::OpenTraining(&unlinked).Args.Record(), nullptr);
     EXPECT_EQ(TShellOpeners::OpenEntity(&country, true), std::nullopt);
     EXPECT_EQ(TShellOpeners::OpenStockObject(&trainer), std::nullopt);
     // The placeholder keeps what the editor was opened with.
@@ -250,6 +387,167 @@ TEST_F(ShellOpeners, TheAgendaIsOneTabRefreshedWithTheNewWeek) {
     ASSERT_EQ(Tabs().count(), 1);
     EXPECT_EQ(Placeholder(0)->ReopenCount(), 1);
     EXPECT_EQ(Placeholder(0)->Args().Params().StartDate, TDateTime::FromDate(2026, 3, 23));
+}
+
+// The shortcuts of lists that hand over records of several classes: which
+// editor each record reaches, and which reach none.
+TEST_F(ShellOpeners, ScreenShortcutsSendEachRecordToItsEditor) {
+    TMember member;
+    member.SetId(41);
+    TEnterpr company;
+    company.SetId(9);
+    TInvoice memberSale, companySale, anonymousSale;
+    memberSale.SetEntityId(&member);
+    companySale.SetEntityId(&company);
+    TDocSett readOnlyType, purchaseType;
+    readOnlyType.SetId(-220);
+    purchaseType.SetId(31);
+    TInvoice readOnlyDoc, purchaseDoc;
+    readOnlyDoc.SetDocSettId(&readOnlyType);
+    purchaseDoc.SetDocSettId(&purchaseType);
+    TMemberView memberRow;
+    memberRow.SetId(41);
+    TInvoiceView invoiceRow;
+    invoiceRow.SetId(12);
+    TProspecView prospect;
+    prospect.SetId(77);
+    using TShortcut = std::optional<TScreenRequest> (*)(TDBObject*);
+    struct TCase {
+        const char* Name;
+        TShortcut Shortcut;
+        TDBObject* Record;
+        QString Screen;  // empty: nothing opens
+        qint64 RecordId;
+    };
+    const QList<TCase> cases = {
+        {"sale: member", &TShellOpeners::SalesShortcut, &member, QStringLiteral("TFrameMemberCRUD"), 41},
+        {"sale: company", &TShellOpeners::SalesShortcut, &company, QStringLiteral("TFrameEnterprCRUD"), 9},
+        {"sale: member's document", &TShellOpeners::SalesShortcut, &memberSale, QStringLiteral("TFrameMemberCRUD"), 41},
+        {"sale: company's document", &TShellOpeners::SalesShortcut, &companySale, QStringLiteral("TFrameEnterprCRUD"), 9},
+        {"sale: document without customer", &TShellOpeners::SalesShortcut, &anonymousSale, QString(), 0},
+        {"sale: member row", &TShellOpeners::SalesShortcut, &memberRow, QString(), 0},
+        {"supplier docs: type -220", &TShellOpeners::SupplieDocShortcut, &readOnlyDoc, QStringLiteral("TFrameDocumenDetail"), 0},
+        {"supplier docs: purchase", &TShellOpeners::SupplieDocShortcut, &purchaseDoc, QStringLiteral("TFrameSupplieDocCRUD"), 0},
+        {"supplier docs: no document", &TShellOpeners::SupplieDocShortcut, &member, QString(), 0},
+        {"collection run: member row", &TShellOpeners::DebitShortcut, &memberRow, QStringLiteral("TFrameMemberCRUD"), 41},
+        {"collection run: invoice row", &TShellOpeners::DebitShortcut, &invoiceRow, QStringLiteral("TFrameDocumenDetail"), 12},
+        {"collection run: member", &TShellOpeners::DebitShortcut, &member, QString(), 0},
+        {"inventory: invoice row", &TShellOpeners::InventoryShortcut, &invoiceRow, QStringLiteral("TFrameDocumenDetail"), 12},
+        {"inventory: document", &TShellOpeners::InventoryShortcut, &purchaseDoc, QString(), 0},
+        {"documents: invoice", &TShellOpeners::DocumentOrEntity, &purchaseDoc, QStringLiteral("TFrameDocumenDetail"), 0},
+        {"documents: member row", &TShellOpeners::DocumentOrEntity, &memberRow, QStringLiteral("TFrameMemberCRUD"), 41},
+        {"prospect editor: converts", &TShellOpeners::ProspecShortcut, &prospect, QStringLiteral("TFrameMemberCRUD"), 0},
+        {"prospect editor: member", &TShellOpeners::ProspecShortcut, &member, QStringLiteral("TFrameMemberCRUD"), 41},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::optional<TScreenRequest> r = c.Shortcut(c.Record);
+        ASSERT_EQ(r.has_value(), !c.Screen.isEmpty());
+        if (!r) continue;
+        EXPECT_EQ(r->Screen, c.Screen);
+        EXPECT_EQ(r->RecordId, c.RecordId);
+    }
+    // The conversion asks for a new member (51) and names the prospect.
+    const TScreenRequest convert = *TShellOpeners::ProspecShortcut(&prospect);
+    EXPECT_EQ(convert.PermissionNew, 51);
+    EXPECT_EQ(convert.Args.Value(QStringLiteral("ProspecForConvert")).toLongLong(), 77);
+    EXPECT_EQ(convert.Reuse, TScreenReuse::None);
+
+    // Through the counter sale's callback: the company's editor opens, a document without customer opens nothing.
+    FWindow->SalesCallbacks()->FrameShortcut(&anonymousSale);
+    EXPECT_EQ(Tabs().count(), 0);
+    FWindow->SalesCallbacks()->FrameShortcut(&companySale);
+    ASSERT_EQ(Tabs().count(), 1);
+    EXPECT_EQ(Tabs().ContainerAt(0)->Opening.Screen, QStringLiteral("TFrameEnterprCRUD"));
+    EXPECT_EQ(FWindow->SalesCallbacks(), FWindow->SalesCallbacks());  // made once
+
+    // The frame shortcut each screen is handed: its own dispatcher, else the record's editor.
+    Tabs().RemoveAllTabs();
+    TPerProd plan;
+    FWindow->FrameShortcutFor(QStringLiteral("TFrameSupplieDocSearch"))(&purchaseDoc);
+    FWindow->FrameShortcutFor(QStringLiteral("TFrameStockOutSearch"))(&member);  // not a stock record: nothing
+    FWindow->FrameShortcutFor(QStringLiteral("TFrameStockOutSearch"))(&plan);
+    FWindow->FrameShortcutFor(QStringLiteral("TFrameCalendarV2"))(&purchaseDoc);
+    ASSERT_EQ(Tabs().count(), 3);
+    EXPECT_EQ(Tabs().ContainerAt(0)->Opening.Screen, QStringLiteral("TFrameSupplieDocCRUD"));
+    EXPECT_EQ(Tabs().ContainerAt(1)->Opening.Screen, QStringLiteral("TFramePerProdCRUD"));
+    EXPECT_EQ(Tabs().ContainerAt(2)->Opening.Screen, QStringLiteral("TFrameDocumenDetail"));
+}
+
+TEST_F(ShellOpeners, ASaleRefreshesAndSelectsItsCustomersOpenEditorAfterTheEvent) {
+    TMember member;
+    member.SetId(41);
+    FWindow->OpenRecord(&member, true);
+    FWindow->OpenScreen(TShellOpeners::SalesCRUD(&member, false));
+    ASSERT_EQ(Tabs().count(), 2);
+    ASSERT_EQ(Tabs().currentIndex(), 1);
+    // Another member: nothing changes.
+    FWindow->SalesCallbacks()->RefreshCustomer(42, true);
+    ShellTest::Settle();
+    EXPECT_EQ(Tabs().currentIndex(), 1);
+    // Without selecting: the sale keeps the focus.
+    FWindow->SalesCallbacks()->RefreshCustomer(41, false);
+    ShellTest::Settle();
+    EXPECT_EQ(Tabs().currentIndex(), 1);
+    FWindow->SalesCallbacks()->RefreshCustomer(41, true);
+    EXPECT_EQ(Tabs().currentIndex(), 1);  // not inside the sale's own event
+    ShellTest::Settle();
+    EXPECT_EQ(Tabs().currentIndex(), 0);
+    // The editor closed before the queued step runs: nothing happens.
+    FWindow->SalesCallbacks()->RefreshCustomer(41, true);
+    Tabs().RemovePage(0);
+    ShellTest::Settle();
+    EXPECT_EQ(Tabs().count(), 1);
+}
+
+TEST_F(ShellOpeners, DashboardDetailsReuseTheirOwnKindOfTab) {
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    settings.SetNewCalendarEnabled(true);
+    const auto dash = FWindow->DashboardCenterCallbacks();
+    TFrameFilterParams p;
+    p.ClubId = 3;
+    using K = TFramesResumeHeaderEvaluationPlan;
+    // A summary per kind: the same kind refreshes the open one, another kind opens its own.
+    dash->ShowFrameEvaluationPlanHeaderResume(p, K::frhepPhysicalAssessment);
+    dash->ShowFrameEvaluationPlanHeaderResume(p, K::frhepPhysicalAssessment);
+    ASSERT_EQ(Tabs().count(), 1);
+    EXPECT_EQ(Tabs().tabText(0), QStringLiteral("Avaliações p/ Professor"));
+    EXPECT_EQ(Placeholder(0)->ReopenCount(), 1);
+    dash->ShowFrameEvaluationPlanHeaderResume(p, K::frhepEatingPlans);
+    ASSERT_EQ(Tabs().count(), 2);
+    EXPECT_EQ(Tabs().tabText(1), QStringLiteral("Planos p/ Nutricionista"));
+
+    // New adhesions with a session list open: that list shows them, no new tab.
+    Tabs().RemoveAllTabs();
+    dash->ShowFramePTSessionsDetails(p, 1);
+    dash->ShowFramePTSessionsNewAdhesionsOrDropouts(p, 4);
+    ASSERT_EQ(Tabs().count(), 1);
+    EXPECT_EQ(Tabs().ContainerAt(0)->Opening.Screen, QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"));
+    EXPECT_EQ(Placeholder(0)->Args().Value(QStringLiteral("DetailsView")).toInt(), 4);
+
+    // The task list is the agenda, after the active tab.
+    dash->ShowFrameTaskXSearch(p);
+    ASSERT_EQ(Tabs().count(), 2);
+    EXPECT_EQ(Tabs().ContainerAt(1)->Opening.Screen, QStringLiteral("TFrameCalendarV2"));
+    // Callbacks the dashboard centre shows itself open nothing.
+    dash->FrameShortcutSalesReportDetail(p);
+    dash->FrameShortcutMember(nullptr);
+    EXPECT_EQ(Tabs().count(), 2);
+
+    // Without the new calendar the session lists and the task list open nothing.
+    settings.SetNewCalendarEnabled(false);
+    Tabs().RemoveAllTabs();
+    dash->ShowFramePTSessionsDetails(p, 1);
+    dash->ShowFramePTSessionsNewAdhesionsOrDropouts(p, 1);
+    dash->ShowFrameTaskXSearch(p);
+    EXPECT_EQ(Tabs().count(), 0);
+    EXPECT_FALSE(FWindow->IsInfoShown());
+
+    // With one tab per kind off, every detail opens its own tab.
+    settings.SetJustOneTabPerFormType(false);
+    dash->ShowFrameDashboardCenterClientsQuotasDetails(p);
+    dash->ShowFrameDashboardCenterClientsQuotasDetails(p);
+    EXPECT_EQ(Tabs().count(), 2);
 }
 
 }  // namespace

@@ -139,4 +139,28 @@ TEST_F(ShellSideMenu, TheFootIsWhiteUnlessTheMenuHasTheClubsColour) {
     s.SetClubColor(club);
 }
 
+// Every entry that opens a screen asks a permission before anything else, and
+// the screen it opens asks the same one (the settings menu guards each of its
+// tabs instead).
+TEST(ShellMenuEntries, EveryEntryThatOpensAScreenAsksThePermissionOfThatScreen) {
+    TMenuContext c;
+    c.Now = TDateTime::EncodeDateTime(2026, 3, 18, 10, 30, 0, 0);
+    c.NewCalendarEnabled = true;
+    int opening = 0;
+    for (const TMenuEntry& e : TShellMenu::Entries()) {
+        if (!e.Request) continue;
+        SCOPED_TRACE(e.Name.toStdString());
+        ++opening;
+        const TScreenRequest r = e.Request(c);
+        EXPECT_FALSE(r.Screen.isEmpty());
+        if (e.Name == QLatin1String("lbiParentSettings")) {
+            EXPECT_EQ(e.Permission, 0);
+            continue;
+        }
+        EXPECT_GT(e.Permission, 0);
+        EXPECT_EQ(r.Permission, e.Permission);
+    }
+    EXPECT_GT(opening, 40);
+}
+
 }  // namespace
