@@ -34,7 +34,9 @@ protected:
     }
     void ExpectSubEntries(const QString& aParent, int aHeight) const {
         for (const QString& name : TShellMenu::SubEntriesOf(aParent))
-            if (name != QLatin1String("lbiClassDtDashboard")) EXPECT_EQ(Height(name), aHeight) << name.toStdString();
+            if (name != QLatin1String("lbiClassDtDashboard")) {
+                EXPECT_EQ(Height(name), aHeight) << name.toStdString();
+            }
     }
 
     TSideMenu FMenu;

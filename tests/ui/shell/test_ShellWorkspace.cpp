@@ -291,7 +291,9 @@ TEST_F(ShellWorkspace, EveryMenuEntryOpensATabOrSaysWhy) {
         Menu(name);
         const bool opened = Tabs().count() == before + 1;
         EXPECT_TRUE(opened != FWindow->IsInfoShown()) << name.toStdString();
-        if (opened) EXPECT_NE(Tabs().ContainerAt(Tabs().currentIndex())->Frame(), nullptr) << name.toStdString();
+        if (opened) {
+            EXPECT_NE(Tabs().ContainerAt(Tabs().currentIndex())->Frame(), nullptr) << name.toStdString();
+        }
     }
 }
 
