@@ -1,27 +1,32 @@
 #include "Shell.TopBar.h"
 
 #include "Enum.Translator.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
 #include "Shell.Icons.h"
 #include "Ui.AnchoredPopup.h"
 #include "Ui.Style.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QColor headerText() { return TAppStyle::SettingColor(QStringLiteral("FormTextMainHeaderColor"), QColor(0x33, 0x33, 0x33)); }
 
-QString columnCaption(int aId) { return TEnumTranslator::Translate(static_cast<TSearchColumnForCustom>(aId)); }
+QString defaultColumnCaption() { return TEnumTranslator::Translate(TSearchColumnForCustom::scfCustomCodName); }
+
+// The clear row's id of the lookups: nothing but the list is searched.
+constexpr qint64 kNoSearchParam = -9999997;
 
 // The tutorials behind the help popup.
 const struct {
@@ -59,19 +64,18 @@ TShellTopBar::TShellTopBar(QWidget* aParent) : QWidget(aParent) {
     FColumnHolder->setObjectName(QStringLiteral("lytSearchClientColumn"));
     auto* columnRow = new QHBoxLayout(FColumnHolder);
     columnRow->setContentsMargins(0, 0, 0, 0);
-    FColumnButton = new QToolButton(FColumnHolder);
-    FColumnButton->setObjectName(QStringLiteral("btnSearchColumn"));
-    FColumnButton->setPopupMode(QToolButton::InstantPopup);
-    FColumnButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    FColumnMenu = new QMenu(FColumnButton);
-    for (int id = 0; id < EnumCount<TSearchColumnForCustom>(); ++id) {
-        QAction* a = FColumnMenu->addAction(columnCaption(id));
-        connect(a, &QAction::triggered, this, [this, id] { SearchColumnPicked(id); });
-    }
-    FColumnButton->setMenu(FColumnMenu);
-    FSearchColumnDescription = columnCaption(0);
-    FColumnButton->setText(FSearchColumnDescription);
-    columnRow->addWidget(FColumnButton);
+    // The columns drop down from a flat button in a list of their own.
+    FColumnPicker = new TFrameSearchWithButtonAndPopup(FColumnHolder, true, true, ColumnWidth, false, false, false);
+    FColumnPicker->setObjectName(QStringLiteral("ffrmSmallSearchColumnFilterSmall"));
+    FColumnList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString(), false, false, QString(),
+                                                0, true);
+    FColumnList->setObjectName(QStringLiteral("ffrmSmallSearchColumnFilterSmallOS"));
+    FColumnList->SetClassName(QStringLiteral("TSearchColumnForCustom"));
+    FColumnPicker->ffrmObjectSearch = FColumnList;
+    FColumnPicker->Init();
+    SetColumn(0, defaultColumnCaption());
+    connect(FColumnPicker->btnObjctId, &QAbstractButton::clicked, this, &TShellTopBar::OpenColumnFilter);
+    columnRow->addWidget(FColumnPicker);
     FColumnHolder->setFixedWidth(0);
     FColumnHolder->hide();
     row->addWidget(FColumnHolder);
@@ -239,9 +243,7 @@ void TShellTopBar::edtSearchClientClick() {
     // After the click has been handled (the field has its focus and cursor).
     QTimer::singleShot(0, this, [this] {
         if (FSearchGlyph != SearchClosedImage) return;
-        FSearchColumnId = 0;
-        FSearchColumnDescription = columnCaption(0);
-        FColumnButton->setText(FSearchColumnDescription);
+        SetColumn(0, defaultColumnCaption());
         btnSearchEntityClick();
     });
 }
@@ -254,11 +256,21 @@ void TShellTopBar::sebSearchClientClick() {
     emit ClientSearchRequested(text, FSearchColumnId);
 }
 
-void TShellTopBar::SearchColumnPicked(int aColumnId) {
-    if (aColumnId < 0 || aColumnId >= EnumCount<TSearchColumnForCustom>()) return;
-    FSearchColumnId = aColumnId;
-    FSearchColumnDescription = columnCaption(aColumnId);
-    FColumnButton->setText(FSearchColumnDescription);
+void TShellTopBar::SetColumn(int aId, const QString& aDescription) {
+    FSearchColumnId = aId;
+    FSearchColumnDescription = aDescription;
+    FColumnPicker->btnObjctId->setText(aDescription);
+}
+
+void TShellTopBar::OpenColumnFilter() {
+    FColumnPicker->StartSearch();
+    FColumnList->RefreshFrame(TSmallSearchType::ByDescription, true, FSearchColumnId, kNoSearchParam);
+}
+
+void TShellTopBar::SearchObject(TSearchedObject& aObject) {
+    if (!aObject.Entry || aObject.Entry->EnumName() != QLatin1String("TSearchColumnForCustom")) return;
+    SetColumn(aObject.Entry->Id(), aObject.Entry->Description());
+    FColumnPicker->EndSearch();
     FSearchClient->setPlaceholderText(SearchPrompt);
 }
 
@@ -336,7 +348,7 @@ void TShellTopBar::btnHelpClick() {
         FHelpPopup->Close();
         return;
     }
-    FHelpPopup->Open(FHelpAnchor ? FHelpAnchor : FHelp, QSize(400, 270), TAnchoredPopup::TPlacement::Below);
+    OpenHelpPopup(FHelpPopup, QSize(400, 270));
 }
 
 void TShellTopBar::btnTutorialClick() {
@@ -346,8 +358,17 @@ void TShellTopBar::btnTutorialClick() {
         return;
     }
     FNewVersion->setVisible(FNewVersionAvailable);
-    FTutorialPopup->Open(FHelpAnchor ? FHelpAnchor : FHelp, QSize(360, FNewVersionAvailable ? 170 : 130),
-                         TAnchoredPopup::TPlacement::Below);
+    OpenHelpPopup(FTutorialPopup, QSize(360, FNewVersionAvailable ? 170 : 130));
+}
+
+void TShellTopBar::OpenHelpPopup(TAnchoredPopup* aPopup, const QSize& aSize) {
+    QWidget* anchor = FHelpAnchor ? FHelpAnchor : FHelp;
+    aPopup->Open(anchor, aSize, TAnchoredPopup::TPlacement::Below);
+    QWidget* window = aPopup->parentWidget();
+    if (!window) return;
+    const QPoint at = anchor->mapTo(window, QPoint((anchor->width() - aSize.width()) / 2 + HelpOffsetX, anchor->height() + HelpOffsetY));
+    aPopup->move(std::clamp(at.x(), 0, std::max(0, window->width() - aSize.width())),
+                 std::clamp(at.y(), 0, std::max(0, window->height() - aSize.height())));
 }
 
 bool TShellTopBar::IsHelpOpen() const { return FHelpPopup->IsOpen(); }

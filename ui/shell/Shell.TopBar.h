@@ -4,21 +4,28 @@
 // access-program, help, agenda and task buttons. It opens nothing itself: it
 // tells the main window what the user asked for through its signals.
 
+#include "iView.Refresh.h"
+
 #include <QString>
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QToolButton;
 class TAnchoredPopup;
+class TFrameSearchWithButtonAndPopup;
+class TFrameSmallSearchForPopup;
 
-class TShellTopBar : public QWidget {
+// The column list reports the picked column to the bar (iSearchObject).
+class TShellTopBar : public QWidget, public iSearchObject {
     Q_OBJECT
 public:
     static constexpr int SearchClosedImage = 4;  // "Search"
     static constexpr int SearchOpenImage = 35;   // "Back"
     static constexpr int ColumnWidth = 152;
+    // Where the help popups open: centred under the user button, moved by this.
+    static constexpr int HelpOffsetX = -162;
+    static constexpr int HelpOffsetY = 8;
     static inline const QString SearchPrompt = QStringLiteral("Pesquisar cliente ou empresa");
 
     explicit TShellTopBar(QWidget* aParent = nullptr);
@@ -28,8 +35,11 @@ public:
     // A click into the closed field opens the search with the default column (after the click is done).
     void edtSearchClientClick();
     void sebSearchClientClick();
-    // A column chosen in the picker (an ordinal of the customer search columns).
-    void SearchColumnPicked(int aColumnId);
+    // The column picker's button: its list drops down, the current column chosen.
+    void OpenColumnFilter();
+    // iSearchObject: a column picked in the list (anything else is ignored).
+    void SearchObject(TSearchedObject& aObject) override;
+    void CancelSearchObject() override {}
     int SearchGlyph() const { return FSearchGlyph; }
     int SearchColumnId() const { return FSearchColumnId; }
     QString SearchColumnDescription() const { return FSearchColumnDescription; }
@@ -58,8 +68,8 @@ public:
     QLineEdit* edtSearchClient() const { return FSearchClient; }
     QToolButton* sebSearchClient() const { return FSearchButton; }
     QToolButton* btnSearchEntity() const { return FSearchEntity; }
-    QToolButton* btnSearchColumn() const { return FColumnButton; }
-    QMenu* ColumnMenu() const { return FColumnMenu; }
+    TFrameSearchWithButtonAndPopup* ffrmSmallSearchColumnFilterSmall() const { return FColumnPicker; }
+    TFrameSmallSearchForPopup* ffrmSmallSearchColumnFilterSmallOS() const { return FColumnList; }
     QLineEdit* edtSearchCard() const { return FSearchCard; }
     QToolButton* btnCardRead() const { return FCardRead; }
     QToolButton* btnQuickSearch() const { return FQuickSearchButton; }
@@ -93,6 +103,8 @@ protected:
 private:
     void ShowColumn(bool aShow);
     void CloseSearchField();
+    void SetColumn(int aId, const QString& aDescription);
+    void OpenHelpPopup(TAnchoredPopup* aPopup, const QSize& aSize);
     QToolButton* MakeButton(const QString& aName, const QString& aIcon, const QString& aTip);
 
     int FSearchGlyph = SearchClosedImage;
@@ -104,8 +116,8 @@ private:
 
     QToolButton* FSearchEntity;
     QWidget* FColumnHolder;
-    QToolButton* FColumnButton;
-    QMenu* FColumnMenu;
+    TFrameSearchWithButtonAndPopup* FColumnPicker;
+    TFrameSmallSearchForPopup* FColumnList;
     QLineEdit* FSearchClient;
     QToolButton* FSearchButton;
     QToolButton* FCardRead;

@@ -6,6 +6,7 @@
 #include "Frame.ExtraMenu.h"
 #include "Frame.HelpDesk.h"
 #include "Frame.Rating.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.Setting.h"
 #include "Gallery.h"
 #include "Shell.Start.h"
@@ -68,6 +69,11 @@ void openMenu(QWidget* aWidget, const QString& aTab) {
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-search-open"), &signedIn, &workspaceShown, [](QWidget* w) {
     mainOf(w)->TopBar()->btnSearchEntityClick();
     mainOf(w)->TopBar()->edtSearchClient()->setText(QStringLiteral("Ana"));
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-columns"), &signedIn, &workspaceShown, [](QWidget* w) {
+    mainOf(w)->TopBar()->btnSearchEntityClick();
+    mainOf(w)->TopBar()->ffrmSmallSearchColumnFilterSmall()->btnObjctId->click();
 })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-card"), &signedIn, &workspaceShown, [](QWidget* w) {
