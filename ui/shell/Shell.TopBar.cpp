@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,14 +38,17 @@ const struct {
     {"Perguntas frequentes", "https://formacao.vantor.pt/faq"},
 };
 
-QToolButton* popupButton(QWidget* aParent, const QString& aName, const QString& aText) {
-    auto* b = new QToolButton(aParent);
+// A button of the help popups: a tinted block with its text at the left.
+QPushButton* popupButton(QWidget* aParent, const QString& aName, const QString& aText, const QColor& aTextColor) {
+    auto* b = new QPushButton(aText, aParent);
     b->setObjectName(aName);
-    b->setText(aText);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     b->setMinimumHeight(36);
-    b->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding-left: 8px; }"));
+    b->setCursor(Qt::PointingHandCursor);
+    const QColor fill = TAppStyle::SettingColor(QStringLiteral("FormBackground2Color"), QColor(0xF2, 0xF2, 0xF2));
+    b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 10px; border: none; border-radius: 6px;"
+                                    " background: %1; color: %2; } QPushButton:hover { background: %3; }")
+                         .arg(fill.name(), aTextColor.name(), fill.darker(108).name()));
     return b;
 }
 
@@ -83,7 +87,9 @@ TShellTopBar::TShellTopBar(QWidget* aParent) : QWidget(aParent) {
     FSearchClient = new QLineEdit(this);
     FSearchClient->setObjectName(QStringLiteral("edtSearchClient"));
     FSearchClient->setPlaceholderText(SearchPrompt);
-    FSearchClient->setMinimumWidth(220);
+    FSearchClient->setMinimumWidth(240);
+    // Room for the search button inside it.
+    FSearchClient->setTextMargins(0, 0, 22, 0);
     FSearchClient->installEventFilter(this);
     auto* inner = new QHBoxLayout(FSearchClient);
     inner->setContentsMargins(0, 0, 2, 0);
@@ -128,6 +134,7 @@ TShellTopBar::TShellTopBar(QWidget* aParent) : QWidget(aParent) {
     connect(FHelp, &QToolButton::clicked, this, &TShellTopBar::btnHelpClick);
     row->addWidget(FHelp);
 
+    const QColor menuText = TAppStyle::SettingColor(QStringLiteral("MenuSideColor"), QColor(0x23, 0x2b, 0x31));
     // The help popup.
     FHelpPopup = new TAnchoredPopup(this);
     FHelpPopup->setObjectName(QStringLiteral("pppHelp"));
@@ -141,14 +148,16 @@ TShellTopBar::TShellTopBar(QWidget* aParent) : QWidget(aParent) {
         title->setFont(f);
         l->addWidget(title);
         l->addWidget(new QLabel(QStringLiteral("Veja as ferramentas que temos disponíveis."), FHelpPopup->Body()));
-        FTutorial = popupButton(FHelpPopup->Body(), QStringLiteral("btnTutorial"), QStringLiteral("1   Consulte aqui a nossa formação online"));
-        connect(FTutorial, &QToolButton::clicked, this, &TShellTopBar::btnTutorialClick);
+        FTutorial = popupButton(FHelpPopup->Body(), QStringLiteral("btnTutorial"), QStringLiteral("1   Consulte aqui a nossa formação online"),
+                                menuText);
+        connect(FTutorial, &QPushButton::clicked, this, &TShellTopBar::btnTutorialClick);
         l->addWidget(FTutorial);
         auto* orLabel = new QLabel(QStringLiteral("ou"), FHelpPopup->Body());
         orLabel->setAlignment(Qt::AlignCenter);
         l->addWidget(orLabel);
-        FHelpDesk = popupButton(FHelpPopup->Body(), QStringLiteral("btnHelpDesk"), QStringLiteral("2   Entre em contacto connosco"));
-        connect(FHelpDesk, &QToolButton::clicked, this, [this] {
+        FHelpDesk = popupButton(FHelpPopup->Body(), QStringLiteral("btnHelpDesk"), QStringLiteral("2   Entre em contacto connosco"),
+                                menuText);
+        connect(FHelpDesk, &QPushButton::clicked, this, [this] {
             FHelpPopup->Close();
             emit HelpDeskRequested();
         });
@@ -166,16 +175,17 @@ TShellTopBar::TShellTopBar(QWidget* aParent) : QWidget(aParent) {
         auto* l = new QVBoxLayout(FTutorialPopup->Body());
         l->setContentsMargins(12, 10, 12, 10);
         for (const auto& t : kTutorials) {
-            QToolButton* b = popupButton(FTutorialPopup->Body(), QStringLiteral("cbtTutorial"), QString::fromUtf8(t.Caption));
+            QPushButton* b = popupButton(FTutorialPopup->Body(), QStringLiteral("cbtTutorial"), QString::fromUtf8(t.Caption), menuText);
             const QString url = QString::fromUtf8(t.Url).trimmed();
-            connect(b, &QToolButton::clicked, this, [this, url] {
+            connect(b, &QPushButton::clicked, this, [this, url] {
                 FTutorialPopup->Close();
                 if (!url.isEmpty()) emit TutorialLinkRequested(url);
             });
             l->addWidget(b);
         }
-        FNewVersion = popupButton(FTutorialPopup->Body(), QStringLiteral("cbtNewVersion"), QStringLiteral("Nova versão disponível"));
-        connect(FNewVersion, &QToolButton::clicked, this, [this] {
+        FNewVersion = popupButton(FTutorialPopup->Body(), QStringLiteral("cbtNewVersion"), QStringLiteral("Nova versão disponível"),
+                                  TAppStyle::SettingColor(QStringLiteral("FormFontErrorColor"), QColor(0xC0, 0x30, 0x30)));
+        connect(FNewVersion, &QPushButton::clicked, this, [this] {
             FTutorialPopup->Close();
             emit NewVersionRequested();
         });
@@ -358,15 +368,14 @@ void TShellTopBar::btnTutorialClick() {
         return;
     }
     FNewVersion->setVisible(FNewVersionAvailable);
-    OpenHelpPopup(FTutorialPopup, QSize(360, FNewVersionAvailable ? 170 : 130));
+    OpenHelpPopup(FTutorialPopup, QSize(360, FNewVersionAvailable ? 146 : 104));
 }
 
 void TShellTopBar::OpenHelpPopup(TAnchoredPopup* aPopup, const QSize& aSize) {
-    QWidget* anchor = FHelpAnchor ? FHelpAnchor : FHelp;
-    aPopup->Open(anchor, aSize, TAnchoredPopup::TPlacement::Below);
+    aPopup->Open(FHelp, aSize, TAnchoredPopup::TPlacement::Below);
     QWidget* window = aPopup->parentWidget();
     if (!window) return;
-    const QPoint at = anchor->mapTo(window, QPoint((anchor->width() - aSize.width()) / 2 + HelpOffsetX, anchor->height() + HelpOffsetY));
+    const QPoint at = FHelp->mapTo(window, QPoint(FHelp->width() - aSize.width(), FHelp->height() + HelpOffsetY));
     aPopup->move(std::clamp(at.x(), 0, std::max(0, window->width() - aSize.width())),
                  std::clamp(at.y(), 0, std::max(0, window->height() - aSize.height())));
 }

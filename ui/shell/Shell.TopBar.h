@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 class TAnchoredPopup;
 class TFrameSearchWithButtonAndPopup;
@@ -23,8 +24,7 @@ public:
     static constexpr int SearchClosedImage = 4;  // "Search"
     static constexpr int SearchOpenImage = 35;   // "Back"
     static constexpr int ColumnWidth = 152;
-    // Where the help popups open: centred under the user button, moved by this.
-    static constexpr int HelpOffsetX = -162;
+    // The help popups open this far under the help button, flush with its right edge.
     static constexpr int HelpOffsetY = 8;
     static inline const QString SearchPrompt = QStringLiteral("Pesquisar cliente ou empresa");
 
@@ -75,17 +75,14 @@ public:
     QToolButton* btnQuickSearch() const { return FQuickSearchButton; }
     QToolButton* btnExtraModule() const { return FExtraModule; }
     QToolButton* btnHelp() const { return FHelp; }
-    QToolButton* btnHelpDesk() const { return FHelpDesk; }
-    QToolButton* btnTutorial() const { return FTutorial; }
-    QToolButton* cbtNewVersion() const { return FNewVersion; }
+    QPushButton* btnHelpDesk() const { return FHelpDesk; }
+    QPushButton* btnTutorial() const { return FTutorial; }
+    QPushButton* cbtNewVersion() const { return FNewVersion; }
     QToolButton* btnCalendar() const { return FCalendar; }
     QToolButton* btnTaskX() const { return FTaskX; }
     TAnchoredPopup* pppHelp() const { return FHelpPopup; }
     TAnchoredPopup* pppTutorial() const { return FTutorialPopup; }
     TAnchoredPopup* pppSearch() const { return FSearchPopup; }
-
-    // The anchor of the help popups (the user button of the bar).
-    void SetHelpAnchor(QWidget* aAnchor) { FHelpAnchor = aAnchor; }
 
 signals:
     void ClientSearchRequested(const QString& aText, int aColumnId);
@@ -111,7 +108,6 @@ private:
     int FSearchColumnId = 0;
     QString FSearchColumnDescription;
     bool FNewVersionAvailable = false;
-    QWidget* FHelpAnchor = nullptr;
     QWidget* FQuickSearch = nullptr;
 
     QToolButton* FSearchEntity;
@@ -128,10 +124,10 @@ private:
     QToolButton* FCalendar;
     QToolButton* FTaskX;
     TAnchoredPopup* FHelpPopup;
-    QToolButton* FTutorial;
-    QToolButton* FHelpDesk;
+    QPushButton* FTutorial;
+    QPushButton* FHelpDesk;
     TAnchoredPopup* FTutorialPopup;
-    QToolButton* FNewVersion;
+    QPushButton* FNewVersion;
     TAnchoredPopup* FSearchPopup;
     QLabel* FQuickSearchNote;
 };

@@ -200,14 +200,13 @@ TEST_F(ShellTopBar, AnEntityChosenSelectsItsOpenEditor) {
 TEST_F(ShellTopBar, TheHelpPopupLeadsToTheTutorialsAndTheHelpDesk) {
     FBar->btnHelpClick();
     EXPECT_TRUE(FBar->IsHelpOpen());
-    // Centred under the user button, moved left and down (kept in the window).
+    // Under the help button, flush with its right edge.
     {
-        QWidget* user = FWindow->btnLogout();
+        QToolButton* button = FBar->btnHelp();
         TAnchoredPopup* help = FBar->pppHelp();
-        const QPoint under = user->mapTo(help->parentWidget(), QPoint(user->width() / 2, user->height()));
-        const int x = under.x() - help->width() / 2 + TShellTopBar::HelpOffsetX;
-        EXPECT_EQ(help->x(), std::clamp(x, 0, help->parentWidget()->width() - help->width()));
-        EXPECT_EQ(help->y(), under.y() + TShellTopBar::HelpOffsetY);
+        const QPoint corner = button->mapTo(help->parentWidget(), QPoint(button->width(), button->height()));
+        EXPECT_EQ(help->geometry().right() + 1, corner.x());
+        EXPECT_EQ(help->y(), corner.y() + TShellTopBar::HelpOffsetY);
     }
     FBar->btnHelpClick();
     EXPECT_FALSE(FBar->IsHelpOpen());

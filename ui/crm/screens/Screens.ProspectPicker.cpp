@@ -4,6 +4,7 @@
 
 #include "Frame.Member.CRUD.h"
 #include "Frame.ProspecSearchV2.h"
+#include "Frame.SearchParts.h"
 
 #include <QRadioButton>
 
@@ -19,6 +20,14 @@ public:
     }
     QWidget* PickerWidget() override { return this; }
     void RefreshPicker() override { RefreshFrame(QString(), nullptr); }
+
+protected:
+    // The filters stay open beside the list: they follow its size, also
+    // when it was hidden while it got it.
+    void resizeEvent(QResizeEvent* aEvent) override {
+        TFrameProspecSearchV2::resizeEvent(aEvent);
+        if (!mvFilter->isHidden()) mvFilter->Open();
+    }
 };
 
 const bool gInstalled = [] {
