@@ -586,6 +586,19 @@ TEST_F(MemberEditor, AWonProspectPickedFillsTheNewMember) {
     EXPECT_FALSE(e.gplSelectProspect()->IsOpen());
     EXPECT_TRUE(e.ViewModel()->Member()->Name().isEmpty());
 
+    // A prospect gone meanwhile: its error, the list closed, nothing copied.
+    code->btnConvertProspect()->click();
+    TProspecView gone;
+    gone.SetId(987654321);
+    picker->Picked(&gone);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(e.IsPopupOpen(TfrFrame::TBasePopup::Error));
+    EXPECT_FALSE(e.gplSelectProspect()->IsOpen());
+    EXPECT_FALSE(e.IsCursorRunning());
+    EXPECT_TRUE(e.ViewModel()->Member()->Name().isEmpty());
+    EXPECT_EQ(e.ViewModel()->ProspecId(), 0);
+    e.AutoHideDialog();
+
     code->btnConvertProspect()->click();
     TProspecView chosen;
     chosen.SetId(vera->Id());
