@@ -4,6 +4,7 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Shell.Icons.h"
+#include "Sys.InitApp.h"
 #include "Ui.AnchoredPopup.h"
 #include "Ui.Style.h"
 
@@ -367,8 +368,9 @@ void TShellTopBar::btnTutorialClick() {
         FTutorialPopup->Close();
         return;
     }
-    FNewVersion->setVisible(FNewVersionAvailable);
-    OpenHelpPopup(FTutorialPopup, QSize(360, FNewVersionAvailable ? 146 : 104));
+    const bool update = TSysInitApp::GetInstance().NewUpdateAvailable();
+    FNewVersion->setVisible(update);
+    OpenHelpPopup(FTutorialPopup, QSize(360, update ? 126 : 90));
 }
 
 void TShellTopBar::OpenHelpPopup(TAnchoredPopup* aPopup, const QSize& aSize) {

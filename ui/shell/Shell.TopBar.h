@@ -62,8 +62,8 @@ public:
     void btnTutorialClick();
     bool IsHelpOpen() const;
     bool IsTutorialOpen() const;
-    // The new-version button of the tutorial popup shows when an update waits.
-    void SetNewVersionAvailable(bool aValue) { FNewVersionAvailable = aValue; }
+    // The tutorial popup's new-version button shows when an update waits
+    // (the application's NewUpdateAvailable, read at opening).
 
     QLineEdit* edtSearchClient() const { return FSearchClient; }
     QToolButton* sebSearchClient() const { return FSearchButton; }
@@ -107,7 +107,6 @@ private:
     int FSearchGlyph = SearchClosedImage;
     int FSearchColumnId = 0;
     QString FSearchColumnDescription;
-    bool FNewVersionAvailable = false;
     QWidget* FQuickSearch = nullptr;
 
     QToolButton* FSearchEntity;

@@ -12,6 +12,7 @@
 #include "Shell.TopBar.h"
 #include "Shell.Workspace.h"
 #include "ShellTestUtil.h"
+#include "Sys.InitApp.h"
 #include "Ui.AnchoredPopup.h"
 #include "View.Main.R7XOffice.h"
 
@@ -215,6 +216,13 @@ TEST_F(ShellTopBar, TheHelpPopupLeadsToTheTutorialsAndTheHelpDesk) {
     EXPECT_FALSE(FBar->IsHelpOpen());
     EXPECT_TRUE(FBar->IsTutorialOpen());
     EXPECT_TRUE(FBar->cbtNewVersion()->isHidden());
+    FBar->btnTutorialClick();
+    EXPECT_FALSE(FBar->IsTutorialOpen());
+    // With an update waiting its button is there.
+    TSysInitApp::GetInstance().SetNewUpdateAvailable(true);
+    FBar->btnTutorialClick();
+    EXPECT_FALSE(FBar->cbtNewVersion()->isHidden());
+    TSysInitApp::GetInstance().SetNewUpdateAvailable(false);
     FBar->btnTutorialClick();
     EXPECT_FALSE(FBar->IsTutorialOpen());
     FBar->btnHelpClick();

@@ -11,6 +11,7 @@
 #include "Gallery.h"
 #include "Shell.Start.h"
 #include "Shell.TopBar.h"
+#include "Sys.InitApp.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.AnchoredPopup.h"
 #include "View.Main.R7XOffice.h"
@@ -87,8 +88,10 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-quicksearch"), &signedIn, &work
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-help"), &signedIn, &workspaceShown, [](QWidget* w) { mainOf(w)->TopBar()->btnHelpClick(); })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-tutorials"), &signedIn, &workspaceShown, [](QWidget* w) {
-    mainOf(w)->TopBar()->SetNewVersionAvailable(true);
+    // An update waits while the popup opens (and only then).
+    TSysInitApp::GetInstance().SetNewUpdateAvailable(true);
     mainOf(w)->TopBar()->btnTutorialClick();
+    TSysInitApp::GetInstance().SetNewUpdateAvailable(false);
 })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-shortcuts"), &signedIn, &workspaceShown,
