@@ -1,13 +1,17 @@
 // A new member filled from a won prospect through the program's own
 // prospect list: only won prospects, one already made a member refused.
 
+#include "DB.Client.Prospec.h"
 #include "Frame.Custom.h"
 #include "Frame.Member.CRUD.h"
 #include "Frame.ProspecSearchV2.h"
+#include "Shell.Openers.h"
 #include "ShellTestUtil.h"
+#include "View.Main.R7XOffice.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Member.CRUD.h"
 #include "ViewModel.Prospec.SearchV2.h"
+#include "Shell.Workspace.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,6 +80,35 @@ TEST_F(ShellProspectImport, TheWonProspectListFillsTheNewMember) {
     EXPECT_EQ(m->CellPhone().ValueOrDefault(), QStringLiteral("918901237"));
     EXPECT_EQ(e.ViewModel()->ProspecId(), qint32(pedroId));
     EXPECT_FALSE(e.gplSelectProspect()->IsOpen());
+}
+
+// The prospect editor's conversion opens a new member made from the
+// prospect; its "converted from" link opens the prospect again.
+TEST_F(ShellProspectImport, AConvertedProspectOpensANewMemberFilledFromIt) {
+    TViewMainR7XOffice window;
+    window.resize(1366, 768);
+    window.show();
+    TDBClientProspec prospects;
+    const TDBList<TSortBy> noSort;
+    const qint32 all = -9999999;
+    const auto found = prospects.GetAllByGenericFilter(QStringLiteral("Pedro Almeida"), 1, all, all, all, all, all, all, all, true,
+                                                       10, 0, noSort, 0, TDateTime(), TDateTime());
+    ASSERT_TRUE(found && !found->IsEmpty());
+    TProspecView prospect;
+    prospect.SetId(found->At(0)->Id());
+    auto* e = qobject_cast<TFrameMemberCRUD*>(window.OpenScreen(TShellOpeners::ShowFrameMember(nullptr, &prospect, false)));
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return !e->IsLoadingData(); }));
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_EQ(e->ViewModel()->Member()->Name(), QStringLiteral("Pedro Almeida"));
+    EXPECT_EQ(e->ViewModel()->ProspecId(), qint32(prospect.Id()));
+    EXPECT_EQ(e->MemberId(), 0);
+
+    const int tabs = window.Workspace()->count();
+    e->lblFromProspecIdClick();
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_EQ(window.Workspace()->count(), tabs + 1);
+    EXPECT_EQ(window.ActiveFrame()->metaObject()->className(), QStringLiteral("TFrameProspecCRUDV2"));
 }
 
 }  // namespace
