@@ -27,7 +27,7 @@ QColor headerText() { return TAppStyle::SettingColor(QStringLiteral("FormTextMai
 
 QString defaultColumnCaption() { return TEnumTranslator::Translate(TSearchColumnForCustom::scfCustomCodName); }
 
-// The clear row's id of the lookups: nothing but the list is searched.
+// No search parameter: the list holds every column.
 constexpr qint64 kNoSearchParam = -9999997;
 
 // The tutorials behind the help popup.
