@@ -205,15 +205,7 @@ TFrameMemberCRUD::TFrameMemberCRUD(QWidget* aOwner, TDBObject* aEntity, iDestroy
             FinishLoading();
             return;
         }
-        StartCursor();
-        FVMMemberCRUD->CopyFromProspec(prospect, [this](bool aSuccess, const QString& aMessage) {
-            if (!aSuccess) ShowBaseErrorMessage(aMessage);
-            if (auto* first = dynamic_cast<iMemberFirstRegistration*>(FSlots[sfMbrStat].Frame))
-                first->SetStatusRId(FVMMemberCRUD->GetStatusRId(), FVMMemberCRUD->StatusR()->Description());
-            RefreshFrame();
-            Update(TStateObj::New);
-            FinishLoading();
-        });
+        CopyProspect(prospect, true);
     });
 }
 
@@ -1229,10 +1221,92 @@ void TFrameMemberCRUD::btnFileLinkClick() {
     FEntity->edFileLink()->setFocus();
 }
 
+namespace {
+TFrameMemberCRUD::TProspectPickerFactory& prospectPickerFactory() {
+    static TFrameMemberCRUD::TProspectPickerFactory factory;
+    return factory;
+}
+}  // namespace
+
+void TFrameMemberCRUD::SetProspectPickerFactory(TProspectPickerFactory aFactory) { prospectPickerFactory() = std::move(aFactory); }
+
 void TFrameMemberCRUD::btnConvertProspectClick() {
-    if (!FVMMemberCRUD->Member() || MemberId() != 0) return;
-    ShowPlaceholderOverlay(QStringLiteral("Importar Prospect Ganho"),
-                           QStringLiteral("A pesquisa de prospects ganhos ainda não está disponível nesta versão."));
+    if (!FVMMemberCRUD->Member() || MemberId() != 0 || FWriting) return;
+    if (!FProspectPicker) {
+        const TProspectPickerFactory& make = prospectPickerFactory();
+        if (!make) {
+            ShowBaseInfoMessage(QStringLiteral("A pesquisa de prospects não está disponível."));
+            return;
+        }
+        BuildSelectProspect();
+        QPointer<TFrameMemberCRUD> self(this);
+        FProspectPicker = make(
+            FProspectHolder, [self](TDBObject* aProspect) { if (self) self->CopyFromProspect(aProspect); },
+            [self] { if (self) self->ShowOverlay(self->FSelectProspect); });
+        if (!FProspectPicker) return;
+        QWidget* w = FProspectPicker->PickerWidget();
+        w->setObjectName(QStringLiteral("ffrmProspecSearchMbr"));
+        FProspectHolder->layout()->addWidget(w);
+    }
+    // As large as the editor allows: the list has its filters beside it.
+    FSelectProspect->SetBodySize(QSize(qBound(480, width() - 80, 1200), qBound(360, height() - 60, 760)));
+    FProspectPicker->RefreshPicker();
+}
+
+void TFrameMemberCRUD::BuildSelectProspect() {
+    FSelectProspect = new TOverlayPopup(this, QSize(960, 600), true);
+    FSelectProspect->setObjectName(QStringLiteral("gplSelectProspect"));
+    auto* body = new QVBoxLayout(FSelectProspect->Body());
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    auto* titleRow = new QHBoxLayout();
+    titleRow->setContentsMargins(16, 8, 8, 0);
+    auto* title = new QLabel(QStringLiteral("Importar Prospect Ganho"), FSelectProspect->Body());
+    QFont f = title->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    title->setFont(f);
+    titleRow->addWidget(title, 1);
+    auto* close = Button(QStringLiteral("Fechar"), FSelectProspect->Body(), 120);
+    close->setObjectName(QStringLiteral("btnSelectProspectClose"));
+    connect(close, &QPushButton::clicked, this, &TFrameMemberCRUD::btnSelectProspectCloseClick);
+    titleRow->addWidget(close);
+    body->addLayout(titleRow);
+    FProspectHolder = new QWidget(FSelectProspect->Body());
+    FProspectHolder->setObjectName(QStringLiteral("lytProspec"));
+    auto* fill = new QVBoxLayout(FProspectHolder);
+    fill->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(FProspectHolder, 1);
+}
+
+void TFrameMemberCRUD::btnSelectProspectCloseClick() {
+    if (FSelectProspect) HideOverlay(FSelectProspect);
+}
+
+void TFrameMemberCRUD::CopyFromProspect(TDBObject* aObject) {
+    const auto* prospect = dynamic_cast<const TProspecView*>(aObject);
+    if (!prospect || prospect->Id() == 0 || MemberId() != 0 || FWriting) {
+        btnSelectProspectCloseClick();
+        return;
+    }
+    CopyProspect(qint32(prospect->Id()), false);
+}
+
+void TFrameMemberCRUD::CopyProspect(qint32 aProspecId, bool aLoading) {
+    StartCursor();
+    QPointer<TFrameMemberCRUD> self(this);
+    FVMMemberCRUD->CopyFromProspec(aProspecId, [self, aLoading](bool aSuccess, const QString& aMessage) {
+        if (!self) return;
+        if (!aSuccess) self->ShowBaseErrorMessage(aMessage);
+        if (auto* first = dynamic_cast<iMemberFirstRegistration*>(self->FSlots[sfMbrStat].Frame))
+            first->SetStatusRId(self->FVMMemberCRUD->GetStatusRId(), self->FVMMemberCRUD->StatusR()->Description());
+        self->RefreshFrame();
+        self->FEntity->RefreshFramePhoto();
+        self->Update(TStateObj::New);
+        if (aLoading) self->FinishLoading();
+        else self->StopCursor();
+        self->btnSelectProspectCloseClick();
+    });
 }
 
 void TFrameMemberCRUD::lblFromProspecIdClick() {

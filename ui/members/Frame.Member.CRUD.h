@@ -43,6 +43,16 @@ class TProspecView;
 class TViewModelMemberCRUD;
 class iMemberSubFrame;
 
+// The list of won prospects behind "Importar Prospect Ganho". The sales
+// area builds it; the program installs its maker (SetProspectPickerFactory).
+class iProspectPicker {
+public:
+    virtual ~iProspectPicker() = default;
+    virtual QWidget* PickerWidget() = 0;
+    // Loads the won prospects, no filter text, the default column.
+    virtual void RefreshPicker() = 0;
+};
+
 class TFrameMemberCRUD : public TfrFrame,
                          public iSearchObject,
                          public iReportPreview,
@@ -60,6 +70,11 @@ public:
     using TOpenDashboarDetail = std::function<void(TMember*, TDateTime, TDateTime, int)>;
     using TFrameOpenProspec = std::function<void(TDBObject*)>;
     using TFrameShortcutCredits = std::function<void(int)>;
+    // aPicked gets the chosen prospect (a TProspecView); aShow is called
+    // when the list wants to be seen.
+    using TProspectPickerFactory =
+        std::function<iProspectPicker*(QWidget* aOwner, std::function<void(TDBObject*)> aPicked, std::function<void()> aShow)>;
+    static void SetProspectPickerFactory(TProspectPickerFactory aFactory);
 
     // The tabs, in their order.
     enum TTab { tiEntity, tiCard, tiFinancial, tiEntDoc, tiAgreement, tiContract, tiCurrAcc, tiPenProd, tiNotity, tiSchCEnt,
@@ -153,6 +168,9 @@ public:
     void btnFileLinkClick();
     // The customer-code frame's prospect import and its "converted from" link.
     void btnConvertProspectClick();
+    void btnSelectProspectCloseClick();
+    // Fills the new member from a prospect (a TProspecView; anything else is ignored).
+    void CopyFromProspect(TDBObject* aObject);
     void lblFromProspecIdClick();
     void lblCustomBiClick();
     void btnReadCCClick();
@@ -176,6 +194,8 @@ public:
     TOverlayPopup* gplChangeStatus() const { return FChangeStatus; }
     TOverlayPopup* gplChangeStatusToStandBy() const { return FStandByPopup; }
     TOverlayPopup* gplPlaceholder() const { return FPlaceholderPopup; }
+    TOverlayPopup* gplSelectProspect() const { return FSelectProspect; }
+    iProspectPicker* ffrmProspecSearchMbr() const { return FProspectPicker; }
     QLabel* lblPlaceholder() const { return FPlaceholderText; }
     QLabel* lblChangeStatusTitle() const { return FChangeStatusTitle; }
     QLabel* lblStatusRId() const { return FStatusRLabel; }
@@ -228,6 +248,9 @@ private:
     void StartWrite();
     void StatusDone(int aKind, bool aSuccess, const QString& aMessage);
     void ShowPlaceholderOverlay(const QString& aTitle, const QString& aText);
+    void BuildSelectProspect();
+    // aLoading: the copy of a prospect given at creation (ends the first load).
+    void CopyProspect(qint32 aProspecId, bool aLoading);
     // Runs aDo at once, or after the user agreed to lose the edits.
     void AskBeforeDiscarding(std::function<void()> aDo);
     void ShowOverlay(TOverlayPopup* aPopup);
@@ -278,6 +301,9 @@ private:
     TLookupButton* FStatusRSuspenseLookup = nullptr;
 
     TOverlayPopup* FPlaceholderPopup = nullptr;
+    TOverlayPopup* FSelectProspect = nullptr;
+    QWidget* FProspectHolder = nullptr;
+    iProspectPicker* FProspectPicker = nullptr;
     QLabel* FPlaceholderTitle = nullptr;
     QLabel* FPlaceholderText = nullptr;
 };

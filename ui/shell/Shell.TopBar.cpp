@@ -1,27 +1,34 @@
 #include "Shell.TopBar.h"
 
 #include "Enum.Translator.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
 #include "Shell.Icons.h"
+#include "Sys.InitApp.h"
 #include "Ui.AnchoredPopup.h"
 #include "Ui.Style.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 QColor headerText() { return TAppStyle::SettingColor(QStringLiteral("FormTextMainHeaderColor"), QColor(0x33, 0x33, 0x33)); }
 
-QString columnCaption(int aId) { return TEnumTranslator::Translate(static_cast<TSearchColumnForCustom>(aId)); }
+QString defaultColumnCaption() { return TEnumTranslator::Translate(TSearchColumnForCustom::scfCustomCodName); }
+
+// No search parameter: the list holds every column.
+constexpr qint64 kNoSearchParam = -9999997;
 
 // The tutorials behind the help popup.
 const struct {
@@ -32,14 +39,17 @@ const struct {
     {"Perguntas frequentes", "https://formacao.vantor.pt/faq"},
 };
 
-QToolButton* popupButton(QWidget* aParent, const QString& aName, const QString& aText) {
-    auto* b = new QToolButton(aParent);
+// A button of the help popups: a tinted block with its text at the left.
+QPushButton* popupButton(QWidget* aParent, const QString& aName, const QString& aText, const QColor& aTextColor) {
+    auto* b = new QPushButton(aText, aParent);
     b->setObjectName(aName);
-    b->setText(aText);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     b->setMinimumHeight(36);
-    b->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding-left: 8px; }"));
+    b->setCursor(Qt::PointingHandCursor);
+    const QColor fill = TAppStyle::SettingColor(QStringLiteral("FormBackground2Color"), QColor(0xF2, 0xF2, 0xF2));
+    b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 10px; border: none; border-radius: 6px;"
+                                    " background: %1; color: %2; } QPushButton:hover { background: %3; }")
+                         .arg(fill.name(), aTextColor.name(), fill.darker(108).name()));
     return b;
 }
 
@@ -59,19 +69,18 @@ TShellTopBar::TShellTopBar(QWidget* aParent) : QWidget(aParent) {
     FColumnHolder->setObjectName(QStringLiteral("lytSearchClientColumn"));
     auto* columnRow = new QHBoxLayout(FColumnHolder);
     columnRow->setContentsMargins(0, 0, 0, 0);
-    FColumnButton = new QToolButton(FColumnHolder);
-    FColumnButton->setObjectName(QStringLiteral("btnSearchColumn"));
-    FColumnButton->setPopupMode(QToolButton::InstantPopup);
-    FColumnButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    FColumnMenu = new QMenu(FColumnButton);
-    for (int id = 0; id < EnumCount<TSearchColumnForCustom>(); ++id) {
-        QAction* a = FColumnMenu->addAction(columnCaption(id));
-        connect(a, &QAction::triggered, this, [this, id] { SearchColumnPicked(id); });
-    }
-    FColumnButton->setMenu(FColumnMenu);
-    FSearchColumnDescription = columnCaption(0);
-    FColumnButton->setText(FSearchColumnDescription);
-    columnRow->addWidget(FColumnButton);
+    // The columns drop down from a flat button in a list of their own.
+    FColumnPicker = new TFrameSearchWithButtonAndPopup(FColumnHolder, true, true, ColumnWidth, false, false, false);
+    FColumnPicker->setObjectName(QStringLiteral("ffrmSmallSearchColumnFilterSmall"));
+    FColumnList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString(), false, false, QString(),
+                                                0, true);
+    FColumnList->setObjectName(QStringLiteral("ffrmSmallSearchColumnFilterSmallOS"));
+    FColumnList->SetClassName(QStringLiteral("TSearchColumnForCustom"));
+    FColumnPicker->ffrmObjectSearch = FColumnList;
+    FColumnPicker->Init();
+    SetColumn(0, defaultColumnCaption());
+    connect(FColumnPicker->btnObjctId, &QAbstractButton::clicked, this, &TShellTopBar::OpenColumnFilter);
+    columnRow->addWidget(FColumnPicker);
     FColumnHolder->setFixedWidth(0);
     FColumnHolder->hide();
     row->addWidget(FColumnHolder);
@@ -79,7 +88,9 @@ TShellTopBar::TShellTopBar(QWidget* aParent) : QWidget(aParent) {
     FSearchClient = new QLineEdit(this);
     FSearchClient->setObjectName(QStringLiteral("edtSearchClient"));
     FSearchClient->setPlaceholderText(SearchPrompt);
-    FSearchClient->setMinimumWidth(220);
+    FSearchClient->setMinimumWidth(240);
+    // Room for the search button inside it.
+    FSearchClient->setTextMargins(0, 0, 22, 0);
     FSearchClient->installEventFilter(this);
     auto* inner = new QHBoxLayout(FSearchClient);
     inner->setContentsMargins(0, 0, 2, 0);
@@ -124,6 +135,7 @@ TShellTopBar::TShellTopBar(QWidget* aParent) : QWidget(aParent) {
     connect(FHelp, &QToolButton::clicked, this, &TShellTopBar::btnHelpClick);
     row->addWidget(FHelp);
 
+    const QColor menuText = TAppStyle::SettingColor(QStringLiteral("MenuSideColor"), QColor(0x23, 0x2b, 0x31));
     // The help popup.
     FHelpPopup = new TAnchoredPopup(this);
     FHelpPopup->setObjectName(QStringLiteral("pppHelp"));
@@ -137,14 +149,16 @@ TShellTopBar::TShellTopBar(QWidget* aParent) : QWidget(aParent) {
         title->setFont(f);
         l->addWidget(title);
         l->addWidget(new QLabel(QStringLiteral("Veja as ferramentas que temos disponíveis."), FHelpPopup->Body()));
-        FTutorial = popupButton(FHelpPopup->Body(), QStringLiteral("btnTutorial"), QStringLiteral("1   Consulte aqui a nossa formação online"));
-        connect(FTutorial, &QToolButton::clicked, this, &TShellTopBar::btnTutorialClick);
+        FTutorial = popupButton(FHelpPopup->Body(), QStringLiteral("btnTutorial"), QStringLiteral("1   Consulte aqui a nossa formação online"),
+                                menuText);
+        connect(FTutorial, &QPushButton::clicked, this, &TShellTopBar::btnTutorialClick);
         l->addWidget(FTutorial);
         auto* orLabel = new QLabel(QStringLiteral("ou"), FHelpPopup->Body());
         orLabel->setAlignment(Qt::AlignCenter);
         l->addWidget(orLabel);
-        FHelpDesk = popupButton(FHelpPopup->Body(), QStringLiteral("btnHelpDesk"), QStringLiteral("2   Entre em contacto connosco"));
-        connect(FHelpDesk, &QToolButton::clicked, this, [this] {
+        FHelpDesk = popupButton(FHelpPopup->Body(), QStringLiteral("btnHelpDesk"), QStringLiteral("2   Entre em contacto connosco"),
+                                menuText);
+        connect(FHelpDesk, &QPushButton::clicked, this, [this] {
             FHelpPopup->Close();
             emit HelpDeskRequested();
         });
@@ -162,16 +176,17 @@ TShellTopBar::TShellTopBar(QWidget* aParent) : QWidget(aParent) {
         auto* l = new QVBoxLayout(FTutorialPopup->Body());
         l->setContentsMargins(12, 10, 12, 10);
         for (const auto& t : kTutorials) {
-            QToolButton* b = popupButton(FTutorialPopup->Body(), QStringLiteral("cbtTutorial"), QString::fromUtf8(t.Caption));
+            QPushButton* b = popupButton(FTutorialPopup->Body(), QStringLiteral("cbtTutorial"), QString::fromUtf8(t.Caption), menuText);
             const QString url = QString::fromUtf8(t.Url).trimmed();
-            connect(b, &QToolButton::clicked, this, [this, url] {
+            connect(b, &QPushButton::clicked, this, [this, url] {
                 FTutorialPopup->Close();
                 if (!url.isEmpty()) emit TutorialLinkRequested(url);
             });
             l->addWidget(b);
         }
-        FNewVersion = popupButton(FTutorialPopup->Body(), QStringLiteral("cbtNewVersion"), QStringLiteral("Nova versão disponível"));
-        connect(FNewVersion, &QToolButton::clicked, this, [this] {
+        FNewVersion = popupButton(FTutorialPopup->Body(), QStringLiteral("cbtNewVersion"), QStringLiteral("Nova versão disponível"),
+                                  TAppStyle::SettingColor(QStringLiteral("FormFontErrorColor"), QColor(0xC0, 0x30, 0x30)));
+        connect(FNewVersion, &QPushButton::clicked, this, [this] {
             FTutorialPopup->Close();
             emit NewVersionRequested();
         });
@@ -239,9 +254,7 @@ void TShellTopBar::edtSearchClientClick() {
     // After the click has been handled (the field has its focus and cursor).
     QTimer::singleShot(0, this, [this] {
         if (FSearchGlyph != SearchClosedImage) return;
-        FSearchColumnId = 0;
-        FSearchColumnDescription = columnCaption(0);
-        FColumnButton->setText(FSearchColumnDescription);
+        SetColumn(0, defaultColumnCaption());
         btnSearchEntityClick();
     });
 }
@@ -254,11 +267,21 @@ void TShellTopBar::sebSearchClientClick() {
     emit ClientSearchRequested(text, FSearchColumnId);
 }
 
-void TShellTopBar::SearchColumnPicked(int aColumnId) {
-    if (aColumnId < 0 || aColumnId >= EnumCount<TSearchColumnForCustom>()) return;
-    FSearchColumnId = aColumnId;
-    FSearchColumnDescription = columnCaption(aColumnId);
-    FColumnButton->setText(FSearchColumnDescription);
+void TShellTopBar::SetColumn(int aId, const QString& aDescription) {
+    FSearchColumnId = aId;
+    FSearchColumnDescription = aDescription;
+    FColumnPicker->btnObjctId->setText(aDescription);
+}
+
+void TShellTopBar::OpenColumnFilter() {
+    FColumnPicker->StartSearch();
+    FColumnList->RefreshFrame(TSmallSearchType::ByDescription, true, FSearchColumnId, kNoSearchParam);
+}
+
+void TShellTopBar::SearchObject(TSearchedObject& aObject) {
+    if (!aObject.Entry || aObject.Entry->EnumName() != QLatin1String("TSearchColumnForCustom")) return;
+    SetColumn(aObject.Entry->Id(), aObject.Entry->Description());
+    FColumnPicker->EndSearch();
     FSearchClient->setPlaceholderText(SearchPrompt);
 }
 
@@ -336,7 +359,7 @@ void TShellTopBar::btnHelpClick() {
         FHelpPopup->Close();
         return;
     }
-    FHelpPopup->Open(FHelpAnchor ? FHelpAnchor : FHelp, QSize(400, 270), TAnchoredPopup::TPlacement::Below);
+    OpenHelpPopup(FHelpPopup, QSize(400, 270));
 }
 
 void TShellTopBar::btnTutorialClick() {
@@ -345,9 +368,18 @@ void TShellTopBar::btnTutorialClick() {
         FTutorialPopup->Close();
         return;
     }
-    FNewVersion->setVisible(FNewVersionAvailable);
-    FTutorialPopup->Open(FHelpAnchor ? FHelpAnchor : FHelp, QSize(360, FNewVersionAvailable ? 170 : 130),
-                         TAnchoredPopup::TPlacement::Below);
+    const bool update = TSysInitApp::GetInstance().NewUpdateAvailable();
+    FNewVersion->setVisible(update);
+    OpenHelpPopup(FTutorialPopup, QSize(360, update ? 126 : 90));
+}
+
+void TShellTopBar::OpenHelpPopup(TAnchoredPopup* aPopup, const QSize& aSize) {
+    aPopup->Open(FHelp, aSize, TAnchoredPopup::TPlacement::Below);
+    QWidget* window = aPopup->parentWidget();
+    if (!window) return;
+    const QPoint at = FHelp->mapTo(window, QPoint(FHelp->width() - aSize.width(), FHelp->height() + HelpOffsetY));
+    aPopup->move(std::clamp(at.x(), 0, std::max(0, window->width() - aSize.width())),
+                 std::clamp(at.y(), 0, std::max(0, window->height() - aSize.height())));
 }
 
 bool TShellTopBar::IsHelpOpen() const { return FHelpPopup->IsOpen(); }

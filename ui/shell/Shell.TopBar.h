@@ -4,21 +4,28 @@
 // access-program, help, agenda and task buttons. It opens nothing itself: it
 // tells the main window what the user asked for through its signals.
 
+#include "iView.Refresh.h"
+
 #include <QString>
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
-class QMenu;
+class QPushButton;
 class QToolButton;
 class TAnchoredPopup;
+class TFrameSearchWithButtonAndPopup;
+class TFrameSmallSearchForPopup;
 
-class TShellTopBar : public QWidget {
+// The column list reports the picked column to the bar (iSearchObject).
+class TShellTopBar : public QWidget, public iSearchObject {
     Q_OBJECT
 public:
     static constexpr int SearchClosedImage = 4;  // "Search"
     static constexpr int SearchOpenImage = 35;   // "Back"
     static constexpr int ColumnWidth = 152;
+    // The help popups open this far under the help button, flush with its right edge.
+    static constexpr int HelpOffsetY = 8;
     static inline const QString SearchPrompt = QStringLiteral("Pesquisar cliente ou empresa");
 
     explicit TShellTopBar(QWidget* aParent = nullptr);
@@ -28,8 +35,11 @@ public:
     // A click into the closed field opens the search with the default column (after the click is done).
     void edtSearchClientClick();
     void sebSearchClientClick();
-    // A column chosen in the picker (an ordinal of the customer search columns).
-    void SearchColumnPicked(int aColumnId);
+    // The column picker's button: its list drops down, the current column chosen.
+    void OpenColumnFilter();
+    // iSearchObject: a column picked in the list (anything else is ignored).
+    void SearchObject(TSearchedObject& aObject) override;
+    void CancelSearchObject() override {}
     int SearchGlyph() const { return FSearchGlyph; }
     int SearchColumnId() const { return FSearchColumnId; }
     QString SearchColumnDescription() const { return FSearchColumnDescription; }
@@ -52,30 +62,27 @@ public:
     void btnTutorialClick();
     bool IsHelpOpen() const;
     bool IsTutorialOpen() const;
-    // The new-version button of the tutorial popup shows when an update waits.
-    void SetNewVersionAvailable(bool aValue) { FNewVersionAvailable = aValue; }
+    // The tutorial popup's new-version button shows when an update waits
+    // (the application's NewUpdateAvailable, read at opening).
 
     QLineEdit* edtSearchClient() const { return FSearchClient; }
     QToolButton* sebSearchClient() const { return FSearchButton; }
     QToolButton* btnSearchEntity() const { return FSearchEntity; }
-    QToolButton* btnSearchColumn() const { return FColumnButton; }
-    QMenu* ColumnMenu() const { return FColumnMenu; }
+    TFrameSearchWithButtonAndPopup* ffrmSmallSearchColumnFilterSmall() const { return FColumnPicker; }
+    TFrameSmallSearchForPopup* ffrmSmallSearchColumnFilterSmallOS() const { return FColumnList; }
     QLineEdit* edtSearchCard() const { return FSearchCard; }
     QToolButton* btnCardRead() const { return FCardRead; }
     QToolButton* btnQuickSearch() const { return FQuickSearchButton; }
     QToolButton* btnExtraModule() const { return FExtraModule; }
     QToolButton* btnHelp() const { return FHelp; }
-    QToolButton* btnHelpDesk() const { return FHelpDesk; }
-    QToolButton* btnTutorial() const { return FTutorial; }
-    QToolButton* cbtNewVersion() const { return FNewVersion; }
+    QPushButton* btnHelpDesk() const { return FHelpDesk; }
+    QPushButton* btnTutorial() const { return FTutorial; }
+    QPushButton* cbtNewVersion() const { return FNewVersion; }
     QToolButton* btnCalendar() const { return FCalendar; }
     QToolButton* btnTaskX() const { return FTaskX; }
     TAnchoredPopup* pppHelp() const { return FHelpPopup; }
     TAnchoredPopup* pppTutorial() const { return FTutorialPopup; }
     TAnchoredPopup* pppSearch() const { return FSearchPopup; }
-
-    // The anchor of the help popups (the user button of the bar).
-    void SetHelpAnchor(QWidget* aAnchor) { FHelpAnchor = aAnchor; }
 
 signals:
     void ClientSearchRequested(const QString& aText, int aColumnId);
@@ -93,19 +100,19 @@ protected:
 private:
     void ShowColumn(bool aShow);
     void CloseSearchField();
+    void SetColumn(int aId, const QString& aDescription);
+    void OpenHelpPopup(TAnchoredPopup* aPopup, const QSize& aSize);
     QToolButton* MakeButton(const QString& aName, const QString& aIcon, const QString& aTip);
 
     int FSearchGlyph = SearchClosedImage;
     int FSearchColumnId = 0;
     QString FSearchColumnDescription;
-    bool FNewVersionAvailable = false;
-    QWidget* FHelpAnchor = nullptr;
     QWidget* FQuickSearch = nullptr;
 
     QToolButton* FSearchEntity;
     QWidget* FColumnHolder;
-    QToolButton* FColumnButton;
-    QMenu* FColumnMenu;
+    TFrameSearchWithButtonAndPopup* FColumnPicker;
+    TFrameSmallSearchForPopup* FColumnList;
     QLineEdit* FSearchClient;
     QToolButton* FSearchButton;
     QToolButton* FCardRead;
@@ -116,10 +123,10 @@ private:
     QToolButton* FCalendar;
     QToolButton* FTaskX;
     TAnchoredPopup* FHelpPopup;
-    QToolButton* FTutorial;
-    QToolButton* FHelpDesk;
+    QPushButton* FTutorial;
+    QPushButton* FHelpDesk;
     TAnchoredPopup* FTutorialPopup;
-    QToolButton* FNewVersion;
+    QPushButton* FNewVersion;
     TAnchoredPopup* FSearchPopup;
     QLabel* FQuickSearchNote;
 };

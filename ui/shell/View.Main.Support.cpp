@@ -26,7 +26,6 @@
 
 void TViewMainR7XOffice::BuildTopBar(QBoxLayout* aRow) {
     FTopBar = new TShellTopBar(aRow->parentWidget());
-    FTopBar->SetHelpAnchor(FUserButton);
     aRow->addWidget(FTopBar);
     OpenUrl = [](const QString& aUrl) { return TUrlOpen::Open(aUrl); };
     connect(FTopBar, &TShellTopBar::ClientSearchRequested, this, &TViewMainR7XOffice::RunClientSearch);

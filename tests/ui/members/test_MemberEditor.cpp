@@ -10,6 +10,7 @@
 
 #include "DB.Client.MbrStat.h"
 #include "DB.Client.Member.h"
+#include "DB.Client.Prospec.h"
 #include "DB.Client.StatusR.h"
 #include "DB.Schema.Views.h"
 #include "Frame.Contrac.SearchV2.h"
@@ -449,8 +450,8 @@ TEST_F(MemberEditor, NewMemberRunsTheWizardAndItsSaveSubscribes) {
     EXPECT_EQ(e.tcClient()->currentIndex(), int(TFrameMemberCRUD::tiFinancial));
 
     // The real first-registration and customer-code frames: the date and
-    // lead source picked are what the subscription gets; a new member may
-    // import a won prospect (a later screen: its placeholder opens).
+    // lead source picked are what the subscription gets; without a
+    // prospect list installed the import says so.
     auto* first = dynamic_cast<TFrameMbrStat*>(e.SubFrame(TFrameMemberCRUD::sfMbrStat));
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->isHidden());
@@ -465,9 +466,10 @@ TEST_F(MemberEditor, NewMemberRunsTheWizardAndItsSaveSubscribes) {
     auto* code = dynamic_cast<TFrameCustom*>(e.SubFrame(TFrameMemberCRUD::sfCustom));
     ASSERT_NE(code, nullptr);
     EXPECT_FALSE(code->btnConvertProspect()->isHidden());
+    TFrameMemberCRUD::SetProspectPickerFactory(nullptr);
     code->btnConvertProspect()->click();
-    EXPECT_TRUE(e.gplPlaceholder()->IsOpen());
-    e.CloseReportPreview();
+    EXPECT_EQ(InfoText(e), QStringLiteral("A pesquisa de prospects não está disponível."));
+    e.AutoHideDialog();
 
     // An empty e-mail is refused with its sentence.
     TMember* m = e.ViewModel()->Member();
@@ -519,6 +521,106 @@ TEST_F(MemberEditor, NewMemberRunsTheWizardAndItsSaveSubscribes) {
     const TMember* stored = client.Get(id, false);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->Name2().ValueOrDefault(), QStringLiteral("Marta"));
+}
+
+// The sales area's list as the editor sees it: it asks to be shown when
+// refreshed and hands over what the test picks.
+class TFakeProspectPicker : public QLabel, public iProspectPicker {
+public:
+    TFakeProspectPicker(QWidget* aOwner, std::function<void(TDBObject*)> aPicked, std::function<void()> aShow)
+        : QLabel(QStringLiteral("prospects"), aOwner), Picked(std::move(aPicked)), Show(std::move(aShow)) {}
+    QWidget* PickerWidget() override { return this; }
+    void RefreshPicker() override {
+        ++Refreshes;
+        Show();
+    }
+    std::function<void(TDBObject*)> Picked;
+    std::function<void()> Show;
+    int Refreshes = 0;
+};
+
+TEST_F(MemberEditor, AWonProspectPickedFillsTheNewMember) {
+    int made = 0;
+    TFakeProspectPicker* picker = nullptr;
+    TFrameMemberCRUD::SetProspectPickerFactory(
+        [&](QWidget* aOwner, std::function<void(TDBObject*)> aPicked, std::function<void()> aShow) -> iProspectPicker* {
+            ++made;
+            picker = new TFakeProspectPicker(aOwner, std::move(aPicked), std::move(aShow));
+            return picker;
+        });
+    struct TReset {
+        ~TReset() { TFrameMemberCRUD::SetProspectPickerFactory(nullptr); }
+    } reset;
+
+    TDBClientProspec prospects;
+    const TDBList<TSortBy> noSort;
+    const qint32 all = -9999999;
+    const auto found = prospects.GetAllByGenericFilter(QStringLiteral("Vera"), 1, all, all, all, all, all, all, all, true, 10, 0,
+                                                       noSort, 0, TDateTime(), TDateTime());
+    const TProspec* vera =
+        DCTest::FindIf(found.get(), [](const TProspec& p) { return p.Name() == QStringLiteral("Vera Lúcia Moreira"); });
+    ASSERT_NE(vera, nullptr);
+
+    TFrameMemberCRUD& e = Open(nullptr);
+    auto* code = dynamic_cast<TFrameCustom*>(e.SubFrame(TFrameMemberCRUD::sfCustom));
+    ASSERT_NE(code, nullptr);
+    code->btnConvertProspect()->click();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->objectName(), QStringLiteral("ffrmProspecSearchMbr"));
+    EXPECT_EQ(picker->Refreshes, 1);
+    ASSERT_NE(e.gplSelectProspect(), nullptr);
+    EXPECT_TRUE(e.gplSelectProspect()->IsOpen());
+    EXPECT_TRUE(e.gplSelectProspect()->isAncestorOf(picker));
+
+    // Closed and asked again: the same list, loaded again.
+    e.btnSelectProspectCloseClick();
+    EXPECT_FALSE(e.gplSelectProspect()->IsOpen());
+    code->btnConvertProspect()->click();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(picker->Refreshes, 2);
+
+    // Something that is not a prospect view changes nothing.
+    TProspec raw;
+    raw.SetId(vera->Id());
+    picker->Picked(&raw);
+    EXPECT_FALSE(e.gplSelectProspect()->IsOpen());
+    EXPECT_TRUE(e.ViewModel()->Member()->Name().isEmpty());
+
+    // A prospect gone meanwhile: its error, the list closed, nothing copied.
+    code->btnConvertProspect()->click();
+    TProspecView gone;
+    gone.SetId(987654321);
+    picker->Picked(&gone);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(e.IsPopupOpen(TfrFrame::TBasePopup::Error));
+    EXPECT_FALSE(e.gplSelectProspect()->IsOpen());
+    EXPECT_FALSE(e.IsCursorRunning());
+    EXPECT_TRUE(e.ViewModel()->Member()->Name().isEmpty());
+    EXPECT_EQ(e.ViewModel()->ProspecId(), 0);
+    e.AutoHideDialog();
+
+    code->btnConvertProspect()->click();
+    TProspecView chosen;
+    chosen.SetId(vera->Id());
+    picker->Picked(&chosen);
+    ASSERT_TRUE(WaitIdle());
+    const TMember* m = e.ViewModel()->Member();
+    EXPECT_EQ(m->Name(), QStringLiteral("Vera Lúcia Moreira"));
+    EXPECT_EQ(m->TaxPayerNumber().ValueOrDefault(), QStringLiteral("256789010"));
+    EXPECT_EQ(e.ViewModel()->ProspecId(), qint32(vera->Id()));
+    EXPECT_EQ(e.MemberId(), 0);
+    EXPECT_EQ(e.StateObj(), TStateObj::New);
+    EXPECT_FALSE(e.gplSelectProspect()->IsOpen());
+    EXPECT_FALSE(e.IsCursorRunning());
+    // The source of the prospect is the first registration's reason.
+    auto* first = dynamic_cast<TFrameMbrStat*>(e.SubFrame(TFrameMemberCRUD::sfMbrStat));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetStatusRId(), e.ViewModel()->GetStatusRId());
+    EXPECT_GT(first->GetStatusRId(), 0);
+    // The code frame names the prospect instead of offering the import again.
+    EXPECT_FALSE(code->lblFromProspecId()->isHidden());
+    EXPECT_EQ(code->lblFromProspecId()->text(), QStringLiteral("Convertido do Prospect: %1").arg(vera->Id()));
+    EXPECT_TRUE(code->btnConvertProspect()->isHidden());
 }
 
 TEST_F(MemberEditor, SaveNeedsTheClubAndTheRole) {

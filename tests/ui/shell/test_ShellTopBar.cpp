@@ -1,13 +1,19 @@
 // The top bar: the client search's two states and its column, the card
 // field, the popups, and what reaches the main window.
 
+#include "Enum.Translator.h"
 #include "Frame.Placeholder.h"
 #include "Frame.EntitySearch.h"
+#include "Frame.Member.CRUD.h"
 #include "Frame.MemberSearch.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
 #include "Screen.Factory.h"
 #include "Shell.TopBar.h"
 #include "Shell.Workspace.h"
 #include "ShellTestUtil.h"
+#include "Sys.InitApp.h"
+#include "Ui.AnchoredPopup.h"
 #include "View.Main.R7XOffice.h"
 
 #include <QLabel>
@@ -17,6 +23,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,42 +45,110 @@ protected:
     TShellTopBar* FBar = nullptr;
 };
 
+QString ColumnText(TSearchColumnForCustom aColumn) { return TEnumTranslator::Translate(aColumn); }
+
+// The column list's texts, as it shows them.
+QStringList ColumnRows(TFrameSmallSearchForPopup* aList) {
+    QStringList texts;
+    for (const TLookupRow& r : aList->Rows().Rows) texts << r.Text;
+    return texts;
+}
+
+TEST_F(ShellTopBar, TheColumnPickerListsTheSearchableColumnsAndSetsTheSearchColumn) {
+    TFrameSearchWithButtonAndPopup* picker = FBar->ffrmSmallSearchColumnFilterSmall();
+    TFrameSmallSearchForPopup* list = FBar->ffrmSmallSearchColumnFilterSmallOS();
+    EXPECT_EQ(picker->btnObjctId->text(), QStringLiteral("Código ou Nome"));
+    FBar->btnSearchEntityClick();
+    ASSERT_TRUE(FBar->IsColumnPickerShown());
+
+    // Its button drops the list, the current column chosen.
+    picker->btnObjctId->click();
+    EXPECT_TRUE(picker->IsSearching());
+    EXPECT_TRUE(picker->pppObjectSearch()->IsOpen());
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return !list->Rows().Rows.empty(); }));
+    const QStringList columns = {ColumnText(TSearchColumnForCustom::scfCustomCodName), ColumnText(TSearchColumnForCustom::scfPhone),
+                                 ColumnText(TSearchColumnForCustom::scfEmail), ColumnText(TSearchColumnForCustom::scfTaxPayerNumber),
+                                 ColumnText(TSearchColumnForCustom::scfIBAN),
+                                 ColumnText(TSearchColumnForCustom::scfMandateIdentification),
+                                 ColumnText(TSearchColumnForCustom::scfBICSWIFT)};
+    EXPECT_EQ(ColumnRows(list), columns);
+    EXPECT_EQ(list->Rows().Preselected, 0);
+
+    // Picked: the column, the button's text and the prompt; the list closes.
+    list->PickRow(int(ColumnRows(list).indexOf(ColumnText(TSearchColumnForCustom::scfEmail))));
+    EXPECT_EQ(FBar->SearchColumnId(), int(TSearchColumnForCustom::scfEmail));
+    EXPECT_EQ(picker->btnObjctId->text(), QStringLiteral("E-Mail"));
+    EXPECT_EQ(FBar->edtSearchClient()->placeholderText(), TShellTopBar::SearchPrompt);
+    EXPECT_FALSE(picker->IsSearching());
+    EXPECT_FALSE(picker->pppObjectSearch()->IsOpen());
+
+    // Opened again: the chosen column is the one marked.
+    picker->btnObjctId->click();
+    auto marked = [list] {
+        const int row = list->Rows().Preselected;
+        return row >= 0 ? list->Rows().Rows[std::size_t(row)].Text : QString();
+    };
+    EXPECT_TRUE(ShellTest::WaitFor([&] { return marked() == QStringLiteral("E-Mail"); }, 3000)) << marked().toStdString();
+    picker->EndSearch();
+
+    // Anything but a customer column is not taken.
+    TEnumForBinding other(int(TSearchColumnForCustom::scfIBAN), QStringLiteral("IBAN"), QString(), QStringLiteral("TSearchColumnForProspec"));
+    TSearchedObject picked;
+    picked.Entry = &other;
+    FBar->SearchObject(picked);
+    TClub club;
+    TSearchedObject record;
+    record.Object = &club;
+    FBar->SearchObject(record);
+    EXPECT_EQ(FBar->SearchColumnId(), int(TSearchColumnForCustom::scfEmail));
+}
+
 TEST_F(ShellTopBar, TheClientSearchOpensWithTheDefaultColumnAndRunsOnEnter) {
     EXPECT_EQ(FBar->SearchGlyph(), TShellTopBar::SearchClosedImage);
     EXPECT_FALSE(FBar->IsColumnPickerShown());
+    auto pick = [this](TSearchColumnForCustom aColumn) {
+        TEnumForBinding entry(int(aColumn), ColumnText(aColumn), QString(), QStringLiteral("TSearchColumnForCustom"));
+        TSearchedObject picked;
+        picked.Entry = &entry;
+        FBar->SearchObject(picked);
+    };
     // A click into the closed field opens it with the default column.
-    FBar->SearchColumnPicked(3);
+    pick(TSearchColumnForCustom::scfPhone);
     FBar->edtSearchClientClick();
     ASSERT_TRUE(ShellTest::WaitFor([&] { return FBar->SearchGlyph() == TShellTopBar::SearchOpenImage; }, 2000));
     EXPECT_EQ(FBar->SearchColumnId(), 0);
+    EXPECT_EQ(FBar->ffrmSmallSearchColumnFilterSmall()->btnObjctId->text(), QStringLiteral("Código ou Nome"));
     EXPECT_TRUE(FBar->IsColumnPickerShown());
     EXPECT_FALSE(FBar->sebSearchClient()->isHidden());
     // A click while it is open changes nothing.
-    FBar->SearchColumnPicked(2);
+    pick(TSearchColumnForCustom::scfTaxPayerNumber);
     FBar->edtSearchClientClick();
     QCoreApplication::processEvents();
-    EXPECT_EQ(FBar->SearchColumnId(), 2);
+    EXPECT_EQ(FBar->SearchColumnId(), int(TSearchColumnForCustom::scfTaxPayerNumber));
 
     QSignalSpy spy(FBar, &TShellTopBar::ClientSearchRequested);
     FBar->edtSearchClient()->setText(QStringLiteral("Ana"));
     QTest::keyClick(FBar->edtSearchClient(), Qt::Key_Return);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("Ana"));
-    EXPECT_EQ(spy.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(spy.at(0).at(1).toInt(), int(TSearchColumnForCustom::scfTaxPayerNumber));
     EXPECT_EQ(FBar->SearchGlyph(), TShellTopBar::SearchClosedImage);
+    EXPECT_FALSE(FBar->IsColumnPickerShown());
     EXPECT_TRUE(FBar->edtSearchClient()->text().isEmpty());
     // The member search opens searching the text in the chosen column.
     auto* search = qobject_cast<TFrameMemberSearch*>(FWindow->ActiveFrame());
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->edtMember->text(), QStringLiteral("Ana"));
-    EXPECT_EQ(search->FilterColumn(), 2);
+    EXPECT_EQ(search->FilterColumn(), int(TSearchColumnForCustom::scfTaxPayerNumber));
 
     // Escape closes an open search and leaves the focus on its button.
     FBar->btnSearchEntityClick();
     FBar->edtSearchClient()->setText(QStringLiteral("x"));
     QTest::keyClick(FBar->edtSearchClient(), Qt::Key_Escape);
     EXPECT_EQ(FBar->SearchGlyph(), TShellTopBar::SearchClosedImage);
+    EXPECT_FALSE(FBar->IsColumnPickerShown());
     EXPECT_TRUE(FBar->edtSearchClient()->text().isEmpty());
+    EXPECT_EQ(FWindow->focusWidget(), FBar->btnSearchEntity());
 }
 
 TEST_F(ShellTopBar, TheQuickSearchIsTheMembersEntitySearchAndTheProspectScreensAreBuilt) {
@@ -125,10 +201,28 @@ TEST_F(ShellTopBar, AnEntityChosenSelectsItsOpenEditor) {
 TEST_F(ShellTopBar, TheHelpPopupLeadsToTheTutorialsAndTheHelpDesk) {
     FBar->btnHelpClick();
     EXPECT_TRUE(FBar->IsHelpOpen());
+    // Under the help button, flush with its right edge.
+    {
+        QToolButton* button = FBar->btnHelp();
+        TAnchoredPopup* help = FBar->pppHelp();
+        const QPoint corner = button->mapTo(help->parentWidget(), QPoint(button->width(), button->height()));
+        EXPECT_EQ(help->geometry().right() + 1, corner.x());
+        EXPECT_EQ(help->y(), corner.y() + TShellTopBar::HelpOffsetY);
+    }
+    FBar->btnHelpClick();
+    EXPECT_FALSE(FBar->IsHelpOpen());
+    FBar->btnHelpClick();
     FBar->btnTutorialClick();
     EXPECT_FALSE(FBar->IsHelpOpen());
     EXPECT_TRUE(FBar->IsTutorialOpen());
     EXPECT_TRUE(FBar->cbtNewVersion()->isHidden());
+    FBar->btnTutorialClick();
+    EXPECT_FALSE(FBar->IsTutorialOpen());
+    // With an update waiting its button is there.
+    TSysInitApp::GetInstance().SetNewUpdateAvailable(true);
+    FBar->btnTutorialClick();
+    EXPECT_FALSE(FBar->cbtNewVersion()->isHidden());
+    TSysInitApp::GetInstance().SetNewUpdateAvailable(false);
     FBar->btnTutorialClick();
     EXPECT_FALSE(FBar->IsTutorialOpen());
     FBar->btnHelpClick();
@@ -137,6 +231,30 @@ TEST_F(ShellTopBar, TheHelpPopupLeadsToTheTutorialsAndTheHelpDesk) {
     EXPECT_TRUE(FWindow->IsHelpDeskShown());
     FWindow->HideHelpDesk();
     EXPECT_FALSE(FWindow->IsHelpDeskShown());
+}
+
+TEST_F(ShellTopBar, TheShortcutAndUserMenusOpenAndCloseFromTheirButtons) {
+    FWindow->btnNewMenu()->click();
+    ASSERT_TRUE(FWindow->ShortcutMenu()->isVisible());
+    FWindow->btnLogout()->click();  // one menu at a time
+    EXPECT_FALSE(FWindow->ShortcutMenu()->isVisible());
+    ASSERT_TRUE(FWindow->UserMenu()->isVisible());
+    QStringList items;
+    for (QToolButton* b : FWindow->UserMenu()->findChildren<QToolButton*>()) items << b->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Alterar senha"), QStringLiteral("Mudar de clube"), QStringLiteral("Terminar sessão")}));
+    FWindow->btnLogout()->click();
+    EXPECT_FALSE(FWindow->UserMenu()->isVisible());
+
+    // "Novo cliente" closes the menu and opens a new member's editor.
+    FWindow->btnNewMenu()->click();
+    auto* item = FWindow->ShortcutMenu()->findChild<QToolButton*>(QStringLiteral("lbiNewMember"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Novo cliente"));
+    item->click();
+    EXPECT_FALSE(FWindow->ShortcutMenu()->isVisible());
+    auto* editor = qobject_cast<TFrameMemberCRUD*>(FWindow->ActiveFrame());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->MemberId(), 0);
 }
 
 TEST_F(ShellTopBar, TheAgendaAndTasksOpenTheCalendarOfTheSignedInPerson) {

@@ -2,9 +2,11 @@
 // suspended, a cancelled member and one with a scheduled cancellation, a
 // member that does not exist, each status popup, the header's menus and the
 // tabs of the personal data, the access cards and the activity. The states are made on
-// the stand-in before the editor opens (each shot its own member).
+// the stand-in before the editor opens (each shot its own member). A new
+// member takes a won prospect: the list to choose from, and the member filled.
 
 #include "DB.Client.Member.h"
+#include "DB.Client.Prospec.h"
 #include "DB.Schema.h"
 #include "Frame.HeaderMemberV2.h"
 #include "Frame.Member.CRUD.h"
@@ -123,4 +125,25 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-new-plans"), [](TGalleryConte
                     [](QWidget* w) {
                         TFrameMemberCRUD* e = EditorOf(w);
                         for (int i = 0; i < 3; ++i) e->NextOption();
+                    })
+
+namespace {
+// The demo's won prospect that is no member yet.
+qint64 WonProspect() {
+    TDBClientProspec client;
+    const TDBList<TSortBy> noSort;
+    const qint32 all = -9999999;
+    const auto found = client.GetAllByGenericFilter(QStringLiteral("Pedro Almeida"), 1, all, all, all, all, all, all, all, true, 10, 0,
+                                                    noSort, 0, TDateTime(), TDateTime());
+    return found && !found->IsEmpty() ? found->At(0)->Id() : 0;
+}
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-prospect-picker"), [](TGalleryContext& c) { return Editor(c, nullptr); }, &Ready,
+                    [](QWidget* w) { EditorOf(w)->btnConvertProspectClick(); })
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-from-prospect"), [](TGalleryContext& c) { return Editor(c, nullptr); }, &Ready,
+                    [](QWidget* w) {
+                        TProspecView won;
+                        won.SetId(WonProspect());
+                        EditorOf(w)->CopyFromProspect(&won);
                     })

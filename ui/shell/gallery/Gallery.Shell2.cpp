@@ -6,10 +6,12 @@
 #include "Frame.ExtraMenu.h"
 #include "Frame.HelpDesk.h"
 #include "Frame.Rating.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.Setting.h"
 #include "Gallery.h"
 #include "Shell.Start.h"
 #include "Shell.TopBar.h"
+#include "Sys.InitApp.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.AnchoredPopup.h"
 #include "View.Main.R7XOffice.h"
@@ -70,6 +72,11 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-search-open"), &signedIn, &work
     mainOf(w)->TopBar()->edtSearchClient()->setText(QStringLiteral("Ana"));
 })
 
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-columns"), &signedIn, &workspaceShown, [](QWidget* w) {
+    mainOf(w)->TopBar()->btnSearchEntityClick();
+    mainOf(w)->TopBar()->ffrmSmallSearchColumnFilterSmall()->btnObjctId->click();
+})
+
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-card"), &signedIn, &workspaceShown, [](QWidget* w) {
     mainOf(w)->TopBar()->btnCardReadClick();
     mainOf(w)->TopBar()->edtSearchCard()->setText(QStringLiteral("0004417"));
@@ -81,8 +88,10 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-quicksearch"), &signedIn, &work
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-help"), &signedIn, &workspaceShown, [](QWidget* w) { mainOf(w)->TopBar()->btnHelpClick(); })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-tutorials"), &signedIn, &workspaceShown, [](QWidget* w) {
-    mainOf(w)->TopBar()->SetNewVersionAvailable(true);
+    // An update waits while the popup opens (and only then).
+    TSysInitApp::GetInstance().SetNewUpdateAvailable(true);
     mainOf(w)->TopBar()->btnTutorialClick();
+    TSysInitApp::GetInstance().SetNewUpdateAvailable(false);
 })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-shortcuts"), &signedIn, &workspaceShown,
