@@ -829,7 +829,9 @@ TEST_F(MemberEditor, TheServerRefusesWhatThePopupsRefuse) {
         const auto answer = s.Call();
         ASSERT_TRUE(answer) << s.Name;
         EXPECT_EQ(answer->Success(), s.Success) << s.Name << ": " << answer->MessageX().toStdString();
-        if (s.Message) EXPECT_EQ(answer->MessageX(), QString::fromUtf8(s.Message)) << s.Name;
+        if (s.Message) {
+            EXPECT_EQ(answer->MessageX(), QString::fromUtf8(s.Message)) << s.Name;
+        }
         TDBClientMember reader;
         const TMember* m = reader.Get(id, false);
         ASSERT_NE(m, nullptr) << s.Name;
