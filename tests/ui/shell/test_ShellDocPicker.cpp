@@ -7,6 +7,7 @@
 #include "Frame.ChooseDocSettAndDocSct.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "LookupTestUtil.h"
+#include "SysVarRestConnection.h"
 #include "ViewModel.ChooseDocSettAndDocSct.h"
 
 #include <QToolButton>
@@ -198,6 +199,21 @@ TEST_F(ShellDocPicker, TheLookupsListTheSeriesAndTheTypesOfTheMode) {
         EXPECT_EQ(picker.GetSctAndSettDesc(), series->Description() + QStringLiteral(" - ") + types.value(0));
         EXPECT_EQ(picker.GetDocSctId(), int(series->Id()));
     }
+}
+
+TEST_F(ShellDocPicker, AFailedLoadStillDescribesTheChoiceAndSaysWhy) {
+    auto& rest = TSysVarRestConnection::GetInstance();
+    const int port = rest.Port();
+    rest.SetPort(1);  // nobody listens there
+    QStringList described;
+    TFrameChooseDocSettAndDocSct picker(nullptr, 5, 6, true, [&](const QString& aText) { described << aText; });
+    const bool settled = ShellTest::Settle();
+    rest.SetPort(port);
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(described, QStringList{QStringLiteral("... - ...")});
+    EXPECT_FALSE(picker.btnSelect()->isEnabled());
+    EXPECT_TRUE(picker.IsPopupOpen(TfrFrame::TBasePopup::Error));
+    EXPECT_EQ(TSysVarSettingsVantor::GetInstance().DocSctList(), nullptr);
 }
 
 }  // namespace
