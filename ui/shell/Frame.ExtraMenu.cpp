@@ -29,6 +29,11 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QToolButton>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -448,6 +453,7 @@ QToolButton* TFrameExtraMenu::Button(const QString& aTab, const QString& aCaptio
 }
 
 void TFrameExtraMenu::DestroyFrame(QWidget*) {
+    HideBrowser();
     if (FDestroyFrame) FDestroyFrame->DestroyFrame(parentWidget());
 }
 
@@ -620,6 +626,16 @@ void TFrameExtraMenu::SelectDoc(TFrameChooseDocSettAndDocSct* aPicker, QLabel* a
 
 // --------------------------------------------------------------------------- about
 
+std::function<QString()> TFrameExtraMenu::ProgramFolder = [] { return QCoreApplication::applicationDirPath(); };
+
+void TFrameExtraMenu::HideBrowser() {
+    if (FAbout) FAbout->hide();
+}
+
+void TFrameExtraMenu::UnHideBrowser() {
+    if (FAbout && FAboutUrl != QLatin1String("about:blank")) FAbout->show();
+}
+
 void TFrameExtraMenu::BuildAbout(QWidget* aTab) {
     auto* l = qobject_cast<QVBoxLayout*>(aTab->layout());
     FVersion = new QLabel(aTab);
@@ -628,6 +644,21 @@ void TFrameExtraMenu::BuildAbout(QWidget* aTab) {
     FServer->setObjectName(QStringLiteral("lblServer"));
     l->insertWidget(l->count() - 1, FVersion);
     l->insertWidget(l->count() - 1, FServer);
+    FAbout = new QTextBrowser(aTab);
+    FAbout->setObjectName(QStringLiteral("wbbAbout"));
+    FAbout->setOpenLinks(false);
+    FAbout->setMinimumHeight(360);
+    l->insertWidget(l->count() - 1, FAbout, 1);
+    const QString about = QDir(ProgramFolder ? ProgramFolder() : QString()).filePath(QStringLiteral("About.html"));
+    if (QFileInfo::exists(about)) {
+        const QUrl url = QUrl::fromLocalFile(QFileInfo(about).absoluteFilePath());
+        FAboutUrl = url.toString();
+        FAbout->setSource(url);
+    } else {
+        // Nothing to show: no empty box either.
+        FAboutUrl = QStringLiteral("about:blank");
+        FAbout->hide();
+    }
     FVersion->setText(QStringLiteral("Versão: %1 (%2)").arg(TSysInitApp::GetInstance().GetFullAppVersion(), GetAppFileVersion()));
     auto& rest = TSysVarRestConnection::GetInstance();
     const QString host = rest.Host();

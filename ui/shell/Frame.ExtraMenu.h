@@ -19,6 +19,7 @@ class QLabel;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class QTextBrowser;
 class QToolButton;
 class TExtraMenuLayer;
 class TFrameChooseDocSettAndDocSct;
@@ -64,6 +65,15 @@ public:
     // A picker's choice confirmed: into its label (an incomplete one is ignored).
     void SelectDocSales();
     void SelectDocSupplie();
+    // --- about ---------------------------------------------------------------
+    // The page of "About.html" beside the program, "about:blank" without one.
+    QTextBrowser* wbbAbout() const { return FAbout; }
+    QString AboutUrl() const { return FAboutUrl; }
+    // Around the main window's overlays.
+    void HideBrowser();
+    void UnHideBrowser();
+    // The program's folder (tests replace it).
+    static std::function<QString()> ProgramFolder;
     QLabel* lblVersion() const { return FVersion; }
     QLabel* lblServer() const { return FServer; }
     // The settings frames of the support login, one per module.
@@ -120,6 +130,8 @@ private:
     TFrameChooseDocSettAndDocSct* FSalesPicker = nullptr;
     TFrameChooseDocSettAndDocSct* FSuppliePicker = nullptr;
     QList<TExtraMenuLayer*> FLayers;
+    QTextBrowser* FAbout = nullptr;
+    QString FAboutUrl;
     QLabel* FVersion = nullptr;
     QLabel* FServer = nullptr;
 };

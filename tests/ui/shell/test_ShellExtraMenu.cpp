@@ -16,10 +16,12 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -305,6 +307,37 @@ TEST_F(ShellExtraMenu, EachMemberImportIsANewScreenThatItsCancelHides) {
     second->btnCloseClick();
     EXPECT_FALSE(menu->LayerShown(QStringLiteral("gplImportMember")));
     EXPECT_EQ(FWindow->Workspace()->count(), tabs);
+}
+
+TEST_F(ShellExtraMenu, TheAboutPageShowsTheFileBesideTheProgram) {
+    QTemporaryDir dir;
+    const auto folder = TFrameExtraMenu::ProgramFolder;
+    TFrameExtraMenu::ProgramFolder = [&dir] { return dir.path(); };
+    TFrameExtraMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->AboutUrl(), QStringLiteral("about:blank"));
+    EXPECT_TRUE(menu->wbbAbout()->toPlainText().isEmpty());
+    menu->UnHideBrowser();
+    EXPECT_TRUE(menu->wbbAbout()->isHidden());
+
+    QFile page(dir.filePath(QStringLiteral("About.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><p>Notas da vers\xc3\xa3o</p></body></html>");
+    page.close();
+    menu = OpenMenu();
+    TFrameExtraMenu::ProgramFolder = folder;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->AboutUrl(), QStringLiteral("file://") + QFileInfo(page).absoluteFilePath());
+    EXPECT_TRUE(menu->wbbAbout()->toPlainText().contains(QStringLiteral("Notas da versão")));
+
+    // Hidden under the main window's overlays, and before the menu closes.
+    menu->HideBrowser();
+    EXPECT_TRUE(menu->wbbAbout()->isHidden());
+    menu->UnHideBrowser();
+    EXPECT_FALSE(menu->wbbAbout()->isHidden());
+    const int tabs = FWindow->Workspace()->count();
+    menu->DestroyFrame(nullptr);
+    EXPECT_EQ(FWindow->Workspace()->count(), tabs - 1);
 }
 
 }  // namespace
