@@ -340,4 +340,20 @@ TEST_F(ShellExtraMenu, TheAboutPageShowsTheFileBesideTheProgram) {
     EXPECT_EQ(FWindow->Workspace()->count(), tabs - 1);
 }
 
+TEST_F(ShellExtraMenu, TwoButtonsFollowTheirSettings) {
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    const bool classGroups = s.UseSchCEnt(), calendar = s.NewCalendarEnabled();
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        s.SetUseSchCEnt(on);
+        s.SetNewCalendarEnabled(on);
+        TFrameExtraMenu* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->Button(QStringLiteral("Aulas/Horários"), QStringLiteral("Turmas")) != nullptr, on);
+        EXPECT_EQ(menu->Button(QStringLiteral("Outras Tabelas"), QStringLiteral("Categorias agenda / tarefas")) != nullptr, on);
+    }
+    s.SetUseSchCEnt(classGroups);
+    s.SetNewCalendarEnabled(calendar);
+}
+
 }  // namespace
