@@ -9,6 +9,7 @@
 #include "Sys.Connection.h"
 #include "Sys.Deployment.h"
 #include "Sys.InitApp.h"
+#include "Sys.Style.Vantor.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysVarRestConnection.h"
@@ -310,7 +311,9 @@ TFrameExtraMenu::TFrameExtraMenu(QWidget* aParent, iDestroyFrame* aDestroyFrame,
     SetTabShown(QStringLiteral("Administrador"), allowed(1040));
     SetTabShown(QStringLiteral("Opções locais"), allowed(1000));
     SelectTab(VisibleTabs().contains(QStringLiteral("Colaboradores")) ? QStringLiteral("Colaboradores") : QStringLiteral("Atualizações"));
+    TSysStyleVantor::TabPaintSimple(FTabs, 42, true);
     connect(FTabs, &QTabWidget::currentChanged, this, [this] {
+        TSysStyleVantor::TabPaintSimple(FTabs, 42, true);
         if (ActiveTab() == QStringLiteral("Opções locais") && !FLocalLoaded) LoadLocalSettingConfig();
     });
 
