@@ -18,25 +18,25 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QTextBrowser>
-#include <QUrl>
 #include <QToolButton>
-#include <QPointer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
