@@ -194,6 +194,9 @@ QByteArray EnabledSectors(TCallContext& c) {
     return ListOf(c, cls, where);
 }
 
+// The keys of the document types of supplier documents.
+QList<qint64> SupplierDocTypes(TCallContext& c) { return c.Store.Keys(Meta("TInvSeSu")) + c.Store.Keys(Meta("TPaySeSu")); }
+
 // The series (sector and document type) of a company's enabled sectors.
 QByteArray SeriesForSales(TCallContext& c) {
     const TClassMeta& cls = Meta("TDocScSt");
@@ -203,20 +206,27 @@ QByteArray SeriesForSales(TCallContext& c) {
     if (c.Arg(0).Int > 0) where.Add(KeyCondition(cls, QStringLiteral("DocSctId.CompanyId"), QStringLiteral("= ?")), {c.Arg(0).Int});
     if (QByteArray(c.Route.Method).endsWith("DD"))
         where.Add(KeyCondition(cls, QStringLiteral("DocSctId.AvailableForDirectDebit"), QStringLiteral("<> 0")));
+    // Purchase documents are not issued in a sale.
+    for (qint64 type : SupplierDocTypes(c))
+        where.Add(KeyCondition(cls, QStringLiteral("DocSettId"), QStringLiteral("<> ?")), {type});
     return ListOf(c, cls, where);
 }
 
-// The document types a sector's series offer.
+// The document types a sector's series offer: those of supplier documents
+// for purchases, the others for sales.
 QByteArray DocTypesOfSector(TCallContext& c) {
     const TClassMeta& series = Meta("TDocScSt");
+    const bool purchases = QByteArray(c.Route.Method).endsWith("Supplie");
+    const QList<qint64> supplierTypes = SupplierDocTypes(c);
     TObjectArena arena;
     TWhere where;
     where.Add(KeyCondition(series, QStringLiteral("Enabled"), QStringLiteral("<> 0")));
     where.Add(KeyCondition(series, QStringLiteral("DocSctId"), QStringLiteral("= ?")), {c.Arg(0).Int});
     QList<TDBObject*> types;
     for (TDBObject* s : c.Store.LoadAll(series, arena, where.Sql(), where.Values)) {
-        TDBObject* type = static_cast<TDocScSt*>(s)->DocSettId();
-        if (type && !types.contains(type)) types << type;
+        auto* type = static_cast<TDocScSt*>(s)->DocSettId();
+        if (!type || types.contains(type) || supplierTypes.contains(type->Id()) != purchases) continue;
+        types << type;
     }
     return JsonOfList(types);
 }

@@ -1,26 +1,42 @@
 #include "Frame.ExtraMenu.h"
 
+#include "Frame.ChooseDocSettAndDocSct.h"
+#include "Frame.Placeholder.h"
+#include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "Shell.Icons.h"
 #include "Shell.Openers.h"
 #include "Sys.Connection.h"
 #include "Sys.Deployment.h"
 #include "Sys.InitApp.h"
+#include "Sys.Style.Vantor.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysVarRestConnection.h"
 #include "Ui.Style.h"
+#include "ViewModel.ChooseDocSettAndDocSct.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,14 +49,46 @@ bool anyAllowed(std::initializer_list<int> aIds) {
     return false;
 }
 
-// A screen the menu shows over itself in the original; here it opens in a tab of its own.
-TScreenRequest panel(const QString& aScreen, const QString& aCaption) {
-    TScreenRequest r;
-    r.Screen = aScreen;
-    r.Caption = aCaption;
-    r.Kind = 3;
-    r.InsertAfterActive = true;
-    return r;
+const QString kAuthorizedUsers = QStringLiteral("gplAuthorizedUserQuiv");
+const QString kClassRules = QStringLiteral("gplClassXRules");
+const QString kDocSales = QStringLiteral("gplDocSales");
+const QString kDocSupplie = QStringLiteral("gplDocSupplie");
+const QString kImport = QStringLiteral("gplImportMember");
+const QString kQuotaShift = QStringLiteral("gplPerPayShiftRight");
+
+// A screen not built yet, shown in a layer: the placeholder under a bar
+// with the screen's caption and a close button.
+QWidget* placeholderPanel(QWidget* aParent, const QString& aScreen, const QString& aCaption, std::function<void()> aClose) {
+    auto* panel = new QFrame(aParent);
+    panel->setObjectName(QStringLiteral("pnlPlaceholder"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setAutoFillBackground(true);
+    const QColor font = TAppStyle::SettingColor(QStringLiteral("FormFontColor"), QColor(0x33, 0x33, 0x33));
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, TAppStyle::SettingColor(QStringLiteral("FormBackgroundColor"), QColor(0xFF, 0xFF, 0xFF)));
+    panel->setPalette(pal);
+    auto* l = new QVBoxLayout(panel);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QHBoxLayout();
+    bar->setContentsMargins(16, 6, 6, 0);
+    auto* title = new QLabel(aCaption, panel);
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPixelSize(16);
+    title->setFont(f);
+    TAppStyle::SetTextColor(title, font);
+    bar->addWidget(title, 1);
+    auto* close = new QToolButton(panel);
+    close->setObjectName(QStringLiteral("btnCloseSettingEdit"));
+    close->setAutoRaise(true);
+    close->setIcon(TShellIcons::Icon(QStringLiteral("x"), font));
+    close->setToolTip(QStringLiteral("Fechar"));
+    QObject::connect(close, &QToolButton::clicked, panel, std::move(aClose));
+    bar->addWidget(close);
+    l->addLayout(bar);
+    l->addWidget(new TFramePlaceholder(panel, aScreen, aCaption, TScreenArgs()), 1);
+    panel->resize(620, 340);
+    return panel;
 }
 
 // The printers CUPS knows; an error when they cannot be listed.
@@ -57,6 +105,66 @@ QStringList cupsPrinters() {
 
 }  // namespace
 
+// A layer over the menu: a shaded backdrop that takes the clicks meant for
+// the menu, with one screen in its centre (or filling it). Screens made in
+// it close it through their iDestroyFrame.
+class TExtraMenuLayer : public QWidget, public iDestroyFrame {
+public:
+    TExtraMenuLayer(QWidget* aHost, const QString& aName, bool aFill) : QWidget(aHost), FHost(aHost), FFill(aFill) {
+        setObjectName(aName);
+        setAttribute(Qt::WA_NoMousePropagation);
+        aHost->installEventFilter(this);
+        setGeometry(aHost->rect());
+        HideLayer();
+    }
+    // Replaces (and frees) what the layer held.
+    void SetContent(QWidget* aContent) {
+        delete FContent;
+        FContent = aContent;
+        if (!aContent) return;
+        aContent->setParent(this);
+        aContent->show();
+        Place();
+    }
+    QWidget* Content() const { return FContent; }
+    void ShowLayer() {
+        setGeometry(FHost->rect());
+        Place();
+        setVisible(true);
+        raise();
+    }
+    void HideLayer() {
+        setVisible(false);
+        lower();
+    }
+    void DestroyFrame(QWidget*) override { HideLayer(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 0, 0, 90));
+    }
+    void resizeEvent(QResizeEvent*) override { Place(); }
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
+        if (aWatched == FHost && aEvent->type() == QEvent::Resize) setGeometry(FHost->rect());
+        return QWidget::eventFilter(aWatched, aEvent);
+    }
+
+private:
+    void Place() {
+        if (!FContent) return;
+        if (FFill) {
+            FContent->setGeometry(rect().adjusted(16, 16, -16, -16));
+            return;
+        }
+        QSize size = FContent->size().expandedTo(FContent->sizeHint()).boundedTo(this->size());
+        FContent->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    }
+    QWidget* FHost;
+    bool FFill;
+    QPointer<QWidget> FContent;
+};
+
 std::function<QStringList()> TFrameExtraMenu::PrinterNames = cupsPrinters;
 
 TFrameExtraMenu::TFrameExtraMenu(QWidget* aParent, iDestroyFrame* aDestroyFrame, iScreenOpener* aOpener)
@@ -68,6 +176,12 @@ TFrameExtraMenu::TFrameExtraMenu(QWidget* aParent, iDestroyFrame* aDestroyFrame,
     FTabs = new QTabWidget(this);
     FTabs->setObjectName(QStringLiteral("tcMenu"));
     layout->addWidget(FTabs);
+    AddLayer(kAuthorizedUsers, false);
+    AddLayer(kClassRules, false);
+    AddLayer(kDocSales, false);
+    AddLayer(kDocSupplie, false);
+    AddLayer(kImport, true);
+    AddLayer(kQuotaShift, false);
 
     QWidget* staff = AddTab(QStringLiteral("Colaboradores"));
     AddButton(staff, QStringLiteral("Gerentes"), [this] { Open(TShellOpeners::StaffSearch(QStringLiteral("TManager"))); });
@@ -99,8 +213,7 @@ TFrameExtraMenu::TFrameExtraMenu(QWidget* aParent, iDestroyFrame* aDestroyFrame,
     AddButton(other, QStringLiteral("Dispositivos"), table("TAccDev", TSearchType::OtherAdvanced));
     AddButton(other, QStringLiteral("Motivo de suspensão"), table("TStatusRSuspenseClient", TSearchType::StatusR));
     AddButton(other, QStringLiteral("Clubes"), table("TClub", TSearchType::ClubAndCompany));
-    AddButton(other, QStringLiteral("Utilizadores Maquina Quiv"),
-              [this] { Open(panel(QStringLiteral("TFrameAuthorizedUserQuivSetting"), QStringLiteral("Utilizadores Maquina Quiv"))); });
+    AddButton(other, QStringLiteral("Utilizadores Maquina Quiv"), [this] { ShowSettingLayer(kAuthorizedUsers); });
     AddButton(other, QStringLiteral("Séries de Faturação"), [this] { Open(TShellOpeners::DocumentATSeries()); });
     if (s.NewCalendarEnabled()) AddButton(other, QStringLiteral("Categorias agenda / tarefas"), table("TEventTp", TSearchType::OtherAdvanced));
 
@@ -113,8 +226,7 @@ TFrameExtraMenu::TFrameExtraMenu(QWidget* aParent, iDestroyFrame* aDestroyFrame,
     AddButton(classes, QStringLiteral("Épocas"), [this] { Open(TShellOpeners::ClassTableSearch(QStringLiteral("TSeason"))); });
     if (s.UseSchCEnt()) AddButton(classes, QStringLiteral("Turmas"), [this] { Open(TShellOpeners::ClassTableSearch(QStringLiteral("TClassDt"))); });
     AddButton(classes, QStringLiteral("Tipos de Horário"), table("TClassTp", TSearchType::ClassTp));
-    AddButton(classes, QStringLiteral("Regulamento das Aulas"),
-              [this] { Open(panel(QStringLiteral("TFrameClassXRulesSetting"), QStringLiteral("Regulamento das Aulas"))); });
+    AddButton(classes, QStringLiteral("Regulamento das Aulas"), [this] { ShowSettingLayer(kClassRules); });
     AddButton(classes, QStringLiteral("Bloqueio de Aulas"), [this] { Open(TShellOpeners::ShowFrameBlockClassSetting(QStringLiteral("Bloqueios"))); });
 
     QWidget* app = AddTab(QStringLiteral("APP"));
@@ -162,12 +274,18 @@ TFrameExtraMenu::TFrameExtraMenu(QWidget* aParent, iDestroyFrame* aDestroyFrame,
     AddButton(support, QStringLiteral("Doc. de recebimento"), table("TPaySeCu", TSearchType::DocSettDocSct));
     AddButton(support, QStringLiteral("Doc. de compra"), table("TInvSeSu", TSearchType::DocSettDocSct));
     AddButton(support, QStringLiteral("Doc. de pagamento"), table("TPaySeSu", TSearchType::DocSettDocSct));
-    AddButton(support, QStringLiteral("Importação de Clientes"),
-              [this] { Open(panel(QStringLiteral("TFrameImportMember"), QStringLiteral("Importação de Clientes"))); });
-    AddButton(support, QStringLiteral("Ajuste de quotas"),
-              [this] { Open(panel(QStringLiteral("TFramePerPayShiftRight"), QStringLiteral("Ajuste de quotas"))); });
+    // Each click makes a new screen in place of the last one.
+    auto inLayer = [this](const QString& aLayer, const char* aScreen, const char* aCaption) {
+        const QString screen = QLatin1String(aScreen), caption = QString::fromUtf8(aCaption);
+        return [this, aLayer, screen, caption] {
+            MakeInLayer(aLayer, screen, caption);
+            ShowLayer(aLayer);
+        };
+    };
+    AddButton(support, QStringLiteral("Importação de Clientes"), inLayer(kImport, "TFrameImportMember", "Importação de Clientes"));
+    AddButton(support, QStringLiteral("Ajuste de quotas"), inLayer(kQuotaShift, "TFramePerPayShiftRight", "Ajuste de quotas"));
     AddButton(support, QStringLiteral("Importação de Avaliações físicas"),
-              [this] { Open(panel(QStringLiteral("TFrameImportFAsst"), QStringLiteral("Importação de Avaliações físicas"))); });
+              inLayer(kImport, "TFrameImportFAsst", "Importação de Avaliações físicas"));
 
     QWidget* general = AddTab(QStringLiteral("Opções Gerais"));
     BuildAbout(AddTab(QStringLiteral("Atualizações")));
@@ -193,9 +311,75 @@ TFrameExtraMenu::TFrameExtraMenu(QWidget* aParent, iDestroyFrame* aDestroyFrame,
     SetTabShown(QStringLiteral("Administrador"), allowed(1040));
     SetTabShown(QStringLiteral("Opções locais"), allowed(1000));
     SelectTab(VisibleTabs().contains(QStringLiteral("Colaboradores")) ? QStringLiteral("Colaboradores") : QStringLiteral("Atualizações"));
+    TSysStyleVantor::TabPaintSimple(FTabs, 42, true);
     connect(FTabs, &QTabWidget::currentChanged, this, [this] {
+        TSysStyleVantor::TabPaintSimple(FTabs, 42, true);
         if (ActiveTab() == QStringLiteral("Opções locais") && !FLocalLoaded) LoadLocalSettingConfig();
     });
+
+    // The two settings screens of layers live as long as the menu.
+    MakeInLayer(kAuthorizedUsers, QStringLiteral("TFrameAuthorizedUserQuivSetting"), QStringLiteral("Utilizadores Maquina Quiv"));
+    MakeInLayer(kClassRules, QStringLiteral("TFrameClassXRulesSetting"), QStringLiteral("Regulamento das Aulas"));
+}
+
+// --------------------------------------------------------------------------- layers
+
+TExtraMenuLayer* TFrameExtraMenu::AddLayer(const QString& aName, bool aFill) {
+    auto* layer = new TExtraMenuLayer(this, aName, aFill);
+    FLayers << layer;
+    return layer;
+}
+
+QWidget* TFrameExtraMenu::Layer(const QString& aName) const {
+    for (TExtraMenuLayer* l : FLayers)
+        if (l->objectName() == aName) return l;
+    return nullptr;
+}
+
+bool TFrameExtraMenu::LayerShown(const QString& aName) const {
+    QWidget* l = Layer(aName);
+    return l && !l->isHidden();
+}
+
+QWidget* TFrameExtraMenu::LayerContent(const QString& aName) const {
+    QWidget* l = Layer(aName);
+    return l ? static_cast<TExtraMenuLayer*>(l)->Content() : nullptr;
+}
+
+void TFrameExtraMenu::ShowLayer(const QString& aName) {
+    if (QWidget* l = Layer(aName)) static_cast<TExtraMenuLayer*>(l)->ShowLayer();
+}
+
+void TFrameExtraMenu::HideLayer(const QString& aName) {
+    if (QWidget* l = Layer(aName)) static_cast<TExtraMenuLayer*>(l)->HideLayer();
+}
+
+QWidget* TFrameExtraMenu::MakeInLayer(const QString& aName, const QString& aScreen, const QString& aCaption) {
+    auto* layer = static_cast<TExtraMenuLayer*>(Layer(aName));
+    layer->SetContent(nullptr);
+    QWidget* content = nullptr;
+    if (const TScreenEntry* entry = TScreenFactory::Find(aScreen)) {
+        TScreenHost host;
+        host.Container = layer;
+        host.DestroyFrame = layer;
+        host.Opener = FOpener;
+        content = entry->Make(host, TScreenArgs());
+    }
+    if (!content) content = placeholderPanel(layer, aScreen, aCaption, [layer] { layer->HideLayer(); });
+    content->setProperty("screen", aScreen);
+    layer->SetContent(content);
+    return content;
+}
+
+void TFrameExtraMenu::ShowSettingLayer(const QString& aName) {
+    QWidget* content = LayerContent(aName);
+    if (auto* frame = qobject_cast<TfrFrame*>(content)) {
+        const TScreenEntry* entry = TScreenFactory::Find(content->property("screen").toString());
+        if (entry && entry->Reopen) entry->Reopen(*frame, TScreenArgs());
+    } else if (content) {
+        if (auto* placeholder = content->findChild<TFramePlaceholder*>()) placeholder->Reopen(TScreenArgs());
+    }
+    ShowLayer(aName);
 }
 
 std::function<QWidget*(QWidget*, TModuleId)> TFrameExtraMenu::SettingFramesFactory;
@@ -272,6 +456,7 @@ QToolButton* TFrameExtraMenu::Button(const QString& aTab, const QString& aCaptio
 }
 
 void TFrameExtraMenu::DestroyFrame(QWidget*) {
+    HideBrowser();
     if (FDestroyFrame) FDestroyFrame->DestroyFrame(parentWidget());
 }
 
@@ -304,6 +489,36 @@ void TFrameExtraMenu::BuildLocalOptions(QWidget* aTab) {
     fl->addRow(QStringLiteral("Nº de minutos de inatividade antes de bloquear a aplicação"), FIdleTime);
     fl->addRow(QStringLiteral("Nº de vias"), FCopies);
     add(form);
+    AddSection(aTab, QStringLiteral("Documentos predefinidos"));
+    const QColor link = TAppStyle::SettingColor(QStringLiteral("LinkColor"), QColor(0x1E, 0x88, 0xE5));
+    auto docRow = [&](const QString& aCaption, const QString& aName, QLabel*& aLabel, QToolButton*& aEdit) {
+        auto* row = new QWidget(aTab);
+        row->setMaximumWidth(620);
+        auto* rl = new QHBoxLayout(row);
+        rl->setContentsMargins(0, 0, 0, 0);
+        auto* caption = new QLabel(aCaption, row);
+        caption->setMinimumWidth(160);
+        rl->addWidget(caption);
+        aLabel = new QLabel(QStringLiteral("..."), row);
+        aLabel->setObjectName(QStringLiteral("lbl") + aName);
+        aLabel->setTextFormat(Qt::PlainText);
+        rl->addWidget(aLabel, 1);
+        aEdit = new QToolButton(row);
+        aEdit->setObjectName(QStringLiteral("btnEdit") + aName);
+        aEdit->setText(QStringLiteral("(editar)"));
+        aEdit->setAutoRaise(true);
+        aEdit->setCursor(Qt::PointingHandCursor);
+        QPalette linkPal = aEdit->palette();
+        linkPal.setColor(QPalette::ButtonText, link);
+        aEdit->setPalette(linkPal);
+        aEdit->setEnabled(false);  // until the pickers are made
+        rl->addWidget(aEdit);
+        add(row);
+    };
+    docRow(QStringLiteral("Documento de Venda"), QStringLiteral("SalesDoc"), FSalesDoc, FEditSalesDoc);
+    docRow(QStringLiteral("Documento de Compra"), QStringLiteral("SupplieDoc"), FSupplieDoc, FEditSupplieDoc);
+    connect(FEditSalesDoc, &QToolButton::clicked, this, [this] { ShowLayer(kDocSales); });
+    connect(FEditSupplieDoc, &QToolButton::clicked, this, [this] { ShowLayer(kDocSupplie); });
     FApply = new QToolButton(aTab);
     FApply->setObjectName(QStringLiteral("btnApplyLocalSettings"));
     FApply->setText(QStringLiteral("Guardar"));
@@ -338,6 +553,7 @@ void TFrameExtraMenu::LoadLocalSettingConfig() {
     FPrinters->setEnabled(FPOSPrinter->isChecked());
     FIdleTime->setValue(s.IdleTime());
     FCopies->setValue(s.NumberCopiesInvoice());
+    MakeDocPickers();
     FPrinters->clear();
     try {
         FPrinters->addItems(PrinterNames ? PrinterNames() : QStringList());
@@ -360,11 +576,68 @@ void TFrameExtraMenu::btnApplyLocalSettingsClick() {
     if (FPrinters->currentIndex() >= 0) s.SetUsePrinter(FPrinters->currentText());
     s.SetIdleTime(FIdleTime->value());
     s.SetNumberCopiesInvoice(FCopies->value());
+    // Only a complete choice is stored: an incomplete one keeps what was there.
+    if (FSalesPicker && FSalesPicker->ViewModel()->CanApplySettings()) {
+        s.SetDocumenSector(FSalesPicker->GetDocSctId());
+        s.SetDocumenSetting(FSalesPicker->GetDocSettId());
+    }
+    if (FSuppliePicker && FSuppliePicker->ViewModel()->CanApplySettings()) {
+        s.SetDocumenSectorSupplie(FSuppliePicker->GetDocSctId());
+        s.SetDocumenSettingSupplie(FSuppliePicker->GetDocSettId());
+    }
     ShowBaseInfoMessage(SavedText);
     FApply->setEnabled(false);
 }
 
+void TFrameExtraMenu::MakeDocPickers() {
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    auto make = [this](const QString& aLayer, int aDocSct, int aDocSett, bool aSale, QLabel* aLabel) {
+        auto* layer = static_cast<TExtraMenuLayer*>(Layer(aLayer));
+        layer->SetContent(nullptr);
+        aLabel->setText(QStringLiteral("..."));
+        auto* picker = new TFrameChooseDocSettAndDocSct(layer, aDocSct, aDocSett, aSale, [aLabel](const QString& aDesc) {
+            aLabel->setText(aDesc);
+        });
+        picker->setObjectName(aSale ? QStringLiteral("frmChooseDocSettAndDocSctSales") : QStringLiteral("frmChooseDocSettAndDocSctSupplie"));
+        picker->htmlInfo()->setMinimumHeight(60);
+        picker->htmlInfo()->setText(
+            QStringLiteral("Defina a <b>Série</b> e o <b>Tipo de Documento</b>, que serão sugeridos, <b>neste computador</b>, "
+                           "sempre que fizer uma %1:")
+                .arg(aSale ? QStringLiteral("venda") : QStringLiteral("compra")));
+        picker->resize(460, picker->sizeHint().height());
+        connect(picker->btnClose(), &QToolButton::clicked, layer, [layer] { layer->HideLayer(); });
+        layer->SetContent(picker);
+        return picker;
+    };
+    FSalesPicker = make(kDocSales, s.DocumenSector(), s.DocumenSetting(), true, FSalesDoc);
+    FSuppliePicker = make(kDocSupplie, s.DocumenSectorSupplie(), s.DocumenSettingSupplie(), false, FSupplieDoc);
+    connect(FSalesPicker->btnSelect(), &QToolButton::clicked, this, &TFrameExtraMenu::SelectDocSales);
+    connect(FSuppliePicker->btnSelect(), &QToolButton::clicked, this, &TFrameExtraMenu::SelectDocSupplie);
+    FEditSalesDoc->setEnabled(true);
+    FEditSupplieDoc->setEnabled(true);
+}
+
+void TFrameExtraMenu::SelectDocSales() { SelectDoc(FSalesPicker, FSalesDoc, kDocSales); }
+void TFrameExtraMenu::SelectDocSupplie() { SelectDoc(FSuppliePicker, FSupplieDoc, kDocSupplie); }
+
+void TFrameExtraMenu::SelectDoc(TFrameChooseDocSettAndDocSct* aPicker, QLabel* aLabel, const QString& aLayer) {
+    if (!aPicker || !aPicker->ViewModel()->CanApplySettings()) return;
+    HideLayer(aLayer);
+    aLabel->setText(aPicker->GetSctAndSettDesc());
+    FApply->setEnabled(true);
+}
+
 // --------------------------------------------------------------------------- about
+
+std::function<QString()> TFrameExtraMenu::ProgramFolder = [] { return QCoreApplication::applicationDirPath(); };
+
+void TFrameExtraMenu::HideBrowser() {
+    if (FAbout) FAbout->hide();
+}
+
+void TFrameExtraMenu::UnHideBrowser() {
+    if (FAbout && FAboutUrl != QLatin1String("about:blank")) FAbout->show();
+}
 
 void TFrameExtraMenu::BuildAbout(QWidget* aTab) {
     auto* l = qobject_cast<QVBoxLayout*>(aTab->layout());
@@ -374,6 +647,21 @@ void TFrameExtraMenu::BuildAbout(QWidget* aTab) {
     FServer->setObjectName(QStringLiteral("lblServer"));
     l->insertWidget(l->count() - 1, FVersion);
     l->insertWidget(l->count() - 1, FServer);
+    FAbout = new QTextBrowser(aTab);
+    FAbout->setObjectName(QStringLiteral("wbbAbout"));
+    FAbout->setOpenLinks(false);
+    FAbout->setMinimumHeight(360);
+    l->insertWidget(l->count() - 1, FAbout, 1);
+    const QString about = QDir(ProgramFolder ? ProgramFolder() : QString()).filePath(QStringLiteral("About.html"));
+    if (QFileInfo::exists(about)) {
+        const QUrl url = QUrl::fromLocalFile(QFileInfo(about).absoluteFilePath());
+        FAboutUrl = url.toString();
+        FAbout->setSource(url);
+    } else {
+        // Nothing to show: no empty box either.
+        FAboutUrl = QStringLiteral("about:blank");
+        FAbout->hide();
+    }
     FVersion->setText(QStringLiteral("Versão: %1 (%2)").arg(TSysInitApp::GetInstance().GetFullAppVersion(), GetAppFileVersion()));
     auto& rest = TSysVarRestConnection::GetInstance();
     const QString host = rest.Host();

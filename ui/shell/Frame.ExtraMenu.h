@@ -3,7 +3,8 @@
 // staff and price-table searches, the class settings, the app content and
 // the data-protection screens (all through the opener it was given), the
 // options of this computer, the support-only tables and module settings,
-// and the version and server of this program.
+// and the version and server of this program. A few settings screens show
+// in layers over the menu instead of tabs of their own.
 
 #include "Frame.h"
 #include "DB.SchemaEnum.h"
@@ -18,7 +19,10 @@ class QLabel;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class QTextBrowser;
 class QToolButton;
+class TExtraMenuLayer;
+class TFrameChooseDocSettAndDocSct;
 class iDestroyFrame;
 class iScreenOpener;
 
@@ -51,10 +55,38 @@ public:
     QSpinBox* spnIdleTime() const { return FIdleTime; }
     QSpinBox* spnNumberCopiesInvoice() const { return FCopies; }
     QToolButton* btnApplyLocalSettings() const { return FApply; }
+    QLabel* lblSalesDoc() const { return FSalesDoc; }
+    QLabel* lblSupplieDoc() const { return FSupplieDoc; }
+    QToolButton* btnEditSalesDoc() const { return FEditSalesDoc; }
+    QToolButton* btnEditSupplieDoc() const { return FEditSupplieDoc; }
+    // The document pickers (made when the options load).
+    TFrameChooseDocSettAndDocSct* SalesDocPicker() const { return FSalesPicker; }
+    TFrameChooseDocSettAndDocSct* SupplieDocPicker() const { return FSuppliePicker; }
+    // A picker's choice confirmed: into its label (an incomplete one is ignored).
+    void SelectDocSales();
+    void SelectDocSupplie();
+    // --- about ---------------------------------------------------------------
+    // The page of "About.html" beside the program, "about:blank" without one.
+    QTextBrowser* wbbAbout() const { return FAbout; }
+    QString AboutUrl() const { return FAboutUrl; }
+    // Around the main window's overlays.
+    void HideBrowser();
+    void UnHideBrowser();
+    // The program's folder (tests replace it).
+    static std::function<QString()> ProgramFolder;
     QLabel* lblVersion() const { return FVersion; }
     QLabel* lblServer() const { return FServer; }
     // The settings frames of the support login, one per module.
     QList<QWidget*> SettingFrames() const { return FSettingFrames; }
+
+    // --- layers over the menu ---------------------------------------------
+    // "gplAuthorizedUserQuiv", "gplClassXRules", "gplDocSales",
+    // "gplDocSupplie", "gplImportMember", "gplPerPayShiftRight".
+    QWidget* Layer(const QString& aName) const;
+    bool LayerShown(const QString& aName) const;
+    // What a layer holds now (nullptr when nothing yet).
+    QWidget* LayerContent(const QString& aName) const;
+    void HideLayer(const QString& aName);
 
     // The installed printers (tests replace it); throws when they cannot be read.
     static std::function<QStringList()> PrinterNames;
@@ -70,6 +102,15 @@ private:
     void BuildAbout(QWidget* aTab);
     void SetTabShown(const QString& aCaption, bool aShown);
     void Changed();
+    TExtraMenuLayer* AddLayer(const QString& aName, bool aFill);
+    void ShowLayer(const QString& aName);
+    // The screen registered under aScreen made in the layer (a placeholder
+    // naming it when it is not built yet), replacing what the layer held.
+    QWidget* MakeInLayer(const QString& aName, const QString& aScreen, const QString& aCaption);
+    // Shows a layer made once, refreshing its screen.
+    void ShowSettingLayer(const QString& aName);
+    void MakeDocPickers();
+    void SelectDoc(TFrameChooseDocSettAndDocSct* aPicker, QLabel* aLabel, const QString& aLayer);
 
     iDestroyFrame* FDestroyFrame;
     iScreenOpener* FOpener;
@@ -82,6 +123,15 @@ private:
     QSpinBox* FIdleTime = nullptr;
     QSpinBox* FCopies = nullptr;
     QToolButton* FApply = nullptr;
+    QLabel* FSalesDoc = nullptr;
+    QLabel* FSupplieDoc = nullptr;
+    QToolButton* FEditSalesDoc = nullptr;
+    QToolButton* FEditSupplieDoc = nullptr;
+    TFrameChooseDocSettAndDocSct* FSalesPicker = nullptr;
+    TFrameChooseDocSettAndDocSct* FSuppliePicker = nullptr;
+    QList<TExtraMenuLayer*> FLayers;
+    QTextBrowser* FAbout = nullptr;
+    QString FAboutUrl;
     QLabel* FVersion = nullptr;
     QLabel* FServer = nullptr;
 };

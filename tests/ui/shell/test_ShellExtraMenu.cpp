@@ -1,23 +1,34 @@
 // The settings menu: its tabs by permission and login, what its buttons
-// open, and the options of this computer.
+// open, its layers, and the options of this computer with their default
+// documents.
 
+#include "DB.Client.DocSct.h"
+#include "Frame.ChooseDocSettAndDocSct.h"
 #include "Frame.ExtraMenu.h"
+#include "Frame.ImportMember.h"
 #include "Frame.MyDialog.h"
 #include "Frame.Placeholder.h"
 #include "Shell.Workspace.h"
+#include "LookupTestUtil.h"
 #include "ShellTestUtil.h"
 #include "Sys.Deployment.h"
 #include "View.Main.R7XOffice.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -30,6 +41,8 @@ protected:
         FPOS = s.ActivePOSPrinter();
         FDefault = s.UseActivePrinter();
         FCopies = s.NumberCopiesInvoice();
+        FDocs = {s.DocumenSector(), s.DocumenSetting(), s.DocumenSectorSupplie(), s.DocumenSettingSupplie()};
+        s.ClearDocSctAndDocSett();
         TFrameExtraMenu::PrinterNames = [] { return QStringList{QStringLiteral("Balcao-80mm"), QStringLiteral("Escritorio")}; };
         FWindow = std::make_unique<TViewMainR7XOffice>();
     }
@@ -40,6 +53,11 @@ protected:
         s.SetActivePOSPrinter(FPOS);
         s.SetUseActivePrinter(FDefault);
         s.SetNumberCopiesInvoice(FCopies);
+        s.SetDocumenSector(FDocs[0]);
+        s.SetDocumenSetting(FDocs[1]);
+        s.SetDocumenSectorSupplie(FDocs[2]);
+        s.SetDocumenSettingSupplie(FDocs[3]);
+        s.ClearDocSctAndDocSett();
         TSysConnection::GetInstance().SetDeniedRolesUI(QString());
         ShellStandIn::TearDown();
     }
@@ -48,11 +66,31 @@ protected:
         FWindow->MenuEntryClick(QStringLiteral("lbiParentSettings"));
         return qobject_cast<TFrameExtraMenu*>(FWindow->ActiveFrame());
     }
+    // The menu as the support login (a deployment setting) sees it.
+    TFrameExtraMenu* OpenMenuAsSupport() {
+        const QString original = TSysDeployment::GetInstance().FileName();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("deployment.ini"));
+        {
+            QFile in(original), out(file);
+            if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return nullptr;
+            out.write(in.readAll() + "\nSupportLogin=suporte@vendor.test\n");
+        }
+        TSysDeployment::GetInstance().SetFileName(file);
+        const QString login = TSysConnection::GetInstance().Login();
+        TSysConnection::GetInstance().SetLogin(QStringLiteral("suporte@vendor.test"));
+        TFrameExtraMenu* menu = OpenMenu();
+        TSysConnection::GetInstance().SetLogin(login);
+        TSysDeployment::GetInstance().SetFileName(original);
+        return menu;
+    }
     std::unique_ptr<TViewMainR7XOffice> FWindow;
     QString FPrinter;
     bool FPOS = false, FDefault = false;
     int FCopies = 1;
+    std::array<int, 4> FDocs{};
 };
+
 
 TEST_F(ShellExtraMenu, TabsFollowThePermissionsAndTheSupportLogin) {
     TFrameExtraMenu* menu = OpenMenu();
@@ -75,20 +113,8 @@ TEST_F(ShellExtraMenu, TabsFollowThePermissionsAndTheSupportLogin) {
 
     // The support login (a deployment setting) sees its two tabs.
     TSysConnection::GetInstance().SetDeniedRolesUI(QString());
-    const QString original = TSysDeployment::GetInstance().FileName();
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("deployment.ini"));
-    {
-        QFile in(original), out(file);
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
-        out.write(in.readAll() + "\nSupportLogin=suporte@vendor.test\n");
-    }
-    TSysDeployment::GetInstance().SetFileName(file);
-    const QString login = TSysConnection::GetInstance().Login();
-    TSysConnection::GetInstance().SetLogin(QStringLiteral("suporte@vendor.test"));
-    menu = OpenMenu();
-    TSysConnection::GetInstance().SetLogin(login);
-    TSysDeployment::GetInstance().SetFileName(original);
+    menu = OpenMenuAsSupport();
+    ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->VisibleTabs().contains(QStringLiteral("Suporte")));
     EXPECT_TRUE(menu->VisibleTabs().contains(QStringLiteral("Opções Gerais")));
     EXPECT_EQ(menu->SettingFrames().size(), TFrameExtraMenu::SettingFramesFactory ? 6 : 0);
@@ -168,6 +194,166 @@ TEST_F(ShellExtraMenu, LocalOptionsLoadOnceAndSaveWhatWasChosen) {
     menu->LoadLocalSettingConfig();
     EXPECT_FALSE(menu->LocalSettingsLoaded());
     EXPECT_EQ(menu->cmbUsePrinter()->currentIndex(), -1);
+}
+
+TEST_F(ShellExtraMenu, DefaultDocumentsArePickedInTheirLayersAndSavedWhenComplete) {
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    s.SetDocumenSector(-9999997);
+    s.SetDocumenSetting(-9999997);
+    s.SetDocumenSectorSupplie(555);  // a purchase default stored earlier
+    s.SetDocumenSettingSupplie(556);
+    TFrameExtraMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->SalesDocPicker(), nullptr);
+    menu->SelectTab(QStringLiteral("Opções locais"));
+    TFrameChooseDocSettAndDocSct* sales = menu->SalesDocPicker();
+    ASSERT_NE(sales, nullptr);
+    ASSERT_NE(menu->SupplieDocPicker(), nullptr);
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_EQ(menu->lblSalesDoc()->text(), QStringLiteral("... - ..."));
+    EXPECT_EQ(menu->lblSupplieDoc()->text(), QStringLiteral("... - ..."));
+    EXPECT_TRUE(sales->htmlInfo()->text().endsWith(QStringLiteral("sempre que fizer uma venda:")));
+    EXPECT_TRUE(menu->SupplieDocPicker()->htmlInfo()->text().endsWith(QStringLiteral("sempre que fizer uma compra:")));
+
+    // "(editar)" shows the picker; confirming an incomplete choice does nothing.
+    EXPECT_FALSE(menu->LayerShown(QStringLiteral("gplDocSales")));
+    menu->btnEditSalesDoc()->click();
+    EXPECT_TRUE(menu->LayerShown(QStringLiteral("gplDocSales")));
+    menu->SelectDocSales();
+    EXPECT_TRUE(menu->LayerShown(QStringLiteral("gplDocSales")));
+    EXPECT_FALSE(menu->btnApplyLocalSettings()->isEnabled());
+
+    TDBClientDocSct client;
+    const std::unique_ptr<TDBList<TDocSct>> list = client.GetAllByCompanyAndClub(s.CompanyId(), s.ClubId());
+    ASSERT_TRUE(list && !list->IsEmpty());
+    TDocSct* series = *list->begin();
+    sales->OpenDocSctSearch();
+    ASSERT_TRUE(ShellTest::Pick(sales->DocSctLookup(), series->Description()));
+    sales->OpenDocSettSearch();
+    ASSERT_TRUE(ShellTest::Pick(sales->DocSettLookup(), QStringLiteral("Fatura")));
+    sales->btnSelect()->click();
+    EXPECT_FALSE(menu->LayerShown(QStringLiteral("gplDocSales")));
+    EXPECT_EQ(menu->lblSalesDoc()->text(), series->Description() + QStringLiteral(" - Fatura"));
+    EXPECT_TRUE(menu->btnApplyLocalSettings()->isEnabled());
+
+    // The close button hides the purchase picker without a choice.
+    menu->btnEditSupplieDoc()->click();
+    menu->SupplieDocPicker()->btnClose()->click();
+    EXPECT_FALSE(menu->LayerShown(QStringLiteral("gplDocSupplie")));
+
+    menu->btnApplyLocalSettingsClick();
+    EXPECT_EQ(s.DocumenSector(), int(series->Id()));
+    EXPECT_EQ(s.DocumenSetting(), sales->GetDocSettId());
+    // The purchase picker found nothing for the stored ids: they stay.
+    EXPECT_EQ(s.DocumenSectorSupplie(), 555);
+    EXPECT_EQ(s.DocumenSettingSupplie(), 556);
+    EXPECT_EQ(menu->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), TFrameExtraMenu::SavedText);
+}
+
+TEST_F(ShellExtraMenu, SettingsScreensShowInLayersOverTheMenu) {
+    TFrameExtraMenu* menu = OpenMenuAsSupport();
+    ASSERT_NE(menu, nullptr);
+    const int tabs = FWindow->Workspace()->count();
+    const struct {
+        const char* Tab;
+        const char* Button;
+        const char* Layer;
+        const char* Screen;
+    } cases[] = {
+        {"Outras Tabelas", "Utilizadores Maquina Quiv", "gplAuthorizedUserQuiv", "TFrameAuthorizedUserQuivSetting"},
+        {"Aulas/Horários", "Regulamento das Aulas", "gplClassXRules", "TFrameClassXRulesSetting"},
+        {"Suporte", "Ajuste de quotas", "gplPerPayShiftRight", "TFramePerPayShiftRight"},
+        {"Suporte", "Importação de Avaliações físicas", "gplImportMember", "TFrameImportFAsst"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Button);
+        const QString layer = QLatin1String(c.Layer);
+        menu->Button(QString::fromUtf8(c.Tab), QString::fromUtf8(c.Button))->click();
+        EXPECT_TRUE(menu->LayerShown(layer));
+        QWidget* content = menu->LayerContent(layer);
+        ASSERT_NE(content, nullptr);
+        auto* placeholder = content->findChild<TFramePlaceholder*>();
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_EQ(placeholder->Screen(), QLatin1String(c.Screen));
+        // Its close button hides the layer.
+        content->findChild<QToolButton*>(QStringLiteral("btnCloseSettingEdit"))->click();
+        EXPECT_FALSE(menu->LayerShown(layer));
+    }
+    // The two settings screens live with the menu and refresh on each showing.
+    QWidget* rules = menu->LayerContent(QStringLiteral("gplClassXRules"));
+    menu->Button(QStringLiteral("Aulas/Horários"), QStringLiteral("Regulamento das Aulas"))->click();
+    EXPECT_EQ(menu->LayerContent(QStringLiteral("gplClassXRules")), rules);
+    EXPECT_EQ(rules->findChild<TFramePlaceholder*>()->ReopenCount(), 2);
+    EXPECT_EQ(FWindow->Workspace()->count(), tabs);
+}
+
+TEST_F(ShellExtraMenu, EachMemberImportIsANewScreenThatItsCancelHides) {
+    TFrameExtraMenu* menu = OpenMenuAsSupport();
+    ASSERT_NE(menu, nullptr);
+    const int tabs = FWindow->Workspace()->count();
+    QToolButton* button = menu->Button(QStringLiteral("Suporte"), QStringLiteral("Importação de Clientes"));
+    button->click();
+    QPointer<TFrameImportMember> first = qobject_cast<TFrameImportMember*>(menu->LayerContent(QStringLiteral("gplImportMember")));
+    ASSERT_FALSE(first.isNull());
+    EXPECT_TRUE(menu->LayerShown(QStringLiteral("gplImportMember")));
+    EXPECT_TRUE(first->isVisibleTo(menu));
+
+    button->click();
+    ASSERT_TRUE(ShellTest::Settle());
+    auto* second = qobject_cast<TFrameImportMember*>(menu->LayerContent(QStringLiteral("gplImportMember")));
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(first.isNull());  // the first was freed
+
+    second->btnCloseClick();
+    EXPECT_FALSE(menu->LayerShown(QStringLiteral("gplImportMember")));
+    EXPECT_EQ(FWindow->Workspace()->count(), tabs);
+}
+
+TEST_F(ShellExtraMenu, TheAboutPageShowsTheFileBesideTheProgram) {
+    QTemporaryDir dir;
+    const auto folder = TFrameExtraMenu::ProgramFolder;
+    TFrameExtraMenu::ProgramFolder = [&dir] { return dir.path(); };
+    TFrameExtraMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->AboutUrl(), QStringLiteral("about:blank"));
+    EXPECT_TRUE(menu->wbbAbout()->toPlainText().isEmpty());
+    menu->UnHideBrowser();
+    EXPECT_TRUE(menu->wbbAbout()->isHidden());
+
+    QFile page(dir.filePath(QStringLiteral("About.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><p>Notas da vers\xc3\xa3o</p></body></html>");
+    page.close();
+    menu = OpenMenu();
+    TFrameExtraMenu::ProgramFolder = folder;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->AboutUrl(), QStringLiteral("file://") + QFileInfo(page).absoluteFilePath());
+    EXPECT_TRUE(menu->wbbAbout()->toPlainText().contains(QStringLiteral("Notas da versão")));
+
+    // Hidden under the main window's overlays, and before the menu closes.
+    menu->HideBrowser();
+    EXPECT_TRUE(menu->wbbAbout()->isHidden());
+    menu->UnHideBrowser();
+    EXPECT_FALSE(menu->wbbAbout()->isHidden());
+    const int tabs = FWindow->Workspace()->count();
+    menu->DestroyFrame(nullptr);
+    EXPECT_EQ(FWindow->Workspace()->count(), tabs - 1);
+}
+
+TEST_F(ShellExtraMenu, TwoButtonsFollowTheirSettings) {
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    const bool classGroups = s.UseSchCEnt(), calendar = s.NewCalendarEnabled();
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        s.SetUseSchCEnt(on);
+        s.SetNewCalendarEnabled(on);
+        TFrameExtraMenu* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->Button(QStringLiteral("Aulas/Horários"), QStringLiteral("Turmas")) != nullptr, on);
+        EXPECT_EQ(menu->Button(QStringLiteral("Outras Tabelas"), QStringLiteral("Categorias agenda / tarefas")) != nullptr, on);
+    }
+    s.SetUseSchCEnt(classGroups);
+    s.SetNewCalendarEnabled(calendar);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // tabs, the permission check lists, the local settings window, the help
 // desk, the generic settings frame and both rating frames.
 
+#include "Frame.ChooseDocSettAndDocSct.h"
 #include "Frame.DeniedRoleUI.h"
 #include "Frame.ExtraMenu.h"
 #include "Frame.HelpDesk.h"
 #include "Frame.Rating.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.Setting.h"
+#include "Frame.SmallSearchForPopup.h"
 #include "Gallery.h"
 #include "Shell.Start.h"
 #include "Shell.TopBar.h"
@@ -17,10 +19,13 @@
 #include "View.Main.R7XOffice.h"
 #include "View.SettingR7XOffice.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -189,3 +194,81 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-setting-module-all-edit"),
                     },
                     [](QWidget* w) { return w->findChild<TFrameSetting*>()->grdData()->rowCount() > 0; },
                     [](QWidget* w) { w->findChild<TFrameSetting*>()->CellClicked(0, 3); })
+
+// The settings menu's layers: the default-document pickers of this
+// computer's options, the member import and the screens not built yet.
+namespace {
+
+// Waits, inside a preparation, until aDone holds (10 s at most).
+template <typename F>
+void settleHere(F aDone) {
+    QElapsedTimer t;
+    t.start();
+    while (!aDone() && t.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+void openLocalPicker(QWidget* aWidget, bool aSales) {
+    openMenu(aWidget, QStringLiteral("Opções locais"));
+    settleHere([aWidget] {
+        TFrameExtraMenu* menu = menuOf(aWidget);
+        return !menu || (menu->SalesDocPicker() && menu->SalesDocPicker()->Loaded() && menu->SupplieDocPicker()->Loaded());
+    });
+    if (TFrameExtraMenu* menu = menuOf(aWidget)) (aSales ? menu->btnEditSalesDoc() : menu->btnEditSupplieDoc())->click();
+}
+
+// A button of a tab the demo manager does not see (the support tab): its action.
+void pressHidden(QWidget* aWidget, const QString& aTab, const QString& aButton) {
+    openMenu(aWidget, QStringLiteral("Colaboradores"));
+    if (TFrameExtraMenu* menu = menuOf(aWidget))
+        if (QToolButton* b = menu->Button(aTab, aButton)) emit b->clicked();
+}
+
+// Picks the first entry of a lookup once its rows are in.
+void pickFirst(TFrameSmallSearchForPopup* aList) {
+    auto first = [aList] {
+        const auto& rows = aList->Rows().Rows;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].Kind == TLookupRow::TKind::Entry) return int(i);
+        return -1;
+    };
+    settleHere([&first] { return first() >= 0; });
+    aList->PickRow(first());
+}
+
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-docsales"), &signedIn, &workspaceShown,
+                    [](QWidget* w) { openLocalPicker(w, true); })
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-docsales-series"), &signedIn, &workspaceShown, [](QWidget* w) {
+    openLocalPicker(w, true);
+    if (TFrameExtraMenu* menu = menuOf(w)) menu->SalesDocPicker()->OpenDocSctSearch();
+})
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-docsupplie-types"), &signedIn, &workspaceShown, [](QWidget* w) {
+    openLocalPicker(w, false);
+    TFrameExtraMenu* menu = menuOf(w);
+    if (!menu) return;
+    TFrameChooseDocSettAndDocSct* picker = menu->SupplieDocPicker();
+    picker->OpenDocSctSearch();
+    pickFirst(picker->DocSctLookup());
+    picker->OpenDocSettSearch();
+})
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-local-docs-chosen"), &signedIn, &workspaceShown, [](QWidget* w) {
+    openLocalPicker(w, true);
+    TFrameExtraMenu* menu = menuOf(w);
+    if (!menu) return;
+    TFrameChooseDocSettAndDocSct* picker = menu->SalesDocPicker();
+    picker->OpenDocSctSearch();
+    pickFirst(picker->DocSctLookup());
+    picker->OpenDocSettSearch();
+    pickFirst(picker->DocSettLookup());
+    menu->SelectDocSales();
+})
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-import"), &signedIn, &workspaceShown,
+                    [](QWidget* w) { pressHidden(w, QStringLiteral("Suporte"), QStringLiteral("Importação de Clientes")); })
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-quiv"), &signedIn, &workspaceShown,
+                    [](QWidget* w) { pressHidden(w, QStringLiteral("Outras Tabelas"), QStringLiteral("Utilizadores Maquina Quiv")); })
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-quotas"), &signedIn, &workspaceShown,
+                    [](QWidget* w) { pressHidden(w, QStringLiteral("Suporte"), QStringLiteral("Ajuste de quotas")); })
