@@ -4,6 +4,7 @@
 // result, and the generator handles generic content classes, the connection
 // module's property names and the model check.
 
+#include "TestPaths.h"
 #include "ApiTestPrinters.h"
 #include "RecordingServer.h"
 #include "Rest.Proxy.Call.h"

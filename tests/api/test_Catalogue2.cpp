@@ -4,6 +4,7 @@
 // connection module's irregular property names, and the request shapes that
 // the proxies must produce for the harder rows.
 
+#include "TestPaths.h"
 #include "ApiTestPrinters.h"
 #include "RecordingServer.h"
 #include "Rest.Proxy.h"

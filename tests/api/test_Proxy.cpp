@@ -1,6 +1,7 @@
 // The generated proxies, the sign-in proxy, the routing table and the
 // generator's refusal of rows that break the catalogue's rules.
 
+#include "TestPaths.h"
 #include "ApiTestPrinters.h"
 #include "RecordingServer.h"
 #include "Rest.Proxy.TSMProbe.h"

@@ -18,7 +18,9 @@ TEST(DateTime, DayFractionFormRoundTrips) {
         const TDateTime d = TDateTime::FromDays(c.days);
         EXPECT_EQ(d.Date(), c.date) << c.days;
         EXPECT_EQ(d.Time(), c.time) << c.days;
-        if (c.days != -0.5) EXPECT_DOUBLE_EQ(d.ToDays(), c.days) << c.days;
+        if (c.days != -0.5) {
+            EXPECT_DOUBLE_EQ(d.ToDays(), c.days) << c.days;
+        }
     }
 }
 

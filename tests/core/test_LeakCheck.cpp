@@ -3,6 +3,7 @@
 // code in its allocation stack, while the same program without the planted
 // leak ends cleanly (Qt's own start-up allocations stay quiet).
 
+#include "TestPaths.h"
 #include <QProcess>
 #include <QProcessEnvironment>
 

@@ -3,6 +3,7 @@
 // (fuzz/crashes/<target>/<fault>). A crash, a sanitizer report or a broken
 // property ends the test process with the file's name on stderr.
 
+#include "TestPaths.h"
 #include "Fuzz.Targets.h"
 
 #include <QDir>

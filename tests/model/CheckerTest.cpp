@@ -3,6 +3,7 @@
 // shows up once, and the parts without a slip show that nothing else is
 // reported.
 
+#include "TestPaths.h"
 #include "ModelCheck.h"
 #include "ModelSchema.h"
 #include "TestSupport.h"

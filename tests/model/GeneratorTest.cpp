@@ -1,6 +1,7 @@
 // The model generator: type cells, the lint over small schemas made for each
 // fault, and the emitted files.
 
+#include "TestPaths.h"
 #include "ModelEmit.h"
 #include "ModelSchema.h"
 #include "TestSupport.h"

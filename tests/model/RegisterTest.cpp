@@ -1,6 +1,7 @@
 // Registration with a mapping setup, the default explorer and the lookup of
 // entity classes by name.
 
+#include "TestPaths.h"
 #include "DB.Mapping.h"
 #include "DB.Schema.Classes.h"
 #include "DB.Schema.Register.h"

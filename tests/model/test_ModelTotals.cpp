@@ -1,6 +1,7 @@
 // The known figures of the complete model: the schema shows them, and a
 // transcription slip in any of them is reported.
 
+#include "TestPaths.h"
 #include "ModelSchema.h"
 #include "ModelTotals.h"
 

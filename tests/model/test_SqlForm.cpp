@@ -2,6 +2,7 @@
 // the generated statements, its keys, required columns, joined rows and
 // cascades; and what the generator refuses to emit.
 
+#include "TestPaths.h"
 #include "DB.Meta.h"
 #include "DB.Schema.Classes.h"
 #include "DB.Schema.Sql.h"

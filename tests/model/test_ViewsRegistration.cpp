@@ -2,6 +2,7 @@
 // records' own registration, the published class list and the lint of the
 // view schema's owning and key-reader entries.
 
+#include "TestPaths.h"
 #include "DB.Mapping.h"
 #include "DB.Schema.Classes.h"
 #include "DB.Schema.Register.h"

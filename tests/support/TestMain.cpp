@@ -1,6 +1,7 @@
 // Test main of every suite: a private temporary tree stands in for the user's
 // folders, and a deployment file with test values stands in for the real one.
 
+#include "TestPaths.h"
 #include "Sys.Deployment.h"
 #include "TestSupport.h"
 

@@ -1,6 +1,7 @@
 // The Freshet program (offscreen, its test build) against a loopback update
 // server, with a recording launcher in place of the desktop's file opener.
 
+#include "TestPaths.h"
 #include "FakeUpdateServer.h"
 #include "TestSupport.h"
 

@@ -212,7 +212,9 @@ TEST_F(HeaderFrameTest, TextsStatusMarksAndLastEntry) {
         view.SetMemberStatus(c.Status);
         header.RefreshFrame(&view, false, nullptr);
         EXPECT_EQ(header.frmPhoto->IsStatusShown(), c.Shown) << c.Status;
-        if (c.Shown) EXPECT_EQ(header.frmPhoto->IsPhotoDisabled(), c.Dimmed) << c.Status;
+        if (c.Shown) {
+            EXPECT_EQ(header.frmPhoto->IsPhotoDisabled(), c.Dimmed) << c.Status;
+        }
     }
     EXPECT_EQ(header.lblDescription->text(), QStringLiteral("Rui Costa"));
     EXPECT_EQ(header.lblCode->text(), QStringLiteral("Cód.:S00099"));

@@ -130,7 +130,9 @@ TEST(WidgetLogicTest, ColourTextsBothWays) {
     for (const TRead& r : reads) {
         const auto rgb = TColorText::TextToColor(QString::fromLatin1(r.Text));
         EXPECT_EQ(rgb.has_value(), r.Rgb.has_value()) << r.Text;
-        if (rgb && r.Rgb) EXPECT_EQ(*rgb, *r.Rgb) << r.Text;
+        if (rgb && r.Rgb) {
+            EXPECT_EQ(*rgb, *r.Rgb) << r.Text;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // its data file decoded and read, its picture made a square PNG, and the
 // member filled all or nothing.
 
+#include "TestPaths.h"
 #include "CitizenCard.h"
 #include "MembersTestUtil.h"
 #include "TestSupport.h"

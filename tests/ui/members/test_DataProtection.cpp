@@ -184,8 +184,9 @@ TEST_F(DataProtection, ConsultationListsTheDataAndLogsThePurpose) {
     };
     EXPECT_EQ(value(QStringLiteral("Name")), m->Name());
     EXPECT_EQ(value(QStringLiteral("Email")), m->Email().ValueOrDefault());
-    if (m->Birthday().HasValue())
+    if (m->Birthday().HasValue()) {
         EXPECT_EQ(value(QStringLiteral("Birthday")), m->Birthday().Value().ToQDateTime().toString(QStringLiteral("dd-MM-yyyy")));
+    }
     EXPECT_TRUE(value(QStringLiteral("DataProcessingAuth")) == QStringLiteral("Sim") ||
                 value(QStringLiteral("DataProcessingAuth")) == QStringLiteral("Não"));
     for (QPushButton* b : {screen.btnAnonymize(), screen.btnPrint(), screen.btnExport(), screen.btnExportLog()})
@@ -279,7 +280,9 @@ TEST_F(DataProtection, AnonymisationNeedsReasonAndTickThenLeavesNoPersonalField)
         EXPECT_TRUE(v->ValueOrDefault().isEmpty()) << v->ValueOrDefault().toStdString();
     EXPECT_FALSE(after->Birthday().HasValue());
     EXPECT_EQ(after->PhotoId(), nullptr);
-    if (after->AddressIdBi()) EXPECT_TRUE(after->AddressIdBi()->AddressDetail().ValueOrDefault().isEmpty());
+    if (after->AddressIdBi()) {
+        EXPECT_TRUE(after->AddressIdBi()->AddressDetail().ValueOrDefault().isEmpty());
+    }
 
     TDBClientGDPRLog logs;
     const auto log = logs.GetByEntity(id);

@@ -325,7 +325,9 @@ TEST_F(MemberCRUD, StateChangesAreAnsweredAndReloadTheMember) {
         s.Run(vm, done.Done());
         ASSERT_TRUE(done.Wait()) << s.Name;
         EXPECT_EQ(done.Success, s.Success) << s.Name << ": " << done.Message.toStdString();
-        if (!s.Success) EXPECT_FALSE(done.Message.isEmpty()) << s.Name;
+        if (!s.Success) {
+            EXPECT_FALSE(done.Message.isEmpty()) << s.Name;
+        }
         ASSERT_NE(vm.Member(), nullptr);
         EXPECT_EQ(vm.Member()->Id(), id) << s.Name;
         if (s.State >= 0) {

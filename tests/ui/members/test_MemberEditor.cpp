@@ -4,6 +4,7 @@
 // status changes with their popups and messages, the header's actions and
 // closing.
 
+#include "TestPaths.h"
 #include "DataClientStandIn.h"
 #include "MembersTestUtil.h"
 #include "TestSupport.h"

@@ -3,6 +3,7 @@
 // fake Doorwell, customer code, health number, activity, quick view and the
 // birthday list; offscreen and against the stand-in server.
 
+#include "TestPaths.h"
 #include "DataClientStandIn.h"
 #include "MembersTestUtil.h"
 
@@ -488,9 +489,11 @@ TEST_F(MemberTabsStandIn, TheActivityTabShowsTheSeededMember) {
 
     // Appointments at the same time come in title order.
     const QList<const TEventView*> events = frame.ViewModel()->EventViewList();
-    for (int i = 1; i < events.size(); ++i)
-        if (events[i]->StartEvent() == events[i - 1]->StartEvent())
+    for (int i = 1; i < events.size(); ++i) {
+        if (events[i]->StartEvent() == events[i - 1]->StartEvent()) {
             EXPECT_LE(events[i - 1]->Title().ValueOrDefault().localeAwareCompare(events[i]->Title().ValueOrDefault()), 0);
+        }
+    }
 
     // A member without tasks and appointments.
     TMember nobody;

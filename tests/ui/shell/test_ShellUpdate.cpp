@@ -61,7 +61,9 @@ TEST_F(ShellUpdate, OnlyANewerReleaseOfThisProgramCounts) {
         QString message;
         EXPECT_EQ(Check(&message), c.Newer) << c.Version;
         EXPECT_EQ(TSysInitApp::GetInstance().NewUpdateAvailable(), c.Newer) << c.Version;
-        if (c.Newer) EXPECT_EQ(message, QStringLiteral("Vantor New Update Available.")) << c.Version;
+        if (c.Newer) {
+            EXPECT_EQ(message, QStringLiteral("Vantor New Update Available.")) << c.Version;
+        }
     }
     EXPECT_EQ(TSysInitApp::GetInstance().UpdateFileName(), QStringLiteral("VantorSetup.exe"));
     EXPECT_EQ(TSysInitApp::GetInstance().UpdateFilePath(), FServer.BaseUrl() + QStringLiteral("/files/"));
