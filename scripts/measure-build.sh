@@ -17,6 +17,7 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/vantor-measure.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 "$here/scripts/install-deps.sh"
 
+commit=$(git -C "$here" rev-parse --short HEAD)
 clone() { git clone -q --no-hardlinks "$here" "$work/$1"; }
 seconds() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(seconds)" 'BEGIN { print b - a }'; }
@@ -71,7 +72,7 @@ run_total=$(since "$t0")
 run_cpu=$cpu_s
 
 tests=$(grep -oE 'tests passed, [0-9]+ tests failed out of [0-9]+' "$work/cold.log" | grep -oE '[0-9]+$')
-echo "Cores: $cores ($(nproc) on the machine); commit $(git -C "$here" rev-parse --short HEAD); $tests CTest tests (one per GoogleTest suite)"
+echo "Cores: $cores ($(nproc) on the machine); commit $commit; $tests CTest tests (one per GoogleTest suite)"
 echo "scripts/test.sh, empty compiler cache: $(minutes "$cold_total") (tests alone $(minutes "${cold_tests:-0}")); CPU $(minutes "$cold_cpu")"
 echo "scripts/test.sh, warm compiler cache:  $(minutes "$warm_total"); CPU $(minutes "$warm_cpu")   [$warm_hits]"
 echo "Test build folder:                     $size"
