@@ -140,7 +140,9 @@ void scriptSignIn(TViewMainR7XOffice& aWindow, const QString& aEmail, const QStr
     QObject::connect(poll, &QTimer::timeout, &aWindow, [&aWindow, poll, aQuit] {
         if (aWindow.IsLoginShown()) return;
         poll->stop();
-        new TFirstPaint(aWindow.Workspace(), QStringLiteral("workspace-shown"), [aQuit] {
+        // The tabs share their place with the club's photo, shown while no
+        // tab is open: the first paint of either counts.
+        new TFirstPaint(aWindow.Workspace()->parentWidget(), QStringLiteral("workspace-shown"), [aQuit] {
             if (aQuit) QCoreApplication::exit(0);
         });
     });
