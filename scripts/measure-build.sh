@@ -18,7 +18,8 @@ trap 'rm -rf "$work"' EXIT
 "$here/scripts/install-deps.sh"
 
 commit=$(git -C "$here" rev-parse --short HEAD)
-clone() { git clone -q --no-hardlinks "$here" "$work/$1"; }
+# Every clone is of the same commit, whatever lands meanwhile.
+clone() { git clone -q --no-hardlinks "$here" "$work/$1" && git -C "$work/$1" checkout -q "$commit"; }
 seconds() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(seconds)" 'BEGIN { print b - a }'; }
 minutes() { awk -v s="$1" 'BEGIN { printf "%d min %02d s", s / 60, s % 60 }'; }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 
 namespace {
 
@@ -27,6 +28,12 @@ protected:
                              QString::number(ServerPort()), QStringLiteral("--protocol"), QStringLiteral("http"),
                              QStringLiteral("--account"), TSysVarRestConnection::GetInstance().UserNameGymId(),
                              QStringLiteral("--sign-in"), Login(), QStringLiteral("--quit-after-sign-in")});
+        // The program quits in the middle of its work (replies, pool jobs);
+        // what it leaves then is not this test's matter, and a leak report
+        // would turn its exit status into the sanitizer's.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        vantor.setProcessEnvironment(env);
         vantor.start();
         TRun run;
         if (!vantor.waitForStarted(10000)) return run;
