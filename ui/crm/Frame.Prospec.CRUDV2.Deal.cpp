@@ -217,9 +217,11 @@ void TFrameProspecCRUDV2::AfterDealWrite(bool aSuccess, const QString& aMessage)
     ShowWriteMessage(aSuccess, aMessage);
 }
 
-void TFrameProspecCRUDV2::SetProspectWin() {
+// Won, lost and reopened are one write each, answered alike.
+void TFrameProspecCRUDV2::RunDealWrite(void (TViewModelProspecCRUDV2::*aWrite)(TViewModelProspecCRUDV2::TDone,
+                                                                               TViewModelProspecCRUDV2::TFailed)) {
     BeginWrite();
-    FVMProspecCRUD->SetWin(
+    (FVMProspecCRUD->*aWrite)(
         [this](const TViewModelProspecCRUDV2::TOutcome& o) {
             EndWrite();
             AfterDealWrite(o.Success, o.Message);
@@ -230,31 +232,11 @@ void TFrameProspecCRUDV2::SetProspectWin() {
         });
 }
 
-void TFrameProspecCRUDV2::SetProspectLost() {
-    BeginWrite();
-    FVMProspecCRUD->SetLost(
-        [this](const TViewModelProspecCRUDV2::TOutcome& o) {
-            EndWrite();
-            AfterDealWrite(o.Success, o.Message);
-        },
-        [this](const QString& aText) {
-            EndWrite();
-            ShowBaseErrorMessage(aText);
-        });
-}
+void TFrameProspecCRUDV2::SetProspectWin() { RunDealWrite(&TViewModelProspecCRUDV2::SetWin); }
 
-void TFrameProspecCRUDV2::SetProspectReOPen() {
-    BeginWrite();
-    FVMProspecCRUD->SetOpen(
-        [this](const TViewModelProspecCRUDV2::TOutcome& o) {
-            EndWrite();
-            AfterDealWrite(o.Success, o.Message);
-        },
-        [this](const QString& aText) {
-            EndWrite();
-            ShowBaseErrorMessage(aText);
-        });
-}
+void TFrameProspecCRUDV2::SetProspectLost() { RunDealWrite(&TViewModelProspecCRUDV2::SetLost); }
+
+void TFrameProspecCRUDV2::SetProspectReOPen() { RunDealWrite(&TViewModelProspecCRUDV2::SetOpen); }
 
 void TFrameProspecCRUDV2::CustomIdClick() {
     CloseMoreOptions();

@@ -17,6 +17,7 @@
 
 #include "Frame.Prospec.Parts.h"
 #include "Frame.h"
+#include "ViewModel.Prospec.CRUDV2.h"
 #include "iView.Refresh.h"
 
 #include <QString>
@@ -44,7 +45,6 @@ class TFrameMyDialog;
 class TLinkLabel;
 class TCrmMenuEntry;
 class TOverlayPopup;
-class TViewModelProspecCRUDV2;
 struct TCrmLookupRows;
 enum class TMemberStatusReason : int;
 
@@ -213,6 +213,7 @@ private:
     void SetProspectWin();
     void SetProspectLost();
     void SetProspectReOPen();
+    void RunDealWrite(void (TViewModelProspecCRUDV2::*aWrite)(TViewModelProspecCRUDV2::TDone, TViewModelProspecCRUDV2::TFailed));
     void AfterDealWrite(bool aSuccess, const QString& aMessage);
     void CreateFrmTaskXCRUD();
     void CreateFrmSendMailing();
