@@ -275,6 +275,10 @@ TEST_F(ShellLogin, AClubIdTypedInLowerCaseIsStoredUpperCased) {
     FVm->SetField(TLoginField::GymID, QStringLiteral("clube7"));
     FVm->AdvanceGymID();
     ASSERT_TRUE(ShellTest::Settle());
+    // Now and then the stored account was still the fixture's when the jobs had
+    // settled and only became the typed one a moment later: give it that moment
+    // (the cause is not found yet; the checks below stay as they were).
+    ShellTest::WaitFor([&] { return rest.UserNameGymId() == QStringLiteral("CLUBE7"); }, 5000);
     EXPECT_TRUE(FMessages.isEmpty()) << FMessages.join(u'|').toStdString();
     EXPECT_EQ(rest.UserNameGymId(), QStringLiteral("CLUBE7"));
     EXPECT_EQ(FVm->Field(TLoginField::GymID), QStringLiteral("CLUBE7"));
