@@ -23,6 +23,10 @@ set(VANTOR_UI_PCH
   <QAbstractItemModel> <QAbstractItemView> <QTableView> <QHeaderView> <QPainter> <QTimer> <QPointer>)
 set(VANTOR_TEST_PCH <gtest/gtest.h> <gmock/gmock.h>)
 
+# Screens and tests build as unity batches of this many units (0: a whole
+# target in one unit, which shows every clash of file-local names at once).
+set(VANTOR_SCREEN_UNITY_BATCH 8 CACHE STRING "Units per unity batch of the screen libraries and the test programs")
+
 # Makes the target that builds the precompiled header of one kind (once).
 function(vantor_pch_target kind)
   set(pch_target vantor_pch_${kind})
@@ -125,6 +129,7 @@ function(vantor_add_test_suite name)
     target_compile_definitions(${target} PRIVATE VANTOR_TEST_GUI=1)
   endif()
   vantor_pch(${target} ${ARG_PCH})
+  vantor_unity(${target} ${VANTOR_SCREEN_UNITY_BATCH} ALL)
   # One CTest test per GoogleTest suite, listed when CTest starts.
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
@@ -160,15 +165,26 @@ endfunction()
 # the gallery entries each area keeps in its own gallery/ folder.
 function(vantor_add_ui_library target)
   vantor_add_library(${target} ${ARGN})
+  if(TARGET ${target})
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      vantor_unity(${target} ${VANTOR_SCREEN_UNITY_BATCH} ALL)
+    endif()
+  endif()
   set_property(GLOBAL APPEND PROPERTY VANTOR_UI_LIBRARIES ${target})
 endfunction()
 
-# vantor_unity(<target> <batch>): compiles the target's units <batch> at a
-# time (each reads the same large headers once per batch). A unit with an
-# anonymous namespace or file-static names is compiled on its own, since its
-# names could clash with another unit's in one batch.
+# vantor_unity(<target> <batch> [ALL]): compiles the target's units <batch> at
+# a time (each reads the same large headers once per batch). Without ALL a
+# unit with an anonymous namespace or file-static names is compiled on its
+# own, since its names could clash with another unit's in one batch; with ALL
+# every unit joins a batch, and the units of the target must give their
+# file-local names distinct names (a clash is a redefinition error).
 function(vantor_unity target batch)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  if(ARGV2 STREQUAL "ALL")
+    return()
+  endif()
   get_target_property(srcs ${target} SOURCES)
   get_target_property(dir ${target} SOURCE_DIR)
   foreach(src ${srcs})

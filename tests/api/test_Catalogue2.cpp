@@ -25,7 +25,7 @@
 
 namespace {
 
-TDSRestConnectionSettings LocalSettings(quint16 aPort) {
+TDSRestConnectionSettings LocalSettings2(quint16 aPort) {
     TDSRestConnectionSettings s;
     s.Protocol = QStringLiteral("http");
     s.Host = QStringLiteral("127.0.0.1");
@@ -42,7 +42,7 @@ QJsonObject ReadCatalogue(const char* aServerClass) {
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
-std::size_t RouteCount(std::string_view aServerClass) {
+std::size_t RouteCount2(std::string_view aServerClass) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < RestRouteCount(); ++i) n += aServerClass == RestRoutes()[i].ServerClass;
     return n;
@@ -129,7 +129,7 @@ TEST(Catalogue2, EveryFamilyHasTheMethodsItIsDocumentedWith) {
             EXPECT_EQ(catalogue.value(QLatin1String("serverClass")).toString(), QLatin1String(cls));
             const TCounted n = Count(catalogue);
             // Every catalogued method was generated into the routing table.
-            EXPECT_EQ(RouteCount(cls), std::size_t(n.Methods)) << cls;
+            EXPECT_EQ(RouteCount2(cls), std::size_t(n.Methods)) << cls;
             total.Methods += n.Methods;
             total.WithoutCaller += n.WithoutCaller;
             total.JsonResults += n.JsonResults;
@@ -273,7 +273,7 @@ TEST(Catalogue2, PasswordsAndPinsAreMarkedSecret) {
 }
 
 #define VANTOR_TEST_PROXY_NAME(property, proxy) {#property, #proxy},
-const std::pair<std::string_view, std::string_view> kProxyNames[] = {VANTOR_FOR_EACH_PROXY(VANTOR_TEST_PROXY_NAME)};
+const std::pair<std::string_view, std::string_view> kProxyNames2[] = {VANTOR_FOR_EACH_PROXY(VANTOR_TEST_PROXY_NAME)};
 #undef VANTOR_TEST_PROXY_NAME
 
 TEST(Catalogue2, IrregularConnectionPropertiesNameTheirProxies) {
@@ -286,7 +286,7 @@ TEST(Catalogue2, IrregularConnectionPropertiesNameTheirProxies) {
     };
     for (const auto& [property, proxy] : expected) {
         int found = 0;
-        for (const auto& [p, c] : kProxyNames) {
+        for (const auto& [p, c] : kProxyNames2) {
             if (c == proxy) {
                 ++found;
                 EXPECT_EQ(p, property) << proxy;
@@ -295,24 +295,24 @@ TEST(Catalogue2, IrregularConnectionPropertiesNameTheirProxies) {
         EXPECT_EQ(found, 1) << proxy;
     }
     // The regular spelling of the irregular three does not exist.
-    for (const auto& [p, c] : kProxyNames) {
+    for (const auto& [p, c] : kProxyNames2) {
         EXPECT_NE(p, "SMSchClaClient");
         EXPECT_NE(p, "SMSmsClient");
         EXPECT_NE(p, "SMULoginClient");
     }
 }
 
-const TJSONValue kIds(R"([{"$type":"DB.Schema.ViewAur.TId","$id":1,"FId":7},{"$type":"DB.Schema.ViewAur.TId","$id":2,"FId":9}])");
-const TJSONValue kSort(R"([{"$type":"DB.Schema.ViewAur.TSortBy","$id":1,"FSortTypeFor":2,"FSortTypeDirection":1}])");
+const TJSONValue kIds2(R"([{"$type":"DB.Schema.ViewAur.TId","$id":1,"FId":7},{"$type":"DB.Schema.ViewAur.TId","$id":2,"FId":9}])");
+const TJSONValue kSort2(R"([{"$type":"DB.Schema.ViewAur.TSortBy","$id":1,"FSortTypeFor":2,"FSortTypeDirection":1}])");
 const TJSONValue kInvoice(R"({"$type":"DB.Schema.TInvoice","$id":1,"FId":0,"FInvItemList":[]})");
 const TJSONValue kMoves(R"([{"$type":"DB.Schema.TAccMov","$id":1,"FCredit":12.5}])");
 const TJSONValue kReport(R"({"$type":"DB.Schema.Report.TReportResponse","$id":1,"FSuccess":true})");
 const TJSONValue kSchClas(R"({"$type":"DB.Schema.TSchClas","$id":1,"FId":3})");
 
-TDateTime Day() { return TDateTime::EncodeDateTime(2024, 3, 1); }
-TDateTime Evening() { return TDateTime::EncodeDateTime(2024, 3, 31, 23, 59, 59, 0); }
+TDateTime Day2() { return TDateTime::EncodeDateTime(2024, 3, 1); }
+TDateTime Evening2() { return TDateTime::EncodeDateTime(2024, 3, 31, 23, 59, 59, 0); }
 
-struct TShapeCase {
+struct TShapeCase2 {
     const char* Name;
     std::function<void(TDSRestConnection&)> Run;
     const char* RequestLine;
@@ -320,18 +320,18 @@ struct TShapeCase {
     QByteArray Answer = R"({"result":[null]})";
 };
 
-const TShapeCase kShapes[] = {
+const TShapeCase2 kShapes2[] = {
     {"GET: the quota list's 21 inputs in table order",
      [](TDSRestConnection& c) {
-         TSMPerPayClient(&c).GetPerPay(2, Day(), Evening(), 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, QStringLiteral("VIP;Manhã"),
-                                       1, 2, true, false, Day(), Evening(), true);
+         TSMPerPayClient(&c).GetPerPay(2, Day2(), Evening2(), 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, QStringLiteral("VIP;Manhã"),
+                                       1, 2, true, false, Day2(), Evening2(), true);
      },
      "GET /datasnap/rest/TSMPerPay/GetPerPay/2/2024-03-01%2E0/2024-03-31%2023%3A59%3A59%2E0/1/3/4/5/6/7/8/9/10/11/"
      "VIP;Manh%C3%A3/1/2/True/False/2024-03-01%2E0/2024-03-31%2023%3A59%3A59%2E0/True/ HTTP/1.1",
      {}},
     {"GET: ten search inputs, the empty filter text an empty segment",
      [](TDSRestConnection& c) {
-         TSMDocumenClient(&c).GetCustomSearchList(1, -9999999, 3, 4, Day(), Evening(), 0, QString(), 5, false);
+         TSMDocumenClient(&c).GetCustomSearchList(1, -9999999, 3, 4, Day2(), Evening2(), 0, QString(), 5, false);
      },
      "GET /datasnap/rest/TSMDocumen/GetCustomSearchList/1/-9999999/3/4/2024-03-01%2E0/2024-03-31%2023%3A59%3A59%2E0/0//5/"
      "False/ HTTP/1.1",
@@ -356,16 +356,16 @@ const TShapeCase kShapes[] = {
      [](TDSRestConnection& c) { TSMSessionClient(&c).Delete(QStringLiteral("A1.B2")); },
      "GET /datasnap/rest/TSMSession/Delete/A1%2EB2/ HTTP/1.1", {}, R"({"result":[true]})"},
     {"POST: two path values, the list and two integers in _parameters",
-     [](TDSRestConnection& c) { TSMDirectDebitClient(&c).CreditNoteIssuance(1, 2, kIds, 3, 4); },
+     [](TDSRestConnection& c) { TSMDirectDebitClient(&c).CreditNoteIssuance(1, 2, kIds2, 3, 4); },
      "POST /datasnap/rest/TSMDirectDebit/%22CreditNoteIssuance%22/1/2/ HTTP/1.1",
-     "{\"_parameters\":[" + kIds.Text() + ",3,4]}"},
+     "{\"_parameters\":[" + kIds2.Text() + ",3,4]}"},
     {"POST: JSON first, then the remarks text",
-     [](TDSRestConnection& c) { TSMDirectDebitClient(&c).SetAuthorizedPerPay(kIds, QStringLiteral("ok \"sim\"")); },
+     [](TDSRestConnection& c) { TSMDirectDebitClient(&c).SetAuthorizedPerPay(kIds2, QStringLiteral("ok \"sim\"")); },
      "POST /datasnap/rest/TSMDirectDebit/%22SetAuthorizedPerPay%22/ HTTP/1.1",
-     "{\"_parameters\":[" + kIds.Text() + ",\"ok \\\"sim\\\"\"]}"},
+     "{\"_parameters\":[" + kIds2.Text() + ",\"ok \\\"sim\\\"\"]}"},
     {"POST: one path value, the list alone is the body",
-     [](TDSRestConnection& c) { TSMDirectDebitClient(&c).SetStatusChargeV2(41, kIds); },
-     "POST /datasnap/rest/TSMDirectDebit/%22SetStatusChargeV2%22/41/ HTTP/1.1", kIds.Text()},
+     [](TDSRestConnection& c) { TSMDirectDebitClient(&c).SetStatusChargeV2(41, kIds2); },
+     "POST /datasnap/rest/TSMDirectDebit/%22SetStatusChargeV2%22/41/ HTTP/1.1", kIds2.Text()},
     {"POST: company in the path, two JSON values and two flags in the body",
      [](TDSRestConnection& c) { TSMInvoiceClient(&c).SaveInvoiceAndPayment(1, kInvoice, kMoves, true, false); },
      "POST /datasnap/rest/TSMInvoice/%22SaveInvoiceAndPayment%22/1/ HTTP/1.1",
@@ -375,9 +375,9 @@ const TShapeCase kShapes[] = {
      "POST /datasnap/rest/TSMPayment/%22SavePayment%22/ HTTP/1.1",
      "{\"_parameters\":[" + kInvoice.Text() + "," + kMoves.Text() + ",false,true]}"},
     {"POST: JSON first, the date-time in the body as text",
-     [](TDSRestConnection& c) { TSMEnt_ProClient(&c).BatchCancel(kIds, Evening()); },
+     [](TDSRestConnection& c) { TSMEnt_ProClient(&c).BatchCancel(kIds2, Evening2()); },
      "POST /datasnap/rest/TSMEnt_Pro/%22BatchCancel%22/ HTTP/1.1",
-     "{\"_parameters\":[" + kIds.Text() + ",\"2024-03-31 23:59:59.0\"]}"},
+     "{\"_parameters\":[" + kIds2.Text() + ",\"2024-03-31 23:59:59.0\"]}"},
     {"POST: a flag after the scheduled class",
      [](TDSRestConnection& c) { TSMSchClaClient(&c).SaveUpdateWithCheckingDaiCla(kSchClas, true); },
      "POST /datasnap/rest/TSMSchCla/%22SaveUpdateWithCheckingDaiCla%22/ HTTP/1.1",
@@ -390,21 +390,21 @@ const TShapeCase kShapes[] = {
      "{\"_parameters\":[" + kReport.Text() + ",\"Fatura 1.pdf\",true]}"},
     {"POST: five path values, the sort list and three more in the body",
      [](TDSRestConnection& c) {
-         TSMWktClient(&c).GetAllWktView(QStringLiteral("Supino"), 1, 2, 20, 0, kSort, QString(), 0, 3);
+         TSMWktClient(&c).GetAllWktView(QStringLiteral("Supino"), 1, 2, 20, 0, kSort2, QString(), 0, 3);
      },
      "POST /datasnap/rest/TSMWkt/%22GetAllWktView%22/Supino/1/2/20/0/ HTTP/1.1",
-     "{\"_parameters\":[" + kSort.Text() + ",\"\",0,3]}"},
+     "{\"_parameters\":[" + kSort2.Text() + ",\"\",0,3]}"},
     {"POST: the list alone for a method answering a number",
-     [](TDSRestConnection& c) { TSMPerPayClient(&c).GetLatePaymentAmount(kIds); },
-     "POST /datasnap/rest/TSMPerPay/%22GetLatePaymentAmount%22/ HTTP/1.1", kIds.Text(), R"({"result":[0.5]})"},
+     [](TDSRestConnection& c) { TSMPerPayClient(&c).GetLatePaymentAmount(kIds2); },
+     "POST /datasnap/rest/TSMPerPay/%22GetLatePaymentAmount%22/ HTTP/1.1", kIds2.Text(), R"({"result":[0.5]})"},
 };
 
 TEST(Catalogue2, ProxiesSendEachDocumentedRequestShape) {
-    for (const TShapeCase& c : kShapes) {
+    for (const TShapeCase2& c : kShapes2) {
         SCOPED_TRACE(c.Name);
         TRecordingServer server;
         server.Enqueue(TScriptedAnswer::Json(c.Answer));
-        TDSRestConnection conn(LocalSettings(server.Port()));
+        TDSRestConnection conn(LocalSettings2(server.Port()));
         c.Run(conn);
         const auto requests = server.Requests();
         ASSERT_EQ(requests.size(), 1);
@@ -422,15 +422,15 @@ TEST(Catalogue2, PlainResultsAreReadAsTheirKind) {
     server.Enqueue(TScriptedAnswer::Json(R"({"result":[310.45]})"));
     server.Enqueue(TScriptedAnswer::Json(R"({"result":[false]})"));
     server.Enqueue(TScriptedAnswer::Json(R"({"result":[{"FSuccess":true,"FId":12}]})"));
-    TDSRestConnection conn(LocalSettings(server.Port()));
+    TDSRestConnection conn(LocalSettings2(server.Port()));
 
     EXPECT_TRUE(TSMDirectDebitClient(&conn).IsDirectDebitRunning());
     EXPECT_EQ(TSMFeedClient(&conn).GetMaxRecVersion(), TDateTime::EncodeDateTime(2024, 3, 1, 14, 5, 9, 120));
     EXPECT_EQ(TSMEntityClient(&conn).GetEntityByCellPhone(QStringLiteral("+351 912")), QStringLiteral("João já existe"));
-    EXPECT_EQ(TSMFAsstClient(&conn).GetCountAllFAsst(QString(), 0, 0, 1, 1, Day(), Evening(), 0, 0, QString(), 0, false),
+    EXPECT_EQ(TSMFAsstClient(&conn).GetCountAllFAsst(QString(), 0, 0, 1, 1, Day2(), Evening2(), 0, 0, QString(), 0, false),
               1234);
-    EXPECT_DOUBLE_EQ(TSMPerPayClient(&conn).GetLatePaymentAmount(kIds), 310.45);
-    EXPECT_FALSE(TSMTriggerXClient(&conn).ExecuteWithRefDate(9, Day()));
+    EXPECT_DOUBLE_EQ(TSMPerPayClient(&conn).GetLatePaymentAmount(kIds2), 310.45);
+    EXPECT_FALSE(TSMTriggerXClient(&conn).ExecuteWithRefDate(9, Day2()));
     EXPECT_EQ(TSMDiscGrpClient(&conn).Get(3).Text(), QByteArray(R"({"FSuccess":true,"FId":12})"));
 
     const auto requests = server.Requests();
@@ -445,7 +445,7 @@ TEST(Catalogue2, AScalarAnswerOfTheWrongKindIsAnError) {
     TRecordingServer server;
     server.Enqueue(TScriptedAnswer::Json(R"({"result":["sim"]})"));
     server.Enqueue(TScriptedAnswer::Json(R"({"result":[{"FId":1}]})"));
-    TDSRestConnection conn(LocalSettings(server.Port()));
+    TDSRestConnection conn(LocalSettings2(server.Port()));
     EXPECT_ANY_THROW(TSMDirectDebitClient(&conn).IsDirectDebitRunning());
     EXPECT_ANY_THROW(TSMTokenClient(&conn).GetUnusedDevices(1, 2, QStringLiteral("dev")));
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-TDSRestConnectionSettings LocalSettings(quint16 aPort) {
+TDSRestConnectionSettings ProxySettings(quint16 aPort) {
     TDSRestConnectionSettings s;
     s.Protocol = QStringLiteral("http");
     s.Host = QStringLiteral("127.0.0.1");
@@ -41,7 +41,7 @@ public:
 };
 
 const TJSONValue kOS(R"({"$type":"DB.Schema.View.TOSVer","$id":1,"FId":0,"FName":"Linux"})");
-const TJSONValue kApp(R"({"$type":"DB.Schema.View.TAppVer","$id":1,"FId":0,"FModuleId":3})");
+const TJSONValue kProxyApp(R"({"$type":"DB.Schema.View.TAppVer","$id":1,"FId":0,"FModuleId":3})");
 
 TEST(Proxy, Authentication2SendsLoginInPathAndVersionsInBody) {
     TRecordingServer server;
@@ -50,10 +50,10 @@ TEST(Proxy, Authentication2SendsLoginInPathAndVersionsInBody) {
     server.Enqueue(ok);
     server.Enqueue(TScriptedAnswer::Json(R"({"result":[{"FMessageKind":1}]})"));
 
-    TDSRestConnection conn(LocalSettings(server.Port()));
+    TDSRestConnection conn(ProxySettings(server.Port()));
     TAuthProbe auth(&conn, true);
     EXPECT_EQ(auth.Auth2(), nullptr);
-    const TJSONValue first = auth.Authentication2(QStringLiteral("ana.b@x.pt"), QStringLiteral("0A1BFF"), true, true, kOS, kApp);
+    const TJSONValue first = auth.Authentication2(QStringLiteral("ana.b@x.pt"), QStringLiteral("0A1BFF"), true, true, kOS, kProxyApp);
     EXPECT_EQ(first.Text(), QByteArray(R"({"$type":"DB.Schema.TULogin","$id":1,"FMessageKind":0})"));
     EXPECT_EQ(conn.SessionID(), QStringLiteral("ABC-1"));
     const TDSRestCommand* command = auth.Auth2();
@@ -63,7 +63,7 @@ TEST(Proxy, Authentication2SendsLoginInPathAndVersionsInBody) {
     EXPECT_EQ(command->Parameters().Count(), 7);
 
     // Signing in again reuses the prepared command.
-    const TJSONValue second = auth.Authentication2(QStringLiteral("ana.b@x.pt"), QStringLiteral("0A1BFF"), true, true, kOS, kApp);
+    const TJSONValue second = auth.Authentication2(QStringLiteral("ana.b@x.pt"), QStringLiteral("0A1BFF"), true, true, kOS, kProxyApp);
     EXPECT_EQ(auth.Auth2(), command);
     EXPECT_EQ(second.Text(), QByteArray(R"({"FMessageKind":1})"));
     EXPECT_EQ(auth.Auth(), nullptr);  // methods never called make no command
@@ -72,17 +72,17 @@ TEST(Proxy, Authentication2SendsLoginInPathAndVersionsInBody) {
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(requests[0].RequestLine,
               QByteArray("POST /datasnap/rest/TSMAuth/%22Authentication2%22/ana%2Eb@x%2Ept/0A1BFF/True/True/ HTTP/1.1"));
-    EXPECT_EQ(requests[0].Body, "{\"_parameters\":[" + kOS.Text() + "," + kApp.Text() + "]}");
+    EXPECT_EQ(requests[0].Body, "{\"_parameters\":[" + kOS.Text() + "," + kProxyApp.Text() + "]}");
     EXPECT_FALSE(requests[0].HasHeader("Pragma"));
     EXPECT_EQ(requests[1].Header("Pragma"), QByteArray("dssession=ABC-1"));
 }
 
 TEST(Proxy, OtherSignInFormsPlaceTheirInputsByTheRule) {
     TRecordingServer server;
-    TDSRestConnection conn(LocalSettings(server.Port()));
+    TDSRestConnection conn(ProxySettings(server.Port()));
     TSMAuthClient auth(&conn);
     auth.Authentication(QStringLiteral("a@b.pt"), QStringLiteral("FF"), true, false);
-    auth.Authentication3(QStringLiteral("a@b.pt"), QStringLiteral("FF"), true, true, kOS, kApp, QStringLiteral("tok"),
+    auth.Authentication3(QStringLiteral("a@b.pt"), QStringLiteral("FF"), true, true, kOS, kProxyApp, QStringLiteral("tok"),
                          QStringLiteral("dev-1"), false, true);
     auth.Authentication4(QStringLiteral("a@b.pt"), QStringLiteral("FF"), true, true, 9, 19045, 10, 0, 2, 0, 0,
                          QStringLiteral("Windows 10"), 3, 4, 1, 161, QString(), QStringLiteral("dev-1"), false, false);
@@ -91,7 +91,7 @@ TEST(Proxy, OtherSignInFormsPlaceTheirInputsByTheRule) {
     ASSERT_EQ(requests.size(), 3);
     EXPECT_EQ(requests[0].RequestLine, QByteArray("GET /datasnap/rest/TSMAuth/Authentication/a@b%2Ept/FF/True/False/ HTTP/1.1"));
     EXPECT_EQ(requests[1].RequestLine, QByteArray("POST /datasnap/rest/TSMAuth/%22Authentication3%22/a@b%2Ept/FF/True/True/ HTTP/1.1"));
-    EXPECT_EQ(requests[1].Body, "{\"_parameters\":[" + kOS.Text() + "," + kApp.Text() + ",\"tok\",\"dev-1\",false,true]}");
+    EXPECT_EQ(requests[1].Body, "{\"_parameters\":[" + kOS.Text() + "," + kProxyApp.Text() + ",\"tok\",\"dev-1\",false,true]}");
     EXPECT_EQ(requests[2].RequestLine,
               QByteArray("GET /datasnap/rest/TSMAuth/Authentication4/a@b%2Ept/FF/True/True/9/19045/10/0/2/0/0/Windows%2010/"
                          "3/4/1/161//dev-1/False/False/ HTTP/1.1"));
@@ -102,7 +102,7 @@ TEST(Proxy, AFailedCallLeavesTheCommandPreparedForTheNext) {
     TRecordingServer server;
     server.Enqueue(TScriptedAnswer::Json(R"({"error":"x"})", "HTTP/1.1 500 Internal Server Error"));
     server.Enqueue(TScriptedAnswer::Json(R"({"result":[[]]})"));
-    TDSRestConnection conn(LocalSettings(server.Port()));
+    TDSRestConnection conn(ProxySettings(server.Port()));
     TProbe probe(&conn);
     EXPECT_THROW(probe.GetAll(), TDSRestProtocolException);
     const TDSRestCommand* command = probe.GetAllCmd();
@@ -133,7 +133,7 @@ TEST(Proxy, ACachedCallAsksForTheCacheAndHandsBackItsPath) {
     server.Enqueue(TScriptedAnswer::Json(R"({"result":["0/0/0"]})"));
     server.Enqueue(TScriptedAnswer::Json(R"({"result":["0/1/0"]})"));
     server.Enqueue(TScriptedAnswer::Json(R"({"result":[{"FId":7}]})"));
-    TDSRestConnection conn(LocalSettings(server.Port()));
+    TDSRestConnection conn(ProxySettings(server.Port()));
     TTwinProbe probe(&conn);
     const TJSONValue json(R"({"a":1})");
 
@@ -177,7 +177,7 @@ TEST(Proxy, TheCachedValueIsFetchedAndDeletedThroughTheCacheContext) {
     server.Enqueue(TScriptedAnswer::Json(R"({"result":[[]]})"));
     server.Enqueue(TScriptedAnswer::Json(R"({"result":[true]})"));
     server.Enqueue(TScriptedAnswer::Json(R"({"error":"no such item"})", "HTTP/1.1 404 Not Found"));
-    TDSRestConnection conn(LocalSettings(server.Port()));
+    TDSRestConnection conn(ProxySettings(server.Port()));
     TSMProbeClient probe(&conn);
 
     const auto cached = probe.GetAll_Cache();
@@ -216,7 +216,7 @@ TEST(Proxy, ARequestFilterGoesAfterThePathAsItsQuery) {
     TRecordingServer server;
     for (size_t i = 0; i < std::size(cases); ++i) server.Enqueue(TScriptedAnswer::Json(R"({"result":[[]]})"));
     server.Enqueue(TScriptedAnswer::Json(R"({"result":["0/0/0"]})"));
-    TDSRestConnection conn(LocalSettings(server.Port()));
+    TDSRestConnection conn(ProxySettings(server.Port()));
     TSMProbeClient probe(&conn);
     for (const auto& c : cases) probe.GetAll(QString::fromUtf8(c.Filter));
     probe.GetAll_Cache(QStringLiteral("top=1"));
@@ -252,12 +252,12 @@ TEST(Proxy, RoutingTableDescribesEveryCatalogueMethod) {
 }
 
 // Runs the generator on one catalogue file written to a fresh folder.
-struct TGenResult {
+struct TProxyGenResult {
     int ExitCode;
     QString Errors;
 };
 
-TGenResult Generate(const QString& aFileName, const QByteArray& aJson, const QStringList& aExtra = {}) {
+TProxyGenResult GenerateProxy(const QString& aFileName, const QByteArray& aJson, const QStringList& aExtra = {}) {
     const QString dir = TestSupport::MakeTempDir(QStringLiteral("apigen"));
     const QString file = dir + QLatin1Char('/') + aFileName;
     TestSupport::WriteFileBytes(file, aJson);
@@ -310,7 +310,7 @@ TEST(Proxy, GeneratorRefusesRowsThatBreakTheRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TGenResult r = Generate(QString::fromLatin1(c.File), c.Json);
+        const TProxyGenResult r = GenerateProxy(QString::fromLatin1(c.File), c.Json);
         EXPECT_EQ(r.ExitCode, 1);
         EXPECT_TRUE(r.Errors.contains(QString::fromLatin1(c.Error))) << r.Errors.toStdString();
     }
@@ -322,10 +322,10 @@ TEST(Proxy, GeneratorChecksContentClassesAgainstTheModelWhenGivenItsList) {
     TestSupport::WriteFileBytes(dir + QStringLiteral("/with.txt"), "DB.Schema.TMember\nDB.Schema.TClub\n");
     TestSupport::WriteFileBytes(dir + QStringLiteral("/without.txt"), "DB.Schema.TMember\n");
 
-    EXPECT_EQ(Generate(QStringLiteral("TSMX.json"), json).ExitCode, 0);
-    EXPECT_EQ(Generate(QStringLiteral("TSMX.json"), json, {QStringLiteral("--model-classes"), dir + QStringLiteral("/with.txt")}).ExitCode, 0);
-    const TGenResult missing =
-        Generate(QStringLiteral("TSMX.json"), json, {QStringLiteral("--model-classes"), dir + QStringLiteral("/without.txt")});
+    EXPECT_EQ(GenerateProxy(QStringLiteral("TSMX.json"), json).ExitCode, 0);
+    EXPECT_EQ(GenerateProxy(QStringLiteral("TSMX.json"), json, {QStringLiteral("--model-classes"), dir + QStringLiteral("/with.txt")}).ExitCode, 0);
+    const TProxyGenResult missing =
+        GenerateProxy(QStringLiteral("TSMX.json"), json, {QStringLiteral("--model-classes"), dir + QStringLiteral("/without.txt")});
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_TRUE(missing.Errors.contains(QStringLiteral("TSMX.Get: content class DB.Schema.TClub is not in the model")))
         << missing.Errors.toStdString();

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kApp = QStringLiteral("APP");
+const QString kReportApp = QStringLiteral("APP");
 const QByteArray kNoNetwork = "Não existe ligação à rede de momento.\r\nTente novamente dentro de alguns minutos.";
 
 // Settings pointing at the loopback server, in the cloud form or the local one.
@@ -33,8 +33,8 @@ void PointAt(quint16 aPort, bool aCloud) {
     rc.SetPort(aCloud ? aPort : aPort - 1);
 }
 
-QString IniValue(const QString& aKey) {
-    return TSysVarConfig::GetIniFile()->ReadString(kApp, aKey, QStringLiteral("<missing>"));
+QString ReportIniValue(const QString& aKey) {
+    return TSysVarConfig::GetIniFile()->ReadString(kReportApp, aKey, QStringLiteral("<missing>"));
 }
 
 class ReportTest : public ::testing::Test {
@@ -128,10 +128,10 @@ TEST_F(ReportTest, StartupLoginEmptiesTheStoredLoginAndSendsNothing) {
     auto& session = TSysReportConnection::GetReportInstance();
     {
         auto ini = TSysVarConfig::GetIniFile();
-        ini->WriteString(kApp, QStringLiteral("Login"), QStringLiteral("ana@clube.pt"));
-        ini->WriteString(kApp, QStringLiteral("Password"), TSysEncryptation::MD5(QStringLiteral("segredo")));
-        ini->WriteString(kApp, QStringLiteral("EntityId"), QStringLiteral("77"));
-        ini->WriteString(kApp, QStringLiteral("IsSplashOk"), QStringLiteral("1"));
+        ini->WriteString(kReportApp, QStringLiteral("Login"), QStringLiteral("ana@clube.pt"));
+        ini->WriteString(kReportApp, QStringLiteral("Password"), TSysEncryptation::MD5(QStringLiteral("segredo")));
+        ini->WriteString(kReportApp, QStringLiteral("EntityId"), QStringLiteral("77"));
+        ini->WriteString(kReportApp, QStringLiteral("IsSplashOk"), QStringLiteral("1"));
     }
     session.ResetForTests();
     EXPECT_EQ(session.Login(), QStringLiteral("ana@clube.pt"));
@@ -139,10 +139,10 @@ TEST_F(ReportTest, StartupLoginEmptiesTheStoredLoginAndSendsNothing) {
 
     TAPIReportConnection::StartupLogin(QStringLiteral("/api/QEN_ServerISAPI.dll"));
 
-    EXPECT_EQ(IniValue(QStringLiteral("Login")), QString());
+    EXPECT_EQ(ReportIniValue(QStringLiteral("Login")), QString());
     // No digest is stored, and the one an older version left is gone.
-    EXPECT_EQ(IniValue(QStringLiteral("Password")), QStringLiteral("<missing>"));
-    EXPECT_EQ(IniValue(QStringLiteral("IsSplashOk")), QStringLiteral("0"));
+    EXPECT_EQ(ReportIniValue(QStringLiteral("Password")), QStringLiteral("<missing>"));
+    EXPECT_EQ(ReportIniValue(QStringLiteral("IsSplashOk")), QStringLiteral("0"));
     EXPECT_FALSE(session.IsLogged());
     EXPECT_EQ(session.RestReportSessionId(), QString());
     EXPECT_EQ(session.EntityId(), -1987321);
@@ -155,13 +155,13 @@ TEST_F(ReportTest, StartupLoginEmptiesTheStoredLoginAndSendsNothing) {
 
 TEST_F(ReportTest, FirstUseWritesMissingLoginKeys) {
     auto ini = TSysVarConfig::GetIniFile();
-    for (const char* key : {"Login", "Password", "EntityId"}) ini->DeleteKey(kApp, QString::fromLatin1(key));
+    for (const char* key : {"Login", "Password", "EntityId"}) ini->DeleteKey(kReportApp, QString::fromLatin1(key));
     ini.reset();
     auto& session = TSysReportConnection::GetReportInstance();
     session.ResetForTests();
-    EXPECT_EQ(IniValue(QStringLiteral("Login")), QString());
-    EXPECT_EQ(IniValue(QStringLiteral("Password")), QStringLiteral("<missing>"));
-    EXPECT_EQ(IniValue(QStringLiteral("EntityId")), QStringLiteral("-1"));
+    EXPECT_EQ(ReportIniValue(QStringLiteral("Login")), QString());
+    EXPECT_EQ(ReportIniValue(QStringLiteral("Password")), QStringLiteral("<missing>"));
+    EXPECT_EQ(ReportIniValue(QStringLiteral("EntityId")), QStringLiteral("-1"));
     EXPECT_EQ(session.EntityId(), -1);
     EXPECT_EQ(session.UserXId(), -1);
     EXPECT_TRUE(session.ChangePasswordNextLogin());
@@ -183,18 +183,18 @@ TEST_F(ReportTest, ThePasswordDigestStaysInMemory) {
     };
     for (const auto& w : writes) {
         SCOPED_TRACE(w.Write);
-        TSysVarConfig::GetIniFile()->WriteString(kApp, QStringLiteral("Password"), old);
+        TSysVarConfig::GetIniFile()->WriteString(kReportApp, QStringLiteral("Password"), old);
         w.Do();
-        EXPECT_EQ(IniValue(QStringLiteral("Password")), QStringLiteral("<missing>"));
+        EXPECT_EQ(ReportIniValue(QStringLiteral("Password")), QStringLiteral("<missing>"));
     }
     session.SetPassword(QStringLiteral("segredo"));
     EXPECT_EQ(session.Password(), TSysEncryptation::MD5(QStringLiteral("segredo")));
     session.CopyPassword(QStringLiteral("ABCDEF"));
     EXPECT_EQ(session.Password(), QStringLiteral("ABCDEF"));
-    EXPECT_EQ(IniValue(QStringLiteral("Password")), QStringLiteral("<missing>"));
+    EXPECT_EQ(ReportIniValue(QStringLiteral("Password")), QStringLiteral("<missing>"));
 
     // A new process starts without a digest, even from a file that holds one.
-    TSysVarConfig::GetIniFile()->WriteString(kApp, QStringLiteral("Password"), old);
+    TSysVarConfig::GetIniFile()->WriteString(kReportApp, QStringLiteral("Password"), old);
     session.ResetForTests();
     EXPECT_EQ(session.Password(), QString());
 }
@@ -240,7 +240,7 @@ TEST_F(ReportTest, LoggedInHandlerCopiesTheSessionIdAndLogsOutWhenFreed) {
         EXPECT_TRUE(login.IsConnectedToServer());
     }
     EXPECT_FALSE(session.IsLogged());
-    EXPECT_EQ(IniValue(QStringLiteral("IsSplashOk")), QStringLiteral("0"));
+    EXPECT_EQ(ReportIniValue(QStringLiteral("IsSplashOk")), QStringLiteral("0"));
     EXPECT_FALSE(session.OnAuthentication());
 }
 

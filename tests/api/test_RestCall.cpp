@@ -17,7 +17,7 @@ namespace {
 
 using namespace TDBXDataTypes;
 
-TDSRestConnectionSettings LocalSettings(quint16 aPort) {
+TDSRestConnectionSettings CallSettings(quint16 aPort) {
     TDSRestConnectionSettings s;
     s.Protocol = QStringLiteral("http");
     s.Host = QStringLiteral("127.0.0.1");
@@ -121,7 +121,7 @@ TEST(RestCall, RequestsAreByteExact) {
     for (const TWireCase& c : kWireCases) {
         SCOPED_TRACE(c.Name);
         TRecordingServer server;
-        TDSRestConnectionSettings settings = LocalSettings(server.Port());
+        TDSRestConnectionSettings settings = CallSettings(server.Port());
         settings.ConnectedCloud = c.Cloud;
         settings.UrlPath = QStringLiteral("/p/s.dll");
         TDSRestConnection conn(settings);
@@ -151,7 +151,7 @@ TEST(RestCall, RequestsAreByteExact) {
 
 TEST(RestCall, InvalidJsonInputIsRefusedBeforeSending) {
     TRecordingServer server;
-    TDSRestConnection conn(LocalSettings(server.Port()));
+    TDSRestConnection conn(CallSettings(server.Port()));
     TSMProbeClient probe(&conn);
     EXPECT_THROW(probe.SaveUpdate(TJSONValue("{\"FId\":")), EArgumentError);
     EXPECT_TRUE(server.Requests().isEmpty());
@@ -159,7 +159,7 @@ TEST(RestCall, InvalidJsonInputIsRefusedBeforeSending) {
 
 TEST(RestCall, NoUserNameMeansNoAuthorization) {
     TRecordingServer server;
-    TDSRestConnectionSettings settings = LocalSettings(server.Port());
+    TDSRestConnectionSettings settings = CallSettings(server.Port());
     settings.UserName.clear();
     TDSRestConnection conn(settings);
     TSMProbeClient(&conn).GetAll();
@@ -169,7 +169,7 @@ TEST(RestCall, NoUserNameMeansNoAuthorization) {
 
 TEST(RestCall, LineBreaksInSettingsCannotAddHeaders) {
     TRecordingServer server;
-    TDSRestConnectionSettings settings = LocalSettings(server.Port());
+    TDSRestConnectionSettings settings = CallSettings(server.Port());
     settings.Connection = QStringLiteral("Keep-Alive\r\nX-Injected: 1");
     TDSRestConnection conn(settings);
     conn.SetSessionID(QStringLiteral("S1\nX-Other: 2"));
@@ -210,7 +210,7 @@ TEST(RestCall, BaseUrlDefaultsAndContextSlash) {
 
 TEST(RestCall, SessionIdComesFromPragmaAndTravelsOnLaterRequests) {
     TRecordingServer server;
-    TDSRestConnection conn(LocalSettings(server.Port()));
+    TDSRestConnection conn(CallSettings(server.Port()));
     TSMProbeClient probe(&conn);
 
     TScriptedAnswer first = TScriptedAnswer::Json(R"({"result":[null]})");
@@ -242,10 +242,10 @@ TEST(RestCall, CookiesStayWithTheirConnection) {
     withCookie.Headers << "Set-Cookie: route=b7; Path=/";
     server.Enqueue(withCookie);
 
-    TDSRestConnection conn(LocalSettings(server.Port()));
+    TDSRestConnection conn(CallSettings(server.Port()));
     TSMProbeClient(&conn).GetAll();
     TSMProbeClient(&conn).GetAll();
-    TDSRestConnection other(LocalSettings(server.Port()));
+    TDSRestConnection other(CallSettings(server.Port()));
     TSMProbeClient(&other).GetAll();
 
     const auto requests = server.Requests();
@@ -294,7 +294,7 @@ TEST(RestCall, ErrorStatusesRaiseProtocolErrorsAndForgetTheSession) {
         SCOPED_TRACE(c.Name);
         TRecordingServer server;
         server.Enqueue(c.Answer);
-        TDSRestConnection conn(LocalSettings(server.Port()));
+        TDSRestConnection conn(CallSettings(server.Port()));
         conn.SetSessionID(QStringLiteral("S1"));
         TSMProbeClient probe(&conn);
         try {
@@ -322,7 +322,7 @@ TEST(RestCall, FailedConnectIsASendingErrorAndKeepsTheSession) {
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
         port = probe.serverPort();
     }
-    TDSRestConnection conn(LocalSettings(port));
+    TDSRestConnection conn(CallSettings(port));
     conn.SetSessionID(QStringLiteral("S1"));
     try {
         TSMProbeClient(&conn).GetAll();
@@ -339,7 +339,7 @@ TEST(RestCall, SilentServerIsAReceivingTimeout) {
     TScriptedAnswer silent;
     silent.Silent = true;
     server.Enqueue(silent);
-    TDSRestConnectionSettings settings = LocalSettings(server.Port());
+    TDSRestConnectionSettings settings = CallSettings(server.Port());
     settings.TimeoutMs = 300;
     TDSRestConnection conn(settings);
     conn.SetSessionID(QStringLiteral("S1"));
@@ -406,7 +406,7 @@ TEST(RestCall, ResultsAreConvertedToTheReturnType) {
         SCOPED_TRACE(c.Answer);
         TRecordingServer server;
         server.Enqueue(TScriptedAnswer::Json(c.Answer));
-        TDSRestConnection conn(LocalSettings(server.Port()));
+        TDSRestConnection conn(CallSettings(server.Port()));
         TSMProbeClient probe(&conn);
         if (c.Raises) {
             try {
@@ -427,7 +427,7 @@ TEST(RestCall, AMalformedAnswerNeverYieldsThePreviousResult) {
     server.Enqueue(TScriptedAnswer::Json("oops"));
     server.Enqueue(TScriptedAnswer::Json(R"({"result":[true]})"));
     server.Enqueue(TScriptedAnswer::Json("{}"));
-    TDSRestConnection conn(LocalSettings(server.Port()));
+    TDSRestConnection conn(CallSettings(server.Port()));
     TSMProbeClient probe(&conn);
     EXPECT_EQ(probe.GetAll().Text(), QByteArray(R"({"FId":1})"));
     EXPECT_TRUE(probe.GetAll().IsEmpty());
@@ -450,7 +450,7 @@ TEST(RestCall, AnswerTextFollowsTheNamedCharset) {
         a.Headers << "Content-Type: " + c.ContentType;
         a.Body = c.Body;
         server.Enqueue(a);
-        TDSRestConnection conn(LocalSettings(server.Port()));
+        TDSRestConnection conn(CallSettings(server.Port()));
         EXPECT_EQ(TSMProbeClient(&conn).Name(), QStringLiteral("João")) << c.ContentType.constData();
     }
 }
@@ -460,7 +460,7 @@ TEST(RestCall, TestConnectionAsksForThePlatformNameAndCloses) {
     server.Enqueue(TScriptedAnswer::Json(R"({"result":["Linux"]})"));
     server.Enqueue(TScriptedAnswer::Json(R"({"result":[""]})"));
     server.Enqueue(TScriptedAnswer::Json(R"({"error":"down"})", "HTTP/1.1 500 Internal Server Error"));
-    TDSRestConnection conn(LocalSettings(server.Port()));
+    TDSRestConnection conn(CallSettings(server.Port()));
 
     EXPECT_NO_THROW(conn.TestConnection());
     try {

@@ -127,34 +127,34 @@ struct ScriptCase {
     QByteArray expected;  // the output file
 };
 
-QByteArray frame(const QByteArray& aJson) { return FakeGateway::Frame(aJson); }
+QByteArray gatewayFrame(const QByteArray& aJson) { return FakeGateway::Frame(aJson); }
 
 std::vector<ScriptCase> scriptCases() {
     const QByteArray good = card("222");
     const QByteArray split = card("333");
     return {
         {"LowerCaseCaption",
-         {{frame(R"({"caption":"QEN_CardReaderRequest","cardNumber":"111","uniqueDeveceId":"G"})"), 200}},
+         {{gatewayFrame(R"({"caption":"QEN_CardReaderRequest","cardNumber":"111","uniqueDeveceId":"G"})"), 200}},
          "111\r\n"},
         {"UnknownCaptionGivesNothing",
-         {{frame(R"({"Caption":"QEN_CardRead","cardNumber":"111"})"), 200}, {good, 200}},
+         {{gatewayFrame(R"({"Caption":"QEN_CardRead","cardNumber":"111"})"), 200}, {good, 200}},
          "222\r\n"},
         {"OtherCommandGivesNothing",
-         {{frame(R"({"Caption":"QEN_ForceDoorOpenWithCard","cardNumber":"111","forceAccess":1})"), 200}, {good, 200}},
+         {{gatewayFrame(R"({"Caption":"QEN_ForceDoorOpenWithCard","cardNumber":"111","forceAccess":1})"), 200}, {good, 200}},
          "222\r\n"},
         {"FrameWithoutStxGivesNothing",
          {{R"({"Caption":"QEN_CardReaderRequest","cardNumber":"111"})" "\x03", 200}, {good, 200}},
          "222\r\n"},
-        {"NonJsonGivesNothing", {{frame("cardNumber=111"), 200}, {good, 200}}, "222\r\n"},
+        {"NonJsonGivesNothing", {{gatewayFrame("cardNumber=111"), 200}, {good, 200}}, "222\r\n"},
         {"JunkGivesNothing", {{QByteArray(70000, '1'), 200}, {good, 200}}, "222\r\n"},
         {"UnconvertibleValueGivesNothing",
-         {{frame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":111})"), 200}, {good, 200}},
+         {{gatewayFrame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":111})"), 200}, {good, 200}},
          "222\r\n"},
         {"TwoFramesInOneWriteFirstWins", {{card("111") + good, 200}}, "111\r\n"},
         {"OneFrameInTwoWrites", {{split.left(15), 200}, {split.mid(15), 200}}, "333\r\n"},
         {"EmptyNumberThenGoodOne", {{card(""), 200}, {good, 300}}, "222\r\n"},
         {"NumberWithLineBreakIsNoReading",
-         {{frame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"1\r\n2"})"), 200}, {good, 300}},
+         {{gatewayFrame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"1\r\n2"})"), 200}, {good, 300}},
          "222\r\n"},
     };
 }
@@ -216,7 +216,7 @@ TEST(Doorwell, RefusedConnectionEndsWithoutAFileAndFillsTheSettings) {
 TEST(Doorwell, GatewayClosingWithoutACardEndsWithoutAFile) {
     FakeGateway gateway;
     ASSERT_TRUE(gateway.Listen());
-    gateway.SetScript({{frame(R"({"Caption":"QEN_AccessRequest","accessRequestId":5})"), 200}});
+    gateway.SetScript({{gatewayFrame(R"({"Caption":"QEN_AccessRequest","accessRequestId":5})"), 200}});
     gateway.SetCloseAfterScript(true);
     DoorwellRun run(QStringLiteral("closed"));
     ASSERT_TRUE(run.copied);

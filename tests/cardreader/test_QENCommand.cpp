@@ -44,7 +44,7 @@ struct Recorder {
     }
 };
 
-QString frame(const char* aJson) { return QChar(0x02) + QString::fromUtf8(aJson) + QChar(0x03); }
+QString qenFrame(const char* aJson) { return QChar(0x02) + QString::fromUtf8(aJson) + QChar(0x03); }
 
 struct FrameCase {
     const char* name;
@@ -53,53 +53,53 @@ struct FrameCase {
 };
 
 const FrameCase kFrames[] = {
-    {"CardRead", frame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"0012345","uniqueDeveceId":"GAT-1"})"),
+    {"CardRead", qenFrame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"0012345","uniqueDeveceId":"GAT-1"})"),
      "CardReaderRequest|0012345|GAT-1"},
-    {"LowerCaseCaption", frame(R"({"caption":"QEN_CardReaderRequest","cardNumber":"77","uniqueDeveceId":"R2"})"),
+    {"LowerCaseCaption", qenFrame(R"({"caption":"QEN_CardReaderRequest","cardNumber":"77","uniqueDeveceId":"R2"})"),
      "CardReaderRequest|77|R2"},
     {"DeviceMemberSpelledDevice",
-     frame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"77","uniqueDeviceId":"R2"})"), "CardReaderRequest|77|"},
+     qenFrame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"77","uniqueDeviceId":"R2"})"), "CardReaderRequest|77|"},
     {"MembersMatchedWithoutCase",
-     frame(R"({"Caption":"QEN_CardReaderRequest","CARDNUMBER":"5","UniqueDeveceID":"X"})"), "CardReaderRequest|5|X"},
+     qenFrame(R"({"Caption":"QEN_CardReaderRequest","CARDNUMBER":"5","UniqueDeveceID":"X"})"), "CardReaderRequest|5|X"},
     {"ExactMemberWinsOverOtherCase",
-     frame(R"({"Caption":"QEN_CardReaderRequest","CardNumber":"1","cardNumber":"2"})"), "CardReaderRequest|2|"},
+     qenFrame(R"({"Caption":"QEN_CardReaderRequest","CardNumber":"1","cardNumber":"2"})"), "CardReaderRequest|2|"},
     {"CaptionWinsOverLowerCase",
-     frame(R"({"caption":"QEN_AccessRequest","Caption":"QEN_CardReaderRequest","cardNumber":"9"})"),
+     qenFrame(R"({"caption":"QEN_AccessRequest","Caption":"QEN_CardReaderRequest","cardNumber":"9"})"),
      "CardReaderRequest|9|"},
-    {"CommandNameInOtherCase", frame(R"({"Caption":"qen_cardreaderrequest","cardNumber":"9"})"), ""},
-    {"UnknownCommand", frame(R"({"Caption":"QEN_CardReader","cardNumber":"9"})"), ""},
-    {"CaptionNotText", frame(R"({"Caption":6,"cardNumber":"9"})"), ""},
-    {"NoCaption", frame(R"({"cardNumber":"9"})"), ""},
-    {"OtherCaseOfCaptionKey", frame(R"({"CAPTION":"QEN_CardReaderRequest","cardNumber":"9"})"), ""},
+    {"CommandNameInOtherCase", qenFrame(R"({"Caption":"qen_cardreaderrequest","cardNumber":"9"})"), ""},
+    {"UnknownCommand", qenFrame(R"({"Caption":"QEN_CardReader","cardNumber":"9"})"), ""},
+    {"CaptionNotText", qenFrame(R"({"Caption":6,"cardNumber":"9"})"), ""},
+    {"NoCaption", qenFrame(R"({"cardNumber":"9"})"), ""},
+    {"OtherCaseOfCaptionKey", qenFrame(R"({"CAPTION":"QEN_CardReaderRequest","cardNumber":"9"})"), ""},
     {"NoStx", QString::fromUtf8(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"9"})") + QChar(0x03), ""},
     {"NoEtx", QChar(0x02) + QString::fromUtf8(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"9"})"), ""},
     {"StxAfterEtx", QChar(0x03) + QString::fromUtf8(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"9"})") + QChar(0x02),
      ""},
     {"BlankBeforeEtxWithoutStx", QString::fromUtf8(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"9"} )") + QChar(0x03),
      ""},
-    {"NotJson", frame("QEN_CardReaderRequest 9"), ""},
-    {"JsonArray", frame(R"([{"Caption":"QEN_CardReaderRequest","cardNumber":"9"}])"), ""},
-    {"Empty", frame(""), ""},
-    {"ForceDoorOpen", frame(R"({"Caption":"QEN_ForceDoorOpen","uniqueDeviceId":"D1","door":2})"),
+    {"NotJson", qenFrame("QEN_CardReaderRequest 9"), ""},
+    {"JsonArray", qenFrame(R"([{"Caption":"QEN_CardReaderRequest","cardNumber":"9"}])"), ""},
+    {"Empty", qenFrame(""), ""},
+    {"ForceDoorOpen", qenFrame(R"({"Caption":"QEN_ForceDoorOpen","uniqueDeviceId":"D1","door":2})"),
      "ForceDoorOpen|D1|2"},
     {"ForceDoorOpenWithCard",
-     frame(R"({"Caption":"QEN_ForceDoorOpenWithCard","cardNumber":"C9","uniqueDeviceId":"D1","forceAccess":1})"),
+     qenFrame(R"({"Caption":"QEN_ForceDoorOpenWithCard","cardNumber":"C9","uniqueDeviceId":"D1","forceAccess":1})"),
      "ForceDoorOpenWithCard|C9|D1|1"},
     {"InitDeviceRequest",
-     frame(R"({"Caption":"QEN_InitDeviceRequest","uniqueDeviceId":"D1","deviceType":"GAT","remoteLocation":"Porta 1","tcpPort":8240})"),
+     qenFrame(R"({"Caption":"QEN_InitDeviceRequest","uniqueDeviceId":"D1","deviceType":"GAT","remoteLocation":"Porta 1","tcpPort":8240})"),
      "InitDeviceRequest|D1|GAT|Porta 1|8240"},
     {"InitDeviceResponse",
-     frame(R"({"Caption":"QEN_InitDeviceResponse","uniqueDeviceId":"D1","successful":true,"resulttext":"Ligação OK"})"),
+     qenFrame(R"({"Caption":"QEN_InitDeviceResponse","uniqueDeviceId":"D1","successful":true,"resulttext":"Ligação OK"})"),
      "InitDeviceResponse|D1|true|Ligação OK"},
-    {"RemoveDeviceRequest", frame(R"({"Caption":"QEN_RemoveDeviceRequest","uniqueDeviceId":"D1"})"),
+    {"RemoveDeviceRequest", qenFrame(R"({"Caption":"QEN_RemoveDeviceRequest","uniqueDeviceId":"D1"})"),
      "RemoveDeviceRequest|D1"},
-    {"RemoveDeviceResponse", frame(R"({"Caption":"QEN_RemoveDeviceResponse","parameters":{"result":true}})"),
+    {"RemoveDeviceResponse", qenFrame(R"({"Caption":"QEN_RemoveDeviceResponse","parameters":{"result":true}})"),
      "RemoveDeviceResponse|true"},
-    {"AccessRequest", frame(R"({"Caption":"QEN_AccessRequest","accessRequestId":-77})"), "AccessRequest|-77"},
-    {"MissingMembersKeepDefaults", frame(R"({"Caption":"QEN_InitDeviceResponse"})"), "InitDeviceResponse||false|"},
-    {"NullValuesKeepDefaults", frame(R"({"Caption":"QEN_ForceDoorOpen","uniqueDeviceId":null,"door":null})"),
+    {"AccessRequest", qenFrame(R"({"Caption":"QEN_AccessRequest","accessRequestId":-77})"), "AccessRequest|-77"},
+    {"MissingMembersKeepDefaults", qenFrame(R"({"Caption":"QEN_InitDeviceResponse"})"), "InitDeviceResponse||false|"},
+    {"NullValuesKeepDefaults", qenFrame(R"({"Caption":"QEN_ForceDoorOpen","uniqueDeviceId":null,"door":null})"),
      "ForceDoorOpen||0"},
-    {"UnknownMembersIgnored", frame(R"({"Caption":"QEN_AccessRequest","accessRequestId":3,"extra":[1,{"a":2}]})"),
+    {"UnknownMembersIgnored", qenFrame(R"({"Caption":"QEN_AccessRequest","accessRequestId":3,"extra":[1,{"a":2}]})"),
      "AccessRequest|3"},
 };
 
@@ -129,15 +129,15 @@ TEST(QENCommand, UnassignedEventIsIgnored) {
     QStringList cards;
     cmd.onQEN_CardReaderRequest = [&](QObject*, const QString& card, const QString&) { cards << card; };
     // Valid frames of commands nobody listens to, then a card read.
-    cmd.CommandInterpreter(nullptr, frame(R"({"Caption":"QEN_AccessRequest","accessRequestId":1})"));
-    cmd.CommandInterpreter(nullptr, frame(R"({"Caption":"QEN_RemoveDeviceResponse","parameters":{"result":true}})"));
-    cmd.CommandInterpreter(nullptr, frame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"42"})"));
+    cmd.CommandInterpreter(nullptr, qenFrame(R"({"Caption":"QEN_AccessRequest","accessRequestId":1})"));
+    cmd.CommandInterpreter(nullptr, qenFrame(R"({"Caption":"QEN_RemoveDeviceResponse","parameters":{"result":true}})"));
+    cmd.CommandInterpreter(nullptr, qenFrame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"42"})"));
     EXPECT_EQ(cards, QStringList{QStringLiteral("42")});
 }
 
 TEST(QENCommand, BufReceivedJsonInterpretsWithTheCommandAsSender) {
     Recorder r;
-    r.cmd.SetBufReceivedJson(frame(R"({"Caption":"QEN_AccessRequest","accessRequestId":8})"));
+    r.cmd.SetBufReceivedJson(qenFrame(R"({"Caption":"QEN_AccessRequest","accessRequestId":8})"));
     ASSERT_EQ(r.events, QStringList{QStringLiteral("AccessRequest|8")});
     EXPECT_EQ(r.lastSender, &r.cmd);
 }
@@ -157,7 +157,7 @@ TEST(QENCommand, ValueOfTheWrongKindRaisesAndFiresNothing) {
     };
     for (const char* json : frames) {
         Recorder r;
-        EXPECT_THROW(r.cmd.CommandInterpreter(nullptr, frame(json)), EConvertError) << json;
+        EXPECT_THROW(r.cmd.CommandInterpreter(nullptr, qenFrame(json)), EConvertError) << json;
         EXPECT_TRUE(r.events.isEmpty()) << json;
     }
 }

@@ -50,11 +50,11 @@ struct ChunkCase {
     std::vector<std::string> expected;
 };
 
-std::string frame(const std::string& aBody) { return kStx + aBody + kEtx; }
+std::string socketFrame(const std::string& aBody) { return kStx + aBody + kEtx; }
 QByteArray bytes(const std::string& s) { return QByteArray::fromStdString(s); }
 
-const std::string kA = frame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"1"})");
-const std::string kB = frame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"2"})");
+const std::string kA = socketFrame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"1"})");
+const std::string kB = socketFrame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"2"})");
 const std::string kAtLimit = kStx + std::string(TSysSocketClient::LineLimit - 1, 'x') + kEtx;
 const std::string kOverLimit = kStx + std::string(TSysSocketClient::LineLimit, 'x') + kEtx;
 
@@ -161,8 +161,8 @@ TEST(SocketClient, UnusableSettingsStopTheServiceAndAreReported) {
 TEST(SocketClient, FrameWithUnconvertibleValueIsLoggedAndTheNextOneCounts) {
     FakeGateway gateway;
     ASSERT_TRUE(gateway.Listen());
-    gateway.SetScript({{bytes(frame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":5})")), 0},
-                       {bytes(frame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"6"})")), 100}});
+    gateway.SetScript({{bytes(socketFrame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":5})")), 0},
+                       {bytes(socketFrame(R"({"Caption":"QEN_CardReaderRequest","cardNumber":"6"})")), 100}});
     pointConfigAt(gateway.Port());
     TSysVarLogs::GetInstance().SetLog(TLogSave::LSaveLowDetail);
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-TDateTime DT(int y, int m, int d, int h = 0, int n = 0, int s = 0, int ms = 0) {
+TDateTime MakeDT(int y, int m, int d, int h = 0, int n = 0, int s = 0, int ms = 0) {
     return TDateTime::EncodeDateTime(y, m, d, h, n, s, ms);
 }
 
@@ -19,7 +19,7 @@ std::string Show(const TDateTime& v) { return TSysMisc::FormatDateTimeToSAFT(v).
 // Texts
 
 TEST(SysMiscDates, FixedTextForms) {
-    const TDateTime v = DT(2024, 3, 1, 10, 20, 30);
+    const TDateTime v = MakeDT(2024, 3, 1, 10, 20, 30);
     EXPECT_EQ(TSysMisc::DateToString(v), QStringLiteral("01-03-2024"));
     EXPECT_EQ(TSysMisc::FormatDateToSAFT(v), QStringLiteral("2024-03-01"));
     EXPECT_EQ(TSysMisc::FormatDateTimeToSAFT(v), QStringLiteral("2024-03-01T10:20:30"));
@@ -32,14 +32,14 @@ TEST(SysMiscDates, FixedTextForms) {
     odd.DateSeparator = u'.';
     odd.TimeSeparator = u'h';
     TFormatSettingsScope scope(odd);
-    const TDateTime early = DT(99, 1, 2, 3, 4, 5);
+    const TDateTime early = MakeDT(99, 1, 2, 3, 4, 5);
     EXPECT_EQ(TSysMisc::FormatDateTimeToSAFT(early), QStringLiteral("0099-01-02T03:04:05"));
     EXPECT_EQ(TSysMisc::FormatDateToQrCode(early), QStringLiteral("00990102"));
     EXPECT_EQ(TSysMisc::DateToString(early), QStringLiteral("02-01-0099"));
 }
 
 TEST(SysMiscDates, SepaFormsRefuseDatesBeyondFourDigitYears) {
-    const TDateTime tooLate = DT(10000, 1, 1);
+    const TDateTime tooLate = MakeDT(10000, 1, 1);
     try {
         TSysMisc::DateAndTimeFromIso8601SEPA(tooLate);
         FAIL() << "no error";
@@ -56,27 +56,27 @@ TEST(SysMiscDates, SepaFormsRefuseDatesBeyondFourDigitYears) {
 }
 
 TEST(SysMiscDates, StringToDate) {
-    EXPECT_EQ(TSysMisc::StringToDate(QStringLiteral("01-03-2024")), DT(2024, 3, 1));
-    EXPECT_EQ(TSysMisc::StringToDate(QStringLiteral("1-3-2024")), DT(2024, 3, 1));
-    EXPECT_EQ(TSysMisc::StringToDate(QStringLiteral("29-02-2024")), DT(2024, 2, 29));
+    EXPECT_EQ(TSysMisc::StringToDate(QStringLiteral("01-03-2024")), MakeDT(2024, 3, 1));
+    EXPECT_EQ(TSysMisc::StringToDate(QStringLiteral("1-3-2024")), MakeDT(2024, 3, 1));
+    EXPECT_EQ(TSysMisc::StringToDate(QStringLiteral("29-02-2024")), MakeDT(2024, 2, 29));
     for (const char* bad : {"", "2024-03-01", "31-02-2024", "29-02-2023", "aa-bb-cccc", "01-03", "01-03-2024-5",
                             "01/03/2024", "-1-03-2024", "01-03-0"}) {
         EXPECT_THROW(TSysMisc::StringToDate(QString::fromUtf8(bad)), EConvertError) << bad;
     }
     // Written and read back.
-    for (const TDateTime& d : {DT(2024, 12, 31), DT(1900, 1, 1), DT(2000, 2, 29)})
+    for (const TDateTime& d : {MakeDT(2024, 12, 31), MakeDT(1900, 1, 1), MakeDT(2000, 2, 29)})
         EXPECT_EQ(TSysMisc::StringToDate(TSysMisc::DateToString(d)), d) << Show(d);
 }
 
 TEST(SysMiscDates, Iso8601Reading) {
     // Without a zone the text is wall-clock time as it stands.
-    EXPECT_EQ(TSysMisc::DateTimeFromIso8601(QStringLiteral("2024-03-01T10:20:30")), DT(2024, 3, 1, 10, 20, 30));
-    EXPECT_EQ(TSysMisc::DateTimeFromIso8601(QStringLiteral("2024-03-01T10:20:30.5")), DT(2024, 3, 1, 10, 20, 30, 500));
+    EXPECT_EQ(TSysMisc::DateTimeFromIso8601(QStringLiteral("2024-03-01T10:20:30")), MakeDT(2024, 3, 1, 10, 20, 30));
+    EXPECT_EQ(TSysMisc::DateTimeFromIso8601(QStringLiteral("2024-03-01T10:20:30.5")), MakeDT(2024, 3, 1, 10, 20, 30, 500));
     EXPECT_EQ(TSysMisc::DateTimeFromIso8601(QStringLiteral("2024-03-01T10:20:30,123456")),
-              DT(2024, 3, 1, 10, 20, 30, 123));
-    EXPECT_EQ(TSysMisc::DateTimeFromIso8601(QStringLiteral("2024-03-01T10:20")), DT(2024, 3, 1, 10, 20));
-    EXPECT_EQ(TSysMisc::DateTimeFromIso8601(QStringLiteral("2024-03-01")), DT(2024, 3, 1));
-    EXPECT_EQ(TSysMisc::DateTimeFromIso8601(QStringLiteral("2024-03-01T24:00:00")), DT(2024, 3, 2));
+              MakeDT(2024, 3, 1, 10, 20, 30, 123));
+    EXPECT_EQ(TSysMisc::DateTimeFromIso8601(QStringLiteral("2024-03-01T10:20")), MakeDT(2024, 3, 1, 10, 20));
+    EXPECT_EQ(TSysMisc::DateTimeFromIso8601(QStringLiteral("2024-03-01")), MakeDT(2024, 3, 1));
+    EXPECT_EQ(TSysMisc::DateTimeFromIso8601(QStringLiteral("2024-03-01T24:00:00")), MakeDT(2024, 3, 2));
 
     // The same instant written in different zones reads as the same value.
     const TDateTime utc = TSysMisc::DateTimeFromIso8601(QStringLiteral("2024-03-01T08:20:30Z"));
@@ -94,8 +94,8 @@ TEST(SysMiscDates, Iso8601Reading) {
 }
 
 TEST(SysMiscDates, Iso8601RoundTrip) {
-    for (const TDateTime& v : {DT(2024, 3, 1, 10, 20, 30, 45), DT(2024, 7, 15, 23, 59, 59, 999), DT(1999, 12, 31),
-                               DT(2025, 1, 1, 0, 0, 1)}) {
+    for (const TDateTime& v : {MakeDT(2024, 3, 1, 10, 20, 30, 45), MakeDT(2024, 7, 15, 23, 59, 59, 999), MakeDT(1999, 12, 31),
+                               MakeDT(2025, 1, 1, 0, 0, 1)}) {
         const QString text = TSysMisc::DateTimeFromIso8601(v);
         EXPECT_TRUE(text.startsWith(TSysMisc::FormatDateTimeToSAFT(v))) << text.toStdString();
         EXPECT_EQ(TSysMisc::DateTimeFromIso8601(text), v) << text.toStdString();
@@ -103,29 +103,29 @@ TEST(SysMiscDates, Iso8601RoundTrip) {
 }
 
 TEST(SysMiscDates, StrToDateTimeWithDots) {
-    EXPECT_EQ(TSysMisc::StrToDateTimeFormat(QStringLiteral("01.03.2024")), DT(2024, 3, 1));
-    EXPECT_EQ(TSysMisc::StrToDateTimeFormat(QStringLiteral("01.03.2024 10:20:30")), DT(2024, 3, 1, 10, 20, 30));
-    EXPECT_EQ(TSysMisc::StrToDateTimeFormat(QStringLiteral(" 1.3.2024 10:20 ")), DT(2024, 3, 1, 10, 20));
+    EXPECT_EQ(TSysMisc::StrToDateTimeFormat(QStringLiteral("01.03.2024")), MakeDT(2024, 3, 1));
+    EXPECT_EQ(TSysMisc::StrToDateTimeFormat(QStringLiteral("01.03.2024 10:20:30")), MakeDT(2024, 3, 1, 10, 20, 30));
+    EXPECT_EQ(TSysMisc::StrToDateTimeFormat(QStringLiteral(" 1.3.2024 10:20 ")), MakeDT(2024, 3, 1, 10, 20));
     for (const char* bad : {"", "01/03/2024", "xx", "31.02.2024", "01.03.2024 25:00", "01.03.2024 10:20 junk"})
         EXPECT_THROW(TSysMisc::StrToDateTimeFormat(QString::fromUtf8(bad)), EConvertError) << bad;
 }
 
 TEST(SysMiscDates, NamedFormats) {
-    EXPECT_EQ(TSysMisc::FormatedDatePeriod(DT(2024, 3, 1), DT(2024, 3, 31)), QStringLiteral("01-mar-2024 a 31-mar-2024"));
+    EXPECT_EQ(TSysMisc::FormatedDatePeriod(MakeDT(2024, 3, 1), MakeDT(2024, 3, 31)), QStringLiteral("01-mar-2024 a 31-mar-2024"));
     // pt-PT names whatever the desktop says; the format starts with a blank.
     TFormatSettings english;
     english.ShortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     english.ShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     TFormatSettingsScope scope(english);
-    EXPECT_EQ(TSysMisc::GetNotifyDescription(QStringLiteral("Yoga"), DT(2024, 3, 1, 10, 20)),
+    EXPECT_EQ(TSysMisc::GetNotifyDescription(QStringLiteral("Yoga"), MakeDT(2024, 3, 1, 10, 20)),
               QString::fromUtf8("Yoga,  sex 01 mar, 10:20"));
-    EXPECT_EQ(TSysMisc::GetNotifyDescription(QStringLiteral("Aquavento"), DT(2024, 8, 3, 7, 5)),
+    EXPECT_EQ(TSysMisc::GetNotifyDescription(QStringLiteral("Aquavento"), MakeDT(2024, 8, 3, 7, 5)),
               QString::fromUtf8("Aquavento,  s\xc3\xa1" "b 03 ago, 07:05"));
-    EXPECT_EQ(TSysMisc::FormatedDatePeriod(DT(2024, 3, 1), DT(2024, 5, 2)), QStringLiteral("01-Mar-2024 a 02-May-2024"));
+    EXPECT_EQ(TSysMisc::FormatedDatePeriod(MakeDT(2024, 3, 1), MakeDT(2024, 5, 2)), QStringLiteral("01-Mar-2024 a 02-May-2024"));
 }
 
 TEST(SysMiscDates, TimeAgo) {
-    const TDateTime ref = DT(2024, 3, 10, 12, 0);
+    const TDateTime ref = MakeDT(2024, 3, 10, 12, 0);
     const struct {
         qint64 SecondsBefore;
         const char* Expected;
@@ -165,11 +165,11 @@ TEST(SysMiscDates, AgeAndBirthday) {
         TDateTime Birth, On;
         int Age;
     } ages[] = {
-        {DT(2000, 3, 15), DT(2024, 3, 14), 23}, {DT(2000, 3, 15), DT(2024, 3, 15), 24},
-        {DT(2000, 3, 15), DT(2024, 2, 20), 23}, {DT(2000, 3, 15), DT(2024, 4, 1), 24},
-        {DT(2030, 1, 1), DT(2024, 3, 15), 0},   {DT(2024, 3, 15), DT(2024, 3, 15), 0},
-        {DT(2000, 2, 29), DT(2001, 2, 28), 0},  {DT(2000, 2, 29), DT(2001, 3, 1), 1},
-        {DT(2000, 3, 15, 23), DT(2024, 3, 15, 1), 24},  // the time of day does not matter
+        {MakeDT(2000, 3, 15), MakeDT(2024, 3, 14), 23}, {MakeDT(2000, 3, 15), MakeDT(2024, 3, 15), 24},
+        {MakeDT(2000, 3, 15), MakeDT(2024, 2, 20), 23}, {MakeDT(2000, 3, 15), MakeDT(2024, 4, 1), 24},
+        {MakeDT(2030, 1, 1), MakeDT(2024, 3, 15), 0},   {MakeDT(2024, 3, 15), MakeDT(2024, 3, 15), 0},
+        {MakeDT(2000, 2, 29), MakeDT(2001, 2, 28), 0},  {MakeDT(2000, 2, 29), MakeDT(2001, 3, 1), 1},
+        {MakeDT(2000, 3, 15, 23), MakeDT(2024, 3, 15, 1), 24},  // the time of day does not matter
     };
     for (const auto& c : ages) EXPECT_EQ(TSysMisc::AgeOfAPerson(c.Birth, c.On), c.Age) << Show(c.Birth) << Show(c.On);
 
@@ -177,24 +177,24 @@ TEST(SysMiscDates, AgeAndBirthday) {
         TDateTime Birth, On;
         bool Expected;
     } birthdays[] = {
-        {DT(1990, 2, 28), DT(2024, 2, 28), true}, {DT(1992, 2, 29), DT(2024, 2, 29), true},
-        {DT(1992, 2, 29), DT(2023, 2, 28), false},    {DT(1992, 2, 29), DT(2023, 3, 1), false},
-        {DT(1990, 6, 1), DT(2024, 6, 2), false},      {TDateTime(), DT(1899, 12, 30), false},
-        {DT(1985, 12, 25, 8), DT(2024, 12, 25, 23), true},
+        {MakeDT(1990, 2, 28), MakeDT(2024, 2, 28), true}, {MakeDT(1992, 2, 29), MakeDT(2024, 2, 29), true},
+        {MakeDT(1992, 2, 29), MakeDT(2023, 2, 28), false},    {MakeDT(1992, 2, 29), MakeDT(2023, 3, 1), false},
+        {MakeDT(1990, 6, 1), MakeDT(2024, 6, 2), false},      {TDateTime(), MakeDT(1899, 12, 30), false},
+        {MakeDT(1985, 12, 25, 8), MakeDT(2024, 12, 25, 23), true},
     };
     for (const auto& c : birthdays)
         EXPECT_EQ(TSysMisc::CheckBirthday(c.Birth, c.On), c.Expected) << Show(c.Birth) << Show(c.On);
 }
 
 TEST(SysMiscDates, Composition) {
-    EXPECT_EQ(TSysMisc::ConcatDateTime(DT(2024, 3, 1, 23, 59), DT(1999, 1, 1, 10, 20, 30)), DT(2024, 3, 1, 10, 20, 30));
-    EXPECT_EQ(TSysMisc::AddPaymentTolerance(DT(2024, 2, 27, 10), 3), DT(2024, 3, 1, 10));
-    EXPECT_EQ(TSysMisc::AddPaymentTolerance(DT(2024, 2, 27, 10), 0), DT(2024, 2, 27, 10));
+    EXPECT_EQ(TSysMisc::ConcatDateTime(MakeDT(2024, 3, 1, 23, 59), MakeDT(1999, 1, 1, 10, 20, 30)), MakeDT(2024, 3, 1, 10, 20, 30));
+    EXPECT_EQ(TSysMisc::AddPaymentTolerance(MakeDT(2024, 2, 27, 10), 3), MakeDT(2024, 3, 1, 10));
+    EXPECT_EQ(TSysMisc::AddPaymentTolerance(MakeDT(2024, 2, 27, 10), 0), MakeDT(2024, 2, 27, 10));
 
     EXPECT_EQ(TSysMisc::SecondsToTime(3661), TDateTime::FromTime(1, 1, 1));
     EXPECT_EQ(TSysMisc::SecondsToTime(86400 + 3661), TDateTime::FromTime(1, 1, 1));
     EXPECT_EQ(TSysMisc::SecondsToTime(86399), TDateTime::FromTime(23, 59, 59));
-    EXPECT_EQ(TSysMisc::TimeToSeconds(DT(2024, 3, 1, 10, 20, 30, 900)), 37230u);
+    EXPECT_EQ(TSysMisc::TimeToSeconds(MakeDT(2024, 3, 1, 10, 20, 30, 900)), 37230u);
     EXPECT_EQ(TSysMisc::TimeToSeconds(TSysMisc::SecondsToTime(45678)), 45678u);
 
     EXPECT_DOUBLE_EQ(TSysMisc::MinToDecHours(90), 1.5);
@@ -214,16 +214,16 @@ TEST(SysMiscDates, RoundDateTimeTo) {
         int Per;
         TDateTime Out;
     } cases[] = {
-        {DT(2024, 3, 1, 10, 7), 96, DT(2024, 3, 1, 10, 0)},
-        {DT(2024, 3, 1, 10, 8), 96, DT(2024, 3, 1, 10, 15)},
-        {DT(2024, 3, 1, 10, 7, 30), 96, DT(2024, 3, 1, 10, 0)},    // exactly half: to even
-        {DT(2024, 3, 1, 10, 22, 30), 96, DT(2024, 3, 1, 10, 30)},  // exactly half: to even
-        {DT(2024, 3, 1, 23, 55), 96, DT(2024, 3, 2)},
-        {DT(2024, 3, 1, 10, 30), 24, DT(2024, 3, 1, 10)},
-        {DT(2024, 3, 1, 11, 30), 24, DT(2024, 3, 1, 12)},
-        {DT(2024, 3, 1, 10, 20, 29, 500), 1440, DT(2024, 3, 1, 10, 20)},
-        {DT(2024, 3, 1, 10, 7), 0, DT(2024, 3, 1, 10, 7)},
-        {DT(2024, 3, 1, 10, 7), -96, DT(2024, 3, 1, 10, 7)},
+        {MakeDT(2024, 3, 1, 10, 7), 96, MakeDT(2024, 3, 1, 10, 0)},
+        {MakeDT(2024, 3, 1, 10, 8), 96, MakeDT(2024, 3, 1, 10, 15)},
+        {MakeDT(2024, 3, 1, 10, 7, 30), 96, MakeDT(2024, 3, 1, 10, 0)},    // exactly half: to even
+        {MakeDT(2024, 3, 1, 10, 22, 30), 96, MakeDT(2024, 3, 1, 10, 30)},  // exactly half: to even
+        {MakeDT(2024, 3, 1, 23, 55), 96, MakeDT(2024, 3, 2)},
+        {MakeDT(2024, 3, 1, 10, 30), 24, MakeDT(2024, 3, 1, 10)},
+        {MakeDT(2024, 3, 1, 11, 30), 24, MakeDT(2024, 3, 1, 12)},
+        {MakeDT(2024, 3, 1, 10, 20, 29, 500), 1440, MakeDT(2024, 3, 1, 10, 20)},
+        {MakeDT(2024, 3, 1, 10, 7), 0, MakeDT(2024, 3, 1, 10, 7)},
+        {MakeDT(2024, 3, 1, 10, 7), -96, MakeDT(2024, 3, 1, 10, 7)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TSysMisc::RoundDateTimeTo(c.In, c.Per), c.Out) << Show(c.In) << " / " << c.Per;

@@ -23,7 +23,7 @@ using namespace DC6Test;
 
 namespace {
 
-const QByteArray kKey = "xkeysib-club-1";
+const QByteArray kBrevoKey = "xkeysib-club-1";
 const QString kNotConfigured = QStringLiteral(
     "Ainda não configurou a sua integração de Email Marketing com a Brevo.\r\n\r\n"
     "Aceda à QEN Academy, Módulo 14, para visualizar como o pode fazer.");
@@ -47,7 +47,7 @@ protected:
         f.close();
         TSysDeployment::GetInstance().SetFileName(file);
         ASSERT_EQ(TBrevoAPI::DefaultBaseUrl(), Brevo.BaseUrl());
-        ScriptClub(kKey);
+        ScriptClub(kBrevoKey);
     }
     void TearDown() override {
         TSysDeployment::GetInstance().SetFileName(FOldDeployment);
@@ -82,7 +82,7 @@ protected:
         return FContacts;
     }
 
-    FakeBrevoServer Brevo{kKey};
+    FakeBrevoServer Brevo{kBrevoKey};
 
 private:
     QTemporaryDir FDir;
@@ -135,7 +135,7 @@ TEST_F(DBClientBrevoTest, ListsAreDescribedWithTheirSubscribersAndBelongToTheCal
     EXPECT_EQ(calls[0].Sent, (QStringList{"1", "True"}));
     EXPECT_EQ(Timeouts(), std::vector<int>{240000});
     ASSERT_EQ(Brevo.Requests().size(), 1);
-    EXPECT_EQ(Brevo.Requests()[0].Header("api-key"), kKey);
+    EXPECT_EQ(Brevo.Requests()[0].Header("api-key"), kBrevoKey);
 }
 
 TEST_F(DBClientBrevoTest, ListOutcomes) {
@@ -226,7 +226,7 @@ TEST_F(DBClientBrevoTest, KeyTestNeedsNoClub) {
     EXPECT_EQ(TDBClientBrevo::TestBrevoApiKey(QStringLiteral("   ")), invalid);
     EXPECT_EQ(TDBClientBrevo::TestBrevoApiKey(QString()), invalid);
     EXPECT_TRUE(Brevo.Requests().isEmpty()) << "a blank key is not sent";
-    EXPECT_EQ(TDBClientBrevo::TestBrevoApiKey(QString::fromUtf8(kKey)), valid);
+    EXPECT_EQ(TDBClientBrevo::TestBrevoApiKey(QString::fromUtf8(kBrevoKey)), valid);
     EXPECT_EQ(TDBClientBrevo::TestBrevoApiKey(QStringLiteral("outra")), invalid);
     EXPECT_EQ(Brevo.Requests().size(), 2);
     EXPECT_TRUE(ServerCalls().isEmpty()) << "no server call";

@@ -15,7 +15,7 @@ namespace {
 
 const QString kIncompatible = QStringLiteral("Incompatible json value. Cannot serialize to the proper type.\r\n");
 
-TJSONValue Json(const char* aText) { return TJSONValue(QByteArray(aText)); }
+TJSONValue JsonOf(const char* aText) { return TJSONValue(QByteArray(aText)); }
 
 QJsonValue Parsed(const TJSONValue& aValue) {
     QJsonParseError error;
@@ -109,7 +109,7 @@ TEST(JsonSerializerTest, CycleEndsInRefAndDecodesToTheSameObject) {
 
 TEST(JsonSerializerTest, DecodesValueKindsFromTheirAcceptedForms) {
     TDBJsonSerializer codec;
-    const TMember* m = codec.FromJson<TMember>(Json(R"({"$type":"DB.Schema.TMember","$id":"1",
+    const TMember* m = codec.FromJson<TMember>(JsonOf(R"({"$type":"DB.Schema.TMember","$id":"1",
         "FId":"9000000000","FEntityTypeId":"3","FName":12,"FName2":true,"FBalance":"-1.5",
         "FBirthday":"1990-05-17","FEntityCreatedDate":"","FLastCheckIn":null,"FPhone":null,
         "FNote":"JM5k","FNoSuchMember":[1,{"x":2}],"FClubId":null})"));
@@ -179,38 +179,38 @@ TEST(JsonSerializerTest, MalformedTextsAndOutOfRangeNumbersFail) {
     }
     // The 32-bit range itself is accepted.
     TDBJsonSerializer codec;
-    const TMember* m = codec.FromJson<TMember>(Json(R"({"$type":"DB.Schema.TMember","FEntityTypeId":-2147483648})"));
+    const TMember* m = codec.FromJson<TMember>(JsonOf(R"({"$type":"DB.Schema.TMember","FEntityTypeId":-2147483648})"));
     EXPECT_EQ(m->EntityTypeId(), -2147483647 - 1);
 }
 
 TEST(JsonSerializerTest, InstanceAndReferenceFailures) {
     TDBJsonSerializer codec;
-    EXPECT_EQ(ErrorOf([&] { codec.FromJson<TMember>(Json(R"({"$id":1, "FId": 2})")); }),
+    EXPECT_EQ(ErrorOf([&] { codec.FromJson<TMember>(JsonOf(R"({"$id":1, "FId": 2})")); }),
               QStringLiteral("Cannot instantiate object. \"$type\" not specified or invalid in Json representation. \r\n"
                              R"({"$id":1,"FId":2})"));
-    EXPECT_EQ(ErrorOf([&] { codec.FromJson<TMember>(Json(R"({"$type":"DB.Schema.TNothing"})")); }),
+    EXPECT_EQ(ErrorOf([&] { codec.FromJson<TMember>(JsonOf(R"({"$type":"DB.Schema.TNothing"})")); }),
               QStringLiteral("Cannot instantiate object. \"$type\" not specified or invalid in Json representation. \r\n"
                              R"({"$type":"DB.Schema.TNothing"})"));
     // The class name alone is not a "$type".
-    EXPECT_TRUE(ErrorOf([&] { codec.FromJson<TMember>(Json(R"({"$type":"TMember"})")); }).startsWith("Cannot instantiate"));
+    EXPECT_TRUE(ErrorOf([&] { codec.FromJson<TMember>(JsonOf(R"({"$type":"TMember"})")); }).startsWith("Cannot instantiate"));
     EXPECT_EQ(ErrorOf([&] {
-                  codec.FromJson<TMember>(Json(R"({"$type":"DB.Schema.TMember","$id":1,"FClubId":{"$ref":2}})"));
+                  codec.FromJson<TMember>(JsonOf(R"({"$type":"DB.Schema.TMember","$id":1,"FClubId":{"$ref":2}})"));
               }),
               QStringLiteral("Referenced object not found. Object with id \"2\" does not exist."));
     // A value of another class where a member is expected is refused.
-    EXPECT_TRUE(ErrorOf([&] { codec.FromJson<TMember>(Json(R"({"$type":"DB.Schema.TClub","$id":1})")); })
+    EXPECT_TRUE(ErrorOf([&] { codec.FromJson<TMember>(JsonOf(R"({"$type":"DB.Schema.TClub","$id":1})")); })
                     .startsWith(kIncompatible + "(Instance): TClub is not a TMember"));
     EXPECT_TRUE(ErrorOf([&] {
-                    codec.FromJson<TMember>(Json(R"({"$type":"DB.Schema.TMember","FClubId":{"$type":"DB.Schema.TTitle"}})"));
+                    codec.FromJson<TMember>(JsonOf(R"({"$type":"DB.Schema.TMember","FClubId":{"$type":"DB.Schema.TTitle"}})"));
                 }).contains("TTitle"));
-    EXPECT_TRUE(ErrorOf([&] { codec.FromJson<TMember>(Json(R"([1,2])")); })
+    EXPECT_TRUE(ErrorOf([&] { codec.FromJson<TMember>(JsonOf(R"([1,2])")); })
                     .startsWith(kIncompatible + "(Instance): Not a JSON Object nor null"));
-    EXPECT_TRUE(ErrorOf([&] { codec.FromJson<TMember>(Json(R"({"$type":)")); }).startsWith("JSON inválido"));
+    EXPECT_TRUE(ErrorOf([&] { codec.FromJson<TMember>(JsonOf(R"({"$type":)")); }).startsWith("JSON inválido"));
 }
 
 TEST(JsonSerializerTest, RefIsMatchedByTextAndMissingValuesDecodeToNothing) {
     TDBJsonSerializer codec;
-    const TMember* m = codec.FromJson<TMember>(Json(R"({"$type":"DB.Schema.TMember","$id":1,
+    const TMember* m = codec.FromJson<TMember>(JsonOf(R"({"$type":"DB.Schema.TMember","$id":1,
         "FClubId":{"$type":"DB.Schema.TClub","$id":"7","FId":3},
         "FCustomIdBi":{"$type":"DB.Schema.TMember","$id":8,"FClubId":{"$ref":7}}})"));
     ASSERT_NE(m, nullptr);
@@ -244,7 +244,7 @@ TEST(JsonSerializerTest, DescriptorsAreWrittenBackUntilReadThenNull) {
         "FMbrStatList":{"$proxy":"list","key":9,"class":"TMember","member":"FMbrStatList"},
         "FNote":{"$lazyblob":true,"key":9,"class":"TEntity","member":"FNote"}})";
     TDBJsonSerializer codec;
-    TMember* m = codec.FromJson<TMember>(Json(text));
+    TMember* m = codec.FromJson<TMember>(JsonOf(text));
     ASSERT_NE(m, nullptr);
 
     const QJsonObject club{{"$proxy", "single"}, {"key", 5}, {"class", "TClub"}, {"member", "FClubId"}};
@@ -281,7 +281,7 @@ TEST(JsonSerializerTest, DescriptorsAreWrittenBackUntilReadThenNull) {
 }
 
 TEST(JsonSerializerTest, ManagedObjectsGoWithTheSerializerUnmanagedOnesAreTaken) {
-    const TJSONValue json = Json(R"({"$type":"DB.Schema.TMember","$id":1,"FName":"Rui",
+    const TJSONValue json = JsonOf(R"({"$type":"DB.Schema.TMember","$id":1,"FName":"Rui",
         "FClubId":{"$type":"DB.Schema.TClub","$id":2,"FName":"Centro"}})");
     {
         TDBJsonSerializer codec;
@@ -311,18 +311,18 @@ TEST(JsonSerializerTest, ManagedObjectsGoWithTheSerializerUnmanagedOnesAreTaken)
 TEST(JsonSerializerTest, ListsAsTopLevelValues) {
     TDBJsonSerializer codec;
     auto list = codec.FromJsonList<TClub>(
-        Json(R"([{"$type":"DB.Schema.TClub","$id":1,"FId":1},{"$ref":1},{"$type":"DB.Schema.TClub","$id":2,"FId":2}])"));
+        JsonOf(R"([{"$type":"DB.Schema.TClub","$id":1,"FId":1},{"$ref":1},{"$type":"DB.Schema.TClub","$id":2,"FId":2}])"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Count(), 3);
     EXPECT_EQ(list->At(0), list->At(1));
     EXPECT_EQ(list->At(2)->Id(), 2);
     EXPECT_EQ(codec.FromJsonList<TClub>(TJSONValue()), nullptr);
     EXPECT_EQ(codec.FromJsonList<TClub>(TJSONValue::Null()), nullptr);
-    EXPECT_EQ(ErrorOf([&] { codec.FromJsonList<TClub>(Json(R"({"$type":"DB.Schema.TClub"})")); }),
+    EXPECT_EQ(ErrorOf([&] { codec.FromJsonList<TClub>(JsonOf(R"({"$type":"DB.Schema.TClub"})")); }),
               kIncompatible + "(List): Not a JSON array");
-    EXPECT_TRUE(ErrorOf([&] { codec.FromJsonList<TClub>(Json(R"([{"$type":"DB.Schema.TMember"}])")); })
+    EXPECT_TRUE(ErrorOf([&] { codec.FromJsonList<TClub>(JsonOf(R"([{"$type":"DB.Schema.TMember"}])")); })
                     .contains("TMember is not a TClub"));
-    EXPECT_EQ(codec.ToJson(TDBList<TClub>()), Json("[]"));
+    EXPECT_EQ(codec.ToJson(TDBList<TClub>()), JsonOf("[]"));
 }
 
 TEST(JsonSerializerTest, ToJsonAndDestroyFreesTheObjectOnFailureToo) {
@@ -337,12 +337,12 @@ TEST(JsonSerializerTest, ToJsonAndDestroyFreesTheObjectOnFailureToo) {
 }
 
 TEST(JsonSerializerTest, RemoveRefCountDropsOnlyThatMember) {
-    TJSONValue value = Json(R"({"FRefCount":1,"FSuccess":true,"FMessageX":"Não","FList":[1,2.5,null]})");
+    TJSONValue value = JsonOf(R"({"FRefCount":1,"FSuccess":true,"FMessageX":"Não","FList":[1,2.5,null]})");
     TDBJsonSerializer::RemoveRefCount(value);
-    EXPECT_EQ(value, Json(R"({"FSuccess":true,"FMessageX":"N\u00E3o","FList":[1,2.5,null]})"));
-    TJSONValue without = Json(R"({"FSuccess":false})");
+    EXPECT_EQ(value, JsonOf(R"({"FSuccess":true,"FMessageX":"N\u00E3o","FList":[1,2.5,null]})"));
+    TJSONValue without = JsonOf(R"({"FSuccess":false})");
     TDBJsonSerializer::RemoveRefCount(without);
-    EXPECT_EQ(without, Json(R"({"FSuccess":false})"));
+    EXPECT_EQ(without, JsonOf(R"({"FSuccess":false})"));
     TJSONValue empty;
     TDBJsonSerializer::RemoveRefCount(empty);
     EXPECT_TRUE(empty.IsEmpty());

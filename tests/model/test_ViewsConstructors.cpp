@@ -14,7 +14,7 @@
 
 namespace {
 
-const QVariant kNull;
+const QVariant kNullValue;
 
 // Typed constructors of the class dashboards: reals rounded half-even to two
 // decimals except where the record keeps them or rounds to one.
@@ -122,7 +122,7 @@ TEST(ViewsTypedConstructors, ValuesLandInTheirFields) {
 }
 
 TEST(ViewsTypedConstructors, RowValuesPassThroughTheRowRules) {
-    const TSessioXDashboardSummaryView v(7, "Rita", kNull, 3, kNull, kNull, 1, kNull, 2, 1.5, 2.5, 0, 0, 0, 100, 75.5);
+    const TSessioXDashboardSummaryView v(7, "Rita", kNullValue, 3, kNullValue, kNullValue, 1, kNullValue, 2, 1.5, 2.5, 0, 0, 0, 100, 75.5);
     EXPECT_EQ(v.Id(), 0);
     EXPECT_EQ(v.EntityIdOw(), 7);
     EXPECT_EQ(v.EntityNameOw(), "Rita");
@@ -136,7 +136,7 @@ TEST(ViewsTypedConstructors, RowValuesPassThroughTheRowRules) {
     QBuffer stream(&bytes);
     ASSERT_TRUE(stream.open(QIODevice::ReadOnly));
     stream.seek(1);
-    const TDocTmplView rest(kNull, stream);
+    const TDocTmplView rest(kNullValue, stream);
     EXPECT_EQ(rest.Id(), 0);
     EXPECT_EQ(rest.TemplateStream(), QByteArray("template/>"));  // from the stream's position
     const TDocTmplView atEnd(-5, stream);  // the stream is now at its end
@@ -178,7 +178,7 @@ TEST(ViewsTypedConstructors, TaskDashboardAndScoreOwnWhatTheyTake) {
 TEST(ViewsRowConstructors, RulesOfTheNewRows) {
     const qint64 big = qint64(1) << 40;
     // The class list: FId read as a full 64-bit value, a null text is empty.
-    TViewRow row{big, 2, 3, kNull, kNull, "Aquavento", 20, 4, kNull, 5, kNull, 6, kNull, "intro", "link", "Sala 1",
+    TViewRow row{big, 2, 3, kNullValue, kNullValue, "Aquavento", 20, 4, kNullValue, 5, kNullValue, 6, kNullValue, "intro", "link", "Sala 1",
                  "#00f", 12, 9, true, 1, 2, 3, 48, 1, 2, 15};
     auto cls = TSchClaView::FromRow(row);
     EXPECT_EQ(cls->Id(), big);
@@ -186,7 +186,7 @@ TEST(ViewsRowConstructors, RulesOfTheNewRows) {
     EXPECT_EQ(cls->ToleranceStart(), 15);
     EXPECT_EQ(cls->DaiClaPId(), 0);
     EXPECT_FALSE(cls->IsSelected());
-    row[0] = kNull;
+    row[0] = kNullValue;
     EXPECT_THROW(TSchClaView::FromRow(row), EConvertError);
 
     // Every value of the profit line is read without the null rule.
@@ -194,29 +194,29 @@ TEST(ViewsRowConstructors, RulesOfTheNewRows) {
     EXPECT_EQ(TZ_ClassProfitView::FromRow(profit)->Id(), big);
     for (int i : {3, 4, 10}) {
         TViewRow bad = profit;
-        bad[i] = kNull;
+        bad[i] = kNullValue;
         EXPECT_THROW(TZ_ClassProfitView::FromRow(bad), EConvertError) << i;
     }
 
     // Nullable texts read by the plain rule are present and empty.
-    auto wkt = TWktView::FromRow({1, "Agachamento", 2, 3, kNull, kNull, kNull, 4, 5, kNull});
+    auto wkt = TWktView::FromRow({1, "Agachamento", 2, 3, kNullValue, kNullValue, kNullValue, 4, 5, kNullValue});
     EXPECT_FALSE(wkt->ShortDesc().IsNull());
     EXPECT_EQ(wkt->ShortDesc().Value(), QString());
     EXPECT_FALSE(wkt->TagNames().IsNull());
     EXPECT_TRUE(wkt->ClubIdList().IsEmpty());
 
     // Reals read by the 32-bit rule.
-    auto set = TWktWStView::FromRow({1, 2, 10, 20.5, 30, kNull, 60, "P", 90});
+    auto set = TWktWStView::FromRow({1, 2, 10, 20.5, 30, kNullValue, 60, "P", 90});
     EXPECT_DOUBLE_EQ(set->WktSetLengthF(), 30.0);
     EXPECT_DOUBLE_EQ(set->Weight(), 20.5);
-    auto presence = TClassPresenceView::FromRow({10.0, 8.0, "Yoga", "Y", kNull, kNull, 3, 7, 2, 6, 20.0, "Rita", 50});
+    auto presence = TClassPresenceView::FromRow({10.0, 8.0, "Yoga", "Y", kNullValue, kNullValue, 3, 7, 2, 6, 20.0, "Rita", 50});
     EXPECT_DOUBLE_EQ(presence->Occupation(), 50.0);
     EXPECT_EQ(presence->DistinctMale(), 2);
 
-    auto six = TClassDashboard::FromRow({-9, "ok", kNull, 1, 2, 3});
+    auto six = TClassDashboard::FromRow({-9, "ok", kNullValue, 1, 2, 3});
     EXPECT_EQ(six->Availability(), 0);
     EXPECT_EQ(six->DaiClaId(), -9);  // a 64-bit field by the 32-bit rule keeps its sign
-    auto seven = TClassDashboard::FromRowWithAvailability({9, "ok", kNull, 1, 2, 3, 25});
+    auto seven = TClassDashboard::FromRowWithAvailability({9, "ok", kNullValue, 1, 2, 3, 25});
     EXPECT_EQ(seven->Availability(), 25);
     EXPECT_EQ(seven->SubscriberCount(), 3);
 
@@ -253,7 +253,7 @@ TEST(ViewsRowConstructors, ColumnOrderOfReorderedRows) {
     EXPECT_EQ(d->Warning(), 1);
     EXPECT_EQ(TClassPresenceDetailView::StaticMeta.FieldCount, 28);
 
-    auto w = TWSchClasView::FromRow({12, 2, kNull, kNull, "Yoga", "intro", 3, "Grupo", "#0f0", "Rita", "Sala", "Clube",
+    auto w = TWSchClasView::FromRow({12, 2, kNullValue, kNullValue, "Yoga", "intro", 3, "Grupo", "#0f0", "Rita", "Sala", "Clube",
                                      false, true});
     EXPECT_EQ(w->ClassIntroduction(), "intro");
     EXPECT_EQ(w->ClassIntensityId(), 3);

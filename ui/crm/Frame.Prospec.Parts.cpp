@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kNone = QStringLiteral("Não tem");
+const QString kNoneText = QStringLiteral("Não tem");
 // Notes of every status.
 constexpr qint32 kAllNotes = -9999999;
 
@@ -91,9 +91,9 @@ TCrmPersonalData::TCrmPersonalData(QWidget* aOwner, iObserver* aObserver)
     : TfrFrame(aOwner),
       edName(new QLineEdit(this)),
       edEmail(new QLineEdit(this)),
-      chkNoEmail(new QCheckBox(kNone, this)),
+      chkNoEmail(new QCheckBox(kNoneText, this)),
       edCellPhone(new QLineEdit(this)),
-      chkNoCellPhone(new QCheckBox(kNone, this)),
+      chkNoCellPhone(new QCheckBox(kNoneText, this)),
       edPhone(new QLineEdit(this)),
       edPhone2(new QLineEdit(this)),
       mmNote(new QPlainTextEdit(this)),
@@ -169,16 +169,16 @@ void TCrmPersonalData::RefreshFrame(TProspec* aProspec) {
 }
 
 void TCrmPersonalData::ShowSwitches() {
-    chkNoEmail->setChecked(edEmail->text() == kNone);
+    chkNoEmail->setChecked(edEmail->text() == kNoneText);
     edEmail->setEnabled(!chkNoEmail->isChecked());
-    chkNoCellPhone->setChecked(edCellPhone->text() == kNone);
+    chkNoCellPhone->setChecked(edCellPhone->text() == kNoneText);
     edCellPhone->setEnabled(!chkNoCellPhone->isChecked());
 }
 
 // The person has none: the field holds "Não tem"; switched back it is empty again.
 void TCrmPersonalData::SwitchNone(QLineEdit* aEdit, QCheckBox* aSwitch, const char* aProperty) {
     if (!FDecor) return;
-    FDecor->setProperty(aProperty, aSwitch->isChecked() ? kNone : QString());
+    FDecor->setProperty(aProperty, aSwitch->isChecked() ? kNoneText : QString());
     aEdit->setEnabled(!aSwitch->isChecked());
     if (!aSwitch->isChecked()) aEdit->setFocus();
 }

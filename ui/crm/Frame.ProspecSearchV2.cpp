@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr quint16 kEditProspects = 151;
+constexpr quint16 kProspectEditRight = 151;
 const QString kNoPermission = QStringLiteral("Utilizador sem permissões para esta operação.");
 
 // The pictures the status and hot-lead cells name: a rounded badge with
@@ -441,7 +441,7 @@ void TFrameProspecSearchV2::BuildOverlays() {
             ffrmSmallSearchSaleManForChange->EndSearch();
         },
         lytSaleManChange->Panel());
-    ffrmSmallSearchSaleManForChange->setEnabled(TSysVarPermissions::HasRolesUIPermission(kEditProspects));
+    ffrmSmallSearchSaleManForChange->setEnabled(TSysVarPermissions::HasRolesUIPermission(kProspectEditRight));
     smBody->addWidget(ffrmSmallSearchSaleManForChange);
     auto* warning = new QLabel(
         QStringLiteral("Atenção! Ao executar esta operação, os prospects ficarão associados ao comercial que selecionar."),
@@ -598,7 +598,7 @@ void TFrameProspecSearchV2::btnSelectedClick() {
 
 void TFrameProspecSearchV2::lbiChangeSaleManClick() {
     pppMoreActions->hide();
-    if (!TSysVarPermissions::HasRolesUIPermission(kEditProspects)) {
+    if (!TSysVarPermissions::HasRolesUIPermission(kProspectEditRight)) {
         ShowBaseInfoMessage(kNoPermission);
         return;
     }
@@ -631,7 +631,7 @@ void TFrameProspecSearchV2::btnConfirmSaleManClick() {
 
 void TFrameProspecSearchV2::lbiChangeStatusClick() {
     pppMoreActions->hide();
-    if (!TSysVarPermissions::HasRolesUIPermission(kEditProspects)) {
+    if (!TSysVarPermissions::HasRolesUIPermission(kProspectEditRight)) {
         ShowBaseInfoMessage(kNoPermission);
         return;
     }
@@ -661,7 +661,7 @@ void TFrameProspecSearchV2::btnNewClick() {
 }
 
 void TFrameProspecSearchV2::btnImportFileClick() {
-    if (!TSysVarPermissions::HasRolesUIPermission(kEditProspects)) {
+    if (!TSysVarPermissions::HasRolesUIPermission(kProspectEditRight)) {
         ShowBaseInfoMessage(kNoPermission);
         return;
     }

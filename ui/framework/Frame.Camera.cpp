@@ -7,12 +7,6 @@
 #include <QLabel>
 #include <QPainter>
 
-namespace {
-QColor setting(const char* aKey, const QColor& aFallback) {
-    return TAppStyle::SettingColor(QLatin1String(aKey), aFallback);
-}
-}  // namespace
-
 TCameraLiveView::TCameraLiveView(QWidget* aParent) : QWidget(aParent) {
     setMinimumSize(200, 200);
 }
@@ -103,13 +97,13 @@ void TFrameCamera::SetSource(TCameraSource* aSource) {
 void TFrameCamera::OpenCamera() {
     imgCameraView->SetGuideColor(QColor::fromRgba(0xFFFFA500));
     QPalette title = rcTitle->palette();
-    title.setColor(QPalette::Window, setting("FormBackgroundColor", Qt::white));
+    title.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
     rcTitle->setPalette(title);
-    const QColor font = setting("FormFontColor", Qt::black);
+    const QColor font = TAppStyle::SettingColor("FormFontColor", Qt::black);
     TAppStyle::SetTextColor(lblTitleHeader, font);
     btnClose->SetTint(font);
-    btnTirarFoto->SetFace(setting("ButtonActiveFillColor", QColor(0x1D, 0x1C, 0x1D)), 4);
-    btnTirarFoto->SetTextColor(setting("ButtonTextActiveColor", Qt::white));
+    btnTirarFoto->SetFace(TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x1D, 0x1C, 0x1D)), 4);
+    btnTirarFoto->SetTextColor(TAppStyle::SettingColor("ButtonTextActiveColor", Qt::white));
     if (!FSource) SetSource(TCameraSource::CreateDefault(this));
     // A picture of an earlier session is never captured.
     FStill = QImage();

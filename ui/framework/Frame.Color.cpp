@@ -12,7 +12,6 @@
 #include <QPainter>
 
 namespace {
-QColor setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
 
 // A plain rectangle of one colour.
 class TSwatch : public QWidget {
@@ -121,7 +120,7 @@ TFrameColor::TFrameColor(QWidget* aParent, iColorUpdate* aColorUpdate)
     resize(396, 374);
     setAutoFillBackground(true);
     QPalette back = palette();
-    back.setColor(QPalette::Window, setting("FormBackgroundColor", Qt::white));
+    back.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
     setPalette(back);
 
     auto* rows = new QVBoxLayout(this);
@@ -130,7 +129,7 @@ TFrameColor::TFrameColor(QWidget* aParent, iColorUpdate* aColorUpdate)
     rcHeader->setFixedHeight(42);
     rcHeader->setAutoFillBackground(true);
     QPalette header = rcHeader->palette();
-    header.setColor(QPalette::Window, setting("FormHeaderColor", QColor(0x1D, 0x1C, 0x1D)));
+    header.setColor(QPalette::Window, TAppStyle::SettingColor("FormHeaderColor", QColor(0x1D, 0x1C, 0x1D)));
     rcHeader->setPalette(header);
     auto* headerRow = new QHBoxLayout(rcHeader);
     headerRow->setContentsMargins(12, 0, 0, 0);
@@ -138,10 +137,10 @@ TFrameColor::TFrameColor(QWidget* aParent, iColorUpdate* aColorUpdate)
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    TAppStyle::SetTextColor(title, setting("FormTextHeaderColor", Qt::white));
+    TAppStyle::SetTextColor(title, TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));
     headerRow->addWidget(title, 1);
     btnClose->setFixedSize(42, 42);
-    btnClose->SetTint(setting("FormTextHeaderColor", Qt::white));
+    btnClose->SetTint(TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));
     btnClose->setToolTip(QStringLiteral("Fechar"));
     headerRow->addWidget(btnClose);
     rows->addWidget(rcHeader);
@@ -154,7 +153,7 @@ TFrameColor::TFrameColor(QWidget* aParent, iColorUpdate* aColorUpdate)
     rcSwatch->setFixedSize(64, 64);
     body->addWidget(rcSwatch, 0, 1, Qt::AlignHCenter | Qt::AlignTop);
     edtColor->setFixedSize(88, 30);
-    TAppStyle::SetTextColor(edtColor, setting("FormFontColor", Qt::black));
+    TAppStyle::SetTextColor(edtColor, TAppStyle::SettingColor("FormFontColor", Qt::black));
     body->addWidget(edtColor, 1, 1, Qt::AlignHCenter | Qt::AlignTop);
     body->setColumnMinimumWidth(1, 96);
     rows->addLayout(body, 1);
@@ -162,11 +161,11 @@ TFrameColor::TFrameColor(QWidget* aParent, iColorUpdate* aColorUpdate)
     auto* buttons = new QHBoxLayout();
     buttons->setContentsMargins(8, 0, 8, 8);
     buttons->setSpacing(8);
-    const QColor glyph = setting("FormFontColor", Qt::black);
+    const QColor glyph = TAppStyle::SettingColor("FormFontColor", Qt::black);
     for (TGlyphButton* b : {btnConfirm, btnCancel}) {
         b->setFixedHeight(30);
         b->SetTint(glyph);
-        b->SetFace(setting("FormBackground2Color", QColor(0xF0, 0xF0, 0xF0)), 4);
+        b->SetFace(TAppStyle::SettingColor("FormBackground2Color", QColor(0xF0, 0xF0, 0xF0)), 4);
         buttons->addWidget(b, 1);
     }
     btnConfirm->setToolTip(QStringLiteral("Confirmar"));

@@ -18,9 +18,8 @@ namespace {
 constexpr int kSwitchOn = 17;   // of the menu icons
 constexpr int kSwitchOff = 18;
 
-QColor Setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
 
-TColorButton* Button(QWidget* aParent, const char* aName, const QString& aText, const QColor& aFill, const QColor& aText2) {
+TColorButton* EntityButton(QWidget* aParent, const char* aName, const QString& aText, const QColor& aFill, const QColor& aText2) {
     auto* b = new TColorButton(aParent);
     b->setObjectName(QLatin1String(aName));
     b->setText(aText);
@@ -43,9 +42,9 @@ TFrameGenericEntitySearch::TFrameGenericEntitySearch(QWidget* aOwner, iDestroyFr
       FFrameShortcut(std::move(aFrameShortcut)),
       FFrameSetTitle(std::move(aFrameSetTitle)) {
     setObjectName(QStringLiteral("frmGenericEntitySearch"));
-    const QColor menuIcon = Setting("MenuIconColor", Qt::white);
-    const QColor menuSide = Setting("MenuSideColor", QColor(0x23, 0x2B, 0x31));
-    const QColor menuFont = Setting("MenuFontColor", Qt::white);
+    const QColor menuIcon = TAppStyle::SettingColor("MenuIconColor", Qt::white);
+    const QColor menuSide = TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
+    const QColor menuFont = TAppStyle::SettingColor("MenuFontColor", Qt::white);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 24, 8, 8);
@@ -67,9 +66,9 @@ TFrameGenericEntitySearch::TFrameGenericEntitySearch(QWidget* aOwner, iDestroyFr
     TAppStyle::SetTextColor(FTitle, menuSide);
     header->addWidget(FTitle, 1);
     header->addSpacing(164);
-    FExport = Button(FContent, "btnExport", QStringLiteral("Exportar"), menuIcon, menuSide);
+    FExport = EntityButton(FContent, "btnExport", QStringLiteral("Exportar"), menuIcon, menuSide);
     header->addWidget(FExport);
-    FFilter = Button(FContent, "btnFilter", QStringLiteral("Filtro"), menuIcon, menuSide);
+    FFilter = EntityButton(FContent, "btnFilter", QStringLiteral("Filtro"), menuIcon, menuSide);
     header->addWidget(FFilter);
     rows->addLayout(header);
 
@@ -83,7 +82,7 @@ TFrameGenericEntitySearch::TFrameGenericEntitySearch(QWidget* aOwner, iDestroyFr
 
     auto* bottom = new QHBoxLayout();
     bottom->addStretch(1);
-    FNew = Button(FContent, "btnNew", QStringLiteral("Novo"), menuSide, menuFont);
+    FNew = EntityButton(FContent, "btnNew", QStringLiteral("Novo"), menuSide, menuFont);
     bottom->addWidget(FNew);
     rows->addLayout(bottom);
 

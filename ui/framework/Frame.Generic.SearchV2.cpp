@@ -22,7 +22,6 @@ namespace {
 
 constexpr quint16 kBaseWorkoutPlansEdit = 712;
 
-QColor Setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
 
 TColorButton* Button(QWidget* aParent, const char* aName, const QString& aText, int aWidth, const QColor& aFill,
                      const QColor& aText2) {
@@ -63,9 +62,9 @@ TFrameGenericSearchV2::TFrameGenericSearchV2(QWidget* aOwner, iDestroyFrame* aDe
       FConfigureForSelection(aConfigureForSelection),
       FConfigureForSmallSearch(aConfigureForSmallSearch) {
     setObjectName(QStringLiteral("frmGenericSearchV2"));
-    const QColor menuIcon = Setting("MenuIconColor", Qt::white);
-    const QColor menuSide = Setting("MenuSideColor", QColor(0x23, 0x2B, 0x31));
-    const QColor menuFont = Setting("MenuFontColor", Qt::white);
+    const QColor menuIcon = TAppStyle::SettingColor("MenuIconColor", Qt::white);
+    const QColor menuSide = TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
+    const QColor menuFont = TAppStyle::SettingColor("MenuFontColor", Qt::white);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 24, 8, 8);

@@ -14,7 +14,6 @@
 
 namespace {
 
-QColor setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
 
 TFrameHeader::TLookupFactory& lookupFactory() {
     static TFrameHeader::TLookupFactory factory;
@@ -98,8 +97,8 @@ TFrameHeader::TFrameHeader(QWidget* aParent, bool aShowPhoto, TPhotoKind aPhotoK
     btnCode->setCursor(Qt::ArrowCursor);
 
     // Colours of the settings.
-    const QColor font = setting("FormFontColor", Qt::black);
-    const QColor header2Text = setting("FormTextHeader2Color", Qt::black);
+    const QColor font = TAppStyle::SettingColor("FormFontColor", Qt::black);
+    const QColor header2Text = TAppStyle::SettingColor("FormTextHeader2Color", Qt::black);
     TAppStyle::SetTextColor(lblDescription, font);
     TAppStyle::SetTextColor(lblCode, font);
     TAppStyle::SetTextColor(lblDetail, header2Text);
@@ -107,7 +106,7 @@ TFrameHeader::TFrameHeader(QWidget* aParent, bool aShowPhoto, TPhotoKind aPhotoK
     btnClear->SetTint(header2Text);
     for (TGlyphButton* b : {btnCode, btnOtherOptions, btnOtherOptions2, btnOtherOptions3, btnOtherOptions4})
         b->SetTint(font);
-    btnOtherOptions->SetTextColor(setting("LinkColor", QColor(0x1E, 0x90, 0xFF)));
+    btnOtherOptions->SetTextColor(TAppStyle::SettingColor("LinkColor", QColor(0x1E, 0x90, 0xFF)));
 
     // The lookup in its popup.
     FPopup = new TAnchoredPopup(this);
@@ -150,7 +149,7 @@ void TFrameHeader::RefreshFrame(TDBObject* aObject, bool aShowEditButton, TPhoto
 }
 
 QColor TFrameHeader::LastEntryColor(const TDateTime& aLastEntry, const TDateTime& aToday) {
-    const QColor normal = setting("FormFontColor", Qt::black);
+    const QColor normal = TAppStyle::SettingColor("FormFontColor", Qt::black);
     if (aLastEntry.IsZero()) return normal;
     const qint64 days = aToday.DayIndex() - aLastEntry.DayIndex();
     if (days <= 7) return normal;
@@ -220,8 +219,8 @@ void TFrameHeader::ConfigForTrainingOrNutrition() {
     btnOtherOptions3->SetGlyphIndex(12);
     btnOtherOptions4->SetGlyphIndex(13);
     btnOtherOptions->SetGlyphIndex(14);
-    btnOtherOptions3->SetTint(setting("LinkColor", QColor(0x1E, 0x90, 0xFF)));
-    btnOtherOptions4->SetTint(setting("FormFontColor", Qt::black));
+    btnOtherOptions3->SetTint(TAppStyle::SettingColor("LinkColor", QColor(0x1E, 0x90, 0xFF)));
+    btnOtherOptions4->SetTint(TAppStyle::SettingColor("FormFontColor", Qt::black));
     btnOtherOptions->SetTint(QColor());
     if (!FTagStrip && tagStripFactory()) {
         FTagStrip = tagStripFactory()(lytTags, QStringLiteral("TTag"));
@@ -271,5 +270,5 @@ void TFrameHeader::CancelSearchObject() { FPopup->Close(); }
 void TFrameHeader::paintEvent(QPaintEvent* aEvent) {
     TfrFrame::paintEvent(aEvent);
     QPainter p(this);
-    p.fillRect(rect(), setting("FormHeader2Color", Qt::white));
+    p.fillRect(rect(), TAppStyle::SettingColor("FormHeader2Color", Qt::white));
 }

@@ -8,7 +8,6 @@
 #include <QPainter>
 
 namespace {
-QColor setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
 
 const QString kAskCancel = QStringLiteral("Quer mesmo cancelar?");
 const QString kAskDelete = QStringLiteral("Quer mesmo remover?");
@@ -53,10 +52,10 @@ TFrameMenuOptions::TFrameMenuOptions(QWidget* aParent, TMenuState aState, TMode 
     btnMisc->setText(QStringLiteral("Misc"));
     btnMisc->setFixedSize(120, 32);
 
-    const QColor activeFace = setting("ButtonActiveFillColor", QColor(0x1D, 0x1C, 0x1D));
-    const QColor activeText = setting("ButtonTextActiveColor", Qt::white);
-    const QColor inactiveFace = setting("ButtonInactiveFillColor", QColor(0xF0, 0xF0, 0xF0));
-    const QColor inactiveText = setting("ButtonTextInactiveColor", Qt::black);
+    const QColor activeFace = TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x1D, 0x1C, 0x1D));
+    const QColor activeText = TAppStyle::SettingColor("ButtonTextActiveColor", Qt::white);
+    const QColor inactiveFace = TAppStyle::SettingColor("ButtonInactiveFillColor", QColor(0xF0, 0xF0, 0xF0));
+    const QColor inactiveText = TAppStyle::SettingColor("ButtonTextInactiveColor", Qt::black);
     for (TGlyphButton* b : {btnSave, btnNew}) {
         b->SetFace(activeFace, 2);
         b->SetTextColor(activeText);
@@ -70,7 +69,7 @@ TFrameMenuOptions::TFrameMenuOptions(QWidget* aParent, TMenuState aState, TMode 
     gplMiscBtn->setVisible(aShowMiscButton);
     btnMisc->setVisible(aShowMiscButton);
 
-    FFooterColor = setting("FormFooterColor", QColor(0xF9, 0xF9, 0xF9));
+    FFooterColor = TAppStyle::SettingColor("FormFooterColor", QColor(0xF9, 0xF9, 0xF9));
     FOptions.AllowWizardMode = aAllowWizardMode;
     FOptions.ShowCancel = aShowCancel;
     FOptions.HideDisableButton = aHideDisableButton;

@@ -10,8 +10,7 @@
 #include <QTabWidget>
 
 namespace {
-QColor setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
-QColor headerColor() { return setting("FormHeaderColor", QColor(0x1D, 0x1C, 0x1D)); }
+QColor headerColor() { return TAppStyle::SettingColor("FormHeaderColor", QColor(0x1D, 0x1C, 0x1D)); }
 }  // namespace
 
 TFrameNavigationItem::TFrameNavigationItem(QWidget* aParent, bool aIsFirst, bool aIsLast, const QString& aTitle,
@@ -45,11 +44,11 @@ void TFrameNavigationItem::SetStatus(int aStatusIndex, const QColor& aTint) {
 }
 
 QColor TFrameNavigationItem::DiscColor() const {
-    return FIsActive ? headerColor() : setting("FormHeader2Color", Qt::white);
+    return FIsActive ? headerColor() : TAppStyle::SettingColor("FormHeader2Color", Qt::white);
 }
 
 QColor TFrameNavigationItem::TitleColor() const {
-    return FIsActive ? headerColor() : setting("FormFontColor", Qt::black);
+    return FIsActive ? headerColor() : TAppStyle::SettingColor("FormFontColor", Qt::black);
 }
 
 void TFrameNavigationItem::paintEvent(QPaintEvent*) {
@@ -72,7 +71,7 @@ void TFrameNavigationItem::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(DiscColor());
     p.drawEllipse(ring.adjusted(4, 4, -4, -4));
-    const QColor numberColor = FIsActive ? setting("FormTextHeaderColor", Qt::white) : setting("FormTextHeader2Color", Qt::black);
+    const QColor numberColor = FIsActive ? TAppStyle::SettingColor("FormTextHeaderColor", Qt::white) : TAppStyle::SettingColor("FormTextHeader2Color", Qt::black);
     if (FIsCompleted) {
         const QPixmap tick = TViewModelImages::GetInstance().Pixmap(TImageListId::NavigationItem, 4, QSize(22, 22),
                                                                     numberColor, devicePixelRatioF());
@@ -118,7 +117,7 @@ TFrameNavigation::TFrameNavigation(QWidget* aParent, QTabWidget* aTabs, bool aSh
 }
 
 void TFrameNavigation::InitFrame(QTabWidget* aTabs, bool aShowStatus) {
-    FBackground = setting("TabActiveColor", Qt::white);
+    FBackground = TAppStyle::SettingColor("TabActiveColor", Qt::white);
     FShowStatus = aShowStatus;
     update();
     if (!aTabs || aTabs->count() == 0) return;
@@ -139,7 +138,7 @@ void TFrameNavigation::InitFrame(QTabWidget* aTabs, bool aShowStatus) {
 
 void TFrameNavigation::ApplyStatus(TFrameNavigationItem* aItem, const TTabInfo& aTab) {
     aItem->setEnabled(aTab.Enabled);
-    aItem->SetStatus(aTab.Tag, setting("MenuSideColor", QColor(0x1D, 0x1C, 0x1D)));
+    aItem->SetStatus(aTab.Tag, TAppStyle::SettingColor("MenuSideColor", QColor(0x1D, 0x1C, 0x1D)));
 }
 
 void TFrameNavigation::ClearNavigationItem() {

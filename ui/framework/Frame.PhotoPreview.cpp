@@ -18,7 +18,6 @@
 
 namespace {
 
-QColor setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
 
 // What a worker needs to get one photo's bytes.
 struct TPhotoRef {
@@ -65,7 +64,7 @@ TFramePhotoPreview::TFramePhotoPreview(QWidget* aParent, TAddPhoto aAddPhoto, TP
     rcHeader->setFixedHeight(42);
     rcHeader->setAutoFillBackground(true);
     QPalette header = rcHeader->palette();
-    header.setColor(QPalette::Window, setting("FormHeaderColor", QColor(0x1D, 0x1C, 0x1D)));
+    header.setColor(QPalette::Window, TAppStyle::SettingColor("FormHeaderColor", QColor(0x1D, 0x1C, 0x1D)));
     rcHeader->setPalette(header);
     auto* headerRow = new QHBoxLayout(rcHeader);
     headerRow->setContentsMargins(12, 0, 0, 0);
@@ -74,10 +73,10 @@ TFramePhotoPreview::TFramePhotoPreview(QWidget* aParent, TAddPhoto aAddPhoto, TP
     bold.setPixelSize(14);
     bold.setBold(true);
     title->setFont(bold);
-    TAppStyle::SetTextColor(title, setting("FormTextHeaderColor", Qt::white));
+    TAppStyle::SetTextColor(title, TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));
     headerRow->addWidget(title, 1);
     btnClose->setFixedSize(42, 42);
-    btnClose->SetTint(setting("FormTextHeaderColor", Qt::white));
+    btnClose->SetTint(TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));
     headerRow->addWidget(btnClose);
     rows->addWidget(rcHeader);
     if (!aShowHeader) {
@@ -103,7 +102,7 @@ TFramePhotoPreview::TFramePhotoPreview(QWidget* aParent, TAddPhoto aAddPhoto, TP
 
     auto* bottom = new QHBoxLayout();
     bottom->setContentsMargins(8, 0, 8, 8);
-    const QColor glyph = setting("MenuSideColor", QColor(0x1D, 0x1C, 0x1D));
+    const QColor glyph = TAppStyle::SettingColor("MenuSideColor", QColor(0x1D, 0x1C, 0x1D));
     for (TGlyphButton* b : {btnPrevious, btnNext, btnRemove, btnAdd}) {
         b->setFixedSize(32, 32);
         b->SetTint(glyph);
@@ -132,11 +131,11 @@ TFramePhotoPreview::TFramePhotoPreview(QWidget* aParent, TAddPhoto aAddPhoto, TP
 
     FAddMenu = new TAnchoredPopup(this);
     QPalette menu = FAddMenu->palette();
-    menu.setColor(QPalette::Base, setting("MenuFontColor", Qt::white));
+    menu.setColor(QPalette::Base, TAppStyle::SettingColor("MenuFontColor", Qt::white));
     FAddMenu->setPalette(menu);
     auto* entries = new QVBoxLayout(FAddMenu->Body());
     entries->setContentsMargins(4, 4, 4, 4);
-    const QColor entry = setting("MenuSideColor", QColor(0x1D, 0x1C, 0x1D));
+    const QColor entry = TAppStyle::SettingColor("MenuSideColor", QColor(0x1D, 0x1C, 0x1D));
     auto addEntry = [&](const QString& aText, void (TFramePhotoPreview::*aStep)()) {
         auto* b = new TGlyphButton(FAddMenu->Body());
         b->setText(aText);

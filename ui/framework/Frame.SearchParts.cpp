@@ -15,7 +15,6 @@ namespace {
 
 const QColor kDrawerHeader = QColor::fromRgba(0xFFD3D4D9);
 
-QColor Setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
 
 }  // namespace
 
@@ -23,7 +22,7 @@ TFilterDrawer::TFilterDrawer(QWidget* aHost) : QFrame(aHost), FHost(aHost) {
     setObjectName(QStringLiteral("lytFilter"));
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, Setting("FormBackgroundColor", Qt::white));
+    p.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
     setPalette(p);
     setFrameShape(QFrame::StyledPanel);
     auto* rows = new QVBoxLayout(this);
@@ -65,8 +64,8 @@ TFilterDrawer::TFilterDrawer(QWidget* aHost) : QFrame(aHost), FHost(aHost) {
     FResults = new TColorButton(this);
     FResults->setObjectName(QStringLiteral("btnResults"));
     FResults->setText(QStringLiteral("Ver resultados"));
-    FResults->SetColors(Setting("ButtonActiveFillColor", QColor(0x23, 0x2B, 0x31)), Setting("ButtonActiveFillColor", QColor(0x23, 0x2B, 0x31)),
-                        Setting("ButtonTextActiveColor", Qt::white));
+    FResults->SetColors(TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x23, 0x2B, 0x31)), TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x23, 0x2B, 0x31)),
+                        TAppStyle::SettingColor("ButtonTextActiveColor", Qt::white));
     FResults->setFixedHeight(40);
     auto* bottom = new QHBoxLayout();
     bottom->setContentsMargins(16, 8, 16, 16);
@@ -104,7 +103,7 @@ TClubPicker::TClubPicker(QWidget* aParent, QWidget* aDropHost) : QWidget(aParent
     row->setContentsMargins(0, 0, 0, 0);
     FButton = new TColorButton(this);
     FButton->setObjectName(QStringLiteral("btnClub"));
-    FButton->SetColors(QColor(0xF0, 0xF1, 0xF3), QColor(0xD3, 0xD4, 0xD9), Setting("FormFontColor", QColor(0x23, 0x2B, 0x31)));
+    FButton->SetColors(QColor(0xF0, 0xF1, 0xF3), QColor(0xD3, 0xD4, 0xD9), TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31)));
     FButton->setFixedHeight(36);
     row->addWidget(FButton);
     connect(FButton, &QAbstractButton::clicked, this, [this] {

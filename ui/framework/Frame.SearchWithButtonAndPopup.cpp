@@ -12,10 +12,6 @@
 #include <QPainter>
 #include <QThread>
 
-namespace {
-QColor setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
-}  // namespace
-
 TPickerButton::TPickerButton(QWidget* aParent) : QAbstractButton(aParent), FArrow(new TGlyph(TImageListId::SearchButton, 1, this)) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -74,12 +70,12 @@ TFrameSearchWithButtonAndPopup::TFrameSearchWithButtonAndPopup(QWidget* aParent,
     : TfrFrame(aParent), btnObjctId(new TPickerButton(this)), srbObjectId(new QLineEdit(btnObjctId)) {
     Build(aPopupHeight, aLargerText);
     if (aLightStyle) {
-        const QColor color = aDarkColor ? setting("FormFontColor", Qt::black) : setting("LinkColor", QColor(0x1E, 0x90, 0xFF));
+        const QColor color = aDarkColor ? TAppStyle::SettingColor("FormFontColor", Qt::black) : TAppStyle::SettingColor("LinkColor", QColor(0x1E, 0x90, 0xFF));
         btnObjctId->SetTextColor(color);
         btnObjctId->Arrow()->SetTint(color);
         TAppStyle::SetTextColor(srbObjectId, color);
-        btnObjctId->SetFace(aFillOnLightStyle ? setting("FormBackgroundColor", Qt::white) : QColor(),
-                            aBorderOnLightStyle ? setting("FormBackground2Color", QColor(0xE0, 0xE0, 0xE0)) : QColor());
+        btnObjctId->SetFace(aFillOnLightStyle ? TAppStyle::SettingColor("FormBackgroundColor", Qt::white) : QColor(),
+                            aBorderOnLightStyle ? TAppStyle::SettingColor("FormBackground2Color", QColor(0xE0, 0xE0, 0xE0)) : QColor());
     } else {
         btnObjctId->SetFace(palette().color(QPalette::Button), palette().color(QPalette::Mid));
     }
@@ -89,11 +85,11 @@ TFrameSearchWithButtonAndPopup::TFrameSearchWithButtonAndPopup(QWidget* aParent,
                                                                int aPopupHeight, bool aLargerText)
     : TfrFrame(aParent), btnObjctId(new TPickerButton(this)), srbObjectId(new QLineEdit(btnObjctId)) {
     Build(aPopupHeight, aLargerText);
-    const QColor font = setting("FormFontColor", Qt::black);
+    const QColor font = TAppStyle::SettingColor("FormFontColor", Qt::black);
     btnObjctId->SetTextColor(font);
     btnObjctId->Arrow()->SetTint(font);
     if (aStyleName == QLatin1String("MyLightGrayButton"))
-        btnObjctId->SetFace(setting("FormBackground2Color", QColor(0xF0, 0xF0, 0xF0)), QColor());
+        btnObjctId->SetFace(TAppStyle::SettingColor("FormBackground2Color", QColor(0xF0, 0xF0, 0xF0)), QColor());
     else if (!aStyleName.isEmpty() && aStyleName != QLatin1String("MyTransparentButtom"))
         btnObjctId->SetFace(palette().color(QPalette::Button), palette().color(QPalette::Mid));
 }

@@ -26,9 +26,6 @@ constexpr int kCodeHeight = 38;
 constexpr int kDescriptionHeight = 42;
 constexpr int kInformationHeight = 34;
 
-QColor Setting(const char* aKey, const QColor& aFallback) {
-    return TAppStyle::SettingColor(QLatin1String(aKey), aFallback);
-}
 
 // The white panel with rounded corners the lookup sits on.
 class TPanel : public QWidget {
@@ -40,7 +37,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QColor(0xD3, 0xD4, 0xD9));
-        p.setBrush(Setting("FormBackgroundColor", Qt::white));
+        p.setBrush(TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     }
 };
@@ -71,7 +68,7 @@ TFrameSmallSearch::TFrameSmallSearch(QWidget* aParent, iSearchObject* aSearchObj
     FTitleBar->setObjectName(QStringLiteral("rcTitle"));
     FTitleBar->setAutoFillBackground(true);
     QPalette tp = FTitleBar->palette();
-    tp.setColor(QPalette::Window, Setting("FormHeaderColor", QColor(0x23, 0x2B, 0x31)));
+    tp.setColor(QPalette::Window, TAppStyle::SettingColor("FormHeaderColor", QColor(0x23, 0x2B, 0x31)));
     FTitleBar->setPalette(tp);
     FTitleBar->setFixedHeight(kTitleHeight);
     auto* title = new QHBoxLayout(FTitleBar);
@@ -81,7 +78,7 @@ TFrameSmallSearch::TFrameSmallSearch(QWidget* aParent, iSearchObject* aSearchObj
     QFont tf = FTitle->font();
     tf.setPixelSize(14);
     FTitle->setFont(tf);
-    const QColor headerText = Setting("FormTextHeaderColor", Qt::white);
+    const QColor headerText = TAppStyle::SettingColor("FormTextHeaderColor", Qt::white);
     TAppStyle::SetTextColor(FTitle, headerText);
     title->addWidget(FTitle, 1);
     FClose = new QPushButton(FTitleBar);
@@ -148,7 +145,7 @@ TFrameSmallSearch::TFrameSmallSearch(QWidget* aParent, iSearchObject* aSearchObj
     lf.setPixelSize(12);
     FList->setFont(lf);
     QPalette lp = FList->palette();
-    lp.setColor(QPalette::Text, Setting("FormFontColor", QColor(0x23, 0x2B, 0x31)));
+    lp.setColor(QPalette::Text, TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31)));
     FList->setPalette(lp);
     auto* listRow = new QHBoxLayout();
     listRow->setContentsMargins(16, 4, 16, 16);

@@ -72,4 +72,4 @@ struct TGalleryRegistrar {
 #define VANTOR_GALLERY_CONCAT(a, b) VANTOR_GALLERY_CONCAT2(a, b)
 // VANTOR_GALLERY_SHOT(name, make [, ready [, prepare]])
 #define VANTOR_GALLERY_SHOT(...) \
-    static const TGalleryRegistrar VANTOR_GALLERY_CONCAT(gGalleryShot, __LINE__){TGalleryShot{__VA_ARGS__}};
+    static const TGalleryRegistrar VANTOR_GALLERY_CONCAT(gGalleryShot, __COUNTER__){TGalleryShot{__VA_ARGS__}};

@@ -28,7 +28,7 @@ const QColor kSelected(0xEE, 0xF2, 0xF9);
 const QColor kGroup(0xB9, 0xC5, 0xD5);
 const QColor kSummary(0xE3, 0xE7, 0xED);
 const QColor kLine(0xEE, 0xF2, 0xF9);
-constexpr int kRowHeight = 40;
+constexpr int kGridRowHeight = 40;
 constexpr int kSummaryRowHeight = 24;
 constexpr int kPadding = 8;
 
@@ -74,7 +74,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override {
         return QSize(QStyledItemDelegate::sizeHint(aOption, aIndex).width(),
-                     FGrid->IsSummaryLook() ? kSummaryRowHeight : kRowHeight);
+                     FGrid->IsSummaryLook() ? kSummaryRowHeight : kGridRowHeight);
     }
 
     // The font of a cell: a selected row bold and larger; the first column of
@@ -206,7 +206,7 @@ TGridHeader::TGridHeader(QWidget* aParent) : QHeaderView(Qt::Horizontal, aParent
 
 QSize TGridHeader::sizeHint() const {
     QSize s = QHeaderView::sizeHint();
-    s.setHeight(kRowHeight);
+    s.setHeight(kGridRowHeight);
     return s;
 }
 
@@ -318,7 +318,7 @@ TDataGrid::TDataGrid(QWidget* aParent) : QTreeView(aParent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    verticalScrollBar()->setSingleStep(kRowHeight);
+    verticalScrollBar()->setSingleStep(kGridRowHeight);
     setFrameShape(QFrame::NoFrame);
     FHeader->setStretchLastSection(false);
     FHeader->setSortIndicator(-1, Qt::AscendingOrder);
@@ -581,9 +581,9 @@ void TDataGrid::ApplyLook(QAbstractItemView& aView) {
     if (auto* table = qobject_cast<QTableView*>(&aView)) {
         table->verticalHeader()->hide();
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+        table->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
         table->setGridStyle(Qt::SolidLine);
-        table->horizontalHeader()->setMinimumHeight(kRowHeight);
+        table->horizontalHeader()->setMinimumHeight(kGridRowHeight);
     } else if (auto* tree = qobject_cast<QTreeView*>(&aView)) {
         tree->setUniformRowHeights(true);
     }

@@ -73,5 +73,6 @@ struct TScreenRegistrar {
 #define VANTOR_SCREEN_CONCAT2(a, b) a##b
 #define VANTOR_SCREEN_CONCAT(a, b) VANTOR_SCREEN_CONCAT2(a, b)
 // VANTOR_SCREEN(name, make [, reopen [, refresh [, recordId]]])
+// A counter, not the line: units built in one batch share the names.
 #define VANTOR_SCREEN(...) \
-    static const TScreenRegistrar VANTOR_SCREEN_CONCAT(gScreenEntry, __LINE__){TScreenEntry{__VA_ARGS__}};
+    static const TScreenRegistrar VANTOR_SCREEN_CONCAT(gScreenEntry, __COUNTER__){TScreenEntry{__VA_ARGS__}};

@@ -77,6 +77,10 @@ QColor TAppStyle::SettingColor(const QString& aKey, const QColor& aFallback) {
     return c.isValid() ? c : aFallback;
 }
 
+QColor TAppStyle::SettingColor(const char* aKey, const QColor& aFallback) {
+    return SettingColor(QString::fromLatin1(aKey), aFallback);
+}
+
 QString TAppStyle::Css(const QColor& aColor) {
     return QStringLiteral("rgba(%1, %2, %3, %4)")
         .arg(aColor.red())

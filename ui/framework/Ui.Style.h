@@ -19,6 +19,7 @@ public:
     // A colour of the settings by key ("FormBackgroundColor", "MenuSideColor",
     // ...); aFallback when the key is unknown or its text is not a colour.
     static QColor SettingColor(const QString& aKey, const QColor& aFallback = QColor());
+    static QColor SettingColor(const char* aKey, const QColor& aFallback = QColor());
     // "rgba(r, g, b, a)" for style sheets.
     static QString Css(const QColor& aColor);
 

@@ -45,7 +45,7 @@ QString Normal(const QString& aText) {
     return TSysMisc::RemoveAccent(aText.mid(i)).toLower();
 }
 
-QString Text(TDBObject* aObject, const char* aName) {
+QString TextOf(TDBObject* aObject, const char* aName) {
     const QString name = QLatin1String(aName);
     if (!aObject || !TSysRTTI::FindProperty(aObject, name)) return QString();
     const TRttiValue v = TSysRTTI::GetPropAttribValueTValue(aObject, name);
@@ -83,7 +83,7 @@ public:
         case 1: return TViewModelGenericEntitySearch::NameOf(r);
         case 2: return TViewModelGenericEntitySearch::ClubNameOf(r);
         case 3: return DBObjectId(r);
-        case 4: return Text(r, "Name");
+        case 4: return TextOf(r, "Name");
         default: return QVariant();
         }
     }
@@ -167,12 +167,12 @@ void TViewModelGenericEntitySearch::ApplyLoad(std::shared_ptr<TLoad> aLoad, cons
     FObjGenericDataList.clear();
     if (FLoad && FLoad->List)
         for (TDBObject* r : FLoad->List->RawItems())
-            if (NameMatches(Text(r, "Name"), aFilter)) FObjGenericDataList.push_back(r);
+            if (NameMatches(TextOf(r, "Name"), aFilter)) FObjGenericDataList.push_back(r);
     FRows->Reload();
 }
 
 bool TViewModelGenericEntitySearch::SortByColumn(const QString& aColumn) {
-    auto name = [](TDBObject* r) { return Normal(Text(r, "Name")); };
+    auto name = [](TDBObject* r) { return Normal(TextOf(r, "Name")); };
     auto club = [](TDBObject* r) { return Normal(ClubNameOf(r)); };
     std::function<bool(TDBObject*, TDBObject*)> less;
     if (aColumn == QLatin1String("Name")) {
@@ -228,7 +228,7 @@ void TViewModelGenericEntitySearch::PinShown() {
 void TViewModelGenericEntitySearch::SetClub(const TDBObject* aClub) {
     if (!aClub) return;
     FClubId = DBObjectId(aClub);
-    FClubName = Text(const_cast<TDBObject*>(aClub), "Name");
+    FClubName = TextOf(const_cast<TDBObject*>(aClub), "Name");
     emit ClubChanged();
 }
 
@@ -238,7 +238,7 @@ QString TViewModelGenericEntitySearch::CodeOf(TDBObject* aRecord) const {
     if (customer)
         return QStringLiteral("<a href=\"%1\"><font color=\"%2\"><b>%3</b></font></a>")
             .arg(id)
-            .arg(FLinkColor, Text(aRecord, "CustomCod").toHtmlEscaped());
+            .arg(FLinkColor, TextOf(aRecord, "CustomCod").toHtmlEscaped());
     return QStringLiteral("<a href=\"%1\"><font color=\"%2\"><b>%3%4</b></font></a>")
         .arg(id)
         .arg(FLinkColor, FObjTable ? FObjTable->Prefix : QString())
@@ -246,11 +246,11 @@ QString TViewModelGenericEntitySearch::CodeOf(TDBObject* aRecord) const {
 }
 
 QString TViewModelGenericEntitySearch::NameOf(TDBObject* aRecord) {
-    const QString name = Text(aRecord, "Name");
+    const QString name = TextOf(aRecord, "Name");
     if (TSysRTTI::FindProperty(aRecord, QStringLiteral("Disabled")) &&
         TSysRTTI::GetPropAttribValue(aRecord, QStringLiteral("Disabled")).toInt() == 1)
         return QStringLiteral("(Inativo) ") + name;
     return name;
 }
 
-QString TViewModelGenericEntitySearch::ClubNameOf(TDBObject* aRecord) { return Text(ClubOf(aRecord), "Name"); }
+QString TViewModelGenericEntitySearch::ClubNameOf(TDBObject* aRecord) { return TextOf(ClubOf(aRecord), "Name"); }

@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString kNone = QStringLiteral("...");
-
 QString Percent(double aValue) { return TFormatSettings::FormatFloat(QStringLiteral("0.00"), aValue); }
 
 // The discount of the entity's discount group, when both are there.
@@ -90,12 +88,12 @@ void TEntDocDecor::SetPayMechId(int aValue) {
     EnsureRecord(FEntDoc->PayMechId(), [this](TPayMech* r) { FEntDoc->SetPayMechId(r); }, FRecords)->SetId(aValue);
     Modified();
 }
-QString TEntDocDecor::PayMechDescription() const { return FEntDoc->PayMechId() ? FEntDoc->PayMechId()->Description() : kNone; }
+QString TEntDocDecor::PayMechDescription() const { return FEntDoc->PayMechId() ? FEntDoc->PayMechId()->Description() : NoValueText(); }
 void TEntDocDecor::SetPayMechDescription(const QString& aValue) {
     EnsureRecord(FEntDoc->PayMechId(), [this](TPayMech* r) { FEntDoc->SetPayMechId(r); }, FRecords)->SetDescription(aValue);
     Modified();
 }
-QString TEntDocDecor::PayTermDescription() const { return FEntDoc->PayTermId() ? FEntDoc->PayTermId()->Description() : kNone; }
+QString TEntDocDecor::PayTermDescription() const { return FEntDoc->PayTermId() ? FEntDoc->PayTermId()->Description() : NoValueText(); }
 void TEntDocDecor::SetPayTermDescription(const QString& aValue) {
     EnsureRecord(FEntDoc->PayTermId(), [this](TPayTerm* r) { FEntDoc->SetPayTermId(r); }, FRecords)->SetDescription(aValue);
     Modified();
@@ -140,7 +138,7 @@ void TEntDocDecor::SetBankId(int aValue) {
     EnsureRecord(FEntDoc->BankId(), [this](TBank* r) { FEntDoc->SetBankId(r); }, FRecords)->SetId(aValue);
     Modified();
 }
-QString TEntDocDecor::BankDescription() const { return FEntDoc->BankId() ? FEntDoc->BankId()->Description() : kNone; }
+QString TEntDocDecor::BankDescription() const { return FEntDoc->BankId() ? FEntDoc->BankId()->Description() : NoValueText(); }
 void TEntDocDecor::SetBankDescription(const QString& aValue) {
     EnsureRecord(FEntDoc->BankId(), [this](TBank* r) { FEntDoc->SetBankId(r); }, FRecords)->SetDescription(aValue);
     Modified();

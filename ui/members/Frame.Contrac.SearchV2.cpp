@@ -29,7 +29,7 @@
 
 namespace {
 
-QLabel* Title(const QString& aText, QWidget* aParent) {
+QLabel* ContractTitle(const QString& aText, QWidget* aParent) {
     auto* l = new QLabel(aText, aParent);
     QFont f = l->font();
     f.setPixelSize(16);
@@ -39,7 +39,7 @@ QLabel* Title(const QString& aText, QWidget* aParent) {
 }
 
 // The grid's action pictures, drawn once.
-void InstallPictures() {
+void InstallPicturesV2() {
     static bool done = false;
     if (done) return;
     done = true;
@@ -76,7 +76,7 @@ void InstallPictures() {
 
 TFrameContracSearchV2::TFrameContracSearchV2(QWidget* aParent)
     : TfrFrame(aParent), FViewModel(new TViewModelContracSearchV2(this)) {
-    InstallPictures();
+    InstallPicturesV2();
     WatchTasks(&FViewModel->Tasks());
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -89,7 +89,7 @@ TFrameContracSearchV2::TFrameContracSearchV2(QWidget* aParent)
 
     // Left: what can be sent or printed.
     auto* left = new QVBoxLayout;
-    left->addWidget(Title(QStringLiteral("Contratos disponíveis"), FBackground));
+    left->addWidget(ContractTitle(QStringLiteral("Contratos disponíveis"), FBackground));
     FSearch = new QLineEdit(FBackground);
     FSearch->setObjectName(QStringLiteral("edSearch"));
     FSearch->setPlaceholderText(QStringLiteral("Pesquisar"));
@@ -110,7 +110,7 @@ TFrameContracSearchV2::TFrameContracSearchV2(QWidget* aParent)
 
     // Right: the contracts sent.
     auto* right = new QVBoxLayout;
-    right->addWidget(Title(QStringLiteral("Contratos digitais enviados/aceites"), FBackground));
+    right->addWidget(ContractTitle(QStringLiteral("Contratos digitais enviados/aceites"), FBackground));
     FGrid = new TDataGrid(FBackground);
     FGrid->setObjectName(QStringLiteral("grdData"));
     FGrid->SetGridModel(FViewModel->Contracts());
@@ -132,13 +132,13 @@ TFrameContracSearchV2::TFrameContracSearchV2(QWidget* aParent)
     static_cast<QFrame*>(FSentPanel)->setFrameShape(QFrame::StyledPanel);
     auto* sent = new QVBoxLayout(FSentPanel);
     auto* head = new QHBoxLayout;
-    head->addWidget(Title(QStringLiteral("Contratos Digitais"), FSentPanel), 1);
+    head->addWidget(ContractTitle(QStringLiteral("Contratos Digitais"), FSentPanel), 1);
     auto* close = new QPushButton(QStringLiteral("✕"), FSentPanel);
     close->setObjectName(QStringLiteral("btnCancelSendContrac"));
     close->setFlat(true);
     head->addWidget(close);
     sent->addLayout(head);
-    auto* done = Title(QStringLiteral("Contrato enviado!"), FSentPanel);
+    auto* done = ContractTitle(QStringLiteral("Contrato enviado!"), FSentPanel);
     done->setAlignment(Qt::AlignCenter);
     sent->addWidget(done);
     auto* mark = new QLabel(QStringLiteral("✔"), FSentPanel);

@@ -16,7 +16,6 @@
 
 namespace {
 
-QColor Setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
 
 constexpr int kFoundRole = Qt::UserRole + 1;  // the row's index into the list it was filled from
 
@@ -37,7 +36,7 @@ TFrameEntitySearch::TFrameEntitySearch(QWidget* aParent, iSearchEntity* aSearchE
       FSearchEntity(aSearchEntity),
       FCancelSearchEntity(aCancelSearchEntity) {
     setObjectName(QStringLiteral("frmEntitySearch"));
-    const QColor font = Setting("FormFontColor", QColor(0x23, 0x2B, 0x31));
+    const QColor font = TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31));
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(8, 4, 8, 8);
     rows->setSpacing(6);
@@ -101,8 +100,8 @@ TFrameEntitySearch::TFrameEntitySearch(QWidget* aParent, iSearchEntity* aSearchE
     btnConfirm = new TColorButton(this);
     btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
     btnConfirm->setText(QStringLiteral("CONFIRMAR"));
-    const QColor fill = Setting("ButtonActiveFillColor", QColor(0x00, 0x70, 0xC0));
-    btnConfirm->SetColors(fill, fill, Setting("ButtonTextActiveColor", Qt::white));
+    const QColor fill = TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x00, 0x70, 0xC0));
+    btnConfirm->SetColors(fill, fill, TAppStyle::SettingColor("ButtonTextActiveColor", Qt::white));
     btnConfirm->setFixedHeight(36);
     rows->addWidget(btnConfirm);
 
@@ -251,7 +250,7 @@ void TFrameEntitySearch::FillList() {
     sbMember->clear();
     sbMember->show();
     const auto& list = FVMEntitySearch->EntityList();
-    const QColor font = Setting("FormFontColor", QColor(0x23, 0x2B, 0x31));
+    const QColor font = TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31));
     for (std::size_t i = 0; i < list.size(); ++i) {
         auto* item = new QListWidgetItem(list[i].Name, lbMemberSearch);
         item->setData(kFoundRole, qulonglong(i));

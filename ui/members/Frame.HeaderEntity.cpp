@@ -26,14 +26,13 @@
 
 namespace {
 
-QColor Setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
 
 constexpr int kGlyphSearch = 0;
 constexpr int kGlyphClear = 1;
 constexpr int kGlyphCard = 2;
 
 
-TGlyphButton* Glyph(QWidget* aParent, const char* aName, TImageListId aList, int aIndex) {
+TGlyphButton* EntityGlyph(QWidget* aParent, const char* aName, TImageListId aList, int aIndex) {
     auto* b = new TGlyphButton(aList, aIndex, aParent);
     b->setObjectName(QLatin1String(aName));
     b->setFixedSize(42, 42);
@@ -71,12 +70,12 @@ TFrameHeaderEntity::TFrameHeaderEntity(QWidget* aParent, const QString& /*aShort
     setFixedHeight(87);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Setting("FormHeader2Color", QColor(0xF6, 0xF8, 0xFC)));
+    pal.setColor(QPalette::Window, TAppStyle::SettingColor("FormHeader2Color", QColor(0xF6, 0xF8, 0xFC)));
     setPalette(pal);
-    const QColor text2 = Setting("FormTextHeader2Color", QColor(0x23, 0x2B, 0x31));
-    const QColor font = Setting("FormFontColor", QColor(0x23, 0x2B, 0x31));
-    const QColor active = Setting("ButtonActiveFillColor", QColor(0x00, 0x70, 0xC0));
-    const QColor link = Setting("LinkColor", QColor(0x1E, 0x90, 0xFF));
+    const QColor text2 = TAppStyle::SettingColor("FormTextHeader2Color", QColor(0x23, 0x2B, 0x31));
+    const QColor font = TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31));
+    const QColor active = TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x00, 0x70, 0xC0));
+    const QColor link = TAppStyle::SettingColor("LinkColor", QColor(0x1E, 0x90, 0xFF));
 
     auto* band = new QHBoxLayout(this);
     band->setContentsMargins(0, 0, 0, 0);
@@ -111,13 +110,13 @@ TFrameHeaderEntity::TFrameHeaderEntity(QWidget* aParent, const QString& /*aShort
     btnShowRGPD->SetColors(Qt::transparent, text2, text2);
     btnShowRGPD->setFixedHeight(32);
     FBasicGrid->addWidget(btnShowRGPD, 0, 3);
-    btnCardRead = Glyph(gplBackground, "btnCardRead", TImageListId::HeaderMenu, kGlyphCard);
+    btnCardRead = EntityGlyph(gplBackground, "btnCardRead", TImageListId::HeaderMenu, kGlyphCard);
     btnCardRead->SetTint(text2);
     FBasicGrid->addWidget(btnCardRead, 0, 4);
     auto* searchBox = new QWidget(gplBackground);
     auto* searchRow = new QHBoxLayout(searchBox);
     searchRow->setContentsMargins(0, 0, 8, 0);
-    btnSearchEntity = Glyph(searchBox, "btnSearchEntity", TImageListId::HeaderMenu, kGlyphSearch);
+    btnSearchEntity = EntityGlyph(searchBox, "btnSearchEntity", TImageListId::HeaderMenu, kGlyphSearch);
     btnSearchEntity->SetTint(text2);
     searchRow->addWidget(btnSearchEntity);
     lblSearchEntity = HeaderLabel(searchBox, "lblSearchEntity", 13, false);
@@ -149,17 +148,17 @@ TFrameHeaderEntity::TFrameHeaderEntity(QWidget* aParent, const QString& /*aShort
     edtSearchCard->setPlaceholderText(QStringLiteral("Passe o cartão"));
     edtSearchCard->hide();
     FAdvancedGrid->addWidget(edtSearchCard, 0, 2);
-    btnCardRead2 = Glyph(gplAdvancedSearch, "btnCardRead2", TImageListId::HeaderMenu, kGlyphCard);
+    btnCardRead2 = EntityGlyph(gplAdvancedSearch, "btnCardRead2", TImageListId::HeaderMenu, kGlyphCard);
     btnCardRead2->SetTint(active);
     FAdvancedGrid->addWidget(btnCardRead2, 0, 3);
-    btnSearchEntity2 = Glyph(gplAdvancedSearch, "btnSearchEntity2", TImageListId::HeaderMenu, kGlyphSearch);
+    btnSearchEntity2 = EntityGlyph(gplAdvancedSearch, "btnSearchEntity2", TImageListId::HeaderMenu, kGlyphSearch);
     btnSearchEntity2->SetTint(link);
     FAdvancedGrid->addWidget(btnSearchEntity2, 0, 4);
     edtSearchClient = new QLineEdit(gplAdvancedSearch);
     edtSearchClient->setObjectName(QStringLiteral("edtSearchClient"));
     edtSearchClient->setPlaceholderText(QStringLiteral("Pesquisar cliente ou empresa"));
     FAdvancedGrid->addWidget(edtSearchClient, 0, 5);
-    btnWarning = Glyph(gplAdvancedSearch, "btnWarning", TImageListId::BaseDashboard, 10);
+    btnWarning = EntityGlyph(gplAdvancedSearch, "btnWarning", TImageListId::BaseDashboard, 10);
     btnWarning->SetTint(QColor(0xC7, 0x00, 0x39));
     btnWarning->hide();
     FAdvancedGrid->addWidget(btnWarning, 0, 6);
@@ -207,22 +206,22 @@ TFrameHeaderEntity::TFrameHeaderEntity(QWidget* aParent, const QString& /*aShort
         gplSelectClient->setObjectName(QStringLiteral("gplSelectClient"));
         gplSelectClient->setAutoFillBackground(true);
         QPalette lp = gplSelectClient->palette();
-        lp.setColor(QPalette::Window, Setting("FormBackgroundColor", Qt::white));
+        lp.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
         gplSelectClient->setPalette(lp);
         auto* layer = new QVBoxLayout(gplSelectClient);
         layer->setContentsMargins(0, 0, 0, 0);
         auto* head = new QWidget(gplSelectClient);
         head->setAutoFillBackground(true);
         QPalette hp = head->palette();
-        hp.setColor(QPalette::Window, Setting("FormHeaderColor", QColor(0x23, 0x2B, 0x31)));
+        hp.setColor(QPalette::Window, TAppStyle::SettingColor("FormHeaderColor", QColor(0x23, 0x2B, 0x31)));
         head->setPalette(hp);
         auto* headRow = new QHBoxLayout(head);
         auto* title = HeaderLabel(head, "lblSelectClient", 16, true);
         title->setText(QStringLiteral("SELECIONE UM CLIENTE"));
-        TAppStyle::SetTextColor(title, Setting("FormTextHeaderColor", Qt::white));
+        TAppStyle::SetTextColor(title, TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));
         headRow->addWidget(title, 1);
-        auto* close = Glyph(head, "btnCloseSelectClient", TImageListId::HeaderMenu, kGlyphClear);
-        close->SetTint(Setting("FormTextHeaderColor", Qt::white));
+        auto* close = EntityGlyph(head, "btnCloseSelectClient", TImageListId::HeaderMenu, kGlyphClear);
+        close->SetTint(TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));
         headRow->addWidget(close);
         layer->addWidget(head);
         FCustomSearch = new TFrameMemberSearch(

@@ -20,14 +20,13 @@
 
 namespace {
 
-QColor Setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
 
 constexpr int kGlyphAccess = 11;
 constexpr int kGlyphAdd = 12;
 constexpr int kGlyphCloud = 14;
 
 
-TGlyphButton* Glyph(QWidget* aParent, const char* aName, int aIndex, const QColor& aTint) {
+TGlyphButton* MemberGlyph(QWidget* aParent, const char* aName, int aIndex, const QColor& aTint) {
     auto* b = new TGlyphButton(TImageListId::HeaderMenu, aIndex, aParent);
     b->setObjectName(QLatin1String(aName));
     b->setFixedSize(42, 42);
@@ -59,10 +58,10 @@ TFrameHeaderMemberV2::TFrameHeaderMemberV2(QWidget* aParent, THeaderDetailType a
     setFixedHeight(87);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Setting("FormHeader2Color", QColor(0xF6, 0xF8, 0xFC)));
+    pal.setColor(QPalette::Window, TAppStyle::SettingColor("FormHeader2Color", QColor(0xF6, 0xF8, 0xFC)));
     setPalette(pal);
-    const QColor font = Setting("FormFontColor", QColor(0x23, 0x2B, 0x31));
-    const QColor background = Setting("FormBackgroundColor", Qt::white);
+    const QColor font = TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31));
+    const QColor background = TAppStyle::SettingColor("FormBackgroundColor", Qt::white);
     FNeutralFill = background;
     FNeutralText = font;
 
@@ -96,7 +95,7 @@ TFrameHeaderMemberV2::TFrameHeaderMemberV2(QWidget* aParent, THeaderDetailType a
     lytLink->hide();
     nameRow->addWidget(lytLink);
     lblCustomBi = HeaderLabel(nameBlock, "lblCustomBi", 13, false);
-    TAppStyle::SetTextColor(lblCustomBi, Setting("LinkColor", QColor(0x1E, 0x90, 0xFF)));
+    TAppStyle::SetTextColor(lblCustomBi, TAppStyle::SettingColor("LinkColor", QColor(0x1E, 0x90, 0xFF)));
     lblCustomBi->setCursor(Qt::PointingHandCursor);
     lblCustomBi->installEventFilter(this);
     nameRow->addWidget(lblCustomBi);
@@ -111,7 +110,7 @@ TFrameHeaderMemberV2::TFrameHeaderMemberV2(QWidget* aParent, THeaderDetailType a
     TAppStyle::SetTextColor(lblStatus, font);
     statusRow->addWidget(lblStatus);
     lblCancelFutureStatus = HeaderLabel(statusBlock, "lblCancelFutureStatus", 13, true);
-    TAppStyle::SetTextColor(lblCancelFutureStatus, Setting("LinkColor", QColor(0x1E, 0x90, 0xFF)));
+    TAppStyle::SetTextColor(lblCancelFutureStatus, TAppStyle::SettingColor("LinkColor", QColor(0x1E, 0x90, 0xFF)));
     lblCancelFutureStatus->setCursor(Qt::PointingHandCursor);
     lblCancelFutureStatus->installEventFilter(this);
     statusRow->addWidget(lblCancelFutureStatus);
@@ -133,16 +132,16 @@ TFrameHeaderMemberV2::TFrameHeaderMemberV2(QWidget* aParent, THeaderDetailType a
     optionRow->setContentsMargins(0, 0, 0, 0);
     optionRow->setSpacing(0);
     optionRow->addStretch(1);
-    btnAdd = Glyph(options, "btnAdd", kGlyphAdd, font);
+    btnAdd = MemberGlyph(options, "btnAdd", kGlyphAdd, font);
     optionRow->addWidget(btnAdd);
-    btnDropbox = Glyph(options, "btnDropbox", kGlyphCloud, font);
+    btnDropbox = MemberGlyph(options, "btnDropbox", kGlyphCloud, font);
     optionRow->addWidget(btnDropbox);
     btnNPS = new TColorButton(options);
     btnNPS->setObjectName(QStringLiteral("btnNPS"));
     btnNPS->setFixedSize(38, 24);
     btnNPS->setText(QStringLiteral("NPS"));
     optionRow->addWidget(btnNPS);
-    btnLastCheckIn = Glyph(options, "btnLastCheckIn", kGlyphAccess, font);
+    btnLastCheckIn = MemberGlyph(options, "btnLastCheckIn", kGlyphAccess, font);
     optionRow->addWidget(btnLastCheckIn);
     btnMemberStatusOpt = new TColorButton(options);
     btnMemberStatusOpt->setObjectName(QStringLiteral("btnMemberStatusOpt"));
@@ -266,7 +265,7 @@ void TFrameHeaderMemberV2::RefreshFrame(TDBObject* aObject, bool aShowEtitPhoto,
     TEntityForBinding* e = FVMHeaderEntity->EntityForBinding();
     lytLink->setVisible(e->ShowCustomBiInfo());
     FPhoto->RefreshFrame(aShowEtitPhoto, aPhoto, TIsNewMemberStatus::inmsNone);
-    const QColor font = Setting("FormFontColor", QColor(0x23, 0x2B, 0x31));
+    const QColor font = TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31));
     if (auto* m = dynamic_cast<TMember*>(aObject)) {
         // A new member shows no tags.
         if (m->Id() != 0 && FTagStrip) FTagStrip->ShowTagNames(m->TagNames().ValueOrDefault(), false, true);

@@ -72,7 +72,7 @@ QString MappingIntro() {
         "<I>Não importar</I>.</p>\r\n");
 }
 
-QDateEdit* DateEdit(QWidget* aParent) {
+QDateEdit* ImportDateEdit(QWidget* aParent) {
     auto* d = new QDateEdit(QDate(2000, 1, 1), aParent);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);
@@ -299,11 +299,11 @@ QWidget* TFrameImportMember::BuildSendPage() {
     clubRow->addStretch(1);
     grid->addLayout(clubRow, r++, 1);
     label(QStringLiteral("Valor a usar quando a Data de Criação é nula"));
-    FCreateDate = DateEdit(page);
+    FCreateDate = ImportDateEdit(page);
     FCreateDate->setObjectName(QStringLiteral("edCreateDate"));
     grid->addWidget(FCreateDate, r++, 1);
     label(QStringLiteral("Valor a usar quando Data de Cancelamento é nula (apenas em clientes cancelados)"));
-    FCancelDate = DateEdit(page);
+    FCancelDate = ImportDateEdit(page);
     FCancelDate->setObjectName(QStringLiteral("edCancellationDate"));
     grid->addWidget(FCancelDate, r++, 1);
     auto combo = [&](const char* aName) {

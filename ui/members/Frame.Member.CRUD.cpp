@@ -132,7 +132,7 @@ QWidget* ScrollPage(QTabWidget* aTabs, QVBoxLayout*& aLayout) {
     return scroll;
 }
 
-QPushButton* Button(const QString& aText, QWidget* aParent, int aWidth) {
+QPushButton* CrudButton(const QString& aText, QWidget* aParent, int aWidth) {
     auto* b = new QPushButton(aText, aParent);
     b->setMinimumWidth(aWidth);
     b->setCursor(Qt::PointingHandCursor);
@@ -364,7 +364,7 @@ void TFrameMemberCRUD::BuildLayout() {
     f.setBold(true);
     FPlaceholderTitle->setFont(f);
     FPlaceholderText = WrappedLabel(QString(), FPlaceholderPopup->Body());
-    auto* close = Button(QStringLiteral("Fechar"), FPlaceholderPopup->Body(), 120);
+    auto* close = CrudButton(QStringLiteral("Fechar"), FPlaceholderPopup->Body(), 120);
     connect(close, &QPushButton::clicked, this, [this] { HideOverlay(FPlaceholderPopup); });
     body->addWidget(FPlaceholderTitle);
     body->addWidget(FPlaceholderText, 1);
@@ -841,8 +841,8 @@ void TFrameMemberCRUD::BuildStatusPanels() {
     v->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    FOption2 = Button(QString(), body, 152);
-    FConfirmChangeStatus = Button(QStringLiteral("Sim, cancelar a inscrição"), body, 180);
+    FOption2 = CrudButton(QString(), body, 152);
+    FConfirmChangeStatus = CrudButton(QStringLiteral("Sim, cancelar a inscrição"), body, 180);
     buttons->addWidget(FOption2);
     buttons->addWidget(FConfirmChangeStatus);
     v->addLayout(buttons);
@@ -889,7 +889,7 @@ void TFrameMemberCRUD::BuildStatusPanels() {
     v->addWidget(WrappedLabel(QStringLiteral("Durante este período o cliente não poderá usufruir dos serviços contratados."), body,
                               QColor(0xC7, 0x00, 0x39)));
     v->addStretch(1);
-    auto* confirm = Button(QStringLiteral("Suspender"), body, 152);
+    auto* confirm = CrudButton(QStringLiteral("Suspender"), body, 152);
     confirm->setObjectName(QStringLiteral("btnConfirmChangeStatusToStandBy"));
     connect(confirm, &QPushButton::clicked, this, &TFrameMemberCRUD::btnConfirmChangeStatusToStandByClick);
     v->addWidget(confirm, 0, Qt::AlignRight);
@@ -1267,7 +1267,7 @@ void TFrameMemberCRUD::BuildSelectProspect() {
     f.setBold(true);
     title->setFont(f);
     titleRow->addWidget(title, 1);
-    auto* close = Button(QStringLiteral("Fechar"), FSelectProspect->Body(), 120);
+    auto* close = CrudButton(QStringLiteral("Fechar"), FSelectProspect->Body(), 120);
     close->setObjectName(QStringLiteral("btnSelectProspectClose"));
     connect(close, &QPushButton::clicked, this, &TFrameMemberCRUD::btnSelectProspectCloseClick);
     titleRow->addWidget(close);

@@ -46,7 +46,7 @@ QColor ColorOf(const QString& aText, const QColor& aDefault) {
 }
 
 // A list row: a coloured dot, a grey first line and a dark second line.
-QWidget* Row(QWidget* aParent, const QColor& aDot, const QString& aFirst, const QString& aSecond, const QColor& aSecondColor) {
+QWidget* DashRow(QWidget* aParent, const QColor& aDot, const QString& aFirst, const QString& aSecond, const QColor& aSecondColor) {
     auto* w = new QWidget(aParent);
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(4, 2, 4, 2);
@@ -71,7 +71,7 @@ QWidget* Row(QWidget* aParent, const QColor& aDot, const QString& aFirst, const 
     return w;
 }
 
-QString Dt(const TDateTime& aValue, const char* aFormat) { return aValue.ToQDateTime().toString(QLatin1String(aFormat)); }
+QString DashDate(const TDateTime& aValue, const char* aFormat) { return aValue.ToQDateTime().toString(QLatin1String(aFormat)); }
 
 }  // namespace
 
@@ -276,8 +276,8 @@ void TFrameMemberDashboardV2::ShowTaskXList() {
         const QString what = t->EventCategoryId() != 0 ? t->Title() : (!t->Description().isEmpty() ? t->Description() : t->Title());
         auto* item = new QListWidgetItem(FTasks);
         item->setSizeHint(QSize(0, 48));
-        FTasks->setItemWidget(item, Row(FTasks, ColorOf(t->EventColor(), kLightGrey), TSysMisc::GetFirstLastName(t->EntityATName()),
-                                        Dt(t->Deadline(), "dd-MM-yyyy") + QStringLiteral(" | ") + what, QColor(0x40, 0x40, 0x40)));
+        FTasks->setItemWidget(item, DashRow(FTasks, ColorOf(t->EventColor(), kLightGrey), TSysMisc::GetFirstLastName(t->EntityATName()),
+                                        DashDate(t->Deadline(), "dd-MM-yyyy") + QStringLiteral(" | ") + what, QColor(0x40, 0x40, 0x40)));
     }
 }
 
@@ -312,8 +312,8 @@ void TFrameMemberDashboardV2::ShowEventList() {
         const QString typeColor = e->EventTpId() ? e->EventTpId()->EventColor() : QString();
         auto* item = new QListWidgetItem(FEvents);
         item->setSizeHint(QSize(0, 48));
-        FEvents->setItemWidget(item, Row(FEvents, EventDotColor(e->EventTypeId(), typeColor, newCalendar), owner,
-                                         Dt(e->StartEvent(), "dd-MM-yyyy | hh:mm"), font));
+        FEvents->setItemWidget(item, DashRow(FEvents, EventDotColor(e->EventTypeId(), typeColor, newCalendar), owner,
+                                         DashDate(e->StartEvent(), "dd-MM-yyyy | hh:mm"), font));
     }
 }
 

@@ -35,7 +35,7 @@ struct TPhotoRef {
 
 // The photo of a linked person without reading a link the server left
 // unread (that would send it back empty).
-TPhotoRef PhotoOf(const TEntity* aPerson) {
+TPhotoRef PhotoRefOf(const TEntity* aPerson) {
     if (!aPerson) return {};
     return {aPerson->GetEntityPhotoIdKey().toLongLong(), 0};
 }
@@ -260,7 +260,7 @@ void TFrameMemberAssocEntities::RefreshFrame(TMember* aMember) {
     const TEntity* people[] = {aMember ? aMember->SaleManId() : nullptr, aMember ? aMember->TrainerId() : nullptr,
                                aMember ? aMember->NutrioId() : nullptr};
     for (int k = skSaleMan; k <= skNutrio; ++k) {
-        const TPhotoRef photo = PhotoOf(people[k]);
+        const TPhotoRef photo = PhotoRefOf(people[k]);
         LoadPhoto(TStaffKind(k), photo.Id, photo.VersionMs);
     }
 }

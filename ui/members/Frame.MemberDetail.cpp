@@ -24,7 +24,7 @@ using namespace MembersLayout;
 
 namespace {
 
-QString Dt(const TDateTime& aValue, const char* aFormat) { return aValue.ToQDateTime().toString(QLatin1String(aFormat)); }
+QString DetailDate(const TDateTime& aValue, const char* aFormat) { return aValue.ToQDateTime().toString(QLatin1String(aFormat)); }
 
 QColor FontColor() { return TAppStyle::SettingColor(QStringLiteral("FormFontColor"), QColor(0x23, 0x2B, 0x31)); }
 
@@ -263,7 +263,7 @@ void TFrameMemberDetail::RefreshFrame(const TMemberDetailView* aView) {
     if (aView->LastEntryDate().IsZero()) {
         FLastEntry->setText(QStringLiteral("Sem entradas"));
     } else {
-        FLastEntry->setText(QStringLiteral("Última entrada: %1").arg(Dt(aView->LastEntryDate(), "dd-MM-yyyy")));
+        FLastEntry->setText(QStringLiteral("Última entrada: %1").arg(DetailDate(aView->LastEntryDate(), "dd-MM-yyyy")));
         FLastEntryDate = aView->LastEntryDate();
         FLastEntryColor = LastEntryColor(int(aView->LastEntryDate().Date().daysTo(now.Date())));
         FLastEntryGlyph->setStyleSheet(QStringLiteral("color: %1").arg(FLastEntryColor.name()));

@@ -26,7 +26,6 @@
 
 namespace {
 
-QColor Setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
 
 // The status badges of the grid: a dot in the status colour.
 void InstallStatusPictures() {
@@ -50,7 +49,7 @@ void InstallStatusPictures() {
     }
 }
 
-TColorButton* Button(QWidget* aParent, const char* aName, const QString& aText, const QColor& aFill, const QColor& aText2) {
+TColorButton* SearchButton(QWidget* aParent, const char* aName, const QString& aText, const QColor& aFill, const QColor& aText2) {
     auto* b = new TColorButton(aParent);
     b->setObjectName(QLatin1String(aName));
     b->setText(aText);
@@ -83,8 +82,8 @@ TFrameMemberSearch::TFrameMemberSearch(QWidget* aParent, iDestroyFrame* aDestroy
       FDestroyFrame(aDestroyFrame) {
     setObjectName(QStringLiteral("frmMemberSearch"));
     InstallStatusPictures();
-    const QColor menuIcon = Setting("MenuIconColor", Qt::white);
-    const QColor menuSide = Setting("MenuSideColor", QColor(0x23, 0x2B, 0x31));
+    const QColor menuIcon = TAppStyle::SettingColor("MenuIconColor", Qt::white);
+    const QColor menuSide = TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 8, 8, 8);
@@ -135,7 +134,7 @@ TFrameMemberSearch::TFrameMemberSearch(QWidget* aParent, iDestroyFrame* aDestroy
     TAppStyle::SetTextColor(lblTitle, menuSide);
     line->addWidget(lblTitle, 1);
     grid->addLayout(line, 0, 0, 1, 2);
-    btnFilterMaster = Button(this, "btnFilterMaster", QStringLiteral("Filtro"), menuIcon, menuSide);
+    btnFilterMaster = SearchButton(this, "btnFilterMaster", QStringLiteral("Filtro"), menuIcon, menuSide);
     grid->addWidget(btnFilterMaster, 0, 2, Qt::AlignRight);
 
     // Row 1: the grid.
@@ -150,7 +149,7 @@ TFrameMemberSearch::TFrameMemberSearch(QWidget* aParent, iDestroyFrame* aDestroy
     frmPageNavigation = new TFramePageNavigation(this, [this] { LoadData(); }, 50, 1);
     frmPageNavigation->setObjectName(QStringLiteral("frmPageNavigation") + QUuid::createUuid().toString(QUuid::Id128));
     grid->addWidget(frmPageNavigation, 2, 0, 1, 2);
-    btnAdd = Button(this, "btnAdd", QStringLiteral("Novo"), menuSide, Setting("MenuFontColor", Qt::white));
+    btnAdd = SearchButton(this, "btnAdd", QStringLiteral("Novo"), menuSide, TAppStyle::SettingColor("MenuFontColor", Qt::white));
     grid->addWidget(btnAdd, 2, 2, Qt::AlignRight);
 
     // The drawer.

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kMaxText = 255;
 
-QLabel* Title(const QString& aText, QWidget* aParent, int aPixels = 15) {
+QLabel* RgpdTitle(const QString& aText, QWidget* aParent, int aPixels = 15) {
     auto* l = new QLabel(aText, aParent);
     QFont f = l->font();
     f.setPixelSize(aPixels);
@@ -40,7 +40,7 @@ QLabel* Title(const QString& aText, QWidget* aParent, int aPixels = 15) {
     return l;
 }
 
-QPushButton* Button(const QString& aText, const char* aName, QWidget* aParent) {
+QPushButton* RgpdButton(const QString& aText, const char* aName, QWidget* aParent) {
     auto* b = new QPushButton(aText, aParent);
     b->setObjectName(QLatin1String(aName));
     b->setMinimumWidth(130);
@@ -113,7 +113,7 @@ TFrameRGPD::TFrameRGPD(QWidget* aParent, TEntity* aEntity, const QString& aEntit
     FPhoto->setScaledContents(true);
     head->addWidget(FPhoto);
     auto* names = new QVBoxLayout;
-    FName = Title(QString(), FBackground, 20);
+    FName = RgpdTitle(QString(), FBackground, 20);
     FName->setObjectName(QStringLiteral("lblName"));
     FCode = new QLabel(FBackground);
     FCode->setObjectName(QStringLiteral("lblCode"));
@@ -125,7 +125,7 @@ TFrameRGPD::TFrameRGPD(QWidget* aParent, TEntity* aEntity, const QString& aEntit
     FFind->setPlaceholderText(FKind == TRGPDKind::Member ? QStringLiteral("Código do cliente") : QStringLiteral("Número"));
     FFind->setFixedWidth(180);
     head->addWidget(FFind);
-    auto* find = Button(QStringLiteral("PROCURAR"), "btnFind", FBackground);
+    auto* find = RgpdButton(QStringLiteral("PROCURAR"), "btnFind", FBackground);
     head->addWidget(find);
     rows->addLayout(head);
 
@@ -136,21 +136,21 @@ TFrameRGPD::TFrameRGPD(QWidget* aParent, TEntity* aEntity, const QString& aEntit
     // "Dados Pessoais"
     auto* data = new QWidget(FTabs);
     auto* d = new QVBoxLayout(data);
-    d->addWidget(Title(QStringLiteral("Motivo da consulta"), data));
+    d->addWidget(RgpdTitle(QStringLiteral("Motivo da consulta"), data));
     auto* purposeRow = new QHBoxLayout;
     FPurpose = new QPlainTextEdit(data);
     FPurpose->setObjectName(QStringLiteral("mmPurpose"));
     FPurpose->setFixedHeight(60);
     LimitText(FPurpose);
     purposeRow->addWidget(FPurpose, 1);
-    FSearch = Button(QStringLiteral("CONSULTAR DADOS"), "btnSearchData", data);
+    FSearch = RgpdButton(QStringLiteral("CONSULTAR DADOS"), "btnSearchData", data);
     purposeRow->addWidget(FSearch, 0, Qt::AlignBottom);
     d->addLayout(purposeRow);
     auto* resultRow = new QHBoxLayout;
-    resultRow->addWidget(Title(QStringLiteral("RESULTADO DA PESQUISA"), data), 1);
-    FAnonymize = Button(QStringLiteral("ANONIMIZAR"), "btnAnonymize", data);
-    FPrint = Button(QStringLiteral("IMPRIMIR"), "btnPrint", data);
-    FExport = Button(QStringLiteral("EXPORTAR"), "btnExport", data);
+    resultRow->addWidget(RgpdTitle(QStringLiteral("RESULTADO DA PESQUISA"), data), 1);
+    FAnonymize = RgpdButton(QStringLiteral("ANONIMIZAR"), "btnAnonymize", data);
+    FPrint = RgpdButton(QStringLiteral("IMPRIMIR"), "btnPrint", data);
+    FExport = RgpdButton(QStringLiteral("EXPORTAR"), "btnExport", data);
     resultRow->addWidget(FAnonymize);
     resultRow->addWidget(FPrint);
     resultRow->addWidget(FExport);
@@ -166,8 +166,8 @@ TFrameRGPD::TFrameRGPD(QWidget* aParent, TEntity* aEntity, const QString& aEntit
     auto* log = new QWidget(FTabs);
     auto* l = new QVBoxLayout(log);
     auto* logRow = new QHBoxLayout;
-    logRow->addWidget(Title(QStringLiteral("HISTÓRICO DE ALTERAÇÕES"), log), 1);
-    FExportLog = Button(QStringLiteral("EXPORTAR"), "btnExportLog", log);
+    logRow->addWidget(RgpdTitle(QStringLiteral("HISTÓRICO DE ALTERAÇÕES"), log), 1);
+    FExportLog = RgpdButton(QStringLiteral("EXPORTAR"), "btnExportLog", log);
     logRow->addWidget(FExportLog);
     l->addLayout(logRow);
     FLogGrid = new TDataGrid(log);
@@ -187,13 +187,13 @@ TFrameRGPD::TFrameRGPD(QWidget* aParent, TEntity* aEntity, const QString& aEntit
     FAnonymizePopup->setFrameShape(QFrame::StyledPanel);
     FAnonymizePopup->setAutoFillBackground(true);
     auto* a = new QVBoxLayout(FAnonymizePopup);
-    a->addWidget(Title(QStringLiteral("ANONIMIZAR DADOS"), FAnonymizePopup, 17));
+    a->addWidget(RgpdTitle(QStringLiteral("ANONIMIZAR DADOS"), FAnonymizePopup, 17));
     auto* warning = new QLabel(QStringLiteral("Atenção! Esta operação é irreversível. Ao anonimizar os dados perderá todos os "
                                               "dados pessoais referentes ao cliente selecionado."),
                                FAnonymizePopup);
     warning->setWordWrap(true);
     a->addWidget(warning);
-    a->addWidget(Title(QStringLiteral("Motivo da anonimização"), FAnonymizePopup));
+    a->addWidget(RgpdTitle(QStringLiteral("Motivo da anonimização"), FAnonymizePopup));
     FReason = new QPlainTextEdit(FAnonymizePopup);
     FReason->setObjectName(QStringLiteral("mmAnonymizeReason"));
     FReason->setFixedHeight(70);
@@ -203,8 +203,8 @@ TFrameRGPD::TFrameRGPD(QWidget* aParent, TEntity* aEntity, const QString& aEntit
     FContinue->setObjectName(QStringLiteral("chkContinue"));
     a->addWidget(FContinue);
     auto* aButtons = new QHBoxLayout;
-    auto* cancelAnon = Button(QStringLiteral("CANCELAR"), "btnCancelAnonymize", FAnonymizePopup);
-    FConfirmAnonymize = Button(QStringLiteral("CONFIRMAR"), "btnConfirmAnonymize", FAnonymizePopup);
+    auto* cancelAnon = RgpdButton(QStringLiteral("CANCELAR"), "btnCancelAnonymize", FAnonymizePopup);
+    FConfirmAnonymize = RgpdButton(QStringLiteral("CONFIRMAR"), "btnConfirmAnonymize", FAnonymizePopup);
     aButtons->addStretch(1);
     aButtons->addWidget(cancelAnon);
     aButtons->addWidget(FConfirmAnonymize);
@@ -217,15 +217,15 @@ TFrameRGPD::TFrameRGPD(QWidget* aParent, TEntity* aEntity, const QString& aEntit
     FPrintPopup->setFrameShape(QFrame::StyledPanel);
     FPrintPopup->setAutoFillBackground(true);
     auto* p = new QVBoxLayout(FPrintPopup);
-    p->addWidget(Title(QStringLiteral("IMPRESSÃO"), FPrintPopup, 17));
+    p->addWidget(RgpdTitle(QStringLiteral("IMPRESSÃO"), FPrintPopup, 17));
     FPreviewOption = new QCheckBox(QStringLiteral("Pré-visualizar"), FPrintPopup);
     FPreviewOption->setChecked(true);
     FPrinterOption = new QCheckBox(QStringLiteral("Selecionar impressora"), FPrintPopup);
     FA5Option = new QCheckBox(QStringLiteral("Impressão em formato A5"), FPrintPopup);
     for (QCheckBox* c : {FPreviewOption, FPrinterOption, FA5Option}) p->addWidget(c);
     auto* pButtons = new QHBoxLayout;
-    auto* cancelPrint = Button(QStringLiteral("CANCELAR"), "btnCancelPrint", FPrintPopup);
-    FConfirmPrint = Button(QStringLiteral("CONFIRMAR"), "btnConfirmPrint", FPrintPopup);
+    auto* cancelPrint = RgpdButton(QStringLiteral("CANCELAR"), "btnCancelPrint", FPrintPopup);
+    FConfirmPrint = RgpdButton(QStringLiteral("CONFIRMAR"), "btnConfirmPrint", FPrintPopup);
     pButtons->addStretch(1);
     pButtons->addWidget(cancelPrint);
     pButtons->addWidget(FConfirmPrint);

@@ -1,10 +1,7 @@
 #include "MbrStatDecor.h"
 
 #include "DB.Schema.h"
-
-namespace {
-const QString kNone = QStringLiteral("...");
-}
+#include "Members.Records.h"
 
 TMbrStatDecor::TMbrStatDecor(TMbrStat* aMbrStat, iObserver* aObserver) : FMbrStat(aMbrStat), FObserver(aObserver) {
     RegisterObserver(aObserver);
@@ -24,13 +21,13 @@ QString TMbrStatDecor::MemberCellPhone() const {
 QString TMbrStatDecor::MemberBirthday() const {
     const TMember* m = FMbrStat->MemberId();
     const TDateTime b = m ? m->Birthday().ValueOrDefault() : TDateTime();
-    return b.IsZero() ? kNone : b.Date().toString(QStringLiteral("dd-MM-yyyy"));
+    return b.IsZero() ? NoValueText() : b.Date().toString(QStringLiteral("dd-MM-yyyy"));
 }
 bool TMbrStatDecor::MarketingPromotionsAuth() const {
     return FMbrStat->MemberId() && FMbrStat->MemberId()->MarketingPromotionsAuth().ValueOrDefault() == 1;
 }
 QString TMbrStatDecor::ClubName() const {
     const TMember* m = FMbrStat->MemberId();
-    return m && m->ClubId() ? m->ClubId()->Name() : kNone;
+    return m && m->ClubId() ? m->ClubId()->Name() : NoValueText();
 }
 int TMbrStatDecor::MemberStatusId() const { return FMbrStat->MemberStatusId(); }

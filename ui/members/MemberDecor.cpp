@@ -3,10 +3,6 @@
 #include "DB.Schema.h"
 #include "Members.Records.h"
 
-namespace {
-const QString kNone = QStringLiteral("...");
-}
-
 TMemberDecor::TMemberDecor(TMember* aMember, iObserver* aiObserver, TGarbageCollector* aRecords)
     : FMember(aMember), FiObserver(aiObserver), FRecords(aRecords ? *aRecords : GarbageCollector()) {
     RegisterObserver(FiObserver);
@@ -55,7 +51,7 @@ void TMemberDecor::SetJobId(int aValue) {
     EnsureRecord(FMember->JobId(), [this](TJob* r) { FMember->SetJobId(r); }, FRecords)->SetId(aValue);
     Modified();
 }
-QString TMemberDecor::JobDescription() const { return FMember->JobId() ? FMember->JobId()->Description() : kNone; }
+QString TMemberDecor::JobDescription() const { return FMember->JobId() ? FMember->JobId()->Description() : NoValueText(); }
 void TMemberDecor::SetJobDescription(const QString& aValue) {
     EnsureRecord(FMember->JobId(), [this](TJob* r) { FMember->SetJobId(r); }, FRecords)->SetDescription(aValue);
     Modified();
@@ -66,7 +62,7 @@ void TMemberDecor::SetCivilStId(int aValue) {
     Modified();
 }
 QString TMemberDecor::CivilStDescription() const {
-    return FMember->CivilStId() ? FMember->CivilStId()->Description() : kNone;
+    return FMember->CivilStId() ? FMember->CivilStId()->Description() : NoValueText();
 }
 void TMemberDecor::SetCivilStDescription(const QString& aValue) {
     EnsureRecord(FMember->CivilStId(), [this](TCivilSt* r) { FMember->SetCivilStId(r); }, FRecords)->SetDescription(aValue);
@@ -77,7 +73,7 @@ void TMemberDecor::SetTitleId(int aValue) {
     EnsureRecord(FMember->TitleId(), [this](TTitle* r) { FMember->SetTitleId(r); }, FRecords)->SetId(aValue);
     Modified();
 }
-QString TMemberDecor::TitleDescription() const { return FMember->TitleId() ? FMember->TitleId()->Description() : kNone; }
+QString TMemberDecor::TitleDescription() const { return FMember->TitleId() ? FMember->TitleId()->Description() : NoValueText(); }
 void TMemberDecor::SetTitleDescription(const QString& aValue) {
     EnsureRecord(FMember->TitleId(), [this](TTitle* r) { FMember->SetTitleId(r); }, FRecords)->SetDescription(aValue);
     Modified();
@@ -105,7 +101,7 @@ void TMemberDecor::SetTrainerId(int aValue) {
     EnsureRecord(FMember->TrainerId(), [this](TTrainer* r) { FMember->SetTrainerId(r); }, FRecords)->SetId(aValue);
     Modified();
 }
-QString TMemberDecor::TrainerName() const { return FMember->TrainerId() ? FMember->TrainerId()->Name() : kNone; }
+QString TMemberDecor::TrainerName() const { return FMember->TrainerId() ? FMember->TrainerId()->Name() : NoValueText(); }
 void TMemberDecor::SetTrainerName(const QString& aValue) {
     EnsureRecord(FMember->TrainerId(), [this](TTrainer* r) { FMember->SetTrainerId(r); }, FRecords)->SetName(aValue);
     Modified();
@@ -115,7 +111,7 @@ void TMemberDecor::SetNutrioId(int aValue) {
     EnsureRecord(FMember->NutrioId(), [this](TNutrio* r) { FMember->SetNutrioId(r); }, FRecords)->SetId(aValue);
     Modified();
 }
-QString TMemberDecor::NutrioName() const { return FMember->NutrioId() ? FMember->NutrioId()->Name() : kNone; }
+QString TMemberDecor::NutrioName() const { return FMember->NutrioId() ? FMember->NutrioId()->Name() : NoValueText(); }
 void TMemberDecor::SetNutrioName(const QString& aValue) {
     EnsureRecord(FMember->NutrioId(), [this](TNutrio* r) { FMember->SetNutrioId(r); }, FRecords)->SetName(aValue);
     Modified();
@@ -125,7 +121,7 @@ void TMemberDecor::SetSalesManId(int aValue) {
     EnsureRecord(FMember->SaleManId(), [this](TSaleMan* r) { FMember->SetSaleManId(r); }, FRecords)->SetId(aValue);
     Modified();
 }
-QString TMemberDecor::SalesManName() const { return FMember->SaleManId() ? FMember->SaleManId()->Name() : kNone; }
+QString TMemberDecor::SalesManName() const { return FMember->SaleManId() ? FMember->SaleManId()->Name() : NoValueText(); }
 void TMemberDecor::SetSalesManName(const QString& aValue) {
     EnsureRecord(FMember->SaleManId(), [this](TSaleMan* r) { FMember->SetSaleManId(r); }, FRecords)->SetName(aValue);
     Modified();

@@ -23,6 +23,9 @@ T* EnsureRecord(T* aCurrent, TSet aSet, TGarbageCollector& aRecords) {
     return made;
 }
 
+// What a wrapper shows for a linked record or date that is not there.
+inline QString NoValueText() { return QStringLiteral("..."); }
+
 // A nullable text as a wrapper shows it (null: empty).
 inline QString TextOf(const TNullable<QString>& aValue) { return aValue.ValueOrDefault(); }
 

@@ -14,7 +14,7 @@ struct TViewModelBirthdayMember::TData {
 
 namespace {
 
-enum TField { fSelected, fCode, fName, fPhone, fEmail, fMarketing, fBirthday, fAge, fClub, fStatus };
+enum TBirthdayField { bfSelected, bfCode, bfName, bfPhone, bfEmail, bfMarketing, bfBirthday, bfAge, bfClub, bfStatus };
 
 QList<TGridField> BirthdayFields() {
     const auto center = Qt::AlignCenter;
@@ -41,24 +41,24 @@ QVariant TBirthdayGridModel::Value(int aRow, int aField) const {
     const TMbrStatDecor* d = FOwner->Row(aRow);
     if (!d) return {};
     switch (aField) {
-    case fSelected: return d->IsSelected();
-    case fCode: return TViewModelBirthdayMember::CustomCodLink(d->Id(), d->CustomCod());
-    case fName: return d->MemberName();
-    case fPhone: return TViewModelBirthdayMember::CellPhoneCalc(d->MemberCellPhone());
-    case fEmail: return d->MemberEmail();
-    case fMarketing:
+    case bfSelected: return d->IsSelected();
+    case bfCode: return TViewModelBirthdayMember::CustomCodLink(d->Id(), d->CustomCod());
+    case bfName: return d->MemberName();
+    case bfPhone: return TViewModelBirthdayMember::CellPhoneCalc(d->MemberCellPhone());
+    case bfEmail: return d->MemberEmail();
+    case bfMarketing:
         return d->MarketingPromotionsAuth() ? QStringLiteral("Sim") : QStringLiteral("<a href=\"\"><font color=\"#FF0000\">Não</font></a>");
-    case fBirthday: return d->MemberBirthday();
-    case fAge: return TViewModelBirthdayMember::AgeCalc(*d->MbrStat(), TDateTime::Now());
-    case fClub: return d->ClubName();
-    case fStatus: return TViewModelBirthdayMember::IconMemberStatus(d->MemberStatusId());
+    case bfBirthday: return d->MemberBirthday();
+    case bfAge: return TViewModelBirthdayMember::AgeCalc(*d->MbrStat(), TDateTime::Now());
+    case bfClub: return d->ClubName();
+    case bfStatus: return TViewModelBirthdayMember::IconMemberStatus(d->MemberStatusId());
     }
     return {};
 }
 
 bool TBirthdayGridModel::SetChecked(int aRow, int aField, bool aChecked) {
     TMbrStatDecor* d = FOwner->Row(aRow);
-    if (!d || aField != fSelected) return false;
+    if (!d || aField != bfSelected) return false;
     d->SetIsSelected(aChecked);
     RowsChanged(aRow, aRow);
     return true;

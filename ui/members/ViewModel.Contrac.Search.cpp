@@ -7,7 +7,7 @@
 #include <QDateTime>
 
 namespace {
-enum TField { fId, fIcon, fDescription, fSentIn, fAcceptedIn, fAccepted, fAttachId };
+enum TContractField { cfId, cfIcon, cfDescription, cfSentIn, cfAcceptedIn, cfAccepted, cfAttachId };
 
 QVariant Stamp(const TNullable<TDateTime>& aValue) {
     return aValue.HasValue() ? QVariant(aValue.Value().ToQDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm"))) : QVariant();
@@ -32,14 +32,14 @@ public:
     QVariant Value(int aRow, int aField) const override {
         const TContrac* k = FList.at(aRow);
         switch (aField) {
-        case fId: return AttachIdDesc(k);
-        case fIcon: return QStringLiteral("<a href=\"0\"><img src=\"IconShowDocument\"></a>");
-        case fDescription: return k->AttachId() ? k->AttachId()->Description().ValueOrDefault() : QString();
+        case cfId: return AttachIdDesc(k);
+        case cfIcon: return QStringLiteral("<a href=\"0\"><img src=\"IconShowDocument\"></a>");
+        case cfDescription: return k->AttachId() ? k->AttachId()->Description().ValueOrDefault() : QString();
         // When it was sent (the row's version moves with every later change).
-        case fSentIn: return Stamp(k->SentIn().HasValue() ? k->SentIn() : TNullable<TDateTime>(k->RecVersion()));
-        case fAcceptedIn: return Stamp(k->AcceptedIn());
-        case fAccepted: return AcceptContractTag(k);
-        case fAttachId: return k->AttachId() ? k->AttachId()->Id() : 0;
+        case cfSentIn: return Stamp(k->SentIn().HasValue() ? k->SentIn() : TNullable<TDateTime>(k->RecVersion()));
+        case cfAcceptedIn: return Stamp(k->AcceptedIn());
+        case cfAccepted: return AcceptContractTag(k);
+        case cfAttachId: return k->AttachId() ? k->AttachId()->Id() : 0;
         }
         return {};
     }

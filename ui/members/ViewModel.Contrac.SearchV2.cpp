@@ -22,9 +22,9 @@
 
 namespace {
 
-enum TField { fDocName, fSentIn, fAcceptedIn, fPrintOrSend, fAttachDescription };
+enum TDigitalField { dfDocName, dfSentIn, dfAcceptedIn, dfPrintOrSend, dfAttachDescription };
 
-QString Stamp(const TNullable<TDateTime>& aValue) {
+QString StampText(const TNullable<TDateTime>& aValue) {
     return aValue.HasValue() ? aValue.Value().ToQDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) : QString();
 }
 
@@ -45,12 +45,12 @@ TAnswer AnswerOf(const TSysResponseTest* aResponse) {
 }
 
 // Stops a print with a text of its own (not replaced by the printing error).
-class EPrintStop : public ESysError {
+class EContractPrintStop : public ESysError {
 public:
     using ESysError::ESysError;
 };
 
-bool WriteNewFile(const QString& aPath, const QByteArray& aContent) {
+bool WriteNewContractFile(const QString& aPath, const QByteArray& aContent) {
     QFile f(aPath);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) return false;
     return f.write(aContent) == aContent.size() && f.flush();
@@ -76,11 +76,11 @@ public:
     QVariant Value(int aRow, int aField) const override {
         const TContrac* k = FList.at(aRow);
         switch (aField) {
-        case fDocName: return DocName(k);
-        case fSentIn: return SentText(k);
-        case fAcceptedIn: return AcceptedText(k);
-        case fPrintOrSend: return PrintOrSend(k);
-        case fAttachDescription: return k->AttachId() ? k->AttachId()->Description().ValueOrDefault() : QString();
+        case dfDocName: return DocName(k);
+        case dfSentIn: return SentText(k);
+        case dfAcceptedIn: return AcceptedText(k);
+        case dfPrintOrSend: return PrintOrSend(k);
+        case dfAttachDescription: return k->AttachId() ? k->AttachId()->Description().ValueOrDefault() : QString();
         }
         return {};
     }
@@ -110,10 +110,10 @@ QString TViewModelContracSearchV2::DocName(const TContrac* k) {
     }
 }
 
-QString TViewModelContracSearchV2::SentText(const TContrac* k) { return Stamp(k->SentIn()); }
+QString TViewModelContracSearchV2::SentText(const TContrac* k) { return StampText(k->SentIn()); }
 
 QString TViewModelContracSearchV2::AcceptedText(const TContrac* k) {
-    if (k->AcceptContract() != 0) return Stamp(k->AcceptedIn());
+    if (k->AcceptContract() != 0) return StampText(k->AcceptedIn());
     return QStringLiteral("<a><font color=\"#7F7F7F\">Aguarda aceitação (via digital)    </font></a>");
 }
 
@@ -280,7 +280,7 @@ void TViewModelContracSearchV2::PrintSigned(TSigned aKind, qint32 aContracId, TR
             try {
                 TDBClientContrac contracts;
                 const TContrac* k = contracts.Get(aContracId);
-                if (!k) throw EPrintStop(aKind == TSigned::PD ? FileError : NotFound);
+                if (!k) throw EContractPrintStop(aKind == TSigned::PD ? FileError : NotFound);
                 TDBClientReportMember reports;
                 TReportResponse* report = nullptr;
                 if (aKind == TSigned::PD) {
@@ -302,7 +302,7 @@ void TViewModelContracSearchV2::PrintSigned(TSigned aKind, qint32 aContracId, TR
                 if (!report || !report->Success() || report->ReportFile().isEmpty())
                     throw ESysError(TViewModelMemberCRUD::PrintError);
                 out.Pdf = report->ReportFile();
-            } catch (const EPrintStop& e) {
+            } catch (const EContractPrintStop& e) {
                 out.Error = e.Message();
             } catch (const std::exception&) {
                 out.Error = TViewModelMemberCRUD::PrintError;
@@ -316,7 +316,7 @@ void TViewModelContracSearchV2::PrintSigned(TSigned aKind, qint32 aContracId, TR
             }
             const QString folder = PrintFolder();
             const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(p.FileName);
-            if (path.isEmpty() || !WriteNewFile(path, p.Pdf)) {
+            if (path.isEmpty() || !WriteNewContractFile(path, p.Pdf)) {
                 if (aDone) aDone(false, TViewModelMemberCRUD::PrintError);
                 return;
             }

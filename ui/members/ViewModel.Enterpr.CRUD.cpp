@@ -12,7 +12,7 @@
 
 namespace {
 
-QByteArray Snapshot(const TDBObject* aObject) {
+QByteArray EnterprSnapshot(const TDBObject* aObject) {
     TDBJsonSerializer s;
     return s.ToJson(aObject).Text();
 }
@@ -121,7 +121,7 @@ void TViewModelEnterprCRUD::SaveUpdateAndReload(TDone aDone) {
         return;
     }
     Normalise(FEnterpr);
-    const QByteArray snapshot = Snapshot(FEnterpr);
+    const QByteArray snapshot = EnterprSnapshot(FEnterpr);
     Tasks().Run(
         QStringLiteral("save"),
         [snapshot] {

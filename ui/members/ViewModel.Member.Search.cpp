@@ -14,7 +14,7 @@ QString Plain(const TNullable<QString>& aValue) { return aValue.ValueOrDefault()
 bool IsMemberTable(const QString& aName) { return aName == QLatin1String("TMemberView") || aName == QLatin1String("TMember"); }
 bool IsCustomTable(const QString& aName) { return aName == QLatin1String("TCustomView") || aName == QLatin1String("TCustom"); }
 
-enum TField { fIdLink, fName, fEmail, fCellPhone, fTaxPayerNumber, fClubName, fMemberStatusTag, fId, fMemberStatusId, fCustomCod, fPhone, fPhone2 };
+enum TMemberField { fIdLink, fName, fEmail, fCellPhone, fTaxPayerNumber, fClubName, fMemberStatusTag, fId, fMemberStatusId, fCustomCod, fPhone, fPhone2 };
 
 class TMemberSearchRows : public TGridModel {
 public:

@@ -26,7 +26,7 @@ namespace {
 QString Kind(const TDBObject* aObject) { return aObject ? aObject->ClassMeta().Name : QString(); }
 
 // The photo of a person of any kind; empty when none.
-QByteArray PhotoOf(const TEntity* aEntity) {
+QByteArray PhotoBytesOf(const TEntity* aEntity) {
     if (!aEntity) return {};
     const TPhoto* photo = nullptr;
     if (auto* m = dynamic_cast<const TMember*>(aEntity)) photo = m->PhotoId();
@@ -317,7 +317,7 @@ void TViewModelRGPD::AnonymizeData(qint32 aEntityId, const QString& aAnonymizeRe
 // ---------------------------------------------------------------- report
 
 QString TViewModelRGPD::ReportHtml() const {
-    QByteArray photo = PhotoOf(FEntity);
+    QByteArray photo = PhotoBytesOf(FEntity);
     if (photo.isEmpty() || QImage::fromData(photo).isNull()) photo = PlaceholderPng();
     QString html = QStringLiteral("<table width=\"100%\"><tr><td width=\"110\"><img src=\"photo\" width=\"96\" height=\"96\"></td>"
                                   "<td><h2>%1</h2><p>%2</p></td></tr></table>"
@@ -334,7 +334,7 @@ QString TViewModelRGPD::ReportHtml() const {
 
 bool TViewModelRGPD::WriteReportPdf(QIODevice* aDevice, bool aA5) const {
     if (!aDevice || !aDevice->isWritable()) return false;
-    QByteArray photo = PhotoOf(FEntity);
+    QByteArray photo = PhotoBytesOf(FEntity);
     QImage image = QImage::fromData(photo);
     if (image.isNull()) image = QImage::fromData(PlaceholderPng());
     QPdfWriter writer(aDevice);

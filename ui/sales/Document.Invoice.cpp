@@ -14,7 +14,7 @@ std::shared_ptr<ISysResponseTest> Refusal(const QString& aMessage) {
     return r;
 }
 
-bool IsExactly(const TDocSett& aType, const TClassMeta& aClass) { return &aType.ClassMeta() == &aClass; }
+bool IsTypeOf(const TDocSett& aType, const TClassMeta& aClass) { return &aType.ClassMeta() == &aClass; }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void TDocumentInvoice::PrepareNewInvoice(TInvoice& aInvoice, qint32 aDocSctorId,
     aInvoice.SetPaymentLimit(aInvoice.DocumentDate());
 
     const TDocSett& type = *aInvoice.DocSettId();
-    const bool invoiceType = IsExactly(type, TInvSeCu::StaticMeta) || IsExactly(type, TInvSeSu::StaticMeta);
+    const bool invoiceType = IsTypeOf(type, TInvSeCu::StaticMeta) || IsTypeOf(type, TInvSeSu::StaticMeta);
     const auto* settings = invoiceType ? static_cast<const TInvSett*>(&type) : nullptr;
     aInvoice.SetVATIncluded(settings ? settings->VATIncluded() : 0);
 

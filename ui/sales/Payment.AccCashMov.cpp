@@ -8,7 +8,7 @@
 
 namespace {
 
-double Round2(double aValue) { return TSysMath::SMRoundTo(aValue, -2); }
+double RoundCents(double aValue) { return TSysMath::SMRoundTo(aValue, -2); }
 
 // Puts the booked amount where the account-movement sign says.
 void Book(TAccMov& aMov, double aAmount, qint8 aAccountMovement) {
@@ -65,23 +65,23 @@ void TPaymentAccCashMov::CalcAccCashMov(TDBList<TAccMov>& aAccMovList, const TOn
                                         double aTotal, double aTaxHold, qint8 aAccountMovement) {
     // Sums of cents are kept to cents, so that float noise never decides
     // whether the amount due was reached.
-    const double due = Round2(aTotal - aTaxHold);
+    const double due = RoundCents(aTotal - aTaxHold);
     double received = 0;
     // Signed, so that the movements of a refund also add up to its total.
     double booked = 0;
     for (TAccMov* mov : aAccMovList) {
-        mov->SetReceived(Round2(mov->Received()));
-        mov->SetCredit(Round2(mov->Credit()));
-        mov->SetDebit(Round2(mov->Debit()));
-        received = Round2(received + mov->Received());
+        mov->SetReceived(RoundCents(mov->Received()));
+        mov->SetCredit(RoundCents(mov->Credit()));
+        mov->SetDebit(RoundCents(mov->Debit()));
+        received = RoundCents(received + mov->Received());
         // Until the amount due is reached a movement books what it received;
         // the one that reaches it books the rest of the total (withholding
         // included) and keeps the change, those after it book nothing.
-        const double amount = received < due ? mov->Received() : Round2(aTotal - booked);
+        const double amount = received < due ? mov->Received() : RoundCents(aTotal - booked);
         Book(*mov, amount, aAccountMovement);
         booked += amount;
     }
-    const double change = received > due ? Round2(received - due) : 0;
+    const double change = received > due ? RoundCents(received - due) : 0;
     if (aOnCalcAccCashMov) aOnCalcAccCashMov(received, aTotal, change, aTaxHold);
 }
 

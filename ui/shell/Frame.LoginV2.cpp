@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QColor setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
 
 QLabel* label(const QString& aText, QWidget* aParent, int aPixelSize = 14, bool aBold = false) {
     auto* l = new QLabel(aText, aParent);
@@ -47,7 +46,7 @@ QToolButton* linkButton(const QString& aText, QWidget* aParent) {
 QPixmap userPixmap(const QByteArray& aPng, int aSize, qreal aRatio) {
     QPixmap pixmap;
     if (!aPng.isEmpty() && pixmap.loadFromData(aPng)) return pixmap.scaled(aSize, aSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return TShellIcons::Pixmap(QStringLiteral("user"), QSize(aSize, aSize), setting("NoPictureColor", QColor(0x99, 0x99, 0x99)), aRatio);
+    return TShellIcons::Pixmap(QStringLiteral("user"), QSize(aSize, aSize), TAppStyle::SettingColor("NoPictureColor", QColor(0x99, 0x99, 0x99)), aRatio);
 }
 }  // namespace
 
@@ -67,7 +66,7 @@ TFrameLoginV2::TFrameLoginV2(QWidget* aParent, TViewModelLoginV2::TProc aDestroy
     headRow->setContentsMargins(8, 0, 8, 0);
     FBack = new QToolButton(header);
     FBack->setObjectName(QStringLiteral("btnBack"));
-    FBack->setIcon(TShellIcons::Icon(QStringLiteral("arrow-left"), setting("FormFontColor", Qt::black)));
+    FBack->setIcon(TShellIcons::Icon(QStringLiteral("arrow-left"), TAppStyle::SettingColor("FormFontColor", Qt::black)));
     FBack->setIconSize(QSize(22, 22));
     FBack->setToolTip(QStringLiteral("Voltar"));
     headRow->addWidget(FBack);
@@ -76,7 +75,7 @@ TFrameLoginV2::TFrameLoginV2(QWidget* aParent, TViewModelLoginV2::TProc aDestroy
     headRow->addWidget(FHeaderTitle, 1);
     FClose = new QToolButton(header);
     FClose->setObjectName(QStringLiteral("btnClose"));
-    FClose->setIcon(TShellIcons::Icon(QStringLiteral("x"), setting("FormFontColor", Qt::black)));
+    FClose->setIcon(TShellIcons::Icon(QStringLiteral("x"), TAppStyle::SettingColor("FormFontColor", Qt::black)));
     FClose->setIconSize(QSize(22, 22));
     FClose->setToolTip(QStringLiteral("Fechar"));
     headRow->addWidget(FClose);
@@ -179,7 +178,7 @@ void TFrameLoginV2::BuildAccountSelect() {
     rows->addWidget(label(QStringLiteral("Clube"), page, 14, true));
     FClubButton = MakeButton(TViewModelLoginV2::NoClubText, page);
     FClubButton->setObjectName(QStringLiteral("frmSmallSearchClub"));
-    FClubButton->setIcon(TShellIcons::Icon(QStringLiteral("caret-down"), setting("ButtonTextActiveColor", Qt::black)));
+    FClubButton->setIcon(TShellIcons::Icon(QStringLiteral("caret-down"), TAppStyle::SettingColor("ButtonTextActiveColor", Qt::black)));
     FClubButton->setLayoutDirection(Qt::RightToLeft);
     rows->addWidget(FClubButton);
     rows->addSpacing(6);
@@ -307,7 +306,7 @@ void TFrameLoginV2::BuildChangePassword() {
     rows->addWidget(MakeEdit(TLoginField::NewPass, page, QStringLiteral("NOVA SENHA"), true, 32));
     rows->addWidget(MakeEdit(TLoginField::ConfirmNewPass, page, QStringLiteral("CONFIRMAR NOVA SENHA"), true, 32));
     FInvalidChars = label(QStringLiteral("Carateres inválidos: usar apenas letras ou números"), page, 12);
-    TAppStyle::SetTextColor(FInvalidChars, setting("FormFontErrorColor", QColor(0xC0, 0x30, 0x30)));
+    TAppStyle::SetTextColor(FInvalidChars, TAppStyle::SettingColor("FormFontErrorColor", QColor(0xC0, 0x30, 0x30)));
     FInvalidChars->hide();
     rows->addWidget(FInvalidChars);
     rows->addStretch(1);

@@ -29,7 +29,7 @@ QToolButton* filledButton(QWidget* aParent, const QString& aName, const QString&
     return b;
 }
 
-QLabel* label(QWidget* aParent, const QString& aText, int aPixelSize, bool aBold) {
+QLabel* ratingLabel(QWidget* aParent, const QString& aText, int aPixelSize, bool aBold) {
     auto* l = new QLabel(aText, aParent);
     QFont f = l->font();
     f.setPixelSize(aPixelSize);
@@ -107,8 +107,8 @@ TFrameRating::TFrameRating(QWidget* aParent) : TfrFrame(aParent) {
     whiteBackground(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
-    layout->addWidget(label(this, QStringLiteral("Como avalia o Vantor Cloud?"), 18, true));
-    layout->addWidget(label(this, QStringLiteral("A sua opinião ajuda-nos a melhorar"), 13, false));
+    layout->addWidget(ratingLabel(this, QStringLiteral("Como avalia o Vantor Cloud?"), 18, true));
+    layout->addWidget(ratingLabel(this, QStringLiteral("A sua opinião ajuda-nos a melhorar"), 13, false));
     FStars = new TStarBar(this);
     FStars->setObjectName(QStringLiteral("fmxRating"));
     FStars->setFixedSize(5 * 40, 40);
@@ -142,14 +142,14 @@ TFrameReasonRating::TFrameReasonRating(QWidget* aParent) : TfrFrame(aParent), FV
     whiteBackground(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
-    layout->addWidget(label(this, QStringLiteral("Como podemos melhorar?"), 18, true));
+    layout->addWidget(ratingLabel(this, QStringLiteral("Como podemos melhorar?"), 18, true));
     FStars = new TStarBar(this);
     FStars->setObjectName(QStringLiteral("fmxRatingCopy"));
     FStars->setFixedSize(5 * 32, 32);
     FStars->SetReadOnly(true);
     FStars->setCursor(Qt::ArrowCursor);
     layout->addWidget(FStars, 0, Qt::AlignHCenter);
-    auto* reasonLabel = label(this, QStringLiteral("Motivo"), 13, false);
+    auto* reasonLabel = ratingLabel(this, QStringLiteral("Motivo"), 13, false);
     reasonLabel->setAlignment(Qt::AlignLeft);
     layout->addWidget(reasonLabel);
     FReason = new QPlainTextEdit(this);

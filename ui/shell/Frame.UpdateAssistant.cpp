@@ -10,16 +10,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-QColor setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
-}  // namespace
-
 TFrameUpdateAssistant::TFrameUpdateAssistant(QWidget* aParent) : QWidget(aParent), FTasks(new TTaskRunner(this)) {
     setObjectName(QStringLiteral("pppNewVersion"));
     setFixedWidth(460);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, setting("FormBackgroundColor", Qt::white));
+    pal.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
     setPalette(pal);
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 16);
@@ -28,23 +24,23 @@ TFrameUpdateAssistant::TFrameUpdateAssistant(QWidget* aParent) : QWidget(aParent
     auto* band = new QWidget(this);
     band->setAutoFillBackground(true);
     QPalette bp = band->palette();
-    bp.setColor(QPalette::Window, setting("FormBackground2Color", QColor(0xEE, 0xEE, 0xEE)));
+    bp.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackground2Color", QColor(0xEE, 0xEE, 0xEE)));
     band->setPalette(bp);
     band->setFixedHeight(44);
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(16, 0, 8, 0);
     auto* icon = new QLabel(band);
-    icon->setPixmap(TShellIcons::Pixmap(QStringLiteral("download"), QSize(20, 20), setting("FormFontColor", Qt::black), devicePixelRatioF()));
+    icon->setPixmap(TShellIcons::Pixmap(QStringLiteral("download"), QSize(20, 20), TAppStyle::SettingColor("FormFontColor", Qt::black), devicePixelRatioF()));
     bandRow->addWidget(icon);
     FTitle = new QLabel(QStringLiteral("Assistente de atualizações"), band);
     QFont tf = FTitle->font();
     tf.setPixelSize(16);
     tf.setBold(true);
     FTitle->setFont(tf);
-    TAppStyle::SetTextColor(FTitle, setting("FormFontColor", Qt::black));
+    TAppStyle::SetTextColor(FTitle, TAppStyle::SettingColor("FormFontColor", Qt::black));
     bandRow->addWidget(FTitle, 1);
     FClose = new QToolButton(band);
-    FClose->setIcon(TShellIcons::Icon(QStringLiteral("x"), setting("FormFontColor", Qt::black)));
+    FClose->setIcon(TShellIcons::Icon(QStringLiteral("x"), TAppStyle::SettingColor("FormFontColor", Qt::black)));
     FClose->setToolTip(QStringLiteral("Fechar"));
     bandRow->addWidget(FClose);
     rows->addWidget(band);
@@ -56,7 +52,7 @@ TFrameUpdateAssistant::TFrameUpdateAssistant(QWidget* aParent) : QWidget(aParent
     QFont mf = FMessage->font();
     mf.setPixelSize(15);
     FMessage->setFont(mf);
-    TAppStyle::SetTextColor(FMessage, setting("FormFontColor", Qt::black));
+    TAppStyle::SetTextColor(FMessage, TAppStyle::SettingColor("FormFontColor", Qt::black));
     rows->addWidget(FMessage);
 
     auto* buttons = new QHBoxLayout();
@@ -64,11 +60,11 @@ TFrameUpdateAssistant::TFrameUpdateAssistant(QWidget* aParent) : QWidget(aParent
     buttons->setSpacing(12);
     FDismiss = new TColorButton(this);
     FDismiss->setText(QStringLiteral("Atualizar mais tarde"));
-    FDismiss->SetColors(setting("MenuIconColor", Qt::white), setting("MenuIconColor", Qt::white), setting("MenuSideColor", Qt::black));
+    FDismiss->SetColors(TAppStyle::SettingColor("MenuIconColor", Qt::white), TAppStyle::SettingColor("MenuIconColor", Qt::white), TAppStyle::SettingColor("MenuSideColor", Qt::black));
     FDismiss->setMinimumHeight(40);
     FInstall = new TColorButton(this);
     FInstall->setText(QStringLiteral("Atualizar agora"));
-    FInstall->SetColors(setting("MenuSideColor", Qt::black), setting("MenuSideColor", Qt::black), setting("MenuIconColor", Qt::white));
+    FInstall->SetColors(TAppStyle::SettingColor("MenuSideColor", Qt::black), TAppStyle::SettingColor("MenuSideColor", Qt::black), TAppStyle::SettingColor("MenuIconColor", Qt::white));
     FInstall->setMinimumHeight(40);
     buttons->addWidget(FDismiss, 1);
     buttons->addWidget(FInstall, 1);

@@ -12,10 +12,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-QColor setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
-}  // namespace
-
 TSideMenuItem::TSideMenuItem(const QString& aName, const QString& aCaption, const QString& aIcon, QWidget* aParent)
     : QAbstractButton(aParent), FIcon(aIcon) {
     setObjectName(aName);
@@ -161,7 +157,7 @@ void TSideMenu::SetPanel(bool aPanel) {
 }
 
 void TSideMenu::UpdateDrawerGlyph() {
-    const QColor tint = SignatureWhite() ? QColor(Qt::white) : setting("MenuFontColor", Qt::white);
+    const QColor tint = SignatureWhite() ? QColor(Qt::white) : TAppStyle::SettingColor("MenuFontColor", Qt::white);
     FDrawer->setIcon(TShellIcons::Icon(FPanel ? QStringLiteral("menu-open") : QStringLiteral("menu"), tint));
 }
 
@@ -238,26 +234,26 @@ bool TSideMenu::SignatureWhite() {
 }
 
 void TSideMenu::ApplyParentStyle(TSideMenuItem* aItem) {
-    const QColor fill = aItem->Tag() != 0 ? setting("MenuSideParent1Color", QColor(0x30, 0x38, 0x40))
-                                          : setting("MenuSideEmptyColor", Qt::transparent);
+    const QColor fill = aItem->Tag() != 0 ? TAppStyle::SettingColor("MenuSideParent1Color", QColor(0x30, 0x38, 0x40))
+                                          : TAppStyle::SettingColor("MenuSideEmptyColor", Qt::transparent);
     if (SignatureWhite()) aItem->SetColors(fill, Qt::white, Qt::white);
-    else aItem->SetColors(fill, setting("MenuFontColor", Qt::white), setting("MenuIconColor", Qt::white));
+    else aItem->SetColors(fill, TAppStyle::SettingColor("MenuFontColor", Qt::white), TAppStyle::SettingColor("MenuIconColor", Qt::white));
 }
 
 void TSideMenu::ApplyStyle() {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, setting("ClubColor", QColor(0x23, 0x2b, 0x31)));
+    pal.setColor(QPalette::Window, TAppStyle::SettingColor("ClubColor", QColor(0x23, 0x2b, 0x31)));
     setPalette(pal);
     const bool white = SignatureWhite();
-    const QColor text = white ? QColor(Qt::white) : setting("MenuFontColor", Qt::white);
-    TAppStyle::SetTextColor(FTitle, setting("MenuFontColor", Qt::white));
+    const QColor text = white ? QColor(Qt::white) : TAppStyle::SettingColor("MenuFontColor", Qt::white);
+    TAppStyle::SetTextColor(FTitle, TAppStyle::SettingColor("MenuFontColor", Qt::white));
     TAppStyle::SetTextColor(FSignature1, text);
     TAppStyle::SetTextColor(FSignature2, text);
     FLogo->setPixmap(TShellIcons::Pixmap(QStringLiteral("club"), QSize(32, 32), white ? QColor(Qt::white) : QColor(0xFF, 0x37, 0x1A),
                                          devicePixelRatioF()));
     for (TSideMenuItem* item : FOrder) {
         if (item->HasImage()) ApplyParentStyle(item);
-        else item->SetColors(setting("MenuSideSub1Color", QColor(0x2c, 0x35, 0x3c)), text, text);
+        else item->SetColors(TAppStyle::SettingColor("MenuSideSub1Color", QColor(0x2c, 0x35, 0x3c)), text, text);
     }
     UpdateDrawerGlyph();
 }

@@ -24,8 +24,8 @@ TDashboardCenterCallbacks::TParams opens(const TWindow& aWindow, TScreenRequest 
     };
 }
 
-// A detail list of the dashboard centre by its screen.
-TDashboardCenterCallbacks::TParams detail(const TWindow& aWindow, const char* aScreen) {
+// A detailCallback list of the dashboard centre by its screen.
+TDashboardCenterCallbacks::TParams detailCallback(const TWindow& aWindow, const char* aScreen) {
     const QString screen = QLatin1String(aScreen);
     return [aWindow, screen](const TFrameFilterParams& aParams) {
         if (!aWindow) return;
@@ -33,8 +33,8 @@ TDashboardCenterCallbacks::TParams detail(const TWindow& aWindow, const char* aS
     };
 }
 
-// A history list narrowed by a dashboard's row.
-TDashboardCenterCallbacks::TObjectParams history(const TWindow& aWindow,
+// A historyCallback list narrowed by a dashboard's row.
+TDashboardCenterCallbacks::TObjectParams historyCallback(const TWindow& aWindow,
                                                  TScreenRequest (*aOpener)(TDBObject*, const TFrameFilterParams&, bool),
                                                  bool aInsertAfterActive) {
     return [aWindow, aOpener, aInsertAfterActive](TDBObject* aFilter, const TFrameFilterParams& aParams) {
@@ -118,12 +118,12 @@ std::shared_ptr<const TDashboardCenterCallbacks> TViewMainR7XOffice::DashboardCe
     c->FrameShortcutMember = [self](TDBObject* aRecord) {
         if (self && aRecord) self->OpenScreen(TShellOpeners::OpenMember(aRecord, true));
     };
-    c->ShowFrameAccReqAccessesDashboardDetail = detail(self, "TFrameAccReqAccessesDetailsDashboard");
-    c->ShowFrameAccReqAccessesAbsence = detail(self, "TFrameAccReqAccessesAbsenceDashboard");
-    c->ShowFrameAccReqAccessesTopEnteriesDetails = detail(self, "TFrameAccReqAccessesTopEnteriesDetailsDashboard");
-    c->ShowFrameGroupClassesScheduleSummaryDashboard = detail(self, "TFrameGroupClassesScheduleSummaryDashboard");
-    c->ShowFrameGroupClassesDailyClassesPresencesDashBoard = detail(self, "TFrameGroupClassesDailyClassesPresencesDashBoard");
-    c->ShowFrameGrouClassesaDailyClassesDashBoard = detail(self, "TFrameGroupClassesDailyClassesDashBoard");
+    c->ShowFrameAccReqAccessesDashboardDetail = detailCallback(self, "TFrameAccReqAccessesDetailsDashboard");
+    c->ShowFrameAccReqAccessesAbsence = detailCallback(self, "TFrameAccReqAccessesAbsenceDashboard");
+    c->ShowFrameAccReqAccessesTopEnteriesDetails = detailCallback(self, "TFrameAccReqAccessesTopEnteriesDetailsDashboard");
+    c->ShowFrameGroupClassesScheduleSummaryDashboard = detailCallback(self, "TFrameGroupClassesScheduleSummaryDashboard");
+    c->ShowFrameGroupClassesDailyClassesPresencesDashBoard = detailCallback(self, "TFrameGroupClassesDailyClassesPresencesDashBoard");
+    c->ShowFrameGrouClassesaDailyClassesDashBoard = detailCallback(self, "TFrameGroupClassesDailyClassesDashBoard");
     c->ShowFramePTSessionsDetails = [self](const TFrameFilterParams& aParams, int aDetailsView) {
         if (self) self->Open(TShellOpeners::PTSessionsDetails(aParams, aDetailsView, false, self->MenuContext()));
     };
@@ -133,26 +133,26 @@ std::shared_ptr<const TDashboardCenterCallbacks> TViewMainR7XOffice::DashboardCe
     c->ShowFrameTaskXSearch = [self](const TFrameFilterParams& aParams) {
         if (self) self->Open(TShellOpeners::DashboardTaskXSearch(aParams, self->MenuContext()));
     };
-    c->ShowFrameEvaluationPlanWktPMbrSearch = history(self, &TShellOpeners::WktPMbrSearch, true);
-    c->ShowFrameEvaluationPlanFasstSearch = history(self, &TShellOpeners::FAsstSearch, true);
-    c->ShowFrameEvaluationPlanNutAsstSearch = history(self, &TShellOpeners::NutAsstSearch, true);
-    c->ShowFrameEvaluationPlanNutPMbrSearch = history(self, &TShellOpeners::NutPMbrSearch, false);
-    c->ShowFrameEvaluationPlanResume = detail(self, "TFrameDashboardCenterEvaluationPlanResume");
+    c->ShowFrameEvaluationPlanWktPMbrSearch = historyCallback(self, &TShellOpeners::WktPMbrSearch, true);
+    c->ShowFrameEvaluationPlanFasstSearch = historyCallback(self, &TShellOpeners::FAsstSearch, true);
+    c->ShowFrameEvaluationPlanNutAsstSearch = historyCallback(self, &TShellOpeners::NutAsstSearch, true);
+    c->ShowFrameEvaluationPlanNutPMbrSearch = historyCallback(self, &TShellOpeners::NutPMbrSearch, false);
+    c->ShowFrameEvaluationPlanResume = detailCallback(self, "TFrameDashboardCenterEvaluationPlanResume");
     c->ShowFrameEvaluationPlanHeaderResume = [self](const TFrameFilterParams& aParams, TFramesResumeHeaderEvaluationPlan aKind) {
         if (self) self->OpenScreen(TShellOpeners::EvaluationPlanHeaderResume(aParams, aKind));
     };
     c->ShowFrameTrainerMemberWallet = wallet(self, &TShellOpeners::TrainerMemberWallet);
     c->ShowFrameNutrioMemberWallet = wallet(self, &TShellOpeners::NutrioMemberWallet);
-    c->ShowFrameProspectsDetails = detail(self, "TFrameDashboardCenterProspectsDetailsV2");
-    c->ShowFrameNotifyDashboard = detail(self, "TFrameNotifyDashboard");
+    c->ShowFrameProspectsDetails = detailCallback(self, "TFrameDashboardCenterProspectsDetailsV2");
+    c->ShowFrameNotifyDashboard = detailCallback(self, "TFrameNotifyDashboard");
     c->ShowFrameDashboardCenterClientsMemberStatusDetails = opens(self, &TShellOpeners::MemberStatusDetails);
     c->ShowFrameDashboardCenterClientsQuotasDetails = opens(self, &TShellOpeners::PerPayDetail);
     c->DashboardCenterSalesOpenResume = opens(self, &TShellOpeners::SalesResume);
     c->DashboardCenterSalesOpenDetail = opens(self, &TShellOpeners::SalesDetail);
     c->DashboardCenterSalesOpenPayMech = opens(self, &TShellOpeners::SalesPayMech);
-    c->ShowProspectsStaffCVRResume = detail(self, "TFrameDashboardCenterProspectsStaffCVRResume");
-    c->ShowProspectsStatusRCVRResume = detail(self, "TFrameDashboardCenterProspectsStatusRCVRResume");
-    c->ShowFrameAccReqAccessesWeeklyAverage = detail(self, "TFrameAccReqAccessesWeeklyAverageDashboard");
+    c->ShowProspectsStaffCVRResume = detailCallback(self, "TFrameDashboardCenterProspectsStaffCVRResume");
+    c->ShowProspectsStatusRCVRResume = detailCallback(self, "TFrameDashboardCenterProspectsStatusRCVRResume");
+    c->ShowFrameAccReqAccessesWeeklyAverage = detailCallback(self, "TFrameAccReqAccessesWeeklyAverageDashboard");
     c->ShowNPSDetail = opens(self, &TShellOpeners::NPSDetails);
     c->ShowNPSResume = opens(self, &TShellOpeners::NPSResumeByStaff);
     c->ShowFramePTSessionsNewAdhesionsOrDropouts = [self](const TFrameFilterParams& aParams, int aDetailsView) {

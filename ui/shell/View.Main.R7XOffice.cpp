@@ -42,7 +42,6 @@
 
 namespace {
 
-QColor setting(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(QLatin1String(aKey), aFallback); }
 
 void setBackground(QWidget* aWidget, const QColor& aColor) {
     aWidget->setAutoFillBackground(true);
@@ -203,7 +202,7 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
     footRow->addStretch(1);
     footRow->addWidget(FClubLabel);
     rows->addWidget(footer);
-    setBackground(footer, setting("FormBackground2Color", QColor(0xF2, 0xF2, 0xF2)));
+    setBackground(footer, TAppStyle::SettingColor("FormBackground2Color", QColor(0xF2, 0xF2, 0xF2)));
 
     BuildLayers();
 
@@ -234,12 +233,12 @@ void TViewMainR7XOffice::BuildHeader(QWidget* aParent) {
     auto* header = new QWidget(aParent);
     header->setObjectName(QStringLiteral("rcHeader"));
     header->setFixedHeight(56);
-    setBackground(header, setting("FormMainHeaderColor", QColor(0xFF, 0xFF, 0xFF)));
+    setBackground(header, TAppStyle::SettingColor("FormMainHeaderColor", QColor(0xFF, 0xFF, 0xFF)));
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(12, 0, 16, 0);
     row->setSpacing(10);
 
-    const QColor headerText = setting("FormTextMainHeaderColor", QColor(0x33, 0x33, 0x33));
+    const QColor headerText = TAppStyle::SettingColor("FormTextMainHeaderColor", QColor(0x33, 0x33, 0x33));
     FUserButton = new QToolButton(header);
     FUserButton->setObjectName(QStringLiteral("btnLogout"));
     FUserButton->setToolTip(QStringLiteral("Utilizador"));
@@ -266,7 +265,7 @@ void TViewMainR7XOffice::BuildHeader(QWidget* aParent) {
     FShortcutButton = new QToolButton(header);
     FShortcutButton->setObjectName(QStringLiteral("btnNewMenu"));
     FShortcutButton->setToolTip(QStringLiteral("Novo"));
-    FShortcutButton->setIcon(TShellIcons::Icon(QStringLiteral("plus-circle"), setting("MenuSideColor", QColor(0x23, 0x2b, 0x31))));
+    FShortcutButton->setIcon(TShellIcons::Icon(QStringLiteral("plus-circle"), TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2b, 0x31))));
     FShortcutButton->setIconSize(QSize(28, 28));
     connect(FShortcutButton, &QToolButton::clicked, this, &TViewMainR7XOffice::ToggleShortcutMenu);
     row->addWidget(FShortcutButton);
@@ -277,8 +276,8 @@ void TViewMainR7XOffice::BuildHeader(QWidget* aParent) {
     FNewVersionButton->setObjectName(QStringLiteral("cbtNewVersion"));
     FNewVersionButton->setText(QStringLiteral("Nova versão disponível"));
     FNewVersionButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    FNewVersionButton->setIcon(TShellIcons::Icon(QStringLiteral("download"), setting("FormFontErrorColor", QColor(0xC0, 0x30, 0x30))));
-    TAppStyle::SetTextColor(FNewVersionButton, setting("FormFontErrorColor", QColor(0xC0, 0x30, 0x30)));
+    FNewVersionButton->setIcon(TShellIcons::Icon(QStringLiteral("download"), TAppStyle::SettingColor("FormFontErrorColor", QColor(0xC0, 0x30, 0x30))));
+    TAppStyle::SetTextColor(FNewVersionButton, TAppStyle::SettingColor("FormFontErrorColor", QColor(0xC0, 0x30, 0x30)));
     FNewVersionButton->hide();
     connect(FNewVersionButton, &QToolButton::clicked, this, &TViewMainR7XOffice::NewVersionClick);
     row->addWidget(FNewVersionButton);
@@ -292,7 +291,7 @@ void TViewMainR7XOffice::BuildLayers() {
         auto* menu = new QFrame(host);
         menu->setObjectName(aName);
         menu->setFrameShape(QFrame::StyledPanel);
-        setBackground(menu, setting("FormBackgroundColor", Qt::white));
+        setBackground(menu, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
         auto* rows = new QVBoxLayout(menu);
         rows->setContentsMargins(0, 4, 0, 4);
         rows->setSpacing(0);
@@ -303,11 +302,11 @@ void TViewMainR7XOffice::BuildLayers() {
         auto* item = new QToolButton(aMenu);
         item->setObjectName(aName);
         item->setText(aText);
-        item->setIcon(TShellIcons::Icon(aIcon, setting("FormFontColor", QColor(0x33, 0x33, 0x33))));
+        item->setIcon(TShellIcons::Icon(aIcon, TAppStyle::SettingColor("FormFontColor", QColor(0x33, 0x33, 0x33))));
         item->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         item->setFixedHeight(36);
         item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        TAppStyle::SetTextColor(item, setting("FormFontColor", QColor(0x33, 0x33, 0x33)));
+        TAppStyle::SetTextColor(item, TAppStyle::SettingColor("FormFontColor", QColor(0x33, 0x33, 0x33)));
         aMenu->layout()->addWidget(item);
         return item;
     };
@@ -408,10 +407,10 @@ void TViewMainR7XOffice::FormShow() {
 }
 
 void TViewMainR7XOffice::ApplyColors() {
-    setBackground(FMain, setting("FormBackground2Color", QColor(0xF2, 0xF2, 0xF2)));
-    const QColor headerText = setting("FormTextMainHeaderColor", QColor(0x33, 0x33, 0x33));
+    setBackground(FMain, TAppStyle::SettingColor("FormBackground2Color", QColor(0xF2, 0xF2, 0xF2)));
+    const QColor headerText = TAppStyle::SettingColor("FormTextMainHeaderColor", QColor(0x33, 0x33, 0x33));
     TAppStyle::SetTextColor(FClubLabel, headerText);
-    TAppStyle::SetTextColor(FConnection, setting("FormFontColor", QColor(0x55, 0x55, 0x55)));
+    TAppStyle::SetTextColor(FConnection, TAppStyle::SettingColor("FormFontColor", QColor(0x55, 0x55, 0x55)));
     ShowStaff(FStaffName->text(), QImage());
     FSideMenu->ApplyStyle();
 }
@@ -444,7 +443,7 @@ void TViewMainR7XOffice::ShowStaff(const QString& aName, const QImage& aPhoto) {
         FStaffPhotoTinted = false;
     } else {
         FStaffPhoto->setPixmap(TShellIcons::Pixmap(QStringLiteral("user"), QSize(40, 40),
-                                                   setting("NoPictureColor", QColor(0x99, 0x99, 0x99)), ratio));
+                                                   TAppStyle::SettingColor("NoPictureColor", QColor(0x99, 0x99, 0x99)), ratio));
         FStaffPhotoTinted = true;
     }
 }

@@ -28,7 +28,7 @@
 namespace {
 
 using TTester = QAbstractItemModelTester;
-constexpr auto kFatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
+constexpr auto kGridFatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
 
 QList<TGridField> SaleFields() {
     return {
@@ -143,7 +143,7 @@ protected:
 
 TEST(GridModel, HandsLongListsToTheViewABatchAtATime) {
     TGridTableModel model(SaleFields());
-    TTester tester(&model, kFatal);
+    TTester tester(&model, kGridFatal);
     QList<QVariantList> rows;
     for (int i = 0; i < 2500; ++i) rows << Sale(i, "Nome", "Lisboa", i);
     model.SetRows(rows);
@@ -160,7 +160,7 @@ TEST(GridModel, HandsLongListsToTheViewABatchAtATime) {
 
 TEST(GridModel, ColumnsAreTheVisibleFieldsInTheirOrder) {
     TGridTableModel model(SaleFields());
-    TTester tester(&model, kFatal);
+    TTester tester(&model, kGridFatal);
     model.SetRows(Sales());
     EXPECT_EQ(model.columnCount(), 5);
     model.SetFieldVisible(QStringLiteral("Code"), false);
@@ -176,7 +176,7 @@ TEST(GridModel, SortsNumbersByValueTextsWithoutAccentsAndMarkupByItsText) {
     TGridTableModel model({{QStringLiteral("Text")},
                            {QStringLiteral("Number"), QString(), 80, Qt::AlignRight, TGridFieldKind::Number},
                            {QStringLiteral("Link"), QString(), 80, Qt::AlignLeft, TGridFieldKind::Html}});
-    TTester tester(&model, kFatal);
+    TTester tester(&model, kGridFatal);
     model.SetRows({{QStringLiteral("Bola"), 10, QStringLiteral("<b>c</b>")},
                    {QStringLiteral("Árvore"), 9, QStringLiteral("<b>a</b>")},
                    {QStringLiteral("anel"), 100, QStringLiteral("<b>b</b>")},
@@ -202,7 +202,7 @@ TEST(GridModel, GroupsWithCountsAndSumsFromTheFieldTags) {
     TGridTableModel model(SaleFields());
     model.SetRows(Sales());
     TGridGroupModel groups(&model, {QStringLiteral("%d"), QStringLiteral("%.2f"), false, true, true});
-    TTester tester(&groups, kFatal);
+    TTester tester(&groups, kGridFatal);
     ASSERT_EQ(groups.GroupField(), model.FieldIndex(QStringLiteral("City")));
     ASSERT_EQ(groups.rowCount(), 3);
     EXPECT_EQ(groups.index(0, 0).data().toString(), QStringLiteral("Lisboa (2)"));
@@ -223,7 +223,7 @@ TEST(GridModel, GroupsWithCountsAndSumsFromTheFieldTags) {
 
     // Merged: the totals on the group's own row, no summary rows.
     TGridGroupModel merged(&model, {QStringLiteral("%d"), QStringLiteral("%.2f"), true, true, false});
-    TTester mergedTester(&merged, kFatal);
+    TTester mergedTester(&merged, kGridFatal);
     EXPECT_EQ(merged.index(0, 0).data().toString(), QStringLiteral("Lisboa"));
     EXPECT_EQ(merged.rowCount(merged.index(0, 0)), 2);
     EXPECT_EQ(merged.index(0, totalColumn).data().toString(), QStringLiteral("15,50"));
@@ -237,7 +237,7 @@ TEST(GridModel, AHiddenGroupFieldIsSkippedAndWithoutOneTheTotalsCloseTheList) {
     for (QVariantList r : Sales()) rows << (QVariantList{QStringLiteral("x")} + r);
     model.SetRows(rows);
     TGridGroupModel groups(&model, {QStringLiteral("%d"), QStringLiteral("Total: %.2f"), false, true, true});
-    TTester tester(&groups, kFatal);
+    TTester tester(&groups, kGridFatal);
     EXPECT_EQ(groups.GroupField(), model.FieldIndex(QStringLiteral("City")));
 
     model.SetFieldVisible(QStringLiteral("City"), false);

@@ -24,7 +24,7 @@ using FrameworkTest::WaitUntil;
 
 namespace {
 
-const TDateTime kV1 = TDateTime::EncodeDateTime(2025, 2, 1, 10, 0, 0, 0);
+const TDateTime kFrameV1 = TDateTime::EncodeDateTime(2025, 2, 1, 10, 0, 0, 0);
 
 QImage Filled(int aWidth, int aHeight, QRgb aColor) {
     QImage image(aWidth, aHeight, QImage::Format_ARGB32);
@@ -97,10 +97,10 @@ TEST_F(PhotoFrameTest, WhatEachPhotoShows) {
 
     // Saved: through the cache, which fetches it; the host's photo keeps the bytes.
     const QByteArray green = TImageCodec::Encode(Filled(30, 30, 0xFF00FF00), "PNG");
-    Server.insert(77, {77, kV1, green});
+    Server.insert(77, {77, kFrameV1, green});
     TPhoto saved;
     saved.SetId(77);
-    saved.SetRecVersion(kV1);
+    saved.SetRecVersion(kFrameV1);
     frame.RefreshFrame(false, &saved, TIsNewMemberStatus::inmsNone);
     ASSERT_TRUE(WaitForTasks());
     ASSERT_FALSE(frame.IsDefaultShown());
@@ -110,7 +110,7 @@ TEST_F(PhotoFrameTest, WhatEachPhotoShows) {
     // Saved, but the server has no picture: the default one.
     TPhoto gone;
     gone.SetId(78);
-    gone.SetRecVersion(kV1);
+    gone.SetRecVersion(kFrameV1);
     frame.RefreshFrame(false, &gone, TIsNewMemberStatus::inmsNone);
     ASSERT_TRUE(WaitForTasks());
     EXPECT_TRUE(frame.IsDefaultShown());
@@ -227,10 +227,10 @@ TEST_F(PhotoFrameTest, WithoutTheWebPWriterPicturesAreStoredAsPng) {
 }
 
 TEST_F(PhotoFrameTest, ANewPictureOfASavedPhotoForgetsTheCachedOne) {
-    Server.insert(90, {90, kV1, TImageCodec::Encode(Filled(10, 10, 0xFF00FF00), "PNG")});
+    Server.insert(90, {90, kFrameV1, TImageCodec::Encode(Filled(10, 10, 0xFF00FF00), "PNG")});
     TPhoto saved;
     saved.SetId(90);
-    saved.SetRecVersion(kV1);
+    saved.SetRecVersion(kFrameV1);
     TFramePhoto frame(nullptr, &Host, TPhotoKind::User, TPhotoShape::Circle, true);
     frame.RefreshFrame(true, &saved, TIsNewMemberStatus::inmsNone);
     ASSERT_TRUE(WaitForTasks());
@@ -273,8 +273,8 @@ TEST_F(PhotoFrameTest, ChosenFiles) {
 TEST_F(PhotoFrameTest, RemovingAPhoto) {
     TPhoto saved;
     saved.SetId(91);
-    saved.SetRecVersion(kV1);
-    Server.insert(91, {91, kV1, TImageCodec::Encode(Filled(10, 10, 0xFF00FF00), "PNG")});
+    saved.SetRecVersion(kFrameV1);
+    Server.insert(91, {91, kFrameV1, TImageCodec::Encode(Filled(10, 10, 0xFF00FF00), "PNG")});
     TFramePhoto frame(nullptr, &Host, TPhotoKind::User, TPhotoShape::Circle, true);
     frame.resize(400, 400);
     frame.RefreshFrame(true, &saved, TIsNewMemberStatus::inmsNone);

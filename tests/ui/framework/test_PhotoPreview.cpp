@@ -21,7 +21,7 @@ using FrameworkTest::WaitForTasks;
 
 namespace {
 
-const TDateTime kV1 = TDateTime::EncodeDateTime(2025, 5, 1, 8, 0, 0, 0);
+const TDateTime kPreviewV1 = TDateTime::EncodeDateTime(2025, 5, 1, 8, 0, 0, 0);
 
 QByteArray Png(int aSide, QRgb aColor) {
     QImage image(aSide, aSide, QImage::Format_ARGB32);
@@ -50,9 +50,9 @@ protected:
     void Add(qint64 aId, QRgb aColor) {
         auto photo = std::make_unique<TPhoto>();
         photo->SetId(aId);
-        photo->SetRecVersion(kV1);
+        photo->SetRecVersion(kPreviewV1);
         if (aId == 0) photo->SetPhoto(Png(30, aColor));
-        else Server.insert(aId, {aId, kV1, Png(30, aColor)});
+        else Server.insert(aId, {aId, kPreviewV1, Png(30, aColor)});
         auto item = std::make_unique<TWktPhot>();
         item->SetPhotoId(photo.get());
         List.Add(item.get());

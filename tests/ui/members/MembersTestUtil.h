@@ -4,6 +4,8 @@
 
 #include "../framework/FrameworkTestUtil.h"
 #include "DB.Schema.h"
+#include "Frame.MyDialog.h"
+#include "Frame.h"
 #include "iView.Refresh.h"
 
 #include <QList>
@@ -35,5 +37,10 @@ struct TOutcome {
     }
     bool Wait(int aLimitMs = 20000) { return WaitUntil([this] { return Called; }, aLimitMs); }
 };
+
+// The text of the frame's information popup, empty when none is open.
+inline QString InfoText(const TfrFrame& aFrame) {
+    return aFrame.IsPopupOpen(TfrFrame::TBasePopup::Info) ? aFrame.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo() : QString();
+}
 
 }  // namespace MembersTest

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 using MembersTest::TOutcome;
+using MembersTest::InfoText;
 using MembersTest::WaitForTasks;
 using MembersTest::WaitUntil;
 
@@ -46,10 +47,6 @@ std::unique_ptr<TContrac> Contract(qint64 aId, int aType, bool aAccepted, std::o
     if (aSent) k->SetSentIn(*aSent);
     if (aAccepted) k->SetAcceptedIn(TDateTime::EncodeDateTime(2026, 5, 4, 9, 8, 7, 0));
     return k;
-}
-
-QString InfoText(TfrFrame& aFrame) {
-    return aFrame.IsPopupOpen(TfrFrame::TBasePopup::Info) ? aFrame.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo() : QString();
 }
 
 QString PdfText(const QString& aPath) {

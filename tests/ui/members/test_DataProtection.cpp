@@ -40,14 +40,11 @@
 
 using MembersTest::TObserverSpy;
 using MembersTest::TOutcome;
+using MembersTest::InfoText;
 using MembersTest::WaitForTasks;
 using MembersTest::WaitUntil;
 
 namespace {
-
-QString InfoText(TfrFrame& aFrame) {
-    return aFrame.IsPopupOpen(TfrFrame::TBasePopup::Info) ? aFrame.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo() : QString();
-}
 
 // ---------------------------------------------------------------- consent tab
 

@@ -38,14 +38,11 @@
 #include <atomic>
 
 using MembersTest::TObserverSpy;
+using MembersTest::InfoText;
 using MembersTest::WaitForTasks;
 using MembersTest::WaitUntil;
 
 namespace {
-
-QString InfoText(TfrFrame& aFrame) {
-    return aFrame.IsPopupOpen(TfrFrame::TBasePopup::Info) ? aFrame.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo() : QString();
-}
 
 QByteArray PngBytes(int aSide) {
     QImage image(aSide, aSide, QImage::Format_RGB32);

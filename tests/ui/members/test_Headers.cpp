@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+using MembersTest::InfoText;
 using MembersTest::WaitForTasks;
 using MembersTest::WaitUntil;
 
@@ -314,10 +315,6 @@ protected:
         TStandInFixture::TearDown();
     }
 };
-
-QString InfoText(TfrFrame& aFrame) {
-    return aFrame.IsPopupOpen(TfrFrame::TBasePopup::Info) ? aFrame.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo() : QString();
-}
 
 }  // namespace
 

@@ -59,6 +59,7 @@
 #include <memory>
 
 using MembersTest::TOutcome;
+using MembersTest::InfoText;
 using MembersTest::WaitForTasks;
 using MembersTest::WaitUntil;
 
@@ -191,7 +192,7 @@ struct TDestroySpy : iDestroyFrame {
 };
 
 // An open member list, as the main window is: it hears the broadcasts.
-class TListSpy : public QWidget, public iRefreshGenericSearch {
+class TEditorListSpy : public QWidget, public iRefreshGenericSearch {
 public:
     struct TNotice {
         TSearchType Type;
@@ -204,10 +205,6 @@ public:
         Notices << TNotice{aType, aId, aTable, aUpdate};
     }
 };
-
-QString InfoText(const TfrFrame& aFrame) {
-    return aFrame.IsPopupOpen(TfrFrame::TBasePopup::Info) ? aFrame.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo() : QString();
-}
 
 class MemberEditor : public DCTest::TStandInFixture {
 protected:
@@ -427,7 +424,7 @@ TEST_F(MemberEditor, AMemberThatDoesNotExistStopsTheLoadWithAMessage) {
 }
 
 TEST_F(MemberEditor, NewMemberRunsTheWizardAndItsSaveSubscribes) {
-    TListSpy list;
+    TEditorListSpy list;
     list.show();
     TFrameMemberCRUD& e = Open(nullptr);
     ASSERT_NE(e.ViewModel()->Member(), nullptr);
@@ -638,7 +635,7 @@ TEST_F(MemberEditor, SaveNeedsTheClubAndTheRole) {
 }
 
 TEST_F(MemberEditor, CancelUndoSuspendAndReEnrolAgainstTheServer) {
-    TListSpy list;
+    TEditorListSpy list;
     list.show();
     const qint32 id = NewMember(QStringLiteral("Rui Estados"));
     TFrameMemberCRUD& e = OpenMember(id);

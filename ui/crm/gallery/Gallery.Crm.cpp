@@ -29,7 +29,7 @@ qint64 ProspecIdByName(const QString& aName) {
     return 0;
 }
 
-QWidget* Editor(qint64 aId) {
+QWidget* ProspectEditor(qint64 aId) {
     TProspecView view;
     view.SetId(aId);
     auto* frame = new TFrameProspecCRUDV2(nullptr, &view, nullptr, {}, {}, {}, {});
@@ -37,14 +37,14 @@ QWidget* Editor(qint64 aId) {
     return frame;
 }
 
-QWidget* EditorOf(TGalleryContext& c, const QString& aName) {
+QWidget* ProspectEditorOf(TGalleryContext& c, const QString& aName) {
     if (!c.SignIn()) return nullptr;
     const qint64 id = ProspecIdByName(aName);
     if (id == 0) {
         c.Fail(QStringLiteral("o prospect de demonstração \"%1\" não existe").arg(aName));
         return nullptr;
     }
-    return Editor(id);
+    return ProspectEditor(id);
 }
 
 bool Shown(QWidget* aWidget) {
@@ -82,46 +82,46 @@ QWidget* Survey(TGalleryContext& c, const QString& aCode) {
 
 VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospect-new"), [](TGalleryContext& c) -> QWidget* {
     if (!c.SignIn()) return nullptr;
-    return Editor(0);
+    return ProspectEditor(0);
 })
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("crm-prospect-open"),
-    [](TGalleryContext& c) { return EditorOf(c, QStringLiteral("Rita Fernandes")); }, &Shown, &OnCommercialTab)
+    [](TGalleryContext& c) { return ProspectEditorOf(c, QStringLiteral("Rita Fernandes")); }, &Shown, &OnCommercialTab)
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("crm-prospect-open-personal"),
-    [](TGalleryContext& c) { return EditorOf(c, QStringLiteral("Rita Fernandes")); }, &Shown)
+    [](TGalleryContext& c) { return ProspectEditorOf(c, QStringLiteral("Rita Fernandes")); }, &Shown)
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("crm-prospect-open-menu"),
-    [](TGalleryContext& c) { return EditorOf(c, QStringLiteral("Tiago Moreira")); }, &Shown, &WithMenu)
+    [](TGalleryContext& c) { return ProspectEditorOf(c, QStringLiteral("Tiago Moreira")); }, &Shown, &WithMenu)
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("crm-prospect-won"),
-    [](TGalleryContext& c) { return EditorOf(c, QStringLiteral("Pedro Almeida")); }, &Shown, &OnCommercialTab)
+    [](TGalleryContext& c) { return ProspectEditorOf(c, QStringLiteral("Pedro Almeida")); }, &Shown, &OnCommercialTab)
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("crm-prospect-won-menu"),
-    [](TGalleryContext& c) { return EditorOf(c, QStringLiteral("Pedro Almeida")); }, &Shown, &WithMenu)
+    [](TGalleryContext& c) { return ProspectEditorOf(c, QStringLiteral("Pedro Almeida")); }, &Shown, &WithMenu)
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("crm-prospect-converted"),
-    [](TGalleryContext& c) { return EditorOf(c, QStringLiteral("Pedro Silva Sousa")); }, &Shown, &OnCommercialTab)
+    [](TGalleryContext& c) { return ProspectEditorOf(c, QStringLiteral("Pedro Silva Sousa")); }, &Shown, &OnCommercialTab)
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("crm-prospect-converted-menu"),
-    [](TGalleryContext& c) { return EditorOf(c, QStringLiteral("Pedro Silva Sousa")); }, &Shown, &WithMenu)
+    [](TGalleryContext& c) { return ProspectEditorOf(c, QStringLiteral("Pedro Silva Sousa")); }, &Shown, &WithMenu)
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("crm-prospect-lost"),
-    [](TGalleryContext& c) { return EditorOf(c, QStringLiteral("Luís Oliveira")); }, &Shown, &OnCommercialTab)
+    [](TGalleryContext& c) { return ProspectEditorOf(c, QStringLiteral("Luís Oliveira")); }, &Shown, &OnCommercialTab)
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("crm-prospect-error"),
     [](TGalleryContext& c) -> QWidget* {
         if (!c.SignIn()) return nullptr;
-        return Editor(987654);
+        return ProspectEditor(987654);
     },
     [](QWidget* w) { return !static_cast<TFrameProspecCRUDV2*>(w)->IsLoadingData(); })
 

@@ -38,7 +38,7 @@ QWidget* NewSearch(TGalleryContext& c) {
     return frame;
 }
 
-bool Loaded(QWidget* aWidget) { return !Search(aWidget)->IsLoadingData(); }
+bool ProspectsLoaded(QWidget* aWidget) { return !Search(aWidget)->IsLoadingData(); }
 
 // The first three rows checked, one of them converted when the page has one.
 void SelectSome(TFrameProspecSearchV2* aFrame) {
@@ -66,7 +66,7 @@ QString ImportFile() {
     return name;
 }
 
-QWidget* ImportAt(TGalleryContext& c, int aStep) {
+QWidget* ProspectImportAt(TGalleryContext& c, int aStep) {
     QWidget* w = NewSearch(c);
     if (!w) return nullptr;
     w->setProperty("importStep", aStep);
@@ -110,46 +110,46 @@ void GoToStep(QWidget* aWidget) {
 
 }  // namespace
 
-VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-search-loaded"), &NewSearch, &Loaded)
+VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-search-loaded"), &NewSearch, &ProspectsLoaded)
 
-VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-search-filters"), &NewSearch, &Loaded,
+VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-search-filters"), &NewSearch, &ProspectsLoaded,
                     [](QWidget* w) { Search(w)->mvFilter->Open(); })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-search-lost"), &NewSearch, &Loaded, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-search-lost"), &NewSearch, &ProspectsLoaded, [](QWidget* w) {
     Search(w)->rbLost->setChecked(true);
     Search(w)->btnApplyClick();
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-search-empty"), &NewSearch, &Loaded, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-search-empty"), &NewSearch, &ProspectsLoaded, [](QWidget* w) {
     Search(w)->edtFilter->setText(QStringLiteral("ninguém com este nome"));
     Search(w)->btnApplyClick();
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-search-actions"), &NewSearch, &Loaded, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-search-actions"), &NewSearch, &ProspectsLoaded, [](QWidget* w) {
     SelectSome(Search(w));
     Search(w)->btnSelectedClick();
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-search-bulk-salesman"), &NewSearch, &Loaded, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-search-bulk-salesman"), &NewSearch, &ProspectsLoaded, [](QWidget* w) {
     SelectSome(Search(w));
     Search(w)->lbiChangeSaleManClick();
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-search-bulk-status"), &NewSearch, &Loaded, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-search-bulk-status"), &NewSearch, &ProspectsLoaded, [](QWidget* w) {
     SelectSome(Search(w));
     Search(w)->lbiChangeStatusClick();
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-import-1-file"), [](TGalleryContext& c) { return ImportAt(c, 0); }, &Loaded,
+VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-import-1-file"), [](TGalleryContext& c) { return ProspectImportAt(c, 0); }, &ProspectsLoaded,
                     &GoToStep)
-VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-import-2-mapping"), [](TGalleryContext& c) { return ImportAt(c, 1); }, &Loaded,
+VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-import-2-mapping"), [](TGalleryContext& c) { return ProspectImportAt(c, 1); }, &ProspectsLoaded,
                     &GoToStep)
-VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-import-3-preview"), [](TGalleryContext& c) { return ImportAt(c, 2); }, &Loaded,
+VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-import-3-preview"), [](TGalleryContext& c) { return ProspectImportAt(c, 2); }, &ProspectsLoaded,
                     &GoToStep)
-VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-import-4-send"), [](TGalleryContext& c) { return ImportAt(c, 3); }, &Loaded,
+VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-import-4-send"), [](TGalleryContext& c) { return ProspectImportAt(c, 3); }, &ProspectsLoaded,
                     &GoToStep)
 
-VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-import-5-result"), [](TGalleryContext& c) { return ImportAt(c, 4); }, &Loaded,
+VANTOR_GALLERY_SHOT(QStringLiteral("crm-prospects-import-5-result"), [](TGalleryContext& c) { return ProspectImportAt(c, 4); }, &ProspectsLoaded,
                     &GoToStep)
 
 VANTOR_GALLERY_SHOT(QStringLiteral("crm-tags-list"), [](TGalleryContext& c) -> QWidget* {

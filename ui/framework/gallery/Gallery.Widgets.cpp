@@ -40,9 +40,9 @@
 namespace {
 
 // A sheet of captioned cells.
-class TSheet : public TfrFrame {
+class TWidgetSheet : public TfrFrame {
 public:
-    explicit TSheet(int aColumns) : FColumns(aColumns) {
+    explicit TWidgetSheet(int aColumns) : FColumns(aColumns) {
         FGrid = new QGridLayout(this);
         FGrid->setContentsMargins(24, 16, 24, 16);
         FGrid->setHorizontalSpacing(24);
@@ -117,7 +117,7 @@ QImage stillPicture() {
 
 QWidget* photoSheet(TGalleryContext& c) {
     if (!c.SignIn()) return nullptr;
-    auto* sheet = new TSheet(5);
+    auto* sheet = new TWidgetSheet(5);
     QList<TPhoto*> photos;
     sheet->Keep.push_back(demoPhotos(c, photos));
     if (photos.size() < 3) {
@@ -153,7 +153,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("framework-photo-frames"), photoSheet)
 VANTOR_GALLERY_SHOT(
     QStringLiteral("framework-photo-camera"),
     [](TGalleryContext&) -> QWidget* {
-        auto* sheet = new TSheet(3);
+        auto* sheet = new TWidgetSheet(3);
         auto* f = sheet->Add(QStringLiteral("Foto com câmara"),
                              new TFramePhoto(nullptr, nullptr, TPhotoKind::User, TPhotoShape::Circle, true));
         f->setObjectName(QStringLiteral("photo"));
@@ -178,7 +178,7 @@ VANTOR_GALLERY_SHOT(
             void Stop() override { On = false; }
             bool IsActive() const override { return On; }
         };
-        auto* sheet = new TSheet(3);
+        auto* sheet = new TWidgetSheet(3);
         auto* camera = sheet->Add(QStringLiteral("Câmara sem imagem"), new TFrameCamera(nullptr, [](const QImage&) {}, [] {}));
         camera->setFixedSize(360, 438);
         camera->SetSource(new TSilent);
@@ -188,7 +188,7 @@ VANTOR_GALLERY_SHOT(
     })
 
 QWidget* timeAndDonuts() {
-    auto* sheet = new TSheet(4);
+    auto* sheet = new TWidgetSheet(4);
     auto* empty = sheet->Add(QStringLiteral("Tempo por escolher"), new TFrameTimeEdit);
     empty->setFixedSize(320, 54);
     empty->Init({});
@@ -242,7 +242,7 @@ struct TNoColour : iColorUpdate {
 
 VANTOR_GALLERY_SHOT(QStringLiteral("framework-colour-picker"), [](TGalleryContext&) -> QWidget* {
     static TNoColour host;
-    auto* sheet = new TSheet(3);
+    auto* sheet = new TWidgetSheet(3);
     auto* picker = sheet->Add(QStringLiteral("Cor da modalidade"), new TFrameColor(nullptr, &host));
     picker->setFixedSize(396, 374);
     picker->SetColorValue(QColor::fromRgba(0xFF00BAAD));
@@ -254,7 +254,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("framework-colour-picker"), [](TGalleryContex
 })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("framework-option-bar"), [](TGalleryContext&) -> QWidget* {
-    auto* sheet = new TSheet(1);
+    auto* sheet = new TWidgetSheet(1);
     struct TBar {
         const char* Caption;
         TMenuState State;
@@ -294,7 +294,7 @@ QTabWidget* editorTabs(QWidget* aParent) {
 }
 
 VANTOR_GALLERY_SHOT(QStringLiteral("framework-step-bars"), [](TGalleryContext&) -> QWidget* {
-    auto* sheet = new TSheet(1);
+    auto* sheet = new TWidgetSheet(1);
     QTabWidget* tabs = editorTabs(sheet);
     sheet->Add(QStringLiteral("Passos de um editor (um separador escondido)"), new TFrameNavigation(nullptr, tabs, false))
         ->setFixedWidth(1200);
@@ -328,7 +328,7 @@ struct TNoLookup : iHeaderLookup {
 
 QWidget* headerSheet(TGalleryContext& c) {
     if (!c.SignIn()) return nullptr;
-    auto* sheet = new TSheet(1);
+    auto* sheet = new TWidgetSheet(1);
     QList<TPhoto*> photos;
     sheet->Keep.push_back(demoPhotos(c, photos));
     auto view = std::make_shared<TMemberDetailView>();
@@ -374,7 +374,7 @@ QWidget* headerSheet(TGalleryContext& c) {
 VANTOR_GALLERY_SHOT(QStringLiteral("framework-record-header"), headerSheet)
 
 QWidget* searchButtons() {
-    auto* sheet = new TSheet(3);
+    auto* sheet = new TWidgetSheet(3);
     auto choices = [] {
         auto* list = new TPopupLookupList;
         for (const char* n : {"Todos", "Clube Norte", "Clube Sul", "Ginásio Central", "Estúdio da Baixa"})
@@ -410,7 +410,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("framework-search-button"), [](TGalleryContex
                     })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("framework-tab-painting"), [](TGalleryContext&) -> QWidget* {
-    auto* sheet = new TSheet(1);
+    auto* sheet = new TWidgetSheet(1);
     auto tabs = [&](const QString& aCaption) {
         auto* t = sheet->Add(aCaption, new QTabWidget);
         t->setFixedSize(900, 110);
@@ -432,7 +432,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("framework-tab-painting"), [](TGalleryContext
 
 QWidget* previewSheet(TGalleryContext& c, bool aEmpty) {
     if (!c.SignIn()) return nullptr;
-    auto* sheet = new TSheet(3);
+    auto* sheet = new TWidgetSheet(3);
     QList<TPhoto*> photos;
     sheet->Keep.push_back(demoPhotos(c, photos));
     auto list = std::make_shared<TDBList<TWktPhot>>();
@@ -469,7 +469,7 @@ VANTOR_GALLERY_SHOT(
 
 VANTOR_GALLERY_SHOT(QStringLiteral("framework-customer-header"), [](TGalleryContext& c) -> QWidget* {
     if (!c.SignIn()) return nullptr;
-    auto* sheet = new TSheet(3);
+    auto* sheet = new TWidgetSheet(3);
     QList<TPhoto*> photos;
     sheet->Keep.push_back(demoPhotos(c, photos));
     auto ana = std::make_shared<TMember>();
@@ -489,7 +489,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("framework-customer-header"), [](TGalleryCont
 })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("framework-timeline"), [](TGalleryContext&) -> QWidget* {
-    auto* sheet = new TSheet(1);
+    auto* sheet = new TWidgetSheet(1);
     struct TEntry {
         quint32 Color;
         const char* Html;

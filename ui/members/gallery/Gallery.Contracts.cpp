@@ -38,9 +38,9 @@ qint32 MemberId(const QString& aCode) {
 
 // The member editor's part that hosts a tab: its view model and the tab.
 template <typename TTab>
-class TTabHost : public TfrFrame {
+class TContractTabHost : public TfrFrame {
 public:
-    TTabHost() : VM(new TViewModelMemberCRUD(this)), Tab(new TTab(this)) {
+    TContractTabHost() : VM(new TViewModelMemberCRUD(this)), Tab(new TTab(this)) {
         resize(TGallery::ShotSize);
         auto* rows = new QVBoxLayout(this);
         rows->setContentsMargins(0, 0, 0, 0);
@@ -58,7 +58,7 @@ public:
     TTab* Tab;
 };
 
-using TContractsHost = TTabHost<TFrameContracSearchV2>;
+using TContractsHost = TContractTabHost<TFrameContracSearchV2>;
 
 QWidget* ContractsTab(TGalleryContext& c) {
     if (!c.SignIn()) return nullptr;
@@ -72,7 +72,7 @@ bool TabLoaded(QWidget* w) { return static_cast<TContractsHost*>(w)->Tab->IsLoad
 
 QWidget* ConsentTab(TGalleryContext& c) {
     if (!c.SignIn()) return nullptr;
-    auto* w = new TTabHost<TFrameEntityRGPD>();
+    auto* w = new TContractTabHost<TFrameEntityRGPD>();
     w->Load(QStringLiteral("S00004"));
     return w;
 }

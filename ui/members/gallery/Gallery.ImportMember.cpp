@@ -8,6 +8,7 @@
 #include "Frame.Enterpr.CRUD.h"
 #include "Frame.ImportMember.h"
 #include "Gallery.h"
+#include "Gallery.Members.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.Enterpr.CRUD.h"
 #include "ViewModel.ImportMember.h"
@@ -21,14 +22,6 @@
 namespace {
 
 using VM = TViewModelImportMember;
-
-void UseDemoClub() {
-    auto& settings = TSysVarSettingsVantor::GetInstance();
-    settings.SetMultipleClub(true);
-    settings.SetClubId(1);
-    settings.SetClubName(QStringLiteral("Clube Centro"));
-    settings.SetCompanyId(1);
-}
 
 QString SampleFile() {
     const QString path = QDir::temp().filePath(QStringLiteral("vantor-gallery-clientes.csv"));
@@ -67,7 +60,7 @@ void MapSample(TFrameImportMember* f) {
 // Walks the wizard up to a step, one move whenever the screen is idle.
 QWidget* ImportAt(TGalleryContext& c, int aStep, bool aImport = false) {
     if (!c.SignIn()) return nullptr;
-    UseDemoClub();
+    GalleryUseDemoClub();
     auto* f = new TFrameImportMember(nullptr, [] {}, nullptr, nullptr);
     f->resize(TGallery::ShotSize);
     f->SetFileName(SampleFile());
@@ -108,7 +101,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-import-file"), [](TGalleryContext& c
 VANTOR_GALLERY_SHOT(QStringLiteral("members-import-file-error"),
     [](TGalleryContext& c) -> QWidget* {
         if (!c.SignIn()) return nullptr;
-        UseDemoClub();
+        GalleryUseDemoClub();
         auto* f = new TFrameImportMember(nullptr, [] {}, nullptr, nullptr);
         f->NextOption();
         return f;
@@ -146,7 +139,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-import-rejected"),
 
 VANTOR_GALLERY_SHOT(QStringLiteral("members-enterpr-new"), [](TGalleryContext& c) -> QWidget* {
     if (!c.SignIn()) return nullptr;
-    UseDemoClub();
+    GalleryUseDemoClub();
     TEnterprView view;
     view.SetId(0);
     auto* f = new TFrameEnterprCRUD(nullptr, &view, nullptr, nullptr, nullptr);
@@ -157,7 +150,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-enterpr-new"), [](TGalleryContext& c
 VANTOR_GALLERY_SHOT(QStringLiteral("members-enterpr-payment"),
     [](TGalleryContext& c) -> QWidget* {
         if (!c.SignIn()) return nullptr;
-        UseDemoClub();
+        GalleryUseDemoClub();
         TEnterprView view;
         view.SetId(0);
         auto* f = new TFrameEnterprCRUD(nullptr, &view, nullptr, nullptr, nullptr);
@@ -169,7 +162,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-enterpr-payment"),
 // The first company of the demo data.
 VANTOR_GALLERY_SHOT(QStringLiteral("members-enterpr-loaded"), [](TGalleryContext& c) -> QWidget* {
     if (!c.SignIn()) return nullptr;
-    UseDemoClub();
+    GalleryUseDemoClub();
     qint32 id = 0;
     {
         TDBClientEnterpr client;
@@ -189,7 +182,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-enterpr-loaded"), [](TGalleryContext
 
 VANTOR_GALLERY_SHOT(QStringLiteral("members-enterpr-error"), [](TGalleryContext& c) -> QWidget* {
     if (!c.SignIn()) return nullptr;
-    UseDemoClub();
+    GalleryUseDemoClub();
     TEnterprView view;
     view.SetId(987654);
     auto* f = new TFrameEnterprCRUD(nullptr, &view, nullptr, nullptr, nullptr);

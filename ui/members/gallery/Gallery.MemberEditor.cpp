@@ -11,6 +11,7 @@
 #include "Frame.HeaderMemberV2.h"
 #include "Frame.Member.CRUD.h"
 #include "Gallery.h"
+#include "Gallery.Members.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Widgets.h"
@@ -23,13 +24,6 @@
 
 namespace {
 
-void UseDemoClub() {
-    auto& settings = TSysVarSettingsVantor::GetInstance();
-    settings.SetClubId(1);
-    settings.SetClubName(QStringLiteral("Clube Centro"));
-    settings.SetCompanyId(1);
-}
-
 qint32 MemberOf(const char* aCode) {
     TDBClientMember client;
     const TMember* m = client.GetByCustomerCode(QString::fromLatin1(aCode), false);
@@ -40,7 +34,7 @@ qint32 MemberOf(const char* aCode) {
 // refusal means the member is there already).
 QWidget* Editor(TGalleryContext& c, const char* aCode, const std::function<void(TDBClientMember&, qint32)>& aPrepare = {}) {
     if (!c.SignIn()) return nullptr;
-    UseDemoClub();
+    GalleryUseDemoClub(false);
     TMember record;
     record.SetId(0);
     if (aCode) {

@@ -11,6 +11,7 @@
 #include "Frame.HeaderMemberV2.h"
 #include "Frame.MemberSearch.h"
 #include "Gallery.h"
+#include "Gallery.Members.h"
 #include "Sys.TaskRunner.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Widgets.h"
@@ -23,17 +24,9 @@
 
 namespace {
 
-void UseDemoClub() {
-    auto& settings = TSysVarSettingsVantor::GetInstance();
-    settings.SetMultipleClub(true);
-    settings.SetClubId(1);
-    settings.SetClubName(QStringLiteral("Clube Centro"));
-    settings.SetCompanyId(1);
-}
-
 QWidget* Clientes(TGalleryContext& c) {
     if (!c.SignIn()) return nullptr;
-    UseDemoClub();
+    GalleryUseDemoClub();
     auto* f = new TFrameMemberSearch(nullptr, nullptr, QStringLiteral("TMemberView"), {}, {}, false, false);
     f->resize(TGallery::ShotSize);
     return f;
@@ -91,7 +84,7 @@ public:
 
 QWidget* Headers(TGalleryContext& c, const QString& aHeading, const QString& aCode) {
     if (!c.SignIn()) return nullptr;
-    UseDemoClub();
+    GalleryUseDemoClub();
     return new THeadersSample(aHeading, aCode);
 }
 
@@ -154,7 +147,7 @@ VANTOR_GALLERY_SHOT(
     QStringLiteral("members-picker-loaded"),
     [](TGalleryContext& c) -> QWidget* {
         if (!c.SignIn()) return nullptr;
-        UseDemoClub();
+        GalleryUseDemoClub();
         return new TPickerSample();
     },
     nullptr,
@@ -169,7 +162,7 @@ VANTOR_GALLERY_SHOT(
     QStringLiteral("members-quicksearch-names"),
     [](TGalleryContext& c) -> QWidget* {
         if (!c.SignIn()) return nullptr;
-        UseDemoClub();
+        GalleryUseDemoClub();
         return new TQuickSample();
     },
     nullptr,
@@ -184,7 +177,7 @@ VANTOR_GALLERY_SHOT(
     QStringLiteral("members-quicksearch-card"),
     [](TGalleryContext& c) -> QWidget* {
         if (!c.SignIn()) return nullptr;
-        UseDemoClub();
+        GalleryUseDemoClub();
         auto* s = new TQuickSample();
         s->Search->setFixedSize(400, 160);
         s->Search->RefreshFrame(TEntitySearchType::ByCard);

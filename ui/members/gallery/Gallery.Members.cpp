@@ -12,6 +12,7 @@
 #include "Frame.Entity.h"
 #include "Frame.Member.h"
 #include "Gallery.h"
+#include "Gallery.Members.h"
 #include "Members.Widgets.h"
 #include "Sys.TaskRunner.h"
 #include "Sys.VarSettingsVantor.h"
@@ -30,14 +31,6 @@
 namespace {
 
 // The demo company's club for a new member.
-void UseDemoClub() {
-    auto& settings = TSysVarSettingsVantor::GetInstance();
-    settings.SetMultipleClub(true);
-    settings.SetClubId(1);
-    settings.SetClubName(QStringLiteral("Clube Centro"));
-    settings.SetCompanyId(1);
-}
-
 // A host as the member editor will be: its view model, a heading and the
 // frames it binds to the member shown.
 class TMemberSample : public TfrFrame, public iObserver {
@@ -126,7 +119,7 @@ public:
 
 QWidget* DataNew(TGalleryContext& c) {
     if (!c.SignIn()) return nullptr;
-    UseDemoClub();
+    GalleryUseDemoClub();
     auto* w = new TMemberDataSample();
     w->VM->NewMember();
     return w;
@@ -134,7 +127,7 @@ QWidget* DataNew(TGalleryContext& c) {
 
 QWidget* DataFilled(TGalleryContext& c) {
     if (!c.SignIn()) return nullptr;
-    UseDemoClub();
+    GalleryUseDemoClub();
     auto* w = new TMemberDataSample();
     w->LoadByCode(QStringLiteral("S00001"));
     return w;
@@ -156,7 +149,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-data-duplicate"), &DataNew, {}, [](Q
 
 VANTOR_GALLERY_SHOT(QStringLiteral("members-data-error"), [](TGalleryContext& c) -> QWidget* {
     if (!c.SignIn()) return nullptr;
-    UseDemoClub();
+    GalleryUseDemoClub();
     auto* w = new TMemberDataSample();
     w->LoadById(987654);
     return w;
@@ -170,7 +163,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-personal-lookup"), &DataFilled, &Loa
 template <typename TBlock, typename TBindBlock>
 QWidget* Block(TGalleryContext& c, const QString& aHeading, bool aFilled, TBindBlock aBind) {
     if (!c.SignIn()) return nullptr;
-    UseDemoClub();
+    GalleryUseDemoClub();
     auto* block = new TBlock(nullptr, nullptr);
     auto* w = new TBlockSample(aHeading, block);
     w->Bind = [block, aBind](TMember* m) { aBind(block, m); };
@@ -206,3 +199,11 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-billing-duplicate"), [](TGalleryCont
                     })
 
 }  // namespace
+
+void GalleryUseDemoClub(bool aMultipleClub) {
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    if (aMultipleClub) settings.SetMultipleClub(true);
+    settings.SetClubId(1);
+    settings.SetClubName(QStringLiteral("Clube Centro"));
+    settings.SetCompanyId(1);
+}

@@ -5,6 +5,7 @@
 #include "Frame.LoginV2.h"
 #include "Frame.UpdateAssistant.h"
 #include "Gallery.h"
+#include "Gallery.Shell.h"
 #include "Shell.SideMenu.h"
 #include "Shell.Start.h"
 #include "Shell.UserCache.h"
@@ -54,21 +55,6 @@ void seedSavedUsers() {
     TUserCache::Write(file, users);
 }
 
-QString password() { return qEnvironmentVariable("VANTOR_GALLERY_PASSWORD"); }
-
-// Signed in through the layer, with the workspace shown.
-QWidget* signedIn(TGalleryContext& c) {
-    if (password().isEmpty()) {
-        c.Fail(QStringLiteral("no password for the demo login"));
-        return nullptr;
-    }
-    TSysVarSettingsVantor::GetInstance().SetClubId(0);
-    auto* w = new TViewMainR7XOffice();
-    w->resize(TGallery::ShotSize);
-    w->show();  // the login layer comes with the first show
-    TShellStart::SignInThroughLayer(*w, c.Login(), password(), [&c](const QString& aText) { c.Fail(aText); });
-    return w;
-}
 
 bool workspaceShown(QWidget* aWidget) {
     return !mainWindow(aWidget)->IsLoginShown() && !mainWindow(aWidget)->lblStaffName()->text().isEmpty();
@@ -155,23 +141,23 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-login-pin"), &atLogin, &pastGymID, [](
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-login-changepassword"), &atLogin, &pastGymID,
                     [](QWidget* w) { page(w, TLoginPage::ChangePassword); })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-menu-open"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-menu-open"), &GallerySignedIn, &workspaceShown, [](QWidget* w) {
     mainWindow(w)->SideMenu()->ParentClick(QStringLiteral("lbiParentEntity"));
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-placeholder"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-placeholder"), &GallerySignedIn, &workspaceShown, [](QWidget* w) {
     mainWindow(w)->MenuEntryClick(QStringLiteral("lbiSalesShort"));
     mainWindow(w)->MenuEntryClick(QStringLiteral("lbiMember"));
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-refused"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-refused"), &GallerySignedIn, &workspaceShown, [](QWidget* w) {
     TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#500;"));
     mainWindow(w)->SideMenu()->ParentClick(QStringLiteral("lbiParentSales"));
     mainWindow(w)->MenuEntryClick(QStringLiteral("lbiSalesShort"));
     TSysConnection::GetInstance().SetDeniedRolesUI(QString());
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-user-menu"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-user-menu"), &GallerySignedIn, &workspaceShown, [](QWidget* w) {
     mainWindow(w)->MenuEntryClick(QStringLiteral("lbiMember"));
     mainWindow(w)->btnLogout()->click();
 })
@@ -179,12 +165,12 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-user-menu"), &signedIn, &workspac
 // Signed in, whether the layer is back (the lock) or not.
 bool staffShown(QWidget* aWidget) { return !mainWindow(aWidget)->lblStaffName()->text().isEmpty(); }
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-locked"), &signedIn, &staffShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-locked"), &GallerySignedIn, &staffShown, [](QWidget* w) {
     mainWindow(w)->MenuEntryClick(QStringLiteral("lbiMember"));
     mainWindow(w)->ShowLoginForm(-3, false);
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-update"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-update"), &GallerySignedIn, &workspaceShown, [](QWidget* w) {
     auto& app = TSysInitApp::GetInstance();
     app.SetNewUpdateAvailable(true);
     app.SetUpdateIsMandatory(false);
@@ -193,7 +179,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-update"), &signedIn, &workspaceSh
     app.SetNewUpdateAvailable(false);
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-update-mandatory"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-update-mandatory"), &GallerySignedIn, &workspaceShown, [](QWidget* w) {
     auto& app = TSysInitApp::GetInstance();
     app.SetNewUpdateAvailable(true);
     app.SetUpdateIsMandatory(true);
@@ -204,3 +190,19 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-main-update-mandatory"), &signedIn, &w
 })
 
 }  // namespace
+
+QString GalleryPassword() { return qEnvironmentVariable("VANTOR_GALLERY_PASSWORD"); }
+
+// Signed in through the layer, with the workspace shown.
+QWidget* GallerySignedIn(TGalleryContext& c) {
+    if (GalleryPassword().isEmpty()) {
+        c.Fail(QStringLiteral("no password for the demo login"));
+        return nullptr;
+    }
+    TSysVarSettingsVantor::GetInstance().SetClubId(0);
+    auto* w = new TViewMainR7XOffice();
+    w->resize(TGallery::ShotSize);
+    w->show();  // the login layer comes with the first show
+    TShellStart::SignInThroughLayer(*w, c.Login(), GalleryPassword(), [&c](const QString& aText) { c.Fail(aText); });
+    return w;
+}

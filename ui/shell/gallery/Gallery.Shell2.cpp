@@ -11,6 +11,7 @@
 #include "Frame.Setting.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Gallery.h"
+#include "Gallery.Shell.h"
 #include "Shell.Start.h"
 #include "Shell.TopBar.h"
 #include "Sys.InitApp.h"
@@ -33,22 +34,7 @@ namespace {
 
 TViewMainR7XOffice* mainOf(QWidget* aWidget) { return static_cast<TViewMainR7XOffice*>(aWidget); }
 
-QString password() { return qEnvironmentVariable("VANTOR_GALLERY_PASSWORD"); }
-
-QWidget* signedIn(TGalleryContext& c) {
-    if (password().isEmpty()) {
-        c.Fail(QStringLiteral("no password for the demo login"));
-        return nullptr;
-    }
-    TSysVarSettingsVantor::GetInstance().SetClubId(0);
-    auto* w = new TViewMainR7XOffice();
-    w->resize(TGallery::ShotSize);
-    w->show();
-    TShellStart::SignInThroughLayer(*w, c.Login(), password(), [&c](const QString& aText) { c.Fail(aText); });
-    return w;
-}
-
-bool workspaceShown(QWidget* aWidget) { return !mainOf(aWidget)->IsLoginShown(); }
+bool loginGone(QWidget* aWidget) { return !mainOf(aWidget)->IsLoginShown(); }
 
 // A frame on a plain page of the shot's size.
 QWidget* onPage(QWidget* aFrame, int aWidth = 0, int aHeight = 0) {
@@ -72,71 +58,71 @@ void openMenu(QWidget* aWidget, const QString& aTab) {
 
 }  // namespace
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-search-open"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-search-open"), &GallerySignedIn, &loginGone, [](QWidget* w) {
     mainOf(w)->TopBar()->btnSearchEntityClick();
     mainOf(w)->TopBar()->edtSearchClient()->setText(QStringLiteral("Ana"));
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-columns"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-columns"), &GallerySignedIn, &loginGone, [](QWidget* w) {
     mainOf(w)->TopBar()->btnSearchEntityClick();
     mainOf(w)->TopBar()->ffrmSmallSearchColumnFilterSmall()->btnObjctId->click();
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-card"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-card"), &GallerySignedIn, &loginGone, [](QWidget* w) {
     mainOf(w)->TopBar()->btnCardReadClick();
     mainOf(w)->TopBar()->edtSearchCard()->setText(QStringLiteral("0004417"));
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-quicksearch"), &signedIn, &workspaceShown,
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-quicksearch"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { mainOf(w)->TopBar()->OpenQuickEntitySearch(); })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-help"), &signedIn, &workspaceShown, [](QWidget* w) { mainOf(w)->TopBar()->btnHelpClick(); })
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-help"), &GallerySignedIn, &loginGone, [](QWidget* w) { mainOf(w)->TopBar()->btnHelpClick(); })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-tutorials"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-tutorials"), &GallerySignedIn, &loginGone, [](QWidget* w) {
     // An update waits while the popup opens (and only then).
     TSysInitApp::GetInstance().SetNewUpdateAvailable(true);
     mainOf(w)->TopBar()->btnTutorialClick();
     TSysInitApp::GetInstance().SetNewUpdateAvailable(false);
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-shortcuts"), &signedIn, &workspaceShown,
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-topbar-shortcuts"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { mainOf(w)->btnNewMenu()->click(); })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-helpdesk"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-helpdesk"), &GallerySignedIn, &loginGone, [](QWidget* w) {
     mainOf(w)->btnHelpDeskClick();
     mainOf(w)->HelpDesk()->edPhone()->setText(QStringLiteral("912 345 678"));
     mainOf(w)->HelpDesk()->mmNote()->setPlainText(QStringLiteral("A agenda não abre desde ontem.\nObrigado."));
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-helpdesk-missing"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-helpdesk-missing"), &GallerySignedIn, &loginGone, [](QWidget* w) {
     mainOf(w)->btnHelpDeskClick();
     mainOf(w)->HelpDesk()->btnSendEmailClick();
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-rating-stars"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-rating-stars"), &GallerySignedIn, &loginGone, [](QWidget* w) {
     mainOf(w)->ShowRatingFrame();
     mainOf(w)->RatingFrame()->fmxRating()->SetValue(3.5);
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-rating-reason"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-rating-reason"), &GallerySignedIn, &loginGone, [](QWidget* w) {
     mainOf(w)->ShowReasonFrame(2);
     mainOf(w)->ReasonRatingFrame()->mmReason()->setPlainText(QStringLiteral("As fichas de cliente demoram a abrir."));
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-staff"), &signedIn, &workspaceShown,
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-staff"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { openMenu(w, QStringLiteral("Colaboradores")); })
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-prices"), &signedIn, &workspaceShown,
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-prices"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { openMenu(w, QStringLiteral("Tabela de Preços")); })
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-tables"), &signedIn, &workspaceShown,
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-tables"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { openMenu(w, QStringLiteral("Outras Tabelas")); })
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-classes"), &signedIn, &workspaceShown,
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-classes"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { openMenu(w, QStringLiteral("Aulas/Horários")); })
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-app"), &signedIn, &workspaceShown, [](QWidget* w) { openMenu(w, QStringLiteral("APP")); })
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-admin"), &signedIn, &workspaceShown,
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-app"), &GallerySignedIn, &loginGone, [](QWidget* w) { openMenu(w, QStringLiteral("APP")); })
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-admin"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { openMenu(w, QStringLiteral("Administrador")); })
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-local"), &signedIn, &workspaceShown,
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-local"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { openMenu(w, QStringLiteral("Opções locais")); })
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-updates"), &signedIn, &workspaceShown,
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-updates"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { openMenu(w, QStringLiteral("Atualizações")); })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("shell-permissions-roles"), [](TGalleryContext&) -> QWidget* {
@@ -240,13 +226,13 @@ void pickFirst(TFrameSmallSearchForPopup* aList) {
 
 }  // namespace
 
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-docsales"), &signedIn, &workspaceShown,
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-docsales"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { openLocalPicker(w, true); })
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-docsales-series"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-docsales-series"), &GallerySignedIn, &loginGone, [](QWidget* w) {
     openLocalPicker(w, true);
     if (TFrameExtraMenu* menu = menuOf(w)) menu->SalesDocPicker()->OpenDocSctSearch();
 })
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-docsupplie-types"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-docsupplie-types"), &GallerySignedIn, &loginGone, [](QWidget* w) {
     openLocalPicker(w, false);
     TFrameExtraMenu* menu = menuOf(w);
     if (!menu) return;
@@ -255,7 +241,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-docsupplie-types"), &si
     pickFirst(picker->DocSctLookup());
     picker->OpenDocSettSearch();
 })
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-local-docs-chosen"), &signedIn, &workspaceShown, [](QWidget* w) {
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-local-docs-chosen"), &GallerySignedIn, &loginGone, [](QWidget* w) {
     openLocalPicker(w, true);
     TFrameExtraMenu* menu = menuOf(w);
     if (!menu) return;
@@ -266,9 +252,9 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-local-docs-chosen"), &signedI
     pickFirst(picker->DocSettLookup());
     menu->SelectDocSales();
 })
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-import"), &signedIn, &workspaceShown,
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-import"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { pressHidden(w, QStringLiteral("Suporte"), QStringLiteral("Importação de Clientes")); })
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-quiv"), &signedIn, &workspaceShown,
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-quiv"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { pressHidden(w, QStringLiteral("Outras Tabelas"), QStringLiteral("Utilizadores Maquina Quiv")); })
-VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-quotas"), &signedIn, &workspaceShown,
+VANTOR_GALLERY_SHOT(QStringLiteral("shell-settings-layer-quotas"), &GallerySignedIn, &loginGone,
                     [](QWidget* w) { pressHidden(w, QStringLiteral("Suporte"), QStringLiteral("Ajuste de quotas")); })
