@@ -6,37 +6,37 @@
 #include <QTabWidget>
 
 namespace {
-QColor setting(const char* aKey) { return TAppStyle::SettingColor(QLatin1String(aKey), Qt::black); }
+QColor tabColor(const char* aKey) { return TAppStyle::SettingColor(QLatin1String(aKey), Qt::black); }
 }  // namespace
 
 TSysStyleVantor::TTabLook TSysStyleVantor::TabLook(TTabStyle aStyle, bool aActive, const QColor& aCurrentText) {
     TTabLook look;
     switch (aStyle) {
     case TTabStyle::Standard:
-        look.Fill = setting(aActive ? "TabActiveColor" : "TabInactiveColor");
-        look.Border = setting("TabInactiveColor");
-        look.Line = setting(aActive ? "TabActiveLineColor" : "TabInactiveLineColor");
+        look.Fill = tabColor(aActive ? "TabActiveColor" : "TabInactiveColor");
+        look.Border = tabColor("TabInactiveColor");
+        look.Line = tabColor(aActive ? "TabActiveLineColor" : "TabInactiveLineColor");
         look.IconTint = look.Line;
-        look.Text = setting(aActive ? "TabTextActiveColor" : "TabTextInactiveColor");
+        look.Text = tabColor(aActive ? "TabTextActiveColor" : "TabTextInactiveColor");
         look.Bold = aActive;
         break;
     case TTabStyle::Inverted:
-        look.Fill = setting(aActive ? "TabInactiveColor" : "TabActiveColor");
+        look.Fill = tabColor(aActive ? "TabInactiveColor" : "TabActiveColor");
         look.Border = look.Fill;
-        look.Line = setting(aActive ? "TabInactiveLineColor" : "TabActiveColor");
-        look.IconTint = setting(aActive ? "FormFontColor" : "TabInactiveLineColor");
+        look.Line = tabColor(aActive ? "TabInactiveLineColor" : "TabActiveColor");
+        look.IconTint = tabColor(aActive ? "FormFontColor" : "TabInactiveLineColor");
         look.Text = look.IconTint;
         look.Bold = aActive;
         break;
     case TTabStyle::Simple: {
-        look.Fill = setting(aActive ? "TabActiveColor" : "FormBackgroundColor");
+        look.Fill = tabColor(aActive ? "TabActiveColor" : "FormBackgroundColor");
         look.Border = look.Fill;
-        look.Line = setting(aActive ? "TabActiveLineColor" : "FormBackgroundColor");
+        look.Line = tabColor(aActive ? "TabActiveLineColor" : "FormBackgroundColor");
         look.IconTint = look.Line;
-        const QColor error = setting("FormFontErrorColor");
+        const QColor error = tabColor("FormFontErrorColor");
         look.Text = aCurrentText.isValid() && aCurrentText.rgba() == error.rgba()
                         ? error
-                        : setting(aActive ? "TabActiveLineColor" : "TabTextInactiveColor");
+                        : tabColor(aActive ? "TabActiveLineColor" : "TabTextInactiveColor");
         look.Bold = aActive;
         look.FontSize = aActive ? 14 : 12;
         break;
