@@ -205,7 +205,7 @@ QByteArray GenericMaxRecVersion(TCallContext& c) {
 
 QByteArray GenericFilter(TCallContext& c) { return GenericFilterAnswer(c.Store, c.Route, c.Args, &c.Service.PageAnchors()); }
 
-QByteArray Refused(TCallContext& c) {
+QByteArray RefusedCall(TCallContext& c) {
     throw EServerReply(403, QStringLiteral("Operação recusada pelo servidor local: %1.%2")
                                 .arg(QString::fromLatin1(c.Route.ServerClass), QString::fromLatin1(c.Route.Method)));
 }
@@ -225,7 +225,7 @@ bool AllKind(const TRestRoute& r, std::size_t aFrom, TRestKind aKind) {
 }
 
 TGenericMethod Find(const TRestRoute& r) {
-    if (IsRefused(r)) return {&Refused, false};
+    if (IsRefused(r)) return {&RefusedCall, false};
     if (IsGenericFilterRoute(r)) return {&GenericFilter, false};
     const QByteArray m = r.Method;
     const bool entityOne = IsEntityContent(r.Result) && !r.Result.List;

@@ -1,8 +1,11 @@
 #include "Server.Seed.h"
+#include "Server.AreaKit.h"
 
 #include "DB.Schema.h"
 #include "Server.Store.h"
 #include "SysEncryptation.h"
+
+using namespace ServerKit;
 
 namespace {
 
@@ -34,10 +37,8 @@ const char* const kStreets[] = {"Rua Augusta", "Avenida da Liberdade", "Rua de S
                                 "Avenida dos Aliados", "Rua Direita", "Largo do Rato", "Rua das Flores"};
 const char* const kCities[] = {"Lisboa", "Porto", "Braga", "Coimbra", "Setúbal", "Aveiro"};
 
-QString S(const char* a) { return QString::fromUtf8(a); }
-
 template <typename T>
-T* Saved(TServerStore& aStore, TObjectArena& aArena, T* aObject) {
+T* SavedIn(TServerStore& aStore, TObjectArena& aArena, T* aObject) {
     aStore.Save(aObject);
     return aObject;
 }
@@ -78,33 +79,33 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
         eur->SetCurrencyCode(QStringLiteral("EUR"));
         eur->SetName(QStringLiteral("Euro"));
         eur->SetExchange(1.0);
-        Saved(aStore, arena, eur);
+        SavedIn(aStore, arena, eur);
         auto* pt = arena.Make<TCountry>();
         pt->SetCountryCode(QStringLiteral("PT"));
         pt->SetName(QStringLiteral("Portugal"));
         pt->SetPhoneCode(QStringLiteral("+351"));
         pt->SetCurrencId(eur);
-        Saved(aStore, arena, pt);
+        SavedIn(aStore, arena, pt);
         auto* es = arena.Make<TCountry>();
         es->SetCountryCode(QStringLiteral("ES"));
         es->SetName(QStringLiteral("Espanha"));
         es->SetPhoneCode(QStringLiteral("+34"));
         es->SetCurrencId(eur);
-        Saved(aStore, arena, es);
+        SavedIn(aStore, arena, es);
         auto* prompt = arena.Make<TPayTerm>();
         prompt->SetDescription(QStringLiteral("Pronto pagamento"));
         prompt->SetDays(0);
-        Saved(aStore, arena, prompt);
+        SavedIn(aStore, arena, prompt);
         auto* thirty = arena.Make<TPayTerm>();
         thirty->SetDescription(QStringLiteral("30 dias"));
         thirty->SetDays(30);
-        Saved(aStore, arena, thirty);
+        SavedIn(aStore, arena, thirty);
         QList<TPayMech*> mechs;
         for (const char* d : {"Numerário", "Multibanco", "Débito direto", "MB Way"}) {
             auto* m = arena.Make<TPayMech>();
             m->SetDescription(S(d));
             m->SetEnabled(1);
-            mechs << Saved(aStore, arena, m);
+            mechs << SavedIn(aStore, arena, m);
         }
 
         auto* company = arena.Make<TCompany>();
@@ -121,7 +122,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
         company->SetAddressIdCp(NewAddress(arena, 0, pt));
         company->SetCountryId(pt);
         company->SetCurrencId(eur);
-        Saved(aStore, arena, company);
+        SavedIn(aStore, arena, company);
 
         QList<TClub*> clubs;
         int n = 0;
@@ -138,7 +139,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
             club->SetAddressId(NewAddress(arena, n + 1, pt));
             club->SetCompanyId(company);
             club->SetClubSetId(set);
-            clubs << Saved(aStore, arena, club);
+            clubs << SavedIn(aStore, arena, club);
             ++n;
         }
 
@@ -162,7 +163,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
             s->SetKeyValue(S(r.Value));
             s->SetKeyValueType(r.Type);
             s->SetEditableByUser(r.Editable);
-            Saved(aStore, arena, s);
+            SavedIn(aStore, arena, s);
         }
 
         const QString digest = TSysEncryptation::MD5(DemoCompanyPassword());
@@ -175,27 +176,27 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
             u->SetChangePasswordNextLogin(0);
             u->SetDisabled(aDisabled);
             u->SetEntityId(aEntity);
-            Saved(aStore, arena, u);
+            SavedIn(aStore, arena, u);
         };
         auto* manager = arena.Make<TManager>();
         FillEntity(manager, QStringLiteral("Helena Gestora"), int(TEntityType::etManager), clubs[0]);
-        user(kLogins[0], Saved(aStore, arena, manager), 0);
+        user(kLogins[0], SavedIn(aStore, arena, manager), 0);
         auto* trainer = arena.Make<TTrainer>();
         FillEntity(trainer, QStringLiteral("Bruno Treinador"), int(TEntityType::etTrainer), clubs[0]);
-        user(kLogins[1], Saved(aStore, arena, trainer), 0);
+        user(kLogins[1], SavedIn(aStore, arena, trainer), 0);
         auto* head = arena.Make<TTrainer>();
         FillEntity(head, QStringLiteral("Carlos Coordenador"), int(TEntityType::etTrainer), clubs[1]);
         head->SetManager(1);
-        user(kLogins[2], Saved(aStore, arena, head), 0);
+        user(kLogins[2], SavedIn(aStore, arena, head), 0);
         auto* nutrio = arena.Make<TNutrio>();
         FillEntity(nutrio, QStringLiteral("Diana Nutricionista"), int(TEntityType::etNutrio), clubs[0]);
-        user(kLogins[3], Saved(aStore, arena, nutrio), 0);
+        user(kLogins[3], SavedIn(aStore, arena, nutrio), 0);
         auto* sale = arena.Make<TSaleMan>();
         FillEntity(sale, QStringLiteral("Eduardo Comercial"), int(TEntityType::etSaleman), clubs[1]);
-        user(kLogins[4], Saved(aStore, arena, sale), 0);
+        user(kLogins[4], SavedIn(aStore, arena, sale), 0);
         auto* former = arena.Make<TStaff>();
         FillEntity(former, QStringLiteral("Fernando Inativo"), int(TEntityType::etStaff), clubs[1]);
-        user(kLogins[5], Saved(aStore, arena, former), 1);
+        user(kLogins[5], SavedIn(aStore, arena, former), 1);
 
         // Products and plans: families, sub-families, units and the VAT rates they need.
         auto* vatNormal = arena.Make<TTax>();
@@ -204,32 +205,32 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
         vatNormal->SetTaxTypeId(int(TTaxType::TtIVA));
         vatNormal->SetTaxCodeId(int(TTaxCode::TcNOR));
         vatNormal->SetCountryId(pt);
-        Saved(aStore, arena, vatNormal);
+        SavedIn(aStore, arena, vatNormal);
         auto* vatReduced = arena.Make<TTax>();
         vatReduced->SetDescription(QStringLiteral("IVA 6%"));
         vatReduced->SetTaxPercente(6.0);
         vatReduced->SetTaxTypeId(int(TTaxType::TtIVA));
         vatReduced->SetTaxCodeId(int(TTaxCode::TcRED));
         vatReduced->SetCountryId(pt);
-        Saved(aStore, arena, vatReduced);
+        SavedIn(aStore, arena, vatReduced);
         auto unit = [&](const char* aName, const char* aShort) {
             auto* u = arena.Make<TProdUni>();
             u->SetDescription(S(aName));
             u->SetSmallDescription(S(aShort));
-            return Saved(aStore, arena, u);
+            return SavedIn(aStore, arena, u);
         };
         TProdUni* each = unit("Unidade", "UN");
         TProdUni* month = unit("Mês", "MES");
         auto family = [&](const char* aName) {
             auto* f = arena.Make<TProdGT>();
             f->SetDescription(S(aName));
-            return Saved(aStore, arena, f);
+            return SavedIn(aStore, arena, f);
         };
         auto group = [&](const char* aName, TProdGT* aFamily) {
             auto* g = arena.Make<TProdGrp>();
             g->SetDescription(S(aName));
             g->SetProdGTId(aFamily);
-            return Saved(aStore, arena, g);
+            return SavedIn(aStore, arena, g);
         };
         TProdGT* services = family("Serviços");
         TProdGT* bar = family("Bar");
@@ -245,7 +246,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
             auto* w = arena.Make<TWHouse>();
             w->SetDescription(QStringLiteral("Armazém %1").arg(club->Name()));
             w->SetClubId(club);
-            warehouses << Saved(aStore, arena, w);
+            warehouses << SavedIn(aStore, arena, w);
         }
 
         // Document types, one series (sector) per club with every type, and a cash desk per club.
@@ -268,7 +269,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
             t->SetFinancial(1);
             t->SetEnabled(1);
             t->SetCurrentAccountId(r.CurrentAccount);
-            types << Saved(aStore, arena, t);
+            types << SavedIn(aStore, arena, t);
         }
         for (int c = 0; c < clubs.size(); ++c) {
             auto* sector = arena.Make<TDocSct>();
@@ -281,14 +282,14 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
             sector->SetClubId(clubs[c]);
             sector->SetCompanyId(company);
             sector->SetWHouseId(warehouses[c]);
-            Saved(aStore, arena, sector);
+            SavedIn(aStore, arena, sector);
             TDocScSt* receipts = nullptr;
             for (TDocSett* t : types) {
                 auto* link = arena.Make<TDocScSt>();
                 link->SetEnabled(1);
                 link->SetDocSettId(t);
                 link->SetDocSctId(sector);
-                Saved(aStore, arena, link);
+                SavedIn(aStore, arena, link);
                 if (t->TypeCode() == QLatin1String("FR")) receipts = link;
             }
             auto* cash = arena.Make<TAccCash>();
@@ -297,7 +298,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
             cash->SetClubId(clubs[c]);
             cash->SetCompanyId(company);
             cash->SetDocScStId(receipts);
-            Saved(aStore, arena, cash);
+            SavedIn(aStore, arena, cash);
         }
         auto fillProduct = [&](TProduct* p, const QString& aCode, const QString& aName, TProdTyp aType, double aPrice,
                                TTax* aTax, TProdUni* aUnit, TProdGrp* aGroup, TClub* aClub) {
@@ -345,14 +346,14 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
             fillProduct(p, S(r.Code), S(r.Name), TProdTyp::ptProducts, r.Price, r.Reduced ? vatReduced : vatNormal, each,
                         productGroups[r.Group], nullptr);
             p->SetEnabled(r.Enabled ? 1 : 0);
-            Saved(aStore, arena, p);
+            SavedIn(aStore, arena, p);
         }
         auto period = [&](const char* aName, int aMonths) {
             auto* p = arena.Make<TPeriod>();
             p->SetDescription(S(aName));
             p->SetMonthNumber(aMonths);
             p->SetPeriodIn(0);  // months
-            return Saved(aStore, arena, p);
+            return SavedIn(aStore, arena, p);
         };
         TPeriod* monthly = period("Mensal", 1);
         TPeriod* quarterly = period("Trimestral", 3);
@@ -362,7 +363,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
             a->SetDescription(S(aName));
             a->SetRenewable(1);
             a->SetPeriodId(aPeriod);
-            return Saved(aStore, arena, a);
+            return SavedIn(aStore, arena, a);
         };
         TAgreem* monthlyAgreement = agreement("Renovação mensal", monthly);
         TAgreem* quarterlyAgreement = agreement("Renovação trimestral", quarterly);
@@ -404,7 +405,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
                 p->SetClassAdvancePriority(0);
                 p->SetPeriodId(r.Agreement->PeriodId());
                 p->SetAgreemId(r.Agreement);
-                Saved(aStore, arena, p);
+                SavedIn(aStore, arena, p);
             }
         }
 
@@ -416,7 +417,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
         supplier->SetPayMechId(mechs[1]);
         supplier->SetCountryId(pt);
         supplier->SetAddressIdBi(NewAddress(arena, 2, pt));
-        Saved(aStore, arena, supplier);
+        SavedIn(aStore, arena, supplier);
 
         auto member = [&](TObjectArena& a, int i) {
             auto* m = a.Make<TMember>();
@@ -439,7 +440,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
             TMember* m = member(arena, i);
             if (i == 1) m->SetBalance(-45.0);
             if (i == 2) m->SetDataProcessingAuth(0);
-            user(kLogins[6 + i], Saved(aStore, arena, m), 0);
+            user(kLogins[6 + i], SavedIn(aStore, arena, m), 0);
         }
         for (int i = 3; i < aMembers; ++i) {
             TObjectArena memberArena;

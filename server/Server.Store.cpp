@@ -17,7 +17,7 @@
 
 namespace {
 
-QString Quote(const QString& aName) { return QLatin1Char('"') + aName + QLatin1Char('"'); }
+QString QuotedName(const QString& aName) { return QLatin1Char('"') + aName + QLatin1Char('"'); }
 
 // The owned sub-records of an entity nest a few levels at most; the guard
 // stops a corrupt cycle of owned objects from recursing without end.
@@ -291,7 +291,7 @@ void TServerStore::CreateSearchIndexes() {
             const TFieldMeta& f = c->Fields[i];
             if (f.Kind != TFieldKind::Link) continue;
             statements << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_%1_%2\" ON %3 (\"%2\")")
-                              .arg(table, f.ColumnName(), Quote(table));
+                              .arg(table, f.ColumnName(), QuotedName(table));
         }
     }
     // A number per entity table that every change of the table moves on,
@@ -306,7 +306,7 @@ void TServerStore::CreateSearchIndexes() {
         for (const char* event : {"INSERT", "UPDATE", "DELETE"})
             statements << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"Changes_%1_%2\" AFTER %2 ON %3 "
                                          "BEGIN UPDATE \"VantorChanges\" SET \"Value\" = \"Value\" + 1 WHERE \"Name\" = '%1'; END")
-                              .arg(table, QLatin1String(event), Quote(table));
+                              .arg(table, QLatin1String(event), QuotedName(table));
     }
     statements << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Entity_Name\" ON \"Entity\" (\"Name\", \"Id\")")
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Product_Description\" ON \"Product\" (\"Description\", \"Id\")");
@@ -402,7 +402,7 @@ QSqlQuery& TServerStore::Run(const QString& aSql, const QVariantList& aValues) {
     return q;
 }
 
-QString TServerStore::Table(const TClassMeta& aClass) { return Quote(QString::fromLatin1(aClass.Table)); }
+QString TServerStore::Table(const TClassMeta& aClass) { return QuotedName(QString::fromLatin1(aClass.Table)); }
 
 QList<const TClassMeta*> TServerStore::Chain(const TClassMeta& aClass) {
     QList<const TClassMeta*> chain;
@@ -426,7 +426,7 @@ qint64 TServerStore::NextKey(const TClassMeta& aClass) {
     const TClassMeta& root = aClass.RootMeta();
     if (!root.Sequence) throw EStoreError(QStringLiteral("A classe %1 não tem sequência de chaves.").arg(root.ClassName()));
     QSqlQuery& q = Run(QStringLiteral("UPDATE %1 SET \"Value\" = \"Value\" + 1 WHERE \"Name\" = ? RETURNING \"Value\"")
-                           .arg(Quote(QString::fromLatin1(SchemaSqlSequenceTable()))),
+                           .arg(QuotedName(QString::fromLatin1(SchemaSqlSequenceTable()))),
                        {QString::fromLatin1(root.Sequence)});
     if (!q.next()) throw EStoreError(QStringLiteral("Sequência em falta: %1").arg(QString::fromLatin1(root.Sequence)));
     const qint64 value = q.value(0).toLongLong();
@@ -592,7 +592,7 @@ const TServerStore::TLoadPlan& TServerStore::LoadPlan(const TClassMeta& aClass) 
                         : QStringLiteral("JOIN %1 %2 ON %2.\"Id\" = t0.\"Id\"").arg(Table(level), alias));
         for (int f = 0; f < level.FieldCount; ++f) {
             if (level.Fields[f].Kind == TFieldKind::List) continue;
-            columns << alias + QLatin1Char('.') + Quote(level.Fields[f].ColumnName());
+            columns << alias + QLatin1Char('.') + QuotedName(level.Fields[f].ColumnName());
             plan.Fields << &level.Fields[f];
         }
     }
@@ -648,7 +648,7 @@ bool TServerStore::Fill(const TClassMeta& aClass, TDBObject* aObject, qint64 aId
             QList<qint64> keys;
             {
                 TQuery q(*this, QStringLiteral("SELECT \"Id\" FROM %1 WHERE %2 = ? ORDER BY \"Id\"")
-                                       .arg(Table(*f.TargetMeta), Quote(back->ColumnName())));
+                                       .arg(Table(*f.TargetMeta), QuotedName(back->ColumnName())));
                 q.Bind(0, aId);
                 while (q.Next()) keys.append(q.Int(0));
             }
@@ -731,7 +731,7 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
         QVariantList values{id};
         auto put = [&](const TFieldMeta& f, const QVariant& aValue) {
             CheckColumnValue(*level, f, aValue);
-            cols << Quote(f.ColumnName());
+            cols << QuotedName(f.ColumnName());
             values << aValue;
         };
         for (int i = 0; i < level->FieldCount; ++i) {
@@ -808,7 +808,7 @@ void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qin
     QList<qint64> stored;
     {
         QSqlQuery& q = Run(QStringLiteral("SELECT \"Id\" FROM %1 WHERE %2 = ?")
-                               .arg(Table(*aList.TargetMeta), Quote(back->ColumnName())),
+                               .arg(Table(*aList.TargetMeta), QuotedName(back->ColumnName())),
                            {aOwnerId});
         while (q.next()) stored.append(q.value(0).toLongLong());
         q.finish();
@@ -843,7 +843,7 @@ TDateTime TServerStore::MaxRecVersion(const TClassMeta& aClass) {
     for (int i = 0; i < aClass.FieldCount; ++i)
         if (IsRecVersion(aClass.Fields[i])) rv = &aClass.Fields[i];
     if (!rv) return TDateTime();
-    QSqlQuery& q = Run(QStringLiteral("SELECT MAX(%1) FROM %2").arg(Quote(rv->ColumnName()), Table(aClass)));
+    QSqlQuery& q = Run(QStringLiteral("SELECT MAX(%1) FROM %2").arg(QuotedName(rv->ColumnName()), Table(aClass)));
     const qint64 ms = q.next() ? q.value(0).toLongLong() : 0;
     q.finish();
     return TDateTime::FromMs(ms);

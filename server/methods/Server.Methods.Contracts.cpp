@@ -4,6 +4,7 @@
 // delete that only a contract still waiting for acceptance allows.
 
 #include "Server.Generic.h"
+#include "Server.AreaKit.h"
 #include "Server.Mail.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
@@ -14,13 +15,9 @@
 
 #include <QSqlQuery>
 
+using namespace ServerKit;
+
 namespace {
-
-constexpr quint16 kEditMembers = 51;
-
-QByteArray Refused(const QString& aMessage, qint64 aId = 0) {
-    return ResponseRecord(false, TSysCRUDOperation::PNone, aId, aMessage);
-}
 
 qint64 CompanyOfClub(TServerStore& aStore, qint64 aClubId) {
     QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"CompanyId\" FROM \"Club\" WHERE \"Id\" = ?"), {aClubId});

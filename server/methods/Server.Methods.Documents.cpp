@@ -9,6 +9,7 @@
 // cancelled with a reason. docs/documents.md holds the rules.
 
 #include "Server.Generic.h"
+#include "Server.AreaKit.h"
 #include "Server.Methods.h"
 
 #include "DB.JsonSerializer.h"
@@ -20,34 +21,17 @@
 #include <QCryptographicHash>
 #include <QSqlQuery>
 
+using namespace ServerKit;
+
 namespace {
 
 // The login that makes the call (none for a call without a session).
 qint64 CallerLogin(const TCallContext& c) { return c.Session ? c.Session->UserXId : 0; }
 
-QByteArray Refused(const QString& aMessage, qint64 aId = 0) {
-    return ResponseRecord(false, TSysCRUDOperation::PNone, aId, aMessage);
-}
-
-template <typename T>
-T* LoadAs(TServerStore& aStore, qint64 aId, TObjectArena& aArena) {
-    if (aId <= 0) return nullptr;
-    return dynamic_cast<T*>(aStore.Load(T::StaticMeta, aId, aArena));
-}
-
 qint64 KeyOf(TDBObject* aObject) {
     if (!aObject) return 0;
     const TFieldMeta* key = aObject->ClassMeta().KeyField();
     return key->Kind == TFieldKind::Int32 ? key->Int32(aObject) : key->Int64(aObject);
-}
-
-// A link to a row that exists, by key only.
-template <typename T>
-T* Ref(TObjectArena& aArena, qint64 aId) {
-    if (aId <= 0) return nullptr;
-    T* r = aArena.Make<T>();
-    r->SetId(aId);
-    return r;
 }
 
 // The numbering of one type in one series: the counter's year is the

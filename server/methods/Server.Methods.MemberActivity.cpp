@@ -5,6 +5,7 @@
 // of the year).
 
 #include "Server.Methods.MemberActivity.h"
+#include "Server.AreaKit.h"
 
 #include "Server.Methods.h"
 #include "Server.Store.h"
@@ -22,9 +23,10 @@
 
 #include <algorithm>
 
+using namespace ServerKit;
+
 namespace {
 
-constexpr qint64 kAll = -9999999;
 constexpr int kTaskOpen = 0;
 
 qint64 Scalar(TServerStore& aStore, const QString& aSql, const QVariantList& aValues) {

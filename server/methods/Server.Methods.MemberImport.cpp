@@ -8,6 +8,7 @@
 // gender: none; -1.25 and -2.25 as dates: none.
 
 #include "Server.Methods.h"
+#include "Server.AreaKit.h"
 #include "Server.Methods.Parties.h"
 #include "Server.Store.h"
 
@@ -21,13 +22,12 @@
 #include <QStringDecoder>
 #include <QUuid>
 
+using namespace ServerKit;
+
 namespace {
 
-constexpr quint16 kEditMembers = 51;
 constexpr qint64 kSkipId = -9999996;
 constexpr qint64 kIgnoreClub = -9999997;
-constexpr int kStateActive = 1;
-constexpr int kStateCancelled = 4;
 const QString kSkipValue = QStringLiteral("Skip Value");
 
 bool IsMarkerDate(const TDateTime& d) {
@@ -54,14 +54,6 @@ QSet<QString> Column(TServerStore& aStore, const QString& aSql, const QVariantLi
     while (q.next()) values.insert(q.value(0).toString().trimmed());
     q.finish();
     return values;
-}
-
-template <typename T>
-T* Ref(TObjectArena& aArena, qint64 aId) {
-    if (aId <= 0) return nullptr;
-    T* r = aArena.Make<T>();
-    r->SetId(aId);
-    return r;
 }
 
 QByteArray ImportMember(TCallContext& c) {

@@ -3,6 +3,7 @@
 // by id or by customer code, and a card's identifier with its holder.
 
 #include "Server.Generic.h"
+#include "Server.AreaKit.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
 
@@ -12,14 +13,9 @@
 
 #include <algorithm>
 
-namespace {
+using namespace ServerKit;
 
-qint64 FirstKey(TServerStore& aStore, const QString& aSql, const QVariantList& aValues) {
-    QSqlQuery& q = aStore.Run(aSql, aValues);
-    const qint64 id = q.next() ? q.value(0).toLongLong() : 0;
-    q.finish();
-    return id;
-}
+namespace {
 
 // The member with its history rows in place of the list's descriptor.
 QByteArray DetailedMember(TCallContext& c, qint64 aId, bool aDetailed) {

@@ -6,6 +6,7 @@
 // headers and lists show.
 
 #include "Server.Generic.h"
+#include "Server.AreaKit.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
 
@@ -16,18 +17,17 @@
 
 #include <algorithm>
 
+using namespace ServerKit;
+
 namespace {
 
-constexpr quint16 kEditMembers = 51;
-constexpr int kStateActive = 1;
 constexpr int kStateSuspended = 3;
-constexpr int kStateCancelled = 4;
 
 QByteArray Answer(bool aSuccess, qint64 aId, const QString& aMessage = QString()) {
     return ResponseRecord(aSuccess, aSuccess ? TSysCRUDOperation::PUpdated : TSysCRUDOperation::PNone, aId, aMessage);
 }
 
-QString Day(const TDateTime& aDate) { return aDate.Date().toString(QStringLiteral("dd-MM-yyyy")); }
+QString DayText(const TDateTime& aDate) { return aDate.Date().toString(QStringLiteral("dd-MM-yyyy")); }
 
 struct TPeriod {
     qint64 Id = 0;
@@ -127,7 +127,7 @@ QString CheckMember(TCallContext& c, qint64 aMemberId, qint64 aReason) {
 QString CheckStart(const THistory& aHistory, const TDateTime& aDay) {
     const TPeriod* last = aHistory.Last();
     if (last && aDay < last->Start.DatePart())
-        return QStringLiteral("A data indicada é anterior ao início do estado atual (%1).").arg(Day(last->Start));
+        return QStringLiteral("A data indicada é anterior ao início do estado atual (%1).").arg(DayText(last->Start));
     return {};
 }
 
@@ -167,8 +167,8 @@ QByteArray MemberCancel(TCallContext& c) {
     AddPeriod(c, id, kStateCancelled, TMemberRegistration::mrRenew, day, {}, c.Arg(2).Int);
     StoreCurrentState(c, id, today);
     return Answer(true, id,
-                  day > today ? QStringLiteral("Cancelamento agendado para %1.").arg(Day(day))
-                              : QStringLiteral("Inscrição cancelada a partir de %1.").arg(Day(day)));
+                  day > today ? QStringLiteral("Cancelamento agendado para %1.").arg(DayText(day))
+                              : QStringLiteral("Inscrição cancelada a partir de %1.").arg(DayText(day)));
 }
 
 // Undoes the last cancellation, in effect or scheduled.
@@ -234,7 +234,7 @@ QByteArray MemberStandBy(TCallContext& c) {
     AddPeriod(c, id, kStateSuspended, TMemberRegistration::mrStandBy, begin, end, c.Arg(3).Int);
     AddPeriod(c, id, before, TMemberRegistration::mrRenew, end.AddDays(1), {}, 0);
     StoreCurrentState(c, id, today);
-    return Answer(true, id, QStringLiteral("Suspensão registada de %1 a %2.").arg(Day(begin), Day(end)));
+    return Answer(true, id, QStringLiteral("Suspensão registada de %1 a %2.").arg(DayText(begin), DayText(end)));
 }
 
 // Undoes the suspension in effect or scheduled: its period and the return

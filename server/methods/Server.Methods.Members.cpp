@@ -5,6 +5,7 @@
 // mails sent about them (written to the outbox).
 
 #include "Server.Generic.h"
+#include "Server.AreaKit.h"
 #include "Server.Mail.h"
 #include "Server.Methods.h"
 #include "Server.Methods.MemberActivity.h"
@@ -24,35 +25,15 @@
 #include <QStringList>
 #include <QUuid>
 
+using namespace ServerKit;
+
 namespace {
 
-constexpr quint16 kEditMembers = 51;
 // The program constants a new member is sent with: prompt payment, cash and
 // Portugal. The rows they stand for are found by what they are.
 constexpr qint64 kConstantId = -1;
-// States of a member's history rows.
-constexpr int kStateActive = 1;
 constexpr int kStatePending = 2;
 constexpr int kSurveyNps = 1;
-
-QByteArray Refused(const QString& aMessage, qint64 aId = 0) {
-    return ResponseRecord(false, TSysCRUDOperation::PNone, aId, aMessage);
-}
-
-qint64 FirstKey(TServerStore& aStore, const QString& aSql, const QVariantList& aValues) {
-    QSqlQuery& q = aStore.Run(aSql, aValues);
-    const qint64 id = q.next() ? q.value(0).toLongLong() : 0;
-    q.finish();
-    return id;
-}
-
-template <typename T>
-T* Ref(TObjectArena& aArena, qint64 aId) {
-    if (aId <= 0) return nullptr;
-    T* r = aArena.Make<T>();
-    r->SetId(aId);
-    return r;
-}
 
 template <typename T>
 qint64 IdOf(const T* aObject) {

@@ -4,6 +4,7 @@
 // generic ones (Server.Filter).
 
 #include "DB.JsonSerializer.h"
+#include "Server.AreaKit.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Server.Call.h"
@@ -15,15 +16,11 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+using namespace ServerKit;
+
 namespace {
 
-constexpr quint16 kEditProspects = 151;
-
-QByteArray Refused(const QString& aMessage) { return ResponseRecord(false, TSysCRUDOperation::PNone, 0, aMessage); }
-
-TDateTime NowOf(TServerStore& aStore) { return TDateTime::FromMs(aStore.Now().Ms() / 1000 * 1000); }
-
-QList<qint64> IdsOf(const TArg& aArg) {
+QList<qint64> ArgIds(const TArg& aArg) {
     QList<qint64> out;
     if (aArg.Null) return out;
     TDBJsonSerializer reader(true);
@@ -61,7 +58,7 @@ QString Counted(int aCount, const QString& aOne, const QString& aMany) {
 }
 
 QByteArray SetSaleManOnProspec(TCallContext& c) {
-    const QList<TListed> listed = ProspectsOf(c.Store, IdsOf(c.Arg(0)));
+    const QList<TListed> listed = ProspectsOf(c.Store, ArgIds(c.Arg(0)));
     const qint64 salesman = c.Arg(1).Int;
     if (listed.isEmpty()) return Refused(QStringLiteral("Não foram selecionados prospects."));
     if (salesman <= 0 || !c.Store.ClassOf(TSaleMan::StaticMeta, salesman)) return Refused(QStringLiteral("Selecione um comercial."));
@@ -84,7 +81,7 @@ QByteArray UpdateStatusAndStage(TCallContext& c) {
     const qint64 reason = c.Arg(0).Int;
     const qint64 status = c.Arg(1).Int;
     const qint64 stage = c.Arg(2).Int;
-    const QList<TListed> listed = ProspectsOf(c.Store, IdsOf(c.Arg(3)));
+    const QList<TListed> listed = ProspectsOf(c.Store, ArgIds(c.Arg(3)));
     if (listed.isEmpty()) return Refused(QStringLiteral("Não foram selecionados prospects."));
     if (status < int(TProspectStatus::psOpen) || status > int(TProspectStatus::psLost))
         return Refused(QStringLiteral("Estado desconhecido."));
@@ -156,14 +153,6 @@ TKnownContacts KnownContacts(TServerStore& aStore) {
     while (q.next()) known.Add(q.value(0).toString(), q.value(1).toString());
     q.finish();
     return known;
-}
-
-template <typename T>
-T* Ref(TObjectArena& aArena, qint64 aId) {
-    if (aId <= 0) return nullptr;
-    T* r = aArena.Make<T>();
-    r->SetId(aId);
-    return r;
 }
 
 TNullable<QString> Optional(const QString& aText, int aMax) {

@@ -6,6 +6,7 @@
 // for a loss) and the notes of a person.
 
 #include "Server.Methods.Prospects.h"
+#include "Server.AreaKit.h"
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
@@ -17,33 +18,12 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+using namespace ServerKit;
+
 namespace {
 
-constexpr quint16 kEditProspects = 151;
 // Notes of a person that block nothing: the comments the staff read.
 constexpr qint64 kCommentNote = 6;
-
-QByteArray Refused(const QString& aMessage, qint64 aId = 0) {
-    return ResponseRecord(false, TSysCRUDOperation::PNone, aId, aMessage);
-}
-
-template <typename T>
-T* LoadAs(TServerStore& aStore, qint64 aId, TObjectArena& aArena) {
-    if (aId <= 0) return nullptr;
-    return dynamic_cast<T*>(aStore.Load(T::StaticMeta, aId, aArena));
-}
-
-// A link to a row that exists, by key only; none for a key <= 0.
-template <typename T>
-T* Ref(TObjectArena& aArena, qint64 aId) {
-    if (aId <= 0) return nullptr;
-    T* r = aArena.Make<T>();
-    r->SetId(aId);
-    return r;
-}
-
-// Whole seconds, as the rest of the server stamps its rows.
-TDateTime NowOf(TServerStore& aStore) { return TDateTime::FromMs(aStore.Now().Ms() / 1000 * 1000); }
 
 struct TProspecState {
     bool Found = false;
@@ -158,7 +138,7 @@ QByteArray SetOpen(TCallContext& c) {
 
 // ---------------------------------------------------------------- follow-ups
 
-constexpr int kTaskOpen = int(TTaskXStatus::tstOpen);
+constexpr int kTaskStatusOpen = int(TTaskXStatus::tstOpen);
 constexpr int kTaskDone = int(TTaskXStatus::tstDone);
 
 // A comment in the notes of a person, written by the caller.
@@ -196,7 +176,7 @@ TOpenTask OpenTask(TServerStore& aStore, qint64 aId) {
     t.Id = aId;
     QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"TaskStatusId\", \"EntityIdRB\" FROM \"TaskX\" WHERE \"Id\" = ?"), {aId});
     if (!q.next()) t.Refusal = QStringLiteral("O contacto já não existe.");
-    else if (q.value(0).toInt() != kTaskOpen) t.Refusal = QStringLiteral("O contacto já foi concluído.");
+    else if (q.value(0).toInt() != kTaskStatusOpen) t.Refusal = QStringLiteral("O contacto já foi concluído.");
     else t.RegardingId = q.value(1).toLongLong();
     q.finish();
     return t;

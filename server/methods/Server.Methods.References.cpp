@@ -4,6 +4,7 @@
 // kind, products by code and the base workout plans.
 
 #include "DB.Schema.Classes.h"
+#include "Server.AreaKit.h"
 #include "Sys.RTTI.h"
 #include "Server.Filter.h"
 #include "Server.Generic.h"
@@ -17,9 +18,9 @@
 
 #include <algorithm>
 
-namespace {
+using namespace ServerKit;
 
-constexpr qint64 kAll = -9999999;
+namespace {
 
 struct TWhere {
     QStringList Conditions;

@@ -2,6 +2,7 @@
 // credential checks) and the staff's (credentials sent again, removal).
 
 #include "DB.JsonSerializer.h"
+#include "Server.AreaKit.h"
 #include "DB.Schema.Classes.h"
 #include "Server.Generic.h"
 #include "Server.Logins.h"
@@ -14,6 +15,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlQuery>
+
+using namespace ServerKit;
 
 namespace {
 
@@ -38,10 +41,6 @@ QByteArray UserManagersAndStaff(TCallContext& c) {
     }
     return JsonOfList(out);
 }
-
-// What may be done to another login: a staff login is the manager's to
-// change, a member's login is for whoever may edit members.
-constexpr quint16 kEditMembers = 51;
 
 void RequireRightsOverLogin(TCallContext& c, qint64 aEntityId) {
     const TClassMeta* party = PartyClass(c.Store, aEntityId);

@@ -5,36 +5,19 @@
 // records then meet as duplicates.
 
 #include "Server.Seed.h"
+#include "Server.AreaKit.h"
 #include "Server.Store.h"
 
 #include "DB.Schema.h"
 
 #include <QSqlQuery>
 
+using namespace ServerKit;
+
 namespace {
 
-QString S(const char* a) { return QString::fromUtf8(a); }
-
-template <typename T>
-T* Saved(TServerStore& aStore, T* aObject) {
-    aStore.Save(aObject);
-    return aObject;
-}
-
-qint64 FirstKey(TServerStore& aStore, const QString& aSql, const QVariantList& aValues = {}) {
-    QSqlQuery& q = aStore.Run(aSql, aValues);
-    const qint64 id = q.next() ? q.value(0).toLongLong() : 0;
-    q.finish();
-    return id;
-}
-
-template <typename T>
-T* Load(TServerStore& aStore, qint64 aId, TObjectArena& aArena) {
-    return aId > 0 ? dynamic_cast<T*>(aStore.Load(T::StaticMeta, aId, aArena)) : nullptr;
-}
-
 TMember* MemberByCode(TServerStore& aStore, const char* aCode, TObjectArena& aArena) {
-    return Load<TMember>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {S(aCode)}),
+    return LoadAs<TMember>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {S(aCode)}),
                          aArena);
 }
 
@@ -122,8 +105,8 @@ VANTOR_SERVER_SEED(Members) {
     nps->SetSurveyTypeId(1);
     Saved(aStore, nps);
 
-    auto* company = Load<TCompany>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Company\" ORDER BY \"Id\" LIMIT 1")), arena);
-    auto* club = Load<TClub>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" ORDER BY \"Id\" LIMIT 1")), arena);
+    auto* company = LoadAs<TCompany>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Company\" ORDER BY \"Id\" LIMIT 1")), arena);
+    auto* club = LoadAs<TClub>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" ORDER BY \"Id\" LIMIT 1")), arena);
     const qint64 receipts = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocScSt\" ORDER BY \"Id\" LIMIT 1"));
     if (company && receipts > 0) {
         auto* account = arena.Make<TAccBank>();
@@ -131,7 +114,7 @@ VANTOR_SERVER_SEED(Members) {
         account->SetEnabled(1);
         account->SetCompanyId(company);
         account->SetClubId(club);
-        account->SetDocScStId(Load<TDocScSt>(aStore, receipts, arena));
+        account->SetDocScStId(LoadAs<TDocScSt>(aStore, receipts, arena));
         account->SetIBAN(QStringLiteral("PT50003501231234567890161"));
         account->SetBIC(QStringLiteral("CGDIPTPL"));
         account->SetCreditorEntity(QStringLiteral("PT12ZZZ123456"));
@@ -172,7 +155,7 @@ VANTOR_SERVER_SEED(Members) {
             held->SetCreatedIn(aStore.Now());
             held->SetMemberId(first);
             held->SetEntityId(first);
-            held->SetPerProdId(Load<TPerProd>(aStore, plan, arena));
+            held->SetPerProdId(LoadAs<TPerProd>(aStore, plan, arena));
             held->SetProductId(held->PerProdId());
             Saved(aStore, held);
         }
@@ -185,9 +168,9 @@ VANTOR_SERVER_SEED(Members) {
             owed->SetPenProdStatusId(int(TPenProdStatus::PenProdStatusPending));
             owed->SetDeliveryDate(aStore.Now());
             owed->SetGuid(QStringLiteral("{6F1C2D3E-0A4B-4C5D-8E9F-000000000002}"));
-            owed->SetUserXId(Load<TUserX>(aStore, login, arena));
+            owed->SetUserXId(LoadAs<TUserX>(aStore, login, arena));
             owed->SetMemberId(first);
-            owed->SetOthProdId(Load<TOthProd>(aStore, water, arena));
+            owed->SetOthProdId(LoadAs<TOthProd>(aStore, water, arena));
             owed->SetClubId(club);
             Saved(aStore, owed);
         }

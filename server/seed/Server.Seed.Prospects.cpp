@@ -6,18 +6,15 @@
 // reason or event type) are found, not made twice.
 
 #include "DB.Schema.h"
+#include "Server.AreaKit.h"
 #include "Server.Seed.h"
 #include "Server.Store.h"
 
 #include <QSqlQuery>
 
-namespace {
+using namespace ServerKit;
 
-template <typename T>
-T* Saved(TServerStore& aStore, T* aObject) {
-    aStore.Save(aObject);
-    return aObject;
-}
+namespace {
 
 // The first row of a class matching a condition on its own table, or null.
 template <typename T>
@@ -26,12 +23,12 @@ T* FindRow(TServerStore& aStore, TObjectArena& aArena, const QString& aWhere, co
     return keys.isEmpty() ? nullptr : dynamic_cast<T*>(aStore.Load(T::StaticMeta, keys.first(), aArena));
 }
 
-TMember* MemberByCode(TServerStore& aStore, TObjectArena& aArena, const QString& aCode) {
+TMember* MemberWithCode(TServerStore& aStore, TObjectArena& aArena, const QString& aCode) {
     const QList<qint64> keys = aStore.Keys(TCustom::StaticMeta, QStringLiteral("\"CustomCod\" = ?"), {aCode}, 1);
     return keys.isEmpty() ? nullptr : dynamic_cast<TMember*>(aStore.Load(TMember::StaticMeta, keys.first(), aArena));
 }
 
-TStatusR* Reason(TServerStore& aStore, TObjectArena& aArena, const QString& aTitle, TMemberStatusReason aKind) {
+TStatusR* StatusReason(TServerStore& aStore, TObjectArena& aArena, const QString& aTitle, TMemberStatusReason aKind) {
     if (auto* found = FindRow<TStatusR>(aStore, aArena, QStringLiteral("\"Title\" = ? AND \"MemberStatusReasonId\" = ?"),
                                         {aTitle, int(aKind)}))
         return found;
@@ -77,16 +74,16 @@ VANTOR_SERVER_SEED(Prospects) {
     TEntity* manager = FindRow<TEntity>(aStore, arena, QStringLiteral("\"Name\" = ?"), {QStringLiteral("Helena Gestora")});
 
     const QList<TStatusR*> sources = {
-        Reason(aStore, arena, QStringLiteral("Website"), TMemberStatusReason::msrLeadingSource),
-        Reason(aStore, arena, QStringLiteral("Redes sociais"), TMemberStatusReason::msrLeadingSource),
-        Reason(aStore, arena, QStringLiteral("Recomendação de sócio"), TMemberStatusReason::msrLeadingSource),
-        Reason(aStore, arena, QStringLiteral("Passagem pelo clube"), TMemberStatusReason::msrLeadingSource),
+        StatusReason(aStore, arena, QStringLiteral("Website"), TMemberStatusReason::msrLeadingSource),
+        StatusReason(aStore, arena, QStringLiteral("Redes sociais"), TMemberStatusReason::msrLeadingSource),
+        StatusReason(aStore, arena, QStringLiteral("Recomendação de sócio"), TMemberStatusReason::msrLeadingSource),
+        StatusReason(aStore, arena, QStringLiteral("Passagem pelo clube"), TMemberStatusReason::msrLeadingSource),
     };
     const QList<TStatusR*> losses = {
-        Reason(aStore, arena, QStringLiteral("Preço"), TMemberStatusReason::msrCancelationReason),
-        Reason(aStore, arena, QStringLiteral("Localização"), TMemberStatusReason::msrCancelationReason),
-        Reason(aStore, arena, QStringLiteral("Horário"), TMemberStatusReason::msrCancelationReason),
-        Reason(aStore, arena, QStringLiteral("Escolheu outro ginásio"), TMemberStatusReason::msrCancelationReason),
+        StatusReason(aStore, arena, QStringLiteral("Preço"), TMemberStatusReason::msrCancelationReason),
+        StatusReason(aStore, arena, QStringLiteral("Localização"), TMemberStatusReason::msrCancelationReason),
+        StatusReason(aStore, arena, QStringLiteral("Horário"), TMemberStatusReason::msrCancelationReason),
+        StatusReason(aStore, arena, QStringLiteral("Escolheu outro ginásio"), TMemberStatusReason::msrCancelationReason),
     };
 
     TEventTp* followUpType = FindRow<TEventTp>(aStore, arena, QStringLiteral("\"EventCategoryId\" = ? AND \"Enabled\" = 1"),
@@ -106,7 +103,7 @@ VANTOR_SERVER_SEED(Prospects) {
     Saved(aStore, second);
 
     // The member a won prospect became.
-    TMember* member = MemberByCode(aStore, arena, QStringLiteral("S00004"));
+    TMember* member = MemberWithCode(aStore, arena, QStringLiteral("S00004"));
 
     const TProspecRow rows[] = {
         {"Rita Fernandes", "912345671", "rita.fernandes@exemplo.pt", TProspectStatus::psOpen, TProspectStage::psgFollowup,
@@ -212,7 +209,7 @@ VANTOR_SERVER_SEED(Prospects) {
         {"S00001", 30, 10, "Recomendo a toda a gente!"},
     };
     for (const TAnswer& a : answers) {
-        TMember* m = MemberByCode(aStore, arena, QString::fromUtf8(a.Member));
+        TMember* m = MemberWithCode(aStore, arena, QString::fromUtf8(a.Member));
         if (!m) continue;
         auto* s = arena.Make<TSurResp>();
         s->SetCreated(today.AddDays(-(a.DaysAgo < 0 ? 3 : a.DaysAgo + 2)));

@@ -6,12 +6,13 @@
 // every state its lists show (an inactive one, one online, ...).
 
 #include "DB.Schema.h"
+#include "Server.AreaKit.h"
 #include "Server.Seed.h"
 #include "Server.Store.h"
 
-namespace {
+using namespace ServerKit;
 
-QString S(const char* a) { return QString::fromUtf8(a); }
+namespace {
 
 TDateTime Day(int aYear, int aMonth, int aDay) { return TDateTime::FromDate(aYear, aMonth, aDay); }
 

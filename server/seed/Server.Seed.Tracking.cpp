@@ -4,50 +4,39 @@
 // (so that the last days always hold some, three on some days). Runs after the reference tables, whose rows it links to.
 
 #include "Server.Seed.h"
+#include "Server.AreaKit.h"
 #include "Server.Store.h"
 
 #include "DB.Schema.h"
 
 #include <QSqlQuery>
 
+using namespace ServerKit;
+
 namespace {
-
-QString S(const char* a) { return QString::fromUtf8(a); }
-
-qint64 FirstKey(TServerStore& aStore, const QString& aSql, const QVariantList& aValues = {}) {
-    QSqlQuery& q = aStore.Run(aSql, aValues);
-    const qint64 id = q.next() ? q.value(0).toLongLong() : 0;
-    q.finish();
-    return id;
-}
-
-template <typename T>
-T* Load(TServerStore& aStore, qint64 aId, TObjectArena& aArena) {
-    return aId > 0 ? dynamic_cast<T*>(aStore.Load(T::StaticMeta, aId, aArena)) : nullptr;
-}
 
 template <typename T>
 T* ByName(TServerStore& aStore, const QString& aSql, const QString& aName, TObjectArena& aArena) {
-    return Load<T>(aStore, FirstKey(aStore, aSql, {aName}), aArena);
+    return LoadAs<T>(aStore, FirstKey(aStore, aSql, {aName}), aArena);
 }
 
 }  // namespace
 
 VANTOR_SERVER_SEED(Tracking) {
     TObjectArena arena;
-    auto* member = Load<TMember>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00004'")), arena);
+    auto* member = LoadAs<TMember>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00004'")), arena);
     if (!member) return;
     const QString byName = QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = ?");
     auto* trainer = ByName<TTrainer>(aStore, byName, S("Bruno Treinador"), arena);
     auto* nutrio = ByName<TNutrio>(aStore, byName, S("Diana Nutricionista"), arena);
     auto* manager = ByName<TEntity>(aStore, byName, S("Helena Gestora"), arena);
-    auto* user = Load<TUserX>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"EntityId\" = ?"), {manager ? manager->Id() : 0}),
+    auto* user = LoadAs<TUserX>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"EntityId\" = ?"), {manager ? manager->Id() : 0}),
                               arena);
     auto reason = [&](const char* aTitle) {
         return ByName<TStatusR>(aStore, QStringLiteral("SELECT \"Id\" FROM \"StatusR\" WHERE \"Title\" = ?"), S(aTitle), arena);
     };
-    auto* club = Load<TClub>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {member->Id()}), arena);
-    auto* device = Load<TAccDev>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"AccDev\" WHERE \"Enabled\" <> 0 ORDER BY \"Id\"")), arena);
+    auto* club = LoadAs<TClub>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {member->Id()}), arena);
+    auto* device = LoadAs<TAccDev>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"AccDev\" WHERE \"Enabled\" <> 0 ORDER BY \"Id\"")), arena);
     const TDateTime now = aStore.Now();
 
     // The member follows its staff and has a history of states.
