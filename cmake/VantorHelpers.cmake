@@ -130,6 +130,9 @@ function(vantor_add_test_suite name)
   endif()
   vantor_pch(${target} ${ARG_PCH})
   vantor_unity(${target} ${VANTOR_SCREEN_UNITY_BATCH} ALL)
+  if(name MATCHES "^ui_")
+    vantor_screen_target(${target})
+  endif()
   # One CTest test per GoogleTest suite, listed when CTest starts.
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
@@ -172,6 +175,7 @@ function(vantor_add_ui_library target)
     endif()
   endif()
   set_property(GLOBAL APPEND PROPERTY VANTOR_UI_LIBRARIES ${target})
+  vantor_screen_target(${target})
 endfunction()
 
 # vantor_unity(<target> <batch> [ALL]): compiles the target's units <batch> at
@@ -244,4 +248,54 @@ function(vantor_unity_names_test)
   file(GENERATE OUTPUT "${file}" CONTENT "${text}")
   add_test(NAME build:UnityNames
     COMMAND ${CMAKE_COMMAND} -DUNITS=${file} -P ${PROJECT_SOURCE_DIR}/cmake/VantorUnityNames.cmake)
+endfunction()
+
+# Build-time forecast (scripts/measure-build.sh): with
+# -DVANTOR_MEASURE_SCREEN_COPIES=n every target that grows with the screens
+# (screen libraries, the gallery, the screens' test programs, the stand-in
+# server's areas) is compiled n more times as an object library of its own,
+# with the same units, flags and batches, so that a build shows what the
+# screens would cost at n + 1 times today's code. Nothing links the copies.
+set(VANTOR_MEASURE_SCREEN_COPIES 0 CACHE STRING "Extra compiled copies of the screen targets (build-time forecast only)")
+# vantor_screen_target(<target>): the target grows with the screens. Called in
+# the target's own folder (the copies must see the same imported targets).
+function(vantor_screen_target target)
+  if(NOT VANTOR_MEASURE_SCREEN_COPIES GREATER 0)
+    return()
+  endif()
+  get_target_property(srcs ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(units)
+  foreach(src ${srcs})
+    if(src MATCHES "\\.cpp$" AND NOT src MATCHES "^\\$<")
+      if(NOT IS_ABSOLUTE "${src}")
+        set(src "${dir}/${src}")
+      endif()
+      list(APPEND units "${src}")
+    endif()
+  endforeach()
+  get_target_property(pch ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+  foreach(i RANGE 1 ${VANTOR_MEASURE_SCREEN_COPIES})
+    set(copy ${target}_copy${i})
+    add_library(${copy} OBJECT EXCLUDE_FROM_ALL ${units})
+    set_target_properties(${copy} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_compile_definitions(${copy} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+    target_include_directories(${copy} PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+    target_link_libraries(${copy} PRIVATE $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
+    add_dependencies(${copy} ${target})
+    if(pch)
+      target_precompile_headers(${copy} REUSE_FROM ${pch})
+    endif()
+    set_target_properties(${copy} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VANTOR_SCREEN_UNITY_BATCH})
+    set_property(GLOBAL APPEND PROPERTY VANTOR_SCREEN_COPIES ${copy})
+  endforeach()
+endfunction()
+
+# Builds every copy: `cmake --build <dir> --target vantor_screen_copies`.
+function(vantor_measure_screen_copies)
+  get_property(copies GLOBAL PROPERTY VANTOR_SCREEN_COPIES)
+  if(copies)
+    add_custom_target(vantor_screen_copies)
+    add_dependencies(vantor_screen_copies ${copies})
+  endif()
 endfunction()
