@@ -3,6 +3,11 @@
 #   1. scripts/test.sh with an empty compiler cache (build and all tests),
 #   2. scripts/test.sh again on a second fresh clone with the cache now warm,
 #   3. the build of scripts/run.sh (release, no tests) with an empty cache,
+#   4. the forecast: the test build of a third clone with an empty cache and
+#      every target that grows with the screens compiled twice more
+#      (-DVANTOR_MEASURE_SCREEN_COPIES=2), i.e. at three times today's
+#      screens, plus today's test time with the screens' suites tripled
+#      (VANTOR_MEASURE_FORECAST=0 leaves it out),
 # each pinned to the same cores, and the size of the test build folder.
 #
 #   scripts/measure-build.sh [cores]     cores: a taskset list, default "0,1"
@@ -72,12 +77,35 @@ VANTOR_BUILD_ONLY=1 VANTOR_BUILD_DIR="$work/run/build" cpu_run "$work/run.log" t
 run_total=$(since "$t0")
 run_cpu=$cpu_s
 
+if [ "${VANTOR_MEASURE_FORECAST:-1}" = 1 ]; then
+    clone triple
+    rm -rf "$CCACHE_DIR"
+    t0=$(seconds)
+    cpu_run "$work/triple.log" taskset -c "$cores" bash -c '
+        "$1/scripts/build.sh" "$1/build-test" -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON \
+            -DVANTOR_SHARED_LIBS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVANTOR_MEASURE_SCREEN_COPIES=2 &&
+        cmake --build "$1/build-test" --target vantor_screen_copies --parallel "$2"' _ "$work/triple" "$ncores" ||
+        { tail -30 "$work/triple.log"; exit 1; }
+    triple_build=$(since "$t0")
+    triple_cpu=$cpu_s
+    # Today's test time, the screens' suites (ui_*) counted three times.
+    test_factor=$(grep -E ' Test +#[0-9]+: ' "$work/cold.log" |
+        awk '{ t = $(NF - 1); all += t; if ($4 ~ /^ui_/) ui += t } END { print (all > 0 ? (all + 2 * ui) / all : 1) }')
+    triple_tests=$(awk -v t="${cold_tests:-0}" -v f="$test_factor" 'BEGIN { print t * f }')
+    triple_total=$(awk -v b="$triple_build" -v t="$triple_tests" 'BEGIN { print b + t }')
+fi
+
 tests=$(grep -oE 'tests passed, [0-9]+ tests failed out of [0-9]+' "$work/cold.log" | grep -oE '[0-9]+$')
 echo "Cores: $cores ($(nproc) on the machine); commit $commit; $tests CTest tests (one per GoogleTest suite)"
 echo "scripts/test.sh, empty compiler cache: $(minutes "$cold_total") (tests alone $(minutes "${cold_tests:-0}")); CPU $(minutes "$cold_cpu")"
 echo "scripts/test.sh, warm compiler cache:  $(minutes "$warm_total"); CPU $(minutes "$warm_cpu")   [$warm_hits]"
 echo "Test build folder:                     $size"
 echo "scripts/run.sh build, empty cache:     $(minutes "$run_total"); CPU $(minutes "$run_cpu")"
+if [ -n "${triple_total:-}" ]; then
+    echo "Cold test build, today's screens:      $(minutes "$(awk -v a="$cold_total" -v b="${cold_tests:-0}" 'BEGIN { print a - b }')")"
+    echo "Cold test build, screens three times:  $(minutes "$triple_build"); CPU $(minutes "$triple_cpu")"
+    echo "  with the tests (screens' suites x3): $(minutes "$triple_total") (tests $(minutes "$triple_tests"))"
+fi
 echo "Cold build, summed step times by folder (all cores):"
 echo "$breakdown"
 echo "Elapsed time on $ncores quiet cores is about CPU time / $ncores; more when other work shares them."
