@@ -16,8 +16,17 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QMutex>
+
+#include <atomic>
 
 namespace {
+
+// The account step's jobs, newest last. A job that started before a newer one
+// may still be running: it must not store its account over the newer one's
+// (the stored account is what every later call signs in with).
+std::atomic<quint64> gGymIdStep{0};
+QMutex gGymIdStepMutex;
 
 const QString kChanged = QStringLiteral("Senha alterada com sucesso.");
 const QString kDifferent = QStringLiteral("Senhas diferentes.");
@@ -230,9 +239,10 @@ void TViewModelLoginV2::RunGymIDStep(bool aKnownAccount) {
         bool ClubReset = false;
         QString Error;
     };
+    const quint64 step = ++gGymIdStep;
     Tasks().Run(
         QStringLiteral("login"),
-        [account, aKnownAccount] {
+        [account, aKnownAccount, step] {
             TOutcome out;
             try {
                 if (!TShellSettings::InternetAnswers()) {
@@ -240,7 +250,13 @@ void TViewModelLoginV2::RunGymIDStep(bool aKnownAccount) {
                     return out;
                 }
                 auto& rest = TSysVarRestConnection::GetInstance();
-                rest.SetUserNameGymId(account);
+                {
+                    QMutexLocker lock(&gGymIdStepMutex);
+                    // A newer step has started: its job stores the account, and
+                    // this one's answer is dropped anyway.
+                    if (gGymIdStep.load() != step) return out;
+                    rest.SetUserNameGymId(account);
+                }
                 if (!TSysConnection::TestConnection(rest.Host(), rest.Port())) {
                     out.NoNetwork = true;
                     return out;

@@ -271,19 +271,25 @@ TEST_F(ShellLogin, AClubIdTypedInLowerCaseIsStoredUpperCased) {
     const QString account = rest.UserNameGymId();
     const int port = rest.Port();
     rest.SetPort(server.Port());
-    FVm->Init(QStringLiteral("FirstLogin"), 0);
-    FVm->SetField(TLoginField::GymID, QStringLiteral("clube7"));
-    FVm->AdvanceGymID();
-    ASSERT_TRUE(ShellTest::Settle());
-    // Now and then the stored account was still the fixture's when the jobs had
-    // settled and only became the typed one a moment later: give it that moment
-    // (the cause is not found yet; the checks below stay as they were).
-    ShellTest::WaitFor([&] { return rest.UserNameGymId() == QStringLiteral("CLUBE7"); }, 5000);
-    EXPECT_TRUE(FMessages.isEmpty()) << FMessages.join(u'|').toStdString();
-    EXPECT_EQ(rest.UserNameGymId(), QStringLiteral("CLUBE7"));
-    EXPECT_EQ(FVm->Field(TLoginField::GymID), QStringLiteral("CLUBE7"));
-    EXPECT_EQ(FVm->Page(), TLoginPage::AccountSelect);
-    EXPECT_EQ(FVm->ClubText(), TViewModelLoginV2::NoClubText);
+    // The start checks the account already stored while the typed one is sent:
+    // the older job, still running, must never leave its account stored.
+    for (int i = 0; i < 25; ++i) {
+        SCOPED_TRACE(i);
+        rest.SetUserNameGymId(account);
+        FVm->Init(QStringLiteral("FirstLogin"), 0);
+        FVm->SetField(TLoginField::GymID, QStringLiteral("clube7"));
+        FVm->AdvanceGymID();
+        ASSERT_TRUE(ShellTest::Settle());
+        // Under load the stored account was once seen to change only just after
+        // the jobs had settled: allow a moment (a stale account stays stale).
+        ShellTest::WaitFor([&] { return rest.UserNameGymId() == QStringLiteral("CLUBE7"); }, 5000);
+        EXPECT_TRUE(FMessages.isEmpty()) << FMessages.join(u'|').toStdString();
+        EXPECT_EQ(rest.UserNameGymId(), QStringLiteral("CLUBE7"));
+        EXPECT_EQ(FVm->Field(TLoginField::GymID), QStringLiteral("CLUBE7"));
+        EXPECT_EQ(FVm->Page(), TLoginPage::AccountSelect);
+        EXPECT_EQ(FVm->ClubText(), TViewModelLoginV2::NoClubText);
+        FMessages.clear();
+    }
     rest.SetPort(port);
     rest.SetUserNameGymId(account);
     server.Stop();
