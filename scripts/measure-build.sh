@@ -39,7 +39,7 @@ cpu_run() {  # log command...
 }
 
 export CCACHE_DIR="$work/ccache"
-export VANTOR_BUILD_JOBS="$ncores" VANTOR_TEST_JOBS="$ncores"
+export VANTOR_BUILD_JOBS="$ncores"  # the tests take scripts/test.sh's default for these cores
 
 run_tests() {  # clone name -> $total_s
     local src="$work/$1" log="$work/$1.log" t0

@@ -14,5 +14,7 @@ build="${VANTOR_TEST_BUILD_DIR:-$here/build-test}"
 export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1:exitcode=23"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=24"
 export QT_QPA_PLATFORM=offscreen
-jobs="${VANTOR_TEST_JOBS:-$(nproc)}"
+# Two suites per core: most of a suite's time is spent waiting for the stand-in
+# server, a timer or a child program, not computing.
+jobs="${VANTOR_TEST_JOBS:-$(( $(nproc) * 2 ))}"
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300
