@@ -58,6 +58,11 @@ function(vantor_pch_target kind)
   endif()
   target_link_libraries(${pch_target} PRIVATE ${libs})
   target_precompile_headers(${pch_target} PRIVATE ${headers})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Without it clang stamps the header's build time into it, and the
+    # compiler cache cannot hand it to another clone.
+    target_compile_options(${pch_target} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
 endfunction()
 
 # vantor_pch(<target> [kind]): the target reuses the precompiled header of

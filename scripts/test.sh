@@ -6,9 +6,10 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/install-deps.sh"
 build="${VANTOR_TEST_BUILD_DIR:-$here/build-test}"
 # Shared project libraries (each linked once, not into every test program) and
-# line tables only: sanitizer reports keep their file and line.
-"$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON \
-  -DVANTOR_SHARED_LIBS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
+# line tables only: sanitizer reports keep their file and line. Clang: with
+# the sanitizers it compiles this code in about half the time GCC takes.
+"$here/scripts/build.sh" "$build" -DCMAKE_C_COMPILER="${VANTOR_TEST_CC:-clang}" -DCMAKE_CXX_COMPILER="${VANTOR_TEST_CXX:-clang++}" \
+  -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON -DVANTOR_SHARED_LIBS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
 
 # A sanitizer report ends the test process with a failure.
 export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1:exitcode=23"

@@ -25,6 +25,9 @@ TProbeRun RunProbe(const QString& aMode) {
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                QStringLiteral("detect_leaks=1:halt_on_error=1:exitcode=23:fast_unwind_on_malloc=0"));
     env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" VANTOR_LSAN_SUPPRESSIONS));
+    // Clang's sanitizers share one exit code: the test run's UBSan setting would
+    // override the one above.
+    env.remove(QStringLiteral("UBSAN_OPTIONS"));
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);

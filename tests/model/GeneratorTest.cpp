@@ -192,7 +192,10 @@ TEST(GeneratorTest, LintFailsOnEachFault) {
         {"key-reader-without-link",
          Changed("TOwner", [](QJsonObject& c) { c["keyReaders"] = QJsonArray{QJsonObject{{"name", "GetNameKey"}, {"result", "variant"}}}; }),
          "key reader GetNameKey has no link FName", reg},
-        {"unique-unknown-column", Changed("TOwner", [](QJsonObject& c) { c["unique"] = QJsonArray{QJsonArray{"Nome"}}; }),
+        {"unique-unknown-column", Changed("TOwner", [](QJsonObject& c) { QJsonArray key{"Nome"};
+             QJsonArray keys;
+             keys.append(key);  // braces around one array copy it with some compilers
+             c["unique"] = keys; }),
          "unique key column Nome is not a column", reg},
         {"table-name", Changed("TChild", [](QJsonObject& c) { c["table"] = "Children"; }),
          "table \"Children\" is not the class name less its T", reg},
