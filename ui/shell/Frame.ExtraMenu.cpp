@@ -167,6 +167,147 @@ private:
 
 std::function<QStringList()> TFrameExtraMenu::PrinterNames = cupsPrinters;
 
+const QList<TExtraMenuItem>& TFrameExtraMenu::Items() {
+    using TKind = TExtraMenuItem::TKind;
+    using TShow = TExtraMenuItem::TShow;
+    static const QList<TExtraMenuItem> items = [] {
+        QList<TExtraMenuItem> l;
+        auto open = [&l](const char* aTab, const char* aCaption, std::function<TScreenRequest()> aRequest,
+                         TShow aShow = TShow::Always) {
+            TExtraMenuItem i;
+            i.Tab = QString::fromUtf8(aTab);
+            i.Caption = QString::fromUtf8(aCaption);
+            i.Show = aShow;
+            i.Request = std::move(aRequest);
+            l << i;
+        };
+        auto table = [&open](const char* aTab, const char* aCaption, const char* aTable, TSearchType aType,
+                             TShow aShow = TShow::Always) {
+            const QString name = QLatin1String(aTable);
+            open(aTab, aCaption, [name, aType] { return TShellOpeners::OpenGenericTable(name, aType); }, aShow);
+        };
+        auto staff = [&open](const char* aCaption, const char* aKind) {
+            const QString kind = QLatin1String(aKind);
+            open("Colaboradores", aCaption, [kind] { return TShellOpeners::StaffSearch(kind); });
+        };
+        auto prices = [&open](const char* aCaption, const char* aTable) {
+            const QString name = QLatin1String(aTable);
+            open("Tabela de Preços", aCaption, [name] { return TShellOpeners::PriceTableSearch(name); });
+        };
+        auto classes = [&open](const char* aCaption, const char* aTable, TShow aShow = TShow::Always) {
+            const QString name = QLatin1String(aTable);
+            open("Aulas/Horários", aCaption, [name] { return TShellOpeners::ClassTableSearch(name); }, aShow);
+        };
+        auto rgpd = [&open](const char* aCaption, const char* aTitle, const char* aClass) {
+            const QString title = QString::fromUtf8(aTitle), cls = QLatin1String(aClass);
+            open("Administrador", aCaption, [title, cls] { return TShellOpeners::ShowFrameRGPD(title, cls, 0); });
+        };
+        auto layer = [&l](TKind aKind, const char* aTab, const char* aCaption, const QString& aLayer, const char* aScreen) {
+            TExtraMenuItem i;
+            i.Kind = aKind;
+            i.Tab = QString::fromUtf8(aTab);
+            i.Caption = QString::fromUtf8(aCaption);
+            i.Layer = aLayer;
+            i.Screen = QLatin1String(aScreen);
+            l << i;
+        };
+        auto plain = [&l](TKind aKind, const char* aTab, const char* aCaption) {
+            TExtraMenuItem i;
+            i.Kind = aKind;
+            i.Tab = QString::fromUtf8(aTab);
+            i.Caption = QString::fromUtf8(aCaption);
+            l << i;
+        };
+
+        staff("Gerentes", "TManager");
+        staff("Comerciais / Rececionistas", "TSaleMan");
+        staff("Professores", "TTrainer");
+        staff("Nutricionistas", "TNutrio");
+        staff("Limpeza / Manutenção ", "TStaff");
+
+        prices("Produtos / Serviços", "TOthProd");
+        prices("Planos", "TPerProd");
+        table("Tabela de Preços", "Pack de Planos", "TPack", TSearchType::Product);
+        prices("Famílias / Subfamílias", "TProdGTGrp");
+        table("Tabela de Preços", "Descontos Recorrentes", "TDiscoun", TSearchType::Product);
+        table("Tabela de Preços", "Pack de Planos (online)", "TPackOnline", TSearchType::Product);
+        table("Tabela de Preços", "Códigos Promocionais / Vouchers", "TSingleDiscoun", TSearchType::Product);
+
+        const char* other = "Outras Tabelas";
+        table(other, "Profissões", "TJob", TSearchType::Other);
+        table(other, "Titulos", "TTitle", TSearchType::Other);
+        table(other, "Notas predefinidas", "TWarning", TSearchType::Other);
+        table(other, "Motivo de cancelamento", "TStatusRCancelation", TSearchType::StatusR);
+        table(other, "Fonte de angariação", "TStatusRNewClient", TSearchType::StatusR);
+        open(other, "Etiquetas", [] { return TShellOpeners::TagSearch(); });
+        table(other, "Dispositivos", "TAccDev", TSearchType::OtherAdvanced);
+        table(other, "Motivo de suspensão", "TStatusRSuspenseClient", TSearchType::StatusR);
+        table(other, "Clubes", "TClub", TSearchType::ClubAndCompany);
+        layer(TKind::SettingLayer, other, "Utilizadores Maquina Quiv", kAuthorizedUsers, "TFrameAuthorizedUserQuivSetting");
+        open(other, "Séries de Faturação", [] { return TShellOpeners::DocumentATSeries(); });
+        table(other, "Categorias agenda / tarefas", "TEventTp", TSearchType::OtherAdvanced, TShow::NewCalendar);
+
+        open("Aulas/Horários", "Níveis de ocupação", [] { return TShellOpeners::ShowFrameOccupat(QStringLiteral("Níveis de ocupação")); });
+        table("Aulas/Horários", "Feriados/Interrupções", "TClosDay", TSearchType::Other);
+        classes("Mapa de Aulas/Horários", "TSchCla");
+        classes("Modalidades", "TClassX");
+        classes("Espaços", "TStudio");
+        classes("Épocas", "TSeason");
+        classes("Turmas", "TClassDt", TShow::ClassGroups);
+        table("Aulas/Horários", "Tipos de Horário", "TClassTp", TSearchType::ClassTp);
+        layer(TKind::SettingLayer, "Aulas/Horários", "Regulamento das Aulas", kClassRules, "TFrameClassXRulesSetting");
+        open("Aulas/Horários", "Bloqueio de Aulas", [] { return TShellOpeners::ShowFrameBlockClassSetting(QStringLiteral("Bloqueios")); });
+
+        table("APP", "Destaques da página inicial", "TFeed", TSearchType::Feed);
+        open("APP", "Treino em casa (Aulas offline)", [] { return TShellOpeners::OfflineClass(); });
+
+        plain(TKind::Section, "Administrador", "RGPD");
+        rgpd("Clientes", "RGPD - Clientes", "TMember");
+        rgpd("Professores", "RGPD - Professores", "TTrainer");
+        rgpd("Nutricionistas", "RGPD - Nutricionistas", "TNutrio");
+        rgpd("Gerentes", "RGPD - Gerentes", "TManager");
+        plain(TKind::Section, "Administrador", "Arquivo Digital");
+        open("Administrador", "Lista de arquivos", [] { return TShellOpeners::DigitalArchive(); });
+
+        plain(TKind::Tab, "Opções locais", "");
+
+        const char* support = "Suporte";
+        plain(TKind::Section, support, "Tabelas");
+        table(support, "Países", "TCountry", TSearchType::OtherAdvanced);
+        table(support, "Bancos", "TBank", TSearchType::OtherAdvanced);
+        table(support, "Taxas de IVA", "TTax", TSearchType::OtherAdvanced);
+        table(support, "Moedas", "TCurrenc", TSearchType::OtherAdvanced);
+        table(support, "Empresa", "TCompany", TSearchType::ClubAndCompany);
+        table(support, "Setores", "TDocSct", TSearchType::DocSettDocSct);
+        table(support, "Zonas", "TAccZone", TSearchType::OtherAdvanced);
+        open(support, "Automatismos", [] { return TShellOpeners::CronSearch(); });
+        open(support, "Modelos", [] { return TShellOpeners::TemplatSearch(); });
+        table(support, "Contas banco", "TAccBank", TSearchType::Other);
+        table(support, "Contas caixa", "TAccCash", TSearchType::Other);
+        open(support, "Registo de sessões", [] {
+            TFrameFilterParams p;
+            const TDateTime now = TDateTime::Now();
+            p.StartDate = now.DatePart();
+            p.EndDate = now.DatePart().AddMs(TDateTime::MsPerDay - 1);
+            p.EntityId = TFrameFilterParams::AllId;
+            return TShellOpeners::ShowFrameULoginSearch(p, QStringLiteral("Registo de sessões "), TFrameFilterParams::AllId, QString());
+        });
+        table(support, "Armazéns", "TWHouse", TSearchType::Product);
+        table(support, "Doc. de venda", "TInvSeCu", TSearchType::DocSettDocSct);
+        table(support, "Doc. de recebimento", "TPaySeCu", TSearchType::DocSettDocSct);
+        table(support, "Doc. de compra", "TInvSeSu", TSearchType::DocSettDocSct);
+        table(support, "Doc. de pagamento", "TPaySeSu", TSearchType::DocSettDocSct);
+        layer(TKind::Layer, support, "Importação de Clientes", kImport, "TFrameImportMember");
+        layer(TKind::Layer, support, "Ajuste de quotas", kQuotaShift, "TFramePerPayShiftRight");
+        layer(TKind::Layer, support, "Importação de Avaliações físicas", kImport, "TFrameImportFAsst");
+
+        plain(TKind::Tab, "Opções Gerais", "");
+        plain(TKind::Tab, "Atualizações", "");
+        return l;
+    }();
+    return items;
+}
+
 TFrameExtraMenu::TFrameExtraMenu(QWidget* aParent, iDestroyFrame* aDestroyFrame, iScreenOpener* aOpener)
     : TfrFrame(aParent), FDestroyFrame(aDestroyFrame), FOpener(aOpener) {
     setObjectName(QStringLiteral("FrameExtraMenu"));
@@ -183,112 +324,31 @@ TFrameExtraMenu::TFrameExtraMenu(QWidget* aParent, iDestroyFrame* aDestroyFrame,
     AddLayer(kImport, true);
     AddLayer(kQuotaShift, false);
 
-    QWidget* staff = AddTab(QStringLiteral("Colaboradores"));
-    AddButton(staff, QStringLiteral("Gerentes"), [this] { Open(TShellOpeners::StaffSearch(QStringLiteral("TManager"))); });
-    AddButton(staff, QStringLiteral("Comerciais / Rececionistas"), [this] { Open(TShellOpeners::StaffSearch(QStringLiteral("TSaleMan"))); });
-    AddButton(staff, QStringLiteral("Professores"), [this] { Open(TShellOpeners::StaffSearch(QStringLiteral("TTrainer"))); });
-    AddButton(staff, QStringLiteral("Nutricionistas"), [this] { Open(TShellOpeners::StaffSearch(QStringLiteral("TNutrio"))); });
-    AddButton(staff, QStringLiteral("Limpeza / Manutenção "), [this] { Open(TShellOpeners::StaffSearch(QStringLiteral("TStaff"))); });
-
-    auto table = [this](const char* aTable, TSearchType aType) {
-        const QString name = QLatin1String(aTable);
-        return [this, name, aType] { Open(TShellOpeners::OpenGenericTable(name, aType)); };
-    };
-    QWidget* prices = AddTab(QStringLiteral("Tabela de Preços"));
-    AddButton(prices, QStringLiteral("Produtos / Serviços"), [this] { Open(TShellOpeners::PriceTableSearch(QStringLiteral("TOthProd"))); });
-    AddButton(prices, QStringLiteral("Planos"), [this] { Open(TShellOpeners::PriceTableSearch(QStringLiteral("TPerProd"))); });
-    AddButton(prices, QStringLiteral("Pack de Planos"), table("TPack", TSearchType::Product));
-    AddButton(prices, QStringLiteral("Famílias / Subfamílias"), [this] { Open(TShellOpeners::PriceTableSearch(QStringLiteral("TProdGTGrp"))); });
-    AddButton(prices, QStringLiteral("Descontos Recorrentes"), table("TDiscoun", TSearchType::Product));
-    AddButton(prices, QStringLiteral("Pack de Planos (online)"), table("TPackOnline", TSearchType::Product));
-    AddButton(prices, QStringLiteral("Códigos Promocionais / Vouchers"), table("TSingleDiscoun", TSearchType::Product));
-
-    QWidget* other = AddTab(QStringLiteral("Outras Tabelas"));
-    AddButton(other, QStringLiteral("Profissões"), table("TJob", TSearchType::Other));
-    AddButton(other, QStringLiteral("Titulos"), table("TTitle", TSearchType::Other));
-    AddButton(other, QStringLiteral("Notas predefinidas"), table("TWarning", TSearchType::Other));
-    AddButton(other, QStringLiteral("Motivo de cancelamento"), table("TStatusRCancelation", TSearchType::StatusR));
-    AddButton(other, QStringLiteral("Fonte de angariação"), table("TStatusRNewClient", TSearchType::StatusR));
-    AddButton(other, QStringLiteral("Etiquetas"), [this] { Open(TShellOpeners::TagSearch()); });
-    AddButton(other, QStringLiteral("Dispositivos"), table("TAccDev", TSearchType::OtherAdvanced));
-    AddButton(other, QStringLiteral("Motivo de suspensão"), table("TStatusRSuspenseClient", TSearchType::StatusR));
-    AddButton(other, QStringLiteral("Clubes"), table("TClub", TSearchType::ClubAndCompany));
-    AddButton(other, QStringLiteral("Utilizadores Maquina Quiv"), [this] { ShowSettingLayer(kAuthorizedUsers); });
-    AddButton(other, QStringLiteral("Séries de Faturação"), [this] { Open(TShellOpeners::DocumentATSeries()); });
-    if (s.NewCalendarEnabled()) AddButton(other, QStringLiteral("Categorias agenda / tarefas"), table("TEventTp", TSearchType::OtherAdvanced));
-
-    QWidget* classes = AddTab(QStringLiteral("Aulas/Horários"));
-    AddButton(classes, QStringLiteral("Níveis de ocupação"), [this] { Open(TShellOpeners::ShowFrameOccupat(QStringLiteral("Níveis de ocupação"))); });
-    AddButton(classes, QStringLiteral("Feriados/Interrupções"), table("TClosDay", TSearchType::Other));
-    AddButton(classes, QStringLiteral("Mapa de Aulas/Horários"), [this] { Open(TShellOpeners::ClassTableSearch(QStringLiteral("TSchCla"))); });
-    AddButton(classes, QStringLiteral("Modalidades"), [this] { Open(TShellOpeners::ClassTableSearch(QStringLiteral("TClassX"))); });
-    AddButton(classes, QStringLiteral("Espaços"), [this] { Open(TShellOpeners::ClassTableSearch(QStringLiteral("TStudio"))); });
-    AddButton(classes, QStringLiteral("Épocas"), [this] { Open(TShellOpeners::ClassTableSearch(QStringLiteral("TSeason"))); });
-    if (s.UseSchCEnt()) AddButton(classes, QStringLiteral("Turmas"), [this] { Open(TShellOpeners::ClassTableSearch(QStringLiteral("TClassDt"))); });
-    AddButton(classes, QStringLiteral("Tipos de Horário"), table("TClassTp", TSearchType::ClassTp));
-    AddButton(classes, QStringLiteral("Regulamento das Aulas"), [this] { ShowSettingLayer(kClassRules); });
-    AddButton(classes, QStringLiteral("Bloqueio de Aulas"), [this] { Open(TShellOpeners::ShowFrameBlockClassSetting(QStringLiteral("Bloqueios"))); });
-
-    QWidget* app = AddTab(QStringLiteral("APP"));
-    AddButton(app, QStringLiteral("Destaques da página inicial"), table("TFeed", TSearchType::Feed));
-    AddButton(app, QStringLiteral("Treino em casa (Aulas offline)"), [this] { Open(TShellOpeners::OfflineClass()); });
-
-    QWidget* admin = AddTab(QStringLiteral("Administrador"));
-    AddSection(admin, QStringLiteral("RGPD"));
-    auto rgpd = [this](const char* aCaption, const char* aClass) {
-        const QString caption = QString::fromUtf8(aCaption), cls = QLatin1String(aClass);
-        return [this, caption, cls] { Open(TShellOpeners::ShowFrameRGPD(caption, cls, 0)); };
-    };
-    AddButton(admin, QStringLiteral("Clientes"), rgpd("RGPD - Clientes", "TMember"));
-    AddButton(admin, QStringLiteral("Professores"), rgpd("RGPD - Professores", "TTrainer"));
-    AddButton(admin, QStringLiteral("Nutricionistas"), rgpd("RGPD - Nutricionistas", "TNutrio"));
-    AddButton(admin, QStringLiteral("Gerentes"), rgpd("RGPD - Gerentes", "TManager"));
-    AddSection(admin, QStringLiteral("Arquivo Digital"));
-    AddButton(admin, QStringLiteral("Lista de arquivos"), [this] { Open(TShellOpeners::DigitalArchive()); });
-
-    BuildLocalOptions(AddTab(QStringLiteral("Opções locais")));
-
-    QWidget* support = AddTab(QStringLiteral("Suporte"));
-    AddSection(support, QStringLiteral("Tabelas"));
-    AddButton(support, QStringLiteral("Países"), table("TCountry", TSearchType::OtherAdvanced));
-    AddButton(support, QStringLiteral("Bancos"), table("TBank", TSearchType::OtherAdvanced));
-    AddButton(support, QStringLiteral("Taxas de IVA"), table("TTax", TSearchType::OtherAdvanced));
-    AddButton(support, QStringLiteral("Moedas"), table("TCurrenc", TSearchType::OtherAdvanced));
-    AddButton(support, QStringLiteral("Empresa"), table("TCompany", TSearchType::ClubAndCompany));
-    AddButton(support, QStringLiteral("Setores"), table("TDocSct", TSearchType::DocSettDocSct));
-    AddButton(support, QStringLiteral("Zonas"), table("TAccZone", TSearchType::OtherAdvanced));
-    AddButton(support, QStringLiteral("Automatismos"), [this] { Open(TShellOpeners::CronSearch()); });
-    AddButton(support, QStringLiteral("Modelos"), [this] { Open(TShellOpeners::TemplatSearch()); });
-    AddButton(support, QStringLiteral("Contas banco"), table("TAccBank", TSearchType::Other));
-    AddButton(support, QStringLiteral("Contas caixa"), table("TAccCash", TSearchType::Other));
-    AddButton(support, QStringLiteral("Registo de sessões"), [this] {
-        TFrameFilterParams p;
-        const TDateTime now = TDateTime::Now();
-        p.StartDate = now.DatePart();
-        p.EndDate = now.DatePart().AddMs(TDateTime::MsPerDay - 1);
-        p.EntityId = TFrameFilterParams::AllId;
-        Open(TShellOpeners::ShowFrameULoginSearch(p, QStringLiteral("Registo de sessões "), TFrameFilterParams::AllId, QString()));
-    });
-    AddButton(support, QStringLiteral("Armazéns"), table("TWHouse", TSearchType::Product));
-    AddButton(support, QStringLiteral("Doc. de venda"), table("TInvSeCu", TSearchType::DocSettDocSct));
-    AddButton(support, QStringLiteral("Doc. de recebimento"), table("TPaySeCu", TSearchType::DocSettDocSct));
-    AddButton(support, QStringLiteral("Doc. de compra"), table("TInvSeSu", TSearchType::DocSettDocSct));
-    AddButton(support, QStringLiteral("Doc. de pagamento"), table("TPaySeSu", TSearchType::DocSettDocSct));
-    // Each click makes a new screen in place of the last one.
-    auto inLayer = [this](const QString& aLayer, const char* aScreen, const char* aCaption) {
-        const QString screen = QLatin1String(aScreen), caption = QString::fromUtf8(aCaption);
-        return [this, aLayer, screen, caption] {
-            MakeInLayer(aLayer, screen, caption);
-            ShowLayer(aLayer);
-        };
-    };
-    AddButton(support, QStringLiteral("Importação de Clientes"), inLayer(kImport, "TFrameImportMember", "Importação de Clientes"));
-    AddButton(support, QStringLiteral("Ajuste de quotas"), inLayer(kQuotaShift, "TFramePerPayShiftRight", "Ajuste de quotas"));
-    AddButton(support, QStringLiteral("Importação de Avaliações físicas"),
-              inLayer(kImport, "TFrameImportFAsst", "Importação de Avaliações físicas"));
-
-    QWidget* general = AddTab(QStringLiteral("Opções Gerais"));
-    BuildAbout(AddTab(QStringLiteral("Atualizações")));
+    for (const TExtraMenuItem& item : Items()) {
+        QWidget* tab = Tab(item.Tab);
+        if (item.Show == TExtraMenuItem::TShow::NewCalendar && !s.NewCalendarEnabled()) continue;
+        if (item.Show == TExtraMenuItem::TShow::ClassGroups && !s.UseSchCEnt()) continue;
+        switch (item.Kind) {
+        case TExtraMenuItem::TKind::Open:
+            AddButton(tab, item.Caption, [this, request = item.Request] { Open(request()); });
+            break;
+        case TExtraMenuItem::TKind::Layer:
+            // Each click makes a new screen in place of the last one.
+            AddButton(tab, item.Caption, [this, layer = item.Layer, screen = item.Screen, caption = item.Caption] {
+                MakeInLayer(layer, screen, caption);
+                ShowLayer(layer);
+            });
+            break;
+        case TExtraMenuItem::TKind::SettingLayer:
+            AddButton(tab, item.Caption, [this, layer = item.Layer] { ShowSettingLayer(layer); });
+            break;
+        case TExtraMenuItem::TKind::Section: AddSection(tab, item.Caption); break;
+        case TExtraMenuItem::TKind::Tab: break;
+        }
+    }
+    BuildLocalOptions(Tab(QStringLiteral("Opções locais")));
+    QWidget* general = Tab(QStringLiteral("Opções Gerais"));
+    BuildAbout(Tab(QStringLiteral("Atualizações")));
 
     // Who sees what.
     const bool supportLogin = TSysConnection::GetInstance().IsSupportLogin();
@@ -317,9 +377,9 @@ TFrameExtraMenu::TFrameExtraMenu(QWidget* aParent, iDestroyFrame* aDestroyFrame,
         if (ActiveTab() == QStringLiteral("Opções locais") && !FLocalLoaded) LoadLocalSettingConfig();
     });
 
-    // The two settings screens of layers live as long as the menu.
-    MakeInLayer(kAuthorizedUsers, QStringLiteral("TFrameAuthorizedUserQuivSetting"), QStringLiteral("Utilizadores Maquina Quiv"));
-    MakeInLayer(kClassRules, QStringLiteral("TFrameClassXRulesSetting"), QStringLiteral("Regulamento das Aulas"));
+    // The settings screens of layers live as long as the menu.
+    for (const TExtraMenuItem& item : Items())
+        if (item.Kind == TExtraMenuItem::TKind::SettingLayer) MakeInLayer(item.Layer, item.Screen, item.Caption);
 }
 
 // --------------------------------------------------------------------------- layers
@@ -384,7 +444,9 @@ void TFrameExtraMenu::ShowSettingLayer(const QString& aName) {
 
 std::function<QWidget*(QWidget*, TModuleId)> TFrameExtraMenu::SettingFramesFactory;
 
-QWidget* TFrameExtraMenu::AddTab(const QString& aCaption) {
+QWidget* TFrameExtraMenu::Tab(const QString& aCaption) {
+    for (int i = 0; i < FTabs->count(); ++i)
+        if (FTabs->tabText(i) == aCaption) return static_cast<QScrollArea*>(FTabs->widget(i))->widget();
     auto* scroll = new QScrollArea(FTabs);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -8,7 +8,9 @@
 
 #include "Frame.h"
 #include "DB.SchemaEnum.h"
+#include "Screen.Open.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -26,9 +28,32 @@ class TFrameChooseDocSettAndDocSct;
 class iDestroyFrame;
 class iScreenOpener;
 
+// One item of the settings menu, in menu order. The menu is built from
+// these, and `Vantor --unbuilt` reads them, so both see the same buttons.
+struct TExtraMenuItem {
+    enum class TKind {
+        Open,          // a button that opens Request() through the opener
+        Layer,         // a button that makes Screen anew in Layer and shows it
+        SettingLayer,  // a button that shows Layer, whose Screen the menu made once
+        Section,       // a section title
+        Tab,           // a tab the menu fills itself (options, about, general settings)
+    };
+    // When the button is there at all.
+    enum class TShow { Always, NewCalendar, ClassGroups };
+    TKind Kind = TKind::Open;
+    QString Tab;
+    QString Caption;  // also the caption of a layer's screen
+    TShow Show = TShow::Always;
+    std::function<TScreenRequest()> Request = {};
+    QString Layer;
+    QString Screen;
+};
+
 class TFrameExtraMenu : public TfrFrame, public iDestroyFrame {
     Q_OBJECT
 public:
+    // Every tab, section and button, in menu order.
+    static const QList<TExtraMenuItem>& Items();
     static inline const QString SavedText = QStringLiteral("Opções gravadas com sucesso.");
     static inline const QString NoPrinterText = QStringLiteral("Selecione a impressora de talões");
 
@@ -94,10 +119,11 @@ public:
     static std::function<QWidget*(QWidget* aParent, TModuleId aModule)> SettingFramesFactory;
 
 private:
-    QWidget* AddTab(const QString& aCaption);
+    // The page of that tab, made at the end when there is none yet.
+    QWidget* Tab(const QString& aCaption);
     void AddSection(QWidget* aTab, const QString& aTitle);
     QToolButton* AddButton(QWidget* aTab, const QString& aCaption, std::function<void()> aAction);
-    void Open(const struct TScreenRequest& aRequest);
+    void Open(const TScreenRequest& aRequest);
     void BuildLocalOptions(QWidget* aTab);
     void BuildAbout(QWidget* aTab);
     void SetTabShown(const QString& aCaption, bool aShown);

@@ -1322,7 +1322,12 @@ TOpenerResult DashboardTaskXSearch(const TFrameFilterParams& aParams, const TMen
     return TOpenerResult::Open(Calendar(aParams, true));
 }
 
-TFrameShortcutOpener FrameShortcutOf(const QString& aScreen) {
+}  // namespace TShellOpeners
+
+namespace {
+
+const QHash<QString, TShellOpeners::TFrameShortcutOpener>& frameShortcuts() {
+    using namespace TShellOpeners;
     static const QHash<QString, TFrameShortcutOpener> shortcuts = {
         {QStringLiteral("TFrameSalesCRUD"), &SalesShortcut},
         {QStringLiteral("TFrameProspecCRUDV2"), &ProspecShortcut},
@@ -1334,7 +1339,176 @@ TFrameShortcutOpener FrameShortcutOf(const QString& aScreen) {
         {QStringLiteral("TFrameDocumenSearch"), &DocumentOrEntity},
         {QStringLiteral("TFrameMBPaySearch"), &DocumentOrEntity},
     };
-    return shortcuts.value(aScreen, nullptr);
+    return shortcuts;
+}
+
+}  // namespace
+
+namespace TShellOpeners {
+
+TFrameShortcutOpener FrameShortcutOf(const QString& aScreen) { return frameShortcuts().value(aScreen, nullptr); }
+
+QStringList FrameShortcutScreens() {
+    QStringList screens = frameShortcuts().keys();
+    screens.sort();
+    return screens;
+}
+
+QList<TOpenerSample> Catalogue() {
+    TMenuContext c;
+    c.SettingsClubId = 1;
+    c.NewCalendarEnabled = true;  // the openers that need the new calendar open something
+    c.Now = TDateTime::Now();
+    TFrameFilterParams p;
+    const TDateTime now = c.Now;
+    QList<TOpenerSample> l;
+    auto add = [&l](const char* aName, QList<TScreenRequest> aRequests) { l << TOpenerSample{QLatin1String(aName), std::move(aRequests)}; };
+    auto some = [](std::initializer_list<std::optional<TScreenRequest>> aRequests) {
+        QList<TScreenRequest> r;
+        for (const auto& o : aRequests)
+            if (o) r << *o;
+        return r;
+    };
+    auto result = [](const TOpenerResult& aResult) {
+        return aResult.Request ? QList<TScreenRequest>{*aResult.Request} : QList<TScreenRequest>{};
+    };
+    QList<TScreenRequest> staffKinds, staffSearches;
+    for (const TStaffKind& k : kStaffKinds) {
+        if (auto r = OpenStaffKind(QLatin1String(k.Kind), nullptr)) staffKinds << *r;
+        staffSearches << StaffSearch(QLatin1String(k.Kind));
+    }
+
+    // --- people and companies
+    add("MemberSearch", {MemberSearch()});
+    add("OpenMember", {OpenMember(nullptr, true)});
+    add("ShowFrameMember", {ShowFrameMember(nullptr, nullptr, true)});
+    add("OpenEnterpr", {OpenEnterpr(nullptr, true)});
+    add("OpenSupplie", {OpenSupplie(nullptr)});
+    add("OpenProspec", {OpenProspec(nullptr)});
+    add("OpenStaffKind", staffKinds);
+    add("StaffSearch", staffSearches);
+    add("EnterprSearch", {EnterprSearch()});
+    add("SupplieSearch", {SupplieSearch()});
+    add("ProspecSearch", {ProspecSearch()});
+    add("ProspecShortcut", some({ProspecShortcut(nullptr)}));
+    add("OpenEntity", some({OpenEntity(nullptr, true)}));
+    // --- record dispatchers
+    add("OpenStockObject", some({OpenStockObject(nullptr)}));
+    add("ShowGenericTableRecord", some({ShowGenericTableRecord(nullptr)}));
+    add("ShowFrameDocumenDetail", some({ShowFrameDocumenDetail(nullptr)}));
+    add("OpenPlanOrAssessment", some({OpenPlanOrAssessment(nullptr)}));
+    add("DocumentOrEntity", some({DocumentOrEntity(nullptr)}));
+    add("RecordRequest", some({RecordRequest(nullptr, true)}));
+    // --- reference tables, settings menu
+    add("OpenGenericTable", {OpenGenericTable(QStringLiteral("TJob"), TSearchType::Other)});
+    add("ExtraMenu", {ExtraMenu()});
+    {
+        QList<TScreenRequest> r;
+        for (const char* t : {"TSchCla", "TClassX", "TStudio", "TSeason", "TClassDt"}) r << ClassTableSearch(QLatin1String(t));
+        add("ClassTableSearch", r);
+        r.clear();
+        for (const char* t : {"TProdGTGrp", "TPerProd", "TOthProd"}) r << PriceTableSearch(QLatin1String(t));
+        add("PriceTableSearch", r);
+    }
+    add("ShowFrameOccupat", {ShowFrameOccupat(s("Níveis de ocupação"))});
+    add("ShowFrameBlockClassSetting", {ShowFrameBlockClassSetting(QStringLiteral("Bloqueios"))});
+    add("ShowFrameRGPD", {ShowFrameRGPD(QStringLiteral("RGPD - Clientes"), QStringLiteral("TMember"), 0)});
+    add("ShowFrameULoginSearch", {ShowFrameULoginSearch(p, s("Registo de sessões "), kAll, QString())});
+    add("CronSearch", {CronSearch()});
+    add("CronEditor", {CronEditor(0)});
+    add("TemplatSearch", {TemplatSearch()});
+    add("TagSearch", {TagSearch()});
+    add("OfflineClass", {OfflineClass()});
+    add("DigitalArchive", {DigitalArchive()});
+    add("DocumentATSeries", {DocumentATSeries()});
+    // --- sales, documents
+    add("SalesCRUD", {SalesCRUD(nullptr, false)});
+    add("SalesCRUDForQuotas", {SalesCRUDForQuotas(nullptr, {}, now, now)});
+    add("SalesCRUDForPendingProducts", {SalesCRUDForPendingProducts(nullptr, {})});
+    add("SalesShortcut", some({SalesShortcut(nullptr)}));
+    add("DocumenSearch", {DocumenSearch(p, false)});
+    add("SalesMap", {SalesMap(p)});
+    add("SaftSearch", {SaftSearch()});
+    add("MBPaySearch", {MBPaySearch()});
+    // --- agenda, tasks, messages
+    add("Calendar", {Calendar(p, false)});
+    add("TaskXDetails", {TaskXDetails(p, false)});
+    add("MailingCredits", {MailingCredits(1)});
+    add("SMSSearch", {SMSSearch(p)});
+    add("DebItemSearch", {DebItemSearch(p, s("Débitos "))});
+    add("ContracSearch", {ContracSearch(p)});
+    add("MessageCenter", {MessageCenter()});
+    add("MailingHistory", {MailingHistory(c)});
+    add("MailingTemplat", {MailingTemplat()});
+    // --- direct debits, purchases, stock
+    add("DebitSearch", {DebitSearch(DebitPeriod(c))});
+    add("Debit", {Debit(nullptr)});
+    add("DebitShortcut", some({DebitShortcut(nullptr)}));
+    add("SupplieDocSearch", {SupplieDocSearch()});
+    add("SupplieDoc", {SupplieDoc(nullptr)});
+    add("SupplieDocShortcut", some({SupplieDocShortcut(nullptr)}));
+    add("Inventory", {Inventory()});
+    add("InventoryShortcut", some({InventoryShortcut(nullptr)}));
+    add("StockOutSearch", {StockOutSearch()});
+    // --- nutrition
+    add("OpenNutrition", {OpenNutrition(nullptr)});
+    add("ShowFrameNutrition", {ShowFrameNutrition(nullptr)});
+    add("NutrioMemberWallet", {NutrioMemberWallet(c), NutrioMemberWallet(p, true)});
+    add("NutAsstSearch", {NutAsstSearch(nullptr, p, false)});
+    add("NutPMbrSearch", {NutPMbrSearch(nullptr, p, false)});
+    add("NutritionModelSearch", {NutritionModelSearch()});
+    add("NutFeedSearch", {NutFeedSearch()});
+    add("NutFeed", {NutFeed(nullptr)});
+    // --- trainer area
+    add("OpenTraining", {OpenTraining(nullptr)});
+    add("ShowFrameTraining", {ShowFrameTraining(nullptr)});
+    add("TrainerMemberWallet", {TrainerMemberWallet(c), TrainerMemberWallet(p, true)});
+    add("TrainerDailyClassesSearch", {TrainerDailyClassesSearch()});
+    add("FAsstSearch", {FAsstSearch(nullptr, p, false)});
+    add("WktPMbrSearch", {WktPMbrSearch(nullptr, p, false)});
+    add("WktSearch", {WktSearch()});
+    add("Wkt", {Wkt(nullptr)});
+    add("WktPStdSearch", {WktPStdSearch()});
+    add("WktPStdCRUD", {WktPStdCRUD(nullptr)});
+    // --- dashboards
+    {
+        QList<TScreenRequest> r;
+        r << DashboardCenter(0, 11);
+        add("DashboardCenter", r);
+        r.clear();
+        for (int k = 0; k < EnumCount<TFramesResumeHeaderEvaluationPlan>(); ++k)
+            r << EvaluationPlanHeaderResume(p, TFramesResumeHeaderEvaluationPlan(k));
+        add("EvaluationPlanHeaderResume", r);
+        r.clear();
+        for (const TDashboardDetail& d : kDashboardDetails)
+            if (auto o = DashboardDetail(QLatin1String(d.Screen), p)) r << *o;
+        add("DashboardDetail", r);
+        r.clear();
+        for (int i = 0;; ++i) {
+            const TOpenerResult o = OpenOtherDashboard(i, c);
+            if (!o.Request) break;
+            r << *o.Request;
+        }
+        add("OpenOtherDashboard", r);
+        r.clear();
+        const TDetailMember member{1, QStringLiteral("Cliente"), QStringLiteral("1")};
+        for (int t = int(TMemberDashboardOpenType::Accesses); t <= int(TMemberDashboardOpenType::Contracts); ++t)
+            r << result(MemberDashboardDetail(member, now, now, t, c));
+        add("MemberDashboardDetail", r);
+    }
+    add("PerPayDetail", {PerPayDetail(p)});
+    add("SalesPayMech", {SalesPayMech(p)});
+    add("SalesDetail", {SalesDetail(p)});
+    add("SalesResume", {SalesResume(p)});
+    add("MemberStatusDetails", {MemberStatusDetails(p)});
+    add("ClassDtDashboardSummary", {ClassDtDashboardSummary(p)});
+    add("ClassDtDashboard", {ClassDtDashboard(nullptr)});
+    add("NPSDetails", {NPSDetails(p)});
+    add("NPSResumeByStaff", {NPSResumeByStaff(p)});
+    add("PTSessionsDetails", result(PTSessionsDetails(p, 1, false, c)));
+    add("PTSessionsAdhesionsOrDropouts", result(PTSessionsAdhesionsOrDropouts(p, 1, false, c)));
+    add("DashboardTaskXSearch", result(DashboardTaskXSearch(p, c)));
+    return l;
 }
 
 }  // namespace TShellOpeners

@@ -49,7 +49,21 @@ struct TOpenerResult {
     static TOpenerResult Say(const QString& aText) { return {std::nullopt, aText}; }
 };
 
+// What one opener opens for sample arguments: every kind, table, index and
+// type it takes (a record dispatcher, given no record, opens nothing: the
+// record classes are tried one by one elsewhere).
+struct TOpenerSample {
+    QString Name;  // the opener's name as declared here
+    QList<TScreenRequest> Requests;
+};
+
 namespace TShellOpeners {
+
+// Every opener declared in this header (a test checks that none is
+// missing), each with what it opens.
+QList<TOpenerSample> Catalogue();
+// The screens with a frame shortcut of their own (FrameShortcutOf).
+QStringList FrameShortcutScreens();
 
 // The record's id (64-bit), 0 for none.
 qint64 RecordIdOf(const TDBObject* aRecord);

@@ -3,6 +3,7 @@
 #include "API.Startup.h"
 
 #include "Frame.LoginV2.h"
+#include "Shell.Unbuilt.h"
 #include "Shell.Workspace.h"
 #include "Sys.Exceptions.h"
 #include "Sys.VersionInfo.h"
@@ -64,10 +65,35 @@ TStartOptions TShellStart::ParseOptions(const QStringList& aArguments) {
         else if (a == QLatin1String("--quit-after-first-paint")) o.ReportFirstPaint = o.QuitAfterFirstPaint = true;
         else if (a == QLatin1String("--sign-in")) o.SignInEmail = value().trimmed();
         else if (a == QLatin1String("--quit-after-sign-in")) o.QuitAfterSignIn = true;
+        else if (a == QLatin1String("--unbuilt")) o.PrintUnbuilt = true;
+        else if (a == QLatin1String("--help") || a == QLatin1String("-h")) o.PrintHelp = true;
         else o.Error = QStringLiteral("Opção desconhecida: %1").arg(a);
         if (!o.Error.isEmpty()) break;
     }
     return o;
+}
+
+QString TShellStart::HelpText() {
+    return QStringLiteral(
+        "Vantor: the back office of fitness clubs.\n"
+        "\n"
+        "Usage: Vantor [options]\n"
+        "\n"
+        "  --host H               application server's host (kept for the next start)\n"
+        "  --port N               its port, 1 to 65535 (kept)\n"
+        "  --protocol P           http or https (kept)\n"
+        "  --account CODE         the club's account code (kept)\n"
+        "  --report-first-paint   print \"login-layer-painted <ms since the epoch>\" when the login layer\n"
+        "                         is first painted\n"
+        "  --quit-after-first-paint  the same, and end then\n"
+        "  --sign-in EMAIL        sign in as EMAIL through the login layer (the password is the first\n"
+        "                         line of the standard input); print \"sign-in-started <ms>\" and\n"
+        "                         \"workspace-shown <ms>\"\n"
+        "  --quit-after-sign-in   end once the workspace shows (or the sign-in failed)\n"
+        "  --unbuilt              print every screen, opener, record editor, host tab and callback that\n"
+        "                         still ends on a placeholder (its name and where it is reached from),\n"
+        "                         then the count, and end\n"
+        "  --help, -h             print this text, and end\n");
 }
 
 void TShellStart::ApplyConnectionOptions(const TStartOptions& aOptions) {
@@ -193,6 +219,23 @@ void TShellStart::SignInThroughLayer(TViewMainR7XOffice& aWindow, const QString&
 }
 
 int TShellStart::Run(int& argc, char** argv) {
+    // The two options that end at once are read before the application
+    // object exists (--unbuilt needs no display).
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            std::cout << HelpText().toStdString() << std::flush;
+            return 0;
+        }
+        if (a == QLatin1String("--unbuilt")) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+            TVantorApplication app(argc, argv);
+            TShellUnbuilt::Install();
+            for (const QString& line : TShellUnbuilt::Report()) std::cout << line.toStdString() << '\n';
+            std::cout << std::flush;
+            return 0;
+        }
+    }
     TVantorApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor"));
     const TStartOptions options = ParseOptions(app.arguments());

@@ -17,6 +17,9 @@
 //                          when it presses "ENTRAR" and "workspace-shown <ms>"
 //                          when the workspace is first painted
 //   --quit-after-sign-in   end once the workspace shows (or the sign-in failed)
+// and, for people and scripts:
+//   --unbuilt              print every place that still ends on a placeholder, and end
+//   --help                 print the options, and end
 
 #include "Sys.AppException.h"
 
@@ -65,6 +68,8 @@ struct TStartOptions {
     bool QuitAfterFirstPaint = false;
     QString SignInEmail;
     bool QuitAfterSignIn = false;
+    bool PrintUnbuilt = false;
+    bool PrintHelp = false;
     QString Error;  // an option that cannot be used
 };
 
@@ -72,6 +77,8 @@ class TShellStart {
 public:
     TShellStart() = delete;
     static TStartOptions ParseOptions(const QStringList& aArguments);
+    // What --help prints.
+    static QString HelpText();
     // The connection settings the options name.
     static void ApplyConnectionOptions(const TStartOptions& aOptions);
     // The program's identity and server path and the error box; the start

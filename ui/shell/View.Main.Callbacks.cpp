@@ -5,6 +5,7 @@
 #include "View.Main.R7XOffice.h"
 
 #include "Screen.Callbacks.h"
+#include "Shell.Callbacks.h"
 #include "Screen.Factory.h"
 #include "Shell.Menu.h"
 #include "Shell.Openers.h"
@@ -16,37 +17,33 @@
 namespace {
 
 using TWindow = QPointer<TViewMainR7XOffice>;
+using TParams = TDashboardCenterCallbacks::TParams;
 
-// A callback that opens what the opener makes of its filter; nothing once the window is gone.
-TDashboardCenterCallbacks::TParams opens(const TWindow& aWindow, TScreenRequest (*aOpener)(const TFrameFilterParams&)) {
-    return [aWindow, aOpener](const TFrameFilterParams& aParams) {
-        if (aWindow) aWindow->OpenScreen(aOpener(aParams));
-    };
+// A callback that opens what the opener makes of its filter.
+TParams opens(const TCallbackSink& aSink, TScreenRequest (*aOpener)(const TFrameFilterParams&)) {
+    return [aSink, aOpener](const TFrameFilterParams& aParams) { aSink.Open(TOpenerResult::Open(aOpener(aParams))); };
 }
 
-// A detailCallback list of the dashboard centre by its screen.
-TDashboardCenterCallbacks::TParams detailCallback(const TWindow& aWindow, const char* aScreen) {
+// A detail list of the dashboard centre by its screen.
+TParams detailCallback(const TCallbackSink& aSink, const char* aScreen) {
     const QString screen = QLatin1String(aScreen);
-    return [aWindow, screen](const TFrameFilterParams& aParams) {
-        if (!aWindow) return;
-        if (std::optional<TScreenRequest> r = TShellOpeners::DashboardDetail(screen, aParams)) aWindow->OpenScreen(*r);
+    return [aSink, screen](const TFrameFilterParams& aParams) {
+        if (std::optional<TScreenRequest> r = TShellOpeners::DashboardDetail(screen, aParams)) aSink.Open(TOpenerResult::Open(*r));
     };
 }
 
-// A historyCallback list narrowed by a dashboard's row.
-TDashboardCenterCallbacks::TObjectParams historyCallback(const TWindow& aWindow,
-                                                 TScreenRequest (*aOpener)(TDBObject*, const TFrameFilterParams&, bool),
-                                                 bool aInsertAfterActive) {
-    return [aWindow, aOpener, aInsertAfterActive](TDBObject* aFilter, const TFrameFilterParams& aParams) {
-        if (aWindow) aWindow->OpenScreen(aOpener(aFilter, aParams, aInsertAfterActive));
+// A history list narrowed by a dashboard's row.
+TDashboardCenterCallbacks::TObjectParams historyCallback(const TCallbackSink& aSink,
+                                                         TScreenRequest (*aOpener)(TDBObject*, const TFrameFilterParams&, bool),
+                                                         bool aInsertAfterActive) {
+    return [aSink, aOpener, aInsertAfterActive](TDBObject* aFilter, const TFrameFilterParams& aParams) {
+        aSink.Open(TOpenerResult::Open(aOpener(aFilter, aParams, aInsertAfterActive)));
     };
 }
 
 // A wallet with the dashboard's filter, after the active tab.
-TDashboardCenterCallbacks::TParams wallet(const TWindow& aWindow, TScreenRequest (*aOpener)(const TFrameFilterParams&, bool)) {
-    return [aWindow, aOpener](const TFrameFilterParams& aParams) {
-        if (aWindow) aWindow->OpenScreen(aOpener(aParams, true));
-    };
+TParams wallet(const TCallbackSink& aSink, TScreenRequest (*aOpener)(const TFrameFilterParams&, bool)) {
+    return [aSink, aOpener](const TFrameFilterParams& aParams) { aSink.Open(TOpenerResult::Open(aOpener(aParams, true))); };
 }
 
 }  // namespace
@@ -68,9 +65,7 @@ std::shared_ptr<const TSalesCallbacks> TViewMainR7XOffice::SalesCallbacks() {
     const TWindow self(this);
     auto c = std::make_shared<TSalesCallbacks>();
     c->FrameShortcut = FrameShortcutFor(QStringLiteral("TFrameSalesCRUD"));
-    c->DocumenSearchShortcut = [self](const TFrameFilterParams& aParams) {
-        if (self) self->OpenScreen(TShellOpeners::DocumenSearch(aParams, true));
-    };
+    c->DocumenSearchShortcut = TShellCallbacks::DocumenSearch(CallbackSink());
     c->RefreshCustomer = [self](qint64 aMemberId, bool aSelect) {
         if (self) self->RefreshCustomer(aMemberId, aSelect);
     };
@@ -107,57 +102,81 @@ void TViewMainR7XOffice::RefreshCustomer(qint64 aMemberId, bool aSelect) {
 
 std::shared_ptr<const TDashboardCenterCallbacks> TViewMainR7XOffice::DashboardCenterCallbacks() {
     if (FDashboardCenterCallbacks) return FDashboardCenterCallbacks;
-    const TWindow self(this);
-    auto c = std::make_shared<TDashboardCenterCallbacks>();
-    // The dashboard centre shows these four itself.
-    const auto ignored = [](const TFrameFilterParams&) {};
-    c->FrameShortcutTopTypePaymentDetail = ignored;
-    c->FrameShortcutSalesReportSubDetail = ignored;
-    c->FrameShortcutSalesReportDetail = ignored;
-    c->FrameShortcutMemberStatusDashboard = ignored;
-    c->FrameShortcutMember = [self](TDBObject* aRecord) {
-        if (self && aRecord) self->OpenScreen(TShellOpeners::OpenMember(aRecord, true));
-    };
-    c->ShowFrameAccReqAccessesDashboardDetail = detailCallback(self, "TFrameAccReqAccessesDetailsDashboard");
-    c->ShowFrameAccReqAccessesAbsence = detailCallback(self, "TFrameAccReqAccessesAbsenceDashboard");
-    c->ShowFrameAccReqAccessesTopEnteriesDetails = detailCallback(self, "TFrameAccReqAccessesTopEnteriesDetailsDashboard");
-    c->ShowFrameGroupClassesScheduleSummaryDashboard = detailCallback(self, "TFrameGroupClassesScheduleSummaryDashboard");
-    c->ShowFrameGroupClassesDailyClassesPresencesDashBoard = detailCallback(self, "TFrameGroupClassesDailyClassesPresencesDashBoard");
-    c->ShowFrameGrouClassesaDailyClassesDashBoard = detailCallback(self, "TFrameGroupClassesDailyClassesDashBoard");
-    c->ShowFramePTSessionsDetails = [self](const TFrameFilterParams& aParams, int aDetailsView) {
-        if (self) self->Open(TShellOpeners::PTSessionsDetails(aParams, aDetailsView, false, self->MenuContext()));
-    };
-    c->OpenOtherDashboard = [self](int aIndex) {
-        if (self) self->OpenOtherDashboard(aIndex);
-    };
-    c->ShowFrameTaskXSearch = [self](const TFrameFilterParams& aParams) {
-        if (self) self->Open(TShellOpeners::DashboardTaskXSearch(aParams, self->MenuContext()));
-    };
-    c->ShowFrameEvaluationPlanWktPMbrSearch = historyCallback(self, &TShellOpeners::WktPMbrSearch, true);
-    c->ShowFrameEvaluationPlanFasstSearch = historyCallback(self, &TShellOpeners::FAsstSearch, true);
-    c->ShowFrameEvaluationPlanNutAsstSearch = historyCallback(self, &TShellOpeners::NutAsstSearch, true);
-    c->ShowFrameEvaluationPlanNutPMbrSearch = historyCallback(self, &TShellOpeners::NutPMbrSearch, false);
-    c->ShowFrameEvaluationPlanResume = detailCallback(self, "TFrameDashboardCenterEvaluationPlanResume");
-    c->ShowFrameEvaluationPlanHeaderResume = [self](const TFrameFilterParams& aParams, TFramesResumeHeaderEvaluationPlan aKind) {
-        if (self) self->OpenScreen(TShellOpeners::EvaluationPlanHeaderResume(aParams, aKind));
-    };
-    c->ShowFrameTrainerMemberWallet = wallet(self, &TShellOpeners::TrainerMemberWallet);
-    c->ShowFrameNutrioMemberWallet = wallet(self, &TShellOpeners::NutrioMemberWallet);
-    c->ShowFrameProspectsDetails = detailCallback(self, "TFrameDashboardCenterProspectsDetailsV2");
-    c->ShowFrameNotifyDashboard = detailCallback(self, "TFrameNotifyDashboard");
-    c->ShowFrameDashboardCenterClientsMemberStatusDetails = opens(self, &TShellOpeners::MemberStatusDetails);
-    c->ShowFrameDashboardCenterClientsQuotasDetails = opens(self, &TShellOpeners::PerPayDetail);
-    c->DashboardCenterSalesOpenResume = opens(self, &TShellOpeners::SalesResume);
-    c->DashboardCenterSalesOpenDetail = opens(self, &TShellOpeners::SalesDetail);
-    c->DashboardCenterSalesOpenPayMech = opens(self, &TShellOpeners::SalesPayMech);
-    c->ShowProspectsStaffCVRResume = detailCallback(self, "TFrameDashboardCenterProspectsStaffCVRResume");
-    c->ShowProspectsStatusRCVRResume = detailCallback(self, "TFrameDashboardCenterProspectsStatusRCVRResume");
-    c->ShowFrameAccReqAccessesWeeklyAverage = detailCallback(self, "TFrameAccReqAccessesWeeklyAverageDashboard");
-    c->ShowNPSDetail = opens(self, &TShellOpeners::NPSDetails);
-    c->ShowNPSResume = opens(self, &TShellOpeners::NPSResumeByStaff);
-    c->ShowFramePTSessionsNewAdhesionsOrDropouts = [self](const TFrameFilterParams& aParams, int aDetailsView) {
-        if (self) self->Open(TShellOpeners::PTSessionsAdhesionsOrDropouts(aParams, aDetailsView, false, self->MenuContext()));
-    };
-    FDashboardCenterCallbacks = c;
+    FDashboardCenterCallbacks = std::make_shared<TDashboardCenterCallbacks>(TShellCallbacks::DashboardCenter(CallbackSink()));
     return FDashboardCenterCallbacks;
 }
+
+TCallbackSink TViewMainR7XOffice::CallbackSink() {
+    const TWindow self(this);
+    TCallbackSink sink;
+    // Nothing once the window is gone.
+    sink.Open = [self](const TOpenerResult& aResult) {
+        if (self) self->Open(aResult);
+    };
+    sink.Context = [self] { return self ? self->MenuContext() : TMenuContext(); };
+    return sink;
+}
+
+namespace TShellCallbacks {
+
+TDashboardCenterCallbacks DashboardCenter(const TCallbackSink& aSink) {
+    TDashboardCenterCallbacks c;
+    // The dashboard centre shows these four itself.
+    const auto ignored = [](const TFrameFilterParams&) {};
+    c.FrameShortcutTopTypePaymentDetail = ignored;
+    c.FrameShortcutSalesReportSubDetail = ignored;
+    c.FrameShortcutSalesReportDetail = ignored;
+    c.FrameShortcutMemberStatusDashboard = ignored;
+    c.FrameShortcutMember = [aSink](TDBObject* aRecord) {
+        if (aRecord) aSink.Open(TOpenerResult::Open(TShellOpeners::OpenMember(aRecord, true)));
+    };
+    c.ShowFrameAccReqAccessesDashboardDetail = detailCallback(aSink, "TFrameAccReqAccessesDetailsDashboard");
+    c.ShowFrameAccReqAccessesAbsence = detailCallback(aSink, "TFrameAccReqAccessesAbsenceDashboard");
+    c.ShowFrameAccReqAccessesTopEnteriesDetails = detailCallback(aSink, "TFrameAccReqAccessesTopEnteriesDetailsDashboard");
+    c.ShowFrameGroupClassesScheduleSummaryDashboard = detailCallback(aSink, "TFrameGroupClassesScheduleSummaryDashboard");
+    c.ShowFrameGroupClassesDailyClassesPresencesDashBoard = detailCallback(aSink, "TFrameGroupClassesDailyClassesPresencesDashBoard");
+    c.ShowFrameGrouClassesaDailyClassesDashBoard = detailCallback(aSink, "TFrameGroupClassesDailyClassesDashBoard");
+    c.ShowFramePTSessionsDetails = [aSink](const TFrameFilterParams& aParams, int aDetailsView) {
+        aSink.Open(TShellOpeners::PTSessionsDetails(aParams, aDetailsView, false, aSink.Context()));
+    };
+    c.OpenOtherDashboard = [aSink](int aIndex) { aSink.Open(TShellOpeners::OpenOtherDashboard(aIndex, aSink.Context())); };
+    c.ShowFrameTaskXSearch = [aSink](const TFrameFilterParams& aParams) {
+        aSink.Open(TShellOpeners::DashboardTaskXSearch(aParams, aSink.Context()));
+    };
+    c.ShowFrameEvaluationPlanWktPMbrSearch = historyCallback(aSink, &TShellOpeners::WktPMbrSearch, true);
+    c.ShowFrameEvaluationPlanFasstSearch = historyCallback(aSink, &TShellOpeners::FAsstSearch, true);
+    c.ShowFrameEvaluationPlanNutAsstSearch = historyCallback(aSink, &TShellOpeners::NutAsstSearch, true);
+    c.ShowFrameEvaluationPlanNutPMbrSearch = historyCallback(aSink, &TShellOpeners::NutPMbrSearch, false);
+    c.ShowFrameEvaluationPlanResume = detailCallback(aSink, "TFrameDashboardCenterEvaluationPlanResume");
+    c.ShowFrameEvaluationPlanHeaderResume = [aSink](const TFrameFilterParams& aParams, TFramesResumeHeaderEvaluationPlan aKind) {
+        aSink.Open(TOpenerResult::Open(TShellOpeners::EvaluationPlanHeaderResume(aParams, aKind)));
+    };
+    c.ShowFrameTrainerMemberWallet = wallet(aSink, &TShellOpeners::TrainerMemberWallet);
+    c.ShowFrameNutrioMemberWallet = wallet(aSink, &TShellOpeners::NutrioMemberWallet);
+    c.ShowFrameProspectsDetails = detailCallback(aSink, "TFrameDashboardCenterProspectsDetailsV2");
+    c.ShowFrameNotifyDashboard = detailCallback(aSink, "TFrameNotifyDashboard");
+    c.ShowFrameDashboardCenterClientsMemberStatusDetails = opens(aSink, &TShellOpeners::MemberStatusDetails);
+    c.ShowFrameDashboardCenterClientsQuotasDetails = opens(aSink, &TShellOpeners::PerPayDetail);
+    c.DashboardCenterSalesOpenResume = opens(aSink, &TShellOpeners::SalesResume);
+    c.DashboardCenterSalesOpenDetail = opens(aSink, &TShellOpeners::SalesDetail);
+    c.DashboardCenterSalesOpenPayMech = opens(aSink, &TShellOpeners::SalesPayMech);
+    c.ShowProspectsStaffCVRResume = detailCallback(aSink, "TFrameDashboardCenterProspectsStaffCVRResume");
+    c.ShowProspectsStatusRCVRResume = detailCallback(aSink, "TFrameDashboardCenterProspectsStatusRCVRResume");
+    c.ShowFrameAccReqAccessesWeeklyAverage = detailCallback(aSink, "TFrameAccReqAccessesWeeklyAverageDashboard");
+    c.ShowNPSDetail = opens(aSink, &TShellOpeners::NPSDetails);
+    c.ShowNPSResume = opens(aSink, &TShellOpeners::NPSResumeByStaff);
+    c.ShowFramePTSessionsNewAdhesionsOrDropouts = [aSink](const TFrameFilterParams& aParams, int aDetailsView) {
+        aSink.Open(TShellOpeners::PTSessionsAdhesionsOrDropouts(aParams, aDetailsView, false, aSink.Context()));
+    };
+    return c;
+}
+
+std::function<void(const TFrameFilterParams&)> DocumenSearch(const TCallbackSink& aSink) {
+    return [aSink](const TFrameFilterParams& aParams) { aSink.Open(TOpenerResult::Open(TShellOpeners::DocumenSearch(aParams, true))); };
+}
+
+std::function<void(int)> Credits(const TCallbackSink& aSink) {
+    return [aSink](int aType) { aSink.Open(TOpenerResult::Open(TShellOpeners::MailingCredits(aType))); };
+}
+
+}  // namespace TShellCallbacks

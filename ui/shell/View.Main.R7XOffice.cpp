@@ -10,6 +10,7 @@
 #include "MultiView.h"
 #include "Rest.Connection.h"
 #include "Screen.Factory.h"
+#include "Shell.Callbacks.h"
 #include "Shell.Icons.h"
 #include "Shell.Layer.h"
 #include "Shell.Menu.h"
@@ -655,7 +656,7 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
         if (guard) SetScreenCaption(aCaption, guard);
     };
     host.FrameShortcut = FrameShortcutFor(aRequest.Screen);
-    host.CreditsShortcut = [this](int aType) { OpenScreen(TShellOpeners::MailingCredits(aType)); };
+    host.CreditsShortcut = TShellCallbacks::Credits(CallbackSink());
     host.Sales = SalesCallbacks();
     host.DashboardCenter = DashboardCenterCallbacks();
 
@@ -691,22 +692,8 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
 }
 
 void TViewMainR7XOffice::OpenRecord(TDBObject* aRecord, bool aInsertAfterActive) {
-    if (!aRecord) return;
-    if (std::optional<TScreenRequest> r = TShellOpeners::RecordRequest(aRecord, aInsertAfterActive)) {
-        OpenScreen(*r);
-        return;
-    }
-    // A class no opener knows yet opens its editor's page by the class name.
-    const QString className = TShellOpeners::ClassNameOf(aRecord);
-    TScreenRequest r;
-    r.Screen = QStringLiteral("Editor.") + className;
-    r.Caption = className.mid(1) + QLatin1Char(' ');
-    r.Kind = 2;
-    r.InsertAfterActive = aInsertAfterActive;
-    r.Reuse = TScreenReuse::SameRecord;
-    r.RecordId = TShellOpeners::RecordIdOf(aRecord);
-    r.Args.SetRecord(aRecord);
-    OpenScreen(r);
+    // A record of a class no opener knows opens nothing.
+    if (std::optional<TScreenRequest> r = TShellOpeners::RecordRequest(aRecord, aInsertAfterActive)) OpenScreen(*r);
 }
 
 TfrFrame* TViewMainR7XOffice::Open(const TOpenerResult& aResult) {

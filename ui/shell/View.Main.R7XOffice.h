@@ -40,6 +40,7 @@ class TShellLayer;
 class TShellSignIn;
 class TShellWorkspace;
 class TSideMenu;
+struct TCallbackSink;
 struct TDashboardCenterCallbacks;
 struct TListRefresh;
 struct TSalesCallbacks;
@@ -237,6 +238,8 @@ private:
     void FormShow();
     void ApplyColors();
     TMenuContext MenuContext() const;
+    // Where the callbacks handed to screens open what they open.
+    TCallbackSink CallbackSink();
     TScreenContainer* NewScreenContainer(const QString& aCaption, int aKind, bool aInsertAfterActive, bool aProcessMessages);
     void ShowScreenWindow(TScreenContainer* aContainer);
     void ReopenFrame(TScreenContainer* aContainer, const TScreenRequest& aRequest);

@@ -7,7 +7,10 @@
 #include "Frame.ExtraMenu.h"
 #include "Frame.ImportMember.h"
 #include "Frame.MyDialog.h"
+#include "Frame.Generic.Entity.Search.h"
+#include "Frame.Generic.SearchV2.h"
 #include "Frame.Placeholder.h"
+#include "Screen.Factory.h"
 #include "Shell.Workspace.h"
 #include "LookupTestUtil.h"
 #include "ShellTestUtil.h"
@@ -144,6 +147,12 @@ TEST_F(ShellExtraMenu, ButtonsOpenTheirScreensThroughTheMainWindow) {
         ASSERT_NE(opened, nullptr);
         EXPECT_EQ(opened->Opening.Screen, QLatin1String(c.Screen));
         EXPECT_EQ(opened->Opening.TableName, QLatin1String(c.Table));
+        // The generic lists are the real ones, of the button's table.
+        if (auto* list = qobject_cast<TFrameGenericSearchV2*>(opened->Frame())) EXPECT_EQ(list->TableName(), QLatin1String(c.Table));
+        else if (auto* people = qobject_cast<TFrameGenericEntitySearch*>(opened->Frame()))
+            EXPECT_EQ(people->TableName(), QLatin1String(c.Table));
+        else EXPECT_FALSE(QLatin1String(c.Screen).startsWith(QLatin1String("TFrameGeneric")));
+        EXPECT_EQ(qobject_cast<TFramePlaceholder*>(opened->Frame()) != nullptr, !TScreenFactory::Find(QLatin1String(c.Screen)));
     }
     // A refused permission on the way says so and opens nothing.
     TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#652;"));

@@ -2,7 +2,9 @@
 // of a table changed; the lists of every tab and separate window are told,
 // the others are left alone.
 
+#include "Frame.Generic.SearchV2.h"
 #include "Frame.Placeholder.h"
+#include "Shell.Openers.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
 #include "Shell.Refresh.h"
@@ -123,15 +125,22 @@ TEST_F(ShellRefresh, AChangeNoOpenListShowsReachesNobody) {
 
 TEST_F(ShellRefresh, ScreensInWindowsOfTheirOwnAreToldToo) {
     TSysVarSettingsVantor::GetInstance().SetMultiTab(false);
-    TFramePlaceholder* generic = Open(QStringLiteral("TFrameGenericSearchV2"), 0, QStringLiteral("TSeason"));
+    TFramePlaceholder* debits = Open(QStringLiteral("TFrameDebitSearch"), 17);
+    auto* generic = qobject_cast<TFrameGenericSearchV2*>(FWindow->OpenScreen(TShellOpeners::ClassTableSearch(QStringLiteral("TSeason"))));
+    ASSERT_NE(debits, nullptr);
     ASSERT_NE(generic, nullptr);
     EXPECT_EQ(FWindow->Workspace()->count(), 0);
-    ASSERT_EQ(FWindow->ScreenWindows().size(), 1);
+    ASSERT_EQ(FWindow->ScreenWindows().size(), 2);
+    ASSERT_TRUE(ShellTest::Settle());
     // Once, through its own window.
-    BroadcastRefreshGenericSearch(TSearchType::Schedul, 3, QStringLiteral("TSeason"), TSearchUpdateType::Remove);
-    ASSERT_EQ(generic->Refreshes().size(), 1);
-    EXPECT_EQ(generic->Refreshes().first().Action, TAction::Notice);
-    EXPECT_EQ(generic->Refreshes().first().UpdateType, TSearchUpdateType::Remove);
+    BroadcastRefreshGenericSearch(TSearchType::Debit, 3, QStringLiteral("TDebit"), TSearchUpdateType::Remove);
+    ASSERT_EQ(debits->Refreshes().size(), 1);
+    EXPECT_EQ(debits->Refreshes().first().UpdateType, TSearchUpdateType::Remove);
+    // The reference-table list gets the notice and reloads for its table only.
+    EXPECT_FALSE(generic->ViewModel()->Tasks().IsBusy());
+    BroadcastRefreshGenericSearch(TSearchType::Schedul, 3, QStringLiteral("TSeason"), TSearchUpdateType::Update);
+    EXPECT_TRUE(generic->ViewModel()->Tasks().IsBusy());
+    ASSERT_TRUE(ShellTest::Settle());
 }
 
 // The dispatch of the main window, seen through recording stand-ins of the

@@ -1,6 +1,7 @@
 // Opening screens in the workspace: permissions, the reuse of open tabs,
 // separate windows, placeholders, failing screens, and the closing of tabs.
 
+#include "Frame.Generic.SearchV2.h"
 #include "Frame.LoginV2.h"
 #include "Frame.MyDialog.h"
 #include "Frame.Placeholder.h"
@@ -74,7 +75,7 @@ protected:
         r.Reuse = TScreenReuse::SameList;
         r.TableName = aTable;
         r.SearchType = TSearchType::Schedul;
-        r.Args.Set(QStringLiteral("TableName"), aTable);
+        r.Args.Set(QStringLiteral("TableName"), aTable).Set(QStringLiteral("SearchType"), QStringLiteral("Schedul"));
         return r;
     }
     std::unique_ptr<TViewMainR7XOffice> FWindow;
@@ -108,20 +109,29 @@ TEST_F(ShellWorkspace, WithoutOneTabPerKindEveryOpeningIsANewTab) {
 }
 
 TEST_F(ShellWorkspace, AReferenceTableSearchIsReusedForItsTableAndRefreshedWithIt) {
+    auto generic = [this](int aIndex) {
+        TScreenContainer* c = Tabs().ContainerAt(aIndex);
+        return c ? qobject_cast<TFrameGenericSearchV2*>(c->Frame()) : nullptr;
+    };
     FWindow->OpenScreen(Generic(QStringLiteral("TSeason")));
     FWindow->OpenScreen(Generic(QStringLiteral("TStudio")));
     ASSERT_EQ(Tabs().count(), 2);
-    EXPECT_EQ(Placeholder(0)->ReopenCount(), 0);
+    ASSERT_TRUE(generic(0) && generic(1));
+    ASSERT_TRUE(ShellTest::Settle());
     FWindow->OpenScreen(Generic(QStringLiteral("TSeason")));
     EXPECT_EQ(Tabs().count(), 2);
     EXPECT_EQ(Tabs().currentIndex(), 0);
-    EXPECT_EQ(Placeholder(0)->ReopenCount(), 1);
-    EXPECT_EQ(Placeholder(1)->ReopenCount(), 0);
-    // Warehouses (kind 7) are one list whatever the table asked for.
-    FWindow->OpenScreen(Generic(QStringLiteral("TWarehouse"), 7));
-    FWindow->OpenScreen(Generic(QStringLiteral("TOtherWarehouse"), 7));
+    // Its list reloads; the other is left alone.
+    EXPECT_TRUE(generic(0)->ViewModel()->Tasks().IsBusy());
+    EXPECT_FALSE(generic(1)->ViewModel()->Tasks().IsBusy());
+    ASSERT_TRUE(ShellTest::Settle());
+    // Kind 7 is one list whatever the table asked for: the tab keeps its list.
+    FWindow->OpenScreen(Generic(QStringLiteral("TWHouse"), 7));
+    FWindow->OpenScreen(Generic(QStringLiteral("TTax"), 7));
     EXPECT_EQ(Tabs().count(), 3);
-    EXPECT_EQ(Placeholder(2)->Args().Value(QStringLiteral("TableName")).toString(), QStringLiteral("TOtherWarehouse"));
+    ASSERT_TRUE(generic(2));
+    EXPECT_EQ(generic(2)->TableName(), QStringLiteral("TWHouse"));
+    EXPECT_EQ(Tabs().ContainerAt(2)->Opening.Args.Value(QStringLiteral("TableName")).toString(), QStringLiteral("TTax"));
 }
 
 TEST_F(ShellWorkspace, AListOpenedWithAFilterIsRefreshedWithTheNewOne) {

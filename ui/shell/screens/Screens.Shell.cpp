@@ -3,6 +3,7 @@
 #include "Frame.ExtraMenu.h"
 #include "Frame.Setting.h"
 #include "Screen.Factory.h"
+#include "Shell.Unbuilt.h"
 
 VANTOR_SCREEN(QStringLiteral("TFrameExtraMenu"), [](const TScreenHost& aHost, const TScreenArgs&) -> TfrFrame* {
     return new TFrameExtraMenu(aHost.Container, aHost.DestroyFrame, aHost.Opener);
@@ -16,5 +17,12 @@ static const bool gSettingFrames = [] {
         frame->Refresh();
         return frame;
     };
+    return true;
+}();
+
+// What `Vantor --unbuilt` asks of the shell: its menus, openers, record
+// classes and callbacks that still end on a placeholder.
+static const bool gShellUnbuilt = [] {
+    TShellUnbuilt::Install();
     return true;
 }();
