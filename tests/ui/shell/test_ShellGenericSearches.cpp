@@ -41,7 +41,7 @@ QList<QPair<QString, TScreenRequest>> GenericRequests() {
     TMenuContext c;
     c.Now = TDateTime::Now();
     for (const TMenuEntry& e : TShellMenu::Entries())
-        if (e.Request) add(e.Name, e.Request(c));
+        if (e.Request && (!e.Unavailable || e.Unavailable(c).isEmpty())) add(e.Name, e.Request(c));
     for (const TExtraMenuItem& item : TFrameExtraMenu::Items())
         if (item.Kind == TExtraMenuItem::TKind::Open) add(item.Tab + QStringLiteral(" > ") + item.Caption, item.Request());
     for (const TOpenerSample& o : TShellOpeners::Catalogue())
@@ -128,18 +128,20 @@ TEST_F(ShellGenericSearches, AReusedTabAndASavedRecordReloadTheirListOnly) {
     ASSERT_TRUE(ShellTest::Settle());
     EXPECT_EQ(seasons->ViewModel()->DataListCount(), shown);
 
-    // A season removed: its list drops the row; the trainers' list reloads
+    // A season saved: its list reads it again; the trainers' list reloads
     // whatever the notice (the entity search reads no notice).
-    const qint64 removed = seasons->ViewModel()->Shown().front()->Id;
-    BroadcastRefreshGenericSearch(TSearchType::Schedul, int(removed), QStringLiteral("TSeason"), TSearchUpdateType::Remove);
+    const qint64 saved = seasons->ViewModel()->Shown().front()->Id;
+    BroadcastRefreshGenericSearch(TSearchType::Schedul, int(saved), QStringLiteral("TSeason"), TSearchUpdateType::Update);
+    EXPECT_TRUE(seasons->ViewModel()->Tasks().IsBusy());
     EXPECT_TRUE(trainers->ViewModel()->Tasks().IsBusy());
     ASSERT_TRUE(ShellTest::Settle());
-    EXPECT_EQ(seasons->ViewModel()->DataListCount(), shown - 1);
+    EXPECT_EQ(seasons->ViewModel()->DataListCount(), shown);
+    EXPECT_FALSE(seasons->IsPopupOpen(TfrFrame::TBasePopup::Error));
     // Another table's notice leaves the seasons as they are.
-    BroadcastRefreshGenericSearch(TSearchType::Schedul, 1, QStringLiteral("TStudio"), TSearchUpdateType::Remove);
+    BroadcastRefreshGenericSearch(TSearchType::Schedul, 1, QStringLiteral("TStudio"), TSearchUpdateType::Update);
     EXPECT_FALSE(seasons->ViewModel()->Tasks().IsBusy());
     ASSERT_TRUE(ShellTest::Settle());
-    EXPECT_EQ(seasons->ViewModel()->DataListCount(), shown - 1);
+    EXPECT_EQ(seasons->ViewModel()->DataListCount(), shown);
 }
 
 TEST_F(ShellGenericSearches, RecordsTheListsHandBackOpenTheirEditors) {
