@@ -1333,7 +1333,9 @@ const QHash<QString, TShellOpeners::TFrameShortcutOpener>& frameShortcuts() {
         {QStringLiteral("TFrameProspecCRUDV2"), &ProspecShortcut},
         {QStringLiteral("TFrameSupplieDocSearch"), &SupplieDocShortcut},
         {QStringLiteral("TFrameDebitCRUD"), &DebitShortcut},
-        {QStringLiteral("TFrameDebitSearch"), [](TDBObject* aRecord) { return std::optional<TScreenRequest>(Debit(aRecord)); }},
+        // Its collection runs only: any other record would open a new, empty run.
+        {QStringLiteral("TFrameDebitSearch"),
+         [](TDBObject* aRecord) { return is(aRecord, {"TDebit"}) ? std::optional<TScreenRequest>(Debit(aRecord)) : std::nullopt; }},
         {QStringLiteral("TFrameInventory"), &InventoryShortcut},
         {QStringLiteral("TFrameStockOutSearch"), &OpenStockObject},
         {QStringLiteral("TFrameDocumenSearch"), &DocumentOrEntity},

@@ -412,6 +412,9 @@ TEST_F(ShellOpeners, ScreenShortcutsSendEachRecordToItsEditor) {
     invoiceRow.SetId(12);
     TProspecView prospect;
     prospect.SetId(77);
+    TDebit run;
+    run.SetId(6);
+    const auto debitSearch = TShellOpeners::FrameShortcutOf(QStringLiteral("TFrameDebitSearch"));
     using TShortcut = std::optional<TScreenRequest> (*)(TDBObject*);
     struct TCase {
         const char* Name;
@@ -439,6 +442,9 @@ TEST_F(ShellOpeners, ScreenShortcutsSendEachRecordToItsEditor) {
         {"documents: member row", &TShellOpeners::DocumentOrEntity, &memberRow, QStringLiteral("TFrameMemberCRUD"), 41},
         {"prospect editor: converts", &TShellOpeners::ProspecShortcut, &prospect, QStringLiteral("TFrameMemberCRUD"), 0},
         {"prospect editor: member", &TShellOpeners::ProspecShortcut, &member, QStringLiteral("TFrameMemberCRUD"), 41},
+        {"collection runs: a run", debitSearch, &run, QStringLiteral("TFrameDebitCRUD"), 6},
+        // Not a run: nothing, rather than a new empty run.
+        {"collection runs: a member", debitSearch, &member, QString(), 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
