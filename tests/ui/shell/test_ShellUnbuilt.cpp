@@ -156,6 +156,19 @@ TEST(ShellUnbuilt, EachMenuEntryAndSettingsButtonIsListedExactlyWhenUnbuilt) {
         ++seen;
     }
     EXPECT_GT(seen, 50);
+
+    // The top bar's agenda and task buttons.
+    const bool calendar = TShellUnbuilt::Built(QStringLiteral("TFrameCalendarV2"));
+    for (const char* from : {"Barra superior > Agenda", "Barra superior > Tarefas"})
+        EXPECT_EQ(menu.contains(TUnbuiltPlace{QStringLiteral("TFrameCalendarV2"), QString::fromUtf8(from)}), !calendar) << from;
+
+    // The per-module settings of "Opções Gerais" while nobody makes them.
+    const auto factory = TFrameExtraMenu::SettingFramesFactory;
+    const TUnbuiltPlace general{QStringLiteral("TFrameSetting"), QStringLiteral("Configurações > Opções Gerais")};
+    EXPECT_EQ(settings.contains(general), !factory);
+    TFrameExtraMenu::SettingFramesFactory = nullptr;
+    EXPECT_TRUE(TShellUnbuilt::SettingsMenuPlaces().contains(general));
+    TFrameExtraMenu::SettingFramesFactory = factory;
 }
 
 // Every record class of the model: listed with the editor it would open
