@@ -123,6 +123,40 @@ TEST_F(ShellExtraMenu, TabsFollowThePermissionsAndTheSupportLogin) {
     EXPECT_EQ(menu->SettingFrames().size(), TFrameExtraMenu::SettingFramesFactory ? 6 : 0);
 }
 
+// The menu is built from its list of items (which `Vantor --unbuilt` reads
+// too): each item is its button, in its tab, opening what the item says.
+TEST_F(ShellExtraMenu, EveryItemOfTheListIsAButtonOpeningItsScreen) {
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    const bool calendar = s.NewCalendarEnabled(), classGroups = s.UseSchCEnt();
+    s.SetNewCalendarEnabled(true);
+    s.SetUseSchCEnt(true);
+    TFrameExtraMenu* menu = OpenMenu();
+    s.SetNewCalendarEnabled(calendar);
+    s.SetUseSchCEnt(classGroups);
+    ASSERT_NE(menu, nullptr);
+    int opened = 0;
+    for (const TExtraMenuItem& item : TFrameExtraMenu::Items()) {
+        if (item.Kind == TExtraMenuItem::TKind::Section || item.Kind == TExtraMenuItem::TKind::Tab) continue;
+        SCOPED_TRACE((item.Tab + QStringLiteral(" > ") + item.Caption).toStdString());
+        QToolButton* b = menu->Button(item.Tab, item.Caption);
+        ASSERT_NE(b, nullptr);
+        // The support tab is shut to the demo manager.
+        if (item.Kind != TExtraMenuItem::TKind::Open || !b->isEnabled()) continue;
+        const TScreenRequest request = item.Request();
+        FWindow->HideInfo();
+        b->click();
+        TScreenContainer* c = FWindow->Workspace()->ContainerAt(FWindow->Workspace()->currentIndex());
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Opening.Screen.toStdString(), request.Screen.toStdString());
+        EXPECT_EQ(c->Opening.TableName.toStdString(), request.TableName.toStdString());
+        ++opened;
+        // Back to the menu for the next button.
+        FWindow->Workspace()->setCurrentIndex(0);
+    }
+    EXPECT_GT(opened, 30);
+    ASSERT_TRUE(ShellTest::Settle());
+}
+
 TEST_F(ShellExtraMenu, ButtonsOpenTheirScreensThroughTheMainWindow) {
     TFrameExtraMenu* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
