@@ -6,6 +6,7 @@
 #include "Frame.LoginV2.h"
 #include "Frame.MyDialog.h"
 #include "Frame.Placeholder.h"
+#include "Frame.SelectClient.h"
 #include "Frame.UpdateAssistant.h"
 #include "MultiView.h"
 #include "Rest.Connection.h"
@@ -138,7 +139,7 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
     });
     connect(FSignIn, &TShellSignIn::StaffShown, this, &TViewMainR7XOffice::ShowStaff);
     connect(FSignIn, &TShellSignIn::ShortcutsChanged, this, &TViewMainR7XOffice::ShowShortcuts);
-    connect(FSignIn, &TShellSignIn::SearchControlsVisible, this, [this](bool aVisible) { FSearchControlsVisible = aVisible; });
+    connect(FSignIn, &TShellSignIn::SearchControlsVisible, this, &TViewMainR7XOffice::SetSearchControlsVisible);
     connect(FSignIn, &TShellSignIn::NewVersionAvailable, this, &TViewMainR7XOffice::NewVersionAvailable);
 
     auto* outer = new QVBoxLayout(lytView());
@@ -216,6 +217,7 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
 
     qApp->installEventFilter(this);
     UpdateClubPhoto();
+    SetSearchControlsVisible(TSysVarPermissions::HasRolesUIPermission(50));
 }
 
 TViewMainR7XOffice::~TViewMainR7XOffice() {
@@ -522,6 +524,7 @@ void TViewMainR7XOffice::AutoHideDialog() {
     FUserMenu->hide();
     FShortcutMenu->hide();
     FCloseTabLayer->HideLayer();
+    if (IsSelectClientShown()) FSelectClient->btnCancelSelectClientClick();
     for (TScreenContainer* c : AllContainers())
         if (TfrFrame* f = c->Frame()) f->AutoHideDialog();
 }
@@ -1025,7 +1028,7 @@ void TViewMainR7XOffice::RefreshClubColorAndPhoto(const QString& aColor, const Q
 }
 
 void TViewMainR7XOffice::ApplyClubColorAndPhoto(const QString& aColor, const QByteArray& aPhoto) {
-    FSearchControlsVisible = TSysVarPermissions::HasRolesUIPermission(50);
+    SetSearchControlsVisible(TSysVarPermissions::HasRolesUIPermission(50));
     TSysVarSettingsVantor::GetInstance().SetClubColor(aColor);
     QPixmap photo;
     FClubPhotoLoaded = !aPhoto.isEmpty() && photo.loadFromData(aPhoto);
