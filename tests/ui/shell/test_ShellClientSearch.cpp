@@ -1,7 +1,8 @@
 // The top bar's client search against the stand-in, through the main
 // window's own factories: a single match opens its member or company editor,
 // no match is said, several show the select-client layer whose row opens its
-// record; without permission 50 the search is not offered at all.
+// record; without permission 50 the search is not offered at all. And the
+// tag editor's tab.
 
 #include "DB.Schema.Views.h"
 #include "DB.SchemaEnum.h"
@@ -11,6 +12,10 @@
 #include "Frame.MemberSearch.h"
 #include "Frame.MyDialog.h"
 #include "Frame.SelectClient.h"
+#include "Frame.Tag.CRUD.h"
+#include "Frame.Tag.Search.h"
+#include "Grid.View.h"
+#include "Shell.Openers.h"
 #include "Shell.TopBar.h"
 #include "Shell.Workspace.h"
 #include "ShellTestUtil.h"
@@ -21,6 +26,7 @@
 #include "ViewModel.Member.CRUD.h"
 #include "ViewModel.Member.Search.h"
 #include "ViewModel.SelectClient.h"
+#include "ViewModel.Tag.Search.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -257,6 +263,36 @@ TEST_F(ShellClientSearch, ThePickersCloseButtonLeavesWithoutOpening) {
     // With the picker closed, a single match opens at once again.
     Search(QStringLiteral("Pedro Silva"));
     EXPECT_NE(ActiveEditor<TFrameMemberCRUD>(), nullptr);
+}
+
+// --------------------------------------------------------------------------- the tag editor
+
+using ShellTagEditor = ShellClientSearch;
+
+// New or saved, a tag opens in a new "Etiqueta" tab of kind 3 each time.
+TEST_F(ShellTagEditor, ATagOpensAsEtiquetaInANewTabEachTime) {
+    FWindow->OpenScreen(TShellOpeners::TagSearch());
+    auto* list = qobject_cast<TFrameTagSearch*>(FWindow->ActiveFrame());
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(ShellTest::Settle());
+    ASSERT_GT(list->ViewModel()->TagListCount(), 0);
+    const int listTab = FWindow->Workspace()->currentIndex();
+    auto opened = [&](int aTabs) {
+        ASSERT_EQ(FWindow->Workspace()->count(), aTabs);
+        const int i = FWindow->Workspace()->currentIndex();
+        EXPECT_EQ(FWindow->Workspace()->tabText(i).trimmed(), QStringLiteral("Etiqueta"));
+        EXPECT_EQ(FWindow->Workspace()->KindAt(i), 3);
+        EXPECT_NE(qobject_cast<TFrameTagCRUD*>(FWindow->ActiveFrame()), nullptr);
+        FWindow->Workspace()->setCurrentIndex(listTab);
+    };
+    list->btnNew->click();
+    opened(2);
+    list->btnNew->click();
+    opened(3);
+    list->grdData->ClickLink(0, QStringLiteral("IdLink"));
+    opened(4);
+    list->grdData->ClickLink(0, QStringLiteral("IdLink"));
+    opened(5);
 }
 
 // --------------------------------------------------------------------------- permission 50
