@@ -147,6 +147,8 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
     FMain = new QWidget(lytView());
     FMain->setObjectName(QStringLiteral("pnlMain"));
     outer->addWidget(FMain);
+    // The blur fades at the workspace's borders: what shows there is dark, like the layers' shade.
+    setBackground(lytView(), QColor(0x23, 0x2b, 0x31));
     FBlur = new QGraphicsBlurEffect(FMain);
     FBlur->setBlurRadius(8);
     FBlur->setEnabled(false);
@@ -881,7 +883,9 @@ void TViewMainR7XOffice::CancelCloseTab() {
 bool TViewMainR7XOffice::IsCloseTabConfirmationShown() const { return !FCloseTabLayer->isHidden(); }
 
 void TViewMainR7XOffice::UpdateClubPhoto() {
-    const bool photo = FWorkspace->count() == 0 && FClubPhotoLoaded && TSysVarSettingsVantor::GetInstance().MultiTab();
+    // Behind the login layer the photo would show beside its card: it waits for the sign-in.
+    const bool photo = FWorkspace->count() == 0 && FClubPhotoLoaded && TSysVarSettingsVantor::GetInstance().MultiTab() &&
+                       FLoginLayer->isHidden();
     FWorkspaceStack->setCurrentWidget(photo ? static_cast<QWidget*>(FClubPhoto) : FWorkspace);
 }
 
@@ -950,6 +954,7 @@ void TViewMainR7XOffice::ShowLoginForm(int aOpenOption, bool aLockGymId) {
     FUserMenu->hide();
     FShortcutMenu->hide();
     FLoginLayer->ShowLayer();
+    UpdateClubPhoto();
     FBlur->setEnabled(!aLockGymId);
     FLogin->Init(aLockGymId ? QStringLiteral("FirstLogin") : QStringLiteral("NotFirstLogin"), aOpenOption);
 }
@@ -1011,6 +1016,7 @@ void TViewMainR7XOffice::CloseLogin() {
 
 void TViewMainR7XOffice::FinishCloseLogin() {
     FLoginLayer->HideLayer();
+    UpdateClubPhoto();
     FBlur->setEnabled(false);
     FLastInput = TDateTime::Now();
     FIdleTimer->start();

@@ -357,4 +357,26 @@ TEST_F(ShellClientSearchPermission, AUserWithoutPermission50SeesNoClientSearch) 
     EXPECT_TRUE(SearchOffered());
 }
 
+// The club's photo welcomes a signed-in user; behind the login layer it
+// would show beside the layer's card, so it waits for the sign-in.
+using ShellLoginLayerPhoto = ShellClientSearchPermission;
+
+TEST_F(ShellLoginLayerPhoto, TheClubPhotoShowsOnlyOnceTheLayerIsGone) {
+    EXPECT_FALSE(FWindow->IsClubPhotoShown());
+    SignIn(QStringLiteral("gestor@demo.vantor"));
+    ASSERT_TRUE(FWindow->IsClubPhotoShown()) << "the demo club has a photo";
+    TSysVarSettingsVantor::GetInstance().SetIdleTime(0);
+    FWindow->IdleTimerTimer();
+    ASSERT_TRUE(FWindow->IsLoginShown());
+    EXPECT_FALSE(FWindow->IsClubPhotoShown());
+    EXPECT_FALSE(FWindow->findChild<QLabel*>(QStringLiteral("imgClubPhoto"))->isVisible());
+    SignIn(QStringLiteral("gestor@demo.vantor"));
+    EXPECT_TRUE(FWindow->IsClubPhotoShown());
+    // A change of club: the layer comes back without the photo.
+    FWindow->ChangeClubClick();
+    FWindow->EndSessionDialog()->btn1->click();
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_FALSE(FWindow->IsClubPhotoShown());
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The client search's picker over the workspace: the select-client layer
-// listing the members and companies a top-bar search found.
+// listing the members and companies a top-bar search found; and the login
+// layer over the club's photo.
 
 #include "Gallery.h"
 #include "Gallery.Shell.h"
@@ -21,6 +22,18 @@ VANTOR_GALLERY_SHOT(
         bar->btnSearchEntity()->click();
         bar->edtSearchClient()->setText(QStringLiteral("a"));
         bar->sebSearchClient()->click();
+    })
+
+// Locked with no tab open: the login layer over the workspace, the club's
+// photo waiting for the sign-in.
+bool gLockedWithPhoto = false;
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("shell-main-locked-no-tabs"), &GallerySignedIn,
+    [](QWidget* w) { return gLockedWithPhoto ? selectClientWindow(w)->IsLoginShown() : selectClientWindow(w)->IsClubPhotoShown(); },
+    [](QWidget* w) {
+        gLockedWithPhoto = true;
+        selectClientWindow(w)->ShowLoginForm(-3, false);
     })
 
 }  // namespace
