@@ -263,6 +263,12 @@ TEST_F(ShellClientSearch, ThePickersCloseButtonLeavesWithoutOpening) {
     // With the picker closed, a single match opens at once again.
     Search(QStringLiteral("Pedro Silva"));
     EXPECT_NE(ActiveEditor<TFrameMemberCRUD>(), nullptr);
+    // The idle lock closes an open picker: the next user does not find the last search's clients.
+    Search(QStringLiteral("Silva"));
+    ASSERT_TRUE(FWindow->IsSelectClientShown());
+    FWindow->AutoHideDialog();
+    EXPECT_FALSE(FWindow->IsSelectClientShown());
+    EXPECT_FALSE(Picker()->FrameIsOpen());
 }
 
 // --------------------------------------------------------------------------- the tag editor
