@@ -8,6 +8,7 @@
 #include "ViewModel.SelectClient.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
@@ -82,3 +83,11 @@ void TFrameSelectClient::Search(const QString& aText, int aColumnId) {
 }
 
 void TFrameSelectClient::btnCancelSelectClientClick() { FViewModel->Cancel(); }
+
+void TFrameSelectClient::keyPressEvent(QKeyEvent* aEvent) {
+    if (aEvent->key() == Qt::Key_Escape) {
+        btnCancelSelectClientClick();
+        return;
+    }
+    QWidget::keyPressEvent(aEvent);
+}

@@ -29,6 +29,10 @@ public:
     QLabel* lblSelectClient() const { return FTitle; }
     QToolButton* btnCancelSelectClient() const { return FCancel; }
 
+protected:
+    // Escape closes the layer like its close button.
+    void keyPressEvent(QKeyEvent* aEvent) override;
+
 private:
     TViewModelSelectClient* FViewModel;
     QLabel* FTitle;

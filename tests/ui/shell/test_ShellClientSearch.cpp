@@ -260,6 +260,11 @@ TEST_F(ShellClientSearch, ThePickersCloseButtonLeavesWithoutOpening) {
     EXPECT_FALSE(FWindow->IsSelectClientShown());
     EXPECT_FALSE(Picker()->FrameIsOpen());
     EXPECT_EQ(FWindow->Workspace()->count(), 0);
+    // Escape in its search line closes it too.
+    Search(QStringLiteral("Silva"));
+    ASSERT_TRUE(FWindow->IsSelectClientShown());
+    QTest::keyClick(Picker()->edtMemberSmallFilter, Qt::Key_Escape);
+    EXPECT_FALSE(FWindow->IsSelectClientShown());
     // With the picker closed, a single match opens at once again.
     Search(QStringLiteral("Pedro Silva"));
     EXPECT_NE(ActiveEditor<TFrameMemberCRUD>(), nullptr);
