@@ -260,6 +260,13 @@ TEST_F(ShellClientSearch, ThePickersCloseButtonLeavesWithoutOpening) {
     EXPECT_FALSE(FWindow->IsSelectClientShown());
     EXPECT_FALSE(Picker()->FrameIsOpen());
     EXPECT_EQ(FWindow->Workspace()->count(), 0);
+    // An empty search lists every customer.
+    Search(QString());
+    ASSERT_TRUE(FWindow->IsSelectClientShown());
+    EXPECT_TRUE(PickerNames().contains(QStringLiteral("Tecnologias Atlântico, S.A.")));
+    EXPECT_TRUE(PickerNames().contains(QStringLiteral("Ana Silva Pereira")));
+    EXPECT_FALSE(PickerNames().contains(QStringLiteral("Construções Norte, Lda")));
+    FWindow->SelectClient()->btnCancelSelectClient()->click();
     // Escape in its search line closes it too.
     Search(QStringLiteral("Silva"));
     ASSERT_TRUE(FWindow->IsSelectClientShown());
