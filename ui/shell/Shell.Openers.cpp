@@ -446,6 +446,7 @@ std::optional<TScreenRequest> RecordRequest(TDBObject* aRecord, bool aInsertAfte
     if (dynamic_cast<TWkt*>(aRecord) || is(aRecord, {"TWktView"})) return Wkt(aRecord);
     if (is(aRecord, {"TWktPStd"})) return WktPStdCRUD(aRecord);
     if (is(aRecord, {"TDebit"})) return Debit(aRecord);
+    if (auto r = TagCRUD(aRecord)) return r;
     return ShowGenericTableRecord(aRecord);
 }
 
@@ -548,6 +549,15 @@ TScreenRequest TemplatSearch() {
 TScreenRequest TagSearch() {
     return asking(1010, list(QStringLiteral("TFrameTagSearch"), QStringLiteral("Pesquisa de etiquetas"), 42,
                              QStringLiteral("TFrameTag"), TSearchType::Dashboard));
+}
+
+// Always a new tab, whether the tag is new or saved.
+std::optional<TScreenRequest> TagCRUD(TDBObject* aRecord) {
+    if (!is(aRecord, {"TTag"})) return std::nullopt;
+    TScreenRequest r = request(QStringLiteral("Editor.TTag"), QStringLiteral("Etiqueta"), 3);
+    r.RecordId = RecordIdOf(aRecord);
+    r.Args.SetRecord(aRecord);
+    return r;
 }
 
 TScreenRequest OfflineClass() {
@@ -1340,6 +1350,7 @@ const QHash<QString, TShellOpeners::TFrameShortcutOpener>& frameShortcuts() {
         {QStringLiteral("TFrameStockOutSearch"), &OpenStockObject},
         {QStringLiteral("TFrameDocumenSearch"), &DocumentOrEntity},
         {QStringLiteral("TFrameMBPaySearch"), &DocumentOrEntity},
+        {QStringLiteral("TFrameTagSearch"), &TagCRUD},
     };
     return shortcuts;
 }

@@ -124,6 +124,8 @@ TScreenRequest CronSearch();
 TScreenRequest CronEditor(qint64 aCronId);
 TScreenRequest TemplatSearch();
 TScreenRequest TagSearch();
+// The tag editor of a tag (new or saved); nothing for any other record.
+std::optional<TScreenRequest> TagCRUD(TDBObject* aRecord);
 TScreenRequest OfflineClass();
 TScreenRequest DigitalArchive();
 TScreenRequest DocumentATSeries();

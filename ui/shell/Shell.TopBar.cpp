@@ -250,6 +250,17 @@ void TShellTopBar::btnSearchEntityClick() {
     FSearchEntity->setIcon(TShellIcons::Icon(QStringLiteral("arrow-left"), headerText()));
 }
 
+void TShellTopBar::SetClientSearchVisible(bool aVisible) {
+    FClientSearchVisible = aVisible;
+    if (!aVisible) {
+        if (FSearchGlyph == SearchOpenImage) btnSearchEntityClick();
+        CloseQuickEntitySearch();
+    }
+    FSearchEntity->setVisible(aVisible);
+    FSearchClient->setVisible(aVisible);
+    FQuickSearchButton->setVisible(aVisible);
+}
+
 void TShellTopBar::edtSearchClientClick() {
     // After the click has been handled (the field has its focus and cursor).
     QTimer::singleShot(0, this, [this] {
@@ -260,6 +271,7 @@ void TShellTopBar::edtSearchClientClick() {
 }
 
 void TShellTopBar::sebSearchClientClick() {
+    if (!FClientSearchVisible) return;
     ShowColumn(false);
     const QString text = FSearchClient->text();
     CloseSearchField();
@@ -345,7 +357,9 @@ void TShellTopBar::SetQuickEntitySearch(QWidget* aSearch) {
 }
 
 void TShellTopBar::OpenQuickEntitySearch() {
-    if (!IsQuickEntitySearchOpen()) FSearchPopup->Open(FQuickSearchButton, QSize(420, FQuickSearch ? 460 : 90), TAnchoredPopup::TPlacement::Below);
+    // Under its button; for a card read without it, under the card button.
+    QWidget* anchor = FQuickSearchButton->isHidden() ? static_cast<QWidget*>(FCardRead) : FQuickSearchButton;
+    if (!IsQuickEntitySearchOpen()) FSearchPopup->Open(anchor, QSize(420, FQuickSearch ? 460 : 90), TAnchoredPopup::TPlacement::Below);
 }
 
 void TShellTopBar::CloseQuickEntitySearch() { FSearchPopup->Close(); }

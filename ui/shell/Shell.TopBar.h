@@ -44,6 +44,11 @@ public:
     int SearchColumnId() const { return FSearchColumnId; }
     QString SearchColumnDescription() const { return FSearchColumnDescription; }
     bool IsColumnPickerShown() const;
+    // The client search (its button, field and column) and the quick entity
+    // search's button, for users who may open members; hiding them closes
+    // whichever was open.
+    void SetClientSearchVisible(bool aVisible);
+    bool IsClientSearchVisible() const { return FClientSearchVisible; }
 
     // --- card search ---------------------------------------------------------------
     void btnCardReadClick();
@@ -105,6 +110,7 @@ private:
     QToolButton* MakeButton(const QString& aName, const QString& aIcon, const QString& aTip);
 
     int FSearchGlyph = SearchClosedImage;
+    bool FClientSearchVisible = true;
     int FSearchColumnId = 0;
     QString FSearchColumnDescription;
     QWidget* FQuickSearch = nullptr;

@@ -6,6 +6,7 @@
 #include "Frame.LoginV2.h"
 #include "Frame.MyDialog.h"
 #include "Frame.Placeholder.h"
+#include "Frame.SelectClient.h"
 #include "Frame.UpdateAssistant.h"
 #include "MultiView.h"
 #include "Rest.Connection.h"
@@ -139,7 +140,7 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
     });
     connect(FSignIn, &TShellSignIn::StaffShown, this, &TViewMainR7XOffice::ShowStaff);
     connect(FSignIn, &TShellSignIn::ShortcutsChanged, this, &TViewMainR7XOffice::ShowShortcuts);
-    connect(FSignIn, &TShellSignIn::SearchControlsVisible, this, [this](bool aVisible) { FSearchControlsVisible = aVisible; });
+    connect(FSignIn, &TShellSignIn::SearchControlsVisible, this, &TViewMainR7XOffice::SetSearchControlsVisible);
     connect(FSignIn, &TShellSignIn::NewVersionAvailable, this, &TViewMainR7XOffice::NewVersionAvailable);
 
     auto* outer = new QVBoxLayout(lytView());
@@ -147,6 +148,8 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
     FMain = new QWidget(lytView());
     FMain->setObjectName(QStringLiteral("pnlMain"));
     outer->addWidget(FMain);
+    // The blur fades at the workspace's borders: what shows there is dark, like the layers' shade.
+    setBackground(lytView(), QColor(0x23, 0x2b, 0x31));
     FBlur = new QGraphicsBlurEffect(FMain);
     FBlur->setBlurRadius(8);
     FBlur->setEnabled(false);
@@ -217,6 +220,7 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
 
     qApp->installEventFilter(this);
     UpdateClubPhoto();
+    SetSearchControlsVisible(TSysVarPermissions::HasRolesUIPermission(50));
 }
 
 TViewMainR7XOffice::~TViewMainR7XOffice() {
@@ -523,6 +527,7 @@ void TViewMainR7XOffice::AutoHideDialog() {
     FUserMenu->hide();
     FShortcutMenu->hide();
     FCloseTabLayer->HideLayer();
+    if (IsSelectClientShown()) FSelectClient->btnCancelSelectClientClick();
     for (TScreenContainer* c : AllContainers())
         if (TfrFrame* f = c->Frame()) f->AutoHideDialog();
 }
@@ -865,7 +870,9 @@ void TViewMainR7XOffice::CancelCloseTab() {
 bool TViewMainR7XOffice::IsCloseTabConfirmationShown() const { return !FCloseTabLayer->isHidden(); }
 
 void TViewMainR7XOffice::UpdateClubPhoto() {
-    const bool photo = FWorkspace->count() == 0 && FClubPhotoLoaded && TSysVarSettingsVantor::GetInstance().MultiTab();
+    // Behind the login layer the photo would show beside its card: it waits for the sign-in.
+    const bool photo = FWorkspace->count() == 0 && FClubPhotoLoaded && TSysVarSettingsVantor::GetInstance().MultiTab() &&
+                       FLoginLayer->isHidden();
     FWorkspaceStack->setCurrentWidget(photo ? static_cast<QWidget*>(FClubPhoto) : FWorkspace);
 }
 
@@ -934,6 +941,7 @@ void TViewMainR7XOffice::ShowLoginForm(int aOpenOption, bool aLockGymId) {
     FUserMenu->hide();
     FShortcutMenu->hide();
     FLoginLayer->ShowLayer();
+    UpdateClubPhoto();
     FBlur->setEnabled(!aLockGymId);
     FLogin->Init(aLockGymId ? QStringLiteral("FirstLogin") : QStringLiteral("NotFirstLogin"), aOpenOption);
 }
@@ -995,6 +1003,7 @@ void TViewMainR7XOffice::CloseLogin() {
 
 void TViewMainR7XOffice::FinishCloseLogin() {
     FLoginLayer->HideLayer();
+    UpdateClubPhoto();
     FBlur->setEnabled(false);
     FLastInput = TDateTime::Now();
     FIdleTimer->start();
@@ -1012,7 +1021,7 @@ void TViewMainR7XOffice::RefreshClubColorAndPhoto(const QString& aColor, const Q
 }
 
 void TViewMainR7XOffice::ApplyClubColorAndPhoto(const QString& aColor, const QByteArray& aPhoto) {
-    FSearchControlsVisible = TSysVarPermissions::HasRolesUIPermission(50);
+    SetSearchControlsVisible(TSysVarPermissions::HasRolesUIPermission(50));
     TSysVarSettingsVantor::GetInstance().SetClubColor(aColor);
     QPixmap photo;
     FClubPhotoLoaded = !aPhoto.isEmpty() && photo.loadFromData(aPhoto);

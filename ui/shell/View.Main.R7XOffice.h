@@ -29,6 +29,7 @@ class TColorButton;
 class TFrameHelpDesk;
 class TFrameLoginV2;
 class TFrameRating;
+class TFrameSelectClient;
 class TFrameReasonRating;
 class TShellAccessProgram;
 class TShellTopBar;
@@ -152,11 +153,11 @@ public:
 
     // --- top bar: searches, help, agenda, tasks, access program -----------------
     TShellTopBar* TopBar() const { return FTopBar; }
-    // The member picker of the client search (built by the members area):
-    // it gets the text and the column; until one is given the member search
-    // opens with them.
-    void SetClientSearch(std::function<void(const QString& aText, int aColumnId)> aSearch);
+    // The client search: a single match opens, none is said, several show
+    // the select-client layer.
     void RunClientSearch(const QString& aText, int aColumnId);
+    TFrameSelectClient* SelectClient() const { return FSelectClient; }
+    bool IsSelectClientShown() const;
     // The quick entity search (built by the members area): its widget goes
     // into the top bar's popup, aSearchByCard takes a swiped card's number.
     // It hands the entity chosen to SearchEntity.
@@ -254,6 +255,8 @@ private:
     void EndSession(int aTag);
     void FinishCloseLogin();
     void SetNavigationEnabled(bool aEnabled);
+    // The client search and the entity search, shown with permission 50 only.
+    void SetSearchControlsVisible(bool aVisible);
 
     int FClubIdForFilter = 1;
     QString FClubNameForFilter;
@@ -299,7 +302,8 @@ private:
     QTimer* FRatingTimer;
     QList<QPointer<TfrMultiView>> FWindows;
     TShellTopBar* FTopBar = nullptr;
-    std::function<void(const QString&, int)> FClientSearch;
+    TShellLayer* FSelectClientLayer = nullptr;
+    TFrameSelectClient* FSelectClient = nullptr;
     std::function<void(const QString&)> FSearchByCard;
     TShellAccessProgram* FAccessProgram = nullptr;
     TShellLayer* FHelpDeskLayer = nullptr;

@@ -7,7 +7,9 @@
 #include "Frame.EntitySearch.h"
 #include "Frame.HelpDesk.h"
 #include "Frame.MyDialog.h"
+#include "Frame.MemberSearch.h"
 #include "Frame.Rating.h"
+#include "Frame.SelectClient.h"
 #include "Shell.AccessProgram.h"
 #include "Shell.Layer.h"
 #include "Shell.Menu.h"
@@ -18,6 +20,7 @@
 #include "Sys.InitApp.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
+#include "ViewModel.SelectClient.h"
 
 #include <QBoxLayout>
 #include <QPointer>
@@ -71,6 +74,28 @@ void TViewMainR7XOffice::BuildSupportLayers() {
     FHelpDeskLayer->SetContent(FHelpDesk);
     connect(FHelpDesk->btnClose(), &QAbstractButton::clicked, this, &TViewMainR7XOffice::HideHelpDesk);
 
+    // The client search's picker; it finds members and companies.
+    FSelectClientLayer = new TShellLayer(host, shade);
+    FSelectClientLayer->setObjectName(QStringLiteral("gplSelectClient"));
+    FSelectClient = new TFrameSelectClient(FSelectClientLayer, this);
+    FSelectClientLayer->SetContent(FSelectClient);
+    TViewModelSelectClient* picker = FSelectClient->ViewModel();
+    connect(picker, &TViewModelSelectClient::PickerShown, this, [this] {
+        // As large as the window allows, up to the list's full width.
+        const QSize room = lytView()->size() - QSize(48, 48);
+        FSelectClient->resize(QSize(1000, 600).boundedTo(room).expandedTo(QSize(480, 320)));
+        FSelectClientLayer->ShowLayer();
+    });
+    connect(picker, &TViewModelSelectClient::PickerHidden, this, [this] { FSelectClientLayer->HideLayer(); });
+    connect(picker, &TViewModelSelectClient::InfoRequested, this, [this](const QString& aText) { ShowInfo(aText); });
+    connect(picker, &TViewModelSelectClient::OpenRequested, this, [this](TDBObject* aRecord) {
+        if (std::optional<TScreenRequest> r = TShellOpeners::OpenEntity(aRecord, false)) OpenScreen(*r);
+    });
+    FSelectClient->frmCustomSearch()->SetShowError([this](const QString& aTitle, const QString& aText) {
+        ShowInfo(aText);
+        InfoDialog()->SetTitle(aTitle);
+    });
+
     FRatingLayer = new TShellLayer(host, shade);
     FRatingLayer->setObjectName(QStringLiteral("gplRating"));
     FReasonRatingLayer = new TShellLayer(host, shade);
@@ -79,17 +104,13 @@ void TViewMainR7XOffice::BuildSupportLayers() {
 
 // --------------------------------------------------------------------------- searches
 
-void TViewMainR7XOffice::SetClientSearch(std::function<void(const QString&, int)> aSearch) { FClientSearch = std::move(aSearch); }
+void TViewMainR7XOffice::RunClientSearch(const QString& aText, int aColumnId) { FSelectClient->Search(aText, aColumnId); }
 
-void TViewMainR7XOffice::RunClientSearch(const QString& aText, int aColumnId) {
-    if (FClientSearch) {
-        FClientSearch(aText, aColumnId);
-        return;
-    }
-    TScreenRequest r = TShellOpeners::MemberSearch();
-    r.Reuse = TScreenReuse::SameScreen;
-    r.Args.Set(QStringLiteral("SearchText"), aText).Set(QStringLiteral("SearchColumn"), aColumnId);
-    OpenScreen(r);
+bool TViewMainR7XOffice::IsSelectClientShown() const { return !FSelectClientLayer->isHidden(); }
+
+void TViewMainR7XOffice::SetSearchControlsVisible(bool aVisible) {
+    FSearchControlsVisible = aVisible;
+    FTopBar->SetClientSearchVisible(aVisible);
 }
 
 void TViewMainR7XOffice::SetQuickEntitySearch(QWidget* aSearch, std::function<void(const QString&)> aSearchByCard) {

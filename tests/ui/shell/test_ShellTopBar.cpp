@@ -7,6 +7,7 @@
 #include "Frame.Member.CRUD.h"
 #include "Frame.MemberSearch.h"
 #include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SelectClient.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Screen.Factory.h"
 #include "Shell.TopBar.h"
@@ -135,11 +136,13 @@ TEST_F(ShellTopBar, TheClientSearchOpensWithTheDefaultColumnAndRunsOnEnter) {
     EXPECT_EQ(FBar->SearchGlyph(), TShellTopBar::SearchClosedImage);
     EXPECT_FALSE(FBar->IsColumnPickerShown());
     EXPECT_TRUE(FBar->edtSearchClient()->text().isEmpty());
-    // The member search opens searching the text in the chosen column.
-    auto* search = qobject_cast<TFrameMemberSearch*>(FWindow->ActiveFrame());
-    ASSERT_NE(search, nullptr);
+    // The client picker searches the text in the chosen column.
+    TFrameMemberSearch* search = FWindow->SelectClient()->frmCustomSearch();
     EXPECT_EQ(search->edtMember->text(), QStringLiteral("Ana"));
     EXPECT_EQ(search->FilterColumn(), int(TSearchColumnForCustom::scfTaxPayerNumber));
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_EQ(FWindow->Workspace()->count(), 0);
+    FWindow->HideInfo();
 
     // Escape closes an open search and leaves the focus on its button.
     FBar->btnSearchEntityClick();
