@@ -122,6 +122,7 @@ void TFrameEnterprCRUD::Build() {
     FHeaderEntity = new TFrameHeaderEntity(FHeader, QString(), {}, false, THeaderDetailType::TaxPayerNumber, false, false, this,
                                            QStringLiteral("TCustomView"));
     FHeaderEntity->setObjectName(QStringLiteral("frmHeaderEntity"));
+    FHeaderEntity->setFixedHeight(HeaderHeight);
     FHeaderEntity->FSearchEntity = this;
     FHeaderEntity->ConfigureSearchForEnterpr();
     head->addWidget(FHeaderEntity);
