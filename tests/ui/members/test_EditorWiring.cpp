@@ -463,6 +463,16 @@ TEST_F(EditorWiring, UnbuiltListFollowsTheEditorsTables) {
     TFrameMemberCRUD* e = MemberEditor(MemberIdOfCode("S00002"));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->SubFrame(TFrameMemberCRUD::sfNotAcc)->objectName(), QStringLiteral("installedNotes"));
+    // The table says what the editor really holds: a placeholder exactly where it says unbuilt.
+    for (const TFrameMemberCRUD::TSlotDescription& d : TFrameMemberCRUD::SlotTable()) {
+        const bool placeholder = dynamic_cast<TMemberSubFramePlaceholder*>(e->SubFrame(d.Slot)) != nullptr &&
+                                 e->SubFrame(d.Slot)->objectName() != QStringLiteral("installedNotes");
+        EXPECT_EQ(placeholder, !d.Built) << d.FrameClass.toStdString();
+    }
+    TFrameEnterprCRUD* company = EnterprEditor(0);
+    ASSERT_NE(company, nullptr);
+    for (const TFrameEnterprCRUD::TSlotDescription& d : TFrameEnterprCRUD::SlotTable())
+        EXPECT_EQ(dynamic_cast<TMemberSubFramePlaceholder*>(company->SubFrame(d.Slot)) != nullptr, !d.Built) << d.FrameClass.toStdString();
 }
 
 }  // namespace
