@@ -16,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextDocument>
+#include <QtMath>
 
 namespace {
 
@@ -84,8 +85,24 @@ public:
         if (FGrid->IsSummaryLook()) return cellFont(aOption.font, 14, aIndex.row() == 0);
         if (kind == TGridRowKind::Group) return cellFont(aOption.font, 12, true);
         if (kind == TGridRowKind::Summary) return cellFont(aOption.font, 12, false);
-        if (aOption.state & QStyle::State_Selected) return cellFont(aOption.font, 14, true);
-        return cellFont(aOption.font, 12, FGrid->BoldFirstColumn() && aIndex.column() == 0);
+        const QFont normal = cellFont(aOption.font, 12, FGrid->BoldFirstColumn() && aIndex.column() == 0);
+        if (!(aOption.state & QStyle::State_Selected)) return normal;
+        // The selected row stands out, but never cuts what fits in the
+        // others: a cell too narrow for the larger type keeps the normal size.
+        const QFont large = cellFont(aOption.font, 14, true);
+        const int room = TextRect(aOption.rect).width();
+        if (room <= 0 || ContentWidth(aIndex, large) <= room) return large;
+        const QFont bold = cellFont(aOption.font, 12, true);
+        return ContentWidth(aIndex, bold) <= room ? bold : normal;
+    }
+
+    // The width a cell's text or markup takes in aFont.
+    int ContentWidth(const QModelIndex& aIndex, const QFont& aFont) const {
+        const QString text = aIndex.data(Qt::DisplayRole).toString();
+        if (text.isEmpty()) return 0;
+        if (TGridFieldKind(aIndex.data(TGridRole::FieldKind).toInt()) == TGridFieldKind::Html)
+            return qCeil(Document(text, aFont, -1)->documentLayout()->documentSize().width());
+        return QFontMetrics(aFont).horizontalAdvance(text);
     }
 
     QColor BackgroundOf(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const {
@@ -118,6 +135,7 @@ public:
     QPointF DocumentOrigin(const QRect& aText, const QTextDocument& aDoc, Qt::Alignment aAlign) const {
         const QSizeF size = aDoc.documentLayout()->documentSize();
         qreal x = aText.left();
+        if (size.width() > aText.width()) return QPointF(x, aText.top() + (aText.height() - size.height()) / 2);
         if (aAlign & Qt::AlignRight) x = aText.right() - size.width();
         else if (aAlign & Qt::AlignHCenter) x = aText.left() + (aText.width() - size.width()) / 2;
         return QPointF(x, aText.top() + (aText.height() - size.height()) / 2);
@@ -512,6 +530,20 @@ QString TDataGrid::LinkAt(const QPoint& aViewportPos, QModelIndex* aIndex) const
     if (selectionModel() && selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
     return FDelegate->AnchorAt(option, index, aViewportPos);
 }
+
+QFont TDataGrid::CellFont(const QModelIndex& aIndex) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(aIndex);
+    if (selectionModel() && selectionModel()->isSelected(aIndex)) option.state |= QStyle::State_Selected;
+    return FDelegate->FontOf(option, aIndex);
+}
+
+int TDataGrid::CellContentWidth(const QModelIndex& aIndex, const QFont& aFont) const {
+    return FDelegate->ContentWidth(aIndex, aFont);
+}
+
+int TDataGrid::CellTextRoom(const QModelIndex& aIndex) const { return visualRect(aIndex).width() - 2 * kPadding; }
 
 void TDataGrid::ClickLink(int aSourceRow, const QString& aField) {
     if (!FModel) return;

@@ -17,6 +17,7 @@
 
 #include "Grid.Model.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QImage>
 #include <QString>
@@ -111,6 +112,12 @@ public:
 
     TGridHeader* Header() const { return FHeader; }
     TGridDelegate* Delegate() const { return FDelegate; }
+    // A cell as it is painted: its font (a selected row's larger type only
+    // where it fits), the width its text or markup takes in a font, and the
+    // room the cell gives its text.
+    QFont CellFont(const QModelIndex& aIndex) const;
+    int CellContentWidth(const QModelIndex& aIndex, const QFont& aFont) const;
+    int CellTextRoom(const QModelIndex& aIndex) const;
 
     // Pictures that markup cells name: <img src="star">. "star" and "empty"
     // are there from the start.

@@ -76,8 +76,9 @@ void TFrameCustom::SetObserver(iObserver* aObserver) {
 void TFrameCustom::RefreshFrame(TCustom* aCustom) {
     FVMCustom->SetCustom(aCustom);
     const bool isNew = !aCustom || aCustom->Id() == 0;
-    FConvertProspect->setVisible(isNew);
-    FConvertProspect->setEnabled(isNew);
+    const bool offer = isNew && FProspectImport && !dynamic_cast<TEnterpr*>(aCustom);
+    FConvertProspect->setVisible(offer);
+    FConvertProspect->setEnabled(offer);
     if (dynamic_cast<TEnterpr*>(aCustom)) FFromProspec->hide();
     // The server numbers a new customer; a saved code changes only where the
     // installation allows it.
@@ -85,6 +86,15 @@ void TFrameCustom::RefreshFrame(TCustom* aCustom) {
     FCodeLabel->setEnabled(editable);
     FCustomCod->setEnabled(editable);
     FCustomCod->setReadOnly(!editable);
+}
+
+void TFrameCustom::SetProspectImport(bool aAllowed) {
+    FProspectImport = aAllowed;
+    if (!aAllowed) {
+        FConvertProspect->hide();
+        FConvertProspect->setEnabled(false);
+        FFromProspec->hide();
+    }
 }
 
 bool TFrameCustom::ValidateFrame(QString& aErrorInfo) { return FVMCustom->ValidateRequiredColunms(aErrorInfo); }

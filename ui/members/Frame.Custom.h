@@ -35,6 +35,8 @@ public:
     // The host's handlers of the prospect button and link.
     void SetOnConvertProspect(std::function<void()> aHandler) { FOnConvertProspect = std::move(aHandler); }
     void SetOnFromProspecClick(std::function<void()> aHandler) { FOnFromProspec = std::move(aHandler); }
+    // Members only: a company customer is never made from a prospect.
+    void SetProspectImport(bool aAllowed);
 
     QLabel* lblCustomCod() const { return FCodeLabel; }
     QLineEdit* edCustomCod() const { return FCustomCod; }
@@ -54,4 +56,5 @@ private:
     QPushButton* FConvertProspect = nullptr;
     std::function<void()> FOnConvertProspect;
     std::function<void()> FOnFromProspec;
+    bool FProspectImport = true;
 };

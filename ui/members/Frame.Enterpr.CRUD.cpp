@@ -6,7 +6,12 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "EntDocDecor.h"
+#include "Frame.Custom.h"
+#include "Frame.EntDocHealthSystem.h"
 #include "Frame.Entity.h"
+#include "Frame.EntityRGPD.h"
+#include "Frame.HeaderEntity.h"
+#include "Frame.Member.CRUD.Parts.h"
 #include "Frame.MenuOptions.h"
 #include "Ui.GlyphButton.h"
 #include "Frame.Navigation.h"
@@ -23,14 +28,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace {
 constexpr int kTabEntity = 0;
 constexpr int kTabEntDoc = 1;
 constexpr int kTabCurrAcc = 2;
+
+std::array<TFrameEnterprCRUD::TSubFrameMaker, TFrameEnterprCRUD::SubFrameCount>& enterprSlotMakers() {
+    static std::array<TFrameEnterprCRUD::TSubFrameMaker, TFrameEnterprCRUD::SubFrameCount> makers;
+    return makers;
+}
+
+struct TEnterprSlotInfo {
+    const char* FrameClass;
+    const char* Caption;
+    const char* TabCaption;
+};
+const TEnterprSlotInfo kEnterprSlots[TFrameEnterprCRUD::SubFrameCount] = {
+    {"TFrameEntityDocumen", "Conta corrente", "Conta Corrente"},
+};
 
 qint32 IdOfEntity(const TDBObject* aEntity) {
     if (const auto* e = dynamic_cast<const TEnterpr*>(aEntity)) return qint32(e->Id());
@@ -38,6 +60,27 @@ qint32 IdOfEntity(const TDBObject* aEntity) {
     return 0;
 }
 }  // namespace
+
+void TFrameEnterprCRUD::SetSubFrameMaker(TSubFrame aSlot, TSubFrameMaker aMaker) {
+    if (aSlot < 0 || aSlot >= SubFrameCount) return;
+    enterprSlotMakers()[aSlot] = std::move(aMaker);
+}
+
+QList<TFrameEnterprCRUD::TSlotDescription> TFrameEnterprCRUD::SlotTable() {
+    QList<TSlotDescription> table;
+    for (int s = 0; s < SubFrameCount; ++s) {
+        TSlotDescription d;
+        d.Slot = TSubFrame(s);
+        d.FrameClass = QString::fromLatin1(kEnterprSlots[s].FrameClass);
+        d.Caption = QString::fromUtf8(kEnterprSlots[s].Caption);
+        d.TabCaption = QString::fromUtf8(kEnterprSlots[s].TabCaption);
+        d.Built = bool(enterprSlotMakers()[s]);
+        table << d;
+    }
+    return table;
+}
+
+QLabel* TFrameEnterprCRUD::lblHeaderName() const { return FHeaderEntity->lblName; }
 
 TFrameEnterprCRUD::TFrameEnterprCRUD(QWidget* aParent) : TfrFrame(aParent) { Build(); }
 
@@ -74,15 +117,15 @@ void TFrameEnterprCRUD::Build() {
     FHeader->setObjectName(QStringLiteral("gplHeader"));
     FHeader->setFixedHeight(HeaderHeight);
     auto* head = new QVBoxLayout(FHeader);
-    head->setContentsMargins(24, 10, 24, 6);
-    FHeaderName = new QLabel(FHeader);
-    QFont f = FHeaderName->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 4);
-    FHeaderName->setFont(f);
-    FHeaderCode = new QLabel(FHeader);
-    head->addWidget(FHeaderName);
-    head->addWidget(FHeaderCode);
+    head->setContentsMargins(0, 0, 0, 0);
+    // The company's name and code, and the search for another company.
+    FHeaderEntity = new TFrameHeaderEntity(FHeader, QString(), {}, false, THeaderDetailType::TaxPayerNumber, false, false, this,
+                                           QStringLiteral("TCustomView"));
+    FHeaderEntity->setObjectName(QStringLiteral("frmHeaderEntity"));
+    FHeaderEntity->setFixedHeight(HeaderHeight);
+    FHeaderEntity->FSearchEntity = this;
+    FHeaderEntity->ConfigureSearchForEnterpr();
+    head->addWidget(FHeaderEntity);
     lay->addWidget(FHeader);
 
     FNavRow = new QWidget(FBackground);
@@ -98,12 +141,32 @@ void TFrameEnterprCRUD::Build() {
     FTabs->setObjectName(QStringLiteral("tcEnterpr"));
     FTabs->tabBar()->setCursor(Qt::PointingHandCursor);
 
-    FTabEntity = new QWidget;
+    FTabEntity = new QScrollArea;
     FTabEntity->setObjectName(QStringLiteral("tiEntity"));
-    auto* entityLay = new QVBoxLayout(FTabEntity);
+    auto* entityScroll = static_cast<QScrollArea*>(FTabEntity);
+    entityScroll->setWidgetResizable(true);
+    entityScroll->setFrameShape(QFrame::NoFrame);
+    auto* entityPage = new QWidget(entityScroll);
+    auto* entityLay = new QVBoxLayout(entityPage);
     entityLay->setContentsMargins(16, 8, 16, 8);
-    FEntity = new TFrameEntity(FTabEntity, this, false, true, false, false);
-    entityLay->addWidget(FEntity, 1);
+    entityLay->setSpacing(8);
+    FCustom = new TFrameCustom(entityPage);
+    FCustom->setObjectName(QStringLiteral("frmCustom"));
+    FCustom->InitFrame(this);
+    FCustom->SetProspectImport(false);
+    entityLay->addWidget(FCustom);
+    FEntity = new TFrameEntity(entityPage, this, false, true, false, false);
+    entityLay->addWidget(FEntity);
+    FHealthSystem = new TFrameEntDocHealthSystem(entityPage);
+    FHealthSystem->setObjectName(QStringLiteral("frmEntDocHealthSystem"));
+    FHealthSystem->InitFrame(this);
+    entityLay->addWidget(FHealthSystem);
+    FEntityRGPD = new TFrameEntityRGPD(entityPage);
+    FEntityRGPD->setObjectName(QStringLiteral("frmEntityRGPD"));
+    FEntityRGPD->InitFrame(this, false);
+    entityLay->addWidget(FEntityRGPD);
+    entityLay->addStretch(1);
+    entityScroll->setWidget(entityPage);
     FTabs->addTab(FTabEntity, QStringLiteral("Dados Pessoais"));
 
     FTabEntDoc = new QWidget;
@@ -153,7 +216,13 @@ void TFrameEnterprCRUD::Build() {
     FBalance = new QLabel(FTabCurrAcc);
     FBalance->setObjectName(QStringLiteral("lblBalance"));
     accLay->addWidget(FBalance);
-    accLay->addStretch(1);
+    // The documents list and detail belong to the documents area.
+    const TEnterprSlotInfo& account = kEnterprSlots[sfEntityDocumen];
+    if (const TSubFrameMaker& make = enterprSlotMakers()[sfEntityDocumen]) FEntityDocumen = make(FTabCurrAcc, *this);
+    if (!FEntityDocumen)
+        FEntityDocumen = new TMemberSubFramePlaceholder(FTabCurrAcc, QString::fromLatin1(account.FrameClass),
+                                                        QString::fromUtf8(account.Caption));
+    accLay->addWidget(FEntityDocumen, 1);
     FTabs->addTab(FTabCurrAcc, QStringLiteral("Conta Corrente"));
     lay->addWidget(FTabs, 1);
 
@@ -204,9 +273,13 @@ void TFrameEnterprCRUD::RefreshFrame() {
     TEnterpr* e = FVMEnterprCRUD->Enterpr();
     FBind->SetActive(false);
     FDecor.reset();
+    auto* account = dynamic_cast<iEnterprSubFrame*>(FEntityDocumen);
     if (!e) {
-        FHeaderName->clear();
-        FHeaderCode->clear();
+        FHeaderEntity->RefreshFrame(nullptr, false, nullptr);
+        FCustom->RefreshFrame(nullptr);
+        FHealthSystem->RefreshFrame(nullptr);
+        FEntityRGPD->RefreshFrame(nullptr);
+        if (account) account->ShowEnterpr(nullptr);
         FEntity->setEnabled(false);
         FTabEntDoc->setEnabled(false);
         SetTitle(QString());
@@ -216,7 +289,12 @@ void TFrameEnterprCRUD::RefreshFrame() {
     }
     FEntity->setEnabled(true);
     FTabEntDoc->setEnabled(true);
+    FHeaderEntity->RefreshFrame(e, false, nullptr);
+    FCustom->RefreshFrame(e);
     FEntity->RefreshFrame(e, false, 0);
+    FHealthSystem->RefreshFrame(e);
+    FEntityRGPD->RefreshFrame(e);
+    if (account) account->ShowEnterpr(e);
     // Records the wrapper makes for the links live as long as the company.
     FDecor = std::make_unique<TEntDocDecor>(e, this, &FVMEnterprCRUD->GarbageCollector());
     FBind->SetDataObject(FDecor.get());
@@ -229,8 +307,7 @@ void TFrameEnterprCRUD::RefreshFrame() {
     FBind->BindCustom(FPayMech->btnObjctId(), "PayMechDescription", buttonText(FPayMech->btnObjctId()));
     FBind->BindCustom(FPayTerm->btnObjctId(), "PayTermDescription", buttonText(FPayTerm->btnObjctId()));
     FBind->SetActive(true);
-    FHeaderName->setText(e->Id() == 0 ? QStringLiteral("Nova empresa") : e->Name());
-    FHeaderCode->setText(e->CustomCod().isEmpty() ? QString() : QStringLiteral("Código: %1").arg(e->CustomCod()));
+    // The tab's caption: "Empresa " and the company's code.
     SetTitle(e->CustomCod());
     if (e->Id() == 0) {
         FMenu->ChangeModeAndState(TMenuState::Modified, TMode::Wizard);

@@ -7,6 +7,7 @@
 #include "Frame.h"
 #include "iView.Refresh.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,11 @@
 
 class QLabel;
 class QLineEdit;
+class TEnterpr;
+class TFrameCustom;
+class TFrameEntDocHealthSystem;
+class TFrameEntityRGPD;
+class TFrameHeaderEntity;
 class QTabWidget;
 class QWidget;
 class TBindSource;
@@ -24,6 +30,15 @@ class TFrameMenuOptions;
 class TFrameNavigation;
 class TLookupButton;
 class TViewModelEnterprCRUD;
+
+// A frame of a higher area that the company editor hosts (the current
+// account of the documents area): it is shown the company after each load
+// and save.
+class iEnterprSubFrame {
+public:
+    virtual ~iEnterprSubFrame() = default;
+    virtual void ShowEnterpr(TEnterpr* aEnterpr) = 0;
+};
 
 class TFrameEnterprCRUD : public TfrFrame,
                           public iNavigation,
@@ -38,6 +53,20 @@ public:
     using TFrameSetTitle = std::function<void(const QString&)>;
     static constexpr int HeaderHeight = 84;
     static inline const QString Caption = QStringLiteral("Empresa ");
+
+    // The slots a higher area fills: its screens/ files install the maker at
+    // start-up; without one the slot shows a placeholder page.
+    enum TSubFrame { sfEntityDocumen, SubFrameCount };
+    using TSubFrameMaker = std::function<TfrFrame*(QWidget* aParent, TFrameEnterprCRUD& aEditor)>;
+    static void SetSubFrameMaker(TSubFrame aSlot, TSubFrameMaker aMaker);
+    struct TSlotDescription {
+        TSubFrame Slot;
+        QString FrameClass;
+        QString Caption;
+        QString TabCaption;
+        bool Built = false;
+    };
+    static QList<TSlotDescription> SlotTable();
 
     explicit TFrameEnterprCRUD(QWidget* aParent = nullptr);
     // aEntity: a TEnterpr, a TEnterprView or nothing; an id 0 starts a new company.
@@ -85,7 +114,12 @@ public:
     TFrameMenuOptions* frmMenuOptions() const { return FMenu; }
     QWidget* HeaderRow() const { return FHeader; }
     QWidget* NavigationRow() const { return FNavRow; }
-    QLabel* lblHeaderName() const { return FHeaderName; }
+    QLabel* lblHeaderName() const;
+    TFrameHeaderEntity* frmHeaderEntity() const { return FHeaderEntity; }
+    TFrameCustom* frmCustom() const { return FCustom; }
+    TFrameEntDocHealthSystem* frmEntDocHealthSystem() const { return FHealthSystem; }
+    TFrameEntityRGPD* frmEntityRGPD() const { return FEntityRGPD; }
+    TfrFrame* SubFrame(TSubFrame aSlot) const { return aSlot == sfEntityDocumen ? FEntityDocumen : nullptr; }
     QLineEdit* edIBAN() const { return FIBAN; }
     TLookupButton* frmPayMech() const { return FPayMech; }
     TLookupButton* frmPayTerm() const { return FPayTerm; }
@@ -110,8 +144,11 @@ private:
 
     QWidget* FBackground = nullptr;
     QWidget* FHeader = nullptr;
-    QLabel* FHeaderName = nullptr;
-    QLabel* FHeaderCode = nullptr;
+    TFrameHeaderEntity* FHeaderEntity = nullptr;
+    TFrameCustom* FCustom = nullptr;
+    TFrameEntDocHealthSystem* FHealthSystem = nullptr;
+    TFrameEntityRGPD* FEntityRGPD = nullptr;
+    TfrFrame* FEntityDocumen = nullptr;
     QWidget* FNavRow = nullptr;
     TFrameNavigation* FNavigation = nullptr;
     QTabWidget* FTabs = nullptr;

@@ -495,6 +495,8 @@ void TFrameHeaderEntity::ConfigureSearchForRGPD(TEntityTypeEnum aEntityType) {
     SetBasicWidth(5, 144);
     const int k = int(aEntityType);
     lblSearchEntity->setText(k >= 0 && k < 10 ? QString::fromUtf16(kLabels[k]) : QString());
+    // 144 where the caption fits; wider where our font needs it, never cut.
+    SetBasicWidth(5, qMax(144, btnSearchEntity->parentWidget()->sizeHint().width()));
     btnCardRead->hide();
     btnCardRead->setEnabled(false);
     btnSearchEntity->parentWidget()->show();

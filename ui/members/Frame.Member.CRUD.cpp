@@ -21,6 +21,7 @@
 #include "Frame.MyDialog.h"
 #include "Frame.Navigation.h"
 #include "Members.Widgets.h"
+#include "Screen.Factory.h"
 #include "Screen.Open.h"
 #include "Sys.BindSource.h"
 #include "Sys.Connection.h"
@@ -148,6 +149,19 @@ QLabel* WrappedLabel(const QString& aText, QWidget* aParent, const QColor& aColo
 
 const QDate kNoDate(1900, 1, 1);
 
+// The layers of other areas that open as a placeholder, and what opens them.
+struct TLayerRow {
+    const char* FrameClass;
+    const char* Action;
+};
+enum TPlaceholderLayer { plSendMailing, plCalendar, plDropbox };
+const TLayerRow kPlaceholderLayers[] = {
+    {"TFrameSendMailingV2", "Nova SMS / Nova Notificação (APP)"},
+    {"TFrameCalendarV2", "Novo evento / Nova tarefa"},
+    {"TFrameDropbox", "Anexos"},
+};
+QString LayerClass(TPlaceholderLayer aLayer) { return QString::fromLatin1(kPlaceholderLayers[aLayer].FrameClass); }
+
 }  // namespace
 
 // ---------------------------------------------------------------- construction
@@ -214,63 +228,121 @@ TFrameMemberCRUD::~TFrameMemberCRUD() {
         if (s.Sub) s.Sub->SetMemberViewModel(nullptr);
 }
 
-// The one place that says which frame fills each slot: the frames of
-// later issues stand as placeholder pages until they are built.
+// The frames this area builds for its own slots. Every other slot takes
+// the maker a higher area installed, or stands as a placeholder page.
+struct TMemberBuiltInSlots {
+    static TfrFrame* Make(TFrameMemberCRUD& e, TFrameMemberCRUD::TSubFrame aSlot, QWidget* aParent) {
+        using E = TFrameMemberCRUD;
+        switch (aSlot) {
+        case E::sfCustom: {
+            auto* f = new TFrameCustom(aParent);
+            f->setObjectName(QStringLiteral("Custom"));
+            f->InitFrame(&e);
+            f->SetOnConvertProspect([&e] { e.btnConvertProspectClick(); });
+            f->SetOnFromProspecClick([&e] { e.lblFromProspecIdClick(); });
+            return f;
+        }
+        case E::sfEntDocHealthSystem: {
+            auto* f = new TFrameEntDocHealthSystem(aParent);
+            f->setObjectName(QStringLiteral("EntDocHealthSystem"));
+            f->InitFrame(&e);
+            return f;
+        }
+        case E::sfEntityRGPD: {
+            auto* f = new TFrameEntityRGPD(aParent);
+            f->setObjectName(QStringLiteral("EntityRGPD"));
+            f->InitFrame(&e, false);
+            return f;
+        }
+        case E::sfIdent: {
+            auto* f = new TFrameIdent(aParent);
+            f->setObjectName(QStringLiteral("Ident"));
+            f->InitFrame(&e, true);
+            return f;
+        }
+        case E::sfMbrStat: {
+            auto* f = new TFrameMbrStat(aParent);
+            f->setObjectName(QStringLiteral("MbrStat"));
+            return f;
+        }
+        case E::sfMemberAssocEntities: {
+            auto* f = new TFrameMemberAssocEntities(aParent);
+            f->setObjectName(QStringLiteral("MemberAssocEntities"));
+            f->InitFrame(&e);
+            return f;
+        }
+        case E::sfContracts: {
+            auto* f = new TFrameContracSearchV2(aParent);
+            f->setObjectName(QStringLiteral("Contracts"));
+            // A contract sent writes a note: the notes tab shows it.
+            f->SetRefreshNotifyAfterSendContract([&e] { e.ShowSubFrame(E::sfNotAcc); });
+            return f;
+        }
+        case E::sfDashboard: {
+            auto* f = new TFrameMemberDashboardV2(aParent);
+            f->setObjectName(QStringLiteral("Dashboard"));
+            f->InitFrame(&e, e.FOpenDashboarDetail);
+            QObject::connect(f->btnConfirmOpt(), &QAbstractButton::clicked, &e, &TFrameMemberCRUD::btnConfirmChangeOptsClick);
+            return f;
+        }
+        default:
+            return nullptr;
+        }
+    }
+    static bool IsBuilt(TFrameMemberCRUD::TSubFrame aSlot) {
+        using E = TFrameMemberCRUD;
+        switch (aSlot) {
+        case E::sfCustom:
+        case E::sfEntDocHealthSystem:
+        case E::sfEntityRGPD:
+        case E::sfIdent:
+        case E::sfMbrStat:
+        case E::sfMemberAssocEntities:
+        case E::sfContracts:
+        case E::sfDashboard: return true;
+        default: return false;
+        }
+    }
+};
+
+namespace {
+std::array<TFrameMemberCRUD::TSubFrameMaker, TFrameMemberCRUD::SubFrameCount>& memberSlotMakers() {
+    static std::array<TFrameMemberCRUD::TSubFrameMaker, TFrameMemberCRUD::SubFrameCount> makers;
+    return makers;
+}
+}  // namespace
+
+void TFrameMemberCRUD::SetSubFrameMaker(TSubFrame aSlot, TSubFrameMaker aMaker) {
+    if (aSlot < 0 || aSlot >= SubFrameCount || TMemberBuiltInSlots::IsBuilt(aSlot)) return;
+    memberSlotMakers()[aSlot] = std::move(aMaker);
+}
+
+QList<TFrameMemberCRUD::TLayerDescription> TFrameMemberCRUD::PlaceholderLayers() {
+    QList<TLayerDescription> layers;
+    for (const TLayerRow& r : kPlaceholderLayers) layers << TLayerDescription{QString::fromLatin1(r.FrameClass), QString::fromUtf8(r.Action)};
+    return layers;
+}
+
+QList<TFrameMemberCRUD::TSlotDescription> TFrameMemberCRUD::SlotTable() {
+    QList<TSlotDescription> table;
+    for (int s = 0; s < SubFrameCount; ++s) {
+        const TSlotInfo& info = kSlots[s];
+        TSlotDescription d;
+        d.Slot = TSubFrame(s);
+        d.FrameClass = QString::fromLatin1(info.FrameClass);
+        d.Caption = QString::fromUtf8(info.Caption);
+        for (const TTabInfoRow& t : kTabs)
+            if (t.Tab == info.Tab) d.TabCaption = QString::fromUtf8(t.Caption);
+        d.Built = TMemberBuiltInSlots::IsBuilt(d.Slot) || bool(memberSlotMakers()[s]);
+        table << d;
+    }
+    return table;
+}
+
 TfrFrame* TFrameMemberCRUD::MakeSubFrame(TSubFrame aSlot, QWidget* aParent) {
-    switch (aSlot) {
-    case sfCustom: {
-        auto* f = new TFrameCustom(aParent);
-        f->setObjectName(QStringLiteral("Custom"));
-        f->InitFrame(this);
-        f->SetOnConvertProspect([this] { btnConvertProspectClick(); });
-        f->SetOnFromProspecClick([this] { lblFromProspecIdClick(); });
-        return f;
-    }
-    case sfEntDocHealthSystem: {
-        auto* f = new TFrameEntDocHealthSystem(aParent);
-        f->setObjectName(QStringLiteral("EntDocHealthSystem"));
-        f->InitFrame(this);
-        return f;
-    }
-    case sfEntityRGPD: {
-        auto* f = new TFrameEntityRGPD(aParent);
-        f->setObjectName(QStringLiteral("EntityRGPD"));
-        f->InitFrame(this, false);
-        return f;
-    }
-    case sfIdent: {
-        auto* f = new TFrameIdent(aParent);
-        f->setObjectName(QStringLiteral("Ident"));
-        f->InitFrame(this, true);
-        return f;
-    }
-    case sfMbrStat: {
-        auto* f = new TFrameMbrStat(aParent);
-        f->setObjectName(QStringLiteral("MbrStat"));
-        return f;
-    }
-    case sfMemberAssocEntities: {
-        auto* f = new TFrameMemberAssocEntities(aParent);
-        f->setObjectName(QStringLiteral("MemberAssocEntities"));
-        f->InitFrame(this);
-        return f;
-    }
-    case sfContracts: {
-        auto* f = new TFrameContracSearchV2(aParent);
-        f->setObjectName(QStringLiteral("Contracts"));
-        // A contract sent writes a note: the notes tab shows it.
-        f->SetRefreshNotifyAfterSendContract([this] { ShowSubFrame(sfNotAcc); });
-        return f;
-    }
-    case sfDashboard: {
-        auto* f = new TFrameMemberDashboardV2(aParent);
-        f->setObjectName(QStringLiteral("Dashboard"));
-        f->InitFrame(this, FOpenDashboarDetail);
-        return f;
-    }
-    default:
-        break;
-    }
+    if (TfrFrame* f = TMemberBuiltInSlots::Make(*this, aSlot, aParent)) return f;
+    if (const TSubFrameMaker& make = memberSlotMakers()[aSlot])
+        if (TfrFrame* f = make(aParent, *this)) return f;
     const TSlotInfo& info = kSlots[aSlot];
     return new TMemberSubFramePlaceholder(aParent, QString::fromLatin1(info.FrameClass), QString::fromUtf8(info.Caption));
 }
@@ -1129,7 +1201,7 @@ void TFrameMemberCRUD::OpenSendMailing(int aMailingType) {
         if (!m->MarketingPromotionsAuth().ValueOrDefault()) to += QStringLiteral("\nSem consentimento para comunicações de marketing.");
     }
     ShowPlaceholderOverlay(aMailingType == kMailingSMS ? QStringLiteral("Nova SMS") : QStringLiteral("Nova Notificação (APP)"),
-                           QStringLiteral("O envio de mensagens (TFrameSendMailingV2) estará disponível numa próxima versão.\n") + to);
+                           QStringLiteral("O envio de mensagens (%1) estará disponível numa próxima versão.\n").arg(LayerClass(plSendMailing)) + to);
 }
 
 void TFrameMemberCRUD::lbiNewEventClick() {
@@ -1162,17 +1234,30 @@ void TFrameMemberCRUD::lbiNewEventClick() {
     p.CalendarViewId = 1;
     FCalendarFilter = p;
     ShowPlaceholderOverlay(QStringLiteral("Agenda"),
-                           QStringLiteral("A agenda do cliente (TFrameCalendarV2) estará disponível numa próxima versão.\nSemana de %1 a %2.")
-                               .arg(p.StartDate.Date().toString(QStringLiteral("dd-MM-yyyy")),
+                           QStringLiteral("A agenda do cliente (%1) estará disponível numa próxima versão.\nSemana de %2 a %3.")
+                               .arg(LayerClass(plCalendar), p.StartDate.Date().toString(QStringLiteral("dd-MM-yyyy")),
                                     p.EndDate.Date().toString(QStringLiteral("dd-MM-yyyy"))));
+}
+
+QString TFrameMemberCRUD::NPSHelpAddress() {
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    const QString fallback = QStringLiteral("https://ajuda.vantor.pt/enviar-questionario-nps");
+    const QString address = settings.GetValue(settings.ModuleSection(), QStringLiteral("NPSHelpURL"), fallback).trimmed();
+    return address.isEmpty() ? fallback : address;
 }
 
 void TFrameMemberCRUD::lbiSendNPSClick() {
     FHeader->pppAddOptions->Close();
     if (MemberId() == 0) return;
-    ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Enviar questionário NPS (APP)"),
-                 QStringLiteral("Enviar questionário NPS, via app, para o cliente?"), QStringLiteral("Sim, enviar questionário"),
-                 QStringLiteral("Não, voltar ao formulário"), [this] { btnConfirmSendNPSClick(); }, {}, 160);
+    TFrameMyDialog* dialog = ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Enviar questionário NPS (APP)"),
+                                          QStringLiteral("Enviar questionário NPS, via app, para o cliente?"),
+                                          QStringLiteral("Sim, enviar questionário"), QStringLiteral("Não, voltar ao formulário"),
+                                          [this] { btnConfirmSendNPSClick(); }, {}, 160);
+    dialog->setObjectName(QStringLiteral("ffrmSendNPSMyDialog"));
+    dialog->htmlMessageInfo->setText(QStringLiteral("<br>Enviar questionário NPS, via app, para o cliente? <b><a href=\"%1\">Como "
+                                                    "funciona?</a></b>")
+                                         .arg(NPSHelpAddress().toHtmlEscaped()));
+    dialog->ShowHtmlMessage(true);
 }
 
 void TFrameMemberCRUD::btnConfirmSendNPSClick() {
@@ -1189,23 +1274,67 @@ void TFrameMemberCRUD::btnConfirmSendNPSClick() {
     });
 }
 
+namespace {
+// The answers list's close button hides the layer it sits in.
+class TMemberOverlayCloser : public iDestroyFrame {
+public:
+    explicit TMemberOverlayCloser(std::function<void()> aClose) : FClose(std::move(aClose)) {}
+    void DestroyFrame(QWidget*) override {
+        if (FClose) FClose();
+    }
+
+private:
+    std::function<void()> FClose;
+};
+}  // namespace
+
 void TFrameMemberCRUD::btnNPSClick() {
     const TMember* m = FVMMemberCRUD->Member();
     if (!m || m->Id() == 0) return;
-    // The answers list is always of the member shown now.
-    ShowPlaceholderOverlay(QStringLiteral("Respostas NPS"),
-                           QStringLiteral("As respostas ao questionário (TFrameSurveyResponseSearch) estarão disponíveis numa próxima "
-                                          "versão.\nCliente %1 - %2.")
-                               .arg(m->CustomCod(), m->Name()));
+    const TScreenEntry* entry = TScreenFactory::Find(SurveyResponseScreen);
+    if (!entry || !entry->Make) {
+        ShowPlaceholderOverlay(QStringLiteral("Respostas NPS"),
+                               QStringLiteral("As respostas ao questionário (TFrameSurveyResponseSearch) estarão disponíveis numa "
+                                              "próxima versão.\nCliente %1 - %2.")
+                                   .arg(m->CustomCod(), m->Name()));
+        return;
+    }
+    if (!FSurveyResponse) {
+        FSurveyResponse = new TOverlayPopup(this, QSize(900, 600), true);
+        FSurveyResponse->setObjectName(QStringLiteral("gplSurveyResponse"));
+        auto* fill = new QVBoxLayout(FSurveyResponse->Body());
+        fill->setContentsMargins(0, 0, 0, 0);
+        FSurveyResponseCloser = std::make_unique<TMemberOverlayCloser>([this] { HideOverlay(FSurveyResponse); });
+    }
+    // Made once and refreshed afterwards; another member shown in the same
+    // editor gets a list of its own, not the first one's answers.
+    const bool fresh = !FSurveyResponseFrame || FSurveyResponseMember != m->Id();
+    if (fresh) {
+        delete FSurveyResponseFrame.data();
+        TScreenHost host;
+        host.Container = FSurveyResponse->Body();
+        host.DestroyFrame = FSurveyResponseCloser.get();
+        TScreenArgs args;
+        args.Set(QStringLiteral("MemberId"), m->Id());
+        args.Set(QStringLiteral("ForPopupConfig"), true);
+        FSurveyResponseFrame = entry->Make(host, args);
+        if (!FSurveyResponseFrame) return;
+        FSurveyResponseMember = m->Id();
+        FSurveyResponseFrame->setObjectName(QStringLiteral("ffrmSurveyResponseSearch"));
+        FSurveyResponse->Body()->layout()->addWidget(FSurveyResponseFrame);
+    }
+    FSurveyResponse->SetBodySize(QSize(qBound(480, width() * 9 / 10, 1200), qBound(320, height() * 9 / 10, 760)));
+    ShowOverlay(FSurveyResponse);
+    if (!fresh && entry->Reopen) entry->Reopen(*FSurveyResponseFrame, TScreenArgs());
 }
 
 void TFrameMemberCRUD::btnDropboxClick() {
     const TMember* m = FVMMemberCRUD->Member();
     if (!m || !CheckRole(kRoleEditMembers)) return;
     ShowPlaceholderOverlay(QStringLiteral("Anexos"),
-                           QStringLiteral("A pasta de anexos (TFrameDropbox) estará disponível numa próxima versão.\nPasta Comercial do "
-                                          "cliente %1.")
-                               .arg(m->CustomCod()));
+                           QStringLiteral("A pasta de anexos (%1) estará disponível numa próxima versão.\nPasta Comercial do "
+                                          "cliente %2.")
+                               .arg(LayerClass(plDropbox), m->CustomCod()));
 }
 
 void TFrameMemberCRUD::btnFileLinkClick() {
@@ -1229,6 +1358,8 @@ TFrameMemberCRUD::TProspectPickerFactory& prospectPickerFactory() {
 }  // namespace
 
 void TFrameMemberCRUD::SetProspectPickerFactory(TProspectPickerFactory aFactory) { prospectPickerFactory() = std::move(aFactory); }
+
+bool TFrameMemberCRUD::HasProspectPickerFactory() { return bool(prospectPickerFactory()); }
 
 void TFrameMemberCRUD::btnConvertProspectClick() {
     if (!FVMMemberCRUD->Member() || MemberId() != 0 || FWriting) return;
@@ -1259,19 +1390,32 @@ void TFrameMemberCRUD::BuildSelectProspect() {
     auto* body = new QVBoxLayout(FSelectProspect->Body());
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
-    auto* titleRow = new QHBoxLayout();
-    titleRow->setContentsMargins(16, 8, 8, 0);
-    auto* title = new QLabel(QStringLiteral("Importar Prospect Ganho"), FSelectProspect->Body());
-    QFont f = title->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    title->setFont(f);
-    titleRow->addWidget(title, 1);
-    auto* close = CrudButton(QStringLiteral("Fechar"), FSelectProspect->Body(), 120);
+    auto* header = new QWidget(FSelectProspect->Body());
+    header->setObjectName(QStringLiteral("rcSelectProspectHeader"));
+    header->setFixedHeight(42);
+    header->setAutoFillBackground(true);
+    QPalette pal = header->palette();
+    pal.setColor(QPalette::Window, TAppStyle::SettingColor(QStringLiteral("FormHeaderColor"), QColor(0x23, 0x2B, 0x31)));
+    header->setPalette(pal);
+    auto* titleRow = new QHBoxLayout(header);
+    titleRow->setContentsMargins(16, 0, 8, 0);
+    FSelectProspectTitle = new QLabel(QStringLiteral("Selecione um prospect"), header);
+    FSelectProspectTitle->setObjectName(QStringLiteral("lblSelectProspectTitle"));
+    QFont f = FSelectProspectTitle->font();
+    f.setPointSize(20);
+    FSelectProspectTitle->setFont(f);
+    const QColor headerText = TAppStyle::SettingColor(QStringLiteral("FormTextHeaderColor"), Qt::white);
+    TAppStyle::SetTextColor(FSelectProspectTitle, headerText);
+    titleRow->addWidget(FSelectProspectTitle, 1);
+    auto* close = new QPushButton(QStringLiteral("×"), header);
     close->setObjectName(QStringLiteral("btnSelectProspectClose"));
+    close->setFlat(true);
+    close->setFixedWidth(36);
+    close->setCursor(Qt::PointingHandCursor);
+    TAppStyle::SetTextColor(close, headerText);
     connect(close, &QPushButton::clicked, this, &TFrameMemberCRUD::btnSelectProspectCloseClick);
     titleRow->addWidget(close);
-    body->addLayout(titleRow);
+    body->addWidget(header);
     FProspectHolder = new QWidget(FSelectProspect->Body());
     FProspectHolder->setObjectName(QStringLiteral("lytProspec"));
     auto* fill = new QVBoxLayout(FProspectHolder);
@@ -1307,6 +1451,23 @@ void TFrameMemberCRUD::CopyProspect(qint32 aProspecId, bool aLoading) {
         else self->StopCursor();
         self->btnSelectProspectCloseClick();
     });
+}
+
+void TFrameMemberCRUD::btnConfirmChangeOptsClick() {
+    TMember* m = FVMMemberCRUD->Member();
+    auto* dash = dynamic_cast<TFrameMemberDashboardV2*>(FSlots[sfDashboard].Frame);
+    if (!m || !dash) return;
+    // Ticked means the member is interested: the flag says "no interest".
+    const int noInterest = dash->chkOpts()->isChecked() ? 0 : 1;
+    switch (dash->btnConfirmOpt()->property("Tag").toInt()) {
+    case 0: m->SetNoAssessment(noInterest); break;
+    case 1: m->SetNoWorkout(noInterest); break;
+    case 2: m->SetNoNutritionPlan(noInterest); break;
+    default: return;
+    }
+    dash->CloseInterestDialog();
+    dash->MemberOptionsChanged();
+    Update(TStateObj::Modified);
 }
 
 void TFrameMemberCRUD::lblFromProspecIdClick() {

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QDateEdit;
 class QGridLayout;
@@ -75,6 +76,7 @@ public:
     using TProspectPickerFactory =
         std::function<iProspectPicker*(QWidget* aOwner, std::function<void(TDBObject*)> aPicked, std::function<void()> aShow)>;
     static void SetProspectPickerFactory(TProspectPickerFactory aFactory);
+    static bool HasProspectPickerFactory();
 
     // The tabs, in their order.
     enum TTab { tiEntity, tiCard, tiFinancial, tiEntDoc, tiAgreement, tiContract, tiCurrAcc, tiPenProd, tiNotity, tiSchCEnt,
@@ -90,6 +92,34 @@ public:
     static inline const QString CardError =
         QStringLiteral("Não foi possível ler o cartão.\r\nVerifique as ligações do leitor e a posição do cartão.");
     static inline const QString NotDefined = QStringLiteral("(não definido)");
+
+    // A tab's frame that a higher area builds (sales, plans, documents): the
+    // area installs its maker from its screens/ files at start-up; a slot
+    // without one shows a placeholder page. The editor hands the frame its
+    // view model when it implements iMemberSubFrame.
+    using TSubFrameMaker = std::function<TfrFrame*(QWidget* aParent, TFrameMemberCRUD& aEditor)>;
+    static void SetSubFrameMaker(TSubFrame aSlot, TSubFrameMaker aMaker);
+    // Every slot as the editor builds it: the frame class, its caption, the
+    // tab it sits on and whether a real frame fills it (built here or installed).
+    struct TSlotDescription {
+        TSubFrame Slot;
+        QString FrameClass;
+        QString Caption;
+        QString TabCaption;
+        bool Built = false;
+    };
+    static QList<TSlotDescription> SlotTable();
+    // The layers that still show a placeholder: the frame class each stands
+    // for and the action that opens it.
+    struct TLayerDescription {
+        QString FrameClass;
+        QString Action;
+    };
+    static QList<TLayerDescription> PlaceholderLayers();
+    // The NPS answers list: the screen the factory builds under this name.
+    static inline const QString SurveyResponseScreen = QStringLiteral("TFrameSurveyResponseSearch");
+    // Where "Como funciona?" of the survey dialog leads: a setting, with our help page as default.
+    static QString NPSHelpAddress();
 
     // aEntity names the member (TMember, TMemberView, TMemberWithTrainer or
     // TMemberWithNutrio); anything else starts a new member, filled from
@@ -175,6 +205,14 @@ public:
     void lblCustomBiClick();
     void btnReadCCClick();
     void OpenSendMailing(int aMailingType);
+    // The activity tab's "Confirmar opção": the member's interest in plans
+    // and assessments, saved with the member.
+    void btnConfirmChangeOptsClick();
+
+    // The callbacks given at creation, for the frames a higher area installs.
+    const TFrameSales& FrameSales() const { return FFrameSales; }
+    const TFrameSalesPendProd& FrameSalesPendProd() const { return FFrameSalesPendProd; }
+    const TOpenDashboarDetail& OpenDashboarDetail() const { return FOpenDashboarDetail; }
 
     // ---- parts, for hosts and tests
     TViewModelMemberCRUD* ViewModel() const { return FVMMemberCRUD; }
@@ -196,6 +234,9 @@ public:
     TOverlayPopup* gplPlaceholder() const { return FPlaceholderPopup; }
     TOverlayPopup* gplSelectProspect() const { return FSelectProspect; }
     iProspectPicker* ffrmProspecSearchMbr() const { return FProspectPicker; }
+    TOverlayPopup* gplSurveyResponse() const { return FSurveyResponse; }
+    TfrFrame* ffrmSurveyResponseSearch() const { return FSurveyResponseFrame; }
+    QLabel* lblSelectProspectTitle() const { return FSelectProspectTitle; }
     QLabel* lblPlaceholder() const { return FPlaceholderText; }
     QLabel* lblChangeStatusTitle() const { return FChangeStatusTitle; }
     QLabel* lblStatusRId() const { return FStatusRLabel; }
@@ -219,6 +260,7 @@ protected:
     void resizeEvent(QResizeEvent* aEvent) override;
 
 private:
+    friend struct TMemberBuiltInSlots;
     struct TSlot {
         TfrFrame* Frame = nullptr;
         iMemberSubFrame* Sub = nullptr;
@@ -302,6 +344,11 @@ private:
 
     TOverlayPopup* FPlaceholderPopup = nullptr;
     TOverlayPopup* FSelectProspect = nullptr;
+    QLabel* FSelectProspectTitle = nullptr;
+    TOverlayPopup* FSurveyResponse = nullptr;
+    QPointer<TfrFrame> FSurveyResponseFrame;
+    qint64 FSurveyResponseMember = 0;
+    std::unique_ptr<iDestroyFrame> FSurveyResponseCloser;
     QWidget* FProspectHolder = nullptr;
     iProspectPicker* FProspectPicker = nullptr;
     QLabel* FPlaceholderTitle = nullptr;

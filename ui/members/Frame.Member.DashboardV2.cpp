@@ -122,6 +122,7 @@ void TFrameMemberDashboardV2::InitFrame(iObserver* aObserver, TOpenDashboarDetai
     tv->addWidget(Title(QStringLiteral("Treino / Nutrição"), training));
     const char* const trainingCaption[] = {"Plano de Treino", "Avaliação Física", "Plano Alimentar"};
     const int interestTag[] = {1, 0, 2};
+    const char* const interestName[] = {"btnOptsWorkout", "btnOptsAssessment", "btnOptsNutrition"};
     for (int i = 0; i < 3; ++i) {
         auto* line = new QHBoxLayout;
         auto* mark = new QLabel(QStringLiteral("•"), training);
@@ -137,6 +138,7 @@ void TFrameMemberDashboardV2::InitFrame(iObserver* aObserver, TOpenDashboarDetai
         texts->addWidget(FTrainingDetail[i]);
         line->addLayout(texts, 1);
         auto* opts = new QPushButton(QStringLiteral("..."), training);
+        opts->setObjectName(QLatin1String(interestName[i]));
         opts->setFixedWidth(40);
         opts->setToolTip(QStringLiteral("Interesse do cliente"));
         const int tag = interestTag[i];
@@ -387,3 +389,9 @@ void TFrameMemberDashboardV2::OpenInterestDialog(int aTag) {
 void TFrameMemberDashboardV2::CloseInterestDialog() { FInterest->hide(); }
 
 bool TFrameMemberDashboardV2::IsInterestDialogOpen() const { return FInterest->isVisible(); }
+
+void TFrameMemberDashboardV2::MemberOptionsChanged() {
+    if (!FMember) return;
+    FVM->SetMember(FMember);
+    ShowTrainingState();
+}

@@ -55,6 +55,8 @@ public:
     void OpenInterestDialog(int aTag);
     void CloseInterestDialog();
     bool IsInterestDialogOpen() const;
+    // The host changed the member's interest flags: the states show them.
+    void MemberOptionsChanged();
 
     TFrameMbrStatList* frmMbrStatList() const { return FStatList; }
     TFrameMemberAssocEntities* frmMemberAssocEntities() const { return FAssoc; }

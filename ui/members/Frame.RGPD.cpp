@@ -1,5 +1,6 @@
 #include "Frame.RGPD.h"
 
+#include "Frame.HeaderEntity.h"
 #include "Frame.ReportPreview.h"
 #include "Grid.Export.h"
 #include "Grid.Model.h"
@@ -59,13 +60,21 @@ void LimitText(QPlainTextEdit* aEdit) {
     });
 }
 
-QByteArray PhotoBytes(const TEntity* aEntity) {
-    const TPhoto* photo = nullptr;
-    if (auto* m = dynamic_cast<const TMember*>(aEntity)) photo = m->PhotoIdTN() ? m->PhotoIdTN() : m->PhotoId();
-    else if (auto* t = dynamic_cast<const TTrainer*>(aEntity)) photo = t->PhotoId();
-    else if (auto* n = dynamic_cast<const TNutrio*>(aEntity)) photo = n->PhotoId();
-    else if (auto* g = dynamic_cast<const TManager*>(aEntity)) photo = g->PhotoId();
-    return photo ? photo->Photo() : QByteArray();
+TPhoto* RgpdPhotoOf(TEntity* aEntity) {
+    if (auto* m = dynamic_cast<TMember*>(aEntity)) return m->PhotoIdTN() ? m->PhotoIdTN() : m->PhotoId();
+    if (auto* t = dynamic_cast<TTrainer*>(aEntity)) return t->PhotoId();
+    if (auto* n = dynamic_cast<TNutrio*>(aEntity)) return n->PhotoId();
+    if (auto* g = dynamic_cast<TManager*>(aEntity)) return g->PhotoId();
+    return nullptr;
+}
+
+TEntityTypeEnum HeaderKindOf(TRGPDKind aKind) {
+    switch (aKind) {
+    case TRGPDKind::Trainer: return TEntityTypeEnum::Trainer;
+    case TRGPDKind::Nutrio: return TEntityTypeEnum::Nutrio;
+    case TRGPDKind::Manager: return TEntityTypeEnum::Manager;
+    default: return TEntityTypeEnum::Member;
+    }
 }
 
 // The ids of every photo of the person (their cached copies go after an anonymisation).
@@ -105,29 +114,12 @@ TFrameRGPD::TFrameRGPD(QWidget* aParent, TEntity* aEntity, const QString& aEntit
     auto* rows = new QVBoxLayout(FBackground);
     rows->setContentsMargins(16, 12, 16, 12);
 
-    // The person.
-    auto* head = new QHBoxLayout;
-    FPhoto = new QLabel(FBackground);
-    FPhoto->setObjectName(QStringLiteral("imgPhoto"));
-    FPhoto->setFixedSize(64, 64);
-    FPhoto->setScaledContents(true);
-    head->addWidget(FPhoto);
-    auto* names = new QVBoxLayout;
-    FName = RgpdTitle(QString(), FBackground, 20);
-    FName->setObjectName(QStringLiteral("lblName"));
-    FCode = new QLabel(FBackground);
-    FCode->setObjectName(QStringLiteral("lblCode"));
-    names->addWidget(FName);
-    names->addWidget(FCode);
-    head->addLayout(names, 1);
-    FFind = new QLineEdit(FBackground);
-    FFind->setObjectName(QStringLiteral("edFind"));
-    FFind->setPlaceholderText(FKind == TRGPDKind::Member ? QStringLiteral("Código do cliente") : QStringLiteral("Número"));
-    FFind->setFixedWidth(180);
-    head->addWidget(FFind);
-    auto* find = RgpdButton(QStringLiteral("PROCURAR"), "btnFind", FBackground);
-    head->addWidget(find);
-    rows->addLayout(head);
+    // The person, and the search for another person of the same kind.
+    FHeader = new TFrameHeaderEntity(FBackground, QString(), {}, true, THeaderDetailType::RGPD, false, false, this,
+                                     QStringLiteral("TCustomView"));
+    FHeader->FSearchEntity = this;
+    FHeader->ConfigureSearchForRGPD(HeaderKindOf(FKind));
+    rows->addWidget(FHeader);
 
     FTabs = new QTabWidget(FBackground);
     FTabs->setObjectName(QStringLiteral("tcRGPD"));
@@ -238,8 +230,6 @@ TFrameRGPD::TFrameRGPD(QWidget* aParent, TEntity* aEntity, const QString& aEntit
     FPreviewLayer->layout()->setContentsMargins(0, 0, 0, 0);
     FPreviewLayer->hide();
 
-    connect(find, &QPushButton::clicked, this, &TFrameRGPD::FindPerson);
-    connect(FFind, &QLineEdit::returnPressed, this, &TFrameRGPD::FindPerson);
     connect(FSearch, &QPushButton::clicked, this, &TFrameRGPD::SearchData);
     connect(FAnonymize, &QPushButton::clicked, this, &TFrameRGPD::OpenAnonymize);
     connect(FPrint, &QPushButton::clicked, this, &TFrameRGPD::OpenPrint);
@@ -281,21 +271,18 @@ void TFrameRGPD::ShowPopup(QWidget* aPopup, bool aShow) {
 // ---------------------------------------------------------------- person
 
 void TFrameRGPD::ShowHeader() {
-    const TEntity* e = FViewModel->Entity();
-    FName->setText(e ? e->Name() : QStringLiteral("Escolha uma pessoa"));
-    QString code;
-    if (auto* c = dynamic_cast<const TCustom*>(e)) code = c->CustomCod();
-    else if (e) code = QString::number(e->Id());
-    FCode->setText(code);
-    QPixmap photo;
-    if (e) photo.loadFromData(PhotoBytes(e));
-    if (photo.isNull()) {
-        QImage blank(64, 64, QImage::Format_RGB32);
-        blank.fill(QColor(220, 220, 220));
-        photo = QPixmap::fromImage(blank);
+    TEntity* e = FViewModel->Entity();
+    if (!e) {
+        FHeader->RefreshFrame(nullptr, false, nullptr);
+        FHeader->lblName->setText(QStringLiteral("Escolha uma pessoa"));
+        return;
     }
-    FPhoto->setPixmap(photo);
+    FHeader->RefreshFrame(e, false, RgpdPhotoOf(e));
 }
+
+QLabel* TFrameRGPD::lblName() const { return FHeader->lblName; }
+
+QLabel* TFrameRGPD::lblCode() const { return FHeader->lblCustomCod; }
 
 void TFrameRGPD::SetResultButtons(bool aData, bool aLog) {
     FAnonymize->setEnabled(aData);
@@ -325,14 +312,6 @@ void TFrameRGPD::SearchEntity(TDBObject* aEntity) {
     if (!e || TViewModelRGPD::KindOf(aEntity) != FKind) return;
     FViewModel->SetEntity(e);
     RefreshFrame();
-}
-
-void TFrameRGPD::FindPerson() {
-    if (FFind->text().trimmed().isEmpty() || FViewModel->IsAnonymizing()) return;
-    FViewModel->FindEntity(FFind->text(), FKind, [this](bool aOk, const QString& aMessage) {
-        if (!aOk) return ShowBaseInfoMessage(aMessage);
-        RefreshFrame();
-    });
 }
 
 // ---------------------------------------------------------------- consulting

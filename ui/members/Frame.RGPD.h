@@ -18,6 +18,7 @@ class QTabWidget;
 class QWidget;
 class TDataGrid;
 class TEntity;
+class TFrameHeaderEntity;
 class TFrameReportPreview;
 class TViewModelRGPD;
 enum class TRGPDKind;
@@ -42,7 +43,6 @@ public:
 
     // The user's steps (the buttons run them; tests too).
     void SearchData();
-    void FindPerson();
     void OpenPrint();
     void ConfirmPrint();
     void ExportData();
@@ -62,9 +62,10 @@ public:
     QPushButton* btnExportLog() const { return FExportLog; }
     TDataGrid* grdData() const { return FGrid; }
     TDataGrid* grdLog() const { return FLogGrid; }
-    QLabel* lblName() const { return FName; }
-    QLabel* lblCode() const { return FCode; }
-    QLineEdit* edFind() const { return FFind; }
+    // The entity header: the person shown and the search for another one.
+    TFrameHeaderEntity* frmHeaderEntity() const { return FHeader; }
+    QLabel* lblName() const;
+    QLabel* lblCode() const;
     QWidget* gplAnonymize() const { return FAnonymizePopup; }
     QPlainTextEdit* mmAnonymizeReason() const { return FReason; }
     QCheckBox* chkContinue() const { return FContinue; }
@@ -90,10 +91,7 @@ private:
     iDestroyFrame* FDestroyFrame;
     bool FLoading = true;
     QWidget* FBackground;
-    QLabel* FPhoto;
-    QLabel* FName;
-    QLabel* FCode;
-    QLineEdit* FFind;
+    TFrameHeaderEntity* FHeader;
     QTabWidget* FTabs;
     QPlainTextEdit* FPurpose;
     QPushButton* FSearch;

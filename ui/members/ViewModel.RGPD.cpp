@@ -134,62 +134,6 @@ void TViewModelRGPD::SetEntity(TEntity* aEntity) {
     FOwnEntity.reset();
 }
 
-void TViewModelRGPD::FindEntity(const QString& aCode, TRGPDKind aKind, TDone aDone) {
-    struct TFound {
-        std::shared_ptr<void> Client;
-        TEntity* Entity = nullptr;
-    };
-    const QString code = aCode.trimmed();
-    Tasks().Run(
-        QStringLiteral("entity"),
-        [code, aKind] {
-            TFound f;
-            bool number = false;
-            const qint32 id = code.toInt(&number);
-            switch (aKind) {
-            case TRGPDKind::Member: {
-                auto c = std::make_shared<TDBClientMember>();
-                f.Entity = c->GetByCustomerCode(code, false);
-                if (!f.Entity && number) f.Entity = c->Get(id, false);
-                f.Client = c;
-                break;
-            }
-            case TRGPDKind::Trainer: {
-                auto c = std::make_shared<TDBClientTrainer>();
-                if (number) f.Entity = c->Get(id, false);
-                f.Client = c;
-                break;
-            }
-            case TRGPDKind::Nutrio: {
-                auto c = std::make_shared<TDBClientNutrio>();
-                if (number) f.Entity = c->Get(id, false);
-                f.Client = c;
-                break;
-            }
-            case TRGPDKind::Manager: {
-                auto c = std::make_shared<TDBClientManager>();
-                if (number) f.Entity = c->Get(id, false);
-                f.Client = c;
-                break;
-            }
-            case TRGPDKind::None: break;
-            }
-            return f;
-        },
-        [this, aDone, code](TFound&& f) {
-            if (!f.Entity) {
-                if (aDone) aDone(false, QStringLiteral("Não foi encontrado ninguém com o código %1.").arg(code));
-                return;
-            }
-            FEntity = f.Entity;
-            FOwnEntity = f.Client;
-            if (aDone) aDone(true, QString());
-        },
-        [aDone](const QString& aError) {
-            if (aDone) aDone(false, aError);
-        });
-}
-
 void TViewModelRGPD::ClearData() {
     FExport.clear();
     FLog.clear();

@@ -44,9 +44,6 @@ public:
     TEntity* Entity() const { return FEntity; }
     // Not owned (the opener's, or a lookup's).
     void SetEntity(TEntity* aEntity);
-    // Reads the person of the kind with the code (members) or the number
-    // (the others); aDone(false, text) when there is none.
-    void FindEntity(const QString& aCode, TRGPDKind aKind, TDone aDone);
 
     TGridModel* Data() const;
     TGridModel* Log() const;

@@ -4,6 +4,7 @@
 // field on the server and logs its reason.
 
 #include "DataClientStandIn.h"
+#include "SysMisc.h"
 #include "MembersTestUtil.h"
 
 #include "EntityDecor.h"
@@ -148,7 +149,7 @@ TEST_F(DataProtection, PurposeIsRequiredAndTheButtonsWaitForData) {
     screen.resize(1200, 700);
     screen.show();
     EXPECT_TRUE(screen.tcRGPD()->isEnabled());
-    EXPECT_EQ(screen.lblName()->text(), m->Name());
+    EXPECT_EQ(screen.lblName()->text(), TSysMisc::GetFirstLastName(m->Name()));
     for (QPushButton* b : {screen.btnAnonymize(), screen.btnPrint(), screen.btnExport(), screen.btnExportLog()})
         EXPECT_FALSE(b->isEnabled());
 

@@ -9,6 +9,7 @@
 #include "Frame.MemberSearch.h"
 #include "Frame.MyDialog.h"
 #include "Frame.PageNavigation.h"
+#include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Ui.GlyphButton.h"
 #include "Sys.VarSettingsVantor.h"
@@ -17,6 +18,8 @@
 #include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +249,58 @@ TEST_F(MemberSearchFrame, OpeningClientesAsksForTheSettingsClubByCode) {
     ASSERT_TRUE(WaitForTasks());
     // The record handed over earlier is still the host's.
     EXPECT_FALSE(picked[0]->CustomCod().isEmpty());
+}
+
+// The selected row stands out in bold, but every cell still holds its whole
+// text: the phone number is not cut and the status badge stays. The list's
+// own columns, at the program's size, over rows of each status.
+TEST_F(MemberSearchFrame, TheSelectedRowShowsEveryCellWhole) {
+    TGridTableModel table;
+    TFrameMemberSearch frame(nullptr, nullptr, QStringLiteral("TMemberView"), {}, {}, false, false);
+    frame.resize(1366, 700);
+    frame.show();
+    ASSERT_TRUE(WaitForTasks());
+    TGridModel* rows = frame.ViewModel()->Rows();
+    ASSERT_GT(rows->RowCount(), 0);
+    const QList<TGridField> fields = rows->Fields();
+    const int phone = rows->FieldIndex(QStringLiteral("CellPhone"));
+    const int status = rows->FieldIndex(QStringLiteral("MemberStatusTag"));
+    ASSERT_GE(phone, 0);
+    ASSERT_GE(status, 0);
+    QList<QVariantList> data;
+    for (int kind : {1, 3, 4}) {
+        QVariantList row;
+        for (int f = 0; f < fields.size(); ++f) row << rows->Value(0, f);
+        row[phone] = QStringLiteral("913359862");
+        row[status] = TViewModelMemberSearch::StatusCell(kind);
+        data << row;
+    }
+    table.SetFields(fields);
+    table.SetRows(data);
+    TDataGrid* grid = frame.grdData;
+    grid->SetGridModel(&table);
+    grid->ApplyFieldSizes();
+    QAbstractItemModel* model = grid->model();
+    int checked = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        grid->selectionModel()->select(model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (grid->isColumnHidden(c)) continue;
+            const QModelIndex index = model->index(row, c);
+            const QFont font = grid->CellFont(index);
+            EXPECT_TRUE(font.bold()) << row << " " << c;
+            EXPECT_LE(grid->CellContentWidth(index, font), grid->CellTextRoom(index))
+                << "row " << row << " column " << model->headerData(c, Qt::Horizontal).toString().toStdString();
+            ++checked;
+        }
+        // A cell with room keeps the larger type of the selected row.
+        EXPECT_EQ(grid->CellFont(model->index(row, 1)).pixelSize(), 14);
+        // Rows not selected keep the normal size.
+        const int other = (row + 1) % model->rowCount();
+        EXPECT_EQ(grid->CellFont(model->index(other, 1)).pixelSize(), 12);
+    }
+    EXPECT_GT(checked, 0);
+    grid->SetGridModel(rows);
 }
 
 TEST_F(MemberSearchFrame, PageTextsFollowTheCount) {

@@ -19,6 +19,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace {
 
 using VM = TViewModelImportMember;
@@ -179,6 +182,34 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-enterpr-loaded"), [](TGalleryContext
     f->resize(TGallery::ShotSize);
     return f;
 })
+
+// The hosted frames further down the personal data: health number and consents.
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("members-enterpr-consent"),
+    [](TGalleryContext& c) -> QWidget* {
+        if (!c.SignIn()) return nullptr;
+        GalleryUseDemoClub();
+        qint32 id = 0;
+        {
+            TDBClientEnterpr client;
+            const auto all = client.GetAllView(false);
+            if (all && !all->IsEmpty()) id = qint32(all->At(0)->Id());
+        }
+        if (id == 0) {
+            c.Fail(QStringLiteral("a demonstração não tem empresas"));
+            return nullptr;
+        }
+        TEnterprView view;
+        view.SetId(id);
+        auto* f = new TFrameEnterprCRUD(nullptr, &view, nullptr, nullptr, nullptr);
+        f->resize(TGallery::ShotSize);
+        return f;
+    },
+    {},
+    [](QWidget* w) {
+        auto* f = static_cast<TFrameEnterprCRUD*>(w);
+        if (auto* scroll = qobject_cast<QScrollArea*>(f->tiEntity())) scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("members-enterpr-error"), [](TGalleryContext& c) -> QWidget* {
     if (!c.SignIn()) return nullptr;

@@ -114,6 +114,9 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-personal-end"), [](TGalleryCo
                             page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
                         }
                     })
+// The NPS answers of the member, in the editor's layer.
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-nps-answers"), [](TGalleryContext& c) { return Editor(c, "S00004"); }, &Ready,
+                    [](QWidget* w) { EditorOf(w)->btnNPSClick(); })
 // The wizard's last step: the first registration and the staff.
 VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-new-plans"), [](TGalleryContext& c) { return Editor(c, nullptr); }, &Ready,
                     [](QWidget* w) {
