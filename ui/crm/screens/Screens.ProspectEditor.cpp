@@ -40,8 +40,12 @@ public:
         auto* rows = new QVBoxLayout(this);
         rows->setContentsMargins(24, 8, 24, 8);
         rows->setSpacing(12);
-        rows->addWidget(FEntity);
-        rows->addWidget(FEntityRGPD);
+        // Each keeps the height it asks for: the scroll box scrolls rather
+        // than squeeze the notes (the style sheet lowers the edits' minimum).
+        for (QWidget* part : {static_cast<QWidget*>(FEntity), static_cast<QWidget*>(FEntityRGPD)}) {
+            part->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+            rows->addWidget(part);
+        }
         rows->addStretch(1);
     }
 
