@@ -389,4 +389,25 @@ TEST_F(MemberHeaderTags, AnUnsavedTagMakesTheMainWindowAskBeforeClosing) {
     EXPECT_EQ(Window().Workspace()->count(), 0);
 }
 
+// A strip given its host's layer opens the catalogue there, tells the host,
+// and takes the catalogue along when it goes.
+TEST_F(MemberHeaderTags, TheCatalogueLivesOnTheHostsLayerWhileTheStripLives) {
+    struct TCount : iObserver {
+        int Calls = 0;
+        void Update(TStateObj aState) override { Calls += aState == TStateObj::Modified ? 1 : 0; }
+    } observer;
+    QWidget layer;
+    layer.resize(800, 600);
+    auto* strip = new TFrameTagNames(nullptr, nullptr, nullptr, QStringLiteral("TTag"), false);
+    strip->SetTagHost(&observer, &layer);
+    EXPECT_EQ(strip->pppTagSearch()->parentWidget(), &layer);
+    strip->Refresh(QString(), false, true);
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(AddTag(*strip, QStringLiteral("NOVO")));
+    EXPECT_EQ(observer.Calls, 1);
+    const QPointer<QWidget> popup = strip->pppTagSearch();
+    delete strip;
+    EXPECT_TRUE(popup.isNull());
+}
+
 }  // namespace
