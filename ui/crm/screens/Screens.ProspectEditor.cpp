@@ -57,6 +57,8 @@ public:
     bool ValidateFrame(QString& aErrorInfo) override { return FEntity->ValidateFrame(aErrorInfo); }
     void SetReadOnly(bool aReadOnly) override {
         FEntity->setEnabled(!aReadOnly);
+        // The consents with their title; the notes stay readable.
+        FEntityRGPD->lytConsents()->setEnabled(!aReadOnly);
         FEntityRGPD->chkDataProcessingAuth()->setEnabled(!aReadOnly);
         FEntityRGPD->chkMarketingPromotionsAuth()->setEnabled(!aReadOnly);
         FEntityRGPD->btnHint()->setEnabled(!aReadOnly);
