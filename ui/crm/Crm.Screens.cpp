@@ -1,11 +1,12 @@
 // The screens of the prospect list and of the tag catalogue, as the main
 // window opens them; and the tag chips as the record headers' tag strip.
-// Registered when the library loads.
+// Registered when the library loads. The prospect editor, which hosts the
+// members' personal-data frames, is registered in
+// screens/Screens.ProspectEditor.cpp.
 
 #include "Crm.Screens.h"
 
 #include "DB.Schema.h"
-#include "Frame.Prospec.CRUDV2.h"
 #include "Frame.ProspecSearchV2.h"
 #include "Frame.Tag.CRUD.h"
 #include "Frame.Tag.Search.h"
@@ -30,14 +31,6 @@ void RegisterCrmListScreens() {
     if (registered) return;
     registered = true;
     InstallTagStripFactory();
-
-    TScreenFactory::Register(TScreenEntry{
-        QStringLiteral("TFrameProspecCRUDV2"),
-        [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
-            return new TFrameProspecCRUDV2(h.Container, a.Record(), h.DestroyFrame, h.SetTitle, h.FrameShortcut, {}, h.CreditsShortcut);
-        },
-        {}, {},
-        [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameProspecCRUDV2&>(f).EntityId(); }});
 
     TScreenFactory::Register(TScreenEntry{
         QStringLiteral("TFrameProspecSearchV2"),

@@ -33,6 +33,25 @@ constexpr qint32 kAllNotes = -9999999;
 
 }  // namespace
 
+TProspecEditorParts& ProgramProspecEditorParts() {
+    static TProspecEditorParts parts;
+    return parts;
+}
+
+QList<TUnbuiltPlace> UnbuiltProspecEditorParts(const TProspecEditorParts& aParts) {
+    QList<TUnbuiltPlace> out;
+    auto missing = [&out](bool aSet, const char* aName, const char* aWhere) {
+        if (!aSet) out << TUnbuiltPlace{QString::fromLatin1(aName), QString::fromUtf8(aWhere)};
+    };
+    missing(bool(aParts.PersonalData), "TFrameEntity", "Ficha de prospect: separador Dados Pessoais");
+    missing(bool(aParts.NotesTab), "TFrameNotAccCRUD", "Ficha de prospect: separador Notas");
+    missing(bool(aParts.TaskEditor), "TFrameTaskXCRUDV2", "Ficha de prospect: Gestão Comercial > Adicionar contacto");
+    missing(bool(aParts.SendPanel), "TFrameSendMailingV2", "Ficha de prospect: menu > Nova SMS");
+    missing(bool(aParts.RefreshGenericSearch), "RefreshGenericSearch",
+            "Ficha de prospect: listas abertas depois de gravar, ganho, perdido ou reabrir");
+    return out;
+}
+
 // ---------------------------------------------------------------- personal data
 
 // The person's own fields of a prospect, for the binder.

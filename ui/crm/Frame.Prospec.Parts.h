@@ -13,6 +13,7 @@
 
 #include "Enum.Helper.Client.h"
 #include "Frame.h"
+#include "Screen.Unbuilt.h"
 #include "Sys.TaskRunner.h"
 
 #include <QString>
@@ -94,6 +95,14 @@ struct TProspecEditorParts {
     std::function<void(TSearchType aSearchType, qint64 aId, const QString& aTableName, TSearchUpdateType aUpdateType)>
         RefreshGenericSearch;
 };
+
+// The parts the running program gives every prospect editor it opens. Each
+// area that builds one installs its factory here from its screens files at
+// start; the editor's registration hands a copy to each editor.
+TProspecEditorParts& ProgramProspecEditorParts();
+// Each part whose factory is unset (the editor then shows its small
+// version), with where a user meets it.
+QList<TUnbuiltPlace> UnbuiltProspecEditorParts(const TProspecEditorParts& aParts);
 
 // ---------------------------------------------------------------- the small versions
 

@@ -137,6 +137,19 @@ TFrameTagNames::TFrameTagNames(QWidget* aParent, iObserver* aObserver, QWidget* 
     popup->hide();
     connect(close, &QToolButton::clicked, this, &TFrameTagNames::btnCloseTagSearchClick);
     connect(FList, &QListWidget::itemClicked, this, [this](QListWidgetItem* aItem) { AddTagAt(FList->row(aItem)); });
+    FPopupGuard = FPopup;
+}
+
+TFrameTagNames::~TFrameTagNames() {
+    if (FPopupGuard && FPopupGuard->parent() != this) delete FPopupGuard.data();
+}
+
+void TFrameTagNames::SetTagHost(iObserver* aObserver, QWidget* aParentForTagSearch) {
+    FObserver = aObserver;
+    if (!aParentForTagSearch || aParentForTagSearch == FParentForTagSearch) return;
+    FPopup->hide();
+    FPopup->setParent(aParentForTagSearch);
+    FParentForTagSearch = aParentForTagSearch;
 }
 
 QString TFrameTagNames::GetTagNames() const { return FVMTags ? FVMTags->TagNames() : QString(); }

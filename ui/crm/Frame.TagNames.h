@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QPointer>
 
 class QLabel;
 class QListWidget;
@@ -49,6 +50,7 @@ class TFrameTagNames : public TfrFrame, public iTagStrip {
 public:
     TFrameTagNames(QWidget* aParent, iObserver* aObserver, QWidget* aParentForTagSearch, const QString& aClassName,
                    bool aIsPerProd);
+    ~TFrameTagNames() override;
 
     // Shows the text's tags (or all of them); aShowAddTag: edit mode.
     void Refresh(const QString& aTagNames, bool aLoadAllTags, bool aShowAddTag);
@@ -74,6 +76,7 @@ public:
         Refresh(aTagNames, aLoadAllTags, aWithAddButton);
     }
     QString TagNames() const override { return GetTagNames(); }
+    void SetTagHost(iObserver* aObserver, QWidget* aParentForTagSearch) override;
 
 protected:
     void resizeEvent(QResizeEvent* aEvent) override;
@@ -93,6 +96,8 @@ private:
     QWidget* FArea;
     QAbstractButton* FAddButton = nullptr;
     QWidget* FPopup;
+    // The popup lives on the host's layer: it goes with the strip.
+    QPointer<QWidget> FPopupGuard;
     QLabel* FPopupTitle;
     QListWidget* FList;
     QWidget* FInfo;

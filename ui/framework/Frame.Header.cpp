@@ -34,6 +34,12 @@ void TFrameHeader::SetTagStripFactory(TTagStripFactory aFactory) { tagStripFacto
 iTagStrip* TFrameHeader::MakeTagStrip(QWidget* aParent, const QString& aClassName) {
     return tagStripFactory() ? tagStripFactory()(aParent, aClassName) : nullptr;
 }
+iTagStrip* TFrameHeader::MakeTagStrip(QWidget* aParent, const QString& aClassName, iObserver* aObserver,
+                                      QWidget* aParentForTagSearch) {
+    iTagStrip* strip = MakeTagStrip(aParent, aClassName);
+    if (strip) strip->SetTagHost(aObserver, aParentForTagSearch);
+    return strip;
+}
 
 TFrameHeader::TFrameHeader(QWidget* aParent, bool aShowPhoto, TPhotoKind aPhotoKind, TPhotoShape aPhotoShape,
                            const QString& aDescriptionColumn)
@@ -144,7 +150,11 @@ void TFrameHeader::RefreshFrame(TDBObject* aObject, bool aShowEditButton, TPhoto
         }
         btnOtherOptions2->SetTint(LastEntryColor(view->LastEntryDate(), TDateTime::Today()));
     } else if (auto* product = dynamic_cast<TProduct*>(aObject)) {
-        if (product->Id() != 0 && FTagStrip) FTagStrip->ShowTagNames(product->TagNames().ValueOrDefault(), false, true);
+        // A product's tags are edited here: its editor hears of each change.
+        if (product->Id() != 0 && FTagStrip) {
+            FTagStrip->SetTagHost(FObserver, nullptr);
+            FTagStrip->ShowTagNames(product->TagNames().ValueOrDefault(), false, true);
+        }
     }
 }
 

@@ -35,6 +35,10 @@ public:
     // A tag strip from the installed factory (nullptr without one); other
     // headers of the program make theirs through it too.
     static iTagStrip* MakeTagStrip(QWidget* aParent, const QString& aClassName);
+    // The same, for a record's editor: it is told of each tag added or
+    // removed, and the catalogue opens over aParentForTagSearch.
+    static iTagStrip* MakeTagStrip(QWidget* aParent, const QString& aClassName, iObserver* aObserver,
+                                   QWidget* aParentForTagSearch);
 
     TFrameHeader(QWidget* aParent, bool aShowPhoto, TPhotoKind aPhotoKind, TPhotoShape aPhotoShape,
                  const QString& aDescriptionColumn = QStringLiteral("Description"));

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QWidget;
+class iObserver;
 
 // The list the search button opens under itself.
 class iPopupLookup {
@@ -44,4 +45,11 @@ public:
     // or not; an add button or not.
     virtual void ShowTagNames(const QString& aTagNames, bool aLoadAllTags, bool aWithAddButton) = 0;
     virtual QString TagNames() const = 0;
+    // The record's editor, told of every tag the user adds or removes
+    // (nullptr: nobody), and the layer the catalogue opens over (nullptr:
+    // the strip keeps its own). A strip that edits nothing ignores both.
+    virtual void SetTagHost(iObserver* aObserver, QWidget* aParentForTagSearch) {
+        (void)aObserver;
+        (void)aParentForTagSearch;
+    }
 };

@@ -225,7 +225,8 @@ TFrameHeaderMemberV2::~TFrameHeaderMemberV2() = default;
 
 void TFrameHeaderMemberV2::ConfigureSearchForMember() {
     if (!FTagStrip) {
-        FTagStrip = TFrameHeader::MakeTagStrip(lytTags, QStringLiteral("TTag"));
+        // The editor hears of every tag added or removed (its save button, the warning on close).
+        FTagStrip = TFrameHeader::MakeTagStrip(lytTags, QStringLiteral("TTag"), FObserver, FParentForTagSearch);
         if (FTagStrip) lytTags->layout()->addWidget(FTagStrip->TagWidget());
     }
     lytTags->show();

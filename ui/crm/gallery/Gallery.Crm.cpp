@@ -1,7 +1,8 @@
 // The sales screens in the gallery: the prospect editor new (its wizard),
-// open with a follow-up, won (with the deal menu), converted, lost and for a
-// prospect that no longer exists; the survey answers of a member with
-// answers and of one without.
+// open with a follow-up, its personal data (the members' entity and consent
+// frames), won (with the deal menu), converted, lost and for a prospect that
+// no longer exists; the survey answers of a member with answers and of one
+// without. The editor is built by the program's own screen factory.
 
 #include "DB.Client.Member.h"
 #include "DB.Client.Prospec.h"
@@ -11,8 +12,12 @@
 #include "Frame.Prospec.CRUDV2.h"
 #include "Frame.SurveyResponse.Search.h"
 #include "Gallery.h"
+#include "Screen.Factory.h"
+#include "Screen.Open.h"
 #include "Sys.TaskRunner.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace {
@@ -29,10 +34,16 @@ qint64 ProspecIdByName(const QString& aName) {
     return 0;
 }
 
+// As the main window opens it: the program's factory with its parts.
 QWidget* ProspectEditor(qint64 aId) {
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameProspecCRUDV2"));
+    if (!entry) return nullptr;
     TProspecView view;
     view.SetId(aId);
-    auto* frame = new TFrameProspecCRUDV2(nullptr, &view, nullptr, {}, {}, {}, {});
+    TScreenHost host;
+    TScreenArgs args;
+    args.SetRecord(&view);
+    TfrFrame* frame = entry->Make(host, args);
     frame->resize(TGallery::ShotSize);
     return frame;
 }
@@ -50,6 +61,12 @@ QWidget* ProspectEditorOf(TGalleryContext& c, const QString& aName) {
 bool Shown(QWidget* aWidget) {
     auto* f = static_cast<TFrameProspecCRUDV2*>(aWidget);
     return f->EntityId() != 0 && !f->IsLoadingData();
+}
+
+// The personal data scrolled to the consents under the address.
+void OnConsents(QWidget* aWidget) {
+    for (QScrollArea* area : aWidget->findChildren<QScrollArea*>())
+        if (area->isVisible()) area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
 }
 
 void OnCommercialTab(QWidget* aWidget) { static_cast<TFrameProspecCRUDV2*>(aWidget)->tcProspec->setCurrentIndex(1); }
@@ -92,6 +109,10 @@ VANTOR_GALLERY_SHOT(
 VANTOR_GALLERY_SHOT(
     QStringLiteral("crm-prospect-open-personal"),
     [](TGalleryContext& c) { return ProspectEditorOf(c, QStringLiteral("Rita Fernandes")); }, &Shown)
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("crm-prospect-open-consents"),
+    [](TGalleryContext& c) { return ProspectEditorOf(c, QStringLiteral("Rita Fernandes")); }, &Shown, &OnConsents)
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("crm-prospect-open-menu"),
