@@ -1431,6 +1431,7 @@ QList<TOpenerSample> Catalogue() {
     add("CronEditor", {CronEditor(0)});
     add("TemplatSearch", {TemplatSearch()});
     add("TagSearch", {TagSearch()});
+    add("TagCRUD", some({TagCRUD(nullptr)}));
     add("OfflineClass", {OfflineClass()});
     add("DigitalArchive", {DigitalArchive()});
     add("DocumentATSeries", {DocumentATSeries()});

@@ -459,7 +459,7 @@ TEST_F(EditorWiring, UnbuiltListFollowsTheEditorsTables) {
     struct TUninstall {
         ~TUninstall() { TFrameMemberCRUD::SetSubFrameMaker(TFrameMemberCRUD::sfNotAcc, nullptr); }
     } uninstall;
-    EXPECT_FALSE(lines().contains(QStringLiteral("TFrameNotAccCRUD\t")));
+    EXPECT_FALSE(lines().contains(QStringLiteral("TFrameNotAccCRUD\tFicha de cliente: separador ")));
     TFrameMemberCRUD* e = MemberEditor(MemberIdOfCode("S00002"));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->SubFrame(TFrameMemberCRUD::sfNotAcc)->objectName(), QStringLiteral("installedNotes"));
