@@ -109,7 +109,7 @@ TFrameMemberSearch::TFrameMemberSearch(QWidget* aParent, iDestroyFrame* aDestroy
     ffrmSmallSearchColumnFilterSmallOS->SetClassName(QStringLiteral("TSearchColumnForCustom"));
     ffrmSmallSearchColumnFilterSmall->ffrmObjectSearch = ffrmSmallSearchColumnFilterSmallOS;
     ffrmSmallSearchColumnFilterSmall->Init();
-    lytSearchColumnFilterSmall->setFixedWidth(220);
+    FitSmallColumnFilter(0);
     line->addWidget(lytSearchColumnFilterSmall);
     edtMemberSmallFilter = new QLineEdit(this);
     edtMemberSmallFilter->setObjectName(QStringLiteral("edtMemberSmallFilter"));
@@ -262,6 +262,12 @@ void TFrameMemberSearch::ShowFilters() {
 
 void TFrameMemberSearch::SetTitle(int aCount) { lblTitle->setText(QStringLiteral("%1 Clientes").arg(aCount)); }
 
+void TFrameMemberSearch::FitSmallColumnFilter(int aColumn) {
+    const QString caption = QStringLiteral("Filtrar cliente por ") + TViewModelMemberSearch::ColumnText(aColumn);
+    // Room for the button's margins and its drop-down arrow.
+    lytSearchColumnFilterSmall->setFixedWidth(qMax(220, lytSearchColumnFilterSmall->fontMetrics().horizontalAdvance(caption) + 48));
+}
+
 void TFrameMemberSearch::SelectColumnRadio(int aColumn) {
     if (QAbstractButton* b = gplFieldFilter->button(aColumn)) b->setChecked(true);
 }
@@ -323,7 +329,7 @@ void TFrameMemberSearch::RefreshFrame(const QString& aMemberFilter, const TEnumF
         SelectColumnRadio(column);
         if (FConfigureForSmallSearch) {
             lytSearchColumnFilterSmall->show();
-            lytSearchColumnFilterSmall->setFixedWidth(220);
+            FitSmallColumnFilter(column);
         }
     } else {
         FVMMemberSearch->SetSearchColumnId(0);

@@ -64,6 +64,8 @@ public:
     int SortKey() const { return FSortKey; }
     int SortDirection() const { return FSortDirection; }
     void SelectColumnRadio(int aColumn);
+    // The picker's column button holds its whole caption ("Filtrar cliente por Código ou Nome").
+    void FitSmallColumnFilter(int aColumn);
     // The link of a row, as the user clicks it.
     void ClickRow(int aRow);
     void btnAddClick();

@@ -155,6 +155,8 @@ void TViewModelMemberSearch::GetAllByGenericFilter(const TRequest& aRequest, std
                                                    std::function<void(const QString&)> aError, std::function<void()> aFinally) {
     FLastRequest = aRequest;
     ++FLoadCount;
+    // Customers (members and companies alike) carry no member status.
+    FRows->SetFieldVisible(QStringLiteral("MemberStatusTag"), !IsCustomTable(aRequest.TableName));
     ClearRows();
     Tasks().Run(
         QStringLiteral("load"), [aRequest] { return LoadPage(aRequest); },

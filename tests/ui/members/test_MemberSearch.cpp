@@ -149,10 +149,17 @@ TEST_F(MemberSearch, FindsSeededMembersByEveryKindOfColumn) {
         {"company among customers", Request(QStringLiteral("TCustomView"), QStringLiteral("Parceiro"), 2), {QStringLiteral("E90001")}},
         {"no company among members", Request(QStringLiteral("TMemberView"), QStringLiteral("Parceiro"), 2), {}},
     };
+    auto statusShown = [&vm] {
+        for (const TGridField& f : vm.Rows()->Fields())
+            if (f.Name == QLatin1String("MemberStatusTag")) return f.Visible;
+        return false;
+    };
     for (const auto& c : cases) {
         EXPECT_EQ(Load(vm, c.Request), QString()) << c.Name;
         EXPECT_EQ(Codes(vm), c.Codes) << c.Name;
         EXPECT_EQ(vm.ListTotal(), c.Codes.size()) << c.Name;
+        // Customers carry no member status: no empty "Estado" column for them.
+        EXPECT_EQ(statusShown(), c.Request.TableName == QLatin1String("TMemberView")) << c.Name;
     }
     // By name: the member's own name finds it, with its club.
     EXPECT_EQ(Load(vm, Request(QStringLiteral("TMemberView"), QStringLiteral("Ana Silva"), 2)), QString());
