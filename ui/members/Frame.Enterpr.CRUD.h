@@ -5,6 +5,7 @@
 // It loads and saves in the background; closing waits for a running save.
 
 #include "Frame.h"
+#include "iMember.SubFrame.h"
 #include "iView.Refresh.h"
 
 #include <QList>
@@ -59,13 +60,7 @@ public:
     enum TSubFrame { sfEntityDocumen, SubFrameCount };
     using TSubFrameMaker = std::function<TfrFrame*(QWidget* aParent, TFrameEnterprCRUD& aEditor)>;
     static void SetSubFrameMaker(TSubFrame aSlot, TSubFrameMaker aMaker);
-    struct TSlotDescription {
-        TSubFrame Slot;
-        QString FrameClass;
-        QString Caption;
-        QString TabCaption;
-        bool Built = false;
-    };
+    using TSlotDescription = TEditorSlotDescription<TSubFrame>;
     static QList<TSlotDescription> SlotTable();
 
     explicit TFrameEnterprCRUD(QWidget* aParent = nullptr);

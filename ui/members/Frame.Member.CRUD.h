@@ -14,6 +14,7 @@
 #include "Frame.FilterParams.h"
 #include "Frame.h"
 #include "Sys.DateTime.h"
+#include "iMember.SubFrame.h"
 #include "iView.Refresh.h"
 
 #include <QList>
@@ -99,15 +100,7 @@ public:
     // view model when it implements iMemberSubFrame.
     using TSubFrameMaker = std::function<TfrFrame*(QWidget* aParent, TFrameMemberCRUD& aEditor)>;
     static void SetSubFrameMaker(TSubFrame aSlot, TSubFrameMaker aMaker);
-    // Every slot as the editor builds it: the frame class, its caption, the
-    // tab it sits on and whether a real frame fills it (built here or installed).
-    struct TSlotDescription {
-        TSubFrame Slot;
-        QString FrameClass;
-        QString Caption;
-        QString TabCaption;
-        bool Built = false;
-    };
+    using TSlotDescription = TEditorSlotDescription<TSubFrame>;
     static QList<TSlotDescription> SlotTable();
     // The layers that still show a placeholder: the frame class each stands
     // for and the action that opens it.

@@ -9,6 +9,18 @@
 
 class TViewModelMemberCRUD;
 
+// One slot of an editor that hosts other areas' frames: the frame class, its
+// caption, the tab it sits on and whether a real frame fills it (built here
+// or installed by its area).
+template <class TSlot>
+struct TEditorSlotDescription {
+    TSlot Slot;
+    QString FrameClass;
+    QString Caption;
+    QString TabCaption;
+    bool Built = false;
+};
+
 class iMemberSubFrame {
 public:
     virtual ~iMemberSubFrame() = default;

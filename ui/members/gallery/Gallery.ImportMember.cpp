@@ -163,7 +163,9 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-enterpr-payment"),
     })
 
 // The first company of the demo data.
-VANTOR_GALLERY_SHOT(QStringLiteral("members-enterpr-loaded"), [](TGalleryContext& c) -> QWidget* {
+namespace {
+// The editor of the demo data's first company.
+QWidget* DemoEnterprEditorShot(TGalleryContext& c) {
     if (!c.SignIn()) return nullptr;
     GalleryUseDemoClub();
     qint32 id = 0;
@@ -181,30 +183,15 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-enterpr-loaded"), [](TGalleryContext
     auto* f = new TFrameEnterprCRUD(nullptr, &view, nullptr, nullptr, nullptr);
     f->resize(TGallery::ShotSize);
     return f;
-})
+}
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("members-enterpr-loaded"), &DemoEnterprEditorShot)
 
 // The hosted frames further down the personal data: health number and consents.
 VANTOR_GALLERY_SHOT(
     QStringLiteral("members-enterpr-consent"),
-    [](TGalleryContext& c) -> QWidget* {
-        if (!c.SignIn()) return nullptr;
-        GalleryUseDemoClub();
-        qint32 id = 0;
-        {
-            TDBClientEnterpr client;
-            const auto all = client.GetAllView(false);
-            if (all && !all->IsEmpty()) id = qint32(all->At(0)->Id());
-        }
-        if (id == 0) {
-            c.Fail(QStringLiteral("a demonstração não tem empresas"));
-            return nullptr;
-        }
-        TEnterprView view;
-        view.SetId(id);
-        auto* f = new TFrameEnterprCRUD(nullptr, &view, nullptr, nullptr, nullptr);
-        f->resize(TGallery::ShotSize);
-        return f;
-    },
+    &DemoEnterprEditorShot,
     {},
     [](QWidget* w) {
         auto* f = static_cast<TFrameEnterprCRUD*>(w);
