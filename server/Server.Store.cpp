@@ -34,6 +34,16 @@ void SetKey(TDBObject* aObject, qint64 aId) {
     else key->Int64(aObject) = aId;
 }
 
+QVariant ScalarValue(const TFieldMeta& f, TDBObject* o);
+
+}  // namespace
+
+QVariant TServerStore::ColumnValue(const TFieldMeta& aField, const TDBObject* aObject) {
+    return ScalarValue(aField, const_cast<TDBObject*>(aObject));
+}
+
+namespace {
+
 QVariant ScalarValue(const TFieldMeta& f, TDBObject* o) {
     switch (f.Kind) {
     case TFieldKind::Int32: return f.Int32(o);
@@ -721,6 +731,8 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
         id = NextKey(meta);
         SetKey(aObject, id);
     }
+    if (FGuard) FGuard->BeforeWrite(*this, meta, insert ? 0 : id, aObject);
+    if (insert) FInserted.insert({&root, id});
     const TDateTime now = Now();
     meta.ForEachField([&](const TFieldMeta& f) {
         if (IsRecVersion(f)) f.DateTime(aObject) = now;
@@ -749,6 +761,13 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
                 } else if (link.Descriptor()) {
                     key = link.DescriptorKey();
                 }
+                // During a call a link to a row that is gone (a photo deleted
+                // meanwhile) is the client's mistake, named, not a failed commit.
+                if (FGuard && !key.isNull() && key.toLongLong() != 0 && f.TargetMeta && !f.Is(ffCascadeRemove) &&
+                    !RowExists(*f.TargetMeta, key.toLongLong()))
+                    throw EStoreInputError(QStringLiteral("O registo ligado em %1 não existe (chave %2).")
+                                               .arg(ColumnInMessage(*level, f))
+                                               .arg(key.toLongLong()));
                 put(f, key.isNull() ? QVariant() : QVariant(key.toLongLong()));
                 continue;
             }
@@ -824,6 +843,7 @@ bool TServerStore::Delete(const TClassMeta& aClass, qint64 aId) {
         q.finish();
         if (!found) return false;
     }
+    if (FGuard) FGuard->BeforeWrite(*this, MostDerived(aClass, aId), aId, nullptr);
     // A person with a login keeps it until the login is removed; the client
     // knows this case by these words.
     if (const TClassMeta* entity = FindEntityClass(u"TEntity"); entity && aClass.InheritsFrom(*entity)) {

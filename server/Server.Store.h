@@ -20,6 +20,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -93,6 +94,29 @@ public:
     // false when there is none.
     bool Delete(const TClassMeta& aClass, qint64 aId);
 
+    // The rules a call keeps on what it writes, whichever method writes it
+    // (who may write a kind of record, records that may no longer change):
+    // asked before each record a save writes (owned sub-records included)
+    // and before each delete. It throws to refuse; the call then rolls back.
+    class TWriteGuard {
+    public:
+        virtual ~TWriteGuard() = default;
+        // aObject: what a save writes, null for a delete; aStoredId: the key
+        // of the stored row it replaces or deletes, 0 for a new row.
+        virtual void BeforeWrite(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) = 0;
+    };
+    // Set for one call (null: none, as for the seed). While one is set, a
+    // save's links must point at rows that exist (400 otherwise).
+    void SetWriteGuard(TWriteGuard* aGuard) {
+        FGuard = aGuard;
+        FInserted.clear();
+    }
+    // Whether a save of the current call inserted the row (a new document
+    // gains its lines in the same call).
+    bool InsertedByThisCall(const TClassMeta& aClass, qint64 aId) const { return FInserted.contains({&aClass.RootMeta(), aId}); }
+    // A scalar field's value as a save writes it to its column.
+    static QVariant ColumnValue(const TFieldMeta& aField, const TDBObject* aObject);
+
     // The latest RecVersion of a class's table (zero when empty or none).
     TDateTime MaxRecVersion(const TClassMeta& aClass);
 
@@ -160,4 +184,6 @@ private:
     sqlite3* FRaw = nullptr;
     QHash<QString, sqlite3_stmt*> FRawStatements;
     QHash<const TClassMeta*, TLoadPlan> FLoadPlans;
+    TWriteGuard* FGuard = nullptr;
+    QSet<QPair<const TClassMeta*, qint64>> FInserted;
 };

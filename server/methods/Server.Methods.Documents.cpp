@@ -256,6 +256,9 @@ QByteArray CancelInvoice(TCallContext& c) {
     if (invoice->StatusId() == int(TDocumentStatus::dsCanceled))
         return Refused(QStringLiteral("O documento %1 já está anulado.").arg(invoice->DocumentNo()), id);
     if (reason.isEmpty()) return Refused(QStringLiteral("Indique o motivo da anulação."), id);
+    // Kept where the printed data keeps its state, 50 characters at most: a longer one is refused, never cut.
+    if (reason.size() > 50)
+        throw BadRequest(QStringLiteral("Texto demasiado longo em Motivo da anulação: %1 caracteres, no máximo 50.").arg(reason.size()));
     const TDateTime now = c.Store.Now();
     c.Store
         .Run(QStringLiteral("UPDATE \"Documen\" SET \"StatusId\" = ?, \"StatusDateTime\" = ?, \"UserXIdStatus\" = ?, "
@@ -264,7 +267,7 @@ QByteArray CancelInvoice(TCallContext& c) {
         .finish();
     // The reason is kept where the document's printed data keeps its state.
     if (const TDocAdds* adds = invoice->DocAddsId())
-        c.Store.Run(QStringLiteral("UPDATE \"DocAdds\" SET \"StatusReason\" = ? WHERE \"Id\" = ?"), {reason.left(50), adds->Id()})
+        c.Store.Run(QStringLiteral("UPDATE \"DocAdds\" SET \"StatusReason\" = ? WHERE \"Id\" = ?"), {reason, adds->Id()})
             .finish();
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id, QString());
 }
