@@ -1,6 +1,7 @@
 #include "Server.Rules.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -92,6 +93,15 @@ bool IsEmptyValue(const QVariant& aValue) {
     return false;
 }
 
+// What an anonymisation writes in place of a person's data ("Anónimo 12",
+// "anonimo7@anonimizado.invalid", "ANON3"): copying it names nobody.
+bool IsPlaceholder(const QVariant& aValue) {
+    if (aValue.typeId() != QMetaType::QString) return false;
+    static const QRegularExpression placeholder(
+        QStringLiteral("^(Anónimo \\d+|anonimo\\d+(@anonimizado\\.invalid)?|ANON\\d+)$"));
+    return placeholder.match(aValue.toString()).hasMatch();
+}
+
 bool SameValue(const QVariant& aSent, const QVariant& aStored) {
     if (aStored.isNull()) return false;
     if (aSent.typeId() == QMetaType::QByteArray) return aSent.toByteArray() == aStored.toByteArray();
@@ -127,7 +137,7 @@ bool BringsPersonalData(TServerStore& aStore, const TDBObject& aObject, qint64 a
             }
             if (f.Kind == TFieldKind::List) continue;
             const QVariant sent = TServerStore::ColumnValue(f, &aObject);
-            if (!IsEmptyValue(sent) && !SameValue(sent, before)) return true;
+            if (!IsEmptyValue(sent) && !SameValue(sent, before) && !IsPlaceholder(sent)) return true;
         }
     }
     return false;

@@ -6,6 +6,7 @@
 #include "Server.Methods.h"
 #include "Server.Report.h"
 #include "Server.Rules.h"
+#include "Server.Generic.h"
 #include "DB.Json.Serializer.h"
 #include "DB.Schema.Classes.h"
 #include "Sys.Response.Test.h"
@@ -385,8 +386,11 @@ void CheckJsonInputs(const TDecodedCall& aCall) {
     for (int i = 0; i < aCall.Args.size() && i < int(r.ParamCount); ++i) {
         const TRestRouteValue& p = r.Params[i];
         const TArg& a = aCall.Args.at(i);
-        if (p.Kind != TRestKind::JSON || a.Null || !*p.ContentClass) continue;
-        const TClassMeta* cls = ContentMeta(p.ContentClass);
+        if (p.Kind != TRestKind::JSON || a.Null) continue;
+        // A record the catalogue leaves bare is the class its server class keeps (TSMEntity: TEntity).
+        const QByteArray method(r.Method);
+        const bool keptRecord = !*p.ContentClass && i == 0 && (method == "SaveUpdate" || method == "Delete" || method.startsWith("SaveUserX"));
+        const TClassMeta* cls = keptRecord ? ServerClassEntity(r.ServerClass) : *p.ContentClass ? ContentMeta(p.ContentClass) : nullptr;
         if (!cls || *p.ContentOf) continue;
         const QString name = QString::fromLatin1(p.Name);
         try {

@@ -726,7 +726,7 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
         insert = !q.next();
         q.finish();
         if (insert && root.Generator != TKeyGenerator::None)
-            throw EStoreError(QStringLiteral("O registo %1 com a chave %2 não existe.").arg(meta.ClassName()).arg(id));
+            throw EStoreInputError(QStringLiteral("O registo %1 com a chave %2 não existe.").arg(meta.ClassName()).arg(id));
     } else {
         id = NextKey(meta);
         SetKey(aObject, id);

@@ -286,6 +286,34 @@ QByteArray DeleteInvoice(TCallContext& c) {
     return ResponseRecord(true, TSysCRUDOperation::PDeleted, stored->Id(), QString());
 }
 
+// Who sold, trains and feeds: the staff credited on every line of a document
+// (-9999997 or any key <= 0: nobody). Not part of what was issued (neither
+// printed nor signed), so it may change after issue; nothing else of the lines does.
+QByteArray UpdateLineStaff(TCallContext& c) {
+    const qint64 invoiceId = c.Arg(3).Int;
+    if (invoiceId <= 0 || !c.Store.ClassOf(TInvoice::StaticMeta, invoiceId))
+        return Refused(QStringLiteral("O documento não existe."), invoiceId);
+    struct TStaffArg {
+        const TClassMeta& Class;
+        qint64 Id;
+        const char* Missing;
+    };
+    const TStaffArg staff[] = {{TSaleMan::StaticMeta, c.Arg(0).Int, "O comercial escolhido não existe."},
+                               {TTrainer::StaticMeta, c.Arg(1).Int, "O professor escolhido não existe."},
+                               {TNutrio::StaticMeta, c.Arg(2).Int, "O nutricionista escolhido não existe."}};
+    QVariantList values;
+    for (const TStaffArg& s : staff) {
+        if (s.Id > 0 && !c.Store.ClassOf(s.Class, s.Id)) return Refused(QString::fromUtf8(s.Missing), invoiceId);
+        values << (s.Id > 0 ? QVariant(s.Id) : QVariant());
+    }
+    values << invoiceId;
+    c.Store
+        .Run(QStringLiteral("UPDATE \"InvItem\" SET \"SaleManId\" = ?, \"TrainerId\" = ?, \"NutrioId\" = ? WHERE \"InvoiceId\" = ?"),
+             values)
+        .finish();
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, invoiceId);
+}
+
 }  // namespace
 
 VANTOR_SERVER_METHODS(Documents) {
@@ -295,4 +323,5 @@ VANTOR_SERVER_METHODS(Documents) {
     aMethods.Write("TSMInvoice.SaveInvoiceAndPayment", A::BackOffice(), &SaveInvoiceAndPayment);
     aMethods.Write("TSMInvoice.CancelInvoice", A::BackOffice(), &CancelInvoice);
     aMethods.Write("TSMInvoice.Delete", A::BackOffice(), &DeleteInvoice);
+    aMethods.Write("TSMInvItem.UpdateEntities", A::BackOffice(), &UpdateLineStaff);
 }
