@@ -96,7 +96,9 @@ THttpAnswer TRawHttp::Send(const QByteArray& aBytes, int aWaitMs) {
         FSocket->write(aBytes);
         FSocket->waitForBytesWritten(aWaitMs);
     }
-    QByteArray data = std::exchange(FPending, {});
+    // What the socket already holds first (it may have been read while
+    // writing, and the server may have ended the connection since).
+    QByteArray data = std::exchange(FPending, {}) + FSocket->readAll();
     qsizetype head = -1;
     qint64 length = -1;
     for (;;) {
