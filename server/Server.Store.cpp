@@ -318,8 +318,39 @@ void TServerStore::CreateSearchIndexes() {
                                          "BEGIN UPDATE \"VantorChanges\" SET \"Value\" = \"Value\" + 1 WHERE \"Name\" = '%1'; END")
                               .arg(table, QLatin1String(event), QuotedName(table));
     }
-    statements << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Entity_Name\" ON \"Entity\" (\"Name\", \"Id\")")
+    // The names in order with what the lists filter on beside them: a page
+    // walks the index and reads the rows it keeps only.
+    statements << QStringLiteral("DROP INDEX IF EXISTS \"Ix_Entity_Name\"")
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Entity_NameKey\" ON \"Entity\" (\"Name\", \"Id\", \"Disabled\")")
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Product_Description\" ON \"Product\" (\"Description\", \"Id\")");
+    // Contains-searches on names and customer codes: trigram full-text
+    // indexes of the columns, kept in step by triggers (whoever writes).
+    for (const TTextIndex& ix : TextIndexes()) {
+        const QString table = QuotedName(QString::fromLatin1(ix.Table)), column = QuotedName(QString::fromLatin1(ix.Column));
+        const QString fts = QuotedName(QString::fromLatin1(ix.Index));
+        bool exists = false;
+        {
+            QSqlQuery q(Database());
+            q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"));
+            q.addBindValue(QString::fromLatin1(ix.Index));
+            exists = q.exec() && q.next();
+        }
+        statements << QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS %1 USING fts5(%2, content=%3, content_rowid='Id', "
+                                     "tokenize='trigram')")
+                          .arg(fts, column, QStringLiteral("'%1'").arg(QLatin1String(ix.Table)));
+        if (!exists) statements << QStringLiteral("INSERT INTO %1(%1) VALUES ('rebuild')").arg(fts);
+        const QString name = QString::fromLatin1(ix.Index);
+        statements << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1_Insert\" AFTER INSERT ON %2 BEGIN "
+                                     "INSERT INTO %3(rowid, %4) VALUES (new.\"Id\", new.%4); END")
+                          .arg(name, table, fts, column)
+                   << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1_Delete\" AFTER DELETE ON %2 BEGIN "
+                                     "INSERT INTO %3(%3, rowid, %4) VALUES ('delete', old.\"Id\", old.%4); END")
+                          .arg(name, table, fts, column)
+                   << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1_Update\" AFTER UPDATE OF %4 ON %2 BEGIN "
+                                     "INSERT INTO %3(%3, rowid, %4) VALUES ('delete', old.\"Id\", old.%4); "
+                                     "INSERT INTO %3(rowid, %4) VALUES (new.\"Id\", new.%4); END")
+                          .arg(name, table, fts, column);
+    }
     Begin();
     try {
         for (const QString& sql : std::as_const(statements)) {
@@ -331,6 +362,11 @@ void TServerStore::CreateSearchIndexes() {
         Rollback();
         throw;
     }
+}
+
+const QList<TServerStore::TTextIndex>& TServerStore::TextIndexes() {
+    static const QList<TTextIndex> indexes{{"Entity", "Name", "Fts_Entity_Name"}, {"Custom", "CustomCod", "Fts_Custom_CustomCod"}};
+    return indexes;
 }
 
 TServerStore::~TServerStore() {

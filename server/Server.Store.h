@@ -156,6 +156,14 @@ public:
     static QList<const TClassMeta*> Chain(const TClassMeta& aClass);
     // A column's value into a scalar field (links and lists are left alone).
     static void SetScalar(const TFieldMeta& aField, TDBObject* aObject, const QVariant& aValue);
+    // The text columns kept in a trigram full-text index (contains-searches
+    // of three characters or more find their rows there).
+    struct TTextIndex {
+        const char* Table;
+        const char* Column;
+        const char* Index;
+    };
+    static const QList<TTextIndex>& TextIndexes();
     // The entity class with the unit-qualified or plain name; null when unknown.
     static const TClassMeta* FindEntityClass(QStringView aName);
 
