@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <vector>
 
 namespace {
 
@@ -199,6 +200,40 @@ bool IsAscii(const unsigned char* aText, int aSize) {
 
 unsigned char Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
+// Whether a letter outside ASCII folds into text with ASCII in it (the
+// Kelvin sign into "k", "ß" into "ss", ...); worked out once from Qt's folding.
+bool FoldsToAscii(char32_t aCode) {
+    static const std::vector<bool> table = [] {
+        std::vector<bool> t(0x10000, false);
+        for (char32_t c = 0x80; c < 0x10000; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF) continue;
+            const QString folded = QString(QChar(char16_t(c))).toCaseFolded();
+            for (const QChar f : folded)
+                if (f.unicode() < 0x80) t[c] = true;
+        }
+        return t;
+    }();
+    return aCode >= 0x10000 || table[aCode];  // beyond the first plane: the slow way
+}
+
+// Whether any letter of a UTF-8 text outside ASCII folds into ASCII.
+bool FoldsIntoAscii(const unsigned char* aText, int aSize) {
+    for (int i = 0; i < aSize;) {
+        const unsigned char b = aText[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        if (length == 1 || i + length > aSize) return true;  // not UTF-8: the slow way
+        char32_t code = b & (0x7F >> length);
+        for (int k = 1; k < length; ++k) code = (code << 6) | (aText[i + k] & 0x3F);
+        if (FoldsToAscii(code)) return true;
+        i += length;
+    }
+    return false;
+}
+
 void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues) {
     if (aCount != 2 || sqlite3_value_type(aValues[1]) == SQLITE_NULL) {
         sqlite3_result_int(aContext, 0);
@@ -221,6 +256,22 @@ void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aVa
     const auto* text = null ? reinterpret_cast<const unsigned char*>("") : sqlite3_value_text(aValues[0]);
     const int size = null ? 0 : sqlite3_value_bytes(aValues[0]);
     if (part->IsAscii && IsAscii(text, size)) {
+        const int n = int(part->Ascii.size());
+        const auto* want = reinterpret_cast<const unsigned char*>(part->Ascii.constData());
+        for (int at = 0; at + n <= size; ++at) {
+            int i = 0;
+            while (i < n && Lower(text[at + i]) == want[i]) ++i;
+            if (i == n) {
+                sqlite3_result_int(aContext, 1);
+                return;
+            }
+        }
+        sqlite3_result_int(aContext, 0);
+        return;
+    }
+    if (part->IsAscii && !FoldsIntoAscii(text, size)) {
+        // An ASCII part matches ASCII letters only, and none of the text's
+        // other letters folds into one: compared byte by byte.
         const int n = int(part->Ascii.size());
         const auto* want = reinterpret_cast<const unsigned char*>(part->Ascii.constData());
         for (int at = 0; at + n <= size; ++at) {

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringEncoder>
@@ -485,6 +486,71 @@ TEST_F(ServerWriteRules, NothingThatHangsOffAnIssuedDocumentChanges) {
     // The correction: a cancellation.
     const THttpAnswer cancelled = manager.Call("GET", "TSMInvoice/CancelInvoice/" + RulesN(company) + "/" + RulesN(id) + "/Erro%20no%20valor/");
     EXPECT_TRUE(cancelled.Body.contains("\"FSuccess\":true")) << cancelled.Body.constData();
+}
+
+// ---------------------------------------------------------------- contains-searches
+
+class ServerTextSearch : public TServerFixture {};
+
+// A contains-search finds what a scan of the rows finds, through the
+// names' and codes' full-text indexes (kept in step with every change) or
+// without them (texts of one or two characters).
+TEST_F(ServerTextSearch, FindsWhatAScanFindsAndFollowsChanges) {
+    TRulesLogins logins;
+    TRawHttp& manager = logins.Of(kRulesManager);
+    const qint64 member = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" DESC LIMIT 1"));
+    const QString code = RulesText(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {member});
+    const QByteArray json = logins.Read("TSMEntity/Get/" + RulesN(member) + "/True/");
+    auto rename = [&](const QString& aName) {
+        const THttpAnswer a = manager.Call("POST", "TSMEntity/%22SaveUpdate%22/", RulesWithField(json, "FName", "\"" + aName.toUtf8() + "\""));
+        ASSERT_EQ(a.Status, 200) << a.Body.constData();
+    };
+    // The ids of the members a search shows, in its order, page by page.
+    auto found = [&](const QString& aText, int aColumn) {
+        QList<qint64> ids;
+        const QByteArray text = aText.toUtf8().toPercentEncoding();
+        for (int page = 0; page < 20; ++page) {
+            const THttpAnswer a = manager.Call("POST", "TSMMember/%22GetAllByGenericFilter%22/" + text + "/" + RulesN(aColumn) +
+                                                           "/0/False/5/" + RulesN(page) + "/", "[]");
+            EXPECT_EQ(a.Status, 200) << a.Body.constData();
+            const QJsonArray rows = QJsonDocument::fromJson(a.Result()).array();
+            for (const QJsonValue& r : rows) ids << qint64(r.toObject().value(QStringLiteral("FId")).toDouble());
+            if (rows.size() < 5) break;
+        }
+        return ids;
+    };
+    auto scanned = [&](const QString& aText, int aColumn) {
+        const QString holds = aColumn == 2 ? QStringLiteral("vcontains(e.\"Name\", ?)")
+                                           : QStringLiteral("(vcontains(e.\"Name\", ?) OR vcontains(c.\"CustomCod\", ?))");
+        QList<qint64> ids;
+        const QStringList rows = RulesText(QStringLiteral("SELECT group_concat(\"Id\") FROM (SELECT e.\"Id\" FROM \"Member\" m "
+                                                          "JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" "
+                                                          "WHERE e.\"Disabled\" = 0 AND %1 ORDER BY e.\"Name\", e.\"Id\")")
+                                                .arg(holds),
+                                            aColumn == 2 ? QVariantList{aText} : QVariantList{aText, aText})
+                                      .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString& r : rows) ids << r.toLongLong();
+        return ids;
+    };
+    rename(QStringLiteral("Zélia Quintanilha Xyzq"));
+    struct TCase {
+        QString Text;
+        int Column;  // 0: code or name; 2: name
+    };
+    const TCase cases[] = {{QStringLiteral("QUINTANILHA"), 2}, {QStringLiteral("xyzq"), 0},  {QStringLiteral("zélia"), 2},
+                           {QStringLiteral("ZÉLIA"), 0},       {QStringLiteral("a"), 2},     {QStringLiteral("si"), 0},
+                           {QStringLiteral("silva"), 0},       {code.mid(1, 4), 0},          {code, 0},
+                           {QStringLiteral("nada disto"), 0}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+        EXPECT_EQ(found(c.Text, c.Column), scanned(c.Text, c.Column));
+    }
+    EXPECT_EQ(found(QStringLiteral("quintanilha"), 2), QList<qint64>{member});
+    // Renamed again: the old name is found no more, the new one is.
+    rename(QStringLiteral("Zélia Antunes"));
+    EXPECT_TRUE(found(QStringLiteral("quintanilha"), 2).isEmpty());
+    EXPECT_EQ(found(QStringLiteral("antunes"), 2), scanned(QStringLiteral("antunes"), 2));
+    EXPECT_TRUE(found(QStringLiteral("antunes"), 2).contains(member));
 }
 
 }  // namespace
