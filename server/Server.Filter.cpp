@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <QMutexLocker>
+#include <cmath>
 #include <optional>
 
 #include <simdjson.h>
@@ -349,10 +350,11 @@ QString IndexPhrase(const QString& aText) {
     return QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-// Whether few rows hold the text (the search then starts from them): at
-// most this many, counted once per text and state of the table.
-constexpr int kFewRows = 2000;
-
+// Whether few rows hold the text, so that the search starts from them
+// rather than walk the names in order: a page then reads about (rows /
+// matches) names per row it shows, against the matches sorted whole the
+// other way, so "few" is up to the square root of ten times the rows.
+// Counted once per text and state of the table.
 bool FewRowsHold(TServerStore& aStore, const char* aIndex, const QString& aText) {
     static QMutex mutex;
     static QHash<QString, QPair<qint64, bool>> known;
@@ -363,15 +365,22 @@ bool FewRowsHold(TServerStore& aStore, const char* aIndex, const QString& aText)
         QMutexLocker lock(&mutex);
         if (const auto it = known.constFind(key); it != known.cend() && it->first == generation) return it->second;
     }
+    qint64 rows = 0;
+    {
+        // The keys run on from 1: the largest is about the number of rows, read at once.
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT max(\"Id\") FROM \"%1\"").arg(table));
+        rows = q.Next() ? q.Int(0) : 0;
+    }
+    const qint64 few = qMax<qint64>(64, qint64(std::sqrt(10.0 * double(rows))));
     TServerStore::TQuery q(aStore, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM \"%1\" WHERE \"%1\" MATCH ? LIMIT %2)")
                                        .arg(QLatin1String(aIndex))
-                                       .arg(kFewRows + 1),
+                                       .arg(few + 1),
                            {IndexPhrase(aText)});
-    const bool few = q.Next() && q.Int(0) <= kFewRows;
+    const bool isFew = q.Next() && q.Int(0) <= few;
     QMutexLocker lock(&mutex);
     if (known.size() > 1000) known.clear();
-    known.insert(key, {generation, few});
-    return few;
+    known.insert(key, {generation, isFew});
+    return isFew;
 }
 
 // The condition that a column holds the text, case folded. A column with a
