@@ -365,14 +365,22 @@ TDecodedCall DecodeCall(const TServerRequest& aRequest, const TRestRoute* (*aFin
 // The class a JSON input names: an entity, a view record or the response
 // record; null for one the catalogue leaves bare.
 const TClassMeta* ContentMeta(const char* aName) {
+    // By unit-qualified name ("DB.Schema.View.TAppVer"), and by the plain name
+    // for a class the catalogue names without its unit (an entity before a
+    // view record of the same name).
     static const auto byName = [] {
         QHash<QByteArray, const TClassMeta*> m;
-        for (const auto& list : {SchemaEntityClasses(), SchemaViewRecordClasses(), SchemaViewClasses()})
-            for (const TClassMeta* c : list) m.insert(QByteArray(c->Name), c);
+        for (const auto& list : {SchemaViewClasses(), SchemaViewRecordClasses(), SchemaEntityClasses()})
+            for (const TClassMeta* c : list) {
+                m.insert(QByteArray(c->Name), c);
+                m.insert(c->QualifiedName().toLatin1(), c);
+            }
         m.insert(QByteArray(TSysResponseTest::StaticMeta.Name), &TSysResponseTest::StaticMeta);
+        m.insert(TSysResponseTest::StaticMeta.QualifiedName().toLatin1(), &TSysResponseTest::StaticMeta);
         return m;
     }();
     QByteArray name(aName);
+    if (const TClassMeta* exact = byName.value(name, nullptr)) return exact;
     if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0) name = name.mid(dot + 1);
     return byName.value(name, nullptr);
 }
@@ -476,6 +484,8 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         return ErrorReply(e.Status(), e.Message());
     } catch (const EStoreInputError& e) {
         return ErrorReply(400, e.Message());
+    } catch (const EStoreUniqueError& e) {
+        return ErrorReply(409, e.Message());
     } catch (const EStoreForeignKeyError& e) {
         // A row still referenced, or a link to one that is gone: the request
         // conflicts with what is stored.
