@@ -819,7 +819,7 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
         SetKey(aObject, id);
     }
     if (FGuard) FGuard->BeforeWrite(*this, meta, insert ? 0 : id, aObject);
-    if (insert) FInserted.insert({&root, id});
+    if (insert && FGuard) FInserted.insert({&root, id});
     const TDateTime now = Now();
     meta.ForEachField([&](const TFieldMeta& f) {
         if (IsRecVersion(f)) f.DateTime(aObject) = now;
