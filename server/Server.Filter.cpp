@@ -387,17 +387,17 @@ bool FewRowsHold(TServerStore& aStore, const char* aIndex, const QString& aText)
 // trigram index and a text of three characters or more: where few rows hold
 // it, the rows the index finds (checked); where many do, the check alone on
 // the column (the page walks the names' index and reads no row it drops).
-// The customer code's check is the index's alone, so that it needs only the
-// key and the row of a dropped entry is never read.
+// Where few codes hold it, the customer code's check is the index's alone,
+// so that it needs only the key and the row of a dropped entry is never read.
 QString HoldsText(TServerStore* aStore, TQueryShape& aShape, const TQueryShape::TColumn& aColumn, const QString& aText,
                   QVariantList& aValues) {
     const char* index = aStore && aText.size() >= 3 ? TextIndexOf(aColumn) : nullptr;
     const QString inIndex = QStringLiteral("%1 IN (SELECT rowid FROM \"%2\" WHERE \"%2\" MATCH ?)").arg(aShape.Key(), QLatin1String(index));
-    if (index && QLatin1String(index) == QLatin1String("Fts_Custom_CustomCod")) {
-        aValues << IndexPhrase(aText);
-        return inIndex;
-    }
     if (index && FewRowsHold(*aStore, index, aText)) {
+        if (QLatin1String(index) == QLatin1String("Fts_Custom_CustomCod")) {
+            aValues << IndexPhrase(aText);
+            return inIndex;
+        }
         aValues << IndexPhrase(aText) << aText;
         return QStringLiteral("(%1 AND vcontains(%2, ?))").arg(inIndex, aColumn.Expr);
     }
