@@ -4,7 +4,8 @@
 # (the last takes minutes), then prints, with 8 keep-alive clients:
 #   - member Get/s and 50-row pages/s (empty filter, a name text, a club),
 #     the server on 1 core and on 4 cores (taskset);
-#   - the time of a page at 10,000 and at 1,000,000 members (1 core);
+#   - the time of a page at 10,000 and at 1,000,000 members (1 core), and
+#     the ratio of the server's CPU per page between the two;
 #   - the time of a Get alone and while the report server lays out
 #     documents of a megabyte of text.
 # The server is on cores 0 (or 0-3), the clients on 4-7 when there are 8.
@@ -74,8 +75,23 @@ start_server 0-3 100000
 measure --label "4 cores" get page
 stop_server
 
+deep="$work/deep-pages.txt"
+: >"$deep"
 for members in 10000 1000000; do
   start_server 0 "$members"
-  measure --label "1 core, $members members" page
+  measure --label "1 core, $members members" page | tee -a "$deep"
   stop_server
 done
+# A page deep in 1,000,000 members against one in 10,000: the server's CPU per page.
+python3 - "$deep" <<'PY'
+import re, sys
+cpu = {}
+for line in open(sys.argv[1]):
+    m = re.match(r"1 core, (\d+) members: 50-row pages, (.*?): .*server CPU ([0-9.]+) ms", line)
+    if m:
+        cpu[(m.group(2), int(m.group(1)))] = float(m.group(3))
+for name in dict.fromkeys(k[0] for k in cpu):
+    small, big = cpu.get((name, 10000)), cpu.get((name, 1000000))
+    if small and big:
+        print(f"1,000,000 against 10,000 members, {name}: {big:.3f} / {small:.3f} ms = {big / small:.2f} (goal: at most 2)")
+PY

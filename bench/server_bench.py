@@ -60,7 +60,8 @@ class Client:
         digest = md5(md5(self.a.password) + self.salt)
         login = self.a.login.replace(".", "%2E")
         fields, _ = self.call("POST", f"TSMAuth/%22Authentication2%22/{login}/{digest}/True/True/",
-                              json.dumps({"_parameters": [{"FModuleId": 16}, {"FModuleId": 16}]}))
+                              json.dumps({"_parameters": [{"$type": "DB.Schema.View.TOSVer", "FId": 0},
+                                                          {"$type": "DB.Schema.View.TAppVer", "FId": 0, "FModuleId": 16}]}))
         self.headers += "Pragma: " + fields.get(b"pragma", b"").decode().split(",")[0] + "\r\n"
         return self
 
@@ -151,7 +152,7 @@ def main():
     label = f"{a.label}: " if a.label else ""
     if "get" in a.figures:
         # The members' keys run on from the smallest (the page sorted by key, ordinal 2).
-        by_key = json.dumps([{"FSortTypeFor": 2, "FSortTypeDirection": 0}])
+        by_key = json.dumps([{"$type": "DB.Schema.ViewAur.TSortBy", "FSortTypeFor": 2, "FSortTypeDirection": 0}])
         first = json.loads(c.call("POST", page_path("%20", 0, 0).replace("/50/0/", "/1/0/"), by_key)[1])["result"][0][0]["FId"]
         r, cpu_ms = rate(a, 'get', {'first': first, 'last': first + members - 1})
         print(f"{label}Get: {r:.0f} per second ({a.clients} clients, {members} members){cpu_text(cpu_ms)}", flush=True)

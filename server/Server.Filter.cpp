@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <QMutexLocker>
+#include <cmath>
 #include <optional>
 
 #include <simdjson.h>
@@ -330,7 +331,82 @@ void AddCondition(TSearch& s, const QString& aCondition) {
     s.Where += (s.Where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + aCondition;
 }
 
-TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRoute& aRoute, const QList<TArg>& aArgs) {
+// ---------------------------------------------------------------- contains-searches
+
+// The trigram index of a column of the searched class's own tables; null when none.
+const char* TextIndexOf(const TQueryShape::TColumn& aColumn) {
+    if (aColumn.Outer || !aColumn.Field) return nullptr;
+    for (const TServerStore::TTextIndex& ix : TServerStore::TextIndexes())
+        if (aColumn.Field->ColumnName() == QLatin1String(ix.Column)) {
+            const TClassMeta* owner = TServerStore::FindEntityClass(QString(QLatin1Char('T') + QString::fromLatin1(ix.Table)));
+            if (owner && OwnField(*owner, aColumn.Field->FieldName()) == aColumn.Field) return ix.Index;
+        }
+    return nullptr;
+}
+
+// The text as one phrase of the index's query language.
+QString IndexPhrase(const QString& aText) {
+    QString t = aText;
+    return QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// Whether few rows hold the text, so that the search starts from them
+// rather than walk the names in order: a page then reads about (rows /
+// matches) names per row it shows, against the matches sorted whole the
+// other way, so "few" is up to the square root of ten times the rows.
+// Counted once per text and state of the table.
+bool FewRowsHold(TServerStore& aStore, const char* aIndex, const QString& aText) {
+    static QMutex mutex;
+    static QHash<QString, QPair<qint64, bool>> known;
+    const QString table = QString::fromLatin1(aIndex).section(QLatin1Char('_'), 1, 1);
+    const qint64 generation = aStore.Generation({table});
+    const QString key = QString::fromLatin1(aIndex) + QChar(0x1F) + aText;
+    {
+        QMutexLocker lock(&mutex);
+        if (const auto it = known.constFind(key); it != known.cend() && it->first == generation) return it->second;
+    }
+    qint64 rows = 0;
+    {
+        // The keys run on from 1: the largest is about the number of rows, read at once.
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT max(\"Id\") FROM \"%1\"").arg(table));
+        rows = q.Next() ? q.Int(0) : 0;
+    }
+    const qint64 few = qMax<qint64>(64, qint64(std::sqrt(10.0 * double(rows))));
+    TServerStore::TQuery q(aStore, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM \"%1\" WHERE \"%1\" MATCH ? LIMIT %2)")
+                                       .arg(QLatin1String(aIndex))
+                                       .arg(few + 1),
+                           {IndexPhrase(aText)});
+    const bool isFew = q.Next() && q.Int(0) <= few;
+    QMutexLocker lock(&mutex);
+    if (known.size() > 1000) known.clear();
+    known.insert(key, {generation, isFew});
+    return isFew;
+}
+
+// The condition that a column holds the text, case folded. A column with a
+// trigram index and a text of three characters or more: where few rows hold
+// it, the rows the index finds (checked); where many do, the check alone on
+// the column (the page walks the names' index and reads no row it drops).
+// Where few codes hold it, the customer code's check is the index's alone,
+// so that it needs only the key and the row of a dropped entry is never read.
+QString HoldsText(TServerStore* aStore, TQueryShape& aShape, const TQueryShape::TColumn& aColumn, const QString& aText,
+                  QVariantList& aValues) {
+    const char* index = aStore && aText.size() >= 3 ? TextIndexOf(aColumn) : nullptr;
+    const QString inIndex = QStringLiteral("%1 IN (SELECT rowid FROM \"%2\" WHERE \"%2\" MATCH ?)").arg(aShape.Key(), QLatin1String(index));
+    if (index && FewRowsHold(*aStore, index, aText)) {
+        if (QLatin1String(index) == QLatin1String("Fts_Custom_CustomCod")) {
+            aValues << IndexPhrase(aText);
+            return inIndex;
+        }
+        aValues << IndexPhrase(aText) << aText;
+        return QStringLiteral("(%1 AND vcontains(%2, ?))").arg(inIndex, aColumn.Expr);
+    }
+    aValues << aText;
+    return QStringLiteral("vcontains(%1, ?)").arg(aColumn.Expr);
+}
+
+TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRoute& aRoute, const QList<TArg>& aArgs,
+                    TServerStore* aStore) {
     TSearch s;
     const TSearchRules* rules = RulesOf(aClass);
     QString text;
@@ -408,10 +484,7 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
             columns << (aShape.Has(QStringLiteral("Name")) ? QStringLiteral("Name") : QStringLiteral("Description"));
         }
         QStringList any;
-        for (const QString& c : columns) {
-            any << QStringLiteral("vcontains(%1, ?)").arg(aShape.Column(c).Expr);
-            s.Values << text;
-        }
+        for (const QString& c : columns) any << HoldsText(aStore, aShape, aShape.Column(c), text, s.Values);
         AddCondition(s, QLatin1Char('(') + any.join(QLatin1String(" OR ")) + QLatin1Char(')'));
     }
 
@@ -454,7 +527,8 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
 // View records from the rows of a query whose columns from First on are
 // those TQueryShape::ViewColumns named.
 struct TViewRows {
-    TViewRows(const TClassMeta& aView, const TClassMeta& aEntity, TQueryShape& aShape) : View(aView) {
+    TViewRows(TServerStore& aStore, const TClassMeta& aView, const TClassMeta& aEntity, TQueryShape& aShape)
+        : Store(aStore), View(aView) {
         // The same for every search of the class: worked out once per worker.
         thread_local QHash<QPair<const TClassMeta*, const TClassMeta*>, QPair<QStringList, QList<const TFieldMeta*>>> known;
         auto it = known.constFind({&aView, &aEntity});
@@ -466,11 +540,16 @@ struct TViewRows {
         }
         Exprs = it->first;
         Fields = it->second;
-        // A person's club comes with its name, as the lists show it (its
-        // join is the query's own, so it is added for every query).
-        if (aView.InheritsFrom(QLatin1String("TEntityView")) && aShape.Has(QStringLiteral("ClubId.Name"))) {
-            Exprs << aShape.Column(QStringLiteral("ClubId")).Expr << aShape.Column(QStringLiteral("ClubId.Name")).Expr;
-            WithClub = true;
+        // A person's club comes with its name, as the lists show it: the key
+        // with the row, the name from the few clubs there are (a join would
+        // read the club's row again for every row of the page).
+        if (aView.InheritsFrom(QLatin1String("TEntityView")) && aShape.Has(QStringLiteral("ClubId"))) {
+            const TQueryShape::TColumn club = aShape.Column(QStringLiteral("ClubId"));
+            if (club.Field && club.Field->TargetMeta && club.Field->TargetMeta->FindField(QLatin1String("FName"))) {
+                Exprs << club.Expr;
+                ClubTable = TServerStore::Table(club.Field->TargetMeta->RootMeta());
+                WithClub = true;
+            }
         }
     }
     TDBObject* Read(const TServerStore::TQuery& q, int aFirst, TObjectArena& aArena) const {
@@ -481,12 +560,22 @@ struct TViewRows {
             if (!q.IsNull(at)) {
                 auto club = std::make_unique<TClubView>();
                 club->SetId(q.Int(at));
-                club->SetName(q.Value(at + 1).toString());
+                club->SetName(ClubName(q.Int(at)));
                 static_cast<TEntityView*>(row)->ClubIdLink().Own(std::move(club));
             }
         }
         return row;
     }
+    QString ClubName(qint64 aId) const {
+        if (const auto it = ClubNames.constFind(aId); it != ClubNames.cend()) return it.value();
+        TServerStore::TQuery q(Store, QStringLiteral("SELECT \"Name\" FROM %1 WHERE \"Id\" = ?").arg(ClubTable), {aId});
+        const QString name = q.Next() ? q.Value(0).toString() : QString();
+        ClubNames.insert(aId, name);
+        return name;
+    }
+    TServerStore& Store;
+    QString ClubTable;
+    mutable QHash<qint64, QString> ClubNames;
     const TClassMeta& View;
     QStringList Exprs;
     QList<const TFieldMeta*> Fields;
@@ -581,7 +670,7 @@ QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, c
     const TClassMeta* cls = page ? SearchedClass(*page) : nullptr;
     if (!cls) throw EServerReply(501, QStringLiteral("Pesquisa não disponível no servidor local."));
     TQueryShape shape(*cls);
-    const TSearch s = BuildSearch(shape, *cls, aRoute, aArgs);
+    const TSearch s = BuildSearch(shape, *cls, aRoute, aArgs, &aStore);
     if (page != &aRoute) {
         TServerStore::TQuery q(aStore, QStringLiteral("SELECT COUNT(*) FROM ") + shape.From() + s.Where, s.Values);
         return QByteArray::number(q.Next() ? q.Int(0) : 0);
@@ -608,7 +697,7 @@ QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, c
     for (const TSearch::TOrder& o : s.Order) select << o.Expr;
     std::optional<TViewRows> viewRows;
     if (view) {
-        viewRows.emplace(*view, *cls, shape);
+        viewRows.emplace(aStore, *view, *cls, shape);
         select << viewRows->Exprs;
     }
     QString sql = QStringLiteral("SELECT ") + select.join(QLatin1String(", ")) + QStringLiteral(" FROM ") + shape.From() + s.Where;
@@ -679,7 +768,7 @@ const TClassMeta* EntityOfView(const TClassMeta& aView) {
 QByteArray ViewListAnswer(TServerStore& aStore, const TClassMeta& aView, const TClassMeta& aEntity, const QString& aWhere,
                           const QVariantList& aValues) {
     TQueryShape plain(aEntity);
-    const TViewRows viewRows(aView, aEntity, plain);
+    const TViewRows viewRows(aStore, aView, aEntity, plain);
     QString sql = QStringLiteral("SELECT ") + (QStringList{plain.Key()} + viewRows.Exprs).join(QLatin1String(", ")) + QStringLiteral(" FROM ") +
                   plain.From();
     if (!aWhere.isEmpty())

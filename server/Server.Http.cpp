@@ -14,15 +14,18 @@
 
 #ifdef Q_OS_LINUX
 #include <sched.h>
+#include <sys/socket.h>
 #endif
 
 namespace {
 
 // Request line and headers together.
 constexpr qsizetype kMaxHeadBytes = 64 * 1024;
-// After a refusal the rest of what the client sends is read and dropped for
-// a moment, so that it reads the answer rather than a reset connection.
-constexpr int kDrainMs = 1000;
+// After a refusal the answer is sent and the sending side closed (the client
+// reads the answer, then the end); what the client still sends is read and
+// dropped for a while, so that closing never resets the connection under an
+// answer it has not read yet. Then the connection goes, whatever remains.
+constexpr int kDrainMs = 3000;
 
 // The cores the process may run on (taskset, containers), not those of the machine.
 int CoresAllowed() {
@@ -43,6 +46,7 @@ QByteArray Reason(int aStatus) {
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
     case 408: return "Request Timeout";
+    case 409: return "Conflict";
     case 411: return "Length Required";
     case 413: return "Payload Too Large";
     case 414: return "URI Too Long";
@@ -146,6 +150,7 @@ private:
     void Complete(QByteArray aBody);
     void Refuse(int aStatus, const QString& aText);
     void Close();
+    void EndSending();
     void ArmTimer();
 
     THttpFront& FFront;
@@ -163,6 +168,7 @@ private:
     bool FKeepAlive = true;
     bool FRequestStarted = false;
     bool FGone = false;
+    bool FSendingEnded = false;
 };
 
 class THttpFront : public QTcpServer {
@@ -220,6 +226,7 @@ THttpConnection::THttpConnection(THttpFront& aFront, quint64 aId, qintptr aDescr
     });
     QObject::connect(FSocket, &QTcpSocket::readyRead, this, [this] { Read(); });
     QObject::connect(FSocket, &QTcpSocket::disconnected, this, [this] { Close(); });
+    QObject::connect(FSocket, &QTcpSocket::bytesWritten, this, [this] { EndSending(); });
     ArmTimer();
     Read();
 }
@@ -239,7 +246,6 @@ void THttpConnection::Read() {
     const QByteArray data = FSocket->readAll();
     if (FState == TState::Draining) {
         FDrained += data.size();
-        if (FDrained > FOptions.MaxBodyBytes) Close();
         return;
     }
     if (data.isEmpty()) return;
@@ -419,6 +425,17 @@ void THttpConnection::Refuse(int aStatus, const QString& aText) {
     FState = TState::Draining;
     FDrained = 0;
     ArmTimer();
+    EndSending();
+}
+
+// Once the answer is out, the sending side ends (the client sees the end
+// after the answer); reading goes on while draining.
+void THttpConnection::EndSending() {
+    if (FSendingEnded || FState != TState::Draining) return;
+    FSocket->flush();
+    if (FSocket->bytesToWrite() > 0) return;  // again when the rest is written
+    FSendingEnded = true;
+    ::shutdown(int(FSocket->socketDescriptor()), SHUT_WR);
 }
 
 void THttpConnection::Close() {

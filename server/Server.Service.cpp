@@ -5,6 +5,11 @@
 #include "Rest.Routes.h"
 #include "Server.Methods.h"
 #include "Server.Report.h"
+#include "Server.Rules.h"
+#include "Server.Generic.h"
+#include "DB.Json.Serializer.h"
+#include "DB.Schema.Classes.h"
+#include "Sys.Response.Test.h"
 #include "Server.Seed.h"
 #include "Sys.Deployment.h"
 #include "Sys.JsonWriter.h"
@@ -357,6 +362,65 @@ TDecodedCall DecodeCall(const TServerRequest& aRequest, const TRestRoute* (*aFin
     return call;
 }
 
+// The class a JSON input names: an entity, a view record or the response
+// record; null for one the catalogue leaves bare.
+const TClassMeta* ContentMeta(const char* aName) {
+    // By unit-qualified name ("DB.Schema.View.TAppVer"), and by the plain name
+    // for a class the catalogue names without its unit (an entity before a
+    // view record of the same name).
+    static const auto byName = [] {
+        QHash<QByteArray, const TClassMeta*> m;
+        for (const auto& list : {SchemaViewClasses(), SchemaViewRecordClasses(), SchemaEntityClasses()})
+            for (const TClassMeta* c : list) {
+                m.insert(QByteArray(c->Name), c);
+                m.insert(c->QualifiedName().toLatin1(), c);
+            }
+        m.insert(QByteArray(TSysResponseTest::StaticMeta.Name), &TSysResponseTest::StaticMeta);
+        m.insert(TSysResponseTest::StaticMeta.QualifiedName().toLatin1(), &TSysResponseTest::StaticMeta);
+        return m;
+    }();
+    QByteArray name(aName);
+    if (const TClassMeta* exact = byName.value(name, nullptr)) return exact;
+    if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0) name = name.mid(dot + 1);
+    return byName.value(name, nullptr);
+}
+
+// The shared decode step: every JSON input is read as the class (or list of
+// it) the catalogue gives it before any handler runs, so a body of the wrong
+// shape (a string for a number, a number out of range, a list for an
+// object) is a 400 with the decoder's words and nothing is written.
+void CheckJsonInputs(const TDecodedCall& aCall) {
+    const TRestRoute& r = *aCall.Route;
+    for (int i = 0; i < aCall.Args.size() && i < int(r.ParamCount); ++i) {
+        const TRestRouteValue& p = r.Params[i];
+        const TArg& a = aCall.Args.at(i);
+        if (p.Kind != TRestKind::JSON || a.Null) continue;
+        // A record the catalogue leaves bare is the class its server class keeps (TSMEntity: TEntity).
+        const QByteArray method(r.Method);
+        const bool keptRecord = !*p.ContentClass && i == 0 && (method == "SaveUpdate" || method == "Delete" || method.startsWith("SaveUserX"));
+        const TClassMeta* cls = keptRecord ? ServerClassEntity(r.ServerClass) : *p.ContentClass ? ContentMeta(p.ContentClass) : nullptr;
+        if (!cls || *p.ContentOf) continue;
+        const QString name = QString::fromLatin1(p.Name);
+        try {
+            TDBJsonDecoder decoder;
+            const TJSONValue value(a.Json);
+            if (p.List) {
+                TDBList<TDBObject> list;
+                decoder.DecodeList(value, *cls, list);
+            } else {
+                const QByteArray t = a.Json.trimmed();
+                if (!t.startsWith('{'))
+                    throw BadRequest(QStringLiteral("Valor inválido para o parâmetro %1: espera-se um objeto %2.").arg(name, cls->ClassName()));
+                decoder.Decode(value, *cls);
+            }
+        } catch (const EServerReply&) {
+            throw;
+        } catch (const ESysError& e) {
+            throw BadRequest(QStringLiteral("Valor inválido para o parâmetro %1: %2").arg(name, e.Message()));
+        }
+    }
+}
+
 const TRestRoute* FindAppRoute(std::string_view c, std::string_view m) { return FindRestRoute(c, m); }
 const TRestRoute* FindReportRoute(std::string_view c, std::string_view m) { return FindReportRestRoute(c, m); }
 
@@ -398,6 +462,7 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
             return ErrorReply(403, QStringLiteral("Session has expired"), "SessionExpired");
         if (!method.Handler)
             return ErrorReply(501, QStringLiteral("Método ainda não disponível no servidor local: %1.%2").arg(call.ServerClass, call.Method));
+        CheckJsonInputs(call);
 
         TServerReply reply;
         TServerStore& store = CallStore();
@@ -405,6 +470,7 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         store.Begin(method.Writes);
         QByteArray result;
         try {
+            TCallWriteScope rules(context);
             CheckAccess(method.Access, context);
             result = method.Handler(context);
             store.Commit();
@@ -417,6 +483,18 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
     } catch (const EServerReply& e) {
         return ErrorReply(e.Status(), e.Message());
     } catch (const EStoreInputError& e) {
+        return ErrorReply(400, e.Message());
+    } catch (const EStoreUniqueError& e) {
+        return ErrorReply(409, e.Message());
+    } catch (const EStoreForeignKeyError& e) {
+        // A row still referenced, or a link to one that is gone: the request
+        // conflicts with what is stored.
+        return ErrorReply(409, e.Message());
+    } catch (const EDBJsonError& e) {
+        return ErrorReply(400, e.Message());
+    } catch (const EConvertError& e) {
+        return ErrorReply(400, e.Message());
+    } catch (const ERangeError& e) {
         return ErrorReply(400, e.Message());
     } catch (const ESysError& e) {
         return ErrorReply(500, e.Message());

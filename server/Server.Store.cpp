@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,16 @@ void SetKey(TDBObject* aObject, qint64 aId) {
     if (key->Kind == TFieldKind::Int32) key->Int32(aObject) = static_cast<qint32>(aId);
     else key->Int64(aObject) = aId;
 }
+
+QVariant ScalarValue(const TFieldMeta& f, TDBObject* o);
+
+}  // namespace
+
+QVariant TServerStore::ColumnValue(const TFieldMeta& aField, const TDBObject* aObject) {
+    return ScalarValue(aField, const_cast<TDBObject*>(aObject));
+}
+
+namespace {
 
 QVariant ScalarValue(const TFieldMeta& f, TDBObject* o) {
     switch (f.Kind) {
@@ -189,6 +200,40 @@ bool IsAscii(const unsigned char* aText, int aSize) {
 
 unsigned char Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
+// Whether a letter outside ASCII folds into text with ASCII in it (the
+// Kelvin sign into "k", "ß" into "ss", ...); worked out once from Qt's folding.
+bool FoldsToAscii(char32_t aCode) {
+    static const std::vector<bool> table = [] {
+        std::vector<bool> t(0x10000, false);
+        for (char32_t c = 0x80; c < 0x10000; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF) continue;
+            const QString folded = QString(QChar(char16_t(c))).toCaseFolded();
+            for (const QChar f : folded)
+                if (f.unicode() < 0x80) t[c] = true;
+        }
+        return t;
+    }();
+    return aCode >= 0x10000 || table[aCode];  // beyond the first plane: the slow way
+}
+
+// Whether any letter of a UTF-8 text outside ASCII folds into ASCII.
+bool FoldsIntoAscii(const unsigned char* aText, int aSize) {
+    for (int i = 0; i < aSize;) {
+        const unsigned char b = aText[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        if (length == 1 || i + length > aSize) return true;  // not UTF-8: the slow way
+        char32_t code = b & (0x7F >> length);
+        for (int k = 1; k < length; ++k) code = (code << 6) | (aText[i + k] & 0x3F);
+        if (FoldsToAscii(code)) return true;
+        i += length;
+    }
+    return false;
+}
+
 void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues) {
     if (aCount != 2 || sqlite3_value_type(aValues[1]) == SQLITE_NULL) {
         sqlite3_result_int(aContext, 0);
@@ -211,6 +256,22 @@ void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aVa
     const auto* text = null ? reinterpret_cast<const unsigned char*>("") : sqlite3_value_text(aValues[0]);
     const int size = null ? 0 : sqlite3_value_bytes(aValues[0]);
     if (part->IsAscii && IsAscii(text, size)) {
+        const int n = int(part->Ascii.size());
+        const auto* want = reinterpret_cast<const unsigned char*>(part->Ascii.constData());
+        for (int at = 0; at + n <= size; ++at) {
+            int i = 0;
+            while (i < n && Lower(text[at + i]) == want[i]) ++i;
+            if (i == n) {
+                sqlite3_result_int(aContext, 1);
+                return;
+            }
+        }
+        sqlite3_result_int(aContext, 0);
+        return;
+    }
+    if (part->IsAscii && !FoldsIntoAscii(text, size)) {
+        // An ASCII part matches ASCII letters only, and none of the text's
+        // other letters folds into one: compared byte by byte.
         const int n = int(part->Ascii.size());
         const auto* want = reinterpret_cast<const unsigned char*>(part->Ascii.constData());
         for (int at = 0; at + n <= size; ++at) {
@@ -308,8 +369,39 @@ void TServerStore::CreateSearchIndexes() {
                                          "BEGIN UPDATE \"VantorChanges\" SET \"Value\" = \"Value\" + 1 WHERE \"Name\" = '%1'; END")
                               .arg(table, QLatin1String(event), QuotedName(table));
     }
-    statements << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Entity_Name\" ON \"Entity\" (\"Name\", \"Id\")")
+    // The names in order with what the lists filter on beside them: a page
+    // walks the index and reads the rows it keeps only.
+    statements << QStringLiteral("DROP INDEX IF EXISTS \"Ix_Entity_Name\"")
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Entity_NameKey\" ON \"Entity\" (\"Name\", \"Id\", \"Disabled\")")
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Product_Description\" ON \"Product\" (\"Description\", \"Id\")");
+    // Contains-searches on names and customer codes: trigram full-text
+    // indexes of the columns, kept in step by triggers (whoever writes).
+    for (const TTextIndex& ix : TextIndexes()) {
+        const QString table = QuotedName(QString::fromLatin1(ix.Table)), column = QuotedName(QString::fromLatin1(ix.Column));
+        const QString fts = QuotedName(QString::fromLatin1(ix.Index));
+        bool exists = false;
+        {
+            QSqlQuery q(Database());
+            q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"));
+            q.addBindValue(QString::fromLatin1(ix.Index));
+            exists = q.exec() && q.next();
+        }
+        statements << QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS %1 USING fts5(%2, content=%3, content_rowid='Id', "
+                                     "tokenize='trigram')")
+                          .arg(fts, column, QStringLiteral("'%1'").arg(QLatin1String(ix.Table)));
+        if (!exists) statements << QStringLiteral("INSERT INTO %1(%1) VALUES ('rebuild')").arg(fts);
+        const QString name = QString::fromLatin1(ix.Index);
+        statements << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1_Insert\" AFTER INSERT ON %2 BEGIN "
+                                     "INSERT INTO %3(rowid, %4) VALUES (new.\"Id\", new.%4); END")
+                          .arg(name, table, fts, column)
+                   << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1_Delete\" AFTER DELETE ON %2 BEGIN "
+                                     "INSERT INTO %3(%3, rowid, %4) VALUES ('delete', old.\"Id\", old.%4); END")
+                          .arg(name, table, fts, column)
+                   << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1_Update\" AFTER UPDATE OF %4 ON %2 BEGIN "
+                                     "INSERT INTO %3(%3, rowid, %4) VALUES ('delete', old.\"Id\", old.%4); "
+                                     "INSERT INTO %3(rowid, %4) VALUES (new.\"Id\", new.%4); END")
+                          .arg(name, table, fts, column);
+    }
     Begin();
     try {
         for (const QString& sql : std::as_const(statements)) {
@@ -321,6 +413,11 @@ void TServerStore::CreateSearchIndexes() {
         Rollback();
         throw;
     }
+}
+
+const QList<TServerStore::TTextIndex>& TServerStore::TextIndexes() {
+    static const QList<TTextIndex> indexes{{"Entity", "Name", "Fts_Entity_Name"}, {"Custom", "CustomCod", "Fts_Custom_CustomCod"}};
+    return indexes;
 }
 
 TServerStore::~TServerStore() {
@@ -716,11 +813,13 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
         insert = !q.next();
         q.finish();
         if (insert && root.Generator != TKeyGenerator::None)
-            throw EStoreError(QStringLiteral("O registo %1 com a chave %2 não existe.").arg(meta.ClassName()).arg(id));
+            throw EStoreInputError(QStringLiteral("O registo %1 com a chave %2 não existe.").arg(meta.ClassName()).arg(id));
     } else {
         id = NextKey(meta);
         SetKey(aObject, id);
     }
+    if (FGuard) FGuard->BeforeWrite(*this, meta, insert ? 0 : id, aObject);
+    if (insert && FGuard) FInserted.insert({&root, id});
     const TDateTime now = Now();
     meta.ForEachField([&](const TFieldMeta& f) {
         if (IsRecVersion(f)) f.DateTime(aObject) = now;
@@ -749,6 +848,13 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
                 } else if (link.Descriptor()) {
                     key = link.DescriptorKey();
                 }
+                // During a call a link to a row that is gone (a photo deleted
+                // meanwhile) is the client's mistake, named, not a failed commit.
+                if (FGuard && !key.isNull() && key.toLongLong() != 0 && f.TargetMeta && !f.Is(ffCascadeRemove) &&
+                    !RowExists(*f.TargetMeta, key.toLongLong()))
+                    throw EStoreInputError(QStringLiteral("O registo ligado em %1 não existe (chave %2).")
+                                               .arg(ColumnInMessage(*level, f))
+                                               .arg(key.toLongLong()));
                 put(f, key.isNull() ? QVariant() : QVariant(key.toLongLong()));
                 continue;
             }
@@ -824,6 +930,7 @@ bool TServerStore::Delete(const TClassMeta& aClass, qint64 aId) {
         q.finish();
         if (!found) return false;
     }
+    if (FGuard) FGuard->BeforeWrite(*this, MostDerived(aClass, aId), aId, nullptr);
     // A person with a login keeps it until the login is removed; the client
     // knows this case by these words.
     if (const TClassMeta* entity = FindEntityClass(u"TEntity"); entity && aClass.InheritsFrom(*entity)) {

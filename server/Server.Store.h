@@ -20,6 +20,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -93,6 +94,29 @@ public:
     // false when there is none.
     bool Delete(const TClassMeta& aClass, qint64 aId);
 
+    // The rules a call keeps on what it writes, whichever method writes it
+    // (who may write a kind of record, records that may no longer change):
+    // asked before each record a save writes (owned sub-records included)
+    // and before each delete. It throws to refuse; the call then rolls back.
+    class TWriteGuard {
+    public:
+        virtual ~TWriteGuard() = default;
+        // aObject: what a save writes, null for a delete; aStoredId: the key
+        // of the stored row it replaces or deletes, 0 for a new row.
+        virtual void BeforeWrite(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) = 0;
+    };
+    // Set for one call (null: none, as for the seed). While one is set, a
+    // save's links must point at rows that exist (400 otherwise).
+    void SetWriteGuard(TWriteGuard* aGuard) {
+        FGuard = aGuard;
+        FInserted.clear();
+    }
+    // Whether a save of the current call inserted the row (a new document
+    // gains its lines in the same call).
+    bool InsertedByThisCall(const TClassMeta& aClass, qint64 aId) const { return FInserted.contains({&aClass.RootMeta(), aId}); }
+    // A scalar field's value as a save writes it to its column.
+    static QVariant ColumnValue(const TFieldMeta& aField, const TDBObject* aObject);
+
     // The latest RecVersion of a class's table (zero when empty or none).
     TDateTime MaxRecVersion(const TClassMeta& aClass);
 
@@ -132,6 +156,14 @@ public:
     static QList<const TClassMeta*> Chain(const TClassMeta& aClass);
     // A column's value into a scalar field (links and lists are left alone).
     static void SetScalar(const TFieldMeta& aField, TDBObject* aObject, const QVariant& aValue);
+    // The text columns kept in a trigram full-text index (contains-searches
+    // of three characters or more find their rows there).
+    struct TTextIndex {
+        const char* Table;
+        const char* Column;
+        const char* Index;
+    };
+    static const QList<TTextIndex>& TextIndexes();
     // The entity class with the unit-qualified or plain name; null when unknown.
     static const TClassMeta* FindEntityClass(QStringView aName);
 
@@ -160,4 +192,6 @@ private:
     sqlite3* FRaw = nullptr;
     QHash<QString, sqlite3_stmt*> FRawStatements;
     QHash<const TClassMeta*, TLoadPlan> FLoadPlans;
+    TWriteGuard* FGuard = nullptr;
+    QSet<QPair<const TClassMeta*, qint64>> FInserted;
 };

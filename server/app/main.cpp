@@ -8,12 +8,18 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <malloc.h>
 
 namespace {
 void Quit(int) { QCoreApplication::quit(); }
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The workers allocate and free a page's worth of objects per call:
+    // memory freed is kept for the next call rather than handed back to
+    // the system each time (each hand-back flushes every core's mappings).
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 16 * 1024 * 1024);
     // The report documents are laid out with fonts, which need a GUI
     // application; the server has no window, so no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -256,6 +256,9 @@ QByteArray CancelInvoice(TCallContext& c) {
     if (invoice->StatusId() == int(TDocumentStatus::dsCanceled))
         return Refused(QStringLiteral("O documento %1 já está anulado.").arg(invoice->DocumentNo()), id);
     if (reason.isEmpty()) return Refused(QStringLiteral("Indique o motivo da anulação."), id);
+    // Kept where the printed data keeps its state, 50 characters at most: a longer one is refused, never cut.
+    if (reason.size() > 50)
+        throw BadRequest(QStringLiteral("Texto demasiado longo em Motivo da anulação: %1 caracteres, no máximo 50.").arg(reason.size()));
     const TDateTime now = c.Store.Now();
     c.Store
         .Run(QStringLiteral("UPDATE \"Documen\" SET \"StatusId\" = ?, \"StatusDateTime\" = ?, \"UserXIdStatus\" = ?, "
@@ -264,7 +267,7 @@ QByteArray CancelInvoice(TCallContext& c) {
         .finish();
     // The reason is kept where the document's printed data keeps its state.
     if (const TDocAdds* adds = invoice->DocAddsId())
-        c.Store.Run(QStringLiteral("UPDATE \"DocAdds\" SET \"StatusReason\" = ? WHERE \"Id\" = ?"), {reason.left(50), adds->Id()})
+        c.Store.Run(QStringLiteral("UPDATE \"DocAdds\" SET \"StatusReason\" = ? WHERE \"Id\" = ?"), {reason, adds->Id()})
             .finish();
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id, QString());
 }
@@ -283,6 +286,34 @@ QByteArray DeleteInvoice(TCallContext& c) {
     return ResponseRecord(true, TSysCRUDOperation::PDeleted, stored->Id(), QString());
 }
 
+// Who sold, trains and feeds: the staff credited on every line of a document
+// (-9999997 or any key <= 0: nobody). Not part of what was issued (neither
+// printed nor signed), so it may change after issue; nothing else of the lines does.
+QByteArray UpdateLineStaff(TCallContext& c) {
+    const qint64 invoiceId = c.Arg(3).Int;
+    if (invoiceId <= 0 || !c.Store.ClassOf(TInvoice::StaticMeta, invoiceId))
+        return Refused(QStringLiteral("O documento não existe."), invoiceId);
+    struct TStaffArg {
+        const TClassMeta& Class;
+        qint64 Id;
+        const char* Missing;
+    };
+    const TStaffArg staff[] = {{TSaleMan::StaticMeta, c.Arg(0).Int, "O comercial escolhido não existe."},
+                               {TTrainer::StaticMeta, c.Arg(1).Int, "O professor escolhido não existe."},
+                               {TNutrio::StaticMeta, c.Arg(2).Int, "O nutricionista escolhido não existe."}};
+    QVariantList values;
+    for (const TStaffArg& s : staff) {
+        if (s.Id > 0 && !c.Store.ClassOf(s.Class, s.Id)) return Refused(QString::fromUtf8(s.Missing), invoiceId);
+        values << (s.Id > 0 ? QVariant(s.Id) : QVariant());
+    }
+    values << invoiceId;
+    c.Store
+        .Run(QStringLiteral("UPDATE \"InvItem\" SET \"SaleManId\" = ?, \"TrainerId\" = ?, \"NutrioId\" = ? WHERE \"InvoiceId\" = ?"),
+             values)
+        .finish();
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, invoiceId);
+}
+
 }  // namespace
 
 VANTOR_SERVER_METHODS(Documents) {
@@ -292,4 +323,5 @@ VANTOR_SERVER_METHODS(Documents) {
     aMethods.Write("TSMInvoice.SaveInvoiceAndPayment", A::BackOffice(), &SaveInvoiceAndPayment);
     aMethods.Write("TSMInvoice.CancelInvoice", A::BackOffice(), &CancelInvoice);
     aMethods.Write("TSMInvoice.Delete", A::BackOffice(), &DeleteInvoice);
+    aMethods.Write("TSMInvItem.UpdateEntities", A::BackOffice(), &UpdateLineStaff);
 }

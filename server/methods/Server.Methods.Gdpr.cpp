@@ -3,14 +3,21 @@
 // anonymisation that replaces every personal field for good (the documents
 // the law makes us keep stay, with their totals); and the log of both.
 
+#include "Server.Mail.h"
 #include "Server.Methods.h"
+#include "Server.Options.h"
+#include "Server.Service.h"
 #include "Server.Store.h"
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Sys.DateTime.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -38,6 +45,17 @@ void RequireKind(TCallContext& c, const TKind& aKind, qint64 aId) {
         throw EServerReply(404, QStringLiteral("%1 %2 não existe.").arg(aKind.Description).arg(aId));
 }
 
+// The purpose or reason typed (at most 255 characters, as the log keeps it):
+// a longer one is refused, never cut.
+QString Reason(const TCallContext& c, int aArg) {
+    const QString text = c.Arg(aArg).Text.trimmed();
+    qsizetype length = text.size();
+    for (const QChar ch : text) length -= ch.isLowSurrogate() ? 1 : 0;
+    if (length > 255)
+        throw BadRequest(QStringLiteral("Texto demasiado longo em Motivo: %1 caracteres, no máximo 255.").arg(length));
+    return text;
+}
+
 void WriteLog(TCallContext& c, qint64 aEntityId, TLogType aType, const QString& aReason) {
     TObjectArena arena;
     auto* log = arena.Make<TGDPRLog>();
@@ -45,7 +63,7 @@ void WriteLog(TCallContext& c, qint64 aEntityId, TLogType aType, const QString& 
     log->SetGDPRLogTypeId(aType);
     log->SetGDPRLogInfo(aType == kLogConsult ? QStringLiteral("Consulta de dados pessoais")
                                              : QStringLiteral("Anonimização de dados pessoais"));
-    log->SetUserReason(aReason.left(255));
+    log->SetUserReason(aReason);
     auto* entity = arena.Make<TEntity>();
     entity->SetId(aEntityId);
     log->SetEntityId(entity);
@@ -57,14 +75,25 @@ void WriteLog(TCallContext& c, qint64 aEntityId, TLogType aType, const QString& 
 
 // ---------------------------------------------------------------- export
 
+// A memo stored as bytes: the desktop keeps notes as UTF-16 (little-endian,
+// no mark); older rows and tools may hold UTF-8.
+QString StoredText(const QByteArray& aBytes) {
+    if (aBytes.isEmpty()) return QString();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString asUtf8 = utf8.decode(aBytes);
+    const bool validUtf8 = !utf8.hasError() && !aBytes.contains('\0');
+    if (validUtf8 || aBytes.size() % 2 != 0) return asUtf8;
+    QStringDecoder utf16(QStringDecoder::Utf16LE);
+    const QString asUtf16 = utf16.decode(aBytes);
+    return utf16.hasError() ? asUtf8 : asUtf16;
+}
+
 class TExportRows {
 public:
     explicit TExportRows(TObjectArena& aArena) : FArena(aArena) {}
     void Add(const QString& aTable, const QString& aTableDesc, qint64 aTableId, const QString& aField,
              const QString& aFieldDesc, const QVariant& aValue, const QString& aPurpose) {
-        QString text;
-        if (aValue.typeId() == QMetaType::QByteArray) text = QString::fromUtf8(aValue.toByteArray());
-        else text = aValue.toString();
+        const QString text = aValue.typeId() == QMetaType::QByteArray ? StoredText(aValue.toByteArray()) : aValue.toString();
         if (aValue.isNull() || text.trimmed().isEmpty()) return;
         auto* row = FArena.Make<TGDPRExport>();
         row->SetTableName(aTable);
@@ -154,7 +183,7 @@ QList<qint64> PhotoIds(TServerStore& aStore, const TKind& aKind, qint64 aId) {
 
 QByteArray Export(TCallContext& c, const TKind& aKind) {
     const qint64 id = c.Arg(0).Int;
-    const QString purpose = c.Arg(1).Text.trimmed();
+    const QString purpose = Reason(c, 1);
     if (purpose.isEmpty()) throw BadRequest(QStringLiteral("Preencha o motivo pelo qual está a realizar esta consulta"));
     RequireKind(c, aKind, id);
     TObjectArena arena;
@@ -217,17 +246,38 @@ QByteArray Export(TCallContext& c, const TKind& aKind) {
 
 // ---------------------------------------------------------------- anonymisation
 
-QByteArray Anonymize(TCallContext& c, const TKind& aKind) {
-    const qint64 id = c.Arg(0).Int;
-    const QString reason = c.Arg(1).Text.trimmed();
-    RequireScreen(c, aKind.EditPermission);
-    if (reason.isEmpty())
-        return ResponseRecord(false, TSysCRUDOperation::PNone, id,
-                              QStringLiteral("Preencha o motivo pelo qual está a anonimizar estes dados"));
-    RequireKind(c, aKind, id);
-    TServerStore& s = c.Store;
-    const QList<qint64> photos = PhotoIds(s, aKind, id);
-    const QString name = QStringLiteral("Anónimo %1").arg(id);
+// The e-mail addresses a person is known by (their record's and their login's).
+QStringList KnownEmails(TServerStore& aStore, qint64 aId) {
+    QStringList out;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Email\" FROM \"Entity\" WHERE \"Id\" = ? UNION "
+                                             "SELECT \"UserEmail\" FROM \"UserX\" WHERE \"EntityId\" = ?"),
+                              {aId, aId});
+    while (q.next())
+        if (const QString e = q.value(0).toString().trimmed(); !e.isEmpty() && !out.contains(e, Qt::CaseInsensitive)) out << e;
+    q.finish();
+    return out;
+}
+
+// Replaces every personal field of one party and of the records that copy
+// them (cards, contract snapshots, login) for good.
+void AnonymiseParty(TServerStore& s, qint64 id, const QString& aName) {
+    QList<qint64> photos;
+    for (const QString& sql : {QStringLiteral("SELECT \"EntityPhotoId\" FROM \"Entity\" WHERE \"Id\" = ?"),
+                               QStringLiteral("SELECT \"EntityPhotoIdTN\" FROM \"Entity\" WHERE \"Id\" = ?")})
+        if (const qint64 key = KeyColumn(s, sql, id); key > 0 && !photos.contains(key)) photos << key;
+    // Each kind's own photo columns.
+    const TClassMeta* cls = PartyClass(s, id);
+    for (const TClassMeta* level : cls ? TServerStore::Chain(*cls) : QList<const TClassMeta*>()) {
+        if (QLatin1String(level->Table) == QLatin1String("Entity")) continue;
+        for (const char* column : {"PhotoId", "PhotoIdTN"}) {
+            if (!level->FindField(QStringLiteral("F%1").arg(QLatin1String(column)))) continue;
+            const QString table = TServerStore::Table(*level);
+            if (const qint64 key = KeyColumn(s, QStringLiteral("SELECT \"%1\" FROM %2 WHERE \"Id\" = ?").arg(QLatin1String(column), table), id);
+                key > 0 && !photos.contains(key))
+                photos << key;
+            s.Run(QStringLiteral("UPDATE %2 SET \"%1\" = NULL WHERE \"Id\" = ?").arg(QLatin1String(column), table), {id}).finish();
+        }
+    }
     s.Run(QStringLiteral("UPDATE \"Address\" SET \"AddressDetail\" = NULL, \"PostalCode\" = NULL, \"City\" = NULL "
                          "WHERE \"Id\" IN (SELECT \"AddressIdBi\" FROM \"Entity\" WHERE \"Id\" = ? "
                          "UNION SELECT \"AddressIdST\" FROM \"Entity\" WHERE \"Id\" = ?)"),
@@ -237,20 +287,20 @@ QByteArray Anonymize(TCallContext& c, const TKind& aKind) {
                          "\"CellPhone\" = NULL, \"Email\" = NULL, \"Note\" = ?, \"FileLink\" = NULL, \"TagNames\" = NULL, "
                          "\"EntityPhotoId\" = NULL, \"EntityPhotoIdTN\" = NULL, \"Anonymized\" = 1 "
                          "WHERE \"Id\" = ?"),
-          {name, QByteArray(""), id})
+          {aName, QByteArray(""), id})
         .finish();
     s.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"Fax\" = NULL, \"TaxPayerNumber\" = NULL, \"IBAN\" = NULL, "
                          "\"MandateIdentification\" = NULL, \"BICSWIFT\" = NULL, \"HealthSystem\" = NULL WHERE \"Id\" = ?"),
           {id})
         .finish();
-    if (&aKind == &kMember)
-        s.Run(QStringLiteral("UPDATE \"Member\" SET \"Birthday\" = NULL, \"IdentityCard\" = NULL, \"IdentityCardExpires\" = NULL, "
-                             "\"PhotoId\" = NULL, \"PhotoIdTN\" = NULL WHERE \"Id\" = ?"),
-              {id})
-            .finish();
-    else
-        s.Run(QStringLiteral("UPDATE \"%1\" SET \"PhotoId\" = NULL WHERE \"Id\" = ?").arg(QLatin1String(aKind.Table)), {id})
-            .finish();
+    s.Run(QStringLiteral("UPDATE \"Member\" SET \"Birthday\" = NULL, \"IdentityCard\" = NULL, \"IdentityCardExpires\" = NULL "
+                         "WHERE \"Id\" = ?"),
+          {id})
+        .finish();
+    s.Run(QStringLiteral("UPDATE \"Prospec\" SET \"TaxPayerNumber\" = NULL, \"Birthday\" = NULL, \"IBAN\" = NULL, \"BICSWIFT\" = NULL "
+                         "WHERE \"Id\" = ?"),
+          {id})
+        .finish();
     for (qint64 photo : photos) s.Run(QStringLiteral("DELETE FROM \"Photo\" WHERE \"Id\" = ?"), {photo}).finish();
     // Cards stay as records of the accesses made with them, under a number that names nobody.
     s.Run(QStringLiteral("UPDATE \"Ident\" SET \"CardNumber\" = 'ANON' || \"Id\" WHERE \"EntityId\" = ?"), {id}).finish();
@@ -259,14 +309,62 @@ QByteArray Anonymize(TCallContext& c, const TKind& aKind) {
                          "\"CellPhone\" = NULL, \"Email\" = NULL, \"TaxPayerNumber\" = NULL, \"Birthday\" = NULL, "
                          "\"IdentityCard\" = NULL, \"IdentityCardExpires\" = NULL, \"IBAN\" = NULL, \"BICSWIFT\" = NULL, "
                          "\"MandateIdentification\" = NULL WHERE \"EntityId\" = ?"),
-          {name, id})
+          {aName, id})
         .finish();
     // The person's login, if any, can no longer sign in nor name them.
     s.Run(QStringLiteral("UPDATE \"UserX\" SET \"UserEmail\" = 'anonimo' || \"Id\" || '@anonimizado.invalid', "
                          "\"UserName\" = 'anonimo' || \"Id\", \"Disabled\" = 1 WHERE \"EntityId\" = ?"),
           {id})
         .finish();
+}
+
+// The messages the outbox still holds for the addresses go: the stand-in's
+// outbox is its mail queue, and the person's address is in each of them.
+void ForgetOutboxMail(TCallContext& c, const QStringList& aEmails) {
+    if (aEmails.isEmpty()) return;
+    QString folder = c.Service.Options().Outbox;
+    if (folder.isEmpty()) folder = QFileInfo(c.Service.Options().Database).absoluteDir().filePath(QStringLiteral("outbox"));
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.eml")}, QDir::Files)) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QString head = QString::fromUtf8(f.read(4096)).section(QStringLiteral("\r\n\r\n"), 0, 0);
+        f.close();
+        QString to;
+        for (const QString& line : head.split(QStringLiteral("\r\n")))
+            if (line.startsWith(QLatin1String("To: "))) to = line.mid(4).trimmed();
+        for (const QString& e : aEmails)
+            if (to.compare(e, Qt::CaseInsensitive) == 0) {
+                QFile::remove(dir.filePath(name));
+                break;
+            }
+    }
+}
+
+QByteArray Anonymize(TCallContext& c, const TKind& aKind) {
+    const qint64 id = c.Arg(0).Int;
+    RequireScreen(c, aKind.EditPermission);
+    const QString reason = Reason(c, 1);
+    if (reason.isEmpty())
+        return ResponseRecord(false, TSysCRUDOperation::PNone, id,
+                              QStringLiteral("Preencha o motivo pelo qual está a anonimizar estes dados"));
+    RequireKind(c, aKind, id);
+    TServerStore& s = c.Store;
+    // The person, and the prospect a member was converted from (the same person, recorded earlier).
+    QList<qint64> parties{id};
+    for (const QString& sql : {QStringLiteral("SELECT \"ProspecId\" FROM \"Member\" WHERE \"Id\" = ?"),
+                               QStringLiteral("SELECT \"Id\" FROM \"Prospec\" WHERE \"CustomId\" = ?")}) {
+        QSqlQuery& q = s.Run(sql, {id});
+        while (q.next())
+            if (const qint64 p = q.value(0).toLongLong(); p > 0 && !parties.contains(p)) parties << p;
+        q.finish();
+    }
+    QStringList emails;
+    for (qint64 p : parties) emails << KnownEmails(s, p);
+    const QString name = QStringLiteral("Anónimo %1").arg(id);
+    for (qint64 p : parties) AnonymiseParty(s, p, p == id ? name : QStringLiteral("Anónimo %1").arg(p));
     WriteLog(c, id, kLogAnonymize, reason);
+    ForgetOutboxMail(c, emails);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id, QStringLiteral("Dados anonimizados."));
 }
 

@@ -96,7 +96,9 @@ THttpAnswer TRawHttp::Send(const QByteArray& aBytes, int aWaitMs) {
         FSocket->write(aBytes);
         FSocket->waitForBytesWritten(aWaitMs);
     }
-    QByteArray data = std::exchange(FPending, {});
+    // What the socket already holds first (it may have been read while
+    // writing, and the server may have ended the connection since).
+    QByteArray data = std::exchange(FPending, {}) + FSocket->readAll();
     qsizetype head = -1;
     qint64 length = -1;
     for (;;) {
@@ -129,9 +131,11 @@ bool TRawHttp::SignIn(const QString& aLogin, TModuleId aModule, const QString& a
     FPragma.clear();
     const QString digest = aDigest.isEmpty() ? TSysEncryptation::MD5WithPassForEncrypt(TSysEncryptation::MD5(TVantorService::DemoPassword()))
                                              : aDigest;
-    const QByteArray version = "{\"FModuleId\":" + QByteArray::number(int(aModule)) + "}";
+    // The versions as the client's serializer writes them (the class named).
+    const QByteArray os = "{\"$type\":\"DB.Schema.View.TOSVer\",\"FId\":0}";
+    const QByteArray version = "{\"$type\":\"DB.Schema.View.TAppVer\",\"FId\":0,\"FModuleId\":" + QByteArray::number(int(aModule)) + "}";
     const THttpAnswer a = Call("POST", "TSMAuth/%22Authentication2%22/" + aLogin.toUtf8().toPercentEncoding() + "/" + digest.toLatin1() + "/True/True/",
-                               "{\"_parameters\":[" + version + "," + version + "]}");
+                               "{\"_parameters\":[" + os + "," + version + "]}");
     const QByteArray pragma = a.Header("Pragma");
     if (a.Status != 200 || pragma.isEmpty()) return false;
     FPragma = pragma.left(pragma.indexOf(','));

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -30,6 +31,32 @@ TEST(ServerDatabase, FileAndItsWalArePrivateWhateverTheUmask) {
         }
     }
     ::umask(before);
+}
+
+// vcontains folds case over the whole of Unicode; its quick byte-wise
+// ways give the same answers as the folding.
+TEST(ServerDatabase, ContainsFoldsCaseOverUnicode) {
+    const QString file = TestSupport::MakeTempDir(QStringLiteral("contains-db")) + QStringLiteral("/new.db");
+    TServerStore store(file);
+    struct TCase {
+        QVariant Text;
+        QString Part;
+        int Holds;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("João Silva"), QStringLiteral("silva"), 1},   {QStringLiteral("JOÃO SILVA"), QStringLiteral("joão"), 1},
+        {QStringLiteral("Conceição"), QStringLiteral("CEIÇ"), 1},      {QStringLiteral("Conceição"), QStringLiteral("ceic"), 0},
+        {QStringLiteral("Maria Sílva"), QStringLiteral("silva"), 0},  {QStringLiteral("Ana Sousa"), QStringLiteral("silva"), 0},
+        {QStringLiteral("Zé \u212Aelvin"), QStringLiteral("kel"), 1}, {QStringLiteral("Zé Kelvin"), QStringLiteral("kel"), 1},
+        {QVariant(), QStringLiteral("a"), 0},                          {QStringLiteral("abc"), QStringLiteral(""), 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text.toString().toStdString() + " / " + c.Part.toStdString());
+        QSqlQuery& q = store.Run(QStringLiteral("SELECT vcontains(?, ?)"), {c.Text, c.Part});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), c.Holds);
+        q.finish();
+    }
 }
 
 }  // namespace

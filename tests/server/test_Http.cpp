@@ -83,6 +83,27 @@ TEST_F(ServerHttpLimits, TooLargeIsRefusedUnreadAndTheConnectionEnds) {
     EXPECT_EQ(http.Send(Get(kPing)).Status, 200);
 }
 
+// A client that sends its whole body before it reads still reads the 413,
+// then the end of the connection (not a reset under an unread answer).
+TEST_F(ServerHttpLimits, AnOverLongBodySentWholeStillReadsIts413) {
+    for (const QByteArray& framing : {QByteArray("Content-Length: 4194304\r\n"), QByteArray("Transfer-Encoding: chunked\r\n")}) {
+        SCOPED_TRACE(framing.constData());
+        TRawHttp http(Port());
+        const bool chunked = framing.startsWith("Transfer");
+        QByteArray body;
+        for (int i = 0; i < 64; ++i) body += chunked ? "10000\r\n" + QByteArray(0x10000, 'x') + "\r\n" : QByteArray(0x10000, 'x');
+        http.Socket().write("POST /datasnap/rest/TSMClub/%22SaveUpdate%22/ HTTP/1.1\r\nHost: x\r\n" + framing + "\r\n" + body);
+        while (http.Socket().bytesToWrite() > 0 && http.Socket().waitForBytesWritten(5000)) {
+        }
+        EXPECT_EQ(http.Socket().bytesToWrite(), 0);
+        const THttpAnswer a = http.Send(QByteArray(), 5000);
+        EXPECT_EQ(a.Status, 413) << a.Head.constData();
+        EXPECT_TRUE(a.Body.contains("demasiado grande")) << a.Body.constData();
+        EXPECT_TRUE(http.ClosedByServer(5000));
+        EXPECT_NE(http.Socket().error(), QAbstractSocket::NetworkError);
+    }
+}
+
 // A request that stays incomplete loses its connection, even when its
 // bytes trickle in; an idle connection is closed too.
 TEST_F(ServerHttpLimits, IncompleteRequestsAndIdleConnectionsAreDropped) {
@@ -150,7 +171,8 @@ TEST_F(ServerHttp, AWaitingCallHoldsUpNobodyElse) {
 
     TRawHttp writer(Server().Port());
     const QString digest = TSysEncryptation::MD5WithPassForEncrypt(TSysEncryptation::MD5(TVantorService::DemoPassword()));
-    const QByteArray body = "{\"_parameters\":[{\"FModuleId\":16},{\"FModuleId\":16}]}";
+    const QByteArray body = "{\"_parameters\":[{\"$type\":\"DB.Schema.View.TOSVer\",\"FId\":0},"
+                            "{\"$type\":\"DB.Schema.View.TAppVer\",\"FId\":0,\"FModuleId\":16}]}";
     writer.Socket().write("POST /datasnap/rest/TSMAuth/%22Authentication2%22/gestor%40demo.vantor/" + digest.toLatin1() +
                           "/True/True/ HTTP/1.1\r\nAuthorization: " + BasicAuthorization() + "\r\nContent-Length: " +
                           QByteArray::number(body.size()) + "\r\n\r\n" + body);

@@ -60,7 +60,10 @@ TEST(ServerOptions, UnservedListNamesMethodsButNotTheServedOnes) {
     const QStringList unserved = TVantorService::UnservedMethods();
     EXPECT_FALSE(unserved.isEmpty());
     for (const char* served : {"TSMAuth.Authentication2", "TSMClub.GetAll", "TSMMember.Get", "TSMMember.SaveUpdate",
-                               "TSMSetting.GetSystemSetting", "TSMSession.Delete", "TSMCountry.Delete"})
+                               "TSMSetting.GetSystemSetting", "TSMSession.Delete", "TSMCountry.Delete",
+                               // what the member screens call
+                               "TSMAddress.Get", "TSMAddress.SaveUpdate", "TSMAddress.Delete", "TSMMember.GetMemberPhoto",
+                               "TSMInvItem.UpdateEntities"})
         EXPECT_FALSE(unserved.contains(QLatin1String(served))) << served;
     EXPECT_TRUE(unserved.contains(QLatin1String("TSMMember.GetMemberWalletView")));
 }

@@ -290,9 +290,9 @@ TEST_F(ServerSearch, PagesAreSlicesOfTheWholeListWhateverTheWalk) {
         int ByName;  // 1: name first, ascending; -1: descending; 0: other
     };
     const TSort sorts[] = {{"[]", 1},
-                           {R"([{"FSortTypeFor":1,"FSortTypeDirection":1}])", -1},
-                           {R"([{"FSortTypeFor":0,"FSortTypeDirection":0}])", 0},
-                           {R"([{"FSortTypeFor":1,"FSortTypeDirection":0},{"FSortTypeFor":0,"FSortTypeDirection":1}])", 1}};
+                           {R"([{"$type":"DB.Schema.ViewAur.TSortBy","FSortTypeFor":1,"FSortTypeDirection":1}])", -1},
+                           {R"([{"$type":"DB.Schema.ViewAur.TSortBy","FSortTypeFor":0,"FSortTypeDirection":0}])", 0},
+                           {R"([{"$type":"DB.Schema.ViewAur.TSortBy","FSortTypeFor":1,"FSortTypeDirection":0},{"$type":"DB.Schema.ViewAur.TSortBy","FSortTypeFor":0,"FSortTypeDirection":1}])", 1}};
     const QList<int> walks[] = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, {3, 0, 7, 1, 9, 2, 8, 4, 6, 5}};
     for (const TChange& change : changes) {
         change.Make();

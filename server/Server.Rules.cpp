@@ -1,0 +1,293 @@
+#include "Server.Rules.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+
+const QList<TPartyKind>& PartyKinds() {
+    static const QList<TPartyKind> kinds{
+        {"TMember", "TSMMember", 51},    {"TEnterpr", "TSMEnterpr", 101}, {"TProspec", "TSMProspec", 151},
+        {"TTrainer", "TSMTrainer", 201}, {"TStaff", "TSMStaff", 251},     {"TNutrio", "TSMNutrio", 301},
+        {"TSaleMan", "TSMSaleMan", 351}, {"TManager", "TSMManager", 401}, {"TSupplie", "TSMSupplie", 861},
+    };
+    return kinds;
+}
+
+quint16 EditScreenOf(const TClassMeta& aPartyClass) {
+    for (const TPartyKind& k : PartyKinds())
+        if (aPartyClass.InheritsFrom(QLatin1String(k.Class))) return k.EditScreen;
+    return 0;
+}
+
+QString AnonymisedRefusal() { return QStringLiteral("O cliente foi anonimizado; os dados pessoais não podem ser repostos."); }
+
+namespace {
+
+bool IsA(const TClassMeta& aClass, const char* aName) { return aClass.InheritsFrom(QLatin1String(aName)); }
+
+qint64 FirstOf(TServerStore& aStore, const QString& aSql, const QVariantList& aValues) {
+    QSqlQuery& q = aStore.Run(aSql, aValues);
+    const qint64 v = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return v;
+}
+
+QList<qint64> AllOf(TServerStore& aStore, const QString& aSql, const QVariantList& aValues) {
+    QList<qint64> out;
+    QSqlQuery& q = aStore.Run(aSql, aValues);
+    while (q.next())
+        if (const qint64 v = q.value(0).toLongLong(); v > 0 && !out.contains(v)) out << v;
+    q.finish();
+    return out;
+}
+
+// The key a link of the object points at (0: none, or no such link).
+qint64 LinkOf(const TDBObject* aObject, const char* aField) {
+    if (!aObject) return 0;
+    const TFieldMeta* f = aObject->ClassMeta().FindField(QLatin1String(aField));
+    if (!f || f->Kind != TFieldKind::Link) return 0;
+    return TServerStore::LinkKey(f->Link(const_cast<TDBObject*>(aObject)));
+}
+
+// ---------------------------------------------------------------- personal data
+
+// The columns that hold a person's data, by table. A person's photos are
+// theirs on every table of the kinds.
+const QHash<QString, QSet<QString>>& PersonalColumns() {
+    static const QHash<QString, QSet<QString>> columns{
+        {QStringLiteral("Entity"),
+         {QStringLiteral("Name"), QStringLiteral("Name2"), QStringLiteral("Phone"), QStringLiteral("Phone2"),
+          QStringLiteral("CellPhone"), QStringLiteral("Email"), QStringLiteral("Note"), QStringLiteral("FileLink"),
+          QStringLiteral("TagNames"), QStringLiteral("EntityPhotoId"), QStringLiteral("EntityPhotoIdTN")}},
+        {QStringLiteral("EntDoc"),
+         {QStringLiteral("Fax"), QStringLiteral("TaxPayerNumber"), QStringLiteral("IBAN"), QStringLiteral("MandateIdentification"),
+          QStringLiteral("BICSWIFT"), QStringLiteral("HealthSystem")}},
+        {QStringLiteral("Member"),
+         {QStringLiteral("Birthday"), QStringLiteral("IdentityCard"), QStringLiteral("IdentityCardExpires"),
+          QStringLiteral("PhotoId"), QStringLiteral("PhotoIdTN")}},
+        {QStringLiteral("Prospec"),
+         {QStringLiteral("TaxPayerNumber"), QStringLiteral("Birthday"), QStringLiteral("IBAN"), QStringLiteral("BICSWIFT")}},
+        {QStringLiteral("Address"), {QStringLiteral("AddressDetail"), QStringLiteral("PostalCode"), QStringLiteral("City")}},
+        {QStringLiteral("Ident"), {QStringLiteral("CardNumber")}},
+        {QStringLiteral("UserX"), {QStringLiteral("UserEmail"), QStringLiteral("UserName")}},
+        {QStringLiteral("Contrac"),
+         {QStringLiteral("Name"), QStringLiteral("AddressDetail"), QStringLiteral("PostalCode"), QStringLiteral("City"),
+          QStringLiteral("CellPhone"), QStringLiteral("Email"), QStringLiteral("TaxPayerNumber"), QStringLiteral("Birthday"),
+          QStringLiteral("IdentityCard"), QStringLiteral("IdentityCardExpires"), QStringLiteral("IBAN"),
+          QStringLiteral("BICSWIFT"), QStringLiteral("MandateIdentification")}},
+    };
+    return columns;
+}
+
+bool IsPersonal(const TClassMeta& aLevel, const TFieldMeta& aField, bool aParty) {
+    const QString column = aField.ColumnName();
+    if (aParty && (column == QLatin1String("PhotoId") || column == QLatin1String("PhotoIdTN"))) return true;
+    return PersonalColumns().value(QString::fromLatin1(aLevel.Table)).contains(column);
+}
+
+bool IsEmptyValue(const QVariant& aValue) {
+    if (aValue.isNull()) return true;
+    if (aValue.typeId() == QMetaType::QString) return aValue.toString().trimmed().isEmpty();
+    if (aValue.typeId() == QMetaType::QByteArray) return aValue.toByteArray().isEmpty();
+    return false;
+}
+
+// What an anonymisation writes in place of a person's data ("Anónimo 12",
+// "anonimo7@anonimizado.invalid", "ANON3"): copying it names nobody.
+bool IsPlaceholder(const QVariant& aValue) {
+    if (aValue.typeId() != QMetaType::QString) return false;
+    static const QRegularExpression placeholder(
+        QStringLiteral("^(Anónimo \\d+|anonimo\\d+(@anonimizado\\.invalid)?|ANON\\d+)$"));
+    return placeholder.match(aValue.toString()).hasMatch();
+}
+
+bool SameValue(const QVariant& aSent, const QVariant& aStored) {
+    if (aStored.isNull()) return false;
+    if (aSent.typeId() == QMetaType::QByteArray) return aSent.toByteArray() == aStored.toByteArray();
+    return aSent.toString() == aStored.toString();
+}
+
+// Whether a save of the object would write a person's data that the stored
+// row (aStoredId, 0: none to compare with) does not hold: a personal column
+// sent with a value other than the stored one or nothing.
+bool BringsPersonalData(TServerStore& aStore, const TDBObject& aObject, qint64 aStoredId, bool aParty) {
+    for (const TClassMeta* level : TServerStore::Chain(aObject.ClassMeta())) {
+        QList<const TFieldMeta*> fields;
+        for (int i = 0; i < level->FieldCount; ++i)
+            if (IsPersonal(*level, level->Fields[i], aParty)) fields << &level->Fields[i];
+        if (fields.isEmpty()) continue;
+        QVariantList stored;
+        if (aStoredId > 0) {
+            QStringList names;
+            for (const TFieldMeta* f : fields) names << QStringLiteral("\"%1\"").arg(f->ColumnName());
+            QSqlQuery& q = aStore.Run(
+                QStringLiteral("SELECT %1 FROM %2 WHERE \"Id\" = ?").arg(names.join(u','), TServerStore::Table(*level)), {aStoredId});
+            if (q.next())
+                for (int i = 0; i < fields.size(); ++i) stored << q.value(i);
+            q.finish();
+        }
+        for (int i = 0; i < fields.size(); ++i) {
+            const TFieldMeta& f = *fields[i];
+            const QVariant before = i < stored.size() ? stored.at(i) : QVariant();
+            if (f.Kind == TFieldKind::Link) {
+                const qint64 key = TServerStore::LinkKey(f.Link(const_cast<TDBObject*>(&aObject)));
+                if (key != 0 && (before.isNull() || before.toLongLong() != key)) return true;
+                continue;
+            }
+            if (f.Kind == TFieldKind::List) continue;
+            const QVariant sent = TServerStore::ColumnValue(f, &aObject);
+            if (!IsEmptyValue(sent) && !SameValue(sent, before) && !IsPlaceholder(sent)) return true;
+        }
+    }
+    return false;
+}
+
+bool IsAnonymised(TServerStore& aStore, qint64 aEntityId) {
+    return aEntityId > 0 &&
+           FirstOf(aStore, QStringLiteral("SELECT \"Anonymized\" FROM \"Entity\" WHERE \"Id\" = ?"), {aEntityId}) != 0;
+}
+
+[[noreturn]] void RefuseAnonymised() { throw EServerReply(409, AnonymisedRefusal()); }
+
+// A save of an anonymised person, or of a record of theirs (an address, a
+// card, a login, a contract), may change what is not personal only.
+void CheckAnonymised(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
+    if (!aObject) return;  // removing data is always allowed
+    if (IsA(aClass, "TEntity")) {
+        if (!IsAnonymised(aStore, aStoredId)) return;
+        if (const TFieldMeta* flag = aClass.FindField(QLatin1String("FAnonymized")))
+            if (TServerStore::ColumnValue(*flag, aObject).toInt() == 0) RefuseAnonymised();
+        if (BringsPersonalData(aStore, *aObject, aStoredId, true)) RefuseAnonymised();
+        // Its addresses, sent with it.
+        for (const char* link : {"FAddressIdBi", "FAddressIdST"}) {
+            const TFieldMeta* f = aClass.FindField(QLatin1String(link));
+            const TDBObject* address = f && f->Kind == TFieldKind::Link ? f->Link(const_cast<TDBObject*>(aObject)).Peek() : nullptr;
+            if (!address) continue;
+            const qint64 storedAddress = FirstOf(
+                aStore, QStringLiteral("SELECT \"%1\" FROM \"Entity\" WHERE \"Id\" = ?").arg(f->ColumnName()), {aStoredId});
+            const qint64 key = TServerStore::KeyOf(address);
+            if (BringsPersonalData(aStore, *address, key != 0 && key == storedAddress ? key : 0, false)) RefuseAnonymised();
+        }
+        return;
+    }
+    if (IsA(aClass, "TAddress")) {
+        if (aStoredId <= 0) return;  // a new address belongs to nobody yet (its owner's save checks it)
+        const bool anonymised =
+            FirstOf(aStore, QStringLiteral("SELECT 1 FROM \"Entity\" WHERE (\"AddressIdBi\" = ? OR \"AddressIdST\" = ?) AND \"Anonymized\" <> 0"),
+                    {aStoredId, aStoredId}) != 0;
+        if (anonymised && BringsPersonalData(aStore, *aObject, aStoredId, false)) RefuseAnonymised();
+        return;
+    }
+    for (const char* cls : {"TIdent", "TUserX", "TContrac"}) {
+        if (!IsA(aClass, cls)) continue;
+        const qint64 sentOwner = LinkOf(aObject, "FEntityId");
+        const qint64 storedOwner =
+            aStoredId > 0 ? FirstOf(aStore, QStringLiteral("SELECT \"EntityId\" FROM %1 WHERE \"Id\" = ?").arg(TServerStore::Table(aClass.RootMeta())),
+                                    {aStoredId})
+                          : 0;
+        for (const qint64 owner : {sentOwner, storedOwner}) {
+            if (!IsAnonymised(aStore, owner)) continue;
+            // A record moved onto the person is compared with nothing.
+            if (BringsPersonalData(aStore, *aObject, storedOwner == owner ? aStoredId : 0, false)) RefuseAnonymised();
+        }
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- issued documents
+
+// The documents a record hangs off (the stored row's and the one it is sent with).
+QList<qint64> DocumentsOf(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
+    QList<qint64> docs;
+    auto add = [&](qint64 aId) {
+        if (aId > 0 && !docs.contains(aId)) docs << aId;
+    };
+    auto addAll = [&](const QString& aSql, const QVariantList& aValues) {
+        for (qint64 id : AllOf(aStore, aSql, aValues)) add(id);
+    };
+    auto lineDocument = [&](qint64 aLine) {
+        return aLine > 0 ? FirstOf(aStore, QStringLiteral("SELECT \"InvoiceId\" FROM \"InvItem\" WHERE \"Id\" = ?"), {aLine}) : 0;
+    };
+    const bool stored = aStoredId > 0;
+    if (IsA(aClass, "TDocumen")) {
+        if (stored) add(aStoredId);
+    } else if (IsA(aClass, "TInvItem")) {
+        add(LinkOf(aObject, "FInvoiceId"));
+        if (stored) add(lineDocument(aStoredId));
+    } else if (IsA(aClass, "TDocTax") || IsA(aClass, "TDocHold")) {
+        add(LinkOf(aObject, "FDocumenId"));
+        if (stored) add(FirstOf(aStore, QStringLiteral("SELECT \"DocumenId\" FROM %1 WHERE \"Id\" = ?").arg(TServerStore::Table(aClass.RootMeta())), {aStoredId}));
+    } else if (IsA(aClass, "TItemPP") || IsA(aClass, "TInvOrig") || IsA(aClass, "TInvRef")) {
+        add(lineDocument(LinkOf(aObject, "FInvItemId")));
+        if (stored)
+            add(lineDocument(FirstOf(aStore, QStringLiteral("SELECT \"InvItemId\" FROM %1 WHERE \"Id\" = ?").arg(TServerStore::Table(aClass.RootMeta())),
+                                     {aStoredId})));
+    } else if (stored && IsA(aClass, "TInvMove")) {
+        addAll(QStringLiteral("SELECT \"Id\" FROM \"Invoice\" WHERE \"InvMoveId\" = ?"), {aStoredId});
+    } else if (stored && IsA(aClass, "TInvHash")) {
+        addAll(QStringLiteral("SELECT \"Id\" FROM \"Invoice\" WHERE \"InvHashId\" = ?"), {aStoredId});
+    } else if (stored && IsA(aClass, "TDocAdds")) {
+        addAll(QStringLiteral("SELECT \"Id\" FROM \"Documen\" WHERE \"DocAddsId\" = ?"), {aStoredId});
+    } else if (stored && IsA(aClass, "TAddress")) {
+        addAll(QStringLiteral("SELECT d.\"Id\" FROM \"Documen\" d JOIN \"DocAdds\" a ON a.\"Id\" = d.\"DocAddsId\" "
+                              "WHERE a.\"AddressIdC\" = ? OR a.\"AddressIdCp\" = ? OR a.\"AddressIdBi\" = ?"),
+               {aStoredId, aStoredId, aStoredId});
+        addAll(QStringLiteral("SELECT i.\"Id\" FROM \"Invoice\" i JOIN \"InvMove\" m ON m.\"Id\" = i.\"InvMoveId\" "
+                              "WHERE m.\"AddressIdSF\" = ? OR m.\"AddressIdST\" = ?"),
+               {aStoredId, aStoredId});
+    } else if (stored && IsA(aClass, "TAccMov")) {
+        // A document's payment is written with its number as the description.
+        addAll(QStringLiteral("SELECT d.\"Id\" FROM \"AccMov\" m JOIN \"Documen\" d ON d.\"DocumentNo\" = m.\"Description\" "
+                              "WHERE m.\"Id\" = ?"),
+               {aStoredId});
+    }
+    return docs;
+}
+
+void CheckIssuedDocument(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
+    for (qint64 doc : DocumentsOf(aStore, aClass, aStoredId, aObject)) {
+        // A document saved in this call gains its lines, rows and payments.
+        if (aStore.InsertedByThisCall(Meta("TDocumen"), doc)) continue;
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"DocumentNr\", \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {doc});
+        const bool issued = q.next() && q.value(0).toLongLong() > 0;
+        const QString number = issued ? q.value(1).toString() : QString();
+        q.finish();
+        if (issued)
+            throw EServerReply(409, QStringLiteral("O documento %1 já foi emitido: nada do que lhe pertence pode ser alterado ou "
+                                                   "apagado. Corrija-o anulando-o ou com uma nota de crédito.")
+                                        .arg(number));
+    }
+}
+
+}  // namespace
+
+void TCallWriteRules::CheckKind(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
+    const TClassMeta& entity = Meta("TEntity");
+    QList<const TClassMeta*> parties;  // the classes of the people the record belongs to
+    auto addParty = [&](qint64 aId) {
+        if (const TClassMeta* cls = aId > 0 ? aStore.ClassOf(entity, aId) : nullptr) parties << cls;
+    };
+    if (aClass.InheritsFrom(entity)) {
+        parties << &aClass;
+        addParty(aStoredId);
+    } else if (IsA(aClass, "TAddress") && aStoredId > 0) {
+        for (qint64 owner : AllOf(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"AddressIdBi\" = ? OR \"AddressIdST\" = ?"),
+                                  {aStoredId, aStoredId}))
+            addParty(owner);
+    } else if (IsA(aClass, "TIdent")) {
+        addParty(LinkOf(aObject, "FEntityId"));
+        if (aStoredId > 0) addParty(FirstOf(aStore, QStringLiteral("SELECT \"EntityId\" FROM \"Ident\" WHERE \"Id\" = ?"), {aStoredId}));
+    }
+    if (parties.isEmpty() || !FCall.Session) return;
+    QList<quint16> screens;
+    for (const TClassMeta* p : parties)
+        if (const quint16 s = EditScreenOf(*p); s && !screens.contains(s)) screens << s;
+    for (quint16 s : screens) RequireScreen(FCall, s);
+}
+
+void TCallWriteRules::BeforeWrite(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
+    CheckKind(aStore, aClass, aStoredId, aObject);
+    CheckAnonymised(aStore, aClass, aStoredId, aObject);
+    CheckIssuedDocument(aStore, aClass, aStoredId, aObject);
+}
