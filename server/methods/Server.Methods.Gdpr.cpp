@@ -47,7 +47,7 @@ void RequireKind(TCallContext& c, const TKind& aKind, qint64 aId) {
 
 // The purpose or reason typed (at most 255 characters, as the log keeps it):
 // a longer one is refused, never cut.
-QString Reason(const TCallContext& c, int aArg) {
+QString GdprReasonArg(const TCallContext& c, int aArg) {
     const QString text = c.Arg(aArg).Text.trimmed();
     qsizetype length = text.size();
     for (const QChar ch : text) length -= ch.isLowSurrogate() ? 1 : 0;
@@ -183,7 +183,7 @@ QList<qint64> PhotoIds(TServerStore& aStore, const TKind& aKind, qint64 aId) {
 
 QByteArray Export(TCallContext& c, const TKind& aKind) {
     const qint64 id = c.Arg(0).Int;
-    const QString purpose = Reason(c, 1);
+    const QString purpose = GdprReasonArg(c, 1);
     if (purpose.isEmpty()) throw BadRequest(QStringLiteral("Preencha o motivo pelo qual está a realizar esta consulta"));
     RequireKind(c, aKind, id);
     TObjectArena arena;
@@ -344,7 +344,7 @@ void ForgetOutboxMail(TCallContext& c, const QStringList& aEmails) {
 QByteArray Anonymize(TCallContext& c, const TKind& aKind) {
     const qint64 id = c.Arg(0).Int;
     RequireScreen(c, aKind.EditPermission);
-    const QString reason = Reason(c, 1);
+    const QString reason = GdprReasonArg(c, 1);
     if (reason.isEmpty())
         return ResponseRecord(false, TSysCRUDOperation::PNone, id,
                               QStringLiteral("Preencha o motivo pelo qual está a anonimizar estes dados"));
