@@ -1,5 +1,7 @@
 #include "Server.Rules.h"
 
+#include "Server.AreaKit.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -24,14 +26,9 @@ QString AnonymisedRefusal() { return QStringLiteral("O cliente foi anonimizado; 
 
 namespace {
 
-bool IsA(const TClassMeta& aClass, const char* aName) { return aClass.InheritsFrom(QLatin1String(aName)); }
+using ServerKit::FirstKey;
 
-qint64 FirstOf(TServerStore& aStore, const QString& aSql, const QVariantList& aValues) {
-    QSqlQuery& q = aStore.Run(aSql, aValues);
-    const qint64 v = q.next() ? q.value(0).toLongLong() : 0;
-    q.finish();
-    return v;
-}
+bool IsA(const TClassMeta& aClass, const char* aName) { return aClass.InheritsFrom(QLatin1String(aName)); }
 
 QList<qint64> AllOf(TServerStore& aStore, const QString& aSql, const QVariantList& aValues) {
     QList<qint64> out;
@@ -145,7 +142,7 @@ bool BringsPersonalData(TServerStore& aStore, const TDBObject& aObject, qint64 a
 
 bool IsAnonymised(TServerStore& aStore, qint64 aEntityId) {
     return aEntityId > 0 &&
-           FirstOf(aStore, QStringLiteral("SELECT \"Anonymized\" FROM \"Entity\" WHERE \"Id\" = ?"), {aEntityId}) != 0;
+           FirstKey(aStore, QStringLiteral("SELECT \"Anonymized\" FROM \"Entity\" WHERE \"Id\" = ?"), {aEntityId}) != 0;
 }
 
 [[noreturn]] void RefuseAnonymised() { throw EServerReply(409, AnonymisedRefusal()); }
@@ -164,7 +161,7 @@ void CheckAnonymised(TServerStore& aStore, const TClassMeta& aClass, qint64 aSto
             const TFieldMeta* f = aClass.FindField(QLatin1String(link));
             const TDBObject* address = f && f->Kind == TFieldKind::Link ? f->Link(const_cast<TDBObject*>(aObject)).Peek() : nullptr;
             if (!address) continue;
-            const qint64 storedAddress = FirstOf(
+            const qint64 storedAddress = FirstKey(
                 aStore, QStringLiteral("SELECT \"%1\" FROM \"Entity\" WHERE \"Id\" = ?").arg(f->ColumnName()), {aStoredId});
             const qint64 key = TServerStore::KeyOf(address);
             if (BringsPersonalData(aStore, *address, key != 0 && key == storedAddress ? key : 0, false)) RefuseAnonymised();
@@ -174,7 +171,7 @@ void CheckAnonymised(TServerStore& aStore, const TClassMeta& aClass, qint64 aSto
     if (IsA(aClass, "TAddress")) {
         if (aStoredId <= 0) return;  // a new address belongs to nobody yet (its owner's save checks it)
         const bool anonymised =
-            FirstOf(aStore, QStringLiteral("SELECT 1 FROM \"Entity\" WHERE (\"AddressIdBi\" = ? OR \"AddressIdST\" = ?) AND \"Anonymized\" <> 0"),
+            FirstKey(aStore, QStringLiteral("SELECT 1 FROM \"Entity\" WHERE (\"AddressIdBi\" = ? OR \"AddressIdST\" = ?) AND \"Anonymized\" <> 0"),
                     {aStoredId, aStoredId}) != 0;
         if (anonymised && BringsPersonalData(aStore, *aObject, aStoredId, false)) RefuseAnonymised();
         return;
@@ -183,7 +180,7 @@ void CheckAnonymised(TServerStore& aStore, const TClassMeta& aClass, qint64 aSto
         if (!IsA(aClass, cls)) continue;
         const qint64 sentOwner = LinkOf(aObject, "FEntityId");
         const qint64 storedOwner =
-            aStoredId > 0 ? FirstOf(aStore, QStringLiteral("SELECT \"EntityId\" FROM %1 WHERE \"Id\" = ?").arg(TServerStore::Table(aClass.RootMeta())),
+            aStoredId > 0 ? FirstKey(aStore, QStringLiteral("SELECT \"EntityId\" FROM %1 WHERE \"Id\" = ?").arg(TServerStore::Table(aClass.RootMeta())),
                                     {aStoredId})
                           : 0;
         for (const qint64 owner : {sentOwner, storedOwner}) {
@@ -207,7 +204,7 @@ QList<qint64> DocumentsOf(TServerStore& aStore, const TClassMeta& aClass, qint64
         for (qint64 id : AllOf(aStore, aSql, aValues)) add(id);
     };
     auto lineDocument = [&](qint64 aLine) {
-        return aLine > 0 ? FirstOf(aStore, QStringLiteral("SELECT \"InvoiceId\" FROM \"InvItem\" WHERE \"Id\" = ?"), {aLine}) : 0;
+        return aLine > 0 ? FirstKey(aStore, QStringLiteral("SELECT \"InvoiceId\" FROM \"InvItem\" WHERE \"Id\" = ?"), {aLine}) : 0;
     };
     const bool stored = aStoredId > 0;
     if (IsA(aClass, "TDocumen")) {
@@ -217,11 +214,11 @@ QList<qint64> DocumentsOf(TServerStore& aStore, const TClassMeta& aClass, qint64
         if (stored) add(lineDocument(aStoredId));
     } else if (IsA(aClass, "TDocTax") || IsA(aClass, "TDocHold")) {
         add(LinkOf(aObject, "FDocumenId"));
-        if (stored) add(FirstOf(aStore, QStringLiteral("SELECT \"DocumenId\" FROM %1 WHERE \"Id\" = ?").arg(TServerStore::Table(aClass.RootMeta())), {aStoredId}));
+        if (stored) add(FirstKey(aStore, QStringLiteral("SELECT \"DocumenId\" FROM %1 WHERE \"Id\" = ?").arg(TServerStore::Table(aClass.RootMeta())), {aStoredId}));
     } else if (IsA(aClass, "TItemPP") || IsA(aClass, "TInvOrig") || IsA(aClass, "TInvRef")) {
         add(lineDocument(LinkOf(aObject, "FInvItemId")));
         if (stored)
-            add(lineDocument(FirstOf(aStore, QStringLiteral("SELECT \"InvItemId\" FROM %1 WHERE \"Id\" = ?").arg(TServerStore::Table(aClass.RootMeta())),
+            add(lineDocument(FirstKey(aStore, QStringLiteral("SELECT \"InvItemId\" FROM %1 WHERE \"Id\" = ?").arg(TServerStore::Table(aClass.RootMeta())),
                                      {aStoredId})));
     } else if (stored && IsA(aClass, "TInvMove")) {
         addAll(QStringLiteral("SELECT \"Id\" FROM \"Invoice\" WHERE \"InvMoveId\" = ?"), {aStoredId});
@@ -277,7 +274,7 @@ void TCallWriteRules::CheckKind(TServerStore& aStore, const TClassMeta& aClass, 
             addParty(owner);
     } else if (IsA(aClass, "TIdent")) {
         addParty(LinkOf(aObject, "FEntityId"));
-        if (aStoredId > 0) addParty(FirstOf(aStore, QStringLiteral("SELECT \"EntityId\" FROM \"Ident\" WHERE \"Id\" = ?"), {aStoredId}));
+        if (aStoredId > 0) addParty(FirstKey(aStore, QStringLiteral("SELECT \"EntityId\" FROM \"Ident\" WHERE \"Id\" = ?"), {aStoredId}));
     }
     if (parties.isEmpty() || !FCall.Session) return;
     QList<quint16> screens;

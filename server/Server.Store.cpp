@@ -255,23 +255,9 @@ void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aVa
     const bool null = sqlite3_value_type(aValues[0]) == SQLITE_NULL;
     const auto* text = null ? reinterpret_cast<const unsigned char*>("") : sqlite3_value_text(aValues[0]);
     const int size = null ? 0 : sqlite3_value_bytes(aValues[0]);
-    if (part->IsAscii && IsAscii(text, size)) {
-        const int n = int(part->Ascii.size());
-        const auto* want = reinterpret_cast<const unsigned char*>(part->Ascii.constData());
-        for (int at = 0; at + n <= size; ++at) {
-            int i = 0;
-            while (i < n && Lower(text[at + i]) == want[i]) ++i;
-            if (i == n) {
-                sqlite3_result_int(aContext, 1);
-                return;
-            }
-        }
-        sqlite3_result_int(aContext, 0);
-        return;
-    }
-    if (part->IsAscii && !FoldsIntoAscii(text, size)) {
-        // An ASCII part matches ASCII letters only, and none of the text's
-        // other letters folds into one: compared byte by byte.
+    // An ASCII part against an ASCII text, or against a text none of whose
+    // other letters folds into ASCII: compared byte by byte.
+    if (part->IsAscii && (IsAscii(text, size) || !FoldsIntoAscii(text, size))) {
         const int n = int(part->Ascii.size());
         const auto* want = reinterpret_cast<const unsigned char*>(part->Ascii.constData());
         for (int at = 0; at + n <= size; ++at) {
