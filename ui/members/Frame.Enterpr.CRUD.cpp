@@ -165,6 +165,11 @@ void TFrameEnterprCRUD::Build() {
     FEntityRGPD->setObjectName(QStringLiteral("frmEntityRGPD"));
     FEntityRGPD->InitFrame(this, false);
     entityLay->addWidget(FEntityRGPD);
+    // Each keeps the height it asks for: the page scrolls rather than squeeze
+    // the consent notes (the style sheet lowers the edits' minimum).
+    for (QWidget* part : {static_cast<QWidget*>(FCustom), static_cast<QWidget*>(FEntity), static_cast<QWidget*>(FHealthSystem),
+                          static_cast<QWidget*>(FEntityRGPD)})
+        part->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     entityLay->addStretch(1);
     entityScroll->setWidget(entityPage);
     FTabs->addTab(FTabEntity, QStringLiteral("Dados Pessoais"));
