@@ -1,6 +1,7 @@
 #include "Shell.Menu.h"
 
 #include "Shell.Openers.h"
+#include "Sys.VarSettingsVantor.h"
 
 namespace {
 
@@ -249,3 +250,15 @@ QStringList TShellMenu::ShortcutsFor(const QString& aEntityClassName) {
 }
 
 TScreenRequest TShellMenu::DashboardCenter(int aTabIndex) { return TShellOpeners::DashboardCenter(0, aTabIndex); }
+
+TMenuContext TShellMenu::SettingsContext() {
+    TMenuContext c;
+    const auto& s = TSysVarSettingsVantor::GetInstance();
+    c.SettingsClubId = s.ClubId();
+    c.SettingsClubName = s.ClubName();
+    c.ClubIdForFilter = s.ClubId();
+    c.ClubNameForFilter = s.ClubName();
+    c.NewCalendarEnabled = s.NewCalendarEnabled();
+    c.Now = TDateTime::Now();
+    return c;
+}

@@ -67,4 +67,8 @@ public:
 
     // The dashboard centre on one of its tabs.
     static TScreenRequest DashboardCenter(int aTabIndex);
+
+    // The context as the program settings give it (their club, the agenda
+    // in use, now); the main window puts its own filter club over it.
+    static TMenuContext SettingsContext();
 };

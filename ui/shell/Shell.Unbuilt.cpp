@@ -51,9 +51,9 @@ struct TCollectedOpenings {
     }
 };
 
-// Every callback of the dashboard centre, called with sample arguments. The
-// size check below fails to compile when a callback is added without being
-// tried here.
+// Every callback of the dashboard centre, called with sample arguments. A
+// test holds the list against the struct's size, so a callback added without
+// being tried here fails it.
 using TCallbackTry = std::function<void(const TDashboardCenterCallbacks&)>;
 
 QList<QPair<QString, TCallbackTry>> dashboardCenterTries() {

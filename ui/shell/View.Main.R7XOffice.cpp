@@ -550,14 +550,9 @@ void TViewMainR7XOffice::closeEvent(QCloseEvent* aEvent) {
 // --------------------------------------------------------------------------- opening screens
 
 TMenuContext TViewMainR7XOffice::MenuContext() const {
-    TMenuContext c;
-    auto& s = TSysVarSettingsVantor::GetInstance();
+    TMenuContext c = TShellMenu::SettingsContext();
     c.ClubIdForFilter = FClubIdForFilter;
     c.ClubNameForFilter = FClubNameForFilter;
-    c.SettingsClubId = s.ClubId();
-    c.SettingsClubName = s.ClubName();
-    c.NewCalendarEnabled = s.NewCalendarEnabled();
-    c.Now = TDateTime::Now();
     return c;
 }
 

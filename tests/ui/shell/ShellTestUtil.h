@@ -4,15 +4,19 @@
 // demo login, and waiting for the screens' jobs and the sign-in's posts.
 
 #include "DataClientStandIn.h"
+#include "Frame.LoginV2.h"
 #include "Rest.Connection.h"
 #include "Server.Service.h"
 #include "Sys.Connection.h"
 #include "Sys.TaskRunner.h"
 #include "Sys.VarSettingsVantor.h"
+#include "View.Main.R7XOffice.h"
+#include "ViewModel.LoginV2.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThreadPool>
+#include <gtest/gtest.h>
 
 namespace ShellTest {
 
@@ -35,6 +39,24 @@ inline bool Settle() {
         QCoreApplication::processEvents();
         return TTaskRunner::Outstanding() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0;
     });
+}
+
+// Signs in through the window's login layer, as a person would: the first
+// club when none is chosen yet, then the login with the demo password.
+inline void SignInThroughLayer(TViewMainR7XOffice& aWindow, const QString& aEmail) {
+    TViewModelLoginV2& vm = aWindow.LoginFrame()->ViewModel();
+    if (TSysVarSettingsVantor::GetInstance().ClubId() == 0) {
+        vm.LoadClubs();
+        ASSERT_TRUE(Settle());
+        ASSERT_FALSE(vm.Clubs().isEmpty());
+        vm.PickClub(vm.Clubs().first().Id, vm.Clubs().first().Name);
+        ASSERT_TRUE(Settle());
+    }
+    if (vm.Page() != TLoginPage::NewLogin) vm.OtherUser();
+    vm.SetField(TLoginField::NewUser, aEmail);
+    vm.SetField(TLoginField::NewUserPassword, TVantorService::DemoPassword());
+    vm.EnterNewLogin();
+    ASSERT_TRUE(Settle());
 }
 
 class ShellStandIn : public DCTest::TStandInFixture {

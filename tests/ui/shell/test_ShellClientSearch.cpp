@@ -319,19 +319,7 @@ class ShellClientSearchPermission : public ShellClientSearch {
 protected:
     ShellClientSearchPermission() { FStartSignedOut = true; }
     void SignIn(const QString& aEmail) {
-        TViewModelLoginV2& vm = FWindow->LoginFrame()->ViewModel();
-        if (TSysVarSettingsVantor::GetInstance().ClubId() == 0) {
-            vm.LoadClubs();
-            ASSERT_TRUE(ShellTest::Settle());
-            ASSERT_FALSE(vm.Clubs().isEmpty());
-            vm.PickClub(vm.Clubs().first().Id, vm.Clubs().first().Name);
-            ASSERT_TRUE(ShellTest::Settle());
-        }
-        if (vm.Page() != TLoginPage::NewLogin) vm.OtherUser();
-        vm.SetField(TLoginField::NewUser, aEmail);
-        vm.SetField(TLoginField::NewUserPassword, TVantorService::DemoPassword());
-        vm.EnterNewLogin();
-        ASSERT_TRUE(ShellTest::Settle());
+        ShellTest::SignInThroughLayer(*FWindow, aEmail);
         ASSERT_FALSE(FWindow->IsLoginShown()) << aEmail.toStdString();
     }
     // What the user sees of the searches.

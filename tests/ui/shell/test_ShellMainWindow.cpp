@@ -53,21 +53,7 @@ protected:
     }
 
     // Through the login layer, as a person would.
-    void SignIn(const QString& aEmail) {
-        TViewModelLoginV2& vm = Login();
-        if (TSysVarSettingsVantor::GetInstance().ClubId() == 0) {
-            vm.LoadClubs();
-            ASSERT_TRUE(ShellTest::Settle());
-            ASSERT_FALSE(vm.Clubs().isEmpty());
-            vm.PickClub(vm.Clubs().first().Id, vm.Clubs().first().Name);
-            ASSERT_TRUE(ShellTest::Settle());
-        }
-        if (vm.Page() != TLoginPage::NewLogin) vm.OtherUser();
-        vm.SetField(TLoginField::NewUser, aEmail);
-        vm.SetField(TLoginField::NewUserPassword, TVantorService::DemoPassword());
-        vm.EnterNewLogin();
-        ASSERT_TRUE(ShellTest::Settle());
-    }
+    void SignIn(const QString& aEmail) { ShellTest::SignInThroughLayer(*FWindow, aEmail); }
     void OpenSale() const { FWindow->MenuEntryClick(QStringLiteral("lbiSalesShort")); }
     void MinutesPass(int aMinutes) { FNow = FNow.AddMinutes(aMinutes); }
 

@@ -5,7 +5,6 @@
 
 #include "Frame.Member.CRUD.h"
 #include "Screen.Open.h"
-#include "Shell.Menu.h"
 
 struct TMemberEditorCallbacks {
     TFrameMemberCRUD::TFrameSales Sales;
@@ -15,5 +14,3 @@ struct TMemberEditorCallbacks {
 
 // Empty callbacks when the host has no opener (nobody to open anything).
 TMemberEditorCallbacks MemberEditorCallbacks(const TScreenHost& aHost);
-// The context the detail openers read: the program settings' club and agenda.
-TMenuContext MemberEditorMenuContext();

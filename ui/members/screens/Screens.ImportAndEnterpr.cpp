@@ -22,8 +22,6 @@ qint64 EnterprRecord(const TfrFrame& f) { return static_cast<const TFrameEnterpr
 }  // namespace
 
 VANTOR_SCREEN(QStringLiteral("TFrameEnterprCRUD"), &MakeEnterpr, {}, {}, &EnterprRecord)
-VANTOR_SCREEN(QStringLiteral("Editor.TEnterpr"), &MakeEnterpr, {}, {}, &EnterprRecord)
-VANTOR_SCREEN(QStringLiteral("Editor.TEnterprView"), &MakeEnterpr, {}, {}, &EnterprRecord)
 
 VANTOR_SCREEN(QStringLiteral("TFrameImportMember"), [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* {
     iDestroyFrame* destroy = h.DestroyFrame;

@@ -10,7 +10,6 @@
 #include "Screen.Open.h"
 #include "Shell.Menu.h"
 #include "Shell.Openers.h"
-#include "Sys.VarSettingsVantor.h"
 
 #include "MemberEditor.Callbacks.h"
 
@@ -30,18 +29,6 @@ TfrFrame* MakeMemberEditor(const TScreenHost& h, const TScreenArgs& a) {
 qint64 MemberShown(const TfrFrame& f) { return static_cast<const TFrameMemberCRUD&>(f).MemberId(); }
 
 }  // namespace
-
-TMenuContext MemberEditorMenuContext() {
-    TMenuContext c;
-    const auto& s = TSysVarSettingsVantor::GetInstance();
-    c.SettingsClubId = s.ClubId();
-    c.SettingsClubName = s.ClubName();
-    c.ClubIdForFilter = s.ClubId();
-    c.ClubNameForFilter = s.ClubName();
-    c.NewCalendarEnabled = s.NewCalendarEnabled();
-    c.Now = TDateTime::Now();
-    return c;
-}
 
 TMemberEditorCallbacks MemberEditorCallbacks(const TScreenHost& aHost) {
     TMemberEditorCallbacks c;
@@ -63,7 +50,7 @@ TMemberEditorCallbacks MemberEditorCallbacks(const TScreenHost& aHost) {
         member.Id = aMember->Id();
         member.Name = aMember->Name();
         member.CustomCod = aMember->CustomCod();
-        const TOpenerResult r = TShellOpeners::MemberDashboardDetail(member, aStart, aEnd, aOpenType, MemberEditorMenuContext());
+        const TOpenerResult r = TShellOpeners::MemberDashboardDetail(member, aStart, aEnd, aOpenType, TShellMenu::SettingsContext());
         if (r.Request) opener->OpenScreen(*r.Request);
         else if (!r.Info.isEmpty()) opener->ShowInfo(r.Info);
     };
@@ -71,7 +58,3 @@ TMemberEditorCallbacks MemberEditorCallbacks(const TScreenHost& aHost) {
 }
 
 VANTOR_SCREEN(QStringLiteral("TFrameMemberCRUD"), &MakeMemberEditor, {}, {}, &MemberShown)
-VANTOR_SCREEN(QStringLiteral("Editor.TMember"), &MakeMemberEditor, {}, {}, &MemberShown)
-VANTOR_SCREEN(QStringLiteral("Editor.TMemberView"), &MakeMemberEditor, {}, {}, &MemberShown)
-VANTOR_SCREEN(QStringLiteral("Editor.TMemberWithTrainer"), &MakeMemberEditor, {}, {}, &MemberShown)
-VANTOR_SCREEN(QStringLiteral("Editor.TMemberWithNutrio"), &MakeMemberEditor, {}, {}, &MemberShown)
