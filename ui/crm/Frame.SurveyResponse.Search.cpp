@@ -68,6 +68,8 @@ TFrameSurveyResponseSearch::TFrameSurveyResponseSearch(QWidget* aParent, qint64 
     rows->addWidget(grdData, 1);
 
     grdDataSummary->setModel(FVMSurveyResponseSearch->Summary());
+    // The grid look first: its row height would otherwise cut the one row below.
+    ConfigGrid(grdDataSummary);
     grdDataSummary->verticalHeader()->hide();
     grdDataSummary->setFixedHeight(54);
     grdDataSummary->horizontalHeader()->setFixedHeight(30);
@@ -77,7 +79,6 @@ TFrameSurveyResponseSearch::TFrameSurveyResponseSearch(QWidget* aParent, qint64 
     grdDataSummary->setColumnWidth(0, 180);
     grdDataSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdDataSummary->setSelectionMode(QAbstractItemView::NoSelection);
-    ConfigGrid(grdDataSummary);
     rows->addWidget(grdDataSummary);
 }
 
