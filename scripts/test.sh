@@ -29,7 +29,7 @@ export QT_QPA_PLATFORM=offscreen
 # server, a timer or a child program, not computing.
 jobs="${VANTOR_TEST_JOBS:-$(( $(nproc) * 2 ))}"
 # A suite that fails runs once more, and the run fails only when it fails
-# again: LeakSanitizer's exit-time scan has, rarely and under load, crashed
-# in its own tracer ("Tracer caught signal 11") after every case had passed.
+# again: LeakSanitizer's exit-time scan now and then crashes in its own
+# tracer ("Tracer caught signal 11") after every case has passed.
 # The first failure stays in the log.
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300 --repeat until-pass:2
