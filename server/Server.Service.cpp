@@ -476,8 +476,10 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
             store.Commit();
         } catch (...) {
             store.Rollback();
+            store.TrimStatementCache();
             throw;
         }
+        store.TrimStatementCache();
         reply.Body = "{\"result\":[" + result + "]}";
         return reply;
     } catch (const EServerReply& e) {

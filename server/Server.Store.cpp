@@ -1,5 +1,7 @@
 #include "Server.Store.h"
 
+#include <atomic>
+
 #include <QSqlDriver>
 #include <sqlite3.h>
 
@@ -9,7 +11,9 @@
 #include "Sys.Validation.h"
 
 #include <QAtomicInteger>
+#include <QDateTime>
 #include <QFile>
+#include <QReadWriteLock>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
@@ -275,7 +279,32 @@ void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aVa
     sqlite3_result_int(aContext, folded.contains(part->Folded) ? 1 : 0);
 }
 
+std::atomic<qint64> gWalLimit{16 * 1024 * 1024};
+
+// Every transaction of this process's stores holds the gate shared; the log's
+// restart holds it alone, for the moment the copy takes. SQLite's own
+// checkpoints (passive, every 1,000 pages, and a restart's wait for readers)
+// starve under steady reads: some read always holds an older snapshot, so
+// the log is never wholly copied and grows without end. A waiting restart
+// holds back new transactions (the lock favours writers), and gives up
+// after a while rather than wait on a long read.
+QReadWriteLock gTransactionGate;
+// Stores of one thread share its hold (a read lock taken twice by one
+// thread would wait behind a waiting restart, which waits for the first).
+thread_local int tGateHolds = 0;
+
+int WalCommitHook(void* aStore, sqlite3* aDb, const char* aName, int aFrames) {
+    auto* store = static_cast<TServerStore*>(aStore);
+    if (qint64(aFrames) * (store->PageSize() + 24) >= gWalLimit.load(std::memory_order_relaxed)) store->WantWalRestart();
+    else if (aFrames >= 1000) sqlite3_wal_checkpoint_v2(aDb, aName, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
 }  // namespace
+
+void TServerStore::SetWalLimit(qint64 aBytes) { gWalLimit = qMax<qint64>(aBytes, 64 * 1024); }
+
+qint64 TServerStore::WalLimit() { return gWalLimit; }
 
 TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
     FConnectionName = QStringLiteral("vantor-server-%1").arg(++gConnectionSerial);
@@ -309,6 +338,15 @@ TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
         QSqlQuery q(db);
         if (!q.exec(QString::fromLatin1(pragma))) Fail(q);
     }
+    {
+        // A log that was restarted is cut back to the limit on disk too.
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA journal_size_limit = %1").arg(WalLimit()))) Fail(q);
+        if (!q.exec(QStringLiteral("PRAGMA page_size")) || !q.next()) Fail(q);
+        FPageSize = q.value(0).toInt();
+        q.finish();
+    }
+    sqlite3_wal_hook(FRaw, &WalCommitHook, this);
     if (aOpen == TOpen::Worker) return;
     if (FIsNew) {
         Begin();
@@ -407,6 +445,9 @@ const QList<TServerStore::TTextIndex>& TServerStore::TextIndexes() {
 }
 
 TServerStore::~TServerStore() {
+    if (FInGate) sqlite3_exec(FRaw, "ROLLBACK", nullptr, nullptr, nullptr);
+    FWalRestartWanted = false;
+    LeaveGate();
     FStatements.clear();
     for (sqlite3_stmt* s : std::as_const(FRawStatements)) sqlite3_finalize(s);
     FRawStatements.clear();
@@ -421,8 +462,37 @@ TServerStore::~TServerStore() {
 QSqlDatabase TServerStore::Database() const { return FDb; }
 
 void TServerStore::Begin(bool aWrite) {
-    TQuery q(*this, aWrite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-    q.Next();
+    if (!FInGate) {
+        if (tGateHolds++ == 0) gTransactionGate.lockForRead();
+        FInGate = true;
+    }
+    try {
+        TQuery q(*this, aWrite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        q.Next();
+    } catch (...) {
+        LeaveGate();
+        throw;
+    }
+}
+
+void TServerStore::LeaveGate() {
+    if (FInGate) {
+        FInGate = false;
+        if (--tGateHolds == 0) gTransactionGate.unlock();
+    }
+    if (!FWalRestartWanted || tGateHolds > 0) return;
+    FWalRestartWanted = false;
+    // After a restart that found a long read, the next tries wait a while.
+    static std::atomic<qint64> sNextTry{0};
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now < sNextTry.load()) return;
+    if (!gTransactionGate.tryLockForWrite(250)) {
+        sNextTry = now + 1000;
+        return;
+    }
+    const int rc = sqlite3_wal_checkpoint_v2(FRaw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    gTransactionGate.unlock();
+    if (rc != SQLITE_OK) sNextTry = now + 1000;
 }
 
 void TServerStore::Commit() {
@@ -437,12 +507,14 @@ void TServerStore::Commit() {
         Rollback();
         throw;
     }
+    LeaveGate();
 }
 
 void TServerStore::Rollback() {
     for (const auto& statement : std::as_const(FStatements)) statement->finish();
     for (sqlite3_stmt* s : std::as_const(FRawStatements)) sqlite3_reset(s);
     sqlite3_exec(FRaw, "ROLLBACK", nullptr, nullptr, nullptr);
+    LeaveGate();
 }
 
 void TServerStore::Fail(const QSqlQuery& aQuery) const { FailWith(aQuery.lastError().databaseText()); }
@@ -578,6 +650,15 @@ QVariant TServerStore::TQuery::Value(int aColumn) const {
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(FStatement, aColumn)), sqlite3_column_bytes(FStatement, aColumn));
     default: return QVariant();
+    }
+}
+
+void TServerStore::TrimStatementCache() {
+    constexpr int kKept = 512;
+    if (FStatements.size() > kKept) FStatements.clear();
+    if (FRawStatements.size() > kKept) {
+        for (sqlite3_stmt* s : std::as_const(FRawStatements)) sqlite3_finalize(s);
+        FRawStatements.clear();
     }
 }
 

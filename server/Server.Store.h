@@ -51,6 +51,18 @@ public:
     TServerStore(const TServerStore&) = delete;
     TServerStore& operator=(const TServerStore&) = delete;
 
+    // The write-ahead log's limit: a commit that leaves the log past it
+    // checkpoints the whole log and starts it again, waiting for the reads
+    // then open (each lasts one call). Without it the log never restarts
+    // while some read is always open, and grows without end. Process-wide;
+    // default 16 MB.
+    static void SetWalLimit(qint64 aBytes);
+    static qint64 WalLimit();
+    // For the commit hook: the page size, and a restart wanted once the
+    // transaction has let go.
+    int PageSize() const { return FPageSize; }
+    void WantWalRestart() { FWalRestartWanted = true; }
+
     // Whether the file was made by this store (the caller then seeds it).
     bool IsNew() const { return FIsNew; }
     QSqlDatabase Database() const;
@@ -117,6 +129,11 @@ public:
     // A scalar field's value as a save writes it to its column.
     static QVariant ColumnValue(const TFieldMeta& aField, const TDBObject* aObject);
 
+    // Drops the prepared statements once there are more than a call's worth
+    // would ever need (texts made with values in them would otherwise pile
+    // up for the life of the thread). Only between calls: none may be in use.
+    void TrimStatementCache();
+
     // The latest RecVersion of a class's table (zero when empty or none).
     TDateTime MaxRecVersion(const TClassMeta& aClass);
 
@@ -181,6 +198,8 @@ private:
     bool Fill(const TClassMeta& aClass, TDBObject* aObject, qint64 aId, TObjectArena& aArena, int aDepth);
     qint64 SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets);
     void SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard, TSecrets aSecrets);
+    // Ends this store's hold on the transaction gate; restarts the log when a commit asked.
+    void LeaveGate();
     [[noreturn]] void Fail(const QSqlQuery& aQuery) const;
     [[noreturn]] void FailWith(const QString& aDatabaseText) const;
 
@@ -190,6 +209,9 @@ private:
     std::function<TDateTime()> FClock;
     QHash<QString, std::shared_ptr<QSqlQuery>> FStatements;
     sqlite3* FRaw = nullptr;
+    int FPageSize = 4096;
+    bool FInGate = false;
+    bool FWalRestartWanted = false;
     QHash<QString, sqlite3_stmt*> FRawStatements;
     QHash<const TClassMeta*, TLoadPlan> FLoadPlans;
     TWriteGuard* FGuard = nullptr;

@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 TEST(ServerDatabase, FileAndItsWalArePrivateWhateverTheUmask) {
@@ -57,6 +61,87 @@ TEST(ServerDatabase, ContainsFoldsCaseOverUnicode) {
         EXPECT_EQ(q.value(0).toInt(), c.Holds);
         q.finish();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Readers that always have one read open (each holds its snapshot a
+// moment, the two overlap) while a writer commits far past the log's
+// limit: the log is restarted all the same, and nobody's work is lost.
+TEST(ServerDatabase, WalRestartsUnderSteadyReads) {
+    const qint64 before = TServerStore::WalLimit();
+    constexpr qint64 kLimit = 1024 * 1024;
+    TServerStore::SetWalLimit(kLimit);
+    const QString file = TestSupport::MakeTempDir(QStringLiteral("wal-db")) + QStringLiteral("/soak.db");
+    TServerStore owner(file);
+    owner.Begin();
+    owner.Run(QStringLiteral("CREATE TABLE \"Soak\" (\"Id\" INTEGER PRIMARY KEY, \"Body\" BLOB NOT NULL)")).finish();
+    owner.Commit();
+
+    std::atomic<bool> writing{true};
+    std::atomic<int> readFailures{0}, reads{0}, backwards{0};
+    auto reader = [&](int aOffsetMs) {
+        TServerStore store(file, TServerStore::TOpen::Worker);
+        std::this_thread::sleep_for(std::chrono::milliseconds(aOffsetMs));
+        qint64 last = 0;
+        while (writing) {
+            try {
+                store.Begin(false);
+                qint64 count = 0;
+                {
+                    TServerStore::TQuery q(store, QStringLiteral("SELECT COUNT(*) FROM \"Soak\""));
+                    if (q.Next()) count = q.Int(0);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                store.Commit();
+                if (count < last) ++backwards;
+                last = count;
+                ++reads;
+            } catch (const EStoreError&) {
+                ++readFailures;
+                store.Rollback();
+            }
+        }
+    };
+    std::thread a(reader, 0), b(reader, 1);
+
+    constexpr int kRows = 3000;
+    const QByteArray body(1500, 'x');
+    qint64 largestWal = 0, lastWal = 0;
+    int restarts = 0;
+    {
+        TServerStore writer(file, TServerStore::TOpen::Worker);
+        for (int i = 1; i <= kRows; ++i) {
+            writer.Begin();
+            writer.Run(QStringLiteral("INSERT INTO \"Soak\" (\"Id\", \"Body\") VALUES (?, ?)"), {i, body}).finish();
+            writer.Commit();
+            const qint64 wal = QFileInfo(file + QStringLiteral("-wal")).size();
+            if (wal < lastWal) ++restarts;
+            largestWal = qMax(largestWal, wal);
+            lastWal = wal;
+        }
+    }
+    writing = false;
+    a.join();
+    b.join();
+    TServerStore::SetWalLimit(before);
+
+    // Without the restart the log would hold every frame: some 25 MB. A
+    // restart that finds a read stalled (a loaded machine) waits a second
+    // before it tries again, so the log may pass the limit by that much.
+    EXPECT_GE(restarts, 3);
+    EXPECT_LE(largestWal, 8 * kLimit);
+    EXPECT_GT(reads.load(), 20);
+    EXPECT_EQ(readFailures.load(), 0);
+    EXPECT_EQ(backwards.load(), 0);
+    TServerStore check(file, TServerStore::TOpen::Worker);
+    check.Begin(false);
+    TServerStore::TQuery q(check, QStringLiteral("SELECT COUNT(*), SUM(LENGTH(\"Body\")) FROM \"Soak\""));
+    ASSERT_TRUE(q.Next());
+    EXPECT_EQ(q.Int(0), kRows);
+    EXPECT_EQ(q.Int(1), qint64(kRows) * body.size());
 }
 
 }  // namespace

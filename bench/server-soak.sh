@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Soak of the stand-in server (not run by CI; build it as Release first):
+# a fresh demo database, N clients at full speed for M minutes (see
+# server_soak.py for the mix and the figures), then the server is stopped
+# with SIGTERM and the file's integrity checked.
+#   bench/server-soak.sh [build-dir]
+# VANTOR_SOAK_CLIENTS (default 24), VANTOR_SOAK_MINUTES (default 30).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$here/build}"
+work="${VANTOR_SOAK_DIR:-$build/soak-server}"
+port="${VANTOR_SOAK_PORT:-8321}"
+rm -rf "$work"
+mkdir -p "$work"
+deploy="$work/deployment.ini"
+(umask 077
+ printf '[Deployment]\nTransportPasswordPrefix=Bench_\nPasswordSalt=BenchSaltBenchSaltBenchSaltBench\nDefaultApiHost=api.vantor.invalid\n' >"$deploy")
+db="$work/soak.db"
+"$build/bin/vantor-server" --database "$db" --port "$port" --account bench --deployment "$deploy" >"$work/server.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 1 600); do
+  python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', int(sys.argv[1])), 1).close()" "$port" 2>/dev/null && break
+  kill -0 "$server" 2>/dev/null || { cat "$work/server.log"; exit 1; }
+  sleep 1
+done
+echo "vantor-server soak, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+status=0
+python3 "$here/bench/server_soak.py" --port "$port" --deployment "$deploy" --server-pid "$server" --database "$db" \
+  --clients "${VANTOR_SOAK_CLIENTS:-24}" --minutes "${VANTOR_SOAK_MINUTES:-30}" || status=$?
+kill -TERM "$server"
+wait "$server" || true
+trap - EXIT
+python3 - "$db" <<'PY'
+import sqlite3, sys
+print("integrity after SIGTERM:", sqlite3.connect(sys.argv[1]).execute("PRAGMA integrity_check").fetchone()[0])
+PY
+exit "$status"
