@@ -19,8 +19,8 @@
 namespace {
 
 const QColor kPlannerHeaderFill(0xFF, 0xFF, 0xFF);
-const QColor kPlannerLine(0xE3, 0xE7, 0xED);
-const QColor kPlannerHalfLine(0xEE, 0xF2, 0xF9);
+const QColor kPlannerLine(0xDD, 0xE2, 0xEA);
+const QColor kPlannerHalfLine(0xE8, 0xEC, 0xF2);
 const QColor kPlannerHeaderText(0x23, 0x2B, 0x31);
 const QColor kPlannerRulerText(0x8A, 0x8C, 0x93);
 const QColor kPlannerRangeFill(0x1E, 0x88, 0xE5, 0x40);
@@ -103,9 +103,56 @@ TPlannerView::TPlannerView(QWidget* aParent) : QAbstractScrollArea(aParent) {
         ScheduleNowTick();
     });
     ScheduleNowTick();
+    // Near an edge of the body a drag or a run of cells scrolls on by itself.
+    FEdgeTimer.setInterval(40);
+    connect(&FEdgeTimer, &QTimer::timeout, this, [this] {
+        if (!(FDrag.Active || FRangeSelecting)) {
+            FEdgeTimer.stop();
+            return;
+        }
+        const QPoint edge = EdgeDirection(FLastPointer);
+        if (edge.isNull()) {
+            FEdgeTimer.stop();
+            return;
+        }
+        QScrollBar* h = horizontalScrollBar();
+        QScrollBar* v = verticalScrollBar();
+        h->setValue(h->value() + edge.x() * qMax(4, h->singleStep() / 2));
+        v->setValue(v->value() + edge.y() * qMax(4, v->singleStep() / 2));
+        FollowPointer(FLastPointer);
+    });
 }
 
 TPlannerView::~TPlannerView() = default;
+
+QPoint TPlannerView::EdgeDirection(const QPointF& aViewport) const {
+    const QRect body = BodyRect();
+    constexpr int margin = 16;
+    QPoint d;
+    if (aViewport.x() < body.left() + margin) d.setX(-1);
+    else if (aViewport.x() > body.right() - margin) d.setX(1);
+    if (aViewport.y() < body.top() + margin) d.setY(-1);
+    else if (aViewport.y() > body.bottom() - margin) d.setY(1);
+    return d;
+}
+
+void TPlannerView::FollowPointer(const QPointF& aViewport) {
+    const QPointF body = ToBody(aViewport);
+    const TPlannerGeometry geo = Geometry();
+    if (FDrag.Active) {
+        const TPlannerDrop drop = geo.DragResult(FDrag.Original, FDrag.Kind, FDrag.PressBody, body);
+        if (!(drop == FDrag.Drop)) {
+            FDrag.Drop = drop;
+            viewport()->update();
+        }
+    } else if (FRangeSelecting) {
+        const TPlannerCell range = geo.CellRange(FRangePress, body);
+        if (range.IsValid() && !(range == FRange)) {
+            FRange = range;
+            viewport()->update();
+        }
+    }
+}
 
 void TPlannerView::SetModel(TPlannerModel* aModel) {
     if (FModel == aModel) return;
@@ -144,6 +191,11 @@ void TPlannerView::SetStretchColumns(bool aStretch) {
 void TPlannerView::SetRowHeaderWidth(int aPixels) {
     FRowHeaderWidth = qMax(0, aPixels);
     UpdateScrollBars();
+    viewport()->update();
+}
+
+void TPlannerView::SetRulerLabels(bool aShow) {
+    FRulerLabels = aShow;
     viewport()->update();
 }
 
@@ -519,7 +571,8 @@ void TPlannerView::PaintNowLine(QPainter& aPainter, const TPlannerGeometry& aGeo
             const double y = aGeo.TimeToPixel(now, p);
             if (y < 0 || y > aGeo.ContentSize().height()) continue;
             aPainter.drawLine(QPointF(double(p) * width, y), QPointF(double(p + 1) * width, y));
-            aPainter.drawEllipse(QPointF(double(p) * width + 3, y), 3, 3);
+            // One dot where the line starts: each day's, or the resources' first.
+            if (FModel->IsDayMode() || p == 0) aPainter.drawEllipse(QPointF(double(p) * width + 3, y), 3, 3);
         }
     } else if (now >= FModel->AxisStart() && now < FModel->AxisEnd()) {
         const double x = aGeo.TimeToPixel(now);
@@ -548,7 +601,7 @@ void TPlannerView::PaintItems(QPainter& aPainter, const TPlannerGeometry& aGeo, 
 void TPlannerView::PaintItem(QPainter& aPainter, const QRectF& aRect, const TPlannerItem& aItem, bool aSelected,
                              bool aActive, double aOpacity) {
     // A pixel between neighbours.
-    const QRectF rect = FModel->IsVertical() ? aRect.adjusted(0, 0, -1, -1) : aRect.adjusted(0, 1, 0, -1);
+    const QRectF rect = FModel->IsVertical() ? aRect.adjusted(0, 0, -1, -1) : aRect.adjusted(0, 1, -1, -1);
     if (rect.width() <= 0 || rect.height() <= 0) return;
     QColor fill = aItem.Fill;
     QColor stroke = aItem.Stroke;
@@ -717,7 +770,7 @@ void TPlannerView::PaintHeaders(QPainter& aPainter, const TPlannerGeometry& aGeo
                 if (y + FUnitSize < left.top() || y > left.bottom()) continue;
                 const qint64 minutes = qint64(line.DisplayStart + u) * line.UnitMinutes;
                 const bool hour = minutes % 60 == 0;
-                if (hour || FUnitSize >= 2 * fm.height()) {
+                if (FRulerLabels && (hour || FUnitSize >= 2 * fm.height())) {
                     const QString label = QStringLiteral("%1:%2")
                                               .arg((minutes / 60) % 24, 2, 10, QLatin1Char('0'))
                                               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
@@ -874,20 +927,14 @@ void TPlannerView::mouseMoveEvent(QMouseEvent* aEvent) {
         FDrag.Pending = false;
         FDrag.Active = true;
     }
-    if (FDrag.Active) {
-        const TPlannerDrop drop = geo.DragResult(FDrag.Original, FDrag.Kind, FDrag.PressBody, body);
-        if (!(drop == FDrag.Drop)) {
-            FDrag.Drop = drop;
-            viewport()->update();
-        }
-        UpdateCursor({});
-        return;
-    }
-    if (FRangeSelecting) {
-        const TPlannerCell range = geo.CellRange(FRangePress, body);
-        if (range.IsValid() && !(range == FRange)) {
-            FRange = range;
-            viewport()->update();
+    if (FDrag.Active || FRangeSelecting) {
+        FLastPointer = aEvent->position();
+        FollowPointer(FLastPointer);
+        if (FDrag.Active) UpdateCursor({});
+        if (!EdgeDirection(FLastPointer).isNull()) {
+            if (!FEdgeTimer.isActive()) FEdgeTimer.start();
+        } else {
+            FEdgeTimer.stop();
         }
     }
 }
@@ -898,6 +945,7 @@ void TPlannerView::mouseReleaseEvent(QMouseEvent* aEvent) {
         return;
     }
     FRangeSelecting = false;
+    FEdgeTimer.stop();
     if (FDrag.Active) {
         FinishDrag();
         return;
@@ -926,6 +974,7 @@ void TPlannerView::FinishDrag() {
 void TPlannerView::CancelDrag() {
     const bool was = FDrag.Active || FDrag.Pending;
     FDrag = {};
+    FEdgeTimer.stop();
     if (was) {
         viewport()->update();
         viewport()->unsetCursor();

@@ -54,6 +54,9 @@ public:
     bool StretchColumns() const { return FStretch; }
     void SetRowHeaderWidth(int aPixels);  // the time ruler (vertical), the row headers (horizontal)
     int RowHeaderWidth() const { return FRowHeaderWidth; }
+    // The times written on the ruler (a strip whose rows are lines, not hours, hides them).
+    void SetRulerLabels(bool aShow);
+    bool RulerLabels() const { return FRulerLabels; }
     void SetRowHeight(int aPixels);  // horizontal rows
     int RowHeight() const { return FRowHeight; }
     void SetUnitSize(int aPixels);  // vertical: one time unit
@@ -167,6 +170,8 @@ private:
     void UpdateCursor(const TPlannerHit& aHit);
     bool CanDrag(const TPlannerItem& aItem, TPlannerHitPart aPart) const;
     void FinishDrag();
+    QPoint EdgeDirection(const QPointF& aViewport) const;
+    void FollowPointer(const QPointF& aViewport);
     void PaintCells(QPainter& aPainter, const TPlannerGeometry& aGeo, const QRect& aBody) const;
     void PaintNowLine(QPainter& aPainter, const TPlannerGeometry& aGeo, const QRect& aBody) const;
     void PaintItems(QPainter& aPainter, const TPlannerGeometry& aGeo, const QRect& aBody);
@@ -184,6 +189,7 @@ private:
     int FColumnWidth = 160;
     bool FStretch = false;
     int FRowHeaderWidth = 56;
+    bool FRulerLabels = true;
     int FRowHeight = 48;
     int FUnitSize = 50;
     QColor FNormalColor = QColor(0xF6, 0xF8, 0xFC);
@@ -204,6 +210,8 @@ private:
     bool FHasHovered = false;
     TDragState FDrag;
     QTimer FNowTimer;
+    QTimer FEdgeTimer;
+    QPointF FLastPointer;
 
     QHash<qint64, std::shared_ptr<TCachedDoc>> FItemDocs;
     QHash<QString, std::shared_ptr<QTextDocument>> FHeaderDocs;

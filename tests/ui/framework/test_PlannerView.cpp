@@ -3,6 +3,7 @@
 // two coupled planners scrolling together, the press that precedes the
 // selection, the planner while a load runs, and what a reload leaves.
 
+#include "FrameworkTestUtil.h"
 #include "Planner.View.h"
 
 #include <QApplication>
@@ -353,4 +354,21 @@ TEST(PlannerView, ScrollsToATimeWithinTheDay) {
     f.View.ScrollToTime(ViewAt(8));
     EXPECT_EQ(f.View.VerticalScrollValue(), 32 * 35);
     EXPECT_DOUBLE_EQ(f.View.ItemRect(7).height(), 4 * 35);
+}
+
+TEST(PlannerView, ADragHeldAtTheEdgeScrollsOnAndCarriesTheItem) {
+    TPlannerFixture f;
+    QSignalSpy moved(&f.View, &TPlannerView::ItemMoved);
+    const int top = f.View.VerticalScrollValue();
+    const QPointF edge(f.At(0, ViewAt(9)).x(), f.Port()->height() - 4);
+    f.Drag(f.At(0, ViewAt(9, 30)), edge, false);
+    ASSERT_TRUE(f.View.IsDragging());
+    EXPECT_TRUE(FrameworkTest::WaitUntil([&] { return f.View.VerticalScrollValue() >= top + 150; }, 5000));
+    f.Release(edge);
+    ASSERT_EQ(moved.count(), 1);
+    // Without scrolling the pointer stood at about 13:30; the item went further.
+    EXPECT_GE(moved.at(0).at(0).value<TPlannerItem>().Start, ViewAt(14, 30));
+    const int after = f.View.VerticalScrollValue();
+    FrameworkTest::WaitUntil([] { return false; }, 200);  // a few ticks of the edge timer
+    EXPECT_EQ(f.View.VerticalScrollValue(), after);       // it stopped with the drop
 }

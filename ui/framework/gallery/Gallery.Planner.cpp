@@ -271,6 +271,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("framework-planner-resources"), [](TGalleryCo
     strip->SetHeaderHeight(100);
     strip->SetColumnWidth(160);
     strip->SetRowHeaderWidth(56);
+    strip->SetRulerLabels(false);
     strip->SetUnitSize(30);
     strip->setFixedHeight(100 + 3 * 30);
     strip->SetReadOnly(true);
