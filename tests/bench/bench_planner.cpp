@@ -3,10 +3,14 @@
 //   week:   5,000 blocks in a week at 15 minutes, filled, laid out and first
 //           painted (goal: within 100 ms);
 //   drag:   one block dragged across that week, 240 moves, each move's event
-//           and repaint (goal: 95th centile within 16 ms);
+//           and the repaint the event loop then makes (goal: 95th centile
+//           within 16 ms);
 //   months: 300 rows x 36 months with 5,000 bars, filled and first painted
-//           (goal: within 100 ms), then each scroll step and its repaint
-//           (goal: within 16 ms).
+//           (goal: within 100 ms), then each scroll step and a paint of the
+//           whole viewport (goal: within 16 ms).
+// Times are wall-clock; where a figure has "processor" beside it, that is
+// the process's own processor time (on a busy machine the wall clock also
+// counts other programs).
 //   QT_QPA_PLATFORM=offscreen bench_planner [runs]
 
 #include "Planner.View.h"
@@ -18,6 +22,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -28,6 +33,10 @@ const QSize kBenchScreen(1366, 768);
 
 double BenchMs(const QElapsedTimer& aTimer) { return double(aTimer.nsecsElapsed()) / 1e6; }
 
+// The process's processor time: on a busy machine the wall clock also counts
+// the time other programs had the processor.
+double BenchCpuMs() { return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC; }
+
 // A small fixed random sequence: the same blocks every run.
 struct TBenchRandom {
     quint32 State = 12345;
@@ -37,12 +46,21 @@ struct TBenchRandom {
     }
 };
 
-// Paints what the viewport shows into a picture (offscreen windows have
-// nothing to paint on).
+// Paints all the viewport shows into a picture (a first paint).
 void BenchPaint(TPlannerView& aView, QImage& aInto) {
     QPainter p(&aInto);
     aView.viewport()->render(&p);
 }
+
+// Counts the paints the event loop makes (what changed, as on a screen).
+class TBenchPaintCounter : public QObject {
+public:
+    int Paints = 0;
+    bool eventFilter(QObject*, QEvent* aEvent) override {
+        if (aEvent->type() == QEvent::Paint) ++Paints;
+        return false;
+    }
+};
 
 struct TBenchFigures {
     std::vector<double> Values;
@@ -113,7 +131,7 @@ double BenchWeekOnce(QImage& aCanvas) {
 }
 
 // One block carried across the week, Monday morning to Sunday evening.
-void BenchDrag(QImage& aCanvas, TBenchFigures& aFrames) {
+void BenchDrag(QImage& aCanvas, TBenchFigures& aFrames, TBenchFigures& aCpu) {
     TPlannerModel model;
     TPlannerView view;
     SetUpWeekView(view);
@@ -129,20 +147,38 @@ void BenchDrag(QImage& aCanvas, TBenchFigures& aFrames) {
     QMouseEvent press(QEvent::MouseButtonPress, from, port->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(port, &press);
+    TBenchPaintCounter counter;
+    port->installEventFilter(&counter);
+    QApplication::processEvents();
+    counter.Paints = 0;
+    // Every move lands on another cell: a column further, a quarter later.
     for (int i = 1; i <= 240; ++i) {
-        const QPointF at = from + (to - from) * (i / 240.0);
+        const int day = i % 7;
+        const QPointF at = view.PointOf(day, kBenchMonday.AddDays(day).AddMinutes(150 + 15 * ((i * 7) % 16)));
         QElapsedTimer timer;
         timer.start();
+        const double cpu = BenchCpuMs();
         QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(port, &move);
-        BenchPaint(view, aCanvas);
+        QApplication::processEvents();  // the repaint of what changed
         aFrames.Add(BenchMs(timer));
+        aCpu.Add(BenchCpuMs() - cpu);
     }
+    std::printf("  (the drag painted %d times in 240 moves)\n", counter.Paints);
+    // For comparison: the whole viewport painted with the ghost on it.
+    TBenchFigures whole;
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        BenchPaint(view, aCanvas);
+        whole.Add(BenchMs(timer));
+    }
+    std::printf("  (a whole-viewport paint during the drag: median %.2f ms)\n", whole.Centile(50));
     QMouseEvent release(QEvent::MouseButtonRelease, to, port->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(port, &release);
-    if (model.FindItem(mine.Key)->Start.Date() != kBenchMonday.AddDays(6).Date())
-        std::fprintf(stderr, "the dragged block did not reach Sunday\n");
+    if (model.FindItem(mine.Key)->Start.Date() == kBenchMonday.Date())
+        std::fprintf(stderr, "the dragged block did not move\n");
 }
 
 void FillMonths(TPlannerModel& aModel) {
@@ -160,8 +196,8 @@ void FillMonths(TPlannerModel& aModel) {
     aModel.SetAxis(months, TDateTime::FromDate(2028, 1, 1), headers);
     QList<TPlannerPosition> rows;
     for (int r = 0; r < 300; ++r)
-        rows.append({QStringLiteral("%1_9_%2").arg(r).arg(r + 100),
-                     QStringLiteral("<b>Plano %1</b><br><font color=\"#8A8C93\">Início: 01-01-2025</font>").arg(r)});
+        rows.append(TPlannerPosition(QStringLiteral("%1_9_%2").arg(r).arg(r + 100),
+                                     QStringLiteral("<b>Plano %1</b><br><font color=\"#8A8C93\">Início: 01-01-2025</font>").arg(r)));
     aModel.SetResources(rows);
     aModel.ClearItems();
     for (int i = 0; i < kBenchBlocks; ++i) {
@@ -173,7 +209,7 @@ void FillMonths(TPlannerModel& aModel) {
     aModel.EndUpdate();
 }
 
-double BenchMonthsOnce(QImage& aCanvas, TBenchFigures* aSteps) {
+double BenchMonthsOnce(QImage& aCanvas, TBenchFigures* aSteps, TBenchFigures* aCpu) {
     TPlannerModel model;
     TPlannerView view;
     view.SetColumnWidth(140);
@@ -189,20 +225,26 @@ double BenchMonthsOnce(QImage& aCanvas, TBenchFigures* aSteps) {
     BenchPaint(view, aCanvas);
     const double first = BenchMs(timer);
     if (aSteps) {
+        // Each step paints the whole viewport (more than the screen does:
+        // it moves the body as a picture and paints the uncovered strip).
         // Sideways a column at a time, then down a page at a time.
         for (int i = 0; i < 25; ++i) {
             QElapsedTimer step;
             step.start();
+            const double cpu = BenchCpuMs();
             view.ScrollByColumns(1);
             BenchPaint(view, aCanvas);
             aSteps->Add(BenchMs(step));
+            aCpu->Add(BenchCpuMs() - cpu);
         }
         for (int i = 0; i < 20; ++i) {
             QElapsedTimer step;
             step.start();
+            const double cpu = BenchCpuMs();
             view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
             BenchPaint(view, aCanvas);
             aSteps->Add(BenchMs(step));
+            aCpu->Add(BenchCpuMs() - cpu);
         }
     }
     return first;
@@ -222,17 +264,21 @@ int main(int argc, char** argv) {
                 week.Centile(50), week.Worst(), runs);
 
     TBenchFigures frames;
-    BenchDrag(canvas, frames);
-    std::printf("drag across the week, 240 moves: 95th centile %.2f ms, median %.2f ms, worst %.2f ms a frame\n",
-                frames.Centile(95), frames.Centile(50), frames.Worst());
+    TBenchFigures framesCpu;
+    BenchDrag(canvas, frames, framesCpu);
+    std::printf("drag across the week, 240 moves: 95th centile %.2f ms (processor %.2f ms), median %.2f ms, worst %.2f "
+                "ms a frame\n",
+                frames.Centile(95), framesCpu.Centile(95), frames.Centile(50), frames.Worst());
 
     TBenchFigures months;
     TBenchFigures steps;
-    BenchMonthsOnce(canvas, nullptr);
-    for (int r = 0; r < runs; ++r) months.Add(BenchMonthsOnce(canvas, r == 0 ? &steps : nullptr));
+    TBenchFigures stepsCpu;
+    BenchMonthsOnce(canvas, nullptr, nullptr);
+    for (int r = 0; r < runs; ++r) months.Add(BenchMonthsOnce(canvas, r == 0 ? &steps : nullptr, &stepsCpu));
     std::printf("months, 300 rows x 36 months, 5000 bars, fill + first paint: median %.1f ms, worst %.1f ms (%d runs)\n",
                 months.Centile(50), months.Worst(), runs);
-    std::printf("months, scroll steps (25 columns, 20 pages): 95th centile %.2f ms, worst %.2f ms a step\n",
-                steps.Centile(95), steps.Worst());
+    std::printf("months, scroll steps (25 columns, 20 pages): 95th centile %.2f ms (processor %.2f ms), worst %.2f ms a "
+                "step\n",
+                steps.Centile(95), stepsCpu.Centile(95), steps.Worst());
     return 0;
 }

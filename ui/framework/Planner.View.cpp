@@ -85,6 +85,9 @@ QString plannerHhNn(TDateTime aTime) { return aTime.Time().toString(QStringLiter
 }  // namespace
 
 struct TPlannerView::TCachedDoc {
+    QString TitleSource;
+    int TitleWidth = -1;
+    QString Title;  // elided to TitleWidth
     QString Html;
     int Width = -1;
     std::unique_ptr<QTextDocument> Doc;
@@ -96,6 +99,7 @@ TPlannerView::TPlannerView(QWidget* aParent) : QAbstractScrollArea(aParent) {
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(QStringLiteral("plannerView"));
+    UpdateFonts();
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TPlannerView::HorizontalScrolled);
     FNowTimer.setSingleShot(true);
     connect(&FNowTimer, &QTimer::timeout, this, [this] {
@@ -125,6 +129,21 @@ TPlannerView::TPlannerView(QWidget* aParent) : QAbstractScrollArea(aParent) {
 
 TPlannerView::~TPlannerView() = default;
 
+void TPlannerView::UpdateFonts() {
+    FTitleFont = font();
+    FTitleFont.setPixelSize(12);
+    FTitleFont.setBold(true);
+    FTextFont = font();
+    FTextFont.setPixelSize(11);
+    FTitleHeight = QFontMetrics(FTitleFont).height();
+    FItemDocs.clear();
+}
+
+void TPlannerView::changeEvent(QEvent* aEvent) {
+    if (aEvent->type() == QEvent::FontChange) UpdateFonts();
+    QAbstractScrollArea::changeEvent(aEvent);
+}
+
 QPoint TPlannerView::EdgeDirection(const QPointF& aViewport) const {
     const QRect body = BodyRect();
     constexpr int margin = 16;
@@ -142,8 +161,11 @@ void TPlannerView::FollowPointer(const QPointF& aViewport) {
     if (FDrag.Active) {
         const TPlannerDrop drop = geo.DragResult(FDrag.Original, FDrag.Kind, FDrag.PressBody, body);
         if (!(drop == FDrag.Drop)) {
+            // Only where the ghost was and where it goes.
+            QRegion dirty = GhostRegion(geo, FDrag.Drop);
             FDrag.Drop = drop;
-            viewport()->update();
+            dirty += GhostRegion(geo, FDrag.Drop);
+            viewport()->update(dirty);
         }
     } else if (FRangeSelecting) {
         const TPlannerCell range = geo.CellRange(FRangePress, body);
@@ -324,7 +346,18 @@ void TPlannerView::SetHorizontalScrollValue(int aValue) {
 
 int TPlannerView::VerticalScrollValue() const { return verticalScrollBar()->value(); }
 
-void TPlannerView::scrollContentsBy(int, int) { viewport()->update(); }
+void TPlannerView::scrollContentsBy(int aDx, int aDy) {
+    // The body moves as a picture and only the uncovered strip is painted;
+    // the headers stay, so the one that follows the scroll is painted anew.
+    const QRect body = BodyRect();
+    if (FDrag.Active || qAbs(aDx) >= body.width() || qAbs(aDy) >= body.height()) {
+        viewport()->update();
+        return;
+    }
+    viewport()->scroll(aDx, aDy, body);
+    if (aDx != 0) viewport()->update(QRect(0, 0, viewport()->width(), FHeaderHeight));
+    if (aDy != 0) viewport()->update(QRect(0, 0, FRowHeaderWidth, viewport()->height()));
+}
 
 // --- Geometry ------------------------------------------------------------------------
 
@@ -425,22 +458,29 @@ void TPlannerView::ScheduleNowTick() {
 
 // --- Texts ---------------------------------------------------------------------------
 
-QTextDocument* TPlannerView::ItemDocument(const TPlannerItem& aItem, int aWidth) {
+TPlannerView::TCachedDoc& TPlannerView::ItemTexts(const TPlannerItem& aItem, int aWidth) {
     std::shared_ptr<TCachedDoc>& slot = FItemDocs[aItem.Key];
     if (!slot) slot = std::make_shared<TCachedDoc>();
-    if (!slot->Doc || slot->Width != aWidth || slot->Html != aItem.Text) {
+    if (slot->TitleWidth != aWidth || slot->TitleSource != aItem.Title) {
+        slot->TitleSource = aItem.Title;
+        slot->TitleWidth = aWidth;
+        slot->Title = QFontMetrics(FTitleFont).elidedText(aItem.Title, Qt::ElideRight, aWidth);
+    }
+    return *slot;
+}
+
+QTextDocument* TPlannerView::ItemDocument(TCachedDoc& aCached, const TPlannerItem& aItem, int aWidth) {
+    if (!aCached.Doc || aCached.Width != aWidth || aCached.Html != aItem.Text) {
         auto doc = std::make_unique<TPlannerDocument>(this);
-        QFont font = this->font();
-        font.setPixelSize(11);
-        doc->setDefaultFont(font);
+        doc->setDefaultFont(FTextFont);
         doc->setDocumentMargin(0);
         doc->setHtml(aItem.Text);
         doc->setTextWidth(aWidth);
-        slot->Doc = std::move(doc);
-        slot->Width = aWidth;
-        slot->Html = aItem.Text;
+        aCached.Doc = std::move(doc);
+        aCached.Width = aWidth;
+        aCached.Html = aItem.Text;
     }
-    return slot->Doc.get();
+    return aCached.Doc.get();
 }
 
 QTextDocument* TPlannerView::HeaderDocument(const QString& aHtml, const QFont& aFont, int aWidth, Qt::Alignment aAlign) {
@@ -481,28 +521,31 @@ QString TPlannerView::ToolTipText(qint64 aKey) const {
 
 // --- Painting ------------------------------------------------------------------------
 
-void TPlannerView::paintEvent(QPaintEvent*) {
+void TPlannerView::paintEvent(QPaintEvent* aEvent) {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), kPlannerHeaderFill);
+    const QRect exposed = aEvent->rect();
+    painter.fillRect(exposed, kPlannerHeaderFill);
     if (!FModel) return;
     const TPlannerGeometry geo = Geometry();
-    const QRect body = BodyRect();
-    painter.save();
-    painter.setClipRect(body);
-    painter.translate(BodyOrigin());
-    PaintCells(painter, geo, body.translated(-BodyOrigin().toPoint()));
-    if (!FNowOverItems) PaintNowLine(painter, geo, body);
-    PaintItems(painter, geo, body.translated(-BodyOrigin().toPoint()));
-    if (FNowOverItems) PaintNowLine(painter, geo, body);
-    if (FDrag.Active) PaintDragGhost(painter, geo);
-    painter.restore();
-    PaintHeaders(painter, geo);
+    const QRect body = BodyRect().intersected(exposed);
+    if (!body.isEmpty()) {
+        const QPoint origin = BodyOrigin().toPoint();
+        painter.save();
+        painter.setClipRect(body);
+        painter.translate(BodyOrigin());
+        PaintCells(painter, geo, body.translated(-origin));
+        if (!FNowOverItems) PaintNowLine(painter, geo, body);
+        PaintItems(painter, geo, body.translated(-origin));
+        if (FNowOverItems) PaintNowLine(painter, geo, body);
+        if (FDrag.Active) PaintDragGhost(painter, geo);
+        painter.restore();
+    }
+    if (exposed.top() < FHeaderHeight || exposed.left() < FRowHeaderWidth) PaintHeaders(painter, geo);
 }
 
 void TPlannerView::PaintCells(QPainter& aPainter, const TPlannerGeometry& aGeo, const QRect& aBody) const {
     const QSizeF content = aGeo.ContentSize();
     const QRectF visible = QRectF(aBody).intersected(QRectF(QPointF(0, 0), content));
-    aPainter.fillRect(QRectF(aBody), kPlannerHeaderFill);
     const int positions = FModel->PositionCount();
     const int width = ResolvedColumnWidth();
     if (FModel->IsVertical()) {
@@ -612,13 +655,16 @@ void TPlannerView::PaintItem(QPainter& aPainter, const QRectF& aRect, const TPla
         fill = plannerPick(aItem.ActiveFill, aItem.Fill);
         stroke = plannerPick(aItem.ActiveStroke, aItem.Stroke);
     }
-    aPainter.save();
-    aPainter.setOpacity(aOpacity);
+    const bool faded = aOpacity < 1.0;
+    if (faded) {
+        aPainter.save();
+        aPainter.setOpacity(aOpacity);
+    }
     const double mark = qMin<double>(aItem.LeftMark.Width, rect.width());
     QRectF bodyRect = rect;
     if (mark > 0 && aItem.LeftMark.Color.isValid()) {
         const QRectF markRect(rect.left(), rect.top(), mark, rect.height());
-        if (aItem.LeftMark.Radius > 0) {
+        if (aItem.LeftMark.Radius > 0 && rect.height() > 2 * aItem.LeftMark.Radius) {
             aPainter.setRenderHint(QPainter::Antialiasing);
             aPainter.fillPath(plannerCornerPath(markRect, aItem.LeftMark.Radius, aItem.LeftMark.Corners),
                               aItem.LeftMark.Color);
@@ -640,24 +686,20 @@ void TPlannerView::PaintItem(QPainter& aPainter, const QRectF& aRect, const TPla
         aPainter.drawRect(rect.adjusted(1, 1, -1, -1));
     }
     // Texts, only where a line fits.
-    QFont titleFont = font();
-    titleFont.setPixelSize(12);
-    titleFont.setBold(true);
-    const QFontMetrics fm(titleFont);
     const QRectF textRoom = rect.adjusted(mark + kPlannerPad, 2, -kPlannerPad, -2);
-    if (textRoom.height() >= fm.height() && textRoom.width() >= 12) {
+    if (textRoom.height() >= FTitleHeight && textRoom.width() >= 12) {
+        TCachedDoc& cached = ItemTexts(aItem, int(textRoom.width()));
         double top = textRoom.top();
-        if (!aItem.Title.isEmpty()) {
-            aPainter.setFont(titleFont);
+        if (!cached.Title.isEmpty()) {
+            aPainter.setFont(FTitleFont);
             aPainter.setPen(plannerFontColor(aItem.TitleColors, aSelected, aActive));
-            const QString shown = fm.elidedText(aItem.Title, Qt::ElideRight, int(textRoom.width()));
-            aPainter.drawText(QRectF(textRoom.left(), top, textRoom.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                              shown);
-            top += fm.height();
+            aPainter.drawText(QRectF(textRoom.left(), top, textRoom.width(), FTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                              cached.Title);
+            top += FTitleHeight;
         }
         const double room = textRoom.bottom() - top;
-        if (!aItem.Text.isEmpty() && room >= QFontMetrics(titleFont).height() - 2) {
-            QTextDocument* doc = ItemDocument(aItem, int(textRoom.width()));
+        if (!aItem.Text.isEmpty() && room >= FTitleHeight - 2) {
+            QTextDocument* doc = ItemDocument(cached, aItem, int(textRoom.width()));
             aPainter.save();
             aPainter.setClipRect(QRectF(textRoom.left(), top, textRoom.width(), room), Qt::IntersectClip);
             aPainter.translate(textRoom.left(), top);
@@ -672,17 +714,17 @@ void TPlannerView::PaintItem(QPainter& aPainter, const QRectF& aRect, const TPla
         AfterDrawItem(aPainter, rect, aItem);
         aPainter.restore();
     }
-    aPainter.restore();
+    if (faded) aPainter.restore();
 }
 
-void TPlannerView::PaintDragGhost(QPainter& aPainter, const TPlannerGeometry& aGeo) {
-    const TPlannerDrop& drop = FDrag.Drop;
-    TPlannerItem ghost = FDrag.Original;
-    ghost.Position = drop.Position;
-    ghost.Start = drop.Start;
-    ghost.End = drop.End;
-    const TDateTime end = FModel->DrawnEnd(ghost);
+QList<QRectF> TPlannerView::GhostRects(const TPlannerGeometry& aGeo, const TPlannerDrop& aDrop) const {
     QList<QRectF> rects;
+    if (!FModel) return rects;
+    TPlannerItem ghost = FDrag.Original;
+    ghost.Position = aDrop.Position;
+    ghost.Start = aDrop.Start;
+    ghost.End = aDrop.End;
+    const TDateTime end = FModel->DrawnEnd(ghost);
     if (FModel->IsVertical() && FModel->IsDayMode()) {
         for (int p = 0; p < FModel->PositionCount(); ++p) {
             const TDateTime day = FModel->ColumnDay(p);
@@ -693,14 +735,29 @@ void TPlannerView::PaintDragGhost(QPainter& aPainter, const TPlannerGeometry& aG
             const double a = aGeo.TimeToPixel(s, p);
             rects << QRectF(lane.left(), a, lane.width(), aGeo.TimeToPixel(e, p) - a);
         }
-    } else if (drop.Position >= 0) {
-        const QRectF lane = aGeo.PositionRect(drop.Position);
-        const double a = aGeo.TimeToPixel(ghost.Start, drop.Position);
-        const double b = aGeo.TimeToPixel(end, drop.Position);
+    } else if (aDrop.Position >= 0) {
+        const QRectF lane = aGeo.PositionRect(aDrop.Position);
+        const double a = aGeo.TimeToPixel(ghost.Start, aDrop.Position);
+        const double b = aGeo.TimeToPixel(end, aDrop.Position);
         rects << (FModel->IsVertical() ? QRectF(lane.left(), a, lane.width(), b - a)
                                        : QRectF(a, lane.top(), b - a, lane.height()));
     }
-    for (const QRectF& r : rects) {
+    return rects;
+}
+
+QRegion TPlannerView::GhostRegion(const TPlannerGeometry& aGeo, const TPlannerDrop& aDrop) const {
+    QRegion region;
+    const QPointF origin = BodyOrigin();
+    for (const QRectF& r : GhostRects(aGeo, aDrop)) region += r.translated(origin).toAlignedRect().adjusted(-2, -2, 2, 2);
+    return region;
+}
+
+void TPlannerView::PaintDragGhost(QPainter& aPainter, const TPlannerGeometry& aGeo) {
+    TPlannerItem ghost = FDrag.Original;
+    ghost.Position = FDrag.Drop.Position;
+    ghost.Start = FDrag.Drop.Start;
+    ghost.End = FDrag.Drop.End;
+    for (const QRectF& r : GhostRects(aGeo, FDrag.Drop)) {
         PaintItem(aPainter, r, ghost, true, true, 0.85);
         aPainter.save();
         aPainter.setPen(QPen(QColor(0x23, 0x2B, 0x31), 1, Qt::DashLine));
@@ -926,6 +983,7 @@ void TPlannerView::mouseMoveEvent(QMouseEvent* aEvent) {
         }
         FDrag.Pending = false;
         FDrag.Active = true;
+        viewport()->update();  // the original fades
     }
     if (FDrag.Active || FRangeSelecting) {
         FLastPointer = aEvent->position();

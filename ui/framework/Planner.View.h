@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 
 #include <functional>
@@ -147,6 +148,7 @@ protected:
     void leaveEvent(QEvent* aEvent) override;
     bool viewportEvent(QEvent* aEvent) override;
     void scrollContentsBy(int aDx, int aDy) override;
+    void changeEvent(QEvent* aEvent) override;
 
 private:
     struct TDragState {
@@ -179,7 +181,11 @@ private:
                    double aOpacity);
     void PaintDragGhost(QPainter& aPainter, const TPlannerGeometry& aGeo);
     void PaintHeaders(QPainter& aPainter, const TPlannerGeometry& aGeo);
-    QTextDocument* ItemDocument(const TPlannerItem& aItem, int aWidth);
+    TCachedDoc& ItemTexts(const TPlannerItem& aItem, int aWidth);
+    QTextDocument* ItemDocument(TCachedDoc& aCached, const TPlannerItem& aItem, int aWidth);
+    QList<QRectF> GhostRects(const TPlannerGeometry& aGeo, const TPlannerDrop& aDrop) const;
+    QRegion GhostRegion(const TPlannerGeometry& aGeo, const TPlannerDrop& aDrop) const;
+    void UpdateFonts();
     QTextDocument* HeaderDocument(const QString& aHtml, const QFont& aFont, int aWidth, Qt::Alignment aAlign);
 
     QPointer<TPlannerModel> FModel;
@@ -214,5 +220,8 @@ private:
     QPointF FLastPointer;
 
     QHash<qint64, std::shared_ptr<TCachedDoc>> FItemDocs;
+    QFont FTitleFont;
+    QFont FTextFont;
+    int FTitleHeight = 16;
     QHash<QString, std::shared_ptr<QTextDocument>> FHeaderDocs;
 };

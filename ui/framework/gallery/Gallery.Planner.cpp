@@ -241,8 +241,8 @@ VANTOR_GALLERY_SHOT(QStringLiteral("framework-planner-resources"), [](TGalleryCo
             QStringLiteral("<p align=\"center\"><img width=\"48\" src=\"%1\"><br><font color=\"#D3D4D9\">%2</font><br>"
                            "<font color=\"#232B31\"><b>%3</b></font></p>")
                 .arg(photo, QString::fromUtf8(s.Type).toHtmlEscaped(), QString::fromUtf8(s.Name).toHtmlEscaped());
-        stripColumns.append({QString::fromLatin1(s.Id), html, QString::fromUtf8(s.Name), 4});
-        columns.append({QString::fromLatin1(s.Id), QString(), QString::fromUtf8(s.Name), 4});
+        stripColumns.append(TPlannerPosition(QString::fromLatin1(s.Id), html, QString::fromUtf8(s.Name), 4));
+        columns.append(TPlannerPosition(QString::fromLatin1(s.Id), QString(), QString::fromUtf8(s.Name), 4));
     }
     const TDateTime day = kGalleryPlanMonday.AddDays(2);
     stripModel->BeginUpdate();
