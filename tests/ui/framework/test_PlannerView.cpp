@@ -7,6 +7,7 @@
 #include "Planner.View.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -371,4 +372,37 @@ TEST(PlannerView, ADragHeldAtTheEdgeScrollsOnAndCarriesTheItem) {
     const int after = f.View.VerticalScrollValue();
     FrameworkTest::WaitUntil([] { return false; }, 200);  // a few ticks of the edge timer
     EXPECT_EQ(f.View.VerticalScrollValue(), after);       // it stopped with the drop
+}
+
+// Scrolling moves the painted body and paints the uncovered strip: what is on
+// the window afterwards must equal a fresh paint of the same place.
+TEST(PlannerView, AScrolledPictureEqualsAFreshPaint) {
+    TPlannerFixture f;
+    f.Model.BeginUpdate();
+    for (int i = 0; i < 5; ++i) f.Model.AddPosition({QStringLiteral("x%1").arg(i), QStringLiteral("Extra %1").arg(i)});
+    f.Model.AddItem(TPlannerFixture::Item(40, 4, ViewAt(8, 15), ViewAt(12)));
+    f.Model.EndUpdate();
+    f.View.SetCurrentTimeLine(false);
+    QApplication::processEvents();
+    QBackingStore* store = f.View.backingStore();
+    ASSERT_NE(store, nullptr);
+    const QPoint at = f.Port()->mapTo(&f.View, QPoint(0, 0));
+    const auto onWindow = [&] {
+        auto* image = dynamic_cast<QImage*>(store->paintDevice());
+        return image ? image->copy(QRect(at, f.Port()->size())) : QImage();
+    };
+    struct Step {
+        int Dx, Dy;
+    };
+    for (const Step step : {Step{0, 37}, Step{123, 0}, Step{-50, -75}}) {
+        SCOPED_TRACE(std::to_string(step.Dx) + "," + std::to_string(step.Dy));
+        f.View.horizontalScrollBar()->setValue(f.View.HorizontalScrollValue() + step.Dx);
+        f.View.verticalScrollBar()->setValue(f.View.VerticalScrollValue() + step.Dy);
+        QApplication::processEvents();
+        const QImage shown = onWindow();
+        if (shown.isNull()) GTEST_SKIP() << "this platform's backing store is no image";
+        const QImage fresh = f.Port()->grab().toImage().convertToFormat(shown.format());
+        ASSERT_EQ(shown.size(), fresh.size());
+        EXPECT_TRUE(shown == fresh);
+    }
 }
