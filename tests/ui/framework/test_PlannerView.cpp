@@ -374,9 +374,10 @@ TEST(PlannerView, ADragHeldAtTheEdgeScrollsOnAndCarriesTheItem) {
     EXPECT_EQ(f.View.VerticalScrollValue(), after);       // it stopped with the drop
 }
 
-// Scrolling moves the painted body and paints the uncovered strip: what is on
-// the window afterwards must equal a fresh paint of the same place.
-TEST(PlannerView, AScrolledPictureEqualsAFreshPaint) {
+// A drag repaints only where its ghost was and goes, and scrolling moves the
+// painted body and paints the uncovered strip: what is on the window
+// afterwards must equal a fresh paint of the same place.
+TEST(PlannerView, PartialRepaintsEqualAFreshPaint) {
     TPlannerFixture f;
     f.Model.BeginUpdate();
     for (int i = 0; i < 5; ++i) f.Model.AddPosition({QStringLiteral("x%1").arg(i), QStringLiteral("Extra %1").arg(i)});
@@ -391,6 +392,24 @@ TEST(PlannerView, AScrolledPictureEqualsAFreshPaint) {
         auto* image = dynamic_cast<QImage*>(store->paintDevice());
         return image ? image->copy(QRect(at, f.Port()->size())) : QImage();
     };
+    const auto same = [&] {
+        const QImage shown = onWindow();
+        if (shown.isNull()) return true;  // checked below
+        return shown == f.Port()->grab().toImage().convertToFormat(shown.format());
+    };
+    if (onWindow().isNull()) GTEST_SKIP() << "this platform's backing store is no image";
+    // A drag repaints only where its ghost was and goes.
+    f.Press(f.At(0, ViewAt(9, 30)));
+    for (const auto& [position, time] : {std::pair{0, ViewAt(10)}, std::pair{1, ViewAt(11, 30)}, std::pair{2, ViewAt(9)},
+                                         std::pair{2, ViewAt(12, 15)}}) {
+        f.MoveTo(f.At(position, time));
+        QApplication::processEvents();
+        EXPECT_TRUE(same()) << "dragged to " << position;
+    }
+    ViewKey(&f.View, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(same()) << "after Esc";
+    f.Release(f.At(2, ViewAt(12, 15)));
     struct Step {
         int Dx, Dy;
     };
@@ -400,7 +419,6 @@ TEST(PlannerView, AScrolledPictureEqualsAFreshPaint) {
         f.View.verticalScrollBar()->setValue(f.View.VerticalScrollValue() + step.Dy);
         QApplication::processEvents();
         const QImage shown = onWindow();
-        if (shown.isNull()) GTEST_SKIP() << "this platform's backing store is no image";
         const QImage fresh = f.Port()->grab().toImage().convertToFormat(shown.format());
         ASSERT_EQ(shown.size(), fresh.size());
         EXPECT_TRUE(shown == fresh);
