@@ -424,3 +424,34 @@ TEST(PlannerView, PartialRepaintsEqualAFreshPaint) {
         EXPECT_TRUE(shown == fresh);
     }
 }
+
+// Pictures named in header and item texts come from the planner's own set.
+TEST(PlannerView, TextsFindTheirPicturesByName) {
+    TPlannerFixture f;
+    QImage red(20, 20, QImage::Format_ARGB32);
+    red.fill(QColor(0xFF, 0x00, 0x00));
+    f.View.SetPicture(QStringLiteral("foto11"), red);
+    EXPECT_EQ(f.View.Picture(QStringLiteral("foto11")).pixelColor(5, 5), QColor(0xFF, 0x00, 0x00));
+    EXPECT_FALSE(f.View.Picture(QStringLiteral("star")).isNull());  // the grid's pictures after its own
+    EXPECT_TRUE(f.View.Picture(QStringLiteral("nenhuma")).isNull());
+    f.View.SetHeaderHeight(60);
+    f.Model.BeginUpdate();
+    f.Model.SetResources({{QStringLiteral("11"), QStringLiteral("<img src=\"foto11\"><br>Ana")},
+                          {QStringLiteral("12"), QStringLiteral("Rui")}});
+    TPlannerItem item = TPlannerFixture::Item(50, 1, ViewAt(9), ViewAt(11));
+    item.Fill = Qt::white;
+    item.Text = QStringLiteral("<img src=\"foto11\">");
+    f.Model.AddItem(item);
+    f.Model.EndUpdate();
+    const QImage shot = f.Port()->grab().toImage();
+    const auto redIn = [&](const QRect& aArea) {
+        for (int y = aArea.top(); y <= aArea.bottom(); ++y)
+            for (int x = aArea.left(); x <= aArea.right(); ++x)
+                if (shot.pixelColor(x, y) == QColor(0xFF, 0x00, 0x00)) return true;
+        return false;
+    };
+    const QRect header(f.View.RowHeaderWidth(), 0, 200, 60);
+    EXPECT_TRUE(redIn(header));
+    EXPECT_FALSE(redIn(header.translated(200, 0)));  // "Rui" has none
+    EXPECT_TRUE(redIn(f.View.ItemRect(50).toRect()));
+}
