@@ -34,6 +34,8 @@ TFramePrintDocumen::TFramePrintDocumen(QWidget* aParent, TCancel aCancel, TPrint
     FCancelButton->setObjectName(QStringLiteral("btnPrintCancel"));
     FCancelButton->setFlat(true);
     FCancelButton->setFixedSize(32, 32);
+    FCancelButton->setStyleSheet(QStringLiteral("QPushButton { color: palette(highlighted-text); background: transparent; border: none;"
+                                                " font-size: 18px; min-height: 0; padding: 0; }"));
     FCancelButton->setToolTip(QStringLiteral("Fechar"));
     titleRow->addWidget(title, 1);
     titleRow->addWidget(FCancelButton);
