@@ -82,6 +82,39 @@ TEST(DocumentPrintTexts, ClientAndDocumentBlocks) {
               QStringLiteral("Fatura FT A/12   05-03-2026\r\nEmitido por: ana"));
 }
 
+// Every text line of a ticket, up to the QR raster (whose bytes are no text).
+QList<QByteArray> TicketTextLines(const QByteArray& aTicket) {
+    const qsizetype raster = aTicket.indexOf(QByteArray::fromHex("1d763000"));
+    return (raster < 0 ? aTicket : aTicket.left(raster)).split('\n');
+}
+
+TEST(DocumentPrintTexts, ReceiptTicketHasNoFiscalParts) {
+    TPaymentView p;
+    p.SetDocumentName(QStringLiteral("Recibo"));
+    p.SetDocumentNo(QStringLiteral("RC C12026/3"));
+    p.SetDocumentDate(QStringLiteral("05-03-2026"));
+    auto* sector = p.DocumentSectorLink().Own(std::make_unique<TDocumentSectorView>());
+    sector->SetCity(QStringLiteral("Braga"));
+    sector->SetPhoneDesc(QStringLiteral("Tel. 253 000 000"));
+    auto* settled = p.DocumentInvoiceCurAcctList().Own(std::make_unique<TDocumentInvoiceCurAcctView>());
+    settled->SetDocumentName(QStringLiteral("Fatura"));
+    settled->SetDocumentNo(QStringLiteral("FT C12026/9"));
+    settled->SetPendingValue(40);
+    settled->SetPaymentValue(40);
+    p.DocumentTotalLink().Own(std::make_unique<TDocumentTotalView>())->SetAmountPaid(40);
+    const QByteArray b = TPrintDocumentTicket::PaymentBytes(p, TTicketLayout());
+    EXPECT_TRUE(b.contains("FT C12026/9"));
+    EXPECT_TRUE(b.contains("Valor Pago:"));
+    EXPECT_TRUE(b.contains("Volte Sempre!!!"));
+    // A receipt's sector stops at the city: no phones; no ATCUD, QR or tax summary.
+    EXPECT_FALSE(b.contains("Tel. 253"));
+    EXPECT_FALSE(b.contains("ATCUD"));
+    EXPECT_FALSE(b.contains(QByteArray::fromHex("1d7630")));
+    EXPECT_FALSE(b.contains("Incid."));
+    for (const QByteArray& line : TicketTextLines(b))
+        EXPECT_LE(QByteArray(line).replace("\x1bG1", "").replace("\x1bG0", "").trimmed().size(), 48) << line.toStdString();
+}
+
 // A type and a series of their own, signed, and one saved sale.
 class DocumentPrintStandIn : public DCTest::TStandInFixture {
 protected:
@@ -198,9 +231,18 @@ TEST_F(DocumentPrintStandIn, TicketsPerCopyWithHashAtcudAndIssues) {
     EXPECT_TRUE(qr.contains(QStringLiteral("*O:24.60*")));
     EXPECT_TRUE(qr.contains(QStringLiteral("*Q:") + HashPrint + QLatin1Char('*')));
 
-    // The next print counts the second issue; issue number 1 asked prints "1ª Via".
+    // Text lines hold the 48 columns (the bold commands aside).
+    for (const QByteArray& line : TicketTextLines(jobs[0].Bytes))
+        EXPECT_LE(QByteArray(line).replace("\x1bG1", "").replace("\x1bG0", "").trimmed().size(), 48) << line.toStdString();
+
+    // Without options, NumberCopiesInvoice copies; a fifth keeps the fourth's label.
+    TSysVarSettingsVantor::GetInstance().SetNumberCopiesInvoice(5);
     print.PrintPOS(SaleId, nullptr);
     EXPECT_EQ(print.PrintView()->InvoiceView()->Issued(), 2);
+    const auto five = scope.Jobs().mid(3);
+    ASSERT_EQ(five.size(), 5);
+    EXPECT_TRUE(five[3].Bytes.contains("2\xaa Via Quadriplicado"));
+    EXPECT_TRUE(five[4].Bytes.contains("2\xaa Via Quadriplicado"));
     options.SetDocLineType(TDocLineType::dltDuplicate);
     options.SetLine(1);
     print.PrintPOS(SaleId, &options);
@@ -230,6 +272,15 @@ QString PdfText(const QString& aPath) {
 
 TEST_F(DocumentPrintStandIn, A4AndA5PdfsCopyByCopy) {
     TViewModelInvoicePrint print;
+    // A document the server does not have: an error, no file.
+    TPrinterFilter a4;
+    a4.SetDocPrintModelType(TDocPrintModelType::dpmtA4);
+    try {
+        print.PrintA4A5(999999, &a4, [](std::shared_ptr<TPrintedFile>) { ADD_FAILURE() << "a file for no document"; }, QString());
+        ADD_FAILURE() << "no error for a missing document";
+    } catch (const EPrintError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Ocorreu um erro ao imprimir!"));
+    }
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QList<std::shared_ptr<TPrintedFile>> shown;
