@@ -21,6 +21,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Server.Service.h"
+#include "Server.Signing.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -161,33 +162,45 @@ protected:
         const TAccCash* desk = FindIf(desks.get(), [clubId](const TAccCash& a) { return a.ClubId() && a.ClubId()->Id() == clubId; });
         ASSERT_NE(desk, nullptr);
 
-        TDocumentInvoice engine(std::make_shared<TInvoiceClient>());
-        auto* sale = FArena.Make<TInvoice>();
-        engine.PrepareNewInvoice(*sale, qint32(savedSeries->Id()), qint32(savedType->Id()), nullptr);
-        auto* line = FArena.Make<TInvItem>();
-        line->SetLineNumber(1);
-        line->SetDescription(QStringLiteral("Garrafa de água"));
-        line->SetQuantity(2);
-        line->SetUnitPriceWithTax(12.3);
-        line->SetTaxGroup(qint32(vat->Id()));
-        line->SetProdTypId(int(TProdTyp::ptProducts));
-        line->SetInvoiceId(sale);
-        sale->InvItemList().Add(line);
-        engine.InvoiceCalculation(*sale);
-        TDBList<TAccMov> payment;
-        engine.AddAccCashMov(payment, qint32(cash->Id()), qint32(desk->Id()), sale->GrossTotal(), 1)->SetReceived(30);
-        engine.CalcAccCashMov(payment, nullptr, sale->GrossTotal(), 0, 1);
-        bool confirm = true, success = false;
-        QString message;
-        const auto answer = engine.SaveInvoiceAndPayment(companyId, *sale, &payment, true, confirm, success, message, 0);
-        ASSERT_TRUE(success) << message.toStdString();
-        SaleId = qint32(answer->Id());
-        DocumentNo = message;
+        SeriesId = qint32(savedSeries->Id());
+        TypeId = qint32(savedType->Id());
+        CompanyId = companyId;
+        DeskId = qint32(desk->Id());
+        CashId = qint32(cash->Id());
+        VatId = qint32(vat->Id());
+        SaleId = SaveSale(2, &DocumentNo);
+        ASSERT_GT(SaleId, 0);
         TDBClientInvoice invoices;
         const TInvoice* stored = invoices.Get(SaleId);
         ASSERT_TRUE(stored && stored->InvHashId());
         HashPrint = stored->InvHashId()->HashPrint().ValueOrDefault();
         ASSERT_EQ(HashPrint.size(), 4);
+    }
+
+    // A sale of aQuantity bottles paid in cash, signed; its key (0 when refused).
+    qint32 SaveSale(double aQuantity, QString* aReference = nullptr) {
+        TDocumentInvoice engine(std::make_shared<TInvoiceClient>());
+        auto* sale = FArena.Make<TInvoice>();
+        engine.PrepareNewInvoice(*sale, SeriesId, TypeId, nullptr);
+        auto* line = FArena.Make<TInvItem>();
+        line->SetLineNumber(1);
+        line->SetDescription(QStringLiteral("Garrafa de água"));
+        line->SetQuantity(aQuantity);
+        line->SetUnitPriceWithTax(12.3);
+        line->SetTaxGroup(VatId);
+        line->SetProdTypId(int(TProdTyp::ptProducts));
+        line->SetInvoiceId(sale);
+        sale->InvItemList().Add(line);
+        engine.InvoiceCalculation(*sale);
+        TDBList<TAccMov> payment;
+        engine.AddAccCashMov(payment, CashId, DeskId, sale->GrossTotal(), 1)->SetReceived(sale->GrossTotal() + 5.4);
+        engine.CalcAccCashMov(payment, nullptr, sale->GrossTotal(), 0, 1);
+        bool confirm = true, success = false;
+        QString message;
+        const auto answer = engine.SaveInvoiceAndPayment(CompanyId, *sale, &payment, true, confirm, success, message, 0);
+        EXPECT_TRUE(success) << message.toStdString();
+        if (aReference) *aReference = message;
+        return success && answer ? qint32(answer->Id()) : 0;
     }
 
 public:
@@ -196,6 +209,7 @@ public:
 
 protected:
     TObjectArena FArena;
+    qint32 SeriesId = 0, TypeId = 0, CompanyId = 0, DeskId = 0, CashId = 0, VatId = 0;
     qint32 SaleId = 0;
     QString DocumentNo, HashPrint;
 };
@@ -260,6 +274,59 @@ TEST_F(DocumentPrintStandIn, RefusedPrinterIsAnError) {
         EXPECT_EQ(e.Message(), QStringLiteral("Ocorreu um erro ao imprimir!"));
     }
     EXPECT_EQ(print.PrintView(), nullptr) << "the view is let go after a failure";
+}
+
+TEST_F(DocumentPrintStandIn, SavedChainVerifiesWithThePublicKey) {
+    ASSERT_GT(SaveSale(1), 0);
+    ASSERT_GT(SaveSale(3), 0);
+    struct TStoredSale {
+        qint64 Id, Date, Entry;
+        QString No, Hash;
+        double Gross;
+    };
+    const auto readChain = [this] {
+        QList<TStoredSale> chain;
+        QByteArray publicKey;
+        OnServer([&](TVantorService& s) {
+            publicKey = ServerSigning::PublicKeyPem(s.Store());
+            QSqlQuery q(s.Store().Database());
+            q.prepare(QStringLiteral("SELECT d.\"Id\", d.\"DocumentDate\", d.\"SystemEntry\", d.\"DocumentNo\", h.\"Hash\", d.\"GrossTotal\" "
+                                     "FROM \"Documen\" d JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" JOIN \"InvHash\" h ON h.\"Id\" = i.\"InvHashId\" "
+                                     "WHERE d.\"DocSctId\" = ? ORDER BY d.\"DocumentNr\""));
+            q.addBindValue(SeriesId);
+            EXPECT_TRUE(q.exec());
+            while (q.next())
+                chain << TStoredSale{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toString(),
+                                     q.value(4).toString(), q.value(5).toDouble()};
+        });
+        return std::make_pair(chain, publicKey);
+    };
+    const auto verified = [](const QList<TStoredSale>& aChain, const QByteArray& aKey) {
+        QList<bool> out;
+        QString previous = QStringLiteral("0");
+        for (const TStoredSale& d : aChain) {
+            out << ServerSigning::Verify(aKey, ServerSigning::SignedText(TDateTime::FromMs(d.Date), TDateTime::FromMs(d.Entry), d.No, d.Gross, previous),
+                                         d.Hash);
+            previous = d.Hash;
+        }
+        return out;
+    };
+    QList<TStoredSale> chain;
+    QByteArray key;
+    std::tie(chain, key) = readChain();
+    ASSERT_EQ(chain.size(), 3);
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_EQ(verified(chain, key), (QList<bool>{true, true, true}));
+
+    // The stored total of the second document altered: its signature no longer holds.
+    OnServer([&](TVantorService& s) {
+        QSqlQuery q(s.Store().Database());
+        q.prepare(QStringLiteral("UPDATE \"Documen\" SET \"GrossTotal\" = \"GrossTotal\" + 1 WHERE \"Id\" = ?"));
+        q.addBindValue(chain[1].Id);
+        EXPECT_TRUE(q.exec());
+    });
+    std::tie(chain, key) = readChain();
+    EXPECT_EQ(verified(chain, key), (QList<bool>{true, false, true}));
 }
 
 QString PdfText(const QString& aPath) {
