@@ -118,7 +118,8 @@ void PrintFillHeader(TServerStore& aStore, const TPrintHeader& h, TView& v) {
     QVariant docFooter;
     QVariant clientAddressId;
     if (h.DocAddsId > 0) {
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"DocFooter\", \"AddressIdC\" FROM \"DocAdds\" WHERE \"Id\" = ?"), {h.DocAddsId});
+        // The customer's billing address as kept with the document (the others are the club's and the company's).
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"DocFooter\", \"AddressIdBi\" FROM \"DocAdds\" WHERE \"Id\" = ?"), {h.DocAddsId});
         if (q.next()) {
             docFooter = q.value(0);
             clientAddressId = q.value(1);
@@ -254,7 +255,10 @@ QByteArray InvoiceForPrint(TCallContext& c) {
 
     {
         QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"Id\", \"LineNumber\", \"ProductCode\", \"Description\", \"Description2\", \"Quantity\", "
-                                                  "\"TaxPercent\", \"UnitPrice\", \"AmountTotal\", \"NetTotal\" FROM \"InvItem\" "
+                                                  "\"TaxPercent\", \"UnitPrice\", \"AmountTotal\", \"NetTotal\", "
+                                                  // A line that kept only its tax group shows the rate of its tax row.
+                                                  "(SELECT t.\"TaxPercent\" FROM \"DocTax\" t WHERE t.\"DocumenId\" = l.\"InvoiceId\" "
+                                                  "AND t.\"TaxGroup\" = l.\"TaxGroup\" LIMIT 1) FROM \"InvItem\" l "
                                                   "WHERE \"InvoiceId\" = ? ORDER BY \"LineNumber\", \"Id\""),
                                    {id});
         while (q.next()) {
@@ -265,7 +269,7 @@ QByteArray InvoiceForPrint(TCallContext& c) {
             item->SetDescription(q.value(3).toString());
             item->SetDescription2(q.value(4).toString());
             item->SetQuantity(q.value(5).toDouble());
-            item->SetTaxPercent(q.value(6).toDouble());
+            item->SetTaxPercent(q.value(6).toDouble() != 0 || q.value(10).isNull() ? q.value(6).toDouble() : q.value(10).toDouble());
             item->SetUnitPrice(q.value(7).toDouble());
             item->SetAmountTotal(q.value(8).toDouble());
             item->SetNetTotal(q.value(9).toDouble());

@@ -19,14 +19,17 @@ QByteArray DocAlignLeft() { return QByteArray("\x1B\x61\x00", 3); }
 QString DocMoney(double aValue) { return QString::number(aValue, 'f', 2); }
 QString DocGeneral(double aValue) { return QString::number(aValue, 'g', 15); }
 
-// A text cut into lines of at most aWidth characters (its own line breaks kept).
+// A text cut into lines of at most aWidth characters (its own line breaks
+// kept), at a blank where there is one.
 QStringList DocWrap(const QString& aText, int aWidth) {
     QStringList lines;
     const int width = qMax(aWidth, 1);
     for (QString line : QString(aText).replace(kDocCrlf, QStringLiteral("\n")).split(QLatin1Char('\n'))) {
         while (line.size() > width) {
-            lines << line.left(width);
-            line = line.mid(width);
+            qsizetype cut = line.lastIndexOf(QLatin1Char(' '), width);
+            if (cut <= 0) cut = width;
+            lines << line.left(cut);
+            line = line.mid(cut).trimmed();
         }
         lines << line;
     }

@@ -235,7 +235,8 @@ TEST_F(DocumentPrintStandIn, TicketsPerCopyWithHashAtcudAndIssues) {
         EXPECT_TRUE(b.contains(HashPrint.toLatin1())) << i;
         EXPECT_TRUE(b.contains("ATCUD: " + atcud.toLatin1())) << i;
         EXPECT_TRUE(b.contains(QByteArray::fromHex("1d763000"))) << "QR raster " << i;
-        EXPECT_TRUE(b.contains("Garrafa de \xe1gua")) << i;
+        // The line with its quantity, the rate of its tax row and its amount.
+        EXPECT_TRUE(b.contains("Garrafa de \xe1gua" + QByteArray(16, ' ') + "2    23     24.60")) << i;
         EXPECT_TRUE(b.contains("Total do Documento:")) << i;
     }
     // The QR text names the stored document.
