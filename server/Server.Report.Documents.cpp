@@ -96,13 +96,13 @@ template <typename TView>
 QString RepTotalsAndPayments(const TView& v, const QString& aPaidLabel) {
     QString html = QStringLiteral("<table width=\"100%\"><tr><td width=\"55%\"></td><td><table width=\"100%\">");
     if (const TDocumentTotalView* t = v.DocumentTotal()) {
-        html += QStringLiteral("<tr><td><b>Total do Documento:</b></td><td class=\"r\"><b>%1</b></td></tr>").arg(RepMoney(t->GrossTotal()));
-        html += QStringLiteral("<tr><td>Retenções:</td><td class=\"r\">%1</td></tr>").arg(RepMoney(t->TaxHoldAmount()));
-        html += QStringLiteral("<tr><td>%1</td><td class=\"r\">%2</td></tr>").arg(aPaidLabel, RepMoney(t->AmountPaid()));
+        html += QStringLiteral("<tr><td><b>Total do Documento:</b></td><td align=\"right\"><b>%1</b></td></tr>").arg(RepMoney(t->GrossTotal()));
+        html += QStringLiteral("<tr><td>Retenções:</td><td align=\"right\">%1</td></tr>").arg(RepMoney(t->TaxHoldAmount()));
+        html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>").arg(aPaidLabel, RepMoney(t->AmountPaid()));
     }
     for (const TDocumentPaymentAccMovView* m : v.DocumentPaymentAccMovList()) {
-        html += QStringLiteral("<tr><td>%1:</td><td class=\"r\">%2</td></tr>").arg(RepEsc(m->PayMech()), RepMoney(m->Credit()));
-        if (m->Debit() != 0) html += QStringLiteral("<tr><td>Troco:</td><td class=\"r\">%1</td></tr>").arg(RepMoney(m->Debit()));
+        html += QStringLiteral("<tr><td>%1:</td><td align=\"right\">%2</td></tr>").arg(RepEsc(m->PayMech()), RepMoney(m->Credit()));
+        if (m->Debit() != 0) html += QStringLiteral("<tr><td>Troco:</td><td align=\"right\">%1</td></tr>").arg(RepMoney(m->Debit()));
     }
     return html + QStringLiteral("</table></td></tr></table>");
 }
@@ -119,21 +119,21 @@ QString RepFooter(const TDocumentCompanyView* c, const TDocumentSectorView* s) {
 
 QByteArray RepInvoice(const TInvoiceView& v, bool aA5) {
     QString html = kRepStyle + RepHeader(v);
-    html += QStringLiteral("<table class=\"grid\"><tr><th>Código</th><th>Descrição</th><th class=\"r\">Qtd.</th><th class=\"r\">Preço</th>"
-                           "<th class=\"r\">IVA</th><th class=\"r\">Valor</th></tr>");
+    html += QStringLiteral("<table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Código</th><th>Descrição</th><th align=\"right\">Qtd.</th><th align=\"right\">Preço</th>"
+                           "<th align=\"right\">IVA</th><th align=\"right\">Valor</th></tr>");
     for (const TDocumentInvoiceItemView* i : v.DocumentInvoiceItemList()) {
-        html += QStringLiteral("<tr><td>%1</td><td>%2%3</td><td class=\"r\">%4</td><td class=\"r\">%5</td><td class=\"r\">%6%</td>"
-                               "<td class=\"r\">%7</td></tr>")
+        html += QStringLiteral("<tr><td>%1</td><td>%2%3</td><td align=\"right\">%4</td><td align=\"right\">%5</td><td align=\"right\">%6%</td>"
+                               "<td align=\"right\">%7</td></tr>")
                     .arg(RepEsc(i->ProductCode()), RepEsc(i->Description()),
                          i->Description2().isEmpty() ? QString() : QStringLiteral("<br/><span class=\"small\">%1</span>").arg(RepEsc(i->Description2())),
                          RepGeneral(i->Quantity()), RepMoney(i->UnitPrice()), RepGeneral(i->TaxPercent()), RepMoney(i->AmountTotal()));
     }
     html += QStringLiteral("</table>");
     if (!v.DocumentTaxList().IsEmpty()) {
-        html += QStringLiteral("<h2>Resumo de impostos</h2><table class=\"grid\"><tr><th class=\"r\">Taxa</th><th class=\"r\">Incid.</th>"
-                               "<th class=\"r\">Valor</th><th>Isenção</th></tr>");
+        html += QStringLiteral("<h2>Resumo de impostos</h2><table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr><th align=\"right\">Taxa</th><th align=\"right\">Incid.</th>"
+                               "<th align=\"right\">Valor</th><th>Isenção</th></tr>");
         for (const TDocumentTaxView* t : v.DocumentTaxList())
-            html += QStringLiteral("<tr><td class=\"r\">%1%</td><td class=\"r\">%2</td><td class=\"r\">%3</td><td>%4 %5</td></tr>")
+            html += QStringLiteral("<tr><td align=\"right\">%1%</td><td align=\"right\">%2</td><td align=\"right\">%3</td><td>%4 %5</td></tr>")
                         .arg(RepGeneral(t->TaxPercent()), RepMoney(t->TaxIncidence()), RepMoney(t->TaxAmount()), RepEsc(t->TaxExCode()),
                              RepEsc(t->TaxExDescription()));
         html += QStringLiteral("</table>");
@@ -144,7 +144,7 @@ QByteArray RepInvoice(const TInvoiceView& v, bool aA5) {
         qr = ReportQrImage(s->QrCode(), 240);
         const int side = aA5 ? 90 : 118;  // about 31 mm at 96 dpi
         html += QStringLiteral("<table width=\"100%\"><tr><td valign=\"bottom\">%1<p><b>%2</b> - Processado por programa certificado</p>"
-                               "<p>ATCUD: %3</p></td><td class=\"r\" width=\"%4\">%5</td></tr></table>")
+                               "<p>ATCUD: %3</p></td><td align=\"right\" width=\"%4\">%5</td></tr></table>")
                     .arg(QString(), RepEsc(s->HashPrint()), RepEsc(s->ATCUD()))
                     .arg(side + 8)
                     .arg(qr.isNull() ? QString() : QStringLiteral("<img src=\"qr\" width=\"%1\" height=\"%1\"/>").arg(side));
@@ -155,9 +155,9 @@ QByteArray RepInvoice(const TInvoiceView& v, bool aA5) {
 
 QByteArray RepPayment(const TPaymentView& v, bool aA5) {
     QString html = kRepStyle + RepHeader(v);
-    html += QStringLiteral("<table class=\"grid\"><tr><th>Documento</th><th class=\"r\">Pend</th><th class=\"r\">Desc</th><th class=\"r\">Valor</th></tr>");
+    html += QStringLiteral("<table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Documento</th><th align=\"right\">Pend</th><th align=\"right\">Desc</th><th align=\"right\">Valor</th></tr>");
     for (const TDocumentInvoiceCurAcctView* d : v.DocumentInvoiceCurAcctList())
-        html += QStringLiteral("<tr><td>%1<br/>%2</td><td class=\"r\">%3</td><td class=\"r\">%4</td><td class=\"r\">%5</td></tr>")
+        html += QStringLiteral("<tr><td>%1<br/>%2</td><td align=\"right\">%3</td><td align=\"right\">%4</td><td align=\"right\">%5</td></tr>")
                     .arg(RepEsc(d->DocumentName()), RepEsc(d->DocumentNo()), RepGeneral(d->PendingValue()), RepGeneral(d->DiscountValue()),
                          RepMoney(d->PaymentValue()));
     html += QStringLiteral("</table>") + RepTotalsAndPayments(v, QStringLiteral("Valor Pago:"));
@@ -172,22 +172,22 @@ QString RepCashTitle(const QString& aTitle, const QString& aCompany, const QStri
 QString RepCashExtract(const TAccMovView& v, const QString& aCurrency) {
     QString html;
     for (const TAccMovUserView* u : v.AccMovUserViewList()) {
-        html += QStringLiteral("<h2>UTILIZADOR: %1</h2><table class=\"grid\"><tr><th>Movimento</th><th>Meio de pagamento</th>"
-                               "<th class=\"r\">Total (%2)</th></tr>")
+        html += QStringLiteral("<h2>UTILIZADOR: %1</h2><table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Movimento</th><th>Meio de pagamento</th>"
+                               "<th align=\"right\">Total (%2)</th></tr>")
                     .arg(RepEsc(u->UserXName()), RepEsc(aCurrency));
         for (const TAccMovTypeView* t : u->AccMovTypeViewList()) {
             for (const TAccMovPayMechView* m : t->AccMovPayMechViewList())
-                html += QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"r\">%3</td></tr>")
+                html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td></tr>")
                             .arg(RepEsc(t->MovTypeDescription()), RepEsc(m->PayMechDescription()), RepMoney(m->Total()));
-            html += QStringLiteral("<tr><td><b>%1</b></td><td><b>Total</b></td><td class=\"r\"><b>%2</b></td></tr>")
+            html += QStringLiteral("<tr><td><b>%1</b></td><td><b>Total</b></td><td align=\"right\"><b>%2</b></td></tr>")
                         .arg(RepEsc(t->MovTypeDescription()), RepMoney(t->Total()));
         }
-        html += QStringLiteral("<tr><td></td><td><b>Total do utilizador</b></td><td class=\"r\"><b>%1</b></td></tr></table>").arg(RepMoney(u->Total()));
+        html += QStringLiteral("<tr><td></td><td><b>Total do utilizador</b></td><td align=\"right\"><b>%1</b></td></tr></table>").arg(RepMoney(u->Total()));
     }
-    html += QStringLiteral("<h2>RESUMO</h2><table class=\"grid\"><tr><th>Meio de pagamento</th><th class=\"r\">Total (%1)</th></tr>").arg(RepEsc(aCurrency));
+    html += QStringLiteral("<h2>RESUMO</h2><table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Meio de pagamento</th><th align=\"right\">Total (%1)</th></tr>").arg(RepEsc(aCurrency));
     for (const TAccMovPayMechView* m : v.AccMovPayMechViewList())
-        html += QStringLiteral("<tr><td>%1</td><td class=\"r\">%2</td></tr>").arg(RepEsc(m->PayMechDescription()), RepMoney(m->Total()));
-    html += QStringLiteral("<tr><td><b>Total</b></td><td class=\"r\"><b>%1</b></td></tr></table>").arg(RepMoney(v.Total()));
+        html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>").arg(RepEsc(m->PayMechDescription()), RepMoney(m->Total()));
+    html += QStringLiteral("<tr><td><b>Total</b></td><td align=\"right\"><b>%1</b></td></tr></table>").arg(RepMoney(v.Total()));
     html += QStringLiteral("<p class=\"small\">Extraido por %1 - %2</p>").arg(RepEsc(v.ExtractByUser()), RepDateTime(v.ExtractDate()));
     return html;
 }
@@ -207,7 +207,7 @@ std::optional<QByteArray> RepAccMov(const QString& aMethod, const QByteArray& aJ
         const TAccMovPayMechView* m = t && !t->AccMovPayMechViewList().IsEmpty() ? t->AccMovPayMechViewList().At(0) : nullptr;
         QString html = RepCashTitle(t ? t->MovTypeDescription() : QStringLiteral("Movimento de caixa"), v->CompanyName(), v->AccountDescription(),
                                     RepDate(v->StartDate()));
-        html += QStringLiteral("<table class=\"grid\"><tr><td>Utilizador</td><td>%1</td></tr><tr><td>Meio de pagamento</td><td>%2</td></tr>"
+        html += QStringLiteral("<table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr><td>Utilizador</td><td>%1</td></tr><tr><td>Meio de pagamento</td><td>%2</td></tr>"
                                "<tr><td>Valor (%3)</td><td><b>%4</b></td></tr><tr><td>Descrição</td><td>%5</td></tr></table>")
                     .arg(RepEsc(u ? u->UserXName() : QString()), RepEsc(m ? m->PayMechDescription() : QString()), RepEsc(aCurrency),
                          RepMoney(v->Credit() - v->Debit()), RepEsc(v->Description()));
@@ -232,18 +232,18 @@ std::optional<QByteArray> RepAccMov(const QString& aMethod, const QByteArray& aJ
         const TAccMovDetailedView* first = list && !list->IsEmpty() ? list->At(0) : nullptr;
         QString html = RepCashTitle(QStringLiteral("Movimentos do dia"), first ? first->CompanyName() : QString(),
                                     first ? first->AccountDescription() : QString(), first ? RepDate(first->StartDate()) : QString());
-        html += QStringLiteral("<table class=\"grid\"><tr><th>Hora</th><th>Utilizador</th><th>Movimento</th><th>Meio</th><th>Descrição</th>"
-                               "<th class=\"r\">Entrada</th><th class=\"r\">Saída</th></tr>");
+        html += QStringLiteral("<table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Hora</th><th>Utilizador</th><th>Movimento</th><th>Meio</th><th>Descrição</th>"
+                               "<th align=\"right\">Entrada</th><th align=\"right\">Saída</th></tr>");
         double credit = 0, debit = 0;
         if (list)
             for (const TAccMovDetailedView* d : *list) {
-                html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td class=\"r\">%6</td><td class=\"r\">%7</td></tr>")
+                html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td align=\"right\">%6</td><td align=\"right\">%7</td></tr>")
                             .arg(d->Movement().ToQDateTime().toString(QStringLiteral("hh:mm")), RepEsc(d->UserXName()), RepEsc(d->MovTypeDescription()),
                                  RepEsc(d->PayMechDescription()), RepEsc(d->Description()), RepMoney(d->Credit()), RepMoney(d->Debit()));
                 credit += d->Credit();
                 debit += d->Debit();
             }
-        html += QStringLiteral("<tr><td colspan=\"5\"><b>Total (%1)</b></td><td class=\"r\"><b>%2</b></td><td class=\"r\"><b>%3</b></td></tr></table>")
+        html += QStringLiteral("<tr><td colspan=\"5\"><b>Total (%1)</b></td><td align=\"right\"><b>%2</b></td><td align=\"right\"><b>%3</b></td></tr></table>")
                     .arg(RepEsc(aCurrency), RepMoney(credit), RepMoney(debit));
         return RepPdf(QStringLiteral("Movimentos do dia"), html, aA5);
     }
