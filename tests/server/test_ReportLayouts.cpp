@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPdfDocument>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,14 @@ TReadPdf ReadLaidOut(const QByteArray& aPdf) {
     r.Pages = doc.pageCount();
     // Lines as laid out; what wrapped reads as one text again.
     for (int p = 0; p < r.Pages; ++p) r.Text += doc.getAllText(p).text() + QLatin1Char(' ');
-    r.Text = r.Text.simplified();
+    // The text reader may put blanks between letters of a word: compare without blanks.
+    r.Text.remove(QRegularExpression(QStringLiteral("\\s")));
     if (r.Pages) r.Page = doc.pagePointSize(0);
     return r;
 }
+
+// Whether the laid-out text holds aNeedle (blanks aside).
+bool Has(const QString& aText, QString aNeedle) { return aText.contains(aNeedle.remove(QLatin1Char(' '))); }
 
 QByteArray LayoutJson(const TDBObject* aObject) { return TDBJsonSerializer(true).ToJson(aObject).Text(); }
 
@@ -63,11 +68,11 @@ TEST(ServerReportLayouts, SalesDocumentInA4AndA5) {
     ASSERT_TRUE(a4 && a5);
     const TReadPdf r4 = ReadLaidOut(*a4), r5 = ReadLaidOut(*a5);
     for (const TReadPdf* r : {&r4, &r5}) {
-        EXPECT_TRUE(r->Text.contains(QStringLiteral("FR C12026/7")));
-        EXPECT_TRUE(r->Text.contains(QStringLiteral("JFJ3KS2M-7")));
-        EXPECT_TRUE(r->Text.contains(QStringLiteral("2ª Via Duplicado")));
-        EXPECT_TRUE(r->Text.contains(QStringLiteral("Mensalidade Março")));
-        EXPECT_TRUE(r->Text.contains(QStringLiteral("Consumidor Final"))) << r->Text.toStdString();
+        EXPECT_TRUE(Has(r->Text, QStringLiteral("FR C12026/7")));
+        EXPECT_TRUE(Has(r->Text, QStringLiteral("JFJ3KS2M-7")));
+        EXPECT_TRUE(Has(r->Text, QStringLiteral("2ª Via Duplicado")));
+        EXPECT_TRUE(Has(r->Text, QStringLiteral("Mensalidade Março")));
+        EXPECT_TRUE(Has(r->Text, QStringLiteral("Consumidor Final"))) << r->Text.toStdString();
     }
     EXPECT_LT(r5.Page.width() * r5.Page.height(), r4.Page.width() * r4.Page.height() * 0.6);
     EXPECT_EQ(ReportQrImage(sig->QrCode(), 240).size(), QSize(240, 240));
@@ -84,8 +89,8 @@ TEST(ServerReportLayouts, ReceiptAndCashReports) {
     const auto receipt = LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), LayoutJson(&p), 1, QString());
     ASSERT_TRUE(receipt);
     const QString receiptText = ReadLaidOut(*receipt).Text;
-    EXPECT_TRUE(receiptText.contains(QStringLiteral("RC C12026/3")));
-    EXPECT_TRUE(receiptText.contains(QStringLiteral("FT C12026/9")));
+    EXPECT_TRUE(Has(receiptText, QStringLiteral("RC C12026/3"))) << receiptText.toStdString();
+    EXPECT_TRUE(Has(receiptText, QStringLiteral("FT C12026/9")));
 
     TAccMovView day;
     day.SetCompanyName(QStringLiteral("Vantor Demo, Lda"));
@@ -109,15 +114,15 @@ TEST(ServerReportLayouts, ReceiptAndCashReports) {
     const auto movement = LaidOutReportPdf(QStringLiteral("TSMReportAccMov"), QStringLiteral("GetAccMovment"), one, 1, QStringLiteral("EUR"));
     ASSERT_TRUE(movement);
     const QString movementText = ReadLaidOut(*movement).Text;
-    EXPECT_TRUE(movementText.contains(QStringLiteral("Ana Rececao")));
-    EXPECT_TRUE(movementText.contains(QStringLiteral("80.00")));
+    EXPECT_TRUE(Has(movementText, QStringLiteral("Ana Rececao")));
+    EXPECT_TRUE(Has(movementText, QStringLiteral("80.00")));
 
     const auto summary = LaidOutReportPdf(QStringLiteral("TSMReportAccMov"), QStringLiteral("GetAccMov"), "[" + one + "]", 1, QStringLiteral("EUR"));
     ASSERT_TRUE(summary);
     const QString summaryText = ReadLaidOut(*summary).Text;
     for (const QString& s : {QStringLiteral("Resumo diário"), QStringLiteral("UTILIZADOR: Ana Rececao"), QStringLiteral("Entrada de caixa"),
                              QStringLiteral("Numerário"), QStringLiteral("RESUMO")})
-        EXPECT_TRUE(summaryText.contains(s)) << s.toStdString();
+        EXPECT_TRUE(Has(summaryText, s)) << s.toStdString();
 
     TAccMovDetailedView line;
     line.SetUserXName(QStringLiteral("Ana Rececao"));
@@ -126,7 +131,7 @@ TEST(ServerReportLayouts, ReceiptAndCashReports) {
     const auto detail = LaidOutReportPdf(QStringLiteral("TSMReportAccMov"), QStringLiteral("GetAccMovHistory"), "[" + LayoutJson(&line) + "]",
                                          1, QStringLiteral("EUR"));
     ASSERT_TRUE(detail);
-    EXPECT_TRUE(ReadLaidOut(*detail).Text.contains(QStringLiteral("Fundo de maneio")));
+    EXPECT_TRUE(Has(ReadLaidOut(*detail).Text, QStringLiteral("Fundo de maneio")));
 
     EXPECT_FALSE(LaidOutReportPdf(QStringLiteral("TSMReportNutPMbr"), QStringLiteral("Get"), one, 1, QString()));
     EXPECT_FALSE(LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), "not json", 1, QString()));

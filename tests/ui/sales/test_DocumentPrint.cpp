@@ -27,6 +27,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QPdfDocument>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -335,8 +336,11 @@ QString PdfText(const QString& aPath) {
     if (doc.load(aPath) != QPdfDocument::Error::None) return {};
     QString text;
     for (int p = 0; p < doc.pageCount(); ++p) text += doc.getAllText(p).text();
-    return text;
+    // The text reader may put blanks between letters of a word: compare without blanks.
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
+
+QString Unblanked(QString aText) { return aText.remove(QLatin1Char(' ')); }
 
 TEST_F(DocumentPrintStandIn, A4AndA5PdfsCopyByCopy) {
     TViewModelInvoicePrint print;
@@ -368,7 +372,7 @@ TEST_F(DocumentPrintStandIn, A4AndA5PdfsCopyByCopy) {
     const QString atcud = print.PrintView()->InvoiceView()->DocumentInvoice()->ATCUD();
     for (const auto& f : shown) {
         const QString text = PdfText(f->Path());
-        EXPECT_TRUE(text.contains(DocumentNo)) << text.left(400).toStdString();
+        EXPECT_TRUE(text.contains(Unblanked(DocumentNo))) << text.left(400).toStdString();
         EXPECT_TRUE(text.contains(atcud));
     }
     EXPECT_TRUE(PdfText(shown[1]->Path()).contains(QStringLiteral("Duplicado")));
@@ -381,7 +385,7 @@ TEST_F(DocumentPrintStandIn, A4AndA5PdfsCopyByCopy) {
     ASSERT_NE(temp, nullptr);
     const QString path = temp->Path();
     EXPECT_FALSE(path.startsWith(folder.path()));
-    EXPECT_TRUE(PdfText(path).contains(DocumentNo));
+    EXPECT_TRUE(PdfText(path).contains(Unblanked(DocumentNo)));
     EXPECT_EQ(QFile::permissions(path) & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
     temp.reset();
     EXPECT_FALSE(QFile::exists(path));
