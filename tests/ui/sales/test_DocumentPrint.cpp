@@ -393,6 +393,24 @@ TEST_F(DocumentPrintStandIn, A4AndA5PdfsCopyByCopy) {
     EXPECT_GE(print.PrintView()->InvoiceView()->Issued(), 2);
 }
 
+TEST_F(DocumentPrintStandIn, MissingReceiptPrintsNothing) {
+    PrintTest::TPrinterScope scope;
+    TViewModelPaymentPrint receipt;
+    receipt.PrintPOS(999999, nullptr);
+    EXPECT_TRUE(scope.Jobs().isEmpty());
+    ASSERT_NE(receipt.PrintView(), nullptr);
+    EXPECT_FALSE(receipt.PrintView()->Success());
+    EXPECT_EQ(receipt.PrintView()->MessageX(), QStringLiteral("O recibo não existe."));
+    TPrinterFilter a4;
+    a4.SetDocPrintModelType(TDocPrintModelType::dpmtA4);
+    try {
+        receipt.PrintA4A5(999999, &a4, {}, QString());
+        ADD_FAILURE() << "no error for a missing receipt";
+    } catch (const EPrintError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Ocorreu um erro ao imprimir!"));
+    }
+}
+
 QVariant PrintScalar(const QString& aSql, const QVariantList& aValues = {}) {
     QVariant out;
     DocumentPrintStandIn::OnServer([&](TVantorService& s) {
