@@ -31,7 +31,8 @@ using TSignBio = std::unique_ptr<BIO, TSignBioFree>;
 using TSignKey = std::unique_ptr<EVP_PKEY, TSignKeyFree>;
 using TSignCtx = std::unique_ptr<EVP_MD_CTX, TSignCtxFree>;
 
-// A database in memory keeps its key in the process, one per store file name.
+// A database in memory keeps its key in the process; the mutex also orders
+// the making and reading of key files.
 QMutex gSignMemoryMutex;
 QByteArray gSignMemoryKey;
 
@@ -55,10 +56,8 @@ TSignKey SignReadPrivate(const QByteArray& aPem) {
 
 QByteArray SignPrivateOf(const TServerStore& aStore) {
     const QString path = ServerSigning::KeyPath(aStore);
-    if (path.isEmpty()) {
-        QMutexLocker lock(&gSignMemoryMutex);
-        return gSignMemoryKey;
-    }
+    QMutexLocker lock(&gSignMemoryMutex);
+    if (path.isEmpty()) return gSignMemoryKey;
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -85,8 +84,9 @@ QString KeyPath(const TServerStore& aStore) {
 
 bool EnsureKey(const TServerStore& aStore) {
     const QString path = KeyPath(aStore);
+    // One maker at a time: a worker never reads a key file another is still writing.
+    QMutexLocker lock(&gSignMemoryMutex);
     if (path.isEmpty()) {
-        QMutexLocker lock(&gSignMemoryMutex);
         if (gSignMemoryKey.isEmpty()) {
             const TSignKey key = SignNewKey();
             if (key) gSignMemoryKey = SignPrivatePem(key.get());
