@@ -180,3 +180,7 @@ void TViewModelAccMovPrint::Print(const TDBList<TAccMovView>& aAccMovViewList, c
     TReceiptPrintQueue::Instance().PrintTicket(aPrinterName, QStringLiteral("Resumo de Caixa"),
                                                SummaryBytes(aAccMovViewList, TTicketLayout::FromSettings()));
 }
+
+void TViewModelAccMovPrint::PrintAccMovPOS_Report(const TDBList<TAccMovView>& aAccMovViewList) {
+    Print(aAccMovViewList, TPrintBase::ReceiptPrinterName());
+}

@@ -55,4 +55,6 @@ public:
     // EPrintError "Ocorreu um erro ao imprimir!" when the printer fails (the
     // cause logged).
     static void Print(const TDBList<TAccMovView>& aAccMovViewList, const QString& aPrinterName);
+    // Print on the receipt printer of the settings (TPrintBase::ReceiptPrinterName).
+    static void PrintAccMovPOS_Report(const TDBList<TAccMovView>& aAccMovViewList);
 };

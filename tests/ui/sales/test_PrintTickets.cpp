@@ -191,6 +191,18 @@ TEST(CashSummaryTicket, ExtractsInOrderInOneJob) {
     EXPECT_TRUE(b.contains(QByteArray(10, ' ') + "Multibanco:" + QByteArray(22, ' ') + "12.50\r\n"));
     EXPECT_TRUE(b.contains("Total (EUR):"));
     EXPECT_TRUE(b.contains("Extraido por Ana - 05-03-2026 09:30:00\r\n"));
+
+    // The settings' printer: the default one, or UsePrinter when the default is not used.
+    TViewModelAccMovPrint::PrintAccMovPOS_Report(list);
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    settings.SetUseActivePrinter(false);
+    settings.SetUsePrinter(QStringLiteral("Balcao"));
+    TViewModelAccMovPrint::PrintAccMovPOS_Report(list);
+    const auto all = scope.Jobs();
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[1].Printer, QStringLiteral("Default"));
+    EXPECT_EQ(all[2].Printer, QStringLiteral("Balcao"));
+    EXPECT_EQ(all[2].Bytes, b);
 }
 
 TEST(QrCodeRaster, SizeAndFormat) {
