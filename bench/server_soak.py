@@ -43,7 +43,7 @@ def worker(args):
     a, number, stop_at, out = args
     rnd = random.Random(number)
     c = SoakClient(a).sign_in()
-    ledger, lat, counts, last = [], [], {"req": 0, "5xx": 0, "other": 0}, time.time()
+    ledger, lat, counts, last = {}, [], {"req": 0, "5xx": 0, "other": 0}, time.time()
     serial = 0
     while time.time() < stop_at:
         roll = rnd.random()
@@ -54,15 +54,25 @@ def worker(args):
         elif roll < 0.65:
             status, _ = c.request("GET", f"TSMMember/%22Get%22/{rnd.randrange(1, 3000)}/True/")
         elif roll < 0.80:
+            # New tags up to a few hundred a client, then renames of its own:
+            # the table stays the size of a club's while the writes go on.
             serial += 1
             name = f"S{number:02d}{serial:07d}"[:10]
-            body = json.dumps({"$type": "DB.Schema.TTag", "FId": 0, "FTagName": name, "FDisplayColor": "#FF0000",
-                               "FShowOnAccess": 0, "FRecVersion": "1899-12-30 00:00:00.000"})
-            status, answer = c.request("POST", "TSMTag/%22SaveUpdate%22/", body)
-            if status == 200:
-                reply = json.loads(answer)["result"][0]
-                if reply.get("FSuccess"):
-                    ledger.append((reply["FId"], name))
+            if len(ledger) < 300:
+                tag = {"$type": "DB.Schema.TTag", "FId": 0, "FTagName": name, "FDisplayColor": "#FF0000",
+                       "FShowOnAccess": 0, "FRecVersion": "1899-12-30 00:00:00.000"}
+            else:
+                status, answer = c.request("GET", f"TSMTag/%22Get%22/{rnd.choice(list(ledger))}/")
+                tag = json.loads(answer)["result"][0] if status == 200 else None
+                if tag:
+                    tag["FTagName"] = name
+            status = 200
+            if tag:
+                status, answer = c.request("POST", "TSMTag/%22SaveUpdate%22/", json.dumps(tag))
+                if status == 200:
+                    reply = json.loads(answer)["result"][0]
+                    if reply.get("FSuccess"):
+                        ledger[reply["FId"]] = name
         elif roll < 0.95:
             status, _ = c.request("GET", f"TSMTag/%22Get%22/{rnd.randrange(1, 50)}/")
         elif roll < 0.98:
@@ -84,18 +94,23 @@ def worker(args):
             out.put(("tick", counts, lat))
             counts, lat, last = {"req": 0, "5xx": 0, "other": 0}, [], time.time()
     out.put(("tick", counts, lat))
-    out.put(("ledger", ledger))
+    out.put(("ledger", list(ledger.items())))
 
 
 def proc_figures(pid):
-    rss = threads = 0
+    """Resident memory (MB), descriptors, threads, and the part of the
+    resident memory that is the process's own (not pages of the mapped
+    database file, which grow with the file)."""
+    rss = anon = threads = 0
     with open(f"/proc/{pid}/status") as f:
         for line in f:
             if line.startswith("VmRSS:"):
                 rss = int(line.split()[1]) // 1024
+            elif line.startswith("RssAnon:"):
+                anon = int(line.split()[1]) // 1024
             elif line.startswith("Threads:"):
                 threads = int(line.split()[1])
-    return rss, len(os.listdir(f"/proc/{pid}/fd")), threads
+    return rss, len(os.listdir(f"/proc/{pid}/fd")), threads, anon
 
 
 def size_mb(path):
@@ -148,12 +163,12 @@ def main():
             lat.sort()
             p50 = lat[len(lat) // 2] * 1000 if lat else 0
             p99 = lat[int(len(lat) * 0.99)] * 1000 if lat else 0
-            rss, fds, threads = proc_figures(a.server_pid)
+            rss, fds, threads, anon = proc_figures(a.server_pid)
             row = (time.time() - start, counts["req"] / max(span, 1e-9), p50, p99, counts["5xx"], counts["other"], rss, fds, threads,
-                   size_mb(a.database), size_mb(a.database + "-wal"))
+                   size_mb(a.database), size_mb(a.database + "-wal"), anon)
             rows.append(row)
-            print("%6.0f s  %7.0f req/s  p50 %6.1f ms  p99 %7.1f ms  5xx %d  other %d  RSS %d MB  fd %d  threads %d  db %.1f MB  wal %.1f MB"
-                  % row, flush=True)
+            print("%6.0f s  %7.0f req/s  p50 %6.1f ms  p99 %7.1f ms  5xx %d  other %d  RSS %d MB  fd %d  threads %d  db %.1f MB  "
+                  "wal %.1f MB  own %d MB" % row, flush=True)
             counts, lat, next_print = {"req": 0, "5xx": 0, "other": 0}, [], next_print + 30
     pool.close()
     pool.join()
@@ -161,9 +176,11 @@ def main():
 
     five = [r for r in rows if r[0] >= 300] or rows
     growth = (rows[-1][6] - five[0][6]) / five[0][6] * 100 if five else 0
+    own_growth = (rows[-1][11] - five[0][11]) / max(five[0][11], 1) * 100 if five else 0
     after = proc_figures(a.server_pid)
     print(f"requests {total['req']}, 5xx {total['5xx']}, other failures {total['other']}")
-    print(f"resident memory from minute 5 to the end: {five[0][6]} -> {rows[-1][6]} MB ({growth:+.1f} %)")
+    print(f"resident memory from minute 5 to the end: {five[0][6]} -> {rows[-1][6]} MB ({growth:+.1f} %); "
+          f"the process's own: {five[0][11]} -> {rows[-1][11]} MB ({own_growth:+.1f} %)")
     print(f"largest log seen: {wal_max:.1f} MB; database {size_mb(a.database):.1f} MB")
     print(f"idle after: {after[0]} MB resident, {after[1]} descriptors (before {idle[1]}), {after[2]} threads (before {idle[2]})")
 
