@@ -392,7 +392,7 @@ TEST_F(PenProdTab, SeededRowsTheirSumMenuAndSettling) {
 
 TEST_F(PenProdTab, OtherFiltersNeitherCancelNorSettleAndKeepThePendingTitle) {
     TTab tab;
-    const qint64 member = MemberId("S00001");
+    const qint64 member = MemberId("S00003");
     MakeTab(tab, member);
     const qint64 pending = PendingCount(member, 0);
     TFramePenProdSearch* f = tab.Frame;

@@ -214,7 +214,7 @@ VANTOR_GALLERY_SHOT(
 
 VANTOR_GALLERY_SHOT(QStringLiteral("plans-penprod-pending"), [](TGalleryContext& c) { return PlansPenProdTab(c, "S00002"); }, PlansIdle);
 VANTOR_GALLERY_SHOT(
-    QStringLiteral("plans-penprod-paid"), [](TGalleryContext& c) { return PlansPenProdTab(c, "S00001"); }, PlansIdle, [](QWidget* aHost) {
+    QStringLiteral("plans-penprod-paid"), [](TGalleryContext& c) { return PlansPenProdTab(c, "S00003"); }, PlansIdle, [](QWidget* aHost) {
         auto* f = PlansFind<TFramePenProdSearch>(aHost);
         static const TEnumForBinding paid(1, QStringLiteral("Liquidados"), QString(), QStringLiteral("TPenProdStatus"));
         TSearchedObject picked;
