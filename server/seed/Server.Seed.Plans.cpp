@@ -1,5 +1,5 @@
-// Plans and pending products: the club rows of every plan, the items of the
-// packs sold at the desk (one holds a plan of the other club), the switches
+// Plans and pending products: the club rows of every plan, two packs sold
+// at the desk (one holds a plan of the other club), the switches
 // of the plan screens, and pending products of two members in every status
 // (one of a product that is no longer sold).
 
@@ -55,8 +55,8 @@ VANTOR_SERVER_SEED(Plans) {
         }
     }
 
-    // The desk's packs: "Pack Balcão" holds a plan of the second club, which
-    // the first club's wizard leaves out.
+    // Two packs sold at the desk: "Pack Entrada" holds a plan of the second
+    // club, which the first club's wizard leaves out.
     auto pack = [&](const QString& aName, std::initializer_list<const char*> aCodes) {
         qint64 id = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Pack\" WHERE \"Description\" = ?"), {aName});
         if (id <= 0) {
@@ -75,7 +75,7 @@ VANTOR_SERVER_SEED(Plans) {
             aStore.Save(item);
         }
     };
-    pack(QStringLiteral("Pack Balcão"), {"LIVRE-1", "ANUAL-2", "PT10-1"});
+    pack(QStringLiteral("Pack Entrada"), {"LIVRE-1", "ANUAL-2", "PT10-1"});
     pack(QStringLiteral("Pack Manhãs com PT"), {"MANHAS-1", "PT10-1"});
 
     // Pending products of two members in every status.

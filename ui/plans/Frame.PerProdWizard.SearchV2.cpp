@@ -164,7 +164,7 @@ TFramePerProdWizardSearchV2::TFramePerProdWizardSearchV2(QWidget* aOwner, TSelec
     lbEntPro->header()->setSectionResizeMode(1, QHeaderView::Fixed);
     lbEntPro->header()->setSectionResizeMode(2, QHeaderView::Fixed);
     lbEntPro->setColumnWidth(1, 100);
-    lbEntPro->setColumnWidth(2, 120);
+    lbEntPro->setColumnWidth(2, 150);
     ev->addWidget(lbEntPro, 1);
     tcWizard->addWidget(entPro);
 

@@ -147,7 +147,7 @@ TEST_F(PlansEditor, ANewMemberSavedWithAPlanAndAPackGetsThemAndTheirQuotas) {
     plans->btnAddOptions->click();
     plans->lbiAddPack->click();
     ASSERT_TRUE(WaitUntil([w] { return !w->IsLoadingData(); }) && WaitForTasks());
-    Pick(w->lbPack, QStringLiteral("Pack Balcão"));
+    Pick(w->lbPack, QStringLiteral("Pack Entrada"));
     w->frmMenuOptions()->btnNext->click();
     ASSERT_TRUE(WaitUntil([w] { return w->CurrentTab() == TFramePerProdWizardSearchV2::tbiEntPro; }));
     w->frmMenuOptions()->btnSave->click();

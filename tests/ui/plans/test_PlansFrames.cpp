@@ -192,10 +192,10 @@ TEST_F(PlansFrames, NewMembersPlanListAddsPlansAndPacksAndRemovesAfterAsking) {
     EXPECT_FALSE(f->pppAddOptions->isVisible());
     ASSERT_TRUE(Loaded(w));
     EXPECT_EQ(w->CurrentTab(), TFramePerProdWizardSearchV2::tbiSearchPack);
-    SelectRow(w->lbPack, QStringLiteral("Pack Balcão"));
+    SelectRow(w->lbPack, QStringLiteral("Pack Entrada"));
     w->frmMenuOptions()->btnNext->click();
     ASSERT_TRUE(WaitUntil([w] { return w->CurrentTab() == TFramePerProdWizardSearchV2::tbiEntPro; }));
-    EXPECT_EQ(w->lblSelectedName->text(), QStringLiteral("Pack Balcão"));
+    EXPECT_EQ(w->lblSelectedName->text(), QStringLiteral("Pack Entrada"));
     w->frmMenuOptions()->btnSave->click();
     ASSERT_EQ(f->EntProListNewMember()->Count(), 3);
     ASSERT_EQ(f->lbEntPro->count(), 3);

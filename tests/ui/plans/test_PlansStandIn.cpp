@@ -57,7 +57,7 @@ TEST_F(PlansStandIn, WizardOffersTheClubsPlansAndEveryClubsWithTheSetting) {
     ASSERT_FALSE(ours.isEmpty());
     const QString club = Scalar(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {ClubId()}).toString();
     for (const QString& name : ours) EXPECT_TRUE(name.contains(club)) << name.toStdString();
-    EXPECT_TRUE(Offered(*vm.pbsPack()).contains(QStringLiteral("Pack Balcão")));
+    EXPECT_TRUE(Offered(*vm.pbsPack()).contains(QStringLiteral("Pack Entrada")));
     EXPECT_FALSE(Offered(*vm.pbsPack()).contains(QStringLiteral("Pack Verão"))) << "online packs are not sold at the desk";
 
     TSysVarSettingsVantor::GetInstance().SetDirectDebitLoadAllCustomers(true);
@@ -87,11 +87,11 @@ TEST_F(PlansStandIn, WizardRecordsOfAPlanAndOfAPackLeaveOutPlansNotOffered) {
     EXPECT_EQ(r->Canceled().Value(), 0);
     EXPECT_FALSE(vm.AddEntProForPerProd(ProductId("LIVRE-2"), start, start)) << "a plan of the other club is not offered";
 
-    const qint64 pack = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Pack\" WHERE \"Description\" = 'Pack Balcão'")).toLongLong();
+    const qint64 pack = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Pack\" WHERE \"Description\" = 'Pack Entrada'")).toLongLong();
     QString name;
     vm.NewListEntPro(start, start, pack, [&](const QString& aName) { name = aName; }, {});
     ASSERT_TRUE(WaitUntil([&] { return !name.isEmpty(); }));
-    EXPECT_EQ(name, QStringLiteral("Pack Balcão"));
+    EXPECT_EQ(name, QStringLiteral("Pack Entrada"));
     QList<qint64> plans;
     for (const TEnt_Pro* e : *vm.Ent_ProList()) plans << e->PerProdId()->Id();
     EXPECT_EQ(plans, (QList<qint64>{livre, ProductId("PT10-1")})) << "ANUAL-2 is sold in the other club only";

@@ -3,6 +3,7 @@
 // states, menu, detail and code entry) and the pending-product wizard. The
 // overlays are shown over a plain host as the member editor shows them.
 
+#include "DB.Client.Club.h"
 #include "DB.Client.Member.h"
 #include "DB.Schema.h"
 #include "Frame.EntProV2.h"
@@ -27,6 +28,18 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Signed in, in the demo company's first club (as the program's sign-in leaves it).
+bool PlansSignIn(TGalleryContext& c) {
+    if (!c.SignIn()) return false;
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    if (settings.ClubId() <= 0) {
+        TDBClientClub clubs;
+        const auto all = clubs.GetAll(true);
+        if (all && !all->IsEmpty()) settings.SetClubId(int(all->At(0)->Id()));
+    }
+    return true;
+}
 
 bool PlansIdle(QWidget* aWidget) {
     for (TfrFrame* f : aWidget->findChildren<TfrFrame*>())
@@ -60,7 +73,7 @@ T* PlansFind(QWidget* aHost) {
 }
 
 QWidget* PlansWizard(TGalleryContext& c, bool aPack) {
-    if (!c.SignIn()) return nullptr;
+    if (!PlansSignIn(c)) return nullptr;
     return PlansOverlayHost(
         [aPack](QWidget* aHost) {
             auto* w = new TFramePerProdWizardSearchV2(aHost, {}, {}, {}, {}, {}, nullptr);
@@ -79,7 +92,7 @@ void PlansPick(QListView* aList, const QString& aStartsWith) {
 
 // The pending-products tab of a member, with its overlays, as the editor holds it.
 QWidget* PlansPenProdTab(TGalleryContext& c, const char* aMember) {
-    if (!c.SignIn()) return nullptr;
+    if (!PlansSignIn(c)) return nullptr;
     const qint32 id = PlansMemberOf(aMember);
     if (id == 0) {
         c.Fail(QStringLiteral("o cliente %1 não existe").arg(QString::fromLatin1(aMember)));
@@ -124,13 +137,13 @@ VANTOR_GALLERY_SHOT(QStringLiteral("plans-wizard-pack"), [](TGalleryContext& c) 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("plans-wizard-entpro"), [](TGalleryContext& c) { return PlansWizard(c, true); }, PlansIdle, [](QWidget* aHost) {
         auto* w = PlansFind<TFramePerProdWizardSearchV2>(aHost);
-        PlansPick(w->lbPack, QStringLiteral("Pack Balcão"));
+        PlansPick(w->lbPack, QStringLiteral("Pack Entrada"));
         w->frmMenuOptions()->btnNext->click();
     });
 VANTOR_GALLERY_SHOT(
     QStringLiteral("plans-wizard-discount"),
     [](TGalleryContext& c) -> QWidget* {
-        if (!c.SignIn()) return nullptr;
+        if (!PlansSignIn(c)) return nullptr;
         return PlansOverlayHost(
             [](QWidget* aHost) {
                 auto* w = new TFramePerProdWizardSearchV2(aHost, {}, {}, {}, {}, {}, nullptr);
@@ -147,7 +160,7 @@ VANTOR_GALLERY_SHOT(
     PlansIdle);
 
 QWidget* PlansEntPro(TGalleryContext& c, bool aRows) {
-    if (!c.SignIn()) return nullptr;
+    if (!PlansSignIn(c)) return nullptr;
     auto* host = new QWidget();
     auto* v = new QVBoxLayout(host);
     v->setContentsMargins(24, 24, 24, 24);
@@ -194,7 +207,7 @@ VANTOR_GALLERY_SHOT(
     });
 
 QWidget* PlansPicker(TGalleryContext& c, bool aPack) {
-    if (!c.SignIn()) return nullptr;
+    if (!PlansSignIn(c)) return nullptr;
     return PlansOverlayHost(
         [aPack](QWidget* aHost) {
             auto* f = new TFramePerProdSearch(aHost, [](TDBOwnedList<TPerProd>) {}, {}, nullptr, aPack);
@@ -249,7 +262,7 @@ VANTOR_GALLERY_SHOT(
     });
 
 QWidget* PlansPenWizard(TGalleryContext& c) {
-    if (!c.SignIn()) return nullptr;
+    if (!PlansSignIn(c)) return nullptr;
     return PlansOverlayHost(
         [](QWidget* aHost) {
             auto* w = new TFramePenProdWizardSearch(aHost, {}, {}, nullptr);
