@@ -63,7 +63,8 @@ struct TFigure {
     void Add(const QElapsedTimer& aTimer) { Ms.push_back(aTimer.nsecsElapsed() / 1e6); }
     void Print(const char* aName, double aGoal) {
         std::sort(Ms.begin(), Ms.end());
-        std::printf("%-44s median %7.2f ms  worst %7.2f ms  (goal %.0f ms)\n", aName, Ms[Ms.size() / 2], Ms.back(), aGoal);
+        std::printf("%-40s median %6.2f ms  90%% %6.2f ms  worst %6.2f ms  (goal %.0f ms, %zu samples)\n", aName, Ms[Ms.size() / 2],
+                    Ms[Ms.size() * 9 / 10], Ms.back(), aGoal, Ms.size());
     }
 };
 

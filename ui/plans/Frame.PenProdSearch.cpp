@@ -124,6 +124,7 @@ void TFramePenProdSearch::InitFrame() {
     lbiShowDetail = PenProdMenuItem(pppMoreMenu, "lbiShowDetail", QStringLiteral("Ver detalhe"));
     lbiSalesOpen = PenProdMenuItem(pppMoreMenu, "lbiSalesOpen", QStringLiteral("Liquidar"));
     lbiRemove = PenProdMenuItem(pppMoreMenu, "lbiRemove", QStringLiteral("Anular"));
+    lbiRemove->setProperty("role", QStringLiteral("remove"));
     TAppStyle::SetTextColor(lbiRemove, QColor(0xC7, 0x00, 0x39));
     for (QPushButton* b : {lbiShowDetail, lbiSalesOpen, lbiRemove}) mv->addWidget(b);
     pppMoreMenu->setFixedWidth(160);

@@ -12,7 +12,7 @@ struct TOthProdLoad {
     std::shared_ptr<TDBList<TOthProd>> List;
 };
 
-double WizardNumber(const QString& aText) {
+double PenWizardTextNumber(const QString& aText) {
     QString t = aText.trimmed();
     if (t.isEmpty()) return 0;
     bool ok = false;
@@ -110,5 +110,5 @@ void TViewModelPenProdWizardSearch::ApplyQuantityAndPrice(double aQuantity, doub
 }
 
 double TViewModelPenProdWizardSearch::TotalOf(const QString& aQuantity, const QString& aUnitPrice) {
-    return WizardNumber(aQuantity) * WizardNumber(aUnitPrice);
+    return PenWizardTextNumber(aQuantity) * PenWizardTextNumber(aUnitPrice);
 }

@@ -108,7 +108,7 @@ QWidget* PlansPenProdTab(TGalleryContext& c, const char* aMember) {
     new QVBoxLayout(wizard->Body());
     wizard->Body()->layout()->setContentsMargins(0, 0, 0, 0);
     wizard->Body()->layout()->addWidget(wizardParent);
-    auto* detail = new TOverlayPopup(host, QSize(460, 420), true);
+    auto* detail = new TOverlayPopup(host, QSize(460, 340), true);
     auto* detailParent = new QWidget(detail->Body());
     new QVBoxLayout(detail->Body());
     detail->Body()->layout()->setContentsMargins(0, 0, 0, 0);

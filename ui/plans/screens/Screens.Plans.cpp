@@ -40,7 +40,7 @@ const bool gPlansInstalled = [] {
         });
         f->setObjectName(QStringLiteral("PenProdSearch"));
         const auto [wizard, wizardParent] = PlansEditorOverlay(aEditor, QSize(560, 520), "gplPenProdWizardSearch");
-        const auto [detail, detailParent] = PlansEditorOverlay(aEditor, QSize(460, 420), "gplPenProdDetail");
+        const auto [detail, detailParent] = PlansEditorOverlay(aEditor, QSize(460, 340), "gplPenProdDetail");
         f->SetPenProdWizardSearchOverlay(wizard, wizardParent);
         f->SetPenProdDetailOverlay(detail, detailParent);
         f->SetFrameSalesPendProd([editor](TDBObject* aMember, const QList<int>& aIds) {
