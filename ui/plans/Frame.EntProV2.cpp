@@ -4,6 +4,8 @@
 #include "Ent_ProDecor.h"
 #include "Frame.MyDialog.h"
 #include "Frame.PerProdWizard.SearchV2.h"
+#include "Plans.Widgets.h"
+#include "Ui.GlyphButton.h"
 #include "Sys.VarPermissions.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
@@ -24,7 +26,7 @@ TFrameEntProV2::TFrameEntProV2(QWidget* aOwner, iObserver* aObserver, TOverlayPo
     : TfrFrame(aOwner),
       lbEntPro(new QListWidget(this)),
       btnAdd(new QPushButton(QStringLiteral("Adicionar Plano"), this)),
-      btnAddOptions(new QPushButton(QStringLiteral("▾"), this)),
+      btnAddOptions(PlansUi::Glyph(TImageListId::HeaderMenu, "DropDown", this, "btnAddOptions")),
       pppAddOptions(new QWidget(this)),
       lbiAddPack(new QPushButton(QStringLiteral("Adicionar Pack"), pppAddOptions)),
       FiObserver(aObserver),
@@ -33,7 +35,6 @@ TFrameEntProV2::TFrameEntProV2(QWidget* aOwner, iObserver* aObserver, TOverlayPo
     setObjectName(QStringLiteral("frmEntProV2"));
     lbEntPro->setObjectName(QStringLiteral("lbEntPro"));
     btnAdd->setObjectName(QStringLiteral("btnAdd"));
-    btnAddOptions->setObjectName(QStringLiteral("btnAddOptions"));
     pppAddOptions->setObjectName(QStringLiteral("pppAddOptions"));
     lbiAddPack->setObjectName(QStringLiteral("lbiAddPack"));
 
@@ -52,9 +53,8 @@ TFrameEntProV2::TFrameEntProV2(QWidget* aOwner, iObserver* aObserver, TOverlayPo
     buttons->setSpacing(0);
     btnAdd->setMinimumWidth(160);
     btnAdd->setFixedHeight(36);
-    btnAddOptions->setFixedSize(32, 36);
+    btnAddOptions->setFixedSize(36, 36);
     btnAdd->setCursor(Qt::PointingHandCursor);
-    btnAddOptions->setCursor(Qt::PointingHandCursor);
     buttons->addWidget(btnAdd);
     buttons->addWidget(btnAddOptions);
     buttons->addStretch(1);

@@ -11,6 +11,7 @@
 class QListWidget;
 class QPushButton;
 class TFramePerProdWizardSearchV2;
+class TGlyphButton;
 class TOverlayPopup;
 class TViewModelEntProV2;
 
@@ -40,7 +41,7 @@ public:
     TOverlayPopup* PerProdWizardSearchContainer() const { return FContainer; }
     QListWidget* const lbEntPro;
     QPushButton* const btnAdd;
-    QPushButton* const btnAddOptions;
+    TGlyphButton* const btnAddOptions;
     QWidget* const pppAddOptions;
     QPushButton* const lbiAddPack;
 

@@ -8,6 +8,8 @@
 #include "Frame.SmallSearchForPopup.h"
 #include "Grid.View.h"
 #include "PenProdDecor.h"
+#include "Plans.Widgets.h"
+#include "Ui.GlyphButton.h"
 #include "Sys.Connection.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
@@ -142,10 +144,7 @@ void TFramePenProdSearch::InitFrame() {
     bold.setBold(true);
     codeTitle->setFont(bold);
     ct->addWidget(codeTitle, 1);
-    auto* codeClose = new QPushButton(QStringLiteral("×"), lytSearchByCode->Body());
-    codeClose->setObjectName(QStringLiteral("btnCloseCode"));
-    codeClose->setFlat(true);
-    codeClose->setFixedSize(32, 32);
+    auto* codeClose = PlansUi::Glyph(TImageListId::FrameBase, "Close", lytSearchByCode->Body(), "btnCloseCode");
     ct->addWidget(codeClose);
     cv->addLayout(ct);
     edCode = new QLineEdit(lytSearchByCode->Body());
