@@ -143,6 +143,8 @@ QByteArray MemberSaveUpdate(TCallContext& c) {
 
 // A new member: the record, its plans from the subscription date, its first
 // state with the reason chosen, and the prospect it comes from marked won.
+int LaunchMemberQuotas(TCallContext& c, qint64 memberId);
+
 QByteArray MemberSubscribe(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     auto* m = dynamic_cast<TMember*>(DecodeEntity(c.Arg(0), Meta("TMember"), serializer));
@@ -208,6 +210,8 @@ QByteArray MemberSubscribe(TCallContext& c) {
         .finish();
 
     LinkProspectToMember(c.Store, prospectId, memberId);
+    // The plans given with the new member start their quotas at once.
+    if (plans > 0) LaunchMemberQuotas(c, memberId);
     return ResponseRecord(true, TSysCRUDOperation::PInserted, memberId);
 }
 
@@ -223,10 +227,9 @@ struct TPlanRow {
     int Days = 0;
 };
 
-// The quotas of the member's running plans up to today that do not exist yet.
-QByteArray PerPayBatchByMember(TCallContext& c) {
-    const qint64 memberId = c.Arg(0).Int;
-    if (!c.Store.ClassOf(Meta("TMember"), memberId)) return Refused(QStringLiteral("O cliente %1 não existe.").arg(memberId));
+// Launches the quotas of the member's running plans up to today that do not
+// exist yet; the number made.
+int LaunchMemberQuotas(TCallContext& c, qint64 memberId) {
     QList<TPlanRow> rows;
     {
         QSqlQuery& q = c.Store.Run(
@@ -275,6 +278,14 @@ QByteArray PerPayBatchByMember(TCallContext& c) {
             begin = next;
         }
     }
+    return made;
+}
+
+// The quotas of the member's running plans up to today that do not exist yet.
+QByteArray PerPayBatchByMember(TCallContext& c) {
+    const qint64 memberId = c.Arg(0).Int;
+    if (!c.Store.ClassOf(Meta("TMember"), memberId)) return Refused(QStringLiteral("O cliente %1 não existe.").arg(memberId));
+    const int made = LaunchMemberQuotas(c, memberId);
     return ResponseRecord(true, TSysCRUDOperation::PInserted, memberId,
                           made == 1 ? QStringLiteral("Foi gerada 1 quota.") : QStringLiteral("Foram geradas %1 quotas.").arg(made));
 }

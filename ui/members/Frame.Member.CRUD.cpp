@@ -569,6 +569,12 @@ void TFrameMemberCRUD::SetTabCaption(TTab aTab, const QString& aText, bool aErro
     FTabs->tabBar()->setTabTextColor(aTab, TAppStyle::SettingColor(key, aError ? QColor(0xC7, 0x00, 0x39) : QColor()));
 }
 
+void TFrameMemberCRUD::SetPenProdTitle(const QString& aCount) {
+    if (!TSysVarSettingsVantor::GetInstance().EnablePenProd()) return;
+    if (!aCount.isEmpty()) SetTabCaption(tiPenProd, QStringLiteral("Pendente (%1)").arg(aCount), true);
+    else SetTabCaption(tiPenProd, QStringLiteral("Pendentes"), false);
+}
+
 void TFrameMemberCRUD::ShowPenProdCount() {
     if (!TSysVarSettingsVantor::GetInstance().EnablePenProd()) return;
     const int count = FVMMemberCRUD->PenProdCount();
@@ -771,8 +777,9 @@ void TFrameMemberCRUD::Save() {
         reason = first->GetStatusRId();
     }
     const qint32 prospect = FVMMemberCRUD->ProspecId();
+    const auto* plans = isNew ? dynamic_cast<const iMemberNewPlans*>(FSlots[sfEntPro].Frame) : nullptr;
     StartWrite();
-    FVMMemberCRUD->SaveUpdateAndReload(subscribed, nullptr, reason, prospect, FEntity->PhotoUpdated(),
+    FVMMemberCRUD->SaveUpdateAndReload(subscribed, plans ? plans->EntProListNewMember() : nullptr, reason, prospect, FEntity->PhotoUpdated(),
                                        [this, isNew, prospect](bool aSuccess, const QString& aMessage) {
                                            AfterSave(isNew, prospect, aSuccess, aMessage);
                                        });

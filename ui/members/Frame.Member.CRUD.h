@@ -132,6 +132,8 @@ public:
     void RefreshFrame();
     void RefreshFramePerpay();
     void RefreshFramePenProd();
+    // The pending-products tab's caption for a count ("": none pending).
+    void SetPenProdTitle(const QString& aCount);
     int MemberId() const;
     bool IsLoadingData() const override;
     // Reads the member again (asks first when there are unsaved edits).

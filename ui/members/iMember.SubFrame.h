@@ -8,6 +8,9 @@
 #include <QString>
 
 class TViewModelMemberCRUD;
+class TEnt_Pro;
+template <typename T>
+class TDBList;
 
 // One slot of an editor that hosts other areas' frames: the frame class, its
 // caption, the tab it sits on and whether a real frame fills it (built here
@@ -43,4 +46,13 @@ public:
     virtual int GetStatusRId() const = 0;
     // The lead source copied from a prospect (0: none).
     virtual void SetStatusRId(int aId, const QString& aTitle) = 0;
+};
+
+// The plans a new member is given when first saved: the editor reads them
+// from the frame of its new member's plan list and sends them with the
+// member (nil: none).
+class iMemberNewPlans {
+public:
+    virtual ~iMemberNewPlans() = default;
+    virtual const TDBList<TEnt_Pro>* EntProListNewMember() const = 0;
 };

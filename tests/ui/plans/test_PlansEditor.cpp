@@ -1,0 +1,177 @@
+// The member editor as the program builds it, with the makers the plans area
+// installs: its plan-list and pending-products tabs are the real frames, a
+// new member saved with a plan and a pack gets them with their quotas, and
+// "Liquidar" reaches the editor's sale callback.
+
+#include "PlansTestSupport.h"
+
+#include "Frame.EntProV2.h"
+#include "Frame.Member.CRUD.h"
+#include "Frame.MenuOptions.h"
+#include "Frame.PenProdSearch.h"
+#include "Frame.PerProdWizard.SearchV2.h"
+#include "Grid.View.h"
+#include "Screen.Factory.h"
+#include "Screen.Open.h"
+#include "Screen.Unbuilt.h"
+#include "Ui.GlyphButton.h"
+#include "ViewModel.Member.CRUD.h"
+#include "PenProdDecor.h"
+#include "Ui.Widgets.h"
+#include "ViewModel.PenProdSearch.h"
+
+#include <QListView>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+
+using PlansTest::WaitForTasks;
+using PlansTest::WaitUntil;
+
+class TPlansOpener : public iScreenOpener {
+public:
+    TfrFrame* OpenScreen(const TScreenRequest& aRequest) override {
+        Requests << aRequest;
+        return nullptr;
+    }
+    void OpenRecord(TDBObject*, bool) override {}
+    void ShowInfo(const QString&) override {}
+    QList<TScreenRequest> Requests;
+};
+
+class TPlansDestroy : public iDestroyFrame {
+public:
+    void DestroyFrame(QWidget*) override {}
+};
+
+class PlansEditor : public PlansTest::TPlansStandIn {
+protected:
+    void SetUp() override {
+        PlansTest::TPlansStandIn::SetUp();
+        FPenProd = TSysVarSettingsVantor::GetInstance().EnablePenProd();
+        TSysVarSettingsVantor::GetInstance().SetEnablePenProd(true);
+    }
+    void TearDown() override {
+        FContainers.clear();
+        TSysVarSettingsVantor::GetInstance().SetEnablePenProd(FPenProd);
+        PlansTest::TPlansStandIn::TearDown();
+    }
+    TFrameMemberCRUD* Editor(qint64 aId) {
+        const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameMemberCRUD"));
+        EXPECT_NE(entry, nullptr);
+        if (!entry) return nullptr;
+        auto container = std::make_unique<QWidget>();
+        container->resize(1366, 768);
+        TScreenHost host;
+        host.Container = container.get();
+        host.DestroyFrame = &FDestroy;
+        host.Opener = &FOpener;
+        host.SetTitle = [](const QString&) {};
+        TMember record;
+        record.SetId(aId);
+        TScreenArgs args;
+        if (aId != 0) args.SetRecord(&record);
+        auto* e = dynamic_cast<TFrameMemberCRUD*>(entry->Make(host, args));
+        EXPECT_NE(e, nullptr);
+        if (e) e->resize(1366, 768);
+        container->show();
+        FContainers.push_back(std::move(container));
+        if (e) EXPECT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }) && WaitForTasks());
+        return e;
+    }
+    static void Pick(QListView* aList, const QString& aStartsWith) {
+        for (int r = 0; r < aList->model()->rowCount(); ++r)
+            if (aList->model()->index(r, 0).data().toString().startsWith(aStartsWith)) {
+                aList->setCurrentIndex(aList->model()->index(r, 0));
+                return;
+            }
+        ADD_FAILURE() << aStartsWith.toStdString();
+    }
+    std::vector<std::unique_ptr<QWidget>> FContainers;
+    TPlansOpener FOpener;
+    TPlansDestroy FDestroy;
+    bool FPenProd = false;
+};
+
+TEST_F(PlansEditor, TheEditorsSlotsHoldThePlanFramesAndLeaveTheUnbuiltList) {
+    TFrameMemberCRUD* e = Editor(MemberId("S00002"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_NE(dynamic_cast<TFrameEntProV2*>(e->SubFrame(TFrameMemberCRUD::sfEntPro)), nullptr);
+    EXPECT_NE(dynamic_cast<TFramePenProdSearch*>(e->SubFrame(TFrameMemberCRUD::sfPenProd)), nullptr);
+    for (const TFrameMemberCRUD::TSlotDescription& d : TFrameMemberCRUD::SlotTable())
+        if (d.Slot == TFrameMemberCRUD::sfEntPro || d.Slot == TFrameMemberCRUD::sfPenProd) EXPECT_TRUE(d.Built) << d.FrameClass.toStdString();
+    for (const TUnbuiltPlace& p : TUnbuilt::Collect()) {
+        EXPECT_NE(p.Name, QStringLiteral("TFrameEntProV2")) << p.ReachedFrom.toStdString();
+        EXPECT_NE(p.Name, QStringLiteral("TFramePenProdSearch")) << p.ReachedFrom.toStdString();
+    }
+
+    // The pending tab loads when chosen, its count becomes the tab's title,
+    // and "Liquidar" asks the host for the sale of these products.
+    auto* tab = dynamic_cast<TFramePenProdSearch*>(e->SubFrame(TFrameMemberCRUD::sfPenProd));
+    e->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiPenProd);
+    ASSERT_TRUE(WaitUntil([tab] { return tab->IsLoaded(); }) && WaitForTasks());
+    const int rows = tab->grdData->GridModel()->RowCount();
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(e->tcClient()->tabText(TFrameMemberCRUD::tiPenProd), QStringLiteral("Pendente (%1)").arg(rows));
+    TGridModel* m = tab->grdData->GridModel();
+    m->setData(m->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    tab->btnEdit->click();
+    const int before = FOpener.Requests.size();
+    tab->lbiSalesOpen->click();
+    ASSERT_EQ(FOpener.Requests.size(), before + 1);
+    const TScreenRequest& sale = FOpener.Requests.last();
+    EXPECT_FALSE(sale.Screen.isEmpty());
+    const QVariantList ids = sale.Args.Value(QStringLiteral("PenProdIds")).toList();
+    ASSERT_EQ(ids.size(), 1);
+    EXPECT_EQ(ids[0].toLongLong(), tab->ViewModel()->PenProdDecorList()[0]->Id()) << "the request names the pending product";
+}
+
+TEST_F(PlansEditor, ANewMemberSavedWithAPlanAndAPackGetsThemAndTheirQuotas) {
+    TFrameMemberCRUD* e = Editor(0);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->IsWizard());
+    auto* plans = dynamic_cast<TFrameEntProV2*>(e->SubFrame(TFrameMemberCRUD::sfEntPro));
+    ASSERT_NE(plans, nullptr);
+    e->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiEntDoc);
+    TFramePerProdWizardSearchV2* w = plans->frmPerProdWizardSearch();
+    plans->btnAdd->click();
+    EXPECT_TRUE(plans->PerProdWizardSearchContainer()->IsOpen());
+    ASSERT_TRUE(WaitUntil([w] { return !w->IsLoadingData(); }) && WaitForTasks());
+    Pick(w->lbPerProd, QStringLiteral("Mensalidade manhãs"));
+    w->frmMenuOptions()->btnNext->click();
+    w->frmMenuOptions()->btnSave->click();
+    EXPECT_FALSE(plans->PerProdWizardSearchContainer()->IsOpen());
+    plans->btnAddOptions->click();
+    plans->lbiAddPack->click();
+    ASSERT_TRUE(WaitUntil([w] { return !w->IsLoadingData(); }) && WaitForTasks());
+    Pick(w->lbPack, QStringLiteral("Pack Entrada"));
+    w->frmMenuOptions()->btnNext->click();
+    ASSERT_TRUE(WaitUntil([w] { return w->CurrentTab() == TFramePerProdWizardSearchV2::tbiEntPro; }));
+    w->frmMenuOptions()->btnSave->click();
+    ASSERT_EQ(plans->EntProListNewMember()->Count(), 3);
+
+    TMember* m = e->ViewModel()->Member();
+    m->SetName(QStringLiteral("Paula Planos Novos"));
+    m->SetCellPhone(QStringLiteral("913456780"));
+    m->SetEmail(QStringLiteral("paula.planos@exemplo.pt"));
+    e->SaveOption();
+    ASSERT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }, 20000) && WaitForTasks());
+    const qint64 id = e->MemberId();
+    ASSERT_NE(id, 0) << PlansTest::PopupText(*e, TfrFrame::TBasePopup::Info).toStdString();
+    QList<qint64> held;
+    RunOnServer([&](TVantorService& s) {
+        QSqlQuery q(s.Store().Database());
+        q.prepare(QStringLiteral("SELECT \"PerProdId\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ? ORDER BY \"Id\""));
+        q.addBindValue(id);
+        if (q.exec())
+            while (q.next()) held << q.value(0).toLongLong();
+    });
+    EXPECT_EQ(held, (QList<qint64>{ProductId("MANHAS-1"), ProductId("LIVRE-1"), ProductId("PT10-1")}));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(DISTINCT \"Ent_ProId\") FROM \"PerPay\" WHERE \"MemberId\" = ?"), {id}).toInt(), 3)
+        << "each plan's quotas were launched";
+}
+
+}  // namespace
