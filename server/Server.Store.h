@@ -180,6 +180,7 @@ private:
     const TClassMeta& MostDerived(const TClassMeta& aClass, qint64 aId);
     bool Fill(const TClassMeta& aClass, TDBObject* aObject, qint64 aId, TObjectArena& aArena, int aDepth);
     qint64 SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets);
+    static bool IsBackLinkOfOwnedList(const TClassMeta& aLevel, const TFieldMeta& aLink);
     void SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard, TSecrets aSecrets);
     [[noreturn]] void Fail(const QSqlQuery& aQuery) const;
     [[noreturn]] void FailWith(const QString& aDatabaseText) const;
