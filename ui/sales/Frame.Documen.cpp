@@ -2,6 +2,7 @@
 
 #include "DocumenDecor.h"
 #include "Frame.ChooseDocSettAndDocSct.h"
+#include "Sales.Frames.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
 #include "ViewModel.ChooseDocSettAndDocSct.h"
@@ -42,6 +43,7 @@ TFrameDocumen::TFrameDocumen(QWidget* aParent, QWidget* aPopupPlacementTarget, i
     FDocumentDate = new QLabel(background);
     FDocumentDate->setObjectName(QStringLiteral("lblDocumentDate"));
     FDocumentDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FDocumentDate->setMinimumWidth(120);
     grid->addWidget(FDocumentDate, 0, 1, 1, 2);
     FDescription = new QLabel(QStringLiteral("..."), background);
     FDescription->setObjectName(QStringLiteral("lblDescription"));
@@ -111,7 +113,7 @@ void TFrameDocumen::ShowValues() {
 
 void TFrameDocumen::SettingClick() {
     if (!FVMDocumen->CanChangeDocSctOrDocSett()) {
-        ShowBaseInfoMessage(QStringLiteral("Documento iniciado. Não pode alterar a Série ou o Tipo de Documento"));
+        SalesMessageFrame(this)->ShowBaseInfoMessage(QStringLiteral("Documento iniciado. Não pode alterar a Série ou o Tipo de Documento"));
         return;
     }
     // Over the placement target's window when one was given, else over the frame's.

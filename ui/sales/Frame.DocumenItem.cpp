@@ -2,6 +2,7 @@
 
 #include "DB.Schema.h"
 #include "InvItemDecor.h"
+#include "Sales.Frames.h"
 #include "Sys.Exceptions.h"
 #include "Ui.Style.h"
 #include "ViewModel.DocumenItem.h"
@@ -182,7 +183,7 @@ void TFrameDocumenItem::ConfirmEditor() {
     try {
         if (FEditSelectedItem) FEditSelectedItem->EditSelectedItem(values);
     } catch (const ESysError& e) {
-        ShowBaseInfoMessage(e.Message());
+        SalesMessageFrame(this)->ShowBaseInfoMessage(e.Message());
         return;
     }
     if (FVMDocumenItem->HasDetail()) line->SetDescription2(TNullable<QString>(FEditDetail->text()));

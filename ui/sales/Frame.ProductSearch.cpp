@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,6 +22,31 @@
 namespace {
 
 constexpr char kProductSearchId[] = "vantorId";
+
+// A button drawn as a filled rounded rectangle with its text centred (the
+// colours come from the settings, not from a style sheet).
+class TProductSearchTile : public QToolButton {
+public:
+    TProductSearchTile(QWidget* aParent, const QColor& aFill, const QColor& aText, int aRadius)
+        : QToolButton(aParent), FFill(aFill), FText(aText), FRadius(aRadius) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), FRadius, FRadius);
+        p.fillPath(path, underMouse() ? FFill.lighter(115) : FFill);
+        if (text().isEmpty()) return;
+        p.setPen(FText);
+        p.setFont(font());
+        p.drawText(rect().adjusted(6, 2, -6, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+
+private:
+    QColor FFill, FText;
+    int FRadius;
+};
 
 QToolButton* ProductSearchIconButton(QWidget* aParent, const char* aName, const char* aImage, const QColor& aTint,
                                      const QString& aTip) {
@@ -236,6 +263,7 @@ void TFrameProductSearch::ShowCatalogue() {
         b->setFixedHeight(44);
         b->setMinimumWidth(QFontMetrics(f).horizontalAdvance(type.Description()) + 24);
         FProdGTRow->insertWidget(FProdGTRow->count() - 1, b);
+        b->show();
         FProdGTButtons << b;
         connect(b, &QToolButton::clicked, this, [this, b] {
             SetSelected(FProdGTButtons, b);
@@ -255,17 +283,11 @@ void TFrameProductSearch::ShowGroups() {
     const QColor menu = TAppStyle::SettingColor("MenuSideColor", QColor(0x2F, 0x3B, 0x45));
     const QColor text = TAppStyle::SettingColor("FormBackgroundColor", Qt::white);
     for (const TEnumForBinding& group : FVMProductSearch->ProdGrpList()) {
-        auto* b = new QToolButton(this);
+        auto* b = new TProductSearchTile(this, menu, text, 16);
         b->setObjectName(QStringLiteral("btnProdGrp"));
         b->setText(group.Description());
         b->setProperty(kProductSearchId, group.Id());
         b->setCursor(Qt::PointingHandCursor);
-        b->setAutoFillBackground(true);
-        QPalette pal = b->palette();
-        pal.setColor(QPalette::Button, menu);
-        pal.setColor(QPalette::Window, menu);
-        pal.setColor(QPalette::ButtonText, text);
-        b->setPalette(pal);
         QFont f = b->font();
         f.setBold(true);
         f.setPixelSize(12);
@@ -273,6 +295,7 @@ void TFrameProductSearch::ShowGroups() {
         b->setFixedHeight(32);
         b->setMinimumWidth(QFontMetrics(f).horizontalAdvance(group.Description()) + 32);
         FProdGrpRow->insertWidget(FProdGrpRow->count() - 1, b);
+        b->show();
         FProdGrpButtons << b;
         connect(b, &QToolButton::clicked, this, [this, b] {
             SetSelected(FProdGrpButtons, b);
@@ -290,28 +313,17 @@ void TFrameProductSearch::ShowProducts() {
     const QColor fill = TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x00, 0x96, 0x88));
     const QColor text = TAppStyle::SettingColor("FormBackgroundColor", Qt::white);
     for (const TEnumForBinding& product : FVMProductSearch->ProdList()) {
-        auto* b = new QToolButton(FFlow);
+        auto* b = new TProductSearchTile(FFlow, fill, text, 8);
         b->setObjectName(QStringLiteral("btnProduct"));
         b->setProperty(kProductSearchId, product.Id());
         b->setToolTip(product.Description() + QStringLiteral(" - ") + product.IdString());
         b->setFixedSize(96, 96);
         b->setCursor(Qt::PointingHandCursor);
-        b->setAutoFillBackground(true);
-        QPalette pal = b->palette();
-        pal.setColor(QPalette::Button, fill);
-        pal.setColor(QPalette::Window, fill);
-        b->setPalette(pal);
-        auto* label = new QLabel(product.Description(), b);
-        label->setObjectName(QStringLiteral("lblBackground"));
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignCenter);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        QFont f = label->font();
+        b->setText(product.Description());
+        QFont f = b->font();
         f.setBold(true);
         f.setPixelSize(12);
-        label->setFont(f);
-        TAppStyle::SetTextColor(label, text);
-        label->setGeometry(4, 4, 88, 88);
+        b->setFont(f);
         b->show();
         FProductButtons << b;
         connect(b, &QToolButton::clicked, this, [this, b] { FVMProductSearch->PickProduct(b->property(kProductSearchId).toLongLong()); });

@@ -215,7 +215,7 @@ TEST_F(SaleFramesStandIn, ThePickerShowsTheCatalogueAndAddsInClickOrder) {
     EXPECT_EQ(groups, (QStringList{"Acessórios", "Vestuário"}));
     auto productTexts = [&] {
         QStringList t;
-        for (QToolButton* b : picker.ProductButtons()) t << b->findChild<QLabel*>(QStringLiteral("lblBackground"))->text();
+        for (QToolButton* b : picker.ProductButtons()) t << b->text();
         return t;
     };
     EXPECT_EQ(productTexts(), QStringList{QStringLiteral("Toalha de treino")}) << "the padlock is the other club's";
