@@ -2,13 +2,15 @@
 // billing group's owner, what a line is offered at, the header's change
 // rule, the wrappers' texts (line, total, document header with its billing
 // customer and staff), the line editor's values and the picker's catalogue
-// in memory (sorting, switching, search folding, the body's rows).
+// in memory (sorting, switching, search folding, the body's rows), and the
+// sale over a data access in memory (payment order, lines through the engine).
 
 #include "../framework/FrameworkTestUtil.h"
 #include "DB.Schema.h"
 #include "DocumenDecor.h"
 #include "InvItemDecor.h"
 #include "InvoiceDecor.h"
+#include "SalesMemoryInvoice.h"
 #include "ViewModel.Documen.h"
 #include "ViewModel.DocumenItem.h"
 #include "ViewModel.Invoice.CRUD.h"
@@ -397,6 +399,88 @@ TEST(ProductPicker, WithoutAReceiverNothingIsRead) {
     vm.PickProductByCode(QStringLiteral("X"), 1);
     EXPECT_EQ(vm.PendingPicks(), 0);
     EXPECT_FALSE(vm.Tasks().IsBusy());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the sale over a data access in memory
+
+namespace {
+
+class SaleOverMemory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // No club to read from a server: the sale takes the series' club.
+        auto& s = TSysVarSettingsVantor::GetInstance();
+        FClub = s.ClubId();
+        s.SetClubId(0);
+        Data = std::make_shared<SalesTest::TMemoryInvoice>();
+        Vat = Data->Builder.Tax(1, 23);
+        auto* receipt = Data->Make<TPaySeCu>(50);
+        receipt->SetAccountMovementId(1);
+        auto* type = Data->Type<TInvSeCu>(40, QStringLiteral("FR"), 0);
+        type->SetVATIncluded(1);
+        type->SetPaySettId(receipt);
+        VM = std::make_unique<TViewModelInvoiceCRUD>(nullptr, [this] { return std::static_pointer_cast<iInvoice>(Data); });
+        QString error = QStringLiteral("never");
+        VM->NewInvoice(30, 40, [&](const QString& e) { error = e; });
+        ASSERT_TRUE(FrameworkTest::WaitUntil([&] { return error != QStringLiteral("never"); }));
+        ASSERT_EQ(error, QString());
+    }
+    void TearDown() override { TSysVarSettingsVantor::GetInstance().SetClubId(FClub); }
+
+    TOthProd* Product(qint64 aId, double aPrice) {
+        auto* p = Data->Make<TOthProd>(aId);
+        p->SetProductCode(QStringLiteral("P%1").arg(aId));
+        p->SetSalePrice(aPrice);
+        p->SetPriceWithTax(1);
+        p->SetTaxId(Vat);
+        auto* sold = Data->Make<TProdClu>(aId);
+        sold->SetClubId(Data->SeriesClub);
+        p->ProdCluList().Add(sold);
+        return p;
+    }
+
+    int FClub = 0;
+    std::shared_ptr<SalesTest::TMemoryInvoice> Data;
+    TTax* Vat = nullptr;
+    std::unique_ptr<TViewModelInvoiceCRUD> VM;
+};
+
+TEST_F(SaleOverMemory, AMovementTakesTheMechanismAccountAmountAndSignInThatOrder) {
+    VM->AddObject(Product(1, 12.5));
+    VM->AddObject(Product(2, 7.5));
+    EXPECT_DOUBLE_EQ(VM->Invoice()->GrossTotal(), 20);
+    EXPECT_EQ(VM->AccountMovement(), 1) << "the sign of the type's payment setting";
+    Data->Mechs[7] = Data->Make<TPayMech>(7);
+    Data->Accounts[9] = Data->Make<TAccCash>(9);
+    TAccMov* m = VM->AddAccCashMov(7, 9);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->PayMechId()->Id(), 7);
+    EXPECT_EQ(m->AccountId()->Id(), 9);
+    EXPECT_DOUBLE_EQ(m->Credit(), 20) << "a sale books what comes in";
+    EXPECT_DOUBLE_EQ(m->Debit(), 0);
+    VM->ClearPayMech();
+    EXPECT_TRUE(VM->AccMovList()->IsEmpty());
+}
+
+TEST_F(SaleOverMemory, LinesAreAddedEditedAndRemovedThroughTheEngine) {
+    VM->AddObject(Product(1, 12.5));
+    TInvItem* line = VM->Invoice()->InvItemList().At(0);
+    TOthProd* elsewhere = Product(2, 3);
+    elsewhere->ProdCluList().Clear();
+    EXPECT_THROW(VM->AddObject(elsewhere), EDocumentError) << "the club is checked";
+    EXPECT_EQ(VM->Invoice()->InvItemList().Count(), 1);
+    TObjectArena a;
+    auto* values = a.Make<TInvItem>();
+    values->SetLineNumber(0);
+    values->SetQuantity(2);
+    values->SetUnitPriceWithTax(10);
+    EXPECT_EQ(VM->EditObject(values), line);
+    EXPECT_DOUBLE_EQ(VM->Invoice()->GrossTotal(), 20);
+    EXPECT_EQ(VM->InvoiceDecor()->GrossTotalForBinding(), QStringLiteral("20.00"));
+    VM->RemoveObject(line);
+    EXPECT_TRUE(VM->Invoice()->InvItemList().IsEmpty());
 }
 
 }  // namespace
