@@ -27,6 +27,12 @@ void FillProduct(TServerStore& aStore, TProduct& aProduct, TObjectArena& aArena)
 // amount is the same figure. Nothing for a type without current account.
 void EnterCurrentAccount(TServerStore& aStore, TInvoice& aInvoice, const TDBList<TAccMov>* aMovements);
 
+// The customers a sale shows its billing rules with, once: "V00001" billed
+// to the company "E0001" (with an open quota and a pending product), the
+// family "V00002" with "V00003" and "V00004" billed to it, "V00005" with the
+// family discount.
+void SeedSaleCustomers(TServerStore& aStore);
+
 // Pending debit less pending credit over the entity's documents that are not
 // cancelled: positive when the customer owes.
 double EntityBalance(TServerStore& aStore, qint64 aEntityId);

@@ -2,13 +2,13 @@
 // customer invoice types with their payment settings (the invoice-receipt
 // under the key -1, the type a series proposes), the receipt as a customer
 // payment type, products and plans with the clubs that sell them, a product
-// sold with two others, and customers that show the billing rules: a member
-// billed to a company, a billing group of three, a member with a discount,
-// and an open quota and a pending product to settle.
+// sold with two others, and (Server.SalesKit) the customers that show the
+// billing rules.
 
 #include "DB.Schema.Classes.h"
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
+#include "Server.SalesKit.h"
 #include "Server.Seed.h"
 #include "Server.Store.h"
 
@@ -44,29 +44,6 @@ void SalesSeedRekeyType(TServerStore& aStore, qint64 aFrom, qint64 aTo) {
                          {aTo, aFrom});
         }
     }
-}
-
-TMember* SalesSeedMember(TServerStore& aStore, TObjectArena& aArena, const TMember& aModel, const QString& aCode,
-                         const QString& aName) {
-    auto* m = aArena.Make<TMember>();
-    m->SetName(aName);
-    m->SetEntityTypeId(aModel.EntityTypeId());
-    m->SetEntityCreatedDate(aModel.EntityCreatedDate());
-    m->SetEmail(aCode.toLower() + QStringLiteral("@exemplo.pt"));
-    m->SetClubId(aModel.ClubId());
-    m->SetPayTermId(aModel.PayTermId());
-    m->SetPayMechId(aModel.PayMechId());
-    m->SetCountryId(aModel.CountryId());
-    m->SetCustomCod(aCode);
-    m->SetMemberStatusId(0);
-    auto* address = aArena.Make<TAddress>();
-    address->SetAddressDetail(QStringLiteral("Rua da Venda, %1").arg(aCode.right(1)));
-    address->SetCity(QStringLiteral("Lisboa"));
-    address->SetPostalCode(QStringLiteral("1000-100"));
-    address->SetCountryId(aModel.CountryId());
-    m->SetAddressIdBi(address);
-    aStore.Save(m);
-    return m;
 }
 
 }  // namespace
@@ -148,56 +125,7 @@ VANTOR_SERVER_SEED(Sales) {
             aStore.Save(a);
         }
 
-    // ---- customers
-    const qint64 modelId = SalesSeedKey(aStore, "SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 1");
-    auto* model = LoadAs<TMember>(aStore, modelId, arena);
-    if (!model) return;
-    TMember* billed = SalesSeedMember(aStore, arena, *model, QStringLiteral("V00001"), QStringLiteral("Rui Faturado Empresa"));
-    // Billed to a company customer: its documents are issued to the company.
-    if (const qint64 company = SalesSeedKey(aStore, "SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'E0001'"); company > 0)
-        SalesSeedRun(aStore, QStringLiteral("UPDATE \"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {company, billed->Id()});
-    // A family of three billed to its holder.
-    TMember* holder = SalesSeedMember(aStore, arena, *model, QStringLiteral("V00002"), QStringLiteral("Marta Titular Família"));
-    for (const auto& [code, name] : {std::pair{"V00003", "Pedro Dependente Família"}, std::pair{"V00004", "Inês Dependente Família"}}) {
-        TMember* m = SalesSeedMember(aStore, arena, *model, QString::fromLatin1(code), QString::fromUtf8(name));
-        SalesSeedRun(aStore, QStringLiteral("UPDATE \"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {holder->Id(), m->Id()});
-    }
-    // A member with the family discount.
-    TMember* discounted = SalesSeedMember(aStore, arena, *model, QStringLiteral("V00005"), QStringLiteral("Sara Desconto Família"));
-    if (const qint64 discount = SalesSeedKey(aStore, "SELECT \"Id\" FROM \"Discoun\" WHERE \"DiscountPerc\" = 10 ORDER BY \"Id\" LIMIT 1");
-        discount > 0)
-        SalesSeedRun(aStore, QStringLiteral("UPDATE \"EntDoc\" SET \"DiscounId\" = ? WHERE \"Id\" = ?"), {discount, discounted->Id()});
-
-    // ---- an open quota and a pending product of the member billed to the company
-    const qint64 clubOfMember = SalesSeedKey(aStore, "SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?", {billed->Id()});
-    const qint64 plan = SalesSeedKey(aStore, "SELECT p.\"Id\" FROM \"Product\" p JOIN \"PerProd\" pp ON pp.\"Id\" = p.\"Id\" "
-                                             "WHERE p.\"ClubId\" = ? ORDER BY p.\"Id\" LIMIT 1",
-                                     {clubOfMember});
-    if (plan > 0) {
-        auto* quota = arena.Make<TPerPay>();
-        quota->SetBeginDate(aStore.Now().DatePart());
-        quota->SetEndDate(aStore.Now().DatePart().AddDays(29));
-        quota->SetPPStateId(0);
-        quota->SetDebit(39.9);
-        quota->SetMemberId(billed);
-        quota->SetEntityId(billed);
-        quota->SetPerProdId(Ref<TPerProd>(arena, plan));
-        quota->SetProductId(Ref<TProduct>(arena, plan));
-        aStore.Save(quota);
-    }
-    const qint64 login = SalesSeedKey(aStore, "SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1");
-    const qint64 bar = SalesSeedKey(aStore, "SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'BARPROT'");
-    if (login > 0 && bar > 0 && clubOfMember > 0) {
-        auto* owed = arena.Make<TPenProd>();
-        owed->SetQuantity(3);
-        owed->SetUnitPrice(2.5);
-        owed->SetPenProdStatusId(int(TPenProdStatus::PenProdStatusPending));
-        owed->SetDeliveryDate(aStore.Now());
-        owed->SetGuid(QStringLiteral("{6F1C2D3E-0A4B-4C5D-8E9F-000000000047}"));
-        owed->SetUserXId(Ref<TUserX>(arena, login));
-        owed->SetMemberId(billed);
-        owed->SetOthProdId(Ref<TOthProd>(arena, bar));
-        owed->SetClubId(Ref<TClub>(arena, clubOfMember));
-        aStore.Save(owed);
-    }
+    // ---- customers: in the demo company, not in the small one of the tests
+    // (whose suites count their members); those that need them add them.
+    if (aStore.Count(TMember::StaticMeta) >= 100) SalesKit::SeedSaleCustomers(aStore);
 }

@@ -14,6 +14,7 @@
 #include "DB.Client.DocSct.h"
 #include "DB.Client.Invoice.h"
 #include "DB.Schema.h"
+#include "Server.SalesKit.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
 
@@ -31,6 +32,13 @@ protected:
     void SetUp() override {
         TStandInFixture::SetUp();
         FrameworkTest::UseDemoCompanyAndClub();
+        // The demo company of the suites is small: the sale's customers are added here.
+        RunOnServer([](TVantorService& s) {
+            TServerStore& store = s.Store();
+            store.Begin();
+            SalesKit::SeedSaleCustomers(store);
+            store.Commit();
+        });
         const auto series = FSeries.GetAll(-1);
         for (TDocSct* s : *series)
             if (s->ClubId() && s->ClubId()->Id() == TSysVarSettingsVantor::GetInstance().ClubId()) SeriesId = qint32(s->Id());
