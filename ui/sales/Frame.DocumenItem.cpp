@@ -99,7 +99,6 @@ TFrameDocumenItem::TFrameDocumenItem(QWidget* aParent, iRemoveSelectedItem* aRem
     FEditor = new QFrame(this);
     FEditor->setObjectName(QStringLiteral("lytEditItem"));
     FEditor->setAutoFillBackground(true);
-    FEditor->setStyleSheet(QString());
     auto* editor = new QGridLayout(FEditor);
     editor->setContentsMargins(8, 4, 8, 4);
     FEditDescription = new QLabel(FEditor);

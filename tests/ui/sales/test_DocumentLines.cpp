@@ -370,6 +370,28 @@ TEST_F(DocumentLines, OnlyCustomersAreCustomers) {
               QStringLiteral("Documento iniciado. Não pode alterar o Fornecedor."));
 }
 
+TEST_F(DocumentLines, ACreditNoteTakesTheCustomerOfItsSource) {
+    TMember* m = Member(QStringLiteral("S9"), Data->SeriesClub);
+    m->SetTaxPayerNumber(QStringLiteral("213456788"));
+    Engine.AddEntityToInvoice(*Sale, m, false);
+    TInvoice* credit = NewDocument();
+    Engine.AddEntityDataToInvoice(*credit, Sale, false);
+    EXPECT_EQ(credit->EntityId(), m);
+    EXPECT_EQ(credit->TaxRegistrationNr(), TNullable<QString>(QStringLiteral("213456788")));
+    EXPECT_EQ(credit->EntityCode(), TNullable<QString>(QStringLiteral("S9")));
+    EXPECT_EQ(EntityEvents.size(), 1) << "no event for a copied customer";
+    // A source of a series of another club, where this series may not bill it.
+    auto* otherSeries = Make<TDocSct>(31);
+    otherSeries->SetClubId(Data->OtherClub);
+    otherSeries->SetCompanyId(Data->Company);
+    Sale->SetDocSctId(otherSeries);
+    Data->Series->SetAllowBillingOfOtherClub(0);
+    TInvoice* refused = NewDocument();
+    const QByteArray before = DocumentLinesJson(*refused);
+    EXPECT_THROW(Engine.AddEntityDataToInvoice(*refused, Sale, false), EDocumentError);
+    EXPECT_EQ(DocumentLinesJson(*refused), before);
+}
+
 // ---------------------------------------------------------------- credit notes and supplier lines
 
 TEST_F(DocumentLines, ACreditNoteLineCopiesItsSourceWithinItsQuantity) {
