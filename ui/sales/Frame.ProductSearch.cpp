@@ -171,6 +171,12 @@ TFrameProductSearch::TFrameProductSearch(QWidget* aParent) : TfrFrame(aParent) {
     FFlow = new QWidget(FBody);
     FFlow->setObjectName(QStringLiteral("flwBackground"));
     FBody->setWidget(FFlow);
+    // A club that sells nothing says so rather than showing an empty page.
+    FEmpty = new QLabel(QStringLiteral("Não existem produtos para venda neste clube."), FFlow);
+    FEmpty->setObjectName(QStringLiteral("lblEmpty"));
+    FEmpty->move(16, 16);
+    FEmpty->adjustSize();
+    FEmpty->hide();
     layout->addWidget(FBody, 1);
 
     // The overlays.
@@ -276,6 +282,7 @@ void TFrameProductSearch::ShowCatalogue() {
     SetSelected(FProdGTButtons, FProdGTButtons.value(0));
     ShowGroups();
     FillDescriptionList();
+    FEmpty->setVisible(FVMProductSearch->ProductCount() == 0);
 }
 
 void TFrameProductSearch::ShowGroups() {

@@ -64,6 +64,7 @@ private:
     QHBoxLayout* FProdGrpRow;
     QScrollArea* FBody;
     QWidget* FFlow;
+    QLabel* FEmpty;
     QWidget* FSearchByDescription;
     QLineEdit* FDescription;
     QListWidget* FObjectSearch;

@@ -272,4 +272,17 @@ TEST_F(SaleFramesStandIn, ACodeThatFindsNothingIsSaid) {
     EXPECT_EQ(SaleFramesInfo(picker), TViewModelProductSearch::NoCodeText);
 }
 
+TEST(SaleProductPicker, AClubThatSellsNothingSaysSo) {
+    TFrameProductSearch picker;
+    picker.resize(600, 400);
+    picker.show();
+    auto* empty = SaleFramesChild<QLabel>(&picker, "lblEmpty");
+    EXPECT_FALSE(empty->isVisible()) << "not before a load";
+    TDBList<TOthProd> none;
+    picker.ViewModel()->SetCatalogue(nullptr, &none);
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_TRUE(picker.ProductButtons().isEmpty());
+    EXPECT_TRUE(picker.ProdGTButtons().isEmpty());
+}
+
 }  // namespace
