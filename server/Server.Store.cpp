@@ -867,6 +867,19 @@ QList<TDBObject*> TServerStore::LoadAll(const TClassMeta& aClass, TObjectArena& 
 
 qint64 TServerStore::Save(TDBObject* aObject, TSecrets aSecrets) { return SaveAt(aObject, 0, aSecrets); }
 
+// The link of a child to the owner of the cascading list it belongs to (a
+// quota link's line): saving the child must not save the owner again.
+bool TServerStore::IsBackLinkOfOwnedList(const TClassMeta& aLevel, const TFieldMeta& aLink) {
+    if (!aLink.TargetMeta) return false;
+    bool back = false;
+    aLink.TargetMeta->ForEachField([&](const TFieldMeta& l) {
+        if (l.Kind == TFieldKind::List && l.Is(ffCascadeRemove) && l.BackField && l.TargetMeta &&
+            qstrcmp(l.BackField, aLink.Name) == 0 && aLevel.InheritsFrom(*l.TargetMeta))
+            back = true;
+    });
+    return back;
+}
+
 qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
     if (aGuard > kMaxOwnedDepth) throw EStoreError(QStringLiteral("Registos encadeados em demasia."));
     const TClassMeta& meta = aObject->ClassMeta();
@@ -907,7 +920,9 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
                 TDBLinkBase& link = f.Link(aObject);
                 QVariant key;
                 if (TDBObject* target = link.Peek()) {
-                    qint64 targetKey = f.Is(ffCascadeRemove) ? SaveAt(target, aGuard + 1, aSecrets) : KeyOf(target);
+                    // A list's child names its owner: the owner is the one saving it, not saved again from here.
+                    const bool ownsTarget = f.Is(ffCascadeRemove) && !IsBackLinkOfOwnedList(*level, f);
+                    qint64 targetKey = ownsTarget ? SaveAt(target, aGuard + 1, aSecrets) : KeyOf(target);
                     if (targetKey == 0)
                         throw EStoreError(QStringLiteral("%1.%2 aponta para um registo ainda não gravado.")
                                               .arg(meta.ClassName(), f.FieldName()));

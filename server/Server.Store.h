@@ -197,6 +197,7 @@ private:
     const TClassMeta& MostDerived(const TClassMeta& aClass, qint64 aId);
     bool Fill(const TClassMeta& aClass, TDBObject* aObject, qint64 aId, TObjectArena& aArena, int aDepth);
     qint64 SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets);
+    static bool IsBackLinkOfOwnedList(const TClassMeta& aLevel, const TFieldMeta& aLink);
     void SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard, TSecrets aSecrets);
     // Ends this store's hold on the transaction gate; restarts the log when a commit asked.
     void LeaveGate();

@@ -11,6 +11,7 @@
 #include "Server.Generic.h"
 #include "Server.AreaKit.h"
 #include "Server.Methods.h"
+#include "Server.SalesKit.h"
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
@@ -132,7 +133,9 @@ QByteArray SaveDocument(TCallContext& c, const TArg& aInvoice, const TArg* aMove
         return Refused(QStringLiteral("O documento %1 já foi emitido e não pode ser alterado.").arg(invoice->DocumentNo()),
                        invoice->Id());
     TObjectArena arena;
-    TDocSett* type = LoadAs<TDocSett>(store, KeyOf(invoice->DocSettId()), arena);
+    // Standard types have negative keys (the invoice-receipt is -1).
+    const qint64 typeKey = KeyOf(invoice->DocSettId());
+    TDocSett* type = typeKey != 0 ? dynamic_cast<TDocSett*>(store.Load(TDocSett::StaticMeta, typeKey, arena)) : nullptr;
     TDocSct* series = LoadAs<TDocSct>(store, KeyOf(invoice->DocSctId()), arena);
     if (!type || !series) return Refused(QStringLiteral("Sector ou Documento não definidos."));
     if (series->Enabled() != 1) return Refused(QStringLiteral("Sector não disponível ou inativo"));
@@ -224,6 +227,7 @@ QByteArray SaveDocument(TCallContext& c, const TArg& aInvoice, const TArg* aMove
             store.Save(m);
         }
     }
+    SalesKit::EnterCurrentAccount(store, *invoice, movements.get());
     return ResponseRecord(true, TSysCRUDOperation::PInserted, id, invoice->DocumentNo());
 }
 

@@ -147,30 +147,6 @@ QByteArray PenProdSaveUpdate(TCallContext& c) {
     return sent->Id() == 0 ? NewPenProd(c, sent) : ChangePenProd(c, sent);
 }
 
-// The other products (not plans): the enabled ones when asked, those sold
-// in the club when one is given.
-QByteArray OtherProducts(TCallContext& c) {
-    QString where = QStringLiteral("WHERE 1 = 1");
-    QVariantList values;
-    if (c.Arg(1).Bool) where += QStringLiteral(" AND p.\"Enabled\" <> 0");
-    if (const qint64 club = c.Arg(2).Int; club > 0) {
-        where += QStringLiteral(" AND (p.\"ClubId\" IS NULL OR p.\"ClubId\" = ? OR EXISTS (SELECT 1 FROM \"ProdClu\" pc "
-                                "WHERE pc.\"ProductId\" = p.\"Id\" AND pc.\"ClubId\" = ?))");
-        values << club << club;
-    }
-    QList<qint64> keys;
-    QSqlQuery& q = c.Store.Run(
-        QStringLiteral("SELECT p.\"Id\" FROM \"Product\" p JOIN \"OthProd\" o ON o.\"Id\" = p.\"Id\" ") + where + QStringLiteral(" ORDER BY p.\"Id\""),
-        values);
-    while (q.next()) keys << q.value(0).toLongLong();
-    q.finish();
-    TObjectArena arena;
-    QList<TDBObject*> rows;
-    for (qint64 k : keys)
-        if (TDBObject* r = c.Store.Load(TOthProd::StaticMeta, k, arena)) rows << r;
-    return JsonOfList(rows);
-}
-
 // A member's pending products of one status, oldest first; an unknown
 // status is refused.
 QByteArray PenProdOfMember(TCallContext& c) {
@@ -189,5 +165,4 @@ VANTOR_SERVER_METHODS(Plans) {
     aMethods.Read("TSMPerProd.GetAllPerProdWithClubs", A::BackOffice(), &PlansWithClubs);
     aMethods.Write("TSMPenProd.SaveUpdate", A::BackOffice(), &PenProdSaveUpdate);
     aMethods.Read("TSMPenProd.GetBy", A::BackOffice(), &PenProdOfMember);
-    aMethods.Read("TSMOthProd.GetAllOthProd", A::BackOffice(), &OtherProducts);
 }

@@ -9,6 +9,7 @@
 #include "Server.Filter.h"
 #include "Server.Generic.h"
 #include "Server.Methods.h"
+#include "Server.SalesKit.h"
 #include "Server.Store.h"
 
 #include <QJsonArray>
@@ -239,7 +240,9 @@ QByteArray ProductByCode(TCallContext& c) {
     if (c.Route.ParamCount > 2) AddClub(where, cls, c.Arg(2).Int);
     const QList<qint64> keys = c.Store.Keys(cls, where.Sql(), where.Values, 1);
     TObjectArena arena;
-    return JsonOf(keys.isEmpty() ? nullptr : c.Store.Load(cls, keys.first(), arena));
+    TDBObject* found = keys.isEmpty() ? nullptr : c.Store.Load(cls, keys.first(), arena);
+    if (auto* p = dynamic_cast<TProduct*>(found)) SalesKit::FillProduct(c.Store, *p, arena);
+    return JsonOf(found);
 }
 
 // Base workout plans of a club (those without a club belong to every club)

@@ -384,7 +384,7 @@ TEST_F(ServerWriteRules, ASaveNamingADeletedPhotoIs400) {
 TEST_F(ServerWriteRules, NothingThatHangsOffAnIssuedDocumentChanges) {
     TRulesLogins logins;
     TRawHttp& manager = logins.Of(kRulesManager);
-    const qint64 type = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"Enabled\" = 1 ORDER BY \"Id\" LIMIT 1"));
+    const qint64 type = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"Enabled\" = 1 AND \"Id\" > 0 ORDER BY \"Id\" LIMIT 1"));
     const qint64 series = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"Enabled\" = 1 ORDER BY \"Id\" LIMIT 1"));
     const qint64 company = RulesKey(QStringLiteral("SELECT \"CompanyId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series});
     const qint64 account = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"Account\" ORDER BY \"Id\" LIMIT 1"));

@@ -19,6 +19,7 @@
 
 class TDBObject;
 class TInvoiceCalculation;
+class TObjectArena;
 
 class TDocumentInvoice : public TDocumentBase {
 public:
@@ -79,6 +80,50 @@ public:
     std::unique_ptr<TDBList<TInvoice>> GetAllInvoice(qint32 aDocSctId, qint32 aDocSettId);
     std::unique_ptr<TDBList<TInvoice>> GetAllInvoiceByEntity(qint32 aEntityId);
 
+    // ---- customer, supplier and lines
+    // Every refusal is an EDocumentError with the user's text and leaves the
+    // document as it was (checks run before anything is written). Every
+    // operation that changes lines ends in InvoiceCalculation.
+
+    // The customer (a TCustom or derived; none clears it). Refused once the
+    // document has lines unless aForcedAdd.
+    void AddEntityToInvoice(TInvoice& aInvoice, TEntity* aValue, bool aForcedAdd);
+    // The same for a supplier (TSupplie).
+    void AddEntityToInvoiceSupplie(TInvoice& aInvoice, TEntity* aValue, bool aForcedAdd);
+    // The customer data of another document (credit notes); no event.
+    void AddEntityDataToInvoice(TInvoice& aInvoice, const TInvoice* aInvoiceOriginal, bool aForcedAdd);
+
+    // A line for a product (TProduct, any subclass), a quota (TPerPay) or a
+    // pending product (TPenProd); anything else makes a line without
+    // product. aItemIndex > 0 inserts there and renumbers the lines after
+    // it; otherwise the line is appended and aItemIndex set to its index.
+    // aDescription is accepted and not used.
+    void AddItemToInvoice(TInvoice& aInvoice, TDBObject* aValue, qint32& aItemIndex, double aSalePrice, double aQuantity,
+                          const QString& aDescription, bool aNeedToValidateClub);
+    // A line for an item of a direct-debit run.
+    void AddDebItemToInvoice(TInvoice& aInvoice, TDebItmD* aValue);
+    // A line for an item of an online payment link.
+    void AddMBPayItToInvoice(TInvoice& aInvoice, TMBPayIt* aValue, const QString& aPromotionalCode);
+    // A line copied from another document (credit notes); no add events.
+    TInvItem* AddInvItemToInvoice(TInvoice& aInvoice, const TInvItem* aValue, qint32& aItemIndex, double aSalePrice,
+                                  double aQuantity);
+    // A line prepared by the supplier-document editor; no add events.
+    TInvItem* AddInvItemToInvoiceSupplie(TInvoice& aInvoice, const TInvItem* aValue, qint32& aItemIndex);
+    // Applies aValue's discounts, quantity, price and (lines without a
+    // product code) description to the matching line: aValue itself when it
+    // is a line of the document, else the line with its Id (or, for Id 0,
+    // its LineNumber). All or nothing: a quota line priced above what is
+    // pending is refused. None when nothing matches.
+    TInvItem* EditInvItemOnAnInvoice(TInvoice* aInvoice, const TInvItem* aValue);
+    TInvItem* EditInvItemOnAnInvoiceSupplie(TInvoice* aInvoice, const TInvItem* aValue);
+    void RemoveItemFromInvoice(TInvoice& aInvoice, TInvItem* aValue);
+    void RemoveAllItemFromInvoice(TInvoice& aInvoice);
+    // A quota (exactly TPerPay) that some line already links to.
+    bool IsItemAlreadyAdded(const TInvoice& aInvoice, const TDBObject* aValue) const;
+    // A free-standing line for the supplier-document editor (the caller owns
+    // it, with the empty product it may point to: both in aOwned).
+    TInvItem* CreateNewInvItem(const TInvoice* aInvoice, TDBObject* aValue, TObjectArena& aOwned);
+
     // ---- withholding and payment
     // Replaces the document's withholding (it carries at most one) with one
     // of the type aTaxHoldId and the amount given; nothing when the type
@@ -116,6 +161,15 @@ protected:
     std::shared_ptr<iInvoice> FInvoiceClass;
 
 private:
+    // A new line of the document at the position rule, its amounts zeroed.
+    TInvItem* NewInvItem(TInvoice& aInvoice, qint32& aItemIndex);
+    // Code, texts, cost, stock, warehouse and tax of a line from its product.
+    void ProductDataOfLine(TInvItem& aLine, const TInvoice& aInvoice, TProduct* aProduct);
+    // The staff of a quota line from the member's keys.
+    void QuotaStaffOfLine(TInvItem& aLine, TMember* aMember);
+    // A new quota link of a line.
+    void AddQuotaLink(TInvItem& aLine, TPerPay& aQuota);
+
     TDataValidation FErrorDataValidation;
     TAfterSaveInvoice FAfterSaveInvoice;
     TSaveInvoice FBeforeSaveInvoice;

@@ -23,3 +23,27 @@ public:
     // The company's address; nullptr when it has none.
     virtual TAddress* GetCompanyAddress(qint32 aCompanyId) = 0;
 };
+
+class TDBObject;
+
+// What a picker hands the things it chose to: a product, a quota or a
+// pending product becomes a line of the sale.
+class iAddObject {
+public:
+    virtual ~iAddObject() = default;
+    virtual void AddObject(TDBObject* aValue) = 0;
+};
+
+// The owner of a document header: starts the sale again in the series and
+// type chosen (series first, type second).
+class iSetDocumentSetting {
+public:
+    virtual ~iSetDocumentSetting() = default;
+    virtual void SetDocumentSetting(qint32 aDocSctorId, qint32 aDocSettingId) = 0;
+};
+
+// Kept by the document header for its owner's printing; the header never calls it.
+class iDocumentPrint {
+public:
+    virtual ~iDocumentPrint() = default;
+};

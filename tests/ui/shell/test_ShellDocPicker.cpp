@@ -122,10 +122,11 @@ TEST_F(ShellDocPicker, TheSessionsListsAreReadOnceAndAfterAClear) {
     vm.SetChoice(TVM::FindChoice(987001, -1));
     EXPECT_EQ(vm.GetSctAndSettDesc(), QStringLiteral("Série antiga - Fatura-recibo"));
 
-    // After a clear (a new sign-in) the server's lists again.
-    s.ClearDocSctAndDocSett();
+    // After a clear (a new sign-in) the server's lists again: its
+    // invoice-receipt is the standard type -1, the old series is gone.
+    TVM::ClearCache();
     vm.SetChoice(TVM::FindChoice(987001, -1));
-    EXPECT_EQ(vm.GetSctAndSettDesc(), QStringLiteral("... - ..."));
+    EXPECT_EQ(vm.GetSctAndSettDesc(), QStringLiteral("... - Fatura-recibo"));
 }
 
 TEST_F(ShellDocPicker, ANewSeriesProposesTheStandardTypeOfTheMode) {
@@ -183,7 +184,9 @@ TEST_F(ShellDocPicker, TheLookupsListTheSeriesAndTheTypesOfTheMode) {
         ASSERT_TRUE(ShellTest::Pick(picker.DocSctLookup(), series->Description()));
         EXPECT_EQ(picker.ffrmSmallSearchDocSct()->btnObjctId->text(), series->Description());
         EXPECT_FALSE(picker.ffrmSmallSearchDocSct()->IsSearching());
-        EXPECT_FALSE(picker.btnSelect()->isEnabled());
+        // A sale's series proposes the standard invoice-receipt; purchases have none.
+        EXPECT_EQ(picker.btnSelect()->isEnabled(), sale);
+        if (sale) EXPECT_EQ(picker.GetDocSettId(), TVM::StandardSalesType);
 
         picker.OpenDocSettSearch();
         ASSERT_TRUE(ShellTest::Settle());

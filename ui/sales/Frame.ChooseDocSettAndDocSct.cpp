@@ -2,8 +2,8 @@
 
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
-#include "Shell.Icons.h"
 #include "Ui.Style.h"
+#include "ViewModel.Images.h"
 #include "ViewModel.ChooseDocSettAndDocSct.h"
 
 #include <QHBoxLayout>
@@ -62,6 +62,7 @@ TFrameChooseDocSettAndDocSct::TFrameChooseDocSettAndDocSct(QWidget* aParent, int
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(16, 6, 6, 6);
     auto* title = new QLabel(QStringLiteral("Definir Série/Documento"), bar);
+    title->setObjectName(QStringLiteral("lblHeader"));
     QFont tf = title->font();
     tf.setPixelSize(16);
     tf.setBold(true);
@@ -71,7 +72,10 @@ TFrameChooseDocSettAndDocSct::TFrameChooseDocSettAndDocSct(QWidget* aParent, int
     FClose = new QToolButton(bar);
     FClose->setObjectName(QStringLiteral("btnClose"));
     FClose->setAutoRaise(true);
-    FClose->setIcon(TShellIcons::Icon(QStringLiteral("x"), font));
+    {
+        auto& images = TViewModelImages::GetInstance();
+        FClose->setIcon(images.Icon(TImageListId::BaseCRUD, images.IndexOf(TImageListId::BaseCRUD, QStringLiteral("Cancel")), font));
+    }
     FClose->setToolTip(QStringLiteral("Fechar"));
     barRow->addWidget(FClose);
     layout->addWidget(bar);

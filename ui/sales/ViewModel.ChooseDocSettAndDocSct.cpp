@@ -87,6 +87,11 @@ TViewModelChooseDocSettAndDocSct::TChoice TViewModelChooseDocSettAndDocSct::Find
     return choice;
 }
 
+void TViewModelChooseDocSettAndDocSct::ClearCache() {
+    QMutexLocker lock(&cacheMutex());
+    TSysVarSettingsVantor::GetInstance().ClearDocSctAndDocSett();
+}
+
 void TViewModelChooseDocSettAndDocSct::LoadDocSctAndDocSett(int aDocSctId, int aDocSettId,
                                                             std::function<void(const QString&)> aDone) {
     auto done = std::make_shared<std::function<void(const QString&)>>(std::move(aDone));

@@ -38,6 +38,9 @@ public:
     // Fills the shared lists when missing (a server call; any thread) and
     // gives the choice the ids name; an id not found stays unchosen.
     static TChoice FindChoice(int aDocSctId, int aDocSettId);
+    // Drops the shared lists under their lock (after a series or a type was
+    // saved): the next picker reads them again.
+    static void ClearCache();
     // FindChoice on a worker; then the choice is shown and aDone(error or empty).
     void LoadDocSctAndDocSett(int aDocSctId, int aDocSettId, std::function<void(const QString&)> aDone);
     void SetChoice(const TChoice& aChoice);
