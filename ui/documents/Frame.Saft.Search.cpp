@@ -368,7 +368,7 @@ void TFrameSaftSearch::BuildLayers() {
         edPassword->setEchoMode(QLineEdit::Password);
         btnShowPassword = new QToolButton(panel);
         btnShowPassword->setObjectName(QStringLiteral("btnShowPassword"));
-        btnShowPassword->setText(QStringLiteral("👁"));
+        btnShowPassword->setText(QStringLiteral("Ver"));
         btnShowPassword->setCheckable(true);
         connect(btnShowPassword, &QToolButton::toggled, this,
                 [this](bool aShown) { edPassword->setEchoMode(aShown ? QLineEdit::Normal : QLineEdit::Password); });

@@ -12,6 +12,7 @@
 #include "Grid.View.h"
 #include "SaftDecor.h"
 #include "Screen.Factory.h"
+#include "SysVarRestConnection.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Saft.Search.h"
 
@@ -248,6 +249,34 @@ TEST_F(SaftFrame, CancelStopsWaiting) {
     EXPECT_FALSE(f->gplWaitMessage->isVisible());
     EXPECT_FALSE(f->tmrLoadSafts->isActive());
     gate.Open();
+    other.Join();
+}
+
+TEST_F(SaftFrame, PollingGivesUpAfterSixFailedQuestions) {
+    TGenerationGate gate;
+    TObjectArena arena;
+    auto* saft = arena.Make<TSaft>();
+    saft->SetStartDate(TDateTime::EncodeDateTime(2026, 1, 1));
+    saft->SetEndDate(TDateTime::EncodeDateTime(2026, 1, 31));
+    saft->SetSaftTypeId(1);
+    auto* company = arena.Make<TCompany>();
+    company->SetId(CompanyId());
+    saft->SetCompanyId(company);
+    TOtherGeneration other(gate, saft);
+    ASSERT_TRUE(WaitUntil([&] { return gate.Waiting() == 1; }));
+    auto f = Open(ClockAt(10));
+    ASSERT_TRUE(f->gplWaitMessage->isVisible());
+    f->tmrLoadSafts->setInterval(20);
+    // The server stops answering: every question fails.
+    auto& rest = TSysVarRestConnection::GetInstance();
+    const int port = rest.Port();
+    rest.SetPort(1);
+    const bool gaveUp = WaitUntil([&] { return !f->gplWaitMessage->isVisible(); }, 30000);
+    rest.SetPort(port);
+    ASSERT_TRUE(gaveUp) << "polling never gave up";
+    EXPECT_TRUE(f->IsPopupOpen(TPopup::Error));
+    EXPECT_FALSE(f->tmrLoadSafts->isActive());
+    ASSERT_TRUE(WaitForTasks());
     other.Join();
 }
 

@@ -6,6 +6,8 @@
 #include "Frame.Saft.Search.h"
 #include "Gallery.h"
 #include "Grid.View.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Ui.Widgets.h"
 #include "ViewModel.Saft.Search.h"
 
 #include <QDateEdit>
@@ -16,6 +18,8 @@ namespace {
 
 TFrameSaftSearch* SaftScreenAt(TGalleryContext& c, int aHour) {
     if (!c.SignIn()) return nullptr;
+    // The demo company, as the sign-in of the program leaves it.
+    TSysVarSettingsVantor::GetInstance().SetCompanyId(1);
     return new TFrameSaftSearch(nullptr, {}, [aHour] { return QDateTime(QDate(2026, 3, 10), QTime(aHour, 0)); });
 }
 
