@@ -28,6 +28,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <QMutex>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -184,6 +185,18 @@ public:
     }
 
 private:
+    // A query of one batch of documents: its text names the batch's keys, so
+    // it is prepared for this batch alone and never kept in the store's
+    // cache of statements (which would grow with the month).
+    QSqlQuery& Batch(const QString& aSql, const QVariantList& aValues = {}) {
+        FBatch = std::make_unique<QSqlQuery>(FStore.Database());
+        FBatch->setForwardOnly(true);
+        if (!FBatch->prepare(aSql)) throw ESysError(FBatch->lastError().text());
+        for (const QVariant& v : aValues) FBatch->addBindValue(v);
+        if (!FBatch->exec()) throw ESysError(FBatch->lastError().text());
+        return *FBatch;
+    }
+
     void E(const QString& aName, const QString& aText) { X.writeTextElement(aName, aText); }
     void E(const char* aName, const QString& aText) { X.writeTextElement(QString::fromLatin1(aName), aText); }
     void Open(const char* aName) { X.writeStartElement(QString::fromLatin1(aName)); }
@@ -240,7 +253,8 @@ private:
         E("StartDate", SaftDate(FPeriod.Start));
         E("EndDate", SaftDate(FPeriod.End));
         E("CurrencyCode", QStringLiteral("EUR"));
-        E("DateCreated", SaftDate(TDateTime::Now()));
+        // The store's clock: the demo's files are the same every time.
+        E("DateCreated", SaftDate(FStore.Now()));
         E("TaxEntity", FPeriod.SaftType == ServerSaft::kSaftGlobal ? QStringLiteral("Global") : QStringLiteral("Sede"));
         E("ProductCompanyTaxID", SaftText(deployment.Value(QStringLiteral("SaftProducerTaxId")), nif));
         E("SoftwareCertificateNumber", SaftText(deployment.Value(QStringLiteral("SaftCertificateNumber")), QStringLiteral("0")));
@@ -353,7 +367,7 @@ private:
     // The lines of a batch of invoices, by invoice.
     QHash<qint64, QList<TSaftLine>> LinesOf(const QString& aIds) {
         QHash<qint64, QList<TSaftLine>> lines;
-        QSqlQuery& q = FStore.Run(QStringLiteral("SELECT \"InvoiceId\", \"LineNumber\", \"ProductCode\", \"Description\", \"UnitOfMeasure\","
+        QSqlQuery& q = Batch(QStringLiteral("SELECT \"InvoiceId\", \"LineNumber\", \"ProductCode\", \"Description\", \"UnitOfMeasure\","
                                                  " \"Quantity\", \"UnitPrice\", \"NetTotal\", \"TaxPercent\""
                                                  " FROM \"InvItem\" WHERE \"InvoiceId\" IN (") +
                                   aIds + QStringLiteral(") ORDER BY \"InvoiceId\", \"LineNumber\", \"Id\""));
@@ -379,7 +393,7 @@ private:
         double debit = 0, credit = 0;
         for (qsizetype from = 0; from < FInvoices.size(); from += kSaftBatch) {
             const QString ids = SaftIdList(FInvoices, from, kSaftBatch);
-            QSqlQuery& q = FStore.Run(
+            QSqlQuery& q = Batch(
                 QStringLiteral("SELECT ROUND(ABS(l.\"NetTotal\"), 2), COALESCE(v.\"SalesTypeId\", -1), s.\"TypeCode\""
                                " FROM \"InvItem\" l JOIN \"Documen\" d ON d.\"Id\" = l.\"InvoiceId\""
                                " JOIN \"DocSett\" s ON s.\"Id\" = d.\"DocSettId\" LEFT JOIN \"InvSett\" v ON v.\"Id\" = s.\"Id\""
@@ -404,7 +418,7 @@ private:
         for (qsizetype from = 0; from < FInvoices.size(); from += kSaftBatch) {
             const QString ids = SaftIdList(FInvoices, from, kSaftBatch);
             const QHash<qint64, QList<TSaftLine>> lines = LinesOf(ids);
-            QSqlQuery& q = FStore.Run(
+            QSqlQuery& q = Batch(
                 QStringLiteral("SELECT d.\"Id\", d.\"DocumentNo\", d.\"DocumentNr\", d.\"StatusId\", d.\"StatusDateTime\", d.\"DocumentDate\","
                                " d.\"SystemEntry\", d.\"EntityId\", d.\"UserXIdStatus\", d.\"UserXIdSource\", d.\"TaxAmount\","
                                " d.\"NetTotal\", d.\"GrossTotal\", h.\"Hash\", h.\"HashControl\", v.\"SalesTypeId\", s.\"TypeCode\","
@@ -507,7 +521,7 @@ private:
             const QString ids = SaftIdList(FPayments, from, kSaftBatch);
             // What each receipt settles: the document behind its current-account entry.
             QHash<qint64, QList<QStringList>> settled;
-            QSqlQuery& l = FStore.Run(QStringLiteral("SELECT p.\"PaymentId\", o.\"DocumentNo\", o.\"DocumentDate\", p.\"AmountTotal\", p.\"LineNumber\""
+            QSqlQuery& l = Batch(QStringLiteral("SELECT p.\"PaymentId\", o.\"DocumentNo\", o.\"DocumentDate\", p.\"AmountTotal\", p.\"LineNumber\""
                                                      " FROM \"PayItem\" p JOIN \"CurAcct\" a ON a.\"Id\" = p.\"CurAcctId\""
                                                      " JOIN \"Documen\" o ON o.\"Id\" = a.\"DocumenId\" WHERE p.\"PaymentId\" IN (") +
                                       ids + QStringLiteral(") ORDER BY p.\"PaymentId\", p.\"LineNumber\""));
@@ -515,7 +529,7 @@ private:
                 settled[l.value(0).toLongLong()] << QStringList{l.value(1).toString(), SaftDate(TDateTime::FromMs(l.value(2).toLongLong())),
                                                                   SaftMoney(l.value(3).toDouble()), l.value(4).toString()};
             l.finish();
-            QSqlQuery& q = FStore.Run(
+            QSqlQuery& q = Batch(
                 QStringLiteral("SELECT d.\"Id\", d.\"DocumentNo\", d.\"DocumentNr\", d.\"StatusId\", d.\"StatusDateTime\", d.\"DocumentDate\","
                                " d.\"SystemEntry\", d.\"EntityId\", d.\"UserXIdStatus\", d.\"TaxAmount\", d.\"NetTotal\", d.\"GrossTotal\", q.\"ATCUD\""
                                " FROM \"Documen\" d JOIN \"DocSct\" c ON c.\"Id\" = d.\"DocSctId\""
@@ -574,6 +588,7 @@ private:
     QList<qint64> FPayments;
     QString FCompanyTaxId;
     ServerSaft::TSaftFile FFile;
+    std::unique_ptr<QSqlQuery> FBatch;
 };
 
 // ---------------------------------------------------------------- generations
@@ -626,11 +641,11 @@ void SetSaftState(TServerStore& aStore, qint64 aId, int aState, const QString& a
     try {
         if (aZip)
             aStore.Run(QStringLiteral("UPDATE \"Saft\" SET \"ExtractStateId\" = ?, \"StateReport\" = ?, \"SaftFileZip\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
-                       {aState, aReport.left(255), *aZip, TDateTime::Now().Ms(), aId})
+                       {aState, aReport.left(255), *aZip, aStore.Now().Ms(), aId})
                 .finish();
         else
             aStore.Run(QStringLiteral("UPDATE \"Saft\" SET \"ExtractStateId\" = ?, \"StateReport\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
-                       {aState, aReport.left(255), TDateTime::Now().Ms(), aId})
+                       {aState, aReport.left(255), aStore.Now().Ms(), aId})
                 .finish();
         aStore.Commit();
     } catch (...) {
@@ -663,7 +678,7 @@ void RunSaftGeneration(const QString& aDatabase, ServerSaft::TSaftPeriod aPeriod
                 saft->SetSaftTypeId(aPeriod.SaftType);
                 if (!aComments.isEmpty()) saft->SetComments(aComments.left(255));
                 saft->SetExtractStateId(kSaftInProgress);
-                saft->SetRecVersion(TDateTime::Now());
+                saft->SetRecVersion(store.Now());
                 saft->SetCompanyId(Ref<TCompany>(arena, aPeriod.CompanyId));
                 id = store.Save(saft);
                 store.Commit();
@@ -822,7 +837,7 @@ TSaftFile BuildSaftFile(TServerStore& aStore, const TSaftPeriod& aPeriod) {
     file.EntryName = QStringLiteral("SAFT_%1_%2.xml")
                          .arg(aPeriod.Start.Date().toString(QStringLiteral("yyyyMMdd")), aPeriod.End.Date().toString(QStringLiteral("yyyyMMdd")));
     zip_fileinfo info{};
-    const QDate today = QDate::currentDate();
+    const QDate today = aStore.Now().Date();
     info.tmz_date.tm_year = uInt(today.year());
     info.tmz_date.tm_mon = uInt(today.month() - 1);
     info.tmz_date.tm_mday = uInt(today.day());
