@@ -26,10 +26,12 @@ struct TSaftDemoSale {
     bool Cancelled;
 };
 
+// Sales to the final consumer: the demo's people keep no documents, so the
+// screens that edit, anonymise or remove them find them as before.
 const TSaftDemoSale kSaftDemoSales[] = {
-    {11, 3, "FR", 0, {0, 1}, false}, {11, 10, "FT", 1, {2, -1}, false}, {11, 17, "FR", -1, {3, 4}, true},
-    {11, 24, "FS", -1, {0, -1}, false}, {12, 2, "FR", 2, {1, 2}, false}, {12, 9, "FT", 3, {4, -1}, false},
-    {12, 15, "NC", 1, {2, -1}, false},  {12, 22, "FR", 0, {3, 0}, false},
+    {11, 3, "FR", -1, {0, 1}, false}, {11, 10, "FT", -1, {2, -1}, false}, {11, 17, "FR", -1, {3, 4}, true},
+    {11, 24, "FS", -1, {0, -1}, false}, {12, 2, "FR", -1, {1, 2}, false}, {12, 9, "FT", -1, {4, -1}, false},
+    {12, 15, "NC", -1, {2, -1}, false}, {12, 22, "FR", -1, {3, 0}, false},
 };
 
 // Makes the demo's sales of the months the files cover, numbered in the
@@ -144,7 +146,7 @@ void SeedSaftDemoSales(TServerStore& aStore, qint64 aCompanyId) {
             item->SetNetTotal(lineNet);
             item->SetAmountTotal(lineNet + lineTax);
             item->SetProdTypId(product.Type);
-            item->SetProductId(Ref<TProduct>(arena, product.Id));
+            // No link to the product: the catalogue stays free to change; the line keeps its code and text.
             inv->InvItemList().Add(item);
             net += lineNet;
             tax += lineTax;

@@ -441,6 +441,7 @@ void TFrameSaftSearch::UpdateCount() { lblSaftCount->setText(TViewModelSaftSearc
 
 void TFrameSaftSearch::Load() {
     FVMSaftSearch->IsSaftRunning(
+        QStringLiteral("running.load"),
         [this](bool aRunning) {
             if (aRunning) {
                 ShowWaiting();
@@ -500,6 +501,7 @@ void TFrameSaftSearch::Sort(const QString& aField) {
 
 void TFrameSaftSearch::AddClick() {
     FVMSaftSearch->IsSaftRunning(
+        QStringLiteral("running.new"),
         [this](bool aRunning) {
             if (aRunning) {
                 ShowWaiting();
@@ -707,7 +709,7 @@ void TFrameSaftSearch::HideWaiting() {
 
 void TFrameSaftSearch::StopPolling() {
     for (QTimer* t : {tmrLoadSafts, tmrNewSaft, tmrConfirmNewSaft}) t->stop();
-    FVMSaftSearch->Tasks().Cancel(QStringLiteral("running"));
+    for (const char* channel : {"running.load", "running.new", "running.confirm"}) FVMSaftSearch->Tasks().Cancel(QString::fromLatin1(channel));
 }
 
 // Stops waiting here; a generation on the server goes on, and "Ver
@@ -723,6 +725,8 @@ void TFrameSaftSearch::CancelWaiting() {
 void TFrameSaftSearch::PollTick(QTimer* aTimer, std::function<void()> aWhenDone) {
     aTimer->stop();
     FVMSaftSearch->IsSaftRunning(
+        aTimer == tmrLoadSafts ? QStringLiteral("running.load")
+                               : (aTimer == tmrNewSaft ? QStringLiteral("running.new") : QStringLiteral("running.confirm")),
         [this, aTimer, aWhenDone](bool aRunning) {
             FPollFailures = 0;
             if (aRunning) {

@@ -189,9 +189,9 @@ void TViewModelSaftSearch::ShowList() {
     FModel->SetRows(std::move(rows));
 }
 
-void TViewModelSaftSearch::IsSaftRunning(std::function<void(bool)> aDone, TFailed aFailed) {
+void TViewModelSaftSearch::IsSaftRunning(const QString& aChannel, std::function<void(bool)> aDone, TFailed aFailed) {
     Tasks().Run(
-        QStringLiteral("running"), [] { return TDBClientSaft().IsSaftRunning(); }, [aDone](bool aRunning) { aDone(aRunning); },
+        aChannel, [] { return TDBClientSaft().IsSaftRunning(); }, [aDone](bool aRunning) { aDone(aRunning); },
         aFailed);
 }
 

@@ -99,7 +99,9 @@ public:
     bool SendColumnVisible() const;
 
     // ---- jobs (each a channel: a newer call of the same kind replaces an older)
-    void IsSaftRunning(std::function<void(bool)> aDone, TFailed aFailed);
+    // aChannel: each waiting of the screen asks on a channel of its own, so
+    // that one question never drops another's answer.
+    void IsSaftRunning(const QString& aChannel, std::function<void(bool)> aDone, TFailed aFailed);
     // Loads the company once, then the records of the period.
     void Load(const QDateTime& aBegin, const QDateTime& aEnd, std::function<void()> aDone, TFailed aFailed);
     // Prepares and wraps a new record with the default period.

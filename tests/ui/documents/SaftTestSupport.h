@@ -240,7 +240,8 @@ protected:
 
     // Saves a sales document of the first series ("FR") dated aDate with one
     // line; the server's answer.
-    static std::unique_ptr<TSysResponseTest> SaveSale(TDateTime aDate, double aNet, const QString& aGuid) {
+    // aCustomer: the party the sale is made to (0: the final consumer).
+    static std::unique_ptr<TSysResponseTest> SaveSale(TDateTime aDate, double aNet, const QString& aGuid, qint64 aCustomer = 0) {
         TObjectArena arena;
         auto ref = [](auto* aObject, qint64 aId) {
             aObject->SetId(aId);
@@ -255,6 +256,11 @@ protected:
         invoice->SetClubId(ref(arena.Make<TClub>(), club));
         invoice->SetDocumentDate(aDate);
         invoice->SetGuid(aGuid);
+        if (aCustomer > 0) {
+            invoice->SetEntityId(ref(arena.Make<TEntity>(), aCustomer));
+            invoice->SetTaxRegistrationNr(QStringLiteral("245678901"));
+            invoice->SetEntityName(QStringLiteral("Cliente de teste"));
+        }
         invoice->SetCompanyTaxRegistrationNr(QStringLiteral("509999990"));
         invoice->SetNetTotal(aNet);
         invoice->SetTaxAmount(std::round(aNet * 23.0) / 100.0);

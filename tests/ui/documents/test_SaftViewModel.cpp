@@ -114,7 +114,9 @@ TEST_F(SaftViewModel, SeededFilesAreValidAndMatchTheStoredDocuments) {
 
 TEST_F(SaftViewModel, GeneratesAPastMonthDownloadsAndSavesIt) {
     // A cancelled sale and a credit note in the month: one counted, not summed; the other a debit.
-    ASSERT_TRUE(SaveSale(TDateTime::EncodeDateTime(2026, 2, 3, 10), 10.0, QStringLiteral("{5AF70000-0000-0000-0000-00000F000001}"))->Success());
+    const qint64 member = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\"")).toLongLong();
+    ASSERT_TRUE(SaveSale(TDateTime::EncodeDateTime(2026, 2, 3, 10), 10.0, QStringLiteral("{5AF70000-0000-0000-0000-00000F000001}"), member)
+                    ->Success());
     const auto cancelled = SaveSale(TDateTime::EncodeDateTime(2026, 2, 4, 10), 99.0, QStringLiteral("{5AF70000-0000-0000-0000-00000F000002}"));
     ASSERT_TRUE(cancelled->Success());
     ASSERT_TRUE(TDBClientInvoice().CancelInvoice(CompanyId(), cancelled->Id(), QStringLiteral("Engano"))->Success());
@@ -163,6 +165,7 @@ TEST_F(SaftViewModel, GeneratesAPastMonthDownloadsAndSavesIt) {
     EXPECT_NEAR(f.Credit, stored.Credit, 0.001);
     EXPECT_EQ(f.Start, QStringLiteral("2026-02-01"));
     EXPECT_EQ(f.End, QStringLiteral("2026-02-28"));
+    EXPECT_TRUE(xml.contains("<CustomerTaxID>245678901</CustomerTaxID>")) << "the customer of the sale is in the file";
 
     // February is closed now: a sale dated in it is refused, one after it is not.
     const auto blocked = SaveSale(TDateTime::EncodeDateTime(2026, 2, 28, 18), 5.0, QStringLiteral("{5AF70000-0000-0000-0000-00000F000003}"));
