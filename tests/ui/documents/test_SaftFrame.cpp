@@ -138,6 +138,35 @@ TEST_F(SaftFrame, NewAtPeakWarnsFirstThenOpensTheForm) {
     EXPECT_TRUE(f->rdbSalesInvoice->isChecked());
 }
 
+TEST_F(SaftFrame, DownloadAtPeakWarnsThenSavesTheFile) {
+    auto f = Open(ClockAt(18));
+    Click(f.get(), "btnCloseWarning");
+    QTemporaryDir dir;
+    QString offered;
+    TFrameSaftSearch::SetSaveDialog([&](QWidget*, const QString& aName) {
+        offered = aName;
+        return dir.filePath(QStringLiteral("saft"));  // the suffix comes from the dialog's default
+    });
+    ASSERT_TRUE(f->grdData->HasDataRows());
+    const TSaft* first = f->ViewModel()->SaftModel()->Row(0);
+    ASSERT_NE(first, nullptr);
+    const QString expected = TViewModelSaftSearch::DefaultFileName(QStringLiteral("509999990"), first->StartDate().ToQDateTime(),
+                                                                  first->EndDate().ToQDateTime());
+    f->grdData->ClickLink(0, QStringLiteral("Detail"));
+    EXPECT_TRUE(f->gplWarnigBck->isVisible()) << "the download waits for the warning";
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(offered.isEmpty());
+    Click(f.get(), "btnCloseWarning");
+    ASSERT_TRUE(WaitForTasks(20000));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(offered, expected);
+    EXPECT_TRUE(f->IsPopupOpen(TPopup::Info));
+    QFile saved(dir.filePath(QStringLiteral("saft.xml")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(SchemaErrors(saved.readAll()), QString());
+    EXPECT_FALSE(f->gplWaitMessage->isVisible());
+}
+
 TEST_F(SaftFrame, ConfirmationByEndDate) {
     auto f = Open(ClockAt(10));
     int dialogs = 0;
