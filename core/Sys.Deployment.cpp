@@ -81,3 +81,8 @@ void TSysDeployment::SetFileName(const QString& aFileName) {
     FFileName = aFileName;
     LoadLocked();
 }
+
+bool TSysDeployment::IsSupportLogin(const QString& aLogin) const {
+    const QString support = Value(QStringLiteral("SupportLogin")).trimmed();
+    return !support.isEmpty() && aLogin.trimmed().compare(support, Qt::CaseInsensitive) == 0;
+}

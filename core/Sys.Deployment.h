@@ -30,6 +30,9 @@ public:
     // The cloud's API host name, and the host names of former servers.
     QString DefaultApiHost() const { return Required("DefaultApiHost"); }
     QStringList LegacyHosts() const;
+    // Whether a login (an e-mail) is the maker's support login, compared
+    // without case and surrounding blanks; never when the file names none.
+    bool IsSupportLogin(const QString& aLogin) const;
 
     // Reads the file again (tests switch files through the environment).
     void Reload();

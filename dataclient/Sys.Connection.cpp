@@ -40,12 +40,7 @@ TClubListAnswer serverClubs() {
     return answer;
 }
 
-QString supportLogin() { return TSysDeployment::GetInstance().Value(QStringLiteral("SupportLogin")).trimmed(); }
-
-bool isSupportLogin(const QString& aLogin) {
-    const QString support = supportLogin();
-    return !support.isEmpty() && aLogin.compare(support, Qt::CaseInsensitive) == 0;
-}
+bool isSupportLogin(const QString& aLogin) { return TSysDeployment::GetInstance().IsSupportLogin(aLogin); }
 }  // namespace
 
 TSysConnection& TSysConnection::GetInstance() {

@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-multimedia-dev qt6-image-formats-plugins
   libgl-dev
   libcurl4-openssl-dev libssl-dev zlib1g-dev
-  libsimdjson-dev libquazip1-qt6-dev libqrencode-dev libxlsxwriter-dev libcups2-dev
+  libsimdjson-dev libquazip1-qt6-dev libminizip-dev libxml2-dev libqrencode-dev libxlsxwriter-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   fonts-dejavu

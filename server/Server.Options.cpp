@@ -1,5 +1,7 @@
 #include "Server.Options.h"
 
+#include "Sys.Http.h"
+
 QString ServerHelpText() {
     return QStringLiteral(
         "vantor-server: local stand-in of the application server and the report server.\n"
@@ -31,6 +33,10 @@ QString ServerHelpText() {
         "  --request-timeout N    seconds a request may take to arrive whole before its\n"
         "                         connection is dropped (default 30)\n"
         "  --idle-timeout N       seconds a connection may stay idle between requests (default 300)\n"
+        "  --saft-answer-seconds N  seconds a SAF-T generation may take before the call answers\n"
+        "                         that the server is still working on it (default 60)\n"
+        "  --tax-authority-url URL  address the SAF-T files are posted to for submission or\n"
+        "                         validation (https, or http on loopback); none: sending is off\n"
         "  --demo                 print the demo logins and their password after start\n"
         "  --unserved             print the catalogue methods this server does not serve, and exit\n"
         "  --help                 print this text, and exit\n");
@@ -87,10 +93,14 @@ std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptio
             o.MaxUrlBytes = n * 1024;
         } else if (a == QLatin1String("--request-timeout")) error = number(1, 3600, o.RequestSeconds);
         else if (a == QLatin1String("--idle-timeout")) error = number(1, 86400, o.IdleSeconds);
+        else if (a == QLatin1String("--saft-answer-seconds")) error = number(0, 7200, o.SaftAnswerSeconds);
+        else if (a == QLatin1String("--tax-authority-url")) error = value(o.TaxAuthorityUrl);
         else error = QStringLiteral("unknown option %1 (see --help)").arg(a);
         if (error) return error;
     }
     if (o.Account.isEmpty()) return QStringLiteral("--account may not be empty");
+    if (!o.TaxAuthorityUrl.isEmpty() && !IsHttpsOrLoopbackUrl(o.TaxAuthorityUrl))
+        return QStringLiteral("--tax-authority-url: %1 is neither https nor http on loopback").arg(o.TaxAuthorityUrl);
     if (o.Database.isEmpty()) o.Database = QStringLiteral("vantor-demo.db");
     return std::nullopt;
 }

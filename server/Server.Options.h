@@ -38,6 +38,11 @@ struct TServerOptions {
     // connection; a connection idle this long between requests is closed.
     int RequestSeconds = 30;
     int IdleSeconds = 300;
+    // A SAF-T generation still running after this many seconds is answered
+    // "still working" and finishes in the background.
+    int SaftAnswerSeconds = 60;
+    // Where SAF-T files are posted for submission or validation; empty: sending is off.
+    QString TaxAuthorityUrl;
     bool PrintUnserved = false;
     bool PrintHelp = false;
     bool Demo = false;  // print the demo logins after start

@@ -12,6 +12,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Methods.h"
 #include "Server.SalesKit.h"
+#include "Server.Methods.Saft.h"
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
@@ -150,6 +151,9 @@ QByteArray SaveDocument(TCallContext& c, const TArg& aInvoice, const TArg* aMove
 
     const TDateTime now = TDateTime::FromMs(store.Now().Ms() / 1000 * 1000);
     if (invoice->DocumentDate().IsZero()) invoice->SetDocumentDate(now);
+    // A period already in a SAF-T file takes no more documents.
+    if (const QString blocked = ServerSaft::BillingBlock(store, company->Id(), invoice->DocumentDate()); !blocked.isEmpty())
+        return Refused(blocked);
     const int year = invoice->DocumentDate().Year();
     const int counterYear = series->RestartEveryYear() == 1 ? year : 0;
     const TNumbering numbering = FindNumbering(store, type->Id(), series->Id(), counterYear);

@@ -35,6 +35,7 @@ void TStandInFixture::SetUpTestSuite() {
     });
     if (!seeded.isEmpty() && QFile::copy(seeded, o.Database))
         QFile::setPermissions(o.Database, QFile::ReadOwner | QFile::WriteOwner);
+    if (gExtraOptions) gExtraOptions(o);
     gServer = std::make_unique<TVantorServerThread>(o);
     QString error;
     if (!gServer->StartAndWait(&error)) {

@@ -11,6 +11,7 @@
 #include "DB.Client.Engine.h"
 #include "DB.Schema.h"
 #include "Server.Http.h"
+#include "Server.Options.h"
 #include "Sys.Response.Test.h"
 
 #include <QString>
@@ -37,6 +38,9 @@ protected:
     static void RunOnServer(const std::function<void(TVantorService&)>& aWork);
     // The folder the server writes its mail to (one .eml file each).
     static QString Outbox();
+    // Options a suite's server starts with beyond the defaults: set it in the
+    // suite's SetUpTestSuite before calling this class's.
+    static inline std::function<void(TServerOptions&)> gExtraOptions;
     // The demo login the session signs in with.
     static QString Login() { return QStringLiteral("gestor@demo.vantor"); }
 

@@ -30,6 +30,9 @@ TEST(ServerOptions, EveryOptionIsParsedAndDocumented) {
         {{"--max-url-kb", "4"}, [](const TServerOptions& o) { return o.MaxUrlBytes == 4096; }},
         {{"--request-timeout", "7"}, [](const TServerOptions& o) { return o.RequestSeconds == 7; }},
         {{"--idle-timeout", "9"}, [](const TServerOptions& o) { return o.IdleSeconds == 9; }},
+        {{"--saft-answer-seconds", "5"}, [](const TServerOptions& o) { return o.SaftAnswerSeconds == 5; }},
+        {{"--tax-authority-url", "https://at.example/saft"},
+         [](const TServerOptions& o) { return o.TaxAuthorityUrl == QLatin1String("https://at.example/saft"); }},
         {{"--demo"}, [](const TServerOptions& o) { return o.Demo; }},
         {{"--unserved"}, [](const TServerOptions& o) { return o.PrintUnserved; }},
         {{"--help"}, [](const TServerOptions& o) { return o.PrintHelp; }},
@@ -47,7 +50,8 @@ TEST(ServerOptions, EveryOptionIsParsedAndDocumented) {
 TEST(ServerOptions, WrongArgumentsAreNamed) {
     const QStringList bad[] = {{"--port"}, {"--port", "70000"}, {"--port", "abc"}, {"--address", "nowhere"}, {"--bogus"},
                                {"--account", ""}, {"--session-minutes", "0"}, {"--workers", "0"}, {"--max-body-mb", "0"},
-                               {"--request-timeout", "x"}};
+                               {"--request-timeout", "x"}, {"--saft-answer-seconds", "-1"},
+                               {"--tax-authority-url", "http://at.example/saft"}};
     for (const QStringList& args : bad) {
         TServerOptions o;
         const auto error = ParseServerOptions(args, o);
@@ -63,7 +67,10 @@ TEST(ServerOptions, UnservedListNamesMethodsButNotTheServedOnes) {
                                "TSMSetting.GetSystemSetting", "TSMSession.Delete", "TSMCountry.Delete",
                                // what the member screens call
                                "TSMAddress.Get", "TSMAddress.SaveUpdate", "TSMAddress.Delete", "TSMMember.GetMemberPhoto",
-                               "TSMInvItem.UpdateEntities"})
+                               "TSMInvItem.UpdateEntities",
+                               // the SAF-T screen's
+                               "TSMSaft.GenerateSAFTFileV2", "TSMSaft.IsSAFTInProgress", "TSMSaft.GetAllByDate",
+                               "TSMSaft.GetEndDateOfLastExport", "TSMSaft.DownloadSAFTFile", "TSMSaft.SendSAFTFile", "TSMSaft.Get"})
         EXPECT_FALSE(unserved.contains(QLatin1String(served))) << served;
     EXPECT_TRUE(unserved.contains(QLatin1String("TSMMember.GetMemberWalletView")));
 }

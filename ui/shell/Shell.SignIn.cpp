@@ -125,8 +125,7 @@ void TShellSignIn::Install() {
 }
 
 bool TShellSignIn::IsSupportLogin(const QString& aEmail) {
-    const QString support = TSysDeployment::GetInstance().Value(QStringLiteral("SupportLogin")).trimmed();
-    return !support.isEmpty() && aEmail.trimmed().compare(support, Qt::CaseInsensitive) == 0;
+    return TSysDeployment::GetInstance().IsSupportLogin(aEmail);
 }
 
 void TShellSignIn::UpdateUserCache(TUserX& aUser) {

@@ -1,0 +1,894 @@
+// SAF-T (PT) files on the stand-in server: a company's monthly file of sales
+// invoices and its audit file, written from the stored documents of a period
+// (read in batches and streamed into the zip, so a month of any size takes
+// the same memory), kept zipped in the record; the list, the download, the
+// question whether a generation runs, and the submission to the tax
+// authority. A generation that outlasts --saft-answer-seconds finishes in
+// the background; one company generates one file at a time. Once a file
+// covers a date, no document of the company may be issued on or before it.
+// The zip is written with the system minizip, never QuaZip: the stand-in
+// also runs inside processes that hold the spreadsheet writer's minizip, and
+// QuaZip's own copy of those functions would take its place.
+
+#include "Server.Methods.Saft.h"
+
+#include "Server.AreaKit.h"
+#include "Server.Methods.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+
+#include "DB.JsonSerializer.h"
+#include "DB.Schema.h"
+#include "Sys.Deployment.h"
+#include "Sys.Http.h"
+#include "Sys.Response.Test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QIODevice>
+#include <QMutex>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QWaitCondition>
+#include <QXmlStreamWriter>
+
+#include <minizip/zip.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+using namespace ServerKit;
+
+namespace {
+
+const char* const kSaftStillWorking = "Estamos a trabalhar no seu pedido.\r\nPor favor aguarde.";
+constexpr int kSaftScreen = 512;
+constexpr int kSaftBatch = 500;
+// TExtractState.
+constexpr int kSaftInProgress = 1;
+constexpr int kSaftFinished = 2;
+constexpr int kSaftError = 4;
+
+QString SaftErrorText(const std::exception& aError) {
+    if (const auto* own = dynamic_cast<const ESysError*>(&aError)) return own->Message();
+    return QString::fromUtf8(aError.what());
+}
+
+QString SaftDate(TDateTime aValue) { return aValue.Date().toString(QStringLiteral("yyyy-MM-dd")); }
+QString SaftDateTime(TDateTime aValue) { return aValue.ToQDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
+QString SaftMoney(double aValue) { return QString::number(std::abs(aValue) < 0.005 ? 0.0 : std::abs(aValue), 'f', 2); }
+double SaftRound(double aValue) { return std::round(aValue * 100.0) / 100.0; }
+QString SaftText(const QVariant& aValue, const QString& aElse) {
+    const QString t = aValue.toString().trimmed();
+    return t.isEmpty() ? aElse : t;
+}
+
+// Writes into the open entry of a zip: the XML goes straight into the
+// deflater, never whole into memory.
+class TSaftZipEntry : public QIODevice {
+public:
+    explicit TSaftZipEntry(zipFile aZip) : FZip(aZip) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* aData, qint64 aSize) override {
+        qint64 done = 0;
+        while (done < aSize) {
+            const unsigned part = unsigned(qMin<qint64>(aSize - done, 1 << 30));
+            if (zipWriteInFileInZip(FZip, aData + done, part) != ZIP_OK) return -1;
+            done += part;
+        }
+        return aSize;
+    }
+
+private:
+    zipFile FZip;
+};
+
+// The period's tax code of a rate (the stand-in keeps rates, not codes, on lines).
+QString SaftTaxCode(double aPercent) {
+    if (aPercent <= 0.0) return QStringLiteral("ISE");
+    if (aPercent < 10.0) return QStringLiteral("RED");
+    if (aPercent < 20.0) return QStringLiteral("INT");
+    return QStringLiteral("NOR");
+}
+
+QString SaftProductType(int aProdTyp) {
+    switch (aProdTyp) {
+    case int(TProdTyp::ptProducts): return QStringLiteral("P");
+    case int(TProdTyp::ptOthers): return QStringLiteral("O");
+    case int(TProdTyp::ptTaxes): return QStringLiteral("I");
+    default: return QStringLiteral("S");
+    }
+}
+
+// The SAF-T type of a document type: its sales type when set, else its code
+// when the code is one of the sales invoices'; empty: not a sales invoice.
+QString SaftInvoiceType(const QVariant& aSalesTypeId, const QString& aTypeCode) {
+    static const char* const sales[] = {"FT", "FS", "FR", "ND", "NC"};
+    if (!aSalesTypeId.isNull()) {
+        const int id = aSalesTypeId.toInt();
+        return id >= 0 && id < 5 ? QString::fromLatin1(sales[id]) : QString();
+    }
+    for (const char* s : sales)
+        if (aTypeCode == QLatin1String(s)) return aTypeCode;
+    return QString();
+}
+
+// Documents of the file: sales invoices of the company in the period, issued
+// (numbered), of a type that maps to a SAF-T invoice type.
+const QString kSaftInvoiceFrom = QStringLiteral(
+    " FROM \"Documen\" d JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" JOIN \"DocSett\" s ON s.\"Id\" = d.\"DocSettId\""
+    " LEFT JOIN \"InvSett\" v ON v.\"Id\" = s.\"Id\""
+    " WHERE d.\"CompanyId\" = ? AND d.\"DocumentDate\" >= ? AND d.\"DocumentDate\" <= ? AND d.\"DocumentNr\" > 0"
+    " AND s.\"Id\" NOT IN (SELECT \"Id\" FROM \"InvSeSu\")"
+    " AND (v.\"SalesTypeId\" BETWEEN 0 AND 4 OR (v.\"SalesTypeId\" IS NULL AND s.\"TypeCode\" IN ('FT','FS','FR','ND','NC')))");
+const QString kSaftPaymentFrom = QStringLiteral(
+    " FROM \"Documen\" d JOIN \"Payment\" p ON p.\"Id\" = d.\"Id\""
+    " WHERE d.\"CompanyId\" = ? AND d.\"DocumentDate\" >= ? AND d.\"DocumentDate\" <= ? AND d.\"DocumentNr\" > 0"
+    " AND d.\"DocSettId\" NOT IN (SELECT \"Id\" FROM \"PaySeSu\")");
+
+QList<qint64> SaftKeys(TServerStore& aStore, const QString& aFrom, const QVariantList& aValues) {
+    QList<qint64> keys;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT d.\"Id\"") + aFrom + QStringLiteral(" ORDER BY d.\"DocumentDate\", d.\"Id\""), aValues);
+    while (q.next()) keys << q.value(0).toLongLong();
+    q.finish();
+    return keys;
+}
+
+QString SaftIdList(const QList<qint64>& aKeys, qsizetype aFrom, qsizetype aCount) {
+    QStringList ids;
+    for (qsizetype i = aFrom; i < aFrom + aCount && i < aKeys.size(); ++i) ids << QString::number(aKeys.at(i));
+    return ids.join(QLatin1Char(','));
+}
+
+QString SaftCustomerId(const QVariant& aEntityId) {
+    return aEntityId.isNull() || aEntityId.toLongLong() <= 0 ? QStringLiteral("CF") : aEntityId.toString();
+}
+
+QString SaftAtcud(const QVariant& aCode, int aNumber) {
+    const QString code = aCode.toString().trimmed();
+    return code.isEmpty() || code == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("%1-%2").arg(code).arg(aNumber);
+}
+
+class TSaftWriter {
+public:
+    TSaftWriter(TServerStore& aStore, const ServerSaft::TSaftPeriod& aPeriod, QXmlStreamWriter& aXml)
+        : FStore(aStore), FPeriod(aPeriod), X(aXml) {
+        FRange = {aPeriod.CompanyId, aPeriod.Start.Ms(), aPeriod.End.Ms()};
+    }
+
+    ServerSaft::TSaftFile Write() {
+        FInvoices = SaftKeys(FStore, kSaftInvoiceFrom, FRange);
+        if (FPeriod.SaftType == ServerSaft::kSaftGlobal) FPayments = SaftKeys(FStore, kSaftPaymentFrom, FRange);
+        X.setAutoFormatting(false);
+        X.writeStartDocument();
+        X.writeDefaultNamespace(QStringLiteral("urn:OECD:StandardAuditFile-Tax:PT_1.04_01"));
+        X.writeStartElement(QStringLiteral("AuditFile"));
+        Header();
+        X.writeStartElement(QStringLiteral("MasterFiles"));
+        Customers();
+        Products();
+        TaxTable();
+        X.writeEndElement();
+        X.writeStartElement(QStringLiteral("SourceDocuments"));
+        SalesInvoices();
+        if (FPeriod.SaftType == ServerSaft::kSaftGlobal) Payments();
+        X.writeEndElement();
+        X.writeEndElement();
+        X.writeEndDocument();
+        return FFile;
+    }
+
+private:
+    // A query of one batch of documents: its text names the batch's keys, so
+    // it is prepared for this batch alone and never kept in the store's
+    // cache of statements (which would grow with the month).
+    QSqlQuery& Batch(const QString& aSql, const QVariantList& aValues = {}) {
+        FBatch = std::make_unique<QSqlQuery>(FStore.Database());
+        FBatch->setForwardOnly(true);
+        if (!FBatch->prepare(aSql)) throw ESysError(FBatch->lastError().text());
+        for (const QVariant& v : aValues) FBatch->addBindValue(v);
+        if (!FBatch->exec()) throw ESysError(FBatch->lastError().text());
+        return *FBatch;
+    }
+
+    void E(const QString& aName, const QString& aText) { X.writeTextElement(aName, aText); }
+    void E(const char* aName, const QString& aText) { X.writeTextElement(QString::fromLatin1(aName), aText); }
+    void Open(const char* aName) { X.writeStartElement(QString::fromLatin1(aName)); }
+    void Close() { X.writeEndElement(); }
+
+    // The documents' ids joined with the period's filter, for the master data.
+    QString DocsOfFile() const {
+        QString sql = QStringLiteral("SELECT d.\"Id\"") + kSaftInvoiceFrom;
+        if (FPeriod.SaftType == ServerSaft::kSaftGlobal) sql += QStringLiteral(" UNION SELECT d.\"Id\"") + kSaftPaymentFrom;
+        return sql;
+    }
+    QVariantList DocsValues() const {
+        return FPeriod.SaftType == ServerSaft::kSaftGlobal ? FRange + FRange : FRange;
+    }
+
+    void Header() {
+        QSqlQuery& q = FStore.Run(
+            QStringLiteral("SELECT c.\"Name\", c.\"BusinessName\", c.\"TaxRegistrationNr\", c.\"TaxEntity\", c.\"Email\", c.\"Phone\","
+                           " a.\"AddressDetail\", a.\"City\", a.\"PostalCode\", n.\"CountryCode\", c.\"WebPage\""
+                           " FROM \"Company\" c LEFT JOIN \"Address\" a ON a.\"Id\" = c.\"AddressIdCp\""
+                           " LEFT JOIN \"Country\" n ON n.\"Id\" = a.\"CountryId\" WHERE c.\"Id\" = ?"),
+            {FPeriod.CompanyId});
+        if (!q.next()) {
+            q.finish();
+            throw ESysError(QStringLiteral("A empresa %1 não existe.").arg(FPeriod.CompanyId));
+        }
+        const QString name = SaftText(q.value(0), QStringLiteral("Desconhecido")).left(100);
+        const QString business = q.value(1).toString().trimmed().left(60);
+        const QString nif = q.value(2).toString().trimmed();
+        const QString email = q.value(4).toString().trimmed();
+        const QString phone = q.value(5).toString().trimmed();
+        const QString detail = SaftText(q.value(6), QStringLiteral("Desconhecido"));
+        const QString city = SaftText(q.value(7), QStringLiteral("Desconhecido"));
+        const QString postal = SaftText(q.value(8), QStringLiteral("Desconhecido"));
+        const QString country = SaftText(q.value(9), QStringLiteral("PT"));
+        const QString web = q.value(10).toString().trimmed();
+        q.finish();
+        FCompanyTaxId = nif;
+        const auto& deployment = TSysDeployment::GetInstance();
+        Open("Header");
+        E("AuditFileVersion", QStringLiteral("1.04_01"));
+        E("CompanyID", nif);
+        E("TaxRegistrationNumber", nif);
+        E("TaxAccountingBasis", QStringLiteral("F"));
+        E("CompanyName", name);
+        if (!business.isEmpty()) E("BusinessName", business);
+        Open("CompanyAddress");
+        E("AddressDetail", detail.left(210));
+        E("City", city.left(50));
+        E("PostalCode", postal.left(20));
+        E("Country", country);
+        Close();
+        E("FiscalYear", QString::number(FPeriod.Start.Year()));
+        E("StartDate", SaftDate(FPeriod.Start));
+        E("EndDate", SaftDate(FPeriod.End));
+        E("CurrencyCode", QStringLiteral("EUR"));
+        // The store's clock: the demo's files are the same every time.
+        E("DateCreated", SaftDate(FStore.Now()));
+        E("TaxEntity", FPeriod.SaftType == ServerSaft::kSaftGlobal ? QStringLiteral("Global") : QStringLiteral("Sede"));
+        E("ProductCompanyTaxID", SaftText(deployment.Value(QStringLiteral("SaftProducerTaxId")), nif));
+        E("SoftwareCertificateNumber", SaftText(deployment.Value(QStringLiteral("SaftCertificateNumber")), QStringLiteral("0")));
+        E("ProductID", QStringLiteral("Vantor/Vantor"));
+        E("ProductVersion", QStringLiteral("1.0"));
+        if (!phone.isEmpty()) E("Telephone", phone.left(20));
+        if (!email.isEmpty()) E("Email", email.left(254));
+        if (!web.isEmpty()) E("Website", web.left(60));
+        Close();
+    }
+
+    void Customers() {
+        QSqlQuery& none = FStore.Run(QStringLiteral("SELECT 1 FROM \"Documen\" WHERE \"Id\" IN (") + DocsOfFile() +
+                                         QStringLiteral(") AND (\"EntityId\" IS NULL OR \"EntityId\" <= 0) LIMIT 1"),
+                                     DocsValues());
+        const bool anonymous = none.next();
+        none.finish();
+        if (anonymous) {
+            Open("Customer");
+            E("CustomerID", QStringLiteral("CF"));
+            E("AccountID", QStringLiteral("Desconhecido"));
+            E("CustomerTaxID", QStringLiteral("999999990"));
+            E("CompanyName", QStringLiteral("Consumidor final"));
+            Address("BillingAddress", {}, {}, {}, {});
+            E("SelfBillingIndicator", QStringLiteral("0"));
+            Close();
+        }
+        QSqlQuery& q = FStore.Run(
+            QStringLiteral("SELECT d.\"EntityId\", MAX(d.\"TaxRegistrationNr\"), MAX(d.\"EntityName\"), e.\"Name\", e.\"Email\","
+                           " a.\"AddressDetail\", a.\"City\", a.\"PostalCode\", n.\"CountryCode\""
+                           " FROM \"Documen\" d LEFT JOIN \"Entity\" e ON e.\"Id\" = d.\"EntityId\""
+                           " LEFT JOIN \"Address\" a ON a.\"Id\" = e.\"AddressIdBi\" LEFT JOIN \"Country\" n ON n.\"Id\" = a.\"CountryId\""
+                           " WHERE d.\"EntityId\" > 0 AND d.\"Id\" IN (") +
+                DocsOfFile() + QStringLiteral(") GROUP BY d.\"EntityId\" ORDER BY d.\"EntityId\""),
+            DocsValues());
+        while (q.next()) {
+            Open("Customer");
+            E("CustomerID", SaftCustomerId(q.value(0)));
+            E("AccountID", QStringLiteral("Desconhecido"));
+            E("CustomerTaxID", SaftText(q.value(1), QStringLiteral("999999990")).left(30));
+            E("CompanyName", SaftText(q.value(2), SaftText(q.value(3), QStringLiteral("Desconhecido"))).left(100));
+            Address("BillingAddress", q.value(5), q.value(6), q.value(7), q.value(8));
+            const QString email = q.value(4).toString().trimmed();
+            if (!email.isEmpty()) E("Email", email.left(254));
+            E("SelfBillingIndicator", QStringLiteral("0"));
+            Close();
+        }
+        q.finish();
+    }
+
+    void Address(const char* aName, const QVariant& aDetail, const QVariant& aCity, const QVariant& aPostal, const QVariant& aCountry) {
+        Open(aName);
+        E("AddressDetail", SaftText(aDetail, QStringLiteral("Desconhecido")).left(210));
+        E("City", SaftText(aCity, QStringLiteral("Desconhecido")).left(50));
+        E("PostalCode", SaftText(aPostal, QStringLiteral("Desconhecido")).left(20));
+        E("Country", SaftText(aCountry, QStringLiteral("Desconhecido")));
+        Close();
+    }
+
+    static QString ProductCodeOf(const QVariant& aCode) { return SaftText(aCode, QStringLiteral("Diversos")).left(60); }
+    static QString ProductDescriptionOf(const QVariant& aText) {
+        QString t = SaftText(aText, QStringLiteral("Diversos")).left(200);
+        return t.size() < 2 ? t + QStringLiteral(" .") : t;
+    }
+
+    void Products() {
+        QSqlQuery& q = FStore.Run(QStringLiteral("SELECT COALESCE(NULLIF(TRIM(l.\"ProductCode\"), ''), 'Diversos') AS code,"
+                                                 " MIN(l.\"Description\"), MIN(l.\"ProdTypId\")"
+                                                 " FROM \"InvItem\" l WHERE l.\"InvoiceId\" IN (") +
+                                      QStringLiteral("SELECT d.\"Id\"") + kSaftInvoiceFrom + QStringLiteral(") GROUP BY code ORDER BY code"),
+                                  FRange);
+        while (q.next()) {
+            Open("Product");
+            E("ProductType", SaftProductType(q.value(2).toInt()));
+            E("ProductCode", ProductCodeOf(q.value(0)));
+            E("ProductDescription", ProductDescriptionOf(q.value(1)));
+            E("ProductNumberCode", ProductCodeOf(q.value(0)));
+            Close();
+        }
+        q.finish();
+    }
+
+    void TaxTable() {
+        QList<double> rates;
+        QSqlQuery& q = FStore.Run(QStringLiteral("SELECT DISTINCT ROUND(l.\"TaxPercent\", 2) FROM \"InvItem\" l WHERE l.\"InvoiceId\" IN (") +
+                                      QStringLiteral("SELECT d.\"Id\"") + kSaftInvoiceFrom + QStringLiteral(") ORDER BY 1"),
+                                  FRange);
+        while (q.next()) rates << q.value(0).toDouble();
+        q.finish();
+        if (rates.isEmpty()) return;
+        Open("TaxTable");
+        for (double rate : rates) {
+            Open("TaxTableEntry");
+            E("TaxType", QStringLiteral("IVA"));
+            E("TaxCountryRegion", QStringLiteral("PT"));
+            E("TaxCode", SaftTaxCode(rate));
+            E("Description", QStringLiteral("IVA %1%").arg(QString::number(rate, 'f', 2)));
+            E("TaxPercentage", QString::number(rate, 'f', 2));
+            Close();
+        }
+        Close();
+    }
+
+    struct TSaftLine {
+        int Number = 0;
+        QString Code, Description, Unit;
+        double Quantity = 0, UnitPrice = 0, Net = 0, Tax = 0;
+    };
+
+    // The lines of a batch of invoices, by invoice.
+    QHash<qint64, QList<TSaftLine>> LinesOf(const QString& aIds) {
+        QHash<qint64, QList<TSaftLine>> lines;
+        QSqlQuery& q = Batch(QStringLiteral("SELECT \"InvoiceId\", \"LineNumber\", \"ProductCode\", \"Description\", \"UnitOfMeasure\","
+                                                 " \"Quantity\", \"UnitPrice\", \"NetTotal\", \"TaxPercent\""
+                                                 " FROM \"InvItem\" WHERE \"InvoiceId\" IN (") +
+                                  aIds + QStringLiteral(") ORDER BY \"InvoiceId\", \"LineNumber\", \"Id\""));
+        while (q.next()) {
+            TSaftLine l;
+            l.Number = q.value(1).toInt();
+            l.Code = ProductCodeOf(q.value(2));
+            l.Description = ProductDescriptionOf(q.value(3));
+            l.Unit = SaftText(q.value(4), QStringLiteral("UN")).left(20);
+            l.Quantity = std::abs(q.value(5).toDouble());
+            l.UnitPrice = std::abs(q.value(6).toDouble());
+            l.Net = SaftRound(std::abs(q.value(7).toDouble()));
+            l.Tax = q.value(8).toDouble();
+            lines[q.value(0).toLongLong()] << l;
+        }
+        q.finish();
+        return lines;
+    }
+
+    void SalesInvoices() {
+        // The totals come first in the file: one pass over the lines of
+        // documents that count (cancelled ones are listed, not summed).
+        double debit = 0, credit = 0;
+        for (qsizetype from = 0; from < FInvoices.size(); from += kSaftBatch) {
+            const QString ids = SaftIdList(FInvoices, from, kSaftBatch);
+            QSqlQuery& q = Batch(
+                QStringLiteral("SELECT ROUND(ABS(l.\"NetTotal\"), 2), COALESCE(v.\"SalesTypeId\", -1), s.\"TypeCode\""
+                               " FROM \"InvItem\" l JOIN \"Documen\" d ON d.\"Id\" = l.\"InvoiceId\""
+                               " JOIN \"DocSett\" s ON s.\"Id\" = d.\"DocSettId\" LEFT JOIN \"InvSett\" v ON v.\"Id\" = s.\"Id\""
+                               " WHERE d.\"StatusId\" <> ? AND l.\"InvoiceId\" IN (") +
+                    ids + QStringLiteral(")"),
+                {int(TDocumentStatus::dsCanceled)});
+            while (q.next()) {
+                const QVariant salesType = q.value(1).toInt() < 0 ? QVariant() : q.value(1);
+                const double amount = SaftRound(q.value(0).toDouble());
+                if (SaftInvoiceType(salesType, q.value(2).toString()) == QLatin1String("NC")) debit += amount;
+                else credit += amount;
+            }
+            q.finish();
+        }
+        FFile.Invoices = int(FInvoices.size());
+        FFile.TotalDebit = SaftRound(debit);
+        FFile.TotalCredit = SaftRound(credit);
+        Open("SalesInvoices");
+        E("NumberOfEntries", QString::number(FInvoices.size()));
+        E("TotalDebit", SaftMoney(debit));
+        E("TotalCredit", SaftMoney(credit));
+        for (qsizetype from = 0; from < FInvoices.size(); from += kSaftBatch) {
+            const QString ids = SaftIdList(FInvoices, from, kSaftBatch);
+            const QHash<qint64, QList<TSaftLine>> lines = LinesOf(ids);
+            QSqlQuery& q = Batch(
+                QStringLiteral("SELECT d.\"Id\", d.\"DocumentNo\", d.\"DocumentNr\", d.\"StatusId\", d.\"StatusDateTime\", d.\"DocumentDate\","
+                               " d.\"SystemEntry\", d.\"EntityId\", d.\"UserXIdStatus\", d.\"UserXIdSource\", d.\"TaxAmount\","
+                               " d.\"NetTotal\", d.\"GrossTotal\", h.\"Hash\", h.\"HashControl\", v.\"SalesTypeId\", s.\"TypeCode\","
+                               " q.\"ATCUD\", c.\"SelfBilling\", c.\"CashVatScheme\", c.\"ThirdPartieBilling\", a.\"StatusReason\""
+                               " FROM \"Documen\" d JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\""
+                               " JOIN \"DocSett\" s ON s.\"Id\" = d.\"DocSettId\" LEFT JOIN \"InvSett\" v ON v.\"Id\" = s.\"Id\""
+                               " JOIN \"DocSct\" c ON c.\"Id\" = d.\"DocSctId\" LEFT JOIN \"InvHash\" h ON h.\"Id\" = i.\"InvHashId\""
+                               " LEFT JOIN \"DocAdds\" a ON a.\"Id\" = d.\"DocAddsId\""
+                               " LEFT JOIN \"DocSeq\" q ON q.\"DocSettId\" = d.\"DocSettId\" AND q.\"DocSctId\" = d.\"DocSctId\""
+                               " AND (q.\"DocumentYear\" = d.\"DocumentYear\" OR (q.\"DocumentYear\" = 0 AND c.\"RestartEveryYear\" <> 1))"
+                               " WHERE d.\"Id\" IN (") +
+                    ids + QStringLiteral(") ORDER BY d.\"DocumentDate\", d.\"Id\""));
+            while (q.next()) Invoice(q, lines.value(q.value(0).toLongLong()));
+            q.finish();
+        }
+        Close();
+    }
+
+    static QString SourceOf(const QVariant& aUser) {
+        return aUser.isNull() || aUser.toLongLong() <= 0 ? QStringLiteral("Vantor") : aUser.toString();
+    }
+
+    void Invoice(QSqlQuery& q, const QList<TSaftLine>& aLines) {
+        const bool cancelled = q.value(3).toInt() == int(TDocumentStatus::dsCanceled);
+        const TDateTime date = TDateTime::FromMs(q.value(5).toLongLong());
+        const QString type = SaftInvoiceType(q.value(15), q.value(16).toString());
+        const QString source = SourceOf(q.value(8).isNull() ? q.value(9) : q.value(8));
+        Open("Invoice");
+        E("InvoiceNo", q.value(1).toString());
+        E("ATCUD", SaftAtcud(q.value(17), q.value(2).toInt()));
+        Open("DocumentStatus");
+        E("InvoiceStatus", cancelled ? QStringLiteral("A") : QStringLiteral("N"));
+        E("InvoiceStatusDate", SaftDateTime(TDateTime::FromMs(q.value(4).toLongLong())));
+        const QString reason = q.value(21).toString().trimmed();
+        if (cancelled && !reason.isEmpty()) E("Reason", reason.left(50));
+        E("SourceID", source);
+        E("SourceBilling", QStringLiteral("P"));
+        Close();
+        // Unsigned documents keep the placeholder "0", which the format accepts.
+        E("Hash", SaftText(q.value(13), QStringLiteral("0")).left(172));
+        E("HashControl", SaftText(q.value(14), QStringLiteral("0")).left(70));
+        E("Period", QString::number(date.Month()));
+        E("InvoiceDate", SaftDate(date));
+        E("InvoiceType", type);
+        Open("SpecialRegimes");
+        E("SelfBillingIndicator", q.value(18).toInt() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        E("CashVATSchemeIndicator", q.value(19).toInt() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        E("ThirdPartiesBillingIndicator", q.value(20).toInt() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        Close();
+        E("SourceID", source);
+        E("SystemEntryDate", SaftDateTime(TDateTime::FromMs(q.value(6).toLongLong())));
+        E("CustomerID", SaftCustomerId(q.value(7)));
+        const bool debit = type == QLatin1String("NC");
+        for (const TSaftLine& l : aLines) {
+            Open("Line");
+            E("LineNumber", QString::number(qMax(1, l.Number)));
+            E("ProductCode", l.Code);
+            E("ProductDescription", l.Description);
+            E("Quantity", QString::number(l.Quantity, 'f', 2));
+            E("UnitOfMeasure", l.Unit);
+            E("UnitPrice", QString::number(l.UnitPrice, 'f', 6));
+            E("TaxPointDate", SaftDate(date));
+            E("Description", l.Description);
+            E(debit ? "DebitAmount" : "CreditAmount", SaftMoney(l.Net));
+            Open("Tax");
+            E("TaxType", QStringLiteral("IVA"));
+            E("TaxCountryRegion", QStringLiteral("PT"));
+            E("TaxCode", SaftTaxCode(l.Tax));
+            E("TaxPercentage", QString::number(l.Tax, 'f', 2));
+            Close();
+            if (l.Tax <= 0.0) {
+                E("TaxExemptionReason", QStringLiteral("Isento artigo 9.º do CIVA"));
+                E("TaxExemptionCode", QStringLiteral("M07"));
+            }
+            Close();
+        }
+        Open("DocumentTotals");
+        E("TaxPayable", SaftMoney(q.value(10).toDouble()));
+        E("NetTotal", SaftMoney(q.value(11).toDouble()));
+        E("GrossTotal", SaftMoney(q.value(12).toDouble()));
+        Close();
+        Close();
+    }
+
+    void Payments() {
+        double credit = 0;
+        {
+            QSqlQuery& q = FStore.Run(QStringLiteral("SELECT SUM(ROUND(ABS(d.\"NetTotal\"), 2))") + kSaftPaymentFrom +
+                                          QStringLiteral(" AND d.\"StatusId\" <> ?"),
+                                      FRange + QVariantList{int(TDocumentStatus::dsCanceled)});
+            if (q.next()) credit = q.value(0).toDouble();
+            q.finish();
+        }
+        FFile.Payments = int(FPayments.size());
+        Open("Payments");
+        E("NumberOfEntries", QString::number(FPayments.size()));
+        E("TotalDebit", SaftMoney(0));
+        E("TotalCredit", SaftMoney(credit));
+        for (qsizetype from = 0; from < FPayments.size(); from += kSaftBatch) {
+            const QString ids = SaftIdList(FPayments, from, kSaftBatch);
+            // What each receipt settles: the document behind its current-account entry.
+            QHash<qint64, QList<QStringList>> settled;
+            QSqlQuery& l = Batch(QStringLiteral("SELECT p.\"PaymentId\", o.\"DocumentNo\", o.\"DocumentDate\", p.\"AmountTotal\", p.\"LineNumber\""
+                                                     " FROM \"PayItem\" p JOIN \"CurAcct\" a ON a.\"Id\" = p.\"CurAcctId\""
+                                                     " JOIN \"Documen\" o ON o.\"Id\" = a.\"DocumenId\" WHERE p.\"PaymentId\" IN (") +
+                                      ids + QStringLiteral(") ORDER BY p.\"PaymentId\", p.\"LineNumber\""));
+            while (l.next())
+                settled[l.value(0).toLongLong()] << QStringList{l.value(1).toString(), SaftDate(TDateTime::FromMs(l.value(2).toLongLong())),
+                                                                  SaftMoney(l.value(3).toDouble()), l.value(4).toString()};
+            l.finish();
+            QSqlQuery& q = Batch(
+                QStringLiteral("SELECT d.\"Id\", d.\"DocumentNo\", d.\"DocumentNr\", d.\"StatusId\", d.\"StatusDateTime\", d.\"DocumentDate\","
+                               " d.\"SystemEntry\", d.\"EntityId\", d.\"UserXIdStatus\", d.\"TaxAmount\", d.\"NetTotal\", d.\"GrossTotal\", q.\"ATCUD\""
+                               " FROM \"Documen\" d JOIN \"DocSct\" c ON c.\"Id\" = d.\"DocSctId\""
+                               " LEFT JOIN \"DocSeq\" q ON q.\"DocSettId\" = d.\"DocSettId\" AND q.\"DocSctId\" = d.\"DocSctId\""
+                               " AND (q.\"DocumentYear\" = d.\"DocumentYear\" OR (q.\"DocumentYear\" = 0 AND c.\"RestartEveryYear\" <> 1))"
+                               " WHERE d.\"Id\" IN (") +
+                ids + QStringLiteral(") ORDER BY d.\"DocumentDate\", d.\"Id\""));
+            while (q.next()) {
+                const TDateTime date = TDateTime::FromMs(q.value(5).toLongLong());
+                const QString source = SourceOf(q.value(8));
+                Open("Payment");
+                E("PaymentRefNo", q.value(1).toString());
+                E("ATCUD", SaftAtcud(q.value(12), q.value(2).toInt()));
+                E("TransactionDate", SaftDate(date));
+                E("PaymentType", QStringLiteral("RC"));
+                Open("DocumentStatus");
+                E("PaymentStatus", q.value(3).toInt() == int(TDocumentStatus::dsCanceled) ? QStringLiteral("A") : QStringLiteral("N"));
+                E("PaymentStatusDate", SaftDateTime(TDateTime::FromMs(q.value(4).toLongLong())));
+                E("SourceID", source);
+                E("SourcePayment", QStringLiteral("P"));
+                Close();
+                E("SourceID", source);
+                E("SystemEntryDate", SaftDateTime(TDateTime::FromMs(q.value(6).toLongLong())));
+                E("CustomerID", SaftCustomerId(q.value(7)));
+                QList<QStringList> lines = settled.value(q.value(0).toLongLong());
+                // A receipt without what it settles still needs a line: itself.
+                if (lines.isEmpty()) lines << QStringList{q.value(1).toString(), SaftDate(date), SaftMoney(q.value(10).toDouble()), QStringLiteral("1")};
+                int n = 0;
+                for (const QStringList& line : lines) {
+                    Open("Line");
+                    E("LineNumber", QString::number(++n));
+                    Open("SourceDocumentID");
+                    E("OriginatingON", line.at(0));
+                    E("InvoiceDate", line.at(1));
+                    Close();
+                    E("CreditAmount", line.at(2));
+                    Close();
+                }
+                Open("DocumentTotals");
+                E("TaxPayable", SaftMoney(q.value(9).toDouble()));
+                E("NetTotal", SaftMoney(q.value(10).toDouble()));
+                E("GrossTotal", SaftMoney(q.value(11).toDouble()));
+                Close();
+                Close();
+            }
+            q.finish();
+        }
+        Close();
+    }
+
+    TServerStore& FStore;
+    const ServerSaft::TSaftPeriod& FPeriod;
+    QXmlStreamWriter& X;
+    QVariantList FRange;
+    QList<qint64> FInvoices;
+    QList<qint64> FPayments;
+    QString FCompanyTaxId;
+    ServerSaft::TSaftFile FFile;
+    std::unique_ptr<QSqlQuery> FBatch;
+};
+
+// ---------------------------------------------------------------- generations
+
+// What one generation reports to the call that started it.
+struct TSaftJob {
+    QMutex Mutex;
+    QWaitCondition Done;
+    bool Finished = false;
+    bool Success = false;
+    qint64 Id = 0;
+    QString Message;
+};
+
+// The generations running, per database and company.
+class TSaftJobs {
+public:
+    static TSaftJobs& Instance() {
+        static TSaftJobs jobs;
+        return jobs;
+    }
+    // Null when the company already has one running.
+    std::shared_ptr<TSaftJob> Start(const QString& aDatabase, qint64 aCompanyId) {
+        QMutexLocker lock(&FMutex);
+        auto& running = FRunning[aDatabase];
+        if (running.contains(aCompanyId)) return nullptr;
+        auto job = std::make_shared<TSaftJob>();
+        running.insert(aCompanyId, job);
+        return job;
+    }
+    void End(const QString& aDatabase, qint64 aCompanyId) {
+        QMutexLocker lock(&FMutex);
+        FRunning[aDatabase].remove(aCompanyId);
+    }
+    bool Any(const QString& aDatabase) const {
+        QMutexLocker lock(&FMutex);
+        return !FRunning.value(aDatabase).isEmpty();
+    }
+    QThreadPool& Pool() { return FPool; }
+
+private:
+    TSaftJobs() { FPool.setMaxThreadCount(4); }
+    mutable QMutex FMutex;
+    QHash<QString, QHash<qint64, std::shared_ptr<TSaftJob>>> FRunning;
+    QThreadPool FPool;
+};
+
+void SetSaftState(TServerStore& aStore, qint64 aId, int aState, const QString& aReport, const QByteArray* aZip) {
+    aStore.Begin(true);
+    try {
+        if (aZip)
+            aStore.Run(QStringLiteral("UPDATE \"Saft\" SET \"ExtractStateId\" = ?, \"StateReport\" = ?, \"SaftFileZip\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                       {aState, aReport.left(255), *aZip, aStore.Now().Ms(), aId})
+                .finish();
+        else
+            aStore.Run(QStringLiteral("UPDATE \"Saft\" SET \"ExtractStateId\" = ?, \"StateReport\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                       {aState, aReport.left(255), aStore.Now().Ms(), aId})
+                .finish();
+        aStore.Commit();
+    } catch (...) {
+        aStore.Rollback();
+        throw;
+    }
+}
+
+// The background part of a generation: the record (in progress), the file
+// from one snapshot of the documents, then the record finished or failed.
+std::function<void()>& SaftBeforeGenerate() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void RunSaftGeneration(const QString& aDatabase, ServerSaft::TSaftPeriod aPeriod, QString aComments, std::shared_ptr<TSaftJob> aJob) {
+    if (SaftBeforeGenerate()) SaftBeforeGenerate()();
+    bool success = false;
+    qint64 id = 0;
+    QString message;
+    try {
+        TServerStore store(aDatabase, TServerStore::TOpen::Worker);
+        {
+            store.Begin(true);
+            try {
+                TObjectArena arena;
+                auto* saft = arena.Make<TSaft>();
+                saft->SetStartDate(aPeriod.Start);
+                saft->SetEndDate(aPeriod.End);
+                saft->SetSaftTypeId(aPeriod.SaftType);
+                if (!aComments.isEmpty()) saft->SetComments(aComments.left(255));
+                saft->SetExtractStateId(kSaftInProgress);
+                saft->SetRecVersion(store.Now());
+                saft->SetCompanyId(Ref<TCompany>(arena, aPeriod.CompanyId));
+                id = store.Save(saft);
+                store.Commit();
+            } catch (...) {
+                store.Rollback();
+                throw;
+            }
+        }
+        try {
+            store.Begin(false);
+            ServerSaft::TSaftFile file;
+            try {
+                file = ServerSaft::BuildSaftFile(store, aPeriod);
+                store.Commit();
+            } catch (...) {
+                store.Rollback();
+                throw;
+            }
+            SetSaftState(store, id, kSaftFinished,
+                         QStringLiteral("%1 documentos, %2 recibos").arg(file.Invoices).arg(file.Payments), &file.Zip);
+            success = true;
+            message = QStringLiteral("Ficheiro SAF-T gerado com sucesso.");
+        } catch (const std::exception& e) {
+            message = QStringLiteral("Erro ao gerar o ficheiro SAF-T: %1").arg(SaftErrorText(e));
+            SetSaftState(store, id, kSaftError, message, nullptr);
+        }
+    } catch (const std::exception& e) {
+        message = QStringLiteral("Erro ao gerar o ficheiro SAF-T: %1").arg(SaftErrorText(e));
+    }
+    TSaftJobs::Instance().End(aDatabase, aPeriod.CompanyId);
+    QMutexLocker lock(&aJob->Mutex);
+    aJob->Finished = true;
+    aJob->Success = success;
+    aJob->Id = id;
+    aJob->Message = message;
+    aJob->Done.wakeAll();
+}
+
+QByteArray GenerateSaftFile(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    TSaft* saft = nullptr;
+    try {
+        if (!c.Arg(0).Null) saft = serializer.FromJson<TSaft>(TJSONValue(c.Arg(0).Json));
+    } catch (const ESysError& e) {
+        throw BadRequest(e.Message());
+    }
+    if (!saft) throw BadRequest(QStringLiteral("Registo SAF-T em falta."));
+    const qint64 companyId = saft->CompanyId() ? saft->CompanyId()->Id() : 0;
+    if (companyId <= 0 || !c.Store.ClassOf(TCompany::StaticMeta, companyId)) return Refused(QStringLiteral("Empresa não definida."));
+    if (saft->StartDate().IsZero() || saft->EndDate().IsZero()) return Refused(QStringLiteral("Indique o período do ficheiro SAF-T."));
+    if (saft->StartDate() > saft->EndDate()) return Refused(QStringLiteral("A data inicial é superior à data final"));
+    if (saft->SaftTypeId() != ServerSaft::kSaftGlobal && saft->SaftTypeId() != ServerSaft::kSaftSalesInvoice)
+        return Refused(QStringLiteral("Tipo de ficheiro SAF-T não suportado."));
+    const QString database = c.Service.Options().Database;
+    std::shared_ptr<TSaftJob> job = TSaftJobs::Instance().Start(database, companyId);
+    if (!job) return Refused(QStringLiteral("Já existe um ficheiro SAF-T em processamento. Aguarde que termine."));
+    // Whole days: from the first moment of the first to the last of the last.
+    ServerSaft::TSaftPeriod period{companyId, saft->StartDate().DatePart(),
+                                   saft->EndDate().DatePart().AddMs(TDateTime::MsPerDay - 1000), saft->SaftTypeId()};
+    const QString comments = saft->Comments().ValueOrDefault();
+    TSaftJobs::Instance().Pool().start([database, period, comments, job] { RunSaftGeneration(database, period, comments, job); });
+
+    QMutexLocker lock(&job->Mutex);
+    QDeadlineTimer deadline(qint64(c.Service.Options().SaftAnswerSeconds) * 1000);
+    while (!job->Finished)
+        if (!job->Done.wait(&job->Mutex, deadline)) break;
+    if (!job->Finished) throw EServerReply(500, QString::fromUtf8(kSaftStillWorking));
+    return job->Success ? ResponseRecord(true, TSysCRUDOperation::PInserted, job->Id, job->Message) : Refused(job->Message, job->Id);
+}
+
+QByteArray SaftInProgress(TCallContext& c) {
+    return TSaftJobs::Instance().Any(c.Service.Options().Database) ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+}
+
+// Records whose period meets the range; the files stay on the server.
+QByteArray SaftsByDate(TCallContext& c) {
+    TObjectArena arena;
+    QList<TDBObject*> rows = c.Store.LoadAll(TSaft::StaticMeta, arena,
+                                             QStringLiteral("\"CompanyId\" = ? AND \"StartDate\" <= ? AND \"EndDate\" >= ?"),
+                                             {c.Arg(0).Int, c.Arg(2).Dt.Ms(), c.Arg(1).Dt.Ms()});
+    for (TDBObject* o : rows) {
+        auto* saft = static_cast<TSaft*>(o);
+        saft->SetSaftFileZip(QByteArray());
+        saft->SetSaftFile(QByteArray());
+    }
+    return JsonOfList(rows);
+}
+
+QByteArray SaftLastEnd(TCallContext& c) {
+    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT MAX(\"EndDate\") FROM \"Saft\" WHERE \"CompanyId\" = ? AND \"ExtractStateId\" = ?"),
+                               {c.Arg(0).Int, kSaftFinished});
+    const TDateTime end = q.next() && !q.value(0).isNull() ? TDateTime::FromMs(q.value(0).toLongLong()) : TDateTime();
+    q.finish();
+    return DateTimeResult(end);
+}
+
+QByteArray DownloadSaft(TCallContext& c) {
+    TObjectArena arena;
+    const TSaft* saft = LoadAs<TSaft>(c.Store, c.Arg(0).Int, arena);
+    return saft ? JsonOf(saft) : QByteArrayLiteral("null");
+}
+
+// Posts the file to the tax authority's address and answers its text. The
+// portal password goes only into that request and is wiped after it.
+QByteArray SendSaft(TCallContext& c) {
+    const QString url = c.Service.Options().TaxAuthorityUrl;
+    QString password = c.Arg(2).Text;
+    struct TWipe {
+        QString& Text;
+        ~TWipe() { WipeText(Text); }
+    } wipe{password};
+    const qint64 id = c.Arg(0).Int;
+    if (url.isEmpty()) return Refused(QStringLiteral("O envio à AT não está configurado neste servidor."), id);
+    TObjectArena arena;
+    const TSaft* saft = LoadAs<TSaft>(c.Store, id, arena);
+    if (!saft || saft->ExtractStateId() != kSaftFinished || saft->SaftFileZip().isEmpty())
+        return Refused(QStringLiteral("O ficheiro SAF-T não existe ou ainda não foi gerado."), id);
+    const QString user = c.Arg(1).Text.trimmed();
+    if (user.isEmpty() || password.isEmpty()) return Refused(QStringLiteral("Indique o utilizador e a senha das finanças."), id);
+    THttpRequest request;
+    request.Verb = THttpRequest::TVerb::Post;
+    request.Url = url.toUtf8();
+    QByteArray credentials = (user + QLatin1Char(':') + password).toUtf8().toBase64();
+    request.Headers << "Content-Type: application/zip" << ("Authorization: Basic " + credentials)
+                    << (c.Arg(3).Int == int(TSAFTPTOperation::opSubmit) ? QByteArrayLiteral("X-Saft-Operation: submit")
+                                                                         : QByteArrayLiteral("X-Saft-Operation: validate"));
+    WipeBytes(credentials);
+    request.Body = saft->SaftFileZip();
+    THttpResponse answer;
+    try {
+        answer = HttpPerform(request);
+    } catch (const std::exception& e) {
+        for (QByteArray& h : request.Headers) WipeBytes(h);
+        return Refused(QStringLiteral("Não foi possível contactar a AT: %1").arg(SaftErrorText(e)), id);
+    }
+    for (QByteArray& h : request.Headers) WipeBytes(h);
+    const QString text = QString::fromUtf8(answer.Body).trimmed();
+    if (answer.Status != 200) return Refused(text.isEmpty() ? QStringLiteral("Ocorreu um erro ao enviar o ficheiro SAF-T.") : text, id);
+    return ResponseRecord(true, TSysCRUDOperation::PNone, id, text);
+}
+
+}  // namespace
+
+namespace ServerSaft {
+
+void SetBeforeGenerate(std::function<void()> aHook) { SaftBeforeGenerate() = std::move(aHook); }
+
+TSaftFile BuildSaftFile(TServerStore& aStore, const TSaftPeriod& aPeriod) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) throw ESysError(QStringLiteral("Sem pasta temporária: %1").arg(dir.errorString()));
+    const QString zipPath = dir.filePath(QStringLiteral("saft.zip"));
+    zipFile zip = zipOpen64(QFile::encodeName(zipPath).constData(), APPEND_STATUS_CREATE);
+    if (!zip) throw ESysError(QStringLiteral("Não foi possível criar o ficheiro zip."));
+    TSaftFile file;
+    // Named as the file is usually saved: tax number and period.
+    file.EntryName = QStringLiteral("SAFT_%1_%2.xml")
+                         .arg(aPeriod.Start.Date().toString(QStringLiteral("yyyyMMdd")), aPeriod.End.Date().toString(QStringLiteral("yyyyMMdd")));
+    zip_fileinfo info{};
+    const QDate today = aStore.Now().Date();
+    info.tmz_date.tm_year = uInt(today.year());
+    info.tmz_date.tm_mon = uInt(today.month() - 1);
+    info.tmz_date.tm_mday = uInt(today.day());
+    const QByteArray entry = file.EntryName.toUtf8();
+    if (zipOpenNewFileInZip64(zip, entry.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1) != ZIP_OK) {
+        zipClose(zip, nullptr);
+        throw ESysError(QStringLiteral("Não foi possível criar o ficheiro zip."));
+    }
+    TSaftFile written;
+    try {
+        TSaftZipEntry device(zip);
+        QXmlStreamWriter xml(&device);
+        TSaftWriter writer(aStore, aPeriod, xml);
+        written = writer.Write();
+        if (xml.hasError()) throw ESysError(QStringLiteral("Erro ao escrever o ficheiro SAF-T."));
+    } catch (...) {
+        zipCloseFileInZip(zip);
+        zipClose(zip, nullptr);
+        throw;
+    }
+    const bool closed = zipCloseFileInZip(zip) == ZIP_OK;
+    if (zipClose(zip, nullptr) != ZIP_OK || !closed) throw ESysError(QStringLiteral("Erro ao fechar o ficheiro zip."));
+    QFile zipped(zipPath);
+    if (!zipped.open(QIODevice::ReadOnly)) throw ESysError(zipped.errorString());
+    written.Zip = zipped.readAll();
+    written.EntryName = file.EntryName;
+    return written;
+}
+
+QString BillingBlock(TServerStore& aStore, qint64 aCompanyId, TDateTime aDocumentDate) {
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT MAX(\"EndDate\") FROM \"Saft\" WHERE \"CompanyId\" = ? AND \"ExtractStateId\" IN (?, ?)"),
+                              {aCompanyId, kSaftInProgress, kSaftFinished});
+    const QVariant end = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    if (end.isNull()) return QString();
+    const TDateTime last = TDateTime::FromMs(end.toLongLong());
+    // The whole last day counts, whatever time of it the file ends.
+    if (aDocumentDate.DatePart() > last.DatePart()) return QString();
+    return QStringLiteral("Não é possível emitir documentos com data até %1: o ficheiro SAF-T desse período já foi processado.")
+        .arg(last.Date().toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+}  // namespace ServerSaft
+
+VANTOR_SERVER_METHODS(Saft) {
+    using A = TAccessRule;
+    aMethods.Read("TSMSaft.GenerateSAFTFileV2", A::Screen(kSaftScreen), &GenerateSaftFile);
+    aMethods.Read("TSMSaft.IsSAFTInProgress", A::Screen(kSaftScreen), &SaftInProgress);
+    aMethods.Read("TSMSaft.GetAllByDate", A::Screen(kSaftScreen), &SaftsByDate);
+    aMethods.Read("TSMSaft.GetEndDateOfLastExport", A::Screen(kSaftScreen), &SaftLastEnd);
+    aMethods.Read("TSMSaft.DownloadSAFTFile", A::Screen(kSaftScreen), &DownloadSaft);
+    aMethods.Read("TSMSaft.SendSAFTFile", A::Screen(kSaftScreen), &SendSaft);
+    aMethods.GuardClass("TSMSaft", A::Screen(kSaftScreen), A::Screen(kSaftScreen));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// SAF-T (PT) files on the stand-in: what the documents' save and the demo
+// seed need of them. docs/documents.md ("SAF-T") holds the rules.
+
+#include "Sys.DateTime.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class TServerStore;
+
+namespace ServerSaft {
+
+// The file's kinds, as TSaftType keeps them.
+constexpr int kSaftGlobal = 0;
+constexpr int kSaftSalesInvoice = 1;
+
+struct TSaftPeriod {
+    qint64 CompanyId = 0;
+    TDateTime Start;
+    TDateTime End;
+    int SaftType = kSaftSalesInvoice;
+};
+
+// What one generation wrote: the zip (one entry, the XML file) and the
+// figures of its sales invoices.
+struct TSaftFile {
+    QByteArray Zip;
+    QString EntryName;
+    int Invoices = 0;
+    int Payments = 0;
+    double TotalDebit = 0;
+    double TotalCredit = 0;
+};
+
+// Writes the file of the period from the stored documents, read in batches
+// inside the store's current transaction. ESysError when it cannot.
+TSaftFile BuildSaftFile(TServerStore& aStore, const TSaftPeriod& aPeriod);
+
+// The refusal of a document of the company dated on or before the end of a
+// SAF-T file already generated (or being generated) for it; empty when the
+// date is free.
+QString BillingBlock(TServerStore& aStore, qint64 aCompanyId, TDateTime aDocumentDate);
+
+// Tests: runs at the start of every background generation, on its thread
+// (a test holds a generation there to see it running). Empty: nothing.
+void SetBeforeGenerate(std::function<void()> aHook);
+
+}  // namespace ServerSaft

@@ -1,0 +1,290 @@
+#pragma once
+// The SAF-T tests against the stand-in: its generations answer "still
+// working" after two seconds, it sends files to a loopback tax authority,
+// and a test may hold a generation on the server to see it running. Files
+// are read back from their zip and checked against the published schema.
+
+#include "../framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
+#include "FakeTaxAuthority.h"
+#include "TestPaths.h"
+
+#include "DB.Client.Invoice.h"
+#include "DB.Client.Saft.h"
+#include "DB.Schema.h"
+#include "Saft.File.h"
+#include "methods/Server.Methods.Saft.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+#include "Sys.VarSettingsVantor.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QWaitCondition>
+#include <QXmlStreamReader>
+
+#include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+namespace SaftTest {
+
+using FrameworkTest::WaitForTasks;
+using FrameworkTest::WaitUntil;
+
+// Holds every background generation at its start until released.
+class TGenerationGate {
+public:
+    TGenerationGate() {
+        ServerSaft::SetBeforeGenerate([this] {
+            QMutexLocker lock(&FMutex);
+            ++FWaiting;
+            while (!FOpen) FCondition.wait(&FMutex);
+        });
+    }
+    ~TGenerationGate() {
+        Open();
+        ServerSaft::SetBeforeGenerate({});
+    }
+    void Open() {
+        QMutexLocker lock(&FMutex);
+        FOpen = true;
+        FCondition.wakeAll();
+    }
+    int Waiting() {
+        QMutexLocker lock(&FMutex);
+        return FWaiting;
+    }
+
+private:
+    QMutex FMutex;
+    QWaitCondition FCondition;
+    bool FOpen = false;
+    int FWaiting = 0;
+};
+
+// The figures a SAF-T file states of its sales invoices.
+struct TSaftFigures {
+    int Entries = -1;
+    double Debit = -1, Credit = -1;
+    int Invoices = 0;       // Invoice elements
+    int Cancelled = 0;      // with status A
+    int Payments = -1;      // -1: no Payments section
+    QString TaxNumber, Start, End;
+    QStringList InvoiceNos;
+};
+
+inline TSaftFigures ReadFigures(const QByteArray& aXml) {
+    TSaftFigures f;
+    QXmlStreamReader r(aXml);
+    QString section;
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement) continue;
+        const QString name = r.name().toString();
+        if (name == QLatin1String("SalesInvoices") || name == QLatin1String("Payments") || name == QLatin1String("Header")) section = name;
+        if (section == QLatin1String("Header") && name == QLatin1String("TaxRegistrationNumber")) f.TaxNumber = r.readElementText();
+        else if (section == QLatin1String("Header") && name == QLatin1String("StartDate")) f.Start = r.readElementText();
+        else if (section == QLatin1String("Header") && name == QLatin1String("EndDate")) f.End = r.readElementText();
+        else if (section == QLatin1String("SalesInvoices") && name == QLatin1String("NumberOfEntries")) f.Entries = r.readElementText().toInt();
+        else if (section == QLatin1String("SalesInvoices") && name == QLatin1String("TotalDebit")) f.Debit = r.readElementText().toDouble();
+        else if (section == QLatin1String("SalesInvoices") && name == QLatin1String("TotalCredit")) f.Credit = r.readElementText().toDouble();
+        else if (section == QLatin1String("SalesInvoices") && name == QLatin1String("Invoice")) ++f.Invoices;
+        else if (section == QLatin1String("SalesInvoices") && name == QLatin1String("InvoiceNo")) f.InvoiceNos << r.readElementText();
+        else if (section == QLatin1String("SalesInvoices") && name == QLatin1String("InvoiceStatus") && r.readElementText() == QLatin1String("A")) ++f.Cancelled;
+        else if (section == QLatin1String("Payments") && name == QLatin1String("NumberOfEntries")) f.Payments = r.readElementText().toInt();
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    return f;
+}
+
+// Entry 0 of a zipped file, through the screen's own reading.
+inline QByteArray XmlOfZip(const QByteArray& aZip) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saft.xml"));
+    QString error;
+    if (!SaftFile::SaveEntryToFile(aZip, path, error)) {
+        ADD_FAILURE() << error.toStdString();
+        return {};
+    }
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// libxml2's messages of one validation.
+inline QString& SchemaErrorText() {
+    static QString errors;
+    return errors;
+}
+
+inline void SchemaErrorCollect(void*, const char* aFormat, ...) {
+    char buffer[1024];
+    va_list args;
+    va_start(args, aFormat);
+    std::vsnprintf(buffer, sizeof(buffer), aFormat, args);
+    va_end(args);
+    SchemaErrorText() += QString::fromUtf8(buffer);
+}
+
+// The file against the tax authority's schema: empty when valid, else libxml2's words.
+inline QString SchemaErrors(const QByteArray& aXml) {
+    QString& errors = SchemaErrorText();
+    errors.clear();
+    const auto collect = &SchemaErrorCollect;
+    xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(SAFT_SCHEMA_FILE);
+    xmlSchemaPtr schema = parser ? xmlSchemaParse(parser) : nullptr;
+    if (!schema) {
+        if (parser) xmlSchemaFreeParserCtxt(parser);
+        return QStringLiteral("the schema %1 could not be read").arg(QString::fromUtf8(SAFT_SCHEMA_FILE));
+    }
+    xmlDocPtr doc = xmlReadMemory(aXml.constData(), int(aXml.size()), "saft.xml", nullptr, XML_PARSE_NONET);
+    int result = -1;
+    if (doc) {
+        xmlSchemaValidCtxtPtr valid = xmlSchemaNewValidCtxt(schema);
+        xmlSchemaSetValidErrors(valid, collect, collect, nullptr);
+        result = xmlSchemaValidateDoc(valid, doc);
+        xmlSchemaFreeValidCtxt(valid);
+        xmlFreeDoc(doc);
+    } else {
+        errors = QStringLiteral("not well-formed XML");
+    }
+    xmlSchemaFree(schema);
+    xmlSchemaFreeParserCtxt(parser);
+    return result == 0 ? QString() : (errors.isEmpty() ? QStringLiteral("invalid") : errors);
+}
+
+class TSaftStandIn : public DCTest::TStandInFixture {
+public:
+    static void SetUpTestSuite() {
+        gTax = std::make_unique<FakeTaxAuthority>();
+        if (!gTax->Start()) ADD_FAILURE() << "the fake tax authority did not start";
+        const QString url = gTax->Url();
+        gExtraOptions = [url](TServerOptions& o) {
+            o.SaftAnswerSeconds = 2;
+            o.TaxAuthorityUrl = url;
+        };
+        TStandInFixture::SetUpTestSuite();
+        gExtraOptions = nullptr;
+    }
+    static void TearDownTestSuite() {
+        TStandInFixture::TearDownTestSuite();
+        gTax.reset();
+    }
+
+protected:
+    void SetUp() override {
+        TStandInFixture::SetUp();
+        FrameworkTest::UseDemoCompanyAndClub();
+        ASSERT_GT(CompanyId(), 0);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(WaitForTasks());
+        // No generation of one test may still run into the next.
+        EXPECT_TRUE(WaitUntil([] { return !TDBClientSaft().IsSaftRunning(); }, 30000));
+        TStandInFixture::TearDown();
+    }
+
+    static qint32 CompanyId() { return TSysVarSettingsVantor::GetInstance().CompanyId(); }
+
+    static QVariant Scalar(const QString& aSql, const QVariantList& aValues = {}) {
+        QVariant out;
+        RunOnServer([&](TVantorService& s) {
+            QSqlQuery q(s.Store().Database());
+            q.prepare(aSql);
+            for (const QVariant& v : aValues) q.addBindValue(v);
+            if (q.exec() && q.next()) out = q.value(0);
+        });
+        return out;
+    }
+    static void Exec(const QString& aSql, const QVariantList& aValues = {}) {
+        RunOnServer([&](TVantorService& s) {
+            QSqlQuery q(s.Store().Database());
+            q.prepare(aSql);
+            for (const QVariant& v : aValues) q.addBindValue(v);
+            EXPECT_TRUE(q.exec()) << aSql.toStdString();
+        });
+    }
+
+    // Sales invoices of the company in a period as stored: how many, and
+    // the sums of their lines' net amounts, debits (credit notes) and
+    // credits (the rest), cancelled documents not summed.
+    struct TStored {
+        int Count = 0;
+        double Debit = 0, Credit = 0;
+    };
+    static TStored Stored(TDateTime aStart, TDateTime aEnd) {
+        TStored s;
+        const QString docs = QStringLiteral(
+            " FROM \"Documen\" d JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" JOIN \"DocSett\" t ON t.\"Id\" = d.\"DocSettId\""
+            " WHERE d.\"CompanyId\" = ? AND d.\"DocumentDate\" BETWEEN ? AND ? AND t.\"TypeCode\" IN ('FT','FS','FR','ND','NC')");
+        const QVariantList range{CompanyId(), aStart.Ms(), aEnd.Ms()};
+        s.Count = Scalar(QStringLiteral("SELECT COUNT(*)") + docs, range).toInt();
+        s.Debit = Scalar(QStringLiteral("SELECT COALESCE(SUM(ROUND(ABS(l.\"NetTotal\"), 2)), 0) FROM \"InvItem\" l WHERE l.\"InvoiceId\" IN"
+                                        " (SELECT d.\"Id\"") + docs + QStringLiteral(" AND d.\"StatusId\" <> 1 AND t.\"TypeCode\" = 'NC')"),
+                         range)
+                      .toDouble();
+        s.Credit = Scalar(QStringLiteral("SELECT COALESCE(SUM(ROUND(ABS(l.\"NetTotal\"), 2)), 0) FROM \"InvItem\" l WHERE l.\"InvoiceId\" IN"
+                                         " (SELECT d.\"Id\"") + docs + QStringLiteral(" AND d.\"StatusId\" <> 1 AND t.\"TypeCode\" <> 'NC')"),
+                          range)
+                       .toDouble();
+        return s;
+    }
+
+    // Saves a sales document of the first series ("FR") dated aDate with one
+    // line; the server's answer.
+    // aCustomer: the party the sale is made to (0: the final consumer).
+    static std::unique_ptr<TSysResponseTest> SaveSale(TDateTime aDate, double aNet, const QString& aGuid, qint64 aCustomer = 0) {
+        TObjectArena arena;
+        auto ref = [](auto* aObject, qint64 aId) {
+            aObject->SetId(aId);
+            return aObject;
+        };
+        const qint64 type = Scalar(QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = 'FR'")).toLongLong();
+        const qint64 series = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"DocSct\" WHERE \"CompanyId\" = ?"), {CompanyId()}).toLongLong();
+        const qint64 club = Scalar(QStringLiteral("SELECT \"ClubId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series}).toLongLong();
+        auto* invoice = arena.Make<TInvoice>();
+        invoice->SetDocSettId(ref(arena.Make<TDocSett>(), type));
+        invoice->SetDocSctId(ref(arena.Make<TDocSct>(), series));
+        invoice->SetClubId(ref(arena.Make<TClub>(), club));
+        invoice->SetDocumentDate(aDate);
+        invoice->SetGuid(aGuid);
+        if (aCustomer > 0) {
+            invoice->SetEntityId(ref(arena.Make<TEntity>(), aCustomer));
+            invoice->SetTaxRegistrationNr(QStringLiteral("245678901"));
+            invoice->SetEntityName(QStringLiteral("Cliente de teste"));
+        }
+        invoice->SetCompanyTaxRegistrationNr(QStringLiteral("509999990"));
+        invoice->SetNetTotal(aNet);
+        invoice->SetTaxAmount(std::round(aNet * 23.0) / 100.0);
+        invoice->SetGrossTotal(aNet + invoice->TaxAmount());
+        auto* adds = arena.Make<TDocAdds>();
+        adds->SetCompanyName(QStringLiteral("Vantor Demo, Lda"));
+        auto* printed = arena.Make<TAddress>();
+        printed->SetAddressDetail(QStringLiteral("Rua Augusta 1"));
+        adds->SetAddressIdCp(printed);
+        invoice->SetDocAddsId(adds);
+        auto* line = arena.Make<TInvItem>();
+        line->SetLineNumber(1);
+        line->SetProductCode(QStringLiteral("AGUA50"));
+        line->SetDescription(QStringLiteral("Água 50cl"));
+        line->SetQuantity(1);
+        line->SetUnitPrice(aNet);
+        line->SetTaxPercent(23);
+        line->SetNetTotal(aNet);
+        line->SetAmountTotal(invoice->GrossTotal());
+        invoice->InvItemList().Add(line);
+        return TDBClientInvoice().SaveInvoice(CompanyId(), invoice, false, false);
+    }
+
+    static inline std::unique_ptr<FakeTaxAuthority> gTax;
+};
+
+}  // namespace SaftTest

@@ -1,0 +1,750 @@
+#include "Frame.Saft.Search.h"
+
+#include "DB.Schema.h"
+#include "Frame.MyDialog.h"
+#include "Frame.SearchParts.h"
+#include "Grid.View.h"
+#include "SaftDecor.h"
+#include "Sys.BindSource.h"
+#include "Ui.Style.h"
+#include "Ui.Widgets.h"
+#include "ViewModel.Saft.Search.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QUuid>
+
+namespace {
+
+TFrameSaftSearch::TSaveDialog& SaftSaveDialog() {
+    static TFrameSaftSearch::TSaveDialog dialog;
+    return dialog;
+}
+
+QString SaftAskFileName(QWidget* aParent, const QString& aDefaultName) {
+    if (SaftSaveDialog()) return SaftSaveDialog()(aParent, aDefaultName);
+    QFileDialog dialog(aParent, QStringLiteral("Guardar ficheiro"), aDefaultName + QStringLiteral(".xml"),
+                       QStringLiteral("Ficheiro eXtensible Markup Language (*.xml)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+TColorButton* SaftButton(QWidget* aParent, const QString& aName, const QString& aText) {
+    auto* b = new TColorButton(aParent);
+    b->setObjectName(aName);
+    b->setText(aText);
+    b->setMinimumHeight(36);
+    b->SetColors(TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x23, 0x2B, 0x31)),
+                 TAppStyle::SettingColor("ButtonActiveStrokeColor", QColor(0x23, 0x2B, 0x31)),
+                 TAppStyle::SettingColor("ButtonTextActiveColor", Qt::white));
+    return b;
+}
+
+QToolButton* SaftCloseButton(QWidget* aParent, const QString& aName) {
+    auto* b = new QToolButton(aParent);
+    b->setObjectName(aName);
+    b->setText(QStringLiteral("✕"));
+    b->setAutoRaise(true);
+    return b;
+}
+
+QLabel* SaftLabel(QWidget* aParent, const QString& aText, bool aBold = false) {
+    auto* l = new QLabel(aText, aParent);
+    if (aBold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QDateEdit* SaftDateEdit(QWidget* aParent, const QString& aName) {
+    auto* d = new QDateEdit(aParent);
+    d->setObjectName(aName);
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+// A header strip of a layer: its title and close button on a fill.
+QWidget* SaftLayerHeader(QWidget* aParent, const QString& aTitle, QToolButton* aClose, const QColor& aFill, const QColor& aText) {
+    auto* header = new QFrame(aParent);
+    header->setAutoFillBackground(true);
+    QPalette p = header->palette();
+    p.setColor(QPalette::Window, aFill);
+    header->setPalette(p);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(12, 6, 6, 6);
+    auto* title = SaftLabel(header, aTitle, true);
+    TAppStyle::SetTextColor(title, aText);
+    TAppStyle::SetTextColor(aClose, aText);
+    row->addWidget(title, 1);
+    row->addWidget(aClose);
+    return header;
+}
+
+}  // namespace
+
+TFrameSaftSearch::TFrameSaftSearch(QWidget* aOwner, TExportShortcut aExportShortcut, TClock aClock)
+    : TfrFrame(aOwner), FFrameExportShortcut(std::move(aExportShortcut)), FClock(std::move(aClock)), FClickStep(TSaftPeakStep::None) {
+    setObjectName(QStringLiteral("TFrameSaftSearch"));
+    FVMSaftSearch = new TViewModelSaftSearch(this, FClock);
+    WatchTasks(&FVMSaftSearch->Tasks());
+    FBind = new TBindSource(this);
+    tmrLoadSafts = new QTimer(this);
+    tmrLoadSafts->setObjectName(QStringLiteral("tmrLoadSafts"));
+    tmrLoadSafts->setInterval(10000);
+    tmrNewSaft = new QTimer(this);
+    tmrNewSaft->setObjectName(QStringLiteral("tmrNewSaft"));
+    tmrNewSaft->setInterval(10000);
+    tmrConfirmNewSaft = new QTimer(this);
+    tmrConfirmNewSaft->setObjectName(QStringLiteral("tmrConfirmNewSaft"));
+    tmrConfirmNewSaft->setInterval(1000);
+    // Each timer stops at its tick and starts again only to ask again.
+    for (QTimer* t : {tmrLoadSafts, tmrNewSaft, tmrConfirmNewSaft}) t->setSingleShot(true);
+    connect(tmrLoadSafts, &QTimer::timeout, this, [this] {
+        PollTick(tmrLoadSafts, [this] {
+            HideWaiting();
+            Load();
+        });
+    });
+    connect(tmrNewSaft, &QTimer::timeout, this, [this] {
+        PollTick(tmrNewSaft, [this] {
+            HideWaiting();
+            AddClick();
+        });
+    });
+    connect(tmrConfirmNewSaft, &QTimer::timeout, this, [this] {
+        PollTick(tmrConfirmNewSaft, [this] {
+            EndGenerationWait();
+            Load();
+            AddClick();
+        });
+    });
+
+    BuildList();
+    BuildNewForm();
+    BuildLayers();
+
+    const QDateTime now = Now();
+    deBeginDate->setDate(now.date().addMonths(-12));
+    deEndDate->setDate(QDate(now.date().year(), now.date().month(), now.date().daysInMonth()));
+    Load();
+}
+
+TFrameSaftSearch::~TFrameSaftSearch() {
+    FBind->SetActive(false);
+    edPassword->clear();
+}
+
+void TFrameSaftSearch::SetSaveDialog(TSaveDialog aDialog) { SaftSaveDialog() = std::move(aDialog); }
+
+QDateTime TFrameSaftSearch::Now() const { return FClock ? FClock() : QDateTime::currentDateTime(); }
+
+// ---------------------------------------------------------------- building
+
+void TFrameSaftSearch::BuildList() {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
+    setPalette(p);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 8, 12, 8);
+
+    auto* header = new QHBoxLayout;
+    lblTitle = SaftLabel(this, QStringLiteral("Pesquisar SAF-T PT"), true);
+    header->addWidget(lblTitle, 1);
+    btnFilterMaster = SaftButton(this, QStringLiteral("btnFilterMaster"), QStringLiteral("Filtro"));
+    btnFilterMaster->SetColors(TAppStyle::SettingColor("MenuIconColor", QColor(0xE4, 0xE6, 0xEA)),
+                               TAppStyle::SettingColor("MenuIconColor", QColor(0xE4, 0xE6, 0xEA)),
+                               TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31)));
+    btnFilterMaster->setMinimumWidth(110);
+    header->addWidget(btnFilterMaster);
+    root->addLayout(header);
+
+    grdData = new TDataGrid(this);
+    grdData->setObjectName(QStringLiteral("grdData"));
+    grdData->SetGridModel(FVMSaftSearch->SaftModel());
+    grdData->SetStretchField(QStringLiteral("Comments"));
+    grdData->SetSortEnabled(true);
+    grdData->SetSortHandler([this](const QString& aField) { Sort(aField); });
+    QImage send(24, 24, QImage::Format_ARGB32);
+    send.fill(Qt::transparent);
+    {
+        QPainter painter(&send);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(TAppStyle::SettingColor("GridLinkColor", QColor(0x1E, 0x88, 0xE5)));
+        painter.setPen(Qt::NoPen);
+        painter.drawPolygon(QPolygonF({QPointF(3, 4), QPointF(21, 12), QPointF(3, 20), QPointF(7, 12)}));
+    }
+    TDataGrid::SetPicture(QStringLiteral("SendSaft"), send);
+    connect(grdData, &TDataGrid::LinkClicked, this,
+            [this](int aRow, const QString&, const QString& aHref) { CellAnchorClick(aRow, aHref); });
+    root->addWidget(grdData, 1);
+    ConfigGrid(grdData);
+
+    auto* footer = new QHBoxLayout;
+    btnAdd = SaftButton(this, QStringLiteral("btnAdd"), QStringLiteral("Novo"));
+    btnAdd->setMinimumWidth(120);
+    footer->addWidget(btnAdd);
+    footer->addStretch(1);
+    lblSaftCount = SaftLabel(this, TViewModelSaftSearch::CountText(0), true);
+    lblSaftCount->setObjectName(QStringLiteral("lblSaftCount"));
+    TAppStyle::SetTextColor(lblSaftCount, TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31)));
+    footer->addWidget(lblSaftCount);
+    root->addLayout(footer);
+    connect(btnAdd, &QAbstractButton::clicked, this, [this] { AddClick(); });
+
+    mtvFilter = new TFilterDrawer(this);
+    mtvFilter->setObjectName(QStringLiteral("mtvFilter"));
+    mtvFilter->Filters()->addWidget(SaftLabel(mtvFilter, QStringLiteral("Data de início"), true));
+    deBeginDate = SaftDateEdit(mtvFilter, QStringLiteral("deBeginDate"));
+    deEndDate = SaftDateEdit(mtvFilter, QStringLiteral("deEndDate"));
+    mtvFilter->Filters()->addWidget(deBeginDate);
+    mtvFilter->Filters()->addWidget(deEndDate);
+    mtvFilter->btnResults()->setObjectName(QStringLiteral("btnSearch"));
+    connect(btnFilterMaster, &QAbstractButton::clicked, mtvFilter, &TFilterDrawer::Open);
+    connect(mtvFilter, &TFilterDrawer::ResultsClicked, this, [this] {
+        mtvFilter->Close();
+        Reload();
+    });
+}
+
+QFrame* TFrameSaftSearch::NewLayer(const QString& aName, const QSize& aPanel, QFrame** aPanelOut) {
+    auto* layer = new QFrame(this);
+    layer->setObjectName(aName);
+    layer->setAutoFillBackground(true);
+    QPalette p = layer->palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 0, 90));
+    layer->setPalette(p);
+    auto* panel = new QFrame(layer);
+    panel->setObjectName(aName + QStringLiteral("Panel"));
+    panel->setAutoFillBackground(true);
+    QPalette pp = panel->palette();
+    pp.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
+    panel->setPalette(pp);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFixedSize(aPanel);
+    auto* centre = new QGridLayout(layer);
+    centre->addWidget(panel, 0, 0, Qt::AlignCenter);
+    layer->hide();
+    *aPanelOut = panel;
+    return layer;
+}
+
+void TFrameSaftSearch::BuildNewForm() {
+    QFrame* panel = nullptr;
+    gplSaftExportCrudBck = NewLayer(QStringLiteral("gplSaftExportCrudBck"), QSize(460, 420), &panel);
+    auto* col = new QVBoxLayout(panel);
+    col->setContentsMargins(0, 0, 0, 12);
+    btnCancel = SaftCloseButton(panel, QStringLiteral("btnCancel"));
+    col->addWidget(SaftLayerHeader(panel, QStringLiteral("PROCESSAR SAF-T PT"), btnCancel,
+                                   TAppStyle::SettingColor("MenuIconColor", QColor(0xE4, 0xE6, 0xEA)),
+                                   TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31))));
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(16, 8, 16, 0);
+    body->addWidget(SaftLabel(panel, QStringLiteral("Processar SAFT entre"), true));
+    auto* dates = new QHBoxLayout;
+    deStartPeriod = SaftDateEdit(panel, QStringLiteral("deStartPeriod"));
+    deEndPeriod = SaftDateEdit(panel, QStringLiteral("deEndPeriod"));
+    dates->addWidget(deStartPeriod);
+    dates->addWidget(deEndPeriod);
+    body->addLayout(dates);
+    body->addWidget(SaftLabel(panel, QStringLiteral("Tipo de SAF-T"), true));
+    auto* types = new QHBoxLayout;
+    rdbSalesInvoice = new QRadioButton(QStringLiteral("Mensal"), panel);
+    rdbSalesInvoice->setObjectName(QStringLiteral("rdbSalesInvoice"));
+    rdbGlobal = new QRadioButton(QStringLiteral("Auditoria"), panel);
+    rdbGlobal->setObjectName(QStringLiteral("rdbGlobal"));
+    // A group of this screen's own, under a name no other open screen has.
+    FTypeGroup = new QButtonGroup(panel);
+    FTypeGroup->setObjectName(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    FTypeGroup->addButton(rdbSalesInvoice);
+    FTypeGroup->addButton(rdbGlobal);
+    rdbSalesInvoice->setChecked(true);
+    types->addWidget(rdbSalesInvoice);
+    types->addWidget(rdbGlobal);
+    types->addStretch(1);
+    body->addLayout(types);
+    body->addWidget(SaftLabel(panel, QStringLiteral("Descrição (opcional)"), true));
+    mmComment = new QPlainTextEdit(panel);
+    mmComment->setObjectName(QStringLiteral("mmComment"));
+    body->addWidget(mmComment, 1);
+    btnConfirm = SaftButton(panel, QStringLiteral("btnConfirm"), QStringLiteral("Processar SAF-T"));
+    body->addWidget(btnConfirm);
+    col->addLayout(body, 1);
+
+    connect(mmComment, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = mmComment->toPlainText();
+        if (text.size() > 255) mmComment->setPlainText(text.left(255));
+    });
+    connect(rdbSalesInvoice, &QRadioButton::toggled, this, [this](bool aChecked) {
+        if (aChecked && FVMSaftSearch->SaftDecor()) FVMSaftSearch->SaftDecor()->SetSaftTypeId(int(TSaftType::stSalesInvoice));
+    });
+    connect(rdbGlobal, &QRadioButton::toggled, this, [this](bool aChecked) {
+        if (aChecked && FVMSaftSearch->SaftDecor()) FVMSaftSearch->SaftDecor()->SetSaftTypeId(int(TSaftType::stGlobal));
+    });
+    connect(btnCancel, &QToolButton::clicked, this, [this] { CloseNewForm(); });
+    connect(btnConfirm, &QAbstractButton::clicked, this, [this] { ConfirmClick(); });
+    FBind->Bind(mmComment, "Comments");
+    FBind->Bind(deStartPeriod, "StartDate");
+    FBind->Bind(deEndPeriod, "EndDate");
+}
+
+void TFrameSaftSearch::BuildLayers() {
+    QFrame* panel = nullptr;
+    // Waiting.
+    gplWaitMessage = NewLayer(QStringLiteral("gplWaitMessage"), QSize(420, 170), &panel);
+    {
+        auto* col = new QVBoxLayout(panel);
+        aniWait = new TBusyIndicator(panel);
+        aniWait->setObjectName(QStringLiteral("aniWait"));
+        aniWait->setFixedSize(40, 40);
+        lblWaitMessage = SaftLabel(panel, QStringLiteral("SAFT em processamento. Por favor aguarde"), true);
+        lblWaitMessage->setObjectName(QStringLiteral("lblWaitMessage"));
+        lblWaitMessage->setAlignment(Qt::AlignCenter);
+        btnCancelWait = SaftButton(panel, QStringLiteral("btnCancelWait"), QStringLiteral("Cancelar"));
+        col->addWidget(aniWait, 0, Qt::AlignHCenter);
+        col->addWidget(lblWaitMessage);
+        col->addWidget(btnCancelWait, 0, Qt::AlignHCenter);
+        btnCancelWait->setMinimumWidth(140);
+        connect(btnCancelWait, &QAbstractButton::clicked, this, [this] { CancelWaiting(); });
+    }
+    // The peak-hours warning.
+    gplWarnigBck = NewLayer(QStringLiteral("gplWarnigBck"), QSize(520, 230), &panel);
+    {
+        auto* col = new QVBoxLayout(panel);
+        col->setContentsMargins(0, 0, 0, 12);
+        btnCloseWarning = SaftCloseButton(panel, QStringLiteral("btnCloseWarning"));
+        col->addWidget(SaftLayerHeader(panel, QStringLiteral("AVISO"), btnCloseWarning, QColor(0xC7, 0x00, 0x39), QColor(0xEF, 0xEF, 0xEF)));
+        const QColor red(0xC7, 0x00, 0x39);
+        auto* title = SaftLabel(panel, QStringLiteral("Atenção!"), true);
+        auto* line1 = SaftLabel(panel, QStringLiteral("Recomendamos que o processamento de SAFT não seja feito entre as 17 e as 20 horas"));
+        auto* line2 = SaftLabel(panel, QStringLiteral("(horas de maior tráfego) de forma a garantirmos uma melhor qualidade de serviço."));
+        for (QLabel* l : {title, line1, line2}) {
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignCenter);
+            TAppStyle::SetTextColor(l, red);
+            col->addWidget(l);
+        }
+        title->setObjectName(QStringLiteral("lblWarningTitle"));
+        col->addStretch(1);
+        connect(btnCloseWarning, &QToolButton::clicked, this, [this] { CloseWarningClick(); });
+    }
+    // The send form.
+    gplSendSAFT = NewLayer(QStringLiteral("gplSendSAFT"), QSize(420, 270), &panel);
+    {
+        auto* col = new QVBoxLayout(panel);
+        col->setContentsMargins(0, 0, 0, 12);
+        btnCloseSendSAFT = SaftCloseButton(panel, QStringLiteral("btnCloseSendSAFT"));
+        col->addWidget(SaftLayerHeader(panel, QStringLiteral("SAFT"), btnCloseSendSAFT,
+                                       TAppStyle::SettingColor("MenuIconColor", QColor(0xE4, 0xE6, 0xEA)),
+                                       TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31))));
+        auto* form = new QVBoxLayout;
+        form->setContentsMargins(16, 4, 16, 0);
+        form->addWidget(SaftLabel(panel, QStringLiteral("Utilizador"), true));
+        edUsername = new QLineEdit(panel);
+        edUsername->setObjectName(QStringLiteral("edUsername"));
+        edUsername->setMaxLength(60);
+        form->addWidget(edUsername);
+        form->addWidget(SaftLabel(panel, QStringLiteral("Senha das finanças"), true));
+        auto* pass = new QHBoxLayout;
+        edPassword = new QLineEdit(panel);
+        edPassword->setObjectName(QStringLiteral("edPassword"));
+        edPassword->setMaxLength(60);
+        edPassword->setEchoMode(QLineEdit::Password);
+        btnShowPassword = new QToolButton(panel);
+        btnShowPassword->setObjectName(QStringLiteral("btnShowPassword"));
+        btnShowPassword->setText(QStringLiteral("Ver"));
+        btnShowPassword->setCheckable(true);
+        connect(btnShowPassword, &QToolButton::toggled, this,
+                [this](bool aShown) { edPassword->setEchoMode(aShown ? QLineEdit::Normal : QLineEdit::Password); });
+        pass->addWidget(edPassword, 1);
+        pass->addWidget(btnShowPassword);
+        form->addLayout(pass);
+        auto* buttons = new QHBoxLayout;
+        btnSend = SaftButton(panel, QStringLiteral("btnSend"), QStringLiteral("Enviar"));
+        btnValidate = SaftButton(panel, QStringLiteral("btnValidate"), QStringLiteral("Validar"));
+        buttons->addWidget(btnSend);
+        buttons->addWidget(btnValidate);
+        form->addStretch(1);
+        form->addLayout(buttons);
+        col->addLayout(form, 1);
+        connect(btnCloseSendSAFT, &QToolButton::clicked, this, [this] { CloseSendForm(); });
+        connect(btnSend, &QAbstractButton::clicked, this, [this] { Send(TSAFTPTOperation::opSubmit); });
+        connect(btnValidate, &QAbstractButton::clicked, this, [this] { Send(TSAFTPTOperation::opValidate); });
+    }
+    // The send result.
+    gplSendSaftInfo = NewLayer(QStringLiteral("gplSendSaftInfo"), QSize(480, 300), &panel);
+    {
+        auto* col = new QVBoxLayout(panel);
+        col->setContentsMargins(0, 0, 0, 12);
+        btnCloseSendSaftInfo = SaftCloseButton(panel, QStringLiteral("btnCloseSendSaftInfo"));
+        col->addWidget(SaftLayerHeader(panel, QStringLiteral("Informação"), btnCloseSendSaftInfo,
+                                       TAppStyle::SettingColor("FormBackground2Color", QColor(0xF0, 0xF1, 0xF3)),
+                                       TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31))));
+        mmSendSaftInfo = new QPlainTextEdit(panel);
+        mmSendSaftInfo->setObjectName(QStringLiteral("mmSendSaftInfo"));
+        mmSendSaftInfo->setReadOnly(true);
+        auto* inner = new QVBoxLayout;
+        inner->setContentsMargins(16, 4, 16, 0);
+        inner->addWidget(mmSendSaftInfo, 1);
+        btnSendSaftInfoOk = SaftButton(panel, QStringLiteral("btnSendSaftInfoOk"), QStringLiteral("Ok"));
+        inner->addWidget(btnSendSaftInfoOk, 0, Qt::AlignHCenter);
+        btnSendSaftInfoOk->setMinimumWidth(120);
+        col->addLayout(inner, 1);
+        connect(btnCloseSendSaftInfo, &QToolButton::clicked, gplSendSaftInfo, &QWidget::hide);
+        connect(btnSendSaftInfoOk, &QAbstractButton::clicked, gplSendSaftInfo, &QWidget::hide);
+    }
+    PlaceLayers();
+}
+
+void TFrameSaftSearch::PlaceLayers() {
+    for (QFrame* layer : {gplSaftExportCrudBck, gplWaitMessage, gplWarnigBck, gplSendSAFT, gplSendSaftInfo})
+        if (layer) layer->setGeometry(rect());
+}
+
+void TFrameSaftSearch::resizeEvent(QResizeEvent* aEvent) {
+    TfrFrame::resizeEvent(aEvent);
+    PlaceLayers();
+}
+
+void TFrameSaftSearch::ShowLayer(QFrame* aLayer) {
+    aLayer->setGeometry(rect());
+    aLayer->show();
+    aLayer->raise();
+}
+
+// ---------------------------------------------------------------- list
+
+void TFrameSaftSearch::Reload() { Load(); }
+
+void TFrameSaftSearch::Export() {
+    if (FFrameExportShortcut && !FVMSaftSearch->SaftList().empty())
+        FFrameExportShortcut(QStringLiteral("Últimos SAF-Ts"), FVMSaftSearch->SaftModel());
+}
+
+void TFrameSaftSearch::UpdateCount() { lblSaftCount->setText(TViewModelSaftSearch::CountText(int(FVMSaftSearch->SaftList().size()))); }
+
+void TFrameSaftSearch::Load() {
+    FVMSaftSearch->IsSaftRunning(
+        QStringLiteral("running.load"),
+        [this](bool aRunning) {
+            if (aRunning) {
+                ShowWaiting();
+                FPollFailures = 0;
+                tmrLoadSafts->start();
+                return;
+            }
+            LoadList();
+        },
+        [this](const QString& aText) {
+            ShowBaseErrorMessage(aText);
+            AfterLoad();
+        });
+}
+
+void TFrameSaftSearch::LoadList() {
+    grdData->setEnabled(false);
+    lblSaftCount->setText(TViewModelSaftSearch::CountText(0));
+    const QDateTime begin(deBeginDate->date(), QTime(0, 0));
+    const QDateTime end(deEndDate->date(), QTime(23, 59, 59, 999));
+    if (!TViewModelSaftSearch::FilterValid(begin, end)) {
+        ShowBaseInfoMessage(TViewModelSaftSearch::FilterMessage());
+        UpdateCount();
+        AfterLoad();
+        return;
+    }
+    FVMSaftSearch->Load(
+        begin, end,
+        [this] {
+            UpdateCount();
+            AfterLoad();
+        },
+        [this](const QString& aText) {
+            ShowBaseErrorMessage(aText);
+            UpdateCount();
+            AfterLoad();
+        });
+}
+
+void TFrameSaftSearch::AfterLoad() {
+    grdData->setEnabled(grdData->HasDataRows());
+    if (TViewModelSaftSearch::InPeakWindow(Now())) {
+        FClickStep = TSaftPeakStep::None;
+        if (FFirstLoad) ShowLayer(gplWarnigBck);
+    }
+    FFirstLoad = false;
+}
+
+void TFrameSaftSearch::Sort(const QString& aField) {
+    if (!FVMSaftSearch->SortByColumn(aField)) return;
+    grdData->SetSortIndicator(aField, FVMSaftSearch->CurrentSortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (grdData->HasDataRows()) grdData->SelectFirstRow();
+    grdData->setEnabled(grdData->HasDataRows());
+}
+
+// ---------------------------------------------------------------- new file
+
+void TFrameSaftSearch::AddClick() {
+    FVMSaftSearch->IsSaftRunning(
+        QStringLiteral("running.new"),
+        [this](bool aRunning) {
+            if (aRunning) {
+                ShowWaiting();
+                FPollFailures = 0;
+                tmrNewSaft->start();
+                return;
+            }
+            NewFile();
+        },
+        [this](const QString& aText) { ShowBaseErrorMessage(aText); });
+}
+
+void TFrameSaftSearch::NewFile() {
+    FVMSaftSearch->NewSaft(
+        [this] {
+            FBind->SetActive(false);
+            FBind->SetDataObject(FVMSaftSearch->SaftDecor());
+            FBind->SetActive(true);
+            if (TViewModelSaftSearch::InPeakWindow(Now())) ShowPeakWarning(TSaftPeakStep::NewFile);
+            else ShowNewForm();
+        },
+        [this](const QString& aText) {
+            gplSaftExportCrudBck->hide();
+            ShowBaseErrorMessage(aText);
+        });
+}
+
+void TFrameSaftSearch::ShowNewForm() {
+    rdbSalesInvoice->setChecked(FVMSaftSearch->SaftDecor() && FVMSaftSearch->SaftDecor()->SaftTypeId() == int(TSaftType::stSalesInvoice));
+    rdbGlobal->setChecked(FVMSaftSearch->SaftDecor() && FVMSaftSearch->SaftDecor()->SaftTypeId() == int(TSaftType::stGlobal));
+    ShowLayer(gplSaftExportCrudBck);
+}
+
+void TFrameSaftSearch::CloseNewForm() {
+    gplSaftExportCrudBck->hide();
+    rdbSalesInvoice->setChecked(true);
+    mmComment->clear();
+}
+
+void TFrameSaftSearch::ConfirmClick() {
+    const QDate start = deStartPeriod->date();
+    const QDate end = deEndPeriod->date();
+    // Refused here, before anything is sent.
+    if (start > end) {
+        ShowBaseInfoMessage(TViewModelSaftSearch::PeriodMessage());
+        return;
+    }
+    if (TViewModelSaftSearch::NeedsConfirmation(end, Now().date())) {
+        TFrameMyDialog* d = ShowQuestion(TMyDialogType::mdtYesNoWarning, QStringLiteral("Confirmar processamento SAF-T PT?"),
+                                         TViewModelSaftSearch::ConfirmationText(end), QStringLiteral("Sim, processar SAF-T"),
+                                         QStringLiteral("Não, voltar ao formulário"), [this] { Generate(); }, {}, 160);
+        if (d) d->setObjectName(QStringLiteral("dlgConfirmGenerateSaft"));
+        return;
+    }
+    Generate();
+}
+
+void TFrameSaftSearch::Generate() {
+    gplSaftExportCrudBck->hide();
+    ShowWaiting();
+    FVMSaftSearch->GenerateSAFTFile(
+        [this](bool aSuccess, const QString& aMessage) {
+            EndGenerationWait();
+            if (aSuccess) {
+                SaveDialogFlow([this] { Load(); });
+                return;
+            }
+            ShowBaseInfoMessage(aMessage);
+            Load();
+        },
+        [this](const QString& aText) {
+            if (aText == TViewModelSaftSearch::StillWorkingText()) {
+                FPollFailures = 0;
+                tmrConfirmNewSaft->start();
+                return;
+            }
+            EndGenerationWait();
+            ShowBaseErrorMessage(aText);
+        });
+}
+
+void TFrameSaftSearch::EndGenerationWait() {
+    HideWaiting();
+    grdData->setEnabled(grdData->HasDataRows());
+}
+
+void TFrameSaftSearch::SaveDialogFlow(std::function<void()> aThen) {
+    const TSaft* saft = FVMSaftSearch->Saft();
+    QString taxNr;
+    if (saft && saft->CompanyId()) taxNr = saft->CompanyId()->TaxRegistrationNr();
+    if (taxNr.isEmpty() && FVMSaftSearch->Company()) taxNr = FVMSaftSearch->Company()->TaxRegistrationNr();
+    const QString name = saft ? TViewModelSaftSearch::DefaultFileName(taxNr, saft->StartDate().ToQDateTime(), saft->EndDate().ToQDateTime())
+                              : QString();
+    QString path = SaftAskFileName(this, name);
+    if (path.isEmpty()) {
+        if (aThen) aThen();
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".xml");
+    FVMSaftSearch->SaveSaftToFile(path, [this, aThen](bool aOk, const QString& aMessage) {
+        ShowBaseInfoMessage(aOk ? QStringLiteral("Ficheiro gravado com sucesso!") : aMessage);
+        if (aThen) aThen();
+    });
+}
+
+// ---------------------------------------------------------------- links, warning, download
+
+void TFrameSaftSearch::CellAnchorClick(int aRow, const QString& aHref) {
+    const TSaft* saft = FVMSaftSearch->SaftModel()->Row(aRow);
+    if (!saft) return;
+    grdData->SelectSourceRow(aRow);
+    FGlobalSelectRow = aRow;
+    FGlobalSelectSaftId = qint32(saft->Id() & 0xFFFFFFFF);
+    if (aHref.contains(QLatin1String("SendSaft"))) {
+        ShowLayer(gplSendSAFT);
+        edUsername->setFocus();
+        return;
+    }
+    if (TViewModelSaftSearch::InPeakWindow(Now())) ShowPeakWarning(TSaftPeakStep::Download);
+    else SaveToFile(FGlobalSelectSaftId, FGlobalSelectRow);
+}
+
+void TFrameSaftSearch::ShowPeakWarning(TSaftPeakStep aStep) {
+    FClickStep = aStep;
+    ShowLayer(gplWarnigBck);
+}
+
+void TFrameSaftSearch::CloseWarningClick() {
+    gplWarnigBck->hide();
+    const TSaftPeakStep step = FClickStep;
+    FClickStep = TSaftPeakStep::None;
+    if (step == TSaftPeakStep::NewFile) ShowNewForm();
+    else if (step == TSaftPeakStep::Download) SaveToFile(FGlobalSelectSaftId, FGlobalSelectRow);
+}
+
+void TFrameSaftSearch::SaveToFile(qint64 aSaftId, int aRow) {
+    ShowWaiting(QStringLiteral("A descarregar o ficheiro SAFT"));
+    if (aRow >= 0) grdData->SelectSourceRow(aRow);
+    FVMSaftSearch->DownloadSAFTFile(
+        aSaftId,
+        [this] {
+            HideWaiting();
+            SaveDialogFlow({});
+        },
+        [this](const QString& aText) {
+            HideWaiting();
+            ShowBaseErrorMessage(aText);
+        });
+}
+
+// ---------------------------------------------------------------- send
+
+void TFrameSaftSearch::Send(TSAFTPTOperation aOperation) {
+    const QString user = edUsername->text();
+    QString password = edPassword->text();
+    // Not kept in the form: typed again for every sending.
+    edPassword->clear();
+    gplSendSAFT->setEnabled(false);
+    StartCursor();
+    FVMSaftSearch->SendSAFTFile(
+        FGlobalSelectSaftId, user, password, aOperation,
+        [this](bool aSuccess, const QString& aMessage) {
+            gplSendSAFT->setEnabled(true);
+            StopCursor();
+            if (aSuccess && !aMessage.trimmed().isEmpty()) {
+                CloseSendForm();
+                ShowSendResult(aMessage);
+            } else if (!aSuccess) {
+                ShowBaseInfoMessage(TViewModelSaftSearch::SendFailureText(aMessage));
+            }
+        },
+        [this](const QString& aText) {
+            gplSendSAFT->setEnabled(true);
+            StopCursor();
+            ShowBaseErrorMessage(aText);
+        });
+    password.fill(QLatin1Char(' '));
+}
+
+void TFrameSaftSearch::ShowSendResult(const QString& aMessage) {
+    mmSendSaftInfo->setPlainText(aMessage);
+    ShowLayer(gplSendSaftInfo);
+}
+
+void TFrameSaftSearch::CloseSendForm() {
+    edPassword->clear();
+    btnShowPassword->setChecked(false);
+    gplSendSAFT->hide();
+}
+
+// ---------------------------------------------------------------- waiting and polling
+
+void TFrameSaftSearch::ShowWaiting(const QString& aText) {
+    lblWaitMessage->setText(aText.isEmpty() ? QStringLiteral("SAFT em processamento. Por favor aguarde") : aText);
+    grdData->setEnabled(false);
+    ShowLayer(gplWaitMessage);
+    aniWait->Start();
+}
+
+void TFrameSaftSearch::HideWaiting() {
+    aniWait->Stop();
+    gplWaitMessage->hide();
+    lblWaitMessage->setText(QStringLiteral("SAFT em processamento. Por favor aguarde"));
+}
+
+void TFrameSaftSearch::StopPolling() {
+    for (QTimer* t : {tmrLoadSafts, tmrNewSaft, tmrConfirmNewSaft}) t->stop();
+    for (const char* channel : {"running.load", "running.new", "running.confirm"}) FVMSaftSearch->Tasks().Cancel(QString::fromLatin1(channel));
+}
+
+// Stops waiting here; a generation on the server goes on, and "Ver
+// resultados" shows its record later.
+void TFrameSaftSearch::CancelWaiting() {
+    StopPolling();
+    FVMSaftSearch->Tasks().Cancel(QStringLiteral("generate"));
+    FVMSaftSearch->Tasks().Cancel(QStringLiteral("download"));
+    HideWaiting();
+    grdData->setEnabled(grdData->HasDataRows());
+}
+
+void TFrameSaftSearch::PollTick(QTimer* aTimer, std::function<void()> aWhenDone) {
+    aTimer->stop();
+    FVMSaftSearch->IsSaftRunning(
+        aTimer == tmrLoadSafts ? QStringLiteral("running.load")
+                               : (aTimer == tmrNewSaft ? QStringLiteral("running.new") : QStringLiteral("running.confirm")),
+        [this, aTimer, aWhenDone](bool aRunning) {
+            FPollFailures = 0;
+            if (aRunning) {
+                aTimer->start();
+                return;
+            }
+            aWhenDone();
+        },
+        [this, aTimer](const QString& aText) {
+            FLastPollError = aText;
+            if (++FPollFailures >= MaxPollFailures) {
+                // The server does not answer: stop asking and say why.
+                StopPolling();
+                HideWaiting();
+                grdData->setEnabled(grdData->HasDataRows());
+                ShowBaseErrorMessage(aText);
+                return;
+            }
+            aTimer->start();
+        });
+}
