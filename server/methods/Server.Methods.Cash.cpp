@@ -366,7 +366,14 @@ QByteArray SaveCashMovement(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     auto* m = dynamic_cast<TAccMov*>(DecodeEntity(c.Arg(0), Meta("TAccMov"), serializer));
     if (!m) throw BadRequest(QStringLiteral("Movimento em falta."));
-    if (m->Id() != 0) return Refused(QStringLiteral("Um movimento de caixa gravado não pode ser alterado."), m->Id());
+    if (m->Id() != 0) {
+        // A document's payment answers as the document's rows do (the store's
+        // write rules); a manual movement once booked stays as it was.
+        const qint64 storedType =
+            FirstKey(c.Store, QStringLiteral("SELECT \"AccMovTypeId\" + 1 FROM \"AccMov\" WHERE \"Id\" = ?"), {m->Id()}) - 1;
+        if (storedType == int(TAccMovType::amtDocument)) return SaveAndAnswer(c, m);
+        return Refused(QStringLiteral("Um movimento de caixa gravado não pode ser alterado."), m->Id());
+    }
     const int type = int(m->AccMovTypeId());
     if (type < int(TAccMovType::amtMoneyDeposit) || type > int(TAccMovType::amtCashierClosing))
         return Refused(QStringLiteral("Tipo de movimento inválido."));
