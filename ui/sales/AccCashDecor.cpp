@@ -75,6 +75,7 @@ QString TAccCashDecor::DocScStDesc() const {
     if (!s) return QString();
     const QString sector = s->DocSctId() ? s->DocSctId()->Description() : QString();
     const QString type = s->DocSettId() ? s->DocSettId()->Name() : QString();
+    if (sector.isEmpty() && type.isEmpty()) return QString();
     return sector + QStringLiteral(": ") + type;
 }
 

@@ -383,6 +383,7 @@ void TFrameCashMovements::Init() {
     TAppStyle::SetTextColor(lblTotal, accent);
     TAppStyle::SetTextColor(deDate, CashColor("FormFontColor", QColor(0x33, 0x33, 0x33)));
     CashFill(gplAccMovCrudBck, CashColor("FormBackgroundColor", Qt::white));
+    CashFill(gplPrintOpt, CashColor("FormBackgroundColor", Qt::white));
     CashFill(lblTitle->parentWidget(), accent);
     TAppStyle::SetTextColor(lblTitle, CashColor("MenuFontColor", Qt::white));
     TAppStyle::SetTextColor(btnCancel, CashColor("MenuFontColor", Qt::white));
@@ -485,8 +486,8 @@ void TFrameCashMovements::btnConfirmClick() {
                 self->ShowForm(false);
                 if (!aOutcome.PrintError.isEmpty()) self->ShowBaseInfoMessage(aOutcome.PrintError);
             } else {
-                if (!aOutcome.Message.trimmed().isEmpty()) self->ShowBaseInfoMessage(aOutcome.Message);
                 self->gplAccMovCrudBck->raise();
+                if (!aOutcome.Message.trimmed().isEmpty()) self->ShowBaseInfoMessage(aOutcome.Message);
             }
             finish();
         },

@@ -2,6 +2,7 @@
 
 #include "AccBankDecor.h"
 #include "Cash.Shared.h"
+#include "DB.Client.DocScSt.h"
 #include "DB.Client.AccBank.h"
 #include "DB.Schema.h"
 #include "Sys.BindSource.h"
@@ -56,9 +57,9 @@ void TViewModelAccBankCRUD::GetAccBank(qint64 aId, std::function<void(const QStr
         [aId] {
             auto client = std::make_shared<TDBClientAccBank>();
             TAccBank* a = client->Get(qint32(aId), true);
-            return std::make_pair(client, a);
+            return std::make_pair(AccSeriesNamed(a, std::shared_ptr<void>(client)), a);
         },
-        [this, aDone](std::pair<std::shared_ptr<TDBClientAccBank>, TAccBank*>&& aLoaded) {
+        [this, aDone](std::pair<std::shared_ptr<void>, TAccBank*>&& aLoaded) {
             if (!aLoaded.second) {
                 if (aDone) aDone(QStringLiteral("A conta já não existe."));
                 return;
@@ -191,6 +192,7 @@ void TViewModelAccBankCRUD::SaveUpdateAndReload(std::function<void(bool, const Q
         bool Success = false;
         QString Message;
         std::shared_ptr<TDBClientAccBank> Client;
+        std::shared_ptr<void> Owner;
         TAccBank* Stored = nullptr;
     };
     Tasks().Run(
@@ -201,11 +203,14 @@ void TViewModelAccBankCRUD::SaveUpdateAndReload(std::function<void(bool, const Q
             const auto response = s.Client->SaveUpdate(sent.Record);
             s.Success = response && response->Success();
             s.Message = response ? response->MessageX() : QString();
-            if (s.Success) s.Stored = s.Client->Get(qint32(response->Id()), true);
+            if (s.Success) {
+                s.Stored = s.Client->Get(qint32(response->Id()), true);
+                s.Owner = AccSeriesNamed(s.Stored, std::shared_ptr<void>(s.Client));
+            }
             return s;
         },
         [this, aDone](TSaved&& aSaved) {
-            if (aSaved.Success && aSaved.Stored) Show(aSaved.Stored, aSaved.Client);
+            if (aSaved.Success && aSaved.Stored) Show(aSaved.Stored, aSaved.Owner);
             if (aDone) aDone(aSaved.Success, aSaved.Message);
         },
         [aFailed](const QString& aText) {

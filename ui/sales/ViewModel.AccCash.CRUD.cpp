@@ -2,6 +2,7 @@
 
 #include "AccCashDecor.h"
 #include "Cash.Shared.h"
+#include "DB.Client.DocScSt.h"
 #include "DB.Client.AccCash.h"
 #include "DB.Schema.h"
 #include "Sys.BindSource.h"
@@ -52,9 +53,9 @@ void TViewModelAccCashCRUD::GetAccCash(qint64 aId, std::function<void(const QStr
         [aId] {
             auto client = std::make_shared<TDBClientAccCash>();
             TAccCash* a = client->Get(qint32(aId), true);
-            return std::make_pair(client, a);
+            return std::make_pair(AccSeriesNamed(a, std::shared_ptr<void>(client)), a);
         },
-        [this, aDone](std::pair<std::shared_ptr<TDBClientAccCash>, TAccCash*>&& aLoaded) {
+        [this, aDone](std::pair<std::shared_ptr<void>, TAccCash*>&& aLoaded) {
             if (!aLoaded.second) {
                 if (aDone) aDone(QStringLiteral("A conta já não existe."));
                 return;
@@ -130,6 +131,7 @@ void TViewModelAccCashCRUD::SaveUpdateAndReload(std::function<void(bool, const Q
         bool Success = false;
         QString Message;
         std::shared_ptr<TDBClientAccCash> Client;
+        std::shared_ptr<void> Owner;
         TAccCash* Stored = nullptr;
     };
     Tasks().Run(
@@ -140,11 +142,14 @@ void TViewModelAccCashCRUD::SaveUpdateAndReload(std::function<void(bool, const Q
             const auto response = s.Client->SaveUpdate(sent.Record);
             s.Success = response && response->Success();
             s.Message = response ? response->MessageX() : QString();
-            if (s.Success) s.Stored = s.Client->Get(qint32(response->Id()), true);
+            if (s.Success) {
+                s.Stored = s.Client->Get(qint32(response->Id()), true);
+                s.Owner = AccSeriesNamed(s.Stored, std::shared_ptr<void>(s.Client));
+            }
             return s;
         },
         [this, aDone](TSaved&& aSaved) {
-            if (aSaved.Success && aSaved.Stored) Show(aSaved.Stored, aSaved.Client);
+            if (aSaved.Success && aSaved.Stored) Show(aSaved.Stored, aSaved.Owner);
             if (aDone) aDone(aSaved.Success, aSaved.Message);
         },
         [aFailed](const QString& aText) {
