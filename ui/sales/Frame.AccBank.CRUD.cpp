@@ -158,6 +158,9 @@ TFrameAccBankCRUD::TFrameAccBankCRUD(QWidget* aOwner, const TDBObject* aAccBank,
         FVMAccBankCRUD->GetAccBank(given->Id(), [this](const QString& aError) {
             gplBackground->setEnabled(true);
             if (!aError.isEmpty()) {
+                // Nothing to edit or save.
+                frmMenuOptions->ChangeModeAndState(TMenuState::Empty, TMode::Normal);
+                frmMenuOptions->btnSave->setEnabled(false);
                 ShowBaseInfoMessage(aError);
                 return;
             }

@@ -130,6 +130,9 @@ TFrameAccCashCRUD::TFrameAccCashCRUD(QWidget* aOwner, const TDBObject* aAccCash,
         FVMAccCashCRUD->GetAccCash(given->Id(), [this](const QString& aError) {
             gplBackground->setEnabled(true);
             if (!aError.isEmpty()) {
+                // Nothing to edit or save.
+                frmMenuOptions->ChangeModeAndState(TMenuState::Empty, TMode::Normal);
+                frmMenuOptions->btnSave->setEnabled(false);
                 ShowBaseInfoMessage(aError);
                 return;
             }
