@@ -10,6 +10,7 @@
 #include "DB.Json.Serializer.h"
 #include "DB.Schema.Classes.h"
 #include "Sys.Response.Test.h"
+#include "Server.Report.Documents.h"
 #include "Server.Seed.h"
 #include "Sys.Deployment.h"
 #include "Sys.JsonWriter.h"
@@ -530,7 +531,18 @@ TServerReply TVantorService::HandleReport(const TServerRequest& aRequest) {
             if (a.Null) v.Text = QStringLiteral("-");
             values << v;
         }
-        const QByteArray pdf = ReportPdf(call.ServerClass + QLatin1Char('.') + call.Method, values);
+        // Documents and cash reports have layouts of their own; the rest a listing of what came.
+        QByteArray json;
+        int model = 1;
+        QString currency;
+        for (int i = 0; i < call.Args.size(); ++i) {
+            const QByteArray name = call.Route->Params[i].Name;
+            if (call.Args.at(i).Kind == TRestKind::JSON && json.isEmpty()) json = call.Args.at(i).Json;
+            if (name == "aDocPrintModelType") model = int(call.Args.at(i).Int);
+            if (name == "aCurrencyCode") currency = call.Args.at(i).Text;
+        }
+        const std::optional<QByteArray> laidOut = LaidOutReportPdf(call.ServerClass, call.Method, json, model, currency);
+        const QByteArray pdf = laidOut ? *laidOut : ReportPdf(call.ServerClass + QLatin1Char('.') + call.Method, values);
         TServerReply reply;
         reply.Body = "{\"result\":[" + ReportResponseJson(pdf) + "]}";
         return reply;

@@ -15,10 +15,10 @@
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
 #include "Server.Service.h"
+#include "Server.Signing.h"
 #include "Server.Store.h"
 #include "Sys.Response.Test.h"
 
-#include <QCryptographicHash>
 #include <QSqlQuery>
 
 using namespace ServerKit;
@@ -70,20 +70,6 @@ QString PreviousHash(TServerStore& aStore, qint64 aTypeId, qint64 aSeriesId, int
     const QString previous = q.next() ? q.value(0).toString() : QStringLiteral("0");
     q.finish();
     return previous;
-}
-
-// The stand-in holds no signing key: its signature is a digest chained to
-// the previous document's, so that any change to an issued document or to
-// the order of the numbering shows.
-void Sign(TInvHash& aHash, const TInvoice& aInvoice, const QString& aPrevious) {
-    const QString text = QStringLiteral("%1;%2;%3;%4;%5")
-                             .arg(aInvoice.DocumentDate().ToQDateTime().toString(QStringLiteral("yyyy-MM-dd")),
-                                  aInvoice.SystemEntry().ToQDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")),
-                                  aInvoice.DocumentNo(), QString::number(aInvoice.GrossTotal(), 'f', 2), aPrevious);
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toBase64());
-    aHash.SetHash(hash);
-    aHash.SetHashControl(QStringLiteral("1"));
-    aHash.SetHashPrint(QString(hash[0]) + hash[10] + hash[20] + hash[30]);
 }
 
 // Sub-records of a new document are always new rows, whatever keys they came with.
@@ -220,7 +206,7 @@ QByteArray SaveDocument(TCallContext& c, const TArg& aInvoice, const TArg* aMove
         invoice->SetInvHashId(hash);
     }
     hash->SetId(0);
-    if (aSign) Sign(*hash, *invoice, previousHash);
+    if (aSign) ServerSigning::Sign(store, *hash, *invoice, previousHash);
     store.Save(hash);
     // Every document row needs its transport data, also one that moves no goods.
     if (!invoice->InvMoveId()) invoice->SetInvMoveId(arena.Make<TInvMove>());

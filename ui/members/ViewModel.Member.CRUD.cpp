@@ -88,10 +88,6 @@ void TViewModelMemberCRUD::KeepHistory(std::unique_ptr<THistory> aHistory) {
     if (aHistory) Records().Add(std::move(aHistory));
 }
 
-TPrintedFile::~TPrintedFile() {
-    if (FRemove) QFile::remove(FPath);
-}
-
 // ---------------------------------------------------------------- construction and the member shown
 
 TViewModelMemberCRUD::TViewModelMemberCRUD(QObject* aParent)

@@ -15,6 +15,7 @@
 // (which binds its frames to the new one) before the old member is freed.
 
 #include "Sys.DateTime.h"
+#include "Sys.PrintedFile.h"
 #include "ViewModel.Base.h"
 
 #include <QObject>
@@ -54,22 +55,6 @@ public:
 private:
     int FId = 0;
     QString FDescription;
-};
-
-// A document written for the preview: a private temporary file, removed
-// when the last holder lets go (the preview, when it closes).
-class TPrintedFile {
-public:
-    // aRemove false: a file the user keeps (saved into a folder of theirs).
-    explicit TPrintedFile(QString aPath, bool aRemove = true) : FPath(std::move(aPath)), FRemove(aRemove) {}
-    ~TPrintedFile();
-    TPrintedFile(const TPrintedFile&) = delete;
-    TPrintedFile& operator=(const TPrintedFile&) = delete;
-    const QString& Path() const { return FPath; }
-
-private:
-    QString FPath;
-    bool FRemove;
 };
 
 class TViewModelMemberCRUD : public TViewModelBase {

@@ -2,6 +2,7 @@
 
 #include "DB.Schema.h"
 #include "Enum.Helper.Client.Filters.h"
+#include "Frame.PrintDocumen.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Sys.VarSettingsVantor.h"
@@ -22,16 +23,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-TFrameCashMovements::TPrintOptionsMaker& CashPrintOptionsMaker() {
-    static TFrameCashMovements::TPrintOptionsMaker maker;
-    return maker;
-}
 
 QColor CashColor(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(aKey, aFallback); }
 
@@ -50,55 +45,6 @@ QPushButton* CashMenuItem(const QString& aName, const QString& aCaption, QWidget
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
-
-// The print options when the program has installed none: the three formats
-// and "Imprimir".
-class TCashPrintOptionsFallback : public QWidget {
-public:
-    TCashPrintOptionsFallback(QWidget* aParent, std::function<void()> aCancel, std::function<void(const TPrinterFilter&)> aPrint)
-        : QWidget(aParent) {
-        setObjectName(QStringLiteral("frmPrintDocumen"));
-        CashFill(this, CashColor("FormBackgroundColor", Qt::white));
-        auto* lay = new QVBoxLayout(this);
-        lay->setContentsMargins(16, 12, 16, 12);
-        auto* title = new QLabel(QStringLiteral("Imprimir"), this);
-        QFont f = title->font();
-        f.setBold(true);
-        f.setPixelSize(16);
-        title->setFont(f);
-        lay->addWidget(title);
-        auto* pos = new QRadioButton(QStringLiteral("Talão"), this);
-        pos->setObjectName(QStringLiteral("rbPOS"));
-        auto* a4 = new QRadioButton(QStringLiteral("Formato A4"), this);
-        a4->setObjectName(QStringLiteral("rbA4"));
-        auto* a5 = new QRadioButton(QStringLiteral("Formato A5"), this);
-        a5->setObjectName(QStringLiteral("rbA5"));
-        a4->setChecked(true);
-        lay->addWidget(pos);
-        lay->addWidget(a4);
-        lay->addWidget(a5);
-        auto* row = new QHBoxLayout();
-        auto* cancel = new QPushButton(QStringLiteral("Fechar"), this);
-        cancel->setObjectName(QStringLiteral("btnPrintCancel"));
-        auto* confirm = new QPushButton(QStringLiteral("Imprimir"), this);
-        confirm->setObjectName(QStringLiteral("btnPrintConfirm"));
-        row->addStretch(1);
-        row->addWidget(cancel);
-        row->addWidget(confirm);
-        lay->addLayout(row);
-        QObject::connect(cancel, &QPushButton::clicked, this, [aCancel] {
-            if (aCancel) aCancel();
-        });
-        QObject::connect(confirm, &QPushButton::clicked, this, [pos, a4, aPrint] {
-            TPrinterFilter options;
-            options.SetDocPrintModelType(pos->isChecked()  ? TDocPrintModelType::dpmtPOS
-                                         : a4->isChecked() ? TDocPrintModelType::dpmtA4
-                                                           : TDocPrintModelType::dpmtA5);
-            options.SetDocLineType(TDocLineType::dltOriginal);
-            if (aPrint) aPrint(options);
-        });
-    }
-};
 
 }  // namespace
 
@@ -144,8 +90,6 @@ QSize TCashListDelegate::sizeHint(const QStyleOptionViewItem& aOption, const QMo
 }
 
 // ---------------------------------------------------------------- the panel
-
-void TFrameCashMovements::SetPrintOptionsMaker(TPrintOptionsMaker aMaker) { CashPrintOptionsMaker() = std::move(aMaker); }
 
 TFrameCashMovements::TFrameCashMovements(QWidget* aOwner, TPreview aReportPreviewShortcut, TPreview aReportPreviewShortcutHistory)
     : TfrFrame(aOwner),
@@ -336,8 +280,9 @@ TFrameCashMovements::TFrameCashMovements(QWidget* aOwner, TPreview aReportPrevie
     optionsLay->setContentsMargins(0, 0, 0, 0);
     auto cancel = [this] { ShowPrintOptions(false); };
     auto print = [this](const TPrinterFilter& aOptions) { PrintSummary(aOptions); };
-    if (const TPrintOptionsMaker& make = CashPrintOptionsMaker()) frmPrintDocumen = make(gplPrintOpt, cancel, print);
-    if (!frmPrintDocumen) frmPrintDocumen = new TCashPrintOptionsFallback(gplPrintOpt, cancel, print);
+    // No copies to choose for a summary.
+    frmPrintDocumen = new TFramePrintDocumen(gplPrintOpt, cancel, print, true);
+    frmPrintDocumen->setObjectName(QStringLiteral("frmPrintDocumen"));
     optionsLay->addWidget(frmPrintDocumen);
 
     connect(btnAdd, &QPushButton::clicked, this, &TFrameCashMovements::btnAddClick);

@@ -25,6 +25,7 @@ class QPushButton;
 class QToolButton;
 class TAnchoredPopup;
 class TFrameSearchWithButtonAndPopup;
+class TFramePrintDocumen;
 class TFrameSmallSearchForPopup;
 class TPrinterFilter;
 class TViewModelCashMovements;
@@ -43,12 +44,6 @@ class TFrameCashMovements : public TfrFrame, public iSearchObject {
     Q_OBJECT
 public:
     using TPreview = std::function<void(const QString& aPdfPath)>;
-    // The print options panel, made by the printing part of the program:
-    // aPrint gets the options chosen, aCancel closes it.
-    using TPrintOptionsMaker = std::function<QWidget*(QWidget* aParent, std::function<void()> aCancel,
-                                                      std::function<void(const TPrinterFilter&)> aPrint)>;
-    static void SetPrintOptionsMaker(TPrintOptionsMaker aMaker);
-
     TFrameCashMovements(QWidget* aOwner, TPreview aReportPreviewShortcut, TPreview aReportPreviewShortcutHistory);
     ~TFrameCashMovements() override;
 
@@ -99,7 +94,7 @@ public:
     QPushButton* btnConfirm = nullptr;
     QPushButton* btnCancel = nullptr;
     QWidget* gplPrintOpt = nullptr;
-    QWidget* frmPrintDocumen = nullptr;
+    TFramePrintDocumen* frmPrintDocumen = nullptr;
 
     TAccMovType FormType() const { return FFormType; }
 

@@ -125,3 +125,25 @@ void TPrintBase::Header(const QString& aCompanyName, iRawPrinter& aHandle) {
 void TPrintBase::Footer(const QString& aExtractByUser, TDateTime aExtractDate, int aColumn1, int aColumn2, iRawPrinter& aHandle) {
     Send(aHandle, FooterBytes(aExtractByUser, aExtractDate, aColumn1, aColumn2));
 }
+
+QString TPrintBase::PadL(const QString& aText, int aWidth, QChar aFill) {
+    const qsizetype missing = aWidth - aText.size();
+    return missing > 0 ? QString(missing, aFill) + aText : aText;
+}
+
+QByteArray TPrintBase::BoldOnBytes() { return Bytes({kEsc, 'G', '1'}); }
+
+QByteArray TPrintBase::BoldOffBytes() { return DoubleStrikeOff(); }
+
+QString TPrintBase::ReceiptPrinterName() {
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    return settings.UseActivePrinter() ? QStringLiteral("Default") : settings.UsePrinter();
+}
+
+void TPrintBase::SendJob(const QString& aDocName, const QByteArray& aBytes, iRawPrinter& Handle) {
+    if (!Handle.StartDoc(aDocName))
+        throw EPrintError(QStringLiteral("Não foi possível iniciar a impressão na impressora \"%1\": %2")
+                              .arg(Handle.Name(), Handle.ErrorString()));
+    Send(Handle, aBytes);
+    EndDocumentPrint(Handle);
+}

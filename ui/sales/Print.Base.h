@@ -56,6 +56,18 @@ public:
     // aSource cut into pieces of at most aFixedLen - 1 characters (at least
     // one), appended to aList; a text shorter than aFixedLen is one piece.
     static void StrToStringList(const QString& aSource, QStringList& aList, int aFixedLen);
+    // aText preceded by copies of aFill up to aWidth characters (unchanged
+    // when it is as long or longer).
+    static QString PadL(const QString& aText, int aWidth, QChar aFill = QLatin1Char(' '));
+    // ESC G 1 / ESC G 0: double strike (the tickets' bold) on and off.
+    static QByteArray BoldOnBytes();
+    static QByteArray BoldOffBytes();
+    // The receipt printer of the settings: "Default" (the system's default
+    // printer) when UseActivePrinter is on, else UsePrinter.
+    static QString ReceiptPrinterName();
+
+    // A whole job made beforehand: starts it, sends aBytes, ends it.
+    void SendJob(const QString& aDocName, const QByteArray& aBytes, iRawPrinter& Handle);
 
     // Starts the raw job and sends the start-of-job commands.
     void InitializeDocumentPrint(const QString& aDocName, iRawPrinter& Handle);

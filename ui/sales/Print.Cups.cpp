@@ -5,10 +5,13 @@
 std::unique_ptr<TCupsRawPrinter> TCupsRawPrinter::Open(const QString& aPrinterName) {
     const QByteArray name = aPrinterName.toUtf8();
     cups_dest_t* dest = aPrinterName.isEmpty() ? nullptr : cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+    // "Default" is the print service's default destination, unless a printer is really named so.
+    if (!dest && aPrinterName == QLatin1String("Default")) dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     if (!dest)
         throw EPrintError(QStringLiteral("A impressora \"%1\" não existe ou o serviço de impressão não responde.").arg(aPrinterName));
+    const QString destName = QString::fromUtf8(dest->name);
     cupsFreeDests(1, dest);
-    return std::unique_ptr<TCupsRawPrinter>(new TCupsRawPrinter(aPrinterName));
+    return std::unique_ptr<TCupsRawPrinter>(new TCupsRawPrinter(destName));
 }
 
 TCupsRawPrinter::~TCupsRawPrinter() {

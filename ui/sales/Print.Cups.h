@@ -8,7 +8,8 @@
 
 class TCupsRawPrinter : public iRawPrinter {
 public:
-    // The printer of that name; EPrintError when the print service has none.
+    // The printer of that name ("Default": the default destination);
+    // EPrintError when the print service has none.
     static std::unique_ptr<TCupsRawPrinter> Open(const QString& aPrinterName);
     // A job still open is cancelled: nothing half-sent is printed.
     ~TCupsRawPrinter() override;

@@ -2,6 +2,8 @@
 
 #include "Print.Cups.h"
 
+#include <QDebug>
+
 namespace {
 std::unique_ptr<iRawPrinter> OpenCupsPrinter(const QString& aPrinterName) {
     return TCupsRawPrinter::Open(aPrinterName);
@@ -46,4 +48,13 @@ void TReceiptPrintQueue::Run(const QString& aPrinterName, const std::function<vo
     if (!printer)
         throw EPrintError(QStringLiteral("A impressora %1 não está disponível.").arg(aPrinterName));
     aJob(*printer);
+}
+
+void TReceiptPrintQueue::PrintTicket(const QString& aPrinterName, const QString& aDocName, const QByteArray& aBytes) {
+    try {
+        Run(aPrinterName, [&](iRawPrinter& aPrinter) { TPrintBase().SendJob(aDocName, aBytes, aPrinter); });
+    } catch (const EPrintError& e) {
+        qWarning().noquote() << "Receipt printer:" << e.Message();
+        throw EPrintError(QStringLiteral("Ocorreu um erro ao imprimir!"));
+    }
 }

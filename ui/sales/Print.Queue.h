@@ -29,6 +29,10 @@ public:
     // EPrintError (or whatever aJob raises) reaches the caller; the queue
     // goes on with the next job either way.
     void Run(const QString& aPrinterName, const std::function<void(iRawPrinter&)>& aJob);
+    // A ticket made beforehand, as one job. A printer that is missing,
+    // refuses the job or does not take every byte gives EPrintError
+    // "Ocorreu um erro ao imprimir!"; the cause goes to the log.
+    void PrintTicket(const QString& aPrinterName, const QString& aDocName, const QByteArray& aBytes);
 
 private:
     TReceiptPrintQueue();

@@ -5,6 +5,7 @@
 #include "DB.Client.Report.AccMov.h"
 #include "DB.Schema.h"
 #include "Enum.Helper.Client.Filters.h"
+#include "Print.CashMovements.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
 #include "Sys.FormatSettings.h"
@@ -144,8 +145,19 @@ void TViewModelCashMovements::SetTicketPrinters(TCashTicketPrinters aPrinters) {
 }
 
 TCashTicketPrinters TViewModelCashMovements::TicketPrinters() {
-    QMutexLocker lock(&gCashTicketMutex);
-    return gCashTicketPrinters;
+    {
+        QMutexLocker lock(&gCashTicketMutex);
+        if (gCashTicketPrinters.MovementTicket && gCashTicketPrinters.SummaryTicket) return gCashTicketPrinters;
+    }
+    // The receipt printer: the print service's default, or the one named.
+    const auto printerName = [] {
+        const auto& s = TSysVarSettingsVantor::GetInstance();
+        return s.UseActivePrinter() ? QStringLiteral("Default") : s.UsePrinter();
+    };
+    TCashTicketPrinters p;
+    p.MovementTicket = [printerName](const TAccMovView& aView) { TPrintCashMovements::PrintCashMovement(aView, printerName()); };
+    p.SummaryTicket = [printerName](const TDBList<TAccMovView>& aList) { TViewModelAccMovPrint::Print(aList, printerName()); };
+    return p;
 }
 
 TViewModelCashMovements::TViewModelCashMovements(QObject* aParent)

@@ -64,9 +64,9 @@ private:
     QList<TCashListRow> FRows;
 };
 
-// The receipt printer's tickets of the cash desk, made elsewhere and
-// installed at start-up: one movement (its ticket, then the drawer) and the
-// summary of a day. Both run on a job's worker and raise on failure.
+// The receipt printer's tickets of the cash desk: one movement (its ticket,
+// then the drawer) and the summary of a day. Both run on a job's worker and
+// raise on failure. The printing part's unless a test installs others.
 struct TCashTicketPrinters {
     std::function<void(const TAccMovView& aView)> MovementTicket;
     std::function<void(const TDBList<TAccMovView>& aList)> SummaryTicket;

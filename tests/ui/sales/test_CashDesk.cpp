@@ -7,6 +7,7 @@
 // panels offscreen.
 
 #include "CashTestSupport.h"
+#include "PrintTestUtil.h"
 
 #include "DB.Client.AccCash.h"
 #include "DB.Client.AccMov.h"
@@ -482,6 +483,48 @@ TEST_F(CashDeskStandIn, TheDetailOfADayWithoutMovementsSaysSoAndAnA4SummaryReach
     ASSERT_EQ(previews.size(), 2);
     EXPECT_NE(previews[0], previews[1]);
     EXPECT_TRUE(QFile::exists(previews[0]));
+}
+
+TEST_F(CashDeskStandIn, ATickedReceiptPrintsTheSavedMovementThenTheDrawerAndARefusedPrinterSaysSo) {
+    PrintTest::TPrinterScope paper;
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    settings.SetActivePOSPrinter(true);
+    settings.SetUseActivePrinter(true);
+    settings.SetUsePrinter(QStringLiteral("Gaveta"));
+    TFrameCashMovements panel(nullptr, {}, {});
+    panel.resize(1000, 700);
+    panel.show();
+    panel.RefreshFrame();
+    ASSERT_TRUE(WaitForTasks());
+    auto enter = [&](const QString& aText) {
+        panel.lbiMoneyDeposit->click();
+        panel.nmbAccMovValue->setValue(7.5);
+        panel.edAccMovDescription->setText(aText);
+        panel.ViewModel()->SetPayMech(Mech("Numerário"));
+        panel.chkPrinter->setChecked(true);
+        panel.btnConfirm->click();
+        ASSERT_TRUE(WaitForTasks());
+    };
+    enter(QStringLiteral("Talao de teste"));
+    {
+        std::lock_guard lock(paper.Roll.Mutex);
+        ASSERT_EQ(paper.Roll.Jobs.size(), 2);
+        EXPECT_EQ(paper.Roll.Jobs[0].Printer, QStringLiteral("Default"));
+        EXPECT_TRUE(paper.Roll.Jobs[0].Bytes.contains("Talao de teste"));
+        EXPECT_EQ(paper.Roll.Jobs[1].Printer, QStringLiteral("Gaveta")) << "the drawer on UsePrinter, a job of its own";
+        EXPECT_TRUE(paper.Roll.Jobs[1].Bytes.contains(QByteArray::fromHex("1b703040")));
+    }
+    EXPECT_FALSE(panel.IsPopupOpen(TfrFrame::TBasePopup::Info));
+
+    // A printer that refuses the job: the movement is saved, the form goes,
+    // and the failure is said (never a success).
+    paper.Roll.Refusing = QStringLiteral("Default");
+    const qint64 count = Scalar(QStringLiteral("SELECT count(*) FROM \"AccMov\"")).toLongLong();
+    enter(QStringLiteral("Impressora recusa"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM \"AccMov\"")).toLongLong(), count + 1);
+    EXPECT_FALSE(panel.gplAccMovCrudBck->isVisible());
+    ASSERT_TRUE(panel.IsPopupOpen(TfrFrame::TBasePopup::Info));
+    EXPECT_EQ(panel.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), QStringLiteral("Ocorreu um erro ao imprimir!"));
 }
 
 }  // namespace

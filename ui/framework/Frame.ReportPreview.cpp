@@ -1,6 +1,6 @@
 #include "Frame.ReportPreview.h"
 
-#include "ViewModel.Member.CRUD.h"
+#include "Sys.PrintedFile.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

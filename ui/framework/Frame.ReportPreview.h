@@ -1,5 +1,5 @@
 #pragma once
-// The document preview of the member screens: a produced PDF shown in a
+// The document preview of the screens: a produced PDF shown in a
 // layer over the screen, with its title and a close button. The preview
 // keeps the file while it shows it (a private temporary file goes when the
 // preview lets it go).

@@ -1,0 +1,19 @@
+#pragma once
+// The report server's real layouts: sales documents (invoice, invoice-
+// receipt, credit note) and receipts in A4 or A5 with the fiscal QR code,
+// and the cash reports (one movement, the daily and period summaries, the
+// daily detail). QTextDocument pages written with QPdfWriter.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The PDF of a report method with a real layout; none for the others (the
+// generic listing serves them). aJson is the request's record or list.
+std::optional<QByteArray> LaidOutReportPdf(const QString& aServerClass, const QString& aMethod, const QByteArray& aJson,
+                                           int aDocPrintModelType, const QString& aCurrencyCode);
+// The fiscal QR code of aText (UTF-8 with a byte-order mark, no quiet zone)
+// as a black-on-white image aSide pixels square; null when none.
+class QImage;
+QImage ReportQrImage(const QString& aText, int aSide);

@@ -1,0 +1,445 @@
+// A saved sale printed against the local stand-in server: as tickets (one
+// per copy, labelled Original, Duplicado, Triplicado; the stored hash
+// characters and ATCUD on the paper), as A4 and A5 PDFs (number and ATCUD
+// in the text, saved without overwriting), e-mailed (an .eml with the PDF
+// in the outbox); every print counts one more issue. The names of saved
+// and e-mailed files, the copy labels and the customer block as tables.
+
+#include "DataClientStandIn.h"
+#include "Document.Invoice.h"
+#include "Invoice.Client.h"
+#include "PrintTestUtil.h"
+#include "Print.Documents.h"
+#include "ViewModel.InvoicePrint.h"
+
+#include "DB.Client.AccCash.h"
+#include "DB.Client.DocSct.h"
+#include "DB.Client.Invoice.h"
+#include "DB.Client.InvSeCu.h"
+#include "DB.Client.PayMech.h"
+#include "DB.Client.Tax.h"
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "Server.Service.h"
+#include "Server.Signing.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPdfDocument>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using DCTest::FindIf;
+using DCTest::Written;
+
+TEST(DocumentPrintTexts, FileNamesAndCopyLabels) {
+    struct TName {
+        QString No, Folder, Email;
+    };
+    const TName names[] = {
+        {QStringLiteral("FT A/12"), QStringLiteral("FT_A_12.pdf"), QStringLiteral("FT A_12.pdf")},
+        // Nothing that leaves the folder or a file system refuses.
+        {QStringLiteral("../x\\y:z*?"), QStringLiteral("_._x_y_z__.pdf"), QStringLiteral(".._x\\y:z*?.pdf")},
+        {QString(), QStringLiteral("documento.pdf"), QStringLiteral(".pdf")},
+    };
+    for (const TName& n : names) {
+        EXPECT_EQ(TDocumentPrintTexts::FolderFileName(n.No), n.Folder) << n.No.toStdString();
+        EXPECT_EQ(TDocumentPrintTexts::EmailFileName(n.No), n.Email) << n.No.toStdString();
+    }
+    const QStringList labels{QStringLiteral("Original"), QStringLiteral("Duplicado"), QStringLiteral("Triplicado"),
+                             QStringLiteral("Quadriplicado")};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(TDocumentPrintTexts::CopyLabel(i, QStringLiteral("x")), labels[i]);
+    // A fifth copy keeps the label before it.
+    EXPECT_EQ(TDocumentPrintTexts::CopyLabel(4, labels[3]), labels[3]);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString first = TDocumentPrintTexts::FreePath(dir.path(), QStringLiteral("FT_A_12.pdf"));
+    EXPECT_EQ(first, dir.filePath(QStringLiteral("FT_A_12.pdf")));
+    QFile(first).open(QIODevice::WriteOnly);
+    EXPECT_EQ(TDocumentPrintTexts::FreePath(dir.path(), QStringLiteral("FT_A_12.pdf")), dir.filePath(QStringLiteral("FT_A_12 (2).pdf")));
+}
+
+TEST(DocumentPrintTexts, ClientAndDocumentBlocks) {
+    TDocumentClientView client;
+    client.SetEntityCode(QStringLiteral("1042"));
+    client.SetEntityName(QStringLiteral("Rita Sousa"));
+    EXPECT_EQ(TPrintDocumentTicket::ClientAssembley(&client), QStringLiteral("Cliente: 1042 Rita Sousa\r\nV/Nº Contribuinte: Consumidor Final"));
+    client.SetTaxRegistrationNr(QStringLiteral("123456789"));
+    client.SetHealthSystem(QStringLiteral("ADSE"));
+    client.SetCity(QStringLiteral("Braga"));
+    EXPECT_EQ(TPrintDocumentTicket::ClientAssembley(&client),
+              QStringLiteral("Cliente: 1042 Rita Sousa\r\nV/Nº Contribuinte: 123456789\r\nADSE\r\n Braga"));
+    EXPECT_EQ(TPrintDocumentTicket::DocumentAssembley(QStringLiteral("Fatura"), QStringLiteral("FT A/12"), QStringLiteral("05-03-2026"),
+                                                      QStringLiteral("ana"), 2, QStringLiteral("Duplicado")),
+              QStringLiteral("Fatura FT A/12   05-03-2026\r\nEmitido por: ana\r\n2ª Via Duplicado"));
+    EXPECT_EQ(TPrintDocumentTicket::DocumentAssembley(QStringLiteral("Fatura"), QStringLiteral("FT A/12"), QStringLiteral("05-03-2026"),
+                                                      QStringLiteral("ana"), 2, QString()),
+              QStringLiteral("Fatura FT A/12   05-03-2026\r\nEmitido por: ana"));
+}
+
+// Every text line of a ticket, up to the QR raster (whose bytes are no text).
+QList<QByteArray> TicketTextLines(const QByteArray& aTicket) {
+    const qsizetype raster = aTicket.indexOf(QByteArray::fromHex("1d763000"));
+    return (raster < 0 ? aTicket : aTicket.left(raster)).split('\n');
+}
+
+TEST(DocumentPrintTexts, ReceiptTicketHasNoFiscalParts) {
+    TPaymentView p;
+    p.SetDocumentName(QStringLiteral("Recibo"));
+    p.SetDocumentNo(QStringLiteral("RC C12026/3"));
+    p.SetDocumentDate(QStringLiteral("05-03-2026"));
+    auto* sector = p.DocumentSectorLink().Own(std::make_unique<TDocumentSectorView>());
+    sector->SetCity(QStringLiteral("Braga"));
+    sector->SetPhoneDesc(QStringLiteral("Tel. 253 000 000"));
+    auto* settled = p.DocumentInvoiceCurAcctList().Own(std::make_unique<TDocumentInvoiceCurAcctView>());
+    settled->SetDocumentName(QStringLiteral("Fatura"));
+    settled->SetDocumentNo(QStringLiteral("FT C12026/9"));
+    settled->SetPendingValue(40);
+    settled->SetPaymentValue(40);
+    p.DocumentTotalLink().Own(std::make_unique<TDocumentTotalView>())->SetAmountPaid(40);
+    const QByteArray b = TPrintDocumentTicket::PaymentBytes(p, TTicketLayout());
+    EXPECT_TRUE(b.contains("FT C12026/9"));
+    EXPECT_TRUE(b.contains("Valor Pago:"));
+    EXPECT_TRUE(b.contains("Volte Sempre!!!"));
+    // A receipt's sector stops at the city: no phones; no ATCUD, QR or tax summary.
+    EXPECT_FALSE(b.contains("Tel. 253"));
+    EXPECT_FALSE(b.contains("ATCUD"));
+    EXPECT_FALSE(b.contains(QByteArray::fromHex("1d7630")));
+    EXPECT_FALSE(b.contains("Incid."));
+    for (const QByteArray& line : TicketTextLines(b))
+        EXPECT_LE(QByteArray(line).replace("\x1bG1", "").replace("\x1bG0", "").trimmed().size(), 48) << line.toStdString();
+}
+
+// A type and a series of their own, signed, and one saved sale.
+class DocumentPrintStandIn : public DCTest::TStandInFixture {
+protected:
+    void SetUp() override {
+        TStandInFixture::SetUp();
+        static int sPrintSeries = 0;
+        ++sPrintSeries;
+        TDBClientTax taxClient;
+        TDBClientPayMech mechClient;
+        TDBClientDocSct seriesClient;
+        TDBClientInvSeCu typeClient;
+        TDBClientAccCash deskClient;
+        const auto taxes = taxClient.GetAll(true);
+        const TTax* vat = FindIf(taxes.get(), [](const TTax& t) { return t.TaxPercente() == 23; });
+        ASSERT_NE(vat, nullptr);
+        const auto mechs = mechClient.GetAll();
+        const TPayMech* cash = FindIf(mechs.get(), [](const TPayMech& m) { return m.Description() == QStringLiteral("Numerário"); });
+        ASSERT_NE(cash, nullptr);
+        const auto demo = seriesClient.GetAll(-1);
+        const TDocSct* model = FindIf(demo.get(), [](const TDocSct& s) { return s.SectionCode() == QStringLiteral("C1"); });
+        ASSERT_NE(model, nullptr);
+        auto* series = FArena.Make<TDocSct>();
+        series->SetDescription(QStringLiteral("Série de impressão %1").arg(sPrintSeries));
+        series->SetSectionCode(QStringLiteral("P%1").arg(sPrintSeries));
+        series->SetRestartEveryYear(1);
+        series->SetEnabled(1);
+        series->SetClubId(model->ClubId());
+        series->SetCompanyId(model->CompanyId());
+        series->SetWHouseId(model->WHouseId());
+        const auto savedSeries = seriesClient.SaveUpdate(series);
+        ASSERT_TRUE(Written(savedSeries.get()));
+        auto* type = FArena.Make<TInvSeCu>();
+        type->SetTypeCode(QStringLiteral("FP%1").arg(sPrintSeries));
+        type->SetName(QStringLiteral("Fatura-recibo"));
+        type->SetDescription(QStringLiteral("Fatura-recibo"));
+        type->SetEnabled(1);
+        type->SetFinancial(1);
+        type->SetSignedHash(1);
+        type->SetVATIncluded(1);
+        const auto savedType = typeClient.SaveUpdate(type);
+        ASSERT_TRUE(Written(savedType.get()));
+        const qint32 companyId = qint32(model->CompanyId()->Id()), clubId = qint32(model->ClubId()->Id());
+        const auto desks = deskClient.GetAll(companyId);
+        const TAccCash* desk = FindIf(desks.get(), [clubId](const TAccCash& a) { return a.ClubId() && a.ClubId()->Id() == clubId; });
+        ASSERT_NE(desk, nullptr);
+
+        SeriesId = qint32(savedSeries->Id());
+        TypeId = qint32(savedType->Id());
+        CompanyId = companyId;
+        DeskId = qint32(desk->Id());
+        CashId = qint32(cash->Id());
+        VatId = qint32(vat->Id());
+        SaleId = SaveSale(2, &DocumentNo);
+        ASSERT_GT(SaleId, 0);
+        TDBClientInvoice invoices;
+        const TInvoice* stored = invoices.Get(SaleId);
+        ASSERT_TRUE(stored && stored->InvHashId());
+        HashPrint = stored->InvHashId()->HashPrint().ValueOrDefault();
+        ASSERT_EQ(HashPrint.size(), 4);
+    }
+
+    // A sale of aQuantity bottles paid in cash, signed; its key (0 when refused).
+    qint32 SaveSale(double aQuantity, QString* aReference = nullptr) {
+        TDocumentInvoice engine(std::make_shared<TInvoiceClient>());
+        auto* sale = FArena.Make<TInvoice>();
+        engine.PrepareNewInvoice(*sale, SeriesId, TypeId, nullptr);
+        auto* line = FArena.Make<TInvItem>();
+        line->SetLineNumber(1);
+        line->SetDescription(QStringLiteral("Garrafa de água"));
+        line->SetQuantity(aQuantity);
+        line->SetUnitPriceWithTax(12.3);
+        line->SetTaxGroup(VatId);
+        line->SetProdTypId(int(TProdTyp::ptProducts));
+        line->SetInvoiceId(sale);
+        sale->InvItemList().Add(line);
+        engine.InvoiceCalculation(*sale);
+        TDBList<TAccMov> payment;
+        engine.AddAccCashMov(payment, CashId, DeskId, sale->GrossTotal(), 1)->SetReceived(sale->GrossTotal() + 5.4);
+        engine.CalcAccCashMov(payment, nullptr, sale->GrossTotal(), 0, 1);
+        bool confirm = true, success = false;
+        QString message;
+        const auto answer = engine.SaveInvoiceAndPayment(CompanyId, *sale, &payment, true, confirm, success, message, 0);
+        EXPECT_TRUE(success) << message.toStdString();
+        if (aReference) *aReference = message;
+        return success && answer ? qint32(answer->Id()) : 0;
+    }
+
+public:
+    static void OnServer(const std::function<void(TVantorService&)>& aWork) { RunOnServer(aWork); }
+    static QString OutboxFolder() { return Outbox(); }
+
+protected:
+    TObjectArena FArena;
+    qint32 SeriesId = 0, TypeId = 0, CompanyId = 0, DeskId = 0, CashId = 0, VatId = 0;
+    qint32 SaleId = 0;
+    QString DocumentNo, HashPrint;
+};
+
+TEST_F(DocumentPrintStandIn, TicketsPerCopyWithHashAtcudAndIssues) {
+    PrintTest::TPrinterScope scope;
+    TViewModelInvoicePrint print;
+    TPrinterFilter options;
+    options.SetDocLineType(TDocLineType::dltTriplicate);
+    options.SetDocPrintModelType(TDocPrintModelType::dpmtPOS);
+    print.PrintPOS(SaleId, &options);
+    const auto jobs = scope.Jobs();
+    ASSERT_EQ(jobs.size(), 3);
+    const char* labels[] = {"1\xaa Via Original", "1\xaa Via Duplicado", "1\xaa Via Triplicado"};
+    const QString atcud = print.PrintView()->InvoiceView()->DocumentInvoice()->ATCUD();
+    EXPECT_TRUE(atcud.endsWith(QStringLiteral("-1"))) << atcud.toStdString();
+    EXPECT_FALSE(atcud.startsWith(QStringLiteral("0-"))) << "the demo numbering has a validation code";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(jobs[i].Printer, QStringLiteral("Default"));
+        EXPECT_EQ(jobs[i].DocName, DocumentNo);
+        const QByteArray& b = jobs[i].Bytes;
+        EXPECT_TRUE(b.contains(labels[i])) << i;
+        EXPECT_TRUE(b.contains(HashPrint.toLatin1())) << i;
+        EXPECT_TRUE(b.contains("ATCUD: " + atcud.toLatin1())) << i;
+        EXPECT_TRUE(b.contains(QByteArray::fromHex("1d763000"))) << "QR raster " << i;
+        // The line with its quantity, the rate of its tax row and its amount.
+        EXPECT_TRUE(b.contains("Garrafa de \xe1gua" + QByteArray(16, ' ') + "2    23     24.60")) << i;
+        EXPECT_TRUE(b.contains("Total do Documento:")) << i;
+    }
+    // The QR text names the stored document.
+    const QString qr = print.PrintView()->InvoiceView()->DocumentInvoice()->QrCode();
+    EXPECT_TRUE(qr.contains(QStringLiteral("*G:") + DocumentNo + QLatin1Char('*'))) << qr.toStdString();
+    EXPECT_TRUE(qr.contains(QStringLiteral("*H:") + atcud + QLatin1Char('*')));
+    EXPECT_TRUE(qr.contains(QStringLiteral("*O:24.60*")));
+    EXPECT_TRUE(qr.contains(QStringLiteral("*Q:") + HashPrint + QLatin1Char('*')));
+
+    // Text lines hold the 48 columns (the bold commands aside).
+    for (const QByteArray& line : TicketTextLines(jobs[0].Bytes))
+        EXPECT_LE(QByteArray(line).replace("\x1bG1", "").replace("\x1bG0", "").trimmed().size(), 48) << line.toStdString();
+
+    // Without options, NumberCopiesInvoice copies; a fifth keeps the fourth's label.
+    TSysVarSettingsVantor::GetInstance().SetNumberCopiesInvoice(5);
+    print.PrintPOS(SaleId, nullptr);
+    EXPECT_EQ(print.PrintView()->InvoiceView()->Issued(), 2);
+    const auto five = scope.Jobs().mid(3);
+    ASSERT_EQ(five.size(), 5);
+    EXPECT_TRUE(five[3].Bytes.contains("2\xaa Via Quadriplicado"));
+    EXPECT_TRUE(five[4].Bytes.contains("2\xaa Via Quadriplicado"));
+    options.SetDocLineType(TDocLineType::dltDuplicate);
+    options.SetLine(1);
+    print.PrintPOS(SaleId, &options);
+    EXPECT_EQ(print.PrintView()->InvoiceView()->Issued(), 1);
+}
+
+TEST_F(DocumentPrintStandIn, RefusedPrinterIsAnError) {
+    PrintTest::TPrinterScope scope;
+    scope.Roll.Refusing = QStringLiteral("Default");
+    TViewModelInvoicePrint print;
+    try {
+        print.PrintPOS(SaleId, nullptr);
+        ADD_FAILURE() << "a refused ticket reported success";
+    } catch (const EPrintError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Ocorreu um erro ao imprimir!"));
+    }
+    EXPECT_EQ(print.PrintView(), nullptr) << "the view is let go after a failure";
+}
+
+TEST_F(DocumentPrintStandIn, SavedChainVerifiesWithThePublicKey) {
+    ASSERT_GT(SaveSale(1), 0);
+    ASSERT_GT(SaveSale(3), 0);
+    struct TStoredSale {
+        qint64 Id, Date, Entry;
+        QString No, Hash;
+        double Gross;
+    };
+    const auto readChain = [this] {
+        QList<TStoredSale> chain;
+        QByteArray publicKey;
+        OnServer([&](TVantorService& s) {
+            publicKey = ServerSigning::PublicKeyPem(s.Store());
+            QSqlQuery q(s.Store().Database());
+            q.prepare(QStringLiteral("SELECT d.\"Id\", d.\"DocumentDate\", d.\"SystemEntry\", d.\"DocumentNo\", h.\"Hash\", d.\"GrossTotal\" "
+                                     "FROM \"Documen\" d JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" JOIN \"InvHash\" h ON h.\"Id\" = i.\"InvHashId\" "
+                                     "WHERE d.\"DocSctId\" = ? ORDER BY d.\"DocumentNr\""));
+            q.addBindValue(SeriesId);
+            EXPECT_TRUE(q.exec());
+            while (q.next())
+                chain << TStoredSale{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toString(),
+                                     q.value(4).toString(), q.value(5).toDouble()};
+        });
+        return std::make_pair(chain, publicKey);
+    };
+    const auto verified = [](const QList<TStoredSale>& aChain, const QByteArray& aKey) {
+        QList<bool> out;
+        QString previous = QStringLiteral("0");
+        for (const TStoredSale& d : aChain) {
+            out << ServerSigning::Verify(aKey, ServerSigning::SignedText(TDateTime::FromMs(d.Date), TDateTime::FromMs(d.Entry), d.No, d.Gross, previous),
+                                         d.Hash);
+            previous = d.Hash;
+        }
+        return out;
+    };
+    QList<TStoredSale> chain;
+    QByteArray key;
+    std::tie(chain, key) = readChain();
+    ASSERT_EQ(chain.size(), 3);
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_EQ(verified(chain, key), (QList<bool>{true, true, true}));
+
+    // The stored total of the second document altered: its signature no longer holds.
+    OnServer([&](TVantorService& s) {
+        QSqlQuery q(s.Store().Database());
+        q.prepare(QStringLiteral("UPDATE \"Documen\" SET \"GrossTotal\" = \"GrossTotal\" + 1 WHERE \"Id\" = ?"));
+        q.addBindValue(chain[1].Id);
+        EXPECT_TRUE(q.exec());
+    });
+    std::tie(chain, key) = readChain();
+    EXPECT_EQ(verified(chain, key), (QList<bool>{true, false, true}));
+}
+
+QString PdfText(const QString& aPath) {
+    QPdfDocument doc;
+    if (doc.load(aPath) != QPdfDocument::Error::None) return {};
+    QString text;
+    for (int p = 0; p < doc.pageCount(); ++p) text += doc.getAllText(p).text();
+    return text;
+}
+
+TEST_F(DocumentPrintStandIn, A4AndA5PdfsCopyByCopy) {
+    TViewModelInvoicePrint print;
+    // A document the server does not have: an error, no file.
+    TPrinterFilter a4;
+    a4.SetDocPrintModelType(TDocPrintModelType::dpmtA4);
+    try {
+        print.PrintA4A5(999999, &a4, [](std::shared_ptr<TPrintedFile>) { ADD_FAILURE() << "a file for no document"; }, QString());
+        ADD_FAILURE() << "no error for a missing document";
+    } catch (const EPrintError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Ocorreu um erro ao imprimir!"));
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QList<std::shared_ptr<TPrintedFile>> shown;
+    const TReportPreviewShortcut preview = [&shown](std::shared_ptr<TPrintedFile> f) { shown << f; };
+    TPrinterFilter options;
+    options.SetDocLineType(TDocLineType::dltDuplicate);
+    options.SetDocPrintModelType(TDocPrintModelType::dpmtA5);
+    print.PrintA4A5(SaleId, &options, preview, folder.path());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_FALSE(print.PrintA4A5(preview, folder.path()));
+    EXPECT_TRUE(print.PrintA4A5(preview, folder.path()));
+    ASSERT_EQ(shown.size(), 2);
+    // Saved into the folder under the number, the second copy beside the first.
+    const QString base = TDocumentPrintTexts::FolderFileName(DocumentNo);
+    EXPECT_EQ(shown[0]->Path(), QDir(folder.path()).filePath(base));
+    EXPECT_EQ(shown[1]->Path(), QDir(folder.path()).filePath(base.chopped(4) + QStringLiteral(" (2).pdf")));
+    const QString atcud = print.PrintView()->InvoiceView()->DocumentInvoice()->ATCUD();
+    for (const auto& f : shown) {
+        const QString text = PdfText(f->Path());
+        EXPECT_TRUE(text.contains(DocumentNo)) << text.left(400).toStdString();
+        EXPECT_TRUE(text.contains(atcud));
+    }
+    EXPECT_TRUE(PdfText(shown[1]->Path()).contains(QStringLiteral("Duplicado")));
+
+    // A4 without a folder: a private temporary file, gone when let go.
+    options.SetDocLineType(TDocLineType::dltOriginal);
+    options.SetDocPrintModelType(TDocPrintModelType::dpmtA4);
+    std::shared_ptr<TPrintedFile> temp;
+    print.PrintA4A5(SaleId, &options, [&temp](std::shared_ptr<TPrintedFile> f) { temp = f; }, QString());
+    ASSERT_NE(temp, nullptr);
+    const QString path = temp->Path();
+    EXPECT_FALSE(path.startsWith(folder.path()));
+    EXPECT_TRUE(PdfText(path).contains(DocumentNo));
+    EXPECT_EQ(QFile::permissions(path) & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
+    temp.reset();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(print.PrintA4A5(preview, QString()));
+    EXPECT_GE(print.PrintView()->InvoiceView()->Issued(), 2);
+}
+
+QVariant PrintScalar(const QString& aSql, const QVariantList& aValues = {}) {
+    QVariant out;
+    DocumentPrintStandIn::OnServer([&](TVantorService& s) {
+        QSqlQuery q(s.Store().Database());
+        q.prepare(aSql);
+        for (const QVariant& v : aValues) q.addBindValue(v);
+        if (q.exec() && q.next()) out = q.value(0);
+    });
+    return out;
+}
+
+QStringList EmlFiles() {
+    QStringList files;
+    QDirIterator it(DocumentPrintStandIn::OutboxFolder(), {QStringLiteral("*.eml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next();
+    return files;
+}
+
+TEST_F(DocumentPrintStandIn, EmailedAsEmlWithThePdf) {
+    TViewModelInvoicePrint print;
+    TPrinterFilter options;
+    options.SetDocPrintModelType(TDocPrintModelType::dpmtEmail);
+    // The sale's customer is the final consumer, without e-mail.
+    try {
+        print.PrintA4A5(SaleId, &options, {}, QString());
+        ADD_FAILURE() << "a customer without e-mail";
+    } catch (const ESysError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Entidade sem email!"));
+    }
+    // Sold to a customer with an e-mail address.
+    const qint64 customer = PrintScalar(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Email\" LIKE '%_@_%._%' ORDER BY \"Id\" LIMIT 1")).toLongLong();
+    ASSERT_GT(customer, 0);
+    OnServer([&](TVantorService& s) {
+        QSqlQuery q(s.Store().Database());
+        q.prepare(QStringLiteral("UPDATE \"Documen\" SET \"EntityId\" = ? WHERE \"Id\" = ?"));
+        q.addBindValue(customer);
+        q.addBindValue(SaleId);
+        EXPECT_TRUE(q.exec());
+    });
+    const QStringList before = EmlFiles();
+    print.PrintA4A5(SaleId, &options, {}, QString());
+    QStringList added = EmlFiles();
+    for (const QString& f : before) added.removeAll(f);
+    ASSERT_EQ(added.size(), 1);
+    QFile eml(added.first());
+    ASSERT_TRUE(eml.open(QIODevice::ReadOnly));
+    const QByteArray mail = eml.readAll();
+    const QByteArray attachment = TDocumentPrintTexts::EmailFileName(DocumentNo).toUtf8();
+    EXPECT_TRUE(mail.contains(attachment)) << mail.left(600).toStdString();
+    EXPECT_TRUE(mail.contains("application/pdf"));
+    EXPECT_TRUE(mail.contains(QByteArray("%PDF-").toBase64().left(4)));
+}
+
+}  // namespace
