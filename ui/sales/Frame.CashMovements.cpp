@@ -497,7 +497,7 @@ void TFrameCashMovements::PlaceOverlays() {
     const int h = qMin(height() - 40, 420);
     const QRect box((width() - w) / 2, (height() - h) / 2, w, h);
     gplAccMovCrudBck->setGeometry(box);
-    gplPrintOpt->setGeometry(QRect((width() - 360) / 2, (height() - 260) / 2, 360, 260));
+    gplPrintOpt->setGeometry(QRect((width() - 460) / 2, (height() - 260) / 2, 460, 260));
 }
 
 void TFrameCashMovements::resizeEvent(QResizeEvent* aEvent) {

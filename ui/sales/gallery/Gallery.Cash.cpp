@@ -9,6 +9,7 @@
 #include "DB.Client.AccBank.h"
 #include "DB.Client.AccCash.h"
 #include "DB.Client.AccMov.h"
+#include "DB.Client.Club.h"
 #include "DB.Client.PayMech.h"
 #include "DB.Schema.h"
 #include "Frame.CashMovements.h"
@@ -31,8 +32,22 @@ namespace {
 // The demo's movements end on the seed's day.
 const QDate kGalleryCashSeedDay(2026, 1, 5);
 
+// The demo company and its first club in the settings, as the program's
+// sign-in leaves them.
+void GalleryCashClub() {
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    if (s.ClubId() > 0 && s.CompanyId() > 0) return;
+    TDBClientClub clubs;
+    const auto all = clubs.GetAll(true);
+    if (!all || all->IsEmpty()) return;
+    const TClub* first = all->At(0);
+    s.SetClubId(int(first->Id()));
+    if (first->CompanyId()) s.SetCompanyId(int(first->CompanyId()->Id()));
+}
+
 // A few of today's movements of the signed-in user, once per gallery run.
 void GalleryCashToday() {
+    GalleryCashClub();
     static bool done = false;
     if (done) return;
     done = true;
@@ -87,6 +102,7 @@ TFrameCashMovements* GalleryCashPanel(TGalleryContext& c, const QDate& aDay) {
 
 QWidget* GalleryAccountEditor(TGalleryContext& c, const QString& aScreen, TDBObject* aRecord) {
     if (!c.SignIn()) return nullptr;
+    GalleryCashClub();
     const TScreenEntry* entry = TScreenFactory::Find(aScreen);
     if (!entry) {
         c.Fail(QStringLiteral("%1 não está registado").arg(aScreen));
@@ -102,6 +118,7 @@ QWidget* GalleryAccountEditor(TGalleryContext& c, const QString& aScreen, TDBObj
 
 template <typename T>
 qint64 GalleryFirstAccount() {
+    GalleryCashClub();
     if constexpr (std::is_same_v<T, TAccBank>) {
         TDBClientAccBank client;
         const auto all = client.GetAll();
@@ -159,6 +176,7 @@ VANTOR_GALLERY_SHOT(
 
 VANTOR_GALLERY_SHOT(QStringLiteral("sales-cashresume-loaded"), [](TGalleryContext& c) -> QWidget* {
     if (!c.SignIn()) return nullptr;
+    GalleryCashClub();
     auto* f = new TFrameCashResume(nullptr, {}, {});
     f->resize(TGallery::ShotSize);
     f->deDate->setDate(kGalleryCashSeedDay.addDays(-3));
@@ -169,6 +187,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("sales-cashresume-loaded"), [](TGalleryContex
 
 VANTOR_GALLERY_SHOT(QStringLiteral("sales-cashresume-toolong"), [](TGalleryContext& c) -> QWidget* {
     if (!c.SignIn()) return nullptr;
+    GalleryCashClub();
     auto* f = new TFrameCashResume(nullptr, {}, {});
     f->resize(TGallery::ShotSize);
     f->deDate->setDate(QDate(2025, 1, 1));
