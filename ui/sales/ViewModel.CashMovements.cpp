@@ -360,8 +360,10 @@ void TViewModelCashMovements::PrintSummary(TDocPrintModelType aModel, std::funct
             if (rows.IsEmpty()) throw ESysError(NoMovements);
             TDBClientReportAccMov reports;
             const TReportResponse* r = reports.Get(rows, int(aModel), settings.CurrencyCode);
-            // An unsuccessful answer ends the print.
-            if (!r || !r->Success() || r->ReportFile().isEmpty()) return QString();
+            // An unsuccessful answer says why (the server's message).
+            if (!r || !r->Success())
+                throw ESysError(r && !r->MessageX().trimmed().isEmpty() ? r->MessageX() : PrintError);
+            if (r->ReportFile().isEmpty()) return QString();
             try {
                 return CashWritePdf(folder, r->ReportFile(), QStringLiteral("ResumoCaixa_%1.pdf").arg(CashDay(rows.At(0)->StartDate())));
             } catch (const std::exception&) {
@@ -402,7 +404,9 @@ void TViewModelCashMovements::PrintDetail(TDateTime aDate, std::function<void(co
             if (d.Empty) return d;
             TDBClientReportAccMov reports;
             const TReportResponse* r = reports.GetAccMovHistory(*rows, int(TDocPrintModelType::dpmtA4), currency);
-            if (!r || !r->Success() || r->ReportFile().isEmpty()) return d;
+            if (!r || !r->Success())
+                throw ESysError(r && !r->MessageX().trimmed().isEmpty() ? r->MessageX() : PrintError);
+            if (r->ReportFile().isEmpty()) return d;
             try {
                 d.Pdf = CashWritePdf(folder, r->ReportFile(), QStringLiteral("ResumoCaixa_%1.pdf").arg(CashDay(day)));
             } catch (const std::exception&) {

@@ -117,7 +117,9 @@ void TViewModelCashResume::PrintCashMovementsA4A5(std::function<void(const QStri
             TDBClientReportAccMov reports;
             // The period's summary is always A4.
             const TReportResponse* r = reports.GetAccMovMonthly(rows, int(TDocPrintModelType::dpmtA4), currency);
-            if (!r || !r->Success() || r->ReportFile().isEmpty()) return QString();
+            if (!r || !r->Success())
+                throw ESysError(r && !r->MessageX().trimmed().isEmpty() ? r->MessageX() : TViewModelCashMovements::PrintError);
+            if (r->ReportFile().isEmpty()) return QString();
             const TAccMovView* first = rows.At(0);
             try {
                 return ResumeWritePdf(folder, r->ReportFile(),
