@@ -183,7 +183,8 @@ void TFrameAccBankCRUD::RefreshFrame() {
         frmHeader->RefreshFrame(nullptr, false, nullptr);
         return;
     }
-    frmHeader->RefreshFrame(a, false, nullptr);
+    // A new account keeps the header's title for a new record.
+    if (a->Id() != 0) frmHeader->RefreshFrame(a, false, nullptr);
     tcAcc->setEnabled(true);
     // One tab: never a wizard.
     frmMenuOptions->ChangeModeAndState(TMenuState::Unchanged, TMode::Normal);

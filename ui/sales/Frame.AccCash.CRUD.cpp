@@ -155,7 +155,8 @@ void TFrameAccCashCRUD::RefreshFrame() {
         frmHeader->RefreshFrame(nullptr, false, nullptr);
         return;
     }
-    frmHeader->RefreshFrame(a, false, nullptr);
+    // A new account keeps the header's title for a new record.
+    if (a->Id() != 0) frmHeader->RefreshFrame(a, false, nullptr);
     tcAcc->setEnabled(true);
     frmMenuOptions->ChangeModeAndState(TMenuState::Unchanged, TMode::Normal);
     Update(FStateObj);

@@ -322,7 +322,7 @@ void TFrameCashMovements::Init() {
     const QColor headerFill = CashColor("FormHeaderColor", QColor(0x23, 0x2B, 0x31));
     CashFill(lblHeaderTitle->parentWidget(), headerFill);
     TAppStyle::SetTextColor(lblHeaderTitle, CashColor("FormTextHeaderColor", Qt::white));
-    TAppStyle::SetTextColor(btnClose, CashColor("MenuFontColor", Qt::white));
+    TAppStyle::SetTextColor(btnClose, CashColor("FormTextHeaderColor", Qt::white));
     const QColor accent = CashColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
     TAppStyle::SetTextColor(lblTotalTitle, accent);
     TAppStyle::SetTextColor(lblTotal, accent);

@@ -138,7 +138,7 @@ void TFrameCashResume::Init() {
     ResumeFill(this, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
     ResumeFill(lblHeaderTitle->parentWidget(), TAppStyle::SettingColor("FormHeaderColor", QColor(0x23, 0x2B, 0x31)));
     TAppStyle::SetTextColor(lblHeaderTitle, TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));
-    TAppStyle::SetTextColor(btnClose, TAppStyle::SettingColor("MenuFontColor", Qt::white));
+    TAppStyle::SetTextColor(btnClose, TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));
     const QColor accent = TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
     TAppStyle::SetTextColor(lblTotalTitle, accent);
     TAppStyle::SetTextColor(lblTotal, accent);
