@@ -22,6 +22,7 @@
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
 #include "Ui.GlyphButton.h"
+#include "Ui.Widgets.h"
 #include "ViewModel.AccBank.CRUD.h"
 #include "ViewModel.AccCash.CRUD.h"
 
@@ -243,6 +244,13 @@ TEST_F(AccAccounts, ACashAccountSavesAndReloadsAndTheEmptyUserRowSavesNoLink) {
     again->SearchObject(pick);
     ASSERT_TRUE(again->IsQuestionOpen());
     EXPECT_EQ(again->edDescription->text(), QStringLiteral("Caixa rececao!")) << "nothing replaced before the answer";
+    auto* question = again->findChild<TFrameMyDialog*>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->MessageInfo(), TFrameAccCashCRUD::DiscardQuestion);
+    question->btn1->click();  // "Sim"
+    ASSERT_TRUE(CashTest::WaitUntil([&] { return !again->IsQuestionOpen(); }));
+    EXPECT_EQ(again->edDescription->text(), QStringLiteral("Outra caixa"));
+    EXPECT_FALSE(again->frmMenuOptions->btnSave->isEnabled()) << "the picked account is shown unchanged";
 }
 
 }  // namespace
