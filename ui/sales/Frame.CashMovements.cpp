@@ -1,0 +1,512 @@
+#include "Frame.CashMovements.h"
+
+#include "DB.Schema.h"
+#include "Enum.Helper.Client.Filters.h"
+#include "Frame.PrintDocumen.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Ui.AnchoredPopup.h"
+#include "Ui.Style.h"
+#include "ViewModel.CashMovements.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor CashColor(const char* aKey, const QColor& aFallback) { return TAppStyle::SettingColor(aKey, aFallback); }
+
+void CashFill(QWidget* aWidget, const QColor& aColor) {
+    aWidget->setAutoFillBackground(true);
+    QPalette pal = aWidget->palette();
+    pal.setColor(QPalette::Window, aColor);
+    aWidget->setPalette(pal);
+}
+
+QPushButton* CashMenuItem(const QString& aName, const QString& aCaption, QWidget* aParent) {
+    auto* b = new QPushButton(aCaption, aParent);
+    b->setObjectName(aName);
+    b->setFlat(true);
+    b->setMinimumHeight(36);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the list's look
+
+void TCashListDelegate::paint(QPainter* aPainter, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const {
+    const QString style = aIndex.data(TCashMovListModel::StyleRole).toString();
+    const QString text = aIndex.data(Qt::DisplayRole).toString();
+    const QString total = aIndex.data(TCashMovListModel::TotalRole).toString();
+    const QColor font = CashColor("FormFontColor", QColor(0x33, 0x33, 0x33));
+    const QColor accent = CashColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
+    QRect r = aOption.rect.adjusted(16, 0, -16, 0);
+    aPainter->save();
+    QFont f = aOption.font;
+    QColor pen = font;
+    if (style == QLatin1String("CashHeaderStyle")) {
+        aPainter->fillRect(aOption.rect.adjusted(8, 2, -8, -2), accent);
+        pen = CashColor("MenuFontColor", Qt::white);
+        f.setBold(true);
+    } else if (style == QLatin1String("CashDetailStyleGroupResume") || style == QLatin1String("CashDetailStyleGroupPayment")) {
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 0.92);
+        pen = accent;
+    } else if (style == QLatin1String("CashDetailStyleGroupFooter")) {
+        f.setBold(true);
+        aPainter->setPen(QPen(font, 1));
+        aPainter->drawLine(r.left() + r.width() / 2, r.top() + 8, r.right(), r.top() + 8);
+        r.setTop(r.top() + 8);
+    } else {
+        r.adjust(16, 0, 0, 0);
+    }
+    aPainter->setFont(f);
+    aPainter->setPen(pen);
+    const QFontMetrics fm(f);
+    aPainter->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(text, Qt::ElideRight, r.width() * 2 / 3));
+    aPainter->drawText(r, Qt::AlignRight | Qt::AlignVCenter, total);
+    aPainter->restore();
+}
+
+QSize TCashListDelegate::sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const {
+    const QSize h = aIndex.data(Qt::SizeHintRole).toSize();
+    return {aOption.rect.width(), h.height() > 0 ? h.height() : 34};
+}
+
+// ---------------------------------------------------------------- the panel
+
+TFrameCashMovements::TFrameCashMovements(QWidget* aOwner, TPreview aReportPreviewShortcut, TPreview aReportPreviewShortcutHistory)
+    : TfrFrame(aOwner),
+      FReportPreviewShortcut(std::move(aReportPreviewShortcut)),
+      FReportPreviewShortcutHistory(std::move(aReportPreviewShortcutHistory)) {
+    setObjectName(QStringLiteral("TFrameCashMovements"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    gplBackground = new QWidget(this);
+    gplBackground->setObjectName(QStringLiteral("gplBackground"));
+    root->addWidget(gplBackground);
+    auto* lay = new QVBoxLayout(gplBackground);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+
+    auto* header = new QWidget(gplBackground);
+    header->setObjectName(QStringLiteral("rcHeader"));
+    header->setFixedHeight(56);
+    auto* headRow = new QHBoxLayout(header);
+    headRow->setContentsMargins(16, 0, 8, 0);
+    lblHeaderTitle = new QLabel(TViewModelCashMovements::Title, header);
+    lblHeaderTitle->setObjectName(QStringLiteral("lblHeaderTitle"));
+    QFont hf = lblHeaderTitle->font();
+    hf.setBold(true);
+    hf.setPixelSize(17);
+    lblHeaderTitle->setFont(hf);
+    headRow->addWidget(lblHeaderTitle, 1);
+    btnClose = new QToolButton(header);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setText(QStringLiteral("✕"));
+    btnClose->setAutoRaise(true);
+    btnClose->setToolTip(QStringLiteral("Fechar"));
+    headRow->addWidget(btnClose);
+    lay->addWidget(header);
+
+    auto* totals = new QWidget(gplBackground);
+    auto* totalRow = new QHBoxLayout(totals);
+    totalRow->setContentsMargins(24, 10, 24, 4);
+    lblTotalTitle = new QLabel(QStringLiteral("TOTAL"), totals);
+    lblTotalTitle->setObjectName(QStringLiteral("lblTotalTitle"));
+    lblTotal = new QLabel(QStringLiteral("0.00"), totals);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    QFont tf = lblTotal->font();
+    tf.setBold(true);
+    tf.setPixelSize(22);
+    lblTotal->setFont(tf);
+    totalRow->addWidget(lblTotalTitle);
+    totalRow->addStretch(1);
+    totalRow->addWidget(lblTotal);
+    lay->addWidget(totals);
+
+    auto* filter = new QWidget(gplBackground);
+    auto* filterRow = new QHBoxLayout(filter);
+    filterRow->setContentsMargins(24, 4, 24, 8);
+    btnAdd = new QPushButton(QStringLiteral("Inserir Movimento"), filter);
+    btnAdd->setObjectName(QStringLiteral("btnAdd"));
+    btnAdd->setMinimumSize(180, 36);
+    deDate = new QDateEdit(filter);
+    deDate->setObjectName(QStringLiteral("deDate"));
+    deDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    deDate->setCalendarPopup(true);
+    deDate->setMinimumSize(150, 36);
+    deDate->installEventFilter(this);
+    filterRow->addWidget(btnAdd);
+    filterRow->addStretch(1);
+    filterRow->addWidget(deDate);
+    lay->addWidget(filter);
+
+    lbCashMov = new QListView(gplBackground);
+    lbCashMov->setObjectName(QStringLiteral("lbCashMov"));
+    lbCashMov->setItemDelegate(new TCashListDelegate(lbCashMov));
+    lbCashMov->setSelectionMode(QAbstractItemView::NoSelection);
+    lbCashMov->setFrameShape(QFrame::NoFrame);
+    lbCashMov->setUniformItemSizes(false);
+    lay->addWidget(lbCashMov, 1);
+
+    auto* bottom = new QWidget(gplBackground);
+    auto* bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(24, 8, 24, 12);
+    btnOpenCash = new QToolButton(bottom);
+    btnOpenCash->setObjectName(QStringLiteral("btnOpenCash"));
+    btnOpenCash->setToolTip(QStringLiteral("Abrir gaveta"));
+    btnOpenCash->hide();
+    btnOpenCash->setEnabled(false);
+    btnPrint = new QPushButton(QStringLiteral("Imprimir"), bottom);
+    btnPrint->setObjectName(QStringLiteral("btnPrint"));
+    btnPrint->setMinimumSize(180, 36);
+    bottomRow->addWidget(btnOpenCash);
+    bottomRow->addStretch(1);
+    bottomRow->addWidget(btnPrint);
+    lay->addWidget(bottom);
+
+    // The movement menu under "Inserir Movimento".
+    pppAddMovement = new TAnchoredPopup(this);
+    pppAddMovement->setObjectName(QStringLiteral("pppAddMovement"));
+    auto* addLay = new QVBoxLayout(pppAddMovement->Body());
+    addLay->setContentsMargins(0, 0, 0, 0);
+    addLay->setSpacing(0);
+    lbiCashierOpening = CashMenuItem(QStringLiteral("lbiCashierOpening"), QStringLiteral("Abertura de caixa"), pppAddMovement->Body());
+    lbiMoneyDeposit = CashMenuItem(QStringLiteral("lbiMoneyDeposit"), QStringLiteral("Entrada de caixa"), pppAddMovement->Body());
+    lbiCashOutflow = CashMenuItem(QStringLiteral("lbiCashOutflow"), QStringLiteral("Saída de caixa"), pppAddMovement->Body());
+    lbiCashierClasp = CashMenuItem(QStringLiteral("lbiCashierClasp"), QStringLiteral("Fecho do caixa"), pppAddMovement->Body());
+    for (QPushButton* b : {lbiCashierOpening, lbiMoneyDeposit, lbiCashOutflow, lbiCashierClasp}) addLay->addWidget(b);
+
+    // The print menu above "Imprimir".
+    pppOptionsMenu = new TAnchoredPopup(this);
+    pppOptionsMenu->setObjectName(QStringLiteral("pppOptionsMenu"));
+    auto* optLay = new QVBoxLayout(pppOptionsMenu->Body());
+    optLay->setContentsMargins(0, 0, 0, 0);
+    optLay->setSpacing(0);
+    lbiCashierDates = CashMenuItem(QStringLiteral("lbiCashierDates"), QStringLiteral("Resumo entre datas"), pppOptionsMenu->Body());
+    lbiCashierResume = CashMenuItem(QStringLiteral("lbiCashierResume"), QStringLiteral("Resumo diário"), pppOptionsMenu->Body());
+    lbiCashierHistory = CashMenuItem(QStringLiteral("lbiCashierHistory"), QStringLiteral("Detalhe diário"), pppOptionsMenu->Body());
+    for (QPushButton* b : {lbiCashierDates, lbiCashierResume, lbiCashierHistory}) optLay->addWidget(b);
+
+    // The movement form, over the panel.
+    gplAccMovCrudBck = new QWidget(this);
+    gplAccMovCrudBck->setObjectName(QStringLiteral("gplAccMovCrudBck"));
+    gplAccMovCrudBck->hide();
+    auto* formLay = new QVBoxLayout(gplAccMovCrudBck);
+    formLay->setContentsMargins(0, 0, 0, 16);
+    formLay->setSpacing(6);
+    auto* formHead = new QWidget(gplAccMovCrudBck);
+    formHead->setObjectName(QStringLiteral("rcFormHeader"));
+    formHead->setFixedHeight(48);
+    auto* formHeadRow = new QHBoxLayout(formHead);
+    formHeadRow->setContentsMargins(16, 0, 8, 0);
+    lblTitle = new QLabel(formHead);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setFont(hf);
+    formHeadRow->addWidget(lblTitle, 1);
+    btnCancel = new QPushButton(QStringLiteral("✕"), formHead);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setFlat(true);
+    btnCancel->setToolTip(QStringLiteral("Cancelar"));
+    formHeadRow->addWidget(btnCancel);
+    formLay->addWidget(formHead);
+    auto* fields = new QGridLayout();
+    fields->setContentsMargins(16, 8, 16, 0);
+    fields->setVerticalSpacing(4);
+    lblValue = new QLabel(QStringLiteral("Valor"), gplAccMovCrudBck);
+    lblValue->setObjectName(QStringLiteral("lblValue"));
+    nmbAccMovValue = new QDoubleSpinBox(gplAccMovCrudBck);
+    nmbAccMovValue->setObjectName(QStringLiteral("nmbAccMovValue"));
+    nmbAccMovValue->setDecimals(2);
+    nmbAccMovValue->setRange(0, 99999);
+    nmbAccMovValue->setMinimumHeight(34);
+    edAccMovDescription = new QLineEdit(gplAccMovCrudBck);
+    edAccMovDescription->setObjectName(QStringLiteral("edAccMovDescription"));
+    edAccMovDescription->setMaxLength(40);
+    edAccMovDescription->setMinimumHeight(34);
+    auto* rcPayMech = new QWidget(gplAccMovCrudBck);
+    rcPayMech->setObjectName(QStringLiteral("rcPayMech"));
+    auto* mechLay = new QVBoxLayout(rcPayMech);
+    mechLay->setContentsMargins(0, 0, 0, 0);
+    ffrmSmallSearchPayMechOS =
+        new TFrameSmallSearchForPopup(rcPayMech, this, QStringLiteral("Description"), false, QString(), false, false, QString(), 0, true);
+    ffrmSmallSearchPayMechOS->setObjectName(QStringLiteral("ffrmSmallSearchPayMechOS"));
+    ffrmSmallSearchPayMechOS->SetClassName(QStringLiteral("TPayMech"));
+    ffrmSmallSearchPayMech = new TFrameSearchWithButtonAndPopup(rcPayMech, true, true, 180, true, false, false);
+    ffrmSmallSearchPayMech->setObjectName(QStringLiteral("ffrmSmallSearchPayMech"));
+    ffrmSmallSearchPayMech->ffrmObjectSearch = ffrmSmallSearchPayMechOS;
+    ffrmSmallSearchPayMech->Init();
+    ffrmSmallSearchPayMech->setMinimumHeight(36);
+    mechLay->addWidget(ffrmSmallSearchPayMech);
+    chkPrinter = new QCheckBox(QStringLiteral("Imprimir comprovativo"), gplAccMovCrudBck);
+    chkPrinter->setObjectName(QStringLiteral("chkPrinter"));
+    btnConfirm = new QPushButton(QStringLiteral("Confirmar"), gplAccMovCrudBck);
+    btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
+    btnConfirm->setMinimumSize(160, 38);
+    int r = 0;
+    fields->addWidget(lblValue, r++, 0);
+    fields->addWidget(nmbAccMovValue, r++, 0);
+    fields->addWidget(new QLabel(QStringLiteral("Descrição"), gplAccMovCrudBck), r++, 0);
+    fields->addWidget(edAccMovDescription, r++, 0);
+    fields->addWidget(new QLabel(QStringLiteral("Meio de pagamento"), gplAccMovCrudBck), r++, 0);
+    fields->addWidget(rcPayMech, r++, 0);
+    fields->addWidget(chkPrinter, r++, 0);
+    formLay->addLayout(fields);
+    formLay->addStretch(1);
+    formLay->addWidget(btnConfirm, 0, Qt::AlignHCenter);
+
+    // The print options, over the panel.
+    gplPrintOpt = new QWidget(this);
+    gplPrintOpt->setObjectName(QStringLiteral("gplPrintOpt"));
+    gplPrintOpt->hide();
+    auto* optionsLay = new QVBoxLayout(gplPrintOpt);
+    optionsLay->setContentsMargins(0, 0, 0, 0);
+    auto cancel = [this] { ShowPrintOptions(false); };
+    auto print = [this](const TPrinterFilter& aOptions) { PrintSummary(aOptions); };
+    // No copies to choose for a summary.
+    frmPrintDocumen = new TFramePrintDocumen(gplPrintOpt, cancel, print, true);
+    frmPrintDocumen->setObjectName(QStringLiteral("frmPrintDocumen"));
+    optionsLay->addWidget(frmPrintDocumen);
+
+    connect(btnAdd, &QPushButton::clicked, this, &TFrameCashMovements::btnAddClick);
+    connect(lbiCashierOpening, &QPushButton::clicked, this, [this] { MovementMenuClick(TAccMovType::amtCashierOpening); });
+    connect(lbiMoneyDeposit, &QPushButton::clicked, this, [this] { MovementMenuClick(TAccMovType::amtMoneyDeposit); });
+    connect(lbiCashOutflow, &QPushButton::clicked, this, [this] { MovementMenuClick(TAccMovType::amtCashOutflow); });
+    connect(lbiCashierClasp, &QPushButton::clicked, this, [this] { MovementMenuClick(TAccMovType::amtCashierClosing); });
+    connect(btnConfirm, &QPushButton::clicked, this, &TFrameCashMovements::btnConfirmClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TFrameCashMovements::btnCancelClick);
+    connect(btnPrint, &QPushButton::clicked, this, &TFrameCashMovements::btnPrintClick);
+    connect(lbiCashierResume, &QPushButton::clicked, this, &TFrameCashMovements::lbiCashierResumeClick);
+    connect(lbiCashierHistory, &QPushButton::clicked, this, &TFrameCashMovements::lbiCashierHistoryClick);
+    connect(deDate, &QDateEdit::dateChanged, this, [this] { RefreshFrame(); });
+    connect(ffrmSmallSearchPayMech->btnObjctId, &QAbstractButton::clicked, this, [this] {
+        ffrmSmallSearchPayMech->StartSearch();
+        ffrmSmallSearchPayMechOS->RefreshFrame(TSmallSearchType::ByDescription, true, FVMCashMovements->GetPayMechId(),
+                                               TLookupId::None);
+    });
+    Init();
+}
+
+TFrameCashMovements::~TFrameCashMovements() = default;
+
+void TFrameCashMovements::Init() {
+    {
+        const QSignalBlocker quiet(deDate);
+        deDate->setDate(QDate::currentDate());
+    }
+    delete FVMCashMovements;
+    FVMCashMovements = new TViewModelCashMovements(this);
+    WatchTasks(&FVMCashMovements->Tasks());
+    lbCashMov->setModel(FVMCashMovements->ListModel());
+    connect(FVMCashMovements, &TViewModelCashMovements::PayMechChanged, this,
+            [this] { ffrmSmallSearchPayMech->btnObjctId->setText(FVMCashMovements->PayMechDescription()); });
+
+    CashFill(this, CashColor("FormBackgroundColor", Qt::white));
+    const QColor headerFill = CashColor("FormHeaderColor", QColor(0x23, 0x2B, 0x31));
+    CashFill(lblHeaderTitle->parentWidget(), headerFill);
+    TAppStyle::SetTextColor(lblHeaderTitle, CashColor("FormTextHeaderColor", Qt::white));
+    TAppStyle::SetTextColor(btnClose, CashColor("FormTextHeaderColor", Qt::white));
+    const QColor accent = CashColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
+    TAppStyle::SetTextColor(lblTotalTitle, accent);
+    TAppStyle::SetTextColor(lblTotal, accent);
+    TAppStyle::SetTextColor(deDate, CashColor("FormFontColor", QColor(0x33, 0x33, 0x33)));
+    CashFill(gplAccMovCrudBck, CashColor("FormBackgroundColor", Qt::white));
+    CashFill(gplPrintOpt, CashColor("FormBackgroundColor", Qt::white));
+    CashFill(lblTitle->parentWidget(), accent);
+    TAppStyle::SetTextColor(lblTitle, CashColor("MenuFontColor", Qt::white));
+    TAppStyle::SetTextColor(btnCancel, CashColor("MenuFontColor", Qt::white));
+    QPalette confirm = btnConfirm->palette();
+    confirm.setColor(QPalette::Button, CashColor("ButtonActiveFillColor", QColor(0x23, 0x2B, 0x31)));
+    confirm.setColor(QPalette::ButtonText, CashColor("ButtonTextActiveColor", Qt::white));
+    btnConfirm->setPalette(confirm);
+
+    const QString currency = TSysVarSettingsVantor::GetInstance().CurrencyCode();
+    lblValue->setText(QStringLiteral("Valor (%1)").arg(currency));
+    lblTotalTitle->setText(QStringLiteral("TOTAL (%1)").arg(currency));
+    ffrmSmallSearchPayMech->btnObjctId->setText(FVMCashMovements->PayMechDescription());
+}
+
+void TFrameCashMovements::RefreshFrame() {
+    lblHeaderTitle->setText(QStringLiteral("Movimentos - ..."));
+    chkPrinter->setChecked(false);
+    lblTotal->setText(QStringLiteral("0.00"));
+    btnAdd->setEnabled(TViewModelCashMovements::CanAddMovement(TDateTime::FromDate(deDate->date()), TDateTime::Now()));
+    Load();
+}
+
+void TFrameCashMovements::Load() {
+    gplBackground->setEnabled(false);
+    StartLoadingData();
+    QPointer<TFrameCashMovements> self(this);
+    FVMCashMovements->LoadDay(TDateTime::FromDate(deDate->date()), QStringLiteral("Movimentos - "), [self](const QString& aError) {
+        if (!self) return;
+        self->gplBackground->setEnabled(true);
+        self->StopLoadingData();
+        if (!aError.isEmpty()) {
+            self->ShowBaseInfoMessage(aError);
+            return;
+        }
+        const TCashListFill fill = self->FVMCashMovements->LastFill();
+        if (!fill.Filled) return;
+        self->lblHeaderTitle->setText(fill.Title);
+        self->lblTotal->setText(fill.Total);
+    });
+}
+
+void TFrameCashMovements::btnAddClick() {
+    if (pppAddMovement->IsOpen()) {
+        pppAddMovement->Close();
+        return;
+    }
+    pppAddMovement->Open(btnAdd, QSize(btnAdd->width(), 4 * 38), TAnchoredPopup::TPlacement::Below);
+}
+
+void TFrameCashMovements::MovementMenuClick(TAccMovType aType) {
+    FVMCashMovements->CleanPayMech();
+    edAccMovDescription->clear();
+    nmbAccMovValue->setValue(0);
+    pppAddMovement->Close();
+    FFormType = aType;
+    lblTitle->setText(TViewModelCashMovements::FormTitle(aType));
+    ShowForm(true);
+}
+
+void TFrameCashMovements::ShowForm(bool aShow) {
+    if (aShow) {
+        PlaceOverlays();
+        gplAccMovCrudBck->show();
+        gplAccMovCrudBck->raise();
+        btnConfirm->setEnabled(true);
+    } else {
+        gplAccMovCrudBck->hide();
+    }
+}
+
+void TFrameCashMovements::btnCancelClick() { ShowForm(false); }
+
+void TFrameCashMovements::btnConfirmClick() {
+    // At once: a second click never saves twice.
+    if (!btnConfirm->isEnabled() || FVMCashMovements->IsSaving()) return;
+    btnConfirm->setEnabled(false);
+    const QString missing =
+        TViewModelCashMovements::MissingFields(edAccMovDescription->text(), FVMCashMovements->GetPayMechId());
+    if (!missing.isEmpty()) {
+        btnConfirm->setEnabled(true);
+        ShowBaseInfoMessage(missing);
+        return;
+    }
+    gplBackground->setEnabled(false);
+    QPointer<TFrameCashMovements> self(this);
+    auto finish = [self] {
+        if (!self) return;
+        self->gplBackground->setEnabled(true);
+        self->btnConfirm->setEnabled(true);
+        self->Load();
+    };
+    FVMCashMovements->SaveUpdateAndReload(
+        TDateTime::FromDate(deDate->date()), FFormType, edAccMovDescription->text(), nmbAccMovValue->value(), chkPrinter->isChecked(),
+        FReportPreviewShortcut,
+        [self, finish](const TViewModelCashMovements::TSaveOutcome& aOutcome) {
+            if (!self) return;
+            if (aOutcome.Saved) {
+                // Saved: the form goes even when the ticket failed, so the
+                // movement is not entered twice.
+                self->ShowForm(false);
+                if (!aOutcome.PrintError.isEmpty()) self->ShowBaseInfoMessage(aOutcome.PrintError);
+            } else {
+                self->gplAccMovCrudBck->raise();
+                if (!aOutcome.Message.trimmed().isEmpty()) self->ShowBaseInfoMessage(aOutcome.Message);
+            }
+            finish();
+        },
+        [self, finish](const QString& aText) {
+            if (!self) return;
+            self->ShowBaseInfoMessage(aText);
+            finish();
+        });
+}
+
+void TFrameCashMovements::btnPrintClick() {
+    if (pppOptionsMenu->IsOpen()) {
+        pppOptionsMenu->Close();
+        return;
+    }
+    pppOptionsMenu->Open(btnPrint, QSize(btnPrint->width(), 3 * 38), TAnchoredPopup::TPlacement::Above);
+}
+
+void TFrameCashMovements::lbiCashierResumeClick() {
+    pppOptionsMenu->Close();
+    ShowPrintOptions(!gplPrintOpt->isVisible());
+}
+
+void TFrameCashMovements::ShowPrintOptions(bool aShow) {
+    if (aShow) {
+        PlaceOverlays();
+        gplPrintOpt->show();
+        gplPrintOpt->raise();
+    } else {
+        gplPrintOpt->hide();
+    }
+}
+
+void TFrameCashMovements::PrintSummary(const TPrinterFilter& aOptions) {
+    gplBackground->setEnabled(false);
+    QPointer<TFrameCashMovements> self(this);
+    FVMCashMovements->PrintSummary(aOptions.DocPrintModelType(), FReportPreviewShortcut, [self](const QString& aError) {
+        if (!self) return;
+        self->gplBackground->setEnabled(true);
+        self->ShowPrintOptions(false);
+        if (!aError.isEmpty()) self->ShowBaseErrorMessage(aError);
+    });
+}
+
+void TFrameCashMovements::lbiCashierHistoryClick() {
+    pppOptionsMenu->Close();
+    QPointer<TFrameCashMovements> self(this);
+    FVMCashMovements->PrintDetail(TDateTime::FromDate(deDate->date()), FReportPreviewShortcutHistory, [self](const QString& aError) {
+        if (self && !aError.isEmpty()) self->ShowBaseInfoMessage(aError);
+    });
+}
+
+void TFrameCashMovements::SearchObject(TSearchedObject& aObject) {
+    if (const auto* m = dynamic_cast<const TPayMech*>(aObject.Object)) {
+        FVMCashMovements->SetPayMech(m);
+        if (ffrmSmallSearchPayMech->IsSearching()) ffrmSmallSearchPayMech->EndSearch();
+    }
+}
+
+void TFrameCashMovements::PlaceOverlays() {
+    const int w = qMin(width() - 40, 460);
+    const int h = qMin(height() - 40, 420);
+    const QRect box((width() - w) / 2, (height() - h) / 2, w, h);
+    gplAccMovCrudBck->setGeometry(box);
+    gplPrintOpt->setGeometry(QRect((width() - 460) / 2, (height() - 260) / 2, 460, 260));
+}
+
+void TFrameCashMovements::resizeEvent(QResizeEvent* aEvent) {
+    TfrFrame::resizeEvent(aEvent);
+    PlaceOverlays();
+}
+
+bool TFrameCashMovements::eventFilter(QObject* aWatched, QEvent* aEvent) {
+    // The date is chosen in its calendar; typing into it does nothing.
+    if (aWatched == deDate && aEvent->type() == QEvent::KeyPress) return true;
+    return TfrFrame::eventFilter(aWatched, aEvent);
+}

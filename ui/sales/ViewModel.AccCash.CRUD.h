@@ -1,0 +1,56 @@
+#pragma once
+// One cash account (a till) in its editor: new or read from the server, its
+// wrapper and bind source, the pickers' choices and the save that reads the
+// stored account back.
+
+#include "ViewModel.Base.h"
+#include "iView.Refresh.h"
+
+#include <functional>
+#include <memory>
+
+class TAccCash;
+class TAccCashDecor;
+class TBindSource;
+class TClub;
+class TDBClientAccCash;
+class TDocScSt;
+class TUserX;
+
+class TViewModelAccCashCRUD : public TViewModelBase, public iObserver {
+    Q_OBJECT
+public:
+    explicit TViewModelAccCashCRUD(iObserver* aObserver, QObject* aParent = nullptr);
+    ~TViewModelAccCashCRUD() override;
+
+    TBindSource* pbsAccCashDecor() const { return FBind; }
+    TAccCash* AccCash() const { return FAccCash; }
+    TAccCashDecor* AccCashDecor() const { return FAccCashDecor.get(); }
+
+    // A new account of the company: active, without club and user.
+    TAccCash* NewAccCash(qint64 aConpanyId);
+    void GetAccCash(qint64 aId, std::function<void(const QString& aError)> aDone);
+    // Shows a copy of the account (the caller's stays untouched).
+    void SetAccCash(const TAccCash* aAccCash);
+
+    // A pick; the empty row (or nothing) removes the club or the user.
+    void SetClub(const TClub* aClub);
+    void SetUserX(const TUserX* aUserX);
+    void SetDocScSt(const TDocScSt* aDocScSt);
+
+    void Update(TStateObj aStateObj) override;
+    bool ValidateRequiredColunms(QString& aErrorInfo) const;
+    void SaveUpdateAndReload(std::function<void(bool aSuccess, const QString& aMessage)> aDone,
+                             std::function<void(const QString&)> aFailed);
+
+signals:
+    void AccCashChanged();
+
+private:
+    void Show(TAccCash* aAccCash, std::shared_ptr<void> aOwner);
+    iObserver* FiObserver;
+    TBindSource* FBind;
+    std::shared_ptr<void> FOwner;  // owns the account shown
+    TAccCash* FAccCash = nullptr;
+    std::unique_ptr<TAccCashDecor> FAccCashDecor;
+};

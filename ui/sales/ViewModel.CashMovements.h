@@ -1,0 +1,157 @@
+#pragma once
+// The cash desk of the signed-in user at the current club: one day's totals
+// per user, movement type and payment mechanism; on today's date the manual
+// movements (opening, deposit, outflow, closing) with an optional ticket; the
+// day's summary on the receipt printer or as an A4/A5 PDF, and the day's
+// detail as a PDF. Every server call runs in a job; one save at a time.
+//
+// The list rows (TCashListRow, FillCashList) serve the period summary too.
+
+#include "DB.Client.Engine.h"
+#include "DB.Schema.Views.h"
+#include "DB.SchemaEnum.h"
+#include "EnumHelper.h"
+#include "Sys.DateTime.h"
+#include "ViewModel.Base.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QTemporaryDir;
+class TAccCash;
+class TDBClientAccCash;
+class TDBClientAccMov;
+class TPayMech;
+class TPrinterFilter;
+
+// One item of the cash list: its style (the look), the two texts and its height.
+struct TCashListRow {
+    QString Style;
+    QString Text;
+    QString Total;
+    int Height = 34;
+    bool operator==(const TCashListRow&) const = default;
+};
+
+// The rows of the extracts, the title and the total label.
+struct TCashListFill {
+    bool Filled = false;  // false: no list, nothing changes
+    QString Title;
+    QString Total = QStringLiteral("0.00");
+    QList<TCashListRow> Rows;
+};
+
+// aPrefix: "Movimentos - " or "Resumo - ". Numbers as "0.00" in the
+// program's number format.
+TCashListFill FillCashList(const TDBList<TAccMovView>* aList, const QString& aAccountDescription, const QString& aPrefix,
+                           const QString& aCurrencyCode);
+
+class TCashMovListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum TRole { TotalRole = Qt::UserRole + 1, StyleRole };
+    using QAbstractListModel::QAbstractListModel;
+    void SetRows(QList<TCashListRow> aRows);
+    const QList<TCashListRow>& Rows() const { return FRows; }
+    int rowCount(const QModelIndex& aParent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& aIndex, int aRole = Qt::DisplayRole) const override;
+
+private:
+    QList<TCashListRow> FRows;
+};
+
+// The receipt printer's tickets of the cash desk: one movement (its ticket,
+// then the drawer) and the summary of a day. Both run on a job's worker and
+// raise on failure. The printing part's unless a test installs others.
+struct TCashTicketPrinters {
+    std::function<void(const TAccMovView& aView)> MovementTicket;
+    std::function<void(const TDBList<TAccMovView>& aList)> SummaryTicket;
+};
+
+class TViewModelCashMovements : public TViewModelBase {
+    Q_OBJECT
+public:
+    static inline const QString Title = QStringLiteral("MOVIMENTOS DE CAIXA");
+    static inline const QString NoMovements = QStringLiteral("Não existem movimentos");
+    static inline const QString PrintError = QStringLiteral("Ocorreu um erro ao imprimir!");
+    static void SetTicketPrinters(TCashTicketPrinters aPrinters);
+    static TCashTicketPrinters TicketPrinters();
+
+    explicit TViewModelCashMovements(QObject* aParent = nullptr);
+    ~TViewModelCashMovements() override;
+
+    TCashMovListModel* ListModel() const { return FListModel; }
+    const TAccCash* AccCash() const { return FAccCash; }
+    const TDBList<TAccMovView>* AccMovViewList() const { return FAccMovViewList ? FAccMovViewList->get() : nullptr; }
+    const TAccMovView* AccMovView() const { return FAccMovView; }
+    const TDBList<TAccMovDetailedView>* AccMovViewListHistory() const {
+        return FAccMovViewListHistory ? FAccMovViewListHistory->get() : nullptr;
+    }
+    TCashListFill LastFill() const { return FLastFill; }
+
+    // Movements are added only on today's date.
+    static bool CanAddMovement(TDateTime aDate, TDateTime aNow);
+    // The form's title and the credit/debit of an amount by movement type.
+    static QString FormTitle(TAccMovType aType);
+    static std::pair<double, double> CreditDebit(TAccMovType aType, double aAmount);
+    // Money to cents, half to even.
+    static double RoundAmount(double aAmount);
+    // "Campos de preenchimento obrigatório: " and the missing fields, or empty.
+    static QString MissingFields(const QString& aDescription, qint64 aPayMechId);
+    // The print model: the options' when given, else by the receipt-printer switch.
+    static TDocPrintModelType PrintModel(const TPrinterFilter* aParameters, bool aActivePOSPrinter);
+
+    // The form's payment mechanism (-9999997: none).
+    qint64 GetPayMechId() const { return FPayMechId; }
+    QString PayMechDescription() const { return FPayMechDescription; }
+    void SetPayMech(const TPayMech* aPayMech);
+    void CleanPayMech();
+
+    // Loads the till (once) and the day's extract of aDate; aDone gets an
+    // empty text or the error, the list model and LastFill are filled first.
+    void LoadDay(TDateTime aDate, const QString& aPrefix, std::function<void(const QString& aError)> aDone);
+
+    // Saves a movement of the day and reloads it; with aPrintTicket the
+    // movement is printed (receipt printer or PDF to aPreview). aDone: saved,
+    // and the server's message (a refusal) or the error of the print.
+    struct TSaveOutcome {
+        bool Saved = false;
+        QString Message;       // a refusal of the server
+        QString PrintError;    // the ticket or PDF failed after the save
+    };
+    void SaveUpdateAndReload(TDateTime aMovementDate, TAccMovType aType, const QString& aDescription, double aAmount,
+                             bool aPrintTicket, std::function<void(const QString&)> aPreview,
+                             std::function<void(const TSaveOutcome&)> aDone, std::function<void(const QString&)> aFailed);
+    bool IsSaving() const;
+
+    // The day's summary: on the receipt printer (dpmtPOS) or as a PDF.
+    void PrintSummary(TDocPrintModelType aModel, std::function<void(const QString&)> aPreview,
+                      std::function<void(const QString& aError)> aDone);
+    // The day's detail as a PDF; aDone: an empty text, "Não existem
+    // movimentos" or the error of the read or the print.
+    void PrintDetail(TDateTime aDate, std::function<void(const QString&)> aPreview,
+                     std::function<void(const QString& aError)> aDone);
+
+    // Where the PDFs go: a private folder of this view model, gone with it.
+    QString PdfFolder();
+
+signals:
+    void PayMechChanged();
+
+private:
+    TCashMovListModel* FListModel;
+    std::shared_ptr<TDBClientAccCash> FDBClientAccCash;
+    TAccCash* FAccCash = nullptr;
+    std::shared_ptr<TDBOwnedList<TAccMovView>> FAccMovViewList;
+    std::shared_ptr<TDBClientAccMov> FDBClientAccMov;  // owns FAccMovView
+    TAccMovView* FAccMovView = nullptr;
+    std::shared_ptr<TDBOwnedList<TAccMovDetailedView>> FAccMovViewListHistory;
+    qint64 FPayMechId;
+    QString FPayMechDescription;
+    TCashListFill FLastFill;
+    std::unique_ptr<QTemporaryDir> FPdfFolder;
+};
