@@ -445,9 +445,9 @@ TJSONValue EncodeThroughScratch(qsizetype aEstimate, F&& aWrite) {
     thread_local QByteArray scratch;
     thread_local bool busy = false;
     QByteArray own;
-    QByteArray& buffer = busy ? own : scratch;  // a nested call, should one ever come, gets its own
-    const bool usesScratch = !busy;
-    busy = busy || usesScratch;
+    const bool usesScratch = !busy;  // a nested call, should one ever come, gets its own
+    QByteArray& buffer = usesScratch ? scratch : own;
+    busy = true;
     struct TRelease {
         QByteArray& Buffer;
         bool UsesScratch;
