@@ -196,34 +196,52 @@ void TJsonWriter::AppendUtf8String(QByteArray& aOut, std::string_view aUtf8) {
     aOut.append('"');
 }
 
-QByteArray TJsonWriter::GeneralFloatText(double aValue) {
-    if (std::isnan(aValue)) return QByteArrayLiteral("NAN");
-    if (std::isinf(aValue)) return aValue > 0 ? QByteArrayLiteral("INF") : QByteArrayLiteral("-INF");
+namespace {
+
+// The general float text of a finite value at aOut (room for 32 bytes).
+char* WriteGeneralFloat(char* aOut, double aValue) {
     if (aValue == 0) aValue = 0;  // no "-0"
     char buf[40];
     // %.15g semantics: exponent form when the exponent is below -4 or reaches 15.
     const auto r = std::to_chars(buf, buf + sizeof buf, aValue, std::chars_format::general, 15);
-    QByteArray out;
-    out.reserve(24);
     const char* p = buf;
-    for (; p < r.ptr && *p != 'e'; ++p) out.append(*p);
+    for (; p < r.ptr && *p != 'e'; ++p) *aOut++ = *p;
     if (p < r.ptr) {
         // "e+20" -> "E20", "e-05" -> "E-5"
-        out.append('E');
+        *aOut++ = 'E';
         ++p;
-        if (*p == '-') out.append('-');
+        if (*p == '-') *aOut++ = '-';
         if (*p == '+' || *p == '-') ++p;
         while (p + 1 < r.ptr && *p == '0') ++p;
-        out.append(p, r.ptr - p);
+        while (p < r.ptr) *aOut++ = *p++;
     }
-    return out;
+    return aOut;
 }
 
-void TJsonWriter::AppendDouble(QByteArray& aOut, double aValue) {
+}  // namespace
+
+QByteArray TJsonWriter::GeneralFloatText(double aValue) {
+    if (std::isnan(aValue)) return QByteArrayLiteral("NAN");
+    if (std::isinf(aValue)) return aValue > 0 ? QByteArrayLiteral("INF") : QByteArrayLiteral("-INF");
+    char buf[MaxDoubleText];
+    return QByteArray(buf, WriteGeneralFloat(buf, aValue) - buf);
+}
+
+char* TJsonWriter::WriteDouble(char* aOut, double aValue) {
     if (!std::isfinite(aValue))
         throw EConvertError(QStringLiteral("Valor numérico inválido para JSON: %1")
                                 .arg(QString::fromLatin1(GeneralFloatText(aValue))));
-    const QByteArray text = GeneralFloatText(aValue);
-    aOut.append(text);
-    if (!text.contains('.') && !text.contains('E')) aOut.append(".0", 2);
+    char* const start = aOut;
+    char* const end = WriteGeneralFloat(aOut, aValue);
+    // A JSON double always shows a "." or an exponent.
+    for (const char* p = start; p < end; ++p)
+        if (*p == '.' || *p == 'E') return end;
+    end[0] = '.';
+    end[1] = '0';
+    return end + 2;
+}
+
+void TJsonWriter::AppendDouble(QByteArray& aOut, double aValue) {
+    char buf[MaxDoubleText];
+    aOut.append(buf, WriteDouble(buf, aValue) - buf);
 }

@@ -65,6 +65,10 @@ public:
     static void AppendString(QByteArray& aOut, QStringView aText);
     static void AppendUtf8String(QByteArray& aOut, std::string_view aUtf8);
     static void AppendDouble(QByteArray& aOut, double aValue);
+    // The same text written at aOut, which has room for MaxDoubleText bytes;
+    // returns the end. Raises EConvertError for NaN and infinities.
+    static constexpr int MaxDoubleText = 32;
+    static char* WriteDouble(char* aOut, double aValue);
     // General float text with up to 15 significant digits, "." as separator and
     // exponent form where the general format chooses it (1E20, 1E-5); NaN and
     // infinities as NAN, INF and -INF. No ".0" is added.

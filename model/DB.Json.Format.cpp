@@ -67,17 +67,29 @@ bool ReadTime(std::string_view s, size_t& pos, int& h, int& n, int& sec, int& ms
     return h < 24 && n < 60 && sec < 60;
 }
 
+// Days from 1899-12-30 to a valid date of years 1 to 9999 in the proleptic
+// Gregorian calendar, without going through QDate (whose calendar lookup
+// costs more than the rest of the reading).
+qint64 DaysFromEpoch(int y, int m, int d) {
+    y -= m <= 2;
+    const qint64 era = y / 400;
+    const qint64 yoe = y - era * 400;
+    const qint64 doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    constexpr qint64 kEpochFromCivil = 693899;  // 1899-12-30 counted from 0000-03-01
+    return era * 146097 + doe - kEpochFromCivil;
+}
+
 }  // namespace
 
-void AppendDateTimeText(QByteArray& aOut, TDateTime aValue) {
-    if (aValue.IsZero()) return;
-    char buf[32];
-    char* p = buf;
+char* WriteDateTimeText(char* aOut, TDateTime aValue) {
+    if (aValue.IsZero()) return aOut;
+    char* p = aOut;
     const qint64 day = aValue.DayIndex();
     const int msOfDay = aValue.MsOfDay();
     if (day != 0) {
-        const QDate d = aValue.Date();
-        const int y = d.year();
+        int y = 0, m = 0, d = 0;
+        aValue.Date().getDate(&y, &m, &d);  // one calendar conversion for all three parts
         if (y < 0 || y > 9999) {
             p += std::snprintf(p, 8, "%04d", y);
         } else {
@@ -85,13 +97,10 @@ void AppendDateTimeText(QByteArray& aOut, TDateTime aValue) {
             Put2(p, y % 100);
         }
         *p++ = '-';
-        Put2(p, d.month());
+        Put2(p, m);
         *p++ = '-';
-        Put2(p, d.day());
-        if (msOfDay == 0) {
-            aOut.append(buf, p - buf);
-            return;
-        }
+        Put2(p, d);
+        if (msOfDay == 0) return p;
         *p++ = ' ';
     }
     Put2(p, msOfDay / 3600000);
@@ -103,7 +112,12 @@ void AppendDateTimeText(QByteArray& aOut, TDateTime aValue) {
     const int ms = msOfDay % 1000;
     *p++ = char('0' + ms / 100);
     Put2(p, ms % 100);
-    aOut.append(buf, p - buf);
+    return p;
+}
+
+void AppendDateTimeText(QByteArray& aOut, TDateTime aValue) {
+    char buf[MaxDateTimeText];
+    aOut.append(buf, WriteDateTimeText(buf, aValue) - buf);
 }
 
 QString DateTimeToText(TDateTime aValue) {
@@ -133,7 +147,7 @@ TDateTime TextToDateTime(std::string_view s) {
         ++pos;
         if (!ReadTime(s, pos, h, n, sec, ms) || pos != s.size()) BadDateTime(s);
     }
-    return TDateTime::EncodeDateTime(y, m, d, h, n, sec, ms);
+    return TDateTime::FromMs(DaysFromEpoch(y, m, d) * TDateTime::MsPerDay + TDateTime::FromTime(h, n, sec, ms).Ms());
 }
 
 TDateTime TextToDateTime(const QString& aText) {

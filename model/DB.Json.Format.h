@@ -15,6 +15,10 @@ namespace DBJsonFormat {
 QString DateTimeToText(TDateTime aValue);
 // Appends the same text, in ASCII, to a buffer.
 void AppendDateTimeText(QByteArray& aOut, TDateTime aValue);
+// Writes the same text at aOut, which has room for MaxDateTimeText bytes;
+// returns the end.
+constexpr int MaxDateTimeText = 32;
+char* WriteDateTimeText(char* aOut, TDateTime aValue);
 // Reads the forms above ("" is zero; seconds and milliseconds may be left
 // out). EConvertError for anything else.
 TDateTime TextToDateTime(std::string_view aText);

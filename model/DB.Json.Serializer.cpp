@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -118,23 +119,88 @@ void WriteDescriptor(TJsonWriter& w, const char* aMarker, bool aBlob, const TPro
     w.EndObject();
 }
 
-// Appends a JSON string of ASCII text: code units from 128 up and control
-// characters as upper-case \uXXXX. Writes through a pointer into space reserved
-// for the worst case, which is much faster than appending unit by unit.
-void AppendAsciiString(QByteArray& aOut, QStringView aText) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const qsizetype start = aOut.size();
-    aOut.resize(start + aText.size() * 6 + 2);
-    char* p = aOut.data() + start;
+// The encoder's output. Writes go through a pointer into the byte array's
+// spare room, which is grown by doubling; the array's size is brought in step
+// only when the call ends or the general writer takes a turn. Appending token
+// by token to the QByteArray costs more than the encoding itself.
+class TOutBuffer {
+public:
+    explicit TOutBuffer(QByteArray& aOut) : FOut(aOut) { Resume(); }
+
+    // Room for at least aCount more bytes at the returned position; pass the
+    // end of what was written to Commit.
+    char* Room(qsizetype aCount) {
+        if (FEnd - FPos < aCount) Grow(aCount);
+        return FPos;
+    }
+    void Commit(char* aEnd) { FPos = aEnd; }
+    // Bytes written so far.
+    qsizetype Size() const { return FPos - FOut.constData(); }
+    // Room for aCount more bytes in one step, so that a long answer is not
+    // copied again and again as it grows.
+    void Reserve(qsizetype aCount) {
+        if (FEnd - FPos < aCount) Grow(aCount);
+    }
+
+    void Put(char aByte) {
+        char* p = Room(1);
+        *p = aByte;
+        FPos = p + 1;
+    }
+    void Put(const char* aBytes, qsizetype aCount) {
+        char* p = Room(aCount);
+        std::memcpy(p, aBytes, static_cast<size_t>(aCount));
+        FPos = p + aCount;
+    }
+    template <size_t N>
+    void Literal(const char (&aText)[N]) {
+        Put(aText, qsizetype(N - 1));
+    }
+
+    // The array holds exactly what was written (for the general writer, and at the end).
+    void Settle() { FOut.truncate(FPos - FOut.constData()); }
+    // Takes the array's current size as the position again.
+    void Resume() {
+        const qsizetype used = FOut.size();
+        FOut.resize(std::max(FOut.capacity(), used));
+        Attach(used);
+    }
+
+private:
+    void Grow(qsizetype aCount) {
+        const qsizetype used = FPos - FOut.constData();
+        FOut.resize(std::max(used + aCount, FOut.size() * 2));
+        Attach(used);
+    }
+
+    void Attach(qsizetype aUsed) {
+        char* data = FOut.data();
+        FPos = data + aUsed;
+        FEnd = data + FOut.size();
+    }
+
+    QByteArray& FOut;
+    char* FPos = nullptr;
+    char* FEnd = nullptr;
+};
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// A JSON string of ASCII text: code units from 128 up and control characters
+// as upper-case \uXXXX.
+void WriteAsciiString(TOutBuffer& aOut, QStringView aText) {
+    char* p = aOut.Room(aText.size() * 6 + 2);
     *p++ = '"';
-    for (const QChar qc : aText) {
-        const char16_t c = qc.unicode();
-        if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
-            *p++ = char(c);
+    const char16_t* c = aText.utf16();
+    const char16_t* const end = c + aText.size();
+    for (; c < end; ++c) {
+        const char16_t u = *c;
+        if (u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\') {
+            *p++ = char(u);
             continue;
         }
         *p++ = '\\';
-        switch (c) {
+        switch (u) {
             case u'"': *p++ = '"'; break;
             case u'\\': *p++ = '\\'; break;
             case u'\b': *p++ = 'b'; break;
@@ -144,34 +210,54 @@ void AppendAsciiString(QByteArray& aOut, QStringView aText) {
             case u'\r': *p++ = 'r'; break;
             default:
                 *p++ = 'u';
-                *p++ = kHex[(c >> 12) & 0xF];
-                *p++ = kHex[(c >> 8) & 0xF];
-                *p++ = kHex[(c >> 4) & 0xF];
-                *p++ = kHex[c & 0xF];
+                *p++ = kHexDigits[(u >> 12) & 0xF];
+                *p++ = kHexDigits[(u >> 8) & 0xF];
+                *p++ = kHexDigits[(u >> 4) & 0xF];
+                *p++ = kHexDigits[u & 0xF];
         }
     }
     *p++ = '"';
-    aOut.truncate(p - aOut.constData());
+    aOut.Commit(p);
 }
+
+// What the encoder writes for each member of a class, worked out once per call.
+struct TClassPlan {
+    struct TMember {
+        const TFieldMeta* Field;
+        std::string Key;  // ,"FName":
+    };
+    const TClassMeta* Class = nullptr;
+    std::string Head;  // {"$type":"Unit.Class","$id":
+    std::vector<TMember> Members;
+
+    explicit TClassPlan(const TClassMeta& aClass) : Class(&aClass) {
+        Head = std::string("{\"$type\":\"") + aClass.Unit + '.' + aClass.Name + "\",\"$id\":";
+        Members.reserve(static_cast<size_t>(aClass.TotalFieldCount()));
+        // Member names are plain identifiers and always follow "$type" and "$id".
+        aClass.ForEachField([&](const TFieldMeta& f) { Members.push_back({&f, std::string(",\"") + f.Name + "\":"}); });
+    }
+};
 
 }  // namespace
 
 // One ToJson call: the numbering of objects lives exactly as long as the call.
 class TDBJsonEncoder::TWriteCall {
 public:
-    explicit TWriteCall(QByteArray& aOut) : FOut(aOut), FWriter(aOut) {}
+    explicit TWriteCall(QByteArray& aOut) : FOut(aOut), FBuf(aOut) {}
+
+    // The array holds the text; call once at the end.
+    void Finish() { FBuf.Settle(); }
 
     void WriteObject(const TDBObject* aObject) {
         if (!aObject) {
-            FWriter.Null();
+            FBuf.Literal("null");
             return;
         }
         const auto found = FNumbers.constFind(aObject);
         if (found != FNumbers.cend()) {
-            FWriter.BeginObject();
-            FWriter.KeyUtf8("$ref");
-            FWriter.Int(found.value());
-            FWriter.EndObject();
+            FBuf.Literal("{\"$ref\":");
+            WriteInt(found.value());
+            FBuf.Put('}');
             return;
         }
         // Deeper than any reader accepts; stops a runaway chain before the stack does.
@@ -179,109 +265,145 @@ public:
         const int number = ++FCounter;
         FNumbers.insert(aObject, number);
         ++FDepth;
-        const TClassMeta& meta = aObject->ClassMeta();
-        FWriter.BeginObject();
-        FWriter.KeyUtf8("$type");
-        FOut.append('"');
-        FOut.append(meta.Unit);
-        FOut.append('.');
-        FOut.append(meta.Name);
-        FOut.append('"');
-        FWriter.KeyUtf8("$id");
-        FWriter.Int(number);
+        const TClassPlan& plan = PlanOf(aObject->ClassMeta());
+        FBuf.Put(plan.Head.data(), qsizetype(plan.Head.size()));
+        WriteInt(number);
         TDBObject* object = const_cast<TDBObject*>(aObject);  // typed access takes a mutable object; nothing is changed
-        meta.ForEachField([&](const TFieldMeta& f) { WriteMember(meta, object, f); });
-        FWriter.EndObject();
+        for (const TClassPlan::TMember& member : plan.Members) {
+            FBuf.Put(member.Key.data(), qsizetype(member.Key.size()));
+            WriteMember(*plan.Class, object, *member.Field);
+        }
+        FBuf.Put('}');
         --FDepth;
     }
 
     void WriteList(const TDBListBase& aList) {
-        FWriter.BeginArray();
-        for (const TDBObject* item : aList.RawItems()) WriteObject(item);
-        FWriter.EndArray();
+        FBuf.Put('[');
+        const QList<TDBObject*>& items = aList.RawItems();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (i > 0) FBuf.Put(',');
+            const qsizetype before = FBuf.Size();
+            WriteObject(items[i]);
+            // The first item of an answer's list sizes the whole answer, with
+            // an eighth to spare.
+            if (i == 0 && FDepth == 0 && items.size() > 1) {
+                const qsizetype item = FBuf.Size() - before + 1;
+                FBuf.Reserve((item + item / 8) * (items.size() - 1) + 1);
+            }
+        }
+        FBuf.Put(']');
     }
 
 private:
+    const TClassPlan& PlanOf(const TClassMeta& aClass) {
+        // An answer holds few classes; the last one is the likeliest.
+        if (FLastPlan && FLastPlan->Class == &aClass) return *FLastPlan;
+        for (const auto& plan : FPlans) {
+            if (plan->Class == &aClass) return *(FLastPlan = plan.get());
+        }
+        FPlans.push_back(std::make_unique<TClassPlan>(aClass));
+        return *(FLastPlan = FPlans.back().get());
+    }
+
+    void WriteInt(qint64 aValue) {
+        char* p = FBuf.Room(24);
+        FBuf.Commit(std::to_chars(p, p + 24, aValue).ptr);
+    }
+    void WriteDouble(double aValue) {
+        char* p = FBuf.Room(TJsonWriter::MaxDoubleText);
+        FBuf.Commit(TJsonWriter::WriteDouble(p, aValue));
+    }
+    void WriteBool(bool aValue) {
+        if (aValue)
+            FBuf.Literal("true");
+        else
+            FBuf.Literal("false");
+    }
+    void WriteNull() { FBuf.Literal("null"); }
     void WriteDateTime(TDateTime aValue) {
-        FWriter.Raw("\"");  // places the separator; the text is plain ASCII
-        DBJsonFormat::AppendDateTimeText(FOut, aValue);
-        FOut.append('"');
+        char* p = FBuf.Room(DBJsonFormat::MaxDateTimeText + 2);
+        *p++ = '"';
+        p = DBJsonFormat::WriteDateTimeText(p, aValue);
+        *p++ = '"';
+        FBuf.Commit(p);
     }
+    void WriteText(const QString& aText) { WriteAsciiString(FBuf, aText); }
 
-    // Member names are plain identifiers and always follow "$type" and "$id".
-    void WriteKey(const char* aName) {
-        FOut.append(",\"", 2);
-        FOut.append(aName);
-        FOut.append("\":", 2);
+    // The general writer, for the rare members that need it.
+    template <typename F>
+    void WithWriter(F&& aWrite) {
+        FBuf.Settle();
+        TJsonWriter writer(FOut);
+        aWrite(writer);
+        FBuf.Resume();
     }
-
-    void WriteText(const QString& aText) { AppendAsciiString(FOut, aText); }
 
     void WriteMember(const TClassMeta& aClass, TDBObject* o, const TFieldMeta& f) {
-        WriteKey(f.Name);
         switch (f.Kind) {
-            case TFieldKind::Int32: FWriter.Int(f.Int32(o)); return;
-            case TFieldKind::Int64: FWriter.Int(f.Int64(o)); return;
-            case TFieldKind::Double: FWriter.Double(f.Double(o)); return;
-            case TFieldKind::Bool: FWriter.Bool(f.Bool(o)); return;
+            case TFieldKind::Int32: WriteInt(f.Int32(o)); return;
+            case TFieldKind::Int64: WriteInt(f.Int64(o)); return;
+            case TFieldKind::Double: WriteDouble(f.Double(o)); return;
+            case TFieldKind::Bool: WriteBool(f.Bool(o)); return;
             case TFieldKind::Text: WriteText(f.Text(o)); return;
             case TFieldKind::DateTime: WriteDateTime(f.DateTime(o)); return;
             case TFieldKind::Enum: {
                 const int ordinal = f.EnumOrdinal(o);
-                if (f.Enum && ordinal >= 0 && ordinal < f.Enum->Count)
-                    FWriter.StringUtf8(f.Enum->Names[ordinal]);
-                else
-                    FWriter.Int(ordinal);
+                if (f.Enum && ordinal >= 0 && ordinal < f.Enum->Count) {
+                    const std::string_view name = f.Enum->Names[ordinal];
+                    WithWriter([&](TJsonWriter& w) { w.StringUtf8(name); });
+                } else {
+                    WriteInt(ordinal);
+                }
                 return;
             }
             case TFieldKind::NInt32: {
                 const auto& v = f.NInt32(o);
-                v.IsNull() ? FWriter.Null() : FWriter.Int(v.Value());
+                v.IsNull() ? WriteNull() : WriteInt(v.Value());
                 return;
             }
             case TFieldKind::NInt64: {
                 const auto& v = f.NInt64(o);
-                v.IsNull() ? FWriter.Null() : FWriter.Int(v.Value());
+                v.IsNull() ? WriteNull() : WriteInt(v.Value());
                 return;
             }
             case TFieldKind::NDouble: {
                 const auto& v = f.NDouble(o);
-                v.IsNull() ? FWriter.Null() : FWriter.Double(v.Value());
+                v.IsNull() ? WriteNull() : WriteDouble(v.Value());
                 return;
             }
             case TFieldKind::NBool: {
                 const auto& v = f.NBool(o);
-                v.IsNull() ? FWriter.Null() : FWriter.Bool(v.Value());
+                v.IsNull() ? WriteNull() : WriteBool(v.Value());
                 return;
             }
             case TFieldKind::NText: {
                 const auto& v = f.NText(o);
-                v.IsNull() ? FWriter.Null() : WriteText(v.Value());
+                v.IsNull() ? WriteNull() : WriteText(v.Value());
                 return;
             }
             case TFieldKind::NDateTime: {
                 const auto& v = f.NDateTime(o);
-                v.IsNull() ? FWriter.Null() : WriteDateTime(v.Value());
+                v.IsNull() ? WriteNull() : WriteDateTime(v.Value());
                 return;
             }
             case TFieldKind::Blob: {
                 const TDBBlob& blob = f.Blob(o);
                 if (blob.HasUnreadDescriptor()) {
-                    WriteDescriptor(FWriter, "$lazyblob", true, *blob.Descriptor());
+                    WithWriter([&](TJsonWriter& w) { WriteDescriptor(w, "$lazyblob", true, *blob.Descriptor()); });
                 } else if (blob.RawData().isEmpty()) {
-                    FWriter.Null();
+                    WriteNull();
                 } else {
                     const QByteArray text = DBJsonFormat::EncodeBase64(blob.RawData());
-                    FWriter.Raw("\"");
-                    FOut.append(text);
-                    FOut.append('"');
+                    FBuf.Put('"');
+                    FBuf.Put(text.constData(), text.size());
+                    FBuf.Put('"');
                 }
                 return;
             }
             case TFieldKind::Link: {
                 const TDBLinkBase& link = f.Link(o);
                 if (link.HasUnreadDescriptor())
-                    WriteDescriptor(FWriter, "$proxy", false, *link.Descriptor());
+                    WithWriter([&](TJsonWriter& w) { WriteDescriptor(w, "$proxy", false, *link.Descriptor()); });
                 else
                     WriteObject(link.Peek());
                 return;
@@ -289,9 +411,9 @@ private:
             case TFieldKind::List: {
                 const TDBListBase& list = f.List(o);
                 if (list.HasUnreadDescriptor())
-                    WriteDescriptor(FWriter, "$proxy", false, *list.Descriptor());
+                    WithWriter([&](TJsonWriter& w) { WriteDescriptor(w, "$proxy", false, *list.Descriptor()); });
                 else if (list.EncodesAsNull())
-                    FWriter.Null();
+                    WriteNull();
                 else
                     WriteList(list);
                 return;
@@ -302,26 +424,66 @@ private:
     }
 
     QByteArray& FOut;
-    TJsonWriter FWriter;
+    TOutBuffer FBuf;
     QHash<const TDBObject*, int> FNumbers;
+    std::vector<std::unique_ptr<TClassPlan>> FPlans;
+    const TClassPlan* FLastPlan = nullptr;
     int FCounter = 0;
     int FDepth = 0;
 };
 
-TJSONValue TDBJsonEncoder::ToJson(const TDBObject* aObject) {
+namespace {
+
+// Writes through a per-thread buffer that keeps its pages between calls and
+// copies the text out at the end. A fresh buffer for a long answer faults in
+// thousands of new pages, each far dearer than copying a page (on a virtual
+// machine the whole encoding took five times as long). Buffers beyond
+// kKeptScratch are let go after the call rather than held.
+template <typename F>
+TJSONValue EncodeThroughScratch(qsizetype aEstimate, F&& aWrite) {
+    constexpr qsizetype kKeptScratch = qsizetype(64) * 1024 * 1024;
+    thread_local QByteArray scratch;
+    thread_local bool busy = false;
+    QByteArray own;
+    const bool usesScratch = !busy;  // a nested call, should one ever come, gets its own
+    QByteArray& buffer = usesScratch ? scratch : own;
+    busy = true;
+    struct TRelease {
+        QByteArray& Buffer;
+        bool UsesScratch;
+        bool& Busy;
+        ~TRelease() {
+            if (!UsesScratch) return;
+            Busy = false;
+            if (Buffer.capacity() > kKeptScratch) Buffer = QByteArray();
+        }
+    } release{buffer, usesScratch, busy};
+    buffer.truncate(0);
+    if (buffer.capacity() < aEstimate) buffer.reserve(aEstimate);
+    aWrite(buffer);
     QByteArray out;
-    out.reserve(1024);
-    TWriteCall call(out);
-    call.WriteObject(aObject);
+    // Spare room past the end lets the decoder parse the text in place.
+    out.reserve(buffer.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+    out.append(buffer);
     return TJSONValue(std::move(out));
 }
 
+}  // namespace
+
+TJSONValue TDBJsonEncoder::ToJson(const TDBObject* aObject) {
+    return EncodeThroughScratch(1024, [&](QByteArray& aOut) {
+        TWriteCall call(aOut);
+        call.WriteObject(aObject);
+        call.Finish();
+    });
+}
+
 TJSONValue TDBJsonEncoder::ToJson(const TDBListBase& aList) {
-    QByteArray out;
-    out.reserve(1024 + aList.Count() * 256);
-    TWriteCall call(out);
-    call.WriteList(aList);
-    return TJSONValue(std::move(out));
+    return EncodeThroughScratch(1024 + aList.Count() * 256, [&](QByteArray& aOut) {
+        TWriteCall call(aOut);
+        call.WriteList(aList);
+        call.Finish();
+    });
 }
 
 // ---------------------------------------------------------------- decoding --
@@ -377,6 +539,60 @@ std::string IdText(dom::element aValue) {
         default: return std::string(simdjson::minify(aValue));
     }
 }
+
+// Objects by the text of their "$id". The writer numbers objects 1, 2, 3...,
+// so texts that are plain decimal numbers of modest size go to a table
+// indexed by the number; anything else is hashed by its text. Both keep the
+// rule that ids match as text: a decimal text has one number and back.
+class TIdTable {
+public:
+    void Clear() {
+        FByNumber.clear();
+        FByText.clear();
+        FCount = 0;
+    }
+
+    void Set(std::string_view aText, TDBObject* aObject) {
+        ++FCount;
+        const qint64 number = NumberOf(aText);
+        if (number >= 0 && number <= DenseLimit()) {
+            if (size_t(number) >= FByNumber.size()) FByNumber.resize(std::max(size_t(number) + 1, FByNumber.size() * 2));
+            FByNumber[size_t(number)] = aObject;
+        } else {
+            FByText[std::string(aText)] = aObject;
+        }
+    }
+
+    TDBObject* Find(std::string_view aText) const {
+        const qint64 number = NumberOf(aText);
+        if (number >= 0 && size_t(number) < FByNumber.size() && FByNumber[size_t(number)])
+            return FByNumber[size_t(number)];
+        if (FByText.empty()) return nullptr;
+        const auto found = FByText.find(std::string(aText));
+        return found == FByText.end() ? nullptr : found->second;
+    }
+
+private:
+    // Room for the numbers seen so far, four-fold, so that one huge id
+    // cannot make a huge table.
+    qint64 DenseLimit() const { return qint64(FCount) * 4 + 4096; }
+
+    // The number of a plain decimal text ("0" or no leading zero, at most
+    // nine digits); -1 for any other text.
+    static qint64 NumberOf(std::string_view aText) {
+        if (aText.empty() || aText.size() > 9 || (aText.size() > 1 && aText.front() == '0')) return -1;
+        qint64 value = 0;
+        for (const char c : aText) {
+            if (c < '0' || c > '9') return -1;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    }
+
+    std::vector<TDBObject*> FByNumber;
+    std::unordered_map<std::string, TDBObject*> FByText;
+    size_t FCount = 0;
+};
 
 template <typename I>
 I ParseInteger(std::string_view aText) {
@@ -549,13 +765,13 @@ bool IsDescriptorObject(dom::object aObject, bool aBlob) {
 struct TDBJsonDecoder::TImpl {
     std::shared_ptr<const TMappingExplorer> Explorer;
     TObjectArena* Arena = nullptr;
-    std::unordered_map<std::string, TDBObject*> Numbered;  // "$id" text -> object, per call
+    TIdTable Numbered;  // "$id" text -> object, per call
     std::unordered_map<const TClassMeta*, std::unique_ptr<TFieldIndex>> Indexes;
     std::vector<std::pair<std::string, const TClassMeta*>> Types;  // "$type" text -> class (null: unknown)
     int Depth = 0;
 
     dom::element Parse(const TJSONValue& aValue) {
-        Numbered.clear();
+        Numbered.Clear();
         Depth = 0;
         // One parser per thread: its buffers grow to the largest answer once
         // instead of being allocated again by every serializer. The DOM is
@@ -614,12 +830,12 @@ struct TDBJsonDecoder::TImpl {
         }
         if (hasRef) {
             const std::string key = IdText(ref);
-            const auto found = Numbered.find(key);
-            if (found == Numbered.end())
+            TDBObject* found = Numbered.Find(key);
+            if (!found)
                 throw EDBJsonError(QStringLiteral("Referenced object not found. Object with id \"%1\" does not exist.")
                                        .arg(QString::fromStdString(key)));
-            CheckClass(found->second, aExpected);
-            return found->second;
+            CheckClass(found, aExpected);
+            return found;
         }
         if (!hasType || type.type() != dom::element_type::STRING) ThrowCannotInstantiate(aElement);
         const TClassMeta* meta = ClassOf(type.get_string().value_unsafe());
@@ -630,7 +846,7 @@ struct TDBJsonDecoder::TImpl {
             throw EDBJsonError(QStringLiteral("O JSON tem mais de %1 níveis de objetos encaixados").arg(MaxDepth));
         // The arena holds the instance from the start, so a failure below leaks nothing.
         TDBObject* instance = Arena->Adopt(meta->Create());
-        if (hasId) Numbered[IdText(id)] = instance;
+        if (hasId) Numbered.Set(IdText(id), instance);
         const TFieldIndex& index = IndexOf(*meta);
         size_t next = 0;
         for (const auto field : object) {

@@ -1,7 +1,9 @@
 // The entity codec against QJsonDocument on a list answer of 10,000 members
 // with their addresses and shared club links. Run by hand:
-//   bench_codec [--benchmark_repetitions=5]
-// It prints decode/parse and encode/write ratios at the end.
+//   bench_codec [--benchmark_repetitions=5] [--write-answer=FILE]
+// It prints decode/parse and encode/write ratios at the end. --write-answer
+// saves the encoded answer, so that two builds' outputs can be compared byte
+// for byte.
 
 #include "DB.Json.Serializer.h"
 #include "DB.Schema.h"
@@ -11,6 +13,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <map>
 #include <string>
 
@@ -82,6 +89,10 @@ const TAnswer& Answer() {
         TDBJsonSerializer codec(true);
         a->Json = codec.ToJson(a->Members);
         a->Document = QJsonDocument::fromJson(a->Json.Text());
+        // One untimed round of each side, so that the first timed iteration
+        // finds the allocator as warm as the later ones.
+        QJsonDocument::fromJson(a->Json.Text()).toJson(QJsonDocument::Compact);
+        TDBJsonSerializer(true).FromJsonList<TMember>(a->Json);
         return a;
     }();
     return *answer;
@@ -153,9 +164,36 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Large blocks are kept and handed out again instead of being mapped
+    // afresh by every iteration: on a virtual machine the first touch of a
+    // fresh page costs tens of microseconds, which swung the figures of both
+    // sides five-fold from run to run. Both sides are timed on warm memory.
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
     benchmark::Initialize(&argc, argv);
+    constexpr const char kWriteAnswer[] = "--write-answer=";
+    const char* answerPath = nullptr;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kWriteAnswer, sizeof kWriteAnswer - 1) == 0)
+            answerPath = argv[i] + sizeof kWriteAnswer - 1;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     std::printf("Answer: %d members, %lld bytes\n", kMembers, static_cast<long long>(Answer().Json.Text().size()));
+    if (answerPath) {
+        const QByteArray& text = Answer().Json.Text();
+        std::FILE* file = std::fopen(answerPath, "wb");
+        if (!file || std::fwrite(text.constData(), 1, size_t(text.size()), file) != size_t(text.size())) {
+            std::fprintf(stderr, "cannot write %s\n", answerPath);
+            return 1;
+        }
+        std::fclose(file);
+    }
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double parse = reporter.Mean("BM_QJsonDocumentParse");
@@ -163,9 +201,9 @@ int main(int argc, char** argv) {
     const double write = reporter.Mean("BM_QJsonDocumentWrite");
     const double encode = reporter.Mean("BM_EncodeEntities");
     if (parse > 0 && decode > 0)
-        std::printf("decode / QJsonDocument::fromJson = %.3f (goal <= 0.5)\n", decode / parse);
+        std::printf("decode / QJsonDocument::fromJson = %.3f (goal <= 0.25)\n", decode / parse);
     if (write > 0 && encode > 0)
-        std::printf("encode / QJsonDocument::toJson   = %.3f (goal <= 0.5)\n", encode / write);
+        std::printf("encode / QJsonDocument::toJson   = %.3f (goal <= 0.33)\n", encode / write);
     benchmark::Shutdown();
     return 0;
 }

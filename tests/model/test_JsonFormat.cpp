@@ -3,6 +3,9 @@
 #include "DB.Json.Format.h"
 #include "Sys.Exceptions.h"
 
+#include <QDate>
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +47,37 @@ TEST(JsonFormatTest, DateTimeReadingAcceptsShortFormsAndRefusesOthers) {
         SCOPED_TRACE(text);
         EXPECT_THROW(TextToDateTime(std::string_view(text)), EConvertError);
     }
+}
+
+// Reading and writing do their own calendar arithmetic; QDate is the judge.
+// Every day of 1800 to 2200 (1900 and 2100 are not leap years, 2000 is), and
+// every eleventh day from year 1 to 9999, is read from its text and written
+// back. 1899-12-30 is the zero value, which is written as "".
+TEST(JsonFormatTest, CalendarDatesReadAndWriteLikeQDate) {
+    const QDate zero(1899, 12, 30);
+    const QDate denseFrom(1800, 1, 1);
+    const QDate denseTo(2200, 12, 31);
+    int mismatches = 0;
+    for (QDate d(1, 1, 1); d.isValid() && d <= QDate(9999, 12, 31) && mismatches < 5;
+         d = d.addDays(d >= denseFrom && d <= denseTo ? 1 : 11)) {
+        const TDateTime expected = TDateTime::FromDate(d);
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+        const TDateTime read = TextToDateTime(std::string_view(text));
+        QByteArray written;
+        AppendDateTimeText(written, expected);
+        if (read != expected || written != (d == zero ? QByteArray() : QByteArray(text))) {
+            ++mismatches;
+            ADD_FAILURE() << text << " read as " << read.Ms() << " (want " << expected.Ms() << "), written as "
+                          << written.constData();
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(TextToDateTime(std::string_view("9999-12-31 23:59:59.999")),
+              TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999));
+    EXPECT_EQ(TextToDateTime(std::string_view("0001-01-01")), TDateTime::FromDate(QDate(1, 1, 1)));
+    EXPECT_THROW(TextToDateTime(std::string_view("1900-02-29")), EConvertError);
+    EXPECT_THROW(TextToDateTime(std::string_view("0000-01-01")), EConvertError);
 }
 
 TEST(JsonFormatTest, Base64UsesTheDigitsFirstAlphabetAndPadding) {
