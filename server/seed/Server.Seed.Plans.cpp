@@ -35,25 +35,12 @@ void SeedPlansSetting(TServerStore& aStore, TObjectArena& aArena, const char* aF
 
 VANTOR_SERVER_SEED(Plans) {
     TObjectArena arena;
-    // The pending-products tab is on; plans are offered per club.
+    // The pending-products tab is on.
     SeedPlansSetting(aStore, arena, "EnablePenProd", "1");
     SeedPlansSetting(aStore, arena, "DirectDebitLoadAllCustomers", "0");
 
-    // Every plan is sold in the club it names.
-    {
-        QList<QPair<qint64, qint64>> rows;
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT p.\"Id\", p.\"ClubId\" FROM \"Product\" p JOIN \"PerProd\" pp ON pp.\"Id\" = p.\"Id\" "
-                                                 "WHERE p.\"ClubId\" IS NOT NULL ORDER BY p.\"Id\""));
-        while (q.next()) rows << qMakePair(q.value(0).toLongLong(), q.value(1).toLongLong());
-        q.finish();
-        for (const auto& [plan, club] : rows) {
-            auto* row = arena.Make<TProdClu>();
-            row->SetRecVersion(aStore.Now());
-            row->SetProductId(Ref<TProduct>(arena, plan));
-            row->SetClubId(Ref<TClub>(arena, club));
-            aStore.Save(row);
-        }
-    }
+    // The clubs that sell each plan come with the sales seed (a plan is sold
+    // in the club it names, one without a club in every club).
 
     // Two packs sold at the desk: "Pack Entrada" holds a plan of the second
     // club, which the first club's wizard leaves out.
