@@ -18,9 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 using namespace AccAccountParts;
 
@@ -29,35 +27,12 @@ TFrameAccBankCRUD::TFrameAccBankCRUD(QWidget* aOwner, const TDBObject* aAccBank,
     setObjectName(QStringLiteral("TFrameAccBankCRUD"));
     WatchTasks(&FVMAccBankCRUD->Tasks());
     PaintEditor(this);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    gplBackground = new QWidget(this);
-    gplBackground->setObjectName(QStringLiteral("gplBackground"));
-    root->addWidget(gplBackground);
-    auto* lay = new QVBoxLayout(gplBackground);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
-
-    frmHeader = new TFrameHeader(gplBackground, false, TPhotoKind::Generic, TPhotoShape::Rectangle);
-    frmHeader->setObjectName(QStringLiteral("frmHeader"));
-    frmHeader->setFixedHeight(84);
-    frmHeader->ConfigForNoSearch();
-    frmHeader->SetFClassName(FClassName);
-    frmHeader->FSearchObject = this;
-    frmHeader->SetNewObjectTitle(QStringLiteral("Nova conta banco"));
-    lay->addWidget(frmHeader);
-
-    tcAcc = new QTabWidget(gplBackground);
-    tcAcc->setObjectName(QStringLiteral("tcAcc"));
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("tiAcc"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* page = new QWidget(scroll);
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(24, 16, 24, 16);
-    grid->setHorizontalSpacing(32);
-    grid->setVerticalSpacing(4);
+    FShell = MakeEditorShell(this, this, FClassName, QStringLiteral("Nova conta banco"), false);
+    gplBackground = FShell.Background;
+    frmHeader = FShell.Header;
+    tcAcc = FShell.Tabs;
+    QWidget* page = FShell.Page;
+    QGridLayout* grid = FShell.Grid;
     edDescription = Edit(QStringLiteral("edDescription"), 30, page);
     chkEnabled = new QCheckBox(QStringLiteral("Ativa"), page);
     chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
@@ -102,16 +77,7 @@ TFrameAccBankCRUD::TFrameAccBankCRUD(QWidget* aOwner, const TDBObject* aAccBank,
     grid->setRowStretch(r, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
-    scroll->setWidget(page);
-    tcAcc->addTab(scroll, QStringLiteral("Detalhe"));
-    tcAcc->setEnabled(false);
-    lay->addWidget(tcAcc, 1);
-
-    frmMenuOptions = new TFrameMenuOptions(gplBackground, TMenuState::New, TMode::Normal, 0, tcAcc->count() - 1, true, false,
-                                           false, true);
-    frmMenuOptions->setObjectName(QStringLiteral("frmMenuOptions"));
-    frmMenuOptions->FMenuOptions = this;
-    lay->addWidget(frmMenuOptions);
+    frmMenuOptions = FinishEditorShell(FShell, this);
 
     TBindSource* bind = FVMAccBankCRUD->pbsAccBankDecor();
     bind->Bind(edDescription, "Description");
@@ -119,26 +85,13 @@ TFrameAccBankCRUD::TFrameAccBankCRUD(QWidget* aOwner, const TDBObject* aAccBank,
     bind->Bind(edBIC, "BIC");
     bind->Bind(edCreditorEntity, "CreditorEntity");
     bind->Bind(chkEnabled, "EnableChecked");
-    auto buttonText = [](QAbstractButton* b) {
-        return TBindSource::TCustomBinding{QMetaType::fromType<QString>(), [b](const QVariant& v) { b->setText(v.toString()); }, {}};
-    };
-    bind->BindCustom(ffrmSmallSearchClub->btnObjctId, "ClubDesc", buttonText(ffrmSmallSearchClub->btnObjctId));
-    bind->BindCustom(ffrmSmallSearchBank->btnObjctId, "BankDesc", buttonText(ffrmSmallSearchBank->btnObjctId));
-    bind->BindCustom(ffrmSmallSearchDocScSt->btnObjctId, "DocScStDesc", buttonText(ffrmSmallSearchDocScSt->btnObjctId));
+    bind->BindCustom(ffrmSmallSearchClub->btnObjctId, "ClubDesc", ButtonText(ffrmSmallSearchClub->btnObjctId));
+    bind->BindCustom(ffrmSmallSearchBank->btnObjctId, "BankDesc", ButtonText(ffrmSmallSearchBank->btnObjctId));
+    bind->BindCustom(ffrmSmallSearchDocScSt->btnObjctId, "DocScStDesc", ButtonText(ffrmSmallSearchDocScSt->btnObjctId));
 
-    connect(ffrmSmallSearchBank->btnObjctId, &QAbstractButton::clicked, this, [this] {
-        ffrmSmallSearchBank->StartSearch();
-        ffrmSmallSearchBankOS->RefreshFrame(TSmallSearchType::ByMethod, true, TLookupId::None, TLookupId::None);
-    });
-    connect(ffrmSmallSearchDocScSt->btnObjctId, &QAbstractButton::clicked, this, [this] {
-        ffrmSmallSearchDocScSt->StartSearch();
-        ffrmSmallSearchDocScStOS->RefreshFrame(TSmallSearchType::ByMethod, true, TLookupId::None,
-                                               TSysVarSettingsVantor::GetInstance().CompanyId());
-    });
-    connect(ffrmSmallSearchClub->btnObjctId, &QAbstractButton::clicked, this, [this] {
-        ffrmSmallSearchClub->StartSearch();
-        ffrmSmallSearchClubOS->RefreshFrame(TSmallSearchType::ByMethod, true, TLookupId::None, TLookupId::None);
-    });
+    OpenOnClick(this, bank);
+    OpenOnClick(this, series, [] { return TSysVarSettingsVantor::GetInstance().CompanyId(); });
+    OpenOnClick(this, club);
     connect(FVMAccBankCRUD, &TViewModelAccBankCRUD::AccBankChanged, this, [this] {
         ShowWarning(lblIBANError, QString());
         ShowWarning(lblBICError, QString());
@@ -159,8 +112,7 @@ TFrameAccBankCRUD::TFrameAccBankCRUD(QWidget* aOwner, const TDBObject* aAccBank,
             gplBackground->setEnabled(true);
             if (!aError.isEmpty()) {
                 // Nothing to edit or save.
-                frmMenuOptions->ChangeModeAndState(TMenuState::Empty, TMode::Normal);
-                frmMenuOptions->btnSave->setEnabled(false);
+                ShowLoadFailed(frmMenuOptions);
                 ShowBaseInfoMessage(aError);
                 return;
             }
@@ -179,29 +131,17 @@ qint64 TFrameAccBankCRUD::AccBankId() const {
 
 void TFrameAccBankCRUD::RefreshFrame() {
     TAccBank* a = FVMAccBankCRUD->AccBank();
-    if (!a) {
-        frmHeader->RefreshFrame(nullptr, false, nullptr);
-        return;
-    }
-    // A new account keeps the header's title for a new record.
-    if (a->Id() != 0) frmHeader->RefreshFrame(a, false, nullptr);
-    tcAcc->setEnabled(true);
-    // One tab: never a wizard.
-    frmMenuOptions->ChangeModeAndState(TMenuState::Unchanged, TMode::Normal);
-    Update(FStateObj);
+    if (RefreshEditor(FShell, frmMenuOptions, a, a ? a->Id() : 0)) Update(FStateObj);
 }
 
 void TFrameAccBankCRUD::Update(TStateObj aStateObj) {
     FStateObj = aStateObj;
     SetHasUserChanges(aStateObj != TStateObj::Unchanged);
-    if (frmMenuOptions->Mode() == TMode::Normal) frmMenuOptions->btnSave->setEnabled(HasUserChanges());
+    ShowSaveState(frmMenuOptions, HasUserChanges());
 }
 
 void TFrameAccBankCRUD::NewOption() {
-    tcAcc->setCurrentIndex(0);
-    frmHeader->setEnabled(false);
-    tcAcc->setEnabled(true);
-    edDescription->setFocus();
+    StartNew(FShell, edDescription);
 }
 
 void TFrameAccBankCRUD::CancelNewOption() {
@@ -281,7 +221,6 @@ void TFrameAccBankCRUD::SearchObject(TSearchedObject& aObject) {
 void TFrameAccBankCRUD::CancelSearchObject() { ClosePickers(); }
 
 void TFrameAccBankCRUD::DestroyFrame(QWidget* aContainer) {
-    FVMAccBankCRUD->Tasks().Cancel(QStringLiteral("load"));
-    FVMAccBankCRUD->Tasks().Cancel(QStringLiteral("save"));
+    CancelTasks(FVMAccBankCRUD->Tasks());
     if (FDestroyFrame) FDestroyFrame->DestroyFrame(aContainer ? aContainer : parentWidget());
 }

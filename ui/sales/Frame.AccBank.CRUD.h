@@ -5,6 +5,7 @@
 // and the open lists of bank accounts are told. The account numbers are
 // checked on save: a failure shows under its field and does not block.
 
+#include "Frame.AccAccount.Parts.h"
 #include "Frame.h"
 #include "iView.Refresh.h"
 
@@ -70,6 +71,7 @@ public:
 private:
     void ShowNumberChecks();
     void ClosePickers();
+    AccAccountParts::TEditorShell FShell;
     TViewModelAccBankCRUD* FVMAccBankCRUD;
     iDestroyFrame* FDestroyFrame;
     TStateObj FStateObj = TStateObj::Unchanged;

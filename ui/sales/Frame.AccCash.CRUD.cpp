@@ -19,9 +19,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScrollArea>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -32,35 +30,12 @@ TFrameAccCashCRUD::TFrameAccCashCRUD(QWidget* aOwner, const TDBObject* aAccCash,
     setObjectName(QStringLiteral("TFrameAccCashCRUD"));
     WatchTasks(&FVMAccCashCRUD->Tasks());
     PaintEditor(this);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    gplBackground = new QWidget(this);
-    gplBackground->setObjectName(QStringLiteral("gplBackground"));
-    root->addWidget(gplBackground);
-    auto* lay = new QVBoxLayout(gplBackground);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
-
-    frmHeader = new TFrameHeader(gplBackground, false, TPhotoKind::Generic, TPhotoShape::Rectangle);
-    frmHeader->setObjectName(QStringLiteral("frmHeader"));
-    frmHeader->setFixedHeight(84);
-    frmHeader->ConfigForSearchByNameOnly();
-    frmHeader->SetFClassName(FClassName);
-    frmHeader->FSearchObject = this;
-    frmHeader->SetNewObjectTitle(QStringLiteral("Nova conta caixa"));
-    lay->addWidget(frmHeader);
-
-    tcAcc = new QTabWidget(gplBackground);
-    tcAcc->setObjectName(QStringLiteral("tcAcc"));
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("tiAcc"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* page = new QWidget(scroll);
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(24, 16, 24, 16);
-    grid->setHorizontalSpacing(32);
-    grid->setVerticalSpacing(4);
+    FShell = MakeEditorShell(this, this, FClassName, QStringLiteral("Nova conta caixa"), true);
+    gplBackground = FShell.Background;
+    frmHeader = FShell.Header;
+    tcAcc = FShell.Tabs;
+    QWidget* page = FShell.Page;
+    QGridLayout* grid = FShell.Grid;
     edDescription = Edit(QStringLiteral("edDescription"), 30, page);
     chkEnabled = new QCheckBox(QStringLiteral("Ativa"), page);
     chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
@@ -87,36 +62,18 @@ TFrameAccCashCRUD::TFrameAccCashCRUD(QWidget* aOwner, const TDBObject* aAccCash,
     grid->addWidget(Caption(QStringLiteral("Clube"), page), r++, 0);
     grid->addWidget(ffrmSmallSearchClub, r++, 0);
     grid->setRowStretch(r, 1);
-    scroll->setWidget(page);
-    tcAcc->addTab(scroll, QStringLiteral("Detalhe"));
-    tcAcc->setEnabled(false);
-    lay->addWidget(tcAcc, 1);
-
-    frmMenuOptions = new TFrameMenuOptions(gplBackground, TMenuState::New, TMode::Normal, 0, tcAcc->count() - 1, true, false,
-                                           false, true);
-    frmMenuOptions->setObjectName(QStringLiteral("frmMenuOptions"));
-    frmMenuOptions->FMenuOptions = this;
-    lay->addWidget(frmMenuOptions);
+    frmMenuOptions = FinishEditorShell(FShell, this);
 
     TBindSource* bind = FVMAccCashCRUD->pbsAccCashDecor();
     bind->Bind(edDescription, "Description");
     bind->Bind(chkEnabled, "EnableChecked");
-    auto buttonText = [](QAbstractButton* b) {
-        return TBindSource::TCustomBinding{QMetaType::fromType<QString>(), [b](const QVariant& v) { b->setText(v.toString()); }, {}};
-    };
-    bind->BindCustom(ffrmSmallSearchClub->btnObjctId, "ClubName", buttonText(ffrmSmallSearchClub->btnObjctId));
-    bind->BindCustom(ffrmSmallSearchUserX->btnObjctId, "UserXName", buttonText(ffrmSmallSearchUserX->btnObjctId));
-    bind->BindCustom(ffrmSmallSearchDocScSt->btnObjctId, "DocScStDesc", buttonText(ffrmSmallSearchDocScSt->btnObjctId));
+    bind->BindCustom(ffrmSmallSearchClub->btnObjctId, "ClubName", ButtonText(ffrmSmallSearchClub->btnObjctId));
+    bind->BindCustom(ffrmSmallSearchUserX->btnObjctId, "UserXName", ButtonText(ffrmSmallSearchUserX->btnObjctId));
+    bind->BindCustom(ffrmSmallSearchDocScSt->btnObjctId, "DocScStDesc", ButtonText(ffrmSmallSearchDocScSt->btnObjctId));
 
-    auto opener = [this](TFrameSearchWithButtonAndPopup* aButton, TFrameSmallSearchForPopup* aList) {
-        connect(aButton->btnObjctId, &QAbstractButton::clicked, this, [aButton, aList] {
-            aButton->StartSearch();
-            aList->RefreshFrame(TSmallSearchType::ByMethod, true, TLookupId::None, TLookupId::None);
-        });
-    };
-    opener(ffrmSmallSearchDocScSt, ffrmSmallSearchDocScStOS);
-    opener(ffrmSmallSearchUserX, ffrmSmallSearchUserXOS);
-    opener(ffrmSmallSearchClub, ffrmSmallSearchClubOS);
+    OpenOnClick(this, series);
+    OpenOnClick(this, user);
+    OpenOnClick(this, club);
 
     const auto* given = dynamic_cast<const TAccCash*>(aAccCash);
     gplBackground->setEnabled(false);
@@ -131,8 +88,7 @@ TFrameAccCashCRUD::TFrameAccCashCRUD(QWidget* aOwner, const TDBObject* aAccCash,
             gplBackground->setEnabled(true);
             if (!aError.isEmpty()) {
                 // Nothing to edit or save.
-                frmMenuOptions->ChangeModeAndState(TMenuState::Empty, TMode::Normal);
-                frmMenuOptions->btnSave->setEnabled(false);
+                ShowLoadFailed(frmMenuOptions);
                 ShowBaseInfoMessage(aError);
                 return;
             }
@@ -151,15 +107,7 @@ qint64 TFrameAccCashCRUD::AccCashId() const {
 
 void TFrameAccCashCRUD::RefreshFrame() {
     TAccCash* a = FVMAccCashCRUD->AccCash();
-    if (!a) {
-        frmHeader->RefreshFrame(nullptr, false, nullptr);
-        return;
-    }
-    // A new account keeps the header's title for a new record.
-    if (a->Id() != 0) frmHeader->RefreshFrame(a, false, nullptr);
-    tcAcc->setEnabled(true);
-    frmMenuOptions->ChangeModeAndState(TMenuState::Unchanged, TMode::Normal);
-    Update(FStateObj);
+    if (RefreshEditor(FShell, frmMenuOptions, a, a ? a->Id() : 0)) Update(FStateObj);
 }
 
 void TFrameAccCashCRUD::NavigationClick(int aIndex) {
@@ -170,14 +118,11 @@ void TFrameAccCashCRUD::NavigationClick(int aIndex) {
 void TFrameAccCashCRUD::Update(TStateObj aStateObj) {
     FStateObj = aStateObj;
     SetHasUserChanges(aStateObj != TStateObj::Unchanged);
-    if (frmMenuOptions->Mode() == TMode::Normal) frmMenuOptions->btnSave->setEnabled(HasUserChanges());
+    ShowSaveState(frmMenuOptions, HasUserChanges());
 }
 
 void TFrameAccCashCRUD::NewOption() {
-    tcAcc->setCurrentIndex(0);
-    frmHeader->setEnabled(false);
-    tcAcc->setEnabled(true);
-    edDescription->setFocus();
+    StartNew(FShell, edDescription);
 }
 
 void TFrameAccCashCRUD::CancelNewOption() {
@@ -269,7 +214,6 @@ void TFrameAccCashCRUD::SearchObject(TSearchedObject& aObject) {
 }
 
 void TFrameAccCashCRUD::DestroyFrame(QWidget* aContainer) {
-    FVMAccCashCRUD->Tasks().Cancel(QStringLiteral("load"));
-    FVMAccCashCRUD->Tasks().Cancel(QStringLiteral("save"));
+    CancelTasks(FVMAccCashCRUD->Tasks());
     if (FDestroyFrame) FDestroyFrame->DestroyFrame(aContainer ? aContainer : parentWidget());
 }

@@ -4,6 +4,7 @@
 // header can pick another till, which asks first when there are unsaved
 // edits.
 
+#include "Frame.AccAccount.Parts.h"
 #include "Frame.h"
 #include "iView.Refresh.h"
 
@@ -71,6 +72,7 @@ public:
 private:
     void ShowAccCash(const TAccCash* aAccCash);
     void ClosePickers();
+    AccAccountParts::TEditorShell FShell;
     TViewModelAccCashCRUD* FVMAccCashCRUD;
     iDestroyFrame* FDestroyFrame;
     TStateObj FStateObj = TStateObj::Unchanged;

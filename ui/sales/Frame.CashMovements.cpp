@@ -48,6 +48,100 @@ QPushButton* CashMenuItem(const QString& aName, const QString& aCaption, QWidget
 
 }  // namespace
 
+// ---------------------------------------------------------------- the panels' parts
+
+namespace CashPanelParts {
+
+QVBoxLayout* Background(QWidget* aFrame, const QString& aName, QWidget*& aBackground) {
+    auto* root = new QVBoxLayout(aFrame);
+    root->setContentsMargins(0, 0, 0, 0);
+    aBackground = new QWidget(aFrame);
+    aBackground->setObjectName(aName);
+    root->addWidget(aBackground);
+    auto* lay = new QVBoxLayout(aBackground);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    return lay;
+}
+
+QWidget* HeaderAndTotal(QWidget* aBackground, QVBoxLayout* aLayout, const QString& aTitle, QLabel*& aHeaderTitle,
+                        QToolButton*& aClose, QLabel*& aTotalTitle, QLabel*& aTotal) {
+    auto* header = new QWidget(aBackground);
+    header->setFixedHeight(56);
+    auto* headRow = new QHBoxLayout(header);
+    headRow->setContentsMargins(16, 0, 8, 0);
+    aHeaderTitle = new QLabel(aTitle, header);
+    aHeaderTitle->setObjectName(QStringLiteral("lblHeaderTitle"));
+    QFont hf = aHeaderTitle->font();
+    hf.setBold(true);
+    hf.setPixelSize(17);
+    aHeaderTitle->setFont(hf);
+    headRow->addWidget(aHeaderTitle, 1);
+    aClose = new QToolButton(header);
+    aClose->setObjectName(QStringLiteral("btnClose"));
+    aClose->setText(QStringLiteral("✕"));
+    aClose->setAutoRaise(true);
+    headRow->addWidget(aClose);
+    aLayout->addWidget(header);
+
+    auto* totals = new QWidget(aBackground);
+    auto* totalRow = new QHBoxLayout(totals);
+    totalRow->setContentsMargins(24, 10, 24, 4);
+    aTotalTitle = new QLabel(QStringLiteral("TOTAL"), totals);
+    aTotalTitle->setObjectName(QStringLiteral("lblTotalTitle"));
+    aTotal = new QLabel(QStringLiteral("0.00"), totals);
+    aTotal->setObjectName(QStringLiteral("lblTotal"));
+    QFont tf = aTotal->font();
+    tf.setBold(true);
+    tf.setPixelSize(22);
+    aTotal->setFont(tf);
+    totalRow->addWidget(aTotalTitle);
+    totalRow->addStretch(1);
+    totalRow->addWidget(aTotal);
+    aLayout->addWidget(totals);
+    return header;
+}
+
+QListView* List(QWidget* aBackground, QVBoxLayout* aLayout) {
+    auto* list = new QListView(aBackground);
+    list->setObjectName(QStringLiteral("lbCashMov"));
+    list->setItemDelegate(new TCashListDelegate(list));
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setUniformItemSizes(false);
+    aLayout->addWidget(list, 1);
+    return list;
+}
+
+void Bottom(QWidget* aBackground, QVBoxLayout* aLayout, QToolButton*& aOpenCash, QPushButton*& aPrint) {
+    auto* bottom = new QWidget(aBackground);
+    auto* bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(24, 8, 24, 12);
+    aOpenCash = new QToolButton(bottom);
+    aOpenCash->setObjectName(QStringLiteral("btnOpenCash"));
+    aOpenCash->setToolTip(QStringLiteral("Abrir gaveta"));
+    aOpenCash->hide();
+    aOpenCash->setEnabled(false);
+    aPrint = new QPushButton(QStringLiteral("Imprimir"), bottom);
+    aPrint->setObjectName(QStringLiteral("btnPrint"));
+    aPrint->setMinimumSize(180, 36);
+    bottomRow->addWidget(aOpenCash);
+    bottomRow->addStretch(1);
+    bottomRow->addWidget(aPrint);
+    aLayout->addWidget(bottom);
+}
+
+QDateEdit* DateEdit(const QString& aName, QWidget* aParent) {
+    auto* d = new QDateEdit(aParent);
+    d->setObjectName(aName);
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    d->setCalendarPopup(true);
+    d->setMinimumSize(150, 36);
+    return d;
+}
+
+}  // namespace CashPanelParts
+
 // ---------------------------------------------------------------- the list's look
 
 void TCashListDelegate::paint(QPainter* aPainter, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const {
@@ -96,50 +190,11 @@ TFrameCashMovements::TFrameCashMovements(QWidget* aOwner, TPreview aReportPrevie
       FReportPreviewShortcut(std::move(aReportPreviewShortcut)),
       FReportPreviewShortcutHistory(std::move(aReportPreviewShortcutHistory)) {
     setObjectName(QStringLiteral("TFrameCashMovements"));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    gplBackground = new QWidget(this);
-    gplBackground->setObjectName(QStringLiteral("gplBackground"));
-    root->addWidget(gplBackground);
-    auto* lay = new QVBoxLayout(gplBackground);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
-
-    auto* header = new QWidget(gplBackground);
+    QVBoxLayout* lay = CashPanelParts::Background(this, QStringLiteral("gplBackground"), gplBackground);
+    QWidget* header = CashPanelParts::HeaderAndTotal(gplBackground, lay, TViewModelCashMovements::Title, lblHeaderTitle, btnClose,
+                                                     lblTotalTitle, lblTotal);
     header->setObjectName(QStringLiteral("rcHeader"));
-    header->setFixedHeight(56);
-    auto* headRow = new QHBoxLayout(header);
-    headRow->setContentsMargins(16, 0, 8, 0);
-    lblHeaderTitle = new QLabel(TViewModelCashMovements::Title, header);
-    lblHeaderTitle->setObjectName(QStringLiteral("lblHeaderTitle"));
-    QFont hf = lblHeaderTitle->font();
-    hf.setBold(true);
-    hf.setPixelSize(17);
-    lblHeaderTitle->setFont(hf);
-    headRow->addWidget(lblHeaderTitle, 1);
-    btnClose = new QToolButton(header);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setText(QStringLiteral("✕"));
-    btnClose->setAutoRaise(true);
     btnClose->setToolTip(QStringLiteral("Fechar"));
-    headRow->addWidget(btnClose);
-    lay->addWidget(header);
-
-    auto* totals = new QWidget(gplBackground);
-    auto* totalRow = new QHBoxLayout(totals);
-    totalRow->setContentsMargins(24, 10, 24, 4);
-    lblTotalTitle = new QLabel(QStringLiteral("TOTAL"), totals);
-    lblTotalTitle->setObjectName(QStringLiteral("lblTotalTitle"));
-    lblTotal = new QLabel(QStringLiteral("0.00"), totals);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    QFont tf = lblTotal->font();
-    tf.setBold(true);
-    tf.setPixelSize(22);
-    lblTotal->setFont(tf);
-    totalRow->addWidget(lblTotalTitle);
-    totalRow->addStretch(1);
-    totalRow->addWidget(lblTotal);
-    lay->addWidget(totals);
 
     auto* filter = new QWidget(gplBackground);
     auto* filterRow = new QHBoxLayout(filter);
@@ -147,40 +202,15 @@ TFrameCashMovements::TFrameCashMovements(QWidget* aOwner, TPreview aReportPrevie
     btnAdd = new QPushButton(QStringLiteral("Inserir Movimento"), filter);
     btnAdd->setObjectName(QStringLiteral("btnAdd"));
     btnAdd->setMinimumSize(180, 36);
-    deDate = new QDateEdit(filter);
-    deDate->setObjectName(QStringLiteral("deDate"));
-    deDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    deDate->setCalendarPopup(true);
-    deDate->setMinimumSize(150, 36);
+    deDate = CashPanelParts::DateEdit(QStringLiteral("deDate"), filter);
     deDate->installEventFilter(this);
     filterRow->addWidget(btnAdd);
     filterRow->addStretch(1);
     filterRow->addWidget(deDate);
     lay->addWidget(filter);
 
-    lbCashMov = new QListView(gplBackground);
-    lbCashMov->setObjectName(QStringLiteral("lbCashMov"));
-    lbCashMov->setItemDelegate(new TCashListDelegate(lbCashMov));
-    lbCashMov->setSelectionMode(QAbstractItemView::NoSelection);
-    lbCashMov->setFrameShape(QFrame::NoFrame);
-    lbCashMov->setUniformItemSizes(false);
-    lay->addWidget(lbCashMov, 1);
-
-    auto* bottom = new QWidget(gplBackground);
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(24, 8, 24, 12);
-    btnOpenCash = new QToolButton(bottom);
-    btnOpenCash->setObjectName(QStringLiteral("btnOpenCash"));
-    btnOpenCash->setToolTip(QStringLiteral("Abrir gaveta"));
-    btnOpenCash->hide();
-    btnOpenCash->setEnabled(false);
-    btnPrint = new QPushButton(QStringLiteral("Imprimir"), bottom);
-    btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    btnPrint->setMinimumSize(180, 36);
-    bottomRow->addWidget(btnOpenCash);
-    bottomRow->addStretch(1);
-    bottomRow->addWidget(btnPrint);
-    lay->addWidget(bottom);
+    lbCashMov = CashPanelParts::List(gplBackground, lay);
+    CashPanelParts::Bottom(gplBackground, lay, btnOpenCash, btnPrint);
 
     // The movement menu under "Inserir Movimento".
     pppAddMovement = new TAnchoredPopup(this);
@@ -219,7 +249,7 @@ TFrameCashMovements::TFrameCashMovements(QWidget* aOwner, TPreview aReportPrevie
     formHeadRow->setContentsMargins(16, 0, 8, 0);
     lblTitle = new QLabel(formHead);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setFont(hf);
+    lblTitle->setFont(lblHeaderTitle->font());
     formHeadRow->addWidget(lblTitle, 1);
     btnCancel = new QPushButton(QStringLiteral("✕"), formHead);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));

@@ -23,12 +23,28 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class TAnchoredPopup;
 class TFrameSearchWithButtonAndPopup;
 class TFramePrintDocumen;
 class TFrameSmallSearchForPopup;
 class TPrinterFilter;
 class TViewModelCashMovements;
+
+// The parts the day's and the period's panels are built of, top to bottom.
+namespace CashPanelParts {
+// The background (aName) filling the frame; its column layout.
+QVBoxLayout* Background(QWidget* aFrame, const QString& aName, QWidget*& aBackground);
+// The title bar with its close button, then the "TOTAL" line; the bar.
+QWidget* HeaderAndTotal(QWidget* aBackground, QVBoxLayout* aLayout, const QString& aTitle, QLabel*& aHeaderTitle,
+                        QToolButton*& aClose, QLabel*& aTotalTitle, QLabel*& aTotal);
+// The list of the movements (grows with the panel).
+QListView* List(QWidget* aBackground, QVBoxLayout* aLayout);
+// The bottom row: the drawer button (hidden) and "Imprimir".
+void Bottom(QWidget* aBackground, QVBoxLayout* aLayout, QToolButton*& aOpenCash, QPushButton*& aPrint);
+// A date field of the filter row.
+QDateEdit* DateEdit(const QString& aName, QWidget* aParent);
+}  // namespace CashPanelParts
 
 // Draws the cash list's items by their style (header, group captions,
 // details, footers), the text at the left and the total at the right.

@@ -23,15 +23,6 @@ void ResumeFill(QWidget* aWidget, const QColor& aColor) {
     aWidget->setPalette(pal);
 }
 
-QDateEdit* ResumeDateEdit(const QString& aName, QWidget* aParent) {
-    auto* d = new QDateEdit(aParent);
-    d->setObjectName(aName);
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumSize(150, 36);
-    return d;
-}
-
 }  // namespace
 
 TFrameCashResume::TFrameCashResume(QWidget* aOwner, TPreview aReportPreviewShortcut, TPreview aReportPreviewShortcutHistory)
@@ -39,54 +30,15 @@ TFrameCashResume::TFrameCashResume(QWidget* aOwner, TPreview aReportPreviewShort
       FReportPreviewShortcut(std::move(aReportPreviewShortcut)),
       FReportPreviewShortcutHistory(std::move(aReportPreviewShortcutHistory)) {
     setObjectName(QStringLiteral("TFrameCashResume"));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    gplBackground = new QWidget(this);
-    gplBackground->setObjectName(QStringLiteral("rcBackgroud"));
-    root->addWidget(gplBackground);
-    auto* lay = new QVBoxLayout(gplBackground);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
-
-    auto* header = new QWidget(gplBackground);
-    header->setFixedHeight(56);
-    auto* headRow = new QHBoxLayout(header);
-    headRow->setContentsMargins(16, 0, 8, 0);
-    lblHeaderTitle = new QLabel(TViewModelCashResume::Title, header);
-    lblHeaderTitle->setObjectName(QStringLiteral("lblHeaderTitle"));
-    QFont hf = lblHeaderTitle->font();
-    hf.setBold(true);
-    hf.setPixelSize(17);
-    lblHeaderTitle->setFont(hf);
-    headRow->addWidget(lblHeaderTitle, 1);
-    btnClose = new QToolButton(header);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setText(QStringLiteral("✕"));
-    btnClose->setAutoRaise(true);
-    headRow->addWidget(btnClose);
-    lay->addWidget(header);
-
-    auto* totals = new QWidget(gplBackground);
-    auto* totalRow = new QHBoxLayout(totals);
-    totalRow->setContentsMargins(24, 10, 24, 4);
-    lblTotalTitle = new QLabel(QStringLiteral("TOTAL"), totals);
-    lblTotalTitle->setObjectName(QStringLiteral("lblTotalTitle"));
-    lblTotal = new QLabel(QStringLiteral("0.00"), totals);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    QFont tf = lblTotal->font();
-    tf.setBold(true);
-    tf.setPixelSize(22);
-    lblTotal->setFont(tf);
-    totalRow->addWidget(lblTotalTitle);
-    totalRow->addStretch(1);
-    totalRow->addWidget(lblTotal);
-    lay->addWidget(totals);
+    QVBoxLayout* lay = CashPanelParts::Background(this, QStringLiteral("rcBackgroud"), gplBackground);
+    CashPanelParts::HeaderAndTotal(gplBackground, lay, TViewModelCashResume::Title, lblHeaderTitle, btnClose, lblTotalTitle,
+                                   lblTotal);
 
     auto* filter = new QWidget(gplBackground);
     auto* filterRow = new QHBoxLayout(filter);
     filterRow->setContentsMargins(24, 4, 24, 8);
-    deDate = ResumeDateEdit(QStringLiteral("deDate"), filter);
-    deDate2 = ResumeDateEdit(QStringLiteral("deDate2"), filter);
+    deDate = CashPanelParts::DateEdit(QStringLiteral("deDate"), filter);
+    deDate2 = CashPanelParts::DateEdit(QStringLiteral("deDate2"), filter);
     btnSearch = new QPushButton(QStringLiteral("Pesquisar"), filter);
     btnSearch->setObjectName(QStringLiteral("btnSearch"));
     btnSearch->setMinimumSize(140, 36);
@@ -99,28 +51,8 @@ TFrameCashResume::TFrameCashResume(QWidget* aOwner, TPreview aReportPreviewShort
     filterRow->addWidget(btnSearch);
     lay->addWidget(filter);
 
-    lbCashMov = new QListView(gplBackground);
-    lbCashMov->setObjectName(QStringLiteral("lbCashMov"));
-    lbCashMov->setItemDelegate(new TCashListDelegate(lbCashMov));
-    lbCashMov->setSelectionMode(QAbstractItemView::NoSelection);
-    lbCashMov->setFrameShape(QFrame::NoFrame);
-    lay->addWidget(lbCashMov, 1);
-
-    auto* bottom = new QWidget(gplBackground);
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(24, 8, 24, 12);
-    btnOpenCash = new QToolButton(bottom);
-    btnOpenCash->setObjectName(QStringLiteral("btnOpenCash"));
-    btnOpenCash->setToolTip(QStringLiteral("Abrir gaveta"));
-    btnOpenCash->hide();
-    btnOpenCash->setEnabled(false);
-    btnPrint = new QPushButton(QStringLiteral("Imprimir"), bottom);
-    btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    btnPrint->setMinimumSize(180, 36);
-    bottomRow->addWidget(btnOpenCash);
-    bottomRow->addStretch(1);
-    bottomRow->addWidget(btnPrint);
-    lay->addWidget(bottom);
+    lbCashMov = CashPanelParts::List(gplBackground, lay);
+    CashPanelParts::Bottom(gplBackground, lay, btnOpenCash, btnPrint);
 
     connect(btnSearch, &QPushButton::clicked, this, &TFrameCashResume::btnSearchClick);
     connect(btnPrint, &QPushButton::clicked, this, &TFrameCashResume::btnPrintClick);

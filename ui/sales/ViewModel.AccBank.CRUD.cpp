@@ -13,100 +13,57 @@
 TViewModelAccBankCRUD::TViewModelAccBankCRUD(iObserver* aObserver, QObject* aParent)
     : TViewModelBase(aParent), FiObserver(aObserver), FBind(new TBindSource(this)) {}
 
-TViewModelAccBankCRUD::~TViewModelAccBankCRUD() {
-    // The wrapper goes before the account it watches.
-    FBind->SetActive(false);
-    FAccBankDecor.reset();
-}
+TViewModelAccBankCRUD::~TViewModelAccBankCRUD() { FShown.Drop(FBind); }
 
 void TViewModelAccBankCRUD::Show(TAccBank* aAccBank, std::shared_ptr<void> aOwner) {
-    FBind->SetActive(false);
-    FAccBankDecor.reset();
-    GarbageCollector().Empty();
-    FOwner = std::move(aOwner);
-    FAccBank = aAccBank;
-    if (FAccBank) {
-        FAccBankDecor = std::make_unique<TAccBankDecor>(FAccBank, this, &GarbageCollector());
-        FBind->SetDataObject(FAccBankDecor.get());
-        FBind->SetActive(true);
-    }
+    FShown.Show(FBind, GarbageCollector(), this, aAccBank, std::move(aOwner));
     emit AccBankChanged();
 }
 
 TAccBank* TViewModelAccBankCRUD::NewAccBank(qint64 aConpanyId) {
     auto owner = std::make_shared<TGarbageCollector>();
-    auto* a = owner->Add(std::make_unique<TAccBank>());
-    a->SetId(0);
-    auto* company = owner->Add(std::make_unique<TCompany>());
-    company->SetId(aConpanyId);
-    a->SetCompanyId(company);
-    a->SetEnabled(1);
+    auto* a = AccAccountVM::NewAccount<TAccBank>(*owner, aConpanyId);
     Show(a, owner);
     return a;
 }
 
 void TViewModelAccBankCRUD::SetAccBank(const TAccBank* aAccBank) {
-    if (aAccBank == FAccBank) return;
+    if (aAccBank == FShown.Account) return;
     auto copy = CashDesk::CopyRecord(aAccBank);
     Show(copy.Record, copy.Owner);
 }
 
 void TViewModelAccBankCRUD::GetAccBank(qint64 aId, std::function<void(const QString&)> aDone) {
-    Tasks().Run(
-        QStringLiteral("load"),
-        [aId] {
-            auto client = std::make_shared<TDBClientAccBank>();
-            TAccBank* a = client->Get(qint32(aId), true);
-            return std::make_pair(AccSeriesNamed(a, std::shared_ptr<void>(client)), a);
-        },
-        [this, aDone](std::pair<std::shared_ptr<void>, TAccBank*>&& aLoaded) {
-            if (!aLoaded.second) {
-                if (aDone) aDone(QStringLiteral("A conta já não existe."));
-                return;
-            }
-            Show(aLoaded.second, aLoaded.first);
-            if (aDone) aDone(QString());
-        },
-        [aDone](const QString& aText) {
-            if (aDone) aDone(aText);
-        });
+    AccAccountVM::Load<TAccBank, TDBClientAccBank>(
+        Tasks(), aId, [this](TAccBank* aLoaded, std::shared_ptr<void> aOwner) { Show(aLoaded, std::move(aOwner)); },
+        std::move(aDone));
 }
 
 void TViewModelAccBankCRUD::SetBank(const TBank* aBank) {
-    if (!FAccBankDecor) return;
+    if (!FShown.Decor) return;
     FBind->SetActive(false);
     if (aBank) {
-        FAccBankDecor->SetBankID(int(aBank->Id()));
-        FAccBankDecor->SetBankDesc(aBank->Description());
+        FShown.Decor->SetBankID(int(aBank->Id()));
+        FShown.Decor->SetBankDesc(aBank->Description());
     } else {
-        FAccBankDecor->SetStateObj(TStateObj::Modified);
+        FShown.Decor->SetStateObj(TStateObj::Modified);
     }
     FBind->SetActive(true);
 }
 
 void TViewModelAccBankCRUD::SetDocScSt(const TDocScSt* aDocScSt) {
-    if (!FAccBankDecor) return;
-    FBind->SetActive(false);
-    if (aDocScSt) {
-        FAccBankDecor->SetDocScStId(int(aDocScSt->Id()));
-        const QString sector = aDocScSt->DocSctId() ? aDocScSt->DocSctId()->Description() : QString();
-        const QString type = aDocScSt->DocSettId() ? aDocScSt->DocSettId()->Name() : QString();
-        FAccBankDecor->SetDocScStDesc(sector + QStringLiteral(": ") + type);
-    } else {
-        FAccBankDecor->SetStateObj(TStateObj::Modified);
-    }
-    FBind->SetActive(true);
+    AccAccountVM::PickSeries(FBind, FShown.Decor.get(), aDocScSt);
 }
 
 void TViewModelAccBankCRUD::SetClub(const TClub* aClub) {
-    if (!FAccBankDecor) return;
+    if (!FShown.Decor) return;
     FBind->SetActive(false);
     // The empty row stands for "no club": the link goes, never its id.
     if (aClub && aClub->Id() > 0) {
-        FAccBankDecor->SetClubID(int(aClub->Id()));
-        FAccBankDecor->SetClubDesc(aClub->Name());
+        FShown.Decor->SetClubID(int(aClub->Id()));
+        FShown.Decor->SetClubDesc(aClub->Name());
     } else {
-        FAccBankDecor->ClearClub();
+        FShown.Decor->ClearClub();
     }
     FBind->SetActive(true);
 }
@@ -117,20 +74,15 @@ void TViewModelAccBankCRUD::Update(TStateObj aStateObj) {
 
 bool TViewModelAccBankCRUD::ValidateRequiredColunms(QString& aErrorInfo) const {
     aErrorInfo.clear();
-    if (!FAccBank) return false;
+    if (!FShown.Account) return false;
     // The texts and the links (a link without a key counts as missing).
-    auto linked = [](const auto* aLink) { return aLink && aLink->Id() > 0; };
-    QStringList missing;
-    if (FAccBank->Description().trimmed().isEmpty()) missing << QStringLiteral("Designação");
-    if (!linked(FAccBank->CompanyId())) missing << QStringLiteral("CompanyId");
-    if (!linked(FAccBank->DocScStId())) missing << QStringLiteral("Documento");
-    if (FAccBank->IBAN().trimmed().isEmpty()) missing << QStringLiteral("IBAN");
-    if (FAccBank->BIC().trimmed().isEmpty()) missing << QStringLiteral("BIC");
-    if (FAccBank->CreditorEntity().trimmed().isEmpty()) missing << QStringLiteral("Entidade credora");
-    if (!linked(FAccBank->BankID())) missing << QStringLiteral("BankID");
-    if (missing.isEmpty()) return true;
-    aErrorInfo = QStringLiteral("Campos de preenchimento obrigatório: \r\n") + missing.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    return false;
+    const TAccBank* a = FShown.Account;
+    QStringList missing = AccAccountVM::MissingCommon(a);
+    if (a->IBAN().trimmed().isEmpty()) missing << QStringLiteral("IBAN");
+    if (a->BIC().trimmed().isEmpty()) missing << QStringLiteral("BIC");
+    if (a->CreditorEntity().trimmed().isEmpty()) missing << QStringLiteral("Entidade credora");
+    if (!AccAccountVM::Linked(a->BankID())) missing << QStringLiteral("BankID");
+    return AccAccountVM::RequiredColumnsText(missing, aErrorInfo);
 }
 
 QString TViewModelAccBankCRUD::CheckIban(const QString& aIban) {
@@ -177,43 +129,17 @@ QString TViewModelAccBankCRUD::CheckCreditorId(const QString& aCreditorId) {
 
 TViewModelAccBankCRUD::TNumberChecks TViewModelAccBankCRUD::CheckAccountNumbers() const {
     TNumberChecks c;
-    if (!FAccBank) return c;
-    c.Iban = CheckIban(FAccBank->IBAN());
-    c.Bic = CheckBic(FAccBank->BIC());
-    c.Creditor = CheckCreditorId(FAccBank->CreditorEntity());
+    if (!FShown.Account) return c;
+    c.Iban = CheckIban(FShown.Account->IBAN());
+    c.Bic = CheckBic(FShown.Account->BIC());
+    c.Creditor = CheckCreditorId(FShown.Account->CreditorEntity());
     return c;
 }
 
 void TViewModelAccBankCRUD::SaveUpdateAndReload(std::function<void(bool, const QString&)> aDone,
                                                 std::function<void(const QString&)> aFailed) {
-    if (!FAccBank || Tasks().IsRunning(QStringLiteral("save"))) return;
-    const auto sent = CashDesk::CopyRecord(FAccBank);
-    struct TSaved {
-        bool Success = false;
-        QString Message;
-        std::shared_ptr<TDBClientAccBank> Client;
-        std::shared_ptr<void> Owner;
-        TAccBank* Stored = nullptr;
-    };
-    Tasks().Run(
-        QStringLiteral("save"),
-        [sent] {
-            TSaved s;
-            s.Client = std::make_shared<TDBClientAccBank>();
-            const auto response = s.Client->SaveUpdate(sent.Record);
-            s.Success = response && response->Success();
-            s.Message = response ? response->MessageX() : QString();
-            if (s.Success) {
-                s.Stored = s.Client->Get(qint32(response->Id()), true);
-                s.Owner = AccSeriesNamed(s.Stored, std::shared_ptr<void>(s.Client));
-            }
-            return s;
-        },
-        [this, aDone](TSaved&& aSaved) {
-            if (aSaved.Success && aSaved.Stored) Show(aSaved.Stored, aSaved.Owner);
-            if (aDone) aDone(aSaved.Success, aSaved.Message);
-        },
-        [aFailed](const QString& aText) {
-            if (aFailed) aFailed(aText);
-        });
+    if (!FShown.Account || Tasks().IsRunning(QStringLiteral("save"))) return;
+    AccAccountVM::SaveAndReload<TAccBank, TDBClientAccBank>(
+        Tasks(), FShown.Account, [this](TAccBank* aStored, std::shared_ptr<void> aOwner) { Show(aStored, std::move(aOwner)); },
+        std::move(aDone), std::move(aFailed));
 }

@@ -4,6 +4,8 @@
 // the account numbers' checks (IBAN, BIC, SEPA creditor identifier; they warn
 // and never block) and the save that reads the stored account back.
 
+#include "AccBankDecor.h"
+#include "ViewModel.AccAccount.h"
 #include "ViewModel.Base.h"
 #include "iView.Refresh.h"
 
@@ -25,8 +27,8 @@ public:
     ~TViewModelAccBankCRUD() override;
 
     TBindSource* pbsAccBankDecor() const { return FBind; }
-    TAccBank* AccBank() const { return FAccBank; }
-    TAccBankDecor* AccBankDecor() const { return FAccBankDecor.get(); }
+    TAccBank* AccBank() const { return FShown.Account; }
+    TAccBankDecor* AccBankDecor() const { return FShown.Decor.get(); }
 
     // A new account of the company: active, no club, nothing chosen yet.
     TAccBank* NewAccBank(qint64 aConpanyId);
@@ -69,7 +71,5 @@ private:
     void Show(TAccBank* aAccBank, std::shared_ptr<void> aOwner);
     iObserver* FiObserver;
     TBindSource* FBind;
-    std::shared_ptr<void> FOwner;  // owns the account shown
-    TAccBank* FAccBank = nullptr;
-    std::unique_ptr<TAccBankDecor> FAccBankDecor;
+    AccAccountVM::TShown<TAccBank, TAccBankDecor> FShown;
 };

@@ -3,6 +3,8 @@
 // wrapper and bind source, the pickers' choices and the save that reads the
 // stored account back.
 
+#include "AccCashDecor.h"
+#include "ViewModel.AccAccount.h"
 #include "ViewModel.Base.h"
 #include "iView.Refresh.h"
 
@@ -24,8 +26,8 @@ public:
     ~TViewModelAccCashCRUD() override;
 
     TBindSource* pbsAccCashDecor() const { return FBind; }
-    TAccCash* AccCash() const { return FAccCash; }
-    TAccCashDecor* AccCashDecor() const { return FAccCashDecor.get(); }
+    TAccCash* AccCash() const { return FShown.Account; }
+    TAccCashDecor* AccCashDecor() const { return FShown.Decor.get(); }
 
     // A new account of the company: active, without club and user.
     TAccCash* NewAccCash(qint64 aConpanyId);
@@ -50,7 +52,5 @@ private:
     void Show(TAccCash* aAccCash, std::shared_ptr<void> aOwner);
     iObserver* FiObserver;
     TBindSource* FBind;
-    std::shared_ptr<void> FOwner;  // owns the account shown
-    TAccCash* FAccCash = nullptr;
-    std::unique_ptr<TAccCashDecor> FAccCashDecor;
+    AccAccountVM::TShown<TAccCash, TAccCashDecor> FShown;
 };

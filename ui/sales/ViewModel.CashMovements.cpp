@@ -31,27 +31,6 @@ TCashTicketPrinters gCashTicketPrinters;
 
 QString CashMoney(double aValue) { return TFormatSettings::FormatFloat(QStringLiteral("0.00"), aValue); }
 
-QString CashDay(TDateTime aDate) { return TFormatSettings::FormatDateTime(QStringLiteral("dd-mm-yyyy"), aDate); }
-
-// A file of the folder that does not exist yet: the name, else "name (2)"...
-QString CashFreeName(const QString& aFolder, const QString& aName) {
-    const QFileInfo info(aName);
-    QString candidate = QDir(aFolder).filePath(aName);
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = QDir(aFolder).filePath(QStringLiteral("%1 (%2).%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
-    return candidate;
-}
-
-// Writes a PDF into the private folder; its path. Raises on failure.
-QString CashWritePdf(const QString& aFolder, const QByteArray& aPdf, const QString& aName) {
-    if (aFolder.isEmpty()) throw ESysError(TViewModelCashMovements::PrintError);
-    const QString path = CashFreeName(aFolder, aName);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(aPdf) != aPdf.size()) throw ESysError(TViewModelCashMovements::PrintError);
-    f.close();
-    return path;
-}
-
 struct TCashPrintSettings {
     bool ActivePOSPrinter = false;
     QString CurrencyCode;
@@ -76,13 +55,54 @@ QString CashPrintMovement(const TAccMovView& aView, TDocPrintModelType aModel, c
     if (!r || !r->Success()) throw ESysError(r && !r->MessageX().trimmed().isEmpty() ? r->MessageX() : TViewModelCashMovements::PrintError);
     if (r->ReportFile().isEmpty()) return QString();
     try {
-        return CashWritePdf(aFolder, r->ReportFile(), QStringLiteral("MovimentoDeCaixa_%1.pdf").arg(aView.Id()));
+        return CashPanels::WritePdf(aFolder, r->ReportFile(), QStringLiteral("MovimentoDeCaixa_%1.pdf").arg(aView.Id()));
     } catch (const std::exception&) {
         throw ESysError(TViewModelCashMovements::PrintError);
     }
 }
 
 }  // namespace
+
+namespace CashPanels {
+
+TSummary LoadSummary(bool aNeedCash, qint64 aKnownAccount, qint64 aCompany, qint64 aClub, qint64 aUser, bool aForAll,
+                     TDateTime aStart, TDateTime aEnd) {
+    TSummary l;
+    qint64 account = aKnownAccount;
+    if (aNeedCash) {
+        l.CashClient = std::make_shared<TDBClientAccCash>();
+        l.Cash = l.CashClient->GetAccCash(qint32(aCompany), qint32(aUser), qint32(aClub));
+        account = l.Cash ? l.Cash->Id() : 0;
+    }
+    TDBClientAccMov movements;
+    l.List = std::make_shared<TDBOwnedList<TAccMovView>>(movements.GetAccMovViewSummary(
+        aStart, aEnd, qint32(account), qint32(kCashAll), qint32(aUser), qint32(kCashAll), aForAll ? 1 : 0));
+    return l;
+}
+
+QString PrivateFolder(std::unique_ptr<QTemporaryDir>& aFolder) {
+    if (!aFolder) aFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vantor-caixa-XXXXXX"));
+    if (!aFolder->isValid()) return QString();
+    // Only the user reads the prints of the till.
+    QFile::setPermissions(aFolder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return aFolder->path();
+}
+
+QString WritePdf(const QString& aFolder, const QByteArray& aPdf, const QString& aName) {
+    if (aFolder.isEmpty()) throw ESysError(TViewModelCashMovements::PrintError);
+    const QFileInfo info(aName);
+    QString path = QDir(aFolder).filePath(aName);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(aFolder).filePath(QStringLiteral("%1 (%2).%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(aPdf) != aPdf.size()) throw ESysError(TViewModelCashMovements::PrintError);
+    f.close();
+    return path;
+}
+
+QString FileDay(TDateTime aDate) { return TFormatSettings::FormatDateTime(QStringLiteral("dd-mm-yyyy"), aDate); }
+
+}  // namespace CashPanels
 
 // ---------------------------------------------------------------- the list
 
@@ -209,20 +229,9 @@ void TViewModelCashMovements::CleanPayMech() {
     emit PayMechChanged();
 }
 
-QString TViewModelCashMovements::PdfFolder() {
-    if (!FPdfFolder) FPdfFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vantor-caixa-XXXXXX"));
-    if (!FPdfFolder->isValid()) return QString();
-    // Only the user reads the prints of the till.
-    QFile::setPermissions(FPdfFolder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return FPdfFolder->path();
-}
+QString TViewModelCashMovements::PdfFolder() { return CashPanels::PrivateFolder(FPdfFolder); }
 
 void TViewModelCashMovements::LoadDay(TDateTime aDate, const QString& aPrefix, std::function<void(const QString&)> aDone) {
-    struct TLoaded {
-        std::shared_ptr<TDBClientAccCash> CashClient;
-        TAccCash* Cash = nullptr;
-        std::shared_ptr<TDBOwnedList<TAccMovView>> List;
-    };
     const auto& s = TSysVarSettingsVantor::GetInstance();
     const qint64 company = s.CompanyId();
     const qint64 club = s.ClubId();
@@ -234,19 +243,9 @@ void TViewModelCashMovements::LoadDay(TDateTime aDate, const QString& aPrefix, s
     Tasks().Run(
         QStringLiteral("load"),
         [needCash, knownAccount, company, club, user, forAll, day] {
-            TLoaded l;
-            qint64 account = knownAccount;
-            if (needCash) {
-                l.CashClient = std::make_shared<TDBClientAccCash>();
-                l.Cash = l.CashClient->GetAccCash(qint32(company), qint32(user), qint32(club));
-                account = l.Cash ? l.Cash->Id() : 0;
-            }
-            TDBClientAccMov movements;
-            l.List = std::make_shared<TDBOwnedList<TAccMovView>>(movements.GetAccMovViewSummary(
-                day, day, qint32(account), qint32(kCashAll), qint32(user), qint32(kCashAll), forAll ? 1 : 0));
-            return l;
+            return CashPanels::LoadSummary(needCash, knownAccount, company, club, user, forAll, day, day);
         },
-        [this, aPrefix, aDone](TLoaded&& aLoaded) {
+        [this, aPrefix, aDone](CashPanels::TSummary&& aLoaded) {
             if (aLoaded.Cash) {
                 FDBClientAccCash = aLoaded.CashClient;
                 FAccCash = aLoaded.Cash;
@@ -365,7 +364,7 @@ void TViewModelCashMovements::PrintSummary(TDocPrintModelType aModel, std::funct
                 throw ESysError(r && !r->MessageX().trimmed().isEmpty() ? r->MessageX() : PrintError);
             if (r->ReportFile().isEmpty()) return QString();
             try {
-                return CashWritePdf(folder, r->ReportFile(), QStringLiteral("ResumoCaixa_%1.pdf").arg(CashDay(rows.At(0)->StartDate())));
+                return CashPanels::WritePdf(folder, r->ReportFile(), QStringLiteral("ResumoCaixa_%1.pdf").arg(CashPanels::FileDay(rows.At(0)->StartDate())));
             } catch (const std::exception&) {
                 throw ESysError(r->MessageX().trimmed().isEmpty() ? PrintError : r->MessageX());
             }
@@ -408,7 +407,7 @@ void TViewModelCashMovements::PrintDetail(TDateTime aDate, std::function<void(co
                 throw ESysError(r && !r->MessageX().trimmed().isEmpty() ? r->MessageX() : PrintError);
             if (r->ReportFile().isEmpty()) return d;
             try {
-                d.Pdf = CashWritePdf(folder, r->ReportFile(), QStringLiteral("ResumoCaixa_%1.pdf").arg(CashDay(day)));
+                d.Pdf = CashPanels::WritePdf(folder, r->ReportFile(), QStringLiteral("ResumoCaixa_%1.pdf").arg(CashPanels::FileDay(day)));
             } catch (const std::exception&) {
                 throw ESysError(r->MessageX().trimmed().isEmpty() ? PrintError : r->MessageX());
             }

@@ -28,6 +28,28 @@ class TDBClientAccMov;
 class TPayMech;
 class TPrinterFilter;
 
+// What the day's and the period's panels share.
+namespace CashPanels {
+// The summary's rows of a period, and the till when it was not known yet.
+struct TSummary {
+    std::shared_ptr<TDBClientAccCash> CashClient;
+    TAccCash* Cash = nullptr;
+    std::shared_ptr<TDBOwnedList<TAccMovView>> List;
+};
+// On a worker: the signed-in user's till at the club when aNeedCash (else
+// aKnownAccount), then the movements' summary from aStart to aEnd.
+TSummary LoadSummary(bool aNeedCash, qint64 aKnownAccount, qint64 aCompany, qint64 aClub, qint64 aUser, bool aForAll, TDateTime aStart,
+                     TDateTime aEnd);
+// The owner-only folder of the prints (made on first use); empty when it
+// cannot be made.
+QString PrivateFolder(std::unique_ptr<QTemporaryDir>& aFolder);
+// Writes a PDF into the folder under a free name ("name (2)"...); its
+// path. Raises on failure.
+QString WritePdf(const QString& aFolder, const QByteArray& aPdf, const QString& aName);
+// A day as the files' names show it.
+QString FileDay(TDateTime aDate);
+}  // namespace CashPanels
+
 // One item of the cash list: its style (the look), the two texts and its height.
 struct TCashListRow {
     QString Style;

@@ -15,25 +15,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-namespace {
-
-constexpr qint64 kResumeAll = -9999999;
-
-QString ResumeDay(TDateTime aDate) { return TFormatSettings::FormatDateTime(QStringLiteral("dd-mm-yyyy"), aDate); }
-
-QString ResumeWritePdf(const QString& aFolder, const QByteArray& aPdf, const QString& aName) {
-    if (aFolder.isEmpty()) throw ESysError(TViewModelCashMovements::PrintError);
-    const QFileInfo info(aName);
-    QString path = QDir(aFolder).filePath(aName);
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(aFolder).filePath(QStringLiteral("%1 (%2).%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(aPdf) != aPdf.size()) throw ESysError(TViewModelCashMovements::PrintError);
-    return path;
-}
-
-}  // namespace
-
 TViewModelCashResume::TViewModelCashResume(QObject* aParent) : TViewModelBase(aParent), FListModel(new TCashMovListModel(this)) {}
 
 TViewModelCashResume::~TViewModelCashResume() = default;
@@ -44,12 +25,7 @@ QString TViewModelCashResume::CheckPeriod(TDateTime aStart, TDateTime aEnd) {
     return QStringLiteral("O período selecionado não pode exceder os %1 dias").arg(MaxDays);
 }
 
-QString TViewModelCashResume::PdfFolder() {
-    if (!FPdfFolder) FPdfFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vantor-caixa-XXXXXX"));
-    if (!FPdfFolder->isValid()) return QString();
-    QFile::setPermissions(FPdfFolder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return FPdfFolder->path();
-}
+QString TViewModelCashResume::PdfFolder() { return CashPanels::PrivateFolder(FPdfFolder); }
 
 void TViewModelCashResume::LoadPeriod(TDateTime aStart, TDateTime aEnd, std::function<void(const QString&)> aDone) {
     const QString refused = CheckPeriod(aStart, aEnd);
@@ -57,11 +33,6 @@ void TViewModelCashResume::LoadPeriod(TDateTime aStart, TDateTime aEnd, std::fun
         if (aDone) aDone(refused);
         return;
     }
-    struct TLoaded {
-        std::shared_ptr<TDBClientAccCash> CashClient;
-        TAccCash* Cash = nullptr;
-        std::shared_ptr<TDBOwnedList<TAccMovView>> List;
-    };
     const auto& s = TSysVarSettingsVantor::GetInstance();
     const qint64 company = s.CompanyId();
     const qint64 club = s.ClubId();
@@ -73,20 +44,8 @@ void TViewModelCashResume::LoadPeriod(TDateTime aStart, TDateTime aEnd, std::fun
     const TDateTime end = aEnd.DatePart();
     Tasks().Run(
         QStringLiteral("load"),
-        [=] {
-            TLoaded l;
-            qint64 account = knownAccount;
-            if (needCash) {
-                l.CashClient = std::make_shared<TDBClientAccCash>();
-                l.Cash = l.CashClient->GetAccCash(qint32(company), qint32(user), qint32(club));
-                account = l.Cash ? l.Cash->Id() : 0;
-            }
-            TDBClientAccMov movements;
-            l.List = std::make_shared<TDBOwnedList<TAccMovView>>(movements.GetAccMovViewSummary(
-                start, end, qint32(account), qint32(kResumeAll), qint32(user), qint32(kResumeAll), forAll ? 1 : 0));
-            return l;
-        },
-        [this, aDone](TLoaded&& aLoaded) {
+        [=] { return CashPanels::LoadSummary(needCash, knownAccount, company, club, user, forAll, start, end); },
+        [this, aDone](CashPanels::TSummary&& aLoaded) {
             if (aLoaded.Cash) {
                 FAccCashOwner = aLoaded.CashClient;
                 FAccCash = aLoaded.Cash;
@@ -122,8 +81,8 @@ void TViewModelCashResume::PrintCashMovementsA4A5(std::function<void(const QStri
             if (r->ReportFile().isEmpty()) return QString();
             const TAccMovView* first = rows.At(0);
             try {
-                return ResumeWritePdf(folder, r->ReportFile(),
-                                      QStringLiteral("ResumoCaixa_%1_%2.pdf").arg(ResumeDay(first->StartDate()), ResumeDay(first->EndDate())));
+                return CashPanels::WritePdf(folder, r->ReportFile(),
+                                      QStringLiteral("ResumoCaixa_%1_%2.pdf").arg(CashPanels::FileDay(first->StartDate()), CashPanels::FileDay(first->EndDate())));
             } catch (const std::exception&) {
                 throw ESysError(r->MessageX().trimmed().isEmpty() ? TViewModelCashMovements::PrintError : r->MessageX());
             }
