@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 namespace DCTest {
 
@@ -54,6 +55,26 @@ quint16 TStandInFixture::ServerPort() { return gServer ? gServer->Port() : 0; }
 void TStandInFixture::RunOnServer(const std::function<void(TVantorService&)>& aWork) {
     ASSERT_NE(gServer, nullptr);
     gServer->RunOnServer(aWork);
+}
+
+QVariant TStandInFixture::Scalar(const QString& aSql, const QVariantList& aValues) {
+    QVariant out;
+    RunOnServer([&](TVantorService& s) {
+        QSqlQuery q(s.Store().Database());
+        q.prepare(aSql);
+        for (const QVariant& v : aValues) q.addBindValue(v);
+        if (q.exec() && q.next()) out = q.value(0);
+    });
+    return out;
+}
+
+void TStandInFixture::Exec(const QString& aSql, const QVariantList& aValues) {
+    RunOnServer([&](TVantorService& s) {
+        QSqlQuery q(s.Store().Database());
+        q.prepare(aSql);
+        for (const QVariant& v : aValues) q.addBindValue(v);
+        EXPECT_TRUE(q.exec()) << aSql.toStdString();
+    });
 }
 
 QString TStandInFixture::Outbox() {

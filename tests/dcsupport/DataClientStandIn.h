@@ -15,6 +15,7 @@
 #include "Sys.Response.Test.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,11 @@ protected:
     // Runs a function on the server's thread with its service (to look into
     // the store or do there what a method of another area would) and waits.
     static void RunOnServer(const std::function<void(TVantorService&)>& aWork);
+    // The first value of a query run on the server's connection (invalid
+    // when it has none).
+    static QVariant Scalar(const QString& aSql, const QVariantList& aValues = {});
+    // A statement run on the server's connection; a failure fails the test.
+    static void Exec(const QString& aSql, const QVariantList& aValues = {});
     // The folder the server writes its mail to (one .eml file each).
     static QString Outbox();
     // Options a suite's server starts with beyond the defaults: set it in the

@@ -39,25 +39,6 @@ protected:
         TStandInFixture::TearDown();
     }
 
-    // The first value of a query run on the server's connection.
-    static QVariant Scalar(const QString& aSql, const QVariantList& aValues = {}) {
-        QVariant out;
-        RunOnServer([&](TVantorService& s) {
-            QSqlQuery q(s.Store().Database());
-            q.prepare(aSql);
-            for (const QVariant& v : aValues) q.addBindValue(v);
-            if (q.exec() && q.next()) out = q.value(0);
-        });
-        return out;
-    }
-    static void Exec(const QString& aSql, const QVariantList& aValues = {}) {
-        RunOnServer([&](TVantorService& s) {
-            QSqlQuery q(s.Store().Database());
-            q.prepare(aSql);
-            for (const QVariant& v : aValues) q.addBindValue(v);
-            EXPECT_TRUE(q.exec()) << aSql.toStdString();
-        });
-    }
 
     // A demo prospect by its name.
     static qint64 ProspecIdByName(const QString& aName) {

@@ -194,24 +194,6 @@ protected:
 
     static qint32 CompanyId() { return TSysVarSettingsVantor::GetInstance().CompanyId(); }
 
-    static QVariant Scalar(const QString& aSql, const QVariantList& aValues = {}) {
-        QVariant out;
-        RunOnServer([&](TVantorService& s) {
-            QSqlQuery q(s.Store().Database());
-            q.prepare(aSql);
-            for (const QVariant& v : aValues) q.addBindValue(v);
-            if (q.exec() && q.next()) out = q.value(0);
-        });
-        return out;
-    }
-    static void Exec(const QString& aSql, const QVariantList& aValues = {}) {
-        RunOnServer([&](TVantorService& s) {
-            QSqlQuery q(s.Store().Database());
-            q.prepare(aSql);
-            for (const QVariant& v : aValues) q.addBindValue(v);
-            EXPECT_TRUE(q.exec()) << aSql.toStdString();
-        });
-    }
 
     // Sales invoices of the company in a period as stored: how many, and
     // the sums of their lines' net amounts, debits (credit notes) and

@@ -46,24 +46,6 @@ protected:
         TStandInFixture::TearDown();
     }
 
-    static QVariant Scalar(const QString& aSql, const QVariantList& aValues = {}) {
-        QVariant out;
-        RunOnServer([&](TVantorService& s) {
-            QSqlQuery q(s.Store().Database());
-            q.prepare(aSql);
-            for (const QVariant& v : aValues) q.addBindValue(v);
-            if (q.exec() && q.next()) out = q.value(0);
-        });
-        return out;
-    }
-    static void Exec(const QString& aSql, const QVariantList& aValues = {}) {
-        RunOnServer([&](TVantorService& s) {
-            QSqlQuery q(s.Store().Database());
-            q.prepare(aSql);
-            for (const QVariant& v : aValues) q.addBindValue(v);
-            EXPECT_TRUE(q.exec()) << aSql.toStdString();
-        });
-    }
     static qint64 ProductId(const char* aCode) {
         return Scalar(QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = ?"), {QString::fromLatin1(aCode)}).toLongLong();
     }

@@ -22,15 +22,4 @@ void TCashStandIn::SignInAs(const QString& aLogin) {
     FrameworkTest::UseDemoCompanyAndClub();
 }
 
-QVariant TCashStandIn::Scalar(const QString& aSql, const QVariantList& aValues) {
-    QVariant out;
-    RunOnServer([&](TVantorService& s) {
-        QSqlQuery q(s.Store().Database());
-        q.prepare(aSql);
-        for (const QVariant& v : aValues) q.addBindValue(v);
-        if (q.exec() && q.next()) out = q.value(0);
-    });
-    return out;
-}
-
 }  // namespace CashTest

@@ -31,8 +31,6 @@ protected:
 
     // The session signs in again as another demo login.
     static void SignInAs(const QString& aLogin);
-    // The first value of a query on the server's own connection.
-    static QVariant Scalar(const QString& aSql, const QVariantList& aValues = {});
 };
 
 }  // namespace CashTest
