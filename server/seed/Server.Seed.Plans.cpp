@@ -23,7 +23,8 @@ qint64 SeedPlansMember(TServerStore& aStore, const char* aCode) {
 void SeedPlansSetting(TServerStore& aStore, TObjectArena& aArena, const char* aField, const char* aValue) {
     if (!aStore.Keys(TSetting::StaticMeta, QStringLiteral("\"KeyField\" = ?"), {S(aField)}, 1).isEmpty()) return;
     auto* s = aArena.Make<TSetting>();
-    s->SetKeySection(QStringLiteral("Vantor"));
+    // The section the desktop reads its system switches from.
+    s->SetKeySection(QStringLiteral("SrcAPI"));
     s->SetKeyField(S(aField));
     s->SetKeyValue(S(aValue));
     s->SetKeyValueType(0);

@@ -7,6 +7,7 @@
 #include "DB.Client.PenProd.h"
 #include "DB.Client.PerProd.h"
 #include "PenProdDecor.h"
+#include "Sys.VarSettingsVantor.Club.h"
 #include "ViewModel.PenProdSearch.h"
 #include "ViewModel.PerProd.Search.h"
 #include "ViewModel.PerProdWizard.SearchV2.h"
@@ -48,6 +49,19 @@ protected:
         return v.Make(aArena);
     }
 };
+
+// The demo's switches reach the desktop where it reads its system settings:
+// the member editor shows the pending-products tab.
+TEST_F(PlansStandIn, DemoSwitchesOnThePendingProductsTabForTheDesktop) {
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    const bool before = settings.EnablePenProd();
+    InstallSettingsServerOfDataClients();
+    settings.SetEnablePenProd(false);
+    settings.GetSystemSetting();
+    EXPECT_TRUE(settings.EnablePenProd());
+    settings.SetSettingsServer(nullptr);
+    settings.SetEnablePenProd(before);
+}
 
 TEST_F(PlansStandIn, WizardOffersTheClubsPlansAndEveryClubsWithTheSetting) {
     TViewModelPerProdWizardSearchV2 vm;
