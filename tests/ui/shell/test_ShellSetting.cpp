@@ -47,15 +47,19 @@ TEST_F(ShellSetting, TheFrameListsEditsAndSavesAModulesSettings) {
 
     frame.btnShowAllClick();
     ASSERT_TRUE(ShellTest::Settle());
-    ASSERT_EQ(frame.grdData()->rowCount(), 2);
-    for (int i = 0; i < 2; ++i) {
+    // The module's rows: the two above and the demo's two system switches.
+    ASSERT_EQ(frame.grdData()->rowCount(), 4);
+    for (int i = 0; i < frame.grdData()->rowCount(); ++i) {
         if (frame.grdData()->item(i, 1)->text() == QLatin1String("ApiSecret")) {
             EXPECT_EQ(frame.grdData()->item(i, 2)->text(), TViewModelSetting::Mask);
         }
     }
 
     // A wrong value is refused before anything is sent; a whole number is saved.
-    int row = frame.grdData()->item(0, 1)->text() == QLatin1String("MaxRequestsPerMinute") ? 0 : 1;
+    int row = -1;
+    for (int i = 0; i < frame.grdData()->rowCount(); ++i)
+        if (frame.grdData()->item(i, 1)->text() == QLatin1String("MaxRequestsPerMinute")) row = i;
+    ASSERT_GE(row, 0);
     frame.CellClicked(row, 1);
     EXPECT_FALSE(frame.IsEditOpen());
     frame.CellClicked(row, 3);
