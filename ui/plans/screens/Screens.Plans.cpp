@@ -2,7 +2,13 @@
 // (slot sfEntPro) and the member's pending products (slot sfPenProd). Their
 // wizards and the detail show in overlays over the whole editor.
 
+#include "DB.Schema.Views.h"
 #include "Frame.EntProV2.h"
+#include "Frame.PerPayShiftRight.h"
+#include "Frame.PerpayV2.h"
+#include "Screen.Factory.h"
+#include "Screen.Open.h"
+#include "ViewModel.Member.CRUD.h"
 #include "Frame.Member.CRUD.h"
 #include "Frame.PenProdSearch.h"
 #include "Ui.Widgets.h"
@@ -49,7 +55,38 @@ const bool gPlansInstalled = [] {
         f->InitFrame();
         return f;
     });
+    TFrameMemberCRUD::SetSubFrameMaker(TFrameMemberCRUD::sfPerPay, [](QWidget* aParent, TFrameMemberCRUD& aEditor) -> TfrFrame* {
+        QPointer<TFrameMemberCRUD> editor(&aEditor);
+        auto* f = new TFramePerpayV2(aParent);
+        f->setObjectName(QStringLiteral("PerpayV2"));
+        f->InitFrame(nullptr, {}, {}, false);
+        f->setMinimumHeight(420);
+        const auto [wizard, wizardParent] = PlansEditorOverlay(aEditor, QSize(620, 560), "gplPerProdWizardSearch");
+        const auto [picker, pickerParent] = PlansEditorOverlay(aEditor, QSize(520, 520), "gplPerProdIdASearch");
+        f->SetWizardContainer(wizard, wizardParent);
+        f->SetPerProdIdAContainer(picker, pickerParent);
+        f->ShowEntProLogButton(true);
+        f->SetFrameSales([editor](TDBObject* aMember, TDateTime aBegin, TDateTime aEnd, const QList<int>& aIds) {
+            if (editor && editor->FrameSales()) editor->FrameSales()(aMember, aBegin, aEnd, aIds);
+        });
+        f->SetUpdateMemberPerProdIdA([editor](const TMemberFavoritePerProdView* aView, bool) {
+            if (editor && editor->ViewModel()) editor->ViewModel()->UpdateMemberPerProdIdA(aView);
+        });
+        f->SetOnRefreshRequested([editor] {
+            if (editor) editor->ReloadMemberData();
+        });
+        return f;
+    });
     return true;
 }();
 
 }  // namespace
+
+// The club-wide shift of quotas, in the extra menu's layer.
+VANTOR_SCREEN(QStringLiteral("TFramePerPayShiftRight"), [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* {
+    iDestroyFrame* destroy = h.DestroyFrame;
+    QWidget* container = h.Container;
+    return new TFramePerPayShiftRight(h.Container, [destroy, container] {
+        if (destroy) destroy->DestroyFrame(container);
+    });
+})

@@ -1,0 +1,896 @@
+// A member's quotas and member plans as the quota planner works on them.
+//
+// Quotas are written here only through their operations: a state change
+// must carry the stored RecVersion and never changes a paid quota or makes
+// one paid (a saved sale alone does); a quota is deleted only when unpaid
+// and without member plan; discounts, end dates, shifts and further quotas
+// are computed here. Amounts are rounded half to even to cents; the
+// member's own discount on a plan with customer discount is that
+// percentage of the open amount, rounded to cents.
+
+#include "DB.JsonSerializer.h"
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "EnumHelper.h"
+#include "Server.AreaKit.h"
+#include "Server.Generic.h"
+#include "Server.Mail.h"
+#include "Server.Methods.h"
+#include "Server.Store.h"
+#include "Sys.Math.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlQuery>
+#include <QUuid>
+
+using namespace ServerKit;
+
+namespace {
+
+constexpr int kPpUnpaid = int(TPPState::ppsUnpaid);
+constexpr int kPpPaid = int(TPPState::ppsPaid);
+constexpr int kPpStandby = int(TPPState::ppsStandby);
+constexpr int kPpAuthorized = int(TPPState::ppsAuthorized);
+constexpr int kPpCancel = int(TPPState::ppsCancel);
+const char* const kPerPayStale = "A quota foi alterada por outro utilizador. Atualize a lista.";
+const char* const kPerPayPaid = "Não pode alterar quotas liquidadas.";
+
+double PerPayCents(double aValue) { return TSysMath::SMRoundTo(aValue, -2); }
+qint64 PerPayUser(const TCallContext& c) { return c.Session ? c.Session->UserXId : 0; }
+QString PerPayDay(TDateTime aDate) { return aDate.Date().toString(QStringLiteral("dd-MM-yyyy")); }
+
+// The stored values of a quota the operations need.
+struct TQuotaRow {
+    qint64 Id = 0;
+    TDateTime Begin, End;
+    int State = 0;
+    double Debit = 0, Credit = 0, Discount = 0, DiscountPerPay = 0;
+    qint64 EntPro = 0, Member = 0, Plan = 0, RecVersion = 0;
+    bool Found = false;
+};
+
+const QString kQuotaColumns = QStringLiteral(
+    "q.\"Id\", q.\"BeginDate\", q.\"EndDate\", q.\"PPStateId\", q.\"Debit\", q.\"Credit\", q.\"Discount\", q.\"DiscountPerPay\", "
+    "COALESCE(q.\"Ent_ProId\", 0), COALESCE(q.\"MemberId\", q.\"EntityId\", 0), COALESCE(q.\"PerProdId\", 0), q.\"RecVersion\"");
+
+TQuotaRow QuotaOf(QSqlQuery& q) {
+    TQuotaRow r;
+    r.Found = true;
+    r.Id = q.value(0).toLongLong();
+    r.Begin = TDateTime::FromMs(q.value(1).toLongLong());
+    r.End = TDateTime::FromMs(q.value(2).toLongLong());
+    r.State = q.value(3).toInt();
+    r.Debit = q.value(4).toDouble();
+    r.Credit = q.value(5).toDouble();
+    r.Discount = q.value(6).toDouble();
+    r.DiscountPerPay = q.value(7).toDouble();
+    r.EntPro = q.value(8).toLongLong();
+    r.Member = q.value(9).toLongLong();
+    r.Plan = q.value(10).toLongLong();
+    r.RecVersion = q.value(11).toLongLong();
+    return r;
+}
+
+TQuotaRow StoredQuota(TServerStore& aStore, qint64 aId) {
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT ") + kQuotaColumns + QStringLiteral(" FROM \"PerPay\" q WHERE q.\"Id\" = ?"), {aId});
+    TQuotaRow r = q.next() ? QuotaOf(q) : TQuotaRow();
+    q.finish();
+    return r;
+}
+
+QList<TQuotaRow> QuotasWhere(TServerStore& aStore, const QString& aWhere, const QVariantList& aValues) {
+    QList<TQuotaRow> rows;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT ") + kQuotaColumns + QStringLiteral(" FROM \"PerPay\" q WHERE ") + aWhere +
+                                  QStringLiteral(" ORDER BY q.\"BeginDate\", q.\"Id\""),
+                              aValues);
+    while (q.next()) rows << QuotaOf(q);
+    q.finish();
+    return rows;
+}
+
+void TouchQuota(TCallContext& c, qint64 aId) {
+    const qint64 now = NowOf(c.Store).Ms();
+    c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"Changed\" = ?, \"RecVersion\" = ?, \"UserXId\" = ? WHERE \"Id\" = ?"),
+                {now, now, PerPayUser(c) > 0 ? QVariant(PerPayUser(c)) : QVariant(), aId})
+        .finish();
+}
+
+TQuotaRow SentQuota(TCallContext& c, TDBJsonSerializer& aSerializer) {
+    auto* sent = dynamic_cast<TPerPay*>(DecodeEntity(c.Arg(0), TPerPay::StaticMeta, aSerializer));
+    if (!sent) throw BadRequest(QStringLiteral("Falta a quota."));
+    return StoredQuota(c.Store, sent->Id());
+}
+
+// The plan's period: months or days of one quota.
+struct TPlanPeriod {
+    int Months = 0;
+    int Days = 0;
+    double Price = 0;
+    bool Valid() const { return Months > 0 || Days > 0; }
+    QDate Next(const QDate& aBegin) const { return Months > 0 ? aBegin.addMonths(Months) : aBegin.addDays(Days); }
+};
+
+TPlanPeriod PeriodOf(TServerStore& aStore, qint64 aPlan) {
+    TPlanPeriod p;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT pe.\"MonthNumber\", pe.\"PeriodIn\", pr.\"SalePrice\" FROM \"PerProd\" pp JOIN \"Period\" pe "
+                                             "ON pe.\"Id\" = pp.\"PeriodId\" JOIN \"Product\" pr ON pr.\"Id\" = pp.\"Id\" WHERE pp.\"Id\" = ?"),
+                              {aPlan});
+    if (q.next()) {
+        const int n = q.value(0).toInt();
+        (q.value(1).toInt() == 0 ? p.Months : p.Days) = n;
+        p.Price = q.value(2).toDouble();
+    }
+    q.finish();
+    return p;
+}
+
+struct TEntProRow {
+    qint64 Id = 0, Member = 0, Plan = 0;
+    TDateTime Start, End;
+    bool Canceled = false;
+    int Excluded = 0;
+    bool Found = false;
+};
+
+TEntProRow StoredEntPro(TServerStore& aStore, qint64 aId) {
+    TEntProRow r;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\", \"MemberId\", \"PerProdId\", \"StartOfAgreement\", \"EndOfAgreement\", "
+                                             "COALESCE(\"Canceled\", 0), \"ExcludedDirectDebit\" FROM \"Ent_Pro\" WHERE \"Id\" = ?"),
+                              {aId});
+    if (q.next()) {
+        r.Found = true;
+        r.Id = q.value(0).toLongLong();
+        r.Member = q.value(1).toLongLong();
+        r.Plan = q.value(2).toLongLong();
+        r.Start = TDateTime::FromMs(q.value(3).toLongLong());
+        r.End = q.value(4).isNull() ? TDateTime() : TDateTime::FromMs(q.value(4).toLongLong());
+        r.Canceled = q.value(5).toInt() != 0;
+        r.Excluded = q.value(6).toInt();
+    }
+    q.finish();
+    return r;
+}
+
+qint64 NewQuota(TCallContext& c, const TEntProRow& e, const TPlanPeriod& aPeriod, const QDate& aBegin, const QDate& aEnd) {
+    TObjectArena arena;
+    auto* pay = arena.Make<TPerPay>();
+    pay->SetBeginDate(TDateTime::FromDate(aBegin));
+    pay->SetEndDate(TDateTime::FromDate(aEnd));
+    pay->SetPPStateId(kPpUnpaid);
+    pay->SetDebit(PerPayCents(aPeriod.Price));
+    pay->SetExcludedDirectDebit(e.Excluded);
+    pay->SetRecVersion(NowOf(c.Store));
+    pay->SetEnt_ProId(Ref<TEnt_Pro>(arena, e.Id));
+    pay->SetEntityId(Ref<TEntity>(arena, e.Member));
+    pay->SetMemberId(Ref<TMember>(arena, e.Member));
+    pay->SetProductId(Ref<TProduct>(arena, e.Plan));
+    pay->SetPerProdId(Ref<TPerProd>(arena, e.Plan));
+    pay->SetUserXId(Ref<TUserX>(arena, PerPayUser(c)));
+    return c.Store.Save(pay);
+}
+
+// The quotas of a member plan from aFrom up to aUntil (at least the first
+// one), the ones that already exist left alone; the number made.
+int LaunchEntPro(TCallContext& c, const TEntProRow& e, QDate aFrom, QDate aUntil) {
+    const TPlanPeriod period = PeriodOf(c.Store, e.Plan);
+    if (!period.Valid()) return 0;
+    int made = 0;
+    QDate begin = aFrom;
+    bool first = true;
+    while ((first || begin <= aUntil) && (e.End.IsZero() || begin < e.End.Date())) {
+        first = false;
+        const QDate next = period.Next(begin);
+        if (FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"BeginDate\" = ? LIMIT 1"),
+                     {e.Id, TDateTime::FromDate(begin).Ms()}) == 0) {
+            NewQuota(c, e, period, begin, next.addDays(-1));
+            ++made;
+        }
+        begin = next;
+    }
+    return made;
+}
+
+QString QuotasMade(int aCount) {
+    return aCount == 1 ? QStringLiteral("Foi gerada 1 quota.") : QStringLiteral("Foram geradas %1 quotas.").arg(aCount);
+}
+
+// ---------------------------------------------------------------- reads
+
+struct TPerPayObjects {
+    TServerStore& Store;
+    TObjectArena& Arena;
+    QHash<qint64, TPerProd*> Plans;
+    QHash<qint64, TMember*> Members;
+    QHash<qint64, TEnt_Pro*> EntPros;
+    QHash<qint64, TUserX*> Users;
+
+    TUserX* User(qint64 aId) {
+        if (aId <= 0) return nullptr;
+        if (TUserX* u = Users.value(aId)) return u;
+        auto* u = Arena.Make<TUserX>();
+        u->SetId(aId);
+        QSqlQuery& q = Store.Run(QStringLiteral("SELECT \"UserName\" FROM \"UserX\" WHERE \"Id\" = ?"), {aId});
+        if (q.next()) u->SetUserName(q.value(0).toString());
+        q.finish();
+        Users.insert(aId, u);
+        return u;
+    }
+    TPerProd* Plan(qint64 aId) {
+        if (aId <= 0) return nullptr;
+        if (!Plans.contains(aId)) Plans.insert(aId, LoadAs<TPerProd>(Store, aId, Arena));
+        return Plans.value(aId);
+    }
+    TMember* Member(qint64 aId) {
+        if (aId <= 0) return nullptr;
+        if (!Members.contains(aId)) Members.insert(aId, LoadAs<TMember>(Store, aId, Arena));
+        return Members.value(aId);
+    }
+    TEnt_Pro* EntPro(qint64 aId) {
+        if (aId <= 0) return nullptr;
+        if (!EntPros.contains(aId)) {
+            TEnt_Pro* e = LoadAs<TEnt_Pro>(Store, aId, Arena);
+            if (e) {
+                e->SetUserXIdCr(User(e->UserXIdCr() ? e->UserXIdCr()->Id() : 0));
+                e->SetUserXIdCa(User(e->UserXIdCa() ? e->UserXIdCa()->Id() : 0));
+                if (e->PerProdId()) e->SetPerProdId(Plan(e->PerProdId()->Id()));
+            }
+            EntPros.insert(aId, e);
+        }
+        return EntPros.value(aId);
+    }
+};
+
+// Quotas of a member meeting the period, with plan, member and member plan.
+QByteArray PerPayBetween(TCallContext& c) {
+    const qint64 member = c.Arg(0).Int;
+    const TDateTime begin = c.Arg(1).Dt, end = c.Arg(2).Dt;
+    const bool withCanceled = c.Arg(5).Bool;
+    TObjectArena arena;
+    TPerPayObjects objects{c.Store, arena, {}, {}, {}, {}};
+    QString where = QStringLiteral("COALESCE(q.\"MemberId\", q.\"EntityId\") = ? AND q.\"BeginDate\" < ? AND q.\"EndDate\" >= ?");
+    if (!withCanceled)
+        where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM \"Ent_Pro\" e WHERE e.\"Id\" = q.\"Ent_ProId\" AND COALESCE(e.\"Canceled\", 0) <> 0)");
+    QList<TDBObject*> rows;
+    QSqlQuery& q = c.Store.Run(
+        QStringLiteral("SELECT q.\"Id\", q.\"BeginDate\", q.\"EndDate\", q.\"PPStateId\", q.\"Debit\", q.\"Credit\", q.\"Discount\", "
+                       "q.\"DiscountPerPay\", q.\"Remarks\", q.\"Changed\", q.\"RecVersion\", q.\"EndOfAgreement\", q.\"ExcludedDirectDebit\", "
+                       "COALESCE(q.\"Ent_ProId\", 0), COALESCE(q.\"PerProdId\", q.\"ProductId\", 0), COALESCE(q.\"UserXId\", 0), "
+                       "COALESCE(q.\"TrainerId\", 0) FROM \"PerPay\" q WHERE ") +
+            where + QStringLiteral(" ORDER BY q.\"BeginDate\", q.\"Id\""),
+        {member, end.Ms(), begin.Ms()});
+    struct TRaw {
+        TPerPay* Pay;
+        qint64 EntPro, Plan, User, Trainer;
+    };
+    QList<TRaw> raw;
+    while (q.next()) {
+        auto* p = arena.Make<TPerPay>();
+        p->SetId(q.value(0).toLongLong());
+        p->SetBeginDate(TDateTime::FromMs(q.value(1).toLongLong()));
+        p->SetEndDate(TDateTime::FromMs(q.value(2).toLongLong()));
+        p->SetPPStateId(q.value(3).toLongLong());
+        p->SetDebit(q.value(4).toDouble());
+        p->SetCredit(q.value(5).toDouble());
+        p->SetDiscount(q.value(6).toDouble());
+        p->SetDiscountPerPay(q.value(7).toDouble());
+        if (!q.value(8).isNull()) p->SetRemarks(q.value(8).toString());
+        if (!q.value(9).isNull()) p->SetChanged(TDateTime::FromMs(q.value(9).toLongLong()));
+        p->SetRecVersion(TDateTime::FromMs(q.value(10).toLongLong()));
+        p->SetEndOfAgreement(q.value(11).toInt());
+        p->SetExcludedDirectDebit(q.value(12).toInt());
+        raw << TRaw{p, q.value(13).toLongLong(), q.value(14).toLongLong(), q.value(15).toLongLong(), q.value(16).toLongLong()};
+    }
+    q.finish();
+    TMember* m = objects.Member(member);
+    for (const TRaw& r : raw) {
+        r.Pay->SetEnt_ProId(objects.EntPro(r.EntPro));
+        TPerProd* plan = objects.Plan(r.Plan);
+        r.Pay->SetPerProdId(plan);
+        r.Pay->SetProductId(plan);
+        r.Pay->SetMemberId(m);
+        r.Pay->SetEntityId(m);
+        r.Pay->SetUserXId(objects.User(r.User));
+        r.Pay->SetTrainerId(Ref<TTrainer>(arena, r.Trainer));
+        rows << r.Pay;
+    }
+    return JsonOfList(rows);
+}
+
+// The member's discount percentage on plans with customer discount.
+double MemberDiscountPercent(TServerStore& aStore, qint64 aMember) {
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT d.\"DiscountPerc\" FROM \"EntDoc\" ed JOIN \"Discoun\" d ON d.\"Id\" = ed.\"DiscounId\" "
+                                             "WHERE ed.\"Id\" = ?"),
+                              {aMember});
+    const double percent = q.next() ? q.value(0).toDouble() : 0;
+    q.finish();
+    return percent;
+}
+
+// What the members owe: the pending amount of their unpaid quotas begun by today.
+QByteArray PerPayLateAmount(TCallContext& c) {
+    TDBJsonSerializer reader(true);
+    const auto ids = c.Arg(0).Null ? nullptr : reader.FromJsonList<TId>(TJSONValue(c.Arg(0).Json));
+    double total = 0;
+    const qint64 today = NowOf(c.Store).DatePart().AddDays(1).Ms();
+    if (ids) {
+        for (const TId* id : *ids) {
+            const double percent = MemberDiscountPercent(c.Store, id->Id());
+            QSqlQuery& q = c.Store.Run(
+                QStringLiteral("SELECT q.\"Debit\" - q.\"DiscountPerPay\" - q.\"Credit\", COALESCE(p.\"CustomerDiscount\", 0) FROM \"PerPay\" q "
+                               "LEFT JOIN \"Product\" p ON p.\"Id\" = q.\"PerProdId\" WHERE COALESCE(q.\"MemberId\", q.\"EntityId\") = ? "
+                               "AND q.\"PPStateId\" = ? AND q.\"BeginDate\" < ?"),
+                {id->Id(), kPpUnpaid, today});
+            while (q.next()) {
+                const double open = q.value(0).toDouble();
+                const double part = q.value(1).toInt() == 1 && percent != 0 ? PerPayCents(TSysMath::ValueOfPercentage(percent, open)) : 0;
+                total += open - part;
+            }
+            q.finish();
+        }
+    }
+    return QByteArray::number(PerPayCents(total), 'f', 2);
+}
+
+// ---------------------------------------------------------------- quota writes
+
+QByteArray PerPaySaveUpdate(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    auto* sent = dynamic_cast<TPerPay*>(DecodeEntity(c.Arg(0), TPerPay::StaticMeta, serializer));
+    if (!sent) throw BadRequest(QStringLiteral("Falta a quota."));
+    if (sent->Id() <= 0) return Refused(QStringLiteral("As quotas são lançadas pelos planos do cliente."));
+    const TQuotaRow stored = StoredQuota(c.Store, sent->Id());
+    if (!stored.Found) return Refused(QStringLiteral("A quota já não existe."), sent->Id());
+    if (stored.RecVersion != sent->RecVersion().Ms()) return Refused(S(kPerPayStale), sent->Id());
+    const int state = int(sent->PPStateId());
+    if (stored.State == kPpPaid || state == kPpPaid) return Refused(S(kPerPayPaid), sent->Id());
+    if (state != kPpUnpaid && state != kPpStandby && state != kPpAuthorized)
+        return Refused(QStringLiteral("Estado de quota inválido."), sent->Id());
+    const QString remarks = sent->Remarks().ValueOrDefault();
+    if (remarks.size() > 40) throw BadRequest(QStringLiteral("O motivo tem mais de 40 caracteres."));
+    c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = ?, \"Remarks\" = ? WHERE \"Id\" = ?"),
+                {state, remarks.isEmpty() ? QVariant() : QVariant(remarks), sent->Id()})
+        .finish();
+    TouchQuota(c, sent->Id());
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, sent->Id());
+}
+
+QByteArray PerPayDelete(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    const TQuotaRow q = SentQuota(c, serializer);
+    if (!q.Found) return Refused(QStringLiteral("A quota já não existe."));
+    if (q.State != kPpUnpaid) return Refused(QStringLiteral("Só uma quota pendente pode ser eliminada."), q.Id);
+    if (q.EntPro > 0) return Refused(QStringLiteral("Uma quota de um plano é eliminada cancelando o plano."), q.Id);
+    c.Store.Delete(TPerPay::StaticMeta, q.Id);
+    return ResponseRecord(true, TSysCRUDOperation::PDeleted, q.Id);
+}
+
+QString DiscountRefusal(const TQuotaRow& q) {
+    if (!q.Found) return QStringLiteral("A quota já não existe.");
+    if (q.State == kPpPaid) return QStringLiteral("Não pode alterar descontos de quotas liquidadas.");
+    return QString();
+}
+
+QByteArray SetQuotaDiscount(TCallContext& c, const TQuotaRow& q, double aDiscount) {
+    c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"DiscountPerPay\" = ? WHERE \"Id\" = ?"), {PerPayCents(aDiscount), q.Id}).finish();
+    TouchQuota(c, q.Id);
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, q.Id);
+}
+
+// Charged from the date given to the end, by days: the rest is discounted.
+QByteArray PerPayDiscountProRata(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    const TQuotaRow q = SentQuota(c, serializer);
+    if (const QString r = DiscountRefusal(q); !r.isEmpty()) return Refused(r, q.Id);
+    const QDate from = c.Arg(1).Dt.Date(), begin = q.Begin.Date(), end = q.End.Date();
+    if (from < begin || from > end)
+        return Refused(QStringLiteral("A data tem de estar entre %1 e %2.").arg(PerPayDay(q.Begin), PerPayDay(q.End)), q.Id);
+    const double days = double(begin.daysTo(end) + 1);
+    const double charged = double(from.daysTo(end) + 1);
+    return SetQuotaDiscount(c, q, q.Debit - PerPayCents(q.Debit * charged / days));
+}
+
+QByteArray PerPayDiscountPercentage(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    const TQuotaRow q = SentQuota(c, serializer);
+    if (const QString r = DiscountRefusal(q); !r.isEmpty()) return Refused(r, q.Id);
+    const double percent = PerPayCents(c.Arg(1).Dbl);
+    if (percent < 0 || percent > 100) return Refused(QStringLiteral("A percentagem de desconto tem de estar entre 0 e 100."), q.Id);
+    return SetQuotaDiscount(c, q, q.Debit * percent / 100.0);
+}
+
+QByteArray PerPayDiscountValue(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    const TQuotaRow q = SentQuota(c, serializer);
+    if (const QString r = DiscountRefusal(q); !r.isEmpty()) return Refused(r, q.Id);
+    const double value = PerPayCents(c.Arg(1).Dbl);
+    if (value < 0) return Refused(QStringLiteral("O valor do desconto não pode ser negativo."), q.Id);
+    if (value > PerPayCents(q.Debit - q.Credit))
+        return Refused(QStringLiteral("O valor do desconto não pode ser superior ao valor pendente da quota."), q.Id);
+    return SetQuotaDiscount(c, q, value);
+}
+
+QByteArray PerPaySetAuthorize(TCallContext& c) {
+    const TQuotaRow q = StoredQuota(c.Store, c.Arg(0).Int);
+    if (!q.Found) return Refused(QStringLiteral("A quota já não existe."));
+    if (q.State == kPpPaid) return Refused(S(kPerPayPaid), q.Id);
+    const QString remarks = c.Arg(1).Text.trimmed();
+    if (remarks.isEmpty()) return Refused(QStringLiteral("Preencha o motivo."), q.Id);
+    if (remarks.size() > 40) throw BadRequest(QStringLiteral("O motivo tem mais de 40 caracteres."));
+    c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = ?, \"Remarks\" = ? WHERE \"Id\" = ?"), {kPpAuthorized, remarks, q.Id})
+        .finish();
+    TouchQuota(c, q.Id);
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, q.Id);
+}
+
+// A new end; the following quotas of the plan move by as many days.
+QByteArray PerPaySetEndDate(TCallContext& c) {
+    const TQuotaRow q = StoredQuota(c.Store, c.Arg(0).Int);
+    if (!q.Found) return Refused(QStringLiteral("A quota já não existe."));
+    if (q.EntPro <= 0) return Refused(QStringLiteral("Esta operação não é permitida em quotas sem plano associado."), q.Id);
+    if (q.State == kPpPaid) return Refused(S(kPerPayPaid), q.Id);
+    const QDate newEnd = c.Arg(1).Dt.Date();
+    if (newEnd < q.Begin.Date()) return Refused(QStringLiteral("O término não pode ser anterior ao início da quota."), q.Id);
+    const qint64 days = q.End.Date().daysTo(newEnd);
+    const QList<TQuotaRow> following =
+        QuotasWhere(c.Store, QStringLiteral("q.\"Ent_ProId\" = ? AND q.\"BeginDate\" > ? AND q.\"PPStateId\" <> ?"), {q.EntPro, q.Begin.Ms(), kPpCancel});
+    for (const TQuotaRow& f : following)
+        if (f.State != kPpUnpaid)
+            return Refused(QStringLiteral("A quota de %1 a %2 não está pendente: as quotas seguintes devem estar no estado pendente.")
+                               .arg(PerPayDay(f.Begin), PerPayDay(f.End)),
+                           q.Id);
+    c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"EndDate\" = ? WHERE \"Id\" = ?"), {TDateTime::FromDate(newEnd).Ms(), q.Id}).finish();
+    TouchQuota(c, q.Id);
+    for (const TQuotaRow& f : following) {
+        c.Store
+            .Run(QStringLiteral("UPDATE \"PerPay\" SET \"BeginDate\" = ?, \"EndDate\" = ? WHERE \"Id\" = ?"),
+                 {f.Begin.AddDays(days).Ms(), f.End.AddDays(days).Ms(), f.Id})
+            .finish();
+        TouchQuota(c, f.Id);
+    }
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, q.Id,
+                          following.isEmpty() ? QString() : QStringLiteral("Foram movidas %1 quotas seguintes.").arg(following.size()));
+}
+
+// A new quota at the marked quota's place; it and the following ones move
+// one period on.
+QByteArray PerPayShiftRight(TCallContext& c) {
+    const TQuotaRow q = StoredQuota(c.Store, c.Arg(0).Int);
+    if (!q.Found) return Refused(QStringLiteral("A quota já não existe."));
+    if (q.EntPro <= 0) return Refused(QStringLiteral("Esta operação não é permitida em quotas sem plano associado."), q.Id);
+    const TEntProRow e = StoredEntPro(c.Store, q.EntPro);
+    if (!e.Found || e.Canceled) return Refused(QStringLiteral("O plano está cancelado."), q.Id);
+    const TPlanPeriod period = PeriodOf(c.Store, e.Plan);
+    if (!period.Valid()) return Refused(QStringLiteral("O plano não tem período definido."), q.Id);
+    const QList<TQuotaRow> moving =
+        QuotasWhere(c.Store, QStringLiteral("q.\"Ent_ProId\" = ? AND q.\"BeginDate\" >= ? AND q.\"PPStateId\" <> ?"), {q.EntPro, q.Begin.Ms(), kPpCancel});
+    for (const TQuotaRow& f : moving)
+        if (f.State == kPpPaid) return Refused(QStringLiteral("Não pode mover quotas liquidadas."), q.Id);
+    for (auto it = moving.crbegin(); it != moving.crend(); ++it) {
+        const QDate b = period.Next(it->Begin.Date());
+        const QDate en = period.Next(it->End.Date().addDays(1)).addDays(-1);
+        c.Store
+            .Run(QStringLiteral("UPDATE \"PerPay\" SET \"BeginDate\" = ?, \"EndDate\" = ? WHERE \"Id\" = ?"),
+                 {TDateTime::FromDate(b).Ms(), TDateTime::FromDate(en).Ms(), it->Id})
+            .finish();
+        TouchQuota(c, it->Id);
+    }
+    const qint64 id = NewQuota(c, e, period, q.Begin.Date(), q.End.Date());
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, id, QStringLiteral("Foi criada 1 quota."));
+}
+
+// One further period after the plan's last quota.
+QByteArray PerPayRenew(TCallContext& c) {
+    const TEntProRow e = StoredEntPro(c.Store, c.Arg(0).Int);
+    if (!e.Found) return Refused(QStringLiteral("O plano do cliente já não existe."));
+    if (e.Canceled) return Refused(QStringLiteral("O plano está cancelado."), e.Id);
+    const TPlanPeriod period = PeriodOf(c.Store, e.Plan);
+    if (!period.Valid()) return Refused(QStringLiteral("O plano não tem período definido."), e.Id);
+    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT MAX(\"EndDate\") FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"PPStateId\" <> ?"),
+                               {e.Id, kPpCancel});
+    const QDate begin = q.next() && !q.value(0).isNull() ? TDateTime::FromMs(q.value(0).toLongLong()).Date().addDays(1) : e.Start.Date();
+    q.finish();
+    NewQuota(c, e, period, begin, period.Next(begin).addDays(-1));
+    if (!e.End.IsZero() && e.End.Date() <= period.Next(begin).addDays(-1))
+        c.Store.Run(QStringLiteral("UPDATE \"Ent_Pro\" SET \"EndOfAgreement\" = ? WHERE \"Id\" = ?"), {TDateTime::FromDate(period.Next(begin)).Ms(), e.Id})
+            .finish();
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, e.Id, QuotasMade(1));
+}
+
+// The club's quotas beginning on a day move by a number of days (not the paid ones).
+QByteArray PerPayShiftAll(TCallContext& c) {
+    const TDateTime day = c.Arg(0).Dt.DatePart();
+    const qint64 days = c.Arg(1).Int;
+    const qint64 club = c.Arg(2).Int;
+    if (days == 0) return Refused(QStringLiteral("A nova data tem de ser diferente da data de início."));
+    if (!c.Store.ClassOf(TClub::StaticMeta, club)) return Refused(QStringLiteral("O clube %1 não existe.").arg(club));
+    const QList<TQuotaRow> rows = QuotasWhere(
+        c.Store,
+        QStringLiteral("q.\"BeginDate\" >= ? AND q.\"BeginDate\" < ? AND q.\"PPStateId\" IN (?, ?, ?) AND EXISTS (SELECT 1 FROM \"Entity\" en "
+                       "WHERE en.\"Id\" = COALESCE(q.\"MemberId\", q.\"EntityId\") AND en.\"ClubId\" = ?)"),
+        {day.Ms(), day.AddDays(1).Ms(), kPpUnpaid, kPpStandby, kPpAuthorized, club});
+    for (const TQuotaRow& r : rows) {
+        c.Store
+            .Run(QStringLiteral("UPDATE \"PerPay\" SET \"BeginDate\" = ?, \"EndDate\" = ? WHERE \"Id\" = ?"),
+                 {r.Begin.AddDays(days).Ms(), r.End.AddDays(days).Ms(), r.Id})
+            .finish();
+        TouchQuota(c, r.Id);
+    }
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, club,
+                          rows.size() == 1 ? QStringLiteral("Foi movida 1 quota.") : QStringLiteral("Foram movidas %1 quotas.").arg(rows.size()));
+}
+
+// The document lines issued for a quota, with their documents.
+QByteArray PerPayItems(TCallContext& c) {
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    for (qint64 k : c.Store.Keys(TItemPP::StaticMeta, QStringLiteral("\"PerPayId\" = ?"), {c.Arg(0).Int})) {
+        auto* item = LoadAs<TItemPP>(c.Store, k, arena);
+        if (!item) continue;
+        if (item->InvItemId()) {
+            auto* line = LoadAs<TInvItem>(c.Store, item->InvItemId()->Id(), arena);
+            if (line && line->InvoiceId()) {
+                line->SetInvoiceId(LoadAs<TInvoice>(c.Store, line->InvoiceId()->Id(), arena));
+                if (line->InvoiceId()) line->InvoiceId()->InvItemList().Clear();
+            }
+            item->SetInvItemId(line);
+        }
+        rows << item;
+    }
+    return JsonOfList(rows);
+}
+
+// ---------------------------------------------------------------- member plans
+
+QByteArray EntProSaveUpdate(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    auto* sent = dynamic_cast<TEnt_Pro*>(DecodeEntity(c.Arg(0), TEnt_Pro::StaticMeta, serializer));
+    if (!sent) throw BadRequest(QStringLiteral("Falta o plano do cliente."));
+    const qint64 member = sent->MemberId() ? sent->MemberId()->Id() : 0;
+    const qint64 plan = sent->PerProdId() ? sent->PerProdId()->Id() : 0;
+    if (member <= 0 || !c.Store.ClassOf(TMember::StaticMeta, member)) return Refused(QStringLiteral("Indique o cliente do plano."));
+    if (plan <= 0 || !c.Store.ClassOf(TPerProd::StaticMeta, plan)) return Refused(QStringLiteral("O plano %1 não existe.").arg(plan));
+    const QDate start = sent->StartOfAgreement().IsZero() ? NowOf(c.Store).Date() : sent->StartOfAgreement().Date();
+    if (sent->Id() > 0) {
+        // Further quotas of a plan that does not renew, from the date given.
+        TEntProRow e = StoredEntPro(c.Store, sent->Id());
+        if (!e.Found || e.Member != member) return Refused(QStringLiteral("O plano do cliente já não existe."), sent->Id());
+        if (e.Canceled) return Refused(QStringLiteral("O plano está cancelado."), e.Id);
+        const QDate until = sent->EndOfAgreement().HasValue() ? sent->EndOfAgreement().Value().Date().addDays(-1) : start;
+        e.End = TDateTime();
+        const int made = LaunchEntPro(c, e, start, until);
+        if (made == 0) return Refused(QStringLiteral("Já existem quotas nesse período."), e.Id);
+        return ResponseRecord(true, TSysCRUDOperation::PUpdated, e.Id, QuotasMade(made));
+    }
+    TObjectArena arena;
+    auto* row = arena.Make<TEnt_Pro>();
+    row->SetStartOfAgreement(TDateTime::FromDate(start));
+    row->SetGuid(QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+    row->SetCreatedIn(NowOf(c.Store));
+    row->SetRecVersion(NowOf(c.Store));
+    row->SetExcludedDirectDebit(sent->ExcludedDirectDebit() == 1 ? 1 : 0);
+    row->SetMemberId(Ref<TMember>(arena, member));
+    row->SetEntityId(Ref<TEntity>(arena, member));
+    row->SetPerProdId(Ref<TPerProd>(arena, plan));
+    row->SetProductId(Ref<TProduct>(arena, plan));
+    row->SetUserXIdCr(Ref<TUserX>(arena, PerPayUser(c)));
+    const qint64 id = c.Store.Save(row);
+    const TEntProRow e = StoredEntPro(c.Store, id);
+    const int made = LaunchEntPro(c, e, start, std::max(start, NowOf(c.Store).Date()));
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, id, QuotasMade(made));
+}
+
+// Date 0: every pending quota goes, past ones included; else those from the date.
+QByteArray EntProCancel(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    auto* sent = dynamic_cast<TEnt_Pro*>(DecodeEntity(c.Arg(0), TEnt_Pro::StaticMeta, serializer));
+    if (!sent) throw BadRequest(QStringLiteral("Falta o plano do cliente."));
+    const TEntProRow e = StoredEntPro(c.Store, sent->Id());
+    if (!e.Found) return Refused(QStringLiteral("O plano do cliente já não existe."), sent->Id());
+    if (e.Canceled) return Refused(QStringLiteral("O plano já está cancelado."), e.Id);
+    const TDateTime from = c.Arg(1).Dt.DatePart();
+    const QList<TQuotaRow> pending =
+        from.IsZero() ? QuotasWhere(c.Store, QStringLiteral("q.\"Ent_ProId\" = ? AND q.\"PPStateId\" = ?"), {e.Id, kPpUnpaid})
+                      : QuotasWhere(c.Store, QStringLiteral("q.\"Ent_ProId\" = ? AND q.\"PPStateId\" = ? AND q.\"BeginDate\" >= ?"),
+                                    {e.Id, kPpUnpaid, from.Ms()});
+    for (const TQuotaRow& q : pending) {
+        if (FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"ItemPP\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0 ||
+            FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"DebItmD\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0 ||
+            FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"MBPayIt\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0) {
+            c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = ? WHERE \"Id\" = ?"), {kPpCancel, q.Id}).finish();
+            TouchQuota(c, q.Id);
+        } else {
+            c.Store.Delete(TPerPay::StaticMeta, q.Id);
+        }
+    }
+    const TDateTime now = NowOf(c.Store);
+    c.Store
+        .Run(QStringLiteral("UPDATE \"Ent_Pro\" SET \"Canceled\" = 1, \"CanceledIn\" = ?, \"CanceledIn2\" = ?, \"UserXIdCa\" = ?, "
+                            "\"RecVersion\" = ? WHERE \"Id\" = ?"),
+             {(from.IsZero() ? now.DatePart() : from).Ms(), now.Ms(), PerPayUser(c) > 0 ? QVariant(PerPayUser(c)) : QVariant(), now.Ms(), e.Id})
+        .finish();
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, e.Id,
+                          pending.size() == 1 ? QStringLiteral("Foi eliminada 1 quota pendente.")
+                                              : QStringLiteral("Foram eliminadas %1 quotas pendentes.").arg(pending.size()));
+}
+
+QByteArray EntProExcludeDirectDebit(TCallContext& c) {
+    const TEntProRow e = StoredEntPro(c.Store, c.Arg(2).Int);
+    if (!e.Found || e.Member != c.Arg(1).Int) return Refused(QStringLiteral("O plano do cliente já não existe."));
+    const int flag = c.Arg(3).Int == 1 ? 1 : 0;
+    const qint64 now = NowOf(c.Store).Ms();
+    c.Store.Run(QStringLiteral("UPDATE \"Ent_Pro\" SET \"ExcludedDirectDebit\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {flag, now, e.Id}).finish();
+    c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"ExcludedDirectDebit\" = ?, \"RecVersion\" = ? WHERE \"Ent_ProId\" = ? AND \"PPStateId\" = ?"),
+                {flag, now, e.Id, kPpUnpaid})
+        .finish();
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, e.Id,
+                          (flag ? QStringLiteral("Plano excluído do débito direto: %1") : QStringLiteral("Plano incluído no débito direto: %1"))
+                              .arg(c.Arg(0).Text));
+}
+
+// The member's plans with the users who created and cancelled them.
+QByteArray EntProWithUsers(TCallContext& c) {
+    TObjectArena arena;
+    TPerPayObjects objects{c.Store, arena, {}, {}, {}, {}};
+    QList<TDBObject*> rows;
+    for (qint64 k : c.Store.Keys(TEnt_Pro::StaticMeta, QStringLiteral("\"MemberId\" = ?"), {c.Arg(0).Int}))
+        if (TEnt_Pro* e = objects.EntPro(k)) rows << e;
+    return JsonOfList(rows);
+}
+
+// The stored favourite plan, else the plan with the latest start.
+QByteArray MemberFavoritePlan(TCallContext& c) {
+    const qint64 member = c.Arg(0).Int;
+    TObjectArena arena;
+    auto* view = arena.Make<TMemberFavoritePerProdView>();
+    view->SetMemberId(member);
+    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT e.\"RecVersion\", COALESCE(e.\"PerProdIdA\", 0) FROM \"Entity\" e WHERE e.\"Id\" = ?"), {member});
+    qint64 plan = 0;
+    if (q.next()) {
+        view->SetMemberRecVersion(TDateTime::FromMs(q.value(0).toLongLong()));
+        plan = q.value(1).toLongLong();
+    }
+    q.finish();
+    if (plan <= 0)
+        plan = FirstKey(c.Store,
+                        QStringLiteral("SELECT \"PerProdId\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND COALESCE(\"Canceled\", 0) = 0 "
+                                       "ORDER BY \"StartOfAgreement\" DESC, \"Id\" DESC LIMIT 1"),
+                        {member});
+    if (plan > 0) {
+        view->SetPerProdIdA(plan);
+        QSqlQuery& d = c.Store.Run(QStringLiteral("SELECT \"Description\" FROM \"Product\" WHERE \"Id\" = ?"), {plan});
+        if (d.next()) view->SetProductDesc(d.value(0).toString());
+        d.finish();
+    }
+    return JsonOf(view);
+}
+
+// ---------------------------------------------------------------- payment links
+
+struct TLinkQuota {
+    TQuotaRow Quota;
+    QString Member, Email, Phone, Plan;
+    qint64 Club = 0;
+};
+
+QList<TLinkQuota> LinkQuotas(TCallContext& c, QStringList& aRefusals) {
+    TDBJsonSerializer reader(true);
+    const auto ids = c.Arg(0).Null ? nullptr : reader.FromJsonList<TId>(TJSONValue(c.Arg(0).Json));
+    QList<TLinkQuota> out;
+    if (!ids) return out;
+    for (const TId* id : *ids) {
+        TLinkQuota l;
+        l.Quota = StoredQuota(c.Store, id->Id());
+        if (!l.Quota.Found) {
+            aRefusals << QStringLiteral("A quota %1 não existe.").arg(id->Id());
+            continue;
+        }
+        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT e.\"Name\", e.\"Email\", e.\"CellPhone\", COALESCE(e.\"ClubId\", 0), "
+                                                  "COALESCE(p.\"Description\", '') FROM \"Entity\" e LEFT JOIN \"Product\" p ON p.\"Id\" = ? "
+                                                  "WHERE e.\"Id\" = ?"),
+                                   {l.Quota.Plan, l.Quota.Member});
+        if (q.next()) {
+            l.Member = q.value(0).toString();
+            l.Email = q.value(1).toString().trimmed();
+            l.Phone = q.value(2).toString().trimmed();
+            l.Club = q.value(3).toLongLong();
+            l.Plan = q.value(4).toString();
+        }
+        q.finish();
+        const QString what = QStringLiteral("%1 %2 a %3").arg(l.Plan, PerPayDay(l.Quota.Begin), PerPayDay(l.Quota.End));
+        if (l.Quota.State != kPpUnpaid) aRefusals << QStringLiteral("%1: só quotas pendentes podem ser pagas por link.").arg(what);
+        else out << l;
+    }
+    return out;
+}
+
+double LinkAmount(TServerStore& aStore, const TLinkQuota& l) {
+    const double open = l.Quota.Debit - l.Quota.DiscountPerPay - l.Quota.Credit;
+    const double percent = MemberDiscountPercent(aStore, l.Quota.Member);
+    const bool customer = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"Id\" = ? AND \"CustomerDiscount\" = 1"), {l.Quota.Plan}) > 0;
+    return PerPayCents(open - (customer && percent != 0 ? PerPayCents(TSysMath::ValueOfPercentage(percent, open)) : 0));
+}
+
+QString LinkGatewayAddress(TServerStore& aStore) {
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"KeyValue\" FROM \"Setting\" WHERE \"KeyField\" = 'PayLinkGatewayUrl' LIMIT 1"));
+    QString url = q.next() ? q.value(0).toString().trimmed() : QString();
+    q.finish();
+    if (url.isEmpty()) url = QStringLiteral("https://pagamentos.vantor.example/link/");
+    return url;
+}
+
+QString ChannelError(int aChannel, const TLinkQuota& l) {
+    if (aChannel == int(TCommunicationChannels::ccEmail) && l.Email.isEmpty()) return QStringLiteral("%1 não tem email.").arg(l.Member);
+    if (aChannel == int(TCommunicationChannels::ccSMS) && l.Phone.isEmpty()) return QStringLiteral("%1 não tem telemóvel.").arg(l.Member);
+    if (aChannel != int(TCommunicationChannels::ccEmail) && aChannel != int(TCommunicationChannels::ccSMS))
+        return QStringLiteral("Canal de envio não suportado.");
+    return QString();
+}
+
+QByteArray PayLinkCheck(TCallContext& c) {
+    QStringList refusals;
+    const QList<TLinkQuota> quotas = LinkQuotas(c, refusals);
+    const int channel = int(c.Arg(2).Int);
+    QHash<qint64, double> perMember;
+    for (const TLinkQuota& l : quotas) {
+        if (const QString e = ChannelError(channel, l); !e.isEmpty()) refusals << e;
+        perMember[l.Quota.Member] += LinkAmount(c.Store, l);
+    }
+    if (quotas.isEmpty()) {
+        refusals.removeDuplicates();
+        return Refused(refusals.isEmpty() ? QStringLiteral("Não foram selecionadas quotas para envio.") : refusals.join(QLatin1Char('\n')));
+    }
+    QString text = QStringLiteral("Vai ser enviado %1 link(s) de pagamento por %2:")
+                       .arg(perMember.size())
+                       .arg(channel == int(TCommunicationChannels::ccSMS) ? QStringLiteral("SMS") : QStringLiteral("email"));
+    for (auto it = perMember.cbegin(); it != perMember.cend(); ++it) text += QStringLiteral("\n - %1 €").arg(QString::number(it.value(), 'f', 2));
+    if (channel == int(TCommunicationChannels::ccSMS) && !c.Arg(3).Text.trimmed().isEmpty())
+        text += QStringLiteral("\nCréditos SMS disponíveis: %1").arg(c.Arg(3).Text.trimmed());
+    refusals.removeDuplicates();
+    if (!refusals.isEmpty()) text += QStringLiteral("\nNão serão enviados:\n") + refusals.join(QLatin1Char('\n'));
+    return ResponseRecord(true, TSysCRUDOperation::PNone, 0, text);
+}
+
+// One link per quota, with the quota's member's club; mails and SMS to the outbox.
+QByteArray PayLinkSend(TCallContext& c) {
+    QStringList refusals;
+    const QList<TLinkQuota> quotas = LinkQuotas(c, refusals);
+    const int channel = int(c.Arg(2).Int);
+    if (quotas.isEmpty()) return Refused(refusals.isEmpty() ? QStringLiteral("Não foram selecionadas quotas para envio.") : refusals.join(QLatin1Char('\n')));
+    const QString gateway = LinkGatewayAddress(c.Store);
+    int sent = 0;
+    for (const TLinkQuota& l : quotas) {
+        if (const QString e = ChannelError(channel, l); !e.isEmpty()) {
+            refusals << e;
+            continue;
+        }
+        TObjectArena arena;
+        const TDateTime now = NowOf(c.Store);
+        const QString guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        auto* pay = arena.Make<TMBPay>();
+        pay->SetDescription(QStringLiteral("Quota %1").arg(PerPayDay(l.Quota.Begin)).left(30));
+        pay->SetAmount(LinkAmount(c.Store, l));
+        pay->SetRequestTimestamp(now);
+        pay->SetLang(QStringLiteral("PT"));
+        pay->SetExpiredDate(now.AddDays(3));
+        pay->SetEndPointURL(gateway + guid);
+        pay->SetMBPayStatusId(int(TMBPayStatus::mbpsWaitsPayment));
+        pay->SetRecVersion(now);
+        pay->SetIdPayLink(guid);
+        pay->SetEntityId(Ref<TEntity>(arena, l.Quota.Member));
+        pay->SetClubId(Ref<TClub>(arena, l.Club > 0 ? l.Club : c.Arg(1).Int));
+        const qint64 payId = c.Store.Save(pay);
+        auto* item = arena.Make<TMBPayIt>();
+        item->SetPayAmount(pay->Amount());
+        item->SetDebit(l.Quota.Debit);
+        item->SetQuantity(1);
+        item->SetBeginDate(l.Quota.Begin);
+        item->SetEndDate(l.Quota.End);
+        item->SetMBPayId(Ref<TMBPay>(arena, payId));
+        item->SetPerPayId(Ref<TPerPay>(arena, l.Quota.Id));
+        item->SetProductId(Ref<TProduct>(arena, l.Quota.Plan));
+        c.Store.Save(item);
+        const QString body = QStringLiteral("Olá %1,\r\n\r\nPode pagar a quota de %2 a %3 (%4 €) em %5\r\n")
+                                 .arg(l.Member, PerPayDay(l.Quota.Begin), PerPayDay(l.Quota.End), QString::number(pay->Amount(), 'f', 2),
+                                      gateway + guid);
+        if (channel == int(TCommunicationChannels::ccSMS)) SendOutboxMail(c, TOutboxMail{QStringLiteral("sms:") + l.Phone, QStringLiteral("SMS"), body, false, {}});
+        else SendOutboxMail(c, TOutboxMail{l.Email, QStringLiteral("Pagamento de quota"), body, false, {}});
+        ++sent;
+    }
+    refusals.removeDuplicates();
+    QString text = sent == 1 ? QStringLiteral("Foi enviado 1 link de pagamento.") : QStringLiteral("Foram enviados %1 links de pagamento.").arg(sent);
+    if (!refusals.isEmpty()) text += QStringLiteral("\n") + refusals.join(QLatin1Char('\n'));
+    return ResponseRecord(sent > 0, TSysCRUDOperation::PInserted, 0, text);
+}
+
+QByteArray PayLinksOfQuota(TCallContext& c) {
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT m.\"MBPayStatusId\", m.\"ExpiredDate\", m.\"RequestTimestamp\", m.\"Amount\", "
+                                              "m.\"PaymentTimeStamp\", COALESCE(m.\"EndPointURL\", ''), m.\"ErrorMessage\" FROM \"MBPay\" m "
+                                              "JOIN \"MBPayIt\" i ON i.\"MBPayId\" = m.\"Id\" WHERE i.\"PerPayId\" = ? ORDER BY m.\"RequestTimestamp\" DESC, m.\"Id\" DESC"),
+                               {c.Arg(0).Int});
+    while (q.next()) {
+        auto* v = arena.Make<TMBPayView>();
+        v->SetMBPayStatusId(q.value(0).toInt());
+        v->SetExpiredDate(TDateTime::FromMs(q.value(1).toLongLong()));
+        v->SetRequestTimestamp(TDateTime::FromMs(q.value(2).toLongLong()));
+        v->SetAmount(q.value(3).toDouble());
+        if (!q.value(4).isNull()) v->SetPaymentTimeStamp(TDateTime::FromMs(q.value(4).toLongLong()));
+        v->SetPaymentUrl(q.value(5).toString());
+        if (!q.value(6).isNull()) v->SetErrorMessage(q.value(6).toString());
+        rows << v;
+    }
+    q.finish();
+    return JsonOfList(rows);
+}
+
+// ---------------------------------------------------------------- direct debit
+
+QByteArray DebitStateOfQuota(TCallContext& c) {
+    TObjectArena arena;
+    TPerPayObjects objects{c.Store, arena, {}, {}, {}, {}};
+    QList<TDBObject*> rows;
+    for (qint64 k : c.Store.Keys(TDebItmD::StaticMeta, QStringLiteral("\"PerPayId\" = ?"), {c.Arg(0).Int})) {
+        auto* d = LoadAs<TDebItmD>(c.Store, k, arena);
+        if (!d) continue;
+        if (d->DebitId()) d->SetDebitId(LoadAs<TDebit>(c.Store, d->DebitId()->Id(), arena));
+        if (d->DebItemId()) d->SetDebItemId(LoadAs<TDebItem>(c.Store, d->DebItemId()->Id(), arena));
+        if (d->ItemPPId()) {
+            auto* item = LoadAs<TItemPP>(c.Store, d->ItemPPId()->Id(), arena);
+            if (item && item->InvItemId()) {
+                auto* line = LoadAs<TInvItem>(c.Store, item->InvItemId()->Id(), arena);
+                if (line && line->InvoiceId()) line->SetInvoiceId(LoadAs<TInvoice>(c.Store, line->InvoiceId()->Id(), arena));
+                item->SetInvItemId(line);
+            }
+            d->SetItemPPId(item);
+        }
+        d->SetUserXId(objects.User(d->UserXId() ? d->UserXId()->Id() : 0));
+        rows << d;
+    }
+    return JsonOfList(rows);
+}
+
+QByteArray DebitUnlock(TCallContext& c) {
+    const qint64 id = c.Arg(0).Int;
+    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"DebItmDPayId\" FROM \"DebItmD\" WHERE \"Id\" = ?"), {id});
+    const bool found = q.next();
+    const int unlocked = found ? q.value(0).toInt() : 0;
+    q.finish();
+    if (!found) return Refused(QStringLiteral("O detalhe de débito direto já não existe."), id);
+    if (unlocked != 0) return Refused(QStringLiteral("A quota já está desbloqueada."), id);
+    c.Store
+        .Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItmDPayId\" = 1, \"UserXId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+             {PerPayUser(c) > 0 ? QVariant(PerPayUser(c)) : QVariant(), NowOf(c.Store).Ms(), id})
+        .finish();
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, id, QStringLiteral("Quota desbloqueada."));
+}
+
+}  // namespace
+
+VANTOR_SERVER_METHODS(PerPay) {
+    using A = TAccessRule;
+    aMethods.Read("TSMPerPay.GetBetween", A::BackOffice(), &PerPayBetween);
+    aMethods.Read("TSMPerPay.GetLatePaymentAmount", A::BackOffice(), &PerPayLateAmount);
+    aMethods.Read("TSMPerPay.GetItemPP", A::BackOffice(), &PerPayItems);
+    aMethods.Write("TSMPerPay.SaveUpdate", A::Screen(kEditMembers), &PerPaySaveUpdate);
+    aMethods.Write("TSMPerPay.Delete", A::Screen(kEditMembers), &PerPayDelete);
+    aMethods.Write("TSMPerPay.DiscountProRata", A::Screen(kEditMembers), &PerPayDiscountProRata);
+    aMethods.Write("TSMPerPay.DiscountPercentage", A::Screen(kEditMembers), &PerPayDiscountPercentage);
+    aMethods.Write("TSMPerPay.DiscountValue", A::Screen(kEditMembers), &PerPayDiscountValue);
+    aMethods.Write("TSMPerPay.SetAuthorize", A::Screen(58), &PerPaySetAuthorize);
+    aMethods.Write("TSMPerPay.SetEndDate", A::Screen(57), &PerPaySetEndDate);
+    aMethods.Write("TSMPerPay.ShiftRightPerPay", A::Screen(kEditMembers), &PerPayShiftRight);
+    aMethods.Write("TSMPerPay.BatchSaveUpdateRenew", A::Screen(kEditMembers), &PerPayRenew);
+    aMethods.Write("TSMPerPay.ShiftRightAllPerPay", A::Manager(), &PerPayShiftAll);
+    aMethods.Write("TSMEnt_Pro.SaveUpdate", A::Screen(kEditMembers), &EntProSaveUpdate);
+    aMethods.Write("TSMEnt_Pro.Cancel", A::Screen(62), &EntProCancel);
+    aMethods.Write("TSMEnt_Pro.SetExcludedDirectDebit", A::Screen(kEditMembers), &EntProExcludeDirectDebit);
+    aMethods.Read("TSMEnt_Pro.GetWithUserXCreator", A::BackOffice(), &EntProWithUsers);
+    aMethods.Read("TSMMember.GetMemberFavoritePerProd", A::BackOffice(), &MemberFavoritePlan);
+    aMethods.Write("TSMMBPay.CheckPayLinkForPerPay", A::Screen(500), &PayLinkCheck);
+    aMethods.Write("TSMMBPay.SendPayLinkForPerPay", A::Screen(500), &PayLinkSend);
+    aMethods.Read("TSMMBPay.GetMBPayForPerPay", A::BackOffice(), &PayLinksOfQuota);
+    aMethods.Read("TSMDebItmD.GetDebitState", A::BackOffice(), &DebitStateOfQuota);
+    aMethods.Write("TSMDebItmD.SetDebitPerpayUnlocked", A::Screen(63), &DebitUnlock);
+}

@@ -1,0 +1,235 @@
+// The quota desk: a member with plans of every kind (renewing, not
+// renewing, cancelled, a quota without plan) and quotas in every state with
+// remarks and payment links in every status; a member paying by direct
+// debit with a plan excluded and a collection holding a locked and an
+// unlocked detail; a billing group of two members.
+
+#include "DB.Schema.h"
+#include "Server.AreaKit.h"
+#include "Server.Seed.h"
+#include "Server.Store.h"
+
+#include <QDate>
+
+using namespace ServerKit;
+
+namespace {
+
+struct TSeedPerPayKit {
+    TServerStore& Store;
+    TObjectArena& Arena;
+    qint64 User = 0;
+    TDateTime Now;
+
+    qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return FirstKey(Store, aSql, aValues); }
+    qint64 Member(const char* aCode) { return Key(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {S(aCode)}); }
+    qint64 Plan(const char* aCode) { return Key(QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = ?"), {S(aCode)}); }
+    double Price(qint64 aPlan) {
+        QSqlQuery& q = Store.Run(QStringLiteral("SELECT \"SalePrice\" FROM \"Product\" WHERE \"Id\" = ?"), {aPlan});
+        const double p = q.next() ? q.value(0).toDouble() : 0;
+        q.finish();
+        return p;
+    }
+
+    qint64 EntPro(qint64 aMember, qint64 aPlan, QDate aStart, int aExcluded, bool aCanceled, QDate aCanceledIn) {
+        auto* e = Arena.Make<TEnt_Pro>();
+        e->SetStartOfAgreement(TDateTime::FromDate(aStart));
+        e->SetGuid(QStringLiteral("{5EED0051-0000-4000-8000-%1}").arg(aMember * 1000 + aPlan, 12, 10, QLatin1Char('0')));
+        e->SetCreatedIn(TDateTime::FromDate(aStart));
+        e->SetRecVersion(Now);
+        e->SetExcludedDirectDebit(aExcluded);
+        if (aCanceled) {
+            e->SetCanceled(1);
+            e->SetCanceledIn(TDateTime::FromDate(aCanceledIn));
+            e->SetCanceledIn2(TDateTime::FromDate(aCanceledIn));
+            e->SetUserXIdCa(Ref<TUserX>(Arena, User));
+        }
+        e->SetMemberId(Ref<TMember>(Arena, aMember));
+        e->SetEntityId(Ref<TEntity>(Arena, aMember));
+        e->SetPerProdId(Ref<TPerProd>(Arena, aPlan));
+        e->SetProductId(Ref<TProduct>(Arena, aPlan));
+        e->SetUserXIdCr(Ref<TUserX>(Arena, User));
+        return Store.Save(e);
+    }
+
+    qint64 Quota(qint64 aMember, qint64 aPlan, qint64 aEntPro, QDate aBegin, int aState, const char* aRemarks = nullptr, bool aLast = false,
+                 double aDiscountPerPay = 0, int aExcluded = 0) {
+        auto* p = Arena.Make<TPerPay>();
+        const double price = Price(aPlan);
+        p->SetBeginDate(TDateTime::FromDate(aBegin));
+        p->SetEndDate(TDateTime::FromDate(aBegin.addMonths(1).addDays(-1)));
+        p->SetPPStateId(aState);
+        p->SetDebit(price);
+        p->SetCredit(aState == int(TPPState::ppsPaid) ? price - aDiscountPerPay : 0);
+        p->SetDiscountPerPay(aDiscountPerPay);
+        if (aRemarks) p->SetRemarks(S(aRemarks));
+        if (aRemarks || aState == int(TPPState::ppsPaid)) p->SetChanged(TDateTime::FromDate(aBegin));
+        p->SetRecVersion(Now);
+        p->SetEndOfAgreement(aLast ? 1 : 0);
+        p->SetExcludedDirectDebit(aExcluded);
+        p->SetEnt_ProId(Ref<TEnt_Pro>(Arena, aEntPro));
+        p->SetEntityId(Ref<TEntity>(Arena, aMember));
+        p->SetMemberId(Ref<TMember>(Arena, aMember));
+        p->SetProductId(Ref<TProduct>(Arena, aPlan));
+        p->SetPerProdId(Ref<TPerProd>(Arena, aPlan));
+        p->SetUserXId(Ref<TUserX>(Arena, aRemarks || aState == int(TPPState::ppsPaid) ? User : 0));
+        return Store.Save(p);
+    }
+
+    void Link(qint64 aMember, qint64 aClub, qint64 aPlan, qint64 aQuota, int aStatus, int aDaysAgo) {
+        auto* m = Arena.Make<TMBPay>();
+        const TDateTime asked = Now.AddDays(-aDaysAgo);
+        m->SetDescription(QStringLiteral("Quota"));
+        m->SetAmount(Price(aPlan));
+        m->SetRequestTimestamp(asked);
+        m->SetLang(QStringLiteral("PT"));
+        m->SetExpiredDate(asked.AddDays(3));
+        m->SetEndPointURL(QStringLiteral("https://pagamentos.vantor.example/link/seed-%1").arg(aStatus));
+        m->SetMBPayStatusId(aStatus);
+        if (aStatus == int(TMBPayStatus::mbpsPaid)) m->SetPaymentTimeStamp(asked.AddHours(5));
+        if (aStatus == int(TMBPayStatus::mbpsError)) m->SetErrorMessage(QStringLiteral("Cartão recusado"));
+        m->SetRecVersion(Now);
+        m->SetMBPayTypeId(0);
+        m->SetIdPayLink(QStringLiteral("seed-%1-%2").arg(aQuota).arg(aStatus));
+        m->SetEntityId(Ref<TEntity>(Arena, aMember));
+        m->SetClubId(Ref<TClub>(Arena, aClub));
+        const qint64 id = Store.Save(m);
+        auto* i = Arena.Make<TMBPayIt>();
+        i->SetPayAmount(Price(aPlan));
+        i->SetDebit(Price(aPlan));
+        i->SetQuantity(1);
+        i->SetMBPayId(Ref<TMBPay>(Arena, id));
+        i->SetPerPayId(Ref<TPerPay>(Arena, aQuota));
+        i->SetProductId(Ref<TProduct>(Arena, aPlan));
+        Store.Save(i);
+    }
+};
+
+}  // namespace
+
+VANTOR_SERVER_SEED(PerPay) {
+    TObjectArena arena;
+    TSeedPerPayKit k{aStore, arena, 0, aStore.Now()};
+    k.User = k.Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
+    const qint64 desk = k.Member("S00009");
+    const qint64 payer = k.Member("S00011");
+    if (desk <= 0 || payer <= 0 || k.User <= 0) return;
+    if (k.Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ? LIMIT 1"), {desk}) > 0) return;
+    const qint64 club = k.Key(QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {desk});
+
+    // A plan whose agreement does not renew.
+    const qint64 monthly = k.Key(QStringLiteral("SELECT \"Id\" FROM \"Period\" WHERE \"MonthNumber\" = 1 ORDER BY \"Id\" LIMIT 1"));
+    qint64 fixedPlan = k.Plan("FIX6-1");
+    if (fixedPlan <= 0 && monthly > 0) {
+        auto* a = arena.Make<TAgreem>();
+        a->SetDescription(QStringLiteral("Sem renovação"));
+        a->SetRenewable(0);
+        a->SetRecVersion(k.Now);
+        a->SetPeriodId(Ref<TPeriod>(arena, monthly));
+        const qint64 agreement = aStore.Save(a);
+        const qint64 model = k.Plan("LIVRE-1");
+        auto* base = LoadAs<TPerProd>(aStore, model, arena);
+        if (base) {
+            base->SetId(0);
+            base->SetProductCode(QStringLiteral("FIX6-1"));
+            base->SetDescription(QStringLiteral("Plano 6 meses sem renovação"));
+            base->SetSalePrice(35.0);
+            base->SetAgreemId(Ref<TAgreem>(arena, agreement));
+            base->ProdCluList().Clear();
+            base->SchPProList().Clear();
+            base->AZ_ProdList().Clear();
+            base->Prod_WhList().Clear();
+            base->ProdClaList().Clear();
+            base->ProdAssList().Clear();
+            fixedPlan = aStore.Save(base);
+        }
+    }
+
+    const QDate today = k.Now.Date();
+    const QDate month(today.year(), today.month(), 1);
+    const int unpaid = int(TPPState::ppsUnpaid), paid = int(TPPState::ppsPaid);
+    const int standby = int(TPPState::ppsStandby), authorized = int(TPPState::ppsAuthorized), cancel = int(TPPState::ppsCancel);
+
+    // Renewing plan: paid, suspended, authorised, in debt and pending quotas.
+    const qint64 free = k.Plan("LIVRE-1");
+    const qint64 renewing = k.EntPro(desk, free, month.addMonths(-6), 0, false, {});
+    const int states[] = {paid, paid, paid, standby, authorized, unpaid, unpaid, unpaid, unpaid};
+    const char* remarks[] = {nullptr, nullptr, nullptr, "Férias", "Autorizado pela direção", nullptr, nullptr, nullptr, nullptr};
+    qint64 linked = 0, debt = 0;
+    for (int i = 0; i < 9; ++i) {
+        const qint64 q = k.Quota(desk, free, renewing, month.addMonths(-6 + i), states[i], remarks[i], i == 8);
+        if (i == 5) debt = q;
+        if (i == 6) linked = q;
+    }
+    // A plan that does not renew, one quota discounted.
+    if (fixedPlan > 0) {
+        const qint64 fixed = k.EntPro(desk, fixedPlan, month.addMonths(-2), 0, false, {});
+        for (int i = 0; i < 6; ++i) k.Quota(desk, fixedPlan, fixed, month.addMonths(-2 + i), i == 0 ? paid : unpaid, nullptr, i == 5, i == 1 ? 5.0 : 0.0);
+    }
+    // A cancelled plan.
+    const qint64 mornings = k.Plan("MANHAS-1");
+    const qint64 cancelled = k.EntPro(desk, mornings, month.addMonths(-8), 0, true, month.addMonths(-5));
+    k.Quota(desk, mornings, cancelled, month.addMonths(-8), paid);
+    k.Quota(desk, mornings, cancelled, month.addMonths(-7), paid);
+    k.Quota(desk, mornings, cancelled, month.addMonths(-6), cancel);
+    // A quota without plan.
+    k.Quota(desk, k.Plan("TRIM-1"), 0, month.addMonths(1), unpaid, "Quota avulsa");
+    // Payment links in every status.
+    for (int s = int(TMBPayStatus::mbpsWaitsPayment); s <= int(TMBPayStatus::mbpsError); ++s) k.Link(desk, club, free, linked, s, 5 - s);
+
+    // Direct debit: two plans, one excluded; a collection with a locked and an unlocked detail.
+    const qint64 payerPlan = k.EntPro(payer, free, month.addMonths(-2), 0, false, {});
+    const qint64 excludedPlan = k.EntPro(payer, k.Plan("PT10-1"), month.addMonths(-1), 1, false, {});
+    QList<qint64> payerQuotas;
+    for (int i = 0; i < 4; ++i) payerQuotas << k.Quota(payer, free, payerPlan, month.addMonths(-2 + i), unpaid);
+    for (int i = 0; i < 3; ++i) k.Quota(payer, k.Plan("PT10-1"), excludedPlan, month.addMonths(-1 + i), unpaid, nullptr, false, 0, 1);
+    const qint64 account = k.Key(QStringLiteral("SELECT \"Id\" FROM \"AccBank\" ORDER BY \"Id\" LIMIT 1"));
+    if (account > 0) {
+        auto* d = arena.Make<TDebit>();
+        d->SetProcessing(TDateTime::FromDate(month.addMonths(-1)));
+        d->SetDescription(QStringLiteral("Cobrança mensal"));
+        d->SetStartPeriod(TDateTime::FromDate(month.addMonths(-2)));
+        d->SetEndPeriod(TDateTime::FromDate(month.addDays(-1)));
+        d->SetNumberOfTransactions(2);
+        d->SetControlSum(2 * k.Price(free));
+        d->SetNumberOfPerPays(2);
+        d->SetNumberOfMembers(1);
+        d->SetRequestedCollection(TDateTime::FromDate(month.addMonths(-1).addDays(4)));
+        d->SetIBAN(QStringLiteral("PT50000201231234567890154"));
+        d->SetDebitStateId(int(TDebitState::dtsWaitingReturn));
+        d->SetRecVersion(k.Now);
+        d->SetAccBankId(Ref<TAccBank>(arena, account));
+        d->SetClubId(Ref<TClub>(arena, club));
+        const qint64 debit = aStore.Save(d);
+        for (int i = 0; i < 2; ++i) {
+            auto* item = arena.Make<TDebItmD>();
+            item->SetPerPayAmount(k.Price(free));
+            item->SetDebit(k.Price(free));
+            item->SetDebItmDPayId(i);
+            item->SetRecVersion(k.Now);
+            item->SetPerPayId(Ref<TPerPay>(arena, payerQuotas[i]));
+            item->SetDebitId(Ref<TDebit>(arena, debit));
+            item->SetCustomIdBi(Ref<TCustom>(arena, payer));
+            if (i == 1) item->SetUserXId(Ref<TUserX>(arena, k.User));
+            aStore.Save(item);
+        }
+        auto* item = arena.Make<TDebItmD>();
+        item->SetPerPayAmount(k.Price(free));
+        item->SetDebit(k.Price(free));
+        item->SetRecVersion(k.Now);
+        item->SetPerPayId(Ref<TPerPay>(arena, debt));
+        item->SetDebitId(Ref<TDebit>(arena, debit));
+        item->SetCustomIdBi(Ref<TCustom>(arena, desk));
+        aStore.Save(item);
+    }
+
+    // A billing group: S00015 is billed to S00013; both hold a plan.
+    const qint64 holder = k.Member("S00013"), billed = k.Member("S00015");
+    if (holder > 0 && billed > 0) {
+        aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {holder, billed}).finish();
+        for (qint64 m : {holder, billed}) {
+            const qint64 e = k.EntPro(m, free, month.addMonths(-1), 0, false, {});
+            for (int i = 0; i < 3; ++i) k.Quota(m, free, e, month.addMonths(-1 + i), i == 0 ? paid : unpaid);
+        }
+    }
+}
