@@ -111,10 +111,11 @@ VANTOR_SERVER_SEED(PerPay) {
     TObjectArena arena;
     TSeedPerPayKit k{aStore, arena, 0, aStore.Now()};
     k.User = k.Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
-    const qint64 desk = k.Member("S00009");
-    const qint64 payer = k.Member("S00011");
+    const qint64 desk = k.Member("S00001");
+    const qint64 payer = k.Member("S00003");
     if (desk <= 0 || payer <= 0 || k.User <= 0) return;
-    if (k.Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ? LIMIT 1"), {desk}) > 0) return;
+    // Seeded once: the member plans made here carry their own Guid prefix.
+    if (k.Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"Guid\" LIKE '{5EED0051-%' LIMIT 1")) > 0) return;
     const qint64 club = k.Key(QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {desk});
 
     // A plan whose agreement does not renew.
@@ -145,7 +146,9 @@ VANTOR_SERVER_SEED(PerPay) {
         }
     }
 
-    const QDate today = k.Now.Date();
+    // The quotas sit around the real today (the planner opens on it), not
+    // the demo's fixed seed time.
+    const QDate today = TDateTime::Now().Date();
     const QDate month(today.year(), today.month(), 1);
     const int unpaid = int(TPPState::ppsUnpaid), paid = int(TPPState::ppsPaid);
     const int standby = int(TPPState::ppsStandby), authorized = int(TPPState::ppsAuthorized), cancel = int(TPPState::ppsCancel);
@@ -223,8 +226,8 @@ VANTOR_SERVER_SEED(PerPay) {
         aStore.Save(item);
     }
 
-    // A billing group: S00015 is billed to S00013; both hold a plan.
-    const qint64 holder = k.Member("S00013"), billed = k.Member("S00015");
+    // A billing group: S00004 is billed to S00002; both hold a plan.
+    const qint64 holder = k.Member("S00002"), billed = k.Member("S00004");
     if (holder > 0 && billed > 0) {
         aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {holder, billed}).finish();
         for (qint64 m : {holder, billed}) {

@@ -244,7 +244,6 @@ void TFramePerpayV2::BuildUi() {
     box->addWidget(FPlanner, 1);
 
     connect(FPlanner, &TPlannerView::ItemPressed, this, [this](const TPlannerItem& aItem) { ItemPressed(aItem); });
-    connect(FPlanner, &TPlannerView::SelectionChanged, this, [this] { FPlanner->ClearSelection(); });
     connect(FPlanner, &TPlannerView::ZoomRequested, this, [this](int aDelta) { Zoom(aDelta); });
     connect(after, &QToolButton::clicked, this, &TFramePerpayV2::btnAfterClick);
     connect(before, &QToolButton::clicked, this, &TFramePerpayV2::btnBeforeClick);
@@ -843,18 +842,13 @@ void TFramePerpayV2::ReloadPlanner(const QList<int>& aShowEntityIds) {
     TViewModelPerPayV2::TLoad load;
     load.MultiMember = true;
     load.EntityIds = FVMPerPay->EntityIds();
+    load.LateIds = aShowEntityIds;
     load.Begin = FMinDate;
     load.End = TDateTime::FromDate(FMaxDate.Date().addMonths(1));
     load.Clean = true;
     SetBusy(true);
     FVMPerPay->Load(
-        load,
-        [this, aShowEntityIds](double) {
-            // The amount owed by the members shown only.
-            double late = 0;
-            Q_UNUSED(late);
-            ApplyLoadAnswer(0, true);
-        },
+        load, [this](double aLate) { ApplyLoadAnswer(aLate, true); },
         [this](const QString& aText) { Error(aText); }, [this] { SetBusy(false); });
 }
 
@@ -938,6 +932,12 @@ void TFramePerpayV2::LoadPlanner(const QList<qint64>& aPerPayIds) {
 void TFramePerpayV2::SetPerPayId(const QList<qint64>& aPerPayIds) {
     FPerPayIdList = aPerPayIds;
     if (aPerPayIds.isEmpty()) FPerPayIdListForMultiselect.clear();
+}
+
+void TFramePerpayV2::ShowMembers(const QList<int>& aShowEntityIds) {
+    FIsMultipleEntity = true;
+    FShowEntityIdList = aShowEntityIds;
+    Rebuild(true);
 }
 
 void TFramePerpayV2::ClearFrame(TDateTime aBeginDate, TDateTime aEndDate) {

@@ -66,6 +66,9 @@ public:
     void LoadPlanner(const QList<qint64>& aPerPayIds);
     void SetPerPayId(const QList<qint64>& aPerPayIds);
     void ClearFrame(TDateTime aBeginDate, TDateTime aEndDate);
+    // Several members' quotas already in the view model (benchmark): only
+    // these members' rows, rebuilt at once.
+    void ShowMembers(const QList<int>& aShowEntityIds);
     TDateTime GetStartDate();
     TDateTime GetEndDate();
 

@@ -424,9 +424,11 @@ void TViewModelPerPayV2::Load(const TLoad& aLoad, std::function<void(double)> aD
     QList<int> ids = aLoad.MultiMember ? aLoad.EntityIds : QList<int>{aLoad.EntityId};
     ids.removeIf([](int id) { return id == 0 || id == PerPayPlan::NoEntity; });
     const TLoad request = aLoad;
+    QList<int> lateIds = aLoad.LateIds.isEmpty() ? ids : aLoad.LateIds;
+    lateIds.removeIf([](int id) { return id == 0 || id == PerPayPlan::NoEntity; });
     Tasks().Run(
         LoadChannel,
-        [request, ids] {
+        [request, ids, lateIds] {
             TPerPayLoadResult r;
             for (int id : ids) {
                 auto client = std::make_shared<TDBClientPerPay>();
@@ -435,10 +437,10 @@ void TViewModelPerPayV2::Load(const TLoad& aLoad, std::function<void(double)> aD
                 r.Clients.push_back(client);
                 r.Lists.push_back(list);
             }
-            if (request.WithLateAmount && !ids.isEmpty()) {
+            if (request.WithLateAmount && !lateIds.isEmpty()) {
                 TDBList<TId> idList;
                 std::vector<std::unique_ptr<TId>> holders;
-                for (int id : ids) {
+                for (int id : lateIds) {
                     holders.push_back(std::make_unique<TId>(id));
                     idList.Add(holders.back().get());
                 }

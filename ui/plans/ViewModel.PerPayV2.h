@@ -164,6 +164,7 @@ public:
         int EntityId = PerPayPlan::NoEntity;
         int ClubId = PerPayPlan::NoEntity;
         QList<int> EntityIds;  // multi-member
+        QList<int> LateIds;    // whose amount owed is summed (empty: the members loaded)
         TDateTime Begin, End;
         bool Clean = true;
         bool WithCanceled = true;

@@ -45,7 +45,7 @@ protected:
         return FHost.get();
     }
     // The planner on the quota-desk member, loaded.
-    TFramePerpayV2* Planner(const char* aMember = "S00009") {
+    TFramePerpayV2* Planner(const char* aMember = "S00001") {
         auto* f = new TFramePerpayV2(Host());
         f->InitFrame(nullptr, {}, {}, false);
         f->resize(1366, 700);
@@ -55,6 +55,14 @@ protected:
         FClub = std::make_unique<TClub>();
         FClub->SetId(Scalar(QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {FMember->Id()}).toLongLong());
         FMember->SetClubId(FClub.get());
+        if (Scalar(QStringLiteral("SELECT COALESCE(pm.\"PayMcTyId\", -1) FROM \"EntDoc\" d JOIN \"PayMech\" pm ON pm.\"Id\" = d.\"PayMechId\" "
+                                  "WHERE d.\"Id\" = ?"),
+                   {FMember->Id()})
+                .toInt() == int(TPayMcTy::pmtDD)) {
+            FMech = std::make_unique<TPayMech>();
+            FMech->SetPayMcTyId(int(TPayMcTy::pmtDD));
+            FMember->SetPayMechId(FMech.get());
+        }
         f->RefreshFrame(FMember.get(), f->GetStartDate(), f->GetEndDate(), true);
         EXPECT_TRUE(WaitUntil([f] { return !f->IsLoadingData(); }) && WaitForTasks());
         return f;
@@ -68,6 +76,7 @@ protected:
     std::unique_ptr<QWidget> FHost;
     std::unique_ptr<TMember> FMember;
     std::unique_ptr<TClub> FClub;
+    std::unique_ptr<TPayMech> FMech;
 };
 
 TEST_F(PerPayFrames, MemberRowsBarsAndMarks) {
@@ -171,7 +180,7 @@ TEST_F(PerPayFrames, CancelPlanPanelAndEndDateWithoutPlan) {
 }
 
 TEST_F(PerPayFrames, DirectDebitQuestionAndHistory) {
-    TFramePerpayV2* f = Planner("S00011");
+    TFramePerpayV2* f = Planner("S00003");
     ASSERT_TRUE(f->ViewModel()->PayByDirectDebit());
     bool excludedRow = false;
     for (int r = 0; r < f->PlannerModel()->PositionCount(); ++r)
@@ -209,7 +218,7 @@ TEST_F(PerPayFrames, SalesModeHandsOnlyUnpaidQuotas) {
     EXPECT_TRUE(f->IsForSales());
     EXPECT_EQ(f->Panel(QStringLiteral("gplCancelEntPro")), nullptr) << "no menu nor panels when selling";
     TMember m;
-    m.SetId(MemberId("S00009"));
+    m.SetId(MemberId("S00001"));
     f->RefreshFrame(&m, f->GetStartDate(), f->GetEndDate(), true);
     ASSERT_TRUE(WaitUntil([f] { return !f->IsLoadingData(); }) && WaitForTasks());
     const QList<qint64> paid = BarsIn(f, int(TPPState::ppsPaid)), standby = BarsIn(f, int(TPPState::ppsStandby));

@@ -112,8 +112,8 @@ TEST(PerPayRules, BarAmountsByStateAndCustomerDiscount) {
     member.Pay->SetDiscount(4);
     EXPECT_DOUBLE_EQ(PerPayPlan::BarAmount(*member.Pay), 27.0) << "member discount instead of the stored discount";
 
-    TQuotaFixture rounding(10.05, kUnpaid, true, 10);
-    EXPECT_DOUBLE_EQ(PerPayPlan::BarAmount(*rounding.Pay), 9.05) << "the member's part 1.005 rounds half to even to 1.00";
+    TQuotaFixture rounding(0.25, kUnpaid, true, 50);
+    EXPECT_DOUBLE_EQ(PerPayPlan::BarAmount(*rounding.Pay), 0.13) << "the member's part 0.125 rounds half to even to 0.12";
     EXPECT_DOUBLE_EQ(TPerPayDecor::PendentOf(*rounding.Pay), PerPayPlan::BarAmount(*rounding.Pay));
 
     TQuotaFixture plain(30, kStandby, false, 10);

@@ -22,8 +22,8 @@ namespace {
 
 class PerPayStandIn : public TPlansStandIn {
 protected:
-    static qint64 Desk() { return MemberId("S00009"); }
-    static qint64 Payer() { return MemberId("S00011"); }
+    static qint64 Desk() { return MemberId("S00001"); }
+    static qint64 Payer() { return MemberId("S00003"); }
     // A quota of the member in a state, the n-th by begin date.
     static qint64 QuotaOf(qint64 aMember, int aState, int aIndex = 0, bool aWithPlan = true) {
         return Scalar(QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" = ? AND (\"Ent_ProId\" IS %1 NULL) "
@@ -255,7 +255,8 @@ TEST_F(PerPayStandIn, DirectDebitExclusionAndUnlock) {
     EXPECT_TRUE(answer->Success());
     EXPECT_FALSE(TDBClientDebItmD().SetDebitPerpayUnlocked(qint32(locked))->Success()) << "only once";
     const qint64 quota = Scalar(QStringLiteral("SELECT \"PerPayId\" FROM \"DebItmD\" WHERE \"Id\" = ?"), {locked}).toLongLong();
-    auto details = TDBClientDebItmD().GetDebitState(qint32(quota));
+    TDBClientDebItmD reader;  // owns what it decodes
+    auto details = reader.GetDebitState(qint32(quota));
     ASSERT_EQ(details->Count(), 1);
     EXPECT_EQ(TViewModelPerPayDetail::UnlockText(*details->At(0), QStringLiteral("#000")).left(14), QStringLiteral("Desbloqueado: "));
     EXPECT_EQ(TViewModelPerPayDetail::RequestedCollectionText(*details->At(0)).size(), 10);

@@ -28,13 +28,18 @@ namespace {
 struct TPerPayGalleryMember {
     qint64 Id = 0;
     qint64 Club = 0;
+    std::shared_ptr<TDBClientMember> Client;  // owns Member
+    TMember* Member = nullptr;
 };
 
 TPerPayGalleryMember PerPayGalleryMember(const char* aCode) {
-    TDBClientMember client;
-    const TMember* m = client.GetByCustomerCode(QString::fromLatin1(aCode), false);
-    if (!m) return {};
-    return {m->Id(), m->ClubId() ? m->ClubId()->Id() : 0};
+    TPerPayGalleryMember who;
+    who.Client = std::make_shared<TDBClientMember>();
+    who.Member = who.Client->GetByCustomerCode(QString::fromLatin1(aCode), true);
+    if (!who.Member) return who;
+    who.Id = who.Member->Id();
+    who.Club = who.Member->ClubId() ? who.Member->ClubId()->Id() : 0;
+    return who;
 }
 
 bool PerPayGallerySignIn(TGalleryContext& c) {
@@ -63,14 +68,7 @@ QWidget* PerPayGalleryPlanner(TGalleryContext& c, const char* aCode) {
         c.Fail(QStringLiteral("member %1 not found").arg(QString::fromLatin1(aCode)));
         return f;
     }
-    auto member = std::make_shared<TMember>();
-    auto club = std::make_shared<TClub>();
-    member->SetId(who.Id);
-    club->SetId(who.Club);
-    member->SetClubId(club.get());
-    f->RefreshFrame(member.get(), f->GetStartDate(), f->GetEndDate(), true);
-    // The stubs live as long as the frame (the load reads them at once).
-    QObject::connect(f, &QObject::destroyed, [member, club] {});
+    f->RefreshFrame(who.Member, f->GetStartDate(), f->GetEndDate(), true);
     return f;
 }
 
@@ -100,7 +98,7 @@ QWidget* PerPayGalleryOverlayHost(QWidget* aFrame, const QSize& aSize) {
 
 }  // namespace
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-member"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00009"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-member"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
                     &PerPayGalleryIdle)
 
 VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-empty"), [](TGalleryContext& c) -> QWidget* {
@@ -113,7 +111,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-empty"), [](TGalleryContext& c)
 
 VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-multimember"), [](TGalleryContext& c) -> QWidget* {
     if (!PerPayGallerySignIn(c)) return nullptr;
-    const TPerPayGalleryMember a = PerPayGalleryMember("S00013"), b = PerPayGalleryMember("S00015");
+    const TPerPayGalleryMember a = PerPayGalleryMember("S00002"), b = PerPayGalleryMember("S00004");
     auto* f = new TFramePerpayV2(nullptr, nullptr, {}, {});
     const QList<int> ids{int(a.Id), int(b.Id)};
     f->RefreshFrame(ids, ids, f->GetStartDate(), f->GetEndDate(), true);
@@ -122,7 +120,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-multimember"), [](TGalleryConte
 
 VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-sales"), [](TGalleryContext& c) -> QWidget* {
     if (!PerPayGallerySignIn(c)) return nullptr;
-    const TPerPayGalleryMember who = PerPayGalleryMember("S00009");
+    const TPerPayGalleryMember who = PerPayGalleryMember("S00001");
     auto* f = new TFramePerpayV2(nullptr, nullptr, {}, {});
     auto member = std::make_shared<TMember>();
     member->SetId(who.Id);
@@ -137,7 +135,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-sales"), [](TGalleryContext& c)
         }
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-menu"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00009"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-menu"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
                     &PerPayGalleryIdle, [](QWidget* w) {
                         TFramePerpayV2* f = PerPayGalleryFrame(w);
                         PerPayGalleryMark(f, int(TPPState::ppsUnpaid), 2);
@@ -145,41 +143,41 @@ VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-menu"), [](TGalleryContext& c) 
                         if (QWidget* m = f->findChild<QPushButton*>(QStringLiteral("lbiSuspend"))) static_cast<QPushButton*>(m)->click();
                     })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-suspend"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00009"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-suspend"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
                     &PerPayGalleryIdle, [](QWidget* w) {
                         TFramePerpayV2* f = PerPayGalleryFrame(w);
                         PerPayGalleryMark(f, int(TPPState::ppsUnpaid), 2);
                         f->MenuAction(QStringLiteral("lbiSuspend"), QStringLiteral("lbiAddMouse"));
                     })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-cancelplan"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00009"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-cancelplan"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
                     &PerPayGalleryIdle, [](QWidget* w) {
                         TFramePerpayV2* f = PerPayGalleryFrame(w);
                         PerPayGalleryMark(f, int(TPPState::ppsUnpaid), 1);
                         f->MenuAction(QStringLiteral("lbiRemove"));
                     })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-enddate"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00009"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-enddate"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
                     &PerPayGalleryIdle, [](QWidget* w) {
                         TFramePerpayV2* f = PerPayGalleryFrame(w);
                         PerPayGalleryMark(f, int(TPPState::ppsUnpaid), 1);
                         f->MenuAction(QStringLiteral("lbiSetEndDate"));
                     })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-directdebit"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00011"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-directdebit"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00003"); },
                     &PerPayGalleryIdle, [](QWidget* w) {
                         TFramePerpayV2* f = PerPayGalleryFrame(w);
                         PerPayGalleryMark(f, int(TPPState::ppsUnpaid), 1);
                         f->MenuAction(QStringLiteral("lbiExcludedDirectDebit"));
                     })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-history"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00009"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-history"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
                     &PerPayGalleryIdle, [](QWidget* w) {
                         TFramePerpayV2* f = PerPayGalleryFrame(w);
                         f->findChild<QPushButton*>(QStringLiteral("btnEntProLog"))->click();
                     })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-legend"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00009"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-legend"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
                     &PerPayGalleryIdle, [](QWidget* w) {
                         TFramePerpayV2* f = PerPayGalleryFrame(w);
                         if (auto* b = f->findChild<QAbstractButton*>(QStringLiteral("btnInfoNew"))) b->click();
@@ -214,13 +212,13 @@ void PerPayGalleryDetail(QWidget* w, int aTab, bool aDebits) {
 
 }  // namespace
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-values"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00009"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-values"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
                     &PerPayGalleryIdle, [](QWidget* w) { PerPayGalleryDetail(w, 0, false); })
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-documents"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00009"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-documents"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
                     &PerPayGalleryIdle, [](QWidget* w) { PerPayGalleryDetail(w, 1, false); })
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-debits"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00011"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-debits"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00003"); },
                     &PerPayGalleryIdle, [](QWidget* w) { PerPayGalleryDetail(w, 2, true); })
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-links"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00009"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-links"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
                     &PerPayGalleryIdle, [](QWidget* w) { PerPayGalleryDetail(w, 3, false); })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("plans-shift-form"), [](TGalleryContext& c) -> QWidget* {
