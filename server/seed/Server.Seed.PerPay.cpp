@@ -133,7 +133,9 @@ VANTOR_SERVER_SEED(PerPay) {
         if (base) {
             base->SetId(0);
             base->SetProductCode(QStringLiteral("FIX6-1"));
-            base->SetDescription(QStringLiteral("Plano 6 meses sem renovação"));
+            const QString clubName = base->ClubId() ? base->ClubId()->Name() : QString();
+            base->SetDescription(clubName.isEmpty() ? QStringLiteral("Plano 6 meses sem renovação")
+                                                    : QStringLiteral("Plano 6 meses sem renovação (%1)").arg(clubName));
             base->SetSalePrice(35.0);
             base->SetAgreemId(Ref<TAgreem>(arena, agreement));
             base->ProdCluList().Clear();

@@ -305,7 +305,6 @@ TEST_F(ShellExtraMenu, SettingsScreensShowInLayersOverTheMenu) {
     } cases[] = {
         {"Outras Tabelas", "Utilizadores Maquina Quiv", "gplAuthorizedUserQuiv", "TFrameAuthorizedUserQuivSetting"},
         {"Aulas/Horários", "Regulamento das Aulas", "gplClassXRules", "TFrameClassXRulesSetting"},
-        {"Suporte", "Ajuste de quotas", "gplPerPayShiftRight", "TFramePerPayShiftRight"},
         {"Suporte", "Importação de Avaliações físicas", "gplImportMember", "TFrameImportFAsst"},
     };
     for (const auto& c : cases) {
@@ -322,6 +321,17 @@ TEST_F(ShellExtraMenu, SettingsScreensShowInLayersOverTheMenu) {
         content->findChild<QToolButton*>(QStringLiteral("btnCloseSettingEdit"))->click();
         EXPECT_FALSE(menu->LayerShown(layer));
     }
+    // The quota shift is built: its own screen in the layer, its close button hides it.
+    menu->Button(QStringLiteral("Suporte"), QStringLiteral("Ajuste de quotas"))->click();
+    EXPECT_TRUE(menu->LayerShown(QStringLiteral("gplPerPayShiftRight")));
+    QWidget* shift = menu->LayerContent(QStringLiteral("gplPerPayShiftRight"));
+    ASSERT_NE(shift, nullptr);
+    QWidget* shiftScreen = shift->objectName() == QLatin1String("TFramePerPayShiftRight")
+                               ? shift
+                               : shift->findChild<QWidget*>(QStringLiteral("TFramePerPayShiftRight"));
+    ASSERT_NE(shiftScreen, nullptr);
+    shiftScreen->findChild<QToolButton*>(QStringLiteral("btnClose"))->click();
+    EXPECT_FALSE(menu->LayerShown(QStringLiteral("gplPerPayShiftRight")));
     // The two settings screens live with the menu and refresh on each showing.
     QWidget* rules = menu->LayerContent(QStringLiteral("gplClassXRules"));
     menu->Button(QStringLiteral("Aulas/Horários"), QStringLiteral("Regulamento das Aulas"))->click();
