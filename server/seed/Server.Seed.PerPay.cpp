@@ -2,7 +2,7 @@
 // renewing, cancelled, a quota without plan) and quotas in every state with
 // remarks and payment links in every status; a member paying by direct
 // debit with a plan excluded and a collection holding a locked and an
-// unlocked detail; a billing group of two members.
+// unlocked detail.
 
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
@@ -111,41 +111,25 @@ VANTOR_SERVER_SEED(PerPay) {
     TObjectArena arena;
     TSeedPerPayKit k{aStore, arena, 0, aStore.Now()};
     k.User = k.Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
-    const qint64 desk = k.Member("S00001");
+    const qint64 desk = k.Member("S00004");
     const qint64 payer = k.Member("S00003");
     if (desk <= 0 || payer <= 0 || k.User <= 0) return;
     // Seeded once: the member plans made here carry their own Guid prefix.
     if (k.Key(QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"Guid\" LIKE '{5EED0051-%' LIMIT 1")) > 0) return;
     const qint64 club = k.Key(QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {desk});
 
-    // A plan whose agreement does not renew.
+    // A monthly plan whose agreement does not renew (the second club's
+    // mornings plan; the catalogue keeps its number of plans).
     const qint64 monthly = k.Key(QStringLiteral("SELECT \"Id\" FROM \"Period\" WHERE \"MonthNumber\" = 1 ORDER BY \"Id\" LIMIT 1"));
-    qint64 fixedPlan = k.Plan("FIX6-1");
-    if (fixedPlan <= 0 && monthly > 0) {
+    const qint64 fixedPlan = k.Plan("MANHAS-2");
+    if (fixedPlan > 0 && monthly > 0) {
         auto* a = arena.Make<TAgreem>();
         a->SetDescription(QStringLiteral("Sem renovação"));
         a->SetRenewable(0);
         a->SetRecVersion(k.Now);
         a->SetPeriodId(Ref<TPeriod>(arena, monthly));
         const qint64 agreement = aStore.Save(a);
-        const qint64 model = k.Plan("LIVRE-1");
-        auto* base = LoadAs<TPerProd>(aStore, model, arena);
-        if (base) {
-            base->SetId(0);
-            base->SetProductCode(QStringLiteral("FIX6-1"));
-            const QString clubName = base->ClubId() ? base->ClubId()->Name() : QString();
-            base->SetDescription(clubName.isEmpty() ? QStringLiteral("Plano 6 meses sem renovação")
-                                                    : QStringLiteral("Plano 6 meses sem renovação (%1)").arg(clubName));
-            base->SetSalePrice(35.0);
-            base->SetAgreemId(Ref<TAgreem>(arena, agreement));
-            base->ProdCluList().Clear();
-            base->SchPProList().Clear();
-            base->AZ_ProdList().Clear();
-            base->Prod_WhList().Clear();
-            base->ProdClaList().Clear();
-            base->ProdAssList().Clear();
-            fixedPlan = aStore.Save(base);
-        }
+        aStore.Run(QStringLiteral("UPDATE \"PerProd\" SET \"AgreemId\" = ? WHERE \"Id\" = ?"), {agreement, fixedPlan}).finish();
     }
 
     // The quotas sit around the real today (the planner opens on it), not
@@ -228,13 +212,6 @@ VANTOR_SERVER_SEED(PerPay) {
         aStore.Save(item);
     }
 
-    // A billing group: S00004 is billed to S00002; both hold a plan.
-    const qint64 holder = k.Member("S00002"), billed = k.Member("S00004");
-    if (holder > 0 && billed > 0) {
-        aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"CustomIdBi\" = ? WHERE \"Id\" = ?"), {holder, billed}).finish();
-        for (qint64 m : {holder, billed}) {
-            const qint64 e = k.EntPro(m, free, month.addMonths(-1), 0, false, {});
-            for (int i = 0; i < 3; ++i) k.Quota(m, free, e, month.addMonths(-1 + i), i == 0 ? paid : unpaid);
-        }
-    }
+    // Several members at once (a customer group at the point of sale): the
+    // payer and the quota desk's member, whose rows the planner shows together.
 }

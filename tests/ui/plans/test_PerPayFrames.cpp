@@ -45,7 +45,7 @@ protected:
         return FHost.get();
     }
     // The planner on the quota-desk member, loaded.
-    TFramePerpayV2* Planner(const char* aMember = "S00001") {
+    TFramePerpayV2* Planner(const char* aMember = "S00004") {
         auto* f = new TFramePerpayV2(Host());
         f->InitFrame(nullptr, {}, {}, false);
         f->resize(1366, 700);
@@ -218,7 +218,7 @@ TEST_F(PerPayFrames, SalesModeHandsOnlyUnpaidQuotas) {
     EXPECT_TRUE(f->IsForSales());
     EXPECT_EQ(f->Panel(QStringLiteral("gplCancelEntPro")), nullptr) << "no menu nor panels when selling";
     TMember m;
-    m.SetId(MemberId("S00001"));
+    m.SetId(MemberId("S00004"));
     f->RefreshFrame(&m, f->GetStartDate(), f->GetEndDate(), true);
     ASSERT_TRUE(WaitUntil([f] { return !f->IsLoadingData(); }) && WaitForTasks());
     const QList<qint64> paid = BarsIn(f, int(TPPState::ppsPaid)), standby = BarsIn(f, int(TPPState::ppsStandby));

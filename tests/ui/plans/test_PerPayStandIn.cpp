@@ -22,7 +22,7 @@ namespace {
 
 class PerPayStandIn : public TPlansStandIn {
 protected:
-    static qint64 Desk() { return MemberId("S00001"); }
+    static qint64 Desk() { return MemberId("S00004"); }
     static qint64 Payer() { return MemberId("S00003"); }
     // A quota of the member in a state, the n-th by begin date.
     static qint64 QuotaOf(qint64 aMember, int aState, int aIndex = 0, bool aWithPlan = true) {

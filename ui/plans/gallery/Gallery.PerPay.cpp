@@ -98,7 +98,7 @@ QWidget* PerPayGalleryOverlayHost(QWidget* aFrame, const QSize& aSize) {
 
 }  // namespace
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-member"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-member"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00004"); },
                     &PerPayGalleryIdle)
 
 VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-empty"), [](TGalleryContext& c) -> QWidget* {
@@ -111,7 +111,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-empty"), [](TGalleryContext& c)
 
 VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-multimember"), [](TGalleryContext& c) -> QWidget* {
     if (!PerPayGallerySignIn(c)) return nullptr;
-    const TPerPayGalleryMember a = PerPayGalleryMember("S00002"), b = PerPayGalleryMember("S00004");
+    const TPerPayGalleryMember a = PerPayGalleryMember("S00003"), b = PerPayGalleryMember("S00004");
     auto* f = new TFramePerpayV2(nullptr, nullptr, {}, {});
     const QList<int> ids{int(a.Id), int(b.Id)};
     f->RefreshFrame(ids, ids, f->GetStartDate(), f->GetEndDate(), true);
@@ -120,7 +120,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-multimember"), [](TGalleryConte
 
 VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-sales"), [](TGalleryContext& c) -> QWidget* {
     if (!PerPayGallerySignIn(c)) return nullptr;
-    const TPerPayGalleryMember who = PerPayGalleryMember("S00001");
+    const TPerPayGalleryMember who = PerPayGalleryMember("S00004");
     auto* f = new TFramePerpayV2(nullptr, nullptr, {}, {});
     auto member = std::make_shared<TMember>();
     member->SetId(who.Id);
@@ -135,7 +135,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-sales"), [](TGalleryContext& c)
         }
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-menu"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-menu"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00004"); },
                     &PerPayGalleryIdle, [](QWidget* w) {
                         TFramePerpayV2* f = PerPayGalleryFrame(w);
                         PerPayGalleryMark(f, int(TPPState::ppsUnpaid), 2);
@@ -143,21 +143,21 @@ VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-menu"), [](TGalleryContext& c) 
                         if (QWidget* m = f->findChild<QPushButton*>(QStringLiteral("lbiSuspend"))) static_cast<QPushButton*>(m)->click();
                     })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-suspend"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-suspend"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00004"); },
                     &PerPayGalleryIdle, [](QWidget* w) {
                         TFramePerpayV2* f = PerPayGalleryFrame(w);
                         PerPayGalleryMark(f, int(TPPState::ppsUnpaid), 2);
                         f->MenuAction(QStringLiteral("lbiSuspend"), QStringLiteral("lbiAddMouse"));
                     })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-cancelplan"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-cancelplan"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00004"); },
                     &PerPayGalleryIdle, [](QWidget* w) {
                         TFramePerpayV2* f = PerPayGalleryFrame(w);
                         PerPayGalleryMark(f, int(TPPState::ppsUnpaid), 1);
                         f->MenuAction(QStringLiteral("lbiRemove"));
                     })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-enddate"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-enddate"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00004"); },
                     &PerPayGalleryIdle, [](QWidget* w) {
                         TFramePerpayV2* f = PerPayGalleryFrame(w);
                         PerPayGalleryMark(f, int(TPPState::ppsUnpaid), 1);
@@ -171,13 +171,13 @@ VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-directdebit"), [](TGalleryConte
                         f->MenuAction(QStringLiteral("lbiExcludedDirectDebit"));
                     })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-history"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-history"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00004"); },
                     &PerPayGalleryIdle, [](QWidget* w) {
                         TFramePerpayV2* f = PerPayGalleryFrame(w);
                         f->findChild<QPushButton*>(QStringLiteral("btnEntProLog"))->click();
                     })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-legend"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-legend"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00004"); },
                     &PerPayGalleryIdle, [](QWidget* w) {
                         TFramePerpayV2* f = PerPayGalleryFrame(w);
                         if (auto* b = f->findChild<QAbstractButton*>(QStringLiteral("btnInfoNew"))) b->click();
@@ -212,13 +212,13 @@ void PerPayGalleryDetail(QWidget* w, int aTab, bool aDebits) {
 
 }  // namespace
 
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-values"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-values"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00004"); },
                     &PerPayGalleryIdle, [](QWidget* w) { PerPayGalleryDetail(w, 0, false); })
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-documents"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-documents"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00004"); },
                     &PerPayGalleryIdle, [](QWidget* w) { PerPayGalleryDetail(w, 1, false); })
 VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-debits"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00003"); },
                     &PerPayGalleryIdle, [](QWidget* w) { PerPayGalleryDetail(w, 2, true); })
-VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-links"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00001"); },
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpaydetail-links"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00004"); },
                     &PerPayGalleryIdle, [](QWidget* w) { PerPayGalleryDetail(w, 3, false); })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("plans-shift-form"), [](TGalleryContext& c) -> QWidget* {
