@@ -78,7 +78,7 @@ struct TSeedPerPayKit {
 
     void Link(qint64 aMember, qint64 aClub, qint64 aPlan, qint64 aQuota, int aStatus, int aDaysAgo) {
         auto* m = Arena.Make<TMBPay>();
-        const TDateTime asked = Now.AddDays(-aDaysAgo);
+        const TDateTime asked = TDateTime::Now().AddDays(-aDaysAgo);
         m->SetDescription(QStringLiteral("Quota"));
         m->SetAmount(Price(aPlan));
         m->SetRequestTimestamp(asked);

@@ -148,6 +148,7 @@ void TFramePerpayV2::BuildUi() {
     FLate->setObjectName(QStringLiteral("lblLatePaymentAmount"));
     TAppStyle::SetTextColor(FLate, PerPayColour(settings.PPSUnpaidColor()));
     FLate->setFont(bold);
+    FLate->setMinimumWidth(320);
     head->addWidget(FLate);
     head->addStretch(1);
     FCustomGroup = new QWidget(FHeader);
@@ -162,12 +163,11 @@ void TFramePerpayV2::BuildUi() {
     FOption = new QPushButton(btnBox);
     FOption->setObjectName(QStringLiteral("btnOption"));
     FOption->setMinimumHeight(34);
-    auto* optionRow = new QHBoxLayout(FOption);
-    optionRow->setContentsMargins(12, 0, 12, 0);
+    // The count is the button's caption; lblOption keeps the same text for the hosts.
     FOptionLabel = new QLabel(PerPayPlan::MarkedCountText(0), FOption);
     FOptionLabel->setObjectName(QStringLiteral("lblOption"));
-    FOptionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    optionRow->addWidget(FOptionLabel);
+    FOptionLabel->hide();
+    FOption->setText(PerPayPlan::MarkedCountText(0));
     FOption->setMinimumWidth(170);
     btnRow->addWidget(FOption);
     head->addWidget(btnBox);
@@ -298,9 +298,10 @@ QPushButton* TFramePerpayV2::MenuItem(QWidget* aMenu, const char* aName, const Q
     auto* b = new QPushButton(aText, aMenu);
     b->setObjectName(QString::fromLatin1(aName));
     b->setFlat(true);
-    b->setMinimumHeight(32);
-    b->setStyleSheet(QString());
+    b->setMinimumHeight(34);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     aMenu->layout()->addWidget(b);
+    aMenu->adjustSize();
     return b;
 }
 
@@ -632,7 +633,7 @@ void TFramePerpayV2::BuildPanels() {
     // Colour legend.
     auto& s = TSysVarSettingsVantor::GetInstance();
     MakePanel("pppInfo", QStringLiteral("Significado das cores das quotas"), QSize(620, 460), &body);
-    auto dot = [](const QString& aColour) { return QStringLiteral("<font color=\"%1\">●</font> ").arg(aColour.toHtmlEscaped()); };
+    auto dot = [](const QString& aColour) { return QStringLiteral("<font color=\"%1\">●</font> ").arg(PerPayColour(aColour).name()); };
     QString legendHtml =
         dot(s.PPSSOutOfRangeColor()) +
         QStringLiteral("<b>Pendente</b>- Quota pendente mas <u>ainda não chegou</u> à data prevista para pagamento (1º dia da quota);<br>") +
@@ -1020,6 +1021,7 @@ void TFramePerpayV2::Rebuild(bool aAxisChanged) {
 void TFramePerpayV2::UpdateMarkedCount() {
     const int n = int(FMarked.size());
     FOptionLabel->setText(PerPayPlan::MarkedCountText(n));
+    FOption->setText(PerPayPlan::MarkedCountText(n));
     FOption->setEnabled(n > 0);
 }
 

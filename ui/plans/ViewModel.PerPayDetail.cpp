@@ -8,6 +8,7 @@
 #include "Enum.Translator.h"
 #include "PerPayDecor.h"
 #include "Sys.VarSettingsVantor.h"
+#include "ViewModel.PerPayV2.h"
 
 #include <QUrl>
 
@@ -141,7 +142,7 @@ QString TViewModelPerPayDetail::UnlockText(const TDebItmD& d, const QString& aLi
         return user && !user->UserName().isEmpty() ? QStringLiteral("Desbloqueado: ") + user->UserName().toHtmlEscaped()
                                                    : QStringLiteral("Desbloqueado:... ");
     }
-    return QStringLiteral("<a href=\"%1\"><font color=\"%2\"><b>Desbloquear</b></font></a>").arg(d.Id()).arg(aLinkColour.toHtmlEscaped());
+    return QStringLiteral("<a href=\"%1\"><font color=\"%2\"><b>Desbloquear</b></font></a>").arg(d.Id()).arg(PerPayPlan::HtmlColour(aLinkColour));
 }
 
 QString TViewModelPerPayDetail::DocumentStatusText(int aStatusId) {
@@ -210,7 +211,7 @@ void TViewModelPerPayDetail::ShowDocuments() {
         case 7:
             return QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3</font></a>")
                 .arg(inv->Id())
-                .arg(colour.toHtmlEscaped(), inv->DocumentNo().toHtmlEscaped());
+                .arg(PerPayPlan::HtmlColour(colour), inv->DocumentNo().toHtmlEscaped());
         default: return {};
         }
     });

@@ -235,6 +235,12 @@ QString LateAmountText(double aAmount, const QString& aCurrencyCode) {
     return QStringLiteral("Total em dívida: ") + QString::asprintf("%.2f ", aAmount) + aCurrencyCode;
 }
 
+QString HtmlColour(const QString& aSetting) {
+    const QString t = aSetting.trimmed();
+    if (t.startsWith(QLatin1Char('$')) && t.size() == 9) return QStringLiteral("#") + t.mid(3);
+    return t.toHtmlEscaped();
+}
+
 QString MarkedCountText(int aCount) { return QStringLiteral("(%1) Selecionados").arg(aCount); }
 
 QString CheckAction(TAction aAction, bool aPermissionOnClub, const std::function<bool(quint16)>& aHasRole, const QList<int>& aMarkedStates) {
@@ -344,7 +350,7 @@ QString TEntProLogModel::PerProdDesc(const TEnt_Pro& e) {
     const TPerProd* plan = e.PerProdId();
     return QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3  </font></a>")
         .arg(plan ? plan->Id() : 0)
-        .arg(TSysVarSettingsVantor::GetInstance().GridLinkColor(), plan ? plan->Description().toHtmlEscaped() : QString());
+        .arg(PerPayPlan::HtmlColour(TSysVarSettingsVantor::GetInstance().GridLinkColor()), plan ? plan->Description().toHtmlEscaped() : QString());
 }
 
 QString TEntProLogModel::ExcludedDirectDebitDesc(const TEnt_Pro& e, bool aPayByDirectDebit) {

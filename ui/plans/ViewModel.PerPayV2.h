@@ -61,6 +61,8 @@ QString MonthHeader(TDateTime aMonth);
 bool SortLess(const TPerPay* a, const TPerPay* b);
 QString LateAmountText(double aAmount, const QString& aCurrencyCode);
 QString MarkedCountText(int aCount);
+// A colour of the settings ("$AARRGGBB" or "#RRGGBB") as rich text takes it.
+QString HtmlColour(const QString& aSetting);
 
 enum class TAction { ShowDetail, Settle, PayLink, AuthorizeAdd, AuthorizeRemove, SuspendAdd, SuspendRemove, DiscountAdd,
                      DiscountRemove, DirectDebit, SetEndDate, AddMore, CancelPlan };
