@@ -377,6 +377,22 @@ QByteArray SaveDocument(TCallContext& c, const TArg& aInvoice, const TArg* aMove
     }
     SaleSettle(store, settlement, now);
     SalesKit::EnterCurrentAccount(store, *invoice, movements.get());
+    // A customer's sale left to pay later is owed, also in a type that
+    // keeps no current account of its own (the invoice-receipt).
+    if (!movements && type->CurrentAccountId() == 0 && invoice->EntityId() &&
+        invoice->PaymentLimit().Date() > invoice->DocumentDate().Date()) {
+        double withheld = 0;
+        for (const TDocHold* h : invoice->DocHoldList()) withheld += h->TaxAmount();
+        const double open = qRound64((invoice->GrossTotal() - withheld) * 100.0) / 100.0;
+        auto* entry = arena.Make<TCurAcct>();
+        entry->SetPaymentDate(invoice->PaymentLimit());
+        entry->SetDebit(open);
+        entry->SetPendingDebit(open);
+        entry->SetCredit(0);
+        entry->SetPendingCredit(0);
+        entry->SetDocumenId(Ref<TDocumen>(arena, id));
+        store.Save(entry);
+    }
     return ResponseRecord(true, TSysCRUDOperation::PInserted, id, invoice->DocumentNo());
 }
 

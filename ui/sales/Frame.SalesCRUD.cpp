@@ -685,6 +685,8 @@ void TFrameSalesCRUD::AfterAddItemToInvoice(TInvItem* aLine) {
     FDocumen->RefreshFrame(FVMInvoiceCRUD->Invoice());
     FHeaderEntity->HideSearchForCustom();
     ShowTotal();
+    // The engine recomputes the totals after it announced the line.
+    QTimer::singleShot(0, this, [this] { ShowTotal(); });
     LoadPlanner();
 }
 

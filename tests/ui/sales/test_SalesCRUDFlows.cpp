@@ -189,7 +189,8 @@ TEST_F(SalesCRUDFlows, WalkInTwoProductsInCashWithChangeAndATicket) {
     ASSERT_EQ(Frame->LineFrames().size(), 2);
     const double total = Frame->ViewModel()->Invoice()->GrossTotal();
     ASSERT_GT(total, 0);
-    EXPECT_EQ(Child<QLabel>(Frame.get(), "lblAmountTotal")->text(), QString::asprintf("%.2f", total));
+    // The total's label (each line has one of the same name).
+    EXPECT_EQ(Child<QLabel>(Child<QWidget>(Frame.get(), "rcTotal"), "lblAmountTotal")->text(), QString::asprintf("%.2f", total));
 
     PayWith("btnMoney", QString::number(int(total) + 10));
     EXPECT_EQ(Child<QLabel>(Frame->frmAccMov(), "lblChangeValue")->text(), QString::asprintf("%.2f", int(total) + 10 - total));
