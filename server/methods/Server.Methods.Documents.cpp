@@ -210,8 +210,8 @@ QString SaleSettlementRefusal(TServerStore& aStore, TInvoice& aInvoice, TObjectA
 }
 
 // The payment of a sale: enabled mechanisms, the caller's till or a bank
-// account of the company, nothing negative, and no more booked than is due
-// (the change is received, never booked).
+// account of the company, nothing negative, and no more booked than the
+// document's total (the change is received, never booked).
 QString SaleMovementsRefusal(TServerStore& aStore, const TInvoice& aInvoice, const TDBList<TAccMov>& aMovements, qint64 aCaller,
                              qint64 aCompanyId, TObjectArena& aArena) {
     qint64 booked = 0;
@@ -230,8 +230,8 @@ QString SaleMovementsRefusal(TServerStore& aStore, const TInvoice& aInvoice, con
         if (credit < 0 || debit < 0 || received < 0) return QStringLiteral("O valor de um pagamento não pode ser negativo.");
         booked += credit + debit;
     }
-    const qint64 withheld = aInvoice.DocHoldList().IsEmpty() ? 0 : SaleCents(aInvoice.DocHoldList().At(0)->TaxAmount());
-    if (booked > SaleCents(aInvoice.GrossTotal()) - withheld) return QStringLiteral("Os pagamentos excedem o valor do documento.");
+    // The split books the withheld part with the rest: the gross total is the ceiling.
+    if (booked > SaleCents(aInvoice.GrossTotal())) return QStringLiteral("Os pagamentos excedem o valor do documento.");
     return QString();
 }
 
@@ -261,16 +261,15 @@ QByteArray SaveDocument(TCallContext& c, const TArg& aInvoice, const TArg* aMove
     TInvoice* invoice = DecodeInvoice(aInvoice, serializer);
     const auto movements = aMovements ? DecodeMovements(*aMovements, serializer) : nullptr;
 
-    // The same document sent again (its first answer never arrived): the
-    // stored one answers, nothing is written.
-    if (const TSaleStored stored = SaleStoredByGuid(store, invoice->Guid()); stored.Id != 0)
-        return ResponseRecord(true, TSysCRUDOperation::PInserted, stored.Id, stored.DocumentNo);
-
     // Everything that can refuse the save comes before the first write, so a
     // refusal leaves no trace and uses no number.
     if (invoice->Id() != 0)
         return Refused(QStringLiteral("O documento %1 já foi emitido e não pode ser alterado.").arg(invoice->DocumentNo()),
                        invoice->Id());
+    // A new document sent again (its first answer never arrived): the stored
+    // one answers, nothing is written.
+    if (const TSaleStored stored = SaleStoredByGuid(store, invoice->Guid()); stored.Id != 0)
+        return ResponseRecord(true, TSysCRUDOperation::PInserted, stored.Id, stored.DocumentNo);
     TObjectArena arena;
     // Standard types have negative keys (the invoice-receipt is -1).
     const qint64 typeKey = KeyOf(invoice->DocSettId());

@@ -47,37 +47,6 @@ void SalesSeedRekey(TServerStore& aStore, const TClassMeta& aRoot, qint64 aFrom,
     }
 }
 
-// The point of sale's three mechanism buttons stand for mechanisms of fixed
-// keys and type codes: cash, bank transfer and the debit card network. The
-// demo's cash and card mechanisms take those keys; the transfer is new;
-// direct debit and MB Way stay ordinary ("Outro").
-void SalesSeedPayMechs(TServerStore& aStore) {
-    struct TFixedMech {
-        const char* Description;
-        qint64 Id;
-        TPayMcTy Type;
-    };
-    const TFixedMech fixed[] = {{"Numerário", -1, TPayMcTy::pmtNU},
-                                {"Multibanco", -5, TPayMcTy::pmtCD},
-                                {"Transferência bancária", -3, TPayMcTy::pmtTB}};
-    for (const TFixedMech& f : fixed) {
-        const QString description = QString::fromUtf8(f.Description);
-        const qint64 id = SalesSeedKey(aStore, "SELECT \"Id\" FROM \"PayMech\" WHERE \"Description\" = ? AND \"Id\" > 0 ORDER BY \"Id\" LIMIT 1",
-                                       {description});
-        if (id > 0) {
-            SalesSeedRekey(aStore, TPayMech::StaticMeta, id, f.Id);
-        } else if (SalesSeedKey(aStore, "SELECT \"Id\" FROM \"PayMech\" WHERE \"Id\" = ?", {f.Id}) == 0) {
-            SalesSeedRun(aStore,
-                         QStringLiteral("INSERT INTO \"PayMech\" (\"Id\", \"Description\", \"Enabled\", \"RecVersion\") VALUES (?, ?, 1, ?)"),
-                         {f.Id, description, aStore.Now().Ms()});
-        }
-        SalesSeedRun(aStore, QStringLiteral("UPDATE \"PayMech\" SET \"PayMcTyId\" = ?, \"Enabled\" = 1 WHERE \"Id\" = ?"),
-                     {int(f.Type), f.Id});
-    }
-    SalesSeedRun(aStore, QStringLiteral("UPDATE \"PayMech\" SET \"PayMcTyId\" = ? WHERE \"Description\" = 'MB Way' AND \"PayMcTyId\" IS NULL"),
-                 {int(TPayMcTy::pmtOU)});
-}
-
 // The reasons a document may carry a withholding at source, with their rates.
 void SalesSeedTaxHolds(TServerStore& aStore, TObjectArena& aArena) {
     if (aStore.Count(TTaxHold::StaticMeta) > 0) return;
@@ -140,8 +109,7 @@ VANTOR_SERVER_SEED(Sales) {
     if (const qint64 fr = SalesSeedKey(aStore, "SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = 'FR'"); fr > 0)
         SalesSeedRekey(aStore, TDocSett::StaticMeta, fr, -1);
 
-    // ---- payment mechanisms and withholding reasons
-    SalesSeedPayMechs(aStore);
+    // ---- withholding reasons
     SalesSeedTaxHolds(aStore, arena);
 
     // ---- products: the clubs that sell them

@@ -64,6 +64,12 @@ protected:
             SalesKit::SeedSaleCustomers(store);
             store.Commit();
         });
+        // The mechanisms of the panel's three buttons, with their fixed keys.
+        for (const auto& [id, type, name] : {std::tuple{-1, 8, "Numerário"}, std::tuple{-3, 11, "Transferência bancária"},
+                                             std::tuple{-5, 1, "Multibanco"}})
+            Exec(QStringLiteral("INSERT OR IGNORE INTO \"PayMech\" (\"Id\", \"Description\", \"PayMcTyId\", \"Enabled\", \"RecVersion\") "
+                                "VALUES (?, ?, ?, 1, 0)"),
+                 {id, QString::fromUtf8(name), type});
         auto& settings = TSysVarSettingsVantor::GetInstance();
         FOldSector = settings.DocumenSector();
         FOldSetting = settings.DocumenSetting();
@@ -213,6 +219,57 @@ TEST_F(SalesCRUDFlows, WalkInTwoProductsInCashWithChangeAndATicket) {
     EXPECT_TRUE(WaitUntil([&] { return Frame->LineFrames().isEmpty() && !Frame->IsPaymentOpen(); }));
     EXPECT_EQ(Host.Closed, 0);
     EXPECT_TRUE(Refreshed.isEmpty()) << "a walk-in sale tells no record";
+}
+
+TEST_F(SalesCRUDFlows, PaymentPanelOfAWalkInSale) {
+    Open(TScreenArgs());
+    Frame->frmProduct()->ViewModel()->PickProductOnly(ProductByCode("AGUA50"));
+    ASSERT_TRUE(WaitUntil([&] { return Frame->LineFrames().size() == 1; }, 20000));
+    ASSERT_TRUE(Settled());
+    // Payment terms need a customer.
+    Click(Frame.get(), "btnSaveOpt");
+    Click(Frame.get(), "lbiSaveOptPayTerm");
+    EXPECT_EQ(Info(), QStringLiteral("Não é possível alterar Condições de Pagamento para vendas a Consumidor Final."));
+    EXPECT_FALSE(Frame->IsPaymentOpen());
+    Frame->AutoHideDialog();
+
+    Click(Frame.get(), "btnSave");
+    ASSERT_TRUE(Settled());
+    TFrameAccMov* panel = Frame->frmAccMov();
+    EXPECT_FALSE(Child<QWidget>(panel, "gplPayTerm")->isEnabled());
+    EXPECT_FALSE(Child<QAbstractButton>(panel, "btnSendMail")->isEnabled());
+    EXPECT_EQ(Child<QLabel>(panel, "lblEmailInfo")->text(), QStringLiteral("(cliente sem email definido)"));
+    // The seeded mechanisms: three on their buttons, the rest under "Outro".
+    EXPECT_EQ(Child<QAbstractButton>(panel, "btnMoney")->text(), QStringLiteral("Numerário"));
+    EXPECT_EQ(Child<QAbstractButton>(panel, "btnBankTransfer")->text(), QStringLiteral("Transferência bancária"));
+    EXPECT_GE(panel->OtherPayMechIds().size(), 2) << "the suite's ordinary mechanisms";
+    auto* hint = Child<QLabel>(panel, "rcInfoData");
+    EXPECT_FALSE(hint->isHidden());
+    Click(panel, "btnMoney");
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(panel->Lines().size(), 1);
+    EXPECT_TRUE(WaitUntil([&] { return hint->isHidden(); })) << "once the click is handled";
+    // The first line covers the total: another mechanism adds nothing.
+    Click(panel, "btnDebitCard");
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(panel->Lines().size(), 1);
+    // A received amount below the total is refused at "FINALIZAR".
+    panel->Lines().first()->AmountBox()->selectAll();
+    QTest::keyClicks(panel->Lines().first()->AmountBox(), QStringLiteral("0"));
+    Click(panel, "btnEndAction");
+    ASSERT_TRUE(panel->IsPopupOpen(TfrFrame::TBasePopup::Info));
+    EXPECT_EQ(panel->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(),
+              QStringLiteral("O valor recebido tem de ser maior ou igual ao valor do documento"));
+    EXPECT_EQ(panel->ActiveTab(), TViewModelAccMov::TPanelTab::Payment);
+    panel->AutoHideDialog();
+    // Removing the only line brings the hint back.
+    panel->Lines().first()->findChild<QAbstractButton*>(QStringLiteral("btnRemove"))->click();
+    ASSERT_TRUE(WaitUntil([&] { return panel->Lines().isEmpty(); }));
+    EXPECT_FALSE(hint->isHidden());
+    EXPECT_EQ(Frame->ViewModel()->AccMovList()->Count(), 0);
+    // "RECEBER" again closes the panel.
+    Click(Frame.get(), "btnSave");
+    EXPECT_FALSE(Frame->IsPaymentOpen());
 }
 
 TEST_F(SalesCRUDFlows, MemberQuotaPaidByCardClosesTheTab) {

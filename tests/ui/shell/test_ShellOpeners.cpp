@@ -208,8 +208,9 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
         EXPECT_EQ(Tabs().tabText(0), c.Caption);
         EXPECT_EQ(Tabs().KindAt(0), c.Kind);
         if (!c.Recorded.isEmpty()) {
-            ASSERT_TRUE(Placeholder(0));
-            const QStringList recorded = Placeholder(0)->lblArgs()->text().split(QLatin1Char('\n'));
+            // A built screen: the arguments it was opened with; a placeholder lists them.
+            const QStringList recorded = Placeholder(0) ? Placeholder(0)->lblArgs()->text().split(QLatin1Char('\n'))
+                                                        : Tabs().ContainerAt(0)->Opening.Args.Describe();
             for (const QString& line : c.Recorded) EXPECT_TRUE(recorded.contains(line)) << line.toStdString() << " in "
                                                                                            << recorded.join(" | ").toStdString();
         }

@@ -24,7 +24,6 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -102,8 +101,7 @@ void SalesCRUDClick(QWidget* aParent, const char* aName) {
 void SalesCRUDTypeFirstLine(TFrameSalesCRUD& s, const QString& aAmount) {
     const auto lines = s.frmAccMov()->Lines();
     if (lines.isEmpty()) return;
-    lines.first()->AmountBox()->selectAll();
-    QTest::keyClicks(lines.first()->AmountBox(), aAmount);
+    lines.first()->AmountBox()->setValue(aAmount.toDouble());
 }
 
 TFrameSalesCRUD::TOpening SalesCRUDFresh() { return {}; }
