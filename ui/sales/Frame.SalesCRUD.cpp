@@ -459,7 +459,8 @@ void TFrameSalesCRUD::LoadFailed(const QString& aError) {
 }
 
 bool TFrameSalesCRUD::IsLoadingData() const {
-    if (FInert) return false;
+    // Inert: nothing of its own runs; only the base frame's mark counts.
+    if (FInert) return TfrFrame::IsLoadingData();
     // A failure while asking counts as loading: closing must wait.
     try {
         if (TfrFrame::IsLoadingData() || FLoads > 0 || FSaving) return true;

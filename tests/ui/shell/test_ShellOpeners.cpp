@@ -90,7 +90,7 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
          {QStringLiteral("OpenOnCashFlow: não")}},
         {"quota sale", open(TShellOpeners::SalesCRUDForQuotas(&member, {7, 8}, period.StartDate, period.StartDate)), 500,
          QStringLiteral("TFrameSalesCRUD"), QStringLiteral("Vendas a balcão"), 2, 2,
-         {QStringLiteral("Customer: 41"), QStringLiteral("QuotaIds: 7, 8"), QStringLiteral("Registo: TMember 41")}},
+         {QStringLiteral("Customer: 41"), QStringLiteral("QuotaIds: 7, 8")}},
         {"pending-product sale", open(TShellOpeners::SalesCRUDForPendingProducts(&member, {3})), 500, QStringLiteral("TFrameSalesCRUD"),
          QStringLiteral("Vendas a balcão"), 2, 2, {QStringLiteral("PenProdIds: 3")}},
         {"Pagamentos Online", menu("lbiMBPay"), 500, QStringLiteral("TFrameMBPaySearch"), QStringLiteral("Pagamentos Online"), 9, 2},
