@@ -151,12 +151,16 @@ int main(int argc, char** argv) {
         }
         screen.btnSaveClick();
         PosSaleWait([&] { return !screen.IsLoadingData() && TTaskRunner::Outstanding() == 0; });
-        PosSaleClick(screen.frmAccMov(), "btnMoney");
+        // The demo's mechanisms are all under "Outro": the first of them.
+        PosSaleWait([&] { return !screen.frmAccMov()->OtherPayMechIds().isEmpty(); });
+        if (!screen.frmAccMov()->OtherPayMechIds().isEmpty())
+            screen.frmAccMov()->AddAccMov(screen.frmAccMov()->OtherPayMechIds().first());
         PosSaleWait([&] { return !screen.frmAccMov()->Lines().isEmpty(); });
         if (screen.frmAccMov()->Lines().isEmpty()) {
             std::fprintf(stderr, "no payment line\n");
             return 1;
         }
+        PosSaleWait([&] { return !screen.IsLoadingData() && TTaskRunner::Outstanding() == 0; });
         PosSaleClick(screen.frmAccMov(), "btnEndAction");
         bool saved = false;
         qint32 id = 0;

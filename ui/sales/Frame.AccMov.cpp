@@ -153,6 +153,7 @@ void TFrameAccMov::BuildHeaderAndSummary(QVBoxLayout* aRoot) {
     auto* title = new QHBoxLayout(rcTitle);
     title->setContentsMargins(16, 8, 8, 8);
     lblTitle = AccMovPanelLabel(rcTitle, "lblTitle", QString(), true);
+    TAppStyle::SetTextColor(lblTitle, TAppStyle::SettingColor("FormTextHeaderColor", QColor(0xFF, 0xFF, 0xFF)));
     title->addWidget(lblTitle, 1);
     btnClose = new QToolButton(rcTitle);
     btnClose->setObjectName(QStringLiteral("btnClose"));
@@ -187,9 +188,10 @@ void TFrameAccMov::BuildHeaderAndSummary(QVBoxLayout* aRoot) {
     auto* hold = new QHBoxLayout();
     lblMainTaxHold = AccMovPanelLabel(gplResume, "lblMainTaxHold", QStringLiteral("0.00"), true);
     hold->addWidget(lblMainTaxHold);
-    btnMainTaxHold = new QPushButton(QStringLiteral("..."), gplResume);
+    btnMainTaxHold = new QPushButton(QStringLiteral("…"), gplResume);
     btnMainTaxHold->setObjectName(QStringLiteral("btnMainTaxHold"));
-    btnMainTaxHold->setFixedWidth(36);
+    btnMainTaxHold->setToolTip(QStringLiteral("RETENÇÃO"));
+    btnMainTaxHold->setFixedWidth(48);
     hold->addWidget(btnMainTaxHold);
     grid->addLayout(hold, 1, 3);
     aRoot->addWidget(gplResume);
