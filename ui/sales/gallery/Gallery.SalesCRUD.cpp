@@ -98,6 +98,18 @@ void SalesCRUDClick(QWidget* aParent, const char* aName) {
     if (auto* b = aParent->findChild<QAbstractButton*>(QString::fromLatin1(aName))) b->click();
 }
 
+// The first mechanism the panel offers: a button's, else the first of "Outro"
+// (the demo keeps ordinary mechanism keys).
+void SalesCRUDAddMechanism(TFrameSalesCRUD& s) {
+    auto* money = s.frmAccMov()->findChild<QAbstractButton*>(QStringLiteral("btnMoney"));
+    if (money && money->isEnabled()) {
+        money->click();
+        return;
+    }
+    const QList<qint64> others = s.frmAccMov()->OtherPayMechIds();
+    if (!others.isEmpty()) s.frmAccMov()->AddAccMov(others.first());
+}
+
 void SalesCRUDTypeFirstLine(TFrameSalesCRUD& s, const QString& aAmount) {
     const auto lines = s.frmAccMov()->Lines();
     if (lines.isEmpty()) return;
@@ -159,7 +171,7 @@ static const bool gSalesCRUDShots = [] {
                    }});
     SalesCRUDShot("sales-crud-lines", false, SalesCRUDFresh, {twoProducts, [](S s) { SalesCRUDPick(s, "TSHIRT"); }});
     SalesCRUDShot("sales-crud-payment", false, SalesCRUDFresh,
-                  {twoProducts, [](S s) { s.btnSaveClick(); }, [](S s) { SalesCRUDClick(s.frmAccMov(), "btnMoney"); },
+                  {twoProducts, [](S s) { s.btnSaveClick(); }, [](S s) { SalesCRUDAddMechanism(s); },
                    [](S s) { SalesCRUDTypeFirstLine(s, QStringLiteral("10")); }});
     SalesCRUDShot("sales-crud-withholding", false, SalesCRUDFresh,
                   {twoProducts, [](S s) { s.btnSaveClick(); }, [](S s) { SalesCRUDClick(s.frmAccMov(), "btnMainTaxHold"); },
@@ -169,11 +181,11 @@ static const bool gSalesCRUDShots = [] {
     SalesCRUDShot("sales-crud-staff", false, SalesCRUDFresh,
                   {twoProducts, [](S s) { s.OpenPaymentOn(int(TViewModelAccMov::TPanelTab::OtherInfo)); }});
     SalesCRUDShot("sales-crud-finish", false, SalesCRUDFresh,
-                  {twoProducts, [](S s) { s.btnSaveClick(); }, [](S s) { SalesCRUDClick(s.frmAccMov(), "btnMoney"); },
+                  {twoProducts, [](S s) { s.btnSaveClick(); }, [](S s) { SalesCRUDAddMechanism(s); },
                    [](S s) { SalesCRUDTypeFirstLine(s, QStringLiteral("20")); },
                    [](S s) { SalesCRUDClick(s.frmAccMov(), "btnEndAction"); }});
     SalesCRUDShot("sales-crud-saved", false, SalesCRUDFresh,
-                  {twoProducts, [](S s) { s.btnSaveClick(); }, [](S s) { SalesCRUDClick(s.frmAccMov(), "btnMoney"); },
+                  {twoProducts, [](S s) { s.btnSaveClick(); }, [](S s) { SalesCRUDAddMechanism(s); },
                    [](S s) { SalesCRUDTypeFirstLine(s, QStringLiteral("20")); },
                    [](S s) { SalesCRUDClick(s.frmAccMov(), "btnEndAction"); },
                    [](S s) { SalesCRUDClick(s.frmAccMov(), "btnEndWithoutPrint"); }});
@@ -186,7 +198,7 @@ static const bool gSalesCRUDShots = [] {
                            [](const QString& aName) -> std::unique_ptr<iRawPrinter> { return std::make_unique<TSalesCRUDOffPrinter>(aName); });
                        s.btnSaveClick();
                    },
-                   [](S s) { SalesCRUDClick(s.frmAccMov(), "btnMoney"); }, [](S s) { SalesCRUDTypeFirstLine(s, QStringLiteral("20")); },
+                   [](S s) { SalesCRUDAddMechanism(s); }, [](S s) { SalesCRUDTypeFirstLine(s, QStringLiteral("20")); },
                    [](S s) { SalesCRUDClick(s.frmAccMov(), "btnEndAction"); },
                    [](S s) { SalesCRUDClick(s.frmAccMov(), "btnPrint"); }});
     return true;
