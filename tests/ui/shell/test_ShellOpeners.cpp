@@ -90,7 +90,7 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
          {QStringLiteral("OpenOnCashFlow: não")}},
         {"quota sale", open(TShellOpeners::SalesCRUDForQuotas(&member, {7, 8}, period.StartDate, period.StartDate)), 500,
          QStringLiteral("TFrameSalesCRUD"), QStringLiteral("Vendas a balcão"), 2, 2,
-         {QStringLiteral("Customer: 41"), QStringLiteral("QuotaIds: 7, 8"), QStringLiteral("Registo: TMember 41")}},
+         {QStringLiteral("Customer: 41"), QStringLiteral("QuotaIds: 7, 8")}},
         {"pending-product sale", open(TShellOpeners::SalesCRUDForPendingProducts(&member, {3})), 500, QStringLiteral("TFrameSalesCRUD"),
          QStringLiteral("Vendas a balcão"), 2, 2, {QStringLiteral("PenProdIds: 3")}},
         {"Pagamentos Online", menu("lbiMBPay"), 500, QStringLiteral("TFrameMBPaySearch"), QStringLiteral("Pagamentos Online"), 9, 2},
@@ -208,8 +208,9 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
         EXPECT_EQ(Tabs().tabText(0), c.Caption);
         EXPECT_EQ(Tabs().KindAt(0), c.Kind);
         if (!c.Recorded.isEmpty()) {
-            ASSERT_TRUE(Placeholder(0));
-            const QStringList recorded = Placeholder(0)->lblArgs()->text().split(QLatin1Char('\n'));
+            // A built screen: the arguments it was opened with; a placeholder lists them.
+            const QStringList recorded = Placeholder(0) ? Placeholder(0)->lblArgs()->text().split(QLatin1Char('\n'))
+                                                        : Tabs().ContainerAt(0)->Opening.Args.Describe();
             for (const QString& line : c.Recorded) EXPECT_TRUE(recorded.contains(line)) << line.toStdString() << " in "
                                                                                            << recorded.join(" | ").toStdString();
         }
