@@ -118,6 +118,7 @@ void TFrameEntDoc::Build(QWidget* aOverlayHost) {
     connect(ffrmSmallSearchPayMech->btnObjctId(), &QPushButton::clicked, this, [this] {
         ffrmSmallSearchPayMech->StartSearch(FVMEntDocV2->EntDocDecor() ? FVMEntDocV2->EntDocDecor()->PayMechId() : 0);
     });
+    ffrmSmallSearchPayMech->setMaximumWidth(420);
     mech->addWidget(ffrmSmallSearchPayMech, 1, 0);
     btnShowDetail = new QPushButton(QStringLiteral("Clientes agregados"), FPayMechRow);
     btnShowDetail->setObjectName(QStringLiteral("btnShowDetail"));

@@ -116,6 +116,7 @@ TFrameEntDocDiscounV2::TFrameEntDocDiscounV2(QWidget* aParent, iObserver* aObser
     connect(frmSmallSearchDiscount->btnObjctId(), &QPushButton::clicked, this, [this] {
         frmSmallSearchDiscount->StartSearch(FVMEntDocV2->EntDocDecor() ? FVMEntDocV2->EntDocDecor()->DiscounId() : 0);
     });
+    frmSmallSearchDiscount->setMaximumWidth(420);
     individual->addWidget(frmSmallSearchDiscount);
     lblIndividualInfo = DiscounV2Html(QStringLiteral("lblIndividualInfo"), kIndividualInfo, lytIndividual);
     individual->addWidget(lblIndividualInfo);

@@ -23,6 +23,7 @@
 
 #include <QHash>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 
