@@ -6,6 +6,7 @@
 // one below it), the group editor (new, managing), and the company
 // editor's payment tab. The demo members are found by their billing data.
 
+#include "DB.Client.DiscGrp.h"
 #include "DB.Client.Enterpr.h"
 #include "DB.Client.Member.h"
 #include "DB.Schema.h"
@@ -94,9 +95,11 @@ bool Individual(const TMember& m) { return m.DiscounId() && !m.DiscGrpId(); }
 // grouped member whose group has at least (or fewer than) its minimum.
 bool GroupedReaching(const TMember& m, bool aReaching) {
     if (!m.DiscGrpId()) return false;
-    TDBClientMember client;
-    const int count = client.GetCountMembersByDiscGrp(qint32(m.DiscGrpId()->Id()));
-    return aReaching ? count >= 3 : count == 2;
+    TDBClientDiscGrp groups;
+    const TDiscGrp* g = groups.Get(qint32(m.DiscGrpId()->Id()));
+    if (!g || !g->DiscounId()) return false;
+    const int count = TDBClientMember().GetCountMembersByDiscGrp(qint32(g->Id()));
+    return (count >= g->DiscounId()->MinActiveMembers()) == aReaching;
 }
 
 }  // namespace
