@@ -165,7 +165,7 @@ VANTOR_GALLERY_SHOT(
         if (!BillingReady(w)) return false;
         auto* f = dynamic_cast<TFrameEntDocDiscounV2*>(BillingEditorOf(w)->SubFrame(TFrameMemberCRUD::sfEntDocDiscounV2));
         // The management check runs on the server first: opened once, then ready when it shows.
-        if (f && !f->property("galleryAsked").toBool() && f->btnManageGroup->isVisible()) {
+        if (f && !f->property("galleryAsked").toBool() && !f->btnManageGroup->isHidden()) {
             f->setProperty("galleryAsked", true);
             f->btnManageGroupClick();
         }
@@ -177,11 +177,10 @@ VANTOR_GALLERY_SHOT(
     [](TGalleryContext& c) -> QWidget* {
         if (!c.SignIn()) return nullptr;
         GalleryUseDemoClub(false);
-        TDBClientMember members;
-        qint32 id = 0;
         // The company that holds demo members' invoices.
-        const qint32 held = BillingGalleryMember(QStringLiteral("empresa titular"), &CompanyHolds);
-        if (const TMember* m = held ? members.Get(held, false) : nullptr; m && m->CustomIdBi()) id = qint32(m->CustomIdBi()->Id());
+        TDBClientEnterpr companies;
+        const TEnterpr* holder = companies.GetByCustomerCode(QStringLiteral("E0001"), false);
+        const qint32 id = holder ? qint32(holder->Id()) : 0;
         if (id == 0) {
             c.Fail(QStringLiteral("Nenhuma empresa é titular de clientes."));
             return nullptr;
