@@ -173,7 +173,7 @@ VANTOR_GALLERY_SHOT(
     },
     [](QWidget* w) { BillingShow<TFrameEntDocDiscounV2>(w, TFrameMemberCRUD::sfEntDocDiscounV2); })
 VANTOR_GALLERY_SHOT(
-    QStringLiteral("members-enterpr-payment"),
+    QStringLiteral("members-enterpr-payment-holder"),
     [](TGalleryContext& c) -> QWidget* {
         if (!c.SignIn()) return nullptr;
         GalleryUseDemoClub(false);
