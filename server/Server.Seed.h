@@ -19,6 +19,10 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers);
 // what it builds on (company, clubs, members) through the store.
 void SeedEveryDemoArea(TServerStore& aStore);
 #define VANTOR_SERVER_SEED(Area) void SeedDemoArea_##Area(TServerStore& aStore)
+// The members' billing demo (Server.Seed.ZBilling.cpp): over the demo's
+// members; a company of few members gets members of its own only when
+// aMakeMembers (the test suites that need the demo ask for it).
+void SeedBillingDemo(TServerStore& aStore, bool aMakeMembers);
 // "e-mail (what it shows)" of every demo login, and their common password.
 QStringList DemoCompanyLogins();
 QString DemoCompanyPassword();

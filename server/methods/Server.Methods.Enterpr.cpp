@@ -37,6 +37,8 @@ QByteArray EnterprSaveUpdate(TCallContext& c) {
             return ResponseRecord(false, TSysCRUDOperation::PNone, e->Id(),
                                   QStringLiteral("Já existe um cliente com o código %1.").arg(e->CustomCod()));
     }
+    if (const QString refusal = BillingSaveRefusal(c.Store, e); !refusal.isEmpty())
+        return ResponseRecord(false, TSysCRUDOperation::PNone, e->Id(), refusal);
     if (e->EntityCreatedDate().IsZero()) e->SetEntityCreatedDate(c.Store.Now());
     if (e->Guid().ValueOrDefault().isEmpty()) e->SetGuid(QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
     e->SetEntityTypeId(int(TEntityType::etEnterpr));

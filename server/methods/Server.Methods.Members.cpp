@@ -136,6 +136,7 @@ QByteArray MemberSaveUpdate(TCallContext& c) {
     ResolveConstants(c.Store, m, arena);
     PlacePhoto(c.Store, m, c.Arg(1).Bool, arena);
     DropUnsavedLinks(m);
+    if (const QString refusal = BillingSaveRefusal(c.Store, m); !refusal.isEmpty()) return Refused(refusal, m->Id());
     QByteArray answer = SaveAndAnswer(c, m);
     SaveIdentList(c.Store, c.Arg(0), m, m->Id());
     return answer;
@@ -160,6 +161,7 @@ QByteArray MemberSubscribe(TCallContext& c) {
     } else if (FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ? LIMIT 1"), {m->CustomCod()}) > 0) {
         return Refused(QStringLiteral("Já existe um cliente com o código %1.").arg(m->CustomCod()));
     }
+    if (const QString refusal = BillingSaveRefusal(c.Store, m); !refusal.isEmpty()) return Refused(refusal);
     if (m->EntityCreatedDate().IsZero()) m->SetEntityCreatedDate(c.Store.Now());
     m->SetEntityTypeId(int(TEntityType::etMember));
     const TDateTime start = c.Arg(1).Dt.IsZero() ? c.Store.Now().DatePart() : c.Arg(1).Dt;

@@ -16,3 +16,7 @@ void ResolveConstants(TServerStore& aStore, TEntDoc* aRecord, TObjectArena& aAre
 // Links to records of key 0 (never saved) are cleared; photos are kept.
 void DropUnsavedLinks(TDBObject* aRecord);
 QString NextCustomerCode(TServerStore& aStore);
+// Why a customer's billing data may not be saved (empty: it may): an
+// invoice holder that has one itself, a holder of others given a holder,
+// a mandate another customer holds (Server.Methods.Billing.cpp).
+QString BillingSaveRefusal(TServerStore& aStore, const TEntDoc* aEntDoc);

@@ -141,12 +141,14 @@ QByteArray EnabledBankAccounts(TCallContext& c) {
     return ListOf(c, cls, where);
 }
 
-// Recurring discounts (kind 1) or promotional codes (kind 2), by percentage.
+// Recurring discounts by percentage: kind 1 those of one member (a minimum
+// of active members below 2), kind 2 those of groups (2 or more).
 QByteArray DiscountsByKind(TCallContext& c) {
     const TClassMeta& cls = Meta("TDiscoun");
     TWhere where;
     if (c.Arg(0).Bool) where.Add(KeyCondition(cls, QStringLiteral("Enabled"), QStringLiteral("<> 0")));
-    where.Add(KeyCondition(cls, QStringLiteral("SingleDiscount"), QStringLiteral("= ?")), {c.Arg(2).Int == 2 ? 1 : 0});
+    where.Add(KeyCondition(cls, QStringLiteral("SingleDiscount"), QStringLiteral("= 0")));
+    where.Add(KeyCondition(cls, QStringLiteral("MinActiveMembers"), c.Arg(2).Int == 2 ? QStringLiteral(">= 2") : QStringLiteral("< 2")));
     TObjectArena arena;
     QList<TDBObject*> rows = c.Store.LoadAll(cls, arena, where.Sql(), where.Values);
     if (c.Arg(1).Bool)

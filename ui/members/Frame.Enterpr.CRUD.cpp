@@ -7,6 +7,8 @@
 #include "DB.Schema.Views.h"
 #include "EntDocDecor.h"
 #include "Frame.Custom.h"
+#include "Frame.EntDoc.h"
+#include "Frame.EntDocDiscoun.h"
 #include "Frame.EntDocHealthSystem.h"
 #include "Frame.Entity.h"
 #include "Frame.EntityRGPD.h"
@@ -179,15 +181,10 @@ void TFrameEnterprCRUD::Build() {
     auto* grid = new QGridLayout(FTabEntDoc);
     grid->setContentsMargins(24, 16, 24, 16);
     grid->setVerticalSpacing(6);
-    using MembersLayout::Edit;
     using MembersLayout::Label;
-    FPayMech = new TLookupButton(QStringLiteral("frmPayMech"), this, FTabEntDoc);
-    FPayMech->SetLoad(LookupLoad<TDBClientPayMech>([](TDBClientPayMech& c) { return c.GetEnabled(); },
-                                                   [](const TPayMech& m) { return m.Description(); }));
-    connect(FPayMech->btnObjctId(), &QPushButton::clicked, this, [this] {
-        const TEnterpr* e = FVMEnterprCRUD->Enterpr();
-        FPayMech->StartSearch(e && e->PayMechId() ? e->PayMechId()->Id() : 0);
-    });
+    // The billing frame's overlays cover the whole editor.
+    FEntDoc = new TFrameEntDoc(FTabEntDoc, {}, this, FBackground);
+    FEntDoc->setObjectName(QStringLiteral("frmEntDoc"));
     FPayTerm = new TLookupButton(QStringLiteral("frmPayTerm"), this, FTabEntDoc);
     FPayTerm->SetLoad(LookupLoad<TDBClientPayTerm>([](TDBClientPayTerm& c) { return c.GetAll(); },
                                                    [](const TPayTerm& t) { return t.Description(); }));
@@ -195,21 +192,15 @@ void TFrameEnterprCRUD::Build() {
         const TEnterpr* e = FVMEnterprCRUD->Enterpr();
         FPayTerm->StartSearch(e && e->PayTermId() ? e->PayTermId()->Id() : 0);
     });
-    FIBAN = Edit(QStringLiteral("edIBAN"), 34, FTabEntDoc);
-    FBIC = Edit(QStringLiteral("edBICSWIFT"), 15, FTabEntDoc);
-    FMandate = Edit(QStringLiteral("edMandateIdentification"), 35, FTabEntDoc);
+    FEntDocDiscoun = new TFrameEntDocDiscoun(FTabEntDoc, this);
+    FEntDocDiscoun->setObjectName(QStringLiteral("frmEntDocDiscoun"));
+    FEntDocDiscoun->hide();
     int r = 0;
-    grid->addWidget(Label(QStringLiteral("Meio de Pagamento"), FTabEntDoc), r, 0);
+    grid->addWidget(FEntDoc, r, 0, 3, 1);
     grid->addWidget(Label(QStringLiteral("Condição de Pagamento"), FTabEntDoc), r++, 1);
-    grid->addWidget(FPayMech, r, 0);
     grid->addWidget(FPayTerm, r++, 1);
-    grid->addWidget(Label(QStringLiteral("IBAN"), FTabEntDoc), r, 0);
-    grid->addWidget(Label(QStringLiteral("BIC / SWIFT"), FTabEntDoc), r++, 1);
-    grid->addWidget(FIBAN, r, 0);
-    grid->addWidget(FBIC, r++, 1);
-    grid->addWidget(Label(QStringLiteral("Nº de Autorização DD"), FTabEntDoc), r++, 0);
-    grid->addWidget(FMandate, r++, 0);
-    grid->setRowStretch(r, 1);
+    grid->addWidget(FEntDocDiscoun, 3, 0, 1, 2);
+    grid->setRowStretch(4, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     FTabs->addTab(FTabEntDoc, QStringLiteral("Dados de Pagamento"));
@@ -303,15 +294,14 @@ void TFrameEnterprCRUD::RefreshFrame() {
     // Records the wrapper makes for the links live as long as the company.
     FDecor = std::make_unique<TEntDocDecor>(e, this, &FVMEnterprCRUD->GarbageCollector());
     FBind->SetDataObject(FDecor.get());
-    FBind->Bind(FIBAN, "IBAN");
-    FBind->Bind(FBIC, "BICSWIFT");
-    FBind->Bind(FMandate, "MandateIdentification");
     auto buttonText = [](QPushButton* b) {
         return TBindSource::TCustomBinding{QMetaType::fromType<QString>(), [b](const QVariant& v) { b->setText(v.toString()); }, {}};
     };
-    FBind->BindCustom(FPayMech->btnObjctId(), "PayMechDescription", buttonText(FPayMech->btnObjctId()));
     FBind->BindCustom(FPayTerm->btnObjctId(), "PayTermDescription", buttonText(FPayTerm->btnObjctId()));
     FBind->SetActive(true);
+    FEntDoc->RefreshFrame(e, false);
+    FEntDocDiscoun->RefreshFrame(e);
+    FEntDocDiscoun->hide();
     // The tab's caption: "Empresa " and the company's code.
     SetTitle(e->CustomCod());
     if (e->Id() == 0) {
@@ -399,6 +389,10 @@ void TFrameEnterprCRUD::SaveOption() {
         ShowBaseInfoMessage(check, QStringLiteral("Informação"));
         return;
     }
+    if (FEntDoc->IsLoaded() && !FEntDoc->HasValidPaymentInfo()) {
+        ShowBaseInfoMessage(QStringLiteral("Verifique a informação de pagamento."));
+        return;
+    }
     SaveEnterpr();
 }
 
@@ -440,12 +434,7 @@ void TFrameEnterprCRUD::SearchObject(TSearchedObject& aObject) {
     if (!FDecor) return;
     // The picked row belongs to the lookup: the company keeps its own copy
     // of id and description.
-    if (const auto* m = dynamic_cast<const TPayMech*>(aObject.Object)) {
-        FDecor->SetPayMechId(int(m->Id()));
-        FDecor->SetPayMechDescription(m->Description());
-        FDecor->SetPayMcTyId(m->PayMcTyId().ValueOr(-1));
-        FPayMech->EndSearch();
-    } else if (const auto* t = dynamic_cast<const TPayTerm*>(aObject.Object)) {
+    if (const auto* t = dynamic_cast<const TPayTerm*>(aObject.Object)) {
         FDecor->SetPayTermId(int(t->Id()));
         FDecor->SetPayTermDescription(t->Description());
         FPayTerm->EndSearch();
@@ -454,7 +443,6 @@ void TFrameEnterprCRUD::SearchObject(TSearchedObject& aObject) {
 }
 
 void TFrameEnterprCRUD::CancelSearchObject() {
-    FPayMech->EndSearch();
     FPayTerm->EndSearch();
 }
 

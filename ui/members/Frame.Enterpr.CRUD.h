@@ -18,6 +18,8 @@ class QLabel;
 class QLineEdit;
 class TEnterpr;
 class TFrameCustom;
+class TFrameEntDoc;
+class TFrameEntDocDiscoun;
 class TFrameEntDocHealthSystem;
 class TFrameEntityRGPD;
 class TFrameHeaderEntity;
@@ -115,10 +117,11 @@ public:
     TFrameEntDocHealthSystem* frmEntDocHealthSystem() const { return FHealthSystem; }
     TFrameEntityRGPD* frmEntityRGPD() const { return FEntityRGPD; }
     TfrFrame* SubFrame(TSubFrame aSlot) const { return aSlot == sfEntityDocumen ? FEntityDocumen : nullptr; }
-    QLineEdit* edIBAN() const { return FIBAN; }
-    TLookupButton* frmPayMech() const { return FPayMech; }
+    // The payment tab: the billing frame (mechanism, IBAN, BIC, mandate;
+    // its overlays cover the editor) and the discount frame, kept hidden.
+    TFrameEntDoc* frmEntDoc() const { return FEntDoc; }
+    TFrameEntDocDiscoun* frmEntDocDiscoun() const { return FEntDocDiscoun; }
     TLookupButton* frmPayTerm() const { return FPayTerm; }
-    QLineEdit* edBICSWIFT() const { return FBIC; }
     QLabel* lblBalance() const { return FBalance; }
     QString LastTitle() const { return FLastTitle; }
 
@@ -151,11 +154,9 @@ private:
     QWidget* FTabEntDoc = nullptr;
     QWidget* FTabCurrAcc = nullptr;
     TFrameEntity* FEntity = nullptr;
-    TLookupButton* FPayMech = nullptr;
+    TFrameEntDoc* FEntDoc = nullptr;
+    TFrameEntDocDiscoun* FEntDocDiscoun = nullptr;
     TLookupButton* FPayTerm = nullptr;
-    QLineEdit* FIBAN = nullptr;
-    QLineEdit* FBIC = nullptr;
-    QLineEdit* FMandate = nullptr;
     QLabel* FBalance = nullptr;
     TFrameMenuOptions* FMenu = nullptr;
     TBindSource* FBind = nullptr;

@@ -1,6 +1,9 @@
 #include "Frame.Member.CRUD.h"
 
 #include "Frame.Contrac.SearchV2.h"
+#include "Frame.CustomBIV2.h"
+#include "Frame.EntDocDiscounV2.h"
+#include "Frame.EntDocV2.h"
 #include "Frame.Custom.h"
 #include "Frame.EntDocHealthSystem.h"
 #include "Frame.EntityRGPD.h"
@@ -278,6 +281,34 @@ struct TMemberBuiltInSlots {
             f->SetRefreshNotifyAfterSendContract([&e] { e.ShowSubFrame(E::sfNotAcc); });
             return f;
         }
+        // The billing tab: payer and holder keep each other in step.
+        case E::sfCustomBIV2: {
+            auto* f = new TFrameCustomBIV2(
+                aParent,
+                [&e](int aState) {
+                    if (auto* pay = dynamic_cast<TFrameEntDocV2*>(e.FSlots[E::sfEntDocV2].Frame)) pay->UpdateInvoiceHolderState(aState);
+                },
+                &e, e.FBackground);
+            f->setObjectName(QStringLiteral("CustomBIV2"));
+            return f;
+        }
+        case E::sfEntDocDiscounV2: {
+            auto* f = new TFrameEntDocDiscounV2(
+                aParent, &e, [&e] { e.RefreshFramePerpay(); }, [](const TDiscGrpData&) {}, e.FBackground);
+            f->setObjectName(QStringLiteral("EntDocDiscounV2"));
+            return f;
+        }
+        case E::sfEntDocV2: {
+            auto* f = new TFrameEntDocV2(
+                aParent,
+                [&e](int aPayer) {
+                    if (auto* holder = dynamic_cast<TFrameCustomBIV2*>(e.FSlots[E::sfCustomBIV2].Frame))
+                        holder->ChangeDebitDirectBillId(aPayer);
+                },
+                &e, e.FBackground);
+            f->setObjectName(QStringLiteral("EntDocV2"));
+            return f;
+        }
         case E::sfDashboard: {
             auto* f = new TFrameMemberDashboardV2(aParent);
             f->setObjectName(QStringLiteral("Dashboard"));
@@ -289,6 +320,25 @@ struct TMemberBuiltInSlots {
             return nullptr;
         }
     }
+    // The billing frames are shown the member here (they are no member
+    // sub-frames: the company editor hosts their kind too).
+    static bool Show(TFrameMemberCRUD& e, TFrameMemberCRUD::TSubFrame aSlot, bool aAfterSave) {
+        TMember* m = e.FVMMemberCRUD->Member();
+        TfrFrame* f = e.FSlots[aSlot].Frame;
+        if (auto* holder = dynamic_cast<TFrameCustomBIV2*>(f)) {
+            holder->RefreshFrame(m);
+            return true;
+        }
+        if (auto* discount = dynamic_cast<TFrameEntDocDiscounV2*>(f)) {
+            discount->RefreshFrame(m);
+            return true;
+        }
+        if (auto* pay = dynamic_cast<TFrameEntDocV2*>(f)) {
+            pay->RefreshFrame(m, aAfterSave);
+            return true;
+        }
+        return false;
+    }
     static bool IsBuilt(TFrameMemberCRUD::TSubFrame aSlot) {
         using E = TFrameMemberCRUD;
         switch (aSlot) {
@@ -299,6 +349,9 @@ struct TMemberBuiltInSlots {
         case E::sfMbrStat:
         case E::sfMemberAssocEntities:
         case E::sfContracts:
+        case E::sfCustomBIV2:
+        case E::sfEntDocDiscounV2:
+        case E::sfEntDocV2:
         case E::sfDashboard: return true;
         default: return false;
         }
@@ -513,6 +566,10 @@ int TFrameMemberCRUD::MemberId() const {
 
 void TFrameMemberCRUD::ShowSubFrame(TSubFrame aSlot) {
     TSlot& s = FSlots[aSlot];
+    if (TMemberBuiltInSlots::Show(*this, aSlot, FAfterSave)) {
+        s.Loaded = true;
+        return;
+    }
     if (!s.Sub) return;
     s.Sub->ShowMember();
     s.Loaded = true;
@@ -748,7 +805,9 @@ void TFrameMemberCRUD::SaveOption() {
     TMemberSaveCheck check;
     check.Email = m->Email().ValueOrDefault();
     check.CellPhone = m->CellPhone().ValueOrDefault();
-    check.PaymentLoaded = FSlots[sfEntDocV2].Loaded && !dynamic_cast<TMemberSubFramePlaceholder*>(FSlots[sfEntDocV2].Frame);
+    auto* payment = dynamic_cast<TFrameEntDocV2*>(FSlots[sfEntDocV2].Frame);
+    check.PaymentLoaded = FSlots[sfEntDocV2].Loaded && payment && payment->IsLoaded();
+    check.PaymentValid = !check.PaymentLoaded || payment->HasValidPaymentInfo();
     if (const QString text = MemberSaveCheckText(check); !text.isEmpty()) {
         ShowBaseInfoMessage(text);
         return;
@@ -796,13 +855,21 @@ void TFrameMemberCRUD::AfterSave(bool aNew, qint32 aProspecId, bool aSuccess, co
         return;
     }
     if (!IsBlank(aMessage)) ShowBaseInfoMessage(aMessage);
+    // What the billing frames changed decides whether the quotas are read
+    // again; the reload clears it.
+    const auto* payment = dynamic_cast<const TFrameEntDocV2*>(FSlots[sfEntDocV2].Frame);
+    const auto* discount = dynamic_cast<const TFrameEntDocDiscounV2*>(FSlots[sfEntDocDiscounV2].Frame);
+    const bool quotasChanged = (payment && payment->PayMechChanged()) || (discount && discount->DiscountChanged());
     if (aNew) {
         SetWizardLayout(false);
         FSlots[sfMbrStat].Frame->hide();
         FSlots[sfPerPay].Frame->setEnabled(true);
     }
     ShowTabsOfMember();
+    FAfterSave = true;
     RefreshFrame();
+    FAfterSave = false;
+    if (quotasChanged) RefreshFramePerpay();
     if (aNew) FTabs->setCurrentIndex(tiAgreement);
     Update(TStateObj::Unchanged);
     if (aNew) {

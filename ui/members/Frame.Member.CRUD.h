@@ -307,6 +307,8 @@ private:
     bool FLoading = false;
     bool FWriting = false;
     bool FSchCEntLoaded = false;
+    // A refresh right after a save: the billing tab checks the BIC again.
+    bool FAfterSave = false;
     TFrameFilterParams FCalendarFilter;
 
     QWidget* FBackground = nullptr;

@@ -136,9 +136,14 @@ public:
     TCustomBIDecor* CustomerAggregate(int aIndex) const;
     bool IsGroupCustumOwner(int aListIndex) const;
 
-private:
+protected:
     bool IsCustomer() const;
+    // A write through the wrapper: unbound meanwhile, then Modified and rebound.
     void Change(const std::function<void()>& aSet);
+    // The IBAN (letters and digits) the current mandate identification belongs to.
+    QString FMandateIban;
+
+private:
     TBindSource* FBindSource;
     TCustomBiGroupModel* FGroupModel;
     TEntDoc* FEntDoc = nullptr;
@@ -148,8 +153,6 @@ private:
     bool FBankListLoaded = false;
     bool FBankListLoading = false;
     std::vector<std::function<void()>> FBankListWaiting;
-    // The IBAN (letters and digits) the current mandate identification belongs to.
-    QString FMandateIban;
     std::unique_ptr<TDBClientCustom> FDBClientCustom;  // owns FCustomList's rows
     std::unique_ptr<TDBList<TCustom>> FCustomList;
     std::vector<std::unique_ptr<TCustomBIDecor>> FCustomBiGroupList;

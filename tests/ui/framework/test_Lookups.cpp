@@ -101,11 +101,13 @@ protected:
 // --- The load table -----------------------------------------------------------------------
 
 TEST_F(LookupsStandIn, DiscountsOfTheKindTheSearchIdAsksFor) {
+    // Search id 1 asks for the recurring discounts of groups (2 or more
+    // active members), any other for a member's own (fewer than 2).
     struct TCase {
         qint64 SearchId;
-        int Single;  // the kind every row must be
+        bool Groups;
     };
-    for (const TCase& c : {TCase{1, 1}, TCase{0, 0}, TCase{TLookupId::None, 0}, TCase{257, 1}}) {
+    for (const TCase& c : {TCase{1, true}, TCase{0, false}, TCase{TLookupId::None, false}, TCase{257, true}}) {
         TSmallSearchRequest r = Request("TDiscoun", c.SearchId);
         r.ShowExtraFilterItem = true;
         r.ExtraFilterItemText = QStringLiteral("Todos");
@@ -117,9 +119,12 @@ TEST_F(LookupsStandIn, DiscountsOfTheKindTheSearchIdAsksFor) {
         EXPECT_EQ(DBObjectId(load.Entries[0].Object), TLookupId::All);
         EXPECT_EQ(TextOf(load.Entries[0].Object, "Description"), QStringLiteral("Todos"));
         for (std::size_t i = 1; i < load.Entries.size(); ++i) {
-            EXPECT_EQ(TSysRTTI::GetPropAttribValue(load.Entries[i].Object, QStringLiteral("SingleDiscount")).toInt(), c.Single)
-                << c.SearchId << " " << TextOf(load.Entries[i].Object, "Description").toStdString();
-            EXPECT_NE(TextOf(load.Entries[i].Object, "Description"), QStringLiteral("Nenhum"));
+            const QString name = TextOf(load.Entries[i].Object, "Description");
+            EXPECT_EQ(TSysRTTI::GetPropAttribValue(load.Entries[i].Object, QStringLiteral("SingleDiscount")).toInt(), 0)
+                << c.SearchId << " " << name.toStdString();
+            const int minimum = TSysRTTI::GetPropAttribValue(load.Entries[i].Object, QStringLiteral("MinActiveMembers")).toInt();
+            EXPECT_EQ(minimum >= 2, c.Groups) << c.SearchId << " " << name.toStdString();
+            EXPECT_NE(name, QStringLiteral("Nenhum"));
         }
     }
 }

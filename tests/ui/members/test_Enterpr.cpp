@@ -2,6 +2,7 @@
 // the new-company wizard, the saves and their broadcasts, the permission
 // check, and a save whose reload fails.
 
+#include "Frame.EntDoc.h"
 #include "DataClientStandIn.h"
 #include "Frame.Enterpr.CRUD.h"
 #include "MembersTestUtil.h"
@@ -155,7 +156,7 @@ TEST_F(EnterprEditor, NewCompanyWizardSavesThenUpdatesAndBroadcasts) {
     EXPECT_EQ(frame->tcEnterpr()->currentIndex(), 0);
 
     frame->ViewModel()->Enterpr()->SetIBAN(QStringLiteral("PT50 0002 0123 1234 5678 9015 4"));
-    // A payment mechanism picked in the lookup: the company keeps its own copy.
+    // A payment mechanism picked in the payment tab's lookup: the company keeps its own copy.
     qint64 picked = 0;
     {
         TDBClientPayMech mechs;
@@ -164,7 +165,7 @@ TEST_F(EnterprEditor, NewCompanyWizardSavesThenUpdatesAndBroadcasts) {
         TSearchedObject pick;
         pick.Object = list->At(1);
         picked = list->At(1)->Id();
-        frame->SearchObject(pick);
+        frame->frmEntDoc()->SearchObject(pick);
     }
     EXPECT_EQ(frame->ViewModel()->Enterpr()->PayMechId()->Id(), picked);
     ASSERT_TRUE(Saved(*frame));

@@ -2,6 +2,7 @@
 // open tabs, captions and kinds, the arguments the placeholders keep, the
 // record dispatchers and the member editor's details.
 
+#include "Screen.Factory.h"
 #include "Frame.MyDialog.h"
 #include "Frame.Placeholder.h"
 #include "Screen.Callbacks.h"
@@ -331,10 +332,16 @@ TEST_F(ShellOpeners, RecordsOpenTheEditorOfTheirClass) {
     EXPECT_EQ(TShellOpeners::OpenTraining(&unlinked).Args.Record(), nullptr);
     EXPECT_EQ(TShellOpeners::OpenEntity(&country, true), std::nullopt);
     EXPECT_EQ(TShellOpeners::OpenStockObject(&trainer), std::nullopt);
-    // The placeholder keeps what the editor was opened with.
-    FWindow->OpenRecord(&voucher, true);
-    ASSERT_EQ(Tabs().count(), 1);
-    EXPECT_TRUE(Placeholder(0)->lblArgs()->text().contains(QStringLiteral("Registo: TDiscoun"))) << Placeholder(0)->lblArgs()->text().toStdString();
+    // The placeholder of an editor not built yet keeps what it was opened with.
+    for (const TCase& c : cases) {
+        if (TScreenFactory::Find(c.Screen)) continue;
+        FWindow->OpenRecord(c.Record, true);
+        ASSERT_EQ(Tabs().count(), 1);
+        ASSERT_TRUE(Placeholder(0)) << c.Screen.toStdString();
+        const QString record = QStringLiteral("Registo: ") + QString::fromLatin1(c.Record->ClassMeta().Name);
+        EXPECT_TRUE(Placeholder(0)->lblArgs()->text().contains(record)) << Placeholder(0)->lblArgs()->text().toStdString();
+        break;
+    }
 }
 
 TEST_F(ShellOpeners, TheMemberDetailsFollowTheirKindAndTheCalendarSetting) {
