@@ -6,6 +6,7 @@
 #include "DB.Schema.h"
 #include "DocSctDecor.h"
 #include "DocSettDecor.h"
+#include "Sys.VarSettingsVantor.h"
 #include "ViewModel.DocSct.h"
 #include "ViewModel.DocSett.CRUD.h"
 #include "ViewModel.DocSett.h"
@@ -246,11 +247,20 @@ TEST(DocTypesRules, RequiredFieldsAndTheSignedTypeCheck) {
             EXPECT_EQ(text, QStringLiteral("Campos de preenchimento obrigatório: \r\nClassificação do documento\r\nTipo de documento"));
     }
 
-    // A new series without club and warehouse.
+    // A new series of the settings' company, without club and warehouse.
+    TSysVarSettingsVantor& settings = TSysVarSettingsVantor::GetInstance();
+    const int company = settings.CompanyId();
+    settings.SetCompanyId(1);
     TViewModelDocSctCRUD crud;
     crud.NewDocSct();
     EXPECT_FALSE(crud.ValidateRequiredColunms(text));
     EXPECT_EQ(text, kRequiredHead + QStringLiteral("Designação\r\nCódigo\r\nClube\r\nWHouseId\r\n"));
+    // Without a company the company is missing too.
+    settings.SetCompanyId(0);
+    crud.NewDocSct();
+    EXPECT_FALSE(crud.ValidateRequiredColunms(text));
+    EXPECT_EQ(text, kRequiredHead + QStringLiteral("Designação\r\nCódigo\r\nClube\r\nCompanyId\r\nWHouseId\r\n"));
+    settings.SetCompanyId(company);
 }
 
 TEST(DocTypesRules, EditorsDifferAsTabulated) {
