@@ -23,6 +23,8 @@
 #include "Grid.Model.h"
 #include "Screen.Factory.h"
 #include "Ui.GlyphButton.h"
+#include "Sys.VarSettingsVantor.h"
+#include "ViewModel.ChooseDocSettAndDocSct.h"
 #include "ViewModel.DocSct.h"
 #include "ViewModel.DocSett.CRUD.h"
 
@@ -418,6 +420,9 @@ TEST_F(DocTypesEditors, ReceiptTypeDebitIsStoredMinusOne) {
     Pick(e, "ffrmSmallSearchPaymentTypeId", QStringLiteral("RC - Recibo em regime de IVA de Caixa"));
     Pick(e, "ffrmSmallSearchAccountMovementId", QStringLiteral("Débito"));
     Pick(e, "ffrmSmallSearchCurrentAccountId", QStringLiteral("Crédito"));
+    // The sales screen's picker has read the series and types.
+    TViewModelChooseDocSettAndDocSct::FindChoice(-1, -1);
+    ASSERT_NE(TSysVarSettingsVantor::GetInstance().DocSettList(), nullptr);
     Save(e);
     const qint64 id = e->RecordId();
     ASSERT_NE(id, 0) << DocTypesPopup(*e, TfrFrame::TBasePopup::Info).toStdString();
@@ -425,6 +430,9 @@ TEST_F(DocTypesEditors, ReceiptTypeDebitIsStoredMinusOne) {
     EXPECT_EQ(Scalar(QStringLiteral("SELECT \"PaymentTypeId\" FROM \"PaySett\" WHERE \"Id\" = ?"), {id}).toInt(), 1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT \"CurrentAccountId\" FROM \"DocSett\" WHERE \"Id\" = ?"), {id}).toInt(), -1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"PaySeCu\" WHERE \"Id\" = ?"), {id}).toInt(), 1);
+    // It reads them again: the new type is among them.
+    EXPECT_EQ(TSysVarSettingsVantor::GetInstance().DocSettList(), nullptr);
+    EXPECT_EQ(TSysVarSettingsVantor::GetInstance().DocSctList(), nullptr);
 }
 
 TEST_F(DocTypesEditors, PurchaseTypeSupplierFieldsAndAnOpenListReloads) {
