@@ -35,6 +35,7 @@ TDocPicker DocPickerOf(QWidget* aParent, iSearchObject* aOwner, const QString& a
     p.Button->ffrmObjectSearch = p.List;
     p.Button->Init();
     p.Button->setMinimumHeight(36);
+    p.Button->setMinimumWidth(420);
     p.Button->setMaximumWidth(420);
     return p;
 }

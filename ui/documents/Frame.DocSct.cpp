@@ -136,7 +136,7 @@ TFrameDocScSt::TFrameDocScSt(QWidget* aOwner, iObserver* aObserver)
     auto* panel = new QGridLayout(lytAddPanel);
     panel->setContentsMargins(16, 8, 16, 12);
     auto* header = DocCaption(QStringLiteral("Selecionar Documento"), lytAddPanel, true);
-    auto* btnCancel = new QPushButton(QStringLiteral("✕"), lytAddPanel);
+    auto* btnCancel = new QPushButton(QStringLiteral("×"), lytAddPanel);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setFixedSize(32, 32);
     FDocSett = MakeRecordPicker(lytAddPanel, this, QStringLiteral("ffrmSmallSearchDocSettId"), QStringLiteral("TDocSett"),

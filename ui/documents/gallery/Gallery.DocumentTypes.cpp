@@ -28,14 +28,16 @@ QWidget* DocTypesShotOf(TGalleryContext& c, qint64 aId) {
 
 // The first stored series of the demo company.
 qint64 DocTypesFirstSeries() {
-    auto list = TDBClientDocSct().GetAll(1);
+    TDBClientDocSct client;  // owns what it read
+    auto list = client.GetAll(1);
     if (!list || list->IsEmpty()) return 0;
     return static_cast<TDocSct*>(list->RawItems().front())->Id();
 }
 
 template <typename TClient, typename TRecord>
 qint64 DocTypesFirstOf(const QString& aCode) {
-    auto list = TClient().GetAll();
+    TClient client;
+    auto list = client.GetAll();
     if (!list) return 0;
     for (TDBObject* o : list->RawItems())
         if (static_cast<TRecord*>(o)->TypeCode() == aCode) return static_cast<TRecord*>(o)->Id();
