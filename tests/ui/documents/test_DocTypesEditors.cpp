@@ -8,7 +8,13 @@
 #include "../framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
 
+#include "DB.Client.AccCash.h"
+#include "DB.Client.DocSct.h"
 #include "DB.Client.InvSeCu.h"
+#include "DB.Client.PayMech.h"
+#include "DB.Client.Tax.h"
+#include "Document.Invoice.h"
+#include "Invoice.Client.h"
 #include "DB.Schema.h"
 #include "Frame.DocSct.h"
 #include "Frame.DocSctCRUD.h"
@@ -286,29 +292,113 @@ TEST_F(DocTypesEditors, NewSeriesWizardWithTwoTypesSavesReopensAndSwitchesOneOff
     EXPECT_EQ(spy.Notices[1].Update, TSearchUpdateType::Update);
 }
 
-TEST_F(DocTypesEditors, SeriesWithDocumentsKeepsItsCodeAndRestart) {
-    const qint64 series = Scalar(QStringLiteral("SELECT \"DocSctId\" FROM \"Documen\" ORDER BY \"Id\" LIMIT 1")).toLongLong();
-    ASSERT_GT(series, 0) << "the demo has documents";
-    const QString stored = Scalar(QStringLiteral("SELECT \"SectionCode\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series}).toString();
+TEST_F(DocTypesEditors, SeriesWithASavedSaleKeepsItsCodeAndRestart) {
+    // A type and a series that offers it, as the data clients save them.
+    TObjectArena arena;
+    auto* type = arena.Make<TInvSeCu>();
+    type->SetTypeCode(QStringLiteral("DT1"));
+    type->SetName(QStringLiteral("Fatura-recibo DT"));
+    type->SetDescription(QStringLiteral("Fatura-recibo DT"));
+    type->SetEnabled(1);
+    type->SetFinancial(1);
+    type->SetSignedHash(1);
+    type->SetTypeSourceId(1);
+    type->SetSalesTypeId(TNullable<qint32>(2));
+    type->SetVATIncluded(1);
+    const auto savedType = TDBClientInvSeCu().SaveUpdate(type);
+    ASSERT_TRUE(savedType && savedType->Success()) << (savedType ? savedType->MessageX().toStdString() : "");
+    TDBClientDocSct seriesClient;
+    const auto demo = seriesClient.GetAll(-1);
+    const TDocSct* model = DCTest::FindIf(demo.get(), [](const TDocSct& s) { return s.SectionCode() == QStringLiteral("C1"); });
+    ASSERT_NE(model, nullptr);
+    auto* series = arena.Make<TDocSct>();
+    series->SetSectionCode(QStringLiteral("DS1"));
+    series->SetDescription(QStringLiteral("Série com vendas"));
+    series->SetRestartEveryYear(1);
+    series->SetEnabled(1);
+    series->SetClubId(model->ClubId());
+    series->SetCompanyId(model->CompanyId());
+    series->SetWHouseId(model->WHouseId());
+    auto* offered = arena.Make<TInvSeCu>();
+    offered->SetId(savedType->Id());
+    auto* entry = arena.Make<TDocScSt>();
+    entry->SetEnabled(1);
+    entry->SetDocSettId(offered);
+    entry->SetDocSctId(series);
+    series->DocScStList().AddObject(entry);
+    const auto savedSeries = TDBClientDocSct().SaveUpdate(series);
+    ASSERT_TRUE(savedSeries && savedSeries->Success()) << (savedSeries ? savedSeries->MessageX().toStdString() : "");
+    const qint32 seriesId = savedSeries->Id();
+    const qint32 company = qint32(model->CompanyId()->Id()), club = qint32(model->ClubId()->Id());
+
+    // A sale on it, through the document engine's own save.
+    TDBClientTax taxClient;
+    const auto taxes = taxClient.GetAll(true);
+    const TTax* vat = DCTest::FindIf(taxes.get(), [](const TTax& t) { return t.TaxPercente() == 23; });
+    TDBClientPayMech mechClient;
+    const auto mechs = mechClient.GetAll();
+    const TPayMech* cash = DCTest::FindIf(mechs.get(), [](const TPayMech& m) { return m.Description() == QStringLiteral("Numerário"); });
+    TDBClientAccCash deskClient;
+    const auto desks = deskClient.GetAll(company);
+    const TAccCash* desk = DCTest::FindIf(desks.get(), [&](const TAccCash& a) { return a.ClubId() && a.ClubId()->Id() == club; });
+    ASSERT_TRUE(vat && cash && desk);
+    TDocumentInvoice engine(std::make_shared<TInvoiceClient>());
+    auto* sale = arena.Make<TInvoice>();
+    engine.PrepareNewInvoice(*sale, seriesId, qint32(savedType->Id()), nullptr);
+    auto* line = arena.Make<TInvItem>();
+    line->SetLineNumber(1);
+    line->SetDescription(QStringLiteral("Garrafa de água"));
+    line->SetQuantity(1);
+    line->SetUnitPriceWithTax(12.3);
+    line->SetTaxGroup(qint32(vat->Id()));
+    line->SetProdTypId(int(TProdTyp::ptProducts));
+    line->SetInvoiceId(sale);
+    sale->InvItemList().Add(line);
+    engine.InvoiceCalculation(*sale);
+    TDBList<TAccMov> payment;
+    engine.AddAccCashMov(payment, qint32(cash->Id()), qint32(desk->Id()), sale->GrossTotal(), 1)->SetReceived(sale->GrossTotal());
+    engine.CalcAccCashMov(payment, nullptr, sale->GrossTotal(), 0, 1);
+    bool confirm = true, success = false;
+    QString message;
+    engine.SaveInvoiceAndPayment(company, *sale, &payment, true, confirm, success, message, 0);
+    ASSERT_TRUE(success) << message.toStdString();
+
+    // The editor: the code and the yearly restart stay; the name may change.
     TDocSct given;
-    given.SetId(series);
+    given.SetId(seriesId);
     auto* e = Open<TFrameDocSctCRUD>("TFrameDocSctCRUD", &given);
     ASSERT_NE(e, nullptr);
-    Type(e, "edSectionCode", QStringLiteral("OUTRO"));
+    const QString locked = QStringLiteral("O código do setor e o reinício anual da numeração não podem ser alterados: já existem "
+                                          "documentos emitidos neste setor.");
+    Type(e, "edSectionCode", QStringLiteral("DS2"));
     Save(e);
-    EXPECT_EQ(DocTypesPopup(*e, TfrFrame::TBasePopup::Info),
-              QStringLiteral("O código do setor e o reinício anual da numeração não podem ser alterados: já existem "
-                             "documentos emitidos neste setor."));
+    EXPECT_EQ(DocTypesPopup(*e, TfrFrame::TBasePopup::Info), locked);
     EXPECT_TRUE(e->HasUserChanges()) << "the edit stays";
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"SectionCode\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series}).toString(), stored);
-    // Its name may change.
     e->AutoHideDialog();
-    Type(e, "edSectionCode", stored);
+    Type(e, "edSectionCode", QStringLiteral("DS1"));
+    Click(e, "chkRestartEveryYear");
+    Save(e);
+    EXPECT_EQ(DocTypesPopup(*e, TfrFrame::TBasePopup::Info), locked);
+    e->AutoHideDialog();
+    Click(e, "chkRestartEveryYear");
     Type(e, "edDescription", QStringLiteral("Série principal"));
     Save(e);
     EXPECT_EQ(DocTypesPopup(*e, TfrFrame::TBasePopup::Info), QString());
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Description\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series}).toString(),
-              QStringLiteral("Série principal"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"SectionCode\" || '/' || \"RestartEveryYear\" || '/' || \"Description\" FROM \"DocSct\" WHERE \"Id\" = ?"),
+                     {seriesId})
+                  .toString(),
+              QStringLiteral("DS1/1/Série principal"));
+
+    // Its type keeps its code, signing and class.
+    TDBClientInvSeCu typeClient;
+    TInvSeCu* stored = typeClient.Get(qint32(savedType->Id()));
+    ASSERT_NE(stored, nullptr);
+    stored->SetTypeSourceId(3);
+    stored->SetSalesTypeId(TNullable<qint32>(21));
+    const auto refused = TDBClientInvSeCu().SaveUpdate(stored);
+    EXPECT_FALSE(refused->Success());
+    EXPECT_EQ(refused->MessageX(), QStringLiteral("O código, a assinatura e a classificação do documento não podem ser "
+                                                  "alterados: já existem documentos emitidos deste tipo."));
 }
 
 TEST_F(DocTypesEditors, SalesTypeWhoseClassIsResetIsSavedWithoutSafTType) {
