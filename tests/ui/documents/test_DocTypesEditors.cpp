@@ -46,6 +46,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using FrameworkTest::WaitForTasks;
 using FrameworkTest::WaitUntil;
 
@@ -603,4 +605,96 @@ TEST_F(DocTypesEditors, OpensStoredTypesAndClosesAsTheTabAllows) {
     auto* other = Open<TFramePaySeSuCRUD>("TFramePaySeSuCRUD", &receipt);
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->RecordId(), 0);
+}
+
+namespace {
+
+class DocTypesServer : public DCTest::TStandInFixture {};
+
+}  // namespace
+
+// What the screens would not send: the stand-in refuses it with a message
+// and writes nothing.
+TEST_F(DocTypesServer, SavesRefuseWhatTheScreensLeaveOpen) {
+    TDBClientDocSct client;
+    const auto demo = client.GetAll(-1);
+    const TDocSct* c1 = DCTest::FindIf(demo.get(), [](const TDocSct& s) { return s.SectionCode() == QStringLiteral("C1"); });
+    const TDocSct* c2 = DCTest::FindIf(demo.get(), [](const TDocSct& s) { return s.SectionCode() == QStringLiteral("C2"); });
+    ASSERT_TRUE(c1 && c2);
+    const qint64 entryOfC2 = Scalar(QStringLiteral("SELECT \"Id\" FROM \"DocScSt\" WHERE \"DocSctId\" = ? ORDER BY \"Id\" LIMIT 1"), {c2->Id()}).toLongLong();
+    const qint64 typeInC1 = Scalar(QStringLiteral("SELECT \"DocSettId\" FROM \"DocScSt\" WHERE \"DocSctId\" = ? ORDER BY \"Id\" LIMIT 1"), {c1->Id()}).toLongLong();
+    const int seriesBefore = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DocSct\"")).toInt();
+    const int entriesBefore = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DocScSt\"")).toInt();
+
+    struct Case {
+        const char* Name;
+        std::function<void(TDocSct&, TObjectArena&)> Change;
+        const char16_t* Message;
+    };
+    const Case cases[] = {
+        {"no club", [](TDocSct& s, TObjectArena&) { s.SetClubId(nullptr); },
+         u"Campos de preenchimento obrigatório: \r\nClube\r\n"},
+        {"a new series under another's code",
+         [](TDocSct& s, TObjectArena&) {
+             s.SetId(0);
+             s.SetSectionCode(QStringLiteral("C2"));
+         },
+         u"Já existe um setor com o código C2."},
+        {"an origin out of the list", [](TDocSct& s, TObjectArena&) { s.SetSourceBillingId(7); }, u"Origem do documento inválida."},
+        {"an entry of another series",
+         [entryOfC2](TDocSct& s, TObjectArena& a) {
+             auto* e = a.Make<TDocScSt>();
+             e->SetId(entryOfC2);
+             e->SetEnabled(0);
+             s.DocScStList().AddObject(e);
+         },
+         u"O documento não pertence a este setor."},
+        {"a type listed already",
+         [typeInC1](TDocSct& s, TObjectArena& a) {
+             auto* t = a.Make<TDocSett>();
+             t->SetId(typeInC1);
+             auto* e = a.Make<TDocScSt>();
+             e->SetEnabled(1);
+             e->SetDocSettId(t);
+             s.DocScStList().AddObject(e);
+         },
+         u"O documento já se encontra na lista"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TObjectArena arena;
+        auto* s = arena.Make<TDocSct>();
+        s->SetId(c1->Id());
+        s->SetSectionCode(c1->SectionCode());
+        s->SetDescription(c1->Description());
+        s->SetRestartEveryYear(c1->RestartEveryYear());
+        s->SetEnabled(1);
+        s->SetClubId(c1->ClubId());
+        s->SetCompanyId(c1->CompanyId());
+        s->SetWHouseId(c1->WHouseId());
+        c.Change(*s, arena);
+        const auto answer = TDBClientDocSct().SaveUpdate(s);
+        ASSERT_NE(answer, nullptr);
+        EXPECT_FALSE(answer->Success());
+        EXPECT_EQ(answer->MessageX(), QString::fromUtf16(c.Message));
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DocSct\"")).toInt(), seriesBefore);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DocScSt\"")).toInt(), entriesBefore);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Enabled\" FROM \"DocScSt\" WHERE \"Id\" = ?"), {entryOfC2}).toInt(), 1);
+
+    // A type: the SAF-T type of another class, a value out of its list.
+    TInvSeCu t;
+    t.SetTypeCode(QStringLiteral("ZZ1"));
+    t.SetName(QStringLiteral("Teste"));
+    t.SetDescription(QStringLiteral("Teste"));
+    t.SetTypeSourceId(2);
+    t.SetSalesTypeId(TNullable<qint32>(4));
+    EXPECT_EQ(TDBClientInvSeCu().SaveUpdate(&t)->MessageX(), QStringLiteral("O tipo de documento não pertence à classificação escolhida."));
+    t.SetSalesTypeId(TNullable<qint32>(14));
+    t.SetCostPriceId(3);
+    EXPECT_EQ(TDBClientInvSeCu().SaveUpdate(&t)->MessageX(), QStringLiteral("Preço de custo inválido."));
+    t.SetCostPriceId(0);
+    t.SetTypeCode(QStringLiteral("FT"));
+    EXPECT_EQ(TDBClientInvSeCu().SaveUpdate(&t)->MessageX(), QStringLiteral("Já existe um documento com o código FT."));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DocSett\" WHERE \"TypeCode\" = 'ZZ1'")).toInt(), 0);
 }
