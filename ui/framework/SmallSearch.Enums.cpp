@@ -213,7 +213,7 @@ const std::vector<TEnumListDef>& Lists() {
         add({"TSalesTypeSales"}, Each({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, [](int id) {
                 return TEnumTranslator::Translate(static_cast<TSalesTypeSales>(id), true);
             }));
-        add({"TSalesTypeMovementsOfGoods"}, Each({10, 11, 12, 13}, [](int id) {
+        add({"TSalesTypeMovementsOfGoods"}, Each({10, 11, 12, 13, 14}, [](int id) {
                 return TEnumTranslator::Translate(static_cast<TSalesTypeMovementsOfGoods>(id), true);
             }));
         add({"TSalesTypeWorkingDocuments"}, Each({15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}, [](int id) {

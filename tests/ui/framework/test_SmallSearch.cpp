@@ -156,7 +156,7 @@ TEST(EnumLists, ListsKeepTheirDisplayOrderTextsAndIds) {
         {"TATSeriesStatusForFilter", {{1, "Ativa + Pendente"}, {2, "Anulada"}, {3, "Finalizada"}}, 3},
         {"TDayOfWeekX", {{2, "segunda"}, {3, "terça"}}, 7},
         {"TNPSLevel", {{3, "Promotores"}, {2, "Passivos"}, {1, "Detratores"}}, 3},
-        {"TSalesTypeMovementsOfGoods", {{10, "GR - Guia de remessa"}}, 4},
+        {"TSalesTypeMovementsOfGoods", {{10, "GR - Guia de remessa"}}, 5},
         {"TDataCardConv", {{0, "None"}, {1, "DecToHex"}, {2, "HexToDec"}}, 3},
         {"TGroupColumnsDashboardProspectDetail", {{0, "Não Agrupar"}}, 6},
         {"TModuleId", {{0, "Desconhecido"}}, 9},

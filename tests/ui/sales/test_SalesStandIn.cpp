@@ -77,6 +77,9 @@ protected:
         type->SetEnabled(1);
         type->SetFinancial(1);
         type->SetSignedHash(1);
+        // A signed type is an accounting document of its SAF-T type.
+        type->SetTypeSourceId(1);
+        type->SetSalesTypeId(TNullable<qint32>(2));
         type->SetVATIncluded(1);
         type->SetCurrentAccountId(0);
         const auto savedType = FTypeClient.SaveUpdate(type);

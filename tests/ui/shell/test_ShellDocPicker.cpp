@@ -184,9 +184,10 @@ TEST_F(ShellDocPicker, TheLookupsListTheSeriesAndTheTypesOfTheMode) {
         ASSERT_TRUE(ShellTest::Pick(picker.DocSctLookup(), series->Description()));
         EXPECT_EQ(picker.ffrmSmallSearchDocSct()->btnObjctId->text(), series->Description());
         EXPECT_FALSE(picker.ffrmSmallSearchDocSct()->IsSearching());
-        // A sale's series proposes the standard invoice-receipt; purchases have none.
-        EXPECT_EQ(picker.btnSelect()->isEnabled(), sale);
-        if (sale) EXPECT_EQ(picker.GetDocSettId(), TVM::StandardSalesType);
+        // A series proposes the standard type of the mode: the invoice-receipt
+        // of sales, the supplier invoice of purchases.
+        EXPECT_TRUE(picker.btnSelect()->isEnabled());
+        EXPECT_EQ(picker.GetDocSettId(), sale ? TVM::StandardSalesType : TVM::StandardSupplieType);
 
         picker.OpenDocSettSearch();
         ASSERT_TRUE(ShellTest::Settle());
