@@ -4,6 +4,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Store.h"
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 
@@ -235,4 +236,35 @@ void ServerAtSeries::SeedDemo(TServerStore& aStore) {
                                     {company, series});
     AtSeedSeries(aStore, type("VFT"), second, year - 1, 3, QStringLiteral("HQ6T3NVB"), 0, lastYearStart, lastYearEnd,
                  QStringLiteral("F"), QStringLiteral("Fim do ano fiscal"));
+    // Every other numbering of an earlier year (the year's documents of the
+    // other demo areas) was finished at its year's end.
+    struct TAtPast {
+        qint64 Type, Series;
+        int Year, Last;
+        TDateTime Start;
+    };
+    QList<TAtPast> past;
+    {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT q.\"DocSettId\", q.\"DocSctId\", q.\"DocumentYear\", q.\"DocumentNr\", "
+                                                 "q.\"StartDate\" FROM \"DocSeq\" q JOIN \"DocSct\" s ON s.\"Id\" = q.\"DocSctId\" "
+                                                 "WHERE s.\"CompanyId\" = ? AND q.\"DocumentYear\" BETWEEN 1 AND ? AND NOT EXISTS "
+                                                 "(SELECT 1 FROM \"ATSeries\" a WHERE a.\"DocSettId\" = q.\"DocSettId\" AND "
+                                                 "a.\"DocSctId\" = q.\"DocSctId\" AND a.\"DocumentYear\" = q.\"DocumentYear\")"),
+                                  {company, year - 1});
+        while (q.next())
+            past << TAtPast{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toInt(), q.value(3).toInt(),
+                            q.value(4).isNull() ? TDateTime() : TDateTime::FromMs(q.value(4).toLongLong())};
+        q.finish();
+    }
+    for (const TAtPast& p : past) {
+        // A code of its own, the same at every seeding (a numbering that has one keeps it).
+        const QByteArray digest = QCryptographicHash::hash("vantor-demo-at-series-" + QByteArray::number(p.Type) + "-" +
+                                                               QByteArray::number(p.Series) + "-" + QByteArray::number(p.Year),
+                                                           QCryptographicHash::Sha1);
+        static const char kAtSeedChars[] = "BCDFGHJKLMNPQRSTVWXZ23456789";
+        QString code;
+        for (int i = 0; i < 8; ++i) code += QLatin1Char(kAtSeedChars[uchar(digest[i]) % (sizeof(kAtSeedChars) - 1)]);
+        AtSeedSeries(aStore, p.Type, p.Series, p.Year, 3, code, p.Last, p.Start.IsZero() ? TDateTime::FromDate(p.Year, 1, 2) : p.Start,
+                     TDateTime::FromDate(p.Year, 12, 31), QStringLiteral("F"), QStringLiteral("Fim do ano fiscal"));
+    }
 }

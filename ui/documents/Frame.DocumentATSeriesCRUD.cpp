@@ -119,11 +119,10 @@ void TFrameDocumentATSeriesCRUD::Build() {
     root->addStretch(1);
 
     auto* footer = new QHBoxLayout;
-    lblLink = new QPushButton(FBackground);
+    lblLink = new TColorButton(FBackground);
     lblLink->setObjectName(QStringLiteral("lblLink"));
-    lblLink->setFlat(true);
     lblLink->setCursor(Qt::PointingHandCursor);
-    TAppStyle::SetTextColor(lblLink, QColor(0xC7, 0x00, 0x39));
+    lblLink->setMinimumSize(180, 40);
     footer->addWidget(lblLink);
     footer->addStretch(1);
     btnAction = AtCrudButton(FBackground, "btnAction", QStringLiteral("Registar"),
@@ -212,6 +211,18 @@ void TFrameDocumentATSeriesCRUD::ApplyState() {
     lblLink->setVisible(s.LinkVisible);
     lblLink->setEnabled(s.LinkEnabled);
     lblLink->setText(s.LinkText);
+    PaintStates();
+}
+
+// A disabled action looks disabled: the button grey, the link grey.
+void TFrameDocumentATSeriesCRUD::PaintStates() {
+    const QColor grey(0xD3, 0xD4, 0xD9), greyText(0x8A, 0x8F, 0x98);
+    const QColor fill = TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x23, 0x2B, 0x31));
+    if (btnAction->isEnabled())
+        btnAction->SetColors(fill, fill, TAppStyle::SettingColor("ButtonTextActiveColor", Qt::white));
+    else
+        btnAction->SetColors(grey, grey, greyText);
+    lblLink->SetColors(Qt::transparent, Qt::transparent, lblLink->isEnabled() ? QColor(0xC7, 0x00, 0x39) : greyText);
     UpdateEffects(this);
 }
 
@@ -280,6 +291,7 @@ void TFrameDocumentATSeriesCRUD::Save() {
             if (action == TATSeriesActionType::atsatFinish) lblLink->setText(QStringLiteral("Finalizar Série"));
             if (action == TATSeriesActionType::atsatCancel) lblLink->setText(QStringLiteral("Anular Série"));
             FActionTag = FLinkTag = -1;
+            PaintStates();
             ShowBaseSaveOkWithTextLarge(detail, VM::DoneText(action));
             const TDocATSeriesView* r = FVM->Record();
             BroadcastRefreshGenericSearch(TSearchType::DocumentAtSeries, r ? int(r->Id()) : 0, QStringLiteral("TDocAtSeries"),

@@ -39,6 +39,7 @@ protected:
 private:
     void Build();
     void ApplyState();
+    void PaintStates();
     void LinkClick();
     void FinishClick();
     void ShowFinishPanel(bool aShow);
@@ -63,7 +64,7 @@ public:
     QLabel* lblMeioProcessamento;
     QLabel* lblNumCertSWFatur;
     TColorButton* btnAction;
-    QPushButton* lblLink;
+    TColorButton* lblLink;
     // The finish panel.
     QFrame* layFinish;
     QToolButton* btnCloseFinish;

@@ -10,6 +10,7 @@
 #include "Gallery.h"
 #include "Grid.View.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.Widgets.h"
 #include "ViewModel.DocumentATSeriesSearch.h"
 
 #include <QDate>
