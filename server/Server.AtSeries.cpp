@@ -69,25 +69,47 @@ struct TAtPkcs12Free {
 
 }  // namespace
 
-QByteArray MakePkcs12(const QString& aPassword, const QString& aCommonName) {
-    // An elliptic-curve key: made in well under a millisecond, unlike RSA.
-    std::unique_ptr<EVP_PKEY, TAtPkeyFree> key(EVP_EC_gen("P-256"));
-    if (!key) return {};
-    std::unique_ptr<X509, TAtX509Free> cert(X509_new());
-    if (!cert) return {};
-    X509_set_version(cert.get(), 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), long(QRandomGenerator::system()->bounded(1, 1 << 30)));
-    X509_gmtime_adj(X509_getm_notBefore(cert.get()), 0);
-    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 60L * 60 * 24 * 365 * 2);
-    X509_set_pubkey(cert.get(), key.get());
-    X509_NAME* name = X509_get_subject_name(cert.get());
+namespace {
+
+// One key and certificate per process: each database wraps it with its own
+// password, so a new database (every test suite makes one) pays no key.
+struct TAtDemoIdentity {
+    std::unique_ptr<EVP_PKEY, TAtPkeyFree> Key;
+    std::unique_ptr<X509, TAtX509Free> Cert;
+};
+
+TAtDemoIdentity MakeAtIdentity(const QString& aCommonName) {
+    TAtDemoIdentity id;
+    // An elliptic-curve key: made in a millisecond, unlike RSA.
+    id.Key.reset(EVP_EC_gen("P-256"));
+    if (!id.Key) return id;
+    id.Cert.reset(X509_new());
+    if (!id.Cert) return id;
+    X509* cert = id.Cert.get();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), long(QRandomGenerator::system()->bounded(1, 1 << 30)));
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 60L * 60 * 24 * 365 * 2);
+    X509_set_pubkey(cert, id.Key.get());
+    X509_NAME* name = X509_get_subject_name(cert);
     const QByteArray cn = aCommonName.toUtf8();
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(cn.constData()), -1, -1, 0);
-    X509_set_issuer_name(cert.get(), name);
-    if (X509_sign(cert.get(), key.get(), EVP_sha256()) <= 0) return {};
+    X509_set_issuer_name(cert, name);
+    if (X509_sign(cert, id.Key.get(), EVP_sha256()) <= 0) id.Cert.reset();
+    return id;
+}
+
+}  // namespace
+
+QByteArray MakePkcs12(const QString& aPassword, const QString& aCommonName) {
+    static const TAtDemoIdentity identity = MakeAtIdentity(aCommonName);
+    if (!identity.Key || !identity.Cert) return {};
     QByteArray password = aPassword.toUtf8();
-    std::unique_ptr<PKCS12, TAtPkcs12Free> p12(
-        PKCS12_create(password.constData(), cn.constData(), key.get(), cert.get(), nullptr, 0, 0, 0, 0, 0));
+    const QByteArray cn = aCommonName.toUtf8();
+    // One round of the key derivations: the file is a throw-away of the
+    // demo, and the default rounds cost a tenth of a second each time.
+    std::unique_ptr<PKCS12, TAtPkcs12Free> p12(PKCS12_create(password.constData(), cn.constData(), identity.Key.get(),
+                                                             identity.Cert.get(), nullptr, 0, 0, 1, 1, 0));
     password.fill('\0');
     if (!p12) return {};
     const int size = i2d_PKCS12(p12.get(), nullptr);
