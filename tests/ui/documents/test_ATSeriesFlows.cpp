@@ -334,4 +334,18 @@ TEST_F(ATSeriesFlows, ClosingTheListForgetsTheLoginAndTheCertificate) {
     EXPECT_FALSE(TATSeriesExchange(config).CertificateExists());
 }
 
+TEST_F(ATSeriesFlows, ARefusedPushIsShownAfterTheListLoads) {
+    // The program reports last year's finished invoices as active again.
+    QFile state(FDir.filePath(QStringLiteral("state.ini")));
+    ASSERT_TRUE(state.open(QIODevice::WriteOnly));
+    state.write(QStringLiteral("[Velha]\nserie=%1\ntipoDoc=FT\nestado=A\ncodValidacaoSerie=ZZZZ2222\n").arg(LastYearSerie()).toUtf8());
+    state.close();
+    TViewModelDocumentATSeriesSearch vm;
+    const TATSeriesLoadResult r = Load(vm, true);
+    EXPECT_TRUE(r.Loaded) << "the list is shown all the same";
+    EXPECT_FALSE(r.SyncFailed);
+    EXPECT_EQ(r.Message, QStringLiteral("A série %1 (FT) já foi finalizada ou anulada e não pode voltar a ser ativada.").arg(LastYearSerie()));
+    EXPECT_FALSE(vm.SeriesList().empty());
+}
+
 }  // namespace
