@@ -1753,7 +1753,7 @@ QString TEnumTranslator::Translate(TWithholdingTaxType aValue, bool aDetail) {
 
 QString TEnumTranslator::Translate(TATSeriesStatus aValue, bool aDetail) {
     static const TShortLong table[] = {
-        {u"A", u"Pendente"},
+        {u"P", u"Pendente"},
         {u"A", u"Ativa"},
         {u"N", u"Anulada"},
         {u"F", u"Finalizada"},

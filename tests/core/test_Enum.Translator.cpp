@@ -91,7 +91,7 @@ TEST(EnumTranslator, FormFlags) {
         {"sbManual short", T::Translate(TSourceBilling::sbManual), "M"},
         {"sbRecovery short", T::Translate(TSourceBilling::sbRecovery), "M"},
         {"sbRecovery long", T::Translate(TSourceBilling::sbRecovery, true), "Documento proveniente de recuperação"},
-        {"atssPending short", T::Translate(TATSeriesStatus::atssPending), "A"},
+        {"atssPending short", T::Translate(TATSeriesStatus::atssPending), "P"},
         {"atssActive short", T::Translate(TATSeriesStatus::atssActive), "A"},
         {"atssActive long", T::Translate(TATSeriesStatus::atssActive, true), "Ativa"},
         {"TrAC short", T::Translate(TTaxRegionId::TrAC), "PT-AC"},

@@ -447,6 +447,7 @@ std::optional<TScreenRequest> RecordRequest(TDBObject* aRecord, bool aInsertAfte
     if (is(aRecord, {"TWktPStd"})) return WktPStdCRUD(aRecord);
     if (is(aRecord, {"TDebit"})) return Debit(aRecord);
     if (auto r = TagCRUD(aRecord)) return r;
+    if (auto r = DocATSeriesCRUD(aRecord)) return r;
     return ShowGenericTableRecord(aRecord);
 }
 
@@ -573,6 +574,12 @@ TScreenRequest DigitalArchive() {
 TScreenRequest DocumentATSeries() {
     return asking(1011, list(QStringLiteral("TFrameDocumentATSeriesSearch"), s("Séries de Faturação"), 60,
                              QStringLiteral("TDocAtSeries"), TSearchType::DocumentAtSeries));
+}
+
+std::optional<TScreenRequest> DocATSeriesCRUD(TDBObject* aRecord) {
+    if (!is(aRecord, {"TDocATSeriesView"})) return std::nullopt;
+    // The editor works on the row it is given (there is no read of one series).
+    return editor(QStringLiteral("TFrameDocumentATSeriesCRUD"), s("Editar Série "), 1011, 1011, aRecord, RecordIdOf(aRecord), false);
 }
 
 // --------------------------------------------------------------------------- sales, documents
@@ -1351,6 +1358,7 @@ const QHash<QString, TShellOpeners::TFrameShortcutOpener>& frameShortcuts() {
         {QStringLiteral("TFrameDocumenSearch"), &DocumentOrEntity},
         {QStringLiteral("TFrameMBPaySearch"), &DocumentOrEntity},
         {QStringLiteral("TFrameTagSearch"), &TagCRUD},
+        {QStringLiteral("TFrameDocumentATSeriesSearch"), &DocATSeriesCRUD},
     };
     return shortcuts;
 }
@@ -1435,6 +1443,7 @@ QList<TOpenerSample> Catalogue() {
     add("OfflineClass", {OfflineClass()});
     add("DigitalArchive", {DigitalArchive()});
     add("DocumentATSeries", {DocumentATSeries()});
+    add("DocATSeriesCRUD", some({DocATSeriesCRUD(nullptr)}));
     // --- sales, documents
     add("SalesCRUD", {SalesCRUD(nullptr, false)});
     add("SalesCRUDForQuotas", {SalesCRUDForQuotas(nullptr, {}, now, now)});

@@ -129,6 +129,8 @@ std::optional<TScreenRequest> TagCRUD(TDBObject* aRecord);
 TScreenRequest OfflineClass();
 TScreenRequest DigitalArchive();
 TScreenRequest DocumentATSeries();
+// A tax-authority series' editor ("Editar Série "); nothing for any other record.
+std::optional<TScreenRequest> DocATSeriesCRUD(TDBObject* aRecord);
 
 // --- sales, documents ------------------------------------------------------------
 TScreenRequest SalesCRUD(TDBObject* aCustomer, bool aOpenOnCashFlow);

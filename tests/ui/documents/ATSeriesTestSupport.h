@@ -1,0 +1,156 @@
+#pragma once
+// The tax-authority series against the stand-in with the fake series
+// program: a suite's fixture (the program set in the settings, its record
+// and state in a folder of the test, the log captured) and its helpers.
+
+#include "../framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
+#include "TestPaths.h"
+
+#include "AtSeries.Exchange.h"
+#include "DB.Client.Document.ATSeries.h"
+#include "DB.Client.Invoice.h"
+#include "DB.Client.Setting.h"
+#include "DB.Schema.Views.h"
+#include "DB.Schema.h"
+#include "Sys.VarSettingsVantor.h"
+#include "ViewModel.DocumentATSeriesCRUD.h"
+#include "ViewModel.DocumentATSeriesSearch.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace ATSeriesTest {
+
+using FrameworkTest::WaitForTasks;
+
+// Every message the program logs meanwhile.
+inline QMutex gAtLogMutex;
+inline QStringList gAtLog;
+inline void AtLogHandler(QtMsgType, const QMessageLogContext&, const QString& aText) {
+    QMutexLocker lock(&gAtLogMutex);
+    gAtLog << aText;
+}
+
+class TATSeriesStandIn : public DCTest::TStandInFixture {
+protected:
+    void SetUp() override {
+        TStandInFixture::SetUp();
+        FrameworkTest::UseDemoCompanyAndClub();
+        ASSERT_TRUE(FDir.isValid());
+        qputenv("FAKE_TALLYSEAL_RECORD", Record().toLocal8Bit());
+        qputenv("FAKE_TALLYSEAL_STATE", FDir.filePath(QStringLiteral("state.ini")).toLocal8Bit());
+        qputenv("FAKE_TALLYSEAL_SCENARIO", "ok");
+        qunsetenv("FAKE_TALLYSEAL_SLEEP_MS");
+        auto& s = TSysVarSettingsVantor::GetInstance();
+        s.SetValue(s.ModuleSection(), QStringLiteral("TallysealProgram"), QStringLiteral(VANTOR_FAKE_TALLYSEAL));
+        s.SetValue(s.ModuleSection(), QStringLiteral("TallysealTimeout"), 60);
+        s.SetValue(s.ModuleSection(), QStringLiteral("ATCertificateFile"), QStringLiteral("509999990.pfx"));
+        s.SetATUser(QString());
+        s.SetATPass(QString());
+        QDir(TATSeriesConfig::FromSettings().Folder).removeRecursively();
+        {
+            QMutexLocker lock(&gAtLogMutex);
+            gAtLog.clear();
+        }
+        FPrevious = qInstallMessageHandler(AtLogHandler);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(WaitForTasks(30000));
+        qInstallMessageHandler(FPrevious);
+        for (const char* v : {"FAKE_TALLYSEAL_RECORD", "FAKE_TALLYSEAL_STATE", "FAKE_TALLYSEAL_SCENARIO", "FAKE_TALLYSEAL_SLEEP_MS"})
+            qunsetenv(v);
+        auto& s = TSysVarSettingsVantor::GetInstance();
+        s.SetValue(s.ModuleSection(), QStringLiteral("TallysealProgram"), QString());
+        s.SetValue(s.ModuleSection(), QStringLiteral("TallysealTimeout"), 120);
+        TStandInFixture::TearDown();
+    }
+
+    QString Record() const { return FDir.filePath(QStringLiteral("record.jsonl")); }
+    QString RecordText() const {
+        QFile f(Record());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    static qint32 CompanyId() { return TSysVarSettingsVantor::GetInstance().CompanyId(); }
+
+    TATSeriesLoadResult Load(TViewModelDocumentATSeriesSearch& aVm, bool aAskAT, QString* aError = nullptr) {
+        TATSeriesLoadResult result;
+        QString error;
+        aVm.GetAllATSeries(aAskAT, [&](const TATSeriesLoadResult& r) { result = r; }, [&](const QString& e) { error = e; });
+        EXPECT_TRUE(WaitForTasks(30000));
+        if (aError) *aError = error;
+        else EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        return result;
+    }
+    static const TDocATSeriesView* Find(const TViewModelDocumentATSeriesSearch& aVm, const QString& aSerie, const QString& aTipoDoc) {
+        for (const TDocATSeriesView* r : aVm.SeriesList())
+            if (r->Serie() == aSerie && r->TipoDoc() == aTipoDoc) return r;
+        return nullptr;
+    }
+    static QString ThisYearSerie() { return QStringLiteral("C1%1").arg(QDate::currentDate().year()); }
+    static QString LastYearSerie() { return QStringLiteral("C1%1").arg(QDate::currentDate().year() - 1); }
+
+    TATSeriesSaveResult Run(TViewModelDocumentATSeriesCRUD& aVm, TATSeriesActionType aAction, const QString& aWhy = QString()) {
+        TATSeriesSaveResult result;
+        QString error;
+        aVm.Save(aAction, aWhy, [&](const TATSeriesSaveResult& r) { result = r; }, [&](const QString& e) { error = e; });
+        EXPECT_TRUE(WaitForTasks(30000));
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        return result;
+    }
+
+    // A document of the first series dated today; its key.
+    static qint64 SaveDocument(const QString& aTypeCode) {
+        TObjectArena arena;
+        auto ref = [](auto* aObject, qint64 aId) {
+            aObject->SetId(aId);
+            return aObject;
+        };
+        const qint64 type = Scalar(QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = ?"), {aTypeCode}).toLongLong();
+        const qint64 series = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"DocSct\" WHERE \"CompanyId\" = ?"), {CompanyId()}).toLongLong();
+        const qint64 club = Scalar(QStringLiteral("SELECT \"ClubId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series}).toLongLong();
+        auto* invoice = arena.Make<TInvoice>();
+        invoice->SetDocSettId(ref(arena.Make<TDocSett>(), type));
+        invoice->SetDocSctId(ref(arena.Make<TDocSct>(), series));
+        invoice->SetClubId(ref(arena.Make<TClub>(), club));
+        invoice->SetDocumentDate(TDateTime::FromDate(QDate::currentDate()));
+        invoice->SetGuid(QStringLiteral("at-series-%1").arg(aTypeCode));
+        invoice->SetCompanyTaxRegistrationNr(QStringLiteral("509999990"));
+        invoice->SetNetTotal(10);
+        invoice->SetTaxAmount(2.3);
+        invoice->SetGrossTotal(12.3);
+        auto* adds = arena.Make<TDocAdds>();
+        adds->SetCompanyName(QStringLiteral("Vantor Demo, Lda"));
+        auto* printed = arena.Make<TAddress>();
+        printed->SetAddressDetail(QStringLiteral("Rua Augusta 1"));
+        adds->SetAddressIdCp(printed);
+        invoice->SetDocAddsId(adds);
+        auto* line = arena.Make<TInvItem>();
+        line->SetLineNumber(1);
+        line->SetProductCode(QStringLiteral("AGUA50"));
+        line->SetDescription(QStringLiteral("Água 50cl"));
+        line->SetQuantity(1);
+        line->SetUnitPrice(10);
+        line->SetTaxPercent(23);
+        line->SetNetTotal(10);
+        line->SetAmountTotal(12.3);
+        invoice->InvItemList().Add(line);
+        const auto answer = TDBClientInvoice().SaveInvoice(CompanyId(), invoice, true, false);
+        EXPECT_TRUE(answer && answer->Success()) << (answer ? answer->MessageX().toStdString() : std::string("no answer"));
+        return answer ? answer->Id() : 0;
+    }
+
+    QTemporaryDir FDir;
+    QtMessageHandler FPrevious = nullptr;
+};
+
+}  // namespace ATSeriesTest
