@@ -39,6 +39,15 @@ void SettleRun(TServerStore& aStore, const QString& aSql, const QVariantList& aV
 
 QVariant SettleUser(qint64 aUserXId) { return aUserXId > 0 ? QVariant(aUserXId) : QVariant(); }
 
+// A link by key; the standard rows (mechanisms, types) have negative keys, so only 0 is none.
+template <typename T>
+T* SettleRefAny(TObjectArena& aArena, qint64 aId) {
+    if (aId == 0) return nullptr;
+    T* r = aArena.Make<T>();
+    r->SetId(aId);
+    return r;
+}
+
 // What the current account still holds of one document, read once.
 struct TSettleOpen {
     qint64 DocumenId = 0;
@@ -179,8 +188,8 @@ void SettleReverseMovement(TServerStore& aStore, TObjectArena& aArena, qint64 aM
     m->SetCredit(q.value(1).toDouble());
     m->SetDebit(q.value(0).toDouble());
     m->SetReceived(-q.value(2).toDouble());
-    m->SetAccountId(Ref<TAccount>(aArena, q.value(3).toLongLong()));
-    m->SetPayMechId(Ref<TPayMech>(aArena, q.value(4).toLongLong()));
+    m->SetAccountId(SettleRefAny<TAccount>(aArena, q.value(3).toLongLong()));
+    m->SetPayMechId(SettleRefAny<TPayMech>(aArena, q.value(4).toLongLong()));
     m->SetUserXId(Ref<TUserX>(aArena, aUserXId > 0 ? aUserXId : q.value(5).toLongLong()));
     q.finish();
     m->SetAccMovTypeId(int(TAccMovType::amtDocument));
@@ -367,8 +376,8 @@ TResult IssueSale(TServerStore& aStore, const TSaleRequest& aRequest) {
     TDBList<TAccMov> movements;
     for (const TReceiptMovement& m : aRequest.Movements) {
         auto* mov = arena.Make<TAccMov>();
-        mov->SetAccountId(Ref<TAccount>(arena, m.AccountId));
-        mov->SetPayMechId(Ref<TPayMech>(arena, m.PayMechId));
+        mov->SetAccountId(SettleRefAny<TAccount>(arena, m.AccountId));
+        mov->SetPayMechId(SettleRefAny<TPayMech>(arena, m.PayMechId));
         mov->SetCredit(m.Credit);
         mov->SetDebit(m.Debit);
         mov->SetReceived(m.Received);
@@ -376,13 +385,6 @@ TResult IssueSale(TServerStore& aStore, const TSaleRequest& aRequest) {
     }
     const TResult r = IssueDocument(aStore, sale, aRequest.Movements.isEmpty() ? nullptr : &movements, aRequest.Sign, aRequest.UserXId);
     if (!r.Success) return r;
-    // What the sale paid of its quotas.
-    for (const TSaleLine& in : aRequest.Lines)
-        if (in.QuotaId > 0)
-            SettleRun(aStore,
-                      QStringLiteral("UPDATE \"PerPay\" SET \"Credit\" = ROUND(\"Credit\" + ?, 2), \"PPStateId\" = CASE WHEN "
-                                     "ROUND(\"Credit\" + ?, 2) >= \"Debit\" THEN ? ELSE \"PPStateId\" END WHERE \"Id\" = ?"),
-                      {in.Quantity * in.UnitPriceWithTax, in.Quantity * in.UnitPriceWithTax, int(TPPState::ppsPaid), in.QuotaId});
     return r;
 }
 
@@ -463,7 +465,7 @@ TResult NewPayment(TServerStore& aStore, const TReceiptRequest& aRequest) {
         lines << line;
     }
     for (const TReceiptMovement& m : aRequest.Movements)
-        if (m.AccountId <= 0 || m.PayMechId <= 0 || !aStore.ClassOf(TAccount::StaticMeta, m.AccountId) ||
+        if (m.AccountId == 0 || m.PayMechId == 0 || !aStore.ClassOf(TAccount::StaticMeta, m.AccountId) ||
             !aStore.ClassOf(TPayMech::StaticMeta, m.PayMechId))
             return TResult::Refused(QStringLiteral("Movimento de pagamento sem conta ou meio de pagamento."));
 
@@ -552,8 +554,8 @@ TResult NewPayment(TServerStore& aStore, const TReceiptRequest& aRequest) {
         mov->SetAccMovTypeId(int(TAccMovType::amtDocument));
         mov->SetDescription(receipt->DocumentNo());
         mov->SetMovement(now);
-        mov->SetAccountId(Ref<TAccount>(arena, m.AccountId));
-        mov->SetPayMechId(Ref<TPayMech>(arena, m.PayMechId));
+        mov->SetAccountId(SettleRefAny<TAccount>(arena, m.AccountId));
+        mov->SetPayMechId(SettleRefAny<TPayMech>(arena, m.PayMechId));
         mov->SetUserXId(Ref<TUserX>(arena, aRequest.UserXId));
         mov->SetPaymentId(receipt);
         aStore.Save(mov);
@@ -652,17 +654,20 @@ TResult CancelInvoice(TServerStore& aStore, qint64 /*aCompanyId*/, qint64 aInvoi
     const TDateTime now = NowOf(aStore);
     // Quotas it paid owe again what its lines paid of them.
     {
-        QHash<qint64, double> paid;
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT p.\"PerPayId\", l.\"AmountTotal\" FROM \"ItemPP\" p JOIN \"InvItem\" l ON l.\"Id\" = p.\"InvItemId\" "
-                                                 "WHERE l.\"InvoiceId\" = ?"),
+        QHash<qint64, QPair<double, double>> paid;  // quota -> (paid, discounted)
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT p.\"PerPayId\", l.\"AmountTotal\", l.\"DiscountAmount\" FROM \"ItemPP\" p "
+                                                 "JOIN \"InvItem\" l ON l.\"Id\" = p.\"InvItemId\" WHERE l.\"InvoiceId\" = ?"),
                                   {aInvoiceId});
-        while (q.next()) paid[q.value(0).toLongLong()] += q.value(1).toDouble();
+        while (q.next()) {
+            paid[q.value(0).toLongLong()].first += q.value(1).toDouble();
+            paid[q.value(0).toLongLong()].second += q.value(2).toDouble();
+        }
         q.finish();
         for (auto it = paid.cbegin(); it != paid.cend(); ++it)
             SettleRun(aStore,
-                      QStringLiteral("UPDATE \"PerPay\" SET \"Credit\" = MAX(0, ROUND(\"Credit\" - ?, 2)), "
+                      QStringLiteral("UPDATE \"PerPay\" SET \"Credit\" = MAX(0, ROUND(\"Credit\" - ?, 2)), \"Discount\" = MAX(0, ROUND(\"Discount\" - ?, 2)), "
                                      "\"PPStateId\" = CASE WHEN \"PPStateId\" = ? THEN ? ELSE \"PPStateId\" END, \"RecVersion\" = ? WHERE \"Id\" = ?"),
-                      {it.value(), int(TPPState::ppsPaid), int(TPPState::ppsUnpaid), now.Ms(), it.key()});
+                      {it.value().first, it.value().second, int(TPPState::ppsPaid), int(TPPState::ppsUnpaid), now.Ms(), it.key()});
     }
     // Pending products it delivered are pending again.
     SettleRun(aStore,
@@ -860,10 +865,11 @@ TResult ConvertToCredit(TServerStore& aStore, const TCreditRequest& aRequest) {
     if (till) {
         const double refund = SettleCents(note->GrossTotal() - held);
         auto* m = arena.Make<TAccMov>();
-        m->SetAccountId(Ref<TAccount>(arena, till));
-        m->SetPayMechId(Ref<TPayMech>(arena, aRequest.PayMechId));
+        m->SetAccountId(SettleRefAny<TAccount>(arena, till));
+        m->SetPayMechId(SettleRefAny<TPayMech>(arena, aRequest.PayMechId));
         m->SetDebit(refund);
-        m->SetReceived(-refund);
+        // What went back to the customer, as a size: the debit says the direction.
+        m->SetReceived(refund);
         movements->Add(m);
     }
     return IssueDocument(aStore, note, till ? movements.get() : nullptr, aRequest.Sign, aRequest.UserXId);

@@ -54,7 +54,7 @@ struct TSaleLine {
     double UnitPriceWithTax = 0;
     double TaxPercent = 23;   // a rate of the tax catalogue
     qint64 ProductId = 0;
-    qint64 QuotaId = 0;       // a quota the line pays (linked, marked paid)
+    qint64 QuotaId = 0;       // a quota the line pays (the save settles it)
     qint64 SaleManId = 0;
     qint64 TrainerId = 0;
     qint64 NutrioId = 0;

@@ -24,6 +24,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace ServerKit;
 
 namespace {
@@ -122,12 +124,147 @@ std::unique_ptr<TDBList<TAccMov>> DecodeMovements(const TArg& aArg, TDBJsonSeria
     }
 }
 
+// A stored row of a class by any key but 0 (the standard rows have negative keys).
+template <typename T>
+T* SaleLoadAny(TServerStore& aStore, qint64 aId, TObjectArena& aArena) {
+    if (aId == 0) return nullptr;
+    return dynamic_cast<T*>(aStore.Load(T::StaticMeta, aId, aArena));
+}
+
+qint64 SaleCents(double aValue) { return qRound64(aValue * 100.0); }
+
+// The document a Guid was already saved as (none: Id 0).
+struct TSaleStored {
+    qint64 Id = 0;
+    QString DocumentNo;
+};
+
+TSaleStored SaleStoredByGuid(TServerStore& aStore, const QString& aGuid) {
+    TSaleStored stored;
+    if (aGuid.trimmed().isEmpty()) return stored;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\", \"DocumentNo\" FROM \"Documen\" WHERE \"Guid\" = ?"), {aGuid});
+    if (q.next()) {
+        stored.Id = q.value(0).toLongLong();
+        stored.DocumentNo = q.value(1).toString();
+    }
+    q.finish();
+    return stored;
+}
+
+// What a sale settles: its quotas (with what the sale pays and discounts of
+// each) and its pending products.
+struct TSaleSettlement {
+    struct TQuota {
+        TPerPay* Quota = nullptr;
+        qint64 Paid = 0;      // cents
+        qint64 Discount = 0;  // cents
+    };
+    std::vector<TQuota> Quotas;
+    std::vector<qint64> PenProds;
+};
+
+// The quota rules of a counter sale, with the texts the desktop shows.
+QString SaleQuotaRefusal(const TPerPay& aQuota, qint64 aAmount) {
+    switch (aQuota.PPStateId()) {
+    case 0: break;
+    case 1: return QStringLiteral("A quota está Liquidada");
+    case 2: return QStringLiteral("A quota está Suspensa");
+    case 3: return QStringLiteral("A quota está Autorizada");
+    case 4: return QStringLiteral("A quota está Cancelada");
+    default: return QStringLiteral("A quota não está pendente.");
+    }
+    const qint64 debit = SaleCents(aQuota.Debit());
+    const qint64 pending = debit - SaleCents(aQuota.Credit()) - SaleCents(aQuota.DiscountPerPay());
+    if (debit == 0 || pending == 0) return QStringLiteral("O valor pendente é Zero");
+    if (pending < 0 || aAmount > pending) return QStringLiteral("O valor é superior ao pendente");
+    return QString();
+}
+
+// Checks every quota and pending product the sale settles, as they are
+// stored now; empty when all may be settled.
+QString SaleSettlementRefusal(TServerStore& aStore, TInvoice& aInvoice, TObjectArena& aArena, TSaleSettlement& aOut) {
+    for (TInvItem* line : aInvoice.InvItemList()) {
+        for (TItemPP* link : line->ItemPPList()) {
+            const qint64 quotaId = KeyOf(link->PerPayId());
+            auto it = std::find_if(aOut.Quotas.begin(), aOut.Quotas.end(),
+                                   [quotaId](const TSaleSettlement::TQuota& q) { return q.Quota->Id() == quotaId; });
+            if (it == aOut.Quotas.end()) {
+                TPerPay* quota = LoadAs<TPerPay>(aStore, quotaId, aArena);
+                if (!quota) return QStringLiteral("A quota não existe.");
+                aOut.Quotas.push_back({quota, 0, 0});
+                it = aOut.Quotas.end() - 1;
+            }
+            it->Paid += SaleCents(line->AmountTotal());
+            it->Discount += SaleCents(line->DiscountAmount());
+        }
+        if (const TPenProd* pending = line->PenProdId()) {
+            const TPenProd* stored = LoadAs<TPenProd>(aStore, pending->Id(), aArena);
+            if (!stored) return QStringLiteral("O produto pendente não existe.");
+            if (stored->PenProdStatusId() != int(TPenProdStatus::PenProdStatusPending))
+                return QStringLiteral("O produto pendente %1 já não está pendente.").arg(stored->Id());
+            aOut.PenProds.push_back(stored->Id());
+        }
+    }
+    for (const TSaleSettlement::TQuota& q : aOut.Quotas)
+        if (const QString refusal = SaleQuotaRefusal(*q.Quota, q.Paid); !refusal.isEmpty()) return refusal;
+    return QString();
+}
+
+// The payment of a sale: enabled mechanisms, the caller's till or a bank
+// account of the company, nothing negative, and no more booked than is due
+// (the change is received, never booked).
+QString SaleMovementsRefusal(TServerStore& aStore, const TInvoice& aInvoice, const TDBList<TAccMov>& aMovements, qint64 aCaller,
+                             qint64 aCompanyId, TObjectArena& aArena) {
+    qint64 booked = 0;
+    for (const TAccMov* m : aMovements) {
+        const TPayMech* mechanism = SaleLoadAny<TPayMech>(aStore, KeyOf(m->PayMechId()), aArena);
+        if (!mechanism || mechanism->Enabled() != 1) return QStringLiteral("Meio de pagamento não disponível ou inativo.");
+        const TAccount* account = SaleLoadAny<TAccount>(aStore, KeyOf(m->AccountId()), aArena);
+        bool accepted = false;
+        if (const auto* bank = dynamic_cast<const TAccBank*>(account))
+            accepted = KeyOf(bank->CompanyId()) == aCompanyId;
+        else if (const auto* till = dynamic_cast<const TAccCash*>(account))
+            // The caller's own till, or the club's shared one.
+            accepted = aCaller <= 0 || !till->UserXId() || KeyOf(till->UserXId()) == aCaller;
+        if (!accepted) return QStringLiteral("Conta não definida");
+        const qint64 credit = SaleCents(m->Credit()), debit = SaleCents(m->Debit()), received = SaleCents(m->Received());
+        if (credit < 0 || debit < 0 || received < 0) return QStringLiteral("O valor de um pagamento não pode ser negativo.");
+        booked += credit + debit;
+    }
+    const qint64 withheld = aInvoice.DocHoldList().IsEmpty() ? 0 : SaleCents(aInvoice.DocHoldList().At(0)->TaxAmount());
+    if (booked > SaleCents(aInvoice.GrossTotal()) - withheld) return QStringLiteral("Os pagamentos excedem o valor do documento.");
+    return QString();
+}
+
+// The sale's quotas and pending products, settled in the save's transaction.
+void SaleSettle(TServerStore& aStore, const TSaleSettlement& aSettlement, const TDateTime& aNow) {
+    for (const TSaleSettlement::TQuota& q : aSettlement.Quotas) {
+        const qint64 credit = SaleCents(q.Quota->Credit()) + q.Paid;
+        const qint64 discount = SaleCents(q.Quota->Discount()) + q.Discount;
+        const bool covered = credit + SaleCents(q.Quota->DiscountPerPay()) >= SaleCents(q.Quota->Debit());
+        aStore
+            .Run(QStringLiteral("UPDATE \"PerPay\" SET \"Credit\" = ?, \"Discount\" = ?, \"PPStateId\" = ?, \"RecVersion\" = ? "
+                                "WHERE \"Id\" = ?"),
+                 {double(credit) / 100.0, double(discount) / 100.0, covered ? 1 : q.Quota->PPStateId(), aNow.Ms(), q.Quota->Id()})
+            .finish();
+    }
+    for (qint64 id : aSettlement.PenProds)
+        aStore
+            .Run(QStringLiteral("UPDATE \"PenProd\" SET \"PenProdStatusId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                 {int(TPenProdStatus::PenProdStatusPayed), aNow.Ms(), id})
+            .finish();
+}
+
 }  // namespace
 
 // Saves a new document, with the cash movements that pay it when given.
 ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, TInvoice* invoice, TDBList<TAccMov>* movements, bool aSign,
                                            qint64 aUserXId) {
     using R = ServerSettlement::TResult;
+
+    // The same document sent again (its first answer never arrived): the
+    // stored one answers, nothing is written.
+    if (const TSaleStored stored = SaleStoredByGuid(store, invoice->Guid()); stored.Id != 0) return R::Done(stored.Id, stored.DocumentNo);
 
     // Everything that can refuse the save comes before the first write, so a
     // refusal leaves no trace and uses no number.
@@ -149,6 +286,11 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
                 return R::Refused(QStringLiteral("Movimento de pagamento sem conta ou meio de pagamento."));
     TCompany* company = series->CompanyId() ? LoadAs<TCompany>(store, series->CompanyId()->Id(), arena) : nullptr;
     if (!company) return R::Refused(QStringLiteral("O sector %1 não tem empresa.").arg(series->SectionCode()));
+    if (movements)
+        if (const QString refusal = SaleMovementsRefusal(store, *invoice, *movements, aUserXId, company->Id(), arena); !refusal.isEmpty())
+            return R::Refused(refusal);
+    TSaleSettlement settlement;
+    if (const QString refusal = SaleSettlementRefusal(store, *invoice, arena, settlement); !refusal.isEmpty()) return R::Refused(refusal);
 
     const TDateTime now = TDateTime::FromMs(store.Now().Ms() / 1000 * 1000);
     if (invoice->DocumentDate().IsZero()) invoice->SetDocumentDate(now);
@@ -232,7 +374,24 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
             store.Save(m);
         }
     }
+    SaleSettle(store, settlement, now);
     SalesKit::EnterCurrentAccount(store, *invoice, movements);
+    // A customer's sale left to pay later is owed, also in a type that
+    // keeps no current account of its own (the invoice-receipt).
+    if (!movements && type->CurrentAccountId() == 0 && invoice->EntityId() &&
+        invoice->PaymentLimit().Date() > invoice->DocumentDate().Date()) {
+        double withheld = 0;
+        for (const TDocHold* h : invoice->DocHoldList()) withheld += h->TaxAmount();
+        const double open = qRound64((invoice->GrossTotal() - withheld) * 100.0) / 100.0;
+        auto* entry = arena.Make<TCurAcct>();
+        entry->SetPaymentDate(invoice->PaymentLimit());
+        entry->SetDebit(open);
+        entry->SetPendingDebit(open);
+        entry->SetCredit(0);
+        entry->SetPendingCredit(0);
+        entry->SetDocumenId(Ref<TDocumen>(arena, id));
+        store.Save(entry);
+    }
     return R::Done(id, invoice->DocumentNo());
 }
 

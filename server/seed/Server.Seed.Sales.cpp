@@ -7,6 +7,7 @@
 
 #include "DB.Schema.Classes.h"
 #include "DB.Schema.h"
+#include "DB.SchemaEnum.h"
 #include "Server.AreaKit.h"
 #include "Server.SalesKit.h"
 #include "Server.Seed.h"
@@ -26,11 +27,11 @@ void SalesSeedRun(TServerStore& aStore, const QString& aSql, const QVariantList&
     aStore.Run(aSql, aValues).finish();
 }
 
-// A stored type's key moved to aTo everywhere it is named (its own rows and
+// A stored row's key moved to aTo everywhere it is named (its own rows and
 // every link to it); the links are checked when the seed commits.
-void SalesSeedRekeyType(TServerStore& aStore, qint64 aFrom, qint64 aTo) {
+void SalesSeedRekey(TServerStore& aStore, const TClassMeta& aRoot, qint64 aFrom, qint64 aTo) {
     SalesSeedRun(aStore, QStringLiteral("PRAGMA defer_foreign_keys = ON"));
-    const TClassMeta& root = TDocSett::StaticMeta.RootMeta();
+    const TClassMeta& root = aRoot.RootMeta();
     for (const TClassMeta* cls : SchemaEntityClasses()) {
         if (!cls->Table) continue;
         if (&cls->RootMeta() == &root)
@@ -43,6 +44,62 @@ void SalesSeedRekeyType(TServerStore& aStore, qint64 aFrom, qint64 aTo) {
                                      .arg(QString::fromLatin1(cls->Table), f.ColumnName()),
                          {aTo, aFrom});
         }
+    }
+}
+
+// The point of sale's three mechanism buttons stand for mechanisms of fixed
+// keys and type codes: cash, bank transfer and the debit card network. The
+// demo's cash and card mechanisms take those keys; the transfer is new;
+// direct debit and MB Way stay ordinary ("Outro").
+void SalesSeedPayMechs(TServerStore& aStore) {
+    struct TFixedMech {
+        const char* Description;
+        qint64 Id;
+        TPayMcTy Type;
+    };
+    const TFixedMech fixed[] = {{"Numerário", -1, TPayMcTy::pmtNU},
+                                {"Multibanco", -5, TPayMcTy::pmtCD},
+                                {"Transferência bancária", -3, TPayMcTy::pmtTB}};
+    for (const TFixedMech& f : fixed) {
+        const QString description = QString::fromUtf8(f.Description);
+        const qint64 id = SalesSeedKey(aStore, "SELECT \"Id\" FROM \"PayMech\" WHERE \"Description\" = ? AND \"Id\" > 0 ORDER BY \"Id\" LIMIT 1",
+                                       {description});
+        if (id > 0) {
+            SalesSeedRekey(aStore, TPayMech::StaticMeta, id, f.Id);
+        } else if (SalesSeedKey(aStore, "SELECT \"Id\" FROM \"PayMech\" WHERE \"Id\" = ?", {f.Id}) == 0) {
+            SalesSeedRun(aStore,
+                         QStringLiteral("INSERT INTO \"PayMech\" (\"Id\", \"Description\", \"Enabled\", \"RecVersion\") VALUES (?, ?, 1, ?)"),
+                         {f.Id, description, aStore.Now().Ms()});
+        }
+        SalesSeedRun(aStore, QStringLiteral("UPDATE \"PayMech\" SET \"PayMcTyId\" = ?, \"Enabled\" = 1 WHERE \"Id\" = ?"),
+                     {int(f.Type), f.Id});
+    }
+    SalesSeedRun(aStore, QStringLiteral("UPDATE \"PayMech\" SET \"PayMcTyId\" = ? WHERE \"Description\" = 'MB Way' AND \"PayMcTyId\" IS NULL"),
+                 {int(TPayMcTy::pmtOU)});
+}
+
+// The reasons a document may carry a withholding at source, with their rates.
+void SalesSeedTaxHolds(TServerStore& aStore, TObjectArena& aArena) {
+    if (aStore.Count(TTaxHold::StaticMeta) > 0) return;
+    struct TReason {
+        const char* Description;
+        const char* Standard;
+        double Percent;
+        TWithholdingTaxType Type;
+    };
+    const TReason reasons[] = {
+        {"IRS - Cat. B 25%", "Retenção na fonte de IRS - rendimentos da categoria B (art. 101.º CIRS)", 25.0, TWithholdingTaxType::wttIRS},
+        {"IRS - Cat. B 11,5%", "Retenção na fonte de IRS - atividades do art. 151.º CIRS (11,5%)", 11.5, TWithholdingTaxType::wttIRS},
+        {"IRS - Cat. F 25%", "Retenção na fonte de IRS - rendimentos prediais (categoria F)", 25.0, TWithholdingTaxType::wttIRS},
+        {"IRC 25%", "Retenção na fonte de IRC (art. 94.º CIRC)", 25.0, TWithholdingTaxType::wttIRC},
+    };
+    for (const TReason& r : reasons) {
+        auto* t = aArena.Make<TTaxHold>();
+        t->SetDescription(QString::fromUtf8(r.Description));
+        t->SetStandard(QString::fromUtf8(r.Standard));
+        t->SetTaxPercente(r.Percent);
+        t->SetTaxTypeId(int(r.Type));
+        aStore.Save(t);
     }
 }
 
@@ -81,7 +138,11 @@ VANTOR_SERVER_SEED(Sales) {
     }
     // The invoice-receipt is the standard sales type: the key a series proposes.
     if (const qint64 fr = SalesSeedKey(aStore, "SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = 'FR'"); fr > 0)
-        SalesSeedRekeyType(aStore, fr, -1);
+        SalesSeedRekey(aStore, TDocSett::StaticMeta, fr, -1);
+
+    // ---- payment mechanisms and withholding reasons
+    SalesSeedPayMechs(aStore);
+    SalesSeedTaxHolds(aStore, arena);
 
     // ---- products: the clubs that sell them
     const QList<qint64> clubs = aStore.Keys(TClub::StaticMeta);

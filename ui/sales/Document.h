@@ -8,6 +8,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 // {1ECD9001-524F-42B3-BAEC-4C296F3D2ECF}
 inline constexpr char kIDocumentIID[] = "{1ECD9001-524F-42B3-BAEC-4C296F3D2ECF}";
 
@@ -46,4 +48,35 @@ public:
 class iDocumentPrint {
 public:
     virtual ~iDocumentPrint() = default;
+};
+
+class TAccMov;
+class TPrinterFilter;
+
+// {47F68D76-2531-43BF-902E-A70D6F01E07C}
+inline constexpr char kIAccountMovementIID[] = "{47F68D76-2531-43BF-902E-A70D6F01E07C}";
+
+// What a payment panel and its movement lines ask of the screen that holds
+// the sale: the screen keeps the movement list and its split, and saves.
+class iAccountMovement {
+public:
+    virtual ~iAccountMovement() = default;
+    // A movement for what remains of the amount due, by that mechanism into
+    // that account; nullptr when nothing remains. Throws when the mechanism
+    // or the account is unknown.
+    virtual TAccMov* AddAccCashMov(qint32 aPayMechID, qint32 aAccount) = 0;
+    // The sign movements are booked with: 1 credit, -1 debit, else neither.
+    virtual qint8 AccountMovement() = 0;
+    // Issue the document without payment (aParameters: print options, or
+    // nullptr to neither print nor mail), in the background.
+    virtual void SaveInvoice(const TPrinterFilter* aParameters) = 0;
+    // The same, with the movement list as the document's payment.
+    virtual void SaveInvoiceAndPayment(const TPrinterFilter* aParameters) = 0;
+    // Splits the movements over the amount due and reports (received, total,
+    // change, withholding) at once, on the calling thread.
+    virtual void CalcAccCashMov(const std::function<void(double, double, double, double)>& aOnCalPayMech) = 0;
+    // Empties the movement list and hides the payment panel.
+    virtual void ClearPayMech() = 0;
+    // Takes the movement out of the list; the panel then tidies its lines.
+    virtual void RemovePayMech(TAccMov* aAccMov) = 0;
 };

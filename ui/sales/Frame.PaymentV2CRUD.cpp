@@ -1,5 +1,6 @@
 #include "Frame.PaymentV2CRUD.h"
 
+#include "Frame.AccMovItem.h"
 #include "Frame.PaymentItem.h"
 #include "Frame.PrintDocumen.h"
 #include "Frame.ReportPreview.h"
@@ -52,44 +53,6 @@ void PaymentV2Fill(QWidget* aWidget, const QColor& aColor) {
     pal.setColor(QPalette::Window, aColor);
     aWidget->setPalette(pal);
 }
-
-// One payment movement of the overlay: its mechanism, what was handed over, a remove button.
-class TPaymentV2MovRow : public QWidget {
-public:
-    TPaymentV2MovRow(QWidget* aParent, TAccMov* aMov, std::function<void()> aChanged, std::function<void(TAccMov*)> aRemoved)
-        : QWidget(aParent), FMov(aMov) {
-        setObjectName(QStringLiteral("TFrameAccMovItem"));
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(4, 2, 4, 2);
-        auto* name = new QLabel(aMov->PayMechId() ? aMov->PayMechId()->Description() : QString(), this);
-        name->setObjectName(QStringLiteral("lblPayMech"));
-        Amount = new QDoubleSpinBox(this);
-        Amount->setObjectName(QStringLiteral("nmbReceived"));
-        Amount->setRange(-100000000, 100000000);
-        Amount->setDecimals(2);
-        Amount->setValue(aMov->Received());
-        auto* remove = new QPushButton(QStringLiteral("Remover"), this);
-        remove->setObjectName(QStringLiteral("btnRemoveMov"));
-        remove->setProperty("role", QStringLiteral("remove"));
-        row->addWidget(name, 1);
-        row->addWidget(Amount);
-        row->addWidget(remove);
-        connect(Amount, &QDoubleSpinBox::valueChanged, this, [this, aChanged](double v) {
-            FMov->SetReceived(v);
-            aChanged();
-        });
-        connect(remove, &QPushButton::clicked, this, [this, aRemoved] {
-            TAccMov* mov = FMov;
-            hide();
-            deleteLater();
-            aRemoved(mov);
-        });
-    }
-    QDoubleSpinBox* Amount;
-
-private:
-    TAccMov* FMov;
-};
 
 }  // namespace
 
@@ -366,7 +329,7 @@ void TFramePaymentV2CRUD::RefreshFrame(qint32 aEntityId, const QList<TDBObject*>
 
 void TFramePaymentV2CRUD::ClearLines() {
     for (TFramePaymentItem* line : gplvsbPayment->findChildren<TFramePaymentItem*>(QString(), Qt::FindDirectChildrenOnly)) delete line;
-    for (QWidget* row : gplvsbDocPayM->findChildren<QWidget*>(QStringLiteral("TFrameAccMovItem"), Qt::FindDirectChildrenOnly)) delete row;
+    for (TFrameAccMovItem* row : gplvsbDocPayM->findChildren<TFrameAccMovItem*>(QString(), Qt::FindDirectChildrenOnly)) delete row;
     rcInfoData->show();
 }
 
@@ -415,21 +378,20 @@ void TFramePaymentV2CRUD::AddMechanism(qint32 aPayMechId) {
 
 void TFramePaymentV2CRUD::AddMovementLine(TAccMov* aMov) {
     QPointer<TFramePaymentV2CRUD> self(this);
-    auto* row = new TPaymentV2MovRow(
-        gplvsbDocPayM, aMov, [self] { if (self) self->RecalcPayment(); },
-        [self](TAccMov* aGone) {
-            if (!self) return;
-            self->FViewModel->RemoveCashMov(aGone);
-            self->RecalcPayment();
-            // Another row may be on its way out: count the ones still shown.
-            int shown = 0;
-            for (QWidget* w : self->gplvsbDocPayM->findChildren<QWidget*>(QStringLiteral("TFrameAccMovItem"), Qt::FindDirectChildrenOnly))
-                shown += w->isVisible() ? 1 : 0;
-            self->rcInfoData->setVisible(shown == 0);
-        });
-    FMovementLines->addWidget(row);
+    auto* line = new TFrameAccMovItem(gplvsbDocPayM, this, nullptr, [self](TAccMov* aGone) {
+        if (!self) return;
+        self->FViewModel->RemoveCashMov(aGone);
+        self->RecalcPayment();
+        // The line hid itself before telling: the hint comes back with the last one.
+        int shown = 0;
+        for (TFrameAccMovItem* l : self->gplvsbDocPayM->findChildren<TFrameAccMovItem*>(QString(), Qt::FindDirectChildrenOnly))
+            shown += l->isVisibleTo(self->gplvsbDocPayM) ? 1 : 0;
+        self->rcInfoData->setVisible(shown == 0);
+    });
+    line->RefreshFrame(aMov, FViewModel->AccountMovementSign());
+    FMovementLines->addWidget(line);
     rcInfoData->hide();
-    QTimer::singleShot(0, row->Amount, [amount = QPointer<QDoubleSpinBox>(row->Amount)] {
+    QTimer::singleShot(0, line->AmountBox(), [amount = QPointer<QDoubleSpinBox>(line->AmountBox())] {
         if (amount) {
             amount->setFocus();
             amount->selectAll();
@@ -475,7 +437,7 @@ void TFramePaymentV2CRUD::btnSaveClick() {
     }
     tbcDocPay->setCurrentWidget(tbiPayment);
     FViewModel->ClearAccountMovement();
-    for (QWidget* row : gplvsbDocPayM->findChildren<QWidget*>(QStringLiteral("TFrameAccMovItem"), Qt::FindDirectChildrenOnly)) delete row;
+    for (TFrameAccMovItem* row : gplvsbDocPayM->findChildren<TFrameAccMovItem*>(QString(), Qt::FindDirectChildrenOnly)) delete row;
     rcInfoData->show();
     RecalcPayment();
     gplConfimation->setGeometry(rect().adjusted(width() / 5, height() / 10, -width() / 5, -height() / 10));

@@ -1,5 +1,6 @@
 #include "ViewModel.PaymentV2CRUD.h"
 
+#include "AccMov.Shortcuts.h"
 #include "DB.Client.AccCash.h"
 #include "DB.Client.CurAcct.h"
 #include "DB.Client.DocScSt.h"
@@ -438,13 +439,14 @@ QString TViewModelPaymentV2CRUD::GrossTotalDesc() const { return PaymentV2Money(
 QString TViewModelPaymentV2CRUD::TotalAmountReceivedDesc() const { return PaymentV2Money(FTotals.TotalAmountReceived, FCurrency); }
 QString TViewModelPaymentV2CRUD::TotalChangeDesc() const { return PaymentV2Money(FTotals.TotalChange, FCurrency); }
 
-TPaymentV2MechSlot TViewModelPaymentV2CRUD::MechSlot(int aPayMcTyId, qint64 aId) {
-    if (aPayMcTyId == 8 && aId == -1) return TPaymentV2MechSlot::Money;
-    if (aPayMcTyId == 11 && aId == -3) return TPaymentV2MechSlot::BankTransfer;
-    if (aPayMcTyId == 1 && aId == -5) return TPaymentV2MechSlot::DebitCard;
+TPaymentV2MechSlot TViewModelPaymentV2CRUD::MechSlot(const TNullable<qint32>& aPayMcTyId, qint64 aId) {
+    switch (PayMechShortcutOf(aId, aPayMcTyId)) {
+    case TPayMechShortcut::Money: return TPaymentV2MechSlot::Money;
+    case TPayMechShortcut::BankTransfer: return TPaymentV2MechSlot::BankTransfer;
+    case TPayMechShortcut::DebitCard: return TPaymentV2MechSlot::DebitCard;
+    case TPayMechShortcut::None: break;
+    }
     return TPaymentV2MechSlot::Other;
 }
 
-TPaymentV2MechSlot TViewModelPaymentV2CRUD::MechSlot(const TPayMech& aMech) {
-    return MechSlot(aMech.PayMcTyId().ValueOr(-1), aMech.Id());
-}
+TPaymentV2MechSlot TViewModelPaymentV2CRUD::MechSlot(const TPayMech& aMech) { return MechSlot(aMech.PayMcTyId(), aMech.Id()); }

@@ -17,6 +17,7 @@
 #include "ViewModel.Base.h"
 
 #include "DB.Proxy.h"
+#include "Nullable.h"
 
 #include <QList>
 #include <QString>
@@ -112,7 +113,7 @@ public:
     // The account-movement sign of the receipt's type.
     qint8 AccountMovementSign() const;
 
-    static TPaymentV2MechSlot MechSlot(int aPayMcTyId, qint64 aId);
+    static TPaymentV2MechSlot MechSlot(const TNullable<qint32>& aPayMcTyId, qint64 aId);
     static TPaymentV2MechSlot MechSlot(const TPayMech& aMech);
 
     // The received-amount check: received >= due (both to cents) and at least one document.

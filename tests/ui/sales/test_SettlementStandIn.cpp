@@ -142,8 +142,13 @@ protected:
 
     TAccMov* Movement(qint64 aMechanism, double aReceived, double aCredit) {
         auto* m = FArena.Make<TAccMov>();
-        m->SetAccountId(ServerKit::Ref<TAccount>(FArena, TillId));
-        m->SetPayMechId(ServerKit::Ref<TPayMech>(FArena, aMechanism));
+        // Standard mechanisms have negative keys: a link by key, whatever its sign.
+        auto* till = FArena.Make<TAccount>();
+        till->SetId(TillId);
+        auto* mechanism = FArena.Make<TPayMech>();
+        mechanism->SetId(aMechanism);
+        m->SetAccountId(till);
+        m->SetPayMechId(mechanism);
         m->SetReceived(aReceived);
         m->SetCredit(aCredit);
         return m;

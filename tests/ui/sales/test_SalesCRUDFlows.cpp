@@ -1,0 +1,395 @@
+// The sales screen against the stand-in, opened through the screen factory
+// as the program opens it and clicked as a user clicks: the inert screen,
+// a walk-in sale paid in cash with change (ticket printed), a member's quota
+// paid by card (the quota paid, the tab closed), a pending product settled,
+// a sale paid later (no receipt, a current-account entry, the balance
+// warning next time), a billing group, a refused save that keeps the sale;
+// and, through the view model, the same document sent twice and two
+// counters selling one quota.
+
+#include "../framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
+#include "PrintTestUtil.h"
+
+#include "DB.Client.DocSct.h"
+#include "DB.Schema.h"
+#include "Frame.AccMov.h"
+#include "Frame.AccMovItem.h"
+#include "Frame.DocumenItem.h"
+#include "Frame.HeaderEntity.h"
+#include "Frame.PenProdSale.h"
+#include "Frame.ProductSearch.h"
+#include "Frame.SalesCRUD.h"
+#include "Grid.View.h"
+#include "Ui.GlyphButton.h"
+#include "Screen.Factory.h"
+#include "Screen.Open.h"
+#include "Server.SalesKit.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+#include "Sys.VarSettingsVantor.h"
+#include "ViewModel.Invoice.CRUD.h"
+#include "ViewModel.PenProdSale.h"
+#include "ViewModel.ProductSearch.h"
+
+#include <QAbstractButton>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using FrameworkTest::WaitForTasks;
+using FrameworkTest::WaitUntil;
+
+struct TSalesFlowHost : iDestroyFrame {
+    int Closed = 0;
+    void DestroyFrame(QWidget*) override { ++Closed; }
+};
+
+class SalesCRUDFlows : public DCTest::TStandInFixture {
+protected:
+    void SetUp() override {
+        TStandInFixture::SetUp();
+        FrameworkTest::UseDemoCompanyAndClub();
+        RunOnServer([](TVantorService& s) {
+            TServerStore& store = s.Store();
+            store.Begin();
+            SalesKit::SeedSaleCustomers(store);
+            store.Commit();
+        });
+        auto& settings = TSysVarSettingsVantor::GetInstance();
+        FOldSector = settings.DocumenSector();
+        FOldSetting = settings.DocumenSetting();
+        TDBClientDocSct series;
+        const auto all = series.GetAll(-1);
+        for (TDocSct* s : *all)
+            if (s->ClubId() && s->ClubId()->Id() == settings.ClubId() && s->Enabled() == 1) SeriesId = qint32(s->Id());
+        ASSERT_NE(SeriesId, 0);
+        settings.SetDocumenSector(SeriesId);
+        settings.SetDocumenSetting(-1);
+        FCallbacks = std::make_shared<TSalesCallbacks>();
+        FCallbacks->RefreshCustomer = [this](qint64 aId, bool aSelect) { Refreshed << qMakePair(aId, aSelect); };
+    }
+    void TearDown() override {
+        Frame.reset();
+        auto& settings = TSysVarSettingsVantor::GetInstance();
+        settings.SetDocumenSector(FOldSector);
+        settings.SetDocumenSetting(FOldSetting);
+    }
+
+    TFrameSalesCRUD* Open(const TScreenArgs& aArgs) {
+        const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameSalesCRUD"));
+        EXPECT_NE(entry, nullptr);
+        if (!entry) return nullptr;
+        TScreenHost host;
+        host.DestroyFrame = &Host;
+        host.Sales = FCallbacks;
+        Frame.reset(dynamic_cast<TFrameSalesCRUD*>(entry->Make(host, aArgs)));
+        EXPECT_TRUE(Frame);
+        if (!Frame) return nullptr;
+        Frame->resize(1366, 720);
+        Frame->show();
+        EXPECT_TRUE(WaitUntil([&] { return !Frame->IsLoadingData() && TTaskRunner::Outstanding() == 0; }, 20000));
+        return Frame.get();
+    }
+    static TScreenArgs ForCustomer(qint64 aCustomer) {
+        TScreenArgs a;
+        a.Set(QStringLiteral("Customer"), aCustomer);
+        return a;
+    }
+    static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return Scalar(aSql, aValues).toLongLong(); }
+    static qint64 CustomerByCode(const char* aCode) {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {QString::fromLatin1(aCode)});
+    }
+    static qint64 ProductByCode(const char* aCode) {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = ?"), {QString::fromLatin1(aCode)});
+    }
+    bool Settled() { return WaitUntil([&] { return !Frame->IsLoadingData() && TTaskRunner::Outstanding() == 0; }, 20000); }
+    template <typename T>
+    T* Child(QWidget* aParent, const char* aName) {
+        T* w = aParent->findChild<T*>(QString::fromLatin1(aName));
+        EXPECT_NE(w, nullptr) << aName;
+        return w;
+    }
+    void Click(QWidget* aParent, const char* aName) {
+        auto* b = Child<QAbstractButton>(aParent, aName);
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isEnabled() && b->isVisible()) << aName;
+        b->click();
+    }
+    QString Info() const {
+        return Frame->IsPopupOpen(TfrFrame::TBasePopup::Info) ? Frame->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo() : QString();
+    }
+    // "RECEBER", a mechanism, the amount typed into its line.
+    void PayWith(const char* aButton, const QString& aAmount) {
+        Click(Frame.get(), "btnSave");
+        ASSERT_TRUE(Settled());
+        ASSERT_TRUE(Frame->IsPaymentOpen());
+        Click(Frame->frmAccMov(), aButton);
+        ASSERT_TRUE(Settled());
+        const QList<TFrameAccMovItem*> lines = Frame->frmAccMov()->Lines();
+        ASSERT_EQ(lines.size(), 1);
+        lines.first()->AmountBox()->selectAll();
+        QTest::keyClicks(lines.first()->AmountBox(), aAmount);
+    }
+    qint64 SaveAndWait() {
+        qint64 id = -1;
+        QObject::connect(Frame.get(), &TFrameSalesCRUD::SaveFinished, Frame.get(), [&](qint32 aId, bool) { id = aId; });
+        EXPECT_TRUE(WaitUntil([&] { return id >= 0; }, 20000));
+        EXPECT_TRUE(Settled());
+        return id;
+    }
+
+    TSalesFlowHost Host;
+    std::shared_ptr<TSalesCallbacks> FCallbacks;
+    QList<QPair<qint64, bool>> Refreshed;
+    std::unique_ptr<TFrameSalesCRUD> Frame;
+    qint32 SeriesId = 0;
+    int FOldSector = 0, FOldSetting = 0;
+};
+
+TEST_F(SalesCRUDFlows, InertWithoutTheClubsSalesDocument) {
+    TSysVarSettingsVantor::GetInstance().SetDocumenSector(-9999997);
+    const int before = TTaskRunner::Outstanding();
+    Open(TScreenArgs());
+    ASSERT_TRUE(Frame);
+    EXPECT_TRUE(Frame->IsInert());
+    EXPECT_EQ(before, 0);
+    EXPECT_FALSE(Frame->IsLoadingData()) << "the tab closes at once";
+    EXPECT_EQ(Frame->ViewModel(), nullptr) << "nothing built, nothing asked";
+    ASSERT_TRUE(WaitUntil([&] { return Frame->IsPopupOpen(TfrFrame::TBasePopup::Info); }));
+    EXPECT_TRUE(Info().contains(QStringLiteral("O documento de venda ainda não foi definido")));
+}
+
+TEST_F(SalesCRUDFlows, WalkInTwoProductsInCashWithChangeAndATicket) {
+    PrintTest::TPrinterScope paper;
+    TSysVarSettingsVantor::GetInstance().SetActivePOSPrinter(true);
+    TSysVarSettingsVantor::GetInstance().SetNumberCopiesInvoice(1);
+    Open(TScreenArgs());
+    ASSERT_TRUE(Frame && Frame->ViewModel()->Invoice());
+    EXPECT_EQ(Frame->tbcSales()->currentIndex(), 0);
+    EXPECT_FALSE(Frame->tbcSales()->isTabVisible(1)) << "no customer: \"Produtos\" only";
+    // A total of 0 cannot be received.
+    Click(Frame.get(), "btnSave");
+    EXPECT_EQ(Info(), QStringLiteral("O Documento não poder ter valor zero."));
+    EXPECT_FALSE(Frame->IsPaymentOpen());
+    Frame->AutoHideDialog();
+
+    Frame->frmProduct()->ViewModel()->PickProductOnly(ProductByCode("AGUA50"));
+    Frame->frmProduct()->ViewModel()->PickProductOnly(ProductByCode("ISOT33"));
+    ASSERT_TRUE(WaitUntil([&] { return Frame->frmProduct()->ViewModel()->PendingPicks() == 0; }, 20000));
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(Frame->LineFrames().size(), 2);
+    const double total = Frame->ViewModel()->Invoice()->GrossTotal();
+    ASSERT_GT(total, 0);
+    // The total's label (each line has one of the same name).
+    EXPECT_EQ(Child<QLabel>(Child<QWidget>(Frame.get(), "rcTotal"), "lblAmountTotal")->text(), QString::asprintf("%.2f", total));
+
+    PayWith("btnMoney", QString::number(int(total) + 10));
+    EXPECT_EQ(Child<QLabel>(Frame->frmAccMov(), "lblChangeValue")->text(), QString::asprintf("%.2f", int(total) + 10 - total));
+    Click(Frame->frmAccMov(), "btnEndAction");
+    ASSERT_EQ(Frame->frmAccMov()->ActiveTab(), TViewModelAccMov::TPanelTab::Confirmation);
+    EXPECT_FALSE(Child<QAbstractButton>(Frame->frmAccMov(), "btnSendMail")->isEnabled()) << "no customer, no e-mail";
+    Click(Frame->frmAccMov(), "btnPrint");
+    const qint64 id = SaveAndWait();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"InvItem\" WHERE \"InvoiceId\" = ?"), {id}), 2);
+    EXPECT_NEAR(Scalar(QStringLiteral("SELECT SUM(\"Credit\") FROM \"AccMov\" WHERE \"Description\" = "
+                                      "(SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?)"),
+                       {id})
+                    .toDouble(),
+                total, 0.005)
+        << "the change is received, never booked";
+    ASSERT_TRUE(WaitUntil([&] { return !paper.Jobs().isEmpty(); }, 10000));
+    EXPECT_FALSE(paper.Jobs().first().Bytes.isEmpty());
+    // The screen is ready for the next sale.
+    EXPECT_TRUE(WaitUntil([&] { return Frame->LineFrames().isEmpty() && !Frame->IsPaymentOpen(); }));
+    EXPECT_EQ(Host.Closed, 0);
+    EXPECT_TRUE(Refreshed.isEmpty()) << "a walk-in sale tells no record";
+}
+
+TEST_F(SalesCRUDFlows, MemberQuotaPaidByCardClosesTheTab) {
+    const qint64 member = CustomerByCode("V00001");
+    const qint64 quota = Key(QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" = 0"), {member});
+    ASSERT_GT(quota, 0);
+    TScreenArgs args = ForCustomer(member);
+    args.Set(QStringLiteral("QuotaIds"), QVariantList{quota});
+    Open(args);
+    ASSERT_TRUE(Frame);
+    EXPECT_TRUE(Frame->CloseAfterFinishInvoice());
+    ASSERT_TRUE(WaitUntil([&] { return Frame->ViewModel()->GetPerPayIdList() == QList<qint64>{quota}; }, 20000));
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(Frame->LineFrames().size(), 1);
+    const double total = Frame->ViewModel()->Invoice()->GrossTotal();
+    PayWith("btnDebitCard", QString::asprintf("%.2f", total).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+    Click(Frame->frmAccMov(), "btnEndAction");
+    Click(Frame->frmAccMov(), "btnEndWithoutPrint");
+    ASSERT_GT(SaveAndWait(), 0) << Info().toStdString();
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}), 1) << "the quota reads back paid";
+    EXPECT_NEAR(Scalar(QStringLiteral("SELECT \"Credit\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}).toDouble(), 39.9, 0.005);
+    ASSERT_TRUE(WaitUntil([&] { return Host.Closed == 1; }, 8000)) << "the tab closes after the notice";
+    ASSERT_FALSE(Refreshed.isEmpty());
+    EXPECT_EQ(Refreshed.first().second, true) << "the member's record is selected";
+}
+
+TEST_F(SalesCRUDFlows, PendingProductSettledAndPaid) {
+    const qint64 member = CustomerByCode("V00001");
+    const qint64 pending = Key(QStringLiteral("SELECT \"Id\" FROM \"PenProd\" WHERE \"MemberId\" = ? AND \"PenProdStatusId\" = 0"), {member});
+    ASSERT_GT(pending, 0);
+    TScreenArgs args = ForCustomer(member);
+    args.Set(QStringLiteral("PenProdIds"), QVariantList{pending});
+    Open(args);
+    ASSERT_TRUE(Frame);
+    ASSERT_TRUE(WaitUntil([&] { return Frame->LineFrames().size() == 1; }, 20000));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Frame->tbcSales()->currentWidget()->objectName(), QStringLiteral("tbiPenProd"));
+    EXPECT_EQ(Frame->frmPenProdSale()->ViewModel()->Rows()->RowCount(), 0) << "moved into the sale";
+    EXPECT_EQ(Frame->tbcSales()->tabText(3), QStringLiteral("Pendentes (1)"));
+    // Removing the line brings it back to the list; "Liquidar" moves it again.
+    Frame->LineFrames().first()->findChild<QAbstractButton*>(QStringLiteral("btnRemove"))->click();
+    ASSERT_TRUE(WaitUntil([&] { return Frame->frmPenProdSale()->ViewModel()->Rows()->RowCount() == 1; }));
+    EXPECT_TRUE(Frame->LineFrames().isEmpty());
+    Frame->frmPenProdSale()->Grid()->ClickLink(0, QStringLiteral("Action"));
+    ASSERT_TRUE(WaitUntil([&] { return Frame->LineFrames().size() == 1; }, 20000));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Frame->frmPenProdSale()->ViewModel()->Rows()->RowCount(), 0);
+
+    PayWith("btnMoney", QStringLiteral("10"));
+    Click(Frame->frmAccMov(), "btnEndAction");
+    Click(Frame->frmAccMov(), "btnEndWithoutPrint");
+    ASSERT_GT(SaveAndWait(), 0) << Info().toStdString();
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"PenProdStatusId\" FROM \"PenProd\" WHERE \"Id\" = ?"), {pending}), 1);
+}
+
+TEST_F(SalesCRUDFlows, PayLaterLeavesACurrentAccountEntryAndTheWarning) {
+    const qint64 member = CustomerByCode("V00005");
+    ASSERT_GT(member, 0);
+    Open(ForCustomer(member));
+    ASSERT_TRUE(WaitUntil([&] { return Frame->ViewModel()->Invoice()->EntityId() != nullptr; }, 20000));
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(Frame->frmHeaderEntity()->btnWarning->isVisible()) << "nothing owed yet";
+    Frame->frmProduct()->ViewModel()->PickProductOnly(ProductByCode("AGUA50"));
+    ASSERT_TRUE(WaitUntil([&] { return Frame->LineFrames().size() == 1; }, 20000));
+    ASSERT_TRUE(Settled());
+    const double total = Frame->ViewModel()->Invoice()->GrossTotal();
+    Click(Frame.get(), "btnSaveOpt");
+    Click(Frame.get(), "lbiSaveOptPayTerm");
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(Frame->frmAccMov()->ActiveTab(), TViewModelAccMov::TPanelTab::PayTerm);
+    Child<QRadioButton>(Frame->frmAccMov(), "rdbPayTermDate")->click();
+    EXPECT_EQ(Child<QAbstractButton>(Frame->frmAccMov(), "btnEndAction")->text(), QStringLiteral("FINALIZAR SEM RECIBO"));
+    Child<QDateTimeEdit>(Frame->frmAccMov(), "dtePayTermDate")->setDate(QDate::currentDate().addDays(30));
+    Click(Frame->frmAccMov(), "btnEndAction");
+    ASSERT_EQ(Frame->frmAccMov()->ActiveTab(), TViewModelAccMov::TPanelTab::Confirmation) << Info().toStdString();
+    Click(Frame->frmAccMov(), "btnEndWithoutPrint");
+    const qint64 id = SaveAndWait();
+    ASSERT_GT(id, 0) << Info().toStdString();
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"AccMov\" WHERE \"Description\" = "
+                                 "(SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?)"),
+                  {id}),
+              0)
+        << "no receipt";
+    EXPECT_NEAR(Scalar(QStringLiteral("SELECT \"PendingDebit\" FROM \"CurAcct\" WHERE \"DocumenId\" = ?"), {id}).toDouble(), total, 0.005);
+    // The next sale to the same member warns of the balance.
+    Frame.reset();
+    Open(ForCustomer(member));
+    ASSERT_TRUE(WaitUntil([&] { return Frame->frmHeaderEntity()->btnWarning->isVisible(); }, 20000));
+}
+
+TEST_F(SalesCRUDFlows, BillingGroupShowsItsStrip) {
+    const qint64 holder = CustomerByCode("V00002");
+    Open(ForCustomer(holder));
+    ASSERT_TRUE(WaitUntil([&] { return Frame->ViewModel()->Invoice()->EntityId() != nullptr; }, 20000));
+    ASSERT_TRUE(Settled());
+    auto* strip = Child<QWidget>(Frame.get(), "hsbCustomGroup");
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_EQ(strip->findChildren<QAbstractButton*>().size(), 3) << "the holder and two dependants";
+    EXPECT_EQ(Frame->tbcSales()->currentWidget()->objectName(), QStringLiteral("tbiPerpay"));
+}
+
+TEST_F(SalesCRUDFlows, RefusedSaveKeepsTheSaleAndTheOverlay) {
+    Open(TScreenArgs());
+    Frame->frmProduct()->ViewModel()->PickProductOnly(ProductByCode("AGUA50"));
+    ASSERT_TRUE(WaitUntil([&] { return Frame->LineFrames().size() == 1; }, 20000));
+    ASSERT_TRUE(Settled());
+    Exec(QStringLiteral("UPDATE \"DocSct\" SET \"Enabled\" = 0 WHERE \"Id\" = ?"), {SeriesId});
+    PayWith("btnMoney", QStringLiteral("5"));
+    Click(Frame->frmAccMov(), "btnEndAction");
+    Click(Frame->frmAccMov(), "btnEndWithoutPrint");
+    EXPECT_EQ(SaveAndWait(), 0);
+    Exec(QStringLiteral("UPDATE \"DocSct\" SET \"Enabled\" = 1 WHERE \"Id\" = ?"), {SeriesId});
+    EXPECT_EQ(Info(), QStringLiteral("Sector não disponível ou inativo"));
+    EXPECT_EQ(Frame->LineFrames().size(), 1);
+    EXPECT_TRUE(Frame->IsPaymentOpen());
+    EXPECT_TRUE(Child<QWidget>(Frame->frmAccMov(), "gplConfirmation")->isEnabled()) << "the options can be used again";
+}
+
+class SalesSaveRules : public SalesCRUDFlows {
+protected:
+    QString Step(const std::function<void(TViewModelInvoiceCRUD::TDoneProc)>& aStep) {
+        bool done = false;
+        QString error;
+        aStep([&](const QString& aError) {
+            done = true;
+            error = aError;
+        });
+        EXPECT_TRUE(WaitUntil([&] { return done; }, 20000));
+        return error;
+    }
+    TViewModelInvoiceCRUD::TSaveOutcome Save(TViewModelInvoiceCRUD& aVM) {
+        std::optional<TViewModelInvoiceCRUD::TSaveOutcome> out;
+        aVM.SaveInvoice(TSysVarSettingsVantor::GetInstance().CompanyId(), true, true,
+                        [&](const TViewModelInvoiceCRUD::TSaveOutcome& o) { out = o; });
+        EXPECT_TRUE(WaitUntil([&] { return out.has_value(); }, 20000));
+        return out.value_or(TViewModelInvoiceCRUD::TSaveOutcome{});
+    }
+};
+
+TEST_F(SalesSaveRules, TheSameDocumentTwiceIsOneDocument) {
+    TViewModelInvoiceCRUD vm;
+    ASSERT_EQ(Step([&](auto d) { vm.NewInvoice(SeriesId, -1, d); }), QString());
+    ASSERT_EQ(Step([&](auto d) { vm.AddEntityToInvoice(CustomerByCode("V00005"), d); }), QString());
+    TViewModelProductSearch picker;
+    picker.SetProductLaunch(&vm);
+    picker.PickProductOnly(ProductByCode("AGUA50"));
+    ASSERT_TRUE(WaitUntil([&] { return picker.PendingPicks() == 0; }, 20000));
+    ASSERT_EQ(vm.Invoice()->InvItemList().Count(), 1);
+    const QString guid = vm.Invoice()->Guid();
+    const auto first = Save(vm);
+    ASSERT_TRUE(first.Success) << first.Message.toStdString();
+    // The answer was lost: the same document is sent again.
+    vm.Invoice()->SetId(0);
+    const auto second = Save(vm);
+    ASSERT_TRUE(second.Success) << second.Message.toStdString();
+    EXPECT_EQ(second.InvoiceId, first.InvoiceId);
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Documen\" WHERE \"Guid\" = ?"), {guid}), 1);
+}
+
+TEST_F(SalesSaveRules, TwoCountersOneQuota) {
+    const qint64 member = CustomerByCode("V00001");
+    const qint64 quota = Key(QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" = 0"), {member});
+    ASSERT_GT(quota, 0);
+    TViewModelInvoiceCRUD one, two;
+    for (TViewModelInvoiceCRUD* vm : {&one, &two}) {
+        ASSERT_EQ(Step([&](auto d) { vm->NewInvoice(SeriesId, -1, d); }), QString());
+        ASSERT_EQ(Step([&](auto d) { vm->AddEntityToInvoice(member, d); }), QString());
+        ASSERT_EQ(Step([&](auto d) { vm->AddQuota(quota, d); }), QString());
+    }
+    const auto first = Save(one);
+    ASSERT_TRUE(first.Success) << first.Message.toStdString();
+    const auto second = Save(two);
+    EXPECT_FALSE(second.Success);
+    EXPECT_EQ(second.Message, QStringLiteral("A quota está Liquidada"));
+    EXPECT_NEAR(Scalar(QStringLiteral("SELECT \"Credit\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}).toDouble(), 39.9, 0.005)
+        << "paid once";
+}
+
+}  // namespace
