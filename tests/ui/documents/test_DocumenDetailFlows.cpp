@@ -302,3 +302,87 @@ TEST_F(DocumenDetailFlows, StaffAreSavedAndReadBackAndOtherRecordsOpenNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The settlement screen on its own, as the detail hosts it: the close
+// callback's calls are counted.
+class PaymentScreenFlows : public DocumenDetailFlows {
+protected:
+    std::unique_ptr<TFramePaymentV2CRUD> Screen() {
+        auto f = std::make_unique<TFramePaymentV2CRUD>(nullptr, [this](bool aReload) { Closes << aReload; });
+        f->resize(1280, 760);
+        f->show();
+        return f;
+    }
+    QList<bool> Closes;
+};
+
+TEST_F(PaymentScreenFlows, EmptyReceiptMissingOptionsShortPaymentAndARefusedSave) {
+    // Without the local options' receipt: the "recebimento" text, nothing loaded.
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    const int sector = settings.DocumenSector();
+    settings.SetDocumenSector(-9999997);
+    auto screen = Screen();
+    screen->RefreshFrame(qint32(EntityId), {}, false);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(screen->IsPopupOpen(TfrFrame::TBasePopup::Info));
+    EXPECT_EQ(screen->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(),
+              TViewModelPaymentV2CRUD::MissingSettingsText(false, -9999997, 1));
+    settings.SetDocumenSector(sector);
+    screen->AutoHideDialog();
+
+    // "RECEBER" without a document does nothing.
+    const qint64 id = Invoice(QStringLiteral("Cliente Ecrã"), {40});
+    screen->RefreshFrame(qint32(EntityId), {}, false);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(screen->ViewModel()->PendingDocumentList().size(), 1);
+    Click(*screen, "btnSave");
+    EXPECT_FALSE(Child<QWidget>(*screen, "gplConfimation")->isVisible());
+
+    // "Liquidar" on the offered invoice, then "FINALIZAR" with nothing received.
+    auto* grid = Child<TDataGrid>(*screen, "grdData");
+    ASSERT_TRUE(grid->HasDataRows());
+    emit grid->LinkClicked(0, QStringLiteral("Action"), QStringLiteral("%1").arg(id));
+    ASSERT_EQ(screen->findChildren<TFramePaymentItem*>().size(), 1);
+    EXPECT_TRUE(screen->ViewModel()->PendingDocumentList().isEmpty());
+    Click(*screen, "btnSave");
+    ASSERT_TRUE(Child<QWidget>(*screen, "gplConfimation")->isVisible());
+    Click(*screen, "btnConfirmPay");
+    EXPECT_EQ(screen->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(),
+              QStringLiteral("O valor recebido tem de ser maior ou igual ao valor do documento"));
+    EXPECT_EQ(Child<QStackedWidget>(*screen, "tbcDocPay")->currentWidget()->objectName(), QStringLiteral("tbiPayment"));
+    screen->AutoHideDialog();
+
+    // The invoice is settled elsewhere meanwhile: the save is refused, everything stays.
+    RunOnServer([&](TVantorService& s) {
+        TServerStore& st = s.Store();
+        st.Begin();
+        ServerSettlement::TReceiptRequest r;
+        r.Documents = {{id, 40}};
+        r.DocSctId = SeriesId;
+        r.EntityId = EntityId;
+        r.UserXId = UserXId;
+        EXPECT_TRUE(ServerSettlement::NewPayment(st, r).Success);
+        st.Commit();
+    });
+    TAccMov* cash = screen->ViewModel()->AddAccCashMov(qint32(screen->ViewModel()->PayMechList().first()->Id()));
+    ASSERT_NE(cash, nullptr);
+    Click(*screen, "btnConfirmPay");
+    ASSERT_EQ(Child<QStackedWidget>(*screen, "tbcDocPay")->currentWidget()->objectName(), QStringLiteral("tbiConfirmation"));
+    const QString guid = screen->ViewModel()->ObjForBinding().Guid;
+    Click(*screen, "btnEndWithoutPrint");
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(screen->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().contains(QStringLiteral("não tem valor pendente")));
+    EXPECT_TRUE(Child<QWidget>(*screen, "gplConfimation")->isVisible());
+    EXPECT_EQ(Child<QStackedWidget>(*screen, "tbcDocPay")->currentWidget()->objectName(), QStringLiteral("tbiConfirmation"));
+    EXPECT_TRUE(Child<QPushButton>(*screen, "btnEndWithoutPrint")->isEnabled());
+    EXPECT_EQ(screen->ViewModel()->PaymentId(), TViewModelPaymentV2CRUD::kNoPayment);
+    EXPECT_EQ(screen->ViewModel()->ObjForBinding().Guid, guid);
+    EXPECT_TRUE(Closes.isEmpty());
+    // The header's close button: false once.
+    Click(*screen, "btnClose");
+    EXPECT_EQ(Closes, QList<bool>{false});
+}
+
+}  // namespace
