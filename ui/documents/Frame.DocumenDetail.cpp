@@ -120,7 +120,7 @@ TFrameDocumenDetail::TFrameDocumenDetail(QWidget* aOwner, TDBObject* aDocumen, i
     grdInvoiceItems = new TDataGrid(lytLines);
     grdInvoiceItems->setObjectName(QStringLiteral("grdInvoiceItems"));
     grdInvoiceItems->SetGridModel(FViewModel->ItemModel());
-    grdInvoiceItems->SetStretchField(QStringLiteral("Description"));
+    grdInvoiceItems->SetStretchField(QStringLiteral("Description2"));
     grdSettled = new TDataGrid(lytLines);
     grdSettled->setObjectName(QStringLiteral("grdSettled"));
     grdSettled->SetGridModel(FViewModel->SettledModel());

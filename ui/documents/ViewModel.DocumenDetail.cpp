@@ -35,7 +35,7 @@ TDocumenDetailItemModel::TDocumenDetailItemModel(QObject* aParent) : TGridModel(
                TGridField(QStringLiteral("Quantity"), QStringLiteral("Quant."), 90, right, TGridFieldKind::Number),
                TGridField(QStringLiteral("UnitPriceWithTax"), QStringLiteral("Preço/Unit. (%1)").arg(c), 120, right, TGridFieldKind::Number),
                TGridField(QStringLiteral("DiscountAmount"), QStringLiteral("Desc. (%1)").arg(c), 90, right, TGridFieldKind::Number),
-               TGridField(QStringLiteral("TaxPercent"), QStringLiteral("IVA"), 40, right, TGridFieldKind::Number),
+               TGridField(QStringLiteral("TaxPercent"), QStringLiteral("IVA"), 60, right, TGridFieldKind::Number),
                TGridField(QStringLiteral("AmountTotal"), QStringLiteral("Valor (%1)").arg(c), 140, right, TGridFieldKind::Number)});
 }
 

@@ -58,7 +58,8 @@ const TSettleGalleryDocs& SettleGalleryDocs() {
     const TMember* member = members.GetByCustomerCode(QStringLiteral("V00002"), false);
     if (!member) return docs;
     docs.EntityId = qint32(member->Id());
-    const auto pending = TDBClientDocumen().GetPendingDocumentByEntity(docs.EntityId);
+    TDBClientDocumen documents;
+    const auto pending = documents.GetPendingDocumentByEntity(docs.EntityId);
     qint32 last = 0;
     if (pending)
         for (const TDocumentView* d : *pending) {
@@ -72,17 +73,21 @@ const TSettleGalleryDocs& SettleGalleryDocs() {
     for (qint32 id = 1; id <= last + 40 && !docs.Receipt; ++id)
         if (const auto p = payments.GetPaymentForDetail(id); p && p->DocumentClient() && p->DocumentClient()->Id() == docs.EntityId) docs.Receipt = id;
     // The first club's series and its receipt as the local options name them.
-    if (const auto series = TDBClientDocSct().GetAll(-1))
+    TDBClientDocSct seriesClient;
+    if (const auto series = seriesClient.GetAll(-1))
         for (const TDocSct* d : *series)
             if (d->SectionCode() == QStringLiteral("C1")) s.SetDocumenSector(int(d->Id()));
-    if (const TDocScSt* link = TDBClientDocScSt().GetPaySettForDocSct(s.DocumenSector()); link && link->DocSettId())
+    TDBClientDocScSt types;
+    if (const TDocScSt* link = types.GetPaySettForDocSct(s.DocumenSector()); link && link->DocSettId())
         s.SetDocumenSetting(int(link->DocSettId()->Id()));
     return docs;
 }
 
-TFrameDocumenDetail* SettleDetail(TGalleryContext& c, qint32 aId, bool aReceipt) {
+// Signed in first: the documents are read from the server.
+TFrameDocumenDetail* SettleDetail(TGalleryContext& c, qint32 TSettleGalleryDocs::*aWhich, bool aReceipt) {
     if (!c.SignIn()) return nullptr;
     const TSettleGalleryDocs& docs = SettleGalleryDocs();
+    const qint32 aId = aWhich ? docs.*aWhich : 0;
     if (!docs.EntityId) {
         c.Fail(QStringLiteral("the demo has no member V00002"));
         return nullptr;
@@ -112,37 +117,37 @@ void SettleClick(QWidget* w, const char* aName) {
 }  // namespace
 
 VANTOR_GALLERY_SHOT(QStringLiteral("documents-detail-invoice"),
-                    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, SettleGalleryDocs().OpenInvoice, false); }, &DetailLoaded)
+                    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::OpenInvoice, false); }, &DetailLoaded)
 
 VANTOR_GALLERY_SHOT(QStringLiteral("documents-detail-receipt"),
-                    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, SettleGalleryDocs().Receipt, true); }, &DetailLoaded)
+                    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::Receipt, true); }, &DetailLoaded)
 
 VANTOR_GALLERY_SHOT(QStringLiteral("documents-detail-creditnote"),
-                    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, SettleGalleryDocs().CreditNote, false); }, &DetailLoaded)
+                    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::CreditNote, false); }, &DetailLoaded)
 
-VANTOR_GALLERY_SHOT(QStringLiteral("documents-detail-empty"), [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, 0, false); })
+VANTOR_GALLERY_SHOT(QStringLiteral("documents-detail-empty"), [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, nullptr, false); })
 
 VANTOR_GALLERY_SHOT(
-    QStringLiteral("documents-detail-cancel"), [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, SettleGalleryDocs().OpenInvoice, false); },
+    QStringLiteral("documents-detail-cancel"), [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::OpenInvoice, false); },
     &DetailLoaded, [](QWidget* w) {
         SettleClick(w, "lbiCancelDoc");
         if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("edtReason"))) e->setText(QStringLiteral("Emitida por engano"));
     })
 
 VANTOR_GALLERY_SHOT(
-    QStringLiteral("documents-detail-staff"), [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, SettleGalleryDocs().OpenInvoice, false); },
+    QStringLiteral("documents-detail-staff"), [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::OpenInvoice, false); },
     &DetailLoaded, [](QWidget* w) { SettleClick(w, "lbiInvItemEntity"); })
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("documents-detail-printoptions"),
-    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, SettleGalleryDocs().OpenInvoice, false); }, &DetailLoaded,
+    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::OpenInvoice, false); }, &DetailLoaded,
     [](QWidget* w) {
         SettleClick(w, "btnOptions");
         SettleClick(w, "lbiPrintOptions");
     })
 
 VANTOR_GALLERY_SHOT(
-    QStringLiteral("documents-detail-preview"), [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, SettleGalleryDocs().OpenInvoice, false); },
+    QStringLiteral("documents-detail-preview"), [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::OpenInvoice, false); },
     [](QWidget* w) { return DetailLoaded(w) && w->findChild<QWidget*>(QStringLiteral("gplPrintPreview"))->isVisible(); },
     [](QWidget* w) {
         // A4 printing: the report server's PDF in the preview.
@@ -152,12 +157,12 @@ VANTOR_GALLERY_SHOT(
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("documents-creditnote-loaded"),
-    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, SettleGalleryDocs().OpenInvoice, false); }, &DetailLoaded,
+    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::OpenInvoice, false); }, &DetailLoaded,
     [](QWidget* w) { SettleClick(w, "lbiCreditNote"); })
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("documents-creditnote-credit"),
-    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, SettleGalleryDocs().OpenInvoice, false); }, &DetailLoaded,
+    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::OpenInvoice, false); }, &DetailLoaded,
     [](QWidget* w) {
         SettleClick(w, "lbiCreditNote");
         if (auto* note = w->findChild<TFrameCreditNoteCRUD*>()) {
@@ -170,7 +175,7 @@ VANTOR_GALLERY_SHOT(
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("documents-creditnote-nomechanism"),
-    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, SettleGalleryDocs().OpenInvoice, false); }, &DetailLoaded,
+    [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::OpenInvoice, false); }, &DetailLoaded,
     [](QWidget* w) {
         SettleClick(w, "lbiCreditNote");
         if (auto* note = w->findChild<TFrameCreditNoteCRUD*>()) {
@@ -196,7 +201,8 @@ TFramePaymentV2CRUD* SettlePayment(TGalleryContext& c) {
     auto* f = new TFramePaymentV2CRUD(nullptr, {});
     // The invoice of the detail as the receipt's first document.
     static TDocumentView first;
-    const auto pending = TDBClientDocumen().GetPendingDocumentByEntity(docs.EntityId);
+    TDBClientDocumen documents;
+    const auto pending = documents.GetPendingDocumentByEntity(docs.EntityId);
     if (pending)
         for (const TDocumentView* d : *pending)
             if (d->DocumenId() == docs.OpenInvoice) {
