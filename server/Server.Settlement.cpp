@@ -892,11 +892,17 @@ QList<TDocumentView*> PendingDocuments(TServerStore& aStore, qint64 aEntityId, T
         QSqlQuery& q = aStore.Run(
             QStringLiteral("SELECT d.\"Id\", d.\"StatusId\", d.\"DocumentNo\", a.\"Id\", a.\"PendingDebit\", a.\"PendingCredit\", d.\"DocumentDate\", "
                            "d.\"PayLimit\", s.\"Description\", c.\"CurrencyCode\", d.\"DocSettId\", d.\"CompanyId\", d.\"ClubId\", d.\"MultiplierFlag\", "
-                           "i.\"Id\" IS NOT NULL FROM \"Documen\" d JOIN \"CurAcct\" a ON a.\"DocumenId\" = d.\"Id\" "
+                           "i.\"Id\" IS NOT NULL, "
+                           // The withholding and what receipts in force settled of it, in the same read.
+                           "(SELECT COALESCE(SUM(h.\"TaxAmount\"), 0) FROM \"DocHold\" h WHERE h.\"DocumenId\" = d.\"Id\"), "
+                           "(SELECT COALESCE(MAX(h.\"Taxpercent\"), 0) FROM \"DocHold\" h WHERE h.\"DocumenId\" = d.\"Id\"), "
+                           "(SELECT COALESCE(SUM(p.\"AmountTaxTotal\"), 0) FROM \"PayItem\" p JOIN \"Documen\" r ON r.\"Id\" = p.\"PaymentId\" "
+                           "WHERE p.\"CurAcctId\" = a.\"Id\" AND r.\"StatusId\" <> ?) "
+                           "FROM \"Documen\" d JOIN \"CurAcct\" a ON a.\"DocumenId\" = d.\"Id\" "
                            "LEFT JOIN \"DocSct\" s ON s.\"Id\" = d.\"DocSctId\" LEFT JOIN \"Currenc\" c ON c.\"Id\" = d.\"CurrencId\" "
                            "LEFT JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" "
                            "WHERE d.\"EntityId\" = ? AND d.\"StatusId\" <> ? ORDER BY d.\"DocumentDate\", d.\"Id\""),
-            {aEntityId, kSettleCanceled});
+            {kSettleCanceled, aEntityId, kSettleCanceled});
         while (q.next()) {
             TRow r;
             r.Open.Found = true;
@@ -916,14 +922,15 @@ QList<TDocumentView*> PendingDocuments(TServerStore& aStore, qint64 aEntityId, T
             r.ClubId = q.value(12).toLongLong();
             r.Multiplier = q.value(13).toInt();
             r.Invoice = q.value(14).toBool();
+            const double hold = q.value(15).toDouble();
+            r.Open.HoldPercent = q.value(16).toDouble();
+            r.Open.HoldLeft = hold == 0 ? 0.0 : SettleCents(std::fabs(hold) - std::fabs(q.value(17).toDouble()));
             rows << r;
         }
         q.finish();
     }
     for (TRow& r : rows) {
-        // The withholding left is read only for what is still open.
         if (r.Open.PendingDebit == 0 && r.Open.PendingCredit == 0) continue;
-        r.Open.HoldLeft = SettleHoldLeft(aStore, r.Open.DocumenId, &r.Open.HoldPercent);
         const double pending = r.Open.Pending();
         if (pending == 0) continue;
         auto* v = aArena.Make<TDocumentView>();
