@@ -386,3 +386,63 @@ TEST_F(PaymentScreenFlows, EmptyReceiptMissingOptionsShortPaymentAndARefusedSave
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocumenDetailFlows, AReceiptShowsItsDocumentsAndAConversionOpensTheCreditNote) {
+    const qint64 invoice = Invoice(QStringLiteral("Cliente Recibo Detalhe"), {25, 15});
+    ServerSettlement::TResult receipt;
+    RunOnServer([&](TVantorService& s) {
+        TServerStore& st = s.Store();
+        st.Begin();
+        ServerSettlement::TReceiptRequest r;
+        r.Documents = {{invoice, 30}};
+        r.DocSctId = SeriesId;
+        r.EntityId = EntityId;
+        r.UserXId = UserXId;
+        receipt = ServerSettlement::NewPayment(st, r);
+        st.Commit();
+    });
+    ASSERT_TRUE(receipt.Success) << receipt.Message.toStdString();
+
+    // The receipt: its settled documents, no withholding, only cancellation and printing.
+    TPayment record;
+    record.SetId(receipt.Id);
+    auto shown = Open(&record);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->ViewModel()->Kind(), TDocumenDetailKind::Payment);
+    EXPECT_EQ(Child<QLabel>(*shown, "lblDocumentNo")->text(), receipt.Message);
+    EXPECT_TRUE(Child<TDataGrid>(*shown, "grdSettled")->isVisible());
+    EXPECT_FALSE(Child<TDataGrid>(*shown, "grdInvoiceItems")->isVisible());
+    EXPECT_FALSE(Child<QLabel>(*shown, "lblTaxHold")->isVisible());
+    EXPECT_EQ(shown->ViewModel()->SettledModel()->RowCount(), 1);
+    EXPECT_DOUBLE_EQ(shown->ViewModel()->SettledModel()->Value(0, 5).toDouble(), 30);
+    for (const char* off : {"lbiInvItemEntity", "lbiPayment", "lbiCreditNote"}) EXPECT_FALSE(Child<QPushButton>(*shown, off)->isEnabled()) << off;
+    for (const char* on : {"lbiCancelDoc", "lbiPrint", "lbiPrintOptions", "lbiSendEmail"}) EXPECT_TRUE(Child<QPushButton>(*shown, on)->isEnabled()) << on;
+
+    // The invoice, opened to be converted: the credit note at once; "Emitir recibo" twice closes the receipt again.
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameDocumenDetail"));
+    ASSERT_NE(entry, nullptr);
+    TInvoiceView view;
+    view.SetId(qint32(invoice));
+    TScreenArgs args;
+    args.SetRecord(&view).Set(QStringLiteral("ConvertToCreditNote"), true);
+    std::unique_ptr<TFrameDocumenDetail> converting(dynamic_cast<TFrameDocumenDetail*>(entry->Make(TScreenHost{}, args)));
+    ASSERT_TRUE(converting);
+    converting->resize(1280, 760);
+    converting->show();
+    ASSERT_TRUE(WaitForTasks());
+    auto* note = converting->findChild<TFrameCreditNoteCRUD*>();
+    ASSERT_TRUE(note && note->isVisible());
+    EXPECT_DOUBLE_EQ(note->ViewModel()->GrossTotal(), 40);
+    Click(*converting, "btnOptions");
+    Click(*converting, "lbiPayment");
+    auto* payment = converting->findChild<TFramePaymentV2CRUD*>();
+    ASSERT_TRUE(payment && payment->isVisible());
+    ASSERT_TRUE(WaitForTasks());
+    Click(*converting, "btnOptions");
+    Click(*converting, "lbiPayment");
+    EXPECT_FALSE(payment->isVisible());
+}
+
+}  // namespace
