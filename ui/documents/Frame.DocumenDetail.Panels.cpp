@@ -14,27 +14,27 @@
 
 namespace {
 
-QPushButton* DetailPanelButton(const QString& aName, const QString& aText, QWidget* aParent) {
+QPushButton* DocDetailPanelButton(const QString& aName, const QString& aText, QWidget* aParent) {
     auto* b = new QPushButton(aText, aParent);
     b->setObjectName(aName);
     b->setMinimumHeight(34);
     return b;
 }
 
-void DetailPanelLook(QWidget* aPanel) {
+void DocDetailPanelLook(QWidget* aPanel) {
     aPanel->setAutoFillBackground(true);
     QPalette pal = aPanel->palette();
     pal.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
     aPanel->setPalette(pal);
 }
 
-QHBoxLayout* DetailPanelTitle(const QString& aText, QWidget* aParent, QPushButton*& aClose) {
+QHBoxLayout* DocDetailPanelTitle(const QString& aText, QWidget* aParent, QPushButton*& aClose) {
     auto* row = new QHBoxLayout;
     auto* title = new QLabel(aText, aParent);
     QFont f = title->font();
     f.setBold(true);
     title->setFont(f);
-    aClose = DetailPanelButton(QStringLiteral("btnClose"), QStringLiteral("✕"), aParent);
+    aClose = DocDetailPanelButton(QStringLiteral("btnClose"), QStringLiteral("✕"), aParent);
     row->addWidget(title, 1);
     row->addWidget(aClose);
     return row;
@@ -45,16 +45,16 @@ QHBoxLayout* DetailPanelTitle(const QString& aText, QWidget* aParent, QPushButto
 TFrameDocumenCancel::TFrameDocumenCancel(QWidget* aParent, std::function<void(const QString&)> aConfirm, std::function<void()> aClose)
     : TfrFrame(aParent) {
     setObjectName(QStringLiteral("TFrameDocumenCancel"));
-    DetailPanelLook(this);
+    DocDetailPanelLook(this);
     auto* lay = new QVBoxLayout(this);
-    lay->addLayout(DetailPanelTitle(QStringLiteral("ANULAR DOCUMENTO"), this, btnClose));
+    lay->addLayout(DocDetailPanelTitle(QStringLiteral("ANULAR DOCUMENTO"), this, btnClose));
     btnClose->setObjectName(QStringLiteral("btnCancelCancelDocumen"));
     lay->addWidget(new QLabel(QStringLiteral("Insira o motivo pelo qual está a realizar esta operação"), this));
     edtReason = new QLineEdit(this);
     edtReason->setObjectName(QStringLiteral("edtReason"));
     edtReason->setMaxLength(50);
     lay->addWidget(edtReason);
-    btnConfirm = DetailPanelButton(QStringLiteral("btnConfirmCancelDocumen"), QStringLiteral("Anular"), this);
+    btnConfirm = DocDetailPanelButton(QStringLiteral("btnConfirmCancelDocumen"), QStringLiteral("Anular"), this);
     btnConfirm->setProperty("role", QStringLiteral("remove"));
     TAppStyle::SetTextColor(btnConfirm, QColor(0xC7, 0x00, 0x39));
     lay->addWidget(btnConfirm);
@@ -71,9 +71,9 @@ TFrameDocumenStaff::TFrameDocumenStaff(QWidget* aParent, TViewModelDocumenDetail
                                        std::function<void()> aClose)
     : TfrFrame(aParent), FViewModel(aViewModel) {
     setObjectName(QStringLiteral("TFrameDocumenStaff"));
-    DetailPanelLook(this);
+    DocDetailPanelLook(this);
     auto* lay = new QVBoxLayout(this);
-    lay->addLayout(DetailPanelTitle(QStringLiteral("Associar Colaboradores"), this, btnClose));
+    lay->addLayout(DocDetailPanelTitle(QStringLiteral("Associar Colaboradores"), this, btnClose));
     lay->addWidget(new QLabel(QStringLiteral("A fatura ficará com os seguintes colaboradores associados:"), this));
     auto* info = new QLabel(this);
     info->setWordWrap(true);
@@ -87,7 +87,7 @@ TFrameDocumenStaff::TFrameDocumenStaff(QWidget* aParent, TViewModelDocumenDetail
     const char* const classes[] = {"TSaleManView", "TTrainerView", "TNutrioView"};
     for (int k = kSaleMan; k <= kNutrio; ++k) {
         lay->addWidget(new QLabel(QString::fromUtf8(captions[k]), this));
-        FButtons[k] = DetailPanelButton(QString::fromLatin1(names[k]), QString(), this);
+        FButtons[k] = DocDetailPanelButton(QString::fromLatin1(names[k]), QString(), this);
         lay->addWidget(FButtons[k]);
         FPopups[k] = new TAnchoredPopup(this);
         FLookups[k] = new TFrameSmallSearchForPopup(FPopups[k]->Body(), this, QStringLiteral("Name"), false, QString(), false, true, QString(),
@@ -98,7 +98,7 @@ TFrameDocumenStaff::TFrameDocumenStaff(QWidget* aParent, TViewModelDocumenDetail
         body->addWidget(FLookups[k]);
         connect(FButtons[k], &QPushButton::clicked, this, [this, k] { OpenSearch(k); });
     }
-    btnSave = DetailPanelButton(QStringLiteral("btnSave"), QStringLiteral("Guardar"), this);
+    btnSave = DocDetailPanelButton(QStringLiteral("btnSave"), QStringLiteral("Guardar"), this);
     lay->addWidget(btnSave);
     lay->addStretch(1);
     connect(btnSave, &QPushButton::clicked, this, [aSave] { aSave(); });

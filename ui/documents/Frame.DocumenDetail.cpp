@@ -25,9 +25,9 @@
 
 namespace {
 
-const QString kDetailNoPermission = QStringLiteral("Utilizador sem permissões para esta operação.");
+const QString kDocDetailNoPermission = QStringLiteral("Utilizador sem permissões para esta operação.");
 
-QLabel* DetailLabel(const QString& aName, QWidget* aParent, int aPointSize = 0, bool aBold = false) {
+QLabel* DocDetailLabel(const QString& aName, QWidget* aParent, int aPointSize = 0, bool aBold = false) {
     auto* l = new QLabel(aParent);
     l->setObjectName(aName);
     QFont f = l->font();
@@ -37,7 +37,7 @@ QLabel* DetailLabel(const QString& aName, QWidget* aParent, int aPointSize = 0, 
     return l;
 }
 
-QPushButton* DetailMenuEntry(const QString& aName, const QString& aText, QWidget* aParent) {
+QPushButton* DocDetailMenuEntry(const QString& aName, const QString& aText, QWidget* aParent) {
     auto* b = new QPushButton(aText, aParent);
     b->setObjectName(aName);
     b->setFlat(true);
@@ -45,7 +45,7 @@ QPushButton* DetailMenuEntry(const QString& aName, const QString& aText, QWidget
     return b;
 }
 
-QFrame* DetailOverlay(const QString& aName, QWidget* aParent) {
+QFrame* DocDetailOverlay(const QString& aName, QWidget* aParent) {
     auto* f = new QFrame(aParent);
     f->setObjectName(aName);
     f->setFrameShape(QFrame::StyledPanel);
@@ -56,7 +56,7 @@ QFrame* DetailOverlay(const QString& aName, QWidget* aParent) {
     return f;
 }
 
-QString DetailMoney(double aValue) { return QString::number(aValue, 'f', 2); }
+QString DocDetailMoney(double aValue) { return QString::number(aValue, 'f', 2); }
 
 }  // namespace
 
@@ -83,10 +83,10 @@ TFrameDocumenDetail::TFrameDocumenDetail(QWidget* aOwner, TDBObject* aDocumen, i
     lytHeader = new QWidget(this);
     auto* header = new QGridLayout(lytHeader);
     header->setContentsMargins(0, 0, 0, 0);
-    lblDocumentName = DetailLabel(QStringLiteral("lblDocumentName"), lytHeader, 0, true);
-    lblDocumentNo = DetailLabel(QStringLiteral("lblDocumentNo"), lytHeader, 18, true);
-    lblDocumentDate = DetailLabel(QStringLiteral("lblDocumentDate"), lytHeader);
-    lblStatus = DetailLabel(QStringLiteral("lblStatus"), lytHeader, 0, true);
+    lblDocumentName = DocDetailLabel(QStringLiteral("lblDocumentName"), lytHeader, 0, true);
+    lblDocumentNo = DocDetailLabel(QStringLiteral("lblDocumentNo"), lytHeader, 18, true);
+    lblDocumentDate = DocDetailLabel(QStringLiteral("lblDocumentDate"), lytHeader);
+    lblStatus = DocDetailLabel(QStringLiteral("lblStatus"), lytHeader, 0, true);
     TAppStyle::SetTextColor(lblStatus, QColor(0xC7, 0x00, 0x39));
     header->addWidget(lblDocumentName, 0, 0);
     header->addWidget(lblStatus, 0, 1, Qt::AlignRight);
@@ -97,12 +97,12 @@ TFrameDocumenDetail::TFrameDocumenDetail(QWidget* aOwner, TDBObject* aDocumen, i
     lytEntities = new QWidget(this);
     auto* entities = new QGridLayout(lytEntities);
     entities->setContentsMargins(0, 8, 0, 8);
-    lblCompanyBusinessName = DetailLabel(QStringLiteral("lblCompanyBusinessName"), lytEntities, 0, true);
-    lblCompanyName = DetailLabel(QStringLiteral("lblCompanyName"), lytEntities);
-    lblEntityName = DetailLabel(QStringLiteral("lblEntityName"), lytEntities, 0, true);
-    lblTaxRegistrationNr = DetailLabel(QStringLiteral("lblTaxRegistrationNr"), lytEntities);
-    lblEntityCode = DetailLabel(QStringLiteral("lblEntityCode"), lytEntities);
-    lblStatusUserName = DetailLabel(QStringLiteral("lblStatusUserName"), lytEntities);
+    lblCompanyBusinessName = DocDetailLabel(QStringLiteral("lblCompanyBusinessName"), lytEntities, 0, true);
+    lblCompanyName = DocDetailLabel(QStringLiteral("lblCompanyName"), lytEntities);
+    lblEntityName = DocDetailLabel(QStringLiteral("lblEntityName"), lytEntities, 0, true);
+    lblTaxRegistrationNr = DocDetailLabel(QStringLiteral("lblTaxRegistrationNr"), lytEntities);
+    lblEntityCode = DocDetailLabel(QStringLiteral("lblEntityCode"), lytEntities);
+    lblStatusUserName = DocDetailLabel(QStringLiteral("lblStatusUserName"), lytEntities);
     entities->addWidget(lblCompanyBusinessName, 0, 0);
     entities->addWidget(lblCompanyName, 1, 0);
     entities->addWidget(lblStatusUserName, 2, 0);
@@ -148,7 +148,7 @@ TFrameDocumenDetail::TFrameDocumenDetail(QWidget* aOwner, TDBObject* aDocumen, i
     int column = 0;
     for (const TTotal& t : totals) {
         auto* title = new QLabel(QString::fromUtf8(t.Title) + QStringLiteral("(%1)").arg(currency), lytFooter);
-        *t.Value = DetailLabel(QString::fromLatin1(t.Name), lytFooter, 0, true);
+        *t.Value = DocDetailLabel(QString::fromLatin1(t.Name), lytFooter, 0, true);
         footer->addWidget(title, 0, column);
         footer->addWidget(*t.Value, 1, column);
         if (!lblTaxHoldTitle) lblTaxHoldTitle = title;
@@ -175,19 +175,19 @@ TFrameDocumenDetail::TFrameDocumenDetail(QWidget* aOwner, TDBObject* aDocumen, i
     pppOptions->setFrameShape(QFrame::StyledPanel);
     pppOptions->setAutoFillBackground(true);
     auto* menu = new QVBoxLayout(pppOptions);
-    lbiInvItemEntity = DetailMenuEntry(QStringLiteral("lbiInvItemEntity"), QStringLiteral("Associar Colaboradores"), pppOptions);
-    lbiCancelDoc = DetailMenuEntry(QStringLiteral("lbiCancelDoc"), QStringLiteral("Anular documento"), pppOptions);
-    lbiPayment = DetailMenuEntry(QStringLiteral("lbiPayment"), QStringLiteral("Emitir recibo"), pppOptions);
-    lbiCreditNote = DetailMenuEntry(QStringLiteral("lbiCreditNote"), QStringLiteral("Emitir nota de crédito"), pppOptions);
-    lbiPrintOptions = DetailMenuEntry(QStringLiteral("lbiPrintOptions"), QStringLiteral("Opções de impressão"), pppOptions);
-    lbiPrint = DetailMenuEntry(QStringLiteral("lbiPrint"), QStringLiteral("Imprimir"), pppOptions);
-    lbiSendEmail = DetailMenuEntry(QStringLiteral("lbiSendEmail"), QStringLiteral("Enviar por email"), pppOptions);
+    lbiInvItemEntity = DocDetailMenuEntry(QStringLiteral("lbiInvItemEntity"), QStringLiteral("Associar Colaboradores"), pppOptions);
+    lbiCancelDoc = DocDetailMenuEntry(QStringLiteral("lbiCancelDoc"), QStringLiteral("Anular documento"), pppOptions);
+    lbiPayment = DocDetailMenuEntry(QStringLiteral("lbiPayment"), QStringLiteral("Emitir recibo"), pppOptions);
+    lbiCreditNote = DocDetailMenuEntry(QStringLiteral("lbiCreditNote"), QStringLiteral("Emitir nota de crédito"), pppOptions);
+    lbiPrintOptions = DocDetailMenuEntry(QStringLiteral("lbiPrintOptions"), QStringLiteral("Opções de impressão"), pppOptions);
+    lbiPrint = DocDetailMenuEntry(QStringLiteral("lbiPrint"), QStringLiteral("Imprimir"), pppOptions);
+    lbiSendEmail = DocDetailMenuEntry(QStringLiteral("lbiSendEmail"), QStringLiteral("Enviar por email"), pppOptions);
     for (QPushButton* b : {lbiInvItemEntity, lbiCancelDoc, lbiPayment, lbiCreditNote, lbiPrintOptions, lbiPrint, lbiSendEmail})
         menu->addWidget(b);
     pppOptions->hide();
 
     // Overlays: the editors, the print options, the preview, cancellation and staff.
-    gplCreditNote = DetailOverlay(QStringLiteral("gplCreditNote"), this);
+    gplCreditNote = DocDetailOverlay(QStringLiteral("gplCreditNote"), this);
     frmCreditNote = new TFrameCreditNoteCRUD(gplCreditNote, [this](bool aIssued) {
         gplCreditNote->hide();
         if (!aIssued) return;
@@ -196,7 +196,7 @@ TFrameDocumenDetail::TFrameDocumenDetail(QWidget* aOwner, TDBObject* aDocumen, i
         Broadcast();
     });
     gplCreditNote->layout()->addWidget(frmCreditNote);
-    gplPayment = DetailOverlay(QStringLiteral("gplPayment"), this);
+    gplPayment = DocDetailOverlay(QStringLiteral("gplPayment"), this);
     frmPayment = new TFramePaymentV2CRUD(gplPayment, [this](bool aIssued) {
         gplPayment->hide();
         if (!aIssued) return;
@@ -205,11 +205,11 @@ TFrameDocumenDetail::TFrameDocumenDetail(QWidget* aOwner, TDBObject* aDocumen, i
         Broadcast();
     });
     gplPayment->layout()->addWidget(frmPayment);
-    gplPrintOptions = DetailOverlay(QStringLiteral("gplPrintOptions"), this);
+    gplPrintOptions = DocDetailOverlay(QStringLiteral("gplPrintOptions"), this);
     frmPrintDocumen = new TFramePrintDocumen(
         gplPrintOptions, [this] { ShowOverlay(gplPrintOptions, false); }, [this](const TPrinterFilter& aFilter) { PrintDocument(aFilter); });
     gplPrintOptions->layout()->addWidget(frmPrintDocumen);
-    gplPrintPreview = DetailOverlay(QStringLiteral("gplPrintPreview"), this);
+    gplPrintPreview = DocDetailOverlay(QStringLiteral("gplPrintPreview"), this);
     frmReportPreview = new TFrameReportPreview(gplPrintPreview);
     gplPrintPreview->layout()->addWidget(frmReportPreview);
     frmReportPreview->SetOnClose([this] {
@@ -321,11 +321,11 @@ void TFrameDocumenDetail::ApplyLoaded() {
     lblStatusUserName->setText(kind == TDocumenDetailKind::None ? QString() : QStringLiteral("Emitido por: ") + FViewModel->StatusUserName());
     lblTaxHoldTitle->setVisible(kind != TDocumenDetailKind::Payment);
     lblTaxHold->setVisible(kind != TDocumenDetailKind::Payment);
-    lblTaxHold->setText(DetailMoney(FViewModel->TaxHoldAmount()));
-    lblNetTotal->setText(DetailMoney(FViewModel->NetTotal()));
-    lblDiscountTotal->setText(DetailMoney(FViewModel->DiscountTotal()));
-    lblTaxAmount->setText(DetailMoney(FViewModel->TaxAmount()));
-    lblGrossTotal->setText(DetailMoney(FViewModel->GrossTotal()));
+    lblTaxHold->setText(DocDetailMoney(FViewModel->TaxHoldAmount()));
+    lblNetTotal->setText(DocDetailMoney(FViewModel->NetTotal()));
+    lblDiscountTotal->setText(DocDetailMoney(FViewModel->DiscountTotal()));
+    lblTaxAmount->setText(DocDetailMoney(FViewModel->TaxAmount()));
+    lblGrossTotal->setText(DocDetailMoney(FViewModel->GrossTotal()));
     grdInvoiceItems->setVisible(kind != TDocumenDetailKind::Payment);
     grdSettled->setVisible(kind == TDocumenDetailKind::Payment);
     grdInvoiceItems->setEnabled(grdInvoiceItems->HasDataRows());
@@ -402,7 +402,7 @@ void TFrameDocumenDetail::resizeEvent(QResizeEvent* aEvent) {
 void TFrameDocumenDetail::lbiInvItemEntityClick() {
     CloseMenu();
     if (!Allowed(FOptions.DeniedRoleUI)) {
-        ShowBaseInfoMessage(kDetailNoPermission);
+        ShowBaseInfoMessage(kDocDetailNoPermission);
         return;
     }
     frmStaff->Reset();
@@ -412,7 +412,7 @@ void TFrameDocumenDetail::lbiInvItemEntityClick() {
 void TFrameDocumenDetail::lbiCancelDocClick() {
     CloseMenu();
     if (!Allowed(FOptions.DeniedRoleUI, FOptions.DeniedRoleUICanDeleteSalesDocuments)) {
-        ShowBaseInfoMessage(kDetailNoPermission);
+        ShowBaseInfoMessage(kDocDetailNoPermission);
         return;
     }
     frmCancel->Reset();
@@ -422,7 +422,7 @@ void TFrameDocumenDetail::lbiCancelDocClick() {
 void TFrameDocumenDetail::lbiPaymentClick() {
     CloseMenu();
     switch (TViewModelDocumenDetail::ReceiptAction(Allowed(FOptions.DeniedRoleUI), FViewModel->PendingValue())) {
-    case TDocumenDetailAction::NoPermission: ShowBaseInfoMessage(kDetailNoPermission); return;
+    case TDocumenDetailAction::NoPermission: ShowBaseInfoMessage(kDocDetailNoPermission); return;
     case TDocumenDetailAction::FullySettled: ShowBaseInfoMessage(QStringLiteral("O documento já foi totalmente liquidado.")); return;
     default: break;
     }
@@ -439,7 +439,7 @@ void TFrameDocumenDetail::lbiCreditNoteClick() {
     switch (TViewModelDocumenDetail::CreditNoteAction(FIsForSupplie, Allowed(FOptions.DeniedRoleUI, FOptions.DeniedRoleUICanCreateCreditNotes),
                                                        FViewModel->GrossTotal())) {
     case TDocumenDetailAction::ComingSoon: ShowBaseInfoMessage(QStringLiteral("Brevemente disponível!")); return;
-    case TDocumenDetailAction::NoPermission: ShowBaseInfoMessage(kDetailNoPermission); return;
+    case TDocumenDetailAction::NoPermission: ShowBaseInfoMessage(kDocDetailNoPermission); return;
     case TDocumenDetailAction::Nothing: return;
     default: break;
     }

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr qint32 kDetailNone = -9999997;
+constexpr qint32 kDocDetailNone = -9999997;
 
-QString DetailCurrency() { return TSysVarSettingsVantor::GetInstance().CurrencyCode(); }
+QString DocDetailCurrency() { return TSysVarSettingsVantor::GetInstance().CurrencyCode(); }
 
 // What a cancellation or staff save answered.
-struct TDetailAnswer {
+struct TDocDetailAnswer {
     bool Success = false;
     QString Message;
 };
@@ -25,7 +25,7 @@ struct TDetailAnswer {
 // ---------------------------------------------------------------- line models
 
 TDocumenDetailItemModel::TDocumenDetailItemModel(QObject* aParent) : TGridModel({}, aParent) {
-    const QString c = DetailCurrency();
+    const QString c = DocDetailCurrency();
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     SetFields({TGridField(QStringLiteral("ProductCode"), QStringLiteral("Código"), 120),
                TGridField(QStringLiteral("Description"), QStringLiteral("Descrição"), 240),
@@ -65,7 +65,7 @@ void TDocumenDetailItemModel::SetView(TInvoiceView* aView) {
 }
 
 TDocumenDetailSettledModel::TDocumenDetailSettledModel(QObject* aParent) : TGridModel({}, aParent) {
-    const QString c = DetailCurrency();
+    const QString c = DocDetailCurrency();
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     SetFields({TGridField(QStringLiteral("DocumentName"), QStringLiteral("Documento"), 140),
                TGridField(QStringLiteral("DocumentNo"), QStringLiteral(" "), 140),
@@ -289,9 +289,9 @@ void TViewModelDocumenDetail::Cancel(qint32 aCompanyId, const QString& aReason) 
         [kind, id, aCompanyId, aReason] {
             std::unique_ptr<TSysResponseTest> r = kind == TDocumenDetailKind::Invoice ? TDBClientInvoice().CancelInvoice(aCompanyId, id, aReason)
                                                                                       : TDBClientPayment().CancelPayment(aCompanyId, id, aReason);
-            return TDetailAnswer{r && r->Success(), r ? r->MessageX() : QString()};
+            return TDocDetailAnswer{r && r->Success(), r ? r->MessageX() : QString()};
         },
-        [this](TDetailAnswer&& a) {
+        [this](TDocDetailAnswer&& a) {
             if (a.Success) Reload();
             emit Cancelled(a.Success, a.Success ? QString() : RefusalText(a.Message));
         },
@@ -299,9 +299,9 @@ void TViewModelDocumenDetail::Cancel(qint32 aCompanyId, const QString& aReason) 
 }
 
 void TViewModelDocumenDetail::LoadInvItemEntity() {
-    FSaleMan = {kDetailNone, QString()};
-    FTrainer = {kDetailNone, QString()};
-    FNutrio = {kDetailNone, QString()};
+    FSaleMan = {kDocDetailNone, QString()};
+    FTrainer = {kDocDetailNone, QString()};
+    FNutrio = {kDocDetailNone, QString()};
     if (FInvoiceView)
         for (const TDocumentInvoiceItemView* l : FInvoiceView->DocumentInvoiceItemList()) {
             if (l->SaleManId() != 0) FSaleMan = {l->SaleManId(), l->SaleManName()};
@@ -336,11 +336,11 @@ void TViewModelDocumenDetail::UpdateEntities() {
         QStringLiteral("save"),
         [saleMan, trainer, nutrio, id] {
             // A picker without a person sends none.
-            auto none = [](qint32 v) { return v > 0 ? v : kDetailNone; };
+            auto none = [](qint32 v) { return v > 0 ? v : kDocDetailNone; };
             const auto r = TDBClientInvItem().UpdateEntities(none(saleMan), none(trainer), none(nutrio), id);
-            return TDetailAnswer{r && r->Success(), r ? r->MessageX() : QString()};
+            return TDocDetailAnswer{r && r->Success(), r ? r->MessageX() : QString()};
         },
-        [this](TDetailAnswer&& a) {
+        [this](TDocDetailAnswer&& a) {
             if (a.Success) Reload();
             emit StaffSaved(a.Success, a.Success ? QString() : RefusalText(a.Message));
         },
