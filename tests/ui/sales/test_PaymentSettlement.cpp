@@ -4,6 +4,7 @@
 // payment), duplicates, the offer list's filtering and order, the
 // received-amount check and the movements from the loaded mechanisms.
 
+#include "Frame.PaymentItem.h"
 #include "Payment.AccCashMov.h"
 #include "ViewModel.PaymentItem.h"
 #include "ViewModel.PaymentV2CRUD.h"
@@ -13,6 +14,12 @@
 #include "Sys.VarSettingsVantor.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include "iView.Refresh.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +260,63 @@ TEST(PaymentSettlement, MissingLocalOptionsNameTheKindOfDocument) {
     EXPECT_EQ(TViewModelPaymentV2CRUD::MissingSettingsText(true, 4, -9999997),
               QStringLiteral("O documento de liquidação ainda não foi definido. Para o definir, aceda a <b>Configurações > Opções Locais</b>."));
     EXPECT_TRUE(TViewModelPaymentV2CRUD::MissingSettingsText(false, 4, 5).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The owner of a line, counting what the line tells it.
+struct TPaymentItemOwner : iEditSelectedItem, iRemoveSelectedItem {
+    int Edits = 0;
+    QList<TDBObject*> Removed;
+    void EditSelectedItem(TDBObject*) override { ++Edits; }
+    void RemoveSelectedItem(TDBObject* aObject) override { Removed << aObject; }
+};
+
+TEST(PaymentItemFrame, EditProposesThePendingAmountAndConfirmKeepsItInRange) {
+    TPaymentItemView item;
+    item.SetDocumentNo(QStringLiteral("FT C12026/9"));
+    item.SetPendingTotal(100);
+    item.SetTotal(100);
+    item.SetTaxHoldAmount(25);
+    TPaymentItemOwner owner;
+    auto* line = new TFramePaymentItem(nullptr, &owner, &owner, nullptr);
+    QPointer<TFramePaymentItem> alive(line);
+    line->RefreshFrame(&item);
+    line->show();
+    EXPECT_EQ(line->findChild<QLabel*>(QStringLiteral("lblDetailForBinding"))->text(), QStringLiteral("Valor Pendente: 75.00 %1").arg(Cur()));
+    EXPECT_EQ(line->findChild<QLabel*>(QStringLiteral("lblTaxHold"))->text(), QStringLiteral("Retenção: 25.00 %1").arg(Cur()));
+
+    auto* edit = line->findChild<QWidget*>(QStringLiteral("lytEditItem"));
+    auto* box = line->findChild<QDoubleSpinBox*>(QStringLiteral("nmbEditTotal"));
+    EXPECT_FALSE(edit->isVisible());
+    item.SetTotal(40);
+    line->findChild<QPushButton*>(QStringLiteral("btnEdit"))->click();
+    ASSERT_TRUE(edit->isVisible());
+    EXPECT_DOUBLE_EQ(box->value(), 100);  // the pending amount, not what is paid now
+    box->setValue(150);
+    line->findChild<QPushButton*>(QStringLiteral("btnConfirm"))->click();
+    EXPECT_DOUBLE_EQ(item.Total(), 100);
+    EXPECT_EQ(owner.Edits, 1);
+    EXPECT_FALSE(edit->isVisible());
+    line->findChild<QPushButton*>(QStringLiteral("btnEdit"))->click();
+    box->setValue(40);
+    line->findChild<QPushButton*>(QStringLiteral("btnConfirm"))->click();
+    EXPECT_DOUBLE_EQ(item.Total(), 40);
+    EXPECT_EQ(line->findChild<QLabel*>(QStringLiteral("lblAmountTotal"))->text(), QStringLiteral("40.00 %1").arg(Cur()));
+    // Cancel leaves the amount.
+    line->findChild<QPushButton*>(QStringLiteral("btnEdit"))->click();
+    box->setValue(10);
+    line->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    EXPECT_DOUBLE_EQ(item.Total(), 40);
+    EXPECT_EQ(owner.Edits, 2);
+
+    // Removing tells the owner, then the line goes once the click is over.
+    line->findChild<QPushButton*>(QStringLiteral("btnRemove"))->click();
+    EXPECT_EQ(owner.Removed, QList<TDBObject*>{&item});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
 }
 
 }  // namespace
