@@ -20,6 +20,7 @@
 #include "Frame.PaymentItem.h"
 #include "Frame.PaymentV2CRUD.h"
 #include "Gallery.h"
+#include "Print.Settlement.h"
 #include "Grid.View.h"
 #include "Sys.Connection.h"
 #include "Sys.PrintedFile.h"
@@ -28,7 +29,11 @@
 #include "ViewModel.DocumenDetail.h"
 #include "ViewModel.PaymentV2CRUD.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -148,11 +153,23 @@ VANTOR_GALLERY_SHOT(
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("documents-detail-preview"), [](TGalleryContext& c) -> QWidget* { return SettleDetail(c, &TSettleGalleryDocs::OpenInvoice, false); },
-    [](QWidget* w) { return DetailLoaded(w) && w->findChild<QWidget*>(QStringLiteral("gplPrintPreview"))->isVisible(); },
-    [](QWidget* w) {
-        // A4 printing: the report server's PDF in the preview.
-        TSysVarSettingsVantor::GetInstance().SetActivePOSPrinter(false);
-        SettleClick(w, "lbiPrint");
+    &DetailLoaded, [](QWidget* w) {
+        // A page of our own stands for the report server's PDF: the shot is the preview over the detail.
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            QPainter painter(&writer);
+            QFont f = painter.font();
+            f.setPointSize(18);
+            painter.setFont(f);
+            painter.drawText(QRect(0, 0, writer.width(), writer.height() / 4), Qt::AlignCenter,
+                             DetailOf(w)->ViewModel()->DocumentName() + QStringLiteral(" ") + DetailOf(w)->ViewModel()->DocumentNo());
+        }
+        const QList<TSettlementPrinter*> printers = w->findChildren<TSettlementPrinter*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!printers.isEmpty()) emit printers.first()->Preview(TPrintedFile::FromBytes(pdf));
     })
 
 VANTOR_GALLERY_SHOT(
