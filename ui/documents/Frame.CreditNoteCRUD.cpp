@@ -63,7 +63,7 @@ TFrameCreditNoteCRUD::TFrameCreditNoteCRUD(QWidget* aOwner, TClose aClose)
     grdData = new TDataGrid(this);
     grdData->setObjectName(QStringLiteral("grdData"));
     grdData->SetGridModel(FViewModel->LineModel());
-    grdData->SetStretchField(QStringLiteral("Description2"));
+    grdData->SetStretchField(QStringLiteral("Description"));
     ConfigGrid(grdData);
     lay->addWidget(grdData, 1);
     lay->addWidget(new QLabel(QStringLiteral("Motivo para emissão da nota de crédito"), this));
