@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# The settlement screen over an entity of 2,000 open invoices (not run by
+# CI): the offer list answered and filled, and a receipt over 200 of them.
+#   bench/settlement.sh [build-dir] [runs]
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$here/build}"
+cmake --build "$build" --target bench_settlement >/dev/null
+SETTLE_BENCH_RUNS="${2:-5}" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$build/bin/bench_settlement" --gtest_brief=1

@@ -1,0 +1,448 @@
+// The document detail as the program opens it (the screen factory, a record
+// link), against the stand-in: an invoice is shown with its lines and
+// totals, a receipt issued from it through the settlement screen's buttons
+// settles it (the detail reads it again and refuses a second receipt), a
+// cancellation while that receipt stands shows the two-line text, a credit
+// note of one line is issued from the detail, the staff are saved and read
+// back, and a record of another kind opens nothing.
+
+#include "../framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
+
+#include "DB.Client.CurAcct.h"
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "Frame.AccMovItem.h"
+#include "Frame.CreditNoteCRUD.h"
+#include "Frame.DocumenDetail.Panels.h"
+#include "Frame.DocumenDetail.h"
+#include "Frame.MyDialog.h"
+#include "Frame.PaymentItem.h"
+#include "Frame.PaymentV2CRUD.h"
+#include "Grid.View.h"
+#include "Screen.Factory.h"
+#include "Server.AreaKit.h"
+#include "Server.Service.h"
+#include "Server.Settlement.h"
+#include "Server.Store.h"
+#include "Sys.VarSettingsVantor.h"
+#include "ViewModel.CrediteNoteCRUD.h"
+#include "ViewModel.DocumenDetail.h"
+#include "ViewModel.PaymentV2CRUD.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using FrameworkTest::WaitForTasks;
+using FrameworkTest::WaitUntil;
+
+class DocumenDetailFlows : public DCTest::TStandInFixture {
+protected:
+    void SetUp() override {
+        TStandInFixture::SetUp();
+        FrameworkTest::UseDemoCompanyAndClub();
+        RunOnServer([this](TVantorService& s) {
+            TServerStore& st = s.Store();
+            SeriesId = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"SectionCode\" = 'C1'"));
+            UserXId = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()});
+            const qint64 receiptType = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = 'RE'"));
+            auto& settings = TSysVarSettingsVantor::GetInstance();
+            settings.SetDocumenSector(int(SeriesId));
+            settings.SetDocumenSetting(int(receiptType));
+        });
+        ASSERT_GT(SeriesId, 0);
+    }
+
+    // An invoice of a customer of its own, issued on the stand-in; its id.
+    qint64 Invoice(const QString& aCustomer, const QList<double>& aLines, const QString& aType = QStringLiteral("FT")) {
+        static int sCustomer = 0;
+        const QString code = QStringLiteral("DD%1").arg(++sCustomer, 4, 10, QLatin1Char('0'));
+        ServerSettlement::TResult r;
+        RunOnServer([&](TVantorService& s) {
+            TServerStore& st = s.Store();
+            st.Begin();
+            TObjectArena arena;
+            const qint64 modelId = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 1"));
+            auto* model = ServerKit::LoadAs<TMember>(st, modelId, arena);
+            auto* m = arena.Make<TMember>();
+            m->SetName(aCustomer);
+            m->SetEntityTypeId(model->EntityTypeId());
+            m->SetEntityCreatedDate(model->EntityCreatedDate());
+            m->SetEmail(code.toLower() + QStringLiteral("@exemplo.pt"));
+            m->SetClubId(model->ClubId());
+            m->SetPayTermId(model->PayTermId());
+            m->SetPayMechId(model->PayMechId());
+            m->SetCountryId(model->CountryId());
+            m->SetCustomCod(code);
+            m->SetMemberStatusId(0);
+            EntityId = st.Save(m);
+            ServerSettlement::TSaleRequest sale;
+            sale.TypeCode = aType;
+            sale.DocSctId = SeriesId;
+            sale.EntityId = EntityId;
+            sale.UserXId = UserXId;
+            int n = 0;
+            for (double amount : aLines) {
+                ServerSettlement::TSaleLine l;
+                l.Description = QStringLiteral("Artigo %1").arg(++n);
+                l.UnitPriceWithTax = amount;
+                sale.Lines << l;
+            }
+            r = ServerSettlement::IssueSale(st, sale);
+            st.Commit();
+        });
+        EXPECT_TRUE(r.Success) << r.Message.toStdString();
+        return r.Id;
+    }
+
+    std::unique_ptr<TFrameDocumenDetail> Open(TDBObject* aRecord) {
+        const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameDocumenDetail"));
+        EXPECT_NE(entry, nullptr) << "TFrameDocumenDetail is not registered";
+        if (!entry) return nullptr;
+        TScreenHost host;
+        TScreenArgs args;
+        args.SetRecord(aRecord)
+            .Set(QStringLiteral("ForSale"), false)
+            .Set(QStringLiteral("ConvertToCreditNote"), false)
+            .Set(QStringLiteral("PermissionCancel"), 515)
+            .Set(QStringLiteral("PermissionCreditNote"), 516);
+        std::unique_ptr<TFrameDocumenDetail> f(dynamic_cast<TFrameDocumenDetail*>(entry->Make(host, args)));
+        EXPECT_TRUE(f);
+        if (f) {
+            f->resize(1280, 760);
+            f->show();
+        }
+        EXPECT_TRUE(WaitForTasks());
+        return f;
+    }
+
+    template <typename T>
+    static T* Child(QWidget& aParent, const char* aName) {
+        T* w = aParent.findChild<T*>(QString::fromLatin1(aName));
+        EXPECT_NE(w, nullptr) << aName;
+        return w;
+    }
+
+    static void Click(QWidget& aParent, const char* aName) {
+        auto* b = Child<QPushButton>(aParent, aName);
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isEnabled()) << aName;
+        b->click();
+    }
+
+    static QString InfoText(TfrFrame& aFrame) {
+        TFrameMyDialog* d = aFrame.Dialog(TfrFrame::TBasePopup::Info);
+        return aFrame.IsPopupOpen(TfrFrame::TBasePopup::Info) && d ? d->MessageInfo() : QString();
+    }
+
+    qint64 SeriesId = 0, UserXId = 0, EntityId = 0;
+};
+
+TEST_F(DocumenDetailFlows, AnInvoiceIsShownAndAReceiptFromItSettlesIt) {
+    const qint64 id = Invoice(QStringLiteral("Cliente Detalhe"), {30, 20});
+    TInvoiceView record;
+    record.SetId(qint32(id));
+    auto detail = Open(&record);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->ViewModel()->Kind(), TDocumenDetailKind::Invoice);
+    EXPECT_TRUE(Child<QLabel>(*detail, "lblDocumentNo")->text().startsWith(QStringLiteral("FT C1")));
+    EXPECT_EQ(Child<QLabel>(*detail, "lblEntityName")->text(), QStringLiteral("Cliente Detalhe"));
+    EXPECT_EQ(Child<QLabel>(*detail, "lblGrossTotal")->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(detail->ViewModel()->ItemModel()->RowCount(), 2);
+    EXPECT_TRUE(Child<QPushButton>(*detail, "btnOptions")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*detail, "btnBack")->isVisible());
+
+    // "Emitir recibo": the settlement screen with the invoice as its document.
+    Click(*detail, "btnOptions");
+    Click(*detail, "lbiPayment");
+    ASSERT_TRUE(WaitForTasks());
+    auto* payment = detail->findChild<TFramePaymentV2CRUD*>();
+    ASSERT_NE(payment, nullptr);
+    ASSERT_TRUE(payment->isVisible());
+    ASSERT_EQ(payment->ViewModel()->PaymentItemViewList().size(), 1);
+    EXPECT_EQ(payment->findChildren<TFramePaymentItem*>().size(), 1);
+    EXPECT_EQ(Child<QLabel>(*payment, "lblAmountTotal")->text(),
+              QStringLiteral("50.00 %1").arg(TSysVarSettingsVantor::GetInstance().CurrencyCode()));
+
+    // "RECEBER", cash, "FINALIZAR", "Terminar sem imprimir".
+    Click(*payment, "btnSave");
+    ASSERT_TRUE(Child<QWidget>(*payment, "gplConfimation")->isVisible());
+    // Cash: on its button when it has the standard key and type, else under "Outro".
+    const TPayMech* cash = nullptr;
+    for (const TPayMech* m : payment->ViewModel()->PayMechList())
+        if (m->Description() == QStringLiteral("Numerário")) cash = m;
+    ASSERT_NE(cash, nullptr);
+    if (TViewModelPaymentV2CRUD::MechSlot(*cash) == TPaymentV2MechSlot::Money) {
+        Click(*payment, "btnMoney");
+    } else {
+        Click(*payment, "btnMore");
+        auto* others = Child<QListWidget>(*payment, "lbPayMechOption");
+        ASSERT_TRUE(others && others->isVisible());
+        const QList<QListWidgetItem*> found = others->findItems(cash->Description(), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        QTest::mouseClick(others->viewport(), Qt::LeftButton, {}, others->visualItemRect(found.first()).center());
+        EXPECT_FALSE(others->isVisible());
+    }
+    EXPECT_EQ(payment->ViewModel()->AccMovList().Count(), 1);
+    EXPECT_EQ(payment->findChildren<TFrameAccMovItem*>().size(), 1);
+    Click(*payment, "btnConfirmPay");
+    EXPECT_EQ(Child<QStackedWidget>(*payment, "tbcDocPay")->currentWidget()->objectName(), QStringLiteral("tbiConfirmation"));
+    Click(*payment, "btnEndWithoutPrint");
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(WaitUntil([&] { return !payment->isVisible(); })) << InfoText(*payment).toStdString();
+    EXPECT_NE(payment->ViewModel()->PaymentId(), TViewModelPaymentV2CRUD::kNoPayment);
+    // The detail read the invoice again: nothing left to settle.
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_DOUBLE_EQ(detail->ViewModel()->PendingValue(), 0);
+    EXPECT_DOUBLE_EQ(TDBClientCurAcct().GetEntityBalance(qint32(EntityId)), 0);
+    detail->AutoHideDialog();
+    Click(*detail, "btnOptions");
+    Click(*detail, "lbiPayment");
+    EXPECT_EQ(InfoText(*detail), QStringLiteral("O documento já foi totalmente liquidado."));
+    EXPECT_FALSE(payment->isVisible());
+
+    // Cancelling it while the receipt stands: the two-line text.
+    detail->AutoHideDialog();
+    Click(*detail, "btnOptions");
+    Click(*detail, "lbiCancelDoc");
+    auto* cancel = detail->findChild<TFrameDocumenCancel*>();
+    ASSERT_TRUE(cancel && cancel->isVisible());
+    QTest::keyClicks(Child<QLineEdit>(*cancel, "edtReason"), QStringLiteral("Engano"));
+    Click(*cancel, "btnConfirmCancelDocumen");
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(InfoText(*detail),
+              QStringLiteral("O documento já tem recibo(s) emitido(s).\r\nPara anular este documento, anule primeiro o(s) recibo(s) associado(s)."));
+    EXPECT_FALSE(cancel->isVisible());
+    EXPECT_EQ(detail->ViewModel()->StatusDescription(), QStringLiteral("Normal"));
+}
+
+TEST_F(DocumenDetailFlows, ACreditNoteOfOneLineIsIssuedFromTheDetail) {
+    const qint64 id = Invoice(QStringLiteral("Cliente Nota"), {30, 20}, QStringLiteral("FT"));
+    TInvoice record;
+    record.SetId(id);
+    auto detail = Open(&record);
+    ASSERT_TRUE(detail);
+    Click(*detail, "btnOptions");
+    Click(*detail, "lbiCreditNote");
+    auto* note = detail->findChild<TFrameCreditNoteCRUD*>();
+    ASSERT_TRUE(note && note->isVisible());
+    EXPECT_EQ(Child<QLabel>(*note, "lblTotal")->text(), QStringLiteral("50.00"));
+    // The second line stays; kept as credit; no reason first.
+    note->ViewModel()->LineModel()->SetChecked(1, 0, false);
+    EXPECT_EQ(Child<QLabel>(*note, "lblTotal")->text(), QStringLiteral("30.00"));
+    Child<QCheckBox>(*note, "chkNoPayMech")->click();
+    EXPECT_FALSE(Child<QPushButton>(*note, "btnPayMechId")->isEnabled());
+    Click(*note, "btnShortcut");
+    Click(*note, "lbiConfirmWithoutPrint");
+    EXPECT_EQ(InfoText(*note), QStringLiteral("Indique o motivo da nota de crédito."));
+    note->AutoHideDialog();
+    QTest::keyClicks(Child<QLineEdit>(*note, "edtReason"), QStringLiteral("Artigo devolvido"));
+    Click(*note, "btnShortcut");
+    Click(*note, "lbiConfirmWithoutPrint");
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(WaitUntil([&] { return !note->isVisible(); }));
+    EXPECT_NE(note->ViewModel()->CreditNoteId(), TViewModelCrediteNoteCRUD::kNone);
+    // 50 owed, 30 credited: 20.
+    EXPECT_DOUBLE_EQ(TDBClientCurAcct().GetEntityBalance(qint32(EntityId)), 20);
+
+    // The credit note itself, opened by its record.
+    TInvoice credit;
+    credit.SetId(note->ViewModel()->CreditNoteId());
+    auto shown = Open(&credit);
+    ASSERT_EQ(shown->ViewModel()->ItemModel()->RowCount(), 1);
+    EXPECT_EQ(shown->ViewModel()->ItemModel()->Value(0, 4).toString(), QStringLiteral("Artigo devolvido"));
+    EXPECT_EQ(shown->ViewModel()->ItemModel()->Value(0, 3).toString(), detail->ViewModel()->DocumentNo());
+}
+
+TEST_F(DocumenDetailFlows, StaffAreSavedAndReadBackAndOtherRecordsOpenNothing) {
+    const qint64 id = Invoice(QStringLiteral("Cliente Staff"), {15});
+    TInvoiceView record;
+    record.SetId(qint32(id));
+    auto detail = Open(&record);
+    ASSERT_TRUE(detail);
+    Click(*detail, "btnOptions");
+    Click(*detail, "lbiInvItemEntity");
+    auto* staff = detail->findChild<TFrameDocumenStaff*>();
+    ASSERT_TRUE(staff && staff->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(*staff, "btnSave")->isEnabled());
+    // A person picked in the salesman's lookup.
+    const qint32 salesman = Scalar(QStringLiteral("SELECT \"Id\" FROM \"SaleMan\" ORDER BY \"Id\" LIMIT 1")).toInt();
+    ASSERT_GT(salesman, 0);
+    TSaleManView picked;
+    picked.SetId(salesman);
+    picked.SetName(QStringLiteral("Comercial escolhido"));
+    TSearchedObject choice;
+    choice.Object = &picked;
+    staff->SearchObject(choice);
+    ASSERT_TRUE(Child<QPushButton>(*staff, "btnSave")->isEnabled());
+    EXPECT_EQ(Child<QPushButton>(*staff, "btnSaleMan")->text(), QStringLiteral("Comercial escolhido"));
+    Click(*staff, "btnSave");
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(staff->isVisible());
+    ASSERT_EQ(detail->ViewModel()->InvoiceView()->DocumentInvoiceItemList().Count(), 1);
+    EXPECT_EQ(detail->ViewModel()->InvoiceView()->DocumentInvoiceItemList().At(0)->SaleManId(), salesman);
+    EXPECT_EQ(detail->ViewModel()->InvoiceView()->DocumentInvoiceItemList().At(0)->TrainerId(), 0);
+
+    // Another kind of record: empty blocks, the options button off.
+    TMember member;
+    auto empty = Open(&member);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->ViewModel()->Kind(), TDocumenDetailKind::None);
+    EXPECT_FALSE(Child<QPushButton>(*empty, "btnOptions")->isEnabled());
+    EXPECT_TRUE(Child<QLabel>(*empty, "lblDocumentNo")->text().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The settlement screen on its own, as the detail hosts it: the close
+// callback's calls are counted.
+class PaymentScreenFlows : public DocumenDetailFlows {
+protected:
+    std::unique_ptr<TFramePaymentV2CRUD> Screen() {
+        auto f = std::make_unique<TFramePaymentV2CRUD>(nullptr, [this](bool aReload) { Closes << aReload; });
+        f->resize(1280, 760);
+        f->show();
+        return f;
+    }
+    QList<bool> Closes;
+};
+
+TEST_F(PaymentScreenFlows, EmptyReceiptMissingOptionsShortPaymentAndARefusedSave) {
+    // Without the local options' receipt: the "recebimento" text, nothing loaded.
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    const int sector = settings.DocumenSector();
+    settings.SetDocumenSector(-9999997);
+    auto screen = Screen();
+    screen->RefreshFrame(qint32(EntityId), {}, false);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(screen->IsPopupOpen(TfrFrame::TBasePopup::Info));
+    EXPECT_EQ(screen->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(),
+              TViewModelPaymentV2CRUD::MissingSettingsText(false, -9999997, 1));
+    settings.SetDocumenSector(sector);
+    screen->AutoHideDialog();
+
+    // "RECEBER" without a document does nothing.
+    const qint64 id = Invoice(QStringLiteral("Cliente Ecrã"), {40});
+    screen->RefreshFrame(qint32(EntityId), {}, false);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(screen->ViewModel()->PendingDocumentList().size(), 1);
+    Click(*screen, "btnSave");
+    EXPECT_FALSE(Child<QWidget>(*screen, "gplConfimation")->isVisible());
+
+    // "Liquidar" on the offered invoice, then "FINALIZAR" with nothing received.
+    auto* grid = Child<TDataGrid>(*screen, "grdData");
+    ASSERT_TRUE(grid->HasDataRows());
+    emit grid->LinkClicked(0, QStringLiteral("Action"), QStringLiteral("%1").arg(id));
+    ASSERT_EQ(screen->findChildren<TFramePaymentItem*>().size(), 1);
+    EXPECT_TRUE(screen->ViewModel()->PendingDocumentList().isEmpty());
+    Click(*screen, "btnSave");
+    ASSERT_TRUE(Child<QWidget>(*screen, "gplConfimation")->isVisible());
+    Click(*screen, "btnConfirmPay");
+    EXPECT_EQ(screen->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(),
+              QStringLiteral("O valor recebido tem de ser maior ou igual ao valor do documento"));
+    EXPECT_EQ(Child<QStackedWidget>(*screen, "tbcDocPay")->currentWidget()->objectName(), QStringLiteral("tbiPayment"));
+    screen->AutoHideDialog();
+
+    // The invoice is settled elsewhere meanwhile: the save is refused, everything stays.
+    RunOnServer([&](TVantorService& s) {
+        TServerStore& st = s.Store();
+        st.Begin();
+        ServerSettlement::TReceiptRequest r;
+        r.Documents = {{id, 40}};
+        r.DocSctId = SeriesId;
+        r.EntityId = EntityId;
+        r.UserXId = UserXId;
+        EXPECT_TRUE(ServerSettlement::NewPayment(st, r).Success);
+        st.Commit();
+    });
+    TAccMov* cash = screen->ViewModel()->AddAccCashMov(qint32(screen->ViewModel()->PayMechList().first()->Id()));
+    ASSERT_NE(cash, nullptr);
+    Click(*screen, "btnConfirmPay");
+    ASSERT_EQ(Child<QStackedWidget>(*screen, "tbcDocPay")->currentWidget()->objectName(), QStringLiteral("tbiConfirmation"));
+    const QString guid = screen->ViewModel()->ObjForBinding().Guid;
+    Click(*screen, "btnEndWithoutPrint");
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(screen->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo().contains(QStringLiteral("não tem valor pendente")));
+    EXPECT_TRUE(Child<QWidget>(*screen, "gplConfimation")->isVisible());
+    EXPECT_EQ(Child<QStackedWidget>(*screen, "tbcDocPay")->currentWidget()->objectName(), QStringLiteral("tbiConfirmation"));
+    EXPECT_TRUE(Child<QPushButton>(*screen, "btnEndWithoutPrint")->isEnabled());
+    EXPECT_EQ(screen->ViewModel()->PaymentId(), TViewModelPaymentV2CRUD::kNoPayment);
+    EXPECT_EQ(screen->ViewModel()->ObjForBinding().Guid, guid);
+    EXPECT_TRUE(Closes.isEmpty());
+    // The header's close button: false once.
+    Click(*screen, "btnClose");
+    EXPECT_EQ(Closes, QList<bool>{false});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocumenDetailFlows, AReceiptShowsItsDocumentsAndAConversionOpensTheCreditNote) {
+    const qint64 invoice = Invoice(QStringLiteral("Cliente Recibo Detalhe"), {25, 15});
+    ServerSettlement::TResult receipt;
+    RunOnServer([&](TVantorService& s) {
+        TServerStore& st = s.Store();
+        st.Begin();
+        ServerSettlement::TReceiptRequest r;
+        r.Documents = {{invoice, 30}};
+        r.DocSctId = SeriesId;
+        r.EntityId = EntityId;
+        r.UserXId = UserXId;
+        receipt = ServerSettlement::NewPayment(st, r);
+        st.Commit();
+    });
+    ASSERT_TRUE(receipt.Success) << receipt.Message.toStdString();
+
+    // The receipt: its settled documents, no withholding, only cancellation and printing.
+    TPayment record;
+    record.SetId(receipt.Id);
+    auto shown = Open(&record);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->ViewModel()->Kind(), TDocumenDetailKind::Payment);
+    EXPECT_EQ(Child<QLabel>(*shown, "lblDocumentNo")->text(), receipt.Message);
+    EXPECT_TRUE(Child<TDataGrid>(*shown, "grdSettled")->isVisible());
+    EXPECT_FALSE(Child<TDataGrid>(*shown, "grdInvoiceItems")->isVisible());
+    EXPECT_FALSE(Child<QLabel>(*shown, "lblTaxHold")->isVisible());
+    EXPECT_EQ(shown->ViewModel()->SettledModel()->RowCount(), 1);
+    EXPECT_DOUBLE_EQ(shown->ViewModel()->SettledModel()->Value(0, 5).toDouble(), 30);
+    for (const char* off : {"lbiInvItemEntity", "lbiPayment", "lbiCreditNote"}) EXPECT_FALSE(Child<QPushButton>(*shown, off)->isEnabled()) << off;
+    for (const char* on : {"lbiCancelDoc", "lbiPrint", "lbiPrintOptions", "lbiSendEmail"}) EXPECT_TRUE(Child<QPushButton>(*shown, on)->isEnabled()) << on;
+
+    // The invoice, opened to be converted: the credit note at once; "Emitir recibo" twice closes the receipt again.
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameDocumenDetail"));
+    ASSERT_NE(entry, nullptr);
+    TInvoiceView view;
+    view.SetId(qint32(invoice));
+    TScreenArgs args;
+    args.SetRecord(&view).Set(QStringLiteral("ConvertToCreditNote"), true);
+    std::unique_ptr<TFrameDocumenDetail> converting(dynamic_cast<TFrameDocumenDetail*>(entry->Make(TScreenHost{}, args)));
+    ASSERT_TRUE(converting);
+    converting->resize(1280, 760);
+    converting->show();
+    ASSERT_TRUE(WaitForTasks());
+    auto* note = converting->findChild<TFrameCreditNoteCRUD*>();
+    ASSERT_TRUE(note && note->isVisible());
+    EXPECT_DOUBLE_EQ(note->ViewModel()->GrossTotal(), 40);
+    Click(*converting, "btnOptions");
+    Click(*converting, "lbiPayment");
+    auto* payment = converting->findChild<TFramePaymentV2CRUD*>();
+    ASSERT_TRUE(payment && payment->isVisible());
+    ASSERT_TRUE(WaitForTasks());
+    Click(*converting, "btnOptions");
+    Click(*converting, "lbiPayment");
+    EXPECT_FALSE(payment->isVisible());
+}
+
+}  // namespace
