@@ -43,7 +43,7 @@ VANTOR_SCREEN(
 
 // A list refreshed with a filter record when its tab is reused: the entry decides how.
 VANTOR_SCREEN(
-    QStringLiteral("TFrameDebItemSearch"),
+    QStringLiteral("TFrameTestReusedList"),
     [](const TScreenHost& aHost, const TScreenArgs& aArgs) -> TfrFrame* {
         auto* frame = new TfrFrame(aHost.Container);
         frame->setProperty("debt", aArgs.Params().DebtGroupId);
@@ -228,7 +228,7 @@ TEST_F(ShellWorkspace, ABuiltScreenGetsItsHostAndIsReopenedThroughItsEntry) {
     EXPECT_EQ(gOpened.Count, 2);
 
     TScreenRequest items;
-    items.Screen = QStringLiteral("TFrameDebItemSearch");
+    items.Screen = QStringLiteral("TFrameTestReusedList");
     items.Kind = 18;
     items.Reuse = TScreenReuse::WithParams;
     TFrameFilterParams p;
