@@ -34,6 +34,13 @@ struct THistoryKit {
     QHash<QString, int> Numbers;  // type + year -> last number
     int Guid = 0;
 
+    // A document type by key (the standard ones have negative keys).
+    TDocSett* TypeRef(const QString& aCode) {
+        auto* t = Arena.Make<TDocSett>();
+        t->SetId(Types.value(aCode));
+        return t;
+    }
+
     explicit THistoryKit(TServerStore& aStore) : Store(aStore) {}
 
     qint64 Type(const char* aCode) {
@@ -87,7 +94,7 @@ struct THistoryKit {
             d.SetEntityName(QStringLiteral("Consumidor final"));
         }
         d.SetDocSctId(Series);
-        d.SetDocSettId(Ref<TDocSett>(Arena, Types.value(code)));
+        d.SetDocSettId(TypeRef(code));
         d.SetUserXIdStatus(Ref<TUserX>(Arena, User));
         d.SetUserXIdSource(Ref<TUserX>(Arena, User));
         d.SetClubId(Ref<TClub>(Arena, Club));
@@ -174,24 +181,28 @@ QList<QDate> HistoryMonths(TServerStore& aStore) {
     return months;
 }
 
-void SeedHistoryDebits(THistoryKit& k, qint64 aCustomer, const QList<QDate>& aMonths) {
+// Three collections of three customers (one item each per collection, as
+// the store keys them): collected, cancelled, and one still waiting for the
+// bank's return of which one item already came back unpaid.
+void SeedHistoryDebits(THistoryKit& k, const QList<qint64>& aCustomers, const QList<QDate>& aMonths) {
     const qint64 bank = FirstKey(k.Store, QStringLiteral("SELECT \"Id\" FROM \"AccBank\" ORDER BY \"Id\" LIMIT 1"));
-    if (bank <= 0 || aMonths.size() < 3) return;
+    if (bank <= 0 || aMonths.size() < 3 || aCustomers.isEmpty()) return;
     auto* bounce = k.Arena.Make<TDebRet>();
     bounce->SetReturnCode(QStringLiteral("AM04"));
     bounce->SetDescription(QByteArrayLiteral("Saldo insuficiente na conta do devedor"));
     bounce->SetStatus(0);
     bounce->SetRecVersion(k.Store.Now());
     k.Store.Save(bounce);
+    using I = TItemState;
     const struct {
         int Month;
         TDebitState State;
-        TItemState Items[3];
+        I Items[3];
         bool Requested;
     } runs[] = {
-        {int(aMonths.size()) - 3, TDebitState::dtsDone, {TItemState::isAcceptedTransaction, TItemState::isRejectedTransaction, TItemState::isAcceptedTransaction}, true},
-        {int(aMonths.size()) - 2, TDebitState::dtsCanceled, {TItemState::isWaitingReturn, TItemState::isWaitingReturn, TItemState::isWaitingReturn}, false},
-        {int(aMonths.size()) - 1, TDebitState::dtsWaitingReturn, {TItemState::isWaitingReturn, TItemState::isAcceptedTransaction, TItemState::isWaitingReturn}, true},
+        {int(aMonths.size()) - 3, TDebitState::dtsDone, {I::isAcceptedTransaction, I::isAcceptedTransaction, I::isRejectedTransaction}, true},
+        {int(aMonths.size()) - 2, TDebitState::dtsCanceled, {I::isWaitingReturn, I::isWaitingReturn, I::isWaitingReturn}, false},
+        {int(aMonths.size()) - 1, TDebitState::dtsWaitingReturn, {I::isRejectedTransaction, I::isWaitingReturn, I::isAcceptedTransaction}, true},
     };
     for (const auto& r : runs) {
         const QDate month = aMonths.at(r.Month);
@@ -204,27 +215,27 @@ void SeedHistoryDebits(THistoryKit& k, qint64 aCustomer, const QList<QDate>& aMo
         debit->SetRequestedCollection(r.Requested ? TDateTime::FromDate(month.addDays(7)) : TDateTime());
         debit->SetIBAN(QStringLiteral("PT50000201231234567890154"));
         debit->SetDebitStateId(qint64(r.State));
-        debit->SetNumberOfTransactions(3);
-        debit->SetControlSum(135);
-        debit->SetNumberOfMembers(1);
+        debit->SetNumberOfTransactions(int(aCustomers.size()));
+        debit->SetControlSum(45.0 * aCustomers.size());
+        debit->SetNumberOfMembers(int(aCustomers.size()));
         debit->SetRecVersion(processing);
         debit->SetCreatedIn(processing);
         if (r.State == TDebitState::dtsCanceled) debit->SetCanceledIn(processing.AddDays(1));
         debit->SetAccBankId(Ref<TAccBank>(k.Arena, bank));
         debit->SetClubId(Ref<TClub>(k.Arena, k.Club));
         k.Store.Save(debit);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < aCustomers.size() && i < 3; ++i) {
             auto* item = k.Arena.Make<TDebItem>();
             item->SetIBAN(QStringLiteral("PT50000201231234567890154"));
             item->SetBIC(QStringLiteral("CGDIPTPL"));
-            item->SetMandateIdentification(QStringLiteral("ADD%1").arg(aCustomer, 6, 10, QLatin1Char('0')));
+            item->SetMandateIdentification(QStringLiteral("ADD%1").arg(aCustomers.at(i), 6, 10, QLatin1Char('0')));
             item->SetDateOfSignature(TDateTime::FromDate(aMonths.first()));
             item->SetInstructedAmount(45);
-            item->SetSeqTypeId(i == 0 ? 0 : 1);
+            item->SetSeqTypeId(r.Month == int(aMonths.size()) - 3 ? 0 : 1);
             item->SetItemStateId(qint64(r.Items[i]));
             item->SetRecVersion(processing);
-            if (r.Items[i] == TItemState::isRejectedTransaction) item->SetDebRetId(bounce);
-            item->SetCustomId(Ref<TCustom>(k.Arena, aCustomer));
+            if (r.Items[i] == I::isRejectedTransaction) item->SetDebRetId(bounce);
+            item->SetCustomId(Ref<TCustom>(k.Arena, aCustomers.at(i)));
             item->SetDebitId(debit);
             k.Store.Save(item);
         }
@@ -355,14 +366,14 @@ void SeedDocumentHistory(TServerStore& aStore) {
         seq->SetStartDate(TDateTime::EncodeDateTime(year, 1, 1));
         seq->SetATCUD(QStringLiteral("0"));
         seq->SetRecVersion(aStore.Now());
-        seq->SetDocSettId(Ref<TDocSett>(k.Arena, k.Types.value(code)));
+        seq->SetDocSettId(k.TypeRef(code));
         seq->SetDocSctId(k.Series);
         aStore.Save(seq);
     }
 
-    SeedHistoryDebits(k, holder, months);
     QList<qint64> members{holder};
     if (other > 0) members << other;
+    SeedHistoryDebits(k, members + QList<qint64>{inCredit}, months);
     SeedHistoryOnlinePayments(k, members, paidForOnline);
 }
 

@@ -158,7 +158,7 @@ TEST(EntityDocumenRules, CurrentAccountReportKeepsThePeriodOfEveryClub) {
     const TDateTime end = TDateTime::FromDate(QDate(2026, 2, 28)).AddDays(1).AddMs(-1);
     o.Add(true, 3, 30, 30, 0, kToday.addDays(-1), 0, TDateTime::FromDate(QDate(2026, 2, 28)).AddHours(23).AddMinutes(59), 1);
     o.Add(true, 1, 50, 10, 0, kToday, 0, TDateTime::FromDate(QDate(2026, 2, 2)), 1);
-    o.Add(true, 2, 12.345, 12.345, 0, kToday, 0, TDateTime::FromDate(QDate(2026, 2, 2)), -1)->SetClubId(2);
+    o.Add(true, 2, 12.125, 12.125, 0, kToday, 0, TDateTime::FromDate(QDate(2026, 2, 2)), -1)->SetClubId(2);
     o.Add(false, 9, 50, 0, 0, kToday, 0, TDateTime::FromDate(QDate(2026, 2, 5)));
     o.Add(true, 4, 99, 99, 0, kToday, 0, TDateTime::FromDate(QDate(2026, 1, 31)));  // before the period
     o.Add(true, 5, 99, 99, 0, kToday, 0, TDateTime::FromDate(QDate(2026, 2, 3)))->SetCompanyId(2);
@@ -169,8 +169,9 @@ TEST(EntityDocumenRules, CurrentAccountReportKeepsThePeriodOfEveryClub) {
     f.End = end;
     const TVM::TCurrentAccount all = TVM::CurrentAccountRows(o.Rows, TState::edsAll, f, kToday);
     EXPECT_EQ(Ids(all.Rows), (QList<int>{1, 2, 3}));
-    EXPECT_DOUBLE_EQ(all.Total, 50 - 12.34 + 30);  // each amount to cents, half to even, signed
-    EXPECT_DOUBLE_EQ(all.Pending, 10 - 12.34 + 30);
+    // Each amount to cents (12.125 is a tie: 12.12), signed, summed in cents.
+    EXPECT_EQ(qRound64(all.Total * 100), 5000 - 1212 + 3000);
+    EXPECT_EQ(qRound64(all.Pending * 100), 1000 - 1212 + 3000);
     f.ClubId = 2;
     EXPECT_EQ(Ids(TVM::CurrentAccountRows(o.Rows, TState::edsAll, f, kToday).Rows), (QList<int>{2}));
     f.ClubId = TVM::AllClubs;
@@ -270,14 +271,14 @@ struct TDocsOwner {
 
 TEST(DocumenSearchRules, TotalsSkipCancelledSubtractCreditsAndRoundToCents) {
     TDocsOwner o;
-    o.Add(1, 0, 10.005);   // 10.00 (half to even)
-    o.Add(1, 0, 10.015);   // 10.02
+    o.Add(1, 0, 10.125);   // a tie: 10.12
+    o.Add(1, 0, 10.375);   // a tie: 10.38
     o.Add(-1, 0, 5.5);     // a credit note
     o.Add(1, 1, 999);      // cancelled: listed, not counted
     o.Add(0, 0, 7);        // another flag: counted, no money
     const auto s = TViewModelDocumenSearch::Summarize(o.Rows);
     EXPECT_EQ(s.CountDocument, 4);
-    EXPECT_EQ(s.GrossTotal, 1000 + 1002 - 550);
+    EXPECT_EQ(s.GrossTotal, 1012 + 1038 - 550);
     EXPECT_EQ(s.DiscountTotal, 100 + 100 - 100);
     EXPECT_EQ(TViewModelDocumenSearch::Summarize({}).CountDocument, 0);
     EXPECT_EQ(TViewModelDocumenSearch::Credit(*o.Rows.at(2)), 5.5);

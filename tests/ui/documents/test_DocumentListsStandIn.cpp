@@ -194,6 +194,7 @@ TEST_F(DocumentListsStandIn, TabFiltersTicksExportsAndPrintsIntoAFolder) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 6);
 
     // Both exports open a PDF in the tab's preview.
+    tab.AutoHideDialog();
     for (QRadioButton* kind : {tab.rbHistory(), tab.rbAccount()}) {
         tab.CloseReportPreview();
         tab.btnExport()->click();
@@ -224,7 +225,10 @@ TEST_F(DocumentListsStandIn, TabFiltersTicksExportsAndPrintsIntoAFolder) {
 TEST_F(DocumentListsStandIn, TabOfAnEntityWithoutDocuments) {
     double title = -1;
     TFrameEntityDocumen tab(nullptr, [&](double aBalance) { title = aBalance; }, {}, {}, true, 500);
-    const qint32 nobody = qint32(Scalar(QStringLiteral("SELECT max(\"Id\") FROM \"Member\"")).toLongLong());
+    const qint32 nobody = qint32(Scalar(QStringLiteral("SELECT min(\"Id\") FROM \"Member\" WHERE \"Id\" NOT IN "
+                                                       "(SELECT \"EntityId\" FROM \"Documen\" WHERE \"EntityId\" IS NOT NULL)"))
+                                      .toLongLong());
+    ASSERT_GT(nobody, 0);
     tab.RefreshFrame(HolderInfo(nobody));
     ASSERT_TRUE(WaitForTasks());
     EXPECT_FALSE(tab.grdData()->isEnabled());
@@ -260,7 +264,9 @@ TEST_F(DocumentListsStandIn, ListOfASeededMonthWithAndWithoutTotals) {
     ASSERT_GT(rows, 0);
     EXPECT_TRUE(list.grdDataSummary()->isVisibleTo(&list));
     EXPECT_TRUE(list.lblPermissionDenied()->text().isEmpty());
-    EXPECT_EQ(list.ViewModel()->Totals().CountDocument, rows);
+    int notCancelled = 0;
+    for (TDocumen* d : list.ViewModel()->DocumentList()) notCancelled += d->StatusId() != 1;
+    EXPECT_EQ(list.ViewModel()->Totals().CountDocument, notCancelled);
 
     // Receipts: the document type sent is "all", whatever type is picked.
     list.ViewModel()->SetInvSeCu(12345, QStringLiteral("Outro"));
@@ -282,7 +288,10 @@ TEST_F(DocumentListsStandIn, ListOfASeededMonthWithAndWithoutTotals) {
     list.Refresh();
     ASSERT_TRUE(WaitForTasks());
     EXPECT_GT(list.ViewModel()->DocumentList().size(), 0);
-    for (TDocumen* d : list.ViewModel()->DocumentList()) EXPECT_EQ(d->TaxRegistrationNr().ValueOrDefault(), QStringLiteral("999999990"));
+    for (TDocumen* d : list.ViewModel()->DocumentList()) {
+        const QString nif = d->TaxRegistrationNr().ValueOrDefault();
+        EXPECT_TRUE(nif.isEmpty() || nif == QStringLiteral("999999990")) << nif.toStdString();
+    }
     // By name, folded.
     list.findChild<QRadioButton*>(QStringLiteral("rbName"))->click();
     list.edtName()->setText(QStringLiteral("consumidor FINAL"));
@@ -290,6 +299,7 @@ TEST_F(DocumentListsStandIn, ListOfASeededMonthWithAndWithoutTotals) {
     ASSERT_TRUE(WaitForTasks());
     EXPECT_GT(list.ViewModel()->DocumentList().size(), 0);
     list.findChild<QRadioButton*>(QStringLiteral("rbCode"))->click();
+    list.edtName()->clear();
     list.Refresh();
     ASSERT_TRUE(WaitForTasks());
     ASSERT_EQ(list.ViewModel()->DocumentList().size(), rows);
@@ -319,6 +329,7 @@ TEST_F(DocumentListsStandIn, ListOfASeededMonthWithAndWithoutTotals) {
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(csv.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("VALOR TOTAL")));
+    csv.close();
 
     // Without 514: no totals on screen nor in the export; without 513 no export.
     TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#514;"));

@@ -58,8 +58,8 @@ TEST_F(PayListsStandIn, MembersDebitItemsOfThePeriod) {
     QAbstractItemModelTester tester(f.ViewModel()->Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(f.lblTitle()->text(), QStringLiteral("Titular"));
-    ASSERT_EQ(f.ViewModel()->DebItemList().size(), 9);
-    EXPECT_EQ(f.lblCount()->text(), QString::fromUtf8("9 DÉBITOS"));
+    ASSERT_EQ(f.ViewModel()->DebItemList().size(), 3);
+    EXPECT_EQ(f.lblCount()->text(), QString::fromUtf8("3 DÉBITOS"));
     EXPECT_TRUE(f.grdData()->isEnabled());
     QSet<QString> states;
     bool returned = false;
@@ -72,8 +72,8 @@ TEST_F(PayListsStandIn, MembersDebitItemsOfThePeriod) {
         }
     }
     EXPECT_TRUE(returned);
-    EXPECT_EQ(states, (QSet<QString>{QStringLiteral("Cobrado"), QString::fromUtf8("Não cobrado"), QStringLiteral("Aguarda retorno do banco"),
-                                     QStringLiteral("Cancelado")}));
+    // The item of the cancelled collection shows the collection's state.
+    EXPECT_EQ(states, (QSet<QString>{QStringLiteral("Cobrado"), QString::fromUtf8("Não cobrado"), QStringLiteral("Cancelado")}));
 
     // A new filter record on the open tab: an empty period.
     p.StartDate = TDateTime::FromDate(QDate(2001, 1, 1));
@@ -121,7 +121,7 @@ TEST_F(PayListsStandIn, OnlinePaymentsByStateAndTypeAndOneDetail) {
     // The id opens its detail with its items.
     f.grdData()->ClickLink(0, QStringLiteral("IdLink"));
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_TRUE(f.lytDetail()->isVisible());
+    EXPECT_TRUE(f.lytDetail()->isVisibleTo(&f));
     TFrameMBPayDetail* d = f.frmMBPayDetail();
     EXPECT_EQ(d->lblTitle()->text(), TViewModelMBPayDetail::Title(*paid));
     EXPECT_EQ(d->lblStatus()->text(), QStringLiteral("Pago"));
@@ -170,6 +170,6 @@ TEST_F(PayListsStandIn, AnEmptyListOpensNothing) {
     EXPECT_FALSE(f.grdData()->isEnabled());
     f.LinkClick(0, QStringLiteral("IdLink"));
     f.LinkClick(0, QStringLiteral("InvoiceIdLink"));
-    EXPECT_FALSE(f.lytDetail()->isVisible());
+    EXPECT_FALSE(f.lytDetail()->isVisibleTo(&f));
     EXPECT_TRUE(opened.isEmpty());
 }
