@@ -12,6 +12,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Methods.h"
 #include "Server.SalesKit.h"
+#include "Server.Settlement.h"
 #include "Server.Methods.Saft.h"
 
 #include "DB.JsonSerializer.h"
@@ -121,44 +122,44 @@ std::unique_ptr<TDBList<TAccMov>> DecodeMovements(const TArg& aArg, TDBJsonSeria
     }
 }
 
+}  // namespace
+
 // Saves a new document, with the cash movements that pay it when given.
-QByteArray SaveDocument(TCallContext& c, const TArg& aInvoice, const TArg* aMovements, bool aSign) {
-    TServerStore& store = c.Store;
-    TDBJsonSerializer serializer(true);
-    TInvoice* invoice = DecodeInvoice(aInvoice, serializer);
-    const auto movements = aMovements ? DecodeMovements(*aMovements, serializer) : nullptr;
+ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, TInvoice* invoice, TDBList<TAccMov>* movements, bool aSign,
+                                           qint64 aUserXId) {
+    using R = ServerSettlement::TResult;
 
     // Everything that can refuse the save comes before the first write, so a
     // refusal leaves no trace and uses no number.
     if (invoice->Id() != 0)
-        return Refused(QStringLiteral("O documento %1 já foi emitido e não pode ser alterado.").arg(invoice->DocumentNo()),
+        return R::Refused(QStringLiteral("O documento %1 já foi emitido e não pode ser alterado.").arg(invoice->DocumentNo()),
                        invoice->Id());
     TObjectArena arena;
     // Standard types have negative keys (the invoice-receipt is -1).
     const qint64 typeKey = KeyOf(invoice->DocSettId());
     TDocSett* type = typeKey != 0 ? dynamic_cast<TDocSett*>(store.Load(TDocSett::StaticMeta, typeKey, arena)) : nullptr;
     TDocSct* series = LoadAs<TDocSct>(store, KeyOf(invoice->DocSctId()), arena);
-    if (!type || !series) return Refused(QStringLiteral("Sector ou Documento não definidos."));
-    if (series->Enabled() != 1) return Refused(QStringLiteral("Sector não disponível ou inativo"));
-    if (type->Enabled() != 1) return Refused(QStringLiteral("Tipo de documento %1 não disponível ou inativo").arg(type->TypeCode()));
-    if (invoice->InvItemList().IsEmpty()) return Refused(QStringLiteral("O documento não tem linhas."));
+    if (!type || !series) return R::Refused(QStringLiteral("Sector ou Documento não definidos."));
+    if (series->Enabled() != 1) return R::Refused(QStringLiteral("Sector não disponível ou inativo"));
+    if (type->Enabled() != 1) return R::Refused(QStringLiteral("Tipo de documento %1 não disponível ou inativo").arg(type->TypeCode()));
+    if (invoice->InvItemList().IsEmpty()) return R::Refused(QStringLiteral("O documento não tem linhas."));
     if (movements)
         for (const TAccMov* m : *movements)
             if (!m->AccountId() || !m->PayMechId())
-                return Refused(QStringLiteral("Movimento de pagamento sem conta ou meio de pagamento."));
+                return R::Refused(QStringLiteral("Movimento de pagamento sem conta ou meio de pagamento."));
     TCompany* company = series->CompanyId() ? LoadAs<TCompany>(store, series->CompanyId()->Id(), arena) : nullptr;
-    if (!company) return Refused(QStringLiteral("O sector %1 não tem empresa.").arg(series->SectionCode()));
+    if (!company) return R::Refused(QStringLiteral("O sector %1 não tem empresa.").arg(series->SectionCode()));
 
     const TDateTime now = TDateTime::FromMs(store.Now().Ms() / 1000 * 1000);
     if (invoice->DocumentDate().IsZero()) invoice->SetDocumentDate(now);
     // A period already in a SAF-T file takes no more documents.
     if (const QString blocked = ServerSaft::BillingBlock(store, company->Id(), invoice->DocumentDate()); !blocked.isEmpty())
-        return Refused(blocked);
+        return R::Refused(blocked);
     const int year = invoice->DocumentDate().Year();
     const int counterYear = series->RestartEveryYear() == 1 ? year : 0;
     const TNumbering numbering = FindNumbering(store, type->Id(), series->Id(), counterYear);
     if (numbering.Closed)
-        return Refused(QStringLiteral("A numeração de %1 no sector %2 está encerrada.").arg(type->TypeCode(), series->SectionCode()));
+        return R::Refused(QStringLiteral("A numeração de %1 no sector %2 está encerrada.").arg(type->TypeCode(), series->SectionCode()));
 
     // The number: the counter moves in this transaction, with the document.
     const qint32 number = numbering.Last + 1;
@@ -193,7 +194,7 @@ QByteArray SaveDocument(TCallContext& c, const TArg& aInvoice, const TArg* aMove
     // What the client could not read of its company comes from the server's.
     if (!invoice->CurrencId()) invoice->SetCurrencId(company->CurrencId());
     if (!invoice->CountryIdE()) invoice->SetCountryIdE(company->CountryId());
-    TUserX* user = Ref<TUserX>(arena, CallerLogin(c));
+    TUserX* user = Ref<TUserX>(arena, aUserXId);
     if (!invoice->UserXIdSource()) invoice->SetUserXIdSource(user);
     if (!invoice->UserXIdStatus()) invoice->SetUserXIdStatus(user);
 
@@ -231,8 +232,18 @@ QByteArray SaveDocument(TCallContext& c, const TArg& aInvoice, const TArg* aMove
             store.Save(m);
         }
     }
-    SalesKit::EnterCurrentAccount(store, *invoice, movements.get());
-    return ResponseRecord(true, TSysCRUDOperation::PInserted, id, invoice->DocumentNo());
+    SalesKit::EnterCurrentAccount(store, *invoice, movements);
+    return R::Done(id, invoice->DocumentNo());
+}
+
+namespace {
+
+QByteArray SaveDocument(TCallContext& c, const TArg& aInvoice, const TArg* aMovements, bool aSign) {
+    TDBJsonSerializer serializer(true);
+    TInvoice* invoice = DecodeInvoice(aInvoice, serializer);
+    const auto movements = aMovements ? DecodeMovements(*aMovements, serializer) : nullptr;
+    const ServerSettlement::TResult r = ServerSettlement::IssueDocument(c.Store, invoice, movements.get(), aSign, CallerLogin(c));
+    return r.Success ? ResponseRecord(true, TSysCRUDOperation::PInserted, r.Id, r.Message) : Refused(r.Message, r.Id);
 }
 
 QByteArray SaveInvoice(TCallContext& c) { return SaveDocument(c, c.Args.at(1), nullptr, c.Args.at(2).Bool); }
@@ -241,29 +252,15 @@ QByteArray SaveInvoiceAndPayment(TCallContext& c) {
     return SaveDocument(c, c.Args.at(1), &c.Args.at(2), c.Args.at(3).Bool);
 }
 
+// A cancellation undoes what the sale did; refused while receipts settle it (Server.Settlement).
 QByteArray CancelInvoice(TCallContext& c) {
     const qint64 id = c.Args.at(1).Int;
     const QString reason = c.Args.at(2).Text.trimmed();
-    TObjectArena arena;
-    const TInvoice* invoice = LoadAs<TInvoice>(c.Store, id, arena);
-    if (!invoice) return Refused(QStringLiteral("O documento não existe."), id);
-    if (invoice->StatusId() == int(TDocumentStatus::dsCanceled))
-        return Refused(QStringLiteral("O documento %1 já está anulado.").arg(invoice->DocumentNo()), id);
-    if (reason.isEmpty()) return Refused(QStringLiteral("Indique o motivo da anulação."), id);
     // Kept where the printed data keeps its state, 50 characters at most: a longer one is refused, never cut.
     if (reason.size() > 50)
         throw BadRequest(QStringLiteral("Texto demasiado longo em Motivo da anulação: %1 caracteres, no máximo 50.").arg(reason.size()));
-    const TDateTime now = c.Store.Now();
-    c.Store
-        .Run(QStringLiteral("UPDATE \"Documen\" SET \"StatusId\" = ?, \"StatusDateTime\" = ?, \"UserXIdStatus\" = ?, "
-                            "\"RecVersion\" = ? WHERE \"Id\" = ?"),
-             {int(TDocumentStatus::dsCanceled), now.Ms(), CallerLogin(c) > 0 ? QVariant(CallerLogin(c)) : QVariant(), now.Ms(), id})
-        .finish();
-    // The reason is kept where the document's printed data keeps its state.
-    if (const TDocAdds* adds = invoice->DocAddsId())
-        c.Store.Run(QStringLiteral("UPDATE \"DocAdds\" SET \"StatusReason\" = ? WHERE \"Id\" = ?"), {reason, adds->Id()})
-            .finish();
-    return ResponseRecord(true, TSysCRUDOperation::PUpdated, id, QString());
+    const ServerSettlement::TResult r = ServerSettlement::CancelInvoice(c.Store, c.Args.at(0).Int, id, reason, CallerLogin(c));
+    return r.Success ? ResponseRecord(true, TSysCRUDOperation::PUpdated, id, QString()) : Refused(r.Message, id);
 }
 
 // An issued document stays: a mistake is undone by cancelling it.
