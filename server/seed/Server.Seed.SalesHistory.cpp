@@ -12,6 +12,7 @@
 #include "Server.DocumentHistory.h"
 #include "Server.SalesKit.h"
 #include "Server.Seed.h"
+#include "Server.Settlement.h"
 
 #include "DB.Schema.h"
 
@@ -134,8 +135,10 @@ struct THistoryKit {
         return inv;
     }
 
-    // A receipt settling the invoices (each fully), their current accounts paid.
-    TPayment* Receipt(TDateTime aDate, qint64 aEntity, const QList<TInvoice*>& aInvoices, bool aCancelled) {
+    // A receipt of a past day settling the invoices (each fully), their
+    // current accounts paid (the settlement's own receipts take the store's
+    // clock, which would date the history on the seed's day).
+    TPayment* Receipt(TDateTime aDate, qint64 aEntity, const QList<TInvoice*>& aInvoices) {
         auto* pay = Arena.Make<TPayment>();
         Header(*pay, "RE", aDate, aEntity, 1);
         double total = 0;
@@ -151,16 +154,11 @@ struct THistoryKit {
             it->SetCurAcctId(Ref<TCurAcct>(Arena, account));
             pay->PayItemList().Add(it);
             total += inv->GrossTotal();
-            if (!aCancelled)
-                Store.Run(QStringLiteral("UPDATE \"CurAcct\" SET \"PendingDebit\" = 0 WHERE \"Id\" = ?"), {account}).finish();
+            Store.Run(QStringLiteral("UPDATE \"CurAcct\" SET \"PendingDebit\" = 0 WHERE \"Id\" = ?"), {account}).finish();
         }
         pay->SetGrossTotal(total);
         pay->SetNetTotal(total);
         pay->SetAmountReceived(total);
-        if (aCancelled) {
-            pay->SetStatusId(int(TDocumentStatus::dsCanceled));
-            pay->SetStatusDateTime(aDate.AddHours(1));
-        }
         Store.Save(pay);
         return pay;
     }
@@ -321,36 +319,55 @@ void SeedDocumentHistory(TServerStore& aStore) {
     if (months.isEmpty()) return;
     QList<TInvoice*> monthly;
     QList<TInvoice*> paidForOnline;
+    QList<TInvoice*> holderCounter;
     for (int m = 0; m < months.size(); ++m) {
         const QDate first = months.at(m);
         const QString label = QStringLiteral("Mensalidade %1").arg(first.toString(QStringLiteral("MM/yyyy")));
         TInvoice* inv = k.Sale("FT", TDateTime::FromDate(first.addDays(1)).AddHours(9), holder, 45, label, 8);
         monthly << inv;
-        // Counter sales of the month to the final consumer and to a member.
-        for (int s = 0; s < 3; ++s)
-            paidForOnline << k.Sale("FR", TDateTime::FromDate(first.addDays(3 + 7 * s)).AddHours(11 + s), s == 1 ? other : 0, 2.5 + 5 * s,
+        // Counter sales of the month: to the final consumer, to the member, to another member.
+        for (int s = 0; s < 3; ++s) {
+            const qint64 buyer = s == 0 ? 0 : (s == 1 ? holder : other);
+            TInvoice* sale = k.Sale("FR", TDateTime::FromDate(first.addDays(3 + 7 * s)).AddHours(11 + s), buyer, 2.5 + 5 * s,
                                     QStringLiteral("Venda ao balcão"), 0);
+            paidForOnline << sale;
+            if (s == 1) holderCounter << sale;
+        }
     }
     // Receipts: each month on its own, months 3 to 5 together, the last two open.
     const int open = 2;
     for (int m = 0; m + open < monthly.size(); ++m) {
         const TDateTime day = TDateTime::FromDate(months.at(m).addDays(5)).AddHours(10);
         if (m == 2 && m + 2 + open < monthly.size()) {
-            k.Receipt(TDateTime::FromDate(months.at(m + 2).addDays(5)).AddHours(10), holder, {monthly.at(m), monthly.at(m + 1), monthly.at(m + 2)},
-                      false);
+            k.Receipt(TDateTime::FromDate(months.at(m + 2).addDays(5)).AddHours(10), holder, {monthly.at(m), monthly.at(m + 1), monthly.at(m + 2)});
             m += 2;
             continue;
         }
-        if (m == 6) k.Receipt(day.AddHours(-1), holder, {monthly.at(m)}, true);  // issued by mistake, cancelled
-        k.Receipt(day, holder, {monthly.at(m)}, false);
+        if (m == 6) {
+            // Issued by mistake and cancelled through the settlement's own code; issued again.
+            TPayment* wrong = k.Receipt(day.AddHours(-1), holder, {monthly.at(m)});
+            ServerSettlement::CancelPayment(aStore, 0, wrong->Id(), QStringLiteral("Recibo emitido por engano"), k.User);
+        }
+        k.Receipt(day, holder, {monthly.at(m)});
     }
-    // A credit note against the eighth month, and an invoice cancelled the day it was made.
-    if (months.size() > 8) k.Sale("NC", TDateTime::FromDate(months.at(8).addDays(9)).AddHours(16), holder, 10, QStringLiteral("Devolução parcial"), 0);
+    // The settlement's own code for what it owns: an invoice cancelled, credit notes kept as credit.
     TInvoice* wrong = k.Sale("FT", TDateTime::FromDate(months.at(0).addDays(12)).AddHours(12), holder, 30, QStringLiteral("Aula extra"), 8);
-    aStore.Run(QStringLiteral("UPDATE \"Documen\" SET \"StatusId\" = ? WHERE \"Id\" = ?"), {int(TDocumentStatus::dsCanceled), wrong->Id()}).finish();
-    // A customer in credit: a credit note larger than what it was billed.
+    ServerSettlement::CancelInvoice(aStore, 0, wrong->Id(), QStringLiteral("Emitida em duplicado"), k.User);
+    auto creditOf = [&](TInvoice* aInvoice, const QString& aReason) {
+        ServerSettlement::TCreditRequest credit;
+        credit.InvoiceId = aInvoice->Id();
+        credit.Lines = {FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"InvItem\" WHERE \"InvoiceId\" = ?"), {aInvoice->Id()})};
+        credit.Reason = aReason;
+        credit.CompanyId = companyId;
+        credit.ClubId = k.Club;
+        credit.UserXId = k.User;
+        return ServerSettlement::ConvertToCredit(aStore, credit);
+    };
+    if (!holderCounter.isEmpty()) creditOf(holderCounter.last(), QStringLiteral("Artigo devolvido"));
+    // A customer in credit: more credited than billed.
     k.Sale("FT", TDateTime::FromDate(months.last()).AddHours(10), inCredit, 20, QStringLiteral("Aula experimental"), 8);
-    k.Sale("NC", TDateTime::FromDate(months.last()).AddHours(15), inCredit, 35, QStringLiteral("Crédito de campanha"), 0);
+    creditOf(k.Sale("FR", TDateTime::FromDate(months.last()).AddHours(11), inCredit, 35, QStringLiteral("Pack de aulas"), 0),
+             QStringLiteral("Pack não usado"));
 
     // The numberings go on from the history.
     for (auto it = k.Numbers.cbegin(); it != k.Numbers.cend(); ++it) {

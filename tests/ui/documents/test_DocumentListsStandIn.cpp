@@ -116,9 +116,17 @@ TEST_F(DocumentListsStandIn, TabListsReceiptsUnderTheirInvoicesWithTheServersBal
     }
     for (int n : seen) receiptOverThree = qMax(receiptOverThree, n);
     EXPECT_EQ(receiptOverThree, 3);
-    // Two months open (45 each) less the credit note of 10.
-    EXPECT_DOUBLE_EQ(vm.Balance(), 80.0);
-    EXPECT_TRUE(vm.BalanceHtml().contains(QStringLiteral("80.00")));
+    // Two months open (45 each) less a counter sale credited back (7.50).
+    EXPECT_DOUBLE_EQ(vm.Balance(), 82.5);
+    EXPECT_TRUE(vm.BalanceHtml().contains(QStringLiteral("82.50")));
+
+    // A customer in credit: its balance in the negative colour.
+    const qint32 inCredit = qint32(Scalar(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'V00005'")).toLongLong());
+    double credit = 0;
+    vm.GetBalanceByEntity(inCredit, [&](bool, double aBalance, const QString&) { credit = aBalance; });
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_DOUBLE_EQ(credit, -15.0);
+    EXPECT_TRUE(vm.BalanceHtml().startsWith(QStringLiteral("<font color=\"#C70039\">")));
 
     vm.GetDocumentByEntity(Holder, TEntityDocumenStatus::edsCanceled, {});
     ASSERT_TRUE(WaitForTasks());
@@ -133,9 +141,9 @@ TEST_F(DocumentListsStandIn, TabFiltersTicksExportsAndPrintsIntoAFolder) {
     tab.show();
     tab.RefreshFrame(HolderInfo(Holder));
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_DOUBLE_EQ(title, 80.0);
+    EXPECT_DOUBLE_EQ(title, 82.5);
     EXPECT_TRUE(tab.grdData()->isEnabled());
-    EXPECT_TRUE(tab.lblBalanceTotalHtml()->text().contains(QStringLiteral("80.00")));
+    EXPECT_TRUE(tab.lblBalanceTotalHtml()->text().contains(QStringLiteral("82.50")));
     const int all = tab.ViewModel()->DocumentList().size();
 
     // Every state of the filter menu reloads.
