@@ -33,6 +33,11 @@ struct THistoryKit {
     TDocAdds* Adds = nullptr;
     QHash<QString, qint64> Types;
     QHash<QString, int> Numbers;  // type + year -> last number
+    struct TParty {
+        QString Name, Code, TaxNumber;
+        bool HasTaxNumber = false;
+    };
+    QHash<qint64, TParty> Parties;
     int Guid = 0;
 
     // A document type by key (the standard ones have negative keys).
@@ -80,15 +85,24 @@ struct THistoryKit {
         d.SetDocEntityTypeId(0);
         d.SetRecVersion(aDate);
         if (aEntity > 0) {
-            QSqlQuery& q = Store.Run(QStringLiteral("SELECT e.\"Name\", c.\"CustomCod\", d.\"TaxPayerNumber\" FROM \"Entity\" e JOIN \"Custom\" c "
-                                                    "ON c.\"Id\" = e.\"Id\" LEFT JOIN \"EntDoc\" d ON d.\"Id\" = e.\"Id\" WHERE e.\"Id\" = ?"),
-                                     {aEntity});
-            if (q.next()) {
-                d.SetEntityName(q.value(0).toString());
-                d.SetEntityCode(q.value(1).toString());
-                if (!q.value(2).isNull()) d.SetTaxRegistrationNr(q.value(2).toString());
+            if (!Parties.contains(aEntity)) {
+                TParty p;
+                QSqlQuery& q = Store.Run(QStringLiteral("SELECT e.\"Name\", c.\"CustomCod\", d.\"TaxPayerNumber\" FROM \"Entity\" e JOIN \"Custom\" c "
+                                                        "ON c.\"Id\" = e.\"Id\" LEFT JOIN \"EntDoc\" d ON d.\"Id\" = e.\"Id\" WHERE e.\"Id\" = ?"),
+                                         {aEntity});
+                if (q.next()) {
+                    p.Name = q.value(0).toString();
+                    p.Code = q.value(1).toString();
+                    p.HasTaxNumber = !q.value(2).isNull();
+                    p.TaxNumber = q.value(2).toString();
+                }
+                q.finish();
+                Parties.insert(aEntity, p);
             }
-            q.finish();
+            const TParty& p = Parties[aEntity];
+            d.SetEntityName(p.Name);
+            d.SetEntityCode(p.Code);
+            if (p.HasTaxNumber) d.SetTaxRegistrationNr(p.TaxNumber);
             d.SetEntityId(Ref<TEntity>(Arena, aEntity));
         } else {
             d.SetTaxRegistrationNr(QStringLiteral("999999990"));
@@ -240,20 +254,26 @@ void SeedHistoryDebits(THistoryKit& k, const QList<qint64>& aCustomers, const QL
     }
 }
 
+// Requests of both types in every state: the online subscriptions of a
+// prospect (the paid one invoiced to the member it became), the payment
+// links of members; paid requests carry the invoice they produced.
 void SeedHistoryOnlinePayments(THistoryKit& k, const QList<qint64>& aMembers, const QList<TInvoice*>& aInvoices) {
     const qint64 prospect = FirstKey(k.Store, QStringLiteral("SELECT \"Id\" FROM \"Prospec\" ORDER BY \"Id\" LIMIT 1"));
-    const qint64 product = FirstKey(k.Store, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"Enabled\" = 1 ORDER BY \"Id\" LIMIT 1"));
+    qint64 product = FirstKey(k.Store, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1"));
+    if (product <= 0) product = FirstKey(k.Store, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"Enabled\" = 1 ORDER BY \"Id\" LIMIT 1"));
     if (product <= 0 || aMembers.isEmpty()) return;
     const TDateTime now = k.Store.Now();
-    int n = 0;
+    int n = 0, invoiced = 0;
     for (int type = 0; type <= 1; ++type) {
         for (int status = 0; status <= 4; ++status) {
-            const bool forProspect = prospect > 0 && type == 0 && status % 2 == 0;
+            const bool paid = status == int(TMBPayStatus::mbpsPaid);
+            const bool forProspect = prospect > 0 && type == int(TMBPayType::mbptOnlineSubscribe) && status <= 2;
             const qint64 party = forProspect ? prospect : aMembers.at(n % aMembers.size());
+            TInvoice* invoice = paid && invoiced < aInvoices.size() ? aInvoices.at(aInvoices.size() - 1 - invoiced++) : nullptr;
             const TDateTime at = now.AddDays(-(3 + 4 * n)).AddHours(-n);
             auto* pay = k.Arena.Make<TMBPay>();
             pay->SetDescription(type == 0 ? QStringLiteral("Inscrição online") : QStringLiteral("Mensalidade"));
-            pay->SetAmount(type == 0 ? 60 : 45);
+            pay->SetAmount(invoice ? invoice->GrossTotal() : (type == 0 ? 60 : 45));
             pay->SetOriginalRequestId(1000 + n);
             pay->SetRequestTimestamp(at);
             pay->SetLang(QStringLiteral("pt"));
@@ -261,12 +281,11 @@ void SeedHistoryOnlinePayments(THistoryKit& k, const QList<qint64>& aMembers, co
             pay->SetMBPayStatusId(status);
             pay->SetMBPayTypeId(type);
             pay->SetRecVersion(at);
-            if (status == int(TMBPayStatus::mbpsPaid)) pay->SetPaymentTimeStamp(at.AddHours(5));
+            if (paid) pay->SetPaymentTimeStamp(at.AddHours(5));
             if (status == int(TMBPayStatus::mbpsError)) pay->SetErrorMessage(QStringLiteral("Referência <MB> recusada pela entidade & banco"));
             pay->SetEntityId(Ref<TEntity>(k.Arena, party));
             pay->SetClubId(Ref<TClub>(k.Arena, k.Club));
-            // Paid requests carry the invoice they produced.
-            if (status == int(TMBPayStatus::mbpsPaid) && n < aInvoices.size()) pay->SetInvoiceId(aInvoices.at(n));
+            pay->SetInvoiceId(invoice);
             auto* item = k.Arena.Make<TMBPayIt>();
             item->SetPayAmount(pay->Amount());
             item->SetDebit(pay->Amount());
@@ -318,7 +337,6 @@ void SeedDocumentHistory(TServerStore& aStore) {
     const QList<QDate> months = HistoryMonths(aStore);
     if (months.isEmpty()) return;
     QList<TInvoice*> monthly;
-    QList<TInvoice*> paidForOnline;
     QList<TInvoice*> holderCounter;
     for (int m = 0; m < months.size(); ++m) {
         const QDate first = months.at(m);
@@ -330,7 +348,6 @@ void SeedDocumentHistory(TServerStore& aStore) {
             const qint64 buyer = s == 0 ? 0 : (s == 1 ? holder : other);
             TInvoice* sale = k.Sale("FR", TDateTime::FromDate(first.addDays(3 + 7 * s)).AddHours(11 + s), buyer, 2.5 + 5 * s,
                                     QStringLiteral("Venda ao balcão"), 0);
-            paidForOnline << sale;
             if (s == 1) holderCounter << sale;
         }
     }
@@ -361,6 +378,7 @@ void SeedDocumentHistory(TServerStore& aStore) {
         credit.CompanyId = companyId;
         credit.ClubId = k.Club;
         credit.UserXId = k.User;
+        credit.Sign = false;  // as the rest of the history
         return ServerSettlement::ConvertToCredit(aStore, credit);
     };
     if (!holderCounter.isEmpty()) creditOf(holderCounter.last(), QStringLiteral("Artigo devolvido"));
@@ -391,7 +409,7 @@ void SeedDocumentHistory(TServerStore& aStore) {
     QList<qint64> members{holder};
     if (other > 0) members << other;
     SeedHistoryDebits(k, members + QList<qint64>{inCredit}, months);
-    SeedHistoryOnlinePayments(k, members, paidForOnline);
+    SeedHistoryOnlinePayments(k, members, monthly);
 }
 
 }  // namespace DocumentHistory

@@ -9,10 +9,10 @@
 #include "Grid.Model.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
+#include "Sys.FormatSettings.h"
 #include "Sys.Math.h"
 #include "Sys.VarSettingsVantor.h"
 
-#include <QLocale>
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ public:
         : TGridModel({TGridField(QStringLiteral("IsSelected"), QString(), 40, Qt::AlignCenter, TGridFieldKind::Check, true, gftNone, false),
                       TGridField(QStringLiteral("Detail"), QStringLiteral("Nr. Documento"), 190, Qt::AlignLeft | Qt::AlignVCenter,
                                  TGridFieldKind::Html),
-                      TGridField(QStringLiteral("DocSctDesc"), QStringLiteral("Série"), 120),
+                      TGridField(QStringLiteral("DocSctDesc"), QStringLiteral("Série"), 170),
                       TGridField(QStringLiteral("DocumentDate"), QStringLiteral("Data Doc."), 150, Qt::AlignLeft | Qt::AlignVCenter,
                                  TGridFieldKind::DateTime),
                       TGridField(QStringLiteral("StatusDescription"), QString(), 140),
@@ -127,7 +127,7 @@ bool TViewModelEntityDocumen::PassesState(const TDocumentView& aRow, TEntityDocu
 
 QString TViewModelEntityDocumen::BalanceText(double aBalance, const QString& aCurrency) {
     return QStringLiteral("<font color=\"%1\">Saldo (%2): <b>%3</b></font>")
-        .arg(BalanceTextColor(aBalance), aCurrency.toHtmlEscaped(), QLocale().toString(aBalance, 'f', 2));
+        .arg(BalanceTextColor(aBalance), aCurrency.toHtmlEscaped(), TFormatSettings::FormatFloat(QStringLiteral("0.00"), aBalance));
 }
 
 QString TViewModelEntityDocumen::PayLimitDesc(const TDocumentView& aRow, const QDate& aToday) {

@@ -3,11 +3,11 @@
 #include "DB.Schema.h"
 #include "Grid.View.h"
 #include "PayLists.Ui.h"
+#include "Sys.FormatSettings.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.MBPayDetail.h"
 
 #include <QGridLayout>
-#include <QLocale>
 #include <QVBoxLayout>
 
 TFrameMBPayDetail::TFrameMBPayDetail(QWidget* aParent) : TfrFrame(aParent), FVM(new TViewModelMBPayDetail(this)) {
@@ -80,7 +80,7 @@ void TFrameMBPayDetail::Show() {
     FStatus->setText(any ? TViewModelMBPayDetail::MBPayStatus(*p) : QString());
     FInvoice->setText(any ? TViewModelMBPayDetail::InvoiceNo(*p) : QString());
     FClub->setText(any && p->ClubId() ? p->ClubId()->Name() : QString());
-    FAmount->setText(any ? QLocale().toString(p->Amount(), 'f', 2) : QString());
+    FAmount->setText(any ? TFormatSettings::FormatFloat(QStringLiteral("0.00"), p->Amount()) : QString());
     FRequest->setText(any ? TViewModelMBPayDetail::RequestTimestampDesc(*p) : QString());
     FExpired->setText(any ? TViewModelMBPayDetail::ExpiredDateDesc(*p) : QString());
     FError->setText(any ? p->ErrorMessage().ValueOrDefault() : QString());

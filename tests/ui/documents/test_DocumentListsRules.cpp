@@ -83,9 +83,9 @@ TEST(EntityDocumenRules, StateTestPerState) {
 }
 
 TEST(EntityDocumenRules, BalanceTextAndColour) {
-    EXPECT_EQ(TVM::BalanceText(0, QStringLiteral("EUR")), QStringLiteral("<font color=\"#232B31\">Saldo (EUR): <b>0.00</b></font>"));
-    EXPECT_EQ(TVM::BalanceText(-0.01, QStringLiteral("EUR")), QStringLiteral("<font color=\"#C70039\">Saldo (EUR): <b>-0.01</b></font>"));
-    EXPECT_EQ(TVM::BalanceText(12.5, QStringLiteral("<€>")), QStringLiteral("<font color=\"#232B31\">Saldo (&lt;€&gt;): <b>12.50</b></font>"));
+    EXPECT_EQ(TVM::BalanceText(0, QStringLiteral("EUR")), QStringLiteral("<font color=\"#232B31\">Saldo (EUR): <b>0,00</b></font>"));
+    EXPECT_EQ(TVM::BalanceText(-0.01, QStringLiteral("EUR")), QStringLiteral("<font color=\"#C70039\">Saldo (EUR): <b>-0,01</b></font>"));
+    EXPECT_EQ(TVM::BalanceText(12.5, QStringLiteral("<€>")), QStringLiteral("<font color=\"#232B31\">Saldo (&lt;€&gt;): <b>12,50</b></font>"));
 }
 
 TEST(EntityDocumenRules, DueDateTextCountsTheDaysOverdue) {

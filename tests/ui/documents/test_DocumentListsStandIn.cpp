@@ -118,7 +118,7 @@ TEST_F(DocumentListsStandIn, TabListsReceiptsUnderTheirInvoicesWithTheServersBal
     EXPECT_EQ(receiptOverThree, 3);
     // Two months open (45 each) less a counter sale credited back (7.50).
     EXPECT_DOUBLE_EQ(vm.Balance(), 82.5);
-    EXPECT_TRUE(vm.BalanceHtml().contains(QStringLiteral("82.50")));
+    EXPECT_TRUE(vm.BalanceHtml().contains(QStringLiteral("82,50")));
 
     // A customer in credit: its balance in the negative colour.
     const qint32 inCredit = qint32(Scalar(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'V00005'")).toLongLong());
@@ -143,7 +143,7 @@ TEST_F(DocumentListsStandIn, TabFiltersTicksExportsAndPrintsIntoAFolder) {
     ASSERT_TRUE(WaitForTasks());
     EXPECT_DOUBLE_EQ(title, 82.5);
     EXPECT_TRUE(tab.grdData()->isEnabled());
-    EXPECT_TRUE(tab.lblBalanceTotalHtml()->text().contains(QStringLiteral("82.50")));
+    EXPECT_TRUE(tab.lblBalanceTotalHtml()->text().contains(QStringLiteral("82,50")));
     const int all = tab.ViewModel()->DocumentList().size();
 
     // Every state of the filter menu reloads.

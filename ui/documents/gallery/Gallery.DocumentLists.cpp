@@ -8,6 +8,7 @@
 #include "Frame.DocumenSearch.h"
 #include "Frame.EntityDocumen.h"
 #include "Frame.SearchParts.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Gallery.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -112,7 +113,8 @@ VANTOR_GALLERY_SHOT(
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("documents-list-error"), [](TGalleryContext& c) -> QWidget* { return DocListsList(c); },
-    [](QWidget* w) { return DocListsListOf(w)->IsPopupOpen(TfrFrame::TBasePopup::Error); },
+    // Loaded first; after the refused period, its error.
+    [](QWidget* w) { return DocListsListOf(w)->grdData()->HasDataRows() || DocListsListOf(w)->IsPopupOpen(TfrFrame::TBasePopup::Error); },
     [](QWidget* w) {
         // A period that ends before it starts: the server refuses it.
         TFrameDocumenSearch* f = DocListsListOf(w);
