@@ -36,7 +36,7 @@ public:
                                  TGridFieldKind::Html),
                       TGridField(QStringLiteral("Amount"), QStringLiteral("Valor (%1)").arg(TSysVarSettingsVantor::GetInstance().CurrencyCode()),
                                  120, Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Number),
-                      TGridField(QStringLiteral("MBPayStatusTag"), QStringLiteral("Estado"), 100, Qt::AlignCenter, TGridFieldKind::Html)},
+                      TGridField(QStringLiteral("MBPayStatusTag"), QStringLiteral("Estado"), 170, Qt::AlignCenter, TGridFieldKind::Html)},
                      aParent),
           FRows(aRows) {}
     int RowCount() const override { return int(FRows.size()); }
