@@ -17,10 +17,12 @@
 #include "Grid.Export.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Screen.Factory.h"
 #include "Server.DocumentHistory.h"
 #include "Server.SalesKit.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
+#include "DocLists.Ui.h"
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Widgets.h"
@@ -373,4 +375,28 @@ TEST_F(DocumentListsStandIn, ASortNeverLandsOnANewerLoad) {
     EXPECT_FALSE(sorted);
     EXPECT_TRUE(vm.CurrentSortedColumn().isEmpty());
     for (TDocumen* d : vm.DocumentList()) EXPECT_NE(dynamic_cast<TPayment*>(d), nullptr);
+}
+
+TEST_F(DocumentListsStandIn, OpenedLockedFromTheSaleTheUserAndDatesCannotChange) {
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameDocumenSearch"));
+    ASSERT_NE(entry, nullptr) << "the program registers the list";
+    QWidget host;
+    TScreenHost h;
+    h.Container = &host;
+    for (const bool locked : {true, false}) {
+        TScreenArgs a;
+        TFrameFilterParams p;
+        p.StartDate = TDateTime::FromDate(QDate(2026, 3, 1));
+        p.EndDate = TDateTime::FromDate(QDate(2026, 3, 31));
+        a.SetParams(p).Set(QStringLiteral("LockedFilters"), locked);
+        auto* f = dynamic_cast<TFrameDocumenSearch*>(entry->Make(h, a));
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(WaitForTasks());
+        EXPECT_EQ(f->deBeginDate()->date(), QDate(2026, 3, 1));
+        EXPECT_EQ(f->deBeginDate()->isEnabled(), !locked);
+        EXPECT_EQ(f->deEndDate()->isEnabled(), !locked);
+        EXPECT_EQ(f->UserPicker()->Button->isEnabled(), !locked);
+        EXPECT_TRUE(f->InvSeCuPicker()->Button->isEnabled()) << "the other filters stay free";
+        delete f;
+    }
 }
