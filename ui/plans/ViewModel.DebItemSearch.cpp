@@ -19,7 +19,7 @@ public:
                       TGridField(QStringLiteral("IBAN"), QStringLiteral("IBAN"), 230),
                       TGridField(QStringLiteral("MandateIdentification"), QString::fromUtf8("Nº ADD"), 120),
                       TGridField(QStringLiteral("ItemStateIdDesc"), QStringLiteral("Estado"), 160),
-                      TGridField(QStringLiteral("DebRetId.ReturnCode"), QStringLiteral("Retorno"), 60),
+                      TGridField(QStringLiteral("DebRetId.ReturnCode"), QStringLiteral("Retorno"), 80),
                       TGridField(QStringLiteral("DebRetId.Description"), QString::fromUtf8("Descrição"), 340),
                       TGridField(QStringLiteral("InstructedAmount"),
                                  QStringLiteral("Valor (%1)").arg(TSysVarSettingsVantor::GetInstance().CurrencyCode()), 120,
