@@ -444,7 +444,8 @@ TEST_F(EditorWiring, UnbuiltListFollowsTheEditorsTables) {
     EXPECT_TRUE(TUnbuilt::Sources().contains(QStringLiteral("members")));
     for (const TFrameMemberCRUD::TSlotDescription& d : TFrameMemberCRUD::SlotTable())
         EXPECT_EQ(before.contains(d.FrameClass + QStringLiteral("\tFicha de cliente: separador ")), !d.Built) << d.FrameClass.toStdString();
-    EXPECT_TRUE(before.contains(QStringLiteral("TFrameEntityDocumen\tFicha de empresa: separador Conta Corrente")));
+    // The documents area installs the company's "Conta Corrente".
+    EXPECT_FALSE(before.contains(QStringLiteral("TFrameEntityDocumen\tFicha de empresa: separador Conta Corrente")));
     EXPECT_FALSE(before.contains(QStringLiteral("TFrameSurveyResponseSearch")));
     EXPECT_FALSE(before.contains(QStringLiteral("TFrameMemberDashboardV2")));
     EXPECT_FALSE(before.contains(QStringLiteral("TFrameMemberCRUD.aOpenDashboarDetail")));

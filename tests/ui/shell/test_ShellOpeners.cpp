@@ -95,10 +95,11 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
         {"pending-product sale", open(TShellOpeners::SalesCRUDForPendingProducts(&member, {3})), 500, QStringLiteral("TFrameSalesCRUD"),
          QStringLiteral("Vendas a balcão"), 2, 2, {QStringLiteral("PenProdIds: 3")}},
         {"Pagamentos Online", menu("lbiMBPay"), 500, QStringLiteral("TFrameMBPaySearch"), QStringLiteral("Pagamentos Online"), 9, 2},
+        // Built: the documents suite checks what LockedFilters locks.
         {"Lista de Documentos", menu("lbiDocumenShort"), 510, QStringLiteral("TFrameDocumenSearch"), QStringLiteral("Lista de Documentos"), 9,
-         2, {QStringLiteral("LockedFilters: não")}},
+         2},
         {"sale's documents", [&](auto& w) { sales(w)->DocumenSearchShortcut(period); }, 510, QStringLiteral("TFrameDocumenSearch"),
-         QStringLiteral("Lista de Documentos"), 9, 2, {QStringLiteral("LockedFilters: sim"), QStringLiteral("Filtro.StartDate: 01/03/2026")}},
+         QStringLiteral("Lista de Documentos"), 9, 2},
         {"NPS", menu("lbiNPSDashboard"), 996, QStringLiteral("TFrameDashboardCenter"), QStringLiteral("Dashboard"), 45, 1,
          {QStringLiteral("Filtro.TabIndex: 12")}},
         {"Automatismo", menu("lbiParentCron"), 1050, QStringLiteral("TFrameCronSearchV2"), QStringLiteral("Automatismos"), 61, 1},

@@ -41,16 +41,6 @@ VANTOR_SCREEN(
         return frame;
     })
 
-// A list refreshed with a filter record when its tab is reused: the entry decides how.
-VANTOR_SCREEN(
-    QStringLiteral("TFrameDebItemSearch"),
-    [](const TScreenHost& aHost, const TScreenArgs& aArgs) -> TfrFrame* {
-        auto* frame = new TfrFrame(aHost.Container);
-        frame->setProperty("debt", aArgs.Params().DebtGroupId);
-        return frame;
-    },
-    [](TfrFrame& aFrame, const TScreenArgs& aArgs) { aFrame.setProperty("debt", aArgs.Params().DebtGroupId); })
-
 class ShellWorkspace : public ShellTest::ShellStandIn {
 protected:
     void SetUp() override {
@@ -227,18 +217,22 @@ TEST_F(ShellWorkspace, ABuiltScreenGetsItsHostAndIsReopenedThroughItsEntry) {
     EXPECT_NE(FWindow->OpenScreen(r), frame);
     EXPECT_EQ(gOpened.Count, 2);
 
+    // A list refreshed with a filter record when its tab is reused: its entry's reopen.
     TScreenRequest items;
     items.Screen = QStringLiteral("TFrameDebItemSearch");
     items.Kind = 18;
     items.Reuse = TScreenReuse::WithParams;
     TFrameFilterParams p;
-    p.DebtGroupId = 5;
+    p.EntityName = QStringLiteral("Débitos A");
     items.Args.SetParams(p);
     TfrFrame* list = FWindow->OpenScreen(items);
-    p.DebtGroupId = 6;
+    ASSERT_NE(list, nullptr);
+    p.EntityName = QStringLiteral("Débitos B");
     items.Args.SetParams(p);
     EXPECT_EQ(FWindow->OpenScreen(items), list);
-    EXPECT_EQ(list->property("debt").toInt(), 6);
+    auto* title = list->findChild<QLabel*>(QStringLiteral("lblTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Débitos B"));
 }
 
 TEST_F(ShellWorkspace, WithoutTabsEveryScreenOpensInAWindowOfItsOwn) {

@@ -1,0 +1,402 @@
+// The documents tab and the documents list against the stand-in server
+// with the demo's history of documents (made here on the suite's small
+// company, after the sales customers): receipts under their invoices, the
+// server's balance, every filter, both reports, printing into a folder,
+// and the list of a seeded month with and without its totals.
+
+#include "../framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
+
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "Frame.DocumenSearch.h"
+#include "Frame.EntityDocumen.h"
+#include "Frame.MyDialog.h"
+#include "Frame.PrintDocumen.h"
+#include "Frame.ReportPreview.h"
+#include "Grid.Export.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Screen.Factory.h"
+#include "Server.DocumentHistory.h"
+#include "Server.SalesKit.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+#include "DocLists.Ui.h"
+#include "Sys.Connection.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Ui.Widgets.h"
+#include "ViewModel.DocumenSearch.h"
+#include "ViewModel.EntityDocumen.h"
+
+#include <QAbstractItemModelTester>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using FrameworkTest::WaitForTasks;
+using FrameworkTest::WaitUntil;
+
+namespace {
+
+QString DocListsPopup(const TfrFrame& aFrame, TfrFrame::TBasePopup aPopup) {
+    return aFrame.IsPopupOpen(aPopup) ? aFrame.Dialog(aPopup)->MessageInfo() : QString();
+}
+
+class DocumentListsStandIn : public DCTest::TStandInFixture {
+protected:
+    void SetUp() override {
+        TStandInFixture::SetUp();
+        static bool seeded = false;
+        if (!seeded) {
+            seeded = true;
+            RunOnServer([](TVantorService& s) {
+                TServerStore& store = s.Store();
+                store.Begin();
+                SalesKit::SeedSaleCustomers(store);
+                DocumentHistory::SeedDocumentHistory(store);
+                store.Commit();
+            });
+        }
+        auto& settings = TSysVarSettingsVantor::GetInstance();
+        FClubId = settings.ClubId();
+        FCompanyId = settings.CompanyId();
+        FPos = settings.ActivePOSPrinter();
+        FrameworkTest::UseDemoCompanyAndClub();
+        settings.SetActivePOSPrinter(false);
+        Holder = qint32(Scalar(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'V00002'")).toLongLong());
+        ASSERT_GT(Holder, 0);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(WaitForTasks());
+        TSysConnection::GetInstance().SetDeniedRolesUI(QString());
+        TGridExport::SetSaveDialog({});
+        auto& settings = TSysVarSettingsVantor::GetInstance();
+        settings.SetClubId(FClubId);
+        settings.SetCompanyId(FCompanyId);
+        settings.SetActivePOSPrinter(FPos);
+        TStandInFixture::TearDown();
+    }
+    static TFrameEntityDocumen::TEntityInfo HolderInfo(qint32 aId) {
+        TFrameEntityDocumen::TEntityInfo e;
+        e.Id = aId;
+        e.Name = QStringLiteral("Titular");
+        e.CustomCod = QStringLiteral("Cliente: V00002");
+        return e;
+    }
+    qint32 Holder = 0;
+    int FClubId = 0, FCompanyId = 0;
+    bool FPos = false;
+};
+
+}  // namespace
+
+TEST_F(DocumentListsStandIn, TabListsReceiptsUnderTheirInvoicesWithTheServersBalance) {
+    TViewModelEntityDocumen vm;
+    QAbstractItemModelTester tester(vm.Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    bool ok = false;
+    vm.GetDocumentByEntity(Holder, TEntityDocumenStatus::edsAll, [&](bool aOk, const QString&) { ok = aOk; });
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(ok);
+    const QList<TDocumentView*>& rows = vm.DocumentList();
+    ASSERT_GT(rows.size(), 10);
+    int receiptOverThree = 0;
+    QHash<int, int> seen;
+    for (int i = 0; i < rows.size(); ++i) {
+        const TDocumentView* r = rows.at(i);
+        if (!r->IsInvoice()) {
+            ++seen[r->DocumenId()];
+            continue;
+        }
+        EXPECT_NE(r->StatusId(), 1) << "the cancelled invoice is left out of P+V+L";
+        for (int p = 1; p <= r->PayCount(); ++p) ASSERT_FALSE(rows.at(i + p)->IsInvoice());
+        if (i + r->PayCount() + 1 < rows.size()) EXPECT_TRUE(rows.at(i + r->PayCount() + 1)->IsInvoice());
+    }
+    for (int n : seen) receiptOverThree = qMax(receiptOverThree, n);
+    EXPECT_EQ(receiptOverThree, 3);
+    // Two months open (45 each) less a counter sale credited back (7.50).
+    EXPECT_DOUBLE_EQ(vm.Balance(), 82.5);
+    EXPECT_TRUE(vm.BalanceHtml().contains(QStringLiteral("82,50")));
+
+    // A customer in credit: its balance in the negative colour.
+    const qint32 inCredit = qint32(Scalar(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'V00005'")).toLongLong());
+    double credit = 0;
+    vm.GetBalanceByEntity(inCredit, [&](bool, double aBalance, const QString&) { credit = aBalance; });
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_DOUBLE_EQ(credit, -15.0);
+    EXPECT_TRUE(vm.BalanceHtml().startsWith(QStringLiteral("<font color=\"#C70039\">")));
+
+    vm.GetDocumentByEntity(Holder, TEntityDocumenStatus::edsCanceled, {});
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_FALSE(vm.DocumentList().isEmpty());
+    for (const TDocumentView* r : vm.DocumentList()) EXPECT_EQ(r->Total(), 0);
+}
+
+TEST_F(DocumentListsStandIn, TabFiltersTicksExportsAndPrintsIntoAFolder) {
+    double title = -1;
+    TFrameEntityDocumen tab(nullptr, [&](double aBalance) { title = aBalance; }, {}, {}, true, 500);
+    tab.resize(1200, 700);
+    tab.show();
+    tab.RefreshFrame(HolderInfo(Holder));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_DOUBLE_EQ(title, 82.5);
+    EXPECT_TRUE(tab.grdData()->isEnabled());
+    EXPECT_TRUE(tab.lblBalanceTotalHtml()->text().contains(QStringLiteral("82,50")));
+    const int all = tab.ViewModel()->DocumentList().size();
+
+    // Every state of the filter menu reloads.
+    QHash<QString, int> counts;
+    for (const char* item : {"Pending", "Expired", "Paid", "Canceled", "All"}) {
+        tab.btnFilter()->click();
+        ASSERT_TRUE(tab.lytFilterMenu()->isVisible());
+        auto* b = tab.findChild<QAbstractButton*>(QStringLiteral("lytFilterMenu") + QString::fromLatin1(item));
+        ASSERT_NE(b, nullptr) << item;
+        b->click();
+        ASSERT_TRUE(WaitForTasks());
+        counts[QString::fromLatin1(item)] = tab.ViewModel()->DocumentList().size();
+    }
+    EXPECT_EQ(tab.btnFilter()->text(), QStringLiteral("P+V+L"));
+    EXPECT_EQ(counts.value(QStringLiteral("All")), all);
+    EXPECT_GT(counts.value(QStringLiteral("Paid")), 0);
+    EXPECT_GE(counts.value(QStringLiteral("Pending")), 2);
+    EXPECT_GE(counts.value(QStringLiteral("Expired")), 1);
+    EXPECT_GE(counts.value(QStringLiteral("Canceled")), 1);
+    EXPECT_LT(counts.value(QStringLiteral("Paid")), all);
+
+    // Ticking through the header box: every row, then none.
+    EXPECT_EQ(tab.btnDocumenAction()->text(), QStringLiteral("(0) Selecionados"));
+    EXPECT_FALSE(tab.btnDocumenAction()->isEnabled());
+    tab.ViewModel()->SetAllTicked(true);
+    EXPECT_EQ(tab.btnDocumenAction()->text(), QStringLiteral("(%1) Selecionados").arg(all));
+    tab.ViewModel()->SetAllTicked(false);
+    EXPECT_EQ(tab.btnDocumenAction()->text(), QStringLiteral("(0) Selecionados"));
+
+    // Three documents into a folder: three files and the success message.
+    TGridModel* model = tab.ViewModel()->Rows();
+    for (int r = 0; r < 3; ++r) model->setData(model->index(r, 0), Qt::Checked, Qt::CheckStateRole);
+    ASSERT_EQ(tab.TickedCount(), 3);
+    QTemporaryDir dir;
+    int asked = 0;
+    tab.SetFolderPicker([&] {
+        ++asked;
+        return QString();
+    });
+    tab.btnDocumenAction()->click();
+    tab.findChild<QAbstractButton*>(QStringLiteral("lbiPrint"))->click();
+    ASSERT_TRUE(WaitForTasks(30000));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(DocListsPopup(tab, TfrFrame::TBasePopup::Info).isEmpty()) << "cancelled: nothing printed";
+    tab.SetFolderPicker([&] { return dir.path(); });
+    tab.btnDocumenAction()->click();
+    tab.findChild<QAbstractButton*>(QStringLiteral("lbiPrint"))->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_EQ(DocListsPopup(tab, TfrFrame::TBasePopup::Info), QStringLiteral("Ficheiros gravados com sucesso!"))
+        << DocListsPopup(tab, TfrFrame::TBasePopup::Error).toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    // Again into the same folder: nothing overwritten, three more files.
+    tab.btnDocumenAction()->click();
+    tab.findChild<QAbstractButton*>(QStringLiteral("lbiPrint"))->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 6);
+
+    // Both exports open a PDF in the tab's preview.
+    tab.AutoHideDialog();
+    for (QRadioButton* kind : {tab.rbHistory(), tab.rbAccount()}) {
+        tab.CloseReportPreview();
+        tab.btnExport()->click();
+        ASSERT_TRUE(tab.lytExportOptions()->isVisible());
+        kind->click();
+        tab.deBeginDate()->setDate(QDate(2024, 1, 1));
+        tab.deEndDate()->setDate(QDate(2026, 12, 31));
+        tab.btnConfirmExportOptions()->click();
+        ASSERT_TRUE(WaitForTasks(30000));
+        EXPECT_TRUE(DocListsPopup(tab, TfrFrame::TBasePopup::Info).isEmpty()) << DocListsPopup(tab, TfrFrame::TBasePopup::Info).toStdString();
+        ASSERT_TRUE(tab.lytPreview()->isVisible());
+        ASSERT_TRUE(tab.frmReportPreview()->File());
+        EXPECT_TRUE(QFile::exists(tab.frmReportPreview()->File()->Path()));
+    }
+    const QString report = tab.frmReportPreview()->File()->Path();
+    tab.frmReportPreview()->btnClose()->click();
+    EXPECT_FALSE(QFile::exists(report)) << "the private file goes with the preview";
+
+    // Reversed dates are refused before anything runs.
+    tab.btnExport()->click();
+    tab.deBeginDate()->setDate(QDate(2026, 2, 2));
+    tab.deEndDate()->setDate(QDate(2026, 2, 1));
+    tab.btnConfirmExportOptions()->click();
+    EXPECT_EQ(DocListsPopup(tab, TfrFrame::TBasePopup::Info), QStringLiteral("A data inicial é superior à data final"));
+    EXPECT_EQ(TTaskRunner::Outstanding(), 0);
+}
+
+TEST_F(DocumentListsStandIn, TabOfAnEntityWithoutDocuments) {
+    double title = -1;
+    TFrameEntityDocumen tab(nullptr, [&](double aBalance) { title = aBalance; }, {}, {}, true, 500);
+    const qint32 nobody = qint32(Scalar(QStringLiteral("SELECT min(\"Id\") FROM \"Member\" WHERE \"Id\" NOT IN "
+                                                       "(SELECT \"EntityId\" FROM \"Documen\" WHERE \"EntityId\" IS NOT NULL)"))
+                                      .toLongLong());
+    ASSERT_GT(nobody, 0);
+    tab.RefreshFrame(HolderInfo(nobody));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(tab.grdData()->isEnabled());
+    EXPECT_EQ(tab.btnDocumenAction()->text(), QStringLiteral("(0) Selecionados"));
+    EXPECT_FALSE(tab.btnDocumenAction()->isEnabled());
+    EXPECT_DOUBLE_EQ(title, 0.0);
+    // A link to a row that is gone opens nothing.
+    tab.grdData()->ClickLink(0, QStringLiteral("Detail"));
+    EXPECT_FALSE(tab.lytDetail()->isVisible());
+}
+
+TEST_F(DocumentListsStandIn, ListOfASeededMonthWithAndWithoutTotals) {
+    const QDate month = Scalar(QStringLiteral("SELECT min(\"DocumentDate\") FROM \"Documen\" WHERE \"EntityId\" = ?"), {Holder}).isValid()
+                            ? TDateTime::FromMs(Scalar(QStringLiteral("SELECT min(\"DocumentDate\") FROM \"Documen\" WHERE \"EntityId\" = ?"),
+                                                       {Holder})
+                                                    .toLongLong())
+                                  .Date()
+                            : QDate();
+    ASSERT_TRUE(month.isValid());
+    TFrameFilterParams p;
+    p.StartDate = TDateTime::FromDate(QDate(month.year(), month.month(), 1));
+    p.EndDate = TDateTime::FromDate(QDate(month.year(), month.month(), 1).addMonths(1).addDays(-1));
+    TDBObject* opened = nullptr;
+    TFrameDocumenSearch list(nullptr, [&](TDBObject* aRecord) { opened = aRecord; }, p, false);
+    list.resize(1300, 700);
+    QAbstractItemModelTester tester(list.ViewModel()->Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_TRUE(WaitForTasks());
+    // The history was issued by the demo's first user: every user's documents.
+    list.ViewModel()->SetUser(-9999999, QStringLiteral("Todos"));
+    list.Refresh();
+    ASSERT_TRUE(WaitForTasks());
+    const int rows = list.ViewModel()->DocumentList().size();
+    ASSERT_GT(rows, 0);
+    EXPECT_TRUE(list.grdDataSummary()->isVisibleTo(&list));
+    EXPECT_TRUE(list.lblPermissionDenied()->text().isEmpty());
+    int notCancelled = 0;
+    for (TDocumen* d : list.ViewModel()->DocumentList()) notCancelled += d->StatusId() != 1;
+    EXPECT_EQ(list.ViewModel()->Totals().CountDocument, notCancelled);
+
+    // Receipts: the document type sent is "all", whatever type is picked.
+    list.ViewModel()->SetInvSeCu(12345, QStringLiteral("Outro"));
+    list.rdbPaySet()->click();
+    list.Refresh();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(list.ViewModel()->LastPaySett());
+    for (TDocumen* d : list.ViewModel()->DocumentList()) EXPECT_NE(dynamic_cast<TPayment*>(d), nullptr);
+    EXPECT_GT(list.ViewModel()->DocumentList().size(), 0);
+    list.rdbDocSetId()->click();
+    list.ViewModel()->SetInvSeCu(-9999999, QStringLiteral("Todos"));
+
+    // "Consumidor final" empties and disables the text, and finds the counter sales.
+    auto* finalConsumer = list.findChild<QRadioButton*>(QStringLiteral("rbFinalConsumer"));
+    list.edtName()->setText(QStringLiteral("x"));
+    finalConsumer->click();
+    EXPECT_TRUE(list.edtName()->text().isEmpty());
+    EXPECT_FALSE(list.edtName()->isEnabled());
+    list.Refresh();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_GT(list.ViewModel()->DocumentList().size(), 0);
+    for (TDocumen* d : list.ViewModel()->DocumentList()) {
+        const QString nif = d->TaxRegistrationNr().ValueOrDefault();
+        EXPECT_TRUE(nif.isEmpty() || nif == QStringLiteral("999999990")) << nif.toStdString();
+    }
+    // By name, folded.
+    list.findChild<QRadioButton*>(QStringLiteral("rbName"))->click();
+    list.edtName()->setText(QStringLiteral("consumidor FINAL"));
+    list.Refresh();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_GT(list.ViewModel()->DocumentList().size(), 0);
+    list.findChild<QRadioButton*>(QStringLiteral("rbCode"))->click();
+    list.edtName()->clear();
+    list.Refresh();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_EQ(list.ViewModel()->DocumentList().size(), rows);
+
+    // Sorting by value twice: ascending, then descending.
+    list.ViewModel()->SortByColumn(QStringLiteral("GrossTotal"), {});
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(list.ViewModel()->CurrentSortAscending());
+    const double first = list.ViewModel()->DocumentList().first()->GrossTotal();
+    list.ViewModel()->SortByColumn(QStringLiteral("GrossTotal"), {});
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(list.ViewModel()->CurrentSortAscending());
+    EXPECT_GE(list.ViewModel()->DocumentList().first()->GrossTotal(), first);
+    EXPECT_EQ(list.ViewModel()->DocumentList().size(), rows);
+
+    // The number opens its document; another column opens nothing.
+    list.grdData()->ClickLink(0, QStringLiteral("DocumentNoLink"));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(DBObjectId(opened), list.ViewModel()->DocumentList().first()->Id());
+
+    // Exported with the totals.
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("lista.csv"));
+    TGridExport::SetSaveDialog([out](QWidget*, const QString&, const QString&) { return out; });
+    list.Export();
+    QFile csv(out);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(csv.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("VALOR TOTAL")));
+    csv.close();
+
+    // Without 514: no totals on screen nor in the export; without 513 no export.
+    TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#514;"));
+    list.Refresh();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(list.grdDataSummary()->isVisibleTo(&list));
+    EXPECT_EQ(list.lblPermissionDenied()->text(), QStringLiteral("Sem permissão para ver totais"));
+    QFile::remove(out);
+    list.Export();
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QString::fromUtf8(csv.readAll()).contains(QStringLiteral("VALOR TOTAL")));
+    csv.close();
+    TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#513;"));
+    QFile::remove(out);
+    list.Export();
+    EXPECT_EQ(DocListsPopup(list, TfrFrame::TBasePopup::Info), QStringLiteral("Utilizador sem permissões para esta operação."));
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(DocumentListsStandIn, ASortNeverLandsOnANewerLoad) {
+    TViewModelDocumenSearch vm;
+    vm.Filter().SetBeginDate(TDateTime::FromDate(QDate(2024, 1, 1)));
+    vm.Filter().SetEndDate(TDateTime::FromDate(QDate(2026, 12, 31)));
+    vm.SearchDocumen(false, {});
+    ASSERT_TRUE(WaitForTasks());
+    const int all = vm.DocumentList().size();
+    ASSERT_GT(all, 20);
+    // A sort, then a load of receipts at once: the load wins, the sort is dropped.
+    bool sorted = false;
+    vm.SortByColumn(QStringLiteral("GrossTotal"), [&](bool, const QString&) { sorted = true; });
+    vm.SearchDocumen(true, {});
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(sorted);
+    EXPECT_TRUE(vm.CurrentSortedColumn().isEmpty());
+    for (TDocumen* d : vm.DocumentList()) EXPECT_NE(dynamic_cast<TPayment*>(d), nullptr);
+}
+
+TEST_F(DocumentListsStandIn, OpenedLockedFromTheSaleTheUserAndDatesCannotChange) {
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameDocumenSearch"));
+    ASSERT_NE(entry, nullptr) << "the program registers the list";
+    QWidget host;
+    TScreenHost h;
+    h.Container = &host;
+    for (const bool locked : {true, false}) {
+        TScreenArgs a;
+        TFrameFilterParams p;
+        p.StartDate = TDateTime::FromDate(QDate(2026, 3, 1));
+        p.EndDate = TDateTime::FromDate(QDate(2026, 3, 31));
+        a.SetParams(p).Set(QStringLiteral("LockedFilters"), locked);
+        auto* f = dynamic_cast<TFrameDocumenSearch*>(entry->Make(h, a));
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(WaitForTasks());
+        EXPECT_EQ(f->deBeginDate()->date(), QDate(2026, 3, 1));
+        EXPECT_EQ(f->deBeginDate()->isEnabled(), !locked);
+        EXPECT_EQ(f->deEndDate()->isEnabled(), !locked);
+        EXPECT_EQ(f->UserPicker()->Button->isEnabled(), !locked);
+        EXPECT_TRUE(f->InvSeCuPicker()->Button->isEnabled()) << "the other filters stay free";
+        delete f;
+    }
+}
