@@ -1,5 +1,6 @@
 #include "Frame.EntityDocumen.h"
 
+
 #include "DB.Schema.h"
 #include "DocLists.Ui.h"
 #include "Frame.PrintDocumen.h"
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QComboBox>
@@ -444,7 +446,17 @@ void TFrameEntityDocumen::OpenDocument(int aRow, const QString& aHref) {
         return;
     }
     CloseDetail();
-    if (const TDetailMaker& make = EntityDocumenDetailMaker()) FDetail = make(FDetailPanel, doc, FDeniedRoleUI, FEntity.IsSupplier);
+    if (const TDetailMaker& make = EntityDocumenDetailMaker()) {
+        QPointer<TFrameEntityDocumen> self(this);
+        FDetail = make(
+            FDetailPanel, doc, FDeniedRoleUI, FEntity.IsSupplier,
+            [self] {
+                if (self) self->CloseDetail();
+            },
+            [self] {
+                if (self) self->RefreshFrame();
+            });
+    }
     if (!FDetail) {
         FDetail = new TfrFrame(FDetailPanel);
         auto* l = new QVBoxLayout(FDetail);

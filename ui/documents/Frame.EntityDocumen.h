@@ -60,8 +60,11 @@ public:
     using TReportPreviewShortcut = std::function<void(std::shared_ptr<TPrintedFile>)>;
     using TFrameShortcut = std::function<void(TDBObject* aDocument, bool aNewTab)>;
     // The document detail shown over the tab (the settlement area's);
-    // without one a placeholder names it.
-    using TDetailMaker = std::function<TfrFrame*(QWidget* aParent, TDBObject* aDocument, quint16 aDeniedRoleUI, bool aForSupplier)>;
+    // without one a placeholder names it. aClose takes it away again (its
+    // back button); aChanged reloads the tab (a receipt, credit note or
+    // cancellation issued from it).
+    using TDetailMaker = std::function<TfrFrame*(QWidget* aParent, TDBObject* aDocument, quint16 aDeniedRoleUI, bool aForSupplier,
+                                                 std::function<void()> aClose, std::function<void()> aChanged)>;
     static void SetDetailMaker(TDetailMaker aMaker);
 
     TFrameEntityDocumen(QWidget* aParent, TFrameSetTitle aFrameSetTitle, TReportPreviewShortcut aReportPreviewShortcut,

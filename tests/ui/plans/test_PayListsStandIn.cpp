@@ -98,7 +98,9 @@ TEST_F(PayListsStandIn, OnlinePaymentsByStateAndTypeAndOneDetail) {
     f.deEndDate()->setDate(QDate(2030, 1, 1));
     f.Refresh();
     ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(f.ViewModel()->MBPayList().size(), 10);
+    // Other seeds (the quota desk's links) add requests of their own: the
+    // list holds every stored one.
+    ASSERT_EQ(f.ViewModel()->MBPayList().size(), Scalar(QStringLiteral("SELECT count(*) FROM \"MBPay\"")).toInt());
     QSet<int> kinds;
     for (const TMBPay* m : f.ViewModel()->MBPayList()) kinds << m->MBPayTypeId() * 10 + m->MBPayStatusId();
     EXPECT_EQ(kinds.size(), 10) << "both types in every state";
@@ -107,19 +109,27 @@ TEST_F(PayListsStandIn, OnlinePaymentsByStateAndTypeAndOneDetail) {
     f.ViewModel()->SetMBPayType(int(TMBPayType::mbptPaymentOnline), QStringLiteral("Pagamentos por link"));
     f.Refresh();
     ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(f.ViewModel()->MBPayList().size(), 1);
-    const TMBPay* paid = f.ViewModel()->MBPayList().first();
-    ASSERT_NE(paid->InvoiceId(), nullptr) << "a paid request carries its invoice";
+    const auto& paidList = f.ViewModel()->MBPayList();
+    ASSERT_EQ(paidList.size(), Scalar(QStringLiteral("SELECT count(*) FROM \"MBPay\" WHERE \"MBPayStatusId\" = ? AND \"MBPayTypeId\" = ?"),
+                                      {int(TMBPayStatus::mbpsPaid), int(TMBPayType::mbptPaymentOnline)})
+                                   .toInt());
+    for (const TMBPay* m : paidList) EXPECT_EQ(m->MBPayStatusId(), int(TMBPayStatus::mbpsPaid));
+    // The demo's paid request is invoiced.
+    int paidRow = -1;
+    for (int r = 0; r < paidList.size() && paidRow < 0; ++r)
+        if (paidList.at(r)->InvoiceId()) paidRow = r;
+    ASSERT_GE(paidRow, 0) << "a paid request carries its invoice";
+    const TMBPay* paid = paidList.at(paidRow);
     EXPECT_FALSE(paid->InvoiceId()->DocumentNo().isEmpty());
 
     // The invoice and the party open through the host.
-    f.grdData()->ClickLink(0, QStringLiteral("InvoiceIdLink"));
+    f.grdData()->ClickLink(paidRow, QStringLiteral("InvoiceIdLink"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_NE(dynamic_cast<TInvoice*>(opened.first()), nullptr);
     EXPECT_EQ(DBObjectId(opened.first()), paid->InvoiceId()->Id());
 
     // The id opens its detail with its items.
-    f.grdData()->ClickLink(0, QStringLiteral("IdLink"));
+    f.grdData()->ClickLink(paidRow, QStringLiteral("IdLink"));
     ASSERT_TRUE(WaitForTasks());
     EXPECT_TRUE(f.lytDetail()->isVisibleTo(&f));
     TFrameMBPayDetail* d = f.frmMBPayDetail();
@@ -134,10 +144,16 @@ TEST_F(PayListsStandIn, OnlinePaymentsByStateAndTypeAndOneDetail) {
     f.ViewModel()->SetMBPayType(-9999999, QStringLiteral("Todos"));
     f.Refresh();
     ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(f.ViewModel()->MBPayList().size(), 2);
+    ASSERT_EQ(f.ViewModel()->MBPayList().size(),
+              Scalar(QStringLiteral("SELECT count(*) FROM \"MBPay\" WHERE \"MBPayStatusId\" = ?"), {int(TMBPayStatus::mbpsError)}).toInt());
+    ASSERT_GE(f.ViewModel()->MBPayList().size(), 2);
     const QString link = f.ViewModel()->Rows()->DisplayText(0, 0);
     EXPECT_TRUE(link.startsWith(QStringLiteral("<a href=\"TMBPAY_")));
-    d->RefreshFrame(qint32(f.ViewModel()->MBPayList().first()->Id()));
+    const TMBPay* marked = nullptr;
+    for (const TMBPay* m : f.ViewModel()->MBPayList())
+        if (m->ErrorMessage().ValueOrDefault().contains(QStringLiteral("<MB>"))) marked = m;
+    ASSERT_NE(marked, nullptr) << "the demo's request in error whose message holds markup";
+    d->RefreshFrame(qint32(marked->Id()));
     ASSERT_TRUE(WaitForTasks());
     EXPECT_TRUE(d->lblError()->text().contains(QStringLiteral("<MB>")));
     EXPECT_EQ(d->lblError()->textFormat(), Qt::PlainText);

@@ -4,6 +4,7 @@
 // "PermissionCreditNote". A reused tab shows the new document.
 
 #include "Frame.DocumenDetail.h"
+#include "Frame.EntityDocumen.h"
 #include "Screen.Factory.h"
 
 namespace {
@@ -17,6 +18,21 @@ TDocumenDetailOptions DocumenDetailOptionsOf(const TScreenArgs& a) {
     o.DeniedRoleUICanCreateCreditNotes = quint16(a.Value(QStringLiteral("PermissionCreditNote"), 516).toInt());
     return o;
 }
+
+// The documents tab of an entity's editor shows the same detail over
+// itself, with its back button.
+const bool gDocumenDetailInEntityTab = [] {
+    TFrameEntityDocumen::SetDetailMaker([](QWidget* aParent, TDBObject* aDocument, quint16 aDeniedRoleUI, bool,
+                                           std::function<void()> aClose, std::function<void()> aChanged) -> TfrFrame* {
+        TDocumenDetailOptions o;
+        o.ConfigForSale = true;
+        o.DeniedRoleUI = aDeniedRoleUI;
+        auto* detail = new TFrameDocumenDetail(aParent, aDocument, nullptr, std::move(aClose), o);
+        QObject::connect(detail, &TFrameDocumenDetail::DocumentsChanged, detail, std::move(aChanged));
+        return detail;
+    });
+    return true;
+}();
 
 }  // namespace
 
