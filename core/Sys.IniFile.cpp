@@ -10,6 +10,7 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -33,13 +34,14 @@ TIniFile::TIniFile(const QString& aFileName) : FFileName(aFileName) {
     Load();
 }
 
-void TIniFile::Load() {
+std::optional<QByteArray> TIniFile::Load() {
     FSections.clear();
     QFile f(FFileName);
-    if (!f.exists()) return;
+    if (!f.exists()) return std::nullopt;
     if (!f.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Não foi possível ler o ficheiro \"%1\".").arg(FFileName));
-    QByteArray data = f.readAll();
+    const QByteArray onDisk = f.readAll();
+    QByteArray data = onDisk;
     if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
     const QString text = QString::fromUtf8(data);
     Section* current = nullptr;
@@ -66,9 +68,10 @@ void TIniFile::Load() {
             if (sameName(e.key, key)) found = true;  // the first occurrence wins
         if (!found) current->entries.push_back(Entry{key, value});
     }
+    return onDisk;
 }
 
-void TIniFile::Save() const {
+void TIniFile::Save(const std::optional<QByteArray>& aOnDisk) const {
     QByteArray out;
     for (const Section& s : FSections) {
         out += '[';
@@ -82,6 +85,9 @@ void TIniFile::Save() const {
         }
         out += '\n';
     }
+    // A write that changes nothing leaves the file alone: no replacement and
+    // no wait for the disk (the program's start writes its settings again).
+    if (aOnDisk && *aOnDisk == out) return;
     const QFileInfo info(FFileName);
     if (!info.absoluteDir().exists() && !QDir().mkpath(info.absolutePath()))
         throw EInOutError(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(info.absolutePath()));
@@ -94,9 +100,9 @@ template <typename Fn>
 void TIniFile::Modify(Fn&& aChange) {
     // Re-read under the lock so that a write never drops another object's keys.
     QMutexLocker lock(&pathMutex(FFileName));
-    Load();
+    const std::optional<QByteArray> onDisk = Load();
     aChange();
-    Save();
+    Save(onDisk);
 }
 
 const TIniFile::Section* TIniFile::FindSection(const QString& aSection) const {

@@ -8,8 +8,10 @@
 // file never lose each other's keys and a reader never sees half a file.
 // Text is UTF-8; a byte-order mark is skipped on reading.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class TIniFile {
@@ -50,8 +52,10 @@ private:
         std::vector<Entry> entries;
     };
 
-    void Load();
-    void Save() const;
+    // Returns the file's bytes as read (none when there is no file).
+    std::optional<QByteArray> Load();
+    // Writes the sections unless the file already holds exactly that text.
+    void Save(const std::optional<QByteArray>& aOnDisk) const;
     const Section* FindSection(const QString& aSection) const;
     Section* FindSection(const QString& aSection);
     const Entry* FindEntry(const QString& aSection, const QString& aKey) const;

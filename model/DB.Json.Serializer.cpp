@@ -503,6 +503,35 @@ const QHash<QString, const TClassMeta*>& ProgramClasses() {
     return table;
 }
 
+// Key equality without a call per key: member names are short, so two
+// (overlapping) word loads cover most of them. Reads stay inside both texts.
+inline bool SameKey(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n >= 8) {
+        if (n > 16) return std::memcmp(p, q, n) == 0;
+        quint64 x, y, u, v;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, q, 8);
+        std::memcpy(&u, p + n - 8, 8);
+        std::memcpy(&v, q + n - 8, 8);
+        return ((x ^ y) | (u ^ v)) == 0;
+    }
+    if (n >= 4) {
+        quint32 x, y, u, v;
+        std::memcpy(&x, p, 4);
+        std::memcpy(&y, q, 4);
+        std::memcpy(&u, p + n - 4, 4);
+        std::memcpy(&v, q + n - 4, 4);
+        return ((x ^ y) | (u ^ v)) == 0;
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (p[i] != q[i]) return false;
+    return true;
+}
+
 // Mapped members of a class and its bases, by name, with the declaration
 // order kept so that members arriving in that order are found without hashing.
 struct TFieldIndex {
@@ -563,6 +592,32 @@ public:
         }
     }
 
+    // The same for an integer "$id": a number from 0 to 999,999,999 is its
+    // own plain decimal text, so it goes straight to the table.
+    void Set(dom::element aId, TDBObject* aObject) {
+        if (aId.type() == dom::element_type::INT64) {
+            const qint64 number = aId.get_int64().value_unsafe();
+            // The limit the text form would meet once this id is counted.
+            if (number >= 0 && number <= kMaxPlain && number <= qint64(FCount + 1) * 4 + 4096) {
+                ++FCount;
+                if (size_t(number) >= FByNumber.size())
+                    FByNumber.resize(std::max(size_t(number) + 1, FByNumber.size() * 2));
+                FByNumber[size_t(number)] = aObject;
+                return;
+            }
+        }
+        Set(IdText(aId), aObject);
+    }
+
+    TDBObject* Find(dom::element aId) const {
+        if (aId.type() == dom::element_type::INT64) {
+            const qint64 number = aId.get_int64().value_unsafe();
+            if (number >= 0 && number <= kMaxPlain && size_t(number) < FByNumber.size() && FByNumber[size_t(number)])
+                return FByNumber[size_t(number)];
+        }
+        return Find(IdText(aId));
+    }
+
     TDBObject* Find(std::string_view aText) const {
         const qint64 number = NumberOf(aText);
         if (number >= 0 && size_t(number) < FByNumber.size() && FByNumber[size_t(number)])
@@ -589,6 +644,7 @@ private:
         return value;
     }
 
+    static constexpr qint64 kMaxPlain = 999999999;  // nine digits
     std::vector<TDBObject*> FByNumber;
     std::unordered_map<std::string, TDBObject*> FByText;
     size_t FCount = 0;
@@ -796,7 +852,7 @@ struct TDBJsonDecoder::TImpl {
     const TClassMeta* ClassOf(std::string_view aType) {
         // An answer names few classes; a short scan beats hashing a new string per object.
         for (const auto& [text, meta] : Types)
-            if (text == aType) return meta;
+            if (SameKey(text, aType)) return meta;
         const QString name = FromUtf8(aType);
         const TClassMeta* meta = Explorer ? Explorer->FindByQualifiedName(name) : nullptr;
         if (!meta) meta = ProgramClasses().value(name, nullptr);
@@ -829,11 +885,10 @@ struct TDBJsonDecoder::TImpl {
             }
         }
         if (hasRef) {
-            const std::string key = IdText(ref);
-            TDBObject* found = Numbered.Find(key);
+            TDBObject* found = Numbered.Find(ref);
             if (!found)
                 throw EDBJsonError(QStringLiteral("Referenced object not found. Object with id \"%1\" does not exist.")
-                                       .arg(QString::fromStdString(key)));
+                                       .arg(QString::fromStdString(IdText(ref))));
             CheckClass(found, aExpected);
             return found;
         }
@@ -846,13 +901,13 @@ struct TDBJsonDecoder::TImpl {
             throw EDBJsonError(QStringLiteral("O JSON tem mais de %1 níveis de objetos encaixados").arg(MaxDepth));
         // The arena holds the instance from the start, so a failure below leaks nothing.
         TDBObject* instance = Arena->Adopt(meta->Create());
-        if (hasId) Numbered.Set(IdText(id), instance);
+        if (hasId) Numbered.Set(id, instance);
         const TFieldIndex& index = IndexOf(*meta);
         size_t next = 0;
         for (const auto field : object) {
             if (!field.key.empty() && field.key.front() == '$') continue;
             const TFieldMeta* f = nullptr;
-            if (next < index.Ordered.size() && index.Ordered[next].first == field.key) {
+            if (next < index.Ordered.size() && SameKey(index.Ordered[next].first, field.key)) {
                 f = index.Ordered[next].second;
                 ++next;
             } else {

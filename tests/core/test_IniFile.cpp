@@ -2,7 +2,10 @@
 #include "Sys.IniFile.h"
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -107,6 +110,48 @@ TEST(IniFile, DeleteKeyAndEraseSection) {
     TIniFile again(path);
     EXPECT_EQ(again.ReadSection("A"), QStringList{"k2"});
     EXPECT_FALSE(again.SectionExists("B"));
+}
+
+// The program's start writes its settings again each time: a write that
+// changes nothing must leave the file alone (no replacement, no disk flush),
+// while any change, or a file in another form, is still written.
+TEST(IniFile, WritesThatChangeNothingLeaveTheFileAlone) {
+    const QString path = freshIni();
+    TIniFile ini(path);
+    ini.WriteString("A", "k", "1");
+    ini.WriteInteger("A", "n", 7);
+    const QDateTime old = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    auto age = [&] {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    auto modified = [&] { return QFileInfo(path).lastModified().toUTC(); };
+    const QByteArray before = TestSupport::ReadFileBytes(path);
+
+    age();
+    ini.WriteString("a", "K", "1");
+    ini.WriteInteger("A", "n", 7);
+    ini.DeleteKey("A", "missing");
+    ini.EraseSection("Missing");
+    EXPECT_EQ(modified(), old);
+    EXPECT_EQ(TestSupport::ReadFileBytes(path), before);
+
+    ini.WriteString("A", "k", "2");
+    EXPECT_NE(modified(), old);
+    EXPECT_EQ(TestSupport::ReadFileBytes(path), QByteArray("[A]\nk=2\nn=7\n\n"));
+
+    // Same values, other form (a comment, no blank line): written in the usual form.
+    TestSupport::WriteFileBytes(path, "; note\n[A]\nk=2\nn=7\n");
+    age();
+    ini.WriteString("A", "k", "2");
+    EXPECT_NE(modified(), old);
+    EXPECT_EQ(TestSupport::ReadFileBytes(path), QByteArray("[A]\nk=2\nn=7\n\n"));
+
+    // A missing file is created even by a write that adds nothing.
+    QFile::remove(path);
+    ini.DeleteKey("A", "k");
+    EXPECT_TRUE(QFileInfo::exists(path));
 }
 
 TEST(IniFile, UnwritableFileAndEmptyNameAreErrors) {

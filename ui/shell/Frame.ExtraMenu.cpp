@@ -354,11 +354,11 @@ TFrameExtraMenu::TFrameExtraMenu(QWidget* aParent, iDestroyFrame* aDestroyFrame,
     const bool supportLogin = TSysConnection::GetInstance().IsSupportLogin();
     SetTabShown(QStringLiteral("Suporte"), supportLogin);
     SetTabShown(QStringLiteral("Opções Gerais"), supportLogin);
-    if (supportLogin && SettingFramesFactory) {
+    if (supportLogin && SettingFramesFactory()) {
         auto* l = qobject_cast<QVBoxLayout*>(general->layout());
         for (TModuleId module : {TModuleId::R7XVantor, TModuleId::SrcAPI, TModuleId::TovuMember, TModuleId::TovuTrainer,
                                  TModuleId::H4L, TModuleId::SrcQuiv}) {
-            QWidget* f = SettingFramesFactory(general, module);
+            QWidget* f = SettingFramesFactory()(general, module);
             l->insertWidget(l->count() - 1, f);
             FSettingFrames << f;
         }
@@ -442,7 +442,10 @@ void TFrameExtraMenu::ShowSettingLayer(const QString& aName) {
     ShowLayer(aName);
 }
 
-std::function<QWidget*(QWidget*, TModuleId)> TFrameExtraMenu::SettingFramesFactory;
+std::function<QWidget*(QWidget*, TModuleId)>& TFrameExtraMenu::SettingFramesFactory() {
+    static std::function<QWidget*(QWidget*, TModuleId)> factory;
+    return factory;
+}
 
 QWidget* TFrameExtraMenu::Tab(const QString& aCaption) {
     for (int i = 0; i < FTabs->count(); ++i)

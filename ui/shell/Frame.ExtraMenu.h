@@ -116,7 +116,10 @@ public:
     // The installed printers (tests replace it); throws when they cannot be read.
     static std::function<QStringList()> PrinterNames;
     // The settings frame of one module, for the support login's "Opções Gerais".
-    static std::function<QWidget*(QWidget* aParent, TModuleId aModule)> SettingFramesFactory;
+    // A function: the program's screens set it while the statics start, and a
+    // plain static member could be set before its own start (and then reset),
+    // as a statically linked program does.
+    static std::function<QWidget*(QWidget* aParent, TModuleId aModule)>& SettingFramesFactory();
 
 private:
     // The page of that tab, made at the end when there is none yet.

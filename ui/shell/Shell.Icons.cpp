@@ -1,8 +1,31 @@
 #include "Shell.Icons.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+// Parsing the drawing is most of an icon's cost, and the shell draws the same
+// icons in several tints and sizes (each icon at two pixel ratios): on the
+// GUI thread each file is parsed once. The renderers belong to the
+// application object, so they go with it.
+QSvgRenderer* shellIconRenderer(const QString& aPath) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return nullptr;
+    static QHash<QString, QPointer<QSvgRenderer>> renderers;
+    QPointer<QSvgRenderer>& slot = renderers[aPath];
+    if (!slot) slot = new QSvgRenderer(aPath, app);
+    return slot;
+}
+
+}  // namespace
 
 QString TShellIcons::Path(const QString& aName) {
     for (const QString& folder : {QStringLiteral(":/vantor/shell/icons/"), QStringLiteral(":/vantor/icons/")}) {
@@ -15,7 +38,10 @@ QString TShellIcons::Path(const QString& aName) {
 QPixmap TShellIcons::Pixmap(const QString& aName, const QSize& aSize, const QColor& aTint, qreal aRatio) {
     const QString path = Path(aName);
     if (path.isEmpty() || aSize.isEmpty()) return QPixmap();
-    QSvgRenderer renderer(path);
+    QSvgRenderer* shared = shellIconRenderer(path);
+    std::unique_ptr<QSvgRenderer> own;
+    if (!shared) own = std::make_unique<QSvgRenderer>(path);
+    QSvgRenderer& renderer = shared ? *shared : *own;
     QPixmap pixmap(aSize * aRatio);
     pixmap.setDevicePixelRatio(aRatio);
     pixmap.fill(Qt::transparent);

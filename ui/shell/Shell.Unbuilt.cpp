@@ -171,7 +171,7 @@ QList<TUnbuiltPlace> SettingsMenuPlaces() {
         case TExtraMenuItem::TKind::Tab: break;
         }
     }
-    if (!TFrameExtraMenu::SettingFramesFactory)
+    if (!TFrameExtraMenu::SettingFramesFactory())
         places << TUnbuiltPlace{QStringLiteral("TFrameSetting"), QStringLiteral("Configurações > Opções Gerais")};
     return places;
 }

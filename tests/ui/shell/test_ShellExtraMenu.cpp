@@ -120,7 +120,7 @@ TEST_F(ShellExtraMenu, TabsFollowThePermissionsAndTheSupportLogin) {
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->VisibleTabs().contains(QStringLiteral("Suporte")));
     EXPECT_TRUE(menu->VisibleTabs().contains(QStringLiteral("Opções Gerais")));
-    EXPECT_EQ(menu->SettingFrames().size(), TFrameExtraMenu::SettingFramesFactory ? 6 : 0);
+    EXPECT_EQ(menu->SettingFrames().size(), TFrameExtraMenu::SettingFramesFactory() ? 6 : 0);
 }
 
 // The menu is built from its list of items (which `Vantor --unbuilt` reads

@@ -163,12 +163,12 @@ TEST(ShellUnbuilt, EachMenuEntryAndSettingsButtonIsListedExactlyWhenUnbuilt) {
         EXPECT_EQ(menu.contains(TUnbuiltPlace{QStringLiteral("TFrameCalendarV2"), QString::fromUtf8(from)}), !calendar) << from;
 
     // The per-module settings of "Opções Gerais" while nobody makes them.
-    const auto factory = TFrameExtraMenu::SettingFramesFactory;
+    const auto factory = TFrameExtraMenu::SettingFramesFactory();
     const TUnbuiltPlace general{QStringLiteral("TFrameSetting"), QStringLiteral("Configurações > Opções Gerais")};
     EXPECT_EQ(settings.contains(general), !factory);
-    TFrameExtraMenu::SettingFramesFactory = nullptr;
+    TFrameExtraMenu::SettingFramesFactory() = nullptr;
     EXPECT_TRUE(TShellUnbuilt::SettingsMenuPlaces().contains(general));
-    TFrameExtraMenu::SettingFramesFactory = factory;
+    TFrameExtraMenu::SettingFramesFactory() = factory;
 }
 
 // Every record class of the model: listed with the editor it would open

@@ -11,7 +11,7 @@ VANTOR_SCREEN(QStringLiteral("TFrameExtraMenu"), [](const TScreenHost& aHost, co
 
 // The support login's "Opções Gerais": one settings frame per module, each loading at once.
 static const bool gSettingFrames = [] {
-    TFrameExtraMenu::SettingFramesFactory = [](QWidget* aParent, TModuleId aModule) -> QWidget* {
+    TFrameExtraMenu::SettingFramesFactory() = [](QWidget* aParent, TModuleId aModule) -> QWidget* {
         auto* frame = new TFrameSetting(aParent, aModule);
         frame->setMinimumHeight(260);
         frame->Refresh();
