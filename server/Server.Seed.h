@@ -15,11 +15,11 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers);
 //
 //     VANTOR_SERVER_SEED(<Area>) { ... aStore.Save(...) ... }
 //
-// and the build calls it (areas in the order of their names). An area finds
+// and the build calls it (areas in the order server/CMakeLists.txt lists). An area finds
 // what it builds on (company, clubs, members) through the store.
 void SeedEveryDemoArea(TServerStore& aStore);
 #define VANTOR_SERVER_SEED(Area) void SeedDemoArea_##Area(TServerStore& aStore)
-// The members' billing demo (Server.Seed.ZBilling.cpp): over the demo's
+// The members' billing demo (Server.Seed.Billing.cpp): over the demo's
 // members; a company of few members gets members of its own only when
 // aMakeMembers (the test suites that need the demo ask for it).
 void SeedBillingDemo(TServerStore& aStore, bool aMakeMembers);

@@ -5,4 +5,4 @@
 #include "Server.AtSeries.h"
 #include "Server.Seed.h"
 
-VANTOR_SERVER_SEED(TaxSeries) { ServerAtSeries::SeedDemo(aStore); }
+VANTOR_SERVER_SEED(AtSeries) { ServerAtSeries::SeedDemo(aStore); }

@@ -414,4 +414,4 @@ void SeedDocumentHistory(TServerStore& aStore) {
 
 }  // namespace DocumentHistory
 
-VANTOR_SERVER_SEED(SalesHistory) { DocumentHistory::SeedDocumentHistory(aStore); }
+VANTOR_SERVER_SEED(DocumentHistory) { DocumentHistory::SeedDocumentHistory(aStore); }

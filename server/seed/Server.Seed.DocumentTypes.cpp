@@ -46,7 +46,7 @@ void TypesSeedRekey(TServerStore& aStore, qint64 aFrom, qint64 aTo) {
 
 }  // namespace
 
-VANTOR_SERVER_SEED(TypesAndSeries) {
+VANTOR_SERVER_SEED(DocumentTypes) {
     // ---- the sales types: accounting documents of their own SAF-T type
     struct TSalesRow {
         const char* Code;

@@ -1,5 +1,4 @@
-// Billing data of the demo members, last of the areas (the name sorts it
-// there): after the members' seeds, which set their states, and after the
+// Billing data of the demo members, last of the areas: after the members' seeds, which set their states, and after the
 // reference tables with the discounts and the companies. An individual
 // recurring discount, a discount group that reaches its minimum of active
 // members and one that does not, a group of the other club, a member paid
@@ -74,7 +73,7 @@ struct TBillingSeedMaker {
 
 }  // namespace
 
-VANTOR_SERVER_SEED(ZBilling) { SeedBillingDemo(aStore, false); }
+VANTOR_SERVER_SEED(Billing) { SeedBillingDemo(aStore, false); }
 
 void SeedBillingDemo(TServerStore& aStore, bool aMakeMembers) {
     TObjectArena arena;
