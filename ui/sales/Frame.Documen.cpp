@@ -23,7 +23,8 @@ TFrameDocumen::TFrameDocumen(QWidget* aParent, QWidget* aPopupPlacementTarget, i
     FVMDocumen = new TViewModelDocumen(this);
     FVMDocumen->SetObserver(aObserver);
     WatchTasks(&FVMDocumen->Tasks());
-    setMinimumSize(420, 92);
+    // The sales screen's right column is 384 pixels wide: the frame fits in it.
+    setMinimumSize(360, 92);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
