@@ -1,6 +1,6 @@
 #include "Frame.DocumenSearch.h"
 
-#include "DocLists.Ui.h"
+#include "Lists.Ui.h"
 #include "Frame.SearchParts.h"
 #include "Grid.Export.h"
 #include "Grid.Model.h"
@@ -33,7 +33,7 @@ TFrameDocumenSearch::TFrameDocumenSearch(QWidget* aParent, TFrameShortcut aFrame
 TFrameDocumenSearch::~TFrameDocumenSearch() = default;
 
 void TFrameDocumenSearch::Build(bool aLockUser) {
-    using namespace DocListsUi;
+    using namespace ListsUi;
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));

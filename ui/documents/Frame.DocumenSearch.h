@@ -19,7 +19,7 @@ class TDataGrid;
 class TDBObject;
 class TFilterDrawer;
 class TViewModelDocumenSearch;
-namespace DocListsUi {
+namespace ListsUi {
 class TPicker;
 }
 
@@ -49,9 +49,9 @@ public:
     QLineEdit* edtName() const { return FName; }
     QRadioButton* rdbPaySet() const { return FReceipts; }
     QRadioButton* rdbDocSetId() const { return FDocuments; }
-    DocListsUi::TPicker* UserPicker() const { return FUserPicker.get(); }
-    DocListsUi::TPicker* InvSeCuPicker() const { return FTypePicker.get(); }
-    DocListsUi::TPicker* PaySetPicker() const { return FPayPicker.get(); }
+    ListsUi::TPicker* UserPicker() const { return FUserPicker.get(); }
+    ListsUi::TPicker* InvSeCuPicker() const { return FTypePicker.get(); }
+    ListsUi::TPicker* PaySetPicker() const { return FPayPicker.get(); }
     int EntityFilterMode() const { return FMode; }
 
 private:
@@ -76,5 +76,5 @@ private:
     QLineEdit* FName = nullptr;
     QRadioButton* FDocuments = nullptr;
     QRadioButton* FReceipts = nullptr;
-    std::unique_ptr<DocListsUi::TPicker> FClubPicker, FSeriesPicker, FTypePicker, FPayPicker, FUserPicker;
+    std::unique_ptr<ListsUi::TPicker> FClubPicker, FSeriesPicker, FTypePicker, FPayPicker, FUserPicker;
 };

@@ -2,7 +2,7 @@
 
 
 #include "DB.Schema.h"
-#include "DocLists.Ui.h"
+#include "Lists.Ui.h"
 #include "Frame.PrintDocumen.h"
 #include "Frame.ReportPreview.h"
 #include "Grid.Model.h"
@@ -175,7 +175,7 @@ void TFrameEntityDocumen::ShowMenu(QFrame* aMenu, QWidget* aAnchor) {
 }
 
 void TFrameEntityDocumen::Build() {
-    using namespace DocListsUi;
+    using namespace ListsUi;
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -460,7 +460,7 @@ void TFrameEntityDocumen::OpenDocument(int aRow, const QString& aHref) {
     if (!FDetail) {
         FDetail = new TfrFrame(FDetailPanel);
         auto* l = new QVBoxLayout(FDetail);
-        l->addWidget(DocListsUi::Label(FDetail, QStringLiteral("TFrameDocumenDetail"), true), 0, Qt::AlignCenter);
+        l->addWidget(ListsUi::Label(FDetail, QStringLiteral("TFrameDocumenDetail"), true), 0, Qt::AlignCenter);
     }
     FDetail->setObjectName(QStringLiteral("frmDocumenDetail"));
     FDetailPanel->layout()->addWidget(FDetail);

@@ -34,7 +34,7 @@ class TPrinterFilter;
 class TViewModelEntityDocumen;
 class TViewModelInvoicePrint;
 class TViewModelPaymentPrint;
-namespace DocListsUi {
+namespace ListsUi {
 class TPicker;
 }
 
@@ -111,7 +111,7 @@ public:
     TColorButton* btnConfirmExportOptions() const { return FConfirm; }
     TFramePrintDocumen* frmPrintDocumen() const { return FPrintOptions; }
     TFrameReportPreview* frmReportPreview() const { return FPreview; }
-    DocListsUi::TPicker* ClubPicker() const { return FClubPicker.get(); }
+    ListsUi::TPicker* ClubPicker() const { return FClubPicker.get(); }
     int TickedCount() const { return FTicked; }
 
 protected:
@@ -169,5 +169,5 @@ private:
     TColorButton* FConfirm = nullptr;
     TFramePrintDocumen* FPrintOptions = nullptr;
     TFrameReportPreview* FPreview = nullptr;
-    std::unique_ptr<DocListsUi::TPicker> FClubPicker;
+    std::unique_ptr<ListsUi::TPicker> FClubPicker;
 };

@@ -3,7 +3,7 @@
 #include "DB.Schema.h"
 #include "Frame.SearchParts.h"
 #include "Grid.View.h"
-#include "PayLists.Ui.h"
+#include "Lists.Ui.h"
 #include "ViewModel.DebItemSearch.h"
 
 #include <QHBoxLayout>
@@ -11,7 +11,7 @@
 
 TFrameDebItemSearch::TFrameDebItemSearch(QWidget* aParent, const TFrameFilterParams& aParams)
     : TfrFrame(aParent), FVM(new TViewModelDebItemSearch(this)) {
-    using namespace PayListsUi;
+    using namespace ListsUi;
     setObjectName(QStringLiteral("TFrameDebItemSearch"));
     WatchTasks(&FVM->Tasks());
     setAutoFillBackground(true);

@@ -2,7 +2,7 @@
 
 #include "DB.Schema.h"
 #include "Grid.View.h"
-#include "PayLists.Ui.h"
+#include "Lists.Ui.h"
 #include "Sys.FormatSettings.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.MBPayDetail.h"
@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 TFrameMBPayDetail::TFrameMBPayDetail(QWidget* aParent) : TfrFrame(aParent), FVM(new TViewModelMBPayDetail(this)) {
-    using namespace PayListsUi;
+    using namespace ListsUi;
     setObjectName(QStringLiteral("TFrameMBPayDetail"));
     WatchTasks(&FVM->Tasks());
     auto* root = new QVBoxLayout(this);

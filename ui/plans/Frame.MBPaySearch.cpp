@@ -5,7 +5,7 @@
 #include "Frame.SearchParts.h"
 #include "Grid.Export.h"
 #include "Grid.View.h"
-#include "PayLists.Ui.h"
+#include "Lists.Ui.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.MBPaySearch.h"
 
@@ -46,7 +46,7 @@ void MBPayInstallPictures() {
 
 TFrameMBPaySearch::TFrameMBPaySearch(QWidget* aParent, TFrameShortcut aFrameShortcut)
     : TfrFrame(aParent), FVM(new TViewModelMBPaySearch(this)), FFrameShortcut(std::move(aFrameShortcut)) {
-    using namespace PayListsUi;
+    using namespace ListsUi;
     setObjectName(QStringLiteral("TFrameMBPaySearch"));
     MBPayInstallPictures();
     WatchTasks(&FVM->Tasks());

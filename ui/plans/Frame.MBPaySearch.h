@@ -16,7 +16,7 @@ class TDBObject;
 class TFilterDrawer;
 class TFrameMBPayDetail;
 class TViewModelMBPaySearch;
-namespace PayListsUi {
+namespace ListsUi {
 class TPicker;
 }
 
@@ -39,8 +39,8 @@ public:
     TFilterDrawer* mtvFilter() const { return FDrawer; }
     QFrame* lytDetail() const { return FDetailLayer; }
     TFrameMBPayDetail* frmMBPayDetail() const { return FDetail; }
-    PayListsUi::TPicker* StatusPicker() const { return FStatusPicker.get(); }
-    PayListsUi::TPicker* TypePicker() const { return FTypePicker.get(); }
+    ListsUi::TPicker* StatusPicker() const { return FStatusPicker.get(); }
+    ListsUi::TPicker* TypePicker() const { return FTypePicker.get(); }
 
 protected:
     void resizeEvent(QResizeEvent* aEvent) override;
@@ -56,5 +56,5 @@ private:
     QDateEdit* FEnd;
     QFrame* FDetailLayer;
     TFrameMBPayDetail* FDetail;
-    std::unique_ptr<PayListsUi::TPicker> FClubPicker, FStatusPicker, FTypePicker;
+    std::unique_ptr<ListsUi::TPicker> FClubPicker, FStatusPicker, FTypePicker;
 };

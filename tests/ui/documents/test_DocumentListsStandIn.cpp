@@ -22,7 +22,7 @@
 #include "Server.SalesKit.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
-#include "DocLists.Ui.h"
+#include "Lists.Ui.h"
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Widgets.h"

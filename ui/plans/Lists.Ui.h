@@ -1,7 +1,7 @@
 #pragma once
-// What the documents lists' screens share: their buttons, labels and date
-// boxes in the program's colours, and a picker (a button whose lookup list
-// drops under it) that reports the pick to a function.
+// What the list screens of payments and documents share: their buttons,
+// labels and date boxes in the program's colours, and a picker (a button
+// whose lookup list drops under it) that reports the pick to a function.
 
 #include "DB.Client.Engine.h"
 #include "Enum.Translator.h"
@@ -17,7 +17,7 @@
 
 #include <functional>
 
-namespace DocListsUi {
+namespace ListsUi {
 
 inline TColorButton* ActionButton(QWidget* aParent, const QString& aName, const QString& aText) {
     auto* b = new TColorButton(aParent);
@@ -69,7 +69,7 @@ public:
         List = new TFrameSmallSearchForPopup(aParent, this, aColumn, false, QString(), false, true, QStringLiteral("Todos"), -9999999);
         List->setObjectName(aName + QStringLiteral("List"));
         List->SetClassName(aClassName);
-        List->setProperty("docListsColumn", aColumn);
+        List->setProperty("listsColumn", aColumn);
         Button->ffrmObjectSearch = List;
         Button->Init();
     }
@@ -89,7 +89,7 @@ public:
             text = aObject.Entry->Description();
         } else {
             id = qint32(DBObjectId(aObject.Object));
-            text = LookupPropertyText(aObject.Object, List->property("docListsColumn").toString());
+            text = LookupPropertyText(aObject.Object, List->property("listsColumn").toString());
         }
         if (id == -9999999) text = QStringLiteral("Todos");
         if (Picked) Picked(id, text);
@@ -103,4 +103,4 @@ public:
     std::function<void(qint32 aId, const QString& aText)> Picked;
 };
 
-}  // namespace DocListsUi
+}  // namespace ListsUi
