@@ -211,21 +211,12 @@ TFrameCreditNoteCRUD::TFrameCreditNoteCRUD(QWidget* aOwner, TClose aClose)
         SetButtonsEnabled(true);
         ShowBaseInfoMessage(aText);
     });
-    connect(FPrinter, &TSettlementPrinter::PrintedOnPOS, this, [this] {
-        if (FClose) FClose(true);
-    });
-    connect(FPrinter, &TSettlementPrinter::Preview, this, [this](std::shared_ptr<TPrintedFile> aFile) {
-        const bool first = FFirstCopy;
-        FFirstCopy = false;
-        ShowPreview(std::move(aFile));
-        if (first && FClose) FClose(false);
-    });
-    connect(FPrinter, &TSettlementPrinter::CopiesDone, this, [this] {
-        if (FClose) FClose(true);
-    });
-    connect(FPrinter, &TSettlementPrinter::Failed, this, [this](const QString& aText) { ShowBaseInfoMessage(aText); });
-    connect(FPrinter, &TSettlementPrinter::EmailSent, this, [this] { ShowBaseSaveOkWithText(QStringLiteral("Enviado com sucesso")); });
-    connect(FPrinter, &TSettlementPrinter::EmailFailed, this, [this](const QString& aText) { ShowBaseErrorMessage(aText); });
+    ConnectIssuedDocumentOutcomes(
+        FPrinter, this, &FFirstCopy,
+        [this](bool aDone) {
+            if (FClose) FClose(aDone);
+        },
+        [this](std::shared_ptr<TPrintedFile> aFile) { ShowPreview(std::move(aFile)); });
 }
 
 TFrameCreditNoteCRUD::~TFrameCreditNoteCRUD() = default;

@@ -102,22 +102,12 @@ TFramePaymentV2CRUD::TFramePaymentV2CRUD(QWidget* aOwner, TClose aClose)
         SetOptionsEnabled(true);
         ShowBaseInfoMessage(aText);
     });
-    connect(FPrinter, &TSettlementPrinter::PrintedOnPOS, this, [this] {
-        if (FClose) FClose(true);
-    });
-    connect(FPrinter, &TSettlementPrinter::Preview, this, [this](std::shared_ptr<TPrintedFile> aFile) {
-        const bool first = FFirstCopy;
-        FFirstCopy = false;
-        ShowPreview(std::move(aFile));
-        // The first copy on screen: the opener may close the editor, the preview stays over it.
-        if (first && FClose) FClose(false);
-    });
-    connect(FPrinter, &TSettlementPrinter::CopiesDone, this, [this] {
-        if (FClose) FClose(true);
-    });
-    connect(FPrinter, &TSettlementPrinter::Failed, this, [this](const QString& aText) { ShowBaseInfoMessage(aText); });
-    connect(FPrinter, &TSettlementPrinter::EmailSent, this, [this] { ShowBaseSaveOkWithText(QStringLiteral("Enviado com sucesso")); });
-    connect(FPrinter, &TSettlementPrinter::EmailFailed, this, [this](const QString& aText) { ShowBaseErrorMessage(aText); });
+    ConnectIssuedDocumentOutcomes(
+        FPrinter, this, &FFirstCopy,
+        [this](bool aDone) {
+            if (FClose) FClose(aDone);
+        },
+        [this](std::shared_ptr<TPrintedFile> aFile) { ShowPreview(std::move(aFile)); });
 }
 
 TFramePaymentV2CRUD::~TFramePaymentV2CRUD() = default;

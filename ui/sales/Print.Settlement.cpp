@@ -1,5 +1,7 @@
 #include "Print.Settlement.h"
 
+#include "Frame.h"
+
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.InvoicePrint.h"
 
@@ -112,4 +114,21 @@ void TSettlementPrinter::SendEmail(qint32 aDocumentId, std::optional<TPrinterFil
             else emit EmailFailed(r.Error.isEmpty() ? QStringLiteral("Ocorreu um erro ao agendar email") : r.Error);
         },
         [this](const QString& aText) { emit EmailFailed(aText); });
+}
+
+void ConnectIssuedDocumentOutcomes(TSettlementPrinter* aPrinter, TfrFrame* aFrame, bool* aFirstCopy,
+                                   std::function<void(bool aDone)> aClose,
+                                   std::function<void(std::shared_ptr<TPrintedFile>)> aShowPreview) {
+    QObject::connect(aPrinter, &TSettlementPrinter::PrintedOnPOS, aFrame, [aClose] { aClose(true); });
+    QObject::connect(aPrinter, &TSettlementPrinter::Preview, aFrame, [aFirstCopy, aClose, aShowPreview](std::shared_ptr<TPrintedFile> aFile) {
+        const bool first = *aFirstCopy;
+        *aFirstCopy = false;
+        aShowPreview(std::move(aFile));
+        if (first) aClose(false);
+    });
+    QObject::connect(aPrinter, &TSettlementPrinter::CopiesDone, aFrame, [aClose] { aClose(true); });
+    QObject::connect(aPrinter, &TSettlementPrinter::Failed, aFrame, [aFrame](const QString& aText) { aFrame->ShowBaseInfoMessage(aText); });
+    QObject::connect(aPrinter, &TSettlementPrinter::EmailSent, aFrame,
+                     [aFrame] { aFrame->ShowBaseSaveOkWithText(QStringLiteral("Enviado com sucesso")); });
+    QObject::connect(aPrinter, &TSettlementPrinter::EmailFailed, aFrame, [aFrame](const QString& aText) { aFrame->ShowBaseErrorMessage(aText); });
 }

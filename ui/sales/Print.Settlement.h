@@ -11,9 +11,11 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class TfrFrame;
 class TViewModelInvoicePrint;
 class TViewModelPaymentPrint;
 
@@ -57,3 +59,12 @@ private:
     TTaskRunner* FTasks;
     bool FHasReport = false;
 };
+
+// What an editor that has just issued a document does with its printer's
+// outcomes: a ticket printed or every copy shown closes it as done; the first
+// copy on screen lets the opener close it (the preview stays over it);
+// failures and the e-mail's outcome are told in the frame. *aFirstCopy is
+// set by the editor before it prints.
+void ConnectIssuedDocumentOutcomes(TSettlementPrinter* aPrinter, TfrFrame* aFrame, bool* aFirstCopy,
+                                   std::function<void(bool aDone)> aClose,
+                                   std::function<void(std::shared_ptr<TPrintedFile>)> aShowPreview);

@@ -113,7 +113,7 @@ TEST(PerPayRules, BarAmountsByStateAndCustomerDiscount) {
     EXPECT_DOUBLE_EQ(PerPayPlan::BarAmount(*member.Pay), 27.0) << "member discount instead of the stored discount";
 
     TQuotaFixture rounding(0.25, kUnpaid, true, 50);
-    EXPECT_DOUBLE_EQ(PerPayPlan::BarAmount(*rounding.Pay), 0.13) << "the member's part 0.125 rounds half to even to 0.12";
+    EXPECT_DOUBLE_EQ(PerPayPlan::BarAmount(*rounding.Pay), 0.13) << "the member's discount of 0.125 rounds half to even to 0.12, leaving 0.13";
     EXPECT_DOUBLE_EQ(TPerPayDecor::PendentOf(*rounding.Pay), PerPayPlan::BarAmount(*rounding.Pay));
 
     TQuotaFixture plain(30, kStandby, false, 10);
