@@ -1,10 +1,10 @@
 #include "Frame.DocumenSearch.h"
 
-#include "Lists.Ui.h"
 #include "Frame.SearchParts.h"
 #include "Grid.Export.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Lists.Ui.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.DocumenSearch.h"

@@ -2,11 +2,11 @@
 
 
 #include "DB.Schema.h"
-#include "Lists.Ui.h"
 #include "Frame.PrintDocumen.h"
 #include "Frame.ReportPreview.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Lists.Ui.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.EntityDocumen.h"

@@ -9,6 +9,7 @@
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Frame.DocumenDetail.h"
 #include "Frame.DocumenSearch.h"
 #include "Frame.EntityDocumen.h"
 #include "Frame.MyDialog.h"
@@ -17,12 +18,12 @@
 #include "Grid.Export.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Lists.Ui.h"
 #include "Screen.Factory.h"
 #include "Server.DocumentHistory.h"
 #include "Server.SalesKit.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
-#include "Lists.Ui.h"
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Widgets.h"
@@ -33,6 +34,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -248,6 +250,23 @@ TEST_F(DocumentListsStandIn, TabOfAnEntityWithoutDocuments) {
     // A link to a row that is gone opens nothing.
     tab.grdData()->ClickLink(0, QStringLiteral("Detail"));
     EXPECT_FALSE(tab.lytDetail()->isVisible());
+}
+
+TEST_F(DocumentListsStandIn, TabShowsTheDocumentDetailOverItselfAndItsBackButtonLeavesIt) {
+    TFrameEntityDocumen tab(nullptr, {}, {}, {}, true, 500);
+    tab.resize(1200, 700);
+    tab.RefreshFrame(HolderInfo(Holder));
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(tab.grdData()->isEnabled());
+    tab.grdData()->ClickLink(0, QStringLiteral("Detail"));
+    auto* detail = tab.findChild<TFrameDocumenDetail*>();
+    ASSERT_NE(detail, nullptr) << "the program's document detail, not a placeholder";
+    EXPECT_TRUE(tab.lytDetail()->isVisibleTo(&tab));
+    ASSERT_TRUE(WaitForTasks());
+    auto* back = detail->findChild<QPushButton*>(QStringLiteral("btnBack"));
+    ASSERT_NE(back, nullptr);
+    back->click();
+    EXPECT_FALSE(tab.lytDetail()->isVisibleTo(&tab));
 }
 
 TEST_F(DocumentListsStandIn, ListOfASeededMonthWithAndWithoutTotals) {
