@@ -18,6 +18,7 @@
 #include "Frame.DocumenItem.h"
 #include "Frame.HeaderEntity.h"
 #include "Frame.PenProdSale.h"
+#include "Frame.PerpayV2.h"
 #include "Frame.ProductSearch.h"
 #include "Frame.SalesCRUD.h"
 #include "Grid.View.h"
@@ -284,6 +285,11 @@ TEST_F(SalesCRUDFlows, MemberQuotaPaidByCardClosesTheTab) {
     ASSERT_TRUE(WaitUntil([&] { return Frame->ViewModel()->GetPerPayIdList() == QList<qint64>{quota}; }, 20000));
     ASSERT_TRUE(Settled());
     ASSERT_EQ(Frame->LineFrames().size(), 1);
+    // The customer's planner of the program shows the quota as one in the sale.
+    auto* planner = Frame->findChild<TFramePerpayV2*>();
+    ASSERT_NE(planner, nullptr) << "the quota planner, not a stand-in";
+    EXPECT_TRUE(planner->IsForSales());
+    ASSERT_TRUE(WaitUntil([&] { return planner->IsMarked(quota); }, 8000));
     const double total = Frame->ViewModel()->Invoice()->GrossTotal();
     PayWith("btnDebitCard", QString::asprintf("%.2f", total).replace(QLatin1Char('.'), QLocale().decimalPoint()));
     Click(Frame->frmAccMov(), "btnEndAction");
