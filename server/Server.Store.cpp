@@ -8,6 +8,7 @@
 #include "DB.Proxy.h"
 #include "DB.Schema.Classes.h"
 #include "DB.Schema.Sql.h"
+#include "DB.Schema.Views.h"
 #include "Sys.Validation.h"
 
 #include <QAtomicInteger>
@@ -367,6 +368,31 @@ TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
 // Every link column is indexed (lookups by owner and the link checks of a
 // delete would otherwise read whole tables), and so are the columns the
 // paged searches sort by. Idempotent, so an older file gets them on opening.
+namespace {
+
+// Name, key and disabled flag, then the person's own columns a list row shows.
+QString NameViewColumns() {
+    QStringList columns{QStringLiteral("Name"), QStringLiteral("Id"), QStringLiteral("Disabled")};
+    const TClassMeta* entity = TServerStore::FindEntityClass(u"TEntity");
+    for (const TClassMeta* v : SchemaViewClasses()) {
+        if (v->ClassName() != QLatin1String("TEntityView")) continue;
+        v->ForEachField([&](const TFieldMeta& f) {
+            if (f.Kind == TFieldKind::List) return;
+            const QString column = f.ColumnName();
+            if (columns.contains(column) || !entity) return;
+            for (int i = 0; i < entity->FieldCount; ++i)
+                if (entity->Fields[i].Kind != TFieldKind::List && entity->Fields[i].ColumnName() == column) {
+                    columns << column;
+                    return;
+                }
+        });
+    }
+    for (QString& c : columns) c = QLatin1Char('"') + c + QLatin1Char('"');
+    return columns.join(QLatin1String(", "));
+}
+
+}  // namespace
+
 void TServerStore::CreateSearchIndexes() {
     QStringList statements;
     for (const TClassMeta* c : SchemaEntityClasses()) {
@@ -393,10 +419,12 @@ void TServerStore::CreateSearchIndexes() {
                                          "BEGIN UPDATE \"VantorChanges\" SET \"Value\" = \"Value\" + 1 WHERE \"Name\" = '%1'; END")
                               .arg(table, QLatin1String(event), QuotedName(table));
     }
-    // The names in order with what the lists filter on beside them: a page
-    // walks the index and reads the rows it keeps only.
+    // The names in order with what the lists filter on and show beside
+    // them: a page walks the index and reads, of a person's row, nothing
+    // else (the other tables a member spans are still read per row kept).
     statements << QStringLiteral("DROP INDEX IF EXISTS \"Ix_Entity_Name\"")
-               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Entity_NameKey\" ON \"Entity\" (\"Name\", \"Id\", \"Disabled\")")
+               << QStringLiteral("DROP INDEX IF EXISTS \"Ix_Entity_NameKey\"")
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Entity_NameView\" ON \"Entity\" (%1)").arg(NameViewColumns())
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Product_Description\" ON \"Product\" (\"Description\", \"Id\")");
     // Contains-searches on names and customer codes: trigram full-text
     // indexes of the columns, kept in step by triggers (whoever writes).
