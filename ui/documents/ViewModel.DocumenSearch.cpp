@@ -5,7 +5,10 @@
 #include "Grid.Model.h"
 #include "Sys.Connection.h"
 #include "Sys.Math.h"
+#include "Sys.TaskRunner.h"
 #include "Sys.VarSettingsVantor.h"
+
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +30,19 @@ struct TViewModelDocumenSearch::THolder {
     std::unique_ptr<TDBClientDocumen> Client;
     std::unique_ptr<TDBList<TDocumen>> List;
 };
+
+namespace {
+
+// A month's list can hold 100,000 documents, which take longer to free than
+// the GUI thread may be held: a list let go is freed on a worker (or by the
+// job that still reads it, whichever ends last).
+template <class T>
+void DocumenSearchRelease(std::shared_ptr<T>&& aHolder) {
+    if (!aHolder) return;
+    TTaskRunner::Pool().start([held = std::move(aHolder)]() mutable { held.reset(); });
+}
+
+}  // namespace
 
 class TViewModelDocumenSearch::TRowsModel : public TGridModel {
 public:
@@ -106,7 +122,10 @@ TViewModelDocumenSearch::TViewModelDocumenSearch(QObject* aParent)
     ShowTotals();
 }
 
-TViewModelDocumenSearch::~TViewModelDocumenSearch() = default;
+TViewModelDocumenSearch::~TViewModelDocumenSearch() {
+    FRows.clear();
+    DocumenSearchRelease(std::move(FHolder));
+}
 
 TGridModel* TViewModelDocumenSearch::Rows() const { return FModel; }
 
@@ -230,7 +249,7 @@ void TViewModelDocumenSearch::SearchDocumen(bool aPaySett, TDone aDone) {
             FRows = std::move(r.Rows);
             FTotals = r.Totals;
             FModel->Reload();
-            FHolder = std::move(r.Holder);
+            DocumenSearchRelease(std::exchange(FHolder, std::move(r.Holder)));
             FSortColumn.clear();
             FSortAscending = false;
             ShowTotals();
@@ -240,7 +259,7 @@ void TViewModelDocumenSearch::SearchDocumen(bool aPaySett, TDone aDone) {
             FRows.clear();
             FTotals = {};
             FModel->Reload();
-            FHolder.reset();
+            DocumenSearchRelease(std::move(FHolder));
             ShowTotals();
             if (aDone) aDone(false, aError);
         });
@@ -251,14 +270,14 @@ void TViewModelDocumenSearch::SortByColumn(const QString& aColumn, TDone aDone) 
         std::shared_ptr<THolder> Holder;  // keeps the rows alive while the job runs
         QList<TDocumen*> Rows;
     };
-    const std::shared_ptr<THolder> holder = FHolder;
+    std::shared_ptr<THolder> holder = FHolder;
     const QList<TDocumen*> rows = FRows;
     const bool ascending = aColumn == FSortColumn ? !FSortAscending : true;
     Tasks().Run(
         QStringLiteral("list"),
-        [holder, rows, aColumn, ascending] {
+        [holder, rows, aColumn, ascending]() mutable {
             TSorted s;
-            s.Holder = holder;
+            s.Holder = std::move(holder);
             const std::vector<int> order = SortedIndex(rows, aColumn);
             s.Rows.reserve(rows.size());
             for (int i : order) s.Rows << rows.at(i);
@@ -267,7 +286,10 @@ void TViewModelDocumenSearch::SortByColumn(const QString& aColumn, TDone aDone) 
         },
         [this, aColumn, ascending, aDone](TSorted&& s) {
             // Only the list it sorted: a newer load has already replaced the holder otherwise.
-            if (s.Holder != FHolder) return;
+            if (s.Holder != FHolder) {
+                DocumenSearchRelease(std::move(s.Holder));
+                return;
+            }
             FRows = std::move(s.Rows);
             FModel->Reload();
             FSortColumn = aColumn;
