@@ -159,43 +159,62 @@ QString TViewModelDocumenSearch::DocumentNoLink(const TDocumen& aDoc, const QStr
 }
 
 std::vector<int> TViewModelDocumenSearch::SortedIndex(const QList<TDocumen*>& aRows, const QString& aColumn) {
-    std::vector<int> order(size_t(aRows.size()));
-    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-    using TKey = std::function<int(const TDocumen*, const TDocumen*)>;
-    auto text = [](auto aGet) -> TKey {
-        return [aGet](const TDocumen* a, const TDocumen* b) { return QString::compare(aGet(a), aGet(b)); };
+    const size_t n = size_t(aRows.size());
+    std::vector<int> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = int(i);
+    // Each key is read once per row (a month can hold 100,000 documents),
+    // then the comparisons read the arrays.
+    struct TKeys {
+        std::vector<QString> Text;
+        std::vector<TDateTime> Date;
+        std::vector<double> Money;
+        int Compare(int x, int y) const {
+            if (!Text.empty()) return QString::compare(Text[size_t(x)], Text[size_t(y)]);
+            if (!Date.empty()) return Date[size_t(x)] < Date[size_t(y)] ? -1 : (Date[size_t(y)] < Date[size_t(x)] ? 1 : 0);
+            if (!Money.empty()) return Money[size_t(x)] < Money[size_t(y)] ? -1 : (Money[size_t(y)] < Money[size_t(x)] ? 1 : 0);
+            return 0;
+        }
     };
-    auto date = [](const TDocumen* a, const TDocumen* b) {
-        return a->DocumentDate() < b->DocumentDate() ? -1 : (b->DocumentDate() < a->DocumentDate() ? 1 : 0);
+    auto text = [&](auto aGet) {
+        TKeys k;
+        k.Text.reserve(n);
+        for (const TDocumen* d : aRows) k.Text.push_back(aGet(d));
+        return k;
     };
-    auto name = text([](const TDocumen* d) { return DocumenSearchText(d->EntityName()); });
-    TKey first = date, second;
+    auto date = [&] {
+        TKeys k;
+        k.Date.reserve(n);
+        for (const TDocumen* d : aRows) k.Date.push_back(d->DocumentDate());
+        return k;
+    };
+    auto name = [&] { return text([](const TDocumen* d) { return DocumenSearchText(d->EntityName()); }); };
+    TKeys first, second;
     if (aColumn == QLatin1String("DocumentNoLink")) {
         first = text([](const TDocumen* d) { return d->DocumentNo(); });
-        second = name;
+        second = name();
     } else if (aColumn == QLatin1String("DocumentDate")) {
-        second = name;
+        first = date();
+        second = name();
     } else if (aColumn == QLatin1String("EntityCode")) {
         first = text([](const TDocumen* d) { return DocumenSearchText(d->EntityCode()); });
-        second = date;
+        second = date();
     } else if (aColumn == QLatin1String("EntityName")) {
-        first = name;
-        second = date;
+        first = name();
+        second = date();
     } else if (aColumn == QLatin1String("TaxRegistrationNr")) {
         first = text([](const TDocumen* d) { return DocumenSearchText(d->TaxRegistrationNr()); });
-        second = name;
+        second = name();
     } else if (aColumn == QLatin1String("GrossTotal")) {
-        first = [](const TDocumen* a, const TDocumen* b) {
-            return a->GrossTotal() < b->GrossTotal() ? -1 : (b->GrossTotal() < a->GrossTotal() ? 1 : 0);
-        };
-        second = name;
+        first.Money.reserve(n);
+        for (const TDocumen* d : aRows) first.Money.push_back(d->GrossTotal());
+        second = name();
+    } else {
+        first = date();
     }
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        const TDocumen* a = aRows.at(x);
-        const TDocumen* b = aRows.at(y);
-        const int c = first(a, b);
+        const int c = first.Compare(x, y);
         if (c != 0) return c < 0;
-        return second ? second(a, b) < 0 : false;
+        return second.Compare(x, y) < 0;
     });
     return order;
 }
