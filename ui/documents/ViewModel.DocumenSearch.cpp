@@ -5,7 +5,10 @@
 #include "Grid.Model.h"
 #include "Sys.Connection.h"
 #include "Sys.Math.h"
+#include "Sys.TaskRunner.h"
 #include "Sys.VarSettingsVantor.h"
+
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +30,19 @@ struct TViewModelDocumenSearch::THolder {
     std::unique_ptr<TDBClientDocumen> Client;
     std::unique_ptr<TDBList<TDocumen>> List;
 };
+
+namespace {
+
+// A month's list can hold 100,000 documents, which take longer to free than
+// the GUI thread may be held: a list let go is freed on a worker (or by the
+// job that still reads it, whichever ends last).
+template <class T>
+void DocumenSearchRelease(std::shared_ptr<T>&& aHolder) {
+    if (!aHolder) return;
+    TTaskRunner::Pool().start([held = std::move(aHolder)]() mutable { held.reset(); });
+}
+
+}  // namespace
 
 class TViewModelDocumenSearch::TRowsModel : public TGridModel {
 public:
@@ -106,7 +122,10 @@ TViewModelDocumenSearch::TViewModelDocumenSearch(QObject* aParent)
     ShowTotals();
 }
 
-TViewModelDocumenSearch::~TViewModelDocumenSearch() = default;
+TViewModelDocumenSearch::~TViewModelDocumenSearch() {
+    FRows.clear();
+    DocumenSearchRelease(std::move(FHolder));
+}
 
 TGridModel* TViewModelDocumenSearch::Rows() const { return FModel; }
 
@@ -140,43 +159,62 @@ QString TViewModelDocumenSearch::DocumentNoLink(const TDocumen& aDoc, const QStr
 }
 
 std::vector<int> TViewModelDocumenSearch::SortedIndex(const QList<TDocumen*>& aRows, const QString& aColumn) {
-    std::vector<int> order(size_t(aRows.size()));
-    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-    using TKey = std::function<int(const TDocumen*, const TDocumen*)>;
-    auto text = [](auto aGet) -> TKey {
-        return [aGet](const TDocumen* a, const TDocumen* b) { return QString::compare(aGet(a), aGet(b)); };
+    const size_t n = size_t(aRows.size());
+    std::vector<int> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = int(i);
+    // Each key is read once per row (a month can hold 100,000 documents),
+    // then the comparisons read the arrays.
+    struct TKeys {
+        std::vector<QString> Text;
+        std::vector<TDateTime> Date;
+        std::vector<double> Money;
+        int Compare(int x, int y) const {
+            if (!Text.empty()) return QString::compare(Text[size_t(x)], Text[size_t(y)]);
+            if (!Date.empty()) return Date[size_t(x)] < Date[size_t(y)] ? -1 : (Date[size_t(y)] < Date[size_t(x)] ? 1 : 0);
+            if (!Money.empty()) return Money[size_t(x)] < Money[size_t(y)] ? -1 : (Money[size_t(y)] < Money[size_t(x)] ? 1 : 0);
+            return 0;
+        }
     };
-    auto date = [](const TDocumen* a, const TDocumen* b) {
-        return a->DocumentDate() < b->DocumentDate() ? -1 : (b->DocumentDate() < a->DocumentDate() ? 1 : 0);
+    auto text = [&](auto aGet) {
+        TKeys k;
+        k.Text.reserve(n);
+        for (const TDocumen* d : aRows) k.Text.push_back(aGet(d));
+        return k;
     };
-    auto name = text([](const TDocumen* d) { return DocumenSearchText(d->EntityName()); });
-    TKey first = date, second;
+    auto date = [&] {
+        TKeys k;
+        k.Date.reserve(n);
+        for (const TDocumen* d : aRows) k.Date.push_back(d->DocumentDate());
+        return k;
+    };
+    auto name = [&] { return text([](const TDocumen* d) { return DocumenSearchText(d->EntityName()); }); };
+    TKeys first, second;
     if (aColumn == QLatin1String("DocumentNoLink")) {
         first = text([](const TDocumen* d) { return d->DocumentNo(); });
-        second = name;
+        second = name();
     } else if (aColumn == QLatin1String("DocumentDate")) {
-        second = name;
+        first = date();
+        second = name();
     } else if (aColumn == QLatin1String("EntityCode")) {
         first = text([](const TDocumen* d) { return DocumenSearchText(d->EntityCode()); });
-        second = date;
+        second = date();
     } else if (aColumn == QLatin1String("EntityName")) {
-        first = name;
-        second = date;
+        first = name();
+        second = date();
     } else if (aColumn == QLatin1String("TaxRegistrationNr")) {
         first = text([](const TDocumen* d) { return DocumenSearchText(d->TaxRegistrationNr()); });
-        second = name;
+        second = name();
     } else if (aColumn == QLatin1String("GrossTotal")) {
-        first = [](const TDocumen* a, const TDocumen* b) {
-            return a->GrossTotal() < b->GrossTotal() ? -1 : (b->GrossTotal() < a->GrossTotal() ? 1 : 0);
-        };
-        second = name;
+        first.Money.reserve(n);
+        for (const TDocumen* d : aRows) first.Money.push_back(d->GrossTotal());
+        second = name();
+    } else {
+        first = date();
     }
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        const TDocumen* a = aRows.at(x);
-        const TDocumen* b = aRows.at(y);
-        const int c = first(a, b);
+        const int c = first.Compare(x, y);
         if (c != 0) return c < 0;
-        return second ? second(a, b) < 0 : false;
+        return second.Compare(x, y) < 0;
     });
     return order;
 }
@@ -230,7 +268,7 @@ void TViewModelDocumenSearch::SearchDocumen(bool aPaySett, TDone aDone) {
             FRows = std::move(r.Rows);
             FTotals = r.Totals;
             FModel->Reload();
-            FHolder = std::move(r.Holder);
+            DocumenSearchRelease(std::exchange(FHolder, std::move(r.Holder)));
             FSortColumn.clear();
             FSortAscending = false;
             ShowTotals();
@@ -240,7 +278,7 @@ void TViewModelDocumenSearch::SearchDocumen(bool aPaySett, TDone aDone) {
             FRows.clear();
             FTotals = {};
             FModel->Reload();
-            FHolder.reset();
+            DocumenSearchRelease(std::move(FHolder));
             ShowTotals();
             if (aDone) aDone(false, aError);
         });
@@ -251,14 +289,14 @@ void TViewModelDocumenSearch::SortByColumn(const QString& aColumn, TDone aDone) 
         std::shared_ptr<THolder> Holder;  // keeps the rows alive while the job runs
         QList<TDocumen*> Rows;
     };
-    const std::shared_ptr<THolder> holder = FHolder;
+    std::shared_ptr<THolder> holder = FHolder;
     const QList<TDocumen*> rows = FRows;
     const bool ascending = aColumn == FSortColumn ? !FSortAscending : true;
     Tasks().Run(
         QStringLiteral("list"),
-        [holder, rows, aColumn, ascending] {
+        [holder, rows, aColumn, ascending]() mutable {
             TSorted s;
-            s.Holder = holder;
+            s.Holder = std::move(holder);
             const std::vector<int> order = SortedIndex(rows, aColumn);
             s.Rows.reserve(rows.size());
             for (int i : order) s.Rows << rows.at(i);
@@ -267,7 +305,10 @@ void TViewModelDocumenSearch::SortByColumn(const QString& aColumn, TDone aDone) 
         },
         [this, aColumn, ascending, aDone](TSorted&& s) {
             // Only the list it sorted: a newer load has already replaced the holder otherwise.
-            if (s.Holder != FHolder) return;
+            if (s.Holder != FHolder) {
+                DocumenSearchRelease(std::move(s.Holder));
+                return;
+            }
             FRows = std::move(s.Rows);
             FModel->Reload();
             FSortColumn = aColumn;

@@ -533,6 +533,8 @@ void TFrameMemberCRUD::AfterLoad(bool aSuccess, const QString& aMessage) {
         return;
     }
     ShowFavouritePlan();
+    for (const TSlot& s : FSlots)
+        if (auto* listener = dynamic_cast<iMemberLoaded*>(s.Frame)) listener->MemberLoaded(qint32(FVMMemberCRUD->Member()->Id()));
     FSlots[sfMbrStat].Frame->hide();
     SetWizardLayout(false);
     FTabs->setCurrentIndex(tiAgreement);
@@ -630,6 +632,11 @@ void TFrameMemberCRUD::SetPenProdTitle(const QString& aCount) {
     if (!TSysVarSettingsVantor::GetInstance().EnablePenProd()) return;
     if (!aCount.isEmpty()) SetTabCaption(tiPenProd, QStringLiteral("Pendente (%1)").arg(aCount), true);
     else SetTabCaption(tiPenProd, QStringLiteral("Pendentes"), false);
+}
+
+void TFrameMemberCRUD::SetCurrAccTitle(double aBalance) {
+    // In cents: a balance that rounds to nothing is settled.
+    SetTabCaption(tiCurrAcc, QStringLiteral("Conta Corrente"), qRound64(aBalance * 100) != 0);
 }
 
 void TFrameMemberCRUD::ShowPenProdCount() {

@@ -134,6 +134,8 @@ public:
     void RefreshFramePenProd();
     // The pending-products tab's caption for a count ("": none pending).
     void SetPenProdTitle(const QString& aCount);
+    // The current-account tab's caption for the member's balance.
+    void SetCurrAccTitle(double aBalance);
     int MemberId() const;
     bool IsLoadingData() const override;
     // Reads the member again (asks first when there are unsaved edits).

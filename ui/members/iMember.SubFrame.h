@@ -36,6 +36,14 @@ public:
     virtual void ShowMember() = 0;
 };
 
+// A hosted frame told each time the editor has read a member from the
+// server, lazy tabs included (they load their lists only when shown).
+class iMemberLoaded {
+public:
+    virtual ~iMemberLoaded() = default;
+    virtual void MemberLoaded(qint32 aMemberId) = 0;
+};
+
 // What the editor reads from the first-registration frame when it
 // subscribes a new member; a frame that gives neither leaves today and no
 // reason.

@@ -95,6 +95,17 @@ TFrameDocumenItem::TFrameDocumenItem(QWidget* aParent, iRemoveSelectedItem* aRem
     line->setFrameShape(QFrame::HLine);
     grid->addWidget(line, 4, 0, 1, 4);
 
+    connect(FRemove, &QToolButton::clicked, this, [this] {
+        TInvItem* line = FVMDocumenItem->InvItem();
+        hide();
+        if (FRemoveSelectedItem && line) FRemoveSelectedItem->RemoveSelectedItem(line);
+    });
+    connect(FEdit, &QToolButton::clicked, this, &TFrameDocumenItem::OpenEditor);
+}
+
+void TFrameDocumenItem::BuildEditor() {
+    const QColor font = TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31));
+    QFont bold = FDescription->font();
     // The editor covers the line while it is open.
     FEditor = new QFrame(this);
     FEditor->setObjectName(QStringLiteral("lytEditItem"));
@@ -130,13 +141,6 @@ TFrameDocumenItem::TFrameDocumenItem(QWidget* aParent, iRemoveSelectedItem* aRem
     FEditDiscount1 = DocumenItemNumber(FEditor, "nmbEditDiscount1", 100);
     editor->addWidget(FEditDiscount1, 2, 5);
     FEditor->hide();
-
-    connect(FRemove, &QToolButton::clicked, this, [this] {
-        TInvItem* line = FVMDocumenItem->InvItem();
-        hide();
-        if (FRemoveSelectedItem && line) FRemoveSelectedItem->RemoveSelectedItem(line);
-    });
-    connect(FEdit, &QToolButton::clicked, this, &TFrameDocumenItem::OpenEditor);
     connect(cancel, &QToolButton::clicked, FEditor, &QWidget::hide);
     connect(confirm, &QToolButton::clicked, this, &TFrameDocumenItem::ConfirmEditor);
 }
@@ -145,7 +149,7 @@ TFrameDocumenItem::~TFrameDocumenItem() = default;
 
 void TFrameDocumenItem::Update(TStateObj aStateObj) { FVMDocumenItem->Update(aStateObj); }
 
-bool TFrameDocumenItem::IsEditing() const { return FEditor->isVisibleTo(this); }
+bool TFrameDocumenItem::IsEditing() const { return FEditor && FEditor->isVisibleTo(this); }
 
 void TFrameDocumenItem::RefreshFrame(TInvItem* aObject, int aVATIncluded) {
     FVMDocumenItem->SetInvItem(aObject, aVATIncluded);
@@ -163,6 +167,7 @@ void TFrameDocumenItem::ShowValues() {
 
 void TFrameDocumenItem::OpenEditor() {
     if (!FVMDocumenItem->CanEdit()) return;
+    if (!FEditor) BuildEditor();
     const TViewModelDocumenItem::TEditValues v = FVMDocumenItem->OpenEditor();
     FEditDescription->setText(FVMDocumenItem->InvItemDecor()->Description());
     FEditPrice->setValue(v.Price);
@@ -177,7 +182,7 @@ void TFrameDocumenItem::OpenEditor() {
 
 void TFrameDocumenItem::ConfirmEditor() {
     TInvItem* line = FVMDocumenItem->InvItem();
-    if (!line) return;
+    if (!line || !FEditor) return;
     TInvItem* values = FVMDocumenItem->EditedLine(FEditPrice->value(), FEditQuantity->value(), FEditDiscount1->value());
     try {
         if (FEditSelectedItem) FEditSelectedItem->EditSelectedItem(values);

@@ -32,6 +32,9 @@ public:
     bool IsEditing() const;
 
 private:
+    // The editor is built when first opened: a long sale holds hundreds of
+    // lines, and most are never edited.
+    void BuildEditor();
     void OpenEditor();
     void ConfirmEditor();
     void ShowValues();
@@ -45,10 +48,10 @@ private:
     QLabel* FAmountTotal;
     QToolButton* FRemove;
     QToolButton* FEdit;
-    QWidget* FEditor;
-    QLabel* FEditDescription;
-    QLineEdit* FEditDetail;
-    QDoubleSpinBox* FEditPrice;
-    QDoubleSpinBox* FEditQuantity;
-    QDoubleSpinBox* FEditDiscount1;
+    QWidget* FEditor = nullptr;
+    QLabel* FEditDescription = nullptr;
+    QLineEdit* FEditDetail = nullptr;
+    QDoubleSpinBox* FEditPrice = nullptr;
+    QDoubleSpinBox* FEditQuantity = nullptr;
+    QDoubleSpinBox* FEditDiscount1 = nullptr;
 };

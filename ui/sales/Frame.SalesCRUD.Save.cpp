@@ -154,7 +154,6 @@ void TFrameSalesCRUD::SaveDone(qint32 aInvoiceId, const QString& aDocumentNo, bo
 void TFrameSalesCRUD::PrintDone(qint32 aInvoiceId, const QString& aDocumentNo, bool aPrinted, TPrinterFilter aOptions,
                                 const QString& aError) {
     FSaving = false;
-    rcBackground->setEnabled(true);
     StopCursor();
     const TInvoice* invoice = FVMInvoiceCRUD->Invoice();
     const qint64 customer = invoice && invoice->EntityId() ? invoice->EntityId()->Id() : 0;
@@ -163,6 +162,8 @@ void TFrameSalesCRUD::PrintDone(qint32 aInvoiceId, const QString& aDocumentNo, b
                                                                    aPrinted && aError.isEmpty(), model);
     if (refresh) FCallbacks->RefreshCustomer(customer, FCloseAfterFinishInvoice);
     if (!FCloseAfterFinishInvoice) ResetAfterSale();
+    // After the reset: a long sale's cleared lines are not enabled again one by one.
+    rcBackground->setEnabled(true);
 
     QPointer<TFrameSalesCRUD> self(this);
     auto closeTab = [self] {

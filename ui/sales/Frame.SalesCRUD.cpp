@@ -23,10 +23,12 @@
 #include "ViewModel.InvoicePrint.h"
 #include "ViewModel.SalesCRUD.h"
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -99,6 +101,23 @@ void SalesCRUDDefaultPeriod(TDateTime& aStart, TDateTime& aEnd) {
     const QDate first = QDate::currentDate().addDays(1 - QDate::currentDate().day());
     aStart = TDateTime::FromDate(first.addMonths(-2));
     aEnd = TDateTime::FromDate(first.addMonths(10));
+}
+
+// Frees a page of line frames a few at a time, each step within a few
+// milliseconds of the GUI thread, then the page itself.
+void SalesCRUDFreeInSteps(QPointer<QWidget> aPage) {
+    if (!aPage) return;
+    QElapsedTimer step;
+    step.start();
+    const QList<TFrameDocumenItem*> frames = aPage->findChildren<TFrameDocumenItem*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = frames.size() - 1; i >= 0; --i) {
+        delete frames.at(i);
+        if (step.elapsed() >= 6 && i > 0) {
+            QTimer::singleShot(0, aPage, [aPage] { SalesCRUDFreeInSteps(aPage); });
+            return;
+        }
+    }
+    delete aPage.data();
 }
 
 }  // namespace
@@ -259,10 +278,10 @@ void TFrameSalesCRUD::InitFrame() {
     vsbDocumentItems->setFrameShape(QFrame::NoFrame);
     auto* items = new QWidget(vsbDocumentItems);
     items->setObjectName(QStringLiteral("gplvsb"));
-    FItemsLayout = new QVBoxLayout(items);
-    FItemsLayout->setContentsMargins(0, 0, 0, 0);
-    FItemsLayout->setSpacing(0);
-    FItemsLayout->addStretch(1);
+    FItemsPages = new QVBoxLayout(items);
+    FItemsPages->setContentsMargins(0, 0, 0, 0);
+    FItemsPages->setSpacing(0);
+    NewItemsPage();
     vsbDocumentItems->setWidget(items);
     rv->addWidget(vsbDocumentItems, 1);
     auto* total = new QWidget(right);
@@ -754,11 +773,36 @@ void TFrameSalesCRUD::EditSelectedItem(TDBObject* aObject) {
 
 // ---------------------------------------------------------------- clearing, cancelling
 
+void TFrameSalesCRUD::NewItemsPage() {
+    auto* page = new QWidget(FItemsPages->parentWidget());
+    page->setObjectName(QStringLiteral("gplDocumentItems"));
+    FItemsLayout = new QVBoxLayout(page);
+    FItemsLayout->setContentsMargins(0, 0, 0, 0);
+    FItemsLayout->setSpacing(0);
+    FItemsLayout->addStretch(1);
+    FItemsPages->addWidget(page, 1);
+}
+
 void TFrameSalesCRUD::ClearItemRows() {
-    for (TFrameDocumenItem* f : LineFrames()) {
-        FItemsLayout->removeWidget(f);
-        delete f;
+    const QList<TFrameDocumenItem*> frames = LineFrames();
+    if (frames.size() <= kLinesFreedAtOnce) {
+        for (TFrameDocumenItem* f : frames) {
+            FItemsLayout->removeWidget(f);
+            delete f;
+        }
+        return;
     }
+    // A long sale: hundreds of line frames take longer to free than the GUI
+    // thread may be held. The whole page leaves the screen at once (an empty
+    // one takes its place) and its frames are freed a few at a time.
+    QWidget* old = FItemsLayout->parentWidget();
+    FItemsPages->removeWidget(old);
+    NewItemsPage();
+    old->layout()->setEnabled(false);
+    // While the screen is disabled (a save), enabling it again need not walk the old frames.
+    if (!old->isEnabled()) old->setEnabled(false);
+    old->hide();
+    QTimer::singleShot(0, old, [page = QPointer<QWidget>(old)] { SalesCRUDFreeInSteps(page); });
 }
 
 void TFrameSalesCRUD::ClearSale() {

@@ -136,6 +136,7 @@ private:
     void LoadFailed(const QString& aError);
     void ClearSale();
     void ClearItemRows();
+    void NewItemsPage();
     void SetCustomerTabs(bool aVisible, bool aSelectQuotas);
     void AfterAddEntityToInvoice();
     void CustomerLoaded();
@@ -187,7 +188,12 @@ private:
     TFramePenProdSale* FPenProdSale = nullptr;
     TFrameDocumen* FDocumen = nullptr;
     QScrollArea* vsbDocumentItems = nullptr;
+    // The line frames' page, inside the pages of the scroll area (a cleared
+    // long sale's page leaves while its frames are freed in steps).
+    QVBoxLayout* FItemsPages = nullptr;
     QVBoxLayout* FItemsLayout = nullptr;
+    // Up to this many line frames are freed at once.
+    static constexpr int kLinesFreedAtOnce = 40;
     QLabel* lblAmountTotalTitle = nullptr;
     QLabel* lblAmountTotal = nullptr;
     QWidget* gplMenu = nullptr;

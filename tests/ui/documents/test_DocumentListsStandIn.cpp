@@ -12,6 +12,7 @@
 #include "Frame.DocumenDetail.h"
 #include "Frame.DocumenSearch.h"
 #include "Frame.EntityDocumen.h"
+#include "Frame.Member.CRUD.h"
 #include "Frame.MyDialog.h"
 #include "Frame.PrintDocumen.h"
 #include "Frame.ReportPreview.h"
@@ -24,8 +25,10 @@
 #include "Server.SalesKit.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
+#include "Screen.Open.h"
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.DocumenSearch.h"
 #include "ViewModel.EntityDocumen.h"
@@ -36,6 +39,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -250,6 +255,57 @@ TEST_F(DocumentListsStandIn, TabOfAnEntityWithoutDocuments) {
     // A link to a row that is gone opens nothing.
     tab.grdData()->ClickLink(0, QStringLiteral("Detail"));
     EXPECT_FALSE(tab.lytDetail()->isVisible());
+}
+
+// The member editor as the program builds it: the current account's caption
+// shows whether the member owes or is owed, from the load on, before the
+// documents tab is ever shown (its list is not read for that).
+TEST_F(DocumentListsStandIn, MemberEditorsCurrentAccountCaptionFollowsTheBalance) {
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameMemberCRUD"));
+    ASSERT_NE(entry, nullptr);
+    struct TNoDestroy : iDestroyFrame {
+        void DestroyFrame(QWidget*) override {}
+    } destroy;
+    const qint32 settled = qint32(Scalar(QStringLiteral("SELECT min(\"Id\") FROM \"Member\" WHERE \"Id\" NOT IN "
+                                                        "(SELECT \"EntityId\" FROM \"Documen\" WHERE \"EntityId\" IS NOT NULL)"))
+                                       .toLongLong());
+    const qint32 inCredit = qint32(Scalar(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'V00005'")).toLongLong());
+    ASSERT_GT(settled, 0);
+    ASSERT_GT(inCredit, 0);
+    const QColor error = TAppStyle::SettingColor(QStringLiteral("FormFontErrorColor"), QColor(0xC7, 0x00, 0x39));
+    const struct {
+        const char* Who;
+        qint32 Id;
+        bool Owing;
+    } cases[] = {{"owes 82,50", Holder, true}, {"in credit by 15,00", inCredit, true}, {"no documents", settled, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Who);
+        QWidget container;
+        container.resize(1366, 768);
+        TScreenHost host;
+        host.Container = &container;
+        host.DestroyFrame = &destroy;
+        host.SetTitle = [](const QString&) {};
+        TMember record;
+        record.SetId(c.Id);
+        TScreenArgs args;
+        args.SetRecord(&record);
+        auto* editor = dynamic_cast<TFrameMemberCRUD*>(entry->Make(host, args));
+        ASSERT_NE(editor, nullptr);
+        container.show();
+        ASSERT_TRUE(WaitUntil([editor] { return !editor->IsLoadingData(); }) && WaitForTasks());
+        ASSERT_NE(dynamic_cast<TFrameEntityDocumen*>(editor->SubFrame(TFrameMemberCRUD::sfEntityDocumen)), nullptr);
+        EXPECT_FALSE(editor->IsSubFrameLoaded(TFrameMemberCRUD::sfEntityDocumen));
+        QTabWidget* tabs = editor->tcClient();
+        EXPECT_EQ(tabs->tabText(TFrameMemberCRUD::tiCurrAcc), QStringLiteral("Conta Corrente"));
+        EXPECT_EQ(tabs->tabBar()->tabTextColor(TFrameMemberCRUD::tiCurrAcc) == error, c.Owing);
+        // Shown, the tab reads the same balance and keeps the caption's colour.
+        tabs->setCurrentIndex(TFrameMemberCRUD::tiCurrAcc);
+        ASSERT_TRUE(WaitForTasks());
+        EXPECT_TRUE(editor->IsSubFrameLoaded(TFrameMemberCRUD::sfEntityDocumen));
+        EXPECT_EQ(tabs->tabBar()->tabTextColor(TFrameMemberCRUD::tiCurrAcc) == error, c.Owing);
+        delete editor;
+    }
 }
 
 TEST_F(DocumentListsStandIn, TabShowsTheDocumentDetailOverItselfAndItsBackButtonLeavesIt) {

@@ -20,13 +20,21 @@ namespace {
 
 constexpr quint16 kDocListsSalesPermission = 500;
 
-// The member editor's tab: shows the editor's member after each load.
-class TMemberEntityDocumenTab : public TFrameEntityDocumen, public iMemberSubFrame {
+// The member editor's tab: shows the editor's member when the tab is
+// shown; the balance colours the tab's caption from each load of the
+// member on, before the tab is first shown.
+class TMemberEntityDocumenTab : public TFrameEntityDocumen, public iMemberSubFrame, public iMemberLoaded {
 public:
-    explicit TMemberEntityDocumenTab(QWidget* aParent)
-        : TFrameEntityDocumen(aParent, {}, {}, {}, true, kDocListsSalesPermission) {}
+    TMemberEntityDocumenTab(QWidget* aParent, TFrameMemberCRUD& aEditor)
+        : TFrameEntityDocumen(
+              aParent,
+              [editor = QPointer<TFrameMemberCRUD>(&aEditor)](double aBalance) {
+                  if (editor) editor->SetCurrAccTitle(aBalance);
+              },
+              {}, {}, true, kDocListsSalesPermission) {}
     void SetMemberViewModel(TViewModelMemberCRUD* aViewModel) override { FMemberVM = aViewModel; }
     void ShowMember() override { RefreshFrame(FMemberVM ? FMemberVM->Member() : nullptr); }
+    void MemberLoaded(qint32 aMemberId) override { LoadBalance(aMemberId); }
 
 private:
     QPointer<TViewModelMemberCRUD> FMemberVM;
@@ -41,8 +49,8 @@ public:
 };
 
 const bool gDocumentListsInstalled = [] {
-    TFrameMemberCRUD::SetSubFrameMaker(TFrameMemberCRUD::sfEntityDocumen, [](QWidget* aParent, TFrameMemberCRUD&) -> TfrFrame* {
-        auto* f = new TMemberEntityDocumenTab(aParent);
+    TFrameMemberCRUD::SetSubFrameMaker(TFrameMemberCRUD::sfEntityDocumen, [](QWidget* aParent, TFrameMemberCRUD& aEditor) -> TfrFrame* {
+        auto* f = new TMemberEntityDocumenTab(aParent, aEditor);
         f->setObjectName(QStringLiteral("EntityDocumen"));
         f->setMinimumHeight(420);
         return f;
