@@ -2,6 +2,7 @@
 
 #include "DB.Client.Studio.h"
 #include "DB.Schema.h"
+#include "Record.Jobs.h"
 #include "SmallSearch.Load.h"
 #include "Sys.Validation.State.h"
 #include "Sys.VarSettingsVantor.h"
@@ -35,8 +36,7 @@ void TViewModelStudioCRUD::NewStudio() {
 
 void TViewModelStudioCRUD::SetStudio(const TStudio* aStudio) {
     if (!aStudio) return;
-    FStudio = CopyRecord(aStudio);
-    emit StudioChanged();
+    Show(CopyRecord(aStudio));
 }
 
 void TViewModelStudioCRUD::SetDescription(const QString& aValue) {
@@ -72,53 +72,20 @@ bool TViewModelStudioCRUD::ValidateRequiredColunms(QString& aErrorInfo) const {
 }
 
 void TViewModelStudioCRUD::GetStudio(qint64 aId, std::function<void(bool, const QString&)> aDone) {
-    Tasks().Run(
-        QStringLiteral("load"),
-        [aId] {
-            TDBClientStudio client;
-            return std::make_shared<TRecordCopy<TStudio>>(CopyRecord(client.Get(IdArgument32(aId))));
-        },
-        [this, aDone](std::shared_ptr<TRecordCopy<TStudio>>&& aRead) {
-            const bool found = aRead && aRead->Record;
-            if (found) {
-                FStudio = *aRead;
-                emit StudioChanged();
-            }
-            if (aDone) aDone(found, found ? QString() : QStringLiteral("O estúdio já não existe."));
-        },
-        [aDone](const QString& aText) {
-            if (aDone) aDone(false, aText);
-        });
+    RecordJobs::Load<TStudio, TDBClientStudio>(
+        Tasks(), aId, [this](TRecordCopy<TStudio>&& aRead) { Show(std::move(aRead)); }, std::move(aDone),
+        QStringLiteral("O estúdio já não existe."));
 }
 
 void TViewModelStudioCRUD::SaveUpdateAndReload(std::function<void(bool, const QString&)> aDone,
                                                std::function<void(const QString&)> aFailed) {
     if (!Studio()) return;
-    auto sent = std::make_shared<TRecordCopy<TStudio>>(CopyRecord(Studio()));
-    struct TSaved {
-        bool Success = false;
-        QString Message;
-        std::shared_ptr<TRecordCopy<TStudio>> Stored;
-    };
-    Tasks().Run(
-        QStringLiteral("save"),
-        [sent] {
-            TSaved s;
-            TDBClientStudio client;
-            const auto response = client.SaveUpdate(sent->Record);
-            s.Success = response && response->Success();
-            s.Message = response ? response->MessageX() : QString();
-            if (s.Success) s.Stored = std::make_shared<TRecordCopy<TStudio>>(CopyRecord(client.Get(IdArgument32(response->Id()))));
-            return s;
-        },
-        [this, aDone](TSaved&& aSaved) {
-            if (aSaved.Success && aSaved.Stored && aSaved.Stored->Record) {
-                FStudio = *aSaved.Stored;
-                emit StudioChanged();
-            }
-            if (aDone) aDone(aSaved.Success, aSaved.Message);
-        },
-        [aFailed](const QString& aText) {
-            if (aFailed) aFailed(aText);
-        });
+    RecordJobs::Save<TStudio, TDBClientStudio>(
+        Tasks(), std::make_shared<TRecordCopy<TStudio>>(CopyRecord(Studio())),
+        [this](TRecordCopy<TStudio>&& aStored) { Show(std::move(aStored)); }, std::move(aDone), std::move(aFailed));
+}
+
+void TViewModelStudioCRUD::Show(TRecordCopy<TStudio>&& aStudio) {
+    FStudio = std::move(aStudio);
+    emit StudioChanged();
 }

@@ -46,6 +46,7 @@ signals:
 
 private:
     void Modified();
+    void Show(TRecordCopy<TStudio>&& aStudio);
     TRecordCopy<TStudio> FStudio;
     iObserver* FiObserver = nullptr;
 };
