@@ -1,5 +1,7 @@
 #include "ViewModel.Tag.Search.h"
 
+#include "Grid.ColorDot.h"
+
 #include "DB.Client.Tag.h"
 #include "DB.Schema.h"
 #include "Grid.View.h"
@@ -60,22 +62,7 @@ QString TViewModelTagSearch::IdLink(qint64 aId) {
         .arg(QString::number(aId), TSysVarSettingsVantor::GetInstance().GridLinkColor().toHtmlEscaped(), QStringLiteral("TAG"));
 }
 
-QString TViewModelTagSearch::ColorDot(const QColor& aColor, const QString& aName) {
-    if (TDataGrid::Picture(aName).isNull()) {
-        QImage dot(16, 16, QImage::Format_ARGB32_Premultiplied);
-        dot.fill(Qt::transparent);
-        QPainter p(&dot);
-        p.setRenderHint(QPainter::Antialiasing);
-        QColor solid = aColor;
-        solid.setAlpha(255);
-        p.setPen(solid);
-        p.setBrush(solid);
-        p.drawEllipse(QRectF(1, 1, 14, 14));
-        p.end();
-        TDataGrid::SetPicture(aName, dot);
-    }
-    return aName;
-}
+QString TViewModelTagSearch::ColorDot(const QColor& aColor, const QString& aName) { return GridColorDot(aColor, aName); }
 
 QString TViewModelTagSearch::TagNameWithColor(const QString& aColorText, const QString& aName) {
     // The dot and the name on one line.

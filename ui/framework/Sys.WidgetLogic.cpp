@@ -108,6 +108,12 @@ QString TColorText::ColorToText(QRgb aColor) {
     return QLatin1Char('#') + QString::number(quint32(aColor), 16).rightJustified(8, QLatin1Char('0')).toUpper();
 }
 
+QString TColorText::ColorToText(QRgb aColor, int aMaxLength) {
+    const QString text = ColorToText(aColor);
+    if (aMaxLength <= 0 || text.size() <= aMaxLength) return text;
+    return QLatin1Char('#') + QString::number(quint32(aColor), 16).rightJustified(8, QLatin1Char('0')).toUpper();
+}
+
 std::optional<QRgb> TColorText::TextToColor(const QString& aText) {
     QString text = aText.trimmed();
     if (text.startsWith(QLatin1Char('#'))) text[0] = QLatin1Char('$');

@@ -77,6 +77,9 @@ private:
 class TColorText {
 public:
     static QString ColorToText(QRgb aColor);
+    // For a column of aMaxLength characters: a name longer than the column
+    // is written as "#AARRGGBB" instead (0 or less: no limit).
+    static QString ColorToText(QRgb aColor, int aMaxLength);
     static std::optional<QRgb> TextToColor(const QString& aText);
     // The colour picker's edit: for display, an opaque "#FFRRGGBB" shows as
     // "#RRGGBB" (and a nine-character "#00RRGGBB" loses its pair too); for

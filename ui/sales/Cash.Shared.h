@@ -5,6 +5,7 @@
 
 #include "DB.Client.DocScSt.h"
 #include "DB.JsonSerializer.h"
+#include "Record.Copy.h"
 #include "DB.Schema.h"
 
 #include <memory>
@@ -16,22 +17,8 @@ constexpr qint64 NoneId = -9999997;
 // The server's "every one" filter value.
 constexpr qint64 AllId = -9999999;
 
-// A record and the serializer that owns it.
-template <typename T>
-struct TRecordCopy {
-    std::shared_ptr<TDBJsonSerializer> Owner;
-    T* Record = nullptr;
-};
-
-// A deep copy through the codec, on the calling thread.
-template <typename T>
-TRecordCopy<T> CopyRecord(const T* aRecord) {
-    TRecordCopy<T> c;
-    if (!aRecord) return c;
-    c.Owner = std::make_shared<TDBJsonSerializer>(true);
-    c.Record = c.Owner->template FromJson<T>(c.Owner->ToJson(aRecord));
-    return c;
-}
+using ::CopyRecord;
+using ::TRecordCopy;
 
 }  // namespace CashDesk
 

@@ -4,6 +4,7 @@
 // of one kind of record), and the editor's shell (background, header, one
 // tab with a grid, the menu) with its load, refresh and state steps.
 
+#include "Frame.RecordPicker.h"
 #include "Sys.BindSource.h"
 
 #include <QString>
@@ -29,16 +30,12 @@ class iSearchObject;
 
 namespace AccAccountParts {
 
-struct TPicker {
-    TFrameSearchWithButtonAndPopup* Button = nullptr;
-    TFrameSmallSearchForPopup* List = nullptr;
-};
-
-// aEmptyRow: a first row with an empty text that stands for "none".
-TPicker MakePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
-                   const QString& aColumn, int aPopupHeight, bool aEmptyRow);
-QLabel* Caption(const QString& aText, QWidget* aParent);
-QLineEdit* Edit(const QString& aName, int aMaxLength, QWidget* aParent);
+using RecordPicker::ButtonText;
+using RecordPicker::Caption;
+using RecordPicker::Edit;
+using RecordPicker::MakePicker;
+using RecordPicker::OpenOnClick;
+using RecordPicker::TPicker;
 // A red line under a field, hidden while empty.
 QLabel* Warning(const QString& aName, QWidget* aParent);
 void ShowWarning(QLabel* aLabel, const QString& aText);
@@ -61,11 +58,6 @@ TEditorShell MakeEditorShell(QWidget* aFrame, iSearchObject* aSearchObject, cons
                              const QString& aNewTitle, bool aHeaderSearch);
 // The page into its tab (disabled until a record shows) and the menu.
 TFrameMenuOptions* FinishEditorShell(const TEditorShell& aShell, iMenuOptions* aMenuOptions);
-// A picker's button shows the bound text.
-TBindSource::TCustomBinding ButtonText(QAbstractButton* aButton);
-// A click on the picker's button opens its list; aSearchId: the list's
-// filter, read at the click (none: no filter).
-void OpenOnClick(QObject* aContext, const TPicker& aPicker, std::function<qint64()> aSearchId = {});
 // A load that failed: nothing to edit or save.
 void ShowLoadFailed(TFrameMenuOptions* aMenu);
 // The record in the header (a new one keeps the header's new-record

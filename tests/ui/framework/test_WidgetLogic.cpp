@@ -110,6 +110,31 @@ TEST(WidgetLogicTest, DonutKeepsTenSegmentsAndItsPlaceAcrossAClear) {
     EXPECT_NEAR(half.Segment(1).EndAngle, 270, 1e-9);
 }
 
+// A colour text goes into a column of its own length: a name that would not
+// fit is written as its code, which every reader takes back.
+TEST(WidgetLogicTest, ColourTextFitsItsColumn) {
+    struct TCase {
+        QRgb Rgb;
+        int Column;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {0xFFD3D3D3, 10, "Lightgray"},  // a name that fits stays a name
+        {0xFFFAFAD2, 10, "#FFFAFAD2"},  // "Lightgoldenrodyellow" does not fit
+        {0xFF1E90FF, 10, "Dodgerblue"},  // exactly ten
+        {0xFF6495ED, 10, "#FF6495ED"},  // "Cornflowerblue"
+        {0xFFFF0000, 10, "Red"},
+        {0xFF112233, 10, "#FF112233"},
+        {0xFFFAFAD2, 0, "Lightgoldenrodyellow"},  // no limit
+    };
+    for (const TCase& c : cases) {
+        const QString text = TColorText::ColorToText(c.Rgb, c.Column);
+        EXPECT_EQ(text, QString::fromLatin1(c.Text)) << c.Text;
+        if (c.Column > 0) EXPECT_LE(text.size(), c.Column) << c.Text;
+        EXPECT_EQ(TColorText::TextToColor(text), std::optional<QRgb>(c.Rgb)) << c.Text;
+    }
+}
+
 TEST(WidgetLogicTest, ColourTextsBothWays) {
     const std::pair<QRgb, const char*> toText[] = {
         {0xFFFF0000, "Red"},         {0xFF1E90FF, "Dodgerblue"}, {0xFF00FFFF, "Aqua"},

@@ -1,0 +1,169 @@
+// Studios, closing days and the member app's class videos in the gallery:
+// the studio editor new and refused for its missing fields, the closing-day
+// editor new and open all day, the category and video editors, and the class
+// videos screen on each tab, with two videos ticked and the deletion
+// question. Built by the program's own screen factory, at 10:15 of
+// the seed's day.
+
+#include "DB.Client.ArchGrp.h"
+#include "DB.Client.Club.h"
+#include "DB.Schema.h"
+#include "Frame.Archive.CRUD.h"
+#include "Frame.Archive.Search.h"
+#include "Frame.ArchGrp.Search.h"
+#include "Frame.ClosDay.CRUD.h"
+#include "Frame.MenuOptions.h"
+#include "Frame.OfflineClass.h"
+#include "Frame.Studio.CRUD.h"
+#include "Enum.Translator.h"
+#include "Gallery.h"
+#include "Ui.GlyphButton.h"
+#include "Grid.Model.h"
+#include "Screen.Factory.h"
+#include "Screen.Open.h"
+#include "Sys.VarSettingsVantor.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+void GalleryVideosClock() { TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); }); }
+
+void GalleryVideosClub() {
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    s.SetMultipleClub(true);
+    if (s.ClubId() > 0 && s.CompanyId() > 0) return;
+    TDBClientClub clubs;
+    const auto all = clubs.GetAll(true);
+    if (!all || all->IsEmpty()) return;
+    const TClub* first = all->At(0);
+    s.SetClubId(int(first->Id()));
+    s.SetClubName(first->Name());
+    if (first->CompanyId()) s.SetCompanyId(int(first->CompanyId()->Id()));
+}
+
+template <typename TFrame>
+TFrame* GalleryVideosScreen(TGalleryContext& c, const QString& aScreen, TDBObject* aRecord) {
+    if (!c.SignIn()) return nullptr;
+    GalleryVideosClock();
+    GalleryVideosClub();
+    const TScreenEntry* entry = TScreenFactory::Find(aScreen);
+    if (!entry) {
+        c.Fail(QStringLiteral("%1 não está registado").arg(aScreen));
+        return nullptr;
+    }
+    TScreenHost host;
+    host.FrameShortcut = [](TDBObject*) {};
+    TScreenArgs args;
+    args.SetRecord(aRecord);
+    auto* frame = dynamic_cast<TFrame*>(entry->Make(host, args));
+    if (frame) frame->resize(TGallery::ShotSize);
+    return frame;
+}
+
+qint64 GalleryFirstCategory() {
+    TDBClientArchGrp client;
+    const auto all = client.GetAll();
+    return all && !all->IsEmpty() ? all->At(0)->Id() : 0;
+}
+
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-studio-new"), [](TGalleryContext& c) -> QWidget* {
+    static TStudio fresh;
+    return GalleryVideosScreen<TFrameStudioCRUD>(c, QStringLiteral("TFrameStudioCRUD"), &fresh);
+})
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("classes-studio-required"),
+    [](TGalleryContext& c) -> QWidget* {
+        static TStudio fresh;
+        return GalleryVideosScreen<TFrameStudioCRUD>(c, QStringLiteral("TFrameStudioCRUD"), &fresh);
+    },
+    {}, [](QWidget* w) { static_cast<TFrameStudioCRUD*>(w)->frmMenuOptions->btnSave->click(); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-closing-day-new"), [](TGalleryContext& c) -> QWidget* {
+    static TClosDay fresh;
+    return GalleryVideosScreen<TFrameClosDayCRUD>(c, QStringLiteral("TFrameClosDayCRUD"), &fresh);
+})
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("classes-closing-day-open-all-day"),
+    [](TGalleryContext& c) -> QWidget* {
+        static TClosDay fresh;
+        return GalleryVideosScreen<TFrameClosDayCRUD>(c, QStringLiteral("TFrameClosDayCRUD"), &fresh);
+    },
+    {},
+    [](QWidget* w) {
+        auto* f = static_cast<TFrameClosDayCRUD*>(w);
+        f->edDescription->setText(QStringLiteral("Dia da Cidade"));
+        emit f->edDescription->textEdited(f->edDescription->text());
+        static TEnumForBinding open(0, QStringLiteral("Aberto todo o dia"), QString(), QStringLiteral("TCloseDaySchedule"));
+        TSearchedObject pick;
+        pick.Entry = &open;
+        f->SearchObject(pick);
+    })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-video-category-new"), [](TGalleryContext& c) -> QWidget* {
+    static TArchGrp fresh;
+    return GalleryVideosScreen<TfrFrame>(c, QStringLiteral("TFrameArchGrpCRUD"), &fresh);
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-video-category-existing"), [](TGalleryContext& c) -> QWidget* {
+    if (!c.SignIn()) return nullptr;
+    static TArchGrp existing;
+    existing.SetId(GalleryFirstCategory());
+    return GalleryVideosScreen<TfrFrame>(c, QStringLiteral("TFrameArchGrpCRUD"), &existing);
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-video-new"), [](TGalleryContext& c) -> QWidget* {
+    static TArchive fresh;
+    return GalleryVideosScreen<TFrameArchiveCRUD>(c, QStringLiteral("TFrameArchiveCRUD"), &fresh);
+})
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("classes-video-help"),
+    [](TGalleryContext& c) -> QWidget* {
+        static TArchive fresh;
+        return GalleryVideosScreen<TFrameArchiveCRUD>(c, QStringLiteral("TFrameArchiveCRUD"), &fresh);
+    },
+    {}, [](QWidget* w) { static_cast<TFrameArchiveCRUD*>(w)->rcDataVideoInfo->click(); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-videos-categories"), [](TGalleryContext& c) -> QWidget* {
+    return GalleryVideosScreen<TFrameOfflineClass>(c, QStringLiteral("TFrameOfflineClass"), nullptr);
+})
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("classes-videos-videos"),
+    [](TGalleryContext& c) -> QWidget* { return GalleryVideosScreen<TFrameOfflineClass>(c, QStringLiteral("TFrameOfflineClass"), nullptr); },
+    {}, [](QWidget* w) { static_cast<TFrameOfflineClass*>(w)->tcMenu->setCurrentIndex(1); })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("classes-videos-selection"),
+    [](TGalleryContext& c) -> QWidget* { return GalleryVideosScreen<TFrameOfflineClass>(c, QStringLiteral("TFrameOfflineClass"), nullptr); },
+    {},
+    [](QWidget* w) {
+        auto* s = static_cast<TFrameOfflineClass*>(w);
+        s->tcMenu->setCurrentIndex(1);
+        TFrameArchiveSearch* videos = s->frmArchiveSearch();
+        videos->TickRow(0, true);
+        videos->TickRow(2, true);
+    })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("classes-videos-delete-question"),
+    [](TGalleryContext& c) -> QWidget* { return GalleryVideosScreen<TFrameOfflineClass>(c, QStringLiteral("TFrameOfflineClass"), nullptr); },
+    {},
+    [](QWidget* w) {
+        auto* s = static_cast<TFrameOfflineClass*>(w);
+        s->tcMenu->setCurrentIndex(1);
+        TFrameArchiveSearch* videos = s->frmArchiveSearch();
+        videos->TickRow(0, true);
+        videos->TickRow(1, true);
+        videos->lbiDelete->trigger();
+    })

@@ -1,0 +1,37 @@
+#pragma once
+// A record editor's picker: a button that drops a lookup list of one kind of
+// record, with the caption and edit the editors place beside it.
+
+#include "Sys.BindSource.h"
+
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class TFrameSearchWithButtonAndPopup;
+class TFrameSmallSearchForPopup;
+class iSearchObject;
+
+namespace RecordPicker {
+
+struct TPicker {
+    TFrameSearchWithButtonAndPopup* Button = nullptr;
+    TFrameSmallSearchForPopup* List = nullptr;
+};
+
+// aEmptyRow: a first row with an empty text that stands for "none".
+TPicker MakePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
+                   const QString& aColumn, int aPopupHeight, bool aEmptyRow);
+QLabel* Caption(const QString& aText, QWidget* aParent);
+QLineEdit* Edit(const QString& aName, int aMaxLength, QWidget* aParent);
+// A picker's button shows the bound text.
+TBindSource::TCustomBinding ButtonText(QAbstractButton* aButton);
+// A click on the picker's button opens its list; aSearchId: the list's
+// filter, read at the click (none: no filter).
+void OpenOnClick(QObject* aContext, const TPicker& aPicker, std::function<qint64()> aSearchId = {});
+
+}  // namespace RecordPicker

@@ -1,0 +1,9 @@
+#pragma once
+// A round dot of a colour as a picture the grid's markup can name
+// (<img src="name">), drawn once per name.
+
+#include <QColor>
+#include <QString>
+
+// Returns aName, the picture's name.
+QString GridColorDot(const QColor& aColor, const QString& aName);
