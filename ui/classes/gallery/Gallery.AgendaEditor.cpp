@@ -1,0 +1,221 @@
+// The appointment editor in the gallery: a new appointment, an existing one
+// with its participant, a PT session, an availability, a read-only group
+// class, the repetition and history tabs, the state change, the questions
+// of a series, of an overlap and of a delete; and the PT-session picker
+// with the seed's sessions. The clock is held at 10:15 of the seed's day.
+
+#include "DB.Client.Entity.h"
+#include "DB.Client.Member.h"
+#include "DB.Client.TaskX.h"
+#include "DB.Schema.Views.h"
+#include "DB.Schema.h"
+#include "Frame.Event.CRUDV2.h"
+#include "Frame.MyDialog.h"
+#include "Frame.PTSessions.Search.h"
+#include "Gallery.h"
+#include "Sys.TaskRunner.h"
+#include "ViewModel.PTSessions.Search.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+TDateTime AgendaGalleryNow() { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); }
+
+struct TAgendaGalleryPeople {
+    qint64 Trainer = 0;
+    QString TrainerName;
+    qint64 Member = 0;
+    QString MemberName;
+};
+
+TAgendaGalleryPeople AgendaGalleryPeople() {
+    TAgendaGalleryPeople p;
+    TDBList<TId> types;
+    auto* trainerType = new TId();
+    trainerType->SetId(5);
+    types.Add(trainerType);
+    TDBClientEntity entities;  // the clients hold what their lists point to
+    if (auto staff = entities.GetAllEntityViewByEntityTypeCalendar(types))
+        for (const TEntityView* e : *staff)
+            if (e->Name() == QLatin1String("Bruno Treinador")) {
+                p.Trainer = e->Id();
+                p.TrainerName = e->Name();
+            }
+    TDBList<TSortBy> sort;
+    TDBClientMember memberClient;
+    if (auto members = memberClient.GetAllByGenericFilter(QStringLiteral("S00002"), 0, -9999999, false, 10, 0, sort))
+        for (const TMemberView* m : *members)
+            if (m->CustomCod() == QLatin1String("S00002")) {
+                p.Member = m->Id();
+                p.MemberName = m->Name();
+            }
+    return p;
+}
+
+// The editor filled with an event made by aFill.
+QWidget* AgendaEditorShot(TGalleryContext& c, const std::function<void(TEventView&, TObjectArena&, const TAgendaGalleryPeople&)>& aFill) {
+    if (!c.SignIn()) return nullptr;
+    TDateTime::SetClock(&AgendaGalleryNow);
+    const TAgendaGalleryPeople people = AgendaGalleryPeople();
+    TObjectArena arena;
+    auto* e = arena.Make<TEventView>();
+    aFill(*e, arena, people);
+    auto* editor = new TFrameEventCRUDV2(nullptr);
+    editor->resize(TGallery::ShotSize);
+    editor->RefreshFrame(*e, false);
+    TDateTime::SetClock({});
+    return editor;
+}
+
+void AgendaCategory(TEventView& e, TObjectArena& a, qint64 aId, int aCategory, const char* aTitle, const char* aColor) {
+    auto* tp = a.Make<TEventTpView>();
+    tp->SetId(aId);
+    tp->SetTitle(QString::fromUtf8(aTitle));
+    tp->SetEventCategoryId(aCategory);
+    tp->SetEventColor(QString::fromLatin1(aColor));
+    e.SetEventTpId(tp);
+}
+
+void AgendaPeople(TEventView& e, TObjectArena& a, const TAgendaGalleryPeople& p, bool aWithMember) {
+    auto* ow = a.Make<TEntityView>();
+    ow->SetId(p.Trainer);
+    ow->SetName(p.TrainerName);
+    ow->SetEntityTypeId(5);
+    e.SetEntityIdOw(ow);
+    if (!aWithMember) return;
+    auto* m = a.Make<TMemberView>();
+    m->SetId(p.Member);
+    m->SetName(p.MemberName);
+    m->SetCustomCod(QStringLiteral("S00002"));
+    e.SetEntityIdRB(m);
+}
+
+void AgendaExisting(TEventView& e, TObjectArena& a, qint64 aId) {
+    e.SetId(aId);
+    e.SetTitle(QStringLiteral("Revisão do plano de treino"));
+    e.SetStartEvent(TDateTime::EncodeDateTime(2026, 1, 6, 15, 0));
+    e.SetEndEvent(TDateTime::EncodeDateTime(2026, 1, 6, 16, 0));
+    e.SetDuration(60);
+    e.SetCreated(TDateTime::EncodeDateTime(2026, 1, 2, 9, 40));
+    auto* user = a.Make<TUserXView>();
+    user->SetId(1);
+    user->SetUserName(QStringLiteral("helena"));
+    e.SetUserXId(user);
+    auto* studio = a.Make<TStudioView>();
+    studio->SetId(1);
+    studio->SetDescription(QStringLiteral("Sala de treino"));
+    e.SetStudioId(studio);
+    e.SetAdvanceNotify(60);
+}
+
+bool AgendaEditorIdle(QWidget*) { return TTaskRunner::Outstanding() == 0; }
+
+void AgendaNewEvent(TEventView& e, TObjectArena& a, const TAgendaGalleryPeople& p) {
+    AgendaPeople(e, a, p, false);
+    e.SetStartEvent(TDateTime::EncodeDateTime(2026, 1, 7, 11, 0));
+    e.SetEndEvent(TDateTime::EncodeDateTime(2026, 1, 7, 12, 0));
+}
+
+void AgendaExistingEvent(TEventView& e, TObjectArena& a, const TAgendaGalleryPeople& p) {
+    AgendaExisting(e, a, 9001);
+    AgendaCategory(e, a, 3, 3, "Plano de treino", "#FF00BAAD");
+    AgendaPeople(e, a, p, true);
+}
+
+void AgendaPTEvent(TEventView& e, TObjectArena& a, const TAgendaGalleryPeople& p) {
+    AgendaExisting(e, a, 9002);
+    e.SetTitle(QStringLiteral("Sessão PT"));
+    AgendaCategory(e, a, 9, 9, "Sessão PT", "#FF4350AF");
+    AgendaPeople(e, a, p, true);
+    auto* s = a.Make<TSessioXViewAur>();
+    s->SetId(12);
+    s->SetSessionTime(60);
+    e.SetSessioXId(s);
+}
+
+void AgendaRepeating(TEventView& e, TObjectArena& a, const TAgendaGalleryPeople& p) {
+    AgendaExistingEvent(e, a, p);
+    e.SetEventFrequencyId(2);
+    e.SetEndEvent(TDateTime::EncodeDateTime(2026, 3, 31, 16, 0));
+}
+
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-new"),
+                    [](TGalleryContext& c) { return AgendaEditorShot(c, &AgendaNewEvent); }, &AgendaEditorIdle)
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-existing"),
+                    [](TGalleryContext& c) { return AgendaEditorShot(c, &AgendaExistingEvent); }, &AgendaEditorIdle)
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-pt-session"),
+                    [](TGalleryContext& c) { return AgendaEditorShot(c, &AgendaPTEvent); }, &AgendaEditorIdle)
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-availability"), [](TGalleryContext& c) {
+    return AgendaEditorShot(c, [](TEventView& e, TObjectArena& a, const TAgendaGalleryPeople& p) {
+        AgendaNewEvent(e, a, p);
+        AgendaCategory(e, a, 16, 16, "Disponível", "#FFADD45C");
+    });
+}, &AgendaEditorIdle)
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-group-class"), [](TGalleryContext& c) {
+    return AgendaEditorShot(c, [](TEventView& e, TObjectArena& a, const TAgendaGalleryPeople&) {
+        AgendaExisting(e, a, 9003);
+        e.SetTitle(QStringLiteral("Pilates"));
+        AgendaCategory(e, a, 17, 17, "Aula de grupo", "#FF8B84E1");
+    });
+}, &AgendaEditorIdle)
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-repeat-tab"),
+                    [](TGalleryContext& c) { return AgendaEditorShot(c, &AgendaRepeating); }, &AgendaEditorIdle,
+                    [](QWidget* w) {
+                        auto* editor = static_cast<TFrameEventCRUDV2*>(w);
+                        editor->tbcDetail->setCurrentWidget(editor->tbiDetail2);
+                    })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-history-tab"), [](TGalleryContext& c) -> QWidget* {
+    return AgendaEditorShot(c, [](TEventView& e, TObjectArena& a, const TAgendaGalleryPeople& p) {
+        AgendaExistingEvent(e, a, p);
+        // The seed's task that became this appointment, with its notes.
+        auto* task = a.Make<TTaskXView>();
+        TDBClientTaskX taskClient;
+        if (auto tasks = taskClient.GetAllByEntity(qint32(p.Member), false))
+            for (const TTaskX* t : *tasks)
+                if (t->Description().ValueOrDefault() == QLatin1String("Marcar revisão do plano com o cliente")) task->SetId(t->Id());
+        e.SetTaskXId(task);
+    });
+}, &AgendaEditorIdle, [](QWidget* w) {
+    auto* editor = static_cast<TFrameEventCRUDV2*>(w);
+    editor->tbcDetail->setCurrentWidget(editor->tbiDetail3);
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-status-change"),
+                    [](TGalleryContext& c) { return AgendaEditorShot(c, &AgendaExistingEvent); }, &AgendaEditorIdle,
+                    [](QWidget* w) { static_cast<TFrameEventCRUDV2*>(w)->lbiDone->click(); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-recurring-question"),
+                    [](TGalleryContext& c) { return AgendaEditorShot(c, &AgendaRepeating); }, &AgendaEditorIdle,
+                    [](QWidget* w) {
+                        auto* editor = static_cast<TFrameEventCRUDV2*>(w);
+                        editor->Delete(EventRules::TScope::None);
+                    })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-delete-question"),
+                    [](TGalleryContext& c) { return AgendaEditorShot(c, &AgendaExistingEvent); }, &AgendaEditorIdle,
+                    [](QWidget* w) { static_cast<TFrameEventCRUDV2*>(w)->lbiRemove->click(); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-pt-picker-loaded"), [](TGalleryContext& c) -> QWidget* {
+    if (!c.SignIn()) return nullptr;
+    const TAgendaGalleryPeople people = AgendaGalleryPeople();
+    if (people.Member == 0 || people.Trainer == 0) {
+        c.Fail(QStringLiteral("o cliente S00002 ou o treinador de demonstração não existem"));
+        return nullptr;
+    }
+    auto* picker = new TFramePTSessionsSearch(nullptr);
+    picker->resize(820, 420);
+    picker->RefreshFrame(people.Member, people.Trainer);
+    return picker;
+}, &AgendaEditorIdle)
