@@ -223,7 +223,8 @@ TFrameSearchWithButtonAndPopup* TFrameEventCRUDV2::MakeLookup(QWidget* aParent, 
     button->Init();
     button->setMinimumHeight(36);
     FLists.append(list);
-    connect(button->btnObjctId, &QAbstractButton::clicked, this, [button, list, aOpen] {
+    connect(button->btnObjctId, &QAbstractButton::clicked, this, [this, button, list, aOpen] {
+        FActiveLookup = button;
         button->StartSearch();
         aOpen(list);
     });
@@ -593,6 +594,7 @@ void TFrameEventCRUDV2::BuildOverlays() {
     ffrmEventStatusChange->Init();
     ffrmEventStatusChange->setMinimumHeight(36);
     connect(ffrmEventStatusChange->btnObjctId, &QAbstractButton::clicked, this, [this] {
+        FActiveLookup = ffrmEventStatusChange;
         ffrmEventStatusChange->StartSearch();
         FStatusChangeList->RefreshFrame(TSmallSearchType::ByEnum, true, FVMEventCRUD->GetEventStatusChange(), TLookupId::None);
     });
@@ -827,14 +829,11 @@ void TFrameEventCRUDV2::SetBackgroundEnabled(bool aEnabled) { FBackground->setEn
 // ---------------------------------------------------------------- lookups and participant
 
 void TFrameEventCRUDV2::SearchObject(TSearchedObject& aObject) {
-    for (TFrameSearchWithButtonAndPopup* b :
-         {ffrmSmallSearchEntityIdOw, ffrmSmallSearchClub, ffrmSmallSearchEventFrequency, ffrmSmallSearchEventStatus, ffrmSmallSearchStudio,
-          ffrmSmallSearchEventStopRepeat, ffrmSmallSearchEventType, ffrmSmallSearchEntityType, ffrmSmallSearchEventAdvanceNotify,
-          ffrmEventStatusChange}) {
-        if (!b->IsSearching()) continue;
-        auto* list = dynamic_cast<TFrameSmallSearchForPopup*>(b->ffrmObjectSearch);
-        const QString kind = list ? list->ClassName() : QString();
-        b->EndSearch();
+    TFrameSearchWithButtonAndPopup* b = FActiveLookup;
+    FActiveLookup = nullptr;
+    if (!b) return;
+    b->EndSearch();
+    {
         if (b == ffrmSmallSearchEntityIdOw) {
             if (auto* ow = dynamic_cast<TEntityView*>(aObject.Object))
                 FVMEventCRUD->SetEntityIdOw(ow);
@@ -884,8 +883,6 @@ void TFrameEventCRUDV2::SearchObject(TSearchedObject& aObject) {
                 edtMemberEvent->setPlaceholderText(entry.Id() != 0 ? QStringLiteral("Nome") : QStringLiteral("Nome ou código"));
             }
         }
-        (void)kind;
-        return;
     }
 }
 

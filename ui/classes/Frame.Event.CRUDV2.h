@@ -203,6 +203,8 @@ private:
     QWidget* FDetailArea = nullptr;
     QList<TFrameSmallSearchForPopup*> FLists;
     TFrameSmallSearchForPopup* FStatusChangeList = nullptr;
+    // The lookup whose list is open: its choice is for it.
+    TFrameSearchWithButtonAndPopup* FActiveLookup = nullptr;
     TRecurringMode FRecurringMode = TRecurringMode::Save;
     // The scope the user last chose in the recurring question.
     EventRules::TScope FLastScope = EventRules::TScope::None;

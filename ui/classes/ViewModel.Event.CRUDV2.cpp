@@ -683,8 +683,9 @@ void TViewModelEventCRUDV2::ConfirmSessioX(qint64 aSessioXId, TAnswered aDone, T
     Tasks().Run(
         QStringLiteral("save"),
         [aSessioXId] {
+            const qint32 id = EventArg32(aSessioXId);
             TDBClientSessioX client;
-            return AnswerOfWrite(client.Confirm(EventArg32(aSessioXId)));
+            return AnswerOfWrite(client.Confirm(id));
         },
         [aDone](TWriteAnswer&& aAnswer) {
             if (aDone) aDone(aAnswer);
@@ -708,8 +709,9 @@ void TViewModelEventCRUDV2::GetTaskX(qint64 aId, std::function<void(const QList<
         QStringLiteral("task"),
         [aId] {
             QList<TTaskNote> notes;
+            const qint32 id = EventArg32(aId);
             TDBClientTaskX client;
-            if (const TTaskX* task = client.Get(EventArg32(aId), true)) {
+            if (const TTaskX* task = client.Get(id, true)) {
                 for (const TTaskItm* note : task->TaskItmList()) {
                     if (!note) continue;
                     const TUserX* user = note->UserXId();

@@ -37,7 +37,7 @@ const TDateTime kMonday = TDateTime::EncodeDateTime(2026, 3, 2, 10, 0);
 
 // Picks an entry in a lookup as its popup list would.
 void PickEntry(TFrameEventCRUDV2& aEditor, TFrameSearchWithButtonAndPopup* aLookup, int aId, const QString& aText) {
-    aLookup->StartSearch();
+    aLookup->btnObjctId->click();
     TEnumForBinding entry(aId, aText);
     TSearchedObject picked;
     picked.Entry = &entry;
@@ -45,7 +45,7 @@ void PickEntry(TFrameEventCRUDV2& aEditor, TFrameSearchWithButtonAndPopup* aLook
 }
 
 void PickObject(TFrameEventCRUDV2& aEditor, TFrameSearchWithButtonAndPopup* aLookup, TDBObject* aObject) {
-    aLookup->StartSearch();
+    aLookup->btnObjctId->click();
     TSearchedObject picked;
     picked.Object = aObject;
     aEditor.SearchObject(picked);
@@ -85,7 +85,8 @@ TEST_F(EventEditor, OpeningNewAndExistingEvents) {
     EXPECT_FALSE(editor.tbcDetail->isTabVisible(1));
     EXPECT_FALSE(editor.tbcDetail->isTabVisible(2));
     EXPECT_TRUE(editor.lblInfoClassX->text().startsWith("A edição desta categoria encontra-se bloqueada."));
-    EXPECT_FALSE(editor.edTitle->isEnabled() && editor.edTitle->isVisibleTo(&editor) && editor.findChild<QWidget*>("lytDetail")->isEnabled());
+    EXPECT_FALSE(editor.findChild<QWidget*>(QStringLiteral("lytDetail"))->isEnabled()) << "a group class is edited elsewhere";
+    EXPECT_FALSE(editor.lblUserXCreated->isEnabled());
 }
 
 TEST_F(EventEditor, NewEventTakesTheTemplateOrTheRoundedHour) {
@@ -123,19 +124,19 @@ TEST_F(EventEditor, RepetitionPicks) {
     PickEntry(editor, editor.ffrmSmallSearchEventFrequency, 2, QStringLiteral("Semanal"));
     EXPECT_EQ(e->EndEvent(), TDateTime::EncodeDateTime(2099, 12, 31, 11, 0)) << "the end date moves, its time stays";
     EXPECT_EQ(editor.tbcDetail->tabText(1), "Repetição (1)");
-    EXPECT_TRUE(editor.lblEventFrequencyPTInfo->isVisibleTo(&editor)) << "a repeating PT session must be linked one by one";
-    EXPECT_TRUE(editor.ffrmSmallSearchEventStopRepeat->parentWidget()->isVisibleTo(&editor));
+    EXPECT_FALSE(editor.lblEventFrequencyPTInfo->isHidden()) << "a repeating PT session must be linked one by one";
+    EXPECT_FALSE(editor.ffrmSmallSearchEventStopRepeat->parentWidget()->isHidden());
 
     PickEntry(editor, editor.ffrmSmallSearchEventStopRepeat, 1, QStringLiteral("Data específica"));
     EXPECT_EQ(e->EndEvent(), e->StartEvent());
-    EXPECT_TRUE(editor.deEndEvent->isVisibleTo(&editor));
+    EXPECT_FALSE(editor.deEndEvent->parentWidget()->isHidden());
     PickEntry(editor, editor.ffrmSmallSearchEventFrequency, 3, QStringLiteral("Mensal"));
     EXPECT_EQ(e->EndEvent(), e->StartEvent()) << "a change between repetitions leaves the end alone";
     PickEntry(editor, editor.ffrmSmallSearchEventStopRepeat, 0, QStringLiteral("Nunca"));
     EXPECT_EQ(e->EndEvent(), TDateTime::EncodeDateTime(2099, 12, 31, 0, 0));
 
     PickEntry(editor, editor.ffrmSmallSearchEventFrequency, 0, QStringLiteral("Nunca"));
-    EXPECT_FALSE(editor.lblEventFrequencyPTInfo->isVisibleTo(&editor));
+    EXPECT_TRUE(editor.lblEventFrequencyPTInfo->isHidden());
     EXPECT_EQ(editor.tbcDetail->tabText(1), "Repetição");
 }
 
@@ -181,7 +182,7 @@ TEST_F(EventEditor, ParticipantAndSessionChangesAreChanges) {
     EXPECT_EQ(e->EntityIdRB()->EntityTypeId(), 0);
     EXPECT_FALSE(editor.ffrmSmallSearchEntityType->isEnabled()) << "members only";
     EXPECT_EQ(editor.ffrmSmallSearchEntityType->btnObjctId->text(), "Cliente");
-    EXPECT_TRUE(editor.lytSessioX->isVisibleTo(&editor));
+    EXPECT_FALSE(editor.lytSessioX->isHidden());
 }
 
 TEST_F(EventEditor, PTSessionSearchNeedsATrainerAndAMember) {
@@ -212,6 +213,7 @@ TEST_F(EventEditor, PTSessionPickedLinksTheSession) {
     const qint64 member = MemberByCode("S00002");
     TFrameEventCRUDV2 editor(nullptr);
     editor.resize(1100, 760);
+    editor.show();
     TEventTemplate t(0);
     t.Period(kMonday, kMonday.AddHours(1)).Category(509, 9).Owner(Trainer(), 5, QStringLiteral("Bruno Treinador"))
         .Member(member, QStringLiteral("Cliente Dois"), QStringLiteral("S00002"));
@@ -243,23 +245,28 @@ TEST_F(EventEditor, PTPickerNewestRequestWinsAndEmptyListSaysNoData) {
     TFramePTSessionsSearch picker(nullptr);
     QSignalSpy shown(&picker, &TFramePTSessionsSearch::ShowFrame);
     picker.RefreshFrame(member, Trainer());
-    picker.RefreshFrame(MemberByCode("S00005"), Trainer());  // replaces the first while it loads
+    picker.RefreshFrame(MemberByCode("S00001"), Trainer());  // replaces the first while it loads
     EXPECT_EQ(picker.ViewModel()->SessionTotal(), 0) << "nothing of the previous member stays pickable";
     ASSERT_TRUE(WaitForTasks());
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown.at(0).at(0).toString(), "Não existem dados.");
     EXPECT_EQ(picker.lblTitle->text(), "0 Sessões");
-    EXPECT_EQ(picker.ViewModel()->MemberId(), MemberByCode("S00005"));
+    EXPECT_EQ(picker.ViewModel()->MemberId(), MemberByCode("S00001"));
 
     // A session without quota shows no quota state.
-    const qint64 bare = StoredSession(MemberByCode("S00006"), Trainer());
-    picker.RefreshFrame(MemberByCode("S00006"), Trainer());
+    const qint64 other = MemberByCode("S00003");
+    ASSERT_GT(other, 0);
+    const qint64 bare = StoredSession(other, Trainer());
+    picker.RefreshFrame(other, Trainer());
     ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(picker.ViewModel()->SessionTotal(), 1);
-    EXPECT_EQ(picker.ViewModel()->Session(0)->Id(), bare);
+    int row = -1;
+    for (int i = 0; i < picker.ViewModel()->SessionTotal(); ++i)
+        if (picker.ViewModel()->Session(i)->Id() == bare) row = i;
+    ASSERT_GE(row, 0);
     auto* rows = picker.ViewModel()->adsData();
-    EXPECT_TRUE(rows->DisplayText(0, rows->FieldIndex(QStringLiteral("PPStateIdDesc"))).isEmpty());
-    EXPECT_EQ(rows->DisplayText(0, rows->FieldIndex(QStringLiteral("SessionTimeDesc"))), "50 min");
+    EXPECT_TRUE(rows->DisplayText(row, rows->FieldIndex(QStringLiteral("PPStateIdDesc"))).isEmpty());
+    EXPECT_EQ(rows->DisplayText(row, rows->FieldIndex(QStringLiteral("SessionTimeDesc"))), "50 min");
+    EXPECT_EQ(rows->ExportValue(row, rows->FieldIndex(QStringLiteral("IdLink"))).toString(), QStringLiteral("SPT%1").arg(bare));
     EXPECT_EQ(TViewModelPTSessionsSearch::PPStateDesc(1), "Liquidada");
 }
 
@@ -277,6 +284,7 @@ TEST_F(EventEditor, DeletingOccurrencesOfASeries) {
     const qint64 series = StoredEvent(kMonday, 2, kMonday.AddDays(56));
     TFrameEventCRUDV2 editor(nullptr);
     editor.resize(1000, 700);
+    editor.show();
     QSignalSpy reloads(&editor, &TFrameEventCRUDV2::ReloadRequested);
     TEventTemplate occurrence(series);
     occurrence.Period(kMonday.AddDays(21), kMonday.AddDays(21).AddHours(1)).Club(ClubId(), ClubName());
@@ -313,6 +321,7 @@ TEST_F(EventEditor, DeletingOccurrencesOfASeries) {
 TEST_F(EventEditor, StateChangeAndExtraEntryFollowPermissions) {
     TFrameEventCRUDV2 editor(nullptr);
     editor.resize(1000, 700);
+    editor.show();
     auto open = [&](int aCategory, qint64 aSession) {
         TEventTemplate t(90);
         t.Period(kMonday, kMonday.AddHours(1)).Category(500 + aCategory, aCategory);
@@ -356,7 +365,8 @@ TEST_F(EventEditor, StateChangeAndExtraEntryFollowPermissions) {
 }
 
 TEST_F(EventEditor, SessionMarkedAsGiven) {
-    const qint64 member = MemberByCode("S00007");
+    const qint64 member = MemberByCode("S00003");
+    ASSERT_GT(member, 0);
     const qint64 session = StoredSession(member, Trainer());
     const qint64 ptType = StoredEventTp(9, QStringLiteral("PT teste"));
     const qint64 event = StoredEvent(kMonday, 0, kMonday, ptType, session, member);

@@ -3,6 +3,7 @@
 // and what they tell the editor, the participant type, and what the extra
 // menu entry opens.
 
+#include "../framework/FrameworkTestUtil.h"
 #include "DB.Schema.Views.h"
 #include "DB.Schema.h"
 #include "Sys.Connection.h"
@@ -184,8 +185,7 @@ TEST_F(EventCRUDViewModel, OutOfRangeIdsAreRefusedNotCut) {
     FModel.ConfirmSessioX(
         qint64(1) << 33, [&](const TViewModelEventCRUDV2::TWriteAnswer& a) { answer = a, answered = true; },
         [&](const QString& aText) { error = aText, answered = true; });
-    for (int i = 0; i < 500 && !answered; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(answered);
+    ASSERT_TRUE(FrameworkTest::WaitUntil([&] { return answered; }));
     EXPECT_FALSE(answer.Success);
     EXPECT_TRUE(error.contains(QString::number(qint64(1) << 33))) << error.toStdString();
 }
