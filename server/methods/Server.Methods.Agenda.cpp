@@ -7,6 +7,7 @@
 #include "DB.Schema.Views.h"
 #include "DB.Schema.h"
 #include "Server.Agenda.h"
+#include "Server.AgendaSessions.h"
 #include "Server.AreaKit.h"
 #include "Server.Generic.h"
 #include "Server.Methods.h"
@@ -286,6 +287,7 @@ QByteArray AgendaSave(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     auto* view = dynamic_cast<TEventView*>(DecodeEntity(c.Arg(0), TEventView::StaticMeta, serializer));
     if (!view) throw BadRequest(QStringLiteral("Marcação em falta."));
+    const AgendaSessions::TSessionLinkOnSave sessionLink(c.Store, view);
     const bool warning = c.Arg(1).Bool;
     const int scope = int(c.Arg(2).Int);
     const int category = view->EventTpId() ? CategoryOfType(c.Store, view->EventTpId()->Id()) : -1;

@@ -6,6 +6,7 @@
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.Views.h"
 #include "DB.Schema.h"
+#include "Server.Agenda.h"
 #include "Server.AgendaSessions.h"
 #include "Server.AreaKit.h"
 #include "Server.Generic.h"
@@ -56,20 +57,15 @@ QByteArray DeleteAppointment(TCallContext& c) {
     }
     if (scope == 0) return Refused(S("Calendário: Mostra opção para seleção."), id);
 
-    const TDateTime day = view->StartEvent().DatePart();
+    // The occurrence: the date the agenda read it as, else the view's start.
+    QDate occurrence = ServerAgenda::DateOfKey(view->OriginalEvent());
+    if (!occurrence.isValid()) occurrence = view->StartEvent().Date();
+    const TDateTime day = TDateTime::FromDate(occurrence);
     const TDateTime first = event->StartEvent().DatePart();
     if (day < first || day > event->EndEvent().DatePart())
         return Refused(QStringLiteral("O dia indicado não pertence à repetição do agendamento."), id);
     if (scope == 1) {
-        const bool excluded =
-            c.Store.Count(TEventEx::StaticMeta, QStringLiteral("\"EventId\" = ? AND \"ExceptionDate\" = ?"), {id, day.Ms()}) > 0;
-        if (!excluded) {
-            auto* ex = arena.Make<TEventEx>();
-            ex->SetEventId(event);
-            ex->SetExceptionDate(day);
-            ex->SetRecVersion(c.Store.Now());
-            c.Store.Save(ex);
-        }
+        ServerAgenda::ExcludeDate(c.Store, id, occurrence);
         return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
     }
     if (day <= first) {

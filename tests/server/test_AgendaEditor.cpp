@@ -216,6 +216,45 @@ TEST_F(ServerAgendaEditor, SessionLinkFollowsTheAppointment) {
     EXPECT_EQ(linkedTo(second), 0);
 }
 
+TEST_F(ServerAgendaEditor, TheAgendasSaveLinksAndReleasesTheSession) {
+    const qint64 first = StoredSession(0, FTrainer);
+    const qint64 second = StoredSession(0, FTrainer);
+    auto linkedTo = [](qint64 aSession) {
+        return AgendaIdOf(QStringLiteral("SELECT COALESCE(\"EventId\", 0) FROM \"SessioX\" WHERE \"Id\" = ?"), {aSession});
+    };
+    TObjectArena arena;
+    auto* v = arena.Make<TEventView>();
+    v->SetTitle(QStringLiteral("Sessão PT"));
+    v->SetStartEvent(kMonday.AddDays(200).AddHours(6));
+    v->SetEndEvent(kMonday.AddDays(200).AddHours(7));
+    v->SetDuration(60);
+    v->SetEventVersion(1);
+    auto* club = arena.Make<TClubView>();
+    club->SetId(FClub);
+    v->SetClubId(club);
+    auto* session = arena.Make<TSessioXViewAur>();
+    session->SetId(first);
+    session->SetSessionTime(45);
+    v->SetSessioXId(session);
+    auto saved = TDBClientCalendarEvent().SaveUpdate2_V2(v, true, 0);
+    ASSERT_TRUE(saved && saved->Success()) << (saved ? saved->MessageX().toStdString() : "");
+    const qint64 event = saved->Id();
+    EXPECT_EQ(linkedTo(first), event);
+    EXPECT_EQ(AgendaIdOf(QStringLiteral("SELECT \"Scheduling\" FROM \"SessioX\" WHERE \"Id\" = ?"), {first}), v->StartEvent().Ms());
+
+    v->SetId(event);
+    session->SetId(second);
+    saved = TDBClientCalendarEvent().SaveUpdate2_V2(v, true, 0);
+    ASSERT_TRUE(saved && saved->Success()) << (saved ? saved->MessageX().toStdString() : "");
+    EXPECT_EQ(linkedTo(second), event);
+    EXPECT_EQ(linkedTo(first), 0) << "the session the appointment no longer names is free";
+
+    v->SetSessioXId(nullptr);
+    saved = TDBClientCalendarEvent().SaveUpdate2_V2(v, true, 0);
+    ASSERT_TRUE(saved && saved->Success());
+    EXPECT_EQ(linkedTo(second), 0);
+}
+
 TEST_F(ServerAgendaEditor, SessionsStillToBook) {
     const qint64 otherTrainer = AgendaIdOf(QStringLiteral("SELECT MIN(\"Id\") FROM \"Entity\" WHERE \"EntityTypeId\" = 5 AND \"Id\" <> ?"), {FTrainer});
     const qint64 event = StoredEvent(kMonday, 0, kMonday);
