@@ -383,5 +383,38 @@ public:
     // (the appointment list and the task list add their members here)
 
     // --- creating actions ---
-    // (the appointment editor, PT-session picker and add actions add theirs here)
+public:
+    // New items in their editors; aFromSelection: from a double click on
+    // empty cells (their range and resource).
+    void AddEvent(bool aFromSelection);
+    void AddAvailability(bool aFromSelection);
+    void AddSessioPT(bool aFromSelection);
+    void AddTaskX(bool aFromSelection);
+    static QString HalfTransparentColor(const QString& aColor);
+    // The export of the visible list ("Lista de Agendamentos", "Lista de Tarefas"); elsewhere nothing.
+    void btnExportMasterClick();
+    // The add button's popup ("Tarefa", "Agendamento", "Sessão PT").
+    QWidget* AddPopup() const { return pppAdd; }
+    QPushButton* AddPopupItem(int aIndex) const;
+
+private:
+    void BuildAddPopup();
+    // The double click's range and resource, for the Add... of aFromSelection.
+    struct TAddSelection {
+        TPlannerView* View = nullptr;
+        int Position = -1;
+        TDateTime Start;
+        TDateTime End;
+    };
+    TAddSelection FAddSelection;
+    QWidget* pppAdd = nullptr;
+    QPushButton* lbiNewTask = nullptr;
+    QPushButton* lbiNewEvent = nullptr;
+    QPushButton* lbiNewSessioPT = nullptr;
+    // Wires the export button once the agenda is built (its constructor is
+    // the agenda's own; this member joins it).
+    struct TActionsWiring {
+        explicit TActionsWiring(TFrameCalendarV2* aAgenda);
+    };
+    TActionsWiring FActionsWiring{this};
 };

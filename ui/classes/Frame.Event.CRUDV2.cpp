@@ -809,6 +809,10 @@ void TFrameEventCRUDV2::AutoHideDialog() {
 }
 
 void TFrameEventCRUDV2::HideOverlay(QWidget* aOverlay) {
+    if (aOverlay == PTSessionsSearchContainer && FShowSessionPicker) {
+        FShowSessionPicker(false);
+        return;
+    }
     if (auto* o = qobject_cast<TOverlayPopup*>(aOverlay))
         o->Close();
     else
@@ -817,6 +821,10 @@ void TFrameEventCRUDV2::HideOverlay(QWidget* aOverlay) {
 }
 
 void TFrameEventCRUDV2::ShowOverlay(QWidget* aOverlay) {
+    if (aOverlay == PTSessionsSearchContainer && FShowSessionPicker) {
+        FShowSessionPicker(true);
+        return;
+    }
     if (auto* o = qobject_cast<TOverlayPopup*>(aOverlay))
         o->Open();
     else
@@ -825,6 +833,18 @@ void TFrameEventCRUDV2::ShowOverlay(QWidget* aOverlay) {
 }
 
 void TFrameEventCRUDV2::SetBackgroundEnabled(bool aEnabled) { FBackground->setEnabled(aEnabled); }
+
+void TFrameEventCRUDV2::SetSessionPickerHost(QWidget* aHolder, std::function<void(bool)> aShow) {
+    if (!aHolder || !aShow) return;
+    if (!aHolder->layout()) {
+        auto* fill = new QVBoxLayout(aHolder);
+        fill->setContentsMargins(0, 0, 0, 0);
+    }
+    ffrmPTSessionsSearch->setParent(aHolder);
+    aHolder->layout()->addWidget(ffrmPTSessionsSearch);
+    ffrmPTSessionsSearch->show();
+    FShowSessionPicker = std::move(aShow);
+}
 
 // ---------------------------------------------------------------- lookups and participant
 

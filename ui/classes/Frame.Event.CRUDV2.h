@@ -15,6 +15,8 @@
 #include <QColor>
 #include <QList>
 
+#include <functional>
+
 class QButtonGroup;
 class QDateEdit;
 class QFrame;
@@ -67,6 +69,10 @@ public:
     // The host's member or prospect search answers: a chosen one, or none.
     void SetEntityRBOnEvent(const TEntityView* aEntity);
     void ClearEntityRBOnEvent(bool aClearEntity);
+
+    // The host's own layer for the PT-session picker: the picker moves into
+    // aHolder and aShow shows or hides that layer.
+    void SetSessionPickerHost(QWidget* aHolder, std::function<void(bool)> aShow);
 
     // iObserver: change tracking.
     void Update(TStateObj aStateObj) override;
@@ -151,6 +157,8 @@ public:
     // Which write asked the recurring question.
     enum class TRecurringMode { Save = 0, Delete = 1 };
     TRecurringMode RecurringMode() const { return FRecurringMode; }
+    // The recurring question of a save or a delete (aResetChoice: "Este evento" checked).
+    void ShowRecurring(TRecurringMode aMode, bool aResetChoice);
 
 signals:
     // After a save or a session marked as given: the event's id; then
@@ -178,7 +186,6 @@ private:
     void ConfigureForCategory(int aCategory);
     void SetParticipantMode(EventRules::TParticipantMode aMode);
     void SetStatusChoice(int aId, const QString& aText);
-    void ShowRecurring(TRecurringMode aMode, bool aResetChoice);
     void HideOverlay(QWidget* aOverlay);
     void ShowOverlay(QWidget* aOverlay);
     void SetBackgroundEnabled(bool aEnabled);
@@ -210,4 +217,5 @@ private:
     EventRules::TScope FLastScope = EventRules::TScope::None;
     bool FShowing = false;
     bool FDetailEnabled = true;
+    std::function<void(bool)> FShowSessionPicker;
 };

@@ -395,7 +395,7 @@ TEventView* TViewModelEventCRUDV2::NewEvent(const TEventView& t) {
         ow->SetEntityTypeId(session.EntityTypeId());
     }
     e->SetEntityIdOw(ow);
-    if (const TClubView* from = t.ClubId()) {
+    if (const TClubView* from = t.ClubId(); from && from->Id() != 0) {
         club->SetId(from->Id());
         club->SetName(from->Name());
     }

@@ -13,6 +13,8 @@
 #include "Frame.MyDialog.h"
 #include "Frame.PTSessions.Search.h"
 #include "Gallery.h"
+#include "Screen.Factory.h"
+#include "Screen.Open.h"
 #include "Sys.TaskRunner.h"
 #include "ViewModel.PTSessions.Search.h"
 
@@ -200,7 +202,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-recurring-question"),
                     [](TGalleryContext& c) { return AgendaEditorShot(c, &AgendaRepeating); }, &AgendaEditorIdle,
                     [](QWidget* w) {
                         auto* editor = static_cast<TFrameEventCRUDV2*>(w);
-                        editor->Delete(EventRules::TScope::None);
+                        editor->ShowRecurring(TFrameEventCRUDV2::TRecurringMode::Save, true);
                     })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-delete-question"),
@@ -218,4 +220,45 @@ VANTOR_GALLERY_SHOT(QStringLiteral("classes-pt-picker-loaded"), [](TGalleryConte
     picker->resize(820, 420);
     picker->RefreshFrame(people.Member, people.Trainer);
     return picker;
+}, &AgendaEditorIdle)
+
+namespace {
+
+// The agenda as the program builds it, at the seed's day.
+QWidget* AgendaForGallery(TGalleryContext& c) {
+    if (!c.SignIn()) return nullptr;
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameCalendarV2"));
+    if (!entry) {
+        c.Fail(QStringLiteral("a agenda não está registada"));
+        return nullptr;
+    }
+    TDateTime::SetClock(&AgendaGalleryNow);
+    TScreenHost host;
+    auto* agenda = entry->Make(host, TScreenArgs());
+    agenda->resize(TGallery::ShotSize);
+    return agenda;
+}
+
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-add-menu"), &AgendaForGallery, &AgendaEditorIdle, [](QWidget* w) {
+    if (auto* add = w->findChild<QPushButton*>(QStringLiteral("btnAdd"))) add->click();
+    TDateTime::SetClock({});
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-conflict-question"), [](TGalleryContext& c) -> QWidget* {
+    // Two bookings of the trainer at the same hour: the second asks.
+    QWidget* w = AgendaEditorShot(c, [](TEventView& e, TObjectArena& a, const TAgendaGalleryPeople& p) {
+        AgendaPeople(e, a, p, false);
+        e.SetTitle(QStringLiteral("Sessão extra"));
+        // The seed's PT appointment of S00002 is at 11:00 of the seed's day.
+        e.SetStartEvent(TDateTime::EncodeDateTime(2026, 1, 5, 11, 0));
+        e.SetEndEvent(TDateTime::EncodeDateTime(2026, 1, 5, 12, 0));
+        auto* studio = a.Make<TStudioView>();
+        studio->SetId(0);
+        studio->SetDescription(QStringLiteral("Sem espaço"));
+        e.SetStudioId(studio);
+    });
+    if (auto* editor = dynamic_cast<TFrameEventCRUDV2*>(w)) editor->Save(true, EventRules::TScope::None);
+    return w;
 }, &AgendaEditorIdle)
