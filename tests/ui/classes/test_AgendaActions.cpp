@@ -20,6 +20,9 @@
 #include "ViewModel.PTSessions.Search.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -223,6 +226,54 @@ TEST_F(AgendaActions, OverlapConfirmedSavesWithoutTheWarning) {
     dialog->btn1->click();
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(IdOf(QStringLiteral("SELECT COUNT(*) FROM \"Event\" WHERE \"StartEvent\" = ? AND \"EntityIdOw\" = ?"), {start.Ms(), trainer}), 2);
+}
+
+TEST_F(AgendaActions, OneOccurrenceEditedThenTheFollowingDeleted) {
+    const TDateTime first = TDateTime::EncodeDateTime(2026, 5, 4, 18, 0);
+    const qint64 series = StoredEvent(first, 2, first.AddDays(63));
+    FAgenda->ShowEventCRUD(true);
+    TFrameEventCRUDV2* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    auto open = [&](int aWeek) {
+        // The occurrence as the agenda reads it: its day in OriginalEvent.
+        const TDateTime day = first.AddDays(7 * aWeek);
+        TEventTemplate t(series);
+        t.Period(day, day.AddHours(1)).Club(ClubId(), ClubName()).Studio(0, QStringLiteral("Sem espaço"));
+        t.Event->SetEventFrequencyId(2);
+        t.Event->SetEndEvent(first.AddDays(63).AddHours(1));
+        t.Event->SetOriginalEvent(day.Year() * 10000 + day.Month() * 100 + day.Day());
+        FAgenda->ShowEventCRUD(true);
+        dynamic_cast<iCalendarEventEditor*>(editor)->RefreshEvent(t.Event);
+    };
+
+    open(2);
+    editor->edTitle->selectAll();
+    QTest::keyClicks(editor->edTitle, QStringLiteral("Apenas esta semana"));
+    editor->btnSave->click();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(editor->gplUpdateEventFrequency->isVisible()) << InfoText(*editor).toStdString();
+    EXPECT_EQ(editor->lblHeaderUpdateEventFrequency->text(), "Editar evento recorrente");
+    EXPECT_TRUE(editor->rdbChangeOnlyThisEvent->isChecked());
+    editor->btnConfirmUpdateEventFrequency->click();
+    ASSERT_TRUE(WaitForTasks());
+    const qint64 single = IdOf(QStringLiteral("SELECT \"Id\" FROM \"Event\" WHERE \"EventIdOri\" = ? AND \"Title\" = ?"),
+                               {series, QStringLiteral("Apenas esta semana")});
+    EXPECT_GT(single, 0) << "the occurrence is an appointment of its own";
+    EXPECT_EQ(IdOf(QStringLiteral("SELECT \"Title\" = 'Teste' FROM \"Event\" WHERE \"Id\" = ?"), {series}), 1) << "the series keeps its title";
+
+    open(4);
+    editor->lbiRemove->click();
+    auto* dialog = editor->findChild<TFrameMyDialog*>(QStringLiteral("ffrmConfirmDeleteEventMyDialog"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->btn1->click();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(editor->gplUpdateEventFrequency->isVisible());
+    EXPECT_EQ(editor->lblUpdateEventFrequencyTitle->text(), "Quais os eventos que pretende eliminar?");
+    editor->rdbChangeThisAndNext->click();
+    editor->btnConfirmUpdateEventFrequency->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(TDateTime::FromMs(IdOf(QStringLiteral("SELECT \"EndEvent\" FROM \"Event\" WHERE \"Id\" = ?"), {series})).Date(),
+              first.AddDays(27).Date());
 }
 
 TEST_F(AgendaActions, AppointmentListExportedAndReadBack) {
