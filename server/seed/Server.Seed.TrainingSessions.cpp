@@ -14,7 +14,7 @@ namespace {
 void SeedEditorSessions(TServerStore& aStore) {
     using namespace ServerKit;
     TObjectArena arena;
-    auto* member = LoadAs<TMember>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00002'")), arena);
+    auto* member = LoadAs<TMember>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00003'")), arena);
     auto* trainer = LoadAs<TTrainer>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = ?"), {S("Bruno Treinador")}), arena);
     if (!member || !trainer) return;
     auto* club = LoadAs<TClub>(aStore, FirstKey(aStore, QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {member->Id()}), arena);

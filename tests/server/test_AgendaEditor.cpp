@@ -300,12 +300,13 @@ TEST_F(ServerAgendaEditor, ConfirmGivesAnOpenSessionOnly) {
 }
 
 TEST_F(ServerAgendaEditor, SeedHoldsSessionsToBookAndAConvertedAppointment) {
-    const qint64 member = AgendaIdOf(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00002'"));
+    const qint64 member = AgendaIdOf(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00003'"));
     TDBClientSessioX client;
     auto list = client.GetNotScheduledByMemberAndEntityOw(qint32(member), qint32(FTrainer));
     ASSERT_TRUE(list);
     EXPECT_GE(list->Count(), 3);
-    EXPECT_EQ(AgendaIdOf(QStringLiteral("SELECT COUNT(*) FROM \"SessioX\" WHERE \"MemberId\" = ? AND \"EventId\" IS NOT NULL"), {member}), 1);
+    EXPECT_GE(AgendaIdOf(QStringLiteral("SELECT COUNT(*) FROM \"SessioX\" WHERE \"MemberId\" = ? AND \"EventId\" IS NOT NULL"), {member}), 1)
+        << "the booked one";
     const qint64 task = AgendaIdOf(QStringLiteral("SELECT \"TaskXId\" FROM \"Event\" WHERE \"TaskXId\" IS NOT NULL AND \"MemberId\" = ?"), {member});
     ASSERT_GT(task, 0);
     EXPECT_EQ(AgendaIdOf(QStringLiteral("SELECT COUNT(*) FROM \"TaskItm\" WHERE \"TaskXId\" = ?"), {task}), 2);

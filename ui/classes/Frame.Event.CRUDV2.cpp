@@ -333,7 +333,7 @@ void TFrameEventCRUDV2::BuildDetailTab() {
     edtMemberEvent->setMinimumHeight(36);
     edtMemberEvent->installEventFilter(this);
     rbRow->addWidget(edtMemberEvent, 1);
-    sebSearchMemberEvent = EventToolButton(QStringLiteral("sebSearchMemberEvent"), QStringLiteral("🔍"), gplMemberEvent);
+    sebSearchMemberEvent = EventToolButton(QStringLiteral("sebSearchMemberEvent"), QStringLiteral("…"), gplMemberEvent);
     rbRow->addWidget(sebSearchMemberEvent);
     cebClearMemberEvent = EventToolButton(QStringLiteral("cebClearMemberEvent"), QStringLiteral("✕"), gplMemberEvent);
     rbRow->addWidget(cebClearMemberEvent);
@@ -383,7 +383,7 @@ void TFrameEventCRUDV2::BuildDetailTab() {
     edtSessioX->setPlaceholderText(QStringLiteral("Selecione um sessão"));
     edtSessioX->setMinimumHeight(36);
     sxRow->addWidget(edtSessioX, 1);
-    sebSearchSessioX2 = EventToolButton(QStringLiteral("sebSearchSessioX2"), QStringLiteral("🔍"), lytSessioX);
+    sebSearchSessioX2 = EventToolButton(QStringLiteral("sebSearchSessioX2"), QStringLiteral("…"), lytSessioX);
     sxRow->addWidget(sebSearchSessioX2);
     cebClearSessioX2 = EventToolButton(QStringLiteral("cebClearSessioX2"), QStringLiteral("✕"), lytSessioX);
     sxRow->addWidget(cebClearSessioX2);
@@ -397,7 +397,7 @@ void TFrameEventCRUDV2::BuildDetailTab() {
     rmCol->setSpacing(4);
     auto* rmHead = new QHBoxLayout();
     rmHead->addWidget(EventCaption(QStringLiteral("Lembrete"), remind));
-    btnInfoEventAdvancedNotify = EventToolButton(QStringLiteral("btnInfoEventAdvancedNotify"), QStringLiteral("ⓘ"), remind);
+    btnInfoEventAdvancedNotify = EventToolButton(QStringLiteral("btnInfoEventAdvancedNotify"), QStringLiteral("?"), remind);
     rmHead->addWidget(btnInfoEventAdvancedNotify);
     rmHead->addStretch(1);
     rmCol->addLayout(rmHead);

@@ -150,7 +150,7 @@ TEST_F(AgendaActions, DoubleClickOnTheWeekSavesAnAppointmentWithItsParticipant) 
 }
 
 TEST_F(AgendaActions, PTAppointmentWithItsSessionSavedAndGiven) {
-    const qint64 member = MemberByCode("S00002");
+    const qint64 member = MemberByCode("S00003");
     TFrameEventCRUDV2* editor = nullptr;
     {
         // The week of a trainer: a PT session from the popup.
@@ -174,7 +174,7 @@ TEST_F(AgendaActions, PTAppointmentWithItsSessionSavedAndGiven) {
     auto* m = arena.Make<TMemberView>();
     m->SetId(member);
     m->SetName(QStringLiteral("Cliente Dois"));
-    m->SetCustomCod(QStringLiteral("S00002"));
+    m->SetCustomCod(QStringLiteral("S00003"));
     editor->SetEntityRBOnEvent(m);
     editor->sebSearchSessioX2->click();
     ASSERT_TRUE(WaitForTasks());
@@ -195,7 +195,7 @@ TEST_F(AgendaActions, PTAppointmentWithItsSessionSavedAndGiven) {
     // Reopened from the agenda, the session is marked as given.
     TEventTemplate reopened(id);
     reopened.Period(e->StartEvent(), e->StartEvent().AddHours(1)).Category(e->EventTpId()->Id(), 9).Session(session, 60)
-        .Member(member, QStringLiteral("Cliente Dois"), QStringLiteral("S00002"));
+        .Member(member, QStringLiteral("Cliente Dois"), QStringLiteral("S00003"));
     dynamic_cast<iCalendarEventEditor*>(editor)->RefreshEvent(reopened.Event);
     editor->lbiExtraOption->click();
     ASSERT_TRUE(WaitForTasks());

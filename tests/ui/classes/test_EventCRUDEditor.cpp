@@ -149,9 +149,9 @@ TEST_F(EventEditor, ParticipantAndSessionChangesAreChanges) {
 
     TObjectArena arena;
     auto* member = arena.Make<TMemberView>();
-    member->SetId(MemberByCode("S00002"));
+    member->SetId(MemberByCode("S00003"));
     member->SetName(QStringLiteral("Cliente Dois Teste"));
-    member->SetCustomCod(QStringLiteral("S00002"));
+    member->SetCustomCod(QStringLiteral("S00003"));
     QSignalSpy searched(&editor, &TFrameEventCRUDV2::MemberSearchRequested);
     editor.edtMemberEvent->setText(QStringLiteral("S0000"));
     editor.sebSearchMemberEvent->click();
@@ -159,7 +159,7 @@ TEST_F(EventEditor, ParticipantAndSessionChangesAreChanges) {
     EXPECT_EQ(searched.at(0).at(0).toString(), "S0000");
     editor.SetEntityRBOnEvent(member);
     EXPECT_TRUE(editor.btnSave->isEnabled()) << "a chosen participant is a change";
-    EXPECT_EQ(editor.edtMemberEvent->text(), "S00002 - Cliente Teste");
+    EXPECT_EQ(editor.edtMemberEvent->text(), "S00003 - Cliente Teste");
     EXPECT_TRUE(editor.edtMemberEvent->isReadOnly());
 
     editor.RefreshFrame(*t.Event, false);
@@ -201,7 +201,7 @@ TEST_F(EventEditor, PTSessionSearchNeedsATrainerAndAMember) {
         if (c.Prospect)
             t.Prospect(88, QStringLiteral("Rui Costa"));
         else
-            t.Member(MemberByCode("S00002"), QStringLiteral("Cliente Dois"), QStringLiteral("S00002"));
+            t.Member(MemberByCode("S00003"), QStringLiteral("Cliente Dois"), QStringLiteral("S00003"));
         editor.RefreshFrame(*t.Event, false);
         editor.sebSearchSessioX2->click();
         EXPECT_EQ(InfoText(editor), QString::fromUtf8(c.Message));
@@ -210,13 +210,13 @@ TEST_F(EventEditor, PTSessionSearchNeedsATrainerAndAMember) {
 }
 
 TEST_F(EventEditor, PTSessionPickedLinksTheSession) {
-    const qint64 member = MemberByCode("S00002");
+    const qint64 member = MemberByCode("S00003");
     TFrameEventCRUDV2 editor(nullptr);
     editor.resize(1100, 760);
     editor.show();
     TEventTemplate t(0);
     t.Period(kMonday, kMonday.AddHours(1)).Category(509, 9).Owner(Trainer(), 5, QStringLiteral("Bruno Treinador"))
-        .Member(member, QStringLiteral("Cliente Dois"), QStringLiteral("S00002"));
+        .Member(member, QStringLiteral("Cliente Dois"), QStringLiteral("S00003"));
     editor.RefreshFrame(*t.Event, false);
     editor.sebSearchSessioX2->click();
     ASSERT_TRUE(WaitForTasks());
@@ -241,7 +241,7 @@ TEST_F(EventEditor, PTSessionPickedLinksTheSession) {
 }
 
 TEST_F(EventEditor, PTPickerNewestRequestWinsAndEmptyListSaysNoData) {
-    const qint64 member = MemberByCode("S00002");
+    const qint64 member = MemberByCode("S00003");
     TFramePTSessionsSearch picker(nullptr);
     QSignalSpy shown(&picker, &TFramePTSessionsSearch::ShowFrame);
     picker.RefreshFrame(member, Trainer());

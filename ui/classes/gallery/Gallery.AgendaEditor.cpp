@@ -32,6 +32,8 @@ struct TAgendaGalleryPeople {
     QString TrainerName;
     qint64 Member = 0;
     QString MemberName;
+    qint64 Club = 0;
+    QString ClubName;
 };
 
 TAgendaGalleryPeople AgendaGalleryPeople() {
@@ -49,12 +51,23 @@ TAgendaGalleryPeople AgendaGalleryPeople() {
             }
     TDBList<TSortBy> sort;
     TDBClientMember memberClient;
-    if (auto members = memberClient.GetAllByGenericFilter(QStringLiteral("S00002"), 0, -9999999, false, 10, 0, sort))
+    if (auto members = memberClient.GetAllByGenericFilter(QStringLiteral("S00003"), 0, -9999999, false, 10, 0, sort))
         for (const TMemberView* m : *members)
-            if (m->CustomCod() == QLatin1String("S00002")) {
+            if (m->CustomCod() == QLatin1String("S00003")) {
                 p.Member = m->Id();
                 p.MemberName = m->Name();
+                if (const TClubView* club = m->ClubId()) p.Club = club->Id(), p.ClubName = club->Name();
             }
+    // The trainer of the member's converted task, when the staff list did not name him.
+    if (p.Trainer == 0 && p.Member != 0) {
+        TDBClientTaskX tasks;
+        if (auto list = tasks.GetAllByEntity(qint32(p.Member), true))
+            for (const TTaskX* t : *list)
+                if (const TEntity* ow = t->EntityIdOw(); ow && ow->Id() != 0) {
+                    p.Trainer = ow->Id();
+                    p.TrainerName = ow->Name().isEmpty() ? QStringLiteral("Bruno Treinador") : ow->Name();
+                }
+    }
     return p;
 }
 
@@ -66,6 +79,12 @@ QWidget* AgendaEditorShot(TGalleryContext& c, const std::function<void(TEventVie
     TObjectArena arena;
     auto* e = arena.Make<TEventView>();
     aFill(*e, arena, people);
+    if (!e->ClubId() && people.Club != 0) {
+        auto* club = arena.Make<TClubView>();
+        club->SetId(people.Club);
+        club->SetName(people.ClubName);
+        e->SetClubId(club);
+    }
     auto* editor = new TFrameEventCRUDV2(nullptr);
     editor->resize(TGallery::ShotSize);
     editor->RefreshFrame(*e, false);
@@ -92,7 +111,7 @@ void AgendaPeople(TEventView& e, TObjectArena& a, const TAgendaGalleryPeople& p,
     auto* m = a.Make<TMemberView>();
     m->SetId(p.Member);
     m->SetName(p.MemberName);
-    m->SetCustomCod(QStringLiteral("S00002"));
+    m->SetCustomCod(QStringLiteral("S00003"));
     e.SetEntityIdRB(m);
 }
 
@@ -213,7 +232,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("classes-pt-picker-loaded"), [](TGalleryConte
     if (!c.SignIn()) return nullptr;
     const TAgendaGalleryPeople people = AgendaGalleryPeople();
     if (people.Member == 0 || people.Trainer == 0) {
-        c.Fail(QStringLiteral("o cliente S00002 ou o treinador de demonstração não existem"));
+        c.Fail(QStringLiteral("o cliente S00003 ou o treinador de demonstração não existem"));
         return nullptr;
     }
     auto* picker = new TFramePTSessionsSearch(nullptr);
@@ -234,7 +253,13 @@ QWidget* AgendaForGallery(TGalleryContext& c) {
     }
     TDateTime::SetClock(&AgendaGalleryNow);
     TScreenHost host;
-    auto* agenda = entry->Make(host, TScreenArgs());
+    TFrameFilterParams week;
+    week.CalendarViewId = 1;
+    week.StartDate = AgendaGalleryNow().DatePart();
+    week.EndDate = AgendaGalleryNow().DatePart().AddDays(6);
+    TScreenArgs args;
+    args.SetParams(week);
+    auto* agenda = entry->Make(host, args);
     agenda->resize(TGallery::ShotSize);
     return agenda;
 }
@@ -251,7 +276,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-conflict-question"), []
     QWidget* w = AgendaEditorShot(c, [](TEventView& e, TObjectArena& a, const TAgendaGalleryPeople& p) {
         AgendaPeople(e, a, p, false);
         e.SetTitle(QStringLiteral("Sessão extra"));
-        // The seed's PT appointment of S00002 is at 11:00 of the seed's day.
+        // The seed's PT appointment of S00003 is at 11:00 of the seed's day.
         e.SetStartEvent(TDateTime::EncodeDateTime(2026, 1, 5, 11, 0));
         e.SetEndEvent(TDateTime::EncodeDateTime(2026, 1, 5, 12, 0));
         auto* studio = a.Make<TStudioView>();
