@@ -49,7 +49,7 @@ QByteArray DeleteAppointment(TCallContext& c) {
     if (!event) return Refused(QStringLiteral("O agendamento já não existe."), id);
     const int sentCategory = view->EventTpId() ? view->EventTpId()->EventCategoryId().ValueOr(0) : 0;
     if (sentCategory == kGroupClassCategory || StoredEventCategory(c.Store, id) == kGroupClassCategory)
-        return Refused(QStringLiteral("A edição desta categoria encontra-se bloqueada."), id);
+        return Refused(ServerAgenda::GroupClassText(), id);
 
     if (event->EventFrequencyId() == 0) {
         DeleteWholeEvent(c.Store, id);

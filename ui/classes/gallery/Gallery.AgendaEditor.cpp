@@ -198,7 +198,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-repeat-tab"),
                     })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-history-tab"), [](TGalleryContext& c) -> QWidget* {
-    return AgendaEditorShot(c, [](TEventView& e, TObjectArena& a, const TAgendaGalleryPeople& p) {
+    QWidget* w = AgendaEditorShot(c, [](TEventView& e, TObjectArena& a, const TAgendaGalleryPeople& p) {
         AgendaExistingEvent(e, a, p);
         // The seed's task that became this appointment, with its notes.
         auto* task = a.Make<TTaskXView>();
@@ -208,10 +208,10 @@ VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-history-tab"), [](TGall
                 if (t->Description().ValueOrDefault() == QLatin1String("Marcar revisão do plano com o cliente")) task->SetId(t->Id());
         e.SetTaskXId(task);
     });
-}, &AgendaEditorIdle, [](QWidget* w) {
-    auto* editor = static_cast<TFrameEventCRUDV2*>(w);
-    editor->tbcDetail->setCurrentWidget(editor->tbiDetail3);
-})
+    // The tab loads the notes; the shot waits for them.
+    if (auto* editor = dynamic_cast<TFrameEventCRUDV2*>(w)) editor->tbcDetail->setCurrentWidget(editor->tbiDetail3);
+    return w;
+}, &AgendaEditorIdle)
 
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-status-change"),
                     [](TGalleryContext& c) { return AgendaEditorShot(c, &AgendaExistingEvent); }, &AgendaEditorIdle,
