@@ -4,6 +4,7 @@
 // of a series, of an overlap and of a delete; and the PT-session picker
 // with the seed's sessions. The clock is held at 10:15 of the seed's day.
 
+#include "DB.Client.CalendarEvent.h"
 #include "DB.Client.Entity.h"
 #include "DB.Client.Member.h"
 #include "DB.Client.TaskX.h"
@@ -202,10 +203,14 @@ VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-history-tab"), [](TGall
         AgendaExistingEvent(e, a, p);
         // The seed's task that became this appointment, with its notes.
         auto* task = a.Make<TTaskXView>();
-        TDBClientTaskX taskClient;
-        if (auto tasks = taskClient.GetAllByEntity(qint32(p.Member), false))
-            for (const TTaskX* t : *tasks)
-                if (t->Description().ValueOrDefault() == QLatin1String("Marcar revisão do plano com o cliente")) task->SetId(t->Id());
+        TDBClientCalendarEvent events;
+        TDBList<TId> anyType;
+        const TDateTime day = AgendaGalleryNow().DatePart();
+        auto list = events.GetAllEventView_V2(day, day.AddDays(7), -9999999, qint32(p.Member), -9999999, anyType, -9999999, true,
+                                              -9999999, -9999999);
+        if (list)
+            for (const TEventView* v : *list)
+                if (v && v->TaskXId() && v->TaskXId()->Id() != 0) task->SetId(v->TaskXId()->Id());
         e.SetTaskXId(task);
     });
     // The tab loads the notes; the shot waits for them.
