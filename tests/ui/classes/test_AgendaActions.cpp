@@ -21,6 +21,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <QTest>
 #include <QLineEdit>
@@ -274,6 +276,27 @@ TEST_F(AgendaActions, OneOccurrenceEditedThenTheFollowingDeleted) {
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(TDateTime::FromMs(IdOf(QStringLiteral("SELECT \"EndEvent\" FROM \"Event\" WHERE \"Id\" = ?"), {series})).Date(),
               first.AddDays(27).Date());
+}
+
+TEST_F(AgendaActions, ATaskConvertedOpensTheEditorWithTheTasksNotes) {
+    const qint64 task = IdOf(QStringLiteral("SELECT \"TaskXId\" FROM \"Event\" WHERE \"Title\" = ?"), {QStringLiteral("Revisão do plano")});
+    ASSERT_GT(task, 0);
+    TObjectArena arena;
+    auto* t = arena.Make<TTaskX>();
+    t->SetId(task);
+    t->SetDeadline(TDateTime::Today().AddDays(3));
+    FAgenda->ConvertTaskXToEvent(t);
+    TFrameEventCRUDV2* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(FAgenda->Overlays().IsVisible(TCalendarOverlay::EventCRUD));
+    const TEventView* e = editor->ViewModel()->EventView();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Id(), 0);
+    ASSERT_NE(e->TaskXId(), nullptr);
+    EXPECT_EQ(e->TaskXId()->Id(), task);
+    editor->tbcDetail->setCurrentWidget(editor->tbiDetail3);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(editor->lbTaskItm->count(), 2);
 }
 
 TEST_F(AgendaActions, AppointmentListExportedAndReadBack) {
