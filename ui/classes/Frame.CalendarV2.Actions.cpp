@@ -1,0 +1,307 @@
+// The agenda's creating actions: the add button and its popup, a double
+// click on empty cells of a planner (its range and resource prefill the new
+// item), new appointments, availabilities, PT sessions and tasks, and the
+// export of the two lists. The rules apart from the screen are in
+// Agenda.Actions.h.
+#include "Frame.CalendarV2.h"
+
+#include "Agenda.Actions.h"
+#include "DB.Schema.Views.h"
+#include "DB.Schema.h"
+#include "Grid.Export.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Planner.Model.h"
+#include "Planner.View.h"
+#include "Sys.VarPermissions.h"
+#include "ViewModel.Event.CRUDV2.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr quint16 kAgendaPermNewTask = 600;
+constexpr quint16 kAgendaPermNewEvent = 602;
+
+QString AgendaNoPermissionText() { return QStringLiteral("Utilizador sem permissões para esta operação."); }
+
+}  // namespace
+
+TFrameCalendarV2::TActionsWiring::TActionsWiring(TFrameCalendarV2* aAgenda) {
+    // Runs as the agenda is made, before its buttons exist: wire them just after.
+    QTimer::singleShot(0, aAgenda, [aAgenda] {
+        if (aAgenda->btnExport)
+            connect(aAgenda->btnExport, &QAbstractButton::clicked, aAgenda, &TFrameCalendarV2::btnExportMasterClick);
+    });
+}
+
+QString TFrameCalendarV2::HalfTransparentColor(const QString& aColor) { return AgendaActions::HalfTransparentColor(aColor); }
+
+QPushButton* TFrameCalendarV2::AddPopupItem(int aIndex) const {
+    switch (aIndex) {
+        case 0: return lbiNewTask;
+        case 1: return lbiNewEvent;
+        case 2: return lbiNewSessioPT;
+        default: return nullptr;
+    }
+}
+
+void TFrameCalendarV2::BuildAddPopup() {
+    if (pppAdd) return;
+    auto* popup = new QFrame(this);
+    popup->setObjectName(QStringLiteral("pppAdd"));
+    popup->setFrameShape(QFrame::StyledPanel);
+    popup->setAutoFillBackground(true);
+    popup->setFixedWidth(btnAdd ? qMax(160, btnAdd->width()) : 160);
+    auto* col = new QVBoxLayout(popup);
+    col->setContentsMargins(4, 4, 4, 4);
+    col->setSpacing(0);
+    auto item = [popup, col](const char* aName, const QString& aText) {
+        auto* b = new QPushButton(aText, popup);
+        b->setObjectName(QString::fromLatin1(aName));
+        b->setFlat(true);
+        b->setFixedHeight(36);
+        col->addWidget(b);
+        return b;
+    };
+    lbiNewTask = item("lbiNewTask", QStringLiteral("Tarefa"));
+    lbiNewEvent = item("lbiNewEvent", QStringLiteral("Agendamento"));
+    lbiNewSessioPT = item("lbiNewSessioPT", QStringLiteral("Sessão PT"));
+    popup->adjustSize();
+    popup->hide();
+    pppAdd = popup;
+    connect(lbiNewTask, &QAbstractButton::clicked, this, [this] {
+        pppAdd->hide();
+        AddTaskX(false);
+    });
+    connect(lbiNewEvent, &QAbstractButton::clicked, this, [this] {
+        pppAdd->hide();
+        AddEvent(false);
+    });
+    connect(lbiNewSessioPT, &QAbstractButton::clicked, this, [this] {
+        pppAdd->hide();
+        AddSessioPT(false);
+    });
+}
+
+void TFrameCalendarV2::OnAddClicked() {
+    FAddSelection = {};
+    if (FAddTag == 1) {
+        AddAvailability(false);
+        return;
+    }
+    if (CurrentView() == cvListTask) {
+        AddTaskX(false);
+        return;
+    }
+    if (FVMCalendar->Mode() == TCalendarMode::SessioX) {
+        AddSessioPT(false);
+        return;
+    }
+    BuildAddPopup();
+    if (pppAdd->isVisible()) {
+        pppAdd->hide();
+        return;
+    }
+    // Above the button, which sits in the footer.
+    const QPoint corner = btnAdd->mapTo(this, QPoint(0, 0));
+    pppAdd->move(corner.x(), qMax(0, corner.y() - pppAdd->height()));
+    pppAdd->show();
+    pppAdd->raise();
+}
+
+void TFrameCalendarV2::OnPlannerDoubleClicked(TPlannerView* aView, int aPosition, TDateTime aStart, TDateTime aEnd) {
+    FAddSelection = {aView, aPosition, aStart, aEnd};
+    if (aView == FWeekAvailView || aView == FStaffAvailView)
+        AddAvailability(true);
+    else if (aView == FWeekView && FVMCalendar->Mode() == TCalendarMode::SessioX)
+        AddSessioPT(true);
+    else
+        AddEvent(true);
+}
+
+namespace {
+
+// The resource of a staff or studio column: id, name and kind.
+struct TAgendaResource {
+    qint64 Id = CalendarIds::None;
+    QString Name;
+    int Kind = 0;
+    bool Valid = false;
+};
+
+TAgendaResource AgendaResourceAt(const TPlannerModel* aModel, int aPosition) {
+    TAgendaResource r;
+    if (!aModel || aPosition < 0 || aPosition >= aModel->PositionCount()) return r;
+    const TPlannerPosition& p = aModel->Position(aPosition);
+    r.Id = p.Name.toLongLong();
+    r.Name = p.DataString;
+    r.Kind = p.DataInteger;
+    r.Valid = true;
+    return r;
+}
+
+}  // namespace
+
+void TFrameCalendarV2::AddEvent(bool aFromSelection) {
+    if (!TSysVarPermissions::HasRolesUIPermission(kAgendaPermNewEvent)) {
+        ShowBaseInfoMessage(AgendaNoPermissionText());
+        return;
+    }
+    auto [start, end] = EventRules::DefaultPeriod(TDateTime::Now());
+    qint64 ownerId = 0, studioId = 0;
+    QString ownerName, studioName;
+    int ownerKind = 0;
+    const TCalendarStaff& staff = FVMCalendar->StaffFilter();
+    const TView view = CurrentView();
+    if (view == cvWeek) {
+        ownerId = staff.Id;
+        ownerName = AgendaActions::ResponsibleName(staff.Name, staff.EntityTypeId);
+        ownerKind = staff.EntityTypeId;
+        if (aFromSelection && FAddSelection.View == FWeekView) start = FAddSelection.Start, end = FAddSelection.End;
+    } else if (view == cvStaff && aFromSelection && FAddSelection.View == FStaffView) {
+        start = FAddSelection.Start, end = FAddSelection.End;
+        const TAgendaResource r = AgendaResourceAt(FStaffModel, FAddSelection.Position);
+        if (r.Valid) ownerId = r.Id, ownerName = r.Name, ownerKind = r.Kind;
+    } else if (view == cvStudio && aFromSelection && FAddSelection.View == FStudioView) {
+        start = FAddSelection.Start, end = FAddSelection.End;
+        const TAgendaResource r = AgendaResourceAt(FStudioModel, FAddSelection.Position);
+        if (r.Valid && r.Id != CalendarIds::None) studioId = r.Id, studioName = r.Name;
+    }
+    TEventView* e = FVMCalendar->NewEventView(start, end, ownerId, ownerName, studioId, studioName, false, ownerKind);
+    iCalendarEventEditor* editor = EventEditor();
+    ShowEventCRUD(true);
+    editor->RefreshEvent(e);
+}
+
+void TFrameCalendarV2::AddAvailability(bool aFromSelection) {
+    auto [start, end] = EventRules::DefaultPeriod(TDateTime::Now());
+    qint64 ownerId = 0;
+    QString ownerName;
+    int ownerKind = 0;
+    const TCalendarStaff& staff = FVMCalendar->StaffFilter();
+    const TView view = CurrentView();
+    if (view == cvWeek) {
+        ownerId = staff.Id;
+        ownerName = AgendaActions::ResponsibleName(staff.Name, staff.EntityTypeId);
+        ownerKind = staff.EntityTypeId;
+        if (aFromSelection && FAddSelection.View == FWeekAvailView) start = FAddSelection.Start, end = FAddSelection.End;
+    } else if (view == cvStaff && aFromSelection && FAddSelection.View == FStaffAvailView) {
+        start = FAddSelection.Start, end = FAddSelection.End;
+        const TAgendaResource r = AgendaResourceAt(FStaffAvailModel, FAddSelection.Position);
+        if (r.Valid) ownerId = r.Id, ownerName = r.Name, ownerKind = r.Kind;
+    }
+    TEventView* e = FVMCalendar->NewEventView(start, end, ownerId, ownerName, 0, QString(), true, ownerKind);
+    iCalendarEventEditor* editor = EventEditor();
+    ShowEventCRUD(true);
+    editor->RefreshEvent(e);
+}
+
+void TFrameCalendarV2::AddSessioPT(bool aFromSelection) {
+    QList<AgendaActions::TEventTypeRow> types;
+    for (const TCalendarEventType& t : FVMCalendar->EventTypes())
+        types.append({t.Id, t.Category < 0 ? std::nullopt : std::optional<int>(t.Category), t.Enabled ? 1 : 0});
+    if (!FVMCalendar->HasEventTypes() || !AgendaActions::PTSessionTypeActive(types)) {
+        ShowBaseInfoMessage(QString::fromUtf8(AgendaActions::kPTTypeDisabled));
+        return;
+    }
+    auto [start, end] = EventRules::DefaultPeriod(TDateTime::Now());
+    qint64 ownerId = 0;
+    QString ownerName;
+    int ownerKind = 0;
+    const TCalendarStaff& staff = FVMCalendar->StaffFilter();
+    const TView view = CurrentView();
+    if (view == cvWeek) {
+        ownerId = staff.Id;
+        ownerName = AgendaActions::ResponsibleName(staff.Name, staff.EntityTypeId);
+        ownerKind = staff.EntityTypeId;
+        if (aFromSelection && FAddSelection.View == FWeekView) start = FAddSelection.Start, end = FAddSelection.End;
+    } else if (view == cvStaff && aFromSelection && FAddSelection.View == FStaffView) {
+        start = FAddSelection.Start, end = FAddSelection.End;
+        const TAgendaResource r = AgendaResourceAt(FStaffModel, FAddSelection.Position);
+        if (r.Valid) ownerId = r.Id, ownerName = r.Name, ownerKind = r.Kind;
+    }
+    TEventView* e = FVMCalendar->NewEventViewSessioPT(start, end, ownerId, ownerName, 0, QString(), ownerKind);
+    iCalendarEventEditor* editor = EventEditor();
+    ShowEventCRUD(true);
+    editor->RefreshEvent(e);
+}
+
+void TFrameCalendarV2::AddTaskX(bool aFromSelection) {
+    if (!TSysVarPermissions::HasRolesUIPermission(kAgendaPermNewTask)) {
+        ShowBaseInfoMessage(AgendaNoPermissionText());
+        return;
+    }
+    TDateTime deadline = TDateTime::Today();
+    const TCalendarStaff& staff = FVMCalendar->StaffFilter();
+    qint64 ownerId = staff.Id;
+    QString ownerName = AgendaActions::TaskResponsibleName(staff.Id, staff.Name, staff.EntityTypeId);
+    int ownerKind = staff.EntityTypeId;
+    const TView view = CurrentView();
+    if (view == cvWeek) {
+        if (aFromSelection && FAddSelection.View) deadline = FAddSelection.End.DatePart().AddMs(TDateTime::MsPerDay - 1000);
+    } else if (view == cvStaff && aFromSelection && FAddSelection.View) {
+        const TAgendaResource r = AgendaResourceAt(FAddSelection.View == FStaffTaskView ? FStaffTaskModel : FStaffModel, FAddSelection.Position);
+        if (r.Valid) ownerId = r.Id, ownerName = r.Name, ownerKind = r.Kind;
+    } else if (view == cvStudio && !aFromSelection) {
+        ownerId = 0, ownerName.clear(), ownerKind = 0;
+    }
+    auto* task = FVMCalendar->GarbageCollector().Add(std::make_unique<TTaskX>());
+    task->SetDeadline(deadline);
+    task->SetCreated(TDateTime::Now());
+    if (ownerId > 0) {
+        auto* at = FVMCalendar->GarbageCollector().Add(std::make_unique<TEntity>());
+        at->SetId(ownerId);
+        at->SetName(ownerName);
+        at->SetEntityTypeId(ownerKind);
+        task->SetEntityIdAT(at);
+    }
+    const bool lock = FVMCalendar->Mode() == TCalendarMode::Member || FVMCalendar->Mode() == TCalendarMode::Prospec;
+    iCalendarTaskEditor* editor = TaskEditor();
+    ShowTaskXCRUD(true);
+    editor->RefreshTask(task, lock, false);
+}
+
+void TFrameCalendarV2::btnExportMasterClick() {
+    const TView view = CurrentView();
+    const auto title = AgendaActions::ExportSheetTitle(view == cvListEvent  ? AgendaActions::TAgendaList::Events
+                                                       : view == cvListTask ? AgendaActions::TAgendaList::Tasks
+                                                                            : AgendaActions::TAgendaList::Other);
+    if (!title) return;
+    // The list's own grid when the list view has one.
+    const int slot = view == cvListEvent ? 0 : 1;
+    if (FListViews[slot] && FListViews[slot]->ListFrame()) {
+        if (auto* grid = FListViews[slot]->ListFrame()->findChild<TDataGrid*>()) {
+            TGridExport::ExportDataGrid(*this, *grid, *title, 0, 0);
+            return;
+        }
+    }
+    if (view != cvListEvent) return;
+    // Else the appointments the agenda loaded, in the list's columns.
+    TGridTableModel rows({{QStringLiteral("Date"), QStringLiteral("Data"), 100},
+                          {QStringLiteral("Begin"), QStringLiteral("Início"), 70},
+                          {QStringLiteral("End"), QStringLiteral("Fim"), 70},
+                          {QStringLiteral("EventTp"), QStringLiteral("Categoria"), 160},
+                          {QStringLiteral("EntityRB"), QStringLiteral("Entidade"), 220},
+                          {QStringLiteral("EntityOw"), QStringLiteral("Colaborador"), 180},
+                          {QStringLiteral("Studio"), QStringLiteral("Espaço"), 120},
+                          {QStringLiteral("Status"), QStringLiteral("Estado"), 100},
+                          {QStringLiteral("Title"), QStringLiteral("Descrição"), 240}});
+    QList<QVariantList> cells;
+    for (const TEventView* e : FVMCalendar->CalendarEvents()) {
+        if (!e) continue;
+        cells.append({e->StartEvent().ToQDateTime().toString(QStringLiteral("dd-MM-yyyy")),
+                      e->StartEvent().ToQDateTime().toString(QStringLiteral("HH:mm")),
+                      e->StartEvent().AddMinutes(e->Duration()).ToQDateTime().toString(QStringLiteral("HH:mm")),
+                      e->EventTpId() ? e->EventTpId()->Title() : QString(), e->EntityIdRB() ? e->EntityIdRB()->Name() : QString(),
+                      e->EntityIdOw() ? e->EntityIdOw()->Name() : QString(), e->StudioId() ? e->StudioId()->Description() : QString(),
+                      EventRules::StatusDesc(e->EventStatusId()), e->Title().ValueOrDefault()});
+    }
+    rows.SetRows(cells);
+    TDataGrid grid;
+    grid.SetGridModel(&rows);
+    TGridExport::ExportDataGrid(*this, grid, *title, 0, 0);
+}
