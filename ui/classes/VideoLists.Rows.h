@@ -24,6 +24,13 @@ struct TRows {
     std::shared_ptr<TDBList<TRecord>> Records;
     std::vector<std::unique_ptr<TDecorT>> Decors;
 
+    // Shows a list read (or none): one wrapper per record.
+    void Show(std::shared_ptr<TDBList<TRecord>> aList, std::shared_ptr<void> aOwner) {
+        Decors.clear();
+        Records = std::move(aList);
+        Owner = std::move(aOwner);
+        Wrap();
+    }
     void Wrap() {
         Decors.clear();
         if (!Records) return;
@@ -67,20 +74,15 @@ private:
     TValue FValue;
 };
 
-// Reads every record (in the server's order) on the "load" channel into
-// aRows (emptied after a failure); aLoaded gets the error text.
-template <typename TRecord, typename TDecorT, typename TClient>
-void Load(TTaskRunner& aTasks, TRows<TRecord, TDecorT>& aRows, std::function<void(const QString& aError)> aLoaded) {
+// Reads every record (in the server's order) on the "load" channel; aLoaded
+// gets the list and the client that owns its records (none after a
+// failure, with the error text).
+template <typename TRecord, typename TClient>
+void Load(TTaskRunner& aTasks,
+          std::function<void(std::shared_ptr<TDBList<TRecord>> aList, std::shared_ptr<void> aOwner, const QString& aError)> aLoaded) {
     struct TRead {
         std::shared_ptr<TClient> Client;
         std::shared_ptr<TDBList<TRecord>> List;
-    };
-    auto apply = [&aRows, aLoaded](TRead aRead, const QString& aError) {
-        aRows.Decors.clear();
-        aRows.Records = std::move(aRead.List);
-        aRows.Owner = std::move(aRead.Client);
-        aRows.Wrap();
-        aLoaded(aError);
     };
     aTasks.Run(
         QStringLiteral("load"),
@@ -90,8 +92,8 @@ void Load(TTaskRunner& aTasks, TRows<TRecord, TDecorT>& aRows, std::function<voi
             r.List = std::shared_ptr<TDBList<TRecord>>(r.Client->GetAll().release());
             return r;
         },
-        [apply](TRead&& aRead) { apply(std::move(aRead), QString()); },
-        [apply](const QString& aText) { apply(TRead{}, aText); });
+        [aLoaded](TRead&& aRead) { aLoaded(std::move(aRead.List), std::move(aRead.Client), QString()); },
+        [aLoaded](const QString& aText) { aLoaded(nullptr, nullptr, aText); });
 }
 
 // Deletes the records one by one, in the order given; the first refusal

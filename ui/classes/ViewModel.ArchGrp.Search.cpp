@@ -53,10 +53,16 @@ TArchGrp* TViewModelArchGrpSearch::CreateNewObjectTArchGrp() {
 }
 
 void TViewModelArchGrpSearch::GetAllArchGrp(std::function<void(const QString&)> aDone) {
-    VideoLists::Load<TArchGrp, TArchGrpDecor, TDBClientArchGrp>(Tasks(), FRows, [this, aDone](const QString& aError) {
-        FModel->Reload();
+    VideoLists::Load<TArchGrp, TDBClientArchGrp>(Tasks(), [this, aDone](std::shared_ptr<TDBList<TArchGrp>> aList, std::shared_ptr<void> aOwner,
+                                                      const QString& aError) {
+        ShowRows(std::move(aList), std::move(aOwner));
         if (aDone) aDone(aError);
     });
+}
+
+void TViewModelArchGrpSearch::ShowRows(std::shared_ptr<TDBList<TArchGrp>> aList, std::shared_ptr<void> aOwner) {
+    FRows.Show(std::move(aList), std::move(aOwner));
+    FModel->Reload();
 }
 
 void TViewModelArchGrpSearch::DeleteSelected(std::function<void(int, const QString&)> aDone) {

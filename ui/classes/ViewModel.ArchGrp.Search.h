@@ -20,6 +20,8 @@ public:
     // Reads every category; aDone(error text, empty when it went well).
     void GetAllArchGrp(std::function<void(const QString& aError)> aDone);
     // Deletes the ticked categories as they are now; aDone(deleted, error).
+    // The rows of an answer (none: an empty list), shown at once.
+    void ShowRows(std::shared_ptr<TDBList<TArchGrp>> aList, std::shared_ptr<void> aOwner);
     void DeleteSelected(std::function<void(int aDeleted, const QString& aError)> aDone);
     int ArchGrpListCount() const { return FRows.Count(); }
     int GetCountSelected() const { return FRows.CountSelected(); }

@@ -58,10 +58,16 @@ TArchive* TViewModelArchiveSearch::CreateNewObjectTArchive() {
 }
 
 void TViewModelArchiveSearch::GetAllArchive(std::function<void(const QString&)> aDone) {
-    VideoLists::Load<TArchive, TArchiveDecor, TDBClientArchive>(Tasks(), FRows, [this, aDone](const QString& aError) {
-        FModel->Reload();
+    VideoLists::Load<TArchive, TDBClientArchive>(Tasks(), [this, aDone](std::shared_ptr<TDBList<TArchive>> aList, std::shared_ptr<void> aOwner,
+                                                      const QString& aError) {
+        ShowRows(std::move(aList), std::move(aOwner));
         if (aDone) aDone(aError);
     });
+}
+
+void TViewModelArchiveSearch::ShowRows(std::shared_ptr<TDBList<TArchive>> aList, std::shared_ptr<void> aOwner) {
+    FRows.Show(std::move(aList), std::move(aOwner));
+    FModel->Reload();
 }
 
 void TViewModelArchiveSearch::DeleteSelected(std::function<void(int, const QString&)> aDone) {

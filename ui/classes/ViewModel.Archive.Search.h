@@ -18,6 +18,8 @@ public:
 
     TGridModel* Model() const { return FModel; }
     void GetAllArchive(std::function<void(const QString& aError)> aDone);
+    // The rows of an answer (none: an empty list), shown at once.
+    void ShowRows(std::shared_ptr<TDBList<TArchive>> aList, std::shared_ptr<void> aOwner);
     void DeleteSelected(std::function<void(int aDeleted, const QString& aError)> aDone);
     int ArchiveListCount() const { return FRows.Count(); }
     int GetCountSelected() const { return FRows.CountSelected(); }
