@@ -5,6 +5,7 @@
 #include "Record.Jobs.h"
 #include "SmallSearch.Load.h"
 #include "Sys.Validation.State.h"
+#include "iView.Refresh.h"
 #include "Sys.VarSettingsVantor.h"
 
 #include <memory>
