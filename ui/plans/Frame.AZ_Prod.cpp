@@ -70,6 +70,7 @@ void TFrameAZ_Prod::ClearList() { FVMAZ_Prod->ClearAZ_ProdList(); }
 
 void TFrameAZ_Prod::FillRows() {
     lbAZ_Prod->clear();
+    lbAZ_Prod->setMinimumHeight(120);
     const auto& rows = FVMAZ_Prod->Rows();
     for (int i = 0; i < int(rows.size()); ++i)
         PerProdUi::AddRow(lbAZ_Prod, rows[std::size_t(i)]->AccZoneDescription(), QString(), [this, i] { AskRemove(i); });

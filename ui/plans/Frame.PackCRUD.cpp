@@ -173,6 +173,7 @@ void TFramePackCRUD::RefreshFrame() {
 
 void TFramePackCRUD::FillItems() {
     lbPackItm->clear();
+    lbPackItm->setMinimumHeight(120);
     const auto& items = FVMPackCRUD->Items();
     for (int i = 0; i < int(items.size()); ++i)
         PerProdUi::AddRow(lbPackItm, items[std::size_t(i)]->Description(), items[std::size_t(i)]->DetailForBinding(),

@@ -25,6 +25,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // ---------------------------------------------------------------- shared pieces
 
 namespace PerProdUi {
@@ -41,7 +43,7 @@ QLabel* Caption(const QString& aText, QWidget* aParent, bool aBold) {
 QString HelpHtml(const QString& aBody) { return QStringLiteral("<html><body><font color=\"#232B31\">%1</font></body></html>").arg(aBody); }
 
 TGlyphButton* HelpButton(TfrFrame* aFrame, QWidget* aParent, const char* aObjectName, const QString& aHtml) {
-    TGlyphButton* b = PlansUi::Glyph(TImageListId::FrameBase, "Help", aParent, aObjectName);
+    TGlyphButton* b = PlansUi::Glyph(TImageListId::BaseCRUD, "Help", aParent, aObjectName);
     b->setFixedSize(24, 24);
     QObject::connect(b, &QAbstractButton::clicked, aFrame, [aFrame, aHtml] { aFrame->ShowBaseHelpHtmlMessage(HelpHtml(aHtml)); });
     return b;
@@ -81,7 +83,7 @@ void AddRow(QListWidget* aList, const QString& aText, const QString& aDetail, st
         texts->addWidget(detail);
     }
     row->addLayout(texts, 1);
-    TGlyphButton* remove = PlansUi::Glyph(TImageListId::FrameBase, "Remove", w, "rcremovestyle");
+    TGlyphButton* remove = PlansUi::Glyph(TImageListId::BaseCRUD, "Remove", w, "rcremovestyle");
     remove->setFixedSize(24, 24);
     // Queued: the removal rebuilds the list, which deletes this glyph.
     QObject::connect(
@@ -93,6 +95,10 @@ void AddRow(QListWidget* aList, const QString& aText, const QString& aDetail, st
     row->addWidget(remove);
     item->setSizeHint(QSize(0, aDetail.isEmpty() ? 36 : 48));
     aList->setItemWidget(item, w);
+    // The list shows every row: the tab scrolls, not the list.
+    int height = 2 * aList->frameWidth() + 8;
+    for (int i = 0; i < aList->count(); ++i) height += aList->item(i)->sizeHint().height();
+    aList->setMinimumHeight(std::max(120, height));
 }
 
 TOverlayPopup* AddDialog(QWidget* aHost, const QString& aTitle, const QSize& aSize, QVBoxLayout*& aBody) {

@@ -77,6 +77,7 @@ void TFrameProdCla::ClearList() { FVMProdCla->ClearProdClaList(); }
 
 void TFrameProdCla::FillRows() {
     lbProdCla->clear();
+    lbProdCla->setMinimumHeight(120);
     const auto& rows = FVMProdCla->Rows();
     for (int i = 0; i < int(rows.size()); ++i)
         PerProdUi::AddRow(lbProdCla, rows[std::size_t(i)]->ClassXDescription(), QString(), [this, i] { RemoveRow(i); });

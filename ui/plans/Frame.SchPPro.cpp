@@ -79,6 +79,7 @@ void TFrameSchPPro::ClearList() { FVMSchPPro->ClearSchPProList(); }
 
 void TFrameSchPPro::FillRows() {
     lbSchPPro->clear();
+    lbSchPPro->setMinimumHeight(120);
     const auto& rows = FVMSchPPro->Rows();
     for (int i = 0; i < int(rows.size()); ++i) {
         const auto& d = rows[std::size_t(i)];
