@@ -56,7 +56,10 @@ VANTOR_SERVER_SEED(PlanCatalogue) {
         row->SetRecVersion(now);
         aStore.Save(row);
     }
-    SeedCatalogueRun(aStore, QStringLiteral("UPDATE \"PerProd\" SET \"CheckSchedule\" = 1, \"CheckAccessZone\" = 1 WHERE \"Id\" = ?"), {offPeak});
+    SeedCatalogueRun(aStore,
+                     QStringLiteral("UPDATE \"PerProd\" SET \"CheckSchedule\" = 1, \"CheckAccessZone\" = 1, \"AccessNumber\" = 1 "
+                                    "WHERE \"Id\" = ?"),
+                     {offPeak});
 
     // Bookings: three a week of two class kinds, with priority; sold in both clubs.
     {

@@ -11,6 +11,7 @@
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -106,19 +107,21 @@ void TFramePackOnlineCRUD::BuildOnline() {
     DetailLayout()->addLayout(grid);
     DetailLayout()->addStretch(1);
 
-    // The clubs where every plan of the pack is sold.
-    PlansLayout()->addWidget(
+    // The clubs where every plan of the pack is sold, the help beside their title.
+    auto* clubsTitle = new QHBoxLayout;
+    clubsTitle->addWidget(
         PerProdUi::Caption(QStringLiteral("Este pack está disponível, para venda online, nos seguintes clubes:"), PlansPage(), true));
+    clubsTitle->addWidget(PerProdUi::HelpButton(
+        this, PlansPage(), "btnInfoClub",
+        QStringLiteral("Os clubes onde fica disponível o pack, depende do clubes associados a cada plano do pack.<br>Para que o pack fique "
+                       "disponível para um clube, <b>todos</b> os planos devem ser \"vendáveis\" nesse clube.")));
+    clubsTitle->addStretch(1);
+    PlansLayout()->addLayout(clubsTitle);
     lbClubs = new QListWidget(PlansPage());
     lbClubs->setObjectName(QStringLiteral("lbClubs"));
     lbClubs->setSelectionMode(QAbstractItemView::NoSelection);
     lbClubs->setMaximumHeight(140);
     PlansLayout()->addWidget(lbClubs);
-    auto* clubHelp = PerProdUi::HelpButton(
-        this, PlansPage(), "btnInfoClub",
-        QStringLiteral("Os clubes onde fica disponível o pack, depende do clubes associados a cada plano do pack.<br>Para que o pack fique "
-                       "disponível para um clube, <b>todos</b> os planos devem ser \"vendáveis\" nesse clube."));
-    PlansLayout()->addWidget(clubHelp);
 
     // The detailed description.
     auto* remarksPage = new QWidget;
