@@ -25,9 +25,11 @@
 #include "ViewModel.PackOnlineCRUD.h"
 #include "ViewModel.PerProdCRUD.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -277,6 +279,50 @@ TEST_F(PlanCatalogueFlows, ANewPlanWalksTheTabsAsAWizardAndIsAnnouncedAsAdded) {
     EXPECT_EQ(FSpy->Notices.last().Update, TSearchUpdateType::Add);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"ProdClu\" WHERE \"ProductId\" = ?"), {id}).toLongLong(),
               Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Club\"")).toLongLong());
+}
+
+TEST_F(PlanCatalogueFlows, PackTypeWarnsOncePerChoiceAndAdvancedOptionsAreChanges) {
+    TFramePerProdCRUD* f = OpenPlan(ProductId("PT10-1"));
+    ASSERT_TRUE(f);
+    TFramePerProdPack* pack = f->frmPerProdPack;
+    f->tcProduct->setCurrentIndex(TFramePerProdCRUD::tiPack);
+    EXPECT_TRUE(pack->nmbPackSessionNr->isVisible());
+    pack->btnPackType->click();
+    EXPECT_EQ(PopupText(*pack, TfrFrame::TBasePopup::Error), TFramePerProdPack::PackWarning);
+    pack->btnPackType->Close();
+    EXPECT_FALSE(pack->TakeWarning()) << "not again before a choice";
+    ASSERT_TRUE(Pick(pack->btnPackType, QStringLiteral("Sessões de PT")));
+    EXPECT_TRUE(pack->TakeWarning()) << "again after a choice, the type still 1";
+    // "Não controla sessões" hides the number and duration; the plan keeps them.
+    ASSERT_TRUE(Pick(pack->btnPackType, QStringLiteral("Não controla sessões")));
+    EXPECT_FALSE(pack->nmbPackSessionNr->isVisible());
+    EXPECT_DOUBLE_EQ(f->ViewModel()->PerProd()->PackSessionNr(), 10.0);
+    EXPECT_EQ(f->ViewModel()->PerProd()->PackSessionTime(), 60);
+
+    // A saved plan turned inactive is warned about.
+    f->EnabledClicked(true);
+    EXPECT_EQ(PopupText(*f, TfrFrame::TBasePopup::Info), TFramePerProdCRUD::InactiveWarning);
+
+    TFramePerProdCRUD* other = OpenPlan(ProductId("MANHAS-2"));
+    ASSERT_TRUE(other);
+    TFramePerProdAdvanced* advanced = other->frmPerProdAdvanced;
+    other->tcProduct->setCurrentIndex(TFramePerProdCRUD::tbiAdvanced);
+    advanced->chkProRataOnFirstPerPay->click();
+    EXPECT_EQ(other->ViewModel()->PerProd()->ProRataOnFirstPerPay(), 0);
+    EXPECT_TRUE(other->frmMenuOptions->btnSave->isEnabled());
+    advanced->chkAverageMonthlyFee->click();
+    EXPECT_EQ(other->ViewModel()->PerProd()->AverageMonthlyFee(), 1);
+}
+
+TEST_F(PlanCatalogueFlows, ANewPlanNeitherWarnsOfItsPackTypeNorOfTurningInactive) {
+    TPerProd fresh;
+    auto* f = Open<TFramePerProdCRUD>("TFramePerProdCRUD", &fresh);
+    ASSERT_TRUE(f);
+    f->ViewModel()->PerProd()->SetPackTypeId(1);
+    f->frmPerProdPack->RefreshFrame(f->ViewModel()->PerProd());
+    EXPECT_FALSE(f->frmPerProdPack->TakeWarning());
+    f->EnabledClicked(true);
+    EXPECT_FALSE(f->IsPopupOpen(TfrFrame::TBasePopup::Info));
 }
 
 TEST_F(PlanCatalogueFlows, TheQuotaPlannersCopyCanBeBrowsedButNotEdited) {
