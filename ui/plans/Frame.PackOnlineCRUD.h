@@ -35,6 +35,8 @@ protected:
     void ItemsChanged() override { RefreshClubs(); }
     bool AddPlan(const TPerProd* aPlan, QString& aError) override;
     bool ValidateFrame(QString& aErrorInfo) override;
+    // Errors of the online pack show in the information popup.
+    void ShowFailure(const QString& aText) override { ShowBaseInfoMessage(aText); }
 
 private:
     void BuildOnline();
