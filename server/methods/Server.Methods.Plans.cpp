@@ -7,6 +7,11 @@
 // takes the session's user; sending again a Guid already stored answers the
 // stored row. An update must carry the stored RecVersion and may only cancel
 // a pending product (0 to 2); paid (1) is set by a saved sale alone.
+//
+// The plan catalogue (permission 450 for every write): a plan is saved as one
+// object, its zones, schedules, class kinds and club rows replaced whole; its
+// price does not change under existing quotas unless the caller says so, or
+// carries it to the open quotas from a date. Packs are saved with their items.
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
@@ -17,6 +22,8 @@
 #include "Sys.Math.h"
 
 #include <QUuid>
+
+#include <cmath>
 
 using namespace ServerKit;
 
@@ -157,6 +164,237 @@ QByteArray PenProdOfMember(TCallContext& c) {
                                       {c.Arg(0).Int, status}));
 }
 
+// ---------------------------------------------------------------- the plan catalogue
+
+constexpr quint16 kPlanCatalogueScreen = 450;
+const char* const kPriceLocked = "O preço não pode ser alterado, existem quotas para este Plano.";
+
+// A plan with every list the editor shows: its zones (with their names),
+// schedules, class kinds (with their names) and club rows (with the clubs'
+// names). The generic read leaves these lists unread.
+TPerProd* CatalogueLoadPlan(TServerStore& aStore, qint64 aId, TObjectArena& aArena) {
+    auto* plan = LoadAs<TPerProd>(aStore, aId, aArena);
+    if (!plan) return nullptr;
+    plan->AZ_ProdList().Clear();
+    for (qint64 k : aStore.Keys(TAZ_Prod::StaticMeta, QStringLiteral("\"ProductId\" = ?"), {aId})) {
+        auto* row = LoadAs<TAZ_Prod>(aStore, k, aArena);
+        if (!row) continue;
+        if (auto* zone = LoadAs<TAccZone>(aStore, LinkIdOf(row->AccZoneId()), aArena)) row->SetAccZoneId(zone);
+        row->SetProductId(Ref<TProduct>(aArena, aId));
+        plan->AZ_ProdList().Add(row);
+    }
+    plan->SchPProList().Clear();
+    for (qint64 k : aStore.Keys(TSchPPro::StaticMeta, QStringLiteral("\"PerProdId\" = ?"), {aId})) {
+        auto* row = LoadAs<TSchPPro>(aStore, k, aArena);
+        if (!row) continue;
+        row->SetPerProdId(Ref<TPerProd>(aArena, aId));
+        plan->SchPProList().Add(row);
+    }
+    plan->ProdClaList().Clear();
+    for (qint64 k : aStore.Keys(TProdCla::StaticMeta, QStringLiteral("\"ProductId\" = ?"), {aId})) {
+        auto* row = LoadAs<TProdCla>(aStore, k, aArena);
+        if (!row) continue;
+        if (auto* kind = LoadAs<TClassX>(aStore, LinkIdOf(row->ClassXId()), aArena)) row->SetClassXId(kind);
+        row->SetProductId(Ref<TProduct>(aArena, aId));
+        plan->ProdClaList().Add(row);
+    }
+    plan->ProdCluList().Clear();
+    for (qint64 k : aStore.Keys(TProdClu::StaticMeta, QStringLiteral("\"ProductId\" = ?"), {aId})) {
+        auto* row = LoadAs<TProdClu>(aStore, k, aArena);
+        if (!row) continue;
+        if (auto* club = LoadAs<TClub>(aStore, LinkIdOf(row->ClubId()), aArena)) row->SetClubId(club);
+        row->SetProductId(Ref<TProduct>(aArena, aId));
+        plan->ProdCluList().Add(row);
+    }
+    return plan;
+}
+
+QByteArray CatalogueGetPlan(TCallContext& c) {
+    TObjectArena arena;
+    return JsonOf(CatalogueLoadPlan(c.Store, c.Arg(0).Int, arena));
+}
+
+// Replaces the plan's rows of one list by those sent: sent rows are written
+// (new ones inserted), stored rows no longer sent are deleted. A list the
+// client never read is left as stored.
+template <typename TRow, typename TSetOwner>
+void CatalogueReplaceRows(TServerStore& aStore, const TDBList<TRow>& aSent, const QString& aOwnerColumn, qint64 aPlanId,
+                          TSetOwner aSetOwner) {
+    if (aSent.HasUnreadDescriptor()) return;
+    const QList<qint64> stored = aStore.Keys(TRow::StaticMeta, QStringLiteral("\"%1\" = ?").arg(aOwnerColumn), {aPlanId});
+    QList<qint64> kept;
+    for (TRow* row : aSent) {
+        // A row of another plan is never taken over: it becomes a new one.
+        if (row->Id() != 0 && !stored.contains(row->Id())) row->SetId(0);
+        aSetOwner(row);
+        row->SetRecVersion(NowOf(aStore));
+        kept << aStore.Save(row);
+    }
+    for (qint64 k : stored)
+        if (!kept.contains(k)) aStore.Delete(TRow::StaticMeta, k);
+}
+
+// A refusal text for what the plan lacks; empty when it may be saved.
+QString CatalogueMissing(TServerStore& aStore, const TPerProd* aPlan) {
+    if (aPlan->ProductCode().trimmed().isEmpty()) return QStringLiteral("Indique o código do plano.");
+    if (aPlan->Description().trimmed().isEmpty()) return QStringLiteral("Indique a descrição do plano.");
+    if (LinkIdOf(aPlan->TaxId()) <= 0) return QStringLiteral("Indique a taxa de IVA do plano.");
+    if (LinkIdOf(aPlan->ProdGrpId()) <= 0) return QStringLiteral("Indique a família do plano.");
+    if (LinkIdOf(aPlan->PeriodId()) <= 0) return QStringLiteral("Indique a periodicidade de pagamento do plano.");
+    if (LinkIdOf(aPlan->AgreemId()) <= 0) return QStringLiteral("Indique a renovação automática do plano.");
+    if (!(aPlan->SalePrice() >= 0)) return QStringLiteral("O preço do plano não pode ser negativo.");
+    const qint64 sameCode = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = ? AND \"Id\" <> ?"),
+                                     {aPlan->ProductCode().trimmed(), aPlan->Id()});
+    if (sameCode > 0) return QStringLiteral("Já existe um produto com o código %1.").arg(aPlan->ProductCode().trimmed());
+    return {};
+}
+
+struct TCatalogueSaved {
+    bool Success = false;
+    bool Inserted = false;
+    qint64 Id = 0;
+    QString Message;
+};
+
+// Saves the plan as one object. With aForcePrice false a changed price of a
+// plan that has quotas is refused.
+TCatalogueSaved CatalogueSavePlan(TCallContext& c, TPerProd* aPlan, bool aForcePrice) {
+    TCatalogueSaved r;
+    TObjectArena arena;
+    const qint64 id = aPlan->Id();
+    if (id != 0) {
+        auto* stored = LoadAs<TPerProd>(c.Store, id, arena);
+        if (!stored) {
+            r.Message = QStringLiteral("O plano já não existe.");
+            return r;
+        }
+        const bool priceChanged = PlansCents(stored->SalePrice()) != PlansCents(aPlan->SalePrice());
+        if (priceChanged && !aForcePrice &&
+            FirstKey(c.Store, QStringLiteral("SELECT 1 FROM \"PerPay\" WHERE \"PerProdId\" = ? LIMIT 1"), {id}) > 0) {
+            r.Message = S(kPriceLocked);
+            r.Id = id;
+            return r;
+        }
+    }
+    // The editor's new plan carries a unit of id -1: the catalogue's first unit.
+    if (LinkIdOf(aPlan->ProdUniId()) <= 0) {
+        const qint64 unit = FirstKey(c.Store, QStringLiteral("SELECT min(\"Id\") FROM \"ProdUni\""));
+        aPlan->SetProdUniId(Ref<TProdUni>(arena, unit));
+    }
+    r.Message = CatalogueMissing(c.Store, aPlan);
+    if (!r.Message.isEmpty()) {
+        r.Id = id;
+        return r;
+    }
+    aPlan->SetProductCode(aPlan->ProductCode().trimmed());
+    aPlan->SetSalePrice(PlansCents(aPlan->SalePrice()));
+    aPlan->SetPeriodicProduct(1);
+    aPlan->SetCheckAccessZone(aPlan->AZ_ProdList().HasUnreadDescriptor() ? aPlan->CheckAccessZone()
+                                                                          : (aPlan->AZ_ProdList().IsEmpty() ? 0 : 1));
+    aPlan->SetCheckSchedule(aPlan->SchPProList().HasUnreadDescriptor() ? aPlan->CheckSchedule()
+                                                                       : (aPlan->SchPProList().IsEmpty() ? 0 : 1));
+    aPlan->SetRecVersion(NowOf(c.Store));
+    r.Inserted = id == 0;
+    r.Id = c.Store.Save(aPlan, TServerStore::TSecrets::KeepCredentials);
+    auto* self = Ref<TPerProd>(arena, r.Id);
+    CatalogueReplaceRows(c.Store, aPlan->AZ_ProdList(), QStringLiteral("ProductId"), r.Id,
+                         [&](TAZ_Prod* aRow) { aRow->SetProductId(self); });
+    CatalogueReplaceRows(c.Store, aPlan->SchPProList(), QStringLiteral("PerProdId"), r.Id,
+                         [&](TSchPPro* aRow) { aRow->SetPerProdId(self); });
+    CatalogueReplaceRows(c.Store, aPlan->ProdClaList(), QStringLiteral("ProductId"), r.Id,
+                         [&](TProdCla* aRow) { aRow->SetProductId(self); });
+    CatalogueReplaceRows(c.Store, aPlan->ProdCluList(), QStringLiteral("ProductId"), r.Id,
+                         [&](TProdClu* aRow) { aRow->SetProductId(self); });
+    r.Success = true;
+    return r;
+}
+
+TPerProd* CatalogueSentPlan(TCallContext& c, TDBJsonSerializer& aSerializer) {
+    auto* plan = dynamic_cast<TPerProd*>(DecodeEntity(c.Arg(0), TPerProd::StaticMeta, aSerializer));
+    if (!plan) throw BadRequest(QStringLiteral("Falta o plano."));
+    return plan;
+}
+
+QByteArray CatalogueSaveUpdate(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    TPerProd* plan = CatalogueSentPlan(c, serializer);
+    const TCatalogueSaved r = CatalogueSavePlan(c, plan, c.Arg(1).Bool);
+    if (!r.Success) return Refused(r.Message, r.Id);
+    return ResponseRecord(true, r.Inserted ? TSysCRUDOperation::PInserted : TSysCRUDOperation::PUpdated, r.Id);
+}
+
+// Saves the plan with its new price and gives that price to its open quotas
+// (pending, authorised, suspended) that begin on or after the date, leaving
+// those with a discount or a partial payment.
+QByteArray CatalogueSaveBatchPerPay(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    TPerProd* plan = CatalogueSentPlan(c, serializer);
+    if (plan->Id() == 0) return Refused(QStringLiteral("Grave o plano antes de atualizar as quotas."));
+    const TCatalogueSaved r = CatalogueSavePlan(c, plan, true);
+    if (!r.Success) return Refused(r.Message, r.Id);
+    const TDateTime from = c.Arg(1).Dt.DatePart();
+    QSqlQuery& q = c.Store.Run(
+        QStringLiteral("UPDATE \"PerPay\" SET \"Debit\" = ?, \"RecVersion\" = ? WHERE \"PerProdId\" = ? AND \"PPStateId\" IN (?, ?, ?) "
+                       "AND \"BeginDate\" >= ? AND \"Discount\" = 0 AND \"DiscountPerPay\" = 0 AND \"Credit\" = 0"),
+        {PlansCents(plan->SalePrice()), NowOf(c.Store).Ms(), r.Id, int(TPPState::ppsUnpaid), int(TPPState::ppsAuthorized),
+         int(TPPState::ppsStandby), from.Ms()});
+    const int changed = q.numRowsAffected();
+    q.finish();
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, r.Id, QStringLiteral("Foram atualizadas %1 quotas.").arg(changed));
+}
+
+// A pack with its items, each item's plan with its club rows (and the
+// clubs' names): the online pack editor offers the clubs common to all.
+QByteArray CatalogueGetPack(TCallContext& c) {
+    TObjectArena arena;
+    auto* pack = LoadAs<TPack>(c.Store, c.Arg(0).Int, arena);
+    if (!pack) return JsonOf(nullptr);
+    for (TPackItm* item : pack->PackItmList()) {
+        const qint64 productId = LinkIdOf(item->ProductId());
+        if (auto* plan = LoadAs<TPerProd>(c.Store, productId, arena)) {
+            plan->ProdCluList().Clear();
+            for (qint64 k : c.Store.Keys(TProdClu::StaticMeta, QStringLiteral("\"ProductId\" = ?"), {productId})) {
+                auto* row = LoadAs<TProdClu>(c.Store, k, arena);
+                if (!row) continue;
+                if (auto* club = LoadAs<TClub>(c.Store, LinkIdOf(row->ClubId()), arena)) row->SetClubId(club);
+                row->SetProductId(Ref<TProduct>(arena, productId));
+                plan->ProdCluList().Add(row);
+            }
+            item->SetProductId(plan);
+        }
+        item->SetPackId(Ref<TPack>(arena, pack->Id()));
+    }
+    return JsonOf(pack);
+}
+
+QByteArray CatalogueSavePack(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    auto* pack = dynamic_cast<TPack*>(DecodeEntity(c.Arg(0), TPack::StaticMeta, serializer));
+    if (!pack) throw BadRequest(QStringLiteral("Falta o pack."));
+    if (pack->Description().trimmed().isEmpty()) return Refused(QStringLiteral("Indique o nome do pack."), pack->Id());
+    if (pack->OnlineSelling() != 0 && pack->PackItmList().IsEmpty())
+        return Refused(QStringLiteral("Lista de planos não pode estar vazia"), pack->Id());
+    TObjectArena arena;
+    if (pack->Id() != 0 && !LoadAs<TPack>(c.Store, pack->Id(), arena)) return Refused(QStringLiteral("O pack já não existe."), pack->Id());
+    for (TPackItm* item : pack->PackItmList())
+        if (!LoadAs<TPerProd>(c.Store, LinkIdOf(item->ProductId()), arena))
+            return Refused(QStringLiteral("Um dos planos do pack já não existe."), pack->Id());
+    pack->SetRecVersion(NowOf(c.Store));
+    return SaveAndAnswer(c, pack);
+}
+
+QByteArray CatalogueDeletePack(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    auto* pack = dynamic_cast<TPack*>(DecodeEntity(c.Arg(0), TPack::StaticMeta, serializer));
+    if (!pack) throw BadRequest(QStringLiteral("Falta o pack."));
+    try {
+        if (!c.Store.Delete(TPack::StaticMeta, pack->Id())) return Refused(QStringLiteral("O registo já não existe."), pack->Id());
+    } catch (const EStoreForeignKeyError& e) {
+        return Refused(e.Message(), pack->Id());
+    }
+    return ResponseRecord(true, TSysCRUDOperation::PDeleted, pack->Id());
+}
+
 }  // namespace
 
 VANTOR_SERVER_METHODS(Plans) {
@@ -165,4 +403,14 @@ VANTOR_SERVER_METHODS(Plans) {
     aMethods.Read("TSMPerProd.GetAllPerProdWithClubs", A::BackOffice(), &PlansWithClubs);
     aMethods.Write("TSMPenProd.SaveUpdate", A::BackOffice(), &PenProdSaveUpdate);
     aMethods.Read("TSMPenProd.GetBy", A::BackOffice(), &PenProdOfMember);
+    // The plan catalogue and the packs: reads for the back office, writes
+    // for whom the catalogue screens are allowed.
+    aMethods.GuardClass("TSMPerProd", A::BackOffice(), A::Screen(kPlanCatalogueScreen));
+    aMethods.GuardClass("TSMPack", A::BackOffice(), A::Screen(kPlanCatalogueScreen));
+    aMethods.Read("TSMPerProd.Get", A::BackOffice(), &CatalogueGetPlan);
+    aMethods.Write("TSMPerProd.SaveUpdate", A::Screen(kPlanCatalogueScreen), &CatalogueSaveUpdate);
+    aMethods.Write("TSMPerProd.SaveUpdateBatchUpdatePerPay", A::Screen(kPlanCatalogueScreen), &CatalogueSaveBatchPerPay);
+    aMethods.Read("TSMPack.Get", A::BackOffice(), &CatalogueGetPack);
+    aMethods.Write("TSMPack.SaveUpdate", A::Screen(kPlanCatalogueScreen), &CatalogueSavePack);
+    aMethods.Write("TSMPack.Delete", A::Screen(kPlanCatalogueScreen), &CatalogueDeletePack);
 }

@@ -40,14 +40,14 @@ TJSONValue SortBy(std::initializer_list<std::pair<int, int>> aKeys) {
 
 class ServerSearch : public TServerFixture {};
 
-// The demo plans (five per club) and products come back whole through the
+// The demo plans (five per club, and one no longer sold) and products come back whole through the
 // proxies: their reference links (tax, unit, sub-family and family, period,
 // renewal) are there.
 TEST_F(ServerSearch, DemoPlansAndProductsAreReadable) {
     auto module = SignedIn();
     TDBJsonSerializer in(false);
     auto plans = in.FromJsonList<TPerProd>(module->SMPerProdClient()->GetAllByGenericFilter(QStringLiteral(" "), kAll, kAll, 100, 0, SortBy({})));
-    ASSERT_EQ(plans->Count(), 10);
+    ASSERT_EQ(plans->Count(), 11);
     QSet<qint64> clubs;
     for (TPerProd* p : *plans) {
         SCOPED_TRACE(p->Description().toStdString());
@@ -340,8 +340,8 @@ TEST_F(ServerSearch, ListsPlaceTheirInputsOnBaseAndLinkedColumns) {
         int Expected;
     };
     const TCase cases[] = {
-        {"plans", [&] { return module->SMPerProdClient()->GetAll(false); }, 10},
-        {"enabled plans", [&] { return module->SMPerProdClient()->GetAllEnabled(false); }, 9},
+        {"plans", [&] { return module->SMPerProdClient()->GetAll(false); }, 11},
+        {"enabled plans", [&] { return module->SMPerProdClient()->GetAllEnabled(false); }, 9},  // the demo's inactive one and ANUAL-2
         {"products of every club", [&] { return module->SMOthProdClient()->GetAll(false, kAll); }, 8},
         {"products of club 1", [&] { return module->SMOthProdClient()->GetAll(false, 1); }, 7},
         {"products of club 2", [&] { return module->SMOthProdClient()->GetAll(false, 2); }, 8},

@@ -5,6 +5,7 @@
 #include "EnumHelper.h"
 #include "Frame.MyDialog.h"
 #include "Frame.PerProd.Search.h"
+#include "Frame.PerProdCRUD.h"
 #include "Frame.PerProdWizard.SearchV2.h"
 #include "Frame.PerpayDetail.h"
 #include "Grid.View.h"
@@ -614,9 +615,12 @@ void TFramePerpayV2::BuildPanels() {
     });
     Q_UNUSED(history);
     TOverlayPopup* planDetail = MakePanel("gplPerProdDetail", QStringLiteral("Detalhe do Plano"), QSize(900, 520), &body);
+    // The plan editor, read-only, fills this layer when a plan is shown.
     FPlanDetailText = new QLabel(body);
     FPlanDetailText->setObjectName(QStringLiteral("lytPerProdDetailBck"));
     FPlanDetailText->setAlignment(Qt::AlignCenter);
+    FPlanDetailText->setLayout(new QVBoxLayout);
+    FPlanDetailText->layout()->setContentsMargins(0, 0, 0, 0);
     body->layout()->addWidget(FPlanDetailText);
     connect(planDetail, &TOverlayPopup::Closed, this, [this] {
         if (TOverlayPopup* h = Panel(QStringLiteral("gplEntProLog")); h && !h->IsOpen() && FPlanDetailText->property("fromHistory").toBool())
@@ -1459,8 +1463,13 @@ void TFramePerpayV2::OpenHistory() {
 }
 
 void TFramePerpayV2::OpenPlanDetail(qint64 aPlanId) {
-    // The plan editor is another screen's; until it exists the detail names the plan.
-    FPlanDetailText->setText(QStringLiteral("Plano %1").arg(aPlanId));
+    // The plan editor, read-only; the one shown before goes.
+    delete FPlanEditor;
+    TObjectArena arena;
+    auto* plan = arena.Make<TPerProd>();
+    plan->SetId(aPlanId);
+    FPlanEditor = new TFramePerProdCRUD(FPlanDetailText, plan, nullptr, true);
+    FPlanDetailText->layout()->addWidget(FPlanEditor);
     FPlanDetailText->setProperty("fromHistory", true);
     Panel(QStringLiteral("gplEntProLog"))->Close();
     ShowPanel(Panel(QStringLiteral("gplPerProdDetail")));

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 
 #include <functional>
@@ -26,6 +27,7 @@ class QToolButton;
 class TDataGrid;
 class TEntity;
 class TFramePerProdSearch;
+class TFramePerProdCRUD;
 class TFramePerProdWizardSearchV2;
 class TFramePerpayDetail;
 class TMember;
@@ -232,4 +234,5 @@ private:
     QPushButton* FConfigConfirm = nullptr;
     TDataGrid* FHistoryGrid = nullptr;
     QLabel* FPlanDetailText = nullptr;
+    QPointer<TFramePerProdCRUD> FPlanEditor;
 };
