@@ -303,6 +303,8 @@ TEST(SchedulesOccupationRules, LevelsStayJoinedAndRoundHalfToEven) {
 
     vm.SetRange(V::Low, 40, 30);
     EXPECT_DOUBLE_EQ(vm.Width(V::Low), 0) << "a level upside down draws no column";
+    EXPECT_EQ(vm.CheckLevels(), QString()) << "the rows are made from the upper values, which still rise";
+    vm.SetRange(V::Moderate, 30, 20);
     EXPECT_EQ(vm.CheckLevels(), QStringLiteral("Os níveis de ocupação têm de estar por ordem crescente, entre 0 e 100."));
 
     EXPECT_DOUBLE_EQ(V::RoundPerc(12.125), 12.12);

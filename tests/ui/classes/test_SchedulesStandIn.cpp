@@ -130,14 +130,14 @@ TEST_F(SchedulesStandIn, ANewScheduleFromADoubleClickIsSavedDuplicatedAndADelete
     ASSERT_GT(saved, 0);
     ASSERT_NE(SchItemOf(*list.ViewModel(), saved), nullptr) << "the planner reloaded";
 
-    // Open it again and duplicate it: 16:00-17:00, same weekday.
+    // Open it again and duplicate it (the cell double-clicked: 15:00-15:30): 15:30-16:00, same weekday.
     list.OpenItem(saved);
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(editor->StateObj(), TStateObj::Unchanged);
     editor->findChild<QAbstractButton*>(QStringLiteral("lbiDuplicate"))->click();
     TFrameMyDialog* question = OpenQuestion(editor, QStringLiteral("Duplicar o horário?"));
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->MessageInfo(), QStringLiteral("Será inserida uma cópia deste horário para o período das 16:00 às 17:00\r\nQuer continuar?"));
+    EXPECT_EQ(question->MessageInfo(), QStringLiteral("Será inserida uma cópia deste horário para o período das 15:30 às 16:00\r\nQuer continuar?"));
     question->btn2->click();
     ASSERT_TRUE(WaitForTasks(20000));
     ASSERT_FALSE(list.IsEditorShown());
@@ -145,8 +145,8 @@ TEST_F(SchedulesStandIn, ANewScheduleFromADoubleClickIsSavedDuplicatedAndADelete
     ASSERT_NE(copyId, saved);
     const TPlannerItem* duplicate = SchItemOf(*list.ViewModel(), copyId);
     ASSERT_NE(duplicate, nullptr);
-    EXPECT_EQ(duplicate->Start, TDateTime::EncodeDateTime(2026, 1, 7, 16, 0));
-    EXPECT_EQ(duplicate->End, TDateTime::EncodeDateTime(2026, 1, 7, 17, 0));
+    EXPECT_EQ(duplicate->Start, TDateTime::EncodeDateTime(2026, 1, 7, 15, 30));
+    EXPECT_EQ(duplicate->End, TDateTime::EncodeDateTime(2026, 1, 7, 16, 0));
 
     // A schedule with daily classes cannot go.
     const qint64 used = IdOf("SELECT \"SchClasId\" FROM \"DaiCla\" WHERE \"Canceled\" = 0 AND \"SchClasId\" IS NOT NULL ORDER BY \"Id\" LIMIT 1");
@@ -186,6 +186,7 @@ TEST_F(SchedulesStandIn, ADateCancelledWithItsBookingsAnnulledShownAndTheExcepti
     editor.RefreshFrame(stored);
     ASSERT_TRUE(WaitForTasks());
     TFrameSchClasExceptions* tab = editor.Exceptions();
+    editor.tbSchCla->setCurrentIndex(2);
     EXPECT_EQ(tab->lbException()->count(), 0);
 
     tab->findChild<QAbstractButton*>(QStringLiteral("btnAddException"))->click();
@@ -194,7 +195,8 @@ TEST_F(SchedulesStandIn, ADateCancelledWithItsBookingsAnnulledShownAndTheExcepti
     ASSERT_TRUE(tab->gplExceptionBck()->IsOpen());
     EXPECT_EQ(tab->dteDaiClaCancel()->date(), QDate(2026, 1, 5)) << "today";
     tab->dteDaiClaCancel()->setDate(QDate(2030, 1, 7));
-    auto* confirm = tab->findChild<QAbstractButton*>(QStringLiteral("btnConfirmException"));
+    auto* confirm = editor.findChild<QAbstractButton*>(QStringLiteral("btnConfirmException"));
+    ASSERT_NE(confirm, nullptr);
     confirm->click();
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(tab->lblErrorCancel()->text(), QStringLiteral("Existem marcações válidas para esta aula."));
@@ -256,6 +258,8 @@ TEST_F(SchedulesStandIn, NewTimesOverBookingsAskFirstThenMoveTheDailyClasses) {
     start->setTime(QTime(8, 0));
     end->setTime(QTime(8, 50));
     EXPECT_EQ(editor.StateObj(), TStateObj::Modified);
+    // A minute later (the row's version moves with the clock).
+    TDateTime::SetClock([] { return DemoNow().AddMinutes(1); });
     editor.findChild<QAbstractButton*>(QStringLiteral("btnSave1"))->click();
     ASSERT_TRUE(WaitForTasks());
     TFrameMyDialog* question = OpenQuestion(&editor, QStringLiteral("Alterar horario?"));
