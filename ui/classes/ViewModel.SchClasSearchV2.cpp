@@ -10,6 +10,7 @@
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <algorithm>
 
@@ -24,7 +25,8 @@ struct TViewModelSchClasSearchV2::TAnswer {
 
 TViewModelSchClasSearchV2::TViewModelSchClasSearchV2(QObject* aParent) : TViewModelBase(aParent), FPlanner(new TPlannerModel(this)) {
     const TSysVarSettingsVantor& settings = TSysVarSettingsVantor::GetInstance();
-    Club = {settings.ClubId(), settings.ClubName()};
+    // No club chosen yet: every club.
+    Club = settings.ClubId() > 0 ? TSchFilterValue{settings.ClubId(), settings.ClubName()} : TSchFilterValue{kAll, QStringLiteral("Todos")};
     Season = {kAll, QStringLiteral("Todas")};
     Studio = {kAll, QStringLiteral("Todos")};
     ClassX = {kAll, QStringLiteral("Todas")};
@@ -145,6 +147,8 @@ QString TViewModelSchClasSearchV2::ItemText(const TSchClas& aSchClas, int aPlace
 }
 
 void TViewModelSchClasSearchV2::Fill(TAnswer& aAnswer) {
+    QElapsedTimer timer;
+    timer.start();
     FSchedules.clear();
     FByKey.clear();
     FPlanner->BeginUpdate();
@@ -183,6 +187,7 @@ void TViewModelSchClasSearchV2::Fill(TAnswer& aAnswer) {
         }
     }
     FPlanner->EndUpdate();
+    FLastFillMs = double(timer.nsecsElapsed()) / 1e6;
 }
 
 TSchClas* TViewModelSchClasSearchV2::NewSchClas(int aDayWkId, TDateTime aClassStart, TDateTime aClassEnd) {

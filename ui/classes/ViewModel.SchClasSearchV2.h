@@ -63,6 +63,8 @@ public:
     static int DayWkIdOf(TDateTime aDay);
     // The seasons held (loaded once); the default picked from them.
     bool SeasonsLoaded() const { return FSeasonsLoaded; }
+    // How long the last answer took to lay out in the planner (ms; the benchmark reads it).
+    double LastFillMs() const { return FLastFillMs; }
 
     // Picks the default season: the first (by start, description, id) whose dates hold aToday.
     struct TSeasonRow {
@@ -81,4 +83,5 @@ private:
     QList<TSchClas*> FSchedules;
     QHash<qint64, TSchClas*> FByKey;
     bool FSeasonsLoaded = false;
+    double FLastFillMs = 0;
 };

@@ -2,12 +2,14 @@
 // gallery, on the demo week (the client clock at 10:15 of Monday 5 January
 // 2026, put back when the shot's widget goes).
 
+#include "DB.Client.Club.h"
 #include "DB.Schema.h"
 #include "Frame.OccupatCRUD.h"
 #include "Frame.SchClaSearchV2.h"
 #include "Frame.SchClasCRUDV2.h"
 #include "Frame.SchClasExceptions.h"
 #include "Gallery.h"
+#include "Sys.VarSettingsVantor.h"
 #include "Planner.View.h"
 #include "ViewModel.OccupatCRUD.h"
 #include "ViewModel.SchClasCRUDV2.h"
@@ -26,8 +28,20 @@ void SchGalleryClock(QWidget* aWidget) {
     QObject::connect(aWidget, &QObject::destroyed, [] { TDateTime::SetClock({}); });
 }
 
+// Signed in, with the first club of the demo as the program's club (as its sign-in leaves it).
+bool SchGallerySignIn(TGalleryContext& c) {
+    if (!c.SignIn()) return false;
+    TDBClientClub clubs;
+    if (const auto all = clubs.GetAll(true); all && !all->IsEmpty()) {
+        TSysVarSettingsVantor::GetInstance().SetClubId(int(all->At(0)->Id()));
+        TSysVarSettingsVantor::GetInstance().SetClubName(all->At(0)->Name());
+        if (all->At(0)->CompanyId()) TSysVarSettingsVantor::GetInstance().SetCompanyId(int(all->At(0)->CompanyId()->Id()));
+    }
+    return true;
+}
+
 TFrameSchClaSearchV2* SchGalleryList(TGalleryContext& c, const std::function<void(TViewModelSchClasSearchV2&)>& aFilters = {}) {
-    if (!c.SignIn()) return nullptr;
+    if (!SchGallerySignIn(c)) return nullptr;
     TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); });
     auto* f = new TFrameSchClaSearchV2(nullptr, {});
     SchGalleryClock(f);
