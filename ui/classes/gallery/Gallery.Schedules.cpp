@@ -16,6 +16,8 @@
 #include "ViewModel.SchClasSearchV2.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -65,6 +67,13 @@ qint64 SchGalleryFind(QWidget* w, const QString& aModality, int aDayWkId) {
 }
 
 void SchGalleryOpen(QWidget* w, const QString& aModality, int aDayWkId) { SchGalleryOf(w)->OpenItem(SchGalleryFind(w, aModality, aDayWkId)); }
+
+// Lets the editor's loads come back (a prepare step that needs what they bring).
+void SchGalleryWait(const std::function<bool()>& aDone) {
+    QElapsedTimer t;
+    t.start();
+    while (!aDone() && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 // The Tuesday pilates (cancelled on the 6th) on its exceptions tab.
 void SchGalleryExceptions(QWidget* w) {
@@ -117,6 +126,8 @@ VANTOR_GALLERY_SHOT(
         SchGalleryOpen(w, QStringLiteral("Pilates"), 7);
         TFrameSchClasCRUDV2* e = SchGalleryOf(w)->Editor();
         e->tbSchCla->setCurrentIndex(1);
+        SchGalleryWait([e] { return !e->IsLoadingData(); });
+        if (auto* more = e->findChild<QAbstractButton*>(QStringLiteral("btnOptions2"))) more->click();
     })
 
 VANTOR_GALLERY_SHOT(
@@ -150,15 +161,26 @@ VANTOR_GALLERY_SHOT(
         SchGalleryExceptions(w);
         TFrameSchClasCRUDV2* e = SchGalleryOf(w)->Editor();
         e->tbSchCla->setCurrentIndex(2);
+        SchGalleryWait([e] { return e->Exceptions()->lbException()->count() > 0; });
         e->Exceptions()->OnConsultItemClick(0);
     })
 
 VANTOR_GALLERY_SHOT(
-    QStringLiteral("classes-schedule-editor-enrolments"), [](TGalleryContext& c) -> QWidget* { return SchGalleryList(c); }, &SchGalleryIdle,
+    QStringLiteral("classes-schedule-editor-enrolments"),
+    [](TGalleryContext& c) -> QWidget* {
+        // The class groups on (the editor shows their row only then).
+        const bool groups = TSysVarSettingsVantor::GetInstance().UseSchCEnt();
+        TSysVarSettingsVantor::GetInstance().SetUseSchCEnt(true);
+        TFrameSchClaSearchV2* f = SchGalleryList(c);
+        if (f) QObject::connect(f, &QObject::destroyed, [groups] { TSysVarSettingsVantor::GetInstance().SetUseSchCEnt(groups); });
+        return f;
+    },
+    &SchGalleryIdle,
     [](QWidget* w) {
         SchGalleryOpen(w, QStringLiteral("Pilates"), 2);
         TFrameSchClasCRUDV2* e = SchGalleryOf(w)->Editor();
         e->tbSchCla->setCurrentIndex(1);
+        SchGalleryWait([e] { return !e->IsLoadingData(); });
         e->OpenSchCEnt();
     })
 
