@@ -380,8 +380,6 @@ void TFrameSchClasCRUDV2::Bind() {
     for (QCheckBox* c : {FEnabled1, FEnabled2, FOnline}) connect(c, &QCheckBox::clicked, this, [this] { MarkModified(); });
     connect(FLink, &QLineEdit::textEdited, this, [this] { MarkModified(); });
     // "Aula Online" enables the address; the address is kept while it is off.
-    FBind->BindCustom(static_cast<QWidget*>(FLink), "OnlineLink",
-                      {QMetaType::fromType<bool>(), [this](const QVariant& v) { FLink->setEnabled(v.toBool()); }, {}});
     connect(FOnline, &QCheckBox::toggled, FLink, &QLineEdit::setEnabled);
     const std::pair<TSchClasPicker*, const char*> texts[] = {{FClub, "ClubName"},           {FSeason, "SeasonDescription"},
                                                              {FStudio, "StudioDescription"}, {FClassX, "ClassXDescription"},
@@ -402,6 +400,7 @@ void TFrameSchClasCRUDV2::RefreshFrame(const TSchClas* aSchClas) {
     FBind->SetActive(false);
     FBind->SetDataObject(FVM->SchClasDecor());
     FBind->SetActive(true);
+    FLink->setEnabled(FOnline->isChecked());
     FExceptionChanged = false;
     FExceptions->Reload([this](const QString& aError) {
         if (!aError.isEmpty()) ShowBaseErrorMessage(aError);

@@ -27,6 +27,7 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -304,6 +305,26 @@ TEST_F(SchedulesStandIn, TheClassGroupsEnrolmentsOpenAMember) {
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(IdOf("SELECT COUNT(*) FROM \"SchCEnt\" WHERE \"SchClasId\" = ? AND \"EntityId\" = ?", {group, opened.front()}), 1);
     EXPECT_FALSE(editor.Enrolments()->IsOpen());
+}
+
+TEST_F(SchedulesStandIn, TheOnlineAddressIsEnabledByAulaOnlineAndKeptWhenItIsOff) {
+    const qint64 online = IdOf("SELECT \"Id\" FROM \"SchClas\" WHERE \"OnlineLink\" = 1 ORDER BY \"Id\" LIMIT 1");
+    TDBClientSchClas client;
+    TSchClas* stored = client.Get(qint32(online));
+    ASSERT_NE(stored, nullptr);
+    TFrameSchClasCRUDV2 editor(nullptr, nullptr, {}, {});
+    editor.RefreshFrame(stored);
+    ASSERT_TRUE(WaitForTasks());
+    auto* link = editor.findChild<QLineEdit*>(QStringLiteral("edLink"));
+    auto* box = editor.findChild<QCheckBox*>(QStringLiteral("chkOnlineLink"));
+    EXPECT_EQ(link->text(), stored->Link().ValueOrDefault());
+    EXPECT_FALSE(link->text().isEmpty());
+    EXPECT_TRUE(link->isEnabled());
+    box->click();
+    EXPECT_FALSE(link->isEnabled());
+    EXPECT_EQ(editor.ViewModel()->SchClas()->OnlineLink(), 0);
+    EXPECT_EQ(editor.ViewModel()->SchClas()->Link().ValueOrDefault(), stored->Link().ValueOrDefault()) << "the address is kept";
+    EXPECT_EQ(editor.StateObj(), TStateObj::Modified);
 }
 
 TEST_F(SchedulesStandIn, OccupationLevelsAreSavedAndAnOrderThatFallsIsRefused) {
