@@ -66,6 +66,13 @@ TEST_F(SchedulesStandIn, TheDemoWeekInThePlanner) {
     const qint64 former = IdOf("SELECT s.\"Id\" FROM \"SchClas\" s JOIN \"Entity\" e ON e.\"Id\" = s.\"TrainerId\" WHERE e.\"Disabled\" <> 0");
     ASSERT_NE(SchItemOf(vm, former), nullptr);
     EXPECT_TRUE(SchItemOf(vm, former)->Text.contains(QStringLiteral("Prof. Inativo."))) << SchItemOf(vm, former)->Text.toStdString();
+    // A newer load drops the answer of an older one still running.
+    int older = 0, newer = 0;
+    vm.RefreshData([&](const QString&) { ++older; });
+    vm.RefreshData([&](const QString&) { ++newer; });
+    ASSERT_TRUE(WaitForTasks(20000));
+    EXPECT_EQ(older, 0);
+    EXPECT_EQ(newer, 1);
     // Unticked "Horários ativos" shows the inactive ones only.
     vm.EnabledOnly = false;
     vm.RefreshData({});
@@ -164,8 +171,9 @@ TEST_F(SchedulesStandIn, ANewScheduleFromADoubleClickIsSavedDuplicatedAndADelete
     EXPECT_TRUE(list.IsEditorShown());
     EXPECT_EQ(IdOf("SELECT COUNT(*) FROM \"SchClas\" WHERE \"Id\" = ?", {used}), 1);
 
-    // Closing without changes hides the editor; after a change it asks first.
-    editor->findChild<QSpinBox*>(QStringLiteral("nmbAvailability"))->setValue(33);
+    // A pick alone marks the schedule modified: closing then asks first.
+    EXPECT_EQ(editor->StateObj(), TStateObj::Unchanged);
+    pick("ffrmSmallSearchStudio", &studio);
     EXPECT_EQ(editor->StateObj(), TStateObj::Modified);
     editor->btnClose->click();
     EXPECT_TRUE(list.IsEditorShown());
