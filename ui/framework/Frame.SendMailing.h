@@ -9,6 +9,7 @@
 // The panel's widget belongs to the owner it was given.
 
 #include "Frame.h"
+#include "SendMailing.Recipient.h"
 
 #include <QList>
 #include <QString>
@@ -17,20 +18,6 @@
 
 class QLabel;
 class QPushButton;
-
-// One recipient of the sending panel.
-struct TSendRecipient {
-    qint64 Id = 0;
-    QString Code;
-    QString Name;
-    QString Contact;
-    bool MarketingPromotionsAuth = false;
-    bool ContactIsCellphone = true;
-    bool ConsentVerified = false;
-};
-
-// The kinds of message a panel is configured for.
-enum TSendMailingType : int { smtSms = 1, smtAppNotification = 3, smtEmailMarketing = 6, smtWhatsApp = 7 };
 
 class iSendMailingPanel {
 public:
