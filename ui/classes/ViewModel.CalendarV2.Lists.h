@@ -4,6 +4,7 @@
 // and grouping; the rules of the actions on ticked tasks (which ids a
 // change sends, who a message reaches). QtCore/QtGui only.
 
+#include "EnumHelper.h"
 #include "Grid.Model.h"
 #include "SendMailing.Recipient.h"
 #include "ViewModel.TaskX.Search.h"
@@ -21,8 +22,12 @@ class TDBClientCalendarEvent;
 template <typename T>
 class TDBList;
 
-// The grouping of the task list (also the order the server is asked for).
-enum TGroupColumnsDashboardTaskXDetail : int { gcdtdNonGrouped = 0, gcdtdTaskStatus = 1, gcdtdTaskType = 2, gcdtdTaskEntityAT = 3 };
+// The grouping of the task list (also the order the server is asked for),
+// as numbers.
+constexpr int gcdtdNonGrouped = int(TGroupColumnsDashboardTaskXDetail::gcdtdNonGrouped);
+constexpr int gcdtdTaskStatus = int(TGroupColumnsDashboardTaskXDetail::gcdtdTaskStatus);
+constexpr int gcdtdTaskType = int(TGroupColumnsDashboardTaskXDetail::gcdtdTaskType);
+constexpr int gcdtdTaskEntityAT = int(TGroupColumnsDashboardTaskXDetail::gcdtdTaskEntityAT);
 
 // One appointment of the list.
 struct TCalendarEventListRow {
