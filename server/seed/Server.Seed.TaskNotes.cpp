@@ -55,6 +55,9 @@ VANTOR_SERVER_SEED(TaskNotes) {
     const char* colors[] = {"#FF1E88E5", "#FF3949AB", "#FF43A047", "#FF7CB342", "#FF00897B", "#FFE53935"};
     QList<qint64> types;
     for (int i = 0; i < 6; ++i) types << SeedTaskType(aStore, arena, categories[i], titles[i], colors[i]);
+    // Free tasks about someone take the demo's plain follow-up type (no
+    // category); those about nobody stay without a type.
+    const qint64 plainType = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"EventTp\" WHERE \"Title\" = 'Follow-up'"));
 
     const TDateTime now = aStore.Now();
     const TDateTime today = now.DatePart();
@@ -102,6 +105,7 @@ VANTOR_SERVER_SEED(TaskNotes) {
         t->SetRecVersion(now);
         t->SetClubId(Ref<TClub>(arena, club));
         if (s.Type >= 0) t->SetEventTpId(Ref<TEventTp>(arena, types[s.Type]));
+        else if (s.Regarding != -1 && plainType) t->SetEventTpId(Ref<TEventTp>(arena, plainType));
         if (s.Who >= 0) t->SetEntityIdAT(Ref<TEntity>(arena, staff[s.Who % staff.size()]));
         if (s.Regarding >= 0) t->SetEntityIdRB(Ref<TEntity>(arena, members[s.Regarding % members.size()]));
         if (s.Regarding <= -2 && !prospects.isEmpty())

@@ -587,7 +587,7 @@ void TFrameTaskXCRUDV2::Update(TStateObj aStateObj) {
     }
 }
 
-bool TFrameTaskXCRUDV2::IsDetailEnabled() const { return grdDetail->isEnabled(); }
+bool TFrameTaskXCRUDV2::IsDetailEnabled() const { return grdDetail->isEnabledTo(this); }
 
 void TFrameTaskXCRUDV2::ShowButtons() {
     const bool hasTask = FVMTaskXCRUD && FVMTaskXCRUD->TaskX();

@@ -47,8 +47,8 @@ TCalendarEventListRow MakeEventRow(const TEventView& aView, const QString& aLink
         if (!type->EventColor().trimmed().isEmpty()) r.Color = type->EventColor().trimmed();
     }
     r.IdLink = r.Category == 17
-                   ? QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3</font></a>").arg(r.Id).arg(aLinkColor, QStringLiteral("HOR"))
-                   : QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3%1</font></a>").arg(r.Id).arg(aLinkColor, QStringLiteral("AGE"));
+                   ? QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3</font></a>").arg(QString::number(r.Id), aLinkColor, QStringLiteral("HOR"))
+                   : QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3%1</font></a>").arg(QString::number(r.Id), aLinkColor, QStringLiteral("AGE"));
     const QDateTime start = r.Start.ToQDateTime();
     r.DateDesc = start.toString(QStringLiteral("dd-MM-yyyy"));
     r.PeriodTime = start.toString(QStringLiteral("hh:mm")) + QStringLiteral(" - ") +
@@ -69,7 +69,7 @@ TCalendarEventListRow MakeEventRow(const TEventView& aView, const QString& aLink
     if (!rb) rb = aView.MemberId();
     if (rb && rb->Id() > 0) {
         if (rb->EntityTypeId() != 0) {
-            r.EntityCode = QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3%1</font></a>").arg(rb->Id()).arg(aLinkColor, QStringLiteral("PRS"));
+            r.EntityCode = QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3%1</font></a>").arg(QString::number(rb->Id()), aLinkColor, QStringLiteral("PRS"));
         } else {
             const auto* member = dynamic_cast<const TCustomView*>(rb);
             r.EntityCode = QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3</font></a>")

@@ -73,7 +73,7 @@ QString DeadlineCalc(const TObjGenericTaskXData& aRow, const TDateTime& aNow) {
 }
 
 QString IdLink(const TObjGenericTaskXData& aRow, const QString& aLinkColor) {
-    return QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3%1</font></a>").arg(aRow.FId).arg(aLinkColor, QStringLiteral("TAR"));
+    return QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3%1</font></a>").arg(QString::number(aRow.FId), aLinkColor, QStringLiteral("TAR"));
 }
 
 QString TaskStatusIcon(const TObjGenericTaskXData& aRow) {

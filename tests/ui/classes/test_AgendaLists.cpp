@@ -13,6 +13,7 @@
 #include "Frame.MyDialog.h"
 #include "Frame.SendMailing.h"
 #include "Frame.TaskX.CRUDV2.h"
+#include "ViewModel.TaskX.CRUDV2.h"
 #include "Grid.View.h"
 #include "Sys.Connection.h"
 #include "Sys.FormatSettings.h"
@@ -204,8 +205,8 @@ TEST(AgendaListsRules, AppointmentRowsAndFooter) {
     lists.SetEvents(std::move(loaded));
     EXPECT_DOUBLE_EQ(lists.CalendarTotalHours(), 2.5);
     const QString separator = TFormatSettings::FormatFloat(QStringLiteral("0.0"), 0.5).mid(1, 1);
-    EXPECT_EQ(CalendarListRows::EventFooter(3, lists.CalendarTotalHours()), QStringLiteral("3 Agendamentos (2%150h)").arg(separator));
-    EXPECT_EQ(CalendarListRows::EventFooter(0, 0), QStringLiteral("0 Agendamentos (0%100h)").arg(separator));
+    EXPECT_EQ(CalendarListRows::EventFooter(3, lists.CalendarTotalHours()), QStringLiteral("3 Agendamentos (2") + separator + QStringLiteral("50h)"));
+    EXPECT_EQ(CalendarListRows::EventFooter(0, 0), QStringLiteral("0 Agendamentos (0") + separator + QStringLiteral("00h)"));
     const auto month = TCalendarV2Lists::MonthOf(TDateTime::FromDate(2026, 2, 14).AddHours(10));
     EXPECT_EQ(month.first, TDateTime::FromDate(2026, 2, 1));
     EXPECT_EQ(month.second, TDateTime::FromDate(2026, 3, 1).AddMs(-1));
@@ -313,7 +314,8 @@ TEST_F(AgendaTaskList, AMixedSelectionWithoutPermission604ChangesOnlyWhatItMay) 
         if (!pt && r.FEventCategoryId == 9 && r.FTaskXSubstatusId % 100 == 0) {
             pt = r.FId;
             r.FIsSelected = true;
-        } else if (!free && r.FEventCategoryId == 0 && r.FTaskXSubstatusId % 100 == 0) {
+        } else if (!free && r.FEventCategoryId != 9 && !TViewModelTaskXCRUDV2::IsRestrictedCategory(r.FEventCategoryId) &&
+                   r.FTaskXSubstatusId % 100 == 0) {
             free = r.FId;
             r.FIsSelected = true;
         }

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -333,7 +334,7 @@ TEST_F(TaskXEditor, ANewTaskIsSavedWithItsNoteThenItsStateChanges) {
     EXPECT_TRUE(editor.edtEntityIdRB->isReadOnly());
     EXPECT_TRUE(editor.tbcDetail->isTabVisible(1));
 
-    editor.edtDescription->setText(QStringLiteral("Ligar ao cliente"));
+    QTest::keyClicks(editor.edtDescription, QStringLiteral("Ligar ao cliente"));
     editor.edtTaskItm->setText(QStringLiteral("Prefere de manhã"));
     editor.btnAddTaskItm->click();
     EXPECT_EQ(editor.lbTaskItm->count(), 1);
@@ -416,7 +417,7 @@ TEST_F(TaskXEditor, LayoutsByCategoryAndPermissions) {
     // Without permission 600 nothing is saved.
     TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#600;"));
     const qint64 before = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TaskX\"")).toLongLong();
-    editor.edtDescription->setText(QStringLiteral("sem permissão"));
+    QTest::keyClicks(editor.edtDescription, QStringLiteral("sem permissao"));
     editor.btnSaveClick();
     ASSERT_TRUE(WaitForTasks());
     EXPECT_TRUE(editor.IsPopupOpen(TfrFrame::TBasePopup::Info));
@@ -513,7 +514,7 @@ TEST_F(TaskXEditor, TheProspectEditorsFollowUpIsMadeWithTheRealEditor) {
     auto* editor = part->Widget()->findChild<TFrameTaskXCRUDV2*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(editor->tbcDetail->isTabVisible(1));
-    editor->edtDescription->setText(QStringLiteral("Follow-up pela ficha"));
+    QTest::keyClicks(editor->edtDescription, QStringLiteral("Follow-up pela ficha"));
     editor->btnSave->click();
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(afterSave, 1);
