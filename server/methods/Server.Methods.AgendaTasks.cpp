@@ -109,8 +109,23 @@ QByteArray DashboardTasks(TCallContext& c, const TDashboardFilter& f) {
         values << f.ResponsibleKind;
     }
     if (f.State != kAll) {
-        where += QStringLiteral(" AND COALESCE(t.\"TaskXStatusId\", 0) = ?");
-        values << f.State;
+        // 0-3 a state; 100 open past its day, 101 done after its day; 200
+        // not done (open or scheduled), 201 done.
+        const QString state = QStringLiteral("COALESCE(t.\"TaskXStatusId\", 0)");
+        const QString dayAfter = QStringLiteral("(t.\"Deadline\" - (t.\"Deadline\" % 86400000) + 86400000)");
+        switch (f.State) {
+        case 100:
+            where += QStringLiteral(" AND %1 = 0 AND ? >= %2").arg(state, dayAfter);
+            values << NowOf(c.Store).Ms();
+            break;
+        case 101: where += QStringLiteral(" AND %1 = 1 AND t.\"Done\" >= %2").arg(state, dayAfter); break;
+        case 200: where += QStringLiteral(" AND %1 IN (0, 3)").arg(state); break;
+        case 201: where += QStringLiteral(" AND %1 = 1").arg(state); break;
+        default:
+            where += QStringLiteral(" AND %1 = ?").arg(state);
+            values << f.State;
+            break;
+        }
     }
     if (f.RecipientIsKind) {
         if (f.Recipient != kAll) {

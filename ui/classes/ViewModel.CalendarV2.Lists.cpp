@@ -1,5 +1,7 @@
 #include "ViewModel.CalendarV2.Lists.h"
 
+#include "ViewModel.CalendarV2.h"
+
 #include "DB.Client.CalendarEvent.h"
 #include "DB.Client.DashBoard.h"
 #include "DB.Schema.h"
@@ -353,4 +355,56 @@ QList<TSendRecipient> TCalendarV2Lists::Recipients(int aMailingType) const {
         out << s;
     }
     return out;
+}
+
+// ---------------------------------------------------------------- the agenda's view model
+
+TCalendarV2Lists& TViewModelCalendarV2::Lists() {
+    if (!FLists) FLists = std::make_shared<TCalendarV2Lists>();
+    return *FLists;
+}
+
+double TViewModelCalendarV2::CalendarTotalHours() { return Lists().CalendarTotalHours(); }
+
+void TViewModelCalendarV2::SelectRowsByGroup(int aGrouping, qint64 aGroupId, bool aSelect) {
+    Lists().SelectRowsByGroup(aGrouping, aGroupId, aSelect);
+}
+
+QList<qint64> TViewModelCalendarV2::GetListTaskIDSelected(bool aHasPermission, QString& aError) {
+    return Lists().GetListTaskIDSelected(aHasPermission, aError);
+}
+
+TCalendarEventListQuery TViewModelCalendarV2::EventListQuery(const TCalendarListFilters& aFilters) const {
+    TCalendarEventListQuery q;
+    const auto month = TCalendarV2Lists::MonthOf(aFilters.Month);
+    q.Query.Start = month.first;
+    q.Query.End = month.second;
+    q.Query.ClubId = GetClubFilterEnumBinding();
+    q.Query.MemberId = EntityRB().Id();
+    const TCalendarOwnerFilter owner = EventOwnerFilter(StaffFilter());
+    q.Query.EntityIdOw = owner.Id;
+    q.Query.EntityTypeIdOw = owner.EntityTypeId;
+    q.Query.EventTypeIds = aFilters.EventTypeIds;
+    q.Query.EventStatusId = GetEventStatusFilterEnumBinding();
+    q.Query.CompanyId = TSysVarSettingsVantor::GetInstance().CompanyId();
+    return q;
+}
+
+TCalendarTaskListQuery TViewModelCalendarV2::TaskListQuery(const TCalendarListFilters& aFilters) const {
+    TCalendarTaskListQuery q;
+    q.Query.CompanyId = TSysVarSettingsVantor::GetInstance().CompanyId();
+    q.Query.ClubId = GetClubFilterEnumBinding();
+    q.Query.DashboardTaskXDate = GetDashboardTaskXDateBinding();
+    q.Query.StartDate = aFilters.TaskStart;
+    q.Query.EndDate = aFilters.TaskEnd;
+    const TCalendarOwnerFilter owner = TaskOwnerFilter(StaffFilter());
+    q.Query.EntityIdAT = owner.Id;
+    q.Query.EntityTypeId = owner.EntityTypeId;
+    q.Query.TaskStatusId = GetTaskStatusFilterEnumBinding();
+    q.Query.EntityIdRB = EntityRBTask().Id();
+    q.Query.EventTypeIds = aFilters.TaskTypeIds;
+    q.Grouping = GetGroupIdEnumBinding();
+    q.Query.TaskXOrderBy = q.Grouping;
+    q.ProspectDashboard = false;
+    return q;
 }

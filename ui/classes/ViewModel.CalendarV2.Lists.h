@@ -140,3 +140,13 @@ private:
     int FGrouping = 0;
     QString FLinkColor;
 };
+
+// The two lists' queries as the agenda's view model makes them.
+struct TCalendarEventListQuery {
+    TCalendarV2Lists::TEventQuery Query;
+};
+struct TCalendarTaskListQuery {
+    TViewModelTaskXSearch::TQuery Query;
+    int Grouping = 0;
+    bool ProspectDashboard = false;
+};

@@ -10,6 +10,11 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.CalendarTaskList.h"
+#include "Frame.CalendarV2.h"
+#include "Frame.FilterParams.h"
+#include "Frame.TaskX.Search.h"
+#include "Sys.TaskRunner.h"
+#include "ViewModel.CalendarV2.h"
 #include "Frame.MyDialog.h"
 #include "Frame.SendMailing.h"
 #include "Frame.TaskX.CRUDV2.h"
@@ -384,6 +389,74 @@ TEST_F(AgendaTaskList, LinksOpenTheTaskOrThePersonAndMessagesReachTheTickedPeopl
     TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#801;"));
     frame.lbiSendSmsClick();
     EXPECT_EQ(Info(frame), QStringLiteral("Utilizador sem permissões para esta operação."));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the agenda as the program builds it
+
+namespace {
+
+class AgendaWithLists : public DCTest::TStandInFixture {
+protected:
+    void SetUp() override {
+        TStandInFixture::SetUp();
+        FrameworkTest::UseDemoCompanyAndClub();
+        TDateTime::SetClock([] { return TDateTime::FromDate(2026, 1, 5).AddHours(10).AddMinutes(15); });
+    }
+    void TearDown() override {
+        ASSERT_TRUE(WaitForTasks());
+        TDateTime::SetClock({});
+        TStandInFixture::TearDown();
+    }
+    static TFrameFilterParams TaskParams() {
+        TFrameFilterParams p;
+        p.CalendarViewId = 4;
+        p.ClubId = -9999999;
+        p.StartDate = TDateTime::FromDate(2025, 12, 1);
+        p.EndDate = TDateTime::FromDate(2026, 1, 31).AddDays(1).AddMs(-1);
+        p.TaskStatusId = -9999999;
+        p.EntityRBId = -9999999;
+        p.Grouping = 0;
+        p.TaskTypeId = -9999999;
+        return p;
+    }
+};
+
+TEST_F(AgendaWithLists, TheTaskViewIsTheListAndItsLinksOpenTheRealEditor) {
+    TFrameCalendarV2 agenda(nullptr, {});
+    agenda.resize(1366, 768);
+    agenda.show();
+    agenda.RefreshFrame(TaskParams());
+    ASSERT_TRUE(FrameworkTest::WaitUntil([] { return TTaskRunner::Outstanding() == 0; }, 20000));
+    ASSERT_TRUE(WaitForTasks());
+    auto* list = agenda.findChild<TFrameCalendarTaskList*>();
+    ASSERT_NE(list, nullptr) << "the task view is the real list, not a placeholder";
+    TCalendarV2Lists& lists = agenda.ViewModel()->Lists();
+    ASSERT_FALSE(lists.TaskRows().empty()) << "view " << int(agenda.CurrentView()) << ", task types "
+                                           << agenda.CheckedTaskTypeIds().size() << ", period "
+                                           << agenda.TaskStartDate().ToQDateTime().toString().toStdString();
+    EXPECT_EQ(list->lblFooterCount->text(), QStringLiteral("%1 Tarefas").arg(lists.TaskRows().size()));
+
+    // A task's id opens it in the agenda's task editor.
+    list->grdDataTask->ClickLink(0, QStringLiteral("IdLink"));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(agenda.Overlays().IsVisible(TCalendarOverlay::TaskXCRUD));
+    auto* editor = agenda.findChild<TFrameTaskXCRUDV2*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->btnMoreOptions->isEnabled()) << "an existing task, loaded";
+
+    // The task list popup of a day, as a strip's count line opens it.
+    agenda.Overlays().Show(TCalendarOverlay::TaskXCRUD, false);
+    agenda.Overlays().Show(TCalendarOverlay::SearchTaskX, true);
+    agenda.TaskSearch()->RefreshDay(TDateTime::FromDate(2026, 1, 5), -9999999, -9999999, -9999997);
+    ASSERT_TRUE(WaitForTasks());
+    auto* popup = agenda.findChild<TFrameTaskXSearch*>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(popup->ViewModel()->Rows().empty()) << "the seed's day has open tasks";
+    popup->grdData->ClickLink(0, QStringLiteral("IdLink"));
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(agenda.Overlays().IsVisible(TCalendarOverlay::TaskXCRUD));
 }
 
 }  // namespace

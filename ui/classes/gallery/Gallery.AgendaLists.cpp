@@ -1,6 +1,9 @@
 // The agenda's task editor and task list popup (and, with the agenda, its
 // two lists) as the gallery shows them, on the seed's day at 10:15.
 
+#include "Frame.CalendarTaskList.h"
+#include "Frame.CalendarV2.h"
+#include "Frame.FilterParams.h"
 #include "Frame.TaskX.CRUDV2.h"
 #include "Frame.TaskX.Search.h"
 #include "Gallery.h"
@@ -116,7 +119,81 @@ QWidget* AgendaListsPopup(TGalleryContext& c, bool aEmpty) {
     return page;
 }
 
+// The agenda on one of its lists, as the program opens it.
+class TAgendaListsGalleryAgenda : public TFrameCalendarV2 {
+public:
+    TAgendaListsGalleryAgenda() : TFrameCalendarV2(nullptr, {}) {
+        TDateTime::SetClock([] { return kAgendaListsGalleryNow; });
+        resize(TGallery::ShotSize);
+    }
+    ~TAgendaListsGalleryAgenda() override { TDateTime::SetClock({}); }
+};
+
+QWidget* AgendaListsAgenda(TGalleryContext& c, int aView, int aGrouping, bool aEmpty) {
+    if (!c.SignIn()) return nullptr;
+    auto* agenda = new TAgendaListsGalleryAgenda();
+    TFrameFilterParams p;
+    p.CalendarViewId = aView;
+    p.ClubId = -9999999;
+    p.StartDate = aEmpty ? TDateTime::FromDate(2030, 6, 1) : TDateTime::FromDate(2025, 12, 29);
+    p.EndDate = aEmpty ? TDateTime::FromDate(2030, 6, 2) : TDateTime::FromDate(2026, 1, 18);
+    p.TaskStatusId = -9999999;
+    p.EntityRBId = -9999999;
+    p.Grouping = aGrouping;
+    p.SelectViewId = 0;
+    p.TaskTypeId = -9999999;
+    agenda->RefreshFrame(p);
+    return agenda;
+}
+
+TFrameCalendarTaskList* AgendaListsTaskList(QWidget* aAgenda) { return aAgenda->findChild<TFrameCalendarTaskList*>(); }
+
+// Ticks the first rows of the task list.
+void AgendaListsTick(QWidget* aAgenda, int aRows) {
+    TFrameCalendarTaskList* list = AgendaListsTaskList(aAgenda);
+    auto* agenda = static_cast<TFrameCalendarV2*>(aAgenda);
+    if (!list) return;
+    auto& rows = agenda->ViewModel()->Lists().TaskRows();
+    for (int r = 0; r < aRows && r < int(rows.size()); ++r) rows[std::size_t(r)].FIsSelected = true;
+    list->SetSelectedCount(agenda->ViewModel()->Lists().SelectedCount());
+    list->grdDataTask->viewport()->update();
+}
+
 }  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-list-loaded"), [](TGalleryContext& c) { return AgendaListsAgenda(c, 0, 0, false); })
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-list-empty"), [](TGalleryContext& c) { return AgendaListsAgenda(c, 0, 0, true); })
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-tasks-loaded"), [](TGalleryContext& c) { return AgendaListsAgenda(c, 4, 0, false); })
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-tasks-grouped"), [](TGalleryContext& c) { return AgendaListsAgenda(c, 4, 3, false); },
+                    {}, [](QWidget* w) {
+                        if (TFrameCalendarTaskList* l = AgendaListsTaskList(w))
+                            if (TGridGroupModel* g = l->grdDataTask->GroupModel(); g && g->GroupCount() > 0)
+                                g->setData(g->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+                    })
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-tasks-empty"), [](TGalleryContext& c) { return AgendaListsAgenda(c, 4, 0, true); })
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-tasks-menu"), [](TGalleryContext& c) { return AgendaListsAgenda(c, 4, 0, false); }, {},
+                    [](QWidget* w) {
+                        AgendaListsTick(w, 3);
+                        if (TFrameCalendarTaskList* l = AgendaListsTaskList(w)) l->btnMoreClick();
+                    })
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-change-staff"), [](TGalleryContext& c) { return AgendaListsAgenda(c, 4, 0, false); }, {},
+                    [](QWidget* w) {
+                        AgendaListsTick(w, 3);
+                        if (TFrameCalendarTaskList* l = AgendaListsTaskList(w)) l->lbiChangeStaffClick();
+                    })
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-change-state"), [](TGalleryContext& c) { return AgendaListsAgenda(c, 4, 0, false); }, {},
+                    [](QWidget* w) {
+                        AgendaListsTick(w, 3);
+                        if (TFrameCalendarTaskList* l = AgendaListsTaskList(w)) {
+                            l->lbiChangeStatusClick();
+                            l->SetStatusChange(1, QStringLiteral("Concluído"));
+                        }
+                    })
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-sendpanel"), [](TGalleryContext& c) { return AgendaListsAgenda(c, 4, 0, false); }, {},
+                    [](QWidget* w) {
+                        AgendaListsTick(w, 4);
+                        if (TFrameCalendarTaskList* l = AgendaListsTaskList(w)) l->lbiSendPushClick();
+                    })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-task-editor-new"), [](TGalleryContext& c) { return AgendaListsNewTask(c, 0); })
 
