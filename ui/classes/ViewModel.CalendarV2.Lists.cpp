@@ -58,13 +58,13 @@ TCalendarEventListRow MakeEventRow(const TEventView& aView, const QString& aLink
     if (type) {
         const QString dot = TaskXRows::ColorDotName(r.Color);
         QString text = type->Title();
-        QString head = QStringLiteral("<IND x=\"8\"><IMG src=\"%1\"><P>   ").arg(dot);
+        QString head = QStringLiteral("<IMG src=\"%1\">&nbsp;&nbsp;").arg(dot);
         if (r.Category == 17) text = aView.Title().ValueOrDefault();
         if (r.Category == 9) {
             text = QStringLiteral("Sessão PT");
-            if (!aView.SessioXId()) head = QStringLiteral("<IND x=\"8\"><IMG src=\"%1\"><IMG src=\"NoSessionAlert\"><P>   ").arg(dot);
+            if (!aView.SessioXId()) head = QStringLiteral("<IMG src=\"%1\"><IMG src=\"NoSessionAlert\">&nbsp;&nbsp;").arg(dot);
         }
-        r.EventTypeDesc = head + text.toHtmlEscaped() + QStringLiteral("   </P>");
+        r.EventTypeDesc = head + text.toHtmlEscaped();
     }
     if (const TEntityView* owner = aView.EntityIdOw()) r.EntityOwName = TSysMisc::GetFirstLastName(owner->Name());
     const TEntityView* rb = aView.EntityIdRB();
@@ -229,7 +229,7 @@ QList<TGridField> TCalendarV2Lists::TaskFields() {
         {QStringLiteral("TaskXColor"), QString(), 1, left, TGridFieldKind::Text, false},
         {QStringLiteral("TaskTypeIdDescWithColor"), QStringLiteral("Categoria"), 170, left, TGridFieldKind::Html},
         {QStringLiteral("EntityIdATName"), QStringLiteral("Responsável"), 150, left},
-        {QStringLiteral("EntityIdRBCod"), QStringLiteral("ID/Código"), 80, left, TGridFieldKind::Html},
+        {QStringLiteral("EntityIdRBCod"), QStringLiteral("ID/Código"), 96, left, TGridFieldKind::Html},
         {QStringLiteral("EntityIdRBName"), QStringLiteral("Entidade"), 170, left},
         {QStringLiteral("EntityIdRBCellPhone"), QStringLiteral("Contacto"), 90, left},
         {QStringLiteral("Created"), QStringLiteral("Data Criação"), 100, left, TGridFieldKind::Date},

@@ -107,7 +107,8 @@ QImage ColorDotImage(const QString& aColor) {
 }
 
 QString TaskTypeIdDescWithColor(const TObjGenericTaskXData& aRow) {
-    return QStringLiteral("<IND x=\"8\"><IMG src=\"%1\"><P>   %2   </P>").arg(ColorDotName(aRow.FTaskXColor), TaskXEscaped(aRow.FEventTpIdDesc));
+    // The dot and the text on one line (a paragraph would break it).
+    return QStringLiteral("<IMG src=\"%1\">&nbsp;&nbsp;%2").arg(ColorDotName(aRow.FTaskXColor), TaskXEscaped(aRow.FEventTpIdDesc));
 }
 
 QStringList StatusPictureNames() {
@@ -156,7 +157,7 @@ QList<TGridField> TTaskXRowsModel::PopupFields() {
         {QStringLiteral("TaskXColor"), QString(), 1, left, TGridFieldKind::Text, false},
         {QStringLiteral("TaskTypeIdDescWithColor"), QStringLiteral("Categoria"), 160, left, TGridFieldKind::Html},
         {QStringLiteral("EntityIdATName"), QStringLiteral("Responsável"), 140, left},
-        {QStringLiteral("EntityIdRBCod"), QStringLiteral("ID/Código"), 80, left, TGridFieldKind::Html},
+        {QStringLiteral("EntityIdRBCod"), QStringLiteral("ID/Código"), 96, left, TGridFieldKind::Html},
         {QStringLiteral("EntityIdRBName"), QStringLiteral("Entidade"), 160, left},
         {QStringLiteral("EntityIdRBCellPhone"), QStringLiteral("Contacto"), 90, left},
         {QStringLiteral("Created"), QStringLiteral("Data Criação"), 100, left, TGridFieldKind::Date},

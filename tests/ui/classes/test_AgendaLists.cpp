@@ -460,3 +460,31 @@ TEST_F(AgendaWithLists, TheTaskViewIsTheListAndItsLinksOpenTheRealEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AgendaWithLists, TheAppointmentListShowsTheMonthWithItsCountAndHours) {
+    TFrameCalendarV2 agenda(nullptr, {});
+    agenda.resize(1366, 768);
+    agenda.show();
+    TFrameFilterParams p = TaskParams();
+    p.CalendarViewId = 0;
+    p.StartDate = TDateTime::FromDate(2026, 1, 5);
+    p.EndDate = TDateTime::FromDate(2026, 1, 12).AddMs(-1);
+    p.EventStatusId = -9999999;
+    p.EntityId = -9999999;
+    p.EntityTypeEnum = -9999997;
+    p.CalendarShowGroupClasses = true;
+    agenda.RefreshFrame(p);
+    ASSERT_TRUE(FrameworkTest::WaitUntil([] { return TTaskRunner::Outstanding() == 0; }, 20000));
+    ASSERT_TRUE(WaitForTasks());
+    auto* list = agenda.findChild<TFrameCalendarEventList*>();
+    ASSERT_NE(list, nullptr);
+    TCalendarV2Lists& lists = agenda.ViewModel()->Lists();
+    ASSERT_FALSE(lists.EventRows().empty()) << list->lblFooterCount->text().toStdString() << ", types "
+                                            << agenda.CheckedEventTypeIds().size();
+    EXPECT_EQ(list->lblFooterCount->text(), CalendarListRows::EventFooter(int(lists.EventRows().size()), lists.CalendarTotalHours()));
+    for (const TCalendarEventListRow& r : lists.EventRows()) EXPECT_EQ(r.Start.Date().month(), 1) << "the month of the filter";
+}
+
+}  // namespace

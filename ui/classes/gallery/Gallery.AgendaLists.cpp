@@ -7,6 +7,7 @@
 #include "Frame.TaskX.CRUDV2.h"
 #include "Frame.TaskX.Search.h"
 #include "Gallery.h"
+#include "Grid.View.h"
 #include "ViewModel.TaskX.CRUDV2.h"
 
 #include "DB.Schema.h"
@@ -135,13 +136,21 @@ QWidget* AgendaListsAgenda(TGalleryContext& c, int aView, int aGrouping, bool aE
     TFrameFilterParams p;
     p.CalendarViewId = aView;
     p.ClubId = -9999999;
-    p.StartDate = aEmpty ? TDateTime::FromDate(2030, 6, 1) : TDateTime::FromDate(2025, 12, 29);
+    // Appointments: the seed's month; tasks: the weeks around the seed's day.
+    const TDateTime from = aView == 0 ? TDateTime::FromDate(2026, 1, 5) : TDateTime::FromDate(2025, 12, 29);
+    p.StartDate = aEmpty ? TDateTime::FromDate(2030, 6, 1) : from;
     p.EndDate = aEmpty ? TDateTime::FromDate(2030, 6, 2) : TDateTime::FromDate(2026, 1, 18);
+    p.EventStatusId = -9999999;
+    p.CalendarShowGroupClasses = true;
     p.TaskStatusId = -9999999;
     p.EntityRBId = -9999999;
     p.Grouping = aGrouping;
     p.SelectViewId = 0;
     p.TaskTypeId = -9999999;
+    // Every responsible's tasks and appointments.
+    p.EntityId = -9999999;
+    p.EntityTypeEnum = -9999997;
+    p.EntityName = QStringLiteral("Todos");
     agenda->RefreshFrame(p);
     return agenda;
 }
