@@ -106,6 +106,7 @@ TFrameCalendarEventList::TFrameCalendarEventList(QWidget* aOwner, TCalendarV2Lis
     QFont bold = lblFooterCount->font();
     bold.setBold(true);
     lblFooterCount->setFont(bold);
+    lblFooterCount->setMinimumWidth(360);
     foot->addWidget(lblFooterCount);
     foot->addStretch(1);
     rows->addLayout(foot);
@@ -298,11 +299,11 @@ void TFrameCalendarTaskList::ApplyGrouping() {
     if (FLists.Grouping() == gcdtdNonGrouped) {
         grdDataTask->ClearGrouping();
     } else {
+        // The group's row spans the list: its box, its caption and count.
         TGridGroupOptions options;
-        options.CountFormat = QStringLiteral("Nr. Tarefas: %g");
-        options.MergeSummary = true;
-        options.Summary = true;
-        options.ShowGroupCount = false;
+        options.MergeSummary = false;
+        options.Summary = false;
+        options.ShowGroupCount = true;
         grdDataTask->SetGrouping(options);
     }
     grdDataTask->ApplyFieldSizes();

@@ -223,23 +223,23 @@ void TCalendarV2Lists::SetEvents(TEventsLoaded aLoaded) {
 QList<TGridField> TCalendarV2Lists::TaskFields() {
     const auto left = Qt::AlignLeft | Qt::AlignVCenter;
     return {
-        {QStringLiteral("IsSelected"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check, true, gftCount},
+        {QStringLiteral("IsSelected"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check},
         {QStringLiteral("IdLink"), QStringLiteral("ID"), 96, left, TGridFieldKind::Html},
         {QStringLiteral("DeadlineCalc"), QStringLiteral("Data (Prazo)"), 100, left, TGridFieldKind::Html},
         {QStringLiteral("TaskXColor"), QString(), 1, left, TGridFieldKind::Text, false},
-        {QStringLiteral("TaskTypeIdDescWithColor"), QStringLiteral("Categoria"), 170, left, TGridFieldKind::Html},
-        {QStringLiteral("EntityIdATName"), QStringLiteral("Responsável"), 150, left},
+        {QStringLiteral("TaskTypeIdDescWithColor"), QStringLiteral("Categoria"), 160, left, TGridFieldKind::Html},
+        {QStringLiteral("EntityIdATName"), QStringLiteral("Responsável"), 140, left},
         {QStringLiteral("EntityIdRBCod"), QStringLiteral("ID/Código"), 96, left, TGridFieldKind::Html},
         {QStringLiteral("EntityIdRBName"), QStringLiteral("Entidade"), 170, left},
         {QStringLiteral("EntityIdRBCellPhone"), QStringLiteral("Contacto"), 90, left},
         {QStringLiteral("Created"), QStringLiteral("Data Criação"), 100, left, TGridFieldKind::Date},
         {QStringLiteral("DoneCalc"), QStringLiteral("Data Conclusão"), 100, left},
-        {QStringLiteral("ClubDesc"), QStringLiteral("Clube"), 160, left},
-        {QStringLiteral("TaskStatusIcon"), QStringLiteral("Estado"), 130, Qt::AlignCenter, TGridFieldKind::Html},
+        {QStringLiteral("ClubDesc"), QStringLiteral("Clube"), 110, left},
+        {QStringLiteral("TaskStatusIcon"), QStringLiteral("Estado"), 125, Qt::AlignCenter, TGridFieldKind::Html},
         {QStringLiteral("NoGroup"), QStringLiteral("Não Agrupar"), 20, left, TGridFieldKind::Text, false, gftGroup},
-        {QStringLiteral("TaskTypeGroup"), QStringLiteral(" "), 200, left, TGridFieldKind::Text, false, gftGroup},
-        {QStringLiteral("TaskStatusGroup"), QStringLiteral(" "), 200, left, TGridFieldKind::Text, false, gftGroup},
-        {QStringLiteral("EntityIdATNameGroup"), QStringLiteral(" "), 200, left, TGridFieldKind::Text, false, gftGroup},
+        {QStringLiteral("TaskTypeGroup"), QStringLiteral(" "), 150, left, TGridFieldKind::Text, false, gftGroup},
+        {QStringLiteral("TaskStatusGroup"), QStringLiteral(" "), 150, left, TGridFieldKind::Text, false, gftGroup},
+        {QStringLiteral("EntityIdATNameGroup"), QStringLiteral(" "), 150, left, TGridFieldKind::Text, false, gftGroup},
     };
 }
 
