@@ -79,10 +79,17 @@ void RegisterCalendarEventPictures(const std::vector<TCalendarEventListRow>& aRo
         done = true;
     }
     for (const TCalendarEventListRow& r : aRows) {
-        const QString name = TaskXRows::ColorDotName(r.Color);
+        // The row's colour, also for a row whose texts are not made yet.
+        QString color = r.Color;
+        if (!r.Built && r.View) {
+            const TEventTpView* type = r.View->EventTpId();
+            color = type && !type->EventColor().trimmed().isEmpty() ? type->EventColor().trimmed() : TaskXRows::DefaultColor;
+        }
+        if (color.isEmpty()) continue;
+        const QString name = TaskXRows::ColorDotName(color);
         if (dots.contains(name)) continue;
         dots.insert(name);
-        TDataGrid::SetPicture(name, TaskXRows::ColorDotImage(r.Color));
+        TDataGrid::SetPicture(name, TaskXRows::ColorDotImage(color));
     }
 }
 

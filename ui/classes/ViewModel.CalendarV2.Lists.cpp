@@ -42,6 +42,7 @@ TCalendarEventListRow MakeEventRow(const TEventView& aView, const QString& aLink
     r.Id = aView.Id();
     r.Start = aView.StartEvent();
     r.Duration = aView.Duration();
+    r.Built = true;
     r.Color = kCalendarListGrey;
     const TEventTpView* type = aView.EventTpId();
     if (type) {
@@ -154,7 +155,8 @@ QList<TGridField> TCalendarEventRowsModel::Fields() {
 int TCalendarEventRowsModel::RowCount() const { return FRows ? int(FRows->size()) : 0; }
 
 QVariant TCalendarEventRowsModel::Value(int aRow, int aField) const {
-    const TCalendarEventListRow& r = (*FRows)[std::size_t(aRow)];
+    TCalendarEventListRow& r = (*FRows)[std::size_t(aRow)];
+    if (!r.Built && r.View) r = CalendarListRows::MakeEventRow(*r.View, FLinkColor);
     switch (aField) {
     case 0: return r.IdLink;
     case 1: return r.DateDesc;
@@ -174,11 +176,18 @@ QVariant TCalendarEventRowsModel::Value(int aRow, int aField) const {
 
 // ---------------------------------------------------------------- the lists
 
+const TCalendarEventListRow& TCalendarV2Lists::EventRow(int aRow) {
+    TCalendarEventListRow& r = FEventRows[std::size_t(aRow)];
+    if (!r.Built && r.View) r = CalendarListRows::MakeEventRow(*r.View, FLinkColor);
+    return r;
+}
+
 TCalendarV2Lists::TCalendarV2Lists()
     : FEventModel(std::make_unique<TCalendarEventRowsModel>()),
       FTaskModel(std::make_unique<TTaskXRowsModel>(TaskFields())),
       FLinkColor(CalendarListLinkColor()) {
     FEventModel->SetRows(&FEventRows);
+    FEventModel->SetLinkColor(FLinkColor);
     FTaskModel->SetRows(&FTaskRows);
     FTaskModel->SetLinkColor(FLinkColor);
 }
@@ -211,9 +220,15 @@ void TCalendarV2Lists::SetEvents(TEventsLoaded aLoaded) {
     FCalendarTotalHours = 0;
     FEventsLoaded = std::move(aLoaded);
     qint64 minutes = 0;
+    FEventRows.reserve(FEventsLoaded.Views.size());
     for (const TEventView* v : FEventsLoaded.Views) {
         if (!v) continue;
-        FEventRows.push_back(CalendarListRows::MakeEventRow(*v, FLinkColor));
+        TCalendarEventListRow row;
+        row.View = v;
+        row.Id = v->Id();
+        row.Start = v->StartEvent();
+        row.Duration = v->Duration();
+        FEventRows.push_back(std::move(row));
         minutes += v->Duration();
     }
     FCalendarTotalHours = double(minutes) / 60.0;

@@ -48,6 +48,7 @@ struct TCalendarEventListRow {
     QString StudioDesc;
     QString IconFrequency;
     QString IconEventStatus;
+    bool Built = false;  // the texts are made when the row is first shown
 };
 
 namespace CalendarListRows {
@@ -65,13 +66,15 @@ class TCalendarEventRowsModel : public TGridModel {
     Q_OBJECT
 public:
     explicit TCalendarEventRowsModel(QObject* aParent = nullptr);
-    void SetRows(const std::vector<TCalendarEventListRow>* aRows) { FRows = aRows; }
+    void SetRows(std::vector<TCalendarEventListRow>* aRows) { FRows = aRows; }
+    void SetLinkColor(const QString& aColor) { FLinkColor = aColor; }
     int RowCount() const override;
     QVariant Value(int aRow, int aField) const override;
     static QList<TGridField> Fields();
 
 private:
-    const std::vector<TCalendarEventListRow>* FRows = nullptr;
+    std::vector<TCalendarEventListRow>* FRows = nullptr;
+    QString FLinkColor;
 };
 
 class TCalendarV2Lists {
@@ -101,7 +104,9 @@ public:
     // The server's list (a worker's call); no types: an empty list, no call.
     static TEventsLoaded GetCalendarEventsForList(const TEventQuery& aQuery);
     void SetEvents(TEventsLoaded aLoaded);
+    // The rows; their texts are made when shown (EventRow makes them now).
     const std::vector<TCalendarEventListRow>& EventRows() const { return FEventRows; }
+    const TCalendarEventListRow& EventRow(int aRow);
     double CalendarTotalHours() const { return FCalendarTotalHours; }
     TCalendarEventRowsModel* EventModel() const { return FEventModel.get(); }
 

@@ -485,6 +485,7 @@ TEST_F(AgendaWithLists, TheAppointmentListShowsTheMonthWithItsCountAndHours) {
                                             << agenda.CheckedEventTypeIds().size();
     EXPECT_EQ(list->lblFooterCount->text(), CalendarListRows::EventFooter(int(lists.EventRows().size()), lists.CalendarTotalHours()));
     for (const TCalendarEventListRow& r : lists.EventRows()) EXPECT_EQ(r.Start.Date().month(), 1) << "the month of the filter";
+    EXPECT_TRUE(lists.EventRow(0).IdLink.contains(QStringLiteral("AGE%1").arg(lists.EventRows().front().Id)));
 }
 
 }  // namespace
