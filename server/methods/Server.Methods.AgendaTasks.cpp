@@ -362,7 +362,5 @@ VANTOR_SERVER_METHODS(AgendaTasks) {
     aMethods.Write("TSMTaskX.SaveUpdate_V2", A::Screen(kSaveTask), &SaveTaskWithNotes);
     aMethods.Write("TSMTaskX.SetTaskStatus_V2", A::BackOffice(), &SetTasksState);
     aMethods.Write("TSMTaskX.SetEntityAssignedTo_V2", A::BackOffice(), &SetTasksResponsible);
-    // The quick view of the person a task is about: plain gets by key.
-    aMethods.Read("TSMTaskX.GetMemberDetail", A::BackOffice(), &GenericGet);
-    aMethods.Read("TSMTaskX.GetProspecDetail", A::BackOffice(), &GenericGet);
+    // TSMTaskX.GetMemberDetail and GetProspecDetail (the quick view) are the agenda's.
 }
