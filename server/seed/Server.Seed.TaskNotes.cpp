@@ -1,4 +1,5 @@
-// The agenda's tasks and their notes in the seed's month: tasks of the
+// The agenda's tasks and their notes in the seed's month (outside the seed's
+// week, which the agenda's own demo fills): tasks of the
 // restricted categories (assessments, plans, nutrition, PT sessions) beside
 // free ones, open, done, cancelled and scheduled, some past their deadline,
 // some with notes; and more appointments of the staff in the same month.
@@ -92,7 +93,9 @@ VANTOR_SERVER_SEED(TaskNotes) {
         {"Avaliação de regresso", 12, 0, 0, 0, 5, nullptr},
         {"Renovar plano de nutrição", 18, 4, 0, 1, 6, nullptr},
     };
-    for (const TSeedTask& s : tasks) {
+    for (TSeedTask s : tasks) {
+        // The seed's week (5 to 11 January) keeps the agenda's own tasks alone.
+        if (s.Day >= 0 && s.Day <= 6) s.Day += 7;
         auto* t = arena.Make<TTaskX>();
         t->SetDescription(S(s.Description));
         t->SetCreated(today.AddDays(std::min(s.Day, 0) - 7).AddHours(10));
@@ -123,8 +126,10 @@ VANTOR_SERVER_SEED(TaskNotes) {
 
     // Appointments of the staff over the seed's month.
     const TDateTime first = TDateTime::FromDate(2026, 1, 1);
+    // Outside the seed's week, which holds the agenda's own appointments.
     for (int i = 0; i < 40; ++i) {
-        const TDateTime start = first.AddDays(i % 31).AddHours(8 + (i * 3) % 11).AddMinutes(i % 2 ? 30 : 0);
+        const int day = i % 24;
+        const TDateTime start = first.AddDays(day < 4 ? day : 11 + (day - 4)).AddHours(8 + (i * 3) % 11).AddMinutes(i % 2 ? 30 : 0);
         auto* e = arena.Make<TEvent>();
         e->SetTitle(i % 4 == 0 ? S("Avaliação física") : i % 4 == 1 ? S("Sessão de PT") : i % 4 == 2 ? S("Consulta de nutrição")
                                                                                                        : S("Acompanhamento"));
