@@ -511,11 +511,69 @@ QByteArray AgendaStaffWithPhotos(TCallContext& c) {
 
 // The studios of a club, or of the company's clubs for -9999999.
 QByteArray AgendaStudiosByClub(TCallContext& c) {
+    // A studio without a club serves every club.
     QString where = QStringLiteral("1 = 1");
     QVariantList values;
-    agendaClubFilter(where, values, "\"ClubId\"", c.Arg(0).Int, c.Arg(1).Int);
+    if (c.Arg(0).Int > 0) {
+        where += QStringLiteral(" AND (\"ClubId\" = ? OR \"ClubId\" IS NULL)");
+        values << c.Arg(0).Int;
+    } else {
+        agendaClubFilter(where, values, "\"ClubId\"", c.Arg(0).Int, c.Arg(1).Int);
+    }
     TObjectArena arena;
-    return JsonOfList(c.Store.LoadAll(TStudio::StaticMeta, arena, where + QStringLiteral(" ORDER BY \"Description\", \"Id\""), values));
+    QList<TDBObject*> studios = c.Store.LoadAll(TStudio::StaticMeta, arena, where, values);
+    std::stable_sort(studios.begin(), studios.end(), [](const TDBObject* a, const TDBObject* b) {
+        return static_cast<const TStudio*>(a)->Description() < static_cast<const TStudio*>(b)->Description();
+    });
+    return JsonOfList(studios);
+}
+
+// The card of a member the agenda shows (TSMTaskX.GetMemberDetail).
+QByteArray AgendaMemberDetail(TCallContext& c) {
+    TObjectArena arena;
+    auto* m = ServerKit::LoadAs<TMember>(c.Store, c.Arg(0).Int, arena);
+    if (!m) return QByteArray("null");
+    auto* v = arena.Make<TMemberDetailView>();
+    v->SetId(qint32(m->Id()));
+    v->SetName(m->Name());
+    v->SetCustomCod(m->CustomCod());
+    v->SetEmail(m->Email().ValueOr(QString()));
+    v->SetCellPhone(m->CellPhone().ValueOr(QString()));
+    v->SetMemberStatus(m->MemberStatusId().ValueOr(0));
+    v->SetPaymentOk(true);
+    if (m->LastCheckIn().HasValue()) v->SetLastEntryDate(m->LastCheckIn().Value());
+    if (m->Birthday().HasValue()) v->SetBirthday(m->Birthday().Value());
+    v->SetGenderId(qint32(m->GenderId().ValueOr(0)));
+    v->SetTagNames(m->TagNames().ValueOr(QString()));
+    v->SetMarketingPromotionsAuth(m->MarketingPromotionsAuth().ValueOr(0) != 0);
+    if (const TClub* club = m->ClubId()) v->SetClubId(qint32(club->Id()));
+    if (const TPhoto* photo = m->EntityPhotoId()) {
+        v->SetPhotoId(qint32(photo->Id()));
+        v->SetPhotoRecversion(photo->RecVersion());
+    }
+    if (const TTrainer* t = m->TrainerId()) {
+        v->SetTrainerId(qint32(t->Id()));
+        v->SetTrainerName(t->Name());
+    }
+    if (const TNutrio* n = m->NutrioId()) {
+        v->SetNutrioId(qint32(n->Id()));
+        v->SetNutrioName(n->Name());
+    }
+    return JsonOf(v);
+}
+
+// The card of a prospect (TSMTaskX.GetProspecDetail).
+QByteArray AgendaProspecDetail(TCallContext& c) {
+    TObjectArena arena;
+    auto* p = ServerKit::LoadAs<TProspec>(c.Store, c.Arg(0).Int, arena);
+    if (!p) return QByteArray("null");
+    auto* v = arena.Make<TProspecView>();
+    v->SetId(p->Id());
+    v->SetName(p->Name());
+    v->SetEntityTypeId(2);
+    if (p->CellPhone().HasValue()) v->SetCellPhone(p->CellPhone().Value());
+    if (p->Email().HasValue()) v->SetEmail(p->Email().Value());
+    return JsonOf(v);
 }
 
 }  // namespace
@@ -530,4 +588,6 @@ VANTOR_SERVER_METHODS(Agenda) {
     aMethods.Read("TSMTaskX.GetTaskXResumeByStaff", A::BackOffice(), &AgendaTaskResumeByStaff);
     aMethods.Read("TSMEntity.GetAllEntityViewByEntityTypeCalendarWithPhotos", A::BackOffice(), &AgendaStaffWithPhotos);
     aMethods.Read("TSMStudio.GetAllByClub", A::BackOffice(), &AgendaStudiosByClub);
+    aMethods.Read("TSMTaskX.GetMemberDetail", A::BackOffice(), &AgendaMemberDetail);
+    aMethods.Read("TSMTaskX.GetProspecDetail", A::BackOffice(), &AgendaProspecDetail);
 }

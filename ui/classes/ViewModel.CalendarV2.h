@@ -346,7 +346,30 @@ private:
 
 public:
     // --- lists (agenda lists) ---
-    // (the appointment list and the task list add their members here)
+    // The month's appointments and the tasks of the two list views, with
+    // their rules (ViewModel.CalendarV2.Lists.h; made on first use).
+    class TCalendarV2Lists& Lists();
+    double CalendarTotalHours();
+    // Ticks or clears the tasks of a group, told apart by its id.
+    void SelectRowsByGroup(int aGrouping, qint64 aGroupId, bool aSelect);
+    // The ticked tasks' ids (without the permission: the restricted
+    // categories left out, aError saying so).
+    QList<qint64> GetListTaskIDSelected(bool aHasPermission, QString& aError);
+    // The queries of the two lists from the agenda's filters.
+    struct TCalendarListFilters {
+        TDateTime Month;           // any day of the appointments' month
+        TDateTime TaskStart;
+        TDateTime TaskEnd;
+        QList<qint64> EventTypeIds;
+        QList<qint64> TaskTypeIds;
+    };
+    struct TCalendarEventListQuery EventListQuery(const TCalendarListFilters& aFilters) const;
+    struct TCalendarTaskListQuery TaskListQuery(const TCalendarListFilters& aFilters) const;
+
+private:
+    std::shared_ptr<class TCalendarV2Lists> FLists;
+
+public:
 
     // --- creating actions ---
     // (the appointment editor, PT-session picker and add actions add theirs here)

@@ -42,6 +42,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDateEdit>
+#include <QPointer>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -370,9 +371,22 @@ void TFrameMemberCRUD::SetSubFrameMaker(TSubFrame aSlot, TSubFrameMaker aMaker) 
     memberSlotMakers()[aSlot] = std::move(aMaker);
 }
 
+namespace {
+TFrameMemberCRUD::TCalendarMaker& memberCalendarMaker() {
+    static TFrameMemberCRUD::TCalendarMaker maker;
+    return maker;
+}
+}  // namespace
+
+void TFrameMemberCRUD::SetCalendarMaker(TCalendarMaker aMaker) { memberCalendarMaker() = std::move(aMaker); }
+bool TFrameMemberCRUD::HasCalendarMaker() { return bool(memberCalendarMaker()); }
+
 QList<TFrameMemberCRUD::TLayerDescription> TFrameMemberCRUD::PlaceholderLayers() {
     QList<TLayerDescription> layers;
-    for (const TLayerRow& r : kPlaceholderLayers) layers << TLayerDescription{QString::fromLatin1(r.FrameClass), QString::fromUtf8(r.Action)};
+    for (const TLayerRow& r : kPlaceholderLayers) {
+        if (&r == &kPlaceholderLayers[plCalendar] && HasCalendarMaker()) continue;
+        layers << TLayerDescription{QString::fromLatin1(r.FrameClass), QString::fromUtf8(r.Action)};
+    }
     return layers;
 }
 
@@ -1314,6 +1328,24 @@ void TFrameMemberCRUD::lbiNewEventClick() {
     p.EntityRBEntityTypeId = 0;
     p.CalendarViewId = 1;
     FCalendarFilter = p;
+    if (HasCalendarMaker()) {
+        // A new agenda each time: the member and the week may have changed.
+        if (FCalendarPopup) FCalendarPopup->deleteLater();
+        FCalendarPopup = new TOverlayPopup(this, QSize(qMax(900, width() - 80), qMax(560, height() - 80)), true);
+        FCalendarPopup->setObjectName(QStringLiteral("gplCalendar"));
+        auto* box = new QVBoxLayout(FCalendarPopup->Body());
+        box->setContentsMargins(0, 0, 0, 0);
+        QPointer<TOverlayPopup> popup(FCalendarPopup);
+        QPointer<TFrameMemberCRUD> self(this);
+        TfrFrame* agenda = memberCalendarMaker()(FCalendarPopup->Body(), *this, FVMMemberCRUD->Member(), p, [self, popup] {
+            if (self && popup) self->HideOverlay(popup);
+        });
+        if (agenda) {
+            box->addWidget(agenda);
+            ShowOverlay(FCalendarPopup);
+            return;
+        }
+    }
     ShowPlaceholderOverlay(QStringLiteral("Agenda"),
                            QStringLiteral("A agenda do cliente (%1) estará disponível numa próxima versão.\nSemana de %2 a %3.")
                                .arg(LayerClass(plCalendar), p.StartDate.Date().toString(QStringLiteral("dd-MM-yyyy")),

@@ -78,6 +78,14 @@ public:
         std::function<iProspectPicker*(QWidget* aOwner, std::function<void(TDBObject*)> aPicked, std::function<void()> aShow)>;
     static void SetProspectPickerFactory(TProspectPickerFactory aFactory);
     static bool HasProspectPickerFactory();
+    // The member's agenda behind "Novo Agendamento" (the classes area builds
+    // it; the program installs its maker). aParams: the current week of the
+    // signed-in staff member; the agenda is shown over the editor and closed
+    // by aClose.
+    using TCalendarMaker = std::function<TfrFrame*(QWidget* aParent, TFrameMemberCRUD& aEditor, TMember* aMember,
+                                                   const TFrameFilterParams& aParams, std::function<void()> aClose)>;
+    static void SetCalendarMaker(TCalendarMaker aMaker);
+    static bool HasCalendarMaker();
 
     // The tabs, in their order.
     enum TTab { tiEntity, tiCard, tiFinancial, tiEntDoc, tiAgreement, tiContract, tiCurrAcc, tiPenProd, tiNotity, tiSchCEnt,
@@ -312,6 +320,7 @@ private:
     // A refresh right after a save: the billing tab checks the BIC again.
     bool FAfterSave = false;
     TFrameFilterParams FCalendarFilter;
+    TOverlayPopup* FCalendarPopup = nullptr;
 
     QWidget* FBackground = nullptr;
     QGridLayout* FGrid = nullptr;

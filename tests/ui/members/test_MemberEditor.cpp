@@ -867,7 +867,21 @@ TEST_F(MemberEditor, HeaderActions) {
     EXPECT_TRUE(e.CalendarFilter().StartDate.IsZero());
     TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(true);
     e.lbiNewTaskXClick();
-    EXPECT_TRUE(e.gplPlaceholder()->IsOpen());
+    // The member's agenda opens over the editor (the classes area's maker);
+    // without it, a placeholder naming the agenda.
+    if (TFrameMemberCRUD::HasCalendarMaker()) {
+        auto* agenda = e.findChild<QWidget*>(QStringLiteral("gplCalendar"));
+        ASSERT_NE(agenda, nullptr);
+        EXPECT_TRUE(agenda->isVisible());
+        auto* title = agenda->findChild<QLabel*>(QStringLiteral("lblCalendarTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->text().contains(e.ViewModel()->Member()->Name()));
+        ASSERT_TRUE(WaitForTasks(20000));
+        agenda->findChild<QAbstractButton*>(QStringLiteral("btnCloseCalendar"))->click();
+        EXPECT_FALSE(agenda->isVisible());
+    } else {
+        EXPECT_TRUE(e.gplPlaceholder()->IsOpen());
+    }
     const TFrameFilterParams& p = e.CalendarFilter();
     EXPECT_EQ(p.StartDate.Date().dayOfWeek(), 1);
     EXPECT_EQ(p.EndDate.Date(), p.StartDate.Date().addDays(6));

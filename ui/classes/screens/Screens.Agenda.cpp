@@ -1,10 +1,25 @@
 // The agenda as the program opens it: the screen "TFrameCalendarV2" of the
 // shell's openers (top bar "Agenda" and "Tarefas", the dashboards' links),
-// and the searches and card of lower areas it embeds.
+// the member editor's "Novo Agendamento" (member mode), and the searches and
+// card of lower areas the classes screens embed.
 #include "Classes.Pickers.h"
+#include "DB.Client.CalendarEvent.h"
+#include "DB.JsonSerializer.h"
 #include "Frame.CalendarV2.h"
+#include "Frame.Member.CRUD.h"
+#include "Frame.MemberDetail.h"
+#include "Frame.MemberSearch.h"
+#include "Frame.ProspecSearchV2.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "Sys.TaskRunner.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QUuid>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -17,6 +32,167 @@ TfrFrame* MakeAgenda(const TScreenHost& h, const TScreenArgs& a) {
     f->RefreshFrame(a.Params());
     return f;
 }
+
+// The member search of the members area as the classes screens' picker.
+class TAgendaMemberPicker : public iClassesPicker {
+public:
+    TAgendaMemberPicker(QWidget* aParent, TClassesPickerHost aHost) : FHost(std::move(aHost)) {
+        FSearch = new TFrameMemberSearch(
+            aParent, nullptr, QStringLiteral("TMemberView"),
+            [this](std::shared_ptr<TCustomView> aRecord) {
+                FPicked = std::move(aRecord);
+                if (FHost.Picked) FHost.Picked(FPicked.get());
+            },
+            [this](const QString& aText) {
+                if (FHost.ShowOrError) FHost.ShowOrError(aText);
+            },
+            true, false);
+        FSearch->setObjectName(QStringLiteral("ffrmMemberSearch") + QUuid::createUuid().toString(QUuid::Id128));
+        FSearch->SetShowError([this](const QString&, const QString& aText) {
+            if (FHost.ShowOrError) FHost.ShowOrError(aText.isEmpty() ? QStringLiteral("Erro") : aText);
+        });
+        // The search is the agenda's child; this adapter goes with it.
+        QObject::connect(FSearch, &QObject::destroyed, [this] { delete this; });
+    }
+    QWidget* PickerWidget() override { return FSearch; }
+    void RefreshPicker(const QString& aText, int aSearchColumn) override {
+        TEnumForBinding column(aSearchColumn, QString());
+        FSearch->RefreshFrame(aText, &column);
+    }
+
+private:
+    TClassesPickerHost FHost;
+    TFrameMemberSearch* FSearch;
+    std::shared_ptr<TCustomView> FPicked;
+};
+
+// The prospect search of the CRM area.
+class TAgendaProspecPicker : public iClassesPicker {
+public:
+    TAgendaProspecPicker(QWidget* aParent, TClassesPickerHost aHost) : FHost(std::move(aHost)) {
+        FSearch = new TFrameProspecSearchV2(
+            aParent,
+            [this](TDBObject* aObject) {
+                if (FHost.Picked) FHost.Picked(aObject);
+            },
+            {}, true,
+            [this] {
+                if (FHost.ShowOrError) FHost.ShowOrError(QString());
+            },
+            false);
+        FSearch->setObjectName(QStringLiteral("ffrmProspecSearch") + QUuid::createUuid().toString(QUuid::Id128));
+        QObject::connect(FSearch, &QObject::destroyed, [this] { delete this; });
+    }
+    QWidget* PickerWidget() override { return FSearch; }
+    void RefreshPicker(const QString& aText, int aSearchColumn) override {
+        TEnumForBinding column(aSearchColumn, QString());
+        FSearch->RefreshFrame(aText, &column);
+        if (FHost.ShowOrError) FHost.ShowOrError(QString());
+    }
+
+private:
+    TClassesPickerHost FHost;
+    TFrameProspecSearchV2* FSearch;
+};
+
+// The member or prospect card, read in the background.
+class TAgendaQuickView : public QWidget, public iClassesQuickView {
+public:
+    TAgendaQuickView(QWidget* aParent, std::function<void()> aClosed) : QWidget(aParent), FTasks(new TTaskRunner(this)) {
+        setObjectName(QStringLiteral("ffrmMemberDetailHost"));
+        auto* box = new QVBoxLayout(this);
+        box->setContentsMargins(0, 0, 0, 0);
+        FCard = new TFrameMemberDetail(this, false, false);
+        FCard->setObjectName(QStringLiteral("ffrmMemberDetail"));
+        box->addWidget(FCard);
+        if (FCard->btnClientClose())
+            QObject::connect(FCard->btnClientClose(), &QPushButton::clicked, this, [aClosed] {
+                if (aClosed) aClosed();
+            });
+    }
+    QWidget* QuickViewWidget() override { return this; }
+    void ShowMember(qint64 aMemberId) override {
+        const qint32 id = qint32(aMemberId);
+        FTasks->Run(
+            QStringLiteral("card"),
+            [id] {
+                auto client = std::make_shared<TDBClientCalendarEvent>();
+                TMemberDetailView* v = client->GetMemberDetail(id);
+                return std::make_pair(client, v);
+            },
+            [this](std::pair<std::shared_ptr<TDBClientCalendarEvent>, TMemberDetailView*>&& a) {
+                FClient = a.first;
+                FCard->RefreshFrame(a.second);
+            });
+    }
+    void ShowProspec(qint64 aProspecId) override {
+        const qint32 id = qint32(aProspecId);
+        FTasks->Run(
+            QStringLiteral("card"),
+            [id] {
+                auto client = std::make_shared<TDBClientCalendarEvent>();
+                TProspecView* v = client->GetProspecDetail(id);
+                return std::make_pair(client, v);
+            },
+            [this](std::pair<std::shared_ptr<TDBClientCalendarEvent>, TProspecView*>&& a) {
+                FClient = a.first;
+                FCard->RefreshFrame(a.second);
+            });
+    }
+
+private:
+    TTaskRunner* FTasks;
+    TFrameMemberDetail* FCard;
+    std::shared_ptr<TDBClientCalendarEvent> FClient;
+};
+
+// The member's agenda over the member editor: a header with its close button
+// and the agenda in member mode, on a copy of the member that lives with it.
+TfrFrame* MakeMemberAgenda(QWidget* aParent, TFrameMemberCRUD&, TMember* aMember, const TFrameFilterParams& aParams,
+                           std::function<void()> aClose) {
+    if (!aMember) return nullptr;
+    auto owner = std::make_shared<TDBJsonSerializer>(true);
+    TDBJsonSerializer encoder(true);
+    auto* member = static_cast<TMember*>(owner->FromJson(encoder.ToJson(aMember), aMember->ClassMeta()));
+    if (!member) return nullptr;
+    auto* host = new TfrFrame(aParent);
+    host->setObjectName(QStringLiteral("frmMemberCalendar"));
+    auto* box = new QVBoxLayout(host);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QWidget(host);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 6, 8, 6);
+    auto* title = new QLabel(QStringLiteral("Agenda - %1").arg(member->Name()), bar);
+    title->setObjectName(QStringLiteral("lblCalendarTitle"));
+    QFont f = title->font();
+    f.setBold(true);
+    title->setFont(f);
+    row->addWidget(title, 1);
+    auto* close = new QPushButton(QStringLiteral("Fechar"), bar);
+    close->setObjectName(QStringLiteral("btnCloseCalendar"));
+    QObject::connect(close, &QPushButton::clicked, host, [aClose] {
+        if (aClose) aClose();
+    });
+    row->addWidget(close);
+    box->addWidget(bar);
+    auto* agenda = new TFrameCalendarV2(host, TFrameCalendarV2::TCallbacks{});
+    box->addWidget(agenda, 1);
+    // The copy lives as long as the agenda that points at it.
+    QObject::connect(host, &QObject::destroyed, [owner] {});
+    agenda->RefreshFrame(aParams, member);
+    return host;
+}
+
+const bool gAgendaInstalled = [] {
+    TClassesPickers::SetMemberPickerMaker(
+        [](QWidget* aParent, TClassesPickerHost aHost) -> iClassesPicker* { return new TAgendaMemberPicker(aParent, std::move(aHost)); });
+    TClassesPickers::SetProspecPickerMaker(
+        [](QWidget* aParent, TClassesPickerHost aHost) -> iClassesPicker* { return new TAgendaProspecPicker(aParent, std::move(aHost)); });
+    TClassesPickers::SetQuickViewMaker(
+        [](QWidget* aParent, std::function<void()> aClosed) -> iClassesQuickView* { return new TAgendaQuickView(aParent, std::move(aClosed)); });
+    TFrameMemberCRUD::SetCalendarMaker(&MakeMemberAgenda);
+    return true;
+}();
 
 }  // namespace
 

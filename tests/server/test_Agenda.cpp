@@ -1,0 +1,306 @@
+// The agenda on the stand-in: repetitions expanded (each frequency, month
+// ends, 29 February, excluded dates, last day, open end), the edit scopes of
+// a series, the overlap check, group classes, permission 605 and the task
+// summaries. Appointments of these tests lie in 2030, away from the demo
+// agenda and from other suites' rows.
+
+#include "ServerTestEnv.h"
+
+#include "DB.Client.CalendarEvent.h"
+#include "DB.Client.TaskX.h"
+#include "DB.Schema.Views.h"
+#include "DB.Schema.h"
+#include "Server.Agenda.h"
+#include "Sys.Response.Test.h"
+
+namespace {
+
+using namespace ServerTest;
+using namespace ServerAgenda;
+
+QList<QDate> AgendaDates(const QDate& aFirst, int aFrequency, const QDate& aLast, const QDate& aFrom, const QDate& aTo,
+                         const QSet<int>& aExcluded = {}) {
+    return OccurrenceDates(aFirst, aFrequency, aLast, aFrom, aTo, aExcluded);
+}
+
+TEST(AgendaRepetitions, EachFrequencyExpandsToItsLastDay) {
+    struct TCase {
+        const char* Name;
+        QDate First;
+        int Frequency;
+        QDate Last;
+        QDate From, To;
+        QSet<int> Excluded;
+        QList<QDate> Dates;
+    };
+    const QDate jan1(2026, 1, 1);
+    const TCase cases[] = {
+        {"single inside", QDate(2026, 1, 7), fqNone, QDate(2026, 1, 7), jan1, QDate(2026, 1, 31), {}, {QDate(2026, 1, 7)}},
+        {"single outside", QDate(2026, 2, 7), fqNone, QDate(2026, 2, 7), jan1, QDate(2026, 1, 31), {}, {}},
+        {"daily to its last day", QDate(2026, 1, 30), fqDaily, QDate(2026, 2, 1), jan1, QDate(2026, 2, 28), {},
+         {QDate(2026, 1, 30), QDate(2026, 1, 31), QDate(2026, 2, 1)}},
+        {"weekly from inside the range", QDate(2025, 12, 3), fqWeekly, QDate(2099, 12, 31), QDate(2026, 1, 5), QDate(2026, 1, 18), {},
+         {QDate(2026, 1, 7), QDate(2026, 1, 14)}},
+        {"weekly with an excluded date", QDate(2026, 1, 7), fqWeekly, QDate(2099, 12, 31), jan1, QDate(2026, 1, 31),
+         {DateKey(QDate(2026, 1, 14))}, {QDate(2026, 1, 7), QDate(2026, 1, 21), QDate(2026, 1, 28)}},
+        {"monthly on the 31st skips short months", QDate(2026, 1, 31), fqMonthly, QDate(2026, 7, 31), jan1, QDate(2026, 12, 31), {},
+         {QDate(2026, 1, 31), QDate(2026, 3, 31), QDate(2026, 5, 31), QDate(2026, 7, 31)}},
+        {"monthly on the 29th meets February in a leap year", QDate(2028, 1, 29), fqMonthly, QDate(2028, 3, 29), QDate(2028, 1, 1),
+         QDate(2028, 12, 31), {}, {QDate(2028, 1, 29), QDate(2028, 2, 29), QDate(2028, 3, 29)}},
+        {"yearly on 29 February only in leap years", QDate(2024, 2, 29), fqYearly, QDate(2099, 12, 31), QDate(2024, 1, 1),
+         QDate(2029, 12, 31), {}, {QDate(2024, 2, 29), QDate(2028, 2, 29)}},
+        {"an open end stops at the range", QDate(2026, 1, 1), fqMonthly, QDate(2099, 12, 31), QDate(2026, 3, 1), QDate(2026, 4, 30), {},
+         {QDate(2026, 3, 1), QDate(2026, 4, 1)}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(AgendaDates(c.First, c.Frequency, c.Last, c.From, c.To, c.Excluded), c.Dates) << c.Name;
+    EXPECT_EQ(DateKey(QDate(2026, 1, 7)), 20260107);
+    EXPECT_EQ(DateOfKey(20260107), QDate(2026, 1, 7));
+    EXPECT_FALSE(DateOfKey(1).isValid());
+}
+
+class ServerAgendaMethods : public TServerFixture {
+protected:
+    void SetUp() override {
+        TServerFixture::SetUp();
+        FModule = SignedIn();
+    }
+    void TearDown() override {
+        Deny(QString());
+        TServerFixture::TearDown();
+    }
+    static qint64 IdOf(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toLongLong(); }
+    static void Exec(const QString& aSql) {
+        Server().RunOnServer([aSql](TVantorService& s) { s.Store().Run(aSql).finish(); });
+    }
+    static void ExcludeOnServer(qint64 aSeries, const QDate& aDate) {
+        Server().RunOnServer([aSeries, aDate](TVantorService& s) { ExcludeDate(s.Store(), aSeries, aDate); });
+    }
+    static qint64 Staff(const char* aName) { return IdOf(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = ?"), {QString::fromUtf8(aName)}); }
+    static qint64 TypeOf(int aCategory) {
+        return IdOf(QStringLiteral("SELECT min(\"Id\") FROM \"EventTp\" WHERE \"EventCategoryId\" = ?"), {aCategory});
+    }
+    static qint64 PlainType() { return IdOf(QStringLiteral("SELECT \"Id\" FROM \"EventTp\" WHERE \"Title\" = 'Consulta de nutrição'")); }
+    static qint64 Club() { return IdOf(QStringLiteral("SELECT min(\"Id\") FROM \"Club\"")); }
+    static void Deny(const QString& aRoles) {
+        Server().RunOnServer([aRoles](TVantorService& s) {
+            s.Store().Run(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = 'gestor@demo.vantor'"),
+                          {aRoles.isEmpty() ? QVariant() : QVariant(aRoles)}).finish();
+        });
+    }
+    static TDateTime At(int aYear, int aMonth, int aDay, int aHour, int aMinute = 0) {
+        return TDateTime::EncodeDateTime(aYear, aMonth, aDay, aHour, aMinute);
+    }
+    struct TNew {
+        QString Title;
+        TDateTime Start;
+        int Minutes = 60;
+        qint64 Owner = 0;
+        qint64 Type = 0;
+        int Frequency = 0;
+        TDateTime EndEvent;  // series: last day and end time
+        int Kind = 0;
+        int Status = 0;
+    };
+    // A view as the editor sends it (Id 0: new).
+    TEventView* View(TObjectArena& aArena, const TNew& aNew, qint64 aId = 0, int aOriginal = 1) {
+        auto* v = aArena.Make<TEventView>();
+        v->SetId(aId);
+        v->SetTitle(aNew.Title);
+        v->SetStartEvent(aNew.Start);
+        v->SetDuration(aNew.Minutes);
+        v->SetEndEvent(aNew.Frequency ? aNew.EndEvent : aNew.Start.AddMinutes(aNew.Minutes));
+        v->SetEventFrequencyId(aNew.Frequency);
+        v->SetOriginalEvent(aOriginal);
+        v->SetEventTypeId(aNew.Kind);
+        v->SetEventStatusId(aNew.Status);
+        v->SetEventVersion(1);
+        auto* club = aArena.Make<TClubView>();
+        club->SetId(Club());
+        v->SetClubId(club);
+        if (aNew.Owner) {
+            auto* o = aArena.Make<TEntityView>();
+            o->SetId(aNew.Owner);
+            v->SetEntityIdOw(o);
+        }
+        auto* t = aArena.Make<TEventTpView>();
+        t->SetId(aNew.Type ? aNew.Type : PlainType());
+        v->SetEventTpId(t);
+        return v;
+    }
+    std::pair<bool, QString> Save(const TEventView* aView, bool aWarning, int aScope) {
+        const auto r = Events.SaveUpdate2_V2(aView, aWarning, aScope);
+        if (!r) return {false, QStringLiteral("sem resposta")};
+        return {r->Success(), r->MessageX()};
+    }
+    qint64 Add(const TNew& aNew) {
+        TObjectArena arena;
+        const auto r = Events.SaveUpdate2_V2(View(arena, aNew), false, 0);
+        EXPECT_TRUE(r && r->Success()) << (r ? r->MessageX().toStdString() : std::string());
+        return r ? r->Id() : 0;
+    }
+    // The occurrences listed for an owner in a period: (id, start, OriginalEvent).
+    QList<std::tuple<qint64, TDateTime, int>> Listed(qint64 aOwner, TDateTime aFrom, TDateTime aTo, QList<qint64> aTypes = {}) {
+        TObjectArena arena;
+        TDBList<TId> types;
+        if (aTypes.isEmpty()) aTypes << PlainType();
+        for (qint64 t : aTypes) {
+            auto* id = arena.Make<TId>();
+            id->SetId(qint32(t));
+            types.Add(id);
+        }
+        const auto list = Events.GetAllEventView_V2(aFrom, aTo, -9999999, -9999999, qint32(aOwner), types, -9999999, true, 1, -9999999);
+        QList<std::tuple<qint64, TDateTime, int>> out;
+        if (list)
+            for (const TEventView* e : *list) out << std::make_tuple(e->Id(), e->StartEvent(), e->OriginalEvent());
+        return out;
+    }
+    static TDateTime Stored(const char* aColumn, qint64 aId) {
+        return TDateTime::FromMs(IdOf(QStringLiteral("SELECT \"%1\" FROM \"Event\" WHERE \"Id\" = ?").arg(QLatin1String(aColumn)), {aId}));
+    }
+
+    std::unique_ptr<TRestConnection> FModule;
+    TDBClientCalendarEvent Events;
+};
+
+TEST_F(ServerAgendaMethods, ASeriesIsListedPerOccurrenceUpToItsLastDaySkippingExcludedDates) {
+    const qint64 owner = Staff("Diana Nutricionista");
+    const qint64 id = Add({QStringLiteral("Série listada"), At(2030, 1, 7, 9), 45, owner, 0, fqWeekly, At(2030, 1, 28, 9, 45)});
+    ASSERT_GT(id, 0);
+    ExcludeOnServer(id, QDate(2030, 1, 21));
+    const auto listed = Listed(owner, At(2030, 1, 1, 0), At(2030, 2, 28, 23));
+    QList<std::tuple<qint64, TDateTime, int>> expected{{id, At(2030, 1, 7, 9), 20300107}, {id, At(2030, 1, 14, 9), 20300114},
+                                                      {id, At(2030, 1, 28, 9), 20300128}};
+    EXPECT_EQ(listed, expected);
+    // An empty type list lists nothing.
+    TDBList<TId> none;
+    const auto empty = Events.GetAllEventView_V2(At(2030, 1, 1, 0), At(2030, 2, 28, 0), -9999999, -9999999, -9999999, none, -9999999, true, 1, -9999999);
+    EXPECT_TRUE(!empty || empty->IsEmpty());
+}
+
+TEST_F(ServerAgendaMethods, TheScopesOfARepeatingAppointment) {
+    const qint64 owner = Staff("Diana Nutricionista");
+    const TNew base{QStringLiteral("Série com âmbitos"), At(2030, 3, 4, 10), 60, owner, 0, fqWeekly, At(2099, 12, 31, 11)};
+    const qint64 id = Add(base);
+    ASSERT_GT(id, 0);
+    TObjectArena arena;
+    // The second occurrence one hour later.
+    TNew moved = base;
+    moved.Start = At(2030, 3, 11, 11);
+    moved.EndEvent = At(2099, 12, 31, 12);
+    EXPECT_EQ(Save(View(arena, moved, id, 20300311), true, 0), std::pair(false, ScopeQuestionText()));
+    EXPECT_EQ(Save(View(arena, moved, id, 20300311), true, 1), std::pair(true, QString()));
+    // Scope 1: that date left the series; a single appointment holds it.
+    auto listed = Listed(owner, At(2030, 3, 1, 0), At(2030, 3, 19, 0));
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_EQ(std::get<1>(listed[0]), At(2030, 3, 4, 10));
+    EXPECT_NE(std::get<0>(listed[1]), id);
+    EXPECT_EQ(std::get<1>(listed[1]), At(2030, 3, 11, 11));
+    EXPECT_EQ(std::get<1>(listed[2]), At(2030, 3, 18, 10));
+    EXPECT_EQ(Stored("EndEvent", id), At(2099, 12, 31, 11));
+    // Scope 2 from the fourth occurrence: the series ends the day before, a new one carries on.
+    TNew later = base;
+    later.Start = At(2030, 3, 25, 15);
+    later.EndEvent = At(2099, 12, 31, 16);
+    ASSERT_EQ(Save(View(arena, later, id, 20300325), true, 2), std::pair(true, QString()));
+    EXPECT_EQ(Stored("EndEvent", id).Date(), QDate(2030, 3, 24));
+    listed = Listed(owner, At(2030, 3, 18, 0), At(2030, 4, 8, 0));
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_EQ(std::get<1>(listed[0]), At(2030, 3, 18, 10));
+    EXPECT_EQ(std::get<1>(listed[1]), At(2030, 3, 25, 15));
+    EXPECT_EQ(std::get<1>(listed[2]), At(2030, 4, 1, 15));
+    EXPECT_NE(std::get<0>(listed[1]), id);
+    // Scope 2 from the first occurrence changes the series itself.
+    TNew whole = base;
+    whole.Start = At(2030, 3, 4, 8);
+    whole.EndEvent = At(2030, 3, 24, 9);
+    ASSERT_EQ(Save(View(arena, whole, id, 20300304), true, 2), std::pair(true, QString()));
+    EXPECT_EQ(Stored("StartEvent", id), At(2030, 3, 4, 8));
+    EXPECT_EQ(IdOf(QStringLiteral("SELECT COUNT(*) FROM \"Event\" WHERE \"EventIdOri\" = ?"), {id}), 2);
+}
+
+TEST_F(ServerAgendaMethods, OverlapsCountOnlyTheSameResponsiblesRealAppointments) {
+    const qint64 diana = Staff("Diana Nutricionista");
+    const qint64 bruno = Staff("Bruno Treinador");
+    Add({QStringLiteral("Ocupa"), At(2030, 5, 6, 10), 60, diana});
+    Add({QStringLiteral("Desmarcada"), At(2030, 5, 6, 14), 60, diana, 0, 0, {}, 0, 4});
+    Add({QStringLiteral("Disponível"), At(2030, 5, 6, 16), 120, diana, TypeOf(kCatAvailable), 0, {}, kKindAvailable});
+    Add({QStringLiteral("Semanal"), At(2030, 5, 7, 9), 60, diana, 0, fqWeekly, At(2030, 12, 31, 10)});
+    struct TCase {
+        const char* Name;
+        TNew New;
+        bool Refused;
+    };
+    const QString overlap = OverlapText() + QStringLiteral("Diana Nutricionista");
+    const TCase cases[] = {
+        {"same responsible, overlapping", {QStringLiteral("n"), At(2030, 5, 6, 10, 30), 60, diana}, true},
+        {"another responsible", {QStringLiteral("n"), At(2030, 5, 6, 10, 30), 60, bruno}, false},
+        {"no responsible", {QStringLiteral("n"), At(2030, 5, 6, 10, 30), 60, 0}, false},
+        {"touching ends", {QStringLiteral("n"), At(2030, 5, 6, 11), 60, diana}, false},
+        {"over a cancelled one", {QStringLiteral("n"), At(2030, 5, 6, 14), 60, diana}, false},
+        {"over availability", {QStringLiteral("n"), At(2030, 5, 6, 16), 60, diana}, false},
+        {"a later occurrence of a series", {QStringLiteral("n"), At(2030, 6, 4, 9, 30), 30, diana}, true},
+        {"a new series meeting one later on", {QStringLiteral("n"), At(2030, 4, 29, 10, 30), 60, diana, 0, fqWeekly, At(2099, 12, 31, 11, 30)}, true},
+    };
+    TObjectArena arena;
+    for (const TCase& c : cases) {
+        const auto [ok, message] = Save(View(arena, c.New), true, 0);
+        EXPECT_EQ(!ok, c.Refused) << c.Name << " " << message.toStdString();
+        if (c.Refused) EXPECT_EQ(message, overlap) << c.Name;
+        if (ok) Exec(QStringLiteral("DELETE FROM \"Event\" WHERE \"Title\" = 'n'"));
+    }
+}
+
+TEST_F(ServerAgendaMethods, GroupClassesAreRefusedAndWarningOffNeeds605) {
+    const qint64 diana = Staff("Diana Nutricionista");
+    TObjectArena arena;
+    const auto [classOk, classMessage] = Save(View(arena, {QStringLiteral("Aula"), At(2030, 7, 1, 9), 60, diana, TypeOf(kCatGroupClass)}), true, 0);
+    EXPECT_FALSE(classOk);
+    EXPECT_EQ(classMessage, GroupClassText());
+    Add({QStringLiteral("Primeira"), At(2030, 7, 2, 9), 60, diana});
+    Deny(QStringLiteral("#605;"));
+    const auto [deniedOk, deniedMessage] = Save(View(arena, {QStringLiteral("Segunda"), At(2030, 7, 2, 9), 60, diana}), false, 0);
+    EXPECT_FALSE(deniedOk);
+    EXPECT_EQ(deniedMessage, QStringLiteral("Utilizador sem permissões para esta operação."));
+    Deny(QString());
+    EXPECT_TRUE(Save(View(arena, {QStringLiteral("Segunda"), At(2030, 7, 2, 9), 60, diana}), false, 0).first);
+}
+
+TEST_F(ServerAgendaMethods, TaskSummariesCountOpenTasksAndKeepTheFirstByDeadline) {
+    const qint64 type = IdOf(QStringLiteral("SELECT min(\"Id\") FROM \"EventTp\" WHERE \"EventCategoryId\" = 11"));
+    TObjectArena arena;
+    TDBList<TId> types;
+    auto* id = arena.Make<TId>();
+    id->SetId(qint32(type));
+    types.Add(id);
+    TDBClientTaskX tasks;
+    const TDateTime monday = At(2026, 1, 5, 0);
+    const auto byDate = tasks.GetTaskXResumeByDate(1, -9999999, -9999999, -9999997, -9999999, 0, monday, monday.AddDays(7).AddMs(-1), types, 2);
+    ASSERT_TRUE(byDate);
+    const TTaskXResumeByDate* first = nullptr;
+    for (const TTaskXResumeByDate* d : *byDate)
+        if (d->Date().Date() == QDate(2026, 1, 5)) first = d;
+    ASSERT_NE(first, nullptr);
+    EXPECT_GE(first->TotalCount(), 3);
+    ASSERT_EQ(first->TopTaskXOfDayList().Count(), 2);
+    EXPECT_EQ(first->TopTaskXOfDayList().At(0)->Description().ValueOr(QString()), QStringLiteral("Ligar para marcar avaliação"));
+    // Unassigned only: Tuesday's task.
+    const auto unassigned = tasks.GetTaskXResumeByDate(1, -9999999, 0, -9999999, -9999999, 0, monday, monday.AddDays(7).AddMs(-1), types, 2);
+    ASSERT_TRUE(unassigned);
+    ASSERT_EQ(unassigned->Count(), 1);
+    EXPECT_EQ(unassigned->At(0)->Date().Date(), QDate(2026, 1, 6));
+    // No type: nothing.
+    TDBList<TId> none;
+    const auto empty = tasks.GetTaskXResumeByDate(1, -9999999, -9999999, -9999997, -9999999, 0, monday, monday.AddDays(7), none, 2);
+    EXPECT_TRUE(!empty || empty->IsEmpty());
+    // Per responsible: Bruno's Monday.
+    const auto byStaff = tasks.GetTaskXResumeByStaff(1, -9999999, -9999999, -9999999, -9999999, 0, monday, monday.AddDays(1).AddMs(-1), types, 2);
+    ASSERT_TRUE(byStaff);
+    const qint64 bruno = Staff("Bruno Treinador");
+    bool found = false;
+    for (const TTaskXResumeByStaff* s : *byStaff)
+        if (s->EntityIdAT() == bruno) found = s->TotalCount() >= 1;
+    EXPECT_TRUE(found);
+}
+
+}  // namespace

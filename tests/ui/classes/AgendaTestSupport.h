@@ -1,0 +1,111 @@
+#pragma once
+// The agenda suites against the stand-in: the clock at the seed's Monday
+// (5 January 2026) 10:15, the demo company's first club, every staff member
+// shown; the seed's appointments found by their titles.
+
+#include "../framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
+
+#include "Frame.CalendarV2.h"
+#include "Frame.FilterParams.h"
+#include "Planner.Model.h"
+#include "Planner.View.h"
+#include "Sys.Connection.h"
+#include "Sys.VarSettingsVantor.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+namespace AgendaTest {
+
+using FrameworkTest::WaitForTasks;
+using FrameworkTest::WaitUntil;
+
+inline TDateTime SeedMonday() { return TDateTime::FromDate(2026, 1, 5); }
+
+class TAgendaStandIn : public DCTest::TStandInFixture {
+protected:
+    void SetUp() override {
+        TStandInFixture::SetUp();
+        auto& settings = TSysVarSettingsVantor::GetInstance();
+        FClubId = settings.ClubId();
+        FCompanyId = settings.CompanyId();
+        FrameworkTest::UseDemoCompanyAndClub();
+        FDenied = TSysConnection::GetInstance().DeniedRolesUI();
+        TDateTime::SetClock([] { return SeedMonday().AddHours(10).AddMinutes(15); });
+    }
+    void TearDown() override {
+        EXPECT_TRUE(WaitForTasks(20000));
+        TDateTime::SetClock(nullptr);
+        TSysConnection::GetInstance().SetDeniedRolesUI(FDenied);
+        auto& settings = TSysVarSettingsVantor::GetInstance();
+        settings.SetClubId(FClubId);
+        settings.SetCompanyId(FCompanyId);
+        TStandInFixture::TearDown();
+    }
+
+    // The seed's week, every staff member, the club of the settings.
+    static TFrameFilterParams WeekParams(int aCalendarViewId = 1) {
+        const auto& settings = TSysVarSettingsVantor::GetInstance();
+        TFrameFilterParams p;
+        p.StartDate = SeedMonday();
+        p.EndDate = SeedMonday().AddDays(7).AddMs(-1);
+        p.ClubId = settings.ClubId();
+        p.ClubName = settings.ClubName();
+        p.EventStatusId = TFrameFilterParams::AllId;
+        p.EventStatusDescription = QStringLiteral("Todos");
+        p.CalendarShowGroupClasses = true;
+        p.EntityId = CalendarIds::All;
+        p.EntityName = QStringLiteral("Todos");
+        p.EntityTypeEnum = CalendarIds::None;
+        p.EntityRBId = TFrameFilterParams::AllId;
+        p.TaskTypeId = TFrameFilterParams::AllId;
+        p.CalendarViewId = aCalendarViewId;
+        return p;
+    }
+
+    // An agenda shown at 1366 x 768, opened on the seed's week and loaded.
+    std::unique_ptr<TFrameCalendarV2> OpenAgenda(int aCalendarViewId = 1) {
+        auto f = std::make_unique<TFrameCalendarV2>(nullptr, TFrameCalendarV2::TCallbacks{});
+        f->resize(1366, 768);
+        f->show();
+        // Every kind of staff in the staff view (the signed-in manager would see managers only).
+        f->ViewModel()->SetStaffEntityFilterTypeEnumBinding(CalendarIds::All, QStringLiteral("Todos"));
+        f->RefreshFrame(WeekParams(aCalendarViewId));
+        EXPECT_TRUE(WaitForTasks(20000));
+        return f;
+    }
+
+    // The demo agenda's appointment of that title whose first start is aStart.
+    static qint64 EventId(const QString& aTitle, TDateTime aStart) {
+        return Scalar(QStringLiteral("SELECT min(\"Id\") FROM \"Event\" WHERE \"Title\" = ? AND \"StartEvent\" = ?"), {aTitle, aStart.Ms()})
+            .toLongLong();
+    }
+    static qint64 EntityId(const QString& aName) {
+        return Scalar(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = ?"), {aName}).toLongLong();
+    }
+    // The key of the item that shows an appointment (its row in the load); -1 when none.
+    static qint64 ItemKeyOf(const TFrameCalendarV2& aAgenda, const TPlannerModel& aModel, qint64 aEventId, TDateTime aStart) {
+        for (const TPlannerItem& item : aModel.Items())
+            if (const TEventView* e = aAgenda.EventOfItem(item); e && e->Id() == aEventId && item.Start == aStart) return item.Key;
+        return -1;
+    }
+    template <typename T>
+    static T* Child(QWidget& aParent, const QString& aName) {
+        return aParent.findChild<T*>(aName);
+    }
+    static void Click(QWidget& aParent, const QString& aName) {
+        auto* b = aParent.findChild<QAbstractButton*>(aName);
+        ASSERT_NE(b, nullptr) << aName.toStdString();
+        b->click();
+    }
+
+    int FClubId = 0;
+    int FCompanyId = 0;
+    QString FDenied;
+};
+
+}  // namespace AgendaTest
