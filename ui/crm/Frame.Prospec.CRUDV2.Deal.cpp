@@ -263,7 +263,8 @@ void TFrameProspecCRUDV2::CreateFrmSendMailing() {
     gplMailing = MakeLayer(QSize(600, 420));
     QWidget* body = gplMailing->Body();
     auto hide = [this] { gplMailing->Close(); };
-    ffrmSendMailing = FParts.SendPanel ? FParts.SendPanel(body, hide, hide, FFrameShortcutCredits) : new TCrmSendPanel(body, hide);
+    ffrmSendMailing = FParts.SendPanel ? FParts.SendPanel(body, hide, hide, FFrameShortcutCredits)
+                                      : MakeSendMailingPanel(body, hide, hide, FFrameShortcutCredits);
     ffrmSendMailing->Widget()->setObjectName(QStringLiteral("ffrmSendMailing"));
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 0, 0);

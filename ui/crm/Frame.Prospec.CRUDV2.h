@@ -179,7 +179,7 @@ public:
     TOverlayPopup* gplTaskXCRUD = nullptr;
     iProspecTaskEditor* ffrmTaskXCRUD = nullptr;
     TOverlayPopup* gplMailing = nullptr;
-    iProspecSendPanel* ffrmSendMailing = nullptr;
+    iSendMailingPanel* ffrmSendMailing = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* aEvent) override;

@@ -46,7 +46,7 @@ QList<TUnbuiltPlace> UnbuiltProspecEditorParts(const TProspecEditorParts& aParts
     missing(bool(aParts.PersonalData), "TFrameEntity", "Ficha de prospect: separador Dados Pessoais");
     missing(bool(aParts.NotesTab), "TFrameNotAccCRUD", "Ficha de prospect: separador Notas");
     missing(bool(aParts.TaskEditor), "TFrameTaskXCRUDV2", "Ficha de prospect: Gestão Comercial > Adicionar contacto");
-    missing(bool(aParts.SendPanel), "TFrameSendMailingV2", "Ficha de prospect: menu > Nova SMS");
+    missing(bool(aParts.SendPanel) || bool(ProgramSendMailingPanelMaker()), "TFrameSendMailingV2", "Ficha de prospect: menu > Nova SMS");
     missing(bool(aParts.RefreshGenericSearch), "RefreshGenericSearch",
             "Ficha de prospect: listas abertas depois de gravar, ganho, perdido ou reabrir");
     return out;
@@ -341,58 +341,6 @@ void TCrmFollowUpEditor::Save() {
             ShowBaseInfoMessage(message.isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : message);
         },
         {}, [this] { setEnabled(true); });
-}
-
-// ---------------------------------------------------------------- sending panel
-
-TCrmSendPanel::TCrmSendPanel(QWidget* aOwner, std::function<void()> aClose)
-    : TfrFrame(aOwner),
-      lblTitle(CrmHeading(QStringLiteral("Nova SMS"), this)),
-      lblRecipients(new QLabel(this)),
-      btnSendMailingClose(new QPushButton(QStringLiteral("Fechar"), this)) {
-    auto* rows = new QVBoxLayout(this);
-    rows->setContentsMargins(20, 12, 20, 12);
-    rows->addWidget(lblTitle);
-    auto* note = new QLabel(QStringLiteral("O envio de mensagens ainda não está disponível nesta versão."), this);
-    note->setWordWrap(true);
-    rows->addWidget(note);
-    rows->addWidget(CrmCaption(QStringLiteral("Destinatários"), this));
-    lblRecipients->setTextFormat(Qt::PlainText);
-    lblRecipients->setWordWrap(true);
-    rows->addWidget(lblRecipients);
-    rows->addStretch(1);
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    buttons->addWidget(btnSendMailingClose);
-    rows->addLayout(buttons);
-    connect(btnSendMailingClose, &QPushButton::clicked, this, [aClose] {
-        if (aClose) aClose();
-    });
-}
-
-void TCrmSendPanel::ConfigFrame(int aMailingType) {
-    FMailingType = aMailingType;
-    lblTitle->setText(aMailingType == 1 ? QStringLiteral("Nova SMS") : QStringLiteral("Nova notificação"));
-}
-
-void TCrmSendPanel::ResetEntityContactList(bool aCheckMarketingPromotionsAuth) {
-    FRecipients.clear();
-    FCheckConsent = aCheckMarketingPromotionsAuth;
-    ShowRecipients();
-}
-
-void TCrmSendPanel::AddEntityContactToList(const TSendRecipient& aRecipient) {
-    if (FCheckConsent && !aRecipient.MarketingPromotionsAuth) return;
-    FRecipients << aRecipient;
-    ShowRecipients();
-}
-
-void TCrmSendPanel::ShowRecipients() {
-    QStringList lines;
-    for (const TSendRecipient& r : FRecipients)
-        lines << QStringLiteral("%1  %2  %3  (comunicações de marketing: %4)")
-                     .arg(r.Code, r.Name, r.Contact, r.MarketingPromotionsAuth ? QStringLiteral("sim") : QStringLiteral("não"));
-    lblRecipients->setText(lines.isEmpty() ? QStringLiteral("Nenhum") : lines.join(QLatin1Char('\n')));
 }
 
 #include "Frame.Prospec.Parts.moc"

@@ -5,13 +5,14 @@
 // a factory of TProspecEditorParts; the main window fills the factories with
 // the real screens. A factory left empty gets the small version here: a
 // personal-data block and a read-only notes list that work against the
-// server, a follow-up editor that saves the task, and a sending panel that
-// says it is not available yet and lists its recipient.
+// server and a follow-up editor that saves the task; the sending panel is
+// the program's (Frame.SendMailing.h).
 //
 // A factory returns the part as an object whose Widget() the editor places;
 // the widget belongs to the owner it was given.
 
 #include "Enum.Helper.Client.h"
+#include "Frame.SendMailing.h"
 #include "Frame.h"
 #include "Screen.Unbuilt.h"
 #include "Sys.TaskRunner.h"
@@ -31,17 +32,6 @@ class QPushButton;
 class TBindSource;
 class TProspec;
 struct TNewFollowUp;
-
-// One recipient of the sending panel.
-struct TSendRecipient {
-    qint64 Id = 0;
-    QString Code;
-    QString Name;
-    QString Contact;
-    bool MarketingPromotionsAuth = false;
-    bool ContactIsCellphone = true;
-    bool ConsentVerified = false;
-};
 
 class iProspecPersonalData {
 public:
@@ -69,17 +59,6 @@ public:
     virtual void RefreshFrame(std::shared_ptr<TNewFollowUp> aTaskX, bool aLockEntityRB, bool aOpenFromProspectCRUD) = 0;
 };
 
-class iProspecSendPanel {
-public:
-    virtual ~iProspecSendPanel() = default;
-    virtual QWidget* Widget() = 0;
-    // 1: SMS, 3: app notification.
-    virtual void ConfigFrame(int aMailingType) = 0;
-    virtual void ResetEntityContactList(bool aCheckMarketingPromotionsAuth) = 0;
-    // Skipped without marketing consent while the list checks it.
-    virtual void AddEntityContactToList(const TSendRecipient& aRecipient) = 0;
-};
-
 struct TProspecEditorParts {
     std::function<iProspecPersonalData*(QWidget* aOwner, iObserver* aObserver)> PersonalData;
     // aCountText: the notes' count for the tab's caption (empty: none).
@@ -87,10 +66,8 @@ struct TProspecEditorParts {
     // aAfterSave: the task was saved; aClose: its close button.
     std::function<iProspecTaskEditor*(QWidget* aOwner, std::function<void()> aAfterSave, std::function<void()> aClose)>
         TaskEditor;
-    // aAfterSend: a sending was made; aClose: its close button; aCredits: open the SMS credits.
-    std::function<iProspecSendPanel*(QWidget* aOwner, std::function<void()> aAfterSend, std::function<void()> aClose,
-                                     std::function<void(int)> aCredits)>
-        SendPanel;
+    // The sending panel (unset: the program's, see Frame.SendMailing.h).
+    TSendMailingPanelMaker SendPanel;
     // The refresh broadcast to every open screen that lists records.
     std::function<void(TSearchType aSearchType, qint64 aId, const QString& aTableName, TSearchUpdateType aUpdateType)>
         RefreshGenericSearch;
@@ -182,26 +159,3 @@ private:
     std::shared_ptr<TNewFollowUp> FTask;
 };
 
-// Where the message-sending panel will open: it names itself, lists the
-// recipient it was given and says that sending is not available yet.
-class TCrmSendPanel : public TfrFrame, public iProspecSendPanel {
-    Q_OBJECT
-public:
-    TCrmSendPanel(QWidget* aOwner, std::function<void()> aClose);
-    QWidget* Widget() override { return this; }
-    void ConfigFrame(int aMailingType) override;
-    void ResetEntityContactList(bool aCheckMarketingPromotionsAuth) override;
-    void AddEntityContactToList(const TSendRecipient& aRecipient) override;
-    const QList<TSendRecipient>& Recipients() const { return FRecipients; }
-    int MailingType() const { return FMailingType; }
-
-    QLabel* const lblTitle;
-    QLabel* const lblRecipients;
-    QPushButton* const btnSendMailingClose;
-
-private:
-    void ShowRecipients();
-    QList<TSendRecipient> FRecipients;
-    bool FCheckConsent = false;
-    int FMailingType = 0;
-};

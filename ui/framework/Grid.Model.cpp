@@ -380,6 +380,8 @@ QVariant TGridTableModel::Value(int aRow, int aField) const {
     return aField < row.size() ? row.at(aField) : QVariant();
 }
 
+QString TGridModel::GroupKey(int aRow, int aField) const { return PlainText(DisplayText(aRow, aField)); }
+
 bool TGridTableModel::SetChecked(int aRow, int aField, bool aChecked) {
     QVariantList& row = FRows[aRow];
     while (row.size() <= aField) row.append(QVariant());
@@ -425,16 +427,16 @@ void TGridGroupModel::Rebuild() {
         FGroups.back().Rows.reserve(std::size_t(total));
         for (int i = 0; i < total; ++i) FGroups.back().Rows.push_back(FSource->SourceRow(i));
     } else {
-        QHash<QString, int> byText;
+        QHash<QString, int> byKey;
         for (int i = 0; i < total; ++i) {
             const int r = FSource->SourceRow(i);
-            const QString text = TGridModel::PlainText(FSource->DisplayText(r, FGroupField));
-            auto it = byText.constFind(text);
+            const QString key = FSource->GroupKey(r, FGroupField);
+            auto it = byKey.constFind(key);
             int g;
-            if (it == byText.constEnd()) {
+            if (it == byKey.constEnd()) {
                 g = int(FGroups.size());
-                byText.insert(text, g);
-                FGroups.push_back(TGroup{text, {}});
+                byKey.insert(key, g);
+                FGroups.push_back(TGroup{TGridModel::PlainText(FSource->DisplayText(r, FGroupField)), {}});
             } else {
                 g = *it;
             }
@@ -442,6 +444,41 @@ void TGridGroupModel::Rebuild() {
         }
     }
     endResetModel();
+}
+
+int TGridGroupModel::CheckField() const {
+    for (int c = 0; c < FSource->ColumnCount(); ++c) {
+        const int f = FSource->FieldOfColumn(c);
+        if (FSource->Field(f).Kind == TGridFieldKind::Check) return f;
+    }
+    return -1;
+}
+
+Qt::CheckState TGridGroupModel::GroupCheckState(int aGroup) const {
+    const int field = CheckField();
+    if (field < 0 || aGroup < 0 || aGroup >= GroupCount()) return Qt::Unchecked;
+    const std::vector<int>& rows = FGroups[std::size_t(aGroup)].Rows;
+    std::size_t checked = 0;
+    for (int r : rows)
+        if (FSource->Value(r, field).toBool()) ++checked;
+    if (checked == 0) return Qt::Unchecked;
+    return checked == rows.size() ? Qt::Checked : Qt::PartiallyChecked;
+}
+
+void TGridGroupModel::SetGroupChecked(int aGroup, bool aChecked) {
+    const int field = CheckField();
+    if (field < 0 || aGroup < 0 || aGroup >= GroupCount()) return;
+    for (int r : FGroups[std::size_t(aGroup)].Rows) FSource->SetChecked(r, field, aChecked);
+    if (FGroupField >= 0) {
+        const QModelIndex group = index(aGroup, 0);
+        emit dataChanged(group, group, {Qt::CheckStateRole});
+        const int children = rowCount(group);
+        if (children > 0)
+            emit dataChanged(index(0, 0, group), index(children - 1, columnCount() - 1, group), {Qt::CheckStateRole});
+    } else if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::CheckStateRole});
+    }
+    emit FSource->CheckChanged();
 }
 
 QString TGridGroupModel::GroupText(int aGroup) const { return FGroups.at(std::size_t(aGroup)).Text; }
@@ -571,6 +608,10 @@ QVariant TGridGroupModel::data(const QModelIndex& aIndex, int aRole) const {
         if (aRole == TGridRole::RowKind) return int(TGridRowKind::Group);
         if (aRole == TGridRole::SourceRow) return -1;
         if (aRole == TGridRole::FieldKind) return int(TGridFieldKind::Text);
+        if (aIndex.column() == 0 && aRole == Qt::CheckStateRole) {
+            if (CheckField() < 0) return QVariant();
+            return GroupCheckState(g);
+        }
         if (aIndex.column() == 0 && (aRole == Qt::DisplayRole || aRole == TGridRole::Export)) {
             QString text = GroupText(g);
             if (FOptions.ShowGroupCount) text += QStringLiteral(" (%1)").arg(GroupRowCount(g));
@@ -587,12 +628,21 @@ QVariant TGridGroupModel::data(const QModelIndex& aIndex, int aRole) const {
 
 bool TGridGroupModel::setData(const QModelIndex& aIndex, const QVariant& aValue, int aRole) {
     if (aRole != Qt::CheckStateRole || !aIndex.isValid() || !checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return false;
+    if (FGroupField >= 0 && aIndex.internalId() == 0) {  // a group's box
+        if (aIndex.column() != 0 || CheckField() < 0) return false;
+        SetGroupChecked(aIndex.row(), aValue.toInt() == Qt::Checked);
+        return true;
+    }
     const int source = data(aIndex, TGridRole::SourceRow).toInt();
     if (source < 0) return false;
     const int field = FSource->FieldOfColumn(aIndex.column());
     if (FSource->Field(field).Kind != TGridFieldKind::Check) return false;
     if (!FSource->SetChecked(source, field, aValue.toInt() == Qt::Checked)) return false;
     emit dataChanged(aIndex, aIndex, {Qt::CheckStateRole});
+    if (aIndex.parent().isValid()) {  // the group's box follows its rows
+        const QModelIndex group = aIndex.parent();
+        emit dataChanged(group, group, {Qt::CheckStateRole});
+    }
     emit FSource->CheckChanged();
     return true;
 }
@@ -601,7 +651,8 @@ Qt::ItemFlags TGridGroupModel::flags(const QModelIndex& aIndex) const {
     if (!aIndex.isValid() || !checkIndex(aIndex, CheckIndexOption::IndexIsValid)) return Qt::NoItemFlags;
     const auto kind = TGridRowKind(data(aIndex, TGridRole::RowKind).toInt());
     if (kind == TGridRowKind::Summary) return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-    if (kind == TGridRowKind::Group) return Qt::ItemIsEnabled;
+    if (kind == TGridRowKind::Group)
+        return aIndex.column() == 0 && CheckField() >= 0 ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsEnabled;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (FSource->Field(FSource->FieldOfColumn(aIndex.column())).Kind == TGridFieldKind::Check) f |= Qt::ItemIsUserCheckable;
     return f;

@@ -93,6 +93,9 @@ public:
     virtual QVariant Value(int aRow, int aField) const = 0;
     // Check-box fields: store the new state; false when the row refuses it.
     virtual bool SetChecked(int aRow, int aField, bool aChecked);
+    // What tells a row's group apart: its text by default. A source whose
+    // groups can share a caption (two staff of one name) answers its id.
+    virtual QString GroupKey(int aRow, int aField) const;
 
     // The text of a value as the grid shows it (markup kept for Html fields).
     QString DisplayText(int aRow, int aField) const;
@@ -198,6 +201,10 @@ struct TGridGroupOptions {
 // group value (in the order the values first appear), its rows under it and,
 // with Summary, a summary row last. Without such a field the rows stay flat
 // and the summary row closes the list. The source is not owned.
+//
+// When the source has a check-box column, each group row carries a check box
+// in its first cell: ticked when every row of the group is, partly when some
+// are; turning it ticks or clears every row of the group in the source.
 class TGridGroupModel : public QAbstractItemModel {
     Q_OBJECT
 public:
@@ -219,6 +226,12 @@ public:
 
     // Built again from the source (after the source was reloaded).
     void Rebuild();
+
+    // The source's first visible check-box field (-1: none, no group boxes).
+    int CheckField() const;
+    Qt::CheckState GroupCheckState(int aGroup) const;
+    // Every row of the group takes the state, in the source.
+    void SetGroupChecked(int aGroup, bool aChecked);
 
     QModelIndex index(int aRow, int aColumn, const QModelIndex& aParent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& aChild) const override;

@@ -131,6 +131,17 @@ public:
 
     QRect TextRect(const QRect& aCell) const { return aCell.adjusted(kPadding, 0, -kPadding, 0); }
 
+    // Where a group row draws its check box: at the start of its first cell.
+    static QRect GroupBoxRect(const QRect& aCell) {
+        return QRect(aCell.left() + kPadding, aCell.center().y() - 7, 16, 16);
+    }
+
+    static QStyle::State StateOfCheck(int aState) {
+        if (aState == Qt::Checked) return QStyle::State_On;
+        if (aState == Qt::PartiallyChecked) return QStyle::State_NoChange;
+        return QStyle::State_Off;
+    }
+
     // Where a markup cell's document sits in its cell.
     QPointF DocumentOrigin(const QRect& aText, const QTextDocument& aDoc, Qt::Alignment aAlign) const {
         const QSizeF size = aDoc.documentLayout()->documentSize();
@@ -166,7 +177,19 @@ public:
         const QFont font = FontOf(option, aIndex);
         const auto kind = TGridFieldKind(aIndex.data(TGridRole::FieldKind).toInt());
         const QVariant check = aIndex.data(Qt::CheckStateRole);
-        if (check.isValid()) {
+        const bool groupRow = TGridRowKind(aIndex.data(TGridRole::RowKind).toInt()) == TGridRowKind::Group;
+        if (check.isValid() && groupRow) {
+            // The group's box before its caption.
+            QStyleOptionButton box;
+            box.state = QStyle::State_Enabled | StateOfCheck(check.toInt());
+            box.rect = GroupBoxRect(option.rect);
+            QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, aPainter, option.widget);
+            const QRect rect = TextRect(option.rect).adjusted(box.rect.right() - option.rect.left(), 0, 0, 0);
+            aPainter->setFont(font);
+            aPainter->setPen(kFont);
+            const QString text = aIndex.data(Qt::DisplayRole).toString();
+            aPainter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));
+        } else if (check.isValid()) {
             QStyleOptionButton box;
             box.state = QStyle::State_Enabled | (check.toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
             const QSize size(16, 16);
@@ -196,6 +219,20 @@ public:
     bool editorEvent(QEvent* aEvent, QAbstractItemModel* aModel, const QStyleOptionViewItem& aOption,
                      const QModelIndex& aIndex) override {
         // A click anywhere in a check-box cell turns it.
+        const bool groupRow = TGridRowKind(aIndex.data(TGridRole::RowKind).toInt()) == TGridRowKind::Group;
+        if (groupRow) {
+            // A group row turns only on its box; elsewhere it opens and closes.
+            if (!(aIndex.flags() & Qt::ItemIsUserCheckable)) return false;
+            if (aEvent->type() != QEvent::MouseButtonRelease && aEvent->type() != QEvent::MouseButtonPress &&
+                aEvent->type() != QEvent::MouseButtonDblClick)
+                return false;
+            const auto* mouse = static_cast<QMouseEvent*>(aEvent);
+            if (mouse->button() != Qt::LeftButton || !GroupBoxRect(aOption.rect).adjusted(-3, -3, 3, 3).contains(mouse->position().toPoint()))
+                return false;
+            if (aEvent->type() != QEvent::MouseButtonRelease) return true;
+            const bool checked = aIndex.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            return aModel->setData(aIndex, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        }
         if (aEvent->type() == QEvent::MouseButtonRelease && (aIndex.flags() & Qt::ItemIsUserCheckable)) {
             const auto* mouse = static_cast<QMouseEvent*>(aEvent);
             if (mouse->button() != Qt::LeftButton || !aOption.rect.contains(mouse->position().toPoint())) return false;

@@ -458,7 +458,7 @@ TEST_F(ProspecEditor, AnSmsGoesToTheProspectWithItsOwnConsent) {
         editor.lbiNewSMSClick();
         ASSERT_NE(editor.gplMailing, nullptr);
         EXPECT_TRUE(editor.gplMailing->IsOpen());
-        auto* panel = dynamic_cast<TCrmSendPanel*>(editor.ffrmSendMailing);
+        auto* panel = dynamic_cast<TSendMailingPanel*>(editor.ffrmSendMailing);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->MailingType(), 1);
         ASSERT_EQ(panel->Recipients().size(), 1) << c.Name;

@@ -293,7 +293,7 @@ TEST_F(ProspecEditorProgram, ThePartsStillMissingAreListedAsUnbuilt) {
     TProspecEditorParts all = program;
     all.NotesTab = [](QWidget*, std::function<void(const QString&)>) -> iProspecNotesTab* { return nullptr; };
     all.TaskEditor = [](QWidget*, std::function<void()>, std::function<void()>) -> iProspecTaskEditor* { return nullptr; };
-    all.SendPanel = [](QWidget*, std::function<void()>, std::function<void()>, std::function<void(int)>) -> iProspecSendPanel* {
+    all.SendPanel = [](QWidget*, std::function<void()>, std::function<void()>, std::function<void(int)>) -> iSendMailingPanel* {
         return nullptr;
     };
     EXPECT_TRUE(UnbuiltProspecEditorParts(all).isEmpty());

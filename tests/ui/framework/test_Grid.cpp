@@ -229,6 +229,66 @@ TEST(GridModel, GroupsWithCountsAndSumsFromTheFieldTags) {
     EXPECT_EQ(merged.index(0, totalColumn).data().toString(), QStringLiteral("15,50"));
 }
 
+TEST(GridModel, AGroupsBoxTicksOrClearsEveryRowOfItsGroupOnly) {
+    TGridTableModel model(SaleFields());
+    model.SetRows(Sales() + QList<QVariantList>{Sale(5, "Duarte", "Lisboa", 1)});
+    TGridGroupModel groups(&model, {QStringLiteral("%d"), QString(), true, true, false});
+    TTester tester(&groups, kGridFatal);
+    int changes = 0;
+    QObject::connect(&model, &TGridModel::CheckChanged, [&changes] { ++changes; });
+    const QModelIndex lisboa = groups.index(0, 0);
+    const QModelIndex porto = groups.index(1, 0);
+    EXPECT_TRUE(groups.flags(lisboa) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(groups.flags(groups.index(0, 2)) & Qt::ItemIsUserCheckable) << "only the group's first cell";
+    EXPECT_EQ(lisboa.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+
+    // One row of three ticked: the group shows it partly ticked.
+    ASSERT_TRUE(groups.setData(groups.index(1, 0, lisboa), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(lisboa.data(Qt::CheckStateRole).toInt(), Qt::PartiallyChecked);
+
+    ASSERT_TRUE(groups.setData(lisboa, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(lisboa.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(porto.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    // The ticks live in the caller's rows: Ana, Carla and Duarte.
+    QList<int> ticked;
+    for (int r = 0; r < model.RowCount(); ++r)
+        if (model.Value(r, 0).toBool()) ticked << r;
+    EXPECT_EQ(ticked, (QList<int>{0, 2, 4}));
+
+    ASSERT_TRUE(groups.setData(lisboa, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(model.CheckedCount(0), 0);
+    EXPECT_EQ(changes, 3);
+
+    // A list without a check-box column has no group boxes.
+    QList<TGridField> fields = SaleFields();
+    fields.removeFirst();
+    TGridTableModel plain(fields);
+    TGridGroupModel plainGroups(&plain, {});
+    plain.SetRows({{QStringLiteral("c"), QStringLiteral("Ana"), QStringLiteral("Lisboa"), 1.0}});
+    EXPECT_FALSE(plainGroups.index(0, 0).data(Qt::CheckStateRole).isValid());
+    EXPECT_FALSE(plainGroups.setData(plainGroups.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+}
+
+// Groups told apart by an id: two staff of one name stay two groups.
+class TStaffRows : public TGridTableModel {
+public:
+    using TGridTableModel::TGridTableModel;
+    QString GroupKey(int aRow, int) const override { return Rows().at(aRow).at(2).toString(); }
+};
+
+TEST(GridModel, GroupsFollowTheSourcesKeyNotTheirCaption) {
+    TStaffRows model({{QStringLiteral("Sel"), QString(), 40, Qt::AlignCenter, TGridFieldKind::Check},
+                      {QStringLiteral("Staff"), QString(), 100, Qt::AlignLeft, TGridFieldKind::Text, true, gftGroup},
+                      {QStringLiteral("StaffId"), QString(), 10, Qt::AlignLeft, TGridFieldKind::Text, false}});
+    model.SetRows({{false, QStringLiteral("Rui"), 7}, {false, QStringLiteral("Rui"), 8}, {false, QStringLiteral("Rui"), 7}});
+    TGridGroupModel groups(&model, {});
+    ASSERT_EQ(groups.GroupCount(), 2);
+    EXPECT_EQ(groups.GroupRowCount(0), 2);
+    groups.SetGroupChecked(1, true);
+    EXPECT_EQ(model.CheckedCount(0), 1);
+    EXPECT_TRUE(model.Value(1, 0).toBool());
+}
+
 TEST(GridModel, AHiddenGroupFieldIsSkippedAndWithoutOneTheTotalsCloseTheList) {
     QList<TGridField> fields = SaleFields();
     fields.insert(0, {QStringLiteral("Hidden"), QString(), 10, Qt::AlignLeft, TGridFieldKind::Text, false, gftGroup});
@@ -315,6 +375,33 @@ TEST(DataGrid, TheHeaderBoxChecksEveryRowThenClearsThem) {
     EXPECT_EQ(model.CheckedCount(0), 0);
     EXPECT_EQ(changes, 2);
     grid.Header()->ToggleAll(2);  // not a check-box column
+    EXPECT_EQ(model.CheckedCount(0), 0);
+}
+
+TEST(DataGrid, AClickOnAGroupRowsBoxTicksTheGroupAndElsewhereDoesNot) {
+    TGridTableModel model(SaleFields());
+    model.SetRows(Sales());
+    TDataGrid grid;
+    grid.resize(800, 400);
+    grid.SetGridModel(&model);
+    grid.SetGrouping({QStringLiteral("%d"), QString(), false, true, true});
+    grid.show();
+    int changes = 0;
+    QObject::connect(&grid, &TDataGrid::CheckChanged, [&changes] { ++changes; });
+    const QModelIndex lisboa = grid.GroupModel()->index(0, 0);
+    const QRect cell = grid.visualRect(lisboa);
+    auto click = [&grid](QPoint aAt) {
+        QMouseEvent press(QEvent::MouseButtonPress, aAt, grid.viewport()->mapToGlobal(aAt), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, aAt, grid.viewport()->mapToGlobal(aAt), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &press);
+        QApplication::sendEvent(grid.viewport(), &release);
+    };
+    click(QPoint(cell.left() + 16, cell.center().y()));
+    EXPECT_EQ(model.CheckedCount(0), 2);
+    EXPECT_EQ(changes, 1);
+    click(QPoint(cell.left() + 200, cell.center().y()));  // the caption
+    EXPECT_EQ(model.CheckedCount(0), 2);
+    click(QPoint(cell.left() + 16, cell.center().y()));
     EXPECT_EQ(model.CheckedCount(0), 0);
 }
 

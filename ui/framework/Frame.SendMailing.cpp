@@ -1,0 +1,96 @@
+#include "Frame.SendMailing.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* SendMailingBoldLabel(const QString& aText, QWidget* aParent, int aPixels) {
+    auto* l = new QLabel(aText, aParent);
+    QFont f = l->font();
+    if (aPixels > 0) f.setPixelSize(aPixels);
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+}  // namespace
+
+TSendMailingPanelMaker& ProgramSendMailingPanelMaker() {
+    static TSendMailingPanelMaker maker;
+    return maker;
+}
+
+iSendMailingPanel* MakeSendMailingPanel(QWidget* aOwner, std::function<void()> aAfterSend, std::function<void()> aClose,
+                                        std::function<void(int)> aCredits) {
+    if (const TSendMailingPanelMaker& maker = ProgramSendMailingPanelMaker())
+        return maker(aOwner, std::move(aAfterSend), std::move(aClose), std::move(aCredits));
+    return new TSendMailingPanel(aOwner, std::move(aClose));
+}
+
+TSendMailingPanel::TSendMailingPanel(QWidget* aOwner, std::function<void()> aClose)
+    : TfrFrame(aOwner),
+      lblTitle(SendMailingBoldLabel(TitleOf(smtSms), this, 20)),
+      lblRecipients(new QLabel(this)),
+      btnSendMailingClose(new QPushButton(QStringLiteral("Fechar"), this)) {
+    setObjectName(QStringLiteral("TSendMailingPanel"));
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblRecipients->setObjectName(QStringLiteral("lblRecipients"));
+    btnSendMailingClose->setObjectName(QStringLiteral("btnSendMailingClose"));
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(20, 12, 20, 12);
+    rows->addWidget(lblTitle);
+    auto* note = new QLabel(QStringLiteral("O envio de mensagens ainda não está disponível nesta versão."), this);
+    note->setWordWrap(true);
+    rows->addWidget(note);
+    rows->addWidget(SendMailingBoldLabel(QStringLiteral("Destinatários"), this, 0));
+    lblRecipients->setTextFormat(Qt::PlainText);
+    lblRecipients->setWordWrap(true);
+    rows->addWidget(lblRecipients);
+    rows->addStretch(1);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    buttons->addWidget(btnSendMailingClose);
+    rows->addLayout(buttons);
+    connect(btnSendMailingClose, &QPushButton::clicked, this, [aClose] {
+        if (aClose) aClose();
+    });
+    ShowRecipients();
+}
+
+QString TSendMailingPanel::TitleOf(int aMailingType) {
+    switch (aMailingType) {
+    case smtSms: return QStringLiteral("Nova SMS");
+    case smtAppNotification: return QStringLiteral("Nova notificação");
+    case smtEmailMarketing: return QStringLiteral("Novo email (marketing)");
+    case smtWhatsApp: return QStringLiteral("Nova mensagem WhatsApp (marketing)");
+    default: return QStringLiteral("Nova mensagem");
+    }
+}
+
+void TSendMailingPanel::ConfigFrame(int aMailingType) {
+    FMailingType = aMailingType;
+    lblTitle->setText(TitleOf(aMailingType));
+}
+
+void TSendMailingPanel::ResetEntityContactList(bool aCheckMarketingPromotionsAuth) {
+    FRecipients.clear();
+    FCheckConsent = aCheckMarketingPromotionsAuth;
+    ShowRecipients();
+}
+
+void TSendMailingPanel::AddEntityContactToList(const TSendRecipient& aRecipient) {
+    if (FCheckConsent && !aRecipient.MarketingPromotionsAuth) return;
+    FRecipients << aRecipient;
+    ShowRecipients();
+}
+
+void TSendMailingPanel::ShowRecipients() {
+    QStringList lines;
+    for (const TSendRecipient& r : FRecipients)
+        lines << QStringLiteral("%1  %2  %3  (comunicações de marketing: %4)")
+                     .arg(r.Code, r.Name, r.Contact, r.MarketingPromotionsAuth ? QStringLiteral("sim") : QStringLiteral("não"));
+    lblRecipients->setText(lines.isEmpty() ? QStringLiteral("Nenhum") : lines.join(QLatin1Char('\n')));
+}

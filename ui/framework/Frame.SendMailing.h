@@ -1,0 +1,81 @@
+#pragma once
+// The message-sending panel, as the screens that send to a set of people
+// (a prospect, the people of ticked tasks, a class's participants) see it.
+// The messaging area installs the real panel through
+// ProgramSendMailingPanelMaker(); until it does, MakeSendMailingPanel()
+// gives the small version here, which names the kind of message, lists the
+// recipients it was given and says that sending is not available yet.
+//
+// The panel's widget belongs to the owner it was given.
+
+#include "Frame.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+// One recipient of the sending panel.
+struct TSendRecipient {
+    qint64 Id = 0;
+    QString Code;
+    QString Name;
+    QString Contact;
+    bool MarketingPromotionsAuth = false;
+    bool ContactIsCellphone = true;
+    bool ConsentVerified = false;
+};
+
+// The kinds of message a panel is configured for.
+enum TSendMailingType : int { smtSms = 1, smtAppNotification = 3, smtEmailMarketing = 6, smtWhatsApp = 7 };
+
+class iSendMailingPanel {
+public:
+    virtual ~iSendMailingPanel() = default;
+    virtual QWidget* Widget() = 0;
+    // A TSendMailingType.
+    virtual void ConfigFrame(int aMailingType) = 0;
+    virtual void ResetEntityContactList(bool aCheckMarketingPromotionsAuth) = 0;
+    // Skipped without marketing consent while the list checks it.
+    virtual void AddEntityContactToList(const TSendRecipient& aRecipient) = 0;
+};
+
+// aAfterSend: a sending was made; aClose: its close button; aCredits: open
+// the SMS credits (with the mailing type).
+using TSendMailingPanelMaker = std::function<iSendMailingPanel*(
+    QWidget* aOwner, std::function<void()> aAfterSend, std::function<void()> aClose, std::function<void(int)> aCredits)>;
+
+// The real panel, installed by the messaging area at start; empty until then.
+TSendMailingPanelMaker& ProgramSendMailingPanelMaker();
+// The installed panel, or the small version.
+iSendMailingPanel* MakeSendMailingPanel(QWidget* aOwner, std::function<void()> aAfterSend, std::function<void()> aClose,
+                                        std::function<void(int)> aCredits = {});
+
+// The small version: names itself, lists its recipients and says that
+// sending is not available yet.
+class TSendMailingPanel : public TfrFrame, public iSendMailingPanel {
+    Q_OBJECT
+public:
+    TSendMailingPanel(QWidget* aOwner, std::function<void()> aClose);
+    QWidget* Widget() override { return this; }
+    void ConfigFrame(int aMailingType) override;
+    void ResetEntityContactList(bool aCheckMarketingPromotionsAuth) override;
+    void AddEntityContactToList(const TSendRecipient& aRecipient) override;
+    const QList<TSendRecipient>& Recipients() const { return FRecipients; }
+    int MailingType() const { return FMailingType; }
+    // The title a mailing type gives the panel.
+    static QString TitleOf(int aMailingType);
+
+    QLabel* const lblTitle;
+    QLabel* const lblRecipients;
+    QPushButton* const btnSendMailingClose;
+
+private:
+    void ShowRecipients();
+    QList<TSendRecipient> FRecipients;
+    bool FCheckConsent = false;
+    int FMailingType = 0;
+};
