@@ -394,11 +394,11 @@ QByteArray Presences(TCallContext& c) {
     TObjectArena arena;
     QList<TDBObject*> rows;
     TServerStore::TQuery q(c.Store,
-                           QStringLiteral("SELECT p.\"Id\", p.\"EntityId\", e.\"Name\", COALESCE(m.\"PhotoId\", 0), COALESCE(ph.\"RecVersion\", 0), "
+                           QStringLiteral("SELECT p.\"Id\", p.\"EntityId\", e.\"Name\", COALESCE(m.\"PhotoId\", 0), 0, "
                                           "p.\"ConfirmedTicket\", p.\"GuestName\", cu.\"CustomCod\", e.\"CellPhone\", "
                                           "e.\"MarketingPromotionsAuth\", e.\"Email\" FROM \"DaiClaP\" p "
                                           "JOIN \"Entity\" e ON e.\"Id\" = p.\"EntityId\" LEFT JOIN \"Member\" m ON m.\"Id\" = p.\"EntityId\" "
-                                          "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = p.\"EntityId\" LEFT JOIN \"Photo\" ph ON ph.\"Id\" = m.\"PhotoId\" "
+                                          "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = p.\"EntityId\" "
                                           "WHERE p.\"DaiClaId\" = ? AND p.\"Canceled\" = 0 ORDER BY e.\"Name\", p.\"GuestName\", p.\"Id\""),
                            {c.Arg(0).Int});
     while (q.Next()) {

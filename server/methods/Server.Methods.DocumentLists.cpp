@@ -10,6 +10,7 @@
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "EnumHelper.h"
 
 #include <QHash>
 #include <QSqlQuery>

@@ -2,6 +2,7 @@
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Enum.Translator.h"
 #include "Frame.MyDialog.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
