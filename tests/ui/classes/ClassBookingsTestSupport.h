@@ -7,6 +7,8 @@
 #include "DataClientStandIn.h"
 
 #include "Frame.MyDialog.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Ui.Widgets.h"
 #include "Frame.h"
 #include "Sys.Connection.h"
 #include "Sys.DateTime.h"

@@ -45,8 +45,9 @@ protected:
         B = Member(1);
         TDBClientClassTicket tickets;
         const TDateTime when = TDateTime::EncodeDateTime(2026, 1, 5, 17, 0);
-        ASSERT_TRUE(tickets.Take2(qint32(A), qint32(Sch), when)->Success());
-        ASSERT_TRUE(tickets.Take2(qint32(B), qint32(Sch), when)->Success());
+        // Forced: a block left by another test does not stop them.
+        ASSERT_TRUE(tickets.TakeBruteForce2(qint32(A), qint32(Sch), when)->Success());
+        ASSERT_TRUE(tickets.TakeBruteForce2(qint32(B), qint32(Sch), when)->Success());
         ASSERT_TRUE(tickets.TakeTicketGuest(qint32(Sch), when, QStringLiteral("Rui"))->Success());
         Daily = Id(QStringLiteral("SELECT \"Id\" FROM \"DaiCla\" WHERE \"SchClasId\" = ?"), {Sch});
         // A confirmed by the member, B by the staff.

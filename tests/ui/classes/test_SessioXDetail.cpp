@@ -163,6 +163,7 @@ TEST_F(SessioXDetail, ShowsTheSessionAndHandsItsActionsToTheOwner) {
     ASSERT_GT(kiosk, 0);
     TFrameSessioXCRUDV2 frame(nullptr);
     frame.resize(700, 600);
+    frame.show();
     auto calls = std::make_shared<TCalls>();
     frame.InitFrame(Recording(calls));
     EXPECT_FALSE(frame.btnOptions->isEnabled()) << "no action before a session is shown";
@@ -210,6 +211,7 @@ TEST_F(SessioXDetail, ShowsTheSessionAndHandsItsActionsToTheOwner) {
 
 TEST_F(SessioXDetail, ACancelledSessionOffersToRemoveTheCancellation) {
     TFrameSessioXCRUDV2 frame(nullptr);
+    frame.show();
     auto calls = std::make_shared<TCalls>();
     frame.InitFrame(Recording(calls));
     const qint64 cancelled = CancelledSession();
@@ -229,6 +231,7 @@ TEST_F(SessioXDetail, RemarksAreSavedAsTypedPercentIncluded) {
     const qint64 kiosk = KioskSession();
     TFrameSessioXCRUDV2 frame(nullptr);
     frame.resize(700, 600);
+    frame.show();
     frame.InitFrame({});
     frame.RefreshFrame(kiosk);
     ASSERT_TRUE(WaitForTasks());
@@ -261,6 +264,7 @@ TEST_F(SessioXDetail, ARefusedRemarkKeepsTheLayerOpenWithTheServersWords) {
     const qint64 kiosk = KioskSession();
     TFrameSessioXCRUDV2 frame(nullptr);
     frame.resize(700, 600);
+    frame.show();
     frame.InitFrame({});
     frame.RefreshFrame(kiosk);
     ASSERT_TRUE(WaitForTasks());
@@ -280,6 +284,7 @@ TEST_F(SessioXDetail, ARefusedRemarkKeepsTheLayerOpenWithTheServersWords) {
 TEST_F(SessioXDetail, WithoutPermission2011NeitherRemarksNorDateOpen) {
     TFrameSessioXCRUDV2 frame(nullptr);
     frame.resize(700, 600);
+    frame.show();
     frame.InitFrame({});
     frame.RefreshFrame(KioskSession());
     ASSERT_TRUE(WaitForTasks());
