@@ -134,7 +134,8 @@ void TFrameSessioXCRUDV2::InitFrame(TSessioXActions aActions) {
     FActions = std::move(aActions);
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     (void)settings;
-    lbiCancellation->setStyleSheet(lbiCancellation->styleSheet() + QStringLiteral("color:#C70039;"));
+    lbiCancellation->setStyleSheet(QStringLiteral("QPushButton { background:white; color:#C70039; border:none; text-align:left; padding:6px 12px; }"
+                                                  "QPushButton:hover { background:#EEF0F3; }"));
     if (!FVMSessioXCRUD) {
         FVMSessioXCRUD = new TViewModelSessioXCRUDV2(this);
         WatchTasks(&FVMSessioXCRUD->Tasks());

@@ -51,7 +51,7 @@ void DailyClassesPictures() {
     TDataGrid::SetPicture(QStringLiteral("addmember"), img);
 }
 
-QFrame* DialogHost(QWidget* aParent, const char* aName, TFrameMyDialog* aDialog) {
+QFrame* DailyClassesDialogHost(QWidget* aParent, const char* aName, TFrameMyDialog* aDialog) {
     auto* host = new QFrame(aParent);
     host->setObjectName(QString::fromLatin1(aName));
     auto* box = new QVBoxLayout(host);
@@ -281,13 +281,13 @@ void TFrameTrainerDailyClassesSearch::BuildOverlays() {
     ffrmTakeBruteForceMyDialog = new TFrameMyDialog(this, TMyDialogType::mdtYesNoDelete, QStringLiteral("Confirmar marcação?"),
                                                     QStringLiteral("Atenção! ..."), QStringLiteral("Sim, confirmar marcação"),
                                                     QStringLiteral("Não, voltar ao formulário"), 160);
-    gplTakeBruteForce = DialogHost(this, "gplTakeBruteForce", ffrmTakeBruteForceMyDialog);
+    gplTakeBruteForce = DailyClassesDialogHost(this, "gplTakeBruteForce", ffrmTakeBruteForceMyDialog);
     ffrmCreateEmptyDaiclaMyDialog = new TFrameMyDialog(
         this, TMyDialogType::mdtYesNoDelete, QStringLiteral("Marcar aula como Não Realizada?"),
         QStringLiteral("Esta opção só serve para que a aula sem reservas apareça no Dashboard > Aulas de Grupo para contabilização de "
                        "ocupação da aula."),
         QStringLiteral("Sim, marcar aula"), QStringLiteral("Não, voltar ao formulário"), 160);
-    gplCreateEmptyDaicla = DialogHost(this, "gplCreateEmptyDaicla", ffrmCreateEmptyDaiclaMyDialog);
+    gplCreateEmptyDaicla = DailyClassesDialogHost(this, "gplCreateEmptyDaicla", ffrmCreateEmptyDaiclaMyDialog);
 
     connect(btnAddMember, &QPushButton::clicked, this, &TFrameTrainerDailyClassesSearch::ShowSelectClient);
     connect(btnAddGuest, &QPushButton::clicked, this, &TFrameTrainerDailyClassesSearch::ShowAddGuest);

@@ -24,7 +24,8 @@ inline QPushButton* MenuEntry(const QString& aText, QWidget* aParent, const char
     auto* b = new QPushButton(aText, aParent);
     b->setObjectName(QString::fromLatin1(aName));
     b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("text-align:left; padding:6px 12px; color:#232B31;"));
+    b->setStyleSheet(QStringLiteral("QPushButton { background:white; color:#232B31; border:none; text-align:left; padding:6px 12px; }"
+                                    "QPushButton:hover { background:#EEF0F3; }"));
     return b;
 }
 

@@ -29,7 +29,7 @@ QList<TGridField> SchClasOfferFields() {
             {QStringLiteral("Studio"), QStringLiteral("Espaço"), 100, left},
             {QStringLiteral("ClassDT"), QStringLiteral("Turma"), 80, left},
             {QStringLiteral("Availability"), QStringLiteral("Vagas"), 60, centre, TGridFieldKind::Integer},
-            {QStringLiteral("AddMember"), QStringLiteral("Inscrever"), 60, centre, TGridFieldKind::Html, true, gftNone, false},
+            {QStringLiteral("AddMember"), QStringLiteral("Inscrever"), 80, centre, TGridFieldKind::Html, true, gftNone, false},
             {QStringLiteral("Id"), QString(), 0, left, TGridFieldKind::Integer, false},
             {QStringLiteral("ClassXDescription"), QString(), 0, left, TGridFieldKind::Text, false}};
 }

@@ -18,21 +18,21 @@ namespace {
 
 using namespace ClassBookingsTest;
 
-const TDateTime kMonday = TDateTime::EncodeDateTime(2026, 1, 5, 18, 0);
+const TDateTime kBookingMonday = TDateTime::EncodeDateTime(2026, 1, 5, 18, 0);
 
-::testing::AssertionResult Accepted(const std::unique_ptr<TSysResponseTest>& r) {
+::testing::AssertionResult BookingAccepted(const std::unique_ptr<TSysResponseTest>& r) {
     if (!r) return ::testing::AssertionFailure() << "no response";
     if (!r->Success()) return ::testing::AssertionFailure() << "refused: " << r->MessageX().toStdString();
     return ::testing::AssertionSuccess();
 }
 
-QString RefusalOf(const std::unique_ptr<TSysResponseTest>& r) {
+QString BookingRefusal(const std::unique_ptr<TSysResponseTest>& r) {
     if (!r) return QStringLiteral("<no response>");
     if (r->Success()) return QStringLiteral("<accepted>");
     return r->MessageX();
 }
 
-std::unique_ptr<TDBList<TId>> IdList(const QList<qint64>& aIds, TObjectArena& aArena) {
+std::unique_ptr<TDBList<TId>> BookingIdList(const QList<qint64>& aIds, TObjectArena& aArena) {
     auto list = std::make_unique<TDBList<TId>>();
     for (qint64 id : aIds) {
         auto* i = aArena.Make<TId>();
@@ -67,7 +67,7 @@ TEST_F(ClassBookingsStandIn, EnrolmentsAreRefusedForInactiveFullAndRepeatedSched
     const qint64 inactive = MakeSchedule({.Enabled = 0});
     const qint64 a = Member(0), b = Member(1);
     TDBClientSchCEnt client;
-    ASSERT_TRUE(Accepted(client.SubscribeScheduleClass(a, full)));
+    ASSERT_TRUE(BookingAccepted(client.SubscribeScheduleClass(a, full)));
     struct TRow {
         const char* Name;
         qint64 Entity, SchClas;
@@ -81,7 +81,7 @@ TEST_F(ClassBookingsStandIn, EnrolmentsAreRefusedForInactiveFullAndRepeatedSched
     };
     for (const TRow& r : rows) {
         SCOPED_TRACE(r.Name);
-        EXPECT_EQ(RefusalOf(client.SubscribeScheduleClass(r.Entity, r.SchClas)), r.Refusal);
+        EXPECT_EQ(BookingRefusal(client.SubscribeScheduleClass(r.Entity, r.SchClas)), r.Refusal);
     }
     // Listed with its class and the class's links, then cancelled once.
     const auto listed = client.GetByEntity(qint32(a), -9999999);
@@ -92,9 +92,9 @@ TEST_F(ClassBookingsStandIn, EnrolmentsAreRefusedForInactiveFullAndRepeatedSched
     ASSERT_NE(found, nullptr);
     ASSERT_NE(found->SchClasId()->ClassXId(), nullptr);
     EXPECT_EQ(found->SchClasId()->ClassXId()->Description(), QStringLiteral("Pilates"));
-    EXPECT_TRUE(Accepted(client.UnsubscribeScheduleClass(a, full)));
-    EXPECT_EQ(RefusalOf(client.UnsubscribeScheduleClass(a, full)), QStringLiteral("O cliente não está inscrito neste horário."));
-    EXPECT_TRUE(Accepted(client.SubscribeScheduleClass(b, full))) << "the place is free again";
+    EXPECT_TRUE(BookingAccepted(client.UnsubscribeScheduleClass(a, full)));
+    EXPECT_EQ(BookingRefusal(client.UnsubscribeScheduleClass(a, full)), QStringLiteral("O cliente não está inscrito neste horário."));
+    EXPECT_TRUE(BookingAccepted(client.SubscribeScheduleClass(b, full))) << "the place is free again";
 }
 
 TEST_F(ClassBookingsStandIn, BookingsAreRefusedForCancelledFullRepeatedAndBlocked) {
@@ -102,37 +102,37 @@ TEST_F(ClassBookingsStandIn, BookingsAreRefusedForCancelledFullRepeatedAndBlocke
     const qint64 a = Member(0), b = Member(1), c = Member(2);
     TDBClientClassTicket tickets;
     EXPECT_EQ(DailyClass(sch), 0);
-    ASSERT_TRUE(Accepted(tickets.Take2(qint32(a), qint32(sch), kMonday)));
+    ASSERT_TRUE(BookingAccepted(tickets.Take2(qint32(a), qint32(sch), kBookingMonday)));
     const qint64 daily = DailyClass(sch);
     ASSERT_GT(daily, 0) << "the first booking makes the daily class";
     EXPECT_EQ(Id(QStringLiteral("SELECT \"Availability\" FROM \"DaiCla\" WHERE \"Id\" = ?"), {daily}), 1) << "the schedule's rules copied";
-    EXPECT_EQ(RefusalOf(tickets.Take2(qint32(a), qint32(sch), kMonday)), QStringLiteral("O cliente já tem marcação nesta aula."));
-    EXPECT_EQ(RefusalOf(tickets.Take2(qint32(b), qint32(sch), kMonday)), QStringLiteral("Aula completa."));
+    EXPECT_EQ(BookingRefusal(tickets.Take2(qint32(a), qint32(sch), kBookingMonday)), QStringLiteral("O cliente já tem marcação nesta aula."));
+    EXPECT_EQ(BookingRefusal(tickets.Take2(qint32(b), qint32(sch), kBookingMonday)), QStringLiteral("Aula completa."));
     // Forced: despite the places, never twice.
-    EXPECT_TRUE(Accepted(tickets.TakeBruteForce2(qint32(b), qint32(sch), kMonday)));
-    EXPECT_EQ(RefusalOf(tickets.TakeBruteForce2(qint32(b), qint32(sch), kMonday)), QStringLiteral("O cliente já tem marcação nesta aula."));
+    EXPECT_TRUE(BookingAccepted(tickets.TakeBruteForce2(qint32(b), qint32(sch), kBookingMonday)));
+    EXPECT_EQ(BookingRefusal(tickets.TakeBruteForce2(qint32(b), qint32(sch), kBookingMonday)), QStringLiteral("O cliente já tem marcação nesta aula."));
     EXPECT_EQ(DailyClass(sch), daily) << "one daily class per schedule and day";
 
     // A block of future bookings refuses the member, a forced booking does not.
     const qint64 other = MakeSchedule({.Places = 5});
     TObjectArena arena;
-    ASSERT_TRUE(Accepted(TDBClientNotSchC().AddNotSchCToMemberList(*IdList({c}, arena))));
-    EXPECT_EQ(RefusalOf(tickets.Take2(qint32(c), qint32(other), kMonday)), QStringLiteral("O cliente tem as reservas bloqueadas."));
-    EXPECT_TRUE(Accepted(tickets.TakeBruteForce2(qint32(c), qint32(other), kMonday)));
+    ASSERT_TRUE(BookingAccepted(TDBClientNotSchC().AddNotSchCToMemberList(*BookingIdList({c}, arena))));
+    EXPECT_EQ(BookingRefusal(tickets.Take2(qint32(c), qint32(other), kBookingMonday)), QStringLiteral("O cliente tem as reservas bloqueadas."));
+    EXPECT_TRUE(BookingAccepted(tickets.TakeBruteForce2(qint32(c), qint32(other), kBookingMonday)));
 
     Exec(QStringLiteral("UPDATE \"DaiCla\" SET \"Canceled\" = 1 WHERE \"Id\" = ?"), {DailyClass(other)});
-    EXPECT_EQ(RefusalOf(tickets.Take2(qint32(a), qint32(other), kMonday)), QStringLiteral("Aula cancelada."));
-    EXPECT_EQ(RefusalOf(tickets.TakeBruteForce2(qint32(a), qint32(other), kMonday)), QStringLiteral("Aula cancelada."));
-    EXPECT_EQ(RefusalOf(tickets.TakeTicketGuest(qint32(other), kMonday, QStringLiteral("Rui"))), QStringLiteral("Aula cancelada."));
+    EXPECT_EQ(BookingRefusal(tickets.Take2(qint32(a), qint32(other), kBookingMonday)), QStringLiteral("Aula cancelada."));
+    EXPECT_EQ(BookingRefusal(tickets.TakeBruteForce2(qint32(a), qint32(other), kBookingMonday)), QStringLiteral("Aula cancelada."));
+    EXPECT_EQ(BookingRefusal(tickets.TakeTicketGuest(qint32(other), kBookingMonday, QStringLiteral("Rui"))), QStringLiteral("Aula cancelada."));
 }
 
 TEST_F(ClassBookingsStandIn, GuestsAreListedUnderTheGuestIdWithTheirNames) {
     const qint64 sch = MakeSchedule({.Places = 3});
     TDBClientClassTicket tickets;
-    EXPECT_EQ(RefusalOf(tickets.TakeTicketGuest(qint32(sch), kMonday, QStringLiteral("  "))), QStringLiteral("Indique o nome do convidado."));
-    ASSERT_TRUE(Accepted(tickets.TakeTicketGuest(qint32(sch), kMonday, QStringLiteral("Rui Convidado"))));
-    ASSERT_TRUE(Accepted(tickets.TakeTicketGuest(qint32(sch), kMonday, QStringLiteral("Ana Convidada"))));
-    ASSERT_TRUE(Accepted(tickets.Take2(qint32(Member(0)), qint32(sch), kMonday)));
+    EXPECT_EQ(BookingRefusal(tickets.TakeTicketGuest(qint32(sch), kBookingMonday, QStringLiteral("  "))), QStringLiteral("Indique o nome do convidado."));
+    ASSERT_TRUE(BookingAccepted(tickets.TakeTicketGuest(qint32(sch), kBookingMonday, QStringLiteral("Rui Convidado"))));
+    ASSERT_TRUE(BookingAccepted(tickets.TakeTicketGuest(qint32(sch), kBookingMonday, QStringLiteral("Ana Convidada"))));
+    ASSERT_TRUE(BookingAccepted(tickets.Take2(qint32(Member(0)), qint32(sch), kBookingMonday)));
     const auto presences = TDBClientDaiClaP().GetPresences(qint32(DailyClass(sch)));
     ASSERT_TRUE(presences);
     QStringList guests;
@@ -146,7 +146,7 @@ TEST_F(ClassBookingsStandIn, GuestsAreListedUnderTheGuestIdWithTheirNames) {
     EXPECT_EQ(members, 1);
     // A block sent for the guests' party blocks nobody.
     TObjectArena arena;
-    EXPECT_FALSE(Accepted(TDBClientNotSchC().AddNotSchCToMemberList(*IdList({-8888888}, arena))));
+    EXPECT_FALSE(BookingAccepted(TDBClientNotSchC().AddNotSchCToMemberList(*BookingIdList({-8888888}, arena))));
 }
 
 TEST_F(ClassBookingsStandIn, ConfirmationsMoveBetweenMemberAndStaffWithinTheTimeLimit) {
@@ -155,25 +155,25 @@ TEST_F(ClassBookingsStandIn, ConfirmationsMoveBetweenMemberAndStaffWithinTheTime
     TDBClientClassTicket tickets;
     // A class of the past: before today's date on the store's clock.
     const TDateTime past = TDateTime::EncodeDateTime(2025, 10, 6, 18, 0);
-    ASSERT_TRUE(Accepted(tickets.Take2(qint32(a), qint32(sch), past)));
-    ASSERT_TRUE(Accepted(tickets.Take2(qint32(b), qint32(sch), past)));
+    ASSERT_TRUE(BookingAccepted(tickets.Take2(qint32(a), qint32(sch), past)));
+    ASSERT_TRUE(BookingAccepted(tickets.Take2(qint32(b), qint32(sch), past)));
     const qint64 ba = Booking(sch, a), bb = Booking(sch, b);
     Exec(QStringLiteral("UPDATE \"DaiClaP\" SET \"ConfirmedTicket\" = 1 WHERE \"Id\" = ?"), {ba});  // the member confirmed
     TObjectArena arena;
-    const auto both = IdList({ba, bb}, arena);
-    EXPECT_EQ(RefusalOf(tickets.ConfirmTicketListByTrainer(*both, 1)),
+    const auto both = BookingIdList({ba, bb}, arena);
+    EXPECT_EQ(BookingRefusal(tickets.ConfirmTicketListByTrainer(*both, 1)),
               QStringLiteral("O tempo máximo para confirmação de presenças foi ultrapassado."));
     EXPECT_EQ(Ticket(ba), 1);
-    ASSERT_TRUE(Accepted(tickets.ConfirmTicketListByTrainer(*both, 0)));
+    ASSERT_TRUE(BookingAccepted(tickets.ConfirmTicketListByTrainer(*both, 0)));
     EXPECT_EQ(Ticket(ba), 3) << "member and staff";
     EXPECT_EQ(Ticket(bb), 2) << "staff";
-    ASSERT_TRUE(Accepted(tickets.CancelConfirmedTicketListByTrainer(*both, 0)));
+    ASSERT_TRUE(BookingAccepted(tickets.CancelConfirmedTicketListByTrainer(*both, 0)));
     EXPECT_EQ(Ticket(ba), 1);
     EXPECT_EQ(Ticket(bb), 0);
 
     // Removing a booking annuls it once.
-    EXPECT_TRUE(Accepted(tickets.CancelBruteForce(qint32(bb))));
-    EXPECT_FALSE(Accepted(tickets.CancelBruteForce(qint32(bb))));
+    EXPECT_TRUE(BookingAccepted(tickets.CancelBruteForce(qint32(bb))));
+    EXPECT_FALSE(BookingAccepted(tickets.CancelBruteForce(qint32(bb))));
     const auto presences = TDBClientDaiClaP().GetPresences(qint32(DailyClass(sch)));
     ASSERT_TRUE(presences);
     EXPECT_EQ(presences->Count(), 1);
@@ -190,14 +190,14 @@ TEST_F(ClassBookingsStandIn, TheDayListsItsClassesWithTheirDailyClassAndCounts) 
             if (v->SchClasId() == aSch) return std::make_tuple(v->DaiClaId(), v->SubscriberCount(), v->ConfirmedCount(), v->Availability());
         return std::nullopt;
     };
-    const auto before = rowOf(sch, kMonday, -9999999);
+    const auto before = rowOf(sch, kBookingMonday, -9999999);
     ASSERT_TRUE(before);
     EXPECT_EQ(std::get<0>(*before), 0) << "no daily class yet";
     EXPECT_EQ(std::get<3>(*before), 12);
-    EXPECT_FALSE(rowOf(tuesday, kMonday, -9999999)) << "another weekday";
-    EXPECT_FALSE(rowOf(sch, kMonday, qint32(Member(0)))) << "another trainer's filter";
-    ASSERT_TRUE(Accepted(TDBClientClassTicket().Take2(qint32(Member(0)), qint32(sch), kMonday)));
-    const auto after = rowOf(sch, kMonday, qint32(Trainer()));
+    EXPECT_FALSE(rowOf(tuesday, kBookingMonday, -9999999)) << "another weekday";
+    EXPECT_FALSE(rowOf(sch, kBookingMonday, qint32(Member(0)))) << "another trainer's filter";
+    ASSERT_TRUE(BookingAccepted(TDBClientClassTicket().Take2(qint32(Member(0)), qint32(sch), kBookingMonday)));
+    const auto after = rowOf(sch, kBookingMonday, qint32(Trainer()));
     ASSERT_TRUE(after);
     EXPECT_GT(std::get<0>(*after), 0);
     EXPECT_EQ(std::get<1>(*after), 1);
@@ -205,15 +205,15 @@ TEST_F(ClassBookingsStandIn, TheDayListsItsClassesWithTheirDailyClassAndCounts) 
 
     // "Não Realizada": the daily class without bookings, once.
     const qint64 empty = MakeSchedule({.Modality = QStringLiteral("Zumba"), .StartHour = 21});
-    ASSERT_TRUE(Accepted(days.CreateEmptyDaiCla(qint32(empty), kMonday)));
+    ASSERT_TRUE(BookingAccepted(days.CreateEmptyDaiCla(qint32(empty), kBookingMonday)));
     EXPECT_GT(DailyClass(empty), 0);
-    EXPECT_FALSE(Accepted(days.CreateEmptyDaiCla(qint32(empty), kMonday)));
+    EXPECT_FALSE(BookingAccepted(days.CreateEmptyDaiCla(qint32(empty), kBookingMonday)));
 }
 
 TEST_F(ClassBookingsStandIn, EachCallNeedsItsPermission) {
     const qint64 sch = MakeSchedule({.Places = 5});
     const qint64 a = Member(0);
-    ASSERT_TRUE(Accepted(TDBClientClassTicket().Take2(qint32(a), qint32(sch), kMonday)));
+    ASSERT_TRUE(BookingAccepted(TDBClientClassTicket().Take2(qint32(a), qint32(sch), kBookingMonday)));
     const qint64 booking = Booking(sch, a);
     const qint64 session = Id(QStringLiteral("SELECT MIN(\"Id\") FROM \"SessioX\""));
     struct TRow {
@@ -222,14 +222,14 @@ TEST_F(ClassBookingsStandIn, EachCallNeedsItsPermission) {
         std::function<void()> Call;
     };
     TObjectArena arena;
-    const auto ids = IdList({booking}, arena);
-    const auto members = IdList({a}, arena);
+    const auto ids = BookingIdList({booking}, arena);
+    const auto members = BookingIdList({a}, arena);
     const TRow rows[] = {
         {"enrol (51)", "#51;", [&] { TDBClientSchCEnt().SubscribeScheduleClass(a, sch); }},
         {"unenrol (51)", "#51;", [&] { TDBClientSchCEnt().UnsubscribeScheduleClass(a, sch); }},
-        {"book (717)", "#717;", [&] { TDBClientClassTicket().Take2(qint32(Member(1)), qint32(sch), kMonday); }},
-        {"forced booking (717)", "#717;", [&] { TDBClientClassTicket().TakeBruteForce2(qint32(Member(1)), qint32(sch), kMonday); }},
-        {"guest (717)", "#717;", [&] { TDBClientClassTicket().TakeTicketGuest(qint32(sch), kMonday, QStringLiteral("X")); }},
+        {"book (717)", "#717;", [&] { TDBClientClassTicket().Take2(qint32(Member(1)), qint32(sch), kBookingMonday); }},
+        {"forced booking (717)", "#717;", [&] { TDBClientClassTicket().TakeBruteForce2(qint32(Member(1)), qint32(sch), kBookingMonday); }},
+        {"guest (717)", "#717;", [&] { TDBClientClassTicket().TakeTicketGuest(qint32(sch), kBookingMonday, QStringLiteral("X")); }},
         {"remove (718)", "#718;", [&] { TDBClientClassTicket().CancelBruteForce(qint32(booking)); }},
         {"no time limit (716)", "#716;", [&] { TDBClientClassTicket().ConfirmTicketListByTrainer(*ids, 0); }},
         {"block (719)", "#719;", [&] { TDBClientNotSchC().AddNotSchCToMemberList(*members); }},
@@ -243,7 +243,7 @@ TEST_F(ClassBookingsStandIn, EachCallNeedsItsPermission) {
     }
     // With the time limit on, 716 is not needed: the limit answers.
     Deny(QStringLiteral("#716;"));
-    EXPECT_EQ(RefusalOf(TDBClientClassTicket().ConfirmTicketListByTrainer(*ids, 1)),
+    EXPECT_EQ(BookingRefusal(TDBClientClassTicket().ConfirmTicketListByTrainer(*ids, 1)),
               QStringLiteral("O tempo máximo para confirmação de presenças foi ultrapassado."));
 }
 
@@ -253,10 +253,10 @@ TEST_F(ClassBookingsStandIn, RemarksKeepEveryCharacterTyped) {
     TDBClientSessioX client;
     for (const QString& text : {QStringLiteral("50% feito"), QStringLiteral("100%%"), QStringLiteral("a+b / c?d#e"), QStringLiteral("çãé ü")}) {
         SCOPED_TRACE(text.toStdString());
-        ASSERT_TRUE(Accepted(client.SetRemarks(qint32(session), TDBClientWktPMbr::PercentEncodeRemarks(text))));
+        ASSERT_TRUE(BookingAccepted(client.SetRemarks(qint32(session), TDBClientWktPMbr::PercentEncodeRemarks(text))));
         EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Remarks\" FROM \"SessioX\" WHERE \"Id\" = ?"), {session}).toString(), text);
     }
-    EXPECT_FALSE(Accepted(client.SetRemarks(qint32(session), TDBClientWktPMbr::PercentEncodeRemarks(QString(61, QLatin1Char('x'))))));
+    EXPECT_FALSE(BookingAccepted(client.SetRemarks(qint32(session), TDBClientWktPMbr::PercentEncodeRemarks(QString(61, QLatin1Char('x'))))));
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ struct TSessioXObjects {
     }
 };
 
-const TDateTime kDone = TDateTime::EncodeDateTime(2026, 1, 3, 10, 5, 9);
+const TDateTime kSessioXDone = TDateTime::EncodeDateTime(2026, 1, 3, 10, 5, 9);
 
 TEST(SessioXDetailTexts, FieldsFollowTheSessionAndItsLinks) {
     struct TRow {
@@ -79,9 +79,9 @@ TEST(SessioXDetailTexts, FieldsFollowTheSessionAndItsLinks) {
         QString Status, Plan, PPState, Period, Trainer, Confirmation, Scheduling;
     };
     const TRow rows[] = {
-        {{"given by a login", 1, true, true, true, kDone, true}, "Sessão Dada", "Pack 10 sessões PT", "Liquidada", "01-01-2026 a 31-01-2026",
+        {{"given by a login", 1, true, true, true, kSessioXDone, true}, "Sessão Dada", "Pack 10 sessões PT", "Liquidada", "01-01-2026 a 31-01-2026",
          "Bruno Treinador", "bruno@03-01-2026 10:05:09", "07-01-2026"},
-        {{"given at the kiosk", 1, true, true, false, kDone, false}, "Sessão Dada", "Pack 10 sessões PT", "Liquidada",
+        {{"given at the kiosk", 1, true, true, false, kSessioXDone, false}, "Sessão Dada", "Pack 10 sessões PT", "Liquidada",
          "01-01-2026 a 31-01-2026", "Bruno Treinador", "Kiosk@03-01-2026 10:05:09", ""},
         {{"a login without a date", 0, true, true, true, TDateTime(), false}, "Por Confirmar", "Pack 10 sessões PT", "Liquidada",
          "01-01-2026 a 31-01-2026", "Bruno Treinador", "bruno", ""},
@@ -114,8 +114,8 @@ TEST(SessioXDetailTexts, MenuEntriesAreThreeIndependentFacts) {
     const TRow rows[] = {
         {{"open", 0, true, true, false, TDateTime(), false}, "Confirmar Sessão", "Agendar Sessão", "Cancelar Sessão", false},
         {{"cancelled", 2, true, true, false, TDateTime(), false}, "Confirmar Sessão", "Agendar Sessão", "Remover Cancelamento", false},
-        {{"confirmed and scheduled", 1, true, true, true, kDone, true}, "Remover Confirmação", "Remover Agendamento", "Cancelar Sessão", true},
-        {{"all three at once", 2, true, true, true, kDone, true}, "Remover Confirmação", "Remover Agendamento", "Remover Cancelamento", true},
+        {{"confirmed and scheduled", 1, true, true, true, kSessioXDone, true}, "Remover Confirmação", "Remover Agendamento", "Cancelar Sessão", true},
+        {{"all three at once", 2, true, true, true, kSessioXDone, true}, "Remover Confirmação", "Remover Agendamento", "Remover Cancelamento", true},
     };
     for (const TRow& r : rows) {
         SCOPED_TRACE(r.Case.Name);
