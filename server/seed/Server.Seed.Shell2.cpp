@@ -1,6 +1,6 @@
 // The settings of the other programs of the family, one section each, with
 // values a user may change and values only support sees, and the company's
-// three occupancy levels of classes.
+// five occupancy levels of classes (0 very high .. 4 very low, tiling 0 to 100).
 
 #include "DB.Schema.h"
 #include "Server.Seed.h"
@@ -40,11 +40,11 @@ VANTOR_SERVER_SEED(Shell2) {
     const struct {
         int Occupation;
         double Start, End;
-    } levels[] = {{1, 80, 100}, {2, 40, 80}, {3, 0, 40}};
+    } levels[] = {{0, 80, 100}, {1, 60, 80}, {2, 40, 60}, {3, 20, 40}, {4, 0, 20}};
     qint64 id = 0;
     for (const auto& l : levels) {
         auto* o = arena.Make<TOccupat>();
-        o->SetId(++id);  // the levels have no key sequence: three fixed rows
+        o->SetId(++id);  // the levels have no key sequence: five fixed rows
         o->SetOccupationId(l.Occupation);
         o->SetStartOccupationPerc(l.Start);
         o->SetEndOccupationPerc(l.End);

@@ -54,29 +54,30 @@ TEST_F(ShellLocalSettings, LevelsListLowFirstAndSaveOnlyWhatFits) {
     view.FormShow();
     ASSERT_TRUE(ShellTest::Settle());
     EXPECT_TRUE(view.lbClub()->isHidden());
-    ASSERT_EQ(view.lbOccupat()->count(), 3);
-    EXPECT_TRUE(view.lbOccupat()->item(0)->text().startsWith(QStringLiteral("Ocupação baixa")));
-    EXPECT_TRUE(view.lbOccupat()->item(2)->text().startsWith(QStringLiteral("Ocupação alta")));
+    // Five levels, very low first; this window names the middle three.
+    ASSERT_EQ(view.lbOccupat()->count(), 5);
+    EXPECT_TRUE(view.lbOccupat()->item(1)->text().startsWith(QStringLiteral("Ocupação baixa")));
+    EXPECT_TRUE(view.lbOccupat()->item(3)->text().startsWith(QStringLiteral("Ocupação alta")));
 
     // Bounds that do not fit: the message, the popup keeps them, nothing saved.
-    view.OccupatItemClick(0);
+    view.OccupatItemClick(1);
     ASSERT_TRUE(view.IsOccupatEditOpen());
-    const double before = view.ViewModel()->OccupatList().at(0).End;
+    const double before = view.ViewModel()->OccupatList().at(1).End;
     view.edtStart()->setValue(30);
     view.edtEnd()->setValue(20);
     view.btnConfirmOccupatClick();
     ASSERT_TRUE(ShellTest::Settle());
     EXPECT_FALSE(view.LastError().isEmpty());
     EXPECT_TRUE(view.IsOccupatEditOpen());
-    EXPECT_DOUBLE_EQ(view.ViewModel()->OccupatList().at(0).End, before);
+    EXPECT_DOUBLE_EQ(view.ViewModel()->OccupatList().at(1).End, before);
 
-    view.edtStart()->setValue(0.125);
+    view.edtStart()->setValue(20.125);
     view.edtEnd()->setValue(39.375);
     view.btnConfirmOccupatClick();
     ASSERT_TRUE(ShellTest::Settle());
     EXPECT_FALSE(view.IsOccupatEditOpen());
-    EXPECT_DOUBLE_EQ(view.ViewModel()->OccupatList().at(0).Start, 0.12);
-    EXPECT_DOUBLE_EQ(view.ViewModel()->OccupatList().at(0).End, 39.38);
+    EXPECT_DOUBLE_EQ(view.ViewModel()->OccupatList().at(1).Start, 20.12);
+    EXPECT_DOUBLE_EQ(view.ViewModel()->OccupatList().at(1).End, 39.38);
 }
 
 TEST_F(ShellLocalSettings, TheClubsShowWhenTheAccountHasSeveral) {
