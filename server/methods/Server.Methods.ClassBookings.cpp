@@ -8,6 +8,7 @@
 // them with the entity id -8888888 and their name.
 
 #include "Server.AreaKit.h"
+#include "Server.ClassCalendar.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
 
@@ -15,6 +16,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 using namespace ServerKit;
@@ -35,8 +37,6 @@ enum TTicket : qint64 { kNotConfirmed = 0, kByMember = 1, kByStaff = 2, kByMembe
 
 qint64 BookingDayStart(TDateTime aDate) { return aDate.Ms() / TDateTime::MsPerDay * TDateTime::MsPerDay; }
 qint64 BookingTimeOfDay(TDateTime aDate) { return aDate.Ms() - BookingDayStart(aDate); }
-// 1 Sunday .. 7 Saturday.
-int BookingWeekDay(TDateTime aDate) { return aDate.Date().dayOfWeek() % 7 + 1; }
 
 // ---------------------------------------------------------------- daily classes
 
@@ -89,16 +89,16 @@ struct TBookingClass {
 };
 
 // The daily class a booking goes to: made when missing; a refusal when the
-// schedule does not exist or the class is cancelled.
+// schedule does not exist, gives no class that day or the class is cancelled.
 TBookingClass BookingClassOf(TServerStore& aStore, qint64 aSchClasId, TDateTime aDate) {
     TObjectArena arena;
     TSchClas* sch = LoadAs<TSchClas>(aStore, aSchClasId, arena);
     if (!sch) return {0, S("O horário não existe.")};
     if (aDate.Ms() <= 0) return {0, S("Data da aula inválida.")};
-    qint64 id = DailyClassOf(aStore, aSchClasId, aDate);
-    if (id == 0) id = MakeDailyClass(aStore, *sch, aDate, arena);
-    const qint64 canceled = FirstKey(aStore, QStringLiteral("SELECT \"Canceled\" FROM \"DaiCla\" WHERE \"Id\" = ?"), {id});
-    if (canceled != 0) return {id, S("Aula cancelada.")};
+    const std::optional<ClassCalendar::TClass> cls = ClassCalendar::ClassOn(aStore, aSchClasId, aDate.Date());
+    if (!cls) return {0, S("Não existe aula deste horário neste dia.")};
+    if (cls->Cancelled) return {cls->DaiClaId, S("Aula cancelada.")};
+    const qint64 id = cls->DaiClaId > 0 ? cls->DaiClaId : MakeDailyClass(aStore, *sch, aDate, arena);
     return {id, QString()};
 }
 
@@ -252,57 +252,61 @@ QByteArray DailyClassesByTrainer(TCallContext& c) {
     const qint64 trainer = c.Arg(2).Int;
     const qint64 classTp = c.Arg(3).Int;
     const qint64 day = BookingDayStart(date);
-    // One query: the day's schedules of the season, the daily class when one
-    // exists, its bookings and confirmed presences.
-    QString sql = QStringLiteral(
-        "SELECT s.\"Id\", COALESCE(d.\"Id\", 0), s.\"ClassStart\", s.\"ClassEnd\", x.\"Description\", x.\"DisplayColor\", "
-        "COALESCE(d.\"Availability\", s.\"Availability\"), s.\"TrainerId\", te.\"Name\", st.\"Description\", "
-        "(SELECT COUNT(*) FROM \"DaiClaP\" p WHERE p.\"DaiClaId\" = d.\"Id\" AND p.\"Canceled\" = 0), "
-        "(SELECT COUNT(*) FROM \"DaiClaP\" p WHERE p.\"DaiClaId\" = d.\"Id\" AND p.\"Canceled\" = 0 AND p.\"ConfirmedTicket\" IN (2, 3)), "
-        "s.\"OnlineLink\", x.\"ClassTpId\", s.\"Advance\", s.\"AdvanceNeedConfirm\", s.\"AdvancePriority\", s.\"ToleranceStart\" "
-        "FROM \"SchClas\" s JOIN \"ClassX\" x ON x.\"Id\" = s.\"ClassXId\" JOIN \"Season\" se ON se.\"Id\" = s.\"SeasonId\" "
-        "LEFT JOIN \"Entity\" te ON te.\"Id\" = s.\"TrainerId\" LEFT JOIN \"Studio\" st ON st.\"Id\" = s.\"StudioId\" "
-        "LEFT JOIN \"DaiCla\" d ON d.\"Id\" = (SELECT MIN(d2.\"Id\") FROM \"DaiCla\" d2 WHERE d2.\"SchClasId\" = s.\"Id\" "
-        "AND d2.\"ClassStart\" >= ? AND d2.\"ClassStart\" < ?) "
-        "WHERE s.\"DayWkId\" = ? AND s.\"Enabled\" <> 0 AND se.\"SeasonStart\" < ? AND se.\"SeasonEnd\" >= ?");
-    QVariantList values{day, day + TDateTime::MsPerDay, BookingWeekDay(date), day + TDateTime::MsPerDay, day};
-    if (club != kAll && club > 0) {
-        sql += QStringLiteral(" AND s.\"ClubId\" = ?");
-        values << club;
+    ClassCalendar::TQuery query;
+    query.ClubId = club > 0 ? club : ClassCalendar::kEveryClub;
+    query.From = query.To = date.Date();
+    query.TrainerId = trainer > 0 ? trainer : 0;
+    const QList<ClassCalendar::TClass> classes = ClassCalendar::Classes(c.Store, query);
+
+    // What the rows show, read once for the whole day.
+    struct TModality {
+        QString Description, Color;
+        qint64 ClassTpId = 0;
+    };
+    QHash<qint64, TModality> modalities;
+    {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"Id\", \"Description\", \"DisplayColor\", \"ClassTpId\" FROM \"ClassX\""));
+        while (q.Next()) modalities.insert(q.Int(0), {q.Value(1).toString(), q.Value(2).toString(), q.Int(3)});
     }
-    if (trainer != kAll && trainer > 0) {
-        sql += QStringLiteral(" AND s.\"TrainerId\" = ?");
-        values << trainer;
+    QHash<qint64, QString> studios, trainers;
+    {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"Id\", \"Description\" FROM \"Studio\""));
+        while (q.Next()) studios.insert(q.Int(0), q.Value(1).toString());
     }
-    if (classTp != kAll && classTp > 0) {
-        sql += QStringLiteral(" AND x.\"ClassTpId\" = ?");
-        values << classTp;
+    {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT e.\"Id\", e.\"Name\" FROM \"Trainer\" t JOIN \"Entity\" e ON e.\"Id\" = t.\"Id\""));
+        while (q.Next()) trainers.insert(q.Int(0), q.Value(1).toString());
     }
-    sql += QStringLiteral(" ORDER BY s.\"ClassStart\" % 86400000, x.\"Description\", s.\"Id\"");
+    QHash<qint64, QPair<qint64, qint64>> counts;  // daily class: bookings, confirmed by staff
+    {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT p.\"DaiClaId\", COUNT(*), SUM(CASE WHEN p.\"ConfirmedTicket\" IN (2, 3) THEN 1 ELSE 0 END) "
+                                                      "FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" "
+                                                      "WHERE d.\"ClassStart\" >= ? AND d.\"ClassStart\" < ? AND p.\"Canceled\" = 0 "
+                                                      "GROUP BY p.\"DaiClaId\""),
+                               {day, day + TDateTime::MsPerDay});
+        while (q.Next()) counts.insert(q.Int(0), {q.Int(1), q.Int(2)});
+    }
     TObjectArena arena;
     QList<TDBObject*> rows;
-    TServerStore::TQuery q(c.Store, sql, values);
-    while (q.Next()) {
+    for (const ClassCalendar::TClass& k : classes) {
+        const TModality m = modalities.value(k.ClassXId);
+        if (classTp != kAll && classTp > 0 && m.ClassTpId != classTp) continue;
         auto* v = arena.Make<TSchClaView>();
-        v->SetId(q.Int(0));
-        v->SetSchClasId(q.Int(0));
-        v->SetDaiClaId(q.Int(1));
-        v->SetClassStart(TDateTime::FromMs(day + q.Int(2) % TDateTime::MsPerDay));
-        v->SetClassEnd(TDateTime::FromMs(day + q.Int(3) % TDateTime::MsPerDay));
-        v->SetClassXDescription(q.Value(4).toString());
-        v->SetClassXDisplayColor(q.Value(5).toString());
-        v->SetAvailability(qint32(q.Int(6)));
-        v->SetTrainerId(q.Int(7));
-        v->SetTrainerName(q.Value(8).toString());
-        v->SetStudio(q.Value(9).toString());
-        v->SetSubscriberCount(q.Int(10));
-        v->SetConfirmedCount(q.Int(11));
-        v->SetOnlineLink(q.Int(12) != 0);
-        v->SetClassTpId(q.Int(13));
-        v->SetAdvance(qint32(q.Int(14)));
-        v->SetAdvanceNeedConfirm(qint32(q.Int(15)));
-        v->SetAdvancePriority(qint32(q.Int(16)));
-        v->SetToleranceStart(qint32(q.Int(17)));
+        v->SetId(k.SchClasId);
+        v->SetSchClasId(k.SchClasId);
+        v->SetDaiClaId(k.DaiClaId);
+        v->SetClassStart(k.Start);
+        v->SetClassEnd(k.End);
+        v->SetClassXDescription(m.Description);
+        v->SetClassXDisplayColor(m.Color);
+        v->SetAvailability(k.Availability);
+        v->SetTrainerId(k.TrainerId);
+        v->SetTrainerName(trainers.value(k.TrainerId));
+        v->SetStudio(studios.value(k.StudioId));
+        const QPair<qint64, qint64> n = counts.value(k.DaiClaId);
+        v->SetSubscriberCount(n.first);
+        v->SetConfirmedCount(n.second);
+        v->SetClassTpId(m.ClassTpId);
         rows << v;
     }
     return JsonOfList(rows);
@@ -315,7 +319,9 @@ QByteArray CreateEmptyDaiCla(TCallContext& c) {
     TSchClas* sch = LoadAs<TSchClas>(c.Store, schId, arena);
     if (!sch) return Refused(S("O horário não existe."));
     if (date.Ms() <= 0) return Refused(S("Data da aula inválida."));
-    if (DailyClassOf(c.Store, schId, date) != 0) return Refused(S("A aula deste dia já existe."));
+    const std::optional<ClassCalendar::TClass> cls = ClassCalendar::ClassOn(c.Store, schId, date.Date());
+    if (!cls) return Refused(S("Não existe aula deste horário neste dia."));
+    if (cls->DaiClaId > 0 || DailyClassOf(c.Store, schId, date) != 0) return Refused(S("A aula deste dia já existe."));
     const qint64 id = MakeDailyClass(c.Store, *sch, date, arena);
     return ResponseRecord(true, TSysCRUDOperation::PInserted, id);
 }
@@ -404,7 +410,8 @@ QByteArray Presences(TCallContext& c) {
     while (q.Next()) {
         auto* v = arena.Make<TDaiClaPView>();
         v->SetId(q.Int(0));
-        const bool isGuest = guest != 0 && q.Int(1) == guest;
+        // A guest's booking: on the guests' party, or any booking that names a guest.
+        const bool isGuest = (guest != 0 && q.Int(1) == guest) || !q.Value(6).toString().isEmpty();
         v->SetEntityId(isGuest ? kGuestViewId : q.Int(1));
         v->SetName(q.Value(2).toString());
         v->SetPhotoId(q.Int(3));

@@ -6,6 +6,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Grid.View.h"
+#include "SchCEntDecor.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Sys.WidgetLogic.h"
@@ -222,24 +223,11 @@ QString TViewModelSchCEntSearch::ModalityColorText(const TSchClas* aClass) {
     return TColorText::ColorToText(QRgb(TSysVarSettingsVantor::GetColor(letters)));
 }
 
-TSchCEntRow TViewModelSchCEntSearch::RowOf(const TSchCEnt* aSchCEnt) {
-    TSchCEntRow r;
-    const TSchClas* c = aSchCEnt ? aSchCEnt->SchClasId() : nullptr;
-    if (!c) return r;
-    r.SchClasId = c->Id();
-    const TClassX* m = c->ClassXId();
-    const QString trainer = c->TrainerId() ? TSysMisc::GetFirstLastName(c->TrainerId()->Name()) : QString();
-    r.Title = m ? m->Description() + QStringLiteral(" - ") + trainer : trainer;
-    if (c->Enabled() == 0) r.Title = QStringLiteral("(INATIVO) ") + r.Title;
-    r.Group = c->SeasonId() ? c->SeasonId()->Description() : QString();
-    static const char* const shortDays[] = {"", "dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
-    const QString day = c->DayWkId() >= 1 && c->DayWkId() <= 7 ? QString::fromUtf8(shortDays[c->DayWkId()]) : QString();
-    const QString times = ClassTime(c);
-    const QString group = c->ClassDtId() ? c->ClassDtId()->ShortDesc().ValueOrDefault() : QString();
-    r.Detail = (group.isEmpty() ? QStringLiteral("%1 | %2").arg(day, times) : QStringLiteral("%1 | %2 | %3").arg(group, day, times)).toUpper();
-    const std::optional<QRgb> rgb = TColorText::TextToColor(ModalityColorText(c));
-    r.Color = rgb ? QColor::fromRgba(*rgb) : QColor(ModalityColorText(c));
-    return r;
+TSchCEntRow TViewModelSchCEntSearch::RowOf(TSchCEnt* aSchCEnt) {
+    if (!aSchCEnt) return {};
+    // The texts are the shared enrolment wrapper's.
+    const TSchCEntDecor d(aSchCEnt, nullptr);
+    return {d.SchCEntGroupHeader(), d.SchCEntTitleWithActive(), d.SchCEntDetail(), d.SchCEntClassXDisplayColor(), d.SchClasId()};
 }
 
 QString TViewModelSchCEntSearch::AddMemberLink(qint64 aId) { return QStringLiteral("<a href=\"%1\"><IMG src=\"addmember\"></a>").arg(aId); }

@@ -101,7 +101,7 @@ public:
     static QString ModalityColorText(const TSchClas* aClass);
     static QString AddMemberLink(qint64 aId);
     // The enrolment list's row of an enrolment (its class's texts).
-    static TSchCEntRow RowOf(const TSchCEnt* aSchCEnt);
+    static TSchCEntRow RowOf(TSchCEnt* aSchCEnt);
 
 private:
     void Apply(const struct TSchCEntLoaded& aLoaded);

@@ -55,6 +55,13 @@ protected:
     }
     static qint64 DemoClub() { return TSysVarSettingsVantor::GetInstance().ClubId(); }
 
+    // The season holding the seed's day, as the enrolments tab picks it.
+    static QString CurrentSeasonSql() {
+        return QStringLiteral("SELECT \"Id\" FROM \"Season\" WHERE \"SeasonStart\" <= ? AND \"SeasonEnd\" >= ? "
+                              "ORDER BY \"SeasonStart\", \"Description\", \"Id\" LIMIT 1");
+    }
+    static qint64 CurrentSeason() { return Id(CurrentSeasonSql(), {TDateTime::FromDate(2026, 1, 5).Ms(), TDateTime::FromDate(2026, 1, 5).Ms()}); }
+
     struct TSchedule {
         QString Modality = QStringLiteral("Pilates");
         QString Color;            // empty: the colour of its initials
@@ -75,7 +82,7 @@ protected:
             st.Begin();
             TObjectArena arena;
             const TDateTime now = st.Now();
-            qint64 season = FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"Season\" WHERE \"Description\" = 'Época de teste'"));
+            qint64 season = FirstKey(st, CurrentSeasonSql(), {TDateTime::FromDate(2026, 1, 5).Ms(), TDateTime::FromDate(2026, 1, 5).Ms()});
             if (!season) {
                 auto* se = arena.Make<TSeason>();
                 se->SetDescription(QStringLiteral("Época de teste"));
@@ -144,7 +151,9 @@ inline bool ClickGridLink(TDataGrid& aGrid, int aSourceRow, const QString& aFiel
     if (!model) return false;
     const int column = model->ColumnOfField(model->FieldIndex(aField));
     aGrid.SelectSourceRow(aSourceRow);
-    const QRect cell = aGrid.visualRect(aGrid.IndexOfSourceRow(aSourceRow, column));
+    const QModelIndex index = aGrid.IndexOfSourceRow(aSourceRow, column);
+    aGrid.scrollTo(index);
+    const QRect cell = aGrid.visualRect(index);
     for (int x = cell.left(); x <= cell.right(); ++x) {
         const QPoint at(x, cell.center().y());
         if (aGrid.LinkAt(at).isEmpty()) continue;

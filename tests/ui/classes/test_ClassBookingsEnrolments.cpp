@@ -142,6 +142,30 @@ protected:
         EXPECT_TRUE(WaitForTasks());
         return dynamic_cast<TFrameSchCEntSearch*>(e->SubFrame(TFrameMemberCRUD::sfSchCEnt));
     }
+    // A member of the test's own, without enrolments (the demo's are enrolled).
+    static qint64 NewMember(const QString& aName, const QString& aCode) {
+        qint64 id = 0;
+        RunOnServer([&](TVantorService& s) {
+            TServerStore& st = s.Store();
+            st.Begin();
+            TObjectArena arena;
+            const qint64 modelId = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 1"));
+            auto* model = ServerKit::LoadAs<TMember>(st, modelId, arena);
+            auto* m = arena.Make<TMember>();
+            m->SetName(aName);
+            m->SetEntityTypeId(model->EntityTypeId());
+            m->SetEntityCreatedDate(model->EntityCreatedDate());
+            m->SetClubId(model->ClubId());
+            m->SetPayTermId(model->PayTermId());
+            m->SetPayMechId(model->PayMechId());
+            m->SetCountryId(model->CountryId());
+            m->SetCustomCod(aCode);
+            m->SetMemberStatusId(1);
+            id = st.Save(m);
+            st.Commit();
+        });
+        return id;
+    }
     static int RowOf(TFrameSchCEntSearch& f, qint64 aSchClasId) {
         auto* m = f.ViewModel()->adsData();
         for (int r = 0; r < m->RowCount(); ++r)
@@ -157,13 +181,13 @@ protected:
 TEST_F(EnrolmentsTab, AMemberIsEnrolledFromTheEditorThenTheEnrolmentIsCancelled) {
     TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); });
     const qint64 sch = MakeSchedule({.Modality = QStringLiteral("Hidroginástica"), .DayWkId = 4, .StartHour = 16, .Places = 3});
-    const qint64 member = Member(3);
+    const qint64 member = NewMember(QStringLiteral("Teresa Inscrita"), QStringLiteral("ENR001"));
     TFrameSchCEntSearch* tab = Tab(member);
     ASSERT_NE(tab, nullptr) << "the program fills the editor's Turmas slot";
     QAbstractItemModelTester tester(tab->ViewModel()->adsData(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(tab->ViewModel()->Filter(TEnrolVM::fkSeason).Id,
-              Id(QStringLiteral("SELECT \"Id\" FROM \"Season\" WHERE \"Description\" = 'Época de teste'")))
-        << "the season of today";
+    const qint64 season = CurrentSeason();
+    const QString seasonName = Scalar(QStringLiteral("SELECT \"Description\" FROM \"Season\" WHERE \"Id\" = ?"), {season}).toString();
+    EXPECT_EQ(tab->ViewModel()->Filter(TEnrolVM::fkSeason).Id, season) << "the season of today";
     EXPECT_TRUE(tab->lblTitle->text().startsWith(QStringLiteral("Lista de Aulas/Turmas - Época: ")));
     const int row = RowOf(*tab, sch);
     ASSERT_GE(row, 0);
@@ -176,9 +200,9 @@ TEST_F(EnrolmentsTab, AMemberIsEnrolledFromTheEditorThenTheEnrolmentIsCancelled)
     ASSERT_EQ(tab->ViewModel()->SchCEntCount(), 1);
     const TSchCEntRow& listed = tab->ViewModel()->SchCEntRows().front();
     EXPECT_EQ(listed.SchClasId, sch);
-    EXPECT_EQ(listed.Group, QStringLiteral("Época de teste"));
+    EXPECT_EQ(listed.Group, seasonName);
     EXPECT_TRUE(listed.Title.startsWith(QStringLiteral("Hidroginástica - ")));
-    EXPECT_EQ(tab->lbSchCEnt->item(0)->text(), QStringLiteral("Época de teste")) << "grouped under its season";
+    EXPECT_EQ(tab->lbSchCEnt->item(0)->text(), seasonName) << "grouped under its season";
     tab->AutoHideDialog();
 
     // A second enrolment in the same class is refused with the server's words.
@@ -208,8 +232,9 @@ TEST_F(EnrolmentsTab, AMemberIsEnrolledFromTheEditorThenTheEnrolmentIsCancelled)
 }
 
 TEST_F(EnrolmentsTab, WithoutTheClubOrTheEditRightNothingIsSent) {
+    TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); });
     const qint64 sch = MakeSchedule({.Modality = QStringLiteral("Hidroginástica"), .DayWkId = 5, .StartHour = 8});
-    const qint64 member = Member(4);
+    const qint64 member = NewMember(QStringLiteral("Tomás Sem Direitos"), QStringLiteral("ENR002"));
     TFrameSchCEntSearch* tab = Tab(member);
     ASSERT_NE(tab, nullptr);
     tab->SetPermissionOnClub(false);
