@@ -130,7 +130,7 @@ void TFrameSchCEntSearch::InitFrame() {
     header->setStyleSheet(QStringLiteral("background:#D3D4D9;"));
     auto* headerRow = new QHBoxLayout(header);
     headerRow->addWidget(Heading(QStringLiteral("Filtros"), header, 15), 1);
-    btnCloseFilter = new QPushButton(QStringLiteral("✕"), header);
+    btnCloseFilter = new QPushButton(QStringLiteral("×"), header);
     btnCloseFilter->setObjectName(QStringLiteral("btnCloseFilter"));
     btnCloseFilter->setFlat(true);
     btnCloseFilter->setFixedWidth(32);
@@ -174,6 +174,8 @@ void TFrameSchCEntSearch::InitFrame() {
     for (QPushButton* b : {btnPresential, btnOnline}) {
         b->setCheckable(true);
         b->setChecked(true);
+        b->setStyleSheet(QStringLiteral("QPushButton { background:#E5E7EB; color:#232B31; border:none; padding:6px; }"
+                                        "QPushButton:checked { background:#232B31; color:white; }"));
         body->addWidget(b);
     }
     body->addStretch(1);
@@ -271,7 +273,7 @@ void TFrameSchCEntSearch::FillEnrolments() {
         texts->addWidget(title);
         texts->addWidget(detail);
         line->addLayout(texts, 1);
-        auto* remove = new QPushButton(QStringLiteral("✕"), row);
+        auto* remove = new QPushButton(QStringLiteral("×"), row);
         remove->setObjectName(QStringLiteral("rcremovestyle"));
         remove->setFlat(true);
         remove->setFixedWidth(28);

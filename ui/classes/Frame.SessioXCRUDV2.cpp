@@ -62,9 +62,9 @@ TFrameSessioXCRUDV2::TFrameSessioXCRUDV2(QWidget* aOwner) : TfrFrame(aOwner), FV
     edtConfirmation->setObjectName(QStringLiteral("edtConfirmationDesc"));
     edtConfirmation->setReadOnly(true);
     confirmationRow->addWidget(edtConfirmation, 1);
-    btnEditDoneDate = new QPushButton(QStringLiteral("✎"), confirmation);
+    btnEditDoneDate = new QPushButton(QStringLiteral("Editar"), confirmation);
     btnEditDoneDate->setObjectName(QStringLiteral("btnEditDoneDate"));
-    btnEditDoneDate->setFixedWidth(32);
+    btnEditDoneDate->setFixedWidth(64);
     btnEditDoneDate->hide();
     confirmationRow->addWidget(btnEditDoneDate);
     form->addRow(QStringLiteral("Confirmação"), confirmation);

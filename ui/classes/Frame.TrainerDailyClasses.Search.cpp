@@ -173,7 +173,7 @@ void TFrameTrainerDailyClassesSearch::BuildFilter() {
     header->setStyleSheet(QStringLiteral("background:#D3D4D9;"));
     auto* headerRow = new QHBoxLayout(header);
     headerRow->addWidget(Heading(QStringLiteral("Filtros"), header, 15), 1);
-    btnCloseFilter = new QPushButton(QStringLiteral("✕"), header);
+    btnCloseFilter = new QPushButton(QStringLiteral("×"), header);
     btnCloseFilter->setObjectName(QStringLiteral("btnCloseFilter"));
     btnCloseFilter->setFlat(true);
     btnCloseFilter->setFixedWidth(32);

@@ -54,7 +54,7 @@ inline TLayer MakeLayer(QWidget* aParent, const QString& aTitle, const char* aNa
     top->setContentsMargins(12, 6, 6, 6);
     l.Title = Heading(aTitle, header, 15);
     top->addWidget(l.Title, 1);
-    l.Close = new QPushButton(QStringLiteral("✕"), header);
+    l.Close = new QPushButton(QStringLiteral("×"), header);
     l.Close->setObjectName(QString::fromLatin1(aName) + QStringLiteral("Close"));
     l.Close->setFlat(true);
     l.Close->setFixedWidth(32);

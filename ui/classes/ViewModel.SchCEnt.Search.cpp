@@ -106,7 +106,7 @@ QVariant TSchClasOfferModel::Value(int aRow, int aField) const {
     case 1: return VM::ClassTime(c);
     case 2: return VM::ModalityColorText(c);
     case 3:
-        return QStringLiteral("<IND x=\"8\"><IMG src=\"%1\"><P>   %2   </P>")
+        return QStringLiteral("<IMG src=\"%1\">&nbsp;&nbsp;&nbsp;%2")
             .arg(SchCEntText(SchCEntDot(VM::ModalityColorText(c))), SchCEntText(description));
     case 4: return c->TrainerId() ? TSysMisc::GetFirstLastName(c->TrainerId()->Name()) : QString();
     case 5: return c->StudioId() ? c->StudioId()->Description() : QString();
@@ -123,7 +123,8 @@ QVariant TSchClasOfferModel::Value(int aRow, int aField) const {
 
 TViewModelSchCEntSearch::TViewModelSchCEntSearch(QObject* aParent) : TViewModelBase(aParent), FData(new TSchClasOfferModel(this)) {
     const auto& settings = TSysVarSettingsVantor::GetInstance();
-    FFilters[fkClub] = {settings.ClubId(), settings.ClubName()};
+    // No club chosen in the settings: every club.
+    FFilters[fkClub] = settings.ClubId() > 0 ? TSchCEntFilter{settings.ClubId(), settings.ClubName()} : TSchCEntFilter{kAll, QStringLiteral("Todos")};
     FFilters[fkSeason] = {kAll, QStringLiteral("Todas")};
     FFilters[fkStudio] = {kAll, QStringLiteral("Todos")};
     FFilters[fkClassX] = {kAll, QStringLiteral("Todas")};

@@ -222,7 +222,7 @@ QString TViewModelTrainerDailyClassesPresences::RemovalQuestion(const TDaiClaPVi
 
 QString TViewModelTrainerDailyClassesPresences::NameCell(const TDaiClaPView* aRow) {
     // Every row shows the "NoPhoto" picture: the stand-in keeps no member photos in these rows.
-    return QStringLiteral("<IND x=\"8\"><IMG src=\"NoPhoto\"><P>   %1   </P>").arg(ParticipantText(aRow).toHtmlEscaped());
+    return QStringLiteral("<IMG src=\"NoPhoto\">&nbsp;&nbsp;&nbsp;%1").arg(ParticipantText(aRow).toHtmlEscaped());
 }
 
 QString TViewModelTrainerDailyClassesPresences::CellPhoneCell(const QString& aCellPhone) {

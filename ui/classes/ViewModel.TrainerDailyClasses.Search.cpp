@@ -110,7 +110,7 @@ bool TDailyClassesModel::SetChecked(int aRow, int aField, bool aChecked) {
 TViewModelTrainerDailyClassesSearch::TViewModelTrainerDailyClassesSearch(QObject* aParent)
     : TViewModelBase(aParent), FData(new TDailyClassesModel(this)) {
     const auto& settings = TSysVarSettingsVantor::GetInstance();
-    FClub = {settings.ClubId(), settings.ClubName()};
+    FClub = settings.ClubId() > 0 ? TDailyClassesFilter{settings.ClubId(), settings.ClubName()} : TDailyClassesFilter{kAll, QStringLiteral("Todos")};
     FTrainer = InitialTrainer();
     FClassTp = {kAll, QStringLiteral("Todos")};
 }
@@ -278,7 +278,8 @@ QString TViewModelTrainerDailyClassesSearch::ClassColorText(const QString& aDisp
 }
 
 QString TViewModelTrainerDailyClassesSearch::ClassXDescriptionWithColor(const QString& aColorText, const QString& aDescription) {
-    return QStringLiteral("<IND x=\"8\"><IMG src=\"%1\"><P>   %2   </P>").arg(aColorText.toHtmlEscaped(), aDescription.toHtmlEscaped());
+    // The dot and the name on one line (a paragraph would put the name under the dot).
+    return QStringLiteral("<IMG src=\"%1\">&nbsp;&nbsp;&nbsp;%2").arg(aColorText.toHtmlEscaped(), aDescription.toHtmlEscaped());
 }
 
 QString TViewModelTrainerDailyClassesSearch::AddMemberLink(qint64 aId) {
