@@ -134,6 +134,7 @@ void TFrameSchCEntSearch::InitFrame() {
     btnCloseFilter->setObjectName(QStringLiteral("btnCloseFilter"));
     btnCloseFilter->setFlat(true);
     btnCloseFilter->setFixedWidth(32);
+    btnCloseFilter->setStyleSheet(QStringLiteral("QPushButton { background:transparent; color:#232B31; border:none; font-size:18px; padding:0; }"));
     headerRow->addWidget(btnCloseFilter);
     rows->addWidget(header);
     auto* body = new QVBoxLayout();
@@ -277,6 +278,7 @@ void TFrameSchCEntSearch::FillEnrolments() {
         remove->setObjectName(QStringLiteral("rcremovestyle"));
         remove->setFlat(true);
         remove->setFixedWidth(28);
+        remove->setStyleSheet(QStringLiteral("QPushButton { background:transparent; color:#C70039; border:none; font-size:18px; padding:0; }"));
         line->addWidget(remove);
         lbSchCEnt->setItemWidget(item, row);
         const int listRow = lbSchCEnt->row(item);

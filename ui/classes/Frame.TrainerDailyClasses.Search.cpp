@@ -177,6 +177,7 @@ void TFrameTrainerDailyClassesSearch::BuildFilter() {
     btnCloseFilter->setObjectName(QStringLiteral("btnCloseFilter"));
     btnCloseFilter->setFlat(true);
     btnCloseFilter->setFixedWidth(32);
+    btnCloseFilter->setStyleSheet(QStringLiteral("QPushButton { background:transparent; color:#232B31; border:none; font-size:18px; padding:0; }"));
     headerRow->addWidget(btnCloseFilter);
     rows->addWidget(header);
     auto* body = new QVBoxLayout();

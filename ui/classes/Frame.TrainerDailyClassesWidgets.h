@@ -58,6 +58,7 @@ inline TLayer MakeLayer(QWidget* aParent, const QString& aTitle, const char* aNa
     l.Close->setObjectName(QString::fromLatin1(aName) + QStringLiteral("Close"));
     l.Close->setFlat(true);
     l.Close->setFixedWidth(32);
+    l.Close->setStyleSheet(QStringLiteral("QPushButton { background:transparent; color:#232B31; border:none; font-size:18px; padding:0; }"));
     top->addWidget(l.Close);
     rows->addWidget(header);
     l.Body = new QVBoxLayout();
