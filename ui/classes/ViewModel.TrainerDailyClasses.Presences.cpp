@@ -4,6 +4,9 @@
 #include "DB.Client.DaiClaP.h"
 #include "DB.Client.NotSchC.h"
 #include "DB.Schema.h"
+#include "Sys.Exceptions.h"
+
+#include <limits>
 #include "DB.Schema.Views.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarPermissions.h"
@@ -11,6 +14,14 @@
 #include "SysMisc.h"
 
 namespace {
+
+// The server's parameter is 32-bit: an id it cannot hold is refused here,
+// never cut.
+qint32 PresencesId32(qint64 aId) {
+    if (aId < std::numeric_limits<qint32>::min() || aId > std::numeric_limits<qint32>::max())
+        throw ESysError(QStringLiteral("Identificador fora do intervalo aceite pelo servidor: %1").arg(aId));
+    return qint32(aId);
+}
 
 QList<TGridField> PresencesFields() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -89,7 +100,7 @@ void TViewModelTrainerDailyClassesPresences::GetPresences(qint64 aDaiClaId, std:
                                                           std::function<void(const QString&)> aFailed) {
     Tasks().Run(
         QStringLiteral("load"),
-        [aDaiClaId] { return std::make_shared<TDBOwnedList<TDaiClaPView>>(TDBClientDaiClaP().GetPresences(qint32(aDaiClaId))); },
+        [aDaiClaId] { return std::make_shared<TDBOwnedList<TDaiClaPView>>(TDBClientDaiClaP().GetPresences(PresencesId32(aDaiClaId))); },
         [this, aDone](std::shared_ptr<TDBOwnedList<TDaiClaPView>>&& aList) {
             FData->SetRows({});
             FDaiClaPViewList = std::move(aList);
@@ -196,7 +207,7 @@ void TViewModelTrainerDailyClassesPresences::CancelBruteForce(qint64 aDaiClaPId,
     Tasks().Run(
         QStringLiteral("action"),
         [aDaiClaPId] {
-            const auto response = TDBClientClassTicket().CancelBruteForce(qint32(aDaiClaPId));
+            const auto response = TDBClientClassTicket().CancelBruteForce(PresencesId32(aDaiClaPId));
             const bool ok = response && response->Success();
             QString message = response ? response->MessageX().trimmed() : QString();
             if (ok) message = Removed;

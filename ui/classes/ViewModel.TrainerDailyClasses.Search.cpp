@@ -3,6 +3,9 @@
 #include "DB.Client.ClassTicket.h"
 #include "DB.Client.DaiCla.h"
 #include "DB.Schema.h"
+#include "Sys.Exceptions.h"
+
+#include <limits>
 #include "DB.Schema.Views.h"
 #include "Grid.View.h"
 #include "Sys.Connection.h"
@@ -14,6 +17,14 @@
 #include <QPainter>
 
 namespace {
+
+// The server's parameter is 32-bit: an id it cannot hold is refused here,
+// never cut.
+qint32 DailyClassId32(qint64 aId) {
+    if (aId < std::numeric_limits<qint32>::min() || aId > std::numeric_limits<qint32>::max())
+        throw ESysError(QStringLiteral("Identificador fora do intervalo aceite pelo servidor: %1").arg(aId));
+    return qint32(aId);
+}
 
 QList<TGridField> DailyClassesFields() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -213,7 +224,7 @@ void TViewModelTrainerDailyClassesSearch::RunAnswer(const QString& aChannel, std
 void TViewModelTrainerDailyClassesSearch::Take2(qint64 aEntityId, const TDailyClassTarget& aTarget, TAnswer aDone, TFailed aFailed) {
     RunAnswer(
         QStringLiteral("book"),
-        [aEntityId, aTarget] { return DailyClassAnswer(TDBClientClassTicket().Take2(qint32(aEntityId), qint32(aTarget.SchClaId), aTarget.ClassStart)); },
+        [aEntityId, aTarget] { return DailyClassAnswer(TDBClientClassTicket().Take2(DailyClassId32(aEntityId), DailyClassId32(aTarget.SchClaId), aTarget.ClassStart)); },
         std::move(aDone), std::move(aFailed));
 }
 
@@ -221,7 +232,7 @@ void TViewModelTrainerDailyClassesSearch::TakeBruteForce2(qint64 aEntityId, cons
     RunAnswer(
         QStringLiteral("book"),
         [aEntityId, aTarget] {
-            return DailyClassAnswer(TDBClientClassTicket().TakeBruteForce2(qint32(aEntityId), qint32(aTarget.SchClaId), aTarget.ClassStart));
+            return DailyClassAnswer(TDBClientClassTicket().TakeBruteForce2(DailyClassId32(aEntityId), DailyClassId32(aTarget.SchClaId), aTarget.ClassStart));
         },
         std::move(aDone), std::move(aFailed));
 }
@@ -231,7 +242,7 @@ void TViewModelTrainerDailyClassesSearch::TakeTicketGuest(const TDailyClassTarge
     RunAnswer(
         QStringLiteral("book"),
         [aTarget, aGuestName] {
-            return DailyClassAnswer(TDBClientClassTicket().TakeTicketGuest(qint32(aTarget.SchClaId), aTarget.ClassStart, aGuestName));
+            return DailyClassAnswer(TDBClientClassTicket().TakeTicketGuest(DailyClassId32(aTarget.SchClaId), aTarget.ClassStart, aGuestName));
         },
         std::move(aDone), std::move(aFailed));
 }
@@ -239,7 +250,7 @@ void TViewModelTrainerDailyClassesSearch::TakeTicketGuest(const TDailyClassTarge
 void TViewModelTrainerDailyClassesSearch::CreateEmptyDaiCla(const TDailyClassTarget& aTarget, TAnswer aDone, TFailed aFailed) {
     RunAnswer(
         QStringLiteral("book"),
-        [aTarget] { return DailyClassAnswer(TDBClientDaiCla().CreateEmptyDaiCla(qint32(aTarget.SchClaId), aTarget.ClassStart)); },
+        [aTarget] { return DailyClassAnswer(TDBClientDaiCla().CreateEmptyDaiCla(DailyClassId32(aTarget.SchClaId), aTarget.ClassStart)); },
         std::move(aDone), std::move(aFailed));
 }
 

@@ -58,6 +58,18 @@ TEST(DailyClassesRules, BookingAnswersDecideWhatTheScreenDoes) {
     EXPECT_TRUE(TDailyVM::ClassXDescriptionWithColor(QStringLiteral("red"), QStringLiteral("<b>X</b>")).contains(QStringLiteral("&lt;b&gt;")));
 }
 
+TEST(DailyClassesRules, AnIdTheServerCannotHoldIsRefusedNotCut) {
+    TViewModelTrainerDailyClassesSearch vm;
+    QString failure;
+    bool answered = false;
+    const qint64 tooBig = (qint64(1) << 32) + 7;  // cut to 32 bits it would read 7
+    vm.Take2(tooBig, {5, TDateTime::EncodeDateTime(2026, 1, 5, 18, 0), QString(), QString()}, [&](bool, const QString&) { answered = true; },
+             [&](const QString& aText) { failure = aText; });
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(failure.contains(QString::number(tooBig))) << failure.toStdString();
+}
+
 class DailyClassesScreen : public TBookingsStandIn {
 protected:
     std::unique_ptr<TFrameTrainerDailyClassesSearch> Open() {
