@@ -24,7 +24,7 @@ namespace {
 
 using TEnrolVM = TViewModelSchCEntSearch;
 
-struct TSchCEntPickerSpec {
+struct TSchCEntPickerRow {
     const char* Label;
     const char* Name;
     const char* ClassName;
@@ -36,7 +36,7 @@ struct TSchCEntPickerSpec {
     qint64 Extra2Id;
 };
 
-const TSchCEntPickerSpec kSchCEntPickers[TEnrolVM::FilterCount] = {
+const TSchCEntPickerRow kSchCEntPickers[TEnrolVM::FilterCount] = {
     {"Clube", "ffrmClub", "TClub", "Name", TSmallSearchType::ByDescription, "Todos", TEnrolVM::kAll, nullptr, 0},
     {"Época", "ffrmSeason", "TSeason", "Description", TSmallSearchType::ByDescription, "Todas", TEnrolVM::kAll, nullptr, 0},
     {"Espaço", "ffrmStudio", "TStudio", "Description", TSmallSearchType::ByDescription, "Todos", TEnrolVM::kAll, nullptr, 0},
@@ -141,22 +141,22 @@ void TFrameSchCEntSearch::InitFrame() {
     body->setContentsMargins(10, 4, 10, 0);
     body->setSpacing(2);
     for (int k = 0; k < TEnrolVM::FilterCount; ++k) {
-        const TSchCEntPickerSpec& spec = kSchCEntPickers[k];
-        body->addWidget(new QLabel(QString::fromUtf8(spec.Label), mtvFilter));
-        FLists[k] = new TFrameSmallSearchForPopup(this, this, QString::fromLatin1(spec.Column), false, QString(), false, true,
-                                                  QString::fromUtf8(spec.Extra), spec.ExtraId, false, spec.Extra2 != nullptr,
-                                                  spec.Extra2 ? QString::fromUtf8(spec.Extra2) : QString(), spec.Extra2Id);
-        FLists[k]->SetClassName(QString::fromLatin1(spec.ClassName));
+        const TSchCEntPickerRow& pick = kSchCEntPickers[k];
+        body->addWidget(new QLabel(QString::fromUtf8(pick.Label), mtvFilter));
+        FLists[k] = new TFrameSmallSearchForPopup(this, this, QString::fromLatin1(pick.Column), false, QString(), false, true,
+                                                  QString::fromUtf8(pick.Extra), pick.ExtraId, false, pick.Extra2 != nullptr,
+                                                  pick.Extra2 ? QString::fromUtf8(pick.Extra2) : QString(), pick.Extra2Id);
+        FLists[k]->SetClassName(QString::fromLatin1(pick.ClassName));
         auto* picker = new TFrameSearchWithButtonAndPopup(mtvFilter, QStringLiteral("MyLightGrayButton"),
                                                            k == TEnrolVM::fkDayOfWeek ? 180 : 100, false);
-        picker->setObjectName(QString::fromLatin1(spec.Name));
+        picker->setObjectName(QString::fromLatin1(pick.Name));
         picker->ffrmObjectSearch = FLists[k];
         picker->Init();
         picker->btnObjctId->setText(FVMSchCEntSearch->Filter(TEnrolVM::TFilterKind(k)).Description);
         body->addWidget(picker);
         FPickers[k] = picker;
         connect(picker->btnObjctId, &QAbstractButton::clicked, this, [this, k] {
-            const TSchCEntPickerSpec& s = kSchCEntPickers[k];
+            const TSchCEntPickerRow& s = kSchCEntPickers[k];
             qint64 search = TEnrolVM::kNone;
             if (k == TEnrolVM::fkClub) search = TSysVarSettingsVantor::GetInstance().CompanyId();
             if (k == TEnrolVM::fkStudio) search = FVMSchCEntSearch->Filter(TEnrolVM::fkClub).Id;
