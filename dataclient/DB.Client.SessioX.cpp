@@ -26,7 +26,8 @@ const TDBClientOp kCancelList{.Name = "CancelList", .Params = {{"aSessioXIdList"
 const TDBClientOp kConfirmList{.Name = "ConfirmList", .Params = {{"aSessioXIdList", TDBArgKind::List}}, .Result = TDBResultKind::Response};
 const TDBClientOp kGetResumeSessioXForMobile{.Name = "GetResumeSessioXForMobile", .Params = {{"aBeginSession", TDBArgKind::DateTime}, {"aEndSession", TDBArgKind::DateTime}, {"aClubId", TDBArgKind::Int32}, {"aCompanyId", TDBArgKind::Int32}, {"aSessioXAdhesionsFilter", TDBArgKind::Int32}, {"aNumberOfRecords", TDBArgKind::Int32}, {"aPageIndex", TDBArgKind::Int32}}, .Result = TDBResultKind::CallerObject, .ResultClass = &TSearchResponseForMobile_TSessioXResumeForMobileView::StaticMeta};
 const TDBClientOp kGetAllSessioXForMobile{.Name = "GetAllSessioXForMobile", .Params = {{"aSessioXDateFilter", TDBArgKind::Int32}, {"aBeginSession", TDBArgKind::DateTime}, {"aEndSession", TDBArgKind::DateTime}, {"aMemberId", TDBArgKind::Int32}, {"aEntityIdOw", TDBArgKind::Int32}, {"aClubId", TDBArgKind::Int32}, {"aCompanyId", TDBArgKind::Int32}, {"aSessioXStateFilter", TDBArgKind::Int32}, {"aNumberOfRecords", TDBArgKind::Int32}, {"aPageIndex", TDBArgKind::Int32}}, .Result = TDBResultKind::CallerObject, .ResultClass = &TSearchResponseForMobile_TSessioXSearchForMobile::StaticMeta};
-const TDBClientOp kSetRemarks{.Name = "SetRemarks", .Params = {{"aSessioXId", TDBArgKind::Int32}, {"aRemarks", TDBArgKind::String, true}}, .Result = TDBResultKind::Response};
+// The caller sends the remarks percent-encoded (TDBClientWktPMbr::PercentEncodeRemarks), not with the "%"-to-blank rule.
+const TDBClientOp kSetRemarks{.Name = "SetRemarks", .Params = {{"aSessioXId", TDBArgKind::Int32}, {"aRemarks", TDBArgKind::String}}, .Result = TDBResultKind::Response};
 
 }  // namespace SessioXOps
 

@@ -1,0 +1,491 @@
+// Class enrolments and bookings: a member's enrolments in weekly schedules,
+// a trainer's classes of a day, bookings of members and guests, presences
+// confirmed by the staff, booking blocks, and the remarks of a PT session.
+//
+// A daily class (DaiCla) is made from its schedule the first time a booking
+// or a "not held" mark needs it, with the schedule's rules copied. Guests are
+// booked on one hidden party of the company ("Convidado"); the views show
+// them with the entity id -8888888 and their name.
+
+#include "Server.AreaKit.h"
+#include "Server.ClassCalendar.h"
+#include "Server.Methods.h"
+#include "Server.Store.h"
+
+#include "DB.JsonSerializer.h"
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+using namespace ServerKit;
+
+namespace {
+
+constexpr quint16 kBookPermission = 717;
+constexpr quint16 kRemoveBookingPermission = 718;
+constexpr quint16 kBlockBookingsPermission = 719;
+constexpr quint16 kIgnoreTolerancePermission = 716;
+constexpr quint16 kViewClassesPermission = 713;
+constexpr quint16 kEditSessionsPermission = 2011;
+constexpr qint64 kGuestViewId = -8888888;
+constexpr int kBlockDays = 7;
+const char* const kGuestGuid = "{VANTOR-CLASS-GUEST}";
+
+enum TTicket : qint64 { kNotConfirmed = 0, kByMember = 1, kByStaff = 2, kByMemberAndStaff = 3 };
+
+qint64 BookingDayStart(TDateTime aDate) { return aDate.Ms() / TDateTime::MsPerDay * TDateTime::MsPerDay; }
+qint64 BookingTimeOfDay(TDateTime aDate) { return aDate.Ms() - BookingDayStart(aDate); }
+
+// ---------------------------------------------------------------- daily classes
+
+// The daily class of a schedule on the date's day; 0 when none exists yet.
+qint64 DailyClassOf(TServerStore& aStore, qint64 aSchClasId, TDateTime aDate) {
+    const qint64 day = BookingDayStart(aDate);
+    return FirstKey(aStore,
+                    QStringLiteral("SELECT \"Id\" FROM \"DaiCla\" WHERE \"SchClasId\" = ? AND \"ClassStart\" >= ? AND \"ClassStart\" < ? "
+                                   "ORDER BY \"Id\" LIMIT 1"),
+                    {aSchClasId, day, day + TDateTime::MsPerDay});
+}
+
+// Makes the daily class of a schedule on a day, the schedule's rules copied.
+qint64 MakeDailyClass(TServerStore& aStore, TSchClas& aSch, TDateTime aDate, TObjectArena& aArena) {
+    const qint64 day = BookingDayStart(aDate);
+    auto* d = aArena.Make<TDaiCla>();
+    d->SetId(0);
+    d->SetClassStart(TDateTime::FromMs(day + BookingTimeOfDay(aSch.ClassStart())));
+    d->SetClassEnd(TDateTime::FromMs(day + BookingTimeOfDay(aSch.ClassEnd())));
+    d->SetAvailability(aSch.Availability());
+    d->SetAvailabilityNeedConfirm(aSch.AvailabilityNeedConfirm());
+    d->SetToleranceStart(aSch.ToleranceStart());
+    d->SetAdvance(aSch.Advance());
+    d->SetAdvanceNeedConfirm(aSch.AdvanceNeedConfirm());
+    d->SetFreeNotConfirmed(aSch.FreeNotConfirmed());
+    d->SetCanceled(0);
+    d->SetSubstitution(0);
+    d->SetValueForHighOccupation(aSch.ValueForHighOccupation());
+    d->SetValueForModerateOccupation(aSch.ValueForModerateOccupation());
+    d->SetValueForLowOccupation(aSch.ValueForLowOccupation());
+    d->SetValueForSubstitution(aSch.ValueForSubstitution());
+    d->SetValueForVeryHighOccupation(aSch.ValueForVeryHighOccupation());
+    d->SetValueForVeryLowOccupation(aSch.ValueForVeryLowOccupation());
+    d->SetCancelBeforeStart(aSch.CancelBeforeStart());
+    d->SetAdvancePriority(aSch.AdvancePriority());
+    d->SetClassXId(aSch.ClassXId());
+    d->SetTrainerId(aSch.TrainerId());
+    d->SetStudioId(aSch.StudioId());
+    d->SetSeasonId(aSch.SeasonId());
+    d->SetClubId(aSch.ClubId());
+    d->SetClassDtId(aSch.ClassDtId());
+    d->SetSchClasId(&aSch);
+    d->SetRecVersion(aStore.Now());
+    return aStore.Save(d);
+}
+
+struct TBookingClass {
+    qint64 DaiClaId = 0;
+    QString Refusal;
+};
+
+// The daily class a booking goes to: made when missing; a refusal when the
+// schedule does not exist, gives no class that day or the class is cancelled.
+TBookingClass BookingClassOf(TServerStore& aStore, qint64 aSchClasId, TDateTime aDate) {
+    TObjectArena arena;
+    TSchClas* sch = LoadAs<TSchClas>(aStore, aSchClasId, arena);
+    if (!sch) return {0, S("O horário não existe.")};
+    if (aDate.Ms() <= 0) return {0, S("Data da aula inválida.")};
+    const std::optional<ClassCalendar::TClass> cls = ClassCalendar::ClassOn(aStore, aSchClasId, aDate.Date());
+    if (!cls) return {0, S("Não existe aula deste horário neste dia.")};
+    if (cls->Cancelled) return {cls->DaiClaId, S("Aula cancelada.")};
+    const qint64 id = cls->DaiClaId > 0 ? cls->DaiClaId : MakeDailyClass(aStore, *sch, aDate, arena);
+    return {id, QString()};
+}
+
+qint64 ActiveBookings(TServerStore& aStore, qint64 aDaiClaId) {
+    return FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" WHERE \"DaiClaId\" = ? AND \"Canceled\" = 0"), {aDaiClaId});
+}
+
+qint64 PlacesOf(TServerStore& aStore, qint64 aDaiClaId) {
+    return FirstKey(aStore, QStringLiteral("SELECT \"Availability\" FROM \"DaiCla\" WHERE \"Id\" = ?"), {aDaiClaId});
+}
+
+bool IsBooked(TServerStore& aStore, qint64 aDaiClaId, qint64 aEntityId) {
+    return FirstKey(aStore,
+                    QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" WHERE \"DaiClaId\" = ? AND \"EntityId\" = ? AND \"Canceled\" = 0"),
+                    {aDaiClaId, aEntityId}) > 0;
+}
+
+// A block of bookings still running on the date.
+bool HasOpenBlock(TServerStore& aStore, qint64 aEntityId, TDateTime aNow) {
+    return FirstKey(aStore,
+                    QStringLiteral("SELECT COUNT(*) FROM \"NotSchC\" b JOIN \"Notify\" n ON n.\"Id\" = b.\"Id\" WHERE n.\"EntityId\" = ? "
+                                   "AND (b.\"EndNotify\" IS NULL OR b.\"EndNotify\" >= ?)"),
+                    {aEntityId, aNow.Ms()}) > 0;
+}
+
+qint64 SaveBooking(TCallContext& c, qint64 aDaiClaId, qint64 aEntityId, const QString& aGuestName) {
+    TObjectArena arena;
+    auto* p = arena.Make<TDaiClaP>();
+    p->SetId(0);
+    p->SetTicketDate(NowOf(c.Store));
+    p->SetUnpaid(0);
+    p->SetToleranceExceeded(0);
+    p->SetOverlapTicket(0);
+    p->SetAdvanceExeceeded(0);
+    p->SetAvailabilityExceeded(0);
+    p->SetClassTicketExceeded(0);
+    p->SetOutOfSchedule(0);
+    p->SetCanceled(0);
+    p->SetValidTicket(1);
+    p->SetConfirmedTicket(kNotConfirmed);
+    p->SetNeedConfirmation(0);
+    p->SetUnfinishedClassReached(0);
+    p->SetAbsenseClassReached(0);
+    p->SetNoValidAccess(0);
+    p->SetFirstEnrolledClassOfDay(0);
+    p->SetFirstConfirmedClassOfDay(0);
+    p->SetWarning(0);
+    if (!aGuestName.isEmpty()) p->SetGuestName(aGuestName);
+    p->SetClassNotIncluded(0);
+    p->SetMemberScoreSubmitted(0);
+    p->SetEntityId(Ref<TEntity>(arena, aEntityId));
+    p->SetDaiClaId(Ref<TDaiCla>(arena, aDaiClaId));
+    if (c.Session && c.Session->UserXId > 0) p->SetUserXId(Ref<TUserX>(arena, c.Session->UserXId));
+    p->SetRecVersion(c.Store.Now());
+    return c.Store.Save(p);
+}
+
+// The party guests are booked on: one per store, hidden, made when first needed.
+qint64 GuestParty(TServerStore& aStore) {
+    const qint64 found = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Guid\" = ?"), {S(kGuestGuid)});
+    if (found) return found;
+    TObjectArena arena;
+    auto* e = arena.Make<TEntity>();
+    e->SetId(0);
+    e->SetName(S("Convidado"));
+    e->SetGuid(S(kGuestGuid));
+    e->SetDisabled(1);
+    e->SetEntityCreatedDate(NowOf(aStore));
+    e->SetRecVersion(aStore.Now());
+    return aStore.Save(e);
+}
+
+bool IsMember(TServerStore& aStore, qint64 aEntityId) {
+    return aEntityId > 0 && FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"Member\" WHERE \"Id\" = ?"), {aEntityId}) > 0;
+}
+
+QList<qint64> IdListArg(const TCallContext& c, int aArg) {
+    QList<qint64> ids;
+    if (c.Arg(aArg).Null) return ids;
+    TDBJsonSerializer serializer(true);
+    try {
+        if (const auto list = serializer.FromJsonList<TId>(TJSONValue(c.Arg(aArg).Json)))
+            for (const TId* id : *list)
+                if (id && !ids.contains(id->Id())) ids << id->Id();
+    } catch (const ESysError& e) {
+        throw EServerReply(400, e.Message());
+    }
+    return ids;
+}
+
+// ---------------------------------------------------------------- enrolments
+
+QByteArray SchCEntByEntity(TCallContext& c) {
+    const qint64 entity = c.Arg(0).Int;
+    const qint64 enabled = c.Arg(1).Int;
+    QString where = QStringLiteral("\"EntityId\" = ?");
+    QVariantList values{entity};
+    if (enabled != kAll) {
+        where += QStringLiteral(" AND \"SchClasId\" IN (SELECT \"Id\" FROM \"SchClas\" WHERE \"Enabled\" = ?)");
+        values << enabled;
+    }
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    for (qint64 id : c.Store.Keys(Meta("TSchCEnt"), where, values)) {
+        auto* e = LoadAs<TSchCEnt>(c.Store, id, arena);
+        if (!e) continue;
+        // The class with its modality, trainer, studio, season and group.
+        const qint64 schId = e->SchClasId() ? e->SchClasId()->Id() : 0;
+        if (auto* sch = LoadAs<TSchClas>(c.Store, schId, arena)) e->SetSchClasId(sch);
+        rows << e;
+    }
+    return JsonOfList(rows);
+}
+
+QByteArray SubscribeScheduleClass(TCallContext& c) {
+    const qint64 entity = c.Arg(0).Int;
+    const qint64 schId = c.Arg(1).Int;
+    TObjectArena arena;
+    TSchClas* sch = LoadAs<TSchClas>(c.Store, schId, arena);
+    if (!sch) return Refused(S("O horário não existe."));
+    if (!IsMember(c.Store, entity)) return Refused(S("O cliente não existe."));
+    if (sch->Enabled() == 0) return Refused(S("Este horário não está ativo."));
+    if (c.Store.Count(Meta("TSchCEnt"), QStringLiteral("\"EntityId\" = ? AND \"SchClasId\" = ?"), {entity, schId}) > 0)
+        return Refused(S("O cliente já se encontra inscrito neste horário."));
+    const qint64 enrolled = c.Store.Count(Meta("TSchCEnt"), QStringLiteral("\"SchClasId\" = ? AND \"StandBy\" = 0"), {schId});
+    if (enrolled >= sch->Availability()) return Refused(S("Não existem vagas neste horário."));
+    auto* e = arena.Make<TSchCEnt>();
+    e->SetId(0);
+    e->SetStandBy(0);
+    e->SetStandByDate(NowOf(c.Store));
+    e->SetSchClasId(sch);
+    e->SetEntityId(Ref<TEntity>(arena, entity));
+    e->SetRecVersion(c.Store.Now());
+    const qint64 id = c.Store.Save(e);
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, id);
+}
+
+QByteArray UnsubscribeScheduleClass(TCallContext& c) {
+    const QList<qint64> ids =
+        c.Store.Keys(Meta("TSchCEnt"), QStringLiteral("\"EntityId\" = ? AND \"SchClasId\" = ?"), {c.Arg(0).Int, c.Arg(1).Int});
+    if (ids.isEmpty()) return Refused(S("O cliente não está inscrito neste horário."));
+    for (qint64 id : ids) c.Store.Delete(Meta("TSchCEnt"), id);
+    return ResponseRecord(true, TSysCRUDOperation::PDeleted, ids.first());
+}
+
+// ---------------------------------------------------------------- the day's classes
+
+QByteArray DailyClassesByTrainer(TCallContext& c) {
+    const TDateTime date = c.Arg(0).Dt;
+    const qint64 club = c.Arg(1).Int;
+    const qint64 trainer = c.Arg(2).Int;
+    const qint64 classTp = c.Arg(3).Int;
+    const qint64 day = BookingDayStart(date);
+    ClassCalendar::TQuery query;
+    query.ClubId = club > 0 ? club : ClassCalendar::kEveryClub;
+    query.From = query.To = date.Date();
+    query.TrainerId = trainer > 0 ? trainer : 0;
+    const QList<ClassCalendar::TClass> classes = ClassCalendar::Classes(c.Store, query);
+
+    // What the rows show, read once for the whole day.
+    struct TModality {
+        QString Description, Color;
+        qint64 ClassTpId = 0;
+    };
+    QHash<qint64, TModality> modalities;
+    {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"Id\", \"Description\", \"DisplayColor\", \"ClassTpId\" FROM \"ClassX\""));
+        while (q.Next()) modalities.insert(q.Int(0), {q.Value(1).toString(), q.Value(2).toString(), q.Int(3)});
+    }
+    QHash<qint64, QString> studios, trainers;
+    {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"Id\", \"Description\" FROM \"Studio\""));
+        while (q.Next()) studios.insert(q.Int(0), q.Value(1).toString());
+    }
+    {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT e.\"Id\", e.\"Name\" FROM \"Trainer\" t JOIN \"Entity\" e ON e.\"Id\" = t.\"Id\""));
+        while (q.Next()) trainers.insert(q.Int(0), q.Value(1).toString());
+    }
+    QHash<qint64, QPair<qint64, qint64>> counts;  // daily class: bookings, confirmed by staff
+    {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT p.\"DaiClaId\", COUNT(*), SUM(CASE WHEN p.\"ConfirmedTicket\" IN (2, 3) THEN 1 ELSE 0 END) "
+                                                      "FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" "
+                                                      "WHERE d.\"ClassStart\" >= ? AND d.\"ClassStart\" < ? AND p.\"Canceled\" = 0 "
+                                                      "GROUP BY p.\"DaiClaId\""),
+                               {day, day + TDateTime::MsPerDay});
+        while (q.Next()) counts.insert(q.Int(0), {q.Int(1), q.Int(2)});
+    }
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    for (const ClassCalendar::TClass& k : classes) {
+        const TModality m = modalities.value(k.ClassXId);
+        if (classTp != kAll && classTp > 0 && m.ClassTpId != classTp) continue;
+        auto* v = arena.Make<TSchClaView>();
+        v->SetId(k.SchClasId);
+        v->SetSchClasId(k.SchClasId);
+        v->SetDaiClaId(k.DaiClaId);
+        v->SetClassStart(k.Start);
+        v->SetClassEnd(k.End);
+        v->SetClassXDescription(m.Description);
+        v->SetClassXDisplayColor(m.Color);
+        v->SetAvailability(k.Availability);
+        v->SetTrainerId(k.TrainerId);
+        v->SetTrainerName(trainers.value(k.TrainerId));
+        v->SetStudio(studios.value(k.StudioId));
+        const QPair<qint64, qint64> n = counts.value(k.DaiClaId);
+        v->SetSubscriberCount(n.first);
+        v->SetConfirmedCount(n.second);
+        v->SetClassTpId(m.ClassTpId);
+        rows << v;
+    }
+    return JsonOfList(rows);
+}
+
+QByteArray CreateEmptyDaiCla(TCallContext& c) {
+    const qint64 schId = c.Arg(0).Int;
+    const TDateTime date = c.Arg(1).Dt;
+    TObjectArena arena;
+    TSchClas* sch = LoadAs<TSchClas>(c.Store, schId, arena);
+    if (!sch) return Refused(S("O horário não existe."));
+    if (date.Ms() <= 0) return Refused(S("Data da aula inválida."));
+    const std::optional<ClassCalendar::TClass> cls = ClassCalendar::ClassOn(c.Store, schId, date.Date());
+    if (!cls) return Refused(S("Não existe aula deste horário neste dia."));
+    if (cls->DaiClaId > 0 || DailyClassOf(c.Store, schId, date) != 0) return Refused(S("A aula deste dia já existe."));
+    const qint64 id = MakeDailyClass(c.Store, *sch, date, arena);
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, id);
+}
+
+// ---------------------------------------------------------------- bookings
+
+QByteArray TakeMemberBooking(TCallContext& c, bool aForced) {
+    const qint64 entity = c.Arg(0).Int;
+    if (!IsMember(c.Store, entity)) return Refused(S("O cliente não existe."));
+    const TBookingClass cls = BookingClassOf(c.Store, c.Arg(1).Int, c.Arg(2).Dt);
+    if (!cls.Refusal.isEmpty()) return Refused(cls.Refusal);
+    if (IsBooked(c.Store, cls.DaiClaId, entity)) return Refused(S("O cliente já tem marcação nesta aula."));
+    if (!aForced) {
+        if (HasOpenBlock(c.Store, entity, NowOf(c.Store))) return Refused(S("O cliente tem as reservas bloqueadas."));
+        if (ActiveBookings(c.Store, cls.DaiClaId) >= PlacesOf(c.Store, cls.DaiClaId)) return Refused(S("Aula completa."));
+    }
+    const qint64 id = SaveBooking(c, cls.DaiClaId, entity, QString());
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, id);
+}
+
+QByteArray Take2(TCallContext& c) { return TakeMemberBooking(c, false); }
+QByteArray TakeBruteForce2(TCallContext& c) { return TakeMemberBooking(c, true); }
+
+QByteArray TakeTicketGuest(TCallContext& c) {
+    const QString name = c.Arg(2).Text.trimmed();
+    if (name.isEmpty()) return Refused(S("Indique o nome do convidado."));
+    if (name.size() > 60) return Refused(S("O nome do convidado não pode ter mais de 60 caracteres."));
+    const TBookingClass cls = BookingClassOf(c.Store, c.Arg(0).Int, c.Arg(1).Dt);
+    if (!cls.Refusal.isEmpty()) return Refused(cls.Refusal);
+    if (ActiveBookings(c.Store, cls.DaiClaId) >= PlacesOf(c.Store, cls.DaiClaId)) return Refused(S("Aula completa."));
+    const qint64 id = SaveBooking(c, cls.DaiClaId, GuestParty(c.Store), name);
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, id);
+}
+
+QByteArray CancelBruteForce(TCallContext& c) {
+    const qint64 id = c.Arg(0).Int;
+    const qint64 found = FirstKey(c.Store, QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" WHERE \"Id\" = ? AND \"Canceled\" = 0"), {id});
+    if (!found) return Refused(S("A marcação não existe ou já foi anulada."), id);
+    c.Store.Run(QStringLiteral("UPDATE \"DaiClaP\" SET \"Canceled\" = 1, \"ValidTicket\" = 0, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                {c.Store.Now().Ms(), id});
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
+}
+
+// Moves each listed booking between the confirmations: confirming adds the
+// staff's (none -> staff, member -> member and staff), removing takes it away.
+QByteArray MoveConfirmations(TCallContext& c, bool aConfirm) {
+    const QList<qint64> ids = IdListArg(c, 0);
+    const qint64 check = c.Arg(1).Int;
+    if (check == 0) RequireScreen(c, kIgnoreTolerancePermission);
+    const qint64 today = BookingDayStart(NowOf(c.Store));
+    for (qint64 id : ids) {
+        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT p.\"ConfirmedTicket\", d.\"ClassEnd\" FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON "
+                                                  "d.\"Id\" = p.\"DaiClaId\" WHERE p.\"Id\" = ? AND p.\"Canceled\" = 0"),
+                                   {id});
+        const bool found = q.next();
+        const qint64 ticket = found ? q.value(0).toLongLong() : 0;
+        const qint64 classEnd = found ? q.value(1).toLongLong() : 0;
+        q.finish();
+        if (!found) return Refused(S("A marcação %1 não existe ou foi anulada.").arg(id), id);
+        if (check != 0 && classEnd < today) return Refused(S("O tempo máximo para confirmação de presenças foi ultrapassado."), id);
+        qint64 next = ticket;
+        if (aConfirm) next = ticket == kByMember ? kByMemberAndStaff : ticket == kNotConfirmed ? kByStaff : ticket;
+        else next = ticket == kByMemberAndStaff ? kByMember : ticket == kByStaff ? kNotConfirmed : ticket;
+        if (next != ticket)
+            c.Store.Run(QStringLiteral("UPDATE \"DaiClaP\" SET \"ConfirmedTicket\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                        {next, c.Store.Now().Ms(), id});
+    }
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, ids.isEmpty() ? 0 : ids.first());
+}
+
+QByteArray ConfirmTicketList(TCallContext& c) { return MoveConfirmations(c, true); }
+QByteArray CancelConfirmedTicketList(TCallContext& c) { return MoveConfirmations(c, false); }
+
+QByteArray Presences(TCallContext& c) {
+    const qint64 guest = FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Guid\" = ?"), {S(kGuestGuid)});
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    TServerStore::TQuery q(c.Store,
+                           QStringLiteral("SELECT p.\"Id\", p.\"EntityId\", e.\"Name\", COALESCE(m.\"PhotoId\", 0), 0, "
+                                          "p.\"ConfirmedTicket\", p.\"GuestName\", cu.\"CustomCod\", e.\"CellPhone\", "
+                                          "e.\"MarketingPromotionsAuth\", e.\"Email\" FROM \"DaiClaP\" p "
+                                          "JOIN \"Entity\" e ON e.\"Id\" = p.\"EntityId\" LEFT JOIN \"Member\" m ON m.\"Id\" = p.\"EntityId\" "
+                                          "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = p.\"EntityId\" "
+                                          "WHERE p.\"DaiClaId\" = ? AND p.\"Canceled\" = 0 ORDER BY e.\"Name\", p.\"GuestName\", p.\"Id\""),
+                           {c.Arg(0).Int});
+    while (q.Next()) {
+        auto* v = arena.Make<TDaiClaPView>();
+        v->SetId(q.Int(0));
+        // A guest's booking: on the guests' party, or any booking that names a guest.
+        const bool isGuest = (guest != 0 && q.Int(1) == guest) || !q.Value(6).toString().isEmpty();
+        v->SetEntityId(isGuest ? kGuestViewId : q.Int(1));
+        v->SetName(q.Value(2).toString());
+        v->SetPhotoId(q.Int(3));
+        v->SetPhotoRV(TDateTime::FromMs(q.Int(4)));
+        v->SetConfirmedTicket(q.Int(5));
+        v->SetGuestName(q.Value(6).toString());
+        v->SetCustomCod(q.Value(7).toString());
+        v->SetCellPhone(q.Value(8).toString());
+        v->SetMarketingPromotionsAuth(q.Int(9) != 0);
+        v->SetEmail(q.Value(10).toString());
+        rows << v;
+    }
+    return JsonOfList(rows);
+}
+
+// A block of future bookings for each listed member (guests and other
+// parties are left out), running for a week from now.
+QByteArray AddNotSchCToMemberList(TCallContext& c) {
+    const QList<qint64> ids = IdListArg(c, 0);
+    const TDateTime now = NowOf(c.Store);
+    int blocked = 0;
+    for (qint64 id : ids) {
+        if (!IsMember(c.Store, id)) continue;
+        TObjectArena arena;
+        auto* n = arena.Make<TNotSchC>();
+        n->SetId(0);
+        n->SetNotifTpId(0);
+        n->SetStNotifId(0);
+        n->SetNotifyDate(now);
+        n->SetDescription(S("Reservas de aulas bloqueadas"));
+        n->SetCreated(now);
+        n->SetEntityActionId(0);
+        n->SetPush(0);
+        n->SetCustomized(0);
+        n->SetEntityId(Ref<TEntity>(arena, id));
+        if (c.Session && c.Session->UserXId > 0) n->SetUserXId(Ref<TUserX>(arena, c.Session->UserXId));
+        n->SetEndNotify(TDateTime::FromMs(now.Ms() + kBlockDays * TDateTime::MsPerDay));
+        n->SetRecVersion(c.Store.Now());
+        c.Store.Save(n);
+        ++blocked;
+    }
+    if (blocked == 0) return Refused(S("Nenhum cliente para bloquear."));
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, 0);
+}
+
+// ---------------------------------------------------------------- PT sessions
+
+QByteArray SetSessioXRemarks(TCallContext& c) {
+    const qint64 id = c.Arg(0).Int;
+    // Sent percent-encoded, so that a "%" arrives as typed.
+    const QString remarks = QString::fromUtf8(QByteArray::fromPercentEncoding(c.Arg(1).Text.toUtf8()));
+    if (remarks.size() > 60) return Refused(S("As notas não podem ter mais de 60 caracteres."), id);
+    if (!c.Store.ClassOf(Meta("TSessioX"), id)) return Refused(S("A sessão não existe."), id);
+    c.Store.Run(QStringLiteral("UPDATE \"SessioX\" SET \"Remarks\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                {remarks.isEmpty() ? QVariant() : QVariant(remarks), c.Store.Now().Ms(), id});
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
+}
+
+}  // namespace
+
+VANTOR_SERVER_METHODS(ClassBookings) {
+    using A = TAccessRule;
+    aMethods.Read("TSMSchCEnt.GetByEntity", A::BackOffice(), &SchCEntByEntity);
+    aMethods.Write("TSMSchCEnt.SubscribeScheduleClass", A::Screen(kEditMembers), &SubscribeScheduleClass);
+    aMethods.Write("TSMSchCEnt.UnsubscribeScheduleClass", A::Screen(kEditMembers), &UnsubscribeScheduleClass);
+    aMethods.Read("TSMDaiCla.GetDailyClassesByTrainer2", A::Screen(kViewClassesPermission), &DailyClassesByTrainer);
+    aMethods.Write("TSMDaiCla.CreateEmptyDaiCla", A::Screen(kViewClassesPermission), &CreateEmptyDaiCla);
+    aMethods.Write("TSMClassTicket.Take2", A::Screen(kBookPermission), &Take2);
+    aMethods.Write("TSMClassTicket.TakeBruteForce2", A::Screen(kBookPermission), &TakeBruteForce2);
+    aMethods.Write("TSMClassTicket.TakeTicketGuest", A::Screen(kBookPermission), &TakeTicketGuest);
+    aMethods.Write("TSMClassTicket.CancelBruteForce", A::Screen(kRemoveBookingPermission), &CancelBruteForce);
+    aMethods.Write("TSMClassTicket.ConfirmTicketListByTrainer", A::BackOffice(), &ConfirmTicketList);
+    aMethods.Write("TSMClassTicket.CancelConfirmedTicketListByTrainer", A::BackOffice(), &CancelConfirmedTicketList);
+    aMethods.Read("TSMDaiClaP.GetPresences", A::BackOffice(), &Presences);
+    aMethods.Write("TSMNotSchC.AddNotSchCToMemberList", A::Screen(kBlockBookingsPermission), &AddNotSchCToMemberList);
+    aMethods.Write("TSMSessioX.SetRemarks", A::Screen(kEditSessionsPermission), &SetSessioXRemarks);
+}

@@ -1,0 +1,261 @@
+// The trainer's daily classes: the rules of the booking answers, and the
+// screen as the program builds it: members booked (refused, then forced for
+// the class whose link was clicked), guests, the participants overlay, the
+// "not held" mark of the ticked class, the date and the permissions.
+
+#include "ClassBookingsTestSupport.h"
+
+#include "DB.Schema.Views.h"
+#include "Frame.TrainerDailyClasses.Presences.h"
+#include "Frame.TrainerDailyClasses.Search.h"
+#include "Screen.Factory.h"
+
+#include <QAbstractItemModelTester>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using namespace ClassBookingsTest;
+using TDailyVM = TViewModelTrainerDailyClassesSearch;
+
+TEST(DailyClassesRules, BookingAnswersDecideWhatTheScreenDoes) {
+    struct TRow {
+        bool Success;
+        QString Message;
+        TBookingStep::TKind Kind;
+        QString Text;
+    };
+    const TRow rows[] = {
+        {true, QString(), TBookingStep::TKind::Booked, QStringLiteral("A aula foi registada.")},
+        {true, QStringLiteral("Marcação em lista de espera."), TBookingStep::TKind::Booked, QStringLiteral("Marcação em lista de espera.")},
+        {false, QStringLiteral(" Aula completa. "), TBookingStep::TKind::OfferForced, QStringLiteral("Atenção! Aula completa.")},
+        {false, QStringLiteral("   "), TBookingStep::TKind::Refused, QStringLiteral("Não foi possível registar a aula.")},
+    };
+    for (const TRow& r : rows) {
+        const TBookingStep step = TDailyVM::MemberBookingStep(r.Success, r.Message);
+        EXPECT_EQ(step.Kind, r.Kind) << r.Message.toStdString();
+        EXPECT_EQ(step.Text, r.Text);
+    }
+    // Guests and forced bookings: accepted always reads the same.
+    EXPECT_EQ(TDailyVM::GuestOrForcedText(true, QStringLiteral("outra coisa")), QStringLiteral("A aula foi registada."));
+    EXPECT_EQ(TDailyVM::GuestOrForcedText(false, QString()), QStringLiteral("Não foi possível registar a aula."));
+    EXPECT_EQ(TDailyVM::RefusalText(QString()), QStringLiteral("Ocorreu um erro na gravação!"));
+    // The selection button counts one ticked row only.
+    for (const auto& [ticked, caption, enabled] :
+         {std::tuple{0, "(0) Selecionados", false}, std::tuple{1, "(1) Selecionados", true}, std::tuple{2, "(0) Selecionados", false}}) {
+        EXPECT_EQ(TDailyVM::SelectionCaption(ticked), QString::fromUtf8(caption));
+        EXPECT_EQ(TDailyVM::SelectionEnabled(ticked), enabled);
+    }
+    // A modality without its own colour takes the colour of its initials.
+    EXPECT_EQ(TDailyVM::ClassColorText(QStringLiteral("#FF00AA00"), QStringLiteral("Pilates")), QStringLiteral("#FF00AA00"));
+    EXPECT_FALSE(TDailyVM::ClassColorText(QString(), QStringLiteral("Body Pump")).isEmpty());
+    EXPECT_EQ(TDailyVM::ClassColorText(QString(), QStringLiteral("Body Pump")), TDailyVM::ClassColorText(QString(), QStringLiteral("Bruno Pinto")));
+    EXPECT_EQ(TDailyVM::DurationMinutes(TDateTime::EncodeDateTime(2026, 1, 5, 18, 0), TDateTime::EncodeDateTime(2026, 1, 5, 18, 50)), 50);
+    // Names in markup are escaped.
+    EXPECT_TRUE(TDailyVM::ClassXDescriptionWithColor(QStringLiteral("red"), QStringLiteral("<b>X</b>")).contains(QStringLiteral("&lt;b&gt;")));
+}
+
+TEST(DailyClassesRules, AnIdTheServerCannotHoldIsRefusedNotCut) {
+    TViewModelTrainerDailyClassesSearch vm;
+    QString failure;
+    bool answered = false;
+    const qint64 tooBig = (qint64(1) << 32) + 7;  // cut to 32 bits it would read 7
+    vm.Take2(tooBig, {5, TDateTime::EncodeDateTime(2026, 1, 5, 18, 0), QString(), QString()}, [&](bool, const QString&) { answered = true; },
+             [&](const QString& aText) { failure = aText; });
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(failure.contains(QString::number(tooBig))) << failure.toStdString();
+}
+
+class DailyClassesScreen : public TBookingsStandIn {
+protected:
+    std::unique_ptr<TFrameTrainerDailyClassesSearch> Open() {
+        const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameTrainerDailyClassesSearch"));
+        EXPECT_NE(entry, nullptr) << "the program registers the screen";
+        if (!entry) return nullptr;
+        TScreenHost host;
+        host.FrameShortcut = [](TDBObject*) {};
+        auto* f = static_cast<TFrameTrainerDailyClassesSearch*>(entry->Make(host, TScreenArgs()));
+        std::unique_ptr<TFrameTrainerDailyClassesSearch> frame(f);
+        frame->resize(1300, 760);
+        frame->show();
+        EXPECT_TRUE(WaitForTasks());
+        frame->SetClassDate(QDate(2026, 1, 5));
+        EXPECT_TRUE(WaitForTasks());
+        return frame;
+    }
+    static int RowOf(TFrameTrainerDailyClassesSearch& f, qint64 aSchClasId) {
+        auto* m = f.ViewModel()->adsData();
+        for (int r = 0; r < m->RowCount(); ++r)
+            if (m->Row(r)->SchClasId() == aSchClasId) return r;
+        return -1;
+    }
+    static qint64 Bookings(qint64 aSchClasId, qint64 aEntityId) {
+        return Id(QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" WHERE d.\"SchClasId\" = ? "
+                                 "AND p.\"EntityId\" = ? AND p.\"Canceled\" = 0"),
+                  {aSchClasId, aEntityId});
+    }
+    static void Tick(TDataGrid& aGrid, int aRow) {
+        const QRect cell = aGrid.visualRect(aGrid.IndexOfSourceRow(aRow, 0));
+        const QPoint at(cell.center());
+        QMouseEvent press(QEvent::MouseButtonPress, at, aGrid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, aGrid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(aGrid.viewport(), &press);
+        QApplication::sendEvent(aGrid.viewport(), &release);
+    }
+};
+
+TEST_F(DailyClassesScreen, AMemberIsBookedThenAFullClassIsForcedForTheClassClicked) {
+    const qint64 full = MakeSchedule({.Modality = QStringLiteral("Pilates"), .StartHour = 19, .Places = 1});
+    const qint64 other = MakeSchedule({.Modality = QStringLiteral("Pilates"), .StartHour = 20, .Places = 5});
+    const qint64 a = Member(0), b = Member(1);
+    auto frame = Open();
+    ASSERT_TRUE(frame);
+    QAbstractItemModelTester tester(frame->ViewModel()->adsData(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const int row = RowOf(*frame, full);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(frame->lblTitle->text(), QStringLiteral("%1 Horários | Todos").arg(frame->ViewModel()->adsData()->RowCount()));
+
+    // No daily class yet: nothing to open.
+    ASSERT_TRUE(ClickGridLink(*frame->grdData, row, QStringLiteral("IdLink")));
+    EXPECT_EQ(PopupText(*frame, TPopup::Info), QStringLiteral("Ainda não foram realizadas inscrições."));
+    EXPECT_FALSE(frame->gplPresences->isVisible());
+    frame->AutoHideDialog();
+
+    ASSERT_TRUE(ClickGridLink(*frame->grdData, row, QStringLiteral("AddMember")));
+    ASSERT_TRUE(frame->gplChooseMemberType->isVisible());
+    frame->btnAddMember->click();
+    EXPECT_FALSE(frame->gplChooseMemberType->isVisible());
+    ASSERT_TRUE(frame->gplSelectClient->isVisible());
+    ASSERT_NE(frame->MemberPicker(), nullptr) << "the program's member picker";
+    frame->MemberPicked(a);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(PopupText(*frame, TPopup::Info), QStringLiteral("A aula foi registada."));
+    EXPECT_EQ(Bookings(full, a), 1);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(frame->ViewModel()->adsData()->Row(RowOf(*frame, full))->SubscriberCount(), 1) << "reloaded";
+    frame->AutoHideDialog();
+
+    // Full: the refusal offers the forced booking, which books the class
+    // whose link was clicked, whatever row is current by then.
+    ASSERT_TRUE(ClickGridLink(*frame->grdData, RowOf(*frame, full), QStringLiteral("AddMember")));
+    frame->btnAddMember->click();
+    frame->grdData->SelectSourceRow(RowOf(*frame, other));
+    frame->MemberPicked(b);
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(frame->gplTakeBruteForce->isVisible());
+    EXPECT_EQ(frame->ffrmTakeBruteForceMyDialog->MessageInfo(), QStringLiteral("Atenção! Aula completa."));
+    EXPECT_EQ(Bookings(full, b), 0);
+    frame->ffrmTakeBruteForceMyDialog->btn1->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(frame->gplTakeBruteForce->isVisible());
+    EXPECT_EQ(PopupText(*frame, TPopup::Info), QStringLiteral("A aula foi registada."));
+    EXPECT_EQ(Bookings(full, b), 1);
+    EXPECT_EQ(Bookings(other, b), 0);
+    ASSERT_TRUE(WaitForTasks());
+    frame->AutoHideDialog();
+
+    // The class has bookings now: its participants open in the overlay.
+    ASSERT_TRUE(ClickGridLink(*frame->grdData, RowOf(*frame, full), QStringLiteral("IdLink")));
+    ASSERT_TRUE(frame->gplPresences->isVisible());
+    ASSERT_NE(frame->PresencesFrame(), nullptr);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(frame->PresencesFrame()->lblTitle->text(), QStringLiteral("2 Inscritos"));
+}
+
+TEST_F(DailyClassesScreen, AGuestIsBookedByName) {
+    const qint64 sch = MakeSchedule({.Modality = QStringLiteral("Yoga"), .StartHour = 9, .Places = 4});
+    auto frame = Open();
+    ASSERT_TRUE(frame);
+    const int row = RowOf(*frame, sch);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(ClickGridLink(*frame->grdData, row, QStringLiteral("AddMember")));
+    frame->btnAddGuest->click();
+    ASSERT_TRUE(frame->pppAddGuest->isVisible());
+    EXPECT_EQ(frame->lblGuestClass->text(), QStringLiteral("Aula: Yoga"));
+    EXPECT_EQ(frame->lblGuestDate->text(), QStringLiteral("05-janeiro-2026 às 09:00"));
+    EXPECT_EQ(frame->lblGuestTrainer->text(), QStringLiteral("Prof.: Bruno Treinador"));
+    EXPECT_FALSE(frame->btnConfirmGuest->isEnabled());
+    QTest::keyClicks(frame->edtGuestName, QString(65, QLatin1Char('a')));
+    EXPECT_EQ(frame->edtGuestName->text().size(), 60);
+    frame->edtGuestName->clear();
+    EXPECT_FALSE(frame->btnConfirmGuest->isEnabled());
+    QTest::keyClicks(frame->edtGuestName, QStringLiteral("Rui Convidado"));
+    ASSERT_TRUE(frame->btnConfirmGuest->isEnabled());
+    frame->btnConfirmGuest->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(PopupText(*frame, TPopup::Info), QStringLiteral("A aula foi registada."));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT p.\"GuestName\" FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" WHERE d.\"SchClasId\" = ?"),
+                     {sch})
+                  .toString(),
+              QStringLiteral("Rui Convidado"));
+}
+
+TEST_F(DailyClassesScreen, NotHeldMarksTheTickedClassNotTheCurrentOne) {
+    const qint64 current = MakeSchedule({.Modality = QStringLiteral("Step"), .StartHour = 10});
+    const qint64 ticked = MakeSchedule({.Modality = QStringLiteral("Step"), .StartHour = 11});
+    auto frame = Open();
+    ASSERT_TRUE(frame);
+    const int t = RowOf(*frame, ticked), c = RowOf(*frame, current);
+    ASSERT_GE(t, 0);
+    ASSERT_GE(c, 0);
+    EXPECT_FALSE(frame->btnMore->isEnabled());
+    Tick(*frame->grdData, t);
+    EXPECT_EQ(frame->btnMore->text(), QStringLiteral("(1) Selecionados"));
+    ASSERT_TRUE(frame->btnMore->isEnabled());
+    Tick(*frame->grdData, c);
+    EXPECT_EQ(frame->btnMore->text(), QStringLiteral("(0) Selecionados"));
+    EXPECT_FALSE(frame->btnMore->isEnabled());
+    Tick(*frame->grdData, c);
+    frame->grdData->SelectSourceRow(c);
+    frame->btnMore->click();
+    ASSERT_TRUE(frame->pppMore->isVisible());
+    frame->lbiNotHeld->click();
+    ASSERT_TRUE(frame->gplCreateEmptyDaicla->isVisible());
+    frame->ffrmCreateEmptyDaiclaMyDialog->btn1->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_GT(Id(QStringLiteral("SELECT COUNT(*) FROM \"DaiCla\" WHERE \"SchClasId\" = ?"), {ticked}), 0);
+    EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM \"DaiCla\" WHERE \"SchClasId\" = ?"), {current}), 0);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_GT(frame->ViewModel()->adsData()->Row(RowOf(*frame, ticked))->DaiClaId(), 0) << "reloaded";
+
+    // A second mark is refused with the server's words.
+    Tick(*frame->grdData, RowOf(*frame, ticked));
+    frame->btnMore->click();
+    frame->lbiNotHeld->click();
+    frame->ffrmCreateEmptyDaiclaMyDialog->btn1->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(PopupText(*frame, TPopup::Info), QStringLiteral("A aula deste dia já existe."));
+}
+
+TEST_F(DailyClassesScreen, TheDateMovesByADayAndReloads) {
+    auto frame = Open();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->lblClassDate->text(), QStringLiteral("05 janeiro 2026"));
+    frame->btnBack->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(frame->ClassDate(), QDate(2026, 1, 4));
+    EXPECT_EQ(frame->lblClassDate->text(), QStringLiteral("04 janeiro 2026"));
+    EXPECT_EQ(frame->lblTitle->text(), QStringLiteral("%1 Horários | Todos").arg(frame->ViewModel()->adsData()->RowCount()));
+    frame->btnForward->click();
+    frame->btnForward->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(frame->ClassDate(), QDate(2026, 1, 6));
+}
+
+TEST_F(DailyClassesScreen, PermissionsGateTheTrainerFilterAndTheAddLink) {
+    const qint64 sch = MakeSchedule({.Modality = QStringLiteral("Cycling"), .StartHour = 12});
+    TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#715;#717;"));
+    auto frame = Open();
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->ffrmSmallSearchTrainer->isEnabled());
+    EXPECT_EQ(frame->ViewModel()->GetFilterTrainerId(), TDailyVM::kAll) << "not a trainer: every trainer";
+    ASSERT_TRUE(ClickGridLink(*frame->grdData, RowOf(*frame, sch), QStringLiteral("AddMember")));
+    EXPECT_EQ(PopupText(*frame, TPopup::Info), QStringLiteral("Utilizador sem permissões para esta operação."));
+    EXPECT_FALSE(frame->gplChooseMemberType->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+#include "ViewModel.TrainerDailyClasses.Presences.h"
+
+#include "DB.Client.ClassTicket.h"
+#include "DB.Client.DaiClaP.h"
+#include "DB.Client.NotSchC.h"
+#include "DB.Schema.h"
+#include "Sys.Exceptions.h"
+
+#include <limits>
+#include "DB.Schema.Views.h"
+#include "Sys.Response.Test.h"
+#include "Sys.VarPermissions.h"
+#include "Sys.VarSettingsVantor.h"
+#include "SysMisc.h"
+
+namespace {
+
+// The server's parameter is 32-bit: an id it cannot hold is refused here,
+// never cut.
+qint32 PresencesId32(qint64 aId) {
+    if (aId < std::numeric_limits<qint32>::min() || aId > std::numeric_limits<qint32>::max())
+        throw ESysError(QStringLiteral("Identificador fora do intervalo aceite pelo servidor: %1").arg(aId));
+    return qint32(aId);
+}
+
+QList<TGridField> PresencesFields() {
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centre = Qt::AlignCenter;
+    return {{QStringLiteral("IsSelected"), QStringLiteral(" "), 40, centre, TGridFieldKind::Check, true, gftNone, false},
+            {QStringLiteral("CustomCod"), QStringLiteral("Código"), 96, left},
+            {QStringLiteral("NameDesc"), QStringLiteral("Nome"), 260, left, TGridFieldKind::Html},
+            {QStringLiteral("CellPhoneCalc"), QStringLiteral("Telemóvel"), 130, left, TGridFieldKind::Html},
+            {QStringLiteral("ConfirmedTag"), QStringLiteral("Confirmação"), 110, centre, TGridFieldKind::Html, true, gftNone, false},
+            {QStringLiteral("RemoveMember"), QStringLiteral(" "), 50, centre, TGridFieldKind::Html, true, gftNone, false},
+            {QStringLiteral("PhotoName"), QString(), 0, left, TGridFieldKind::Text, false}};
+}
+
+// Sends ids as the list of TId the server reads.
+std::unique_ptr<TDBList<TId>> PresencesIdList(const QList<qint64>& aIds, TObjectArena& aArena) {
+    auto list = std::make_unique<TDBList<TId>>();
+    for (qint64 id : aIds) {
+        auto* i = aArena.Make<TId>();
+        i->SetId(id);
+        list->Add(i);
+    }
+    return list;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- rows
+
+TPresencesModel::TPresencesModel(QObject* aParent) : TGridModel(PresencesFields(), aParent) {}
+
+int TPresencesModel::FieldOf(const QString& aName) {
+    static const QList<TGridField> fields = PresencesFields();
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].Name == aName) return i;
+    return -1;
+}
+
+void TPresencesModel::SetRows(QList<TDaiClaPView*> aRows) {
+    FRows = std::move(aRows);
+    Reload();
+}
+
+TDaiClaPView* TPresencesModel::Row(int aRow) const { return aRow >= 0 && aRow < FRows.size() ? FRows[aRow] : nullptr; }
+
+QVariant TPresencesModel::Value(int aRow, int aField) const {
+    const TDaiClaPView* r = Row(aRow);
+    if (!r) return {};
+    using VM = TViewModelTrainerDailyClassesPresences;
+    switch (aField) {
+    case 0: return r->IsSelected();
+    case 1: return r->CustomCod();
+    case 2: return VM::NameCell(r);
+    case 3: return VM::CellPhoneCell(r->CellPhone());
+    case 4: return VM::ConfirmedCell(r->ConfirmedTicket());
+    case 5: return VM::RemoveMemberLink(r->Id());
+    case 6: return QString();
+    default: return {};
+    }
+}
+
+bool TPresencesModel::SetChecked(int aRow, int aField, bool aChecked) {
+    TDaiClaPView* r = Row(aRow);
+    if (!r || aField != 0) return false;
+    r->SetIsSelected(aChecked);
+    return true;
+}
+
+// ---------------------------------------------------------------- view model
+
+TViewModelTrainerDailyClassesPresences::TViewModelTrainerDailyClassesPresences(QObject* aParent)
+    : TViewModelBase(aParent), FData(new TPresencesModel(this)) {}
+
+TViewModelTrainerDailyClassesPresences::~TViewModelTrainerDailyClassesPresences() { FData->SetRows({}); }
+
+void TViewModelTrainerDailyClassesPresences::GetPresences(qint64 aDaiClaId, std::function<void()> aDone,
+                                                          std::function<void(const QString&)> aFailed) {
+    Tasks().Run(
+        QStringLiteral("load"),
+        [aDaiClaId] { return std::make_shared<TDBOwnedList<TDaiClaPView>>(TDBClientDaiClaP().GetPresences(PresencesId32(aDaiClaId))); },
+        [this, aDone](std::shared_ptr<TDBOwnedList<TDaiClaPView>>&& aList) {
+            FData->SetRows({});
+            FDaiClaPViewList = std::move(aList);
+            QList<TDaiClaPView*> rows;
+            if (FDaiClaPViewList && *FDaiClaPViewList)
+                for (TDaiClaPView* r : **FDaiClaPViewList) rows << r;
+            FData->SetRows(std::move(rows));
+            if (aDone) aDone();
+        },
+        [this, aFailed](const QString& aText) {
+            FData->SetRows({});
+            FDaiClaPViewList.reset();
+            if (aFailed) aFailed(aText);
+        });
+}
+
+void TViewModelTrainerDailyClassesPresences::CancelLoad() { Tasks().Cancel(QStringLiteral("load")); }
+
+int TViewModelTrainerDailyClassesPresences::GetCountSelected() const {
+    int n = 0;
+    for (int r = 0; r < FData->RowCount(); ++r)
+        if (FData->Row(r)->IsSelected()) ++n;
+    return n;
+}
+
+void TViewModelTrainerDailyClassesPresences::SetAllSelected(bool aSelected) {
+    for (int r = 0; r < FData->RowCount(); ++r) FData->Row(r)->SetIsSelected(aSelected);
+    if (FData->RowCount() > 0) FData->RowsChanged(0, FData->RowCount() - 1);
+}
+
+QString TViewModelTrainerDailyClassesPresences::Title() const {
+    return QStringLiteral("%1 Inscritos").arg(FDaiClaPViewList ? FData->RowCount() : 0);
+}
+
+bool TViewModelTrainerDailyClassesPresences::IsGuest(const TDaiClaPView* aRow) { return aRow && aRow->EntityId() == kGuestEntityId; }
+
+bool TViewModelTrainerDailyClassesPresences::IsStaffConfirmed(qint64 aConfirmedTicket) {
+    return aConfirmedTicket == qint64(TConfirmedTicket::ctkStaff) || aConfirmedTicket == qint64(TConfirmedTicket::ctkMemberAndStaff);
+}
+
+QList<qint64> TViewModelTrainerDailyClassesPresences::IdsFor(TPresencesAction aAction) const {
+    QList<qint64> ids;
+    for (int r = 0; r < FData->RowCount(); ++r) {
+        const TDaiClaPView* row = FData->Row(r);
+        if (!row->IsSelected()) continue;
+        switch (aAction) {
+        case TPresencesAction::ConfirmPresences:
+            if (!IsStaffConfirmed(row->ConfirmedTicket())) ids << row->Id();
+            break;
+        case TPresencesAction::RemoveConfirmation:
+            if (IsStaffConfirmed(row->ConfirmedTicket())) ids << row->Id();
+            break;
+        case TPresencesAction::BlockBookings:
+            // Members only: a guest has no party of its own to block.
+            if (!IsGuest(row) && row->EntityId() > 0 && !ids.contains(row->EntityId())) ids << row->EntityId();
+            break;
+        }
+    }
+    return ids;
+}
+
+int TViewModelTrainerDailyClassesPresences::ToleranceCheckFlag() {
+    return TSysVarPermissions::HasRolesUIPermission(kIgnoreTolerancePermission) ? 0 : 1;
+}
+
+void TViewModelTrainerDailyClassesPresences::RunListAction(TPresencesAction aAction, std::function<void(const TPresencesOutcome&)> aDone,
+                                                           std::function<void(const QString&)> aFailed) {
+    const QList<qint64> ids = IdsFor(aAction);
+    const int check = ToleranceCheckFlag();
+    Tasks().Run(
+        QStringLiteral("action"),
+        [aAction, ids, check] {
+            TPresencesOutcome o;
+            if (ids.isEmpty()) {
+                o.Accepted = aAction == TPresencesAction::RemoveConfirmation;
+                o.Reload = o.Accepted;
+                return o;
+            }
+            TObjectArena arena;
+            const auto list = PresencesIdList(ids, arena);
+            std::unique_ptr<TSysResponseTest> response;
+            switch (aAction) {
+            case TPresencesAction::ConfirmPresences: response = TDBClientClassTicket().ConfirmTicketListByTrainer(*list, check); break;
+            case TPresencesAction::RemoveConfirmation: response = TDBClientClassTicket().CancelConfirmedTicketListByTrainer(*list, check); break;
+            case TPresencesAction::BlockBookings: response = TDBClientNotSchC().AddNotSchCToMemberList(*list); break;
+            }
+            o.Sent = true;
+            o.Accepted = response && response->Success();
+            o.Message = response ? response->MessageX().trimmed() : QString();
+            if (!o.Accepted && o.Message.isEmpty()) o.Message = SaveError;
+            o.Reload = o.Accepted && aAction != TPresencesAction::BlockBookings;
+            return o;
+        },
+        [aDone](TPresencesOutcome&& aOutcome) {
+            if (aDone) aDone(aOutcome);
+        },
+        [aFailed](const QString& aText) {
+            if (aFailed) aFailed(aText);
+        });
+}
+
+void TViewModelTrainerDailyClassesPresences::CancelBruteForce(qint64 aDaiClaPId, std::function<void(bool, const QString&)> aDone,
+                                                              std::function<void(const QString&)> aFailed) {
+    Tasks().Run(
+        QStringLiteral("action"),
+        [aDaiClaPId] {
+            const auto response = TDBClientClassTicket().CancelBruteForce(PresencesId32(aDaiClaPId));
+            const bool ok = response && response->Success();
+            QString message = response ? response->MessageX().trimmed() : QString();
+            if (ok) message = Removed;
+            else if (message.isEmpty()) message = SaveError;
+            return std::make_pair(ok, message);
+        },
+        [aDone](std::pair<bool, QString>&& aResult) {
+            if (aDone) aDone(aResult.first, aResult.second);
+        },
+        [aFailed](const QString& aText) {
+            if (aFailed) aFailed(aText);
+        });
+}
+
+QString TViewModelTrainerDailyClassesPresences::ParticipantText(const TDaiClaPView* aRow) {
+    if (!aRow) return QString();
+    return IsGuest(aRow) ? QStringLiteral("Convidado - ") + aRow->GuestName() : aRow->Name();
+}
+
+QString TViewModelTrainerDailyClassesPresences::RemovalQuestion(const TDaiClaPView* aRow) {
+    return QStringLiteral("Marcação registada para %1 será removida. Deseja continuar?").arg(ParticipantText(aRow));
+}
+
+QString TViewModelTrainerDailyClassesPresences::NameCell(const TDaiClaPView* aRow) {
+    // Every row shows the "NoPhoto" picture: the stand-in keeps no member photos in these rows.
+    return QStringLiteral("<IMG src=\"NoPhoto\">&nbsp;&nbsp;&nbsp;%1").arg(ParticipantText(aRow).toHtmlEscaped());
+}
+
+QString TViewModelTrainerDailyClassesPresences::CellPhoneCell(const QString& aCellPhone) {
+    const bool valid = TSysMisc::SMSCellPhoneValidate(aCellPhone);
+    return QStringLiteral("<font color=\"%1\">%2  </font>").arg(valid ? QStringLiteral("#232b31") : QStringLiteral("#FF0000"), aCellPhone.toHtmlEscaped());
+}
+
+QString TViewModelTrainerDailyClassesPresences::ConfirmedCell(qint64 aConfirmedTicket) {
+    return IsStaffConfirmed(aConfirmedTicket) ? QStringLiteral("<a href=\"\"><IMG src=\"Confirmed\"></a>")
+                                              : QStringLiteral("<a href=\"\"><IMG src=\"NotConfirmed\"></a>");
+}
+
+QString TViewModelTrainerDailyClassesPresences::RemoveMemberLink(qint64 aId) {
+    return QStringLiteral("<a href=\"%1\"><IMG src=\"removemember\"></a>").arg(aId);
+}
