@@ -13,6 +13,7 @@
 #include "Sys.Style.Vantor.h"
 
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -160,7 +161,8 @@ void TFrameRecordEditor::NewOption() {
     tcTabs->setCurrentIndex(0);
     frmHeader->setEnabled(false);
     tcTabs->setEnabled(true);
-    if (QWidget* first = FirstEdit()) first->setFocus();
+    // After the editor is on screen: a hidden control cannot take the focus.
+    if (QWidget* first = FirstEdit()) QTimer::singleShot(0, first, [first] { first->setFocus(); });
 }
 
 void TFrameRecordEditor::NextOption() {
