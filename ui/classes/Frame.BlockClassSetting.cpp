@@ -48,7 +48,6 @@ void TFrameBlockClassSetting::Build() {
     frmHeader->setFixedHeight(84);
     frmHeader->ConfigForNoSearch();
     frmHeader->SetNewObjectTitle(Title);
-    frmHeader->RefreshFrame(nullptr, false, nullptr);
     lay->addWidget(frmHeader);
 
     tcBlock = new QTabWidget(rcBackground);

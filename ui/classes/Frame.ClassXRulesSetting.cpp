@@ -20,26 +20,26 @@ TFrameClassXRulesSetting::TFrameClassXRulesSetting(QWidget* aOwner, iDestroyFram
     pal.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", QColor(0xFF, 0xFF, 0xFF)));
     setPalette(pal);
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    rcBackground = new QWidget(this);
-    rcBackground->setObjectName(QStringLiteral("rcBackground"));
-    root->addWidget(rcBackground);
-    auto* lay = new QVBoxLayout(rcBackground);
-    lay->setContentsMargins(16, 8, 16, 16);
-
+    root->setContentsMargins(16, 8, 16, 16);
+    // The title and its close button stay usable while a read runs.
     auto* head = new QHBoxLayout;
-    lblTitle = new QLabel(Title, rcBackground);
+    lblTitle = new QLabel(Title, this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     QFont f = lblTitle->font();
     f.setPointSizeF(f.pointSizeF() * 1.4);
     f.setBold(true);
     lblTitle->setFont(f);
-    btnClose = new QPushButton(QStringLiteral("✕"), rcBackground);
+    btnClose = new QPushButton(QStringLiteral("✕"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setFlat(true);
     head->addWidget(lblTitle, 1);
     head->addWidget(btnClose);
-    lay->addLayout(head);
+    root->addLayout(head);
+    rcBackground = new QWidget(this);
+    rcBackground->setObjectName(QStringLiteral("rcBackground"));
+    root->addWidget(rcBackground, 1);
+    auto* lay = new QVBoxLayout(rcBackground);
+    lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(ClassCatalogue::Caption(QStringLiteral("Este texto será mostrado no detalhe de todas as aulas da app do cliente"),
                                            rcBackground));
     memClassXRules = new QPlainTextEdit(rcBackground);

@@ -136,7 +136,9 @@ void TFrameRecordEditor::RefreshFrame() {
         return;
     }
     const bool isNew = DBObjectId(r) == 0;
-    frmHeader->RefreshFrame(isNew ? nullptr : r, false, nullptr);
+    // A new record keeps the header's title for new records.
+    if (!isNew) frmHeader->RefreshFrame(r, false, nullptr);
+    else if (!FSetup.NewTitle.isEmpty()) frmHeader->SetNewObjectTitle(FSetup.NewTitle);
     tcTabs->setEnabled(true);
     if (isNew) frmMenuOptions->ChangeModeAndState(TMenuState::New, tcTabs->count() > 1 ? TMode::Wizard : TMode::Normal);
     else frmMenuOptions->ChangeModeAndState(TMenuState::Unchanged, TMode::Normal);
