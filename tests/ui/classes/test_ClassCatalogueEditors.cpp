@@ -140,12 +140,12 @@ TEST_F(ClassCatalogueEditors, AllPlansLinkHiddenWithoutTheOption) {
 }
 
 TEST_F(ClassCatalogueEditors, ExistingModalityShowsItsStoredColourAndChoosingAColourIsAChange) {
-    const qint64 yoga = Key(QStringLiteral("SELECT \"Id\" FROM \"ClassX\" WHERE \"Description\" = 'Yoga'"));
+    const qint64 yoga = Key(QStringLiteral("SELECT \"Id\" FROM \"ClassX\" WHERE \"Description\" = 'Kickboxing'"));
     ASSERT_GT(yoga, 0);
     auto given = Given<TClassX>(yoga);
     auto* e = Open<TFrameClassXCRUD>("TFrameClassXCRUD", given.get());
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->edDescription->text(), QStringLiteral("Yoga"));
+    EXPECT_EQ(e->edDescription->text(), QStringLiteral("Kickboxing"));
     EXPECT_EQ(e->ShownColor().rgba(), 0xFF8E44ADu);
     EXPECT_FALSE(e->frmMenuOptions->btnSave->isEnabled());
     EXPECT_FALSE(e->ffrmSmallSearchClassTp->btnObjctId->text().isEmpty());
@@ -166,16 +166,16 @@ TEST_F(ClassCatalogueEditors, ExistingModalityShowsItsStoredColourAndChoosingACo
 // Permission 652 without 653: the modality opens, every write is refused.
 TEST_F(ClassCatalogueEditors, ModalityWithoutEditPermissionSendsNothing) {
     TSysVarSettingsVantor::GetInstance().SetShowProdClaOptOnClassX(true);
-    const qint64 yoga = Key(QStringLiteral("SELECT \"Id\" FROM \"ClassX\" WHERE \"Description\" = 'Yoga'"));
+    const qint64 yoga = Key(QStringLiteral("SELECT \"Id\" FROM \"ClassX\" WHERE \"Description\" = 'Kickboxing'"));
     auto given = Given<TClassX>(yoga);
     Deny(QStringLiteral("#653;"));
     auto* e = Open<TFrameClassXCRUD>("TFrameClassXCRUD", given.get());
     ASSERT_TRUE(e);
-    ASSERT_EQ(e->edDescription->text(), QStringLiteral("Yoga"));
-    TypeInto(e->edDescription, QStringLiteral("Yoga Flow"));
+    ASSERT_EQ(e->edDescription->text(), QStringLiteral("Kickboxing"));
+    TypeInto(e->edDescription, QStringLiteral("Kickboxing Pro"));
     Save(e);
     EXPECT_EQ(PopupText(*e, TfrFrame::TBasePopup::Info), TFrameRecordEditor::NoPermission);
-    EXPECT_EQ(Text(QStringLiteral("SELECT \"Description\" FROM \"ClassX\" WHERE \"Id\" = ?"), {yoga}), QStringLiteral("Yoga"));
+    EXPECT_EQ(Text(QStringLiteral("SELECT \"Description\" FROM \"ClassX\" WHERE \"Id\" = ?"), {yoga}), QStringLiteral("Kickboxing"));
     e->AutoHideDialog();
     e->btnAddToPerProd->click();
     EXPECT_TRUE(WaitForTasks());

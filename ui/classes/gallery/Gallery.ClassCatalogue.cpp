@@ -72,7 +72,7 @@ QWidget* CatalogueGalleryExisting(TGalleryContext& c, TList aList, const QString
 QWidget* CatalogueGalleryModality(TGalleryContext& c, bool aAllPlans) {
     TSysVarSettingsVantor::GetInstance().SetShowProdClaOptOnClassX(aAllPlans);
     TDBClientClassX client;
-    return CatalogueGalleryExisting<TClassX, TFrameClassXCRUD>(c, [&client] { return client.GetAll(); }, QStringLiteral("Yoga"));
+    return CatalogueGalleryExisting<TClassX, TFrameClassXCRUD>(c, [&client] { return client.GetAll(); }, QStringLiteral("Kickboxing"));
 }
 
 bool CatalogueGalleryLoaded(QWidget* w) { return static_cast<TFrameRecordEditor*>(w)->RecordId() != 0; }
