@@ -10,6 +10,7 @@
 #include "Frame.ClassTpCRUD.h"
 #include "Frame.ClassXCRUD.h"
 #include "Frame.Color.h"
+#include "Frame.Generic.SearchV2.h"
 #include "Frame.Header.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.SeasonCRUD.h"
@@ -245,6 +246,35 @@ TEST_F(ClassCatalogueEditors, ClassGroupRefusedWithoutItsFieldsThenSaved) {
     ASSERT_EQ(list.Notices.size(), 1);
     EXPECT_EQ(list.Notices[0].Table, QStringLiteral("TClassDt"));
     EXPECT_EQ(list.Notices[0].Update, TSearchUpdateType::Add);
+}
+
+// The open list of class groups, as the program opens it, reloads with the
+// group the editor saved.
+TEST_F(ClassCatalogueEditors, SavedClassGroupReachesTheOpenList) {
+    const TScreenEntry* listEntry = TScreenFactory::Find(QStringLiteral("TFrameGenericSearchV2"));
+    ASSERT_TRUE(listEntry);
+    TScreenHost host;
+    host.DestroyFrame = &FCloser;
+    TScreenArgs args;
+    args.Set(QStringLiteral("TableName"), QStringLiteral("TClassDt")).Set(QStringLiteral("SearchType"), QStringLiteral("Schedul"));
+    auto* list = dynamic_cast<TFrameGenericSearchV2*>(listEntry->Make(host, args));
+    ASSERT_TRUE(list);
+    FFrames.emplace_back(list);
+    list->resize(900, 600);
+    list->show();
+    ASSERT_TRUE(WaitForTasks());
+    const int before = list->ViewModel()->DataListCount();
+    ASSERT_GT(before, 0);
+
+    auto given = Given<TClassDt>(0);
+    auto* e = Open<TFrameClassDtCRUD>("TFrameClassDtCRUD", given.get());
+    ASSERT_TRUE(e);
+    TypeInto(e->edDescription, QStringLiteral("Turma de Sábado"));
+    TypeInto(e->edShortDesc, QStringLiteral("TS"));
+    Save(e);
+    ASSERT_GT(e->RecordId(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return list->ViewModel()->DataListCount() == before + 1; }, 10000))
+        << list->ViewModel()->DataListCount() << " rows, " << before << " before";
 }
 
 TEST_F(ClassCatalogueEditors, ClassGroupWithoutAbbreviationAndWithoutPermission) {
