@@ -59,7 +59,7 @@ void TFrameClassTpCRUD::LoadRecord(qint64 aId) {
 }
 
 TFrameMyDialog* TFrameClassTpCRUD::SaveQuestion() const {
-    return IsQuestionOpen() && FQuestion ? FQuestion : nullptr;
+    return IsQuestionOpen() ? FQuestion.data() : nullptr;
 }
 
 void TFrameClassTpCRUD::ConfirmSave(std::function<void()> aGo) {

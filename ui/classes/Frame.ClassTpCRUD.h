@@ -5,6 +5,8 @@
 
 #include "Frame.RecordEditor.h"
 
+#include <QPointer>
+
 class QCheckBox;
 class QLineEdit;
 class TFrameMyDialog;
@@ -33,5 +35,5 @@ protected:
 
 private:
     TViewModelClassTpCRUD* FVMClassTpCRUD;
-    TFrameMyDialog* FQuestion = nullptr;
+    QPointer<TFrameMyDialog> FQuestion;
 };
