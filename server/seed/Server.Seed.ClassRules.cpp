@@ -1,5 +1,68 @@
-// Demo data of the area (filled by the area's issue).
+// The class catalogue's demo data: the absence rules and the class rules
+// text of the member app (editable rows of "SrcAPI"), modalities with their
+// own colour (a name and a code) beside those drawn with the avatar colour,
+// two plans that control bookings (a number of class tickets) while the
+// rest do not, and a class group with an abbreviation beside those without.
 
+#include "DB.Schema.h"
+#include "Server.AreaKit.h"
 #include "Server.Seed.h"
+#include "Server.Store.h"
 
-VANTOR_SERVER_SEED(ClassRules) { (void)aStore; }
+using namespace ServerKit;
+
+namespace {
+
+void SeedClassRulesSetting(TServerStore& aStore, TObjectArena& aArena, const char* aField, const QString& aValue, int aType,
+                           const char* aDescription) {
+    if (!aStore.Keys(TSetting::StaticMeta, QStringLiteral("\"KeySection\" = 'SrcAPI' AND \"KeyField\" = ?"), {S(aField)}, 1).isEmpty())
+        return;
+    auto* s = aArena.Make<TSetting>();
+    s->SetKeySection(QStringLiteral("SrcAPI"));
+    s->SetKeyField(S(aField));
+    s->SetKeyValue(aValue);
+    s->SetKeyValueType(aType);
+    s->SetEditableByUser(1);
+    s->SetDescription(S(aDescription));
+    s->SetRecVersion(NowOf(aStore));
+    aStore.Save(s);
+}
+
+}  // namespace
+
+VANTOR_SERVER_SEED(ClassRules) {
+    TObjectArena arena;
+    SeedClassRulesSetting(aStore, arena, "FirstTimeAbsent", QStringLiteral("0"), 1, "Ação após a primeira falta");
+    SeedClassRulesSetting(aStore, arena, "SecondTimeAbsent", QStringLiteral("0"), 1, "Ação após a segunda falta");
+    SeedClassRulesSetting(aStore, arena, "ThirdTimeAbsent", QStringLiteral("0"), 1, "Ação após a terceira falta");
+    SeedClassRulesSetting(aStore, arena, "ClassXRules",
+                          S("Chegue 5 minutos antes do início da aula.\nTraga toalha e garrafa de água.\n"
+                            "As reservas podem ser canceladas até 2 horas antes."),
+                          0, "Regulamento das aulas");
+
+    const qint64 kind = FirstKey(aStore, QStringLiteral("SELECT min(\"Id\") FROM \"ClassTp\" WHERE \"Enable\" <> 0"));
+    for (const auto& [name, colour, intensity] : std::initializer_list<std::tuple<const char*, const char*, int>>{
+             {"Zumba", "Orange", 2}, {"Kickboxing", "#FF8E44AD", 3}}) {
+        auto* c = arena.Make<TClassX>();
+        c->SetDescription(S(name));
+        c->SetIntroduction(S("Aula de ") + S(name));
+        c->SetIntensityId(intensity);
+        c->SetClassXTypeId(0);
+        c->SetEnabled(1);
+        c->SetDisplayColor(S(colour));
+        c->SetRecVersion(NowOf(aStore));
+        if (kind > 0) c->SetClassTpId(Ref<TClassTp>(arena, kind));
+        aStore.Save(c);
+    }
+
+    auto* group = arena.Make<TClassDt>();
+    group->SetDescription(S("Turma Juvenil"));
+    group->SetShortDesc(S("TJ"));
+    group->SetRecVersion(NowOf(aStore));
+    aStore.Save(group);
+
+    // Booking control: the first two plans count class tickets.
+    aStore.Run(QStringLiteral("UPDATE \"PerProd\" SET \"ClassTicketNr\" = 8 WHERE \"Id\" IN "
+                              "(SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 2)"))
+        .finish();
+}

@@ -13,6 +13,7 @@
 #include "Sys.Style.Vantor.h"
 
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -135,7 +136,9 @@ void TFrameRecordEditor::RefreshFrame() {
         return;
     }
     const bool isNew = DBObjectId(r) == 0;
-    frmHeader->RefreshFrame(isNew ? nullptr : r, false, nullptr);
+    // A new record keeps the header's title for new records.
+    if (!isNew) frmHeader->RefreshFrame(r, false, nullptr);
+    else if (!FSetup.NewTitle.isEmpty()) frmHeader->SetNewObjectTitle(FSetup.NewTitle);
     tcTabs->setEnabled(true);
     if (isNew) frmMenuOptions->ChangeModeAndState(TMenuState::New, tcTabs->count() > 1 ? TMode::Wizard : TMode::Normal);
     else frmMenuOptions->ChangeModeAndState(TMenuState::Unchanged, TMode::Normal);
@@ -160,7 +163,8 @@ void TFrameRecordEditor::NewOption() {
     tcTabs->setCurrentIndex(0);
     frmHeader->setEnabled(false);
     tcTabs->setEnabled(true);
-    if (QWidget* first = FirstEdit()) first->setFocus();
+    // After the editor is on screen: a hidden control cannot take the focus.
+    if (QWidget* first = FirstEdit()) QTimer::singleShot(0, first, [first] { first->setFocus(); });
 }
 
 void TFrameRecordEditor::NextOption() {

@@ -27,6 +27,7 @@
 #include <QTextBrowser>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -304,7 +305,6 @@ TEST_F(ShellExtraMenu, SettingsScreensShowInLayersOverTheMenu) {
         const char* Screen;
     } cases[] = {
         {"Outras Tabelas", "Utilizadores Maquina Quiv", "gplAuthorizedUserQuiv", "TFrameAuthorizedUserQuivSetting"},
-        {"Aulas/Horários", "Regulamento das Aulas", "gplClassXRules", "TFrameClassXRulesSetting"},
         {"Suporte", "Importação de Avaliações físicas", "gplImportMember", "TFrameImportFAsst"},
     };
     for (const auto& c : cases) {
@@ -332,11 +332,19 @@ TEST_F(ShellExtraMenu, SettingsScreensShowInLayersOverTheMenu) {
     ASSERT_NE(shiftScreen, nullptr);
     shiftScreen->findChild<QToolButton*>(QStringLiteral("btnClose"))->click();
     EXPECT_FALSE(menu->LayerShown(QStringLiteral("gplPerPayShiftRight")));
-    // The two settings screens live with the menu and refresh on each showing.
+    // The class rules screen is built: made once with the menu, shown in its
+    // layer at each opening; its close button hides the layer.
     QWidget* rules = menu->LayerContent(QStringLiteral("gplClassXRules"));
-    menu->Button(QStringLiteral("Aulas/Horários"), QStringLiteral("Regulamento das Aulas"))->click();
-    EXPECT_EQ(menu->LayerContent(QStringLiteral("gplClassXRules")), rules);
-    EXPECT_EQ(rules->findChild<TFramePlaceholder*>()->ReopenCount(), 2);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->property("screen").toString(), QStringLiteral("TFrameClassXRulesSetting"));
+    EXPECT_EQ(rules->findChild<TFramePlaceholder*>(), nullptr);
+    for (int i = 0; i < 2; ++i) {
+        menu->Button(QStringLiteral("Aulas/Horários"), QStringLiteral("Regulamento das Aulas"))->click();
+        EXPECT_TRUE(menu->LayerShown(QStringLiteral("gplClassXRules")));
+        EXPECT_EQ(menu->LayerContent(QStringLiteral("gplClassXRules")), rules);
+        rules->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+        EXPECT_FALSE(menu->LayerShown(QStringLiteral("gplClassXRules")));
+    }
     EXPECT_EQ(FWindow->Workspace()->count(), tabs);
 }
 

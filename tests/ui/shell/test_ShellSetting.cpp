@@ -42,13 +42,17 @@ TEST_F(ShellSetting, TheFrameListsEditsAndSavesAModulesSettings) {
     EXPECT_EQ(frame.lblTitle()->text(), TSysInitApp::GetModuleIdName(TModuleId::SrcAPI) + QStringLiteral(" - Opções"));
     frame.Refresh();
     ASSERT_TRUE(ShellTest::Settle());
-    ASSERT_EQ(frame.grdData()->rowCount(), 1);  // the secret is not the user's to edit
-    EXPECT_EQ(frame.grdData()->item(0, 1)->text(), QStringLiteral("MaxRequestsPerMinute"));
+    // The secret is not the user's to edit; the limit and the class rules' rows are.
+    QStringList editable;
+    for (int i = 0; i < frame.grdData()->rowCount(); ++i) editable << frame.grdData()->item(i, 1)->text();
+    editable.sort();
+    EXPECT_EQ(editable, (QStringList{QStringLiteral("ClassXRules"), QStringLiteral("FirstTimeAbsent"), QStringLiteral("MaxRequestsPerMinute"),
+                                     QStringLiteral("SecondTimeAbsent"), QStringLiteral("ThirdTimeAbsent")}));
 
     frame.btnShowAllClick();
     ASSERT_TRUE(ShellTest::Settle());
-    // The module's rows: the two above and the demo's two system switches.
-    ASSERT_EQ(frame.grdData()->rowCount(), 4);
+    // The module's rows: the two above, the demo's two system switches and the class rules' four.
+    ASSERT_EQ(frame.grdData()->rowCount(), 8);
     for (int i = 0; i < frame.grdData()->rowCount(); ++i) {
         if (frame.grdData()->item(i, 1)->text() == QLatin1String("ApiSecret")) {
             EXPECT_EQ(frame.grdData()->item(i, 2)->text(), TViewModelSetting::Mask);
