@@ -19,6 +19,7 @@
 #include "ViewModel.DocumenSearch.h"
 #include "ViewModel.EntityDocumen.h"
 
+#include <QRadioButton>
 #include <QAbstractButton>
 #include <QDateEdit>
 
