@@ -27,9 +27,7 @@ using FrameworkTest::WaitForTasks;
 using FrameworkTest::WaitUntil;
 using TPopup = TfrFrame::TBasePopup;
 
-inline QString PopupText(const TfrFrame& aFrame, TPopup aPopup) {
-    return aFrame.IsPopupOpen(aPopup) && aFrame.Dialog(aPopup) ? aFrame.Dialog(aPopup)->MessageInfo() : QString();
-}
+using FrameworkTest::PopupText;
 
 class TBookingsStandIn : public DCTest::TStandInFixture {
 protected:

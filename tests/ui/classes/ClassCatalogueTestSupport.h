@@ -88,10 +88,7 @@ protected:
     TCatalogueCloser FCloser;
 };
 
-// The text of a frame's popup, empty when none is open.
-inline QString PopupText(const TfrFrame& aFrame, TfrFrame::TBasePopup aPopup) {
-    return aFrame.IsPopupOpen(aPopup) ? aFrame.Dialog(aPopup)->MessageInfo() : QString();
-}
+using FrameworkTest::PopupText;
 
 // Types into a line edit as a user would (the binder writes on textEdited).
 template <typename TEdit>

@@ -1,7 +1,10 @@
 #pragma once
 // Waiting in the framework's tests: the event loop runs until a condition
-// holds (or a generous limit passes, which fails the caller's check).
+// holds (or a generous limit passes, which fails the caller's check);
+// and the text of a frame's popup.
 
+#include "Frame.h"
+#include "Frame.MyDialog.h"
 #include "DB.Client.Engine.h"
 #include "Sys.TaskRunner.h"
 #include "Sys.VarSettingsVantor.h"
@@ -47,6 +50,11 @@ inline void UseDemoCompanyAndClub() {
     TSysVarSettingsVantor& settings = TSysVarSettingsVantor::GetInstance();
     settings.SetClubId(int(DBObjectId(first)));
     if (company) settings.SetCompanyId(int(DBObjectId(company)));
+}
+
+// The text of a frame's popup, empty when none is open.
+inline QString PopupText(const TfrFrame& aFrame, TfrFrame::TBasePopup aPopup) {
+    return aFrame.IsPopupOpen(aPopup) && aFrame.Dialog(aPopup) ? aFrame.Dialog(aPopup)->MessageInfo() : QString();
 }
 
 }  // namespace FrameworkTest
