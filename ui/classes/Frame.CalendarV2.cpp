@@ -378,7 +378,7 @@ void TFrameCalendarV2::BuildFooter(QWidget* aParent) {
     lblFooterSetAvailability = agendaButton(QStringLiteral("Configurar Disponibilidade"), "lblFooterSetAvailability", footer, 230);
     lblFooterSetAvailability->setFlat(true);
     row->addWidget(lblFooterSetAvailability);
-    btnAdd = agendaButton(QStringLiteral("Novo Evento"), "btnAdd", footer, 160);
+    btnAdd = agendaButton(QStringLiteral("Novo Evento"), "btnAdd", footer, 200);
     row->addWidget(btnAdd);
     aParent->layout()->addWidget(footer);
 
