@@ -141,12 +141,14 @@ TEST_F(AgendaBench, AWeekOfFiveThousandAppointments) {
         total << double(t.nsecsElapsed()) / 1e6;
     }
     const double a = Median(answer), w = Median(total);
+    (void)w;
     std::printf("rows answered: %d\n", rows);
     std::printf("the answer (GetAllEventView_V2, server, transport, decoding): median %.1f ms, worst %.1f ms (goal 150 ms)\n", a,
                 *std::max_element(answer.begin(), answer.end()));
     std::printf("request to painted week (both loads of the week view): median %.1f ms, worst %.1f ms\n", w,
                 *std::max_element(total.begin(), total.end()));
-    std::printf("after the answer (applied, filled, painted): about %.1f ms (goal 200 ms)\n", w - a);
+    // The request-to-painted figure holds the answer: the screen's own part is at most its difference.
+    std::printf("goals: the answer 150 ms, the painting after it 200 ms (request to painted 350 ms)\n");
     std::fflush(stdout);
     TDateTime::SetClock({});
 }
