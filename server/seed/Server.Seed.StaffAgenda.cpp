@@ -63,10 +63,13 @@ VANTOR_SERVER_SEED(StaffAgenda) {
     TStudio* cycling = studio("Sala de Cycling");
     TStudio* multi = studio("Sala Polivalente");
     QList<TMember*> members;
-    for (const char* code : {"S00001", "S00002", "S00003", "S00004", "S00005"})
+    // S00004 is the activity tab's member (Tracking): its tasks stay as they are.
+    for (const char* code : {"S00001", "S00002", "S00003", "S00005", "S00006"})
         if (auto* m = LoadAs<TMember>(aStore, AgendaSeedKey(aStore, "SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?", {S(code)}), arena))
             members << m;
     if (members.size() < 3) return;
+    // A small demo company: the first members serve twice.
+    for (int i = 0; members.size() < 5; ++i) members << members[i];
     auto* prospect = LoadAs<TProspec>(aStore, AgendaSeedKey(aStore, "SELECT \"Id\" FROM \"Prospec\" ORDER BY \"Id\""), arena);
     auto* followUp = LoadAs<TEventTp>(aStore, AgendaSeedKey(aStore, "SELECT \"Id\" FROM \"EventTp\" WHERE \"EventCategoryId\" = 11 ORDER BY \"Id\""), arena);
     auto* assessment = LoadAs<TEventTp>(aStore, AgendaSeedKey(aStore, "SELECT \"Id\" FROM \"EventTp\" WHERE \"Title\" = ?", {S("Avaliação física")}), arena);

@@ -101,6 +101,8 @@ void TFrameCalendarV2::FillStaffColumns() {
         v->SetColumnWidth(160);
     }
     FStaffTaskView->SetHeaderHeight(100);
+    // Three lines of tasks under the photos.
+    FStaffTaskView->setFixedHeight(100 + 3 * 22 + 4);
     FStaffAvailView->SetHeaderHeight(100);
     FStaffView->SetHeaderHeight(0);
 }

@@ -375,10 +375,10 @@ void TFrameCalendarV2::BuildFooter(QWidget* aParent) {
     row->addWidget(lblFooterCount);
     row->addWidget(lblFooterCount2);
     row->addStretch(1);
-    lblFooterSetAvailability = agendaButton(QStringLiteral("Configurar Disponibilidade"), "lblFooterSetAvailability", footer, 180);
+    lblFooterSetAvailability = agendaButton(QStringLiteral("Configurar Disponibilidade"), "lblFooterSetAvailability", footer, 230);
     lblFooterSetAvailability->setFlat(true);
     row->addWidget(lblFooterSetAvailability);
-    btnAdd = agendaButton(QStringLiteral("Novo Evento"), "btnAdd", footer, 160);
+    btnAdd = agendaButton(QStringLiteral("Novo Evento"), "btnAdd", footer, 200);
     row->addWidget(btnAdd);
     aParent->layout()->addWidget(footer);
 
@@ -517,6 +517,7 @@ void TFrameCalendarV2::BuildViews(QWidget* aParent) {
     auto* weekEvents = new QWidget(tbcWeekly);
     weekEvents->setObjectName(QStringLiteral("tbiWeeklyEvent"));
     plannerPair(weekEvents, FWeekTaskModel, FWeekTaskView, FWeekModel, FWeekView, "plnTaskXWeekly", "plnCalendarWeekley");
+    FWeekView->SetHeaderHeight(0);  // the task strip above carries the days
     auto* weekAvail = new QWidget(tbcWeekly);
     weekAvail->setObjectName(QStringLiteral("tbiWeeklyAvailability"));
     single(weekAvail, FWeekAvailModel, FWeekAvailView, "plnCalendarWeekleyAvailability", true);
@@ -627,14 +628,17 @@ void TFrameCalendarV2::BuildFilterDrawer() {
     ev->addWidget(label(QStringLiteral("Entidade")));
     gplMemberEvent = new QWidget(tbiEventFilter);
     gplMemberEvent->setObjectName(QStringLiteral("gplMemberEvent"));
-    auto* ent = new QHBoxLayout(gplMemberEvent);
+    auto* entBox = new QVBoxLayout(gplMemberEvent);
+    entBox->setContentsMargins(0, 0, 0, 0);
+    ffrmSmallSearchEntityTypeCalendarFilter = agendaButton(QString(), "ffrmSmallSearchEntityTypeCalendarFilter", gplMemberEvent);
+    entBox->addWidget(ffrmSmallSearchEntityTypeCalendarFilter);
+    auto* ent = new QHBoxLayout();
     ent->setContentsMargins(0, 0, 0, 0);
-    ffrmSmallSearchEntityTypeCalendarFilter = agendaButton(QString(), "ffrmSmallSearchEntityTypeCalendarFilter", gplMemberEvent, 120);
+    entBox->addLayout(ent);
     edtMemberEvent = new QLineEdit(gplMemberEvent);
     edtMemberEvent->setObjectName(QStringLiteral("edtMemberEvent"));
-    auto* search = agendaButton(QStringLiteral("Procurar"), "sebSearchMemberEvent", gplMemberEvent);
-    auto* clear = agendaButton(QStringLiteral("x"), "cebClearMemberEvent", gplMemberEvent, 28);
-    ent->addWidget(ffrmSmallSearchEntityTypeCalendarFilter);
+    auto* search = agendaButton(QStringLiteral("Procurar"), "sebSearchMemberEvent", gplMemberEvent, 90);
+    auto* clear = agendaButton(QStringLiteral("x"), "cebClearMemberEvent", gplMemberEvent, 32);
     ent->addWidget(edtMemberEvent, 1);
     ent->addWidget(search);
     ent->addWidget(clear);

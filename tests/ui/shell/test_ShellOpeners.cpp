@@ -4,6 +4,7 @@
 
 #include "Screen.Factory.h"
 #include "Frame.MyDialog.h"
+#include "Frame.CalendarV2.h"
 #include "Frame.Placeholder.h"
 #include "Screen.Callbacks.h"
 #include "Shell.Menu.h"
@@ -392,11 +393,15 @@ TEST_F(ShellOpeners, TheAgendaIsOneTabRefreshedWithTheNewWeek) {
     EXPECT_EQ(week.EntityId, 12);
     EXPECT_EQ(week.StartDate, TDateTime::FromDate(2026, 3, 16));
     FWindow->OpenScreen(TShellOpeners::Calendar(week, false));
+    // A tab still loading is not refreshed: the agenda's first load ends first.
+    ASSERT_TRUE(ShellTest::WaitFor([] { return TTaskRunner::Outstanding() == 0; }, 20000));
     week.StartDate = TDateTime::FromDate(2026, 3, 23);
     FWindow->OpenScreen(TShellOpeners::Calendar(week, false));
     ASSERT_EQ(Tabs().count(), 1);
-    EXPECT_EQ(Placeholder(0)->ReopenCount(), 1);
-    EXPECT_EQ(Placeholder(0)->Args().Params().StartDate, TDateTime::FromDate(2026, 3, 23));
+    // The agenda shows the new week in the same tab.
+    auto* agenda = qobject_cast<TFrameCalendarV2*>(Tabs().ContainerAt(0)->Frame());
+    ASSERT_NE(agenda, nullptr);
+    EXPECT_EQ(agenda->BeginDateFilter(), TDateTime::FromDate(2026, 3, 23));
 }
 
 // The shortcuts of lists that hand over records of several classes: which

@@ -2,6 +2,7 @@
 // field, the popups, and what reaches the main window.
 
 #include "Enum.Translator.h"
+#include "Frame.CalendarV2.h"
 #include "Frame.Placeholder.h"
 #include "Frame.EntitySearch.h"
 #include "Frame.Member.CRUD.h"
@@ -262,14 +263,15 @@ TEST_F(ShellTopBar, TheShortcutAndUserMenusOpenAndCloseFromTheirButtons) {
 
 TEST_F(ShellTopBar, TheAgendaAndTasksOpenTheCalendarOfTheSignedInPerson) {
     FBar->btnCalendar()->click();
-    auto* p = qobject_cast<TFramePlaceholder*>(FWindow->ActiveFrame());
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->Screen(), QStringLiteral("TFrameCalendarV2"));
-    EXPECT_EQ(p->Args().Params().CalendarViewId, 1);
+    auto* agenda = qobject_cast<TFrameCalendarV2*>(FWindow->ActiveFrame());
+    ASSERT_NE(agenda, nullptr);
+    EXPECT_EQ(agenda->CurrentView(), TFrameCalendarV2::cvWeek);
     EXPECT_EQ(FWindow->Workspace()->KindAt(0), 47);
+    // A tab still loading is not refreshed: the agenda's first load ends first.
+    ASSERT_TRUE(ShellTest::WaitFor([] { return TTaskRunner::Outstanding() == 0; }, 20000));
     FBar->btnTaskX()->click();
     EXPECT_EQ(FWindow->Workspace()->count(), 1);  // the agenda's tab, now on the tasks
-    EXPECT_EQ(p->Args().Params().CalendarViewId, 4);
+    EXPECT_EQ(agenda->CurrentView(), TFrameCalendarV2::cvListTask);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "Planner.Model.h"
 #include "Planner.View.h"
 #include "Sys.TaskRunner.h"
-#include "ViewModel.SmallSearch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -143,8 +142,8 @@ VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-conflict-question"), [](TGall
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-member-mode"), [](TGalleryContext& c) -> QWidget* {
     if (!c.SignIn()) return nullptr;
     auto* page = new TAgendaGalleryPage();
-    TViewModelSmallSearch lookup;
-    const auto* found = dynamic_cast<const TCustomView*>(lookup.GetObjectByCode(QStringLiteral("S00001"), QStringLiteral("TMemberView")));
+    TDBClientMember client;
+    const TMember* found = client.GetByCustomerCode(QStringLiteral("S00001"), false);
     if (!found) {
         c.Fail(QStringLiteral("sem o sócio S00001"));
         delete page;
