@@ -92,16 +92,19 @@ void TFrameVideoList::LoadData() {
     lblTitle->setText(FTexts.EmptyTitle);
     QPointer<TFrameVideoList> self(this);
     LoadRows([self](const QString& aError) {
-        if (!self) return;
-        if (!aError.isEmpty()) self->ShowBaseErrorMessage(aError);
-        // The ticks went with the old rows.
-        self->CountSelected();
-        if (self->RowCount() > 0) self->grdData->SelectFirstRow();
-        self->grdData->setEnabled(self->RowCount() > 0);
-        self->lblTitle->setText(self->FTexts.CountFormat.arg(self->RowCount()));
-        self->rcBackground->setEnabled(true);
-        emit self->LoadFinished();
+        if (self) self->ShowLoaded(aError);
     });
+}
+
+void TFrameVideoList::ShowLoaded(const QString& aError) {
+    if (!aError.isEmpty()) ShowBaseErrorMessage(aError);
+    // The ticks went with the old rows.
+    CountSelected();
+    if (RowCount() > 0) grdData->SelectFirstRow();
+    grdData->setEnabled(RowCount() > 0);
+    lblTitle->setText(FTexts.CountFormat.arg(RowCount()));
+    rcBackground->setEnabled(true);
+    emit LoadFinished();
 }
 
 void TFrameVideoList::AskDelete() {

@@ -21,6 +21,8 @@ class TFrameVideoList : public TfrFrame {
 public:
     // Reloads the rows (the list frame stays).
     void LoadData();
+    // The rows the view model holds now, after a load (aError: why it failed).
+    void ShowLoaded(const QString& aError);
     // Ticks the row's check box as a click would.
     void TickRow(int aRow, bool aChecked);
 

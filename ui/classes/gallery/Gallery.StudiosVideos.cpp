@@ -1,8 +1,8 @@
 // Studios, closing days and the member app's class videos in the gallery:
 // the studio editor new and refused for its missing fields, the closing-day
 // editor new and open all day, the category and video editors, and the class
-// videos screen on each tab, with two videos ticked and the deletion
-// question. Built by the program's own screen factory, at 10:15 of
+// videos screen on each tab, with two videos ticked, the deletion question
+// and an answer without videos. Built by the program's own screen factory, at 10:15 of
 // the seed's day.
 
 #include "DB.Client.ArchGrp.h"
@@ -21,6 +21,7 @@
 #include "Grid.Model.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "ViewModel.Archive.Search.h"
 #include "Sys.VarSettingsVantor.h"
 
 #include <QAction>
@@ -166,4 +167,17 @@ VANTOR_GALLERY_SHOT(
         videos->TickRow(0, true);
         videos->TickRow(1, true);
         videos->lbiDelete->trigger();
+    })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("classes-videos-empty"),
+    [](TGalleryContext& c) -> QWidget* { return GalleryVideosScreen<TFrameOfflineClass>(c, QStringLiteral("TFrameOfflineClass"), nullptr); },
+    {},
+    [](QWidget* w) {
+        // An answer without videos, shown as a load shows it.
+        auto* s = static_cast<TFrameOfflineClass*>(w);
+        s->tcMenu->setCurrentIndex(1);
+        TFrameArchiveSearch* videos = s->frmArchiveSearch();
+        videos->ViewModel()->ShowRows(std::make_shared<TDBList<TArchive>>(), nullptr);
+        videos->ShowLoaded(QString());
     })
