@@ -3,6 +3,8 @@
 // installed) and shown in its own panel of the overlay host.
 #include "Frame.CalendarV2.h"
 
+#include "Agenda.Actions.h"
+
 #include "Classes.Pickers.h"
 #include "Frame.MyDialog.h"
 #include "Sys.VarPermissions.h"
@@ -171,7 +173,10 @@ void TFrameCalendarV2::ConvertTaskXToEvent(TTaskX* aTask) {
     iCalendarEventEditor* editor = EventEditor();
     ShowTaskXCRUD(false);
     ShowEventCRUD(true);
-    editor->RefreshEvent(FVMCalendar->NewEventView(TDateTime::Now(), TDateTime::Now().AddMinutes(FTimeUnit), aTask));
+    // A task due on a later day becomes an appointment that day; otherwise
+    // the default period of now (never set back before midnight).
+    const auto [start, end] = AgendaActions::ConvertedTaskPeriod(aTask->Deadline(), TDateTime::Now());
+    editor->RefreshEvent(FVMCalendar->NewEventView(start, end, aTask));
 }
 
 iClassesPicker* TFrameCalendarV2::MemberSearch() {
