@@ -512,14 +512,10 @@ QByteArray AgendaStaffWithPhotos(TCallContext& c) {
 // The studios of a club, or of the company's clubs for -9999999.
 QByteArray AgendaStudiosByClub(TCallContext& c) {
     // A studio without a club serves every club.
-    QString where = QStringLiteral("1 = 1");
+    QString clubs = QStringLiteral("1 = 1");
     QVariantList values;
-    if (c.Arg(0).Int > 0) {
-        where += QStringLiteral(" AND (\"ClubId\" = ? OR \"ClubId\" IS NULL)");
-        values << c.Arg(0).Int;
-    } else {
-        agendaClubFilter(where, values, "\"ClubId\"", c.Arg(0).Int, c.Arg(1).Int);
-    }
+    agendaClubFilter(clubs, values, "\"ClubId\"", c.Arg(0).Int, c.Arg(1).Int);
+    const QString where = QStringLiteral("((%1) OR \"ClubId\" IS NULL)").arg(clubs);
     TObjectArena arena;
     QList<TDBObject*> studios = c.Store.LoadAll(TStudio::StaticMeta, arena, where, values);
     std::stable_sort(studios.begin(), studios.end(), [](const TDBObject* a, const TDBObject* b) {

@@ -45,10 +45,11 @@ VANTOR_SERVER_SEED(TaskNotes) {
     const qint64 club = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" ORDER BY \"Id\""));
     const QList<qint64> staff =
         SeedTaskKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"EntityTypeId\" BETWEEN 4 AND 7 ORDER BY \"Id\" LIMIT 4"));
-    // Members without tasks of their own yet: the member screens' demo counts those.
+    // S00004 is the member activity tab's demo member (the tracking demo
+    // gives it its tasks); the others take these.
     const QList<qint64> members = SeedTaskKeys(
-        aStore, QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"Id\" NOT IN (SELECT \"EntityIdRB\" FROM \"TaskX\" "
-                               "WHERE \"EntityIdRB\" IS NOT NULL) ORDER BY \"Id\" LIMIT 8"));
+        aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" "
+                               "WHERE c.\"CustomCod\" <> 'S00004' ORDER BY m.\"Id\" LIMIT 8"));
     const QList<qint64> prospects = SeedTaskKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Prospec\" ORDER BY \"Id\" LIMIT 4"));
     const qint64 user = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\""));
     if (club == 0 || staff.isEmpty() || members.isEmpty()) return;

@@ -58,6 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
                                [](TPack& e, const QString& t) {
                                    e.SetDescription(t);
                                    e.SetOnlineSelling(1);
+                                   // An online pack sells at least one plan: the demo's first.
+                                   if (e.PackItmList().IsEmpty()) {
+                                       static TObjectArena owned;
+                                       TDBClientPerProd reader;
+                                       const auto plans = reader.GetAll(true);
+                                       ASSERT_TRUE(plans && !plans->IsEmpty());
+                                       auto* plan = owned.Make<TProduct>();
+                                       plan->SetId(plans->At(0)->Id());
+                                       auto* item = owned.Make<TPackItm>();
+                                       item->SetProductId(plan);
+                                       e.PackItmList().AddObject(item);
+                                   }
                                },
                                [](const TPack& e) { return e.Description(); }, QStringLiteral("Pack verão: 3 meses"),
                                QStringLiteral("Pack inverno: 3 meses"));
@@ -199,11 +211,11 @@ TEST_F(DC2StandIn, SeededCatalogueSearchedAndListed) {
     ASSERT_NE(read->TaxId(), nullptr);
     EXPECT_EQ(read->TaxId()->Description(), QStringLiteral("IVA 23%"));
 
-    // Five plans in each of the two clubs.
+    // Five plans in each of the two clubs, and an inactive one.
     TDBClientPerProd plans;
     const auto all = plans.GetAll(true);
     ASSERT_NE(all, nullptr);
-    EXPECT_EQ(all->Count(), 10);
+    EXPECT_EQ(all->Count(), 11);
     const TPerProd* pack = FindIf(all.get(), [](const TPerProd& p) { return p.ProductCode() == QStringLiteral("PT10-1"); });
     ASSERT_NE(pack, nullptr);
     EXPECT_DOUBLE_EQ(pack->PackSessionNr(), 10.0);

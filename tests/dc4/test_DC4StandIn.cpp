@@ -143,6 +143,11 @@ TEST_F(DC4StandIn, TasksFoundByTheMemberTheyAreAbout) {
     TMember* second = FindIf(all.get(), [](const TMember& m) { return m.CustomCod() == QStringLiteral("S00002"); });
     ASSERT_TRUE(first && second) << "the seeded members S00001 and S00002 are missing";
     TDBClientTaskX tasks;
+    const TDBList<TId> anyType;
+    const TDBList<TSortBy> noSort;
+    // The demo has tasks about these members too: the search finds them and these.
+    const int firstBefore = tasks.GetCountAllByGenericFilterV2(QStringLiteral("s00001"), anyType, -1, 0, 0, 0, 0);
+    const int secondBefore = tasks.GetCountAllByGenericFilterV2(QString(), anyType, -1, 0, qint32(second->Id()), 0, 0);
     QList<qint64> ids;
     for (TMember* about : {first, first, second}) {
         TTaskX t;
@@ -154,20 +159,20 @@ TEST_F(DC4StandIn, TasksFoundByTheMemberTheyAreAbout) {
         ASSERT_TRUE(Written(r.get()));
         ids << r->Id();
     }
-    const TDBList<TId> anyType;
-    const TDBList<TSortBy> noSort;
     const auto byCode = tasks.GetAllByGenericFilterV2(QStringLiteral("s00001"), anyType, -1, 0, 0, 0, 0, 50, 0, noSort);
     ASSERT_NE(byCode, nullptr);
-    ASSERT_EQ(byCode->Count(), 2);
+    ASSERT_EQ(byCode->Count(), firstBefore + 2);
     EXPECT_NE(FindId(byCode.get(), ids[0]), nullptr);
     EXPECT_NE(FindId(byCode.get(), ids[1]), nullptr);
-    EXPECT_EQ(tasks.GetCountAllByGenericFilterV2(QStringLiteral("s00001"), anyType, -1, 0, 0, 0, 0), 2);
+    EXPECT_EQ(FindId(byCode.get(), ids[2]), nullptr) << "a task about another member";
+    EXPECT_EQ(tasks.GetCountAllByGenericFilterV2(QStringLiteral("s00001"), anyType, -1, 0, 0, 0, 0), firstBefore + 2);
 
     const auto byKey = tasks.GetAllByGenericFilterV2(QString(), anyType, -1, 0, qint32(second->Id()), 0, 0, 50, 0, noSort);
     ASSERT_NE(byKey, nullptr);
-    ASSERT_EQ(byKey->Count(), 1);
-    EXPECT_EQ(DBObjectId(byKey->At(0)), ids[2]);
-    EXPECT_EQ(tasks.GetCountAllByGenericFilterV2(QString(), anyType, -1, 0, qint32(second->Id()), 0, 0), 1);
+    ASSERT_EQ(byKey->Count(), secondBefore + 1);
+    EXPECT_NE(FindId(byKey.get(), ids[2]), nullptr);
+    EXPECT_EQ(FindId(byKey.get(), ids[0]), nullptr) << "a task about another member";
+    EXPECT_EQ(tasks.GetCountAllByGenericFilterV2(QString(), anyType, -1, 0, qint32(second->Id()), 0, 0), secondBefore + 1);
 }
 
 TEST_F(DC4StandIn, MissingRowsReadAsNone) {
