@@ -8,15 +8,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build-rel}"
 runs="${2:-7}"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  VANTOR_BUILD_JOBS="${VANTOR_BUILD_JOBS:-3}" "$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVANTOR_BUILD_TESTS=ON
-fi
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
-export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-cmake --build "$build" --target bench_class_videos --parallel "${VANTOR_BUILD_JOBS:-3}" >/dev/null
-if grep -q '^CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt"; then :; else
-  echo "note: $build is not a release build; the figures are not the ones to write down" >&2
-fi
-export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+source "$here/bench/bench-build.sh"
+bench_build "$build" bench_class_videos
 exec "$build/bin/bench_class_videos" "$runs"
