@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 #include <simdjson.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -293,8 +294,59 @@ QByteArray BodyAsUtf8(const QByteArray& aBody, const QByteArray& aContentType) {
 // The answer's "result" array into the output parameters (the first element
 // into each when the array has one, else one element per output in order);
 // an answer without it leaves them as they were.
+// The elements of "result" as the text they arrived in, for outputs that
+// are all JSON values (the lists): read in place without building a
+// document, so a list of 100,000 records is parsed once, by its decoder,
+// instead of parsed, written out again and parsed once more. False when the
+// text does not suit (no spare room for the parser's padding, not UTF-8, not
+// an object with a "result" array): the full reading decides then.
+bool ReadJsonAnswerInPlace(std::vector<TDSRestParameter>& aParams, const QByteArray& aJson) {
+    for (const auto& p : aParams)
+        if (p.Direction() != 1 && p.DBXType() != JsonValueType) return false;
+    if (aJson.capacity() - aJson.size() < qsizetype(simdjson::SIMDJSON_PADDING)) return false;
+    namespace od = simdjson::ondemand;
+    thread_local od::parser parser;
+    od::document doc;
+    if (parser.iterate(aJson.constData(), size_t(aJson.size()), size_t(aJson.capacity())).get(doc) != simdjson::SUCCESS) return false;
+    od::object obj;
+    od::array result;
+    if (doc.get_object().get(obj) != simdjson::SUCCESS || obj["result"].get_array().get(result) != simdjson::SUCCESS) return false;
+    std::vector<std::string_view> items;
+    for (auto item : result) {
+        od::value v;
+        od::json_type type;
+        if (item.get(v) != simdjson::SUCCESS || v.type().get(type) != simdjson::SUCCESS) return false;
+        std::string_view raw;
+        if (type == od::json_type::array) {
+            od::array a;
+            if (v.get_array().get(a) != simdjson::SUCCESS || a.raw_json().get(raw) != simdjson::SUCCESS) return false;
+        } else if (type == od::json_type::object) {
+            od::object o;
+            if (v.get_object().get(o) != simdjson::SUCCESS || o.raw_json().get(raw) != simdjson::SUCCESS) return false;
+        } else {
+            raw = v.raw_json_token();
+        }
+        while (!raw.empty() && std::isspace(static_cast<unsigned char>(raw.back()))) raw.remove_suffix(1);
+        items.push_back(raw);
+    }
+    const size_t count = items.size();
+    size_t next = 0;
+    for (auto& p : aParams) {
+        if (p.Direction() == 1) continue;
+        const std::string_view* raw = count == 1 ? &items[0] : next < count ? &items[next++] : nullptr;
+        if (!raw) continue;
+        QByteArray text;
+        // Spare room past the end lets the decoder parse the text in place.
+        text.reserve(qsizetype(raw->size()) + qsizetype(simdjson::SIMDJSON_PADDING));
+        text.append(raw->data(), qsizetype(raw->size()));
+        p.Value().SetJSONValue(TJSONValue(std::move(text)));
+    }
+    return true;
+}
+
 void ReadAnswer(std::vector<TDSRestParameter>& aParams, const TDSRestConnection::THttpAnswer& aAnswer) {
     const QByteArray json = BodyAsUtf8(aAnswer.Body, aAnswer.Header("Content-Type"));
+    if (ReadJsonAnswerInPlace(aParams, json)) return;
     simdjson::dom::parser parser;
     simdjson::padded_string padded(json.constData(), size_t(json.size()));
     simdjson::dom::element root;
@@ -546,8 +598,19 @@ void TDSRestConnection::THttpAnswer::AddHeadLine(const QByteArray& aLine) {
 
 namespace {
 
+// Room for the whole body as announced, plus the parser's padding: a big
+// answer is then written once and read in place, never copied as it grows.
+constexpr qsizetype kMaxReservedBody = qsizetype(1) << 30;
+
 size_t CollectBody(char* aData, size_t aSize, size_t aCount, void* aUser) {
-    static_cast<QByteArray*>(aUser)->append(aData, qsizetype(aSize * aCount));
+    auto* answer = static_cast<TDSRestConnection::THttpAnswer*>(aUser);
+    if (answer->Body.isEmpty()) {
+        bool ok = false;
+        const qsizetype announced = answer->Header("Content-Length").toLongLong(&ok);
+        if (ok && announced > 0 && announced <= kMaxReservedBody)
+            answer->Body.reserve(announced + qsizetype(simdjson::SIMDJSON_PADDING));
+    }
+    answer->Body.append(aData, qsizetype(aSize * aCount));
     return aSize * aCount;
 }
 
@@ -584,7 +647,7 @@ TDSRestConnection::THttpAnswer TDSRestConnection::Send(TVerb aVerb, const QByteA
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(qMax(FConnectTimeout, 0)));
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(qMax(FResponseTimeout, 0)));
     curl_easy_setopt(h, CURLOPT_FORBID_REUSE, FCloseAfterRequest ? 1L : 0L);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &answer.Body);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &answer);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &answer);
     if (aVerb == TVerb::Post) {
         curl_easy_setopt(h, CURLOPT_POST, 1L);

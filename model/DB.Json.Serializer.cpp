@@ -9,6 +9,8 @@
 
 #include <simdjson.h>
 
+#include <utility>
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -461,6 +463,11 @@ TJSONValue EncodeThroughScratch(qsizetype aEstimate, F&& aWrite) {
     buffer.truncate(0);
     if (buffer.capacity() < aEstimate) buffer.reserve(aEstimate);
     aWrite(buffer);
+    if (usesScratch && buffer.capacity() > kKeptScratch) {
+        // Let go after the call anyway: handed out whole rather than copied.
+        buffer.reserve(buffer.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+        return TJSONValue(std::exchange(buffer, QByteArray()));
+    }
     QByteArray out;
     // Spare room past the end lets the decoder parse the text in place.
     out.reserve(buffer.size() + qsizetype(simdjson::SIMDJSON_PADDING));

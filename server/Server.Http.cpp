@@ -37,6 +37,9 @@ int CoresAllowed() {
     return QThread::idealThreadCount();
 }
 
+// Answers from this size on are written apart from their head.
+constexpr qsizetype kSeparateBodyBytes = qsizetype(1) << 20;
+
 QByteArray Reason(int aStatus) {
     switch (aStatus) {
     case 200: return "OK";
@@ -392,9 +395,16 @@ void THttpConnection::Write(const TServerReply& aReply) {
                       aReply.ContentType + "\r\nContent-Length: " + QByteArray::number(aReply.Body.size()) + "\r\n";
     if (!aReply.Pragma.isEmpty()) head += "Pragma: " + aReply.Pragma + "\r\n";
     if (!FKeepAlive) head += "Connection: close\r\n";
-    // One write: a body sent apart from its head would wait for the
-    // client's delayed acknowledgement.
-    FSocket->write(head + "\r\n" + aReply.Body);
+    head += "\r\n";
+    // A small answer goes in one write with its head; a big one is handed to
+    // the socket as it is (shared, not copied): its head, sent first without
+    // delay, costs nothing beside it.
+    if (aReply.Body.size() < kSeparateBodyBytes) {
+        FSocket->write(head + aReply.Body);
+    } else {
+        FSocket->write(head);
+        FSocket->write(aReply.Body);
+    }
 }
 
 void THttpConnection::Answer(const TServerReply& aReply) {

@@ -23,7 +23,23 @@
 
 #include <simdjson.h>
 
+#include <cstring>
+
 namespace {
+
+// {"result":[<result>]} made in the result's own buffer: a list's answer can
+// be hundreds of megabytes, and a prepend would copy it into fresh memory.
+QByteArray WrappedResult(QByteArray aResult) {
+    static constexpr char kHead[] = "{\"result\":[";
+    static constexpr qsizetype kHeadSize = sizeof kHead - 1;
+    const qsizetype n = aResult.size();
+    aResult.resize(n + kHeadSize + 2);  // within the encoder's spare room
+    char* d = aResult.data();
+    std::memmove(d + kHeadSize, d, size_t(n));
+    std::memcpy(d, kHead, size_t(kHeadSize));
+    std::memcpy(d + kHeadSize + n, "]}", 2);
+    return aResult;
+}
 
 // ---------------------------------------------------------------- arguments
 
@@ -481,7 +497,7 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
             throw;
         }
         store.TrimStatementCache();
-        reply.Body = "{\"result\":[" + result + "]}";
+        reply.Body = WrappedResult(std::move(result));
         return reply;
     } catch (const EServerReply& e) {
         return ErrorReply(e.Status(), e.Message());

@@ -398,6 +398,8 @@ TEST(RestCall, ResultsAreConvertedToTheReturnType) {
         {R"({"result":[7]})", when, "No conversion exists for JSON value 7", true},
         {R"({"result":[null]})", json, "null"},
         {R"({"result":[{"FId":1},{"FId":2}]})", json, R"({"FId":1})"},
+        {"{ \"result\" : [ {\"FId\":[1, 2]} , 3 ] }", json, R"({"FId":[1, 2]})"},
+        {"{\"result\":[{\"Name\":\"Jo\xE3o\"}]}", json, "{\"Name\":\"Jo\xEF\xBF\xBDo\"}"},
         {R"({"result":[]})", json, "<empty>"},
         {R"({"other":[1]})", json, "<empty>"},
         {"<html>not json</html>", json, "<empty>"},
