@@ -117,7 +117,7 @@ qint64 FAsstImportCompany(TCallContext& c) {
     return own > 0 ? own : FirstKey(c.Store, QStringLiteral("SELECT MIN(\"Id\") FROM \"Company\""));
 }
 
-QByteArray ImportFAsst(TCallContext& c) {
+QByteArray ServeImportFAsst(TCallContext& c) {
     TDBJsonSerializer reader(true);
     const auto rows = c.Arg(0).Null ? nullptr : reader.FromJsonList<TFAsstForImport>(TJSONValue(c.Arg(0).Json));
     if (!rows || rows->IsEmpty()) return ResponseRecord(true, TSysCRUDOperation::PInserted, 0);
@@ -242,5 +242,5 @@ QByteArray ImportFAsst(TCallContext& c) {
 
 VANTOR_SERVER_METHODS(AssessmentImport) {
     using A = TAccessRule;
-    aMethods.Write("TSMFAsst.ImportFAsst", A::BackOffice(), &ImportFAsst);
+    aMethods.Write("TSMFAsst.ImportFAsst", A::BackOffice(), &ServeImportFAsst);
 }

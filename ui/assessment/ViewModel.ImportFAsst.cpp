@@ -23,35 +23,35 @@
 
 namespace {
 
-using FAsstVM = TViewModelImportFAsst;
+using ImportFAsstVMT = TViewModelImportFAsst;
 
-TDateTime FAsstDays(double aDays) { return TDateTime::FromDays(aDays); }
+TDateTime ImportFAsstDays(double aDays) { return TDateTime::FromDays(aDays); }
 
 // The import row's fields of the catalogue, found once.
-const std::vector<const TFieldMeta*>& FAsstRowFields() {
+const std::vector<const TFieldMeta*>& ImportFAsstRowFields() {
     static const std::vector<const TFieldMeta*> k = [] {
         std::vector<const TFieldMeta*> v;
-        for (const FAsstVM::TFieldDef& d : FAsstVM::Fields()) v.push_back(TFAsstForImport::StaticMeta.FindField(d.RowField));
+        for (const ImportFAsstVMT::TFieldDef& d : ImportFAsstVMT::Fields()) v.push_back(TFAsstForImport::StaticMeta.FindField(d.RowField));
         return v;
     }();
     return k;
 }
 
-qint32 FAsstInt(const TFAsstForImport& r, int f) { return FAsstRowFields()[size_t(f)]->Int32(const_cast<TFAsstForImport*>(&r)); }
-double FAsstDbl(const TFAsstForImport& r, int f) { return FAsstRowFields()[size_t(f)]->Double(const_cast<TFAsstForImport*>(&r)); }
-void SetFAsstInt(TFAsstForImport& r, int f, qint32 v) { FAsstRowFields()[size_t(f)]->Int32(&r) = v; }
-void SetFAsstDbl(TFAsstForImport& r, int f, double v) { FAsstRowFields()[size_t(f)]->Double(&r) = v; }
+qint32 ImportFAsstInt(const TFAsstForImport& r, int f) { return ImportFAsstRowFields()[size_t(f)]->Int32(const_cast<TFAsstForImport*>(&r)); }
+double ImportFAsstDbl(const TFAsstForImport& r, int f) { return ImportFAsstRowFields()[size_t(f)]->Double(const_cast<TFAsstForImport*>(&r)); }
+void SetImportFAsstInt(TFAsstForImport& r, int f, qint32 v) { ImportFAsstRowFields()[size_t(f)]->Int32(&r) = v; }
+void SetImportFAsstDbl(TFAsstForImport& r, int f, double v) { ImportFAsstRowFields()[size_t(f)]->Double(&r) = v; }
 
-TDateTime FAsstDate(const TFAsstForImport& r, int f) {
-    return f == FAsstVM::fFitAsstDate ? r.FitAsstDate() : r.NextFitAsstDate();
+TDateTime ImportFAsstDate(const TFAsstForImport& r, int f) {
+    return f == ImportFAsstVMT::fFitAsstDate ? r.FitAsstDate() : r.NextFitAsstDate();
 }
-void SetFAsstDate(TFAsstForImport& r, int f, TDateTime v) {
-    if (f == FAsstVM::fFitAsstDate) r.SetFitAsstDate(v);
+void SetImportFAsstDate(TFAsstForImport& r, int f, TDateTime v) {
+    if (f == ImportFAsstVMT::fFitAsstDate) r.SetFitAsstDate(v);
     else r.SetNextFitAsstDate(v);
 }
 
 // Every scalar of the row (the import row has no links or lists).
-std::unique_ptr<TFAsstForImport> CopyFAsstRow(const TFAsstForImport& s) {
+std::unique_ptr<TFAsstForImport> CopyImportFAsstRow(const TFAsstForImport& s) {
     auto r = std::make_unique<TFAsstForImport>();
     auto* from = const_cast<TFAsstForImport*>(&s);
     TFAsstForImport::StaticMeta.ForEachField([&](const TFieldMeta& f) {
@@ -67,16 +67,16 @@ std::unique_ptr<TFAsstForImport> CopyFAsstRow(const TFAsstForImport& s) {
     return r;
 }
 
-QString FAsstDateText(const TDateTime& d) {
+QString ImportFAsstDateText(const TDateTime& d) {
     if (d.IsZero()) return QString();
-    if (d == FAsstDays(FAsstVM::DefaultDate)) return FAsstVM::DefaultText();
-    if (d == FAsstDays(FAsstVM::SkipDate)) return FAsstVM::SkipText();
+    if (d == ImportFAsstDays(ImportFAsstVMT::DefaultDate)) return ImportFAsstVMT::DefaultText();
+    if (d == ImportFAsstDays(ImportFAsstVMT::SkipDate)) return ImportFAsstVMT::SkipText();
     return d.Date().toString(QStringLiteral("dd-MM-yyyy"));
 }
 
 // A number in a cell: the first run of digits, with the separators between
 // its digit groups. Negative when a minus sign stands right before it.
-struct TCellNumber {
+struct TImportCellNumber {
     bool Found = false;
     bool Negative = false;
     QString Digits;  // with "." for the one separator kept
@@ -84,8 +84,8 @@ struct TCellNumber {
     bool MixedSeparators = false;
 };
 
-TCellNumber ScanCellNumber(const QString& aText) {
-    TCellNumber n;
+TImportCellNumber ScanImportCellNumber(const QString& aText) {
+    TImportCellNumber n;
     const qsizetype size = aText.size();
     qsizetype i = 0;
     while (i < size && !(aText[i] >= u'0' && aText[i] <= u'9')) ++i;
@@ -119,12 +119,12 @@ TCellNumber ScanCellNumber(const QString& aText) {
 // The grids over the two lists.
 class TFAsstImportRowsModel : public TGridModel {
 public:
-    TFAsstImportRowsModel(const FAsstVM* aOwner, bool aExcluded, QObject* aParent)
+    TFAsstImportRowsModel(const ImportFAsstVMT* aOwner, bool aExcluded, QObject* aParent)
         : TGridModel(MakeFields(aExcluded), aParent), FOwner(aOwner), FExcluded(aExcluded) {}
 
     int RowCount() const override { return FOwner->IsDetached() ? 0 : int(List().size()); }
     QVariant Value(int aRow, int aField) const override {
-        const FAsstVM::TLine& line = *List()[size_t(aRow)];
+        const ImportFAsstVMT::TLine& line = *List()[size_t(aRow)];
         if (!FExcluded) return line.Texts.value(aField);
         const int f = FieldOf(aField);
         return f < 0 ? line.Reason : line.Texts.value(f);
@@ -133,22 +133,22 @@ public:
     // The excluded rows lead with the reason, the code and the dates: the
     // grid keeps no columns in view when scrolled sideways.
     static std::vector<int> ExcludedOrder() {
-        std::vector<int> order{-1, FAsstVM::fMemberId, FAsstVM::fFitAsstDate, FAsstVM::fNextFitAsstDate};
-        for (int f : FAsstVM::MeasurementFields()) order.push_back(f);
+        std::vector<int> order{-1, ImportFAsstVMT::fMemberId, ImportFAsstVMT::fFitAsstDate, ImportFAsstVMT::fNextFitAsstDate};
+        for (int f : ImportFAsstVMT::MeasurementFields()) order.push_back(f);
         return order;
     }
 
 private:
     int FieldOf(int aField) const { return ExcludedOrder()[size_t(aField)]; }
-    const std::vector<FAsstVM::TLinePtr>& List() const {
+    const std::vector<ImportFAsstVMT::TLinePtr>& List() const {
         return FExcluded ? FOwner->Rows().Excluded : FOwner->Rows().Qualified;
     }
     static QList<TGridField> MakeFields(bool aExcluded) {
-        const auto& defs = FAsstVM::Fields();
+        const auto& defs = ImportFAsstVMT::Fields();
         auto field = [&](int f) {
-            const FAsstVM::TFieldDef& d = defs[size_t(f)];
-            const bool number = d.Kind == FAsstVM::TKind::Integer || d.Kind == FAsstVM::TKind::Decimal;
-            const int width = d.Kind == FAsstVM::TKind::Date ? 150 : number ? 170 : 140;
+            const ImportFAsstVMT::TFieldDef& d = defs[size_t(f)];
+            const bool number = d.Kind == ImportFAsstVMT::TKind::Integer || d.Kind == ImportFAsstVMT::TKind::Decimal;
+            const int width = d.Kind == ImportFAsstVMT::TKind::Date ? 150 : number ? 170 : 140;
             // Texts: "Não importar" stands among the numbers.
             return TGridField(aExcluded ? d.RowField.mid(1) : d.Name, d.Label.trimmed(), width,
                               number ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
@@ -164,7 +164,7 @@ private:
         }
         return fields;
     }
-    const FAsstVM* FOwner;
+    const ImportFAsstVMT* FOwner;
     bool FExcluded;
 };
 
@@ -425,7 +425,7 @@ void TViewModelImportFAsst::ApplyMapping(const QStringList& aChoices) {
 
 bool TViewModelImportFAsst::ReadImportInteger(const QString& aText, qint32& aValue) {
     aValue = 0;
-    const TCellNumber n = ScanCellNumber(aText);
+    const TImportCellNumber n = ScanImportCellNumber(aText);
     if (!n.Found) return true;
     // A fraction, or a thousands separator that cannot be told from one.
     if (n.Negative || n.Separators > 0) return false;
@@ -440,7 +440,7 @@ bool TViewModelImportFAsst::ReadImportInteger(const QString& aText, qint32& aVal
 
 bool TViewModelImportFAsst::ReadImportDecimal(const QString& aText, double& aValue) {
     aValue = 0;
-    const TCellNumber n = ScanCellNumber(aText);
+    const TImportCellNumber n = ScanImportCellNumber(aText);
     if (!n.Found) return true;
     // 1.234,5 or 1.234.567: thousands and decimals cannot be told apart.
     if (n.Negative || n.MixedSeparators || n.Separators > 1) return false;
@@ -469,19 +469,19 @@ QStringList TViewModelImportFAsst::RowTexts(const TFAsstForImport& aRow, bool aS
         switch (defs[size_t(f)].Kind) {
         case TKind::Text: texts << aRow.MemberId(); break;
         case TKind::Date: {
-            const TDateTime d = FAsstDate(aRow, f);
-            texts << (aSent && d == SkipSentDate() ? SkipText() : FAsstDateText(d));
+            const TDateTime d = ImportFAsstDate(aRow, f);
+            texts << (aSent && d == SkipSentDate() ? SkipText() : ImportFAsstDateText(d));
             break;
         }
         case TKind::Integer: {
-            const qint32 v = FAsstInt(aRow, f);
+            const qint32 v = ImportFAsstInt(aRow, f);
             if (v == (aSent ? IntSkipSent : IntSkip)) texts << SkipText();
             else if (!aSent && v == IntDefault) texts << DefaultText();
             else texts << QString::number(v);
             break;
         }
         case TKind::Decimal: {
-            const double v = FAsstDbl(aRow, f);
+            const double v = ImportFAsstDbl(aRow, f);
             if (v == (aSent ? DecSkipSent : DecSkip)) texts << SkipText();
             else if (!aSent && v == DecDefault) texts << DefaultText();
             else texts << TFormatSettings::FloatToStr(v, fmt);
@@ -535,10 +535,10 @@ std::unique_ptr<TViewModelImportFAsst::TRows> TViewModelImportFAsst::BuildRows(c
                 break;
             case TKind::Date: {
                 TDateTime date;
-                if (col == MappingSkip) date = FAsstDays(SkipDate);
-                else if (col == MappingDefault) date = FAsstDays(DefaultDate);
+                if (col == MappingSkip) date = ImportFAsstDays(SkipDate);
+                else if (col == MappingDefault) date = ImportFAsstDays(DefaultDate);
                 else if (!ReadImportDate(cell, date)) refuse(QStringLiteral("Data inválida: ") + d.Label.trimmed());
-                SetFAsstDate(row, f, date);
+                SetImportFAsstDate(row, f, date);
                 break;
             }
             case TKind::Integer: {
@@ -546,7 +546,7 @@ std::unique_ptr<TViewModelImportFAsst::TRows> TViewModelImportFAsst::BuildRows(c
                 if (col == MappingSkip) v = IntSkip;
                 else if (col == MappingDefault) v = IntDefault;
                 else if (!ReadImportInteger(cell, v)) refuse(QStringLiteral("Valor inválido: ") + d.Label.trimmed());
-                SetFAsstInt(row, f, v);
+                SetImportFAsstInt(row, f, v);
                 break;
             }
             case TKind::Decimal: {
@@ -554,7 +554,7 @@ std::unique_ptr<TViewModelImportFAsst::TRows> TViewModelImportFAsst::BuildRows(c
                 if (col == MappingSkip) v = DecSkip;
                 else if (col == MappingDefault) v = DecDefault;
                 else if (!ReadImportDecimal(cell, v)) refuse(QStringLiteral("Valor inválido: ") + d.Label.trimmed());
-                SetFAsstDbl(row, f, v);
+                SetImportFAsstDbl(row, f, v);
                 break;
             }
             }
@@ -641,11 +641,11 @@ QString TViewModelImportFAsst::CheckRowsForImport() const {
 // ------------------------------------------------------------------ the import
 
 std::unique_ptr<TFAsstForImport> TViewModelImportFAsst::PrepareImportRow(const TFAsstForImport& aRow, const TImportArgs& aArgs) {
-    auto r = CopyFAsstRow(aRow);
+    auto r = CopyImportFAsstRow(aRow);
     for (int f : {int(fFitAsstDate), int(fNextFitAsstDate)}) {
-        const TDateTime d = FAsstDate(*r, f);
-        if (d == FAsstDays(DefaultDate)) SetFAsstDate(*r, f, f == fFitAsstDate ? aArgs.FAsstDate : aArgs.NextFAsstDate);
-        else if (d == FAsstDays(SkipDate)) SetFAsstDate(*r, f, SkipSentDate());
+        const TDateTime d = ImportFAsstDate(*r, f);
+        if (d == ImportFAsstDays(DefaultDate)) SetImportFAsstDate(*r, f, f == fFitAsstDate ? aArgs.FAsstDate : aArgs.NextFAsstDate);
+        else if (d == ImportFAsstDays(SkipDate)) SetImportFAsstDate(*r, f, SkipSentDate());
     }
     r->SetFBMMethId(0);
     r->SetMHRMethId(0);
@@ -664,7 +664,7 @@ std::unique_ptr<TFAsstForImport> TViewModelImportFAsst::PrepareImportRow(const T
         const TFieldDef& d = defs[size_t(f)];
         const bool toComments = aArgs.ImportForComments.contains(d.CommentKey);
         if (d.Kind == TKind::Decimal) {
-            double v = FAsstDbl(*r, f);
+            double v = ImportFAsstDbl(*r, f);
             if (v == DecSkip) {
                 v = DecSkipSent;
             } else if (v == DecDefault) {
@@ -674,9 +674,9 @@ std::unique_ptr<TFAsstForImport> TViewModelImportFAsst::PrepareImportRow(const T
                 if (f == fHeight && centimetres) v /= 100.0;
                 if (toComments && v != 0) v = -std::fabs(v);
             }
-            SetFAsstDbl(*r, f, v);
+            SetImportFAsstDbl(*r, f, v);
         } else {
-            qint32 v = FAsstInt(*r, f);
+            qint32 v = ImportFAsstInt(*r, f);
             if (v == IntSkip) {
                 v = IntSkipSent;
             } else if (v == IntDefault) {
@@ -684,7 +684,7 @@ std::unique_ptr<TFAsstForImport> TViewModelImportFAsst::PrepareImportRow(const T
             } else if (toComments) {
                 v = -std::abs(v);
             }
-            SetFAsstInt(*r, f, v);
+            SetImportFAsstInt(*r, f, v);
         }
     }
     if (aArgs.SizeCustomCod > 0 && r->MemberId().size() < aArgs.SizeCustomCod)

@@ -23,19 +23,19 @@ using namespace AsstImportTest;
 namespace {
 
 // The member import's limit, changed for one test.
-class TMaxRowsScope {
+class TAsstImportMaxRows {
 public:
-    explicit TMaxRowsScope(int aRows) : FSaved(TSysVarSettingsVantor::GetInstance().MemberImportMaxRows()) {
+    explicit TAsstImportMaxRows(int aRows) : FSaved(TSysVarSettingsVantor::GetInstance().MemberImportMaxRows()) {
         TSysVarSettingsVantor::GetInstance().SetMemberImportMaxRows(aRows);
     }
-    ~TMaxRowsScope() { TSysVarSettingsVantor::GetInstance().SetMemberImportMaxRows(FSaved); }
+    ~TAsstImportMaxRows() { TSysVarSettingsVantor::GetInstance().SetMemberImportMaxRows(FSaved); }
 
 private:
     int FSaved;
 };
 
 // A view model with a data file read, the given mapping applied and its rows built.
-void BuildFrom(VM& aVM, const char* aFile, const QHash<QString, QString>& aMapping) {
+void BuildAsstImportFrom(VM& aVM, const char* aFile, const QHash<QString, QString>& aMapping) {
     ASSERT_EQ(aVM.LoadFileNow(DataFile(aFile)), QString());
     const QStringList choices = Choices(aMapping);
     ASSERT_EQ(VM::CheckMapping(choices), QString());
@@ -43,7 +43,7 @@ void BuildFrom(VM& aVM, const char* aFile, const QHash<QString, QString>& aMappi
     aVM.LoadDataNow();
 }
 
-int Field(const char* aLabel) { return FieldOf(QString::fromUtf8(aLabel)); }
+int AsstImportField(const char* aLabel) { return FieldOf(QString::fromUtf8(aLabel)); }
 
 }  // namespace
 
@@ -118,14 +118,14 @@ TEST(AssessmentImportFile, DataFilesAreReadInTheirEncodingAndQuoting) {
 
 TEST(AssessmentImportFile, RowLimitIsTheMemberImportSetting) {
     {
-        TMaxRowsScope limit(1);
+        TAsstImportMaxRows limit(1);
         VM vm;
         EXPECT_EQ(vm.LoadFileNow(DataFile("import-semicolon.csv")), QStringLiteral("O ficheiro contém mais de 1 registos."));
         EXPECT_EQ(vm.LoadFileNow(DataFile("import-tab.csv")), QString());
         EXPECT_EQ(VM::MaxRows(), 1);
     }
     // Without the setting the member import's ten thousand hold.
-    TMaxRowsScope none(0);
+    TAsstImportMaxRows none(0);
     EXPECT_EQ(VM::MaxRows(), 10000);
 }
 
@@ -263,7 +263,7 @@ TEST(AssessmentImportRows, BadCellsExcludeTheirRowWithTheReason) {
     QHash<QString, QString> mapping = UsualMapping();
     mapping.insert(QStringLiteral("Tricep Prega Cutânea"), QStringLiteral("Pregas"));
     mapping.insert(QStringLiteral("Alcance Maximo(cm)"), QStringLiteral("Alcance"));
-    BuildFrom(vm, "import-bad-cells.csv", mapping);
+    BuildAsstImportFrom(vm, "import-bad-cells.csv", mapping);
 
     struct Expected {
         int Line;
@@ -294,8 +294,8 @@ TEST(AssessmentImportRows, BadCellsExcludeTheirRowWithTheReason) {
     EXPECT_EQ(ok->Row->MemberId(), QStringLiteral("OK1"));
     EXPECT_EQ(ok->Row->FitAsstDate(), TDateTime::FromDate(2026, 1, 5));
     EXPECT_DOUBLE_EQ(ok->Row->FlexMaxReach(), 20.5);
-    EXPECT_EQ(ok->Texts[Field("Alcance Maximo(cm)")], QStringLiteral("20,5"));
-    EXPECT_EQ(ok->Texts[Field("Data")], QStringLiteral("05-01-2026"));
+    EXPECT_EQ(ok->Texts[AsstImportField("Alcance Maximo(cm)")], QStringLiteral("20,5"));
+    EXPECT_EQ(ok->Texts[AsstImportField("Data")], QStringLiteral("05-01-2026"));
     // Units around a number are ignored; text without a number reads 0.
     const VM::TLine* units = LineOf(vm.Rows().Qualified, 11);
     ASSERT_NE(units, nullptr);
@@ -320,7 +320,7 @@ TEST(AssessmentImportRows, OptionsGiveMarkersShownByName) {
     mapping.insert(QStringLiteral("Peso"), VM::DefaultText());
     mapping.insert(QStringLiteral("Data"), VM::DefaultText());
     mapping.insert(QStringLiteral("Subscapular Prega Cutânea"), VM::DefaultText());
-    BuildFrom(vm, "import-semicolon.csv", mapping);
+    BuildAsstImportFrom(vm, "import-semicolon.csv", mapping);
     ASSERT_EQ(vm.QualifiedCount(), 2);
     const VM::TLine& line = *vm.Rows().Qualified[0];
     const TFAsstForImport& r = *line.Row;
@@ -347,17 +347,17 @@ TEST(AssessmentImportRows, OptionsGiveMarkersShownByName) {
         {"Subscapular Prega Cutânea", VM::DefaultText()},
         {"Tricep Prega Cutânea", VM::SkipText()},
     };
-    for (const Shown& s : shown) EXPECT_EQ(line.Texts[Field(s.Label)], s.Text) << s.Label;
+    for (const Shown& s : shown) EXPECT_EQ(line.Texts[AsstImportField(s.Label)], s.Text) << s.Label;
 }
 
 TEST(AssessmentImportRows, HeaderOnlyFileHasNothingToImportAndTooManyRowsAreStopped) {
     VM vm;
-    BuildFrom(vm, "import-header-only.csv", UsualMapping());
+    BuildAsstImportFrom(vm, "import-header-only.csv", UsualMapping());
     EXPECT_EQ(vm.QualifiedCount(), 0);
     EXPECT_EQ(vm.CheckRowsForImport(), QStringLiteral("Não existem dados para importar."));
-    BuildFrom(vm, "import-semicolon.csv", UsualMapping());
+    BuildAsstImportFrom(vm, "import-semicolon.csv", UsualMapping());
     EXPECT_EQ(vm.CheckRowsForImport(), QString());
-    TMaxRowsScope limit(1);
+    TAsstImportMaxRows limit(1);
     EXPECT_EQ(vm.CheckRowsForImport(), QStringLiteral("Não pode importar mais do que 1 de cada vez."));
 }
 
@@ -365,7 +365,7 @@ TEST(AssessmentImportRows, HeaderOnlyFileHasNothingToImportAndTooManyRowsAreStop
 
 namespace {
 
-std::unique_ptr<TFAsstForImport> ReadRow() {
+std::unique_ptr<TFAsstForImport> AsstImportReadRow() {
     auto r = std::make_unique<TFAsstForImport>();
     r->SetId(7);
     r->SetMemberId(QStringLiteral("42"));
@@ -396,7 +396,7 @@ TEST(AssessmentImportPrepare, MarkersDefaultsAndCommentMarks) {
     args.ImportForComments = {QStringLiteral("Weight"), QStringLiteral("WeightGoal"), QStringLiteral("PerimWaist"),
                               QStringLiteral("PerimHip"), QStringLiteral("SkinChest"), QStringLiteral("SkinBicep"),
                               QStringLiteral("FlexMaxReach")};
-    const auto read = ReadRow();
+    const auto read = AsstImportReadRow();
     const auto sent = VM::PrepareImportRow(*read, args);
     EXPECT_EQ(sent->Id(), 7);
     EXPECT_EQ(sent->FitAsstDate(), args.FAsstDate);
@@ -443,7 +443,7 @@ TEST(AssessmentImportPrepare, HeightUnitAndCodeLength) {
         {"Cm", VM::DecSkip, VM::DecSkipSent},
     };
     for (const Case& c : units) {
-        auto read = ReadRow();
+        auto read = AsstImportReadRow();
         read->SetHeight(c.Height);
         VM::TImportArgs args;
         args.HeightUnitMeasu = QString::fromUtf8(c.Unit);
@@ -451,7 +451,7 @@ TEST(AssessmentImportPrepare, HeightUnitAndCodeLength) {
         EXPECT_DOUBLE_EQ(VM::PrepareImportRow(*read, args)->Height(), c.Sent) << c.Unit << " " << c.Height;
     }
     // Ticked for the comments, a height in centimetres is sent in metres and marked.
-    auto read = ReadRow();
+    auto read = AsstImportReadRow();
     VM::TImportArgs args;
     args.HeightUnitMeasu = QStringLiteral("Cm");
     args.ImportForComments = {QStringLiteral("Height")};
@@ -478,7 +478,7 @@ TEST(AssessmentImportAnswer, RefusedLinesMoveOnceAsSent) {
     VM vm;
     QHash<QString, QString> mapping = UsualMapping();
     mapping.insert(QStringLiteral("Tricep Prega Cutânea"), QStringLiteral("Pregas"));
-    BuildFrom(vm, "import-bad-cells.csv", mapping);
+    BuildAsstImportFrom(vm, "import-bad-cells.csv", mapping);
     // Line 7's negative reach is not mapped here: it qualifies.
     ASSERT_EQ(vm.QualifiedCount(), 3);
     const int clientExcluded = vm.ExcludedCount();
@@ -500,9 +500,9 @@ TEST(AssessmentImportAnswer, RefusedLinesMoveOnceAsSent) {
     EXPECT_EQ(moved.Row->ImportResult(), VM::ResultRepeated);
     EXPECT_EQ(moved.Reason, QStringLiteral("Repetido"));
     // Shown as sent: the height in metres, the skipped measure by name.
-    EXPECT_EQ(moved.Texts[Field("Altura")], QStringLiteral("0,018"));
-    EXPECT_EQ(moved.Texts[Field("Massa muscular")], VM::SkipText());
-    EXPECT_EQ(moved.Texts[Field("Bicep Prega Cutânea")], VM::SkipText());
+    EXPECT_EQ(moved.Texts[AsstImportField("Altura")], QStringLiteral("0,018"));
+    EXPECT_EQ(moved.Texts[AsstImportField("Massa muscular")], VM::SkipText());
+    EXPECT_EQ(moved.Texts[AsstImportField("Bicep Prega Cutânea")], VM::SkipText());
 
     auto none = VM::ApplyImportAnswer(vm.Rows(), send(), QString());
     EXPECT_EQ(none->Qualified.size(), 3u);

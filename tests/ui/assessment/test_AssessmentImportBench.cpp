@@ -23,7 +23,7 @@ using namespace AsstImportTest;
 namespace {
 
 // The file the script generated, or one made here of the same shape.
-QString BenchFile(int aRows) {
+QString AsstImportBenchFile(int aRows) {
     const QString given = QProcessEnvironment::systemEnvironment().value(QStringLiteral("VANTOR_ASSESSMENT_IMPORT_FILE"));
     if (!given.isEmpty()) return given;
     QByteArray bytes = "Codigo;Data;Proxima;Peso;Altura;Gordura;Cintura;Anca;Tensao;Pregas\n";
@@ -42,14 +42,14 @@ QString BenchFile(int aRows) {
     return WriteFile(QStringLiteral("bench.csv"), bytes);
 }
 
-int BenchRows() {
+int AsstImportBenchRows() {
     bool ok = false;
     const int rows = QProcessEnvironment::systemEnvironment().value(QStringLiteral("VANTOR_ASSESSMENT_IMPORT_ROWS")).toInt(&ok);
     return ok && rows > 0 ? rows : 10000;
 }
 
 // The GUI thread's longest wait between two turns of its event loop while aBusy holds.
-struct TGuiWait {
+struct TAsstImportGuiWait {
     qint64 LongestMs = 0;
     void Watch(const std::function<bool()>& aDone) {
         QElapsedTimer since;
@@ -66,7 +66,7 @@ struct TGuiWait {
 
 class AssessmentImportBench : public DCTest::TStandInFixture {};
 
-QHash<QString, QString> BenchMapping() {
+QHash<QString, QString> AsstImportBenchMapping() {
     QHash<QString, QString> m = UsualMapping();
     m.insert(QStringLiteral("Data da próxima Avaliação Fisica"), QStringLiteral("Proxima"));
     m.insert(QStringLiteral("Percentagem de massa gorda"), QStringLiteral("Gordura"));
@@ -80,10 +80,10 @@ QHash<QString, QString> BenchMapping() {
 }  // namespace
 
 TEST_F(AssessmentImportBench, DISABLED_ReadPreviewPrepareAndImport) {
-    const int rows = BenchRows();
-    const QString file = BenchFile(rows);
+    const int rows = AsstImportBenchRows();
+    const QString file = AsstImportBenchFile(rows);
     VM vm;
-    TGuiWait wait;
+    TAsstImportGuiWait wait;
 
     QElapsedTimer all;
     all.start();
@@ -99,7 +99,7 @@ TEST_F(AssessmentImportBench, DISABLED_ReadPreviewPrepareAndImport) {
     const qint64 readMs = t.elapsed();
     ASSERT_EQ(error, QString());
 
-    const QStringList choices = Choices(BenchMapping());
+    const QStringList choices = Choices(AsstImportBenchMapping());
     ASSERT_EQ(VM::CheckMapping(choices), QString());
     vm.ApplyMapping(choices);
     t.restart();

@@ -31,7 +31,7 @@ using namespace AsstImportTest;
 
 namespace {
 
-struct TDestroySpy : iDestroyFrame {
+struct TAsstImportDestroySpy : iDestroyFrame {
     int Calls = 0;
     void DestroyFrame(QWidget*) override { ++Calls; }
 };
@@ -85,7 +85,7 @@ protected:
     QString Popup() const { return FrameworkTest::PopupText(*FFrame, TfrFrame::TBasePopup::Error); }
 
     QWidget FContainer;
-    TDestroySpy FDestroy;
+    TAsstImportDestroySpy FDestroy;
     TFrameImportFAsst* FFrame = nullptr;
     TFrameMenuOptions* FMenu = nullptr;
 };
