@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -384,6 +385,7 @@ void TFrameImportFAsst::GoTo(int aStep) {
     } else {
         // After an import there is no way back: the result has no button.
         FMenu->setEnabled(false);
+        FMenu->hide();
     }
 }
 
@@ -569,6 +571,12 @@ void TFrameImportFAsst::RowsChanged() {
 }
 
 void TFrameImportFAsst::ShowExcluded() { FExcluded->ShowOver(); }
+
+void TFrameImportFAsst::resizeEvent(QResizeEvent* aEvent) {
+    TfrFrame::resizeEvent(aEvent);
+    // The excluded rows cover the whole screen, whatever its size.
+    if (FExcluded && !FExcluded->isHidden()) FExcluded->setGeometry(rect());
+}
 
 bool TFrameImportFAsst::IsLoadingData() const {
     return TfrFrame::IsLoadingData() || (FVMImportFAsst && FVMImportFAsst->IsImporting());

@@ -19,6 +19,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QResizeEvent;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
@@ -63,6 +64,9 @@ public:
 
     // The ticks of the options page, in catalogue order of the measurements.
     QStringList CommentKeys() const;
+
+protected:
+    void resizeEvent(QResizeEvent* aEvent) override;
 
 private:
     void Build();

@@ -44,7 +44,7 @@ TFrameImportFAsstExcluded::TFrameImportFAsstExcluded(TGridModel* aRows, QWidget*
 }
 
 void TFrameImportFAsstExcluded::ShowOver() {
-    if (QWidget* p = parentWidget()) setGeometry(p->rect().adjusted(24, 24, -24, -24));
+    if (QWidget* p = parentWidget()) setGeometry(p->rect());
     RowsChanged();
     raise();
     show();

@@ -159,7 +159,7 @@ private:
             return fields;
         }
         for (int f : ExcludedOrder()) {
-            if (f < 0) fields << TGridField(QStringLiteral("ErrorInfo"), QStringLiteral("Erro"), 260);
+            if (f < 0) fields << TGridField(QStringLiteral("ErrorInfo"), QStringLiteral("Erro"), 400);
             else fields << field(f);
         }
         return fields;
