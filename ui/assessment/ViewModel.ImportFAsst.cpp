@@ -693,8 +693,30 @@ std::unique_ptr<TFAsstForImport> TViewModelImportFAsst::PrepareImportRow(const T
     return r;
 }
 
+QString TViewModelImportFAsst::CommentsText(const TFAsstForImport& aSent) {
+    const auto& defs = Fields();
+    QStringList lines;
+    for (int f : MeasurementFields()) {
+        const TFieldDef& d = defs[size_t(f)];
+        if (d.Kind == TKind::Decimal) {
+            const double v = ImportFAsstDbl(aSent, f);
+            if (v < 0 && v != DecSkipSent)
+                lines << d.Label.trimmed() + QStringLiteral(": ") + QString::number(-v, 'g', 15).replace(u'.', u',');
+        } else {
+            const qint32 v = ImportFAsstInt(aSent, f);
+            if (v < 0 && v != IntSkipSent) lines << d.Label.trimmed() + QStringLiteral(": ") + QString::number(-qint64(v));
+        }
+    }
+    return lines.join(u'\n');
+}
+
+QString TViewModelImportFAsst::CommentsTooLongText() {
+    return QStringLiteral("Comentários com mais de %1 caracteres").arg(CommentsMaxLength);
+}
+
 std::unique_ptr<TViewModelImportFAsst::TRows> TViewModelImportFAsst::ApplyImportAnswer(
-    const TRows& aRows, std::vector<std::unique_ptr<TFAsstForImport>> aSent, const QString& aMessage) {
+    const TRows& aRows, std::vector<std::unique_ptr<TFAsstForImport>> aSent, const QString& aMessage,
+    std::vector<std::unique_ptr<TFAsstForImport>> aKeptOut) {
     QSet<qint32> refused;
     // Items separated by commas or blanks, each maybe quoted.
     static const QRegularExpression kSplit(QStringLiteral("[,\\s]+"));
@@ -721,6 +743,14 @@ std::unique_ptr<TViewModelImportFAsst::TRows> TViewModelImportFAsst::ApplyImport
         } else {
             rows->Qualified.push_back(std::move(line));
         }
+    }
+    for (auto& kept : aKeptOut) {
+        auto line = std::make_shared<TLine>();
+        kept->SetImportResult(ResultInvalid);
+        line->Row = std::move(kept);
+        line->Texts = RowTexts(*line->Row, true);
+        line->Reason = CommentsTooLongText();
+        rows->Excluded.push_back(std::move(line));
     }
     return rows;
 }
@@ -757,7 +787,7 @@ void TViewModelImportFAsst::ImportFAsst(const TImportArgs& aArgs, std::function<
         QStringLiteral("import"),
         [rows, progress, aArgs] {
             TFAsstImportOutcome out;
-            std::vector<std::unique_ptr<TFAsstForImport>> sent;
+            std::vector<std::unique_ptr<TFAsstForImport>> sent, keptOut;
             sent.reserve(rows->Qualified.size());
             progress->Total = int(rows->Qualified.size());
             progress->Done = 0;
@@ -766,7 +796,8 @@ void TViewModelImportFAsst::ImportFAsst(const TImportArgs& aArgs, std::function<
                     out.Stage = TFAsstImportStage::Cancelled;
                     return out;
                 }
-                sent.push_back(PrepareImportRow(*line->Row, aArgs));
+                auto row = PrepareImportRow(*line->Row, aArgs);
+                (CommentsText(*row).size() > CommentsMaxLength ? keptOut : sent).push_back(std::move(row));
                 ++progress->Done;
             }
             // Once sent, the server's work cannot be called back.
@@ -777,7 +808,7 @@ void TViewModelImportFAsst::ImportFAsst(const TImportArgs& aArgs, std::function<
             const auto answer = client.ImportFAsst(list);
             out.Success = answer && answer->Success();
             out.Message = answer ? answer->MessageX() : QString();
-            if (out.Success) out.Rows = ApplyImportAnswer(*rows, std::move(sent), out.Message);
+            if (out.Success) out.Rows = ApplyImportAnswer(*rows, std::move(sent), out.Message, std::move(keptOut));
             return out;
         },
         [this, aDone, aCancelled](TFAsstImportOutcome&& out) {

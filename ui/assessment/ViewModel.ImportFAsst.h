@@ -175,10 +175,19 @@ public:
     // The row as it is sent (a copy: the rows read stay as they are, so a
     // second sending prepares them again from what was read).
     static std::unique_ptr<TFAsstForImport> PrepareImportRow(const TFAsstForImport& aRow, const TImportArgs& aArgs);
+    // The comments the server writes for a row as sent: a line "<label>:
+    // <value>" per measurement marked for them. Longer than the assessment's
+    // comments hold, the row is kept out before sending (the server would
+    // refuse it with no reason to show).
+    static QString CommentsText(const TFAsstForImport& aSent);
+    static constexpr int CommentsMaxLength = 256;
+    static QString CommentsTooLongText();
     // The rows after an accepted answer: those it names move, as sent, to
-    // the excluded rows marked "Repetido".
+    // the excluded rows marked "Repetido"; aKeptOut (as sent, never sent)
+    // join them with their own reason.
     static std::unique_ptr<TRows> ApplyImportAnswer(const TRows& aRows, std::vector<std::unique_ptr<TFAsstForImport>> aSent,
-                                                    const QString& aMessage);
+                                                    const QString& aMessage,
+                                                    std::vector<std::unique_ptr<TFAsstForImport>> aKeptOut = {});
     static QString ResultText(int aImported, int aExcluded);
     // Prepares and sends the qualified rows on a worker. aDone(true, result
     // text) when the server took the call; aDone(false, text) with the

@@ -516,3 +516,31 @@ TEST(AssessmentImportAnswer, RefusedLinesMoveOnceAsSent) {
     EXPECT_EQ(VM::ResultErrorText(VM::ResultOk), QString());
     EXPECT_EQ(VM::ResultErrorText(VM::ResultRepeated), QStringLiteral("Repetido"));
 }
+
+TEST(AssessmentImportPrepare, CommentsAreWrittenAsTheServerWritesThem) {
+    TFAsstForImport sent;
+    sent.SetWeight(-80.5);
+    sent.SetWeightGoal(VM::DecSkipSent);
+    sent.SetSkinTricep(-12);
+    sent.SetSkinBicep(VM::IntSkipSent);
+    sent.SetVO2HeartRate(-150);
+    sent.SetFlexMaxReach(-3);
+    sent.SetHeight(1.8);
+    EXPECT_EQ(VM::CommentsText(sent),
+              QStringLiteral("Peso: 80,5\nTricep Prega Cutânea: 12\nFrequencia Cardiaca(bpm) (VO2): 150\nAlcance Maximo(cm): 3"));
+    EXPECT_EQ(VM::CommentsText(TFAsstForImport()), QString());
+
+    // Rows kept out for their comments join the excluded rows with their reason.
+    VM vm;
+    BuildAsstImportFrom(vm, "import-semicolon.csv", UsualMapping());
+    ASSERT_EQ(vm.QualifiedCount(), 2);
+    std::vector<std::unique_ptr<TFAsstForImport>> sentRows, keptOut;
+    sentRows.push_back(VM::PrepareImportRow(*vm.Rows().Qualified[0]->Row, {}));
+    keptOut.push_back(VM::PrepareImportRow(*vm.Rows().Qualified[1]->Row, {}));
+    auto rows = VM::ApplyImportAnswer(vm.Rows(), std::move(sentRows), QString(), std::move(keptOut));
+    ASSERT_EQ(rows->Qualified.size(), 1u);
+    ASSERT_EQ(rows->Excluded.size(), 1u);
+    EXPECT_EQ(rows->Excluded[0]->Row->Id(), 2);
+    EXPECT_EQ(rows->Excluded[0]->Reason, QStringLiteral("Comentários com mais de 256 caracteres"));
+    EXPECT_EQ(VM::ResultText(int(rows->Qualified.size()), int(rows->Excluded.size())), VM::ResultText(1, 1));
+}

@@ -129,3 +129,35 @@ TEST_F(AssessmentImportFlow, RefusedCallIsSentAgainFromTheRowsAsRead) {
     // Divided by 100 once, however many times it was sent.
     EXPECT_DOUBLE_EQ(Stored("m.\"Height\"", "S00002", day).toDouble(), 1.8);
 }
+
+TEST_F(AssessmentImportFlow, RowWhoseCommentsWouldNotFitIsKeptOutBeforeSending) {
+    VM vm;
+    QByteArray file = "Codigo;Data;Peso;Altura";
+    const char* perimeters[] = {"Perimetro do Pescoço", "Perimetro do Ombro", "Perimetro do Peito/Torax", "Perimetro da Cintura",
+                                "Perimetro do Abdômen", "Perimetro da Anca", "Perimetro do braço direito relaxado",
+                                "Perimetro do braço esquerdo relaxado", "Perimetro do braço direito contraido",
+                                "Perimetro do braço esquerdo contraido"};
+    QHash<QString, QString> mapping = UsualMapping();
+    VM::TImportArgs args;
+    for (int i = 0; i < int(std::size(perimeters)); ++i) {
+        file += ";P" + QByteArray::number(i);
+        mapping.insert(QString::fromUtf8(perimeters[i]), QStringLiteral("P%1").arg(i));
+        args.ImportForComments << VM::Fields()[size_t(FieldOf(QString::fromUtf8(perimeters[i])))].CommentKey;
+    }
+    file += "\nS00001;20/05/2019;80;180;35,5;35,5;35,5;35,5;35,5;35,5;35,5;35,5;35,5;35,5\n"
+            "S00002;20/05/2019;70;170;35,5;;;;;;;;;\n";
+    ASSERT_EQ(vm.LoadFileNow(WriteFile(QStringLiteral("comments.csv"), file)), QString());
+    const QStringList choices = Choices(mapping);
+    ASSERT_EQ(VM::CheckMapping(choices), QString());
+    vm.ApplyMapping(choices);
+    vm.LoadDataNow();
+    const TResult r = Import(vm, args);
+    ASSERT_TRUE(r.Ok) << r.Text.toStdString();
+    EXPECT_EQ(r.Text, VM::ResultText(1, 1));
+    ASSERT_EQ(vm.ExcludedCount(), 1);
+    EXPECT_EQ(vm.Rows().Excluded[0]->Row->MemberId(), QStringLiteral("S00001"));
+    EXPECT_EQ(vm.Rows().Excluded[0]->Reason, VM::CommentsTooLongText());
+    const QDate day(2019, 5, 20);
+    EXPECT_EQ(CountOn(day), 1);
+    EXPECT_EQ(Stored("a.\"Comments\"", "S00002", day).toString(), QStringLiteral("Perimetro do Pescoço: 35,5"));
+}
