@@ -6,6 +6,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Grid.Model.h"
+#include "Import.Dates.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
 
@@ -375,44 +376,7 @@ void TViewModelImportMember::ApplyMapping(const QStringList& aChoices) {
 // ------------------------------------------------------------------ the rows
 
 bool TViewModelImportMember::ReadDate(const QString& aText, TDateTime& aDate, int aThisYear) {
-    aDate = TDateTime();
-    if (aText == DefaultText) {
-        aDate = Days(DefaultDate);
-        return true;
-    }
-    if (aText == SkipText) {
-        aDate = Days(SkipDate);
-        return true;
-    }
-    const QString text = TrimLow(aText);
-    if (text.isEmpty()) return true;
-    QString groups[3];
-    int group = 0;
-    bool inGroup = false;
-    for (const QChar c : text) {
-        if (c >= u'0' && c <= u'9') {
-            if (group >= 3) break;  // a time after the date
-            groups[group] += c;
-            inGroup = true;
-        } else if (inGroup) {
-            inGroup = false;
-            if (++group >= 3) break;
-        }
-    }
-    if (groups[2].isEmpty()) return false;
-    QString d = groups[0], m = groups[1], y = groups[2];
-    if (d.size() == 4 && y.size() <= 2) std::swap(d, y);  // year first: y-m-d
-    if (d.size() > 2 || m.size() > 2 || (y.size() != 2 && y.size() != 4)) return false;
-    int year = y.toInt();
-    if (y.size() == 2) {
-        const int thisYear = aThisYear > 0 ? aThisYear : QDate::currentDate().year();
-        year += (thisYear / 100) * 100;
-        if (year > thisYear) year -= 100;
-    }
-    const QDate date(year, m.toInt(), d.toInt());
-    if (!date.isValid()) return false;
-    aDate = TDateTime::FromDate(date);
-    return true;
+    return TImportDates::ReadDate(aText, aDate, aThisYear);
 }
 
 std::unique_ptr<TViewModelImportMember::TRows> TViewModelImportMember::BuildRows(const TCSVData& aData,

@@ -305,7 +305,6 @@ TEST_F(ShellExtraMenu, SettingsScreensShowInLayersOverTheMenu) {
         const char* Screen;
     } cases[] = {
         {"Outras Tabelas", "Utilizadores Maquina Quiv", "gplAuthorizedUserQuiv", "TFrameAuthorizedUserQuivSetting"},
-        {"Suporte", "Importação de Avaliações físicas", "gplImportMember", "TFrameImportFAsst"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Button);
@@ -321,6 +320,17 @@ TEST_F(ShellExtraMenu, SettingsScreensShowInLayersOverTheMenu) {
         content->findChild<QToolButton*>(QStringLiteral("btnCloseSettingEdit"))->click();
         EXPECT_FALSE(menu->LayerShown(layer));
     }
+    // The assessment import is built: its own screen in the import layer, its close button hides it.
+    menu->Button(QStringLiteral("Suporte"), QStringLiteral("Importação de Avaliações físicas"))->click();
+    EXPECT_TRUE(menu->LayerShown(QStringLiteral("gplImportMember")));
+    QWidget* assessments = menu->LayerContent(QStringLiteral("gplImportMember"));
+    ASSERT_NE(assessments, nullptr);
+    QWidget* importScreen = assessments->objectName() == QLatin1String("TFrameImportFAsst")
+                                ? assessments
+                                : assessments->findChild<QWidget*>(QStringLiteral("TFrameImportFAsst"));
+    ASSERT_NE(importScreen, nullptr);
+    importScreen->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+    EXPECT_FALSE(menu->LayerShown(QStringLiteral("gplImportMember")));
     // The quota shift is built: its own screen in the layer, its close button hides it.
     menu->Button(QStringLiteral("Suporte"), QStringLiteral("Ajuste de quotas"))->click();
     EXPECT_TRUE(menu->LayerShown(QStringLiteral("gplPerPayShiftRight")));

@@ -1,0 +1,64 @@
+#include "Frame.ImportFAsstExcluded.h"
+
+#include "Grid.Export.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFrameImportFAsstExcluded::TFrameImportFAsstExcluded(TGridModel* aRows, QWidget* aParent) : TfrFrame(aParent), FRows(aRows) {
+    setObjectName(QStringLiteral("gplDataError"));
+    setAutoFillBackground(true);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(16, 12, 16, 12);
+    auto* head = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("Registos excluídos da importação"), this);
+    title->setObjectName(QStringLiteral("lblDataErrorTitle"));
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    title->setFont(f);
+    FExport = new QPushButton(QStringLiteral("Exportar"), this);
+    FExport->setObjectName(QStringLiteral("btnDataErrorExport"));
+    FClose = new QPushButton(QStringLiteral("Fechar"), this);
+    FClose->setObjectName(QStringLiteral("btnDataErrorClose"));
+    head->addWidget(title, 1);
+    head->addWidget(FExport);
+    head->addWidget(FClose);
+    lay->addLayout(head);
+    FGrid = new TDataGrid(this);
+    FGrid->setObjectName(QStringLiteral("grdDataError"));
+    FGrid->SetGridModel(FRows);
+    ConfigGrid(FGrid);
+    lay->addWidget(FGrid, 1);
+    connect(FClose, &QPushButton::clicked, this, [this] {
+        hide();
+        emit Closed();
+    });
+    connect(FExport, &QPushButton::clicked, this, [this] { ExportRows(); });
+    hide();
+}
+
+void TFrameImportFAsstExcluded::ShowOver() {
+    if (QWidget* p = parentWidget()) setGeometry(p->rect());
+    RowsChanged();
+    raise();
+    show();
+}
+
+void TFrameImportFAsstExcluded::RowsChanged() {
+    FGrid->setEnabled(FRows->RowCount() > 0);
+    FExport->setEnabled(FRows->RowCount() > 0);
+}
+
+bool TFrameImportFAsstExcluded::ExportRows() {
+    FRows->FetchAll();
+    StartCursor();
+    const bool written = TGridExport::ExportDataGrid(*this, *FGrid, QStringLiteral("Folha1"), 0, 0);
+    StopCursor();
+    return written;
+}
