@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QToolButton>
@@ -67,7 +68,7 @@ QLabel* NutPMbrCaption(const QString& aText, QWidget* aParent, bool aBold = fals
 void TFrameNutPMbrCRUD::SetAISender(TNutritionAI::TSender aSender) { NutPMbrAISender() = std::move(aSender); }
 
 TFrameNutPMbrCRUD::TFrameNutPMbrCRUD(QWidget* aOwner, iObserver* aObserver, QWidget* aParentForSearch,
-                                     std::function<void()> aParentRefresh, std::function<void(const QString&)> aReportPreview)
+                                     std::function<void()> aParentRefresh, TMemberDocumentPreview aReportPreview)
     : TfrFrame(aOwner),
       FVMNutPMbr(new TViewModelNutPMbrCRUD(this)),
       FiObserverParent(aObserver),
@@ -165,6 +166,34 @@ TFrameNutPMbrCRUD::TFrameNutPMbrCRUD(QWidget* aOwner, iObserver* aObserver, QWid
     dateButtons->addWidget(btnConfirmDate);
     date->addLayout(dateButtons);
     lytStartDate->hide();
+
+    pppPrint = new QWidget(this);
+    pppPrint->setObjectName(QStringLiteral("pppPrint"));
+    pppPrint->setAutoFillBackground(true);
+    auto* print = new QVBoxLayout(pppPrint);
+    print->addWidget(NutPMbrCaption(QStringLiteral("Opções de impressão"), pppPrint, true));
+    rbA4 = new QRadioButton(QStringLiteral("Formato A4"), pppPrint);
+    rbA4->setObjectName(QStringLiteral("rbA4"));
+    rbA4->setChecked(true);
+    rbA5 = new QRadioButton(QStringLiteral("Formato A5"), pppPrint);
+    rbA5->setObjectName(QStringLiteral("rbA5"));
+    btnPrintConfirm = new QPushButton(QStringLiteral("CONFIRMAR"), pppPrint);
+    btnPrintConfirm->setObjectName(QStringLiteral("btnPrintConfirm"));
+    auto* cancelPrint = new QPushButton(QStringLiteral("Cancelar"), pppPrint);
+    cancelPrint->setObjectName(QStringLiteral("btnCancelPrint"));
+    print->addWidget(rbA4);
+    print->addWidget(rbA5);
+    print->addWidget(btnPrintConfirm);
+    print->addWidget(cancelPrint);
+    pppPrint->hide();
+    connect(btnOptPrint, &QPushButton::clicked, this, [this] {
+        pppPrint->setVisible(!pppPrint->isVisible());
+        PlaceOverlays();
+        pppPrint->raise();
+    });
+    connect(cancelPrint, &QPushButton::clicked, pppPrint, &QWidget::hide);
+    connect(btnPrintConfirm, &QPushButton::clicked, this, [this] { Print(false); });
+    connect(btnOptEmail, &QPushButton::clicked, this, &TFrameNutPMbrCRUD::AskEmail);
 
     connect(btnNewNutPMbr, &QPushButton::clicked, this, &TFrameNutPMbrCRUD::NewPlanClicked);
     connect(btnNutPMbrOptions, &QToolButton::clicked, this, [this] {
@@ -370,7 +399,7 @@ void TFrameNutPMbrCRUD::BuildAIForm() {
     form->addWidget(btnGenerate, r, 1);
     gplNutAI->hide();
     connect(btnCloseAI, &QToolButton::clicked, this, [this] {
-        FVMNutPMbr->Tasks().Cancel(QStringLiteral("generate"));
+        FVMNutPMbr->CancelGeneration();
         gplNutAI->hide();
         gplNutAI->setEnabled(true);
     });
@@ -497,6 +526,7 @@ void TFrameNutPMbrCRUD::PlaceOverlays() {
     pppNewPlan->move(btnNewNutPMbr->mapTo(this, QPoint(0, btnNewNutPMbr->height())));
     below(pppNutPMbrOptions, btnNutPMbrOptions);
     below(pppNutOptions, btnNutOptions);
+    below(pppPrint, btnOptPrint);
 }
 
 void TFrameNutPMbrCRUD::resizeEvent(QResizeEvent* aEvent) {
@@ -559,7 +589,7 @@ void TFrameNutPMbrCRUD::OpenAIForm() {
             self->ShowBaseErrorMessage(aError);
             return;
         }
-        if (self->FVMNutPMbr->OpenAIApiKey().isEmpty()) {
+        if (!self->FVMNutPMbr->HasOpenAIApiKey()) {
             self->ShowBaseErrorMessage(TViewModelNutPMbrCRUD::NoApiKey + QLatin1Char('.'));
             return;
         }
@@ -717,4 +747,32 @@ void TFrameNutPMbrCRUD::CancelChanges() {
     FVMNutPMbr->CancelChanges([self] {
         if (self) emit self->Finished();
     });
+}
+
+void TFrameNutPMbrCRUD::AskEmail() {
+    const TMember* member = FVMNutPMbr->Member();
+    const QString email = member ? member->Email().ValueOrDefault().trimmed() : QString();
+    if (email.isEmpty()) {
+        ShowBaseInfoMessage(QStringLiteral("O cliente não tem eMail associado."));
+        return;
+    }
+    QPointer<TFrameNutPMbrCRUD> self(this);
+    FQuestion = ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Enviar eMail?"),
+                             QStringLiteral("Será enviado um eMail para: %1\r\nPretende continuar?").arg(email),
+                             QStringLiteral("Sim, enviar eMail"), QStringLiteral("Não, voltar ao formulário"),
+                             [self] {
+                                 if (self) self->Print(true);
+                             },
+                             {}, 180);
+}
+
+void TFrameNutPMbrCRUD::Print(bool aSendEmail) {
+    pppPrint->hide();
+    const TNutPMbr* plan = FVMNutPMbr->NutPMbr();
+    if (!plan || plan->Id() == 0) return;
+    QPointer<TFrameNutPMbrCRUD> self(this);
+    FVMNutPMbr->PrintNutPMbr(plan->Id(), rbA5->isChecked(), aSendEmail, this, FReportPreview,
+                             [self](const TMemberDocumentOutcome&) {
+                                 if (self) emit self->Finished();
+                             });
 }

@@ -8,6 +8,7 @@
 // observer and saves, with or without a notice to the member, or cancels.
 
 #include "Frame.h"
+#include "Member.DocumentOut.h"
 #include "Sys.NutritionAI.h"
 #include "iView.Refresh.h"
 
@@ -23,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QToolButton;
 class TDBObject;
@@ -44,7 +46,7 @@ public:
     // aObserver: the host, told every state; aParentForSearch: where the
     // pickers lie (this page when none); aReportPreview: shows a printed file.
     TFrameNutPMbrCRUD(QWidget* aOwner, iObserver* aObserver, QWidget* aParentForSearch = nullptr,
-                      std::function<void()> aParentRefresh = {}, std::function<void(const QString&)> aReportPreview = {});
+                      std::function<void()> aParentRefresh = {}, TMemberDocumentPreview aReportPreview = {});
     ~TFrameNutPMbrCRUD() override;
 
     // The transport of the AI requests (the program's chat client; tests
@@ -112,6 +114,11 @@ public:
     QLabel* lblNutEditPrompt = nullptr;
     QPushButton* btnGenerate = nullptr;
     QToolButton* btnCloseAI = nullptr;
+    // "Opções de impressão".
+    QWidget* pppPrint = nullptr;
+    QRadioButton* rbA4 = nullptr;
+    QRadioButton* rbA5 = nullptr;
+    QPushButton* btnPrintConfirm = nullptr;
     // The start-date editor.
     QWidget* lytStartDate = nullptr;
     QDateEdit* deStartValidity = nullptr;
@@ -139,12 +146,14 @@ private:
     void AskRemoveDay(int aDayWkId);
     void AskDeletePlan();
     void ClearAIForm();
+    void Print(bool aSendEmail);
+    void AskEmail();
     void resizeEvent(QResizeEvent* aEvent) override;
     TViewModelNutPMbrCRUD* FVMNutPMbr;
     iObserver* FiObserverParent;
     QWidget* FParentForSearch;
     std::function<void()> FParentRefresh;
-    std::function<void(const QString&)> FReportPreview;
+    TMemberDocumentPreview FReportPreview;
     TStateObj FStateObj = TStateObj::Unchanged;
     TFrameNutPStdSearch* ffrmNutPStdSearch = nullptr;
     QList<QPushButton*> FTiles;

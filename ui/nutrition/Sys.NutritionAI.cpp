@@ -18,6 +18,12 @@ TNutritionAI::TNutritionAI(QList<const TNutMTyp*> aNutMTypList, QString aAPIKey,
       FSender(std::move(aSender)),
       FBaseURL(std::move(aBaseURL)) {}
 
+TNutritionAI::TNutritionAI(QList<const TNutMTyp*> aNutMTypList, QString aOpenAIModel, QString aOpenAIPrompt, TChat aChat)
+    : FNutMTypList(std::move(aNutMTypList)),
+      FOpenAIModel(std::move(aOpenAIModel)),
+      FOpenAIPrompt(std::move(aOpenAIPrompt)),
+      FChat(std::move(aChat)) {}
+
 QString TNutritionAI::GenderText(const TNullable<qint64>& aGenderId) {
     if (aGenderId.IsNull()) return QStringLiteral("Não especificado");
     switch (aGenderId.Value()) {
@@ -163,6 +169,7 @@ QString TNutritionAI::CheckReply(const TChatHttpReply& aReply) {
 }
 
 QString TNutritionAI::SendConversation(const QList<TChatMessage>& aMessages) const {
+    if (FChat) return FChat(FOpenAIModel, aMessages);
     if (!FSender) throw ESysError(QStringLiteral("Serviço de IA não configurado."));
     const QList<QPair<QByteArray, QByteArray>> headers{{"Authorization", "Bearer " + FAPIKey.toUtf8()},
                                                       {"Content-Type", "application/json"}};

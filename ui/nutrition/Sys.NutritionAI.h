@@ -56,8 +56,14 @@ public:
     static inline const QString BaseURL = QStringLiteral("https://api.openai.com/v1/chat/completions");
     static constexpr int TimeoutMs = 300000;
 
+    // Sends a conversation and returns the checked reply text (the shared
+    // chat client: its endpoint setting, time-out, cancel flag and key).
+    using TChat = std::function<QString(const QString& aModel, const QList<TChatMessage>& aMessages)>;
+
     TNutritionAI(QList<const TNutMTyp*> aNutMTypList, QString aAPIKey, QString aOpenAIModel, QString aOpenAIPrompt,
                  TSender aSender, QString aBaseURL = BaseURL);
+    // The program's form: the conversation goes through aChat.
+    TNutritionAI(QList<const TNutMTyp*> aNutMTypList, QString aOpenAIModel, QString aOpenAIPrompt, TChat aChat);
 
     // The reply text of the plan asked for; every failure throws ESysError
     // with its text.
@@ -94,6 +100,7 @@ private:
     QString FOpenAIPrompt;
     TSender FSender;
     QString FBaseURL;
+    TChat FChat;
 };
 
 // Reads a reply (fences removed) into the plan shape: a text for the failures

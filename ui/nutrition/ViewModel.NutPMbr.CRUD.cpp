@@ -1,6 +1,9 @@
 #include "ViewModel.NutPMbr.CRUD.h"
 
+#include "AI.ChatClient.h"
 #include "DB.Client.AIVer.h"
+#include "DB.Client.Company.h"
+#include "DB.Client.Report.NutPMbr.h"
 #include "DB.Client.AIVerIt.h"
 #include "DB.Client.Club.h"
 #include "DB.Client.NutAsst.h"
@@ -59,7 +62,13 @@ std::shared_ptr<TViewModelNutPMbrCRUD::TPlans> NutPMbrReadPlans(qint64 aMemberId
 TViewModelNutPMbrCRUD::TViewModelNutPMbrCRUD(QObject* aParent)
     : TViewModelBase(aParent), FArena(std::make_unique<TObjectArena>()) {}
 
-TViewModelNutPMbrCRUD::~TViewModelNutPMbrCRUD() = default;
+// Closing aborts a generation under way.
+TViewModelNutPMbrCRUD::~TViewModelNutPMbrCRUD() { FCancel->store(true); }
+
+void TViewModelNutPMbrCRUD::CancelGeneration() {
+    FCancel->store(true);
+    Tasks().Cancel(QStringLiteral("generate"));
+}
 
 void TViewModelNutPMbrCRUD::SetMember(const TMember* aMember) {
     auto copy = CopyRecord(aMember);
@@ -263,7 +272,7 @@ QString TViewModelNutPMbrCRUD::ApplyAIAnswer(const QString& aReply) {
 
 void TViewModelNutPMbrCRUD::GenerateNutritionPlan(const TAIRequest& aRequest, TNutritionAI::TSender aSender,
                                                   std::function<void(const QString&)> aDone) {
-    if (FOpenAIApiKey.isEmpty()) {
+    if (!HasOpenAIApiKey()) {
         if (aDone) aDone(NoApiKey);
         return;
     }
@@ -278,16 +287,42 @@ void TViewModelNutPMbrCRUD::GenerateNutritionPlan(const TAIRequest& aRequest, TN
     auto catalogueClient = FNutMTypClient;
     auto catalogue = FNutMTypList;
     const QList<const TNutMTyp*> types = NutMTypList();
-    const QString key = FOpenAIApiKey;
+    // A test's sender gets the key as loaded; the program's chat client reads
+    // it in the job and wipes it.
+    const QString key = aSender ? FOpenAIApiKey : QString();
     const QString model = FOpenAIModel;
+    const qint64 version = FAIVersionId;
+    const int club = TSysVarSettingsVantor::GetInstance().ClubId();
+    FCancel = std::make_shared<std::atomic_bool>(false);
+    auto cancel = FCancel;
     Tasks().Run(
         QStringLiteral("generate"),
-        [member, system, catalogueClient, catalogue, types, key, model, aRequest, aSender] {
-            // The key lives as long as this generation.
-            TNutritionAI ai(types, key, model, system, aSender);
-            return ai.CreateNutritionPlan(*member->Record, aRequest.Objective, aRequest.OptionsNumber, aRequest.MealNumber,
-                                          aRequest.MealType, aRequest.Restriction, aRequest.Preference, aRequest.Intolerance,
-                                          aRequest.CookTime, aRequest.PhysicalActivity, aRequest.Weight, aRequest.Height);
+        [member, system, catalogueClient, catalogue, types, key, model, version, club, cancel, aRequest, aSender] {
+            auto create = [&](const TNutritionAI& ai) {
+                return ai.CreateNutritionPlan(*member->Record, aRequest.Objective, aRequest.OptionsNumber, aRequest.MealNumber,
+                                              aRequest.MealType, aRequest.Restriction, aRequest.Preference, aRequest.Intolerance,
+                                              aRequest.CookTime, aRequest.PhysicalActivity, aRequest.Weight, aRequest.Height);
+            };
+            if (aSender) return create(TNutritionAI(types, key, model, system, aSender));
+            const TAIChatClient client = TAIChatClient::ForVersion(version);
+            TAIClubKey clubKey = TAIClubKey::Read(club);
+            auto chat = [&](const QString& aModel, const QList<TChatMessage>& aMessages) {
+                TAIChatRequest request;
+                request.Model = aModel;
+                request.Temperature = 0.7;
+                for (const TChatMessage& m : aMessages)
+                    request.Messages << TAIChatMessage{m.Role == TMessageRole::mrSystem      ? QStringLiteral("system")
+                                                       : m.Role == TMessageRole::mrAssistant ? QStringLiteral("assistant")
+                                                                                             : QStringLiteral("user"),
+                                                       m.Content};
+                try {
+                    return client.Send(request, clubKey, cancel.get(), TAIReplyCheck::Strict);
+                } catch (const EAIChatError& e) {
+                    if (e.Message() == QLatin1String("Message content not found")) throw ESysError(QStringLiteral("Content field not found"));
+                    throw;
+                }
+            };
+            return create(TNutritionAI(types, model, system, chat));
         },
         [this, aDone](QString&& aReply) {
             const QString result = ApplyAIAnswer(aReply);
@@ -296,6 +331,29 @@ void TViewModelNutPMbrCRUD::GenerateNutritionPlan(const TAIRequest& aRequest, TN
         [aDone](const QString& aText) {
             if (aDone) aDone(aText);
         });
+}
+
+void TViewModelNutPMbrCRUD::PrintNutPMbr(qint64 aNutPMbrId, bool aA5, bool aSendByEMail, QPointer<TfrFrame> aFrame,
+                                         TMemberDocumentPreview aPreview, std::function<void(const TMemberDocumentOutcome&)> aDone) {
+    TMemberDocumentTarget target;
+    target.Kind = TMemberDocumentKind::MealPlan;
+    target.MemberId = FMember ? IdArgument32(FMember->Id()) : 0;
+    target.CustomCod = FMember ? FMember->CustomCod() : QString();
+    target.SendByEMail = aSendByEMail;
+    const int company = TSysVarSettingsVantor::GetInstance().CompanyId();
+    MemberDocumentOut::Run(
+        Tasks(), QStringLiteral("print"),
+        [aNutPMbrId, aA5, target, company] {
+            TDBClientNutPMbr plans;
+            const TNutPMbr* plan = plans.Get(IdArgument32(aNutPMbrId), true);
+            // A plan that is gone: nothing printed, nothing sent.
+            if (!plan) return TMemberDocumentOutcome{};
+            TDBClientCompany companies;
+            const TCompany* c = companies.Get(company, true, true);
+            TDBClientReportNutPMbr report;
+            return MemberDocumentOut::Deliver(target, report.GetReportNutPMbr(plan, c, aA5));
+        },
+        std::move(aFrame), std::move(aPreview), std::move(aDone));
 }
 
 void TViewModelNutPMbrCRUD::SetNutrio(qint64 aId, const QString& aName) {
@@ -519,6 +577,7 @@ void TViewModelNutPMbrCRUD::LoadAINut(std::function<void(bool, const QString&)> 
     struct TAI {
         QString Key, Model, Default, Custom;
         qint64 ItemId = 0;
+        qint64 VersionId = 0;
         std::shared_ptr<TRecordCopy<TAIVerIt>> Item;
     };
     const int clubId = TSysVarSettingsVantor::GetInstance().ClubId();
@@ -530,10 +589,12 @@ void TViewModelNutPMbrCRUD::LoadAINut(std::function<void(bool, const QString&)> 
             const TClub* club = clubs.Get(clubId, true);
             const TClubSet* set = club ? club->ClubSetId() : nullptr;
             if (!set) return ai;
-            ai->Key = set->OpenAIApiKey().ValueOrDefault();
+            // Only whether there is one: each generation reads the key itself.
+            ai->Key = set->OpenAIApiKey().ValueOrDefault().trimmed().isEmpty() ? QString() : QStringLiteral("*");
             const TAIVer* version = set->AIVerId();
             if (!version || version->Id() == 0) return ai;
             ai->Model = TEnumTranslator::Translate(static_cast<TAIVersion>(version->AIVersionId()));
+            ai->VersionId = version->AIVersionId();
             TDBClientAIVerIt items;
             const TAIVerIt* item = items.GetByAIVerAndType(IdArgument32(version->Id()), 1);
             if (!item) return ai;
@@ -545,6 +606,7 @@ void TViewModelNutPMbrCRUD::LoadAINut(std::function<void(bool, const QString&)> 
         },
         [this, aDone](std::shared_ptr<TAI>&& aAI) {
             SetAISettings(aAI->Key, aAI->Model, aAI->Default, aAI->Custom);
+            FAIVersionId = aAI->VersionId;
             FAIVerItId = aAI->ItemId;
             FAIVerItOwner = aAI->Item ? aAI->Item->Owner : nullptr;
             if (aDone) aDone(true, QString());

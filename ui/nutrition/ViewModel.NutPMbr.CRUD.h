@@ -6,12 +6,14 @@
 // the last measurement for the AI form, and the club's AI settings. Every
 // server call runs as a job; the results are applied on the GUI thread.
 
+#include "Member.DocumentOut.h"
 #include "Sys.NutritionAI.h"
 #include "ViewModel.Base.h"
 #include "iView.Refresh.h"
 
 #include <QList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -64,7 +66,11 @@ public:
         int OptionsNumber = 0, MealNumber = 0;
         double Weight = 0, Height = 0;
     };
+    // aSender empty: the program's chat client (the club's key read in the
+    // job and wiped, the deployment's endpoint); a test gives a sender.
     void GenerateNutritionPlan(const TAIRequest& aRequest, TNutritionAI::TSender aSender, std::function<void(const QString&)> aDone);
+    // Stops a generation under way (the transfer is aborted).
+    void CancelGeneration();
     // The reply turned into a new plan (the rules of the answer); GeneratedOk
     // or a failure text.
     QString ApplyAIAnswer(const QString& aReply);
@@ -93,12 +99,19 @@ public:
     // The club's AI settings.
     void LoadAINut(std::function<void(bool aOk, const QString& aError)> aDone);
     void SaveAINutPrompt(const QString& aPrompt, std::function<void(bool aOk)> aDone);
-    QString OpenAIApiKey() const { return FOpenAIApiKey; }
+    // Whether the club has a key (the key itself is read by each generation).
+    bool HasOpenAIApiKey() const { return !FOpenAIApiKey.trimmed().isEmpty(); }
     QString OpenAIModel() const { return FOpenAIModel; }
     QString DefaultPrompt() const { return FDefaultPrompt; }
     QString CustomPrompt() const { return FCustomPrompt; }
     // Test and gallery hook: settings as if loaded.
     void SetAISettings(const QString& aKey, const QString& aModel, const QString& aDefaultPrompt, const QString& aCustomPrompt);
+
+    // The plan read again and printed (A4 or A5), or e-mailed to the member
+    // ("<CustomCod>_PlanoAlimentar<n>.pdf", template -30); the outcome is
+    // shown on aFrame, the file goes to aPreview.
+    void PrintNutPMbr(qint64 aNutPMbrId, bool aA5, bool aSendByEMail, QPointer<TfrFrame> aFrame, TMemberDocumentPreview aPreview,
+                      std::function<void(const TMemberDocumentOutcome&)> aDone = {});
 
     // The screen's rules, by the texts they answer (empty: go on).
     static QString NewPlanRefusal(const TMember* aMember);
@@ -128,5 +141,7 @@ private:
     std::shared_ptr<TDBList<TNutMTyp>> FNutMTypList;
     QString FOpenAIApiKey, FOpenAIModel, FDefaultPrompt, FCustomPrompt;
     qint64 FAIVerItId = 0;
+    qint64 FAIVersionId = 0;
+    std::shared_ptr<std::atomic_bool> FCancel = std::make_shared<std::atomic_bool>(false);
     std::shared_ptr<TDBJsonSerializer> FAIVerItOwner;
 };

@@ -7,6 +7,8 @@
 #include "NutritionPlansTestSupport.h"
 
 #include "DB.Client.Member.h"
+#include "FakeAIChatServer.h"
+#include "TestSupport.h"
 #include "DB.Client.NutAsst.h"
 #include "DB.Client.NutPMbr.h"
 #include "DB.Client.NutPStd.h"
@@ -21,6 +23,10 @@
 #include "ViewModel.NutPStd.Search.h"
 
 #include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QDoubleSpinBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,6 +72,13 @@ protected:
     void Load() {
         page->RefreshFrame(memberRecord);
         ASSERT_TRUE(WaitForTasks());
+    }
+    static QStringList Mails() {
+        QStringList files;
+        QDirIterator it(Outbox(), {QStringLiteral("*.eml")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) files << it.next();
+        files.sort();
+        return files;
     }
     int PlansInStore() const {
         return Scalar(QStringLiteral("SELECT count(*) FROM \"NutPMbr\" WHERE \"MemberId\" = ?"), {memberRecord->Id()}).toInt();
@@ -133,6 +146,35 @@ TEST_F(MealPlanFlows, PlanFromAStandardPlanSavedWithTheMembersNotice) {
     const qint64 saved = page->ViewModel()->NutPMbr()->Id();
     EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM \"NutPDay\" WHERE \"NutPlanId\" = ?"), {saved}).toInt(), 2);
 
+    // Printed to the host's preview, then e-mailed under the member's code.
+    std::shared_ptr<TPrintedFile> shown;
+    auto previewed = std::make_shared<std::shared_ptr<TPrintedFile>>();
+    TFrameNutPMbrCRUD printing(nullptr, &host, nullptr, {}, [previewed](std::shared_ptr<TPrintedFile> aFile) { *previewed = aFile; });
+    printing.RefreshFrame(memberRecord);
+    ASSERT_TRUE(WaitForTasks());
+    printing.btnOptPrint->click();
+    printing.rbA5->setChecked(true);
+    printing.btnPrintConfirm->click();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(*previewed) << PopupText(printing, TPopup::Error).toStdString();
+    EXPECT_TRUE(QFile::exists((*previewed)->Path()));
+    Exec(QStringLiteral("UPDATE \"Entity\" SET \"Email\" = ? WHERE \"Id\" = ?"), {QStringLiteral("s2@exemplo.pt"), memberRecord->Id()});
+    memberRecord->SetEmail(QStringLiteral("s2@exemplo.pt"));
+    printing.ViewModel()->SetMember(memberRecord);
+    const QStringList mailsBefore = Mails();
+    printing.btnOptEmail->click();
+    ASSERT_NE(printing.LastQuestion(), nullptr);
+    EXPECT_EQ(printing.LastQuestion()->MessageInfo(), QStringLiteral("Será enviado um eMail para: s2@exemplo.pt\r\nPretende continuar?"));
+    printing.LastQuestion()->btn1->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(PopupText(printing, TPopup::Info), QStringLiteral("Enviado com sucesso!"));
+    QStringList now = Mails();
+    for (const QString& f : mailsBefore) now.removeAll(f);
+    ASSERT_EQ(now.size(), 1);
+    QFile mail(now.first());
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("S00002_PlanoAlimentar[0-9]{1,6}\\.pdf")).match(QString::fromUtf8(mail.readAll())).hasMatch());
+
     // Removed again through its question.
     page->lbiDeletePlan->click();
     ASSERT_NE(page->LastQuestion(), nullptr);
@@ -184,6 +226,43 @@ TEST_F(MealPlanFlows, PlanMadeByTheAIService) {
     page->edtMealTypeNut->clear();
     QTest::keyClicks(page->edtMealTypeNut, QStringLiteral("vegan 2x"));
     EXPECT_EQ(page->edtMealTypeNut->text(), QStringLiteral("vegan x"));
+}
+
+TEST_F(MealPlanFlows, PlanByTheProgramsChatClientAgainstTheFake) {
+    FakeAIChatServer ai;
+    ASSERT_TRUE(ai.Start());
+    TestSupport::TDeploymentScope endpoint({{"AIChatCompletionsUrl", ai.Url().toUtf8()}});
+    memberRecord->SetGenderId(0);
+    memberRecord->SetBirthday(TDateTime::EncodeDateTime(1980, 1, 1));
+    Load();
+    bool loaded = false;
+    page->ViewModel()->LoadAINut([&](bool aOk, const QString&) { loaded = aOk; });
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(page->ViewModel()->HasOpenAIApiKey()) << "the demo club has a key";
+    EXPECT_FALSE(page->ViewModel()->DefaultPrompt().isEmpty()) << "the version's nutrition prompt";
+    ai.EnqueueReply(QStringLiteral("{\"FTitle\":\"Plano IA\",\"FDayInfoList\":[{\"FDayId\":0,\"FMealInfoList\":[]}]}"));
+    QString result;
+    TViewModelNutPMbrCRUD::TAIRequest r;
+    r.Objective = QStringLiteral("Manter");
+    r.MealType = QStringLiteral("Vegetariano");
+    r.PhysicalActivity = QStringLiteral("Avançado");
+    r.OptionsNumber = 1;
+    r.MealNumber = 4;
+    page->ViewModel()->GenerateNutritionPlan(r, {}, [&](const QString& aText) { result = aText; });
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(result, TViewModelNutPMbrCRUD::GeneratedOk);
+    ASSERT_EQ(ai.RequestCount(), 1);
+    const FakeHttpRequest sent = ai.Requests().first();
+    EXPECT_TRUE(sent.Body.contains("\"temperature\":0.7")) << sent.Body.constData();
+    EXPECT_TRUE(sent.Body.contains("\"role\":\"system\""));
+    EXPECT_EQ(page->ViewModel()->NutPMbr()->Title(), QStringLiteral("Plano IA"));
+
+    // A reply message without content.
+    ai.EnqueueAnswer(200, "{\"choices\":[{\"message\":{\"role\":\"assistant\"}}]}");
+    page->ViewModel()->GenerateNutritionPlan(r, {}, [&](const QString& aText) { result = aText; });
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(result, QStringLiteral("Content field not found"));
 }
 
 TEST_F(MealPlanFlows, WithoutAKeyNothingIsAsked) {
