@@ -390,11 +390,13 @@ void TFrameNutPMbrCRUD::BuildAIForm() {
         {QStringLiteral("Peso Atual (kg)"), nmbWeight},
         {QStringLiteral("Altura (m)"), nmbHeight},
     };
+    // Captions over their fields, so the prompts show whole.
     int r = 1;
     for (const auto& [caption, widget] : rows) {
-        if (!caption.isEmpty()) form->addWidget(NutPMbrCaption(caption, gplNutAI), r, 0);
-        form->addWidget(widget, r++, 1);
+        if (!caption.isEmpty()) form->addWidget(NutPMbrCaption(caption, gplNutAI), r++, 0, 1, 2);
+        form->addWidget(widget, r++, 0, 1, 2);
     }
+    form->setRowStretch(r++, 1);
     form->addWidget(lblNutEditPrompt, r, 0);
     form->addWidget(btnGenerate, r, 1);
     gplNutAI->hide();

@@ -53,7 +53,10 @@ TViewModelNutPStdSearch::~TViewModelNutPStdSearch() {
 }
 
 QString TViewModelNutPStdSearch::IdLink(qint64 aId, const QString& aColor) {
-    return QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3%1</font></a>").arg(aId).arg(aColor, QStringLiteral("PNB"));
+    // One arg() per value: an id put in first would join the next marker ("%3" + "1").
+    const QString id = QString::number(aId);
+    return QStringLiteral("<a href=\"") + id + QStringLiteral("\"><font color=\"") + aColor.toHtmlEscaped() +
+           QStringLiteral("\">PNB") + id + QStringLiteral("</font></a>");
 }
 
 TGridModel* TViewModelNutPStdSearch::Rows() const { return FRows.get(); }

@@ -6,6 +6,7 @@
 
 #include "NutPStdDecor.h"
 #include "NutPlan.Days.h"
+#include "ViewModel.NutPStd.Search.h"
 
 #include <QSignalSpy>
 
@@ -172,6 +173,22 @@ TEST(MealPlanDays, StandardPlanWrapperWithAndWithoutNutritionist) {
     decor.ClearNutrio();
     EXPECT_EQ(plan.NutrioId(), nullptr) << "no nutritionist is no link, never the -9999997 id";
     EXPECT_EQ(decor.NutrioId(), -9999997);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MealPlanPicker, RowLinkShowsThePrefixAndTheId) {
+    const struct {
+        qint64 Id;
+        const char* Expected;
+    } cases[] = {
+        {1234, "<a href=\"1234\"><font color=\"#FF1E88E5\">PNB1234</font></a>"},
+        {1, "<a href=\"1\"><font color=\"#FF1E88E5\">PNB1</font></a>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TViewModelNutPStdSearch::IdLink(c.Id, QStringLiteral("#FF1E88E5")), QString::fromUtf8(c.Expected)) << c.Id;
 }
 
 }  // namespace

@@ -9,6 +9,17 @@
 #include "DB.Client.NutPMbr.h"
 #include "DB.Client.NutPStd.h"
 #include "NutPlan.Days.h"
+#include "DB.Schema.Views.h"
+#include "Frame.NutPStd.Search.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "NutPStdDecor.h"
+#include "ViewModel.NutPStd.Search.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +129,54 @@ TEST_F(NutritionPlansStandIn, StandardPlanSavedAndReadWithDaysAndMeals) {
     auto gone = again.Delete(reread);
     ASSERT_TRUE(gone && gone->Success());
     EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM \"NutPDay\" WHERE \"NutPlanId\" = ?"), {id}).toInt(), 0);
+}
+
+TEST_F(NutritionPlansStandIn, PickerFiltersAndHandsOverTheListedPlan) {
+    SaveStd(QStringLiteral("Zq Picker"), 0, {0});
+    QList<TDBObject*> chosen;
+    TFrameNutPStdSearch picker(nullptr, [&](TDBObject* aPlan) { chosen << aPlan; });
+    picker.resize(1000, 600);
+    picker.show();
+    QAbstractItemModelTester tester(picker.grdData->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(picker.ViewModel()->GetNutrioId(), -9999999) << "the manager is no nutritionist: \"Todos\"";
+    EXPECT_EQ(picker.ffrmSmallSearchNutrio->btnObjctId->text(), QStringLiteral("Todos"));
+    const int all = picker.ViewModel()->Count();
+    EXPECT_GE(all, 4);
+    EXPECT_EQ(picker.lblTitle->text(), QStringLiteral("%1 Planos Alimentares").arg(all));
+    EXPECT_TRUE(picker.grdData->isEnabled());
+
+    // "Sem nutricionista" and a text: only the plans without one.
+    TNutrioView none;
+    none.SetId(-9999997);
+    none.SetName(QStringLiteral("Sem nutricionista"));
+    TSearchedObject pick;
+    pick.Object = &none;
+    picker.SearchObject(pick);
+    EXPECT_EQ(picker.ViewModel()->GetNutrioId(), -9999997);
+    picker.edtDescription->setText(QStringLiteral("picker"));
+    picker.btnSearch->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    ASSERT_EQ(picker.ViewModel()->Count(), 1);
+    const TNutPStdDecor* row = picker.ViewModel()->DecorAt(0);
+    EXPECT_EQ(row->Title(), QStringLiteral("Zq Picker"));
+    EXPECT_EQ(row->NutrioName(), QStringLiteral("Sem nutricionista"));
+    EXPECT_EQ(picker.ViewModel()->Rows()->Value(0, 3).toString(), QString()) << "an empty \"Nutricionista\" cell";
+    EXPECT_EQ(picker.lblTitle->text(), QStringLiteral("1 Planos Alimentares"));
+
+    // Only a link in the first column chooses; the listed entity is handed over.
+    picker.ChooseRow(0, QStringLiteral("Title"));
+    EXPECT_TRUE(chosen.isEmpty());
+    picker.ChooseRow(0, QStringLiteral("IdLink"));
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.first(), picker.ViewModel()->NutPStdAt(0));
+
+    // Nothing found: an empty, disabled grid.
+    picker.edtDescription->setText(QStringLiteral("nada disto existe"));
+    picker.btnSearch->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(picker.lblTitle->text(), QStringLiteral("0 Planos Alimentares"));
+    EXPECT_FALSE(picker.grdData->isEnabled());
 }
 
 TEST_F(NutritionPlansStandIn, MealTypeNameLongerThanItsColumnIsRefused) {

@@ -8,6 +8,7 @@
 #include "DB.Client.NutMTyp.h"
 #include "DB.Client.NutPStd.h"
 #include "DB.Schema.h"
+#include "Frame.NutMeal.h"
 #include "Frame.NutPDays.h"
 #include "Frame.NutPMbr.CRUD.h"
 #include "Frame.NutPStd.Search.h"
@@ -17,6 +18,7 @@
 #include "Sys.TaskRunner.h"
 #include "ViewModel.NutPMbr.CRUD.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -74,15 +76,25 @@ qint64 GalleryNutFirstId(bool aTypes) {
     return all && !all->IsEmpty() ? all->At(0)->Id() : 0;
 }
 
+// The plans and the first day's rows are on screen.
+bool GalleryNutPlansShown(QWidget* aWidget) {
+    auto* f = static_cast<TFrameNutPMbrCRUD*>(aWidget);
+    if (f->Tiles().isEmpty() || !f->Tiles().first()->isVisible()) return false;
+    const QList<TFrameNutMeal*> rows = f->Days()->Rows(f->Days()->CurrentDayWkId());
+    return rows.isEmpty() || rows.first()->isVisible();
+}
+
 }  // namespace
 
 VANTOR_GALLERY_SHOT(QStringLiteral("nutrition-mealplan-empty"),
                     [](TGalleryContext& c) -> QWidget* { return GalleryNutPlans(c, false); })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("nutrition-mealplan-loaded"), [](TGalleryContext& c) -> QWidget* { return GalleryNutPlans(c, true); })
+VANTOR_GALLERY_SHOT(QStringLiteral("nutrition-mealplan-loaded"), [](TGalleryContext& c) -> QWidget* { return GalleryNutPlans(c, true); },
+                    GalleryNutPlansShown)
 
 VANTOR_GALLERY_SHOT(
-    QStringLiteral("nutrition-mealplan-ai-form"), [](TGalleryContext& c) -> QWidget* { return GalleryNutPlans(c, true); }, {},
+    QStringLiteral("nutrition-mealplan-ai-form"), [](TGalleryContext& c) -> QWidget* { return GalleryNutPlans(c, true); },
+    GalleryNutPlansShown,
     [](QWidget* w) {
         auto* f = static_cast<TFrameNutPMbrCRUD*>(w);
         f->gplNutAI->show();
@@ -90,7 +102,8 @@ VANTOR_GALLERY_SHOT(
     })
 
 VANTOR_GALLERY_SHOT(
-    QStringLiteral("nutrition-mealplan-days"), [](TGalleryContext& c) -> QWidget* { return GalleryNutPlans(c, true); }, {},
+    QStringLiteral("nutrition-mealplan-days"), [](TGalleryContext& c) -> QWidget* { return GalleryNutPlans(c, true); },
+    GalleryNutPlansShown,
     [](QWidget* w) {
         auto* f = static_cast<TFrameNutPMbrCRUD*>(w);
         f->Days()->SelectDay(2);
@@ -98,7 +111,8 @@ VANTOR_GALLERY_SHOT(
     })
 
 VANTOR_GALLERY_SHOT(
-    QStringLiteral("nutrition-mealplan-meals"), [](TGalleryContext& c) -> QWidget* { return GalleryNutPlans(c, true); }, {},
+    QStringLiteral("nutrition-mealplan-meals"), [](TGalleryContext& c) -> QWidget* { return GalleryNutPlans(c, true); },
+    GalleryNutPlansShown,
     [](QWidget* w) { static_cast<TFrameNutPMbrCRUD*>(w)->lbiAddMeal->click(); })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("nutrition-pstd-picker-loaded"), [](TGalleryContext& c) -> QWidget* {
