@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     host.show();
     app.processEvents();
     std::vector<double> ms;
+    std::vector<double> tab;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
@@ -47,11 +48,23 @@ int main(int argc, char** argv) {
         days->repaint();
         app.processEvents();
         ms.push_back(t.nsecsElapsed() / 1e6);
+        // Another day shown: its rows are made then.
+        t.restart();
+        days->SelectDay(1 + r % 7);
+        days->repaint();
+        app.processEvents();
+        tab.push_back(t.nsecsElapsed() / 1e6);
     }
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    std::printf("meal plan of 8 days x 10 meals: day tabs rebuilt and painted (%d runs)\n", runs);
-    std::printf("  first %.1f ms, median %.1f ms, worst %.1f ms (goal 150 ms)\n", ms.front(), sorted[sorted.size() / 2], sorted.back());
-    std::printf("  rows now: %lld\n", static_cast<long long>(days->Rows(0).size() * 8));
+    auto report = [](const char* aWhat, std::vector<double> aMs) {
+        const double first = aMs.front();
+        std::sort(aMs.begin(), aMs.end());
+        std::printf("  %s: first %.1f ms, median %.1f ms, worst %.1f ms\n", aWhat, first, aMs[aMs.size() / 2], aMs.back());
+    };
+    std::printf("meal plan of 8 days x 10 meals (%d runs; goal 150 ms for the rebuild)\n", runs);
+    report("day tabs rebuilt and painted", ms);
+    report("another day's tab shown", tab);
+    int rows = 0;
+    for (int d = 0; d < 8; ++d) rows += int(days->Rows(d).size());
+    std::printf("  rows of the plan: %d\n", rows);
     return 0;
 }

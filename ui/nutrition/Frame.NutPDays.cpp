@@ -37,8 +37,13 @@ TFrameNutPDays::TFrameNutPDays(QWidget* aOwner, iObserver* aObserver, TfrFrame* 
         tcDetail->setTabVisible(d, d == 0);
         FPanels << panel;
         FRows << QList<TFrameNutMeal*>();
+        FDays << nullptr;
+        FBuilt << true;
     }
     connect(tcDetail, &QTabWidget::tabCloseRequested, this, [this](int aIndex) { CloseMarkClicked(aIndex); });
+    connect(tcDetail, &QTabWidget::currentChanged, this, [this](int aIndex) {
+        if (NutPlanDays::IsDayWkId(aIndex)) EnsureRows(aIndex);
+    });
 }
 
 TFrameNutPDays::~TFrameNutPDays() = default;
@@ -50,40 +55,56 @@ void TFrameNutPDays::ClearPanel(int aDayWkId) {
 }
 
 void TFrameNutPDays::Rebuild(TNutPlan* aPlan) {
-    setUpdatesEnabled(false);
-    for (int d = 0; d < 8; ++d) ClearPanel(d);
+    for (int d = 0; d < 8; ++d) {
+        ClearPanel(d);
+        FDays[d] = nullptr;
+        FBuilt[d] = true;
+    }
     if (!aPlan) {
         HideAllButAllDays();
-        setUpdatesEnabled(true);
         return;
     }
     for (TNutPDay* day : aPlan->NutPDayList()) {
         const int d = day ? day->DayWkId() : -1;
-        if (!NutPlanDays::IsDayWkId(d)) continue;
+        // A second day of the same value (a stored plan may hold one) keeps the first.
+        if (!NutPlanDays::IsDayWkId(d) || FDays.at(d)) continue;
+        FDays[d] = day;
+        FBuilt[d] = false;
         tcDetail->setTabVisible(d, true);
-        QVBoxLayout* panel = FPanels.at(d);
-        QWidget* inner = panel->parentWidget();
-        for (TNutMeal* meal : day->NutMealList()) {
-            QPointer<TFrameNutPDays> self(this);
-            auto* row = new TFrameNutMeal(
-                inner, FObserver,
-                [self, d](TFrameNutMeal* aRow) {
-                    if (!self) return;
-                    self->FRows[d].removeOne(aRow);
-                    aRow->deleteLater();
-                },
-                FPopupHost);
-            row->RefreshFrame(meal, &day->NutMealList());
-            panel->insertWidget(panel->count() - 1, row);
-            FRows[d] << row;
-        }
     }
     for (int d = 0; d < 8; ++d)
         if (tcDetail->isTabVisible(d)) {
-            tcDetail->setCurrentIndex(d);
+            if (tcDetail->currentIndex() == d) EnsureRows(d);
+            else tcDetail->setCurrentIndex(d);
             break;
         }
-    setUpdatesEnabled(true);
+}
+
+void TFrameNutPDays::EnsureRows(int aDayWkId) const {
+    if (FBuilt.at(aDayWkId)) return;
+    FBuilt[aDayWkId] = true;
+    TNutPDay* day = FDays.at(aDayWkId);
+    if (!day) return;
+    auto* self = const_cast<TFrameNutPDays*>(this);
+    QVBoxLayout* panel = FPanels.at(aDayWkId);
+    QWidget* inner = panel->parentWidget();
+    inner->setUpdatesEnabled(false);
+    QPointer<TFrameNutPDays> guard(self);
+    const int d = aDayWkId;
+    for (TNutMeal* meal : day->NutMealList()) {
+        auto* row = new TFrameNutMeal(
+            inner, FObserver,
+            [guard, d](TFrameNutMeal* aRow) {
+                if (!guard) return;
+                guard->FRows[d].removeOne(aRow);
+                aRow->deleteLater();
+            },
+            FPopupHost);
+        row->RefreshFrame(meal, &day->NutMealList());
+        panel->insertWidget(panel->count() - 1, row);
+        FRows[d] << row;
+    }
+    inner->setUpdatesEnabled(true);
 }
 
 void TFrameNutPDays::HideAllButAllDays() {
@@ -99,6 +120,8 @@ void TFrameNutPDays::ShowDayTab(int aDayWkId) {
 void TFrameNutPDays::HideRemovedDay(int aDayWkId) {
     if (!NutPlanDays::IsDayWkId(aDayWkId)) return;
     ClearPanel(aDayWkId);
+    FDays[aDayWkId] = nullptr;
+    FBuilt[aDayWkId] = true;
     tcDetail->setTabVisible(aDayWkId, false);
     for (int d = aDayWkId; d >= 0; --d)
         if (tcDetail->isTabVisible(d)) {
@@ -129,7 +152,9 @@ int TFrameNutPDays::VisibleCount() const {
 }
 
 QList<TFrameNutMeal*> TFrameNutPDays::Rows(int aDayWkId) const {
-    return NutPlanDays::IsDayWkId(aDayWkId) ? FRows.at(aDayWkId) : QList<TFrameNutMeal*>();
+    if (!NutPlanDays::IsDayWkId(aDayWkId)) return {};
+    EnsureRows(aDayWkId);
+    return FRows.at(aDayWkId);
 }
 
 void TFrameNutPDays::CloseMarkClicked(int aDayWkId) {

@@ -13,6 +13,7 @@
 class QTabWidget;
 class QVBoxLayout;
 class TFrameNutMeal;
+class TNutPDay;
 class TNutPlan;
 class iObserver;
 
@@ -28,7 +29,9 @@ public:
 
     // Empties every panel, then shows each day of the plan with its meal
     // rows (the days' order, the meals' order) and selects the first tab
-    // shown. Without a plan only "Todos os dias" shows, empty.
+    // shown. Without a plan only "Todos os dias" shows, empty. A tab's rows
+    // are made when it is first shown (or asked for): a plan of eight days
+    // is rebuilt at the cost of one.
     void Rebuild(TNutPlan* aPlan);
     // Every tab hidden but "Todos os dias".
     void HideAllButAllDays();
@@ -56,8 +59,13 @@ signals:
 
 private:
     void ClearPanel(int aDayWkId);
+    // Makes the rows of a tab not made yet.
+    void EnsureRows(int aDayWkId) const;
     iObserver* FObserver;
     TfrFrame* FPopupHost;
     QList<QVBoxLayout*> FPanels;
-    QList<QList<TFrameNutMeal*>> FRows;
+    mutable QList<QList<TFrameNutMeal*>> FRows;
+    // The day each tab shows (null: none), and whether its rows are made.
+    QList<TNutPDay*> FDays;
+    mutable QList<bool> FBuilt;
 };
