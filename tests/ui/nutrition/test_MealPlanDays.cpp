@@ -4,6 +4,7 @@
 
 #include "NutritionPlansTestSupport.h"
 
+#include "NutMealDecor.h"
 #include "NutPStdDecor.h"
 #include "NutPlan.Days.h"
 #include "ViewModel.NutPStd.Search.h"
@@ -189,6 +190,29 @@ TEST(MealPlanPicker, RowLinkShowsThePrefixAndTheId) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(TViewModelNutPStdSearch::IdLink(c.Id, QStringLiteral("#FF1E88E5")), QString::fromUtf8(c.Expected)) << c.Id;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MealPlanMealRow, TimeKeepsTheDateAndAClearedTextStaysPresent) {
+    TNutMeal meal;
+    meal.SetMealTime(TDateTime::EncodeDateTime(2026, 1, 5, 8, 0));
+    meal.SetFoodDescription(QStringLiteral("Pão"));
+    TCountingObserver observer;
+    TNutMealDecor decor(&meal, &observer);
+    decor.SetMealTime(QDateTime(QDate(1899, 12, 30), QTime(9, 45)));
+    EXPECT_EQ(meal.MealTime(), TDateTime::EncodeDateTime(2026, 1, 5, 9, 45)) << "the date part stays";
+    decor.SetFoodDescription(QString());
+    ASSERT_TRUE(meal.FoodDescription().HasValue());
+    EXPECT_EQ(meal.FoodDescription().Value(), QString());
+    EXPECT_EQ(observer.Count, 2);
+    EXPECT_EQ(observer.Last, TStateObj::Modified);
+    EXPECT_EQ(decor.NutMTypIdDescription(), QString()) << "no type";
+    decor.SetNutMTypIdDescription(QStringLiteral("Ceia"));
+    ASSERT_NE(meal.NutMTypId(), nullptr) << "the type is made when missing";
+    EXPECT_EQ(meal.NutMTypId()->Description(), QStringLiteral("Ceia"));
 }
 
 }  // namespace

@@ -177,6 +177,15 @@ TEST_F(NutritionPlansStandIn, PickerFiltersAndHandsOverTheListedPlan) {
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
     EXPECT_EQ(picker.lblTitle->text(), QStringLiteral("0 Planos Alimentares"));
     EXPECT_FALSE(picker.grdData->isEnabled());
+    EXPECT_FALSE(picker.IsPopupOpen(TfrFrame::TBasePopup::Error)) << "an empty answer is no error";
+
+    // A load the server refuses says so ("Erro"); the list stays empty.
+    picker.edtDescription->setText(QString(20000, QLatin1Char('x')));
+    picker.btnSearch->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_TRUE(picker.IsPopupOpen(TfrFrame::TBasePopup::Error));
+    EXPECT_EQ(picker.ViewModel()->Count(), 0);
+    EXPECT_EQ(picker.lblTitle->text(), QStringLiteral("0 Planos Alimentares"));
 }
 
 TEST_F(NutritionPlansStandIn, MealTypeNameLongerThanItsColumnIsRefused) {

@@ -18,6 +18,7 @@
 #include "Sys.TaskRunner.h"
 #include "ViewModel.NutPMbr.CRUD.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -122,6 +123,23 @@ VANTOR_GALLERY_SHOT(QStringLiteral("nutrition-pstd-picker-loaded"), [](TGalleryC
     f->resize(TGallery::ShotSize);
     return f;
 })
+
+// A search the server refuses (a text longer than a request may carry).
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("nutrition-pstd-picker-error"),
+    [](TGalleryContext& c) -> QWidget* {
+        if (!c.SignIn()) return nullptr;
+        GalleryNutClock();
+        auto* f = new TFrameNutPStdSearch(nullptr, [](TDBObject*) {});
+        f->resize(TGallery::ShotSize);
+        return f;
+    },
+    {},
+    [](QWidget* w) {
+        auto* f = static_cast<TFrameNutPStdSearch*>(w);
+        f->edtDescription->setText(QString(20000, QLatin1Char('x')));
+        f->btnSearch->click();
+    })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("nutrition-mealtype-new"), [](TGalleryContext& c) -> QWidget* {
     static TNutMTyp fresh;
