@@ -23,6 +23,7 @@
 #include "ViewModel.NutPStd.Search.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDirIterator>
 #include <QFile>
 #include <QRadioButton>
@@ -315,6 +316,12 @@ TEST_F(MealPlanFlows, LastMeasurementWithWeightAndHeight) {
 
 TEST_F(MealPlanFlows, PageRefusals) {
     Load();
+    // E-mail of a stored plan without an address: nothing asked.
+    memberRecord->SetEmail(TNullable<QString>());
+    page->ViewModel()->SetMember(memberRecord);
+    page->btnOptEmail->click();
+    EXPECT_EQ(PopupText(*page, TPopup::Info), QStringLiteral("O cliente não tem eMail associado."));
+
     // A member not interested in meal plans cannot open the menu.
     memberRecord->SetNoNutritionPlan(1);
     page->ViewModel()->SetMember(memberRecord);
@@ -334,6 +341,16 @@ TEST_F(MealPlanFlows, PageRefusals) {
     if (page->ViewModel()->NutPMbr()->NutrioId()) page->ViewModel()->NutPMbr()->SetNutrioId(nullptr);
     page->SaveNutPMbr(false);
     EXPECT_EQ(PopupText(*page, TPopup::Info), QStringLiteral("Campos de preenchimento obrigatório: \r\nNutricionista\r\nTítulo"));
+
+    // "Alterar data": the new plan starts on the date confirmed.
+    page->btnNutPMbrOptions->click();
+    page->lbiChangeDate->click();
+    EXPECT_TRUE(page->lytStartDate->isVisible());
+    page->deStartValidity->setDate(QDate(2026, 2, 1));
+    page->btnConfirmDate->click();
+    EXPECT_EQ(page->ViewModel()->NutPMbr()->StartValidity().Date(), QDate(2026, 2, 1));
+    EXPECT_EQ(host.States.last(), TStateObj::Modified);
+    EXPECT_FALSE(page->lytStartDate->isVisible());
 
     // Cancelling drops the unsaved plan.
     const int before = page->ViewModel()->NutPMbrList().size();
