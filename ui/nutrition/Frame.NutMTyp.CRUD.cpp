@@ -38,6 +38,8 @@ TFrameNutMTypCRUD::TFrameNutMTypCRUD(QWidget* aOwner, const TDBObject* aNutMTyp,
     grid->addWidget(FieldCaption(QStringLiteral("Hora da refeição"), true, page), r++, 0);
     grid->addWidget(tmeMealTime, r++, 0);
     grid->setRowStretch(r, 1);
+    // The fields keep to the left; the rest of the width stays empty.
+    grid->setColumnStretch(1, 1);
     static_cast<QVBoxLayout*>(page->layout())->addLayout(grid, 1);
 
     TBindSource* bind = FVMNutMTypCRUD->pbsNutMTypDecor();
