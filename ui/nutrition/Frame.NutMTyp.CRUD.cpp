@@ -24,6 +24,7 @@ TFrameNutMTypCRUD::TFrameNutMTypCRUD(QWidget* aOwner, const TDBObject* aNutMTyp,
     // The column holds 20 characters.
     edDescription->setMaxLength(20);
     edDescription->setMinimumHeight(34);
+    edDescription->setMinimumWidth(360);
     edDescription->setMaximumWidth(420);
     tmeMealTime = new QTimeEdit(page);
     tmeMealTime->setObjectName(QStringLiteral("tmeMealTime"));
