@@ -1,11 +1,11 @@
 #include "ViewModel.NutTMbr.CRUD.h"
 
 #include "DB.Client.Company.h"
-#include "DB.Client.Email.h"
 #include "DB.Client.NutTMbr.h"
 #include "DB.Client.Report.NutTMbr.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Member.DocumentOut.h"
 #include "NutritionTips.Rows.h"
 #include "Record.Copy.h"
 #include "Sys.Connection.h"
@@ -14,7 +14,6 @@
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
 
-#include <QRandomGenerator>
 #include <QUuid>
 
 #include <algorithm>
@@ -312,44 +311,39 @@ void TViewModelNutTMbrCRUD::CancelChanges(std::function<void(const QString&)> aD
 }
 
 QString TViewModelNutTMbrCRUD::AttachmentName(const QString& aCustomCod, int aNumber) {
-    return aCustomCod + QStringLiteral("_Recomendacao") + QString::number(aNumber) + QStringLiteral(".pdf");
+    return MemberDocumentOut::AttachmentName(TMemberDocumentKind::Recommendation, aCustomCod, aNumber);
 }
-
-QString TViewModelNutTMbrCRUD::PrintFileName(int aNumber) { return QString::number(aNumber) + QStringLiteral("Recomendacao.pdf"); }
 
 void TViewModelNutTMbrCRUD::PrintNutTMbr(qint64 aNutTMbrId, bool aA5, bool aSendByEmail, std::function<void(const TPrinted&)> aDone,
                                          std::function<void(const QString&)> aFailed) {
     const qint32 company = TSysVarSettingsVantor::GetInstance().CompanyId();
     const qint64 member = FMemberId;
-    const qint64 userX = TSysConnection::GetInstance().UserXId();
     Tasks().Run(
         QStringLiteral("print"),
-        [aNutTMbrId, aA5, aSendByEmail, company, member, userX] {
+        [aNutTMbrId, aA5, aSendByEmail, company, member] {
             TPrinted out;
+            // An unsaved recommendation prints and sends nothing.
             if (aNutTMbrId == 0) return out;
             TDBClientCompany companies;
             TDBClientNutTMbr tips;
             TCompany* c = companies.Get(company, true, true);
             TNutTMbr* tip = tips.Get(IdArgument32(aNutTMbrId), true);
             if (!tip) return out;
+            TReportResponse* report = nullptr;
+            TDBClientReportNutTMbr reports;
             try {
-                TDBClientReportNutTMbr reports;
-                TReportResponse* report = reports.GetReportNutTMbr(tip, c, aA5);
-                if (!report || !report->Success() || report->ReportFile().isEmpty()) return out;
-                const int number = int(QRandomGenerator::global()->bounded(1000000));
-                if (aSendByEmail) {
-                    const QString code = tip->MemberId() ? tip->MemberId()->CustomCod() : QString();
-                    TDBClientEmail mail;
-                    const auto sent = mail.ScheduleGenericEmail(IdArgument32(member), IdArgument32(userX), EmailTemplateId, report,
-                                                                AttachmentName(code, number));
-                    if (!sent || !sent->Success()) throw ESysError(sent ? sent->MessageX() : PrintError);
-                    out.Emailed = true;
-                } else {
-                    out.File = TPrintedFile::FromBytes(report->ReportFile());
-                }
+                report = reports.GetReportNutTMbr(tip, c, aA5);
             } catch (const std::exception&) {
-                throw ESysError(PrintError);
+                throw ESysError(MemberDocumentOut::PrintError);
             }
+            TMemberDocumentTarget target;
+            target.Kind = TMemberDocumentKind::Recommendation;
+            target.MemberId = IdArgument32(member);
+            target.CustomCod = tip->MemberId() ? tip->MemberId()->CustomCod() : QString();
+            target.SendByEMail = aSendByEmail;
+            const TMemberDocumentOutcome outcome = MemberDocumentOut::Deliver(target, report);
+            out.File = outcome.File;
+            out.Emailed = outcome.Scheduled;
             return out;
         },
         [aDone](TPrinted&& aPrinted) {

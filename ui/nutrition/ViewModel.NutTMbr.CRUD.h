@@ -26,10 +26,8 @@ class TViewModelNutTMbrCRUD : public TViewModelBase {
     Q_OBJECT
 public:
     static inline const QString MissingNutrio = QStringLiteral("Campos de preenchimento obrigatório: \r\nNutricionista");
-    static inline const QString PrintError = QStringLiteral("Ocorreu um erro ao imprimir!");
     static inline const QString EmailSent = QStringLiteral("Enviado com sucesso!");
     static inline const QString NoEmail = QStringLiteral("O cliente não tem eMail associado.");
-    static constexpr qint32 EmailTemplateId = -31;
 
     explicit TViewModelNutTMbrCRUD(QObject* aParent = nullptr);
     ~TViewModelNutTMbrCRUD() override;
@@ -87,8 +85,8 @@ public:
     // one (id 0) gives nothing.
     void PrintNutTMbr(qint64 aNutTMbrId, bool aA5, bool aSendByEmail, std::function<void(const TPrinted&)> aDone,
                       std::function<void(const QString& aError)> aFailed);
+    // "<CustomCod>_Recomendacao<n>.pdf" (the shared path of member documents).
     static QString AttachmentName(const QString& aCustomCod, int aNumber);
-    static QString PrintFileName(int aNumber);
 
 signals:
     // The list changed (and with it the current one).

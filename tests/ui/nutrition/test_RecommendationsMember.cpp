@@ -21,6 +21,8 @@
 #include "ViewModel.NutTStd.Search.h"
 
 #include <QAction>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -57,6 +60,12 @@ protected:
         QStringList t;
         for (int i = 0; i < aEditor.lbNutTMbr->count(); ++i) t << aEditor.lbNutTMbr->item(i)->text();
         return t;
+    }
+    static QStringList Mails() {
+        QStringList files;
+        QDirIterator it(Outbox(), {QStringLiteral("*.eml")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) files << it.next();
+        return files;
     }
     static qint64 CountOf(qint64 aMember) {
         return Key(QStringLiteral("SELECT count(*) FROM \"NutTMbr\" WHERE \"MemberId\" = ?"), {aMember});
@@ -259,19 +268,19 @@ TEST_F(MemberRecommendations, PrintAndEmailOfAnUnsavedOneDoNothing) {
     EXPECT_TRUE(done);
 }
 
-TEST_F(MemberRecommendations, AttachmentAndFileNames) {
+TEST_F(MemberRecommendations, TheAttachmentName) {
     struct TCase {
         const char* Code;
         int Number;
         const char* Attachment;
-        const char* File;
     };
-    for (const TCase& c : {TCase{"S00004", 0, "S00004_Recomendacao0.pdf", "0Recomendacao.pdf"},
-                           TCase{"S00004", 42, "S00004_Recomendacao42.pdf", "42Recomendacao.pdf"},
-                           TCase{"C1", 999999, "C1_Recomendacao999999.pdf", "999999Recomendacao.pdf"}}) {
+    for (const TCase& c : {TCase{"S00004", 0, "S00004_Recomendacao0.pdf"}, TCase{"S00004", 42, "S00004_Recomendacao42.pdf"},
+                           TCase{"C1", 999999, "C1_Recomendacao999999.pdf"}}) {
         EXPECT_EQ(TViewModelNutTMbrCRUD::AttachmentName(QString::fromLatin1(c.Code), c.Number), QString::fromLatin1(c.Attachment));
-        EXPECT_EQ(TViewModelNutTMbrCRUD::PrintFileName(c.Number), QString::fromLatin1(c.File));
     }
+    // A random number without leading zeros, from one to six digits.
+    const QRegularExpression random(QStringLiteral("^S00004_Recomendacao(0|[1-9][0-9]{0,5})\\.pdf$"));
+    for (int i = 0; i < 50; ++i) EXPECT_TRUE(random.match(TViewModelNutTMbrCRUD::AttachmentName(QStringLiteral("S00004"), -1)).hasMatch());
 }
 
 TEST_F(MemberRecommendations, AMemberWithoutEmailIsToldSo) {
@@ -290,7 +299,7 @@ TEST_F(MemberRecommendations, AMemberWithoutEmailIsToldSo) {
     EXPECT_EQ(Question(editor.get(), QStringLiteral("Enviar eMail?")), nullptr);
 }
 
-TEST_F(MemberRecommendations, RecommendationsForAMemberImportEditSavePrint) {
+TEST_F(MemberRecommendations, RecommendationsForAMemberImportEditSavePrintEmail) {
     SignInAs(QStringLiteral("nutricionista@demo.vantor"));
     TNutTMbrTestHost host;
     QList<std::shared_ptr<TPrintedFile>> previews;
@@ -343,6 +352,27 @@ TEST_F(MemberRecommendations, RecommendationsForAMemberImportEditSavePrint) {
     QFile pdf(previews[0]->Path());
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+
+    // E-mail: the question names the address; the server puts it in the outbox.
+    const QString email = editor->ViewModel()->MemberEmail();
+    ASSERT_FALSE(email.isEmpty()) << "the demo member has an address";
+    const QStringList mails = Mails();
+    editor->btnOptEmail->click();
+    TFrameMyDialog* q = Question(editor.get(), QStringLiteral("Enviar eMail?"));
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->MessageInfo(), QStringLiteral("Será enviado um eMail para: %1\r\nPretende continuar?").arg(email));
+    q->btn1->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(PopupText(*editor, TPopup::Info), TViewModelNutTMbrCRUD::EmailSent) << PopupText(*editor, TPopup::Error).toStdString();
+    QStringList fresh = Mails();
+    for (const QString& m : mails) fresh.removeAll(m);
+    ASSERT_EQ(fresh.size(), 1);
+    QFile mail(fresh.first());
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(mail.readAll());
+    EXPECT_TRUE(text.contains(email)) << text.left(400).toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("S00001_Recomendacao(0|[1-9][0-9]{0,5})\\.pdf")).match(text).hasMatch()) << text.left(800).toStdString();
+    EXPECT_EQ(previews.size(), 1) << "an e-mail shows no preview";
 }
 
 }  // namespace
