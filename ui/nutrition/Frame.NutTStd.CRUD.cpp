@@ -1,7 +1,6 @@
 #include "Frame.NutTStd.CRUD.h"
 
 #include "DB.Schema.h"
-#include "Frame.Photo.h"
 #include "Ui.GlyphButton.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "NutTStdDecor.h"
@@ -16,30 +15,17 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-TRecordEditorSetup NutTStdSetup() {
-    TRecordEditorSetup s;
-    s.ClassName = QStringLiteral("TNutTStd");
-    s.SearchType = TSearchType::Nutrition;
-    s.TabsName = QStringLiteral("tcNutTStd");
-    s.NewTitle = QStringLiteral("Nova recomendação");
-    s.Refusal = TRecordEditorSetup::TRefusal::Error;
-    return s;
-}
-
-}  // namespace
 
 TFrameNutTStdCRUD::TFrameNutTStdCRUD(QWidget* aOwner, const TDBObject* aNutTStd, iDestroyFrame* aDestroyFrame,
                                      std::function<void(const QString&)> aFrameSetTitle)
-    : TFrameRecordEditor(aOwner, NutTStdSetup(), aDestroyFrame, TPhotoKind::Generic, TPhotoShape::Rectangle),
+    : TFrameNutModelEditor(aOwner, QStringLiteral("TNutTStd"), QStringLiteral("tcNutTStd"), QStringLiteral("Nova recomendação"), aDestroyFrame),
       FVMNutTStdCRUD(new TViewModelNutTStdCRUD(this)),
       FFrameSetTitle(std::move(aFrameSetTitle)),
       FNutrioSink(std::make_unique<NutritionTips::TSearchSink>([this](TDBObject* aObject) { NutrioPicked(aObject); })) {
     setObjectName(QStringLiteral("TFrameNutTStdCRUD"));
     FVMNutTStdCRUD->SetObserver(this);
     SetEditorTasks(FVMNutTStdCRUD->Tasks());
-    QWidget* page = AddTab(QStringLiteral("tiDetail"), QStringLiteral("Detalhe"));
+    QWidget* page = DetailPage();
     auto* grid = new QGridLayout();
     grid->setVerticalSpacing(4);
     edTitle = RecordPicker::Edit(QStringLiteral("edTitle"), 30, page);
@@ -50,11 +36,11 @@ TFrameNutTStdCRUD::TFrameNutTStdCRUD(QWidget* aOwner, const TDBObject* aNutTStd,
     mmDescription->setAcceptRichText(false);
     NutritionTips::LimitMemo(mmDescription, 2048);
     int r = 0;
-    grid->addWidget(RecordPicker::Caption(QStringLiteral("Título"), page), r++, 0);
+    grid->addWidget(FieldCaption(QStringLiteral("Título"), true, page), r++, 0);
     grid->addWidget(edTitle, r++, 0);
-    grid->addWidget(RecordPicker::Caption(QStringLiteral("Nutricionista"), page), r++, 0);
+    grid->addWidget(FieldCaption(QStringLiteral("Nutricionista"), false, page), r++, 0);
     grid->addWidget(ffrmSmallSearchNutrio.Button, r++, 0);
-    grid->addWidget(RecordPicker::Caption(QStringLiteral("Descrição"), page), r++, 0);
+    grid->addWidget(FieldCaption(QStringLiteral("Descrição"), true, page), r++, 0);
     grid->addWidget(mmDescription, r++, 0);
     grid->setRowStretch(r - 1, 1);
     static_cast<QVBoxLayout*>(page->layout())->addLayout(grid, 1);

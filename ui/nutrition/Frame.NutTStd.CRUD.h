@@ -1,8 +1,9 @@
 #pragma once
 // The editor of one standard recommendation: title, nutritionist (or
-// "Sem nutricionista") and text. A save tells the open lists ("TNutTStd").
+// "Sem nutricionista") and text, in the design of the nutrition models' editors.
+// A save tells the open lists ("TNutTStd").
 
-#include "Frame.RecordEditor.h"
+#include "Frame.NutModel.Editor.h"
 
 #include "Frame.RecordPicker.h"
 
@@ -16,7 +17,7 @@ namespace NutritionTips {
 class TSearchSink;
 }
 
-class TFrameNutTStdCRUD final : public TFrameRecordEditor {
+class TFrameNutTStdCRUD final : public TFrameNutModelEditor {
     Q_OBJECT
 public:
     TFrameNutTStdCRUD(QWidget* aOwner, const TDBObject* aNutTStd, iDestroyFrame* aDestroyFrame,

@@ -10,6 +10,8 @@
 #include "Frame.NutFeed.Search.h"
 #include "Frame.NutTMbr.CRUD.h"
 #include "Frame.NutTStd.Search.h"
+#include "Frame.NutritionModel.Search.h"
+#include "SysVarRestConnection.h"
 #include "Gallery.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -142,3 +144,37 @@ VANTOR_GALLERY_SHOT(QStringLiteral("nutrition-feed-recipe-loaded"), [](TGalleryC
     stored.SetNutFeedTypeId(int(TNutFeedType::nftRecipe));
     return GalleryNutTipsScreen<TfrFrame>(c, QStringLiteral("TFrameNutFeedCRUD"), &stored);
 })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("nutrition-models-plans"), [](TGalleryContext& c) -> QWidget* {
+    return GalleryNutTipsScreen<TFrameNutritionModelSearch>(c, QStringLiteral("TFrameNutritionModelSearch"), nullptr);
+})
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("nutrition-models-recommendations"),
+    [](TGalleryContext& c) -> QWidget* {
+        return GalleryNutTipsScreen<TFrameNutritionModelSearch>(c, QStringLiteral("TFrameNutritionModelSearch"), nullptr);
+    },
+    {}, [](QWidget* w) { static_cast<TFrameNutritionModelSearch*>(w)->tcMaster->setCurrentIndex(1); })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("nutrition-models-mealtypes"),
+    [](TGalleryContext& c) -> QWidget* {
+        return GalleryNutTipsScreen<TFrameNutritionModelSearch>(c, QStringLiteral("TFrameNutritionModelSearch"), nullptr);
+    },
+    {}, [](QWidget* w) { static_cast<TFrameNutritionModelSearch*>(w)->tcMaster->setCurrentIndex(2); })
+
+// A list request that fails: the server is out of reach for the reload.
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("nutrition-models-error"),
+    [](TGalleryContext& c) -> QWidget* {
+        return GalleryNutTipsScreen<TFrameNutritionModelSearch>(c, QStringLiteral("TFrameNutritionModelSearch"), nullptr);
+    },
+    {},
+    [](QWidget* w) {
+        auto& rest = TSysVarRestConnection::GetInstance();
+        const int port = rest.Port();
+        rest.SetPort(1);
+        auto* f = static_cast<TFrameNutritionModelSearch*>(w);
+        f->LoadData();
+        QObject::connect(f, &TFrameNutritionModelSearch::LoadFinished, f, [port] { TSysVarRestConnection::GetInstance().SetPort(port); });
+    })

@@ -5,6 +5,7 @@
 #include "Frame.NutFeed.CRUD.h"
 #include "Frame.NutFeed.Search.h"
 #include "Frame.NutTStd.CRUD.h"
+#include "Frame.NutritionModel.Search.h"
 #include "Screen.Factory.h"
 
 VANTOR_SCREEN(
@@ -23,3 +24,12 @@ VANTOR_SCREEN(
     QStringLiteral("TFrameNutTStdCRUD"),
     [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* { return new TFrameNutTStdCRUD(h.Container, a.Record(), h.DestroyFrame); },
     {}, {}, [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameNutTStdCRUD&>(f).NutTStdId(); })
+
+// Its links and new buttons hand a plan, recommendation or meal type to the
+// main window, which opens the matching editor.
+VANTOR_SCREEN(
+    QStringLiteral("TFrameNutritionModelSearch"),
+    [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* {
+        return new TFrameNutritionModelSearch(h.Container, h.DestroyFrame, h.FrameShortcut);
+    },
+    {}, [](TfrFrame& f, const TListRefresh& r) { static_cast<TFrameNutritionModelSearch&>(f).RefreshFrame(r.TabIndex); })
