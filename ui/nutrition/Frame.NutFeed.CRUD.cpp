@@ -4,6 +4,7 @@
 #include "Frame.Photo.h"
 #include "Ui.GlyphButton.h"
 #include "Frame.MenuOptions.h"
+#include "Frame.NutModel.Editor.h"
 #include "Frame.RecordPicker.h"
 #include "NutFeedDecor.h"
 #include "NutritionTips.Widgets.h"
@@ -63,14 +64,14 @@ TFrameNutFeedCRUD::TFrameNutFeedCRUD(QWidget* aOwner, const TDBObject* aNutFeed,
     edLink = RecordPicker::Edit(QStringLiteral("edLink"), 150, page);
     edLink->setPlaceholderText(QStringLiteral("https://"));
     int r = 0;
-    grid->addWidget(RecordPicker::Caption(QStringLiteral("Título"), page), r++, 0);
+    grid->addWidget(TFrameNutModelEditor::FieldCaption(QStringLiteral("Título"), true, page), r++, 0);
     grid->addWidget(edTitle, r++, 0);
-    grid->addWidget(RecordPicker::Caption(QStringLiteral("Data da publicação"), page), r++, 0);
+    grid->addWidget(TFrameNutModelEditor::FieldCaption(QStringLiteral("Data da publicação"), true, page), r++, 0);
     grid->addWidget(dtePubDate, r++, 0);
-    grid->addWidget(RecordPicker::Caption(QStringLiteral("Descrição"), page), r++, 0);
+    grid->addWidget(TFrameNutModelEditor::FieldCaption(QStringLiteral("Descrição"), true, page), r++, 0);
     grid->addWidget(mmDescription, r++, 0);
     grid->setRowStretch(r - 1, 1);
-    grid->addWidget(RecordPicker::Caption(QStringLiteral("Vídeo"), page), r++, 0);
+    grid->addWidget(TFrameNutModelEditor::FieldCaption(QStringLiteral("Vídeo"), false, page), r++, 0);
     grid->addWidget(edLink, r++, 0);
     static_cast<QVBoxLayout*>(page->layout())->addLayout(grid, 1);
 

@@ -96,10 +96,12 @@ TFrameNutTMbrCRUD::TFrameNutTMbrCRUD(QWidget* aOwner, iObserver* aObserver, TRep
     ffrmSmallSearchNutrio =
         NutritionTips::MakeNutrioPicker(gplNutrio, FNutrioSink.get(), QStringLiteral("ffrmSmallSearchNutrio"), NutritionTips::TNutrioExtraRows::None);
     nutrioRow->addWidget(ffrmSmallSearchNutrio.Button, 1);
+    nutrioRow->addStretch(1);
     btnOptPrint = new QPushButton(QStringLiteral("Imprimir"), gplNutrio);
     btnOptPrint->setObjectName(QStringLiteral("btnOptPrint"));
     btnOptEmail = new QPushButton(QStringLiteral("eMail"), gplNutrio);
     btnOptEmail->setObjectName(QStringLiteral("btnOptEmail"));
+    for (QPushButton* b : {btnOptPrint, btnOptEmail}) b->setMinimumWidth(120);
     nutrioRow->addWidget(btnOptPrint);
     nutrioRow->addWidget(btnOptEmail);
     rows->addWidget(gplNutrio);
