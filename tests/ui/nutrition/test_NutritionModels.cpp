@@ -1,13 +1,19 @@
 // The nutrition models list: the texts and codes of each tab, the
 // nutritionist filter by role and its "Sem nutricionista", records handed
 // to the host, the deletion of the ticked row (not the grid's current row)
-// with its one-ticked rule, and a refresh that reloads only the active tab.
+// with its one-ticked rule, a refresh that reloads only the active tab, and
+// a failed list request shown in "Erro" (here and in the other lists).
 
 #include "NutritionTipsTestSupport.h"
 
 #include "DB.Client.NutTStd.h"
 #include "DB.Schema.h"
+#include "Frame.NutFeed.Search.h"
+#include "Frame.NutTStd.Search.h"
 #include "Frame.NutritionModel.Search.h"
+#include "SysVarRestConnection.h"
+#include "ViewModel.NutFeed.Search.h"
+#include "ViewModel.NutTStd.Search.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Grid.Model.h"
@@ -191,6 +197,41 @@ TEST_F(NutritionModels, ARefreshReloadsOnlyTheActiveTab) {
     entry->Refresh(*list, r);
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(loads.count(), 1);
+}
+
+// A list request that fails shows why in "Erro" and leaves the list empty.
+TEST_F(NutritionModels, AFailedListRequestSaysWhyInEachList) {
+    auto models = OpenList();
+    auto feed = Open<TFrameNutFeedSearch>(QStringLiteral("TFrameNutFeedSearch"));
+    TFrameNutTStdSearch picker(nullptr, nullptr, {}, {});
+    ASSERT_TRUE(models && feed && WaitForTasks());
+    ASSERT_GT(models->ViewModel()->Count(TTab::Plans) + feed->ViewModel()->NutFeedCount(TNutFeedType::nftTip), 0);
+    auto& rest = TSysVarRestConnection::GetInstance();
+    struct TPortBack {
+        int Port;
+        ~TPortBack() { TSysVarRestConnection::GetInstance().SetPort(Port); }
+    } back{rest.Port()};
+    rest.SetPort(1);  // nothing listens there
+    models->LoadData();
+    feed->LoadData();
+    picker.LoadData();
+    ASSERT_TRUE(WaitForTasks());
+    struct TCase {
+        const char* Name;
+        TfrFrame* Frame;
+        int Count;
+    };
+    for (const TCase& c : {TCase{"models", models.get(), models->ViewModel()->Count(TTab::Plans)},
+                           TCase{"tips", feed.get(), feed->ViewModel()->NutFeedCount(TNutFeedType::nftTip)},
+                           TCase{"picker", &picker, picker.ViewModel()->NutTStdCount()}}) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_TRUE(c.Frame->IsPopupOpen(TPopup::Error));
+        EXPECT_FALSE(PopupText(*c.Frame, TPopup::Error).isEmpty());
+        EXPECT_EQ(c.Count, 0);
+    }
+    EXPECT_EQ(models->CountLabel(TTab::Plans)->text(), QStringLiteral("0 Planos Alimentares"));
+    EXPECT_EQ(feed->lblCount1->text(), QStringLiteral("0 Dicas"));
+    EXPECT_EQ(picker.lblTitle->text(), QStringLiteral("0 Recomendações"));
 }
 
 }  // namespace
