@@ -1,0 +1,249 @@
+#include "Frame.NutritionModel.Search.h"
+
+#include "DB.Schema.h"
+#include "Frame.MyDialog.h"
+#include "Frame.SearchParts.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "NutritionTips.Widgets.h"
+#include "Ui.Style.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr TNutritionModelTab kNutritionModelTabs[] = {TNutritionModelTab::Plans, TNutritionModelTab::Recommendations,
+                                                      TNutritionModelTab::MealTypes};
+
+}  // namespace
+
+TFrameNutritionModelSearch::TFrameNutritionModelSearch(QWidget* aOwner, iDestroyFrame* aDestroyFrame,
+                                                       std::function<void(TDBObject*)> aFrameShortcut)
+    : TfrFrame(aOwner),
+      FVM(new TViewModelNutritionModelSearch(this)),
+      FDestroyFrame(aDestroyFrame),
+      FFrameShortcut(std::move(aFrameShortcut)),
+      FNutrioSink(std::make_unique<NutritionTips::TSearchSink>([this](TDBObject* aObject) { NutrioPicked(aObject); })) {
+    setObjectName(QStringLiteral("TFrameNutritionModelSearch"));
+    WatchTasks(&FVM->Tasks());
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    rcBackground = new QWidget(this);
+    rcBackground->setObjectName(QStringLiteral("rcBackground"));
+    root->addWidget(rcBackground);
+    auto* rows = new QVBoxLayout(rcBackground);
+    rows->setContentsMargins(16, 12, 16, 12);
+    tcMaster = new QTabWidget(rcBackground);
+    tcMaster->setObjectName(QStringLiteral("tcMaster"));
+    tcMaster->addTab(MakePage(TNutritionModelTab::Plans, QStringLiteral("Novo plano")), QStringLiteral("Planos Alimentares"));
+    tcMaster->addTab(MakePage(TNutritionModelTab::Recommendations, QStringLiteral("Nova recomendação")), QStringLiteral("Recomendações"));
+    tcMaster->addTab(MakePage(TNutritionModelTab::MealTypes, QStringLiteral("Nova refeição")), QStringLiteral("Refeições"));
+
+    auto* corner = new QWidget(tcMaster);
+    auto* bar = new QHBoxLayout(corner);
+    bar->setContentsMargins(0, 0, 0, 4);
+    btnEdit = new QPushButton(QStringLiteral("(0) Selecionados"), corner);
+    btnEdit->setObjectName(QStringLiteral("btnEdit"));
+    btnEdit->setEnabled(false);
+    btnEdit->setMinimumHeight(32);
+    pppMoreMenu = new QMenu(btnEdit);
+    pppMoreMenu->setObjectName(QStringLiteral("pppMoreMenu"));
+    lbiDelete = pppMoreMenu->addAction(QStringLiteral("Eliminar plano"));
+    lbiDelete->setObjectName(QStringLiteral("lbiDelete"));
+    btnFilterMaster = new QPushButton(QStringLiteral("Filtro"), corner);
+    btnFilterMaster->setObjectName(QStringLiteral("btnFilterMaster"));
+    btnFilterMaster->setMinimumHeight(32);
+    bar->addWidget(btnEdit);
+    bar->addWidget(btnFilterMaster);
+    tcMaster->setCornerWidget(corner, Qt::TopRightCorner);
+    rows->addWidget(tcMaster, 1);
+
+    mtvFilter = new TFilterDrawer(this);
+    mtvFilter->setObjectName(QStringLiteral("mtvFilter"));
+    mtvFilter->Filters()->addWidget(new QLabel(QStringLiteral("Nome"), mtvFilter));
+    const QString prompts[] = {QStringLiteral("Nome do plano"), QStringLiteral("Nome da recomendação"), QStringLiteral("Nome da refeição")};
+    const QString names[] = {QStringLiteral("edtName1"), QStringLiteral("edtName2"), QStringLiteral("edtName3")};
+    for (size_t i = 0; i < 3; ++i) {
+        FNames[i] = new QLineEdit(mtvFilter);
+        FNames[i]->setObjectName(names[i]);
+        FNames[i]->setPlaceholderText(prompts[i]);
+        FNames[i]->setClearButtonEnabled(true);
+        FNames[i]->setMinimumHeight(34);
+        mtvFilter->Filters()->addWidget(FNames[i]);
+    }
+    lblNutrio = new QLabel(QStringLiteral("Nutricionista"), mtvFilter);
+    mtvFilter->Filters()->addWidget(lblNutrio);
+    frmSmallSearchNutrio = NutritionTips::MakeNutrioPicker(mtvFilter, FNutrioSink.get(), QStringLiteral("frmSmallSearchNutrio"),
+                                                           NutritionTips::TNutrioExtraRows::NoneThenAll);
+    frmSmallSearchNutrio.Button->btnObjctId->setText(FVM->NutrioDescription());
+    mtvFilter->Filters()->addWidget(frmSmallSearchNutrio.Button);
+    mtvFilter->Filters()->addStretch(1);
+
+    connect(tcMaster, &QTabWidget::currentChanged, this, [this] { LoadData(); });
+    connect(btnFilterMaster, &QAbstractButton::clicked, this, &TFrameNutritionModelSearch::OpenFilter);
+    connect(mtvFilter, &TFilterDrawer::ResultsClicked, this, &TFrameNutritionModelSearch::LoadData);
+    connect(btnEdit, &QAbstractButton::clicked, this, &TFrameNutritionModelSearch::ShowOptions);
+    connect(lbiDelete, &QAction::triggered, this, &TFrameNutritionModelSearch::AskDelete);
+    connect(frmSmallSearchNutrio.Button->btnObjctId, &QAbstractButton::clicked, this, [this] {
+        // -9999997 as the search id: every nutritionist, active or not.
+        NutritionTips::OpenNutrioPicker(frmSmallSearchNutrio, FVM->GetNutrioId(), NutritionTips::kNoNutrio);
+    });
+    rcBackground->setEnabled(false);
+    LoadData();
+}
+
+TFrameNutritionModelSearch::~TFrameNutritionModelSearch() = default;
+
+QWidget* TFrameNutritionModelSearch::MakePage(TNutritionModelTab aTab, const QString& aNewText) {
+    const size_t i = size_t(aTab);
+    auto* page = new QWidget();
+    auto* rows = new QVBoxLayout(page);
+    rows->setContentsMargins(0, 8, 0, 0);
+    auto* top = new QHBoxLayout();
+    FCounts[i] = new QLabel(page);
+    FCounts[i]->setObjectName(QStringLiteral("lblCount%1").arg(i + 1));
+    const QColor menu = TAppStyle::SettingColor("MenuSideColor", QColor(0x26, 0x6B, 0xA6));
+    const QColor icon = TAppStyle::SettingColor("MenuIconColor", QColor(0xFF, 0xFF, 0xFF));
+    TAppStyle::SetTextColor(FCounts[i], menu);
+    QFont f = FCounts[i]->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    FCounts[i]->setFont(f);
+    FNewButtons[i] = new QPushButton(aNewText, page);
+    FNewButtons[i]->setObjectName(QStringLiteral("btnNew%1").arg(i + 1));
+    FNewButtons[i]->setMinimumHeight(34);
+    FNewButtons[i]->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px; padding: 0 14px; }").arg(menu.name(), icon.name()));
+    top->addWidget(FCounts[i]);
+    top->addStretch(1);
+    top->addWidget(FNewButtons[i]);
+    rows->addLayout(top);
+    FGrids[i] = new TDataGrid(page);
+    FGrids[i]->setObjectName(QStringLiteral("grdData%1").arg(i + 1));
+    FGrids[i]->SetGridModel(FVM->Model(aTab));
+    FGrids[i]->SetStretchField(aTab == TNutritionModelTab::MealTypes ? QStringLiteral("Description") : QStringLiteral("NutrioName2"));
+    FGrids[i]->ApplyFieldSizes();
+    rows->addWidget(FGrids[i], 1);
+    connect(FNewButtons[i], &QAbstractButton::clicked, this, [this, aTab] {
+        if (FFrameShortcut) FFrameShortcut(FVM->GetNew(aTab));
+    });
+    connect(FGrids[i], &TDataGrid::LinkClicked, this, [this, aTab](int aRow, const QString& aField, const QString&) {
+        if (aField != QLatin1String("IdLink") || !FFrameShortcut) return;
+        if (TDBObject* r = FVM->RecordAt(aTab, aRow)) FFrameShortcut(r);
+    });
+    FTicks[i].Attach(FGrids[i], [this, aTab](bool aMark) { FVM->MarkAllRows(aTab, aMark); });
+    connect(FGrids[i], &TDataGrid::CheckChanged, this, &TFrameNutritionModelSearch::CountSelected);
+    connect(FGrids[i]->Header(), &TGridHeader::AllCheckedToggled, this, &TFrameNutritionModelSearch::CountSelected);
+    return page;
+}
+
+TNutritionModelTab TFrameNutritionModelSearch::ActiveTab() const { return kNutritionModelTabs[qBound(0, tcMaster->currentIndex(), 2)]; }
+
+void TFrameNutritionModelSearch::RefreshFrame(int aTabIndex) {
+    if (aTabIndex == tcMaster->currentIndex()) LoadData();
+}
+
+void TFrameNutritionModelSearch::LoadData() { Load(ActiveTab(), 0, {}); }
+
+void TFrameNutritionModelSearch::Load(TNutritionModelTab aTab, int aSelectRow, std::function<void()> aAfter) {
+    mtvFilter->Close();
+    rcBackground->setEnabled(false);
+    CountLabel(aTab)->clear();
+    QPointer<TFrameNutritionModelSearch> self(this);
+    FVM->GetByDescription(aTab, NameBox(aTab)->text(), [self, aTab, aSelectRow, aAfter](const QString& aError) {
+        if (!self) return;
+        TDataGrid* grid = self->Grid(aTab);
+        self->FTicks[size_t(aTab)].Reloaded();
+        const int count = self->FVM->Count(aTab);
+        if (count > 0) grid->SelectSourceRow(qBound(0, aSelectRow, count - 1));
+        grid->setEnabled(count > 0);
+        self->CountLabel(aTab)->setText(self->FVM->GetCount(aTab));
+        self->rcBackground->setEnabled(true);
+        self->CountSelected();
+        if (!aError.isEmpty()) self->ShowBaseErrorMessage(aError);
+        if (aAfter) aAfter();
+        emit self->LoadFinished();
+    });
+}
+
+void TFrameNutritionModelSearch::CountSelected() {
+    const int n = FVM->GetCountSelected(ActiveTab());
+    btnEdit->setText(QStringLiteral("(%1) Selecionados").arg(n));
+    btnEdit->setEnabled(n > 0);
+}
+
+void TFrameNutritionModelSearch::OpenFilter() {
+    const TNutritionModelTab tab = ActiveTab();
+    for (TNutritionModelTab t : kNutritionModelTabs) NameBox(t)->setVisible(t == tab);
+    const bool nutrio = tab != TNutritionModelTab::MealTypes;
+    lblNutrio->setVisible(nutrio);
+    frmSmallSearchNutrio.Button->setVisible(nutrio);
+    mtvFilter->Open();
+}
+
+void TFrameNutritionModelSearch::ShowOptions() {
+    lbiDelete->setText(TViewModelNutritionModelSearch::DeleteEntry(ActiveTab()));
+    if (pppMoreMenu->isVisible()) pppMoreMenu->hide();
+    else pppMoreMenu->popup(btnEdit->mapToGlobal(QPoint(0, btnEdit->height())));
+}
+
+void TFrameNutritionModelSearch::NutrioPicked(TDBObject* aObject) {
+    const auto picked = NutritionTips::PickedNutrio(aObject);
+    if (!picked) return;
+    // The choice counts at the next load.
+    FVM->SetNutrio(picked->Id, picked->Name);
+    frmSmallSearchNutrio.Button->btnObjctId->setText(picked->Name);
+    frmSmallSearchNutrio.Button->EndSearch();
+}
+
+void TFrameNutritionModelSearch::AskDelete() {
+    pppMoreMenu->hide();
+    const TNutritionModelTab tab = ActiveTab();
+    if (FVM->GetCountSelected(tab) != 1) {
+        ShowBaseInfoMessage(OneRowOnly);
+        return;
+    }
+    QPointer<TFrameNutritionModelSearch> self(this);
+    ShowQuestion(TMyDialogType::mdtYesNoDelete, TViewModelNutritionModelSearch::DeleteTitle(tab), TViewModelNutritionModelSearch::DeleteMessage(tab),
+                 QStringLiteral("Sim, eliminar"), QStringLiteral("Não, voltar ao formulário"), [self] {
+                     if (self) self->DeleteOption();
+                 });
+}
+
+void TFrameNutritionModelSearch::DeleteOption() {
+    const TNutritionModelTab tab = ActiveTab();
+    // The ticked row is the one deleted, not the grid's current row.
+    const int row = FVM->FirstSelectedRow(tab);
+    TDBObject* record = FVM->RecordAt(tab, row);
+    if (!record) return;
+    Grid(tab)->SelectSourceRow(row);
+    rcBackground->setEnabled(false);
+    QPointer<TFrameNutritionModelSearch> self(this);
+    FVM->Delete(
+        tab, record,
+        [self, tab, row](bool aSuccess, const QString& aMessage) {
+            if (!self) return;
+            self->rcBackground->setEnabled(true);
+            if (!aSuccess) {
+                self->ShowBaseInfoMessage(aMessage);
+                return;
+            }
+            self->Load(tab, row > 0 ? row - 1 : 0, [self] {
+                if (self) self->ShowBaseInfoMessage(Deleted);
+            });
+        },
+        [self](const QString& aError) {
+            if (!self) return;
+            self->rcBackground->setEnabled(true);
+            self->ShowBaseErrorMessage(aError);
+        });
+}
