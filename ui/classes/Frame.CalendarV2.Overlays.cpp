@@ -326,12 +326,9 @@ void TFrameCalendarV2::SelectMember(TDBObject* aMember) {
         TaskEditor()->SetEntityRB(aMember);
         return;
     }
-    if (IsAvailabilityMode()) return;
-    FVMCalendar->SetEntityRB(CalendarIds::All, QString(), QString());
-    if (const auto* m = dynamic_cast<const TMemberView*>(aMember)) {
-        FVMCalendar->SetEntityRB(int(TViewModelCalendarV2::CheckedId32(m->Id(), "cliente")), m->Name(), m->CustomCod());
-        edtMemberEvent->setText(TViewModelCalendarV2::EntityBoxText(FVMCalendar->EntityRB()));
-    }
+    const auto* m = dynamic_cast<const TMemberView*>(aMember);
+    SetEntityFilter(m ? TViewModelCalendarV2::CheckedId32(m->Id(), "cliente") : CalendarIds::All, m ? m->Name() : QString(),
+                    m ? m->CustomCod() : QString());
 }
 
 void TFrameCalendarV2::SelectPropec(TDBObject* aProspec) {
@@ -345,8 +342,6 @@ void TFrameCalendarV2::SelectPropec(TDBObject* aProspec) {
         TaskEditor()->SetEntityRB(aProspec);
         return;
     }
-    if (IsAvailabilityMode()) return;
-    FVMCalendar->SetEntityRB(CalendarIds::All, QString(), QString());
     qint64 id = 0;
     QString name;
     if (const auto* p = dynamic_cast<const TProspec*>(aProspec)) {
@@ -355,10 +350,21 @@ void TFrameCalendarV2::SelectPropec(TDBObject* aProspec) {
     } else if (const auto* v = dynamic_cast<const TProspecView*>(aProspec)) {
         id = v->Id();
         name = v->Name();
-    } else {
+    }
+    if (id == 0) SetEntityFilter(CalendarIds::All, QString(), QString());
+    else SetEntityFilter(TViewModelCalendarV2::CheckedId32(id, "prospect"), name, TViewModelCalendarV2::EntityCode(2, id, {}));
+}
+
+void TFrameCalendarV2::SetEntityFilter(qint32 aId, const QString& aName, const QString& aCode) {
+    // The filter of the drawer's tab shown: the task list's, or the
+    // appointments' (availability has none).
+    if (IsTaskFilterTab()) {
+        FVMCalendar->SetEntityRBTask(aId, aName, aCode);
+        edtEntityIdRb->setText(TViewModelCalendarV2::EntityBoxText(FVMCalendar->EntityRBTask()));
         return;
     }
-    FVMCalendar->SetEntityRB(int(TViewModelCalendarV2::CheckedId32(id, "prospect")), name, TViewModelCalendarV2::EntityCode(2, id, {}));
+    if (IsAvailabilityMode()) return;
+    FVMCalendar->SetEntityRB(aId, aName, aCode);
     edtMemberEvent->setText(TViewModelCalendarV2::EntityBoxText(FVMCalendar->EntityRB()));
 }
 
