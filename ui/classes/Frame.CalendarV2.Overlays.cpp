@@ -6,6 +6,7 @@
 #include "Agenda.Actions.h"
 
 #include "Classes.Pickers.h"
+#include "Classes.Placeholder.h"
 #include "Frame.MyDialog.h"
 #include "Sys.VarPermissions.h"
 
@@ -15,38 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Stands for an overlay frame until its maker is installed.
-class TCalendarOverlayPlaceholder : public TfrFrame,
-                                    public iCalendarEventEditor,
-                                    public iCalendarTaskEditor,
-                                    public iCalendarTaskSearch {
-public:
-    TCalendarOverlayPlaceholder(QWidget* aParent, const QString& aFrameClass, std::function<void()> aClose) : TfrFrame(aParent) {
-        setObjectName(QStringLiteral("placeholder") + aFrameClass);
-        auto* box = new QVBoxLayout(this);
-        auto* label = new QLabel(QStringLiteral("%1 estará disponível numa próxima versão.").arg(aFrameClass), this);
-        label->setObjectName(QStringLiteral("lblPlaceholder"));
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignCenter);
-        box->addWidget(label, 1);
-        auto* close = new QPushButton(QStringLiteral("Fechar"), this);
-        close->setObjectName(QStringLiteral("btnClose"));
-        QObject::connect(close, &QPushButton::clicked, this, [aClose] {
-            if (aClose) aClose();
-        });
-        box->addWidget(close, 0, Qt::AlignHCenter);
-    }
-    TfrFrame* EditorFrame() override { return this; }
-    bool EditorHasChanges() const override { return false; }
-    void StopEditorBusy() override {}
-    void SetEntityRB(TDBObject*) override {}
-    void ClearEntityRB(bool) override {}
-    void RefreshEvent(TEventView*) override {}
-    void RefreshTask(TTaskX*, bool, bool) override {}
-    TfrFrame* SearchFrame() override { return this; }
-    void RefreshDay(TDateTime, qint32, qint32, qint32) override {}
-};
 
 void overlayPlace(QWidget* aHolder, QWidget* aFrame) {
     if (aHolder->layout()) aHolder->layout()->addWidget(aFrame);
@@ -103,7 +72,7 @@ iCalendarEventEditor* TFrameCalendarV2::EventEditor() {
     if (HasEventEditorMaker()) editor = EventEditorMaker()(holder, *this, EditorHost(true));
     if (!editor) {
         QPointer<TFrameCalendarV2> self(this);
-        editor = new TCalendarOverlayPlaceholder(holder, QStringLiteral("TFrameEventCRUDV2"), [self] {
+        editor = new TCalendarPlaceholderFrame(holder, QStringLiteral("TFrameEventCRUDV2"), [self] {
             if (self) self->CloseEventCRUD();
         });
     }
@@ -126,7 +95,7 @@ iCalendarTaskEditor* TFrameCalendarV2::TaskEditor() {
     }
     if (!editor) {
         QPointer<TFrameCalendarV2> self(this);
-        editor = new TCalendarOverlayPlaceholder(holder, QStringLiteral("TFrameTaskXCRUDV2"), [self] {
+        editor = new TCalendarPlaceholderFrame(holder, QStringLiteral("TFrameTaskXCRUDV2"), [self] {
             if (self) self->CloseTaskXCRUD();
         });
     }
@@ -155,7 +124,7 @@ iCalendarTaskSearch* TFrameCalendarV2::TaskSearch() {
     iCalendarTaskSearch* search = nullptr;
     if (HasTaskSearchMaker()) search = TaskSearchMaker()(holder, *this, host);
     if (!search)
-        search = new TCalendarOverlayPlaceholder(holder, QStringLiteral("TFrameTaskXSearch"), host.CloseRequested);
+        search = new TCalendarPlaceholderFrame(holder, QStringLiteral("TFrameTaskXSearch"), host.CloseRequested);
     overlayPlace(holder, search->SearchFrame());
     ffrmTaskXSearch = search;
     return search;

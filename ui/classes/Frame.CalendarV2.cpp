@@ -1,6 +1,7 @@
 #include "Frame.CalendarV2.h"
 
 #include "Classes.Pickers.h"
+#include "Classes.Placeholder.h"
 #include "Frame.SearchParts.h"
 #include "Planner.Model.h"
 #include "Planner.View.h"
@@ -36,13 +37,6 @@ TCalendarMakers& calendarMakers() {
     return makers;
 }
 
-const QString kAgendaMonths[] = {QStringLiteral("janeiro"), QStringLiteral("fevereiro"), QStringLiteral("março"),
-                                  QStringLiteral("abril"),   QStringLiteral("maio"),      QStringLiteral("junho"),
-                                  QStringLiteral("julho"),   QStringLiteral("agosto"),    QStringLiteral("setembro"),
-                                  QStringLiteral("outubro"), QStringLiteral("novembro"),  QStringLiteral("dezembro")};
-
-QString agendaShortMonth(int aMonth) { return kAgendaMonths[aMonth - 1].left(3); }
-
 QPushButton* agendaButton(const QString& aText, const char* aName, QWidget* aParent, int aWidth = 0) {
     auto* b = new QPushButton(aText, aParent);
     b->setObjectName(QString::fromLatin1(aName));
@@ -57,44 +51,6 @@ TDateTime agendaMonday(TDateTime aDate) {
 }
 
 TDateTime agendaEndOfDay(TDateTime aDate) { return aDate.DatePart().AddDays(1).AddMs(-1); }
-
-// A placeholder overlay for a frame another issue builds.
-class TCalendarPlaceholderFrame : public TfrFrame,
-                                  public iCalendarEventEditor,
-                                  public iCalendarTaskEditor,
-                                  public iCalendarTaskSearch,
-                                  public iCalendarListView {
-public:
-    TCalendarPlaceholderFrame(QWidget* aParent, const QString& aFrameClass, std::function<void()> aClose) : TfrFrame(aParent) {
-        setObjectName(QStringLiteral("placeholder") + aFrameClass);
-        auto* box = new QVBoxLayout(this);
-        auto* label = new QLabel(QStringLiteral("%1 estará disponível numa próxima versão.").arg(aFrameClass), this);
-        label->setObjectName(QStringLiteral("lblPlaceholder"));
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignCenter);
-        box->addWidget(label, 1);
-        if (aClose) {
-            auto* close = agendaButton(QStringLiteral("Fechar"), "btnClose", this);
-            connect(close, &QPushButton::clicked, this, std::move(aClose));
-            box->addWidget(close, 0, Qt::AlignHCenter);
-        }
-        FLabel = label;
-    }
-    TfrFrame* EditorFrame() override { return this; }
-    bool EditorHasChanges() const override { return false; }
-    void StopEditorBusy() override {}
-    void SetEntityRB(TDBObject*) override {}
-    void ClearEntityRB(bool) override {}
-    void RefreshEvent(TEventView*) override {}
-    void RefreshTask(TTaskX*, bool, bool) override {}
-    TfrFrame* SearchFrame() override { return this; }
-    void RefreshDay(TDateTime, qint32, qint32, qint32) override {}
-    TfrFrame* ListFrame() override { return this; }
-    void LoadList() override {}
-
-private:
-    QLabel* FLabel;
-};
 
 }  // namespace
 

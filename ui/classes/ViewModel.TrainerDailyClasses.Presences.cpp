@@ -258,12 +258,16 @@ QString TViewModelTrainerDailyClassesPresences::RemovalQuestion(const TDaiClaPVi
 }
 
 QString TViewModelTrainerDailyClassesPresences::PhotoName(const TDaiClaPView* aRow, bool aDemoMode) {
-    if (!aRow || aDemoMode || aRow->PhotoId() <= 0) return QString();
+    // A guest has no party of their own: the photo would be the guests' party's.
+    if (!aRow || aDemoMode || aRow->PhotoId() <= 0 || IsGuest(aRow)) return QString();
     return TSysVarPhotoControl::GetPhotoFileName(aRow->PhotoId(), aRow->PhotoRV());
 }
 
 QString TViewModelTrainerDailyClassesPresences::NameCell(const TDaiClaPView* aRow, const QString& aPicture) {
-    return QStringLiteral("<IMG src=\"%1\">&nbsp;&nbsp;&nbsp;%2").arg(aPicture.toHtmlEscaped(), ParticipantText(aRow).toHtmlEscaped());
+    // A photo is drawn smaller than it is made, centred on the name's line.
+    const QString size = aPicture == QLatin1String("NoPhoto") ? QString() : QStringLiteral(" width=\"30\" height=\"30\"");
+    return QStringLiteral("<IMG src=\"%1\"%2 align=\"middle\">&nbsp;&nbsp;&nbsp;%3")
+        .arg(aPicture.toHtmlEscaped(), size, ParticipantText(aRow).toHtmlEscaped());
 }
 
 QString TViewModelTrainerDailyClassesPresences::CellPhoneCell(const QString& aCellPhone) {

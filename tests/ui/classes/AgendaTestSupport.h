@@ -3,8 +3,7 @@
 // (5 January 2026) 10:15, the demo company's first club, every staff member
 // shown; the seed's appointments found by their titles.
 
-#include "../framework/FrameworkTestUtil.h"
-#include "DataClientStandIn.h"
+#include "ClassesTestSupport.h"
 
 #include "Frame.CalendarV2.h"
 #include "Frame.FilterParams.h"
@@ -29,25 +28,11 @@ using FrameworkTest::WaitUntil;
 
 inline TDateTime SeedMonday() { return TDateTime::FromDate(2026, 1, 5); }
 
-class TAgendaStandIn : public DCTest::TStandInFixture {
+class TAgendaStandIn : public ClassesTest::TClassesStandIn {
 protected:
     void SetUp() override {
-        TStandInFixture::SetUp();
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        FClubId = settings.ClubId();
-        FCompanyId = settings.CompanyId();
-        FrameworkTest::UseDemoCompanyAndClub();
-        FDenied = TSysConnection::GetInstance().DeniedRolesUI();
-        TDateTime::SetClock([] { return SeedMonday().AddHours(10).AddMinutes(15); });
-    }
-    void TearDown() override {
-        EXPECT_TRUE(WaitForTasks(20000));
-        TDateTime::SetClock(nullptr);
-        TSysConnection::GetInstance().SetDeniedRolesUI(FDenied);
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        settings.SetClubId(FClubId);
-        settings.SetCompanyId(FCompanyId);
-        TStandInFixture::TearDown();
+        TClassesStandIn::SetUp();
+        HoldSeedClock();
     }
 
     // The seed's week, every staff member, the club of the settings.
@@ -136,9 +121,6 @@ protected:
         b->click();
     }
 
-    int FClubId = 0;
-    int FCompanyId = 0;
-    QString FDenied;
 };
 
 }  // namespace AgendaTest

@@ -118,17 +118,20 @@ TEST(PresencesRules, APhotoIsNamedByItsIdAndVersionUnlessThereIsNoneOrTheDemoHid
         const char* Name;
         qint64 PhotoId;
         bool Demo;
+        bool Guest;
         QString Want;
     };
     const TCase cases[] = {
-        {"a photo", 57, false, QStringLiteral("57_2025.11.03.09.30.00")},
-        {"no photo", 0, false, QString()},
-        {"demo mode", 57, true, QString()},
+        {"a photo", 57, false, false, QStringLiteral("57_2025.11.03.09.30.00")},
+        {"no photo", 0, false, false, QString()},
+        {"demo mode", 57, true, false, QString()},
+        {"a guest (the guests' party's photo)", 57, false, true, QString()},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TDaiClaPView row;
         row.SetName(QStringLiteral("Ana"));
+        if (c.Guest) row.SetEntityId(TPresVM::kGuestEntityId);
         row.SetPhotoId(c.PhotoId);
         row.SetPhotoRV(version);
         EXPECT_EQ(TPresVM::PhotoName(&row, c.Demo), c.Want);
@@ -147,7 +150,7 @@ TEST_F(PresencesScreen, MembersWithAPhotoShowItRoundAndTheRestTheNoPhotoPicture)
     for (int r = 0; r < m->RowCount(); ++r) {
         const TDaiClaPView* row = m->Row(r);
         SCOPED_TRACE(row->Name().toStdString());
-        const qint64 stored = Id(QStringLiteral("SELECT COALESCE(\"PhotoId\", 0) FROM \"Member\" WHERE \"Id\" = ?"), {row->EntityId()});
+        const qint64 stored = TPresVM::IsGuest(row) ? 0 : Id(QStringLiteral("SELECT COALESCE(\"PhotoId\", 0) FROM \"Member\" WHERE \"Id\" = ?"), {row->EntityId()});
         const QString cell = m->Value(r, name).toString();
         if (stored == 0) {
             EXPECT_TRUE(cell.contains(QStringLiteral("\"NoPhoto\"")));
