@@ -30,13 +30,6 @@ const char* const kFilterMonths[] = {"janeiro", "fevereiro", "março",    "abril
 
 QString filterMonth(int aMonth) { return QString::fromUtf8(kFilterMonths[aMonth - 1]); }
 
-TDateTime filterMonday(TDateTime aDate) {
-    const TDateTime d = aDate.DatePart();
-    return d.AddDays(1 - d.Date().dayOfWeek());
-}
-
-TDateTime filterEndOfDay(TDateTime aDate) { return aDate.DatePart().AddDays(1).AddMs(-1); }
-
 QString filterDayText(TDateTime aDate) { return aDate.Date().toString(QStringLiteral("dd-MM-yyyy")); }
 
 // A round dot of a colour, the category lists' picture.
@@ -104,8 +97,8 @@ void TFrameCalendarV2::ConfigureViewHeader() {
     const TDateTime now = TDateTime::Now();
     switch (view) {
     case cvWeek:
-        FBeginDateFilter = filterMonday(FBeginDateFilter);
-        FEndDateFilter = filterEndOfDay(FBeginDateFilter.AddDays(6));
+        FBeginDateFilter = TViewModelCalendarV2::MondayOf(FBeginDateFilter);
+        FEndDateFilter = TViewModelCalendarV2::EndOfDay(FBeginDateFilter.AddDays(6));
         btnDateOfCalendar->setText(QStringLiteral("  %1 - %2")
                                        .arg(FBeginDateFilter.Date().toString(QStringLiteral("dd ")) + filterMonth(FBeginDateFilter.Month()).left(3),
                                             FEndDateFilter.Date().toString(QStringLiteral("dd ")) + filterMonth(FEndDateFilter.Month()).left(3) +
@@ -115,7 +108,7 @@ void TFrameCalendarV2::ConfigureViewHeader() {
     case cvStudio:
         if (FBeginDateFilter <= now && now <= FEndDateFilter) FBeginDateFilter = now.DatePart();
         FBeginDateFilter = FBeginDateFilter.DatePart();
-        FEndDateFilter = filterEndOfDay(FBeginDateFilter);
+        FEndDateFilter = TViewModelCalendarV2::EndOfDay(FBeginDateFilter);
         btnDateOfCalendar->setText(filterDayText(FBeginDateFilter));
         break;
     case cvListEvent:
@@ -152,18 +145,18 @@ void TFrameCalendarV2::SetCalendarDate(TDateTime aDate) {
     FCalendarDate = aDate;
     switch (CurrentView()) {
     case cvWeek:
-        FBeginDateFilter = filterMonday(aDate);
-        FEndDateFilter = filterEndOfDay(FBeginDateFilter.AddDays(6));
+        FBeginDateFilter = TViewModelCalendarV2::MondayOf(aDate);
+        FEndDateFilter = TViewModelCalendarV2::EndOfDay(FBeginDateFilter.AddDays(6));
         break;
     case cvStaff:
     case cvStudio:
         FBeginDateFilter = aDate.DatePart();
-        FEndDateFilter = filterEndOfDay(aDate);
+        FEndDateFilter = TViewModelCalendarV2::EndOfDay(aDate);
         break;
     case cvListEvent: {
         const QDate d = aDate.Date();
         FBeginDateFilter = TDateTime::FromDate(d.year(), d.month(), 1);
-        FEndDateFilter = filterEndOfDay(TDateTime::FromDate(d.year(), d.month(), d.daysInMonth()));
+        FEndDateFilter = TViewModelCalendarV2::EndOfDay(TDateTime::FromDate(d.year(), d.month(), d.daysInMonth()));
         break;
     }
     case cvListTask: break;
@@ -177,7 +170,7 @@ void TFrameCalendarV2::btnTodayClick() { SetCalendarDate(TDateTime::Now()); }
 void TFrameCalendarV2::btnBackClick() {
     const TDateTime d = FCalendarDate;
     switch (CurrentView()) {
-    case cvWeek: SetCalendarDate(filterMonday(filterMonday(d).AddDays(-1))); break;
+    case cvWeek: SetCalendarDate(TViewModelCalendarV2::MondayOf(TViewModelCalendarV2::MondayOf(d).AddDays(-1))); break;
     case cvListEvent: {
         const QDate first = QDate(d.Year(), d.Month(), 1).addDays(-1);
         SetCalendarDate(TDateTime::FromDate(first.year(), first.month(), 1));
@@ -190,7 +183,7 @@ void TFrameCalendarV2::btnBackClick() {
 void TFrameCalendarV2::btnForwardClick() {
     const TDateTime d = FCalendarDate;
     switch (CurrentView()) {
-    case cvWeek: SetCalendarDate(filterMonday(d).AddDays(7)); break;
+    case cvWeek: SetCalendarDate(TViewModelCalendarV2::MondayOf(d).AddDays(7)); break;
     case cvListEvent: {
         const QDate next = QDate(d.Year(), d.Month(), 1).addMonths(1);
         SetCalendarDate(TDateTime::FromDate(next));

@@ -141,7 +141,7 @@ void TFrameCalendarV2::SetTaskPeriod(TDateTime aStart, TDateTime aEnd) {
 void TFrameCalendarV2::deTaskDateChange() {
     // Whole days: from the first one's start to the last one's end.
     FTaskStartDate = TDateTime::FromDate(deStartDate->date());
-    FTaskEndDate = TDateTime::FromDate(deEndDate->date()).AddDays(1).AddMs(-1);
+    FTaskEndDate = TViewModelCalendarV2::EndOfDay(TDateTime::FromDate(deEndDate->date()));
 }
 
 // ------------------------------------------------------------------ pickers

@@ -45,13 +45,6 @@ QPushButton* agendaButton(const QString& aText, const char* aName, QWidget* aPar
     return b;
 }
 
-TDateTime agendaMonday(TDateTime aDate) {
-    const TDateTime d = aDate.DatePart();
-    return d.AddDays(1 - d.Date().dayOfWeek());
-}
-
-TDateTime agendaEndOfDay(TDateTime aDate) { return aDate.DatePart().AddDays(1).AddMs(-1); }
-
 }  // namespace
 
 // ------------------------------------------------------------------ makers
@@ -189,12 +182,12 @@ TFrameCalendarV2::TFrameCalendarV2(QWidget* aOwner, TCallbacks aCallbacks)
     // The current week; the task list from the first day of last month to the end of this month.
     const TDateTime now = TDateTime::Now();
     FCalendarDate = now;
-    FBeginDateFilter = agendaMonday(now);
-    FEndDateFilter = agendaEndOfDay(FBeginDateFilter.AddDays(6));
+    FBeginDateFilter = TViewModelCalendarV2::MondayOf(now);
+    FEndDateFilter = TViewModelCalendarV2::EndOfDay(FBeginDateFilter.AddDays(6));
     const QDate today = now.Date();
     const QDate firstPrev = QDate(today.year(), today.month(), 1).addMonths(-1);
     FTaskStartDate = TDateTime::FromDate(firstPrev);
-    FTaskEndDate = agendaEndOfDay(TDateTime::FromDate(QDate(today.year(), today.month(), today.daysInMonth())));
+    FTaskEndDate = TViewModelCalendarV2::EndOfDay(TDateTime::FromDate(QDate(today.year(), today.month(), today.daysInMonth())));
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

@@ -446,6 +446,18 @@ private:
         TDateTime End;
     };
     TAddSelection FAddSelection;
+    // A new item's period and responsible: the default period with the
+    // staff filter's member in the week, or a double click's range (and, in
+    // the staff view, its column's member) on aWeek or aStaff.
+    struct TNewItemPlace {
+        TDateTime Start;
+        TDateTime End;
+        qint64 OwnerId = 0;
+        QString OwnerName;
+        int OwnerKind = 0;
+    };
+    TNewItemPlace NewItemPlace(bool aFromSelection, TPlannerView* aWeek, TPlannerView* aStaff, const TPlannerModel* aStaffModel) const;
+    void OpenNewEvent(TEventView* aEvent);
     QWidget* pppAdd = nullptr;
     QPushButton* lbiNewTask = nullptr;
     QPushButton* lbiNewEvent = nullptr;
