@@ -400,11 +400,11 @@ QByteArray Presences(TCallContext& c) {
     TObjectArena arena;
     QList<TDBObject*> rows;
     TServerStore::TQuery q(c.Store,
-                           QStringLiteral("SELECT p.\"Id\", p.\"EntityId\", e.\"Name\", COALESCE(m.\"PhotoId\", 0), 0, "
+                           QStringLiteral("SELECT p.\"Id\", p.\"EntityId\", e.\"Name\", COALESCE(m.\"PhotoId\", 0), COALESCE(ph.\"RecVersion\", 0), "
                                           "p.\"ConfirmedTicket\", p.\"GuestName\", cu.\"CustomCod\", e.\"CellPhone\", "
                                           "e.\"MarketingPromotionsAuth\", e.\"Email\" FROM \"DaiClaP\" p "
                                           "JOIN \"Entity\" e ON e.\"Id\" = p.\"EntityId\" LEFT JOIN \"Member\" m ON m.\"Id\" = p.\"EntityId\" "
-                                          "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = p.\"EntityId\" "
+                                          "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = p.\"EntityId\" LEFT JOIN \"Photo\" ph ON ph.\"Id\" = m.\"PhotoId\" "
                                           "WHERE p.\"DaiClaId\" = ? AND p.\"Canceled\" = 0 ORDER BY e.\"Name\", p.\"GuestName\", p.\"Id\""),
                            {c.Arg(0).Int});
     while (q.Next()) {
@@ -470,6 +470,22 @@ QByteArray SetSessioXRemarks(TCallContext& c) {
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id);
 }
 
+// A PT session with what its detail shows two links away: the member's
+// club and the plan of the quota (a plain read stops one link from the
+// session).
+QByteArray SessioXGet(TCallContext& c) {
+    TObjectArena arena;
+    auto* session = LoadAs<TSessioX>(c.Store, c.Arg(0).Int, arena);
+    if (!session) return "null";
+    if (TMember* member = session->MemberId())
+        if (const qint64 club = FirstKey(c.Store, QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {member->Id()}))
+            member->SetClubId(LoadAs<TClub>(c.Store, club, arena));
+    if (TPerPay* quota = session->PerPayId())
+        if (const qint64 plan = FirstKey(c.Store, QStringLiteral("SELECT \"PerProdId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota->Id()}))
+            quota->SetPerProdId(LoadAs<TPerProd>(c.Store, plan, arena));
+    return JsonOf(session);
+}
+
 }  // namespace
 
 VANTOR_SERVER_METHODS(ClassBookings) {
@@ -488,4 +504,5 @@ VANTOR_SERVER_METHODS(ClassBookings) {
     aMethods.Read("TSMDaiClaP.GetPresences", A::BackOffice(), &Presences);
     aMethods.Write("TSMNotSchC.AddNotSchCToMemberList", A::Screen(kBlockBookingsPermission), &AddNotSchCToMemberList);
     aMethods.Write("TSMSessioX.SetRemarks", A::Screen(kEditSessionsPermission), &SetSessioXRemarks);
+    aMethods.Read("TSMSessioX.Get", A::BackOffice(), &SessioXGet);
 }

@@ -1,5 +1,7 @@
 #include "Classes.Pickers.h"
 
+#include "Classes.Placeholder.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -21,13 +23,7 @@ TClassesPickerMakers& classesPickerMakers() {
 class TClassesPlaceholderPicker : public QWidget, public iClassesPicker, public iClassesQuickView {
 public:
     TClassesPlaceholderPicker(QWidget* aParent, const QString& aFrameClass) : QWidget(aParent) {
-        setObjectName(QStringLiteral("placeholder") + aFrameClass);
-        auto* box = new QVBoxLayout(this);
-        auto* label = new QLabel(QStringLiteral("%1 estará disponível numa próxima versão.").arg(aFrameClass), this);
-        label->setObjectName(QStringLiteral("lblPlaceholder"));
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignCenter);
-        box->addWidget(label);
+        ClassesPlaceholder::Fill(this, aFrameClass);
     }
     QWidget* PickerWidget() override { return this; }
     void RefreshPicker(const QString&, int) override {}

@@ -404,31 +404,28 @@ void TFrameCalendarTaskList::lbiSendPushClick() {
     OpenSendMailing(smtAppNotification);
 }
 
-void TFrameCalendarTaskList::lbiSendEmailMarketingClick() {
-    pppMoreOptions->hide();
+bool TFrameCalendarTaskList::MayOpenMarketing() {
     const bool enabled = FHost.MarketingEnabled ? FHost.MarketingEnabled() : TSysVarSettingsVantor::GetInstance().EnableBrevo();
     if (!enabled) {
         ShowBaseInfoMessage(QStringLiteral("Brevemente disponível!"));
-        return;
+        return false;
     }
     if (!TSysVarPermissions::HasRolesUIPermission(kCalendarListPermMarketing)) {
         ShowBaseInfoMessage(kCalendarListNoPermission);
-        return;
+        return false;
     }
+    return true;
+}
+
+void TFrameCalendarTaskList::lbiSendEmailMarketingClick() {
+    pppMoreOptions->hide();
+    if (!MayOpenMarketing()) return;
     OpenSendMailing(smtEmailMarketing);
 }
 
 void TFrameCalendarTaskList::lbiSendWhatsAppClick() {
     pppMoreOptions->hide();
-    const bool enabled = FHost.MarketingEnabled ? FHost.MarketingEnabled() : TSysVarSettingsVantor::GetInstance().EnableBrevo();
-    if (!enabled) {
-        ShowBaseInfoMessage(QStringLiteral("Brevemente disponível!"));
-        return;
-    }
-    if (!TSysVarPermissions::HasRolesUIPermission(kCalendarListPermMarketing)) {
-        ShowBaseInfoMessage(kCalendarListNoPermission);
-        return;
-    }
+    if (!MayOpenMarketing()) return;
     OpenSendMailing(smtWhatsApp);
 }
 

@@ -104,6 +104,9 @@ private:
     void BuildPanels();
     void ShowPanel(QFrame* aPanel, QSize aSize);
     void ApplyGrouping();
+    // Marketing messages (e-mail, WhatsApp): on with the setting, then with
+    // permission 802; else the reason is shown.
+    bool MayOpenMarketing();
 
     TCalendarV2Lists& FLists;
     TCalendarListHost FHost;

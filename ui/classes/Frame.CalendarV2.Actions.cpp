@@ -14,6 +14,8 @@
 #include "Planner.Model.h"
 #include "Planner.View.h"
 #include "Sys.VarPermissions.h"
+
+#include <tuple>
 #include "ViewModel.Event.CRUDV2.h"
 
 #include <QFrame>
@@ -146,58 +148,51 @@ TAgendaResource AgendaResourceAt(const TPlannerModel* aModel, int aPosition) {
 
 }  // namespace
 
+TFrameCalendarV2::TNewItemPlace TFrameCalendarV2::NewItemPlace(bool aFromSelection, TPlannerView* aWeek, TPlannerView* aStaff,
+                                                               const TPlannerModel* aStaffModel) const {
+    TNewItemPlace place;
+    std::tie(place.Start, place.End) = EventRules::DefaultPeriod(TDateTime::Now());
+    const TView view = CurrentView();
+    if (view == cvWeek) {
+        const TCalendarStaff& staff = FVMCalendar->StaffFilter();
+        place.OwnerId = staff.Id;
+        place.OwnerName = AgendaActions::ResponsibleName(staff.Name, staff.EntityTypeId);
+        place.OwnerKind = staff.EntityTypeId;
+        if (aFromSelection && FAddSelection.View == aWeek) place.Start = FAddSelection.Start, place.End = FAddSelection.End;
+    } else if (view == cvStaff && aFromSelection && FAddSelection.View == aStaff) {
+        place.Start = FAddSelection.Start, place.End = FAddSelection.End;
+        const TAgendaResource r = AgendaResourceAt(aStaffModel, FAddSelection.Position);
+        if (r.Valid) place.OwnerId = r.Id, place.OwnerName = r.Name, place.OwnerKind = r.Kind;
+    }
+    return place;
+}
+
+void TFrameCalendarV2::OpenNewEvent(TEventView* aEvent) {
+    iCalendarEventEditor* editor = EventEditor();
+    ShowEventCRUD(true);
+    editor->RefreshEvent(aEvent);
+}
+
 void TFrameCalendarV2::AddEvent(bool aFromSelection) {
     if (!TSysVarPermissions::HasRolesUIPermission(kAgendaPermNewEvent)) {
         ShowBaseInfoMessage(AgendaNoPermissionText());
         return;
     }
-    auto [start, end] = EventRules::DefaultPeriod(TDateTime::Now());
-    qint64 ownerId = 0, studioId = 0;
-    QString ownerName, studioName;
-    int ownerKind = 0;
-    const TCalendarStaff& staff = FVMCalendar->StaffFilter();
-    const TView view = CurrentView();
-    if (view == cvWeek) {
-        ownerId = staff.Id;
-        ownerName = AgendaActions::ResponsibleName(staff.Name, staff.EntityTypeId);
-        ownerKind = staff.EntityTypeId;
-        if (aFromSelection && FAddSelection.View == FWeekView) start = FAddSelection.Start, end = FAddSelection.End;
-    } else if (view == cvStaff && aFromSelection && FAddSelection.View == FStaffView) {
-        start = FAddSelection.Start, end = FAddSelection.End;
-        const TAgendaResource r = AgendaResourceAt(FStaffModel, FAddSelection.Position);
-        if (r.Valid) ownerId = r.Id, ownerName = r.Name, ownerKind = r.Kind;
-    } else if (view == cvStudio && aFromSelection && FAddSelection.View == FStudioView) {
-        start = FAddSelection.Start, end = FAddSelection.End;
+    TNewItemPlace place = NewItemPlace(aFromSelection, FWeekView, FStaffView, FStaffModel);
+    qint64 studioId = 0;
+    QString studioName;
+    if (CurrentView() == cvStudio && aFromSelection && FAddSelection.View == FStudioView) {
+        place.Start = FAddSelection.Start, place.End = FAddSelection.End;
         const TAgendaResource r = AgendaResourceAt(FStudioModel, FAddSelection.Position);
         if (r.Valid && r.Id != CalendarIds::None) studioId = r.Id, studioName = r.Name;
     }
-    TEventView* e = FVMCalendar->NewEventView(start, end, ownerId, ownerName, studioId, studioName, false, ownerKind);
-    iCalendarEventEditor* editor = EventEditor();
-    ShowEventCRUD(true);
-    editor->RefreshEvent(e);
+    OpenNewEvent(FVMCalendar->NewEventView(place.Start, place.End, place.OwnerId, place.OwnerName, studioId, studioName, false,
+                                           place.OwnerKind));
 }
 
 void TFrameCalendarV2::AddAvailability(bool aFromSelection) {
-    auto [start, end] = EventRules::DefaultPeriod(TDateTime::Now());
-    qint64 ownerId = 0;
-    QString ownerName;
-    int ownerKind = 0;
-    const TCalendarStaff& staff = FVMCalendar->StaffFilter();
-    const TView view = CurrentView();
-    if (view == cvWeek) {
-        ownerId = staff.Id;
-        ownerName = AgendaActions::ResponsibleName(staff.Name, staff.EntityTypeId);
-        ownerKind = staff.EntityTypeId;
-        if (aFromSelection && FAddSelection.View == FWeekAvailView) start = FAddSelection.Start, end = FAddSelection.End;
-    } else if (view == cvStaff && aFromSelection && FAddSelection.View == FStaffAvailView) {
-        start = FAddSelection.Start, end = FAddSelection.End;
-        const TAgendaResource r = AgendaResourceAt(FStaffAvailModel, FAddSelection.Position);
-        if (r.Valid) ownerId = r.Id, ownerName = r.Name, ownerKind = r.Kind;
-    }
-    TEventView* e = FVMCalendar->NewEventView(start, end, ownerId, ownerName, 0, QString(), true, ownerKind);
-    iCalendarEventEditor* editor = EventEditor();
-    ShowEventCRUD(true);
-    editor->RefreshEvent(e);
+    const TNewItemPlace place = NewItemPlace(aFromSelection, FWeekAvailView, FStaffAvailView, FStaffAvailModel);
+    OpenNewEvent(FVMCalendar->NewEventView(place.Start, place.End, place.OwnerId, place.OwnerName, 0, QString(), true, place.OwnerKind));
 }
 
 void TFrameCalendarV2::AddSessioPT(bool aFromSelection) {
@@ -208,26 +203,8 @@ void TFrameCalendarV2::AddSessioPT(bool aFromSelection) {
         ShowBaseInfoMessage(QString::fromUtf8(AgendaActions::kPTTypeDisabled));
         return;
     }
-    auto [start, end] = EventRules::DefaultPeriod(TDateTime::Now());
-    qint64 ownerId = 0;
-    QString ownerName;
-    int ownerKind = 0;
-    const TCalendarStaff& staff = FVMCalendar->StaffFilter();
-    const TView view = CurrentView();
-    if (view == cvWeek) {
-        ownerId = staff.Id;
-        ownerName = AgendaActions::ResponsibleName(staff.Name, staff.EntityTypeId);
-        ownerKind = staff.EntityTypeId;
-        if (aFromSelection && FAddSelection.View == FWeekView) start = FAddSelection.Start, end = FAddSelection.End;
-    } else if (view == cvStaff && aFromSelection && FAddSelection.View == FStaffView) {
-        start = FAddSelection.Start, end = FAddSelection.End;
-        const TAgendaResource r = AgendaResourceAt(FStaffModel, FAddSelection.Position);
-        if (r.Valid) ownerId = r.Id, ownerName = r.Name, ownerKind = r.Kind;
-    }
-    TEventView* e = FVMCalendar->NewEventViewSessioPT(start, end, ownerId, ownerName, 0, QString(), ownerKind);
-    iCalendarEventEditor* editor = EventEditor();
-    ShowEventCRUD(true);
-    editor->RefreshEvent(e);
+    const TNewItemPlace place = NewItemPlace(aFromSelection, FWeekView, FStaffView, FStaffModel);
+    OpenNewEvent(FVMCalendar->NewEventViewSessioPT(place.Start, place.End, place.OwnerId, place.OwnerName, 0, QString(), place.OwnerKind));
 }
 
 void TFrameCalendarV2::AddTaskX(bool aFromSelection) {

@@ -3,6 +3,7 @@
 // category lists and the loads.
 #include "Frame.CalendarV2.h"
 
+#include "Calendar.FilterPopup.h"
 #include "Classes.Pickers.h"
 #include "DB.Schema.h"
 #include "Frame.SearchParts.h"
@@ -28,13 +29,6 @@ const char* const kFilterMonths[] = {"janeiro", "fevereiro", "março",    "abril
                                      "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 
 QString filterMonth(int aMonth) { return QString::fromUtf8(kFilterMonths[aMonth - 1]); }
-
-TDateTime filterMonday(TDateTime aDate) {
-    const TDateTime d = aDate.DatePart();
-    return d.AddDays(1 - d.Date().dayOfWeek());
-}
-
-TDateTime filterEndOfDay(TDateTime aDate) { return aDate.DatePart().AddDays(1).AddMs(-1); }
 
 QString filterDayText(TDateTime aDate) { return aDate.Date().toString(QStringLiteral("dd-MM-yyyy")); }
 
@@ -103,8 +97,8 @@ void TFrameCalendarV2::ConfigureViewHeader() {
     const TDateTime now = TDateTime::Now();
     switch (view) {
     case cvWeek:
-        FBeginDateFilter = filterMonday(FBeginDateFilter);
-        FEndDateFilter = filterEndOfDay(FBeginDateFilter.AddDays(6));
+        FBeginDateFilter = TViewModelCalendarV2::MondayOf(FBeginDateFilter);
+        FEndDateFilter = TViewModelCalendarV2::EndOfDay(FBeginDateFilter.AddDays(6));
         btnDateOfCalendar->setText(QStringLiteral("  %1 - %2")
                                        .arg(FBeginDateFilter.Date().toString(QStringLiteral("dd ")) + filterMonth(FBeginDateFilter.Month()).left(3),
                                             FEndDateFilter.Date().toString(QStringLiteral("dd ")) + filterMonth(FEndDateFilter.Month()).left(3) +
@@ -114,7 +108,7 @@ void TFrameCalendarV2::ConfigureViewHeader() {
     case cvStudio:
         if (FBeginDateFilter <= now && now <= FEndDateFilter) FBeginDateFilter = now.DatePart();
         FBeginDateFilter = FBeginDateFilter.DatePart();
-        FEndDateFilter = filterEndOfDay(FBeginDateFilter);
+        FEndDateFilter = TViewModelCalendarV2::EndOfDay(FBeginDateFilter);
         btnDateOfCalendar->setText(filterDayText(FBeginDateFilter));
         break;
     case cvListEvent:
@@ -151,18 +145,18 @@ void TFrameCalendarV2::SetCalendarDate(TDateTime aDate) {
     FCalendarDate = aDate;
     switch (CurrentView()) {
     case cvWeek:
-        FBeginDateFilter = filterMonday(aDate);
-        FEndDateFilter = filterEndOfDay(FBeginDateFilter.AddDays(6));
+        FBeginDateFilter = TViewModelCalendarV2::MondayOf(aDate);
+        FEndDateFilter = TViewModelCalendarV2::EndOfDay(FBeginDateFilter.AddDays(6));
         break;
     case cvStaff:
     case cvStudio:
         FBeginDateFilter = aDate.DatePart();
-        FEndDateFilter = filterEndOfDay(aDate);
+        FEndDateFilter = TViewModelCalendarV2::EndOfDay(aDate);
         break;
     case cvListEvent: {
         const QDate d = aDate.Date();
         FBeginDateFilter = TDateTime::FromDate(d.year(), d.month(), 1);
-        FEndDateFilter = filterEndOfDay(TDateTime::FromDate(d.year(), d.month(), d.daysInMonth()));
+        FEndDateFilter = TViewModelCalendarV2::EndOfDay(TDateTime::FromDate(d.year(), d.month(), d.daysInMonth()));
         break;
     }
     case cvListTask: break;
@@ -176,7 +170,7 @@ void TFrameCalendarV2::btnTodayClick() { SetCalendarDate(TDateTime::Now()); }
 void TFrameCalendarV2::btnBackClick() {
     const TDateTime d = FCalendarDate;
     switch (CurrentView()) {
-    case cvWeek: SetCalendarDate(filterMonday(filterMonday(d).AddDays(-1))); break;
+    case cvWeek: SetCalendarDate(TViewModelCalendarV2::MondayOf(TViewModelCalendarV2::MondayOf(d).AddDays(-1))); break;
     case cvListEvent: {
         const QDate first = QDate(d.Year(), d.Month(), 1).addDays(-1);
         SetCalendarDate(TDateTime::FromDate(first.year(), first.month(), 1));
@@ -189,7 +183,7 @@ void TFrameCalendarV2::btnBackClick() {
 void TFrameCalendarV2::btnForwardClick() {
     const TDateTime d = FCalendarDate;
     switch (CurrentView()) {
-    case cvWeek: SetCalendarDate(filterMonday(d).AddDays(7)); break;
+    case cvWeek: SetCalendarDate(TViewModelCalendarV2::MondayOf(d).AddDays(7)); break;
     case cvListEvent: {
         const QDate next = QDate(d.Year(), d.Month(), 1).addMonths(1);
         SetCalendarDate(TDateTime::FromDate(next));
@@ -227,8 +221,10 @@ void TFrameCalendarV2::SetAvailabilityMode(bool aOn) {
 void TFrameCalendarV2::SelectFilterTab() {
     const TView view = CurrentView();
     const bool availability = IsAvailabilityMode();
-    tbiEventFilter->setVisible(!availability);
+    const bool tasks = view == cvListTask;
+    tbiEventFilter->setVisible(!availability && !tasks);
     tbiAvailabilityFilter->setVisible(availability);
+    tbiTaskFilter->setVisible(tasks);
     const bool staffTypes = view == cvStaff;
     ffrmSmallSearchStaffFilter->setVisible(!staffTypes);
     ffrmSmallSearchStaffEntityTypeFilter->setVisible(staffTypes);
@@ -270,7 +266,11 @@ void TFrameCalendarV2::ApplyTaskFilters(const TFrameFilterParams& aParams, bool 
     FVMCalendar->SetEntityRBTask(aParams.EntityRBId, aParams.EntityRBId == CalendarIds::All ? QString() : aParams.EntityRBName, code);
     FVMCalendar->SetEventTpIdFilter(aParams.TaskTypeId);
     FVMCalendar->SetProspectFollowUpFilter(aParams.ProspectFollowUp);
-    (void)aPlain;
+    ShowTaskPeriod();
+    // The prospects' follow-ups are the prospect screen's: their entity stays as given.
+    if (aPlain) gplEntityIdRb->setEnabled(!aParams.ProspectFollowUp);
+    edtEntityIdRb->setText(TViewModelCalendarV2::EntityBoxText(FVMCalendar->EntityRBTask()));
+    edtEntityIdRb->setPlaceholderText(TViewModelCalendarV2::EntityPrompt(kind));
 }
 
 void TFrameCalendarV2::RefreshFrameCommon(const TFrameFilterParams& aParams, const std::function<void()>& aMode,
@@ -301,6 +301,10 @@ void TFrameCalendarV2::RefreshFrame(const TFrameFilterParams& aParams, TSessioX*
         aParams,
         [this, aSession] {
             FVMCalendar->SetSessioX(aSession);
+            // The appointments matter more than the tasks here: the strip
+            // shrinks to 78 px, its three lines kept in sight.
+            FWeekTaskView->SetUnitSize(14);
+            FWeekTaskView->setFixedHeight(78);
             btnFilterView->setEnabled(false);
             ffrmSmallSearchStaffFilter->setEnabled(false);
             gplMemberEvent->setEnabled(false);
@@ -315,6 +319,7 @@ void TFrameCalendarV2::RefreshFrame(const TFrameFilterParams& aParams, TMember* 
         [this, aMember] {
             FVMCalendar->SetMember(aMember);
             gplMemberEvent->setEnabled(false);
+            gplEntityIdRb->setEnabled(false);
             lblFooterSetAvailability->setEnabled(false);
         },
         true, true, false);
@@ -326,6 +331,7 @@ void TFrameCalendarV2::RefreshFrame(const TFrameFilterParams& aParams, TProspec*
         [this, aProspec] {
             FVMCalendar->SetProspec(aProspec);
             gplMemberEvent->setEnabled(false);
+            gplEntityIdRb->setEnabled(false);
             lblFooterSetAvailability->setEnabled(false);
         },
         true, true, false);
@@ -333,25 +339,29 @@ void TFrameCalendarV2::RefreshFrame(const TFrameFilterParams& aParams, TProspec*
 
 // ------------------------------------------------------------------ category lists
 
-void TFrameCalendarV2::RebuildCategoryLists() {
-    auto fill = [](QListWidget* aList, const QList<TCalendarCategoryRow>& aRows) {
-        aList->setUpdatesEnabled(false);
-        aList->clear();
-        for (const auto& row : aRows) {
-            auto* item = new QListWidgetItem(filterColorDot(row.Color), row.Title, aList);
-            item->setData(Qt::UserRole, row.Id);
-            item->setData(Qt::UserRole + 1, row.Category);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(row.Checked ? Qt::Checked : Qt::Unchecked);
-            if (!row.Enabled) item->setForeground(QColor(0x80, 0x80, 0x80));
-        }
-        aList->setUpdatesEnabled(true);
-    };
+void TFrameCalendarV2::RebuildCategoryList(bool aTaskList) {
+    QListWidget* list = aTaskList ? lbTaskCategory : lbEventCategory;
     const auto& types = FVMCalendar->EventTypes();
-    fill(lbEventCategory,
-         TViewModelCalendarV2::EventCategoryRows(types, FShowDisabledEvCat, FVMCalendar->RemoveGroupClassesFromFilter()));
-    fill(lbTaskCategory, TViewModelCalendarV2::TaskCategoryRows(types, FShowDisabledTaskCat, FVMCalendar->EventTpIdFilter(),
-                                                                FVMCalendar->ProspectFollowUpFilter()));
+    const QList<TCalendarCategoryRow> rows =
+        aTaskList ? TViewModelCalendarV2::TaskCategoryRows(types, FShowDisabledTaskCat, FVMCalendar->EventTpIdFilter(),
+                                                           FVMCalendar->ProspectFollowUpFilter())
+                  : TViewModelCalendarV2::EventCategoryRows(types, FShowDisabledEvCat, FVMCalendar->RemoveGroupClassesFromFilter());
+    list->setUpdatesEnabled(false);
+    list->clear();
+    for (const auto& row : rows) {
+        auto* item = new QListWidgetItem(filterColorDot(row.Color), row.Title, list);
+        item->setData(Qt::UserRole, row.Id);
+        item->setData(Qt::UserRole + 1, row.Category);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(row.Checked ? Qt::Checked : Qt::Unchecked);
+        if (!row.Enabled) item->setForeground(QColor(0x80, 0x80, 0x80));
+    }
+    list->setUpdatesEnabled(true);
+}
+
+void TFrameCalendarV2::RebuildCategoryLists() {
+    RebuildCategoryList(false);
+    RebuildCategoryList(true);
     FVMCalendar->ClearPresets();
 }
 
@@ -389,72 +399,38 @@ void TFrameCalendarV2::UpdateBindingTexts(TCalendarBinding aBinding) {
     case TCalendarBinding::StaffEntityType:
         ffrmSmallSearchStaffEntityTypeFilter->setText(FVMCalendar->StaffEntityTypeFilter().Description());
         break;
+    case TCalendarBinding::TaskXDate: ffrmSmallSearchDashboardTaskXDate->setText(FVMCalendar->DashboardTaskXDate().Description()); break;
+    case TCalendarBinding::TaskStatus: ffrmSmallSearchTaskStatusFilter->setText(FVMCalendar->TaskStatusFilter().Description()); break;
+    case TCalendarBinding::Group: ffrmSmallSearchGrouped->setText(FVMCalendar->GroupFilter().Description()); break;
+    case TCalendarBinding::EntityTypeTask:
+        ffrmSmallSearchEntityTypeTaskFilter->setText(FVMCalendar->EntityTypeTaskFilter().Description());
+        break;
     default: break;
     }
 }
 
-namespace {
-
-// A list of choices dropped under a filter button; a click picks and closes.
-QFrame* filterChoicePopup(QWidget* aHost, QWidget* aAnchor, const QString& aName, const QList<std::pair<qint64, QString>>& aRows,
-                          std::function<void(qint64, const QString&)> aPicked) {
-    auto* popup = new QFrame(aHost);
-    popup->setObjectName(aName);
-    popup->setFrameShape(QFrame::Box);
-    popup->setAutoFillBackground(true);
-    auto* box = new QVBoxLayout(popup);
-    box->setContentsMargins(2, 2, 2, 2);
-    auto* list = new QListWidget(popup);
-    list->setObjectName(QStringLiteral("lstChoices"));
-    for (const auto& [id, text] : aRows) {
-        auto* item = new QListWidgetItem(text, list);
-        item->setData(Qt::UserRole, id);
-    }
-    box->addWidget(list);
-    QObject::connect(list, &QListWidget::itemClicked, popup, [popup, aPicked](QListWidgetItem* aItem) {
-        const qint64 id = aItem->data(Qt::UserRole).toLongLong();
-        const QString text = aItem->text();
-        popup->hide();
-        popup->deleteLater();
-        aPicked(id, text);
-    });
-    const QPoint at = aAnchor->mapTo(aHost, QPoint(0, aAnchor->height()));
-    const int height = qMin(260, 8 + int(aRows.size()) * 28);
-    popup->setGeometry(at.x(), at.y(), qMax(200, aAnchor->width()), height);
-    popup->show();
-    popup->raise();
-    return popup;
-}
-
-QList<std::pair<qint64, QString>> filterEnumRows(const QString& aName) {
-    QList<std::pair<qint64, QString>> rows;
-    for (const auto& e : TViewModelSmallSearch::GetAllEnumTable(aName)) rows << std::pair<qint64, QString>{e->Id(), e->Description()};
-    return rows;
-}
-
-}  // namespace
 
 void TFrameCalendarV2::ShowClubPicker() {
     if (FLookup) FLookup->deleteLater();
-    QList<std::pair<qint64, QString>> rows{{CalendarIds::All, QStringLiteral("Todos")}};
+    CalendarFilterPopup::TRows rows{{CalendarIds::All, QStringLiteral("Todos")}};
     if (const auto clubs = TSysConnection::GetInstance().ClubList())
         for (TClub* c : clubs->Clubs) rows << std::pair<qint64, QString>{c->Id(), c->Name()};
-    FLookup = filterChoicePopup(this, ffrmSmallSearchClubFilter, QStringLiteral("ffrmSmallSearchClubFilterOS"), rows,
+    FLookup = CalendarFilterPopup::Open(this, ffrmSmallSearchClubFilter, QStringLiteral("ffrmSmallSearchClubFilterOS"), rows,
                                 [this](qint64 aId, const QString& aText) { FVMCalendar->SetClubFilterEnumBinding(int(aId), aText); });
 }
 
 void TFrameCalendarV2::ShowStatusPicker() {
     if (FLookup) FLookup->deleteLater();
-    QList<std::pair<qint64, QString>> rows{{CalendarIds::All, QStringLiteral("Todos")}};
-    rows += filterEnumRows(QStringLiteral("TEventStatus"));
-    FLookup = filterChoicePopup(this, ffrmSmallSearchStatusFilter, QStringLiteral("ffrmSmallSearchStatusFilterOS"), rows,
+    CalendarFilterPopup::TRows rows{{CalendarIds::All, QStringLiteral("Todos")}};
+    rows += CalendarFilterPopup::EnumRows(QStringLiteral("TEventStatus"));
+    FLookup = CalendarFilterPopup::Open(this, ffrmSmallSearchStatusFilter, QStringLiteral("ffrmSmallSearchStatusFilterOS"), rows,
                                 [this](qint64 aId, const QString& aText) { FVMCalendar->SetEventStatusFilterEnumBinding(int(aId), aText); });
 }
 
 void TFrameCalendarV2::ShowEntityTypePicker() {
     if (FLookup) FLookup->deleteLater();
-    FLookup = filterChoicePopup(this, ffrmSmallSearchEntityTypeCalendarFilter, QStringLiteral("ffrmSmallSearchEntityTypeCalendarFilterOS"),
-                                filterEnumRows(QStringLiteral("TEntityTypeForCalendar")), [this](qint64 aId, const QString& aText) {
+    FLookup = CalendarFilterPopup::Open(this, ffrmSmallSearchEntityTypeCalendarFilter, QStringLiteral("ffrmSmallSearchEntityTypeCalendarFilterOS"),
+                                CalendarFilterPopup::EnumRows(QStringLiteral("TEntityTypeForCalendar")), [this](qint64 aId, const QString& aText) {
                                     FVMCalendar->SetEntityTypeFilterEnumBinding(int(aId), aText);
                                     FVMCalendar->SetEntityRB(CalendarIds::All, QString(), QString());
                                     edtMemberEvent->clear();
@@ -464,15 +440,15 @@ void TFrameCalendarV2::ShowEntityTypePicker() {
 
 void TFrameCalendarV2::ShowStaffTypePicker() {
     if (FLookup) FLookup->deleteLater();
-    QList<std::pair<qint64, QString>> rows{{CalendarIds::All, QStringLiteral("Todos")}};
-    rows += filterEnumRows(QStringLiteral("TEntityTypeFilterForCalendar"));
-    FLookup = filterChoicePopup(this, ffrmSmallSearchStaffEntityTypeFilter, QStringLiteral("ffrmSmallSearchStaffEntityTypeFilterOS"), rows,
+    CalendarFilterPopup::TRows rows{{CalendarIds::All, QStringLiteral("Todos")}};
+    rows += CalendarFilterPopup::EnumRows(QStringLiteral("TEntityTypeFilterForCalendar"));
+    FLookup = CalendarFilterPopup::Open(this, ffrmSmallSearchStaffEntityTypeFilter, QStringLiteral("ffrmSmallSearchStaffEntityTypeFilterOS"), rows,
                                 [this](qint64 aId, const QString& aText) { FVMCalendar->SetStaffEntityFilterTypeEnumBinding(int(aId), aText); });
 }
 
 void TFrameCalendarV2::ShowStaffPicker() {
     if (FLookup) FLookup->deleteLater();
-    QList<std::pair<qint64, QString>> rows{{CalendarIds::All, QStringLiteral("Todos")}};
+    CalendarFilterPopup::TRows rows{{CalendarIds::All, QStringLiteral("Todos")}};
     QHash<qint64, int> kinds;
     kinds.insert(CalendarIds::All, CalendarIds::None);
     for (TEntityView* e : FVMCalendar->StaffEntityViewList()) {
@@ -480,14 +456,15 @@ void TFrameCalendarV2::ShowStaffPicker() {
         kinds.insert(e->Id(), e->EntityTypeId());
     }
     if (!FVMCalendar->HasStaffList()) rows << std::pair<qint64, QString>{CalendarIds::None, QStringLiteral("Sem responsável")};
-    FLookup = filterChoicePopup(this, ffrmSmallSearchStaffFilter, QStringLiteral("ffrmSmallSearchStaffFilterOS"), rows,
+    FLookup = CalendarFilterPopup::Open(this, ffrmSmallSearchStaffFilter, QStringLiteral("ffrmSmallSearchStaffFilterOS"), rows,
                                 [this, kinds](qint64 aId, const QString& aText) {
                                     FVMCalendar->SetEntityViewFilter(aId, aText, kinds.value(aId, CalendarIds::None));
                                 });
 }
 
 void TFrameCalendarV2::SearchEntityForFilter() {
-    const QString text = edtMemberEvent->text();
+    // The box of the tab shown; the kind of the appointments' filter.
+    const QString text = IsTaskFilterTab() ? edtEntityIdRb->text() : edtMemberEvent->text();
     const int column = FVMCalendar->SearchColumnForCustom().Id();
     if (FVMCalendar->EntityTypeFilter().Id() == 0) OpenMemberSearchWithText(text, column);
     else OpenProspecSearchWithText(text, column);

@@ -6,6 +6,7 @@
 #include "Agenda.Actions.h"
 
 #include "Classes.Pickers.h"
+#include "Classes.Placeholder.h"
 #include "Frame.MyDialog.h"
 #include "Sys.VarPermissions.h"
 
@@ -15,38 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Stands for an overlay frame until its maker is installed.
-class TCalendarOverlayPlaceholder : public TfrFrame,
-                                    public iCalendarEventEditor,
-                                    public iCalendarTaskEditor,
-                                    public iCalendarTaskSearch {
-public:
-    TCalendarOverlayPlaceholder(QWidget* aParent, const QString& aFrameClass, std::function<void()> aClose) : TfrFrame(aParent) {
-        setObjectName(QStringLiteral("placeholder") + aFrameClass);
-        auto* box = new QVBoxLayout(this);
-        auto* label = new QLabel(QStringLiteral("%1 estará disponível numa próxima versão.").arg(aFrameClass), this);
-        label->setObjectName(QStringLiteral("lblPlaceholder"));
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignCenter);
-        box->addWidget(label, 1);
-        auto* close = new QPushButton(QStringLiteral("Fechar"), this);
-        close->setObjectName(QStringLiteral("btnClose"));
-        QObject::connect(close, &QPushButton::clicked, this, [aClose] {
-            if (aClose) aClose();
-        });
-        box->addWidget(close, 0, Qt::AlignHCenter);
-    }
-    TfrFrame* EditorFrame() override { return this; }
-    bool EditorHasChanges() const override { return false; }
-    void StopEditorBusy() override {}
-    void SetEntityRB(TDBObject*) override {}
-    void ClearEntityRB(bool) override {}
-    void RefreshEvent(TEventView*) override {}
-    void RefreshTask(TTaskX*, bool, bool) override {}
-    TfrFrame* SearchFrame() override { return this; }
-    void RefreshDay(TDateTime, qint32, qint32, qint32) override {}
-};
 
 void overlayPlace(QWidget* aHolder, QWidget* aFrame) {
     if (aHolder->layout()) aHolder->layout()->addWidget(aFrame);
@@ -103,7 +72,7 @@ iCalendarEventEditor* TFrameCalendarV2::EventEditor() {
     if (HasEventEditorMaker()) editor = EventEditorMaker()(holder, *this, EditorHost(true));
     if (!editor) {
         QPointer<TFrameCalendarV2> self(this);
-        editor = new TCalendarOverlayPlaceholder(holder, QStringLiteral("TFrameEventCRUDV2"), [self] {
+        editor = new TCalendarPlaceholderFrame(holder, QStringLiteral("TFrameEventCRUDV2"), [self] {
             if (self) self->CloseEventCRUD();
         });
     }
@@ -126,7 +95,7 @@ iCalendarTaskEditor* TFrameCalendarV2::TaskEditor() {
     }
     if (!editor) {
         QPointer<TFrameCalendarV2> self(this);
-        editor = new TCalendarOverlayPlaceholder(holder, QStringLiteral("TFrameTaskXCRUDV2"), [self] {
+        editor = new TCalendarPlaceholderFrame(holder, QStringLiteral("TFrameTaskXCRUDV2"), [self] {
             if (self) self->CloseTaskXCRUD();
         });
     }
@@ -155,7 +124,7 @@ iCalendarTaskSearch* TFrameCalendarV2::TaskSearch() {
     iCalendarTaskSearch* search = nullptr;
     if (HasTaskSearchMaker()) search = TaskSearchMaker()(holder, *this, host);
     if (!search)
-        search = new TCalendarOverlayPlaceholder(holder, QStringLiteral("TFrameTaskXSearch"), host.CloseRequested);
+        search = new TCalendarPlaceholderFrame(holder, QStringLiteral("TFrameTaskXSearch"), host.CloseRequested);
     overlayPlace(holder, search->SearchFrame());
     ffrmTaskXSearch = search;
     return search;
@@ -326,12 +295,9 @@ void TFrameCalendarV2::SelectMember(TDBObject* aMember) {
         TaskEditor()->SetEntityRB(aMember);
         return;
     }
-    if (IsAvailabilityMode()) return;
-    FVMCalendar->SetEntityRB(CalendarIds::All, QString(), QString());
-    if (const auto* m = dynamic_cast<const TMemberView*>(aMember)) {
-        FVMCalendar->SetEntityRB(int(TViewModelCalendarV2::CheckedId32(m->Id(), "cliente")), m->Name(), m->CustomCod());
-        edtMemberEvent->setText(TViewModelCalendarV2::EntityBoxText(FVMCalendar->EntityRB()));
-    }
+    const auto* m = dynamic_cast<const TMemberView*>(aMember);
+    SetEntityFilter(m ? TViewModelCalendarV2::CheckedId32(m->Id(), "cliente") : CalendarIds::All, m ? m->Name() : QString(),
+                    m ? m->CustomCod() : QString());
 }
 
 void TFrameCalendarV2::SelectPropec(TDBObject* aProspec) {
@@ -345,8 +311,6 @@ void TFrameCalendarV2::SelectPropec(TDBObject* aProspec) {
         TaskEditor()->SetEntityRB(aProspec);
         return;
     }
-    if (IsAvailabilityMode()) return;
-    FVMCalendar->SetEntityRB(CalendarIds::All, QString(), QString());
     qint64 id = 0;
     QString name;
     if (const auto* p = dynamic_cast<const TProspec*>(aProspec)) {
@@ -355,10 +319,21 @@ void TFrameCalendarV2::SelectPropec(TDBObject* aProspec) {
     } else if (const auto* v = dynamic_cast<const TProspecView*>(aProspec)) {
         id = v->Id();
         name = v->Name();
-    } else {
+    }
+    if (id == 0) SetEntityFilter(CalendarIds::All, QString(), QString());
+    else SetEntityFilter(TViewModelCalendarV2::CheckedId32(id, "prospect"), name, TViewModelCalendarV2::EntityCode(2, id, {}));
+}
+
+void TFrameCalendarV2::SetEntityFilter(qint32 aId, const QString& aName, const QString& aCode) {
+    // The filter of the drawer's tab shown: the task list's, or the
+    // appointments' (availability has none).
+    if (IsTaskFilterTab()) {
+        FVMCalendar->SetEntityRBTask(aId, aName, aCode);
+        edtEntityIdRb->setText(TViewModelCalendarV2::EntityBoxText(FVMCalendar->EntityRBTask()));
         return;
     }
-    FVMCalendar->SetEntityRB(int(TViewModelCalendarV2::CheckedId32(id, "prospect")), name, TViewModelCalendarV2::EntityCode(2, id, {}));
+    if (IsAvailabilityMode()) return;
+    FVMCalendar->SetEntityRB(aId, aName, aCode);
     edtMemberEvent->setText(TViewModelCalendarV2::EntityBoxText(FVMCalendar->EntityRB()));
 }
 

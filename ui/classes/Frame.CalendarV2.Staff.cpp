@@ -2,6 +2,8 @@
 // the task strip above, and the availability planner.
 #include "Frame.CalendarV2.h"
 
+#include "Classes.Photos.h"
+
 #include "Planner.Model.h"
 #include "Planner.View.h"
 #include "SysMisc.h"
@@ -10,20 +12,6 @@
 #include <QPainterPath>
 
 namespace {
-
-// A photo clipped to a circle, 40 px.
-QImage staffRoundPhoto(const QImage& aPhoto) {
-    QImage out(80, 80, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPainterPath circle;
-    circle.addEllipse(QRectF(0, 0, 80, 80));
-    p.setClipPath(circle);
-    p.drawImage(QRectF(0, 0, 80, 80), aPhoto);
-    return out;
-}
 
 // The pictures of a member without photo and of the not-assigned column.
 QImage staffPlaceholderPhoto(bool aNoStaff) {
@@ -65,7 +53,8 @@ void TFrameCalendarV2::FillStaffColumns() {
             const QImage img = QImage::fromData(photo->Photo());
             if (!img.isNull()) {
                 picture = QStringLiteral("staff%1").arg(e->Id());
-                const QImage round = staffRoundPhoto(img);
+                // Drawn at twice its 40 px for sharp scaling.
+                const QImage round = ClassesPhotos::Round(img, 80);
                 FStaffTaskView->SetPicture(picture, round);
                 FStaffAvailView->SetPicture(picture, round);
             }

@@ -1,11 +1,13 @@
 #include "Frame.CalendarV2.h"
 
 #include "Classes.Pickers.h"
+#include "Classes.Placeholder.h"
 #include "Frame.SearchParts.h"
 #include "Planner.Model.h"
 #include "Planner.View.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "ViewModel.Images.h"
 #include "ViewModel.SmallSearch.h"
 
 #include <QButtonGroup>
@@ -35,13 +37,6 @@ TCalendarMakers& calendarMakers() {
     return makers;
 }
 
-const QString kAgendaMonths[] = {QStringLiteral("janeiro"), QStringLiteral("fevereiro"), QStringLiteral("março"),
-                                  QStringLiteral("abril"),   QStringLiteral("maio"),      QStringLiteral("junho"),
-                                  QStringLiteral("julho"),   QStringLiteral("agosto"),    QStringLiteral("setembro"),
-                                  QStringLiteral("outubro"), QStringLiteral("novembro"),  QStringLiteral("dezembro")};
-
-QString agendaShortMonth(int aMonth) { return kAgendaMonths[aMonth - 1].left(3); }
-
 QPushButton* agendaButton(const QString& aText, const char* aName, QWidget* aParent, int aWidth = 0) {
     auto* b = new QPushButton(aText, aParent);
     b->setObjectName(QString::fromLatin1(aName));
@@ -49,51 +44,6 @@ QPushButton* agendaButton(const QString& aText, const char* aName, QWidget* aPar
     if (aWidth > 0) b->setFixedWidth(aWidth);
     return b;
 }
-
-TDateTime agendaMonday(TDateTime aDate) {
-    const TDateTime d = aDate.DatePart();
-    return d.AddDays(1 - d.Date().dayOfWeek());
-}
-
-TDateTime agendaEndOfDay(TDateTime aDate) { return aDate.DatePart().AddDays(1).AddMs(-1); }
-
-// A placeholder overlay for a frame another issue builds.
-class TCalendarPlaceholderFrame : public TfrFrame,
-                                  public iCalendarEventEditor,
-                                  public iCalendarTaskEditor,
-                                  public iCalendarTaskSearch,
-                                  public iCalendarListView {
-public:
-    TCalendarPlaceholderFrame(QWidget* aParent, const QString& aFrameClass, std::function<void()> aClose) : TfrFrame(aParent) {
-        setObjectName(QStringLiteral("placeholder") + aFrameClass);
-        auto* box = new QVBoxLayout(this);
-        auto* label = new QLabel(QStringLiteral("%1 estará disponível numa próxima versão.").arg(aFrameClass), this);
-        label->setObjectName(QStringLiteral("lblPlaceholder"));
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignCenter);
-        box->addWidget(label, 1);
-        if (aClose) {
-            auto* close = agendaButton(QStringLiteral("Fechar"), "btnClose", this);
-            connect(close, &QPushButton::clicked, this, std::move(aClose));
-            box->addWidget(close, 0, Qt::AlignHCenter);
-        }
-        FLabel = label;
-    }
-    TfrFrame* EditorFrame() override { return this; }
-    bool EditorHasChanges() const override { return false; }
-    void StopEditorBusy() override {}
-    void SetEntityRB(TDBObject*) override {}
-    void ClearEntityRB(bool) override {}
-    void RefreshEvent(TEventView*) override {}
-    void RefreshTask(TTaskX*, bool, bool) override {}
-    TfrFrame* SearchFrame() override { return this; }
-    void RefreshDay(TDateTime, qint32, qint32, qint32) override {}
-    TfrFrame* ListFrame() override { return this; }
-    void LoadList() override {}
-
-private:
-    QLabel* FLabel;
-};
 
 }  // namespace
 
@@ -232,12 +182,12 @@ TFrameCalendarV2::TFrameCalendarV2(QWidget* aOwner, TCallbacks aCallbacks)
     // The current week; the task list from the first day of last month to the end of this month.
     const TDateTime now = TDateTime::Now();
     FCalendarDate = now;
-    FBeginDateFilter = agendaMonday(now);
-    FEndDateFilter = agendaEndOfDay(FBeginDateFilter.AddDays(6));
+    FBeginDateFilter = TViewModelCalendarV2::MondayOf(now);
+    FEndDateFilter = TViewModelCalendarV2::EndOfDay(FBeginDateFilter.AddDays(6));
     const QDate today = now.Date();
     const QDate firstPrev = QDate(today.year(), today.month(), 1).addMonths(-1);
     FTaskStartDate = TDateTime::FromDate(firstPrev);
-    FTaskEndDate = agendaEndOfDay(TDateTime::FromDate(QDate(today.year(), today.month(), today.daysInMonth())));
+    FTaskEndDate = TViewModelCalendarV2::EndOfDay(TDateTime::FromDate(QDate(today.year(), today.month(), today.daysInMonth())));
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -266,8 +216,9 @@ TFrameCalendarV2::TFrameCalendarV2(QWidget* aOwner, TCallbacks aCallbacks)
     connect(FVMCalendar, &TViewModelCalendarV2::BindingChanged, this, &TFrameCalendarV2::UpdateBindingTexts);
 
     ConfigureViewHeader();
-    for (auto b : {TCalendarBinding::Club, TCalendarBinding::EventStatus, TCalendarBinding::EntityType,
-                   TCalendarBinding::StaffFilter, TCalendarBinding::StaffEntityType})
+    for (auto b : {TCalendarBinding::Club, TCalendarBinding::EventStatus, TCalendarBinding::EntityType, TCalendarBinding::StaffFilter,
+                   TCalendarBinding::StaffEntityType, TCalendarBinding::TaskXDate, TCalendarBinding::TaskStatus, TCalendarBinding::Group,
+                   TCalendarBinding::EntityTypeTask})
         UpdateBindingTexts(b);
     StopLoadingData();
 }
@@ -349,15 +300,7 @@ void TFrameCalendarV2::BuildHeader(QWidget* aParent) {
         FFilterDrawer->Open();
     });
     connect(btnInfo, &QPushButton::clicked, this, [this] {
-        const bool staff = CurrentView() == cvStaff;
-        const QString where = staff ? QStringLiteral("Para criar/editar Colaboradores, aceda a:")
-                                    : QStringLiteral("Para criar/editar Espaços, aceda a:");
-        const QString path = staff ? QStringLiteral("Configurações > Colaboradores")
-                                   : QStringLiteral("Configurações > Aulas/Horários > Espaços");
-        const QString module = staff ? QStringLiteral("Módulo 1: Colaboradores") : QStringLiteral("Módulo 7: Mapa de Aulas/Horários");
-        ShowBaseHelpHtmlMessage(QStringLiteral("<font color=\"#232B31\">%1<br><b>%2</b><br><br><br><br>"
-                                               "<b style=\"font-size:16px\">Agenda</b><br>Formação online relacionada:<br><b>%3</b></font>")
-                                    .arg(where, path, module));
+        ShowBaseHelpHtmlMessage(HelpHtml(CurrentView() == cvStaff ? THelpTopic::Staff : THelpTopic::Studio));
     });
 }
 
@@ -605,25 +548,16 @@ void TFrameCalendarV2::BuildFilterDrawer() {
     ev->setContentsMargins(0, 0, 0, 0);
     auto* catRow = new QHBoxLayout();
     catRow->addWidget(label(QStringLiteral("Categoria")));
+    catRow->addWidget(CategoryInfoButton(tbiEventFilter, "btnEventCategoryInfo"));
     catRow->addStretch(1);
-    auto* showDisabled = agendaButton(QStringLiteral("Mostrar inativas"), "btnShowDisabledEvCat", tbiEventFilter);
-    showDisabled->setCheckable(true);
-    catRow->addWidget(showDisabled);
+    btnShowDisabledEvCat = agendaButton(QStringLiteral("Mostrar inativas"), "btnShowDisabledEvCat", tbiEventFilter);
+    btnShowDisabledEvCat->setCheckable(true);
+    catRow->addWidget(btnShowDisabledEvCat);
     ev->addLayout(catRow);
     lbEventCategory = new QListWidget(tbiEventFilter);
     lbEventCategory->setObjectName(QStringLiteral("lbEventCategory"));
     lbEventCategory->setIconSize(QSize(16, 16));
-    lbEventCategory->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* checkAll = new QAction(QStringLiteral("Marcar todas"), lbEventCategory);
-    auto* uncheckAll = new QAction(QStringLiteral("Desmarcar todas"), lbEventCategory);
-    lbEventCategory->addAction(checkAll);
-    lbEventCategory->addAction(uncheckAll);
-    connect(checkAll, &QAction::triggered, this, [this] {
-        for (int i = 0; i < lbEventCategory->count(); ++i) lbEventCategory->item(i)->setCheckState(Qt::Checked);
-    });
-    connect(uncheckAll, &QAction::triggered, this, [this] {
-        for (int i = 0; i < lbEventCategory->count(); ++i) lbEventCategory->item(i)->setCheckState(Qt::Unchecked);
-    });
+    AddCategoryMenu(lbEventCategory);
     ev->addWidget(lbEventCategory, 1);
     ev->addWidget(label(QStringLiteral("Entidade")));
     gplMemberEvent = new QWidget(tbiEventFilter);
@@ -651,16 +585,10 @@ void TFrameCalendarV2::BuildFilterDrawer() {
     tbiAvailabilityFilter->setObjectName(QStringLiteral("tbiAvailabilityFilter"));
     f->addWidget(tbiAvailabilityFilter);
     tbiAvailabilityFilter->hide();
-    // The task categories live in the task list's filter; kept here so that
-    // the week's task strip follows the same checks.
-    lbTaskCategory = new QListWidget(FFilterDrawer);
-    lbTaskCategory->setObjectName(QStringLiteral("lbTaskCategory"));
-    lbTaskCategory->hide();
+    f->addWidget(BuildTaskFilter(FFilterDrawer), 1);
+    tbiTaskFilter->hide();
 
-    connect(showDisabled, &QPushButton::toggled, this, [this](bool aOn) {
-        FShowDisabledEvCat = aOn;
-        RebuildCategoryLists();
-    });
+    connect(btnShowDisabledEvCat, &QPushButton::toggled, this, [this](bool aOn) { btnShowDisabledCatClick(false, aOn); });
     connect(FFilterDrawer, &TFilterDrawer::ResultsClicked, this, [this] {
         FFilterDrawer->Close();
         LoadData();
@@ -676,17 +604,71 @@ void TFrameCalendarV2::BuildFilterDrawer() {
     edtMemberEvent->setPlaceholderText(TViewModelCalendarV2::EntityPrompt(0));
 }
 
+QString TFrameCalendarV2::HelpHtml(THelpTopic aTopic) {
+    QString where, path, module;
+    switch (aTopic) {
+    case THelpTopic::Staff:
+        where = QStringLiteral("Para criar/editar Colaboradores, aceda a:");
+        path = QStringLiteral("Configurações > Colaboradores");
+        module = QStringLiteral("Módulo 1: Colaboradores");
+        break;
+    case THelpTopic::Studio:
+        where = QStringLiteral("Para criar/editar Espaços, aceda a:");
+        path = QStringLiteral("Configurações > Aulas/Horários > Espaços");
+        module = QStringLiteral("Módulo 7: Mapa de Aulas/Horários");
+        break;
+    case THelpTopic::Category:
+        where = QStringLiteral("Para criar Categorias, aceda a:");
+        path = QStringLiteral("Configurações > Outras Tabelas > Categorias Agenda/Tarefas");
+        module = QStringLiteral("Módulo 5: Agenda/Tarefas");
+        break;
+    }
+    const auto& images = TViewModelImages::GetInstance();
+    const QString picture = images.ResourcePath(TImageListId::DialogBitmaps, images.IndexOf(TImageListId::DialogBitmaps, QStringLiteral("HelpFullSmall")));
+    const QString colour = QStringLiteral("#232B31");
+    return QStringLiteral("<font color=\"%1\">%2<br><b>%3</b><br><br><br><br>"
+                          "<img src=\"%4\" width=\"16\" height=\"16\"> <b style=\"font-size:16px\">Centro de Formação</b><br>"
+                          "Formação online relacionada:<br><b>%5</b></font>")
+        .arg(colour, where, path, picture, module);
+}
+
+QPushButton* TFrameCalendarV2::CategoryInfoButton(QWidget* aParent, const char* aName) {
+    auto* b = agendaButton(QStringLiteral("?"), aName, aParent, 24);
+    b->setToolTip(QStringLiteral("Ajuda"));
+    connect(b, &QPushButton::clicked, this, [this] { ShowBaseHelpHtmlMessage(HelpHtml(THelpTopic::Category)); });
+    return b;
+}
+
+void TFrameCalendarV2::AddCategoryMenu(QListWidget* aList) {
+    aList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* checkAll = new QAction(QStringLiteral("Marcar todas"), aList);
+    auto* uncheckAll = new QAction(QStringLiteral("Desmarcar todas"), aList);
+    aList->addAction(checkAll);
+    aList->addAction(uncheckAll);
+    auto checkEvery = [aList](Qt::CheckState aState) {
+        for (int i = 0; i < aList->count(); ++i) aList->item(i)->setCheckState(aState);
+    };
+    connect(checkAll, &QAction::triggered, aList, [checkEvery] { checkEvery(Qt::Checked); });
+    connect(uncheckAll, &QAction::triggered, aList, [checkEvery] { checkEvery(Qt::Unchecked); });
+}
+
 void TFrameCalendarV2::BuildRepeatPanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("gplUpdateEventFrequency"));
     panel->setFrameShape(QFrame::Box);
     panel->setAutoFillBackground(true);
     auto* box = new QVBoxLayout(panel);
+    auto* titleRow = new QHBoxLayout();
     auto* title = new QLabel(QStringLiteral("Editar evento recorrente"), panel);
     QFont f = title->font();
     f.setBold(true);
     title->setFont(f);
-    box->addWidget(title);
+    titleRow->addWidget(title, 1);
+    // Closing the question is cancelling it: the item goes back where the server has it.
+    auto* close = agendaButton(QStringLiteral("x"), "btnCloseUpdateEventFrequency", panel, 28);
+    close->setFlat(true);
+    titleRow->addWidget(close);
+    box->addLayout(titleRow);
     box->addWidget(new QLabel(QStringLiteral("Quais os eventos que pretende atualizar?"), panel));
     rdbChangeOnlyThisEvent = new QRadioButton(QStringLiteral("Este evento"), panel);
     rdbChangeOnlyThisEvent->setObjectName(QStringLiteral("rdbChangeOnlyThisEvent"));
@@ -706,6 +688,7 @@ void TFrameCalendarV2::BuildRepeatPanel() {
     gplUpdateEventFrequency = panel;
     connect(confirm, &QPushButton::clicked, this, &TFrameCalendarV2::btnConfirmUpdateEventFrequencyClick);
     connect(cancel, &QPushButton::clicked, this, &TFrameCalendarV2::btnCancelUpdateEventFrequencyClick);
+    connect(close, &QPushButton::clicked, this, &TFrameCalendarV2::btnCancelUpdateEventFrequencyClick);
 }
 
 void TFrameCalendarV2::resizeEvent(QResizeEvent* aEvent) {
@@ -751,14 +734,7 @@ QStringList TFrameCalendarV2::CheckedEventCategoryTitles() const {
 
 QString TFrameCalendarV2::EntityBoxText() const { return edtMemberEvent->text(); }
 QString TFrameCalendarV2::EntityBoxPrompt() const { return edtMemberEvent->placeholderText(); }
-QString TFrameCalendarV2::TaskEntityBoxText() const {
-    return TViewModelCalendarV2::EntityBoxText(FVMCalendar->EntityRBTask());
-}
-
-void TFrameCalendarV2::SetTaskPeriod(TDateTime aStart, TDateTime aEnd) {
-    FTaskStartDate = aStart;
-    FTaskEndDate = aEnd;
-}
+QString TFrameCalendarV2::TaskEntityBoxText() const { return edtEntityIdRb->text(); }
 
 TEventView* TFrameCalendarV2::EventOfItem(const TPlannerItem& aItem) const {
     if (FItemGeneration != FVMCalendar->Generation()) return nullptr;

@@ -16,6 +16,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -140,6 +141,10 @@ public:
     int FirstHourShown() const;
     // The pictures the items carry ("Repeat", "Repeat_Availability", "NoSessionAlert").
     static QImage AgendaIcon(const QString& aName);
+    // The help of the staff and studio views and of both category lists:
+    // where to make them, then the related online training.
+    enum class THelpTopic { Staff, Studio, Category };
+    static QString HelpHtml(THelpTopic aTopic);
     // A task strip's item: a task (its id) or the count line of a day or a
     // responsible (the summary's id).
     struct TTaskStripItem {
@@ -197,6 +202,9 @@ private:
     void SetupPlanner(TPlannerView* aView, TPlannerModel* aModel, bool aAvailability);
     void WirePlanner(TPlannerView* aView);
     QWidget* MakeListSlot(TCalendarList aList);
+    // The "?" beside a "Categoria" caption and the lists' "Marcar todas" / "Desmarcar todas".
+    QPushButton* CategoryInfoButton(QWidget* aParent, const char* aName);
+    static void AddCategoryMenu(QListWidget* aList);
 
     // navigation, header and filters
     void lbiViewClick(TView aView);
@@ -215,6 +223,9 @@ private:
     void RefreshFrameCommon(const TFrameFilterParams& aParams, const std::function<void()>& aMode, bool aEventFilters,
                             bool aTaskFilters, bool aPlain);
     void RebuildCategoryLists();
+    // One category list rebuilt by the rule of its kind (the show-inactive
+    // switches rebuild their own list and leave the presets pending).
+    void RebuildCategoryList(bool aTaskList);
     void ApplyPendingPresets();
     void UpdateBindingTexts(TCalendarBinding aBinding);
     void ShowStaffPicker();
@@ -224,6 +235,22 @@ private:
     void ShowClubPicker();
     void SearchEntityForFilter();
     void cebClearMemberEventClick();
+
+    // the task list's filter tab (Frame.CalendarV2.TaskFilter.cpp)
+    QWidget* BuildTaskFilter(QWidget* aParent);
+    void ShowTaskDatePicker();
+    void ShowTaskStatusPicker();
+    void ShowGroupPicker();
+    void ShowTaskEntityTypePicker();
+    void sebSearchEntityIdRbClick();
+    void cebClearEntityIdRbClick();
+    void btnShowDisabledCatClick(bool aTaskList, bool aShowDisabled);
+    void deTaskDateChange();
+    void ShowTaskPeriod();
+    // The drawer shows the task list's filters (else the appointments' or availability's).
+    bool IsTaskFilterTab() const;
+    // A member or prospect chosen for the entity filter of the tab shown (-9999999: none).
+    void SetEntityFilter(qint32 aId, const QString& aName, const QString& aCode);
 
     // loads
     TCalendarLoadRequest LoadRequest() const;
@@ -350,7 +377,19 @@ private:
     QLineEdit* edtMemberEvent = nullptr;
     QListWidget* lbEventCategory = nullptr;
     QListWidget* lbTaskCategory = nullptr;
-    QWidget* FLookup = nullptr;
+    QPushButton* btnShowDisabledEvCat = nullptr;
+    QPointer<QWidget> FLookup;  // the open choice list (it deletes itself on a pick)
+    // the task tab
+    QWidget* tbiTaskFilter = nullptr;
+    QDateEdit* deStartDate = nullptr;
+    QDateEdit* deEndDate = nullptr;
+    QPushButton* ffrmSmallSearchDashboardTaskXDate = nullptr;
+    QPushButton* ffrmSmallSearchTaskStatusFilter = nullptr;
+    QPushButton* ffrmSmallSearchGrouped = nullptr;
+    QPushButton* ffrmSmallSearchEntityTypeTaskFilter = nullptr;
+    QWidget* gplEntityIdRb = nullptr;
+    QLineEdit* edtEntityIdRb = nullptr;
+    QPushButton* btnShowDisabledTaskCat = nullptr;
 
     // the repetition question and the pending move
     QWidget* gplUpdateEventFrequency = nullptr;
@@ -407,6 +446,18 @@ private:
         TDateTime End;
     };
     TAddSelection FAddSelection;
+    // A new item's period and responsible: the default period with the
+    // staff filter's member in the week, or a double click's range (and, in
+    // the staff view, its column's member) on aWeek or aStaff.
+    struct TNewItemPlace {
+        TDateTime Start;
+        TDateTime End;
+        qint64 OwnerId = 0;
+        QString OwnerName;
+        int OwnerKind = 0;
+    };
+    TNewItemPlace NewItemPlace(bool aFromSelection, TPlannerView* aWeek, TPlannerView* aStaff, const TPlannerModel* aStaffModel) const;
+    void OpenNewEvent(TEventView* aEvent);
     QWidget* pppAdd = nullptr;
     QPushButton* lbiNewTask = nullptr;
     QPushButton* lbiNewEvent = nullptr;

@@ -32,25 +32,6 @@ TRecordEditorSetup ClosDaySetup() {
     return s;
 }
 
-// A picker whose list is one of the program's enumerations (or the clubs
-// with "Todos os clubes" first).
-RecordPicker::TPicker ClosDayPicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
-                                    int aPopupHeight, bool aAllClubsRow) {
-    RecordPicker::TPicker p;
-    p.List = new TFrameSmallSearchForPopup(aParent, aOwner, QStringLiteral("Name"), false, QString(), false, aAllClubsRow,
-                                           aAllClubsRow ? QStringLiteral("Todos os clubes") : QString(),
-                                           aAllClubsRow ? TLookupId::All : 0, true);
-    p.List->setObjectName(aName + QStringLiteral("OS"));
-    p.List->SetClassName(aClassName);
-    p.Button = new TFrameSearchWithButtonAndPopup(aParent, true, true, aPopupHeight, true, false, false);
-    p.Button->setObjectName(aName);
-    p.Button->ffrmObjectSearch = p.List;
-    p.Button->Init();
-    p.Button->setMinimumHeight(36);
-    p.Button->setMaximumWidth(420);
-    return p;
-}
-
 }  // namespace
 
 TFrameClosDayCRUD::TFrameClosDayCRUD(QWidget* aOwner, const TDBObject* aClosDay, iDestroyFrame* aDestroyFrame)
@@ -63,10 +44,14 @@ TFrameClosDayCRUD::TFrameClosDayCRUD(QWidget* aOwner, const TDBObject* aClosDay,
     QWidget* page = AddTab(QStringLiteral("tiClosDay"), QStringLiteral("Detalhe"));
     auto* grid = new QGridLayout();
     grid->setVerticalSpacing(4);
-    const auto type = ClosDayPicker(page, this, QStringLiteral("ffrmSmallSearchClosTyId"), QStringLiteral("TCloseType"), 180, false);
-    const auto club = ClosDayPicker(page, this, QStringLiteral("ffrmSmallSearchClub"), QStringLiteral("TClub"), 180, true);
+    // The enumerations' lists, and the clubs with "Todos os clubes" first.
+    const auto type = RecordPicker::MakePicker(page, this, QStringLiteral("ffrmSmallSearchClosTyId"), QStringLiteral("TCloseType"),
+                                               QStringLiteral("Name"), 180, false);
+    const auto club = RecordPicker::MakePicker(page, this, QStringLiteral("ffrmSmallSearchClub"), QStringLiteral("TClub"),
+                                               QStringLiteral("Name"), 180, QStringLiteral("Todos os clubes"), TLookupId::All);
     const auto schedule =
-        ClosDayPicker(page, this, QStringLiteral("ffrSmallSearchCloseDaySchedule"), QStringLiteral("TCloseDaySchedule"), 100, false);
+        RecordPicker::MakePicker(page, this, QStringLiteral("ffrSmallSearchCloseDaySchedule"), QStringLiteral("TCloseDaySchedule"),
+                                 QStringLiteral("Name"), 100, false);
     ffrmSmallSearchClosTyId = type.Button;
     ffrmSmallSearchClosTyIdOS = type.List;
     ffrmSmallSearchClub = club.Button;

@@ -120,24 +120,10 @@ void TFrameSchCEntSearch::InitFrame() {
     columns->addLayout(right, 2);
 
     // The filter drawer.
-    mtvFilter = new QFrame(this);
-    mtvFilter->setObjectName(QStringLiteral("mtvFilter"));
-    mtvFilter->setAutoFillBackground(true);
-    mtvFilter->setFrameShape(QFrame::StyledPanel);
-    auto* rows = new QVBoxLayout(mtvFilter);
-    rows->setContentsMargins(0, 0, 0, 8);
-    auto* header = new QWidget(mtvFilter);
-    header->setStyleSheet(QStringLiteral("background:#D3D4D9;"));
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->addWidget(Heading(QStringLiteral("Filtros"), header, 15), 1);
-    btnCloseFilter = new QPushButton(QStringLiteral("×"), header);
-    btnCloseFilter->setObjectName(QStringLiteral("btnCloseFilter"));
-    btnCloseFilter->setFlat(true);
-    btnCloseFilter->setFixedWidth(32);
-    btnCloseFilter->setStyleSheet(QStringLiteral("QPushButton { background:transparent; color:#232B31; border:none; font-size:18px; padding:0; }"));
-    headerRow->addWidget(btnCloseFilter);
-    rows->addWidget(header);
-    auto* body = new QVBoxLayout();
+    const TLayer drawer = MakeLayer(this, QStringLiteral("Filtros"), "mtvFilter", "btnCloseFilter");
+    mtvFilter = drawer.Frame;
+    btnCloseFilter = drawer.Close;
+    QVBoxLayout* body = drawer.Body;
     body->setContentsMargins(10, 4, 10, 0);
     body->setSpacing(2);
     for (int k = 0; k < TEnrolVM::FilterCount; ++k) {
@@ -183,15 +169,12 @@ void TFrameSchCEntSearch::InitFrame() {
     btnSearch = new QPushButton(QStringLiteral("Ver resultados"), mtvFilter);
     btnSearch->setObjectName(QStringLiteral("btnSearch"));
     body->addWidget(btnSearch);
-    rows->addLayout(body, 1);
-    mtvFilter->hide();
 
     connect(btnFilter, &QPushButton::clicked, this, [this] {
         mtvFilter->setGeometry(width() - 250, 0, 250, height());
         mtvFilter->show();
         mtvFilter->raise();
     });
-    connect(btnCloseFilter, &QPushButton::clicked, mtvFilter, &QWidget::hide);
     connect(btnPresential, &QPushButton::toggled, this, [this] { FVMSchCEntSearch->SetScheduleToggles(btnPresential->isChecked(), btnOnline->isChecked()); });
     connect(btnOnline, &QPushButton::toggled, this, [this] { FVMSchCEntSearch->SetScheduleToggles(btnPresential->isChecked(), btnOnline->isChecked()); });
     connect(chkActive, &QCheckBox::toggled, this, [this](bool aOn) { FVMSchCEntSearch->SetOnlyEnabled(aOn); });

@@ -178,6 +178,9 @@ void TFrameTrainerDailyClassesPresences::LoadData() {
         FDaiClaId,
         [self] {
             if (!self) return;
+            // The round photos the rows name, before the grid paints them.
+            const auto& pictures = self->FVMTrainerDailyClassesPresences->Pictures();
+            for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) TDataGrid::SetPicture(it.key(), it.value());
             self->grdData->Header()->SetAllChecked(0, false);
             self->grdData->SelectFirstRow();
             self->Finish();

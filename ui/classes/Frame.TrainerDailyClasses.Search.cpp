@@ -162,26 +162,10 @@ TFrameTrainerDailyClassesSearch::TFrameTrainerDailyClassesSearch(QWidget* aOwner
 TFrameTrainerDailyClassesSearch::~TFrameTrainerDailyClassesSearch() = default;
 
 void TFrameTrainerDailyClassesSearch::BuildFilter() {
-    mtvFilter = new QFrame(this);
-    mtvFilter->setObjectName(QStringLiteral("mtvFilter"));
-    mtvFilter->setAutoFillBackground(true);
-    mtvFilter->setFrameShape(QFrame::StyledPanel);
-    auto* rows = new QVBoxLayout(mtvFilter);
-    rows->setContentsMargins(0, 0, 0, 12);
-    auto* header = new QWidget(mtvFilter);
-    header->setAutoFillBackground(true);
-    header->setStyleSheet(QStringLiteral("background:#D3D4D9;"));
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->addWidget(Heading(QStringLiteral("Filtros"), header, 15), 1);
-    btnCloseFilter = new QPushButton(QStringLiteral("×"), header);
-    btnCloseFilter->setObjectName(QStringLiteral("btnCloseFilter"));
-    btnCloseFilter->setFlat(true);
-    btnCloseFilter->setFixedWidth(32);
-    btnCloseFilter->setStyleSheet(QStringLiteral("QPushButton { background:transparent; color:#232B31; border:none; font-size:18px; padding:0; }"));
-    headerRow->addWidget(btnCloseFilter);
-    rows->addWidget(header);
-    auto* body = new QVBoxLayout();
-    body->setContentsMargins(12, 8, 12, 0);
+    const TLayer drawer = MakeLayer(this, QStringLiteral("Filtros"), "mtvFilter", "btnCloseFilter");
+    mtvFilter = drawer.Frame;
+    btnCloseFilter = drawer.Close;
+    QVBoxLayout* body = drawer.Body;
     auto picker = [this, body](const QString& aLabel, const char* aName, TFrameSmallSearchForPopup* aList) {
         body->addWidget(new QLabel(aLabel, mtvFilter));
         auto* p = new TFrameSearchWithButtonAndPopup(mtvFilter, QStringLiteral("MyLightGrayButton"), 100, false);
@@ -206,8 +190,6 @@ void TFrameTrainerDailyClassesSearch::BuildFilter() {
     btnSearch = new QPushButton(QStringLiteral("Ver resultados"), mtvFilter);
     btnSearch->setObjectName(QStringLiteral("btnSearch"));
     body->addWidget(btnSearch);
-    rows->addLayout(body, 1);
-    mtvFilter->hide();
 
     const auto* vm = FVMTrainerDailyClassesSearch;
     ffrmSmallSearchClub->btnObjctId->setText(vm->Club().Description);
@@ -230,7 +212,6 @@ void TFrameTrainerDailyClassesSearch::BuildFilter() {
         mtvFilter->show();
         mtvFilter->raise();
     });
-    connect(btnCloseFilter, &QPushButton::clicked, mtvFilter, &QWidget::hide);
     connect(btnSearch, &QPushButton::clicked, this, [this] {
         mtvFilter->hide();
         RefreshFrame();

@@ -30,7 +30,8 @@ inline QPushButton* MenuEntry(const QString& aText, QWidget* aParent, const char
 }
 
 // A framed panel drawn over its parent (hidden until shown), with a title
-// bar and a close button; its body takes the content.
+// bar and a close button (named aCloseName, else "<name>Close"); its body
+// takes the content. The screens' filter drawers are such panels.
 struct TLayer {
     QFrame* Frame = nullptr;
     QLabel* Title = nullptr;
@@ -38,7 +39,7 @@ struct TLayer {
     QVBoxLayout* Body = nullptr;
 };
 
-inline TLayer MakeLayer(QWidget* aParent, const QString& aTitle, const char* aName) {
+inline TLayer MakeLayer(QWidget* aParent, const QString& aTitle, const char* aName, const char* aCloseName = nullptr) {
     TLayer l;
     l.Frame = new QFrame(aParent);
     l.Frame->setObjectName(QString::fromLatin1(aName));
@@ -55,7 +56,7 @@ inline TLayer MakeLayer(QWidget* aParent, const QString& aTitle, const char* aNa
     l.Title = Heading(aTitle, header, 15);
     top->addWidget(l.Title, 1);
     l.Close = new QPushButton(QStringLiteral("×"), header);
-    l.Close->setObjectName(QString::fromLatin1(aName) + QStringLiteral("Close"));
+    l.Close->setObjectName(aCloseName ? QString::fromLatin1(aCloseName) : QString::fromLatin1(aName) + QStringLiteral("Close"));
     l.Close->setFlat(true);
     l.Close->setFixedWidth(32);
     l.Close->setStyleSheet(QStringLiteral("QPushButton { background:transparent; color:#232B31; border:none; font-size:18px; padding:0; }"));

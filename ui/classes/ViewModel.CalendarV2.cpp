@@ -157,6 +157,13 @@ QString TViewModelCalendarV2::StaffChangeName(const QString& aName, int aEntityT
     return QStringLiteral("(") + calendarStaffPlural(aEntityTypeId).left(1).toUpper() + QStringLiteral(") ") + aName;
 }
 
+TDateTime TViewModelCalendarV2::MondayOf(TDateTime aDate) {
+    const TDateTime d = aDate.DatePart();
+    return d.AddDays(1 - d.Date().dayOfWeek());
+}
+
+TDateTime TViewModelCalendarV2::EndOfDay(TDateTime aDate) { return aDate.DatePart().AddDays(1).AddMs(-1); }
+
 TCalendarOwnerFilter TViewModelCalendarV2::EventOwnerFilter(const TCalendarStaff& aStaff) {
     if (aStaff.EntityTypeId == CalendarIds::None && aStaff.Id == CalendarIds::None) return {0, CalendarIds::All};
     if (aStaff.EntityTypeId == CalendarIds::None && aStaff.Id == CalendarIds::All) return {CalendarIds::All, CalendarIds::All};

@@ -168,6 +168,10 @@ public:
     static QString EntityPrompt(int aEntityTypeId);
     // A member's customer code, or "PRS" and the prospect's id.
     static QString EntityCode(int aEntityTypeId, qint64 aId, const QString& aCustomCod);
+    // Monday 0:00 of a date's week (weeks run Monday to Sunday); the last
+    // millisecond of a date's day.
+    static TDateTime MondayOf(TDateTime aDate);
+    static TDateTime EndOfDay(TDateTime aDate);
     // The first hour a planner shows: one hour before now, never before
     // 0:00 of the shown day.
     static int FirstHourShown(TDateTime aNow);

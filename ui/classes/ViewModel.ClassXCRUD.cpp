@@ -3,6 +3,8 @@
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
 #include "Sys.BindSource.h"
+#include "Sys.Exceptions.h"
+#include "Sys.Response.Test.h"
 #include "Sys.WidgetLogic.h"
 
 QList<TViewModelClassXCRUD::TIntensityItem> TViewModelClassXCRUD::IntensityList() {
@@ -86,7 +88,7 @@ void TViewModelClassXCRUD::ChangeAllProdCla(bool aAdd, std::function<void(bool, 
         ClassCatalogue::kSaveChannel,
         [aAdd, id] {
             TDBClientClassX client;
-            const qint32 arg = ClassCatalogue::IdArgument(id);
+            const qint32 arg = IdArgument32(id);
             const std::unique_ptr<TSysResponseTest> r = aAdd ? client.InsertAllProdCla(arg) : client.DeleteAllProdCla(arg);
             if (!r) throw ESysError(ClassCatalogue::kSaveError);
             return TAnswer{r->Success(), r->MessageX()};

@@ -1,5 +1,6 @@
 #include "ViewModel.SchCEnt.Search.h"
 
+#include "Classes.ColorDot.h"
 #include "DB.Client.SchCEnt.h"
 #include "DB.Client.SchClas.h"
 #include "DB.Client.Season.h"
@@ -33,25 +34,6 @@ QList<TGridField> SchClasOfferFields() {
             {QStringLiteral("AddMember"), QStringLiteral("Inscrever"), 80, centre, TGridFieldKind::Html, true, gftNone, false},
             {QStringLiteral("Id"), QString(), 0, left, TGridFieldKind::Integer, false},
             {QStringLiteral("ClassXDescription"), QString(), 0, left, TGridFieldKind::Text, false}};
-}
-
-QString SchCEntDot(const QString& aColorText) {
-    if (TDataGrid::Picture(aColorText).isNull()) {
-        const std::optional<QRgb> rgb = TColorText::TextToColor(aColorText);
-        QColor c = rgb ? QColor::fromRgba(*rgb) : QColor(aColorText);
-        if (!c.isValid()) c = Qt::gray;
-        c.setAlpha(255);
-        QImage dot(16, 16, QImage::Format_ARGB32_Premultiplied);
-        dot.fill(Qt::transparent);
-        QPainter p(&dot);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(c);
-        p.setBrush(c);
-        p.drawEllipse(QRectF(1, 1, 14, 14));
-        p.end();
-        TDataGrid::SetPicture(aColorText, dot);
-    }
-    return aColorText;
 }
 
 QString SchCEntText(const QString& aText) { return aText.toHtmlEscaped(); }
@@ -107,7 +89,7 @@ QVariant TSchClasOfferModel::Value(int aRow, int aField) const {
     case 2: return VM::ModalityColorText(c);
     case 3:
         return QStringLiteral("<IMG src=\"%1\">&nbsp;&nbsp;&nbsp;%2")
-            .arg(SchCEntText(SchCEntDot(VM::ModalityColorText(c))), SchCEntText(description));
+            .arg(SchCEntText(ClassesColorDot::Named(VM::ModalityColorText(c))), SchCEntText(description));
     case 4: return c->TrainerId() ? TSysMisc::GetFirstLastName(c->TrainerId()->Name()) : QString();
     case 5: return c->StudioId() ? c->StudioId()->Description() : QString();
     case 6: return c->ClassDtId() ? c->ClassDtId()->Description().ValueOrDefault() : QString();

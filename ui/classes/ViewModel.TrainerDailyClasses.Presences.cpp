@@ -1,5 +1,6 @@
 #include "ViewModel.TrainerDailyClasses.Presences.h"
 
+#include "Classes.Photos.h"
 #include "DB.Client.ClassTicket.h"
 #include "DB.Client.DaiClaP.h"
 #include "DB.Client.NotSchC.h"
@@ -10,6 +11,7 @@
 #include "DB.Schema.Views.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarPermissions.h"
+#include "Sys.VarPhoto.Control.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
 
@@ -73,11 +75,11 @@ QVariant TPresencesModel::Value(int aRow, int aField) const {
     switch (aField) {
     case 0: return r->IsSelected();
     case 1: return r->CustomCod();
-    case 2: return VM::NameCell(r);
+    case 2: return VM::NameCell(r, PictureOf ? PictureOf(r) : QStringLiteral("NoPhoto"));
     case 3: return VM::CellPhoneCell(r->CellPhone());
     case 4: return VM::ConfirmedCell(r->ConfirmedTicket());
     case 5: return VM::RemoveMemberLink(r->Id());
-    case 6: return QString();
+    case 6: return VM::PhotoName(r, TSysVarSettingsVantor::GetInstance().DemoMode());
     default: return {};
     }
 }
@@ -92,18 +94,42 @@ bool TPresencesModel::SetChecked(int aRow, int aField, bool aChecked) {
 // ---------------------------------------------------------------- view model
 
 TViewModelTrainerDailyClassesPresences::TViewModelTrainerDailyClassesPresences(QObject* aParent)
-    : TViewModelBase(aParent), FData(new TPresencesModel(this)) {}
+    : TViewModelBase(aParent), FData(new TPresencesModel(this)) {
+    FData->PictureOf = [this](const TDaiClaPView* aRow) {
+        const QString name = PhotoName(aRow, TSysVarSettingsVantor::GetInstance().DemoMode());
+        return FPictures.contains(name) ? name : QStringLiteral("NoPhoto");
+    };
+}
 
 TViewModelTrainerDailyClassesPresences::~TViewModelTrainerDailyClassesPresences() { FData->SetRows({}); }
 
 void TViewModelTrainerDailyClassesPresences::GetPresences(qint64 aDaiClaId, std::function<void()> aDone,
                                                           std::function<void(const QString&)> aFailed) {
+    struct TLoaded {
+        std::shared_ptr<TDBOwnedList<TDaiClaPView>> List;
+        QHash<QString, QImage> Pictures;
+    };
+    const bool demo = TSysVarSettingsVantor::GetInstance().DemoMode();
+    const QList<QString> known = FPictures.keys();
     Tasks().Run(
         QStringLiteral("load"),
-        [aDaiClaId] { return std::make_shared<TDBOwnedList<TDaiClaPView>>(TDBClientDaiClaP().GetPresences(PresencesId32(aDaiClaId))); },
-        [this, aDone](std::shared_ptr<TDBOwnedList<TDaiClaPView>>&& aList) {
+        [aDaiClaId, demo, known] {
+            TLoaded out;
+            out.List = std::make_shared<TDBOwnedList<TDaiClaPView>>(TDBClientDaiClaP().GetPresences(PresencesId32(aDaiClaId)));
+            if (!*out.List) return out;
+            // Each photo once, the cache before the server; one that fails shows "NoPhoto".
+            for (const TDaiClaPView* r : **out.List) {
+                const QString name = PhotoName(r, demo);
+                if (name.isEmpty() || known.contains(name) || out.Pictures.contains(name)) continue;
+                const QImage photo = TSysVarPhotoControl::GetInstance().GetPhotoFast(r->PhotoId(), r->PhotoRV(), false);
+                if (!photo.isNull()) out.Pictures.insert(name, ClassesPhotos::Round(photo, PhotoSide));
+            }
+            return out;
+        },
+        [this, aDone](TLoaded&& aLoaded) {
             FData->SetRows({});
-            FDaiClaPViewList = std::move(aList);
+            FDaiClaPViewList = std::move(aLoaded.List);
+            FPictures.insert(aLoaded.Pictures);
             QList<TDaiClaPView*> rows;
             if (FDaiClaPViewList && *FDaiClaPViewList)
                 for (TDaiClaPView* r : **FDaiClaPViewList) rows << r;
@@ -231,9 +257,17 @@ QString TViewModelTrainerDailyClassesPresences::RemovalQuestion(const TDaiClaPVi
     return QStringLiteral("Marcação registada para %1 será removida. Deseja continuar?").arg(ParticipantText(aRow));
 }
 
-QString TViewModelTrainerDailyClassesPresences::NameCell(const TDaiClaPView* aRow) {
-    // Every row shows the "NoPhoto" picture: the stand-in keeps no member photos in these rows.
-    return QStringLiteral("<IMG src=\"NoPhoto\">&nbsp;&nbsp;&nbsp;%1").arg(ParticipantText(aRow).toHtmlEscaped());
+QString TViewModelTrainerDailyClassesPresences::PhotoName(const TDaiClaPView* aRow, bool aDemoMode) {
+    // A guest has no party of their own: the photo would be the guests' party's.
+    if (!aRow || aDemoMode || aRow->PhotoId() <= 0 || IsGuest(aRow)) return QString();
+    return TSysVarPhotoControl::GetPhotoFileName(aRow->PhotoId(), aRow->PhotoRV());
+}
+
+QString TViewModelTrainerDailyClassesPresences::NameCell(const TDaiClaPView* aRow, const QString& aPicture) {
+    // A photo is drawn smaller than it is made, centred on the name's line.
+    const QString size = aPicture == QLatin1String("NoPhoto") ? QString() : QStringLiteral(" width=\"30\" height=\"30\"");
+    return QStringLiteral("<IMG src=\"%1\"%2 align=\"middle\">&nbsp;&nbsp;&nbsp;%3")
+        .arg(aPicture.toHtmlEscaped(), size, ParticipantText(aRow).toHtmlEscaped());
 }
 
 QString TViewModelTrainerDailyClassesPresences::CellPhoneCell(const QString& aCellPhone) {

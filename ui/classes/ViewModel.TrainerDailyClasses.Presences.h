@@ -7,6 +7,8 @@
 #include "Grid.Model.h"
 #include "ViewModel.Base.h"
 
+#include <QHash>
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -24,6 +26,8 @@ public:
     QVariant Value(int aRow, int aField) const override;
     bool SetChecked(int aRow, int aField, bool aChecked) override;
     static int FieldOf(const QString& aName);
+    // The picture a row's name cell shows ("NoPhoto" when none is held).
+    std::function<QString(const TDaiClaPView*)> PictureOf;
 
 private:
     QList<TDaiClaPView*> FRows;
@@ -82,8 +86,16 @@ public:
     static QString RemovalQuestion(const TDaiClaPView* aRow);
     static QString SelectionCaption(int aTicked) { return QStringLiteral("(%1) Selecionados").arg(aTicked); }
 
-    // The cells.
-    static QString NameCell(const TDaiClaPView* aRow);
+    // The photo's cache name ("<id>_<version>"), empty without a photo or
+    // in demo mode (every row then shows "NoPhoto").
+    static QString PhotoName(const TDaiClaPView* aRow, bool aDemoMode);
+    // The round thumbnails of the rows' photos by cache name (40 x 40),
+    // made once per photo version as the loads bring them.
+    const QHash<QString, QImage>& Pictures() const { return FPictures; }
+    static constexpr int PhotoSide = 40;
+
+    // The cells (aPicture: a picture's name, "NoPhoto" without one).
+    static QString NameCell(const TDaiClaPView* aRow, const QString& aPicture = QStringLiteral("NoPhoto"));
     static QString CellPhoneCell(const QString& aCellPhone);
     static QString ConfirmedCell(qint64 aConfirmedTicket);
     static QString RemoveMemberLink(qint64 aId);
@@ -91,4 +103,5 @@ public:
 private:
     TPresencesModel* FData;
     std::shared_ptr<TDBOwnedList<TDaiClaPView>> FDaiClaPViewList;
+    QHash<QString, QImage> FPictures;
 };

@@ -1,5 +1,6 @@
 #include "ViewModel.TrainerDailyClasses.Search.h"
 
+#include "Classes.ColorDot.h"
 #include "DB.Client.ClassTicket.h"
 #include "DB.Client.DaiCla.h"
 #include "DB.Schema.h"
@@ -43,26 +44,6 @@ QList<TGridField> DailyClassesFields() {
             {QStringLiteral("AddMember"), QStringLiteral(" "), 50, centre, TGridFieldKind::Html, true, gftNone, false}};
 }
 
-// The coloured dot of a modality, drawn once per colour text.
-QString DailyClassDot(const QString& aColorText) {
-    if (TDataGrid::Picture(aColorText).isNull()) {
-        const std::optional<QRgb> rgb = TColorText::TextToColor(aColorText);
-        QColor c = rgb ? QColor::fromRgba(*rgb) : QColor(aColorText);
-        if (!c.isValid()) c = Qt::gray;
-        c.setAlpha(255);
-        QImage dot(16, 16, QImage::Format_ARGB32_Premultiplied);
-        dot.fill(Qt::transparent);
-        QPainter p(&dot);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(c);
-        p.setBrush(c);
-        p.drawEllipse(QRectF(1, 1, 14, 14));
-        p.end();
-        TDataGrid::SetPicture(aColorText, dot);
-    }
-    return aColorText;
-}
-
 std::pair<bool, QString> DailyClassAnswer(const std::unique_ptr<TSysResponseTest>& aResponse) {
     return {aResponse && aResponse->Success(), aResponse ? aResponse->MessageX() : QString()};
 }
@@ -95,7 +76,7 @@ QVariant TDailyClassesModel::Value(int aRow, int aField) const {
     case 0: return r->IsSelected();
     case 1: return VM::IdLink(r->Id());
     case 2: return VM::ClassColorText(r->ClassXDisplayColor(), r->ClassXDescription());
-    case 3: return VM::ClassXDescriptionWithColor(DailyClassDot(VM::ClassColorText(r->ClassXDisplayColor(), r->ClassXDescription())),
+    case 3: return VM::ClassXDescriptionWithColor(ClassesColorDot::Named(VM::ClassColorText(r->ClassXDisplayColor(), r->ClassXDescription())),
                                                   r->ClassXDescription());
     case 4: return r->ClassStart().Time().toString(QStringLiteral("HH:mm"));
     case 5: return VM::DurationMinutes(r->ClassStart(), r->ClassEnd());

@@ -11,11 +11,12 @@
 
 namespace RecordPicker {
 
-TPicker MakePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
-                   const QString& aColumn, int aPopupHeight, bool aEmptyRow) {
+namespace {
+
+TPicker MakePickerWithRow(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
+                          const QString& aColumn, int aPopupHeight, bool aFirstRow, const QString& aFirstRowText, qint64 aFirstRowId) {
     TPicker p;
-    p.List = new TFrameSmallSearchForPopup(aParent, aOwner, aColumn, false, QString(), false, aEmptyRow, QString(),
-                                           aEmptyRow ? TLookupId::None : 0, true);
+    p.List = new TFrameSmallSearchForPopup(aParent, aOwner, aColumn, false, QString(), false, aFirstRow, aFirstRowText, aFirstRowId, true);
     p.List->setObjectName(aName + QStringLiteral("OS"));
     p.List->SetClassName(aClassName);
     p.Button = new TFrameSearchWithButtonAndPopup(aParent, true, true, aPopupHeight, true, false, false);
@@ -25,6 +26,19 @@ TPicker MakePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName
     p.Button->setMinimumHeight(36);
     p.Button->setMaximumWidth(420);
     return p;
+}
+
+}  // namespace
+
+TPicker MakePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
+                   const QString& aColumn, int aPopupHeight, bool aEmptyRow) {
+    return MakePickerWithRow(aParent, aOwner, aName, aClassName, aColumn, aPopupHeight, aEmptyRow, QString(),
+                             aEmptyRow ? TLookupId::None : 0);
+}
+
+TPicker MakePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
+                   const QString& aColumn, int aPopupHeight, const QString& aFirstRow, qint64 aFirstRowId) {
+    return MakePickerWithRow(aParent, aOwner, aName, aClassName, aColumn, aPopupHeight, true, aFirstRow, aFirstRowId);
 }
 
 QLabel* Caption(const QString& aText, QWidget* aParent) {

@@ -26,6 +26,9 @@ struct TPicker {
 // aEmptyRow: a first row with an empty text that stands for "none".
 TPicker MakePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
                    const QString& aColumn, int aPopupHeight, bool aEmptyRow);
+// A first row of that text standing for aFirstRowId ("Todos os clubes").
+TPicker MakePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
+                   const QString& aColumn, int aPopupHeight, const QString& aFirstRow, qint64 aFirstRowId);
 QLabel* Caption(const QString& aText, QWidget* aParent);
 QLineEdit* Edit(const QString& aName, int aMaxLength, QWidget* aParent);
 // A picker's button shows the bound text.

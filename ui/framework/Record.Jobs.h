@@ -19,15 +19,24 @@ template <typename T>
 using TShow = std::function<void(TRecordCopy<T>&&)>;
 using TDone = std::function<void(bool aOk, const QString& aMessage)>;
 using TFailed = std::function<void(const QString& aText)>;
+// How a record is read by its id (a client whose Get takes more than the id).
+template <typename T, typename TClient>
+using TGet = std::function<T*(TClient&, qint32)>;
+
+// The client's plain Get(id).
+template <typename T, typename TClient>
+TGet<T, TClient> GetById() {
+    return [](TClient& aClient, qint32 aId) { return aClient.Get(aId); };
+}
 
 // aShow gets the record read; aDone(false, aMissing) when the server has none.
 template <typename T, typename TClient>
-void Load(TTaskRunner& aTasks, qint64 aId, TShow<T> aShow, TDone aDone, const QString& aMissing) {
+void Load(TTaskRunner& aTasks, qint64 aId, TShow<T> aShow, TDone aDone, const QString& aMissing, TGet<T, TClient> aGet) {
     aTasks.Run(
         QStringLiteral("load"),
-        [aId] {
+        [aId, aGet] {
             TClient client;
-            return std::make_shared<TRecordCopy<T>>(CopyRecord(client.Get(IdArgument32(aId))));
+            return std::make_shared<TRecordCopy<T>>(CopyRecord(aGet(client, IdArgument32(aId))));
         },
         [aShow, aDone, aMissing](std::shared_ptr<TRecordCopy<T>>&& aRead) {
             const bool found = aRead && aRead->Record;
@@ -39,10 +48,16 @@ void Load(TTaskRunner& aTasks, qint64 aId, TShow<T> aShow, TDone aDone, const QS
         });
 }
 
+template <typename T, typename TClient>
+void Load(TTaskRunner& aTasks, qint64 aId, TShow<T> aShow, TDone aDone, const QString& aMissing) {
+    Load<T, TClient>(aTasks, aId, std::move(aShow), std::move(aDone), aMissing, GetById<T, TClient>());
+}
+
 // Sends aSent (a copy made for the worker); on success aShow gets the
 // stored record, then aDone the outcome and the server's message.
 template <typename T, typename TClient>
-void Save(TTaskRunner& aTasks, std::shared_ptr<TRecordCopy<T>> aSent, TShow<T> aShow, TDone aDone, TFailed aFailed) {
+void Save(TTaskRunner& aTasks, std::shared_ptr<TRecordCopy<T>> aSent, TShow<T> aShow, TDone aDone, TFailed aFailed,
+          TGet<T, TClient> aGet) {
     struct TSaved {
         bool Success = false;
         QString Message;
@@ -50,13 +65,13 @@ void Save(TTaskRunner& aTasks, std::shared_ptr<TRecordCopy<T>> aSent, TShow<T> a
     };
     aTasks.Run(
         QStringLiteral("save"),
-        [aSent] {
+        [aSent, aGet] {
             TSaved s;
             TClient client;
             const auto response = client.SaveUpdate(aSent->Record);
             s.Success = response && response->Success();
             s.Message = response ? response->MessageX() : QString();
-            if (s.Success) s.Stored = std::make_shared<TRecordCopy<T>>(CopyRecord(client.Get(IdArgument32(response->Id()))));
+            if (s.Success) s.Stored = std::make_shared<TRecordCopy<T>>(CopyRecord(aGet(client, IdArgument32(response->Id()))));
             return s;
         },
         [aShow, aDone](TSaved&& aSaved) {
@@ -66,6 +81,11 @@ void Save(TTaskRunner& aTasks, std::shared_ptr<TRecordCopy<T>> aSent, TShow<T> a
         [aFailed](const QString& aText) {
             if (aFailed) aFailed(aText);
         });
+}
+
+template <typename T, typename TClient>
+void Save(TTaskRunner& aTasks, std::shared_ptr<TRecordCopy<T>> aSent, TShow<T> aShow, TDone aDone, TFailed aFailed) {
+    Save<T, TClient>(aTasks, std::move(aSent), std::move(aShow), std::move(aDone), std::move(aFailed), GetById<T, TClient>());
 }
 
 }  // namespace RecordJobs

@@ -3,8 +3,7 @@
 // (5 January 2026) 10:15, the demo company's first club, every staff member
 // shown; the seed's appointments found by their titles.
 
-#include "../framework/FrameworkTestUtil.h"
-#include "DataClientStandIn.h"
+#include "ClassesTestSupport.h"
 
 #include "Frame.CalendarV2.h"
 #include "Frame.FilterParams.h"
@@ -15,6 +14,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
+#include <QListWidget>
+#include <QTest>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -26,25 +28,11 @@ using FrameworkTest::WaitUntil;
 
 inline TDateTime SeedMonday() { return TDateTime::FromDate(2026, 1, 5); }
 
-class TAgendaStandIn : public DCTest::TStandInFixture {
+class TAgendaStandIn : public ClassesTest::TClassesStandIn {
 protected:
     void SetUp() override {
-        TStandInFixture::SetUp();
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        FClubId = settings.ClubId();
-        FCompanyId = settings.CompanyId();
-        FrameworkTest::UseDemoCompanyAndClub();
-        FDenied = TSysConnection::GetInstance().DeniedRolesUI();
-        TDateTime::SetClock([] { return SeedMonday().AddHours(10).AddMinutes(15); });
-    }
-    void TearDown() override {
-        EXPECT_TRUE(WaitForTasks(20000));
-        TDateTime::SetClock(nullptr);
-        TSysConnection::GetInstance().SetDeniedRolesUI(FDenied);
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        settings.SetClubId(FClubId);
-        settings.SetCompanyId(FCompanyId);
-        TStandInFixture::TearDown();
+        TClassesStandIn::SetUp();
+        HoldSeedClock();
     }
 
     // The seed's week, every staff member, the club of the settings.
@@ -67,16 +55,46 @@ protected:
         return p;
     }
 
-    // An agenda shown at 1366 x 768, opened on the seed's week and loaded.
-    std::unique_ptr<TFrameCalendarV2> OpenAgenda(int aCalendarViewId = 1) {
+    // The task list of the seed's month and the one before, every state,
+    // every club, not grouped.
+    static TFrameFilterParams TaskParams() {
+        TFrameFilterParams p = WeekParams(4);
+        p.ClubId = CalendarIds::All;
+        p.ClubName = QStringLiteral("Todos");
+        p.StartDate = TDateTime::FromDate(2025, 12, 1);
+        p.EndDate = TDateTime::FromDate(2026, 2, 1).AddMs(-1);
+        p.TaskStatusId = CalendarIds::All;
+        p.TaskStatusDesc = QStringLiteral("Todos");
+        p.SelectViewId = 0;
+        p.SelectViewDesc = QStringLiteral("Prazo da Tarefa");
+        p.Grouping = 0;
+        return p;
+    }
+
+    // An agenda shown at 1366 x 768, opened with aParams (the seed's week
+    // when none) and loaded.
+    std::unique_ptr<TFrameCalendarV2> OpenAgenda(int aCalendarViewId = 1) { return OpenAgendaWith(WeekParams(aCalendarViewId)); }
+    std::unique_ptr<TFrameCalendarV2> OpenAgendaWith(const TFrameFilterParams& aParams) {
         auto f = std::make_unique<TFrameCalendarV2>(nullptr, TFrameCalendarV2::TCallbacks{});
         f->resize(1366, 768);
         f->show();
         // Every kind of staff in the staff view (the signed-in manager would see managers only).
         f->ViewModel()->SetStaffEntityFilterTypeEnumBinding(CalendarIds::All, QStringLiteral("Todos"));
-        f->RefreshFrame(WeekParams(aCalendarViewId));
+        f->RefreshFrame(aParams);
         EXPECT_TRUE(WaitForTasks(20000));
         return f;
+    }
+
+    // Opens a filter button's choice list and clicks the row of that text.
+    static void PickChoice(QWidget& aParent, const QString& aButton, const QString& aText) {
+        Click(aParent, aButton);
+        QListWidget* list = nullptr;
+        for (auto* popup : aParent.findChildren<QFrame*>(aButton + QStringLiteral("OS")))
+            if (popup->isVisible()) list = popup->findChild<QListWidget*>(QStringLiteral("lstChoices"));
+        ASSERT_NE(list, nullptr) << aButton.toStdString();
+        const auto items = list->findItems(aText, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << aText.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
     }
 
     // The demo agenda's appointment of that title whose first start is aStart.
@@ -103,9 +121,6 @@ protected:
         b->click();
     }
 
-    int FClubId = 0;
-    int FCompanyId = 0;
-    QString FDenied;
 };
 
 }  // namespace AgendaTest

@@ -3,8 +3,7 @@
 // the demo company and club, the seed's rows are found by SQL, popups are
 // read as the user reads them, and the clock stands at the seed's day.
 
-#include "../framework/FrameworkTestUtil.h"
-#include "DataClientStandIn.h"
+#include "ClassesTestSupport.h"
 
 #include "Frame.MyDialog.h"
 #include "Frame.SearchWithButtonAndPopup.h"
@@ -29,18 +28,11 @@ using TPopup = TfrFrame::TBasePopup;
 
 using FrameworkTest::PopupText;
 
-class TBookingsStandIn : public DCTest::TStandInFixture {
+class TBookingsStandIn : public ClassesTest::TClassesStandIn {
 protected:
     void SetUp() override {
-        TStandInFixture::SetUp();
-        FrameworkTest::UseDemoCompanyAndClub();
+        TClassesStandIn::SetUp();
         TSysConnection::GetInstance().SetDeniedRolesUI(QString());
-    }
-    void TearDown() override {
-        EXPECT_TRUE(WaitForTasks());
-        TSysConnection::GetInstance().SetDeniedRolesUI(QString());
-        TDateTime::SetClock({});
-        TStandInFixture::TearDown();
     }
     static qint64 Id(const QString& aSql, const QVariantList& aValues = {}) { return Scalar(aSql, aValues).toLongLong(); }
 

@@ -4,8 +4,7 @@
 // week; the stand-in runs in this process and reads the same clock), the
 // class groups on, and the question a screen opened found by its title.
 
-#include "../framework/FrameworkTestUtil.h"
-#include "DataClientStandIn.h"
+#include "ClassesTestSupport.h"
 
 #include "DB.Schema.h"
 #include "Frame.MyDialog.h"
@@ -24,7 +23,7 @@ namespace SchedulesTest {
 using FrameworkTest::WaitForTasks;
 using FrameworkTest::WaitUntil;
 
-inline TDateTime DemoNow() { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); }
+inline TDateTime DemoNow() { return ClassesTest::SeedNow(); }
 
 // The open question of a frame (a dialog shown with that title); null when none.
 inline TFrameMyDialog* OpenQuestion(QWidget* aFrame, const QString& aTitle) {
@@ -40,26 +39,19 @@ struct TSchedFixture {
     qint64 Schedule = 0, Daily = 0, Booking = 0, Member = 0;
 };
 
-class TSchedulesStandIn : public DCTest::TStandInFixture {
+class TSchedulesStandIn : public ClassesTest::TClassesStandIn {
 protected:
     void SetUp() override {
-        TStandInFixture::SetUp();
+        TClassesStandIn::SetUp();
         auto& settings = TSysVarSettingsVantor::GetInstance();
-        FClubId = settings.ClubId();
-        FCompanyId = settings.CompanyId();
         FUseSchCEnt = settings.UseSchCEnt();
-        FrameworkTest::UseDemoCompanyAndClub();
         settings.SetUseSchCEnt(true);
-        TDateTime::SetClock([] { return DemoNow(); });
+        HoldSeedClock();
     }
     void TearDown() override {
         EXPECT_TRUE(WaitForTasks());
-        TDateTime::SetClock({});
-        auto& settings = TSysVarSettingsVantor::GetInstance();
-        settings.SetClubId(FClubId);
-        settings.SetCompanyId(FCompanyId);
-        settings.SetUseSchCEnt(FUseSchCEnt);
-        TStandInFixture::TearDown();
+        TSysVarSettingsVantor::GetInstance().SetUseSchCEnt(FUseSchCEnt);
+        TClassesStandIn::TearDown();
     }
     static qint64 IdOf(const char* aSql, const QVariantList& aValues = {}) { return Scalar(QString::fromUtf8(aSql), aValues).toLongLong(); }
 
@@ -114,7 +106,6 @@ protected:
         return f;
     }
 
-    int FClubId = 0, FCompanyId = 0;
     bool FUseSchCEnt = false;
 };
 

@@ -4,8 +4,7 @@
 // loaded, ticked, grouped, reassigned, a mixed selection changed without
 // permission 604, and its links.
 
-#include "../framework/FrameworkTestUtil.h"
-#include "DataClientStandIn.h"
+#include "AgendaTestSupport.h"
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -219,17 +218,8 @@ TEST(AgendaListsRules, AppointmentRowsAndFooter) {
 
 // ---------------------------------------------------------------- against the stand-in
 
-class AgendaTaskList : public DCTest::TStandInFixture {
+class AgendaTaskList : public ClassesTest::TClassesStandIn {
 protected:
-    void SetUp() override {
-        TStandInFixture::SetUp();
-        FrameworkTest::UseDemoCompanyAndClub();
-    }
-    void TearDown() override {
-        ASSERT_TRUE(WaitForTasks());
-        TSysConnection::GetInstance().SetDeniedRolesUI(QString());
-        TStandInFixture::TearDown();
-    }
     // The seed's month, every type, grouped as asked.
     TCalendarListHost Host(int aGrouping) {
         TCalendarListHost h;
@@ -397,31 +387,7 @@ TEST_F(AgendaTaskList, LinksOpenTheTaskOrThePersonAndMessagesReachTheTickedPeopl
 
 namespace {
 
-class AgendaWithLists : public DCTest::TStandInFixture {
-protected:
-    void SetUp() override {
-        TStandInFixture::SetUp();
-        FrameworkTest::UseDemoCompanyAndClub();
-        TDateTime::SetClock([] { return TDateTime::FromDate(2026, 1, 5).AddHours(10).AddMinutes(15); });
-    }
-    void TearDown() override {
-        ASSERT_TRUE(WaitForTasks());
-        TDateTime::SetClock({});
-        TStandInFixture::TearDown();
-    }
-    static TFrameFilterParams TaskParams() {
-        TFrameFilterParams p;
-        p.CalendarViewId = 4;
-        p.ClubId = -9999999;
-        p.StartDate = TDateTime::FromDate(2025, 12, 1);
-        p.EndDate = TDateTime::FromDate(2026, 1, 31).AddDays(1).AddMs(-1);
-        p.TaskStatusId = -9999999;
-        p.EntityRBId = -9999999;
-        p.Grouping = 0;
-        p.TaskTypeId = -9999999;
-        return p;
-    }
-};
+class AgendaWithLists : public AgendaTest::TAgendaStandIn {};
 
 TEST_F(AgendaWithLists, TheTaskViewIsTheListAndItsLinksOpenTheRealEditor) {
     TFrameCalendarV2 agenda(nullptr, {});

@@ -106,15 +106,49 @@ TEST_F(AgendaMoves, ThisAndTheFollowingSplitTheSeriesKeepingItsLastDay) {
     EXPECT_EQ(Column("EventFrequencyId", next).toInt(), 2);
 }
 
-TEST_F(AgendaMoves, ARepeatedAppointmentAsksFirstAndCancelPutsItBack) {
+TEST_F(AgendaMoves, ARepeatedAppointmentAsksFirstAndCancelOrClosePutsItBack) {
     auto f = OpenAgenda();
     const qint64 series = EventId(QStringLiteral("Consulta semanal"), At(3, 15));
-    Drag(*f, *f->WeekView(), series, At(3, 15), 3, At(3, 17));
-    ASSERT_TRUE(RepeatPanel(*f)->isVisible());
-    Click(*f, QStringLiteral("btnCancelUpdateEventFrequency"));
-    ASSERT_TRUE(WaitForTasks(20000));
-    EXPECT_GE(ItemKeyOf(*f, *f->WeekModel(), series, At(3, 15)), 0);
-    EXPECT_EQ(Stored("StartEvent", series), At(3, 15));
+    for (const char* button : {"btnCancelUpdateEventFrequency", "btnCloseUpdateEventFrequency"}) {
+        SCOPED_TRACE(button);
+        Drag(*f, *f->WeekView(), series, At(3, 15), 3, At(3, 17));
+        ASSERT_TRUE(RepeatPanel(*f)->isVisible());
+        Click(*f, QString::fromLatin1(button));
+        ASSERT_TRUE(WaitForTasks(20000));
+        EXPECT_FALSE(RepeatPanel(*f)->isVisible());
+        EXPECT_GE(ItemKeyOf(*f, *f->WeekModel(), series, At(3, 15)), 0);
+        EXPECT_EQ(Stored("StartEvent", series), At(3, 15));
+    }
+}
+
+// The store refuses every write of an appointment: the save ends in an
+// exception, which is shown, and the view reloads what the server has.
+TEST_F(AgendaMoves, AnExceptionWhileSavingAMoveIsShownAndTheViewReloads) {
+    auto f = OpenAgenda();
+    // A single appointment of the week (not a group class), dragged to the
+    // same hour of Sunday, where nobody has appointments.
+    const qint64 id = Scalar(QStringLiteral("SELECT min(e.\"Id\") FROM \"Event\" e JOIN \"EventTp\" t ON t.\"Id\" = e.\"EventTpId\" "
+                                            "WHERE e.\"EventFrequencyId\" = 0 AND COALESCE(t.\"EventCategoryId\", 0) NOT IN (15, 16, 17) "
+                                            "AND e.\"StartEvent\" >= ? AND e.\"StartEvent\" < ?"),
+                             {At(0, 0).Ms(), At(5, 0).Ms()})
+                          .toLongLong();
+    ASSERT_GT(id, 0);
+    const TDateTime from = Stored("StartEvent", id);
+    const TDateTime to = At(6, from.Hour(), from.Minute());
+    const quint64 before = f->ViewModel()->Generation();
+    Exec(QStringLiteral("CREATE TRIGGER agenda_move_fails BEFORE UPDATE ON \"Event\" BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+    Drag(*f, *f->WeekView(), id, from, 6, to);
+    const bool done = WaitForTasks(20000);
+    Exec(QStringLiteral("DROP TRIGGER agenda_move_fails"));
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(f->IsPopupOpen(TfrFrame::TBasePopup::Error));
+    EXPECT_FALSE(FrameworkTest::PopupText(*f, TfrFrame::TBasePopup::Error).isEmpty());
+    EXPECT_EQ(Stored("StartEvent", id), from);
+    // Reloaded: the item is back where the server has it, and drags again.
+    EXPECT_GT(f->ViewModel()->Generation(), before);
+    EXPECT_GE(ItemKeyOf(*f, *f->WeekModel(), id, from), 0);
+    EXPECT_LT(ItemKeyOf(*f, *f->WeekModel(), id, to), 0);
+    EXPECT_TRUE(f->WeekView()->IsInteractive());
 }
 
 // Reavaliação (Isabel, Monday 14:00) onto Wednesday 16:00, where Isabel has an assessment.

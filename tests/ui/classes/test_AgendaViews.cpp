@@ -4,6 +4,9 @@
 
 #include "AgendaTestSupport.h"
 
+#include "DB.Schema.h"
+
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -225,6 +228,64 @@ TEST_F(AgendaViews, TheNewestLoadWinsAndPlannersTakeNoDragWhileLoading) {
         ASSERT_NE(e, nullptr);
         EXPECT_GE(e->StartEvent(), SeedMonday().AddDays(-7));
         EXPECT_LT(e->StartEvent(), SeedMonday());
+    }
+}
+
+TEST_F(AgendaViews, SchedulingAPTSessionShrinksTheTaskStripAndLocksWhatWouldLeaveTheSession) {
+    const int normalStrip = OpenAgenda()->WeekTaskView()->height();
+    TSessioX session;
+    session.SetId(Scalar(QStringLiteral("SELECT min(\"Id\") FROM \"SessioX\"")).toLongLong());
+    TFrameCalendarV2 f(nullptr, {});
+    f.resize(1366, 768);
+    f.show();
+    f.RefreshFrame(WeekParams(), &session);
+    ASSERT_TRUE(WaitForTasks(20000));
+    EXPECT_EQ(f.WeekTaskView()->height(), 78);
+    EXPECT_GT(normalStrip, 78);
+    // The strip's three lines stay in sight below its day headers.
+    EXPECT_LE(36 + 3 * f.WeekTaskView()->UnitSize(), 78);
+    EXPECT_EQ(Child<QPushButton>(f, QStringLiteral("btnAdd"))->text(), QStringLiteral("Sessão PT"));
+    for (const char* locked : {"btnFilterView", "gplMemberEvent", "lblFooterSetAvailability"})
+        EXPECT_FALSE(Child<QWidget>(f, QString::fromLatin1(locked))->isEnabled()) << locked;
+}
+
+TEST_F(AgendaViews, TheHelpNamesWhereToMakeThingsThenTheRelatedTraining) {
+    struct TCase {
+        TFrameCalendarV2::THelpTopic Topic;
+        const char* Where;
+        const char* Path;
+        const char* Module;
+    };
+    const TCase cases[] = {
+        {TFrameCalendarV2::THelpTopic::Staff, "Para criar/editar Colaboradores, aceda a:", "Configurações > Colaboradores",
+         "Módulo 1: Colaboradores"},
+        {TFrameCalendarV2::THelpTopic::Studio, "Para criar/editar Espaços, aceda a:", "Configurações > Aulas/Horários > Espaços",
+         "Módulo 7: Mapa de Aulas/Horários"},
+        {TFrameCalendarV2::THelpTopic::Category, "Para criar Categorias, aceda a:",
+         "Configurações > Outras Tabelas > Categorias Agenda/Tarefas", "Módulo 5: Agenda/Tarefas"},
+    };
+    static const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\" width=\"16\" height=\"16\">"));
+    for (const TCase& c : cases) {
+        const QString html = TFrameCalendarV2::HelpHtml(c.Topic);
+        SCOPED_TRACE(html.toStdString());
+        const int where = html.indexOf(QString::fromUtf8(c.Where));
+        const int path = html.indexOf(QStringLiteral("<b>") + QString::fromUtf8(c.Path) + QStringLiteral("</b>"));
+        const int blanks = html.indexOf(QStringLiteral("<br><br><br><br>"));
+        const QRegularExpressionMatch image = picture.match(html);
+        const int line = html.indexOf(QStringLiteral("Formação online relacionada:"));
+        const int module = html.indexOf(QStringLiteral("<b>") + QString::fromUtf8(c.Module) + QStringLiteral("</b>"));
+        // In this order: where, the path in bold, four blank lines, the picture, the training, the module in bold.
+        EXPECT_TRUE(where >= 0 && where < path && path < blanks && blanks < image.capturedStart() &&
+                    image.capturedStart() < line && line < module);
+        EXPECT_TRUE(QFile::exists(image.captured(1))) << image.captured(1).toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("#232B31")));
+    }
+    // The "?" beside both "Categoria" captions shows the categories' help.
+    auto f = OpenAgenda();
+    Click(*f, QStringLiteral("btnFilterMaster"));
+    for (const char* button : {"btnEventCategoryInfo", "btnTaskCategoryInfo"}) {
+        Click(*f, QString::fromLatin1(button));
+        EXPECT_TRUE(FrameworkTest::PopupText(*f, TfrFrame::TBasePopup::Help).contains(QStringLiteral("Para criar Categorias"))) << button;
     }
 }
 

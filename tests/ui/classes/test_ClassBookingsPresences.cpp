@@ -11,6 +11,9 @@
 #include "Sys.Response.Test.h"
 #include "ViewModel.TrainerDailyClasses.Presences.h"
 
+#include "Grid.View.h"
+#include "Sys.VarSettingsVantor.h"
+
 #include <QAbstractItemModelTester>
 #include <QPushButton>
 
@@ -107,6 +110,66 @@ TEST_F(PresencesScreen, ListsMembersAndGuestsAndSendsTheIdsOfEachAction) {
     Frame->grdData->Header()->ToggleAll(0);
     EXPECT_EQ(Frame->ViewModel()->GetCountSelected(), 0);
     EXPECT_FALSE(Frame->btnMore->isEnabled());
+}
+
+TEST(PresencesRules, APhotoIsNamedByItsIdAndVersionUnlessThereIsNoneOrTheDemoHidesIt) {
+    const TDateTime version = TDateTime::EncodeDateTime(2025, 11, 3, 9, 30);
+    struct TCase {
+        const char* Name;
+        qint64 PhotoId;
+        bool Demo;
+        bool Guest;
+        QString Want;
+    };
+    const TCase cases[] = {
+        {"a photo", 57, false, false, QStringLiteral("57_2025.11.03.09.30.00")},
+        {"no photo", 0, false, false, QString()},
+        {"demo mode", 57, true, false, QString()},
+        {"a guest (the guests' party's photo)", 57, false, true, QString()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDaiClaPView row;
+        row.SetName(QStringLiteral("Ana"));
+        if (c.Guest) row.SetEntityId(TPresVM::kGuestEntityId);
+        row.SetPhotoId(c.PhotoId);
+        row.SetPhotoRV(version);
+        EXPECT_EQ(TPresVM::PhotoName(&row, c.Demo), c.Want);
+    }
+    TDaiClaPView row;
+    EXPECT_TRUE(TPresVM::NameCell(&row, QStringLiteral("57_2025.11.03.09.30.00")).contains(QStringLiteral("src=\"57_2025.11.03.09.30.00\"")));
+}
+
+// The members' photos (from the photo cache, else the server) show round;
+// a member without one, a guest and every row in demo mode show "NoPhoto".
+TEST_F(PresencesScreen, MembersWithAPhotoShowItRoundAndTheRestTheNoPhotoPicture) {
+    auto* m = Frame->ViewModel()->adsData();
+    const int name = TPresencesModel::FieldOf(QStringLiteral("NameDesc"));
+    const int photoName = TPresencesModel::FieldOf(QStringLiteral("PhotoName"));
+    int withPhoto = 0;
+    for (int r = 0; r < m->RowCount(); ++r) {
+        const TDaiClaPView* row = m->Row(r);
+        SCOPED_TRACE(row->Name().toStdString());
+        const qint64 stored = TPresVM::IsGuest(row) ? 0 : Id(QStringLiteral("SELECT COALESCE(\"PhotoId\", 0) FROM \"Member\" WHERE \"Id\" = ?"), {row->EntityId()});
+        const QString cell = m->Value(r, name).toString();
+        if (stored == 0) {
+            EXPECT_TRUE(cell.contains(QStringLiteral("\"NoPhoto\"")));
+            continue;
+        }
+        ++withPhoto;
+        const QString picture = m->Value(r, photoName).toString();
+        ASSERT_TRUE(picture.startsWith(QString::number(stored) + QLatin1Char('_')));
+        EXPECT_TRUE(cell.contains(QStringLiteral("src=\"%1\"").arg(picture)));
+        const QImage round = TDataGrid::Picture(picture);
+        ASSERT_EQ(round.size(), QSize(TPresVM::PhotoSide, TPresVM::PhotoSide));
+        EXPECT_EQ(qAlpha(round.pixel(0, 0)), 0) << "the corners are outside the circle";
+        EXPECT_EQ(qAlpha(round.pixel(TPresVM::PhotoSide / 2, TPresVM::PhotoSide / 2)), 255);
+    }
+    ASSERT_GT(withPhoto, 0) << "the demo's first members have photos";
+
+    TSysVarSettingsVantor::GetInstance().SetDemoMode(true);
+    for (int r = 0; r < m->RowCount(); ++r) EXPECT_TRUE(m->Value(r, name).toString().contains(QStringLiteral("\"NoPhoto\"")));
+    TSysVarSettingsVantor::GetInstance().SetDemoMode(false);
 }
 
 TEST_F(PresencesScreen, EmptyActionsAskNothingAndOnlyTheRemovalReloads) {

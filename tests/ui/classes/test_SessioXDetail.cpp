@@ -209,6 +209,33 @@ TEST_F(SessioXDetail, ShowsTheSessionAndHandsItsActionsToTheOwner) {
     EXPECT_EQ(Field(frame, "edtSessioXStatusDesc"), QStringLiteral("Sessão Dada"));
 }
 
+// The member's club and the quota's plan lie two links from the session:
+// the stand-in's read brings them, and a session without quota has no plan.
+TEST_F(SessioXDetail, TheClubAndThePlanComeWithTheSession) {
+    const QString clubOf = QStringLiteral("SELECT c.\"Name\" FROM \"SessioX\" s JOIN \"Entity\" e ON e.\"Id\" = s.\"MemberId\" "
+                                          "JOIN \"Club\" c ON c.\"Id\" = e.\"ClubId\" WHERE s.\"Id\" = ?");
+    const QString planOf = QStringLiteral("SELECT p.\"Description\" FROM \"SessioX\" s JOIN \"PerPay\" q ON q.\"Id\" = s.\"PerPayId\" "
+                                          "JOIN \"Product\" p ON p.\"Id\" = q.\"PerProdId\" WHERE s.\"Id\" = ?");
+    const qint64 withPlan = Id(QStringLiteral("SELECT min(s.\"Id\") FROM \"SessioX\" s JOIN \"PerPay\" q ON q.\"Id\" = s.\"PerPayId\" "
+                                              "WHERE q.\"PerProdId\" IS NOT NULL"));
+    const qint64 withoutQuota = Id(QStringLiteral("SELECT min(\"Id\") FROM \"SessioX\" WHERE \"PerPayId\" IS NULL"));
+    ASSERT_GT(withPlan, 0);
+    ASSERT_GT(withoutQuota, 0);
+    for (const qint64 session : {withPlan, withoutQuota}) {
+        SCOPED_TRACE(session);
+        TFrameSessioXCRUDV2 frame(nullptr);
+        frame.show();
+        frame.InitFrame({});
+        frame.RefreshFrame(session);
+        ASSERT_TRUE(WaitForTasks());
+        const QString club = Scalar(clubOf, {session}).toString();
+        ASSERT_FALSE(club.isEmpty());
+        EXPECT_EQ(Field(frame, "edtClubDesc"), club);
+        EXPECT_EQ(Field(frame, "edtPerProdDesc"), Scalar(planOf, {session}).toString());
+    }
+    EXPECT_FALSE(Scalar(planOf, {withPlan}).toString().isEmpty());
+}
+
 TEST_F(SessioXDetail, ACancelledSessionOffersToRemoveTheCancellation) {
     TFrameSessioXCRUDV2 frame(nullptr);
     frame.show();

@@ -4,8 +4,7 @@
 // then its state changed, the popup's rows and links, and the follow-up of
 // the prospect editor made through the real editor.
 
-#include "../framework/FrameworkTestUtil.h"
-#include "DataClientStandIn.h"
+#include "ClassesTestSupport.h"
 
 #include "DB.Client.TaskX.h"
 #include "DB.Schema.h"
@@ -301,17 +300,8 @@ TEST(TaskXRows, DeadlinesStatesCategoriesAndLinks) {
 
 // ---------------------------------------------------------------- the editor on screen
 
-class TaskXEditor : public DCTest::TStandInFixture {
+class TaskXEditor : public ClassesTest::TClassesStandIn {
 protected:
-    void SetUp() override {
-        TStandInFixture::SetUp();
-        FrameworkTest::UseDemoCompanyAndClub();
-    }
-    void TearDown() override {
-        ASSERT_TRUE(WaitForTasks());
-        TSysConnection::GetInstance().SetDeniedRolesUI(QString());
-        TStandInFixture::TearDown();
-    }
     static qint64 AnyMember() { return Scalar(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\"")).toLongLong(); }
 };
 

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -121,6 +122,35 @@ VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-error"), [](TGalleryContext& 
 
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-filters"), [](TGalleryContext& c) { return AgendaGalleryOpen(c, 1); }, {},
                     [](QWidget* w) { AgendaGalleryClick(w, "btnFilterMaster"); })
+
+namespace {
+
+// The task list of the seed's month with the drawer's task tab open.
+QWidget* AgendaGalleryTasks(TGalleryContext& c) {
+    if (!c.SignIn()) return nullptr;
+    auto* page = new TAgendaGalleryPage();
+    TFrameFilterParams p = AgendaGalleryParams(4);
+    p.StartDate = TDateTime::FromDate(2026, 1, 1);
+    p.EndDate = TDateTime::FromDate(2026, 2, 1).AddMs(-1);
+    p.TaskStatusId = 0;
+    p.TaskStatusDesc = QStringLiteral("Aberto");
+    p.SelectViewId = 0;
+    p.SelectViewDesc = QStringLiteral("Prazo da Tarefa");
+    page->Agenda->RefreshFrame(p);
+    return page;
+}
+
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-filter-tasks"), &AgendaGalleryTasks, {},
+                    [](QWidget* w) { AgendaGalleryClick(w, "btnFilterMaster"); })
+
+// A member of the demo chosen in the task tab (one match: taken at once).
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-filter-tasks-entity"), &AgendaGalleryTasks, {}, [](QWidget* w) {
+    AgendaGalleryClick(w, "btnFilterMaster");
+    if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("edtEntityIdRb"))) box->setText(QStringLiteral("S00003"));
+    AgendaGalleryClick(w, "sebSearchEntityIdRb");
+})
 
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-agenda-repeat-question"), [](TGalleryContext& c) { return AgendaGalleryOpen(c, 1); }, {},
                     [](QWidget* w) {

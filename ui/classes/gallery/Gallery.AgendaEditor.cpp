@@ -4,7 +4,6 @@
 // of a series, of an overlap and of a delete; and the PT-session picker
 // with the seed's sessions. The clock is held at 10:15 of the seed's day.
 
-#include "DB.Client.CalendarEvent.h"
 #include "DB.Client.Entity.h"
 #include "DB.Client.Member.h"
 #include "DB.Client.TaskX.h"
@@ -201,16 +200,16 @@ VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-repeat-tab"),
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-event-editor-history-tab"), [](TGalleryContext& c) -> QWidget* {
     QWidget* w = AgendaEditorShot(c, [](TEventView& e, TObjectArena& a, const TAgendaGalleryPeople& p) {
         AgendaExistingEvent(e, a, p);
-        // The seed's task that became this appointment, with its notes.
+        // The member's task that became an appointment (scheduled, with
+        // notes); else any of the member's tasks with notes.
         auto* task = a.Make<TTaskXView>();
-        TDBClientCalendarEvent events;
-        TDBList<TId> anyType;
-        const TDateTime day = AgendaGalleryNow().DatePart();
-        auto list = events.GetAllEventView_V2(day, day.AddDays(7), -9999999, qint32(p.Member), -9999999, anyType, -9999999, true,
-                                              -9999999, -9999999);
-        if (list)
-            for (const TEventView* v : *list)
-                if (v && v->TaskXId() && v->TaskXId()->Id() != 0) task->SetId(v->TaskXId()->Id());
+        TDBClientTaskX tasks;
+        if (auto list = tasks.GetAllByEntity(qint32(p.Member), true)) {
+            for (const TTaskX* t : *list)
+                if (task->Id() == 0 && t->TaskItmList().Count() > 0 && !t->Scheduled().IsNull()) task->SetId(t->Id());
+            for (const TTaskX* t : *list)
+                if (task->Id() == 0 && t->TaskItmList().Count() > 0) task->SetId(t->Id());
+        }
         e.SetTaskXId(task);
     });
     // The tab loads the notes; the shot waits for them.

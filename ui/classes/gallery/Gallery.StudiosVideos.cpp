@@ -67,6 +67,26 @@ TFrame* GalleryVideosScreen(TGalleryContext& c, const QString& aScreen, TDBObjec
     return frame;
 }
 
+// A new record's editor; the record lives as long as the screen.
+template <typename TFrame, typename TRecord>
+TFrame* GalleryNewRecordScreen(TGalleryContext& c, const QString& aScreen) {
+    auto record = std::make_shared<TRecord>();
+    TFrame* frame = GalleryVideosScreen<TFrame>(c, aScreen, record.get());
+    if (frame) QObject::connect(frame, &QObject::destroyed, [record] {});
+    return frame;
+}
+
+QWidget* GalleryVideosOfflineClass(TGalleryContext& c) {
+    return GalleryVideosScreen<TFrameOfflineClass>(c, QStringLiteral("TFrameOfflineClass"), nullptr);
+}
+
+// The videos tab of the class videos screen.
+TFrameArchiveSearch* GalleryVideosTab(QWidget* w) {
+    auto* s = static_cast<TFrameOfflineClass*>(w);
+    s->tcMenu->setCurrentIndex(1);
+    return s->frmArchiveSearch();
+}
+
 qint64 GalleryFirstCategory() {
     TDBClientArchGrp client;
     const auto all = client.GetAll();
@@ -75,30 +95,18 @@ qint64 GalleryFirstCategory() {
 
 }  // namespace
 
-VANTOR_GALLERY_SHOT(QStringLiteral("classes-studio-new"), [](TGalleryContext& c) -> QWidget* {
-    static TStudio fresh;
-    return GalleryVideosScreen<TFrameStudioCRUD>(c, QStringLiteral("TFrameStudioCRUD"), &fresh);
-})
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-studio-new"), [](TGalleryContext& c) -> QWidget* { return GalleryNewRecordScreen<TFrameStudioCRUD, TStudio>(c, QStringLiteral("TFrameStudioCRUD")); })
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("classes-studio-required"),
-    [](TGalleryContext& c) -> QWidget* {
-        static TStudio fresh;
-        return GalleryVideosScreen<TFrameStudioCRUD>(c, QStringLiteral("TFrameStudioCRUD"), &fresh);
-    },
+    [](TGalleryContext& c) -> QWidget* { return GalleryNewRecordScreen<TFrameStudioCRUD, TStudio>(c, QStringLiteral("TFrameStudioCRUD")); },
     {}, [](QWidget* w) { static_cast<TFrameStudioCRUD*>(w)->frmMenuOptions->btnSave->click(); })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("classes-closing-day-new"), [](TGalleryContext& c) -> QWidget* {
-    static TClosDay fresh;
-    return GalleryVideosScreen<TFrameClosDayCRUD>(c, QStringLiteral("TFrameClosDayCRUD"), &fresh);
-})
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-closing-day-new"), [](TGalleryContext& c) -> QWidget* { return GalleryNewRecordScreen<TFrameClosDayCRUD, TClosDay>(c, QStringLiteral("TFrameClosDayCRUD")); })
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("classes-closing-day-open-all-day"),
-    [](TGalleryContext& c) -> QWidget* {
-        static TClosDay fresh;
-        return GalleryVideosScreen<TFrameClosDayCRUD>(c, QStringLiteral("TFrameClosDayCRUD"), &fresh);
-    },
+    [](TGalleryContext& c) -> QWidget* { return GalleryNewRecordScreen<TFrameClosDayCRUD, TClosDay>(c, QStringLiteral("TFrameClosDayCRUD")); },
     {},
     [](QWidget* w) {
         auto* f = static_cast<TFrameClosDayCRUD*>(w);
@@ -110,10 +118,7 @@ VANTOR_GALLERY_SHOT(
         f->SearchObject(pick);
     })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("classes-video-category-new"), [](TGalleryContext& c) -> QWidget* {
-    static TArchGrp fresh;
-    return GalleryVideosScreen<TfrFrame>(c, QStringLiteral("TFrameArchGrpCRUD"), &fresh);
-})
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-video-category-new"), [](TGalleryContext& c) -> QWidget* { return GalleryNewRecordScreen<TfrFrame, TArchGrp>(c, QStringLiteral("TFrameArchGrpCRUD")); })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-video-category-existing"), [](TGalleryContext& c) -> QWidget* {
     if (!c.SignIn()) return nullptr;
@@ -122,48 +127,36 @@ VANTOR_GALLERY_SHOT(QStringLiteral("classes-video-category-existing"), [](TGalle
     return GalleryVideosScreen<TfrFrame>(c, QStringLiteral("TFrameArchGrpCRUD"), &existing);
 })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("classes-video-new"), [](TGalleryContext& c) -> QWidget* {
-    static TArchive fresh;
-    return GalleryVideosScreen<TFrameArchiveCRUD>(c, QStringLiteral("TFrameArchiveCRUD"), &fresh);
-})
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-video-new"), [](TGalleryContext& c) -> QWidget* { return GalleryNewRecordScreen<TFrameArchiveCRUD, TArchive>(c, QStringLiteral("TFrameArchiveCRUD")); })
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("classes-video-help"),
-    [](TGalleryContext& c) -> QWidget* {
-        static TArchive fresh;
-        return GalleryVideosScreen<TFrameArchiveCRUD>(c, QStringLiteral("TFrameArchiveCRUD"), &fresh);
-    },
+    [](TGalleryContext& c) -> QWidget* { return GalleryNewRecordScreen<TFrameArchiveCRUD, TArchive>(c, QStringLiteral("TFrameArchiveCRUD")); },
     {}, [](QWidget* w) { static_cast<TFrameArchiveCRUD*>(w)->rcDataVideoInfo->click(); })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("classes-videos-categories"), [](TGalleryContext& c) -> QWidget* {
-    return GalleryVideosScreen<TFrameOfflineClass>(c, QStringLiteral("TFrameOfflineClass"), nullptr);
-})
+VANTOR_GALLERY_SHOT(QStringLiteral("classes-videos-categories"), &GalleryVideosOfflineClass)
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("classes-videos-videos"),
-    [](TGalleryContext& c) -> QWidget* { return GalleryVideosScreen<TFrameOfflineClass>(c, QStringLiteral("TFrameOfflineClass"), nullptr); },
-    {}, [](QWidget* w) { static_cast<TFrameOfflineClass*>(w)->tcMenu->setCurrentIndex(1); })
+    &GalleryVideosOfflineClass,
+    {}, [](QWidget* w) { GalleryVideosTab(w); })
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("classes-videos-selection"),
-    [](TGalleryContext& c) -> QWidget* { return GalleryVideosScreen<TFrameOfflineClass>(c, QStringLiteral("TFrameOfflineClass"), nullptr); },
+    &GalleryVideosOfflineClass,
     {},
     [](QWidget* w) {
-        auto* s = static_cast<TFrameOfflineClass*>(w);
-        s->tcMenu->setCurrentIndex(1);
-        TFrameArchiveSearch* videos = s->frmArchiveSearch();
+        TFrameArchiveSearch* videos = GalleryVideosTab(w);
         videos->TickRow(0, true);
         videos->TickRow(2, true);
     })
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("classes-videos-delete-question"),
-    [](TGalleryContext& c) -> QWidget* { return GalleryVideosScreen<TFrameOfflineClass>(c, QStringLiteral("TFrameOfflineClass"), nullptr); },
+    &GalleryVideosOfflineClass,
     {},
     [](QWidget* w) {
-        auto* s = static_cast<TFrameOfflineClass*>(w);
-        s->tcMenu->setCurrentIndex(1);
-        TFrameArchiveSearch* videos = s->frmArchiveSearch();
+        TFrameArchiveSearch* videos = GalleryVideosTab(w);
         videos->TickRow(0, true);
         videos->TickRow(1, true);
         videos->lbiDelete->trigger();
@@ -171,13 +164,11 @@ VANTOR_GALLERY_SHOT(
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("classes-videos-empty"),
-    [](TGalleryContext& c) -> QWidget* { return GalleryVideosScreen<TFrameOfflineClass>(c, QStringLiteral("TFrameOfflineClass"), nullptr); },
+    &GalleryVideosOfflineClass,
     {},
     [](QWidget* w) {
         // An answer without videos, shown as a load shows it.
-        auto* s = static_cast<TFrameOfflineClass*>(w);
-        s->tcMenu->setCurrentIndex(1);
-        TFrameArchiveSearch* videos = s->frmArchiveSearch();
+        TFrameArchiveSearch* videos = GalleryVideosTab(w);
         videos->ViewModel()->ShowRows(std::make_shared<TDBList<TArchive>>(), nullptr);
         videos->ShowLoaded(QString());
     })
