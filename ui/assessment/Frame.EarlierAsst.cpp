@@ -25,7 +25,7 @@ TFrameEarlierAsstPicker::TFrameEarlierAsstPicker(QWidget* aHost)
     QFont bold = lblTitle->font();
     bold.setBold(true);
     lblTitle->setFont(bold);
-    btnCloseNutAsstSelect = new QPushButton(QStringLiteral("✕"), gplSelectNutAsst);
+    btnCloseNutAsstSelect = new QPushButton(QStringLiteral("X"), gplSelectNutAsst);
     btnCloseNutAsstSelect->setObjectName(QStringLiteral("btnCloseNutAsstSelect"));
     btnCloseNutAsstSelect->setFixedSize(32, 32);
     head->addWidget(lblTitle, 1);

@@ -454,7 +454,7 @@ void TFrameFAsstCRUDV2::BuildLayout() {
         auto* l = new QVBoxLayout(gplFAsstDateEdit->Body());
         auto* head = new QHBoxLayout;
         head->addWidget(FAsstTitle(gplFAsstDateEdit->Body(), QStringLiteral("AVALIAÇÃO")), 1);
-        auto* close = new QPushButton(QStringLiteral("✕"), gplFAsstDateEdit->Body());
+        auto* close = new QPushButton(QStringLiteral("X"), gplFAsstDateEdit->Body());
         close->setObjectName(QStringLiteral("btnFitAssDateCancel"));
         head->addWidget(close);
         l->addLayout(head);

@@ -209,7 +209,7 @@ TFrameFaQuestCRUD::TFrameFaQuestCRUD(QWidget* aOwner, iObserver* aObserver)
         auto* l = new QVBoxLayout(gplDateEdit->Body());
         auto* h = new QHBoxLayout;
         h->addWidget(FaQuestTitle(gplDateEdit->Body(), QStringLiteral("QUESTIONÁRIO")), 1);
-        auto* close = new QPushButton(QStringLiteral("✕"), gplDateEdit->Body());
+        auto* close = new QPushButton(QStringLiteral("X"), gplDateEdit->Body());
         close->setObjectName(QStringLiteral("btnCreatedCancel"));
         h->addWidget(close);
         l->addLayout(h);
