@@ -20,7 +20,7 @@
 
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
-#include <QListWidget>
+#include "Frame.HistoryStrip.h"
 #include <QPixmap>
 
 #include <algorithm>
@@ -116,7 +116,7 @@ TEST_F(AssessmentEditorBench, TwoHundredAssessments) {
         t.start();
         frame.RefreshFrame(m);
         ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
-        ASSERT_EQ(frame.findChild<QListWidget*>(QStringLiteral("lbFAsst"))->count(), frame.ViewModel()->Count());
+        ASSERT_EQ(frame.findChild<TFrameHistoryStrip*>(QStringLiteral("lbFAsst"))->Count(), frame.ViewModel()->Count());
         shown.push_back(std::max(0.0, doneAt - AsstBenchMedian(answers)));
     }
     std::printf("answer to strip and first record painted: median %.1f ms, worst %.1f ms (goal 200 ms)\n",

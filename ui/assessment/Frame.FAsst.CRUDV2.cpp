@@ -4,6 +4,7 @@
 #include "Enum.Translator.h"
 #include "Frame.BodyComposition.h"
 #include "Frame.EarlierAsst.h"
+#include "Frame.HistoryStrip.h"
 #include "Frame.MyDialog.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
@@ -21,7 +22,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,8 +32,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-constexpr int kFAsstChipWidth = 100;
 
 QLabel* FAsstTitle(QWidget* aParent, const QString& aText) {
     auto* l = new QLabel(aText, aParent);
@@ -172,25 +170,13 @@ void TFrameFAsstCRUDV2::BuildLayout() {
     main->setContentsMargins(8, 8, 8, 8);
 
     // The history strip.
-    auto* strip = new QHBoxLayout;
-    strip->addWidget(FAsstTitle(rcBackground, QStringLiteral("Histórico")));
-    lbFAsst = new QListWidget(rcBackground);
+    lbFAsst = new TFrameHistoryStrip(rcBackground);
     lbFAsst->setObjectName(QStringLiteral("lbFAsst"));
-    lbFAsst->setFlow(QListView::LeftToRight);
-    lbFAsst->setWrapping(false);
-    lbFAsst->setFixedHeight(44);
-    lbFAsst->setGridSize(QSize(kFAsstChipWidth, 36));
-    lbFAsst->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    strip->addWidget(lbFAsst, 1);
-    btnNewFAsst = new QPushButton(QStringLiteral("+"), rcBackground);
+    btnNewFAsst = lbFAsst->NewButton();
     btnNewFAsst->setObjectName(QStringLiteral("btnNewFAsst"));
-    btnNewFAsst->setFixedSize(36, 36);
-    strip->addWidget(btnNewFAsst);
-    btnFAsstOptions = new QPushButton(QStringLiteral("⋮"), rcBackground);
+    btnFAsstOptions = lbFAsst->OptionsButton();
     btnFAsstOptions->setObjectName(QStringLiteral("btnFAsstOptions"));
-    btnFAsstOptions->setFixedSize(36, 36);
-    strip->addWidget(btnFAsstOptions);
-    main->addLayout(strip);
+    main->addWidget(lbFAsst);
 
     auto* columns = new QHBoxLayout;
     main->addLayout(columns, 1);
@@ -494,15 +480,15 @@ void TFrameFAsstCRUDV2::BuildLayout() {
     }
 
     // Wiring.
-    connect(lbFAsst, &QListWidget::currentRowChanged, this, [this](int aRow) {
+    connect(lbFAsst, &TFrameHistoryStrip::ChipClicked, this, [this](int aRow) {
         if (FShowing || aRow < 0) return;
         FVMFAsst->Select(aRow);
         ShowRecord();
         CalcSkinfoldComposition();
         ShowCalc();
     });
-    connect(btnNewFAsst, &QPushButton::clicked, this, &TFrameFAsstCRUDV2::NewClick);
-    connect(btnFAsstOptions, &QPushButton::clicked, this, [this] {
+    connect(lbFAsst, &TFrameHistoryStrip::NewClicked, this, &TFrameFAsstCRUDV2::NewClick);
+    connect(lbFAsst, &TFrameHistoryStrip::OptionsClicked, this, [this] {
         if (pppAsstOptions->IsOpen()) pppAsstOptions->Close();
         else pppAsstOptions->Open(btnFAsstOptions, QSize(200, 96), TAnchoredPopup::TPlacement::Below);
     });
@@ -583,8 +569,7 @@ void TFrameFAsstCRUDV2::Busy(bool aBusy) {
 
 void TFrameFAsstCRUDV2::Update(TStateObj aStateObj) {
     const bool unchanged = aStateObj == TStateObj::Unchanged;
-    lbFAsst->setEnabled(unchanged);
-    btnNewFAsst->setEnabled(unchanged);
+    lbFAsst->SetLocked(!unchanged);
     lbiDeleteAsst->setEnabled(unchanged);
     FStateObj = aStateObj;
     if (FiObserverParent) FiObserverParent->Update(aStateObj);
@@ -632,14 +617,12 @@ void TFrameFAsstCRUDV2::AutoHideDialog() {
 // ---- showing the record
 
 void TFrameFAsstCRUDV2::RefreshChips() {
-    const QSignalBlocker block(lbFAsst);
-    lbFAsst->clear();
-    for (int i = 0; i < FVMFAsst->Count(); ++i) {
-        auto* item = new QListWidgetItem(FVMFAsst->ChipText(i), lbFAsst);
-        item->setTextAlignment(Qt::AlignCenter);
-        item->setSizeHint(QSize(kFAsstChipWidth, 36));
-    }
-    lbFAsst->setCurrentRow(FVMFAsst->CurrentIndex());
+    QStringList texts;
+    for (int i = 0; i < FVMFAsst->Count(); ++i) texts << FVMFAsst->ChipText(i);
+    const bool showing = FShowing;
+    FShowing = true;
+    lbFAsst->SetItems(texts, FVMFAsst->CurrentIndex());
+    FShowing = showing;
 }
 
 void TFrameFAsstCRUDV2::ShowRecord() {
@@ -734,11 +717,11 @@ void TFrameFAsstCRUDV2::CalcSkinfoldComposition() {
 }
 
 void TFrameFAsstCRUDV2::RefreshListState() {
-    const bool any = lbFAsst->count() > 0;
+    const bool any = lbFAsst->Count() > 0;
     gplFAsstDetail->setEnabled(any);
     gplFAsstExtra->setEnabled(any);
     gplTrainer->setEnabled(any);
-    btnFAsstOptions->setEnabled(any);
+    lbFAsst->SetOptionsEnabled(any);
 }
 
 // ---- new, copy, delete, print

@@ -20,7 +20,6 @@ class QAbstractButton;
 class QDateEdit;
 class QDoubleSpinBox;
 class QLabel;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -29,6 +28,7 @@ class TAnchoredPopup;
 class TDBObject;
 class TFrameBodyComposition;
 class TFrameEarlierAsstPicker;
+class TFrameHistoryStrip;
 class TFrameSearchWithButtonAndPopup;
 class TFrameSmallSearchForPopup;
 class TFrameTimeEdit;
@@ -114,9 +114,9 @@ private:
     std::vector<std::pair<TFrameSearchWithButtonAndPopup*, TFrameSmallSearchForPopup*>> FPickers;
 
     QWidget* rcBackground = nullptr;
-    QListWidget* lbFAsst = nullptr;
-    QPushButton* btnNewFAsst = nullptr;
-    QPushButton* btnFAsstOptions = nullptr;
+    TFrameHistoryStrip* lbFAsst = nullptr;
+    QAbstractButton* btnNewFAsst = nullptr;
+    QAbstractButton* btnFAsstOptions = nullptr;
     QScrollArea* sbFAsst = nullptr;
     QWidget* gplFAsstDetail = nullptr;
     QWidget* gplFAsstExtra = nullptr;

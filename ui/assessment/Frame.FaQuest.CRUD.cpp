@@ -2,6 +2,7 @@
 
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
+#include "Frame.HistoryStrip.h"
 #include "Frame.MyDialog.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kFaQuestChipWidth = 100;
 using TQ = TViewModelFaQuestCRUD::TQuestion;
 using TT = TViewModelFaQuestCRUD::TText;
 
@@ -68,24 +67,13 @@ TFrameFaQuestCRUD::TFrameFaQuestCRUD(QWidget* aOwner, iObserver* aObserver)
     auto* left = new QVBoxLayout;
     columns->addLayout(left, 3);
 
-    auto* strip = new QHBoxLayout;
-    strip->addWidget(FaQuestTitle(rcBackground, QStringLiteral("Histórico")));
-    lbFaQuest = new QListWidget(rcBackground);
+    lbFaQuest = new TFrameHistoryStrip(rcBackground);
     lbFaQuest->setObjectName(QStringLiteral("lbFaQuest"));
-    lbFaQuest->setFlow(QListView::LeftToRight);
-    lbFaQuest->setWrapping(false);
-    lbFaQuest->setFixedHeight(44);
-    lbFaQuest->setGridSize(QSize(kFaQuestChipWidth, 36));
-    strip->addWidget(lbFaQuest, 1);
-    btnNewFaQuest = new QPushButton(QStringLiteral("+"), rcBackground);
+    btnNewFaQuest = lbFaQuest->NewButton();
     btnNewFaQuest->setObjectName(QStringLiteral("btnNewFaQuest"));
-    btnNewFaQuest->setFixedSize(36, 36);
-    strip->addWidget(btnNewFaQuest);
-    btnFaQuestOptions = new QPushButton(QStringLiteral("⋮"), rcBackground);
+    btnFaQuestOptions = lbFaQuest->OptionsButton();
     btnFaQuestOptions->setObjectName(QStringLiteral("btnFaQuestOptions"));
-    btnFaQuestOptions->setFixedSize(36, 36);
-    strip->addWidget(btnFaQuestOptions);
-    left->addLayout(strip);
+    left->addWidget(lbFaQuest);
 
     auto* scroll = new QScrollArea(rcBackground);
     scroll->setWidgetResizable(true);
@@ -231,12 +219,12 @@ TFrameFaQuestCRUD::TFrameFaQuestCRUD(QWidget* aOwner, iObserver* aObserver)
         });
     }
 
-    connect(lbFaQuest, &QListWidget::currentRowChanged, this, [this](int aRow) {
+    connect(lbFaQuest, &TFrameHistoryStrip::ChipClicked, this, [this](int aRow) {
         if (FShowing || aRow < 0) return;
         FVMFaQuest->Select(aRow);
         ShowRecord();
     });
-    connect(btnNewFaQuest, &QPushButton::clicked, this, [this] {
+    connect(lbFaQuest, &TFrameHistoryStrip::NewClicked, this, [this] {
         if (!FVMFaQuest->Member()) return;
         if (!FVMFaQuest->CanEdit()) {
             ShowBaseInfoMessage(TViewModelFaQuestCRUD::NoPermission);
@@ -245,7 +233,7 @@ TFrameFaQuestCRUD::TFrameFaQuestCRUD(QWidget* aOwner, iObserver* aObserver)
         FVMFaQuest->NewFaQuest(FVMFaQuest->Member());
         ShowRecord();
     });
-    connect(btnFaQuestOptions, &QPushButton::clicked, this, [this] {
+    connect(lbFaQuest, &TFrameHistoryStrip::OptionsClicked, this, [this] {
         if (pppOptions->IsOpen()) pppOptions->Close();
         else pppOptions->Open(btnFaQuestOptions, QSize(220, 96), TAnchoredPopup::TPlacement::Below);
     });
@@ -343,8 +331,7 @@ void TFrameFaQuestCRUD::Busy(bool aBusy) {
 
 void TFrameFaQuestCRUD::Update(TStateObj aStateObj) {
     const bool unchanged = aStateObj == TStateObj::Unchanged;
-    lbFaQuest->setEnabled(unchanged);
-    btnNewFaQuest->setEnabled(unchanged);
+    lbFaQuest->SetLocked(!unchanged);
     lbiDeleteFaQuest->setEnabled(unchanged && FVMFaQuest->CanEdit());
     FStateObj = aStateObj;
     if (FiObserverParent) FiObserverParent->Update(aStateObj);
@@ -380,14 +367,9 @@ void TFrameFaQuestCRUD::AutoHideDialog() {
 void TFrameFaQuestCRUD::ShowRecord() {
     FShowing = true;
     {
-        const QSignalBlocker block(lbFaQuest);
-        lbFaQuest->clear();
-        for (int i = 0; i < FVMFaQuest->Count(); ++i) {
-            auto* item = new QListWidgetItem(TViewModelFaQuestCRUD::CreatedDesc(FVMFaQuest->At(i)), lbFaQuest);
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setSizeHint(QSize(kFaQuestChipWidth, 36));
-        }
-        lbFaQuest->setCurrentRow(FVMFaQuest->CurrentIndex());
+        QStringList texts;
+        for (int i = 0; i < FVMFaQuest->Count(); ++i) texts << TViewModelFaQuestCRUD::CreatedDesc(FVMFaQuest->At(i));
+        lbFaQuest->SetItems(texts, FVMFaQuest->CurrentIndex());
     }
     const TFaQuest* q = FVMFaQuest->FaQuest();
     ffrmSmallSearchTrainer->btnObjctId->setText(q && q->TrainerId() ? q->TrainerId()->Name() : QString());
@@ -411,5 +393,5 @@ void TFrameFaQuestCRUD::RefreshListState() {
     gplTrainer->setEnabled(any && edit);
     gplFaQuestExtra->setEnabled(any);
     mmRemarks->setReadOnly(!edit);
-    btnFaQuestOptions->setEnabled(any && edit);
+    lbFaQuest->SetOptionsEnabled(any && edit);
 }

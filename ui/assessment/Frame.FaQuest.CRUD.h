@@ -15,11 +15,12 @@
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QAbstractButton;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class TAnchoredPopup;
+class TFrameHistoryStrip;
 class TFrameSearchWithButtonAndPopup;
 class TFrameSmallSearchForPopup;
 class TMember;
@@ -80,9 +81,9 @@ private:
     std::vector<TFrameSearchWithButtonAndPopup*> FYesNo;
 
     QWidget* rcBackground = nullptr;
-    QListWidget* lbFaQuest = nullptr;
-    QPushButton* btnNewFaQuest = nullptr;
-    QPushButton* btnFaQuestOptions = nullptr;
+    TFrameHistoryStrip* lbFaQuest = nullptr;
+    QAbstractButton* btnNewFaQuest = nullptr;
+    QAbstractButton* btnFaQuestOptions = nullptr;
     QPushButton* lbiDeleteFaQuest = nullptr;
     TAnchoredPopup* pppOptions = nullptr;
     QWidget* gplFaQuestDetail = nullptr;

@@ -2,12 +2,12 @@
 
 #include "BodyComposition.h"
 #include "DB.Client.Company.h"
-#include "DB.Client.Email.h"
 #include "DB.Client.FAsst.h"
 #include "DB.Client.Report.FAsst.h"
 #include "DB.Meta.h"
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
+#include "Member.DocumentOut.h"
 #include "Record.Copy.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
@@ -18,7 +18,6 @@
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
 
-#include <QRandomGenerator>
 #include <QUuid>
 
 #include <algorithm>
@@ -35,7 +34,6 @@ namespace {
 const QString kNoGender = QStringLiteral("Não é possível continuar. Campo \"Sexo\" de preenchimento obrigatório.");
 const QString kNoBirthday =
     QStringLiteral("Não é possível continuar. Campo \"Data de nascimento\" de preenchimento obrigatório.");
-constexpr qint32 kFAsstTemplate = -41;
 
 TGender FAsstGender(qint64 aId) {
     switch (aId) {
@@ -648,21 +646,16 @@ void TViewModelFAsstCRUDV2::Print(qint64 aFAsstId, bool aA5, bool aSendByEMail) 
             try {
                 TDBClientReportFAsst reports;
                 const TReportResponse* report = reports.GetReportFAsstPrint(asst, company, aA5, nullptr);
-                if (!report || !report->Success() || report->ReportFile().isEmpty()) throw ESysError(PrintError);
-                if (aSendByEMail) {
-                    const QString code = asst->MemberId() ? asst->MemberId()->CustomCod() : QString();
-                    const QString name = code + QStringLiteral("_AvaliacaoFisica") +
-                                         QString::number(QRandomGenerator::system()->bounded(1000000)) +
-                                         QStringLiteral(".pdf");
-                    const auto sent = TDBClientEmail().ScheduleGenericEmail(memberId, userId, kFAsstTemplate, report, name);
-                    if (!sent) throw ESysError(PrintError);
-                    if (!sent->Success()) throw ESysError(sent->MessageX().isEmpty() ? PrintError : sent->MessageX());
-                    r.Sent = true;
-                } else {
-                    r.File = TPrintedFile::FromBytes(report->ReportFile());
-                    if (!r.File) throw ESysError(PrintError);
-                    r.Produced = true;
-                }
+                TMemberDocumentTarget target;
+                target.Kind = TMemberDocumentKind::PhysicalAssessment;
+                target.MemberId = memberId;
+                target.CustomCod = asst->MemberId() ? asst->MemberId()->CustomCod() : QString();
+                target.SendByEMail = aSendByEMail;
+                target.UserXId = userId;
+                const TMemberDocumentOutcome out = MemberDocumentOut::Deliver(target, report);
+                r.File = out.File;
+                r.Produced = out.File != nullptr;
+                r.Sent = out.Scheduled;
             } catch (const ESysError& e) {
                 r.Message = e.Message();
             } catch (const std::exception&) {

@@ -22,7 +22,7 @@
 
 #include <QApplication>
 #include <QDoubleSpinBox>
-#include <QListWidget>
+#include "Frame.HistoryStrip.h"
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -82,22 +82,22 @@ TEST_F(AssessmentEditorFrame, MemberWithoutAssessments) {
     const qint64 member = Key(QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"Id\" NOT IN (SELECT \"MemberId\" FROM \"FAsst\") ORDER BY \"Id\" LIMIT 1"));
     ASSERT_GT(member, 0);
     Open(member);
-    auto* strip = Child<QListWidget>("lbFAsst");
+    auto* strip = Child<TFrameHistoryStrip>("lbFAsst");
     auto* detail = Child<QWidget>("gplFAsstDetail");
-    auto* options = Child<QPushButton>("btnFAsstOptions");
+    auto* options = Child<QAbstractButton>("btnFAsstOptions");
     ASSERT_TRUE(strip && detail && options);
-    EXPECT_EQ(strip->count(), 0);
+    EXPECT_EQ(strip->Count(), 0);
     EXPECT_FALSE(detail->isEnabled());
     EXPECT_FALSE(options->isEnabled());
     EXPECT_TRUE(FFrame->HasMemberSet());
 
-    Child<QPushButton>("btnNewFAsst")->click();
+    Child<QAbstractButton>("btnNewFAsst")->click();
     Child<QPushButton>("lbiNewAsst")->click();
-    EXPECT_EQ(strip->count(), 1);
+    EXPECT_EQ(strip->Count(), 1);
     EXPECT_TRUE(detail->isEnabled());
     EXPECT_EQ(FHost.Last(), TStateObj::New);
-    EXPECT_FALSE(strip->isEnabled());
-    EXPECT_FALSE(Child<QPushButton>("btnNewFAsst")->isEnabled());
+    EXPECT_TRUE(strip->IsLocked());
+    EXPECT_FALSE(Child<QAbstractButton>("btnNewFAsst")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>("btnOptPrint")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>("btnOptEmail")->isEnabled());
     // The new one has no trainer (the manager is not one): the save says so.
@@ -107,31 +107,31 @@ TEST_F(AssessmentEditorFrame, MemberWithoutAssessments) {
     // Cancel drops it; print and e-mail stay off.
     FFrame->CancelChanges();
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(strip->count(), 0);
+    EXPECT_EQ(strip->Count(), 0);
     EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
-    EXPECT_TRUE(strip->isEnabled());
+    EXPECT_FALSE(strip->IsLocked());
     EXPECT_FALSE(Child<QPushButton>("btnOptPrint")->isEnabled());
 }
 
 TEST_F(AssessmentEditorFrame, EditsLockTheStripAndTestBoxesReportToo) {
     Open(MemberWithAssessments());
-    auto* strip = Child<QListWidget>("lbFAsst");
-    ASSERT_GT(strip->count(), 1);
-    EXPECT_TRUE(strip->isEnabled());
+    auto* strip = Child<TFrameHistoryStrip>("lbFAsst");
+    ASSERT_GT(strip->Count(), 1);
+    EXPECT_FALSE(strip->IsLocked());
     EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
     auto* pushUps = Child<QDoubleSpinBox>("nmbEndPushUps");
     pushUps->setValue(pushUps->value() + 3);
     EXPECT_EQ(FHost.Last(), TStateObj::Modified);
-    EXPECT_FALSE(strip->isEnabled());
+    EXPECT_TRUE(strip->IsLocked());
     EXPECT_FALSE(Child<QPushButton>("lbiDeleteAsst")->isEnabled());
     EXPECT_EQ(FFrame->ViewModel()->CurrentMeasures()->EndPushUps(), qint32(pushUps->value()));
     FFrame->CancelChanges();
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_TRUE(strip->isEnabled());
+    EXPECT_FALSE(strip->IsLocked());
     EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
 
     // Choosing a chip shows that assessment.
-    strip->setCurrentRow(1);
+    strip->Chip(1)->click();
     EXPECT_EQ(FFrame->ViewModel()->CurrentIndex(), 1);
     EXPECT_EQ(Child<QDoubleSpinBox>("nmbWeight")->value(), FFrame->ViewModel()->At(1)->FaMeasuId()->Weight());
     EXPECT_EQ(Child<QLabel>("lblBMIDescription")->text(), FFrame->ViewModel()->Calc().BMIDesc);
@@ -227,7 +227,7 @@ TEST_F(AssessmentEditorFrame, EarlierPickerChoosesByTheDateLinkOnly) {
     const qint64 memberId = MemberWithNutrition();
     Open(memberId);
     const int before = FFrame->ViewModel()->Count();
-    Child<QPushButton>("btnNewFAsst")->click();
+    Child<QAbstractButton>("btnNewFAsst")->click();
     Child<QPushButton>("lbiNewAsstImport")->click();
     ASSERT_TRUE(WaitForTasks());
     TFrameEarlierAsstPicker* picker = FFrame->EarlierPicker();
@@ -251,7 +251,7 @@ TEST_F(AssessmentEditorFrame, EarlierPickerChoosesByTheDateLinkOnly) {
 TEST_F(AssessmentEditorFrame, NoPermissionForNewOrSave) {
     Open(MemberWithAssessments());
     TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#707;"));
-    Child<QPushButton>("btnNewFAsst")->click();
+    Child<QAbstractButton>("btnNewFAsst")->click();
     EXPECT_EQ(PopupText(*FFrame, TfrFrame::TBasePopup::Info), TViewModelFAsstCRUDV2::NoPermission);
     EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
     FFrame->SaveFAsst(false);

@@ -14,7 +14,10 @@
 #include "ViewModel.EarlierAsst.h"
 #include "ViewModel.FAsst.CRUDV2.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
@@ -171,6 +174,28 @@ TEST_F(AssessmentEditorStandIn, AssessAMember) {
     ASSERT_TRUE(WaitForTasks(20000));
     EXPECT_EQ(printed.count(), 1);
     EXPECT_EQ(failed.count(), 0);
+
+    // E-mail: one mail in the outbox with "<CustomCod>_AvaliacaoFisica<n>.pdf".
+    auto mails = [] {
+        QStringList files;
+        QDirIterator it(Outbox(), {QStringLiteral("*.eml")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) files << it.next();
+        return files;
+    };
+    const QStringList mailsBefore = mails();
+    QSignalSpy emailed(&vm, &TViewModelFAsstCRUDV2::Emailed);
+    vm.Print(newId, false, true);
+    ASSERT_TRUE(WaitForTasks(20000));
+    ASSERT_EQ(failed.count(), 0) << failed.at(0).at(0).toString().toStdString();
+    ASSERT_EQ(emailed.count(), 1);
+    EXPECT_TRUE(emailed.at(0).at(0).toBool());
+    QStringList added = mails();
+    for (const QString& f : mailsBefore) added.removeAll(f);
+    ASSERT_EQ(added.size(), 1);
+    QFile mail(added.first());
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    const QRegularExpression name(QStringLiteral("%1_AvaliacaoFisica\\d{1,6}\\.pdf").arg(held.Member->CustomCod()));
+    EXPECT_TRUE(name.match(QString::fromUtf8(mail.readAll())).hasMatch());
 
     // A new date, saved.
     vm.SetFitAsstDate(TDateTime::FromDate(2025, 12, 20));

@@ -15,7 +15,7 @@
 #include <QAbstractButton>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QListWidget>
+#include "Frame.HistoryStrip.h"
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -207,33 +207,33 @@ TEST_F(FaQuestStandIn, ScreenLocksHistoryWhileChanged) {
     frame.RefreshFrame(held.Member);
     ASSERT_TRUE(WaitForTasks());
     EXPECT_TRUE(frame.HasMemberSet());
-    auto* list = frame.findChild<QListWidget*>(QStringLiteral("lbFaQuest"));
-    auto* newButton = frame.findChild<QPushButton*>(QStringLiteral("btnNewFaQuest"));
+    auto* list = frame.findChild<TFrameHistoryStrip*>(QStringLiteral("lbFaQuest"));
+    auto* newButton = frame.findChild<QAbstractButton*>(QStringLiteral("btnNewFaQuest"));
     auto* remove = frame.findChild<QPushButton*>(QStringLiteral("lbiDeleteFaQuest"));
     auto* cigarettes = frame.findChild<QSpinBox*>(QStringLiteral("nmbCigarrettesPerDay"));
     auto* health = frame.findChild<QLineEdit*>(QStringLiteral("edtHealthProblem"));
     ASSERT_TRUE(list && newButton && remove && cigarettes && health);
-    const int before = list->count();
+    const int before = list->Count();
     ASSERT_GT(before, 0);
-    EXPECT_TRUE(list->isEnabled());
+    EXPECT_FALSE(list->IsLocked());
 
     // Typing in a one-line box reports Modified too.
     health->setFocus();
     QTest::keyClicks(health, QStringLiteral("x"));
     EXPECT_EQ(host.Last(), TStateObj::Modified);
-    EXPECT_FALSE(list->isEnabled());
+    EXPECT_TRUE(list->IsLocked());
     EXPECT_FALSE(newButton->isEnabled());
     EXPECT_FALSE(remove->isEnabled());
     frame.CancelChanges();
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(host.Last(), TStateObj::Unchanged);
-    EXPECT_TRUE(list->isEnabled());
-    EXPECT_EQ(list->count(), before);
+    EXPECT_FALSE(list->IsLocked());
+    EXPECT_EQ(list->Count(), before);
 
     newButton->click();
     EXPECT_EQ(host.Last(), TStateObj::New);
-    EXPECT_EQ(list->count(), before + 1);
-    EXPECT_FALSE(list->isEnabled());
+    EXPECT_EQ(list->Count(), before + 1);
+    EXPECT_TRUE(list->IsLocked());
     auto* smoker = frame.findChild<TFrameSearchWithButtonAndPopup*>(QStringLiteral("ffrmSmallSearchSmoker"));
     ASSERT_TRUE(smoker);
     EXPECT_EQ(smoker->btnObjctId->text(), QStringLiteral("Não respondeu"));
@@ -256,7 +256,7 @@ TEST_F(FaQuestStandIn, ScreenLocksHistoryWhileChanged) {
     EXPECT_EQ(PopupText(frame, TfrFrame::TBasePopup::Info), QStringLiteral("Campos de preenchimento obrigatório: \r\nProfessor"));
     frame.CancelChanges();
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(list->count(), before);
+    EXPECT_EQ(list->Count(), before);
 }
 
 TEST_F(FaQuestStandIn, WithoutPermission707OnlyReads) {
@@ -268,11 +268,11 @@ TEST_F(FaQuestStandIn, WithoutPermission707OnlyReads) {
     frame.RefreshFrame(held.Member);
     ASSERT_TRUE(WaitForTasks());
     auto* detail = frame.findChild<QWidget*>(QStringLiteral("gplFaQuestDetail"));
-    auto* options = frame.findChild<QPushButton*>(QStringLiteral("btnFaQuestOptions"));
+    auto* options = frame.findChild<QAbstractButton*>(QStringLiteral("btnFaQuestOptions"));
     ASSERT_TRUE(detail && options);
     EXPECT_FALSE(detail->isEnabled());
     EXPECT_FALSE(options->isEnabled());
-    frame.findChild<QPushButton*>(QStringLiteral("btnNewFaQuest"))->click();
+    frame.findChild<QAbstractButton*>(QStringLiteral("btnNewFaQuest"))->click();
     EXPECT_EQ(PopupText(frame, TfrFrame::TBasePopup::Info), TViewModelFaQuestCRUD::NoPermission);
     EXPECT_EQ(host.Last(), TStateObj::Unchanged);
     QSignalSpy deleted(frame.ViewModel(), &TViewModelFaQuestCRUD::Deleted);
