@@ -118,6 +118,10 @@ TEST_F(AssessmentEditorFrame, EditsLockTheStripAndTestBoxesReportToo) {
     auto* strip = Child<TFrameHistoryStrip>("lbFAsst");
     ASSERT_GT(strip->Count(), 1);
     EXPECT_FALSE(strip->IsLocked());
+    // The chips show the dates, newest first.
+    EXPECT_TRUE(WaitUntil([&] { return strip->Chip(0)->isVisible(); }));
+    EXPECT_EQ(strip->ItemText(0), FFrame->ViewModel()->ChipText(0));
+    EXPECT_GT(strip->Chip(0)->width(), 50);
     EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
     auto* pushUps = Child<QDoubleSpinBox>("nmbEndPushUps");
     pushUps->setValue(pushUps->value() + 3);

@@ -10,6 +10,7 @@
 #include "Frame.FAsst.CRUDV2.h"
 #include "Frame.FAsstRefTables.h"
 #include "Frame.FaQuest.CRUD.h"
+#include "Frame.HistoryStrip.h"
 #include "Gallery.h"
 #include "Grid.View.h"
 #include "Sys.TaskRunner.h"
@@ -75,9 +76,17 @@ void AsstGalleryScrollTo(QWidget* aPage, const QString& aTitle) {
         }
 }
 
+// Loaded, and the strip's chips shown (they show on the next pass of the
+// event loop).
 bool AsstGalleryLoaded(QWidget* aPage) {
     auto* f = aPage->findChild<TFrameFAsstCRUDV2*>();
-    return f && f->ViewModel()->Count() > 0;
+    auto* strip = aPage->findChild<TFrameHistoryStrip*>();
+    return f && f->ViewModel()->Count() > 0 && strip && strip->Chip(0) && strip->Chip(0)->isVisible();
+}
+
+bool AsstGalleryQuestLoaded(QWidget* aPage) {
+    auto* strip = aPage->findChild<TFrameHistoryStrip*>();
+    return strip && strip->Chip(0) && strip->Chip(0)->isVisible();
 }
 
 QWidget* AsstGalleryQuestionnaire(TGalleryContext& c, const QString& aCode) {
@@ -131,4 +140,5 @@ VANTOR_GALLERY_SHOT(QStringLiteral("assessment-reftables-tests"), [](TGalleryCon
 VANTOR_GALLERY_SHOT(QStringLiteral("assessment-questionnaire-empty"),
                     [](TGalleryContext& c) { return AsstGalleryQuestionnaire(c, QStringLiteral("S00004")); })
 VANTOR_GALLERY_SHOT(QStringLiteral("assessment-questionnaire-loaded"),
-                    [](TGalleryContext& c) { return AsstGalleryQuestionnaire(c, QStringLiteral("S00005")); })
+                    [](TGalleryContext& c) { return AsstGalleryQuestionnaire(c, QStringLiteral("S00005")); },
+                    AsstGalleryQuestLoaded)
