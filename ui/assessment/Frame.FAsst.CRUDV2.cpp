@@ -9,6 +9,7 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Frame.TimeEdit.h"
+#include "Screen.Open.h"
 #include "SmallSearch.Load.h"
 #include "Sys.VarPermissions.h"
 #include "Ui.AnchoredPopup.h"
@@ -66,22 +67,32 @@ TFrameFAsstCRUDV2::TFrameFAsstCRUDV2(QWidget* aOwner, TReportPreview aReportPrev
         Busy(false);
         Update(TStateObj::Unchanged);
     });
-    connect(FVMFAsst, &TViewModelFAsstCRUDV2::Saved, this, [this](bool aOk, const QString& aMessage, bool aSent) {
+    connect(FVMFAsst, &TViewModelFAsstCRUDV2::Saved, this, [this](bool aOk, const QString& aMessage, bool aError) {
         if (aOk) {
             ShowRecord();
             btnOptPrint->setEnabled(true);
             btnOptEmail->setEnabled(true);
             if (!aMessage.isEmpty()) ShowBaseInfoMessage(aMessage);
-        } else if (aSent) {
-            ShowBaseInfoMessage(aMessage);
+            BroadcastRefreshGenericSearch(TSearchType::FAsst, 0, QStringLiteral("TFAsst"), TSearchUpdateType::Add);
+            BroadcastRefreshGenericSearch(TSearchType::TrainerMemberWallet, 0, QStringLiteral("TTrainerMemberWalletView"),
+                                          TSearchUpdateType::Add);
+        } else if (aError) {
+            ShowBaseErrorMessage(aMessage);
         } else {
+            // A check that failed or the server's refusal.
             ShowBaseInfoMessage(aMessage);
         }
         Busy(false);
     });
     connect(FVMFAsst, &TViewModelFAsstCRUDV2::Deleted, this, [this](bool aOk, const QString& aMessage) {
-        if (aOk) ShowRecord();
-        else ShowBaseErrorMessage(aMessage);
+        if (aOk) {
+            ShowRecord();
+            BroadcastRefreshGenericSearch(TSearchType::FAsst, 0, QStringLiteral("TFAsst"), TSearchUpdateType::Remove);
+            BroadcastRefreshGenericSearch(TSearchType::TrainerMemberWallet, 0, QStringLiteral("TTrainerMemberWalletView"),
+                                          TSearchUpdateType::Remove);
+        } else {
+            ShowBaseErrorMessage(aMessage);
+        }
         Busy(false);
         Update(TStateObj::Unchanged);
     });

@@ -562,7 +562,7 @@ void TViewModelFAsstCRUDV2::SaveUpdate(bool aSendNotify) {
         },
         [this](TSaveResult&& aResult) {
             if (aResult.Success) ApplyLoaded(std::move(aResult.Reloaded));
-            emit Saved(aResult.Success, aResult.Message, true);
+            emit Saved(aResult.Success, aResult.Message, false);
         },
         [this](const QString& aText) { emit Saved(false, aText, true); });
 }

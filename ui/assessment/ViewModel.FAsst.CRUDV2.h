@@ -172,7 +172,8 @@ public:
 
 signals:
     void Loaded(bool aOk, const QString& aError);
-    void Saved(bool aOk, const QString& aMessage, bool aChecked);
+    // aError: the save failed on an error (not a refusal or a check).
+    void Saved(bool aOk, const QString& aMessage, bool aError);
     void Deleted(bool aOk, const QString& aMessage);
     void Cancelled(bool aOk, const QString& aError);
     // The current record changed (a load, a choice, a new record).

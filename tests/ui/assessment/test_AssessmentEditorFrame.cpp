@@ -15,6 +15,7 @@
 #include "Frame.SmallSearchForPopup.h"
 #include "Frame.TimeEdit.h"
 #include "Grid.View.h"
+#include "Screen.Open.h"
 #include "Ui.LevelChip.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.EarlierAsst.h"
@@ -250,6 +251,54 @@ TEST_F(AssessmentEditorFrame, EarlierPickerChoosesByTheDateLinkOnly) {
     FFrame->CancelChanges();
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(FFrame->ViewModel()->Count(), before);
+}
+
+// An open list, as the program's lists hear saves and deletes.
+class TAsstListSpy : public QWidget, public iRefreshGenericSearch {
+public:
+    QStringList Notices;
+    void RefreshGenericSearch(TSearchType aType, int, const QString& aTable, TSearchUpdateType aUpdate) override {
+        Notices << QStringLiteral("%1 %2 %3").arg(int(aType)).arg(aTable).arg(int(aUpdate));
+    }
+};
+
+TEST_F(AssessmentEditorFrame, SaveAndDeleteTellTheOpenLists) {
+    const qint64 memberId = MemberWithAssessments();
+    Open(memberId);
+    TAsstListSpy spy;
+    spy.show();
+    const int before = FFrame->ViewModel()->Count();
+    Child<QAbstractButton>("btnNewFAsst")->click();
+    Child<QPushButton>("lbiNewAsst")->click();
+    FFrame->ViewModel()->SetTrainer(AnyTrainer(), QStringLiteral("Professor"));
+    Child<QDoubleSpinBox>("nmbHeight")->setValue(1.7);
+    Child<QDoubleSpinBox>("nmbWeight")->setValue(68);
+    FFrame->SaveFAsst(true);
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_EQ(FFrame->ViewModel()->Count(), before + 1) << PopupText(*FFrame, TfrFrame::TBasePopup::Info).toStdString();
+    EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
+    EXPECT_TRUE(Child<QPushButton>("btnOptPrint")->isEnabled());
+    const QString fasst = QString::number(int(TSearchType::FAsst));
+    const QString wallet = QString::number(int(TSearchType::TrainerMemberWallet));
+    EXPECT_TRUE(spy.Notices.contains(fasst + QStringLiteral(" TFAsst 0")));
+    EXPECT_TRUE(spy.Notices.contains(wallet + QStringLiteral(" TTrainerMemberWalletView 0")));
+    const qint64 newId = FFrame->ViewModel()->Current()->Id();
+    ASSERT_GT(newId, 0);
+
+    // Delete it through the options and the question.
+    spy.Notices.clear();
+    Child<QAbstractButton>("btnFAsstOptions")->click();
+    Child<QPushButton>("lbiDeleteAsst")->click();
+    TFrameMyDialog* question = nullptr;
+    for (TFrameMyDialog* d : FFrame->findChildren<TFrameMyDialog*>())
+        if (d->Title() == QStringLiteral("Remover a avaliação?")) question = d;
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->MessageInfo(), QStringLiteral("Quer mesmo remover a avaliação?\r\nAtenção: esta operação é irreversível."));
+    question->btn1->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(FFrame->ViewModel()->Count(), before);
+    EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"FAsst\" WHERE \"Id\" = ?"), {newId}), 0);
+    EXPECT_TRUE(spy.Notices.contains(fasst + QStringLiteral(" TFAsst 2")));
 }
 
 TEST_F(AssessmentEditorFrame, NoPermissionForNewOrSave) {
