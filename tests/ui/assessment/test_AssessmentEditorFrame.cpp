@@ -301,6 +301,18 @@ TEST_F(AssessmentEditorFrame, SaveAndDeleteTellTheOpenLists) {
     EXPECT_TRUE(spy.Notices.contains(fasst + QStringLiteral(" TFAsst 2")));
 }
 
+TEST_F(AssessmentEditorFrame, ResultsAfterTheEditorClosedAreDropped) {
+    Open(MemberWithAssessments());
+    const qint64 id = FFrame->ViewModel()->Current()->Id();
+    const qsizetype states = FHost.States.size();
+    FFrame->RefreshFrame(FHeld.Member);
+    FFrame->ViewModel()->Print(id, false, false);
+    FFrame->CancelChanges();
+    FFrame.reset();
+    ASSERT_TRUE(WaitForTasks(20000));
+    EXPECT_EQ(FHost.States.size(), states);
+}
+
 TEST_F(AssessmentEditorFrame, NoPermissionForNewOrSave) {
     Open(MemberWithAssessments());
     TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#707;"));
