@@ -6,6 +6,7 @@
 #include "DB.Client.Report.FAsst.h"
 #include "DB.Meta.h"
 #include "DB.Schema.h"
+#include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
 #include "Member.DocumentOut.h"
 #include "Record.Copy.h"
@@ -619,6 +620,29 @@ void TViewModelFAsstCRUDV2::CancelChanges() {
     emit CurrentChanged();
     Update(TStateObj::Unchanged);
     emit Cancelled(true, QString());
+}
+
+TEventView* TViewModelFAsstCRUDV2::NewEventForInsert() {
+    auto& gc = GarbageCollector();
+    auto* e = gc.Add(std::make_unique<TEventView>());
+    e->SetId(0);
+    e->SetEventTypeId(1);
+    e->SetAdvanceNotify(TSysVarSettingsVantor::GetInstance().EventAdvanceNotify());
+    auto* m = gc.Add(std::make_unique<TMemberView>());
+    if (FMember) {
+        m->SetId(FMember->Id());
+        m->SetCustomCod(FMember->CustomCod());
+        m->SetName(FMember->Name());
+    }
+    e->SetMemberId(m);
+    auto* owner = gc.Add(std::make_unique<TEntityView>());
+    const TSysConnection& session = TSysConnection::GetInstance();
+    if (session.EntityType() == &TTrainer::StaticMeta) {
+        owner->SetId(session.EntityId());
+        owner->SetName(session.Name());
+    }
+    e->SetEntityIdOw(owner);
+    return e;
 }
 
 std::shared_ptr<TPrintedFile> TViewModelFAsstCRUDV2::LastPrinted() const { return FLastPrinted; }

@@ -25,6 +25,7 @@ class TFaMeasu;
 class TMember;
 class TNutAsst;
 class TPrintedFile;
+class TEventView;
 struct TFieldMeta;
 struct TFAsstLoaded;
 
@@ -167,6 +168,10 @@ public:
     void CancelChanges();
     // Prints (the file goes to Printed) or e-mails (Emailed) the assessment.
     void Print(qint64 aFAsstId, bool aA5, bool aSendByEMail);
+    // An appointment for the member (type 1, the settings' advance notice),
+    // owned by the signed-in trainer when the user is one; owned by the view
+    // model (valid until the next new assessment or load).
+    TEventView* NewEventForInsert();
     // The last file printed (a private temporary file, removed when let go).
     std::shared_ptr<TPrintedFile> LastPrinted() const;
 

@@ -9,6 +9,8 @@
 
 #include "DB.Client.FAsst.h"
 #include "DB.Client.NutAsst.h"
+#include "DB.Schema.Views.h"
+#include "Sys.VarSettingsVantor.h"
 #include "Sys.PrintedFile.h"
 #include "Sys.Response.Test.h"
 #include "ViewModel.EarlierAsst.h"
@@ -242,6 +244,29 @@ TEST_F(AssessmentEditorStandIn, NewTakesWeightGoalAndHeightFromTheNewest) {
     vm.NewFAsst(held.Member);
     EXPECT_EQ(vm.Count(), count);
     EXPECT_EQ(vm.CurrentMeasures()->Height(), newest->Height());
+}
+
+TEST_F(AssessmentEditorStandIn, AppointmentTemplateForTheMember) {
+    THeldMember held = Hold(MemberWithAssessments());
+    TViewModelFAsstCRUDV2 vm;
+    // Without a member: empty member and owner.
+    const TEventView* none = vm.NewEventForInsert();
+    ASSERT_TRUE(none && none->MemberId() && none->EntityIdOw());
+    EXPECT_EQ(none->MemberId()->Id(), 0);
+    vm.GetAllByMember(held.Member);
+    ASSERT_TRUE(WaitForTasks());
+    TSysVarSettingsVantor::GetInstance().SetEventAdvanceNotify(30);
+    const TEventView* e = vm.NewEventForInsert();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Id(), 0);
+    EXPECT_EQ(e->EventTypeId(), 1);
+    EXPECT_EQ(e->AdvanceNotify(), 30);
+    EXPECT_EQ(e->MemberId()->Id(), held.Member->Id());
+    EXPECT_EQ(e->MemberId()->CustomCod(), held.Member->CustomCod());
+    EXPECT_EQ(e->MemberId()->Name(), held.Member->Name());
+    // The demo manager is not a trainer: no owner.
+    EXPECT_EQ(e->EntityIdOw()->Id(), 0);
+    EXPECT_TRUE(e->EntityIdOw()->Name().isEmpty());
 }
 
 TEST_F(AssessmentEditorStandIn, MemberWithoutGenderIsRefusedOncePerLoad) {
