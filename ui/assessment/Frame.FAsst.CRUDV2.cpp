@@ -387,6 +387,9 @@ void TFrameFAsstCRUDV2::BuildLayout() {
     deNextFitAsstDate->setObjectName(QStringLiteral("deNextFitAsstDate"));
     deNextFitAsstDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     deNextFitAsstDate->setCalendarPopup(true);
+    // No assessment (or no date): the box shows nothing.
+    deNextFitAsstDate->setMinimumDate(QDate(1899, 12, 30));
+    deNextFitAsstDate->setSpecialValueText(QStringLiteral(" "));
     ex->addWidget(deNextFitAsstDate, 1, 0);
     ex->addWidget(new QLabel(QStringLiteral("Obj. peso (kg)"), gplFAsstExtra), 0, 1);
     ex->addWidget(AddBox(gplFAsstExtra, "nmbWeightGoal", "FWeightGoal", 0, 500, false), 1, 1);
