@@ -1,0 +1,69 @@
+#pragma once
+// The physical assessment and questionnaire suites: a host that records the
+// edit states an editor reports, the seeded rows they work on (a member with
+// assessments, a trainer), and a member held as the training page holds it.
+
+#include "../framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
+
+#include "DB.Client.Member.h"
+#include "DB.Schema.h"
+#include "Sys.Connection.h"
+#include "Sys.DateTime.h"
+#include "iView.Refresh.h"
+
+#include <QList>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace AssessmentsTest {
+
+using FrameworkTest::PopupText;
+using FrameworkTest::WaitForTasks;
+using FrameworkTest::WaitUntil;
+
+// The training page as an editor sees it: it hears the edit states.
+class TTestHost : public iObserver {
+public:
+    QList<TStateObj> States;
+    void Update(TStateObj aStateObj) override { States << aStateObj; }
+    TStateObj Last() const { return States.isEmpty() ? TStateObj::Unchanged : States.last(); }
+};
+
+// A member read from the stand-in, kept as long as the test runs.
+struct THeldMember {
+    std::unique_ptr<TDBClientMember> Client;
+    TMember* Member = nullptr;
+};
+
+class TAssessmentsStandIn : public DCTest::TStandInFixture {
+protected:
+    void TearDown() override {
+        EXPECT_TRUE(WaitForTasks(20000));
+        TSysConnection::GetInstance().SetDeniedRolesUI(QString());
+        TDateTime::SetClock({});
+        TStandInFixture::TearDown();
+    }
+    static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return Scalar(aSql, aValues).toLongLong(); }
+    // A seeded member with physical assessments (the one with the most).
+    static qint64 MemberWithAssessments() {
+        return Key(QStringLiteral("SELECT \"MemberId\" FROM \"FAsst\" GROUP BY \"MemberId\" ORDER BY count(*) DESC, \"MemberId\" LIMIT 1"));
+    }
+    // A seeded member with a nutrition assessment.
+    static qint64 MemberWithNutrition() {
+        return Key(QStringLiteral("SELECT \"MemberId\" FROM \"NutAsst\" ORDER BY \"MemberId\" LIMIT 1"));
+    }
+    static qint64 AnyTrainer() { return Key(QStringLiteral("SELECT \"Id\" FROM \"Trainer\" ORDER BY \"Id\" LIMIT 1")); }
+    static THeldMember Hold(qint64 aMemberId) {
+        THeldMember h;
+        h.Client = std::make_unique<TDBClientMember>();
+        h.Member = h.Client->Get(qint32(aMemberId), true);
+        EXPECT_TRUE(h.Member) << aMemberId;
+        return h;
+    }
+};
+
+}  // namespace AssessmentsTest

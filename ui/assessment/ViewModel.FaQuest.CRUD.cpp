@@ -1,0 +1,328 @@
+#include "ViewModel.FaQuest.CRUD.h"
+
+#include "DB.Client.FaQuest.h"
+#include "DB.Schema.h"
+#include "Enum.Translator.h"
+#include "Record.Copy.h"
+#include "Sys.Connection.h"
+#include "Sys.Response.Test.h"
+#include "Sys.VarPermissions.h"
+
+#include <QUuid>
+
+#include <algorithm>
+
+struct TFaQuestLoaded {
+    std::unique_ptr<TDBClientFaQuest> Client;
+    std::unique_ptr<TDBList<TFaQuest>> List;
+};
+
+namespace {
+
+std::shared_ptr<TFaQuestLoaded> FaQuestFetch(qint32 aMemberId) {
+    auto l = std::make_shared<TFaQuestLoaded>();
+    l->Client = std::make_unique<TDBClientFaQuest>();
+    l->List = l->Client->GetAllByMember(aMemberId);
+    return l;
+}
+
+TNullable<QString> FaQuestNullable(const QString& aText, int aMax) {
+    return aText.isEmpty() ? TNullable<QString>() : TNullable<QString>(aText.left(aMax));
+}
+
+}  // namespace
+
+TViewModelFaQuestCRUD::TViewModelFaQuestCRUD(QObject* aParent) : TViewModelBase(aParent) {}
+
+TViewModelFaQuestCRUD::~TViewModelFaQuestCRUD() = default;
+
+void TViewModelFaQuestCRUD::Update(TStateObj aStateObj) {
+    if (FObserver) FObserver->Update(aStateObj);
+}
+
+TFaQuest* TViewModelFaQuestCRUD::At(int aIndex) const {
+    return aIndex >= 0 && aIndex < int(FList.size()) ? FList[size_t(aIndex)] : nullptr;
+}
+
+void TViewModelFaQuestCRUD::GetAllByMember(TMember* aMember) {
+    if (!aMember || aMember->Id() == 0) {
+        emit Loaded(true, QString());
+        return;
+    }
+    FMember = aMember;
+    const qint32 id = IdArgument32(aMember->Id());
+    Tasks().Run(
+        LoadChannel, [id] { return FaQuestFetch(id); },
+        [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) {
+            ApplyLoaded(std::move(aLoaded));
+            emit Loaded(true, QString());
+        },
+        [this](const QString& aText) { emit Loaded(false, aText); });
+}
+
+void TViewModelFaQuestCRUD::ApplyLoaded(std::shared_ptr<TFaQuestLoaded> aLoaded) {
+    std::vector<TFaQuest*> list;
+    if (aLoaded && aLoaded->List)
+        for (TFaQuest* q : *aLoaded->List) list.push_back(q);
+    std::reverse(list.begin(), list.end());
+    FList = std::move(list);
+    FLoaded = std::move(aLoaded);
+    GarbageCollector().Empty();
+    FCurrent = FList.empty() ? -1 : 0;
+    emit CurrentChanged();
+    Update(TStateObj::Unchanged);
+}
+
+void TViewModelFaQuestCRUD::Select(int aIndex) {
+    if (!At(aIndex)) return;
+    FCurrent = aIndex;
+    emit CurrentChanged();
+    Update(TStateObj::Unchanged);
+}
+
+void TViewModelFaQuestCRUD::NewFaQuest(TMember* aMember) {
+    if (!aMember) return;
+    auto& gc = GarbageCollector();
+    FList.erase(std::remove_if(FList.begin(), FList.end(), [](TFaQuest* q) { return q->Id() == 0; }), FList.end());
+    gc.Empty();
+    auto* q = gc.Add(std::make_unique<TFaQuest>());
+    q->SetId(0);
+    q->SetCreated(TDateTime::Now());
+    q->SetTMP_ShowApi35(1);
+    q->SetGuid(QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+    auto* m = gc.Add(std::make_unique<TMember>());
+    m->SetId(aMember->Id());
+    m->SetGenderId(aMember->GenderId());
+    m->SetBirthday(aMember->Birthday());
+    q->SetMemberId(m);
+    const TSysConnection& session = TSysConnection::GetInstance();
+    if (session.EntityType() == &TTrainer::StaticMeta && session.EntityId() > 0) {
+        auto* t = gc.Add(std::make_unique<TTrainer>());
+        t->SetId(session.EntityId());
+        t->SetName(session.Name());
+        q->SetTrainerId(t);
+    }
+    FList.insert(FList.begin(), q);
+    FCurrent = 0;
+    emit CurrentChanged();
+    Update(TStateObj::New);
+}
+
+void TViewModelFaQuestCRUD::Changed() {
+    emit CurrentChanged();
+    Update(TStateObj::Modified);
+}
+
+void TViewModelFaQuestCRUD::SetTrainer(qint64 aId, const QString& aName) {
+    TFaQuest* q = FaQuest();
+    if (!q) return;
+    TTrainer* t = q->TrainerId();
+    if (!t) {
+        t = GarbageCollector().Add(std::make_unique<TTrainer>());
+        q->SetTrainerId(t);
+    }
+    t->SetId(aId);
+    t->SetName(aName);
+    Changed();
+}
+
+qint64 TViewModelFaQuestCRUD::GetTrainerId() const {
+    const TFaQuest* q = FaQuest();
+    return q && q->TrainerId() ? q->TrainerId()->Id() : NoSelection;
+}
+
+void TViewModelFaQuestCRUD::SetFitnessLevel(qint64 aId) {
+    if (TFaQuest* q = FaQuest()) {
+        q->SetFitnessLevel(qint32(aId));
+        Changed();
+    }
+}
+
+void TViewModelFaQuestCRUD::SetTargetGoals(qint64 aId) {
+    if (TFaQuest* q = FaQuest()) {
+        q->SetTargetGoals(qint32(aId));
+        Changed();
+    }
+}
+
+TNullable<qint32>* TViewModelFaQuestCRUD::AnswerField(TQuestion aQuestion) const {
+    TFaQuest* q = FaQuest();
+    if (!q) return nullptr;
+    static const char* const kFields[] = {"FSmoker", "FExSmoker", "FParQ1", "FParQ2", "FParQ3",
+                                          "FParQ4",  "FParQ5",    "FParQ6", "FParQ7"};
+    const TFieldMeta* f = TFaQuest::StaticMeta.FindField(QLatin1StringView(kFields[int(aQuestion)]));
+    return f ? &f->NInt32(q) : nullptr;
+}
+
+void TViewModelFaQuestCRUD::SetAnswer(TQuestion aQuestion, qint64 aId) {
+    TNullable<qint32>* f = AnswerField(aQuestion);
+    if (!f) return;
+    if (aId == qint64(TBooleanAnswer::baNone) || aId < 0) f->Clear();
+    else f->SetValue(qint32(aId));
+    Changed();
+}
+
+TNullable<qint32> TViewModelFaQuestCRUD::Answer(TQuestion aQuestion) const {
+    const TNullable<qint32>* f = AnswerField(aQuestion);
+    return f ? *f : TNullable<qint32>();
+}
+
+void TViewModelFaQuestCRUD::SetCigarrettesPerDay(int aValue) {
+    if (TFaQuest* q = FaQuest()) {
+        q->SetCigarrettesPerDay(qBound(0, aValue, 1000));
+        Update(TStateObj::Modified);
+    }
+}
+
+void TViewModelFaQuestCRUD::SetText(TText aField, const QString& aText) {
+    TFaQuest* q = FaQuest();
+    if (!q) return;
+    switch (aField) {
+        case TText::HowLongNotSmoking: q->SetHowLongNotSmoking(FaQuestNullable(aText, 20)); break;
+        case TText::HealthProblem: q->SetHealthProblem(FaQuestNullable(aText, 100)); break;
+        case TText::TakeSomeMedicine: q->SetTakeSomeMedicine(FaQuestNullable(aText, 100)); break;
+        case TText::RecentSurgery: q->SetRecentSurgery(FaQuestNullable(aText, 100)); break;
+        case TText::OtherGoals: q->SetOtherGoals(FaQuestNullable(aText, 100)); break;
+        case TText::Remarks: q->SetRemarks(FaQuestNullable(aText, 1024)); break;
+    }
+    Update(TStateObj::Modified);
+}
+
+QString TViewModelFaQuestCRUD::Text(TText aField) const {
+    const TFaQuest* q = FaQuest();
+    if (!q) return {};
+    switch (aField) {
+        case TText::HowLongNotSmoking: return q->HowLongNotSmoking().ValueOr(QString());
+        case TText::HealthProblem: return q->HealthProblem().ValueOr(QString());
+        case TText::TakeSomeMedicine: return q->TakeSomeMedicine().ValueOr(QString());
+        case TText::RecentSurgery: return q->RecentSurgery().ValueOr(QString());
+        case TText::OtherGoals: return q->OtherGoals().ValueOr(QString());
+        case TText::Remarks: return q->Remarks().ValueOr(QString());
+    }
+    return {};
+}
+
+void TViewModelFaQuestCRUD::SetCreated(const TDateTime& aDay) {
+    if (TFaQuest* q = FaQuest()) {
+        q->SetCreated(aDay.DatePart());
+        Changed();
+    }
+}
+
+QString TViewModelFaQuestCRUD::CreatedDesc(const TFaQuest* aQuest) {
+    return aQuest ? aQuest->Created().Date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+QString TViewModelFaQuestCRUD::AnswerText(const TNullable<qint32>& aAnswer) {
+    if (aAnswer.IsNull()) return TEnumTranslator::Translate(TBooleanAnswer::baNone);
+    return TEnumTranslator::Translate(TBooleanAnswer(aAnswer.Value() == 1 ? 1 : aAnswer.Value() == 0 ? 0 : 2));
+}
+
+QString TViewModelFaQuestCRUD::FitnessLevelText(const TNullable<qint32>& aValue) {
+    const int v = aValue.ValueOr(0);
+    return TEnumTranslator::Translate(TFitnessLevel(v >= 0 && v <= 3 ? v : 0));
+}
+
+QString TViewModelFaQuestCRUD::TargetGoalsText(const TNullable<qint32>& aValue) {
+    const int v = aValue.ValueOr(0);
+    return TEnumTranslator::Translate(TTargetGoals(v >= 0 && v <= 5 ? v : 0));
+}
+
+bool TViewModelFaQuestCRUD::CanEdit() const { return TSysVarPermissions::HasRolesUIPermission(PermEdit); }
+
+void TViewModelFaQuestCRUD::SaveUpdate() {
+    TFaQuest* q = FaQuest();
+    if (!q) return;
+    if (!CanEdit()) {
+        emit Saved(false, NoPermission, true);
+        return;
+    }
+    if (!q->TrainerId()) {
+        emit Saved(false, NoTrainer, true);
+        return;
+    }
+    if (!q->MemberId() && FMember) {
+        auto* m = GarbageCollector().Add(std::make_unique<TMember>());
+        m->SetId(FMember->Id());
+        q->SetMemberId(m);
+    }
+    auto sent = std::make_shared<TRecordCopy<TFaQuest>>(CopyRecord(q));
+    const qint32 member = FMember ? IdArgument32(FMember->Id()) : 0;
+    struct TResult {
+        bool Success = false;
+        QString Message;
+        std::shared_ptr<TFaQuestLoaded> Reloaded;
+    };
+    Tasks().Run(
+        SaveChannel,
+        [sent, member] {
+            TResult r;
+            TDBClientFaQuest client;
+            const auto response = client.SaveUpdate(sent->Record);
+            r.Success = response && response->Success();
+            r.Message = response ? response->MessageX() : QString();
+            if (r.Success) r.Reloaded = FaQuestFetch(member);
+            return r;
+        },
+        [this](TResult&& aResult) {
+            if (aResult.Success) ApplyLoaded(std::move(aResult.Reloaded));
+            emit Saved(aResult.Success, aResult.Message, false);
+        },
+        [this](const QString& aText) { emit Saved(false, aText, false); });
+}
+
+void TViewModelFaQuestCRUD::Delete() {
+    TFaQuest* q = FaQuest();
+    if (!q) return;
+    if (!CanEdit()) {
+        emit Deleted(false, NoPermission);
+        return;
+    }
+    auto sent = std::make_shared<TRecordCopy<TFaQuest>>(CopyRecord(q));
+    const qint32 member = FMember ? IdArgument32(FMember->Id()) : 0;
+    struct TResult {
+        bool Success = false;
+        QString Message;
+        std::shared_ptr<TFaQuestLoaded> Reloaded;
+    };
+    Tasks().Run(
+        DeleteChannel,
+        [sent, member] {
+            TResult r;
+            TDBClientFaQuest client;
+            const auto response = client.Delete(sent->Record);
+            r.Success = response && response->Success();
+            r.Message = response ? response->MessageX() : QString();
+            if (r.Success) r.Reloaded = FaQuestFetch(member);
+            return r;
+        },
+        [this](TResult&& aResult) {
+            if (aResult.Success) ApplyLoaded(std::move(aResult.Reloaded));
+            else Update(TStateObj::Unchanged);
+            emit Deleted(aResult.Success, aResult.Message);
+        },
+        [this](const QString& aText) {
+            Update(TStateObj::Unchanged);
+            emit Deleted(false, aText);
+        });
+}
+
+void TViewModelFaQuestCRUD::CancelChanges() {
+    TFaQuest* q = FaQuest();
+    if (q && q->Id() != 0 && FMember) {
+        const qint32 member = IdArgument32(FMember->Id());
+        Tasks().Run(
+            LoadChannel, [member] { return FaQuestFetch(member); },
+            [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) {
+                ApplyLoaded(std::move(aLoaded));
+                emit Cancelled(true, QString());
+            },
+            [this](const QString& aText) { emit Cancelled(false, aText); });
+        return;
+    }
+    if (q) FList.erase(FList.begin() + FCurrent);
+    FCurrent = FList.empty() ? -1 : 0;
+    emit CurrentChanged();
+    Update(TStateObj::Unchanged);
+    emit Cancelled(true, QString());
+}
