@@ -24,6 +24,11 @@ size_t CollectBody(char* aData, size_t aSize, size_t aCount, void* aTarget) {
     return n;
 }
 
+// curl asks at least once a second, also while nothing arrives.
+int CheckCancel(void* aFlag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic_bool*>(aFlag)->load() ? 1 : 0;
+}
+
 struct TCurlDeleter {
     void operator()(CURL* aCurl) const { curl_easy_cleanup(aCurl); }
 };
@@ -91,6 +96,12 @@ THttpResponse HttpPerform(const THttpRequest& aRequest, CURL* aHandle) {
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CollectBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    if (aRequest.Cancel) {
+        if (aRequest.Cancel->load()) throw EHttpCancelled(QStringLiteral("O pedido foi cancelado."));
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &CheckCancel);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::atomic_bool*>(aRequest.Cancel));
+    }
     if (aRequest.Verb == THttpRequest::TVerb::Post) {
         curl_easy_setopt(h, CURLOPT_POST, 1L);
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, aRequest.Body.constData());
@@ -103,6 +114,9 @@ THttpResponse HttpPerform(const THttpRequest& aRequest, CURL* aHandle) {
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, nullptr);
+    if (rc == CURLE_ABORTED_BY_CALLBACK && aRequest.Cancel && aRequest.Cancel->load())
+        throw EHttpCancelled(QStringLiteral("O pedido foi cancelado."));
     if (rc != CURLE_OK)
         throw EHttpError(error[0] ? QString::fromUtf8(error) : QString::fromUtf8(curl_easy_strerror(rc)));
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &answer.Status);

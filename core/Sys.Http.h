@@ -11,11 +11,15 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
 // Same declaration as <curl/curl.h>, so callers need not include it.
 typedef void CURL;
 
 // A transport failure (no connection, TLS, time-out, answer too large).
 VANTOR_DECLARE_ERROR(EHttpError, ESysError)
+// The request was given up because its cancel flag was set.
+VANTOR_DECLARE_ERROR(EHttpCancelled, EHttpError)
 
 struct THttpRequest {
     enum class TVerb { Get, Post };
@@ -27,6 +31,9 @@ struct THttpRequest {
     long ConnectTimeoutMs = 15000;
     long TimeoutMs = 60000;
     qsizetype MaxAnswer = 32 * 1024 * 1024;
+    // When set (from any thread) the transfer stops within about a second
+    // and HttpPerform throws EHttpCancelled; it must outlive the call.
+    const std::atomic_bool* Cancel = nullptr;
 };
 
 struct THttpResponse {
