@@ -2,8 +2,13 @@
 
 #include "WorkoutPlan.h"
 
+#include "AI.ChatClient.h"
 #include "DB.Client.AIVerIt.h"
 #include "DB.Client.Club.h"
+#include "DB.Client.Company.h"
+#include "DB.Client.Email.h"
+#include "DB.Client.Report.WkPMbr.h"
+#include "Sys.PrintedFile.h"
 #include "DB.Client.FAsst.h"
 #include "DB.Client.Wkt.h"
 #include "DB.Client.WktPMbr.h"
@@ -14,6 +19,7 @@
 #include "SysMisc.h"
 #include "Sys.Exceptions.h"
 
+#include <QRandomGenerator>
 #include <QUuid>
 
 #include <cstring>
@@ -645,10 +651,11 @@ TViewModelWktPMbrCRUD::TAIConfig TViewModelWktPMbrCRUD::FetchAIConfig(qint32 aCl
     }
     if (r.Version && r.Version->Id() != 0) {
         c.HasVersion = true;
+        c.AIVersionId = r.Version->AIVersionId();
         c.Model = TEnumTranslator::Translate(TAIVersion(r.Version->AIVersionId()));
         if (r.Item) {
-            c.DefaultPrompt = WpmUtf16Text(r.Item->DefPrompt().Data());
-            const QString own = WpmUtf16Text(r.Item->Prompt().Data());
+            c.DefaultPrompt = WpmUtf16Text(r.Item->DefPrompt());
+            const QString own = WpmUtf16Text(r.Item->Prompt());
             if (!own.isEmpty()) c.CustomPrompt = own.trimmed();
         }
     }
@@ -663,9 +670,9 @@ bool TViewModelWktPMbrCRUD::SaveAIPrompt(qint32 aClubId, const QString& aPrompt)
     TWpmAIRead r = WpmReadAI(aClubId);
     if (r.Set) r.Set->SetOpenAIApiKey(QString());
     if (!r.Item) return false;
-    const QString def = WpmUtf16Text(r.Item->DefPrompt().Data());
-    if (aPrompt.trimmed() != def.trimmed()) r.Item->Prompt().SetData(WpmUtf16Bytes(aPrompt));
-    else r.Item->Prompt().SetData(QByteArray());
+    const QString def = WpmUtf16Text(r.Item->DefPrompt());
+    if (aPrompt.trimmed() != def.trimmed()) r.Item->SetPrompt(WpmUtf16Bytes(aPrompt));
+    else r.Item->SetPrompt(QByteArray());
     auto response = r.Items->SaveUpdate(r.Item);
     return response && response->Success();
 }
@@ -701,10 +708,12 @@ QString TViewModelWktPMbrCRUD::GenerationRefusal(bool aEnableAI, bool aHasEndpoi
     return {};
 }
 
+bool TViewModelWktPMbrCRUD::HasChatEndpoint(qint64 aAIVersionId) { return !TAIChatClient::ConfiguredEndpoint(aAIVersionId).isEmpty(); }
+
 TViewModelWktPMbrCRUD::TAIGenerated TViewModelWktPMbrCRUD::GenerateWorkoutPlan(qint32 aClubId, const TAIWorkoutRequest& aRequest,
-                                                                               TSysOpenAI::TChat aChat,
+                                                                               const std::atomic_bool* aCancel,
                                                                                std::function<void(const QString&)> aReport,
-                                                                               TSysOpenAI::TRandomDraw aDraw) {
+                                                                               TSysOpenAI::TChat aChat, TSysOpenAI::TRandomDraw aDraw) {
     auto report = [&](const char* aText) {
         if (aReport) aReport(QString::fromUtf8(aText));
     };
@@ -714,11 +723,12 @@ TViewModelWktPMbrCRUD::TAIGenerated TViewModelWktPMbrCRUD::GenerateWorkoutPlan(q
         QString key = r.Set ? r.Set->OpenAIApiKey().ValueOr(QString()) : QString();
         if (r.Set) r.Set->SetOpenAIApiKey(QString());
         QString model, prompt;
+        const qint64 versionId = r.Version ? r.Version->AIVersionId() : 0;
         if (r.Version && r.Version->Id() != 0) {
             model = TEnumTranslator::Translate(TAIVersion(r.Version->AIVersionId()));
             if (r.Item) {
-                const QString own = WpmUtf16Text(r.Item->Prompt().Data()).trimmed();
-                prompt = own.isEmpty() ? WpmUtf16Text(r.Item->DefPrompt().Data()) : own;
+                const QString own = WpmUtf16Text(r.Item->Prompt()).trimmed();
+                prompt = own.isEmpty() ? WpmUtf16Text(r.Item->DefPrompt()) : own;
             }
         }
         report("A carregar lista de exercícios...");
@@ -731,6 +741,17 @@ TViewModelWktPMbrCRUD::TAIGenerated TViewModelWktPMbrCRUD::GenerateWorkoutPlan(q
         report("A construir prompt para a IA...");
         TSysOpenAI ai(wkts, key, model, prompt);
         WpmWipe(key);
+        if (!aChat)
+            aChat = [versionId, aCancel](const QString& aModel, const QString& aPrompt, const QString& aKey) {
+                const TAIChatClient client = TAIChatClient::ForVersion(versionId);
+                TAIChatRequest request;
+                request.Model = aModel;
+                request.Temperature = 0.8;
+                request.Stream = false;
+                request.Messages << TAIChatMessage{QStringLiteral("user"), aPrompt};
+                TAIClubKey key(aKey);
+                return client.Send(request, key, aCancel);
+            };
         ai.SetChat(std::move(aChat));
         if (aDraw) ai.SetRandomDraw(std::move(aDraw));
         report("A solicitar plano à IA...");
@@ -790,4 +811,38 @@ bool TViewModelWktPMbrCRUD::ApplyGenerated(TAIGenerated aGenerated) {
     SetOrderWktWkPn();
     Update(TStateObj::Modified);
     return true;
+}
+
+// ------------------------------------------------------------------ print
+
+QString TViewModelWktPMbrCRUD::AttachmentNameFor(const QString& aCustomCod, quint32 aNumber) {
+    return aCustomCod + QStringLiteral("_PlanoTreino") + QString::number(aNumber % 1000000) + QStringLiteral(".pdf");
+}
+
+TViewModelWktPMbrCRUD::TPrintResult TViewModelWktPMbrCRUD::PrintReportWorkoutPlan(const TPrintRequest& aRequest) {
+    TPrintResult result;
+    TDBClientCompany companies;
+    TCompany* company = companies.Get(aRequest.CompanyId, true, true);
+    TDBClientWktPMbr plans;
+    TWktPMbr* plan = plans.GetWithPhotos(aRequest.PlanId, aRequest.WithPhoto);
+    if (!plan) return result;
+    try {
+        TDBClientReportWktPMbr reports;
+        TReportResponse* report = reports.GetReportWorkoutPlan(plan, company, aRequest.WithPhoto, aRequest.ShowPrivateData, aRequest.A5);
+        // A report without success or without a file is a failure, not silence.
+        if (!report || !report->Success() || report->ReportFile().isEmpty()) throw ESysError(PrintErrorText());
+        if (aRequest.SendByEMail) {
+            result.AttachmentName = AttachmentNameFor(aRequest.CustomCod, QRandomGenerator::global()->bounded(1000000));
+            TDBClientEmail mail;
+            auto r = mail.ScheduleGenericEmail(aRequest.MemberId, aRequest.UserXId, -40, report, result.AttachmentName);
+            if (!r || !r->Success()) throw ESysError(PrintErrorText());
+            result.Emailed = true;
+        } else {
+            result.File = TPrintedFile::FromBytes(report->ReportFile());
+            if (!result.File) throw ESysError(PrintErrorText());
+        }
+    } catch (const std::exception&) {
+        throw ESysError(PrintErrorText());
+    }
+    return result;
 }

@@ -19,11 +19,14 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
 #include <functional>
 #include <memory>
 #include <vector>
 
 class TDBClientWktPMbr;
+class TPrintedFile;
 
 class TViewModelWktPMbrCRUD : public TViewModelBase {
     Q_OBJECT
@@ -188,6 +191,7 @@ public:
         QString DefaultPrompt;
         QString CustomPrompt;
         bool HasKey = false;
+        qint64 AIVersionId = 0;
     };
     static TAIConfig FetchAIConfig(qint32 aClubId);
     void SetAIConfig(const TAIConfig& aConfig) { FAIConfig = aConfig; }
@@ -217,12 +221,42 @@ public:
         QString ResultText;
         std::shared_ptr<void> Keep;  // the catalogue the plan refers to
     };
-    static TAIGenerated GenerateWorkoutPlan(qint32 aClubId, const TAIWorkoutRequest& aRequest, TSysOpenAI::TChat aChat,
-                                            std::function<void(const QString&)> aReport,
+    // aCancel (may be null) ends the transfer; aChat replaces the service
+    // (tests); aDraw the random draw.
+    static TAIGenerated GenerateWorkoutPlan(qint32 aClubId, const TAIWorkoutRequest& aRequest, const std::atomic_bool* aCancel,
+                                            std::function<void(const QString&)> aReport, TSysOpenAI::TChat aChat = {},
                                             TSysOpenAI::TRandomDraw aDraw = {});
+    // The deployment has an endpoint for the club's AI version.
+    static bool HasChatEndpoint(qint64 aAIVersionId);
     // The generated trainings appended to the edited plan after its own,
     // numbered over the plan; title and comment only where empty.
     bool ApplyGenerated(TAIGenerated aGenerated);
+
+    // --- print and e-mail -----------------------------------------------
+    struct TPrintRequest {
+        qint32 PlanId = 0;
+        bool WithPhoto = false;
+        bool ShowPrivateData = false;
+        bool A5 = false;
+        bool SendByEMail = false;
+        qint32 MemberId = 0;
+        QString CustomCod;
+        qint32 UserXId = 0;
+        qint32 CompanyId = 0;
+    };
+    struct TPrintResult {
+        std::shared_ptr<TPrintedFile> File;  // printed: the preview shows it
+        bool Emailed = false;
+        QString AttachmentName;
+    };
+    // The plan read again with its photos, the report server's PDF, then a
+    // private temporary file or an e-mail with the PDF attached. Any failure
+    // of the report or the e-mail (a report without success or file
+    // included) throws "Ocorreu um erro ao imprimir!".
+    static TPrintResult PrintReportWorkoutPlan(const TPrintRequest& aRequest);
+    static QString PrintErrorText() { return QStringLiteral("Ocorreu um erro ao imprimir!"); }
+    // "<code>_PlanoTreino<n>.pdf" with n from 0 to 999999.
+    static QString AttachmentNameFor(const QString& aCustomCod, quint32 aNumber);
 
     // --- permissions ----------------------------------------------------
     // Empty when the user may; else the refusal text.

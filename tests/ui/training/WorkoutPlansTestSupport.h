@@ -3,12 +3,12 @@
 // of exercises of sets), the stand-in fixture with the demo's company and
 // club in the settings, and helpers that read the stand-in's rows.
 
-#include "../framework/FrameworkTestUtil.h"
-#include "DataClientStandIn.h"
-
 #include "DB.Client.Member.h"
 #include "DB.Object.h"
 #include "DB.Schema.h"
+
+#include "../framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
 #include "Server.AreaKit.h"
 #include "Server.Service.h"
 #include "Server.Store.h"

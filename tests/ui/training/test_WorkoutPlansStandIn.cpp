@@ -15,7 +15,12 @@
 #include "ViewModel.WktPMbr.Search.h"
 #include "WorkoutPlan.h"
 
+#include "Frame.SearchParts.h"
+#include "Ui.Widgets.h"
+
 #include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
