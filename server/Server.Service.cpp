@@ -470,6 +470,12 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         TCallContext context(*this, store, *call.Route, call.Args, session, reply);
         store.Begin(method.Writes);
         QByteArray result;
+        // Only staff see the club's keys of outside services.
+        struct TServiceKeysScope {
+            TServerStore& Store;
+            ~TServiceKeysScope() { Store.SetReadServiceKeys(false); }
+        } keys{store};
+        store.SetReadServiceKeys(context.IsStaff());
         try {
             TCallWriteScope rules(context);
             CheckAccess(method.Access, context);

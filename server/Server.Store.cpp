@@ -809,8 +809,9 @@ bool TServerStore::Fill(const TClassMeta& aClass, TDBObject* aObject, qint64 aId
                 if (!q.IsNull(col)) links.append({&f, q.Int(col)});
                 continue;
             }
-            // Secrets never leave the server.
-            if (f.IsSecret()) continue;
+            // Secrets never leave the server, but for the club's keys of
+            // outside services in a staff session.
+            if (f.IsSecret() && !(FReadServiceKeys && IsServiceKey(aClass, f))) continue;
             TServerStore::SetScalar(f, aObject, q.Value(col));
         }
     }
@@ -891,6 +892,13 @@ QList<TDBObject*> TServerStore::LoadAll(const TClassMeta& aClass, TObjectArena& 
     }
     tLoadCache = outer;
     return out;
+}
+
+bool TServerStore::IsServiceKey(const TClassMeta& aLevel, const TFieldMeta& aField) {
+    if (!aField.IsSecret() || !aLevel.InheritsFrom(QLatin1String("TClubSet"))) return false;
+    QString name = aField.FieldName();
+    if (name.startsWith(u'F')) name.remove(0, 1);
+    return name == QLatin1String("OpenAIApiKey") || name == QLatin1String("BrevoAPIKey");
 }
 
 qint64 TServerStore::Save(TDBObject* aObject, TSecrets aSecrets) { return SaveAt(aObject, 0, aSecrets); }

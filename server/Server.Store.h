@@ -123,6 +123,12 @@ public:
         FGuard = aGuard;
         FInserted.clear();
     }
+    // The keys of outside services kept in a club's settings (the AI
+    // service's first) are read out only for a staff session: set per call,
+    // off otherwise (the member app, the seed). Every other secret stays in.
+    void SetReadServiceKeys(bool aRead) { FReadServiceKeys = aRead; }
+    static bool IsServiceKey(const TClassMeta& aLevel, const TFieldMeta& aField);
+
     // Whether a save of the current call inserted the row (a new document
     // gains its lines in the same call).
     bool InsertedByThisCall(const TClassMeta& aClass, qint64 aId) const { return FInserted.contains({&aClass.RootMeta(), aId}); }
@@ -216,5 +222,6 @@ private:
     QHash<QString, sqlite3_stmt*> FRawStatements;
     QHash<const TClassMeta*, TLoadPlan> FLoadPlans;
     TWriteGuard* FGuard = nullptr;
+    bool FReadServiceKeys = false;
     QSet<QPair<const TClassMeta*, qint64>> FInserted;
 };

@@ -8,6 +8,7 @@
 #include "Server.AreaKit.h"
 
 #include "Server.Methods.h"
+#include "Server.PlanStatus.h"
 #include "Server.Store.h"
 
 #include "DB.JsonSerializer.h"
@@ -44,17 +45,19 @@ QList<qint64> Keys(TServerStore& aStore, const QString& aSql, const QVariantList
     return keys;
 }
 
-// A plan or assessment of the member that is valid today.
-bool ValidToday(TServerStore& aStore, const char* aTable, const char* aEnd, qint64 aMemberId, qint64 aToday) {
-    return Scalar(aStore, QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"MemberId\" = ? AND \"%2\" >= ?").arg(QLatin1String(aTable), QLatin1String(aEnd)),
-                  {aMemberId, aToday}) > 0;
+// A plan or assessment of the member not yet expired (the lists' rule).
+bool ValidNow(TServerStore& aStore, const char* aTable, const char* aEnd, qint64 aMemberId, qint64 aNow) {
+    QVariantList values{aMemberId};
+    const QString notExpired = ServerPlanStatus::NotExpiredCondition(QStringLiteral("\"%1\"").arg(QLatin1String(aEnd)), aNow, values);
+    return Scalar(aStore, QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"MemberId\" = ? AND ").arg(QLatin1String(aTable)) + notExpired,
+                  values) > 0;
 }
 
 QByteArray MemberDashboard(TCallContext& c) {
     const qint64 member = c.Arg(0).Int;
     const qint64 from = c.Arg(1).Dt.Ms();
     const qint64 to = c.Arg(2).Dt.Ms();
-    const qint64 today = c.Store.Now().DatePart().Ms();
+    const qint64 now = c.Store.Now().Ms();
     auto count = [&](const QString& aSql) { return qint32(Scalar(c.Store, aSql, {member, from, to})); };
     TObjectArena arena;
     auto* d = arena.Make<TMemberDashboardView>();
@@ -67,9 +70,9 @@ QByteArray MemberDashboard(TCallContext& c) {
                                                 "WHERE d.\"CustomIdBi\" = ? AND b.\"RecVersion\" BETWEEN ? AND ?")));
     d->SetSMSCount(count(QStringLiteral("SELECT COUNT(*) FROM \"Event\" e JOIN \"Sms\" s ON s.\"EventId\" = e.\"Id\" "
                                         "WHERE e.\"MemberId\" = ? AND e.\"StartEvent\" BETWEEN ? AND ?")));
-    d->SetWktPMbrOk(ValidToday(c.Store, "WktPMbr", "EndValidity", member, today));
-    d->SetFAsstOk(ValidToday(c.Store, "FAsst", "NextFitAsstDate", member, today));
-    d->SetNutPMbrOk(ValidToday(c.Store, "NutPMbr", "EndValidity", member, today));
+    d->SetWktPMbrOk(ValidNow(c.Store, "WktPMbr", "EndValidity", member, now));
+    d->SetFAsstOk(ValidNow(c.Store, "FAsst", "NextFitAsstDate", member, now));
+    d->SetNutPMbrOk(ValidNow(c.Store, "NutPMbr", "EndValidity", member, now));
     return JsonOf(d);
 }
 
