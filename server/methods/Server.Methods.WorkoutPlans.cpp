@@ -10,6 +10,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Generic.h"
 #include "Server.Methods.h"
+#include "Server.PlanStatus.h"
 #include "Server.Store.h"
 
 #include <QSqlQuery>
@@ -189,11 +190,6 @@ const QString& WplFrom() {
     return from;
 }
 
-// The plan's status from its end of validity: past "Expirado", within the
-// next 168 hours "A expirar", later "Válido".
-QString WplStatusSql() { return QStringLiteral("(CASE WHEN p.\"EndValidity\" < ? THEN 1 WHEN p.\"EndValidity\" <= ? THEN 3 ELSE 2 END)"); }
-QVariantList WplStatusValues(const TWorkoutPlanListQuery& q) { return {q.Now.Ms(), q.Now.AddHours(168).Ms()}; }
-
 // The tags of a chips text ("#OURO;#NOVO;").
 QStringList WplTags(const QString& aText) {
     QStringList tags;
@@ -221,8 +217,12 @@ TWplWhere WplWhereOf(const TWorkoutPlanListQuery& q) {
         const QString col = q.ByInsertion ? QStringLiteral("p.\"WorkoutDate\"") : QStringLiteral("p.\"EndValidity\"");
         w.Add(col + QStringLiteral(" BETWEEN ? AND ?"), {q.Begin.Ms(), q.End.Ms()});
     }
-    if (q.Status == 0) w.Add(QStringLiteral("0 = 1"));  // a plan is never "without plan"
-    else if (q.Status >= 1 && q.Status <= 3) w.Add(WplStatusSql() + QStringLiteral(" = ?"), WplStatusValues(q) << q.Status);
+    if (q.Status >= 0 && q.Status <= 3) {
+        // One rule with the member activity counters; "Sem plano" matches no plan.
+        QVariantList values;
+        const QString c = ServerPlanStatus::Condition(QStringLiteral("p.\"EndValidity\""), TWorkoutAssigned(q.Status), q.Now.Ms(), values);
+        w.Add(c, values);
+    }
     const QStringList tags = WplTags(q.TagNames);
     if (!tags.isEmpty()) {
         QStringList parts;
@@ -240,14 +240,12 @@ TWplWhere WplWhereOf(const TWorkoutPlanListQuery& q) {
 
 QList<TWktPMbrView*> WplPage(TServerStore& aStore, const TWorkoutPlanListQuery& q, TObjectArena& aArena) {
     const TWplWhere w = WplWhereOf(q);
-    QVariantList values = WplStatusValues(q);
-    values << w.Values;
+    QVariantList values = w.Values;
     const qint64 size = q.PageSize > 0 ? q.PageSize : -1;
     values << size << (size > 0 ? qMax<qint64>(0, q.PageIndex) * size : 0);
     TServerStore::TQuery r(aStore,
                            QStringLiteral("SELECT p.\"Id\", pl.\"Title\", p.\"WorkoutDate\", p.\"StartValidity\", p.\"EndValidity\", "
-                                          "p.\"MemberId\", cu.\"CustomCod\", e.\"Name\", ") +
-                               WplStatusSql() +
+                                          "p.\"MemberId\", cu.\"CustomCod\", e.\"Name\", 0") +
                                QStringLiteral(", t.\"Name\", p.\"TrainerId\", m.\"GenderId\", m.\"Birthday\", m.\"PhotoId\", "
                                               "m.\"NoWorkout\", m.\"NoAssessment\", e.\"EntityCreatedDate\"") +
                                WplFrom() + w.Sql + QStringLiteral(" ORDER BY p.\"EndValidity\", p.\"Id\" LIMIT ? OFFSET ?"),
@@ -263,7 +261,7 @@ QList<TWktPMbrView*> WplPage(TServerStore& aStore, const TWorkoutPlanListQuery& 
         v->SetMemberId(r.Int(5));
         v->SetCustomCod(r.Value(6).toString());
         v->SetMemberName(r.Value(7).toString());
-        v->SetWorkoutAssigned(r.Int(8));
+        v->SetWorkoutAssigned(qint64(ServerPlanStatus::StatusOf(r.Int(4), q.Now.Ms())));
         v->SetTrainerName(r.Value(9).toString());
         v->SetTrainerId(r.Int(10));
         v->SetMemberGenderId(r.Int(11));

@@ -2,6 +2,7 @@
 
 #include "DB.Client.Engine.h"
 #include "Frame.Generic.SearchV2.h"
+#include "Frame.HistoryStrip.h"
 #include "Frame.MyDialog.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
@@ -77,27 +78,18 @@ void TFrameWktPMbrCRUD::BuildLayout() {
     root->setSpacing(8);
 
     // History strip.
-    auto* historyRow = new QHBoxLayout();
-    historyRow->addWidget(WfeCaption(QStringLiteral("Histórico"), this));
-    pnlHistory = new QWidget(this);
-    pnlHistory->setObjectName(QStringLiteral("pnlHistory"));
-    lytHistory = new QHBoxLayout(pnlHistory);
-    lytHistory->setContentsMargins(0, 0, 0, 0);
-    btnNewPlan = new QPushButton(QStringLiteral("+"), pnlHistory);
+    frmHistory = new TFrameHistoryStrip(this);
+    frmHistory->setObjectName(QStringLiteral("frmHistory"));
+    btnNewPlan = frmHistory->NewButton();
     btnNewPlan->setObjectName(QStringLiteral("btnNewPlan"));
-    btnNewPlan->setToolTip(QStringLiteral("Novo plano"));
-    lytHistory->addWidget(btnNewPlan);
-    lytHistory->addStretch(1);
-    historyRow->addWidget(pnlHistory, 1);
-    btnHistoryOptions = new QPushButton(QStringLiteral("⋯"), this);
+    btnHistoryOptions = frmHistory->OptionsButton();
     btnHistoryOptions->setObjectName(QStringLiteral("btnHistoryOptions"));
     mnuHistory = new QMenu(this);
     QAction* changeDate = mnuHistory->addAction(QStringLiteral("Alterar data"));
     QAction* deletePlan = mnuHistory->addAction(QStringLiteral("Eliminar plano"));
+    changeDate->setObjectName(QStringLiteral("actChangeDate"));
     deletePlan->setObjectName(QStringLiteral("actDeletePlan"));
-    btnHistoryOptions->setMenu(mnuHistory);
-    historyRow->addWidget(btnHistoryOptions);
-    root->addLayout(historyRow);
+    root->addWidget(frmHistory);
 
     pnlPlan = new QWidget(this);
     pnlPlan->setObjectName(QStringLiteral("pnlPlan"));
@@ -243,7 +235,10 @@ void TFrameWktPMbrCRUD::BuildLayout() {
         ShowHistory();
     });
 
-    connect(btnNewPlan, &QPushButton::clicked, this, &TFrameWktPMbrCRUD::NewPlanClick);
+    connect(frmHistory, &TFrameHistoryStrip::NewClicked, this, &TFrameWktPMbrCRUD::NewPlanClick);
+    connect(frmHistory, &TFrameHistoryStrip::ChipClicked, this, &TFrameWktPMbrCRUD::OpenHistoryPlan);
+    connect(frmHistory, &TFrameHistoryStrip::OptionsClicked, this,
+            [this] { mnuHistory->popup(btnHistoryOptions->mapToGlobal(QPoint(0, btnHistoryOptions->height()))); });
     connect(deletePlan, &QAction::triggered, this, &TFrameWktPMbrCRUD::DeletePlanClick);
     connect(changeDate, &QAction::triggered, this, &TFrameWktPMbrCRUD::ChangeStartDateClick);
     connect(ffrmSmallSearchTrainer->btnObjctId, &QAbstractButton::clicked, this, [this] {
@@ -336,11 +331,15 @@ void TFrameWktPMbrCRUD::Update(TStateObj aStateObj) {
     FStateObj = aStateObj;
     SetHasUserChanges(aStateObj != TStateObj::Unchanged);
     const bool unchanged = aStateObj == TStateObj::Unchanged;
-    pnlHistory->setEnabled(unchanged);
-    btnNewPlan->setEnabled(unchanged);
+    frmHistory->SetLocked(!unchanged);
     mnuHistory->actions().at(1)->setEnabled(unchanged);
     if (FiObserverParent) FiObserverParent->Update(aStateObj);
     if (!FBinding && aStateObj == TStateObj::Modified) ShowStructure();
+}
+
+void TFrameWktPMbrCRUD::ShowWktPMbr(TWktPMbr* aPlan, bool aIsCopy) {
+    FVMWktPMbrCRUD->SetWktPMbr(aPlan, aIsCopy);
+    BindPlan();
 }
 
 bool TFrameWktPMbrCRUD::HasMemberSet() const { return FVMWktPMbrCRUD->HasMemberSet(); }
@@ -348,7 +347,7 @@ bool TFrameWktPMbrCRUD::HasMemberSet() const { return FVMWktPMbrCRUD->HasMemberS
 void TFrameWktPMbrCRUD::SetPlanAreasEnabled() {
     const bool hasPlan = !FVMWktPMbrCRUD->WktPMbrList().isEmpty() && FVMWktPMbrCRUD->WktPMbr();
     pnlPlan->setEnabled(hasPlan);
-    btnHistoryOptions->setEnabled(hasPlan);
+    frmHistory->SetOptionsEnabled(hasPlan);
 }
 
 void TFrameWktPMbrCRUD::SetBusy(bool aBusy) {
@@ -361,20 +360,9 @@ void TFrameWktPMbrCRUD::SetBusy(bool aBusy) {
 // ------------------------------------------------------------------ binding
 
 void TFrameWktPMbrCRUD::ShowHistory() {
-    while (lytHistory->count() > 2) {
-        QLayoutItem* item = lytHistory->takeAt(0);
-        if (QWidget* w = item->widget()) w->deleteLater();
-        delete item;
-    }
-    const auto& plans = FVMWktPMbrCRUD->WktPMbrList();
-    for (int i = 0; i < plans.size(); ++i) {
-        auto* chip = new QPushButton(TCrud::StartValidityDesc(plans[i]), pnlHistory);
-        chip->setObjectName(QStringLiteral("btnHistory%1").arg(i));
-        chip->setCheckable(true);
-        chip->setChecked(plans[i] == FVMWktPMbrCRUD->WktPMbr() || i == FHistoryIndex);
-        connect(chip, &QPushButton::clicked, this, [this, i] { OpenHistoryPlan(i); });
-        lytHistory->insertWidget(i, chip);
-    }
+    QStringList texts;
+    for (const TWktPMbr* p : FVMWktPMbrCRUD->WktPMbrList()) texts << TCrud::StartValidityDesc(p);
+    frmHistory->SetItems(texts, texts.isEmpty() ? -1 : FHistoryIndex);
 }
 
 void TFrameWktPMbrCRUD::BindPlan() {

@@ -17,7 +17,9 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QDateEdit;
+class TFrameHistoryStrip;
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
@@ -52,6 +54,8 @@ public:
     void SaveWktPMbr(bool aSendNotify);
     void CancelChanges();
     bool HasMemberSet() const;
+    // Shows a plan this view model holds (bound at once, state unchanged).
+    void ShowWktPMbr(TWktPMbr* aPlan, bool aIsCopy);
     TStateObj StateObj() const { return FStateObj; }
     TViewModelWktPMbrCRUD* ViewModel() const { return FVMWktPMbrCRUD; }
 
@@ -76,10 +80,9 @@ public:
     void ImportChosen(TDBObject* aObject, bool aTemplate);
 
     // The widgets a user and a test reach.
-    QWidget* pnlHistory = nullptr;
-    QHBoxLayout* lytHistory = nullptr;
-    QPushButton* btnNewPlan = nullptr;
-    QPushButton* btnHistoryOptions = nullptr;
+    TFrameHistoryStrip* frmHistory = nullptr;
+    QAbstractButton* btnNewPlan = nullptr;
+    QAbstractButton* btnHistoryOptions = nullptr;
     QMenu* mnuHistory = nullptr;
     QWidget* pnlPlan = nullptr;
     TFrameSearchWithButtonAndPopup* ffrmSmallSearchTrainer = nullptr;

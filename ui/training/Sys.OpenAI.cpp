@@ -105,10 +105,11 @@ constexpr double kOaiMaxMinutes = 999;
 constexpr int kOaiTitleWidth = 30;
 constexpr int kOaiCommentWidth = 120;
 
-// A member of an entity object: "fTitle", "FTitle" or "Title".
+// A member of an entity object: "fTitle" or "FTitle". A name without the
+// prefix ("WktSetLengthF") is no member of the entity form and is ignored.
 QJsonValue OaiMember(const QJsonObject& aObject, const char* aName) {
     const QString name = QString::fromLatin1(aName);
-    for (const QString& key : {QStringLiteral("f") + name, QStringLiteral("F") + name, name}) {
+    for (const QString& key : {QStringLiteral("f") + name, QStringLiteral("F") + name}) {
         const auto it = aObject.constFind(key);
         if (it != aObject.constEnd()) return *it;
     }

@@ -6,7 +6,7 @@
 #include "DB.Client.AIVerIt.h"
 #include "DB.Client.Club.h"
 #include "DB.Client.Company.h"
-#include "DB.Client.Email.h"
+#include "Member.DocumentOut.h"
 #include "DB.Client.Report.WkPMbr.h"
 #include "Sys.PrintedFile.h"
 #include "DB.Client.FAsst.h"
@@ -815,10 +815,6 @@ bool TViewModelWktPMbrCRUD::ApplyGenerated(TAIGenerated aGenerated) {
 
 // ------------------------------------------------------------------ print
 
-QString TViewModelWktPMbrCRUD::AttachmentNameFor(const QString& aCustomCod, quint32 aNumber) {
-    return aCustomCod + QStringLiteral("_PlanoTreino") + QString::number(aNumber % 1000000) + QStringLiteral(".pdf");
-}
-
 TViewModelWktPMbrCRUD::TPrintResult TViewModelWktPMbrCRUD::PrintReportWorkoutPlan(const TPrintRequest& aRequest) {
     TPrintResult result;
     TDBClientCompany companies;
@@ -829,18 +825,18 @@ TViewModelWktPMbrCRUD::TPrintResult TViewModelWktPMbrCRUD::PrintReportWorkoutPla
     try {
         TDBClientReportWktPMbr reports;
         TReportResponse* report = reports.GetReportWorkoutPlan(plan, company, aRequest.WithPhoto, aRequest.ShowPrivateData, aRequest.A5);
-        // A report without success or without a file is a failure, not silence.
-        if (!report || !report->Success() || report->ReportFile().isEmpty()) throw ESysError(PrintErrorText());
-        if (aRequest.SendByEMail) {
-            result.AttachmentName = AttachmentNameFor(aRequest.CustomCod, QRandomGenerator::global()->bounded(1000000));
-            TDBClientEmail mail;
-            auto r = mail.ScheduleGenericEmail(aRequest.MemberId, aRequest.UserXId, -40, report, result.AttachmentName);
-            if (!r || !r->Success()) throw ESysError(PrintErrorText());
-            result.Emailed = true;
-        } else {
-            result.File = TPrintedFile::FromBytes(report->ReportFile());
-            if (!result.File) throw ESysError(PrintErrorText());
-        }
+        TMemberDocumentTarget target;
+        target.Kind = TMemberDocumentKind::WorkoutPlan;
+        target.MemberId = aRequest.MemberId;
+        target.CustomCod = aRequest.CustomCod;
+        target.SendByEMail = aRequest.SendByEMail;
+        target.UserXId = aRequest.UserXId;
+        const TMemberDocumentOutcome out = MemberDocumentOut::Deliver(target, report);
+        result.File = out.File;
+        result.Emailed = out.Scheduled;
+    } catch (const ESysError& e) {
+        // The server's refusal of the e-mail says why; anything else is the print error.
+        throw ESysError(e.Message().isEmpty() ? PrintErrorText() : e.Message());
     } catch (const std::exception&) {
         throw ESysError(PrintErrorText());
     }

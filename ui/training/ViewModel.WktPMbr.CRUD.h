@@ -247,16 +247,14 @@ public:
     struct TPrintResult {
         std::shared_ptr<TPrintedFile> File;  // printed: the preview shows it
         bool Emailed = false;
-        QString AttachmentName;
     };
-    // The plan read again with its photos, the report server's PDF, then a
-    // private temporary file or an e-mail with the PDF attached. Any failure
-    // of the report or the e-mail (a report without success or file
-    // included) throws "Ocorreu um erro ao imprimir!".
+    // The plan read again with its photos, the report server's PDF, then the
+    // member documents' path: a private temporary file, or an e-mail with
+    // the PDF attached ("<code>_PlanoTreino<n>.pdf"). A report without
+    // success or file throws "Ocorreu um erro ao imprimir!"; the server's
+    // refusal of the e-mail ("Entidade sem email!") is passed on.
     static TPrintResult PrintReportWorkoutPlan(const TPrintRequest& aRequest);
     static QString PrintErrorText() { return QStringLiteral("Ocorreu um erro ao imprimir!"); }
-    // "<code>_PlanoTreino<n>.pdf" with n from 0 to 999999.
-    static QString AttachmentNameFor(const QString& aCustomCod, quint32 aNumber);
 
     // --- permissions ----------------------------------------------------
     // Empty when the user may; else the refusal text.

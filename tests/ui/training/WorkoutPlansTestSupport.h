@@ -97,7 +97,7 @@ protected:
             store.Begin();
             auto* w = arena.Make<TWkt>();
             w->SetDescription(aDescription);
-            w->SetComments(QString());
+            w->SetComments(aDescription);
             w->SetWktTypeId(aType);
             w->SetWorkoutBasedOnId(aBasedOn);
             w->SetMuscGrpId(aGroup);

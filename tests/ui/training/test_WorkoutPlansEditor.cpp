@@ -8,6 +8,7 @@
 
 #include "DB.Client.Member.h"
 #include "DB.Client.WktPMbr.h"
+#include "Frame.HistoryStrip.h"
 #include "Frame.MyDialog.h"
 #include "Frame.WktPMbr.AI.h"
 #include "Frame.WktPMbr.CRUD.h"
@@ -76,7 +77,7 @@ protected:
         EXPECT_TRUE(WaitForTasks());
         return FEditor.get();
     }
-    QPushButton* HistoryChip(int i) { return FEditor->findChild<QPushButton*>(QStringLiteral("btnHistory%1").arg(i)); }
+    QAbstractButton* HistoryChip(int i) { return FEditor->frmHistory->Chip(i); }
     QAction* Action(QMenu* aMenu, const char* aName) {
         for (QAction* a : aMenu->actions())
             if (a->objectName() == QLatin1String(aName)) return a;
@@ -93,12 +94,13 @@ TEST_F(WorkoutPlansEditor, MemberWithoutPlansHasOnlyTheNewPlanButton) {
     auto* f = Open(FreshMember(QStringLiteral("Sem Planos")));
     EXPECT_FALSE(f->pnlPlan->isEnabled());
     EXPECT_FALSE(f->btnHistoryOptions->isEnabled());
+    EXPECT_EQ(f->frmHistory->Count(), 0);
     EXPECT_TRUE(f->btnNewPlan->isEnabled());
     EXPECT_EQ(HistoryChip(0), nullptr);
     f->btnNewPlan->click();
     EXPECT_TRUE(f->pnlPlan->isEnabled());
     EXPECT_EQ(FHost.States.last(), TStateObj::New);
-    EXPECT_FALSE(f->btnNewPlan->isEnabled());  // editing: no history moves
+    EXPECT_TRUE(f->frmHistory->IsLocked());  // editing: no history moves
     EXPECT_FALSE(f->btnPrint->isEnabled());
     EXPECT_EQ(f->dteEndValidity->date(), f->dteEndValidity->minimumDate());  // shown empty
     ASSERT_TRUE(HistoryChip(0));
@@ -122,11 +124,11 @@ TEST_F(WorkoutPlansEditor, HistoryShowsTheNewestPlanFirst) {
     f->edtTitle->setText(QStringLiteral("Mudado"));
     emit f->edtTitle->textEdited(f->edtTitle->text());
     EXPECT_EQ(FHost.States.last(), TStateObj::Modified);
-    EXPECT_FALSE(f->pnlHistory->isEnabled());
+    EXPECT_TRUE(f->frmHistory->IsLocked());
     f->CancelChanges();
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(f->edtTitle->text(), QStringLiteral("Força II"));
-    EXPECT_TRUE(f->pnlHistory->isEnabled());
+    EXPECT_FALSE(f->frmHistory->IsLocked());
 }
 
 TEST_F(WorkoutPlansEditor, NewPlanRefusedThenSavedAndBroadcastAsAdded) {

@@ -16,11 +16,13 @@
 #include "WorkoutPlan.h"
 
 #include "Frame.SearchParts.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Ui.Widgets.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 
 namespace {
@@ -368,6 +370,34 @@ TEST_F(WorkoutPlansStandIn, ListFrameDeletesTheTickedRowNotTheCurrentOne) {
     // A link opens the member of the row (browse configuration).
     emit list->grdData->LinkClicked(0, QStringLiteral("IdLink"), QString::number(member));
     EXPECT_EQ(opened, (QList<qint64>{member}));
+}
+
+TEST_F(WorkoutPlansStandIn, ListTrainerFilterNeedsItsPermissionAndSelectHidesTheTicks) {
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameWktPMbrSearch"));
+    ASSERT_TRUE(entry);
+    for (bool denied : {false, true}) {
+        TSysConnection::GetInstance().SetDeniedRolesUI(denied ? QStringLiteral("#705;") : QString());
+        TScreenHost host;
+        TScreenArgs args;
+        args.Set(QStringLiteral("PlanState"), QStringLiteral("waWillExpireWorkout")).Set(QStringLiteral("ForSelection"), false);
+        std::unique_ptr<TfrFrame> frame(entry->Make(host, args));
+        auto* list = dynamic_cast<TFrameWktPMbrSearch*>(frame.get());
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(WaitForTasks());
+        EXPECT_EQ(list->ffrmSmallSearchTrainer->isEnabled(), !denied);
+        EXPECT_EQ(list->ViewModel()->WorkoutAssigned().Id, 3);
+    }
+    TSysConnection::GetInstance().SetDeniedRolesUI(QString());
+    // The plan editor's panel: plans valid, no ticks, no selection button.
+    TFrameFilterParams params;
+    TFrameWktPMbrSearch select(nullptr, nullptr, [](TDBObject*) {}, nullptr, &params, 2, true);
+    select.show();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(select.ViewModel()->WorkoutAssigned().Id, 2);
+    EXPECT_FALSE(select.btnSelected->isVisible());
+    EXPECT_LT(select.ViewModel()->Model()->ColumnOfField(0), 0);
+    EXPECT_TRUE(select.rdbState->isChecked());
+    EXPECT_EQ(select.CurrentQuery().WorkoutAssigned, 2);
 }
 
 }  // namespace
