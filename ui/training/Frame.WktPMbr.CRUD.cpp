@@ -7,6 +7,7 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Frame.WktPMbr.AI.h"
+#include "Frame.WktPlan.Structure.h"
 #include "Frame.WktPMbr.Search.h"
 #include "Screen.Open.h"
 #include "Sys.Connection.h"
@@ -134,39 +135,29 @@ void TFrameWktPMbrCRUD::BuildLayout() {
     spnTrainingProvided->setRange(0, 999);
     validityRow->addWidget(spnTrainingProvided);
     plan->addLayout(validityRow);
-    // Structure: trainings, exercises, sets.
-    auto* trainingsRow = new QHBoxLayout();
-    trainingsRow->addWidget(WfeCaption(QStringLiteral("Treinos"), pnlPlan));
-    lstTrainings = new QListWidget(pnlPlan);
-    lstTrainings->setObjectName(QStringLiteral("lstTrainings"));
-    lstTrainings->setFlow(QListView::LeftToRight);
-    lstTrainings->setMaximumHeight(44);
-    trainingsRow->addWidget(lstTrainings, 1);
-    btnNewTraining = new QPushButton(QStringLiteral("+"), pnlPlan);
-    btnNewTraining->setObjectName(QStringLiteral("btnNewTraining"));
-    mnuNewTraining = new QMenu(this);
-    trainingsRow->addWidget(btnNewTraining);
-    plan->addLayout(trainingsRow);
-    lblTrainingHeader = new QLabel(pnlPlan);
-    lblTrainingHeader->setObjectName(QStringLiteral("lblTrainingHeader"));
-    plan->addWidget(lblTrainingHeader);
-    auto* lists = new QHBoxLayout();
-    lstExercises = new QListWidget(pnlPlan);
-    lstExercises->setObjectName(QStringLiteral("lstExercises"));
-    lists->addWidget(lstExercises, 3);
-    tabExercise = new QTabWidget(pnlPlan);
-    tabExercise->setObjectName(QStringLiteral("tabExercise"));
-    lstSets = new QListWidget(tabExercise);
-    lstSets->setObjectName(QStringLiteral("lstSets"));
-    tabExercise->addTab(lstSets, QStringLiteral("Séries"));
-    tabExercise->addTab(new QWidget(tabExercise), QStringLiteral("Detalhe"));
-    tabExercise->addTab(new QWidget(tabExercise), QStringLiteral("Notas"));
-    tabExercise->addTab(new QWidget(tabExercise), QStringLiteral("Fotos"));
-    lists->addWidget(tabExercise, 2);
-    plan->addLayout(lists, 1);
+    // Structure: trainings, exercises, sets (shared with the template editor).
+    frmStructure = new TFrameWktPlanStructure(pnlPlan, FVMWktPMbrCRUD, this);
+    frmStructure->setObjectName(QStringLiteral("frmStructure"));
+    plan->addWidget(frmStructure, 1);
+    memNotes = new QTextEdit(this);
+    memNotes->setObjectName(QStringLiteral("memNotes"));
+    memNotes->setAcceptRichText(false);
+    memNotes->setPlaceholderText(QStringLiteral("Ex. Cuidados a ter devido a lesões"));
+    frmStructure->AddExerciseTab(memNotes, QStringLiteral("Notas"));
+    frmStructure->AddNewTrainingMenuEntry({QStringLiteral("Importar plano base"), QStringLiteral("actImportTemplate"), [this] { ImportTemplateClick(); }});
+    frmStructure->AddNewTrainingMenuEntry(
+        {QStringLiteral("Importar plano de cliente"), QStringLiteral("actImportMemberPlan"), [this] { ImportMemberPlanClick(); }});
+    frmStructure->AddNewTrainingMenuEntry({QStringLiteral("Gerar plano inteligente (AI)"), QStringLiteral("actGenerateAI"), [this] { OpenAIForm(); }});
+    frmStructure->AddTrainingOption({QStringLiteral("Reordenar os treinos"), QStringLiteral("actReorder"), [this] { ReorderTrainingsClick(); }});
+    auto* adherenceRow = new QHBoxLayout();
     lblAdherence = new QLabel(QStringLiteral("Treinos registados pelo cliente: 0"), pnlPlan);
     lblAdherence->setObjectName(QStringLiteral("lblAdherence"));
-    plan->addWidget(lblAdherence);
+    adherenceRow->addWidget(lblAdherence);
+    btnDoneMarks = new QPushButton(QStringLiteral("Ver"), pnlPlan);
+    btnDoneMarks->setObjectName(QStringLiteral("btnDoneMarks"));
+    adherenceRow->addWidget(btnDoneMarks);
+    adherenceRow->addStretch(1);
+    plan->addLayout(adherenceRow);
     root->addWidget(pnlPlan, 1);
 
     // Print options popup.
@@ -224,6 +215,82 @@ void TFrameWktPMbrCRUD::BuildLayout() {
     btnConfirmStartDate->setObjectName(QStringLiteral("btnConfirmStartDate"));
     start->addWidget(btnConfirmStartDate);
     pnlStartDate->hide();
+
+    // Done marks of the selected training.
+    pnlDoneMarks = new QFrame(this);
+    pnlDoneMarks->setObjectName(QStringLiteral("pnlDoneMarks"));
+    pnlDoneMarks->setAutoFillBackground(true);
+    static_cast<QFrame*>(pnlDoneMarks)->setFrameShape(QFrame::StyledPanel);
+    auto* marks = new QVBoxLayout(pnlDoneMarks);
+    auto* marksHead = new QHBoxLayout();
+    marksHead->addWidget(WfeCaption(QStringLiteral("TREINOS REGISTADOS PELO CLIENTE"), pnlDoneMarks), 1);
+    auto* closeMarks = new QPushButton(QStringLiteral("✕"), pnlDoneMarks);
+    closeMarks->setObjectName(QStringLiteral("btnCloseDoneMarks"));
+    closeMarks->setFlat(true);
+    marksHead->addWidget(closeMarks);
+    marks->addLayout(marksHead);
+    lstDoneMarks = new QListWidget(pnlDoneMarks);
+    lstDoneMarks->setObjectName(QStringLiteral("lstDoneMarks"));
+    marks->addWidget(lstDoneMarks, 1);
+    marks->addWidget(WfeCaption(QStringLiteral("Classificação do treino"), pnlDoneMarks));
+    auto* legend = new QHBoxLayout();
+    const char* const ratings[] = {"Fácil", "Ajustado", "Difícil"};
+    for (int r = 0; r < 3; ++r) {
+        auto* l = new QLabel(QStringLiteral("<span style=\"color:%1\">&#9679;</span> %2")
+                                 .arg(TCrud::RatingColor(r).isEmpty() ? QStringLiteral("#888888") : QColor(TCrud::RatingColor(r)).name(),
+                                      QString::fromUtf8(ratings[r])),
+                             pnlDoneMarks);
+        legend->addWidget(l);
+    }
+    legend->addStretch(1);
+    marks->addLayout(legend);
+    pnlDoneMarks->hide();
+    connect(btnDoneMarks, &QPushButton::clicked, this, &TFrameWktPMbrCRUD::ShowDoneMarks);
+    connect(closeMarks, &QPushButton::clicked, pnlDoneMarks, &QWidget::hide);
+
+    // Reorder of the saved trainings.
+    pnlReorder = new QFrame(this);
+    pnlReorder->setObjectName(QStringLiteral("pnlReorder"));
+    pnlReorder->setAutoFillBackground(true);
+    static_cast<QFrame*>(pnlReorder)->setFrameShape(QFrame::StyledPanel);
+    auto* reorder = new QVBoxLayout(pnlReorder);
+    reorder->addWidget(WfeCaption(QStringLiteral("Reordenar os treinos"), pnlReorder));
+    lstReorder = new QListWidget(pnlReorder);
+    lstReorder->setObjectName(QStringLiteral("lstReorder"));
+    reorder->addWidget(lstReorder, 1);
+    auto* reorderButtons = new QHBoxLayout();
+    btnReorderUp = new QPushButton(QStringLiteral("◀"), pnlReorder);
+    btnReorderUp->setObjectName(QStringLiteral("btnReorderUp"));
+    btnReorderDown = new QPushButton(QStringLiteral("▶"), pnlReorder);
+    btnReorderDown->setObjectName(QStringLiteral("btnReorderDown"));
+    btnConfirmReorder = new QPushButton(QStringLiteral("Confirmar"), pnlReorder);
+    btnConfirmReorder->setObjectName(QStringLiteral("btnConfirmReorder"));
+    reorderButtons->addWidget(btnReorderUp);
+    reorderButtons->addWidget(btnReorderDown);
+    reorderButtons->addStretch(1);
+    reorderButtons->addWidget(btnConfirmReorder);
+    reorder->addLayout(reorderButtons);
+    pnlReorder->hide();
+    auto move = [this](int aDelta) {
+        const int row = lstReorder->currentRow();
+        const int to = row + aDelta;
+        if (row < 0 || to < 0 || to >= lstReorder->count()) return;  // not before the first, not after the last
+        QListWidgetItem* item = lstReorder->takeItem(row);
+        lstReorder->insertItem(to, item);
+        lstReorder->setCurrentRow(to);
+    };
+    connect(btnReorderUp, &QPushButton::clicked, this, [move] { move(-1); });
+    connect(btnReorderDown, &QPushButton::clicked, this, [move] { move(+1); });
+    connect(btnConfirmReorder, &QPushButton::clicked, this, &TFrameWktPMbrCRUD::ConfirmReorder);
+    connect(memNotes, &QTextEdit::textChanged, this, [this] {
+        if (FBinding) return;
+        TWktPnDt* e = frmStructure->CurrentExercise();
+        if (!e) return;
+        const QString text = memNotes->toPlainText().left(256);
+        e->SetTrainerRemarks(text.isEmpty() ? TNullable<QString>() : TNullable<QString>(text));
+        Update(TStateObj::Modified);
+    });
+    connect(frmStructure, &TFrameWktPlanStructure::SelectionChanged, this, &TFrameWktPMbrCRUD::ShowNotes);
     connect(btnConfirmStartDate, &QPushButton::clicked, this, [this] {
         TWktPMbr* p = FVMWktPMbrCRUD->WktPMbr();
         const auto& plans = FVMWktPMbrCRUD->WktPMbrList();
@@ -271,36 +338,6 @@ void TFrameWktPMbrCRUD::BuildLayout() {
         FVMWktPMbrCRUD->WktPMbr()->SetEndValidity(TDateTime::FromDate(aDate).AddMs(old.MsOfDay()));
         Update(TStateObj::Modified);
     });
-    connect(lstTrainings, &QListWidget::currentRowChanged, this, [this] {
-        if (!FBinding) ShowStructure();
-    });
-    connect(lstExercises, &QListWidget::currentRowChanged, this, [this] {
-        if (!FBinding) ShowSets();
-    });
-    connect(btnNewTraining, &QPushButton::clicked, this, [this] {
-        const TWktPMbr* p = FVMWktPMbrCRUD->WktPMbr();
-        if (!p) return;
-        if (p->Id() != 0) {
-            NewTrainingClick(QStringLiteral("Treino %1").arg(QChar(u'A' + int(p->WktWkPnList().Count()))));
-            return;
-        }
-        mnuNewTraining->popup(btnNewTraining->mapToGlobal(QPoint(0, btnNewTraining->height())));
-    });
-    QAction* newTraining = mnuNewTraining->addAction(QStringLiteral("Novo treino"));
-    QAction* importTemplate = mnuNewTraining->addAction(QStringLiteral("Importar plano base"));
-    QAction* importMember = mnuNewTraining->addAction(QStringLiteral("Importar plano de cliente"));
-    QAction* generate = mnuNewTraining->addAction(QStringLiteral("Gerar plano inteligente (AI)"));
-    newTraining->setObjectName(QStringLiteral("actNewTraining"));
-    importTemplate->setObjectName(QStringLiteral("actImportTemplate"));
-    importMember->setObjectName(QStringLiteral("actImportMemberPlan"));
-    generate->setObjectName(QStringLiteral("actGenerateAI"));
-    connect(newTraining, &QAction::triggered, this, [this] {
-        const TWktPMbr* p = FVMWktPMbrCRUD->WktPMbr();
-        NewTrainingClick(QStringLiteral("Treino %1").arg(QChar(u'A' + int(p ? p->WktWkPnList().Count() : 0))));
-    });
-    connect(importTemplate, &QAction::triggered, this, &TFrameWktPMbrCRUD::ImportTemplateClick);
-    connect(importMember, &QAction::triggered, this, &TFrameWktPMbrCRUD::ImportMemberPlanClick);
-    connect(generate, &QAction::triggered, this, &TFrameWktPMbrCRUD::OpenAIForm);
     connect(btnPrint, &QPushButton::clicked, this, &TFrameWktPMbrCRUD::PrintClick);
     connect(btnEmail, &QPushButton::clicked, this, &TFrameWktPMbrCRUD::EmailClick);
     connect(chkWithPhoto, &QCheckBox::toggled, this, [this](bool on) {
@@ -334,7 +371,7 @@ void TFrameWktPMbrCRUD::Update(TStateObj aStateObj) {
     frmHistory->SetLocked(!unchanged);
     mnuHistory->actions().at(1)->setEnabled(unchanged);
     if (FiObserverParent) FiObserverParent->Update(aStateObj);
-    if (!FBinding && aStateObj == TStateObj::Modified) ShowStructure();
+    if (!FBinding && aStateObj == TStateObj::Modified) lblAdherence->setText(FVMWktPMbrCRUD->Adherence());
 }
 
 void TFrameWktPMbrCRUD::ShowWktPMbr(TWktPMbr* aPlan, bool aIsCopy) {
@@ -375,69 +412,70 @@ void TFrameWktPMbrCRUD::BindPlan() {
     ffrmSmallSearchTrainer->btnObjctId->setText(p && p->TrainerId() ? p->TrainerId()->Name() : QStringLiteral("Não atribuído"));
     lblWorkoutDate->setText(FVMWktPMbrCRUD->WorkoutDataDesc());
     lblAdherence->setText(FVMWktPMbrCRUD->Adherence());
-    lstTrainings->clear();
-    if (p)
-        for (const TWktWkPn* t : p->WktWkPnList()) {
-            auto* item = new QListWidgetItem(t->Title(), lstTrainings);
-            item->setData(Qt::UserRole, t->Id());
-        }
-    if (lstTrainings->count() > 0) lstTrainings->setCurrentRow(0);
     FBinding = false;
+    frmStructure->Refresh(0);
     ShowHistory();
     ShowStructure();
     SetPlanAreasEnabled();
 }
 
-TWktWkPn* TFrameWktPMbrCRUD::SelectedTraining() const {
-    const TWktPMbr* p = FVMWktPMbrCRUD->WktPMbr();
-    const int row = lstTrainings->currentRow();
-    if (!p || row < 0 || row >= p->WktWkPnList().Count()) return nullptr;
-    return p->WktWkPnList().At(row);
-}
-
-TWktPnDt* TFrameWktPMbrCRUD::SelectedExercise() const {
-    const TWktWkPn* t = SelectedTraining();
-    const int row = lstExercises->currentRow();
-    if (!t || row < 0 || row >= t->WktPnDtList().Count()) return nullptr;
-    return t->WktPnDtList().At(row);
-}
-
 void TFrameWktPMbrCRUD::ShowStructure() {
-    const TWktPMbr* p = FVMWktPMbrCRUD->WktPMbr();
-    FBinding = true;
-    // The trainings strip follows the plan.
-    const int keep = lstTrainings->currentRow();
-    if (p && lstTrainings->count() != p->WktWkPnList().Count()) {
-        lstTrainings->clear();
-        for (const TWktWkPn* t : p->WktWkPnList()) new QListWidgetItem(t->Title(), lstTrainings);
-        lstTrainings->setCurrentRow(std::clamp(keep, 0, lstTrainings->count() - 1));
-    }
-    if (p)
-        for (int i = 0; i < lstTrainings->count() && i < p->WktWkPnList().Count(); ++i)
-            lstTrainings->item(i)->setText(p->WktWkPnList().At(i)->Title());
-    const TWktWkPn* t = SelectedTraining();
-    lblTrainingHeader->setText(t ? TCrud::TitleDesc(t) : QString());
-    const int exerciseRow = lstExercises->currentRow();
-    lstExercises->clear();
-    if (t)
-        for (const TWktPnDt* e : t->WktPnDtList()) {
-            const QString name = e->WktId() ? e->WktId()->Description() : QString();
-            auto* item = new QListWidgetItem(name + QStringLiteral("\n") + TCrud::ConcatSets(e), lstExercises);
-            item->setData(Qt::UserRole, TCrud::WktTypeColor(e->WktId() ? e->WktId()->WktTypeId() : 0));
-        }
-    if (lstExercises->count() > 0) lstExercises->setCurrentRow(std::clamp(exerciseRow, 0, lstExercises->count() - 1));
-    const bool hasTraining = p && !p->WktWkPnList().IsEmpty();
-    lstExercises->setEnabled(hasTraining);
-    tabExercise->setEnabled(hasTraining);
+    frmStructure->Restyle();
     lblAdherence->setText(FVMWktPMbrCRUD->Adherence());
-    FBinding = false;
-    ShowSets();
+    ShowNotes();
 }
 
-void TFrameWktPMbrCRUD::ShowSets() {
-    lstSets->clear();
-    if (const TWktPnDt* e = SelectedExercise())
-        for (const TWktPDSt* s : e->WktPDStList()) new QListWidgetItem(TWorkoutPlan::GetWorkoutSetString(s), lstSets);
+void TFrameWktPMbrCRUD::ShowNotes() {
+    FBinding = true;
+    const TWktPnDt* e = frmStructure->CurrentExercise();
+    memNotes->setEnabled(e != nullptr);
+    memNotes->setPlainText(e ? e->TrainerRemarks().ValueOr(QString()) : QString());
+    FBinding = false;
+}
+
+void TFrameWktPMbrCRUD::ShowDoneMarks() {
+    lstDoneMarks->clear();
+    if (const TWktWkPn* t = frmStructure->CurrentTraining())
+        for (const TWktWkDo* d : t->WktWkDoList()) {
+            auto* item = new QListWidgetItem(QStringLiteral("●  ") + d->Done().ToQDateTime().toString(QStringLiteral("dd-MM-yyyy HH:mm")),
+                                             lstDoneMarks);
+            const QString colour = TCrud::RatingColor(d->RatingId());
+            if (!colour.isEmpty()) item->setForeground(QColor(colour));
+        }
+    pnlDoneMarks->setGeometry(rect().adjusted(width() / 4, 40, -width() / 4, -40));
+    pnlDoneMarks->show();
+    pnlDoneMarks->raise();
+}
+
+void TFrameWktPMbrCRUD::ReorderTrainingsClick() {
+    const TWktPMbr* p = FVMWktPMbrCRUD->WktPMbr();
+    if (!p) return;
+    if (FVMWktPMbrCRUD->HasNewWktWkPn()) {
+        ShowBaseInfoMessage(QStringLiteral("Existem novos treinos adicionados.\r\nA ordenação ficará disponível após guardar o plano."));
+        return;
+    }
+    lstReorder->clear();
+    for (const TWktWkPn* t : p->WktWkPnList()) {
+        auto* item = new QListWidgetItem(t->Title(), lstReorder);
+        item->setData(Qt::UserRole, t->Id());
+    }
+    lstReorder->setCurrentRow(std::max(0, frmStructure->CurrentTrainingIndex()));
+    pnlReorder->setGeometry(rect().adjusted(width() / 3, 60, -width() / 3, -60));
+    pnlReorder->show();
+    pnlReorder->raise();
+}
+
+void TFrameWktPMbrCRUD::ConfirmReorder() {
+    QHash<qint64, int> order;
+    for (int i = 0; i < lstReorder->count(); ++i) order.insert(lstReorder->item(i)->data(Qt::UserRole).toLongLong(), i);
+    pnlReorder->hide();
+    try {
+        FVMWktPMbrCRUD->SetOrderWktWkPn(order);
+    } catch (const std::exception&) {
+        ShowBaseInfoMessage(QStringLiteral("Não foi possível aplicar ordenação."));
+    }
+    frmStructure->Refresh(0);
+    ShowStructure();
 }
 
 // ------------------------------------------------------------------ loading
@@ -522,16 +560,6 @@ void TFrameWktPMbrCRUD::NewPlanClick() {
     FHistoryIndex = 0;
     BindPlan();
     Update(TStateObj::New);
-}
-
-void TFrameWktPMbrCRUD::NewTrainingClick(const QString& aTitle) {
-    if (aTitle.trimmed().isEmpty()) {
-        ShowBaseInfoMessage(QStringLiteral("Preencha a designação do treino."));
-        return;
-    }
-    if (!FVMWktPMbrCRUD->AddTraining(aTitle)) return;
-    ShowStructure();
-    lstTrainings->setCurrentRow(lstTrainings->count() - 1);
 }
 
 void TFrameWktPMbrCRUD::SaveWktPMbr(bool aSendNotify) {
@@ -876,4 +904,7 @@ void TFrameWktPMbrCRUD::AutoHideDialog() {
     pppPrint->hide();
     pnlImport->hide();
     pnlStartDate->hide();
+    pnlDoneMarks->hide();
+    pnlReorder->hide();
+    frmStructure->CloseLayer();
 }

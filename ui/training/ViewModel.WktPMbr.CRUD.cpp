@@ -60,7 +60,34 @@ bool WpmTrainingBefore(const TWktWkPn* a, const TWktWkPn* b) {
 
 }  // namespace
 
-TViewModelWktPMbrCRUD::TViewModelWktPMbrCRUD(QObject* aParent) : TViewModelBase(aParent) {}
+TViewModelWktPMbrCRUD::TViewModelWktPMbrCRUD(QObject* aParent)
+    : TViewModelBase(aParent), FGraph(std::make_unique<TWktPlanGraph>(TWktPlanKind::Member, GarbageCollector())) {}
+
+void TViewModelWktPMbrCRUD::FetchExercisePhotos(qint64 aWktId, std::function<void(const TDBList<TWktPhot>*)> aDone) {
+    struct TPhotos {
+        std::shared_ptr<TDBClientWkt> Client;
+        std::shared_ptr<TDBList<TWktPhot>> List;
+    };
+    const qint32 id = IdArgument32(aWktId);
+    // One channel per exercise: fetches for different rows do not replace each other.
+    Tasks().Run(
+        QStringLiteral("photos-%1").arg(id),
+        [id] {
+            TPhotos p;
+            p.Client = std::make_shared<TDBClientWkt>();
+            p.List = std::shared_ptr<TDBList<TWktPhot>>(p.Client->GetWktPhotBy(id, true).release());
+            return p;
+        },
+        [this, aDone](TPhotos&& aPhotos) {
+            FKeep.push_back(aPhotos.Client);
+            FKeep.push_back(aPhotos.List);
+            if (aDone) aDone(aPhotos.List.get());
+        },
+        [aDone](const QString&) {
+            // A failure leaves the exercise without photos.
+            if (aDone) aDone(nullptr);
+        });
+}
 
 TViewModelWktPMbrCRUD::~TViewModelWktPMbrCRUD() = default;
 

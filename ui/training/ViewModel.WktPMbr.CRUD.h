@@ -7,6 +7,7 @@
 // takes values and returns what it read (with whatever owns it), and a
 // step on the GUI thread that takes that result in.
 
+#include "Frame.WktPlan.Structure.h"
 #include "Record.Copy.h"
 #include "Sys.OpenAI.h"
 #include "ViewModel.Base.h"
@@ -28,7 +29,7 @@
 class TDBClientWktPMbr;
 class TPrintedFile;
 
-class TViewModelWktPMbrCRUD : public TViewModelBase {
+class TViewModelWktPMbrCRUD : public TViewModelBase, public iWktPlanStructureHost {
     Q_OBJECT
 public:
     // Screen permissions of the editor.
@@ -97,6 +98,12 @@ public:
     bool CancelChanges();
 
     void SetObserver(iObserver* aObserver) { FObserver = aObserver; }
+
+    // --- the structure frames' host ------------------------------------
+    TWktPlan* StructurePlan() const override { return FWktPMbr; }
+    TWktPlanGraph& StructureGraph() override { return *FGraph; }
+    void StructureModified() override { Update(TStateObj::Modified); }
+    void FetchExercisePhotos(qint64 aWktId, std::function<void(const TDBList<TWktPhot>*)> aDone) override;
     void Update(TStateObj aState);
 
     // --- validation and save -------------------------------------------
@@ -269,6 +276,7 @@ private:
     }
 
     TAIConfig FAIConfig;
+    std::unique_ptr<TWktPlanGraph> FGraph;
     TMember* FMember = nullptr;
     QList<TWktPMbr*> FWktPMbrList;
     TWktPMbr* FWktPMbr = nullptr;

@@ -85,14 +85,6 @@ protected:
 
 TEST_F(WorkoutPlansAIFlow, PlanFromTheAISavedAndReadBack) {
     const qint64 exercise = CatalogueExercise(QStringLiteral("Agachamento AI"), 2, 2, 6);
-    RunOnServer([&](TVantorService& s) {
-        // The exercise belongs to the club's catalogue.
-        s.Store().Begin();
-        s.Store().Run(QStringLiteral("INSERT INTO \"WktClub\" (\"Id\", \"ClubId\", \"WktId\") SELECT COALESCE(MAX(\"Id\"), 0) + 1, ?, ? FROM \"WktClub\""),
-                      {FClub, exercise})
-            .finish();
-        s.Store().Commit();
-    });
     FChat.EnqueueReply(QStringLiteral("```json\n") + Answer(exercise) + QStringLiteral("\n```"));
     auto* f = OpenNewPlan("S00002");
     EXPECT_TRUE(f->ViewModel()->AIConfig().HasKey);

@@ -12,6 +12,7 @@
 #include "Frame.MyDialog.h"
 #include "Frame.WktPMbr.AI.h"
 #include "Frame.WktPMbr.CRUD.h"
+#include "Frame.WktPlan.Structure.h"
 #include "Ui.Widgets.h"
 #include "Sys.PrintedFile.h"
 #include "Sys.VarSettingsVantor.h"
@@ -78,10 +79,16 @@ protected:
         return FEditor.get();
     }
     QAbstractButton* HistoryChip(int i) { return FEditor->frmHistory->Chip(i); }
-    QAction* Action(QMenu* aMenu, const char* aName) {
-        for (QAction* a : aMenu->actions())
-            if (a->objectName() == QLatin1String(aName)) return a;
-        return nullptr;
+    // An entry of the new-training menu, clicked.
+    void MenuEntry(const char* aName) {
+        auto* b = FEditor->findChild<QPushButton*>(QLatin1String(aName));
+        ASSERT_TRUE(b) << aName;
+        b->click();
+    }
+    void NewTraining(const QString& aTitle) {
+        FEditor->frmStructure->OpenTrainingLayer(true);
+        FEditor->frmStructure->edtTrainingTitle->setText(aTitle);
+        FEditor->frmStructure->btnConfirmTraining->click();
     }
     QString Info() const { return FrameworkTest::PopupText(*FEditor, TfrFrame::TBasePopup::Info); }
 
@@ -113,7 +120,7 @@ TEST_F(WorkoutPlansEditor, HistoryShowsTheNewestPlanFirst) {
     ASSERT_TRUE(HistoryChip(2));
     EXPECT_TRUE(f->pnlPlan->isEnabled());
     EXPECT_EQ(f->edtTitle->text(), QStringLiteral("Força II"));
-    EXPECT_EQ(f->lstTrainings->count(), 3);
+    EXPECT_EQ(f->frmStructure->lvTrainings->count(), 3);
     EXPECT_TRUE(f->lblAdherence->text().startsWith(QStringLiteral("Treinos registados pelo cliente: ")));
     EXPECT_NE(f->lblAdherence->text(), QStringLiteral("Treinos registados pelo cliente: 0"));
     HistoryChip(2)->click();
@@ -144,14 +151,16 @@ TEST_F(WorkoutPlansEditor, NewPlanRefusedThenSavedAndBroadcastAsAdded) {
     f->edtTitle->setText(QStringLiteral("Força base"));
     emit f->edtTitle->textEdited(f->edtTitle->text());
     f->ViewModel()->SetTrainer(AnyTrainerId(), QStringLiteral("Professor"));
-    Action(f->mnuNewTraining, "actNewTraining")->trigger();
-    ASSERT_EQ(f->lstTrainings->count(), 1);
-    TCrud::TChosenExercise chosen;
-    chosen.Id = exercise;
-    chosen.Description = QStringLiteral("Leg press editor");
-    chosen.WorkoutBasedOnId = 2;
-    f->ViewModel()->AddExercise(f->ViewModel()->WktPMbr()->WktWkPnList().At(0), chosen, nullptr, 0);
-    EXPECT_EQ(f->lstExercises->count(), 1);
+    NewTraining(QStringLiteral("Treino A"));
+    ASSERT_EQ(f->frmStructure->lvTrainings->count(), 1);
+    // An exercise chosen in the picker.
+    TWktView chosen;
+    chosen.SetId(exercise);
+    chosen.SetDescription(QStringLiteral("Leg press editor"));
+    chosen.SetWorkoutBasedOnId(2);
+    f->frmStructure->AddExerciseFromPicker(&chosen);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(f->frmStructure->lvExercises->count(), 1);
     f->SaveWktPMbr(false);
     ASSERT_TRUE(WaitForTasks());
     const TWktPMbr* saved = f->ViewModel()->WktPMbr();
@@ -205,7 +214,7 @@ TEST_F(WorkoutPlansEditor, PlanFromATemplateSavedAndPrintedToThePreview) {
     auto* f = Open(FreshMember(QStringLiteral("Plano de Base")));
     f->btnNewPlan->click();
     // A plan without trainings goes straight to the picker; the picker hands a template.
-    Action(f->mnuNewTraining, "actImportTemplate")->trigger();
+    MenuEntry("actImportTemplate");
     EXPECT_FALSE(f->IsQuestionOpen());
     EXPECT_TRUE(f->pnlImport->isVisible());
     TWktPStd chosen;
@@ -214,16 +223,16 @@ TEST_F(WorkoutPlansEditor, PlanFromATemplateSavedAndPrintedToThePreview) {
     ASSERT_TRUE(WaitForTasks());
     EXPECT_FALSE(f->pnlImport->isVisible());
     EXPECT_EQ(f->edtTitle->text(), QStringLiteral("Base hipertrofia"));
-    EXPECT_EQ(f->lstTrainings->count(), 2);
+    EXPECT_EQ(f->frmStructure->lvTrainings->count(), 2);
     EXPECT_NE(f->dteEndValidity->date(), f->dteEndValidity->minimumDate());  // a copy shows its dates
     EXPECT_EQ(FHost.States.last(), TStateObj::Modified);
     // With trainings, a second import asks first; refusing keeps them.
-    Action(f->mnuNewTraining, "actImportTemplate")->trigger();
+    MenuEntry("actImportTemplate");
     ASSERT_TRUE(f->IsQuestionOpen());
     auto* dialog = f->findChild<TFrameMyDialog*>();
     ASSERT_TRUE(dialog);
     dialog->btn2->click();
-    EXPECT_EQ(f->lstTrainings->count(), 2);
+    EXPECT_EQ(f->frmStructure->lvTrainings->count(), 2);
     // Edit a set, then save.
     TWktPnDt* e = f->ViewModel()->WktPMbr()->WktWkPnList().At(0)->WktPnDtList().At(0);
     f->ViewModel()->AddNewWktPDSt(f->ViewModel()->GetNewWktPDSt(e), e);
@@ -259,11 +268,11 @@ TEST_F(WorkoutPlansEditor, EmailNeedsAnAddressAndTheAIFormItsFields) {
     EXPECT_FALSE(f->IsQuestionOpen());
 
     TSysVarSettingsVantor::GetInstance().SetEnableAI(false);
-    Action(f->mnuNewTraining, "actGenerateAI")->trigger();
+    MenuEntry("actGenerateAI");
     EXPECT_EQ(Info(), QStringLiteral("Brevemente disponível!"));
     EXPECT_FALSE(f->frmAI->isVisible());
     TSysVarSettingsVantor::GetInstance().SetEnableAI(true);
-    Action(f->mnuNewTraining, "actGenerateAI")->trigger();
+    MenuEntry("actGenerateAI");
     ASSERT_TRUE(WaitForTasks());
     EXPECT_TRUE(f->frmAI->isVisible());
     EXPECT_FALSE(f->frmAI->btnEditPrompt->isVisible());

@@ -9,6 +9,7 @@
 #include "DB.Schema.h"
 #include "Frame.WktPMbr.AI.h"
 #include "Frame.WktPMbr.CRUD.h"
+#include "Frame.WktPlan.Structure.h"
 #include "Frame.WktPMbr.Search.h"
 #include "Frame.SearchParts.h"
 #include "Gallery.h"
@@ -104,21 +105,21 @@ VANTOR_GALLERY_SHOT(QStringLiteral("training-plan-loaded"), [](TGalleryContext& 
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("training-plan-loaded-detail"), [](TGalleryContext& c) -> QWidget* { return GalleryWplEditor(c, "S00004"); }, {},
-    [](QWidget* w) { static_cast<TFrameWktPMbrCRUD*>(w)->tabExercise->setCurrentIndex(1); })
+    [](QWidget* w) { static_cast<TFrameWktPMbrCRUD*>(w)->frmStructure->tcExercise->setCurrentIndex(1); })
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("training-plan-loaded-notes"), [](TGalleryContext& c) -> QWidget* { return GalleryWplEditor(c, "S00004"); }, {},
-    [](QWidget* w) { static_cast<TFrameWktPMbrCRUD*>(w)->tabExercise->setCurrentIndex(2); })
-
-VANTOR_GALLERY_SHOT(
-    QStringLiteral("training-plan-loaded-photos"), [](TGalleryContext& c) -> QWidget* { return GalleryWplEditor(c, "S00004"); }, {},
-    [](QWidget* w) { static_cast<TFrameWktPMbrCRUD*>(w)->tabExercise->setCurrentIndex(3); })
+    [](QWidget* w) {
+        auto* f = static_cast<TFrameWktPMbrCRUD*>(w);
+        f->frmStructure->tcExercise->setCurrentIndex(f->frmStructure->tcExercise->count() - 1);
+    })
 
 VANTOR_GALLERY_SHOT(
     QStringLiteral("training-plan-done-marks"), [](TGalleryContext& c) -> QWidget* { return GalleryWplEditor(c, "S00004"); }, {},
     [](QWidget* w) {
         auto* f = static_cast<TFrameWktPMbrCRUD*>(w);
-        if (f->lstTrainings->count() > 1) f->lstTrainings->setCurrentRow(1);
+        f->frmStructure->SelectTraining(1);
+        f->btnDoneMarks->click();
     })
 
 VANTOR_GALLERY_SHOT(
