@@ -21,6 +21,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -302,6 +304,45 @@ TEST_F(WorkoutPlansEditor, EmailNeedsAnAddressAndTheAIFormItsFields) {
     EXPECT_EQ(TFrameWktPMbrAI::NumberText(1.755), QStringLiteral("1,76"));
     EXPECT_EQ(TFrameWktPMbrAI::NumberText(80), QStringLiteral("80"));
     EXPECT_EQ(TFrameWktPMbrAI::NumberText(72.5), QStringLiteral("72,5"));
+}
+
+TEST_F(WorkoutPlansEditor, EmailOfASavedPlanReachesTheOutbox) {
+    const qint64 exercise = CatalogueExercise(QStringLiteral("Remo e-mail"));
+    TMember* member = FreshMember(QStringLiteral("Com Email"), QStringLiteral("com.email@demo.vantor"));
+    ASSERT_TRUE(member);
+    const QString code = member->CustomCod();
+    auto* f = Open(member);
+    f->btnNewPlan->click();
+    f->edtTitle->setText(QStringLiteral("Plano por e-mail"));
+    emit f->edtTitle->textEdited(f->edtTitle->text());
+    f->ViewModel()->SetTrainer(AnyTrainerId(), QStringLiteral("Professor"));
+    NewTraining(QStringLiteral("Treino A"));
+    TWktView chosen;
+    chosen.SetId(exercise);
+    chosen.SetDescription(QStringLiteral("Remo e-mail"));
+    chosen.SetWorkoutBasedOnId(2);
+    f->frmStructure->AddExerciseFromPicker(&chosen);
+    f->SaveWktPMbr(false);
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_GT(f->ViewModel()->WktPMbr()->Id(), 0) << Info().toStdString();
+    QDir outbox(Outbox());
+    const QStringList before = outbox.entryList(QDir::Files);
+    f->btnEmail->click();
+    ASSERT_TRUE(f->IsQuestionOpen());
+    auto* dialog = f->findChild<TFrameMyDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->MessageInfo(), QStringLiteral("Será enviado um eMail para: com.email@demo.vantor\r\nPretende continuar?"));
+    dialog->btn1->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(Info(), QStringLiteral("Enviado com sucesso!")) << FrameworkTest::PopupText(*f, TfrFrame::TBasePopup::Error).toStdString();
+    QStringList added = outbox.entryList(QDir::Files);
+    for (const QString& old : before) added.removeAll(old);
+    ASSERT_EQ(added.size(), 1);
+    QFile eml(outbox.filePath(added.front()));
+    ASSERT_TRUE(eml.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(eml.readAll());
+    EXPECT_TRUE(QRegularExpression(QRegularExpression::escape(code) + QStringLiteral("_PlanoTreino\\d{1,6}\\.pdf")).match(text).hasMatch())
+        << text.left(400).toStdString();
 }
 
 }  // namespace
