@@ -52,6 +52,7 @@ TFrameWktPMbrAI::TFrameWktPMbrAI(QWidget* aParent) : TfrFrame(aParent) {
     head->addWidget(btnClose);
     form->addLayout(head);
     auto* fields = new QFormLayout();
+    FFields = fields;
     cbxGoal = new QComboBox(pnlForm);
     cbxGoal->setObjectName(QStringLiteral("cbxGoal"));
     cbxGoal->addItem(QString(), -1);
@@ -144,9 +145,9 @@ TFrameWktPMbrAI::TFrameWktPMbrAI(QWidget* aParent) : TfrFrame(aParent) {
     pnlPrompt->hide();
     root->addWidget(pnlPrompt);
 
-    auto other = [](QComboBox* aPicker, QLineEdit* aField, int aOtherValue) {
+    auto other = [this](QComboBox* aPicker, QLineEdit* aField, int aOtherValue) {
         const bool isOther = aPicker->currentData().toInt() == aOtherValue;
-        aField->setVisible(isOther);
+        ShowOther(aField, isOther);
         if (isOther) aField->setFocus();
         else aField->clear();
     };
@@ -169,9 +170,9 @@ void TFrameWktPMbrAI::ResetForm(double aWeight, double aHeight) {
     cbxGoal->setCurrentIndex(0);
     cbxLevel->setCurrentIndex(0);
     edtOtherGoal->clear();
-    edtOtherGoal->hide();
+    ShowOther(edtOtherGoal, false);
     edtOtherLevel->clear();
-    edtOtherLevel->hide();
+    ShowOther(edtOtherLevel, false);
     edtInjuries->clear();
     spnDuration->setValue(0);
     spnPerWeek->setValue(0);
@@ -206,6 +207,12 @@ bool TFrameWktPMbrAI::CollectRequest(qint32 aGender, TAIWorkoutRequest& r, QStri
     r.Gender = aGender;
     aRefusal = FormRefusal(r.Goal, r.FitnessLevel, spnDuration->value(), spnPerWeek->value());
     return aRefusal.isEmpty();
+}
+
+void TFrameWktPMbrAI::ShowOther(QLineEdit* aField, bool aVisible) {
+    // The row with its caption.
+    FFields->setRowVisible(aField, aVisible);
+    aField->setVisible(aVisible);
 }
 
 void TFrameWktPMbrAI::ShowWait(const QString& aText) {

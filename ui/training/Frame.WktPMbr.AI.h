@@ -70,5 +70,8 @@ signals:
     void SavePromptRequested(const QString& aPrompt);
 
 private:
+    void ShowOther(QLineEdit* aField, bool aVisible);
+
     QString FDefaultPrompt;
+    class QFormLayout* FFields = nullptr;
 };

@@ -396,6 +396,12 @@ void TFrameWktPMbrCRUD::SetBusy(bool aBusy) {
 
 // ------------------------------------------------------------------ binding
 
+void TFrameWktPMbrCRUD::showEvent(QShowEvent* aEvent) {
+    TfrFrame::showEvent(aEvent);
+    // Chips made while the editor was hidden are laid out again once it shows.
+    ShowHistory();
+}
+
 void TFrameWktPMbrCRUD::ShowHistory() {
     QStringList texts;
     for (const TWktPMbr* p : FVMWktPMbrCRUD->WktPMbrList()) texts << TCrud::StartValidityDesc(p);

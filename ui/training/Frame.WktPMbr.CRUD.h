@@ -119,6 +119,9 @@ public:
     QDateEdit* dteStartValidity = nullptr;
     QPushButton* btnConfirmStartDate = nullptr;
 
+protected:
+    void showEvent(QShowEvent* aEvent) override;
+
 private:
     void BuildLayout();
     void BindPlan();
