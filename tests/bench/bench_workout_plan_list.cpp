@@ -55,6 +55,13 @@ void AddPlans(TVantorService& aService, int aCount) {
     const qint64 base = q.value(1).toLongLong() + 1000;
     const qint64 day = TDateTime::MsPerDay;
     const qint64 now = TDateTime::Now().Ms();
+    // The demo's members in turn.
+    QStringList members;
+    q.exec(QStringLiteral("SELECT DISTINCT \"MemberId\" FROM \"WktPMbr\" ORDER BY 1"));
+    while (q.next()) members << q.value(0).toString();
+    QString member = QStringLiteral("CASE n.i % %1").arg(members.size());
+    for (int i = 0; i < members.size(); ++i) member += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(members[i]);
+    member += QStringLiteral(" END");
     db.transaction();
     auto run = [&](const QString& aSql) {
         QSqlQuery ins(db);
@@ -68,11 +75,12 @@ void AddPlans(TVantorService& aService, int aCount) {
     run(numbers + QStringLiteral("INSERT INTO \"WktPMbr\" (\"Id\", \"WorkoutDate\", \"StartValidity\", \"EndValidity\", \"TrainingProvided\", "
                                  "\"MemberId\", \"TrainerId\", \"TaskXId\") "
                                  "SELECT %1 + n.i, t.\"WorkoutDate\", %2 - (n.i % 700) * %3, %2 + ((n.i * 7919) % 730 - 365) * %3, 8, "
-                                 "(SELECT \"MemberId\" FROM \"WktPMbr\" ORDER BY \"Id\" LIMIT 1 OFFSET (n.i % 4)), t.\"TrainerId\", NULL "
-                                 "FROM n, \"WktPMbr\" t WHERE t.\"Id\" = %4")
+                                 "%4, t.\"TrainerId\", NULL "
+                                 "FROM n, \"WktPMbr\" t WHERE t.\"Id\" = %5")
                       .arg(base)
                       .arg(now)
                       .arg(day)
+                      .arg(member)
                       .arg(model));
     db.commit();
 }

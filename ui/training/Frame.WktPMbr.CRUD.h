@@ -126,6 +126,7 @@ private:
     void BuildLayout();
     void BindPlan();
     void ShowHistory();
+    void ShowHistoryChips();
     void ShowStructure();
     void ShowNotes();
     void SetPlanAreasEnabled();
