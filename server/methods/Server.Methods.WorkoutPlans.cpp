@@ -176,6 +176,8 @@ TWorkoutPlanListQuery WplQueryOf(TCallContext& c, bool aPaged) {
 struct TWplWhere {
     QString Sql;
     QVariantList Values;
+    bool NeedsMember = false;  // conditions on the member's rows
+    bool NeedsCode = false;
     void Add(const QString& aCondition, const QVariantList& aValues = {}) {
         Sql += (Sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + aCondition;
         Values << aValues;
@@ -207,12 +209,18 @@ TWplWhere WplWhereOf(const TWorkoutPlanListQuery& q) {
     if (!text.isEmpty()) {
         const QString like = QLatin1Char('%') + text + QLatin1Char('%');
         w.Add(QStringLiteral("(e.\"Name\" LIKE ? OR cu.\"CustomCod\" LIKE ?)"), {like, like});
+        w.NeedsMember = w.NeedsCode = true;
     }
     if (q.MemberId > 0) w.Add(QStringLiteral("p.\"MemberId\" = ?"), {q.MemberId});
     if (q.TrainerId > 0) w.Add(QStringLiteral("p.\"TrainerId\" = ?"), {q.TrainerId});
-    if (q.ClubId > 0) w.Add(QStringLiteral("e.\"ClubId\" = ?"), {q.ClubId});
-    if (q.CompanyId > 0)
+    if (q.ClubId > 0) {
+        w.Add(QStringLiteral("e.\"ClubId\" = ?"), {q.ClubId});
+        w.NeedsMember = true;
+    }
+    if (q.CompanyId > 0) {
+        w.NeedsMember = true;
         w.Add(QStringLiteral("(e.\"ClubId\" IS NULL OR e.\"ClubId\" IN (SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ?))"), {q.CompanyId});
+    }
     if (!q.Begin.IsZero() || !q.End.IsZero()) {
         const QString col = q.ByInsertion ? QStringLiteral("p.\"WorkoutDate\"") : QStringLiteral("p.\"EndValidity\"");
         w.Add(col + QStringLiteral(" BETWEEN ? AND ?"), {q.Begin.Ms(), q.End.Ms()});
@@ -234,22 +242,42 @@ TWplWhere WplWhereOf(const TWorkoutPlanListQuery& q) {
         // Operator 1: any of the tags; otherwise all of them.
         const QString joined = QLatin1Char('(') + parts.join(q.TagOperator == 1 ? QStringLiteral(" OR ") : QStringLiteral(" AND ")) + QLatin1Char(')');
         w.Add(q.TagExclude ? QStringLiteral("NOT ") + joined : joined, values);
+        w.NeedsMember = true;
     }
     return w;
 }
 
+// The rows the conditions keep, joined only to what they read.
+QString WplFilteredFrom(const TWplWhere& w) {
+    QString from = QStringLiteral(" FROM \"WktPMbr\" p");
+    if (w.NeedsMember) from += QStringLiteral(" JOIN \"Entity\" e ON e.\"Id\" = p.\"MemberId\"");
+    if (w.NeedsCode) from += QStringLiteral(" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = p.\"MemberId\"");
+    return from + w.Sql;
+}
+
 QList<TWktPMbrView*> WplPage(TServerStore& aStore, const TWorkoutPlanListQuery& q, TObjectArena& aArena) {
     const TWplWhere w = WplWhereOf(q);
+    // The page's keys first (an index walk on the end of validity), then
+    // the rows of those keys with their member and trainer.
     QVariantList values = w.Values;
     const qint64 size = q.PageSize > 0 ? q.PageSize : -1;
     values << size << (size > 0 ? qMax<qint64>(0, q.PageIndex) * size : 0);
+    QStringList keys;
+    {
+        TServerStore::TQuery k(aStore,
+                               QStringLiteral("SELECT p.\"Id\"") + WplFilteredFrom(w) +
+                                   QStringLiteral(" ORDER BY p.\"EndValidity\", p.\"Id\" LIMIT ? OFFSET ?"),
+                               values);
+        while (k.Next()) keys << QString::number(k.Int(0));
+    }
+    if (keys.isEmpty()) return {};
     TServerStore::TQuery r(aStore,
                            QStringLiteral("SELECT p.\"Id\", pl.\"Title\", p.\"WorkoutDate\", p.\"StartValidity\", p.\"EndValidity\", "
                                           "p.\"MemberId\", cu.\"CustomCod\", e.\"Name\", 0") +
                                QStringLiteral(", t.\"Name\", p.\"TrainerId\", m.\"GenderId\", m.\"Birthday\", m.\"PhotoId\", "
                                               "m.\"NoWorkout\", m.\"NoAssessment\", e.\"EntityCreatedDate\"") +
-                               WplFrom() + w.Sql + QStringLiteral(" ORDER BY p.\"EndValidity\", p.\"Id\" LIMIT ? OFFSET ?"),
-                           values);
+                               WplFrom() + QStringLiteral(" WHERE p.\"Id\" IN (") + keys.join(QLatin1Char(',')) +
+                               QStringLiteral(") ORDER BY p.\"EndValidity\", p.\"Id\""));
     QList<TWktPMbrView*> rows;
     while (r.Next()) {
         auto* v = aArena.Make<TWktPMbrView>();
@@ -277,7 +305,7 @@ QList<TWktPMbrView*> WplPage(TServerStore& aStore, const TWorkoutPlanListQuery& 
 
 qint64 WplCountOf(TServerStore& aStore, const TWorkoutPlanListQuery& q) {
     const TWplWhere w = WplWhereOf(q);
-    return FirstKey(aStore, QStringLiteral("SELECT COUNT(*)") + WplFrom() + w.Sql, w.Values);
+    return FirstKey(aStore, QStringLiteral("SELECT COUNT(*)") + WplFilteredFrom(w), w.Values);
 }
 
 QByteArray WplGetAll(TCallContext& c) {

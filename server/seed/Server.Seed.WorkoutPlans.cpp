@@ -2,7 +2,8 @@
 // every status (expired, about to expire, valid), built from the exercise
 // catalogue of the demo, one of them written by the AI generator, done
 // marks of the three ratings, and a history of three plans for S00004.
-// These members agree to the processing of their data (the AI forms need it).
+// These members agree to the processing of their data (the AI forms need
+// it), but for one who has refused it.
 
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
@@ -35,6 +36,9 @@ struct TWpsPlanRow {
 }  // namespace
 
 VANTOR_SERVER_SEED(WorkoutPlans) {
+    // The list walks plans by end of validity; the history reads a member's.
+    aStore.Run(QStringLiteral("CREATE INDEX IF NOT EXISTS \"WktPMbr_EndValidity\" ON \"WktPMbr\" (\"EndValidity\", \"Id\")")).finish();
+    aStore.Run(QStringLiteral("CREATE INDEX IF NOT EXISTS \"WktPMbr_Member\" ON \"WktPMbr\" (\"MemberId\", \"StartValidity\")")).finish();
     TObjectArena arena;
     const TDateTime now = aStore.Now();
     const TDateTime today = now.DatePart();
@@ -139,5 +143,9 @@ VANTOR_SERVER_SEED(WorkoutPlans) {
         marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
         ids << m;
     }
-    aStore.Run(QStringLiteral("UPDATE \"Entity\" SET \"DataProcessingAuth\" = 1 WHERE \"Id\" IN (") + marks + QLatin1Char(')'), ids).finish();
+    // A member who refused stays refused (the sign-in's demo of the terms).
+    aStore.Run(QStringLiteral("UPDATE \"Entity\" SET \"DataProcessingAuth\" = 1 WHERE \"DataProcessingAuth\" IS NULL AND \"Id\" IN (") + marks +
+                   QLatin1Char(')'),
+               ids)
+        .finish();
 }

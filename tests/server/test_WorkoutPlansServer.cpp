@@ -32,8 +32,8 @@ TEST_F(ServerWorkoutPlans, TheDemoHasPlansOfEveryKind) {
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"WktPlan\" WHERE \"AIGenerated\" = 1")), 1);
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(DISTINCT \"RatingId\") FROM \"WktWkDo\"")), 3);
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"WktPMbr\" p JOIN \"Entity\" e ON e.\"Id\" = p.\"MemberId\" "
-                                 "WHERE COALESCE(e.\"DataProcessingAuth\", 0) <> 1")),
-              0);
+                                 "WHERE e.\"DataProcessingAuth\" IS NULL")),
+              0);  // every one has consented, but for one who refused
     // Relative to the seed's day (5 January 2026): expired, about to expire and valid plans.
     const qint64 seedDay = TDateTime::FromDate(2026, 1, 5).AddHours(9).Ms();
     const qint64 week = seedDay + 168LL * 3600 * 1000;
