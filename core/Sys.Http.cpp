@@ -29,6 +29,41 @@ int CheckCancel(void* aFlag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<const std::atomic_bool*>(aFlag)->load() ? 1 : 0;
 }
 
+// With a cancel flag the transfer runs in a multi handle polled every 100 ms,
+// so a cancel is seen at once also while nothing arrives (curl calls the
+// progress callback only about once a second then). Such a call does not
+// leave its connection open for the next one.
+CURLcode PerformWatched(CURL* aHandle, const std::atomic_bool& aCancel) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) return curl_easy_perform(aHandle);
+    curl_multi_add_handle(multi, aHandle);
+    CURLcode result = CURLE_OK;
+    int running = 1;
+    while (true) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+        if (running == 0) {
+            int left = 0;
+            while (CURLMsg* m = curl_multi_info_read(multi, &left))
+                if (m->msg == CURLMSG_DONE && m->easy_handle == aHandle) result = m->data.result;
+            break;
+        }
+        if (aCancel.load()) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        if (curl_multi_poll(multi, nullptr, 0, 100, nullptr) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi, aHandle);
+    curl_multi_cleanup(multi);
+    return result;
+}
+
 struct TCurlDeleter {
     void operator()(CURL* aCurl) const { curl_easy_cleanup(aCurl); }
 };
@@ -109,7 +144,7 @@ THttpResponse HttpPerform(const THttpRequest& aRequest, CURL* aHandle) {
     } else {
         curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     }
-    const CURLcode rc = curl_easy_perform(h);
+    const CURLcode rc = aRequest.Cancel ? PerformWatched(h, *aRequest.Cancel) : curl_easy_perform(h);
     // A kept handle must not point at this call's headers, buffers or sink.
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -88,6 +91,35 @@ TEST(SysHttpAddress, OnlyHttpsOrLoopbackHttp) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsHttpsOrLoopbackUrl(QString::fromLatin1(c.Url)), c.Ok) << c.Url;
+}
+
+TEST_F(SysHttp, CancelFlagStopsAWaitingTransferAndAKeptHandleWorksAfter) {
+    struct TCleanup {
+        void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    };
+    std::unique_ptr<CURL, TCleanup> handle(curl_easy_init());
+    FakeHttpResponse slow = FakeHttpResponse::Text(200, "late");
+    slow.DelayMs = 20000;
+    FServer.Enqueue(slow);
+    std::atomic_bool cancel{false};
+    THttpRequest request;
+    request.Url = Url("/slow");
+    request.Cancel = &cancel;
+    std::thread canceller([&cancel] {
+        QThread::msleep(200);
+        cancel = true;
+    });
+    EXPECT_THROW(HttpPerform(request, handle.get()), EHttpCancelled);
+    canceller.join();
+    // Set before the call: nothing goes out.
+    const int sent = FServer.RequestCount();
+    EXPECT_THROW(HttpPerform(request, handle.get()), EHttpCancelled);
+    EXPECT_EQ(FServer.RequestCount(), sent);
+    // The same handle without the flag: an ordinary call.
+    FServer.Enqueue(FakeHttpResponse::Text(200, "ok"));
+    THttpRequest plain;
+    plain.Url = Url("/after");
+    EXPECT_EQ(HttpPerform(plain, handle.get()).Body, "ok");
 }
 
 }  // namespace

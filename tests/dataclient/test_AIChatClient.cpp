@@ -192,8 +192,8 @@ TEST_F(AIChatClient, CancelEndsASlowTransferWithinASecond) {
     TAIClubKey key(QStringLiteral("sk"));
     EXPECT_THROW(TAIChatClient(FServer.Url()).Send(AIChatWorkoutRequest(), key, &cancel), EHttpCancelled);
     canceller.join();
-    // curl looks at the flag about once a second; the margin is for a loaded machine.
-    EXPECT_LT(timer.elapsed(), 300 + 2500);
+    // The flag is looked at every 100 ms; the margin is for a loaded machine.
+    EXPECT_LT(timer.elapsed(), 300 + 1000);
     EXPECT_TRUE(key.Text().isEmpty());
 
     // Already cancelled: nothing is sent.

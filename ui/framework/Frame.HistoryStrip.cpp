@@ -1,6 +1,7 @@
 #include "Frame.HistoryStrip.h"
 
 #include "Sys.DateTime.h"
+#include "Ui.Style.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -32,6 +33,20 @@ QToolButton* HistoryStripButton(const QString& aName, const QString& aIcon, cons
     return b;
 }
 
+// Chips: outlined, the current one filled; a locked strip keeps the mark.
+QString HistoryChipStyle() {
+    const QString fill = TAppStyle::Css(TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x25, 0x2a, 0x30)));
+    const QString text = TAppStyle::Css(TAppStyle::SettingColor("ButtonTextActiveColor", Qt::white));
+    const QString stroke = TAppStyle::Css(TAppStyle::SettingColor("ButtonActiveStrokeColor", QColor(0x25, 0x2a, 0x30)));
+    const QString dim = TAppStyle::Css(TAppStyle::SettingColor("ButtonInactiveStrokeColor", QColor(0xc8, 0xc8, 0xc8)));
+    return QStringLiteral("QPushButton[historyChip=\"true\"] { padding: 0px 2px; min-height: 0px; border-radius: 12px;"
+                          " background-color: transparent; color: %3; border: 1px solid %3; }"
+                          "QPushButton[historyChip=\"true\"]:checked { background-color: %1; color: %2; border: 1px solid %1; }"
+                          "QPushButton[historyChip=\"true\"]:disabled { color: %4; border: 1px solid %4; }"
+                          "QPushButton[historyChip=\"true\"]:checked:disabled { background-color: %4; color: %3; }")
+        .arg(fill, text, stroke, dim);
+}
+
 }  // namespace
 
 TFrameHistoryStrip::TFrameHistoryStrip(QWidget* aParent, const QString& aTitle) : QWidget(aParent) {
@@ -40,9 +55,12 @@ TFrameHistoryStrip::TFrameHistoryStrip(QWidget* aParent, const QString& aTitle) 
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
 
+    setStyleSheet(HistoryChipStyle());
     FTitle = new QLabel(aTitle, this);
     FTitle->setObjectName(QStringLiteral("lblHistory"));
-    row->addWidget(FTitle);
+    // Level with the chips (the scroll bar hangs below them).
+    FTitle->setFixedHeight(kHistoryStripHeight - 8);
+    row->addWidget(FTitle, 0, Qt::AlignTop);
 
     FScroll = new QScrollArea(this);
     FScroll->setObjectName(QStringLiteral("scrHistory"));
@@ -66,7 +84,7 @@ TFrameHistoryStrip::TFrameHistoryStrip(QWidget* aParent, const QString& aTitle) 
     FEdgeLayout = new QHBoxLayout;
     FEdgeLayout->setContentsMargins(0, 0, 0, 0);
     row->addLayout(FEdgeLayout);
-    row->addWidget(FOptions);
+    row->addWidget(FOptions, 0, Qt::AlignTop);
     FChipLayout->addWidget(FNew);
 
     FGroup = new QButtonGroup(this);
@@ -159,7 +177,7 @@ void TFrameHistoryStrip::PlaceNewButton() {
         if (FAtEdge) {
             FChipLayout->removeWidget(FNew);
             FNew->setParent(this);
-            FEdgeLayout->addWidget(FNew);
+            FEdgeLayout->addWidget(FNew, 0, Qt::AlignTop);
         } else {
             FEdgeLayout->removeWidget(FNew);
             FNew->setParent(FChips);
@@ -178,4 +196,6 @@ void TFrameHistoryStrip::resizeEvent(QResizeEvent* aEvent) {
 void TFrameHistoryStrip::showEvent(QShowEvent* aEvent) {
     QWidget::showEvent(aEvent);
     PlaceNewButton();
+    // The current chip may have been set while hidden.
+    if (QAbstractButton* current = Chip(Current())) FScroll->ensureWidgetVisible(current, 0, 0);
 }

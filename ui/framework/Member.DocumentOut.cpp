@@ -2,6 +2,7 @@
 
 #include "DB.Client.Email.h"
 #include "DB.Schema.Views.h"
+#include "Frame.ReportPreview.h"
 #include "Frame.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
@@ -77,6 +78,12 @@ void Run(TTaskRunner& aTasks, const QString& aChannel, TMemberDocumentJob aJob, 
         [aFrame](const QString& aText) {
             if (aFrame) aFrame->ShowBaseErrorMessage(aText);
         });
+}
+
+TMemberDocumentPreview PreviewIn(TFrameReportPreview* aPreview, const QString& aTitle) {
+    return [preview = QPointer<TFrameReportPreview>(aPreview), aTitle](std::shared_ptr<TPrintedFile> aFile) {
+        if (preview) preview->RefreshFrame(std::move(aFile), aTitle);
+    };
 }
 
 }  // namespace MemberDocumentOut

@@ -23,6 +23,7 @@
 #include <memory>
 
 class TDBClientEmail;
+class TFrameReportPreview;
 class TReportResponse;
 class TTaskRunner;
 class TfrFrame;
@@ -75,5 +76,9 @@ TMemberDocumentOutcome Deliver(const TMemberDocumentTarget& aTarget, const TRepo
 // aFrame may be null (the outcome then only reaches aPreview and aDone).
 void Run(TTaskRunner& aTasks, const QString& aChannel, TMemberDocumentJob aJob, QPointer<TfrFrame> aFrame,
          TMemberDocumentPreview aPreview, std::function<void(const TMemberDocumentOutcome&)> aDone = {});
+
+// A preview procedure that shows the file in aPreview under aTitle (nothing
+// once aPreview is gone); the preview keeps the file until it closes.
+TMemberDocumentPreview PreviewIn(TFrameReportPreview* aPreview, const QString& aTitle = QString());
 
 }  // namespace MemberDocumentOut

@@ -6,15 +6,20 @@
 #include "DataClientStandIn.h"
 #include "DB.Client.Email.h"
 #include "DB.Schema.Views.h"
+#include "Frame.ReportPreview.h"
 #include "Frame.h"
 #include "FrameworkTestUtil.h"
 #include "Member.DocumentOut.h"
 #include "Sys.TaskRunner.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -173,6 +178,35 @@ protected:
         return Scalar(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {QLatin1String(aCode)}).toInt();
     }
 };
+
+// A one-page PDF, as the report server sends it.
+QByteArray DocOutRealPdf() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.drawText(100, 100, QStringLiteral("Plano de treino"));
+    }
+    return bytes;
+}
+
+TEST(MemberDocumentOut, PrintedPlanShowsInThePreviewAndGoesWhenItCloses) {
+    TDocOutHost host;
+    TFrameReportPreview preview;
+    const auto answer = DocOutAnswer(true, DocOutRealPdf());
+    MemberDocumentOut::Run(*host.Tasks, QStringLiteral("print"),
+        [&answer] { return MemberDocumentOut::Deliver({TMemberDocumentKind::WorkoutPlan, 5, QStringLiteral("S1"), false}, answer.get()); },
+        &host.Frame, MemberDocumentOut::PreviewIn(&preview, QStringLiteral("PLANO DE TREINO")));
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    ASSERT_TRUE(preview.File());
+    const QString path = preview.File()->Path();
+    EXPECT_EQ(preview.Document()->pageCount(), 1);
+    EXPECT_TRUE(QFile::exists(path));
+    preview.CloseReportPreview();
+    EXPECT_FALSE(QFile::exists(path));
+}
 
 TEST_F(MemberDocumentOutStandIn, EmailGoesToTheOutboxUnderItsNameAndOnlyWithAnAddress) {
     const qint32 member = MemberId("S00004");
