@@ -98,12 +98,13 @@ c = Client(a).sign_in()
 club = json.loads(c.call("GET", "TSMClub/GetAll/True/")[1])["result"][0]
 clubs = [x["FId"] for x in (club if isinstance(club, list) else [club])]
 club2 = clubs[1] if len(clubs) > 1 else clubs[0]
-sort_by_name = '[{"$type":"DB.Schema.View.TSortBy","FSortTypeFor":1,"FSortTypeDirection":0}]'
+sort_by_name = '[{"$type":"DB.Schema.ViewAur.TSortBy","$id":1,"FSortTypeFor":1,"FSortTypeDirection":0}]'
 q = urllib.parse.quote
 
 def page(text, typ, tags, club_id, index):
-    body = json.dumps({"_parameters": [json.loads(sort_by_name)]})
-    return c.call("POST", f"TSMWkt/%22GetAllWktView%22/{q(text)}/{typ}/-9999999/20/{index}/{q(tags)}/1/{club_id}/", body)
+    # The path holds the values before the sort list; the body the sort list and the rest.
+    body = json.dumps({"_parameters": [json.loads(sort_by_name), tags, 1, club_id]})
+    return c.call("POST", f"TSMWkt/%22GetAllWktView%22/{q(text)}/{typ}/-9999999/20/{index}/", body)
 
 def count(text, typ, tags, club_id):
     return json.loads(c.call("GET", f"TSMWkt/GetCountAllWktView/{q(text)}/{typ}/-9999999/{q(tags)}/1/{club_id}/")[1])["result"][0]

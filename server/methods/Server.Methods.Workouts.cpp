@@ -46,8 +46,19 @@ void WorkoutsFoldFunction(sqlite3_context* aContext, int aCount, sqlite3_value**
         return;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(aValues[0]));
-    const QByteArray folded = WorkoutsFold(QString::fromUtf8(text, sqlite3_value_bytes(aValues[0]))).toUtf8();
-    sqlite3_result_text(aContext, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+    const int size = sqlite3_value_bytes(aValues[0]);
+    // Names repeat from page to page: each worker keeps the folded forms it made.
+    thread_local QHash<QByteArray, QByteArray> folded;
+    const QByteArray key = QByteArray::fromRawData(text, size);
+    auto it = folded.constFind(key);
+    if (it == folded.cend()) {
+        if (folded.size() > 200000) folded.clear();
+        bool ascii = true;
+        for (int i = 0; i < size && ascii; ++i) ascii = static_cast<unsigned char>(text[i]) < 0x80;
+        const QByteArray value = ascii ? QByteArray(text, size).toLower() : WorkoutsFold(QString::fromUtf8(text, size)).toUtf8();
+        it = folded.insert(QByteArray(text, size), value);
+    }
+    sqlite3_result_text(aContext, it->constData(), int(it->size()), SQLITE_TRANSIENT);
 }
 
 // The search's own SQL function, made once on each connection that runs it

@@ -127,6 +127,7 @@ TFrameWktCRUD::TFrameWktCRUD(QWidget* aOwner, const TDBObject* aWkt, iDestroyFra
     edtLinkVideo = RecordPicker::Edit(QStringLiteral("edtLinkVideo"), 150, lytPhotos);
     btnPlay = new QPushButton(QStringLiteral("▶"), lytPhotos);
     btnPlay->setObjectName(QStringLiteral("btnPlay"));
+    btnPlay->setFixedWidth(56);
     left->addWidget(RecordPicker::Caption(QStringLiteral("Execução do exercício"), lytPhotos));
     left->addWidget(mmComments, 1);
     left->addWidget(RecordPicker::Caption(QStringLiteral("Link para vídeo youtube"), lytPhotos));

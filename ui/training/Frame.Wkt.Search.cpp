@@ -344,7 +344,7 @@ void TFrameWktSearch::CachePhotos() {
                 try {
                     const QImage img = TSysVarPhotoControl::GetInstance().GetPhotoFast(p.Id, p.RecVersion, false);
                     if (!img.isNull())
-                        out.emplace_back(p.Name, img.scaled(44, 44, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                        out.emplace_back(p.Name, img.scaled(36, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation));
                 } catch (...) {
                     // A photo that cannot be read shows no picture.
                 }

@@ -8,6 +8,7 @@
 #include "Frame.SearchParts.h"
 #include "Frame.WktPlan.Structure.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.Style.h"
 #include "ViewModel.WktPStd.CRUD.h"
 #include "Workout.PlanGraph.h"
 
@@ -120,7 +121,7 @@ TFrameWktPStdCRUD::TFrameWktPStdCRUD(QWidget* aOwner, const TDBObject* aWktPStd,
     legend->addWidget(new QLabel(QStringLiteral("Cores atribuídas ao tipo de exercício"), pppLegend));
     for (int type = 0; type <= 5; ++type) {
         auto* l = new QLabel(QStringLiteral("<font color=\"%1\">■</font> %2")
-                                 .arg(TWktPlanGraph::TypeColor(type).toHtmlEscaped(), TWktPlanGraph::TypeDesc(type).toHtmlEscaped()),
+                                 .arg(TAppStyle::ColorOf(TWktPlanGraph::TypeColor(type)).name(), TWktPlanGraph::TypeDesc(type).toHtmlEscaped()),
                              pppLegend);
         legend->addWidget(l);
     }

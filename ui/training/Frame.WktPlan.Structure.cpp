@@ -8,6 +8,7 @@
 #include "Frame.Wkt.Search.h"
 #include "Frame.WktSet.h"
 #include "Ui.GlyphButton.h"
+#include "Ui.Style.h"
 #include "WorkoutPlan.h"
 
 #include <QCheckBox>
@@ -452,7 +453,7 @@ void TFrameWktPlanStructure::BuildExercises() {
         line->setFixedWidth(4);
         line->setAutoFillBackground(true);
         QPalette pal = line->palette();
-        pal.setColor(QPalette::Window, QColor(color));
+        pal.setColor(QPalette::Window, TAppStyle::ColorOf(color));
         line->setPalette(pal);
         line->setProperty("typeColor", color);
         h->addWidget(line);
@@ -501,7 +502,7 @@ void TFrameWktPlanStructure::BuildSets() {
         auto* text = new QLabel(QStringLiteral("%1. %2").arg(set->SetNumber()).arg(TWorkoutPlan::GetWorkoutSetString(set)), w);
         text->setObjectName(QStringLiteral("lblSet"));
         h->addWidget(text, 1);
-        auto* copy = WktPlanButton(QStringLiteral("⧉"), QStringLiteral("btnCopy"), w);
+        auto* copy = WktPlanButton(QStringLiteral("Copiar"), QStringLiteral("btnCopy"), w);
         auto* edit = WktPlanButton(QStringLiteral("✎"), QStringLiteral("btnEdit"), w);
         auto* remove = WktPlanButton(QStringLiteral("✕"), QStringLiteral("btnRemove"), w);
         remove->setProperty("role", QStringLiteral("remove"));

@@ -298,3 +298,29 @@ TEST_F(WorkoutsLibrary, AnExerciseATemplateUsesIsNotDeleted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorkoutsLibrary, AClubsCatalogueLeavesOutItsExclusionsAndABadPageIsRefused) {
+    TDBClientWkt client;
+    auto names = [](const TDBList<TWkt>* aList) {
+        QStringList out;
+        if (aList)
+            for (const TWkt* w : *aList) out << w->Description();
+        return out;
+    };
+    const auto club2 = client.GetAllByClub(qint32(SecondClubId()), false);
+    const auto club1 = client.GetAllByClub(qint32(FirstClubId()), false);
+    EXPECT_FALSE(names(club2.get()).contains(QStringLiteral("Remo ergómetro")));
+    EXPECT_TRUE(names(club1.get()).contains(QStringLiteral("Remo ergómetro")));
+    EXPECT_EQ(names(club1.get()).size(), names(club2.get()).size() + 1);
+
+    for (const auto& [size, index] : {std::pair{0, 0}, std::pair{20, -1}, std::pair{1001, 0}}) {
+        TWktSearchArgs a;
+        a.NumberOfRecords = size;
+        a.PageIndex = index;
+        EXPECT_ANY_THROW(TViewModelWktSearch::Search(a)) << size << " " << index;
+    }
+}
+
+}  // namespace

@@ -285,6 +285,54 @@ TEST_F(WorkoutsTemplateEditor, ACopiedSetComesBeforeItsSourceAndAllAreNumbered) 
     ASSERT_TRUE(WaitForTasks());
 }
 
+TEST_F(WorkoutsTemplateEditor, UpAndDownShowForOneCheckedExerciseAndRemovalsAsk) {
+    auto* e = OpenNew();
+    ASSERT_NE(e, nullptr);
+    TFrameWktPlanStructure* s = e->Structure();
+    AddTraining(s, QStringLiteral("A"));
+    for (const char* name : {"Supino plano", "Agachamento", "Prancha"}) s->AddExerciseFromPicker(Row(QString::fromUtf8(name)));
+    auto check = [s](int aRow, bool aOn) {
+        auto* box = s->lvExercises->itemWidget(s->lvExercises->item(aRow))->findChild<QCheckBox*>(QStringLiteral("cbCheck"));
+        ASSERT_NE(box, nullptr);
+        box->setChecked(aOn);
+    };
+    EXPECT_FALSE(s->btnUp->isVisibleTo(s));
+    check(0, true);
+    EXPECT_TRUE(s->btnUp->isVisibleTo(s));
+    check(1, true);
+    EXPECT_FALSE(s->btnDown->isVisibleTo(s)) << "two checked: no moves";
+    check(0, false);
+    ASSERT_TRUE(s->btnUp->isVisibleTo(s));
+    s->btnUp->click();
+    const TWktWkPn* t = s->CurrentTraining();
+    QStringList order;
+    for (const TWktPnDt* ex : t->WktPnDtList()) order << ex->WktId()->Description() + QString::number(ex->WktOrder());
+    EXPECT_EQ(order, QStringList({"Agachamento1", "Supino plano2", "Prancha3"}));
+    EXPECT_EQ(s->CheckedExercises(), QList<int>({0})) << "checked again at its new place";
+    s->btnUp->click();
+    EXPECT_EQ(t->WktPnDtList().At(0)->WktId()->Description(), QStringLiteral("Agachamento")) << "the first goes no higher";
+
+    // Removing the second leaves the order numbers 1 and 3.
+    ItemButton(s->lvExercises, 1, "btnRemove")->click();
+    TFrameMyDialog* ask = Question(*e, QStringLiteral("Remover exercício?"));
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->MessageInfo(), QStringLiteral("Quer mesmo remover o exercício?"));
+    ask->btn1->click();
+    ASSERT_EQ(t->WktPnDtList().Count(), 2);
+    EXPECT_EQ(t->WktPnDtList().At(0)->WktOrder(), 1);
+    EXPECT_EQ(t->WktPnDtList().At(1)->WktOrder(), 3);
+
+    // Removing the training after its question; the strip follows.
+    ItemButton(s->lvTrainings, 0, "btnRemove")->click();
+    TFrameMyDialog* askTraining = Question(*e, QStringLiteral("Remover treino?"));
+    ASSERT_NE(askTraining, nullptr);
+    askTraining->btn1->click();
+    EXPECT_TRUE(e->ViewModel()->WktPStd()->WktWkPnList().IsEmpty());
+    EXPECT_EQ(s->lvTrainings->count(), 0);
+    EXPECT_FALSE(s->grpExercises->isEnabled());
+    ASSERT_TRUE(WaitForTasks());
+}
+
 TEST_F(WorkoutsTemplateEditor, ImportAsksFirstOnlyWhenThereAreTrainings) {
     auto* e = OpenNew();
     ASSERT_NE(e, nullptr);
