@@ -93,13 +93,8 @@ void GalleryWplAllPlans(QWidget* w) {
 
 }  // namespace
 
-VANTOR_GALLERY_SHOT(QStringLiteral("training-plan-empty"), [](TGalleryContext& c) -> QWidget* { return GalleryWplEditor(c, "S00001"); },
-                    {}, [](QWidget* w) {
-                        // A member without plans: the history of S00001 emptied on screen.
-                        auto* f = static_cast<TFrameWktPMbrCRUD*>(w);
-                        f->ViewModel()->SetPlansOfMember({});
-                        f->CancelChanges();
-                    })
+// A member past the thirty of the demo's plans: no plan yet.
+VANTOR_GALLERY_SHOT(QStringLiteral("training-plan-empty"), [](TGalleryContext& c) -> QWidget* { return GalleryWplEditor(c, "S00100"); })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("training-plan-loaded"), [](TGalleryContext& c) -> QWidget* { return GalleryWplEditor(c, "S00004"); })
 
