@@ -1,0 +1,229 @@
+// The member workout-plan list with 100,000 plans on the stand-in server (in
+// process, on loopback): a page of 50 and its count at the first, a middle
+// and the last page, and the grid painted after the answer; and a plan of
+// 7 trainings x 12 exercises x 4 sets read and bound in the editor.
+// Prints the figures in milliseconds; goals: page and count within 100 ms,
+// painted within 100 ms of the answer, the plan bound within 200 ms.
+// Run by hand (not a CTest suite): bench/workout-plan-list-bench.sh [build-dir]
+
+#include "DB.Schema.h"
+
+#include "../ui/framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
+
+#include "DB.Client.WktPMbr.h"
+#include "Frame.WktPMbr.CRUD.h"
+#include "Grid.View.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+#include "ViewModel.WktPMbr.CRUD.h"
+#include "ViewModel.WktPMbr.Search.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPixmap>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+// The area's demo data (server/seed/Server.Seed.WorkoutPlans.cpp).
+void SeedDemoArea_WorkoutPlans(TServerStore& aStore);
+
+namespace {
+
+constexpr int kPlans = 100000;
+
+double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+void Line(const char* aName, std::vector<double> aTimes) {
+    std::sort(aTimes.begin(), aTimes.end());
+    std::printf("  %-34s min %7.1f  median %7.1f  max %7.1f\n", aName, aTimes.front(), aTimes[aTimes.size() / 2], aTimes.back());
+}
+
+// Copies of one stored plan row (its base and own rows), each with its own
+// id, member of the demo in turn and end of validity spread over two years.
+void AddPlans(TVantorService& aService, int aCount) {
+    QSqlDatabase db = aService.Store().Database();
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SELECT MIN(\"Id\"), (SELECT MAX(\"Id\") FROM \"WktPlan\") FROM \"WktPMbr\""));
+    q.next();
+    const qint64 model = q.value(0).toLongLong();
+    const qint64 base = q.value(1).toLongLong() + 1000;
+    const qint64 day = TDateTime::MsPerDay;
+    const qint64 now = TDateTime::Now().Ms();
+    // The demo's members in turn.
+    QStringList members;
+    q.exec(QStringLiteral("SELECT DISTINCT \"MemberId\" FROM \"WktPMbr\" ORDER BY 1"));
+    while (q.next()) members << q.value(0).toString();
+    QString member = QStringLiteral("CASE n.i % %1").arg(members.size());
+    for (int i = 0; i < members.size(); ++i) member += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(members[i]);
+    member += QStringLiteral(" END");
+    db.transaction();
+    auto run = [&](const QString& aSql) {
+        QSqlQuery ins(db);
+        if (!ins.exec(aSql)) std::fprintf(stderr, "%s\n", qPrintable(ins.lastError().text()));
+    };
+    const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(aCount - 1);
+    run(numbers + QStringLiteral("INSERT INTO \"WktPlan\" (\"Id\", \"Title\", \"Comment\", \"Guid\", \"RecVersion\", \"AIGenerated\") "
+                                 "SELECT %1 + n.i, 'Plano ' || n.i, NULL, NULL, t.\"RecVersion\", 0 FROM n, \"WktPlan\" t WHERE t.\"Id\" = %2")
+                      .arg(base)
+                      .arg(model));
+    run(numbers + QStringLiteral("INSERT INTO \"WktPMbr\" (\"Id\", \"WorkoutDate\", \"StartValidity\", \"EndValidity\", \"TrainingProvided\", "
+                                 "\"MemberId\", \"TrainerId\", \"TaskXId\") "
+                                 "SELECT %1 + n.i, t.\"WorkoutDate\", %2 - (n.i % 700) * %3, %2 + ((n.i * 7919) % 730 - 365) * %3, 8, "
+                                 "%4, t.\"TrainerId\", NULL "
+                                 "FROM n, \"WktPMbr\" t WHERE t.\"Id\" = %5")
+                      .arg(base)
+                      .arg(now)
+                      .arg(day)
+                      .arg(member)
+                      .arg(model));
+    db.commit();
+}
+
+class WorkoutPlanListBench : public DCTest::TStandInFixture {};
+
+TEST_F(WorkoutPlanListBench, PagesOfAHundredThousandAndABigPlan) {
+    FrameworkTest::UseDemoCompanyAndClub();
+    // What the area's seed adds to a new database: the demo's plans made
+    // again in a transaction that is rolled back.
+    RunOnServer([](TVantorService& s) {
+        TServerStore& store = s.Store();
+        std::vector<double> times;
+        for (int rep = 0; rep < 5; ++rep) {
+            store.Begin();
+            for (qint64 id : store.Keys(TWktPMbr::StaticMeta)) store.Delete(TWktPMbr::StaticMeta, id);
+            QElapsedTimer t;
+            t.start();
+            SeedDemoArea_WorkoutPlans(store);
+            times.push_back(Ms(t));
+            store.Rollback();
+        }
+        std::printf("workout-plan demo data (seed of the area alone)\n");
+        Line("seed", times);
+    });
+    RunOnServer([](TVantorService& s) { AddPlans(s, kPlans); });
+    TViewModelWktPMbrSearch vm(false);
+    vm.SetClub(TViewModelWktPMbrSearch::kAll, QStringLiteral("Todos"));
+    vm.SetTrainer(TViewModelWktPMbrSearch::kAll, QStringLiteral("Todos"));
+    vm.SetWorkoutAssigned(TViewModelWktPMbrSearch::kAll);
+    TDataGrid grid;
+    grid.resize(1366, 600);
+    grid.SetGridModel(vm.Model());
+    grid.show();
+
+    const qint32 total = TViewModelWktPMbrSearch::GetWktPMbrList(
+                             vm.BuildQuery(TViewModelWktPMbrSearch::TFilterMode::State, {}, {}, QString(), 50, 1, QString(), 0))
+                             .Total;
+    const int pages = (total + 49) / 50;
+    std::printf("workout-plan list, %d plans (ms; 7 runs each)\n", total);
+    const struct {
+        const char* Name;
+        qint64 State;
+        int Page;
+    } cases[] = {{"all, first page", TViewModelWktPMbrSearch::kAll, 1},
+                 {"all, middle page", TViewModelWktPMbrSearch::kAll, pages / 2},
+                 {"all, last page", TViewModelWktPMbrSearch::kAll, pages},
+                 {"valid, first page", 2, 1},
+                 {"expired, page 500", 1, 500}};
+    for (const auto& c : cases) {
+        vm.SetWorkoutAssigned(c.State);
+        const auto q = vm.BuildQuery(TViewModelWktPMbrSearch::TFilterMode::State, {}, {}, QString(), 50, c.Page, QString(), 0);
+        std::vector<double> pageCount, paint;
+        for (int rep = 0; rep < 7; ++rep) {
+            QElapsedTimer t;
+            t.start();
+            TViewModelWktPMbrSearch::TPage page = TViewModelWktPMbrSearch::GetWktPMbrList(q);
+            pageCount.push_back(Ms(t));
+            t.restart();
+            vm.SetPage(std::move(page));
+            QPixmap shot(grid.size());
+            grid.render(&shot);
+            paint.push_back(Ms(t));
+        }
+        std::printf(" %s (%lld rows of %d)\n", c.Name, qlonglong(vm.Rows().size()), vm.Total());
+        Line("page and count", pageCount);
+        Line("bound and painted", paint);
+    }
+
+    // A plan of 7 trainings x 12 exercises x 4 sets.
+    qint64 planId = 0;
+    RunOnServer([&](TVantorService& s) {
+        TServerStore& store = s.Store();
+        TObjectArena arena;
+        store.Begin();
+        QSqlQuery q(store.Database());
+        q.exec(QStringLiteral("SELECT \"MemberId\", \"TrainerId\" FROM \"WktPMbr\" ORDER BY \"Id\" LIMIT 1"));
+        q.next();
+        auto* p = arena.Make<TWktPMbr>();
+        p->SetTitle(QStringLiteral("Plano grande"));
+        p->SetRecVersion(store.Now());
+        p->SetStartValidity(TDateTime::Now().DatePart());
+        p->SetEndValidity(TDateTime::Now().AddDays(30));
+        auto* member = arena.Make<TMember>();
+        member->SetId(q.value(0).toLongLong());
+        p->SetMemberId(member);
+        auto* trainer = arena.Make<TTrainer>();
+        trainer->SetId(q.value(1).toLongLong());
+        p->SetTrainerId(trainer);
+        auto* wkt = arena.Make<TWkt>();
+        wkt->SetDescription(QStringLiteral("Exercício de teste"));
+        wkt->SetComments(QStringLiteral("Bench"));
+        wkt->SetWorkoutBasedOnId(2);
+        wkt->SetWktTypeId(2);
+        wkt->SetRecVersion(store.Now());
+        store.Save(wkt);
+        for (int t = 0; t < 7; ++t) {
+            auto* training = arena.Make<TWktWkPn>();
+            training->SetTitle(QStringLiteral("Treino %1").arg(QChar(u'A' + t)));
+            training->SetDayOfWeek(t);
+            training->SetWktPlanId(p);
+            for (int e = 0; e < 12; ++e) {
+                auto* ex = arena.Make<TWktPnDt>();
+                ex->SetWktOrder(e + 1);
+                ex->SetWktId(wkt);
+                ex->SetWorkoutBasedOnId(2);
+                ex->SetWktWkPnId(training);
+                for (int k = 0; k < 4; ++k) {
+                    auto* set = arena.Make<TWktPDSt>();
+                    set->SetSetNumber(k + 1);
+                    set->SetReps(12 - k);
+                    set->SetWeight(20 + 2.5 * k);
+                    set->SetRest(60);
+                    set->SetWktPnDtId(ex);
+                    ex->WktPDStList().Add(set);
+                }
+                training->WktPnDtList().Add(ex);
+            }
+            p->WktWkPnList().Add(training);
+        }
+        planId = store.Save(p);
+        store.Commit();
+    });
+    std::vector<double> read, bound;
+    for (int rep = 0; rep < 7; ++rep) {
+        QElapsedTimer t;
+        t.start();
+        auto plan = TViewModelWktPMbrCRUD::FetchPlan(qint32(planId));
+        read.push_back(Ms(t));
+        TFrameWktPMbrCRUD editor(nullptr, nullptr, {});
+        editor.resize(1366, 768);
+        editor.show();
+        t.restart();
+        editor.ShowWktPMbr(editor.ViewModel()->TakePlan(plan), false);
+        QPixmap shot(editor.size());
+        editor.render(&shot);
+        bound.push_back(Ms(t));
+        FrameworkTest::WaitForTasks();
+    }
+    std::printf(" plan of 7 x 12 x 4 (%d exercises)\n", 7 * 12);
+    Line("read (Get2 and copy)", read);
+    Line("bound and painted", bound);
+    std::fflush(stdout);
+}
+
+}  // namespace

@@ -1,0 +1,871 @@
+#include "ViewModel.WktPMbr.CRUD.h"
+
+#include "WorkoutPlan.h"
+
+#include "AI.ChatClient.h"
+#include "DB.Client.AIVerIt.h"
+#include "DB.Client.Club.h"
+#include "DB.Client.Company.h"
+#include "Member.DocumentOut.h"
+#include "DB.Client.Report.WkPMbr.h"
+#include "Sys.PrintedFile.h"
+#include "DB.Client.FAsst.h"
+#include "DB.Client.Wkt.h"
+#include "DB.Client.WktPMbr.h"
+#include "DB.Client.WktPStd.h"
+#include "Enum.Translator.h"
+#include "Sys.VarPermissions.h"
+#include "Sys.VarSettingsVantor.h"
+#include "SysMisc.h"
+#include "Sys.Exceptions.h"
+
+#include <QRandomGenerator>
+#include <QUuid>
+
+#include <cstring>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+QList<TDBObject*> WpmSetsOf(const TWktPnDt* aExercise) {
+    QList<TDBObject*> sets;
+    for (TWktPDSt* s : aExercise->WktPDStList()) sets << s;
+    return sets;
+}
+
+TDateTime WpmOneMonthFrom(TDateTime aWhen) {
+    return TDateTime::FromDateTime(aWhen.Date().addMonths(1), aWhen.Time());
+}
+
+void WpmCopySetValues(TWktSet* aTo, const TWktSet* aFrom) {
+    aTo->SetSetNumber(aFrom->SetNumber());
+    aTo->SetReps(aFrom->Reps());
+    aTo->SetWeight(aFrom->Weight());
+    aTo->SetWktSetLengthF(aFrom->WktSetLengthF());
+    aTo->SetSpeedF(aFrom->SpeedF());
+    aTo->SetRPM(aFrom->RPM());
+    aTo->SetRest(aFrom->Rest());
+    aTo->SetProgramX(aFrom->ProgramX());
+}
+
+// Training order: position (a missing one counts as 0), then id.
+bool WpmTrainingBefore(const TWktWkPn* a, const TWktWkPn* b) {
+    const qint32 da = a->DayOfWeek().ValueOr(0);
+    const qint32 db = b->DayOfWeek().ValueOr(0);
+    if (da != db) return da < db;
+    return a->Id() < b->Id();
+}
+
+}  // namespace
+
+TViewModelWktPMbrCRUD::TViewModelWktPMbrCRUD(QObject* aParent)
+    : TViewModelBase(aParent), FGraph(std::make_unique<TWktPlanGraph>(TWktPlanKind::Member, GarbageCollector())) {}
+
+void TViewModelWktPMbrCRUD::FetchExercisePhotos(qint64 aWktId, std::function<void(const TDBList<TWktPhot>*)> aDone) {
+    struct TPhotos {
+        std::shared_ptr<TDBClientWkt> Client;
+        std::shared_ptr<TDBList<TWktPhot>> List;
+    };
+    const qint32 id = IdArgument32(aWktId);
+    // One channel per exercise: fetches for different rows do not replace each other.
+    Tasks().Run(
+        QStringLiteral("photos-%1").arg(id),
+        [id] {
+            TPhotos p;
+            p.Client = std::make_shared<TDBClientWkt>();
+            p.List = std::shared_ptr<TDBList<TWktPhot>>(p.Client->GetWktPhotBy(id, true).release());
+            return p;
+        },
+        [this, aDone](TPhotos&& aPhotos) {
+            FKeep.push_back(aPhotos.Client);
+            FKeep.push_back(aPhotos.List);
+            if (aDone) aDone(aPhotos.List.get());
+        },
+        [aDone](const QString&) {
+            // A failure leaves the exercise without photos.
+            if (aDone) aDone(nullptr);
+        });
+}
+
+TViewModelWktPMbrCRUD::~TViewModelWktPMbrCRUD() = default;
+
+// ------------------------------------------------------------------ workers
+
+TViewModelWktPMbrCRUD::TPlansRead TViewModelWktPMbrCRUD::FetchPlansOfMember(qint32 aMemberId) {
+    TPlansRead r;
+    r.Client = std::make_shared<TDBClientWktPMbr>();
+    r.List = std::shared_ptr<TDBList<TWktPMbr>>(r.Client->GetBy(aMemberId, false, false).release());
+    return r;
+}
+
+TViewModelWktPMbrCRUD::TPlanRead TViewModelWktPMbrCRUD::FetchPlan(qint32 aId) {
+    TDBClientWktPMbr client;
+    return std::make_shared<TRecordCopy<TWktPMbr>>(CopyRecord(client.Get2(aId)));
+}
+
+TViewModelWktPMbrCRUD::TPlanRead TViewModelWktPMbrCRUD::FetchPlanDetailed(qint32 aId) {
+    TDBClientWktPMbr client;
+    return std::make_shared<TRecordCopy<TWktPMbr>>(CopyRecord(client.Get(aId, true)));
+}
+
+TViewModelWktPMbrCRUD::TTemplateRead TViewModelWktPMbrCRUD::FetchTemplate(qint32 aId) {
+    TDBClientWktPStd client;
+    return std::make_shared<TRecordCopy<TWktPStd>>(CopyRecord(client.Get(aId, true)));
+}
+
+TViewModelWktPMbrCRUD::TSaveResult TViewModelWktPMbrCRUD::SavePlan(std::shared_ptr<TRecordCopy<TWktPMbr>> aSent,
+                                                                   bool aSendNotify) {
+    TSaveResult r;
+    if (!aSent || !aSent->Record) return r;
+    TDBClientWktPMbr client;
+    auto response = aSendNotify ? client.SaveUpdateAndSendNotify(aSent->Record) : client.SaveUpdate(aSent->Record);
+    r.Success = response && response->Success();
+    r.Message = response ? response->MessageX() : QString();
+    r.Id = response ? response->Id() : 0;
+    if (r.Success) r.Stored = FetchPlan(qint32(r.Id));
+    return r;
+}
+
+TViewModelWktPMbrCRUD::TDeleteResult TViewModelWktPMbrCRUD::DeletePlan(qint32 aId) {
+    TWktPMbr plan;
+    plan.SetId(aId);
+    TDBClientWktPMbr client;
+    auto response = client.Delete(&plan);
+    return {response && response->Success(), response ? response->MessageX() : QString()};
+}
+
+// ------------------------------------------------------------------ history
+
+void TViewModelWktPMbrCRUD::SetPlansOfMember(TPlansRead aRead) {
+    FWktPMbrList.clear();
+    if (aRead.List) {
+        for (TWktPMbr* p : *aRead.List) FWktPMbrList.prepend(p);
+        FKeep.push_back(aRead.List);
+        FKeep.push_back(aRead.Client);
+    }
+}
+
+QString TViewModelWktPMbrCRUD::StartValidityDesc(const TWktPMbr* aPlan) {
+    if (!aPlan) return {};
+    return aPlan->StartValidity().Date().toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+// ------------------------------------------------------------------ the plan
+
+TWktPMbr* TViewModelWktPMbrCRUD::TakePlan(TPlanRead aRead) {
+    if (!aRead || !aRead->Record) return nullptr;
+    FKeep.push_back(aRead);
+    return aRead->Record;
+}
+
+void TViewModelWktPMbrCRUD::SetWktPMbr(TWktPMbr* aWktPMbr, bool aIsCopy) {
+    FWktPMbr = aWktPMbr;
+    FIsEmptyDates = !(aWktPMbr && (aWktPMbr->Id() != 0 || aIsCopy));
+}
+
+TWktPMbr* TViewModelWktPMbrCRUD::NewWktPMbr(bool aInsertOnWktPMbrList) {
+    FIsEmptyDates = true;
+    auto* plan = Make<TWktPMbr>();
+    plan->SetGuid(QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+    const TDateTime now = TDateTime::Now();
+    plan->SetStartValidity(now.DatePart());
+    plan->SetEndValidity(WpmOneMonthFrom(now));
+    plan->SetAIGenerated(0);
+    if (FMember) {
+        auto* member = Make<TMember>();
+        member->SetId(FMember->Id());
+        member->SetName(FMember->Name());
+        member->SetCustomCod(FMember->CustomCod());
+        member->SetGenderId(FMember->GenderId());
+        member->SetBirthday(FMember->Birthday());
+        member->SetEmail(FMember->Email());
+        member->SetNoWorkout(FMember->NoWorkout());
+        member->SetDataProcessingAuth(FMember->DataProcessingAuth());
+        plan->SetMemberId(member);
+        if (const TTrainer* t = FMember->TrainerId()) {
+            auto* trainer = Make<TTrainer>();
+            trainer->SetId(t->Id());
+            trainer->SetName(t->Name());
+            plan->SetTrainerId(trainer);
+        }
+    }
+    if (aInsertOnWktPMbrList) FWktPMbrList.prepend(plan);
+    return plan;
+}
+
+void TViewModelWktPMbrCRUD::ClearWktPMbr() {
+    FIsEmptyDates = true;
+    FWktPMbr = Make<TWktPMbr>();
+    FWktPMbr->SetAIGenerated(0);
+}
+
+bool TViewModelWktPMbrCRUD::CancelChanges() {
+    if (FWktPMbr && FWktPMbr->Id() != 0) return true;
+    FWktPMbrList.removeAll(FWktPMbr);
+    FWktPMbr = NewWktPMbr(false);
+    return false;
+}
+
+void TViewModelWktPMbrCRUD::Update(TStateObj aState) {
+    if (FObserver) FObserver->Update(aState);
+}
+
+// ------------------------------------------------------------------ validation and save
+
+bool TViewModelWktPMbrCRUD::ValidateRequiredColunms(QString& aErrorInfo) const {
+    QString lines;
+    const TWktPMbr* p = FWktPMbr;
+    if (!p || p->Title().trimmed().isEmpty()) lines += QStringLiteral("- Título\r\n");
+    if (!p || !p->TrainerId()) lines += QStringLiteral("- Professor\r\n");
+    bool emptyTraining = !p || p->WktWkPnList().IsEmpty();
+    if (p)
+        for (const TWktWkPn* t : p->WktWkPnList())
+            if (t->WktPnDtList().IsEmpty()) emptyTraining = true;
+    if (emptyTraining) lines += QStringLiteral("- Treino c/ exercício(s)\r\n");
+    if (lines.isEmpty()) return true;
+    aErrorInfo = QStringLiteral("Campos de preenchimento obrigatório: ") + QStringLiteral("\r\n\r\n") + lines;
+    return false;
+}
+
+void TViewModelWktPMbrCRUD::ApplyFailedSaveDates() {
+    if (!FWktPMbr || !FWktPMbr->EndValidity().IsZero()) return;
+    FIsEmptyDates = true;
+    FWktPMbr->SetEndValidity(WpmOneMonthFrom(TDateTime::Now()));
+}
+
+std::shared_ptr<TRecordCopy<TWktPMbr>> TViewModelWktPMbrCRUD::PrepareSave(QString& aErrorMsg) {
+    if (!ValidateRequiredColunms(aErrorMsg)) {
+        ApplyFailedSaveDates();
+        return nullptr;
+    }
+    aErrorMsg.clear();
+    for (TWktWkPn* t : FWktPMbr->WktWkPnList()) {
+        t->SetWktPlanId(FWktPMbr);
+        for (TWktPnDt* e : t->WktPnDtList()) {
+            e->SetWktWkPnId(t);
+            for (TWktPDSt* s : e->WktPDStList()) s->SetWktPnDtId(e);
+        }
+    }
+    return std::make_shared<TRecordCopy<TWktPMbr>>(CopyRecord(FWktPMbr));
+}
+
+bool TViewModelWktPMbrCRUD::FinishSave(TSaveResult aResult, QString& aErrorMsg) {
+    aErrorMsg = aResult.Message;
+    TWktPMbr* stored = aResult.Success ? TakePlan(aResult.Stored) : nullptr;
+    if (!stored) {
+        if (aResult.Success && aErrorMsg.isEmpty()) aErrorMsg = QStringLiteral("Ocorreu um erro na gravação!");
+        ApplyFailedSaveDates();
+        return false;
+    }
+    // The history holds the stored plan in place of the edited one.
+    const qsizetype at = FWktPMbrList.indexOf(FWktPMbr);
+    if (at >= 0) FWktPMbrList[at] = stored;
+    FWktPMbr = stored;
+    return true;
+}
+
+// ------------------------------------------------------------------ trainer and details
+
+qint64 TViewModelWktPMbrCRUD::GetTrainerId() const {
+    if (!FWktPMbr || !FWktPMbr->TrainerId()) return 0;
+    return FWktPMbr->TrainerId()->Id();
+}
+
+void TViewModelWktPMbrCRUD::SetTrainer(qint64 aId, const QString& aName) {
+    if (!FWktPMbr) return;
+    TTrainer* t = FWktPMbr->TrainerId();
+    if (!t) {
+        t = Make<TTrainer>();
+        FWktPMbr->SetTrainerId(t);
+    }
+    t->SetId(aId);
+    t->SetName(aName);
+}
+
+void TViewModelWktPMbrCRUD::SetWorkoutBasedOn(TWktPnDt* aExercise, int aWorkoutBasedOn) {
+    if (!aExercise) return;
+    aExercise->SetWorkoutBasedOnId(aWorkoutBasedOn);
+    Update(TStateObj::Modified);
+}
+
+void TViewModelWktPMbrCRUD::SetStartValidity(TDateTime aDate) {
+    if (!FWktPMbr) return;
+    FWktPMbr->SetStartValidity(aDate);
+    Update(TStateObj::Modified);
+}
+
+// ------------------------------------------------------------------ factories
+
+TWktPDSt* TViewModelWktPMbrCRUD::GetNewWktPDSt(TWktPnDt* aExercise) {
+    auto* s = Make<TWktPDSt>();
+    s->SetReps(1);
+    s->SetWeight(0);
+    s->SetWktSetLength(0);
+    s->SetWktSetLengthF(0.0);
+    s->SetSpeedF(0.0);
+    s->SetRPM(0);
+    s->SetProgramX(QString());
+    s->SetRest(0);
+    s->SetWktPnDtId(aExercise);
+    return s;
+}
+
+TWktPnDt* TViewModelWktPMbrCRUD::GetNewWktPnDt() {
+    auto* e = Make<TWktPnDt>();
+    e->SetWktId(Make<TWkt>());
+    e->SetWktWkPnId(Make<TWktWkPn>());
+    return e;
+}
+
+TWktWkPn* TViewModelWktPMbrCRUD::GetNewWkPn() {
+    auto* t = Make<TWktWkPn>();
+    t->SetWktPlanId(Make<TWktPlan>());
+    return t;
+}
+
+TWktSet* TViewModelWktPMbrCRUD::GetNewWktSet() { return Make<TWktSet>(); }
+
+// ------------------------------------------------------------------ structure
+
+TWktWkPn* TViewModelWktPMbrCRUD::AddTraining(const QString& aTitle) {
+    if (!FWktPMbr) return nullptr;
+    TWktWkPn* t = GetNewWkPn();
+    t->SetTitle(aTitle.left(30));
+    t->SetDayOfWeek(99999);
+    t->SetWktPlanId(FWktPMbr);
+    FWktPMbr->WktWkPnList().Add(t);
+    SetOrderWktWkPn();
+    Update(TStateObj::Modified);
+    return t;
+}
+
+bool TViewModelWktPMbrCRUD::RemoveWktWkPn(TWktWkPn* aTraining) {
+    if (!FWktPMbr || !FWktPMbr->WktWkPnList().Remove(aTraining)) return false;
+    Update(TStateObj::Modified);
+    return true;
+}
+
+bool TViewModelWktPMbrCRUD::RemoveWktPnDt(TWktPnDt* aExercise, TWktWkPn* aTraining) {
+    if (!aTraining || !aTraining->WktPnDtList().Remove(aExercise)) return false;
+    Update(TStateObj::Modified);
+    return true;
+}
+
+bool TViewModelWktPMbrCRUD::RemoveWktPDSt(TWktPDSt* aSet, TWktPnDt* aExercise) {
+    if (!aExercise || !aExercise->WktPDStList().Remove(aSet)) return false;
+    Update(TStateObj::Modified);
+    return true;
+}
+
+void TViewModelWktPMbrCRUD::SetOrderWktPnDt(TWktWkPn* aTraining) {
+    if (!aTraining) return;
+    int n = 0;
+    for (TWktPnDt* e : aTraining->WktPnDtList()) e->SetWktOrder(++n);
+}
+
+void TViewModelWktPMbrCRUD::SetOrderWktPDSt(TWktPnDt* aExercise) {
+    if (!aExercise) return;
+    int n = 0;
+    for (TWktPDSt* s : aExercise->WktPDStList()) s->SetSetNumber(++n);
+}
+
+void TViewModelWktPMbrCRUD::SetOrderWktWkPn(const QHash<qint64, int>& aOrder) {
+    if (!FWktPMbr) return;
+    QList<TWktWkPn*> trainings;
+    for (TWktWkPn* t : FWktPMbr->WktWkPnList()) {
+        const auto it = aOrder.constFind(t->Id());
+        if (it == aOrder.constEnd()) throw std::out_of_range("training not in the order");
+        trainings << t;
+    }
+    for (TWktWkPn* t : trainings) t->SetDayOfWeek(aOrder.value(t->Id()));
+    std::stable_sort(trainings.begin(), trainings.end(), WpmTrainingBefore);
+    FWktPMbr->WktWkPnList().Clear();
+    for (TWktWkPn* t : trainings) FWktPMbr->WktWkPnList().Add(t);
+    Update(TStateObj::Modified);
+}
+
+void TViewModelWktPMbrCRUD::SetOrderWktWkPn() {
+    if (!FWktPMbr) return;
+    QList<TWktWkPn*> trainings;
+    for (TWktWkPn* t : FWktPMbr->WktWkPnList()) trainings << t;
+    std::stable_sort(trainings.begin(), trainings.end(), WpmTrainingBefore);
+    FWktPMbr->WktWkPnList().Clear();
+    int n = 0;
+    for (TWktWkPn* t : trainings) {
+        t->SetDayOfWeek(n++);
+        FWktPMbr->WktWkPnList().Add(t);
+    }
+}
+
+bool TViewModelWktPMbrCRUD::HasNewWktWkPn() const {
+    if (!FWktPMbr) return false;
+    for (const TWktWkPn* t : FWktPMbr->WktWkPnList())
+        if (t->Id() == 0) return true;
+    return false;
+}
+
+void TViewModelWktPMbrCRUD::AddNewWktPDSt(TWktPDSt* aSet, TWktPnDt* aExercise) {
+    if (!aSet || !aExercise) return;
+    aSet->SetId(0);
+    aSet->SetWktPnDtId(aExercise);
+    aExercise->WktPDStList().Add(aSet);
+    SetOrderWktPDSt(aExercise);
+    Update(TStateObj::Modified);
+}
+
+TWktPDSt* TViewModelWktPMbrCRUD::CreateAndCopyWktPDSt(int aIndex, const TWktPDSt* aSource, TWktPnDt* aExercise) {
+    if (!aSource || !aExercise) return nullptr;
+    auto* s = Make<TWktPDSt>();
+    WpmCopySetValues(s, aSource);
+    s->SetWktPnDtId(aExercise);
+    // Insert at the index: the list keeps its items in order.
+    QList<TWktPDSt*> sets;
+    for (TWktPDSt* x : aExercise->WktPDStList()) sets << x;
+    sets.insert(std::clamp<qsizetype>(aIndex, 0, sets.size()), s);
+    aExercise->WktPDStList().Clear();
+    for (TWktPDSt* x : sets) aExercise->WktPDStList().Add(x);
+    Update(TStateObj::Modified);
+    return s;
+}
+
+bool TViewModelWktPMbrCRUD::MoveWktPnDt(TWktWkPn* aTraining, int aIndex, int aStep) {
+    if (!aTraining) return false;
+    QList<TWktPnDt*> list;
+    for (TWktPnDt* e : aTraining->WktPnDtList()) list << e;
+    const int to = aIndex + aStep;
+    if (aIndex < 0 || aIndex >= list.size() || to < 0 || to >= list.size()) return false;
+    list.move(aIndex, to);
+    aTraining->WktPnDtList().Clear();
+    for (TWktPnDt* e : list) aTraining->WktPnDtList().Add(e);
+    SetOrderWktPnDt(aTraining);
+    Update(TStateObj::Modified);
+    return true;
+}
+
+TWktPnDt* TViewModelWktPMbrCRUD::AddExercise(TWktWkPn* aTraining, const TChosenExercise& aChosen, const TWktSet* aPinned,
+                                             int aPinnedCount) {
+    if (!aTraining) return nullptr;
+    TWktPnDt* e = GetNewWktPnDt();
+    e->SetWktWkPnId(aTraining);
+    TWkt* ref = e->WktId();
+    ref->SetId(aChosen.Id);
+    ref->SetDescription(aChosen.Description);
+    ref->SetWktTypeId(aChosen.WktTypeId);
+    ref->SetMuscGrpId(aChosen.MuscGrpId);
+    ref->SetShortDesc(aChosen.ShortDesc);
+    ref->SetWorkoutBasedOnId(aChosen.WorkoutBasedOnId);
+    e->SetShortDesc(aChosen.ShortDesc);
+    e->SetWorkoutBasedOnId(aChosen.WorkoutBasedOnId);
+    e->SetWktOrder(0);
+    if (aPinned)
+        for (int i = 0; i < aPinnedCount; ++i) {
+            TWktPDSt* s = GetNewWktPDSt(e);
+            WpmCopySetValues(s, aPinned);
+            s->SetSetNumber(i + 1);
+            e->WktPDStList().Add(s);
+        }
+    aTraining->WktPnDtList().Add(e);
+    SetOrderWktPnDt(aTraining);
+    Update(TStateObj::Modified);
+    return e;
+}
+
+// ------------------------------------------------------------------ copy
+
+void TViewModelWktPMbrCRUD::CopyFromPlan(const TWktPlan* aSource) {
+    if (!aSource || !FWktPMbr) return;
+    if (FWktPMbr->Title().isEmpty()) FWktPMbr->SetTitle(aSource->Title());
+    if (FWktPMbr->Comment().ValueOr(QString()).trimmed().isEmpty()) FWktPMbr->SetComment(aSource->Comment());
+    FWktPMbr->WktWkPnList().Clear();
+    for (const TWktWkPn* st : aSource->WktWkPnList()) {
+        auto* t = Make<TWktWkPn>();
+        t->SetTitle(st->Title());
+        t->SetDayOfWeek(st->DayOfWeek());
+        t->SetWktPlanId(FWktPMbr);
+        for (const TWktPnDt* se : st->WktPnDtList()) {
+            auto* e = Make<TWktPnDt>();
+            e->SetWktOrder(se->WktOrder());
+            e->SetWktId(se->WktId());
+            e->SetShortDesc(se->ShortDesc().ValueOr(QString()));
+            e->SetWorkoutBasedOnId(se->WorkoutBasedOnId());
+            e->SetWktWkPnId(t);
+            for (const TWktPDSt* ss : se->WktPDStList()) {
+                auto* s = Make<TWktPDSt>();
+                WpmCopySetValues(s, ss);
+                s->SetWktPnDtId(e);
+                e->WktPDStList().Add(s);
+            }
+            t->WktPnDtList().Add(e);
+        }
+        FWktPMbr->WktWkPnList().Add(t);
+    }
+}
+
+bool TViewModelWktPMbrCRUD::CopyFromWktPStd(TTemplateRead aRead) {
+    if (!aRead || !aRead->Record || !FWktPMbr) return false;
+    FKeep.push_back(aRead);
+    CopyFromPlan(aRead->Record);
+    SetOrderWktWkPn();
+    Update(TStateObj::Modified);
+    return true;
+}
+
+bool TViewModelWktPMbrCRUD::CopyFromWktPMbr(TPlanRead aRead) {
+    if (!aRead || !aRead->Record || !FWktPMbr) return false;
+    FKeep.push_back(aRead);
+    CopyFromPlan(aRead->Record);
+    SetOrderWktWkPn();
+    Update(TStateObj::Modified);
+    return true;
+}
+
+qint32 TViewModelWktPMbrCRUD::MemberPlanIdOf(const TDBObject* aObject) {
+    if (const auto* p = dynamic_cast<const TWktPMbr*>(aObject)) return qint32(p->Id());
+    if (const auto* v = dynamic_cast<const TWktPMbrView*>(aObject)) return qint32(v->Id());
+    return 0;
+}
+
+// ------------------------------------------------------------------ texts
+
+QString TViewModelWktPMbrCRUD::MemberInfo() const {
+    const TMember* m = FWktPMbr ? FWktPMbr->MemberId() : nullptr;
+    if (!m) return QStringLiteral("Cliente...");
+    return QStringLiteral("%1 %2").arg(m->CustomCod(), m->Name());
+}
+
+QString TViewModelWktPMbrCRUD::Age(TDateTime aNow) const {
+    const TMember* m = FWktPMbr ? FWktPMbr->MemberId() : nullptr;
+    if (!m) return {};
+    const TDateTime birthday = m->Birthday().ValueOr(TDateTime());
+    if (birthday.Ms() <= 0) return QStringLiteral("Sem data de nascimento");
+    return QStringLiteral("%1 anos (%2)")
+        .arg(TSysMisc::AgeOfAPerson(birthday, aNow))
+        .arg(birthday.Date().toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+QString TViewModelWktPMbrCRUD::Gender() const {
+    const TMember* m = FWktPMbr ? FWktPMbr->MemberId() : nullptr;
+    if (!m) return {};
+    if (m->GenderId().IsNull()) return QStringLiteral("Sexo indefinido");
+    return TEnumTranslator::Translate(TGender(m->GenderId().Value()));
+}
+
+QString TViewModelWktPMbrCRUD::WorkoutDataDesc() const {
+    if (!FWktPMbr || FWktPMbr->WorkoutDate().IsZero()) return QStringLiteral("Inserido em:...");
+    return QStringLiteral("Inserido em: %1").arg(FWktPMbr->WorkoutDate().ToQDateTime().toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")));
+}
+
+QString TViewModelWktPMbrCRUD::Adherence() const {
+    return QStringLiteral("Treinos registados pelo cliente: %1").arg(TWorkoutPlan::WktWkDoTotal(FWktPMbr));
+}
+
+QString TViewModelWktPMbrCRUD::TitleDesc(const TWktWkPn* aTraining) {
+    return QStringLiteral("Lista de exercício para ") + (aTraining ? aTraining->Title() : QString());
+}
+
+QString TViewModelWktPMbrCRUD::ConcatSets(const TWktPnDt* aExercise) {
+    if (!aExercise) return {};
+    const QList<TDBObject*> sets = WpmSetsOf(aExercise);
+    const QString shortDesc = aExercise->ShortDesc().ValueOr(QString());
+    const QString tail = shortDesc.trimmed().isEmpty() ? QString() : QStringLiteral("   ") + shortDesc;
+    switch (TWorkoutBasedOn(aExercise->WorkoutBasedOnId())) {
+    case TWorkoutBasedOn::wboTime:
+        return TWorkoutPlan::GetWorkoutSetListTimeString(sets) + tail;
+    case TWorkoutBasedOn::wboRepetition:
+        return TWorkoutPlan::GetWorkoutSetListRepString(sets) + tail;
+    default:
+        return TWorkoutPlan::GetWorkoutSetListString(sets);
+    }
+}
+
+QString TViewModelWktPMbrCRUD::WktTypeColor(qint64 aWktTypeId) {
+    const auto& s = TSysVarSettingsVantor::GetInstance();
+    switch (aWktTypeId) {
+    case 0: return s.WktNoneColor();
+    case 1: return s.WktWarmupColor();
+    case 2: return s.WktFitnessColor();
+    case 3: return s.WktStretchingColor();
+    case 4: return s.WktFunctionalTraining();
+    case 5: return s.WktTherapeuticTraining();
+    default: return {};
+    }
+}
+
+QString TViewModelWktPMbrCRUD::WorkoutBasedOnDesc(int aValue) {
+    if (aValue < 0 || aValue > int(TWorkoutBasedOn::wboRepetition)) return {};
+    return TEnumTranslator::Translate(TWorkoutBasedOn(aValue));
+}
+
+QString TViewModelWktPMbrCRUD::WktTypeDesc(qint64 aValue) {
+    if (aValue < 0 || aValue > qint64(TWorkoutType::wtTherapeuticTraining)) return {};
+    return TEnumTranslator::Translate(TWorkoutType(aValue));
+}
+
+QString TViewModelWktPMbrCRUD::RatingColor(int aRatingId) {
+    const auto& s = TSysVarSettingsVantor::GetInstance();
+    switch (aRatingId) {
+    case 0: return s.WorkoutPlanRatingEasy();
+    case 1: return s.WorkoutPlanRatingGood();
+    case 2: return s.WorkoutPlanRatingHard();
+    default: return {};
+    }
+}
+
+// ------------------------------------------------------------------ permissions
+
+QString TViewModelWktPMbrCRUD::RefusalFor(quint16 aPermission) {
+    if (TSysVarPermissions::HasRolesUIPermission(aPermission)) return {};
+    return QStringLiteral("Utilizador sem permissões para esta operação.");
+}
+
+QString TViewModelWktPMbrCRUD::NewPlanRefusal() const {
+    const QString refusal = RefusalFor(kEditPlans);
+    if (!refusal.isEmpty()) return refusal;
+    if (FMember && FMember->NoWorkout() != 0) return QStringLiteral("Cliente sem interesse em planos de treino");
+    return {};
+}
+
+// ------------------------------------------------------------------ AI
+
+namespace {
+
+QString WpmUtf16Text(const QByteArray& aBytes) {
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(aBytes.constData()), aBytes.size() / 2);
+}
+
+QByteArray WpmUtf16Bytes(const QString& aText) {
+    return QByteArray(reinterpret_cast<const char*>(aText.utf16()), aText.size() * 2);
+}
+
+struct TWpmAIRead {
+    std::shared_ptr<TDBClientClub> Club;
+    std::shared_ptr<TDBClientAIVerIt> Items;
+    TClubSet* Set = nullptr;
+    TAIVer* Version = nullptr;
+    TAIVerIt* Item = nullptr;
+};
+
+TWpmAIRead WpmReadAI(qint32 aClubId) {
+    TWpmAIRead r;
+    r.Club = std::make_shared<TDBClientClub>();
+    TClub* club = r.Club->Get(aClubId, true);
+    r.Set = club ? club->ClubSetId() : nullptr;
+    r.Version = r.Set ? r.Set->AIVerId() : nullptr;
+    if (r.Version && r.Version->Id() != 0) {
+        r.Items = std::make_shared<TDBClientAIVerIt>();
+        r.Item = r.Items->GetByAIVerAndType(qint32(r.Version->Id()), int(TAIPromptType::aiWorkout));
+    }
+    return r;
+}
+
+void WpmWipe(QString& aText) {
+    aText.fill(QChar(u'\0'));
+    aText.clear();
+}
+
+}  // namespace
+
+TViewModelWktPMbrCRUD::TAIConfig TViewModelWktPMbrCRUD::FetchAIConfig(qint32 aClubId) {
+    TAIConfig c;
+    TWpmAIRead r = WpmReadAI(aClubId);
+    if (r.Set) {
+        QString key = r.Set->OpenAIApiKey().ValueOr(QString());
+        c.HasKey = !key.trimmed().isEmpty();
+        WpmWipe(key);
+        r.Set->SetOpenAIApiKey(QString());
+    }
+    if (r.Version && r.Version->Id() != 0) {
+        c.HasVersion = true;
+        c.AIVersionId = r.Version->AIVersionId();
+        c.Model = TEnumTranslator::Translate(TAIVersion(r.Version->AIVersionId()));
+        if (r.Item) {
+            c.DefaultPrompt = WpmUtf16Text(r.Item->DefPrompt());
+            const QString own = WpmUtf16Text(r.Item->Prompt());
+            if (!own.isEmpty()) c.CustomPrompt = own.trimmed();
+        }
+    }
+    return c;
+}
+
+QString TViewModelWktPMbrCRUD::PromptForEditor() const {
+    return FAIConfig.CustomPrompt.trimmed().isEmpty() ? FAIConfig.DefaultPrompt : FAIConfig.CustomPrompt;
+}
+
+bool TViewModelWktPMbrCRUD::SaveAIPrompt(qint32 aClubId, const QString& aPrompt) {
+    TWpmAIRead r = WpmReadAI(aClubId);
+    if (r.Set) r.Set->SetOpenAIApiKey(QString());
+    if (!r.Item) return false;
+    const QString def = WpmUtf16Text(r.Item->DefPrompt());
+    if (aPrompt.trimmed() != def.trimmed()) r.Item->SetPrompt(WpmUtf16Bytes(aPrompt));
+    else r.Item->SetPrompt(QByteArray());
+    auto response = r.Items->SaveUpdate(r.Item);
+    return response && response->Success();
+}
+
+TViewModelWktPMbrCRUD::TLastMeasures TViewModelWktPMbrCRUD::GetLastAssessmentData(qint32 aMemberId) {
+    TLastMeasures m;
+    if (aMemberId <= 0) return m;
+    try {
+        TDBClientFAsst client;
+        auto list = client.GetLastAssessment(aMemberId, 3, true);
+        if (!list) return m;
+        for (qsizetype i = list->Count() - 1; i >= 0; --i) {
+            const TFaMeasu* measures = list->At(i)->FaMeasuId();
+            if (measures && measures->Weight() > 0 && measures->Height() > 0) {
+                m.Found = true;
+                m.Weight = measures->Weight();
+                m.Height = measures->Height();
+                return m;
+            }
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return m;
+}
+
+QString TViewModelWktPMbrCRUD::GenerationRefusal(bool aEnableAI, bool aHasEndpoint) const {
+    if (!aEnableAI) return QStringLiteral("Brevemente disponível!");
+    if (!aHasEndpoint) return QStringLiteral("Serviço de IA não configurado.");
+    const TMember* m = FWktPMbr && FWktPMbr->MemberId() ? FWktPMbr->MemberId() : FMember;
+    if (!m || m->DataProcessingAuth().ValueOr(0) != 1)
+        return QStringLiteral("Não é possível gerar o plano: o cliente não aceitou o tratamento de dados pessoais.");
+    return {};
+}
+
+bool TViewModelWktPMbrCRUD::HasChatEndpoint(qint64 aAIVersionId) { return !TAIChatClient::ConfiguredEndpoint(aAIVersionId).isEmpty(); }
+
+TViewModelWktPMbrCRUD::TAIGenerated TViewModelWktPMbrCRUD::GenerateWorkoutPlan(qint32 aClubId, const TAIWorkoutRequest& aRequest,
+                                                                               const std::atomic_bool* aCancel,
+                                                                               std::function<void(const QString&)> aReport,
+                                                                               TSysOpenAI::TChat aChat, TSysOpenAI::TRandomDraw aDraw) {
+    auto report = [&](const char* aText) {
+        if (aReport) aReport(QString::fromUtf8(aText));
+    };
+    TAIGenerated g;
+    try {
+        TWpmAIRead r = WpmReadAI(aClubId);
+        QString key = r.Set ? r.Set->OpenAIApiKey().ValueOr(QString()) : QString();
+        if (r.Set) r.Set->SetOpenAIApiKey(QString());
+        QString model, prompt;
+        const qint64 versionId = r.Version ? r.Version->AIVersionId() : 0;
+        if (r.Version && r.Version->Id() != 0) {
+            model = TEnumTranslator::Translate(TAIVersion(r.Version->AIVersionId()));
+            if (r.Item) {
+                const QString own = WpmUtf16Text(r.Item->Prompt()).trimmed();
+                prompt = own.isEmpty() ? WpmUtf16Text(r.Item->DefPrompt()) : own;
+            }
+        }
+        report("A carregar lista de exercícios...");
+        auto catalogueClient = std::make_shared<TDBClientWkt>();
+        auto catalogue = std::shared_ptr<TDBList<TWkt>>(catalogueClient->GetAllByClub(aClubId, true).release());
+        QList<const TWkt*> wkts;
+        if (catalogue)
+            for (const TWkt* w : *catalogue) wkts << w;
+        report("A preparar modelo de IA...");
+        report("A construir prompt para a IA...");
+        TSysOpenAI ai(wkts, key, model, prompt);
+        WpmWipe(key);
+        if (!aChat)
+            aChat = [versionId, aCancel](const QString& aModel, const QString& aPrompt, const QString& aKey) {
+                const TAIChatClient client = TAIChatClient::ForVersion(versionId);
+                TAIChatRequest request;
+                request.Model = aModel;
+                request.Temperature = 0.8;
+                request.Stream = false;
+                request.Messages << TAIChatMessage{QStringLiteral("user"), aPrompt};
+                TAIClubKey key(aKey);
+                return client.Send(request, key, aCancel);
+            };
+        ai.SetChat(std::move(aChat));
+        if (aDraw) ai.SetRandomDraw(std::move(aDraw));
+        report("A solicitar plano à IA...");
+        QString error;
+        if (!ai.GenerateWorkoutPlan(g.Plan, error, aRequest)) throw ESysError(error);
+        report("A processar semanas do plano...");
+        report("A processar dias de treino...");
+        report("A processar séries de exercícios...");
+        g.HasPlan = true;
+        g.Keep = std::make_shared<std::pair<std::shared_ptr<TDBClientWkt>, std::shared_ptr<TDBList<TWkt>>>>(catalogueClient, catalogue);
+        report("Plano de treino concluído!");
+        g.ResultText = QStringLiteral("Plano de treino gerado com sucesso");
+    } catch (const ESysError& e) {
+        throw ESysError(QStringLiteral("Erro ao processar plano: ") + e.Message());
+    }
+    return g;
+}
+
+bool TViewModelWktPMbrCRUD::ApplyGenerated(TAIGenerated aGenerated) {
+    if (!aGenerated.HasPlan || !FWktPMbr) return false;
+    FKeep.push_back(aGenerated.Keep);
+    const TAIWktPlan& plan = aGenerated.Plan;
+    if (FWktPMbr->Title().isEmpty()) FWktPMbr->SetTitle(plan.Title.left(30));
+    if (FWktPMbr->Comment().ValueOr(QString()).trimmed().isEmpty() && !plan.Comment.isEmpty()) FWktPMbr->SetComment(plan.Comment);
+    FWktPMbr->SetAIGenerated(1);
+    const int existing = int(FWktPMbr->WktWkPnList().Count());
+    int i = 0;
+    for (const TAIWktTraining& gt : plan.Trainings) {
+        auto* t = Make<TWktWkPn>();
+        t->SetTitle(gt.Title.left(30));
+        t->SetDayOfWeek(existing + i++);
+        t->SetWktPlanId(FWktPMbr);
+        for (const TAIWktExercise& ge : gt.Exercises) {
+            auto* e = Make<TWktPnDt>();
+            e->SetWktOrder(ge.WktOrder);
+            e->SetWktWkPnId(t);
+            e->SetWktId(const_cast<TWkt*>(ge.Wkt));
+            e->SetShortDesc(ge.ShortDesc);
+            e->SetWorkoutBasedOnId(ge.WorkoutBasedOnId);
+            for (const TAIWktSet& gs : ge.Sets) {
+                auto* s = Make<TWktPDSt>();
+                s->SetSetNumber(gs.SetNumber);
+                s->SetReps(gs.Reps);
+                s->SetWeight(gs.Weight);
+                s->SetWktSetLengthF(gs.WktSetLengthF);
+                s->SetSpeedF(gs.SpeedF);
+                s->SetRPM(gs.RPM);
+                s->SetRest(gs.Rest);
+                s->SetProgramX(gs.ProgramX);
+                s->SetWktPnDtId(e);
+                e->WktPDStList().Add(s);
+            }
+            t->WktPnDtList().Add(e);
+        }
+        FWktPMbr->WktWkPnList().Add(t);
+    }
+    SetOrderWktWkPn();
+    Update(TStateObj::Modified);
+    return true;
+}
+
+// ------------------------------------------------------------------ print
+
+TViewModelWktPMbrCRUD::TPrintResult TViewModelWktPMbrCRUD::PrintReportWorkoutPlan(const TPrintRequest& aRequest) {
+    TPrintResult result;
+    TDBClientCompany companies;
+    TCompany* company = companies.Get(aRequest.CompanyId, true, true);
+    TDBClientWktPMbr plans;
+    TWktPMbr* plan = plans.GetWithPhotos(aRequest.PlanId, aRequest.WithPhoto);
+    if (!plan) return result;
+    try {
+        TDBClientReportWktPMbr reports;
+        TReportResponse* report = reports.GetReportWorkoutPlan(plan, company, aRequest.WithPhoto, aRequest.ShowPrivateData, aRequest.A5);
+        TMemberDocumentTarget target;
+        target.Kind = TMemberDocumentKind::WorkoutPlan;
+        target.MemberId = aRequest.MemberId;
+        target.CustomCod = aRequest.CustomCod;
+        target.SendByEMail = aRequest.SendByEMail;
+        target.UserXId = aRequest.UserXId;
+        const TMemberDocumentOutcome out = MemberDocumentOut::Deliver(target, report);
+        result.File = out.File;
+        result.Emailed = out.Scheduled;
+    } catch (const ESysError& e) {
+        // The server's refusal of the e-mail says why; anything else is the print error.
+        throw ESysError(e.Message().isEmpty() ? PrintErrorText() : e.Message());
+    } catch (const std::exception&) {
+        throw ESysError(PrintErrorText());
+    }
+    return result;
+}
