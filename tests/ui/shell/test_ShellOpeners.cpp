@@ -74,6 +74,7 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
     TWktView exercise;
     exercise.SetId(5);
     TNutFeed tip;
+    tip.SetNutFeedTypeId(1);  // a tip: its editor names the tab after the type
     TSchCEntSubscribersDetailed row;
     TFrameFilterParams period;
     period.StartDate = TDateTime::FromDate(2026, 3, 1);
@@ -131,7 +132,7 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
          QStringLiteral("Avaliações Nutricionais"), 8, 1},
         {"nutrition record", open(TShellOpeners::OpenNutrition(&member)), 750, QStringLiteral("TFrameNutritionCRUD"),
          QStringLiteral("N-Cliente:..."), 2, 1, {QStringLiteral("MemberId: 41")}},
-        {"tip", open(TShellOpeners::NutFeed(&tip)), 750, QStringLiteral("TFrameNutFeedCRUD"), QStringLiteral("Refeição "), 2, 2},
+        {"tip", open(TShellOpeners::NutFeed(&tip)), 750, QStringLiteral("TFrameNutFeedCRUD"), QStringLiteral("Dica"), 2, 2},
         {"Iniciar consulta", menu("lbiNewNutrition"), 750, QStringLiteral("TFrameNutritionCRUD"), QStringLiteral("N-Cliente:..."), 2, 2,
          {QStringLiteral("MemberId: 0")}},
         {"Novo Treino/AF", menu("lbiNewTraining"), 700, QStringLiteral("TFrameTrainingCRUD"), QStringLiteral("P-Cliente:..."), 2, 2},

@@ -51,8 +51,8 @@ TEST_F(ShellSetting, TheFrameListsEditsAndSavesAModulesSettings) {
 
     frame.btnShowAllClick();
     ASSERT_TRUE(ShellTest::Settle());
-    // The module's rows: the two above, the demo's two system switches and the class rules' four.
-    ASSERT_EQ(frame.grdData()->rowCount(), 8);
+    // The module's rows: the two above, the demo's three system switches (the AI one among them) and the class rules' four.
+    ASSERT_EQ(frame.grdData()->rowCount(), 9);
     for (int i = 0; i < frame.grdData()->rowCount(); ++i) {
         if (frame.grdData()->item(i, 1)->text() == QLatin1String("ApiSecret")) {
             EXPECT_EQ(frame.grdData()->item(i, 2)->text(), TViewModelSetting::Mask);
