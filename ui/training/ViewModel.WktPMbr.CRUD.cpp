@@ -50,14 +50,6 @@ void WpmCopySetValues(TWktSet* aTo, const TWktSet* aFrom) {
     aTo->SetProgramX(aFrom->ProgramX());
 }
 
-// Training order: position (a missing one counts as 0), then id.
-bool WpmTrainingBefore(const TWktWkPn* a, const TWktWkPn* b) {
-    const qint32 da = a->DayOfWeek().ValueOr(0);
-    const qint32 db = b->DayOfWeek().ValueOr(0);
-    if (da != db) return da < db;
-    return a->Id() < b->Id();
-}
-
 }  // namespace
 
 TViewModelWktPMbrCRUD::TViewModelWktPMbrCRUD(QObject* aParent)
@@ -359,59 +351,23 @@ bool TViewModelWktPMbrCRUD::RemoveWktPDSt(TWktPDSt* aSet, TWktPnDt* aExercise) {
     return true;
 }
 
-void TViewModelWktPMbrCRUD::SetOrderWktPnDt(TWktWkPn* aTraining) {
-    if (!aTraining) return;
-    int n = 0;
-    for (TWktPnDt* e : aTraining->WktPnDtList()) e->SetWktOrder(++n);
-}
+void TViewModelWktPMbrCRUD::SetOrderWktPnDt(TWktWkPn* aTraining) { TWktPlanGraph::NumberExercises(aTraining); }
 
-void TViewModelWktPMbrCRUD::SetOrderWktPDSt(TWktPnDt* aExercise) {
-    if (!aExercise) return;
-    int n = 0;
-    for (TWktPDSt* s : aExercise->WktPDStList()) s->SetSetNumber(++n);
-}
+void TViewModelWktPMbrCRUD::SetOrderWktPDSt(TWktPnDt* aExercise) { TWktPlanGraph::NumberSets(aExercise); }
 
 void TViewModelWktPMbrCRUD::SetOrderWktWkPn(const QHash<qint64, int>& aOrder) {
     if (!FWktPMbr) return;
-    QList<TWktWkPn*> trainings;
-    for (TWktWkPn* t : FWktPMbr->WktWkPnList()) {
-        const auto it = aOrder.constFind(t->Id());
-        if (it == aOrder.constEnd()) throw std::out_of_range("training not in the order");
-        trainings << t;
-    }
-    for (TWktWkPn* t : trainings) t->SetDayOfWeek(aOrder.value(t->Id()));
-    std::stable_sort(trainings.begin(), trainings.end(), WpmTrainingBefore);
-    FWktPMbr->WktWkPnList().Clear();
-    for (TWktWkPn* t : trainings) FWktPMbr->WktWkPnList().Add(t);
+    TWktPlanGraph::OrderTrainings(FWktPMbr, aOrder);
     Update(TStateObj::Modified);
 }
 
-void TViewModelWktPMbrCRUD::SetOrderWktWkPn() {
-    if (!FWktPMbr) return;
-    QList<TWktWkPn*> trainings;
-    for (TWktWkPn* t : FWktPMbr->WktWkPnList()) trainings << t;
-    std::stable_sort(trainings.begin(), trainings.end(), WpmTrainingBefore);
-    FWktPMbr->WktWkPnList().Clear();
-    int n = 0;
-    for (TWktWkPn* t : trainings) {
-        t->SetDayOfWeek(n++);
-        FWktPMbr->WktWkPnList().Add(t);
-    }
-}
+void TViewModelWktPMbrCRUD::SetOrderWktWkPn() { TWktPlanGraph::NumberTrainings(FWktPMbr); }
 
-bool TViewModelWktPMbrCRUD::HasNewWktWkPn() const {
-    if (!FWktPMbr) return false;
-    for (const TWktWkPn* t : FWktPMbr->WktWkPnList())
-        if (t->Id() == 0) return true;
-    return false;
-}
+bool TViewModelWktPMbrCRUD::HasNewWktWkPn() const { return FWktPMbr && TWktPlanGraph::HasNewTraining(FWktPMbr); }
 
 void TViewModelWktPMbrCRUD::AddNewWktPDSt(TWktPDSt* aSet, TWktPnDt* aExercise) {
     if (!aSet || !aExercise) return;
-    aSet->SetId(0);
-    aSet->SetWktPnDtId(aExercise);
-    aExercise->WktPDStList().Add(aSet);
-    SetOrderWktPDSt(aExercise);
+    TWktPlanGraph::AddSet(aExercise, aSet);
     Update(TStateObj::Modified);
 }
 
@@ -478,29 +434,7 @@ void TViewModelWktPMbrCRUD::CopyFromPlan(const TWktPlan* aSource) {
     if (!aSource || !FWktPMbr) return;
     if (FWktPMbr->Title().isEmpty()) FWktPMbr->SetTitle(aSource->Title());
     if (FWktPMbr->Comment().ValueOr(QString()).trimmed().isEmpty()) FWktPMbr->SetComment(aSource->Comment());
-    FWktPMbr->WktWkPnList().Clear();
-    for (const TWktWkPn* st : aSource->WktWkPnList()) {
-        auto* t = Make<TWktWkPn>();
-        t->SetTitle(st->Title());
-        t->SetDayOfWeek(st->DayOfWeek());
-        t->SetWktPlanId(FWktPMbr);
-        for (const TWktPnDt* se : st->WktPnDtList()) {
-            auto* e = Make<TWktPnDt>();
-            e->SetWktOrder(se->WktOrder());
-            e->SetWktId(se->WktId());
-            e->SetShortDesc(se->ShortDesc().ValueOr(QString()));
-            e->SetWorkoutBasedOnId(se->WorkoutBasedOnId());
-            e->SetWktWkPnId(t);
-            for (const TWktPDSt* ss : se->WktPDStList()) {
-                auto* s = Make<TWktPDSt>();
-                WpmCopySetValues(s, ss);
-                s->SetWktPnDtId(e);
-                e->WktPDStList().Add(s);
-            }
-            t->WktPnDtList().Add(e);
-        }
-        FWktPMbr->WktWkPnList().Add(t);
-    }
+    FGraph->CopyStructure(FWktPMbr, aSource);
 }
 
 bool TViewModelWktPMbrCRUD::CopyFromWktPStd(TTemplateRead aRead) {

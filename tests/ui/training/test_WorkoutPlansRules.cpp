@@ -174,7 +174,7 @@ TEST(WorkoutPlansRules, ReorderByIdsAndAnOrderWithoutATrainingThrows) {
     EXPECT_FALSE(vm.HasNewWktWkPn());
     vm.SetOrderWktWkPn(QHash<qint64, int>{{10, 2}, {11, 0}, {12, 1}});
     EXPECT_EQ(TrainingTitles(g.Plan), (QStringList{QStringLiteral("Treino B@0"), QStringLiteral("Treino C@1"), QStringLiteral("Treino A@2")}));
-    EXPECT_THROW(vm.SetOrderWktWkPn(QHash<qint64, int>{{10, 0}, {11, 1}}), std::out_of_range);
+    EXPECT_THROW(vm.SetOrderWktWkPn(QHash<qint64, int>{{10, 0}, {11, 1}}), ERangeError);
 }
 
 TEST(WorkoutPlansRules, RemovalsKeepTheNumbersUntilRenumbered) {
