@@ -579,7 +579,8 @@ void TFrameNutPMbrCRUD::OpenPStdSearch() {
 
 void TFrameNutPMbrCRUD::OpenAIForm() {
     pppNewPlan->hide();
-    const QString refusal = TViewModelNutPMbrCRUD::AIRefusal(TSysVarSettingsVantor::GetInstance().EnableAI());
+    QString refusal = TViewModelNutPMbrCRUD::AIRefusal(TSysVarSettingsVantor::GetInstance().EnableAI());
+    if (refusal.isEmpty()) refusal = TViewModelNutPMbrCRUD::ConsentRefusal(FVMNutPMbr->Member());
     if (!refusal.isEmpty()) {
         ShowBaseInfoMessage(refusal);
         return;

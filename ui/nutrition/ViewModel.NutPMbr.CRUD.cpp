@@ -649,6 +649,11 @@ QString TViewModelNutPMbrCRUD::NewPlanRefusal(const TMember* aMember) {
 
 QString TViewModelNutPMbrCRUD::AIRefusal(bool aEnableAI) { return aEnableAI ? QString() : QStringLiteral("Brevemente disponível!"); }
 
+QString TViewModelNutPMbrCRUD::ConsentRefusal(const TMember* aMember) {
+    if (aMember && aMember->DataProcessingAuth().ValueOr(0) == 1) return {};
+    return QStringLiteral("Não é possível gerar o plano: o cliente não aceitou o tratamento de dados pessoais.");
+}
+
 QString TViewModelNutPMbrCRUD::AIInputsRefusal(const TAIRequest& r) {
     const bool missing = r.Objective.trimmed().isEmpty() || r.MealType.trimmed().isEmpty() || r.PhysicalActivity.trimmed().isEmpty();
     const bool counts = r.OptionsNumber >= 1 && r.OptionsNumber <= 10 && r.MealNumber >= 1 && r.MealNumber <= 10;

@@ -116,6 +116,9 @@ public:
     // The screen's rules, by the texts they answer (empty: go on).
     static QString NewPlanRefusal(const TMember* aMember);
     static QString AIRefusal(bool aEnableAI);
+    // A member who has not accepted the processing of personal data is never
+    // sent to the AI service.
+    static QString ConsentRefusal(const TMember* aMember);
     static QString AIInputsRefusal(const TAIRequest& aRequest);
 
     // The member's plans as read (the client keeps the records).

@@ -236,6 +236,14 @@ TEST(MealPlanRules, ScreenRefusals) {
     EXPECT_EQ(TViewModelNutPMbrCRUD::NewPlanRefusal(member), QStringLiteral("Cliente sem interesse em planos de alimentares"));
     EXPECT_EQ(TViewModelNutPMbrCRUD::AIRefusal(false), QStringLiteral("Brevemente disponível!"));
     EXPECT_EQ(TViewModelNutPMbrCRUD::AIRefusal(true), QString());
+    // Nothing goes to the AI service without the member's consent.
+    const QString noConsent = QStringLiteral("Não é possível gerar o plano: o cliente não aceitou o tratamento de dados pessoais.");
+    EXPECT_EQ(TViewModelNutPMbrCRUD::ConsentRefusal(nullptr), noConsent);
+    EXPECT_EQ(TViewModelNutPMbrCRUD::ConsentRefusal(member), noConsent);
+    member->SetDataProcessingAuth(0);
+    EXPECT_EQ(TViewModelNutPMbrCRUD::ConsentRefusal(member), noConsent);
+    member->SetDataProcessingAuth(1);
+    EXPECT_EQ(TViewModelNutPMbrCRUD::ConsentRefusal(member), QString());
 
     const QString refused = QStringLiteral("Objetivos obrigatórios não preenchidos (*)");
     auto request = [](int aOptions, int aMeals, const char* aActivity) {
