@@ -29,12 +29,6 @@
 
 namespace {
 
-QList<TDBObject*> WpmSetsOf(const TWktPnDt* aExercise) {
-    QList<TDBObject*> sets;
-    for (TWktPDSt* s : aExercise->WktPDStList()) sets << s;
-    return sets;
-}
-
 TDateTime WpmOneMonthFrom(TDateTime aWhen) {
     return TDateTime::FromDateTime(aWhen.Date().addMonths(1), aWhen.Time());
 }
@@ -499,43 +493,16 @@ QString TViewModelWktPMbrCRUD::TitleDesc(const TWktWkPn* aTraining) {
     return QStringLiteral("Lista de exercício para ") + (aTraining ? aTraining->Title() : QString());
 }
 
-QString TViewModelWktPMbrCRUD::ConcatSets(const TWktPnDt* aExercise) {
-    if (!aExercise) return {};
-    const QList<TDBObject*> sets = WpmSetsOf(aExercise);
-    const QString shortDesc = aExercise->ShortDesc().ValueOr(QString());
-    const QString tail = shortDesc.trimmed().isEmpty() ? QString() : QStringLiteral("   ") + shortDesc;
-    switch (TWorkoutBasedOn(aExercise->WorkoutBasedOnId())) {
-    case TWorkoutBasedOn::wboTime:
-        return TWorkoutPlan::GetWorkoutSetListTimeString(sets) + tail;
-    case TWorkoutBasedOn::wboRepetition:
-        return TWorkoutPlan::GetWorkoutSetListRepString(sets) + tail;
-    default:
-        return TWorkoutPlan::GetWorkoutSetListString(sets);
-    }
-}
+QString TViewModelWktPMbrCRUD::ConcatSets(const TWktPnDt* aExercise) { return TWktPlanGraph::ConcatSets(aExercise); }
 
-QString TViewModelWktPMbrCRUD::WktTypeColor(qint64 aWktTypeId) {
-    const auto& s = TSysVarSettingsVantor::GetInstance();
-    switch (aWktTypeId) {
-    case 0: return s.WktNoneColor();
-    case 1: return s.WktWarmupColor();
-    case 2: return s.WktFitnessColor();
-    case 3: return s.WktStretchingColor();
-    case 4: return s.WktFunctionalTraining();
-    case 5: return s.WktTherapeuticTraining();
-    default: return {};
-    }
-}
+QString TViewModelWktPMbrCRUD::WktTypeColor(qint64 aWktTypeId) { return TWktPlanGraph::TypeColor(aWktTypeId); }
 
 QString TViewModelWktPMbrCRUD::WorkoutBasedOnDesc(int aValue) {
     if (aValue < 0 || aValue > int(TWorkoutBasedOn::wboRepetition)) return {};
     return TEnumTranslator::Translate(TWorkoutBasedOn(aValue));
 }
 
-QString TViewModelWktPMbrCRUD::WktTypeDesc(qint64 aValue) {
-    if (aValue < 0 || aValue > qint64(TWorkoutType::wtTherapeuticTraining)) return {};
-    return TEnumTranslator::Translate(TWorkoutType(aValue));
-}
+QString TViewModelWktPMbrCRUD::WktTypeDesc(qint64 aValue) { return TWktPlanGraph::TypeDesc(aValue); }
 
 QString TViewModelWktPMbrCRUD::RatingColor(int aRatingId) {
     const auto& s = TSysVarSettingsVantor::GetInstance();
