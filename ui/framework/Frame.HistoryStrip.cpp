@@ -117,8 +117,12 @@ void TFrameHistoryStrip::SetItems(const QStringList& aTexts, int aCurrent) {
         chip->setProperty("historyChip", true);
         FGroup->addButton(chip, i);
         FChipLayout->insertWidget(i, chip);
+        // A layout shows a child of a visible parent only on a later turn of
+        // the event loop: shown now, the strip is whole when this returns.
+        if (FChips->isVisible()) chip->show();
         FChipButtons.append(chip);
     }
+    FChipLayout->activate();
     SetCurrent(aCurrent);
     ApplyEnabled();
     PlaceNewButton();

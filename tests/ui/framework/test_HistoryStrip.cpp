@@ -90,6 +90,10 @@ TEST(HistoryStripTest, NewButtonFollowsTheLastChipUntilTheStripIsFull) {
     StripSettle();
     EXPECT_TRUE(strip.NewButtonAtEdge());
 
+    // Chips given while the strip is shown are there at once, no event loop turn needed.
+    strip.SetItems(StripTestDates(4), 3);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(strip.Chip(i)->isVisible()) << i;
+
     strip.NewButton()->click();
     strip.OptionsButton()->click();
     EXPECT_EQ(news.count(), 1);
