@@ -36,7 +36,7 @@ account="DEMO"
 mkdir -p "$run/update" "$run/files" "$run/outbox" "$run/config" "$run/data" "$run/cache"
 export XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/data" XDG_CACHE_HOME="$run/cache"
 log="$run/server.log"
-"$bin/vantor-server" --demo --database "$run/vantor-demo.db" --port "$port" --account "$account" \
+"$bin/vantor-server" --demo --demo-day today --database "$run/vantor-demo.db" --port "$port" --account "$account" \
   --deployment "$deploy" --update-folder "$run/update" --files-folder "$run/files" --outbox "$run/outbox" >"$log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT

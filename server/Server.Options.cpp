@@ -19,6 +19,8 @@ QString ServerHelpText() {
         "                         (default: $VANTOR_DEPLOYMENT_FILE, else deployment.ini beside the program)\n"
         "  --session-minutes N    idle minutes before a session expires (default 20)\n"
         "  --demo-members N       members of the demo company made in a new database (default 300)\n"
+        "  --demo-day DAY         make the demo data of a new database around DAY (YYYY-MM-DD, or\n"
+        "                         today); without it, around Monday 5 January 2026\n"
         "  --no-seed              leave a new database empty (tables only)\n"
         "  --update-folder DIR    serve DIR as the update server (Beta.txt, the update index, installers)\n"
         "  --files-folder DIR     the only folder the file explorer methods may read\n"
@@ -82,7 +84,14 @@ std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptio
             o.Port = static_cast<quint16>(n);
         } else if (a == QLatin1String("--session-minutes")) error = number(1, 24 * 60, o.SessionMinutes);
         else if (a == QLatin1String("--demo-members")) error = number(0, 1000000, o.DemoMembers);
-        else if (a == QLatin1String("--workers")) error = number(1, 256, o.Workers);
+        else if (a == QLatin1String("--demo-day")) {
+            QString text;
+            error = value(text);
+            if (!error) {
+                o.DemoDay = text == QLatin1String("today") ? QDate::currentDate() : QDate::fromString(text, Qt::ISODate);
+                if (!o.DemoDay.isValid()) error = QStringLiteral("--demo-day: %1 is neither a date (YYYY-MM-DD) nor today").arg(text);
+            }
+        } else if (a == QLatin1String("--workers")) error = number(1, 256, o.Workers);
         else if (a == QLatin1String("--max-body-mb")) {
             int n = 0;
             error = number(1, 4096, n);

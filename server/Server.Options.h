@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in server's options, from the command line.
 
+#include <QDate>
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,9 @@ struct TServerOptions {
     int SessionMinutes = 20;
     // Members of the demo company made when the database is new.
     int DemoMembers = 300;
+    // The day the demo data is made around (its week's Monday); invalid: the
+    // fixed day the test suites rely on.
+    QDate DemoDay;
     bool Seed = true;
     // Folders served as the update server and browsed by the file explorer; empty: none.
     QString UpdateFolder;

@@ -9,7 +9,6 @@ using namespace ServerKit;
 
 namespace {
 
-const TDateTime kSeedTime = TDateTime::EncodeDateTime(2026, 1, 5, 9, 0, 0, 0);
 
 struct TDemoLogin {
     const char* Email;
@@ -52,10 +51,10 @@ TAddress* NewAddress(TObjectArena& arena, int aIndex, TCountry* aCountry) {
     return a;
 }
 
-void FillEntity(TEntity* e, const QString& aName, int aType, TClub* aClub) {
+void FillEntity(TEntity* e, const QString& aName, int aType, TClub* aClub, const TDateTime& aCreated) {
     e->SetName(aName);
     e->SetEntityTypeId(aType);
-    e->SetEntityCreatedDate(kSeedTime);
+    e->SetEntityCreatedDate(aCreated);
     e->SetMailMechanism(0);
     e->SetClubId(aClub);
 }
@@ -70,8 +69,34 @@ QStringList DemoCompanyLogins() {
 
 QString DemoCompanyPassword() { return QStringLiteral("demo"); }
 
-void SeedDemoCompany(TServerStore& aStore, int aMembers) {
-    aStore.SetClock([] { return kSeedTime; });
+namespace {
+const QDate kReferenceSeedDay(2026, 1, 5);
+}
+
+TDateTime DemoSeedTime(const QDate& aDay) {
+    const QDate day = aDay.isValid() ? aDay.addDays(1 - aDay.dayOfWeek()) : kReferenceSeedDay;
+    return TDateTime::EncodeDateTime(day.year(), day.month(), day.day(), 9, 0, 0, 0);
+}
+
+TDateTime SeedDate(const TServerStore& aStore, int aYear, int aMonth, int aDay, int aHour, int aMinute) {
+    const qint64 weeks = kReferenceSeedDay.daysTo(aStore.Now().Date()) / 7;
+    return TDateTime::EncodeDateTime(aYear, aMonth, aDay, aHour, aMinute).AddDays(weeks * 7);
+}
+
+int SeedYear(const TServerStore& aStore, int aYear) { return aYear + aStore.Now().Date().year() - kReferenceSeedDay.year(); }
+
+int SeedSeasonStartYear(const TServerStore& aStore) {
+    const QDate day = aStore.Now().Date();
+    return day.month() >= 9 ? day.year() : day.year() - 1;
+}
+
+QString SeedSeasonName(const TServerStore& aStore) {
+    const int from = SeedSeasonStartYear(aStore);
+    return QStringLiteral("Época %1/%2").arg(from).arg(from + 1);
+}
+
+void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedTime) {
+    aStore.SetClock([aSeedTime] { return aSeedTime; });
     aStore.Begin();
     try {
         TObjectArena arena;
@@ -179,23 +204,23 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
             SavedIn(aStore, arena, u);
         };
         auto* manager = arena.Make<TManager>();
-        FillEntity(manager, QStringLiteral("Helena Gestora"), int(TEntityType::etManager), clubs[0]);
+        FillEntity(manager, QStringLiteral("Helena Gestora"), int(TEntityType::etManager), clubs[0], aSeedTime);
         user(kLogins[0], SavedIn(aStore, arena, manager), 0);
         auto* trainer = arena.Make<TTrainer>();
-        FillEntity(trainer, QStringLiteral("Bruno Treinador"), int(TEntityType::etTrainer), clubs[0]);
+        FillEntity(trainer, QStringLiteral("Bruno Treinador"), int(TEntityType::etTrainer), clubs[0], aSeedTime);
         user(kLogins[1], SavedIn(aStore, arena, trainer), 0);
         auto* head = arena.Make<TTrainer>();
-        FillEntity(head, QStringLiteral("Carlos Coordenador"), int(TEntityType::etTrainer), clubs[1]);
+        FillEntity(head, QStringLiteral("Carlos Coordenador"), int(TEntityType::etTrainer), clubs[1], aSeedTime);
         head->SetManager(1);
         user(kLogins[2], SavedIn(aStore, arena, head), 0);
         auto* nutrio = arena.Make<TNutrio>();
-        FillEntity(nutrio, QStringLiteral("Diana Nutricionista"), int(TEntityType::etNutrio), clubs[0]);
+        FillEntity(nutrio, QStringLiteral("Diana Nutricionista"), int(TEntityType::etNutrio), clubs[0], aSeedTime);
         user(kLogins[3], SavedIn(aStore, arena, nutrio), 0);
         auto* sale = arena.Make<TSaleMan>();
-        FillEntity(sale, QStringLiteral("Eduardo Comercial"), int(TEntityType::etSaleman), clubs[1]);
+        FillEntity(sale, QStringLiteral("Eduardo Comercial"), int(TEntityType::etSaleman), clubs[1], aSeedTime);
         user(kLogins[4], SavedIn(aStore, arena, sale), 0);
         auto* former = arena.Make<TStaff>();
-        FillEntity(former, QStringLiteral("Fernando Inativo"), int(TEntityType::etStaff), clubs[1]);
+        FillEntity(former, QStringLiteral("Fernando Inativo"), int(TEntityType::etStaff), clubs[1], aSeedTime);
         user(kLogins[5], SavedIn(aStore, arena, former), 1);
 
         // Products and plans: families, sub-families, units and the VAT rates they need.
@@ -411,7 +436,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
 
         // A supplier (its payment term is the 30 days one).
         auto* supplier = arena.Make<TSupplie>();
-        FillEntity(supplier, QStringLiteral("Distribuidora Lenteira, Lda"), int(TEntityType::etSupplie), nullptr);
+        FillEntity(supplier, QStringLiteral("Distribuidora Lenteira, Lda"), int(TEntityType::etSupplie), nullptr, aSeedTime);
         supplier->SetEmail(QStringLiteral("encomendas@lenteira.exemplo.pt"));
         supplier->SetPayTermId(thirty);
         supplier->SetPayMechId(mechs[1]);
@@ -423,7 +448,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers) {
             auto* m = a.Make<TMember>();
             const QString name = QStringLiteral("%1 %2 %3")
                                      .arg(S(kFirst[i % 20]), S(kLast[(i / 20) % 16]), S(kLast[(i * 7 + 3) % 16]));
-            FillEntity(m, name, int(TEntityType::etMember), clubs[i % 2]);
+            FillEntity(m, name, int(TEntityType::etMember), clubs[i % 2], aSeedTime);
             m->SetEmail(QStringLiteral("socio%1@exemplo.pt").arg(i + 1));
             m->SetCellPhone(QStringLiteral("91%1").arg(1000000 + i * 7919 % 9000000));
             m->SetAddressIdBi(NewAddress(a, i + 3, pt));

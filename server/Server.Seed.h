@@ -4,12 +4,28 @@
 // tables, settings and members with addresses. The same every time: names
 // and keys follow from the member count alone, and RecVersion is fixed.
 
+#include "Sys.DateTime.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
 class TServerStore;
 
-void SeedDemoCompany(TServerStore& aStore, int aMembers);
+// The seed's clock: 09:00 of the Monday of aDay's week; an invalid aDay
+// gives Monday 5 January 2026, the day the test suites rely on. Every date
+// of the demo is made from it (aStore.Now() while seeding), never written
+// as a fixed date, so a demo made on another day keeps its shape.
+TDateTime DemoSeedTime(const QDate& aDay = {});
+void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedTime = DemoSeedTime());
+// A fixed date of a seed, written as on the day the test suites rely on,
+// moved to the seed's own day by whole weeks (weekdays hold).
+TDateTime SeedDate(const TServerStore& aStore, int aYear, int aMonth, int aDay, int aHour = 0, int aMinute = 0);
+// A fixed fiscal year, moved by the seed's years (last year stays last year).
+int SeedYear(const TServerStore& aStore, int aYear);
+// The first year of the season the seed's day lies in (2025 for 2025/2026).
+int SeedSeasonStartYear(const TServerStore& aStore);
+QString SeedSeasonName(const TServerStore& aStore);
 // The demo data of each area, after the company's, in one transaction with
 // the seed's fixed clock: seed/Server.Seed.<Area>.cpp defines
 //

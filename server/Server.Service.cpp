@@ -217,7 +217,7 @@ TVantorService::TVantorService(const TServerOptions& aOptions) : FOptions(aOptio
     if (!FOptions.DeploymentFile.isEmpty()) TSysDeployment::GetInstance().SetFileName(FOptions.DeploymentFile);
     TServerMethods::All();  // a bad registration stops the start
     FStore = std::make_unique<TServerStore>(FOptions.Database);
-    if (FStore->IsNew() && FOptions.Seed) SeedDemoCompany(*FStore, FOptions.DemoMembers);
+    if (FStore->IsNew() && FOptions.Seed) SeedDemoCompany(*FStore, FOptions.DemoMembers, DemoSeedTime(FOptions.DemoDay));
 }
 
 TVantorService::~TVantorService() = default;

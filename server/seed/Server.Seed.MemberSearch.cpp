@@ -21,13 +21,15 @@ namespace {
 constexpr int kWithHistory = 400;
 constexpr int kUntouched = 4;
 
-const TDateTime kJoined = TDateTime::FromDate(2025, 1, 6);
-// Scheduled changes lie well ahead, so the demo shows them for a while.
-const TDateTime kScheduledSuspension = TDateTime::FromDate(2028, 2, 1);
-const TDateTime kScheduledCancellation = TDateTime::FromDate(2028, 3, 1);
-const TDateTime kSuspendedFrom = TDateTime::FromDate(2026, 11, 2);
-const TDateTime kSuspendedBackOn = TDateTime::FromDate(2028, 1, 10);
-const TDateTime kCancelledOn = TDateTime::FromDate(2026, 6, 1);
+// The states' dates (scheduled changes lie well ahead, so the demo shows
+// them for a while).
+struct TMbrSearchDays {
+    TDateTime Joined, ScheduledSuspension, ScheduledCancellation, SuspendedFrom, SuspendedBackOn, CancelledOn;
+    explicit TMbrSearchDays(const TServerStore& aStore)
+        : Joined(SeedDate(aStore, 2025, 1, 6)), ScheduledSuspension(SeedDate(aStore, 2028, 2, 1)),
+          ScheduledCancellation(SeedDate(aStore, 2028, 3, 1)), SuspendedFrom(SeedDate(aStore, 2026, 11, 2)),
+          SuspendedBackOn(SeedDate(aStore, 2028, 1, 10)), CancelledOn(SeedDate(aStore, 2026, 6, 1)) {}
+};
 
 // A Portuguese IBAN for a bank and account number, with its check digits.
 QString DemoIban(const QString& aBank, int aAccount) {
@@ -79,21 +81,22 @@ void AddState(TServerStore& aStore, TMember* aMember, int aStatus, TDateTime aSt
 
 void AddHistory(TServerStore& aStore, TMember* aMember, TPlan aPlan) {
     if (aPlan == TPlan::None || aPlan == TPlan::Staff) return;
+    const TMbrSearchDays d(aStore);
     if (aPlan == TPlan::Pending) {
-        AddState(aStore, aMember, 2, kJoined);
+        AddState(aStore, aMember, 2, d.Joined);
         return;
     }
-    AddState(aStore, aMember, 1, kJoined);
+    AddState(aStore, aMember, 1, d.Joined);
     switch (aPlan) {
-    case TPlan::ScheduledCancel: AddState(aStore, aMember, 4, kScheduledCancellation); break;
+    case TPlan::ScheduledCancel: AddState(aStore, aMember, 4, d.ScheduledCancellation); break;
     case TPlan::ScheduledSuspension:
-        AddState(aStore, aMember, 3, kScheduledSuspension, kScheduledCancellation.AddDays(-1));
+        AddState(aStore, aMember, 3, d.ScheduledSuspension, d.ScheduledCancellation.AddDays(-1));
         break;
     case TPlan::Suspended:
-        AddState(aStore, aMember, 3, kSuspendedFrom, kSuspendedBackOn.AddDays(-1));
-        AddState(aStore, aMember, 1, kSuspendedBackOn);
+        AddState(aStore, aMember, 3, d.SuspendedFrom, d.SuspendedBackOn.AddDays(-1));
+        AddState(aStore, aMember, 1, d.SuspendedBackOn);
         break;
-    case TPlan::Cancelled: AddState(aStore, aMember, 4, kCancelledOn); break;
+    case TPlan::Cancelled: AddState(aStore, aMember, 4, d.CancelledOn); break;
     default: break;
     }
 }
@@ -143,7 +146,7 @@ VANTOR_SERVER_SEED(MemberSearch) {
             m->SetMandateIdentification(QStringLiteral("ADD%1").arg(i, 6, 10, QLatin1Char('0')));
         }
         // Last entries spread over the year; a few never came.
-        if (i % 7 != 0) m->SetLastCheckIn(TDateTime::FromDate(2026, 1 + i % 12, 1 + i % 28).AddHours(7 + i % 12));
+        if (i % 7 != 0) m->SetLastCheckIn(SeedDate(aStore, 2026, 1 + i % 12, 1 + i % 28, 7 + i % 12));
         if (i % 4 != 0) m->SetSurveyLastScore(i % 11);
         if (i % 9 == 0) m->SetName2(m->Name().section(QLatin1Char(' '), 0, 0) + QStringLiteral(" (") + m->CustomCod() + QLatin1Char(')'));
         aStore.Save(m);
@@ -160,7 +163,7 @@ VANTOR_SERVER_SEED(MemberSearch) {
             auto* company = arena.Make<TEnterpr>();
             company->SetName(QStringLiteral("Ginásio Parceiro, Lda"));
             company->SetEntityTypeId(int(TEntityType::etEnterpr));
-            company->SetEntityCreatedDate(kJoined);
+            company->SetEntityCreatedDate(SeedDate(aStore, 2025, 1, 6));
             company->SetEmail(QStringLiteral("geral@parceiro.exemplo.pt"));
             company->SetTaxPayerNumber(QStringLiteral("509999990"));
             company->SetCustomCod(QStringLiteral("E90001"));

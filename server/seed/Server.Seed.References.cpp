@@ -27,10 +27,11 @@ VANTOR_SERVER_SEED(References) {
     TClub* second = clubs.size() > 1 ? clubs[1] : first;
     auto save = [&aStore](TDBObject* aObject) { aStore.Save(aObject); };
 
-    for (const auto& [name, from, to] : std::initializer_list<std::tuple<const char*, int, int>>{
-             {"Época 2024/2025", 2024, 2025}, {"Época 2025/2026", 2025, 2026}}) {
+    // The season before the seed's day's and that one.
+    for (const int from : {SeedSeasonStartYear(aStore) - 1, SeedSeasonStartYear(aStore)}) {
+        const int to = from + 1;
         auto* s = arena.Make<TSeason>();
-        s->SetDescription(S(name));
+        s->SetDescription(QStringLiteral("Época %1/%2").arg(from).arg(to));
         s->SetSeasonStart(Day(from, 9, 1));
         s->SetSeasonEnd(Day(to, 8, 31));
         save(s);
@@ -70,8 +71,10 @@ VANTOR_SERVER_SEED(References) {
              {"Natal", 12, 25}, {"Ano Novo", 1, 1}, {"Dia do Trabalhador", 5, 1}}) {
         auto* d = arena.Make<TClosDay>();
         d->SetDescription(S(name));
-        d->SetStartClosed(Day(2026, month, day));
-        d->SetEndClosed(Day(2026, month, day));
+        // The holiday's year as the seed's day moves it (this year's Christmas ahead).
+        const int year = SeedDate(aStore, 2026, month, day).Date().year();
+        d->SetStartClosed(Day(year, month, day));
+        d->SetEndClosed(Day(year, month, day));
         d->SetEnabled(1);
         d->SetCloseTyId(1);
         save(d);
@@ -191,7 +194,7 @@ VANTOR_SERVER_SEED(References) {
         f->SetTitle(S(title));
         f->SetDescription(QStringLiteral("%1: saiba tudo na receção.").arg(S(title)));
         f->SetAuthor(QStringLiteral("Receção"));
-        f->SetPubDate(Day(2026, 1, 2));
+        f->SetPubDate(SeedDate(aStore, 2026, 1, 2));
         f->SetClubId(first);
         save(f);
     }
@@ -236,7 +239,7 @@ VANTOR_SERVER_SEED(References) {
     auto* former = arena.Make<TTrainer>();
     former->SetName(QStringLiteral("Gabriel Antigo"));
     former->SetEntityTypeId(int(TEntityType::etTrainer));
-    former->SetEntityCreatedDate(Day(2024, 3, 1));
+    former->SetEntityCreatedDate(SeedDate(aStore, 2024, 3, 1));
     former->SetDisabled(1);
     former->SetClubId(first);
     save(former);
@@ -252,7 +255,7 @@ VANTOR_SERVER_SEED(References) {
         auto* e = arena.Make<TEnterpr>();
         e->SetName(S(name));
         e->SetEntityTypeId(1);
-        e->SetEntityCreatedDate(Day(2025, 6, 1 + n));
+        e->SetEntityCreatedDate(SeedDate(aStore, 2025, 6, 1 + n));
         e->SetDisabled(disabled);
         e->SetCustomCod(QStringLiteral("E%1").arg(++n, 4, 10, QLatin1Char('0')));
         e->SetPayTermId(static_cast<TPayTerm*>(payTerms.front()));

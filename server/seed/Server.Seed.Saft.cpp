@@ -1,5 +1,5 @@
 // SAF-T files of the demo company: the monthly files of November and
-// December 2025 and the audit file of the last quarter of 2025, written from
+// December and the audit file of the last quarter of the year before the seed's (2025 in the suites), written from
 // the demo's documents of those months (a few sales made here when the demo
 // has none yet). Those months are then closed to new documents.
 
@@ -38,6 +38,7 @@ const TSaftDemoSale kSaftDemoSales[] = {
 // series of the first club as the documents' save numbers them.
 void SeedSaftDemoSales(TServerStore& aStore, qint64 aCompanyId) {
     TObjectArena arena;
+    const int y = SeedYear(aStore, 2025);
     const qint64 series = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"CompanyId\" = ? ORDER BY \"Id\" LIMIT 1"), {aCompanyId});
     const qint64 user = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
     auto* sct = LoadAs<TDocSct>(aStore, series, arena);
@@ -74,15 +75,15 @@ void SeedSaftDemoSales(TServerStore& aStore, qint64 aCompanyId) {
         if (!typeIds.contains(code))
             typeIds[code] = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = ?"), {code});
         if (typeIds[code] <= 0) continue;
-        const TDateTime date = TDateTime::EncodeDateTime(2025, sale.Month, sale.Day, 10, 30);
+        const TDateTime date = TDateTime::EncodeDateTime(y, sale.Month, sale.Day, 10, 30);
         const int number = ++numbers[code];
         auto* inv = arena.Make<TInvoice>();
-        inv->SetDocumentYear(2025);
+        inv->SetDocumentYear(y);
         inv->SetDocumentNr(number);
         inv->SetDocumentDate(date);
         inv->SetStatusId(int(sale.Cancelled ? TDocumentStatus::dsCanceled : TDocumentStatus::dsNormal));
         inv->SetStatusDateTime(sale.Cancelled ? date.AddHours(2) : date);
-        inv->SetDocumentNo(QStringLiteral("%1 %2%3/%4").arg(code, sct->SectionCode()).arg(2025).arg(number));
+        inv->SetDocumentNo(QStringLiteral("%1 %2%3/%4").arg(code, sct->SectionCode()).arg(y).arg(number));
         inv->SetSystemEntry(date);
         inv->SetCompanyTaxRegistrationNr(company->TaxRegistrationNr());
         inv->SetMultiplierFlag(code == QLatin1String("NC") ? -1 : 1);
@@ -160,10 +161,10 @@ void SeedSaftDemoSales(TServerStore& aStore, qint64 aCompanyId) {
     for (auto it = numbers.cbegin(); it != numbers.cend(); ++it) {
         if (typeIds.value(it.key()) <= 0) continue;
         auto* seq = arena.Make<TDocSeq>();
-        seq->SetDocumentYear(2025);
+        seq->SetDocumentYear(y);
         seq->SetDocumentNr(it.value());
-        seq->SetDocumentDate(TDateTime::EncodeDateTime(2025, 12, 31));
-        seq->SetStartDate(TDateTime::EncodeDateTime(2025, 11, 1));
+        seq->SetDocumentDate(TDateTime::EncodeDateTime(y, 12, 31));
+        seq->SetStartDate(TDateTime::EncodeDateTime(y, 11, 1));
         seq->SetATCUD(QStringLiteral("0"));
         seq->SetRecVersion(aStore.Now());
         seq->SetDocSettId(Ref<TDocSett>(arena, typeIds.value(it.key())));
@@ -192,22 +193,23 @@ void SeedSaftRecord(TServerStore& aStore, TCompany* aCompany, const ServerSaft::
 
 VANTOR_SERVER_SEED(Saft) {
     TObjectArena arena;
+    const int y = SeedYear(aStore, 2025);
     const qint64 companyId = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Company\" ORDER BY \"Id\" LIMIT 1"));
     auto* company = LoadAs<TCompany>(aStore, companyId, arena);
     if (!company) return;
     const qint64 sales = FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"Invoice\" i JOIN \"Documen\" d ON d.\"Id\" = i.\"Id\""
                                                          " WHERE d.\"CompanyId\" = ? AND d.\"DocumentDate\" >= ? AND d.\"DocumentDate\" < ?"),
-                                  {companyId, TDateTime::EncodeDateTime(2025, 10, 1).Ms(), TDateTime::EncodeDateTime(2026, 1, 1).Ms()});
+                                  {companyId, TDateTime::EncodeDateTime(y, 10, 1).Ms(), TDateTime::EncodeDateTime(y + 1, 1, 1).Ms()});
     if (sales == 0) SeedSaftDemoSales(aStore, companyId);
     const TDateTime lastMoment = TDateTime::FromMs(TDateTime::MsPerDay - 1000);
     auto monthEnd = [&](int aMonth) {
-        const QDate first(2025, aMonth, 1);
+        const QDate first(y, aMonth, 1);
         return TDateTime::FromDate(first.addDays(first.daysInMonth() - 1)).AddMs(lastMoment.Ms());
     };
-    SeedSaftRecord(aStore, company, {companyId, TDateTime::EncodeDateTime(2025, 11, 1), monthEnd(11), ServerSaft::kSaftSalesInvoice},
-                   QStringLiteral("Novembro 2025"));
-    SeedSaftRecord(aStore, company, {companyId, TDateTime::EncodeDateTime(2025, 12, 1), monthEnd(12), ServerSaft::kSaftSalesInvoice},
-                   QStringLiteral("Dezembro 2025"));
-    SeedSaftRecord(aStore, company, {companyId, TDateTime::EncodeDateTime(2025, 10, 1), monthEnd(12), ServerSaft::kSaftGlobal},
-                   QStringLiteral("Auditoria 4.º trimestre 2025"));
+    SeedSaftRecord(aStore, company, {companyId, TDateTime::EncodeDateTime(y, 11, 1), monthEnd(11), ServerSaft::kSaftSalesInvoice},
+                   QStringLiteral("Novembro %1").arg(y));
+    SeedSaftRecord(aStore, company, {companyId, TDateTime::EncodeDateTime(y, 12, 1), monthEnd(12), ServerSaft::kSaftSalesInvoice},
+                   QStringLiteral("Dezembro %1").arg(y));
+    SeedSaftRecord(aStore, company, {companyId, TDateTime::EncodeDateTime(y, 10, 1), monthEnd(12), ServerSaft::kSaftGlobal},
+                   QStringLiteral("Auditoria 4.º trimestre %1").arg(y));
 }

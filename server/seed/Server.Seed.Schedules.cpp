@@ -16,7 +16,8 @@ using namespace ServerKit;
 namespace {
 
 TDateTime SchedTime(int aHour, int aMinute) { return TDateTime::FromTime(aHour, aMinute); }
-TDateTime SchedOn(int aDay, int aHour, int aMinute) { return TDateTime::EncodeDateTime(2026, 1, aDay, aHour, aMinute); }
+// A day of the seed's week, written as in the week of 5 January 2026.
+TDateTime SchedOn(const TServerStore& aStore, int aDay, int aHour, int aMinute) { return SeedDate(aStore, 2026, 1, aDay, aHour, aMinute); }
 
 qint64 SchedKey(TServerStore& aStore, const char* aTable, const char* aColumn, const char* aValue) {
     return FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"%1\" WHERE \"%2\" = ? ORDER BY \"Id\" LIMIT 1").arg(S(aTable), S(aColumn)),
@@ -29,7 +30,9 @@ VANTOR_SERVER_SEED(Schedules) {
     TObjectArena arena;
     const qint64 centro = SchedKey(aStore, "Club", "Name", "Clube Centro");
     const qint64 norte = SchedKey(aStore, "Club", "Name", "Clube Norte");
-    const qint64 season = SchedKey(aStore, "Season", "Description", "Época 2025/2026");
+    const qint64 season =
+        FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Season\" WHERE \"Description\" = ? ORDER BY \"Id\" LIMIT 1"),
+                 {SeedSeasonName(aStore)});
     const qint64 studio1 = SchedKey(aStore, "Studio", "Description", "Estúdio 1");
     const qint64 cyclingRoom = SchedKey(aStore, "Studio", "Description", "Sala de Cycling");
     const qint64 pool = SchedKey(aStore, "Studio", "Description", "Piscina");
@@ -104,8 +107,8 @@ VANTOR_SERVER_SEED(Schedules) {
     // The first club is closed on Thursday 8 January (stock-taking).
     auto* closed = arena.Make<TClosDay>();
     closed->SetDescription(QStringLiteral("Inventário"));
-    closed->SetStartClosed(TDateTime::FromDate(2026, 1, 8));
-    closed->SetEndClosed(TDateTime::FromDate(2026, 1, 8));
+    closed->SetStartClosed(SeedDate(aStore, 2026, 1, 8));
+    closed->SetEndClosed(SeedDate(aStore, 2026, 1, 8));
     closed->SetEnabled(1);
     closed->SetCloseTyId(int(TCloseType::ctUnique));
     closed->SetClubId(Ref<TClub>(arena, centro));
@@ -140,7 +143,7 @@ VANTOR_SERVER_SEED(Schedules) {
         return d;
     };
     auto sameTimes = [&](TSchClas* aSchedule, int aDay, int aCanceled = 0) {
-        const TDateTime day = TDateTime::FromDate(2026, 1, aDay);
+        const TDateTime day = SeedDate(aStore, 2026, 1, aDay);
         return daily(aSchedule, day.AddMs(aSchedule->ClassStart().MsOfDay()), day.AddMs(aSchedule->ClassEnd().MsOfDay()),
                      TServerStore::KeyOf(aSchedule->TrainerId()), aCanceled, 0);
     };
@@ -178,7 +181,7 @@ VANTOR_SERVER_SEED(Schedules) {
     // Wednesday's body pump with bookings (a change of its times asks first).
     TDaiCla* wednesdayPump = sameTimes(schedules[3], 7);
     // Friday's body pump given by another trainer, half an hour later.
-    daily(schedules[5], SchedOn(9, 13, 0), SchedOn(9, 13, 50), isabel, 0, 1);
+    daily(schedules[5], SchedOn(aStore, 9, 13, 0), SchedOn(aStore, 9, 13, 50), isabel, 0, 1);
     if (members.size() >= 6) {
         const TState states[] = {Confirmed, ByMember, NotConfirmed, NeedsConfirmation, Cancelled, Guest};
         for (int i = 0; i < 6; ++i) ticket(mondayCycling, members[i], states[i]);
@@ -193,7 +196,7 @@ VANTOR_SERVER_SEED(Schedules) {
     auto enrol = [&](TSchClas* aSchedule, qint64 aMember) {
         auto* e = arena.Make<TSchCEnt>();
         e->SetStandBy(0);
-        e->SetStandByDate(TDateTime::FromDate(2025, 9, 1));
+        e->SetStandByDate(SeedDate(aStore, 2025, 9, 1));
         e->SetSchClasId(aSchedule);
         e->SetEntityId(Ref<TEntity>(arena, aMember));
         aStore.Save(e);

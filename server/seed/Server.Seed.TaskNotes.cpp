@@ -129,7 +129,7 @@ VANTOR_SERVER_SEED(TaskNotes) {
     }
 
     // Appointments of the staff over the seed's month.
-    const TDateTime first = TDateTime::FromDate(2026, 1, 1);
+    const TDateTime first = SeedDate(aStore, 2026, 1, 1);
     // Outside the seed's week, which holds the agenda's own appointments.
     for (int i = 0; i < 40; ++i) {
         const int day = i % 24;

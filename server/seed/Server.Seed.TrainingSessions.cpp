@@ -147,14 +147,14 @@ void SeedSessionHistory(TServerStore& aStore) {
     const qint64 quota = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerPay\" WHERE \"MemberId\" = ? ORDER BY \"BeginDate\" DESC, \"Id\""),
                                   {member});
     const TSessionHistoryRow rows[] = {
-        {qint64(TSessioXStatus::ssDone), TDateTime::EncodeDateTime(2026, 1, 2, 18, 30), login, quota, trainer, "Treino de força"},
-        {qint64(TSessioXStatus::ssDone), TDateTime::EncodeDateTime(2026, 1, 3, 10, 5), 0, quota, trainer, nullptr},
+        {qint64(TSessioXStatus::ssDone), SeedDate(aStore, 2026, 1, 2, 18, 30), login, quota, trainer, "Treino de força"},
+        {qint64(TSessioXStatus::ssDone), SeedDate(aStore, 2026, 1, 3, 10, 5), 0, quota, trainer, nullptr},
         {qint64(TSessioXStatus::ssCanceled), TDateTime(), 0, quota, trainer, "Cliente doente"},
         {qint64(TSessioXStatus::ssOpen), TDateTime(), 0, 0, trainer, nullptr},
         {qint64(TSessioXStatus::ssOpen), TDateTime(), 0, quota, 0, nullptr},
     };
     TObjectArena arena;
-    const TDateTime created = TDateTime::EncodeDateTime(2025, 12, 15, 9, 0);
+    const TDateTime created = SeedDate(aStore, 2025, 12, 15, 9, 0);
     for (const TSessionHistoryRow& r : rows) {
         auto* s = arena.Make<TSessioX>();
         s->SetId(0);
