@@ -1,7 +1,12 @@
 // The command line of vantor-server.
 
 #include "Server.Options.h"
+#include "Server.Seed.h"
 #include "Server.Service.h"
+#include "Server.Store.h"
+#include "TestSupport.h"
+
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +26,8 @@ TEST(ServerOptions, EveryOptionIsParsedAndDocumented) {
         {{"--session-minutes", "5"}, [](const TServerOptions& o) { return o.SessionMinutes == 5; }},
         {{"--demo-members", "100000"}, [](const TServerOptions& o) { return o.DemoMembers == 100000; }},
         {{"--no-seed"}, [](const TServerOptions& o) { return !o.Seed; }},
+        {{"--demo-day", "2026-12-17"}, [](const TServerOptions& o) { return o.DemoDay == QDate(2026, 12, 17); }},
+        {{"--demo-day", "today"}, [](const TServerOptions& o) { return o.DemoDay == QDate::currentDate(); }},
         {{"--update-folder", "u"}, [](const TServerOptions& o) { return o.UpdateFolder == QLatin1String("u"); }},
         {{"--files-folder", "f"}, [](const TServerOptions& o) { return o.FilesFolder == QLatin1String("f"); }},
         {{"--outbox", "mail"}, [](const TServerOptions& o) { return o.Outbox == QLatin1String("mail"); }},
@@ -50,7 +57,8 @@ TEST(ServerOptions, EveryOptionIsParsedAndDocumented) {
 TEST(ServerOptions, WrongArgumentsAreNamed) {
     const QStringList bad[] = {{"--port"}, {"--port", "70000"}, {"--port", "abc"}, {"--address", "nowhere"}, {"--bogus"},
                                {"--account", ""}, {"--session-minutes", "0"}, {"--workers", "0"}, {"--max-body-mb", "0"},
-                               {"--request-timeout", "x"}, {"--saft-answer-seconds", "-1"},
+                               {"--request-timeout", "x"}, {"--saft-answer-seconds", "-1"}, {"--demo-day", "17-12-2026"},
+                               {"--demo-day", "2026-02-30"},
                                {"--tax-authority-url", "http://at.example/saft"}};
     for (const QStringList& args : bad) {
         TServerOptions o;
@@ -76,3 +84,29 @@ TEST(ServerOptions, UnservedListNamesMethodsButNotTheServedOnes) {
 }
 
 }  // namespace
+
+// A demo made around another day keeps its shape: the seed's Monday, the
+// season holding it (the classes are scheduled in it), the week's closed
+// day, the year before for the audit files.
+TEST(ServerSeed, DemoMadeAroundAnotherDayKeepsItsShape) {
+    EXPECT_EQ(DemoSeedTime(), TDateTime::EncodeDateTime(2026, 1, 5, 9, 0));
+    EXPECT_EQ(DemoSeedTime(QDate(2026, 12, 17)), TDateTime::EncodeDateTime(2026, 12, 14, 9, 0));
+    EXPECT_EQ(DemoSeedTime(QDate(2026, 12, 14)), TDateTime::EncodeDateTime(2026, 12, 14, 9, 0));
+    EXPECT_EQ(DemoSeedTime(QDate(2026, 12, 20)), TDateTime::EncodeDateTime(2026, 12, 14, 9, 0));
+
+    TServerStore store(TestSupport::MakeTempDir(QStringLiteral("seed-day")) + QStringLiteral("/demo.db"));
+    SeedDemoCompany(store, 4, DemoSeedTime(QDate(2026, 12, 17)));
+    auto scalar = [&store](const QString& aSql, const QVariantList& aValues = {}) {
+        QSqlQuery& q = store.Run(aSql, aValues);
+        return q.next() ? q.value(0) : QVariant();
+    };
+    EXPECT_EQ(scalar(QStringLiteral("SELECT s.\"Description\" FROM \"SchClas\" c JOIN \"Season\" s ON s.\"Id\" = c.\"SeasonId\" "
+                                    "GROUP BY s.\"Id\" ORDER BY COUNT(*) DESC LIMIT 1"))
+                  .toString(),
+              QStringLiteral("Época 2026/2027"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT \"StartClosed\" FROM \"ClosDay\" WHERE \"Description\" = 'Inventário'")).toLongLong(),
+              TDateTime::FromDate(2026, 12, 17).Ms())
+        << "the Thursday of the seed's week";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM \"Saft\" WHERE \"Comments\" = 'Novembro 2025'")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM \"Season\" WHERE \"Description\" = 'Época 2025/2026'")).toInt(), 1);
+}
