@@ -1,5 +1,6 @@
 #include "ViewModel.FAsst.CRUDV2.h"
 
+#include "Assessment.MeasureCopy.h"
 #include "BodyComposition.h"
 #include "DB.Client.Company.h"
 #include "DB.Client.FAsst.h"
@@ -342,42 +343,17 @@ void TViewModelFAsstCRUDV2::NewFAsst(TMember* aMember, const TDBObject* aSource)
     auto* nutrition = dynamic_cast<const TNutAsst*>(aSource);
     if (!physical && !nutrition) return;
     // The source may belong to a list that the collector holds: read it first.
-    const TClassMeta& target = TFaMeasu::StaticMeta;
     const TDBObject* from = physical ? static_cast<const TDBObject*>(physical->FaMeasuId())
                                      : static_cast<const TDBObject*>(nutrition->NutMeasId());
-    static const char* const kSame[] = {
-        "FWeight", "FWeightGoal", "FHeight", "FMetabolicAge", "FVisceralFat", "FBloodPressureSys", "FBloodPressureDia",
-        "FRestHeartRate", "FPerimNeck", "FPerimShoulder", "FPerimChest", "FPerimWaist", "FPerimAbdomen", "FPerimHip",
-        "FPerimRightArmRel", "FPerimLeftArmRel", "FPerimRightArmCon", "FPerimLeftArmCon", "FPerimRightLowerArm",
-        "FPerimLeftLowerArm", "FPerimRightThigh", "FPerimLeftThigh", "FPerimRightCalf", "FPerimLeftCalf",
-        "FSkinSubscapular", "FSkinTricep", "FSkinBicep", "FSkinAxilla", "FSkinAbdominal", "FSkinSuprailiac", "FSkinChest",
-        "FSkinThigh", "FSkinLeg", "FDiamFist", "FDiamFemur", "FDiamUmeral", "FBasalMetabolicRate", "FBodyMuscleMass",
-        "FBodyBoneMass"};
-    static const char* const kPhysicalOnly[] = {"FFBMPercent",   "FLBMPercent",  "FBWPercent",   "FFlexMaxReach",
-                                                "FVO2Distance",  "FVO2TimeSpent", "FVO2HeartRate", "FEndPushUps",
-                                                "FEndAbdominal"};
-    struct TPair {
-        const TFieldMeta* To;
-        double Value;
-    };
-    std::vector<TPair> values;
-    auto take = [&](const char* aTo, const char* aFrom) {
-        const TFieldMeta* to = target.FindField(QLatin1StringView(aTo));
-        const TFieldMeta* src = from ? from->ClassMeta().FindField(QLatin1StringView(aFrom)) : nullptr;
-        if (!to || !src) return;
-        double v = 0;
-        if (src->Kind == TFieldKind::Double) v = src->Ref<double>(from);
-        else if (src->Kind == TFieldKind::Int32) v = src->Ref<qint32>(from);
-        values.push_back({to, v});
-    };
-    for (const char* name : kSame) take(name, name);
-    if (physical) {
-        for (const char* name : kPhysicalOnly) take(name, name);
-    } else {
-        take("FFBMPercent", "FBodyFatMass");
-        take("FLBMPercent", "FBodyLowMass");
-        take("FBWPercent", "FBodyWater");
-    }
+    const std::vector<TMeasureCopy::TPair> extra =
+        physical ? std::vector<TMeasureCopy::TPair>{{"FFBMPercent", "FFBMPercent"},     {"FLBMPercent", "FLBMPercent"},
+                                                     {"FBWPercent", "FBWPercent"},       {"FFlexMaxReach", "FFlexMaxReach"},
+                                                     {"FVO2Distance", "FVO2Distance"},   {"FVO2TimeSpent", "FVO2TimeSpent"},
+                                                     {"FVO2HeartRate", "FVO2HeartRate"}, {"FEndPushUps", "FEndPushUps"},
+                                                     {"FEndAbdominal", "FEndAbdominal"}}
+                 : std::vector<TMeasureCopy::TPair>{
+                       {"FFBMPercent", "FBodyFatMass"}, {"FLBMPercent", "FBodyLowMass"}, {"FBWPercent", "FBodyWater"}};
+    const TMeasureCopy values = TMeasureCopy::Take(from, TFaMeasu::StaticMeta, extra);
     const qint64 fbm = physical ? physical->FBMMethId() : nutrition->FBMMethId();
     const qint64 mhr = physical ? physical->MHRMethId() : 0;
     const qint64 flex = physical ? physical->FlexMethId() : 0;
@@ -388,11 +364,7 @@ void TViewModelFAsstCRUDV2::NewFAsst(TMember* aMember, const TDBObject* aSource)
     a->SetMHRMethId(mhr);
     a->SetFlexMethId(flex);
     a->SetVO2MethId(vo2);
-    TFaMeasu* m = a->FaMeasuId();
-    for (const TPair& p : values) {
-        if (p.To->Kind == TFieldKind::Double) p.To->Double(m) = p.Value;
-        else if (p.To->Kind == TFieldKind::Int32) p.To->Int32(m) = qint32(p.Value);
-    }
+    values.Into(a->FaMeasuId());
     ShowNew(a);
 }
 
