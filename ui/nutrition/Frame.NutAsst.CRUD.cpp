@@ -491,7 +491,7 @@ void TFrameNutAsstCRUD::BoxEdited(const TBox& aBox) {
     ShowCalc();
 }
 
-void TFrameNutAsstCRUD::RefreshFrame(TMember* aMember) {
+void TFrameNutAsstCRUD::RefreshFrame(const TMember* aMember) {
     Busy(true);
     FVMNutAsst->GetAllByMember(aMember);
     if (!aMember || aMember->Id() == 0) Busy(false);
@@ -512,7 +512,7 @@ void TFrameNutAsstCRUD::CancelChanges() {
 
 TDateTime TFrameNutAsstCRUD::GetSelectedAsstDate() const {
     const TNutAsst* a = FVMNutAsst->Current();
-    return a ? a->NutAsstDate() : TDateTime::Now();
+    return a ? a->NutAsstDate() : TDateTime();
 }
 
 void TFrameNutAsstCRUD::Busy(bool aBusy) {
@@ -640,7 +640,7 @@ void TFrameNutAsstCRUD::RefreshListState() {
 // ---- new, copy, delete, print
 
 void TFrameNutAsstCRUD::NewClick() {
-    TMember* m = FVMNutAsst->Member();
+    const TMember* m = FVMNutAsst->Member();
     if (!m) return;
     if (m->NoAssessment() != 0) {
         ShowBaseInfoMessage(NotInterested);
@@ -665,7 +665,7 @@ void TFrameNutAsstCRUD::NewAsst() {
 
 void TFrameNutAsstCRUD::LoadLastAsstData() {
     pppNewNutAsstOrNutAsstImport->Close();
-    if (TMember* m = FVMNutAsst->Member()) FPicker->Open(m->Id());
+    if (const TMember* m = FVMNutAsst->Member()) FPicker->Open(m->Id());
 }
 
 void TFrameNutAsstCRUD::EarlierChosen(TDBObject* aAsst) {

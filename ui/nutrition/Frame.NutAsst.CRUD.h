@@ -52,11 +52,11 @@ public:
 
     // Loads the member's assessments (the member is the host's; one whose
     // id is 0 is not loaded).
-    void RefreshFrame(TMember* aMember);
+    void RefreshFrame(const TMember* aMember);
     bool HasMemberSet() const;
     void SaveNutAsst(bool aSendNotify);
     void CancelChanges();
-    // The current assessment's date, or now without one.
+    // The current assessment's date (zero without one).
     TDateTime GetSelectedAsstDate() const;
 
     TViewModelNutAsstCRUD* ViewModel() const { return FVMNutAsst; }

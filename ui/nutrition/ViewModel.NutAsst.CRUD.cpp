@@ -11,6 +11,7 @@
 #include "Enum.Translator.h"
 #include "Member.DocumentOut.h"
 #include "Record.Copy.h"
+#include "Record.MemberJobs.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
 #include "Sys.PrintedFile.h"
@@ -24,10 +25,7 @@
 #include <cmath>
 
 // What a load brought: the client that owns the records, and the list.
-struct TNutAsstLoaded {
-    std::unique_ptr<TDBClientNutAsst> Client;
-    std::unique_ptr<TDBList<TNutAsst>> List;
-};
+struct TNutAsstLoaded : MemberJobs::TRecords<TNutAsst, TDBClientNutAsst> {};
 
 namespace {
 
@@ -37,11 +35,9 @@ const QString kNutAsstNoBirthday =
 
 QString NutAsstDay(const TDateTime& aDate) { return aDate.Date().toString(QStringLiteral("dd-MM-yyyy")); }
 
-std::shared_ptr<TNutAsstLoaded> NutAsstFetch(qint32 aMemberId) {
-    auto l = std::make_shared<TNutAsstLoaded>();
-    l->Client = std::make_unique<TDBClientNutAsst>();
-    l->List = l->Client->GetAllByMember(aMemberId);
-    return l;
+MemberJobs::TFetch<TNutAsstLoaded> NutAsstFetch() {
+    return MemberJobs::FetchWith<TNutAsst, TDBClientNutAsst, TNutAsstLoaded>(
+        [](TDBClientNutAsst& aClient, qint32 aMemberId) { return aClient.GetAllByMember(aMemberId); });
 }
 
 // A level's text "%.2f - title" and its colour.
@@ -152,20 +148,16 @@ QString TViewModelNutAsstCRUD::ChipText(int aIndex) const {
     return a ? NutAsstDay(a->NutAsstDate()) : QString();
 }
 
-void TViewModelNutAsstCRUD::GetAllByMember(TMember* aMember) {
+void TViewModelNutAsstCRUD::GetAllByMember(const TMember* aMember) {
     if (!aMember || aMember->Id() == 0) {
         emit Loaded(true, QString());
         return;
     }
     FMember = aMember;
-    const qint32 id = IdArgument32(aMember->Id());
-    Tasks().Run(
-        LoadChannel, [id] { return NutAsstFetch(id); },
-        [this](std::shared_ptr<TNutAsstLoaded>&& aLoaded) {
-            ApplyLoaded(std::move(aLoaded));
-            emit Loaded(true, QString());
-        },
-        [this](const QString& aText) { emit Loaded(false, aText); });
+    MemberJobs::Load<TNutAsstLoaded>(
+        Tasks(), LoadChannel, aMember->Id(), NutAsstFetch(),
+        [this](std::shared_ptr<TNutAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aText) { emit Loaded(aOk, aText); });
 }
 
 void TViewModelNutAsstCRUD::ApplyLoaded(std::shared_ptr<TNutAsstLoaded> aLoaded) {
@@ -206,7 +198,7 @@ void TViewModelNutAsstCRUD::Recalculate() {
     }
 }
 
-TNutAsst* TViewModelNutAsstCRUD::MakeNew(TMember* aMember) {
+TNutAsst* TViewModelNutAsstCRUD::MakeNew(const TMember* aMember) {
     auto& gc = GarbageCollector();
     // An unsaved record goes with the collector: out of the list first.
     const bool wasCurrent = Current() && Current()->Id() == 0;
@@ -247,7 +239,7 @@ void TViewModelNutAsstCRUD::ShowNew(TNutAsst* aAsst) {
     Update(TStateObj::Modified);
 }
 
-void TViewModelNutAsstCRUD::NewNutAsst(TMember* aMember) {
+void TViewModelNutAsstCRUD::NewNutAsst(const TMember* aMember) {
     TNutAsst* newest = nullptr;
     for (TNutAsst* a : FList)
         if (a->Id() != 0) {
@@ -264,7 +256,7 @@ void TViewModelNutAsstCRUD::NewNutAsst(TMember* aMember) {
     ShowNew(a);
 }
 
-void TViewModelNutAsstCRUD::NewNutAsst(TMember* aMember, const TDBObject* aSource) {
+void TViewModelNutAsstCRUD::NewNutAsst(const TMember* aMember, const TDBObject* aSource) {
     if (!aSource) {
         NewNutAsst(aMember);
         return;
@@ -400,56 +392,22 @@ void TViewModelNutAsstCRUD::SaveUpdate(bool aSendNotify) {
         emit Saved(false, error, false);
         return;
     }
-    auto sent = std::make_shared<TRecordCopy<TNutAsst>>(CopyRecord(a));
-    const qint32 member = FMember ? IdArgument32(FMember->Id()) : 0;
-    struct TSaveResult {
-        bool Success = false;
-        QString Message;
-        std::shared_ptr<TNutAsstLoaded> Reloaded;
-    };
-    Tasks().Run(
-        SaveChannel,
-        [sent, member, aSendNotify] {
-            TSaveResult r;
-            TDBClientNutAsst client;
-            const auto response = client.SaveUpdate(sent->Record, aSendNotify);
-            r.Success = response && response->Success();
-            r.Message = response ? response->MessageX() : QString();
-            if (r.Success) r.Reloaded = NutAsstFetch(member);
-            return r;
-        },
-        [this](TSaveResult&& aResult) {
-            if (aResult.Success) ApplyLoaded(std::move(aResult.Reloaded));
-            emit Saved(aResult.Success, aResult.Message, false);
-        },
+    MemberJobs::Send<TNutAsst, TDBClientNutAsst, TNutAsstLoaded>(
+        Tasks(), SaveChannel, a, FMember ? FMember->Id() : 0, MemberJobs::SaveUpdate<TNutAsst, TDBClientNutAsst>(aSendNotify),
+        NutAsstFetch(), [this](std::shared_ptr<TNutAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aMessage) { emit Saved(aOk, aMessage, false); },
         [this](const QString& aText) { emit Saved(false, aText, true); });
 }
 
 void TViewModelNutAsstCRUD::Delete() {
     TNutAsst* a = Current();
     if (!a) return;
-    auto sent = std::make_shared<TRecordCopy<TNutAsst>>(CopyRecord(a));
-    const qint32 member = FMember ? IdArgument32(FMember->Id()) : 0;
-    struct TDeleteResult {
-        bool Success = false;
-        QString Message;
-        std::shared_ptr<TNutAsstLoaded> Reloaded;
-    };
-    Tasks().Run(
-        DeleteChannel,
-        [sent, member] {
-            TDeleteResult r;
-            TDBClientNutAsst client;
-            const auto response = client.Delete(sent->Record);
-            r.Success = response && response->Success();
-            r.Message = response ? response->MessageX() : QString();
-            if (r.Success) r.Reloaded = NutAsstFetch(member);
-            return r;
-        },
-        [this](TDeleteResult&& aResult) {
-            if (aResult.Success) ApplyLoaded(std::move(aResult.Reloaded));
-            else Update(TStateObj::Unchanged);
-            emit Deleted(aResult.Success, aResult.Message);
+    MemberJobs::Send<TNutAsst, TDBClientNutAsst, TNutAsstLoaded>(
+        Tasks(), DeleteChannel, a, FMember ? FMember->Id() : 0, MemberJobs::Delete<TNutAsst, TDBClientNutAsst>(),
+        NutAsstFetch(), [this](std::shared_ptr<TNutAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aMessage) {
+            if (!aOk) Update(TStateObj::Unchanged);
+            emit Deleted(aOk, aMessage);
         },
         [this](const QString& aText) { emit Deleted(false, aText); });
 }
@@ -457,14 +415,10 @@ void TViewModelNutAsstCRUD::Delete() {
 void TViewModelNutAsstCRUD::CancelChanges() {
     TNutAsst* a = Current();
     if (a && a->Id() != 0 && FMember) {
-        const qint32 member = IdArgument32(FMember->Id());
-        Tasks().Run(
-            LoadChannel, [member] { return NutAsstFetch(member); },
-            [this](std::shared_ptr<TNutAsstLoaded>&& aLoaded) {
-                ApplyLoaded(std::move(aLoaded));
-                emit Cancelled(true, QString());
-            },
-            [this](const QString& aText) { emit Cancelled(false, aText); });
+        MemberJobs::Load<TNutAsstLoaded>(
+            Tasks(), LoadChannel, FMember->Id(), NutAsstFetch(),
+            [this](std::shared_ptr<TNutAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+            [this](bool aOk, const QString& aText) { emit Cancelled(aOk, aText); });
         return;
     }
     if (a) FList.erase(FList.begin() + FCurrent);

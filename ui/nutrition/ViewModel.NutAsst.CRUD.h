@@ -74,10 +74,10 @@ public:
     void Update(TStateObj aStateObj) override;
 
     // The member (the host's, not owned).
-    TMember* Member() const { return FMember; }
+    const TMember* Member() const { return FMember; }
     // Loads the member's assessments in the background; Loaded follows. A
     // member whose id is 0 is not loaded.
-    void GetAllByMember(TMember* aMember);
+    void GetAllByMember(const TMember* aMember);
 
     // The list, newest first; the current record.
     int Count() const { return int(FList.size()); }
@@ -93,8 +93,8 @@ public:
     // bioimpedance, the signed-in nutritionist, weight goal and height of
     // the newest), or one copied from an earlier physical or nutrition
     // assessment (another kind of object: nothing happens). Modified.
-    void NewNutAsst(TMember* aMember);
-    void NewNutAsst(TMember* aMember, const TDBObject* aSource);
+    void NewNutAsst(const TMember* aMember);
+    void NewNutAsst(const TMember* aMember, const TDBObject* aSource);
 
     // Edits of the current record; each recalculates and reports Modified.
     void SetNutrio(qint64 aId, const QString& aName);
@@ -153,12 +153,12 @@ signals:
 
 private:
     void ApplyLoaded(std::shared_ptr<TNutAsstLoaded> aLoaded);
-    TNutAsst* MakeNew(TMember* aMember);
+    TNutAsst* MakeNew(const TMember* aMember);
     void ShowNew(TNutAsst* aAsst);
     void Changed();
     const TFieldMeta* MeasureField(const QString& aField) const;
 
-    TMember* FMember = nullptr;
+    const TMember* FMember = nullptr;
     iObserver* FObserver = nullptr;
     std::shared_ptr<TNutAsstLoaded> FLoaded;
     std::vector<TNutAsst*> FList;

@@ -16,6 +16,7 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Grid.View.h"
+#include "NutritionRecord.Tabs.h"
 #include "Ui.LevelChip.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.EarlierAsst.h"
@@ -109,7 +110,7 @@ TEST_F(NutritionAssessmentFrame, MemberWithoutAssessments) {
     EXPECT_TRUE(strip->IsLocked());
     EXPECT_FALSE(Child<QAbstractButton>("btnNewNutAsst")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>("btnOptPrint")->isEnabled());
-    EXPECT_EQ(Child<TFrameSearchWithButtonAndPopup>("ffrmSmallSearchFBMMethId")->btnObjctId->text(), QStringLiteral("Bioimpedância"));
+    EXPECT_EQ(FFrame->ViewModel()->Current()->FBMMethId(), 1);
     // The manager is not a nutritionist: the save says what is missing.
     FFrame->SaveNutAsst(false);
     ASSERT_TRUE(WaitForTasks());
@@ -335,6 +336,34 @@ TEST_F(NutritionAssessmentFrame, EmailAsksWithTheAddressOrSaysThereIsNone) {
     Child<QPushButton>("btnOptEmail")->click();
     EXPECT_FALSE(Question(QStringLiteral("Enviar eMail?")));
     EXPECT_EQ(PopupText(*FFrame, TfrFrame::TBasePopup::Info), TFrameNutAsstCRUD::NoEmail);
+}
+
+TEST_F(NutritionAssessmentFrame, TheNutritionRecordMakesItsAssessmentTab) {
+    // As the program installs it: the record's tab gets this editor.
+    ASSERT_TRUE(NutritionRecordTabs::HasTabMaker(TNutritionRecordTab::Assessment));
+    FPage = std::make_unique<QWidget>();
+    TNutritionTabContext context;
+    context.Page = FPage.get();
+    context.Observer = &FHost;
+    context.ParentForSearch = FPage.get();
+    const TNutritionTabEditor editor = NutritionRecordTabs::TabMaker(TNutritionRecordTab::Assessment)(context);
+    auto* frame = qobject_cast<TFrameNutAsstCRUD*>(editor.Frame);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->parentWidget(), FPage.get());
+    ASSERT_TRUE(editor.HasMemberSet && editor.RefreshFrame && editor.Save && editor.CancelChanges && editor.SelectedDate);
+    EXPECT_FALSE(editor.HasMemberSet());
+    FHeld = Hold(MemberWithNutAssts());
+    editor.RefreshFrame(FHeld.Member);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(editor.HasMemberSet());
+    ASSERT_GT(frame->ViewModel()->Count(), 0);
+    EXPECT_EQ(editor.SelectedDate(), frame->ViewModel()->At(0)->NutAsstDate());
+    // The editor's states reach the record.
+    frame->findChild<QDoubleSpinBox*>(QStringLiteral("nmbHDLCholesterol"))->setValue(61);
+    EXPECT_EQ(FHost.Last(), TStateObj::Modified);
+    editor.CancelChanges();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
 }
 
 // An open list, as the program's lists hear saves and deletes.
