@@ -199,7 +199,7 @@ void TFrameNutAsstCRUD::BuildLayout() {
     sbNutAsst = new QScrollArea(rcBackground);
     sbNutAsst->setObjectName(QStringLiteral("sbNutAsst"));
     sbNutAsst->setWidgetResizable(true);
-    columns->addWidget(sbNutAsst, 3);
+    columns->addWidget(sbNutAsst, 5);
     gplNutAsstDetail = new QWidget(sbNutAsst);
     gplNutAsstDetail->setObjectName(QStringLiteral("gplNutAsstDetail"));
     auto* detail = new QVBoxLayout(gplNutAsstDetail);
@@ -300,7 +300,7 @@ void TFrameNutAsstCRUD::BuildLayout() {
 
     // The right column: the nutritionist line, then the extra block.
     auto* right = new QVBoxLayout;
-    columns->addLayout(right, 1);
+    columns->addLayout(right, 2);
     gplNutrio = new QWidget(rcBackground);
     gplNutrio->setObjectName(QStringLiteral("gplNutrio"));
     auto* nl = new QVBoxLayout(gplNutrio);
