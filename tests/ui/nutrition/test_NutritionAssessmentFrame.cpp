@@ -23,6 +23,7 @@
 #include "ViewModel.NutAsst.CRUD.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -185,6 +186,35 @@ TEST_F(NutritionAssessmentFrame, TypingLocksTheStripUntilCancel) {
     QApplication::sendEvent(calf, &wheel);
     EXPECT_EQ(calf->value(), before);
     EXPECT_GT(scroll->verticalScrollBar()->value(), at);
+}
+
+TEST_F(NutritionAssessmentFrame, ChangeTheDateThroughTheOptions) {
+    Open(MemberWithNutAssts());
+    auto* strip = Child<TFrameHistoryStrip>("lbNutAsst");
+    ASSERT_GT(strip->Count(), 0);
+    Child<QAbstractButton>("btnNutAsstOptions")->click();
+    Child<QPushButton>("lbiEditNutAsstDate")->click();
+    auto* editor = Child<QDateEdit>("deNutDate");
+    ASSERT_TRUE(Child<QWidget>("gplNutDateEdit")->isVisible());
+    EXPECT_EQ(editor->date(), FFrame->ViewModel()->Current()->NutAsstDate().Date());
+    // The cancel glyph changes nothing.
+    Child<QPushButton>("btnNutDateCancel")->click();
+    EXPECT_FALSE(Child<QWidget>("gplNutDateEdit")->isVisible());
+    EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
+
+    Child<QAbstractButton>("btnNutAsstOptions")->click();
+    Child<QPushButton>("lbiEditNutAsstDate")->click();
+    editor->setDate(QDate(2025, 3, 9));
+    Child<QPushButton>("btnNutDateConfirm")->click();
+    EXPECT_FALSE(Child<QWidget>("gplNutDateEdit")->isVisible());
+    EXPECT_EQ(FFrame->ViewModel()->Current()->NutAsstDate(), TDateTime::FromDate(2025, 3, 9));
+    EXPECT_EQ(strip->ItemText(FFrame->ViewModel()->CurrentIndex()), QStringLiteral("09-03-2025"));
+    EXPECT_EQ(FFrame->GetSelectedAsstDate(), TDateTime::FromDate(2025, 3, 9));
+    EXPECT_EQ(FHost.Last(), TStateObj::Modified);
+    EXPECT_TRUE(strip->IsLocked());
+    FFrame->CancelChanges();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_NE(FFrame->ViewModel()->Current()->NutAsstDate(), TDateTime::FromDate(2025, 3, 9));
 }
 
 TEST_F(NutritionAssessmentFrame, CompositionBoxesFollowTheMethod) {
