@@ -217,6 +217,18 @@ TEST_F(NutritionAssessmentFrame, ChangeTheDateThroughTheOptions) {
     EXPECT_NE(FFrame->ViewModel()->Current()->NutAsstDate(), TDateTime::FromDate(2025, 3, 9));
 }
 
+TEST_F(NutritionAssessmentFrame, ResultsAfterTheEditorClosedAreDropped) {
+    Open(MemberWithNutAssts());
+    const qint64 id = FFrame->ViewModel()->Current()->Id();
+    const qsizetype states = FHost.States.size();
+    FFrame->RefreshFrame(FHeld.Member);
+    FFrame->ViewModel()->Print(id, false, false);
+    FFrame->CancelChanges();
+    FFrame.reset();
+    ASSERT_TRUE(WaitForTasks(20000));
+    EXPECT_EQ(FHost.States.size(), states);
+}
+
 TEST_F(NutritionAssessmentFrame, CompositionBoxesFollowTheMethod) {
     Open(MemberWithNutAssts());
     struct TCase {
