@@ -1,5 +1,6 @@
 #include "ViewModel.FAsst.CRUDV2.h"
 
+#include "Assessment.MeasureCopy.h"
 #include "BodyComposition.h"
 #include "DB.Client.Company.h"
 #include "DB.Client.FAsst.h"
@@ -9,7 +10,7 @@
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
 #include "Member.DocumentOut.h"
-#include "Record.Copy.h"
+#include "Record.MemberJobs.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
 #include "Sys.FormatSettings.h"
@@ -25,10 +26,7 @@
 #include <cmath>
 
 // What a load brought: the client that owns the records, and the list.
-struct TFAsstLoaded {
-    std::unique_ptr<TDBClientFAsst> Client;
-    std::unique_ptr<TDBList<TFAsst>> List;
-};
+struct TFAsstLoaded : MemberJobs::TRecords<TFAsst, TDBClientFAsst> {};
 
 namespace {
 
@@ -51,11 +49,9 @@ QString FAsstEnumText(qint64 aOrdinal) {
     return TEnumTranslator::Translate(E(int(aOrdinal)));
 }
 
-std::shared_ptr<TFAsstLoaded> FAsstFetch(qint32 aMemberId) {
-    auto l = std::make_shared<TFAsstLoaded>();
-    l->Client = std::make_unique<TDBClientFAsst>();
-    l->List = l->Client->GetBy(aMemberId, true);
-    return l;
+MemberJobs::TFetch<TFAsstLoaded> FAsstFetch() {
+    return MemberJobs::FetchWith<TFAsst, TDBClientFAsst, TFAsstLoaded>(
+        [](TDBClientFAsst& aClient, qint32 aMemberId) { return aClient.GetBy(aMemberId, true); });
 }
 
 }  // namespace
@@ -230,14 +226,10 @@ void TViewModelFAsstCRUDV2::GetAllByMember(TMember* aMember) {
         return;
     }
     FMember = aMember;
-    const qint32 id = IdArgument32(aMember->Id());
-    Tasks().Run(
-        LoadChannel, [id] { return FAsstFetch(id); },
-        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) {
-            ApplyLoaded(std::move(aLoaded));
-            emit Loaded(true, QString());
-        },
-        [this](const QString& aText) { emit Loaded(false, aText); });
+    MemberJobs::Load<TFAsstLoaded>(
+        Tasks(), LoadChannel, IdArgument32(aMember->Id()), FAsstFetch(),
+        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aError) { emit Loaded(aOk, aError); });
 }
 
 void TViewModelFAsstCRUDV2::ApplyLoaded(std::shared_ptr<TFAsstLoaded> aLoaded) {
@@ -342,42 +334,17 @@ void TViewModelFAsstCRUDV2::NewFAsst(TMember* aMember, const TDBObject* aSource)
     auto* nutrition = dynamic_cast<const TNutAsst*>(aSource);
     if (!physical && !nutrition) return;
     // The source may belong to a list that the collector holds: read it first.
-    const TClassMeta& target = TFaMeasu::StaticMeta;
     const TDBObject* from = physical ? static_cast<const TDBObject*>(physical->FaMeasuId())
                                      : static_cast<const TDBObject*>(nutrition->NutMeasId());
-    static const char* const kSame[] = {
-        "FWeight", "FWeightGoal", "FHeight", "FMetabolicAge", "FVisceralFat", "FBloodPressureSys", "FBloodPressureDia",
-        "FRestHeartRate", "FPerimNeck", "FPerimShoulder", "FPerimChest", "FPerimWaist", "FPerimAbdomen", "FPerimHip",
-        "FPerimRightArmRel", "FPerimLeftArmRel", "FPerimRightArmCon", "FPerimLeftArmCon", "FPerimRightLowerArm",
-        "FPerimLeftLowerArm", "FPerimRightThigh", "FPerimLeftThigh", "FPerimRightCalf", "FPerimLeftCalf",
-        "FSkinSubscapular", "FSkinTricep", "FSkinBicep", "FSkinAxilla", "FSkinAbdominal", "FSkinSuprailiac", "FSkinChest",
-        "FSkinThigh", "FSkinLeg", "FDiamFist", "FDiamFemur", "FDiamUmeral", "FBasalMetabolicRate", "FBodyMuscleMass",
-        "FBodyBoneMass"};
-    static const char* const kPhysicalOnly[] = {"FFBMPercent",   "FLBMPercent",  "FBWPercent",   "FFlexMaxReach",
-                                                "FVO2Distance",  "FVO2TimeSpent", "FVO2HeartRate", "FEndPushUps",
-                                                "FEndAbdominal"};
-    struct TPair {
-        const TFieldMeta* To;
-        double Value;
-    };
-    std::vector<TPair> values;
-    auto take = [&](const char* aTo, const char* aFrom) {
-        const TFieldMeta* to = target.FindField(QLatin1StringView(aTo));
-        const TFieldMeta* src = from ? from->ClassMeta().FindField(QLatin1StringView(aFrom)) : nullptr;
-        if (!to || !src) return;
-        double v = 0;
-        if (src->Kind == TFieldKind::Double) v = src->Ref<double>(from);
-        else if (src->Kind == TFieldKind::Int32) v = src->Ref<qint32>(from);
-        values.push_back({to, v});
-    };
-    for (const char* name : kSame) take(name, name);
-    if (physical) {
-        for (const char* name : kPhysicalOnly) take(name, name);
-    } else {
-        take("FFBMPercent", "FBodyFatMass");
-        take("FLBMPercent", "FBodyLowMass");
-        take("FBWPercent", "FBodyWater");
-    }
+    const std::vector<TMeasureCopy::TPair> extra =
+        physical ? std::vector<TMeasureCopy::TPair>{{"FFBMPercent", "FFBMPercent"},     {"FLBMPercent", "FLBMPercent"},
+                                                     {"FBWPercent", "FBWPercent"},       {"FFlexMaxReach", "FFlexMaxReach"},
+                                                     {"FVO2Distance", "FVO2Distance"},   {"FVO2TimeSpent", "FVO2TimeSpent"},
+                                                     {"FVO2HeartRate", "FVO2HeartRate"}, {"FEndPushUps", "FEndPushUps"},
+                                                     {"FEndAbdominal", "FEndAbdominal"}}
+                 : std::vector<TMeasureCopy::TPair>{
+                       {"FFBMPercent", "FBodyFatMass"}, {"FLBMPercent", "FBodyLowMass"}, {"FBWPercent", "FBodyWater"}};
+    const TMeasureCopy values = TMeasureCopy::Take(from, TFaMeasu::StaticMeta, extra);
     const qint64 fbm = physical ? physical->FBMMethId() : nutrition->FBMMethId();
     const qint64 mhr = physical ? physical->MHRMethId() : 0;
     const qint64 flex = physical ? physical->FlexMethId() : 0;
@@ -388,11 +355,7 @@ void TViewModelFAsstCRUDV2::NewFAsst(TMember* aMember, const TDBObject* aSource)
     a->SetMHRMethId(mhr);
     a->SetFlexMethId(flex);
     a->SetVO2MethId(vo2);
-    TFaMeasu* m = a->FaMeasuId();
-    for (const TPair& p : values) {
-        if (p.To->Kind == TFieldKind::Double) p.To->Double(m) = p.Value;
-        else if (p.To->Kind == TFieldKind::Int32) p.To->Int32(m) = qint32(p.Value);
-    }
+    values.Into(a->FaMeasuId());
     ShowNew(a);
 }
 
@@ -543,28 +506,11 @@ void TViewModelFAsstCRUDV2::SaveUpdate(bool aSendNotify) {
         emit Saved(false, error, false);
         return;
     }
-    auto sent = std::make_shared<TRecordCopy<TFAsst>>(CopyRecord(a));
-    const qint32 member = FMember ? IdArgument32(FMember->Id()) : 0;
-    struct TSaveResult {
-        bool Success = false;
-        QString Message;
-        std::shared_ptr<TFAsstLoaded> Reloaded;
-    };
-    Tasks().Run(
-        SaveChannel,
-        [sent, member, aSendNotify] {
-            TSaveResult r;
-            TDBClientFAsst client;
-            const auto response = client.SaveUpdate(sent->Record, aSendNotify);
-            r.Success = response && response->Success();
-            r.Message = response ? response->MessageX() : QString();
-            if (r.Success) r.Reloaded = FAsstFetch(member);
-            return r;
-        },
-        [this](TSaveResult&& aResult) {
-            if (aResult.Success) ApplyLoaded(std::move(aResult.Reloaded));
-            emit Saved(aResult.Success, aResult.Message, false);
-        },
+    MemberJobs::Send<TFAsst, TDBClientFAsst, TFAsstLoaded>(
+        Tasks(), SaveChannel, a, FMember ? IdArgument32(FMember->Id()) : 0,
+        MemberJobs::SaveUpdate<TFAsst, TDBClientFAsst>(aSendNotify), FAsstFetch(),
+        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aMessage) { emit Saved(aOk, aMessage, false); },
         [this](const QString& aText) { emit Saved(false, aText, true); });
 }
 
@@ -575,28 +521,13 @@ void TViewModelFAsstCRUDV2::Delete() {
         emit Deleted(false, NoPermission);
         return;
     }
-    auto sent = std::make_shared<TRecordCopy<TFAsst>>(CopyRecord(a));
-    const qint32 member = FMember ? IdArgument32(FMember->Id()) : 0;
-    struct TDeleteResult {
-        bool Success = false;
-        QString Message;
-        std::shared_ptr<TFAsstLoaded> Reloaded;
-    };
-    Tasks().Run(
-        DeleteChannel,
-        [sent, member] {
-            TDeleteResult r;
-            TDBClientFAsst client;
-            const auto response = client.Delete(sent->Record);
-            r.Success = response && response->Success();
-            r.Message = response ? response->MessageX() : QString();
-            if (r.Success) r.Reloaded = FAsstFetch(member);
-            return r;
-        },
-        [this](TDeleteResult&& aResult) {
-            if (aResult.Success) ApplyLoaded(std::move(aResult.Reloaded));
-            else Update(TStateObj::Unchanged);
-            emit Deleted(aResult.Success, aResult.Message);
+    MemberJobs::Send<TFAsst, TDBClientFAsst, TFAsstLoaded>(
+        Tasks(), DeleteChannel, a, FMember ? IdArgument32(FMember->Id()) : 0,
+        MemberJobs::Delete<TFAsst, TDBClientFAsst>(), FAsstFetch(),
+        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aMessage) {
+            if (!aOk) Update(TStateObj::Unchanged);
+            emit Deleted(aOk, aMessage);
         },
         [this](const QString& aText) { emit Deleted(false, aText); });
 }
@@ -604,14 +535,10 @@ void TViewModelFAsstCRUDV2::Delete() {
 void TViewModelFAsstCRUDV2::CancelChanges() {
     TFAsst* a = Current();
     if (a && a->Id() != 0 && FMember) {
-        const qint32 member = IdArgument32(FMember->Id());
-        Tasks().Run(
-            LoadChannel, [member] { return FAsstFetch(member); },
-            [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) {
-                ApplyLoaded(std::move(aLoaded));
-                emit Cancelled(true, QString());
-            },
-            [this](const QString& aText) { emit Cancelled(false, aText); });
+        MemberJobs::Load<TFAsstLoaded>(
+            Tasks(), LoadChannel, IdArgument32(FMember->Id()), FAsstFetch(),
+            [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+            [this](bool aOk, const QString& aError) { emit Cancelled(aOk, aError); });
         return;
     }
     if (a) FList.erase(FList.begin() + FCurrent);

@@ -1,0 +1,103 @@
+#pragma once
+// The nutrition assessment suites: a host that records the edit states the
+// editor reports (as the nutrition record does), the seeded members they
+// work on, a member held as the record holds it, and a session that acts as
+// a nutritionist.
+
+#include "DB.Client.Member.h"
+#include "DB.Schema.h"
+
+#include "../framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
+
+#include "Sys.Connection.h"
+#include "Sys.DateTime.h"
+#include "iView.Refresh.h"
+
+#include <QList>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace NutritionAssessmentTest {
+
+using FrameworkTest::PopupText;
+using FrameworkTest::WaitForTasks;
+using FrameworkTest::WaitUntil;
+
+// The nutrition record as the editor sees it: it hears the edit states.
+class TNutAsstHost : public iObserver {
+public:
+    QList<TStateObj> States;
+    void Update(TStateObj aStateObj) override { States << aStateObj; }
+    TStateObj Last() const { return States.isEmpty() ? TStateObj::Unchanged : States.last(); }
+};
+
+// A member read from the stand-in, kept as long as the test runs.
+struct THeldMember {
+    std::unique_ptr<TDBClientMember> Client;
+    TMember* Member = nullptr;
+};
+
+// The signed-in user acts as the nutritionist aId for as long as it lives
+// (the session's entity; the server is not asked).
+class TAsNutritionist {
+public:
+    TAsNutritionist(qint64 aId, const QString& aName) {
+        TSysConnection& s = TSysConnection::GetInstance();
+        FType = s.EntityType();
+        FId = s.EntityId();
+        FName = s.Name();
+        s.SetEntityType(&TNutrio::StaticMeta);
+        s.SetEntityId(aId);
+        s.SetName(aName);
+    }
+    ~TAsNutritionist() {
+        TSysConnection& s = TSysConnection::GetInstance();
+        s.SetEntityType(FType);
+        s.SetEntityId(FId);
+        s.SetName(FName);
+    }
+
+private:
+    const TClassMeta* FType;
+    qint64 FId;
+    QString FName;
+};
+
+class TNutAsstStandIn : public DCTest::TStandInFixture {
+protected:
+    void TearDown() override {
+        EXPECT_TRUE(WaitForTasks(20000));
+        TDateTime::SetClock({});
+        TStandInFixture::TearDown();
+    }
+    static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return Scalar(aSql, aValues).toLongLong(); }
+    static qint64 Member(const char* aCode) {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {QString::fromLatin1(aCode)});
+    }
+    // The seeded member with the most nutrition assessments.
+    static qint64 MemberWithNutAssts() {
+        return Key(QStringLiteral("SELECT \"MemberId\" FROM \"NutAsst\" GROUP BY \"MemberId\" "
+                                  "ORDER BY count(*) DESC, \"MemberId\" LIMIT 1"));
+    }
+    // A seeded member with both physical and nutrition assessments.
+    static qint64 MemberWithBothKinds() {
+        return Key(QStringLiteral("SELECT \"MemberId\" FROM \"NutAsst\" WHERE \"MemberId\" IN (SELECT \"MemberId\" FROM \"FAsst\") "
+                                  "GROUP BY \"MemberId\" ORDER BY count(*) DESC, \"MemberId\" LIMIT 1"));
+    }
+    static qint64 Nutritionist() {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = ?"), {QStringLiteral("Diana Nutricionista")});
+    }
+    static THeldMember Hold(qint64 aMemberId) {
+        THeldMember h;
+        h.Client = std::make_unique<TDBClientMember>();
+        h.Member = h.Client->Get(qint32(aMemberId), true);
+        EXPECT_TRUE(h.Member) << aMemberId;
+        return h;
+    }
+};
+
+}  // namespace NutritionAssessmentTest
