@@ -1,0 +1,259 @@
+#include "ViewModel.NutHabi.CRUD.h"
+
+#include "DB.Client.NutHabi.h"
+#include "DB.Client.NutMTyp.h"
+#include "DB.Schema.h"
+#include "NutPlan.Days.h"
+#include "Record.Copy.h"
+#include "Sys.Connection.h"
+#include "Sys.Response.Test.h"
+
+struct TViewModelNutHabiCRUD::TTypes {
+    TDBClientNutMTyp Client;
+    std::unique_ptr<TDBList<TNutMTyp>> List;
+};
+
+namespace {
+
+using TNutHabiHistory = TRecordHistory<TNutHabi>;
+
+std::shared_ptr<TNutHabiHistory::TFetched> NutHabiFetch(qint32 aMemberId) {
+    return TNutHabiHistory::Fetch<TDBClientNutHabi>(
+        aMemberId, [](TDBClientNutHabi& aClient, qint32 aId) { return aClient.GetAllByMember(aId); });
+}
+
+}  // namespace
+
+TViewModelNutHabiCRUD::TViewModelNutHabiCRUD(QObject* aParent)
+    : TViewModelBase(aParent), FMade(std::make_unique<TObjectArena>()) {}
+
+TViewModelNutHabiCRUD::~TViewModelNutHabiCRUD() = default;
+
+void TViewModelNutHabiCRUD::Update(TStateObj aStateObj) {
+    if (FObserver) FObserver->Update(aStateObj);
+}
+
+qint32 TViewModelNutHabiCRUD::MemberArg() const { return FMember ? IdArgument32(FMember->Id()) : 0; }
+
+void TViewModelNutHabiCRUD::RefreshMember(const TMember* aMember) {
+    if (!aMember || aMember->Id() == 0) {
+        emit Loaded(true, QString());
+        return;
+    }
+    FMember = aMember;
+    const qint32 id = MemberArg();
+    struct TLoad {
+        std::shared_ptr<TTypes> Types;
+        std::shared_ptr<TNutHabiHistory::TFetched> Diaries;
+    };
+    Tasks().Run(
+        LoadChannel,
+        [id] {
+            TLoad l;
+            l.Types = std::make_shared<TTypes>();
+            l.Types->List = l.Types->Client.GetAll();
+            l.Diaries = NutHabiFetch(id);
+            return l;
+        },
+        [this](TLoad&& aLoad) {
+            FTypes = std::move(aLoad.Types);
+            Apply(std::move(aLoad.Diaries));
+            emit Loaded(true, QString());
+        },
+        [this](const QString& aText) { emit Loaded(false, aText); });
+}
+
+void TViewModelNutHabiCRUD::Apply(std::shared_ptr<THistory::TFetched> aFetched) {
+    emit AboutToReplace();
+    FHistory.Apply(std::move(aFetched));
+    FMade = std::make_unique<TObjectArena>();
+    Update(TStateObj::Unchanged);
+}
+
+void TViewModelNutHabiCRUD::Select(int aIndex) {
+    if (FHistory.Select(aIndex)) Update(TStateObj::Unchanged);
+}
+
+TDBList<TNutHItm>* TViewModelNutHabiCRUD::ItemList() const {
+    TNutHabi* d = NutHabi();
+    return d ? &d->NutHItmList() : nullptr;
+}
+
+QList<TNutHItm*> TViewModelNutHabiCRUD::Items() const {
+    QList<TNutHItm*> items;
+    if (TDBList<TNutHItm>* l = ItemList())
+        for (TNutHItm* i : *l)
+            if (i) items << i;
+    return items;
+}
+
+QList<const TNutMTyp*> TViewModelNutHabiCRUD::NutMTypList() const {
+    QList<const TNutMTyp*> types;
+    if (FTypes && FTypes->List)
+        for (TNutMTyp* t : *FTypes->List)
+            if (t) types << t;
+    return types;
+}
+
+QString TViewModelNutHabiCRUD::MealTimeText(const TNutMTyp* aType) {
+    return aType ? aType->MealTime().Time().toString(QStringLiteral("HH:mm")) : QString();
+}
+
+TViewModelNutHabiCRUD::TNewResult TViewModelNutHabiCRUD::NewNutHabi(const TMember* aMember) {
+    if (!aMember) return TNewResult::NoMember;
+    if (aMember->NoNutritionPlan() != 0) return TNewResult::NoNutritionPlan;
+    auto* d = FMade->Make<TNutHabi>();
+    d->SetId(0);
+    d->SetNutHabiDate(TDateTime::Now());
+    d->SetMemberId(FMade->Make<TMember>());
+    d->MemberId()->SetId(aMember->Id());
+    const TSysConnection& session = TSysConnection::GetInstance();
+    if (session.EntityType() == &TNutrio::StaticMeta && session.EntityId() > 0) {
+        auto* n = FMade->Make<TNutrio>();
+        n->SetId(session.EntityId());
+        n->SetName(session.Name());
+        d->SetNutrioId(n);
+    }
+    FHistory.InsertNew(d);
+    Update(TStateObj::New);
+    return TNewResult::Created;
+}
+
+TViewModelNutHabiCRUD::TAddResult TViewModelNutHabiCRUD::AddNutMTyp(const TNutMTyp* aNutMTyp) {
+    TNutHabi* d = NutHabi();
+    if (!d) return TAddResult::NoDiary;
+    if (!aNutMTyp) return TAddResult::NoMealType;
+    for (TNutHItm* i : d->NutHItmList())
+        if (i && i->NutMTypId() && i->NutMTypId()->Id() == aNutMTyp->Id()) return TAddResult::Duplicate;
+    auto* item = FMade->Make<TNutHItm>();
+    item->SetId(0);
+    item->SetNutHabiId(d);
+    item->SetMealTime(aNutMTyp->MealTime());
+    item->SetFoodDescription(QString(""));
+    item->SetNutMTypId(NutPlanDays::CopyNutMTyp(*aNutMTyp, *FMade));
+    NutPlanDays::InsertByMealTime(d->NutHItmList(), item);
+    Update(TStateObj::Modified);
+    return TAddResult::Added;
+}
+
+void TViewModelNutHabiCRUD::SetNutrio(qint64 aId, const QString& aName) {
+    TNutHabi* d = NutHabi();
+    if (!d) return;
+    TNutrio* n = d->NutrioId();
+    if (!n) {
+        n = FMade->Make<TNutrio>();
+        d->SetNutrioId(n);
+    }
+    n->SetId(aId);
+    n->SetName(aName);
+    Update(TStateObj::Modified);
+}
+
+qint64 TViewModelNutHabiCRUD::GetNutrioId() const {
+    const TNutHabi* d = NutHabi();
+    return d && d->NutrioId() ? d->NutrioId()->Id() : NoSelection;
+}
+
+void TViewModelNutHabiCRUD::SetNutHabiDate(const TDateTime& aDay) {
+    if (TNutHabi* d = NutHabi()) {
+        d->SetNutHabiDate(aDay.DatePart());
+        Update(TStateObj::Modified);
+    }
+}
+
+QString TViewModelNutHabiCRUD::NutHabiDateDesc(const TNutHabi* aDiary) {
+    return aDiary ? aDiary->NutHabiDate().Date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+bool TViewModelNutHabiCRUD::IsSaving() const {
+    return const_cast<TViewModelNutHabiCRUD*>(this)->Tasks().IsRunning(SaveChannel);
+}
+
+void TViewModelNutHabiCRUD::SaveUpdate() {
+    TNutHabi* d = NutHabi();
+    if (!d || IsSaving()) return;
+    if (!d->NutrioId()) {
+        emit Saved(false, NoNutrio, true);
+        return;
+    }
+    if (!d->MemberId() && FMember) {
+        d->SetMemberId(FMade->Make<TMember>());
+        d->MemberId()->SetId(FMember->Id());
+    }
+    auto sent = std::make_shared<TRecordCopy<TNutHabi>>(CopyRecord(d));
+    const qint32 member = MemberArg();
+    struct TResult {
+        bool Success = false;
+        QString Message;
+        std::shared_ptr<TNutHabiHistory::TFetched> Reloaded;
+    };
+    Tasks().Run(
+        SaveChannel,
+        [sent, member] {
+            TResult r;
+            TDBClientNutHabi client;
+            const auto response = client.SaveUpdate(sent->Record);
+            r.Success = response && response->Success();
+            r.Message = response ? response->MessageX() : QString();
+            if (r.Success) r.Reloaded = NutHabiFetch(member);
+            return r;
+        },
+        [this](TResult&& aResult) {
+            if (aResult.Success) Apply(std::move(aResult.Reloaded));
+            emit Saved(aResult.Success, aResult.Message, false);
+        },
+        [this](const QString& aText) { emit Saved(false, aText, false); });
+}
+
+void TViewModelNutHabiCRUD::Delete() {
+    TNutHabi* d = NutHabi();
+    if (!d) return;
+    auto sent = std::make_shared<TRecordCopy<TNutHabi>>(CopyRecord(d));
+    const qint32 member = MemberArg();
+    struct TResult {
+        bool Success = false;
+        QString Message;
+        std::shared_ptr<TNutHabiHistory::TFetched> Reloaded;
+    };
+    Tasks().Run(
+        DeleteChannel,
+        [sent, member] {
+            TResult r;
+            TDBClientNutHabi client;
+            const auto response = client.Delete(sent->Record);
+            r.Success = response && response->Success();
+            r.Message = response ? response->MessageX() : QString();
+            if (r.Success) r.Reloaded = NutHabiFetch(member);
+            return r;
+        },
+        [this](TResult&& aResult) {
+            if (aResult.Success) {
+                Apply(std::move(aResult.Reloaded));
+            } else {
+                Update(TStateObj::Unchanged);
+            }
+            emit Deleted(aResult.Success, aResult.Message);
+        },
+        [this](const QString& aText) {
+            Update(TStateObj::Unchanged);
+            emit Deleted(false, aText);
+        });
+}
+
+void TViewModelNutHabiCRUD::CancelChanges() {
+    TNutHabi* d = NutHabi();
+    if (d && d->Id() != 0 && FMember) {
+        const qint32 member = MemberArg();
+        Tasks().Run(
+            LoadChannel, [member] { return NutHabiFetch(member); },
+            [this](std::shared_ptr<TNutHabiHistory::TFetched>&& aFetched) {
+                Apply(std::move(aFetched));
+                emit Cancelled(true, QString());
+            },
+            [this](const QString& aText) { emit Cancelled(false, aText); });
+        return;
+    }
+    FHistory.DropUnsaved();
+    Update(TStateObj::Unchanged);
+    emit Cancelled(true, QString());
+}
