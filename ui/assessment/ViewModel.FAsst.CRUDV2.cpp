@@ -9,7 +9,7 @@
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
 #include "Member.DocumentOut.h"
-#include "Record.Copy.h"
+#include "Record.MemberJobs.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
 #include "Sys.FormatSettings.h"
@@ -25,10 +25,7 @@
 #include <cmath>
 
 // What a load brought: the client that owns the records, and the list.
-struct TFAsstLoaded {
-    std::unique_ptr<TDBClientFAsst> Client;
-    std::unique_ptr<TDBList<TFAsst>> List;
-};
+struct TFAsstLoaded : MemberJobs::TRecords<TFAsst, TDBClientFAsst> {};
 
 namespace {
 
@@ -51,11 +48,9 @@ QString FAsstEnumText(qint64 aOrdinal) {
     return TEnumTranslator::Translate(E(int(aOrdinal)));
 }
 
-std::shared_ptr<TFAsstLoaded> FAsstFetch(qint32 aMemberId) {
-    auto l = std::make_shared<TFAsstLoaded>();
-    l->Client = std::make_unique<TDBClientFAsst>();
-    l->List = l->Client->GetBy(aMemberId, true);
-    return l;
+MemberJobs::TFetch<TFAsstLoaded> FAsstFetch() {
+    return MemberJobs::FetchWith<TFAsst, TDBClientFAsst, TFAsstLoaded>(
+        [](TDBClientFAsst& aClient, qint32 aMemberId) { return aClient.GetBy(aMemberId, true); });
 }
 
 }  // namespace
@@ -230,14 +225,10 @@ void TViewModelFAsstCRUDV2::GetAllByMember(TMember* aMember) {
         return;
     }
     FMember = aMember;
-    const qint32 id = IdArgument32(aMember->Id());
-    Tasks().Run(
-        LoadChannel, [id] { return FAsstFetch(id); },
-        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) {
-            ApplyLoaded(std::move(aLoaded));
-            emit Loaded(true, QString());
-        },
-        [this](const QString& aText) { emit Loaded(false, aText); });
+    MemberJobs::Load<TFAsstLoaded>(
+        Tasks(), LoadChannel, IdArgument32(aMember->Id()), FAsstFetch(),
+        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aError) { emit Loaded(aOk, aError); });
 }
 
 void TViewModelFAsstCRUDV2::ApplyLoaded(std::shared_ptr<TFAsstLoaded> aLoaded) {
@@ -543,28 +534,11 @@ void TViewModelFAsstCRUDV2::SaveUpdate(bool aSendNotify) {
         emit Saved(false, error, false);
         return;
     }
-    auto sent = std::make_shared<TRecordCopy<TFAsst>>(CopyRecord(a));
-    const qint32 member = FMember ? IdArgument32(FMember->Id()) : 0;
-    struct TSaveResult {
-        bool Success = false;
-        QString Message;
-        std::shared_ptr<TFAsstLoaded> Reloaded;
-    };
-    Tasks().Run(
-        SaveChannel,
-        [sent, member, aSendNotify] {
-            TSaveResult r;
-            TDBClientFAsst client;
-            const auto response = client.SaveUpdate(sent->Record, aSendNotify);
-            r.Success = response && response->Success();
-            r.Message = response ? response->MessageX() : QString();
-            if (r.Success) r.Reloaded = FAsstFetch(member);
-            return r;
-        },
-        [this](TSaveResult&& aResult) {
-            if (aResult.Success) ApplyLoaded(std::move(aResult.Reloaded));
-            emit Saved(aResult.Success, aResult.Message, false);
-        },
+    MemberJobs::Send<TFAsst, TDBClientFAsst, TFAsstLoaded>(
+        Tasks(), SaveChannel, a, FMember ? IdArgument32(FMember->Id()) : 0,
+        MemberJobs::SaveUpdate<TFAsst, TDBClientFAsst>(aSendNotify), FAsstFetch(),
+        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aMessage) { emit Saved(aOk, aMessage, false); },
         [this](const QString& aText) { emit Saved(false, aText, true); });
 }
 
@@ -575,28 +549,13 @@ void TViewModelFAsstCRUDV2::Delete() {
         emit Deleted(false, NoPermission);
         return;
     }
-    auto sent = std::make_shared<TRecordCopy<TFAsst>>(CopyRecord(a));
-    const qint32 member = FMember ? IdArgument32(FMember->Id()) : 0;
-    struct TDeleteResult {
-        bool Success = false;
-        QString Message;
-        std::shared_ptr<TFAsstLoaded> Reloaded;
-    };
-    Tasks().Run(
-        DeleteChannel,
-        [sent, member] {
-            TDeleteResult r;
-            TDBClientFAsst client;
-            const auto response = client.Delete(sent->Record);
-            r.Success = response && response->Success();
-            r.Message = response ? response->MessageX() : QString();
-            if (r.Success) r.Reloaded = FAsstFetch(member);
-            return r;
-        },
-        [this](TDeleteResult&& aResult) {
-            if (aResult.Success) ApplyLoaded(std::move(aResult.Reloaded));
-            else Update(TStateObj::Unchanged);
-            emit Deleted(aResult.Success, aResult.Message);
+    MemberJobs::Send<TFAsst, TDBClientFAsst, TFAsstLoaded>(
+        Tasks(), DeleteChannel, a, FMember ? IdArgument32(FMember->Id()) : 0,
+        MemberJobs::Delete<TFAsst, TDBClientFAsst>(), FAsstFetch(),
+        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aMessage) {
+            if (!aOk) Update(TStateObj::Unchanged);
+            emit Deleted(aOk, aMessage);
         },
         [this](const QString& aText) { emit Deleted(false, aText); });
 }
@@ -604,14 +563,10 @@ void TViewModelFAsstCRUDV2::Delete() {
 void TViewModelFAsstCRUDV2::CancelChanges() {
     TFAsst* a = Current();
     if (a && a->Id() != 0 && FMember) {
-        const qint32 member = IdArgument32(FMember->Id());
-        Tasks().Run(
-            LoadChannel, [member] { return FAsstFetch(member); },
-            [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) {
-                ApplyLoaded(std::move(aLoaded));
-                emit Cancelled(true, QString());
-            },
-            [this](const QString& aText) { emit Cancelled(false, aText); });
+        MemberJobs::Load<TFAsstLoaded>(
+            Tasks(), LoadChannel, IdArgument32(FMember->Id()), FAsstFetch(),
+            [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+            [this](bool aOk, const QString& aError) { emit Cancelled(aOk, aError); });
         return;
     }
     if (a) FList.erase(FList.begin() + FCurrent);

@@ -3,7 +3,7 @@
 #include "DB.Client.FaQuest.h"
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
-#include "Record.Copy.h"
+#include "Record.MemberJobs.h"
 #include "Sys.Connection.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarPermissions.h"
@@ -12,18 +12,13 @@
 
 #include <algorithm>
 
-struct TFaQuestLoaded {
-    std::unique_ptr<TDBClientFaQuest> Client;
-    std::unique_ptr<TDBList<TFaQuest>> List;
-};
+struct TFaQuestLoaded : MemberJobs::TRecords<TFaQuest, TDBClientFaQuest> {};
 
 namespace {
 
-std::shared_ptr<TFaQuestLoaded> FaQuestFetch(qint32 aMemberId) {
-    auto l = std::make_shared<TFaQuestLoaded>();
-    l->Client = std::make_unique<TDBClientFaQuest>();
-    l->List = l->Client->GetAllByMember(aMemberId);
-    return l;
+MemberJobs::TFetch<TFaQuestLoaded> FaQuestFetch() {
+    return MemberJobs::FetchWith<TFaQuest, TDBClientFaQuest, TFaQuestLoaded>(
+        [](TDBClientFaQuest& aClient, qint32 aMemberId) { return aClient.GetAllByMember(aMemberId); });
 }
 
 TNullable<QString> FaQuestNullable(const QString& aText, int aMax) {
@@ -50,14 +45,10 @@ void TViewModelFaQuestCRUD::GetAllByMember(TMember* aMember) {
         return;
     }
     FMember = aMember;
-    const qint32 id = IdArgument32(aMember->Id());
-    Tasks().Run(
-        LoadChannel, [id] { return FaQuestFetch(id); },
-        [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) {
-            ApplyLoaded(std::move(aLoaded));
-            emit Loaded(true, QString());
-        },
-        [this](const QString& aText) { emit Loaded(false, aText); });
+    MemberJobs::Load<TFaQuestLoaded>(
+        Tasks(), LoadChannel, IdArgument32(aMember->Id()), FaQuestFetch(),
+        [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aError) { emit Loaded(aOk, aError); });
 }
 
 void TViewModelFaQuestCRUD::ApplyLoaded(std::shared_ptr<TFaQuestLoaded> aLoaded) {
@@ -246,28 +237,11 @@ void TViewModelFaQuestCRUD::SaveUpdate() {
         m->SetId(FMember->Id());
         q->SetMemberId(m);
     }
-    auto sent = std::make_shared<TRecordCopy<TFaQuest>>(CopyRecord(q));
-    const qint32 member = FMember ? IdArgument32(FMember->Id()) : 0;
-    struct TResult {
-        bool Success = false;
-        QString Message;
-        std::shared_ptr<TFaQuestLoaded> Reloaded;
-    };
-    Tasks().Run(
-        SaveChannel,
-        [sent, member] {
-            TResult r;
-            TDBClientFaQuest client;
-            const auto response = client.SaveUpdate(sent->Record);
-            r.Success = response && response->Success();
-            r.Message = response ? response->MessageX() : QString();
-            if (r.Success) r.Reloaded = FaQuestFetch(member);
-            return r;
-        },
-        [this](TResult&& aResult) {
-            if (aResult.Success) ApplyLoaded(std::move(aResult.Reloaded));
-            emit Saved(aResult.Success, aResult.Message, false);
-        },
+    MemberJobs::Send<TFaQuest, TDBClientFaQuest, TFaQuestLoaded>(
+        Tasks(), SaveChannel, q, FMember ? IdArgument32(FMember->Id()) : 0,
+        MemberJobs::SaveUpdate<TFaQuest, TDBClientFaQuest>(), FaQuestFetch(),
+        [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aMessage) { emit Saved(aOk, aMessage, false); },
         [this](const QString& aText) { emit Saved(false, aText, false); });
 }
 
@@ -278,28 +252,13 @@ void TViewModelFaQuestCRUD::Delete() {
         emit Deleted(false, NoPermission);
         return;
     }
-    auto sent = std::make_shared<TRecordCopy<TFaQuest>>(CopyRecord(q));
-    const qint32 member = FMember ? IdArgument32(FMember->Id()) : 0;
-    struct TResult {
-        bool Success = false;
-        QString Message;
-        std::shared_ptr<TFaQuestLoaded> Reloaded;
-    };
-    Tasks().Run(
-        DeleteChannel,
-        [sent, member] {
-            TResult r;
-            TDBClientFaQuest client;
-            const auto response = client.Delete(sent->Record);
-            r.Success = response && response->Success();
-            r.Message = response ? response->MessageX() : QString();
-            if (r.Success) r.Reloaded = FaQuestFetch(member);
-            return r;
-        },
-        [this](TResult&& aResult) {
-            if (aResult.Success) ApplyLoaded(std::move(aResult.Reloaded));
-            else Update(TStateObj::Unchanged);
-            emit Deleted(aResult.Success, aResult.Message);
+    MemberJobs::Send<TFaQuest, TDBClientFaQuest, TFaQuestLoaded>(
+        Tasks(), DeleteChannel, q, FMember ? IdArgument32(FMember->Id()) : 0,
+        MemberJobs::Delete<TFaQuest, TDBClientFaQuest>(), FaQuestFetch(),
+        [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aMessage) {
+            if (!aOk) Update(TStateObj::Unchanged);
+            emit Deleted(aOk, aMessage);
         },
         [this](const QString& aText) {
             Update(TStateObj::Unchanged);
@@ -310,14 +269,10 @@ void TViewModelFaQuestCRUD::Delete() {
 void TViewModelFaQuestCRUD::CancelChanges() {
     TFaQuest* q = FaQuest();
     if (q && q->Id() != 0 && FMember) {
-        const qint32 member = IdArgument32(FMember->Id());
-        Tasks().Run(
-            LoadChannel, [member] { return FaQuestFetch(member); },
-            [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) {
-                ApplyLoaded(std::move(aLoaded));
-                emit Cancelled(true, QString());
-            },
-            [this](const QString& aText) { emit Cancelled(false, aText); });
+        MemberJobs::Load<TFaQuestLoaded>(
+            Tasks(), LoadChannel, IdArgument32(FMember->Id()), FaQuestFetch(),
+            [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
+            [this](bool aOk, const QString& aError) { emit Cancelled(aOk, aError); });
         return;
     }
     if (q) FList.erase(FList.begin() + FCurrent);
