@@ -2,53 +2,32 @@
 // A member's records as the history strip of an embedded editor shows them
 // (questionnaires, food diaries): the list the server sent, newest first
 // (the server lists oldest first), the one shown, and the unsaved new one at
-// the front. The fetched list and the data client that owns it are kept
-// together; a new fetch replaces them only once it has arrived, so a failed
-// one leaves the history as it was. Not thread-bound: a worker makes the
-// fetch (TRecordHistory::Fetch), the GUI thread applies it.
+// the front. The set read (the list and the data client that owns it) is
+// kept while shown; a new one replaces it only once it has arrived, so a
+// failed read leaves the history as it was. GUI thread only; the reads are
+// Record.MemberJobs.h's.
 
 #include "DB.Object.h"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
 template <typename T>
 class TRecordHistory {
 public:
-    // What a worker brings back: the list and whatever owns its objects.
-    struct TFetched {
-        std::shared_ptr<void> Owner;
-        TDBList<T>* List = nullptr;
-    };
-
-    // Reads the member's records with a data client of its own (on the
-    // calling thread): aRead(client, memberId) gives the owned list.
-    template <typename TClient>
-    static std::shared_ptr<TFetched> Fetch(qint32 aMemberId,
-                                           std::function<std::unique_ptr<TDBList<T>>(TClient&, qint32)> aRead) {
-        struct THeld {
-            TClient Client;
-            std::unique_ptr<TDBList<T>> List;
-        };
-        auto held = std::make_shared<THeld>();
-        held->List = aRead(held->Client, aMemberId);
-        auto f = std::make_shared<TFetched>();
-        f->List = held->List.get();
-        f->Owner = std::move(held);
-        return f;
-    }
-
-    // The fetched records, newest first; the first becomes current.
-    void Apply(std::shared_ptr<TFetched> aFetched) {
+    // The set a worker read (anything with a List of T, such as
+    // MemberJobs::TRecords): kept while its records are shown, newest first;
+    // the first becomes current.
+    template <typename TLoaded>
+    void Apply(std::shared_ptr<TLoaded> aLoaded) {
         std::vector<T*> list;
-        if (aFetched && aFetched->List)
-            for (T* r : *aFetched->List)
+        if (aLoaded && aLoaded->List)
+            for (T* r : *aLoaded->List)
                 if (r) list.push_back(r);
         std::reverse(list.begin(), list.end());
         FList = std::move(list);
-        FFetched = std::move(aFetched);
+        FLoaded = std::move(aLoaded);
         FCurrent = FList.empty() ? -1 : 0;
     }
 
@@ -78,7 +57,7 @@ public:
     }
 
 private:
-    std::shared_ptr<TFetched> FFetched;
+    std::shared_ptr<void> FLoaded;
     std::vector<T*> FList;
     int FCurrent = -1;
 };

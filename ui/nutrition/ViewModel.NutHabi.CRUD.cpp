@@ -4,7 +4,7 @@
 #include "DB.Client.NutMTyp.h"
 #include "DB.Schema.h"
 #include "NutPlan.Days.h"
-#include "Record.Copy.h"
+#include "Record.MemberJobs.h"
 #include "Sys.Connection.h"
 #include "Sys.Response.Test.h"
 
@@ -13,13 +13,13 @@ struct TViewModelNutHabiCRUD::TTypes {
     std::unique_ptr<TDBList<TNutMTyp>> List;
 };
 
+struct TNutHabiLoaded : MemberJobs::TRecords<TNutHabi, TDBClientNutHabi> {};
+
 namespace {
 
-using TNutHabiHistory = TRecordHistory<TNutHabi>;
-
-std::shared_ptr<TNutHabiHistory::TFetched> NutHabiFetch(qint32 aMemberId) {
-    return TNutHabiHistory::Fetch<TDBClientNutHabi>(
-        aMemberId, [](TDBClientNutHabi& aClient, qint32 aId) { return aClient.GetAllByMember(aId); });
+MemberJobs::TFetch<TNutHabiLoaded> NutHabiFetch() {
+    return MemberJobs::FetchWith<TNutHabi, TDBClientNutHabi, TNutHabiLoaded>(
+        [](TDBClientNutHabi& aClient, qint32 aMemberId) { return aClient.GetAllByMember(aMemberId); });
 }
 
 }  // namespace
@@ -44,15 +44,15 @@ void TViewModelNutHabiCRUD::RefreshMember(const TMember* aMember) {
     const qint32 id = MemberArg();
     struct TLoad {
         std::shared_ptr<TTypes> Types;
-        std::shared_ptr<TNutHabiHistory::TFetched> Diaries;
+        std::shared_ptr<TNutHabiLoaded> Diaries;
     };
     Tasks().Run(
         LoadChannel,
-        [id] {
+        [id, fetch = NutHabiFetch()] {
             TLoad l;
             l.Types = std::make_shared<TTypes>();
             l.Types->List = l.Types->Client.GetAll();
-            l.Diaries = NutHabiFetch(id);
+            l.Diaries = fetch(id);
             return l;
         },
         [this](TLoad&& aLoad) {
@@ -63,9 +63,9 @@ void TViewModelNutHabiCRUD::RefreshMember(const TMember* aMember) {
         [this](const QString& aText) { emit Loaded(false, aText); });
 }
 
-void TViewModelNutHabiCRUD::Apply(std::shared_ptr<THistory::TFetched> aFetched) {
+void TViewModelNutHabiCRUD::Apply(std::shared_ptr<TNutHabiLoaded> aLoaded) {
     emit AboutToReplace();
-    FHistory.Apply(std::move(aFetched));
+    FHistory.Apply(std::move(aLoaded));
     FMade = std::make_unique<TObjectArena>();
     Update(TStateObj::Unchanged);
 }
@@ -180,59 +180,23 @@ void TViewModelNutHabiCRUD::SaveUpdate() {
         d->SetMemberId(FMade->Make<TMember>());
         d->MemberId()->SetId(FMember->Id());
     }
-    auto sent = std::make_shared<TRecordCopy<TNutHabi>>(CopyRecord(d));
-    const qint32 member = MemberArg();
-    struct TResult {
-        bool Success = false;
-        QString Message;
-        std::shared_ptr<TNutHabiHistory::TFetched> Reloaded;
-    };
-    Tasks().Run(
-        SaveChannel,
-        [sent, member] {
-            TResult r;
-            TDBClientNutHabi client;
-            const auto response = client.SaveUpdate(sent->Record);
-            r.Success = response && response->Success();
-            r.Message = response ? response->MessageX() : QString();
-            if (r.Success) r.Reloaded = NutHabiFetch(member);
-            return r;
-        },
-        [this](TResult&& aResult) {
-            if (aResult.Success) Apply(std::move(aResult.Reloaded));
-            emit Saved(aResult.Success, aResult.Message, false);
-        },
+    MemberJobs::Send<TNutHabi, TDBClientNutHabi, TNutHabiLoaded>(
+        Tasks(), SaveChannel, d, MemberArg(), MemberJobs::SaveUpdate<TNutHabi, TDBClientNutHabi>(), NutHabiFetch(),
+        [this](std::shared_ptr<TNutHabiLoaded>&& aLoaded) { Apply(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aMessage) { emit Saved(aOk, aMessage, false); },
         [this](const QString& aText) { emit Saved(false, aText, false); });
 }
 
 void TViewModelNutHabiCRUD::Delete() {
     TNutHabi* d = NutHabi();
     if (!d) return;
-    auto sent = std::make_shared<TRecordCopy<TNutHabi>>(CopyRecord(d));
-    const qint32 member = MemberArg();
-    struct TResult {
-        bool Success = false;
-        QString Message;
-        std::shared_ptr<TNutHabiHistory::TFetched> Reloaded;
-    };
-    Tasks().Run(
-        DeleteChannel,
-        [sent, member] {
-            TResult r;
-            TDBClientNutHabi client;
-            const auto response = client.Delete(sent->Record);
-            r.Success = response && response->Success();
-            r.Message = response ? response->MessageX() : QString();
-            if (r.Success) r.Reloaded = NutHabiFetch(member);
-            return r;
-        },
-        [this](TResult&& aResult) {
-            if (aResult.Success) {
-                Apply(std::move(aResult.Reloaded));
-            } else {
-                Update(TStateObj::Unchanged);
-            }
-            emit Deleted(aResult.Success, aResult.Message);
+    MemberJobs::Send<TNutHabi, TDBClientNutHabi, TNutHabiLoaded>(
+        Tasks(), DeleteChannel, d, MemberArg(), MemberJobs::Delete<TNutHabi, TDBClientNutHabi>(), NutHabiFetch(),
+        [this](std::shared_ptr<TNutHabiLoaded>&& aLoaded) { Apply(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aMessage) {
+            // A refused delete leaves the history as it was.
+            if (!aOk) Update(TStateObj::Unchanged);
+            emit Deleted(aOk, aMessage);
         },
         [this](const QString& aText) {
             Update(TStateObj::Unchanged);
@@ -243,14 +207,10 @@ void TViewModelNutHabiCRUD::Delete() {
 void TViewModelNutHabiCRUD::CancelChanges() {
     TNutHabi* d = NutHabi();
     if (d && d->Id() != 0 && FMember) {
-        const qint32 member = MemberArg();
-        Tasks().Run(
-            LoadChannel, [member] { return NutHabiFetch(member); },
-            [this](std::shared_ptr<TNutHabiHistory::TFetched>&& aFetched) {
-                Apply(std::move(aFetched));
-                emit Cancelled(true, QString());
-            },
-            [this](const QString& aText) { emit Cancelled(false, aText); });
+        MemberJobs::Load<TNutHabiLoaded>(
+            Tasks(), LoadChannel, MemberArg(), NutHabiFetch(),
+            [this](std::shared_ptr<TNutHabiLoaded>&& aLoaded) { Apply(std::move(aLoaded)); },
+            [this](bool aOk, const QString& aError) { emit Cancelled(aOk, aError); });
         return;
     }
     FHistory.DropUnsaved();

@@ -21,6 +21,7 @@ class TMember;
 class TNutHabi;
 class TNutHItm;
 class TNutMTyp;
+struct TNutHabiLoaded;
 
 class TViewModelNutHabiCRUD : public TViewModelBase, public iObserver {
     Q_OBJECT
@@ -88,14 +89,13 @@ signals:
     void Cancelled(bool aOk, const QString& aError);
 
 private:
-    using THistory = TRecordHistory<TNutHabi>;
     struct TTypes;
-    void Apply(std::shared_ptr<THistory::TFetched> aFetched);
+    void Apply(std::shared_ptr<TNutHabiLoaded> aLoaded);
     qint32 MemberArg() const;
 
     const TMember* FMember = nullptr;
     iObserver* FObserver = nullptr;
-    THistory FHistory;
+    TRecordHistory<TNutHabi> FHistory;
     std::shared_ptr<TTypes> FTypes;
     // What the view model made for the diaries shown (new diaries, meals,
     // links); emptied when a reload replaces them.

@@ -3,19 +3,19 @@
 #include "DB.Client.NutQues.h"
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
-#include "Record.Copy.h"
+#include "Record.MemberJobs.h"
 #include "Sys.Connection.h"
 #include "Sys.Response.Test.h"
 
 #include <QUuid>
 
+struct TNutQuesLoaded : MemberJobs::TRecords<TNutQues, TDBClientNutQues> {};
+
 namespace {
 
-using TNutQuesHistory = TRecordHistory<TNutQues>;
-
-std::shared_ptr<TNutQuesHistory::TFetched> NutQuesFetch(qint32 aMemberId) {
-    return TNutQuesHistory::Fetch<TDBClientNutQues>(aMemberId,
-                                                    [](TDBClientNutQues& aClient, qint32 aId) { return aClient.GetBy(aId); });
+MemberJobs::TFetch<TNutQuesLoaded> NutQuesFetch() {
+    return MemberJobs::FetchWith<TNutQues, TDBClientNutQues, TNutQuesLoaded>(
+        [](TDBClientNutQues& aClient, qint32 aMemberId) { return aClient.GetBy(aMemberId); });
 }
 
 // The last value of each coded answer; "Não respondeu" is the stored value
@@ -72,18 +72,14 @@ void TViewModelNutQuesCRUD::GetAllByMember(const TMember* aMember) {
         return;
     }
     FMember = aMember;
-    const qint32 id = MemberArg();
-    Tasks().Run(
-        LoadChannel, [id] { return NutQuesFetch(id); },
-        [this](std::shared_ptr<TNutQuesHistory::TFetched>&& aFetched) {
-            Apply(std::move(aFetched));
-            emit Loaded(true, QString());
-        },
-        [this](const QString& aText) { emit Loaded(false, aText); });
+    MemberJobs::Load<TNutQuesLoaded>(
+        Tasks(), LoadChannel, MemberArg(), NutQuesFetch(),
+        [this](std::shared_ptr<TNutQuesLoaded>&& aLoaded) { Apply(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aError) { emit Loaded(aOk, aError); });
 }
 
-void TViewModelNutQuesCRUD::Apply(std::shared_ptr<THistory::TFetched> aFetched) {
-    FHistory.Apply(std::move(aFetched));
+void TViewModelNutQuesCRUD::Apply(std::shared_ptr<TNutQuesLoaded> aLoaded) {
+    FHistory.Apply(std::move(aLoaded));
     // What the view model made belonged to the questionnaires shown before.
     GarbageCollector().Empty();
     Update(TStateObj::Unchanged);
@@ -253,59 +249,23 @@ void TViewModelNutQuesCRUD::SaveUpdate() {
         m->SetId(FMember->Id());
         q->SetMemberId(m);
     }
-    auto sent = std::make_shared<TRecordCopy<TNutQues>>(CopyRecord(q));
-    const qint32 member = MemberArg();
-    struct TResult {
-        bool Success = false;
-        QString Message;
-        std::shared_ptr<TNutQuesHistory::TFetched> Reloaded;
-    };
-    Tasks().Run(
-        SaveChannel,
-        [sent, member] {
-            TResult r;
-            TDBClientNutQues client;
-            const auto response = client.SaveUpdate(sent->Record);
-            r.Success = response && response->Success();
-            r.Message = response ? response->MessageX() : QString();
-            if (r.Success) r.Reloaded = NutQuesFetch(member);
-            return r;
-        },
-        [this](TResult&& aResult) {
-            if (aResult.Success) Apply(std::move(aResult.Reloaded));
-            emit Saved(aResult.Success, aResult.Message, false);
-        },
+    MemberJobs::Send<TNutQues, TDBClientNutQues, TNutQuesLoaded>(
+        Tasks(), SaveChannel, q, MemberArg(), MemberJobs::SaveUpdate<TNutQues, TDBClientNutQues>(), NutQuesFetch(),
+        [this](std::shared_ptr<TNutQuesLoaded>&& aLoaded) { Apply(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aMessage) { emit Saved(aOk, aMessage, false); },
         [this](const QString& aText) { emit Saved(false, aText, false); });
 }
 
 void TViewModelNutQuesCRUD::Delete() {
     TNutQues* q = NutQues();
     if (!q) return;
-    auto sent = std::make_shared<TRecordCopy<TNutQues>>(CopyRecord(q));
-    const qint32 member = MemberArg();
-    struct TResult {
-        bool Success = false;
-        QString Message;
-        std::shared_ptr<TNutQuesHistory::TFetched> Reloaded;
-    };
-    Tasks().Run(
-        DeleteChannel,
-        [sent, member] {
-            TResult r;
-            TDBClientNutQues client;
-            const auto response = client.Delete(sent->Record);
-            r.Success = response && response->Success();
-            r.Message = response ? response->MessageX() : QString();
-            if (r.Success) r.Reloaded = NutQuesFetch(member);
-            return r;
-        },
-        [this](TResult&& aResult) {
-            if (aResult.Success) {
-                Apply(std::move(aResult.Reloaded));
-            } else {
-                Update(TStateObj::Unchanged);
-            }
-            emit Deleted(aResult.Success, aResult.Message);
+    MemberJobs::Send<TNutQues, TDBClientNutQues, TNutQuesLoaded>(
+        Tasks(), DeleteChannel, q, MemberArg(), MemberJobs::Delete<TNutQues, TDBClientNutQues>(), NutQuesFetch(),
+        [this](std::shared_ptr<TNutQuesLoaded>&& aLoaded) { Apply(std::move(aLoaded)); },
+        [this](bool aOk, const QString& aMessage) {
+            // A refused delete leaves the history as it was.
+            if (!aOk) Update(TStateObj::Unchanged);
+            emit Deleted(aOk, aMessage);
         },
         [this](const QString& aText) {
             Update(TStateObj::Unchanged);
@@ -316,14 +276,10 @@ void TViewModelNutQuesCRUD::Delete() {
 void TViewModelNutQuesCRUD::CancelChanges() {
     TNutQues* q = NutQues();
     if (q && q->Id() != 0 && FMember) {
-        const qint32 member = MemberArg();
-        Tasks().Run(
-            LoadChannel, [member] { return NutQuesFetch(member); },
-            [this](std::shared_ptr<TNutQuesHistory::TFetched>&& aFetched) {
-                Apply(std::move(aFetched));
-                emit Cancelled(true, QString());
-            },
-            [this](const QString& aText) { emit Cancelled(false, aText); });
+        MemberJobs::Load<TNutQuesLoaded>(
+            Tasks(), LoadChannel, MemberArg(), NutQuesFetch(),
+            [this](std::shared_ptr<TNutQuesLoaded>&& aLoaded) { Apply(std::move(aLoaded)); },
+            [this](bool aOk, const QString& aError) { emit Cancelled(aOk, aError); });
         return;
     }
     FHistory.DropUnsaved();

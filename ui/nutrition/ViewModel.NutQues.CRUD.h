@@ -19,6 +19,7 @@
 class TEnumForBinding;
 class TMember;
 class TNutQues;
+struct TNutQuesLoaded;
 
 class TViewModelNutQuesCRUD : public TViewModelBase, public iObserver {
     Q_OBJECT
@@ -112,12 +113,11 @@ signals:
     void Cancelled(bool aOk, const QString& aError);
 
 private:
-    using THistory = TRecordHistory<TNutQues>;
-    void Apply(std::shared_ptr<THistory::TFetched> aFetched);
+    void Apply(std::shared_ptr<TNutQuesLoaded> aLoaded);
     void Changed();
     qint32 MemberArg() const;
 
     const TMember* FMember = nullptr;
     iObserver* FObserver = nullptr;
-    THistory FHistory;
+    TRecordHistory<TNutQues> FHistory;
 };
