@@ -306,7 +306,7 @@ void TFrameNutHabiCRUD::Busy(bool aBusy) {
 QList<TFrameNutHItm*> TFrameNutHabiCRUD::ItemFrames() const {
     QList<TFrameNutHItm*> frames;
     for (const QPointer<TFrameNutHItm>& f : FItemFrames)
-        if (f && f->isVisibleTo(gplvsbNutHItmList)) frames << f;
+        if (f) frames << f;
     return frames;
 }
 
@@ -324,6 +324,7 @@ void TFrameNutHabiCRUD::LoadFrame() {
         f->setProperty("Tag", i);
         f->RefreshFrame(items.at(i), list);
         FItemLayout->insertWidget(FItemLayout->count() - 1, f);
+        f->show();
         FItemFrames << f;
     }
     gplvsbNutHItmList->setUpdatesEnabled(true);

@@ -81,10 +81,15 @@ protected:
     static qint64 MemberWithRecords() {
         return Key(QStringLiteral("SELECT \"MemberId\" FROM \"NutHabi\" GROUP BY \"MemberId\" ORDER BY count(*) DESC, \"MemberId\" LIMIT 1"));
     }
-    // A member without questionnaires or diaries.
+    // A member without questionnaires or diaries: the demo's last member,
+    // its seeded ones taken away.
     static qint64 MemberWithoutRecords() {
-        return Key(QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"Id\" NOT IN (SELECT \"MemberId\" FROM \"NutQues\") "
-                                  "AND \"Id\" NOT IN (SELECT \"MemberId\" FROM \"NutHabi\") ORDER BY \"Id\" LIMIT 1"));
+        const qint64 member = Key(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" DESC LIMIT 1"));
+        Exec(QStringLiteral("DELETE FROM \"NutHItm\" WHERE \"NutHabiId\" IN (SELECT \"Id\" FROM \"NutHabi\" WHERE \"MemberId\" = ?)"),
+             {member});
+        Exec(QStringLiteral("DELETE FROM \"NutHabi\" WHERE \"MemberId\" = ?"), {member});
+        Exec(QStringLiteral("DELETE FROM \"NutQues\" WHERE \"MemberId\" = ?"), {member});
+        return member;
     }
     static qint64 AnyNutrio() { return Key(QStringLiteral("SELECT \"Id\" FROM \"Nutrio\" ORDER BY \"Id\" LIMIT 1")); }
     static THeldMember Hold(qint64 aMemberId) {

@@ -14,6 +14,7 @@
 #include "NutHItmDecor.h"
 #include "ViewModel.NutHItm.h"
 #include "ViewModel.NutHabi.CRUD.h"
+#include "Ui.Widgets.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
@@ -247,7 +248,7 @@ TEST_F(FoodDiaryStandIn, NewDiaryWithThreeMealsRemoveOneSaveReload) {
     for (int i = 0; i < rows.size(); ++i) {
         auto* memo = rows.at(i)->findChild<QPlainTextEdit*>(QStringLiteral("mmFoodDescription"));
         memo->setFocus();
-        QTest::keyClicks(memo, QStringLiteral("Refeição %1").arg(i));
+        QTest::keyClicks(memo, QStringLiteral("Prato %1").arg(i));
     }
     rows.at(1)->findChild<QPushButton*>(QStringLiteral("btnRemoveMeal"))->click();
     ASSERT_TRUE(rows.at(1)->DeleteHItmDialog());
@@ -262,14 +263,15 @@ TEST_F(FoodDiaryStandIn, NewDiaryWithThreeMealsRemoveOneSaveReload) {
     ASSERT_EQ(list->Count(), 1);
     const TNutHabi* saved = frame.ViewModel()->NutHabi();
     ASSERT_TRUE(saved);
-    ASSERT_GT(saved->Id(), 0);
+    const qint64 savedId = saved->Id();
+    ASSERT_GT(savedId, 0);
     const QList<TNutHItm*> items = frame.ViewModel()->Items();
     ASSERT_EQ(items.size(), 2);
     EXPECT_LT(items.at(0)->MealTime().MsOfDay(), items.at(1)->MealTime().MsOfDay());
-    EXPECT_EQ(items.at(0)->FoodDescription().Value(), QStringLiteral("Refeição 0"));
-    EXPECT_EQ(items.at(1)->FoodDescription().Value(), QStringLiteral("Refeição 2"));
+    EXPECT_EQ(items.at(0)->FoodDescription().Value(), QStringLiteral("Prato 0"));
+    EXPECT_EQ(items.at(1)->FoodDescription().Value(), QStringLiteral("Prato 2"));
     EXPECT_EQ(frame.ItemFrames().size(), 2);
-    EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"NutHItm\" WHERE \"NutHabiId\" = ?"), {saved->Id()}), 2);
+    EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"NutHItm\" WHERE \"NutHabiId\" = ?"), {savedId}), 2);
 
     // After the save, editing a meal changes the reloaded diary and a second save sends it.
     auto* memo = frame.ItemFrames().at(0)->findChild<QPlainTextEdit*>(QStringLiteral("mmFoodDescription"));
@@ -281,7 +283,7 @@ TEST_F(FoodDiaryStandIn, NewDiaryWithThreeMealsRemoveOneSaveReload) {
     frame.SaveNutHabi();
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"NutHItm\" WHERE \"NutHabiId\" = ? AND \"FoodDescription\" = ?"),
-                  {saved->Id(), QStringLiteral("Refeição 0!")}),
+                  {savedId, QStringLiteral("Prato 0!")}),
               1);
 
     // The delete dialog: the second button keeps, the first removes the diary and its meals.

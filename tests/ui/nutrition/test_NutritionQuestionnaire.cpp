@@ -13,7 +13,9 @@
 #include "Frame.NutQues.CRUD.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
+#include "NutritionRecord.Tabs.h"
 #include "ViewModel.NutQues.CRUD.h"
+#include "Ui.Widgets.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
@@ -260,7 +262,7 @@ TEST_F(NutritionQuestionnaireStandIn, ScreenLocksHistoryWhileChanged) {
         host.States.clear();
         box->setFocus();
         if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) QTest::keyClicks(memo, QStringLiteral("x"));
-        else QTest::keyClick(box, Qt::Key_Up);
+        else QTest::keyClick(box, Qt::Key_Down);  // the seeded times are after 01:00
         EXPECT_EQ(host.Last(), TStateObj::Modified);
         EXPECT_TRUE(list->IsLocked());
         EXPECT_FALSE(newButton->isEnabled());
@@ -387,6 +389,44 @@ TEST_F(NutritionQuestionnaireStandIn, MemberWithoutQuestionnairesAndTheDeleteDia
         EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"NutQues\" WHERE \"MemberId\" = ?"), {memberId}), confirm ? 0 : 1);
     }
     EXPECT_FALSE(detail->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The nutrition record makes both editors through the makers the program installs.
+TEST_F(NutritionQuestionnaireStandIn, RecordTabsMakeBothEditors) {
+    THeldMember held = Hold(MemberWithRecords());
+    for (TNutritionRecordTab tab : {TNutritionRecordTab::Questionnaires, TNutritionRecordTab::FoodDiary}) {
+        SCOPED_TRACE(NutritionRecordTabs::FrameClass(tab).toStdString());
+        ASSERT_TRUE(NutritionRecordTabs::HasTabMaker(tab));
+        QWidget page;
+        page.resize(1200, 760);
+        TTestHost host;
+        TNutritionTabContext context;
+        context.Page = &page;
+        context.Observer = &host;
+        context.ParentForSearch = &page;
+        const TNutritionTabEditor editor = NutritionRecordTabs::TabMaker(tab)(context);
+        ASSERT_TRUE(editor.Frame);
+        EXPECT_EQ(QString::fromLatin1(editor.Frame->metaObject()->className()), NutritionRecordTabs::FrameClass(tab));
+        EXPECT_EQ(editor.Frame->parentWidget(), &page);
+        page.show();
+        ASSERT_TRUE(editor.HasMemberSet && editor.RefreshFrame && editor.Save && editor.CancelChanges);
+        EXPECT_FALSE(editor.HasMemberSet());
+        editor.RefreshFrame(held.Member);
+        ASSERT_TRUE(WaitForTasks());
+        EXPECT_TRUE(editor.HasMemberSet());
+        auto* strip = editor.Frame->findChild<TFrameHistoryStrip*>();
+        ASSERT_TRUE(strip);
+        EXPECT_GT(strip->Count(), 0);
+        // A save of an unchanged record goes through and reports Unchanged.
+        editor.Save(false);
+        ASSERT_TRUE(WaitForTasks());
+        EXPECT_EQ(host.Last(), TStateObj::Unchanged);
+        EXPECT_EQ(PopupText(*editor.Frame, TfrFrame::TBasePopup::Error), QString());
+    }
 }
 
 }  // namespace
