@@ -119,11 +119,11 @@ TFrameNutQuesCRUD::TFrameNutQuesCRUD(QWidget* aOwner, iObserver* aObserver)
     left->addStretch(1);
 
     right->addWidget(NutQuesTitle(gplNutQuesDetail, QStringLiteral("Historial Clínico")));
-    memo(right, QStringLiteral("Patologias"), "mmPathologies", TText::Pathologies, 40);
-    memo(right, QStringLiteral("Medicação / Suplementos"), "mmMedication", TText::Medication, 40);
-    memo(right, QStringLiteral("Antecedentes pessoais"), "mmPersonalBackground", TText::PersonalBackground, 40);
-    memo(right, QStringLiteral("Antecedentes familiares"), "mmFamilyHistory", TText::FamilyHistory, 40);
-    memo(right, QStringLiteral("Mais informações"), "mmMedicalRemark", TText::MedicalRemark, 40);
+    memo(right, QStringLiteral("Patologias"), "mmPathologies", TText::Pathologies, 46);
+    memo(right, QStringLiteral("Medicação / Suplementos"), "mmMedication", TText::Medication, 46);
+    memo(right, QStringLiteral("Antecedentes pessoais"), "mmPersonalBackground", TText::PersonalBackground, 46);
+    memo(right, QStringLiteral("Antecedentes familiares"), "mmFamilyHistory", TText::FamilyHistory, 46);
+    memo(right, QStringLiteral("Mais informações"), "mmMedicalRemark", TText::MedicalRemark, 46);
     right->addWidget(NutQuesTitle(gplNutQuesDetail, QStringLiteral("Historial Alimentar")));
     {
         auto* times = new QGridLayout;
@@ -133,9 +133,9 @@ TFrameNutQuesCRUD::TFrameNutQuesCRUD(QWidget* aOwner, iObserver* aObserver)
         times->addWidget(MakeTime(gplNutQuesDetail, "tmeBedTime", TTime::BedTime), 1, 1);
         right->addLayout(times);
     }
-    memo(right, QStringLiteral("Alimentos preferidos"), "mmPreferredFoods", TText::PreferredFoods, 40);
-    memo(right, QStringLiteral("Alimentos preteridos"), "mmDefeatedFoods", TText::DefeatedFoods, 40);
-    memo(right, QStringLiteral("Alergias e intolerâncias"), "mmAllergiesIintolerances", TText::AllergiesIintolerances, 40);
+    memo(right, QStringLiteral("Alimentos preferidos"), "mmPreferredFoods", TText::PreferredFoods, 46);
+    memo(right, QStringLiteral("Alimentos preteridos"), "mmDefeatedFoods", TText::DefeatedFoods, 46);
+    memo(right, QStringLiteral("Alergias e intolerâncias"), "mmAllergiesIintolerances", TText::AllergiesIintolerances, 46);
     picker(right, QStringLiteral("Ingestão de água"), TAnswer::WaterIntake, "ffrmSmallSearchWaterIntake");
     memo(right, QStringLiteral("Outras informações"), "mmFoodRemark", TText::FoodRemark, 64);
     right->addStretch(1);
