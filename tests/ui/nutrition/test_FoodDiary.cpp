@@ -44,7 +44,7 @@ QStringList DiaryMeals(const TViewModelNutHabiCRUD& aVm) {
     return names;
 }
 
-TFrameMyDialog* OpenDialog(const QWidget& aFrame) {
+TFrameMyDialog* DiaryOpenDialog(const QWidget& aFrame) {
     TFrameMyDialog* open = nullptr;
     for (TFrameMyDialog* d : aFrame.findChildren<TFrameMyDialog*>())
         if (d->isVisible()) open = d;
@@ -291,7 +291,7 @@ TEST_F(FoodDiaryStandIn, NewDiaryWithThreeMealsRemoveOneSaveReload) {
         const qint64 id = frame.ViewModel()->NutHabi()->Id();
         frame.findChild<QAbstractButton*>(QStringLiteral("btnNutHabiOptions"))->click();
         frame.findChild<QPushButton*>(QStringLiteral("lbiDeleteNutHabi"))->click();
-        TFrameMyDialog* dialog = OpenDialog(frame);
+        TFrameMyDialog* dialog = DiaryOpenDialog(frame);
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->Title(), QStringLiteral("Remover diário?"));
         EXPECT_EQ(dialog->MessageInfo(), QStringLiteral("Quer mesmo remover o diário alimentar?\r\nAtenção: esta operação é irreversível."));

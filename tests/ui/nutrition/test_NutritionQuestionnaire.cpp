@@ -31,13 +31,13 @@ using namespace NutritionRecordsTest;
 using TA = TViewModelNutQuesCRUD::TAnswer;
 using TT = TViewModelNutQuesCRUD::TText;
 
-const QList<TA>& AllAnswers() {
+const QList<TA>& NutQuesAllAnswers() {
     static const QList<TA> all{TA::BowelFunction, TA::SleepQuality, TA::PhysicalActivity, TA::Smoker,
                                TA::DrinkAlcohol,  TA::Pregnant,     TA::HumanRace,        TA::WaterIntake};
     return all;
 }
 
-bool IsYesNo(TA a) { return a == TA::Smoker || a == TA::DrinkAlcohol || a == TA::Pregnant; }
+bool NutQuesIsYesNo(TA a) { return a == TA::Smoker || a == TA::DrinkAlcohol || a == TA::Pregnant; }
 
 TEST(NutritionQuestionnaire, NewQuestionnaireDefaultsAndState) {
     TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); });
@@ -63,8 +63,8 @@ TEST(NutritionQuestionnaire, NewQuestionnaireDefaultsAndState) {
         EXPECT_EQ(q->Guid().Value().size(), 38);
         EXPECT_EQ(q->Guid().Value(), q->Guid().Value().toUpper());
         EXPECT_TRUE(q->Guid().Value().startsWith(QLatin1Char('{')));
-        for (TA a : AllAnswers()) {
-            EXPECT_EQ(vm.Answer(a), IsYesNo(a) ? 2 : 0) << int(a);
+        for (TA a : NutQuesAllAnswers()) {
+            EXPECT_EQ(vm.Answer(a), NutQuesIsYesNo(a) ? 2 : 0) << int(a);
             EXPECT_EQ(vm.AnswerText(a), QStringLiteral("Não respondeu")) << int(a);
         }
         EXPECT_FALSE(q->ConsultationReason().HasValue());
