@@ -11,6 +11,8 @@
 #include "Frame.MyDialog.h"
 #include "Frame.NutHItm.h"
 #include "Frame.NutHabi.CRUD.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
 #include "NutHItmDecor.h"
 #include "ViewModel.NutHItm.h"
 #include "ViewModel.NutHabi.CRUD.h"
@@ -346,6 +348,20 @@ TEST_F(FoodDiaryStandIn, ChipsNewestFirstShowTheirMealsAndCancelRestores) {
     frame.findChild<QDateEdit*>(QStringLiteral("deNutDate"))->setDate(QDate(2024, 2, 29));
     frame.findChild<QPushButton*>(QStringLiteral("btnNutDateConfirm"))->click();
     EXPECT_EQ(list->ItemText(0), QStringLiteral("29-02-2024"));
+    EXPECT_EQ(host.Last(), TStateObj::Modified);
+    // The nutritionist through its lookup: the choice is the diary's.
+    host.States.clear();
+    auto* nutrio = frame.findChild<TFrameSearchWithButtonAndPopup*>(QStringLiteral("ffrmSmallSearchNutrio"));
+    ASSERT_TRUE(nutrio);
+    nutrio->btnObjctId->click();
+    ASSERT_TRUE(WaitForTasks());
+    auto* rows = frame.findChild<TFrameSmallSearchForPopup*>(QStringLiteral("ffrmSmallSearchNutrioList"));
+    ASSERT_TRUE(rows);
+    rows->PickRow(0);
+    ASSERT_TRUE(vm->NutHabi()->NutrioId());
+    EXPECT_GT(vm->GetNutrioId(), 0);
+    EXPECT_EQ(nutrio->btnObjctId->text(), vm->NutHabi()->NutrioId()->Name());
+    EXPECT_FALSE(nutrio->btnObjctId->text().isEmpty());
     EXPECT_EQ(host.Last(), TStateObj::Modified);
     EXPECT_TRUE(list->IsLocked());
     EXPECT_FALSE(frame.findChild<QPushButton*>(QStringLiteral("lbiDeleteNutHabi"))->isEnabled());
