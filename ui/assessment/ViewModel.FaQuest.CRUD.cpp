@@ -35,10 +35,6 @@ void TViewModelFaQuestCRUD::Update(TStateObj aStateObj) {
     if (FObserver) FObserver->Update(aStateObj);
 }
 
-TFaQuest* TViewModelFaQuestCRUD::At(int aIndex) const {
-    return aIndex >= 0 && aIndex < int(FList.size()) ? FList[size_t(aIndex)] : nullptr;
-}
-
 void TViewModelFaQuestCRUD::GetAllByMember(TMember* aMember) {
     if (!aMember || aMember->Id() == 0) {
         emit Loaded(true, QString());
@@ -52,21 +48,14 @@ void TViewModelFaQuestCRUD::GetAllByMember(TMember* aMember) {
 }
 
 void TViewModelFaQuestCRUD::ApplyLoaded(std::shared_ptr<TFaQuestLoaded> aLoaded) {
-    std::vector<TFaQuest*> list;
-    if (aLoaded && aLoaded->List)
-        for (TFaQuest* q : *aLoaded->List) list.push_back(q);
-    std::reverse(list.begin(), list.end());
-    FList = std::move(list);
-    FLoaded = std::move(aLoaded);
+    FHistory.Apply(std::move(aLoaded));
     GarbageCollector().Empty();
-    FCurrent = FList.empty() ? -1 : 0;
     emit CurrentChanged();
     Update(TStateObj::Unchanged);
 }
 
 void TViewModelFaQuestCRUD::Select(int aIndex) {
-    if (!At(aIndex)) return;
-    FCurrent = aIndex;
+    if (!FHistory.Select(aIndex)) return;
     emit CurrentChanged();
     Update(TStateObj::Unchanged);
 }
@@ -74,7 +63,8 @@ void TViewModelFaQuestCRUD::Select(int aIndex) {
 void TViewModelFaQuestCRUD::NewFaQuest(TMember* aMember) {
     if (!aMember) return;
     auto& gc = GarbageCollector();
-    FList.erase(std::remove_if(FList.begin(), FList.end(), [](TFaQuest* q) { return q->Id() == 0; }), FList.end());
+    // The unsaved one before goes with what the view model made for it.
+    FHistory.DropUnsaved();
     gc.Empty();
     auto* q = gc.Add(std::make_unique<TFaQuest>());
     q->SetId(0);
@@ -93,8 +83,7 @@ void TViewModelFaQuestCRUD::NewFaQuest(TMember* aMember) {
         t->SetName(session.Name());
         q->SetTrainerId(t);
     }
-    FList.insert(FList.begin(), q);
-    FCurrent = 0;
+    FHistory.InsertNew(q);
     emit CurrentChanged();
     Update(TStateObj::New);
 }
@@ -275,8 +264,7 @@ void TViewModelFaQuestCRUD::CancelChanges() {
             [this](bool aOk, const QString& aError) { emit Cancelled(aOk, aError); });
         return;
     }
-    if (q) FList.erase(FList.begin() + FCurrent);
-    FCurrent = FList.empty() ? -1 : 0;
+    FHistory.DropUnsaved();
     emit CurrentChanged();
     Update(TStateObj::Unchanged);
     emit Cancelled(true, QString());

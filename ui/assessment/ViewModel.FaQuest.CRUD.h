@@ -8,6 +8,7 @@
 #include "iView.Refresh.h"
 
 #include "Nullable.h"
+#include "Record.History.h"
 #include "Sys.DateTime.h"
 
 #include <QString>
@@ -44,10 +45,10 @@ public:
     TMember* Member() const { return FMember; }
     void GetAllByMember(TMember* aMember);
 
-    int Count() const { return int(FList.size()); }
-    TFaQuest* At(int aIndex) const;
-    int CurrentIndex() const { return FCurrent; }
-    TFaQuest* FaQuest() const { return At(FCurrent); }
+    int Count() const { return FHistory.Count(); }
+    TFaQuest* At(int aIndex) const { return FHistory.At(aIndex); }
+    int CurrentIndex() const { return FHistory.CurrentIndex(); }
+    TFaQuest* FaQuest() const { return FHistory.Current(); }
     void Select(int aIndex);
 
     void NewFaQuest(TMember* aMember);
@@ -91,7 +92,5 @@ private:
 
     TMember* FMember = nullptr;
     iObserver* FObserver = nullptr;
-    std::shared_ptr<TFaQuestLoaded> FLoaded;
-    std::vector<TFaQuest*> FList;
-    int FCurrent = -1;
+    TRecordHistory<TFaQuest> FHistory;
 };

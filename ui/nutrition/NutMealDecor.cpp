@@ -1,6 +1,7 @@
 #include "NutMealDecor.h"
 
 #include "DB.Schema.h"
+#include "NutMealRow.h"
 
 TNutMealDecor::TNutMealDecor(TNutMeal* aNutMeal, iObserver* aiObserver) : FNutMeal(aNutMeal), FiObserver(aiObserver) {
     RegisterObserver(FiObserver);
@@ -8,26 +9,25 @@ TNutMealDecor::TNutMealDecor(TNutMeal* aNutMeal, iObserver* aiObserver) : FNutMe
 
 TNutMealDecor::~TNutMealDecor() { RemoveObserver(FiObserver); }
 
-QString TNutMealDecor::FoodDescription() const { return FNutMeal ? FNutMeal->FoodDescription().ValueOrDefault() : QString(); }
+QString TNutMealDecor::FoodDescription() const { return NutMealRow::FoodDescription(FNutMeal); }
 void TNutMealDecor::SetFoodDescription(const QString& aValue) {
     if (!FNutMeal) return;
-    // Present also when empty: the meal was written, not left out.
-    FNutMeal->SetFoodDescription(TNullable<QString>(aValue.isNull() ? QString("") : aValue));
+    NutMealRow::SetFoodDescription(FNutMeal, aValue);
     SetStateObj(TStateObj::Modified);
 }
 
-QDateTime TNutMealDecor::MealTime() const { return FNutMeal ? FNutMeal->MealTime().ToQDateTime() : QDateTime(); }
+QDateTime TNutMealDecor::MealTime() const { return NutMealRow::MealTime(FNutMeal); }
 void TNutMealDecor::SetMealTime(const QDateTime& aValue) {
     if (!FNutMeal || !aValue.isValid()) return;
-    FNutMeal->SetMealTime(FNutMeal->MealTime().DatePart().AddMs(TDateTime::FromTime(aValue.time()).MsOfDay()));
+    NutMealRow::SetMealTime(FNutMeal, aValue);
     SetStateObj(TStateObj::Modified);
 }
 
 void TNutMealDecor::EnsureNutMTyp() {
-    if (FNutMeal && !FNutMeal->NutMTypId()) FNutMeal->SetNutMTypId(GarbageCollector().Add(std::make_unique<TNutMTyp>()));
+    if (FNutMeal) NutMealRow::EnsureNutMTyp(FNutMeal, GarbageCollector());
 }
 
-int TNutMealDecor::NutMTypIdId() const { return FNutMeal && FNutMeal->NutMTypId() ? int(FNutMeal->NutMTypId()->Id()) : 0; }
+int TNutMealDecor::NutMTypIdId() const { return NutMealRow::NutMTypIdId(FNutMeal); }
 void TNutMealDecor::SetNutMTypIdId(int aValue) {
     if (!FNutMeal) return;
     EnsureNutMTyp();
@@ -35,9 +35,7 @@ void TNutMealDecor::SetNutMTypIdId(int aValue) {
     SetStateObj(TStateObj::Modified);
 }
 
-QString TNutMealDecor::NutMTypIdDescription() const {
-    return FNutMeal && FNutMeal->NutMTypId() ? FNutMeal->NutMTypId()->Description() : QString();
-}
+QString TNutMealDecor::NutMTypIdDescription() const { return NutMealRow::NutMTypIdDescription(FNutMeal); }
 void TNutMealDecor::SetNutMTypIdDescription(const QString& aValue) {
     if (!FNutMeal) return;
     EnsureNutMTyp();

@@ -40,20 +40,7 @@ TNutMeal* NewNutMeal(const TNutMTyp& aNutMTyp, TNutPDay* aDay, TObjectArena& aAr
     return meal;
 }
 
-int InsertNutMeal(TDBList<TNutMeal>& aMeals, TNutMeal* aMeal) {
-    QList<TDBObject*> items = aMeals.RawItems();
-    int at = int(items.size());
-    for (int i = 0; i < items.size(); ++i) {
-        if (static_cast<TNutMeal*>(items.at(i))->MealTime() >= aMeal->MealTime()) {
-            at = i;
-            break;
-        }
-    }
-    items.insert(at, aMeal);
-    aMeals.Clear();
-    for (TDBObject* o : items) aMeals.AddObject(o);
-    return at;
-}
+int InsertNutMeal(TDBList<TNutMeal>& aMeals, TNutMeal* aMeal) { return InsertByMealTime(aMeals, aMeal); }
 
 TNutPDay* FindNutPDay(const TNutPlan& aPlan, int aDayWkId) {
     for (TNutPDay* d : aPlan.NutPDayList())

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+class TDBObject;
 class TNutMeal;
 class TNutMTyp;
 class TNutPDay;
@@ -39,6 +40,22 @@ TNutMeal* NewNutMeal(const TNutMTyp& aNutMTyp, TNutPDay* aDay, TObjectArena& aAr
 // Puts the meal before the first meal whose time is equal to or later than
 // its own (the stored values, date part included), or last; returns its index.
 int InsertNutMeal(TDBList<TNutMeal>& aMeals, TNutMeal* aMeal);
+// The same rule for any list of rows with a meal time (a food diary's meals).
+template <typename T>
+int InsertByMealTime(TDBList<T>& aList, T* aItem) {
+    QList<TDBObject*> items = aList.RawItems();
+    qsizetype at = items.size();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (static_cast<T*>(items.at(i))->MealTime() >= aItem->MealTime()) {
+            at = i;
+            break;
+        }
+    }
+    items.insert(at, aItem);
+    aList.Clear();
+    for (TDBObject* o : items) aList.AddObject(o);
+    return int(at);
+}
 
 // The first day of the plan with that weekday value; null when none.
 TNutPDay* FindNutPDay(const TNutPlan& aPlan, int aDayWkId);

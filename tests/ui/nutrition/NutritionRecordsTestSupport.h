@@ -1,0 +1,104 @@
+#pragma once
+// What the questionnaire and food diary suites share: a host that records
+// the edit states an editor reports, a member held as the nutrition record
+// holds it, the seeded rows they work on and the signed-in user made a
+// nutritionist for a test.
+
+#include "../framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
+
+#include "DB.Client.Member.h"
+#include "DB.Schema.h"
+#include "Sys.Connection.h"
+#include "Sys.DateTime.h"
+#include "iView.Refresh.h"
+
+#include <QList>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace NutritionRecordsTest {
+
+using FrameworkTest::PopupText;
+using FrameworkTest::WaitForTasks;
+
+// The nutrition record as an editor sees it: it hears the edit states.
+class TTestHost : public iObserver {
+public:
+    QList<TStateObj> States;
+    void Update(TStateObj aStateObj) override { States << aStateObj; }
+    TStateObj Last() const { return States.isEmpty() ? TStateObj::Unchanged : States.last(); }
+};
+
+// The signed-in user seen as a nutritionist (or as whoever it was) while
+// this lives.
+class TAsNutritionist {
+public:
+    TAsNutritionist(qint64 aId, const QString& aName) {
+        TSysConnection& s = TSysConnection::GetInstance();
+        FType = s.EntityType();
+        FId = s.EntityId();
+        FName = s.Name();
+        s.SetEntityType(&TNutrio::StaticMeta);
+        s.SetEntityId(aId);
+        s.SetName(aName);
+    }
+    ~TAsNutritionist() {
+        TSysConnection& s = TSysConnection::GetInstance();
+        s.SetEntityType(FType);
+        s.SetEntityId(FId);
+        s.SetName(FName);
+    }
+
+private:
+    const TClassMeta* FType;
+    qint64 FId;
+    QString FName;
+};
+
+// A member read from the stand-in, kept as long as the test runs.
+struct THeldMember {
+    std::unique_ptr<TDBClientMember> Client;
+    TMember* Member = nullptr;
+};
+
+class TNutritionRecordsStandIn : public DCTest::TStandInFixture {
+protected:
+    void SetUp() override {
+        TStandInFixture::SetUp();
+        FrameworkTest::UseDemoCompanyAndClub();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(WaitForTasks(20000));
+        TDateTime::SetClock({});
+        TStandInFixture::TearDown();
+    }
+    static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return Scalar(aSql, aValues).toLongLong(); }
+    // A seeded member with questionnaires and food diaries (the one with most diaries).
+    static qint64 MemberWithRecords() {
+        return Key(QStringLiteral("SELECT \"MemberId\" FROM \"NutHabi\" GROUP BY \"MemberId\" ORDER BY count(*) DESC, \"MemberId\" LIMIT 1"));
+    }
+    // A member without questionnaires or diaries: the demo's last member,
+    // its seeded ones taken away.
+    static qint64 MemberWithoutRecords() {
+        const qint64 member = Key(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" DESC LIMIT 1"));
+        Exec(QStringLiteral("DELETE FROM \"NutHItm\" WHERE \"NutHabiId\" IN (SELECT \"Id\" FROM \"NutHabi\" WHERE \"MemberId\" = ?)"),
+             {member});
+        Exec(QStringLiteral("DELETE FROM \"NutHabi\" WHERE \"MemberId\" = ?"), {member});
+        Exec(QStringLiteral("DELETE FROM \"NutQues\" WHERE \"MemberId\" = ?"), {member});
+        return member;
+    }
+    static qint64 AnyNutrio() { return Key(QStringLiteral("SELECT \"Id\" FROM \"Nutrio\" ORDER BY \"Id\" LIMIT 1")); }
+    static THeldMember Hold(qint64 aMemberId) {
+        THeldMember h;
+        h.Client = std::make_unique<TDBClientMember>();
+        h.Member = h.Client->Get(qint32(aMemberId), true);
+        EXPECT_TRUE(h.Member) << aMemberId;
+        return h;
+    }
+};
+
+}  // namespace NutritionRecordsTest
