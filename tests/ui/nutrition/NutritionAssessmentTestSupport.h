@@ -9,6 +9,7 @@
 
 #include "../framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
+#include "NutritionTestSupport.h"
 
 #include "Sys.Connection.h"
 #include "Sys.DateTime.h"
@@ -27,45 +28,9 @@ using FrameworkTest::PopupText;
 using FrameworkTest::WaitForTasks;
 using FrameworkTest::WaitUntil;
 
-// The nutrition record as the editor sees it: it hears the edit states.
-class TNutAsstHost : public iObserver {
-public:
-    QList<TStateObj> States;
-    void Update(TStateObj aStateObj) override { States << aStateObj; }
-    TStateObj Last() const { return States.isEmpty() ? TStateObj::Unchanged : States.last(); }
-};
-
-// A member read from the stand-in, kept as long as the test runs.
-struct THeldMember {
-    std::unique_ptr<TDBClientMember> Client;
-    TMember* Member = nullptr;
-};
-
-// The signed-in user acts as the nutritionist aId for as long as it lives
-// (the session's entity; the server is not asked).
-class TAsNutritionist {
-public:
-    TAsNutritionist(qint64 aId, const QString& aName) {
-        TSysConnection& s = TSysConnection::GetInstance();
-        FType = s.EntityType();
-        FId = s.EntityId();
-        FName = s.Name();
-        s.SetEntityType(&TNutrio::StaticMeta);
-        s.SetEntityId(aId);
-        s.SetName(aName);
-    }
-    ~TAsNutritionist() {
-        TSysConnection& s = TSysConnection::GetInstance();
-        s.SetEntityType(FType);
-        s.SetEntityId(FId);
-        s.SetName(FName);
-    }
-
-private:
-    const TClassMeta* FType;
-    qint64 FId;
-    QString FName;
-};
+using TNutAsstHost = NutritionTest::TEditStateHost;
+using NutritionTest::TAsNutritionist;
+using NutritionTest::THeldMember;
 
 class TNutAsstStandIn : public DCTest::TStandInFixture {
 protected:

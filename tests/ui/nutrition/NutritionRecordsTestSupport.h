@@ -6,6 +6,7 @@
 
 #include "../framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
+#include "NutritionTestSupport.h"
 
 #include "DB.Client.Member.h"
 #include "DB.Schema.h"
@@ -25,45 +26,9 @@ namespace NutritionRecordsTest {
 using FrameworkTest::PopupText;
 using FrameworkTest::WaitForTasks;
 
-// The nutrition record as an editor sees it: it hears the edit states.
-class TTestHost : public iObserver {
-public:
-    QList<TStateObj> States;
-    void Update(TStateObj aStateObj) override { States << aStateObj; }
-    TStateObj Last() const { return States.isEmpty() ? TStateObj::Unchanged : States.last(); }
-};
-
-// The signed-in user seen as a nutritionist (or as whoever it was) while
-// this lives.
-class TAsNutritionist {
-public:
-    TAsNutritionist(qint64 aId, const QString& aName) {
-        TSysConnection& s = TSysConnection::GetInstance();
-        FType = s.EntityType();
-        FId = s.EntityId();
-        FName = s.Name();
-        s.SetEntityType(&TNutrio::StaticMeta);
-        s.SetEntityId(aId);
-        s.SetName(aName);
-    }
-    ~TAsNutritionist() {
-        TSysConnection& s = TSysConnection::GetInstance();
-        s.SetEntityType(FType);
-        s.SetEntityId(FId);
-        s.SetName(FName);
-    }
-
-private:
-    const TClassMeta* FType;
-    qint64 FId;
-    QString FName;
-};
-
-// A member read from the stand-in, kept as long as the test runs.
-struct THeldMember {
-    std::unique_ptr<TDBClientMember> Client;
-    TMember* Member = nullptr;
-};
+using TTestHost = NutritionTest::TEditStateHost;
+using NutritionTest::TAsNutritionist;
+using NutritionTest::THeldMember;
 
 class TNutritionRecordsStandIn : public DCTest::TStandInFixture {
 protected:
