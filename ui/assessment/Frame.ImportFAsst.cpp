@@ -96,70 +96,38 @@ void TFrameImportFAsst::Build() {
 }
 
 QWidget* TFrameImportFAsst::BuildFilePage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiFileSelect"));
-    auto* lay = new QVBoxLayout(page);
-    lay->setContentsMargins(40, 24, 40, 24);
-    lay->addWidget(ImportWizard::RichText(ImportWizard::FileIntro(FAsstImportVM::MaxRows()), page,
-                                          QStringLiteral("lblFileSelectHtml")));
-    auto* row = new QHBoxLayout;
-    FFileName = new QLineEdit(page);
-    FFileName->setObjectName(QStringLiteral("edFileName"));
-    FFileName->setReadOnly(true);
-    FFileName->setPlaceholderText(QStringLiteral("selecione um ficheiro..."));
-    FFileName->setMinimumHeight(MembersLayout::EditHeight);
-    auto* clear = new QPushButton(QStringLiteral("Limpar"), page);
-    clear->setObjectName(QStringLiteral("btnClearFile"));
-    auto* open = new QPushButton(QStringLiteral("Abrir..."), page);
-    open->setObjectName(QStringLiteral("btnOpenFile"));
-    connect(open, &QPushButton::clicked, this, [this] { btnOpenFileClick(); });
-    connect(clear, &QPushButton::clicked, this, [this] { FFileName->clear(); });
-    row->addWidget(FFileName, 1);
-    row->addWidget(clear);
-    row->addWidget(open);
-    lay->addLayout(row);
-    FFileError = ImportWizard::RedText(page, QStringLiteral("lblFileSelectErrorHtml"));
-    lay->addWidget(FFileError);
-    lay->addStretch(1);
-    return page;
+    const ImportWizard::TFilePage p =
+        ImportWizard::FilePage(this, FAsstImportVM::MaxRows(), QStringLiteral("lblFileSelectHtml"), QStringLiteral("edFileName"),
+                               QStringLiteral("lblFileSelectErrorHtml"), false);
+    FFileName = p.File;
+    FFileError = p.Error;
+    connect(p.Open, &QPushButton::clicked, this, [this] { btnOpenFileClick(); });
+    return p.Page;
 }
 
 QWidget* TFrameImportFAsst::BuildMappingPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiDataMapping"));
-    auto* lay = new QHBoxLayout(page);
-    lay->setContentsMargins(40, 16, 40, 16);
-    auto* left = new QVBoxLayout;
-    const auto& fields = FAsstImportVM::Fields();
     QStringList labels, boxNames;
-    for (const FAsstImportVM::TFieldDef& d : fields) {
+    for (const FAsstImportVM::TFieldDef& d : FAsstImportVM::Fields()) {
         labels << d.Label;
         boxNames << QStringLiteral("cmbMapping") + d.Name;
     }
-    FMapping = ImportWizard::MappingGrid(page, QStringLiteral("grdColumnMapping"), labels, FAsstImportVM::SkipText(), boxNames);
+    const ImportWizard::TMappingPage p = ImportWizard::MappingPage(
+        this, QStringLiteral("grdColumnMapping"), labels, FAsstImportVM::SkipText(), boxNames, QStringLiteral("lblDataMappingErrorHtml"),
+        ImportWizard::RichText(FAsstMappingIntro(), this, QStringLiteral("lblDataMappingInfoHtml")));
+    FMapping = p.Grid;
+    FMappingError = p.Error;
     ConfigGrid(FMapping);
-    left->addWidget(FMapping, 1);
-    FMappingError = ImportWizard::RedText(page, QStringLiteral("lblDataMappingErrorHtml"));
-    left->addWidget(FMappingError);
-    lay->addLayout(left, 3);
-    lay->addWidget(ImportWizard::RichText(FAsstMappingIntro(), page, QStringLiteral("lblDataMappingInfoHtml")), 2);
-    return page;
+    return p.Page;
 }
 
 QWidget* TFrameImportFAsst::BuildPreviewPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiDataPreview"));
-    auto* lay = new QVBoxLayout(page);
-    lay->setContentsMargins(20, 12, 20, 12);
-    FPreviewResume = ImportWizard::RichText(QStringLiteral("..."), page, QStringLiteral("lblDataPreviewResumeHtml"));
-    connect(FPreviewResume, &QLabel::linkActivated, this, [this](const QString&) { ShowExcluded(); });
-    lay->addWidget(FPreviewResume);
-    FPreview = new TDataGrid(page);
-    FPreview->setObjectName(QStringLiteral("grdDataPreview"));
-    FPreview->SetGridModel(FVMImportFAsst->DataModel());
+    const ImportWizard::TPreviewPage p =
+        ImportWizard::PreviewPage(this, QStringLiteral("lblDataPreviewResumeHtml"), QStringLiteral("grdDataPreview"),
+                                  FVMImportFAsst->DataModel(), [this] { ShowExcluded(); });
+    FPreviewResume = p.Summary;
+    FPreview = p.Grid;
     ConfigGrid(FPreview);
-    lay->addWidget(FPreview, 1);
-    return page;
+    return p.Page;
 }
 
 QWidget* TFrameImportFAsst::BuildSendPage() {
@@ -252,15 +220,7 @@ QWidget* TFrameImportFAsst::BuildSendPage() {
 }
 
 QWidget* TFrameImportFAsst::BuildResultsPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiResults"));
-    auto* lay = new QVBoxLayout(page);
-    lay->setContentsMargins(40, 40, 40, 40);
-    FResults = ImportWizard::RichText(QString(), page, QStringLiteral("lblResultsHtml"));
-    connect(FResults, &QLabel::linkActivated, this, [this](const QString&) { ShowExcluded(); });
-    lay->addWidget(FResults);
-    lay->addStretch(1);
-    return page;
+    return ImportWizard::ResultsPage(this, QStringLiteral("lblResultsHtml"), FResults, [this] { ShowExcluded(); });
 }
 
 int TFrameImportFAsst::Step() const { return FPages->currentIndex(); }

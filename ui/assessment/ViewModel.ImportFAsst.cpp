@@ -580,17 +580,11 @@ void TViewModelImportFAsst::LoadData(std::function<void(const QString&)> aDone) 
         if (aDone) aDone(QString());
         return;
     }
-    FProgress->Cancel = false;
-    FProgress->Stage = 1;
-    auto data = FCSVData;
-    auto progress = FProgress;
-    const QHash<QString, int> mapping = FColumnMapping;
     SetDetached(true);
-    Tasks().Run(
-        QStringLiteral("rows"),
-        [data, mapping, progress] {
-            std::shared_ptr<TRows> rows = BuildRows(*data, mapping, progress.get());
-            return rows;
+    ImportColumns::BuildRowsJob<TRows>(
+        Tasks(), FCSVData, FColumnMapping, FProgress,
+        [](const TCSVData& aData, const QHash<QString, int>& aMapping, TImportProgress* aProgress) {
+            return BuildRows(aData, aMapping, aProgress);
         },
         [this, aDone](std::shared_ptr<TRows>&& aRows) {
             SetDetached(false);
@@ -602,8 +596,7 @@ void TViewModelImportFAsst::LoadData(std::function<void(const QString&)> aDone) 
             SetDetached(false);
             SetRows(nullptr);
             if (aDone) aDone(aError);
-        },
-        [this] { FProgress->Stage = 0; });
+        });
 }
 
 void TViewModelImportFAsst::LoadDataNow() {

@@ -99,75 +99,42 @@ void TFrameImportMember::Build() {
 }
 
 QWidget* TFrameImportMember::BuildFilePage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiFileSelect"));
-    auto* lay = new QVBoxLayout(page);
-    lay->setContentsMargins(40, 24, 40, 24);
-    lay->addWidget(ImportWizard::RichText(ImportWizard::FileIntro(VM::MaxRows()), page));
-    auto* row = new QHBoxLayout;
-    FFile = new QLineEdit(page);
-    FFile->setObjectName(QStringLiteral("edFile"));
-    FFile->setReadOnly(true);
-    FFile->setPlaceholderText(QStringLiteral("selecione um ficheiro..."));
-    FFile->setMinimumHeight(MembersLayout::EditHeight);
-    auto* open = new QPushButton(QStringLiteral("Abrir..."), page);
-    open->setObjectName(QStringLiteral("btnOpenFile"));
-    auto* clear = new QPushButton(QStringLiteral("Limpar"), page);
-    clear->setObjectName(QStringLiteral("btnClearFile"));
-    connect(open, &QPushButton::clicked, this, [this] {
+    const ImportWizard::TFilePage p = ImportWizard::FilePage(this, VM::MaxRows(), QString(), QStringLiteral("edFile"),
+                                                             QStringLiteral("lblFileError"), true);
+    FFile = p.File;
+    FFileError = p.Error;
+    connect(p.Open, &QPushButton::clicked, this, [this] {
         const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir"), QString(), QStringLiteral("Ficheiro CSV (*.csv)"));
         if (!name.isEmpty()) SetFileName(name);
     });
-    connect(clear, &QPushButton::clicked, this, [this] { FFile->clear(); });
-    row->addWidget(FFile, 1);
-    row->addWidget(open);
-    row->addWidget(clear);
-    lay->addLayout(row);
-    FFileError = ImportWizard::RedText(page, QStringLiteral("lblFileError"));
-    lay->addWidget(FFileError);
-    lay->addStretch(1);
-    return page;
+    return p.Page;
 }
 
 QWidget* TFrameImportMember::BuildMappingPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiDataMapping"));
-    auto* lay = new QHBoxLayout(page);
-    lay->setContentsMargins(40, 16, 40, 16);
-    auto* left = new QVBoxLayout;
     QStringList labels;
     for (const VM::TFieldDef& d : VM::Fields()) labels << d.Label;
-    FMapping = ImportWizard::MappingGrid(page, QStringLiteral("grdMapping"), labels, VM::SkipText);
+    // The text keeps its line breaks; a rich-text label shows them as breaks.
+    auto* info = ImportWizard::RichText(MappingIntro().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")), this,
+                                        QStringLiteral("lblMappingInfo"));
+    const ImportWizard::TMappingPage p = ImportWizard::MappingPage(this, QStringLiteral("grdMapping"), labels, VM::SkipText, {},
+                                                                   QStringLiteral("lblMappingError"), info);
+    FMapping = p.Grid;
+    FMappingError = p.Error;
     FMapping->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     FMapping->setColumnWidth(0, 240);
     FMapping->verticalHeader()->setDefaultSectionSize(36);
     FMapping->setSelectionMode(QAbstractItemView::NoSelection);
     ConfigGrid(FMapping);
-    left->addWidget(FMapping, 1);
-    FMappingError = ImportWizard::RedText(page, QStringLiteral("lblMappingError"));
-    left->addWidget(FMappingError);
-    lay->addLayout(left, 3);
-    // The text keeps its line breaks; a rich-text label shows them as breaks.
-    auto* info = ImportWizard::RichText(MappingIntro().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")), page,
-                                        QStringLiteral("lblMappingInfo"));
-    lay->addWidget(info, 2);
-    return page;
+    return p.Page;
 }
 
 QWidget* TFrameImportMember::BuildPreviewPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiDataPreview"));
-    auto* lay = new QVBoxLayout(page);
-    lay->setContentsMargins(20, 12, 20, 12);
-    FSummary = ImportWizard::RichText(QStringLiteral("..."), page, QStringLiteral("lblSummary"));
-    connect(FSummary, &QLabel::linkActivated, this, [this](const QString&) { ShowErrors(); });
-    lay->addWidget(FSummary);
-    FPreview = new TDataGrid(page);
-    FPreview->setObjectName(QStringLiteral("grdPreview"));
-    FPreview->SetGridModel(FVMImportMember->DataModel());
+    const ImportWizard::TPreviewPage p = ImportWizard::PreviewPage(this, QStringLiteral("lblSummary"), QStringLiteral("grdPreview"),
+                                                                   FVMImportMember->DataModel(), [this] { ShowErrors(); });
+    FSummary = p.Summary;
+    FPreview = p.Grid;
     ConfigGrid(FPreview);
-    lay->addWidget(FPreview, 1);
-    return page;
+    return p.Page;
 }
 
 QWidget* TFrameImportMember::BuildSendPage() {
@@ -243,15 +210,7 @@ QWidget* TFrameImportMember::BuildSendPage() {
 }
 
 QWidget* TFrameImportMember::BuildResultsPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiResults"));
-    auto* lay = new QVBoxLayout(page);
-    lay->setContentsMargins(40, 40, 40, 40);
-    FResult = ImportWizard::RichText(QString(), page, QStringLiteral("lblResult"));
-    connect(FResult, &QLabel::linkActivated, this, [this](const QString&) { ShowErrors(); });
-    lay->addWidget(FResult);
-    lay->addStretch(1);
-    return page;
+    return ImportWizard::ResultsPage(this, QStringLiteral("lblResult"), FResult, [this] { ShowErrors(); });
 }
 
 void TFrameImportMember::BuildErrorsOverlay() {

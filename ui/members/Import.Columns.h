@@ -12,6 +12,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -44,6 +45,32 @@ void Apply(const QStringList& aLabels, const QStringList& aChoices, const QStrin
 // Whether aQualified rows may be imported at once (at most aMaxRows): empty,
 // or the message.
 QString CheckCount(int aQualified, int aMaxRows);
+
+// Builds the rows of aData with aMapping on a worker (channel "rows"),
+// reporting at stage 1; the stage is idle again before aDone gets the rows or
+// aFailed the error text. aBuild(data, mapping, progress) is the wizard's
+// own row building.
+template <typename TRows, typename TBuild>
+void BuildRowsJob(TTaskRunner& aTasks, std::shared_ptr<const TCSVData> aData, const QHash<QString, int>& aMapping,
+                  std::shared_ptr<TImportProgress> aProgress, TBuild aBuild, std::function<void(std::shared_ptr<TRows>&&)> aDone,
+                  std::function<void(const QString&)> aFailed) {
+    aProgress->Cancel = false;
+    aProgress->Stage = 1;
+    aTasks.Run(
+        QStringLiteral("rows"),
+        [aData, aMapping, aProgress, aBuild] {
+            std::shared_ptr<TRows> rows = aBuild(*aData, aMapping, aProgress.get());
+            return rows;
+        },
+        [aProgress, aDone](std::shared_ptr<TRows>&& aRows) {
+            aProgress->Stage = 0;
+            if (aDone) aDone(std::move(aRows));
+        },
+        [aProgress, aFailed](const QString& aError) {
+            aProgress->Stage = 0;
+            if (aFailed) aFailed(aError);
+        });
+}
 
 // Ten thousand rows take a while to free: the last holder of a large set lets
 // it go on a worker.

@@ -1,6 +1,8 @@
 #include "Import.Wizard.h"
 
 #include "Frame.MenuOptions.h"
+#include "Grid.View.h"
+#include "Members.Layout.h"
 #include "Ui.Style.h"
 
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -137,6 +140,86 @@ QStringList Choices(const QTableWidget* aGrid) {
     QStringList choices;
     for (int i = 0; i < aGrid->rowCount(); ++i) choices << Choice(aGrid, i);
     return choices;
+}
+
+TFilePage FilePage(QWidget* aParent, int aMaxRows, const QString& aIntroName, const QString& aFileName, const QString& aErrorName,
+                   bool aOpenFirst) {
+    TFilePage p;
+    p.Page = new QWidget(aParent);
+    p.Page->setObjectName(QStringLiteral("tbiFileSelect"));
+    auto* lay = new QVBoxLayout(p.Page);
+    lay->setContentsMargins(40, 24, 40, 24);
+    lay->addWidget(RichText(FileIntro(aMaxRows), p.Page, aIntroName));
+    auto* row = new QHBoxLayout;
+    p.File = new QLineEdit(p.Page);
+    p.File->setObjectName(aFileName);
+    p.File->setReadOnly(true);
+    p.File->setPlaceholderText(QStringLiteral("selecione um ficheiro..."));
+    p.File->setMinimumHeight(MembersLayout::EditHeight);
+    p.Open = new QPushButton(QStringLiteral("Abrir..."), p.Page);
+    p.Open->setObjectName(QStringLiteral("btnOpenFile"));
+    auto* clear = new QPushButton(QStringLiteral("Limpar"), p.Page);
+    clear->setObjectName(QStringLiteral("btnClearFile"));
+    QObject::connect(clear, &QPushButton::clicked, p.File, &QLineEdit::clear);
+    row->addWidget(p.File, 1);
+    row->addWidget(aOpenFirst ? p.Open : clear);
+    row->addWidget(aOpenFirst ? clear : p.Open);
+    lay->addLayout(row);
+    p.Error = RedText(p.Page, aErrorName);
+    lay->addWidget(p.Error);
+    lay->addStretch(1);
+    return p;
+}
+
+TMappingPage MappingPage(QWidget* aParent, const QString& aGridName, const QStringList& aLabels, const QString& aSkip,
+                         const QStringList& aBoxNames, const QString& aErrorName, QLabel* aInfo) {
+    TMappingPage p;
+    p.Page = new QWidget(aParent);
+    p.Page->setObjectName(QStringLiteral("tbiDataMapping"));
+    auto* lay = new QHBoxLayout(p.Page);
+    lay->setContentsMargins(40, 16, 40, 16);
+    auto* left = new QVBoxLayout;
+    p.Grid = MappingGrid(p.Page, aGridName, aLabels, aSkip, aBoxNames);
+    left->addWidget(p.Grid, 1);
+    p.Error = RedText(p.Page, aErrorName);
+    left->addWidget(p.Error);
+    lay->addLayout(left, 3);
+    aInfo->setParent(p.Page);
+    lay->addWidget(aInfo, 2);
+    return p;
+}
+
+TPreviewPage PreviewPage(QWidget* aParent, const QString& aSummaryName, const QString& aGridName, TGridModel* aRows,
+                         std::function<void()> aShowExcluded) {
+    TPreviewPage p;
+    p.Page = new QWidget(aParent);
+    p.Page->setObjectName(QStringLiteral("tbiDataPreview"));
+    auto* lay = new QVBoxLayout(p.Page);
+    lay->setContentsMargins(20, 12, 20, 12);
+    p.Summary = RichText(QStringLiteral("..."), p.Page, aSummaryName);
+    QObject::connect(p.Summary, &QLabel::linkActivated, p.Page, [aShowExcluded](const QString&) {
+        if (aShowExcluded) aShowExcluded();
+    });
+    lay->addWidget(p.Summary);
+    p.Grid = new TDataGrid(p.Page);
+    p.Grid->setObjectName(aGridName);
+    p.Grid->SetGridModel(aRows);
+    lay->addWidget(p.Grid, 1);
+    return p;
+}
+
+QWidget* ResultsPage(QWidget* aParent, const QString& aResultName, QLabel*& aResult, std::function<void()> aShowExcluded) {
+    auto* page = new QWidget(aParent);
+    page->setObjectName(QStringLiteral("tbiResults"));
+    auto* lay = new QVBoxLayout(page);
+    lay->setContentsMargins(40, 40, 40, 40);
+    aResult = RichText(QString(), page, aResultName);
+    QObject::connect(aResult, &QLabel::linkActivated, page, [aShowExcluded](const QString&) {
+        if (aShowExcluded) aShowExcluded();
+    });
+    lay->addWidget(aResult);
+    lay->addStretch(1);
+    return page;
 }
 
 TFrameMenuOptions* WizardMenu(QWidget* aParent, iMenuOptions* aOptions) {

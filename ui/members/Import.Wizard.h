@@ -12,13 +12,16 @@
 class QDateEdit;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
 class QTimer;
 class QWidget;
+class TDataGrid;
 class TFrameMenuOptions;
+class TGridModel;
 class iMenuOptions;
 
 namespace ImportWizard {
@@ -50,6 +53,38 @@ void FillChoices(QTableWidget* aGrid, const QStringList& aChoices);
 // The text chosen per row; one row's or every row's.
 QString Choice(const QTableWidget* aGrid, int aRow);
 QStringList Choices(const QTableWidget* aGrid);
+
+// The pages' parts a wizard keeps; it configures the grids (ConfigGrid).
+// The file page: the explanation (aIntroName), the file box, read only
+// (aFileName), with "Abrir..." and "Limpar" (which empties it; in that order
+// when aOpenFirst) and the error under it (aErrorName).
+struct TFilePage {
+    QWidget* Page = nullptr;
+    QLineEdit* File = nullptr;
+    QPushButton* Open = nullptr;
+    QLabel* Error = nullptr;
+};
+TFilePage FilePage(QWidget* aParent, int aMaxRows, const QString& aIntroName, const QString& aFileName, const QString& aErrorName,
+                   bool aOpenFirst);
+// The mapping page: the grid (MappingGrid) over its error, aInfo beside.
+struct TMappingPage {
+    QWidget* Page = nullptr;
+    QTableWidget* Grid = nullptr;
+    QLabel* Error = nullptr;
+};
+TMappingPage MappingPage(QWidget* aParent, const QString& aGridName, const QStringList& aLabels, const QString& aSkip,
+                         const QStringList& aBoxNames, const QString& aErrorName, QLabel* aInfo);
+// The preview page: the summary, whose link calls aShowExcluded, over the
+// grid of aRows.
+struct TPreviewPage {
+    QWidget* Page = nullptr;
+    QLabel* Summary = nullptr;
+    TDataGrid* Grid = nullptr;
+};
+TPreviewPage PreviewPage(QWidget* aParent, const QString& aSummaryName, const QString& aGridName, TGridModel* aRows,
+                         std::function<void()> aShowExcluded);
+// The result page: the result text (aResult), whose link calls aShowExcluded.
+QWidget* ResultsPage(QWidget* aParent, const QString& aResultName, QLabel*& aResult, std::function<void()> aShowExcluded);
 
 // The wizard's bar: wizard mode, the disabled buttons hidden, "Importar".
 TFrameMenuOptions* WizardMenu(QWidget* aParent, iMenuOptions* aOptions);

@@ -441,24 +441,16 @@ void TViewModelImportMember::LoadData(std::function<void(const QString&)> aDone)
         if (aDone) aDone(QString());
         return;
     }
-    FProgress->Cancel = false;
-    FProgress->Stage = 1;
-    auto data = FCSVData;
-    auto progress = FProgress;
-    const QHash<QString, int> mapping = FColumnMapping;
-    Tasks().Run(
-        QStringLiteral("rows"),
-        [data, mapping, progress] {
-            std::shared_ptr<TRows> rows = BuildRows(*data, mapping, progress.get());
-            return rows;
+    ImportColumns::BuildRowsJob<TRows>(
+        Tasks(), FCSVData, FColumnMapping, FProgress,
+        [](const TCSVData& aData, const QHash<QString, int>& aMapping, TImportProgress* aProgress) {
+            return BuildRows(aData, aMapping, aProgress);
         },
         [this, aDone](std::shared_ptr<TRows>&& aRows) {
-            FProgress->Stage = 0;
             SetRows(std::move(aRows));
             if (aDone) aDone(QString());
         },
-        [this, aDone](const QString& aError) {
-            FProgress->Stage = 0;
+        [aDone](const QString& aError) {
             if (aDone) aDone(aError);
         });
 }
