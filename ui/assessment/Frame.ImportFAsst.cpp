@@ -1,9 +1,10 @@
 #include "Frame.ImportFAsst.h"
 
-#include "Frame.ImportFAsstExcluded.h"
+#include "Frame.ImportExcluded.h"
 #include "Frame.MenuOptions.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Import.Wizard.h"
 #include "Members.Layout.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
@@ -19,14 +20,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QResizeEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,46 +37,10 @@ TFrameImportFAsst::TOpenDialog& FAsstOpenDialog() {
     return dialog;
 }
 
-QLabel* FAsstImportRedText(QWidget* aParent) {
-    auto* l = new QLabel(aParent);
-    l->setWordWrap(true);
-    l->setTextFormat(Qt::RichText);
-    TAppStyle::SetTextColor(l, TAppStyle::SettingColor(QStringLiteral("FormFontErrorColor"), QColor(0xC0, 0x30, 0x30)));
-    return l;
-}
-
-QLabel* FAsstImportRichText(const QString& aText, QWidget* aParent) {
-    auto* l = new QLabel(aText, aParent);
-    l->setWordWrap(true);
-    l->setTextFormat(Qt::RichText);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
-QString FAsstFileIntro() {
-    return QStringLiteral("<p>Este processo permite-lhe  importar  ficheiros  de dados separados por vírgula (<b>csv</b>).<br>"
-                          "O ficheiro  a importar  não pode  conter mais de ") +
-           QString::number(FAsstImportVM::MaxRows()) +
-           QStringLiteral(" registos.") +
-           QStringLiteral("<br><span> </span><br>Antes de iniciar  o processo de importação  certifique-se de que:</p>") +
-           QStringLiteral("<p>    - a primeira  linha  do ficheiro  contém  o nome  das colunas  a  serem  importadas;</p>") +
-           QStringLiteral("<p>    - os dados referentes  a datas devem  respeitar o formato  dia  mês  ano (dd/mm/aaaa);</p>") +
-           QStringLiteral("<p>    - as importações  concluídas  não  podem  ser revertidas;</p>");
-}
-
 QString FAsstMappingIntro() {
     return QStringLiteral("<p>Antes de avançar com a importação  selecione a opção a aplicar para cada coluna.<br>") +
            QStringLiteral("<br>") +
            QStringLiteral("Se não existir uma coluna para fazer a correspondência, selecione a opção <I>Não importar</I>.</p>");
-}
-
-QDateEdit* FAsstImportDateEdit(const char* aName, QWidget* aParent) {
-    auto* d = new QDateEdit(QDate(2000, 1, 1), aParent);
-    d->setObjectName(QLatin1String(aName));
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    d->setFixedWidth(160);
-    return d;
 }
 
 }  // namespace
@@ -95,15 +58,7 @@ TFrameImportFAsst::~TFrameImportFAsst() = default;
 
 void TFrameImportFAsst::SetOpenDialog(TOpenDialog aDialog) { FAsstOpenDialog() = std::move(aDialog); }
 
-QString TFrameImportFAsst::StepText(int aStep) {
-    switch (aStep) {
-    case stFile: return QStringLiteral("Carregamento do ficheiro CSV");
-    case stMapping: return QStringLiteral("Correspondência de dados");
-    case stPreview: return QStringLiteral("Pré-visualização dos dados a importar");
-    case stSend: return QStringLiteral("Concluir importação");
-    default: return QStringLiteral("Processo de importação concluído");
-    }
-}
+QString TFrameImportFAsst::StepText(int aStep) { return ImportWizard::StepText(aStep); }
 
 void TFrameImportFAsst::Build() {
     setObjectName(QStringLiteral("TFrameImportFAsst"));
@@ -114,7 +69,8 @@ void TFrameImportFAsst::Build() {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    root->addWidget(BuildTitleBar());
+    root->addWidget(ImportWizard::TitleBar(this, QStringLiteral("IMPORTAÇÃO DE AVALIAÇÕES FÍSICAS"), QStringLiteral("lblSubtitle"),
+                                           FSubtitle, FClose, [this] { btnCloseClick(); }));
 
     FPages = new QStackedWidget(this);
     FPages->setObjectName(QStringLiteral("tcImport"));
@@ -126,150 +82,52 @@ void TFrameImportFAsst::Build() {
     root->addWidget(FPages, 1);
 
     // The progress of building the rows or preparing the import.
-    FWork = new QWidget(this);
-    FWork->setObjectName(QStringLiteral("gplWork"));
-    auto* workRow = new QHBoxLayout(FWork);
-    workRow->setContentsMargins(20, 4, 20, 4);
-    FProgressText = new QLabel(FWork);
-    FProgressText->setObjectName(QStringLiteral("lblProgress"));
-    FProgressBar = new QProgressBar(FWork);
-    FProgressBar->setFixedWidth(320);
-    FCancelWork = new QPushButton(QStringLiteral("Cancelar"), FWork);
-    FCancelWork->setObjectName(QStringLiteral("btnCancelWork"));
-    connect(FCancelWork, &QPushButton::clicked, this, [this] { FVMImportFAsst->Progress().Cancel = true; });
-    workRow->addWidget(FProgressText, 1);
-    workRow->addWidget(FProgressBar);
-    workRow->addWidget(FCancelWork);
-    FWork->setVisible(false);
-    root->addWidget(FWork);
+    FWork = std::make_unique<ImportWizard::TWorkBar>(
+        this, [this] { FVMImportFAsst->Progress().Cancel = true; }, [this] { ShowProgress(); });
+    root->addWidget(FWork->Bar);
 
-    // Wizard mode, disabled buttons hidden, no extra and no cancel button.
-    FMenu = new TFrameMenuOptions(this, TMenuState::New, TMode::Wizard, 0, 3, true, false, false, true);
-    FMenu->setObjectName(QStringLiteral("frmMenuOptions"));
-    FMenu->FMenuOptions = this;
-    FMenu->btnSave->setText(QStringLiteral("Importar"));
+    FMenu = ImportWizard::WizardMenu(this, this);
     root->addWidget(FMenu);
 
-    FExcluded = new TFrameImportFAsstExcluded(FVMImportFAsst->DataErrorModel(), this);
+    FExcluded = new TFrameImportExcluded(FVMImportFAsst->DataErrorModel(), this);
     connect(FVMImportFAsst, &TViewModelImportFAsst::RowsChanged, this, [this] { RowsChanged(); });
-
-    FProgressTimer = new QTimer(this);
-    FProgressTimer->setInterval(100);
-    connect(FProgressTimer, &QTimer::timeout, this, [this] { ShowProgress(); });
 
     GoTo(stFile);
 }
 
-QWidget* TFrameImportFAsst::BuildTitleBar() {
-    auto* titleBar = new QFrame(this);
-    titleBar->setObjectName(QStringLiteral("gplTitle"));
-    titleBar->setAutoFillBackground(true);
-    QPalette tp = titleBar->palette();
-    tp.setColor(QPalette::Window, TAppStyle::SettingColor(QStringLiteral("FormHeaderColor"), QColor(0x26, 0x6B, 0xA6)));
-    titleBar->setPalette(tp);
-    auto* titleRow = new QHBoxLayout(titleBar);
-    titleRow->setContentsMargins(20, 8, 12, 8);
-    auto* titles = new QVBoxLayout;
-    auto* title = new QLabel(QStringLiteral("IMPORTAÇÃO DE AVALIAÇÕES FÍSICAS"), titleBar);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    QFont tf = title->font();
-    tf.setBold(true);
-    tf.setPointSize(tf.pointSize() + 4);
-    title->setFont(tf);
-    const QColor headerText = TAppStyle::SettingColor(QStringLiteral("FormHeaderFontColor"), Qt::white);
-    TAppStyle::SetTextColor(title, headerText);
-    FSubtitle = new QLabel(titleBar);
-    FSubtitle->setObjectName(QStringLiteral("lblSubtitle"));
-    TAppStyle::SetTextColor(FSubtitle, headerText);
-    titles->addWidget(title);
-    titles->addWidget(FSubtitle);
-    titleRow->addLayout(titles, 1);
-    FClose = new QPushButton(QStringLiteral("Fechar"), titleBar);
-    FClose->setObjectName(QStringLiteral("btnClose"));
-    connect(FClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
-    titleRow->addWidget(FClose, 0, Qt::AlignTop);
-    return titleBar;
-}
-
 QWidget* TFrameImportFAsst::BuildFilePage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiFileSelect"));
-    auto* lay = new QVBoxLayout(page);
-    lay->setContentsMargins(40, 24, 40, 24);
-    auto* intro = FAsstImportRichText(FAsstFileIntro(), page);
-    intro->setObjectName(QStringLiteral("lblFileSelectHtml"));
-    lay->addWidget(intro);
-    auto* row = new QHBoxLayout;
-    FFileName = new QLineEdit(page);
-    FFileName->setObjectName(QStringLiteral("edFileName"));
-    FFileName->setReadOnly(true);
-    FFileName->setPlaceholderText(QStringLiteral("selecione um ficheiro..."));
-    FFileName->setMinimumHeight(MembersLayout::EditHeight);
-    auto* clear = new QPushButton(QStringLiteral("Limpar"), page);
-    clear->setObjectName(QStringLiteral("btnClearFile"));
-    auto* open = new QPushButton(QStringLiteral("Abrir..."), page);
-    open->setObjectName(QStringLiteral("btnOpenFile"));
-    connect(open, &QPushButton::clicked, this, [this] { btnOpenFileClick(); });
-    connect(clear, &QPushButton::clicked, this, [this] { FFileName->clear(); });
-    row->addWidget(FFileName, 1);
-    row->addWidget(clear);
-    row->addWidget(open);
-    lay->addLayout(row);
-    FFileError = FAsstImportRedText(page);
-    FFileError->setObjectName(QStringLiteral("lblFileSelectErrorHtml"));
-    lay->addWidget(FFileError);
-    lay->addStretch(1);
-    return page;
+    const ImportWizard::TFilePage p =
+        ImportWizard::FilePage(this, FAsstImportVM::MaxRows(), QStringLiteral("lblFileSelectHtml"), QStringLiteral("edFileName"),
+                               QStringLiteral("lblFileSelectErrorHtml"), false);
+    FFileName = p.File;
+    FFileError = p.Error;
+    connect(p.Open, &QPushButton::clicked, this, [this] { btnOpenFileClick(); });
+    return p.Page;
 }
 
 QWidget* TFrameImportFAsst::BuildMappingPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiDataMapping"));
-    auto* lay = new QHBoxLayout(page);
-    lay->setContentsMargins(40, 16, 40, 16);
-    auto* left = new QVBoxLayout;
-    const auto& fields = FAsstImportVM::Fields();
-    FMapping = new QTableWidget(int(fields.size()), 2, page);
-    FMapping->setObjectName(QStringLiteral("grdColumnMapping"));
-    FMapping->setHorizontalHeaderLabels({QStringLiteral("Dados do Cliente"), QStringLiteral("Dados do Ficheiro")});
-    FMapping->verticalHeader()->setVisible(false);
-    FMapping->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    for (int i = 0; i < int(fields.size()); ++i) {
-        auto* item = new QTableWidgetItem(fields[size_t(i)].Label);
-        item->setFlags(Qt::ItemIsEnabled);
-        FMapping->setItem(i, 0, item);
-        auto* box = new QComboBox(FMapping);
-        box->setObjectName(QStringLiteral("cmbMapping") + fields[size_t(i)].Name);
-        box->addItem(FAsstImportVM::SkipText());
-        FMapping->setCellWidget(i, 1, box);
+    QStringList labels, boxNames;
+    for (const FAsstImportVM::TFieldDef& d : FAsstImportVM::Fields()) {
+        labels << d.Label;
+        boxNames << QStringLiteral("cmbMapping") + d.Name;
     }
+    const ImportWizard::TMappingPage p = ImportWizard::MappingPage(
+        this, QStringLiteral("grdColumnMapping"), labels, FAsstImportVM::SkipText(), boxNames, QStringLiteral("lblDataMappingErrorHtml"),
+        ImportWizard::RichText(FAsstMappingIntro(), this, QStringLiteral("lblDataMappingInfoHtml")));
+    FMapping = p.Grid;
+    FMappingError = p.Error;
     ConfigGrid(FMapping);
-    left->addWidget(FMapping, 1);
-    FMappingError = FAsstImportRedText(page);
-    FMappingError->setObjectName(QStringLiteral("lblDataMappingErrorHtml"));
-    left->addWidget(FMappingError);
-    lay->addLayout(left, 3);
-    auto* info = FAsstImportRichText(FAsstMappingIntro(), page);
-    info->setObjectName(QStringLiteral("lblDataMappingInfoHtml"));
-    lay->addWidget(info, 2);
-    return page;
+    return p.Page;
 }
 
 QWidget* TFrameImportFAsst::BuildPreviewPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiDataPreview"));
-    auto* lay = new QVBoxLayout(page);
-    lay->setContentsMargins(20, 12, 20, 12);
-    FPreviewResume = FAsstImportRichText(QStringLiteral("..."), page);
-    FPreviewResume->setObjectName(QStringLiteral("lblDataPreviewResumeHtml"));
-    connect(FPreviewResume, &QLabel::linkActivated, this, [this](const QString&) { ShowExcluded(); });
-    lay->addWidget(FPreviewResume);
-    FPreview = new TDataGrid(page);
-    FPreview->setObjectName(QStringLiteral("grdDataPreview"));
-    FPreview->SetGridModel(FVMImportFAsst->DataModel());
+    const ImportWizard::TPreviewPage p =
+        ImportWizard::PreviewPage(this, QStringLiteral("lblDataPreviewResumeHtml"), QStringLiteral("grdDataPreview"),
+                                  FVMImportFAsst->DataModel(), [this] { ShowExcluded(); });
+    FPreviewResume = p.Summary;
+    FPreview = p.Grid;
     ConfigGrid(FPreview);
-    lay->addWidget(FPreview, 1);
-    return page;
+    return p.Page;
 }
 
 QWidget* TFrameImportFAsst::BuildSendPage() {
@@ -297,8 +155,8 @@ QWidget* TFrameImportFAsst::BuildSendPage() {
     auto* dateLay = new QGridLayout(dateBox);
     dateLay->setContentsMargins(0, 0, 0, 0);
     dateLay->setHorizontalSpacing(24);
-    FFAsstDate = FAsstImportDateEdit("deFAsstDate", dateBox);
-    FNextFAsstDate = FAsstImportDateEdit("deNextFAsstDate", dateBox);
+    FFAsstDate = ImportWizard::DateEdit(dateBox, QStringLiteral("deFAsstDate"));
+    FNextFAsstDate = ImportWizard::DateEdit(dateBox, QStringLiteral("deNextFAsstDate"));
     dateLay->addWidget(new QLabel(QStringLiteral("Valor a usar quando a Data da Avaliação Física é nula"), dateBox), 0, 0);
     dateLay->addWidget(FFAsstDate, 1, 0);
     dateLay->addWidget(new QLabel(QStringLiteral("Valor a usar quando a Data da próxima Avaliação Física é nula"), dateBox), 0, 1);
@@ -362,31 +220,14 @@ QWidget* TFrameImportFAsst::BuildSendPage() {
 }
 
 QWidget* TFrameImportFAsst::BuildResultsPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiResults"));
-    auto* lay = new QVBoxLayout(page);
-    lay->setContentsMargins(40, 40, 40, 40);
-    FResults = FAsstImportRichText(QString(), page);
-    FResults->setObjectName(QStringLiteral("lblResultsHtml"));
-    connect(FResults, &QLabel::linkActivated, this, [this](const QString&) { ShowExcluded(); });
-    lay->addWidget(FResults);
-    lay->addStretch(1);
-    return page;
+    return ImportWizard::ResultsPage(this, QStringLiteral("lblResultsHtml"), FResults, [this] { ShowExcluded(); });
 }
 
 int TFrameImportFAsst::Step() const { return FPages->currentIndex(); }
 
 void TFrameImportFAsst::GoTo(int aStep) {
-    FPages->setCurrentIndex(aStep);
-    FSubtitle->setText(StepText(aStep));
-    if (aStep <= stSend) {
-        FMenu->SetPosition(aStep);
-        FMenu->setEnabled(true);
-    } else {
-        // After an import there is no way back: the result has no button.
-        FMenu->setEnabled(false);
-        FMenu->hide();
-    }
+    // After an import there is no way back: the result has no button.
+    ImportWizard::ShowStep(FPages, FSubtitle, FMenu, aStep, true);
 }
 
 QStringList TFrameImportFAsst::CommentKeys() const {
@@ -426,24 +267,12 @@ void TFrameImportFAsst::LoadFile() {
     });
 }
 
-void TFrameImportFAsst::FillChoices() {
-    const QStringList choices = FVMImportFAsst->Choices();
-    for (int i = 0; i < FMapping->rowCount(); ++i) {
-        auto* box = qobject_cast<QComboBox*>(FMapping->cellWidget(i, 1));
-        box->clear();
-        box->addItems(choices);
-        box->setCurrentIndex(0);
-    }
-}
+void TFrameImportFAsst::FillChoices() { ImportWizard::FillChoices(FMapping, FVMImportFAsst->Choices()); }
 
 // ------------------------------------------------------------------ the mapping
 
 void TFrameImportFAsst::LoadData() {
-    QStringList choices;
-    for (int i = 0; i < FMapping->rowCount(); ++i) {
-        auto* box = qobject_cast<QComboBox*>(FMapping->cellWidget(i, 1));
-        choices << (box ? box->currentText() : QString());
-    }
+    const QStringList choices = ImportWizard::Choices(FMapping);
     const QString error = FVMImportFAsst->CheckMapping(choices);
     if (!error.isEmpty()) {
         FMappingError->setText(error);
@@ -531,38 +360,22 @@ void TFrameImportFAsst::RunImport() {
 }
 
 void TFrameImportFAsst::SetWorking(bool aWorking, bool aCancellable) {
-    FWork->setVisible(aWorking);
-    FCancelWork->setEnabled(aCancellable);
+    FWork->Set(aWorking, aCancellable);
     FPages->setEnabled(!aWorking);
     FMenu->setEnabled(!aWorking && Step() != stResults);
     FClose->setEnabled(!aWorking);
     if (aWorking) {
         StartCursor();
         ShowProgress();
-        FProgressTimer->start();
     } else {
         StopCursor();
-        FProgressTimer->stop();
     }
     RowsChanged();
 }
 
 void TFrameImportFAsst::ShowProgress() {
     const TFAsstImportProgress& p = FVMImportFAsst->Progress();
-    const int total = p.Total, done = p.Done;
-    FProgressBar->setRange(0, qMax(1, total));
-    FProgressBar->setValue(qMin(done, qMax(1, total)));
-    switch (p.Stage.load()) {
-    case 1: FProgressText->setText(QStringLiteral("A ler os registos: %1 de %2").arg(done).arg(total)); break;
-    case 2: FProgressText->setText(QStringLiteral("A preparar a importação: %1 de %2").arg(done).arg(total)); break;
-    case 3:
-        FProgressText->setText(QStringLiteral("A enviar %1 registos ao servidor...").arg(total));
-        FProgressBar->setRange(0, 0);
-        // Once sent, the server's work cannot be called back.
-        FCancelWork->setEnabled(false);
-        break;
-    default: FProgressText->setText(QStringLiteral("A trabalhar...")); break;
-    }
+    FWork->Show(p.Stage, p.Done, p.Total, QStringLiteral("A ler os registos: %1 de %2"));
 }
 
 void TFrameImportFAsst::RowsChanged() {

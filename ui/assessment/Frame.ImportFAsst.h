@@ -12,23 +12,25 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QResizeEvent;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class QTableWidget;
-class QTimer;
 class TDataGrid;
-class TFrameImportFAsstExcluded;
+class TFrameImportExcluded;
 class TFrameMenuOptions;
 class TViewModelImportFAsst;
+namespace ImportWizard {
+struct TWorkBar;
+}
 
 class TFrameImportFAsst : public TfrFrame, public iMenuOptions {
     Q_OBJECT
@@ -70,7 +72,6 @@ protected:
 
 private:
     void Build();
-    QWidget* BuildTitleBar();
     QWidget* BuildFilePage();
     QWidget* BuildMappingPage();
     QWidget* BuildPreviewPage();
@@ -111,11 +112,7 @@ private:
     QSpinBox* FDefaultValues = nullptr;
     QList<QCheckBox*> FCommentTicks;
     QLabel* FResults = nullptr;
-    QWidget* FWork = nullptr;
-    QProgressBar* FProgressBar = nullptr;
-    QLabel* FProgressText = nullptr;
-    QPushButton* FCancelWork = nullptr;
-    TFrameImportFAsstExcluded* FExcluded = nullptr;
+    std::unique_ptr<ImportWizard::TWorkBar> FWork;
+    TFrameImportExcluded* FExcluded = nullptr;
     TFrameMenuOptions* FMenu = nullptr;
-    QTimer* FProgressTimer = nullptr;
 };

@@ -337,9 +337,7 @@ void TViewModelImportFAsst::TakeFile(TFileRead&& aRead) {
     FFileQuote = aRead.Data ? aRead.Quote : QChar();
     if (!aRead.Data) return;
     FCSVData = std::move(aRead.Data);
-    FColumnMapping2.clear();
-    if (FCSVData->Rows() > 0)
-        for (int c = 0; c < FCSVData->Cols(); ++c) FColumnMapping2.insert(FCSVData->GetCell(0, c), c);
+    FColumnMapping2 = ImportColumns::Headers(*FCSVData);
 }
 
 void TViewModelImportFAsst::LoadFile(const QString& aFileName, std::function<void(const QString&)> aDone) {
@@ -364,12 +362,7 @@ QString TViewModelImportFAsst::LoadFileNow(const QString& aFileName) {
     return error;
 }
 
-QStringList TViewModelImportFAsst::Choices() const {
-    QStringList choices{SkipText(), DefaultText()};
-    if (FCSVData && FCSVData->Rows() > 0)
-        for (int c = 0; c < FCSVData->Cols(); ++c) choices << FCSVData->GetCell(0, c);
-    return choices;
-}
+QStringList TViewModelImportFAsst::Choices() const { return ImportColumns::Choices(FCSVData.get(), SkipText(), DefaultText()); }
 
 // ------------------------------------------------------------------ the mapping
 
@@ -410,15 +403,9 @@ QString TViewModelImportFAsst::CheckMapping(const QStringList& aChoices) {
 }
 
 void TViewModelImportFAsst::ApplyMapping(const QStringList& aChoices) {
-    const auto& fields = Fields();
-    for (size_t i = 0; i < fields.size() && int(i) < aChoices.size(); ++i) {
-        const QString& choice = aChoices[int(i)];
-        if (choice.trimmed().isEmpty()) continue;
-        int column = MappingSkip;
-        if (choice == DefaultText()) column = MappingDefault;
-        else if (choice != SkipText()) column = FColumnMapping2.value(choice, MappingSkip);
-        FColumnMapping.insert(fields[i].Label, column);
-    }
+    QStringList labels;
+    for (const TFieldDef& d : Fields()) labels << d.Label;
+    ImportColumns::Apply(labels, aChoices, SkipText(), DefaultText(), FColumnMapping2, FColumnMapping);
 }
 
 // ------------------------------------------------------------------ the rows
@@ -575,9 +562,8 @@ void TViewModelImportFAsst::SetRows(std::shared_ptr<TRows> aRows) {
     FDataModel->Reload();
     FDataErrorModel->Reload();
     emit RowsChanged();
-    // Ten thousand rows take a while to free: not on the GUI thread.
-    if (old && old.use_count() == 1 && old->Qualified.size() + old->Excluded.size() > 1000)
-        TTaskRunner::Pool().start([held = std::move(old)]() mutable { held.reset(); });
+    const size_t count = old ? old->Qualified.size() + old->Excluded.size() : 0;
+    ImportColumns::Release(std::move(old), count);
 }
 
 void TViewModelImportFAsst::SetDetached(bool aDetached) {
@@ -594,17 +580,11 @@ void TViewModelImportFAsst::LoadData(std::function<void(const QString&)> aDone) 
         if (aDone) aDone(QString());
         return;
     }
-    FProgress->Cancel = false;
-    FProgress->Stage = 1;
-    auto data = FCSVData;
-    auto progress = FProgress;
-    const QHash<QString, int> mapping = FColumnMapping;
     SetDetached(true);
-    Tasks().Run(
-        QStringLiteral("rows"),
-        [data, mapping, progress] {
-            std::shared_ptr<TRows> rows = BuildRows(*data, mapping, progress.get());
-            return rows;
+    ImportColumns::BuildRowsJob<TRows>(
+        Tasks(), FCSVData, FColumnMapping, FProgress,
+        [](const TCSVData& aData, const QHash<QString, int>& aMapping, TImportProgress* aProgress) {
+            return BuildRows(aData, aMapping, aProgress);
         },
         [this, aDone](std::shared_ptr<TRows>&& aRows) {
             SetDetached(false);
@@ -616,8 +596,7 @@ void TViewModelImportFAsst::LoadData(std::function<void(const QString&)> aDone) 
             SetDetached(false);
             SetRows(nullptr);
             if (aDone) aDone(aError);
-        },
-        [this] { FProgress->Stage = 0; });
+        });
 }
 
 void TViewModelImportFAsst::LoadDataNow() {
@@ -632,10 +611,7 @@ void TViewModelImportFAsst::CancelLoadData() {
 }
 
 QString TViewModelImportFAsst::CheckRowsForImport() const {
-    const int count = QualifiedCount();
-    if (count == 0) return QStringLiteral("Não existem dados para importar.");
-    if (count > MaxRows()) return QStringLiteral("Não pode importar mais do que %1 de cada vez.").arg(MaxRows());
-    return QString();
+    return ImportColumns::CheckCount(QualifiedCount(), MaxRows());
 }
 
 // ------------------------------------------------------------------ the import

@@ -12,6 +12,7 @@
 // Rows the client cannot read safely (a negative or ambiguous number, a date
 // that is no date) never go to the server: they are excluded with a reason.
 
+#include "Import.Columns.h"
 #include "Sys.DateTime.h"
 #include "ViewModel.Base.h"
 
@@ -29,14 +30,7 @@ class TCSVData;
 class TFAsstForImport;
 class TGridModel;
 
-// How far a job got; shared between the job and the screen.
-struct TFAsstImportProgress {
-    std::atomic<int> Done{0};
-    std::atomic<int> Total{0};
-    // 0 idle, 1 reading the rows, 2 preparing the import, 3 sending.
-    std::atomic<int> Stage{0};
-    std::atomic<bool> Cancel{false};
-};
+using TFAsstImportProgress = TImportProgress;
 
 class TViewModelImportFAsst : public TViewModelBase {
     Q_OBJECT
@@ -58,8 +52,8 @@ public:
     // The date sent for a date not imported: 1 January 100.
     static TDateTime SkipSentDate();
 
-    static constexpr int MappingSkip = -1;
-    static constexpr int MappingDefault = -2;
+    static constexpr int MappingSkip = ImportColumns::Skip;
+    static constexpr int MappingDefault = ImportColumns::Default;
 
     // ImportResult of a row: read, refused by the client, refused by the server.
     static constexpr int ResultOk = 0;

@@ -3,11 +3,13 @@
 #include "CSVData.h"
 #include "DB.Client.Club.h"
 #include "DB.Schema.h"
+#include "Frame.ImportExcluded.h"
 #include "Frame.MenuOptions.h"
 #include "Ui.GlyphButton.h"
 #include "Grid.Export.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Import.Wizard.h"
 #include "Members.Layout.h"
 #include "Members.Widgets.h"
 #include "Sys.VarPermissions.h"
@@ -24,43 +26,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 using VM = TViewModelImportMember;
-
-QLabel* RedText(QWidget* aParent) {
-    auto* l = new QLabel(aParent);
-    l->setWordWrap(true);
-    l->setTextFormat(Qt::RichText);
-    TAppStyle::SetTextColor(l, TAppStyle::SettingColor(QStringLiteral("FormFontErrorColor"), QColor(0xC0, 0x30, 0x30)));
-    return l;
-}
-
-QLabel* RichText(const QString& aText, QWidget* aParent) {
-    auto* l = new QLabel(aText, aParent);
-    l->setWordWrap(true);
-    l->setTextFormat(Qt::RichText);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
-QString FileIntro() {
-    return QStringLiteral("<p>Este processo permite-lhe  importar  ficheiros  de dados separados por vírgula (<b>csv</b>).<br>"
-                          "O ficheiro  a importar  não pode  conter mais de ") +
-           QString::number(VM::MaxRows()) +
-           QStringLiteral(" registos.<br><span> </span><br>Antes de iniciar  o processo de importação  certifique-se de que:</p>"
-                          "<p>    - a primeira  linha  do ficheiro  contém  o nome  das colunas  a  serem  importadas;</p>"
-                          "<p>    - os dados referentes  a datas devem  respeitar o formato  dia  mês  ano (dd/mm/aaaa);</p>"
-                          "<p>    - as importações  concluídas  não  podem  ser revertidas;</p>");
-}
 
 QString MappingIntro() {
     return QStringLiteral(
@@ -70,14 +44,6 @@ QString MappingIntro() {
         "Em novos registos deve mapear pelo menos, código, nome, meio de pagamento, estado, data de nascimento, data de criação.\r\n"
         "Quando não existir uma coluna para fazer a correspondência, ou não quiser sobrepor dados já importados, selecione a opção "
         "<I>Não importar</I>.</p>\r\n");
-}
-
-QDateEdit* ImportDateEdit(QWidget* aParent) {
-    auto* d = new QDateEdit(QDate(2000, 1, 1), aParent);
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    d->setFixedWidth(160);
-    return d;
 }
 
 }  // namespace
@@ -95,15 +61,7 @@ TFrameImportMember::TFrameImportMember(QWidget* aParent, std::function<void()> a
 
 TFrameImportMember::~TFrameImportMember() = default;
 
-QString TFrameImportMember::StepText(int aStep) {
-    switch (aStep) {
-    case stFile: return QStringLiteral("Carregamento do ficheiro CSV");
-    case stMapping: return QStringLiteral("Correspondência de dados");
-    case stPreview: return QStringLiteral("Pré-visualização dos dados a importar");
-    case stSend: return QStringLiteral("Concluir importação");
-    default: return QStringLiteral("Processo de importação concluído");
-    }
-}
+QString TFrameImportMember::StepText(int aStep) { return ImportWizard::StepText(aStep); }
 
 void TFrameImportMember::Build() {
     setObjectName(QStringLiteral("TFrameImportMember"));
@@ -115,32 +73,8 @@ void TFrameImportMember::Build() {
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* titleBar = new QFrame(this);
-    titleBar->setObjectName(QStringLiteral("gplTitle"));
-    titleBar->setAutoFillBackground(true);
-    QPalette tp = titleBar->palette();
-    tp.setColor(QPalette::Window, TAppStyle::SettingColor(QStringLiteral("FormHeaderColor"), QColor(0x26, 0x6B, 0xA6)));
-    titleBar->setPalette(tp);
-    auto* titleRow = new QHBoxLayout(titleBar);
-    titleRow->setContentsMargins(20, 8, 12, 8);
-    auto* titles = new QVBoxLayout;
-    auto* title = new QLabel(QStringLiteral("IMPORTAÇÃO DE CLIENTES"), titleBar);
-    QFont tf = title->font();
-    tf.setBold(true);
-    tf.setPointSize(tf.pointSize() + 4);
-    title->setFont(tf);
-    TAppStyle::SetTextColor(title, TAppStyle::SettingColor(QStringLiteral("FormHeaderFontColor"), Qt::white));
-    FSubTitle = new QLabel(titleBar);
-    FSubTitle->setObjectName(QStringLiteral("lblSubTitle"));
-    TAppStyle::SetTextColor(FSubTitle, TAppStyle::SettingColor(QStringLiteral("FormHeaderFontColor"), Qt::white));
-    titles->addWidget(title);
-    titles->addWidget(FSubTitle);
-    titleRow->addLayout(titles, 1);
-    FClose = new QPushButton(QStringLiteral("Fechar"), titleBar);
-    FClose->setObjectName(QStringLiteral("btnClose"));
-    connect(FClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
-    titleRow->addWidget(FClose, 0, Qt::AlignTop);
-    root->addWidget(titleBar);
+    root->addWidget(ImportWizard::TitleBar(this, QStringLiteral("IMPORTAÇÃO DE CLIENTES"), QStringLiteral("lblSubTitle"), FSubTitle,
+                                           FClose, [this] { btnCloseClick(); }));
 
     FPages = new QStackedWidget(this);
     FPages->setObjectName(QStringLiteral("tcImport"));
@@ -152,119 +86,55 @@ void TFrameImportMember::Build() {
     root->addWidget(FPages, 1);
 
     // The progress of a reading, a check or an import.
-    FWork = new QWidget(this);
-    FWork->setObjectName(QStringLiteral("gplWork"));
-    auto* workRow = new QHBoxLayout(FWork);
-    workRow->setContentsMargins(20, 4, 20, 4);
-    FProgressText = new QLabel(FWork);
-    FProgressBar = new QProgressBar(FWork);
-    FProgressBar->setFixedWidth(320);
-    FCancelWork = new QPushButton(QStringLiteral("Cancelar"), FWork);
-    FCancelWork->setObjectName(QStringLiteral("btnCancelWork"));
-    connect(FCancelWork, &QPushButton::clicked, this, [this] { FVMImportMember->Progress().Cancel = true; });
-    workRow->addWidget(FProgressText, 1);
-    workRow->addWidget(FProgressBar);
-    workRow->addWidget(FCancelWork);
-    FWork->setVisible(false);
-    root->addWidget(FWork);
+    FWork = std::make_unique<ImportWizard::TWorkBar>(
+        this, [this] { FVMImportMember->Progress().Cancel = true; }, [this] { ShowProgress(); });
+    root->addWidget(FWork->Bar);
 
-    FMenu = new TFrameMenuOptions(this, TMenuState::New, TMode::Wizard, 0, 3, true, false, false, true);
-    FMenu->FMenuOptions = this;
-    FMenu->btnSave->setText(QStringLiteral("Importar"));
+    FMenu = ImportWizard::WizardMenu(this, this);
     root->addWidget(FMenu);
 
     BuildErrorsOverlay();
-
-    FProgressTimer = new QTimer(this);
-    FProgressTimer->setInterval(100);
-    connect(FProgressTimer, &QTimer::timeout, this, [this] { ShowProgress(); });
 
     GoTo(stFile);
 }
 
 QWidget* TFrameImportMember::BuildFilePage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiFileSelect"));
-    auto* lay = new QVBoxLayout(page);
-    lay->setContentsMargins(40, 24, 40, 24);
-    lay->addWidget(RichText(FileIntro(), page));
-    auto* row = new QHBoxLayout;
-    FFile = new QLineEdit(page);
-    FFile->setObjectName(QStringLiteral("edFile"));
-    FFile->setReadOnly(true);
-    FFile->setPlaceholderText(QStringLiteral("selecione um ficheiro..."));
-    FFile->setMinimumHeight(MembersLayout::EditHeight);
-    auto* open = new QPushButton(QStringLiteral("Abrir..."), page);
-    open->setObjectName(QStringLiteral("btnOpenFile"));
-    auto* clear = new QPushButton(QStringLiteral("Limpar"), page);
-    clear->setObjectName(QStringLiteral("btnClearFile"));
-    connect(open, &QPushButton::clicked, this, [this] {
+    const ImportWizard::TFilePage p = ImportWizard::FilePage(this, VM::MaxRows(), QString(), QStringLiteral("edFile"),
+                                                             QStringLiteral("lblFileError"), true);
+    FFile = p.File;
+    FFileError = p.Error;
+    connect(p.Open, &QPushButton::clicked, this, [this] {
         const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir"), QString(), QStringLiteral("Ficheiro CSV (*.csv)"));
         if (!name.isEmpty()) SetFileName(name);
     });
-    connect(clear, &QPushButton::clicked, this, [this] { FFile->clear(); });
-    row->addWidget(FFile, 1);
-    row->addWidget(open);
-    row->addWidget(clear);
-    lay->addLayout(row);
-    FFileError = RedText(page);
-    FFileError->setObjectName(QStringLiteral("lblFileError"));
-    lay->addWidget(FFileError);
-    lay->addStretch(1);
-    return page;
+    return p.Page;
 }
 
 QWidget* TFrameImportMember::BuildMappingPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiDataMapping"));
-    auto* lay = new QHBoxLayout(page);
-    lay->setContentsMargins(40, 16, 40, 16);
-    auto* left = new QVBoxLayout;
-    FMapping = new QTableWidget(int(VM::Fields().size()), 2, page);
-    FMapping->setObjectName(QStringLiteral("grdMapping"));
-    FMapping->setHorizontalHeaderLabels({QStringLiteral("Dados do Cliente"), QStringLiteral("Dados do Ficheiro")});
-    FMapping->verticalHeader()->setVisible(false);
+    QStringList labels;
+    for (const VM::TFieldDef& d : VM::Fields()) labels << d.Label;
+    // The text keeps its line breaks; a rich-text label shows them as breaks.
+    auto* info = ImportWizard::RichText(MappingIntro().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")), this,
+                                        QStringLiteral("lblMappingInfo"));
+    const ImportWizard::TMappingPage p = ImportWizard::MappingPage(this, QStringLiteral("grdMapping"), labels, VM::SkipText, {},
+                                                                   QStringLiteral("lblMappingError"), info);
+    FMapping = p.Grid;
+    FMappingError = p.Error;
     FMapping->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    FMapping->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     FMapping->setColumnWidth(0, 240);
     FMapping->verticalHeader()->setDefaultSectionSize(36);
     FMapping->setSelectionMode(QAbstractItemView::NoSelection);
-    for (int i = 0; i < int(VM::Fields().size()); ++i) {
-        auto* item = new QTableWidgetItem(VM::Fields()[size_t(i)].Label);
-        item->setFlags(Qt::ItemIsEnabled);
-        FMapping->setItem(i, 0, item);
-        auto* box = new QComboBox(FMapping);
-        box->addItem(VM::SkipText);
-        FMapping->setCellWidget(i, 1, box);
-    }
     ConfigGrid(FMapping);
-    left->addWidget(FMapping, 1);
-    FMappingError = RedText(page);
-    FMappingError->setObjectName(QStringLiteral("lblMappingError"));
-    left->addWidget(FMappingError);
-    lay->addLayout(left, 3);
-    // The text keeps its line breaks; a rich-text label shows them as breaks.
-    auto* info = RichText(MappingIntro().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")), page);
-    info->setObjectName(QStringLiteral("lblMappingInfo"));
-    lay->addWidget(info, 2);
-    return page;
+    return p.Page;
 }
 
 QWidget* TFrameImportMember::BuildPreviewPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiDataPreview"));
-    auto* lay = new QVBoxLayout(page);
-    lay->setContentsMargins(20, 12, 20, 12);
-    FSummary = RichText(QStringLiteral("..."), page);
-    FSummary->setObjectName(QStringLiteral("lblSummary"));
-    connect(FSummary, &QLabel::linkActivated, this, [this](const QString&) { ShowErrors(); });
-    lay->addWidget(FSummary);
-    FPreview = new TDataGrid(page);
-    FPreview->setObjectName(QStringLiteral("grdPreview"));
-    FPreview->SetGridModel(FVMImportMember->DataModel());
+    const ImportWizard::TPreviewPage p = ImportWizard::PreviewPage(this, QStringLiteral("lblSummary"), QStringLiteral("grdPreview"),
+                                                                   FVMImportMember->DataModel(), [this] { ShowErrors(); });
+    FSummary = p.Summary;
+    FPreview = p.Grid;
     ConfigGrid(FPreview);
-    lay->addWidget(FPreview, 1);
-    return page;
+    return p.Page;
 }
 
 QWidget* TFrameImportMember::BuildSendPage() {
@@ -299,12 +169,10 @@ QWidget* TFrameImportMember::BuildSendPage() {
     clubRow->addStretch(1);
     grid->addLayout(clubRow, r++, 1);
     label(QStringLiteral("Valor a usar quando a Data de Criação é nula"));
-    FCreateDate = ImportDateEdit(page);
-    FCreateDate->setObjectName(QStringLiteral("edCreateDate"));
+    FCreateDate = ImportWizard::DateEdit(page, QStringLiteral("edCreateDate"));
     grid->addWidget(FCreateDate, r++, 1);
     label(QStringLiteral("Valor a usar quando Data de Cancelamento é nula (apenas em clientes cancelados)"));
-    FCancelDate = ImportDateEdit(page);
-    FCancelDate->setObjectName(QStringLiteral("edCancellationDate"));
+    FCancelDate = ImportWizard::DateEdit(page, QStringLiteral("edCancellationDate"));
     grid->addWidget(FCancelDate, r++, 1);
     auto combo = [&](const char* aName) {
         auto* c = new QComboBox(page);
@@ -335,69 +203,23 @@ QWidget* TFrameImportMember::BuildSendPage() {
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     lay->addLayout(grid);
-    FSendError = RedText(page);
-    FSendError->setObjectName(QStringLiteral("lblSendError"));
+    FSendError = ImportWizard::RedText(page, QStringLiteral("lblSendError"));
     lay->addWidget(FSendError);
     lay->addStretch(1);
     return page;
 }
 
 QWidget* TFrameImportMember::BuildResultsPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbiResults"));
-    auto* lay = new QVBoxLayout(page);
-    lay->setContentsMargins(40, 40, 40, 40);
-    FResult = RichText(QString(), page);
-    FResult->setObjectName(QStringLiteral("lblResult"));
-    connect(FResult, &QLabel::linkActivated, this, [this](const QString&) { ShowErrors(); });
-    lay->addWidget(FResult);
-    lay->addStretch(1);
-    return page;
+    return ImportWizard::ResultsPage(this, QStringLiteral("lblResult"), FResult, [this] { ShowErrors(); });
 }
 
 void TFrameImportMember::BuildErrorsOverlay() {
-    FErrorsPanel = new QFrame(this);
-    FErrorsPanel->setObjectName(QStringLiteral("gplErrors"));
-    FErrorsPanel->setAutoFillBackground(true);
-    FErrorsPanel->setFrameShape(QFrame::StyledPanel);
-    auto* lay = new QVBoxLayout(FErrorsPanel);
-    lay->setContentsMargins(16, 12, 16, 12);
-    auto* head = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Registos excluídos da importação"), FErrorsPanel);
-    QFont f = title->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    title->setFont(f);
-    FExport = new QPushButton(QStringLiteral("Exportar"), FErrorsPanel);
-    FExport->setObjectName(QStringLiteral("btnExport"));
-    auto* close = new QPushButton(QStringLiteral("Fechar"), FErrorsPanel);
-    close->setObjectName(QStringLiteral("btnCloseErrors"));
-    head->addWidget(title, 1);
-    head->addWidget(FExport);
-    head->addWidget(close);
-    lay->addLayout(head);
-    FErrors = new TDataGrid(FErrorsPanel);
-    FErrors->setObjectName(QStringLiteral("grdErrors"));
-    FErrors->SetGridModel(FVMImportMember->DataErrorModel());
-    ConfigGrid(FErrors);
-    lay->addWidget(FErrors, 1);
-    connect(close, &QPushButton::clicked, this, [this] { HideErrors(); });
-    connect(FExport, &QPushButton::clicked, this, [this] { ExportErrors(); });
-    FErrorsPanel->hide();
+    FExcluded = new TFrameImportExcluded(FVMImportMember->DataErrorModel(), this);
 }
 
 int TFrameImportMember::Step() const { return FPages->currentIndex(); }
 
-void TFrameImportMember::GoTo(int aStep) {
-    FPages->setCurrentIndex(aStep);
-    FSubTitle->setText(StepText(aStep));
-    if (aStep <= stSend) {
-        FMenu->SetPosition(aStep);
-        FMenu->setEnabled(true);
-    } else {
-        FMenu->setEnabled(false);
-    }
-}
+void TFrameImportMember::GoTo(int aStep) { ImportWizard::ShowStep(FPages, FSubTitle, FMenu, aStep, false); }
 
 // ------------------------------------------------------------------ step 1
 
@@ -430,13 +252,7 @@ void TFrameImportMember::LoadFile() {
 }
 
 void TFrameImportMember::FillChoices() {
-    const QStringList choices = FVMImportMember->Choices();
-    for (int i = 0; i < FMapping->rowCount(); ++i) {
-        auto* box = qobject_cast<QComboBox*>(FMapping->cellWidget(i, 1));
-        box->clear();
-        box->addItems(choices);
-        box->setCurrentIndex(0);
-    }
+    ImportWizard::FillChoices(FMapping, FVMImportMember->Choices());
     FMappingError->clear();
 }
 
@@ -446,14 +262,10 @@ void TFrameImportMember::SetChoice(int aField, const QString& aChoice) {
     if (auto* box = qobject_cast<QComboBox*>(FMapping->cellWidget(aField, 1))) box->setCurrentText(aChoice);
 }
 
-QString TFrameImportMember::Choice(int aField) const {
-    auto* box = qobject_cast<QComboBox*>(FMapping->cellWidget(aField, 1));
-    return box ? box->currentText() : QString();
-}
+QString TFrameImportMember::Choice(int aField) const { return ImportWizard::Choice(FMapping, aField); }
 
 void TFrameImportMember::LoadData() {
-    QStringList choices;
-    for (int i = 0; i < FMapping->rowCount(); ++i) choices << Choice(i);
+    const QStringList choices = ImportWizard::Choices(FMapping);
     const QString error = FVMImportMember->CheckMapping(choices);
     FMappingError->setText(error);
     if (!error.isEmpty()) return;
@@ -501,7 +313,7 @@ void TFrameImportMember::FillValueLists() {
 
 void TFrameImportMember::AttachGrids() {
     FPreview->setEnabled(FVMImportMember->MemberForImportList().Count() > 0);
-    FErrors->setEnabled(FVMImportMember->MemberForImportErrorList().Count() > 0);
+    FExcluded->RowsChanged();
 }
 
 // ------------------------------------------------------------------ steps 3-5
@@ -574,38 +386,22 @@ void TFrameImportMember::RunImport() {
 }
 
 void TFrameImportMember::SetWorking(bool aWorking, bool aCancellable) {
-    FWork->setVisible(aWorking);
-    FCancelWork->setEnabled(aCancellable);
+    FWork->Set(aWorking, aCancellable);
     FPages->setEnabled(!aWorking);
     FMenu->setEnabled(!aWorking && Step() != stResults);
     FClose->setEnabled(!aWorking || !FVMImportMember->IsImporting());
     if (aWorking) {
         StartCursor();
         ShowProgress();
-        FProgressTimer->start();
     } else {
         StopCursor();
-        FProgressTimer->stop();
     }
 }
 
 void TFrameImportMember::ShowProgress() {
     const TImportProgress& p = FVMImportMember->Progress();
-    const int total = p.Total, done = p.Done;
-    FProgressBar->setRange(0, qMax(1, total));
-    FProgressBar->setValue(qMin(done, qMax(1, total)));
-    switch (p.Stage.load()) {
-    case 1: FProgressText->setText(QStringLiteral("A verificar os registos: %1 de %2").arg(done).arg(total)); break;
-    case 2: FProgressText->setText(QStringLiteral("A preparar a importação: %1 de %2").arg(done).arg(total)); break;
-    case 3:
-        FProgressText->setText(QStringLiteral("A enviar %1 registos ao servidor...").arg(total));
-        FProgressBar->setRange(0, 0);
-        // Once sent, the server's work cannot be called back.
-        FCancelWork->setEnabled(false);
-        FClose->setEnabled(false);
-        break;
-    default: FProgressText->setText(QStringLiteral("A trabalhar...")); break;
-    }
+    // Once the rows are sent the window stays until the server answers.
+    if (FWork->Show(p.Stage, p.Done, p.Total, QStringLiteral("A verificar os registos: %1 de %2"))) FClose->setEnabled(false);
 }
 
 bool TFrameImportMember::IsLoadingData() const {
@@ -620,22 +416,12 @@ void TFrameImportMember::btnCloseClick() {
 
 // ------------------------------------------------------------------ rejected rows
 
-void TFrameImportMember::ShowErrors() {
-    FErrorsPanel->setGeometry(rect().adjusted(24, 24, -24, -24));
-    FErrorsPanel->raise();
-    FErrorsPanel->show();
-    FErrors->setEnabled(FVMImportMember->MemberForImportErrorList().Count() > 0);
-}
-
-void TFrameImportMember::HideErrors() { FErrorsPanel->hide(); }
-bool TFrameImportMember::ErrorsShown() const { return !FErrorsPanel->isHidden(); }
-
-void TFrameImportMember::ExportErrors() {
-    FVMImportMember->DataErrorModel()->FetchAll();
-    StartCursor();
-    TGridExport::ExportDataGrid(*this, *FErrors, QStringLiteral("Folha1"), 0, 0);
-    StopCursor();
-}
+void TFrameImportMember::ShowErrors() { FExcluded->ShowOver(24); }
+void TFrameImportMember::HideErrors() { FExcluded->hide(); }
+bool TFrameImportMember::ErrorsShown() const { return !FExcluded->isHidden(); }
+void TFrameImportMember::ExportErrors() { FExcluded->ExportRows(); }
+TDataGrid* TFrameImportMember::grdErrors() const { return FExcluded->Grid(); }
+QPushButton* TFrameImportMember::btnExport() const { return FExcluded->ExportButton(); }
 
 // ------------------------------------------------------------------ the club
 
@@ -647,3 +433,6 @@ void TFrameImportMember::SearchObject(TSearchedObject& aObject) {
 }
 
 void TFrameImportMember::CancelSearchObject() { FClub->EndSearch(); }
+
+QLabel* TFrameImportMember::lblProgress() const { return FWork->Text; }
+QPushButton* TFrameImportMember::btnCancelWork() const { return FWork->Cancel; }

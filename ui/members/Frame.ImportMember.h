@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -18,16 +19,18 @@ class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class QTableWidget;
-class QTimer;
 class TDataGrid;
+class TFrameImportExcluded;
 class TFrameMenuOptions;
 class TLookupButton;
 class TViewModelImportMember;
+namespace ImportWizard {
+struct TWorkBar;
+}
 
 class TFrameImportMember : public TfrFrame, public iMenuOptions, public iSearchObject {
     Q_OBJECT
@@ -86,11 +89,11 @@ public:
     QLabel* lblSummary() const { return FSummary; }
     QLabel* lblResult() const { return FResult; }
     QLabel* lblSendError() const { return FSendError; }
-    QLabel* lblProgress() const { return FProgressText; }
+    QLabel* lblProgress() const;
     QLineEdit* edFile() const { return FFile; }
     QTableWidget* grdMapping() const { return FMapping; }
     TDataGrid* grdPreview() const { return FPreview; }
-    TDataGrid* grdErrors() const { return FErrors; }
+    TDataGrid* grdErrors() const;
     QComboBox* cmeMemberStatus() const { return FStatus; }
     QComboBox* cmeGender() const { return FGender; }
     QComboBox* cmePayMech() const { return FPayMech; }
@@ -99,8 +102,8 @@ public:
     QSpinBox* edSizeIdent() const { return FSizeIdent; }
     QDateEdit* edCreateDate() const { return FCreateDate; }
     QDateEdit* edCancellationDate() const { return FCancelDate; }
-    QPushButton* btnCancelWork() const { return FCancelWork; }
-    QPushButton* btnExport() const { return FExport; }
+    QPushButton* btnCancelWork() const;
+    QPushButton* btnExport() const;
     TFrameMenuOptions* frmMenuOptions() const { return FMenu; }
 
 private:
@@ -146,14 +149,8 @@ private:
     QSpinBox* FSizeCode = nullptr;
     QSpinBox* FSizeIdent = nullptr;
     QLabel* FSendError = nullptr;
-    QWidget* FWork = nullptr;
-    QProgressBar* FProgressBar = nullptr;
-    QLabel* FProgressText = nullptr;
-    QPushButton* FCancelWork = nullptr;
+    std::unique_ptr<ImportWizard::TWorkBar> FWork;
     QLabel* FResult = nullptr;
-    QFrame* FErrorsPanel = nullptr;
-    TDataGrid* FErrors = nullptr;
-    QPushButton* FExport = nullptr;
+    TFrameImportExcluded* FExcluded = nullptr;
     TFrameMenuOptions* FMenu = nullptr;
-    QTimer* FProgressTimer = nullptr;
 };

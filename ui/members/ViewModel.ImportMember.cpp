@@ -295,8 +295,7 @@ void TViewModelImportMember::LoadFile(const QString& aFileName, std::function<vo
         [this, aDone](TFileRead&& r) {
             if (r.Data) {
                 FCSVData = std::move(r.Data);
-                FColumnMapping2.clear();
-                for (int c = 0; c < FCSVData->Cols(); ++c) FColumnMapping2.insert(FCSVData->GetCell(0, c), c);
+                FColumnMapping2 = ImportColumns::Headers(*FCSVData);
             }
             if (aDone) aDone(r.Error);
         },
@@ -309,20 +308,14 @@ QString TViewModelImportMember::LoadFileNow(const QString& aFileName) {
     TFileRead r = ReadFile(aFileName, MaxRows());
     if (r.Data) {
         FCSVData = std::move(r.Data);
-        FColumnMapping2.clear();
-        for (int c = 0; c < FCSVData->Cols(); ++c) FColumnMapping2.insert(FCSVData->GetCell(0, c), c);
+        FColumnMapping2 = ImportColumns::Headers(*FCSVData);
     }
     return r.Error;
 }
 
 int TViewModelImportMember::DataLines() const { return FCSVData ? qMax(0, FCSVData->Rows() - 1) : 0; }
 
-QStringList TViewModelImportMember::Choices() const {
-    QStringList choices{SkipText, DefaultText};
-    if (FCSVData && FCSVData->Rows() > 0)
-        for (int c = 0; c < FCSVData->Cols(); ++c) choices << FCSVData->GetCell(0, c);
-    return choices;
-}
+QStringList TViewModelImportMember::Choices() const { return ImportColumns::Choices(FCSVData.get(), SkipText, DefaultText); }
 
 // ------------------------------------------------------------------ the mapping
 
@@ -362,15 +355,9 @@ QString TViewModelImportMember::CheckMapping(const QStringList& aChoices) const 
 }
 
 void TViewModelImportMember::ApplyMapping(const QStringList& aChoices) {
-    const auto& fields = Fields();
-    for (size_t i = 0; i < fields.size() && int(i) < aChoices.size(); ++i) {
-        const QString& choice = aChoices[int(i)];
-        if (choice.trimmed().isEmpty()) continue;
-        int column = MappingSkip;
-        if (choice == DefaultText) column = MappingDefault;
-        else if (choice != SkipText) column = FColumnMapping2.value(choice, MappingSkip);
-        FColumnMapping.insert(fields[i].Label, column);
-    }
+    QStringList labels;
+    for (const TFieldDef& d : Fields()) labels << d.Label;
+    ImportColumns::Apply(labels, aChoices, SkipText, DefaultText, FColumnMapping2, FColumnMapping);
 }
 
 // ------------------------------------------------------------------ the rows
@@ -443,9 +430,8 @@ void TViewModelImportMember::SetRows(std::shared_ptr<TRows> aRows) {
     FDataModel->Reload();
     FDataErrorModel->Reload();
     emit RowsChanged();
-    // A hundred thousand rows take a while to free: not on the GUI thread.
-    if (old && old.use_count() == 1 && old->All.size() > 1000)
-        TTaskRunner::Pool().start([held = std::move(old)]() mutable { held.reset(); });
+    const size_t count = old ? old->All.size() : 0;
+    ImportColumns::Release(std::move(old), count);
 }
 
 void TViewModelImportMember::LoadData(std::function<void(const QString&)> aDone) {
@@ -455,24 +441,16 @@ void TViewModelImportMember::LoadData(std::function<void(const QString&)> aDone)
         if (aDone) aDone(QString());
         return;
     }
-    FProgress->Cancel = false;
-    FProgress->Stage = 1;
-    auto data = FCSVData;
-    auto progress = FProgress;
-    const QHash<QString, int> mapping = FColumnMapping;
-    Tasks().Run(
-        QStringLiteral("rows"),
-        [data, mapping, progress] {
-            std::shared_ptr<TRows> rows = BuildRows(*data, mapping, progress.get());
-            return rows;
+    ImportColumns::BuildRowsJob<TRows>(
+        Tasks(), FCSVData, FColumnMapping, FProgress,
+        [](const TCSVData& aData, const QHash<QString, int>& aMapping, TImportProgress* aProgress) {
+            return BuildRows(aData, aMapping, aProgress);
         },
         [this, aDone](std::shared_ptr<TRows>&& aRows) {
-            FProgress->Stage = 0;
             SetRows(std::move(aRows));
             if (aDone) aDone(QString());
         },
-        [this, aDone](const QString& aError) {
-            FProgress->Stage = 0;
+        [aDone](const QString& aError) {
             if (aDone) aDone(aError);
         });
 }
@@ -498,10 +476,7 @@ QStringList TViewModelImportMember::DistinctValues(TField aField) const {
 }
 
 QString TViewModelImportMember::CheckRowsForImport() const {
-    const int count = int(FRows->Qualified->Count());
-    if (count == 0) return QStringLiteral("Não existem dados para importar.");
-    if (count > MaxRows()) return QStringLiteral("Não pode importar mais do que %1 de cada vez.").arg(MaxRows());
-    return QString();
+    return ImportColumns::CheckCount(int(FRows->Qualified->Count()), MaxRows());
 }
 
 // ------------------------------------------------------------------ the import

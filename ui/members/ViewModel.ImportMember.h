@@ -9,6 +9,7 @@
 // GUI thread leaves alone while a job reads it. Long jobs report how far
 // they got through a shared progress record that the screen polls.
 
+#include "Import.Columns.h"
 #include "Sys.DateTime.h"
 #include "ViewModel.Base.h"
 
@@ -29,15 +30,6 @@ class TMemberForImport;
 template <typename T>
 class TDBList;
 
-// How far a job got; shared between the job and the screen.
-struct TImportProgress {
-    std::atomic<int> Done{0};
-    std::atomic<int> Total{0};
-    // 0 idle, 1 checking rows, 2 preparing the import, 3 sending.
-    std::atomic<int> Stage{0};
-    std::atomic<bool> Cancel{false};
-};
-
 class TViewModelImportMember : public TViewModelBase {
     Q_OBJECT
 public:
@@ -55,8 +47,8 @@ public:
     // GenderId of a row whose gender cell is blank: no gender.
     static constexpr int NoGenderId = -9999997;
     static constexpr int NoClubId = -9999999;
-    static constexpr int MappingSkip = -1;
-    static constexpr int MappingDefault = -2;
+    static constexpr int MappingSkip = ImportColumns::Skip;
+    static constexpr int MappingDefault = ImportColumns::Default;
     // Rows of a file when the server's settings give no limit.
     static constexpr int DefaultMaxRows = 10000;
     static inline const QString DefaultStatus = QStringLiteral("Ativo");

@@ -5,6 +5,7 @@
 #include "Frame.SearchParts.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "NutritionSearch.Tabs.h"
 #include "Ui.Style.h"
 #include "ViewModel.NutFeed.Search.h"
 
@@ -46,29 +47,19 @@ TFrameNutFeedSearch::TFrameNutFeedSearch(QWidget* aOwner, iDestroyFrame* aDestro
     lblCount1->setObjectName(QStringLiteral("lblCount1"));
     lblCount2->setObjectName(QStringLiteral("lblCount2"));
 
-    auto* corner = new QWidget(tcMaster);
-    auto* bar = new QHBoxLayout(corner);
-    bar->setContentsMargins(0, 0, 0, 4);
-    btnInfo = new QToolButton(corner);
-    btnInfo->setObjectName(QStringLiteral("btnInfo"));
-    btnInfo->setText(QStringLiteral("?"));
-    btnInfo->setToolTip(QStringLiteral("Ajuda"));
-    btnInfo->setFixedSize(30, 30);
-    btnEdit = new QPushButton(QStringLiteral("(0) Selecionados"), corner);
-    btnEdit->setObjectName(QStringLiteral("btnEdit"));
-    btnEdit->setEnabled(false);
-    btnEdit->setMinimumHeight(32);
-    pppMoreMenu = new QMenu(btnEdit);
-    pppMoreMenu->setObjectName(QStringLiteral("pppMoreMenu"));
-    lbiDelete = pppMoreMenu->addAction(QStringLiteral("Eliminar dica"));
-    lbiDelete->setObjectName(QStringLiteral("lbiDelete"));
-    btnFilterMaster = new QPushButton(QStringLiteral("Filtro"), corner);
-    btnFilterMaster->setObjectName(QStringLiteral("btnFilterMaster"));
-    btnFilterMaster->setMinimumHeight(32);
-    bar->addWidget(btnInfo);
-    bar->addWidget(btnEdit);
-    bar->addWidget(btnFilterMaster);
-    tcMaster->setCornerWidget(corner, Qt::TopRightCorner);
+    const NutritionSearchTabs::TCorner corner =
+        NutritionSearchTabs::MakeCorner(tcMaster, QStringLiteral("Eliminar dica"), [this](QWidget* aCorner) {
+            btnInfo = new QToolButton(aCorner);
+            btnInfo->setObjectName(QStringLiteral("btnInfo"));
+            btnInfo->setText(QStringLiteral("?"));
+            btnInfo->setToolTip(QStringLiteral("Ajuda"));
+            btnInfo->setFixedSize(30, 30);
+            return btnInfo;
+        });
+    btnEdit = corner.Edit;
+    pppMoreMenu = corner.Menu;
+    lbiDelete = corner.Delete;
+    btnFilterMaster = corner.Filter;
     rows->addWidget(tcMaster, 1);
 
     mtvFilter = new TFilterDrawer(this);
@@ -109,31 +100,11 @@ TFrameNutFeedSearch::~TFrameNutFeedSearch() = default;
 
 QWidget* TFrameNutFeedSearch::MakePage(TNutFeedType aType, TDataGrid*& aGrid, QLabel*& aCount, QPushButton*& aNew,
                                        const QString& aNewText) {
-    auto* page = new QWidget();
-    auto* rows = new QVBoxLayout(page);
-    rows->setContentsMargins(0, 8, 0, 0);
-    auto* top = new QHBoxLayout();
-    aNew = new QPushButton(aNewText, page);
-    aNew->setMinimumHeight(34);
-    const QColor menu = TAppStyle::SettingColor("MenuSideColor", QColor(0x26, 0x6B, 0xA6));
-    const QColor icon = TAppStyle::SettingColor("MenuIconColor", QColor(0xFF, 0xFF, 0xFF));
-    aNew->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px; padding: 0 14px; }")
-                            .arg(menu.name(), icon.name()));
-    aCount = new QLabel(page);
-    TAppStyle::SetTextColor(aCount, menu);
-    QFont f = aCount->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    aCount->setFont(f);
-    top->addWidget(aCount);
-    top->addStretch(1);
-    top->addWidget(aNew);
-    rows->addLayout(top);
-    aGrid = new TDataGrid(page);
-    aGrid->SetGridModel(FVMNutFeedSearch->Model(aType));
-    aGrid->SetStretchField(QStringLiteral("Title"));
-    aGrid->ApplyFieldSizes();
-    rows->addWidget(aGrid, 1);
+    const NutritionSearchTabs::TPage p =
+        NutritionSearchTabs::MakePage(FVMNutFeedSearch->Model(aType), aNewText, QStringLiteral("Title"));
+    aGrid = p.Grid;
+    aCount = p.Count;
+    aNew = p.New;
     connect(aNew, &QAbstractButton::clicked, this, [this, aType] {
         if (FFrameShortcut) FFrameShortcut(FVMNutFeedSearch->GetNewNutFeed(aType));
     });
@@ -141,7 +112,7 @@ QWidget* TFrameNutFeedSearch::MakePage(TNutFeedType aType, TDataGrid*& aGrid, QL
         if (aField != QLatin1String("IdLink") || !FFrameShortcut) return;
         if (TNutFeed* item = FVMNutFeedSearch->GetNutFeedAt(aType, aRow)) FFrameShortcut(item);
     });
-    return page;
+    return p.Page;
 }
 
 TNutFeedType TFrameNutFeedSearch::ActiveType() const {
@@ -165,12 +136,9 @@ void TFrameNutFeedSearch::Load(TNutFeedType aType, int aSelectRow, std::function
     QPointer<TFrameNutFeedSearch> self(this);
     FVMNutFeedSearch->GetNutFeedByDescription(TitleBox(aType)->text(), aType, [self, aType, aSelectRow, aAfter](const QString& aError) {
         if (!self) return;
-        TDataGrid* grid = self->Grid(aType);
         (aType == TNutFeedType::nftTip ? self->FTipTick : self->FRecipeTick).Reloaded();
-        const int count = self->FVMNutFeedSearch->NutFeedCount(aType);
-        if (count > 0) grid->SelectSourceRow(qBound(0, aSelectRow, count - 1));
-        grid->setEnabled(count > 0);
-        self->CountLabel(aType)->setText(self->FVMNutFeedSearch->GetNutFeedCount(aType));
+        NutritionSearchTabs::ShowLoaded(self->Grid(aType), self->CountLabel(aType), self->FVMNutFeedSearch->NutFeedCount(aType),
+                                        aSelectRow, self->FVMNutFeedSearch->GetNutFeedCount(aType));
         self->rcBackground->setEnabled(true);
         self->CountSelected();
         if (!aError.isEmpty()) self->ShowBaseErrorMessage(aError);
@@ -180,9 +148,7 @@ void TFrameNutFeedSearch::Load(TNutFeedType aType, int aSelectRow, std::function
 }
 
 void TFrameNutFeedSearch::CountSelected() {
-    const int n = FVMNutFeedSearch->GetCountNutFeedSelected(ActiveType());
-    btnEdit->setText(QStringLiteral("(%1) Selecionados").arg(n));
-    btnEdit->setEnabled(n > 0);
+    NutritionSearchTabs::ShowSelected(btnEdit, FVMNutFeedSearch->GetCountNutFeedSelected(ActiveType()));
 }
 
 void TFrameNutFeedSearch::OpenFilter() {
@@ -194,8 +160,7 @@ void TFrameNutFeedSearch::OpenFilter() {
 
 void TFrameNutFeedSearch::ShowOptions() {
     lbiDelete->setText(ActiveType() == TNutFeedType::nftTip ? QStringLiteral("Eliminar dica") : QStringLiteral("Eliminar receita"));
-    if (pppMoreMenu->isVisible()) pppMoreMenu->hide();
-    else pppMoreMenu->popup(btnEdit->mapToGlobal(QPoint(0, btnEdit->height())));
+    NutritionSearchTabs::ToggleMenu(pppMoreMenu, btnEdit);
 }
 
 void TFrameNutFeedSearch::AskDelete() {

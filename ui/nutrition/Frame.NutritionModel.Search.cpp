@@ -6,6 +6,7 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "NutritionSearch.Tabs.h"
 #include "NutritionTips.Widgets.h"
 #include "Ui.Style.h"
 
@@ -48,23 +49,11 @@ TFrameNutritionModelSearch::TFrameNutritionModelSearch(QWidget* aOwner, iDestroy
     tcMaster->addTab(MakePage(TNutritionModelTab::Recommendations, QStringLiteral("Nova recomendação")), QStringLiteral("Recomendações"));
     tcMaster->addTab(MakePage(TNutritionModelTab::MealTypes, QStringLiteral("Nova refeição")), QStringLiteral("Refeições"));
 
-    auto* corner = new QWidget(tcMaster);
-    auto* bar = new QHBoxLayout(corner);
-    bar->setContentsMargins(0, 0, 0, 4);
-    btnEdit = new QPushButton(QStringLiteral("(0) Selecionados"), corner);
-    btnEdit->setObjectName(QStringLiteral("btnEdit"));
-    btnEdit->setEnabled(false);
-    btnEdit->setMinimumHeight(32);
-    pppMoreMenu = new QMenu(btnEdit);
-    pppMoreMenu->setObjectName(QStringLiteral("pppMoreMenu"));
-    lbiDelete = pppMoreMenu->addAction(QStringLiteral("Eliminar plano"));
-    lbiDelete->setObjectName(QStringLiteral("lbiDelete"));
-    btnFilterMaster = new QPushButton(QStringLiteral("Filtro"), corner);
-    btnFilterMaster->setObjectName(QStringLiteral("btnFilterMaster"));
-    btnFilterMaster->setMinimumHeight(32);
-    bar->addWidget(btnEdit);
-    bar->addWidget(btnFilterMaster);
-    tcMaster->setCornerWidget(corner, Qt::TopRightCorner);
+    const NutritionSearchTabs::TCorner corner = NutritionSearchTabs::MakeCorner(tcMaster, QStringLiteral("Eliminar plano"));
+    btnEdit = corner.Edit;
+    pppMoreMenu = corner.Menu;
+    lbiDelete = corner.Delete;
+    btnFilterMaster = corner.Filter;
     rows->addWidget(tcMaster, 1);
 
     mtvFilter = new TFilterDrawer(this);
@@ -105,34 +94,15 @@ TFrameNutritionModelSearch::~TFrameNutritionModelSearch() = default;
 
 QWidget* TFrameNutritionModelSearch::MakePage(TNutritionModelTab aTab, const QString& aNewText) {
     const size_t i = size_t(aTab);
-    auto* page = new QWidget();
-    auto* rows = new QVBoxLayout(page);
-    rows->setContentsMargins(0, 8, 0, 0);
-    auto* top = new QHBoxLayout();
-    FCounts[i] = new QLabel(page);
+    const NutritionSearchTabs::TPage p = NutritionSearchTabs::MakePage(
+        FVM->Model(aTab), aNewText,
+        aTab == TNutritionModelTab::MealTypes ? QStringLiteral("Description") : QStringLiteral("NutrioName2"));
+    FCounts[i] = p.Count;
     FCounts[i]->setObjectName(QStringLiteral("lblCount%1").arg(i + 1));
-    const QColor menu = TAppStyle::SettingColor("MenuSideColor", QColor(0x26, 0x6B, 0xA6));
-    const QColor icon = TAppStyle::SettingColor("MenuIconColor", QColor(0xFF, 0xFF, 0xFF));
-    TAppStyle::SetTextColor(FCounts[i], menu);
-    QFont f = FCounts[i]->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    FCounts[i]->setFont(f);
-    FNewButtons[i] = new QPushButton(aNewText, page);
+    FNewButtons[i] = p.New;
     FNewButtons[i]->setObjectName(QStringLiteral("btnNew%1").arg(i + 1));
-    FNewButtons[i]->setMinimumHeight(34);
-    FNewButtons[i]->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px; padding: 0 14px; }").arg(menu.name(), icon.name()));
-    top->addWidget(FCounts[i]);
-    top->addStretch(1);
-    top->addWidget(FNewButtons[i]);
-    rows->addLayout(top);
-    FGrids[i] = new TDataGrid(page);
+    FGrids[i] = p.Grid;
     FGrids[i]->setObjectName(QStringLiteral("grdData%1").arg(i + 1));
-    FGrids[i]->SetGridModel(FVM->Model(aTab));
-    FGrids[i]->SetStretchField(aTab == TNutritionModelTab::MealTypes ? QStringLiteral("Description") : QStringLiteral("NutrioName2"));
-    FGrids[i]->ApplyFieldSizes();
-    rows->addWidget(FGrids[i], 1);
     connect(FNewButtons[i], &QAbstractButton::clicked, this, [this, aTab] {
         if (FFrameShortcut) FFrameShortcut(FVM->GetNew(aTab));
     });
@@ -143,7 +113,7 @@ QWidget* TFrameNutritionModelSearch::MakePage(TNutritionModelTab aTab, const QSt
     FTicks[i].Attach(FGrids[i], [this, aTab](bool aMark) { FVM->MarkAllRows(aTab, aMark); });
     connect(FGrids[i], &TDataGrid::CheckChanged, this, &TFrameNutritionModelSearch::CountSelected);
     connect(FGrids[i]->Header(), &TGridHeader::AllCheckedToggled, this, &TFrameNutritionModelSearch::CountSelected);
-    return page;
+    return p.Page;
 }
 
 TNutritionModelTab TFrameNutritionModelSearch::ActiveTab() const { return kNutritionModelTabs[qBound(0, tcMaster->currentIndex(), 2)]; }
@@ -161,12 +131,9 @@ void TFrameNutritionModelSearch::Load(TNutritionModelTab aTab, int aSelectRow, s
     QPointer<TFrameNutritionModelSearch> self(this);
     FVM->GetByDescription(aTab, NameBox(aTab)->text(), [self, aTab, aSelectRow, aAfter](const QString& aError) {
         if (!self) return;
-        TDataGrid* grid = self->Grid(aTab);
         self->FTicks[size_t(aTab)].Reloaded();
-        const int count = self->FVM->Count(aTab);
-        if (count > 0) grid->SelectSourceRow(qBound(0, aSelectRow, count - 1));
-        grid->setEnabled(count > 0);
-        self->CountLabel(aTab)->setText(self->FVM->GetCount(aTab));
+        NutritionSearchTabs::ShowLoaded(self->Grid(aTab), self->CountLabel(aTab), self->FVM->Count(aTab), aSelectRow,
+                                        self->FVM->GetCount(aTab));
         self->rcBackground->setEnabled(true);
         self->CountSelected();
         if (!aError.isEmpty()) self->ShowBaseErrorMessage(aError);
@@ -176,9 +143,7 @@ void TFrameNutritionModelSearch::Load(TNutritionModelTab aTab, int aSelectRow, s
 }
 
 void TFrameNutritionModelSearch::CountSelected() {
-    const int n = FVM->GetCountSelected(ActiveTab());
-    btnEdit->setText(QStringLiteral("(%1) Selecionados").arg(n));
-    btnEdit->setEnabled(n > 0);
+    NutritionSearchTabs::ShowSelected(btnEdit, FVM->GetCountSelected(ActiveTab()));
 }
 
 void TFrameNutritionModelSearch::OpenFilter() {
@@ -192,8 +157,7 @@ void TFrameNutritionModelSearch::OpenFilter() {
 
 void TFrameNutritionModelSearch::ShowOptions() {
     lbiDelete->setText(TViewModelNutritionModelSearch::DeleteEntry(ActiveTab()));
-    if (pppMoreMenu->isVisible()) pppMoreMenu->hide();
-    else pppMoreMenu->popup(btnEdit->mapToGlobal(QPoint(0, btnEdit->height())));
+    NutritionSearchTabs::ToggleMenu(pppMoreMenu, btnEdit);
 }
 
 void TFrameNutritionModelSearch::NutrioPicked(TDBObject* aObject) {

@@ -8,6 +8,7 @@
 #include "Member.DocumentOut.h"
 #include "NutritionTips.Rows.h"
 #include "Record.Copy.h"
+#include "Record.MemberJobs.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
 #include "Sys.PrintedFile.h"
@@ -67,6 +68,10 @@ TNutTMbrRead ReadNutTMbrOf(qint64 aMemberId) {
         for (TNutTMbr* t : *list) r.Rows.prepend(t);
     // The list object goes; its records stay with the client.
     return r;
+}
+
+MemberJobs::TFetch<TNutTMbrRead> NutTMbrFetch() {
+    return [](qint64 aMemberId) { return std::make_shared<TNutTMbrRead>(ReadNutTMbrOf(aMemberId)); };
 }
 
 }  // namespace
@@ -235,66 +240,27 @@ void TViewModelNutTMbrCRUD::SaveUpdate(std::function<void(bool, const QString&)>
         c->SetMemberId(FMade.Make<TMember>());
         c->MemberId()->SetId(FMemberId);
     }
-    struct TSaved {
-        bool Success = false;
-        QString Message;
-        TNutTMbrRead Read;
-    };
-    auto sent = std::make_shared<TRecordCopy<TNutTMbr>>(CopyRecord(c));
-    const qint64 member = FMemberId;
-    Tasks().Run(
-        QStringLiteral("save"),
-        [sent, member] {
-            TSaved s;
-            TDBClientNutTMbr client;
-            const auto response = client.SaveUpdate(sent->Record);
-            s.Success = response && response->Success();
-            s.Message = response ? response->MessageX() : QString();
-            if (s.Success) s.Read = ReadNutTMbrOf(member);
-            return s;
+    MemberJobs::Send<TNutTMbr, TDBClientNutTMbr, TNutTMbrRead>(
+        Tasks(), QStringLiteral("save"), c, FMemberId, MemberJobs::SaveUpdate<TNutTMbr, TDBClientNutTMbr>(), NutTMbrFetch(),
+        [this](std::shared_ptr<TNutTMbrRead>&& aRead) {
+            ShowList(std::move(aRead->Client), std::move(aRead->Rows));
+            Report(TStateObj::Unchanged);
         },
-        [this, aDone](TSaved&& aSaved) {
-            if (aSaved.Success) {
-                ShowList(std::move(aSaved.Read.Client), std::move(aSaved.Read.Rows));
-                Report(TStateObj::Unchanged);
-            }
-            if (aDone) aDone(aSaved.Success, aSaved.Message);
-        },
-        [aFailed](const QString& aText) {
-            if (aFailed) aFailed(aText);
-        });
+        aDone, aFailed);
 }
 
 void TViewModelNutTMbrCRUD::Delete(std::function<void(bool, const QString&)> aDone, std::function<void(const QString&)> aFailed) {
     TNutTMbr* c = Current();
     if (!c) return;
-    struct TDeleted {
-        bool Success = false;
-        QString Message;
-        TNutTMbrRead Read;
-    };
-    auto sent = std::make_shared<TRecordCopy<TNutTMbr>>(CopyRecord(c));
-    const qint64 member = FMemberId;
-    Tasks().Run(
-        QStringLiteral("delete"),
-        [sent, member] {
-            TDeleted d;
-            TDBClientNutTMbr client;
-            // Saved or not, the server's answer decides.
-            const auto response = client.Delete(sent->Record);
-            d.Success = response && response->Success();
-            d.Message = response ? response->MessageX() : QString();
-            if (d.Success) d.Read = ReadNutTMbrOf(member);
-            return d;
-        },
-        [this, aDone](TDeleted&& aDeleted) {
-            if (aDeleted.Success) ShowList(std::move(aDeleted.Read.Client), std::move(aDeleted.Read.Rows));
+    // Saved or not, the server's answer decides.
+    MemberJobs::Send<TNutTMbr, TDBClientNutTMbr, TNutTMbrRead>(
+        Tasks(), QStringLiteral("delete"), c, FMemberId, MemberJobs::Delete<TNutTMbr, TDBClientNutTMbr>(), NutTMbrFetch(),
+        [this](std::shared_ptr<TNutTMbrRead>&& aRead) { ShowList(std::move(aRead->Client), std::move(aRead->Rows)); },
+        [this, aDone](bool aOk, const QString& aMessage) {
             Report(TStateObj::Unchanged);
-            if (aDone) aDone(aDeleted.Success, aDeleted.Message);
+            if (aDone) aDone(aOk, aMessage);
         },
-        [aFailed](const QString& aText) {
-            if (aFailed) aFailed(aText);
-        });
+        aFailed);
 }
 
 void TViewModelNutTMbrCRUD::CancelChanges(std::function<void(const QString&)> aDone) {

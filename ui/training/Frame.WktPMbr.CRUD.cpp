@@ -397,28 +397,10 @@ void TFrameWktPMbrCRUD::SetBusy(bool aBusy) {
 
 // ------------------------------------------------------------------ binding
 
-void TFrameWktPMbrCRUD::showEvent(QShowEvent* aEvent) {
-    TfrFrame::showEvent(aEvent);
-    ShowHistoryChips();
-}
-
 void TFrameWktPMbrCRUD::ShowHistory() {
     QStringList texts;
     for (const TWktPMbr* p : FVMWktPMbrCRUD->WktPMbrList()) texts << TCrud::StartValidityDesc(p);
     frmHistory->SetItems(texts, texts.isEmpty() ? -1 : FHistoryIndex);
-    ShowHistoryChips();
-}
-
-void TFrameWktPMbrCRUD::ShowHistoryChips() {
-    // The strip adds its chips to a row that may already show: they are shown
-    // and laid out now, not at the next turn of the event loop.
-    QWidget* row = nullptr;
-    for (int i = 0; i < frmHistory->Count(); ++i) {
-        QAbstractButton* chip = frmHistory->Chip(i);
-        if (isVisible()) chip->show();
-        row = chip->parentWidget();
-    }
-    if (row && row->layout()) row->layout()->activate();
 }
 
 void TFrameWktPMbrCRUD::BindPlan() {

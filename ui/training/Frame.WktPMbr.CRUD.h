@@ -119,14 +119,10 @@ public:
     QDateEdit* dteStartValidity = nullptr;
     QPushButton* btnConfirmStartDate = nullptr;
 
-protected:
-    void showEvent(QShowEvent* aEvent) override;
-
 private:
     void BuildLayout();
     void BindPlan();
     void ShowHistory();
-    void ShowHistoryChips();
     void ShowStructure();
     void ShowNotes();
     void SetPlanAreasEnabled();

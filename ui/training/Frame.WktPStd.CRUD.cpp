@@ -11,6 +11,7 @@
 #include "Ui.Style.h"
 #include "ViewModel.WktPStd.CRUD.h"
 #include "Workout.PlanGraph.h"
+#include "Workout.DimLayer.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -37,35 +38,15 @@ TRecordEditorSetup WktPStdSetup() {
 }
 
 // The layer of the template picker: the editor dimmed, the list in its middle.
-class TWktPStdPickerLayer : public QWidget {
+class TWktPStdPickerLayer : public TWktDimLayer {
 public:
-    TWktPStdPickerLayer(QWidget* aHost) : QWidget(aHost), FHost(aHost) {
-        aHost->installEventFilter(this);
-        hide();
-    }
+    using TWktDimLayer::TWktDimLayer;
     QFrame* Panel = nullptr;
-    void ShowOnTop() {
-        Place();
-        show();
-        raise();
-    }
 
 protected:
-    bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
-        if (aWatched == FHost && aEvent->type() == QEvent::Resize) Place();
-        return false;
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(0, 0, 0, 90));
-    }
-
-private:
-    void Place() {
-        setGeometry(FHost->rect());
+    void PlacePanel() override {
         if (Panel) Panel->setGeometry(rect().adjusted(60, 40, -60, -40));
     }
-    QWidget* FHost;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
 #include "WorkoutPlan.h"
+#include "Workout.DimLayer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,10 +30,10 @@
 namespace {
 
 // A layer over the editor: the editor dimmed, a titled panel in its middle.
-class TWktPlanLayer : public QWidget {
+class TWktPlanLayer : public TWktDimLayer {
 public:
     TWktPlanLayer(QWidget* aHost, const QString& aTitle, QWidget* aContent, QPushButton* aConfirm, QPushButton* aCancel)
-        : QWidget(aHost), FHost(aHost), FPanel(new QFrame(this)) {
+        : TWktDimLayer(aHost), FPanel(new QFrame(this)) {
         setAttribute(Qt::WA_StyledBackground, false);
         FPanel->setObjectName(QStringLiteral("rcLayerPanel"));
         FPanel->setAutoFillBackground(true);
@@ -49,34 +50,17 @@ public:
         v->addLayout(head);
         v->addWidget(aContent, 1);
         if (aConfirm) v->addWidget(aConfirm, 0, Qt::AlignRight);
-        aHost->installEventFilter(this);
-        hide();
-    }
-    void ShowOnTop() {
-        Place();
-        show();
-        raise();
     }
 
 protected:
-    bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
-        if (aWatched == FHost && aEvent->type() == QEvent::Resize) Place();
-        return false;
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(0, 0, 0, 90));
-    }
-
-private:
-    void Place() {
-        setGeometry(FHost->rect());
+    void PlacePanel() override {
         const QSize want = FPanel->sizeHint().expandedTo(QSize(460, 200));
         const int w = qMin(want.width(), width() - 40);
         const int h = qMin(want.height(), height() - 40);
         FPanel->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
     }
-    QWidget* FHost;
+
+private:
     QFrame* FPanel;
 };
 

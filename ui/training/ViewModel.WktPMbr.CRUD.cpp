@@ -1,6 +1,7 @@
 #include "ViewModel.WktPMbr.CRUD.h"
 
 #include "WorkoutPlan.h"
+#include "Workout.Photos.h"
 
 #include "AI.ChatClient.h"
 #include "DB.Client.AIVerIt.h"
@@ -33,46 +34,14 @@ TDateTime WpmOneMonthFrom(TDateTime aWhen) {
     return TDateTime::FromDateTime(aWhen.Date().addMonths(1), aWhen.Time());
 }
 
-void WpmCopySetValues(TWktSet* aTo, const TWktSet* aFrom) {
-    aTo->SetSetNumber(aFrom->SetNumber());
-    aTo->SetReps(aFrom->Reps());
-    aTo->SetWeight(aFrom->Weight());
-    aTo->SetWktSetLengthF(aFrom->WktSetLengthF());
-    aTo->SetSpeedF(aFrom->SpeedF());
-    aTo->SetRPM(aFrom->RPM());
-    aTo->SetRest(aFrom->Rest());
-    aTo->SetProgramX(aFrom->ProgramX());
-}
-
 }  // namespace
 
 TViewModelWktPMbrCRUD::TViewModelWktPMbrCRUD(QObject* aParent)
     : TViewModelBase(aParent), FGraph(std::make_unique<TWktPlanGraph>(TWktPlanKind::Member, GarbageCollector())) {}
 
 void TViewModelWktPMbrCRUD::FetchExercisePhotos(qint64 aWktId, std::function<void(const TDBList<TWktPhot>*)> aDone) {
-    struct TPhotos {
-        std::shared_ptr<TDBClientWkt> Client;
-        std::shared_ptr<TDBList<TWktPhot>> List;
-    };
-    const qint32 id = IdArgument32(aWktId);
-    // One channel per exercise: fetches for different rows do not replace each other.
-    Tasks().Run(
-        QStringLiteral("photos-%1").arg(id),
-        [id] {
-            TPhotos p;
-            p.Client = std::make_shared<TDBClientWkt>();
-            p.List = std::shared_ptr<TDBList<TWktPhot>>(p.Client->GetWktPhotBy(id, true).release());
-            return p;
-        },
-        [this, aDone](TPhotos&& aPhotos) {
-            FKeep.push_back(aPhotos.Client);
-            FKeep.push_back(aPhotos.List);
-            if (aDone) aDone(aPhotos.List.get());
-        },
-        [aDone](const QString&) {
-            // A failure leaves the exercise without photos.
-            if (aDone) aDone(nullptr);
-        });
+    WorkoutPhotos::Fetch(
+        Tasks(), aWktId, [this](std::shared_ptr<void> aOwner) { FKeep.push_back(aOwner); }, std::move(aDone));
 }
 
 TViewModelWktPMbrCRUD::~TViewModelWktPMbrCRUD() = default;
@@ -284,34 +253,13 @@ void TViewModelWktPMbrCRUD::SetStartValidity(TDateTime aDate) {
 
 // ------------------------------------------------------------------ factories
 
-TWktPDSt* TViewModelWktPMbrCRUD::GetNewWktPDSt(TWktPnDt* aExercise) {
-    auto* s = Make<TWktPDSt>();
-    s->SetReps(1);
-    s->SetWeight(0);
-    s->SetWktSetLength(0);
-    s->SetWktSetLengthF(0.0);
-    s->SetSpeedF(0.0);
-    s->SetRPM(0);
-    s->SetProgramX(QString());
-    s->SetRest(0);
-    s->SetWktPnDtId(aExercise);
-    return s;
-}
+TWktPDSt* TViewModelWktPMbrCRUD::GetNewWktPDSt(TWktPnDt* aExercise) { return FGraph->NewSet(aExercise); }
 
-TWktPnDt* TViewModelWktPMbrCRUD::GetNewWktPnDt() {
-    auto* e = Make<TWktPnDt>();
-    e->SetWktId(Make<TWkt>());
-    e->SetWktWkPnId(Make<TWktWkPn>());
-    return e;
-}
+TWktPnDt* TViewModelWktPMbrCRUD::GetNewWktPnDt() { return FGraph->NewExercise(); }
 
-TWktWkPn* TViewModelWktPMbrCRUD::GetNewWkPn() {
-    auto* t = Make<TWktWkPn>();
-    t->SetWktPlanId(Make<TWktPlan>());
-    return t;
-}
+TWktWkPn* TViewModelWktPMbrCRUD::GetNewWkPn() { return FGraph->NewTraining(); }
 
-TWktSet* TViewModelWktPMbrCRUD::GetNewWktSet() { return Make<TWktSet>(); }
+TWktSet* TViewModelWktPMbrCRUD::GetNewWktSet() { return FGraph->NewPlainSet(); }
 
 // ------------------------------------------------------------------ structure
 
@@ -366,58 +314,32 @@ void TViewModelWktPMbrCRUD::AddNewWktPDSt(TWktPDSt* aSet, TWktPnDt* aExercise) {
 }
 
 TWktPDSt* TViewModelWktPMbrCRUD::CreateAndCopyWktPDSt(int aIndex, const TWktPDSt* aSource, TWktPnDt* aExercise) {
-    if (!aSource || !aExercise) return nullptr;
-    auto* s = Make<TWktPDSt>();
-    WpmCopySetValues(s, aSource);
-    s->SetWktPnDtId(aExercise);
-    // Insert at the index: the list keeps its items in order.
-    QList<TWktPDSt*> sets;
-    for (TWktPDSt* x : aExercise->WktPDStList()) sets << x;
-    sets.insert(std::clamp<qsizetype>(aIndex, 0, sets.size()), s);
-    aExercise->WktPDStList().Clear();
-    for (TWktPDSt* x : sets) aExercise->WktPDStList().Add(x);
+    if (!aSource || !aExercise || aIndex < 0 || aIndex >= aExercise->WktPDStList().Count() ||
+        aExercise->WktPDStList().At(aIndex) != aSource)
+        return nullptr;
+    TWktPDSt* copy = FGraph->CopySet(aExercise, aIndex);
     Update(TStateObj::Modified);
-    return s;
+    return copy;
 }
 
 bool TViewModelWktPMbrCRUD::MoveWktPnDt(TWktWkPn* aTraining, int aIndex, int aStep) {
     if (!aTraining) return false;
-    QList<TWktPnDt*> list;
-    for (TWktPnDt* e : aTraining->WktPnDtList()) list << e;
+    const int count = int(aTraining->WktPnDtList().Count());
     const int to = aIndex + aStep;
-    if (aIndex < 0 || aIndex >= list.size() || to < 0 || to >= list.size()) return false;
-    list.move(aIndex, to);
-    aTraining->WktPnDtList().Clear();
-    for (TWktPnDt* e : list) aTraining->WktPnDtList().Add(e);
-    SetOrderWktPnDt(aTraining);
+    // At an end nothing moves (the graph would keep the exercise in place).
+    if (aIndex < 0 || aIndex >= count || to < 0 || to >= count) return false;
+    TWktPlanGraph::MoveExercise(aTraining, aIndex, aStep);
     Update(TStateObj::Modified);
     return true;
 }
 
 TWktPnDt* TViewModelWktPMbrCRUD::AddExercise(TWktWkPn* aTraining, const TChosenExercise& aChosen, const TWktSet* aPinned,
                                              int aPinnedCount) {
-    if (!aTraining) return nullptr;
-    TWktPnDt* e = GetNewWktPnDt();
-    e->SetWktWkPnId(aTraining);
-    TWkt* ref = e->WktId();
-    ref->SetId(aChosen.Id);
-    ref->SetDescription(aChosen.Description);
-    ref->SetWktTypeId(aChosen.WktTypeId);
-    ref->SetMuscGrpId(aChosen.MuscGrpId);
-    ref->SetShortDesc(aChosen.ShortDesc);
-    ref->SetWorkoutBasedOnId(aChosen.WorkoutBasedOnId);
-    e->SetShortDesc(aChosen.ShortDesc);
-    e->SetWorkoutBasedOnId(aChosen.WorkoutBasedOnId);
-    e->SetWktOrder(0);
-    if (aPinned)
-        for (int i = 0; i < aPinnedCount; ++i) {
-            TWktPDSt* s = GetNewWktPDSt(e);
-            WpmCopySetValues(s, aPinned);
-            s->SetSetNumber(i + 1);
-            e->WktPDStList().Add(s);
-        }
-    aTraining->WktPnDtList().Add(e);
-    SetOrderWktPnDt(aTraining);
+    TWktPnDt* e = FGraph->AddExercise(aTraining, aChosen, TWktPinnedSet{aPinned, aPinned ? aPinnedCount : 0});
+    if (!e) return nullptr;
+    // The catalogue reference carries the short text and basis as well.
+    e->WktId()->SetShortDesc(aChosen.ShortDesc);
+    e->WktId()->SetWorkoutBasedOnId(aChosen.WorkoutBasedOnId);
     Update(TStateObj::Modified);
     return e;
 }

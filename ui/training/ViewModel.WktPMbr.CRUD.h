@@ -145,22 +145,16 @@ public:
     void SetOrderWktWkPn();
     bool HasNewWktWkPn() const;
     void AddNewWktPDSt(TWktPDSt* aSet, TWktPnDt* aExercise);
+    // A copy of aSource, the set at aIndex, inserted before it (the plan
+    // graph's copy); nullptr when aSource is not the set at aIndex.
     TWktPDSt* CreateAndCopyWktPDSt(int aIndex, const TWktPDSt* aSource, TWktPnDt* aExercise);
     // Moves an exercise one place (-1 up, +1 down) and renumbers; false at an end.
     bool MoveWktPnDt(TWktWkPn* aTraining, int aIndex, int aStep);
-    // Moves a training one place on screen order; the caller confirms with
-    // SetOrderWktWkPn(order).
-    // A chosen catalogue exercise added to the training: its reference
-    // (id, description, type, muscle group), its short text and basis, and
-    // aPinnedCount copies of the pinned set when one is given.
-    struct TChosenExercise {
-        qint64 Id = 0;
-        QString Description;
-        qint64 WktTypeId = 0;
-        qint64 MuscGrpId = 0;
-        QString ShortDesc;
-        int WorkoutBasedOnId = 0;
-    };
+    // A chosen catalogue exercise added to the training through the plan
+    // graph: its reference (id, description, type, muscle group), its short
+    // text and basis, and aPinnedCount copies of the pinned set when one is
+    // given.
+    using TChosenExercise = TWktCatalogueEntry;
     TWktPnDt* AddExercise(TWktWkPn* aTraining, const TChosenExercise& aChosen, const TWktSet* aPinned, int aPinnedCount);
 
     // --- copy another plan in ------------------------------------------

@@ -6,6 +6,7 @@
 #include "DB.Schema.h"
 #include "Record.Copy.h"
 #include "iView.Refresh.h"
+#include "Workout.Photos.h"
 
 #include <QUuid>
 
@@ -224,26 +225,6 @@ void TViewModelWktPStdCRUD::CopyFromWktPStd(qint64 aId, TDone aDone, TFailed aFa
 // ---------------------------------------------------------------- photos
 
 void TViewModelWktPStdCRUD::FetchExercisePhotos(qint64 aWktId, std::function<void(const TDBList<TWktPhot>*)> aDone) {
-    struct TPhotos {
-        std::shared_ptr<TDBClientWkt> Client;
-        std::shared_ptr<TDBList<TWktPhot>> List;
-    };
-    const qint32 id = IdArgument32(aWktId);
-    // One channel per exercise: fetches for different rows do not replace each other.
-    Tasks().Run(
-        QStringLiteral("photos-%1").arg(id),
-        [id] {
-            TPhotos p;
-            p.Client = std::make_shared<TDBClientWkt>();
-            p.List = std::shared_ptr<TDBList<TWktPhot>>(p.Client->GetWktPhotBy(id, true));
-            return p;
-        },
-        [this, aDone](TPhotos&& aPhotos) {
-            FKeep << aPhotos.Client << aPhotos.List;
-            if (aDone) aDone(aPhotos.List.get());
-        },
-        [aDone](const QString&) {
-            // A failure leaves the exercise without photos.
-            if (aDone) aDone(nullptr);
-        });
+    WorkoutPhotos::Fetch(
+        Tasks(), aWktId, [this](std::shared_ptr<void> aOwner) { FKeep << aOwner; }, std::move(aDone));
 }

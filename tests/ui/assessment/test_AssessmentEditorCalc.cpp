@@ -36,6 +36,20 @@ struct TFixtureAsst {
     }
 };
 
+// The measures of the view model's current assessment, field by field (a
+// field name the record does not have fails).
+struct TAsstCalcMeasure {
+    const char* Field;
+    double Value;
+};
+void AsstCalcExpectMeasures(const TViewModelFAsstCRUDV2& aVM, std::initializer_list<TAsstCalcMeasure> aMeasures) {
+    for (const TAsstCalcMeasure& c : aMeasures) {
+        const QString field = QString::fromLatin1(c.Field);
+        EXPECT_TRUE(TFaMeasu::StaticMeta.FindField(field)) << c.Field;
+        EXPECT_DOUBLE_EQ(aVM.Measure(field), c.Value) << c.Field;
+    }
+}
+
 TFAsstCalc CalcOf(TFixtureAsst& f, QString* aError = nullptr) {
     const TFAsstFixedTables fixed = TFAsstFixedTables::Load();
     TFAsstMemberTables tables;
@@ -281,18 +295,17 @@ TEST(AssessmentEditorCalc, PrefillFromAPhysicalAssessment) {
     EXPECT_EQ(a->VO2MethId(), 1);
     EXPECT_EQ(a->FlexMethId(), 1);
     EXPECT_EQ(a->FitAsstDate(), TDateTime::Today());
-    const TFaMeasu* m = a->FaMeasuId();
-    EXPECT_EQ(m->Weight(), 81.5);
-    EXPECT_EQ(m->FBMPercent(), 18);
-    EXPECT_EQ(m->SkinLeg(), 7);
-    EXPECT_EQ(m->PerimLeftCalf(), 35.5);
-    EXPECT_EQ(m->VO2TimeSpent(), 14.25);
-    EXPECT_EQ(m->VO2Distance(), 2500);
-    EXPECT_EQ(m->VO2HeartRate(), 140);
-    EXPECT_EQ(m->VO2Speed(), 0);  // the Ebbeling speed is not copied
-    EXPECT_EQ(m->EndPushUps(), 22);
-    EXPECT_EQ(m->FlexMaxReach(), -3);
-    EXPECT_NE(m, &src.Measures);
+    AsstCalcExpectMeasures(vm, {{"FWeight", 81.5},
+                                {"FFBMPercent", 18},
+                                {"FSkinLeg", 7},
+                                {"FPerimLeftCalf", 35.5},
+                                {"FVO2TimeSpent", 14.25},
+                                {"FVO2Distance", 2500},
+                                {"FVO2HeartRate", 140},
+                                {"FVO2Speed", 0},  // the Ebbeling speed is not copied
+                                {"FEndPushUps", 22},
+                                {"FFlexMaxReach", -3}});
+    EXPECT_NE(a->FaMeasuId(), &src.Measures);
 }
 
 TEST(AssessmentEditorCalc, PrefillFromANutritionAssessment) {
@@ -321,17 +334,21 @@ TEST(AssessmentEditorCalc, PrefillFromANutritionAssessment) {
     EXPECT_EQ(a->MHRMethId(), 0);
     EXPECT_EQ(a->VO2MethId(), 0);
     EXPECT_EQ(a->FlexMethId(), 0);
-    const TFaMeasu* m = a->FaMeasuId();
-    EXPECT_EQ(m->Weight(), 66);
-    EXPECT_EQ(m->WeightGoal(), 60);
-    EXPECT_EQ(m->FBMPercent(), 29);
-    EXPECT_EQ(m->LBMPercent(), 71);
-    EXPECT_EQ(m->BWPercent(), 54);
-    EXPECT_EQ(m->SkinChest(), 9);
-    EXPECT_EQ(m->PerimHip(), 99);
-    EXPECT_EQ(m->BasalMetabolicRate(), 1400);
-    EXPECT_EQ(m->VO2Distance() + m->VO2HeartRate() + m->EndPushUps() + m->EndAbdominal(), 0);
-    EXPECT_EQ(m->FlexMaxReach(), 0);
+    // Fat, lean mass and water come from the nutrition names; the physical
+    // tests stay empty.
+    AsstCalcExpectMeasures(vm, {{"FWeight", 66},
+                                {"FWeightGoal", 60},
+                                {"FFBMPercent", 29},
+                                {"FLBMPercent", 71},
+                                {"FBWPercent", 54},
+                                {"FSkinChest", 9},
+                                {"FPerimHip", 99},
+                                {"FBasalMetabolicRate", 1400},
+                                {"FVO2Distance", 0},
+                                {"FVO2HeartRate", 0},
+                                {"FEndPushUps", 0},
+                                {"FEndAbdominal", 0},
+                                {"FFlexMaxReach", 0}});
 
     // Another kind of object changes nothing.
     TMember notAnAssessment;

@@ -26,6 +26,23 @@ namespace {
 using namespace AssessmentsTest;
 using TQ = TViewModelFaQuestCRUD::TQuestion;
 
+// Shows the questionnaire aId of the history and deletes it: the one
+// Deleted signal's (ok, message), or an empty list when it is not listed
+// or the signal did not come once.
+QList<QVariant> FaQuestDeleteListed(TViewModelFaQuestCRUD& aVM, qint64 aId) {
+    int at = -1;
+    for (int i = 0; i < aVM.Count(); ++i)
+        if (aVM.At(i)->Id() == aId) at = i;
+    EXPECT_GE(at, 0) << aId;
+    if (at < 0) return {};
+    aVM.Select(at);
+    QSignalSpy deleted(&aVM, &TViewModelFaQuestCRUD::Deleted);
+    aVM.Delete();
+    EXPECT_TRUE(WaitForTasks());
+    EXPECT_EQ(deleted.count(), 1);
+    return deleted.count() == 1 ? deleted.at(0) : QList<QVariant>();
+}
+
 TEST(FaQuest, AnswersAreNullZeroOrOne) {
     TViewModelFaQuestCRUD vm;
     TMember member;
@@ -159,16 +176,9 @@ TEST_F(FaQuestStandIn, NewSaveRedateDelete) {
     EXPECT_TRUE(saved.at(1).at(0).toBool());
     EXPECT_EQ(Key(QStringLiteral("SELECT \"Created\" FROM \"FaQuest\" WHERE \"Id\" = ?"), {id}), TDateTime::FromDate(2025, 11, 30).Ms());
 
-    int at = -1;
-    for (int i = 0; i < vm.Count(); ++i)
-        if (vm.At(i)->Id() == id) at = i;
-    ASSERT_GE(at, 0);
-    vm.Select(at);
-    QSignalSpy deleted(&vm, &TViewModelFaQuestCRUD::Deleted);
-    vm.Delete();
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(deleted.count(), 1);
-    EXPECT_TRUE(deleted.at(0).at(0).toBool());
+    const QList<QVariant> deleted = FaQuestDeleteListed(vm, id);
+    ASSERT_EQ(deleted.size(), 2);
+    EXPECT_TRUE(deleted.at(0).toBool());
     EXPECT_EQ(vm.Count(), before);
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"FaQuest\" WHERE \"Id\" = ?"), {id}), 0);
 }
@@ -183,17 +193,10 @@ TEST_F(FaQuestStandIn, AQuestionnaireInUseIsNotDeleted) {
     vm.SetObserver(&host);
     vm.GetAllByMember(held.Member);
     ASSERT_TRUE(WaitForTasks());
-    int at = -1;
-    for (int i = 0; i < vm.Count(); ++i)
-        if (vm.At(i)->Id() == quest) at = i;
-    ASSERT_GE(at, 0);
-    vm.Select(at);
-    QSignalSpy deleted(&vm, &TViewModelFaQuestCRUD::Deleted);
-    vm.Delete();
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(deleted.count(), 1);
-    EXPECT_FALSE(deleted.at(0).at(0).toBool());
-    EXPECT_FALSE(deleted.at(0).at(1).toString().isEmpty());
+    const QList<QVariant> deleted = FaQuestDeleteListed(vm, quest);
+    ASSERT_EQ(deleted.size(), 2);
+    EXPECT_FALSE(deleted.at(0).toBool());
+    EXPECT_FALSE(deleted.at(1).toString().isEmpty());
     EXPECT_EQ(host.Last(), TStateObj::Unchanged);
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"FaQuest\" WHERE \"Id\" = ?"), {quest}), 1);
 }

@@ -6,6 +6,7 @@
 
 #include "DB.Schema.h"
 #include "../framework/FrameworkTestUtil.h"
+#include "../ScreenSpies.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Client.AccCash.h"
@@ -61,19 +62,7 @@ public:
 };
 
 // What open lists hear.
-class TDocTypesListSpy : public QWidget, public iRefreshGenericSearch {
-public:
-    struct TNotice {
-        TSearchType Type;
-        int Id;
-        QString Table;
-        TSearchUpdateType Update;
-    };
-    QList<TNotice> Notices;
-    void RefreshGenericSearch(TSearchType aType, int aId, const QString& aTable, TSearchUpdateType aUpdate) override {
-        Notices << TNotice{aType, aId, aTable, aUpdate};
-    }
-};
+using TDocTypesListSpy = ScreenTest::TListSpy;
 
 QString DocTypesPopup(const TfrFrame& aFrame, TfrFrame::TBasePopup aKind) {
     return aFrame.IsPopupOpen(aKind) ? aFrame.Dialog(aKind)->MessageInfo() : QString();

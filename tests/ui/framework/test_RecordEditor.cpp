@@ -4,6 +4,7 @@
 // a close while a job still runs (its result must not reach the editor).
 
 #include "FrameworkTestUtil.h"
+#include "../ScreenSpies.h"
 
 #include "DB.Schema.h"
 #include "Frame.Header.h"
@@ -147,25 +148,9 @@ private:
     std::unique_ptr<TClassTp> FRecord;
 };
 
-class TListSpy : public QWidget, public iRefreshGenericSearch {
-public:
-    struct TNotice {
-        TSearchType Type;
-        int Id;
-        QString Table;
-        TSearchUpdateType Update;
-    };
-    QList<TNotice> Notices;
-    void RefreshGenericSearch(TSearchType aType, int aId, const QString& aTable, TSearchUpdateType aUpdate) override {
-        Notices << TNotice{aType, aId, aTable, aUpdate};
-    }
-};
+using TListSpy = ScreenTest::TListSpy;
 
-class TDestroySpy : public iDestroyFrame {
-public:
-    int Count = 0;
-    void DestroyFrame(QWidget*) override { ++Count; }
-};
+using TDestroySpy = ScreenTest::TCloser;
 
 QString PopupOf(const TfrFrame& aFrame, TfrFrame::TBasePopup aPopup) {
     return aFrame.IsPopupOpen(aPopup) ? aFrame.Dialog(aPopup)->MessageInfo() : QString();

@@ -7,6 +7,7 @@
 #include "TestPaths.h"
 #include "DataClientStandIn.h"
 #include "MembersTestUtil.h"
+#include "../ScreenSpies.h"
 #include "TestSupport.h"
 
 #include "DB.Client.MbrStat.h"
@@ -192,19 +193,7 @@ struct TDestroySpy : iDestroyFrame {
 };
 
 // An open member list, as the main window is: it hears the broadcasts.
-class TEditorListSpy : public QWidget, public iRefreshGenericSearch {
-public:
-    struct TNotice {
-        TSearchType Type;
-        int Id;
-        QString Table;
-        TSearchUpdateType Update;
-    };
-    QList<TNotice> Notices;
-    void RefreshGenericSearch(TSearchType aType, int aId, const QString& aTable, TSearchUpdateType aUpdate) override {
-        Notices << TNotice{aType, aId, aTable, aUpdate};
-    }
-};
+using TEditorListSpy = ScreenTest::TListSpy;
 
 class MemberEditor : public DCTest::TStandInFixture {
 protected:

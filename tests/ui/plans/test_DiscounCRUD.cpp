@@ -4,6 +4,7 @@
 // active flag and the broadcasts after a save.
 
 #include "PlansTestSupport.h"
+#include "../ScreenSpies.h"
 
 #include "DB.Client.Discoun.h"
 #include "Frame.DiscounCRUD.h"
@@ -28,25 +29,9 @@ namespace {
 using PlansTest::WaitForTasks;
 using PlansTest::WaitUntil;
 
-class TDiscounListSpy : public QWidget, public iRefreshGenericSearch {
-public:
-    struct TNotice {
-        TSearchType Type;
-        int Id;
-        QString Table;
-        TSearchUpdateType Update;
-    };
-    QList<TNotice> Notices;
-    void RefreshGenericSearch(TSearchType aType, int aId, const QString& aTable, TSearchUpdateType aUpdate) override {
-        Notices << TNotice{aType, aId, aTable, aUpdate};
-    }
-};
+using TDiscounListSpy = ScreenTest::TListSpy;
 
-class TDiscounDestroy : public iDestroyFrame {
-public:
-    int Count = 0;
-    void DestroyFrame(QWidget*) override { ++Count; }
-};
+using TDiscounDestroy = ScreenTest::TCloser;
 
 TEST(DiscounRules, PercentKeptWithTwoDecimalsTiesToEven) {
     struct TCase {

@@ -4,8 +4,7 @@
 // list that records the refresh broadcasts, the session's permissions reset
 // after each test, and the demo catalogue's rows by name.
 
-#include "../framework/FrameworkTestUtil.h"
-#include "DataClientStandIn.h"
+#include "../ScreenStandIn.h"
 
 #include "DB.Schema.h"
 #include "Frame.MyDialog.h"
@@ -31,69 +30,27 @@ using FrameworkTest::WaitForTasks;
 using FrameworkTest::WaitUntil;
 using TWktPopup = TfrFrame::TBasePopup;
 
-class TWorkoutsListSpy : public QWidget, public iRefreshGenericSearch {
-public:
-    struct TNotice {
-        TSearchType Type;
-        int Id;
-        QString Table;
-        TSearchUpdateType Update;
-    };
-    QList<TNotice> Notices;
-    void RefreshGenericSearch(TSearchType aType, int aId, const QString& aTable, TSearchUpdateType aUpdate) override {
-        Notices << TNotice{aType, aId, aTable, aUpdate};
-    }
-};
+using TWorkoutsListSpy = ScreenTest::TListSpy;
+using TWorkoutsCloser = ScreenTest::TCloser;
 
-class TWorkoutsCloser : public iDestroyFrame {
-public:
-    int Count = 0;
-    void DestroyFrame(QWidget*) override { ++Count; }
-};
-
-class TWorkoutsStandIn : public DCTest::TStandInFixture {
+class TWorkoutsStandIn : public ScreenTest::TScreenStandIn {
 protected:
     void SetUp() override {
-        TStandInFixture::SetUp();
+        TScreenStandIn::SetUp();
         auto& s = TSysVarSettingsVantor::GetInstance();
         const qint64 club = FirstClubId();
         s.SetClubId(int(club));
         s.SetClubName(Scalar(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {club}).toString());
     }
-    void TearDown() override {
-        EXPECT_TRUE(WaitForTasks());
-        FFrames.clear();
-        FSpy.reset();
-        TSysConnection::GetInstance().SetDeniedRolesUI(QString());
-        EXPECT_TRUE(WaitForTasks());
-        TStandInFixture::TearDown();
-    }
-    // The screen as the program makes it, shown, its first jobs back.
+    // The screen as the program makes it (links open through Shortcuts).
     template <typename TFrame>
     TFrame* Open(const char* aScreen, TDBObject* aRecord = nullptr, const TScreenArgs& aArgs = {}) {
-        const TScreenEntry* entry = TScreenFactory::Find(QString::fromLatin1(aScreen));
-        EXPECT_TRUE(entry) << aScreen;
-        if (!entry) return nullptr;
         TScreenHost host;
-        host.DestroyFrame = &FCloser;
         host.FrameShortcut = [this](TDBObject* aObject) { Shortcuts << aObject; };
         TScreenArgs args = aArgs;
         if (aRecord) args.SetRecord(aRecord);
-        auto* f = dynamic_cast<TFrame*>(entry->Make(host, args));
-        EXPECT_TRUE(f) << aScreen;
-        if (!f) return nullptr;
-        FFrames.emplace_back(f);
-        f->resize(1280, 760);
-        f->show();
-        EXPECT_TRUE(WaitForTasks());
-        return f;
+        return OpenScreen<TFrame>(aScreen, host, args, QSize(1280, 760));
     }
-    TWorkoutsListSpy& Listen() {
-        FSpy = std::make_unique<TWorkoutsListSpy>();
-        FSpy->show();
-        return *FSpy;
-    }
-    static void Deny(const QString& aIds) { TSysConnection::GetInstance().SetDeniedRolesUI(aIds); }
 
     static qint64 FirstClubId() { return Scalar(QStringLiteral("SELECT min(\"Id\") FROM \"Club\"")).toLongLong(); }
     static qint64 SecondClubId() {
@@ -121,11 +78,6 @@ protected:
     }
 
     QList<TDBObject*> Shortcuts;
-    TWorkoutsCloser FCloser;
-
-private:
-    std::vector<std::unique_ptr<QWidget>> FFrames;
-    std::unique_ptr<TWorkoutsListSpy> FSpy;
 };
 
 }  // namespace WorkoutsTest

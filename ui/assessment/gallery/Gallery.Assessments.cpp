@@ -76,8 +76,7 @@ void AsstGalleryScrollTo(QWidget* aPage, const QString& aTitle) {
         }
 }
 
-// Loaded, and the strip's chips shown (they show on the next pass of the
-// event loop).
+// Loaded, and the strip's chips shown.
 bool AsstGalleryLoaded(QWidget* aPage) {
     auto* f = aPage->findChild<TFrameFAsstCRUDV2*>();
     auto* strip = aPage->findChild<TFrameHistoryStrip*>();

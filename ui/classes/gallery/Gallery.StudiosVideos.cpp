@@ -17,6 +17,7 @@
 #include "Frame.Studio.CRUD.h"
 #include "Enum.Translator.h"
 #include "Gallery.h"
+#include "Gallery.Screens.h"
 #include "Ui.GlyphButton.h"
 #include "Grid.Model.h"
 #include "Screen.Factory.h"
@@ -33,19 +34,11 @@
 
 namespace {
 
-void GalleryVideosClock() { TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); }); }
+void GalleryVideosClock() { GalleryScreens::SeedClock(); }
 
 void GalleryVideosClub() {
-    auto& s = TSysVarSettingsVantor::GetInstance();
-    s.SetMultipleClub(true);
-    if (s.ClubId() > 0 && s.CompanyId() > 0) return;
-    TDBClientClub clubs;
-    const auto all = clubs.GetAll(true);
-    if (!all || all->IsEmpty()) return;
-    const TClub* first = all->At(0);
-    s.SetClubId(int(first->Id()));
-    s.SetClubName(first->Name());
-    if (first->CompanyId()) s.SetCompanyId(int(first->CompanyId()->Id()));
+    TSysVarSettingsVantor::GetInstance().SetMultipleClub(true);
+    GalleryScreens::UseFirstClub();
 }
 
 template <typename TFrame>
@@ -53,18 +46,11 @@ TFrame* GalleryVideosScreen(TGalleryContext& c, const QString& aScreen, TDBObjec
     if (!c.SignIn()) return nullptr;
     GalleryVideosClock();
     GalleryVideosClub();
-    const TScreenEntry* entry = TScreenFactory::Find(aScreen);
-    if (!entry) {
-        c.Fail(QStringLiteral("%1 não está registado").arg(aScreen));
-        return nullptr;
-    }
     TScreenHost host;
     host.FrameShortcut = [](TDBObject*) {};
     TScreenArgs args;
     args.SetRecord(aRecord);
-    auto* frame = dynamic_cast<TFrame*>(entry->Make(host, args));
-    if (frame) frame->resize(TGallery::ShotSize);
-    return frame;
+    return dynamic_cast<TFrame*>(GalleryScreens::Make(c, aScreen, host, args));
 }
 
 // A new record's editor; the record lives as long as the screen.

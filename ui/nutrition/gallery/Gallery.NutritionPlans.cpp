@@ -13,6 +13,7 @@
 #include "Frame.NutPMbr.CRUD.h"
 #include "Frame.NutPStd.Search.h"
 #include "Gallery.h"
+#include "Gallery.Screens.h"
 #include "NutPlan.Pickers.h"
 #include "Screen.Factory.h"
 #include "Sys.TaskRunner.h"
@@ -24,22 +25,14 @@
 
 namespace {
 
-void GalleryNutClock() { TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); }); }
+void GalleryNutClock() { GalleryScreens::SeedClock(); }
 
 QWidget* GalleryNutScreen(TGalleryContext& c, const QString& aScreen, TDBObject* aRecord) {
     if (!c.SignIn()) return nullptr;
     GalleryNutClock();
-    const TScreenEntry* entry = TScreenFactory::Find(aScreen);
-    if (!entry) {
-        c.Fail(QStringLiteral("%1 não está registado").arg(aScreen));
-        return nullptr;
-    }
-    TScreenHost host;
     TScreenArgs args;
     args.SetRecord(aRecord);
-    QWidget* frame = entry->Make(host, args);
-    if (frame) frame->resize(TGallery::ShotSize);
-    return frame;
+    return GalleryScreens::Make(c, aScreen, TScreenHost(), args);
 }
 
 // The first demo member (its plans: "Todos os dias" and "2ª Feira").

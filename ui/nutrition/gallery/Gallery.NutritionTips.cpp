@@ -13,6 +13,7 @@
 #include "Frame.NutritionModel.Search.h"
 #include "SysVarRestConnection.h"
 #include "Gallery.h"
+#include "Gallery.Screens.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Screen.Factory.h"
@@ -26,24 +27,18 @@
 
 namespace {
 
-void GalleryNutTipsClock() { TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); }); }
+void GalleryNutTipsClock() { GalleryScreens::SeedClock(); }
 
 template <typename TFrame>
 TFrame* GalleryNutTipsScreen(TGalleryContext& c, const QString& aScreen, TDBObject* aRecord) {
     if (!c.SignIn()) return nullptr;
     GalleryNutTipsClock();
-    const TScreenEntry* entry = TScreenFactory::Find(aScreen);
-    if (!entry) {
-        c.Fail(QStringLiteral("%1 não está registado").arg(aScreen));
-        return nullptr;
-    }
     TScreenHost host;
     host.FrameShortcut = [](TDBObject*) {};
     host.SetTitle = [](const QString&) {};
     TScreenArgs args;
     args.SetRecord(aRecord);
-    auto* frame = dynamic_cast<TFrame*>(entry->Make(host, args));
-    if (frame) frame->resize(TGallery::ShotSize);
+    auto* frame = dynamic_cast<TFrame*>(GalleryScreens::Make(c, aScreen, host, args));
     // The clock counted for what the constructor made (a new record's date).
     TDateTime::SetClock({});
     return frame;

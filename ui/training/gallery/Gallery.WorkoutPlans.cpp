@@ -13,6 +13,7 @@
 #include "Frame.WktPMbr.Search.h"
 #include "Frame.SearchParts.h"
 #include "Gallery.h"
+#include "Gallery.Screens.h"
 #include "Screen.Factory.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Sys.TaskRunner.h"
@@ -26,19 +27,11 @@
 
 namespace {
 
-void GalleryWplClock() { TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); }); }
+void GalleryWplClock() { GalleryScreens::SeedClock(); }
 
 void GalleryWplClub() {
-    auto& s = TSysVarSettingsVantor::GetInstance();
-    s.SetEnableAI(true);
-    if (s.ClubId() > 0 && s.CompanyId() > 0) return;
-    TDBClientClub clubs;
-    const auto all = clubs.GetAll(true);
-    if (!all || all->IsEmpty()) return;
-    const TClub* first = all->At(0);
-    s.SetClubId(int(first->Id()));
-    s.SetClubName(first->Name());
-    if (first->CompanyId()) s.SetCompanyId(int(first->CompanyId()->Id()));
+    TSysVarSettingsVantor::GetInstance().SetEnableAI(true);
+    GalleryScreens::UseFirstClub();
 }
 
 // The member of a code, read whole; kept for the life of the gallery.

@@ -13,6 +13,7 @@
 #include "Frame.WktPStd.CRUD.h"
 #include "Frame.WktPlan.Structure.h"
 #include "Gallery.h"
+#include "Gallery.Screens.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
 #include "Sys.DateTime.h"
@@ -27,34 +28,16 @@
 
 namespace {
 
-void GalleryWorkoutsSetUp() {
-    TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); });
-    auto& s = TSysVarSettingsVantor::GetInstance();
-    if (s.ClubId() > 0 && s.CompanyId() > 0) return;
-    TDBClientClub clubs;
-    const auto all = clubs.GetAll(true);
-    if (!all || all->IsEmpty()) return;
-    const TClub* first = all->At(0);
-    s.SetClubId(int(first->Id()));
-    s.SetClubName(first->Name());
-    if (first->CompanyId()) s.SetCompanyId(int(first->CompanyId()->Id()));
-}
-
 template <typename TFrame>
 TFrame* GalleryWorkoutsScreen(TGalleryContext& c, const QString& aScreen, TDBObject* aRecord, const TScreenArgs& aArgs = {}) {
     if (!c.SignIn()) return nullptr;
-    GalleryWorkoutsSetUp();
-    const TScreenEntry* entry = TScreenFactory::Find(aScreen);
-    if (!entry) {
-        c.Fail(QStringLiteral("%1 não está registado").arg(aScreen));
-        return nullptr;
-    }
+    GalleryScreens::SeedClock();
+    GalleryScreens::UseFirstClub();
     TScreenHost host;
     host.FrameShortcut = [](TDBObject*) {};
     TScreenArgs args = aArgs;
     if (aRecord) args.SetRecord(aRecord);
-    auto* frame = dynamic_cast<TFrame*>(entry->Make(host, args));
-    if (frame) frame->resize(TGallery::ShotSize);
+    auto* frame = dynamic_cast<TFrame*>(GalleryScreens::Make(c, aScreen, host, args));
     // The clock is the seed's only while the screen is built.
     TDateTime::SetClock({});
     return frame;

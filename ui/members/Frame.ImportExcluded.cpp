@@ -1,4 +1,4 @@
-#include "Frame.ImportFAsstExcluded.h"
+#include "Frame.ImportExcluded.h"
 
 #include "Grid.Export.h"
 #include "Grid.Model.h"
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFrameImportFAsstExcluded::TFrameImportFAsstExcluded(TGridModel* aRows, QWidget* aParent) : TfrFrame(aParent), FRows(aRows) {
+TFrameImportExcluded::TFrameImportExcluded(TGridModel* aRows, QWidget* aParent) : TfrFrame(aParent), FRows(aRows) {
     setObjectName(QStringLiteral("gplDataError"));
     setAutoFillBackground(true);
     auto* lay = new QVBoxLayout(this);
@@ -43,19 +43,19 @@ TFrameImportFAsstExcluded::TFrameImportFAsstExcluded(TGridModel* aRows, QWidget*
     hide();
 }
 
-void TFrameImportFAsstExcluded::ShowOver() {
-    if (QWidget* p = parentWidget()) setGeometry(p->rect());
+void TFrameImportExcluded::ShowOver(int aMargin) {
+    if (QWidget* p = parentWidget()) setGeometry(p->rect().adjusted(aMargin, aMargin, -aMargin, -aMargin));
     RowsChanged();
     raise();
     show();
 }
 
-void TFrameImportFAsstExcluded::RowsChanged() {
+void TFrameImportExcluded::RowsChanged() {
     FGrid->setEnabled(FRows->RowCount() > 0);
     FExport->setEnabled(FRows->RowCount() > 0);
 }
 
-bool TFrameImportFAsstExcluded::ExportRows() {
+bool TFrameImportExcluded::ExportRows() {
     FRows->FetchAll();
     StartCursor();
     const bool written = TGridExport::ExportDataGrid(*this, *FGrid, QStringLiteral("Folha1"), 0, 0);
