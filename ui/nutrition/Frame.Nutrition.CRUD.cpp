@@ -14,6 +14,7 @@
 #include "Sys.VarPermissions.h"
 #include "SysMisc.h"
 #include "Ui.GlyphButton.h"
+#include "ViewModel.MemberProfile.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -138,7 +139,7 @@ TFrameNutritionCRUD::TFrameNutritionCRUD(QWidget* aOwner, TDBObject* aDataObj, i
     gplChart = new TNutritionRecordOverlay(this, QStringLiteral("gplChart"), QStringLiteral("HISTÓRICO"));
 
     connect(tcNutrition, &QTabWidget::currentChanged, this, &TFrameNutritionCRUD::TabChanged);
-    WatchTasks(&FVMNutrition->Tasks());
+    WatchTasks(&FVMNutrition->Profile()->Tasks());
     tcNutrition->setCurrentIndex(int(TRecordTab::Member));
     tcNutrition->setEnabled(false);
     ApplyEditState();
@@ -195,12 +196,8 @@ void TFrameNutritionCRUD::MemberLoaded(TViewModelNutrition::TLoadOutcome aOutcom
     }
     tcNutrition->setEnabled(FMemberUsable);
     Update(TStateObj::Unchanged);
-    switch (aOutcome) {
-    case O::Loaded: break;
-    case O::Refused: ShowBaseInfoMessage(TViewModelNutrition::MissingBirthdayOrGender); break;
-    case O::NotFound: ShowBaseInfoMessage(TViewModelNutrition::MemberNotFound); break;
-    case O::Failed: ShowBaseInfoMessage(aError); break;
-    }
+    const QString text = aOutcome == O::Failed ? aError : TViewModelNutrition::OutcomeText(aOutcome);
+    if (!text.isEmpty()) ShowBaseInfoMessage(text);
     UpdateEffects(this);
     emit MemberLoadFinished(aOutcome);
 }
@@ -336,7 +333,7 @@ void TFrameNutritionCRUD::CloseOption() { CloseScreen(); }
 void TFrameNutritionCRUD::DestroyFrame(QWidget*) { CloseScreen(); }
 
 void TFrameNutritionCRUD::CloseScreen() {
-    FVMNutrition->CancelLoads();
+    // A load still running is dropped with the view model, which goes with the screen.
     if (FDestroyFrame) FDestroyFrame->DestroyFrame(parentWidget());
 }
 
@@ -397,6 +394,13 @@ void TFrameNutritionCRUD::ShowRefTables() {
         ffrmFAsstRefTables->Init(TGender(member->GenderId().Value()), age, 0);
     }
     gplTables->ShowInFront();
+}
+
+void TFrameNutritionCRUD::OpenDashboardDetail(int aOpenType) {
+    TMember* member = FVMNutrition->Member();
+    if (!member || !FOpenDashboarDetail) return;
+    const TDateTime now = TDateTime::Now();
+    FOpenDashboarDetail(member, now.AddHours(-TViewModelMemberProfile::PeriodHours), now, aOpenType);
 }
 
 void TFrameNutritionCRUD::RefreshEventList() { frmProfile->RefreshEventList(); }

@@ -95,6 +95,9 @@ public:
     // Reloads the appointments (the editors' refresh after a save).
     void RefreshEventList();
     void RefreshTaskXList();
+    // The main window's dashboard detail of the member over the last 30 days
+    // (nothing without the callback).
+    void OpenDashboardDetail(int aOpenType);
 
     // iObserver: an editor's edit state (and Unchanged from this screen).
     void Update(TStateObj aStateObj) override;

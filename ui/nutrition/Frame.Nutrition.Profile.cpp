@@ -3,17 +3,20 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.Header.h"
+#include "Frame.MemberProfile.h"
 #include "Frame.MyDialog.h"
 #include "Frame.Nutrition.CRUD.h"
 #include "Frame.SendMailing.h"
 #include "NutritionRecord.Overlay.h"
 #include "Sys.VarPermissions.h"
 #include "Ui.AnchoredPopup.h"
+#include "Sys.VarSettingsVantor.h"
 #include "Ui.GlyphButton.h"
+#include "ViewModel.MemberProfile.h"
 #include "ViewModel.Nutrition.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,15 +65,24 @@ QList<TFrameNutritionProfile::TLayerDescription> TFrameNutritionProfile::Placeho
 
 TFrameNutritionProfile::TFrameNutritionProfile(QWidget* aParent, TFrameNutritionCRUD& aRecord) : TfrFrame(aParent), FRecord(aRecord) {
     auto* rows = new QVBoxLayout(this);
-    rows->setContentsMargins(16, 12, 16, 12);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sbMember"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    frmMemberProfile = new TFrameMemberProfile(scroll);
+    frmMemberProfile->setObjectName(QStringLiteral("frmMemberProfile"));
+    frmMemberProfile->SetViewModel(FRecord.ViewModel()->Profile());
+    scroll->setWidget(frmMemberProfile);
+    rows->addWidget(scroll);
+    connect(frmMemberProfile, &TFrameMemberProfile::OpenRequested, this, &TFrameNutritionProfile::OpenShortcut);
+    connect(frmMemberProfile, &TFrameMemberProfile::ContractedPlansRequested, this, &TFrameNutritionProfile::OpenContractedPlans);
 
     // The header's popups.
     pppLastEntry = NutritionPopup(&FRecord, "pppLastEntry");
-    auto* legend7 = new QLabel(QStringLiteral("<span style=\"color:#ffc407\">●</span> Ausência &gt; 7 dias"), pppLastEntry->Body());
-    auto* legend14 = new QLabel(QStringLiteral("<span style=\"color:#c8073e\">●</span> Ausência &gt; 14 dias"), pppLastEntry->Body());
-    lblLastEntry = new QLabel(QStringLiteral("Sem entradas"), pppLastEntry->Body());
-    lblLastEntry->setObjectName(QStringLiteral("lblLastEntry"));
-    for (QLabel* l : {legend7, legend14, lblLastEntry}) pppLastEntry->Body()->layout()->addWidget(l);
+    frmLastEntry = new TFrameMemberLastEntry(pppLastEntry->Body());
+    frmLastEntry->setObjectName(QStringLiteral("frmLastEntry"));
+    pppLastEntry->Body()->layout()->addWidget(frmLastEntry);
 
     pppAdd = NutritionPopup(&FRecord, "pppAdd");
     lbiNewSMS = NutritionPopupEntry(pppAdd->Body(), "lbiNewSMS", QStringLiteral("Nova SMS"));
@@ -95,14 +107,11 @@ TFrameNutritionProfile::TFrameNutritionProfile(QWidget* aParent, TFrameNutrition
     });
 
     // The record's overlays of this tab.
-    gplEntPro = new TNutritionRecordOverlay(&FRecord, QStringLiteral("gplEntPro"), QStringLiteral("Planos Contratados"));
-    lbEntPro = new QListWidget(gplEntPro->Body());
-    lbEntPro->setObjectName(QStringLiteral("lbEntPro"));
-    lblEntProEmpty = new QLabel(NoEntPro, gplEntPro->Body());
-    lblEntProEmpty->setObjectName(QStringLiteral("lblEntProEmpty"));
-    lblEntProEmpty->setAlignment(Qt::AlignCenter);
-    gplEntPro->BodyLayout()->addWidget(lblEntProEmpty);
-    gplEntPro->BodyLayout()->addWidget(lbEntPro, 1);
+    gplEntPro = new TNutritionRecordOverlay(&FRecord, QStringLiteral("gplEntPro"), QStringLiteral("Planos Contratados"), 120);
+    frmEntPro = new TFrameMemberContractedPlans(gplEntPro->Body());
+    frmEntPro->setObjectName(QStringLiteral("frmEntPro"));
+    gplEntPro->BodyLayout()->addWidget(frmEntPro);
+    connect(frmEntPro, &TFrameMemberContractedPlans::CloseRequested, gplEntPro, &QWidget::hide);
     gplSendMailing = new TNutritionRecordOverlay(&FRecord, QStringLiteral("gplSendMailing"), QString());
     gplPlaceholder = new TNutritionRecordOverlay(&FRecord, QStringLiteral("gplPlaceholder"), QString());
     lblPlaceholder = new QLabel(gplPlaceholder->Body());
@@ -121,12 +130,22 @@ TFrameNutritionProfile::TFrameNutritionProfile(QWidget* aParent, TFrameNutrition
 TFrameNutritionProfile::~TFrameNutritionProfile() = default;
 
 void TFrameNutritionProfile::RefreshFrame() {
-    // TODO(profile block)
+    frmMemberProfile->RefreshFrame();
+    const TMemberDetailView* card = FRecord.ViewModel()->MemberDetailView();
+    frmLastEntry->SetLine(TViewModelMemberProfile::LastEntryLine(card ? card->LastEntryDate() : TDateTime()));
 }
 
-void TFrameNutritionProfile::RefreshEventList() {}
+void TFrameNutritionProfile::RefreshEventList() { frmMemberProfile->RefreshEventList(); }
 
-void TFrameNutritionProfile::RefreshTaskXList() {}
+void TFrameNutritionProfile::RefreshTaskXList() { frmMemberProfile->RefreshTaskXList(); }
+
+void TFrameNutritionProfile::OpenShortcut(int aOpenType) {
+    // The agenda's lists with the new agenda; the main window's 30 days otherwise.
+    const bool agenda = TSysVarSettingsVantor::GetInstance().NewCalendarEnabled() &&
+                        (aOpenType == TFrameMemberProfile::otTasks || aOpenType == TFrameMemberProfile::otEvents);
+    if (agenda) ShowPlaceholder(QStringLiteral("TFrameCalendarV2"), QStringLiteral("Agendar Sessão"));
+    else FRecord.OpenDashboardDetail(aOpenType);
+}
 
 void TFrameNutritionProfile::ToggleLastEntry() { NutritionToggle(pppLastEntry, FRecord.frmHeader->btnOtherOptions2, QSize(240, 110)); }
 
@@ -197,28 +216,19 @@ void TFrameNutritionProfile::ShowPlaceholder(const QString& aFrameClass, const Q
 void TFrameNutritionProfile::OpenContractedPlans() {
     if (FRecord.MemberId() == 0) return;
     gplEntPro->ShowInFront();
-    TViewModelNutrition* vm = FRecord.ViewModel();
+    TViewModelMemberProfile* vm = FRecord.ViewModel()->Profile();
     if (vm->EntProListLoaded()) return;
-    lbEntPro->clear();
-    lblEntProEmpty->show();
+    frmEntPro->ShowPlans({});
+    FRecord.StartCursor();
     QPointer<TFrameNutritionProfile> self(this);
-    vm->LoadEntProList([self](const QString& aError) {
+    vm->LoadEntProList([self, vm](const QString& aError) {
         if (!self) return;
+        self->FRecord.StopCursor();
         if (aError.isEmpty()) {
-            self->FillEntPro();
+            self->frmEntPro->ShowPlans(vm->ContractedPlanTexts());
         } else {
             self->FRecord.ShowBaseErrorMessage(aError);
         }
         emit self->EntProListShown();
     });
-}
-
-void TFrameNutritionProfile::FillEntPro() {
-    lbEntPro->clear();
-    const QList<const TEnt_Pro*> plans = FRecord.ViewModel()->EntProListInForce(TDateTime::Now());
-    for (const TEnt_Pro* p : plans) {
-        const TPerProd* product = p->PerProdId();
-        lbEntPro->addItem(product ? product->Description() : QString());
-    }
-    lblEntProEmpty->setVisible(plans.isEmpty());
 }

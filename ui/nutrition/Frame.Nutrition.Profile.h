@@ -12,9 +12,11 @@
 #include <QString>
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 class TAnchoredPopup;
+class TFrameMemberContractedPlans;
+class TFrameMemberLastEntry;
+class TFrameMemberProfile;
 class TFrameNutritionCRUD;
 class TNutritionRecordOverlay;
 class iSendMailingPanel;
@@ -23,7 +25,6 @@ class TFrameNutritionProfile : public TfrFrame {
     Q_OBJECT
 public:
     static inline const QString NoPermission = QStringLiteral("Utilizador sem permissões para esta operação.");
-    static inline const QString NoEntPro = QStringLiteral("Não exitem planos contratualizados atualmente");
     static constexpr int DropboxScreenId = 755;
     static constexpr int SmsScreenId = 801;
 
@@ -37,7 +38,7 @@ public:
     TFrameNutritionProfile(QWidget* aParent, TFrameNutritionCRUD& aRecord);
     ~TFrameNutritionProfile() override;
 
-    // Fills the tab from the record's view model.
+    // Fills the tab (and the last-entry line) from the record's view model.
     void RefreshFrame();
     // Reload the appointments / the open tasks, each in a job.
     void RefreshEventList();
@@ -55,9 +56,12 @@ public:
     void NewSms();
     void NewAppNotification();
     void NewTaskOrEvent();
+    // A shortcut of the block (0 entries, 1 group classes, 2 tasks, 3 appointments).
+    void OpenShortcut(int aOpenType);
 
+    TFrameMemberProfile* frmMemberProfile = nullptr;
     TAnchoredPopup* pppLastEntry = nullptr;
-    QLabel* lblLastEntry = nullptr;
+    TFrameMemberLastEntry* frmLastEntry = nullptr;
     TAnchoredPopup* pppAdd = nullptr;
     QPushButton* lbiNewSMS = nullptr;
     QPushButton* lbiNewNotification = nullptr;
@@ -67,8 +71,7 @@ public:
     QPushButton* lbiEvolution = nullptr;
     QPushButton* lbiTables = nullptr;
     TNutritionRecordOverlay* gplEntPro = nullptr;
-    QListWidget* lbEntPro = nullptr;
-    QLabel* lblEntProEmpty = nullptr;
+    TFrameMemberContractedPlans* frmEntPro = nullptr;
     TNutritionRecordOverlay* gplSendMailing = nullptr;
     TNutritionRecordOverlay* gplPlaceholder = nullptr;
     QLabel* lblPlaceholder = nullptr;
@@ -82,7 +85,6 @@ signals:
 private:
     void OpenSendMailing(int aMailingType);
     void ShowPlaceholder(const QString& aFrameClass, const QString& aTitle);
-    void FillEntPro();
 
     TFrameNutritionCRUD& FRecord;
     iSendMailingPanel* FSendMailing = nullptr;

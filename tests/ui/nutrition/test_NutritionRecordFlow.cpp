@@ -91,7 +91,7 @@ TEST_F(NutritionRecordFlow, ConsultationFromTheMealPlansList) {
     ASSERT_NE(f->LastQuestion(), nullptr);
     f->LastQuestion()->btn2->click();  // "Guardar e notificar"
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Title\" FROM \"NutPMbr\" WHERE \"Id\" = ?"), {planId}).toString(),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Title\" FROM \"NutPlan\" WHERE \"Id\" = ?"), {planId}).toString(),
               QStringLiteral("Plano de consulta"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM \"Notify\" WHERE \"EntityId\" = ?"), {member}).toInt(), notices + 1);
     EXPECT_TRUE(window.Notices.contains(QStringLiteral("TNutPMbr")));

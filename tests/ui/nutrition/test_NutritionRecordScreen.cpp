@@ -191,7 +191,7 @@ TEST_F(NutritionRecordScreen, SaveAndCancelGoToTheActiveEditor) {
             Click(f->LastQuestion()->btn1);
             EXPECT_EQ(e->Saves, QList<bool>({true, false}));
         } else {
-            EXPECT_EQ(f->LastQuestion(), nullptr);
+            EXPECT_FALSE(f->IsQuestionOpen());
             EXPECT_EQ(e->Saves, QList<bool>({false}));
         }
         // Cancel asks first; only its first answer throws the changes away.
@@ -211,7 +211,7 @@ TEST_F(NutritionRecordScreen, SaveAndCancelGoToTheActiveEditor) {
     for (TTab tab : {TTab::Member, TTab::Notes}) {
         f->SelectTab(tab);
         f->SaveOption();
-        EXPECT_EQ(f->LastQuestion(), nullptr);
+        EXPECT_FALSE(f->IsQuestionOpen());
     }
     for (const auto& e : fakes.Made) EXPECT_LE(e->Saves.size(), 2);
 }
