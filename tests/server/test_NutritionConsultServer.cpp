@@ -51,7 +51,8 @@ TEST_F(ServerNutritionConsult, TheNutritionistsCardIsTheTrainersCard) {
 TEST_F(ServerNutritionConsult, MembersWithMealPlansHaveConsultationsAndATask) {
     const qint64 nutrio = Key(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = 'Diana Nutricionista'"));
     ASSERT_GT(nutrio, 0);
-    const TDateTime now = TDateTime::Now();
+    // The seed's day.
+    const TDateTime now = TDateTime::EncodeDateTime(2026, 1, 5, 9);
     // As the record asks with the older agenda: the event types but 7 and 8.
     TObjectArena arena;
     TDBList<TId> types;

@@ -44,18 +44,25 @@ QWidget* GalleryNutRecord(TGalleryContext& c, const char* aCode) {
     args.SetRecord(member);
     QWidget* frame = entry->Make(host, args);
     if (frame) frame->resize(TGallery::ShotSize);
-    TDateTime::SetClock({});
     return frame;
 }
 
-bool GalleryNutRecordLoaded(QWidget* aWidget) { return static_cast<TFrameNutritionCRUD*>(aWidget)->MemberId() != 0; }
+// Every job back (they read the clock too): the clock goes back to the system's.
+bool GalleryNutRecordSettled() {
+    if (TTaskRunner::Outstanding() != 0) return false;
+    TDateTime::SetClock({});
+    return true;
+}
+
+bool GalleryNutRecordLoaded(QWidget* aWidget) {
+    return static_cast<TFrameNutritionCRUD*>(aWidget)->MemberId() != 0 && GalleryNutRecordSettled();
+}
 
 // A tab shown, its editor loaded.
 std::function<void(QWidget*)> GalleryNutRecordTab(TViewModelNutrition::TTab aTab) {
     return [aTab](QWidget* w) {
         GalleryNutRecordClock();
         static_cast<TFrameNutritionCRUD*>(w)->SelectTab(aTab);
-        TDateTime::SetClock({});
     };
 }
 
@@ -89,7 +96,7 @@ VANTOR_GALLERY_SHOT(
     QStringLiteral("nutrition-record-locked"), [](TGalleryContext& c) -> QWidget* { return GalleryNutRecord(c, "S00002"); },
     [](QWidget* w) {
         auto* f = static_cast<TFrameNutritionCRUD*>(w);
-        if (!GalleryNutRecordLoaded(w)) return false;
+        if (f->MemberId() == 0 || TTaskRunner::Outstanding() != 0) return false;
         if (f->ActiveTab() != TViewModelNutrition::TTab::MealPlan) {
             f->SelectTab(TViewModelNutrition::TTab::MealPlan);
             f->AutoHideDialog();
@@ -102,15 +109,20 @@ VANTOR_GALLERY_SHOT(
             plan->edTitle->setText(plan->edTitle->text() + QStringLiteral(" (revisto)"));
             emit plan->edTitle->textEdited(plan->edTitle->text());
         }
-        return f->HasUserChanges();
+        return f->HasUserChanges() && GalleryNutRecordSettled();
     })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("nutrition-record-refused"),
-                    [](TGalleryContext& c) -> QWidget* { return GalleryNutRecord(c, "S99999"); })
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("nutrition-record-refused"), [](TGalleryContext& c) -> QWidget* { return GalleryNutRecord(c, "S99999"); },
+    [](QWidget*) { return GalleryNutRecordSettled(); })
 
-VANTOR_GALLERY_SHOT(QStringLiteral("nutrition-record-select-member"),
-                    [](TGalleryContext& c) -> QWidget* { return GalleryNutRecord(c, nullptr); })
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("nutrition-record-select-member"), [](TGalleryContext& c) -> QWidget* { return GalleryNutRecord(c, nullptr); },
+    [](QWidget*) { return GalleryNutRecordSettled(); })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("nutrition-record-contracted-plans"),
-                    [](TGalleryContext& c) -> QWidget* { return GalleryNutRecord(c, "S00001"); }, GalleryNutRecordLoaded,
-                    [](QWidget* w) { static_cast<TFrameNutritionCRUD*>(w)->Profile()->OpenContractedPlans(); })
+                    [](TGalleryContext& c) -> QWidget* { return GalleryNutRecord(c, "S00002"); }, GalleryNutRecordLoaded,
+                    [](QWidget* w) {
+                        GalleryNutRecordClock();
+                        static_cast<TFrameNutritionCRUD*>(w)->Profile()->OpenContractedPlans();
+                    })
