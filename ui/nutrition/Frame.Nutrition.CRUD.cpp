@@ -2,6 +2,7 @@
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Frame.AsstChart.h"
 #include "Frame.FAsstRefTables.h"
 #include "Frame.Header.h"
 #include "Frame.MemberSearch.h"
@@ -376,6 +377,13 @@ void TFrameNutritionCRUD::AutoHideDialog() {
 void TFrameNutritionCRUD::ShowEvolution() {
     const TMember* member = FVMNutrition->Member();
     if (!member || !member->Birthday().HasValue() || !member->GenderId().HasValue()) return;
+    if (!ffrmAsstChart) {
+        ffrmAsstChart = new TFrameAsstChart(gplChart->Body(), this);
+        ffrmAsstChart->setObjectName(QStringLiteral("ffrmAsstChart"));
+        gplChart->BodyLayout()->addWidget(ffrmAsstChart);
+    }
+    const int age = TSysMisc::AgeOfAPerson(member->Birthday().Value(), TDateTime::Today());
+    ffrmAsstChart->LoadData(TGender(member->GenderId().Value()), age, qint32(member->Id()), ffrmAsstChart->TabIndex());
     gplChart->ShowInFront();
 }
 

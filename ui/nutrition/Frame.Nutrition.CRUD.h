@@ -24,6 +24,7 @@ class QLabel;
 class QStackedLayout;
 class QTabWidget;
 class TDBObject;
+class TFrameAsstChart;
 class TFrameFAsstRefTables;
 class TFrameHeader;
 class TFrameMemberSearch;
@@ -85,6 +86,8 @@ public:
     TFrameMemberSearch* MemberPicker() const { return ffrmMemberSearch; }
     // The "Tabelas" overlay's tables, once opened.
     TFrameFAsstRefTables* RefTables() const { return ffrmFAsstRefTables; }
+    // The "HISTÓRICO" overlay's charts, once opened.
+    TFrameAsstChart* Charts() const { return ffrmAsstChart; }
     // Shows the tables: on "Avaliação Nutricional" set to the member and the
     // assessment's date first.
     void ShowRefTables();
@@ -165,5 +168,6 @@ private:
     TFrameMemberSearch* ffrmMemberSearch = nullptr;
     TFrameReportPreview* frmReportPreview = nullptr;
     TFrameFAsstRefTables* ffrmFAsstRefTables = nullptr;
+    TFrameAsstChart* ffrmAsstChart = nullptr;
     QPointer<TFrameMyDialog> FQuestion;
 };
