@@ -108,6 +108,7 @@ TFrameNutritionProfile::TFrameNutritionProfile(QWidget* aParent, TFrameNutrition
 
     // The record's overlays of this tab.
     gplEntPro = new TNutritionRecordOverlay(&FRecord, QStringLiteral("gplEntPro"), QStringLiteral("Planos Contratados"), 120);
+    gplEntPro->SetHeaderShown(false);  // the panel has its own
     frmEntPro = new TFrameMemberContractedPlans(gplEntPro->Body());
     frmEntPro->setObjectName(QStringLiteral("frmEntPro"));
     gplEntPro->BodyLayout()->addWidget(frmEntPro);

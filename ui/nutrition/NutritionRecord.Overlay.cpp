@@ -51,8 +51,13 @@ QString TNutritionRecordOverlay::Title() const { return FTitle->text(); }
 
 void TNutritionRecordOverlay::SetClosable(bool aValue) { FClose->setVisible(aValue); }
 
+void TNutritionRecordOverlay::SetHeaderShown(bool aValue) {
+    FTitle->setVisible(aValue);
+    FClose->setVisible(aValue);
+}
+
 bool TNutritionRecordOverlay::eventFilter(QObject* aWatched, QEvent* aEvent) {
-    if (aWatched == parentWidget() && aEvent->type() == QEvent::Resize && isVisible()) Place();
+    if (aWatched == parentWidget() && aEvent->type() == QEvent::Resize && !isHidden()) Place();
     return QFrame::eventFilter(aWatched, aEvent);
 }
 

@@ -24,6 +24,8 @@ public:
     QToolButton* btnClose() const { return FClose; }
     // Without a close button (the client choice cannot be left).
     void SetClosable(bool aValue);
+    // Without the header at all (a body that has its own).
+    void SetHeaderShown(bool aValue);
 
 signals:
     void Closed();
