@@ -11,6 +11,7 @@
 #include "Frame.MemberSearch.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.MyDialog.h"
+#include "Grid.View.h"
 #include "Frame.Nutrition.CRUD.h"
 #include "NutritionRecord.Overlay.h"
 #include "Screen.Factory.h"
@@ -299,6 +300,18 @@ TEST_F(NutritionRecordScreen, WithoutAMemberTheClientIsChosenFirst) {
     ASSERT_NE(f->MemberPicker(), nullptr);
     EXPECT_FALSE(f->tcNutrition->isEnabled());
     EXPECT_EQ(f->MemberId(), 0);
+
+    // A member's link in the picker: the choice closes and the member loads (in a job).
+    auto* grid = f->MemberPicker()->findChild<TDataGrid*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(WaitUntil([grid] { return grid->model() && grid->model()->rowCount() > 0; }));
+    QSignalSpy finished(f, &TFrameNutritionCRUD::MemberLoadFinished);
+    emit grid->LinkClicked(0, QStringLiteral("IdLink"), QString());
+    EXPECT_FALSE(f->gplSelectClient->isVisible());
+    EXPECT_EQ(finished.count(), 0);
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_GT(f->MemberId(), 0);
 }
 
 }  // namespace
