@@ -9,10 +9,15 @@
 #include "DataClientStandIn.h"
 
 #include "DB.Client.Member.h"
+#include "Frame.h"
+#include "NutritionRecord.Tabs.h"
 #include "iView.Refresh.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +31,68 @@ class TRecordStateHost : public QWidget, public iObserver {
 public:
     void Update(TStateObj aStateObj) override { States << aStateObj; }
     QList<TStateObj> States;
+};
+
+// An editor of a record tab as the tests install it: it counts what the
+// record asks of it and reports edit states the way an editor does.
+class TFakeNutritionEditor : public TfrFrame {
+public:
+    TFakeNutritionEditor(QWidget* aParent, iObserver* aObserver) : TfrFrame(aParent), Observer(aObserver) {}
+    void Report(TStateObj aState) {
+        if (Observer) Observer->Update(aState);
+    }
+    iObserver* Observer;
+    const TMember* Member = nullptr;
+    int Refreshes = 0;
+    QList<bool> Saves;
+    int Cancels = 0;
+    TDateTime Selected;
+    TNutritionTabContext Context;
+};
+
+// Installs fake editors in every tab for the life of the object, then puts
+// the program's makers back.
+class TFakeNutritionTabs {
+public:
+    TFakeNutritionTabs() {
+        for (int i = 0; i < NutritionRecordTabCount; ++i) {
+            const auto tab = TNutritionRecordTab(i);
+            FSaved[size_t(i)] = NutritionRecordTabs::TabMaker(tab);
+            NutritionRecordTabs::SetTabMaker(tab, [this, i](const TNutritionTabContext& aContext) {
+                auto* f = new TFakeNutritionEditor(aContext.Page, aContext.Observer);
+                f->setObjectName(QStringLiteral("fake%1").arg(i));
+                f->Context = aContext;
+                Made[size_t(i)] = f;
+                ++MadeCount[size_t(i)];
+                TNutritionTabEditor e;
+                e.Frame = f;
+                e.RefreshFrame = [f](const TMember* aMember) {
+                    f->Member = aMember;
+                    ++f->Refreshes;
+                };
+                e.HasMemberSet = [f] { return f->Member != nullptr; };
+                e.Save = [f](bool aSendNotify) {
+                    f->Saves << aSendNotify;
+                    f->Report(TStateObj::Unchanged);
+                };
+                e.CancelChanges = [f] {
+                    ++f->Cancels;
+                    f->Report(TStateObj::Unchanged);
+                };
+                if (TNutritionRecordTab(i) == TNutritionRecordTab::Assessment) e.SelectedDate = [f] { return f->Selected; };
+                return e;
+            });
+        }
+    }
+    ~TFakeNutritionTabs() {
+        for (int i = 0; i < NutritionRecordTabCount; ++i) NutritionRecordTabs::SetTabMaker(TNutritionRecordTab(i), FSaved[size_t(i)]);
+    }
+    TFakeNutritionEditor* Editor(TNutritionRecordTab aTab) const { return Made[size_t(aTab)]; }
+    std::array<QPointer<TFakeNutritionEditor>, NutritionRecordTabCount> Made;
+    std::array<int, NutritionRecordTabCount> MadeCount{};
+
+private:
+    std::array<TNutritionTabMaker, NutritionRecordTabCount> FSaved;
 };
 
 class TRecordStandIn : public DCTest::TStandInFixture {

@@ -1,13 +1,12 @@
-// The member's nutrition record view model: the rules it decides alone
-// (the order of appointments, the plans in force, the twelve months ahead,
-// the member a record names, the cards it refuses).
+// The member's nutrition record view model: the order of appointments, the
+// member a record names, the cards it refuses.
 
 #include "NutritionRecordTestSupport.h"
 
 #include "DB.Schema.Views.h"
+#include "ViewModel.MemberProfile.h"
 #include "ViewModel.Nutrition.h"
 
-#include <optional>
 
 namespace {
 
@@ -15,7 +14,9 @@ TDateTime NutritionRecordAt(int aYear, int aMonth, int aDay, int aHour = 0, int 
     return TDateTime::EncodeDateTime(aYear, aMonth, aDay, aHour, aMinute);
 }
 
-TEST(NutritionRecordViewModel, AppointmentsGoByStartThenTitleAsStored) {
+// The profile's order, as the record lists its appointments: by start, and
+// at the same minute by title, an appointment without one first.
+TEST(NutritionRecordViewModel, AppointmentsAtTheSameMinuteGoByTitle) {
     TObjectArena arena;
     auto event = [&arena](TDateTime aStart, const char* aTitle) {
         auto* e = arena.Make<TEventView>();
@@ -25,47 +26,12 @@ TEST(NutritionRecordViewModel, AppointmentsGoByStartThenTitleAsStored) {
     };
     const TDateTime nine = NutritionRecordAt(2026, 1, 12, 9);
     const TDateTime ten = NutritionRecordAt(2026, 1, 12, 10);
-    QList<const TEventView*> events{event(ten, "Consulta"), event(ten, "avaliação"), event(ten, nullptr), event(nine, "Zeta"),
-                                    event(ten, "Avaliação")};
-    TViewModelNutrition::SortEvents(events);
+    QList<const TEventView*> events{event(ten, "Consulta"), event(ten, nullptr), event(nine, "Zeta"), event(ten, "Avaliação")};
+    TViewModelMemberProfile::SortEvents(events);
     QStringList titles;
     for (const TEventView* e : events) titles << e->Title().ValueOr(QStringLiteral("(sem título)"));
-    // Without a title first; then by the codes of the characters, capitals before small letters.
     EXPECT_EQ(titles, QStringList({QStringLiteral("Zeta"), QStringLiteral("(sem título)"), QStringLiteral("Avaliação"),
-                                   QStringLiteral("Consulta"), QStringLiteral("avaliação")}));
-}
-
-TEST(NutritionRecordViewModel, PlansInForce) {
-    const TDateTime now = NutritionRecordAt(2026, 1, 5, 10, 15);
-    struct TCase {
-        const char* Name;
-        TDateTime Start;
-        std::optional<TDateTime> End;
-        std::optional<int> Canceled;
-        bool InForce;
-    };
-    const TCase cases[] = {
-        {"started, ends later", now.AddDays(-30), now.AddDays(30), std::nullopt, true},
-        {"ends later today", now.AddDays(-30), now.AddHours(2), 0, true},
-        {"starts tomorrow", now.AddDays(1), now.AddDays(60), std::nullopt, false},
-        {"ended yesterday", now.AddDays(-60), now.AddDays(-1), std::nullopt, false},
-        {"cancelled", now.AddDays(-30), now.AddDays(30), 1, false},
-        {"without end", now.AddDays(-300), std::nullopt, std::nullopt, true},
-        {"without end, cancelled", now.AddDays(-300), std::nullopt, 1, false},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TEnt_Pro plan;
-        plan.SetStartOfAgreement(c.Start);
-        if (c.End) plan.SetEndOfAgreement(*c.End);
-        if (c.Canceled) plan.SetCanceled(*c.Canceled);
-        EXPECT_EQ(TViewModelNutrition::PlanInForce(plan, now), c.InForce);
-    }
-}
-
-TEST(NutritionRecordViewModel, TwelveMonthsOnKeepsTheDayOrTakesTheMonthsLast) {
-    EXPECT_EQ(TViewModelNutrition::TwelveMonthsOn(NutritionRecordAt(2026, 1, 5, 10, 15)), NutritionRecordAt(2027, 1, 5, 10, 15));
-    EXPECT_EQ(TViewModelNutrition::TwelveMonthsOn(NutritionRecordAt(2028, 2, 29, 8)), NutritionRecordAt(2029, 2, 28, 8));
+                                   QStringLiteral("Consulta")}));
 }
 
 // A row of the lists opens its member's record, not the row's own id.
@@ -99,25 +65,29 @@ TEST(NutritionRecordViewModel, TheMemberEachRecordNames) {
     }
 }
 
-// A card without a birthday or without a gender is refused; "Outro" is a gender.
-TEST(NutritionRecordViewModel, CardsWithoutBirthdayOrGenderAreRefused) {
+// No card, a card without a birthday or without a gender: the record does
+// not work on it; "Outro" is a gender here.
+TEST(NutritionRecordViewModel, WhatALoadOfACardEndsWith) {
+    using O = TViewModelNutrition::TLoadOutcome;
     struct TCase {
         const char* Name;
         TDateTime Birthday;
         int Gender;
-        bool Refused;
+        O Outcome;
     };
     const TDateTime born = NutritionRecordAt(1990, 3, 14);
-    for (const TCase& c : {TCase{"complete", born, int(TGender::Female), false}, TCase{"outro", born, int(TGender::Other), false},
-                           TCase{"male", born, int(TGender::Male), false}, TCase{"no birthday", TDateTime(), 0, true},
-                           TCase{"no gender", born, -1, true}}) {
+    for (const TCase& c : {TCase{"female", born, int(TGender::Female), O::Loaded}, TCase{"outro", born, int(TGender::Other), O::Loaded},
+                           TCase{"male", born, int(TGender::Male), O::Loaded}, TCase{"no birthday", TDateTime(), 0, O::Refused},
+                           TCase{"no gender", born, -1, O::Refused}}) {
         SCOPED_TRACE(c.Name);
         TMemberDetailView card;
         card.SetBirthday(c.Birthday);
         card.SetGenderId(c.Gender);
-        EXPECT_EQ(TViewModelNutrition::OpenRefusal(card),
-                  c.Refused ? TViewModelNutrition::MissingBirthdayOrGender : QString());
+        EXPECT_EQ(TViewModelNutrition::OutcomeOf(&card), c.Outcome);
     }
+    EXPECT_EQ(TViewModelNutrition::OutcomeOf(nullptr), O::NotFound);
+    EXPECT_EQ(TViewModelNutrition::OutcomeText(O::NotFound), QStringLiteral("Cliente não encontrado."));
+    EXPECT_EQ(TViewModelNutrition::OutcomeText(O::Loaded), QString());
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+// The trainer's page on the stand-in: the member card (facts, staff, the
+// payment state, nothing invented for a member without gender or birthday)
+// and the entries and group classes of a period; the demo's appointments,
+// tasks and open-ended plan.
+
+#include "ServerTestEnv.h"
+
+#include "DB.Client.Ent_Pro.h"
+#include "DB.Client.Member.h"
+#include "DB.Client.TrainerMemberWallet.h"
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+
+namespace {
+
+using namespace ServerTest;
+
+class ServerTrainingPage : public TServerFixture {
+protected:
+    void SetUp() override {
+        TServerFixture::SetUp();
+        FModule = SignedIn();
+    }
+    static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toLongLong(); }
+    static qint64 Member(const char* aCode) {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {QString::fromLatin1(aCode)});
+    }
+    static void Exec(const QString& aSql, const QVariantList& aValues = {}) {
+        Server().RunOnServer([&](TVantorService& s) {
+            s.Store().Begin();
+            s.Store().Run(aSql, aValues).finish();
+            s.Store().Commit();
+        });
+    }
+    std::unique_ptr<TRestConnection> FModule;
+};
+
+TEST_F(ServerTrainingPage, TheCardCarriesTheFactsTheStaffAndTheFlags) {
+    const qint64 id = Member("S00004");
+    ASSERT_GT(id, 0);
+    Exec(QStringLiteral("UPDATE \"Member\" SET \"NoWorkout\" = 1 WHERE \"Id\" = ?"), {id});
+    TDBClientTrainerMemberWallet client;
+    auto card = client.GetMemberDetail(qint32(id));
+    Exec(QStringLiteral("UPDATE \"Member\" SET \"NoWorkout\" = 0 WHERE \"Id\" = ?"), {id});
+    ASSERT_NE(card.get(), nullptr);
+    EXPECT_EQ(card->Id(), id);
+    EXPECT_EQ(card->CustomCod(), QStringLiteral("S00004"));
+    EXPECT_EQ(card->TrainerName(), QStringLiteral("Bruno Treinador"));
+    EXPECT_EQ(card->NutrioName(), QStringLiteral("Diana Nutricionista"));
+    EXPECT_GT(card->TrainerId(), 0);
+    EXPECT_TRUE(card->NoWorkout());
+    EXPECT_FALSE(card->NoAssessment());
+    EXPECT_GT(card->ClubId(), 0);
+    // The last entry is the latest check-in of the entries.
+    EXPECT_EQ(card->LastEntryDate().Ms(), Key(QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ?"), {id}));
+    EXPECT_EQ(card->GenderId(), Key(QStringLiteral("SELECT \"GenderId\" FROM \"Member\" WHERE \"Id\" = ?"), {id}));
+
+    // No member of the id: no card.
+    EXPECT_EQ(client.GetMemberDetail(987654321).get(), nullptr);
+}
+
+TEST_F(ServerTrainingPage, AMemberWithoutGenderOrBirthdayGetsNothingInvented) {
+    const qint64 id = Member("S00001");
+    ASSERT_GT(id, 0);
+    const QVariant gender = ScalarOnServer(QStringLiteral("SELECT \"GenderId\" FROM \"Member\" WHERE \"Id\" = ?"), {id});
+    const QVariant birthday = ScalarOnServer(QStringLiteral("SELECT \"Birthday\" FROM \"Member\" WHERE \"Id\" = ?"), {id});
+    Exec(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = NULL, \"Birthday\" = NULL WHERE \"Id\" = ?"), {id});
+    TDBClientTrainerMemberWallet client;
+    auto card = client.GetMemberDetail(qint32(id));
+    Exec(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = ?, \"Birthday\" = ? WHERE \"Id\" = ?"), {gender, birthday, id});
+    ASSERT_NE(card.get(), nullptr);
+    EXPECT_EQ(card->GenderId(), -1);
+    EXPECT_TRUE(card->Birthday().IsZero());
+}
+
+TEST_F(ServerTrainingPage, PaymentIsOkOnlyWithoutOpenQuotasBegunByToday) {
+    const qint64 id = Member("S00004");
+    // The demo leaves the member unpaid quotas begun in the past.
+    const qint64 owing = Key(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PPStateId\" = 0 AND \"BeginDate\" < ?"),
+                             {id, TDateTime::Now().Ms()});
+    ASSERT_GT(owing, 0);
+    TDBClientTrainerMemberWallet client;
+    EXPECT_FALSE(client.GetMemberDetail(qint32(id))->PaymentOk());
+    // The same quotas a year on: nothing is due yet.
+    const qint64 year = 365LL * TDateTime::MsPerDay;
+    Exec(QStringLiteral("UPDATE \"PerPay\" SET \"BeginDate\" = \"BeginDate\" + ? WHERE \"MemberId\" = ? AND \"PPStateId\" IN (0, 2)"), {year, id});
+    const bool later = client.GetMemberDetail(qint32(id))->PaymentOk();
+    TDBClientMember members;
+    // The data client keeps what it decoded.
+    const TMemberDashboardView* wallet = members.GetMemberWalletView(qint32(id), TDateTime::Now().AddDays(-30), TDateTime::Now());
+    Exec(QStringLiteral("UPDATE \"PerPay\" SET \"BeginDate\" = \"BeginDate\" - ? WHERE \"MemberId\" = ? AND \"PPStateId\" IN (0, 2)"), {year, id});
+    EXPECT_TRUE(later);
+    ASSERT_TRUE(wallet);
+    EXPECT_TRUE(wallet->PaymentOk());
+}
+
+TEST_F(ServerTrainingPage, TheWalletViewCountsEntriesAndClassesOfThePeriodBothEndsIncluded) {
+    const qint64 id = Member("S00004");
+    const qint64 last = Key(QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ?"), {id});
+    ASSERT_GT(last, 0);
+    const qint64 sameInstant = Key(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"CheckIn\" = ?"), {id, last});
+    TDBClientMember client;
+    struct TCase {
+        const char* Name;
+        TDateTime From, To;
+        qint32 Entries;
+    };
+    const TDateTime at = TDateTime::FromMs(last);
+    const TCase cases[] = {
+        {"the instant of the last entry", at, at, qint32(sameInstant)},
+        {"the day after it", at.AddMs(1), at.AddDays(1), 0},
+        {"a period that ends before it begins", at, at.AddDays(-1), 0},
+    };
+    for (const TCase& c : cases) {
+        const TMemberDashboardView* v = client.GetMemberWalletView(qint32(id), c.From, c.To);
+        ASSERT_TRUE(v) << c.Name;
+        EXPECT_EQ(v->AccReqCount(), c.Entries) << c.Name;
+        EXPECT_EQ(v->LastAccReq().Ms(), last) << c.Name;
+    }
+    // The last 30 days of the demo hold entries.
+    const TMemberDashboardView* month = client.GetMemberWalletView(qint32(id), at.AddHours(-720), at);
+    ASSERT_TRUE(month);
+    EXPECT_GT(month->AccReqCount(), 1);
+    EXPECT_EQ(month->DaiClaPCount(), Key(QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" WHERE \"EntityId\" = ? AND \"TicketDate\" BETWEEN ? AND ?"),
+                                         {id, at.AddHours(-720).Ms(), at.Ms()}));
+}
+
+TEST_F(ServerTrainingPage, TheDemoGivesAppointmentsOfEachKindTasksAndAnOpenEndedPlan) {
+    for (int type : {1, 2, 10})
+        EXPECT_GT(Key(QStringLiteral("SELECT COUNT(*) FROM \"Event\" e JOIN \"Custom\" c ON c.\"Id\" = e.\"MemberId\" "
+                                     "WHERE c.\"CustomCod\" IN ('S00001', 'S00002', 'S00004') AND e.\"EventTypeId\" = ?"),
+                      {type}),
+                  0)
+            << type;
+    for (int category : {1, 2})
+        EXPECT_GT(Key(QStringLiteral("SELECT COUNT(*) FROM \"TaskX\" t JOIN \"EventTp\" p ON p.\"Id\" = t.\"EventTpId\" "
+                                     "WHERE t.\"TaskStatusId\" = 0 AND p.\"EventCategoryId\" = ?"),
+                      {category}),
+                  0)
+            << category;
+    // The plan without an end is listed as valid, with its product.
+    TDBClientEnt_Pro plans;
+    const auto held = plans.GetValidWithPerProd(qint32(Member("S00002")), false);
+    ASSERT_TRUE(held);
+    bool openEnded = false;
+    for (const TEnt_Pro* p : *held)
+        if (!p->EndOfAgreement().HasValue()) {
+            openEnded = true;
+            ASSERT_NE(p->PerProdId(), nullptr);
+            EXPECT_FALSE(p->PerProdId()->Description().isEmpty());
+        }
+    EXPECT_TRUE(openEnded);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// A consultation from the members' meal-plans list, with the program's own
+// editors in the tabs: a row opens its member's record, every tab is
+// visited, the meal plan is edited (the other tabs locked meanwhile) and
+// saved with the member's notice, and the lists are told.
+
+#include "NutritionRecordTestSupport.h"
+
+#include "Frame.Header.h"
+#include "Frame.MenuOptions.h"
+#include "Frame.MyDialog.h"
+#include "Frame.NutPMbr.CRUD.h"
+#include "Frame.Nutrition.CRUD.h"
+#include "Screen.Factory.h"
+#include "Ui.GlyphButton.h"
+#include "Ui.Widgets.h"
+#include "ViewModel.NutPMbr.CRUD.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using namespace NutritionRecordTest;
+using TTab = TViewModelNutrition::TTab;
+
+// A window that lists records: it keeps the refresh notices.
+class TNutritionRecordListWindow : public QWidget, public iRefreshGenericSearch, public iDestroyFrame {
+public:
+    void RefreshGenericSearch(TSearchType, int, const QString& aTableName, TSearchUpdateType) override { Notices << aTableName; }
+    void DestroyFrame(QWidget*) override {}
+    QStringList Notices;
+    QString Title;
+};
+
+class NutritionRecordFlow : public TRecordStandIn {};
+
+TEST_F(NutritionRecordFlow, ConsultationFromTheMealPlansList) {
+    const qint64 member =
+        Scalar(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00002'")).toLongLong();
+    const qint64 planId =
+        Scalar(QStringLiteral("SELECT \"Id\" FROM \"NutPMbr\" WHERE \"MemberId\" = ? ORDER BY \"Id\" DESC"), {member}).toLongLong();
+    ASSERT_GT(planId, 0);
+    const int notices = Scalar(QStringLiteral("SELECT count(*) FROM \"Notify\" WHERE \"EntityId\" = ?"), {member}).toInt();
+
+    // The row as the list hands it over.
+    TNutPMbrView row;
+    row.SetId(planId);
+    row.SetMemberId(member);
+    TNutritionRecordListWindow window;
+    TScreenHost h;
+    h.Container = &window;
+    h.DestroyFrame = &window;
+    h.SetTitle = [&window](const QString& aTitle) { window.Title = aTitle; };
+    TScreenArgs a;
+    a.SetRecord(&row);
+    std::unique_ptr<TfrFrame> made(TScreenFactory::Find(QStringLiteral("TFrameNutritionCRUD"))->Make(h, a));
+    auto* f = qobject_cast<TFrameNutritionCRUD*>(made.get());
+    ASSERT_NE(f, nullptr);
+    window.resize(1366, 740);
+    f->resize(1366, 740);
+    window.show();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(f->MemberId(), member);
+    EXPECT_EQ(window.Title, QStringLiteral("N-Cliente: S00002"));
+    EXPECT_TRUE(f->tcNutrition->isEnabled());
+
+    // Every tab once, then the meal plan.
+    for (int i = 0; i < TViewModelNutrition::TabCount; ++i) {
+        f->tcNutrition->setCurrentIndex(i);
+        ASSERT_TRUE(WaitForTasks());
+        f->AutoHideDialog();
+    }
+    f->SelectTab(TTab::MealPlan);
+    const TNutritionTabEditor* e = f->Editor(TTab::MealPlan);
+    ASSERT_NE(e, nullptr);
+    auto* plan = qobject_cast<TFrameNutPMbrCRUD*>(e->Frame);
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(plan->HasMemberSet());
+    ASSERT_TRUE(plan->edTitle->isEnabled());
+
+    plan->edTitle->setFocus();
+    plan->edTitle->selectAll();
+    QTest::keyClicks(plan->edTitle, QStringLiteral("Plano de consulta"));
+    ASSERT_TRUE(f->HasUserChanges());
+    for (int i = 0; i < TViewModelNutrition::TabCount; ++i)
+        EXPECT_EQ(f->tcNutrition->isTabEnabled(i), i == int(TTab::MealPlan) || i == int(TTab::Notes)) << i;
+
+    f->frmMenuOptions->btnSave->click();
+    ASSERT_NE(f->LastQuestion(), nullptr);
+    f->LastQuestion()->btn2->click();  // "Guardar e notificar"
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Title\" FROM \"NutPlan\" WHERE \"Id\" = ?"), {planId}).toString(),
+              QStringLiteral("Plano de consulta"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM \"Notify\" WHERE \"EntityId\" = ?"), {member}).toInt(), notices + 1);
+    EXPECT_TRUE(window.Notices.contains(QStringLiteral("TNutPMbr")));
+    EXPECT_FALSE(f->HasUserChanges());
+    for (int i = 0; i < TViewModelNutrition::TabCount; ++i) EXPECT_TRUE(f->tcNutrition->isTabEnabled(i)) << i;
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include "Frame.Nutrition.Profile.h"
+
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "Frame.Header.h"
+#include "Frame.MemberProfile.h"
+#include "Frame.MyDialog.h"
+#include "Frame.Nutrition.CRUD.h"
+#include "Frame.SendMailing.h"
+#include "NutritionRecord.Overlay.h"
+#include "Sys.VarPermissions.h"
+#include "Ui.AnchoredPopup.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Ui.GlyphButton.h"
+#include "ViewModel.MemberProfile.h"
+#include "ViewModel.Nutrition.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TNutritionProfileLayer {
+    const char* FrameClass;
+    const char* Action;
+};
+const TNutritionProfileLayer kNutritionProfileLayers[] = {
+    {"TFrameCalendarV2", "Nova Tarefa, Novo Agendamento e atalhos da agenda"},
+    {"TFrameDropbox", "Anexos"},
+};
+
+QPushButton* NutritionPopupEntry(QWidget* aBody, const char* aName, const QString& aText) {
+    auto* b = new QPushButton(aText, aBody);
+    b->setObjectName(QString::fromLatin1(aName));
+    b->setFlat(true);
+    b->setStyleSheet(QString());
+    aBody->layout()->addWidget(b);
+    return b;
+}
+
+TAnchoredPopup* NutritionPopup(QWidget* aOwner, const char* aName) {
+    auto* p = new TAnchoredPopup(aOwner);
+    p->setObjectName(QString::fromLatin1(aName));
+    auto* l = new QVBoxLayout(p->Body());
+    l->setContentsMargins(8, 8, 8, 8);
+    l->setSpacing(2);
+    return p;
+}
+
+void NutritionToggle(TAnchoredPopup* aPopup, QWidget* aAnchor, const QSize& aSize) {
+    if (aPopup->IsOpen()) aPopup->Close();
+    else aPopup->Open(aAnchor, aSize, TAnchoredPopup::TPlacement::Below);
+}
+
+}  // namespace
+
+QList<TFrameNutritionProfile::TLayerDescription> TFrameNutritionProfile::PlaceholderLayers() {
+    QList<TLayerDescription> out;
+    for (const TNutritionProfileLayer& l : kNutritionProfileLayers)
+        out << TLayerDescription{QString::fromLatin1(l.FrameClass), QString::fromUtf8(l.Action)};
+    return out;
+}
+
+TFrameNutritionProfile::TFrameNutritionProfile(QWidget* aParent, TFrameNutritionCRUD& aRecord) : TfrFrame(aParent), FRecord(aRecord) {
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sbMember"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    frmMemberProfile = new TFrameMemberProfile(scroll);
+    frmMemberProfile->setObjectName(QStringLiteral("frmMemberProfile"));
+    frmMemberProfile->SetViewModel(FRecord.ViewModel()->Profile());
+    scroll->setWidget(frmMemberProfile);
+    rows->addWidget(scroll);
+    connect(frmMemberProfile, &TFrameMemberProfile::OpenRequested, this, &TFrameNutritionProfile::OpenShortcut);
+    connect(frmMemberProfile, &TFrameMemberProfile::ContractedPlansRequested, this, &TFrameNutritionProfile::OpenContractedPlans);
+
+    // The header's popups.
+    pppLastEntry = NutritionPopup(&FRecord, "pppLastEntry");
+    frmLastEntry = new TFrameMemberLastEntry(pppLastEntry->Body());
+    frmLastEntry->setObjectName(QStringLiteral("frmLastEntry"));
+    pppLastEntry->Body()->layout()->addWidget(frmLastEntry);
+
+    pppAdd = NutritionPopup(&FRecord, "pppAdd");
+    lbiNewSMS = NutritionPopupEntry(pppAdd->Body(), "lbiNewSMS", QStringLiteral("Nova SMS"));
+    lbiNewNotification = NutritionPopupEntry(pppAdd->Body(), "lbiNewNotification", QStringLiteral("Nova Notificação (APP)"));
+    lbiNewTask = NutritionPopupEntry(pppAdd->Body(), "lbiNewTask", QStringLiteral("Nova Tarefa"));
+    lbiNewEvent = NutritionPopupEntry(pppAdd->Body(), "lbiNewEvent", QStringLiteral("Novo Agendamento"));
+    connect(lbiNewSMS, &QPushButton::clicked, this, &TFrameNutritionProfile::NewSms);
+    connect(lbiNewNotification, &QPushButton::clicked, this, &TFrameNutritionProfile::NewAppNotification);
+    connect(lbiNewTask, &QPushButton::clicked, this, &TFrameNutritionProfile::NewTaskOrEvent);
+    connect(lbiNewEvent, &QPushButton::clicked, this, &TFrameNutritionProfile::NewTaskOrEvent);
+
+    pppOptions = NutritionPopup(&FRecord, "pppNutOptions");
+    lbiEvolution = NutritionPopupEntry(pppOptions->Body(), "lbiEvolution", QStringLiteral("Ver evolução"));
+    lbiTables = NutritionPopupEntry(pppOptions->Body(), "lbiTables", QStringLiteral("Tabelas"));
+    connect(lbiEvolution, &QPushButton::clicked, this, [this] {
+        pppOptions->Close();
+        FRecord.ShowEvolution();
+    });
+    connect(lbiTables, &QPushButton::clicked, this, [this] {
+        pppOptions->Close();
+        FRecord.ShowRefTables();
+    });
+
+    // The record's overlays of this tab.
+    gplEntPro = new TNutritionRecordOverlay(&FRecord, QStringLiteral("gplEntPro"), QStringLiteral("Planos Contratados"), 120);
+    gplEntPro->SetHeaderShown(false);  // the panel has its own
+    frmEntPro = new TFrameMemberContractedPlans(gplEntPro->Body());
+    frmEntPro->setObjectName(QStringLiteral("frmEntPro"));
+    gplEntPro->BodyLayout()->addWidget(frmEntPro);
+    connect(frmEntPro, &TFrameMemberContractedPlans::CloseRequested, gplEntPro, &QWidget::hide);
+    gplSendMailing = new TNutritionRecordOverlay(&FRecord, QStringLiteral("gplSendMailing"), QString());
+    gplPlaceholder = new TNutritionRecordOverlay(&FRecord, QStringLiteral("gplPlaceholder"), QString());
+    lblPlaceholder = new QLabel(gplPlaceholder->Body());
+    lblPlaceholder->setObjectName(QStringLiteral("lblPlaceholder"));
+    lblPlaceholder->setAlignment(Qt::AlignCenter);
+    gplPlaceholder->BodyLayout()->addWidget(lblPlaceholder);
+
+    // The header's four buttons: cloud folder, last entry, add, options.
+    TFrameHeader* h = FRecord.frmHeader;
+    connect(h->btnOtherOptions, &QAbstractButton::clicked, this, &TFrameNutritionProfile::OpenDropbox);
+    connect(h->btnOtherOptions2, &QAbstractButton::clicked, this, &TFrameNutritionProfile::ToggleLastEntry);
+    connect(h->btnOtherOptions3, &QAbstractButton::clicked, this, &TFrameNutritionProfile::ToggleAdd);
+    connect(h->btnOtherOptions4, &QAbstractButton::clicked, this, &TFrameNutritionProfile::ToggleOptions);
+}
+
+TFrameNutritionProfile::~TFrameNutritionProfile() = default;
+
+void TFrameNutritionProfile::RefreshFrame() {
+    frmMemberProfile->RefreshFrame();
+    const TMemberDetailView* card = FRecord.ViewModel()->MemberDetailView();
+    frmLastEntry->SetLine(TViewModelMemberProfile::LastEntryLine(card ? card->LastEntryDate() : TDateTime()));
+}
+
+void TFrameNutritionProfile::RefreshEventList() { frmMemberProfile->RefreshEventList(); }
+
+void TFrameNutritionProfile::RefreshTaskXList() { frmMemberProfile->RefreshTaskXList(); }
+
+void TFrameNutritionProfile::OpenShortcut(int aOpenType) {
+    // The agenda's lists with the new agenda; the main window's 30 days otherwise.
+    const bool agenda = TSysVarSettingsVantor::GetInstance().NewCalendarEnabled() &&
+                        (aOpenType == TFrameMemberProfile::otTasks || aOpenType == TFrameMemberProfile::otEvents);
+    if (agenda) ShowPlaceholder(QStringLiteral("TFrameCalendarV2"), QStringLiteral("Agendar Sessão"));
+    else FRecord.OpenDashboardDetail(aOpenType);
+}
+
+void TFrameNutritionProfile::ToggleLastEntry() { NutritionToggle(pppLastEntry, FRecord.frmHeader->btnOtherOptions2, QSize(240, 110)); }
+
+void TFrameNutritionProfile::ToggleAdd() { NutritionToggle(pppAdd, FRecord.frmHeader->btnOtherOptions3, QSize(240, 160)); }
+
+void TFrameNutritionProfile::ToggleOptions() { NutritionToggle(pppOptions, FRecord.frmHeader->btnOtherOptions4, QSize(200, 90)); }
+
+void TFrameNutritionProfile::OpenDropbox() {
+    if (!TSysVarPermissions::HasRolesUIPermission(DropboxScreenId)) {
+        FRecord.ShowBaseInfoMessage(NoPermission);
+        return;
+    }
+    ShowPlaceholder(QStringLiteral("TFrameDropbox"), QStringLiteral("Anexos"));
+}
+
+void TFrameNutritionProfile::NewSms() {
+    pppAdd->Close();
+    if (!TSysVarPermissions::HasRolesUIPermission(SmsScreenId)) {
+        OpenSendMailing(0);  // the panel is made all the same
+        FRecord.ShowBaseInfoMessage(NoPermission);
+        return;
+    }
+    OpenSendMailing(smtSms);
+}
+
+void TFrameNutritionProfile::NewAppNotification() {
+    pppAdd->Close();
+    OpenSendMailing(smtAppNotification);
+}
+
+void TFrameNutritionProfile::OpenSendMailing(int aMailingType) {
+    if (!FSendMailing) {
+        QPointer<TNutritionRecordOverlay> overlay(gplSendMailing);
+        auto hide = [overlay] {
+            if (overlay) overlay->hide();
+        };
+        FSendMailing = MakeSendMailingPanel(gplSendMailing->Body(), hide, hide, {});
+        FSendMailing->Widget()->setObjectName(QStringLiteral("ffrmSendMailing"));
+        gplSendMailing->BodyLayout()->addWidget(FSendMailing->Widget());
+    }
+    const TMemberDetailView* card = FRecord.ViewModel()->MemberDetailView();
+    if (aMailingType == 0 || !card) return;
+    gplSendMailing->ShowInFront();
+    FSendMailing->ConfigFrame(aMailingType);
+    FSendMailing->ResetEntityContactList(false);
+    TSendRecipient r;
+    r.Id = card->Id();
+    r.Code = card->CustomCod();
+    r.Name = card->Name();
+    r.Contact = card->CellPhone();
+    r.MarketingPromotionsAuth = card->MarketingPromotionsAuth();
+    r.ContactIsCellphone = true;
+    r.ConsentVerified = false;
+    FSendMailing->AddEntityContactToList(r);
+}
+
+void TFrameNutritionProfile::NewTaskOrEvent() {
+    pppAdd->Close();
+    ShowPlaceholder(QStringLiteral("TFrameCalendarV2"), QStringLiteral("Agendar Sessão"));
+}
+
+void TFrameNutritionProfile::ShowPlaceholder(const QString& aFrameClass, const QString& aTitle) {
+    gplPlaceholder->SetTitle(aTitle);
+    lblPlaceholder->setText(QStringLiteral("%1\n(por construir)").arg(aFrameClass));
+    gplPlaceholder->ShowInFront();
+}
+
+void TFrameNutritionProfile::OpenContractedPlans() {
+    if (FRecord.MemberId() == 0) return;
+    gplEntPro->ShowInFront();
+    TViewModelMemberProfile* vm = FRecord.ViewModel()->Profile();
+    if (vm->EntProListLoaded()) return;
+    frmEntPro->ShowPlans({});
+    FRecord.StartCursor();
+    QPointer<TFrameNutritionProfile> self(this);
+    vm->LoadEntProList([self, vm](const QString& aError) {
+        if (!self) return;
+        self->FRecord.StopCursor();
+        if (aError.isEmpty()) {
+            self->frmEntPro->ShowPlans(vm->ContractedPlanTexts());
+        } else {
+            self->FRecord.ShowBaseErrorMessage(aError);
+        }
+        emit self->EntProListShown();
+    });
+}
