@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +17,6 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSplineSeries>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QValueAxis>
@@ -169,7 +169,9 @@ void TFrameAsstChart::AddChart(QWidget* aTab, const TAsstChart& aChart) {
     w.Chart->addAxis(w.AxisY, Qt::AlignLeft);
     w.Chart->addAxis(w.AxisX, Qt::AlignBottom);
     for (const TAsstChartSeries& s : aChart.Series) {
-        QXYSeries* series = s.FastLine ? new QLineSeries(w.Chart) : new QSplineSeries(w.Chart);
+        // Straight segments: a spline would draw values between the visits
+        // that nobody measured (overshooting a drop to 0, say).
+        QXYSeries* series = new QLineSeries(w.Chart);
         series->setObjectName(s.Name);
         series->setName(s.Text);
         series->setPointsVisible(true);
@@ -204,7 +206,11 @@ void TFrameAsstChart::LoadData(TGender aGender, qint32 aAge, qint32 aMemberId, i
     FGender = aGender;
     FAge = aAge;
     FMemberId = aMemberId;
-    if (aTabIndex >= 0 && aTabIndex < tcFassChart->count()) tcFassChart->setCurrentIndex(aTabIndex);
+    if (aTabIndex >= 0 && aTabIndex < tcFassChart->count()) {
+        tcFassChart->setCurrentIndex(aTabIndex);
+        // The kind shown is the kind chosen, so "Atualizar" keeps it.
+        cmbChartType->setCurrentIndex(aTabIndex);
+    }
     const TDateTime start = TDateTime::FromDate(dteStart->date());
     const TDateTime end = TDateTime::FromDate(dteEnd->date());
     FVMAsstChart->Load(aMemberId, start, end);
@@ -241,7 +247,15 @@ void TFrameAsstChart::ClearChart() {
 
 void TFrameAsstChart::ShowLegend(bool pVisible) {
     FLegendVisible = pVisible;
-    for (TChartWidgets& w : FCharts) w.Chart->legend()->setVisible(pVisible);
+    for (TChartWidgets& w : FCharts) {
+        w.Chart->legend()->setVisible(pVisible);
+        // The chart lays out again for the legend's room (it does not by itself
+        // while its view waits to be painted).
+        if (QGraphicsLayout* l = w.Chart->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+    }
 }
 
 void TFrameAsstChart::SetColor(const QString& pColor1, const QString& pColor2) {
@@ -267,6 +281,16 @@ void TFrameAsstChart::ChartPrepare() {
         if (!c || it == FCharts.end()) continue;
         StyleChart(*it, *c);
         FillChart(*it, *c);
+    }
+    // Charts shown or hidden change the height of their tab's column at
+    // once, not when the scroll area next hears of it (it would stack the
+    // charts over one another meanwhile).
+    for (int i = 0; i < tcFassChart->count(); ++i) {
+        auto* scroll = qobject_cast<QScrollArea*>(tcFassChart->widget(i));
+        QWidget* page = scroll ? scroll->widget() : nullptr;
+        if (!page || !page->layout()) continue;
+        page->layout()->invalidate();
+        page->setMinimumHeight(page->layout()->minimumSize().height());
     }
 }
 

@@ -365,6 +365,7 @@ bool TViewModelAsstChart::Load(qint32 aMemberId, const TDateTime& aStartDate, co
         LoadChannel,
         [aMemberId, aStartDate, aEndDate] { return GetMeasuresBetweenDates(aMemberId, aStartDate, aEndDate); },
         [this](std::shared_ptr<TAsstChartData>&& aData) {
+            emit Answered();
             FCharts = BuildCharts(aData->AsstList, FBMIRefTable, GraphColor1(), GraphColor2());
             FData = std::move(aData);
             FIsLoading = false;

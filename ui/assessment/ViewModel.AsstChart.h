@@ -120,6 +120,8 @@ public:
 
 signals:
     void Cleared();
+    // The answer is in, before the charts are built from it (benchmarks).
+    void Answered();
     void Loaded(bool aOk, const QString& aError);
 
 private:

@@ -113,6 +113,7 @@ TEST_F(AssessmentChartsFrame, LoadsTheMembersTurnsOfBothKindsAndShowsTheTabAsked
     Child<QDateEdit>("dteStart")->setDate(QDate(2023, 6, 1));
     Load(2);
     EXPECT_EQ(Child<QTabWidget>("tcFassChart")->currentIndex(), 2);
+    EXPECT_EQ(Child<QComboBox>("cmbChartType")->currentIndex(), 2) << "the kind shown is the kind chosen";
     EXPECT_TRUE(FFrame->LegendVisible());
     EXPECT_TRUE(FFrame->ChartView(QStringLiteral("chrtWeight"))->chart()->legend()->isVisible());
     EXPECT_TRUE(Child<QWidget>("lytPanel")->isEnabled());

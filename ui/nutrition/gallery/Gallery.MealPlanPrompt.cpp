@@ -2,11 +2,13 @@
 // loaded page of the first demo member, opened from the AI form's hidden
 // link with the version's default prompt, at 10:15 of the seed's day.
 
+#include "DB.Client.Club.h"
 #include "DB.Client.Member.h"
 #include "DB.Schema.h"
 #include "Frame.NutAIPrompt.h"
 #include "Frame.NutPMbr.CRUD.h"
 #include "Gallery.h"
+#include "Sys.VarSettingsVantor.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,8 +17,18 @@
 
 namespace {
 
+// The AI settings are the signed-in club's.
+void GalleryPromptClub() {
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    if (s.ClubId() > 0) return;
+    TDBClientClub clubs;
+    const auto all = clubs.GetAll(true);
+    if (all && !all->IsEmpty()) s.SetClubId(int(all->At(0)->Id()));
+}
+
 TFrameNutPMbrCRUD* GalleryPromptPage(TGalleryContext& c) {
     if (!c.SignIn()) return nullptr;
+    GalleryPromptClub();
     TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); });
     static std::unique_ptr<TDBClientMember> client;
     client = std::make_unique<TDBClientMember>();
