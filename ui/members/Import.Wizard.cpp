@@ -3,6 +3,7 @@
 #include "Frame.MenuOptions.h"
 #include "Grid.View.h"
 #include "Members.Layout.h"
+#include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
 
 #include <QComboBox>

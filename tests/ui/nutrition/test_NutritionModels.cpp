@@ -32,7 +32,7 @@
 namespace {
 
 using namespace NutritionTipsTest;
-using TTab = TNutritionModelTab;
+using TModelTab = TNutritionModelTab;
 
 class NutritionModels : public TNutritionTipsFixture {
 protected:
@@ -47,24 +47,24 @@ protected:
     }
     static QStringList Titles(TFrameNutritionModelSearch& aList) {
         QStringList t;
-        for (int r = 0; r < aList.ViewModel()->Count(TTab::Recommendations); ++r)
-            t << static_cast<TNutTStd*>(aList.ViewModel()->RecordAt(TTab::Recommendations, r))->Title();
+        for (int r = 0; r < aList.ViewModel()->Count(TModelTab::Recommendations); ++r)
+            t << static_cast<TNutTStd*>(aList.ViewModel()->RecordAt(TModelTab::Recommendations, r))->Title();
         return t;
     }
 };
 
 TEST_F(NutritionModels, TextsAndCodesOfEachTab) {
     struct TCase {
-        TTab Tab;
+        TModelTab Tab;
         const char* Count;
         const char* Entry;
         const char* Title;
         const char* Message;
     };
     const TCase cases[] = {
-        {TTab::Plans, "0 Planos Alimentares", "Eliminar plano", "Eliminar plano?", "Quer mesmo eliminar o plano?"},
-        {TTab::Recommendations, "0 Recomendações", "Eliminar recomendação", "Eliminar recomendação?", "Quer mesmo eliminar a recomendação?"},
-        {TTab::MealTypes, "0 Refeições", "Eliminar refeição", "Eliminar refeição?", "Quer mesmo eliminar a refeição?"},
+        {TModelTab::Plans, "0 Planos Alimentares", "Eliminar plano", "Eliminar plano?", "Quer mesmo eliminar o plano?"},
+        {TModelTab::Recommendations, "0 Recomendações", "Eliminar recomendação", "Eliminar recomendação?", "Quer mesmo eliminar a recomendação?"},
+        {TModelTab::MealTypes, "0 Refeições", "Eliminar refeição", "Eliminar refeição?", "Quer mesmo eliminar a refeição?"},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(TViewModelNutritionModelSearch::CountText(c.Tab, 0), QString::fromUtf8(c.Count));
@@ -88,11 +88,11 @@ TEST_F(NutritionModels, TheFilterFollowsTheRoleAndSemNutricionistaListsOnlyRecor
         EXPECT_EQ(list->tcMaster->currentIndex(), 0);
         EXPECT_EQ(list->ViewModel()->GetNutrioId(), -9999999);
         EXPECT_EQ(list->frmSmallSearchNutrio.Button->btnObjctId->text(), QStringLiteral("Todos"));
-        QAbstractItemModelTester tester(list->ViewModel()->Model(TTab::Recommendations), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester tester(list->ViewModel()->Model(TModelTab::Recommendations), QAbstractItemModelTester::FailureReportingMode::Fatal);
         list->tcMaster->setCurrentIndex(1);
         ASSERT_TRUE(WaitForTasks());
-        const int all = list->ViewModel()->Count(TTab::Recommendations);
-        EXPECT_EQ(list->CountLabel(TTab::Recommendations)->text(), QStringLiteral("%1 Recomendações").arg(all));
+        const int all = list->ViewModel()->Count(TModelTab::Recommendations);
+        EXPECT_EQ(list->CountLabel(TModelTab::Recommendations)->text(), QStringLiteral("%1 Recomendações").arg(all));
         // The lookup offers "Sem nutricionista" first, then "Todos".
         list->btnFilterMaster->click();
         list->frmSmallSearchNutrio.Button->btnObjctId->click();
@@ -101,11 +101,11 @@ TEST_F(NutritionModels, TheFilterFollowsTheRoleAndSemNutricionistaListsOnlyRecor
         EXPECT_EQ(list->ViewModel()->GetNutrioId(), -9999997);
         list->mtvFilter->btnResults()->click();
         ASSERT_TRUE(WaitForTasks());
-        const int none = list->ViewModel()->Count(TTab::Recommendations);
+        const int none = list->ViewModel()->Count(TModelTab::Recommendations);
         ASSERT_GT(none, 0);
         EXPECT_LT(none, all);
         for (int r = 0; r < none; ++r)
-            EXPECT_EQ(static_cast<TNutTStd*>(list->ViewModel()->RecordAt(TTab::Recommendations, r))->NutrioId(), nullptr);
+            EXPECT_EQ(static_cast<TNutTStd*>(list->ViewModel()->RecordAt(TModelTab::Recommendations, r))->NutrioId(), nullptr);
     }
     SignInAs(QStringLiteral("nutricionista@demo.vantor"));
     auto list = OpenList();
@@ -119,10 +119,10 @@ TEST_F(NutritionModels, RecordsAreHandedToTheHost) {
     auto list = OpenList([&](TDBObject* aRecord) { opened << aRecord; });
     ASSERT_TRUE(list);
     struct TCase {
-        TTab Tab;
+        TModelTab Tab;
         const char* Class;
     };
-    for (const TCase& c : {TCase{TTab::Plans, "TNutPStd"}, TCase{TTab::Recommendations, "TNutTStd"}, TCase{TTab::MealTypes, "TNutMTyp"}}) {
+    for (const TCase& c : {TCase{TModelTab::Plans, "TNutPStd"}, TCase{TModelTab::Recommendations, "TNutTStd"}, TCase{TModelTab::MealTypes, "TNutMTyp"}}) {
         SCOPED_TRACE(c.Class);
         list->tcMaster->setCurrentIndex(int(c.Tab));
         ASSERT_TRUE(WaitForTasks());
@@ -153,7 +153,7 @@ TEST_F(NutritionModels, TheTickedRowIsDeletedOnlyWhenExactlyOneIsTicked) {
     ASSERT_TRUE(list);
     list->tcMaster->setCurrentIndex(1);
     ASSERT_TRUE(WaitForTasks());
-    list->NameBox(TTab::Recommendations)->setText(QStringLiteral("Modelo teste"));
+    list->NameBox(TModelTab::Recommendations)->setText(QStringLiteral("Modelo teste"));
     list->LoadData();
     ASSERT_TRUE(WaitForTasks());
     ASSERT_EQ(Titles(*list), (QStringList{QStringLiteral("Modelo teste A"), QStringLiteral("Modelo teste B")}));
@@ -169,7 +169,7 @@ TEST_F(NutritionModels, TheTickedRowIsDeletedOnlyWhenExactlyOneIsTicked) {
     list->LoadData();
     ASSERT_TRUE(WaitForTasks());
     // B ticked while A is the grid's current row: B goes.
-    list->Grid(TTab::Recommendations)->SelectSourceRow(0);
+    list->Grid(TModelTab::Recommendations)->SelectSourceRow(0);
     Tick(*list, 1);
     list->lbiDelete->trigger();
     TFrameMyDialog* q = Question(list.get(), QStringLiteral("Eliminar recomendação?"));
@@ -178,7 +178,7 @@ TEST_F(NutritionModels, TheTickedRowIsDeletedOnlyWhenExactlyOneIsTicked) {
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(PopupText(*list, TPopup::Info), TFrameNutritionModelSearch::Deleted);
     EXPECT_EQ(Titles(*list), QStringList{QStringLiteral("Modelo teste A")});
-    EXPECT_EQ(list->Grid(TTab::Recommendations)->CurrentSourceRow(), 0);
+    EXPECT_EQ(list->Grid(TModelTab::Recommendations)->CurrentSourceRow(), 0);
     EXPECT_TRUE(client.Delete(client.Get(qint32(ids[0]), true))->Success());
 }
 
@@ -205,7 +205,7 @@ TEST_F(NutritionModels, AFailedListRequestSaysWhyInEachList) {
     auto feed = Open<TFrameNutFeedSearch>(QStringLiteral("TFrameNutFeedSearch"));
     TFrameNutTStdSearch picker(nullptr, nullptr, {}, {});
     ASSERT_TRUE(models && feed && WaitForTasks());
-    ASSERT_GT(models->ViewModel()->Count(TTab::Plans) + feed->ViewModel()->NutFeedCount(TNutFeedType::nftTip), 0);
+    ASSERT_GT(models->ViewModel()->Count(TModelTab::Plans) + feed->ViewModel()->NutFeedCount(TNutFeedType::nftTip), 0);
     auto& rest = TSysVarRestConnection::GetInstance();
     struct TPortBack {
         int Port;
@@ -221,7 +221,7 @@ TEST_F(NutritionModels, AFailedListRequestSaysWhyInEachList) {
         TfrFrame* Frame;
         int Count;
     };
-    for (const TCase& c : {TCase{"models", models.get(), models->ViewModel()->Count(TTab::Plans)},
+    for (const TCase& c : {TCase{"models", models.get(), models->ViewModel()->Count(TModelTab::Plans)},
                            TCase{"tips", feed.get(), feed->ViewModel()->NutFeedCount(TNutFeedType::nftTip)},
                            TCase{"picker", &picker, picker.ViewModel()->NutTStdCount()}}) {
         SCOPED_TRACE(c.Name);
@@ -229,7 +229,7 @@ TEST_F(NutritionModels, AFailedListRequestSaysWhyInEachList) {
         EXPECT_FALSE(PopupText(*c.Frame, TPopup::Error).isEmpty());
         EXPECT_EQ(c.Count, 0);
     }
-    EXPECT_EQ(models->CountLabel(TTab::Plans)->text(), QStringLiteral("0 Planos Alimentares"));
+    EXPECT_EQ(models->CountLabel(TModelTab::Plans)->text(), QStringLiteral("0 Planos Alimentares"));
     EXPECT_EQ(feed->lblCount1->text(), QStringLiteral("0 Dicas"));
     EXPECT_EQ(picker.lblTitle->text(), QStringLiteral("0 Recomendações"));
 }
