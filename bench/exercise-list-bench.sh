@@ -3,7 +3,8 @@
 # on every one, a photo on every third): the time the server takes to answer
 # a page of 20 ("GetAllWktView") and its count ("GetCountAllWktView"), the
 # two calls a page of the list makes, at the first, a middle and the last
-# page, for the plain list, a name text, a type and two tags, and one club.
+# page, for the plain list, a name text, a type and two tags, and one club;
+# then the page painted after its answer (bench_exercise_list).
 # Not run by CI; build a release tree first:
 #   scripts/build.sh build-rel -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 #   bench/exercise-list-bench.sh [build-dir=build-rel] [runs=15]
@@ -126,3 +127,11 @@ for label, text, typ, tags, club_id in [("every exercise", "", -9999999, "", -99
         print(f"{label} ({total} rows), {where} page: page + count median {statistics.median(times):.1f} ms, "
               f"worst {times[-1]:.1f} ms")
 PY
+stop_server
+
+# The paint half: a page of the list painted after its answer, photos warm
+# (tests/bench/bench_exercise_list.cpp: an in-process stand-in with 20,000
+# exercises, the screen offscreen at 1366x768; goal 150 ms).
+source "$here/bench/bench-build.sh"
+bench_build "$build" bench_exercise_list
+"$build/bin/bench_exercise_list" --gtest_brief=1

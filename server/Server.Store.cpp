@@ -1017,6 +1017,138 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
     return id;
 }
 
+// ---------------------------------------------------------------- many inserts
+
+TServerStore::TInserter::TInserter(TServerStore& aStore, const TClassMeta& aClass) : FStore(aStore), FClass(aClass) {
+    if (aClass.Kind != TClassKind::Entity || !aClass.Table)
+        throw EStoreError(QStringLiteral("A classe %1 não é gravável.").arg(aClass.ClassName()));
+    for (const TClassMeta* level : Chain(aClass)) {
+        TLevel l;
+        l.Class = level;
+        QStringList cols{QStringLiteral("\"Id\"")}, marks{QStringLiteral("?")};
+        for (int i = 0; i < level->FieldCount; ++i) {
+            const TFieldMeta& f = level->Fields[i];
+            if (f.Kind == TFieldKind::List) {
+                if (f.Is(ffCascadeRemove)) FOwnedLists << &f;
+                continue;
+            }
+            if (IsRecVersion(f)) FRecVersions << &f;
+            if (f.Is(ffKey)) continue;
+            l.Fields << &f;
+            cols << QuotedName(f.ColumnName());
+            marks << QStringLiteral("?");
+        }
+        l.Statement = aStore.RawStatement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                              .arg(Table(*level), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+        FLevels << l;
+    }
+}
+
+void TServerStore::TInserter::Reserve(qint64 aCount) {
+    if (aCount <= 0) return;
+    const TClassMeta& root = FClass.RootMeta();
+    if (!root.Sequence) throw EStoreError(QStringLiteral("A classe %1 não tem sequência de chaves.").arg(root.ClassName()));
+    TQuery q(FStore, QStringLiteral("UPDATE %1 SET \"Value\" = \"Value\" + ? WHERE \"Name\" = ? RETURNING \"Value\"")
+                         .arg(QuotedName(QString::fromLatin1(SchemaSqlSequenceTable()))));
+    q.Bind(0, aCount);
+    q.Bind(1, QVariant(QString::fromLatin1(root.Sequence)));
+    if (!q.Next()) throw EStoreError(QStringLiteral("Sequência em falta: %1").arg(QString::fromLatin1(root.Sequence)));
+    FLastKey = q.Int(0);
+    FNextKey = FLastKey - aCount + 1;
+}
+
+namespace {
+
+void BindColumn(sqlite3_stmt* aStatement, int aAt, const QVariant& aValue) {
+    if (aValue.isNull()) {
+        sqlite3_bind_null(aStatement, aAt);
+        return;
+    }
+    switch (aValue.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: sqlite3_bind_int64(aStatement, aAt, aValue.toLongLong()); break;
+    case QMetaType::Double: sqlite3_bind_double(aStatement, aAt, aValue.toDouble()); break;
+    case QMetaType::QByteArray: {
+        const QByteArray data = aValue.toByteArray();
+        sqlite3_bind_blob64(aStatement, aAt, data.constData(), sqlite3_uint64(data.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray text = aValue.toString().toUtf8();
+        sqlite3_bind_text64(aStatement, aAt, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+    }
+    }
+}
+
+}  // namespace
+
+qint64 TServerStore::TInserter::Insert(TDBObject* aObject) {
+    const TClassMeta& meta = aObject->ClassMeta();
+    if (&meta != &FClass)
+        throw EStoreError(QStringLiteral("%1 gravado como %2.").arg(meta.ClassName(), FClass.ClassName()));
+    if (KeyOf(aObject) != 0) throw EStoreError(QStringLiteral("%1: só registos novos.").arg(meta.ClassName()));
+    for (const TFieldMeta* list : std::as_const(FOwnedLists))
+        if (!list->List(aObject).RawItems().isEmpty())
+            throw EStoreError(QStringLiteral("%1.%2: a lista não é gravada aqui.").arg(meta.ClassName(), list->FieldName()));
+    const qint64 id = FNextKey <= FLastKey ? FNextKey++ : FStore.NextKey(meta);
+    SetKey(aObject, id);
+    if (FStore.FGuard) {
+        FStore.FGuard->BeforeWrite(FStore, meta, 0, aObject);
+        FStore.FInserted.insert({&meta.RootMeta(), id});
+    }
+    const TDateTime now = FStore.Now();
+    for (const TFieldMeta* f : std::as_const(FRecVersions)) f->DateTime(aObject) = now;
+
+    for (const TLevel& level : std::as_const(FLevels)) {
+        sqlite3_stmt* s = level.Statement;
+        sqlite3_bind_int64(s, 1, id);
+        int at = 2;
+        for (const TFieldMeta* f : level.Fields) {
+            QVariant value;
+            if (f->Kind == TFieldKind::Link) {
+                TDBLinkBase& link = f->Link(aObject);
+                QVariant given;
+                if (TDBObject* target = link.Peek()) {
+                    given = KeyOf(target);
+                    if (given.toLongLong() == 0)
+                        throw EStoreError(QStringLiteral("%1.%2 aponta para um registo ainda não gravado.")
+                                              .arg(meta.ClassName(), f->FieldName()));
+                } else if (link.Descriptor()) {
+                    given = link.DescriptorKey();
+                }
+                const qint64 key = given.isNull() ? 0 : given.toLongLong();
+                if (FStore.FGuard && key != 0 && f->TargetMeta && !f->Is(ffCascadeRemove)) {
+                    const QPair<const TClassMeta*, qint64> target{f->TargetMeta, key};
+                    if (!FLinkedSeen.contains(target) && !FStore.FInserted.contains({&f->TargetMeta->RootMeta(), key})) {
+                        if (!FStore.RowExists(*f->TargetMeta, key))
+                            throw EStoreInputError(QStringLiteral("O registo ligado em %1 não existe (chave %2).")
+                                                       .arg(ColumnInMessage(*level.Class, *f))
+                                                       .arg(key));
+                        FLinkedSeen.insert(target);
+                    }
+                }
+                if (!given.isNull()) value = key;
+            } else {
+                value = ScalarValue(*f, aObject);
+            }
+            CheckColumnValue(*level.Class, *f, value);
+            BindColumn(s, at++, value);
+        }
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) {
+            const QString error = QString::fromUtf8(sqlite3_errmsg(FStore.FRaw));
+            sqlite3_reset(s);
+            FStore.FailWith(error);
+        }
+        sqlite3_reset(s);
+    }
+    return id;
+}
+
 void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard, TSecrets aSecrets) {
     TDBListBase& list = aList.List(aOwner);
     // A list the client never had (still a descriptor) is left as stored.

@@ -102,6 +102,38 @@ public:
     // Inserts or updates the entity and its owned sub-records; returns its key
     // (also set on the object). EStoreError and its kinds on failure.
     qint64 Save(TDBObject* aObject, TSecrets aSecrets = TSecrets::Write);
+    // Many new rows of one class written as Save writes them (a key from the
+    // class's sequence, "RecVersion" stamped, the column checks, the write
+    // guard asked, links to existing rows), with the insert statements of
+    // the class's tables prepared once and the keys taken from the sequence
+    // a block at a time. A link is written as the key of what it points at:
+    // an owned target is inserted first, by its own inserter. Owned lists
+    // are not written: an object with items in one is refused.
+    class TInserter {
+    public:
+        TInserter(TServerStore& aStore, const TClassMeta& aClass);
+        TInserter(const TInserter&) = delete;
+        TInserter& operator=(const TInserter&) = delete;
+        // Takes keys for the next aCount inserts in one step (else one each).
+        void Reserve(qint64 aCount);
+        // Inserts the object as a new row; returns its key (also set on it).
+        qint64 Insert(TDBObject* aObject);
+
+    private:
+        struct TLevel {
+            const TClassMeta* Class = nullptr;
+            QList<const TFieldMeta*> Fields;  // after "Id", in the statement's order
+            sqlite3_stmt* Statement = nullptr;
+        };
+        TServerStore& FStore;
+        const TClassMeta& FClass;
+        QList<TLevel> FLevels;
+        QList<const TFieldMeta*> FRecVersions;
+        QList<const TFieldMeta*> FOwnedLists;
+        qint64 FNextKey = 0;
+        qint64 FLastKey = -1;
+        QSet<QPair<const TClassMeta*, qint64>> FLinkedSeen;  // link targets known to exist
+    };
     // Deletes the entity with the key (its owned sub-records go with it);
     // false when there is none.
     bool Delete(const TClassMeta& aClass, qint64 aId);

@@ -171,6 +171,16 @@ QByteArray ServeImportFAsst(TCallContext& c) {
     const int commentsLength = TFAsst::StaticMeta.FindField(QLatin1String("FComments"))->Length;
     const TDateTime now = NowOf(c.Store);
 
+    // First every row's checks, so that a refusal of the whole call comes
+    // before anything is written; then the rows taken, written in one go.
+    struct TFAsstImportTaken {
+        TFAsstForImport* Row;
+        qint64 Member, Trainer;
+        TDateTime Date;
+        QString Comments;
+    };
+    std::vector<TFAsstImportTaken> accepted;
+    accepted.reserve(size_t(rows->Count()));
     QStringList refused;
     for (TFAsstForImport* r : *rows) {
         const auto member = members.constFind(r->MemberId().trimmed());
@@ -185,55 +195,69 @@ QByteArray ServeImportFAsst(TCallContext& c) {
         if (trainer == 0 && !enabledTrainers.isEmpty()) trainer = enabledTrainers.first();
         if (trainer == 0) return Refused(S("Não existe nenhum professor para associar às avaliações."));
 
-        TObjectArena arena;
-        auto* measu = arena.Make<TFaMeasu>();
         QStringList comments;
         for (size_t i = 0; i < measures.size(); ++i) {
-            const auto [from, to] = measures[i];
+            const TFieldMeta* from = measures[i].first;
             const bool whole = from->Kind == TFieldKind::Int32;
             const double v = whole ? double(from->Int32(r)) : from->Double(r);
-            double stored = v;
-            if (IsFAsstImportMarker(v)) {
-                stored = 0;
-            } else if (v < 0) {
-                stored = 0;
-                // Written as the club's staff write numbers: a decimal comma.
-                const QString value = whole ? QString::number(qint64(-v)) : QString::number(-v, 'g', 15).replace(u'.', u',');
-                comments << QStringLiteral("%1: %2").arg(QString::fromUtf8(kFAsstImportMeasures[i].Label), value);
-            }
-            if (whole) to->Int32(measu) = qint32(stored);
-            else to->Double(measu) = stored;
+            if (IsFAsstImportMarker(v) || v >= 0) continue;
+            // Written as the club's staff write numbers: a decimal comma.
+            const QString value = whole ? QString::number(qint64(-v)) : QString::number(-v, 'g', 15).replace(u'.', u',');
+            comments << QStringLiteral("%1: %2").arg(QString::fromUtf8(kFAsstImportMeasures[i].Label), value);
         }
-        const QString commentText = comments.join(u'\n');
+        QString commentText = comments.join(u'\n');
         // Texts too long are refused, never cut: the row stays out.
         if (commentsLength > 0 && commentText.size() > commentsLength) {
             refused << QString::number(r->Id());
             continue;
         }
+        accepted.push_back({r, member->Id, trainer, date, std::move(commentText)});
+        taken.insert(day);
+    }
+
+    TServerStore::TInserter measuInserter(c.Store, TFaMeasu::StaticMeta);
+    TServerStore::TInserter questInserter(c.Store, TFaQuest::StaticMeta);
+    TServerStore::TInserter asstInserter(c.Store, TFAsst::StaticMeta);
+    measuInserter.Reserve(qint64(accepted.size()));
+    questInserter.Reserve(qint64(accepted.size()));
+    asstInserter.Reserve(qint64(accepted.size()));
+    for (const TFAsstImportTaken& t : accepted) {
+        TFAsstForImport* r = t.Row;
+        TObjectArena arena;
+        auto* measu = arena.Make<TFaMeasu>();
+        for (const auto& [from, to] : measures) {
+            const bool whole = from->Kind == TFieldKind::Int32;
+            const double v = whole ? double(from->Int32(r)) : from->Double(r);
+            // Markers and comment marks are stored as 0.
+            const double stored = IsFAsstImportMarker(v) || v < 0 ? 0 : v;
+            if (whole) to->Int32(measu) = qint32(stored);
+            else to->Double(measu) = stored;
+        }
+        measuInserter.Insert(measu);
+
         auto* quest = arena.Make<TFaQuest>();
         quest->SetCreated(now);
-        quest->SetMemberId(Ref<TMember>(arena, member->Id));
-        quest->SetTrainerId(Ref<TTrainer>(arena, trainer));
-        c.Store.Save(quest);
+        quest->SetMemberId(Ref<TMember>(arena, t.Member));
+        quest->SetTrainerId(Ref<TTrainer>(arena, t.Trainer));
+        questInserter.Insert(quest);
 
         auto* a = arena.Make<TFAsst>();
-        a->SetFitAsstDate(date.DatePart());
+        a->SetFitAsstDate(t.Date.DatePart());
         const TDateTime next = r->NextFitAsstDate();
         a->SetNextFitAsstDate(IsFAsstImportDate(next) ? next.DatePart() : TDateTime());
         a->SetFBMMethId(0);
         a->SetMHRMethId(0);
         a->SetFlexMethId(0);
         a->SetVO2MethId(0);
-        if (!commentText.isEmpty()) a->SetComments(commentText);
+        if (!t.Comments.isEmpty()) a->SetComments(t.Comments);
         a->SetGuid(QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
         const QString remarks = r->MemberRemarks().ValueOr(QString()).trimmed();
         if (!remarks.isEmpty()) a->SetMemberRemarks(remarks);
-        a->SetMemberId(Ref<TMember>(arena, member->Id));
-        a->SetTrainerId(Ref<TTrainer>(arena, trainer));
+        a->SetMemberId(Ref<TMember>(arena, t.Member));
+        a->SetTrainerId(Ref<TTrainer>(arena, t.Trainer));
         a->SetFaMeasuId(measu);
         a->SetFaQuestId(quest);
-        c.Store.Save(a);
-        taken.insert(day);
+        asstInserter.Insert(a);
     }
     return ResponseRecord(true, TSysCRUDOperation::PInserted, 0, refused.join(u','));
 }

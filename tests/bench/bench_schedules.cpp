@@ -2,13 +2,16 @@
 // server in process: how long the list is answered, how long from the
 // answer to the planner laid out and painted, and how long the class
 // calendar takes to give that club's day. Prints the figures; the goals are
-// 200 ms from the answer to the painted planner and 50 ms for the day.
+// 200 ms from the answer to the painted planner and 50 ms for the day; then
+// the trainer's daily classes answered for that day and for a day of 2,000
+// more schedules (goal 50 ms).
 // Run by hand (not a CTest suite):
 //   bench/schedules-bench.sh [build-dir]
 
 #include "../ui/framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
 
+#include "DB.Client.DaiCla.h"
 #include "DB.Client.SchClas.h"
 #include "Frame.SchClaSearchV2.h"
 #include "Planner.View.h"
@@ -36,8 +39,9 @@ double SchBenchMedian(std::vector<double> aTimes) {
 }
 
 // 2,000 active schedules of the first club in the demo season, spread over
-// the week and the day, in every studio, modality and trainer of the demo.
-void SchBenchAdd(TVantorService& aService, qint64& aClub, qint64& aSeason) {
+// the week (or all on one weekday, 1 = Sunday) and the day, in every studio,
+// modality and trainer of the demo.
+void SchBenchAdd(TVantorService& aService, qint64& aClub, qint64& aSeason, int aWeekday = 0) {
     using namespace ServerKit;
     TServerStore& store = aService.Store();
     TObjectArena arena;
@@ -50,7 +54,7 @@ void SchBenchAdd(TVantorService& aService, qint64& aClub, qint64& aSeason) {
     for (int i = 0; i < kSchedules; ++i) {
         auto* s = arena.Make<TSchClas>();
         const int minute = (i * 7) % (23 * 60);
-        s->SetDayWkId(1 + i % 7);
+        s->SetDayWkId(aWeekday > 0 ? aWeekday : 1 + i % 7);
         s->SetClassStart(TDateTime::FromTime(minute / 60, minute % 60));
         s->SetClassEnd(TDateTime::FromTime(minute / 60, minute % 60).AddMinutes(45));
         s->SetAvailability(20);
@@ -121,6 +125,30 @@ TEST_F(SchedulesBench, TwoThousandSchedulesInOneClub) {
     });
     std::printf("  class calendar, the club's day (%d classes): median %.2f ms, worst %.2f ms (goal 50)\n", classes, SchBenchMedian(days),
                 *std::max_element(days.begin(), days.end()));
+
+    // The trainer's daily classes (the stand-in's answer, request to decoded
+    // list) of that day, then of a day that holds 2,000 more schedules.
+    auto dailyClasses = [&](const char* aWhat, const QDate& aDay) {
+        const qint32 trainer = qint32(Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Trainer\"")).toLongLong());
+        for (const qint32 who : {qint32(-9999999), trainer}) {
+            std::vector<double> times;
+            int rows = 0;
+            for (int rep = 0; rep < 9; ++rep) {
+                TDBClientDaiCla client;
+                QElapsedTimer t;
+                t.start();
+                const auto list = client.GetDailyClassesByTrainer2(TDateTime::FromDate(aDay), qint32(club), who, -9999999);
+                times.push_back(double(t.nsecsElapsed()) / 1e6);
+                rows = list ? int(list->Count()) : 0;
+            }
+            std::printf("  trainer's daily classes, %s, %s (%d classes): median %.1f ms, worst %.1f ms (goal 50)\n", aWhat,
+                        who > 0 ? "one trainer" : "every trainer", rows, SchBenchMedian(times),
+                        *std::max_element(times.begin(), times.end()));
+        }
+    };
+    dailyClasses("the club's Wednesday", QDate(2026, 1, 7));
+    RunOnServer([&](TVantorService& aService) { SchBenchAdd(aService, club, season, 4); });
+    dailyClasses("that Wednesday with 2,000 more schedules", QDate(2026, 1, 7));
     TDateTime::SetClock({});
 }
 

@@ -139,3 +139,38 @@ TEST_F(ServerAssessmentImport, TrainerOutsideTheCompanyRefusesTheWholeCall) {
                              {TDateTime::FromDate(day).Ms()}),
               Stored("a.\"MemberId\"", "S00001", day));
 }
+
+// Every row is checked before any is written: a call refused for a row
+// without any trainer to take keeps none of the rows before it.
+TEST_F(ServerAssessmentImport, ACallRefusedForWantOfATrainerWritesNothing) {
+    const QDate day(2018, 9, 11);
+    // No enabled trainer, and the second member without one of their own.
+    struct TRestore {
+        QList<QPair<qint64, QVariant>> Disabled;
+        qint64 Member = 0;
+        QVariant Trainer;
+        ~TRestore() {
+            for (const auto& [id, value] : Disabled)
+                ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"Disabled\" = ? WHERE \"Id\" = ?"), {value, id});
+            ScalarOnServer(QStringLiteral("UPDATE \"Member\" SET \"TrainerId\" = ? WHERE \"Id\" = ?"), {Trainer, Member});
+        }
+    } restore;
+    const qint64 trainerCount = ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"Trainer\"")).toLongLong();
+    for (qint64 i = 0; i < trainerCount; ++i) {
+        const qint64 id = ScalarOnServer(QStringLiteral("SELECT \"Id\" FROM \"Trainer\" ORDER BY \"Id\" LIMIT 1 OFFSET ?"), {i}).toLongLong();
+        restore.Disabled << qMakePair(id, ScalarOnServer(QStringLiteral("SELECT \"Disabled\" FROM \"Entity\" WHERE \"Id\" = ?"), {id}));
+    }
+    ScalarOnServer(QStringLiteral("UPDATE \"Entity\" SET \"Disabled\" = 1 WHERE \"Id\" IN (SELECT \"Id\" FROM \"Trainer\")"));
+    restore.Member = ScalarOnServer(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00002'")).toLongLong();
+    ASSERT_GT(restore.Member, 0);
+    restore.Trainer = ScalarOnServer(QStringLiteral("SELECT \"TrainerId\" FROM \"Member\" WHERE \"Id\" = ?"), {restore.Member});
+    ScalarOnServer(QStringLiteral("UPDATE \"Member\" SET \"TrainerId\" = NULL WHERE \"Id\" = ?"), {restore.Member});
+    const qint64 trainer = ScalarOnServer(QStringLiteral("SELECT MIN(\"Id\") FROM \"Trainer\"")).toLongLong();
+    Row(1, "S00001", day)->SetTrainerId(qint32(trainer));  // would be stored on its own
+    Row(2, "S00002", day);
+    const auto refused = Send();
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->Success());
+    EXPECT_EQ(refused->MessageX(), QStringLiteral("Não existe nenhum professor para associar às avaliações."));
+    EXPECT_EQ(Count(day), 0);
+}

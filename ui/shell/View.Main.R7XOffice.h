@@ -156,7 +156,8 @@ public:
     // The client search: a single match opens, none is said, several show
     // the select-client layer.
     void RunClientSearch(const QString& aText, int aColumnId);
-    TFrameSelectClient* SelectClient() const { return FSelectClient; }
+    // Built on first use (it is never seen before a search).
+    TFrameSelectClient* SelectClient() const;
     bool IsSelectClientShown() const;
     // The quick entity search (built by the members area): its widget goes
     // into the top bar's popup, aSearchByCard takes a swiped card's number.
@@ -172,7 +173,8 @@ public:
     void btnHelpDeskClick();
     void HideHelpDesk();
     bool IsHelpDeskShown() const;
-    TFrameHelpDesk* HelpDesk() const { return FHelpDesk; }
+    // Built on first use.
+    TFrameHelpDesk* HelpDesk() const;
     // The large notice ("Obrigado pela mensagem.").
     void ShowLargeInfo(const QString& aTitle, const QString& aText);
     // The rating prompt.
@@ -236,6 +238,10 @@ private:
     void BuildLayers();
     void BuildTopBar(QBoxLayout* aRow);
     void BuildSupportLayers();
+    // The help desk's and the client picker's layers, made the first time
+    // they are wanted: the start's first paint does not wait for them.
+    void BuildHelpDeskLayer();
+    void BuildSelectClientLayer();
     void FormShow();
     void ApplyColors();
     TMenuContext MenuContext() const;

@@ -64,6 +64,16 @@ void TViewMainR7XOffice::BuildTopBar(QBoxLayout* aRow) {
 void TViewMainR7XOffice::BuildSupportLayers() {
     QWidget* host = lytView();
     const QColor shade(0, 0, 0, 110);
+    FRatingLayer = new TShellLayer(host, shade);
+    FRatingLayer->setObjectName(QStringLiteral("gplRating"));
+    FReasonRatingLayer = new TShellLayer(host, shade);
+    FReasonRatingLayer->setObjectName(QStringLiteral("gplReasonRating"));
+}
+
+void TViewMainR7XOffice::BuildHelpDeskLayer() {
+    if (FHelpDesk) return;
+    QWidget* host = lytView();
+    const QColor shade(0, 0, 0, 110);
     FHelpDeskLayer = new TShellLayer(host, shade);
     FHelpDeskLayer->setObjectName(QStringLiteral("gplHelpDesk"));
     FHelpDesk = new TFrameHelpDesk(FHelpDeskLayer, [this] {
@@ -73,7 +83,12 @@ void TViewMainR7XOffice::BuildSupportLayers() {
     FHelpDesk->setFixedHeight(560);
     FHelpDeskLayer->SetContent(FHelpDesk);
     connect(FHelpDesk->btnClose(), &QAbstractButton::clicked, this, &TViewMainR7XOffice::HideHelpDesk);
+}
 
+void TViewMainR7XOffice::BuildSelectClientLayer() {
+    if (FSelectClient) return;
+    QWidget* host = lytView();
+    const QColor shade(0, 0, 0, 110);
     // The client search's picker; it finds members and companies.
     FSelectClientLayer = new TShellLayer(host, shade);
     FSelectClientLayer->setObjectName(QStringLiteral("gplSelectClient"));
@@ -95,18 +110,23 @@ void TViewMainR7XOffice::BuildSupportLayers() {
         ShowInfo(aText);
         InfoDialog()->SetTitle(aTitle);
     });
+}
 
-    FRatingLayer = new TShellLayer(host, shade);
-    FRatingLayer->setObjectName(QStringLiteral("gplRating"));
-    FReasonRatingLayer = new TShellLayer(host, shade);
-    FReasonRatingLayer->setObjectName(QStringLiteral("gplReasonRating"));
+TFrameSelectClient* TViewMainR7XOffice::SelectClient() const {
+    const_cast<TViewMainR7XOffice*>(this)->BuildSelectClientLayer();
+    return FSelectClient;
+}
+
+TFrameHelpDesk* TViewMainR7XOffice::HelpDesk() const {
+    const_cast<TViewMainR7XOffice*>(this)->BuildHelpDeskLayer();
+    return FHelpDesk;
 }
 
 // --------------------------------------------------------------------------- searches
 
-void TViewMainR7XOffice::RunClientSearch(const QString& aText, int aColumnId) { FSelectClient->Search(aText, aColumnId); }
+void TViewMainR7XOffice::RunClientSearch(const QString& aText, int aColumnId) { SelectClient()->Search(aText, aColumnId); }
 
-bool TViewMainR7XOffice::IsSelectClientShown() const { return !FSelectClientLayer->isHidden(); }
+bool TViewMainR7XOffice::IsSelectClientShown() const { return FSelectClientLayer && !FSelectClientLayer->isHidden(); }
 
 void TViewMainR7XOffice::SetSearchControlsVisible(bool aVisible) {
     FSearchControlsVisible = aVisible;
@@ -147,13 +167,15 @@ void TViewMainR7XOffice::btnKWZClick() { FAccessProgram->Start(TShellAccessProgr
 
 void TViewMainR7XOffice::btnHelpDeskClick() {
     FTopBar->pppHelp()->Close();
-    FHelpDesk->RefreshFrame();
+    HelpDesk()->RefreshFrame();
     FHelpDeskLayer->ShowLayer();
 }
 
-void TViewMainR7XOffice::HideHelpDesk() { FHelpDeskLayer->HideLayer(); }
+void TViewMainR7XOffice::HideHelpDesk() {
+    if (FHelpDeskLayer) FHelpDeskLayer->HideLayer();
+}
 
-bool TViewMainR7XOffice::IsHelpDeskShown() const { return !FHelpDeskLayer->isHidden(); }
+bool TViewMainR7XOffice::IsHelpDeskShown() const { return FHelpDeskLayer && !FHelpDeskLayer->isHidden(); }
 
 void TViewMainR7XOffice::ShowLargeInfo(const QString& aTitle, const QString& aText) {
     ShowInfo(aText);

@@ -1,0 +1,142 @@
+// The exercise library's grid with 20,000 exercises on the stand-in server
+// (in process): from a page's answer to the grid painted at 1366 x 768, at
+// the first, a middle and the last page, with the row photos already in the
+// grid's pictures (the photo cache warm: every row of the added exercises
+// has a photo). The answer is fetched first (untimed); the figure is the
+// GUI thread's part: the rows applied as the screen applies them, the title
+// and page bar, and a full paint of the grid. Prints the figures in
+// milliseconds; goal 150 ms. Run by hand (not a CTest suite):
+//   bench/exercise-list-bench.sh [build-dir]
+
+#include "../ui/framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
+
+#include "DB.Schema.Views.h"
+#include "Frame.PageNavigation.h"
+#include "Frame.Wkt.Search.h"
+#include "Grid.View.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+#include "ViewModel.Wkt.Search.h"
+
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kExercises = 20000;
+
+void ExListLine(const char* aName, std::vector<double> aTimes) {
+    std::sort(aTimes.begin(), aTimes.end());
+    std::printf("  %-40s min %7.1f  median %7.1f  max %7.1f  (goal 150)\n", aName, aTimes.front(), aTimes[aTimes.size() / 2],
+                aTimes.back());
+}
+
+// Exercises up to kExercises written straight into the tables, each with
+// muscle tags and one of the demo's exercise photos.
+void ExListAdd(TVantorService& aService) {
+    QSqlDatabase db = aService.Store().Database();
+    QSqlQuery q(db);
+    auto scalar = [&](const QString& aSql) {
+        q.exec(aSql);
+        return q.next() ? q.value(0).toLongLong() : 0;
+    };
+    const qint64 have = scalar(QStringLiteral("SELECT COUNT(*) FROM \"Wkt\""));
+    const qint64 base = scalar(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Wkt\"")) + 1;
+    const qint64 linkBase = scalar(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"WktPhot\"")) + 1;
+    const qint64 rec = scalar(QStringLiteral("SELECT MAX(\"RecVersion\") FROM \"Wkt\""));
+    QList<qint64> photos;
+    q.exec(QStringLiteral("SELECT DISTINCT \"PhotoId\" FROM \"WktPhot\" ORDER BY 1"));
+    while (q.next()) photos << q.value(0).toLongLong();
+    const qint64 count = kExercises - have;
+    if (count <= 0 || photos.isEmpty()) return;
+    QString photo = QStringLiteral("CASE n.i % %1").arg(photos.size());
+    for (int i = 0; i < photos.size(); ++i) photo += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(photos[i]);
+    photo += QStringLiteral(" END");
+    const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
+    auto run = [&](const QString& aSql) {
+        QSqlQuery ins(db);
+        if (!ins.exec(aSql)) std::fprintf(stderr, "%s\n", qPrintable(ins.lastError().text()));
+    };
+    db.transaction();
+    run(numbers + QStringLiteral("INSERT INTO \"Wkt\" (\"Id\", \"Description\", \"ShortDesc\", \"Comments\", \"RestBetweenSet\", "
+                                 "\"WktTypeId\", \"MuscGrpId\", \"LinkVideo\", \"WorkoutBasedOnId\", \"TagNames\", \"RecVersion\") "
+                                 "SELECT %1 + n.i, (CASE n.i % 5 WHEN 0 THEN 'Supino ' WHEN 1 THEN 'Remada ' WHEN 2 THEN 'Agachamento ' "
+                                 "WHEN 3 THEN 'Prancha ' ELSE 'Extensão ' END) || printf('%05d', n.i), 'M' || (n.i % 40), 'Execução', "
+                                 "60.0, n.i % 6, n.i % 9, NULL, n.i % 3, CASE n.i % 3 WHEN 0 THEN '#PEITO;' WHEN 1 THEN "
+                                 "'#PEITO;#BRACOS;' ELSE '#PERNAS;#GLUTEOS;' END, %2 FROM n")
+                      .arg(base)
+                      .arg(rec));
+    run(numbers + QStringLiteral("INSERT INTO \"WktPhot\" (\"Id\", \"PhotoId\", \"WktId\") SELECT %1 + n.i, %2, %3 + n.i FROM n")
+                      .arg(linkBase)
+                      .arg(photo)
+                      .arg(base));
+    run(QStringLiteral("UPDATE \"Sequences\" SET \"Value\" = (SELECT MAX(\"Id\") FROM \"Wkt\") WHERE \"Name\" = 'Id_Wkt'"));
+    run(QStringLiteral("UPDATE \"Sequences\" SET \"Value\" = (SELECT MAX(\"Id\") FROM \"WktPhot\") WHERE \"Name\" = 'Id_WktPhot'"));
+    db.commit();
+}
+
+class ExerciseListBench : public DCTest::TStandInFixture {};
+
+TEST_F(ExerciseListBench, PagePaintedAfterItsAnswer) {
+    FrameworkTest::UseDemoCompanyAndClub();
+    RunOnServer([](TVantorService& s) { ExListAdd(s); });
+    TFrameWktSearch screen(nullptr, nullptr, {}, false);
+    screen.resize(1366, 768);
+    screen.show();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
+    TViewModelWktSearch* vm = screen.ViewModel();
+    TWktSearchModel* model = vm->adsWkt();
+    TWktSearchArgs args = screen.SearchArgs();
+    const int total = TViewModelWktSearch::Search(args).Total;
+    const int lastPage = std::max(0, (total - 1) / TViewModelWktSearch::PageSize);
+    std::printf("exercise list, %d exercises, grid of %dx%d (ms; 9 runs each)\n", total, screen.grdData->width(),
+                screen.grdData->height());
+    const struct {
+        const char* Name;
+        int Page;
+    } pages[] = {{"first page", 0}, {"middle page", lastPage / 2}, {"last page", lastPage}};
+    for (const auto& p : pages) {
+        args.PageIndex = p.Page;
+        // The page once through the screen: its photos reach the grid's pictures.
+        screen.LoadPage(args);
+        ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
+        int photos = 0;
+        for (const TWktView* r : model->Rows())
+            if (r->PhotoId() != 0 && !TDataGrid::Picture(WktSearchText::PhotoFileName(*r)).isNull()) ++photos;
+        std::vector<double> painted;
+        for (int rep = 0; rep < 9; ++rep) {
+            // The answer comes from the worker (untimed); from the rows applied to the grid painted: the screen applies
+            // an answer in one turn of the event loop, and the next turn paints.
+            QElapsedTimer t;
+            bool started = false;
+            const auto connection = QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, [&] {
+                if (model->RowCount() == 0 || started) return;
+                started = true;
+                t.start();
+                QTimer::singleShot(0, [&] {
+                    QPixmap shot(screen.grdData->size());
+                    screen.grdData->render(&shot);
+                    painted.push_back(double(t.nsecsElapsed()) / 1e6);
+                });
+            });
+            const size_t before = painted.size();
+            screen.LoadPage(args);
+            ASSERT_TRUE(FrameworkTest::WaitUntil([&] { return painted.size() > before; }, 60000));
+            QObject::disconnect(connection);
+            ASSERT_TRUE(FrameworkTest::WaitForTasks(60000));
+        }
+        std::printf(" %s (%d rows, %d with their photo shown)\n", p.Name, int(model->RowCount()), photos);
+        ExListLine("answer applied, grid painted", painted);
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
