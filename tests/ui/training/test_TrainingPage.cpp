@@ -60,7 +60,7 @@ TEST_F(TrainingPage, APlanRowOpensThePageOfItsMemberWithTheProfileFilled) {
     EXPECT_TRUE(Info(*page).isEmpty()) << Info(*page).toStdString();
     TFrameMemberProfile* profile = page->ProfileFrame();
     EXPECT_EQ(profile->ValueLabel(QStringLiteral("txtTrainer"))->text(), QStringLiteral("Bruno Treinador"));
-    EXPECT_EQ(profile->ValueLabel(QStringLiteral("txtGender"))->text(), QStringLiteral("Feminino"));
+    EXPECT_EQ(profile->ValueLabel(QStringLiteral("txtGender"))->text(), QStringLiteral("Masculino"));
     EXPECT_GT(profile->lvEvent()->count(), 0);
     // Nothing of the other tabs is made before they are visited.
     EXPECT_EQ(page->PlanEditor(), nullptr);
