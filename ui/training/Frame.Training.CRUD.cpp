@@ -81,7 +81,8 @@ TFrameTrainingCRUD::TFrameTrainingCRUD(QWidget* aOwner, TDBObject* aDataObj, iDe
     FOptionBar->btnCancel->setText(QStringLiteral("Cancelar"));
     rows->addWidget(FOptionBar);
 
-    // Nothing can be chosen before a member passed the checks.
+    // Nothing can be chosen before a member passed the checks; nothing to save yet.
+    Update(TStateObj::Unchanged);
     FTabs->setEnabled(false);
     const qint64 memberId = TVT::MemberIdOf(aDataObj);
     if (!aDataObj) {
@@ -149,7 +150,7 @@ void TFrameTrainingCRUD::BuildTabs() {
     FTabs = new QTabWidget(this);
     FTabs->setObjectName(QStringLiteral("tcTraining"));
     FTabs->tabBar()->setCursor(Qt::PointingHandCursor);
-    FTabs->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 42px; padding: 0 16px; } QTabWidget::pane { background: %1; border: 1px solid %2; }")
+    FTabs->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 42px; padding: 0 16px; } QTabBar::tab:disabled { color: #A0A0A0; } QTabWidget::pane { background: %1; border: 1px solid %2; }")
                              .arg(trainingColour(s.FormFooterColor(), Qt::white), trainingColour(s.FormBackground2Color(), Qt::lightGray)));
     const char* const names[] = {"tabProfile", "tabPlans", "tabAssessments", "tabQuestionnaires", "tabPTSessions", "tabNotes"};
     for (int i = 0; i < TVT::TabCount; ++i) {
@@ -458,7 +459,9 @@ QWidget* TFrameTrainingCRUD::MakeLayer(const QString& aName, const QString& aTit
     bar->setAutoFillBackground(true);
     const QString barColour = trainingColour(aLightHeader ? s.FormBackground2Color() : s.FormHeaderColor(), Qt::darkGray);
     const QString textColour = trainingColour(aLightHeader ? s.FormFontColor() : s.FormTextHeaderColor(), Qt::white);
-    bar->setStyleSheet(QStringLiteral("#rc%1 { background: %2; } QLabel, QPushButton { color: %3; }").arg(aName, barColour, textColour));
+    bar->setStyleSheet(QStringLiteral("#rc%1 { background: %2; } QLabel { color: %3; } "
+                                      "QPushButton { color: %3; background: transparent; border: none; font-size: 18px; }")
+                           .arg(aName, barColour, textColour));
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(12, 4, 4, 4);
     auto* title = new QLabel(aTitle, bar);
@@ -626,8 +629,15 @@ void TFrameTrainingCRUD::OpenContractedPlans() {
         MakeLayer(LayerContractedPlans, QStringLiteral("Planos Contratados"), true);
         // The panel brings its own title bar.
         Layer(LayerContractedPlans)->findChild<QWidget*>(QStringLiteral("rc") + LayerContractedPlans)->hide();
+        // A panel in the middle of a shaded page.
+        QWidget* layer = Layer(LayerContractedPlans);
+        layer->setAutoFillBackground(false);
+        layer->setAttribute(Qt::WA_StyledBackground, true);
+        layer->setStyleSheet(QStringLiteral("#lyt%1 { background: rgba(0, 0, 0, 90); }").arg(LayerContractedPlans));
         FContractedPlans = new TFrameMemberContractedPlans(LayerBody(LayerContractedPlans));
+        FContractedPlans->setFixedSize(560, 360);
         LayerBody(LayerContractedPlans)->layout()->addWidget(FContractedPlans);
+        LayerBody(LayerContractedPlans)->layout()->setAlignment(FContractedPlans, Qt::AlignCenter);
         connect(FContractedPlans, &TFrameMemberContractedPlans::CloseRequested, this, [this] { CloseLayer(LayerContractedPlans); });
     }
     ShowLayer(LayerContractedPlans);

@@ -12,8 +12,8 @@
 #include "Gallery.h"
 #include "Screen.Factory.h"
 #include "Sys.VarSettingsVantor.h"
-#include "iView.Refresh.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace {
@@ -81,13 +81,24 @@ VANTOR_GALLERY_SHOT(
     QStringLiteral("training-page-questionnaires"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00002"); },
     GalleryTpgLoaded, [](QWidget* w) { GalleryTpgTab(w, 3); })
 
-// A plan being edited: only its tab and the notes can be chosen.
+// A plan being edited: only its tab and the notes can be chosen. The plan
+// tab is chosen once the page is loaded; the title is typed into once the
+// plan is there.
 VANTOR_GALLERY_SHOT(
-    QStringLiteral("training-page-locked"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00004"); }, GalleryTpgLoaded,
+    QStringLiteral("training-page-locked"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00004"); },
     [](QWidget* w) {
         auto* page = static_cast<TFrameTrainingCRUD*>(w);
-        GalleryTpgTab(w, 1);
-        page->Update(TStateObj::Modified);
+        if (!page->IsLoaded()) return false;
+        if (page->tcTraining()->currentIndex() != 1) {
+            GalleryTpgTab(w, 1);
+            return false;
+        }
+        return page->PlanEditor() && page->PlanEditor()->HasMemberSet() && !page->PlanEditor()->edtTitle->text().isEmpty();
+    },
+    [](QWidget* w) {
+        QLineEdit* title = static_cast<TFrameTrainingCRUD*>(w)->PlanEditor()->edtTitle;
+        title->setText(title->text() + QStringLiteral(" (revisto)"));
+        emit title->textEdited(title->text());
     })
 
 // The demo's member without gender.
