@@ -3,6 +3,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.MyDialog.h"
+#include "Frame.NutAIPrompt.h"
 #include "Frame.NutPDays.h"
 #include "Frame.NutPStd.Search.h"
 #include "Frame.SearchWithButtonAndPopup.h"
@@ -371,9 +372,11 @@ void TFrameNutPMbrCRUD::BuildAIForm() {
     nmbHeight = new QDoubleSpinBox(gplNutAI);
     nmbHeight->setObjectName(QStringLiteral("nmbHeight"));
     nmbHeight->setRange(0, 3);
-    lblNutEditPrompt = new QLabel(QStringLiteral("Editar Prompt"), gplNutAI);
+    lblNutEditPrompt = new QLabel(QStringLiteral("<a href=\"prompt\">Editar Prompt</a>"), gplNutAI);
     lblNutEditPrompt->setObjectName(QStringLiteral("lblNutEditPrompt"));
-    lblNutEditPrompt->hide();
+    lblNutEditPrompt->setTextFormat(Qt::RichText);
+    lblNutEditPrompt->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    lblNutEditPrompt->hide();  // kept hidden, as the form has it
     btnGenerate = new QPushButton(QStringLiteral("Gerar Plano"), gplNutAI);
     btnGenerate->setObjectName(QStringLiteral("btnGenerate"));
     const QList<QPair<QString, QWidget*>> rows{
@@ -412,6 +415,40 @@ void TFrameNutPMbrCRUD::BuildAIForm() {
         if (other) edtOtherLevel->setFocus();
     });
     connect(btnGenerate, &QPushButton::clicked, this, &TFrameNutPMbrCRUD::GenerateClicked);
+
+    frmNutPrompt = new TFrameNutAIPrompt(FParentForSearch);
+    frmNutPrompt->hide();
+    connect(lblNutEditPrompt, &QLabel::linkActivated, this, [this] { OpenPromptEditor(); });
+    connect(frmNutPrompt, &TFrameNutAIPrompt::CloseRequested, this, [this] { ShowOverlay(gplNutAI); });
+    connect(frmNutPrompt, &TFrameNutAIPrompt::SaveRequested, this, &TFrameNutPMbrCRUD::SavePrompt);
+}
+
+void TFrameNutPMbrCRUD::OpenPromptEditor() {
+    QPointer<TFrameNutPMbrCRUD> self(this);
+    FVMNutPMbr->LoadAINut([self](bool aOk, const QString& aError) {
+        if (!self) return;
+        if (!aOk) {
+            self->ShowBaseErrorMessage(aError);
+            return;
+        }
+        self->frmNutPrompt->ShowPrompt(self->FVMNutPMbr->PromptForEditor(), self->FVMNutPMbr->DefaultPrompt());
+        self->ShowOverlay(self->frmNutPrompt);
+    });
+}
+
+void TFrameNutPMbrCRUD::SavePrompt(const QString& aPrompt) {
+    frmNutPrompt->setEnabled(false);
+    QPointer<TFrameNutPMbrCRUD> self(this);
+    FVMNutPMbr->SaveAINutPrompt(aPrompt, [self](bool aOk, const QString& aError) {
+        if (!self) return;
+        self->frmNutPrompt->setEnabled(true);
+        if (aOk) {
+            self->frmNutPrompt->btnSavePrompt->setEnabled(false);
+            self->ShowBaseInfoMessage(TViewModelNutPMbrCRUD::PromptSaved);
+        } else {
+            self->ShowBaseErrorMessage(aError.isEmpty() ? TViewModelNutPMbrCRUD::PromptNotSaved : aError);
+        }
+    });
 }
 
 void TFrameNutPMbrCRUD::ClearAIForm() {
@@ -514,7 +551,8 @@ void TFrameNutPMbrCRUD::SearchObject(TSearchedObject& aObject) {
 
 void TFrameNutPMbrCRUD::PlaceOverlays() {
     const int w = qMin(420, FParentForSearch->width() / 2);
-    for (QWidget* layer : {static_cast<QWidget*>(lytMealSearch), static_cast<QWidget*>(lytDaysSearch), gplNutAI})
+    for (QWidget* layer : {static_cast<QWidget*>(lytMealSearch), static_cast<QWidget*>(lytDaysSearch), gplNutAI,
+                           static_cast<QWidget*>(frmNutPrompt)})
         layer->setGeometry(FParentForSearch->width() - w - 8, 8, w, qMax(240, FParentForSearch->height() - 16));
     lytPStdSearch->setGeometry(8, 8, qMax(300, FParentForSearch->width() - 16), qMax(240, FParentForSearch->height() - 16));
     lytStartDate->adjustSize();
@@ -539,7 +577,8 @@ void TFrameNutPMbrCRUD::resizeEvent(QResizeEvent* aEvent) {
 void TFrameNutPMbrCRUD::ShowOverlay(QWidget* aOverlay) {
     pppNutOptions->hide();
     pppNewPlan->hide();
-    for (QWidget* o : {static_cast<QWidget*>(lytMealSearch), static_cast<QWidget*>(lytDaysSearch), lytPStdSearch, gplNutAI, lytStartDate})
+    for (QWidget* o : {static_cast<QWidget*>(lytMealSearch), static_cast<QWidget*>(lytDaysSearch), lytPStdSearch, gplNutAI,
+                       static_cast<QWidget*>(frmNutPrompt), lytStartDate})
         o->setVisible(o == aOverlay);
     PlaceOverlays();
     aOverlay->raise();

@@ -29,6 +29,7 @@ class QSpinBox;
 class QToolButton;
 class TDBObject;
 #include "Frame.MyDialog.h"
+class TFrameNutAIPrompt;
 class TFrameNutPDays;
 class TFrameNutPStdSearch;
 class TFrameSearchWithButtonAndPopup;
@@ -114,6 +115,8 @@ public:
     QLabel* lblNutEditPrompt = nullptr;
     QPushButton* btnGenerate = nullptr;
     QToolButton* btnCloseAI = nullptr;
+    // The prompt editor, reached from lblNutEditPrompt (kept hidden).
+    TFrameNutAIPrompt* frmNutPrompt = nullptr;
     // "Opções de impressão".
     QWidget* pppPrint = nullptr;
     QRadioButton* rbA4 = nullptr;
@@ -140,6 +143,8 @@ private:
     void NewPlanClicked();
     void OpenPStdSearch();
     void OpenAIForm();
+    void OpenPromptEditor();
+    void SavePrompt(const QString& aPrompt);
     void GenerateClicked();
     void AddDayClicked(int aDayWkId);
     void AddMealClicked(int aIndex);

@@ -609,6 +609,7 @@ void TViewModelNutPMbrCRUD::LoadAINut(std::function<void(bool, const QString&)> 
             FAIVersionId = aAI->VersionId;
             FAIVerItId = aAI->ItemId;
             FAIVerItOwner = aAI->Item ? aAI->Item->Owner : nullptr;
+            FAINutLoaded = true;
             if (aDone) aDone(true, QString());
         },
         [aDone](const QString& aText) {
@@ -616,9 +617,20 @@ void TViewModelNutPMbrCRUD::LoadAINut(std::function<void(bool, const QString&)> 
         });
 }
 
-void TViewModelNutPMbrCRUD::SaveAINutPrompt(const QString& aPrompt, std::function<void(bool)> aDone) {
+void TViewModelNutPMbrCRUD::SaveAINutPrompt(const QString& aPrompt, std::function<void(bool, const QString&)> aDone) {
+    if (!FAINutLoaded) {
+        // The settings first: the item and the default come from them.
+        LoadAINut([this, aPrompt, aDone](bool aOk, const QString& aError) {
+            if (!aOk) {
+                if (aDone) aDone(false, aError);
+                return;
+            }
+            SaveAINutPrompt(aPrompt, aDone);
+        });
+        return;
+    }
     if (FAIVerItId == 0) {
-        if (aDone) aDone(false);
+        if (aDone) aDone(false, QString());
         return;
     }
     const qint64 itemId = FAIVerItId;
@@ -635,13 +647,19 @@ void TViewModelNutPMbrCRUD::SaveAINutPrompt(const QString& aPrompt, std::functio
             return r && r->Success();
         },
         [this, aPrompt, prompt, aDone](bool&& aOk) {
-            if (aOk) FCustomPrompt = prompt.isEmpty() ? QString() : aPrompt;
-            if (aDone) aDone(aOk);
+            if (aOk) FCustomPrompt = prompt.isEmpty() ? QString() : aPrompt.trimmed();
+            if (aDone) aDone(aOk, QString());
         },
-        [aDone](const QString&) {
-            if (aDone) aDone(false);
+        [aDone](const QString& aText) {
+            if (aDone) aDone(false, aText);
         });
 }
+
+QString TViewModelNutPMbrCRUD::PromptForEditor() const {
+    return FCustomPrompt.trimmed().isEmpty() ? FDefaultPrompt : FCustomPrompt;
+}
+
+bool TViewModelNutPMbrCRUD::CanSavePrompt(const QString& aPrompt) { return !aPrompt.trimmed().isEmpty(); }
 
 QString TViewModelNutPMbrCRUD::NewPlanRefusal(const TMember* aMember) {
     return aMember && aMember->NoNutritionPlan() ? QStringLiteral("Cliente sem interesse em planos de alimentares") : QString();

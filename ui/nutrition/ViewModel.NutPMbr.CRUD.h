@@ -98,7 +98,17 @@ public:
 
     // The club's AI settings.
     void LoadAINut(std::function<void(bool aOk, const QString& aError)> aDone);
-    void SaveAINutPrompt(const QString& aPrompt, std::function<void(bool aOk)> aDone);
+    // Stores the club's nutrition prompt (loading the settings first when
+    // they were not); a text equal to the default, blanks aside, clears the
+    // custom one. aDone(false, "") when there is no prompt item to keep it
+    // in, aDone(false, text) when the server failed.
+    void SaveAINutPrompt(const QString& aPrompt, std::function<void(bool aOk, const QString& aError)> aDone);
+    // The prompt editor's text: the custom prompt unless blank, else the default.
+    QString PromptForEditor() const;
+    // "Guardar" of the prompt editor: a text that is not blank.
+    static bool CanSavePrompt(const QString& aPrompt);
+    static inline const QString PromptSaved = QStringLiteral("Prompt guardado com sucesso.");
+    static inline const QString PromptNotSaved = QStringLiteral("Erro ao guardar o prompt");
     // Whether the club has a key (the key itself is read by each generation).
     bool HasOpenAIApiKey() const { return !FOpenAIApiKey.trimmed().isEmpty(); }
     QString OpenAIModel() const { return FOpenAIModel; }
@@ -144,6 +154,7 @@ private:
     std::shared_ptr<TDBList<TNutMTyp>> FNutMTypList;
     QString FOpenAIApiKey, FOpenAIModel, FDefaultPrompt, FCustomPrompt;
     qint64 FAIVerItId = 0;
+    bool FAINutLoaded = false;
     qint64 FAIVersionId = 0;
     std::shared_ptr<std::atomic_bool> FCancel = std::make_shared<std::atomic_bool>(false);
     std::shared_ptr<TDBJsonSerializer> FAIVerItOwner;

@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(AssessmentEditorFrame, MemberWithoutAssessments) {
-    const qint64 member = Key(QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"Id\" NOT IN (SELECT \"MemberId\" FROM \"FAsst\") ORDER BY \"Id\" LIMIT 1"));
+    const qint64 member = FreshMember(QStringLiteral("Sócio sem avaliações"));
     ASSERT_GT(member, 0);
     Open(member);
     auto* strip = Child<TFrameHistoryStrip>("lbFAsst");

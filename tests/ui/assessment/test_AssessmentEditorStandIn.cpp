@@ -59,7 +59,7 @@ TEST_F(AssessmentEditorStandIn, HistoryAndLastAssessmentsComeOldestFirst) {
 }
 
 TEST_F(AssessmentEditorStandIn, SaveNeedsATrainerAndGivesAQuestionnaire) {
-    const qint64 member = Key(QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"Id\" NOT IN (SELECT \"MemberId\" FROM \"FaQuest\") ORDER BY \"Id\" LIMIT 1"));
+    const qint64 member = FreshMember(QStringLiteral("Sócio sem avaliações"));
     ASSERT_GT(member, 0);
     TMember m;
     m.SetId(member);

@@ -1,0 +1,191 @@
+// The panel "Medições" offscreen against the stand-in, as a host uses it:
+// made idle with the last twelve months, loaded for the seeded member whose
+// physical and nutrition assessments take turns, "Atualizar" with another
+// kind, a second load while one runs, a lost connection, and the close
+// request passed on to the host.
+
+#include "AssessmentsTestSupport.h"
+
+#include "Frame.AsstChart.h"
+#include "Ui.Style.h"
+#include "ViewModel.AsstChart.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLegend>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QXYSeries>
+
+#include "SysVarRestConnection.h"
+
+namespace {
+
+using namespace AssessmentsTest;
+
+class TChartsTestHost : public iDestroyFrame {
+public:
+    QList<QWidget*> Asked;
+    void DestroyFrame(QWidget* aContainer) override { Asked << aContainer; }
+};
+
+class AssessmentChartsFrame : public TAssessmentsStandIn {
+protected:
+    void SetUp() override {
+        TAssessmentsStandIn::SetUp();
+        TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); });
+        FOwner = std::make_unique<QWidget>();
+        FOwner->resize(1200, 800);
+        FFrame = new TFrameAsstChart(FOwner.get(), &FHost);
+    }
+    void TearDown() override {
+        FOwner.reset();
+        TAssessmentsStandIn::TearDown();
+    }
+    static qint32 S00004() {
+        return qint32(Key(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00004'")));
+    }
+    template <typename T>
+    T* Child(const char* aName) const {
+        T* w = FFrame->findChild<T*>(QString::fromLatin1(aName));
+        EXPECT_TRUE(w) << aName;
+        return w;
+    }
+    QXYSeries* Series(const char* aChart, const char* aSeries) const {
+        QChartView* view = FFrame->ChartView(QString::fromLatin1(aChart));
+        if (!view) {
+            ADD_FAILURE() << aChart;
+            return nullptr;
+        }
+        for (QAbstractSeries* s : view->chart()->series())
+            if (s->objectName() == QLatin1String(aSeries)) return qobject_cast<QXYSeries*>(s);
+        ADD_FAILURE() << aSeries;
+        return nullptr;
+    }
+    QStringList AxisLabels(const char* aChart) const {
+        const auto axes = FFrame->ChartView(QString::fromLatin1(aChart))->chart()->axes(Qt::Horizontal);
+        auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.front());
+        return axis ? axis->categoriesLabels() : QStringList();
+    }
+    void Load(int aTab = 0) {
+        FFrame->LoadData(TGender::Female, 40, S00004(), aTab);
+        ASSERT_TRUE(WaitForTasks(20000));
+        ASSERT_FALSE(FFrame->IsLoading());
+    }
+
+    TChartsTestHost FHost;
+    std::unique_ptr<QWidget> FOwner;
+    TFrameAsstChart* FFrame = nullptr;
+};
+
+TEST_F(AssessmentChartsFrame, MadeIdleWithTheLastTwelveMonthsAndEveryChartInItsTab) {
+    EXPECT_EQ(Child<QDateEdit>("dteEnd")->date(), QDate(2026, 1, 5));
+    EXPECT_EQ(Child<QDateEdit>("dteStart")->date(), QDate(2025, 1, 5));
+    auto* kind = Child<QComboBox>("cmbChartType");
+    ASSERT_EQ(kind->count(), 3);
+    EXPECT_EQ(kind->itemText(1), QStringLiteral("Perimetros"));
+    EXPECT_EQ(kind->currentIndex(), 0);
+    EXPECT_EQ(Child<QPushButton>("btnRefreshData")->text(), QStringLiteral("Atualizar"));
+    EXPECT_EQ(TTaskRunner::Outstanding(), 0) << "nothing loads before the host asks";
+    EXPECT_FALSE(FFrame->LegendVisible());
+    struct TCase {
+        const char* Chart;
+        const char* Tab;
+    };
+    const TCase cases[] = {{"chrtWeight", "tiComposition"}, {"chrtBasalMetabolicRate", "tiComposition"},
+                           {"chrtWHR", "tiPerimeter"},      {"chrtThigh", "tiPerimeter"},
+                           {"chrtRestHeartRate", "tiCardio"}};
+    for (const TCase& c : cases) {
+        QChartView* view = FFrame->ChartView(QString::fromLatin1(c.Chart));
+        ASSERT_TRUE(view) << c.Chart;
+        auto* tab = Child<QScrollArea>(c.Tab);
+        ASSERT_TRUE(tab);
+        EXPECT_TRUE(tab->widget()->isAncestorOf(view)) << c.Chart;
+        EXPECT_EQ(view->height(), 220);
+    }
+}
+
+TEST_F(AssessmentChartsFrame, LoadsTheMembersTurnsOfBothKindsAndShowsTheTabAsked) {
+    Child<QDateEdit>("dteStart")->setDate(QDate(2023, 6, 1));
+    Load(2);
+    EXPECT_EQ(Child<QTabWidget>("tcFassChart")->currentIndex(), 2);
+    EXPECT_TRUE(FFrame->LegendVisible());
+    EXPECT_TRUE(FFrame->ChartView(QStringLiteral("chrtWeight"))->chart()->legend()->isVisible());
+    EXPECT_TRUE(Child<QWidget>("lytPanel")->isEnabled());
+    // Seven assessments taking turns; the unweighed nutrition visit has no weight point.
+    QString kinds;
+    for (const QString& l : FFrame->ViewModel()->Chart(QStringLiteral("chrtBMI"))->Labels()) kinds += l.right(2).left(1);
+    EXPECT_EQ(kinds, QStringLiteral("PNPNNPN"));
+    ASSERT_TRUE(Series("chrtBMI", "srBMI") && Series("chrtWeight", "srWeight"));
+    EXPECT_EQ(Series("chrtBMI", "srBMI")->count(), 7);
+    EXPECT_EQ(Series("chrtWeight", "srWeight")->count(), 6);
+    EXPECT_EQ(AxisLabels("chrtBMI").size(), 7);
+    EXPECT_TRUE(AxisLabels("chrtBMI").front().endsWith(QStringLiteral(" (P)")));
+    // Drawn with each point's colour: a left limb's points take the first graph colour.
+    const QColor c1 = TAppStyle::ColorOf(TViewModelAsstChart::GraphColor1());
+    const QColor c2 = TAppStyle::ColorOf(TViewModelAsstChart::GraphColor2());
+    QXYSeries* left = Series("chrtArmRel", "srLeftArmRel");
+    QXYSeries* right = Series("chrtArmRel", "srRightArmRel");
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->color(), c2);
+    EXPECT_EQ(left->pointConfiguration(0).value(QXYSeries::PointConfiguration::Color).value<QColor>(), c1);
+    EXPECT_EQ(right->pointConfiguration(3).value(QXYSeries::PointConfiguration::Color).value<QColor>(), c2);
+    // A value shown past the form's span widens the axis: BMR up to 10000 holds the seeded ones.
+    for (QChartView* view : FFrame->findChildren<QChartView*>())
+        EXPECT_FALSE(view->isHidden()) << view->objectName().toStdString() << " has seeded points";
+
+    // The default period holds only the last three visits.
+    Child<QDateEdit>("dteStart")->setDate(QDate(2025, 1, 5));
+    Load(0);
+    EXPECT_EQ(Series("chrtBMI", "srBMI")->count(), 3);
+}
+
+TEST_F(AssessmentChartsFrame, AtualizarReloadsWithTheKindChosenAndASecondLoadWhileOneRunsIsDropped) {
+    Load(0);
+    auto* tabs = Child<QTabWidget>("tcFassChart");
+    auto* kind = Child<QComboBox>("cmbChartType");
+    kind->setCurrentIndex(1);
+    EXPECT_EQ(tabs->currentIndex(), 0) << "choosing a kind alone changes nothing";
+    Child<QDateEdit>("dteStart")->setDate(QDate(2023, 6, 1));
+    Child<QPushButton>("btnRefreshData")->click();
+    EXPECT_TRUE(FFrame->IsLoading());
+    // Another member asked for meanwhile: dropped, the running load stays.
+    FFrame->LoadData(TGender::Male, 30, S00004() + 1000, 2);
+    EXPECT_EQ(FFrame->MemberId(), S00004());
+    ASSERT_TRUE(WaitForTasks(20000));
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(Series("chrtBMI", "srBMI")->count(), 7);
+    EXPECT_EQ(FFrame->MemberId(), S00004());
+}
+
+TEST_F(AssessmentChartsFrame, ALostConnectionLeavesTheChartsEmptyWithTheErrorAndThePanelUsable) {
+    Load(0);
+    ASSERT_GT(Series("chrtBMI", "srBMI")->count(), 0);
+    auto& rest = TSysVarRestConnection::GetInstance();
+    struct TPortBack {
+        int Port;
+        ~TPortBack() { TSysVarRestConnection::GetInstance().SetPort(Port); }
+    } back{rest.Port()};
+    rest.SetPort(1);  // nothing listens there
+    Child<QPushButton>("btnRefreshData")->click();
+    ASSERT_TRUE(WaitForTasks(20000));
+    EXPECT_FALSE(PopupText(*FFrame, TfrFrame::TBasePopup::Error).isEmpty());
+    EXPECT_EQ(Series("chrtBMI", "srBMI")->count(), 0);
+    EXPECT_EQ(Series("chrtWaistHip", "srWaist")->count(), 0);
+    EXPECT_TRUE(Child<QWidget>("lytPanel")->isEnabled());
+    EXPECT_FALSE(FFrame->IsLoading());
+}
+
+TEST_F(AssessmentChartsFrame, TheCloseRequestGoesToTheHostWithThePanelsOwner) {
+    FFrame->DestroyFrame(FFrame);
+    ASSERT_EQ(FHost.Asked.size(), 1);
+    EXPECT_EQ(FHost.Asked.front(), FOwner.get());
+    TFrameAsstChart alone(nullptr, nullptr);
+    alone.DestroyFrame(&alone);  // no host: nothing to tell
+}
+
+}  // namespace
