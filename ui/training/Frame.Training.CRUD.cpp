@@ -2,6 +2,7 @@
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Frame.AsstChart.h"
 #include "Frame.FAsst.CRUDV2.h"
 #include "Frame.FAsstRefTables.h"
 #include "Frame.FaQuest.CRUD.h"
@@ -660,15 +661,18 @@ void TFrameTrainingCRUD::OpenContractedPlans() {
 void TFrameTrainingCRUD::OpenEvolution() {
     FTrainingMenu->Close();
     TMember* member = FVMTraining->Member();
-    if (!TVT::CanShowEvolution(member)) return;
-    if (!Layer(LayerEvolution)) {
+    if (!member) return;
+    if (!FChart) {
         MakeLayer(LayerEvolution, QStringLiteral("HISTÓRICO"), false);
-        auto* text = new QLabel(QStringLiteral("A evolução das medidas (TFrameAsstChart) estará disponível numa próxima versão."),
-                                LayerBody(LayerEvolution));
-        text->setObjectName(QStringLiteral("lblEvolutionPlaceholder"));
-        text->setAlignment(Qt::AlignCenter);
-        LayerBody(LayerEvolution)->layout()->addWidget(text);
+        // Its layer's close button hides it; the panel never closes the page.
+        FChart = new TFrameAsstChart(LayerBody(LayerEvolution), nullptr);
+        FChart->setObjectName(QStringLiteral("frmAsstChart"));
+        LayerBody(LayerEvolution)->layout()->addWidget(FChart);
     }
+    // Gender and age drive the charts' bands: without them nothing is shown.
+    if (!TVT::CanShowEvolution(member)) return;
+    FChart->LoadData(TGender(member->GenderId().Value()), TVT::AgeOn(member->Birthday().Value(), TDateTime::Today()), qint32(member->Id()),
+                     FChart->TabIndex());
     ShowLayer(LayerEvolution);
 }
 
@@ -676,7 +680,7 @@ void TFrameTrainingCRUD::OpenRefTables() {
     FTrainingMenu->Close();
     if (!FRefTables) {
         MakeLayer(LayerRefTables, QStringLiteral("TABELAS"), false);
-        FRefTables = new TFrameFAsstRefTables(LayerBody(LayerRefTables), this, TGender::Male, 21);
+        FRefTables = new TFrameFAsstRefTables(LayerBody(LayerRefTables), nullptr, TGender::Male, 21);
         FRefTables->setObjectName(QStringLiteral("frmFAsstRefTables"));
         LayerBody(LayerRefTables)->layout()->addWidget(FRefTables);
     }

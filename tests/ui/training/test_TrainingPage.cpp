@@ -20,6 +20,8 @@
 #include "Ui.AnchoredPopup.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Widgets.h"
+#include "Frame.AsstChart.h"
+#include "ViewModel.AsstChart.h"
 #include "ViewModel.FAsst.CRUDV2.h"
 #include "ViewModel.MemberProfile.h"
 #include "ViewModel.Training.h"
@@ -270,6 +272,18 @@ TEST_F(TrainingPage, MenusWithAndWithoutTheNewAgendaAndTheirPermissions) {
     EXPECT_EQ(Info(*page), TVT::NoPermissionText);
 }
 
+TEST_F(TrainingPage, TheEvolutionOfAMemberWithoutBirthdayShowsNothing) {
+    auto* page = OpenMember("S00004");
+    ASSERT_TRUE(page);
+    // The page holds the member it loaded; the birthday goes after that.
+    page->ViewModel()->Member()->SetBirthday(TDateTime());
+    page->Header()->btnOtherOptions4->click();
+    Item(page, "lbiEvolution")->click();
+    ASSERT_TRUE(WaitForTasks(30000));
+    EXPECT_FALSE(page->IsLayerShown(TFrameTrainingCRUD::LayerEvolution));
+    EXPECT_FALSE(page->TrainingMenu()->IsOpen());
+}
+
 TEST_F(TrainingPage, ReferenceTablesAreForAManOf21UntilAnAssessmentSetsThem) {
     auto* page = OpenMember("S00002");
     ASSERT_TRUE(page);
@@ -392,6 +406,19 @@ TEST_F(TrainingPage, TheTrainersDay) {
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"FAsst\" WHERE \"MemberId\" = ?"), {member}).toLongLong(), count + 1)
         << Info(*assessments).toStdString();
     EXPECT_EQ(page->StateObj(), TStateObj::Unchanged);
+
+    // "Ver evolução": the new assessment is the weight chart's last point.
+    page->Header()->btnOtherOptions4->click();
+    Item(page, "lbiEvolution")->click();
+    ASSERT_TRUE(WaitForTasks(30000));
+    ASSERT_TRUE(page->IsLayerShown(TFrameTrainingCRUD::LayerEvolution));
+    ASSERT_TRUE(page->EvolutionChart());
+    EXPECT_EQ(page->EvolutionChart()->MemberId(), member);
+    const TAsstChart* weight = page->EvolutionChart()->ViewModel()->Chart(QStringLiteral("chrtWeight"));
+    ASSERT_TRUE(weight);
+    ASSERT_GT(weight->PointCount(), 0);
+    EXPECT_DOUBLE_EQ(weight->Series.front().Points.back().Y, 61);
+    page->CloseLayer(TFrameTrainingCRUD::LayerEvolution);
 
     // The reference tables at the member's age on that assessment.
     page->Header()->btnOtherOptions4->click();
