@@ -55,6 +55,15 @@ QPushButton* trainingMenuItem(QWidget* aParent, QVBoxLayout* aRows, const char* 
 
 }  // namespace
 
+QList<TFrameTrainingCRUD::TPlaceholder> TFrameTrainingCRUD::Placeholders() {
+    return {{QStringLiteral("TFrameNotAccCRUD"), QStringLiteral("separador Notas")},
+            {QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"), QStringLiteral("separador Sessões PT")},
+            {QStringLiteral("TFrameSendMailingV2"), QStringLiteral("Nova SMS / Nova Notificação (APP)")},
+            {QStringLiteral("TFrameCalendarV2"), QStringLiteral("Nova Tarefa / Novo Agendamento")},
+            {QStringLiteral("TFrameDropbox"), QStringLiteral("Anexos")},
+            {QStringLiteral("TFrameTrainerMemberWallet"), QStringLiteral("SELECIONE UM CLIENTE (a pesquisa de clientes por agora)")}};
+}
+
 TFrameTrainingCRUD::TFrameTrainingCRUD(QWidget* aOwner, TDBObject* aDataObj, iDestroyFrame* aDestroyFrame, TFrameSetTitle aFrameSetTitle,
                                        TOpenDashboarDetail aOpenDashboarDetail, TFrameShortcutCredits aFrameShortcutCredits)
     : TfrFrame(aOwner),

@@ -13,6 +13,7 @@
 #include "iView.Refresh.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -65,6 +66,14 @@ public:
     static inline const QString LayerRefTables = QStringLiteral("RefTables");
     static inline const QString LayerPreview = QStringLiteral("Preview");
     static inline const QString LayerPlaceholder = QStringLiteral("Placeholder");
+
+    // The frames of subsystems not built yet that the page shows as a
+    // placeholder: the frame class and what opens it.
+    struct TPlaceholder {
+        QString FrameClass;
+        QString Action;
+    };
+    static QList<TPlaceholder> Placeholders();
 
     // aDataObj names the member (a member, a wallet row, a plan or an
     // assessment, row or record) or is null: then the page asks for one.

@@ -7,6 +7,7 @@
 #include "Frame.Training.CRUD.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "Screen.Unbuilt.h"
 #include "Shell.Menu.h"
 #include "Shell.Openers.h"
 
@@ -31,6 +32,20 @@ TfrFrame* MakeTrainingPage(const TScreenHost& h, const TScreenArgs& a) {
 }
 
 qint64 TrainingPageMember(const TfrFrame& f) { return static_cast<const TFrameTrainingCRUD&>(f).MemberId(); }
+
+// What the page still shows as a placeholder, for `Vantor --unbuilt` (the
+// page's own parts: the agenda screen exists, the page does not host it yet).
+QList<TUnbuiltPlace> TrainingPagePlaces() {
+    QList<TUnbuiltPlace> places;
+    for (const TFrameTrainingCRUD::TPlaceholder& p : TFrameTrainingCRUD::Placeholders())
+        places << TUnbuiltPlace{QStringLiteral("TFrameTrainingCRUD.") + p.FrameClass, QStringLiteral("Página do professor (P-Cliente): ") + p.Action};
+    return places;
+}
+
+const bool gTrainingPageReporter = [] {
+    TUnbuilt::AddReporter(QStringLiteral("training page"), &TrainingPagePlaces);
+    return true;
+}();
 
 }  // namespace
 
