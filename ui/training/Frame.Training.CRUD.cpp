@@ -21,13 +21,11 @@
 #include "ViewModel.MemberProfile.h"
 #include "ViewModel.Training.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>

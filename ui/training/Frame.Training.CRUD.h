@@ -208,7 +208,6 @@ private:
     TAnchoredPopup* FTrainingMenu = nullptr;
     TAnchoredPopup* FLastEntryPopup = nullptr;
     TFrameMemberLastEntry* FLastEntry = nullptr;
-    QWidget* FNotifyLayer = nullptr;
     TFrameMyDialog* FNotifyDialog = nullptr;
     QLabel* FPlaceholderText = nullptr;
     QHash<QString, QWidget*> FLayers;
