@@ -16,13 +16,15 @@ namespace {
 constexpr int kCardUnpaid = int(TPPState::ppsUnpaid);
 constexpr int kCardStandby = int(TPPState::ppsStandby);
 
-// The latest check-in on record: the entries, or the member's own mark
-// when the entries were purged.
+// The latest check-in up to now: the entries, or the member's own mark when
+// the entries were purged. A check-in dated later is no entry yet.
 TDateTime LastEntry(TServerStore& aStore, const TMember& aMember) {
-    const qint64 latest = ServerKit::FirstKey(aStore, QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ?"),
-                                              {aMember.Id()});
+    const TDateTime now = ServerKit::NowOf(aStore);
+    const qint64 latest = ServerKit::FirstKey(
+        aStore, QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"CheckIn\" <= ?"), {aMember.Id(), now.Ms()});
     TDateTime last = TDateTime::FromMs(latest);
-    if (aMember.LastCheckIn().HasValue() && aMember.LastCheckIn().Value() > last) last = aMember.LastCheckIn().Value();
+    if (aMember.LastCheckIn().HasValue() && aMember.LastCheckIn().Value() > last && aMember.LastCheckIn().Value() <= now)
+        last = aMember.LastCheckIn().Value();
     return last;
 }
 

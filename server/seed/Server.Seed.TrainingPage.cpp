@@ -2,8 +2,8 @@
 // and S00002, appointments of the assessment (1), first assessment (10) and
 // workout-plan (2) kinds in the coming weeks; for the last two, open tasks of
 // the assessment (1) and workout-plan (2) categories, and for S00002 a
-// contracted plan whose agreement has no end. S00004 gets a gender, which
-// the page needs.
+// contracted plan whose agreement has no end. S00004 (a man) gets his
+// gender, which the page needs.
 
 #include "Server.AreaKit.h"
 #include "Server.Seed.h"
@@ -37,7 +37,7 @@ VANTOR_SERVER_SEED(TrainingPage) {
     TEventTp* workout = trainingPageTaskType(aStore, arena, "Revisão do plano de treino", 2, "#FF00BAAD");
     const TDateTime day = aStore.Now().DatePart();
     // The page refuses a member without gender: the demo's own member has one.
-    aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = 1 WHERE \"GenderId\" IS NULL AND \"Id\" = ?"),
+    aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = 0 WHERE \"GenderId\" IS NULL AND \"Id\" = ?"),
                {FirstKey(aStore, byCode, {S("S00004")})})
         .finish();
 

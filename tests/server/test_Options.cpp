@@ -80,7 +80,7 @@ TEST(ServerOptions, UnservedListNamesMethodsButNotTheServedOnes) {
                                "TSMSaft.GenerateSAFTFileV2", "TSMSaft.IsSAFTInProgress", "TSMSaft.GetAllByDate",
                                "TSMSaft.GetEndDateOfLastExport", "TSMSaft.DownloadSAFTFile", "TSMSaft.SendSAFTFile", "TSMSaft.Get"})
         EXPECT_FALSE(unserved.contains(QLatin1String(served))) << served;
-    EXPECT_TRUE(unserved.contains(QLatin1String("TSMMember.GetMemberWalletView")));
+    EXPECT_TRUE(unserved.contains(QLatin1String("TSMMember.GetMemberDashBoardViewForWallet")));
 }
 
 }  // namespace

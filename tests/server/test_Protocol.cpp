@@ -77,8 +77,8 @@ TEST_F(ServerProtocol, BadCallsGetAClearErrorAndTheRightStatus) {
         {"GET", "TSMClub.Get", {QStringLiteral("1"), QStringLiteral("True"), QStringLiteral("x")}, 400, "TSMClub.Get"},
         {"GET", "TSMClub.Get", {QStringLiteral("um"), QStringLiteral("True")}, 400, "aId"},    // not a number
         {"GET", "TSMClub.SaveUpdate", {}, 405, "POST"},
-        {"GET", "TSMMember.GetMemberWalletView", {QStringLiteral("1"), QStringLiteral("2024-03-01.0"), QStringLiteral("2024-03-31 23:59:59.999")},
-         501, "TSMMember.GetMemberWalletView"},
+        {"GET", "TSMMember.GetMemberDashBoardViewForWallet", {QStringLiteral("1"), QStringLiteral("2024-03-01.0"), QStringLiteral("2024-03-31 23:59:59.999")},
+         501, "TSMMember.GetMemberDashBoardViewForWallet"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text);

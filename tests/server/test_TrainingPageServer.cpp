@@ -51,8 +51,12 @@ TEST_F(ServerTrainingPage, TheCardCarriesTheFactsTheStaffAndTheFlags) {
     EXPECT_TRUE(card->NoWorkout());
     EXPECT_FALSE(card->NoAssessment());
     EXPECT_GT(card->ClubId(), 0);
-    // The last entry is the latest check-in of the entries.
-    EXPECT_EQ(card->LastEntryDate().Ms(), Key(QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ?"), {id}));
+    // The last entry is the latest check-in up to now; the demo has later ones too.
+    const qint64 now = TDateTime::Now().Ms();
+    EXPECT_GT(Key(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"CheckIn\" > ?"), {id, now}), 0);
+    EXPECT_EQ(card->LastEntryDate().Ms(),
+              Key(QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"CheckIn\" <= ?"), {id, now}));
+    EXPECT_LE(card->LastEntryDate().Ms(), now);
     EXPECT_EQ(card->GenderId(), Key(QStringLiteral("SELECT \"GenderId\" FROM \"Member\" WHERE \"Id\" = ?"), {id}));
 
     // No member of the id: no card.

@@ -250,7 +250,8 @@ TFrameMemberContractedPlans::TFrameMemberContractedPlans(QWidget* aParent) : Tfr
     const auto& s = TSysVarSettingsVantor::GetInstance();
     const QString font = profileColourName(s.FormFontColor(), Qt::black);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#frmContractedPlans { background: %1; }").arg(profileColourName(s.FormBackgroundColor(), Qt::white)));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#frmContractedPlans { background: %1; border: 1px solid #C8C8C8; }").arg(profileColourName(s.FormBackgroundColor(), Qt::white)));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 8);
     auto* header = new QWidget(this);
@@ -263,7 +264,9 @@ TFrameMemberContractedPlans::TFrameMemberContractedPlans(QWidget* aParent) : Tfr
     FClose = new QPushButton(QStringLiteral("✕"), header);
     FClose->setObjectName(QStringLiteral("btnCloseContractedPlans"));
     FClose->setFlat(true);
-    FClose->setStyleSheet(QStringLiteral("color: %1").arg(font));
+    FClose->setFixedSize(36, 36);
+    FClose->setCursor(Qt::PointingHandCursor);
+    FClose->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; font-size: 18px; }").arg(font));
     connect(FClose, &QPushButton::clicked, this, &TFrameMemberContractedPlans::CloseRequested);
     h->addWidget(FClose);
     v->addWidget(header);

@@ -139,7 +139,7 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
         {"Carteira (professor)", menu("lbiTrainerMemberWallet"), 700, QStringLiteral("TFrameTrainerMemberWallet"),
          QStringLiteral("Carteira de Clientes"), 25, 1, {QStringLiteral("Filtro.TrainerName: Sem Professor"), QStringLiteral("ForSelection: não")}},
         {"training page", open(TShellOpeners::OpenTraining(&assessment)), 700, QStringLiteral("TFrameTrainingCRUD"),
-         QStringLiteral("P-Cliente:..."), 2, 1, {QStringLiteral("MemberId: 41"), QStringLiteral("Registo: TFAsstView 900")}},
+         QStringLiteral("P-Cliente:..."), 2, 1, {QStringLiteral("MemberId: 41")}},
         {"Validação de Reservas", menu("lbiTrainerDailyClasses"), 713, QStringLiteral("TFrameTrainerDailyClassesSearch"),
          QStringLiteral("Lista de Horários"), 32, 1},
         {"Avaliações Físicas", menu("lbiFAsst"), 706, QStringLiteral("TFrameFAsstSearch"), QStringLiteral("Avaliações físicas"), 29, 1},

@@ -1,0 +1,113 @@
+// The trainer's page in the gallery, opened through the screen factory as
+// the main window opens it: S00004's profile, each editor tab, a plan being
+// edited (the other tabs locked), a member the page refuses (no gender),
+// the member selection and the contracted plans of S00002. At 10:15 of the
+// seed's day; the clock goes back when the page goes.
+
+#include "DB.Client.Club.h"
+#include "DB.Client.Member.h"
+#include "DB.Schema.h"
+#include "Frame.Training.CRUD.h"
+#include "Frame.WktPMbr.CRUD.h"
+#include "Gallery.h"
+#include "Screen.Factory.h"
+#include "Sys.VarSettingsVantor.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+void GalleryTpgClub() {
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    if (s.ClubId() > 0 && s.CompanyId() > 0) return;
+    TDBClientClub clubs;
+    const auto all = clubs.GetAll(true);
+    if (!all || all->IsEmpty()) return;
+    const TClub* first = all->At(0);
+    s.SetClubId(int(first->Id()));
+    s.SetClubName(first->Name());
+    if (first->CompanyId()) s.SetCompanyId(int(first->CompanyId()->Id()));
+}
+
+// The page of a member's code (none: the selection), as the opener makes it.
+TFrameTrainingCRUD* GalleryTpgPage(TGalleryContext& c, const char* aCode) {
+    if (!c.SignIn()) return nullptr;
+    TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); });
+    GalleryTpgClub();
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameTrainingCRUD"));
+    if (!entry) {
+        c.Fail(QStringLiteral("TFrameTrainingCRUD não está registado"));
+        return nullptr;
+    }
+    TMemberView member;
+    if (aCode) {
+        TDBClientMember members;
+        const TMember* found = members.GetByCustomerCode(QLatin1String(aCode), false);
+        if (!found) {
+            c.Fail(QStringLiteral("Sem o cliente %1").arg(QLatin1String(aCode)));
+            return nullptr;
+        }
+        member.SetId(found->Id());
+    }
+    TScreenHost host;
+    TScreenArgs args;
+    if (aCode) args.SetRecord(&member);
+    auto* page = dynamic_cast<TFrameTrainingCRUD*>(entry->Make(host, args));
+    if (!page) return nullptr;
+    page->resize(TGallery::ShotSize);
+    QObject::connect(page, &QObject::destroyed, [] { TDateTime::SetClock({}); });
+    return page;
+}
+
+bool GalleryTpgLoaded(QWidget* w) { return static_cast<TFrameTrainingCRUD*>(w)->IsLoaded(); }
+
+void GalleryTpgTab(QWidget* w, int aTab) { static_cast<TFrameTrainingCRUD*>(w)->tcTraining()->setCurrentIndex(aTab); }
+
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("training-page-profile"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00004"); },
+                    GalleryTpgLoaded)
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("training-page-plans"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00004"); }, GalleryTpgLoaded,
+    [](QWidget* w) { GalleryTpgTab(w, 1); })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("training-page-assessments"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00002"); }, GalleryTpgLoaded,
+    [](QWidget* w) { GalleryTpgTab(w, 2); })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("training-page-questionnaires"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00002"); },
+    GalleryTpgLoaded, [](QWidget* w) { GalleryTpgTab(w, 3); })
+
+// A plan being edited: only its tab and the notes can be chosen. The plan
+// tab is chosen once the page is loaded; the title is typed into once the
+// plan is there.
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("training-page-locked"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00004"); },
+    [](QWidget* w) {
+        auto* page = static_cast<TFrameTrainingCRUD*>(w);
+        if (!page->IsLoaded()) return false;
+        if (page->tcTraining()->currentIndex() != 1) {
+            GalleryTpgTab(w, 1);
+            return false;
+        }
+        return page->PlanEditor() && page->PlanEditor()->HasMemberSet() && !page->PlanEditor()->edtTitle->text().isEmpty();
+    },
+    [](QWidget* w) {
+        QLineEdit* title = static_cast<TFrameTrainingCRUD*>(w)->PlanEditor()->edtTitle;
+        title->setText(title->text() + QStringLiteral(" (revisto)"));
+        emit title->textEdited(title->text());
+    })
+
+// The demo's member without gender.
+VANTOR_GALLERY_SHOT(QStringLiteral("training-page-refused"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00010"); },
+                    GalleryTpgLoaded)
+
+VANTOR_GALLERY_SHOT(QStringLiteral("training-page-select-member"),
+                    [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, nullptr); }, GalleryTpgLoaded)
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("training-page-contracted-plans"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00002"); },
+    GalleryTpgLoaded, [](QWidget* w) { static_cast<TFrameTrainingCRUD*>(w)->OpenContractedPlans(); })
