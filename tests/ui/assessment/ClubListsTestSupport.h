@@ -61,36 +61,43 @@ protected:
     static qint64 AnyNutritionist() { return Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Nutrio\"")); }
     // Records saved in the store as they are, with the dates given.
     static qint64 SaveFAsst(qint64 aMember, TDateTime aDate, TDateTime aNext) {
+        const qint64 trainer = AnyTrainer();  // read before the store's thread runs the save
+        // The member's questionnaire, stored first (an assessment links a stored one).
+        const qint64 quest = Save([&](TObjectArena& arena) -> TDBObject* {
+            auto* q = arena.Make<TFaQuest>();
+            q->SetCreated(aDate);
+            q->SetRecVersion(aDate);
+            q->SetMemberId(ServerKit::Ref<TMember>(arena, aMember));
+            q->SetTrainerId(ServerKit::Ref<TTrainer>(arena, trainer));
+            return q;
+        });
         return Save([&](TObjectArena& arena) -> TDBObject* {
             auto* a = arena.Make<TFAsst>();
             a->SetFitAsstDate(aDate);
             a->SetNextFitAsstDate(aNext);
             a->SetRecVersion(aDate);
             a->SetMemberId(ServerKit::Ref<TMember>(arena, aMember));
-            a->SetTrainerId(ServerKit::Ref<TTrainer>(arena, AnyTrainer()));
-            auto* q = arena.Make<TFaQuest>();
-            q->SetCreated(aDate);
-            q->SetRecVersion(aDate);
-            q->SetMemberId(ServerKit::Ref<TMember>(arena, aMember));
-            q->SetTrainerId(ServerKit::Ref<TTrainer>(arena, AnyTrainer()));
-            a->SetFaQuestId(q);
+            a->SetTrainerId(ServerKit::Ref<TTrainer>(arena, trainer));
+            a->SetFaQuestId(ServerKit::Ref<TFaQuest>(arena, quest));
             a->SetFaMeasuId(arena.Make<TFaMeasu>());
             return a;
         });
     }
     static qint64 SaveNutAsst(qint64 aMember, TDateTime aDate, TDateTime aNext) {
+        const qint64 nutrio = AnyNutritionist();
         return Save([&](TObjectArena& arena) -> TDBObject* {
             auto* a = arena.Make<TNutAsst>();
             a->SetNutAsstDate(aDate);
             a->SetNextNutAsstDate(aNext);
             a->SetRecVersion(aDate);
             a->SetMemberId(ServerKit::Ref<TMember>(arena, aMember));
-            a->SetNutrioId(ServerKit::Ref<TNutrio>(arena, AnyNutritionist()));
+            a->SetNutrioId(ServerKit::Ref<TNutrio>(arena, nutrio));
             a->SetNutMeasId(arena.Make<TNutMeas>());
             return a;
         });
     }
     static qint64 SaveNutPMbr(qint64 aMember, const QString& aTitle, TDateTime aInserted, TDateTime aEnd) {
+        const qint64 nutrio = AnyNutritionist();
         return Save([&](TObjectArena& arena) -> TDBObject* {
             auto* p = arena.Make<TNutPMbr>();
             p->SetTitle(aTitle);
@@ -99,7 +106,7 @@ protected:
             p->SetStartValidity(aInserted.DatePart());
             p->SetEndValidity(aEnd);
             p->SetMemberId(ServerKit::Ref<TMember>(arena, aMember));
-            p->SetNutrioId(ServerKit::Ref<TNutrio>(arena, AnyNutritionist()));
+            p->SetNutrioId(ServerKit::Ref<TNutrio>(arena, nutrio));
             return p;
         });
     }

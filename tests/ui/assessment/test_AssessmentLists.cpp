@@ -132,7 +132,7 @@ TEST_F(AssessmentLists, RowsOfEachStateWithTheirOrdinalAndCount) {
     ASSERT_GT(member, 0);
     const TDateTime now = TDateTime::Now();
     const qint64 expired = SaveFAsst(member, now.AddDays(-400), now.AddDays(-10));
-    const qint64 expiring = SaveFAsst(member, now.AddDays(-333), now.AddDays(3));
+    const qint64 expiring = SaveFAsst(member, now.AddDays(-333), now.AddHours(120));
     const qint64 valid = SaveFAsst(member, now.AddDays(-30), now.AddDays(60));
 
     TVM vm;
@@ -179,7 +179,7 @@ TEST_F(AssessmentLists, RowsOfEachStateWithTheirOrdinalAndCount) {
         for (const TFAsstView* r : vm.Rows()) ids << r->Id();
         return ids;
     };
-    EXPECT_EQ(idsOf(TMode::DueDate, now.AddDays(2), now.AddDays(4)), QList<qint64>{expiring});
+    EXPECT_EQ(idsOf(TMode::DueDate, now.AddHours(119), now.AddHours(121)), QList<qint64>{expiring});
     EXPECT_EQ(idsOf(TMode::InsertDate, now.AddDays(-334), now.AddDays(-332)), QList<qint64>{expiring});
     // A page of two of them; the count of all.
     vm.SetStatus(TVM::kAll);

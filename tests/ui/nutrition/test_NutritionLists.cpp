@@ -22,6 +22,7 @@
 #include "iView.Lookup.h"
 
 #include <QAbstractItemModelTester>
+#include <QMap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,13 +152,16 @@ TEST_F(NutritionLists, RowsOfEachStateOrdinalsAndOrder) {
     ASSERT_GE(assessments.Rows().size(), 3);
     for (qsizetype i = 1; i < assessments.Rows().size(); ++i)
         EXPECT_LE(assessments.Rows()[i - 1]->NextNutAsstDate(), assessments.Rows()[i]->NextNutAsstDate());
+    QMap<qint64, qint64> order;
     for (const TNutAsstView* r : assessments.Rows()) {
+        order[r->Id()] = r->NutAsstOrder();
         const qint64 place = Key(QStringLiteral("SELECT COUNT(*) FROM \"NutAsst\" WHERE \"MemberId\" = ? AND (\"NutAsstDate\" < ? OR "
                                                 "(\"NutAsstDate\" = ? AND \"Id\" <= ?))"),
                                  {member, r->NutAsstDate().Ms(), r->NutAsstDate().Ms(), r->Id()});
         EXPECT_EQ(r->NutAsstOrder(), place);
-        if (r->Id() == asstExpired) EXPECT_EQ(r->NutAsstOrder(), 1);  // the member's first
     }
+    // No other assessment of the member falls between these two dates.
+    EXPECT_EQ(order.value(asstExpiring), order.value(asstExpired) + 1);
     plans.SetStatus(TPlans::kAll);
     plans.SetPage(TPlans::GetList(plans.BuildQuery(TMode::InsertDate, now.AddDays(-26), now.AddDays(-24), QString(), 50, 1, QString(), 0)));
     QList<qint64> inserted;

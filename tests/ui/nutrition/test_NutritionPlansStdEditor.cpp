@@ -14,6 +14,7 @@
 #include "Frame.NutPDays.h"
 #include "Frame.NutPStd.CRUD.h"
 #include "NutPlan.Days.h"
+#include "NutPlan.Pickers.h"
 #include "Screen.Factory.h"
 #include "ViewModel.NutMeal.h"
 #include "ViewModel.NutPStd.CRUD.h"
