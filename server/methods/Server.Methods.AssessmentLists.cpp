@@ -179,8 +179,9 @@ QString AlsFrom(const ServerRecordList::TSpec& aSpec) {
 
 // The place of an assessment among its member's, by date then key (1 for the first).
 QString AlsOrderColumn(const ServerRecordList::TSpec& aSpec) {
-    return QStringLiteral(", (SELECT COUNT(*) FROM \"%1\" o WHERE o.\"MemberId\" = r.\"MemberId\" AND (o.\"%2\" < r.\"%2\" OR "
-                          "(o.\"%2\" = r.\"%2\" AND o.\"Id\" <= r.\"Id\")))")
+    // One range of the (member, date) index: the row value keeps the key as the tie-break.
+    return QStringLiteral(", (SELECT COUNT(*) FROM \"%1\" o WHERE o.\"MemberId\" = r.\"MemberId\" AND (o.\"%2\", o.\"Id\") <= "
+                          "(r.\"%2\", r.\"Id\"))")
         .arg(QLatin1StringView(aSpec.Table), QLatin1StringView(aSpec.InsertColumn));
 }
 

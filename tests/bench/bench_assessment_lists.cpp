@@ -165,6 +165,18 @@ protected:
             std::vector<double> times;
             for (int rep = 0; rep < 5; ++rep) {
                 store.Begin();
+                // The seed's own records, made again below.
+                const struct {
+                    const TClassMeta* Class;
+                    const char* Table;
+                } seeded[] = {{&TFAsst::StaticMeta, "FAsst"}, {&TNutAsst::StaticMeta, "NutAsst"}, {&TNutPMbr::StaticMeta, "NutPlan"}};
+                for (const auto& k : seeded) {
+                    QList<qint64> ids;
+                    QSqlQuery q(store.Database());
+                    q.exec(QStringLiteral("SELECT \"Id\" FROM \"%1\" WHERE \"Guid\" LIKE '{5EED0120-%'").arg(QLatin1String(k.Table)));
+                    while (q.next()) ids << q.value(0).toLongLong();
+                    for (qint64 id : ids) store.Delete(*k.Class, id);
+                }
                 QElapsedTimer t;
                 t.start();
                 SeedDemoArea_AssessmentLists(store);
