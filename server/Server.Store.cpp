@@ -426,6 +426,22 @@ void TServerStore::CreateSearchIndexes() {
                << QStringLiteral("DROP INDEX IF EXISTS \"Ix_Entity_NameKey\"")
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Entity_NameView\" ON \"Entity\" (%1)").arg(NameViewColumns())
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Product_Description\" ON \"Product\" (\"Description\", \"Id\")");
+    // The club-wide lists of members' records walk them by due date (end of
+    // validity, next assessment) and key; a member's history and the
+    // assessment's place among the member's read them by member and date.
+    const struct {
+        const char* Table;
+        const char* Due;
+        const char* ByMember;
+    } recordLists[] = {{"WktPMbr", "EndValidity", "StartValidity"},
+                       {"FAsst", "NextFitAsstDate", "FitAsstDate"},
+                       {"NutPMbr", "EndValidity", "StartValidity"},
+                       {"NutAsst", "NextNutAsstDate", "NutAsstDate"}};
+    for (const auto& l : recordLists) {
+        const QString table = QString::fromLatin1(l.Table);
+        statements << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_%2\" ON \"%1\" (\"%2\", \"Id\")").arg(table, QLatin1String(l.Due))
+                   << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_Member\" ON \"%1\" (\"MemberId\", \"%2\")").arg(table, QLatin1String(l.ByMember));
+    }
     // Contains-searches on names and customer codes: trigram full-text
     // indexes of the columns, kept in step by triggers (whoever writes).
     for (const TTextIndex& ix : TextIndexes()) {

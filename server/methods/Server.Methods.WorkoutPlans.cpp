@@ -9,6 +9,7 @@
 #include "DB.Schema.Views.h"
 #include "Server.AreaKit.h"
 #include "Server.Generic.h"
+#include "Server.Methods.AssessmentLists.h"
 #include "Server.Methods.h"
 #include "Server.PlanStatus.h"
 #include "Server.Store.h"
@@ -129,60 +130,8 @@ QByteArray WplDelete(TCallContext& c) {
     return ResponseRecord(true, TSysCRUDOperation::PDeleted, plan->Id());
 }
 
-// The list's inputs, as GetAllWktPMbr and its count take them.
-struct TWorkoutPlanListQuery {
-    QString MemberText;
-    qint64 MemberId = kAll;
-    qint64 TrainerId = kAll;
-    qint64 ClubId = kAll;
-    qint64 CompanyId = kAll;
-    TDateTime Begin;
-    TDateTime End;
-    bool ByInsertion = false;
-    qint64 Status = kAll;
-    qint64 PageSize = 50;
-    qint64 PageIndex = 0;
-    QString TagNames;
-    qint64 TagOperator = 1;
-    bool TagExclude = false;
-    TDateTime Now;
-};
-
-TWorkoutPlanListQuery WplQueryOf(TCallContext& c, bool aPaged) {
-    TWorkoutPlanListQuery q;
-    q.MemberText = c.Arg(0).Text;
-    q.MemberId = c.Arg(1).Int;
-    q.TrainerId = c.Arg(2).Int;
-    q.ClubId = c.Arg(3).Int;
-    q.CompanyId = c.Arg(4).Int;
-    q.Begin = c.Arg(5).Dt;
-    q.End = c.Arg(6).Dt;
-    q.ByInsertion = c.Arg(7).Int == 1;
-    q.Status = c.Arg(8).Int;
-    int next = 9;
-    if (aPaged) {
-        q.PageSize = c.Arg(9).Int;
-        q.PageIndex = c.Arg(10).Int;
-        next = 11;
-    }
-    q.TagNames = c.Arg(next).Text;
-    q.TagOperator = c.Arg(next + 1).Int;
-    q.TagExclude = c.Arg(next + 2).Bool;
-    q.Now = NowOf(c.Store);
-    return q;
-}
-
-// The rows' condition, with its values in order.
-struct TWplWhere {
-    QString Sql;
-    QVariantList Values;
-    bool NeedsMember = false;  // conditions on the member's rows
-    bool NeedsCode = false;
-    void Add(const QString& aCondition, const QVariantList& aValues = {}) {
-        Sql += (Sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + aCondition;
-        Values << aValues;
-    }
-};
+// The list's filter is the one of every member-record list.
+const ServerRecordList::TSpec kWplList{"WktPMbr", "EndValidity", "WorkoutDate", "TrainerId"};
 
 const QString& WplFrom() {
     static const QString from = QStringLiteral(
@@ -192,92 +141,18 @@ const QString& WplFrom() {
     return from;
 }
 
-// The tags of a chips text ("#OURO;#NOVO;").
-QStringList WplTags(const QString& aText) {
-    QStringList tags;
-    for (QString t : aText.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        t = t.trimmed();
-        if (t.startsWith(QLatin1Char('#'))) t.remove(0, 1);
-        if (!t.isEmpty()) tags << t;
-    }
-    return tags;
-}
-
-TWplWhere WplWhereOf(const TWorkoutPlanListQuery& q) {
-    TWplWhere w;
-    const QString text = q.MemberText.trimmed();
-    if (!text.isEmpty()) {
-        const QString like = QLatin1Char('%') + text + QLatin1Char('%');
-        w.Add(QStringLiteral("(e.\"Name\" LIKE ? OR cu.\"CustomCod\" LIKE ?)"), {like, like});
-        w.NeedsMember = w.NeedsCode = true;
-    }
-    if (q.MemberId > 0) w.Add(QStringLiteral("p.\"MemberId\" = ?"), {q.MemberId});
-    if (q.TrainerId > 0) w.Add(QStringLiteral("p.\"TrainerId\" = ?"), {q.TrainerId});
-    if (q.ClubId > 0) {
-        w.Add(QStringLiteral("e.\"ClubId\" = ?"), {q.ClubId});
-        w.NeedsMember = true;
-    }
-    if (q.CompanyId > 0) {
-        w.NeedsMember = true;
-        w.Add(QStringLiteral("(e.\"ClubId\" IS NULL OR e.\"ClubId\" IN (SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ?))"), {q.CompanyId});
-    }
-    if (!q.Begin.IsZero() || !q.End.IsZero()) {
-        const QString col = q.ByInsertion ? QStringLiteral("p.\"WorkoutDate\"") : QStringLiteral("p.\"EndValidity\"");
-        w.Add(col + QStringLiteral(" BETWEEN ? AND ?"), {q.Begin.Ms(), q.End.Ms()});
-    }
-    if (q.Status >= 0 && q.Status <= 3) {
-        // One rule with the member activity counters; "Sem plano" matches no plan.
-        QVariantList values;
-        const QString c = ServerPlanStatus::Condition(QStringLiteral("p.\"EndValidity\""), TWorkoutAssigned(q.Status), q.Now.Ms(), values);
-        w.Add(c, values);
-    }
-    const QStringList tags = WplTags(q.TagNames);
-    if (!tags.isEmpty()) {
-        QStringList parts;
-        QVariantList values;
-        for (const QString& t : tags) {
-            parts << QStringLiteral("instr(COALESCE(e.\"TagNames\", ''), ?) > 0");
-            values << (QLatin1Char('#') + t + QLatin1Char(';'));
-        }
-        // Operator 1: any of the tags; otherwise all of them.
-        const QString joined = QLatin1Char('(') + parts.join(q.TagOperator == 1 ? QStringLiteral(" OR ") : QStringLiteral(" AND ")) + QLatin1Char(')');
-        w.Add(q.TagExclude ? QStringLiteral("NOT ") + joined : joined, values);
-        w.NeedsMember = true;
-    }
-    return w;
-}
-
-// The rows the conditions keep, joined only to what they read.
-QString WplFilteredFrom(const TWplWhere& w) {
-    QString from = QStringLiteral(" FROM \"WktPMbr\" p");
-    if (w.NeedsMember) from += QStringLiteral(" JOIN \"Entity\" e ON e.\"Id\" = p.\"MemberId\"");
-    if (w.NeedsCode) from += QStringLiteral(" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = p.\"MemberId\"");
-    return from + w.Sql;
-}
-
-QList<TWktPMbrView*> WplPage(TServerStore& aStore, const TWorkoutPlanListQuery& q, TObjectArena& aArena) {
-    const TWplWhere w = WplWhereOf(q);
+QList<TWktPMbrView*> WplPage(TServerStore& aStore, const ServerRecordList::TQuery& q, TObjectArena& aArena) {
     // The page's keys first (an index walk on the end of validity), then
     // the rows of those keys with their member and trainer.
-    QVariantList values = w.Values;
-    const qint64 size = q.PageSize > 0 ? q.PageSize : -1;
-    values << size << (size > 0 ? qMax<qint64>(0, q.PageIndex) * size : 0);
-    QStringList keys;
-    {
-        TServerStore::TQuery k(aStore,
-                               QStringLiteral("SELECT p.\"Id\"") + WplFilteredFrom(w) +
-                                   QStringLiteral(" ORDER BY p.\"EndValidity\", p.\"Id\" LIMIT ? OFFSET ?"),
-                               values);
-        while (k.Next()) keys << QString::number(k.Int(0));
-    }
+    const QList<qint64> keys = ServerRecordList::PageKeys(aStore, kWplList, q);
     if (keys.isEmpty()) return {};
     TServerStore::TQuery r(aStore,
                            QStringLiteral("SELECT p.\"Id\", pl.\"Title\", p.\"WorkoutDate\", p.\"StartValidity\", p.\"EndValidity\", "
                                           "p.\"MemberId\", cu.\"CustomCod\", e.\"Name\", 0") +
                                QStringLiteral(", t.\"Name\", p.\"TrainerId\", m.\"GenderId\", m.\"Birthday\", m.\"PhotoId\", "
                                               "m.\"NoWorkout\", m.\"NoAssessment\", e.\"EntityCreatedDate\"") +
-                               WplFrom() + QStringLiteral(" WHERE p.\"Id\" IN (") + keys.join(QLatin1Char(',')) +
-                               QStringLiteral(") ORDER BY p.\"EndValidity\", p.\"Id\""));
+                               WplFrom() + QStringLiteral(" WHERE p.\"Id\" IN ") + ServerRecordList::KeyList(keys) +
+                               QStringLiteral(" ORDER BY p.\"EndValidity\", p.\"Id\""));
     QList<TWktPMbrView*> rows;
     while (r.Next()) {
         auto* v = aArena.Make<TWktPMbrView>();
@@ -303,20 +178,15 @@ QList<TWktPMbrView*> WplPage(TServerStore& aStore, const TWorkoutPlanListQuery& 
     return rows;
 }
 
-qint64 WplCountOf(TServerStore& aStore, const TWorkoutPlanListQuery& q) {
-    const TWplWhere w = WplWhereOf(q);
-    return FirstKey(aStore, QStringLiteral("SELECT COUNT(*)") + WplFilteredFrom(w), w.Values);
-}
-
 QByteArray WplGetAll(TCallContext& c) {
     TObjectArena arena;
     QList<TDBObject*> rows;
-    for (TWktPMbrView* v : WplPage(c.Store, WplQueryOf(c, true), arena)) rows << v;
+    for (TWktPMbrView* v : WplPage(c.Store, ServerRecordList::QueryOf(c, true), arena)) rows << v;
     return JsonOfList(rows);
 }
 
 QByteArray WplCount(TCallContext& c) {
-    return QByteArray::number(WplCountOf(c.Store, WplQueryOf(c, false)));
+    return QByteArray::number(ServerRecordList::Count(c.Store, kWplList, ServerRecordList::QueryOf(c, false)));
 }
 
 }  // namespace

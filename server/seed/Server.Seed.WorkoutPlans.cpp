@@ -36,9 +36,6 @@ struct TWpsPlanRow {
 }  // namespace
 
 VANTOR_SERVER_SEED(WorkoutPlans) {
-    // The list walks plans by end of validity; the history reads a member's.
-    aStore.Run(QStringLiteral("CREATE INDEX IF NOT EXISTS \"WktPMbr_EndValidity\" ON \"WktPMbr\" (\"EndValidity\", \"Id\")")).finish();
-    aStore.Run(QStringLiteral("CREATE INDEX IF NOT EXISTS \"WktPMbr_Member\" ON \"WktPMbr\" (\"MemberId\", \"StartValidity\")")).finish();
     TObjectArena arena;
     const TDateTime now = aStore.Now();
     const TDateTime today = now.DatePart();

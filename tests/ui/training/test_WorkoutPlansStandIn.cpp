@@ -231,7 +231,7 @@ TEST_F(WorkoutPlansStandIn, ListStatusWindowsOrderAndCount) {
     for (const auto& c : cases) {
         vm.SetWorkoutAssigned(c.State);
         const TList::TQuery q = vm.BuildQuery(TList::TFilterMode::State, {}, {}, QString(), 50, 1, QString(), 0, now);
-        EXPECT_EQ(q.WorkoutAssigned, c.State);
+        EXPECT_EQ(q.Status, c.State);
         EXPECT_EQ(q.PageIndex, 0);
         vm.SetPage(TList::GetWktPMbrList(q));
         QStringList titles;
@@ -262,12 +262,12 @@ TEST_F(WorkoutPlansStandIn, ListStatusWindowsOrderAndCount) {
     ASSERT_FALSE(vm.Rows().isEmpty());
     for (const TWktPMbrView* r : vm.Rows()) EXPECT_EQ(r->CustomCod(), QStringLiteral("S00003"));
     // The end-date mode sends the boxes' dates and no state.
-    const TList::TQuery byEnd = vm.BuildQuery(TList::TFilterMode::EndDate, now, now.AddDays(5), QString(), 50, 1, QString(), 0, now);
-    EXPECT_EQ(byEnd.WorkoutAssigned, TList::kAll);
-    EXPECT_EQ(byEnd.FilterWorkoutDate, 0);
+    const TList::TQuery byEnd = vm.BuildQuery(TList::TFilterMode::DueDate, now, now.AddDays(5), QString(), 50, 1, QString(), 0, now);
+    EXPECT_EQ(byEnd.Status, TList::kAll);
+    EXPECT_EQ(byEnd.FilterDate, 0);
     vm.SetPage(TList::GetWktPMbrList(byEnd));
     for (const TWktPMbrView* r : vm.Rows()) EXPECT_EQ(r->WorkoutAssigned(), 3);
-    EXPECT_EQ(vm.BuildQuery(TList::TFilterMode::InsertDate, now, now, QString(), 50, 1, QString(), 0, now).FilterWorkoutDate, 1);
+    EXPECT_EQ(vm.BuildQuery(TList::TFilterMode::InsertDate, now, now, QString(), 50, 1, QString(), 0, now).FilterDate, 1);
 }
 
 TEST_F(WorkoutPlansStandIn, ListRowsTicksAndLinks) {
@@ -346,7 +346,7 @@ TEST_F(WorkoutPlansStandIn, ListFrameDeletesTheTickedRowNotTheCurrentOne) {
     emit list->grdData->CheckChanged();
     EXPECT_EQ(list->btnSelected->text(), QStringLiteral("(1) Selecionados"));
     list->btnSelected->click();
-    list->btnDeletePlan->click();
+    list->btnDelete->click();
     ASSERT_TRUE(list->IsQuestionOpen());
     auto* dialog = list->findChild<TFrameMyDialog*>();
     ASSERT_TRUE(dialog);
@@ -363,7 +363,7 @@ TEST_F(WorkoutPlansStandIn, ListFrameDeletesTheTickedRowNotTheCurrentOne) {
     ASSERT_EQ(vm->Rows().size(), 2);
     const qint64 plans = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"WktPMbr\" WHERE \"MemberId\" = ?"), {member}).toLongLong();
     vm->SetAllSelected(true);
-    list->btnDeletePlan->click();
+    list->btnDelete->click();
     EXPECT_FALSE(list->IsQuestionOpen());
     EXPECT_EQ(FrameworkTest::PopupText(*list, TfrFrame::TBasePopup::Info), QStringLiteral("Para remover deverá selecionar apenas um registo."));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"WktPMbr\" WHERE \"MemberId\" = ?"), {member}).toLongLong(), plans);
@@ -384,7 +384,7 @@ TEST_F(WorkoutPlansStandIn, ListTrainerFilterNeedsItsPermissionAndSelectHidesThe
         auto* list = dynamic_cast<TFrameWktPMbrSearch*>(frame.get());
         ASSERT_TRUE(list);
         ASSERT_TRUE(WaitForTasks());
-        EXPECT_EQ(list->ffrmSmallSearchTrainer->isEnabled(), !denied);
+        EXPECT_EQ(list->ffrmSmallSearchStaff->isEnabled(), !denied);
         EXPECT_EQ(list->ViewModel()->WorkoutAssigned().Id, 3);
     }
     TSysConnection::GetInstance().SetDeniedRolesUI(QString());
@@ -397,7 +397,7 @@ TEST_F(WorkoutPlansStandIn, ListTrainerFilterNeedsItsPermissionAndSelectHidesThe
     EXPECT_FALSE(select.btnSelected->isVisible());
     EXPECT_LT(select.ViewModel()->Model()->ColumnOfField(0), 0);
     EXPECT_TRUE(select.rdbState->isChecked());
-    EXPECT_EQ(select.CurrentQuery().WorkoutAssigned, 2);
+    EXPECT_EQ(select.CurrentQuery().Status, 2);
 }
 
 }  // namespace

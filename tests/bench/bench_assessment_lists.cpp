@@ -1,0 +1,201 @@
+// The club-wide lists of physical assessments, meal plans and nutritional
+// assessments with 100,000 records each on the stand-in server (in process,
+// on loopback): a page of 50 and its count at the first, a middle and the
+// last page and by state, and the grid bound and painted after the answer;
+// and the lists' demo data alone. Prints milliseconds; goals: page and
+// count within 100 ms, painted within 100 ms of the answer.
+// Run by hand (not a CTest suite): bench/assessment-list-bench.sh,
+// bench/nutrition-lists-bench.sh [build-dir]
+
+#include "DB.Schema.h"
+
+#include "../ui/framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
+
+#include "Grid.View.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+#include "ViewModel.FAsst.Search.h"
+#include "ViewModel.NutAsst.Search.h"
+#include "ViewModel.NutPMbr.Search.h"
+
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+// The lists' demo data (server/seed/Server.Seed.AssessmentLists.cpp).
+void SeedDemoArea_AssessmentLists(TServerStore& aStore);
+
+namespace {
+
+constexpr int kRecords = 100000;
+
+double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+void Line(const char* aName, std::vector<double> aTimes) {
+    std::sort(aTimes.begin(), aTimes.end());
+    std::printf("  %-34s min %7.1f  median %7.1f  max %7.1f\n", aName, aTimes.front(), aTimes[aTimes.size() / 2], aTimes.back());
+}
+
+// aCount copies of the first row of aTable, keys from aBase on, every
+// column as stored but those given (SQL over n.i, the copy's number).
+void Copy(QSqlDatabase& db, const QString& aTable, qint64 aBase, int aCount, const std::map<QString, QString>& aColumns) {
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(aTable));
+    QStringList names, values;
+    while (q.next()) {
+        const QString name = q.value(1).toString();
+        names << QStringLiteral("\"%1\"").arg(name);
+        const auto it = aColumns.find(name);
+        values << (name == QLatin1String("Id") ? QStringLiteral("%1 + n.i").arg(aBase)
+                   : it != aColumns.end()       ? it->second
+                                                : QStringLiteral("t.\"%1\"").arg(name));
+    }
+    QSqlQuery ins(db);
+    const QString sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO \"%2\" (%3) "
+                                       "SELECT %4 FROM n, (SELECT * FROM \"%2\" ORDER BY \"Id\" LIMIT 1) t")
+                            .arg(aCount - 1)
+                            .arg(aTable, names.join(QLatin1Char(',')), values.join(QLatin1Char(',')));
+    if (!ins.exec(sql)) std::fprintf(stderr, "%s\n", qPrintable(ins.lastError().text()));
+}
+
+// The demo's members in turn, by the copy's number.
+QString MemberOfCopy(QSqlDatabase& db) {
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY 1"));
+    QStringList members;
+    while (q.next()) members << q.value(0).toString();
+    QString member = QStringLiteral("CASE n.i % %1").arg(members.size());
+    for (int i = 0; i < members.size(); ++i) member += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(members[i]);
+    return member + QStringLiteral(" END");
+}
+
+qint64 NextKey(QSqlDatabase& db, const QString& aTable) {
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SELECT MAX(\"Id\") FROM \"%1\"").arg(aTable));
+    q.next();
+    return q.value(0).toLongLong() + 1000;
+}
+
+// Records with due dates spread over two years around now and insertion
+// dates over the two years before.
+void AddRecords(TVantorService& aService) {
+    QSqlDatabase db = aService.Store().Database();
+    const QString member = MemberOfCopy(db);
+    const qint64 now = TDateTime::Now().Ms(), day = TDateTime::MsPerDay;
+    const QString due = QStringLiteral("%1 + ((n.i * 7919) % 730 - 365) * %2").arg(now).arg(day);
+    const QString inserted = QStringLiteral("%1 - (n.i % 700) * %2").arg(now).arg(day);
+    db.transaction();
+    Copy(db, QStringLiteral("FAsst"), NextKey(db, QStringLiteral("FAsst")), kRecords,
+         {{QStringLiteral("Guid"), QStringLiteral("NULL")},
+          {QStringLiteral("MemberId"), member},
+          {QStringLiteral("FitAsstDate"), inserted},
+          {QStringLiteral("NextFitAsstDate"), due}});
+    Copy(db, QStringLiteral("NutAsst"), NextKey(db, QStringLiteral("NutAsst")), kRecords,
+         {{QStringLiteral("Guid"), QStringLiteral("NULL")},
+          {QStringLiteral("MemberId"), member},
+          {QStringLiteral("NutAsstDate"), inserted},
+          {QStringLiteral("NextNutAsstDate"), due}});
+    const qint64 plans = NextKey(db, QStringLiteral("NutPlan"));
+    Copy(db, QStringLiteral("NutPlan"), plans, kRecords,
+         {{QStringLiteral("Guid"), QStringLiteral("NULL")}, {QStringLiteral("Title"), QStringLiteral("'Plano ' || n.i")}});
+    Copy(db, QStringLiteral("NutPMbr"), plans, kRecords,
+         {{QStringLiteral("MemberId"), member},
+          {QStringLiteral("NutriotionPlanDate"), inserted},
+          {QStringLiteral("StartValidity"), inserted},
+          {QStringLiteral("EndValidity"), due}});
+    db.commit();
+}
+
+// One list: pages at the start, middle and end, by state, painted.
+template <class TVM>
+void MeasureList(const char* aName) {
+    TVM vm;
+    vm.SetClub(TVM::kAll, QStringLiteral("Todos"));
+    vm.SetStaff(TVM::kAll, QStringLiteral("Todos"));
+    vm.SetStatus(TVM::kAll);
+    TDataGrid grid;
+    grid.resize(1366, 600);
+    grid.SetGridModel(vm.Model());
+    grid.show();
+    const qint32 total = TVM::GetList(vm.BuildQuery(MemberRecordList::TFilterMode::State, {}, {}, QString(), 50, 1, QString(), 0)).Total;
+    const int pages = (total + 49) / 50;
+    std::printf("%s, %d records (ms; 7 runs each)\n", aName, total);
+    const struct {
+        const char* Name;
+        qint64 State;
+        int Page;
+    } cases[] = {{"all, first page", TVM::kAll, 1},     {"all, middle page", TVM::kAll, pages / 2}, {"all, last page", TVM::kAll, pages},
+                 {"valid, first page", 2, 1},           {"expired, page 500", 1, 500},             {"about to expire, first page", 3, 1}};
+    for (const auto& c : cases) {
+        vm.SetStatus(c.State);
+        const auto q = vm.BuildQuery(MemberRecordList::TFilterMode::State, {}, {}, QString(), 50, c.Page, QString(), 0);
+        std::vector<double> pageCount, paint;
+        for (int rep = 0; rep < 7; ++rep) {
+            QElapsedTimer t;
+            t.start();
+            typename TVM::TPage page = TVM::GetList(q);
+            pageCount.push_back(Ms(t));
+            t.restart();
+            vm.SetPage(std::move(page));
+            QPixmap shot(grid.size());
+            grid.render(&shot);
+            paint.push_back(Ms(t));
+        }
+        std::printf(" %s (%lld rows of %d)\n", c.Name, qlonglong(vm.Rows().size()), vm.Total());
+        Line("page and count", pageCount);
+        Line("bound and painted", paint);
+    }
+}
+
+class AssessmentListsBench : public DCTest::TStandInFixture {
+protected:
+    static void SetUpTestSuite() {
+        TStandInFixture::SetUpTestSuite();
+        // What the lists' seed adds to a new database, made again in a
+        // transaction that is rolled back.
+        RunOnServer([](TVantorService& s) {
+            TServerStore& store = s.Store();
+            std::vector<double> times;
+            for (int rep = 0; rep < 5; ++rep) {
+                store.Begin();
+                // The seed's own records, made again below.
+                const struct {
+                    const TClassMeta* Class;
+                    const char* Table;
+                } seeded[] = {{&TFAsst::StaticMeta, "FAsst"}, {&TNutAsst::StaticMeta, "NutAsst"}, {&TNutPMbr::StaticMeta, "NutPlan"}};
+                for (const auto& k : seeded) {
+                    QList<qint64> ids;
+                    QSqlQuery q(store.Database());
+                    q.exec(QStringLiteral("SELECT \"Id\" FROM \"%1\" WHERE \"Guid\" LIKE '{5EED0120-%'").arg(QLatin1String(k.Table)));
+                    while (q.next()) ids << q.value(0).toLongLong();
+                    for (qint64 id : ids) store.Delete(*k.Class, id);
+                }
+                QElapsedTimer t;
+                t.start();
+                SeedDemoArea_AssessmentLists(store);
+                times.push_back(Ms(t));
+                store.Rollback();
+            }
+            std::printf("the lists' demo data (seed of the area alone)\n");
+            Line("seed", times);
+        });
+        RunOnServer([](TVantorService& s) { AddRecords(s); });
+    }
+    void SetUp() override {
+        TStandInFixture::SetUp();
+        FrameworkTest::UseDemoCompanyAndClub();
+    }
+};
+
+TEST_F(AssessmentListsBench, PhysicalAssessments) { MeasureList<TViewModelFAsstSearch>("physical assessment list"); }
+TEST_F(AssessmentListsBench, NutritionMealPlans) { MeasureList<TViewModelNutPMbrSearch>("meal-plan list"); }
+TEST_F(AssessmentListsBench, NutritionAssessments) { MeasureList<TViewModelNutAsstSearch>("nutritional assessment list"); }
+
+}  // namespace

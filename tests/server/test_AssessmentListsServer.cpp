@@ -1,0 +1,96 @@
+// The club-wide lists of physical assessments, meal plans and nutritional
+// assessments on the stand-in: the indexes a page needs come with the
+// store's schema (no demo data needed), the demo shows every state of each
+// list for tagged members, and a page and its count agree with each state.
+
+#include "ServerTestEnv.h"
+
+#include "DB.Client.FAsst.h"
+#include "DB.Client.NutAsst.h"
+#include "DB.Client.NutPMbr.h"
+#include "DB.Schema.Views.h"
+#include "Server.Store.h"
+#include "TestSupport.h"
+
+#include <QSet>
+
+namespace {
+
+using namespace ServerTest;
+
+TEST(ServerAssessmentListsSchema, AStoreWithoutDemoDataHasTheListsIndexes) {
+    const QString file = TestSupport::MakeTempDir(QStringLiteral("lists-db")) + QStringLiteral("/new.db");
+    TServerStore store(file);
+    QSet<QString> names;
+    {
+        TServerStore::TQuery q(store, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+        while (q.Next()) names << q.Value(0).toString();
+    }
+    for (const char* index : {"WktPMbr_EndValidity", "WktPMbr_Member", "FAsst_NextFitAsstDate", "FAsst_Member", "NutPMbr_EndValidity",
+                              "NutPMbr_Member", "NutAsst_NextNutAsstDate", "NutAsst_Member"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(index))) << index;
+    // A page walks the due-date index, not the whole table.
+    TServerStore::TQuery plan(store, QStringLiteral("EXPLAIN QUERY PLAN SELECT r.\"Id\" FROM \"FAsst\" r ORDER BY r.\"NextFitAsstDate\", "
+                                                    "r.\"Id\" LIMIT 50 OFFSET 500"));
+    QString detail;
+    while (plan.Next()) detail += plan.Value(3).toString() + QLatin1Char('\n');
+    EXPECT_TRUE(detail.contains(QStringLiteral("FAsst_NextFitAsstDate"))) << detail.toStdString();
+    EXPECT_FALSE(detail.contains(QStringLiteral("TEMP B-TREE"))) << detail.toStdString();
+}
+
+class ServerAssessmentLists : public TServerFixture {
+protected:
+    void SetUp() override {
+        TServerFixture::SetUp();
+        FModule = SignedIn();
+    }
+    std::unique_ptr<TRestConnection> FModule;
+};
+
+// Each state (1 expired, 2 valid, 3 about to expire) has rows in each
+// list, every row of a state is of that state, the count is the rows', and
+// some of the rows' members have tags.
+TEST_F(ServerAssessmentLists, TheDemoShowsEveryStateOfEachList) {
+    const qint32 all = -9999999;
+    QSet<qint64> taggedMembers;
+    const QString tagged =
+        ScalarOnServer(QStringLiteral("SELECT GROUP_CONCAT(\"Id\") FROM \"Entity\" WHERE COALESCE(\"TagNames\", '') <> ''")).toString();
+    for (const QString& id : tagged.split(QLatin1Char(','), Qt::SkipEmptyParts)) taggedMembers << id.toLongLong();
+    for (qint32 state : {1, 2, 3}) {
+        SCOPED_TRACE(state);
+        QSet<qint64> members;
+        TDBClientFAsst fasst;
+        auto a = fasst.GetAllFAsst(QString(), all, all, all, 0, TDateTime(), TDateTime(), 0, state, 1000, 0, QString(), 1, false);
+        ASSERT_TRUE(a);
+        EXPECT_GT(a->Count(), 0);
+        EXPECT_EQ(fasst.GetCountAllFAsst(QString(), all, all, all, 0, TDateTime(), TDateTime(), 0, state, QString(), 1, false), a->Count());
+        for (const TFAsstView* r : *a) {
+            EXPECT_EQ(r->AssessmentAssigned(), state);
+            EXPECT_GE(r->FAsstOrder(), 1);
+            members << r->MemberId();
+        }
+        TDBClientNutPMbr plans;
+        auto p = plans.GetAllNutPMbr(QString(), all, all, all, 0, TDateTime(), TDateTime(), 0, state, 1000, 0, QString(), 1, false);
+        ASSERT_TRUE(p);
+        EXPECT_GT(p->Count(), 0);
+        EXPECT_EQ(plans.GetCountAllNutPMbr(QString(), all, all, all, 0, TDateTime(), TDateTime(), 0, state, QString(), 1, false), p->Count());
+        for (const TNutPMbrView* r : *p) {
+            EXPECT_EQ(r->NutritionAssigned(), state);
+            members << r->MemberId();
+        }
+        TDBClientNutAsst nutrition;
+        auto n = nutrition.GetAllNutAsst(QString(), all, all, all, 0, TDateTime(), TDateTime(), 0, state, 1000, 0, QString(), 1, false);
+        ASSERT_TRUE(n);
+        EXPECT_GT(n->Count(), 0);
+        EXPECT_EQ(nutrition.GetCountAllNutAsst(QString(), all, all, all, 0, TDateTime(), TDateTime(), 0, state, QString(), 1, false),
+                  n->Count());
+        for (const TNutAsstView* r : *n) {
+            EXPECT_EQ(r->AssessmentAssigned(), state);
+            EXPECT_GE(r->NutAsstOrder(), 1);
+            members << r->MemberId();
+        }
+        EXPECT_TRUE(members.intersects(taggedMembers));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#pragma once
+// The club-wide lists of members' records (physical assessments, meal plans,
+// nutritional assessments): the stand-in fixture with the demo's company and
+// club in the settings, records written straight into the stand-in's store
+// with the dates a case needs, and a signed-in staff member of a class.
+
+#include "DB.Schema.h"
+
+#include "../framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
+
+#include "Server.AreaKit.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+#include "Sys.Connection.h"
+#include "Sys.DateTime.h"
+
+#include <gtest/gtest.h>
+
+namespace ClubListsTest {
+
+using FrameworkTest::PopupText;
+using FrameworkTest::WaitForTasks;
+
+class TClubListsStandIn : public DCTest::TStandInFixture {
+protected:
+    void SetUp() override {
+        TStandInFixture::SetUp();
+        FrameworkTest::UseDemoCompanyAndClub();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(WaitForTasks());
+        auto& session = TSysConnection::GetInstance();
+        session.SetDeniedRolesUI(QString());
+        if (FSignedInAs) {
+            session.SetEntityType(FEntityType);
+            session.SetEntityId(FEntityId);
+            session.SetName(FName);
+        }
+        TStandInFixture::TearDown();
+    }
+    // The signed-in person becomes a staff member of aClass (restored after).
+    void SignInAs(const TClassMeta* aClass, qint64 aId, const QString& aName) {
+        auto& session = TSysConnection::GetInstance();
+        if (!FSignedInAs) {
+            FSignedInAs = true;
+            FEntityType = session.EntityType();
+            FEntityId = session.EntityId();
+            FName = session.Name();
+        }
+        session.SetEntityType(aClass);
+        session.SetEntityId(aId);
+        session.SetName(aName);
+    }
+
+    static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return Scalar(aSql, aValues).toLongLong(); }
+    static qint64 MemberIdOf(const char* aCode) {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {QString::fromLatin1(aCode)});
+    }
+    static qint64 AnyTrainer() { return Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Trainer\"")); }
+    static qint64 AnyNutritionist() { return Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Nutrio\"")); }
+    // Records saved in the store as they are, with the dates given.
+    static qint64 SaveFAsst(qint64 aMember, TDateTime aDate, TDateTime aNext) {
+        const qint64 trainer = AnyTrainer();  // read before the store's thread runs the save
+        // The member's questionnaire, stored first (an assessment links a stored one).
+        const qint64 quest = Save([&](TObjectArena& arena) -> TDBObject* {
+            auto* q = arena.Make<TFaQuest>();
+            q->SetCreated(aDate);
+            q->SetRecVersion(aDate);
+            q->SetMemberId(ServerKit::Ref<TMember>(arena, aMember));
+            q->SetTrainerId(ServerKit::Ref<TTrainer>(arena, trainer));
+            return q;
+        });
+        return Save([&](TObjectArena& arena) -> TDBObject* {
+            auto* a = arena.Make<TFAsst>();
+            a->SetFitAsstDate(aDate);
+            a->SetNextFitAsstDate(aNext);
+            a->SetRecVersion(aDate);
+            a->SetMemberId(ServerKit::Ref<TMember>(arena, aMember));
+            a->SetTrainerId(ServerKit::Ref<TTrainer>(arena, trainer));
+            a->SetFaQuestId(ServerKit::Ref<TFaQuest>(arena, quest));
+            a->SetFaMeasuId(arena.Make<TFaMeasu>());
+            return a;
+        });
+    }
+    static qint64 SaveNutAsst(qint64 aMember, TDateTime aDate, TDateTime aNext) {
+        const qint64 nutrio = AnyNutritionist();
+        return Save([&](TObjectArena& arena) -> TDBObject* {
+            auto* a = arena.Make<TNutAsst>();
+            a->SetNutAsstDate(aDate);
+            a->SetNextNutAsstDate(aNext);
+            a->SetRecVersion(aDate);
+            a->SetMemberId(ServerKit::Ref<TMember>(arena, aMember));
+            a->SetNutrioId(ServerKit::Ref<TNutrio>(arena, nutrio));
+            a->SetNutMeasId(arena.Make<TNutMeas>());
+            return a;
+        });
+    }
+    static qint64 SaveNutPMbr(qint64 aMember, const QString& aTitle, TDateTime aInserted, TDateTime aEnd) {
+        const qint64 nutrio = AnyNutritionist();
+        return Save([&](TObjectArena& arena) -> TDBObject* {
+            auto* p = arena.Make<TNutPMbr>();
+            p->SetTitle(aTitle);
+            p->SetRecVersion(aInserted);
+            p->SetNutriotionPlanDate(aInserted);
+            p->SetStartValidity(aInserted.DatePart());
+            p->SetEndValidity(aEnd);
+            p->SetMemberId(ServerKit::Ref<TMember>(arena, aMember));
+            p->SetNutrioId(ServerKit::Ref<TNutrio>(arena, nutrio));
+            return p;
+        });
+    }
+
+private:
+    static qint64 Save(const std::function<TDBObject*(TObjectArena&)>& aMake) {
+        qint64 id = 0;
+        RunOnServer([&](TVantorService& s) {
+            TServerStore& store = s.Store();
+            TObjectArena arena;
+            store.Begin();
+            id = store.Save(aMake(arena));
+            store.Commit();
+        });
+        return id;
+    }
+    bool FSignedInAs = false;
+    const TClassMeta* FEntityType = nullptr;
+    qint64 FEntityId = 0;
+    QString FName;
+};
+
+}  // namespace ClubListsTest
