@@ -33,7 +33,7 @@ namespace {
 using namespace ClubListsTest;
 using TPlans = TViewModelNutPMbrSearch;
 using TAssessments = TViewModelNutAsstSearch;
-using TMode = MemberRecordList::TFilterMode;
+using TListFilterMode = MemberRecordList::TFilterMode;
 
 class NutritionLists : public TClubListsStandIn {
 protected:
@@ -128,7 +128,7 @@ TEST_F(NutritionLists, RowsOfEachStateOrdinalsAndOrder) {
     } states[] = {{1, planExpired, asstExpired}, {3, planExpiring, asstExpiring}, {2, planValid, asstValid}};
     for (const auto& s : states) {
         plans.SetStatus(s.State);
-        plans.SetPage(TPlans::GetList(plans.BuildQuery(TMode::State, {}, {}, QString(), 50, 1, QString(), 0)));
+        plans.SetPage(TPlans::GetList(plans.BuildQuery(TListFilterMode::State, {}, {}, QString(), 50, 1, QString(), 0)));
         QList<qint64> ids;
         for (const TNutPMbrView* r : plans.Rows()) {
             ids << r->Id();
@@ -138,7 +138,7 @@ TEST_F(NutritionLists, RowsOfEachStateOrdinalsAndOrder) {
         EXPECT_EQ(plans.Total(), plans.Rows().size());
 
         assessments.SetStatus(s.State);
-        assessments.SetPage(TAssessments::GetList(assessments.BuildQuery(TMode::State, {}, {}, QString(), 50, 1, QString(), 0)));
+        assessments.SetPage(TAssessments::GetList(assessments.BuildQuery(TListFilterMode::State, {}, {}, QString(), 50, 1, QString(), 0)));
         ids.clear();
         for (const TNutAsstView* r : assessments.Rows()) {
             ids << r->Id();
@@ -148,7 +148,7 @@ TEST_F(NutritionLists, RowsOfEachStateOrdinalsAndOrder) {
     }
     // Every state: by due date; the assessments' ordinals by their own date.
     assessments.SetStatus(TAssessments::kAll);
-    assessments.SetPage(TAssessments::GetList(assessments.BuildQuery(TMode::State, {}, {}, QString(), 50, 1, QString(), 0)));
+    assessments.SetPage(TAssessments::GetList(assessments.BuildQuery(TListFilterMode::State, {}, {}, QString(), 50, 1, QString(), 0)));
     ASSERT_GE(assessments.Rows().size(), 3);
     for (qsizetype i = 1; i < assessments.Rows().size(); ++i)
         EXPECT_LE(assessments.Rows()[i - 1]->NextNutAsstDate(), assessments.Rows()[i]->NextNutAsstDate());
@@ -163,7 +163,7 @@ TEST_F(NutritionLists, RowsOfEachStateOrdinalsAndOrder) {
     // No other assessment of the member falls between these two dates.
     EXPECT_EQ(order.value(asstExpiring), order.value(asstExpired) + 1);
     plans.SetStatus(TPlans::kAll);
-    plans.SetPage(TPlans::GetList(plans.BuildQuery(TMode::InsertDate, now.AddDays(-26), now.AddDays(-24), QString(), 50, 1, QString(), 0)));
+    plans.SetPage(TPlans::GetList(plans.BuildQuery(TListFilterMode::InsertDate, now.AddDays(-26), now.AddDays(-24), QString(), 50, 1, QString(), 0)));
     QList<qint64> inserted;
     for (const TNutPMbrView* r : plans.Rows()) inserted << r->Id();
     EXPECT_EQ(inserted, QList<qint64>{planExpiring});
