@@ -24,7 +24,7 @@ namespace {
 QString Quoted(const char* aName) { return QStringLiteral("\"%1\"").arg(QLatin1StringView(aName)); }
 
 // The rows' condition, with its values in order, and the joins it reads.
-struct TWhere {
+struct TRecordListWhere {
     QString Sql;
     QVariantList Values;
     bool NeedsMember = false;
@@ -35,8 +35,8 @@ struct TWhere {
     }
 };
 
-TWhere WhereOf(const TSpec& aSpec, const TQuery& q) {
-    TWhere w;
+TRecordListWhere WhereOf(const TSpec& aSpec, const TQuery& q) {
+    TRecordListWhere w;
     const QString text = q.MemberText.trimmed();
     if (!text.isEmpty()) {
         const QString like = QLatin1Char('%') + text + QLatin1Char('%');
@@ -82,7 +82,7 @@ TWhere WhereOf(const TSpec& aSpec, const TQuery& q) {
 }
 
 // The records the conditions keep, joined only to what they read.
-QString FilteredFrom(const TSpec& aSpec, const TWhere& w) {
+QString FilteredFrom(const TSpec& aSpec, const TRecordListWhere& w) {
     QString from = QStringLiteral(" FROM ") + Quoted(aSpec.Table) + QStringLiteral(" r");
     if (w.NeedsMember) from += QStringLiteral(" JOIN \"Entity\" e ON e.\"Id\" = r.\"MemberId\"");
     if (w.NeedsCode) from += QStringLiteral(" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = r.\"MemberId\"");
@@ -126,7 +126,7 @@ QStringList Tags(const QString& aText) {
 }
 
 QList<qint64> PageKeys(TServerStore& aStore, const TSpec& aSpec, const TQuery& q) {
-    const TWhere w = WhereOf(aSpec, q);
+    const TRecordListWhere w = WhereOf(aSpec, q);
     // An index walk on (due date, key): the page's keys only; the rows of
     // those keys are read by the caller.
     QVariantList values = w.Values;
@@ -143,7 +143,7 @@ QList<qint64> PageKeys(TServerStore& aStore, const TSpec& aSpec, const TQuery& q
 }
 
 qint64 Count(TServerStore& aStore, const TSpec& aSpec, const TQuery& q) {
-    const TWhere w = WhereOf(aSpec, q);
+    const TRecordListWhere w = WhereOf(aSpec, q);
     return FirstKey(aStore, QStringLiteral("SELECT COUNT(*)") + FilteredFrom(aSpec, w), w.Values);
 }
 

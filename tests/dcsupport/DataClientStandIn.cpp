@@ -3,6 +3,7 @@
 #include "DB.Client.Club.h"
 #include "DB.Client.Company.h"
 #include "DB.Client.Country.h"
+#include "DB.Client.Member.h"
 #include "DB.Client.PayMech.h"
 #include "DB.Client.PayTerm.h"
 #include "Rest.Connection.h"
@@ -147,6 +148,19 @@ TCompany* TDemoRows::Company() const { return F->Company; }
 TPayTerm* TDemoRows::PayTerm() const { return F->Term; }
 TPayMech* TDemoRows::PayMech() const { return F->Mech; }
 TCountry* TDemoRows::Country() const { return F->Country; }
+
+qint64 NewBareMember(const QString& aName) {
+    TDemoRows rows;
+    TMember m;
+    FillParty(m, rows, aName, TEntityType::etMember);
+    m.SetGenderId(1);
+    m.SetBirthday(TDateTime::EncodeDateTime(1985, 6, 15));
+    TDBClientMember client;
+    TDBList<TEnt_Pro> plans;
+    auto r = client.Subscribe(&m, TDateTime::Today(), plans, 0, 0);
+    EXPECT_TRUE(Written(r.get()));
+    return r ? r->Id() : 0;
+}
 
 ::testing::AssertionResult Written(const TSysResponseTest* aResponse) {
     if (!aResponse) return ::testing::AssertionFailure() << "no response record";

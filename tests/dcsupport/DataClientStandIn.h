@@ -90,6 +90,11 @@ void FillParty(T& aParty, const TDemoRows& aRows, const QString& aName, TEntityT
     }
 }
 
+// A member of the demo's club made now (gender and birthday set), with no
+// record of any area yet: for tests that need a member the demo's areas
+// have not filled. Its key, 0 when the server refused it.
+qint64 NewBareMember(const QString& aName);
+
 // The server answered a write as done: successful, with the key of the row
 // written. (The response reader takes neither "FDone" nor "FKind" from the
 // answer, so the operation done is not checked.) A failure shows the

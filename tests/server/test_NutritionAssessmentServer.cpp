@@ -39,13 +39,13 @@ protected:
 };
 
 TEST_F(ServerNutritionAssessment, SeedAndHistoryOldestFirst) {
-    // Up to 20 members, all by the nutritionist S00004 follows; S00004 has none.
+    // Up to 20 members, all by the nutritionist S00004 follows; S00004 gets none of these.
     const qint64 members = Key(QStringLiteral("SELECT count(DISTINCT \"MemberId\") FROM \"NutAsst\" WHERE \"Guid\" LIKE '{5EED0073%'"));
     EXPECT_GE(members, 1);
     EXPECT_LE(members, 20);
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"NutAsst\" WHERE \"Guid\" LIKE '{5EED0073%' AND \"NutrioId\" <> ?"), {Nutrio()}), 0);
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"NutAsst\" n JOIN \"Custom\" c ON c.\"Id\" = n.\"MemberId\" "
-                                 "WHERE c.\"CustomCod\" = 'S00004'")),
+                                 "WHERE c.\"CustomCod\" = 'S00004' AND n.\"Guid\" LIKE '{5EED0073%'")),
               0);
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"NutMeas\" m JOIN \"NutAsst\" n ON n.\"NutMeasId\" = m.\"Id\" "
                                  "WHERE n.\"Guid\" LIKE '{5EED0073%' AND m.\"TotalCholesterol\" = 0")),

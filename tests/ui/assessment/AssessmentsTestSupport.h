@@ -58,18 +58,7 @@ protected:
     }
     // A member of its own, with gender and birthday and nothing else (the
     // seeded ones all have assessments or questionnaires).
-    static qint64 FreshMember(const QString& aName) {
-        DCTest::TDemoRows rows;
-        TMember m;
-        DCTest::FillParty(m, rows, aName, TEntityType::etMember);
-        m.SetGenderId(1);
-        m.SetBirthday(TDateTime::EncodeDateTime(1985, 6, 15));
-        TDBClientMember client;
-        TDBList<TEnt_Pro> plans;
-        auto r = client.Subscribe(&m, TDateTime::Today(), plans, 0, 0);
-        EXPECT_TRUE(DCTest::Written(r.get()));
-        return r ? r->Id() : 0;
-    }
+    static qint64 FreshMember(const QString& aName) { return DCTest::NewBareMember(aName); }
     static qint64 AnyTrainer() { return Key(QStringLiteral("SELECT \"Id\" FROM \"Trainer\" ORDER BY \"Id\" LIMIT 1")); }
     static THeldMember Hold(qint64 aMemberId) {
         THeldMember h;

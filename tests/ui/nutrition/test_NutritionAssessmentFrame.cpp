@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(NutritionAssessmentFrame, MemberWithoutAssessments) {
-    Open(Member("S00004"));
+    Open(DCTest::NewBareMember(QStringLiteral("Sócio sem avaliações")));
     auto* strip = Child<TFrameHistoryStrip>("lbNutAsst");
     ASSERT_TRUE(strip);
     EXPECT_EQ(strip->Count(), 0);
@@ -278,7 +278,7 @@ TEST_F(NutritionAssessmentFrame, JacksonPollock3WithoutItsSkinfoldsGivesNoFat) {
 }
 
 TEST_F(NutritionAssessmentFrame, KilogramsTypedWhileTheWeightIsZeroGiveZeroPercent) {
-    Open(Member("S00004"));
+    Open(DCTest::NewBareMember(QStringLiteral("Sócio sem avaliações")));
     NewBlank();
     ASSERT_EQ(Box("nmbWeight")->value(), 0);
     ASSERT_TRUE(Box("nmbFBMKg")->isEnabled());
@@ -353,7 +353,7 @@ TEST_F(NutritionAssessmentFrame, CopyPickerListsBothKindsOldestFirstAndTakesTheD
 }
 
 TEST_F(NutritionAssessmentFrame, CopyPickerWithoutEarlierAssessmentsIsDisabled) {
-    Open(Member("S00004"));
+    Open(DCTest::NewBareMember(QStringLiteral("Sócio sem avaliações")));
     Child<QAbstractButton>("btnNewNutAsst")->click();
     Child<QPushButton>("lbiNewNutAsstImport")->click();
     ASSERT_TRUE(WaitForTasks());

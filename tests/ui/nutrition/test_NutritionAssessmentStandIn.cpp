@@ -127,13 +127,13 @@ TEST_F(NutritionAssessmentStandIn, Consultation) {
 
     // A new date, saved: the assessment moves down the history.
     vm.Select(0);
-    vm.SetNutAsstDate(TDateTime::FromDate(2024, 12, 20));
+    vm.SetNutAsstDate(TDateTime::FromDate(2015, 12, 20));
     EXPECT_EQ(host.Last(), TStateObj::Modified);
     vm.SaveUpdate(false);
     ASSERT_TRUE(WaitForTasks());
     ASSERT_EQ(saved.count(), 2);
     EXPECT_TRUE(saved.at(1).at(0).toBool());
-    EXPECT_EQ(Key(QStringLiteral("SELECT \"NutAsstDate\" FROM \"NutAsst\" WHERE \"Id\" = ?"), {newId}), TDateTime::FromDate(2024, 12, 20).Ms());
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"NutAsstDate\" FROM \"NutAsst\" WHERE \"Id\" = ?"), {newId}), TDateTime::FromDate(2015, 12, 20).Ms());
     int at = -1;
     for (int i = 0; i < vm.Count(); ++i)
         if (vm.At(i)->Id() == newId) at = i;

@@ -160,8 +160,9 @@ TEST_F(NutritionLists, RowsOfEachStateOrdinalsAndOrder) {
                                  {member, r->NutAsstDate().Ms(), r->NutAsstDate().Ms(), r->Id()});
         EXPECT_EQ(r->NutAsstOrder(), place);
     }
-    // No other assessment of the member falls between these two dates.
-    EXPECT_EQ(order.value(asstExpiring), order.value(asstExpired) + 1);
+    // The later of the two comes later among the member's (other areas' demo
+    // rows may fall between them).
+    EXPECT_GT(order.value(asstExpiring), order.value(asstExpired));
     plans.SetStatus(TPlans::kAll);
     plans.SetPage(TPlans::GetList(plans.BuildQuery(TListFilterMode::InsertDate, now.AddDays(-26), now.AddDays(-24), QString(), 50, 1, QString(), 0)));
     QList<qint64> inserted;

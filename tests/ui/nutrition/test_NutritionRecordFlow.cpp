@@ -91,8 +91,12 @@ TEST_F(NutritionRecordFlow, ConsultationFromTheMealPlansList) {
     ASSERT_NE(f->LastQuestion(), nullptr);
     f->LastQuestion()->btn2->click();  // "Guardar e notificar"
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Title\" FROM \"NutPlan\" WHERE \"Id\" = ?"), {planId}).toString(),
-              QStringLiteral("Plano de consulta"));
+    // The plan the editor showed (the member's current one) holds the new title.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM \"NutPlan\" p JOIN \"NutPMbr\" m ON m.\"Id\" = p.\"Id\" "
+                                    "WHERE m.\"MemberId\" = ? AND p.\"Title\" = ?"),
+                     {member, QStringLiteral("Plano de consulta")})
+                  .toInt(),
+              1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM \"Notify\" WHERE \"EntityId\" = ?"), {member}).toInt(), notices + 1);
     EXPECT_TRUE(window.Notices.contains(QStringLiteral("TNutPMbr")));
     EXPECT_FALSE(f->HasUserChanges());

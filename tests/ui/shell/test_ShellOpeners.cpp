@@ -184,7 +184,7 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
         {"trainer wallet (dashboard)", [&](auto& w) { dash(w)->ShowFrameTrainerMemberWallet(period); }, 700,
          QStringLiteral("TFrameTrainerMemberWallet"), QStringLiteral("Carteira de Clientes"), 25, 1},
         {"meal plans (dashboard)", [&](auto& w) { dash(w)->ShowFrameEvaluationPlanNutPMbrSearch(&member, period); }, 750,
-         QStringLiteral("TFrameNutPMbrSearch"), QStringLiteral("Planos Alimentares"), 34, 1, {QStringLiteral("Registo: TMember 41")}},
+         QStringLiteral("TFrameNutPMbrSearch"), QStringLiteral("Planos Alimentares"), 34, 1, {QStringLiteral("Filtro.StartDate: 01/03/2026")}},
         {"Doc. Pendentes", [](auto& w) { w.OpenOtherDashboard(1); }, 510, QStringLiteral("TFramePendingDocumentDashboard"),
          QStringLiteral("Doc. Pendentes (Clientes)"), 51, 1, {QStringLiteral("TableName: TCustom")}},
         {"Séries", open(TShellOpeners::DocumentATSeries()), 1011, QStringLiteral("TFrameDocumentATSeriesSearch"),

@@ -90,9 +90,9 @@ QList<TUnbuiltPlace> NutritionRecordPlaces() {
                                     QStringLiteral("%1: separador %2").arg(kNutritionRecordPlace, NutritionRecordTabs::Caption(tab))};
     }
     if (!TFrameNutritionCRUD::HasNotesMaker())
-        places << TUnbuiltPlace{QStringLiteral("TFrameNotAccCRUD"), kNutritionRecordPlace + QStringLiteral(": separador Notas")};
+        places << TUnbuiltPlace{QStringLiteral("TFrameNutritionCRUD.TFrameNotAccCRUD"), kNutritionRecordPlace + QStringLiteral(": separador Notas")};
     for (const TFrameNutritionProfile::TLayerDescription& l : TFrameNutritionProfile::PlaceholderLayers())
-        places << TUnbuiltPlace{l.FrameClass, QStringLiteral("%1: %2").arg(kNutritionRecordPlace, l.Action)};
+        places << TUnbuiltPlace{QStringLiteral("TFrameNutritionCRUD.") + l.FrameClass, QStringLiteral("%1: %2").arg(kNutritionRecordPlace, l.Action)};
     return places;
 }
 
