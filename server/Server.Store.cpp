@@ -647,10 +647,12 @@ TServerStore::TQuery::~TQuery() { sqlite3_reset(FStatement); }
 
 void TServerStore::TQuery::Bind(int aIndex, qint64 aValue) { sqlite3_bind_int64(FStatement, aIndex + 1, aValue); }
 
-void TServerStore::TQuery::Bind(int aIndex, const QVariant& aValue) {
-    const int at = aIndex + 1;
+namespace {
+
+// One value bound as SQLite stores it (whole numbers, reals, blobs, UTF-8 text).
+void BindColumn(sqlite3_stmt* aStatement, int aAt, const QVariant& aValue) {
     if (aValue.isNull()) {
-        sqlite3_bind_null(FStatement, at);
+        sqlite3_bind_null(aStatement, aAt);
         return;
     }
     switch (aValue.typeId()) {
@@ -658,20 +660,24 @@ void TServerStore::TQuery::Bind(int aIndex, const QVariant& aValue) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong: sqlite3_bind_int64(FStatement, at, aValue.toLongLong()); break;
-    case QMetaType::Double: sqlite3_bind_double(FStatement, at, aValue.toDouble()); break;
+    case QMetaType::ULongLong: sqlite3_bind_int64(aStatement, aAt, aValue.toLongLong()); break;
+    case QMetaType::Double: sqlite3_bind_double(aStatement, aAt, aValue.toDouble()); break;
     case QMetaType::QByteArray: {
         const QByteArray data = aValue.toByteArray();
-        sqlite3_bind_blob64(FStatement, at, data.constData(), sqlite3_uint64(data.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob64(aStatement, aAt, data.constData(), sqlite3_uint64(data.size()), SQLITE_TRANSIENT);
         break;
     }
     default: {
         const QByteArray text = aValue.toString().toUtf8();
-        sqlite3_bind_text64(FStatement, at, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        sqlite3_bind_text64(aStatement, aAt, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
         break;
     }
     }
 }
+
+}  // namespace
+
+void TServerStore::TQuery::Bind(int aIndex, const QVariant& aValue) { BindColumn(FStatement, aIndex + 1, aValue); }
 
 bool TServerStore::TQuery::Next() {
     const int rc = sqlite3_step(FStatement);
@@ -1073,34 +1079,6 @@ void TServerStore::TInserter::Reserve(qint64 aCount) {
     FNextKey = FLastKey - aCount + 1;
 }
 
-namespace {
-
-void BindColumn(sqlite3_stmt* aStatement, int aAt, const QVariant& aValue) {
-    if (aValue.isNull()) {
-        sqlite3_bind_null(aStatement, aAt);
-        return;
-    }
-    switch (aValue.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: sqlite3_bind_int64(aStatement, aAt, aValue.toLongLong()); break;
-    case QMetaType::Double: sqlite3_bind_double(aStatement, aAt, aValue.toDouble()); break;
-    case QMetaType::QByteArray: {
-        const QByteArray data = aValue.toByteArray();
-        sqlite3_bind_blob64(aStatement, aAt, data.constData(), sqlite3_uint64(data.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    default: {
-        const QByteArray text = aValue.toString().toUtf8();
-        sqlite3_bind_text64(aStatement, aAt, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-        break;
-    }
-    }
-}
-
-}  // namespace
 
 qint64 TServerStore::TInserter::Insert(TDBObject* aObject) {
     const TClassMeta& meta = aObject->ClassMeta();
