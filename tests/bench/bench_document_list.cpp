@@ -51,8 +51,12 @@ double DocListMedian(std::vector<double> v) {
 double DocListWorst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 void DocListPrint(const char* aWhat, const std::vector<double>& aMs, double aGoal) {
-    std::printf("%-58s median %7.1f ms  worst %7.1f ms  (goal %.0f ms, %zu runs)\n", aWhat, DocListMedian(aMs), DocListWorst(aMs), aGoal,
-                aMs.size());
+    // A figure without a goal of its own (goal 0) is printed for the record only.
+    if (aGoal > 0)
+        std::printf("%-58s median %7.1f ms  worst %7.1f ms  (goal %.0f ms, %zu runs)\n", aWhat, DocListMedian(aMs), DocListWorst(aMs), aGoal,
+                    aMs.size());
+    else
+        std::printf("%-58s median %7.1f ms  worst %7.1f ms  (no goal, %zu runs)\n", aWhat, DocListMedian(aMs), DocListWorst(aMs), aMs.size());
 }
 
 // The GUI thread's longest hold: the longest gap between ticks of a 1 ms timer.
