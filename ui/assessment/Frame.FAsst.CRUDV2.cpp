@@ -2,10 +2,12 @@
 
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
+#include "Frame.AsstForm.h"
 #include "Frame.BodyComposition.h"
 #include "Frame.EarlierAsst.h"
 #include "Frame.HistoryStrip.h"
 #include "Frame.MyDialog.h"
+#include "Frame.RecordStripPopups.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Frame.TimeEdit.h"
@@ -31,20 +33,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-
-namespace {
-
-QLabel* FAsstTitle(QWidget* aParent, const QString& aText) {
-    auto* l = new QLabel(aText, aParent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QDate FAsstQDate(const TDateTime& aDate) { return aDate.IsZero() ? QDate(1899, 12, 30) : aDate.Date(); }
-
-}  // namespace
 
 TFrameFAsstCRUDV2::TFrameFAsstCRUDV2(QWidget* aOwner, TReportPreview aReportPreview, std::function<void()> aParentRefresh,
                                      QWidget* aParentForSearch, iObserver* aObserver)
@@ -114,26 +102,9 @@ TFrameFAsstCRUDV2::TFrameFAsstCRUDV2(QWidget* aOwner, TReportPreview aReportPrev
 
 TFrameFAsstCRUDV2::~TFrameFAsstCRUDV2() = default;
 
-QWidget* TFrameFAsstCRUDV2::Section(QWidget* aParent, const QString& aTitle) {
-    auto* box = new QFrame(aParent);
-    auto* lay = new QVBoxLayout(box);
-    lay->setContentsMargins(0, 8, 0, 8);
-    lay->addWidget(FAsstTitle(box, aTitle));
-    auto* body = new QWidget(box);
-    lay->addWidget(body);
-    aParent->layout()->addWidget(box);
-    return body;
-}
-
 QDoubleSpinBox* TFrameFAsstCRUDV2::AddBox(QWidget* aParent, const char* aName, const char* aField, double aMin, double aMax,
                                          bool aWhole, bool aTest) {
-    auto* b = new QDoubleSpinBox(aParent);
-    b->setObjectName(QString::fromLatin1(aName));
-    b->setRange(aMin, aMax);
-    b->setDecimals(aWhole ? 0 : 2);
-    b->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    b->setMinimumWidth(90);
-    b->installEventFilter(this);
+    auto* b = AsstForm::ValueBox(aParent, QString::fromLatin1(aName), aMin, aMax, aWhole, this);
     FBoxes.push_back({b, QString::fromLatin1(aField), aTest});
     const TBox box = FBoxes.back();
     connect(b, &QDoubleSpinBox::valueChanged, this, [this, box] { BoxEdited(box); });
@@ -172,56 +143,30 @@ TFrameSearchWithButtonAndPopup* TFrameFAsstCRUDV2::MakePicker(QWidget* aParent, 
 }
 
 void TFrameFAsstCRUDV2::BuildLayout() {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    rcBackground = new QWidget(this);
-    rcBackground->setObjectName(QStringLiteral("rcBackground"));
-    outer->addWidget(rcBackground);
-    auto* main = new QVBoxLayout(rcBackground);
-    main->setContentsMargins(8, 8, 8, 8);
-
-    // The history strip.
-    lbFAsst = new TFrameHistoryStrip(rcBackground);
-    lbFAsst->setObjectName(QStringLiteral("lbFAsst"));
-    btnNewFAsst = lbFAsst->NewButton();
-    btnNewFAsst->setObjectName(QStringLiteral("btnNewFAsst"));
-    btnFAsstOptions = lbFAsst->OptionsButton();
-    btnFAsstOptions->setObjectName(QStringLiteral("btnFAsstOptions"));
-    main->addWidget(lbFAsst);
-
-    auto* columns = new QHBoxLayout;
-    main->addLayout(columns, 1);
-    sbFAsst = new QScrollArea(rcBackground);
-    sbFAsst->setObjectName(QStringLiteral("sbFAsst"));
-    sbFAsst->setWidgetResizable(true);
-    columns->addWidget(sbFAsst, 3);
-    gplFAsstDetail = new QWidget(sbFAsst);
-    gplFAsstDetail->setObjectName(QStringLiteral("gplFAsstDetail"));
-    auto* detail = new QVBoxLayout(gplFAsstDetail);
-    sbFAsst->setWidget(gplFAsstDetail);
-
-    auto grid = [](QWidget* aBody) {
-        auto* g = new QGridLayout(aBody);
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setHorizontalSpacing(12);
-        return g;
-    };
-    auto labelled = [](QGridLayout* aGrid, int aRow, int aCol, const QString& aCaption, QWidget* aWidget) {
-        aGrid->addWidget(new QLabel(aCaption, aWidget->parentWidget()), aRow, aCol);
-        aGrid->addWidget(aWidget, aRow + 1, aCol);
-    };
+    const AsstForm::TFrameParts frame = AsstForm::MakeFrame(
+        this, {QStringLiteral("lbFAsst"), QStringLiteral("btnNewFAsst"), QStringLiteral("btnFAsstOptions"), QStringLiteral("sbFAsst"),
+               QStringLiteral("gplFAsstDetail")},
+        3);
+    rcBackground = frame.Background;
+    lbFAsst = frame.Strip;
+    btnNewFAsst = frame.New;
+    btnFAsstOptions = frame.Options;
+    sbFAsst = frame.Form;
+    gplFAsstDetail = frame.Detail;
+    QHBoxLayout* columns = frame.Columns;
+    auto* detail = static_cast<QVBoxLayout*>(gplFAsstDetail->layout());
 
     // Body composition.
     {
-        QWidget* body = Section(gplFAsstDetail, QStringLiteral("Composição Corporal"));
-        auto* g = grid(body);
+        QWidget* body = AsstForm::Section(gplFAsstDetail, QStringLiteral("Composição Corporal"));
+        auto* g = AsstForm::Grid(body);
         g->addWidget(new QLabel(QStringLiteral("IMC - Índice de Massa Corporal"), body), 0, 0, 1, 4);
-        labelled(g, 1, 0, QStringLiteral("Altura (m)"), AddBox(body, "nmbHeight", "FHeight", 0, 3, false));
+        AsstForm::Labelled(g, 1, 0, QStringLiteral("Altura (m)"), AddBox(body, "nmbHeight", "FHeight", 0, 3, false));
         nmbWeight = AddBox(body, "nmbWeight", "FWeight", 0, 500, false);
-        labelled(g, 1, 1, QStringLiteral("Peso (kg)"), nmbWeight);
+        AsstForm::Labelled(g, 1, 1, QStringLiteral("Peso (kg)"), nmbWeight);
         rcBMIDesc = new TLevelChip(body, QStringLiteral("rcBMIDesc"), QStringLiteral("lblBMIDescription"));
         g->addWidget(rcBMIDesc, 2, 2, 1, 2);
-        g->addWidget(FAsstTitle(body, QStringLiteral("Composição")), 3, 0, 1, 4);
+        g->addWidget(RecordStrip::Title(body, QStringLiteral("Composição")), 3, 0, 1, 4);
         g->addWidget(new QLabel(QStringLiteral("Protocolo"), body), 4, 0);
         ffrmSmallSearchFBMMethId =
             MakePicker(body, QStringLiteral("ffrmSmallSearchFBMMethId"), QStringLiteral("TFBMMethods"), TSmallSearchType::ByEnum, 100);
@@ -234,38 +179,31 @@ void TFrameFAsstCRUDV2::BuildLayout() {
             ShowCalc();
         });
         g->addWidget(FComposition, 6, 0, 1, 4);
-        labelled(g, 7, 0, QStringLiteral("Massa muscular (kg)"), AddBox(body, "nmbBodyMuscleMass", "FBodyMuscleMass", 0, 300, false));
-        labelled(g, 7, 1, QStringLiteral("Massa óssea (kg)"), AddBox(body, "nmbBodyBoneMass", "FBodyBoneMass", 0, 300, false));
-        labelled(g, 7, 2, QStringLiteral("Água (%)"), AddBox(body, "nmbBodyWater", "FBWPercent", 0, 9999, false));
-        labelled(g, 7, 3, QStringLiteral("Índice de gordura visceral"), AddBox(body, "nmbVisceralFat", "FVisceralFat", 0, 200, false));
-        labelled(g, 9, 0, QStringLiteral("Idade metabólica"), AddBox(body, "nmbMetabolicAge", "FMetabolicAge", 0, 200, true));
-        labelled(g, 9, 1, QStringLiteral("Taxa metabólica basal (Kcal)"),
+        AsstForm::Labelled(g, 7, 0, QStringLiteral("Massa muscular (kg)"), AddBox(body, "nmbBodyMuscleMass", "FBodyMuscleMass", 0, 300, false));
+        AsstForm::Labelled(g, 7, 1, QStringLiteral("Massa óssea (kg)"), AddBox(body, "nmbBodyBoneMass", "FBodyBoneMass", 0, 300, false));
+        AsstForm::Labelled(g, 7, 2, QStringLiteral("Água (%)"), AddBox(body, "nmbBodyWater", "FBWPercent", 0, 9999, false));
+        AsstForm::Labelled(g, 7, 3, QStringLiteral("Índice de gordura visceral"), AddBox(body, "nmbVisceralFat", "FVisceralFat", 0, 200, false));
+        AsstForm::Labelled(g, 9, 0, QStringLiteral("Idade metabólica"), AddBox(body, "nmbMetabolicAge", "FMetabolicAge", 0, 200, true));
+        AsstForm::Labelled(g, 9, 1, QStringLiteral("Taxa metabólica basal (Kcal)"),
                  AddBox(body, "nmbBasalMetabolicRate", "FBasalMetabolicRate", 0, 10000, true));
-        g->addWidget(FAsstTitle(body, QStringLiteral("Pregas Cutâneas (mm)")), 11, 0, 1, 4);
-        const std::pair<const char*, const char*> skins[] = {
-            {"Subescapular", "SkinSubscapular"}, {"Tricipital", "SkinTricep"},   {"Bicipital", "SkinBicep"},
-            {"Axilar média", "SkinAxilla"},      {"Abdominal", "SkinAbdominal"}, {"Suprailíaca", "SkinSuprailiac"},
-            {"Peitoral", "SkinChest"},           {"Quadricipital", "SkinThigh"}, {"Geminal", "SkinLeg"}};
-        int i = 0;
-        for (const auto& [caption, field] : skins) {
-            const QByteArray name = QByteArray("nmb") + field;
-            const QByteArray f = QByteArray("F") + field;
-            labelled(g, 12 + (i / 4) * 2, i % 4, QString::fromUtf8(caption), AddBox(body, name.constData(), f.constData(), 0, 100, true));
-            ++i;
-        }
+        g->addWidget(RecordStrip::Title(body, QStringLiteral("Pregas Cutâneas (mm)")), 11, 0, 1, 4);
+        AsstForm::AddMeasures(g, 12, AsstForm::Skinfolds, [this, body](const AsstForm::TMeasureCaption& aM) {
+            const QByteArray field = QByteArray("F") + aM.Measure;
+            return AddBox(body, (QByteArray("nmb") + aM.Measure).constData(), field.constData(), 0, 100, true);
+        });
     }
     // Analytic data.
     {
-        QWidget* body = Section(gplFAsstDetail, QStringLiteral("Dados Analíticos"));
-        auto* g = grid(body);
+        QWidget* body = AsstForm::Section(gplFAsstDetail, QStringLiteral("Dados Analíticos"));
+        auto* g = AsstForm::Grid(body);
         g->addWidget(new QLabel(QStringLiteral("Pressão Arterial (mmHg)"), body), 0, 0, 1, 4);
-        labelled(g, 1, 0, QStringLiteral("Sistólica (máxima)"), AddBox(body, "nmbBloodPressureSys", "FBloodPressureSys", 0, 250, true));
-        labelled(g, 1, 1, QStringLiteral("Diastólica (mínima)"), AddBox(body, "nmbBloodPressureDia", "FBloodPressureDia", 0, 250, true));
+        AsstForm::Labelled(g, 1, 0, QStringLiteral("Sistólica (máxima)"), AddBox(body, "nmbBloodPressureSys", "FBloodPressureSys", 0, 250, true));
+        AsstForm::Labelled(g, 1, 1, QStringLiteral("Diastólica (mínima)"), AddBox(body, "nmbBloodPressureDia", "FBloodPressureDia", 0, 250, true));
         rcBlPrSIdDesc = new TLevelChip(body, QStringLiteral("rcBlPrSIdDesc"), QStringLiteral("lblBlPrSIdDescription"));
         rcBlPrDIdDesc = new TLevelChip(body, QStringLiteral("rcBlPrDIdDesc"), QStringLiteral("lblBlPrDIdDescription"));
         g->addWidget(rcBlPrSIdDesc, 3, 0);
         g->addWidget(rcBlPrDIdDesc, 3, 1);
-        labelled(g, 4, 0, QStringLiteral("Frequência cardíaca em repouso (bpm)"),
+        AsstForm::Labelled(g, 4, 0, QStringLiteral("Frequência cardíaca em repouso (bpm)"),
                  AddBox(body, "nmbRestHeartRate", "FRestHeartRate", 0, 400, true));
         ffrmSmallSearchMHRMethId =
             MakePicker(body, QStringLiteral("ffrmSmallSearchMHRMethId"), QStringLiteral("TMHRMethods"), TSmallSearchType::ByEnum, 100);
@@ -276,51 +214,30 @@ void TFrameFAsstCRUDV2::BuildLayout() {
     }
     // Perimeters.
     {
-        QWidget* body = Section(gplFAsstDetail, QStringLiteral("Perimetros"));
-        auto* g = grid(body);
+        QWidget* body = AsstForm::Section(gplFAsstDetail, QStringLiteral("Perimetros"));
+        auto* g = AsstForm::Grid(body);
         g->addWidget(new QLabel(QStringLiteral("Índice Cintura/Anca (cm)"), body), 0, 0, 1, 4);
-        labelled(g, 1, 0, QStringLiteral("Cintura"), AddBox(body, "nmbPerimWaist", "FPerimWaist", 0, 999, false));
-        labelled(g, 1, 1, QStringLiteral("Anca"), AddBox(body, "nmbPerimHip", "FPerimHip", 0, 999, false));
+        AsstForm::Labelled(g, 1, 0, QStringLiteral("Cintura"), AddBox(body, "nmbPerimWaist", "FPerimWaist", 0, 999, false));
+        AsstForm::Labelled(g, 1, 1, QStringLiteral("Anca"), AddBox(body, "nmbPerimHip", "FPerimHip", 0, 999, false));
         rcWHRIdDesc = new TLevelChip(body, QStringLiteral("rcWHRIdDesc"), QStringLiteral("lblWHRIddescription"));
         g->addWidget(rcWHRIdDesc, 2, 2, 1, 2);
-        g->addWidget(FAsstTitle(body, QStringLiteral("Medições (cm)")), 3, 0, 1, 4);
-        const std::pair<const char*, const char*> perims[] = {
-            {"Pescoço", "PerimNeck"},
-            {"Ombro", "PerimShoulder"},
-            {"Torax", "PerimChest"},
-            {"Abdómen", "PerimAbdomen"},
-            {"Braço esquerdo relaxado", "PerimLeftArmRel"},
-            {"Braço direito relaxado", "PerimRightArmRel"},
-            {"Braço esquerdo contraído", "PerimLeftArmCon"},
-            {"Braço direito contraído", "PerimRightArmCon"},
-            {"Antebraço esquerdo", "PerimLeftLowerArm"},
-            {"Antebraço direito", "PerimRightLowerArm"},
-            {"Coxa esquerda", "PerimLeftThigh"},
-            {"Coxa direita", "PerimRightThigh"},
-            {"Perna esquerda", "PerimLeftCalf"},
-            {"Perna direita", "PerimRightCalf"},
-            {" Diâm. ósseo pulso", "DiamFist"},
-            {" Diâm. ósseo fémur", "DiamFemur"},
-            {" Diâm. ósseo úmero", "DiamUmeral"}};
-        int i = 0;
-        for (const auto& [caption, field] : perims) {
-            const QByteArray name = QByteArray("nmb") + field;
-            const QByteArray f = QByteArray("F") + field;
-            labelled(g, 4 + (i / 4) * 2, i % 4, QString::fromUtf8(caption), AddBox(body, name.constData(), f.constData(), 0, 999, false));
-            ++i;
-        }
+        g->addWidget(RecordStrip::Title(body, QStringLiteral("Medições (cm)")), 3, 0, 1, 4);
+        AsstForm::AddMeasures(g, 4, AsstForm::Perimeters, [this, body](const AsstForm::TMeasureCaption& aM) {
+            const QByteArray field = QByteArray("F") + aM.Measure;
+            return AddBox(body, (QByteArray("nmb") + aM.Measure).constData(), field.constData(), 0, 999, false);
+        });
     }
     // Tests.
     {
-        QWidget* body = Section(gplFAsstDetail, QStringLiteral("Testes"));
-        auto* g = grid(body);
-        g->addWidget(FAsstTitle(body, QStringLiteral("VO2")), 0, 0, 1, 4);
+        QWidget* body = AsstForm::Section(gplFAsstDetail, QStringLiteral("Testes"));
+        auto* g = AsstForm::Grid(body);
+        g->addWidget(RecordStrip::Title(body, QStringLiteral("VO2")), 0, 0, 1, 4);
         g->addWidget(new QLabel(QStringLiteral("Protocolo"), body), 1, 0);
         ffrmSmallSearchVO2MethId =
             MakePicker(body, QStringLiteral("ffrmSmallSearchVO2MethId"), QStringLiteral("TVO2Methods"), TSmallSearchType::ByEnum, 130);
         g->addWidget(ffrmSmallSearchVO2MethId, 2, 0, 1, 2);
         nmbVO2Distance = AddBox(body, "nmbVO2Distance", "FVO2Distance", 0, 5000, true, true);
-        labelled(g, 3, 0, QStringLiteral("Distância (m)"), nmbVO2Distance);
+        AsstForm::Labelled(g, 3, 0, QStringLiteral("Distância (m)"), nmbVO2Distance);
         auto* lytVO2TimeSpent = new QWidget(body);
         lytVO2TimeSpent->setObjectName(QStringLiteral("lytVO2TimeSpent"));
         auto* tl = new QHBoxLayout(lytVO2TimeSpent);
@@ -328,29 +245,29 @@ void TFrameFAsstCRUDV2::BuildLayout() {
         ffrmTimEditVO2TimeSpent = new TFrameTimeEdit(lytVO2TimeSpent);
         ffrmTimEditVO2TimeSpent->setObjectName(QStringLiteral("ffrmTimEditVO2TimeSpent"));
         tl->addWidget(ffrmTimEditVO2TimeSpent);
-        labelled(g, 3, 1, QStringLiteral("Tempo"), lytVO2TimeSpent);
+        AsstForm::Labelled(g, 3, 1, QStringLiteral("Tempo"), lytVO2TimeSpent);
         nmbVO2HeartRate = AddBox(body, "nmbVO2HeartRate", "FVO2HeartRate", 0, 350, true, true);
-        labelled(g, 3, 2, QStringLiteral("Freq. cardíaca (bmp)"), nmbVO2HeartRate);
+        AsstForm::Labelled(g, 3, 2, QStringLiteral("Freq. cardíaca (bmp)"), nmbVO2HeartRate);
         nmbVO2Speed = AddBox(body, "nmbVO2Speed", "FVO2Speed", 0, 100, false, true);
-        labelled(g, 3, 3, QStringLiteral("Velocidade (km/hora)"), nmbVO2Speed);
+        AsstForm::Labelled(g, 3, 3, QStringLiteral("Velocidade (km/hora)"), nmbVO2Speed);
         rcVO2MaxDesc = new TLevelChip(body, QStringLiteral("rcVO2MaxDesc"), QStringLiteral("lblVO2MaxDescription"));
         g->addWidget(rcVO2MaxDesc, 5, 0, 1, 4);
 
-        g->addWidget(FAsstTitle(body, QStringLiteral("Flexibilidade")), 6, 0, 1, 4);
+        g->addWidget(RecordStrip::Title(body, QStringLiteral("Flexibilidade")), 6, 0, 1, 4);
         g->addWidget(new QLabel(QStringLiteral("Protocolo"), body), 7, 0);
         ffrmSmallSearchFlexMethId =
             MakePicker(body, QStringLiteral("ffrmSmallSearchFlexMethId"), QStringLiteral("TFlexMethods"), TSmallSearchType::ByEnum, 100);
         g->addWidget(ffrmSmallSearchFlexMethId, 8, 0, 1, 4);
-        labelled(g, 9, 0, QStringLiteral("Alcance (cm)"), AddBox(body, "nmbFlexMaxReach", "FFlexMaxReach", -200, 200, false, true));
+        AsstForm::Labelled(g, 9, 0, QStringLiteral("Alcance (cm)"), AddBox(body, "nmbFlexMaxReach", "FFlexMaxReach", -200, 200, false, true));
         rcFlexDesc = new TLevelChip(body, QStringLiteral("rcFlexDesc"), QStringLiteral("lblFlexDescription"));
         g->addWidget(rcFlexDesc, 10, 1, 1, 3);
 
-        g->addWidget(FAsstTitle(body, QStringLiteral("Resistência Abdominal")), 11, 0, 1, 2);
-        labelled(g, 12, 0, QStringLiteral("Abdominais (rep./min.)"), AddBox(body, "nmbEndAbdominal", "FEndAbdominal", 0, 5000, true, true));
+        g->addWidget(RecordStrip::Title(body, QStringLiteral("Resistência Abdominal")), 11, 0, 1, 2);
+        AsstForm::Labelled(g, 12, 0, QStringLiteral("Abdominais (rep./min.)"), AddBox(body, "nmbEndAbdominal", "FEndAbdominal", 0, 5000, true, true));
         rcEndAbdominalDesc = new TLevelChip(body, QStringLiteral("rcEndAbdominalDesc"), QStringLiteral("lblEndAbdominalDescription"));
         g->addWidget(rcEndAbdominalDesc, 13, 1);
-        g->addWidget(FAsstTitle(body, QStringLiteral("Resistência Braços")), 11, 2, 1, 2);
-        labelled(g, 12, 2, QStringLiteral("Flexões de braços (rep./min.)"), AddBox(body, "nmbEndPushUps", "FEndPushUps", 0, 5000, true, true));
+        g->addWidget(RecordStrip::Title(body, QStringLiteral("Resistência Braços")), 11, 2, 1, 2);
+        AsstForm::Labelled(g, 12, 2, QStringLiteral("Flexões de braços (rep./min.)"), AddBox(body, "nmbEndPushUps", "FEndPushUps", 0, 5000, true, true));
         rcEndPUDesc = new TLevelChip(body, QStringLiteral("rcEndPUDesc"), QStringLiteral("lblEndPUDescription"));
         g->addWidget(rcEndPUDesc, 13, 3);
     }
@@ -359,139 +276,71 @@ void TFrameFAsstCRUDV2::BuildLayout() {
     // The right column: extra block and trainer.
     auto* right = new QVBoxLayout;
     columns->addLayout(right, 1);
-    gplTrainer = new QWidget(rcBackground);
-    gplTrainer->setObjectName(QStringLiteral("gplTrainer"));
-    auto* tr = new QVBoxLayout(gplTrainer);
-    tr->addWidget(FAsstTitle(gplTrainer, QStringLiteral("Professor")));
-    auto* lytTrainer = new QWidget(gplTrainer);
-    lytTrainer->setObjectName(QStringLiteral("lytTrainer"));
-    auto* lt = new QHBoxLayout(lytTrainer);
-    lt->setContentsMargins(0, 0, 0, 0);
-    ffrmSmallSearchTrainer =
-        MakePicker(lytTrainer, QStringLiteral("ffrmSmallSearchTrainer"), QStringLiteral("TTrainerView"), TSmallSearchType::ByMethod, 100);
-    lt->addWidget(ffrmSmallSearchTrainer, 1);
-    btnOptPrint = new QPushButton(QStringLiteral("Imprimir"), lytTrainer);
-    btnOptPrint->setObjectName(QStringLiteral("btnOptPrint"));
-    btnOptEmail = new QPushButton(QStringLiteral("eMail"), lytTrainer);
-    btnOptEmail->setObjectName(QStringLiteral("btnOptEmail"));
-    lt->addWidget(btnOptPrint);
-    lt->addWidget(btnOptEmail);
-    tr->addWidget(lytTrainer);
+    const AsstForm::TStaffLine staff = AsstForm::MakeStaffLine(
+        rcBackground, QStringLiteral("gplTrainer"), QStringLiteral("Professor"), QStringLiteral("lytTrainer"), [this](QWidget* aLine) {
+            ffrmSmallSearchTrainer = MakePicker(aLine, QStringLiteral("ffrmSmallSearchTrainer"), QStringLiteral("TTrainerView"),
+                                                TSmallSearchType::ByMethod, 100);
+            return ffrmSmallSearchTrainer;
+        });
+    gplTrainer = staff.Block;
+    btnOptPrint = staff.Print;
+    btnOptEmail = staff.Email;
     right->addWidget(gplTrainer);
 
-    gplFAsstExtra = new QWidget(rcBackground);
-    gplFAsstExtra->setObjectName(QStringLiteral("gplFAsstExtra"));
-    auto* ex = new QGridLayout(gplFAsstExtra);
-    ex->addWidget(new QLabel(QStringLiteral("Válido até"), gplFAsstExtra), 0, 0);
-    deNextFitAsstDate = new QDateEdit(gplFAsstExtra);
-    deNextFitAsstDate->setObjectName(QStringLiteral("deNextFitAsstDate"));
-    deNextFitAsstDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    deNextFitAsstDate->setCalendarPopup(true);
-    // No assessment (or no date): the box shows nothing.
-    deNextFitAsstDate->setMinimumDate(QDate(1899, 12, 30));
-    deNextFitAsstDate->setSpecialValueText(QStringLiteral(" "));
-    ex->addWidget(deNextFitAsstDate, 1, 0);
-    ex->addWidget(new QLabel(QStringLiteral("Obj. peso (kg)"), gplFAsstExtra), 0, 1);
-    ex->addWidget(AddBox(gplFAsstExtra, "nmbWeightGoal", "FWeightGoal", 0, 500, false), 1, 1);
-    ex->addWidget(new QLabel(QStringLiteral("Notas (privadas)"), gplFAsstExtra), 2, 0, 1, 2);
-    mmComment = new QPlainTextEdit(gplFAsstExtra);
-    mmComment->setObjectName(QStringLiteral("mmComment"));
-    ex->addWidget(mmComment, 3, 0, 1, 2);
-    ex->addWidget(new QLabel(QStringLiteral("Notas (visível na APP do cliente)"), gplFAsstExtra), 4, 0, 1, 2);
-    mmMemberRemarks = new QPlainTextEdit(gplFAsstExtra);
-    mmMemberRemarks->setObjectName(QStringLiteral("mmMemberRemarks"));
-    ex->addWidget(mmMemberRemarks, 5, 0, 1, 2);
+    const AsstForm::TExtra extra = AsstForm::MakeExtra(
+        rcBackground, {QStringLiteral("deNextFitAsstDate"), QStringLiteral("Notas (privadas)"), QStringLiteral("mmComment")},
+        [this](QWidget* aBlock) { return AddBox(aBlock, "nmbWeightGoal", "FWeightGoal", 0, 500, false); });
+    gplFAsstExtra = extra.Block;
+    deNextFitAsstDate = extra.NextDate;
+    mmComment = extra.Notes;
+    mmMemberRemarks = extra.MemberNotes;
     right->addWidget(gplFAsstExtra, 1);
 
     // Popups.
-    pppNewAsstOrAsstImport = new TAnchoredPopup(this);
-    pppNewAsstOrAsstImport->setObjectName(QStringLiteral("pppNewAsstOrAsstImport"));
-    {
-        auto* l = new QVBoxLayout(pppNewAsstOrAsstImport->Body());
-        auto* a = new QPushButton(QStringLiteral("Nova avaliação"), pppNewAsstOrAsstImport->Body());
-        a->setObjectName(QStringLiteral("lbiNewAsst"));
-        auto* b = new QPushButton(QStringLiteral("Importar dados de avaliações anteriores"), pppNewAsstOrAsstImport->Body());
-        b->setObjectName(QStringLiteral("lbiNewAsstImport"));
-        l->addWidget(a);
-        l->addWidget(b);
-        connect(a, &QPushButton::clicked, this, &TFrameFAsstCRUDV2::NewAsst);
-        connect(b, &QPushButton::clicked, this, &TFrameFAsstCRUDV2::LoadLastAsstData);
-    }
-    pppAsstOptions = new TAnchoredPopup(this);
-    pppAsstOptions->setObjectName(QStringLiteral("pppAsstOptions"));
-    {
-        auto* l = new QVBoxLayout(pppAsstOptions->Body());
-        auto* a = new QPushButton(QStringLiteral("Alterar data"), pppAsstOptions->Body());
-        a->setObjectName(QStringLiteral("lbiEditAsstDate"));
-        lbiDeleteAsst = new QPushButton(QStringLiteral("Eliminar avaliação"), pppAsstOptions->Body());
-        lbiDeleteAsst->setObjectName(QStringLiteral("lbiDeleteAsst"));
-        lbiDeleteAsst->setProperty("role", QStringLiteral("remove"));
-        l->addWidget(a);
-        l->addWidget(lbiDeleteAsst);
-        connect(a, &QPushButton::clicked, this, [this] {
-            pppAsstOptions->Close();
-            const TFAsst* cur = FVMFAsst->Current();
-            if (!cur) return;
-            deFitAssDate->setDate(FAsstQDate(cur->FitAsstDate()));
-            gplFAsstDateEdit->Open();
-        });
-        connect(lbiDeleteAsst, &QPushButton::clicked, this, [this] {
-            pppAsstOptions->Close();
-            if (!FVMFAsst->CanEdit()) {
-                ShowBaseInfoMessage(TViewModelFAsstCRUDV2::NoPermission);
-                return;
-            }
-            auto* d = ShowQuestion(TMyDialogType::mdtYesNoDelete, QStringLiteral("Remover a avaliação?"),
-                                   QStringLiteral("Quer mesmo remover a avaliação?\r\nAtenção: esta operação é irreversível."),
-                                   QStringLiteral("Sim, remover avaliação"), QStringLiteral("Não, manter avaliação"),
-                                   [this] { DeleteAsst(); }, {}, 160);
-            (void)d;
-        });
-    }
-    gplFAsstDateEdit = new TOverlayPopup(this, QSize(320, 190), true);
-    gplFAsstDateEdit->setObjectName(QStringLiteral("gplFAsstDateEdit"));
-    {
-        auto* l = new QVBoxLayout(gplFAsstDateEdit->Body());
-        auto* head = new QHBoxLayout;
-        head->addWidget(FAsstTitle(gplFAsstDateEdit->Body(), QStringLiteral("AVALIAÇÃO")), 1);
-        auto* close = new QPushButton(QStringLiteral("X"), gplFAsstDateEdit->Body());
-        close->setObjectName(QStringLiteral("btnFitAssDateCancel"));
-        head->addWidget(close);
-        l->addLayout(head);
-        l->addWidget(new QLabel(QStringLiteral("Data da avaliação"), gplFAsstDateEdit->Body()));
-        deFitAssDate = new QDateEdit(gplFAsstDateEdit->Body());
-        deFitAssDate->setObjectName(QStringLiteral("deFitAssDate"));
-        deFitAssDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        l->addWidget(deFitAssDate);
-        auto* ok = new QPushButton(QStringLiteral("Confirmar"), gplFAsstDateEdit->Body());
-        ok->setObjectName(QStringLiteral("btnFitAssDateConfirm"));
-        l->addWidget(ok);
-        connect(close, &QPushButton::clicked, gplFAsstDateEdit, &TOverlayPopup::Close);
-        connect(ok, &QPushButton::clicked, this, [this] {
-            if (FVMFAsst->Current()) {
-                FVMFAsst->SetFitAsstDate(TDateTime::FromDate(deFitAssDate->date()));
-                RefreshChips();
-            }
-            gplFAsstDateEdit->Close();
-        });
-    }
-    pppPrintOptions = new TAnchoredPopup(this);
-    pppPrintOptions->setObjectName(QStringLiteral("pppPrintOptions"));
-    {
-        auto* l = new QVBoxLayout(pppPrintOptions->Body());
-        l->addWidget(FAsstTitle(pppPrintOptions->Body(), QStringLiteral("Opções de impressão")));
-        auto* a4 = new QRadioButton(QStringLiteral("Formato A4"), pppPrintOptions->Body());
-        a4->setObjectName(QStringLiteral("rbA4"));
-        a4->setChecked(true);
-        rbA5 = new QRadioButton(QStringLiteral("Formato A5"), pppPrintOptions->Body());
-        rbA5->setObjectName(QStringLiteral("rbA5"));
-        l->addWidget(a4);
-        l->addWidget(rbA5);
-        auto* ok = new QPushButton(QStringLiteral("CONFIRMAR"), pppPrintOptions->Body());
-        ok->setObjectName(QStringLiteral("btnPrintConfirm"));
-        l->addWidget(ok);
-        connect(ok, &QPushButton::clicked, this, [this] { Print(false); });
-    }
+    const AsstForm::TNewOrImport added = AsstForm::MakeNewOrImport(this, QStringLiteral("pppNewAsstOrAsstImport"),
+                                                                   QStringLiteral("lbiNewAsst"), QStringLiteral("lbiNewAsstImport"));
+    pppNewAsstOrAsstImport = added.Popup;
+    connect(added.New, &QPushButton::clicked, this, &TFrameFAsstCRUDV2::NewAsst);
+    connect(added.Import, &QPushButton::clicked, this, &TFrameFAsstCRUDV2::LoadLastAsstData);
+
+    const RecordStrip::TOptions options = RecordStrip::MakeOptions(
+        this, {QStringLiteral("pppAsstOptions"), QStringLiteral("lbiEditAsstDate"), QStringLiteral("lbiDeleteAsst"),
+               QStringLiteral("Eliminar avaliação")});
+    pppAsstOptions = options.Popup;
+    lbiDeleteAsst = options.Delete;
+    connect(options.EditDate, &QPushButton::clicked, this, [this] {
+        pppAsstOptions->Close();
+        const TFAsst* cur = FVMFAsst->Current();
+        if (!cur) return;
+        deFitAssDate->setDate(AsstForm::ShownDate(cur->FitAsstDate()));
+        gplFAsstDateEdit->Open();
+    });
+    connect(lbiDeleteAsst, &QPushButton::clicked, this, [this] {
+        pppAsstOptions->Close();
+        if (!FVMFAsst->CanEdit()) {
+            ShowBaseInfoMessage(TViewModelFAsstCRUDV2::NoPermission);
+            return;
+        }
+        RecordStrip::AskDelete(*this, RecordStrip::AssessmentDelete, [this] { DeleteAsst(); });
+    });
+
+    const RecordStrip::TDateDialog date = RecordStrip::MakeDateDialog(
+        this, {QStringLiteral("gplFAsstDateEdit"), QStringLiteral("btnFitAssDateCancel"), QStringLiteral("deFitAssDate"),
+               QStringLiteral("btnFitAssDateConfirm"), QStringLiteral("AVALIAÇÃO"), QStringLiteral("Data da avaliação")});
+    gplFAsstDateEdit = date.Popup;
+    deFitAssDate = date.Date;
+    connect(date.Confirm, &QPushButton::clicked, this, [this] {
+        if (FVMFAsst->Current()) {
+            FVMFAsst->SetFitAsstDate(TDateTime::FromDate(deFitAssDate->date()));
+            RefreshChips();
+        }
+        gplFAsstDateEdit->Close();
+    });
+
+    const AsstForm::TPrintOptions print = AsstForm::MakePrintOptions(this);
+    pppPrintOptions = print.Popup;
+    rbA5 = print.A5;
+    connect(print.Confirm, &QPushButton::clicked, this, [this] { Print(false); });
 
     // Wiring.
     connect(lbFAsst, &TFrameHistoryStrip::ChipClicked, this, [this](int aRow) {
@@ -502,14 +351,10 @@ void TFrameFAsstCRUDV2::BuildLayout() {
         ShowCalc();
     });
     connect(lbFAsst, &TFrameHistoryStrip::NewClicked, this, &TFrameFAsstCRUDV2::NewClick);
-    connect(lbFAsst, &TFrameHistoryStrip::OptionsClicked, this, [this] {
-        if (pppAsstOptions->IsOpen()) pppAsstOptions->Close();
-        else pppAsstOptions->Open(btnFAsstOptions, QSize(200, 96), TAnchoredPopup::TPlacement::Below);
-    });
-    connect(btnOptPrint, &QPushButton::clicked, this, [this] {
-        if (pppPrintOptions->IsOpen()) pppPrintOptions->Close();
-        else pppPrintOptions->Open(btnOptPrint, QSize(220, 150), TAnchoredPopup::TPlacement::Above);
-    });
+    connect(lbFAsst, &TFrameHistoryStrip::OptionsClicked, this,
+            [this] { RecordStrip::Toggle(pppAsstOptions, btnFAsstOptions, QSize(200, 96)); });
+    connect(btnOptPrint, &QPushButton::clicked, this,
+            [this] { RecordStrip::Toggle(pppPrintOptions, btnOptPrint, QSize(220, 150), TAnchoredPopup::TPlacement::Above); });
     connect(btnOptEmail, &QPushButton::clicked, this, &TFrameFAsstCRUDV2::EmailClick);
     connect(deNextFitAsstDate, &QDateEdit::userDateChanged, this, [this](const QDate& aDate) {
         if (!FShowing) FVMFAsst->SetNextFitAsstDate(TDateTime::FromDate(aDate));
@@ -529,13 +374,7 @@ void TFrameFAsstCRUDV2::BuildLayout() {
 
 bool TFrameFAsstCRUDV2::eventFilter(QObject* aWatched, QEvent* aEvent) {
     // The wheel over a value box scrolls the form; the value stays.
-    if (aEvent->type() == QEvent::Wheel && qobject_cast<QDoubleSpinBox*>(aWatched)) {
-        auto* w = static_cast<QWheelEvent*>(aEvent);
-        QScrollBar* bar = sbFAsst->verticalScrollBar();
-        bar->setValue(bar->value() - w->angleDelta().y());
-        return true;
-    }
-    return TfrFrame::eventFilter(aWatched, aEvent);
+    return AsstForm::Wheel(sbFAsst, aWatched, aEvent) || TfrFrame::eventFilter(aWatched, aEvent);
 }
 
 void TFrameFAsstCRUDV2::BoxEdited(const TBox& aBox) {
@@ -649,7 +488,7 @@ void TFrameFAsstCRUDV2::ShowRecord() {
     }
     {
         const QSignalBlocker b1(deNextFitAsstDate), b2(mmComment), b3(mmMemberRemarks);
-        deNextFitAsstDate->setDate(a ? FAsstQDate(a->NextFitAsstDate()) : QDate(1899, 12, 30));
+        deNextFitAsstDate->setDate(a ? AsstForm::ShownDate(a->NextFitAsstDate()) : QDate(1899, 12, 30));
         mmComment->setPlainText(a ? a->Comments().ValueOr(QString()) : QString());
         mmMemberRemarks->setPlainText(a ? a->MemberRemarks().ValueOr(QString()) : QString());
     }
@@ -708,17 +547,7 @@ void TFrameFAsstCRUDV2::ShowVO2Inputs() {
 void TFrameFAsstCRUDV2::CalcSkinfoldComposition() {
     TFAsst* a = FVMFAsst->Current();
     if (!a) return;
-    auto box = [this](const QString& aField) { return FVMFAsst->Measure(aField); };
-    TSkinfolds s;
-    s.Subscapular = box(QStringLiteral("FSkinSubscapular"));
-    s.Tricep = box(QStringLiteral("FSkinTricep"));
-    s.Bicep = box(QStringLiteral("FSkinBicep"));
-    s.Axilla = box(QStringLiteral("FSkinAxilla"));
-    s.Abdominal = box(QStringLiteral("FSkinAbdominal"));
-    s.Suprailiac = box(QStringLiteral("FSkinSuprailiac"));
-    s.Chest = box(QStringLiteral("FSkinChest"));
-    s.Thigh = box(QStringLiteral("FSkinThigh"));
-    s.Leg = box(QStringLiteral("FSkinLeg"));
+    const TSkinfolds s = AsstForm::SkinfoldsOf([this](const QString& aField) { return FVMFAsst->Measure(aField); });
     TBodyCompositionSubject who;
     if (const TMember* m = a->MemberId()) {
         who.GenderId = m->GenderId();
@@ -748,11 +577,10 @@ void TFrameFAsstCRUDV2::NewClick() {
         return;
     }
     if (m->NoAssessment() != 0) {
-        ShowBaseInfoMessage(QStringLiteral("Cliente sem interesse em realizar avaliação física/nutricional"));
+        ShowBaseInfoMessage(AsstForm::NotInterested);
         return;
     }
-    if (pppNewAsstOrAsstImport->IsOpen()) pppNewAsstOrAsstImport->Close();
-    else pppNewAsstOrAsstImport->Open(btnNewFAsst, QSize(320, 96), TAnchoredPopup::TPlacement::Below);
+    RecordStrip::Toggle(pppNewAsstOrAsstImport, btnNewFAsst, QSize(320, 96));
 }
 
 void TFrameFAsstCRUDV2::AfterNew() {
@@ -782,17 +610,7 @@ void TFrameFAsstCRUDV2::DeleteAsst() {
     FVMFAsst->Delete();
 }
 
-void TFrameFAsstCRUDV2::EmailClick() {
-    const TMember* m = FVMFAsst->Member();
-    const QString email = m ? m->Email().ValueOr(QString()).trimmed() : QString();
-    if (email.isEmpty()) {
-        ShowBaseInfoMessage(QStringLiteral("O cliente não tem eMail associado."));
-        return;
-    }
-    ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Enviar eMail?"),
-                 QStringLiteral("Será enviado um eMail para: %1\r\nPretende continuar?").arg(email),
-                 QStringLiteral("Sim, enviar eMail"), QStringLiteral("Não, voltar ao formulário"), [this] { Print(true); }, {}, 160);
-}
+void TFrameFAsstCRUDV2::EmailClick() { AsstForm::AskEmail(*this, FVMFAsst->Member(), [this] { Print(true); }); }
 
 void TFrameFAsstCRUDV2::Print(bool aSendEmail) {
     pppPrintOptions->Close();

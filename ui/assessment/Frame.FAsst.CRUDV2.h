@@ -80,7 +80,6 @@ private:
         bool Test;
     };
     void BuildLayout();
-    QWidget* Section(QWidget* aParent, const QString& aTitle);
     QDoubleSpinBox* AddBox(QWidget* aParent, const char* aName, const char* aField, double aMin, double aMax, bool aWhole,
                            bool aTest = false);
     TFrameSearchWithButtonAndPopup* MakePicker(QWidget* aParent, const QString& aName, const QString& aClassName,

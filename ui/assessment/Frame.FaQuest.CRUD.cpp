@@ -4,6 +4,8 @@
 #include "Enum.Translator.h"
 #include "Frame.HistoryStrip.h"
 #include "Frame.MyDialog.h"
+#include "Frame.RecordOutcomes.h"
+#include "Frame.RecordStripPopups.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "SmallSearch.Load.h"
@@ -27,14 +29,6 @@ namespace {
 
 using TQ = TViewModelFaQuestCRUD::TQuestion;
 using TT = TViewModelFaQuestCRUD::TText;
-
-QLabel* FaQuestTitle(QWidget* aParent, const QString& aText) {
-    auto* l = new QLabel(aText, aParent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 }  // namespace
 
@@ -84,7 +78,7 @@ TFrameFaQuestCRUD::TFrameFaQuestCRUD(QWidget* aOwner, iObserver* aObserver)
     auto* g = new QGridLayout(gplFaQuestDetail);
     g->setColumnStretch(0, 1);
     int row = 0;
-    g->addWidget(FaQuestTitle(gplFaQuestDetail, QStringLiteral("Anamnese")), row++, 0, 1, 2);
+    g->addWidget(RecordStrip::Title(gplFaQuestDetail, QStringLiteral("Anamnese")), row++, 0, 1, 2);
     auto question = [&](const QString& aText, QWidget* aAnswer) {
         auto* l = new QLabel(aText, gplFaQuestDetail);
         l->setWordWrap(true);
@@ -132,7 +126,7 @@ TFrameFaQuestCRUD::TFrameFaQuestCRUD(QWidget* aOwner, iObserver* aObserver)
         MakePicker(gplFaQuestDetail, QStringLiteral("ffrmSmallSearchTargetGoals"), QStringLiteral("TTargetGoals"), this);
     question(QStringLiteral("Objectivo:"), ffrmSmallSearchTargetGoals);
     question(QStringLiteral("Outro objectivo:"), edit("edtOtherGoals", 100, TT::OtherGoals));
-    g->addWidget(FaQuestTitle(gplFaQuestDetail, QStringLiteral("PAR-Q")), row++, 0, 1, 2);
+    g->addWidget(RecordStrip::Title(gplFaQuestDetail, QStringLiteral("PAR-Q")), row++, 0, 1, 2);
     for (int i = 0; i < 7; ++i) {
         QLabel* l = question(ParQQuestions().at(i), yesNo(QStringLiteral("ffrmSmallSearchPARQ%1").arg(i + 1), TQ(int(TQ::ParQ1) + i)));
         l->setObjectName(QStringLiteral("lblPARQ%1").arg(i + 1));
@@ -144,7 +138,7 @@ TFrameFaQuestCRUD::TFrameFaQuestCRUD(QWidget* aOwner, iObserver* aObserver)
     gplTrainer = new QWidget(rcBackground);
     gplTrainer->setObjectName(QStringLiteral("gplTrainer"));
     auto* tl = new QVBoxLayout(gplTrainer);
-    auto* trainerLabel = FaQuestTitle(gplTrainer, QStringLiteral("Professor"));
+    auto* trainerLabel = RecordStrip::Title(gplTrainer, QStringLiteral("Professor"));
     trainerLabel->setObjectName(QStringLiteral("lblTrainer"));
     tl->addWidget(trainerLabel);
     ffrmSmallSearchTrainer = MakePicker(gplTrainer, QStringLiteral("ffrmSmallSearchTrainer"), QStringLiteral("TTrainerView"), this);
@@ -154,7 +148,7 @@ TFrameFaQuestCRUD::TFrameFaQuestCRUD(QWidget* aOwner, iObserver* aObserver)
     gplFaQuestExtra->setObjectName(QStringLiteral("gplFaQuestExtra"));
     auto* el = new QVBoxLayout(gplFaQuestExtra);
     auto* head = new QHBoxLayout;
-    head->addWidget(FaQuestTitle(gplFaQuestExtra, QStringLiteral("Observações")));
+    head->addWidget(RecordStrip::Title(gplFaQuestExtra, QStringLiteral("Observações")));
     head->addWidget(new QLabel(QStringLiteral("(privado)"), gplFaQuestExtra));
     head->addStretch(1);
     el->addLayout(head);
@@ -165,59 +159,34 @@ TFrameFaQuestCRUD::TFrameFaQuestCRUD(QWidget* aOwner, iObserver* aObserver)
     right->addWidget(gplFaQuestExtra, 1);
 
     // The options popup and the date dialog.
-    pppOptions = new TAnchoredPopup(this);
-    pppOptions->setObjectName(QStringLiteral("pppFaQuestOptions"));
-    {
-        auto* l = new QVBoxLayout(pppOptions->Body());
-        auto* a = new QPushButton(QStringLiteral("Alterar data"), pppOptions->Body());
-        a->setObjectName(QStringLiteral("lbiEditFaQuestDate"));
-        lbiDeleteFaQuest = new QPushButton(QStringLiteral("Eliminar questionário"), pppOptions->Body());
-        lbiDeleteFaQuest->setObjectName(QStringLiteral("lbiDeleteFaQuest"));
-        lbiDeleteFaQuest->setProperty("role", QStringLiteral("remove"));
-        l->addWidget(a);
-        l->addWidget(lbiDeleteFaQuest);
-        connect(a, &QPushButton::clicked, this, [this] {
-            pppOptions->Close();
-            const TFaQuest* q = FVMFaQuest->FaQuest();
-            if (!q) return;
-            deCreated->setDate(q->Created().Date());
-            gplDateEdit->Open();
-        });
-        connect(lbiDeleteFaQuest, &QPushButton::clicked, this, [this] {
-            pppOptions->Close();
-            ShowQuestion(TMyDialogType::mdtYesNoDelete, QStringLiteral("Remover questionário?"),
-                         QStringLiteral("Quer mesmo remover o questionário?\r\nAtenção: esta operação é irreversível."),
-                         QStringLiteral("Sim, remover questionário"), QStringLiteral("Não, manter questionário"),
-                         [this] { DeleteFaQuest(); });
-        });
-    }
-    gplDateEdit = new TOverlayPopup(this, QSize(320, 190), true);
-    gplDateEdit->setObjectName(QStringLiteral("gplDateEdit"));
-    {
-        auto* l = new QVBoxLayout(gplDateEdit->Body());
-        auto* h = new QHBoxLayout;
-        h->addWidget(FaQuestTitle(gplDateEdit->Body(), QStringLiteral("QUESTIONÁRIO")), 1);
-        auto* close = new QPushButton(QStringLiteral("X"), gplDateEdit->Body());
-        close->setObjectName(QStringLiteral("btnCreatedCancel"));
-        h->addWidget(close);
-        l->addLayout(h);
-        l->addWidget(new QLabel(QStringLiteral("Data do questionário"), gplDateEdit->Body()));
-        deCreated = new QDateEdit(gplDateEdit->Body());
-        deCreated->setObjectName(QStringLiteral("deCreated"));
-        deCreated->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        l->addWidget(deCreated);
-        auto* ok = new QPushButton(QStringLiteral("Confirmar"), gplDateEdit->Body());
-        ok->setObjectName(QStringLiteral("btnCreatedConfirm"));
-        l->addWidget(ok);
-        connect(close, &QPushButton::clicked, gplDateEdit, &TOverlayPopup::Close);
-        connect(ok, &QPushButton::clicked, this, [this] {
-            if (FVMFaQuest->FaQuest()) {
-                FVMFaQuest->SetCreated(TDateTime::FromDate(deCreated->date()));
-                ShowRecord();
-            }
-            gplDateEdit->Close();
-        });
-    }
+    const RecordStrip::TOptions options = RecordStrip::MakeOptions(
+        this, {QStringLiteral("pppFaQuestOptions"), QStringLiteral("lbiEditFaQuestDate"), QStringLiteral("lbiDeleteFaQuest"),
+               QStringLiteral("Eliminar questionário")});
+    pppOptions = options.Popup;
+    lbiDeleteFaQuest = options.Delete;
+    connect(options.EditDate, &QPushButton::clicked, this, [this] {
+        pppOptions->Close();
+        const TFaQuest* q = FVMFaQuest->FaQuest();
+        if (!q) return;
+        deCreated->setDate(q->Created().Date());
+        gplDateEdit->Open();
+    });
+    connect(lbiDeleteFaQuest, &QPushButton::clicked, this, [this] {
+        pppOptions->Close();
+        RecordStrip::AskDelete(*this, RecordStrip::QuestionnaireDelete, [this] { DeleteFaQuest(); });
+    });
+    const RecordStrip::TDateDialog date = RecordStrip::MakeDateDialog(
+        this, {QStringLiteral("gplDateEdit"), QStringLiteral("btnCreatedCancel"), QStringLiteral("deCreated"),
+               QStringLiteral("btnCreatedConfirm"), QStringLiteral("QUESTIONÁRIO"), QStringLiteral("Data do questionário")});
+    gplDateEdit = date.Popup;
+    deCreated = date.Date;
+    connect(date.Confirm, &QPushButton::clicked, this, [this] {
+        if (FVMFaQuest->FaQuest()) {
+            FVMFaQuest->SetCreated(TDateTime::FromDate(deCreated->date()));
+            ShowRecord();
+        }
+        gplDateEdit->Close();
+    });
 
     connect(lbFaQuest, &TFrameHistoryStrip::ChipClicked, this, [this](int aRow) {
         if (FShowing || aRow < 0) return;
@@ -233,10 +202,8 @@ TFrameFaQuestCRUD::TFrameFaQuestCRUD(QWidget* aOwner, iObserver* aObserver)
         FVMFaQuest->NewFaQuest(FVMFaQuest->Member());
         ShowRecord();
     });
-    connect(lbFaQuest, &TFrameHistoryStrip::OptionsClicked, this, [this] {
-        if (pppOptions->IsOpen()) pppOptions->Close();
-        else pppOptions->Open(btnFaQuestOptions, QSize(220, 96), TAnchoredPopup::TPlacement::Below);
-    });
+    connect(lbFaQuest, &TFrameHistoryStrip::OptionsClicked, this,
+            [this] { RecordStrip::Toggle(pppOptions, btnFaQuestOptions, QSize(220, 96)); });
     connect(nmbCigarrettesPerDay, &QSpinBox::valueChanged, this, [this](int aValue) {
         if (!FShowing) FVMFaQuest->SetCigarrettesPerDay(aValue);
     });
@@ -244,35 +211,7 @@ TFrameFaQuestCRUD::TFrameFaQuestCRUD(QWidget* aOwner, iObserver* aObserver)
         if (!FShowing) FVMFaQuest->SetText(TT::Remarks, mmRemarks->toPlainText());
     });
 
-    connect(FVMFaQuest, &TViewModelFaQuestCRUD::Loaded, this, [this](bool aOk, const QString& aError) {
-        if (!aOk) ShowBaseErrorMessage(aError);
-        ShowRecord();
-        Busy(false);
-        Update(TStateObj::Unchanged);
-    });
-    connect(FVMFaQuest, &TViewModelFaQuestCRUD::Saved, this, [this](bool aOk, const QString& aMessage, bool aInfo) {
-        if (aOk) {
-            ShowRecord();
-            Update(TStateObj::Unchanged);
-        } else if (aInfo) {
-            ShowBaseInfoMessage(aMessage);
-        } else {
-            ShowBaseErrorMessage(aMessage);
-        }
-        Busy(false);
-    });
-    connect(FVMFaQuest, &TViewModelFaQuestCRUD::Deleted, this, [this](bool aOk, const QString& aMessage) {
-        if (!aOk) ShowBaseErrorMessage(aMessage);
-        ShowRecord();
-        Busy(false);
-        Update(TStateObj::Unchanged);
-    });
-    connect(FVMFaQuest, &TViewModelFaQuestCRUD::Cancelled, this, [this](bool aOk, const QString& aError) {
-        if (!aOk) ShowBaseErrorMessage(aError);
-        ShowRecord();
-        Busy(false);
-        Update(TStateObj::Unchanged);
-    });
+    RecordOutcomes::Wire(this, this, FVMFaQuest, [this] { ShowRecord(); }, [this](bool aBusy) { Busy(aBusy); });
     ShowRecord();
 }
 

@@ -10,7 +10,7 @@
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
 #include "Member.DocumentOut.h"
-#include "Record.MemberJobs.h"
+#include "Record.MemberOutcomes.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
 #include "Sys.FormatSettings.h"
@@ -206,10 +206,6 @@ void TViewModelFAsstCRUDV2::Update(TStateObj aStateObj) {
     if (FObserver) FObserver->Update(aStateObj);
 }
 
-TFAsst* TViewModelFAsstCRUDV2::At(int aIndex) const {
-    return aIndex >= 0 && aIndex < int(FList.size()) ? FList[size_t(aIndex)] : nullptr;
-}
-
 TFaMeasu* TViewModelFAsstCRUDV2::CurrentMeasures() const {
     TFAsst* a = Current();
     return a ? a->FaMeasuId() : nullptr;
@@ -233,24 +229,18 @@ void TViewModelFAsstCRUDV2::GetAllByMember(TMember* aMember) {
 }
 
 void TViewModelFAsstCRUDV2::ApplyLoaded(std::shared_ptr<TFAsstLoaded> aLoaded) {
-    std::vector<TFAsst*> list;
-    if (aLoaded && aLoaded->List)
-        for (TFAsst* a : *aLoaded->List) list.push_back(a);
-    // The server answers oldest first; the newest is shown first.
-    std::reverse(list.begin(), list.end());
-    FList = std::move(list);
-    FLoaded = std::move(aLoaded);  // the old records go once nothing points at them
+    // The server answers oldest first; the newest is shown first. The old
+    // records go once nothing points at them.
+    FHistory.Apply(std::move(aLoaded));
     GarbageCollector().Empty();
     FRefusalShown = false;
-    FCurrent = FList.empty() ? -1 : 0;
     Recalculate();
     emit CurrentChanged();
     Update(TStateObj::Unchanged);
 }
 
 void TViewModelFAsstCRUDV2::Select(int aIndex) {
-    if (!At(aIndex)) return;
-    FCurrent = aIndex;
+    if (!FHistory.Select(aIndex)) return;
     Recalculate();
     emit CurrentChanged();
     Update(TStateObj::Unchanged);
@@ -273,7 +263,7 @@ void TViewModelFAsstCRUDV2::Recalculate() {
 TFAsst* TViewModelFAsstCRUDV2::MakeNew(TMember* aMember) {
     auto& gc = GarbageCollector();
     // A new record not saved goes with the collector: out of the list first.
-    FList.erase(std::remove_if(FList.begin(), FList.end(), [](TFAsst* a) { return a->Id() == 0; }), FList.end());
+    FHistory.DropUnsaved();
     gc.Empty();
     auto* a = gc.Add(std::make_unique<TFAsst>());
     a->SetId(0);
@@ -304,16 +294,15 @@ TFAsst* TViewModelFAsstCRUDV2::MakeNew(TMember* aMember) {
 }
 
 void TViewModelFAsstCRUDV2::ShowNew(TFAsst* aAsst) {
-    FList.insert(FList.begin(), aAsst);
-    FCurrent = 0;
+    FHistory.InsertNew(aAsst);
     Recalculate();
     emit CurrentChanged();
     Update(TStateObj::New);
 }
 
 void TViewModelFAsstCRUDV2::NewFAsst(TMember* aMember) {
-    TFAsst* newest = FList.empty() ? nullptr : FList.front();
-    if (newest && newest->Id() == 0) newest = FList.size() > 1 ? FList[1] : nullptr;
+    TFAsst* newest = At(0);
+    if (newest && newest->Id() == 0) newest = At(1);
     const TFaMeasu* last = newest ? newest->FaMeasuId() : nullptr;
     const double goal = last ? last->WeightGoal() : 0;
     const double height = last ? last->Height() : 0;
@@ -410,26 +399,12 @@ void TViewModelFAsstCRUDV2::SetFlexMethod(qint64 aId) {
     }
 }
 
-const TFieldMeta* TViewModelFAsstCRUDV2::MeasureField(const QString& aField) const {
-    const TFieldMeta* f = TFaMeasu::StaticMeta.FindField(aField);
-    if (!f || (f->Kind != TFieldKind::Double && f->Kind != TFieldKind::Int32)) return nullptr;
-    return f;
-}
-
 void TViewModelFAsstCRUDV2::SetMeasure(const QString& aField, double aValue) {
-    TFaMeasu* m = CurrentMeasures();
-    const TFieldMeta* f = MeasureField(aField);
-    if (!m || !f) return;
-    if (f->Kind == TFieldKind::Double) f->Double(m) = aValue;
-    else f->Int32(m) = qint32(std::trunc(aValue));
-    Changed();
+    if (AsstRecords::SetMeasure(CurrentMeasures(), TFaMeasu::StaticMeta, aField, aValue)) Changed();
 }
 
 double TViewModelFAsstCRUDV2::Measure(const QString& aField) const {
-    const TFaMeasu* m = CurrentMeasures();
-    const TFieldMeta* f = MeasureField(aField);
-    if (!m || !f) return 0;
-    return f->Kind == TFieldKind::Double ? f->Ref<double>(m) : double(f->Ref<qint32>(m));
+    return AsstRecords::Measure(CurrentMeasures(), TFaMeasu::StaticMeta, aField);
 }
 
 void TViewModelFAsstCRUDV2::SetFitAsstDate(const TDateTime& aDate) {
@@ -449,14 +424,14 @@ void TViewModelFAsstCRUDV2::SetNextFitAsstDate(const TDateTime& aDate) {
 
 void TViewModelFAsstCRUDV2::SetComments(const QString& aText) {
     if (TFAsst* a = Current()) {
-        a->SetComments(aText.isEmpty() ? TNullable<QString>() : TNullable<QString>(aText.left(256)));
+        a->SetComments(AsstRecords::Note(aText, 256));
         Update(TStateObj::Modified);
     }
 }
 
 void TViewModelFAsstCRUDV2::SetMemberRemarks(const QString& aText) {
     if (TFAsst* a = Current()) {
-        a->SetMemberRemarks(aText.isEmpty() ? TNullable<QString>() : TNullable<QString>(aText.left(2048)));
+        a->SetMemberRemarks(AsstRecords::Note(aText, 2048));
         Update(TStateObj::Modified);
     }
 }
@@ -473,14 +448,10 @@ void TViewModelFAsstCRUDV2::SetVO2TimeSeconds(int aSeconds) {
 void TViewModelFAsstCRUDV2::MeasuresChanged() { Changed(); }
 
 bool TViewModelFAsstCRUDV2::ValidateFAsst(const TFAsst* aAsst, QString& aErrorMsg) {
-    QString lines;
     const TFaMeasu* m = aAsst ? aAsst->FaMeasuId() : nullptr;
-    if (!aAsst || !aAsst->TrainerId()) lines += QStringLiteral("- Professor\r\n");
-    if (!m || RoundHalfEven2(m->Height()) == 0) lines += QStringLiteral("- Altura\r\n");
-    if (!m || RoundHalfEven2(m->Weight()) == 0) lines += QStringLiteral("- Peso");
-    if (lines.isEmpty()) return true;
-    aErrorMsg = QStringLiteral("Campos de preenchimento obrigatório: \r\n\r\n") + lines;
-    return false;
+    const double height = m ? m->Height() : 0, weight = m ? m->Weight() : 0;
+    return AsstRecords::Validate(QStringLiteral("- Professor\r\n"), aAsst && aAsst->TrainerId(), m ? &height : nullptr,
+                                 m ? &weight : nullptr, aErrorMsg);
 }
 
 bool TViewModelFAsstCRUDV2::CanEdit() const { return TSysVarPermissions::HasRolesUIPermission(PermEdit); }
@@ -506,12 +477,10 @@ void TViewModelFAsstCRUDV2::SaveUpdate(bool aSendNotify) {
         emit Saved(false, error, false);
         return;
     }
-    MemberJobs::Send<TFAsst, TDBClientFAsst, TFAsstLoaded>(
-        Tasks(), SaveChannel, a, FMember ? IdArgument32(FMember->Id()) : 0,
+    MemberJobs::SaveAndTell<TFAsst, TDBClientFAsst, TFAsstLoaded>(
+        this, SaveChannel, a, FMember ? IdArgument32(FMember->Id()) : 0,
         MemberJobs::SaveUpdate<TFAsst, TDBClientFAsst>(aSendNotify), FAsstFetch(),
-        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
-        [this](bool aOk, const QString& aMessage) { emit Saved(aOk, aMessage, false); },
-        [this](const QString& aText) { emit Saved(false, aText, true); });
+        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); }, true);
 }
 
 void TViewModelFAsstCRUDV2::Delete() {
@@ -521,28 +490,19 @@ void TViewModelFAsstCRUDV2::Delete() {
         emit Deleted(false, NoPermission);
         return;
     }
-    MemberJobs::Send<TFAsst, TDBClientFAsst, TFAsstLoaded>(
-        Tasks(), DeleteChannel, a, FMember ? IdArgument32(FMember->Id()) : 0,
-        MemberJobs::Delete<TFAsst, TDBClientFAsst>(), FAsstFetch(),
-        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
-        [this](bool aOk, const QString& aMessage) {
-            if (!aOk) Update(TStateObj::Unchanged);
-            emit Deleted(aOk, aMessage);
-        },
-        [this](const QString& aText) { emit Deleted(false, aText); });
+    MemberJobs::DeleteAndTell<TFAsst, TDBClientFAsst, TFAsstLoaded>(
+        this, DeleteChannel, a, FMember ? IdArgument32(FMember->Id()) : 0, FAsstFetch(),
+        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); }, false);
 }
 
 void TViewModelFAsstCRUDV2::CancelChanges() {
     TFAsst* a = Current();
     if (a && a->Id() != 0 && FMember) {
-        MemberJobs::Load<TFAsstLoaded>(
-            Tasks(), LoadChannel, IdArgument32(FMember->Id()), FAsstFetch(),
-            [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
-            [this](bool aOk, const QString& aError) { emit Cancelled(aOk, aError); });
+        MemberJobs::ReloadAndTell<TFAsstLoaded>(this, LoadChannel, IdArgument32(FMember->Id()), FAsstFetch(),
+                                       [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); });
         return;
     }
-    if (a) FList.erase(FList.begin() + FCurrent);
-    FCurrent = FList.empty() ? -1 : 0;
+    FHistory.RemoveAt(a ? CurrentIndex() : -1);
     Recalculate();
     emit CurrentChanged();
     Update(TStateObj::Unchanged);
@@ -550,83 +510,29 @@ void TViewModelFAsstCRUDV2::CancelChanges() {
 }
 
 TEventView* TViewModelFAsstCRUDV2::NewEventForInsert() {
-    auto& gc = GarbageCollector();
-    auto* e = gc.Add(std::make_unique<TEventView>());
-    e->SetId(0);
-    e->SetEventTypeId(1);
-    e->SetAdvanceNotify(TSysVarSettingsVantor::GetInstance().EventAdvanceNotify());
-    auto* m = gc.Add(std::make_unique<TMemberView>());
-    if (FMember) {
-        m->SetId(FMember->Id());
-        m->SetCustomCod(FMember->CustomCod());
-        m->SetName(FMember->Name());
-    }
-    e->SetMemberId(m);
-    auto* owner = gc.Add(std::make_unique<TEntityView>());
-    const TSysConnection& session = TSysConnection::GetInstance();
-    if (session.EntityType() == &TTrainer::StaticMeta) {
-        owner->SetId(session.EntityId());
-        owner->SetName(session.Name());
-    }
-    e->SetEntityIdOw(owner);
-    return e;
+    return AsstRecords::NewEvent(GarbageCollector(), FMember, 1, TTrainer::StaticMeta);
 }
 
 std::shared_ptr<TPrintedFile> TViewModelFAsstCRUDV2::LastPrinted() const { return FLastPrinted; }
 
 void TViewModelFAsstCRUDV2::Print(qint64 aFAsstId, bool aA5, bool aSendByEMail) {
     const qint32 id = IdArgument32(aFAsstId);
-    const qint32 companyId = TSysVarSettingsVantor::GetInstance().CompanyId();
-    const qint32 memberId = FMember ? IdArgument32(FMember->Id()) : 0;
-    const qint32 userId = qint32(TSysConnection::GetInstance().UserXId());
-    struct TPrintResult {
-        bool Produced = false;
-        bool Sent = false;
-        QString Message;
-        std::shared_ptr<TPrintedFile> File;
-    };
-    Tasks().Run(
-        PrintChannel,
-        [=] {
-            TPrintResult r;
-            TDBClientCompany companies;
-            const TCompany* company = companyId > 0 ? companies.Get(companyId, true, true) : nullptr;
-            TDBClientFAsst assessments;
-            const TFAsst* asst = assessments.Get(id, true);
-            if (!asst) return r;  // nothing to print
-            try {
-                TDBClientReportFAsst reports;
-                const TReportResponse* report = reports.GetReportFAsstPrint(asst, company, aA5, nullptr);
-                TMemberDocumentTarget target;
-                target.Kind = TMemberDocumentKind::PhysicalAssessment;
-                target.MemberId = memberId;
-                target.CustomCod = asst->MemberId() ? asst->MemberId()->CustomCod() : QString();
-                target.SendByEMail = aSendByEMail;
-                target.UserXId = userId;
-                const TMemberDocumentOutcome out = MemberDocumentOut::Deliver(target, report);
-                r.File = out.File;
-                r.Produced = out.File != nullptr;
-                r.Sent = out.Scheduled;
-            } catch (const ESysError& e) {
-                r.Message = e.Message();
-            } catch (const std::exception&) {
-                r.Message = PrintError;
-            }
-            return r;
+    AsstRecords::TPrintRequest request;
+    request.Kind = TMemberDocumentKind::PhysicalAssessment;
+    request.MemberId = FMember ? IdArgument32(FMember->Id()) : 0;
+    request.A5 = aA5;
+    request.SendByEMail = aSendByEMail;
+    AsstRecords::Print(
+        Tasks(), PrintChannel, request,
+        [id]() -> AsstRecords::TPrintStep {
+            auto assessments = std::make_shared<TDBClientFAsst>();
+            const TFAsst* asst = assessments->Get(id, true);
+            if (!asst) return {};
+            return [assessments, asst](TObjectArena&) { return asst; };
         },
-        [this, aSendByEMail](TPrintResult&& aResult) {
-            if (!aResult.Message.isEmpty()) {
-                emit PrintFailed(aResult.Message);
-                return;
-            }
-            if (aSendByEMail) {
-                emit Emailed(aResult.Sent, QString());
-                return;
-            }
-            if (aResult.Produced) {
-                FLastPrinted = aResult.File;
-                emit Printed(aResult.File->Path());
-            }
-        },
-        [this](const QString& aText) { emit PrintFailed(aText); });
+        {[this](const QString& aText) { emit PrintFailed(aText); }, [this](bool aSent) { emit Emailed(aSent, QString()); },
+         [this](std::shared_ptr<TPrintedFile> aFile) {
+             FLastPrinted = aFile;
+             emit Printed(aFile->Path());
+         }});
 }

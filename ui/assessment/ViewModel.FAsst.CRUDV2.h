@@ -6,6 +6,8 @@
 // on the view model's task runner and their results come back as signals.
 
 #include "Assessment.h"
+#include "Record.History.h"
+#include "ViewModel.AsstRecords.h"
 #include "ViewModel.Base.h"
 #include "iView.Refresh.h"
 
@@ -97,7 +99,7 @@ public:
     static constexpr quint16 PermEdit = 707;
     static constexpr quint16 PermAnyTrainer = 708;
     static inline const QString NoPermission = QStringLiteral("Utilizador sem permissões para esta operação.");
-    static inline const QString PrintError = QStringLiteral("Ocorreu um erro ao imprimir!");
+    static inline const QString& PrintError = AsstRecords::PrintError;
 
     explicit TViewModelFAsstCRUDV2(QObject* aParent = nullptr);
     ~TViewModelFAsstCRUDV2() override;
@@ -112,10 +114,10 @@ public:
     void GetAllByMember(TMember* aMember);
 
     // The list, newest first; the current record.
-    int Count() const { return int(FList.size()); }
-    TFAsst* At(int aIndex) const;
-    int CurrentIndex() const { return FCurrent; }
-    TFAsst* Current() const { return At(FCurrent); }
+    int Count() const { return FHistory.Count(); }
+    TFAsst* At(int aIndex) const { return FHistory.At(aIndex); }
+    int CurrentIndex() const { return FHistory.CurrentIndex(); }
+    TFAsst* Current() const { return FHistory.Current(); }
     TFaMeasu* CurrentMeasures() const;
     // Chooses a record of the list (a chip): recalculated, Unchanged.
     void Select(int aIndex);
@@ -195,13 +197,10 @@ private:
     TFAsst* MakeNew(TMember* aMember);
     void ShowNew(TFAsst* aAsst);
     void Changed();
-    const TFieldMeta* MeasureField(const QString& aField) const;
 
     TMember* FMember = nullptr;
     iObserver* FObserver = nullptr;
-    std::shared_ptr<TFAsstLoaded> FLoaded;
-    std::vector<TFAsst*> FList;
-    int FCurrent = -1;
+    TRecordHistory<TFAsst> FHistory;
     TFAsstFixedTables FFixed;
     TFAsstMemberTables FMemberTables;
     TFAsstCalc FCalc;

@@ -3,7 +3,7 @@
 #include "DB.Client.FaQuest.h"
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
-#include "Record.MemberJobs.h"
+#include "Record.MemberOutcomes.h"
 #include "Sys.Connection.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarPermissions.h"
@@ -226,12 +226,10 @@ void TViewModelFaQuestCRUD::SaveUpdate() {
         m->SetId(FMember->Id());
         q->SetMemberId(m);
     }
-    MemberJobs::Send<TFaQuest, TDBClientFaQuest, TFaQuestLoaded>(
-        Tasks(), SaveChannel, q, FMember ? IdArgument32(FMember->Id()) : 0,
+    MemberJobs::SaveAndTell<TFaQuest, TDBClientFaQuest, TFaQuestLoaded>(
+        this, SaveChannel, q, FMember ? IdArgument32(FMember->Id()) : 0,
         MemberJobs::SaveUpdate<TFaQuest, TDBClientFaQuest>(), FaQuestFetch(),
-        [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
-        [this](bool aOk, const QString& aMessage) { emit Saved(aOk, aMessage, false); },
-        [this](const QString& aText) { emit Saved(false, aText, false); });
+        [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); }, false);
 }
 
 void TViewModelFaQuestCRUD::Delete() {
@@ -241,27 +239,16 @@ void TViewModelFaQuestCRUD::Delete() {
         emit Deleted(false, NoPermission);
         return;
     }
-    MemberJobs::Send<TFaQuest, TDBClientFaQuest, TFaQuestLoaded>(
-        Tasks(), DeleteChannel, q, FMember ? IdArgument32(FMember->Id()) : 0,
-        MemberJobs::Delete<TFaQuest, TDBClientFaQuest>(), FaQuestFetch(),
-        [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
-        [this](bool aOk, const QString& aMessage) {
-            if (!aOk) Update(TStateObj::Unchanged);
-            emit Deleted(aOk, aMessage);
-        },
-        [this](const QString& aText) {
-            Update(TStateObj::Unchanged);
-            emit Deleted(false, aText);
-        });
+    MemberJobs::DeleteAndTell<TFaQuest, TDBClientFaQuest, TFaQuestLoaded>(
+        this, DeleteChannel, q, FMember ? IdArgument32(FMember->Id()) : 0, FaQuestFetch(),
+        [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); }, true);
 }
 
 void TViewModelFaQuestCRUD::CancelChanges() {
     TFaQuest* q = FaQuest();
     if (q && q->Id() != 0 && FMember) {
-        MemberJobs::Load<TFaQuestLoaded>(
-            Tasks(), LoadChannel, IdArgument32(FMember->Id()), FaQuestFetch(),
-            [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
-            [this](bool aOk, const QString& aError) { emit Cancelled(aOk, aError); });
+        MemberJobs::ReloadAndTell<TFaQuestLoaded>(this, LoadChannel, IdArgument32(FMember->Id()), FaQuestFetch(),
+                                       [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); });
         return;
     }
     FHistory.DropUnsaved();

@@ -1,6 +1,6 @@
 #pragma once
 // A member's records as the history strip of an embedded editor shows them
-// (questionnaires, food diaries): the list the server sent, newest first
+// (assessments, questionnaires, food diaries): the list the server sent, newest first
 // (the server lists oldest first), the one shown, and the unsaved new one at
 // the front. The set read (the list and the data client that owns it) is
 // kept while shown; a new one replaces it only once it has arrived, so a
@@ -46,6 +46,12 @@ public:
         DropUnsaved();
         FList.insert(FList.begin(), aRecord);
         FCurrent = 0;
+    }
+    // Takes the record at aIndex out (none there: nothing goes); the first
+    // record becomes current.
+    void RemoveAt(int aIndex) {
+        if (At(aIndex)) FList.erase(FList.begin() + aIndex);
+        FCurrent = FList.empty() ? -1 : 0;
     }
     // Takes the unsaved records (Id 0) out; the first record becomes current.
     // True when one was taken out.

@@ -4,10 +4,12 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
+#include "Frame.AsstForm.h"
 #include "Frame.BodyComposition.h"
 #include "Frame.EarlierAsst.h"
 #include "Frame.HistoryStrip.h"
 #include "Frame.MyDialog.h"
+#include "Frame.RecordStripPopups.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Screen.Open.h"
@@ -33,28 +35,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-QLabel* NutAsstTitle(QWidget* aParent, const QString& aText) {
-    auto* l = new QLabel(aText, aParent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QDate NutAsstQDate(const TDateTime& aDate) { return aDate.IsZero() ? QDate(1899, 12, 30) : aDate.Date(); }
-
-QGridLayout* NutAsstGrid(QWidget* aBody) {
-    auto* g = new QGridLayout(aBody);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setHorizontalSpacing(12);
-    return g;
-}
-
-void NutAsstLabelled(QGridLayout* aGrid, int aRow, int aCol, const QString& aCaption, QWidget* aWidget) {
-    aGrid->addWidget(new QLabel(aCaption, aWidget->parentWidget()), aRow, aCol);
-    aGrid->addWidget(aWidget, aRow + 1, aCol);
-}
 
 // A box's name is "nmb" and its measure's name.
 QString NutAsstField(const char* aName) { return QStringLiteral("F") + QString::fromLatin1(aName + 3); }
@@ -132,26 +112,8 @@ TFrameNutAsstCRUD::TFrameNutAsstCRUD(QWidget* aOwner, TReportPreview aReportPrev
 
 TFrameNutAsstCRUD::~TFrameNutAsstCRUD() = default;
 
-QWidget* TFrameNutAsstCRUD::Section(QWidget* aParent, const QString& aTitle) {
-    auto* box = new QFrame(aParent);
-    auto* lay = new QVBoxLayout(box);
-    lay->setContentsMargins(0, 8, 0, 8);
-    lay->addWidget(NutAsstTitle(box, aTitle));
-    auto* body = new QWidget(box);
-    lay->addWidget(body);
-    aParent->layout()->addWidget(box);
-    return body;
-}
-
 QDoubleSpinBox* TFrameNutAsstCRUD::AddBox(QWidget* aParent, const char* aName, double aMax, bool aWhole) {
-    auto* b = new QDoubleSpinBox(aParent);
-    b->setObjectName(QString::fromLatin1(aName));
-    b->setRange(0, aMax);
-    b->setDecimals(aWhole ? 0 : 2);
-    b->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    b->setKeyboardTracking(true);
-    b->setMinimumWidth(90);
-    b->installEventFilter(this);
+    auto* b = AsstForm::ValueBox(aParent, QString::fromLatin1(aName), 0, aMax, aWhole, this);
     FBoxes.push_back({b, NutAsstField(aName)});
     const TBox box = FBoxes.back();
     connect(b, &QDoubleSpinBox::valueChanged, this, [this, box] { BoxEdited(box); });
@@ -178,44 +140,30 @@ TFrameSearchWithButtonAndPopup* TFrameNutAsstCRUD::MakePicker(QWidget* aParent, 
 }
 
 void TFrameNutAsstCRUD::BuildLayout() {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    rcBackground = new QWidget(this);
-    rcBackground->setObjectName(QStringLiteral("rcBackground"));
-    outer->addWidget(rcBackground);
-    auto* main = new QVBoxLayout(rcBackground);
-    main->setContentsMargins(8, 8, 8, 8);
-
-    lbNutAsst = new TFrameHistoryStrip(rcBackground);
-    lbNutAsst->setObjectName(QStringLiteral("lbNutAsst"));
-    btnNewNutAsst = lbNutAsst->NewButton();
-    btnNewNutAsst->setObjectName(QStringLiteral("btnNewNutAsst"));
-    btnNutAsstOptions = lbNutAsst->OptionsButton();
-    btnNutAsstOptions->setObjectName(QStringLiteral("btnNutAsstOptions"));
-    main->addWidget(lbNutAsst);
-
-    auto* columns = new QHBoxLayout;
-    main->addLayout(columns, 1);
-    sbNutAsst = new QScrollArea(rcBackground);
-    sbNutAsst->setObjectName(QStringLiteral("sbNutAsst"));
-    sbNutAsst->setWidgetResizable(true);
-    columns->addWidget(sbNutAsst, 5);
-    gplNutAsstDetail = new QWidget(sbNutAsst);
-    gplNutAsstDetail->setObjectName(QStringLiteral("gplNutAsstDetail"));
-    auto* detail = new QVBoxLayout(gplNutAsstDetail);
-    sbNutAsst->setWidget(gplNutAsstDetail);
+    const AsstForm::TFrameParts frame = AsstForm::MakeFrame(
+        this, {QStringLiteral("lbNutAsst"), QStringLiteral("btnNewNutAsst"), QStringLiteral("btnNutAsstOptions"), QStringLiteral("sbNutAsst"),
+               QStringLiteral("gplNutAsstDetail")},
+        5);
+    rcBackground = frame.Background;
+    lbNutAsst = frame.Strip;
+    btnNewNutAsst = frame.New;
+    btnNutAsstOptions = frame.Options;
+    sbNutAsst = frame.Form;
+    gplNutAsstDetail = frame.Detail;
+    QHBoxLayout* columns = frame.Columns;
+    auto* detail = static_cast<QVBoxLayout*>(gplNutAsstDetail->layout());
 
     // Body composition and skinfolds.
     {
-        QWidget* body = Section(gplNutAsstDetail, QStringLiteral("Composição Corporal"));
-        auto* g = NutAsstGrid(body);
+        QWidget* body = AsstForm::Section(gplNutAsstDetail, QStringLiteral("Composição Corporal"));
+        auto* g = AsstForm::Grid(body);
         g->addWidget(new QLabel(QStringLiteral("IMC - Índice de Massa Corporal"), body), 0, 0, 1, 4);
-        NutAsstLabelled(g, 1, 0, QStringLiteral("Altura (m)"), AddBox(body, "nmbHeight", 3, false));
+        AsstForm::Labelled(g, 1, 0, QStringLiteral("Altura (m)"), AddBox(body, "nmbHeight", 3, false));
         nmbWeight = AddBox(body, "nmbWeight", 500, false);
-        NutAsstLabelled(g, 1, 1, QStringLiteral("Peso (kg)"), nmbWeight);
+        AsstForm::Labelled(g, 1, 1, QStringLiteral("Peso (kg)"), nmbWeight);
         rcBMIDesc = new TLevelChip(body, QStringLiteral("rcBMIDesc"), QStringLiteral("lblBMIDescription"));
         g->addWidget(rcBMIDesc, 2, 2, 1, 2);
-        g->addWidget(NutAsstTitle(body, QStringLiteral("Composição")), 3, 0, 1, 4);
+        g->addWidget(RecordStrip::Title(body, QStringLiteral("Composição")), 3, 0, 1, 4);
         g->addWidget(new QLabel(QStringLiteral("Protocolo"), body), 4, 0);
         ffrmSmallSearchFBMMethId = MakePicker(body, QStringLiteral("ffrmSmallSearchFBMMethId"), QStringLiteral("TFBMMethods"), false);
         g->addWidget(ffrmSmallSearchFBMMethId, 5, 0, 1, 2);
@@ -227,121 +175,71 @@ void TFrameNutAsstCRUD::BuildLayout() {
             ShowCalc();
         });
         g->addWidget(FComposition, 6, 0, 1, 4);
-        NutAsstLabelled(g, 7, 0, QStringLiteral("Massa muscular (kg)"), AddBox(body, "nmbBodyMuscleMass", 300, false));
-        NutAsstLabelled(g, 7, 1, QStringLiteral("Massa óssea (kg)"), AddBox(body, "nmbBodyBoneMass", 300, false));
-        NutAsstLabelled(g, 7, 2, QStringLiteral("Água (%)"), AddBox(body, "nmbBodyWater", 9999, false));
-        NutAsstLabelled(g, 7, 3, QStringLiteral("Índice de gordura visceral"), AddBox(body, "nmbVisceralFat", 200, false));
-        NutAsstLabelled(g, 9, 0, QStringLiteral("Taxa metabólica basal (Kcal)"), AddBox(body, "nmbBasalMetabolicRate", 10000, true));
-        NutAsstLabelled(g, 9, 1, QStringLiteral("Idade metabólica"), AddBox(body, "nmbMetabolicAge", 200, true));
-        g->addWidget(NutAsstTitle(body, QStringLiteral("Pregas Cutâneas (mm)")), 11, 0, 1, 4);
-        const std::pair<const char*, const char*> skins[] = {
-            {"Subescapular", "nmbSkinSubscapular"}, {"Tricipital", "nmbSkinTricep"},   {"Bicipital", "nmbSkinBicep"},
-            {"Axilar média", "nmbSkinAxilla"},      {"Abdominal", "nmbSkinAbdominal"}, {"Suprailíaca", "nmbSkinSuprailiac"},
-            {"Peitoral", "nmbSkinChest"},           {"Quadricipital", "nmbSkinThigh"}, {"Geminal", "nmbSkinLeg"}};
-        int i = 0;
-        for (const auto& [caption, name] : skins) {
-            NutAsstLabelled(g, 12 + (i / 4) * 2, i % 4, QString::fromUtf8(caption), AddBox(body, name, 100, true));
-            ++i;
-        }
+        AsstForm::Labelled(g, 7, 0, QStringLiteral("Massa muscular (kg)"), AddBox(body, "nmbBodyMuscleMass", 300, false));
+        AsstForm::Labelled(g, 7, 1, QStringLiteral("Massa óssea (kg)"), AddBox(body, "nmbBodyBoneMass", 300, false));
+        AsstForm::Labelled(g, 7, 2, QStringLiteral("Água (%)"), AddBox(body, "nmbBodyWater", 9999, false));
+        AsstForm::Labelled(g, 7, 3, QStringLiteral("Índice de gordura visceral"), AddBox(body, "nmbVisceralFat", 200, false));
+        AsstForm::Labelled(g, 9, 0, QStringLiteral("Taxa metabólica basal (Kcal)"), AddBox(body, "nmbBasalMetabolicRate", 10000, true));
+        AsstForm::Labelled(g, 9, 1, QStringLiteral("Idade metabólica"), AddBox(body, "nmbMetabolicAge", 200, true));
+        g->addWidget(RecordStrip::Title(body, QStringLiteral("Pregas Cutâneas (mm)")), 11, 0, 1, 4);
+        AsstForm::AddMeasures(g, 12, AsstForm::Skinfolds, [this, body](const AsstForm::TMeasureCaption& aM) {
+            return AddBox(body, (QByteArray("nmb") + aM.Measure).constData(), 100, true);
+        });
     }
     // Blood pressure, lipids and heart rate.
     {
-        QWidget* body = Section(gplNutAsstDetail, QStringLiteral("Dados Analíticos"));
-        auto* g = NutAsstGrid(body);
+        QWidget* body = AsstForm::Section(gplNutAsstDetail, QStringLiteral("Dados Analíticos"));
+        auto* g = AsstForm::Grid(body);
         g->addWidget(new QLabel(QStringLiteral("Pressão Arterial (mmHg)"), body), 0, 0, 1, 4);
-        NutAsstLabelled(g, 1, 0, QStringLiteral("Sistólica (máxima)"), AddBox(body, "nmbBloodPressureSys", 250, true));
-        NutAsstLabelled(g, 1, 1, QStringLiteral("Diastólica (mínima)"), AddBox(body, "nmbBloodPressureDia", 250, true));
+        AsstForm::Labelled(g, 1, 0, QStringLiteral("Sistólica (máxima)"), AddBox(body, "nmbBloodPressureSys", 250, true));
+        AsstForm::Labelled(g, 1, 1, QStringLiteral("Diastólica (mínima)"), AddBox(body, "nmbBloodPressureDia", 250, true));
         rcBlPrSIdDesc = new TLevelChip(body, QStringLiteral("rcBlPrSIdDesc"), QStringLiteral("lblBlPrSIdDescription"));
         rcBlPrDIdDesc = new TLevelChip(body, QStringLiteral("rcBlPrDIdDesc"), QStringLiteral("lblBlPrDIdDescription"));
         g->addWidget(rcBlPrSIdDesc, 3, 0);
         g->addWidget(rcBlPrDIdDesc, 3, 1);
-        g->addWidget(NutAsstTitle(body, QStringLiteral("Colesterol e Triglicerídeos (mg/dL)")), 4, 0, 1, 4);
-        NutAsstLabelled(g, 5, 0, QStringLiteral("Colesterol total"), AddBox(body, "nmbTotalCholesterol", 600, true));
-        NutAsstLabelled(g, 5, 1, QStringLiteral("Colesterol HDL"), AddBox(body, "nmbHDLCholesterol", 600, true));
-        NutAsstLabelled(g, 5, 2, QStringLiteral("Colesterol LDL"), AddBox(body, "nmbLDLCholesterol", 600, true));
-        NutAsstLabelled(g, 5, 3, QStringLiteral("Triglicerídeos"), AddBox(body, "nmbTriglycerides", 600, true));
-        NutAsstLabelled(g, 7, 0, QStringLiteral("Frequência cardíaca em repouso (bpm)"), AddBox(body, "nmbRestHeartRate", 400, true));
+        g->addWidget(RecordStrip::Title(body, QStringLiteral("Colesterol e Triglicerídeos (mg/dL)")), 4, 0, 1, 4);
+        AsstForm::Labelled(g, 5, 0, QStringLiteral("Colesterol total"), AddBox(body, "nmbTotalCholesterol", 600, true));
+        AsstForm::Labelled(g, 5, 1, QStringLiteral("Colesterol HDL"), AddBox(body, "nmbHDLCholesterol", 600, true));
+        AsstForm::Labelled(g, 5, 2, QStringLiteral("Colesterol LDL"), AddBox(body, "nmbLDLCholesterol", 600, true));
+        AsstForm::Labelled(g, 5, 3, QStringLiteral("Triglicerídeos"), AddBox(body, "nmbTriglycerides", 600, true));
+        AsstForm::Labelled(g, 7, 0, QStringLiteral("Frequência cardíaca em repouso (bpm)"), AddBox(body, "nmbRestHeartRate", 400, true));
     }
     // Perimeters and bone diameters.
     {
-        QWidget* body = Section(gplNutAsstDetail, QStringLiteral("Perimetros"));
-        auto* g = NutAsstGrid(body);
+        QWidget* body = AsstForm::Section(gplNutAsstDetail, QStringLiteral("Perimetros"));
+        auto* g = AsstForm::Grid(body);
         g->addWidget(new QLabel(QStringLiteral("Índice Cintura/Anca (cm)"), body), 0, 0, 1, 4);
-        NutAsstLabelled(g, 1, 0, QStringLiteral("Cintura"), AddBox(body, "nmbPerimWaist", 999, false));
-        NutAsstLabelled(g, 1, 1, QStringLiteral("Anca"), AddBox(body, "nmbPerimHip", 999, false));
+        AsstForm::Labelled(g, 1, 0, QStringLiteral("Cintura"), AddBox(body, "nmbPerimWaist", 999, false));
+        AsstForm::Labelled(g, 1, 1, QStringLiteral("Anca"), AddBox(body, "nmbPerimHip", 999, false));
         rcWHRIdDesc = new TLevelChip(body, QStringLiteral("rcWHRIdDesc"), QStringLiteral("lblWHRIddescription"));
         g->addWidget(rcWHRIdDesc, 2, 2, 1, 2);
-        g->addWidget(NutAsstTitle(body, QStringLiteral("Medições (cm)")), 3, 0, 1, 4);
-        const std::pair<const char*, const char*> perims[] = {
-            {"Pescoço", "nmbPerimNeck"},
-            {"Ombro", "nmbPerimShoulder"},
-            {"Torax", "nmbPerimChest"},
-            {"Abdómen", "nmbPerimAbdomen"},
-            {"Braço esquerdo relaxado", "nmbPerimLeftArmRel"},
-            {"Braço direito relaxado", "nmbPerimRightArmRel"},
-            {"Braço esquerdo contraído", "nmbPerimLeftArmCon"},
-            {"Braço direito contraído", "nmbPerimRightArmCon"},
-            {"Antebraço esquerdo", "nmbPerimLeftLowerArm"},
-            {"Antebraço direito", "nmbPerimRightLowerArm"},
-            {"Coxa esquerda", "nmbPerimLeftThigh"},
-            {"Coxa direita", "nmbPerimRightThigh"},
-            {"Perna esquerda", "nmbPerimLeftCalf"},
-            {"Perna direita", "nmbPerimRightCalf"},
-            {" Diâm. ósseo pulso", "nmbDiamFist"},
-            {" Diâm. ósseo fémur", "nmbDiamFemur"},
-            {" Diâm. ósseo úmero", "nmbDiamUmeral"}};
-        int i = 0;
-        for (const auto& [caption, name] : perims) {
-            NutAsstLabelled(g, 4 + (i / 4) * 2, i % 4, QString::fromUtf8(caption), AddBox(body, name, 999, false));
-            ++i;
-        }
+        g->addWidget(RecordStrip::Title(body, QStringLiteral("Medições (cm)")), 3, 0, 1, 4);
+        AsstForm::AddMeasures(g, 4, AsstForm::Perimeters, [this, body](const AsstForm::TMeasureCaption& aM) {
+            return AddBox(body, (QByteArray("nmb") + aM.Measure).constData(), 999, false);
+        });
     }
     detail->addStretch(1);
 
     // The right column: the nutritionist line, then the extra block.
     auto* right = new QVBoxLayout;
     columns->addLayout(right, 2);
-    gplNutrio = new QWidget(rcBackground);
-    gplNutrio->setObjectName(QStringLiteral("gplNutrio"));
-    auto* nl = new QVBoxLayout(gplNutrio);
-    nl->addWidget(NutAsstTitle(gplNutrio, QStringLiteral("Nutricionista")));
-    auto* lytNutrio = new QWidget(gplNutrio);
-    lytNutrio->setObjectName(QStringLiteral("lytNutrio"));
-    auto* ln = new QHBoxLayout(lytNutrio);
-    ln->setContentsMargins(0, 0, 0, 0);
-    ffrmSmallSearchNutrio = MakePicker(lytNutrio, QStringLiteral("ffrmSmallSearchNutrio"), QStringLiteral("TNutrioView"), true);
-    ln->addWidget(ffrmSmallSearchNutrio, 1);
-    btnOptPrint = new QPushButton(QStringLiteral("Imprimir"), lytNutrio);
-    btnOptPrint->setObjectName(QStringLiteral("btnOptPrint"));
-    btnOptEmail = new QPushButton(QStringLiteral("eMail"), lytNutrio);
-    btnOptEmail->setObjectName(QStringLiteral("btnOptEmail"));
-    ln->addWidget(btnOptPrint);
-    ln->addWidget(btnOptEmail);
-    nl->addWidget(lytNutrio);
+    const AsstForm::TStaffLine staff = AsstForm::MakeStaffLine(
+        rcBackground, QStringLiteral("gplNutrio"), QStringLiteral("Nutricionista"), QStringLiteral("lytNutrio"), [this](QWidget* aLine) {
+            ffrmSmallSearchNutrio = MakePicker(aLine, QStringLiteral("ffrmSmallSearchNutrio"), QStringLiteral("TNutrioView"), true);
+            return ffrmSmallSearchNutrio;
+        });
+    gplNutrio = staff.Block;
+    btnOptPrint = staff.Print;
+    btnOptEmail = staff.Email;
     right->addWidget(gplNutrio);
 
-    gplFAsstExtra = new QWidget(rcBackground);
-    gplFAsstExtra->setObjectName(QStringLiteral("gplFAsstExtra"));
-    auto* ex = new QGridLayout(gplFAsstExtra);
-    ex->addWidget(new QLabel(QStringLiteral("Válido até"), gplFAsstExtra), 0, 0);
-    deNextNutAsstDate = new QDateEdit(gplFAsstExtra);
-    deNextNutAsstDate->setObjectName(QStringLiteral("deNextNutAsstDate"));
-    deNextNutAsstDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    deNextNutAsstDate->setCalendarPopup(true);
-    // No assessment (or no date): the box shows nothing.
-    deNextNutAsstDate->setMinimumDate(QDate(1899, 12, 30));
-    deNextNutAsstDate->setSpecialValueText(QStringLiteral(" "));
-    ex->addWidget(deNextNutAsstDate, 1, 0);
-    ex->addWidget(new QLabel(QStringLiteral("Obj. peso (kg)"), gplFAsstExtra), 0, 1);
-    ex->addWidget(AddBox(gplFAsstExtra, "nmbWeightGoal", 500, false), 1, 1);
-    ex->addWidget(new QLabel(QStringLiteral("Notas (privado)"), gplFAsstExtra), 2, 0, 1, 2);
-    mmRemark = new QPlainTextEdit(gplFAsstExtra);
-    mmRemark->setObjectName(QStringLiteral("mmRemark"));
-    ex->addWidget(mmRemark, 3, 0, 1, 2);
-    ex->addWidget(new QLabel(QStringLiteral("Notas (visível na APP do cliente)"), gplFAsstExtra), 4, 0, 1, 2);
-    mmMemberRemarks = new QPlainTextEdit(gplFAsstExtra);
-    mmMemberRemarks->setObjectName(QStringLiteral("mmMemberRemarks"));
-    ex->addWidget(mmMemberRemarks, 5, 0, 1, 2);
+    const AsstForm::TExtra extra = AsstForm::MakeExtra(
+        rcBackground, {QStringLiteral("deNextNutAsstDate"), QStringLiteral("Notas (privado)"), QStringLiteral("mmRemark")},
+        [this](QWidget* aBlock) { return AddBox(aBlock, "nmbWeightGoal", 500, false); });
+    gplFAsstExtra = extra.Block;
+    deNextNutAsstDate = extra.NextDate;
+    mmRemark = extra.Notes;
+    mmMemberRemarks = extra.MemberNotes;
     right->addWidget(gplFAsstExtra, 1);
 
     connect(lbNutAsst, &TFrameHistoryStrip::ChipClicked, this, [this](int aRow) {
@@ -376,111 +274,58 @@ void TFrameNutAsstCRUD::BuildLayout() {
 }
 
 void TFrameNutAsstCRUD::BuildPopups() {
-    pppNewNutAsstOrNutAsstImport = new TAnchoredPopup(this);
-    pppNewNutAsstOrNutAsstImport->setObjectName(QStringLiteral("pppNewNutAsstOrNutAsstImport"));
-    {
-        auto* l = new QVBoxLayout(pppNewNutAsstOrNutAsstImport->Body());
-        auto* a = new QPushButton(QStringLiteral("Nova avaliação"), pppNewNutAsstOrNutAsstImport->Body());
-        a->setObjectName(QStringLiteral("lbiNewNutAsst"));
-        auto* b = new QPushButton(QStringLiteral("Importar dados de avaliações anteriores"), pppNewNutAsstOrNutAsstImport->Body());
-        b->setObjectName(QStringLiteral("lbiNewNutAsstImport"));
-        l->addWidget(a);
-        l->addWidget(b);
-        connect(a, &QPushButton::clicked, this, &TFrameNutAsstCRUD::NewAsst);
-        connect(b, &QPushButton::clicked, this, &TFrameNutAsstCRUD::LoadLastAsstData);
-    }
-    pppNutAsstOptions = new TAnchoredPopup(this);
-    pppNutAsstOptions->setObjectName(QStringLiteral("pppNutAsstOptions"));
-    {
-        auto* l = new QVBoxLayout(pppNutAsstOptions->Body());
-        auto* a = new QPushButton(QStringLiteral("Alterar data"), pppNutAsstOptions->Body());
-        a->setObjectName(QStringLiteral("lbiEditNutAsstDate"));
-        lbiDeleteNutAsst = new QPushButton(QStringLiteral("Eliminar avaliação"), pppNutAsstOptions->Body());
-        lbiDeleteNutAsst->setObjectName(QStringLiteral("lbiDeleteNutAsst"));
-        lbiDeleteNutAsst->setProperty("role", QStringLiteral("remove"));
-        l->addWidget(a);
-        l->addWidget(lbiDeleteNutAsst);
-        connect(a, &QPushButton::clicked, this, [this] {
-            pppNutAsstOptions->Close();
-            const TNutAsst* cur = FVMNutAsst->Current();
-            if (!cur) return;
-            deNutDate->setDate(NutAsstQDate(cur->NutAsstDate()));
-            gplNutDateEdit->Open();
-        });
-        connect(lbiDeleteNutAsst, &QPushButton::clicked, this, [this] {
-            pppNutAsstOptions->Close();
-            if (!FVMNutAsst->Current()) return;
-            ShowQuestion(TMyDialogType::mdtYesNoDelete, QStringLiteral("Remover a avaliação?"),
-                         QStringLiteral("Quer mesmo remover a avaliação?\r\nAtenção: esta operação é irreversível."),
-                         QStringLiteral("Sim, remover avaliação"), QStringLiteral("Não, manter avaliação"), [this] { DeleteAsst(); },
-                         {}, 160);
-        });
-    }
-    gplNutDateEdit = new TOverlayPopup(this, QSize(320, 190), true);
-    gplNutDateEdit->setObjectName(QStringLiteral("gplNutDateEdit"));
-    {
-        auto* l = new QVBoxLayout(gplNutDateEdit->Body());
-        auto* head = new QHBoxLayout;
-        head->addWidget(NutAsstTitle(gplNutDateEdit->Body(), QStringLiteral("AVALIAÇÃO")), 1);
-        auto* close = new QPushButton(QStringLiteral("X"), gplNutDateEdit->Body());
-        close->setObjectName(QStringLiteral("btnNutDateCancel"));
-        head->addWidget(close);
-        l->addLayout(head);
-        l->addWidget(new QLabel(QStringLiteral("Data da avaliação"), gplNutDateEdit->Body()));
-        deNutDate = new QDateEdit(gplNutDateEdit->Body());
-        deNutDate->setObjectName(QStringLiteral("deNutDate"));
-        deNutDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        l->addWidget(deNutDate);
-        auto* ok = new QPushButton(QStringLiteral("Confirmar"), gplNutDateEdit->Body());
-        ok->setObjectName(QStringLiteral("btnNutDateConfirm"));
-        l->addWidget(ok);
-        connect(close, &QPushButton::clicked, gplNutDateEdit, &TOverlayPopup::Close);
-        connect(ok, &QPushButton::clicked, this, [this] {
-            if (FVMNutAsst->Current()) {
-                FVMNutAsst->SetNutAsstDate(TDateTime::FromDate(deNutDate->date()));
-                RefreshChips();
-                ShowCalc();
-            }
-            gplNutDateEdit->Close();
-            RefreshListState();
-        });
-    }
-    pppPrintOptions = new TAnchoredPopup(this);
-    pppPrintOptions->setObjectName(QStringLiteral("pppPrintOptions"));
-    {
-        auto* l = new QVBoxLayout(pppPrintOptions->Body());
-        l->addWidget(NutAsstTitle(pppPrintOptions->Body(), QStringLiteral("Opções de impressão")));
-        auto* a4 = new QRadioButton(QStringLiteral("Formato A4"), pppPrintOptions->Body());
-        a4->setObjectName(QStringLiteral("rbA4"));
-        a4->setChecked(true);
-        rbA5 = new QRadioButton(QStringLiteral("Formato A5"), pppPrintOptions->Body());
-        rbA5->setObjectName(QStringLiteral("rbA5"));
-        l->addWidget(a4);
-        l->addWidget(rbA5);
-        auto* ok = new QPushButton(QStringLiteral("CONFIRMAR"), pppPrintOptions->Body());
-        ok->setObjectName(QStringLiteral("btnPrintConfirm"));
-        l->addWidget(ok);
-        connect(ok, &QPushButton::clicked, this, [this] { Print(false); });
-    }
-    connect(lbNutAsst, &TFrameHistoryStrip::OptionsClicked, this, [this] {
-        if (pppNutAsstOptions->IsOpen()) pppNutAsstOptions->Close();
-        else pppNutAsstOptions->Open(btnNutAsstOptions, QSize(200, 96), TAnchoredPopup::TPlacement::Below);
+    const AsstForm::TNewOrImport added = AsstForm::MakeNewOrImport(
+        this, QStringLiteral("pppNewNutAsstOrNutAsstImport"), QStringLiteral("lbiNewNutAsst"), QStringLiteral("lbiNewNutAsstImport"));
+    pppNewNutAsstOrNutAsstImport = added.Popup;
+    connect(added.New, &QPushButton::clicked, this, &TFrameNutAsstCRUD::NewAsst);
+    connect(added.Import, &QPushButton::clicked, this, &TFrameNutAsstCRUD::LoadLastAsstData);
+
+    const RecordStrip::TOptions options = RecordStrip::MakeOptions(
+        this, {QStringLiteral("pppNutAsstOptions"), QStringLiteral("lbiEditNutAsstDate"), QStringLiteral("lbiDeleteNutAsst"),
+               QStringLiteral("Eliminar avaliação")});
+    pppNutAsstOptions = options.Popup;
+    lbiDeleteNutAsst = options.Delete;
+    connect(options.EditDate, &QPushButton::clicked, this, [this] {
+        pppNutAsstOptions->Close();
+        const TNutAsst* cur = FVMNutAsst->Current();
+        if (!cur) return;
+        deNutDate->setDate(AsstForm::ShownDate(cur->NutAsstDate()));
+        gplNutDateEdit->Open();
     });
-    connect(btnOptPrint, &QPushButton::clicked, this, [this] {
-        if (pppPrintOptions->IsOpen()) pppPrintOptions->Close();
-        else pppPrintOptions->Open(btnOptPrint, QSize(220, 150), TAnchoredPopup::TPlacement::Below);
+    connect(lbiDeleteNutAsst, &QPushButton::clicked, this, [this] {
+        pppNutAsstOptions->Close();
+        if (!FVMNutAsst->Current()) return;
+        RecordStrip::AskDelete(*this, RecordStrip::AssessmentDelete, [this] { DeleteAsst(); });
     });
+
+    const RecordStrip::TDateDialog date = RecordStrip::MakeDateDialog(
+        this, {QStringLiteral("gplNutDateEdit"), QStringLiteral("btnNutDateCancel"), QStringLiteral("deNutDate"),
+               QStringLiteral("btnNutDateConfirm"), QStringLiteral("AVALIAÇÃO"), QStringLiteral("Data da avaliação")});
+    gplNutDateEdit = date.Popup;
+    deNutDate = date.Date;
+    connect(date.Confirm, &QPushButton::clicked, this, [this] {
+        if (FVMNutAsst->Current()) {
+            FVMNutAsst->SetNutAsstDate(TDateTime::FromDate(deNutDate->date()));
+            RefreshChips();
+            ShowCalc();
+        }
+        gplNutDateEdit->Close();
+        RefreshListState();
+    });
+
+    const AsstForm::TPrintOptions print = AsstForm::MakePrintOptions(this);
+    pppPrintOptions = print.Popup;
+    rbA5 = print.A5;
+    connect(print.Confirm, &QPushButton::clicked, this, [this] { Print(false); });
+
+    connect(lbNutAsst, &TFrameHistoryStrip::OptionsClicked, this,
+            [this] { RecordStrip::Toggle(pppNutAsstOptions, btnNutAsstOptions, QSize(200, 96)); });
+    connect(btnOptPrint, &QPushButton::clicked, this, [this] { RecordStrip::Toggle(pppPrintOptions, btnOptPrint, QSize(220, 150)); });
 }
 
 bool TFrameNutAsstCRUD::eventFilter(QObject* aWatched, QEvent* aEvent) {
     // The wheel over a value box scrolls the form; the value stays.
-    if (aEvent->type() == QEvent::Wheel && qobject_cast<QDoubleSpinBox*>(aWatched)) {
-        auto* w = static_cast<QWheelEvent*>(aEvent);
-        QScrollBar* bar = sbNutAsst->verticalScrollBar();
-        bar->setValue(bar->value() - w->angleDelta().y());
-        return true;
-    }
-    return TfrFrame::eventFilter(aWatched, aEvent);
+    return AsstForm::Wheel(sbNutAsst, aWatched, aEvent) || TfrFrame::eventFilter(aWatched, aEvent);
 }
 
 void TFrameNutAsstCRUD::BoxEdited(const TBox& aBox) {
@@ -573,7 +418,7 @@ void TFrameNutAsstCRUD::ShowRecord() {
     }
     {
         const QSignalBlocker b1(deNextNutAsstDate), b2(mmRemark), b3(mmMemberRemarks);
-        deNextNutAsstDate->setDate(a ? NutAsstQDate(a->NextNutAsstDate()) : QDate(1899, 12, 30));
+        deNextNutAsstDate->setDate(a ? AsstForm::ShownDate(a->NextNutAsstDate()) : QDate(1899, 12, 30));
         mmRemark->setPlainText(a ? a->Remarks().ValueOr(QString()) : QString());
         mmMemberRemarks->setPlainText(a ? a->MemberRemarks().ValueOr(QString()) : QString());
     }
@@ -609,17 +454,7 @@ void TFrameNutAsstCRUD::CalcSkinfoldComposition() {
     TNutAsst* a = FVMNutAsst->Current();
     const TMember* member = FVMNutAsst->Member();
     if (!a || !member) return;
-    auto box = [this](const char* aField) { return FVMNutAsst->Measure(QString::fromLatin1(aField)); };
-    TSkinfolds s;
-    s.Subscapular = box("FSkinSubscapular");
-    s.Tricep = box("FSkinTricep");
-    s.Bicep = box("FSkinBicep");
-    s.Axilla = box("FSkinAxilla");
-    s.Abdominal = box("FSkinAbdominal");
-    s.Suprailiac = box("FSkinSuprailiac");
-    s.Chest = box("FSkinChest");
-    s.Thigh = box("FSkinThigh");
-    s.Leg = box("FSkinLeg");
+    const TSkinfolds s = AsstForm::SkinfoldsOf([this](const QString& aField) { return FVMNutAsst->Measure(aField); });
     TBodyCompositionSubject who;
     who.GenderId = member->GenderId();
     who.Birthday = member->Birthday();
@@ -643,11 +478,10 @@ void TFrameNutAsstCRUD::NewClick() {
     const TMember* m = FVMNutAsst->Member();
     if (!m) return;
     if (m->NoAssessment() != 0) {
-        ShowBaseInfoMessage(NotInterested);
+        ShowBaseInfoMessage(AsstForm::NotInterested);
         return;
     }
-    if (pppNewNutAsstOrNutAsstImport->IsOpen()) pppNewNutAsstOrNutAsstImport->Close();
-    else pppNewNutAsstOrNutAsstImport->Open(btnNewNutAsst, QSize(320, 96), TAnchoredPopup::TPlacement::Below);
+    RecordStrip::Toggle(pppNewNutAsstOrNutAsstImport, btnNewNutAsst, QSize(320, 96));
 }
 
 void TFrameNutAsstCRUD::AfterNew() {
@@ -681,15 +515,7 @@ void TFrameNutAsstCRUD::DeleteAsst() {
 }
 
 void TFrameNutAsstCRUD::EmailClick() {
-    const TMember* m = FVMNutAsst->Member();
-    const QString email = m ? m->Email().ValueOr(QString()).trimmed() : QString();
-    if (email.isEmpty()) {
-        ShowBaseInfoMessage(NoEmail);
-        return;
-    }
-    ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Enviar eMail?"),
-                 QStringLiteral("Será enviado um eMail para: %1\r\nPretende continuar?").arg(email),
-                 QStringLiteral("Sim, enviar eMail"), QStringLiteral("Não, voltar ao formulário"), [this] { Print(true); }, {}, 160);
+    AsstForm::AskEmail(*this, FVMNutAsst->Member(), [this] { Print(true); });
 }
 
 void TFrameNutAsstCRUD::Print(bool aSendEmail) {

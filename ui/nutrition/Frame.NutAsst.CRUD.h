@@ -7,6 +7,7 @@
 // (iObserver) hears every edit state and owns save and cancel (SaveNutAsst,
 // CancelChanges). Rules are the view model's (ViewModel.NutAsst.CRUD.h).
 
+#include "Frame.AsstForm.h"
 #include "Frame.h"
 #include "iView.Refresh.h"
 
@@ -42,9 +43,8 @@ public:
     // The host's preview of a printed file (the file goes when let go).
     using TReportPreview = std::function<void(std::shared_ptr<TPrintedFile>)>;
 
-    static inline const QString NoEmail = QStringLiteral("O cliente não tem eMail associado.");
-    static inline const QString NotInterested =
-        QStringLiteral("Cliente sem interesse em realizar avaliação física/nutricional");
+    static inline const QString& NoEmail = AsstForm::NoEmail;
+    static inline const QString& NotInterested = AsstForm::NotInterested;
 
     TFrameNutAsstCRUD(QWidget* aOwner, TReportPreview aReportPreview, std::function<void()> aParentRefresh,
                       QWidget* aParentForSearch, iObserver* aObserver);
@@ -83,7 +83,6 @@ private:
     };
     void BuildLayout();
     void BuildPopups();
-    QWidget* Section(QWidget* aParent, const QString& aTitle);
     QDoubleSpinBox* AddBox(QWidget* aParent, const char* aName, double aMax, bool aWhole);
     TFrameSearchWithButtonAndPopup* MakePicker(QWidget* aParent, const QString& aName, const QString& aClassName,
                                                bool aByMethod);

@@ -3,6 +3,7 @@
 #include "DB.Schema.h"
 #include "Frame.HistoryStrip.h"
 #include "Frame.MyDialog.h"
+#include "Frame.RecordStripPopups.h"
 #include "Frame.NutHItm.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
@@ -22,14 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* NutHabiTitle(QWidget* aParent, const QString& aText) {
-    auto* l = new QLabel(aText, aParent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 QPushButton* NutHabiEntry(TAnchoredPopup* aPopup, const char* aName, const QString& aText) {
     auto* b = new QPushButton(aText, aPopup->Body());
@@ -97,7 +90,7 @@ TFrameNutHabiCRUD::TFrameNutHabiCRUD(QWidget* aOwner, iObserver* aObserver, QWid
         auto* l = new QVBoxLayout(gplNutHabi);
         l->setContentsMargins(0, 0, 0, 0);
         auto* head = new QHBoxLayout;
-        head->addWidget(NutHabiTitle(gplNutHabi, QStringLiteral("Refeições")), 1);
+        head->addWidget(RecordStrip::Title(gplNutHabi, QStringLiteral("Refeições")), 1);
         btnNutOptions = new QToolButton(gplNutHabi);
         btnNutOptions->setObjectName(QStringLiteral("btnNutOptions"));
         btnNutOptions->setText(QStringLiteral("⋯"));
@@ -117,12 +110,12 @@ TFrameNutHabiCRUD::TFrameNutHabiCRUD(QWidget* aOwner, iObserver* aObserver, QWid
     }
     page->addWidget(gplNutHabi, 1);
 
-    pppNutHabiOptions = new TAnchoredPopup(this);
-    pppNutHabiOptions->setObjectName(QStringLiteral("pppNutHabiOptions"));
-    new QVBoxLayout(pppNutHabiOptions->Body());
-    lbiEditNutHabiDate = NutHabiEntry(pppNutHabiOptions, "lbiEditNutHabiDate", QStringLiteral("Alterar data"));
-    lbiDeleteNutHabi = NutHabiEntry(pppNutHabiOptions, "lbiDeleteNutHabi", QStringLiteral("Eliminar plano"));
-    lbiDeleteNutHabi->setProperty("role", QStringLiteral("remove"));
+    const RecordStrip::TOptions options = RecordStrip::MakeOptions(
+        this, {QStringLiteral("pppNutHabiOptions"), QStringLiteral("lbiEditNutHabiDate"), QStringLiteral("lbiDeleteNutHabi"),
+               QStringLiteral("Eliminar plano")});
+    pppNutHabiOptions = options.Popup;
+    lbiEditNutHabiDate = options.EditDate;
+    lbiDeleteNutHabi = options.Delete;
     pppNutOptions = new TAnchoredPopup(this);
     pppNutOptions->setObjectName(QStringLiteral("pppNutOptions"));
     new QVBoxLayout(pppNutOptions->Body());
@@ -130,34 +123,18 @@ TFrameNutHabiCRUD::TFrameNutHabiCRUD(QWidget* aOwner, iObserver* aObserver, QWid
 
     gplMealSearch = new TNutPlanPicker(FParentForSearch, TNutPlanPicker::TKind::Meals);
 
-    gplNutDateEdit = new TOverlayPopup(this, QSize(320, 190), true);
-    gplNutDateEdit->setObjectName(QStringLiteral("gplNutDateEdit"));
-    {
-        auto* l = new QVBoxLayout(gplNutDateEdit->Body());
-        auto* h = new QHBoxLayout;
-        h->addWidget(NutHabiTitle(gplNutDateEdit->Body(), QStringLiteral("DIÁRIO")), 1);
-        auto* close = new QPushButton(QStringLiteral("X"), gplNutDateEdit->Body());
-        close->setObjectName(QStringLiteral("btnNutDateCancel"));
-        h->addWidget(close);
-        l->addLayout(h);
-        l->addWidget(new QLabel(QStringLiteral("Data do diário alimentar"), gplNutDateEdit->Body()));
-        deNutDate = new QDateEdit(gplNutDateEdit->Body());
-        deNutDate->setObjectName(QStringLiteral("deNutDate"));
-        deNutDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        deNutDate->setCalendarPopup(true);
-        l->addWidget(deNutDate);
-        auto* ok = new QPushButton(QStringLiteral("Confirmar"), gplNutDateEdit->Body());
-        ok->setObjectName(QStringLiteral("btnNutDateConfirm"));
-        l->addWidget(ok);
-        connect(close, &QPushButton::clicked, gplNutDateEdit, &TOverlayPopup::Close);
-        connect(ok, &QPushButton::clicked, this, [this] {
-            if (FVMNutHabi->NutHabi()) {
-                FVMNutHabi->SetNutHabiDate(TDateTime::FromDate(deNutDate->date()));
-                ShowHistory();
-            }
-            gplNutDateEdit->Close();
-        });
-    }
+    const RecordStrip::TDateDialog date = RecordStrip::MakeDateDialog(
+        this, {QStringLiteral("gplNutDateEdit"), QStringLiteral("btnNutDateCancel"), QStringLiteral("deNutDate"),
+               QStringLiteral("btnNutDateConfirm"), QStringLiteral("DIÁRIO"), QStringLiteral("Data do diário alimentar"), true});
+    gplNutDateEdit = date.Popup;
+    deNutDate = date.Date;
+    connect(date.Confirm, &QPushButton::clicked, this, [this] {
+        if (FVMNutHabi->NutHabi()) {
+            FVMNutHabi->SetNutHabiDate(TDateTime::FromDate(deNutDate->date()));
+            ShowHistory();
+        }
+        gplNutDateEdit->Close();
+    });
 
     connect(lbNutHabi, &TFrameHistoryStrip::ChipClicked, this, [this](int aRow) {
         if (aRow < 0) return;
@@ -167,14 +144,9 @@ TFrameNutHabiCRUD::TFrameNutHabiCRUD(QWidget* aOwner, iObserver* aObserver, QWid
         RefreshListState();
     });
     connect(lbNutHabi, &TFrameHistoryStrip::NewClicked, this, &TFrameNutHabiCRUD::NewClicked);
-    connect(lbNutHabi, &TFrameHistoryStrip::OptionsClicked, this, [this] {
-        if (pppNutHabiOptions->IsOpen()) pppNutHabiOptions->Close();
-        else pppNutHabiOptions->Open(btnNutHabiOptions, QSize(220, 96), TAnchoredPopup::TPlacement::Below);
-    });
-    connect(btnNutOptions, &QToolButton::clicked, this, [this] {
-        if (pppNutOptions->IsOpen()) pppNutOptions->Close();
-        else pppNutOptions->Open(btnNutOptions, QSize(220, 56), TAnchoredPopup::TPlacement::Below);
-    });
+    connect(lbNutHabi, &TFrameHistoryStrip::OptionsClicked, this,
+            [this] { RecordStrip::Toggle(pppNutHabiOptions, btnNutHabiOptions, QSize(220, 96)); });
+    connect(btnNutOptions, &QToolButton::clicked, this, [this] { RecordStrip::Toggle(pppNutOptions, btnNutOptions, QSize(220, 56)); });
     connect(lbiAddMeal, &QPushButton::clicked, this, [this] {
         pppNutOptions->Close();
         PlaceMealSearch();
@@ -191,10 +163,7 @@ TFrameNutHabiCRUD::TFrameNutHabiCRUD(QWidget* aOwner, iObserver* aObserver, QWid
     connect(lbiDeleteNutHabi, &QPushButton::clicked, this, [this] {
         pppNutHabiOptions->Close();
         if (!FVMNutHabi->NutHabi()) return;
-        ShowQuestion(TMyDialogType::mdtYesNoDelete, QStringLiteral("Remover diário?"),
-                     QStringLiteral("Quer mesmo remover o diário alimentar?\r\nAtenção: esta operação é irreversível."),
-                     QStringLiteral("Sim, remover diário"), QStringLiteral("Não, manter diário"), [this] { DeleteNutHabi(); }, {},
-                     160);
+        RecordStrip::AskDelete(*this, RecordStrip::DiaryDelete, [this] { DeleteNutHabi(); });
     });
 
     connect(FVMNutHabi, &TViewModelNutHabiCRUD::AboutToReplace, this, &TFrameNutHabiCRUD::ClearItemFrames);

@@ -4,6 +4,8 @@
 #include "Enum.Translator.h"
 #include "Frame.HistoryStrip.h"
 #include "Frame.MyDialog.h"
+#include "Frame.RecordOutcomes.h"
+#include "Frame.RecordStripPopups.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "SmallSearch.Load.h"
@@ -19,19 +21,6 @@
 #include <QScrollArea>
 #include <QTimeEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* NutQuesTitle(QWidget* aParent, const QString& aText) {
-    auto* l = new QLabel(aText, aParent);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() + 1);
-    l->setFont(f);
-    return l;
-}
-
-}  // namespace
 
 TFrameNutQuesCRUD::TFrameNutQuesCRUD(QWidget* aOwner, iObserver* aObserver)
     : TfrFrame(aOwner), FVMNutQues(new TViewModelNutQuesCRUD(this)), FiObserverParent(aObserver) {
@@ -103,11 +92,11 @@ TFrameNutQuesCRUD::TFrameNutQuesCRUD(QWidget* aOwner, iObserver* aObserver)
         aColumn->addLayout(row);
     };
 
-    left->addWidget(NutQuesTitle(gplNutQuesDetail, QStringLiteral("Motivações")));
+    left->addWidget(RecordStrip::Title(gplNutQuesDetail, QStringLiteral("Motivações"), 1));
     memo(left, QStringLiteral("Motivo da consulta"), "mmConsultationReason", TText::ConsultationReason, 48);
     memo(left, QStringLiteral("Expetativas / Objetivos"), "mmExpectations", TText::Expectations, 64);
     memo(left, QStringLiteral("Mais informações"), "mmMotivationsRemark", TText::MotivationsRemark, 64);
-    left->addWidget(NutQuesTitle(gplNutQuesDetail, QStringLiteral("Historial Pessoal e Social")));
+    left->addWidget(RecordStrip::Title(gplNutQuesDetail, QStringLiteral("Historial Pessoal e Social"), 1));
     picker(left, QStringLiteral("Função intestinal"), TAnswer::BowelFunction, "ffrmSmallSearchBowelFunction");
     picker(left, QStringLiteral("Qualidade do sono"), TAnswer::SleepQuality, "ffrmSmallSearchSleepQuality");
     picker(left, QStringLiteral("Atividade física"), TAnswer::PhysicalActivity, "ffrmSmallSearchPhysicalActivity");
@@ -118,13 +107,13 @@ TFrameNutQuesCRUD::TFrameNutQuesCRUD(QWidget* aOwner, iObserver* aObserver)
     memo(left, QStringLiteral("Outras informações"), "mmPersonalSocialRemark", TText::PersonalSocialRemark, 64);
     left->addStretch(1);
 
-    right->addWidget(NutQuesTitle(gplNutQuesDetail, QStringLiteral("Historial Clínico")));
+    right->addWidget(RecordStrip::Title(gplNutQuesDetail, QStringLiteral("Historial Clínico"), 1));
     memo(right, QStringLiteral("Patologias"), "mmPathologies", TText::Pathologies, 46);
     memo(right, QStringLiteral("Medicação / Suplementos"), "mmMedication", TText::Medication, 46);
     memo(right, QStringLiteral("Antecedentes pessoais"), "mmPersonalBackground", TText::PersonalBackground, 46);
     memo(right, QStringLiteral("Antecedentes familiares"), "mmFamilyHistory", TText::FamilyHistory, 46);
     memo(right, QStringLiteral("Mais informações"), "mmMedicalRemark", TText::MedicalRemark, 46);
-    right->addWidget(NutQuesTitle(gplNutQuesDetail, QStringLiteral("Historial Alimentar")));
+    right->addWidget(RecordStrip::Title(gplNutQuesDetail, QStringLiteral("Historial Alimentar"), 1));
     {
         auto* times = new QGridLayout;
         times->addWidget(new QLabel(QStringLiteral("Hora habitual de levantar"), gplNutQuesDetail), 0, 0);
@@ -141,61 +130,35 @@ TFrameNutQuesCRUD::TFrameNutQuesCRUD(QWidget* aOwner, iObserver* aObserver)
     right->addStretch(1);
 
     // The options popup, the date dialog.
-    pppNutQuesOptions = new TAnchoredPopup(this);
-    pppNutQuesOptions->setObjectName(QStringLiteral("pppNutQuesOptions"));
-    {
-        auto* l = new QVBoxLayout(pppNutQuesOptions->Body());
-        auto* a = new QPushButton(QStringLiteral("Alterar data"), pppNutQuesOptions->Body());
-        a->setObjectName(QStringLiteral("lbiEditNutQuestDate"));
-        lbiDeleteNutQues = new QPushButton(QStringLiteral("Eliminar questionário"), pppNutQuesOptions->Body());
-        lbiDeleteNutQues->setObjectName(QStringLiteral("lbiDeleteNutQues"));
-        lbiDeleteNutQues->setProperty("role", QStringLiteral("remove"));
-        l->addWidget(a);
-        l->addWidget(lbiDeleteNutQues);
-        connect(a, &QPushButton::clicked, this, [this] {
-            pppNutQuesOptions->Close();
-            const TNutQues* q = FVMNutQues->NutQues();
-            if (!q) return;
-            deNutDate->setDate(q->NutQuestDate().Date());
-            gplNutDateEdit->Open();
-        });
-        connect(lbiDeleteNutQues, &QPushButton::clicked, this, [this] {
-            pppNutQuesOptions->Close();
-            if (!FVMNutQues->NutQues()) return;
-            ShowQuestion(TMyDialogType::mdtYesNoDelete, QStringLiteral("Remover questionário?"),
-                         QStringLiteral("Quer mesmo remover o questionário?\r\nAtenção: esta operação é irreversível."),
-                         QStringLiteral("Sim, remover questionário"), QStringLiteral("Não, manter questionário"),
-                         [this] { DeleteNutQues(); });
-        });
-    }
-    gplNutDateEdit = new TOverlayPopup(this, QSize(320, 190), true);
-    gplNutDateEdit->setObjectName(QStringLiteral("gplNutDateEdit"));
-    {
-        auto* l = new QVBoxLayout(gplNutDateEdit->Body());
-        auto* h = new QHBoxLayout;
-        h->addWidget(NutQuesTitle(gplNutDateEdit->Body(), QStringLiteral("QUESTIONÁRIO")), 1);
-        auto* close = new QPushButton(QStringLiteral("X"), gplNutDateEdit->Body());
-        close->setObjectName(QStringLiteral("btnNutDateCancel"));
-        h->addWidget(close);
-        l->addLayout(h);
-        l->addWidget(new QLabel(QStringLiteral("Data do questionário"), gplNutDateEdit->Body()));
-        deNutDate = new QDateEdit(gplNutDateEdit->Body());
-        deNutDate->setObjectName(QStringLiteral("deNutDate"));
-        deNutDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        deNutDate->setCalendarPopup(true);
-        l->addWidget(deNutDate);
-        auto* ok = new QPushButton(QStringLiteral("Confirmar"), gplNutDateEdit->Body());
-        ok->setObjectName(QStringLiteral("btnNutDateConfirm"));
-        l->addWidget(ok);
-        connect(close, &QPushButton::clicked, gplNutDateEdit, &TOverlayPopup::Close);
-        connect(ok, &QPushButton::clicked, this, [this] {
-            if (FVMNutQues->NutQues()) {
-                FVMNutQues->SetNutQuestDate(TDateTime::FromDate(deNutDate->date()));
-                ShowRecord();
-            }
-            gplNutDateEdit->Close();
-        });
-    }
+    const RecordStrip::TOptions options = RecordStrip::MakeOptions(
+        this, {QStringLiteral("pppNutQuesOptions"), QStringLiteral("lbiEditNutQuestDate"), QStringLiteral("lbiDeleteNutQues"),
+               QStringLiteral("Eliminar questionário")});
+    pppNutQuesOptions = options.Popup;
+    lbiDeleteNutQues = options.Delete;
+    connect(options.EditDate, &QPushButton::clicked, this, [this] {
+        pppNutQuesOptions->Close();
+        const TNutQues* q = FVMNutQues->NutQues();
+        if (!q) return;
+        deNutDate->setDate(q->NutQuestDate().Date());
+        gplNutDateEdit->Open();
+    });
+    connect(lbiDeleteNutQues, &QPushButton::clicked, this, [this] {
+        pppNutQuesOptions->Close();
+        if (!FVMNutQues->NutQues()) return;
+        RecordStrip::AskDelete(*this, RecordStrip::QuestionnaireDelete, [this] { DeleteNutQues(); });
+    });
+    const RecordStrip::TDateDialog date = RecordStrip::MakeDateDialog(
+        this, {QStringLiteral("gplNutDateEdit"), QStringLiteral("btnNutDateCancel"), QStringLiteral("deNutDate"),
+               QStringLiteral("btnNutDateConfirm"), QStringLiteral("QUESTIONÁRIO"), QStringLiteral("Data do questionário"), true, 1});
+    gplNutDateEdit = date.Popup;
+    deNutDate = date.Date;
+    connect(date.Confirm, &QPushButton::clicked, this, [this] {
+        if (FVMNutQues->NutQues()) {
+            FVMNutQues->SetNutQuestDate(TDateTime::FromDate(deNutDate->date()));
+            ShowRecord();
+        }
+        gplNutDateEdit->Close();
+    });
 
     connect(lbNutQues, &TFrameHistoryStrip::ChipClicked, this, [this](int aRow) {
         if (FShowing || aRow < 0) return;
@@ -207,40 +170,10 @@ TFrameNutQuesCRUD::TFrameNutQuesCRUD(QWidget* aOwner, iObserver* aObserver)
         FVMNutQues->NewNutQues(FVMNutQues->Member());
         ShowRecord();
     });
-    connect(lbNutQues, &TFrameHistoryStrip::OptionsClicked, this, [this] {
-        if (pppNutQuesOptions->IsOpen()) pppNutQuesOptions->Close();
-        else pppNutQuesOptions->Open(btnNutQuesOptions, QSize(220, 96), TAnchoredPopup::TPlacement::Below);
-    });
+    connect(lbNutQues, &TFrameHistoryStrip::OptionsClicked, this,
+            [this] { RecordStrip::Toggle(pppNutQuesOptions, btnNutQuesOptions, QSize(220, 96)); });
 
-    connect(FVMNutQues, &TViewModelNutQuesCRUD::Loaded, this, [this](bool aOk, const QString& aError) {
-        if (!aOk) ShowBaseErrorMessage(aError);
-        ShowRecord();
-        Busy(false);
-        Update(TStateObj::Unchanged);
-    });
-    connect(FVMNutQues, &TViewModelNutQuesCRUD::Saved, this, [this](bool aOk, const QString& aMessage, bool aInfo) {
-        if (aOk) {
-            ShowRecord();
-            Update(TStateObj::Unchanged);
-        } else if (aInfo) {
-            ShowBaseInfoMessage(aMessage);
-        } else {
-            ShowBaseErrorMessage(aMessage);
-        }
-        Busy(false);
-    });
-    connect(FVMNutQues, &TViewModelNutQuesCRUD::Deleted, this, [this](bool aOk, const QString& aMessage) {
-        if (!aOk) ShowBaseErrorMessage(aMessage);
-        ShowRecord();
-        Busy(false);
-        Update(TStateObj::Unchanged);
-    });
-    connect(FVMNutQues, &TViewModelNutQuesCRUD::Cancelled, this, [this](bool aOk, const QString& aError) {
-        if (!aOk) ShowBaseErrorMessage(aError);
-        ShowRecord();
-        Busy(false);
-        Update(TStateObj::Unchanged);
-    });
+    RecordOutcomes::Wire(this, this, FVMNutQues, [this] { ShowRecord(); }, [this](bool aBusy) { Busy(aBusy); });
     ShowRecord();
 }
 

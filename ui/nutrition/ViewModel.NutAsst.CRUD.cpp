@@ -11,7 +11,7 @@
 #include "Enum.Translator.h"
 #include "Member.DocumentOut.h"
 #include "Record.Copy.h"
-#include "Record.MemberJobs.h"
+#include "Record.MemberOutcomes.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
 #include "Sys.PrintedFile.h"
@@ -134,10 +134,6 @@ void TViewModelNutAsstCRUD::Update(TStateObj aStateObj) {
     if (FObserver) FObserver->Update(aStateObj);
 }
 
-TNutAsst* TViewModelNutAsstCRUD::At(int aIndex) const {
-    return aIndex >= 0 && aIndex < int(FList.size()) ? FList[size_t(aIndex)] : nullptr;
-}
-
 TNutMeas* TViewModelNutAsstCRUD::CurrentMeasures() const {
     TNutAsst* a = Current();
     return a ? a->NutMeasId() : nullptr;
@@ -161,24 +157,17 @@ void TViewModelNutAsstCRUD::GetAllByMember(const TMember* aMember) {
 }
 
 void TViewModelNutAsstCRUD::ApplyLoaded(std::shared_ptr<TNutAsstLoaded> aLoaded) {
-    std::vector<TNutAsst*> list;
-    if (aLoaded && aLoaded->List)
-        for (TNutAsst* a : *aLoaded->List) list.push_back(a);
     // The server answers oldest first; the newest is shown first.
-    std::reverse(list.begin(), list.end());
-    FList = std::move(list);
-    FLoaded = std::move(aLoaded);
+    FHistory.Apply(std::move(aLoaded));
     GarbageCollector().Empty();
     FRefusalShown = false;
-    FCurrent = FList.empty() ? -1 : 0;
     Recalculate();
     emit CurrentChanged();
     Update(TStateObj::Unchanged);
 }
 
 void TViewModelNutAsstCRUD::Select(int aIndex) {
-    if (!At(aIndex)) return;
-    FCurrent = aIndex;
+    if (!FHistory.Select(aIndex)) return;
     Recalculate();
     emit CurrentChanged();
     Update(TStateObj::Unchanged);
@@ -201,9 +190,7 @@ void TViewModelNutAsstCRUD::Recalculate() {
 TNutAsst* TViewModelNutAsstCRUD::MakeNew(const TMember* aMember) {
     auto& gc = GarbageCollector();
     // An unsaved record goes with the collector: out of the list first.
-    const bool wasCurrent = Current() && Current()->Id() == 0;
-    FList.erase(std::remove_if(FList.begin(), FList.end(), [](TNutAsst* a) { return a->Id() == 0; }), FList.end());
-    if (wasCurrent) FCurrent = FList.empty() ? -1 : 0;
+    FHistory.DropUnsaved();
     gc.Empty();
     auto* a = gc.Add(std::make_unique<TNutAsst>());
     a->SetId(0);
@@ -232,8 +219,7 @@ TNutAsst* TViewModelNutAsstCRUD::MakeNew(const TMember* aMember) {
 }
 
 void TViewModelNutAsstCRUD::ShowNew(TNutAsst* aAsst) {
-    FList.insert(FList.begin(), aAsst);
-    FCurrent = 0;
+    FHistory.InsertNew(aAsst);
     Recalculate();
     emit CurrentChanged();
     Update(TStateObj::Modified);
@@ -241,11 +227,8 @@ void TViewModelNutAsstCRUD::ShowNew(TNutAsst* aAsst) {
 
 void TViewModelNutAsstCRUD::NewNutAsst(const TMember* aMember) {
     TNutAsst* newest = nullptr;
-    for (TNutAsst* a : FList)
-        if (a->Id() != 0) {
-            newest = a;
-            break;
-        }
+    for (int i = 0; i < Count() && !newest; ++i)
+        if (At(i)->Id() != 0) newest = At(i);
     const TNutMeas* last = newest ? newest->NutMeasId() : nullptr;
     const double goal = last ? last->WeightGoal() : 0;
     const double height = last ? last->Height() : 0;
@@ -310,26 +293,12 @@ void TViewModelNutAsstCRUD::SetFBMMethod(qint64 aId) {
     }
 }
 
-const TFieldMeta* TViewModelNutAsstCRUD::MeasureField(const QString& aField) const {
-    const TFieldMeta* f = TNutMeas::StaticMeta.FindField(aField);
-    if (!f || (f->Kind != TFieldKind::Double && f->Kind != TFieldKind::Int32)) return nullptr;
-    return f;
-}
-
 void TViewModelNutAsstCRUD::SetMeasure(const QString& aField, double aValue) {
-    TNutMeas* m = CurrentMeasures();
-    const TFieldMeta* f = MeasureField(aField);
-    if (!m || !f) return;
-    if (f->Kind == TFieldKind::Double) f->Double(m) = aValue;
-    else f->Int32(m) = qint32(std::trunc(aValue));
-    Changed();
+    if (AsstRecords::SetMeasure(CurrentMeasures(), TNutMeas::StaticMeta, aField, aValue)) Changed();
 }
 
 double TViewModelNutAsstCRUD::Measure(const QString& aField) const {
-    const TNutMeas* m = CurrentMeasures();
-    const TFieldMeta* f = MeasureField(aField);
-    if (!m || !f) return 0;
-    return f->Kind == TFieldKind::Double ? f->Ref<double>(m) : double(f->Ref<qint32>(m));
+    return AsstRecords::Measure(CurrentMeasures(), TNutMeas::StaticMeta, aField);
 }
 
 void TViewModelNutAsstCRUD::SetNutAsstDate(const TDateTime& aDate) {
@@ -349,14 +318,14 @@ void TViewModelNutAsstCRUD::SetNextNutAsstDate(const TDateTime& aDate) {
 
 void TViewModelNutAsstCRUD::SetRemarks(const QString& aText) {
     if (TNutAsst* a = Current()) {
-        a->SetRemarks(aText.isEmpty() ? TNullable<QString>() : TNullable<QString>(aText.left(2048)));
+        a->SetRemarks(AsstRecords::Note(aText, 2048));
         Update(TStateObj::Modified);
     }
 }
 
 void TViewModelNutAsstCRUD::SetMemberRemarks(const QString& aText) {
     if (TNutAsst* a = Current()) {
-        a->SetMemberRemarks(aText.isEmpty() ? TNullable<QString>() : TNullable<QString>(aText.left(2048)));
+        a->SetMemberRemarks(AsstRecords::Note(aText, 2048));
         Update(TStateObj::Modified);
     }
 }
@@ -364,14 +333,10 @@ void TViewModelNutAsstCRUD::SetMemberRemarks(const QString& aText) {
 void TViewModelNutAsstCRUD::MeasuresChanged() { Changed(); }
 
 bool TViewModelNutAsstCRUD::ValidateNutAsst(const TNutAsst* aAsst, QString& aErrorMsg) {
-    QString lines;
     const TNutMeas* m = aAsst ? aAsst->NutMeasId() : nullptr;
-    if (!aAsst || !aAsst->NutrioId()) lines += QStringLiteral("- Nutricionista\r\n");
-    if (!m || RoundHalfEven2(m->Height()) == 0) lines += QStringLiteral("- Altura\r\n");
-    if (!m || RoundHalfEven2(m->Weight()) == 0) lines += QStringLiteral("- Peso");
-    if (lines.isEmpty()) return true;
-    aErrorMsg = QStringLiteral("Campos de preenchimento obrigatório: \r\n\r\n") + lines;
-    return false;
+    const double height = m ? m->Height() : 0, weight = m ? m->Weight() : 0;
+    return AsstRecords::Validate(QStringLiteral("- Nutricionista\r\n"), aAsst && aAsst->NutrioId(), m ? &height : nullptr,
+                                 m ? &weight : nullptr, aErrorMsg);
 }
 
 void TViewModelNutAsstCRUD::SaveUpdate(bool aSendNotify) {
@@ -392,37 +357,28 @@ void TViewModelNutAsstCRUD::SaveUpdate(bool aSendNotify) {
         emit Saved(false, error, false);
         return;
     }
-    MemberJobs::Send<TNutAsst, TDBClientNutAsst, TNutAsstLoaded>(
-        Tasks(), SaveChannel, a, FMember ? FMember->Id() : 0, MemberJobs::SaveUpdate<TNutAsst, TDBClientNutAsst>(aSendNotify),
-        NutAsstFetch(), [this](std::shared_ptr<TNutAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
-        [this](bool aOk, const QString& aMessage) { emit Saved(aOk, aMessage, false); },
-        [this](const QString& aText) { emit Saved(false, aText, true); });
+    MemberJobs::SaveAndTell<TNutAsst, TDBClientNutAsst, TNutAsstLoaded>(
+        this, SaveChannel, a, FMember ? FMember->Id() : 0,
+        MemberJobs::SaveUpdate<TNutAsst, TDBClientNutAsst>(aSendNotify), NutAsstFetch(),
+        [this](std::shared_ptr<TNutAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); }, true);
 }
 
 void TViewModelNutAsstCRUD::Delete() {
     TNutAsst* a = Current();
     if (!a) return;
-    MemberJobs::Send<TNutAsst, TDBClientNutAsst, TNutAsstLoaded>(
-        Tasks(), DeleteChannel, a, FMember ? FMember->Id() : 0, MemberJobs::Delete<TNutAsst, TDBClientNutAsst>(),
-        NutAsstFetch(), [this](std::shared_ptr<TNutAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
-        [this](bool aOk, const QString& aMessage) {
-            if (!aOk) Update(TStateObj::Unchanged);
-            emit Deleted(aOk, aMessage);
-        },
-        [this](const QString& aText) { emit Deleted(false, aText); });
+    MemberJobs::DeleteAndTell<TNutAsst, TDBClientNutAsst, TNutAsstLoaded>(
+        this, DeleteChannel, a, FMember ? FMember->Id() : 0, NutAsstFetch(),
+        [this](std::shared_ptr<TNutAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); }, false);
 }
 
 void TViewModelNutAsstCRUD::CancelChanges() {
     TNutAsst* a = Current();
     if (a && a->Id() != 0 && FMember) {
-        MemberJobs::Load<TNutAsstLoaded>(
-            Tasks(), LoadChannel, FMember->Id(), NutAsstFetch(),
-            [this](std::shared_ptr<TNutAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
-            [this](bool aOk, const QString& aText) { emit Cancelled(aOk, aText); });
+        MemberJobs::ReloadAndTell<TNutAsstLoaded>(this, LoadChannel, FMember->Id(), NutAsstFetch(),
+                                     [this](std::shared_ptr<TNutAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); });
         return;
     }
-    if (a) FList.erase(FList.begin() + FCurrent);
-    FCurrent = FList.empty() ? -1 : 0;
+    FHistory.RemoveAt(a ? CurrentIndex() : -1);
     Recalculate();
     emit CurrentChanged();
     Update(TStateObj::Unchanged);
@@ -430,83 +386,28 @@ void TViewModelNutAsstCRUD::CancelChanges() {
 }
 
 TEventView* TViewModelNutAsstCRUD::NewEventForInsert() {
-    auto& gc = GarbageCollector();
-    auto* e = gc.Add(std::make_unique<TEventView>());
-    e->SetId(0);
-    e->SetEventTypeId(3);
-    e->SetAdvanceNotify(TSysVarSettingsVantor::GetInstance().EventAdvanceNotify());
-    auto* m = gc.Add(std::make_unique<TMemberView>());
-    if (FMember) {
-        m->SetId(FMember->Id());
-        m->SetCustomCod(FMember->CustomCod());
-        m->SetName(FMember->Name());
-    }
-    e->SetMemberId(m);
-    auto* owner = gc.Add(std::make_unique<TEntityView>());
-    const TSysConnection& session = TSysConnection::GetInstance();
-    if (session.EntityType() == &TNutrio::StaticMeta) {
-        owner->SetId(session.EntityId());
-        owner->SetName(session.Name());
-    }
-    e->SetEntityIdOw(owner);
-    return e;
+    return AsstRecords::NewEvent(GarbageCollector(), FMember, 3, TNutrio::StaticMeta);
 }
 
 void TViewModelNutAsstCRUD::Print(qint64 aNutAsstId, bool aA5, bool aSendByEMail) {
     const qint32 id = IdArgument32(aNutAsstId);
-    const qint32 companyId = TSysVarSettingsVantor::GetInstance().CompanyId();
-    const qint32 memberId = FMember ? IdArgument32(FMember->Id()) : 0;
-    const qint32 userId = qint32(TSysConnection::GetInstance().UserXId());
-    struct TPrintResult {
-        bool Produced = false;
-        bool Sent = false;
-        QString Message;
-        std::shared_ptr<TPrintedFile> File;
-    };
-    Tasks().Run(
-        PrintChannel,
-        [=] {
-            TPrintResult r;
-            TDBClientCompany companies;
-            const TCompany* company = companyId > 0 ? companies.Get(companyId, true, true) : nullptr;
-            TDBClientNutAsst assessments;
-            const TNutAsst* asst = assessments.Get(id, true);
-            if (!asst) return r;  // nothing to print
-            try {
-                TObjectArena arena;
-                const TFAsst* record = NutAsstCalc::PrintRecord(*asst, arena);
-                TDBClientReportFAsst reports;
-                const TReportResponse* report = reports.GetReportFAsstPrint(record, company, aA5, nullptr);
-                TMemberDocumentTarget target;
-                target.Kind = TMemberDocumentKind::NutritionAssessment;
-                target.MemberId = memberId > 0 ? memberId : qint32(record->MemberId()->Id());
-                target.CustomCod = record->MemberId()->CustomCod();
-                target.SendByEMail = aSendByEMail;
-                target.UserXId = userId;
-                const TMemberDocumentOutcome out = MemberDocumentOut::Deliver(target, report);
-                r.File = out.File;
-                r.Produced = out.File != nullptr;
-                r.Sent = out.Scheduled;
-            } catch (const ESysError& e) {
-                r.Message = e.Message();
-            } catch (const std::exception&) {
-                r.Message = PrintError;
-            }
-            return r;
+    AsstRecords::TPrintRequest request;
+    request.Kind = TMemberDocumentKind::NutritionAssessment;
+    request.MemberId = FMember ? IdArgument32(FMember->Id()) : 0;
+    request.A5 = aA5;
+    request.SendByEMail = aSendByEMail;
+    AsstRecords::Print(
+        Tasks(), PrintChannel, request,
+        [id]() -> AsstRecords::TPrintStep {
+            auto assessments = std::make_shared<TDBClientNutAsst>();
+            const TNutAsst* asst = assessments->Get(id, true);
+            if (!asst) return {};
+            // The report server prints physical-assessment records.
+            return [assessments, asst](TObjectArena& aArena) { return NutAsstCalc::PrintRecord(*asst, aArena); };
         },
-        [this, aSendByEMail](TPrintResult&& aResult) {
-            if (!aResult.Message.isEmpty()) {
-                emit PrintFailed(aResult.Message);
-                return;
-            }
-            if (aSendByEMail) {
-                emit Emailed(aResult.Sent);
-                return;
-            }
-            if (aResult.Produced) {
-                FLastPrinted = aResult.File;
-                emit Printed(aResult.File->Path());
-            }
-        },
-        [this](const QString& aText) { emit PrintFailed(aText); });
+        {[this](const QString& aText) { emit PrintFailed(aText); }, [this](bool aSent) { emit Emailed(aSent); },
+         [this](std::shared_ptr<TPrintedFile> aFile) {
+             FLastPrinted = aFile;
+             emit Printed(aFile->Path());
+         }});
 }

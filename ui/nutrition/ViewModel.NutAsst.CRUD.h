@@ -8,6 +8,8 @@
 // come back as signals.
 
 #include "Assessment.h"
+#include "Record.History.h"
+#include "ViewModel.AsstRecords.h"
 #include "ViewModel.Base.h"
 #include "ViewModel.FAsst.CRUDV2.h"
 #include "iView.Refresh.h"
@@ -64,7 +66,7 @@ public:
     static inline const QString DeleteChannel = QStringLiteral("delete");
     static inline const QString PrintChannel = QStringLiteral("print");
     static constexpr qint64 NoSelection = -9999997;
-    static inline const QString PrintError = QStringLiteral("Ocorreu um erro ao imprimir!");
+    static inline const QString& PrintError = AsstRecords::PrintError;
 
     explicit TViewModelNutAsstCRUD(QObject* aParent = nullptr);
     ~TViewModelNutAsstCRUD() override;
@@ -80,10 +82,10 @@ public:
     void GetAllByMember(const TMember* aMember);
 
     // The list, newest first; the current record.
-    int Count() const { return int(FList.size()); }
-    TNutAsst* At(int aIndex) const;
-    int CurrentIndex() const { return FCurrent; }
-    TNutAsst* Current() const { return At(FCurrent); }
+    int Count() const { return FHistory.Count(); }
+    TNutAsst* At(int aIndex) const { return FHistory.At(aIndex); }
+    int CurrentIndex() const { return FHistory.CurrentIndex(); }
+    TNutAsst* Current() const { return FHistory.Current(); }
     TNutMeas* CurrentMeasures() const;
     // Chooses a record of the list (a chip): recalculated, Unchanged.
     void Select(int aIndex);
@@ -156,13 +158,10 @@ private:
     TNutAsst* MakeNew(const TMember* aMember);
     void ShowNew(TNutAsst* aAsst);
     void Changed();
-    const TFieldMeta* MeasureField(const QString& aField) const;
 
     const TMember* FMember = nullptr;
     iObserver* FObserver = nullptr;
-    std::shared_ptr<TNutAsstLoaded> FLoaded;
-    std::vector<TNutAsst*> FList;
-    int FCurrent = -1;
+    TRecordHistory<TNutAsst> FHistory;
     TFAsstFixedTables FFixed;
     TLevelList FFatTable;
     TNutAsstCalc FCalc;

@@ -4,7 +4,7 @@
 #include "DB.Client.NutMTyp.h"
 #include "DB.Schema.h"
 #include "NutPlan.Days.h"
-#include "Record.MemberJobs.h"
+#include "Record.MemberOutcomes.h"
 #include "Sys.Connection.h"
 #include "Sys.Response.Test.h"
 
@@ -180,37 +180,24 @@ void TViewModelNutHabiCRUD::SaveUpdate() {
         d->SetMemberId(FMade->Make<TMember>());
         d->MemberId()->SetId(FMember->Id());
     }
-    MemberJobs::Send<TNutHabi, TDBClientNutHabi, TNutHabiLoaded>(
-        Tasks(), SaveChannel, d, MemberArg(), MemberJobs::SaveUpdate<TNutHabi, TDBClientNutHabi>(), NutHabiFetch(),
-        [this](std::shared_ptr<TNutHabiLoaded>&& aLoaded) { Apply(std::move(aLoaded)); },
-        [this](bool aOk, const QString& aMessage) { emit Saved(aOk, aMessage, false); },
-        [this](const QString& aText) { emit Saved(false, aText, false); });
+    MemberJobs::SaveAndTell<TNutHabi, TDBClientNutHabi, TNutHabiLoaded>(
+        this, SaveChannel, d, MemberArg(), MemberJobs::SaveUpdate<TNutHabi, TDBClientNutHabi>(), NutHabiFetch(),
+        [this](std::shared_ptr<TNutHabiLoaded>&& aLoaded) { Apply(std::move(aLoaded)); }, false);
 }
 
 void TViewModelNutHabiCRUD::Delete() {
     TNutHabi* d = NutHabi();
     if (!d) return;
-    MemberJobs::Send<TNutHabi, TDBClientNutHabi, TNutHabiLoaded>(
-        Tasks(), DeleteChannel, d, MemberArg(), MemberJobs::Delete<TNutHabi, TDBClientNutHabi>(), NutHabiFetch(),
-        [this](std::shared_ptr<TNutHabiLoaded>&& aLoaded) { Apply(std::move(aLoaded)); },
-        [this](bool aOk, const QString& aMessage) {
-            // A refused delete leaves the history as it was.
-            if (!aOk) Update(TStateObj::Unchanged);
-            emit Deleted(aOk, aMessage);
-        },
-        [this](const QString& aText) {
-            Update(TStateObj::Unchanged);
-            emit Deleted(false, aText);
-        });
+    MemberJobs::DeleteAndTell<TNutHabi, TDBClientNutHabi, TNutHabiLoaded>(
+        this, DeleteChannel, d, MemberArg(), NutHabiFetch(),
+        [this](std::shared_ptr<TNutHabiLoaded>&& aLoaded) { Apply(std::move(aLoaded)); }, true);
 }
 
 void TViewModelNutHabiCRUD::CancelChanges() {
     TNutHabi* d = NutHabi();
     if (d && d->Id() != 0 && FMember) {
-        MemberJobs::Load<TNutHabiLoaded>(
-            Tasks(), LoadChannel, MemberArg(), NutHabiFetch(),
-            [this](std::shared_ptr<TNutHabiLoaded>&& aLoaded) { Apply(std::move(aLoaded)); },
-            [this](bool aOk, const QString& aError) { emit Cancelled(aOk, aError); });
+        MemberJobs::ReloadAndTell<TNutHabiLoaded>(this, LoadChannel, MemberArg(), NutHabiFetch(),
+                                       [this](std::shared_ptr<TNutHabiLoaded>&& aLoaded) { Apply(std::move(aLoaded)); });
         return;
     }
     FHistory.DropUnsaved();

@@ -3,7 +3,7 @@
 #include "DB.Client.NutQues.h"
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
-#include "Record.MemberJobs.h"
+#include "Record.MemberOutcomes.h"
 #include "Sys.Connection.h"
 #include "Sys.Response.Test.h"
 
@@ -249,37 +249,24 @@ void TViewModelNutQuesCRUD::SaveUpdate() {
         m->SetId(FMember->Id());
         q->SetMemberId(m);
     }
-    MemberJobs::Send<TNutQues, TDBClientNutQues, TNutQuesLoaded>(
-        Tasks(), SaveChannel, q, MemberArg(), MemberJobs::SaveUpdate<TNutQues, TDBClientNutQues>(), NutQuesFetch(),
-        [this](std::shared_ptr<TNutQuesLoaded>&& aLoaded) { Apply(std::move(aLoaded)); },
-        [this](bool aOk, const QString& aMessage) { emit Saved(aOk, aMessage, false); },
-        [this](const QString& aText) { emit Saved(false, aText, false); });
+    MemberJobs::SaveAndTell<TNutQues, TDBClientNutQues, TNutQuesLoaded>(
+        this, SaveChannel, q, MemberArg(), MemberJobs::SaveUpdate<TNutQues, TDBClientNutQues>(), NutQuesFetch(),
+        [this](std::shared_ptr<TNutQuesLoaded>&& aLoaded) { Apply(std::move(aLoaded)); }, false);
 }
 
 void TViewModelNutQuesCRUD::Delete() {
     TNutQues* q = NutQues();
     if (!q) return;
-    MemberJobs::Send<TNutQues, TDBClientNutQues, TNutQuesLoaded>(
-        Tasks(), DeleteChannel, q, MemberArg(), MemberJobs::Delete<TNutQues, TDBClientNutQues>(), NutQuesFetch(),
-        [this](std::shared_ptr<TNutQuesLoaded>&& aLoaded) { Apply(std::move(aLoaded)); },
-        [this](bool aOk, const QString& aMessage) {
-            // A refused delete leaves the history as it was.
-            if (!aOk) Update(TStateObj::Unchanged);
-            emit Deleted(aOk, aMessage);
-        },
-        [this](const QString& aText) {
-            Update(TStateObj::Unchanged);
-            emit Deleted(false, aText);
-        });
+    MemberJobs::DeleteAndTell<TNutQues, TDBClientNutQues, TNutQuesLoaded>(
+        this, DeleteChannel, q, MemberArg(), NutQuesFetch(),
+        [this](std::shared_ptr<TNutQuesLoaded>&& aLoaded) { Apply(std::move(aLoaded)); }, true);
 }
 
 void TViewModelNutQuesCRUD::CancelChanges() {
     TNutQues* q = NutQues();
     if (q && q->Id() != 0 && FMember) {
-        MemberJobs::Load<TNutQuesLoaded>(
-            Tasks(), LoadChannel, MemberArg(), NutQuesFetch(),
-            [this](std::shared_ptr<TNutQuesLoaded>&& aLoaded) { Apply(std::move(aLoaded)); },
-            [this](bool aOk, const QString& aError) { emit Cancelled(aOk, aError); });
+        MemberJobs::ReloadAndTell<TNutQuesLoaded>(this, LoadChannel, MemberArg(), NutQuesFetch(),
+                                       [this](std::shared_ptr<TNutQuesLoaded>&& aLoaded) { Apply(std::move(aLoaded)); });
         return;
     }
     FHistory.DropUnsaved();

@@ -3,6 +3,7 @@
 // edit states an editor reports, the seeded rows they work on (a member with
 // assessments, a trainer), and a member held as the training page holds it.
 
+#include "../MemberRecordTestSupport.h"
 #include "../framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
 
@@ -26,18 +27,8 @@ using FrameworkTest::WaitForTasks;
 using FrameworkTest::WaitUntil;
 
 // The training page as an editor sees it: it hears the edit states.
-class TTestHost : public iObserver {
-public:
-    QList<TStateObj> States;
-    void Update(TStateObj aStateObj) override { States << aStateObj; }
-    TStateObj Last() const { return States.isEmpty() ? TStateObj::Unchanged : States.last(); }
-};
-
-// A member read from the stand-in, kept as long as the test runs.
-struct THeldMember {
-    std::unique_ptr<TDBClientMember> Client;
-    TMember* Member = nullptr;
-};
+using TTestHost = MemberRecordTest::TEditStateHost;
+using MemberRecordTest::THeldMember;
 
 class TAssessmentsStandIn : public DCTest::TStandInFixture {
 protected:
@@ -60,13 +51,7 @@ protected:
     // seeded ones all have assessments or questionnaires).
     static qint64 FreshMember(const QString& aName) { return DCTest::NewBareMember(aName); }
     static qint64 AnyTrainer() { return Key(QStringLiteral("SELECT \"Id\" FROM \"Trainer\" ORDER BY \"Id\" LIMIT 1")); }
-    static THeldMember Hold(qint64 aMemberId) {
-        THeldMember h;
-        h.Client = std::make_unique<TDBClientMember>();
-        h.Member = h.Client->Get(qint32(aMemberId), true);
-        EXPECT_TRUE(h.Member) << aMemberId;
-        return h;
-    }
+    static THeldMember Hold(qint64 aMemberId) { return MemberRecordTest::HoldMember(aMemberId); }
 };
 
 }  // namespace AssessmentsTest

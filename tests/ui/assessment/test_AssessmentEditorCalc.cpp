@@ -5,6 +5,7 @@
 // VO2 inputs per method, the one-mile time in seconds, and what a new or a
 // pre-filled assessment starts with.
 
+#include "AssessmentRequiredCases.h"
 #include "AssessmentsTestSupport.h"
 
 #include "DB.Schema.h"
@@ -155,36 +156,17 @@ TEST(AssessmentEditorCalc, MemberWithoutGenderOrBirthdayIsRefused) {
 }
 
 TEST(AssessmentEditorCalc, ValidationBeforeSave) {
-    struct TCase {
-        const char* Name;
-        bool Trainer;
-        double Height, Weight;
-        const char* Expected;  // nullptr: passes
-    };
-    const TCase cases[] = {
-        {"complete", true, 1.75, 70, nullptr},
-        {"height 0.004 rounds to 0", true, 0.004, 70, "Campos de preenchimento obrigatório: \r\n\r\n- Altura\r\n"},
-        {"height 0.006 passes", true, 0.006, 70, nullptr},
-        {"weight 0.004", true, 1.7, 0.004, "Campos de preenchimento obrigatório: \r\n\r\n- Peso"},
-        {"no trainer", false, 1.7, 70, "Campos de preenchimento obrigatório: \r\n\r\n- Professor\r\n"},
-        {"all three", false, 0, 0,
-         "Campos de preenchimento obrigatório: \r\n\r\n- Professor\r\n- Altura\r\n- Peso"},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
+    AssessmentRequired::ExpectCases(QStringLiteral("- Professor\r\n"), [](bool aTrainer, double aHeight, double aWeight, QString& aError) {
         TFaMeasu m;
-        m.SetHeight(c.Height);
-        m.SetWeight(c.Weight);
+        m.SetHeight(aHeight);
+        m.SetWeight(aWeight);
         TTrainer t;
         t.SetId(3);
         TFAsst a;
         a.SetFaMeasuId(&m);
-        if (c.Trainer) a.SetTrainerId(&t);
-        QString error = QStringLiteral("before");
-        const bool ok = TViewModelFAsstCRUDV2::ValidateFAsst(&a, error);
-        EXPECT_EQ(ok, c.Expected == nullptr);
-        if (c.Expected) EXPECT_EQ(error, QString::fromUtf8(c.Expected));
-    }
+        if (aTrainer) a.SetTrainerId(&t);
+        return TViewModelFAsstCRUDV2::ValidateFAsst(&a, aError);
+    });
 }
 
 TEST(AssessmentEditorCalc, VO2InputsPerMethod) {

@@ -5,6 +5,7 @@
 // through the record, the e-mail question or the missing address, print and
 // e-mail off until a save, the earlier-assessment picker's links.
 
+#include "AssessmentEditorFixture.h"
 #include "AssessmentsTestSupport.h"
 
 #include "Frame.BodyComposition.h"
@@ -33,50 +34,9 @@ namespace {
 
 using namespace AssessmentsTest;
 
-class AssessmentEditorFrame : public TAssessmentsStandIn {
+class AssessmentEditorFrame : public TAssessmentEditorFixture<TAssessmentsStandIn, TFrameFAsstCRUDV2, TTestHost> {
 protected:
-    void TearDown() override {
-        FFrame.reset();
-        FPage.reset();
-        TAssessmentsStandIn::TearDown();
-    }
-    TFrameFAsstCRUDV2* Open(qint64 aMemberId) {
-        FHeld = Hold(aMemberId);
-        FPage = std::make_unique<QWidget>();
-        FPage->resize(1366, 768);
-        FFrame = std::make_unique<TFrameFAsstCRUDV2>(FPage.get(), nullptr, nullptr, FPage.get(), &FHost);
-        FFrame->resize(1366, 768);
-        FPage->show();
-        FFrame->RefreshFrame(FHeld.Member);
-        EXPECT_TRUE(WaitForTasks());
-        return FFrame.get();
-    }
-    template <typename T>
-    T* Child(const char* aName) {
-        T* w = FPage->findChild<T*>(QString::fromLatin1(aName));
-        EXPECT_TRUE(w) << aName;
-        return w;
-    }
-    // Picks row aRow of a picker's list as the user would.
-    void Pick(const char* aPicker, int aRow) {
-        auto* picker = Child<TFrameSearchWithButtonAndPopup>(aPicker);
-        ASSERT_TRUE(picker);
-        picker->btnObjctId->click();
-        ASSERT_TRUE(WaitForTasks());
-        auto* list = Child<TFrameSmallSearchForPopup>((QByteArray(aPicker) + "List").constData());
-        ASSERT_TRUE(list);
-        list->PickRow(aRow);
-    }
-    TFrameMyDialog* OpenQuestion() {
-        if (!FFrame->IsQuestionOpen()) return nullptr;
-        for (TFrameMyDialog* d : FFrame->findChildren<TFrameMyDialog*>())
-            if (d->Title() == QStringLiteral("Enviar eMail?")) return d;
-        return nullptr;
-    }
-    TTestHost FHost;
-    THeldMember FHeld;
-    std::unique_ptr<QWidget> FPage;
-    std::unique_ptr<TFrameFAsstCRUDV2> FFrame;
+    TFrameMyDialog* OpenQuestion() { return Question(QStringLiteral("Enviar eMail?")); }
 };
 
 TEST_F(AssessmentEditorFrame, MemberWithoutAssessments) {

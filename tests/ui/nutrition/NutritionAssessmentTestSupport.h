@@ -56,13 +56,7 @@ protected:
     static qint64 Nutritionist() {
         return Key(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = ?"), {QStringLiteral("Diana Nutricionista")});
     }
-    static THeldMember Hold(qint64 aMemberId) {
-        THeldMember h;
-        h.Client = std::make_unique<TDBClientMember>();
-        h.Member = h.Client->Get(qint32(aMemberId), true);
-        EXPECT_TRUE(h.Member) << aMemberId;
-        return h;
-    }
+    static THeldMember Hold(qint64 aMemberId) { return MemberRecordTest::HoldMember(aMemberId); }
 };
 
 }  // namespace NutritionAssessmentTest

@@ -57,13 +57,7 @@ protected:
         return member;
     }
     static qint64 AnyNutrio() { return Key(QStringLiteral("SELECT \"Id\" FROM \"Nutrio\" ORDER BY \"Id\" LIMIT 1")); }
-    static THeldMember Hold(qint64 aMemberId) {
-        THeldMember h;
-        h.Client = std::make_unique<TDBClientMember>();
-        h.Member = h.Client->Get(qint32(aMemberId), true);
-        EXPECT_TRUE(h.Member) << aMemberId;
-        return h;
-    }
+    static THeldMember Hold(qint64 aMemberId) { return MemberRecordTest::HoldMember(aMemberId); }
 };
 
 }  // namespace NutritionRecordsTest

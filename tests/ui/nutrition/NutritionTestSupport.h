@@ -3,6 +3,8 @@
 // states an editor reports (as the nutrition record does), a member held as
 // the record holds it, and the signed-in user made a nutritionist for a test.
 
+#include "../MemberRecordTestSupport.h"
+
 #include "DB.Client.Member.h"
 #include "DB.Schema.h"
 #include "Sys.Connection.h"
@@ -16,18 +18,8 @@
 namespace NutritionTest {
 
 // The nutrition record as an editor sees it: it hears the edit states.
-class TEditStateHost : public iObserver {
-public:
-    QList<TStateObj> States;
-    void Update(TStateObj aStateObj) override { States << aStateObj; }
-    TStateObj Last() const { return States.isEmpty() ? TStateObj::Unchanged : States.last(); }
-};
-
-// A member read from the stand-in, kept as long as the test runs.
-struct THeldMember {
-    std::unique_ptr<TDBClientMember> Client;
-    TMember* Member = nullptr;
-};
+using MemberRecordTest::TEditStateHost;
+using MemberRecordTest::THeldMember;
 
 // The signed-in user acts as the nutritionist aId for as long as it lives
 // (the session's entity; the server is not asked).

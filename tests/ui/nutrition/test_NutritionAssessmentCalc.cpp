@@ -7,6 +7,8 @@
 
 #include "NutritionAssessmentTestSupport.h"
 
+#include "../assessment/AssessmentRequiredCases.h"
+
 #include "DB.Schema.h"
 #include "Sys.FormatSettings.h"
 #include "ViewModel.NutAsst.CRUD.h"
@@ -21,36 +23,17 @@ namespace {
 using namespace NutritionAssessmentTest;
 
 TEST(NutritionAssessmentCalc, ValidationBeforeSave) {
-    struct TCase {
-        const char* Name;
-        bool Nutrio;
-        double Height, Weight;
-        const char* Expected;  // nullptr: passes
-    };
-    const TCase cases[] = {
-        {"complete", true, 1.75, 70, nullptr},
-        {"height 0.004 rounds to 0", true, 0.004, 70, "Campos de preenchimento obrigatório: \r\n\r\n- Altura\r\n"},
-        {"height 0.006 passes", true, 0.006, 70, nullptr},
-        {"weight 0.004 rounds to 0", true, 1.7, 0.004, "Campos de preenchimento obrigatório: \r\n\r\n- Peso"},
-        {"no nutritionist", false, 1.7, 70, "Campos de preenchimento obrigatório: \r\n\r\n- Nutricionista\r\n"},
-        {"all three, the last without a line break", false, 0, 0,
-         "Campos de preenchimento obrigatório: \r\n\r\n- Nutricionista\r\n- Altura\r\n- Peso"},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
+    AssessmentRequired::ExpectCases(QStringLiteral("- Nutricionista\r\n"), [](bool aNutrio, double aHeight, double aWeight, QString& aError) {
         TNutMeas m;
-        m.SetHeight(c.Height);
-        m.SetWeight(c.Weight);
+        m.SetHeight(aHeight);
+        m.SetWeight(aWeight);
         TNutrio n;
         n.SetId(3);
         TNutAsst a;
         a.SetNutMeasId(&m);
-        if (c.Nutrio) a.SetNutrioId(&n);
-        QString error = QStringLiteral("before");
-        const bool ok = TViewModelNutAsstCRUD::ValidateNutAsst(&a, error);
-        EXPECT_EQ(ok, c.Expected == nullptr);
-        EXPECT_EQ(error, c.Expected ? QString::fromUtf8(c.Expected) : QStringLiteral("before"));
-    }
+        if (aNutrio) a.SetNutrioId(&n);
+        return TViewModelNutAsstCRUD::ValidateNutAsst(&a, aError);
+    });
 }
 
 TEST(NutritionAssessmentCalc, NewAssessmentDefaults) {

@@ -8,6 +8,8 @@
 
 #include "NutritionAssessmentTestSupport.h"
 
+#include "../assessment/AssessmentEditorFixture.h"
+
 #include "Frame.BodyComposition.h"
 #include "Frame.EarlierAsst.h"
 #include "Frame.HistoryStrip.h"
@@ -39,55 +41,13 @@ namespace {
 
 using namespace NutritionAssessmentTest;
 
-class NutritionAssessmentFrame : public TNutAsstStandIn {
+class NutritionAssessmentFrame : public TAssessmentEditorFixture<TNutAsstStandIn, TFrameNutAsstCRUD, TNutAsstHost> {
 protected:
-    void TearDown() override {
-        FFrame.reset();
-        FPage.reset();
-        TNutAsstStandIn::TearDown();
-    }
-    TFrameNutAsstCRUD* Open(qint64 aMemberId) {
-        FHeld = Hold(aMemberId);
-        FPage = std::make_unique<QWidget>();
-        FPage->resize(1366, 768);
-        FFrame = std::make_unique<TFrameNutAsstCRUD>(FPage.get(), nullptr, nullptr, FPage.get(), &FHost);
-        FFrame->resize(1366, 768);
-        FPage->show();
-        FFrame->RefreshFrame(FHeld.Member);
-        EXPECT_TRUE(WaitForTasks());
-        return FFrame.get();
-    }
-    template <typename T>
-    T* Child(const char* aName) {
-        T* w = FPage->findChild<T*>(QString::fromLatin1(aName));
-        EXPECT_TRUE(w) << aName;
-        return w;
-    }
     QDoubleSpinBox* Box(const char* aName) { return Child<QDoubleSpinBox>(aName); }
-    // Picks row aRow of a picker's list as the user would.
-    void Pick(const char* aPicker, int aRow) {
-        auto* picker = Child<TFrameSearchWithButtonAndPopup>(aPicker);
-        ASSERT_TRUE(picker);
-        picker->btnObjctId->click();
-        ASSERT_TRUE(WaitForTasks());
-        auto* list = Child<TFrameSmallSearchForPopup>((QByteArray(aPicker) + "List").constData());
-        ASSERT_TRUE(list);
-        list->PickRow(aRow);
-    }
-    TFrameMyDialog* Question(const QString& aTitle) {
-        if (!FFrame->IsQuestionOpen()) return nullptr;
-        for (TFrameMyDialog* d : FFrame->findChildren<TFrameMyDialog*>())
-            if (d->Title() == aTitle) return d;
-        return nullptr;
-    }
     void NewBlank() {
         Child<QAbstractButton>("btnNewNutAsst")->click();
         Child<QPushButton>("lbiNewNutAsst")->click();
     }
-    TNutAsstHost FHost;
-    THeldMember FHeld;
-    std::unique_ptr<QWidget> FPage;
-    std::unique_ptr<TFrameNutAsstCRUD> FFrame;
 };
 
 TEST_F(NutritionAssessmentFrame, MemberWithoutAssessments) {
