@@ -87,7 +87,7 @@ for members in 10000 1000000; do
   stop_server
 done
 for members in 10000 100000 1000000; do
-  echo "database of $members members: $(du -m --apparent-size "$work/bench-$members.db" | cut -f1) MB"
+  echo "database of $members members: $(stat -c %s "$work/bench-$members.db" | awk '{printf "%.1f", $1 / 1e6}') MB"
 done
 # A page deep in 1,000,000 members against one in 10,000: the server's CPU per page.
 python3 - "$deep" <<'PY'
