@@ -5,7 +5,8 @@
 #   - member Get/s and 50-row pages/s (empty filter, a name text, a club),
 #     the server on 1 core and on 4 cores (taskset);
 #   - the time of a page at 10,000 and at 1,000,000 members (1 core), and
-#     the ratio of the server's CPU per page between the two;
+#     the ratio of the server's CPU per page between the two, and the size
+#     of each database;
 #   - the time of a Get alone and while the report server lays out
 #     documents of a megabyte of text.
 # The server is on cores 0 (or 0-3), the clients on 4-7 when there are 8.
@@ -65,6 +66,9 @@ echo "vantor-server benchmark, $(nproc) cores, load average $(cut -d' ' -f1-3 /p
 for members in 10000 1000000; do
   [ -f "$work/bench-$members.db" ] || { echo "making the database of $members members..."; start_server 0 "$members"; stop_server; }
 done
+# A database made by an older server gets what this one keeps beside the
+# tables (the members' list table) at its first opening here, before the
+# server answers: that time is not in the figures.
 
 start_server 0 100000
 measure --label "1 core" get page
@@ -81,6 +85,9 @@ for members in 10000 1000000; do
   start_server 0 "$members"
   measure --label "1 core, $members members" page | tee -a "$deep"
   stop_server
+done
+for members in 10000 100000 1000000; do
+  echo "database of $members members: $(stat -c %s "$work/bench-$members.db" | awk '{printf "%.1f", $1 / 1e6}') MB"
 done
 # A page deep in 1,000,000 members against one in 10,000: the server's CPU per page.
 python3 - "$deep" <<'PY'

@@ -36,7 +36,9 @@ const TFieldMeta* OwnField(const TClassMeta& aLevel, const QString& aFieldName) 
 }
 
 // A column of the searched class, of a subclass of it, or reached through
-// links ("ProdGrpId.ProdGTId.Description"), with the joins it needs.
+// links ("ProdGrpId.ProdGTId.Description"), with the joins it needs. Over a
+// list table (TServerStore::TListTable), the columns it holds are read from
+// it and the class's tables are joined only for the others.
 class TQueryShape {
 public:
     struct TColumn {
@@ -45,18 +47,23 @@ public:
         bool Outer = false;  // reached through an outer join: may be empty on any row
     };
 
-    explicit TQueryShape(const TClassMeta& aClass) {
+    explicit TQueryShape(const TClassMeta& aClass, const TServerStore::TListTable* aList = nullptr) : FList(aList) {
         TNode main;
         main.Class = &aClass;
         const QList<const TClassMeta*> chain = TServerStore::Chain(aClass);
+        if (FList) {
+            FListAlias = NewAlias();
+            FRoot = Quote(FList->Table) + QLatin1Char(' ') + FListAlias;
+        }
         for (int i = 0; i < chain.size(); ++i) {
             const QString alias = NewAlias();
             main.Levels.insert(chain[i], alias);
+            // The list's rows change with these tables: they name its state too.
             FTables << QString::fromLatin1(chain[i]->Table);
-            if (i == 0) FRoot = TServerStore::Table(*chain[i]) + QLatin1Char(' ') + alias;
+            if (i == 0 && !FList) FRoot = TServerStore::Table(*chain[i]) + QLatin1Char(' ') + alias;
             else
                 FChainJoins.insert(alias, QStringLiteral(" JOIN %1 %2 ON %2.\"Id\" = %3.\"Id\"")
-                                              .arg(TServerStore::Table(*chain[i]), alias, main.Levels.value(chain[0])));
+                                              .arg(TServerStore::Table(*chain[i]), alias, FList ? FListAlias : main.Levels.value(chain[0])));
             FMainAliases << alias;
         }
         FNodes << main;
@@ -72,14 +79,20 @@ public:
             const TClassMeta* level = LevelOwning(*FNodes[node].Class, fieldName);
             if (!level) throw EServerReply(501, QStringLiteral("Filtro não disponível no servidor local: %1.").arg(aPath));
             const bool outer = node != 0 || !FNodes[0].Levels.contains(level);
-            const QString alias = Alias(node, level);
-            if (!outer && !FUsed.contains(alias)) FUsed << alias;
             const TFieldMeta* field = OwnField(*level, fieldName);
-            if (i + 1 == parts.size()) return {alias + QLatin1Char('.') + Quote(parts[i]), field, outer};
+            QString expr;
+            if (!outer && FList && FList->Holds(QString::fromLatin1(level->Table), parts[i])) {
+                expr = FListAlias + QLatin1Char('.') + Quote(parts[i]);
+            } else {
+                const QString alias = Alias(node, level);
+                if (!outer) Use(alias);
+                expr = alias + QLatin1Char('.') + Quote(parts[i]);
+            }
+            if (i + 1 == parts.size()) return {expr, field, outer};
             if (field->Kind != TFieldKind::Link || !field->TargetMeta)
                 throw EServerReply(501, QStringLiteral("Filtro não disponível no servidor local: %1.").arg(aPath));
             prefix += (prefix.isEmpty() ? QString() : QStringLiteral(".")) + parts[i];
-            node = LinkNode(prefix, alias + QLatin1Char('.') + Quote(parts[i]), *field->TargetMeta);
+            node = LinkNode(prefix, expr, *field->TargetMeta);
         }
         throw EServerReply(501, QStringLiteral("Filtro não disponível no servidor local: %1.").arg(aPath));
     }
@@ -99,15 +112,26 @@ public:
     QString From() const {
         QString from = FRoot;
         for (const QString& alias : FUsed) from += FChainJoins.value(alias);
-        for (const QString& alias : FMainAliases)
-            if (!FUsed.contains(alias)) from += FChainJoins.value(alias);
+        // Every row of a list table has its rows in all the class's tables.
+        if (!FList)
+            for (const QString& alias : FMainAliases)
+                if (!FUsed.contains(alias)) from += FChainJoins.value(alias);
         return from + FFrom;
     }
-    QString Key() const { return FMainAliases.first() + QStringLiteral(".\"Id\""); }
+    QString Key() const { return (FList ? FListAlias : FMainAliases.first()) + QStringLiteral(".\"Id\""); }
     const QStringList& Tables() const { return FTables; }
+    const TServerStore::TListTable* List() const { return FList; }
+    // Whether the expression is the list table's name column (its order).
+    bool IsListName(const QString& aExpr) const { return FList && aExpr == FListAlias + QStringLiteral(".\"Name\""); }
+    // A table of the class joined (inner) for a column read from it.
+    void Use(const QString& aAlias) {
+        if (FChainJoins.contains(aAlias) || aAlias == FMainAliases.first())
+            if (!FUsed.contains(aAlias)) FUsed << aAlias;
+    }
     // The columns of the main class's tables that the view's fields take:
-    // for each field, the first column of its name, root first.
-    void ViewColumns(const TClassMeta& aView, QStringList& aExprs, QList<const TFieldMeta*>& aFields) const {
+    // for each field, the first column of its name, root first; aUsed gets
+    // the tables they need joined (none when the list table holds them).
+    void ViewColumns(const TClassMeta& aView, QStringList& aExprs, QList<const TFieldMeta*>& aFields, QStringList& aUsed) const {
         const QList<const TClassMeta*> chain = TServerStore::Chain(*FNodes.first().Class);
         aView.ForEachField([&](const TFieldMeta& f) {
             if (f.Kind == TFieldKind::Link || f.Kind == TFieldKind::List || f.IsSecret()) return;
@@ -115,7 +139,12 @@ public:
             for (int i = 0; i < chain.size(); ++i)
                 for (int k = 0; k < chain[i]->FieldCount; ++k)
                     if (chain[i]->Fields[k].Kind != TFieldKind::List && chain[i]->Fields[k].ColumnName() == column) {
-                        aExprs << FMainAliases.at(i) + QLatin1Char('.') + Quote(column);
+                        if (FList && FList->Holds(QString::fromLatin1(chain[i]->Table), column)) {
+                            aExprs << FListAlias + QLatin1Char('.') + Quote(column);
+                        } else {
+                            aExprs << FMainAliases.at(i) + QLatin1Char('.') + Quote(column);
+                            if (!aUsed.contains(FMainAliases.at(i))) aUsed << FMainAliases.at(i);
+                        }
                         aFields << &f;
                         return;
                     }
@@ -142,7 +171,7 @@ private:
     QString Alias(int aNode, const TClassMeta* aLevel) {
         TNode& n = FNodes[aNode];
         if (const auto it = n.Levels.constFind(aLevel); it != n.Levels.cend()) return it.value();
-        const QString root = n.Levels.value(&n.Class->RootMeta());
+        const QString root = aNode == 0 && FList ? FListAlias : n.Levels.value(&n.Class->RootMeta());
         const QString alias = NewAlias();
         FFrom += QStringLiteral(" LEFT JOIN %1 %2 ON %2.\"Id\" = %3.\"Id\"").arg(TServerStore::Table(*aLevel), alias, root);
         FTables << QString::fromLatin1(aLevel->Table);
@@ -164,6 +193,8 @@ private:
         return int(FNodes.size() - 1);
     }
 
+    const TServerStore::TListTable* FList = nullptr;
+    QString FListAlias;
     QString FRoot;
     QStringList FTables;                  // every table joined
     QHash<QString, QString> FChainJoins;  // by alias
@@ -314,6 +345,8 @@ struct TSearch {
     QList<TOrder> Order;
     int PageSize = -1;
     qint64 PageIndex = 0;
+    // The rows are found from the keys a full-text index gives, not by walking an order.
+    bool ByKey = false;
 
     QString OrderBy() const {
         QStringList terms;
@@ -389,11 +422,14 @@ bool FewRowsHold(TServerStore& aStore, const char* aIndex, const QString& aText)
 // the column (the page walks the names' index and reads no row it drops).
 // Where few codes hold it, the customer code's check is the index's alone,
 // so that it needs only the key and the row of a dropped entry is never read.
+// aByKey: whether the rows are those of the index (false: the check alone).
 QString HoldsText(TServerStore* aStore, TQueryShape& aShape, const TQueryShape::TColumn& aColumn, const QString& aText,
-                  QVariantList& aValues) {
+                  QVariantList& aValues, bool& aByKey) {
     const char* index = aStore && aText.size() >= 3 ? TextIndexOf(aColumn) : nullptr;
     const QString inIndex = QStringLiteral("%1 IN (SELECT rowid FROM \"%2\" WHERE \"%2\" MATCH ?)").arg(aShape.Key(), QLatin1String(index));
+    aByKey = false;
     if (index && FewRowsHold(*aStore, index, aText)) {
+        aByKey = true;
         if (QLatin1String(index) == QLatin1String("Fts_Custom_CustomCod")) {
             aValues << IndexPhrase(aText);
             return inIndex;
@@ -484,7 +520,13 @@ TSearch BuildSearch(TQueryShape& aShape, const TClassMeta& aClass, const TRestRo
             columns << (aShape.Has(QStringLiteral("Name")) ? QStringLiteral("Name") : QStringLiteral("Description"));
         }
         QStringList any;
-        for (const QString& c : columns) any << HoldsText(aStore, aShape, aShape.Column(c), text, s.Values);
+        // Found by key when every column's rows come from an index (one checked alone means a walk).
+        s.ByKey = !columns.isEmpty();
+        for (const QString& c : columns) {
+            bool byKey = false;
+            any << HoldsText(aStore, aShape, aShape.Column(c), text, s.Values, byKey);
+            s.ByKey = s.ByKey && byKey;
+        }
         AddCondition(s, QLatin1Char('(') + any.join(QLatin1String(" OR ")) + QLatin1Char(')'));
     }
 
@@ -530,16 +572,23 @@ struct TViewRows {
     TViewRows(TServerStore& aStore, const TClassMeta& aView, const TClassMeta& aEntity, TQueryShape& aShape)
         : Store(aStore), View(aView) {
         // The same for every search of the class: worked out once per worker.
-        thread_local QHash<QPair<const TClassMeta*, const TClassMeta*>, QPair<QStringList, QList<const TFieldMeta*>>> known;
-        auto it = known.constFind({&aView, &aEntity});
+        struct TKnown {
+            QStringList Exprs;
+            QList<const TFieldMeta*> Fields;
+            QStringList Used;
+        };
+        using TKey = std::pair<std::pair<const TClassMeta*, const TClassMeta*>, const void*>;
+        thread_local QHash<TKey, TKnown> known;
+        const TKey key{{&aView, &aEntity}, aShape.List()};
+        auto it = known.constFind(key);
         if (it == known.cend()) {
-            QStringList exprs;
-            QList<const TFieldMeta*> fields;
-            aShape.ViewColumns(aView, exprs, fields);
-            it = known.insert({&aView, &aEntity}, {exprs, fields});
+            TKnown k;
+            aShape.ViewColumns(aView, k.Exprs, k.Fields, k.Used);
+            it = known.insert(key, k);
         }
-        Exprs = it->first;
-        Fields = it->second;
+        Exprs = it->Exprs;
+        Fields = it->Fields;
+        for (const QString& alias : it->Used) aShape.Use(alias);
         // A person's club comes with its name, as the lists show it: the key
         // with the row, the name from the few clubs there are (a join would
         // read the club's row again for every row of the page).
@@ -599,6 +648,25 @@ namespace {
 // Rows from the one that sorts where the anchor's values are: each sort
 // column equal so far and the next one past, or all equal.
 QString FromAnchor(const TSearch& s, const QVariantList& aAnchor, QVariantList& aValues) {
+    // All one way: one row value, which the database seeks to in an index
+    // of those columns. Compared column by column, it would seek by the
+    // first only and read every row that shares its value (a common name)
+    // before the anchor's key.
+    bool oneWay = true;
+    for (const TSearch::TOrder& o : s.Order) oneWay = oneWay && o.Desc == s.Order.first().Desc;
+    if (oneWay && s.Order.size() > 1) {
+        QStringList columns, marks;
+        for (int i = 0; i < s.Order.size(); ++i) {
+            columns << s.Order[i].Expr;
+            marks << QStringLiteral("?");
+            aValues << aAnchor[i];
+        }
+        aValues << aAnchor[0];
+        const bool desc = s.Order.first().Desc;
+        return QStringLiteral("(%1) %2 (%3) AND %4 %2 ?")
+            .arg(columns.join(QLatin1String(", ")), desc ? QStringLiteral("<=") : QStringLiteral(">="), marks.join(QLatin1String(", ")),
+                 s.Order.first().Expr);
+    }
     QStringList any;
     for (int i = 0; i <= s.Order.size(); ++i) {
         QStringList all;
@@ -669,8 +737,23 @@ QByteArray GenericFilterAnswer(TServerStore& aStore, const TRestRoute& aRoute, c
     const TRestRoute* page = PageRoute(aRoute);
     const TClassMeta* cls = page ? SearchedClass(*page) : nullptr;
     if (!cls) throw EServerReply(501, QStringLiteral("Pesquisa não disponível no servidor local."));
-    TQueryShape shape(*cls);
-    const TSearch s = BuildSearch(shape, *cls, aRoute, aArgs, &aStore);
+    // A class with a list table is searched there when its rows are walked
+    // in name order (a page is then a few neighbouring rows of one table);
+    // in another order, or from the few keys a full-text index gives, its
+    // own tables serve better (the list is clustered by name alone).
+    std::optional<TQueryShape> listed;
+    TSearch s;
+    if (const TServerStore::TListTable* list = TServerStore::ListTableOf(*cls)) {
+        listed.emplace(*cls, list);
+        s = BuildSearch(*listed, *cls, aRoute, aArgs, &aStore);
+        if (s.ByKey || s.Order.isEmpty() || !listed->IsListName(s.Order.first().Expr)) listed.reset();
+    }
+    std::optional<TQueryShape> plain;
+    if (!listed) {
+        plain.emplace(*cls);
+        s = BuildSearch(*plain, *cls, aRoute, aArgs, &aStore);
+    }
+    TQueryShape& shape = listed ? *listed : *plain;
     if (page != &aRoute) {
         TServerStore::TQuery q(aStore, QStringLiteral("SELECT COUNT(*) FROM ") + shape.From() + s.Where, s.Values);
         return QByteArray::number(q.Next() ? q.Int(0) : 0);

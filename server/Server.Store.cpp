@@ -470,6 +470,7 @@ void TServerStore::CreateSearchIndexes() {
                                      "INSERT INTO %3(rowid, %4) VALUES (new.\"Id\", new.%4); END")
                           .arg(name, table, fts, column);
     }
+    for (const TListTable& list : ListTables()) ListTableStatements(list, statements);
     Begin();
     try {
         for (const QString& sql : std::as_const(statements)) {
@@ -486,6 +487,138 @@ void TServerStore::CreateSearchIndexes() {
 const QList<TServerStore::TTextIndex>& TServerStore::TextIndexes() {
     static const QList<TTextIndex> indexes{{"Entity", "Name", "Fts_Entity_Name"}, {"Custom", "CustomCod", "Fts_Custom_CustomCod"}};
     return indexes;
+}
+
+bool TServerStore::TListTable::Holds(const QString& aSource, const QString& aColumn) const {
+    for (const TColumn& c : Columns)
+        if (c.Name == aColumn && c.Source == aSource) return true;
+    return false;
+}
+
+const QList<TServerStore::TListTable>& TServerStore::ListTables() {
+    static const QList<TListTable> lists = [] {
+        QList<TListTable> out;
+        // The members' search: what its rows show (the view) and what it
+        // filters on, which the view holds too.
+        const struct {
+            const char* Table;
+            const char16_t* Class;
+            const char* View;
+        } wanted[] = {{"MemberList", u"TMember", "TMemberView"}};
+        for (const auto& w : wanted) {
+            TListTable list;
+            list.Table = QString::fromLatin1(w.Table);
+            list.Class = FindEntityClass(w.Class);
+            if (!list.Class) continue;
+            const QList<const TClassMeta*> chain = Chain(*list.Class);
+            const QString root = QString::fromLatin1(chain.first()->Table);
+            list.Columns << TListTable::TColumn{root, QStringLiteral("Name")} << TListTable::TColumn{root, QStringLiteral("Id")};
+            for (const TClassMeta* v : SchemaViewClasses()) {
+                if (v->ClassName() != QLatin1String(w.View)) continue;
+                v->ForEachField([&](const TFieldMeta& f) {
+                    if (f.Kind == TFieldKind::List || f.IsSecret()) return;
+                    const QString column = f.ColumnName();
+                    // The first of the class's tables with the column, root first (as a search reads it).
+                    for (const TClassMeta* level : chain)
+                        for (int i = 0; i < level->FieldCount; ++i)
+                            if (level->Fields[i].Kind != TFieldKind::List && level->Fields[i].ColumnName() == column) {
+                                if (!list.Holds(QString::fromLatin1(level->Table), column))
+                                    list.Columns << TListTable::TColumn{QString::fromLatin1(level->Table), column};
+                                return;
+                            }
+                });
+            }
+            out << list;
+        }
+        return out;
+    }();
+    return lists;
+}
+
+const TServerStore::TListTable* TServerStore::ListTableOf(const TClassMeta& aClass) {
+    for (const TListTable& list : ListTables())
+        if (list.Class == &aClass) return &list;
+    return nullptr;
+}
+
+// The list table made (and filled from its class's tables, in one go) when
+// missing or when its columns are not those wanted, and the triggers that
+// keep it in step: a row is there while all the class's tables hold the key,
+// written again from them at any insert or update of one, gone at a delete.
+void TServerStore::ListTableStatements(const TListTable& aList, QStringList& aStatements) {
+    const QList<const TClassMeta*> chain = Chain(*aList.Class);
+    const QString list = QuotedName(aList.Table);
+    const QString rootName = QString::fromLatin1(chain.first()->Table);
+    const QString root = QuotedName(rootName);
+    auto rows = [&](const QString& aSql) {
+        QList<QStringList> out;
+        QSqlQuery q(Database());
+        if (!q.exec(aSql)) Fail(q);
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i) row << q.value(i).toString();
+            out << row;
+        }
+        return out;
+    };
+    // The copies declared as their tables declare them: the same affinity, so the same values and comparisons.
+    QHash<QString, QString> declared;
+    for (const TClassMeta* level : chain) {
+        const QString table = QString::fromLatin1(level->Table);
+        for (const QStringList& r : rows(QStringLiteral("PRAGMA table_info(%1)").arg(QuotedName(table))))
+            declared.insert(table + QLatin1Char('.') + r.value(1), r.value(2));
+    }
+    QStringList definitions, names, values, have;
+    for (const TListTable::TColumn& c : aList.Columns) {
+        names << QuotedName(c.Name);
+        values << QuotedName(c.Source) + QLatin1Char('.') + QuotedName(c.Name);
+        definitions << QuotedName(c.Name) + QLatin1Char(' ') + declared.value(c.Source + QLatin1Char('.') + c.Name) +
+                           (c.Name == QLatin1String("Name") || c.Name == QLatin1String("Id") ? QStringLiteral(" NOT NULL") : QString());
+    }
+    for (const QStringList& r : rows(QStringLiteral("PRAGMA table_info(%1)").arg(list))) have << QuotedName(r.value(1)) + QLatin1Char(' ') + r.value(2);
+    QStringList want;
+    for (int i = 0; i < names.size(); ++i) want << names[i] + QLatin1Char(' ') + declared.value(aList.Columns[i].Source + QLatin1Char('.') + aList.Columns[i].Name);
+    QString select = QStringLiteral("SELECT ") + values.join(QLatin1String(", ")) + QStringLiteral(" FROM ") + root;
+    for (int i = 1; i < chain.size(); ++i)
+        select += QStringLiteral(" JOIN %1 ON %1.\"Id\" = %2.\"Id\"").arg(Table(*chain[i]), root);
+    const QString insert = QStringLiteral("INSERT OR REPLACE INTO %1 (%2) ").arg(list, names.join(QLatin1String(", "))) + select;
+    if (have != want) {
+        aStatements << QStringLiteral("DROP TABLE IF EXISTS %1").arg(list)
+                    << QStringLiteral("CREATE TABLE %1 (%2, PRIMARY KEY (\"Name\", \"Id\")) WITHOUT ROWID")
+                           .arg(list, definitions.join(QLatin1String(", ")))
+                    << insert + QStringLiteral(" ORDER BY %1.\"Name\", %1.\"Id\"").arg(root);
+    }
+    QHash<QString, QString> triggers;
+    for (const QStringList& r : rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name IN (%1)")
+                                         .arg([&] {
+                                             QStringList t;
+                                             for (const TClassMeta* level : chain) t << QLatin1Char('\'') + QString::fromLatin1(level->Table) + QLatin1Char('\'');
+                                             return t.join(QLatin1Char(','));
+                                         }())))
+        triggers.insert(r.value(0), r.value(1));
+    for (const TClassMeta* level : chain) {
+        const QString table = QString::fromLatin1(level->Table);
+        // The row's place in the list is its name: the copy's, or for the other tables the person's own.
+        const QString oldName = table == rootName ? QStringLiteral("old.\"Name\"")
+                                                  : QStringLiteral("(SELECT \"Name\" FROM %1 WHERE \"Id\" = old.\"Id\")").arg(root);
+        const QString remove = QStringLiteral("DELETE FROM %1 WHERE \"Name\" = %2 AND \"Id\" = old.\"Id\"; ").arg(list, oldName);
+        const QString add = insert + QStringLiteral(" WHERE %1.\"Id\" = new.\"Id\"; ").arg(root);
+        QStringList copied{QStringLiteral("\"Id\"")};
+        for (const TListTable::TColumn& c : aList.Columns)
+            if (c.Source == table && c.Name != QLatin1String("Id")) copied << QuotedName(c.Name);
+        const QString prefix = aList.Table + QLatin1Char('_') + table + QLatin1Char('_');
+        const QList<QPair<QString, QString>> wanted{
+            {prefix + QStringLiteral("Insert"),
+             QStringLiteral("CREATE TRIGGER \"%1Insert\" AFTER INSERT ON %2 BEGIN %3END").arg(prefix, QuotedName(table), add)},
+            {prefix + QStringLiteral("Update"), QStringLiteral("CREATE TRIGGER \"%1Update\" AFTER UPDATE OF %2 ON %3 BEGIN %4%5END")
+                                                     .arg(prefix, copied.join(QLatin1String(", ")), QuotedName(table), remove, add)},
+            {prefix + QStringLiteral("Delete"),
+             QStringLiteral("CREATE TRIGGER \"%1Delete\" AFTER DELETE ON %2 BEGIN %3END").arg(prefix, QuotedName(table), remove)}};
+        for (const auto& [name, sql] : wanted) {
+            if (triggers.value(name) == sql) continue;
+            aStatements << QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QuotedName(name)) << sql;
+        }
+    }
 }
 
 TServerStore::~TServerStore() {

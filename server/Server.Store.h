@@ -219,11 +219,31 @@ public:
         const char* Index;
     };
     static const QList<TTextIndex>& TextIndexes();
+    // A list table: the columns a class's list rows show and are searched
+    // by, copied from the class's tables into one table clustered by name
+    // and key ("WITHOUT ROWID"), kept in step by triggers on those tables
+    // (whoever writes them). A page of the list in name order is then one
+    // short read of one table instead of a row read from each of the
+    // class's tables for every row shown. Made and filled on opening.
+    struct TListTable {
+        struct TColumn {
+            QString Source;  // the class's table it is copied from (unquoted)
+            QString Name;
+        };
+        QString Table;  // unquoted
+        const TClassMeta* Class = nullptr;
+        QList<TColumn> Columns;  // "Name" and "Id" first: the primary key
+        bool Holds(const QString& aSource, const QString& aColumn) const;
+    };
+    static const QList<TListTable>& ListTables();
+    // The list table of exactly this class (not of its bases); null when none.
+    static const TListTable* ListTableOf(const TClassMeta& aClass);
     // The entity class with the unit-qualified or plain name; null when unknown.
     static const TClassMeta* FindEntityClass(QStringView aName);
 
 private:
     void CreateSearchIndexes();
+    void ListTableStatements(const TListTable& aList, QStringList& aStatements);
     struct TLoadPlan {
         QString Sql;  // every column of the class's tables, joined, of one key
         QList<const TFieldMeta*> Fields;
