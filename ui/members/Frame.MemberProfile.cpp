@@ -136,7 +136,9 @@ TFrameMemberProfile::TFrameMemberProfile(QWidget* aParent) : TfrFrame(aParent) {
         aList = new QListWidget(page);
         aList->setObjectName(QLatin1String(aListName));
         aList->setSelectionMode(QAbstractItemView::NoSelection);
-        aList->setMinimumHeight(150);
+        // Two rows at least: the column must fit the smallest window
+        // (1366x768) with "Nos últimos 30 dias" in sight; more rows scroll.
+        aList->setMinimumHeight(2 * 48 + 4);
         aList->setStyleSheet(QStringLiteral("QListWidget { background: %1; border: none; }")
                                  .arg(profileColourName(s.FormBackgroundColor(), Qt::white)));
         right->addWidget(aList, 1);

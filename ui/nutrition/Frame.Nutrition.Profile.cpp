@@ -1,5 +1,6 @@
 #include "Frame.Nutrition.Profile.h"
 
+#include "Agenda.Overlay.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.Header.h"
@@ -8,6 +9,7 @@
 #include "Frame.Nutrition.CRUD.h"
 #include "Frame.SendMailing.h"
 #include "NutritionRecord.Overlay.h"
+#include "Sys.Connection.h"
 #include "Sys.VarPermissions.h"
 #include "Ui.AnchoredPopup.h"
 #include "Sys.VarSettingsVantor.h"
@@ -27,7 +29,6 @@ struct TNutritionProfileLayer {
     const char* Action;
 };
 const TNutritionProfileLayer kNutritionProfileLayers[] = {
-    {"TFrameCalendarV2", "Nova Tarefa, Novo Agendamento e atalhos da agenda"},
     {"TFrameDropbox", "Anexos"},
 };
 
@@ -60,6 +61,8 @@ QList<TFrameNutritionProfile::TLayerDescription> TFrameNutritionProfile::Placeho
     QList<TLayerDescription> out;
     for (const TNutritionProfileLayer& l : kNutritionProfileLayers)
         out << TLayerDescription{QString::fromLatin1(l.FrameClass), QString::fromUtf8(l.Action)};
+    if (!AgendaOverlay::HasMaker())
+        out << TLayerDescription{AgendaOverlay::PlaceholderName, QStringLiteral("Nova Tarefa, Novo Agendamento e atalhos da agenda")};
     return out;
 }
 
@@ -144,8 +147,16 @@ void TFrameNutritionProfile::OpenShortcut(int aOpenType) {
     // The agenda's lists with the new agenda; the main window's 30 days otherwise.
     const bool agenda = TSysVarSettingsVantor::GetInstance().NewCalendarEnabled() &&
                         (aOpenType == TFrameMemberProfile::otTasks || aOpenType == TFrameMemberProfile::otEvents);
-    if (agenda) ShowPlaceholder(QStringLiteral("TFrameCalendarV2"), QStringLiteral("Agendar Sessão"));
-    else FRecord.OpenDashboardDetail(aOpenType);
+    if (!agenda) {
+        if (TSysVarSettingsVantor::GetInstance().NewCalendarEnabled()) EnsureAgenda();
+        FRecord.OpenDashboardDetail(aOpenType);
+        return;
+    }
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    const TMemberDetailView* card = FRecord.ViewModel()->MemberDetailView();
+    OpenAgenda(AgendaOverlay::MemberLists(TDateTime::Now(), settings.ClubId(), settings.ClubName(), FRecord.MemberId(),
+                                          card ? card->Name() : QString(), card ? card->CustomCod() : QString(),
+                                          aOpenType == TFrameMemberProfile::otTasks));
 }
 
 void TFrameNutritionProfile::ToggleLastEntry() { NutritionToggle(pppLastEntry, FRecord.frmHeader->btnOtherOptions2, QSize(240, 110)); }
@@ -205,7 +216,47 @@ void TFrameNutritionProfile::OpenSendMailing(int aMailingType) {
 
 void TFrameNutritionProfile::NewTaskOrEvent() {
     pppAdd->Close();
-    ShowPlaceholder(QStringLiteral("TFrameCalendarV2"), QStringLiteral("Agendar Sessão"));
+    EnsureAgenda();
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    if (!settings.NewCalendarEnabled()) return;
+    // The same week of the signed-in staff member for both.
+    const auto& session = TSysConnection::GetInstance();
+    OpenAgenda(AgendaOverlay::NewEntry(TDateTime::Now(), settings.ClubId(), settings.ClubName(), session.EntityId(), session.Name(),
+                                       session.EntityTypeId()));
+}
+
+iAgendaOverlay* TFrameNutritionProfile::EnsureAgenda() {
+    if (FAgenda || !AgendaOverlay::HasMaker()) return FAgenda;
+    gplCalendar = new TNutritionRecordOverlay(&FRecord, QStringLiteral("gplCalendar"), AgendaOverlay::OverlayTitle);
+    QPointer<TNutritionRecordOverlay> overlay(gplCalendar);
+    QPointer<TFrameNutritionProfile> self(this);
+    TAgendaOverlayHost host;
+    host.SetTitle = [overlay](const QString& aTitle) {
+        if (overlay) overlay->SetTitle(aTitle);
+    };
+    host.Saved = [self] {
+        if (self) QMetaObject::invokeMethod(self, [self] { if (self) self->AgendaSaved(); }, Qt::QueuedConnection);
+    };
+    FAgenda = AgendaOverlay::Make(gplCalendar->Body(), std::move(host));
+    if (FAgenda) gplCalendar->BodyLayout()->addWidget(FAgenda->AgendaWidget());
+    return FAgenda;
+}
+
+void TFrameNutritionProfile::OpenAgenda(const TFrameFilterParams& aParams) {
+    if (!EnsureAgenda()) {
+        ShowPlaceholder(AgendaOverlay::PlaceholderName, AgendaOverlay::OverlayTitle);
+        return;
+    }
+    gplCalendar->ShowInFront();
+    FAgenda->Open(aParams, FRecord.ViewModel()->Member());
+}
+
+void TFrameNutritionProfile::AgendaSaved() {
+    if (gplCalendar) gplCalendar->hide();
+    FRecord.ShowBaseSaveOkWithText(QStringLiteral("Operação registada"));
+    // The agenda does not say what it saved: both lists are read again.
+    RefreshTaskXList();
+    RefreshEventList();
 }
 
 void TFrameNutritionProfile::ShowPlaceholder(const QString& aFrameClass, const QString& aTitle) {

@@ -6,6 +6,7 @@
 // tables. It reads the record's view model and hands the member to other
 // areas' frames; it writes nothing to the server.
 
+#include "Frame.FilterParams.h"
 #include "Frame.h"
 
 #include <QList>
@@ -19,6 +20,7 @@ class TFrameMemberLastEntry;
 class TFrameMemberProfile;
 class TFrameNutritionCRUD;
 class TNutritionRecordOverlay;
+class iAgendaOverlay;
 class iSendMailingPanel;
 
 class TFrameNutritionProfile : public TfrFrame {
@@ -28,7 +30,8 @@ public:
     static constexpr int DropboxScreenId = 755;
     static constexpr int SmsScreenId = 801;
 
-    // The frames of areas not built yet that a shortcut opens as a placeholder.
+    // The frames of areas not built (or not installed) that a shortcut opens
+    // as a placeholder.
     struct TLayerDescription {
         QString FrameClass;
         QString Action;
@@ -73,10 +76,13 @@ public:
     TNutritionRecordOverlay* gplEntPro = nullptr;
     TFrameMemberContractedPlans* frmEntPro = nullptr;
     TNutritionRecordOverlay* gplSendMailing = nullptr;
+    TNutritionRecordOverlay* gplCalendar = nullptr;
     TNutritionRecordOverlay* gplPlaceholder = nullptr;
     QLabel* lblPlaceholder = nullptr;
 
     iSendMailingPanel* SendMailingPanel() const { return FSendMailing; }
+    // The agenda in "gplCalendar", once made (null without the agenda's maker).
+    iAgendaOverlay* Agenda() const { return FAgenda; }
 
 signals:
     // The contracted plans' list was filled (or failed).
@@ -85,7 +91,11 @@ signals:
 private:
     void OpenSendMailing(int aMailingType);
     void ShowPlaceholder(const QString& aFrameClass, const QString& aTitle);
+    iAgendaOverlay* EnsureAgenda();
+    void OpenAgenda(const TFrameFilterParams& aParams);
+    void AgendaSaved();
 
     TFrameNutritionCRUD& FRecord;
     iSendMailingPanel* FSendMailing = nullptr;
+    iAgendaOverlay* FAgenda = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Shell.Openers.h"
 
+#include "Agenda.Overlay.h"
 #include "DB.Client.Engine.h"
 #include "DB.Meta.h"
 #include "Enum.Translator.h"
@@ -680,23 +681,8 @@ TScreenRequest TaskXDetails(const TFrameFilterParams& aParams, bool aInsertAfter
 
 TFrameFilterParams CurrentWeekAgenda(const TMenuContext& aContext, qint64 aEntityId, const QString& aEntityName,
                                      int aEntityTypeId) {
-    TFrameFilterParams p;
-    const QDate today = aContext.Now.Date();
-    const QDate monday = today.addDays(1 - today.dayOfWeek());
-    p.StartDate = TDateTime::FromDate(monday.year(), monday.month(), monday.day());
-    p.EndDate = lastOfDay(p.StartDate.AddDays(6));
-    p.ClubId = aContext.SettingsClubId;
-    p.ClubName = aContext.SettingsClubName;
-    p.EventStatusId = kAll;
-    p.EventStatusDescription = kAllM;
-    p.CalendarShowGroupClasses = true;
-    p.EntityId = int(aEntityId);
-    p.EntityName = aEntityName;
-    p.EntityTypeEnum = aEntityTypeId;
-    p.EntityRBId = kAll;
-    p.EntityRBEntityTypeId = 0;
-    p.CalendarViewId = 1;
-    return p;
+    return AgendaOverlay::CurrentWeek(aContext.Now, aContext.SettingsClubId, aContext.SettingsClubName, aEntityId, aEntityName,
+                                      aEntityTypeId);
 }
 
 TFrameFilterParams StaffTasks(const TMenuContext& aContext, qint64 aEntityId, const QString& aEntityName, int aEntityTypeId) {

@@ -1,5 +1,6 @@
 #include "Frame.Training.CRUD.h"
 
+#include "Agenda.Overlay.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.AsstChart.h"
@@ -13,6 +14,7 @@
 #include "Frame.MyDialog.h"
 #include "Frame.ReportPreview.h"
 #include "Frame.WktPMbr.CRUD.h"
+#include "Sys.Connection.h"
 #include "Sys.PrintedFile.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
@@ -54,12 +56,14 @@ QPushButton* trainingMenuItem(QWidget* aParent, QVBoxLayout* aRows, const char* 
 }  // namespace
 
 QList<TFrameTrainingCRUD::TPlaceholder> TFrameTrainingCRUD::Placeholders() {
-    return {{QStringLiteral("TFrameNotAccCRUD"), QStringLiteral("separador Notas")},
-            {QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"), QStringLiteral("separador Sessões PT")},
-            {QStringLiteral("TFrameSendMailingV2"), QStringLiteral("Nova SMS / Nova Notificação (APP)")},
-            {QStringLiteral("TFrameCalendarV2"), QStringLiteral("Nova Tarefa / Novo Agendamento")},
-            {QStringLiteral("TFrameDropbox"), QStringLiteral("Anexos")},
-            {QStringLiteral("TFrameTrainerMemberWallet"), QStringLiteral("SELECIONE UM CLIENTE (a pesquisa de clientes por agora)")}};
+    QList<TPlaceholder> out{{QStringLiteral("TFrameNotAccCRUD"), QStringLiteral("separador Notas")},
+                            {QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"), QStringLiteral("separador Sessões PT")},
+                            {QStringLiteral("TFrameSendMailingV2"), QStringLiteral("Nova SMS / Nova Notificação (APP)")}};
+    if (!AgendaOverlay::HasMaker())
+        out << TPlaceholder{AgendaOverlay::PlaceholderName, QStringLiteral("Nova Tarefa / Novo Agendamento e atalhos da agenda")};
+    out << TPlaceholder{QStringLiteral("TFrameDropbox"), QStringLiteral("Anexos")}
+        << TPlaceholder{QStringLiteral("TFrameTrainerMemberWallet"), QStringLiteral("SELECIONE UM CLIENTE (a pesquisa de clientes por agora)")};
+    return out;
 }
 
 TFrameTrainingCRUD::TFrameTrainingCRUD(QWidget* aOwner, TDBObject* aDataObj, iDestroyFrame* aDestroyFrame, TFrameSetTitle aFrameSetTitle,
@@ -598,15 +602,52 @@ void TFrameTrainingCRUD::NewAppNotification() {
 
 void TFrameTrainingCRUD::NewTaskOrAppointment(bool aTask) {
     FAddMenu->Close();
-    if (TVT::ActionResultOf(aTask ? TVT::TAction::NewTask : TVT::TAction::NewAppointment, TSysVarSettingsVantor::GetInstance().NewCalendarEnabled(),
+    EnsureAgenda();
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    if (TVT::ActionResultOf(aTask ? TVT::TAction::NewTask : TVT::TAction::NewAppointment, settings.NewCalendarEnabled(),
                             FVMTraining->HasMember()) != TVT::TActionResult::Placeholder)
         return;
-    // Both open the same week of the agenda.
-    const TDateTime today = TDateTime::Today();
-    const TDateTime monday = today.AddDays(1 - today.Date().dayOfWeek());
-    ShowPlaceholder(QStringLiteral("Agendar Sessão"),
-                    QStringLiteral("A agenda (TFrameCalendarV2) estará disponível numa próxima versão.\nSemana de %1 a %2.")
-                        .arg(monday.Date().toString(QStringLiteral("dd-MM-yyyy")), monday.AddDays(6).Date().toString(QStringLiteral("dd-MM-yyyy"))));
+    // Both open the same week of the signed-in staff member.
+    const auto& session = TSysConnection::GetInstance();
+    OpenAgenda(AgendaOverlay::NewEntry(TDateTime::Now(), settings.ClubId(), settings.ClubName(), session.EntityId(), session.Name(),
+                                       session.EntityTypeId()));
+}
+
+iAgendaOverlay* TFrameTrainingCRUD::EnsureAgenda() {
+    if (FAgenda || !AgendaOverlay::HasMaker()) return FAgenda;
+    MakeLayer(LayerAgenda, AgendaOverlay::OverlayTitle, false);
+    QPointer<TFrameTrainingCRUD> self(this);
+    TAgendaOverlayHost host;
+    host.SetTitle = [self](const QString& aTitle) {
+        if (!self) return;
+        if (auto* title = self->Layer(LayerAgenda)->findChild<QLabel*>(QStringLiteral("lblTitle") + LayerAgenda)) title->setText(aTitle);
+    };
+    host.Saved = [self] {
+        if (self) QMetaObject::invokeMethod(self, [self] { if (self) self->AgendaSaved(); }, Qt::QueuedConnection);
+    };
+    FAgenda = AgendaOverlay::Make(LayerBody(LayerAgenda), std::move(host));
+    if (FAgenda) LayerBody(LayerAgenda)->layout()->addWidget(FAgenda->AgendaWidget());
+    return FAgenda;
+}
+
+void TFrameTrainingCRUD::OpenAgenda(const TFrameFilterParams& aParams) {
+    if (!EnsureAgenda()) {
+        ShowPlaceholder(AgendaOverlay::OverlayTitle,
+                        QStringLiteral("A agenda (%1) estará disponível numa próxima versão.\nSemana de %2 a %3.")
+                            .arg(AgendaOverlay::PlaceholderName, aParams.StartDate.Date().toString(QStringLiteral("dd-MM-yyyy")),
+                                 aParams.EndDate.Date().toString(QStringLiteral("dd-MM-yyyy"))));
+        return;
+    }
+    ShowLayer(LayerAgenda);
+    FAgenda->Open(aParams, FVMTraining->Member());
+}
+
+void TFrameTrainingCRUD::AgendaSaved() {
+    CloseLayer(LayerAgenda);
+    ShowBaseSaveOkWithText(QStringLiteral("Operação registada"));
+    // The agenda does not say what it saved: both lists are read again.
+    FProfile->RefreshTaskXList();
+    FProfile->RefreshEventList();
 }
 
 void TFrameTrainingCRUD::OpenAttachments() {
@@ -628,7 +669,11 @@ void TFrameTrainingCRUD::ProfileShortcut(int aOpenType) {
         if (FOpenDashboarDetail) FOpenDashboarDetail(FVMTraining->Member(), now.AddHours(-TViewModelMemberProfile::PeriodHours), now, aOpenType);
         return;
     }
-    NewTaskOrAppointment(aOpenType == TFrameMemberProfile::otTasks);
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    const TMemberDetailView* card = FVMTraining->Profile()->Card();
+    OpenAgenda(AgendaOverlay::MemberLists(TDateTime::Now(), settings.ClubId(), settings.ClubName(), FVMTraining->MemberId(),
+                                          card ? card->Name() : QString(), card ? card->CustomCod() : QString(),
+                                          aOpenType == TFrameMemberProfile::otTasks));
 }
 
 void TFrameTrainingCRUD::OpenContractedPlans() {

@@ -8,6 +8,7 @@
 // locked. Opened without a member it asks for one ("SELECIONE UM CLIENTE").
 // Rules are the view model's; overlays are layers over the page.
 
+#include "Frame.FilterParams.h"
 #include "Frame.h"
 #include "Sys.DateTime.h"
 #include "iView.Refresh.h"
@@ -39,6 +40,7 @@ class TFrameWktPMbrCRUD;
 class TMember;
 class TPrintedFile;
 class TViewModelTraining;
+class iAgendaOverlay;
 
 class TFrameTrainingCRUD : public TfrFrame,
                            public iObserver,
@@ -65,10 +67,11 @@ public:
     static inline const QString LayerEvolution = QStringLiteral("Evolution");
     static inline const QString LayerRefTables = QStringLiteral("RefTables");
     static inline const QString LayerPreview = QStringLiteral("Preview");
+    static inline const QString LayerAgenda = QStringLiteral("Agenda");
     static inline const QString LayerPlaceholder = QStringLiteral("Placeholder");
 
-    // The frames of subsystems not built yet that the page shows as a
-    // placeholder: the frame class and what opens it.
+    // The frames of subsystems not built yet (or not installed) that the
+    // page shows as a placeholder: the frame class and what opens it.
     struct TPlaceholder {
         QString FrameClass;
         QString Action;
@@ -146,6 +149,8 @@ public:
     TFrameMemberSearch* MemberPicker() const { return FMemberPicker; }
     TFrameMemberContractedPlans* ContractedPlans() const { return FContractedPlans; }
     TFrameReportPreview* Preview() const { return FPreview; }
+    // The agenda over the page, once made (null without the agenda's maker).
+    iAgendaOverlay* Agenda() const { return FAgenda; }
     TAnchoredPopup* AddMenu() const { return FAddMenu; }
     TAnchoredPopup* TrainingMenu() const { return FTrainingMenu; }
     TAnchoredPopup* LastEntryPopup() const { return FLastEntryPopup; }
@@ -179,6 +184,9 @@ private:
     QWidget* EditorOf(int aTab) const;
     void FillLastEntry();
     void ProfileShortcut(int aOpenType);
+    iAgendaOverlay* EnsureAgenda();
+    void OpenAgenda(const TFrameFilterParams& aParams);
+    void AgendaSaved();
 
     TViewModelTraining* FVMTraining = nullptr;
     QString FClassName = QStringLiteral("TTraining");
@@ -204,6 +212,7 @@ private:
     TFrameMemberSearch* FMemberPicker = nullptr;
     TFrameMemberContractedPlans* FContractedPlans = nullptr;
     TFrameReportPreview* FPreview = nullptr;
+    iAgendaOverlay* FAgenda = nullptr;
     TAnchoredPopup* FAddMenu = nullptr;
     TAnchoredPopup* FTrainingMenu = nullptr;
     TAnchoredPopup* FLastEntryPopup = nullptr;

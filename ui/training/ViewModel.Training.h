@@ -27,7 +27,8 @@ public:
     enum class TSaveAction { Nothing, AskNotify, SaveNow };
     // The add menu's and the header's actions.
     enum class TAction { NewSMS, NewAppNotification, NewTask, NewAppointment, Attachments, PTSessions };
-    // What such an action comes to.
+    // What such an action comes to (Placeholder: its frame opens, or the
+    // placeholder naming it while that frame is not built or installed).
     enum class TActionResult { Nothing, NoPermission, Placeholder };
 
     static inline const QString NoPermissionText = QStringLiteral("Utilizador sem permissões para esta operação.");

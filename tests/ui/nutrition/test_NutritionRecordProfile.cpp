@@ -16,6 +16,7 @@
 #include "Sys.Connection.h"
 #include "Ui.GlyphButton.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -144,6 +145,27 @@ TEST_F(NutritionRecordProfile, AnexosAndNovaSmsNeedTheirPermissions) {
     ASSERT_EQ(panel->Recipients().size(), 1);
     EXPECT_EQ(panel->Recipients().first().Code, QStringLiteral("S00002"));
     EXPECT_EQ(panel->Recipients().first().Contact, f->ViewModel()->MemberDetailView()->CellPhone());
+}
+
+// The record as the main window holds it in its smallest window (1366x768):
+// the 30-day block is in sight without scrolling, below both lists.
+TEST_F(NutritionRecordProfile, TheThirtyDayBlockIsInSightInTheSmallestWindow) {
+    TFrameNutritionCRUD* f = Open("S00004");
+    ASSERT_NE(f, nullptr);
+    FHost.resize(1314, 653);
+    f->resize(1314, 653);
+    QCoreApplication::processEvents();
+    TFrameMemberProfile* block = f->Profile()->frmMemberProfile;
+    for (QWidget* w : {static_cast<QWidget*>(block->OpenButton(TFrameMemberProfile::otEntries)),
+                       static_cast<QWidget*>(block->OpenButton(TFrameMemberProfile::otGroupClasses)),
+                       static_cast<QWidget*>(block->lvEvent()), static_cast<QWidget*>(block->lvTaskX())}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_TRUE(w->isVisible());
+        // Its whole rectangle inside every parent up to the record.
+        QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+        for (QWidget* p = w->parentWidget(); p && p != f; p = p->parentWidget()) r &= QRect(p->mapTo(f, QPoint(0, 0)), p->size());
+        EXPECT_EQ(r.size(), w->size());
+    }
 }
 
 // "Tabelas": the first time outside the assessment tab male and 21 years;

@@ -238,17 +238,13 @@ TEST_F(TrainingPage, MenusWithAndWithoutTheNewAgendaAndTheirPermissions) {
     page->ProfileFrame()->OpenButton(TFrameMemberProfile::otTasks)->click();
     EXPECT_FALSE(page->IsLayerShown(TFrameTrainingCRUD::LayerPlaceholder));
 
+    // With it the agenda opens (its filters: test_TrainingPageAgenda).
     settings.SetNewCalendarEnabled(true);
     page->Header()->btnOtherOptions3->click();
     Item(page, "lbiNewTask")->click();
-    ASSERT_TRUE(page->IsLayerShown(TFrameTrainingCRUD::LayerPlaceholder));
-    const QString task = page->PlaceholderText()->text();
-    page->CloseLayer(TFrameTrainingCRUD::LayerPlaceholder);
-    page->Header()->btnOtherOptions3->click();
-    Item(page, "lbiNewEvent")->click();
-    EXPECT_EQ(page->PlaceholderText()->text(), task) << "the same week of the agenda";
-    EXPECT_TRUE(task.contains(QStringLiteral("TFrameCalendarV2")));
-    page->CloseLayer(TFrameTrainingCRUD::LayerPlaceholder);
+    ASSERT_TRUE(page->IsLayerShown(TFrameTrainingCRUD::LayerAgenda));
+    page->CloseLayer(TFrameTrainingCRUD::LayerAgenda);
+    ASSERT_TRUE(WaitForTasks(30000));
 
     // SMS needs 801; attachments 721.
     Deny(QStringLiteral("#801;#721;"));

@@ -1,8 +1,8 @@
 // The physical assessment editor, the reference tables and the health
 // questionnaire, each on a page as the training page would show it, with
-// the demo's members (S00005 has four assessments and a nutrition one,
-// S00004 none). The client clock is held at 5 January 2026, 10:15 while a
-// shot lives.
+// the demo's members (S00005 has four assessments and a nutrition one; the
+// empty editor shows a member the shot saves, without any). The client clock
+// is held at 5 January 2026, 10:15 while a shot lives.
 
 #include "DB.Client.Member.h"
 #include "DB.Schema.h"
@@ -64,6 +64,40 @@ QWidget* AsstGalleryEditor(TGalleryContext& c, const QString& aCode) {
     return page;
 }
 
+// A member without physical assessments that the editor accepts (birthday
+// and gender set): the seeds give assessments to every such demo member, so
+// the shot makes one through the stand-in's save, in the demo member's club.
+QString AsstGalleryMemberWithout() {
+    TDBClientMember members;
+    TMember* model = members.GetByCustomerCode(QStringLiteral("S00001"), true);
+    if (!model) return QString();
+    TMember m;
+    m.SetName(QStringLiteral("Rita Sem Avaliações"));
+    m.SetEntityTypeId(int(TEntityType::etMember));
+    m.SetEntityCreatedDate(TDateTime::Now());
+    m.SetClubId(model->ClubId());
+    m.SetPayTermId(model->PayTermId());
+    m.SetPayMechId(model->PayMechId());
+    m.SetCountryId(model->CountryId());
+    m.SetGenderId(2);
+    m.SetBirthday(TDateTime::EncodeDateTime(1990, 3, 20));
+    TDBList<TEnt_Pro> plans;
+    const auto answer = members.Subscribe(&m, TDateTime::Today(), plans, 0, 0);
+    if (!answer || !answer->Success() || answer->Id() <= 0) return QString();
+    const TMember* made = members.Get(qint32(answer->Id()), false);
+    return made ? made->CustomCod() : QString();
+}
+
+QWidget* AsstGalleryEmptyEditor(TGalleryContext& c) {
+    if (!c.SignIn()) return nullptr;
+    const QString code = AsstGalleryMemberWithout();
+    if (code.isEmpty()) {
+        c.Fail(QStringLiteral("o sócio sem avaliações não foi gravado"));
+        return nullptr;
+    }
+    return AsstGalleryEditor(c, code);
+}
+
 // Scrolls the form to the section whose title is aTitle.
 void AsstGalleryScrollTo(QWidget* aPage, const QString& aTitle) {
     auto* scroll = aPage->findChild<QScrollArea*>(QStringLiteral("sbFAsst"));
@@ -107,8 +141,7 @@ QWidget* AsstGalleryRefTables(int aTab) {
 
 }  // namespace
 
-VANTOR_GALLERY_SHOT(QStringLiteral("assessment-editor-empty"),
-                    [](TGalleryContext& c) { return AsstGalleryEditor(c, QStringLiteral("S00004")); })
+VANTOR_GALLERY_SHOT(QStringLiteral("assessment-editor-empty"), &AsstGalleryEmptyEditor)
 VANTOR_GALLERY_SHOT(QStringLiteral("assessment-editor-loaded-composition"),
                     [](TGalleryContext& c) { return AsstGalleryEditor(c, QStringLiteral("S00005")); }, AsstGalleryLoaded)
 VANTOR_GALLERY_SHOT(QStringLiteral("assessment-editor-loaded-analytic"),

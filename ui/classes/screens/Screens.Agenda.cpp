@@ -1,7 +1,9 @@
 // The agenda as the program opens it: the screen "TFrameCalendarV2" of the
 // shell's openers (top bar "Agenda" and "Tarefas", the dashboards' links),
 // the member editor's "Novo Agendamento" (member mode), and the searches and
-// card of lower areas the classes screens embed.
+// card of lower areas the classes screens embed; the agenda over the
+// trainer's page and the nutrition record.
+#include "Agenda.Overlay.h"
 #include "Classes.Pickers.h"
 #include "DB.Client.CalendarEvent.h"
 #include "DB.JsonSerializer.h"
@@ -10,6 +12,7 @@
 #include "Frame.MemberDetail.h"
 #include "Frame.MemberSearch.h"
 #include "Frame.ProspecSearchV2.h"
+#include "Frame.SearchParts.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
 #include "Sys.TaskRunner.h"
@@ -146,14 +149,56 @@ private:
     std::shared_ptr<TDBClientCalendarEvent> FClient;
 };
 
+// A copy of a member for the agenda to point at: the owner frees it.
+struct TAgendaMemberCopy {
+    std::shared_ptr<TDBJsonSerializer> Owner;
+    TMember* Member = nullptr;
+};
+
+TAgendaMemberCopy AgendaMemberCopy(const TMember* aMember) {
+    TAgendaMemberCopy copy;
+    if (!aMember) return copy;
+    copy.Owner = std::make_shared<TDBJsonSerializer>(true);
+    TDBJsonSerializer encoder(true);
+    copy.Member = static_cast<TMember*>(copy.Owner->FromJson(encoder.ToJson(aMember), aMember->ClassMeta()));
+    return copy;
+}
+
+// The agenda over another area's member page: member mode, the page's
+// header and save callbacks, a copy of the page's member.
+class TAgendaPageOverlay : public iAgendaOverlay {
+public:
+    TAgendaPageOverlay(QWidget* aParent, TAgendaOverlayHost aHost) {
+        TFrameCalendarV2::TCallbacks callbacks;
+        callbacks.SetTitle = std::move(aHost.SetTitle);
+        callbacks.RefreshParent = std::move(aHost.Saved);
+        FAgenda = new TFrameCalendarV2(aParent, std::move(callbacks));
+        FAgenda->setObjectName(QStringLiteral("ffrmCalendarV2"));
+        // The agenda is its parent's child; this adapter goes with it.
+        QObject::connect(FAgenda, &QObject::destroyed, [this] { delete this; });
+    }
+    QWidget* AgendaWidget() override { return FAgenda; }
+    void Open(const TFrameFilterParams& aParams, const TMember* aMember) override {
+        TAgendaMemberCopy copy = AgendaMemberCopy(aMember);
+        if (auto* drawer = FAgenda->findChild<TFilterDrawer*>(QStringLiteral("mtvFilter"))) drawer->Close();
+        if (copy.Member) FAgenda->RefreshFrame(aParams, copy.Member);
+        else FAgenda->RefreshFrame(aParams);
+        // The agenda now points at the new copy: the old one may go.
+        FMember = std::move(copy);
+    }
+
+private:
+    TFrameCalendarV2* FAgenda;
+    TAgendaMemberCopy FMember;
+};
+
 // The member's agenda over the member editor: a header with its close button
 // and the agenda in member mode, on a copy of the member that lives with it.
 TfrFrame* MakeMemberAgenda(QWidget* aParent, TFrameMemberCRUD&, TMember* aMember, const TFrameFilterParams& aParams,
                            std::function<void()> aClose) {
-    if (!aMember) return nullptr;
-    auto owner = std::make_shared<TDBJsonSerializer>(true);
-    TDBJsonSerializer encoder(true);
-    auto* member = static_cast<TMember*>(owner->FromJson(encoder.ToJson(aMember), aMember->ClassMeta()));
+    const TAgendaMemberCopy copy = AgendaMemberCopy(aMember);
+    const std::shared_ptr<TDBJsonSerializer> owner = copy.Owner;
+    TMember* member = copy.Member;
     if (!member) return nullptr;
     auto* host = new TfrFrame(aParent);
     host->setObjectName(QStringLiteral("frmMemberCalendar"));
@@ -191,6 +236,9 @@ const bool gAgendaInstalled = [] {
     TClassesPickers::SetQuickViewMaker(
         [](QWidget* aParent, std::function<void()> aClosed) -> iClassesQuickView* { return new TAgendaQuickView(aParent, std::move(aClosed)); });
     TFrameMemberCRUD::SetCalendarMaker(&MakeMemberAgenda);
+    AgendaOverlay::SetMaker([](QWidget* aParent, TAgendaOverlayHost aHost) -> iAgendaOverlay* {
+        return new TAgendaPageOverlay(aParent, std::move(aHost));
+    });
     return true;
 }();
 

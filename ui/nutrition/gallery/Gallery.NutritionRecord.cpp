@@ -2,7 +2,8 @@
 // factory at 10:15 of the seed's day: the profile, each tab with its
 // editor (a tab whose editor is not installed shows its placeholder), a
 // meal plan being edited (the other tabs locked), a refused card, the client
-// choice and the contracted plans.
+// choice, the contracted plans and the agenda over the record ("Novo
+// Agendamento").
 
 #include "DB.Client.Member.h"
 #include "DB.Schema.h"
@@ -13,8 +14,10 @@
 #include "NutritionRecord.Overlay.h"
 #include "Screen.Factory.h"
 #include "Sys.TaskRunner.h"
+#include "Sys.VarSettingsVantor.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -125,4 +128,19 @@ VANTOR_GALLERY_SHOT(QStringLiteral("nutrition-record-contracted-plans"),
                     [](QWidget* w) {
                         GalleryNutRecordClock();
                         static_cast<TFrameNutritionCRUD*>(w)->Profile()->OpenContractedPlans();
+                    })
+
+// The new agenda on while the record lives.
+VANTOR_GALLERY_SHOT(QStringLiteral("nutrition-record-agenda"),
+                    [](TGalleryContext& c) -> QWidget* { return GalleryNutRecord(c, "S00002"); }, GalleryNutRecordLoaded,
+                    [](QWidget* w) {
+                        auto& settings = TSysVarSettingsVantor::GetInstance();
+                        const bool was = settings.NewCalendarEnabled();
+                        settings.SetNewCalendarEnabled(true);
+                        QObject::connect(w, &QObject::destroyed,
+                                         [was] { TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(was); });
+                        GalleryNutRecordClock();
+                        TFrameNutritionProfile* p = static_cast<TFrameNutritionCRUD*>(w)->Profile();
+                        p->ToggleAdd();
+                        p->lbiNewEvent->click();
                     })

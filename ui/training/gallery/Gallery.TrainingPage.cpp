@@ -1,8 +1,9 @@
 // The trainer's page in the gallery, opened through the screen factory as
 // the main window opens it: S00004's profile, each editor tab, a plan being
 // edited (the other tabs locked), a member the page refuses (no gender),
-// the member selection and the contracted plans of S00002. At 10:15 of the
-// seed's day; the clock goes back when the page goes.
+// the member selection, the contracted plans of S00002 and the agenda over
+// the page ("Novo Agendamento"). At 10:15 of the seed's day; the clock goes
+// back when the page goes.
 
 #include "DB.Client.Club.h"
 #include "DB.Client.Member.h"
@@ -14,6 +15,7 @@
 #include "Sys.VarSettingsVantor.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -64,6 +66,17 @@ bool GalleryTpgLoaded(QWidget* w) { return static_cast<TFrameTrainingCRUD*>(w)->
 
 void GalleryTpgTab(QWidget* w, int aTab) { static_cast<TFrameTrainingCRUD*>(w)->tcTraining()->setCurrentIndex(aTab); }
 
+// The add menu's "Novo Agendamento" with the new agenda on while the page lives.
+void GalleryTpgAgenda(QWidget* w) {
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    const bool was = settings.NewCalendarEnabled();
+    settings.SetNewCalendarEnabled(true);
+    QObject::connect(w, &QObject::destroyed, [was] { TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(was); });
+    auto* page = static_cast<TFrameTrainingCRUD*>(w);
+    page->OpenAddMenu();
+    if (auto* item = page->findChild<QPushButton*>(QStringLiteral("lbiNewEvent"))) item->click();
+}
+
 }  // namespace
 
 VANTOR_GALLERY_SHOT(QStringLiteral("training-page-profile"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00004"); },
@@ -111,3 +124,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("training-page-select-member"),
 VANTOR_GALLERY_SHOT(
     QStringLiteral("training-page-contracted-plans"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00002"); },
     GalleryTpgLoaded, [](QWidget* w) { static_cast<TFrameTrainingCRUD*>(w)->OpenContractedPlans(); })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("training-page-agenda"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00004"); }, GalleryTpgLoaded,
+    &GalleryTpgAgenda)
