@@ -1,5 +1,7 @@
 #include "Frame.Member.CRUD.h"
 
+#include "Agenda.Overlay.h"
+
 #include "Frame.Contrac.SearchV2.h"
 #include "Frame.CustomBIV2.h"
 #include "Frame.EntDocDiscounV2.h"
@@ -1305,28 +1307,8 @@ void TFrameMemberCRUD::lbiNewEventClick() {
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     if (!settings.NewCalendarEnabled()) return;
     const auto& session = TSysConnection::GetInstance();
-    const TDateTime today = TDateTime::Today();
-    const TDateTime monday = today.AddDays(1 - today.Date().dayOfWeek());
-    TFrameFilterParams p;
-    p.StartDate = monday;
-    p.EndDate = monday.AddDays(7).AddMs(-1);
-    p.ClubId = settings.ClubId();
-    p.ClubName = settings.ClubName();
-    p.EntityId = int(session.EntityId());
-    p.EntityName = session.Name();
-    p.EventStatusId = TFrameFilterParams::AllId;
-    p.EventStatusDescription = QStringLiteral("Todos");
-    p.CalendarShowGroupClasses = true;
-    p.TaskStatusId = 0;
-    p.TaskStatusDesc = TEnumTranslator::Translate(TTaskXStatus::tstOpen);
-    p.TaskTypeId = TFrameFilterParams::AllId;
-    p.ProspectFollowUp = false;
-    p.Grouping = 0;
-    p.SelectViewId = 0;
-    p.SelectViewDesc = TEnumTranslator::Translate(TDashboardTaskXDate::dtdTaskDeadLine);
-    p.EntityRBId = TFrameFilterParams::AllId;
-    p.EntityRBEntityTypeId = 0;
-    p.CalendarViewId = 1;
+    const TFrameFilterParams p = AgendaOverlay::NewEntry(TDateTime::Now(), settings.ClubId(), settings.ClubName(), session.EntityId(),
+                                                         session.Name(), session.EntityTypeId());
     FCalendarFilter = p;
     if (HasCalendarMaker()) {
         // A new agenda each time: the member and the week may have changed.
