@@ -35,6 +35,15 @@ inline qint64 FirstKey(TServerStore& aStore, const QString& aSql, const QVariant
     return id;
 }
 
+// The first column of every row.
+inline QList<qint64> AllKeys(TServerStore& aStore, const QString& aSql, const QVariantList& aValues = {}) {
+    QList<qint64> keys;
+    QSqlQuery& q = aStore.Run(aSql, aValues);
+    while (q.next()) keys << q.value(0).toLongLong();
+    q.finish();
+    return keys;
+}
+
 // The store's clock to the whole second, as the server's dates are kept.
 inline TDateTime NowOf(TServerStore& aStore) { return TDateTime::FromMs(aStore.Now().Ms() / 1000 * 1000); }
 

@@ -40,41 +40,45 @@ bool PaymentOk(TServerStore& aStore, qint64 aMemberId) {
     return owing == 0;
 }
 
+void CopyMemberFacts(const TMember& m, TMemberDetailView& v) {
+    v.SetId(qint32(m.Id()));
+    v.SetName(m.Name());
+    v.SetCustomCod(m.CustomCod());
+    v.SetEmail(m.Email().ValueOr(QString()));
+    v.SetCellPhone(m.CellPhone().ValueOr(QString()));
+    v.SetMemberStatus(m.MemberStatusId().ValueOr(0));
+    if (m.Birthday().HasValue()) v.SetBirthday(m.Birthday().Value());
+    v.SetTagNames(m.TagNames().ValueOr(QString()));
+    v.SetMarketingPromotionsAuth(m.MarketingPromotionsAuth().ValueOr(0) != 0);
+    if (const TClub* club = m.ClubId()) v.SetClubId(qint32(club->Id()));
+    if (const TTrainer* t = m.TrainerId()) {
+        v.SetTrainerId(qint32(t->Id()));
+        v.SetTrainerName(t->Name());
+    }
+    if (const TNutrio* n = m.NutrioId()) {
+        v.SetNutrioId(qint32(n->Id()));
+        v.SetNutrioName(n->Name());
+    }
+}
+
 TMemberDetailView* MemberCard(TServerStore& aStore, qint64 aMemberId, TObjectArena& aArena) {
     auto* m = ServerKit::LoadAs<TMember>(aStore, aMemberId, aArena);
     if (!m) return nullptr;
     auto* v = aArena.Make<TMemberDetailView>();
-    v->SetId(qint32(m->Id()));
-    v->SetName(m->Name());
-    v->SetCustomCod(m->CustomCod());
-    v->SetEmail(m->Email().ValueOr(QString()));
-    v->SetCellPhone(m->CellPhone().ValueOr(QString()));
-    v->SetMemberStatus(m->MemberStatusId().ValueOr(0));
+    CopyMemberFacts(*m, *v);
     v->SetCancellationRisk(m->CancellationRiskId().ValueOr(0));
     v->SetLastEntryDate(LastEntry(aStore, *m));
     v->SetPaymentOk(PaymentOk(aStore, m->Id()));
     v->SetGenderId(m->GenderId().HasValue() ? qint32(m->GenderId().Value()) : kNoGender);
-    if (m->Birthday().HasValue()) v->SetBirthday(m->Birthday().Value());
     v->SetRegistrationDate(m->EntityCreatedDate());
-    v->SetTagNames(m->TagNames().ValueOr(QString()));
-    v->SetMarketingPromotionsAuth(m->MarketingPromotionsAuth().ValueOr(0) != 0);
     v->SetNoAssessment(m->NoAssessment() != 0);
     v->SetNoWorkout(m->NoWorkout() != 0);
     v->SetNoNutritionPlan(m->NoNutritionPlan() != 0);
-    if (const TClub* club = m->ClubId()) v->SetClubId(qint32(club->Id()));
     // The party's picture; the member's own when the party has none.
     const TPhoto* photo = m->EntityPhotoId() ? m->EntityPhotoId() : m->PhotoId();
     if (photo) {
         v->SetPhotoId(qint32(photo->Id()));
         v->SetPhotoRecversion(photo->RecVersion());
-    }
-    if (const TTrainer* t = m->TrainerId()) {
-        v->SetTrainerId(qint32(t->Id()));
-        v->SetTrainerName(t->Name());
-    }
-    if (const TNutrio* n = m->NutrioId()) {
-        v->SetNutrioId(qint32(n->Id()));
-        v->SetNutrioName(n->Name());
     }
     if (const TSaleMan* s = m->SaleManId()) {
         v->SetSaleManId(qint32(s->Id()));

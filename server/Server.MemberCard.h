@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+class TMember;
 class TMemberDetailView;
 class TObjectArena;
 class TServerStore;
@@ -19,6 +20,9 @@ constexpr qint32 kNoGender = -1;
 
 // The card of the member, made in aArena; null when no member has the id.
 TMemberDetailView* MemberCard(TServerStore& aStore, qint64 aMemberId, TObjectArena& aArena);
+// What every member card copies as stored: the names, contacts, state,
+// birthday, tags, club, trainer and nutritionist.
+void CopyMemberFacts(const TMember& aMember, TMemberDetailView& aCard);
 // The card as a method's answer: its JSON, or null.
 QByteArray MemberCardJson(TServerStore& aStore, qint64 aMemberId);
 // True when the member owes nothing: no unpaid or suspended quota begun by

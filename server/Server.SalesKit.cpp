@@ -12,30 +12,18 @@ using namespace ServerKit;
 
 namespace SalesKit {
 
-namespace {
-
-QList<qint64> SalesKitKeys(TServerStore& aStore, const QString& aSql, qint64 aId) {
-    QList<qint64> keys;
-    QSqlQuery& q = aStore.Run(aSql, {aId});
-    while (q.next()) keys << q.value(0).toLongLong();
-    q.finish();
-    return keys;
-}
-
-}  // namespace
-
 void FillProduct(TServerStore& aStore, TProduct& aProduct, TObjectArena& aArena) {
     if (TProdGrp* group = aProduct.ProdGrpId(); group && !group->ProdGTId()) {
         const qint64 type = FirstKey(aStore, QStringLiteral("SELECT \"ProdGTId\" FROM \"ProdGrp\" WHERE \"Id\" = ?"), {group->Id()});
         group->SetProdGTId(LoadAs<TProdGT>(aStore, type, aArena));
     }
     aProduct.ProdCluList().Clear();
-    for (qint64 id : SalesKitKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"ProdClu\" WHERE \"ProductId\" = ? ORDER BY \"Id\""),
-                                  aProduct.Id()))
+    for (qint64 id : AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"ProdClu\" WHERE \"ProductId\" = ? ORDER BY \"Id\""),
+                             {aProduct.Id()}))
         if (auto* c = LoadAs<TProdClu>(aStore, id, aArena)) aProduct.ProdCluList().Add(c);
     aProduct.ProdAssList().Clear();
-    for (qint64 id : SalesKitKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"ProdAss\" WHERE \"ProductId\" = ? ORDER BY \"Id\""),
-                                  aProduct.Id()))
+    for (qint64 id : AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"ProdAss\" WHERE \"ProductId\" = ? ORDER BY \"Id\""),
+                             {aProduct.Id()}))
         if (auto* a = LoadAs<TProdAss>(aStore, id, aArena)) aProduct.ProdAssList().Add(a);
 }
 

@@ -10,6 +10,7 @@
 #include "Server.AgendaSessions.h"
 #include "Server.AreaKit.h"
 #include "Server.Generic.h"
+#include "Server.MemberCard.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
 #include "Sys.VarPermissions.h"
@@ -530,30 +531,13 @@ QByteArray AgendaMemberDetail(TCallContext& c) {
     auto* m = ServerKit::LoadAs<TMember>(c.Store, c.Arg(0).Int, arena);
     if (!m) return QByteArray("null");
     auto* v = arena.Make<TMemberDetailView>();
-    v->SetId(qint32(m->Id()));
-    v->SetName(m->Name());
-    v->SetCustomCod(m->CustomCod());
-    v->SetEmail(m->Email().ValueOr(QString()));
-    v->SetCellPhone(m->CellPhone().ValueOr(QString()));
-    v->SetMemberStatus(m->MemberStatusId().ValueOr(0));
+    ServerMemberCard::CopyMemberFacts(*m, *v);
     v->SetPaymentOk(true);
     if (m->LastCheckIn().HasValue()) v->SetLastEntryDate(m->LastCheckIn().Value());
-    if (m->Birthday().HasValue()) v->SetBirthday(m->Birthday().Value());
     v->SetGenderId(qint32(m->GenderId().ValueOr(0)));
-    v->SetTagNames(m->TagNames().ValueOr(QString()));
-    v->SetMarketingPromotionsAuth(m->MarketingPromotionsAuth().ValueOr(0) != 0);
-    if (const TClub* club = m->ClubId()) v->SetClubId(qint32(club->Id()));
     if (const TPhoto* photo = m->EntityPhotoId()) {
         v->SetPhotoId(qint32(photo->Id()));
         v->SetPhotoRecversion(photo->RecVersion());
-    }
-    if (const TTrainer* t = m->TrainerId()) {
-        v->SetTrainerId(qint32(t->Id()));
-        v->SetTrainerName(t->Name());
-    }
-    if (const TNutrio* n = m->NutrioId()) {
-        v->SetNutrioId(qint32(n->Id()));
-        v->SetNutrioName(n->Name());
     }
     return JsonOf(v);
 }

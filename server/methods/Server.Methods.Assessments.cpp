@@ -8,6 +8,7 @@
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
 #include "Server.Generic.h"
+#include "Server.MemberRecords.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
 
@@ -29,54 +30,28 @@ const QString& AsstNoTrainer() {
     return text;
 }
 
-// The rows of a class for one member, ordered by a date column (then key);
-// aNewest > 0 keeps only the newest n, still oldest first.
-QList<TDBObject*> AsstRowsOf(TServerStore& aStore, const TClassMeta& aClass, const char* aDateColumn, qint64 aMemberId,
-                             int aNewest, TObjectArena& aArena) {
-    const QString table = TServerStore::Table(aClass);
-    const QString date = QStringLiteral("\"%1\"").arg(QLatin1StringView(aDateColumn));
-    QString sql = QStringLiteral("SELECT \"Id\" FROM %1 WHERE \"MemberId\" = ? ORDER BY %2 DESC, \"Id\" DESC").arg(table, date);
-    if (aNewest > 0) sql += QStringLiteral(" LIMIT %1").arg(aNewest);
-    QList<qint64> ids;
-    {
-        QSqlQuery& q = aStore.Run(sql, {aMemberId});
-        while (q.next()) ids.prepend(q.value(0).toLongLong());
-        q.finish();
-    }
-    QList<TDBObject*> rows;
-    for (qint64 id : ids)
-        if (TDBObject* o = aStore.Load(aClass, id, aArena)) rows << o;
-    return rows;
-}
-
 QByteArray FAsstGetBy2(TCallContext& c) {
     TObjectArena arena;
-    return JsonOfList(AsstRowsOf(c.Store, TFAsst::StaticMeta, "FitAsstDate", c.Arg(0).Int, 0, arena));
+    return JsonOfList(MemberRowsOf(c.Store, TFAsst::StaticMeta, "FitAsstDate", c.Arg(0).Int, arena));
 }
 
 QByteArray FAsstGetLast(TCallContext& c) {
     TObjectArena arena;
     const int n = int(std::clamp<qint64>(c.Arg(1).Int, 0, 1000));
     if (n == 0) return JsonOfList({});
-    return JsonOfList(AsstRowsOf(c.Store, TFAsst::StaticMeta, "FitAsstDate", c.Arg(0).Int, n, arena));
+    return JsonOfList(MemberRowsOf(c.Store, TFAsst::StaticMeta, "FitAsstDate", c.Arg(0).Int, arena, n));
 }
 
 QByteArray NutAsstGetLast(TCallContext& c) {
     TObjectArena arena;
     const int n = int(std::clamp<qint64>(c.Arg(1).Int, 0, 1000));
     if (n == 0) return JsonOfList({});
-    return JsonOfList(AsstRowsOf(c.Store, TNutAsst::StaticMeta, "NutAsstDate", c.Arg(0).Int, n, arena));
+    return JsonOfList(MemberRowsOf(c.Store, TNutAsst::StaticMeta, "NutAsstDate", c.Arg(0).Int, arena, n));
 }
 
 QByteArray FaQuestGetAllByMember(TCallContext& c) {
     TObjectArena arena;
-    return JsonOfList(AsstRowsOf(c.Store, TFaQuest::StaticMeta, "Created", c.Arg(0).Int, 0, arena));
-}
-
-// A link's key without reading the linked row.
-qint64 AsstLinkKey(TDBObject* aObject, const char* aField) {
-    const TFieldMeta* f = aObject ? aObject->ClassMeta().FindField(QLatin1StringView(aField)) : nullptr;
-    return f && f->Kind == TFieldKind::Link ? TServerStore::LinkKey(f->Link(aObject)) : 0;
+    return JsonOfList(MemberRowsOf(c.Store, TFaQuest::StaticMeta, "Created", c.Arg(0).Int, arena));
 }
 
 bool AsstMemberExists(TServerStore& aStore, const TDBObject* aMember) {
@@ -117,37 +92,19 @@ QByteArray FAsstSaveUpdate(TCallContext& c) {
     if (!a->FaMeasuId()) return Refused(QStringLiteral("Avaliação sem medições."), a->Id());
     TObjectArena arena;
     const qint64 member = TServerStore::KeyOf(a->MemberId());
-    if (a->Id() > 0) {
-        auto* stored = LoadAs<TFAsst>(c.Store, a->Id(), arena);
-        if (!stored) return Refused(QStringLiteral("A avaliação já não existe."), a->Id());
-        if (AsstLinkKey(stored, "FMemberId") != member)
-            return Refused(QStringLiteral("A avaliação pertence a outro cliente."), a->Id());
-        // The measures stay the row they were.
-        a->FaMeasuId()->SetId(AsstLinkKey(stored, "FFaMeasuId"));
-        if (AsstLinkKey(a, "FFaQuestId") <= 0) a->SetFaQuestId(Ref<TFaQuest>(arena, AsstLinkKey(stored, "FFaQuestId")));
-    } else {
-        a->FaMeasuId()->SetId(0);
-    }
-    if (AsstLinkKey(a, "FFaQuestId") <= 0 || !c.Store.ClassOf(TFaQuest::StaticMeta, AsstLinkKey(a, "FFaQuestId")))
+    TFAsst* stored = nullptr;
+    const QByteArray refused = StoredOfMember(c.Store, arena, a, member, stored, QStringLiteral("A avaliação já não existe."),
+                                              QStringLiteral("A avaliação pertence a outro cliente."));
+    if (!refused.isEmpty()) return refused;
+    // The measures stay the row they were.
+    a->FaMeasuId()->SetId(stored ? LinkKeyOf(stored, "FFaMeasuId") : 0);
+    if (stored && LinkKeyOf(a, "FFaQuestId") <= 0) a->SetFaQuestId(Ref<TFaQuest>(arena, LinkKeyOf(stored, "FFaQuestId")));
+    if (LinkKeyOf(a, "FFaQuestId") <= 0 || !c.Store.ClassOf(TFaQuest::StaticMeta, LinkKeyOf(a, "FFaQuestId")))
         a->SetFaQuestId(
             Ref<TFaQuest>(arena, AsstQuestionnaireFor(c.Store, member, TServerStore::KeyOf(a->TrainerId()), arena)));
-    const TDateTime now = NowOf(c.Store);
-    a->SetRecVersion(now);
-    const bool inserted = a->Id() == 0;
-    const qint64 id = c.Store.Save(a);
-    if (notify) {
-        auto* n = arena.Make<TNotify>();
-        n->SetNotifyDate(now);
-        n->SetCreated(now);
-        n->SetRecVersion(now);
-        n->SetDescription(QStringLiteral("Tem uma nova avaliação física de %1.")
+    return SaveWithNotice(c.Store, arena, a, member, notify,
+                          QStringLiteral("Tem uma nova avaliação física de %1.")
                               .arg(a->FitAsstDate().Date().toString(QStringLiteral("dd-MM-yyyy"))));
-        n->SetEntityId(Ref<TEntity>(arena, member));
-        if (auto* m = LoadAs<TMember>(c.Store, member, arena))
-            n->SetClubId(Ref<TClub>(arena, AsstLinkKey(m, "FClubId")));
-        c.Store.Save(n);
-    }
-    return ResponseRecord(true, inserted ? TSysCRUDOperation::PInserted : TSysCRUDOperation::PUpdated, id);
 }
 
 QByteArray FAsstDelete(TCallContext& c) {
@@ -168,7 +125,7 @@ QByteArray FaQuestSaveUpdate(TCallContext& c) {
     if (q->Id() > 0) {
         auto* stored = LoadAs<TFaQuest>(c.Store, q->Id(), arena);
         if (!stored) return Refused(QStringLiteral("O questionário já não existe."), q->Id());
-        if (AsstLinkKey(stored, "FMemberId") != TServerStore::KeyOf(q->MemberId()))
+        if (LinkKeyOf(stored, "FMemberId") != TServerStore::KeyOf(q->MemberId()))
             return Refused(QStringLiteral("O questionário pertence a outro cliente."), q->Id());
     }
     q->SetRecVersion(NowOf(c.Store));

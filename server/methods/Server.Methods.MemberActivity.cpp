@@ -37,14 +37,6 @@ qint64 Scalar(TServerStore& aStore, const QString& aSql, const QVariantList& aVa
     return v;
 }
 
-QList<qint64> Keys(TServerStore& aStore, const QString& aSql, const QVariantList& aValues) {
-    QList<qint64> keys;
-    QSqlQuery& q = aStore.Run(aSql, aValues);
-    while (q.next()) keys << q.value(0).toLongLong();
-    q.finish();
-    return keys;
-}
-
 // A plan or assessment of the member not yet expired (the lists' rule).
 bool ValidNow(TServerStore& aStore, const char* aTable, const char* aEnd, qint64 aMemberId, qint64 aNow) {
     QVariantList values{aMemberId};
@@ -112,7 +104,7 @@ QByteArray TaskShortView(TCallContext& c) {
 // The member's appointments in a period as view records.
 QByteArray EventViews(TCallContext& c, const QString& aWhere, const QVariantList& aValues) {
     const QList<qint64> keys =
-        Keys(c.Store, QStringLiteral("SELECT \"Id\" FROM \"Event\" WHERE ") + aWhere + QStringLiteral(" ORDER BY \"StartEvent\", \"Id\""), aValues);
+        AllKeys(c.Store, QStringLiteral("SELECT \"Id\" FROM \"Event\" WHERE ") + aWhere + QStringLiteral(" ORDER BY \"StartEvent\", \"Id\""), aValues);
     TObjectArena arena;
     QList<TDBObject*> rows;
     for (qint64 k : keys) {
@@ -181,7 +173,7 @@ QByteArray AllEventView(TCallContext& c) {
 QByteArray AccessEntityDates(TCallContext& c) {
     TObjectArena arena;
     QList<TDBObject*> rows;
-    for (qint64 k : Keys(c.Store,
+    for (qint64 k : AllKeys(c.Store,
                          QStringLiteral("SELECT \"Id\" FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"CheckIn\" BETWEEN ? AND ? ORDER BY \"CheckIn\", \"Id\""),
                          {c.Arg(0).Int, c.Arg(1).Dt.Ms(), c.Arg(2).Dt.Ms()}))
         if (TDBObject* r = c.Store.Load(Meta("TAccReq"), k, arena)) rows << r;

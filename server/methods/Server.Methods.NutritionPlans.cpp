@@ -7,6 +7,7 @@
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
 #include "Server.Generic.h"
+#include "Server.MemberRecords.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
 
@@ -107,14 +108,7 @@ QByteArray NutPMbrSaveAndNotify(TCallContext& c) {
     if (member > 0) {
         TObjectArena arena;
         const TDateTime now = NowOf(c.Store);
-        auto* n = arena.Make<TNotify>();
-        n->SetNotifyDate(now);
-        n->SetCreated(now);
-        n->SetDescription(QStringLiteral("Tem um plano alimentar novo: %1").arg(plan->Title()).left(140));
-        n->SetEntityId(Ref<TEntity>(arena, member));
-        const qint64 club = FirstKey(c.Store, QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {member});
-        n->SetClubId(Ref<TClub>(arena, club));
-        c.Store.Save(n);
+        c.Store.Save(MemberNotice(c.Store, arena, member, now, QStringLiteral("Tem um plano alimentar novo: %1").arg(plan->Title())));
     }
     return answer;
 }

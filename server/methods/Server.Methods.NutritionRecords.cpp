@@ -8,6 +8,7 @@
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
 #include "Server.Generic.h"
+#include "Server.MemberRecords.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
 
@@ -32,42 +33,17 @@ bool NutRecNutrioExists(TServerStore& aStore, const TDBObject* aNutrio) {
     return id > 0 && aStore.ClassOf(TNutrio::StaticMeta, id);
 }
 
-qint64 NutRecLinkKey(TDBObject* aObject, const char* aField) {
-    const TFieldMeta* f = aObject ? aObject->ClassMeta().FindField(QLatin1StringView(aField)) : nullptr;
-    return f && f->Kind == TFieldKind::Link ? TServerStore::LinkKey(f->Link(aObject)) : 0;
-}
-
-// A member's rows of a class, oldest first by a date column, then by key.
-QList<TDBObject*> NutRecRowsOf(TServerStore& aStore, const TClassMeta& aClass, const char* aDateColumn, qint64 aMemberId,
-                               TObjectArena& aArena) {
-    QList<qint64> ids;
-    {
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\" FROM %1 WHERE \"MemberId\" = ? ORDER BY \"%2\", \"Id\"")
-                                      .arg(TServerStore::Table(aClass), QLatin1StringView(aDateColumn)),
-                                  {aMemberId});
-        while (q.next()) ids.append(q.value(0).toLongLong());
-        q.finish();
-    }
-    QList<TDBObject*> rows;
-    for (qint64 id : ids)
-        if (TDBObject* o = aStore.Load(aClass, id, aArena)) rows << o;
-    return rows;
-}
-
 // A stored record of the same member, or the refusal to answer.
 template <typename T>
 QByteArray NutRecStoredCheck(TServerStore& aStore, T* aRecord, const QString& aGone, const QString& aOther) {
-    if (aRecord->Id() <= 0) return {};
     TObjectArena arena;
-    auto* stored = LoadAs<T>(aStore, aRecord->Id(), arena);
-    if (!stored) return Refused(aGone, aRecord->Id());
-    if (NutRecLinkKey(stored, "FMemberId") != TServerStore::KeyOf(aRecord->MemberId())) return Refused(aOther, aRecord->Id());
-    return {};
+    T* stored = nullptr;
+    return StoredOfMember(aStore, arena, aRecord, TServerStore::KeyOf(aRecord->MemberId()), stored, aGone, aOther);
 }
 
 QByteArray NutQuesGetBy(TCallContext& c) {
     TObjectArena arena;
-    return JsonOfList(NutRecRowsOf(c.Store, TNutQues::StaticMeta, "NutQuestDate", c.Arg(0).Int, arena));
+    return JsonOfList(MemberRowsOf(c.Store, TNutQues::StaticMeta, "NutQuestDate", c.Arg(0).Int, arena));
 }
 
 // The coded answers and the values each may hold.
@@ -119,7 +95,7 @@ void NutHabiSortItems(TNutHabi& aDiary) {
 
 QByteArray NutHabiGetAllByMember(TCallContext& c) {
     TObjectArena arena;
-    QList<TDBObject*> rows = NutRecRowsOf(c.Store, TNutHabi::StaticMeta, "NutHabiDate", c.Arg(0).Int, arena);
+    QList<TDBObject*> rows = MemberRowsOf(c.Store, TNutHabi::StaticMeta, "NutHabiDate", c.Arg(0).Int, arena);
     for (TDBObject* o : rows) NutHabiSortItems(*static_cast<TNutHabi*>(o));
     return JsonOfList(rows);
 }

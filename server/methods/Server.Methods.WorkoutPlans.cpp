@@ -10,6 +10,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Generic.h"
 #include "Server.Methods.AssessmentLists.h"
+#include "Server.MemberRecords.h"
 #include "Server.Methods.h"
 #include "Server.PlanStatus.h"
 #include "Server.Store.h"
@@ -106,14 +107,8 @@ QByteArray WplSave(TCallContext& c, bool aNotify) {
     const qint64 id = c.Store.Save(plan);
     if (aNotify) {
         TObjectArena arena;
-        auto* n = arena.Make<TNotify>();
-        n->SetNotifyDate(now);
-        n->SetCreated(now);
-        n->SetDescription(QStringLiteral("Tem um plano de treino novo: %1").arg(plan->Title()).left(140));
-        n->SetEntityId(Ref<TEntity>(arena, member));
+        auto* n = MemberNotice(c.Store, arena, member, now, QStringLiteral("Tem um plano de treino novo: %1").arg(plan->Title()));
         if (c.Session && c.Session->EntityId > 0) n->SetEntityIdOw(Ref<TEntity>(arena, c.Session->EntityId));
-        const qint64 club = FirstKey(c.Store, QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {member});
-        n->SetClubId(Ref<TClub>(arena, club));
         c.Store.Save(n);
     }
     return ResponseRecord(true, inserted ? TSysCRUDOperation::PInserted : TSysCRUDOperation::PUpdated, id);

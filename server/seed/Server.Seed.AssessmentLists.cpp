@@ -15,21 +15,9 @@
 
 using namespace ServerKit;
 
-namespace {
-
-QList<qint64> AlsSeedKeys(TServerStore& aStore, const QString& aSql) {
-    QList<qint64> keys;
-    QSqlQuery& q = aStore.Run(aSql, {});
-    while (q.next()) keys << q.value(0).toLongLong();
-    q.finish();
-    return keys;
-}
-
-}  // namespace
-
 VANTOR_SERVER_SEED(AssessmentLists) {
     // Members with a health questionnaire (a physical assessment needs one).
-    const QList<qint64> members = AlsSeedKeys(
+    const QList<qint64> members = AllKeys(
         aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" LEFT JOIN \"Custom\" c ON "
                                "c.\"Id\" = m.\"Id\" WHERE e.\"Disabled\" = 0 AND COALESCE(c.\"CustomCod\", '') <> 'S00004' AND EXISTS "
                                "(SELECT 1 FROM \"FaQuest\" q WHERE q.\"MemberId\" = m.\"Id\") ORDER BY m.\"Id\" DESC LIMIT 3"));

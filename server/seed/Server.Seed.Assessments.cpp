@@ -18,14 +18,6 @@ using namespace ServerKit;
 
 namespace seed_assessments {
 
-QList<qint64> SeedAsstKeys(TServerStore& aStore, const QString& aSql) {
-    QList<qint64> keys;
-    QSqlQuery& q = aStore.Run(aSql, {});
-    while (q.next()) keys << q.value(0).toLongLong();
-    q.finish();
-    return keys;
-}
-
 // Measures that look like a person: i picks the person, k the visit.
 void SeedAsstMeasures(TFaMeasu* m, int i, int k, bool aFemale, bool aTests) {
     const double height = aFemale ? 1.55 + (i % 7) * 0.02 : 1.65 + (i % 8) * 0.025;
@@ -87,11 +79,11 @@ void SeedAsstMeasures(TFaMeasu* m, int i, int k, bool aFemale, bool aTests) {
 VANTOR_SERVER_SEED(Assessments) {
     using namespace seed_assessments;
     // S00004 is the member activity tab's demo member: it keeps its own.
-    const QList<qint64> members = SeedAsstKeys(
+    const QList<qint64> members = AllKeys(
         aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" "
                                "WHERE c.\"CustomCod\" <> 'S00004' ORDER BY m.\"Id\" LIMIT 30"));
-    const QList<qint64> trainers = SeedAsstKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Trainer\" ORDER BY \"Id\" LIMIT 4"));
-    const QList<qint64> nutritionists = SeedAsstKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Nutrio\" ORDER BY \"Id\" LIMIT 2"));
+    const QList<qint64> trainers = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Trainer\" ORDER BY \"Id\" LIMIT 4"));
+    const QList<qint64> nutritionists = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Nutrio\" ORDER BY \"Id\" LIMIT 2"));
     if (members.isEmpty() || trainers.isEmpty()) return;
 
     const TDateTime today = aStore.Now().DatePart();

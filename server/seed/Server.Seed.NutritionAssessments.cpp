@@ -15,14 +15,6 @@ using namespace ServerKit;
 
 namespace seed_nutrition_assessments {
 
-QList<qint64> SeedNutAsstKeys(TServerStore& aStore, const QString& aSql) {
-    QList<qint64> keys;
-    QSqlQuery& q = aStore.Run(aSql, {});
-    while (q.next()) keys << q.value(0).toLongLong();
-    q.finish();
-    return keys;
-}
-
 // Measures of person i at visit k (k = 0 the newest): weight and fat going
 // down, cholesterol improving.
 void SeedNutAsstMeasures(TNutMeas* m, int i, int k, bool aFemale) {
@@ -83,7 +75,7 @@ VANTOR_SERVER_SEED(NutritionAssessments) {
                                                           "WHERE c.\"CustomCod\" = 'S00004' AND m.\"NutrioId\" IS NOT NULL"));
     const qint64 anyNutrio = nutrio > 0 ? nutrio : FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Nutrio\" ORDER BY \"Id\" LIMIT 1"));
     if (anyNutrio <= 0) return;
-    const QList<qint64> members = SeedNutAsstKeys(
+    const QList<qint64> members = AllKeys(
         aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" "
                                "WHERE c.\"CustomCod\" <> 'S00004' ORDER BY m.\"Id\" LIMIT 20"));
     const TDateTime today = aStore.Now().DatePart();

@@ -15,23 +15,11 @@
 
 using namespace ServerKit;
 
-namespace {
-
-QList<qint64> ConsultSeedKeys(TServerStore& aStore, const QString& aSql) {
-    QList<qint64> keys;
-    QSqlQuery& q = aStore.Run(aSql, {});
-    while (q.next()) keys << q.value(0).toLongLong();
-    q.finish();
-    return keys;
-}
-
-}  // namespace
-
 VANTOR_SERVER_SEED(NutritionConsult) {
     TObjectArena arena;
     const qint64 club = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" ORDER BY \"Id\""));
     const qint64 nutrio = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = ?"), {S("Diana Nutricionista")});
-    const QList<qint64> members = ConsultSeedKeys(
+    const QList<qint64> members = AllKeys(
         aStore, QStringLiteral("SELECT DISTINCT p.\"MemberId\" FROM \"NutPMbr\" p JOIN \"Custom\" c ON c.\"Id\" = p.\"MemberId\" "
                                "WHERE c.\"CustomCod\" <> 'S00004' ORDER BY p.\"MemberId\" LIMIT 12"));
     if (club == 0 || nutrio == 0 || members.isEmpty()) return;

@@ -16,14 +16,6 @@ using namespace ServerKit;
 
 namespace seed_task_notes {
 
-QList<qint64> SeedTaskKeys(TServerStore& aStore, const QString& aSql) {
-    QList<qint64> keys;
-    QSqlQuery& q = aStore.Run(aSql, {});
-    while (q.next()) keys << q.value(0).toLongLong();
-    q.finish();
-    return keys;
-}
-
 // The type of a category, made when the demo has none.
 qint64 SeedTaskType(TServerStore& aStore, TObjectArena& aArena, int aCategory, const char* aTitle, const char* aColor) {
     if (const qint64 found = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"EventTp\" WHERE \"EventCategoryId\" = ? ORDER BY \"Id\""),
@@ -44,13 +36,13 @@ VANTOR_SERVER_SEED(TaskNotes) {
     TObjectArena arena;
     const qint64 club = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" ORDER BY \"Id\""));
     const QList<qint64> staff =
-        SeedTaskKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"EntityTypeId\" BETWEEN 4 AND 7 ORDER BY \"Id\" LIMIT 4"));
+        AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"EntityTypeId\" BETWEEN 4 AND 7 ORDER BY \"Id\" LIMIT 4"));
     // S00004 is the member activity tab's demo member (the tracking demo
     // gives it its tasks); the others take these.
-    const QList<qint64> members = SeedTaskKeys(
+    const QList<qint64> members = AllKeys(
         aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" "
                                "WHERE c.\"CustomCod\" <> 'S00004' ORDER BY m.\"Id\" LIMIT 8"));
-    const QList<qint64> prospects = SeedTaskKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Prospec\" ORDER BY \"Id\" LIMIT 4"));
+    const QList<qint64> prospects = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Prospec\" ORDER BY \"Id\" LIMIT 4"));
     const qint64 user = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\""));
     if (club == 0 || staff.isEmpty() || members.isEmpty()) return;
 

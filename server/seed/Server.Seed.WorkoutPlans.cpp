@@ -16,14 +16,6 @@ using namespace ServerKit;
 
 namespace {
 
-QList<qint64> WpsKeys(TServerStore& aStore, const QString& aSql, const QVariantList& aValues = {}) {
-    QList<qint64> keys;
-    QSqlQuery& q = aStore.Run(aSql, aValues);
-    while (q.next()) keys << q.value(0).toLongLong();
-    q.finish();
-    return keys;
-}
-
 struct TWpsPlanRow {
     const char* Title;
     int StartDaysAgo;
@@ -40,10 +32,10 @@ VANTOR_SERVER_SEED(WorkoutPlans) {
     const TDateTime now = aStore.Now();
     const TDateTime today = now.DatePart();
     const QList<qint64> members =
-        WpsKeys(aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
+        AllKeys(aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
                                        "WHERE e.\"Disabled\" = 0 ORDER BY m.\"Id\" LIMIT 30"));
     if (members.isEmpty()) return;
-    const QList<qint64> trainers = WpsKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Trainer\" ORDER BY \"Id\""));
+    const QList<qint64> trainers = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Trainer\" ORDER BY \"Id\""));
     QList<TWkt*> catalogue;
     for (TDBObject* o : aStore.LoadAll(TWkt::StaticMeta, arena)) catalogue << static_cast<TWkt*>(o);
     const qint64 historyMember = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00004'"));

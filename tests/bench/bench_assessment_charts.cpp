@@ -12,6 +12,7 @@
 #include "DB.Schema.h"
 #include "Frame.AsstChart.h"
 #include "Server.AreaKit.h"
+#include "Server.DemoAssessments.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "ViewModel.AsstChart.h"
@@ -38,36 +39,6 @@ double ChartsBenchMedian(std::vector<double> aTimes) {
 
 double ChartsBenchMax(const std::vector<double>& aTimes) { return *std::max_element(aTimes.begin(), aTimes.end()); }
 
-template <typename TMeas>
-void ChartsBenchMeasures(TMeas* m, int i) {
-    m->SetWeight(70 + i % 10);
-    m->SetHeight(1.75);
-    m->SetBodyMuscleMass(30 + i % 5);
-    m->SetBodyBoneMass(3);
-    m->SetVisceralFat(8 + i % 3);
-    m->SetMetabolicAge(35 + i % 6);
-    m->SetBasalMetabolicRate(1600 + i % 50);
-    m->SetBloodPressureSys(120 + i % 9);
-    m->SetBloodPressureDia(80 + i % 5);
-    m->SetRestHeartRate(60 + i % 7);
-    m->SetPerimNeck(38);
-    m->SetPerimShoulder(115);
-    m->SetPerimChest(100 + i % 4);
-    m->SetPerimWaist(80 + i % 6);
-    m->SetPerimAbdomen(84 + i % 6);
-    m->SetPerimHip(100);
-    m->SetPerimRightArmRel(30);
-    m->SetPerimLeftArmRel(29.5);
-    m->SetPerimRightArmCon(33);
-    m->SetPerimLeftArmCon(32.5);
-    m->SetPerimRightLowerArm(26);
-    m->SetPerimLeftLowerArm(25.5);
-    m->SetPerimRightThigh(56 + i % 3);
-    m->SetPerimLeftThigh(55 + i % 3);
-    m->SetPerimRightCalf(37);
-    m->SetPerimLeftCalf(36.5);
-}
-
 // 500 more assessments for the last demo member in the year before the seed's day.
 qint64 ChartsBenchAdd(TVantorService& aService) {
     using namespace ServerKit;
@@ -79,37 +50,10 @@ qint64 ChartsBenchAdd(TVantorService& aService) {
     const qint64 quest = FirstKey(store, QStringLiteral("SELECT \"Id\" FROM \"FaQuest\" ORDER BY \"Id\""));
     store.Begin();
     for (int i = 0; i < kChartsBenchEach; ++i) {
-        const TDateTime day = TDateTime::FromDate(QDate(2026, 1, 4).addDays(-(i * 360) / kChartsBenchEach));
-        auto* a = arena.Make<TFAsst>();
-        a->SetFitAsstDate(day.AddHours(10));
-        a->SetNextFitAsstDate(day);
-        a->SetFBMMethId(i % 4);
-        a->SetRecVersion(day);
-        a->SetMemberId(Ref<TMember>(arena, member));
-        a->SetTrainerId(Ref<TTrainer>(arena, trainer));
-        a->SetFaQuestId(Ref<TFaQuest>(arena, quest));
-        auto* m = arena.Make<TFaMeasu>();
-        ChartsBenchMeasures(m, i);
-        m->SetFBMPercent(20 + i % 5);
-        m->SetLBMPercent(80 - i % 5);
-        m->SetBWPercent(55);
-        a->SetFaMeasuId(m);
-        store.Save(a);
-
-        auto* n = arena.Make<TNutAsst>();
-        n->SetNutAsstDate(day.AddHours(16));
-        n->SetNextNutAsstDate(day);
-        n->SetFBMMethId(1);
-        n->SetRecVersion(day);
-        n->SetNutrioId(Ref<TNutrio>(arena, nutrio));
-        n->SetMemberId(Ref<TMember>(arena, member));
-        auto* nm = arena.Make<TNutMeas>();
-        ChartsBenchMeasures(nm, i + 1);
-        nm->SetBodyFatMass(21);
-        nm->SetBodyLowMass(79);
-        nm->SetBodyWater(54);
-        n->SetNutMeasId(nm);
-        store.Save(n);
+        const QDate day = QDate(2026, 1, 4).addDays(-(i * 360) / kChartsBenchEach);
+        // The demo's body over ten visits, again and again; guids of their own.
+        DemoAssessments::SavePhysical(store, arena, member, trainer, quest, day, i % 10, false, i % 4, 10000 + i);
+        DemoAssessments::SaveNutrition(store, arena, member, nutrio, day, i % 10, false, true, 10000 + i);
     }
     store.Commit();
     return member;

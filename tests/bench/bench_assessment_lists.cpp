@@ -12,7 +12,7 @@
 #include "../ui/framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
 
-#include "Grid.View.h"
+#include "BenchMemberRecordLists.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "ViewModel.FAsst.Search.h"
@@ -34,14 +34,9 @@ void SeedDemoArea_AssessmentLists(TServerStore& aStore);
 
 namespace {
 
+using namespace BenchLists;
+
 constexpr int kRecords = 100000;
-
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
-void Line(const char* aName, std::vector<double> aTimes) {
-    std::sort(aTimes.begin(), aTimes.end());
-    std::printf("  %-34s min %7.1f  median %7.1f  max %7.1f\n", aName, aTimes.front(), aTimes[aTimes.size() / 2], aTimes.back());
-}
 
 // aCount copies of the first row of aTable, keys from aBase on, every
 // column as stored but those given (SQL over n.i, the copy's number).
@@ -65,17 +60,6 @@ void Copy(QSqlDatabase& db, const QString& aTable, qint64 aBase, int aCount, con
     if (!ins.exec(sql)) std::fprintf(stderr, "%s\n", qPrintable(ins.lastError().text()));
 }
 
-// The demo's members in turn, by the copy's number.
-QString MemberOfCopy(QSqlDatabase& db) {
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY 1"));
-    QStringList members;
-    while (q.next()) members << q.value(0).toString();
-    QString member = QStringLiteral("CASE n.i % %1").arg(members.size());
-    for (int i = 0; i < members.size(); ++i) member += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(members[i]);
-    return member + QStringLiteral(" END");
-}
-
 qint64 NextKey(QSqlDatabase& db, const QString& aTable) {
     QSqlQuery q(db);
     q.exec(QStringLiteral("SELECT MAX(\"Id\") FROM \"%1\"").arg(aTable));
@@ -87,7 +71,7 @@ qint64 NextKey(QSqlDatabase& db, const QString& aTable) {
 // dates over the two years before.
 void AddRecords(TVantorService& aService) {
     QSqlDatabase db = aService.Store().Database();
-    const QString member = MemberOfCopy(db);
+    const QString member = MemberOfCopy(db, QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY 1"));
     const qint64 now = TDateTime::Now().Ms(), day = TDateTime::MsPerDay;
     const QString due = QStringLiteral("%1 + ((n.i * 7919) % 730 - 365) * %2").arg(now).arg(day);
     const QString inserted = QStringLiteral("%1 - (n.i % 700) * %2").arg(now).arg(day);
@@ -115,43 +99,9 @@ void AddRecords(TVantorService& aService) {
 
 // One list: pages at the start, middle and end, by state, painted.
 template <class TVM>
-void MeasureList(const char* aName) {
+void MeasureOne(const char* aName) {
     TVM vm;
-    vm.SetClub(TVM::kAll, QStringLiteral("Todos"));
-    vm.SetStaff(TVM::kAll, QStringLiteral("Todos"));
-    vm.SetStatus(TVM::kAll);
-    TDataGrid grid;
-    grid.resize(1366, 600);
-    grid.SetGridModel(vm.Model());
-    grid.show();
-    const qint32 total = TVM::GetList(vm.BuildQuery(MemberRecordList::TFilterMode::State, {}, {}, QString(), 50, 1, QString(), 0)).Total;
-    const int pages = (total + 49) / 50;
-    std::printf("%s, %d records (ms; 7 runs each)\n", aName, total);
-    const struct {
-        const char* Name;
-        qint64 State;
-        int Page;
-    } cases[] = {{"all, first page", TVM::kAll, 1},     {"all, middle page", TVM::kAll, pages / 2}, {"all, last page", TVM::kAll, pages},
-                 {"valid, first page", 2, 1},           {"expired, page 500", 1, 500},             {"about to expire, first page", 3, 1}};
-    for (const auto& c : cases) {
-        vm.SetStatus(c.State);
-        const auto q = vm.BuildQuery(MemberRecordList::TFilterMode::State, {}, {}, QString(), 50, c.Page, QString(), 0);
-        std::vector<double> pageCount, paint;
-        for (int rep = 0; rep < 7; ++rep) {
-            QElapsedTimer t;
-            t.start();
-            typename TVM::TPage page = TVM::GetList(q);
-            pageCount.push_back(Ms(t));
-            t.restart();
-            vm.SetPage(std::move(page));
-            QPixmap shot(grid.size());
-            grid.render(&shot);
-            paint.push_back(Ms(t));
-        }
-        std::printf(" %s (%lld rows of %d)\n", c.Name, qlonglong(vm.Rows().size()), vm.Total());
-        Line("page and count", pageCount);
-        Line("bound and painted", paint);
-    }
+    BenchLists::MeasureList(vm, aName, "records", true);
 }
 
 class AssessmentListsBench : public DCTest::TStandInFixture {
@@ -194,8 +144,8 @@ protected:
     }
 };
 
-TEST_F(AssessmentListsBench, PhysicalAssessments) { MeasureList<TViewModelFAsstSearch>("physical assessment list"); }
-TEST_F(AssessmentListsBench, NutritionMealPlans) { MeasureList<TViewModelNutPMbrSearch>("meal-plan list"); }
-TEST_F(AssessmentListsBench, NutritionAssessments) { MeasureList<TViewModelNutAsstSearch>("nutritional assessment list"); }
+TEST_F(AssessmentListsBench, PhysicalAssessments) { MeasureOne<TViewModelFAsstSearch>("physical assessment list"); }
+TEST_F(AssessmentListsBench, NutritionMealPlans) { MeasureOne<TViewModelNutPMbrSearch>("meal-plan list"); }
+TEST_F(AssessmentListsBench, NutritionAssessments) { MeasureOne<TViewModelNutAsstSearch>("nutritional assessment list"); }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "DB.Client.WktPMbr.h"
 #include "Frame.WktPMbr.CRUD.h"
-#include "Grid.View.h"
+#include "BenchMemberRecordLists.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "ViewModel.WktPMbr.CRUD.h"
@@ -35,14 +35,9 @@ void SeedDemoArea_WorkoutPlans(TServerStore& aStore);
 
 namespace {
 
+using namespace BenchLists;
+
 constexpr int kPlans = 100000;
-
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
-void Line(const char* aName, std::vector<double> aTimes) {
-    std::sort(aTimes.begin(), aTimes.end());
-    std::printf("  %-34s min %7.1f  median %7.1f  max %7.1f\n", aName, aTimes.front(), aTimes[aTimes.size() / 2], aTimes.back());
-}
 
 // Copies of one stored plan row (its base and own rows), each with its own
 // id, member of the demo in turn and end of validity spread over two years.
@@ -56,12 +51,7 @@ void AddPlans(TVantorService& aService, int aCount) {
     const qint64 day = TDateTime::MsPerDay;
     const qint64 now = TDateTime::Now().Ms();
     // The demo's members in turn.
-    QStringList members;
-    q.exec(QStringLiteral("SELECT DISTINCT \"MemberId\" FROM \"WktPMbr\" ORDER BY 1"));
-    while (q.next()) members << q.value(0).toString();
-    QString member = QStringLiteral("CASE n.i % %1").arg(members.size());
-    for (int i = 0; i < members.size(); ++i) member += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(members[i]);
-    member += QStringLiteral(" END");
+    const QString member = MemberOfCopy(db, QStringLiteral("SELECT DISTINCT \"MemberId\" FROM \"WktPMbr\" ORDER BY 1"));
     db.transaction();
     auto run = [&](const QString& aSql) {
         QSqlQuery ins(db);
@@ -108,47 +98,7 @@ TEST_F(WorkoutPlanListBench, PagesOfAHundredThousandAndABigPlan) {
     });
     RunOnServer([](TVantorService& s) { AddPlans(s, kPlans); });
     TViewModelWktPMbrSearch vm(false);
-    vm.SetClub(TViewModelWktPMbrSearch::kAll, QStringLiteral("Todos"));
-    vm.SetTrainer(TViewModelWktPMbrSearch::kAll, QStringLiteral("Todos"));
-    vm.SetWorkoutAssigned(TViewModelWktPMbrSearch::kAll);
-    TDataGrid grid;
-    grid.resize(1366, 600);
-    grid.SetGridModel(vm.Model());
-    grid.show();
-
-    const qint32 total = TViewModelWktPMbrSearch::GetWktPMbrList(
-                             vm.BuildQuery(TViewModelWktPMbrSearch::TFilterMode::State, {}, {}, QString(), 50, 1, QString(), 0))
-                             .Total;
-    const int pages = (total + 49) / 50;
-    std::printf("workout-plan list, %d plans (ms; 7 runs each)\n", total);
-    const struct {
-        const char* Name;
-        qint64 State;
-        int Page;
-    } cases[] = {{"all, first page", TViewModelWktPMbrSearch::kAll, 1},
-                 {"all, middle page", TViewModelWktPMbrSearch::kAll, pages / 2},
-                 {"all, last page", TViewModelWktPMbrSearch::kAll, pages},
-                 {"valid, first page", 2, 1},
-                 {"expired, page 500", 1, 500}};
-    for (const auto& c : cases) {
-        vm.SetWorkoutAssigned(c.State);
-        const auto q = vm.BuildQuery(TViewModelWktPMbrSearch::TFilterMode::State, {}, {}, QString(), 50, c.Page, QString(), 0);
-        std::vector<double> pageCount, paint;
-        for (int rep = 0; rep < 7; ++rep) {
-            QElapsedTimer t;
-            t.start();
-            TViewModelWktPMbrSearch::TPage page = TViewModelWktPMbrSearch::GetWktPMbrList(q);
-            pageCount.push_back(Ms(t));
-            t.restart();
-            vm.SetPage(std::move(page));
-            QPixmap shot(grid.size());
-            grid.render(&shot);
-            paint.push_back(Ms(t));
-        }
-        std::printf(" %s (%lld rows of %d)\n", c.Name, qlonglong(vm.Rows().size()), vm.Total());
-        Line("page and count", pageCount);
-        Line("bound and painted", paint);
-    }
+    MeasureList(vm, "workout-plan list", "plans", false);
 
     // A plan of 7 trainings x 12 exercises x 4 sets.
     qint64 planId = 0;

@@ -80,4 +80,25 @@ protected:
                               const QStringList& aPathValues = {});
 };
 
+// The fixture of an area's methods called by the manager's session, with
+// the keys a case looks up.
+class TSignedInFixture : public TServerFixture {
+protected:
+    void SetUp() override {
+        TServerFixture::SetUp();
+        FModule = SignedIn();
+    }
+    // The first column of the first row, as a key.
+    static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toLongLong(); }
+    // The member of a code ("S00002"); 0 for none.
+    static qint64 Member(const char* aCode) {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {QString::fromLatin1(aCode)});
+    }
+    // The demo's nutritionist.
+    static qint64 Nutrio() {
+        return Key(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = ?"), {QStringLiteral("Diana Nutricionista")});
+    }
+    std::unique_ptr<TRestConnection> FModule;
+};
+
 }  // namespace ServerTest

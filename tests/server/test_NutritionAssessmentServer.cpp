@@ -14,16 +14,8 @@ namespace {
 
 using namespace ServerTest;
 
-class ServerNutritionAssessment : public TServerFixture {
+class ServerNutritionAssessment : public TSignedInFixture {
 protected:
-    void SetUp() override {
-        TServerFixture::SetUp();
-        FModule = SignedIn();
-    }
-    static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toLongLong(); }
-    static qint64 Nutrio() {
-        return Key(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = ?"), {QStringLiteral("Diana Nutricionista")});
-    }
     static qint64 MemberWithMost() {
         return Key(QStringLiteral("SELECT \"MemberId\" FROM \"NutAsst\" GROUP BY \"MemberId\" ORDER BY count(*) DESC, \"MemberId\" LIMIT 1"));
     }
@@ -35,7 +27,6 @@ protected:
         m->SetId(aId);
         return m;
     }
-    std::unique_ptr<TRestConnection> FModule;
 };
 
 TEST_F(ServerNutritionAssessment, SeedAndHistoryOldestFirst) {

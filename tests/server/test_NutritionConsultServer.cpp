@@ -17,17 +17,7 @@ namespace {
 
 using namespace ServerTest;
 
-class ServerNutritionConsult : public TServerFixture {
-protected:
-    void SetUp() override {
-        TServerFixture::SetUp();
-        FModule = SignedIn();
-    }
-    static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toLongLong(); }
-    static qint64 Member(const char* aCode) {
-        return Key(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {QString::fromLatin1(aCode)});
-    }
-    std::unique_ptr<TRestConnection> FModule;
+class ServerNutritionConsult : public TSignedInFixture {
 };
 
 TEST_F(ServerNutritionConsult, TheNutritionistsCardIsTheTrainersCard) {

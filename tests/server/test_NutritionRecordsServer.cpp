@@ -15,20 +15,14 @@ namespace {
 
 using namespace ServerTest;
 
-class ServerNutritionRecords : public TServerFixture {
+class ServerNutritionRecords : public TSignedInFixture {
 protected:
-    void SetUp() override {
-        TServerFixture::SetUp();
-        FModule = SignedIn();
-    }
-    static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toLongLong(); }
     static qint64 MemberWithDiaries() {
         return Key(QStringLiteral("SELECT \"MemberId\" FROM \"NutHabi\" GROUP BY \"MemberId\" HAVING count(*) > 1 ORDER BY \"MemberId\" LIMIT 1"));
     }
     static qint64 OtherMember(qint64 aNot) {
         return Key(QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"Id\" <> ? ORDER BY \"Id\" LIMIT 1"), {aNot});
     }
-    std::unique_ptr<TRestConnection> FModule;
 };
 
 TEST_F(ServerNutritionRecords, RecordsComeOldestFirstWithMealsInTimeOrder) {

@@ -19,26 +19,14 @@ using namespace ServerTest;
 constexpr qint32 kAllNutrio = -9999999;
 constexpr qint32 kNoNutrio = -9999997;
 
-class ServerNutritionTips : public TServerFixture {
+class ServerNutritionTips : public TSignedInFixture {
 protected:
-    void SetUp() override {
-        TServerFixture::SetUp();
-        FModule = SignedIn();
-    }
-    static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toLongLong(); }
-    static qint64 Nutrio() {
-        return Key(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = ?"), {QStringLiteral("Diana Nutricionista")});
-    }
-    static qint64 Member(const char* aCode) {
-        return Key(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {QString::fromLatin1(aCode)});
-    }
     template <typename T>
     static QStringList Titles(const TDBList<T>& aList) {
         QStringList t;
         for (T* r : aList) t << r->Title();
         return t;
     }
-    std::unique_ptr<TRestConnection> FModule;
 };
 
 TEST_F(ServerNutritionTips, EachFeedTypeListsOnlyItselfAndTheTitleSearchIgnoresTheText) {

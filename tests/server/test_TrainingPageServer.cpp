@@ -15,16 +15,8 @@ namespace {
 
 using namespace ServerTest;
 
-class ServerTrainingPage : public TServerFixture {
+class ServerTrainingPage : public TSignedInFixture {
 protected:
-    void SetUp() override {
-        TServerFixture::SetUp();
-        FModule = SignedIn();
-    }
-    static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return ScalarOnServer(aSql, aValues).toLongLong(); }
-    static qint64 Member(const char* aCode) {
-        return Key(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {QString::fromLatin1(aCode)});
-    }
     static void Exec(const QString& aSql, const QVariantList& aValues = {}) {
         Server().RunOnServer([&](TVantorService& s) {
             s.Store().Begin();
@@ -32,7 +24,6 @@ protected:
             s.Store().Commit();
         });
     }
-    std::unique_ptr<TRestConnection> FModule;
 };
 
 TEST_F(ServerTrainingPage, TheCardCarriesTheFactsTheStaffAndTheFlags) {

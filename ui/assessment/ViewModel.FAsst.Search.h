@@ -20,6 +20,8 @@ public:
     static TDeleteResult Delete(qint64 aId);
 
     static QList<TGridField> ListFields();
+    // The state cells' pictures (states 0..3).
+    static QStringList StatusPictures();
     // The cells that are worked out.
     static QString IdLink(const TFAsstView& aRow, const QString& aLinkColor);
     static QString AssessmentAssignedTag(qint64 aAssessmentAssigned);

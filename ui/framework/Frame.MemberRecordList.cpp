@@ -2,12 +2,14 @@
 
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
+#include "Frame.DateBox.h"
 #include "Frame.Header.h"
 #include "Frame.MyDialog.h"
 #include "Frame.PageNavigation.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
+#include "Grid.ColorDot.h"
 #include "Grid.Export.h"
 #include "Grid.View.h"
 #include "Sys.VarSettingsVantor.h"
@@ -18,48 +20,15 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QVBoxLayout>
 
 using TMrlMode = MemberRecordList::TFilterMode;
 
 namespace {
-
-// The pictures of the states: a round mark in the state's colour.
-void MrlInstallPictures(const QList<std::pair<QString, QColor>>& aPictures) {
-    static QSet<QString> done;
-    for (const auto& m : aPictures) {
-        if (done.contains(m.first)) continue;
-        done.insert(m.first);
-        QImage img(14, 14, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(m.second);
-        p.drawEllipse(1, 1, 12, 12);
-        p.end();
-        TDataGrid::SetPicture(m.first, img);
-    }
-}
-
-QDateEdit* MrlDateBox(QWidget* aParent, const char* aName) {
-    auto* d = new QDateEdit(aParent);
-    d->setObjectName(QLatin1String(aName));
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    // The lowest date stands for an empty box.
-    d->setMinimumDate(QDate(1900, 1, 1));
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(d->minimumDate());
-    return d;
-}
 
 bool MrlIsEmpty(const QDateEdit* d) { return d->date() == d->minimumDate(); }
 
@@ -71,6 +40,47 @@ TDateTime MrlDateOf(const QDateEdit* d, bool aEndOfDay) {
 
 }  // namespace
 
+TMemberRecordListLook TMemberRecordListLook::Plans(TMemberRecordStaff aStaff) {
+    TMemberRecordListLook l = Assessments(QString(), aStaff);
+    l.DueRadio = QStringLiteral("Planos com data de fim entre");
+    l.InsertRadio = QStringLiteral("Planos com data de inserção entre");
+    l.StateRadio = QStringLiteral("Estado do plano");
+    l.DeleteItem = QStringLiteral("Eliminar plano");
+    l.DeleteTitle = QStringLiteral("Remover plano?");
+    l.DeleteText = QStringLiteral("Quer mesmo remover o plano?\r\nAtenção: esta operação é irreversível.");
+    l.DeleteYes = QStringLiteral("Sim, remover plano");
+    l.DeleteNo = QStringLiteral("Não, manter a plano");
+    return l;
+}
+
+TMemberRecordListLook TMemberRecordListLook::Assessments(const QString& aKind, TMemberRecordStaff aStaff) {
+    TMemberRecordListLook l;
+    if (aStaff == TMemberRecordStaff::Nutritionist) {
+        l.StaffLabel = QStringLiteral("Nutricionista");
+        l.StaffClass = QStringLiteral("TNutrioView");
+        l.StaffAfterMember = true;
+        l.StaffIsNutritionist = true;
+    } else {
+        l.StaffLabel = QStringLiteral("Professor");
+        l.StaffClass = QStringLiteral("TTrainerView");
+    }
+    l.DueRadio = QStringLiteral("Próximas avaliações entre");
+    l.InsertRadio = QStringLiteral("Avaliações inseridas entre");
+    l.StateRadio = QStringLiteral("Estado da avaliação");
+    l.DeleteItem = QStringLiteral("Eliminar avaliação");
+    l.DeleteTitle = QStringLiteral("Remover avaliação?");
+    l.DeleteText = QStringLiteral("Quer mesmo remover a avaliação %1?\r\nAtenção: esta operação é irreversível.").arg(aKind);
+    l.DeleteYes = QStringLiteral("Sim, remover avaliação");
+    l.DeleteNo = QStringLiteral("Não, manter a avaliação");
+    return l;
+}
+
+void TMemberRecordListLook::SetPictures(const QStringList& aPictures) {
+    static const QColor colours[] = {QColor(0x9E, 0x9E, 0x9E), QColor(0xE5, 0x39, 0x35), QColor(0x43, 0xA0, 0x47), QColor(0xFB, 0x8C, 0x00)};
+    Pictures.clear();
+    for (int i = 0; i < aPictures.size() && i < 4; ++i) Pictures.append({aPictures.at(i), colours[i]});
+}
+
 TFrameMemberRecordList::TFrameMemberRecordList(QWidget* aOwner, TViewModelMemberRecordList* aViewModel, TMemberRecordListLook aLook,
                                                iDestroyFrame* aDestroyFrame, TFrameShortcut aFrameShortcut)
     : TfrFrame(aOwner),
@@ -79,7 +89,8 @@ TFrameMemberRecordList::TFrameMemberRecordList(QWidget* aOwner, TViewModelMember
       FFrameShortcut(std::move(aFrameShortcut)),
       FDestroyFrame(aDestroyFrame) {
     FVM->setParent(this);
-    MrlInstallPictures(FLook.Pictures);
+    // The pictures of the states: a round mark in the state's colour.
+    for (const auto& m : FLook.Pictures) GridStateMark(m.second, m.first);
     WatchTasks(&FVM->Tasks());
     const QColor menuSide = TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
 
@@ -220,12 +231,12 @@ void TFrameMemberRecordList::BuildFilter() {
     auto* modes = new QButtonGroup(this);
     rdbDueDate = new QRadioButton(FLook.DueRadio, mtvFilter);
     rdbDueDate->setObjectName(QStringLiteral("rdbDueDate"));
-    dteDueBegin = MrlDateBox(mtvFilter, "dteDueBegin");
-    dteDueEnd = MrlDateBox(mtvFilter, "dteDueEnd");
+    dteDueBegin = NewBlankableDateBox(mtvFilter, QStringLiteral("dteDueBegin"));
+    dteDueEnd = NewBlankableDateBox(mtvFilter, QStringLiteral("dteDueEnd"));
     rdbInsertDate = new QRadioButton(FLook.InsertRadio, mtvFilter);
     rdbInsertDate->setObjectName(QStringLiteral("rdbInsertDate"));
-    dteInsertBegin = MrlDateBox(mtvFilter, "dteInsertBegin");
-    dteInsertEnd = MrlDateBox(mtvFilter, "dteInsertEnd");
+    dteInsertBegin = NewBlankableDateBox(mtvFilter, QStringLiteral("dteInsertBegin"));
+    dteInsertEnd = NewBlankableDateBox(mtvFilter, QStringLiteral("dteInsertEnd"));
     rdbState = new QRadioButton(FLook.StateRadio, mtvFilter);
     rdbState->setObjectName(QStringLiteral("rdbState"));
     for (QRadioButton* r : {rdbDueDate, rdbInsertDate, rdbState}) modes->addButton(r);
@@ -323,6 +334,26 @@ void TFrameMemberRecordList::Start(const TFrameFilterParams* aParams) {
     ShowFilters();
     FIsLoading = false;
     LoadData();
+}
+
+bool TFrameMemberRecordList::FilterByWallet(TDBObject* aObjFilter, const QString& aAllStates) {
+    if (FLook.StaffIsNutritionist) {
+        auto* wallet = dynamic_cast<TNutrioMemberWalletView*>(aObjFilter);
+        if (!wallet) return false;
+        FVM->SetStatus(MemberRecordList::kAll, aAllStates);
+        edtMember->setText(wallet->CustomCod());
+        FVM->SetMemberId(wallet->Id());
+        if (wallet->NutrioId() > 0) FVM->SetStaff(wallet->NutrioId(), wallet->NutrioName());
+        return true;
+    }
+    auto* wallet = dynamic_cast<TTrainerMemberWalletView*>(aObjFilter);
+    if (!wallet) return false;
+    FVM->SetStatus(MemberRecordList::kAll, aAllStates);
+    edtMember->setText(wallet->CustomCod());
+    FVM->SetMemberId(wallet->Id());
+    FVM->SetClub(wallet->ClubId(), wallet->ClubName());
+    FVM->SetStaff(MemberRecordList::kAll, QStringLiteral("Todos"));
+    return true;
 }
 
 void TFrameMemberRecordList::ApplyParams(const TFrameFilterParams& p, bool aFromRefresh) {

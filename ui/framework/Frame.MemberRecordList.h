@@ -29,8 +29,19 @@ class TFrameSearchWithButtonAndPopup;
 class TFrameSmallSearchForPopup;
 class iTagStrip;
 
+// Whose records a list shows: the staff filter's kind and the wallet a list
+// opens on.
+enum class TMemberRecordStaff { Trainer, Nutritionist };
+
 // The texts and choices of one list's screen.
 struct TMemberRecordListLook {
+    // The texts of a list of plans, and of a list of assessments (aKind:
+    // "física", "nutricional"), with the staff filter of aStaff.
+    static TMemberRecordListLook Plans(TMemberRecordStaff aStaff);
+    static TMemberRecordListLook Assessments(const QString& aKind, TMemberRecordStaff aStaff);
+    // The state marks: aPictures (states 0..3) in grey, red, green, orange.
+    void SetPictures(const QStringList& aPictures);
+
     QString MemberLabel = QStringLiteral("Cliente");
     QString StaffLabel;             // "Professor", "Nutricionista"
     QString StaffClass;             // the staff lookup: "TTrainerView", "TNutrioView"
@@ -116,6 +127,10 @@ protected:
                            std::function<void()> aFinally) = 0;
     // The tick column shows (not in a list that picks a record).
     void SetTicksShown(bool aShown);
+    // A staff wallet's row (of the list's staff) as the first filters: its
+    // member in all states (aAllStates: that state's text). False when
+    // aObjFilter is no such row.
+    bool FilterByWallet(TDBObject* aObjFilter, const QString& aAllStates = QStringLiteral("Todos"));
 
 private:
     void BuildFilter();

@@ -38,4 +38,13 @@ QWidget* Make(TGalleryContext& aContext, const QString& aScreen, const TScreenHo
     return frame;
 }
 
+QWidget* MakeOnSeedDay(TGalleryContext& aContext, const QString& aScreen, const TScreenHost& aHost, const TScreenArgs& aArgs) {
+    if (!aContext.SignIn()) return nullptr;
+    SeedClock();
+    UseFirstClub();
+    QWidget* frame = Make(aContext, aScreen, aHost, aArgs);
+    if (frame) QObject::connect(frame, &QObject::destroyed, [] { TDateTime::SetClock({}); });
+    return frame;
+}
+
 }  // namespace GalleryScreens

@@ -20,5 +20,10 @@ void UseFirstClub();
 // aScreen as the factory makes it for aHost and aArgs, resized to the shot;
 // a screen not registered fails the shot (nullptr).
 QWidget* Make(TGalleryContext& aContext, const QString& aScreen, const TScreenHost& aHost, const TScreenArgs& aArgs);
+// The shot's screen on the seed's day: signed in, the seed's clock (the real
+// one comes back when the screen goes), the first club, then made as Make
+// makes it. nullptr fails the shot.
+QWidget* MakeOnSeedDay(TGalleryContext& aContext, const QString& aScreen, const TScreenHost& aHost = TScreenHost(),
+                       const TScreenArgs& aArgs = TScreenArgs());
 
 }  // namespace GalleryScreens

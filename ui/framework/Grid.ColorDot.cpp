@@ -21,3 +21,18 @@ QString GridColorDot(const QColor& aColor, const QString& aName) {
     }
     return aName;
 }
+
+QString GridStateMark(const QColor& aColor, const QString& aName) {
+    if (TDataGrid::Picture(aName).isNull()) {
+        QImage img(14, 14, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(aColor);
+        p.drawEllipse(1, 1, 12, 12);
+        p.end();
+        TDataGrid::SetPicture(aName, img);
+    }
+    return aName;
+}

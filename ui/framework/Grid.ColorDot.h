@@ -7,3 +7,6 @@
 
 // Returns aName, the picture's name.
 QString GridColorDot(const QColor& aColor, const QString& aName);
+// A 14-pixel round mark without outline, as the lists' state cells show
+// it; drawn once per name. Returns aName.
+QString GridStateMark(const QColor& aColor, const QString& aName);

@@ -22,7 +22,23 @@ QString StatusCell(qint64 aStatus, const QStringList& aPictures, const QString& 
     return QStringLiteral("<IMG src=\"%1\"><z>%2</z>").arg(aPictures.at(int(aStatus)), aText);
 }
 
+QString StatusCell(qint64 aStatus, const QStringList& aPictures, const std::function<QString(qint64)>& aText) {
+    if (aStatus < 0 || aStatus > 3 || !aText) return {};
+    return StatusCell(aStatus, aPictures, aText(aStatus));
+}
+
 QString OrderText(qint64 aOrder) { return QStringLiteral("%1ª").arg(aOrder); }
+
+QDate DateCell(TDateTime aValue) { return aValue.IsZero() ? QDate() : aValue.Date(); }
+
+QList<TGridField> LeadingFields(const QString& aIdCaption, int aIdWidth) {
+    return {
+        TGridField(QStringLiteral("IsSelected"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check, true, gftNone, false),
+        TGridField(QStringLiteral("IdLink"), aIdCaption, aIdWidth, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html),
+        TGridField(QStringLiteral("CustomCod"), QStringLiteral("Código"), 78),
+        TGridField(QStringLiteral("MemberName"), QStringLiteral("Cliente"), 200),
+    };
+}
 
 }  // namespace MemberRecordList
 

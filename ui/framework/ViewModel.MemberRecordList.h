@@ -14,6 +14,7 @@
 #include "DB.Proxy.h"
 #include "Sys.DateTime.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -69,8 +70,18 @@ QString LinkCell(qint64 aTarget, const QString& aColor, const QString& aPrefix, 
 // The state cell: the state's picture (of aPictures, states 0..3) and its
 // text; empty for any other state.
 QString StatusCell(qint64 aStatus, const QStringList& aPictures, const QString& aText);
+// The state cell of a state with the text aText gives (not asked for an
+// unknown state).
+QString StatusCell(qint64 aStatus, const QStringList& aPictures, const std::function<QString(qint64)>& aText);
 // "3ª": the ordinal of a record among its member's.
 QString OrderText(qint64 aOrder);
+// A date cell: empty for a date never set.
+QDate DateCell(TDateTime aValue);
+// The columns every list leads with: the tick, the link (aIdCaption,
+// aIdWidth wide), the member's code and name. TMemberRecordRows fills all
+// but the link.
+QList<TGridField> LeadingFields(const QString& aIdCaption, int aIdWidth);
+enum TLeadingField { lfIsSelected, lfIdLink, lfCustomCod, lfMemberName, lfFirstOwn };
 
 }  // namespace MemberRecordList
 
@@ -84,8 +95,8 @@ struct TMemberRecordListConfig {
     std::function<QString(qint64)> StatusText;  // the state's singular text (0..3)
 };
 
-// A list of rows of one class: the tick column (field 0, "IsSelected") and
-// the cells each list works out.
+// A list of rows of one class: the leading columns (the tick, the member's
+// code and name) and the cells each list works out.
 template <class TRow>
 class TMemberRecordRows : public TGridModel {
 public:
@@ -97,7 +108,12 @@ public:
     QVariant Value(int aRow, int aField) const override {
         if (!FRows || aRow < 0 || aRow >= FRows->size()) return {};
         const TRow& r = *FRows->at(aRow);
-        return aField == 0 ? QVariant(r.IsSelected()) : FCell(r, aField);
+        switch (aField) {
+        case MemberRecordList::lfIsSelected: return r.IsSelected();
+        case MemberRecordList::lfCustomCod: return r.CustomCod();
+        case MemberRecordList::lfMemberName: return r.MemberName();
+        default: return FCell(r, aField);
+        }
     }
     bool SetChecked(int aRow, int aField, bool aChecked) override {
         if (!FRows || aField != 0 || aRow < 0 || aRow >= FRows->size()) return false;
@@ -226,6 +242,34 @@ public:
         return row >= 0 ? FRows.at(row) : nullptr;
     }
     TMemberRecordRows<TRow>* RowsModel() const { return FRowsModel; }
+
+    // The calls of a list's client: a page of rows, and their total.
+    using TGetAll = std::unique_ptr<TDBList<TRow>> (TClient::*)(const QString&, qint32, qint32, qint32, qint32, TDateTime, TDateTime,
+                                                               qint32, qint32, qint32, qint32, const QString&, qint32, bool);
+    using TGetCount = qint32 (TClient::*)(const QString&, qint32, qint32, qint32, qint32, TDateTime, TDateTime, qint32, qint32,
+                                          const QString&, qint32, bool);
+    // A page of aQuery read with the two calls (a worker step).
+    static TPage FetchPage(const TQuery& q, TGetAll aGetAll, TGetCount aGetCount) {
+        TPage p;
+        p.Client = std::make_shared<TClient>();
+        TClient& c = *p.Client;
+        p.Rows = std::shared_ptr<TDBList<TRow>>((c.*aGetAll)(q.MemberFilter, q.MemberId, q.StaffId, q.ClubId, q.CompanyId, q.BeginDate,
+                                                             q.EndDate, q.FilterDate, q.Status, q.NumberOfRecords, q.PageIndex, q.TagNames,
+                                                             q.TagOperator, q.TagExclude)
+                                                    .release());
+        p.Total = (c.*aGetCount)(q.MemberFilter, q.MemberId, q.StaffId, q.ClubId, q.CompanyId, q.BeginDate, q.EndDate, q.FilterDate,
+                                 q.Status, q.TagNames, q.TagOperator, q.TagExclude);
+        return p;
+    }
+    // The delete of the record of class TRecord with the id aId (a worker step).
+    template <class TRecord>
+    static TDeleteResult DeleteRecord(qint64 aId) {
+        TRecord record;
+        record.SetId(aId);
+        TClient client;
+        auto response = client.Delete(&record);
+        return {response && response->Success(), response ? response->MessageX() : QString()};
+    }
 
     int RowCount() const override { return int(FRows.size()); }
     bool IsTicked(int aRow) const override { return aRow >= 0 && aRow < FRows.size() && FRows.at(aRow)->IsSelected(); }

@@ -4,6 +4,7 @@
 #include "DB.Client.Job.h"
 #include "DB.Client.Title.h"
 #include "DB.Schema.h"
+#include "Frame.DateBox.h"
 #include "MemberDecor.h"
 #include "Members.Layout.h"
 #include "Members.Widgets.h"
@@ -24,22 +25,6 @@
 #include <QRadioButton>
 
 using namespace MembersLayout;
-
-namespace {
-
-// A date edit that shows nothing for "no date" (its minimum).
-QDateEdit* DateEdit(const QString& aName, QWidget* aParent) {
-    auto* edit = new QDateEdit(aParent);
-    edit->setObjectName(aName);
-    edit->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    edit->setCalendarPopup(true);
-    edit->setMinimumDate(QDate(1900, 1, 1));
-    edit->setSpecialValueText(QStringLiteral(" "));
-    edit->setDate(edit->minimumDate());
-    return edit;
-}
-
-}  // namespace
 
 TFrameMember::TFrameMember(QWidget* aParent) : TfrFrame(aParent) {}
 
@@ -69,7 +54,7 @@ void TFrameMember::InitFrame(iObserver* aObserver) {
     FAge = new QLabel(QStringLiteral("0 anos"), birthdayRow);
     FAge->setObjectName(QStringLiteral("lblAge"));
     FAge->setMinimumWidth(64);
-    FBirthday = DateEdit(QStringLiteral("deBirthday"), birthdayRow);
+    FBirthday = NewBlankableDateBox(birthdayRow, QStringLiteral("deBirthday"));
     birthdayLine->addWidget(FAge);
     birthdayLine->addWidget(FBirthday, 1);
     grid->addWidget(birthdayRow, 2, 0);
@@ -107,7 +92,7 @@ void TFrameMember::InitFrame(iObserver* aObserver) {
     grid->addWidget(Label(QStringLiteral("Nº de cartão de cidadão"), this), 5, 0);
     grid->addWidget(Label(QStringLiteral("Válido até"), this), 5, 1);
     FIdentityCard = Edit(QStringLiteral("edIdentityCard"), 15, this);
-    FCardExpires = DateEdit(QStringLiteral("dteIdentityCardExpires"), this);
+    FCardExpires = NewBlankableDateBox(this, QStringLiteral("dteIdentityCardExpires"));
     grid->addWidget(FIdentityCard, 6, 0);
     grid->addWidget(FCardExpires, 6, 1);
     grid->setRowStretch(7, 1);

@@ -1,59 +1,20 @@
 #include "ViewModel.MemberDashBoardV2.h"
 
-#include "DB.Client.CalendarEvent.h"
 #include "DB.Client.MbrStat.h"
 #include "DB.Client.Member.h"
-#include "DB.Client.TaskX.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Member.AgendaReads.h"
 #include "Sys.VarSettingsVantor.h"
-
-#include <algorithm>
 
 struct TViewModelMemberDashBoardV2::TData {
     std::unique_ptr<TDBClientMember> MemberClient;
     TMemberDashboardView* Dashboard = nullptr;
-    std::unique_ptr<TDBClientCalendarEvent> EventClient;
-    TDBOwnedList<TEventView> Events;
-    QList<const TEventView*> SortedEvents;
-    std::unique_ptr<TDBClientTaskX> TaskClient;
-    std::unique_ptr<TDBList<TTaskXShortView>> Tasks;
+    TMemberEventsRead Events;
+    TMemberTasksRead OpenTasks;
     std::unique_ptr<TDBClientMbrStat> StatClient;
     std::unique_ptr<TDBList<TMbrStat>> Stats;
 };
-
-namespace {
-
-using TData = TViewModelMemberDashBoardV2::TData;
-
-void ReadEvents(TData& d, qint32 aMemberId, bool aNewCalendar) {
-    const TDateTime now = TDateTime::Now();
-    const TDateTime until = TDateTime::FromQDateTime(now.ToQDateTime().addMonths(12));
-    d.EventClient = std::make_unique<TDBClientCalendarEvent>();
-    if (aNewCalendar) {
-        d.Events = d.EventClient->GetMemberEventView_V2(now, until, aMemberId, 0);
-    } else {
-        TObjectArena arena;
-        TDBList<TId> types;
-        for (int t : TViewModelMemberDashBoardV2::EventTypeIdList()) {
-            auto* id = arena.Make<TId>();
-            id->SetId(t);
-            types.Add(id);
-        }
-        d.Events = d.EventClient->GetAllEventView(now, until, -9999999, aMemberId, -9999999, types, -9999999, true);
-    }
-    d.SortedEvents.clear();
-    if (d.Events)
-        for (const TEventView* e : *d.Events) d.SortedEvents << e;
-    TViewModelMemberDashBoardV2::SortEvents(d.SortedEvents);
-}
-
-void ReadTasks(TData& d, qint32 aMemberId) {
-    d.TaskClient = std::make_unique<TDBClientTaskX>();
-    d.Tasks = d.TaskClient->GetTaskXShortView(aMemberId, TViewModelMemberDashBoardV2::NoCategory, TViewModelMemberDashBoardV2::MaxTasks);
-}
-
-}  // namespace
 
 TDashboardMember TDashboardMember::Of(const TMember* aMember) {
     TDashboardMember m;
@@ -75,25 +36,17 @@ void TViewModelMemberDashBoardV2::SetMember(const TMember* aMember) { FMember = 
 
 const TMemberDashboardView* TViewModelMemberDashBoardV2::MemberDashboardView() const { return FData ? FData->Dashboard : nullptr; }
 
-QList<const TEventView*> TViewModelMemberDashBoardV2::EventViewList() const { return FData ? FData->SortedEvents : QList<const TEventView*>(); }
+QList<const TEventView*> TViewModelMemberDashBoardV2::EventViewList() const { return FData ? FData->Events.Sorted : QList<const TEventView*>(); }
 
 QList<const TTaskXShortView*> TViewModelMemberDashBoardV2::TaskXList() const {
-    QList<const TTaskXShortView*> rows;
-    if (FData && FData->Tasks)
-        for (const TTaskXShortView* t : *FData->Tasks) rows << t;
-    return rows;
+    return FData ? FData->OpenTasks.Rows() : QList<const TTaskXShortView*>();
 }
 
 const TDBList<TMbrStat>* TViewModelMemberDashBoardV2::MbrStatList() const { return FData ? FData->Stats.get() : nullptr; }
 
-QList<int> TViewModelMemberDashBoardV2::EventTypeIdList() { return {0, 10, 1, 2, 11, 3, 4, 9, 5, 6}; }
+QList<int> TViewModelMemberDashBoardV2::EventTypeIdList() { return MemberAgendaReads::EventTypeIdList(); }
 
-void TViewModelMemberDashBoardV2::SortEvents(QList<const TEventView*>& aEvents) {
-    std::stable_sort(aEvents.begin(), aEvents.end(), [](const TEventView* a, const TEventView* b) {
-        if (a->StartEvent() != b->StartEvent()) return a->StartEvent() < b->StartEvent();
-        return a->Title().ValueOrDefault().localeAwareCompare(b->Title().ValueOrDefault()) < 0;
-    });
-}
+void TViewModelMemberDashBoardV2::SortEvents(QList<const TEventView*>& aEvents) { MemberAgendaReads::SortEvents(aEvents); }
 
 void TViewModelMemberDashBoardV2::LoadAll(std::function<void(const QString&)> aDone) {
     const qint32 id = FMember.Id;
@@ -105,8 +58,8 @@ void TViewModelMemberDashBoardV2::LoadAll(std::function<void(const QString&)> aD
             const TDateTime now = TDateTime::Now();
             d->MemberClient = std::make_unique<TDBClientMember>();
             d->Dashboard = d->MemberClient->GetVantorMemberDashBoard(id, now.AddHours(-PeriodHours), now);
-            ReadEvents(*d, id, newCalendar);
-            ReadTasks(*d, id);
+            d->Events = TMemberEventsRead::Read(id, newCalendar);
+            d->OpenTasks = TMemberTasksRead::Read(id, MaxTasks);
             d->StatClient = std::make_unique<TDBClientMbrStat>();
             d->Stats = d->StatClient->GetAllStatus(id, true);
             return d;
@@ -125,16 +78,10 @@ void TViewModelMemberDashBoardV2::LoadAll(std::function<void(const QString&)> aD
 void TViewModelMemberDashBoardV2::ReloadTaskXList(std::function<void(const QString&)> aDone) {
     const qint32 id = FMember.Id;
     Tasks().Run(
-        QStringLiteral("tasks"),
-        [id] {
-            auto d = std::make_shared<TData>();
-            ReadTasks(*d, id);
-            return d;
-        },
-        [this, aDone](std::shared_ptr<TData>&& aData) {
+        QStringLiteral("tasks"), [id] { return TMemberTasksRead::Read(id, MaxTasks); },
+        [this, aDone](TMemberTasksRead&& aTasks) {
             if (!FData) FData = std::make_shared<TData>();
-            FData->TaskClient = std::move(aData->TaskClient);
-            FData->Tasks = std::move(aData->Tasks);
+            FData->OpenTasks = std::move(aTasks);
             if (aDone) aDone(QString());
         },
         [aDone](const QString& aText) {
@@ -146,17 +93,10 @@ void TViewModelMemberDashBoardV2::ReloadEventList(std::function<void(const QStri
     const qint32 id = FMember.Id;
     const bool newCalendar = TSysVarSettingsVantor::GetInstance().NewCalendarEnabled();
     Tasks().Run(
-        QStringLiteral("events"),
-        [id, newCalendar] {
-            auto d = std::make_shared<TData>();
-            ReadEvents(*d, id, newCalendar);
-            return d;
-        },
-        [this, aDone](std::shared_ptr<TData>&& aData) {
+        QStringLiteral("events"), [id, newCalendar] { return TMemberEventsRead::Read(id, newCalendar); },
+        [this, aDone](TMemberEventsRead&& aEvents) {
             if (!FData) FData = std::make_shared<TData>();
-            FData->EventClient = std::move(aData->EventClient);
-            FData->Events = std::move(aData->Events);
-            FData->SortedEvents = std::move(aData->SortedEvents);
+            FData->Events = std::move(aEvents);
             if (aDone) aDone(QString());
         },
         [aDone](const QString& aText) {

@@ -1,14 +1,13 @@
 #include "ViewModel.MemberProfile.h"
 
-#include "DB.Client.CalendarEvent.h"
 #include "DB.Client.Ent_Pro.h"
 #include "DB.Client.Member.h"
 #include "DB.Client.NutrioMemberWallet.h"
-#include "DB.Client.TaskX.h"
 #include "DB.Client.TrainerMemberWallet.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
+#include "Member.AgendaReads.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
 
@@ -25,11 +24,8 @@ struct TViewModelMemberProfile::TData {
     TMember* Member = nullptr;
     std::unique_ptr<TDBClientMember> MemberClient;
     TMemberDashboardView* Dashboard = nullptr;
-    std::unique_ptr<TDBClientCalendarEvent> EventClient;
-    TDBOwnedList<TEventView> Events;
-    QList<const TEventView*> SortedEvents;
-    std::unique_ptr<TDBClientTaskX> TaskClient;
-    std::unique_ptr<TDBList<TTaskXShortView>> Tasks;
+    TMemberEventsRead Events;
+    TMemberTasksRead OpenTasks;
 };
 
 struct TViewModelMemberProfile::TPlans {
@@ -39,38 +35,6 @@ struct TViewModelMemberProfile::TPlans {
 };
 
 namespace {
-
-using TProfileData = TViewModelMemberProfile::TData;
-
-void profileReadEvents(TProfileData& d, qint32 aMemberId, bool aNewCalendar) {
-    const TDateTime now = TDateTime::Now();
-    const TDateTime until = TDateTime::FromQDateTime(now.ToQDateTime().addMonths(12));
-    d.SortedEvents.clear();
-    d.Events = {};
-    d.EventClient = std::make_unique<TDBClientCalendarEvent>();
-    if (aNewCalendar) {
-        d.Events = d.EventClient->GetMemberEventView_V2(now, until, aMemberId, 0);
-    } else {
-        TObjectArena arena;
-        TDBList<TId> types;
-        for (int t : TViewModelMemberProfile::EventTypeIdList()) {
-            auto* id = arena.Make<TId>();
-            id->SetId(t);
-            types.Add(id);
-        }
-        d.Events = d.EventClient->GetAllEventView(now, until, TViewModelMemberProfile::NoFilter, aMemberId,
-                                                  TViewModelMemberProfile::NoFilter, types, TViewModelMemberProfile::NoFilter, true);
-    }
-    if (d.Events)
-        for (const TEventView* e : *d.Events) d.SortedEvents << e;
-    TViewModelMemberProfile::SortEvents(d.SortedEvents);
-}
-
-void profileReadTasks(TProfileData& d, qint32 aMemberId) {
-    d.Tasks.reset();
-    d.TaskClient = std::make_unique<TDBClientTaskX>();
-    d.Tasks = d.TaskClient->GetTaskXShortView(aMemberId, TViewModelMemberProfile::NoFilter, TViewModelMemberProfile::MaxTasks);
-}
 
 // The member entity the editors are handed, built from the card.
 TMember* profileMemberOf(const TMemberDetailView& aCard, TObjectArena& aArena) {
@@ -146,8 +110,8 @@ void TViewModelMemberProfile::Load(qint32 aMemberId, std::function<void(const QS
             }
             if (!d->Card) return d;
             d->Member = profileMemberOf(*d->Card, d->Arena);
-            profileReadEvents(*d, aMemberId, newCalendar);
-            profileReadTasks(*d, aMemberId);
+            d->Events = TMemberEventsRead::Read(aMemberId, newCalendar);
+            d->OpenTasks = TMemberTasksRead::Read(aMemberId, MaxTasks);
             const TDateTime now = TDateTime::Now();
             d->MemberClient = std::make_unique<TDBClientMember>();
             d->Dashboard = d->MemberClient->GetMemberWalletView(aMemberId, now.AddHours(-PeriodHours), now);
@@ -172,20 +136,11 @@ void TViewModelMemberProfile::ReloadEventList(std::function<void(const QString&)
     }
     const qint32 id = FData->MemberId;
     const bool newCalendar = TSysVarSettingsVantor::GetInstance().NewCalendarEnabled();
-    FData->SortedEvents.clear();
+    FData->Events.Sorted.clear();
     Tasks().Run(
-        QStringLiteral("events"),
-        [id, newCalendar] {
-            auto d = std::make_shared<TData>();
-            profileReadEvents(*d, id, newCalendar);
-            return d;
-        },
-        [this, aDone](std::shared_ptr<TData>&& aData) {
-            if (FData) {
-                FData->EventClient = std::move(aData->EventClient);
-                FData->Events = std::move(aData->Events);
-                FData->SortedEvents = std::move(aData->SortedEvents);
-            }
+        QStringLiteral("events"), [id, newCalendar] { return TMemberEventsRead::Read(id, newCalendar); },
+        [this, aDone](TMemberEventsRead&& aEvents) {
+            if (FData) FData->Events = std::move(aEvents);
             if (aDone) aDone(QString());
         },
         [aDone](const QString& aText) {
@@ -199,19 +154,11 @@ void TViewModelMemberProfile::ReloadTaskXList(std::function<void(const QString&)
         return;
     }
     const qint32 id = FData->MemberId;
-    FData->Tasks.reset();
+    FData->OpenTasks.Tasks.reset();
     Tasks().Run(
-        QStringLiteral("tasks"),
-        [id] {
-            auto d = std::make_shared<TData>();
-            profileReadTasks(*d, id);
-            return d;
-        },
-        [this, aDone](std::shared_ptr<TData>&& aData) {
-            if (FData) {
-                FData->TaskClient = std::move(aData->TaskClient);
-                FData->Tasks = std::move(aData->Tasks);
-            }
+        QStringLiteral("tasks"), [id] { return TMemberTasksRead::Read(id, MaxTasks); },
+        [this, aDone](TMemberTasksRead&& aTasks) {
+            if (FData) FData->OpenTasks = std::move(aTasks);
             if (aDone) aDone(QString());
         },
         [aDone](const QString& aText) {
@@ -256,13 +203,10 @@ TMember* TViewModelMemberProfile::Member() const { return FData ? FData->Member 
 
 const TMemberDashboardView* TViewModelMemberProfile::Dashboard() const { return FData ? FData->Dashboard : nullptr; }
 
-QList<const TEventView*> TViewModelMemberProfile::EventViewList() const { return FData ? FData->SortedEvents : QList<const TEventView*>(); }
+QList<const TEventView*> TViewModelMemberProfile::EventViewList() const { return FData ? FData->Events.Sorted : QList<const TEventView*>(); }
 
 QList<const TTaskXShortView*> TViewModelMemberProfile::TaskXList() const {
-    QList<const TTaskXShortView*> rows;
-    if (FData && FData->Tasks)
-        for (const TTaskXShortView* t : *FData->Tasks) rows << t;
-    return rows;
+    return FData ? FData->OpenTasks.Rows() : QList<const TTaskXShortView*>();
 }
 
 QStringList TViewModelMemberProfile::ContractedPlanTexts() const { return FPlans ? FPlans->InForce : QStringList(); }
@@ -377,11 +321,6 @@ QColor TViewModelMemberProfile::ColourOf(const QString& aText, const QColor& aDe
     return c.isValid() ? c : aDefault;
 }
 
-void TViewModelMemberProfile::SortEvents(QList<const TEventView*>& aEvents) {
-    std::stable_sort(aEvents.begin(), aEvents.end(), [](const TEventView* a, const TEventView* b) {
-        if (a->StartEvent() != b->StartEvent()) return a->StartEvent() < b->StartEvent();
-        return a->Title().ValueOrDefault().localeAwareCompare(b->Title().ValueOrDefault()) < 0;
-    });
-}
+void TViewModelMemberProfile::SortEvents(QList<const TEventView*>& aEvents) { MemberAgendaReads::SortEvents(aEvents); }
 
-QList<int> TViewModelMemberProfile::EventTypeIdList() { return {0, 10, 1, 2, 11, 3, 4, 9, 5, 6}; }
+QList<int> TViewModelMemberProfile::EventTypeIdList() { return MemberAgendaReads::EventTypeIdList(); }

@@ -18,6 +18,8 @@ public:
     static TDeleteResult Delete(qint64 aId);
 
     static QList<TGridField> ListFields();
+    // The state cells' pictures (states 0..3).
+    static QStringList StatusPictures();
     static QString IdLink(const TNutAsstView& aRow, const QString& aLinkColor);
     static QString AssessmentAssignedTag(qint64 aAssessmentAssigned);
 };

@@ -4,13 +4,11 @@
 #include "Enum.Translator.h"
 #include "Sys.VarSettingsVantor.h"
 
-#include <QDate>
-
 namespace {
 
-enum TNpsField { npsIsSelected, npsIdLink, npsCustomCod, npsMemberName, npsTitle, npsPlanDate, npsStart, npsEnd, npsStatusTag };
+enum TNpsField { npsTitle = MemberRecordList::lfFirstOwn, npsPlanDate, npsStart, npsEnd, npsStatusTag };
 
-QDate NpsDate(TDateTime aValue) { return aValue.IsZero() ? QDate() : aValue.Date(); }
+QString NpsStatusText(qint64 aId) { return TEnumTranslator::Translate(TNutPlanAssigned(aId)); }
 
 TMemberRecordListConfig NpsConfig() {
     TMemberRecordListConfig c;
@@ -18,7 +16,7 @@ TMemberRecordListConfig NpsConfig() {
     c.NounAfterDelete = QStringLiteral("Planos nuticionais");
     c.StaffPermission = TViewModelNutPMbrSearch::kNutritionistFilter;
     c.StaffClass = &TNutrio::StaticMeta;
-    c.StatusText = [](qint64 aId) { return TEnumTranslator::Translate(TNutPlanAssigned(aId)); };
+    c.StatusText = NpsStatusText;
     return c;
 }
 
@@ -26,17 +24,18 @@ TMemberRecordListConfig NpsConfig() {
 
 QList<TGridField> TViewModelNutPMbrSearch::ListFields() {
     const auto left = Qt::AlignLeft | Qt::AlignVCenter;
-    return {
-        TGridField(QStringLiteral("IsSelected"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check, true, gftNone, false),
-        TGridField(QStringLiteral("IdLink"), QStringLiteral("Código"), 90, left, TGridFieldKind::Html),
-        TGridField(QStringLiteral("CustomCod"), QStringLiteral("Código"), 78),
-        TGridField(QStringLiteral("MemberName"), QStringLiteral("Cliente"), 200),
-        TGridField(QStringLiteral("Title"), QStringLiteral("Título"), 200),
-        TGridField(QStringLiteral("NutriotionPlanDate"), QStringLiteral("Inserido em"), 140, left, TGridFieldKind::Date),
-        TGridField(QStringLiteral("StartValidity"), QStringLiteral("Início"), 140, left, TGridFieldKind::Date),
-        TGridField(QStringLiteral("EndValidity"), QStringLiteral("Fim"), 140, left, TGridFieldKind::Date),
-        TGridField(QStringLiteral("NutritionAssignedTag"), QStringLiteral("Plano alimentar"), 110, Qt::AlignCenter, TGridFieldKind::Html),
-    };
+    return MemberRecordList::LeadingFields(QStringLiteral("Código"), 90)
+           << TGridField(QStringLiteral("Title"), QStringLiteral("Título"), 200)
+           << TGridField(QStringLiteral("NutriotionPlanDate"), QStringLiteral("Inserido em"), 140, left, TGridFieldKind::Date)
+           << TGridField(QStringLiteral("StartValidity"), QStringLiteral("Início"), 140, left, TGridFieldKind::Date)
+           << TGridField(QStringLiteral("EndValidity"), QStringLiteral("Fim"), 140, left, TGridFieldKind::Date)
+           << TGridField(QStringLiteral("NutritionAssignedTag"), QStringLiteral("Plano alimentar"), 110, Qt::AlignCenter,
+                         TGridFieldKind::Html);
+}
+
+QStringList TViewModelNutPMbrSearch::StatusPictures() {
+    return {QStringLiteral("npaWithoutNutPlan"), QStringLiteral("npaExpiredNutPlan"), QStringLiteral("npaValidNutPlan"),
+            QStringLiteral("npaWillExpireNutPlan")};
 }
 
 QString TViewModelNutPMbrSearch::IdLink(const TNutPMbrView& aRow, const QString& aLinkColor) {
@@ -44,10 +43,8 @@ QString TViewModelNutPMbrSearch::IdLink(const TNutPMbrView& aRow, const QString&
 }
 
 QString TViewModelNutPMbrSearch::NutritionAssignedTag(qint64 aNutritionAssigned) {
-    static const QStringList pictures{QStringLiteral("npaWithoutNutPlan"), QStringLiteral("npaExpiredNutPlan"),
-                                      QStringLiteral("npaValidNutPlan"), QStringLiteral("npaWillExpireNutPlan")};
-    if (aNutritionAssigned < 0 || aNutritionAssigned > 3) return {};
-    return MemberRecordList::StatusCell(aNutritionAssigned, pictures, TEnumTranslator::Translate(TNutPlanAssigned(aNutritionAssigned)));
+    static const QStringList pictures = StatusPictures();
+    return MemberRecordList::StatusCell(aNutritionAssigned, pictures, NpsStatusText);
 }
 
 TViewModelNutPMbrSearch::TViewModelNutPMbrSearch(QObject* aParent)
@@ -55,36 +52,19 @@ TViewModelNutPMbrSearch::TViewModelNutPMbrSearch(QObject* aParent)
           NpsConfig(), ListFields(),
           [color = TSysVarSettingsVantor::GetInstance().GridLinkColor()](const TNutPMbrView& r, int aField) -> QVariant {
               switch (aField) {
-              case npsIdLink: return IdLink(r, color);
-              case npsCustomCod: return r.CustomCod();
-              case npsMemberName: return r.MemberName();
+              case MemberRecordList::lfIdLink: return IdLink(r, color);
               case npsTitle: return r.Title();
-              case npsPlanDate: return NpsDate(r.NutriotionPlanDate());
-              case npsStart: return NpsDate(r.StartValidity());
-              case npsEnd: return NpsDate(r.EndValidity());
+              case npsPlanDate: return MemberRecordList::DateCell(r.NutriotionPlanDate());
+              case npsStart: return MemberRecordList::DateCell(r.StartValidity());
+              case npsEnd: return MemberRecordList::DateCell(r.EndValidity());
               case npsStatusTag: return NutritionAssignedTag(r.NutritionAssigned());
               default: return {};
               }
           },
           aParent) {}
 
-TViewModelNutPMbrSearch::TPage TViewModelNutPMbrSearch::GetList(const TQuery& q) {
-    TPage p;
-    p.Client = std::make_shared<TDBClientNutPMbr>();
-    p.Rows = std::shared_ptr<TDBList<TNutPMbrView>>(p.Client
-                                                        ->GetAllNutPMbr(q.MemberFilter, q.MemberId, q.StaffId, q.ClubId, q.CompanyId,
-                                                                        q.BeginDate, q.EndDate, q.FilterDate, q.Status, q.NumberOfRecords,
-                                                                        q.PageIndex, q.TagNames, q.TagOperator, q.TagExclude)
-                                                        .release());
-    p.Total = p.Client->GetCountAllNutPMbr(q.MemberFilter, q.MemberId, q.StaffId, q.ClubId, q.CompanyId, q.BeginDate, q.EndDate,
-                                           q.FilterDate, q.Status, q.TagNames, q.TagOperator, q.TagExclude);
-    return p;
+TViewModelNutPMbrSearch::TPage TViewModelNutPMbrSearch::GetList(const TQuery& aQuery) {
+    return FetchPage(aQuery, &TDBClientNutPMbr::GetAllNutPMbr, &TDBClientNutPMbr::GetCountAllNutPMbr);
 }
 
-TViewModelNutPMbrSearch::TDeleteResult TViewModelNutPMbrSearch::Delete(qint64 aId) {
-    TNutPMbr plan;
-    plan.SetId(aId);
-    TDBClientNutPMbr client;
-    auto response = client.Delete(&plan);
-    return {response && response->Success(), response ? response->MessageX() : QString()};
-}
+TViewModelNutPMbrSearch::TDeleteResult TViewModelNutPMbrSearch::Delete(qint64 aId) { return DeleteRecord<TNutPMbr>(aId); }

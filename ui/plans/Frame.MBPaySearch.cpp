@@ -3,6 +3,7 @@
 #include "DB.Schema.h"
 #include "Frame.MBPayDetail.h"
 #include "Frame.SearchParts.h"
+#include "Grid.ColorDot.h"
 #include "Grid.Export.h"
 #include "Grid.View.h"
 #include "Lists.Ui.h"
@@ -10,8 +11,6 @@
 #include "ViewModel.MBPaySearch.h"
 
 #include <QHBoxLayout>
-#include <QImage>
-#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,17 +28,7 @@ void MBPayInstallPictures() {
                  {"mbpsExpired", QColor(0x8A, 0x8F, 0x98)},
                  {"mbpsCanceled", QColor(0x23, 0x2B, 0x31)},
                  {"mbpsError", QColor(0xC7, 0x00, 0x39)}};
-    for (const auto& m : marks) {
-        QImage img(14, 14, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(m.Color);
-        p.drawEllipse(1, 1, 12, 12);
-        p.end();
-        TDataGrid::SetPicture(QString::fromLatin1(m.Name), img);
-    }
+    for (const auto& m : marks) GridStateMark(m.Color, QString::fromLatin1(m.Name));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Frame.WktPMbr.CRUD.h"
 
 #include "DB.Client.Engine.h"
+#include "Frame.DateBox.h"
 #include "Frame.Generic.SearchV2.h"
 #include "Frame.HistoryStrip.h"
 #include "Frame.MyDialog.h"
@@ -38,16 +39,6 @@
 using TCrud = TViewModelWktPMbrCRUD;
 
 namespace {
-
-QDateEdit* WfeDateBox(QWidget* aParent, const char* aName) {
-    auto* d = new QDateEdit(aParent);
-    d->setObjectName(QLatin1String(aName));
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(QDate(1900, 1, 1));
-    d->setSpecialValueText(QStringLiteral(" "));
-    return d;
-}
 
 QLabel* WfeCaption(const QString& aText, QWidget* aParent) {
     auto* l = new QLabel(aText, aParent);
@@ -117,7 +108,7 @@ void TFrameWktPMbrCRUD::BuildLayout() {
     // Validity, title, trainings provided.
     auto* validityRow = new QHBoxLayout();
     validityRow->addWidget(WfeCaption(QStringLiteral("Válido até"), pnlPlan));
-    dteEndValidity = WfeDateBox(pnlPlan, "dteEndValidity");
+    dteEndValidity = NewBlankableDateBox(pnlPlan, QStringLiteral("dteEndValidity"), false);
     validityRow->addWidget(dteEndValidity);
     lblWorkoutDate = new QLabel(pnlPlan);
     lblWorkoutDate->setObjectName(QStringLiteral("lblWorkoutDate"));
@@ -210,7 +201,7 @@ void TFrameWktPMbrCRUD::BuildLayout() {
     auto* start = new QVBoxLayout(pnlStartDate);
     start->addWidget(WfeCaption(QStringLiteral("PLANO DE TREINO"), pnlStartDate));
     start->addWidget(new QLabel(QStringLiteral("Válido a partir de"), pnlStartDate));
-    dteStartValidity = WfeDateBox(pnlStartDate, "dteStartValidity");
+    dteStartValidity = NewBlankableDateBox(pnlStartDate, QStringLiteral("dteStartValidity"), false);
     start->addWidget(dteStartValidity);
     btnConfirmStartDate = new QPushButton(QStringLiteral("Confirmar"), pnlStartDate);
     btnConfirmStartDate->setObjectName(QStringLiteral("btnConfirmStartDate"));

@@ -4,13 +4,11 @@
 #include "Enum.Translator.h"
 #include "Sys.VarSettingsVantor.h"
 
-#include <QDate>
-
 namespace {
 
-enum TWpsField { fIsSelected, fIdLink, fCustomCod, fMemberName, fTitle, fWorkoutDate, fStartValidity, fEndValidity, fWorkoutAssignedTag };
+enum TWpsField { fTitle = MemberRecordList::lfFirstOwn, fWorkoutDate, fStartValidity, fEndValidity, fWorkoutAssignedTag };
 
-QDate WpsDate(TDateTime aValue) { return aValue.IsZero() ? QDate() : aValue.Date(); }
+QString WpsStatusText(qint64 aId) { return TEnumTranslator::Translate(TWorkoutAssigned(aId)); }
 
 TMemberRecordListConfig WpsConfig() {
     TMemberRecordListConfig c;
@@ -18,7 +16,7 @@ TMemberRecordListConfig WpsConfig() {
     c.StaffPermission = TViewModelWktPMbrSearch::kTrainerFilter;
     c.DeletePermission = TViewModelWktPMbrSearch::kDeletePlans;
     c.StaffClass = &TTrainer::StaticMeta;
-    c.StatusText = [](qint64 aId) { return TEnumTranslator::Translate(TWorkoutAssigned(aId)); };
+    c.StatusText = WpsStatusText;
     return c;
 }
 
@@ -31,17 +29,18 @@ TWktPMbrRowsModel::TWktPMbrRowsModel(QObject* aParent)
 
 QList<TGridField> TWktPMbrRowsModel::ListFields() {
     const auto left = Qt::AlignLeft | Qt::AlignVCenter;
-    return {
-        TGridField(QStringLiteral("IsSelected"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check, true, gftNone, false),
-        TGridField(QStringLiteral("IdLink"), QStringLiteral("ID"), 78, left, TGridFieldKind::Html),
-        TGridField(QStringLiteral("CustomCod"), QStringLiteral("Código"), 78),
-        TGridField(QStringLiteral("MemberName"), QStringLiteral("Cliente"), 200),
-        TGridField(QStringLiteral("Title"), QStringLiteral("Título"), 200),
-        TGridField(QStringLiteral("WorkoutDate"), QStringLiteral("Inserido em"), 140, left, TGridFieldKind::Date),
-        TGridField(QStringLiteral("StartValidity"), QStringLiteral("Início"), 140, left, TGridFieldKind::Date),
-        TGridField(QStringLiteral("EndValidity"), QStringLiteral("Fim"), 140, left, TGridFieldKind::Date),
-        TGridField(QStringLiteral("WorkoutAssignedTag"), QStringLiteral("Plano de treino"), 100, Qt::AlignCenter, TGridFieldKind::Html),
-    };
+    return MemberRecordList::LeadingFields(QStringLiteral("ID"), 78)
+           << TGridField(QStringLiteral("Title"), QStringLiteral("Título"), 200)
+           << TGridField(QStringLiteral("WorkoutDate"), QStringLiteral("Inserido em"), 140, left, TGridFieldKind::Date)
+           << TGridField(QStringLiteral("StartValidity"), QStringLiteral("Início"), 140, left, TGridFieldKind::Date)
+           << TGridField(QStringLiteral("EndValidity"), QStringLiteral("Fim"), 140, left, TGridFieldKind::Date)
+           << TGridField(QStringLiteral("WorkoutAssignedTag"), QStringLiteral("Plano de treino"), 100, Qt::AlignCenter,
+                         TGridFieldKind::Html);
+}
+
+QStringList TWktPMbrRowsModel::StatusPictures() {
+    return {QStringLiteral("waWithoutWorkout"), QStringLiteral("waExpiredWorkout"), QStringLiteral("waValidWorkout"),
+            QStringLiteral("waWillExpireWorkout")};
 }
 
 void TWktPMbrRowsModel::SetSelectConfiguration(bool aSelect) {
@@ -54,21 +53,17 @@ QString TWktPMbrRowsModel::IdLink(const TWktPMbrView& aRow, bool aSelect, const 
 }
 
 QString TWktPMbrRowsModel::WorkoutAssignedTag(qint64 aWorkoutAssigned) {
-    static const QStringList names{QStringLiteral("waWithoutWorkout"), QStringLiteral("waExpiredWorkout"), QStringLiteral("waValidWorkout"),
-                                   QStringLiteral("waWillExpireWorkout")};
-    if (aWorkoutAssigned < 0 || aWorkoutAssigned > 3) return {};
-    return MemberRecordList::StatusCell(aWorkoutAssigned, names, TEnumTranslator::Translate(TWorkoutAssigned(aWorkoutAssigned)));
+    static const QStringList pictures = StatusPictures();
+    return MemberRecordList::StatusCell(aWorkoutAssigned, pictures, WpsStatusText);
 }
 
 QVariant TWktPMbrRowsModel::Cell(const TWktPMbrView& r, int aField) const {
     switch (aField) {
-    case fIdLink: return IdLink(r, FSelect, FLinkColor);
-    case fCustomCod: return r.CustomCod();
-    case fMemberName: return r.MemberName();
+    case MemberRecordList::lfIdLink: return IdLink(r, FSelect, FLinkColor);
     case fTitle: return r.Title();
-    case fWorkoutDate: return WpsDate(r.WorkoutDate());
-    case fStartValidity: return WpsDate(r.StartValidity());
-    case fEndValidity: return WpsDate(r.EndValidity());
+    case fWorkoutDate: return MemberRecordList::DateCell(r.WorkoutDate());
+    case fStartValidity: return MemberRecordList::DateCell(r.StartValidity());
+    case fEndValidity: return MemberRecordList::DateCell(r.EndValidity());
     case fWorkoutAssignedTag: return WorkoutAssignedTag(r.WorkoutAssigned());
     default: return {};
     }
@@ -90,23 +85,8 @@ TWktPMbrRowsModel* WpsModel(bool aSelect) {
 TViewModelWktPMbrSearch::TViewModelWktPMbrSearch(bool aSelect, QObject* aParent)
     : TMemberRecordListOf<TWktPMbrView, TDBClientWktPMbr>(WpsConfig(), WpsModel(aSelect), aParent), FSelect(aSelect) {}
 
-TViewModelWktPMbrSearch::TPage TViewModelWktPMbrSearch::GetWktPMbrList(const TQuery& q) {
-    TPage p;
-    p.Client = std::make_shared<TDBClientWktPMbr>();
-    p.Rows = std::shared_ptr<TDBList<TWktPMbrView>>(p.Client
-                                                        ->GetAllWktPMbr(q.MemberFilter, q.MemberId, q.StaffId, q.ClubId, q.CompanyId,
-                                                                        q.BeginDate, q.EndDate, q.FilterDate, q.Status, q.NumberOfRecords,
-                                                                        q.PageIndex, q.TagNames, q.TagOperator, q.TagExclude)
-                                                        .release());
-    p.Total = p.Client->GetCountAllWktPMbr(q.MemberFilter, q.MemberId, q.StaffId, q.ClubId, q.CompanyId, q.BeginDate, q.EndDate,
-                                           q.FilterDate, q.Status, q.TagNames, q.TagOperator, q.TagExclude);
-    return p;
+TViewModelWktPMbrSearch::TPage TViewModelWktPMbrSearch::GetWktPMbrList(const TQuery& aQuery) {
+    return FetchPage(aQuery, &TDBClientWktPMbr::GetAllWktPMbr, &TDBClientWktPMbr::GetCountAllWktPMbr);
 }
 
-TViewModelWktPMbrSearch::TDeleteResult TViewModelWktPMbrSearch::Delete(qint64 aId) {
-    TWktPMbr plan;
-    plan.SetId(aId);
-    TDBClientWktPMbr client;
-    auto response = client.Delete(&plan);
-    return {response && response->Success(), response ? response->MessageX() : QString()};
-}
+TViewModelWktPMbrSearch::TDeleteResult TViewModelWktPMbrSearch::Delete(qint64 aId) { return DeleteRecord<TWktPMbr>(aId); }

@@ -16,6 +16,8 @@ public:
     void SetLinkColor(const QString& aColor) { FLinkColor = aColor; }
 
     static QList<TGridField> ListFields();
+    // The state cells' pictures (states 0..3).
+    static QStringList StatusPictures();
     // The cells that are worked out.
     static QString IdLink(const TWktPMbrView& aRow, bool aSelect, const QString& aLinkColor);
     static QString WorkoutAssignedTag(qint64 aWorkoutAssigned);

@@ -9,13 +9,21 @@
 #include "../framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
 
+#include "Frame.MemberRecordList.h"
+#include "Frame.MyDialog.h"
+#include "Screen.Factory.h"
 #include "Server.AreaKit.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "Sys.Connection.h"
 #include "Sys.DateTime.h"
+#include "Ui.Widgets.h"
+
+#include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace ClubListsTest {
 
@@ -51,6 +59,37 @@ protected:
         session.SetEntityType(aClass);
         session.SetEntityId(aId);
         session.SetName(aName);
+    }
+
+    // The list aScreen opened as the main window opens it, with a filter
+    // row (may be null); the rows its links hand over go to aOpened.
+    template <class TFrame>
+    static std::unique_ptr<TFrame> OpenList(const QString& aScreen, TDBObject* aRecord, QList<TDBObject*>* aOpened = nullptr) {
+        const TScreenEntry* entry = TScreenFactory::Find(aScreen);
+        EXPECT_TRUE(entry) << aScreen.toStdString();
+        if (!entry) return {};
+        TScreenHost host;
+        if (aOpened) host.FrameShortcut = [aOpened](TDBObject* o) { *aOpened << o; };
+        TScreenArgs args;
+        args.SetRecord(aRecord);
+        std::unique_ptr<TfrFrame> frame(entry->Make(host, args));
+        auto* list = dynamic_cast<TFrame*>(frame.get());
+        EXPECT_TRUE(list) << aScreen.toStdString();
+        if (!list) return {};
+        frame.release();
+        list->resize(1200, 700);
+        list->show();
+        EXPECT_TRUE(WaitForTasks());
+        return std::unique_ptr<TFrame>(list);
+    }
+    // The "more" menu's delete of the ticked row, answered yes; false when
+    // no question opened or the delete did not finish.
+    static bool ConfirmDelete(TFrameMemberRecordList& aList) {
+        aList.btnDelete->click();
+        auto* dialog = aList.findChild<TFrameMyDialog*>();
+        if (!aList.IsQuestionOpen() || !dialog) return false;
+        dialog->btn1->click();
+        return WaitForTasks();
     }
 
     static qint64 Key(const QString& aSql, const QVariantList& aValues = {}) { return Scalar(aSql, aValues).toLongLong(); }

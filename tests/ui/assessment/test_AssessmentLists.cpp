@@ -34,23 +34,8 @@ using TMode = MemberRecordList::TFilterMode;
 class AssessmentLists : public TClubListsStandIn {
 protected:
     // The list opened as the main window opens it, with an optional filter row.
-    std::unique_ptr<TFrameFAsstSearch> Open(TDBObject* aRecord, QList<TDBObject*>* aOpened = nullptr) {
-        const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameFAsstSearch"));
-        EXPECT_TRUE(entry);
-        if (!entry) return {};
-        TScreenHost host;
-        if (aOpened) host.FrameShortcut = [aOpened](TDBObject* o) { *aOpened << o; };
-        TScreenArgs args;
-        args.SetRecord(aRecord);
-        std::unique_ptr<TfrFrame> frame(entry->Make(host, args));
-        auto* list = dynamic_cast<TFrameFAsstSearch*>(frame.get());
-        EXPECT_TRUE(list);
-        if (!list) return {};
-        frame.release();
-        list->resize(1200, 700);
-        list->show();
-        EXPECT_TRUE(WaitForTasks());
-        return std::unique_ptr<TFrameFAsstSearch>(list);
+    static std::unique_ptr<TFrameFAsstSearch> Open(TDBObject* aRecord, QList<TDBObject*>* aOpened = nullptr) {
+        return OpenList<TFrameFAsstSearch>(QStringLiteral("TFrameFAsstSearch"), aRecord, aOpened);
     }
 };
 
@@ -263,12 +248,7 @@ TEST_F(AssessmentLists, DeletesTheTickedRowAndSelectsTheOneAbove) {
     EXPECT_EQ(list->btnSelected->text(), QStringLiteral("(1) Selecionados"));
     EXPECT_TRUE(list->btnSelected->isEnabled());
     list->btnSelected->click();
-    list->btnDelete->click();
-    ASSERT_TRUE(list->IsQuestionOpen());
-    auto* dialog = list->findChild<TFrameMyDialog*>();
-    ASSERT_TRUE(dialog);
-    dialog->btn1->click();
-    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(ConfirmDelete(*list));
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"FAsst\" WHERE \"Id\" = ?"), {gone}), 0);
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"FAsst\" WHERE \"Id\" = ?"), {kept}), 1);
     EXPECT_EQ(list->grdData->CurrentSourceRow(), 1);

@@ -38,23 +38,8 @@ using TListFilterMode = MemberRecordList::TFilterMode;
 class NutritionLists : public TClubListsStandIn {
 protected:
     template <class TFrame>
-    std::unique_ptr<TFrame> Open(const char* aScreen, TDBObject* aRecord, QList<TDBObject*>* aOpened = nullptr) {
-        const TScreenEntry* entry = TScreenFactory::Find(QString::fromLatin1(aScreen));
-        EXPECT_TRUE(entry) << aScreen;
-        if (!entry) return {};
-        TScreenHost host;
-        if (aOpened) host.FrameShortcut = [aOpened](TDBObject* o) { *aOpened << o; };
-        TScreenArgs args;
-        args.SetRecord(aRecord);
-        std::unique_ptr<TfrFrame> frame(entry->Make(host, args));
-        auto* list = dynamic_cast<TFrame*>(frame.get());
-        EXPECT_TRUE(list) << aScreen;
-        if (!list) return {};
-        frame.release();
-        list->resize(1200, 700);
-        list->show();
-        EXPECT_TRUE(WaitForTasks());
-        return std::unique_ptr<TFrame>(list);
+    static std::unique_ptr<TFrame> Open(const char* aScreen, TDBObject* aRecord, QList<TDBObject*>* aOpened = nullptr) {
+        return OpenList<TFrame>(QString::fromLatin1(aScreen), aRecord, aOpened);
     }
 };
 
@@ -252,11 +237,7 @@ TEST_F(NutritionLists, AnAssessmentDeletedFromItsListAndALinkOpened) {
     vm->Model()->SetChecked(1, 0, true);
     emit list->grdData->CheckChanged();
     list->btnSelected->click();
-    list->btnDelete->click();
-    auto* dialog = list->findChild<TFrameMyDialog*>();
-    ASSERT_TRUE(list->IsQuestionOpen() && dialog);
-    dialog->btn1->click();
-    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(ConfirmDelete(*list));
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"NutAsst\" WHERE \"Id\" = ?"), {gone}), 0);
     EXPECT_EQ(list->grdData->CurrentSourceRow(), 0);
     EXPECT_EQ(list->lblTitle->text(), vm->TitleText());
@@ -288,11 +269,7 @@ TEST_F(NutritionLists, AMealPlanDeletedKeepsTheListsOwnTitle) {
     ASSERT_GE(row, 0);
     vm->Model()->SetChecked(row, 0, true);
     emit list->grdData->CheckChanged();
-    list->btnDelete->click();
-    auto* dialog = list->findChild<TFrameMyDialog*>();
-    ASSERT_TRUE(list->IsQuestionOpen() && dialog);
-    dialog->btn1->click();
-    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(ConfirmDelete(*list));
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"NutPMbr\" WHERE \"Id\" = ?"), {gone}), 0);
     EXPECT_EQ(list->lblTitle->text(), vm->TitleAfterDelete());
     EXPECT_TRUE(list->lblTitle->text().contains(QStringLiteral("Planos nuticionais")));

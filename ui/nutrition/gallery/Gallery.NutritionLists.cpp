@@ -3,48 +3,19 @@
 // by the server. The client clock stands at 10:15 of the seed's day while a
 // shot lives.
 
-#include "DB.Client.Club.h"
-#include "DB.Schema.h"
 #include "Frame.NutAsst.Search.h"
 #include "Frame.NutPMbr.Search.h"
+#include "Gallery.Screens.h"
 #include "Gallery.h"
-#include "Screen.Factory.h"
-#include "Screen.Open.h"
-#include "Sys.VarSettingsVantor.h"
 
 #include <QLineEdit>
 
 namespace {
 
-void GalleryNlsClub() {
-    auto& s = TSysVarSettingsVantor::GetInstance();
-    if (s.ClubId() > 0 && s.CompanyId() > 0) return;
-    TDBClientClub clubs;
-    const auto all = clubs.GetAll(true);
-    if (!all || all->IsEmpty()) return;
-    const TClub* first = all->At(0);
-    s.SetClubId(int(first->Id()));
-    s.SetClubName(first->Name());
-    if (first->CompanyId()) s.SetCompanyId(int(first->CompanyId()->Id()));
-}
-
 TFrameMemberRecordList* GalleryNlsList(TGalleryContext& c, const QString& aScreen) {
-    if (!c.SignIn()) return nullptr;
-    TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); });
-    GalleryNlsClub();
-    const TScreenEntry* entry = TScreenFactory::Find(aScreen);
-    if (!entry) {
-        c.Fail(aScreen + QStringLiteral(" não está registado"));
-        return nullptr;
-    }
     TScreenHost host;
     host.FrameShortcut = [](TDBObject*) {};
-    auto* frame = dynamic_cast<TFrameMemberRecordList*>(entry->Make(host, TScreenArgs()));
-    if (frame) {
-        frame->resize(TGallery::ShotSize);
-        QObject::connect(frame, &QObject::destroyed, [] { TDateTime::SetClock({}); });
-    }
-    return frame;
+    return dynamic_cast<TFrameMemberRecordList*>(GalleryScreens::MakeOnSeedDay(c, aScreen, host));
 }
 
 // Every record of the demo, whatever its state or nutritionist.

@@ -5,14 +5,12 @@
 // the page ("Novo Agendamento"). At 10:15 of the seed's day; the clock goes
 // back when the page goes.
 
-#include "DB.Client.Club.h"
 #include "DB.Client.Member.h"
 #include "DB.Schema.h"
 #include "Frame.Training.CRUD.h"
 #include "Frame.WktPMbr.CRUD.h"
+#include "Gallery.Screens.h"
 #include "Gallery.h"
-#include "Screen.Factory.h"
-#include "Sys.VarSettingsVantor.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,29 +18,11 @@
 
 namespace {
 
-void GalleryTpgClub() {
-    auto& s = TSysVarSettingsVantor::GetInstance();
-    if (s.ClubId() > 0 && s.CompanyId() > 0) return;
-    TDBClientClub clubs;
-    const auto all = clubs.GetAll(true);
-    if (!all || all->IsEmpty()) return;
-    const TClub* first = all->At(0);
-    s.SetClubId(int(first->Id()));
-    s.SetClubName(first->Name());
-    if (first->CompanyId()) s.SetCompanyId(int(first->CompanyId()->Id()));
-}
-
 // The page of a member's code (none: the selection), as the opener makes it.
 TFrameTrainingCRUD* GalleryTpgPage(TGalleryContext& c, const char* aCode) {
     if (!c.SignIn()) return nullptr;
-    TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); });
-    GalleryTpgClub();
-    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameTrainingCRUD"));
-    if (!entry) {
-        c.Fail(QStringLiteral("TFrameTrainingCRUD não está registado"));
-        return nullptr;
-    }
     TMemberView member;
+    TScreenArgs args;
     if (aCode) {
         TDBClientMember members;
         const TMember* found = members.GetByCustomerCode(QLatin1String(aCode), false);
@@ -51,15 +31,9 @@ TFrameTrainingCRUD* GalleryTpgPage(TGalleryContext& c, const char* aCode) {
             return nullptr;
         }
         member.SetId(found->Id());
+        args.SetRecord(&member);
     }
-    TScreenHost host;
-    TScreenArgs args;
-    if (aCode) args.SetRecord(&member);
-    auto* page = dynamic_cast<TFrameTrainingCRUD*>(entry->Make(host, args));
-    if (!page) return nullptr;
-    page->resize(TGallery::ShotSize);
-    QObject::connect(page, &QObject::destroyed, [] { TDateTime::SetClock({}); });
-    return page;
+    return dynamic_cast<TFrameTrainingCRUD*>(GalleryScreens::MakeOnSeedDay(c, QStringLiteral("TFrameTrainingCRUD"), TScreenHost(), args));
 }
 
 bool GalleryTpgLoaded(QWidget* w) { return static_cast<TFrameTrainingCRUD*>(w)->IsLoaded(); }
