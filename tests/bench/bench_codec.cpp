@@ -1,6 +1,6 @@
 // The entity codec against QJsonDocument on a list answer of 10,000 members
 // with their addresses and shared club links. Run by hand:
-//   bench_codec [--benchmark_repetitions=5] [--write-answer=FILE]
+//   bench_codec [--benchmark_repetitions=5] [--write-answer=FILE] [--plain-malloc]
 // It prints decode/parse and encode/write ratios at the end. --write-answer
 // saves the encoded answer, so that two builds' outputs can be compared byte
 // for byte.
@@ -164,25 +164,34 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    constexpr const char kWriteAnswer[] = "--write-answer=";
+    constexpr const char kPlainMalloc[] = "--plain-malloc";
+    const char* answerPath = nullptr;
+    bool plainMalloc = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kWriteAnswer, sizeof kWriteAnswer - 1) == 0)
+            answerPath = argv[i] + sizeof kWriteAnswer - 1;
+        else if (std::strcmp(argv[i], kPlainMalloc) == 0)
+            plainMalloc = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
 #if defined(__GLIBC__)
     // Large blocks are kept and handed out again instead of being mapped
     // afresh by every iteration: on a virtual machine the first touch of a
     // fresh page costs tens of microseconds, which swung the figures of both
     // sides five-fold from run to run. Both sides are timed on warm memory.
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-#endif
-    benchmark::Initialize(&argc, argv);
-    constexpr const char kWriteAnswer[] = "--write-answer=";
-    const char* answerPath = nullptr;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], kWriteAnswer, sizeof kWriteAnswer - 1) == 0)
-            answerPath = argv[i] + sizeof kWriteAnswer - 1;
-        else
-            argv[kept++] = argv[i];
+    // --plain-malloc leaves glibc's own settings, as the program runs.
+    if (!plainMalloc) {
+        mallopt(M_MMAP_THRESHOLD, 1 << 30);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
     }
-    argc = kept;
+#else
+    (void)plainMalloc;
+#endif
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     std::printf("Answer: %d members, %lld bytes\n", kMembers, static_cast<long long>(Answer().Json.Text().size()));
     if (answerPath) {

@@ -138,4 +138,34 @@ TEST(JsonCodecLongAnswersTest, RefsFindObjectsAmongManyIds) {
     EXPECT_EQ(refs, (count + 6) / 7);
 }
 
+// Lists are read with a look a few items ahead: every short length reads
+// whole and in order, and a bad item (no "$type", not an object) fails the
+// same wherever it stands, also where the look ahead meets it first.
+TEST(JsonCodecLongAnswersTest, ListsReadWholeAndFailAtABadItemWhereverItStands) {
+    const auto item = [](int aIndex) {
+        return R"({"$type":"DB.Schema.TMember","$id":)" + QByteArray::number(aIndex + 1) + R"(,"FId":)" +
+               QByteArray::number(100 + aIndex) + "}";
+    };
+    for (int count = 0; count <= 5; ++count) {
+        QByteArray text = "[";
+        for (int i = 0; i < count; ++i) text += (i ? "," : "") + item(i);
+        text += "]";
+        TDBJsonSerializer codec;
+        const auto list = codec.FromJsonList<TMember>(TJSONValue(text));
+        ASSERT_TRUE(list) << count;
+        ASSERT_EQ(list->Count(), count);
+        for (int i = 0; i < count; ++i) EXPECT_EQ(list->At(i)->Id(), 100 + i) << count;
+    }
+    const char* const badItems[] = {"{}", "5", "[]", "null", R"({"FId":1})"};
+    for (const char* bad : badItems) {
+        for (int at = 0; at < 4; ++at) {
+            QByteArray text = "[";
+            for (int i = 0; i < 4; ++i) text += (i ? "," : "") + (i == at ? QByteArray(bad) : item(i));
+            text += "]";
+            TDBJsonSerializer codec;
+            EXPECT_THROW(codec.FromJsonList<TMember>(TJSONValue(text)), EDBJsonError) << bad << " at " << at;
+        }
+    }
+}
+
 }  // namespace
