@@ -63,7 +63,8 @@ public:
             if (i == 0 && !FList) FRoot = TServerStore::Table(*chain[i]) + QLatin1Char(' ') + alias;
             else
                 FChainJoins.insert(alias, QStringLiteral(" JOIN %1 %2 ON %2.\"Id\" = %3.\"Id\"")
-                                              .arg(TServerStore::Table(*chain[i]), alias, FList ? FListAlias : main.Levels.value(chain[0])));
+                                              .arg(TServerStore::Table(*chain[i]), alias,
+                                                   FList ? FListAlias : main.Levels.value(chain[0])));
             FMainAliases << alias;
         }
         FNodes << main;

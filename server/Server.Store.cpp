@@ -550,55 +550,42 @@ void TServerStore::ListTableStatements(const TListTable& aList, QStringList& aSt
     const QString list = QuotedName(aList.Table);
     const QString rootName = QString::fromLatin1(chain.first()->Table);
     const QString root = QuotedName(rootName);
-    auto rows = [&](const QString& aSql) {
-        QList<QStringList> out;
+    // Columns as PRAGMA table_info gives them: name and declared type.
+    auto columnsOf = [&](const QString& aTable) {
+        QList<QPair<QString, QString>> out;
         QSqlQuery q(Database());
-        if (!q.exec(aSql)) Fail(q);
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.record().count(); ++i) row << q.value(i).toString();
-            out << row;
-        }
+        if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuotedName(aTable)))) Fail(q);
+        while (q.next()) out << qMakePair(q.value(1).toString(), q.value(2).toString());
         return out;
     };
     // The copies declared as their tables declare them: the same affinity, so the same values and comparisons.
     QHash<QString, QString> declared;
     for (const TClassMeta* level : chain) {
         const QString table = QString::fromLatin1(level->Table);
-        for (const QStringList& r : rows(QStringLiteral("PRAGMA table_info(%1)").arg(QuotedName(table))))
-            declared.insert(table + QLatin1Char('.') + r.value(1), r.value(2));
+        for (const auto& [name, type] : columnsOf(table)) declared.insert(table + QLatin1Char('.') + name, type);
     }
-    QStringList definitions, names, values, have;
+    QList<QPair<QString, QString>> wantedColumns;
+    QStringList definitions, names, values;
     for (const TListTable::TColumn& c : aList.Columns) {
+        const QString type = declared.value(c.Source + QLatin1Char('.') + c.Name);
+        const bool key = c.Name == QLatin1String("Name") || c.Name == QLatin1String("Id");
+        wantedColumns << qMakePair(c.Name, type);
         names << QuotedName(c.Name);
         values << QuotedName(c.Source) + QLatin1Char('.') + QuotedName(c.Name);
-        definitions << QuotedName(c.Name) + QLatin1Char(' ') + declared.value(c.Source + QLatin1Char('.') + c.Name) +
-                           (c.Name == QLatin1String("Name") || c.Name == QLatin1String("Id") ? QStringLiteral(" NOT NULL") : QString());
+        definitions << QuotedName(c.Name) + QLatin1Char(' ') + type + (key ? QStringLiteral(" NOT NULL") : QString());
     }
-    for (const QStringList& r : rows(QStringLiteral("PRAGMA table_info(%1)").arg(list))) have << QuotedName(r.value(1)) + QLatin1Char(' ') + r.value(2);
-    QStringList want;
-    for (int i = 0; i < names.size(); ++i) want << names[i] + QLatin1Char(' ') + declared.value(aList.Columns[i].Source + QLatin1Char('.') + aList.Columns[i].Name);
     QString select = QStringLiteral("SELECT ") + values.join(QLatin1String(", ")) + QStringLiteral(" FROM ") + root;
-    for (int i = 1; i < chain.size(); ++i)
-        select += QStringLiteral(" JOIN %1 ON %1.\"Id\" = %2.\"Id\"").arg(Table(*chain[i]), root);
+    for (int i = 1; i < chain.size(); ++i) select += QStringLiteral(" JOIN %1 ON %1.\"Id\" = %2.\"Id\"").arg(Table(*chain[i]), root);
     const QString insert = QStringLiteral("INSERT OR REPLACE INTO %1 (%2) ").arg(list, names.join(QLatin1String(", "))) + select;
-    if (have != want) {
+    if (columnsOf(aList.Table) != wantedColumns) {
         aStatements << QStringLiteral("DROP TABLE IF EXISTS %1").arg(list)
                     << QStringLiteral("CREATE TABLE %1 (%2, PRIMARY KEY (\"Name\", \"Id\")) WITHOUT ROWID")
                            .arg(list, definitions.join(QLatin1String(", ")))
                     << insert + QStringLiteral(" ORDER BY %1.\"Name\", %1.\"Id\"").arg(root);
     }
-    QHash<QString, QString> triggers;
-    for (const QStringList& r : rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name IN (%1)")
-                                         .arg([&] {
-                                             QStringList t;
-                                             for (const TClassMeta* level : chain) t << QLatin1Char('\'') + QString::fromLatin1(level->Table) + QLatin1Char('\'');
-                                             return t.join(QLatin1Char(','));
-                                         }())))
-        triggers.insert(r.value(0), r.value(1));
     for (const TClassMeta* level : chain) {
         const QString table = QString::fromLatin1(level->Table);
-        // The row's place in the list is its name: the copy's, or for the other tables the person's own.
+        // The row's place in the list is its name: the old one, or for the other tables the person's own.
         const QString oldName = table == rootName ? QStringLiteral("old.\"Name\"")
                                                   : QStringLiteral("(SELECT \"Name\" FROM %1 WHERE \"Id\" = old.\"Id\")").arg(root);
         const QString remove = QStringLiteral("DELETE FROM %1 WHERE \"Name\" = %2 AND \"Id\" = old.\"Id\"; ").arg(list, oldName);
@@ -607,15 +594,20 @@ void TServerStore::ListTableStatements(const TListTable& aList, QStringList& aSt
         for (const TListTable::TColumn& c : aList.Columns)
             if (c.Source == table && c.Name != QLatin1String("Id")) copied << QuotedName(c.Name);
         const QString prefix = aList.Table + QLatin1Char('_') + table + QLatin1Char('_');
-        const QList<QPair<QString, QString>> wanted{
-            {prefix + QStringLiteral("Insert"),
-             QStringLiteral("CREATE TRIGGER \"%1Insert\" AFTER INSERT ON %2 BEGIN %3END").arg(prefix, QuotedName(table), add)},
-            {prefix + QStringLiteral("Update"), QStringLiteral("CREATE TRIGGER \"%1Update\" AFTER UPDATE OF %2 ON %3 BEGIN %4%5END")
-                                                     .arg(prefix, copied.join(QLatin1String(", ")), QuotedName(table), remove, add)},
-            {prefix + QStringLiteral("Delete"),
-             QStringLiteral("CREATE TRIGGER \"%1Delete\" AFTER DELETE ON %2 BEGIN %3END").arg(prefix, QuotedName(table), remove)}};
-        for (const auto& [name, sql] : wanted) {
-            if (triggers.value(name) == sql) continue;
+        const QString on = QuotedName(table);
+        const QPair<QString, QString> wanted[] = {
+            {prefix + QStringLiteral("Insert"), QStringLiteral("AFTER INSERT ON %1 BEGIN %2END").arg(on, add)},
+            {prefix + QStringLiteral("Update"),
+             QStringLiteral("AFTER UPDATE OF %1 ON %2 BEGIN %3%4END").arg(copied.join(QLatin1String(", ")), on, remove, add)},
+            {prefix + QStringLiteral("Delete"), QStringLiteral("AFTER DELETE ON %1 BEGIN %2END").arg(on, remove)}};
+        for (const auto& [name, body] : wanted) {
+            // Made again only when its text is not the one wanted (a change of schema would make every connection prepare again).
+            const QString sql = QStringLiteral("CREATE TRIGGER %1 ").arg(QuotedName(name)) + body;
+            QSqlQuery q(Database());
+            q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"));
+            q.addBindValue(name);
+            if (!q.exec()) Fail(q);
+            if (q.next() && q.value(0).toString() == sql) continue;
             aStatements << QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QuotedName(name)) << sql;
         }
     }

@@ -95,11 +95,13 @@ protected:
             sources << QStringLiteral("\"%1\".\"%2\"").arg(c.Source, c.Name);
         }
         const QString copy = QStringLiteral("SELECT %1 FROM \"%2\"").arg(copies.join(QLatin1Char(',')), list->Table);
+        QString columns = sources.join(QLatin1Char(','));
+        columns.replace(QStringLiteral("\"Entity\".\"Id\""), QStringLiteral("\"Id\""));  // the joins' shared key
         const QString source = QStringLiteral("SELECT %1 FROM \"Entity\" JOIN \"EntDoc\" USING (\"Id\") JOIN \"Custom\" USING (\"Id\") "
                                               "JOIN \"Member\" USING (\"Id\")")
-                                   .arg(sources.join(QLatin1Char(',')).replace(QStringLiteral("\"Entity\".\"Id\""), QStringLiteral("\"Id\"")));
-        const QVariant n =
-            ScalarOnServer(QStringLiteral("SELECT (SELECT COUNT(*) FROM (%1 EXCEPT %2)) + (SELECT COUNT(*) FROM (%2 EXCEPT %1))").arg(copy, source));
+                                   .arg(columns);
+        const QVariant n = ScalarOnServer(
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM (%1 EXCEPT %2)) + (SELECT COUNT(*) FROM (%2 EXCEPT %1))").arg(copy, source));
         return n.isValid() ? n.toInt() : -1;  // -1: the comparison could not run
     }
     // The member's row in the whole list in name order (all clubs, disabled
@@ -115,8 +117,9 @@ protected:
         for (int i = 0; i < rows.size(); ++i) {
             const QJsonObject row = rows.at(i).toObject();
             if (qint64(row.value(QStringLiteral("FId")).toDouble()) == aId) found = row;
-            if (i > 0 && rows.at(i - 1).toObject().value(QStringLiteral("FName")).toString().toUtf8() > row.value(QStringLiteral("FName")).toString().toUtf8())
-                aOrdered = false;
+            // In the database's order of names: their UTF-8 bytes.
+            const QByteArray name = row.value(QStringLiteral("FName")).toString().toUtf8();
+            if (i > 0 && rows.at(i - 1).toObject().value(QStringLiteral("FName")).toString().toUtf8() > name) aOrdered = false;
         }
         return found;
     }
@@ -173,10 +176,13 @@ TEST_F(ServerMemberList, FollowsWritesThroughTheStoreAndBehindItsBack) {
         {"renamed behind the store's back",
          [&] { Sql(QStringLiteral("UPDATE \"Entity\" SET \"Name\" = 'Lista Teste Wanda' WHERE \"Id\" = ?"), {id}); }, "FName",
          QStringLiteral("Lista Teste Wanda"), true},
-        {"tax number behind its back", [&] { Sql(QStringLiteral("UPDATE \"EntDoc\" SET \"TaxPayerNumber\" = '299999990' WHERE \"Id\" = ?"), {id}); },
-         "FTaxPayerNumber", QStringLiteral("299999990"), true},
-        {"code behind its back", [&] { Sql(QStringLiteral("UPDATE \"Custom\" SET \"CustomCod\" = 'L-0002' WHERE \"Id\" = ?"), {id}); }, "FCustomCod", QStringLiteral("L-0002"), true},
-        {"status behind its back", [&] { Sql(QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = 3 WHERE \"Id\" = ?"), {id}); }, "FMemberStatusId", 3, true},
+        {"tax number behind its back",
+         [&] { Sql(QStringLiteral("UPDATE \"EntDoc\" SET \"TaxPayerNumber\" = '299999990' WHERE \"Id\" = ?"), {id}); }, "FTaxPayerNumber",
+         QStringLiteral("299999990"), true},
+        {"code behind its back", [&] { Sql(QStringLiteral("UPDATE \"Custom\" SET \"CustomCod\" = 'L-0002' WHERE \"Id\" = ?"), {id}); },
+         "FCustomCod", QStringLiteral("L-0002"), true},
+        {"status behind its back", [&] { Sql(QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = 3 WHERE \"Id\" = ?"), {id}); },
+         "FMemberStatusId", 3, true},
         {"no longer a member (its member row deleted by hand)",
          [&] {
              Sql(QStringLiteral("CREATE TEMP TABLE \"KeptMember\" AS SELECT * FROM \"Member\" WHERE \"Id\" = ?"), {id});
@@ -210,7 +216,8 @@ TEST_F(ServerMemberList, FollowsWritesThroughTheStoreAndBehindItsBack) {
         EXPECT_EQ(size, members - (step.Listed ? 0 : 1));
         EXPECT_EQ(http.Call("GET", "TSMMember/GetCountAllByGenericFilter/%20/0/0/True/").Result().toLongLong(), size);
         ASSERT_EQ(!row.isEmpty(), step.Listed);
-        if (step.Field) EXPECT_EQ(row.value(QLatin1String(step.Field)).toVariant().toString().toStdString(), step.Value.toString().toStdString());
+        if (step.Field)
+            EXPECT_EQ(row.value(QLatin1String(step.Field)).toVariant().toString().toStdString(), step.Value.toString().toStdString());
     }
 }
 
