@@ -299,3 +299,25 @@ function(vantor_measure_screen_copies)
     add_dependencies(vantor_screen_copies ${copies})
   endif()
 endfunction()
+
+# vantor_add_module(<name> SOURCES s1 ... [LIBS l1 ...])
+# A module of the program (ui/framework/Module.Api.h): a shared object
+# "vantor-module-<name>.so" next to the executables (<build>/bin), loaded on
+# first use by TModuleLoader, so that the libraries it links are never
+# loaded at the program's start. It holds thin wrappers over its libraries
+# and Qt only: none of the project's libraries (a static build would give the
+# module copies of their singletons). It exports only its entry table.
+# Whatever links the screen framework builds the modules too.
+function(vantor_add_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  set(target vantor_module_${name})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES
+    PREFIX "" OUTPUT_NAME "vantor-module-${name}"
+    LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin"
+    AUTOMOC OFF
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/ui/framework")
+  target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY VANTOR_MODULES ${target})
+endfunction()

@@ -1,25 +1,18 @@
 #include "Frame.AsstChart.h"
 
+#include "Module.Loader.h"
 #include "Ui.Style.h"
 #include "ViewModel.AsstChart.h"
 
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <QSet>
@@ -136,7 +129,19 @@ TFrameAsstChart::TFrameAsstChart(QWidget* aOwner, iDestroyFrame* aDestroyFrame)
                         AsstChartTab(tcFassChart, "tiCardio")};
     lay->addWidget(tcFassChart, 1);
 
-    for (const TAsstChart& c : FVMAsstChart->Charts()) AddChart(tabs[int(c.Tab)], c);
+    // The charts are the charts module's, loaded with the first panel;
+    // without it each tab says why.
+    QString missing;
+    if (const TChartsModule* charts = TModuleLoader::Api<TChartsModule>(&missing)) {
+        for (const TAsstChart& c : FVMAsstChart->Charts()) AddChart(*charts, tabs[int(c.Tab)], c);
+    } else {
+        for (QWidget* tab : tabs) {
+            auto* label = new QLabel(missing, tab);
+            label->setObjectName(QStringLiteral("lblChartsMissing"));
+            label->setWordWrap(true);
+            tab->layout()->addWidget(label);
+        }
+    }
     SetColor(TViewModelAsstChart::GraphColor1(), TViewModelAsstChart::GraphColor2());
     ChartPrepare();
     ShowLegend(false);
@@ -155,46 +160,17 @@ TFrameAsstChart::TFrameAsstChart(QWidget* aOwner, iDestroyFrame* aDestroyFrame)
 
 TFrameAsstChart::~TFrameAsstChart() = default;
 
-void TFrameAsstChart::AddChart(QWidget* aTab, const TAsstChart& aChart) {
-    TChartWidgets w;
-    w.Chart = new QChart;
-    w.Chart->setObjectName(aChart.Name);
-    w.Chart->setAnimationOptions(QChart::NoAnimation);
-    w.Chart->setMargins(QMargins(4, 2, 4, 2));
-    w.Chart->legend()->setAlignment(Qt::AlignTop);
-    w.AxisY = new QValueAxis(w.Chart);
-    w.AxisX = new QCategoryAxis(w.Chart);
-    w.AxisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    w.AxisX->setGridLineVisible(false);
-    w.Chart->addAxis(w.AxisY, Qt::AlignLeft);
-    w.Chart->addAxis(w.AxisX, Qt::AlignBottom);
-    for (const TAsstChartSeries& s : aChart.Series) {
-        // Straight segments: a spline would draw values between the visits
-        // that nobody measured (overshooting a drop to 0, say).
-        QXYSeries* series = new QLineSeries(w.Chart);
-        series->setObjectName(s.Name);
-        series->setName(s.Text);
-        series->setPointsVisible(true);
-        series->setMarkerSize(7);
-        series->setPointLabelsVisible(true);
-        series->setPointLabelsFormat(QStringLiteral("@yPoint"));
-        series->setPointLabelsClipping(false);
-        w.Chart->addSeries(series);
-        series->attachAxis(w.AxisX);
-        series->attachAxis(w.AxisY);
-        w.Series.push_back(series);
-    }
-    w.View = new QChartView(w.Chart, aTab);
-    w.View->setObjectName(aChart.Name);
-    w.View->setRenderHint(QPainter::Antialiasing);
-    w.View->setFixedHeight(kAsstChartHeight);
-    aTab->layout()->addWidget(w.View);
-    FCharts.insert(aChart.Name, w);
+void TFrameAsstChart::AddChart(const TChartsModule& aModule, QWidget* aTab, const TAsstChart& aChart) {
+    QList<QPair<QString, QString>> series;
+    for (const TAsstChartSeries& s : aChart.Series) series.append({s.Name, s.Text});
+    iLineChart* chart = aModule.Create(aTab, aChart.Name, series, kAsstChartHeight);
+    aTab->layout()->addWidget(chart->Widget());
+    FCharts.insert(aChart.Name, chart);
 }
 
 QChartView* TFrameAsstChart::ChartView(const QString& aName) const {
-    auto it = FCharts.constFind(aName);
-    return it == FCharts.cend() ? nullptr : it->View;
+    iLineChart* chart = FCharts.value(aName);
+    return chart ? chart->View() : nullptr;
 }
 
 int TFrameAsstChart::TabIndex() const { return tcFassChart->currentIndex(); }
@@ -238,49 +214,33 @@ void TFrameAsstChart::OnLoaded(bool aOk, const QString& aError) {
 }
 
 void TFrameAsstChart::ClearChart() {
-    for (TChartWidgets& w : FCharts)
-        for (QXYSeries* s : w.Series) {
-            s->clear();
-            s->setPointLabelsVisible(true);
-        }
+    for (iLineChart* c : std::as_const(FCharts)) c->Clear();
 }
 
 void TFrameAsstChart::ShowLegend(bool pVisible) {
     FLegendVisible = pVisible;
-    for (TChartWidgets& w : FCharts) {
-        w.Chart->legend()->setVisible(pVisible);
-        // The chart lays out again for the legend's room (it does not by itself
-        // while its view waits to be painted).
-        if (QGraphicsLayout* l = w.Chart->layout()) {
-            l->invalidate();
-            l->activate();
-        }
-    }
+    for (iLineChart* c : std::as_const(FCharts)) c->SetLegendVisible(pVisible);
 }
 
 void TFrameAsstChart::SetColor(const QString& pColor1, const QString& pColor2) {
     const QColor c1 = AsstChartColor(pColor1, QColor(0x23, 0x2B, 0x31));
     const QColor c2 = AsstChartColor(pColor2, QColor(0xB7, 0xB7, 0xB7));
     for (const TAsstChart& c : FVMAsstChart->Charts()) {
-        TChartWidgets& w = FCharts[c.Name];
-        for (size_t i = 0; i < c.Series.size() && i < w.Series.size(); ++i) {
-            const QColor color = c.Series[i].Color == pColor2 ? c2 : c1;
-            QXYSeries* s = w.Series[i];
-            QPen pen(color, 3);
-            s->setPen(pen);
-            s->setColor(color);
-            s->setPointLabelsColor(color);
-        }
+        iLineChart* chart = FCharts.value(c.Name);
+        if (!chart) continue;
+        QList<QColor> colors;
+        for (const TAsstChartSeries& s : c.Series) colors << (s.Color == pColor2 ? c2 : c1);
+        chart->SetSeriesColors(colors);
     }
 }
 
 void TFrameAsstChart::ChartPrepare() {
     for (const QString& name : TViewModelAsstChart::PrepareOrder()) {
         const TAsstChart* c = FVMAsstChart->Chart(name);
-        auto it = FCharts.find(name);
-        if (!c || it == FCharts.end()) continue;
-        StyleChart(*it, *c);
-        FillChart(*it, *c);
+        iLineChart* chart = FCharts.value(name);
+        if (!c || !chart) continue;
+        StyleChart(*chart, *c);
+        FillChart(*chart, *c);
     }
     // Charts shown or hidden change the height of their tab's column at
     // once, not when the scroll area next hears of it (it would stack the
@@ -294,72 +254,54 @@ void TFrameAsstChart::ChartPrepare() {
     }
 }
 
-void TFrameAsstChart::StyleChart(TChartWidgets& aWidgets, const TAsstChart& aChart) {
+void TFrameAsstChart::StyleChart(iLineChart& aChart, const TAsstChart& aData) {
     const QColor c1 = AsstChartColor(TViewModelAsstChart::GraphColor1(), QColor(0x23, 0x2B, 0x31));
     const QColor c2 = AsstChartColor(TViewModelAsstChart::GraphColor2(), QColor(0xB7, 0xB7, 0xB7));
     const QColor background = TAppStyle::SettingColor("FormBackgroundColor", Qt::white);
     const QColor font = TAppStyle::SettingColor("FormFontColor", Qt::black);
-    QChart* chart = aWidgets.Chart;
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(aWidgets.AxisX), static_cast<QAbstractAxis*>(aWidgets.AxisY)}) {
-        axis->setLabelsBrush(c1);
-        axis->setLinePenColor(c2);
-    }
-    chart->setBackgroundBrush(background);
-    aWidgets.View->setBackgroundBrush(background);
-    // The legend lists each series in its own colour.
-    for (QLegendMarker* m : chart->legend()->markers())
-        if (auto* s = qobject_cast<QXYSeries*>(m->series())) m->setLabelBrush(s->color());
-    if (aChart.Name != QLatin1String("chrtWaistHip")) {
-        chart->setBackgroundPen(QPen(TAppStyle::SettingColor("FormBackground2Color", background), 8));
-        aWidgets.AxisY->setGridLinePen(QPen(font, 1, Qt::DotLine));
-    } else {
-        aWidgets.AxisY->setGridLinePen(QPen(c2, 1, Qt::DotLine));
-    }
+    if (aData.Name != QLatin1String("chrtWaistHip"))
+        aChart.Style(c1, c2, background, TAppStyle::SettingColor("FormBackground2Color", background), 8, font);
+    else
+        aChart.Style(c1, c2, background, QColor(), 0, c2);
 }
 
-void TFrameAsstChart::FillChart(TChartWidgets& aWidgets, const TAsstChart& aChart) {
+void TFrameAsstChart::FillChart(iLineChart& aChart, const TAsstChart& aData) {
+    TChartPlot plot;
     // The bottom axis: one category label per point, thinned to a readable
     // number; labels must be unique, so a repeated date gets an invisible mark.
-    QCategoryAxis* x = aWidgets.AxisX;
-    for (const QString& l : x->categoriesLabels()) x->remove(l);
-    const QStringList labels = aChart.Labels();
+    const QStringList labels = aData.Labels();
     const int every = std::max(1, int(std::ceil(double(labels.size()) / kAsstChartMaxLabels)));
     QSet<QString> used;
     for (int i = 0; i < labels.size(); i += every) {
         QString l = labels[i];
         while (used.contains(l)) l += QChar(0x200B);
         used.insert(l);
-        x->append(l, i);
+        plot.XLabels << l;
+        plot.XLabelAt << i;
     }
-    const int n = aChart.PointCount();
-    x->setRange(-0.5, std::max(n - 1, 1) + 0.5);
-
-    QValueAxis* y = aWidgets.AxisY;
-    y->setRange(aChart.AxisMin, aChart.AxisMax);
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickAnchor(aChart.LeastMin);
-    y->setTickInterval(AsstChartTickInterval(aChart.Step, aChart.AxisMax - aChart.AxisMin));
-    y->setLabelFormat(aChart.Step >= 1 && aChart.AxisMax - aChart.AxisMin >= 5 ? QStringLiteral("%.0f")
-                                                                              : QStringLiteral("%.2f"));
-
+    const int n = aData.PointCount();
+    plot.XMin = -0.5;
+    plot.XMax = std::max(n - 1, 1) + 0.5;
+    plot.YMin = aData.AxisMin;
+    plot.YMax = aData.AxisMax;
+    plot.TickAnchor = aData.LeastMin;
+    plot.TickInterval = AsstChartTickInterval(aData.Step, aData.AxisMax - aData.AxisMin);
+    plot.YLabelFormat = aData.Step >= 1 && aData.AxisMax - aData.AxisMin >= 5 ? QStringLiteral("%.0f")
+                                                                               : QStringLiteral("%.2f");
     const QColor c1 = AsstChartColor(TViewModelAsstChart::GraphColor1(), QColor(0x23, 0x2B, 0x31));
     const QColor c2 = AsstChartColor(TViewModelAsstChart::GraphColor2(), QColor(0xB7, 0xB7, 0xB7));
-    for (size_t i = 0; i < aChart.Series.size() && i < aWidgets.Series.size(); ++i) {
-        const TAsstChartSeries& s = aChart.Series[i];
-        QList<QPointF> points;
-        points.reserve(qsizetype(s.Points.size()));
-        QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> config;
+    for (const TAsstChartSeries& s : aData.Series) {
+        TChartSeriesPlot series;
+        series.Points.reserve(qsizetype(s.Points.size()));
+        series.PointColors.reserve(qsizetype(s.Points.size()));
         for (const TAsstChartPoint& p : s.Points) {
-            points << QPointF(p.X, p.Y);
-            config[int(p.X)][QXYSeries::PointConfiguration::Color] =
-                p.Color == TViewModelAsstChart::GraphColor2() ? c2 : AsstChartColor(p.Color, c1);
+            series.Points << QPointF(p.X, p.Y);
+            series.PointColors << (p.Color == TViewModelAsstChart::GraphColor2() ? c2 : AsstChartColor(p.Color, c1));
         }
-        QXYSeries* series = aWidgets.Series[i];
-        series->clearPointsConfiguration();
-        series->replace(points);
-        series->setPointsConfiguration(config);
+        plot.Series.push_back(std::move(series));
     }
-    aWidgets.View->setVisible(aChart.Visible);
+    aChart.Fill(plot);
+    aChart.Widget()->setVisible(aData.Visible);
 }
 
 void TFrameAsstChart::DestroyFrame(QWidget* aContainer) {

@@ -4,7 +4,8 @@
 // data). Hosts (the training page, the nutrition record) make it once
 // inside an overlay on their "Ver evolução", then call LoadData with the
 // member and show the overlay; "Atualizar" reloads with the dates and the
-// kind chosen. Nothing loads until LoadData.
+// kind chosen. Nothing loads until LoadData. The charts are drawn by the
+// charts module (Module.Api.h), loaded with the first panel.
 
 #include "Assessment.h"
 #include "DB.SchemaEnum.h"
@@ -24,11 +25,9 @@ class QTabWidget;
 class TViewModelAsstChart;
 struct TAsstChart;
 
-class QChart;
 class QChartView;
-class QXYSeries;
-class QValueAxis;
-class QCategoryAxis;
+class iLineChart;
+struct TChartsModule;
 
 class TFrameAsstChart : public TfrFrame, public iDestroyFrame {
     Q_OBJECT
@@ -50,27 +49,20 @@ public:
     void DestroyFrame(QWidget* aContainer) override;
 
     TViewModelAsstChart* ViewModel() const { return FVMAsstChart; }
-    // The chart widget of a chart name ("chrtWeight"), for hosts and tests.
+    // The chart widget of a chart name ("chrtWeight"), for hosts and tests;
+    // null when the charts module is missing.
     QChartView* ChartView(const QString& aName) const;
     bool LegendVisible() const { return FLegendVisible; }
 
 private:
-    struct TChartWidgets {
-        QChartView* View = nullptr;
-        QChart* Chart = nullptr;
-        std::vector<QXYSeries*> Series;
-        QValueAxis* AxisY = nullptr;
-        QCategoryAxis* AxisX = nullptr;
-    };
-
     void btnRefreshDataClick();
     void ClearChart();
     void ChartPrepare();
     void ShowLegend(bool pVisible);
     void SetColor(const QString& pColor1, const QString& pColor2);
-    void AddChart(QWidget* aTab, const TAsstChart& aChart);
-    void StyleChart(TChartWidgets& aWidgets, const TAsstChart& aChart);
-    void FillChart(TChartWidgets& aWidgets, const TAsstChart& aChart);
+    void AddChart(const TChartsModule& aModule, QWidget* aTab, const TAsstChart& aChart);
+    void StyleChart(iLineChart& aChart, const TAsstChart& aData);
+    void FillChart(iLineChart& aChart, const TAsstChart& aData);
     void OnCleared();
     void OnLoaded(bool aOk, const QString& aError);
 
@@ -80,7 +72,8 @@ private:
     qint32 FAge = 0;
     qint32 FMemberId = 0;
     bool FLegendVisible = false;
-    QHash<QString, TChartWidgets> FCharts;
+    // Owned by their views.
+    QHash<QString, iLineChart*> FCharts;
 
     QWidget* lytPanel;
     QLabel* lblHeader;

@@ -1,70 +1,55 @@
 #include "Camera.Source.h"
 
-#include <QCamera>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include "Module.Loader.h"
 
-#include <algorithm>
+#include <memory>
 
 namespace {
 
-// The default camera through Qt Multimedia: a capture session feeding a
-// video sink, whose frames are handed on as images.
-class TMultimediaCameraSource : public TCameraSource {
+// The default camera: the camera module's device, loaded on first use. A
+// missing module is a camera that never starts, with the reason in Error().
+class TModuleCameraSource : public TCameraSource {
 public:
-    explicit TMultimediaCameraSource(QObject* aParent) : TCameraSource(aParent) {
-        FSession.setVideoSink(&FSink);
-        connect(&FSink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& aFrame) {
-            const QImage image = aFrame.toImage();
-            if (!image.isNull()) emit FrameReady(image);
-        });
-    }
+    explicit TModuleCameraSource(QObject* aParent) : TCameraSource(aParent) {}
     bool Start() override {
-        if (!FCamera) {
-            if (QMediaDevices::videoInputs().isEmpty()) return false;
-            FCamera = new QCamera(QMediaDevices::defaultVideoInput(), this);
-            FSession.setCamera(FCamera);
-            ApplyQuality();
+        if (!FDevice) {
+            const TCameraModule* module = TModuleLoader::Api<TCameraModule>(&FError);
+            if (!module) return false;
+            // Frames come on any thread; the receivers connect queued.
+            FDevice.reset(module->Create([this](const QImage& aFrame) { emit FrameReady(aFrame); }));
+            FDevice->SetFormat(FormatOf(Quality()));
         }
-        FCamera->start();
-        return FCamera->isActive() || FCamera->error() == QCamera::NoError;
+        return FDevice->Start();
     }
     void Stop() override {
-        if (FCamera) FCamera->stop();
+        if (FDevice) FDevice->Stop();
     }
-    bool IsActive() const override { return FCamera && FCamera->isActive(); }
+    bool IsActive() const override { return FDevice && FDevice->IsActive(); }
     void SetQuality(TVideoCaptureQuality aQuality) override {
         TCameraSource::SetQuality(aQuality);
-        if (FCamera) ApplyQuality();
+        if (FDevice) FDevice->SetFormat(FormatOf(aQuality));
     }
+    QString Error() const override { return FError; }
 
 private:
     // Photo and high take the largest format, low the smallest, medium the
     // one in the middle; the capture settings keep the camera's own.
-    void ApplyQuality() {
-        QList<QCameraFormat> formats = FCamera->cameraDevice().videoFormats();
-        if (formats.isEmpty() || Quality() == TVideoCaptureQuality::CaptureSettings) return;
-        std::sort(formats.begin(), formats.end(), [](const QCameraFormat& a, const QCameraFormat& b) {
-            return qint64(a.resolution().width()) * a.resolution().height() <
-                   qint64(b.resolution().width()) * b.resolution().height();
-        });
-        switch (Quality()) {
-        case TVideoCaptureQuality::LowQuality: FCamera->setCameraFormat(formats.first()); break;
-        case TVideoCaptureQuality::MediumQuality: FCamera->setCameraFormat(formats.at(formats.size() / 2)); break;
-        default: FCamera->setCameraFormat(formats.last()); break;
+    static int FormatOf(TVideoCaptureQuality aQuality) {
+        switch (aQuality) {
+        case TVideoCaptureQuality::LowQuality: return 2;
+        case TVideoCaptureQuality::MediumQuality: return 1;
+        case TVideoCaptureQuality::CaptureSettings: return -1;
+        default: return 0;
         }
     }
 
-    QMediaCaptureSession FSession;
-    QVideoSink FSink;
-    QCamera* FCamera = nullptr;
+    std::unique_ptr<iCameraDevice> FDevice;
+    QString FError;
 };
 
 }  // namespace
 
-TCameraSource* TCameraSource::CreateDefault(QObject* aParent) { return new TMultimediaCameraSource(aParent); }
+TCameraSource* TCameraSource::CreateDefault(QObject* aParent) { return new TModuleCameraSource(aParent); }
 
 TStillCameraSource::TStillCameraSource(const QImage& aPicture, QObject* aParent)
     : TCameraSource(aParent), FPicture(aPicture) {}

@@ -1,7 +1,8 @@
 #pragma once
 // Where the camera frame gets its pictures: a source of live frames that can
 // be switched on and off. The program's source is the computer's default
-// camera (Qt Multimedia); tests and the gallery use a still source.
+// camera (Qt Multimedia, in the camera module loaded on first use); tests
+// and the gallery use a still source.
 // Frames may be emitted on any thread; receivers connect queued.
 
 #include <QImage>
@@ -22,6 +23,8 @@ public:
     virtual bool IsActive() const = 0;
     virtual void SetQuality(TVideoCaptureQuality aQuality) { FQuality = aQuality; }
     TVideoCaptureQuality Quality() const { return FQuality; }
+    // Why the last Start failed when the source knows more than "no camera".
+    virtual QString Error() const { return QString(); }
 
     // The computer's default camera.
     static TCameraSource* CreateDefault(QObject* aParent);

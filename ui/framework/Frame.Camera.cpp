@@ -108,7 +108,8 @@ void TFrameCamera::OpenCamera() {
     // A picture of an earlier session is never captured.
     FStill = QImage();
     imgCameraView->SetImage(QImage());
-    FSource->Start();
+    // No camera leaves the view empty; a part of the program missing says so.
+    if (!FSource->Start() && !FSource->Error().isEmpty()) ShowBaseErrorMessage(FSource->Error());
 }
 
 void TFrameCamera::TakePhoto() {

@@ -1,11 +1,10 @@
 #include "Frame.ReportPreview.h"
 
+#include "Module.Loader.h"
 #include "Sys.PrintedFile.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,26 +24,38 @@ TFrameReportPreview::TFrameReportPreview(QWidget* aParent) : TfrFrame(aParent) {
     FClose->setObjectName(QStringLiteral("btnClose"));
     top->addWidget(FClose);
     rows->addLayout(top);
-    FDocument = new QPdfDocument(this);
-    FView = new QPdfView(this);
-    FView->setObjectName(QStringLiteral("pdfView"));
-    FView->setDocument(FDocument);
-    FView->setPageMode(QPdfView::PageMode::MultiPage);
-    FView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    rows->addWidget(FView, 1);
+    // The view is the PDF module's, loaded with the first preview; without
+    // it the preview says why in the view's place.
+    FPdf = TModuleLoader::Api<TPdfModule>(&FPdfError);
+    if (FPdf) {
+        FViewWidget = FPdf->CreateView(this, &FView, &FDocument);
+    } else {
+        auto* missing = new QLabel(FPdfError, this);
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        FViewWidget = missing;
+    }
+    FViewWidget->setObjectName(QStringLiteral("pdfView"));
+    rows->addWidget(FViewWidget, 1);
     connect(FClose, &QPushButton::clicked, this, [this] {
         CloseReportPreview();
         if (FOnClose) FOnClose();
     });
 }
 
-TFrameReportPreview::~TFrameReportPreview() { FDocument->close(); }
+TFrameReportPreview::~TFrameReportPreview() {
+    if (FPdf) FPdf->Close(FDocument);
+}
 
 bool TFrameReportPreview::RefreshFrame(std::shared_ptr<TPrintedFile> aFile, const QString& aTitle) {
-    FDocument->close();
+    if (FPdf) FPdf->Close(FDocument);
     FFile = std::move(aFile);
     FTitle->setText(aTitle.isEmpty() ? QStringLiteral("IMPRESSÃO") : aTitle);
-    if (!FFile || FDocument->load(FFile->Path()) != QPdfDocument::Error::None) {
+    if (!FPdf) {
+        ShowBaseErrorMessage(FPdfError);
+        return false;
+    }
+    if (!FFile || !FPdf->Load(FDocument, FFile->Path())) {
         ShowBaseErrorMessage(QStringLiteral("Ocorreu um erro ao carregar o ficheiro!"));
         return false;
     }
@@ -52,9 +63,9 @@ bool TFrameReportPreview::RefreshFrame(std::shared_ptr<TPrintedFile> aFile, cons
 }
 
 void TFrameReportPreview::CloseReportPreview() {
-    FDocument->close();
+    if (FPdf) FPdf->Close(FDocument);
     FFile.reset();
 }
 
-void TFrameReportPreview::HideBrowser() { FView->setVisible(false); }
-void TFrameReportPreview::UnHideBrowser() { FView->setVisible(true); }
+void TFrameReportPreview::HideBrowser() { FViewWidget->setVisible(false); }
+void TFrameReportPreview::UnHideBrowser() { FViewWidget->setVisible(true); }

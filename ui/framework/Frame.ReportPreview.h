@@ -2,7 +2,8 @@
 // The document preview of the screens: a produced PDF shown in a
 // layer over the screen, with its title and a close button. The preview
 // keeps the file while it shows it (a private temporary file goes when the
-// preview lets it go).
+// preview lets it go). The view is the PDF module's (Module.Api.h), loaded
+// when the first preview is made.
 
 #include "Frame.h"
 
@@ -14,6 +15,7 @@ class QPdfDocument;
 class QPdfView;
 class QPushButton;
 class TPrintedFile;
+struct TPdfModule;
 
 class TFrameReportPreview : public TfrFrame, public iReportPreview {
     Q_OBJECT
@@ -32,6 +34,7 @@ public:
     void UnHideBrowser() override;
 
     QLabel* lblTitle() const { return FTitle; }
+    // Null when the PDF module is missing.
     QPdfView* pdfView() const { return FView; }
     QPdfDocument* Document() const { return FDocument; }
     QPushButton* btnClose() const { return FClose; }
@@ -40,8 +43,11 @@ public:
 private:
     QLabel* FTitle;
     QPushButton* FClose;
-    QPdfView* FView;
-    QPdfDocument* FDocument;
+    const TPdfModule* FPdf = nullptr;
+    QString FPdfError;
+    QWidget* FViewWidget = nullptr;
+    QPdfView* FView = nullptr;
+    QPdfDocument* FDocument = nullptr;
     std::shared_ptr<TPrintedFile> FFile;
     std::function<void()> FOnClose;
 };

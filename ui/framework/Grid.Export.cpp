@@ -2,6 +2,7 @@
 
 #include "Frame.h"
 #include "Grid.View.h"
+#include "Module.Loader.h"
 #include "Sys.Exceptions.h"
 
 #include <QFile>
@@ -9,13 +10,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-#include <xlsxwriter.h>
-
-#include <memory>
-
-#if defined(__linux__)
-#include <dlfcn.h>
-#endif
 
 namespace {
 
@@ -96,25 +90,6 @@ QString SheetName(const QString& aTitle) {
     return name.isEmpty() ? QStringLiteral("Folha1") : name;
 }
 
-// A workbook given up on the way is freed without writing anything.
-// The writer zips with minizip. A library that brings its own copy of the
-// minizip functions (QuaZip does) and is loaded first takes their place, and
-// the writer would crash: the export says so instead.
-bool WriterZipIsMinizip() {
-#if defined(__linux__)
-    void* open = dlsym(RTLD_DEFAULT, "zipOpen3");
-    Dl_info info{};
-    if (!open || !dladdr(open, &info) || !info.dli_fname) return true;
-    return QByteArray(info.dli_fname).contains("minizip") || QByteArray(info.dli_fname).contains("xlsxwriter");
-#else
-    return true;
-#endif
-}
-
-struct TWorkbookFree {
-    void operator()(lxw_workbook* aBook) const { lxw_workbook_free(aBook); }
-};
-
 }  // namespace
 
 const QString& TGridExport::DialogFilter() {
@@ -181,41 +156,11 @@ void TGridExport::WriteCsv(const QString& aFileName, const QList<QVariantList>& 
 }
 
 void TGridExport::WriteXlsx(const QString& aFileName, const QString& aSheetTitle, const QList<QVariantList>& aRows) {
-    if (!WriterZipIsMinizip())
-        throw EInOutError(QStringLiteral("O programa carregou outra biblioteca de zip antes da do Excel: o ficheiro não foi escrito."));
-    const QByteArray file = QFile::encodeName(aFileName);
-    std::unique_ptr<lxw_workbook, TWorkbookFree> book(workbook_new(file.constData()));
-    if (!book) throw EInOutError(QStringLiteral("Não foi possível criar o ficheiro %1.").arg(aFileName));
-    const QByteArray sheetName = SheetName(aSheetTitle).toUtf8();
-    lxw_worksheet* sheet = workbook_add_worksheet(book.get(), sheetName.constData());
-    if (!sheet) throw EInOutError(QStringLiteral("Não foi possível criar a folha %1.").arg(aSheetTitle));
-    for (qsizetype r = 0; r < aRows.size(); ++r) {
-        const QVariantList& row = aRows[r];
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            const QVariant& v = row[c];
-            lxw_error e = LXW_NO_ERROR;
-            if (v.typeId() == QMetaType::Double) {
-                e = worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), v.toDouble(), nullptr);
-            } else {
-                const QString text = v.toString();
-                if (text.isEmpty()) continue;
-                // Written as a text cell: never read as a formula.
-                const QByteArray utf8 = text.toUtf8();
-                e = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), utf8.constData(), nullptr);
-            }
-            if (e != LXW_NO_ERROR)
-                throw EInOutError(QStringLiteral("Não foi possível escrever a célula %1,%2: %3")
-                                      .arg(r + 1)
-                                      .arg(c + 1)
-                                      .arg(QString::fromUtf8(lxw_strerror(e))));
-        }
-    }
-    const lxw_error closed = workbook_close(book.release());
-    if (closed != LXW_NO_ERROR) {
-        QFile::remove(aFileName);
-        throw EInOutError(QStringLiteral("Não foi possível gravar o ficheiro %1: %2")
-                              .arg(aFileName, QString::fromUtf8(lxw_strerror(closed))));
-    }
+    QString error;
+    const TXlsxModule* xlsx = TModuleLoader::Api<TXlsxModule>(&error);
+    if (!xlsx) throw EInOutError(error);
+    error = xlsx->Write(aFileName, SheetName(aSheetTitle), aRows);
+    if (!error.isEmpty()) throw EInOutError(error);
 }
 
 void TGridExport::SetSaveDialog(TSaveDialog aDialog) { saveDialog() = std::move(aDialog); }
@@ -239,6 +184,13 @@ bool TGridExport::Export(TfrFrame& aFrame, const TDataGrid& aData, const TDataGr
     if (format == TFormat::None) {
         aFrame.ShowBaseInfoMessage(QStringLiteral("Escolha um dos seguintes formatos: ") + FormatList(DialogFilter()),
                                    QStringLiteral("Formato incorrecto"));
+        return false;
+    }
+    // The spreadsheet writer is a module of its own: when it is missing the
+    // user is told so, not only that the export failed.
+    QString missing;
+    if (format == TFormat::Excel && !TModuleLoader::Api<TXlsxModule>(&missing)) {
+        aFrame.ShowBaseErrorMessage(missing, QStringLiteral("Erro"));
         return false;
     }
     try {

@@ -5,6 +5,7 @@
 #include "Grid.Export.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Module.Loader.h"
 #include "Sys.VarPhoto.Control.h"
 #include "ViewModel.Member.CRUD.h"
 #include "ViewModel.RGPD.h"
@@ -20,8 +21,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -366,18 +365,12 @@ void TFrameRGPD::ConfirmPrint() {
             ShowPopup(FPreviewLayer, true);
         }
     } else {
-        QPrinter printer;
-        printer.setPageSize(QPageSize(a5 ? QPageSize::A5 : QPageSize::A4));
-        bool go = true;
-        if (FPrinterOption->isChecked()) {
-            QPrintDialog dialog(&printer, this);
-            go = dialog.exec() == QDialog::Accepted;
-        }
-        if (go) {
-            QTextDocument doc;
-            doc.setHtml(FViewModel->ReportHtml());
-            doc.print(&printer);
-        }
+        // Qt's printer and its dialog are the print module's, loaded on first use.
+        QString error;
+        if (const TPrintModule* print = TModuleLoader::Api<TPrintModule>(&error))
+            print->PrintHtml(this, FViewModel->ReportHtml(), a5, FPrinterOption->isChecked());
+        else
+            ShowBaseErrorMessage(error);
     }
     FConfirmPrint->setEnabled(true);
     ShowPopup(FPrintPopup, false);

@@ -1,39 +1,32 @@
 #include "Print.Cups.h"
 
-#include <cups/cups.h>
+#include "Module.Loader.h"
+
+namespace {
+// The print module, or EPrintError with the reason.
+const TPrintModule& CupsPrintModule() {
+    QString error;
+    const TPrintModule* module = TModuleLoader::Api<TPrintModule>(&error);
+    if (!module) throw EPrintError(error);
+    return *module;
+}
+}  // namespace
 
 std::unique_ptr<TCupsRawPrinter> TCupsRawPrinter::Open(const QString& aPrinterName) {
-    const QByteArray name = aPrinterName.toUtf8();
-    cups_dest_t* dest = aPrinterName.isEmpty() ? nullptr : cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
-    // "Default" is the print service's default destination, unless a printer is really named so.
-    if (!dest && aPrinterName == QLatin1String("Default")) dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (!dest)
+    const TPrintModule& module = CupsPrintModule();
+    QString destName;
+    if (!module.RawFind(aPrinterName, &destName))
         throw EPrintError(QStringLiteral("A impressora \"%1\" não existe ou o serviço de impressão não responde.").arg(aPrinterName));
-    const QString destName = QString::fromUtf8(dest->name);
-    cupsFreeDests(1, dest);
-    return std::unique_ptr<TCupsRawPrinter>(new TCupsRawPrinter(destName));
+    return std::unique_ptr<TCupsRawPrinter>(new TCupsRawPrinter(destName, module));
 }
 
 TCupsRawPrinter::~TCupsRawPrinter() {
-    if (FJobId > 0) cupsCancelJob2(CUPS_HTTP_DEFAULT, FName.toUtf8().constData(), FJobId, 0);
-}
-
-bool TCupsRawPrinter::Fail() {
-    FError = QString::fromUtf8(cupsLastErrorString());
-    return false;
+    if (FJobId > 0) FModule.RawCancel(FName, FJobId);
 }
 
 bool TCupsRawPrinter::StartDoc(const QString& aDocName) {
-    const QByteArray name = FName.toUtf8(), title = aDocName.toUtf8();
-    FJobId = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), title.constData(), 0, nullptr);
-    if (FJobId <= 0) {
-        FJobId = 0;
-        return Fail();
-    }
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), FJobId, title.constData(), CUPS_FORMAT_RAW, 1) !=
-        HTTP_STATUS_CONTINUE)
-        return Fail();
-    return true;
+    FJobId = FModule.RawStart(FName, aDocName, &FError);
+    return FJobId > 0;
 }
 
 qint64 TCupsRawPrinter::Write(const QByteArray& aBytes) {
@@ -41,10 +34,7 @@ qint64 TCupsRawPrinter::Write(const QByteArray& aBytes) {
         FError = QStringLiteral("nenhuma impressão iniciada");
         return -1;
     }
-    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, aBytes.constData(), size_t(aBytes.size())) != HTTP_STATUS_CONTINUE) {
-        Fail();
-        return -1;
-    }
+    if (!FModule.RawWrite(aBytes, &FError)) return -1;
     return aBytes.size();
 }
 
@@ -53,7 +43,6 @@ bool TCupsRawPrinter::EndDoc() {
         FError = QStringLiteral("nenhuma impressão iniciada");
         return false;
     }
-    const ipp_status_t status = cupsFinishDocument(CUPS_HTTP_DEFAULT, FName.toUtf8().constData());
     FJobId = 0;
-    return status == IPP_STATUS_OK ? true : Fail();
+    return FModule.RawFinish(FName, &FError);
 }

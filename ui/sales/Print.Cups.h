@@ -1,15 +1,19 @@
 #pragma once
 // A receipt printer of the system's print service (CUPS), taking raw jobs:
-// the bytes reach the printer without any filter.
+// the bytes reach the printer without any filter. The print service is
+// reached through the print module (Module.Api.h), loaded on first use.
 
 #include "Print.Base.h"
 
 #include <memory>
 
+struct TPrintModule;
+
 class TCupsRawPrinter : public iRawPrinter {
 public:
     // The printer of that name ("Default": the default destination);
-    // EPrintError when the print service has none.
+    // EPrintError when the print service has none or the print module is
+    // missing.
     static std::unique_ptr<TCupsRawPrinter> Open(const QString& aPrinterName);
     // A job still open is cancelled: nothing half-sent is printed.
     ~TCupsRawPrinter() override;
@@ -23,10 +27,10 @@ public:
     QString ErrorString() const override { return FError; }
 
 private:
-    explicit TCupsRawPrinter(const QString& aName) : FName(aName) {}
-    bool Fail();
+    TCupsRawPrinter(const QString& aName, const TPrintModule& aModule) : FName(aName), FModule(aModule) {}
 
     QString FName;
+    const TPrintModule& FModule;
     QString FError;
     int FJobId = 0;
 };

@@ -1,27 +1,16 @@
 #include "Print.QrCode.h"
 
-#include <qrencode.h>
-
-#include <memory>
-
-namespace {
-struct TQrFree {
-    void operator()(QRcode* aCode) const { QRcode_free(aCode); }
-};
-}  // namespace
+#include "Module.Loader.h"
+#include "Print.Base.h"
 
 int TPrintQrCode::Modules(const QString& aText, QByteArray* aDark) {
     if (aText.isEmpty()) return 0;
-    const QByteArray data = QByteArrayLiteral("\xEF\xBB\xBF") + aText.toUtf8();
-    std::unique_ptr<QRcode, TQrFree> code(
-        QRcode_encodeData(int(data.size()), reinterpret_cast<const unsigned char*>(data.constData()), 0, QR_ECLEVEL_M));
-    if (!code) return 0;
-    const int n = code->width;
-    if (aDark) {
-        aDark->resize(qsizetype(n) * n);
-        for (int i = 0; i < n * n; ++i) (*aDark)[i] = char(code->data[i] & 1);
-    }
-    return n;
+    // A fiscal document is never printed without its code: a missing module
+    // stops the print.
+    QString error;
+    const TQrCodeModule* qr = TModuleLoader::Api<TQrCodeModule>(&error);
+    if (!qr) throw EPrintError(error);
+    return qr->Encode(QByteArrayLiteral("\xEF\xBB\xBF") + aText.toUtf8(), aDark);
 }
 
 QImage TPrintQrCode::Image(const QString& aText, int aSide) {

@@ -13,7 +13,8 @@ public:
     static constexpr int SideMm = 31;
 
     // The modules of the code, dark true, row by row; 0 when the text
-    // cannot be encoded (too long) or is empty.
+    // cannot be encoded (too long) or is empty. EPrintError when the QR code
+    // module is missing.
     static int Modules(const QString& aText, QByteArray* aDark = nullptr);
     // The code as a black-on-white image aSide pixels square (the
     // largest whole module size that fits, centred); a null image when

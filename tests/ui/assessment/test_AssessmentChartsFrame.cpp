@@ -7,6 +7,7 @@
 #include "AssessmentsTestSupport.h"
 
 #include "Frame.AsstChart.h"
+#include "Module.Loader.h"
 #include "Ui.Style.h"
 #include "ViewModel.AsstChart.h"
 
@@ -15,10 +16,12 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLegend>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QXYSeries>
 
 #include "SysVarRestConnection.h"
@@ -177,6 +180,24 @@ TEST_F(AssessmentChartsFrame, ALostConnectionLeavesTheChartsEmptyWithTheErrorAnd
     EXPECT_FALSE(PopupText(*FFrame, TfrFrame::TBasePopup::Error).isEmpty());
     EXPECT_EQ(Series("chrtBMI", "srBMI")->count(), 0);
     EXPECT_EQ(Series("chrtWaistHip", "srWaist")->count(), 0);
+    EXPECT_TRUE(Child<QWidget>("lytPanel")->isEnabled());
+    EXPECT_FALSE(FFrame->IsLoading());
+}
+
+TEST_F(AssessmentChartsFrame, WithoutTheChartsModuleEachTabSaysWhyAndALoadStillEnds) {
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    TModuleLoader::SetFolder(empty.path());
+    struct TFolderBack {
+        ~TFolderBack() { TModuleLoader::SetFolder(QString()); }
+    } back;
+    delete FFrame;
+    FFrame = new TFrameAsstChart(FOwner.get(), &FHost);
+    EXPECT_EQ(FFrame->ChartView(QStringLiteral("chrtWeight")), nullptr);
+    const auto labels = FFrame->findChildren<QLabel*>(QStringLiteral("lblChartsMissing"));
+    ASSERT_EQ(labels.size(), 3) << "one a tab";
+    for (QLabel* l : labels) EXPECT_TRUE(l->text().contains(QStringLiteral("Falta o módulo \"charts\""))) << l->text().toStdString();
+    Load(0);
     EXPECT_TRUE(Child<QWidget>("lytPanel")->isEnabled());
     EXPECT_FALSE(FFrame->IsLoading());
 }

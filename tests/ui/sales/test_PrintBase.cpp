@@ -2,9 +2,16 @@
 // of centred text, header and footer, taken through a recording printer; a
 // printer that refuses the job or some bytes is reported, not ignored.
 
+#include "Module.Loader.h"
 #include "Print.Base.h"
 #include "Print.Cups.h"
+#include "Print.QrCode.h"
 #include "Sys.VarSettingsVantor.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +169,34 @@ TEST(PrintBase, FailuresAreReported) {
             EXPECT_EQ(e.Message(), QString::fromUtf8(c.Text));
         }
     }
+}
+
+// Without its module, a receipt printer or a fiscal QR code stops the print
+// with the reason: a ticket never goes out without its code.
+TEST(PrintBase, WithoutTheirModulesThePrinterAndTheQrCodeStopThePrint) {
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    TModuleLoader::SetFolder(empty.path());
+    struct TCase {
+        const char* Module;
+        std::function<void()> Use;
+    };
+    const std::vector<TCase> cases = {
+        {"\"print\"", [] { TCupsRawPrinter::Open(QStringLiteral("Default")); }},
+        {"\"qrcode\"", [] { TPrintQrCode::RasterBytes(QStringLiteral("A:123456789*B:999999990")); }},
+    };
+    for (const TCase& c : cases) {
+        try {
+            c.Use();
+            ADD_FAILURE() << "no error without the module " << c.Module;
+        } catch (const EPrintError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("Falta o módulo ") + QString::fromLatin1(c.Module)))
+                << e.Message().toStdString();
+        }
+    }
+    EXPECT_EQ(TPrintQrCode::Modules(QString()), 0) << "no text, no code: the module is not needed";
+    TModuleLoader::SetFolder(QString());
+    EXPECT_GT(TPrintQrCode::Modules(QStringLiteral("A:123456789")), 20);
 }
 
 TEST(PrintBase, UnknownSystemPrinterIsReported) {
