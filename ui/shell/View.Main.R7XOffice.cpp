@@ -1224,11 +1224,14 @@ void TViewMainR7XOffice::ConfirmEndSession() {
 bool TViewMainR7XOffice::eventFilter(QObject* aWatched, QEvent* aEvent) {
     switch (aEvent->type()) {
     case QEvent::Paint:
-        // The window's first paint is done: what lies behind the login layer
-        // is built in the next turn of the event loop.
+        // The window's first paint has begun: what lies behind the login layer
+        // is built once it is done, after whatever the paint itself queued
+        // (hence two hops through the event queue).
         if (!FWorkspaceBuilt && !FWorkspaceQueued && aWatched->isWidgetType() && static_cast<QWidget*>(aWatched)->window() == this) {
             FWorkspaceQueued = true;
-            QMetaObject::invokeMethod(this, [this] { EnsureWorkspaceBuilt(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { QMetaObject::invokeMethod(this, [this] { EnsureWorkspaceBuilt(); }, Qt::QueuedConnection); },
+                Qt::QueuedConnection);
         }
         break;
     case QEvent::KeyPress:
