@@ -9,28 +9,37 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
+#include <QSet>
 #include <memory>
 #include <optional>
 
 namespace {
 
-// One lock per file path, shared by every TIniFile of the process.
-QMutex& pathMutex(const QString& aPath) {
-    static QMutex registryMutex;
-    static QHash<QString, std::shared_ptr<QMutex>> locks;
-    QMutexLocker lock(&registryMutex);
-    auto& m = locks[QFileInfo(aPath).absoluteFilePath()];
-    if (!m) m = std::make_shared<QMutex>();
-    return *m;
-}
-
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
+struct TIniFile::PathState {
+    QMutex Mutex;
+    bool Parsed = false;
+    QByteArray Text;
+    std::vector<Section> Sections;
+};
+
+// One state per file path, shared by every TIniFile of the process (never freed).
+TIniFile::PathState& TIniFile::StateOf(const QString& aPath) {
+    static QMutex registryMutex;
+    static QHash<QString, std::shared_ptr<PathState>> states;
+    QMutexLocker lock(&registryMutex);
+    auto& state = states[QFileInfo(aPath).absoluteFilePath()];
+    if (!state) state = std::make_shared<PathState>();
+    return *state;
+}
+
 TIniFile::TIniFile(const QString& aFileName) : FFileName(aFileName) {
     if (aFileName.isEmpty()) throw EInOutError(QStringLiteral("Ficheiro de configuração sem nome."));
-    QMutexLocker lock(&pathMutex(FFileName));
+    FState = &StateOf(FFileName);
+    QMutexLocker lock(&FState->Mutex);
     Load();
 }
 
@@ -41,10 +50,27 @@ std::optional<QByteArray> TIniFile::Load() {
     if (!f.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Não foi possível ler o ficheiro \"%1\".").arg(FFileName));
     const QByteArray onDisk = f.readAll();
-    QByteArray data = onDisk;
+    // The settings are read key by key, each read a new object: the text the
+    // path held last time is not parsed again.
+    if (FState->Parsed && FState->Text == onDisk) {
+        FSections = FState->Sections;
+        return onDisk;
+    }
+    Parse(onDisk);
+    FState->Text = onDisk;
+    FState->Sections = FSections;
+    FState->Parsed = true;
+    return onDisk;
+}
+
+void TIniFile::Parse(const QByteArray& aData) {
+    QByteArray data = aData;
     if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
     const QString text = QString::fromUtf8(data);
     Section* current = nullptr;
+    // The keys of each section so far, case-folded (by section index).
+    std::vector<QSet<QString>> keys;
+    size_t currentIndex = 0;
     for (QStringView raw : QStringView(text).split(u'\n')) {
         const QStringView line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(u';')) continue;
@@ -54,21 +80,22 @@ std::optional<QByteArray> TIniFile::Load() {
             current = FindSection(name);
             if (!current) {
                 FSections.push_back(Section{name, {}});
+                keys.emplace_back();
                 current = &FSections.back();
             }
+            currentIndex = size_t(current - FSections.data());
             continue;
         }
         if (!current) continue;  // keys before any section are ignored, as the profile API does
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0) continue;
         const QString key = line.left(eq).trimmed().toString();
-        const QString value = line.mid(eq + 1).trimmed().toString();
-        bool found = false;
-        for (const Entry& e : current->entries)
-            if (sameName(e.key, key)) found = true;  // the first occurrence wins
-        if (!found) current->entries.push_back(Entry{key, value});
+        // The first occurrence wins.
+        if (!keys[currentIndex].contains(key.toCaseFolded())) {
+            keys[currentIndex].insert(key.toCaseFolded());
+            current->entries.push_back(Entry{key, line.mid(eq + 1).trimmed().toString()});
+        }
     }
-    return onDisk;
 }
 
 void TIniFile::Save(const std::optional<QByteArray>& aOnDisk) const {
@@ -99,7 +126,7 @@ void TIniFile::Save(const std::optional<QByteArray>& aOnDisk) const {
 template <typename Fn>
 void TIniFile::Modify(Fn&& aChange) {
     // Re-read under the lock so that a write never drops another object's keys.
-    QMutexLocker lock(&pathMutex(FFileName));
+    QMutexLocker lock(&FState->Mutex);
     const std::optional<QByteArray> onDisk = Load();
     aChange();
     Save(onDisk);

@@ -52,8 +52,15 @@ private:
         std::vector<Entry> entries;
     };
 
-    // Returns the file's bytes as read (none when there is no file).
+    // What one path of the process last held: its lock, and the text last
+    // read with its sections (reading the same text again skips the parse).
+    struct PathState;
+    static PathState& StateOf(const QString& aPath);
+
+    // Returns the file's bytes as read (none when there is no file). The
+    // caller holds the path's lock.
     std::optional<QByteArray> Load();
+    void Parse(const QByteArray& aData);
     // Writes the sections unless the file already holds exactly that text.
     void Save(const std::optional<QByteArray>& aOnDisk) const;
     const Section* FindSection(const QString& aSection) const;
@@ -63,5 +70,6 @@ private:
     void Modify(Fn&& aChange);
 
     QString FFileName;
+    PathState* FState = nullptr;
     std::vector<Section> FSections;
 };

@@ -68,6 +68,37 @@ TEST(IniFile, ReadsHandWrittenFilesWithBomBlanksAndComments) {
     EXPECT_EQ(ini.ReadString("app", "key", "d"), "value with blanks");
 }
 
+TEST(IniFile, EveryNewObjectReadsTheFileAsItIsNow) {
+    // One text after another on the same path, no time between them, most of
+    // the same length: each object sees the text written last.
+    struct Case {
+        const char* text;
+        const char* k;  // [A] k, default "d"
+        const char* j;  // [A] j, default "d"
+    } cases[] = {
+        {"[A]\nk=1\n", "1", "d"},
+        {"[A]\nk=2\n", "2", "d"},
+        {"[A]\nK=3\n", "3", "d"},
+        {"[B]\nk=4\n", "d", "d"},
+        {"[A]\nk=2\n", "2", "d"},
+        // The first of two keys that differ only in case wins; a section
+        // named again goes on where it left off.
+        {"[A]\nk=5\nK=6\n[B]\nj=0\n[a]\nj=7\nk=8\n", "5", "7"},
+    };
+    const QString path = freshIni();
+    for (const Case& c : cases) {
+        TestSupport::WriteFileBytes(path, c.text);
+        const TIniFile ini(path);
+        EXPECT_EQ(ini.ReadString("A", "k", "d"), c.k) << c.text;
+        EXPECT_EQ(ini.ReadString("A", "j", "d"), c.j) << c.text;
+    }
+    // A write of one object is what the next object reads.
+    TIniFile writer(path);
+    writer.WriteString("A", "k", "9");
+    EXPECT_EQ(TIniFile(path).ReadString("a", "K", "d"), "9");
+    EXPECT_EQ(TIniFile(path).ReadSection("A"), (QStringList{"k", "j"}));
+}
+
 TEST(IniFile, TwoObjectsOnOneFileDoNotLoseEachOthersKeys) {
     const QString path = freshIni();
     TIniFile a(path);

@@ -26,6 +26,7 @@
 #include "Sys.InitApp.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
+#include "SysMisc.h"
 #include "SysVarRestConnection.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
@@ -124,6 +125,7 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
     setWindowTitle(QStringLiteral("Vantor"));
     resize(1366, 768);
     FLastInput = TDateTime::Now();
+    OpenUrl = [](const QString& aUrl) { return TUrlOpen::Open(aUrl); };
 
     // Separate screen windows reload their lists by the rule of the tabs.
     TfrMultiView::SetRefreshScreen([](QWidget* aScreen, TSearchType aSearchType, int aId, const QString& aTableName,
@@ -134,6 +136,7 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
     FSignIn = new TShellSignIn(this);
     FSignIn->Install();
     connect(FSignIn, &TShellSignIn::HeaderReset, this, [this] {
+        EnsureWorkspaceBuilt();
         RefreshClubId();
         FConnection->setText(ConnectionText());
         ShowStaff(QString(), QImage());
@@ -154,10 +157,38 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
     FBlur->setBlurRadius(8);
     FBlur->setEnabled(false);
     FMain->setGraphicsEffect(FBlur);
-
     auto* rows = new QVBoxLayout(FMain);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
+
+    // The login layer is all the first paint shows; it lies over pnlMain.
+    FLoginLayer = new TShellLayer(lytView(), QColor(0x23, 0x2b, 0x31, 150));
+    FLoginLayer->setObjectName(QStringLiteral("gplLogin"));
+
+    FIdleTimer = new QTimer(this);
+    FIdleTimer->setInterval(1000);
+    connect(FIdleTimer, &QTimer::timeout, this, &TViewMainR7XOffice::IdleTimerTimer);
+    // The rating prompt's clock; the prompt itself hangs on it.
+    FRatingTimer = new QTimer(this);
+    FRatingTimer->setInterval(120000);
+    connect(FRatingTimer, &QTimer::timeout, this, &TViewMainR7XOffice::RatingTimerTimer);
+
+    qApp->installEventFilter(this);
+}
+
+void TViewMainR7XOffice::EnsureWorkspaceBuilt() const {
+    if (!FWorkspaceBuilt) const_cast<TViewMainR7XOffice*>(this)->BuildWorkspace();
+}
+
+void TViewMainR7XOffice::BuildWorkspace() {
+    // Set first: the parts built below call back into the window.
+    FWorkspaceBuilt = true;
+    // Children added to a shown panel would show one event later; hidden
+    // while it fills, the panel shows them all at once.
+    const bool shown = FMain->isVisible();
+    if (shown) FMain->hide();
+
+    auto* rows = static_cast<QVBoxLayout*>(FMain->layout());
     BuildHeader(FMain);
 
     auto* body = new QHBoxLayout();
@@ -210,17 +241,16 @@ TViewMainR7XOffice::TViewMainR7XOffice(QWidget* aParent) : TfrView(aParent) {
 
     BuildLayers();
 
-    FIdleTimer = new QTimer(this);
-    FIdleTimer->setInterval(1000);
-    connect(FIdleTimer, &QTimer::timeout, this, &TViewMainR7XOffice::IdleTimerTimer);
-    // The rating prompt's clock; the prompt itself hangs on it.
-    FRatingTimer = new QTimer(this);
-    FRatingTimer->setInterval(120000);
-    connect(FRatingTimer, &QTimer::timeout, this, &TViewMainR7XOffice::RatingTimerTimer);
-
-    qApp->installEventFilter(this);
     UpdateClubPhoto();
     SetSearchControlsVisible(TSysVarPermissions::HasRolesUIPermission(50));
+    if (FShown) ApplyHeaderSettings();
+    if (FLogin && !FLoginLayer->isHidden()) {
+        // The login layer stays in front of the parts made after it.
+        FUserMenu->hide();
+        FShortcutMenu->hide();
+        FLoginLayer->raise();
+    }
+    if (shown) FMain->show();
 }
 
 TViewMainR7XOffice::~TViewMainR7XOffice() {
@@ -340,8 +370,6 @@ void TViewMainR7XOffice::BuildLayers() {
     ShowShortcuts(QString());
 
     const QColor shade(0, 0, 0, 110);
-    FLoginLayer = new TShellLayer(host, QColor(0x23, 0x2b, 0x31, 150));
-    FLoginLayer->setObjectName(QStringLiteral("gplLogin"));
 
     FInfoLayer = new TShellLayer(host, shade);
     FInfoLayer->setObjectName(QStringLiteral("gplInfo"));
@@ -398,20 +426,29 @@ void TViewMainR7XOffice::FormShow() {
         TSysConnection::GetInstance().SetPassword(QString());
         auto& s = TSysVarSettingsVantor::GetInstance();
         setWindowTitle(QStringLiteral("%1 %2").arg(s.MainTitle(), TSysInitApp::GetInstance().GetAppVersionInfo()));
-        FSideMenu->SetTitle(s.LoginSubTitle());
-        FConnection->setText(ConnectionText());
-        ApplyColors();
         FClubIdForFilter = s.ClubId();
         FClubNameForFilter = s.ClubName();
-        RefreshClubId();
-        FSideMenu->ResetHeights();
+        if (FWorkspaceBuilt) ApplyHeaderSettings();
     } catch (...) {
         // The login layer comes all the same.
     }
     ShowLoginForm(-1, true);
 }
 
+void TViewMainR7XOffice::ApplyHeaderSettings() {
+    try {
+        FSideMenu->SetTitle(TSysVarSettingsVantor::GetInstance().LoginSubTitle());
+        FConnection->setText(ConnectionText());
+        ApplyColors();
+        RefreshClubId();
+        FSideMenu->ResetHeights();
+    } catch (...) {
+        // The login layer comes all the same.
+    }
+}
+
 void TViewMainR7XOffice::ApplyColors() {
+    EnsureWorkspaceBuilt();
     setBackground(FMain, TAppStyle::SettingColor("FormBackground2Color", QColor(0xF2, 0xF2, 0xF2)));
     const QColor headerText = TAppStyle::SettingColor("FormTextMainHeaderColor", QColor(0x33, 0x33, 0x33));
     TAppStyle::SetTextColor(FClubLabel, headerText);
@@ -428,9 +465,13 @@ QString TViewMainR7XOffice::ConnectionText() {
     return QStringLiteral("Ligação: %1\\%2").arg(shown, rest.UserNameGymId());
 }
 
-void TViewMainR7XOffice::RefreshClubId() { FClubLabel->setText(TSysVarSettingsVantor::GetInstance().ClubName()); }
+void TViewMainR7XOffice::RefreshClubId() {
+    EnsureWorkspaceBuilt();
+    FClubLabel->setText(TSysVarSettingsVantor::GetInstance().ClubName());
+}
 
 void TViewMainR7XOffice::ShowStaff(const QString& aName, const QImage& aPhoto) {
+    EnsureWorkspaceBuilt();
     FStaffName->setText(aName);
     const qreal ratio = devicePixelRatioF();
     if (!aPhoto.isNull()) {
@@ -454,6 +495,7 @@ void TViewMainR7XOffice::ShowStaff(const QString& aName, const QImage& aPhoto) {
 }
 
 void TViewMainR7XOffice::ShowShortcuts(const QString& aEntityClass) {
+    EnsureWorkspaceBuilt();
     const QStringList shown = TShellMenu::ShortcutsFor(aEntityClass);
     int count = 0;
     for (const auto& [name, item] : std::as_const(FShortcutItems)) {
@@ -466,6 +508,7 @@ void TViewMainR7XOffice::ShowShortcuts(const QString& aEntityClass) {
 }
 
 QStringList TViewMainR7XOffice::VisibleShortcuts() const {
+    EnsureWorkspaceBuilt();
     QStringList names;
     for (const auto& [name, item] : FShortcutItems)
         if (!item->isHidden()) names << name;
@@ -473,6 +516,7 @@ QStringList TViewMainR7XOffice::VisibleShortcuts() const {
 }
 
 void TViewMainR7XOffice::ToggleUserMenu() {
+    EnsureWorkspaceBuilt();
     if (FUserMenu->isVisible()) {
         FUserMenu->hide();
         return;
@@ -485,6 +529,7 @@ void TViewMainR7XOffice::ToggleUserMenu() {
 }
 
 void TViewMainR7XOffice::ToggleShortcutMenu() {
+    EnsureWorkspaceBuilt();
     if (FShortcutMenu->isVisible()) {
         FShortcutMenu->hide();
         return;
@@ -499,6 +544,7 @@ void TViewMainR7XOffice::ToggleShortcutMenu() {
 // --------------------------------------------------------------------------- information
 
 void TViewMainR7XOffice::ShowInfo(const QString& aText) {
+    EnsureWorkspaceBuilt();
     FInfoDialog->SetTitle(QStringLiteral("Informação"));
     FInfoDialog->SetMessageInfo(aText);
     fitDialog(FInfoDialog);
@@ -506,15 +552,23 @@ void TViewMainR7XOffice::ShowInfo(const QString& aText) {
 }
 
 void TViewMainR7XOffice::ShowError(const QString& aText) {
+    EnsureWorkspaceBuilt();
     ShowInfo(aText);
     FInfoDialog->SetTitle(QStringLiteral("Erro"));
 }
 
-void TViewMainR7XOffice::HideInfo() { FInfoLayer->HideLayer(); }
+void TViewMainR7XOffice::HideInfo() {
+    EnsureWorkspaceBuilt();
+    FInfoLayer->HideLayer();
+}
 
-bool TViewMainR7XOffice::IsInfoShown() const { return !FInfoLayer->isHidden(); }
+bool TViewMainR7XOffice::IsInfoShown() const {
+    EnsureWorkspaceBuilt();
+    return !FInfoLayer->isHidden();
+}
 
 void TViewMainR7XOffice::ShowWarningMessage(const QString& aColor, const QString& aHtml) {
+    EnsureWorkspaceBuilt();
     const QColor color = aColor.trimmed().isEmpty() ? QColor(0xF4, 0xCC, 0xD7) : TAppStyle::ColorOf(aColor);
     setBackground(FWarning, color.isValid() ? color : QColor(0xF4, 0xCC, 0xD7));
     FWarning->setText(aHtml);
@@ -522,6 +576,7 @@ void TViewMainR7XOffice::ShowWarningMessage(const QString& aColor, const QString
 }
 
 void TViewMainR7XOffice::AutoHideDialog() {
+    EnsureWorkspaceBuilt();
     HideInfo();
     FEndSessionLayer->HideLayer();
     FUserMenu->hide();
@@ -557,6 +612,7 @@ TMenuContext TViewMainR7XOffice::MenuContext() const {
 }
 
 void TViewMainR7XOffice::MenuEntryClick(const QString& aName) {
+    EnsureWorkspaceBuilt();
     const TMenuEntry* entry = TShellMenu::Find(aName);
     if (!entry) return;
     if (entry->HasSubEntries()) {
@@ -588,6 +644,7 @@ void TViewMainR7XOffice::MenuEntryClick(const QString& aName) {
 
 TScreenContainer* TViewMainR7XOffice::NewScreenContainer(const QString& aCaption, int aKind, bool aInsertAfterActive,
                                                          bool aProcessMessages) {
+    EnsureWorkspaceBuilt();
     if (TSysVarSettingsVantor::GetInstance().MultiTab()) {
         TScreenContainer* c = FWorkspace->AddWorkspaceTab(aCaption, aKind, aInsertAfterActive, aProcessMessages);
         UpdateClubPhoto();
@@ -602,10 +659,12 @@ TScreenContainer* TViewMainR7XOffice::NewScreenContainer(const QString& aCaption
 }
 
 void TViewMainR7XOffice::ShowScreenWindow(TScreenContainer* aContainer) {
+    EnsureWorkspaceBuilt();
     if (auto* window = qobject_cast<TfrMultiView*>(aContainer->window())) window->show();
 }
 
 void TViewMainR7XOffice::SetScreenCaption(const QString& aCaption, QWidget* aContainer) {
+    EnsureWorkspaceBuilt();
     const int index = FWorkspace->IndexOfContainer(aContainer);
     if (index >= 0) {
         FWorkspace->SetCaption(index, aCaption);
@@ -615,6 +674,7 @@ void TViewMainR7XOffice::SetScreenCaption(const QString& aCaption, QWidget* aCon
 }
 
 TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
+    EnsureWorkspaceBuilt();
     const bool isNew = aRequest.RecordId == 0;
     const int permission = isNew && aRequest.PermissionNew > 0 ? aRequest.PermissionNew : aRequest.Permission;
     if (permission > 0 && !TSysVarPermissions::HasRolesUIPermission(quint16(permission))) {
@@ -692,11 +752,13 @@ TfrFrame* TViewMainR7XOffice::OpenScreen(const TScreenRequest& aRequest) {
 }
 
 void TViewMainR7XOffice::OpenRecord(TDBObject* aRecord, bool aInsertAfterActive) {
+    EnsureWorkspaceBuilt();
     // A record of a class no opener knows opens nothing.
     if (std::optional<TScreenRequest> r = TShellOpeners::RecordRequest(aRecord, aInsertAfterActive)) OpenScreen(*r);
 }
 
 TfrFrame* TViewMainR7XOffice::Open(const TOpenerResult& aResult) {
+    EnsureWorkspaceBuilt();
     if (aResult.Request) return OpenScreen(*aResult.Request);
     if (!aResult.Info.isEmpty()) ShowInfo(aResult.Info);
     return nullptr;
@@ -704,12 +766,17 @@ TfrFrame* TViewMainR7XOffice::Open(const TOpenerResult& aResult) {
 
 void TViewMainR7XOffice::OpenMemberDashboardDetail(const TDetailMember& aMember, const TDateTime& aPeriodStart,
                                                    const TDateTime& aPeriodEnd, int aOpenType) {
+    EnsureWorkspaceBuilt();
     Open(TShellOpeners::MemberDashboardDetail(aMember, aPeriodStart, aPeriodEnd, aOpenType, MenuContext()));
 }
 
-void TViewMainR7XOffice::OpenOtherDashboard(int aIndex) { Open(TShellOpeners::OpenOtherDashboard(aIndex, MenuContext())); }
+void TViewMainR7XOffice::OpenOtherDashboard(int aIndex) {
+    EnsureWorkspaceBuilt();
+    Open(TShellOpeners::OpenOtherDashboard(aIndex, MenuContext()));
+}
 
 TfrFrame* TViewMainR7XOffice::SelectOpenScreen(const TScreenRequest& aRequest) {
+    EnsureWorkspaceBuilt();
     if (!TSysVarSettingsVantor::GetInstance().JustOneTabPerFormType()) return nullptr;
     const QString& screen = aRequest.ReuseScreen.isEmpty() ? aRequest.Screen : aRequest.ReuseScreen;
     for (int i = 0; i < FWorkspace->count(); ++i) {
@@ -725,6 +792,7 @@ TfrFrame* TViewMainR7XOffice::SelectOpenScreen(const TScreenRequest& aRequest) {
 }
 
 void TViewMainR7XOffice::ReopenFrame(TScreenContainer* aContainer, const TScreenRequest& aRequest) {
+    EnsureWorkspaceBuilt();
     aContainer->Opening.Args = aRequest.Args;
     aContainer->Opening.Args.SetRecord(nullptr);
     aContainer->Opening.TableName = aRequest.TableName;
@@ -740,6 +808,7 @@ void TViewMainR7XOffice::ReopenFrame(TScreenContainer* aContainer, const TScreen
 }
 
 TfrFrame* TViewMainR7XOffice::SelectOpenTab(const TScreenRequest& aRequest) {
+    EnsureWorkspaceBuilt();
     if (!TSysVarSettingsVantor::GetInstance().JustOneTabPerFormType()) return nullptr;
     const int kind = aRequest.Kind & 0xFF;
     for (int i = 0; i < FWorkspace->count(); ++i) {
@@ -770,6 +839,7 @@ TfrFrame* TViewMainR7XOffice::SelectOpenTab(const TScreenRequest& aRequest) {
 }
 
 TfrFrame* TViewMainR7XOffice::SelectOpenTabWithParams(const TScreenRequest& aRequest) {
+    EnsureWorkspaceBuilt();
     if (!TSysVarSettingsVantor::GetInstance().JustOneTabPerFormType()) return nullptr;
     const int kind = aRequest.Kind & 0xFF;
     const QString screen = paramsScreenOfKind(kind);
@@ -786,6 +856,7 @@ TfrFrame* TViewMainR7XOffice::SelectOpenTabWithParams(const TScreenRequest& aReq
 }
 
 void TViewMainR7XOffice::DestroyFrame(QWidget* aContainer) {
+    EnsureWorkspaceBuilt();
     if (!aContainer) return;
     const int index = FWorkspace->IndexOfContainer(aContainer);
     if (index >= 0) {
@@ -808,6 +879,7 @@ TScreenContainer* TViewMainR7XOffice::ContainerOf(TfrMultiView* aWindow) {
 }
 
 QList<TScreenContainer*> TViewMainR7XOffice::AllContainers() const {
+    EnsureWorkspaceBuilt();
     QList<TScreenContainer*> containers;
     for (int i = 0; i < FWorkspace->count(); ++i)
         if (TScreenContainer* c = FWorkspace->ContainerAt(i)) containers << c;
@@ -817,6 +889,7 @@ QList<TScreenContainer*> TViewMainR7XOffice::AllContainers() const {
 }
 
 TfrFrame* TViewMainR7XOffice::ActiveFrame() const {
+    EnsureWorkspaceBuilt();
     TScreenContainer* c = FWorkspace->ContainerAt(FWorkspace->currentIndex());
     return c ? c->Frame() : nullptr;
 }
@@ -824,6 +897,7 @@ TfrFrame* TViewMainR7XOffice::ActiveFrame() const {
 // --------------------------------------------------------------------------- closing tabs
 
 void TViewMainR7XOffice::BeforeClosePage(int aIndex) {
+    EnsureWorkspaceBuilt();
     FContainerForClose.clear();
     TScreenContainer* c = FWorkspace->ContainerAt(aIndex);
     TfrFrame* frame = c ? c->Frame() : nullptr;
@@ -844,10 +918,12 @@ void TViewMainR7XOffice::BeforeClosePage(int aIndex) {
 }
 
 int TViewMainR7XOffice::PageControlIndexForClose() const {
+    EnsureWorkspaceBuilt();
     return FContainerForClose ? FWorkspace->IndexOfContainer(FContainerForClose) : -1;
 }
 
 void TViewMainR7XOffice::ConfirmCloseTab() {
+    EnsureWorkspaceBuilt();
     FCloseTabLayer->HideLayer();
     const int index = PageControlIndexForClose();
     FContainerForClose.clear();
@@ -858,25 +934,34 @@ void TViewMainR7XOffice::ConfirmCloseTab() {
 }
 
 void TViewMainR7XOffice::CancelCloseTab() {
+    EnsureWorkspaceBuilt();
     FCloseTabLayer->HideLayer();
     FContainerForClose.clear();
 }
 
-bool TViewMainR7XOffice::IsCloseTabConfirmationShown() const { return !FCloseTabLayer->isHidden(); }
+bool TViewMainR7XOffice::IsCloseTabConfirmationShown() const {
+    EnsureWorkspaceBuilt();
+    return !FCloseTabLayer->isHidden();
+}
 
 void TViewMainR7XOffice::UpdateClubPhoto() {
+    EnsureWorkspaceBuilt();
     // Behind the login layer the photo would show beside its card: it waits for the sign-in.
     const bool photo = FWorkspace->count() == 0 && FClubPhotoLoaded && TSysVarSettingsVantor::GetInstance().MultiTab() &&
                        FLoginLayer->isHidden();
     FWorkspaceStack->setCurrentWidget(photo ? static_cast<QWidget*>(FClubPhoto) : FWorkspace);
 }
 
-bool TViewMainR7XOffice::IsClubPhotoShown() const { return FWorkspaceStack->currentWidget() == FClubPhoto; }
+bool TViewMainR7XOffice::IsClubPhotoShown() const {
+    EnsureWorkspaceBuilt();
+    return FWorkspaceStack->currentWidget() == FClubPhoto;
+}
 
 // --------------------------------------------------------------------------- refresh broadcast
 
 void TViewMainR7XOffice::RefreshGenericSearch(TSearchType aSearchType, int aId, const QString& aTableName,
                                               TSearchUpdateType aSearchUpdateType) {
+    EnsureWorkspaceBuilt();
     // The tabs; screens in windows of their own are told by their window.
     QList<QPointer<TScreenContainer>> list;
     for (int i = 0; i < FWorkspace->count(); ++i) list << FWorkspace->ContainerAt(i);
@@ -885,6 +970,7 @@ void TViewMainR7XOffice::RefreshGenericSearch(TSearchType aSearchType, int aId, 
 }
 
 void TViewMainR7XOffice::RefreshProspec(int aProspecId) {
+    EnsureWorkspaceBuilt();
     for (int i = 0; i < FWorkspace->count(); ++i) {
         if (FWorkspace->KindAt(i) != 2) continue;
         TScreenContainer* c = FWorkspace->ContainerAt(i);
@@ -897,6 +983,7 @@ void TViewMainR7XOffice::RefreshProspec(int aProspecId) {
 }
 
 void TViewMainR7XOffice::RefreshTagSearch() {
+    EnsureWorkspaceBuilt();
     for (TScreenContainer* c : AllContainers())
         if (c->Opening.Screen == QLatin1String("TFrameTagSearch")) {
             TListRefresh r;
@@ -906,6 +993,7 @@ void TViewMainR7XOffice::RefreshTagSearch() {
 }
 
 void TViewMainR7XOffice::RefreshArchiveSearch() {
+    EnsureWorkspaceBuilt();
     for (TScreenContainer* c : AllContainers())
         if (c->Opening.Screen == QLatin1String("TFrameOfflineClass")) {
             TListRefresh r;
@@ -915,6 +1003,7 @@ void TViewMainR7XOffice::RefreshArchiveSearch() {
 }
 
 void TViewMainR7XOffice::RefreshArchGrpSearch() {
+    EnsureWorkspaceBuilt();
     for (TScreenContainer* c : AllContainers())
         if (c->Opening.Screen == QLatin1String("TFrameOfflineClass")) {
             TListRefresh r;
@@ -933,10 +1022,12 @@ void TViewMainR7XOffice::ShowLoginForm(int aOpenOption, bool aLockGymId) {
         FLoginLayer->SetContent(FLogin);
     }
     FIdleTimer->stop();
-    FUserMenu->hide();
-    FShortcutMenu->hide();
+    if (FWorkspaceBuilt) {
+        FUserMenu->hide();
+        FShortcutMenu->hide();
+    }
     FLoginLayer->ShowLayer();
-    UpdateClubPhoto();
+    if (FWorkspaceBuilt) UpdateClubPhoto();
     FBlur->setEnabled(!aLockGymId);
     FLogin->Init(aLockGymId ? QStringLiteral("FirstLogin") : QStringLiteral("NotFirstLogin"), aOpenOption);
 }
@@ -946,6 +1037,7 @@ bool TViewMainR7XOffice::IsLoginShown() const { return !FLoginLayer->isHidden();
 bool TViewMainR7XOffice::IsBlurred() const { return FBlur->isEnabled(); }
 
 void TViewMainR7XOffice::DestroyMainTabs() {
+    EnsureWorkspaceBuilt();
     try {
         for (const QPointer<TfrMultiView>& w : std::as_const(FWindows))
             if (w) w->close();
@@ -955,6 +1047,7 @@ void TViewMainR7XOffice::DestroyMainTabs() {
 }
 
 void TViewMainR7XOffice::RemoveAllTabs() {
+    EnsureWorkspaceBuilt();
     FWorkspace->setUpdatesEnabled(false);
     FWorkspace->RemoveAllTabs();
     FWorkspace->setUpdatesEnabled(true);
@@ -962,12 +1055,14 @@ void TViewMainR7XOffice::RemoveAllTabs() {
 }
 
 bool TViewMainR7XOffice::AnyUnsavedChanges() const {
+    EnsureWorkspaceBuilt();
     for (TScreenContainer* c : AllContainers())
         if (TfrFrame* f = c->Frame(); f && f->GetHasUserChanges()) return true;
     return false;
 }
 
 void TViewMainR7XOffice::CloseLogin() {
+    EnsureWorkspaceBuilt();
     const qint64 locked = FLockedUserXId;
     FLockedUserXId = -1;
     if (locked >= 0 && locked != TSysConnection::GetInstance().UserXId() && !AllContainers().isEmpty()) {
@@ -997,6 +1092,7 @@ void TViewMainR7XOffice::CloseLogin() {
 }
 
 void TViewMainR7XOffice::FinishCloseLogin() {
+    EnsureWorkspaceBuilt();
     FLoginLayer->HideLayer();
     UpdateClubPhoto();
     FBlur->setEnabled(false);
@@ -1010,12 +1106,14 @@ void TViewMainR7XOffice::FinishCloseLogin() {
 }
 
 void TViewMainR7XOffice::RefreshClubColorAndPhoto(const QString& aColor, const QByteArray& aPhoto) {
+    EnsureWorkspaceBuilt();
     auto& s = TSysVarSettingsVantor::GetInstance();
     ShowWarningMessage(s.WarningMessageColor(), s.WarningMessage());
     ApplyClubColorAndPhoto(aColor, aPhoto);
 }
 
 void TViewMainR7XOffice::ApplyClubColorAndPhoto(const QString& aColor, const QByteArray& aPhoto) {
+    EnsureWorkspaceBuilt();
     SetSearchControlsVisible(TSysVarPermissions::HasRolesUIPermission(50));
     TSysVarSettingsVantor::GetInstance().SetClubColor(aColor);
     QPixmap photo;
@@ -1027,30 +1125,41 @@ void TViewMainR7XOffice::ApplyClubColorAndPhoto(const QString& aColor, const QBy
 }
 
 void TViewMainR7XOffice::ChangePasswordClick() {
+    EnsureWorkspaceBuilt();
     FUserMenu->hide();
     ShowLoginForm(-2, false);
 }
 
 void TViewMainR7XOffice::ChangeClubClick() {
+    EnsureWorkspaceBuilt();
     FUserMenu->hide();
     EndSession(1);
 }
 
 void TViewMainR7XOffice::EndSessionClick() {
+    EnsureWorkspaceBuilt();
     FUserMenu->hide();
     EndSession(0);
 }
 
 void TViewMainR7XOffice::EndSession(int aTag) {
+    EnsureWorkspaceBuilt();
     FEndSessionTag = aTag;
     FEndSessionLayer->ShowLayer();
 }
 
-bool TViewMainR7XOffice::IsEndSessionShown() const { return !FEndSessionLayer->isHidden(); }
+bool TViewMainR7XOffice::IsEndSessionShown() const {
+    EnsureWorkspaceBuilt();
+    return !FEndSessionLayer->isHidden();
+}
 
-void TViewMainR7XOffice::CancelEndSession() { FEndSessionLayer->HideLayer(); }
+void TViewMainR7XOffice::CancelEndSession() {
+    EnsureWorkspaceBuilt();
+    FEndSessionLayer->HideLayer();
+}
 
 void TViewMainR7XOffice::ConfirmEndSession() {
+    EnsureWorkspaceBuilt();
     FEndSessionLayer->HideLayer();
     auto proceed = [this] {
         try {
@@ -1114,6 +1223,17 @@ void TViewMainR7XOffice::ConfirmEndSession() {
 
 bool TViewMainR7XOffice::eventFilter(QObject* aWatched, QEvent* aEvent) {
     switch (aEvent->type()) {
+    case QEvent::Paint:
+        // The window's first paint has begun: what lies behind the login layer
+        // is built once it is done, after whatever the paint itself queued
+        // (hence two hops through the event queue).
+        if (!FWorkspaceBuilt && !FWorkspaceQueued && aWatched->isWidgetType() && static_cast<QWidget*>(aWatched)->window() == this) {
+            FWorkspaceQueued = true;
+            QMetaObject::invokeMethod(
+                this, [this] { QMetaObject::invokeMethod(this, [this] { EnsureWorkspaceBuilt(); }, Qt::QueuedConnection); },
+                Qt::QueuedConnection);
+        }
+        break;
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
@@ -1132,6 +1252,7 @@ void TViewMainR7XOffice::NoteUserInput() { FLastInput = TDateTime::Now(); }
 int TViewMainR7XOffice::InactivityTime() const { return int((TDateTime::Now().Ms() - FLastInput.Ms()) / 60000); }
 
 void TViewMainR7XOffice::IdleTimerTimer() {
+    EnsureWorkspaceBuilt();
     if (InactivityTime() < TSysVarSettingsVantor::GetInstance().IdleTime()) return;
     FIdleTimer->stop();
     AutoHideDialog();
@@ -1142,6 +1263,7 @@ void TViewMainR7XOffice::IdleTimerTimer() {
 // --------------------------------------------------------------------------- update
 
 void TViewMainR7XOffice::NewVersionAvailable() {
+    EnsureWorkspaceBuilt();
     const TSysInitApp& app = TSysInitApp::GetInstance();
     if (!app.NewUpdateAvailable()) return;
     const bool mandatory = app.UpdateIsMandatory();
@@ -1153,13 +1275,115 @@ void TViewMainR7XOffice::NewVersionAvailable() {
 }
 
 void TViewMainR7XOffice::NewVersionClick() {
+    EnsureWorkspaceBuilt();
     FUpdateAssistant->SetMessage(TSysInitApp::GetInstance().UpdateMessage());
     FUpdateLayer->ShowLayer();
 }
 
-bool TViewMainR7XOffice::IsUpdateAssistantShown() const { return !FUpdateLayer->isHidden(); }
+bool TViewMainR7XOffice::IsUpdateAssistantShown() const {
+    EnsureWorkspaceBuilt();
+    return !FUpdateLayer->isHidden();
+}
 
 void TViewMainR7XOffice::SetNavigationEnabled(bool aEnabled) {
+    EnsureWorkspaceBuilt();
     FSideMenu->setEnabled(aEnabled);
     FShortcutButton->setEnabled(aEnabled);
+}
+
+// --------------------------------------------------------------------------- parts
+
+TShellWorkspace* TViewMainR7XOffice::Workspace() const {
+    EnsureWorkspaceBuilt();
+    return FWorkspace;
+}
+
+TSideMenu* TViewMainR7XOffice::SideMenu() const {
+    EnsureWorkspaceBuilt();
+    return FSideMenu;
+}
+
+TShellTopBar* TViewMainR7XOffice::TopBar() const {
+    EnsureWorkspaceBuilt();
+    return FTopBar;
+}
+
+TShellAccessProgram* TViewMainR7XOffice::AccessProgram() const {
+    EnsureWorkspaceBuilt();
+    return FAccessProgram;
+}
+
+TFrameUpdateAssistant* TViewMainR7XOffice::UpdateAssistant() const {
+    EnsureWorkspaceBuilt();
+    return FUpdateAssistant;
+}
+
+TFrameMyDialog* TViewMainR7XOffice::InfoDialog() const {
+    EnsureWorkspaceBuilt();
+    return FInfoDialog;
+}
+
+TFrameMyDialog* TViewMainR7XOffice::CloseTabDialog() const {
+    EnsureWorkspaceBuilt();
+    return FCloseTabDialog;
+}
+
+TFrameMyDialog* TViewMainR7XOffice::EndSessionDialog() const {
+    EnsureWorkspaceBuilt();
+    return FEndSessionDialog;
+}
+
+QLabel* TViewMainR7XOffice::lblConnection() const {
+    EnsureWorkspaceBuilt();
+    return FConnection;
+}
+
+QLabel* TViewMainR7XOffice::lblClub() const {
+    EnsureWorkspaceBuilt();
+    return FClubLabel;
+}
+
+QLabel* TViewMainR7XOffice::lblStaffName() const {
+    EnsureWorkspaceBuilt();
+    return FStaffName;
+}
+
+QLabel* TViewMainR7XOffice::lblWarning() const {
+    EnsureWorkspaceBuilt();
+    return FWarning;
+}
+
+QToolButton* TViewMainR7XOffice::btnLogout() const {
+    EnsureWorkspaceBuilt();
+    return FUserButton;
+}
+
+QToolButton* TViewMainR7XOffice::btnNewMenu() const {
+    EnsureWorkspaceBuilt();
+    return FShortcutButton;
+}
+
+QToolButton* TViewMainR7XOffice::btnNewVersion() const {
+    EnsureWorkspaceBuilt();
+    return FNewVersionButton;
+}
+
+QWidget* TViewMainR7XOffice::UserMenu() const {
+    EnsureWorkspaceBuilt();
+    return FUserMenu;
+}
+
+QWidget* TViewMainR7XOffice::ShortcutMenu() const {
+    EnsureWorkspaceBuilt();
+    return FShortcutMenu;
+}
+
+bool TViewMainR7XOffice::SearchControlsVisible() const {
+    EnsureWorkspaceBuilt();
+    return FSearchControlsVisible;
+}
+
+bool TViewMainR7XOffice::StaffPhotoTinted() const {
+    EnsureWorkspaceBuilt();
+    return FStaffPhotoTinted;
 }

@@ -69,6 +69,14 @@ public:
     explicit TViewMainR7XOffice(QWidget* aParent = nullptr);
     ~TViewMainR7XOffice() override;
 
+    // What lies behind the login layer (header, side menu, tabs, menus, the
+    // other layers) is built right after the window's first paint, so that
+    // the login layer paints sooner; anything that needs those parts before
+    // then builds them at once through this. Every method and part getter of
+    // the window calls it.
+    void EnsureWorkspaceBuilt() const;
+    bool IsWorkspaceBuilt() const { return FWorkspaceBuilt; }
+
     // --- opening screens --------------------------------------------------
     TfrFrame* OpenScreen(const TScreenRequest& aRequest) override;
     void OpenRecord(TDBObject* aRecord, bool aInsertAfterActive) override;
@@ -149,10 +157,10 @@ public:
     void NewVersionAvailable();
     void NewVersionClick();
     bool IsUpdateAssistantShown() const;
-    TFrameUpdateAssistant* UpdateAssistant() const { return FUpdateAssistant; }
+    TFrameUpdateAssistant* UpdateAssistant() const;
 
     // --- top bar: searches, help, agenda, tasks, access program -----------------
-    TShellTopBar* TopBar() const { return FTopBar; }
+    TShellTopBar* TopBar() const;
     // The client search: a single match opens, none is said, several show
     // the select-client layer.
     void RunClientSearch(const QString& aText, int aColumnId);
@@ -168,7 +176,7 @@ public:
     void btnCalendarClick();
     void btnTaskXClick();
     void btnKWZClick();
-    TShellAccessProgram* AccessProgram() const { return FAccessProgram; }
+    TShellAccessProgram* AccessProgram() const;
     // The help desk over the window.
     void btnHelpDeskClick();
     void HideHelpDesk();
@@ -195,29 +203,29 @@ public:
     void RefreshClubId() override;
 
     // --- state and parts, for the tests and the gallery -----------------------
-    TShellWorkspace* Workspace() const { return FWorkspace; }
-    TSideMenu* SideMenu() const { return FSideMenu; }
+    TShellWorkspace* Workspace() const;
+    TSideMenu* SideMenu() const;
     TFrameLoginV2* LoginFrame() const { return FLogin; }
-    TFrameMyDialog* InfoDialog() const { return FInfoDialog; }
+    TFrameMyDialog* InfoDialog() const;
     bool IsInfoShown() const;
     bool IsCloseTabConfirmationShown() const;
-    TFrameMyDialog* CloseTabDialog() const { return FCloseTabDialog; }
-    TFrameMyDialog* EndSessionDialog() const { return FEndSessionDialog; }
+    TFrameMyDialog* CloseTabDialog() const;
+    TFrameMyDialog* EndSessionDialog() const;
     bool IsBlurred() const;
     bool IsClubPhotoShown() const;
-    QLabel* lblConnection() const { return FConnection; }
-    QLabel* lblClub() const { return FClubLabel; }
-    QLabel* lblStaffName() const { return FStaffName; }
-    QLabel* lblWarning() const { return FWarning; }
-    QToolButton* btnLogout() const { return FUserButton; }
-    QToolButton* btnNewMenu() const { return FShortcutButton; }
-    QToolButton* btnNewVersion() const { return FNewVersionButton; }
-    QWidget* UserMenu() const { return FUserMenu; }
-    QWidget* ShortcutMenu() const { return FShortcutMenu; }
+    QLabel* lblConnection() const;
+    QLabel* lblClub() const;
+    QLabel* lblStaffName() const;
+    QLabel* lblWarning() const;
+    QToolButton* btnLogout() const;
+    QToolButton* btnNewMenu() const;
+    QToolButton* btnNewVersion() const;
+    QWidget* UserMenu() const;
+    QWidget* ShortcutMenu() const;
     // The shortcut entries shown now, in menu order.
     QStringList VisibleShortcuts() const;
-    bool SearchControlsVisible() const { return FSearchControlsVisible; }
-    bool StaffPhotoTinted() const { return FStaffPhotoTinted; }
+    bool SearchControlsVisible() const;
+    bool StaffPhotoTinted() const;
     int ClubIdForFilter() const { return FClubIdForFilter; }
     QString ClubNameForFilter() const { return FClubNameForFilter; }
     QList<TfrMultiView*> ScreenWindows() const;
@@ -234,6 +242,9 @@ protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
+    void BuildWorkspace();
+    // The settings the header and the side menu show (the window's first show).
+    void ApplyHeaderSettings();
     void BuildHeader(QWidget* aParent);
     void BuildLayers();
     void BuildTopBar(QBoxLayout* aRow);
@@ -269,6 +280,8 @@ private:
     QPointer<TScreenContainer> FContainerForClose;
     int FEndSessionTag = 0;
     bool FShown = false;
+    bool FWorkspaceBuilt = false;
+    bool FWorkspaceQueued = false;
     bool FSearchControlsVisible = false;
     bool FStaffPhotoTinted = true;
     bool FClubPhotoLoaded = false;
@@ -279,31 +292,31 @@ private:
     TShellSignIn* FSignIn;
     QWidget* FMain;  // pnlMain: what the login layer blurs
     QGraphicsBlurEffect* FBlur;
-    TSideMenu* FSideMenu;
-    QStackedWidget* FWorkspaceStack;
-    QLabel* FClubPhoto;
-    TShellWorkspace* FWorkspace;
-    QLabel* FWarning;
-    QLabel* FConnection;
-    QLabel* FClubLabel;
-    QLabel* FStaffName;
-    QLabel* FStaffPhoto;
-    QToolButton* FUserButton;
-    QToolButton* FShortcutButton;
-    QToolButton* FNewVersionButton;
-    QWidget* FUserMenu;
-    QWidget* FShortcutMenu;
+    TSideMenu* FSideMenu = nullptr;
+    QStackedWidget* FWorkspaceStack = nullptr;
+    QLabel* FClubPhoto = nullptr;
+    TShellWorkspace* FWorkspace = nullptr;
+    QLabel* FWarning = nullptr;
+    QLabel* FConnection = nullptr;
+    QLabel* FClubLabel = nullptr;
+    QLabel* FStaffName = nullptr;
+    QLabel* FStaffPhoto = nullptr;
+    QToolButton* FUserButton = nullptr;
+    QToolButton* FShortcutButton = nullptr;
+    QToolButton* FNewVersionButton = nullptr;
+    QWidget* FUserMenu = nullptr;
+    QWidget* FShortcutMenu = nullptr;
     QList<QPair<QString, QWidget*>> FShortcutItems;
     TShellLayer* FLoginLayer;
-    TShellLayer* FInfoLayer;
-    TShellLayer* FCloseTabLayer;
-    TShellLayer* FEndSessionLayer;
-    TShellLayer* FUpdateLayer;
+    TShellLayer* FInfoLayer = nullptr;
+    TShellLayer* FCloseTabLayer = nullptr;
+    TShellLayer* FEndSessionLayer = nullptr;
+    TShellLayer* FUpdateLayer = nullptr;
     TFrameLoginV2* FLogin = nullptr;
-    TFrameMyDialog* FInfoDialog;
-    TFrameMyDialog* FCloseTabDialog;
-    TFrameMyDialog* FEndSessionDialog;
-    TFrameUpdateAssistant* FUpdateAssistant;
+    TFrameMyDialog* FInfoDialog = nullptr;
+    TFrameMyDialog* FCloseTabDialog = nullptr;
+    TFrameMyDialog* FEndSessionDialog = nullptr;
+    TFrameUpdateAssistant* FUpdateAssistant = nullptr;
     QTimer* FIdleTimer;
     QTimer* FRatingTimer;
     QList<QPointer<TfrMultiView>> FWindows;

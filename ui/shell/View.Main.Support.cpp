@@ -30,7 +30,6 @@
 void TViewMainR7XOffice::BuildTopBar(QBoxLayout* aRow) {
     FTopBar = new TShellTopBar(aRow->parentWidget());
     aRow->addWidget(FTopBar);
-    OpenUrl = [](const QString& aUrl) { return TUrlOpen::Open(aUrl); };
     connect(FTopBar, &TShellTopBar::ClientSearchRequested, this, &TViewMainR7XOffice::RunClientSearch);
     connect(FTopBar, &TShellTopBar::CardSearchRequested, this, [this](const QString& aNumber) {
         if (FSearchByCard) FSearchByCard(aNumber);
@@ -71,6 +70,7 @@ void TViewMainR7XOffice::BuildSupportLayers() {
 }
 
 void TViewMainR7XOffice::BuildHelpDeskLayer() {
+    EnsureWorkspaceBuilt();
     if (FHelpDesk) return;
     QWidget* host = lytView();
     const QColor shade(0, 0, 0, 110);
@@ -86,6 +86,7 @@ void TViewMainR7XOffice::BuildHelpDeskLayer() {
 }
 
 void TViewMainR7XOffice::BuildSelectClientLayer() {
+    EnsureWorkspaceBuilt();
     if (FSelectClient) return;
     QWidget* host = lytView();
     const QColor shade(0, 0, 0, 110);
@@ -124,21 +125,27 @@ TFrameHelpDesk* TViewMainR7XOffice::HelpDesk() const {
 
 // --------------------------------------------------------------------------- searches
 
-void TViewMainR7XOffice::RunClientSearch(const QString& aText, int aColumnId) { SelectClient()->Search(aText, aColumnId); }
+void TViewMainR7XOffice::RunClientSearch(const QString& aText, int aColumnId) {
+    EnsureWorkspaceBuilt();
+    SelectClient()->Search(aText, aColumnId);
+}
 
 bool TViewMainR7XOffice::IsSelectClientShown() const { return FSelectClientLayer && !FSelectClientLayer->isHidden(); }
 
 void TViewMainR7XOffice::SetSearchControlsVisible(bool aVisible) {
+    EnsureWorkspaceBuilt();
     FSearchControlsVisible = aVisible;
     FTopBar->SetClientSearchVisible(aVisible);
 }
 
 void TViewMainR7XOffice::SetQuickEntitySearch(QWidget* aSearch, std::function<void(const QString&)> aSearchByCard) {
+    EnsureWorkspaceBuilt();
     FTopBar->SetQuickEntitySearch(aSearch);
     FSearchByCard = std::move(aSearchByCard);
 }
 
 void TViewMainR7XOffice::SearchEntity(TDBObject* aEntity) {
+    EnsureWorkspaceBuilt();
     if (!dynamic_cast<TEntity*>(aEntity)) return;
     FTopBar->CloseQuickEntitySearch();
     StartCursor();
@@ -147,25 +154,34 @@ void TViewMainR7XOffice::SearchEntity(TDBObject* aEntity) {
     StopCursor();
 }
 
-void TViewMainR7XOffice::CancelSearchEntity() { FTopBar->CloseQuickEntitySearch(); }
+void TViewMainR7XOffice::CancelSearchEntity() {
+    EnsureWorkspaceBuilt();
+    FTopBar->CloseQuickEntitySearch();
+}
 
 void TViewMainR7XOffice::btnCalendarClick() {
+    EnsureWorkspaceBuilt();
     auto& session = TSysConnection::GetInstance();
     OpenScreen(TShellOpeners::Calendar(
         TShellOpeners::CurrentWeekAgenda(MenuContext(), session.EntityId(), session.Name(), session.EntityTypeId()), false));
 }
 
 void TViewMainR7XOffice::btnTaskXClick() {
+    EnsureWorkspaceBuilt();
     auto& session = TSysConnection::GetInstance();
     OpenScreen(TShellOpeners::Calendar(
         TShellOpeners::StaffTasks(MenuContext(), session.EntityId(), session.Name(), session.EntityTypeId()), false));
 }
 
-void TViewMainR7XOffice::btnKWZClick() { FAccessProgram->Start(TShellAccessProgram::CurrentLaunch()); }
+void TViewMainR7XOffice::btnKWZClick() {
+    EnsureWorkspaceBuilt();
+    FAccessProgram->Start(TShellAccessProgram::CurrentLaunch());
+}
 
 // --------------------------------------------------------------------------- help desk
 
 void TViewMainR7XOffice::btnHelpDeskClick() {
+    EnsureWorkspaceBuilt();
     FTopBar->pppHelp()->Close();
     HelpDesk()->RefreshFrame();
     FHelpDeskLayer->ShowLayer();
@@ -178,6 +194,7 @@ void TViewMainR7XOffice::HideHelpDesk() {
 bool TViewMainR7XOffice::IsHelpDeskShown() const { return FHelpDeskLayer && !FHelpDeskLayer->isHidden(); }
 
 void TViewMainR7XOffice::ShowLargeInfo(const QString& aTitle, const QString& aText) {
+    EnsureWorkspaceBuilt();
     ShowInfo(aText);
     InfoDialog()->SetTitle(aTitle);
 }
@@ -185,6 +202,7 @@ void TViewMainR7XOffice::ShowLargeInfo(const QString& aTitle, const QString& aTe
 // --------------------------------------------------------------------------- rating
 
 void TViewMainR7XOffice::RatingTimerTimer() {
+    EnsureWorkspaceBuilt();
     FRatingTimer->stop();  // once per sign-in
     if (!TSysVarSettingsVantor::GetInstance().ShouldShowRating() || IsLoginShown()) return;
     TSysVarSettingsVantor::GetInstance().MarkRatingAsked();
@@ -192,6 +210,7 @@ void TViewMainR7XOffice::RatingTimerTimer() {
 }
 
 void TViewMainR7XOffice::ShowRatingFrame() {
+    EnsureWorkspaceBuilt();
     delete FRating.data();
     FRating = new TFrameRating(FRatingLayer);
     FRating->setFixedSize(400, 230);
@@ -217,6 +236,7 @@ void TViewMainR7XOffice::ShowRatingFrame() {
 }
 
 void TViewMainR7XOffice::ShowReasonFrame(int aValue) {
+    EnsureWorkspaceBuilt();
     delete FReasonRating.data();
     FReasonRating = new TFrameReasonRating(FReasonRatingLayer);
     FReasonRating->setFixedSize(400, 500);
@@ -236,9 +256,15 @@ void TViewMainR7XOffice::ShowReasonFrame(int aValue) {
     FReasonRatingLayer->ShowLayer();
 }
 
-bool TViewMainR7XOffice::IsRatingShown() const { return !FRatingLayer->isHidden(); }
+bool TViewMainR7XOffice::IsRatingShown() const {
+    EnsureWorkspaceBuilt();
+    return !FRatingLayer->isHidden();
+}
 
-bool TViewMainR7XOffice::IsReasonRatingShown() const { return !FReasonRatingLayer->isHidden(); }
+bool TViewMainR7XOffice::IsReasonRatingShown() const {
+    EnsureWorkspaceBuilt();
+    return !FReasonRatingLayer->isHidden();
+}
 
 TFrameRating* TViewMainR7XOffice::RatingFrame() const { return FRating.data(); }
 

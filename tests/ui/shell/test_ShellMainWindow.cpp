@@ -73,6 +73,37 @@ TEST_F(ShellMainWindow, ItStartsWithTheLoginLayerOverAnUnblurredWorkspace) {
     EXPECT_TRUE(FWindow->windowTitle().endsWith(TSysInitApp::GetInstance().GetAppVersionInfo()));
 }
 
+TEST_F(ShellMainWindow, WhatLiesBehindTheLoginLayerIsBuiltRightAfterTheFirstPaint) {
+    TViewMainR7XOffice window;
+    window.show();
+    // Shown but not painted yet: the login layer and nothing behind it.
+    ASSERT_NE(window.LoginFrame(), nullptr);
+    EXPECT_FALSE(window.IsWorkspaceBuilt());
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("glpMainHeader")), nullptr);
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("tcMain")), nullptr);
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return window.IsWorkspaceBuilt(); }, 5000));
+    // Then the header shows its settings behind the layer, which stays in front.
+    auto* header = window.findChild<QWidget*>(QStringLiteral("rcHeader"));
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("glpMainHeader"))->isVisible());
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblConnection"))->text(), QStringLiteral("Ligação: 127.0.0.1\\1234"));
+    EXPECT_TRUE(window.IsLoginShown());
+    QWidget* layer = window.findChild<QWidget*>(QStringLiteral("gplLogin"));
+    QWidget* front = nullptr;
+    for (QObject* o : layer->parentWidget()->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible()) front = w;
+    EXPECT_EQ(front, layer);
+    EXPECT_FALSE(window.UserMenu()->isVisible());
+
+    // A window asked for a part before any paint builds it at once.
+    TViewMainR7XOffice unshown;
+    EXPECT_FALSE(unshown.IsWorkspaceBuilt());
+    ASSERT_NE(unshown.TopBar(), nullptr);
+    EXPECT_TRUE(unshown.IsWorkspaceBuilt());
+    EXPECT_NE(unshown.findChild<QWidget*>(QStringLiteral("tcMain")), nullptr);
+}
+
 TEST_F(ShellMainWindow, TheConnectionShowsCloudForAnyHostOfTheCloud) {
     auto& rest = TSysVarRestConnection::GetInstance();
     const QString host = rest.StoredHost();
