@@ -10,10 +10,14 @@
 
 #include "DB.Client.Member.h"
 #include "Frame.h"
+#include "Frame.Nutrition.CRUD.h"
 #include "NutritionRecord.Tabs.h"
+#include "Screen.Factory.h"
+#include "Screen.Open.h"
 #include "iView.Refresh.h"
 
 #include <QList>
+#include <QStringList>
 #include <QPointer>
 #include <QWidget>
 
@@ -110,6 +114,53 @@ protected:
 
 private:
     TDBClientMember FMembers;
+};
+
+// The main window as the record sees it: it takes down what it is asked to open.
+class TRecordOpener : public QWidget, public iScreenOpener, public iDestroyFrame {
+public:
+    TfrFrame* OpenScreen(const TScreenRequest& aRequest) override {
+        Requests << aRequest;
+        return nullptr;
+    }
+    void OpenRecord(TDBObject*, bool) override {}
+    void ShowInfo(const QString& aText) override { Infos << aText; }
+    void DestroyFrame(QWidget*) override {}
+    QList<TScreenRequest> Requests;
+    QStringList Infos;
+};
+
+// A demo member's record as the program's factory makes it, in a host of
+// the main window's size, its first reads done.
+class TRecordOnScreen : public TRecordStandIn {
+protected:
+    void TearDown() override {
+        delete FFrame.data();
+        TRecordStandIn::TearDown();
+    }
+    TFrameNutritionCRUD* Open(const char* aCode) {
+        auto* member = FArena.Make<TMember>();
+        member->SetId(Scalar(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {QString::fromLatin1(aCode)})
+                          .toLongLong());
+        TScreenHost h;
+        h.Container = &FHost;
+        h.DestroyFrame = &FHost;
+        h.Opener = &FHost;
+        TScreenArgs a;
+        a.SetRecord(member);
+        FFrame = qobject_cast<TFrameNutritionCRUD*>(TScreenFactory::Find(QStringLiteral("TFrameNutritionCRUD"))->Make(h, a));
+        EXPECT_TRUE(FFrame);
+        if (!FFrame) return nullptr;
+        FHost.resize(1366, 720);
+        FFrame->resize(1366, 720);
+        FHost.show();
+        EXPECT_TRUE(WaitForTasks());
+        EXPECT_NE(FFrame->MemberId(), 0);
+        return FFrame;
+    }
+    TRecordOpener FHost;
+    QPointer<TFrameNutritionCRUD> FFrame;
+    TObjectArena FArena;
 };
 
 }  // namespace NutritionRecordTest

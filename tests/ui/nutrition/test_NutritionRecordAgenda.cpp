@@ -7,6 +7,8 @@
 
 #include "NutritionRecordTestSupport.h"
 
+#include "../AgendaOverlayTestSupport.h"
+
 #include "Frame.CalendarV2.h"
 #include "Frame.MemberProfile.h"
 #include "Frame.Nutrition.CRUD.h"
@@ -29,57 +31,17 @@
 namespace {
 
 using namespace NutritionRecordTest;
+using namespace AgendaOverlayTest;
 
-// Monday 0:00 and the last millisecond of Sunday of this week.
-std::pair<TDateTime, TDateTime> NutritionAgendaWeek() {
-    const QDate today = QDate::currentDate();
-    const QDate monday = today.addDays(1 - today.dayOfWeek());
-    return {TDateTime::FromDate(monday), TDateTime::FromDate(monday.addDays(7)).AddMs(-1)};
-}
-
-// The main window as the record sees it: it takes down what it is asked to open.
-class TNutritionAgendaOpener : public QWidget, public iScreenOpener, public iDestroyFrame {
-public:
-    TfrFrame* OpenScreen(const TScreenRequest& aRequest) override {
-        Requests << aRequest;
-        return nullptr;
-    }
-    void OpenRecord(TDBObject*, bool) override {}
-    void ShowInfo(const QString&) override {}
-    void DestroyFrame(QWidget*) override {}
-    QList<TScreenRequest> Requests;
-};
-
-class NutritionRecordAgenda : public TRecordStandIn {
+class NutritionRecordAgenda : public TRecordOnScreen {
 protected:
     void SetUp() override {
-        TRecordStandIn::SetUp();
+        TRecordOnScreen::SetUp();
         FNewCalendar = TSysVarSettingsVantor::GetInstance().NewCalendarEnabled();
     }
     void TearDown() override {
-        delete FFrame.data();
         TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(FNewCalendar);
-        TRecordStandIn::TearDown();
-    }
-    TFrameNutritionCRUD* Open(const char* aCode) {
-        auto* member = FArena.Make<TMember>();
-        member->SetId(Scalar(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {QString::fromLatin1(aCode)})
-                          .toLongLong());
-        TScreenHost h;
-        h.Container = &FHost;
-        h.DestroyFrame = &FHost;
-        h.Opener = &FHost;
-        TScreenArgs a;
-        a.SetRecord(member);
-        FFrame = qobject_cast<TFrameNutritionCRUD*>(TScreenFactory::Find(QStringLiteral("TFrameNutritionCRUD"))->Make(h, a));
-        EXPECT_TRUE(FFrame);
-        if (!FFrame) return nullptr;
-        FHost.resize(1366, 720);
-        FFrame->resize(1366, 720);
-        FHost.show();
-        EXPECT_TRUE(WaitForTasks());
-        EXPECT_NE(FFrame->MemberId(), 0);
-        return FFrame;
+        TRecordOnScreen::TearDown();
     }
     static TFrameCalendarV2* AgendaOf(TFrameNutritionCRUD* aRecord) {
         return aRecord->findChild<TFrameCalendarV2*>(QStringLiteral("ffrmCalendarV2"));
@@ -88,22 +50,16 @@ protected:
         TNutritionRecordOverlay* overlay = aRecord->Profile()->gplCalendar;
         return overlay && overlay->isVisible();
     }
-    TNutritionAgendaOpener FHost;
-    QPointer<TFrameNutritionCRUD> FFrame;
-    TObjectArena FArena;
 
 private:
     bool FNewCalendar = false;
 };
 
 TEST_F(NutritionRecordAgenda, NewTaskAndNewAppointmentOpenTheStaffMembersWeekWithTheMember) {
-    auto& settings = TSysVarSettingsVantor::GetInstance();
-    settings.SetNewCalendarEnabled(true);
+    TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(true);
     TFrameNutritionCRUD* f = Open("S00002");
     ASSERT_NE(f, nullptr);
     TFrameNutritionProfile* p = f->Profile();
-    const auto& session = TSysConnection::GetInstance();
-    const auto [monday, sunday] = NutritionAgendaWeek();
     for (QPushButton* item : {p->lbiNewTask, p->lbiNewEvent}) {
         SCOPED_TRACE(item->objectName().toStdString());
         p->ToggleAdd();
@@ -114,19 +70,7 @@ TEST_F(NutritionRecordAgenda, NewTaskAndNewAppointmentOpenTheStaffMembersWeekWit
         TFrameCalendarV2* agenda = AgendaOf(f);
         ASSERT_NE(agenda, nullptr);
         ASSERT_TRUE(WaitForTasks());
-        EXPECT_EQ(agenda->CurrentView(), TFrameCalendarV2::cvWeek);
-        EXPECT_EQ(agenda->BeginDateFilter(), monday);
-        EXPECT_EQ(agenda->EndDateFilter(), sunday);
-        TViewModelCalendarV2* vm = agenda->ViewModel();
-        EXPECT_EQ(vm->ClubFilter().Id(), settings.ClubId());
-        EXPECT_EQ(vm->StaffFilter().Id, session.EntityId());
-        EXPECT_TRUE(vm->StaffFilter().Name.endsWith(session.Name())) << vm->StaffFilter().Name.toStdString();
-        EXPECT_EQ(vm->StaffFilter().EntityTypeId, session.EntityTypeId());
-        EXPECT_EQ(vm->TaskStatusFilter().Id(), 0);
-        EXPECT_EQ(vm->EntityRB().Id(), TFrameFilterParams::AllId);
-        EXPECT_EQ(vm->Mode(), TCalendarMode::Member);
-        ASSERT_NE(vm->Member(), nullptr);
-        EXPECT_EQ(vm->Member()->Id(), f->MemberId());
+        ExpectNewEntry(agenda, f->MemberId());
         p->gplCalendar->btnClose()->click();
         EXPECT_FALSE(AgendaShown(f));
     }
@@ -134,12 +78,10 @@ TEST_F(NutritionRecordAgenda, NewTaskAndNewAppointmentOpenTheStaffMembersWeekWit
 }
 
 TEST_F(NutritionRecordAgenda, TheProfileListsOpenTheMembersListsAndTheThirtyDaysTheMainWindow) {
-    auto& settings = TSysVarSettingsVantor::GetInstance();
-    settings.SetNewCalendarEnabled(true);
+    TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(true);
     TFrameNutritionCRUD* f = Open("S00002");
     ASSERT_NE(f, nullptr);
     TFrameMemberProfile* block = f->Profile()->frmMemberProfile;
-    const auto [monday, sunday] = NutritionAgendaWeek();
     struct {
         int OpenType;
         TFrameCalendarV2::TView View;
@@ -152,20 +94,7 @@ TEST_F(NutritionRecordAgenda, TheProfileListsOpenTheMembersListsAndTheThirtyDays
         TFrameCalendarV2* agenda = AgendaOf(f);
         ASSERT_NE(agenda, nullptr);
         ASSERT_TRUE(WaitForTasks());
-        EXPECT_EQ(agenda->CurrentView(), c.View);
-        TViewModelCalendarV2* vm = agenda->ViewModel();
-        EXPECT_EQ(vm->ClubFilter().Id(), settings.ClubId());
-        EXPECT_EQ(vm->StaffFilter().Id, TFrameFilterParams::AllId);
-        const TEnumForBinding& entity = c.View == TFrameCalendarV2::cvListTask ? vm->EntityRBTask() : vm->EntityRB();
-        EXPECT_EQ(entity.Id(), f->MemberId());
-        if (c.View == TFrameCalendarV2::cvListTask) {
-            EXPECT_EQ(agenda->TaskStartDate(), monday);
-            EXPECT_EQ(agenda->TaskEndDate(), sunday);
-        } else {
-            EXPECT_EQ(agenda->BeginDateFilter(), monday);
-            EXPECT_EQ(agenda->EndDateFilter(), sunday);
-        }
-        EXPECT_FALSE(agenda->findChild<TFilterDrawer*>(QStringLiteral("mtvFilter"))->IsOpen());
+        ExpectMemberList(agenda, c.View, f->MemberId());
         f->Profile()->gplCalendar->btnClose()->click();
     }
     // "Entradas" and "Aulas de Grupo" stay the main window's.
@@ -212,14 +141,8 @@ TEST_F(NutritionRecordAgenda, ASaveInTheAgendaClosesItAndReadsTheListsAgain) {
     TFrameCalendarV2* agenda = AgendaOf(f);
     ASSERT_NE(agenda, nullptr);
     ASSERT_TRUE(WaitForTasks());
-    QListWidget* lists[] = {p->frmMemberProfile->lvEvent(), p->frmMemberProfile->lvTaskX()};
-    QList<QPointer<QWidget>> rows;
-    QList<int> counts;
-    for (QListWidget* list : lists) {
-        ASSERT_GT(list->count(), 0) << list->objectName().toStdString();
-        rows << QPointer<QWidget>(list->itemWidget(list->item(0)));
-        counts << list->count();
-    }
+    const TProfileLists lists(p->frmMemberProfile->lvEvent(), p->frmMemberProfile->lvTaskX());
+    ASSERT_TRUE(lists.Filled());
     // What an editor of the agenda does after it saved.
     agenda->EditorHost(true).ReloadAfterSave();
     ASSERT_TRUE(WaitUntil([&] { return !AgendaShown(f); }));
@@ -228,10 +151,7 @@ TEST_F(NutritionRecordAgenda, ASaveInTheAgendaClosesItAndReadsTheListsAgain) {
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->text(), QStringLiteral("Operação registada"));
     ASSERT_TRUE(WaitForTasks());
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(rows[i].isNull()) << lists[i]->objectName().toStdString();
-        EXPECT_EQ(lists[i]->count(), counts[i]) << lists[i]->objectName().toStdString();
-    }
+    lists.ExpectReadAgain();
 }
 
 TEST_F(NutritionRecordAgenda, TheAgendaIsNoLongerAPlaceholderOfTheRecord) {

@@ -27,45 +27,11 @@ using namespace NutritionRecordTest;
 using TTab = TViewModelNutrition::TTab;
 using TPopup = TfrFrame::TBasePopup;
 
-// The main window as the record's host sees it: it takes down what it is asked to open.
-class TNutritionProfileOpener : public QWidget, public iScreenOpener, public iDestroyFrame {
-public:
-    TfrFrame* OpenScreen(const TScreenRequest& aRequest) override {
-        Requests << aRequest;
-        return nullptr;
-    }
-    void OpenRecord(TDBObject*, bool) override {}
-    void ShowInfo(const QString& aText) override { Infos << aText; }
-    void DestroyFrame(QWidget*) override {}
-    QList<TScreenRequest> Requests;
-    QStringList Infos;
-};
-
-class NutritionRecordProfile : public TRecordStandIn {
+class NutritionRecordProfile : public TRecordOnScreen {
 protected:
     void TearDown() override {
-        delete FFrame.data();
         TSysConnection::GetInstance().SetDeniedRolesUI(QString());
-        TRecordStandIn::TearDown();
-    }
-    TFrameNutritionCRUD* Open(const char* aCode) {
-        auto* member = FArena.Make<TMember>();
-        member->SetId(Scalar(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {QString::fromLatin1(aCode)})
-                          .toLongLong());
-        TScreenHost h;
-        h.Container = &FHost;
-        h.DestroyFrame = &FHost;
-        h.Opener = &FHost;
-        TScreenArgs a;
-        a.SetRecord(member);
-        FFrame = qobject_cast<TFrameNutritionCRUD*>(TScreenFactory::Find(QStringLiteral("TFrameNutritionCRUD"))->Make(h, a));
-        EXPECT_TRUE(FFrame);
-        if (!FFrame) return nullptr;
-        FHost.resize(1366, 720);
-        FFrame->resize(1366, 720);
-        FHost.show();
-        EXPECT_TRUE(WaitForTasks());
-        return FFrame;
+        TRecordOnScreen::TearDown();
     }
     // The rows of a section of the tables, to compare two of them.
     static QStringList Rows(const TFrameFAsstRefTables& aTables, const QString& aSection) {
@@ -78,9 +44,6 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return !tables.IsLoading() && TTaskRunner::Outstanding() == 0; }));
         return Rows(tables, QStringLiteral("BFR"));
     }
-    TNutritionProfileOpener FHost;
-    QPointer<TFrameNutritionCRUD> FFrame;
-    TObjectArena FArena;
 };
 
 TEST_F(NutritionRecordProfile, TheThirtyDayShortcutsGoToTheMainWindow) {

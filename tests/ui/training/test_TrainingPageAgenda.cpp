@@ -6,6 +6,8 @@
 
 #include "TrainingPageTestSupport.h"
 
+#include "../AgendaOverlayTestSupport.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.CalendarV2.h"
@@ -26,13 +28,7 @@
 namespace {
 
 using namespace TrainingPageTest;
-
-// Monday 0:00 and the last millisecond of Sunday of this week.
-std::pair<TDateTime, TDateTime> TrainingAgendaWeek() {
-    const QDate today = QDate::currentDate();
-    const QDate monday = today.addDays(1 - today.dayOfWeek());
-    return {TDateTime::FromDate(monday), TDateTime::FromDate(monday.addDays(7)).AddMs(-1)};
-}
+using namespace AgendaOverlayTest;
 
 class TrainingPageAgenda : public TTrainingPageStandIn {
 protected:
@@ -56,12 +52,9 @@ protected:
 };
 
 TEST_F(TrainingPageAgenda, NewTaskAndNewAppointmentOpenTheStaffMembersWeekWithTheMember) {
-    auto& settings = TSysVarSettingsVantor::GetInstance();
-    settings.SetNewCalendarEnabled(true);
+    TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(true);
     auto* page = OpenMember("S00004");
     ASSERT_TRUE(page);
-    const auto& session = TSysConnection::GetInstance();
-    const auto [monday, sunday] = TrainingAgendaWeek();
     for (const char* item : {"lbiNewTask", "lbiNewEvent"}) {
         SCOPED_TRACE(item);
         ClickAdd(page, item);
@@ -71,22 +64,9 @@ TEST_F(TrainingPageAgenda, NewTaskAndNewAppointmentOpenTheStaffMembersWeekWithTh
         ASSERT_NE(agenda, nullptr);
         EXPECT_TRUE(agenda->isVisibleTo(page));
         ASSERT_TRUE(WaitUntil([] { return TTaskRunner::Outstanding() == 0; }, 30000));
-        EXPECT_EQ(agenda->CurrentView(), TFrameCalendarV2::cvWeek);
-        EXPECT_EQ(agenda->BeginDateFilter(), monday);
-        EXPECT_EQ(agenda->EndDateFilter(), sunday);
-        TViewModelCalendarV2* vm = agenda->ViewModel();
-        EXPECT_EQ(vm->ClubFilter().Id(), settings.ClubId());
-        EXPECT_EQ(vm->StaffFilter().Id, session.EntityId());
-        EXPECT_TRUE(vm->StaffFilter().Name.endsWith(session.Name())) << vm->StaffFilter().Name.toStdString();
-        EXPECT_EQ(vm->StaffFilter().EntityTypeId, session.EntityTypeId());
-        EXPECT_EQ(vm->EventStatusFilter().Id(), TFrameFilterParams::AllId);
-        EXPECT_EQ(vm->TaskStatusFilter().Id(), 0);
-        // No member filter: the member is the agenda's own, a copy of the page's.
-        EXPECT_EQ(vm->EntityRB().Id(), TFrameFilterParams::AllId);
-        EXPECT_EQ(vm->Mode(), TCalendarMode::Member);
-        ASSERT_NE(vm->Member(), nullptr);
-        EXPECT_EQ(vm->Member()->Id(), page->MemberId());
-        EXPECT_NE(vm->Member(), page->ViewModel()->Member());
+        ExpectNewEntry(agenda, page->MemberId());
+        // The agenda's member is a copy of the page's.
+        EXPECT_NE(agenda->ViewModel()->Member(), page->ViewModel()->Member());
         page->findChild<QPushButton*>(QStringLiteral("btnClose") + TFrameTrainingCRUD::LayerAgenda)->click();
         EXPECT_FALSE(page->IsLayerShown(TFrameTrainingCRUD::LayerAgenda));
     }
@@ -95,11 +75,9 @@ TEST_F(TrainingPageAgenda, NewTaskAndNewAppointmentOpenTheStaffMembersWeekWithTh
 }
 
 TEST_F(TrainingPageAgenda, TheProfileListsOpenTheMembersAppointmentsOrTasks) {
-    auto& settings = TSysVarSettingsVantor::GetInstance();
-    settings.SetNewCalendarEnabled(true);
+    TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(true);
     auto* page = OpenMember("S00004");
     ASSERT_TRUE(page);
-    const auto [monday, sunday] = TrainingAgendaWeek();
     struct {
         int OpenType;
         TFrameCalendarV2::TView View;
@@ -112,25 +90,12 @@ TEST_F(TrainingPageAgenda, TheProfileListsOpenTheMembersAppointmentsOrTasks) {
         TFrameCalendarV2* agenda = AgendaOf(page);
         ASSERT_NE(agenda, nullptr);
         ASSERT_TRUE(WaitUntil([] { return TTaskRunner::Outstanding() == 0; }, 30000));
-        EXPECT_EQ(agenda->CurrentView(), c.View);
+        ExpectMemberList(agenda, c.View, page->MemberId());
         TViewModelCalendarV2* vm = agenda->ViewModel();
-        EXPECT_EQ(vm->ClubFilter().Id(), settings.ClubId());
-        // Every staff member; the member as the entity of both lists.
-        EXPECT_EQ(vm->StaffFilter().Id, TFrameFilterParams::AllId);
         const TEnumForBinding& entity = c.View == TFrameCalendarV2::cvListTask ? vm->EntityRBTask() : vm->EntityRB();
-        EXPECT_EQ(entity.Id(), page->MemberId());
         EXPECT_TRUE(entity.Description().contains(page->ViewModel()->Profile()->Card()->Name())) << entity.Description().toStdString();
-        if (c.View == TFrameCalendarV2::cvListTask) {
-            EXPECT_EQ(agenda->TaskStartDate(), monday);
-            EXPECT_EQ(agenda->TaskEndDate(), sunday);
-            EXPECT_EQ(vm->TaskStatusFilter().Id(), 0);
-        } else {
-            EXPECT_EQ(agenda->BeginDateFilter(), monday);
-            EXPECT_EQ(agenda->EndDateFilter(), sunday);
-        }
         auto* drawer = agenda->findChild<TFilterDrawer*>(QStringLiteral("mtvFilter"));
         ASSERT_NE(drawer, nullptr);
-        EXPECT_FALSE(drawer->IsOpen());
         // The drawer left open is closed at the next opening.
         drawer->Open();
         page->CloseLayer(TFrameTrainingCRUD::LayerAgenda);
@@ -163,15 +128,8 @@ TEST_F(TrainingPageAgenda, ASaveInTheAgendaClosesItAndReadsTheListsAgain) {
     TFrameCalendarV2* agenda = AgendaOf(page);
     ASSERT_NE(agenda, nullptr);
     ASSERT_TRUE(WaitUntil([] { return TTaskRunner::Outstanding() == 0; }, 30000));
-    // Rows of both lists as they are now: a reload makes new ones.
-    QListWidget* lists[] = {page->ProfileFrame()->lvEvent(), page->ProfileFrame()->lvTaskX()};
-    QList<QPointer<QWidget>> rows;
-    QList<int> counts;
-    for (QListWidget* list : lists) {
-        ASSERT_GT(list->count(), 0) << list->objectName().toStdString();
-        rows << QPointer<QWidget>(list->itemWidget(list->item(0)));
-        counts << list->count();
-    }
+    const TProfileLists lists(page->ProfileFrame()->lvEvent(), page->ProfileFrame()->lvTaskX());
+    ASSERT_TRUE(lists.Filled());
     // What an editor of the agenda does after it saved.
     agenda->EditorHost(false).ReloadAfterSave();
     ASSERT_TRUE(WaitUntil([&] { return !page->IsLayerShown(TFrameTrainingCRUD::LayerAgenda); }, 30000));
@@ -180,10 +138,7 @@ TEST_F(TrainingPageAgenda, ASaveInTheAgendaClosesItAndReadsTheListsAgain) {
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->text(), QStringLiteral("Operação registada"));
     ASSERT_TRUE(WaitUntil([] { return TTaskRunner::Outstanding() == 0; }, 30000));
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(rows[i].isNull()) << lists[i]->objectName().toStdString();
-        EXPECT_EQ(lists[i]->count(), counts[i]) << lists[i]->objectName().toStdString();
-    }
+    lists.ExpectReadAgain();
 }
 
 TEST_F(TrainingPageAgenda, TheAgendaIsNoLongerAPlaceholderOfThePage) {
