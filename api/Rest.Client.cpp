@@ -4,7 +4,7 @@
 
 #include <QStringDecoder>
 
-#include <curl/curl.h>
+#include "Sys.Curl.h"
 #include <simdjson.h>
 
 #include <cctype>

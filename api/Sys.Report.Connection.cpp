@@ -1,10 +1,10 @@
 #include "Sys.Report.Connection.h"
 
 #include "Sys.Exceptions.h"
+#include "Sys.Net.h"
 #include "SysEncryptation.h"
 
 #include <QMutexLocker>
-#include <QTcpSocket>
 
 namespace {
 const QString kLogin = QStringLiteral("Login");
@@ -201,12 +201,8 @@ bool TSysReportConnection::TestReportConnection() {
 }
 
 bool TSysReportConnection::TestReportConnection(const QString& AHostName, int APort) {
-    if (AHostName.isEmpty() || APort <= 0 || APort > 65535) return false;
-    QTcpSocket socket;
-    socket.connectToHost(AHostName, quint16(APort));
-    const bool opened = socket.waitForConnected(kProbeTimeoutMs);
-    socket.abort();
-    return opened;
+    if (AHostName.isEmpty()) return false;
+    return TSysNet::TcpConnects(AHostName, APort, kProbeTimeoutMs);
 }
 
 void TSysReportConnection::DeleteReportSession(TRestReportConnection* /*PRestReportInstance*/) {}

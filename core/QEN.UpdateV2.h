@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include <curl/curl.h>
+#include "Sys.Curl.h"
 
 class TIniFile;
 

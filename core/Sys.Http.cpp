@@ -1,9 +1,9 @@
 #include "Sys.Http.h"
 
-#include <QHostAddress>
 #include <QUrl>
 
-#include <curl/curl.h>
+#include "Sys.Curl.h"
+#include "Sys.Net.h"
 
 #include <cstring>
 #include <memory>
@@ -73,19 +73,13 @@ struct THeaderList {
     ~THeaderList() { curl_slist_free_all(List); }
 };
 
-bool IsLoopbackHost(const QString& aHost) {
-    if (aHost.compare(u"localhost", Qt::CaseInsensitive) == 0) return true;
-    const QHostAddress address(aHost);
-    return !address.isNull() && address.isLoopback();
-}
-
 }  // namespace
 
 bool IsHttpsOrLoopbackUrl(const QString& aUrl) {
     const QUrl url(aUrl.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty()) return false;
-    return scheme == u"https" || (scheme == u"http" && IsLoopbackHost(url.host()));
+    return scheme == u"https" || (scheme == u"http" && TSysNet::IsLoopbackHost(url.host()));
 }
 
 void WipeBytes(QByteArray& aBytes) {

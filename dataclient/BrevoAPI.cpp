@@ -11,7 +11,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
-#include <curl/curl.h>
+#include "Sys.Curl.h"
 
 #include <cstring>
 

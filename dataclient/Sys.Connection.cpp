@@ -4,12 +4,11 @@
 #include "Rest.Connection.h"
 #include "Sys.Deployment.h"
 #include "Sys.Exceptions.h"
+#include "Sys.Net.h"
 #include "Sys.VarPermissions.h"
 #include "SysEncryptation.h"
 
 #include <QMutexLocker>
-#include <QTcpSocket>
-
 
 #include "DB.Client.Session.h"
 #include "DB.JsonSerializer.h"
@@ -319,12 +318,7 @@ bool TSysConnection::TestConnection() {
 }
 
 bool TSysConnection::TestConnection(const QString& AHostName, int APort) {
-    if (APort <= 0 || APort > 65535) return false;
-    QTcpSocket socket;
-    socket.connectToHost(AHostName, quint16(APort));
-    const bool ok = socket.waitForConnected(3000);
-    socket.abort();
-    return ok;
+    return TSysNet::TcpConnects(AHostName, APort, 3000);
 }
 
 void TSysConnection::DeleteSession(std::unique_ptr<TRestConnection>& PRestInstance) {

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include <curl/curl.h>
+#include "Sys.Curl.h"
 
 #include <mutex>
 

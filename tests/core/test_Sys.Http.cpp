@@ -3,7 +3,7 @@
 #include "FakeHttpServer.h"
 #include "Sys.Http.h"
 
-#include <curl/curl.h>
+#include "Sys.Curl.h"
 
 #include <gtest/gtest.h>
 

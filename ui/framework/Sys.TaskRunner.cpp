@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
+#include <QList>
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
@@ -14,6 +15,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <utility>
 #include <atomic>
 
 namespace {
@@ -67,11 +69,26 @@ struct TTaskRunner::TState {
     QHash<QString, std::shared_ptr<std::atomic<quint64>>> Latest;
     // Jobs whose result is still wanted, and their channel.
     QHash<quint64, QString> Pending;
+    int Holds = 0;
+    // Jobs given while held, in order.
+    QList<QRunnable*> Held;
 };
 
 TTaskRunner::TTaskRunner(QObject* aParent) : QObject(aParent), F(std::make_unique<TState>()) {}
 
-TTaskRunner::~TTaskRunner() = default;
+TTaskRunner::~TTaskRunner() {
+    // Held jobs never start: their results were not going to be delivered.
+    gOutstanding -= int(F->Held.size());
+    qDeleteAll(F->Held);
+}
+
+void TTaskRunner::Hold() { ++F->Holds; }
+
+void TTaskRunner::Release() {
+    if (F->Holds == 0 || --F->Holds > 0) return;
+    const QList<QRunnable*> held = std::exchange(F->Held, {});
+    for (QRunnable* job : held) Pool().start(job);
+}
 
 QThreadPool& TTaskRunner::Pool() {
     static QThreadPool* pool = [] {
@@ -135,7 +152,7 @@ void TTaskRunner::Start(const QString& aChannel, std::function<TProc()> aWork, T
     ++gOutstanding;
     if (!wasBusy) emit BusyChanged(true);
 
-    Pool().start(QRunnable::create([job] {
+    QRunnable* run = QRunnable::create([job] {
         TProc apply;
         bool failed = false;
         QString error;
@@ -156,7 +173,9 @@ void TTaskRunner::Start(const QString& aChannel, std::function<TProc()> aWork, T
         QMetaObject::invokeMethod(
             gDispatcher, [job, apply = std::move(apply), failed, error]() mutable { Deliver(job, std::move(apply), failed, error); },
             Qt::QueuedConnection);
-    }));
+    });
+    if (F->Holds > 0) F->Held.append(run);
+    else Pool().start(run);
 }
 
 void TTaskRunner::Deliver(const std::shared_ptr<TJob>& aJob, TProc aApply, bool aFailed, const QString& aError) {

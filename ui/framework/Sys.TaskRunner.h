@@ -71,6 +71,12 @@ public:
     // The channel's job, if any, is replaced by nothing: it does not start if
     // it has not, and its result is dropped.
     void Cancel(const QString& aChannel);
+    // While held (a count: every Hold needs its Release), jobs given to Run
+    // wait and start, in order, at the last Release; they count as running
+    // meanwhile and replace each other as usual. A start that must not
+    // compete with the first paint holds its runner until then.
+    void Hold();
+    void Release();
     // Some job of this runner will still hand back its result.
     bool IsBusy() const;
     bool IsRunning(const QString& aChannel) const;

@@ -1,10 +1,10 @@
 #include "Shell.Settings.h"
 
 #include "Sys.Connection.h"
+#include "Sys.Net.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysVarRestConnection.h"
 
-#include <QHostAddress>
 
 QString TShellSettings::InternetProbeHost() {
     auto& s = TSysVarSettingsVantor::GetInstance();
@@ -17,10 +17,7 @@ int TShellSettings::InternetProbePort() {
 }
 
 bool TShellSettings::IsLoopbackHost(const QString& aHost) {
-    const QString host = aHost.trimmed().toLower();
-    if (host == QLatin1String("localhost")) return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
+    return TSysNet::IsLoopbackHost(aHost.trimmed());
 }
 
 bool TShellSettings::InternetAnswers() {

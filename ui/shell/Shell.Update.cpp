@@ -12,7 +12,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
-#include <curl/curl.h>
+#include "Sys.Curl.h"
 
 #include <mutex>
 

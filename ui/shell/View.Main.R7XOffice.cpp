@@ -183,6 +183,7 @@ void TViewMainR7XOffice::EnsureWorkspaceBuilt() const {
 void TViewMainR7XOffice::BuildWorkspace() {
     // Set first: the parts built below call back into the window.
     FWorkspaceBuilt = true;
+    ReleaseLoginTasks();
     // Children added to a shown panel would show one event later; hidden
     // while it fills, the panel shows them all at once.
     const bool shown = FMain->isVisible();
@@ -418,6 +419,12 @@ void TViewMainR7XOffice::showEvent(QShowEvent* aEvent) {
     if (FShown) return;
     FShown = true;
     FormShow();
+}
+
+void TViewMainR7XOffice::ReleaseLoginTasks() {
+    if (!FLoginTasksHeld) return;
+    FLoginTasksHeld = false;
+    FLogin->ViewModel().Tasks().Release();
 }
 
 void TViewMainR7XOffice::FormShow() {
@@ -1020,6 +1027,14 @@ void TViewMainR7XOffice::ShowLoginForm(int aOpenOption, bool aLockGymId) {
                                    [this](const QString& aColor, const QByteArray& aPhoto) { RefreshClubColorAndPhoto(aColor, aPhoto); });
         FLogin->setObjectName(QStringLiteral("frmLoginV2"));
         FLoginLayer->SetContent(FLogin);
+        if (!FWorkspaceBuilt) {
+            // Before the first paint, the account check's request (and
+            // libcurl's loading with it) would compete with the paint; they
+            // start right after it (or at the latest after a moment).
+            FLogin->ViewModel().Tasks().Hold();
+            FLoginTasksHeld = true;
+            QTimer::singleShot(200, this, [this] { ReleaseLoginTasks(); });
+        }
     }
     FIdleTimer->stop();
     if (FWorkspaceBuilt) {
@@ -1230,7 +1245,11 @@ bool TViewMainR7XOffice::eventFilter(QObject* aWatched, QEvent* aEvent) {
         if (!FWorkspaceBuilt && !FWorkspaceQueued && aWatched->isWidgetType() && static_cast<QWidget*>(aWatched)->window() == this) {
             FWorkspaceQueued = true;
             QMetaObject::invokeMethod(
-                this, [this] { QMetaObject::invokeMethod(this, [this] { EnsureWorkspaceBuilt(); }, Qt::QueuedConnection); },
+                this,
+                [this] {
+                    ReleaseLoginTasks();
+                    QMetaObject::invokeMethod(this, [this] { EnsureWorkspaceBuilt(); }, Qt::QueuedConnection);
+                },
                 Qt::QueuedConnection);
         }
         break;

@@ -243,6 +243,7 @@ protected:
 
 private:
     void BuildWorkspace();
+    void ReleaseLoginTasks();
     // The settings the header and the side menu show (the window's first show).
     void ApplyHeaderSettings();
     void BuildHeader(QWidget* aParent);
@@ -282,6 +283,8 @@ private:
     bool FShown = false;
     bool FWorkspaceBuilt = false;
     bool FWorkspaceQueued = false;
+    // The login layer's first server calls wait for the window's first paint.
+    bool FLoginTasksHeld = false;
     bool FSearchControlsVisible = false;
     bool FStaffPhotoTinted = true;
     bool FClubPhotoLoaded = false;

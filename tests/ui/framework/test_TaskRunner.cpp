@@ -130,6 +130,62 @@ TEST_F(TaskRunnerTest, AJobReplacedBeforeItStartsNeverRuns) {
     EXPECT_EQ(applied, QStringList{QStringLiteral("second")});
 }
 
+TEST_F(TaskRunnerTest, AHeldRunnerStartsItsJobsAtTheLastRelease) {
+    TTaskRunner runner;
+    std::atomic<int> ran{0};
+    QStringList applied;
+    runner.Hold();
+    runner.Hold();
+    runner.Run(
+        QStringLiteral("load"),
+        [&ran] {
+            ++ran;
+            return QStringLiteral("old");
+        },
+        [&applied](QString&& v) { applied << v; });
+    runner.Run(
+        QStringLiteral("load"),
+        [&ran] {
+            ++ran;
+            return QStringLiteral("new");
+        },
+        [&applied](QString&& v) { applied << v; });
+    runner.Run(
+        QString(),
+        [&ran] {
+            ++ran;
+            return QStringLiteral("other");
+        },
+        [&applied](QString&& v) { applied << v; });
+    EXPECT_TRUE(runner.IsBusy()) << "held jobs count as running";
+    EXPECT_TRUE(runner.IsRunning(QStringLiteral("load")));
+    runner.Release();
+    EXPECT_FALSE(WaitUntil([&] { return ran.load() > 0 || !applied.isEmpty(); }, 100)) << "one Release of two started jobs";
+    runner.Release();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(ran.load(), 2) << "the replaced job never runs its work";
+    applied.sort();
+    EXPECT_EQ(applied, (QStringList{QStringLiteral("new"), QStringLiteral("other")}));
+    EXPECT_FALSE(runner.IsBusy());
+    runner.Release();  // an extra Release is harmless
+    runner.Run(QString(), [] { return 1; }, [&applied](int) { applied << QStringLiteral("after"); });
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(applied.contains(QStringLiteral("after"))) << "released for good";
+}
+
+TEST_F(TaskRunnerTest, ARunnerClosedWhileHeldRunsNothing) {
+    std::atomic<bool> ran{false};
+    {
+        TTaskRunner runner;
+        runner.Hold();
+        runner.Run(QStringLiteral("load"), [&ran] { ran = true; }, [] {});
+        EXPECT_EQ(TTaskRunner::Outstanding(), 1);
+    }
+    EXPECT_EQ(TTaskRunner::Outstanding(), 0) << "a held job is not waited for";
+    TTaskRunner::Pool().waitForDone(1000);
+    EXPECT_FALSE(ran);
+}
+
 TEST_F(TaskRunnerTest, CancelDropsTheResultAndEndsBusyAtOnce) {
     TTaskRunner runner;
     TGate gate;
