@@ -134,29 +134,20 @@ TEST_F(TaskRunnerTest, AHeldRunnerStartsItsJobsAtTheLastRelease) {
     TTaskRunner runner;
     std::atomic<int> ran{0};
     QStringList applied;
+    auto give = [&](const QString& aChannel, const QString& aValue) {
+        runner.Run(
+            aChannel,
+            [&ran, aValue] {
+                ++ran;
+                return aValue;
+            },
+            [&applied](QString&& v) { applied << v; });
+    };
     runner.Hold();
     runner.Hold();
-    runner.Run(
-        QStringLiteral("load"),
-        [&ran] {
-            ++ran;
-            return QStringLiteral("old");
-        },
-        [&applied](QString&& v) { applied << v; });
-    runner.Run(
-        QStringLiteral("load"),
-        [&ran] {
-            ++ran;
-            return QStringLiteral("new");
-        },
-        [&applied](QString&& v) { applied << v; });
-    runner.Run(
-        QString(),
-        [&ran] {
-            ++ran;
-            return QStringLiteral("other");
-        },
-        [&applied](QString&& v) { applied << v; });
+    give(QStringLiteral("load"), QStringLiteral("old"));
+    give(QStringLiteral("load"), QStringLiteral("new"));
+    give(QString(), QStringLiteral("other"));
     EXPECT_TRUE(runner.IsBusy()) << "held jobs count as running";
     EXPECT_TRUE(runner.IsRunning(QStringLiteral("load")));
     runner.Release();
