@@ -12,6 +12,8 @@
 #   exit:  from just before the start to the end of the process;
 #   cpu:   user + system time of the process.
 # It prints every pair, then the medians and Vantor's ratio to the floor.
+# For reference each pair also runs the floor with one line of text (a
+# QLabel: fonts found, loaded and shaped), and its ratio is printed too.
 # Last, the scripted sign-in (offscreen): from "ENTRAR" to the workspace's
 # first paint, median of <pairs> runs.
 # VANTOR_BENCH_PROGRAM names another build of the program to time (default
@@ -34,6 +36,7 @@ cmake -S "$here/bench/startup-floor" -B "$floor_build" -G Ninja \
   -DCMAKE_CXX_FLAGS="$(cache CMAKE_CXX_FLAGS)" >/dev/null
 cmake --build "$floor_build" >/dev/null
 floor="$floor_build/startup-floor"
+floor_text="$floor_build/startup-floor-text"
 
 rm -rf "$work"
 mkdir -p "$work/config" "$work/data" "$work/cache"
@@ -107,20 +110,25 @@ for platform in $platforms; do
   export QT_QPA_PLATFORM="$platform"
   # One untimed run of each, so that both start from the same warm caches.
   run floor "$floor"
+  run floor-text "$floor_text"
   run vantor "${vantor[@]}" --quit-after-first-paint
-  fp=() fe=() fc=() vp=() ve=() vc=()
+  fp=() fe=() fc=() vp=() ve=() vc=() tp=()
   for i in $(seq 1 "$pairs"); do
     run floor "$floor"
     fp+=("$PAINT") fe+=("$EXIT") fc+=("$CPU")
+    run floor-text "$floor_text"
+    tp+=("$PAINT")
     run vantor "${vantor[@]}" --quit-after-first-paint
     vp+=("$PAINT") ve+=("$EXIT") vc+=("$CPU")
     echo "$platform pair $i: floor paint ${fp[-1]} exit ${fe[-1]} cpu ${fc[-1]} ms;" \
-      "Vantor paint ${vp[-1]} exit ${ve[-1]} cpu ${vc[-1]} ms"
+      "Vantor paint ${vp[-1]} exit ${ve[-1]} cpu ${vc[-1]} ms; floor with text paint ${tp[-1]} ms"
   done
   mfp=$(median "${fp[@]}") mfe=$(median "${fe[@]}") mfc=$(median "${fc[@]}")
   mvp=$(median "${vp[@]}") mve=$(median "${ve[@]}") mvc=$(median "${vc[@]}")
+  mtp=$(median "${tp[@]}")
   echo "$platform, median of $pairs pairs:"
   echo "  to first paint:     floor $mfp ms, Vantor $mvp ms, ratio $(ratio "$mvp" "$mfp")"
+  echo "  (floor with one line of text: $mtp ms, ratio $(ratio "$mtp" "$mfp") to the floor)"
   echo "  start to exit:      floor $mfe ms, Vantor $mve ms, ratio $(ratio "$mve" "$mfe")"
   echo "  cpu (user+system):  floor $mfc ms, Vantor $mvc ms, ratio $(ratio "$mvc" "$mfc")"
 done

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
     app.installEventFilter(&watch);
     QMainWindow window;
     window.resize(1366, 768);
+#ifdef FLOOR_WITH_TEXT
+    window.setCentralWidget(new QLabel(QStringLiteral("Introduza o ID do seu clube"), &window));
+#endif
     window.show();
     return app.exec();
 }
