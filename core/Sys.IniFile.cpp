@@ -13,17 +13,65 @@
 #include <memory>
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QString unreadable(const QString& aFileName) {
+    return QStringLiteral("Não foi possível ler o ficheiro \"%1\".").arg(aFileName);
+}
+
+#ifdef Q_OS_UNIX
+// What tells one version of a file from another without reading it. The
+// change time moves on every write and on every change of the other times.
+struct TFileStamp {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    qint64 Modified = 0;  // nanoseconds
+    qint64 Changed = 0;   // nanoseconds
+    bool operator==(const TFileStamp&) const = default;
+};
+
+qint64 nanoseconds(const timespec& aTime) { return qint64(aTime.tv_sec) * 1000000000 + aTime.tv_nsec; }
+
+TFileStamp stampOf(const struct stat& aInfo) {
+    return {aInfo.st_dev, aInfo.st_ino, aInfo.st_size, nanoseconds(aInfo.st_mtim), nanoseconds(aInfo.st_ctim)};
+}
+
+qint64 nowNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
+
+struct TFd {
+    int Fd;
+    ~TFd() {
+        if (Fd >= 0) ::close(Fd);
+    }
+};
+#endif
 
 }  // namespace
 
 struct TIniFile::PathState {
     QMutex Mutex;
-    bool Parsed = false;
-    QByteArray Text;
-    std::vector<Section> Sections;
+    // What the path held when last read (empty before the first read).
+    std::shared_ptr<const Contents> Last;
+#ifdef Q_OS_UNIX
+    // The file's identity when Last was read, kept only once the file had
+    // been unchanged for SettleTime by then: an equal identity means Last.
+    std::optional<TFileStamp> Stamp;
+#endif
 };
 
 // One state per file path, shared by every TIniFile of the process (never freed).
@@ -43,27 +91,71 @@ TIniFile::TIniFile(const QString& aFileName) : FFileName(aFileName) {
     Load();
 }
 
-std::optional<QByteArray> TIniFile::Load() {
-    FSections.clear();
-    QFile f(FFileName);
-    if (!f.exists()) return std::nullopt;
-    if (!f.open(QIODevice::ReadOnly))
-        throw EInOutError(QStringLiteral("Não foi possível ler o ficheiro \"%1\".").arg(FFileName));
-    const QByteArray onDisk = f.readAll();
-    // The settings are read key by key, each read a new object: the text the
-    // path held last time is not parsed again.
-    if (FState->Parsed && FState->Text == onDisk) {
-        FSections = FState->Sections;
-        return onDisk;
+void TIniFile::Load() {
+    // The settings are read key by key, each read a new object: a file that
+    // has not changed is neither read nor parsed again. The file is still
+    // opened each time: on network file systems the open is what fetches
+    // its current identity.
+    PathState& state = *FState;
+    auto noFile = [&] {
+        if (!state.Last || state.Last->text) state.Last = std::make_shared<const Contents>();
+        FContents = state.Last;
+    };
+    auto take = [&](const QByteArray& aOnDisk) {
+        if (!state.Last || state.Last->text != aOnDisk) {
+            auto read = std::make_shared<Contents>();
+            read->text = aOnDisk;
+            Parse(aOnDisk, read->sections);
+            state.Last = std::move(read);
+        }
+        FContents = state.Last;
+    };
+#ifdef Q_OS_UNIX
+    const qint64 now = nowNanoseconds();
+    const TFd file{::open(QFile::encodeName(FFileName).constData(), O_RDONLY | O_CLOEXEC)};
+    if (file.Fd < 0) {
+        state.Stamp.reset();
+        if (!QFileInfo::exists(FFileName)) return noFile();
+        throw EInOutError(unreadable(FFileName));
     }
-    Parse(onDisk);
-    FState->Text = onDisk;
-    FState->Sections = FSections;
-    FState->Parsed = true;
-    return onDisk;
+    struct stat info {};
+    if (::fstat(file.Fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        state.Stamp.reset();
+        throw EInOutError(unreadable(FFileName));
+    }
+    const TFileStamp stamp = stampOf(info);
+    if (state.Last && state.Stamp == stamp) {
+        FContents = state.Last;
+        return;
+    }
+    QByteArray onDisk;
+    onDisk.reserve(qsizetype(info.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(file.Fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            state.Stamp.reset();
+            throw EInOutError(unreadable(FFileName));
+        }
+        onDisk.append(buffer, n);
+    }
+    take(onDisk);
+    // The identity was taken before the bytes: a change after it shows as
+    // another identity, unless it came within the clock's coarseness.
+    const bool settled = stamp.Changed < now - std::chrono::nanoseconds(SettleTime).count();
+    if (settled) state.Stamp = stamp;
+    else state.Stamp.reset();
+#else
+    QFile f(FFileName);
+    if (!f.exists()) return noFile();
+    if (!f.open(QIODevice::ReadOnly)) throw EInOutError(unreadable(FFileName));
+    take(f.readAll());
+#endif
 }
 
-void TIniFile::Parse(const QByteArray& aData) {
+void TIniFile::Parse(const QByteArray& aData, std::vector<Section>& aSections) {
     QByteArray data = aData;
     if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
     const QString text = QString::fromUtf8(data);
@@ -77,13 +169,13 @@ void TIniFile::Parse(const QByteArray& aData) {
         if (line.startsWith(u'[')) {
             const qsizetype close = line.indexOf(u']');
             const QString name = (close > 0 ? line.mid(1, close - 1) : line.mid(1)).trimmed().toString();
-            current = FindSection(name);
+            current = FindSection(aSections, name);
             if (!current) {
-                FSections.push_back(Section{name, {}});
+                aSections.push_back(Section{name, {}});
                 keys.emplace_back();
-                current = &FSections.back();
+                current = &aSections.back();
             }
-            currentIndex = size_t(current - FSections.data());
+            currentIndex = size_t(current - aSections.data());
             continue;
         }
         if (!current) continue;  // keys before any section are ignored, as the profile API does
@@ -98,9 +190,9 @@ void TIniFile::Parse(const QByteArray& aData) {
     }
 }
 
-void TIniFile::Save(const std::optional<QByteArray>& aOnDisk) const {
+bool TIniFile::Save(const Contents& aContents) const {
     QByteArray out;
-    for (const Section& s : FSections) {
+    for (const Section& s : aContents.sections) {
         out += '[';
         out += s.name.toUtf8();
         out += "]\n";
@@ -114,32 +206,41 @@ void TIniFile::Save(const std::optional<QByteArray>& aOnDisk) const {
     }
     // A write that changes nothing leaves the file alone: no replacement and
     // no wait for the disk (the program's start writes its settings again).
-    if (aOnDisk && *aOnDisk == out) return;
+    if (aContents.text && *aContents.text == out) return false;
     const QFileInfo info(FFileName);
     if (!info.absoluteDir().exists() && !QDir().mkpath(info.absolutePath()))
         throw EInOutError(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(info.absolutePath()));
     QSaveFile f(FFileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
         throw EInOutError(QStringLiteral("Não foi possível gravar o ficheiro \"%1\".").arg(FFileName));
+    return true;
 }
 
 template <typename Fn>
 void TIniFile::Modify(Fn&& aChange) {
     // Re-read under the lock so that a write never drops another object's keys.
     QMutexLocker lock(&FState->Mutex);
-    const std::optional<QByteArray> onDisk = Load();
-    aChange();
-    Save(onDisk);
+    Load();
+    // The sections read are shared: the change goes to a copy. Its text stays
+    // the file's as read, so that a write that changes nothing is seen as such.
+    auto changed = std::make_shared<Contents>(*FContents);
+    aChange(changed->sections);
+    FContents = changed;
+    if (!Save(*changed)) return;
+    // Replaced: the next object reads the file again (and parses what was written).
+#ifdef Q_OS_UNIX
+    FState->Stamp.reset();
+#endif
 }
 
-const TIniFile::Section* TIniFile::FindSection(const QString& aSection) const {
-    for (const Section& s : FSections)
+const TIniFile::Section* TIniFile::FindSection(const std::vector<Section>& aSections, const QString& aSection) {
+    for (const Section& s : aSections)
         if (sameName(s.name, aSection)) return &s;
     return nullptr;
 }
 
-TIniFile::Section* TIniFile::FindSection(const QString& aSection) {
-    for (Section& s : FSections)
+TIniFile::Section* TIniFile::FindSection(std::vector<Section>& aSections, const QString& aSection) {
+    for (Section& s : aSections)
         if (sameName(s.name, aSection)) return &s;
     return nullptr;
 }
@@ -160,7 +261,7 @@ bool TIniFile::ValueExists(const QString& aSection, const QString& aKey) const {
 
 QStringList TIniFile::ReadSections() const {
     QStringList r;
-    for (const Section& s : FSections) r << s.name;
+    for (const Section& s : FContents->sections) r << s.name;
     return r;
 }
 
@@ -218,11 +319,11 @@ void TIniFile::WriteString(const QString& aSection, const QString& aKey, const Q
     // Line breaks would split the entry: store them as blanks.
     QString value = aValue;
     value.replace(u'\r', u' ').replace(u'\n', u' ');
-    Modify([&] {
-        Section* s = FindSection(aSection);
+    Modify([&](std::vector<Section>& aSections) {
+        Section* s = FindSection(aSections, aSection);
         if (!s) {
-            FSections.push_back(Section{aSection, {}});
-            s = &FSections.back();
+            aSections.push_back(Section{aSection, {}});
+            s = &aSections.back();
         }
         for (Entry& e : s->entries) {
             if (sameName(e.key, aKey)) {
@@ -243,12 +344,14 @@ void TIniFile::WriteBool(const QString& aSection, const QString& aKey, bool aVal
 }
 
 void TIniFile::DeleteKey(const QString& aSection, const QString& aKey) {
-    Modify([&] {
-        if (Section* s = FindSection(aSection))
+    Modify([&](std::vector<Section>& aSections) {
+        if (Section* s = FindSection(aSections, aSection))
             std::erase_if(s->entries, [&](const Entry& e) { return sameName(e.key, aKey); });
     });
 }
 
 void TIniFile::EraseSection(const QString& aSection) {
-    Modify([&] { std::erase_if(FSections, [&](const Section& s) { return sameName(s.name, aSection); }); });
+    Modify([&](std::vector<Section>& aSections) {
+        std::erase_if(aSections, [&](const Section& s) { return sameName(s.name, aSection); });
+    });
 }

@@ -9,9 +9,13 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 QString freshIni() { return QDir(TestSupport::MakeTempDir("ini")).filePath("t.ini"); }
@@ -97,6 +101,81 @@ TEST(IniFile, EveryNewObjectReadsTheFileAsItIsNow) {
     writer.WriteString("A", "k", "9");
     EXPECT_EQ(TIniFile(path).ReadString("a", "K", "d"), "9");
     EXPECT_EQ(TIniFile(path).ReadSection("A"), (QStringList{"k", "j"}));
+}
+
+// Objects on one path share what they read; a write changes the writer's
+// copy and the file, never what another object already holds.
+TEST(IniFile, AnObjectKeepsTheFileAsItWasWhenMade) {
+    const QString path = freshIni();
+    TestSupport::WriteFileBytes(path, "[S]\nk=1\n");
+    TIniFile a(path);
+    const TIniFile b(path);
+    a.WriteString("S", "k", "2");
+    a.WriteString("S", "new", "3");
+    EXPECT_EQ(a.ReadString("S", "k", ""), "2");
+    EXPECT_EQ(b.ReadString("S", "k", ""), "1");
+    EXPECT_FALSE(b.ValueExists("S", "new"));
+    const TIniFile c(path);
+    EXPECT_EQ(c.ReadString("S", "k", ""), "2");
+    EXPECT_EQ(c.ReadString("S", "new", ""), "3");
+}
+
+// A new object sees a change made outside at once, though the change keeps
+// the size, puts the modification time back, or swaps in another file: right
+// after a read, and after the file had been left alone long enough for a new
+// object to take it as unchanged without reading it.
+TEST(IniFile, AnOutsideChangeIsSeenByTheNextObject) {
+    auto mtimeOf = [](const QString& aPath) {
+        struct stat info {};
+        ::stat(QFile::encodeName(aPath).constData(), &info);
+        return info.st_mtim;
+    };
+    auto setMtime = [](const QString& aPath, const timespec& aTime) {
+        const timespec times[2] = {aTime, aTime};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(aPath).constData(), times, 0), 0);
+    };
+    struct Case {
+        const char* change;
+        std::function<void(const QString&)> apply;
+        const char* k;  // [A] k afterwards, default "d"
+    };
+    const Case cases[] = {
+        {"same size, written in place", [](const QString& p) { TestSupport::WriteFileBytes(p, "[A]\nk=2\n"); }, "2"},
+        {"same size, modification time put back",
+         [&](const QString& p) {
+             const timespec before = mtimeOf(p);
+             TestSupport::WriteFileBytes(p, "[A]\nk=3\n");
+             setMtime(p, before);
+         },
+         "3"},
+        {"another file of the same size and time moved in",
+         [&](const QString& p) {
+             const QString other = p + ".new";
+             TestSupport::WriteFileBytes(other, "[A]\nk=4\n");
+             setMtime(other, mtimeOf(p));
+             ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(p).constData()), 0);
+         },
+         "4"},
+        {"longer", [](const QString& p) { TestSupport::WriteFileBytes(p, "[A]\nk=55\n"); }, "55"},
+        {"removed", [](const QString& p) { QFile::remove(p); }, "d"},
+    };
+    for (const bool settled : {false, true}) {
+        std::vector<QString> paths;
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            paths.push_back(freshIni());
+            TestSupport::WriteFileBytes(paths.back(), "[A]\nk=1\n");
+        }
+        if (settled) std::this_thread::sleep_for(TIniFile::SettleTime + std::chrono::milliseconds(200));
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const char* when = settled ? "settled" : "fresh";
+            ASSERT_EQ(TIniFile(paths[i]).ReadString("A", "k", "d"), "1") << cases[i].change << ", " << when;
+            cases[i].apply(paths[i]);
+            EXPECT_EQ(TIniFile(paths[i]).ReadString("A", "k", "d"), cases[i].k) << cases[i].change << ", " << when;
+            // and it is the file as written again that the next one reads
+            TestSupport::WriteFileBytes(paths[i], "[A]\nk=1\n");
+            EXPECT_EQ(TIniFile(paths[i]).ReadString("A", "k", "d"), "1") << cases[i].change << ", " << when;
+        }
+    }
 }
 
 TEST(IniFile, TwoObjectsOnOneFileDoNotLoseEachOthersKeys) {

@@ -43,6 +43,25 @@ QToolButton* linkButton(const QString& aText, QWidget* aParent) {
     return b;
 }
 
+// The page that holds each field's edit.
+TLoginPage pageOf(TLoginField aField) {
+    switch (aField) {
+    case TLoginField::GymID: return TLoginPage::GymID;
+    case TLoginField::UserPassword: return TLoginPage::Login;
+    case TLoginField::NewUser:
+    case TLoginField::NewUserPassword: return TLoginPage::NewLogin;
+    case TLoginField::SendEmail: return TLoginPage::SendEmail;
+    case TLoginField::PIN: return TLoginPage::PIN;
+    case TLoginField::NewPass:
+    case TLoginField::ConfirmNewPass: return TLoginPage::ChangePassword;
+    }
+    return TLoginPage::GymID;
+}
+
+constexpr int FieldCount = int(TLoginField::ConfirmNewPass) + 1;
+// The club list's place in the focus chain: after every page.
+constexpr int ClubListSlot = int(TLoginPage::ChangePassword) + 1;
+
 QPixmap userPixmap(const QByteArray& aPng, int aSize, qreal aRatio) {
     QPixmap pixmap;
     if (!aPng.isEmpty() && pixmap.loadFromData(aPng)) return pixmap.scaled(aSize, aSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -84,13 +103,6 @@ TFrameLoginV2::TFrameLoginV2(QWidget* aParent, TViewModelLoginV2::TProc aDestroy
     FPages = new QStackedWidget(this);
     FPages->setObjectName(QStringLiteral("tbcLogin"));
     rows->addWidget(FPages, 1);
-    BuildGymID();
-    BuildAccountSelect();
-    BuildLogin();
-    BuildNewLogin();
-    BuildSendEmail();
-    BuildPIN();
-    BuildChangePassword();
 
     auto* footer = label(QStringLiteral("Vantor · Gestão de ginásios e clubes"), this, 11);
     footer->setAlignment(Qt::AlignCenter);
@@ -103,7 +115,7 @@ TFrameLoginV2::TFrameLoginV2(QWidget* aParent, TViewModelLoginV2::TProc aDestroy
     connect(FViewModel, &TViewModelLoginV2::PageChanged, this, [this] { Refresh(); });
     connect(FViewModel, &TViewModelLoginV2::StateChanged, this, [this] { Refresh(); });
     connect(FViewModel, &TViewModelLoginV2::FieldChanged, this, [this](TLoginField aField) {
-        QLineEdit* edit = Edit(aField);
+        QLineEdit* edit = FEdits.value(int(aField));
         if (edit && edit->text() != FViewModel->Field(aField)) edit->setText(FViewModel->Field(aField));
     });
     connect(FViewModel, &TViewModelLoginV2::Message, this, [this](const QString& aText) { ShowBaseInfoMessage(aText); });
@@ -121,6 +133,56 @@ TFrameLoginV2::TFrameLoginV2(QWidget* aParent, TViewModelLoginV2::TProc aDestroy
     Refresh();
 }
 
+QWidget* TFrameLoginV2::EnsurePage(TLoginPage aPage) const {
+    if (!IsPageBuilt(aPage)) {
+        auto* self = const_cast<TFrameLoginV2*>(this);
+        self->BuildPage(aPage);
+        self->RefreshPage(aPage);
+        for (int i = 0; i < FieldCount; ++i) {
+            const auto field = TLoginField(i);
+            if (pageOf(field) != aPage) continue;
+            const QString text = FViewModel->Field(field);
+            if (QLineEdit* edit = FEdits.value(i); edit && edit->text() != text) edit->setText(text);
+        }
+    }
+    return FPageWidgets.value(int(aPage));
+}
+
+void TFrameLoginV2::BuildPage(TLoginPage aPage) {
+    switch (aPage) {
+    case TLoginPage::GymID: BuildGymID(); break;
+    case TLoginPage::AccountSelect: BuildAccountSelect(); break;
+    case TLoginPage::Login: BuildLogin(); break;
+    case TLoginPage::NewLogin: BuildNewLogin(); break;
+    case TLoginPage::SendEmail: BuildSendEmail(); break;
+    case TLoginPage::PIN: BuildPIN(); break;
+    case TLoginPage::ChangePassword: BuildChangePassword(); break;
+    }
+    QWidget* page = FPageWidgets.value(int(aPage));
+    QList<QWidget*> stops;
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && page->isAncestorOf(w)) stops << w;
+    PlaceInTabOrder(int(aPage), stops);
+    // The users the view model loaded before the page was there.
+    if (aPage == TLoginPage::AccountSelect && !FViewModel->SavedUsers().isEmpty()) ShowSavedUsers();
+}
+
+void TFrameLoginV2::PlaceInTabOrder(int aSlot, const QList<QWidget*>& aWidgets) {
+    QWidget* previous = FClose;
+    for (int slot = aSlot - 1; slot >= 0; --slot) {
+        const QList<QWidget*> placed = FTabStops.value(slot);
+        if (!placed.isEmpty()) {
+            previous = placed.last();
+            break;
+        }
+    }
+    for (QWidget* w : aWidgets) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    FTabStops.insert(aSlot, aWidgets);
+}
+
 QWidget* TFrameLoginV2::MakePage(TLoginPage aPage, const QString& aTitle, QVBoxLayout*& aRows) {
     auto* page = new QWidget(FPages);
     aRows = new QVBoxLayout(page);
@@ -132,7 +194,11 @@ QWidget* TFrameLoginV2::MakePage(TLoginPage aPage, const QString& aTitle, QVBoxL
         aRows->addWidget(title);
         aRows->addSpacing(8);
     }
-    FPages->addWidget(page);
+    // In the stack in the pages' order, whichever was built first.
+    int index = 0;
+    for (auto it = FPageWidgets.cbegin(); it != FPageWidgets.cend(); ++it)
+        if (it.key() < int(aPage)) ++index;
+    FPages->insertWidget(index, page);
     FPageWidgets.insert(int(aPage), page);
     return page;
 }
@@ -204,20 +270,27 @@ void TFrameLoginV2::BuildAccountSelect() {
     connect(FClubButton, &QPushButton::clicked, this, &TFrameLoginV2::OpenClubList);
     connect(FOtherUser, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::OtherUser);
     connect(FChangeGymID, &QToolButton::clicked, FViewModel, &TViewModelLoginV2::ChangeGymID);
+}
 
+void TFrameLoginV2::EnsureClubList() const {
+    if (FClubPopup) return;
+    auto* self = const_cast<TFrameLoginV2*>(this);
     // The club list: a popup over the frame.
-    FClubPopup = new TOverlayPopup(this, QSize(CardWidth - 60, 220), true);
+    self->FClubPopup = new TOverlayPopup(self, QSize(CardWidth - 60, 220), true);
     auto* popupRows = new QVBoxLayout(FClubPopup->Body());
     popupRows->setContentsMargins(8, 8, 8, 8);
     popupRows->addWidget(label(QStringLiteral("Selecione um clube"), FClubPopup->Body(), 14, true));
-    FClubList = new QListWidget(FClubPopup->Body());
+    self->FClubList = new QListWidget(FClubPopup->Body());
     FClubList->setObjectName(QStringLiteral("frmSmallSearchClubOS"));
     popupRows->addWidget(FClubList, 1);
-    connect(FClubList, &QListWidget::itemClicked, this, [this](QListWidgetItem* aItem) {
-        FClubPopup->Close();
-        FViewModel->PickClub(aItem->data(Qt::UserRole).toLongLong(), aItem->text());
+    connect(FClubList, &QListWidget::itemClicked, self, [self](QListWidgetItem* aItem) {
+        self->FClubPopup->Close();
+        self->FViewModel->PickClub(aItem->data(Qt::UserRole).toLongLong(), aItem->text());
     });
     FClubPopup->hide();
+    self->PlaceInTabOrder(ClubListSlot, {FClubList});
+    // The clubs the view model loaded before the list was there.
+    if (!FViewModel->Clubs().isEmpty()) self->ShowClubList();
 }
 
 void TFrameLoginV2::BuildLogin() {
@@ -315,46 +388,75 @@ void TFrameLoginV2::BuildChangePassword() {
     connect(FChangePassword, &QPushButton::clicked, FViewModel, &TViewModelLoginV2::ChangePassword);
 }
 
-QWidget* TFrameLoginV2::Page(TLoginPage aPage) const { return FPageWidgets.value(int(aPage)); }
+QLineEdit* TFrameLoginV2::Edit(TLoginField aField) const {
+    EnsurePage(pageOf(aField));
+    return FEdits.value(int(aField));
+}
 
 void TFrameLoginV2::Init(const QString& aParamsString, int aParamsShow) {
-    Edit(TLoginField::GymID)->setEnabled(aParamsString == QLatin1String("FirstLogin"));
+    if (QLineEdit* gymId = FEdits.value(int(TLoginField::GymID))) gymId->setEnabled(aParamsString == QLatin1String("FirstLogin"));
     FViewModel->Init(aParamsString, aParamsShow);
     Refresh();
 }
 
 void TFrameLoginV2::Refresh() {
     const TViewModelLoginV2& vm = *FViewModel;
-    FPages->setCurrentWidget(Page(vm.Page()));
+    if (!IsPageBuilt(vm.Page())) BuildPage(vm.Page());
+    FPages->setCurrentWidget(FPageWidgets.value(int(vm.Page())));
     FBack->setEnabled(vm.BackEnabled());
-    Edit(TLoginField::GymID)->setEnabled(vm.GymIDEditable());
-    FAdvanceGymID->setEnabled(vm.CanAdvanceGymID());
-    FEnter->setEnabled(vm.CanEnterLogin());
-    FEnterNew->setEnabled(vm.CanEnterNewLogin());
-    FSendEmail->setEnabled(vm.CanSendEmail());
-    FCheckPIN->setEnabled(vm.CanCheckPIN());
-    FChangePassword->setEnabled(vm.CanChangePassword());
-    FInvalidChars->setVisible(vm.InvalidCharsWarning());
-    FClubButton->setText(vm.ClubText());
-    FLoginGymID->setText(QStringLiteral("ID Clube: %1").arg(vm.AccountCode()));
-    FLoginClub->setText(vm.ClubText());
-    const TSavedUser& user = vm.SelectedUser();
-    FUserName->setText(user.UserName);
-    FUserEmail->setText(user.UserEmail);
-    FUserPhoto->setPixmap(userPixmap(vm.SavedUserPhoto(user.Id), 96, devicePixelRatioF()));
-    for (int i = 0; i < 8; ++i) {
+    for (auto it = FPageWidgets.cbegin(); it != FPageWidgets.cend(); ++it) RefreshPage(TLoginPage(it.key()));
+    for (int i = 0; i < FieldCount; ++i) {
         QLineEdit* edit = FEdits.value(i);
         const QString text = vm.Field(TLoginField(i));
         if (edit && edit->text() != text) edit->setText(text);
     }
 }
 
+void TFrameLoginV2::RefreshPage(TLoginPage aPage) {
+    const TViewModelLoginV2& vm = *FViewModel;
+    switch (aPage) {
+    case TLoginPage::GymID:
+        FEdits.value(int(TLoginField::GymID))->setEnabled(vm.GymIDEditable());
+        FAdvanceGymID->setEnabled(vm.CanAdvanceGymID());
+        break;
+    case TLoginPage::AccountSelect:
+        FClubButton->setText(vm.ClubText());
+        break;
+    case TLoginPage::Login: {
+        FEnter->setEnabled(vm.CanEnterLogin());
+        FLoginGymID->setText(QStringLiteral("ID Clube: %1").arg(vm.AccountCode()));
+        FLoginClub->setText(vm.ClubText());
+        const TSavedUser& user = vm.SelectedUser();
+        FUserName->setText(user.UserName);
+        FUserEmail->setText(user.UserEmail);
+        FUserPhoto->setPixmap(userPixmap(vm.SavedUserPhoto(user.Id), 96, devicePixelRatioF()));
+        break;
+    }
+    case TLoginPage::NewLogin:
+        FEnterNew->setEnabled(vm.CanEnterNewLogin());
+        break;
+    case TLoginPage::SendEmail:
+        FSendEmail->setEnabled(vm.CanSendEmail());
+        break;
+    case TLoginPage::PIN:
+        FCheckPIN->setEnabled(vm.CanCheckPIN());
+        break;
+    case TLoginPage::ChangePassword:
+        FChangePassword->setEnabled(vm.CanChangePassword());
+        FInvalidChars->setVisible(vm.InvalidCharsWarning());
+        break;
+    }
+}
+
 void TFrameLoginV2::ShowSavedUsers() {
+    if (!FUserList) return;  // the page shows them when it is built
     for (QToolButton* b : std::as_const(FUserButtons)) delete b;
     FUserButtons.clear();
     FUserRemoveButtons.clear();
     const QList<TSavedUser>& users = FViewModel->SavedUsers();
     FNoUsers->setVisible(users.isEmpty());
+    // Drawn once for all the rows.
+    const QIcon removeIcon = users.isEmpty() ? QIcon() : TShellIcons::Icon(QStringLiteral("x"), QColor(0xDD, 0xDD, 0xDD));
     for (int i = 0; i < users.size(); ++i) {
         const TSavedUser& user = users[i];
         auto* button = new QToolButton(FUserList);
@@ -382,7 +484,7 @@ void TFrameLoginV2::ShowSavedUsers() {
         row->addLayout(texts, 1);
         auto* remove = new QToolButton(button);
         remove->setFixedWidth(24);
-        remove->setIcon(TShellIcons::Icon(QStringLiteral("x"), QColor(0xDD, 0xDD, 0xDD)));
+        remove->setIcon(removeIcon);
         remove->setToolTip(QStringLiteral("Remover da lista"));
         row->addWidget(remove);
         const qint64 id = user.Id;
@@ -400,6 +502,8 @@ void TFrameLoginV2::ShowSavedUsers() {
 }
 
 void TFrameLoginV2::OpenClubList() {
+    EnsurePage(TLoginPage::AccountSelect);
+    EnsureClubList();
     // The button opens the list, and closes it again.
     if (FClubPopup->IsOpen()) {
         FClubPopup->Close();
@@ -410,9 +514,10 @@ void TFrameLoginV2::OpenClubList() {
     FViewModel->LoadClubs();
 }
 
-bool TFrameLoginV2::IsClubListOpen() const { return FClubPopup->IsOpen(); }
+bool TFrameLoginV2::IsClubListOpen() const { return FClubPopup && FClubPopup->IsOpen(); }
 
 void TFrameLoginV2::ShowClubList() {
+    if (!FClubList) return;
     FClubList->clear();
     for (const TViewModelLoginV2::TClubChoice& club : FViewModel->Clubs()) {
         auto* item = new QListWidgetItem(club.Name, FClubList);

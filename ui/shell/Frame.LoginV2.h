@@ -2,6 +2,9 @@
 // The login dialog of the login layer, page by page (club ID, club and saved
 // users, the user's password, another user, recovery by e-mail and PIN, new
 // password). Its logic is TViewModelLoginV2; this frame shows it.
+//
+// A page is built the first time it is shown or one of its parts is asked
+// for: the start paints the first page alone.
 
 #include "Frame.h"
 #include "ViewModel.LoginV2.h"
@@ -30,34 +33,53 @@ public:
     void Init(const QString& aParamsString, int aParamsShow);
     TViewModelLoginV2& ViewModel() const { return *FViewModel; }
 
-    // The parts, as the tests and the gallery know them.
+    // The parts, as the tests and the gallery know them (each builds its page).
     QStackedWidget* tbcLogin() const { return FPages; }
-    QWidget* Page(TLoginPage aPage) const;
-    QLineEdit* Edit(TLoginField aField) const { return FEdits.value(int(aField)); }
-    QPushButton* btnAdvanceGymID() const { return FAdvanceGymID; }
-    QPushButton* btnEnter() const { return FEnter; }
-    QPushButton* btnEnterNew() const { return FEnterNew; }
-    QPushButton* btnSendEmail() const { return FSendEmail; }
-    QPushButton* btnCheckPIN() const { return FCheckPIN; }
-    QPushButton* btnChangePassword() const { return FChangePassword; }
-    QPushButton* btnClub() const { return FClubButton; }
-    QPushButton* btnOtherUser() const { return FOtherUser; }
-    QToolButton* btnChangeGymID() const { return FChangeGymID; }
+    QWidget* Page(TLoginPage aPage) const { return EnsurePage(aPage); }
+    QLineEdit* Edit(TLoginField aField) const;
+    QPushButton* btnAdvanceGymID() const { return Part(TLoginPage::GymID, FAdvanceGymID); }
+    QPushButton* btnEnter() const { return Part(TLoginPage::Login, FEnter); }
+    QPushButton* btnEnterNew() const { return Part(TLoginPage::NewLogin, FEnterNew); }
+    QPushButton* btnSendEmail() const { return Part(TLoginPage::SendEmail, FSendEmail); }
+    QPushButton* btnCheckPIN() const { return Part(TLoginPage::PIN, FCheckPIN); }
+    QPushButton* btnChangePassword() const { return Part(TLoginPage::ChangePassword, FChangePassword); }
+    QPushButton* btnClub() const { return Part(TLoginPage::AccountSelect, FClubButton); }
+    QPushButton* btnOtherUser() const { return Part(TLoginPage::AccountSelect, FOtherUser); }
+    QToolButton* btnChangeGymID() const { return Part(TLoginPage::AccountSelect, FChangeGymID); }
     QToolButton* btnBack() const { return FBack; }
     QToolButton* btnClose() const { return FClose; }
-    QLabel* lblInvalidChars() const { return FInvalidChars; }
-    QLabel* lblUserName() const { return FUserName; }
-    QLabel* lblUserEmail() const { return FUserEmail; }
-    QLabel* lblLoginClub() const { return FLoginClub; }
-    QListWidget* lstClubs() const { return FClubList; }
+    QLabel* lblInvalidChars() const { return Part(TLoginPage::ChangePassword, FInvalidChars); }
+    QLabel* lblUserName() const { return Part(TLoginPage::Login, FUserName); }
+    QLabel* lblUserEmail() const { return Part(TLoginPage::Login, FUserEmail); }
+    QLabel* lblLoginClub() const { return Part(TLoginPage::Login, FLoginClub); }
+    QListWidget* lstClubs() const {
+        EnsureClubList();
+        return FClubList;
+    }
     bool IsClubListOpen() const;
+    // Whether the page has been built yet.
+    bool IsPageBuilt(TLoginPage aPage) const { return FPageWidgets.contains(int(aPage)); }
     // The saved-user buttons of the account page, in list order.
-    QList<QToolButton*> SavedUserButtons() const { return FUserButtons; }
-    QList<QToolButton*> SavedUserRemoveButtons() const { return FUserRemoveButtons; }
+    QList<QToolButton*> SavedUserButtons() const { return Part(TLoginPage::AccountSelect, FUserButtons); }
+    QList<QToolButton*> SavedUserRemoveButtons() const { return Part(TLoginPage::AccountSelect, FUserRemoveButtons); }
     // Opens the club list (and loads it).
     void OpenClubList();
 
 private:
+    // The page, built now if it was not yet (the accessors are const).
+    QWidget* EnsurePage(TLoginPage aPage) const;
+    // aPart names the member, so it is read after the page set it.
+    template <typename T>
+    T Part(TLoginPage aPage, const T& aPart) const {
+        EnsurePage(aPage);
+        return aPart;
+    }
+    void BuildPage(TLoginPage aPage);
+    // The club list's popup, made when first opened or asked for.
+    void EnsureClubList() const;
+    // Puts the widgets in the focus chain where building every page at once
+    // would have put them: after the close button and the pages before.
+    void PlaceInTabOrder(int aSlot, const QList<QWidget*>& aWidgets);
     QWidget* MakePage(TLoginPage aPage, const QString& aTitle, QVBoxLayout*& aRows);
     QLineEdit* MakeEdit(TLoginField aField, QWidget* aParent, const QString& aPrompt, bool aPassword, int aMaxLength);
     QPushButton* MakeButton(const QString& aText, QWidget* aParent);
@@ -69,6 +91,8 @@ private:
     void BuildPIN();
     void BuildChangePassword();
     void Refresh();
+    // What the view model says of the page's parts.
+    void RefreshPage(TLoginPage aPage);
     void ShowSavedUsers();
     void ShowClubList();
     void CloseApplication();
@@ -77,6 +101,8 @@ private:
     QStackedWidget* FPages;
     QHash<int, QWidget*> FPageWidgets;
     QHash<int, QLineEdit*> FEdits;
+    // The focusable widgets placed in the focus chain, by slot (the pages, then the club list).
+    QHash<int, QList<QWidget*>> FTabStops;
     QToolButton* FBack;
     QToolButton* FClose;
     QLabel* FHeaderTitle;

@@ -15,12 +15,16 @@
 #include "TestSupport.h"
 #include "ViewModel.LoginV2.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -416,6 +420,92 @@ TEST_F(ShellLogin, TheFrameFollowsThePagesAndTheFields) {
         EXPECT_EQ(frame.Edit(f)->maxLength(), 32);
     }
     EXPECT_EQ(frame.Edit(TLoginField::NewUser)->maxLength(), 128);
+}
+
+// Only the first page is built with the frame; each other page, when first
+// shown or asked for, shows what the view model came to hold before it:
+// what was typed, what the buttons allow, the club, the clubs loaded.
+TEST_F(ShellLogin, APageBuiltLateShowsWhatCameBeforeIt) {
+    TFrameLoginV2 frame(nullptr, [] {}, [] {}, [](const QString&, const QByteArray&) {});
+    TViewModelLoginV2& vm = frame.ViewModel();
+    const TLoginPage later[] = {TLoginPage::AccountSelect, TLoginPage::Login, TLoginPage::NewLogin, TLoginPage::SendEmail,
+                                TLoginPage::PIN, TLoginPage::ChangePassword};
+    EXPECT_TRUE(frame.IsPageBuilt(TLoginPage::GymID));
+    for (const TLoginPage page : later) ASSERT_FALSE(frame.IsPageBuilt(page)) << int(page);
+
+    vm.LoadClubs();
+    ASSERT_TRUE(ShellTest::Settle());
+    ASSERT_FALSE(vm.Clubs().isEmpty());
+    const QString club = vm.Clubs().first().Name;
+    vm.PickClub(vm.Clubs().first().Id, club);
+    ASSERT_TRUE(ShellTest::Settle());
+    vm.SetField(TLoginField::NewUser, QStringLiteral("a@b.pt"));
+    vm.SetField(TLoginField::NewUserPassword, QStringLiteral("senha"));
+    vm.SetField(TLoginField::SendEmail, QStringLiteral("c@d.pt"));
+    vm.SetField(TLoginField::PIN, QStringLiteral("123456"));
+    vm.SetField(TLoginField::NewPass, QStringLiteral("senha!"));
+
+    EXPECT_EQ(frame.btnClub()->text(), club);
+    EXPECT_EQ(frame.lstClubs()->count(), vm.Clubs().size());
+    EXPECT_EQ(frame.lblLoginClub()->text(), club);
+    EXPECT_FALSE(frame.btnEnter()->isEnabled());
+    EXPECT_EQ(frame.Edit(TLoginField::NewUser)->text(), QStringLiteral("a@b.pt"));
+    EXPECT_EQ(frame.Edit(TLoginField::NewUserPassword)->text(), QStringLiteral("senha"));
+    EXPECT_TRUE(frame.btnEnterNew()->isEnabled());
+    EXPECT_EQ(frame.Edit(TLoginField::SendEmail)->text(), QStringLiteral("c@d.pt"));
+    EXPECT_TRUE(frame.btnSendEmail()->isEnabled());
+    EXPECT_TRUE(frame.btnCheckPIN()->isEnabled());
+    EXPECT_EQ(frame.Edit(TLoginField::NewPass)->text(), QStringLiteral("senha!"));
+    EXPECT_FALSE(frame.lblInvalidChars()->isHidden());
+    EXPECT_FALSE(frame.btnChangePassword()->isEnabled());
+    for (const TLoginPage page : later) EXPECT_TRUE(frame.IsPageBuilt(page)) << int(page);
+    // Once built, a page follows the view model as the first one does.
+    vm.SetField(TLoginField::ConfirmNewPass, QStringLiteral("senha!"));
+    EXPECT_TRUE(frame.btnChangePassword()->isEnabled());
+    vm.SetField(TLoginField::NewPass, QStringLiteral("senha1"));
+    vm.SetField(TLoginField::ConfirmNewPass, QStringLiteral("senha1"));
+    EXPECT_TRUE(frame.lblInvalidChars()->isHidden());
+}
+
+// Tab goes from the close button through the shown page, top to bottom, and
+// then on to the rest of the window, in whatever order the pages were built
+// and though the window made more widgets after the frame.
+TEST_F(ShellLogin, TabWalksTheShownPageBeforeTheRestOfTheWindow) {
+    QWidget window;
+    auto* rows = new QVBoxLayout(&window);
+    auto* frame = new TFrameLoginV2(&window, [] {}, [] {}, [](const QString&, const QByteArray&) {});
+    rows->addWidget(frame);
+    auto* after = new QLineEdit(&window);  // what the window built after the login layer
+    rows->addWidget(after);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    TViewModelLoginV2& vm = frame->ViewModel();
+    // Every button enabled, so that each is a stop.
+    const TLoginField fields[] = {TLoginField::GymID, TLoginField::UserPassword, TLoginField::NewUser, TLoginField::NewUserPassword,
+                                  TLoginField::SendEmail, TLoginField::PIN, TLoginField::NewPass, TLoginField::ConfirmNewPass};
+    for (const TLoginField f : fields) vm.SetField(f, QStringLiteral("x1"));
+
+    const TLoginPage order[] = {TLoginPage::PIN, TLoginPage::AccountSelect, TLoginPage::ChangePassword, TLoginPage::Login,
+                                TLoginPage::GymID, TLoginPage::SendEmail, TLoginPage::NewLogin};
+    for (const TLoginPage p : order) {
+        QWidget* page = frame->Page(p);
+        frame->tbcLogin()->setCurrentWidget(page);
+        frame->btnClose()->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), frame->btnClose());
+        QList<QWidget*> onPage;
+        QWidget* next = nullptr;
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            next = QApplication::focusWidget();
+            if (!page->isAncestorOf(next)) break;
+            onPage << next;
+        }
+        EXPECT_EQ(next, after) << int(p);
+        EXPECT_GE(onPage.size(), 2) << int(p);
+        for (int i = 1; i < onPage.size(); ++i)
+            EXPECT_LT(onPage[i - 1]->mapTo(page, QPoint()).y(), onPage[i]->mapTo(page, QPoint()).y()) << int(p) << " stop " << i;
+    }
 }
 
 }  // namespace
