@@ -201,7 +201,6 @@ bool TSysReportConnection::TestReportConnection() {
 }
 
 bool TSysReportConnection::TestReportConnection(const QString& AHostName, int APort) {
-    if (AHostName.isEmpty()) return false;
     return TSysNet::TcpConnects(AHostName, APort, kProbeTimeoutMs);
 }
 

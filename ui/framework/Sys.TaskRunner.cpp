@@ -84,6 +84,8 @@ TTaskRunner::~TTaskRunner() {
 
 void TTaskRunner::Hold() { ++F->Holds; }
 
+int TTaskRunner::HeldCount() const { return int(F->Held.size()); }
+
 void TTaskRunner::Release() {
     if (F->Holds == 0 || --F->Holds > 0) return;
     const QList<QRunnable*> held = std::exchange(F->Held, {});

@@ -77,6 +77,8 @@ public:
     // compete with the first paint holds its runner until then.
     void Hold();
     void Release();
+    // Jobs given while held that wait for the last Release.
+    int HeldCount() const;
     // Some job of this runner will still hand back its result.
     bool IsBusy() const;
     bool IsRunning(const QString& aChannel) const;

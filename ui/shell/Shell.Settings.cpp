@@ -16,11 +16,7 @@ int TShellSettings::InternetProbePort() {
     return s.GetValue(s.ModuleSection(), QStringLiteral("InternetProbePort"), 80);
 }
 
-bool TShellSettings::IsLoopbackHost(const QString& aHost) {
-    return TSysNet::IsLoopbackHost(aHost.trimmed());
-}
-
 bool TShellSettings::InternetAnswers() {
-    if (IsLoopbackHost(TSysVarRestConnection::GetInstance().Host())) return true;
+    if (TSysNet::IsLoopbackHost(TSysVarRestConnection::GetInstance().Host().trimmed())) return true;
     return TSysConnection::TestConnection(InternetProbeHost(), InternetProbePort());
 }

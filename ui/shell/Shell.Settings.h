@@ -14,5 +14,4 @@ public:
     // Whether the network answers. A server on this very machine needs no
     // network, so with a loopback server the probe is not made.
     static bool InternetAnswers();
-    static bool IsLoopbackHost(const QString& aHost);
 };

@@ -16,6 +16,7 @@
 #include "Sys.Exceptions.h"
 #include "Rest.Proxy.TSMCompany.h"
 #include "Sys.InitApp.h"
+#include "Sys.TaskRunner.h"
 #include "SysVarRestConnection.h"
 #include "View.Main.R7XOffice.h"
 
@@ -76,12 +77,19 @@ TEST_F(ShellMainWindow, ItStartsWithTheLoginLayerOverAnUnblurredWorkspace) {
 TEST_F(ShellMainWindow, WhatLiesBehindTheLoginLayerIsBuiltRightAfterTheFirstPaint) {
     TViewMainR7XOffice window;
     window.show();
-    // Shown but not painted yet: the login layer and nothing behind it.
+    // Shown but not painted yet: the login layer and nothing behind it, and
+    // the known account's check waits for the paint.
     ASSERT_NE(window.LoginFrame(), nullptr);
+    TTaskRunner& loginTasks = window.LoginFrame()->ViewModel().Tasks();
+    EXPECT_EQ(loginTasks.HeldCount(), 1);
+    EXPECT_EQ(window.LoginFrame()->ViewModel().Page(), TLoginPage::GymID);
     EXPECT_FALSE(window.IsWorkspaceBuilt());
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("glpMainHeader")), nullptr);
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("tcMain")), nullptr);
     ASSERT_TRUE(ShellTest::WaitFor([&] { return window.IsWorkspaceBuilt(); }, 5000));
+    EXPECT_EQ(loginTasks.HeldCount(), 0);
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return window.LoginFrame()->ViewModel().Page() == TLoginPage::AccountSelect; }, 5000))
+        << "the check runs after the paint";
     // Then the header shows its settings behind the layer, which stays in front.
     auto* header = window.findChild<QWidget*>(QStringLiteral("rcHeader"));
     ASSERT_NE(header, nullptr);
