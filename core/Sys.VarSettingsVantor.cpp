@@ -99,6 +99,7 @@ QString TSysVarSettingsVantor::ModuleSection() const {
 QString TSysVarSettingsVantor::ClubSection(int aClubId) const { return ModuleSection() + QString::number(aClubId); }
 
 void TSysVarSettingsVantor::LoadConfigIni() {
+    const TFileScope file;
     const QString section = ModuleSection();
     Assign(FNumberCopiesInvoice, GetValue(section, QStringLiteral("NumberCopiesInvoice"), 1));
     Assign(FPrinterMarg, GetValue(section, QStringLiteral("PrinterMarg"), 0));
@@ -198,7 +199,7 @@ void TSysVarSettingsVantor::LoadConfigIni() {
 
     // Fixed values: whatever the file holds is replaced. Only keys whose stored
     // text differs are written, which leaves the same file with far fewer writes.
-    const std::unique_ptr<TIniFile> ini = GetIniFile();
+    const TUse ini;
     Force(*ini, section, QStringLiteral("MultiTab"), true, FMultiTab);
     Force(*ini, section, QStringLiteral("JustOneTabPerFormType"), true, FJustOneTabPerFormType);
     Force(*ini, section, QStringLiteral("MainTitle"), QStringLiteral("Vantor Cloud"), FMainTitle);

@@ -80,14 +80,36 @@ QString TSysVarConfig::IniFileName() {
 
 std::unique_ptr<TIniFile> TSysVarConfig::GetIniFile() { return std::make_unique<TIniFile>(IniFileName()); }
 
+namespace {
+thread_local TSysVarConfig::TFileScope* tScope = nullptr;
+}
+
+TSysVarConfig::TFileScope::TFileScope() : FOutermost(tScope == nullptr) {
+    if (FOutermost) tScope = this;
+}
+
+TSysVarConfig::TFileScope::~TFileScope() {
+    if (FOutermost) tScope = nullptr;
+}
+
+TSysVarConfig::TUse::TUse() {
+    if (tScope) {
+        if (!tScope->FIni) tScope->FIni = GetIniFile();
+        FIni = tScope->FIni.get();
+        return;
+    }
+    FOwn = GetIniFile();
+    FIni = FOwn.get();
+}
+
 int TSysVarConfig::GetValue(const QString& vSection, const QString& vKey, int vValue) const {
-    auto ini = GetIniFile();
+    const TUse ini;
     if (!ini->ValueExists(vSection, vKey)) ini->WriteInteger(vSection, vKey, vValue);
     return ini->ReadInteger(vSection, vKey, vValue);
 }
 
 quint32 TSysVarConfig::GetValueCardinal(const QString& vSection, const QString& vKey, quint32 vValue) const {
-    auto ini = GetIniFile();
+    const TUse ini;
     if (!ini->ValueExists(vSection, vKey)) ini->WriteString(vSection, vKey, QString::number(vValue));
     const QString text = ini->ReadString(vSection, vKey, QString::number(vValue)).trimmed();
     bool ok = false;
@@ -98,40 +120,40 @@ quint32 TSysVarConfig::GetValueCardinal(const QString& vSection, const QString& 
 }
 
 QString TSysVarConfig::GetValue(const QString& vSection, const QString& vKey, const QString& vValue) const {
-    auto ini = GetIniFile();
+    const TUse ini;
     if (!ini->ValueExists(vSection, vKey)) ini->WriteString(vSection, vKey, vValue);
     return ini->ReadString(vSection, vKey, vValue);
 }
 
 bool TSysVarConfig::GetValue(const QString& vSection, const QString& vKey, bool vValue) const {
-    auto ini = GetIniFile();
+    const TUse ini;
     if (!ini->ValueExists(vSection, vKey)) ini->WriteBool(vSection, vKey, vValue);
     return ini->ReadBool(vSection, vKey, vValue);
 }
 
 double TSysVarConfig::GetValue(const QString& vSection, const QString& vKey, double vValue) const {
-    auto ini = GetIniFile();
+    const TUse ini;
     if (!ini->ValueExists(vSection, vKey)) ini->WriteString(vSection, vKey, QString::number(vValue, 'g', 17));
     double v = vValue;
     return parseDouble(ini->ReadString(vSection, vKey, QString()), v) ? v : vValue;
 }
 
 TDateTime TSysVarConfig::GetValueTime(const QString& vSection, const QString& vKey, TDateTime vValue) const {
-    auto ini = GetIniFile();
+    const TUse ini;
     if (!ini->ValueExists(vSection, vKey)) ini->WriteString(vSection, vKey, vValue.Time().toString(kTimeFormat));
     const QTime t = QTime::fromString(ini->ReadString(vSection, vKey, QString()).trimmed(), kTimeFormat);
     return t.isValid() ? TDateTime::FromTime(t) : vValue;
 }
 
 TDateTime TSysVarConfig::GetValueDate(const QString& vSection, const QString& vKey, TDateTime vValue) const {
-    auto ini = GetIniFile();
+    const TUse ini;
     if (!ini->ValueExists(vSection, vKey)) ini->WriteString(vSection, vKey, vValue.Date().toString(kDateFormat));
     const QDate d = QDate::fromString(ini->ReadString(vSection, vKey, QString()).trimmed(), kDateFormat);
     return d.isValid() ? TDateTime::FromDate(d) : vValue;
 }
 
 QStringList TSysVarConfig::GetValue(const QString& vSection, const QString& vKey, const QStringList& vValue) const {
-    auto ini = GetIniFile();
+    const TUse ini;
     if (!ini->ValueExists(vSection, vKey)) ini->WriteString(vSection, vKey, joinList(vValue));
     const QString stored = ini->ReadString(vSection, vKey, QString());
     // a blank stored text leaves the list as given
@@ -140,38 +162,38 @@ QStringList TSysVarConfig::GetValue(const QString& vSection, const QString& vKey
 }
 
 void TSysVarConfig::SetValue(const QString& vSection, const QString& vKey, int vValue) const {
-    GetIniFile()->WriteInteger(vSection, vKey, vValue);
+    TUse()->WriteInteger(vSection, vKey, vValue);
 }
 
 void TSysVarConfig::SetValueCardinal(const QString& vSection, const QString& vKey, quint32 vValue) const {
-    GetIniFile()->WriteString(vSection, vKey, QString::number(vValue));
+    TUse()->WriteString(vSection, vKey, QString::number(vValue));
 }
 
 void TSysVarConfig::SetValue(const QString& vSection, const QString& vKey, const QString& vValue) const {
-    GetIniFile()->WriteString(vSection, vKey, vValue);
+    TUse()->WriteString(vSection, vKey, vValue);
 }
 
 void TSysVarConfig::SetValue(const QString& vSection, const QString& vKey, bool vValue) const {
-    GetIniFile()->WriteBool(vSection, vKey, vValue);
+    TUse()->WriteBool(vSection, vKey, vValue);
 }
 
 void TSysVarConfig::SetValue(const QString& vSection, const QString& vKey, double vValue) const {
-    GetIniFile()->WriteString(vSection, vKey, QString::number(vValue, 'g', 17));
+    TUse()->WriteString(vSection, vKey, QString::number(vValue, 'g', 17));
 }
 
 void TSysVarConfig::SetValueTime(const QString& vSection, const QString& vKey, TDateTime vValue) const {
-    GetIniFile()->WriteString(vSection, vKey, vValue.Time().toString(kTimeFormat));
+    TUse()->WriteString(vSection, vKey, vValue.Time().toString(kTimeFormat));
 }
 
 void TSysVarConfig::SetValueDate(const QString& vSection, const QString& vKey, TDateTime vValue) const {
-    GetIniFile()->WriteString(vSection, vKey, vValue.Date().toString(kDateFormat));
+    TUse()->WriteString(vSection, vKey, vValue.Date().toString(kDateFormat));
 }
 
 void TSysVarConfig::SetValue(const QString& vSection, const QString& vKey, const QStringList& vValue) const {
-    GetIniFile()->WriteString(vSection, vKey, joinList(vValue));
+    TUse()->WriteString(vSection, vKey, joinList(vValue));
 }
 
 void TSysVarConfig::DeleteValue(const QString& vSection, const QString& vKey) const {
-    auto ini = GetIniFile();
+    const TUse ini;
     if (ini->ValueExists(vSection, vKey)) ini->DeleteKey(vSection, vKey);
 }

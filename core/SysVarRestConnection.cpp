@@ -16,6 +16,7 @@ TSysVarRestConnection& TSysVarRestConnection::GetInstance() {
 }
 
 void TSysVarRestConnection::Load() {
+    const TFileScope file;
     AppName = TSysInitApp::GetInstance().AppName();
     SetConnection(GetValue(Section, QStringLiteral("Connection"), QStringLiteral("Keep-Alive")));
     SetContext(GetValue(Section, QStringLiteral("Context"), QStringLiteral("datasnap/")));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -103,4 +104,41 @@ TEST(SettingsFilePlace, BesideTheExecutableUntilTheIdentityIsSet) {
     EXPECT_EQ(TSysVarConfig::IniFileName(),
               QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("QEN/R7XVantor/" + exeName + ".ini"));
     TestSupport::RestoreIdentity();
+}
+
+// Inside a scope the reads of this thread share one file as it was at the
+// first of them; writes still reach the disk at once and keep what others wrote.
+TEST_F(SettingsFile, ScopeSharesOneReadOfTheFileOnItsThread) {
+    cfg.SetValue("S", "A", "before");
+    {
+        const TSysVarConfig::TFileScope scope;
+        EXPECT_EQ(cfg.GetValue("S", "A", "x"), "before");
+        // Another writer changes the file: this scope keeps what it read...
+        TIniFile(TSysVarConfig::IniFileName()).WriteString("S", "A", "outside");
+        EXPECT_EQ(cfg.GetValue("S", "A", "x"), "before");
+        {
+            const TSysVarConfig::TFileScope inner;  // nested: still the outer one's file
+            EXPECT_EQ(cfg.GetValue("S", "A", "x"), "before");
+        }
+        EXPECT_EQ(cfg.GetValue("S", "A", "x"), "before");
+        // ...while another thread reads the file as it is.
+        QString otherThread;
+        std::thread([&] { otherThread = cfg.GetValue("S", "A", "x"); }).join();
+        EXPECT_EQ(otherThread, "outside");
+        // A write in the scope is on disk at once, is read back in the scope
+        // and keeps the other writer's keys.
+        TIniFile(TSysVarConfig::IniFileName()).WriteString("S", "Other", "kept");
+        cfg.SetValue("S", "B", 7);
+        EXPECT_TRUE(fileText().contains("B=7"));
+        EXPECT_TRUE(fileText().contains("Other=kept"));
+        EXPECT_EQ(cfg.GetValue("S", "B", 0), 7);
+        // A missing key's default is written through the scope's file too.
+        EXPECT_EQ(cfg.GetValue("S", "New", 5), 5);
+        EXPECT_TRUE(fileText().contains("New=5"));
+        cfg.DeleteValue("S", "New");
+        EXPECT_FALSE(fileText().contains("New=5"));
+    }
+    // Once it ends, every read opens the file again.
+    EXPECT_EQ(cfg.GetValue("S", "A", "x"), "outside");
+    EXPECT_EQ(cfg.GetValue("S", "Other", "x"), "kept");
 }

@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QHash>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QWidget>
 
 #include <functional>
@@ -92,15 +91,22 @@ QString TAppStyle::Css(const QColor& aColor) {
 QString TAppStyle::StyleSheet() {
     QFile file(QStringLiteral(":/vantor/style/app.qss"));
     if (!file.open(QIODevice::ReadOnly)) return QString();
-    QString sheet = QString::fromUtf8(file.readAll());
-    static const QRegularExpression key(QStringLiteral("@([A-Za-z0-9]+)@"));
+    const QString sheet = QString::fromUtf8(file.readAll());
+    // "@Key@" (letters and digits) is a colour of the settings; any other
+    // "@" stays as it is. A plain scan: a pattern would be compiled for
+    // this one use at every start.
+    const auto isKeyChar = [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; };
     QString out;
+    out.reserve(sheet.size() + sheet.size() / 4);
     qsizetype last = 0;
-    for (auto it = key.globalMatch(sheet); it.hasNext();) {
-        const auto m = it.next();
-        out += QStringView(sheet).mid(last, m.capturedStart() - last);
-        out += Css(SettingColor(m.captured(1), Qt::black));
-        last = m.capturedEnd();
+    for (qsizetype at = sheet.indexOf(u'@'); at >= 0; at = sheet.indexOf(u'@', at + 1)) {
+        qsizetype end = at + 1;
+        while (end < sheet.size() && isKeyChar(sheet[end])) ++end;
+        if (end == at + 1 || end >= sheet.size() || sheet[end] != u'@') continue;
+        out += QStringView(sheet).mid(last, at - last);
+        out += Css(SettingColor(sheet.mid(at + 1, end - at - 1), Qt::black));
+        last = end + 1;
+        at = end;
     }
     out += QStringView(sheet).mid(last);
     return out;

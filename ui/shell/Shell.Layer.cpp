@@ -1,7 +1,14 @@
 #include "Shell.Layer.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+
+namespace {
+constexpr int kParallelFillPixels = 1 << 17;
+}
 
 TShellLayer::TShellLayer(QWidget* aHost, const QColor& aBackdrop) : QWidget(aHost), FHost(aHost), FBackdrop(aBackdrop) {
     setAttribute(Qt::WA_NoMousePropagation);
@@ -36,9 +43,19 @@ void TShellLayer::HideLayer() {
     hide();
 }
 
-void TShellLayer::paintEvent(QPaintEvent*) {
+void TShellLayer::paintEvent(QPaintEvent* aEvent) {
     QPainter p(this);
-    p.fillRect(rect(), FBackdrop);
+    const QRect area = aEvent->rect() & rect();
+    if (FBackdrop.alpha() == 255 || area.isEmpty()) {
+        p.fillRect(area, FBackdrop);
+        return;
+    }
+    // Qt blends a translucent fill of 2^17 pixels or more on a pool of new
+    // threads; at the start that pool is made for the login layer's first
+    // paint alone. Bands below that size blend the same pixels on this thread.
+    const int band = std::max(1, (kParallelFillPixels - 1) / area.width());
+    for (int y = area.top(); y <= area.bottom(); y += band)
+        p.fillRect(QRect(area.left(), y, area.width(), std::min(band, area.bottom() + 1 - y)), FBackdrop);
 }
 
 void TShellLayer::resizeEvent(QResizeEvent*) { Place(); }

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -460,4 +462,21 @@ TEST(TimeLineTest, DotHaloAndLine) {
     }
     EXPECT_FALSE(lineA);
     EXPECT_TRUE(lineB);
+}
+
+// The application's sheet: every "@Key@" of the file becomes that setting's
+// colour, and nothing else of the file changes.
+TEST(AppStyleSheet, EveryColourKeyReplacedAndTheRestKept) {
+    QFile file(QStringLiteral(":/vantor/style/app.qss"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString source = QString::fromUtf8(file.readAll());
+    const QString sheet = TAppStyle::StyleSheet();
+    EXPECT_FALSE(sheet.contains(QRegularExpression(QStringLiteral("@[A-Za-z0-9]+@"))));
+    QString expected = source;
+    const QRegularExpression key(QStringLiteral("@([A-Za-z0-9]+)@"));
+    for (QRegularExpressionMatch m = key.match(expected); m.hasMatch(); m = key.match(expected, m.capturedStart()))
+        expected.replace(m.capturedStart(), m.capturedLength(),
+                         TAppStyle::Css(TAppStyle::SettingColor(m.captured(1), Qt::black)));
+    EXPECT_EQ(sheet, expected);
+    EXPECT_TRUE(sheet.contains(TAppStyle::Css(TAppStyle::SettingColor(QStringLiteral("FormBackground2Color"), Qt::black))));
 }

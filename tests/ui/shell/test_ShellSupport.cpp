@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -215,3 +216,31 @@ TEST_F(ShellSupport, TheAccessProgramGetsItsArgumentsAndTheDigestOnItsInput) {
 }
 
 }  // namespace
+
+// A layer's translucent shade, painted on the GUI thread in bands, gives the
+// pixels one fill of the whole window gives, at any size and colour.
+TEST(ShellLayerShade, BandsBlendLikeOneFill) {
+    struct Case {
+        QSize size;
+        QColor shade;
+    } cases[] = {{{1366, 768}, QColor(0x23, 0x2b, 0x31, 150)},
+                 {{1920, 1080}, QColor(255, 255, 255, 1)},
+                 {{300, 200}, QColor(10, 200, 30, 254)},
+                 {{1, 5000}, QColor(0, 0, 0, 128)},
+                 {{800, 600}, QColor(0x23, 0x2b, 0x31)}};
+    for (const Case& c : cases) {
+        QWidget host;
+        host.resize(c.size);
+        TShellLayer layer(&host, c.shade);
+        layer.setGeometry(host.rect());
+        QImage below(c.size, QImage::Format_ARGB32_Premultiplied);
+        // Stripes below, so that every band blends with something else.
+        for (int y = 0; y < below.height(); ++y)
+            for (int x = 0; x < below.width(); ++x) below.setPixel(x, y, qRgb(x * 7 % 256, y * 3 % 256, (x + y) % 256));
+        QImage banded = below;
+        layer.render(&banded, QPoint(), QRegion(), QWidget::DrawChildren);
+        QImage whole = below;
+        QPainter(&whole).fillRect(whole.rect(), c.shade);
+        EXPECT_EQ(banded, whole) << c.size.width() << "x" << c.size.height() << " alpha " << c.shade.alpha();
+    }
+}
