@@ -1,5 +1,7 @@
 #include "Ui.Widgets.h"
 
+#include "Ui.PaintBands.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -57,14 +59,17 @@ void TBusyIndicator::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor c = palette().color(QPalette::Highlight);
-    QPen track(QColor(c.red(), c.green(), c.blue(), 50), 4);
-    p.setPen(track);
+    const QPen track(QColor(c.red(), c.green(), c.blue(), 50), 4);
     const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
-    p.drawEllipse(r);
     QPen arc(c, 4);
     arc.setCapStyle(Qt::RoundCap);
-    p.setPen(arc);
-    p.drawArc(r, -FAngle * 16, 100 * 16);
+    // An antialiased row of the ring gives about a dozen spans.
+    TPaintBands::Paint(p, rect(), TPaintBands::Rows(width(), 12), [&](const QRect&) {
+        p.setPen(track);
+        p.drawEllipse(r);
+        p.setPen(arc);
+        p.drawArc(r, -FAngle * 16, 100 * 16);
+    });
 }
 
 // --- TOverlayPopup -----------------------------------------------------------

@@ -1,14 +1,10 @@
 #include "Shell.Layer.h"
 
+#include "Ui.PaintBands.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
-
-#include <algorithm>
-
-namespace {
-constexpr int kParallelFillPixels = 1 << 17;
-}
 
 TShellLayer::TShellLayer(QWidget* aHost, const QColor& aBackdrop) : QWidget(aHost), FHost(aHost), FBackdrop(aBackdrop) {
     setAttribute(Qt::WA_NoMousePropagation);
@@ -46,16 +42,10 @@ void TShellLayer::HideLayer() {
 void TShellLayer::paintEvent(QPaintEvent* aEvent) {
     QPainter p(this);
     const QRect area = aEvent->rect() & rect();
-    if (FBackdrop.alpha() == 255 || area.isEmpty()) {
-        p.fillRect(area, FBackdrop);
-        return;
-    }
-    // Qt blends a translucent fill of 2^17 pixels or more on a pool of new
-    // threads; at the start that pool is made for the login layer's first
-    // paint alone. Bands below that size blend the same pixels on this thread.
-    const int band = std::max(1, (kParallelFillPixels - 1) / area.width());
-    for (int y = area.top(); y <= area.bottom(); y += band)
-        p.fillRect(QRect(area.left(), y, area.width(), std::min(band, area.bottom() + 1 - y)), FBackdrop);
+    if (area.isEmpty()) return;
+    // The shade over the whole window is the login layer's first paint.
+    TPaintBands::Paint(p, area, TPaintBands::Rows(area.width()),
+                       [&](const QRect& aBand) { p.fillRect(aBand, FBackdrop); });
 }
 
 void TShellLayer::resizeEvent(QResizeEvent*) { Place(); }

@@ -13,6 +13,7 @@
 #include "Sys.FormatSettings.h"
 #include "Sys.Style.Vantor.h"
 #include "Ui.GlyphButton.h"
+#include "Ui.PaintBands.h"
 #include "Ui.Style.h"
 #include "Ui.Tabs.h"
 #include "Ui.Widgets.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -479,4 +482,48 @@ TEST(AppStyleSheet, EveryColourKeyReplacedAndTheRestKept) {
                          TAppStyle::Css(TAppStyle::SettingColor(m.captured(1), Qt::black)));
     EXPECT_EQ(sheet, expected);
     EXPECT_TRUE(sheet.contains(TAppStyle::Css(TAppStyle::SettingColor(QStringLiteral("FormBackground2Color"), Qt::black))));
+}
+
+// Painting in bands (so that Qt keeps each blend on this thread) changes no
+// pixel: the busy ring against one unclipped paint of the same ring, and the
+// band helper's rows against both of Qt's limits.
+TEST(PaintBands, BandsKeepThePixelsAndStayBelowQtsLimits) {
+    QWidget host;
+    host.resize(200, 200);
+    TBusyIndicator busy(&host);
+    QPalette pal = busy.palette();
+    pal.setColor(QPalette::Highlight, QColor(0x26, 0x6b, 0xa6));
+    busy.setPalette(pal);
+    {
+        QImage banded(busy.size(), QImage::Format_ARGB32_Premultiplied);
+        banded.fill(Qt::white);
+        const int threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+        busy.render(&banded, QPoint(), QRegion(), QWidget::DrawChildren);
+        // No thread was started for it.
+        EXPECT_EQ(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), threads);
+        QImage whole(busy.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::white);
+        {
+            QPainter p(&whole);
+            p.setRenderHint(QPainter::Antialiasing);
+            const QColor c = pal.color(QPalette::Highlight);
+            p.setPen(QPen(QColor(c.red(), c.green(), c.blue(), 50), 4));
+            const QRectF r = QRectF(busy.rect()).adjusted(4, 4, -4, -4);
+            p.drawEllipse(r);
+            QPen arc(c, 4);
+            arc.setCapStyle(Qt::RoundCap);
+            p.setPen(arc);
+            p.drawArc(r, 0, 100 * 16);
+        }
+        EXPECT_EQ(banded, whole);
+    }
+    struct Case {
+        int width, spansPerRow;
+    } cases[] = {{1, 1}, {36, 12}, {1366, 1}, {2560, 1}, {100000, 1}, {0, 0}};
+    for (const Case& c : cases) {
+        const int rows = TPaintBands::Rows(c.width, c.spansPerRow);
+        EXPECT_GE(rows, 1);
+        EXPECT_LE(rows * std::max(1, c.spansPerRow), TPaintBands::MaxSpans) << c.width;
+        if (rows > 1) EXPECT_LE(qint64(rows) * c.width, TPaintBands::MaxPixels) << c.width;
+    }
 }

@@ -217,8 +217,9 @@ TEST_F(ShellSupport, TheAccessProgramGetsItsArgumentsAndTheDigestOnItsInput) {
 
 }  // namespace
 
-// A layer's translucent shade, painted on the GUI thread in bands, gives the
-// pixels one fill of the whole window gives, at any size and colour.
+// A layer's translucent shade, painted on the GUI thread in bands (no thread
+// started for it), gives the pixels one fill of the whole window gives, at any
+// size and colour.
 TEST(ShellLayerShade, BandsBlendLikeOneFill) {
     struct Case {
         QSize size;
@@ -238,7 +239,10 @@ TEST(ShellLayerShade, BandsBlendLikeOneFill) {
         for (int y = 0; y < below.height(); ++y)
             for (int x = 0; x < below.width(); ++x) below.setPixel(x, y, qRgb(x * 7 % 256, y * 3 % 256, (x + y) % 256));
         QImage banded = below;
+        const int threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
         layer.render(&banded, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), threads)
+            << "a thread was started for the shade";
         QImage whole = below;
         QPainter(&whole).fillRect(whole.rect(), c.shade);
         EXPECT_EQ(banded, whole) << c.size.width() << "x" << c.size.height() << " alpha " << c.shade.alpha();
