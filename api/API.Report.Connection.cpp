@@ -5,6 +5,7 @@
 #include "Sys.Deployment.h"
 #include "Sys.InitApp.h"
 #include "Sys.Report.Connection.h"
+#include "SysVarConfig.h"
 
 namespace {
 // Marks the session as taken over by the system login.
@@ -78,6 +79,8 @@ void TAPIReportConnection::Authentication(std::unique_ptr<TRestReportConnection>
 }
 
 void TAPIReportConnection::StartupLogin(const QString& aAPIUrlPath) {
+    // The login's settings reads and writes share one read of the file.
+    const TSysVarConfig::TFileScope settings;
     // The password is never sent (the report login sends nothing), so a
     // deployment without it still starts.
     const QString password = TSysDeployment::GetInstance().Value(SystemPasswordKey);

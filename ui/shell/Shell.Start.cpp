@@ -7,6 +7,7 @@
 #include "Shell.Workspace.h"
 #include "Sys.Exceptions.h"
 #include "Sys.VersionInfo.h"
+#include "SysVarConfig.h"
 #include "SysVarRestConnection.h"
 #include "Ui.Style.h"
 #include "View.Main.R7XOffice.h"
@@ -97,6 +98,7 @@ QString TShellStart::HelpText() {
 }
 
 void TShellStart::ApplyConnectionOptions(const TStartOptions& aOptions) {
+    const TSysVarConfig::TFileScope settings;
     auto& rest = TSysVarRestConnection::GetInstance();
     if (!aOptions.Host.isEmpty()) {
         rest.SetHost(aOptions.Host);
