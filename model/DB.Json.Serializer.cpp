@@ -1,6 +1,7 @@
 #include "DB.Json.Serializer.h"
 
 #include "DB.Json.Format.h"
+#include "DB.Json.TextPool.h"
 #include "DB.Schema.Classes.h"
 
 #include <QHash>
@@ -829,6 +830,8 @@ struct TDBJsonDecoder::TImpl {
     std::shared_ptr<const TMappingExplorer> Explorer;
     TObjectArena* Arena = nullptr;
     TIdTable Numbered;  // "$id" text -> object, per call
+    TTextPool Texts;
+    TObjectPlacement Placement;  // the decoded objects' memory
     std::unordered_map<const TClassMeta*, std::unique_ptr<TFieldIndex>> Indexes;
     std::vector<std::pair<std::string, const TClassMeta*>> Types;  // "$type" text -> class (null: unknown)
     int Depth = 0;
@@ -865,6 +868,11 @@ struct TDBJsonDecoder::TImpl {
         if (!meta) meta = ProgramClasses().value(name, nullptr);
         Types.emplace_back(std::string(aType), meta);
         return meta;
+    }
+
+    std::unique_ptr<TDBObject> Make(const TClassMeta& aClass) {
+        const TObjectPlacement::Scope placed(Placement);
+        return aClass.Create();
     }
 
     [[noreturn]] static void ThrowCannotInstantiate(dom::element aElement) {
@@ -907,7 +915,7 @@ struct TDBJsonDecoder::TImpl {
         if (++Depth > MaxDepth)
             throw EDBJsonError(QStringLiteral("O JSON tem mais de %1 níveis de objetos encaixados").arg(MaxDepth));
         // The arena holds the instance from the start, so a failure below leaks nothing.
-        TDBObject* instance = Arena->Adopt(meta->Create());
+        TDBObject* instance = Arena->Adopt(Make(*meta));
         if (hasId) Numbered.Set(id, instance);
         const TFieldIndex& index = IndexOf(*meta);
         size_t next = 0;
@@ -985,6 +993,11 @@ struct TDBJsonDecoder::TImpl {
         }
     }
 
+    QString ReadPooledText(dom::element v) {
+        if (v.type() == dom::element_type::STRING) return Texts.FromUtf8(v.get_string().value_unsafe());
+        return ReadText(v);
+    }
+
     void ReadMember(TDBObject* o, const TFieldMeta& f, dom::element v) {
         const bool isNull = v.type() == dom::element_type::NULL_VALUE;
         switch (f.Kind) {
@@ -992,7 +1005,7 @@ struct TDBJsonDecoder::TImpl {
             case TFieldKind::Int64: f.Int64(o) = ReadInt64(v, f); return;
             case TFieldKind::Double: f.Double(o) = ReadDouble(v); return;
             case TFieldKind::Bool: f.Bool(o) = ReadBool(v); return;
-            case TFieldKind::Text: f.Text(o) = ReadText(v); return;
+            case TFieldKind::Text: f.Text(o) = ReadPooledText(v); return;
             case TFieldKind::DateTime: f.DateTime(o) = ReadDateTime(v); return;
             case TFieldKind::Enum: f.EnumOrdinal(o) = ReadEnum(v, f); return;
             case TFieldKind::NInt32:
@@ -1008,7 +1021,10 @@ struct TDBJsonDecoder::TImpl {
                 isNull ? f.NBool(o).Clear() : f.NBool(o).SetValue(ReadBool(v));
                 return;
             case TFieldKind::NText:
-                isNull ? f.NText(o).Clear() : f.NText(o).SetValue(ReadText(v));
+                if (isNull)
+                    f.NText(o).Clear();
+                else
+                    f.NText(o) = TNullable<QString>(ReadPooledText(v));
                 return;
             case TFieldKind::NDateTime:
                 isNull ? f.NDateTime(o).Clear() : f.NDateTime(o).SetValue(ReadDateTime(v));

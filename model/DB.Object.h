@@ -11,7 +11,9 @@
 // makes both (see docs/model.md).
 
 #include <QtGlobal>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,57 @@ public:
     TDBObject& operator=(const TDBObject&) = delete;
 
     virtual const TClassMeta& ClassMeta() const = 0;
+
+    // An object made with new sits on the heap, or in a block of the
+    // placement active on the thread (TObjectPlacement); a word in front of
+    // it says which, so that delete frees either alike, whoever owns the
+    // object by then and on whatever thread.
+    static void* operator new(std::size_t aSize);
+    static void operator delete(void* aObject) noexcept;
+    static void* operator new(std::size_t, void* aPlace) noexcept { return aPlace; }
+    static void operator delete(void*, void*) noexcept {}
+};
+
+struct TObjectBlock;
+
+// While one is active on a thread (Scope), objects made there with new are
+// placed one after another in shared blocks instead of a heap block each: a
+// decode of thousands of objects spent a fifth of its time in malloc and
+// free. Each block counts its living objects and is freed with the last; the
+// placement only holds the block it is filling. Objects' memory is kept
+// until every other object of their block is gone too.
+class TObjectPlacement {
+public:
+    TObjectPlacement() = default;
+    ~TObjectPlacement();
+    TObjectPlacement(const TObjectPlacement&) = delete;
+    TObjectPlacement& operator=(const TObjectPlacement&) = delete;
+
+    class Scope {
+    public:
+        explicit Scope(TObjectPlacement& aPlacement);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        TObjectPlacement* FPrevious;
+    };
+
+    // Bytes of the largest block; an object larger than a quarter goes to
+    // the heap. The first block is small and each next one twice the last,
+    // so that a decode of a few objects kept for long holds little memory.
+    static constexpr std::size_t BlockBytes = 64 * 1024 - 64;
+    static constexpr std::size_t FirstBlockBytes = 4 * 1024 - 64;
+
+private:
+    friend class TDBObject;
+    void* Place(std::size_t aSize);
+
+    TObjectBlock* FBlock = nullptr;
+    char* FNext = nullptr;
+    char* FEnd = nullptr;
+    std::size_t FNextBytes = FirstBlockBytes;
 };
 
 // An owning list of objects. Move-only: handing decoded objects to a caller is
