@@ -75,6 +75,9 @@ TEST(JsonDecodedMemoryTest, TakenObjectsAreFreedByTheirOwnerInAnyOrderAndOnAnyTh
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Count(), kMembers);
     ASSERT_EQ(owned.size(), size_t(2 * kMembers));
+    // Taken while all live: a freed member is never cast again.
+    std::vector<const TMember*> members;
+    for (int i = 0; i < kMembers; ++i) members.push_back(list->At(i));
 
     // Every other object in a shuffled order goes, members and addresses mixed.
     std::mt19937 random(7);
@@ -88,7 +91,7 @@ TEST(JsonDecodedMemoryTest, TakenObjectsAreFreedByTheirOwnerInAnyOrderAndOnAnyTh
 
     int checked = 0;
     for (int i = 0; i < kMembers; ++i) {
-        const TMember* member = list->At(i);
+        const TMember* member = members[size_t(i)];
         if (!freed.count(member)) {
             EXPECT_TRUE(MemberIsWhole(member, i)) << i;
             ++checked;
