@@ -114,10 +114,7 @@ TFrameLoginV2::TFrameLoginV2(QWidget* aParent, TViewModelLoginV2::TProc aDestroy
     connect(FClose, &QToolButton::clicked, FViewModel, &TViewModelLoginV2::Close);
     connect(FViewModel, &TViewModelLoginV2::PageChanged, this, [this] { Refresh(); });
     connect(FViewModel, &TViewModelLoginV2::StateChanged, this, [this] { Refresh(); });
-    connect(FViewModel, &TViewModelLoginV2::FieldChanged, this, [this](TLoginField aField) {
-        QLineEdit* edit = FEdits.value(int(aField));
-        if (edit && edit->text() != FViewModel->Field(aField)) edit->setText(FViewModel->Field(aField));
-    });
+    connect(FViewModel, &TViewModelLoginV2::FieldChanged, this, &TFrameLoginV2::ShowField);
     connect(FViewModel, &TViewModelLoginV2::Message, this, [this](const QString& aText) { ShowBaseInfoMessage(aText); });
     connect(FViewModel, &TViewModelLoginV2::SavedUsersChanged, this, [this] { ShowSavedUsers(); });
     connect(FViewModel, &TViewModelLoginV2::ClubsLoaded, this, [this] { ShowClubList(); });
@@ -138,12 +135,8 @@ QWidget* TFrameLoginV2::EnsurePage(TLoginPage aPage) const {
         auto* self = const_cast<TFrameLoginV2*>(this);
         self->BuildPage(aPage);
         self->RefreshPage(aPage);
-        for (int i = 0; i < FieldCount; ++i) {
-            const auto field = TLoginField(i);
-            if (pageOf(field) != aPage) continue;
-            const QString text = FViewModel->Field(field);
-            if (QLineEdit* edit = FEdits.value(i); edit && edit->text() != text) edit->setText(text);
-        }
+        for (int i = 0; i < FieldCount; ++i)
+            if (pageOf(TLoginField(i)) == aPage) self->ShowField(TLoginField(i));
     }
     return FPageWidgets.value(int(aPage));
 }
@@ -405,11 +398,13 @@ void TFrameLoginV2::Refresh() {
     FPages->setCurrentWidget(FPageWidgets.value(int(vm.Page())));
     FBack->setEnabled(vm.BackEnabled());
     for (auto it = FPageWidgets.cbegin(); it != FPageWidgets.cend(); ++it) RefreshPage(TLoginPage(it.key()));
-    for (int i = 0; i < FieldCount; ++i) {
-        QLineEdit* edit = FEdits.value(i);
-        const QString text = vm.Field(TLoginField(i));
-        if (edit && edit->text() != text) edit->setText(text);
-    }
+    for (int i = 0; i < FieldCount; ++i) ShowField(TLoginField(i));
+}
+
+void TFrameLoginV2::ShowField(TLoginField aField) {
+    QLineEdit* edit = FEdits.value(int(aField));
+    const QString text = FViewModel->Field(aField);
+    if (edit && edit->text() != text) edit->setText(text);
 }
 
 void TFrameLoginV2::RefreshPage(TLoginPage aPage) {

@@ -93,6 +93,8 @@ private:
     void Refresh();
     // What the view model says of the page's parts.
     void RefreshPage(TLoginPage aPage);
+    // The field's edit, if its page is built, shows the view model's text.
+    void ShowField(TLoginField aField);
     void ShowSavedUsers();
     void ShowClubList();
     void CloseApplication();
