@@ -28,8 +28,6 @@ export QT_QPA_PLATFORM=offscreen
 # Two suites per core: most of a suite's time is spent waiting for the stand-in
 # server, a timer or a child program, not computing.
 jobs="${VANTOR_TEST_JOBS:-$(( $(nproc) * 2 ))}"
-# A suite that fails runs once more, and the run fails only when it fails
-# again: LeakSanitizer's exit-time scan now and then crashes in its own
-# tracer ("Tracer caught signal 11") after every case has passed.
-# The first failure stays in the log.
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300 --repeat until-pass:2
+# A failed suite runs once more only when its output holds LeakSanitizer's
+# exit-time tracer crash; any other failure fails the run at once.
+exec "$here/scripts/run-suites.sh" "$build" "$jobs"

@@ -15,11 +15,13 @@
 #include "Sys.Deployment.h"
 #include "Sys.JsonWriter.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <simdjson.h>
 
@@ -402,10 +404,39 @@ const TClassMeta* ContentMeta(const char* aName) {
     return byName.value(name, nullptr);
 }
 
+// What the decoder expected where a body went wrong, in the words a caller
+// reads; the decoder's texts that are already Portuguese are kept.
+QString DecodeExpectation(const QString& aDecoderText) {
+    struct TExpect {
+        const char* Says;
+        const char* Expected;
+    };
+    static const TExpect kExpected[] = {
+        {"(List)", "espera-se uma lista."},
+        {"\"$type\" not specified", "espera-se um registo com a sua classe (\"$type\")."},
+        {"(Boolean)", "espera-se um valor lógico (true ou false)."},
+        {"valid boolean value", "espera-se um valor lógico (true ou false)."},
+        {"(TDateTime)", "espera-se uma data."},
+        {"valid integer value", "espera-se um número."},
+        {"valid floating point value", "espera-se um número."},
+        {"Referenced object not found", "o registo refere um objeto que não existe no pedido."},
+    };
+    // "(Instance): TClub is not a TMember"
+    static const QRegularExpression kOtherClass(QStringLiteral("\\(Instance\\): (\\w+) is not a (\\w+)"));
+    if (const QRegularExpressionMatch m = kOtherClass.match(aDecoderText); m.hasMatch())
+        return QStringLiteral("espera-se um registo %1, não %2.").arg(m.captured(2), m.captured(1));
+    if (aDecoderText.contains(QLatin1String("(Instance)"))) return QStringLiteral("espera-se um registo.");
+    for (const TExpect& e : kExpected)
+        if (aDecoderText.contains(QLatin1String(e.Says))) return QString::fromUtf8(e.Expected);
+    // Range, depth and syntax errors are worded in Portuguese already.
+    if (aDecoderText.startsWith(QLatin1String("O ")) || aDecoderText.startsWith(QLatin1String("JSON inválido"))) return aDecoderText;
+    return QStringLiteral("o valor não é do tipo esperado.");
+}
+
 // The shared decode step: every JSON input is read as the class (or list of
 // it) the catalogue gives it before any handler runs, so a body of the wrong
 // shape (a string for a number, a number out of range, a list for an
-// object) is a 400 with the decoder's words and nothing is written.
+// object) is a 400 saying what was expected, and nothing is written.
 void CheckJsonInputs(const TDecodedCall& aCall) {
     const TRestRoute& r = *aCall.Route;
     for (int i = 0; i < aCall.Args.size() && i < int(r.ParamCount); ++i) {
@@ -433,7 +464,10 @@ void CheckJsonInputs(const TDecodedCall& aCall) {
         } catch (const EServerReply&) {
             throw;
         } catch (const ESysError& e) {
-            throw BadRequest(QStringLiteral("Valor inválido para o parâmetro %1: %2").arg(name, e.Message()));
+            // The decoder's own words are for the log; the caller reads what was expected.
+            qWarning().noquote() << "vantor-server:" << QString::fromLatin1(r.ServerClass) + '.' + QString::fromLatin1(r.Method) << name
+                                 << e.Message().simplified();
+            throw BadRequest(QStringLiteral("Valor inválido para o parâmetro %1: %2").arg(name, DecodeExpectation(e.Message())));
         }
     }
 }

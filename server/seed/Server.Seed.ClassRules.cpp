@@ -42,7 +42,7 @@ VANTOR_SERVER_SEED(ClassRules) {
 
     const qint64 kind = FirstKey(aStore, QStringLiteral("SELECT min(\"Id\") FROM \"ClassTp\" WHERE \"Enable\" <> 0"));
     for (const auto& [name, colour, intensity] : std::initializer_list<std::tuple<const char*, const char*, int>>{
-             {"Zumba", "Orange", 2}, {"Kickboxing", "#FF8E44AD", 3}}) {
+             {"Ritmo Latino", "Orange", 2}, {"Kickboxing", "#FF8E44AD", 3}}) {
         auto* c = arena.Make<TClassX>();
         c->SetDescription(S(name));
         c->SetIntroduction(S("Aula de ") + S(name));

@@ -52,7 +52,7 @@ VANTOR_SERVER_SEED(References) {
         classKinds << t;
     }
     for (const auto& [name, enabled] : std::initializer_list<std::pair<const char*, int>>{
-             {"Pilates", 1}, {"Cycling", 1}, {"Body Pump", 1}, {"Step", 0}}) {
+             {"Pilates", 1}, {"Cycling", 1}, {"Barra Total", 1}, {"Step", 0}}) {
         auto* c = arena.Make<TClassX>();
         c->SetDescription(S(name));
         c->SetIntroduction(QStringLiteral("Aula de %1").arg(S(name)));

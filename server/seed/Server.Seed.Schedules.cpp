@@ -39,7 +39,7 @@ VANTOR_SERVER_SEED(Schedules) {
     const qint64 hall = SchedKey(aStore, "Studio", "Description", "Sala Polivalente");
     const qint64 pilates = SchedKey(aStore, "ClassX", "Description", "Pilates");
     const qint64 cycling = SchedKey(aStore, "ClassX", "Description", "Cycling");
-    const qint64 pump = SchedKey(aStore, "ClassX", "Description", "Body Pump");
+    const qint64 pump = SchedKey(aStore, "ClassX", "Description", "Barra Total");
     const qint64 step = SchedKey(aStore, "ClassX", "Description", "Step");
     const qint64 groupA = SchedKey(aStore, "ClassDt", "Description", "Turma A");
     const qint64 senior = SchedKey(aStore, "ClassDt", "Description", "Turma Sénior");

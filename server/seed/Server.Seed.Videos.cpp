@@ -34,7 +34,7 @@ VANTOR_SERVER_SEED(Videos) {
     const TVideoRow videos[] = {
         {0, "Professora Ana Silva", "Pilates 30 min", "https://videos.demo.vantor/pilates-30", 2},
         {0, "Professor Rui Costa", "Cycling 45 min", "https://videos.demo.vantor/cycling-45", 9},
-        {0, "Professora Inês Gomes", "Body Pump 50 min", "https://videos.demo.vantor/body-pump?parte=1&nivel=2", 30},
+        {0, "Professora Inês Gomes", "Barra Total 50 min", "https://videos.demo.vantor/barra-total?parte=1&nivel=2", 30},
         {1, "Professor Hugo Lopes", "Mobilidade 20 min", "https://videos.demo.vantor/mobilidade", 5},
         {1, "Professora Marta Sousa", "Core 15 min", "https://videos.demo.vantor/core-15", 60},
     };

@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* const kBenchModalities[] = {"Pilates", "Cycling", "Body Pump", "Yoga", "Zumba", "Hidroginástica", "Step", "Natação"};
+const char* const kBenchModalities[] = {"Pilates", "Cycling", "Barra Total", "Yoga", "Ritmo Latino", "Hidroginástica", "Step", "Natação"};
 
 QList<TSchClaView*> BenchDay(TObjectArena& aArena, int aCount) {
     QList<TSchClaView*> rows;

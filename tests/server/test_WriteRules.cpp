@@ -87,7 +87,7 @@ class ServerWriteRules : public TServerFixture {};
 
 // ---------------------------------------------------------------- bad bodies
 
-TEST_F(ServerWriteRules, EveryUndecodableBodyIs400WithTheDecodersWordsAndWritesNothing) {
+TEST_F(ServerWriteRules, EveryUndecodableBodyIs400SayingWhatWasExpectedAndWritesNothing) {
     TRulesLogins logins;
     const qint64 member = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 1"));
     const QByteArray json = logins.Read("TSMMember/Get/" + RulesN(member) + "/True/");
@@ -107,20 +107,20 @@ TEST_F(ServerWriteRules, EveryUndecodableBodyIs400WithTheDecodersWordsAndWritesN
     const TBad cases[] = {
         {"a text where the member belongs", memberSave, save("\"Ana\""), "espera-se um objeto"},
         {"a list where the member belongs", memberSave, save("[" + json + "]"), "espera-se um objeto"},
-        {"a text for the key", memberSave, save(RulesWithField(json, "FId", "\"abc\"")), "is not a valid integer"},
+        {"a text for the key", memberSave, save(RulesWithField(json, "FId", "\"abc\"")), "parâmetro ClientJson: espera-se um número."},
         {"a number out of range", memberSave, save(RulesWithField(json, "FNotSendMail", "99999999999")), "32 bits"},
         {"an object for a text", memberSave, save(RulesWithField(json, "FName", "{}")), "Valor inválido para o parâmetro ClientJson"},
-        {"a list for a link", memberSave, save(RulesWithField(json, "FCountryId", "[1]")), "Not a JSON Object"},
-        {"another class than a member", memberSave, save(RulesWithField(json, "$type", "\"DB.Schema.TClub\"")), "is not a TMember"},
+        {"a list for a link", memberSave, save(RulesWithField(json, "FCountryId", "[1]")), "espera-se um registo."},
+        {"another class than a member", memberSave, save(RulesWithField(json, "$type", "\"DB.Schema.TClub\"")), "espera-se um registo TMember, não TClub."},
         {"a number for the flag", memberSave, "{\"_parameters\":[" + json + ",3]}", "aUpdatePhoto"},
         {"unreadable JSON", memberSave, "{\"_parameters\":[{", "Corpo do pedido inválido"},
         {"the generic class, a text for a date", "TSMEntity/%22SaveUpdate%22/", RulesWithField(json, "FEntityCreatedDate", "\"ontem\""),
          "Valor inválido para o parâmetro ClientJson"},
         {"the generic class, no class named", "TSMEntity/%22SaveUpdate%22/", "{\"FId\":" + RulesN(member) + ",\"FName\":\"X\"}", "$type"},
         {"a club with a text key", "TSMClub/%22SaveUpdate%22/", save("{\"$type\":\"DB.Schema.TClub\",\"FId\":\"um\"}"),
-         "is not a valid integer"},
+         "espera-se um número."},
         {"an object where a list belongs", "TSMInvoice/%22SaveInvoiceAndPayment%22/1/",
-         "{\"_parameters\":[null,{\"$type\":\"DB.Schema.TAccMov\"},false,false]}", "Not a JSON array"},
+         "{\"_parameters\":[null,{\"$type\":\"DB.Schema.TAccMov\"},false,false]}", "espera-se uma lista."},
         {"a list of the wrong class", "TSMMember/%22ImportMember%22/1/", "[{\"$type\":\"DB.Schema.TClub\",\"FId\":1}]",
          "Valor inválido para o parâmetro aMemberForImportList"},
     };
@@ -132,6 +132,8 @@ TEST_F(ServerWriteRules, EveryUndecodableBodyIs400WithTheDecodersWordsAndWritesN
         EXPECT_TRUE(a.Body.startsWith("{\"error\":")) << a.Body.left(400).constData();
         const QString error = QJsonDocument::fromJson(a.Body).object().value(QStringLiteral("error")).toString();
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.Says))) << a.Body.left(400).constData();
+        for (const char* english : {"Incompatible", "Not a JSON", "is not a valid", "Cannot "})
+            EXPECT_FALSE(error.contains(QLatin1String(english))) << a.Body.left(400).constData();
         EXPECT_EQ(state(), before);
     }
     // The same body whole is saved.

@@ -401,8 +401,13 @@ void TFrameSalesCRUD::InitFrame() {
     });
     engine.SetOnAfterRemoveItemFromInvoice([this](TInvoice&, TDocumentInvoice*) { AfterRemoveItemFromInvoice(); });
     engine.SetOnAfterAddEntityToInvoice([this](TInvoice&, TEntity*&, TDocumentInvoice*) {
-        // After the engine is done with the customer.
-        QTimer::singleShot(0, this, [this] { AfterAddEntityToInvoice(); });
+        // After the engine is done with the customer; a load until then, so
+        // nobody reads the header or the group strip before they are made.
+        ++FLoads;
+        QTimer::singleShot(0, this, [this] {
+            --FLoads;
+            AfterAddEntityToInvoice();
+        });
     });
     connect(FVMInvoiceCRUD, &TViewModelInvoiceCRUD::InvoiceChanged, this, &TFrameSalesCRUD::ShowTotal);
     connect(btnSave, &QPushButton::clicked, this, &TFrameSalesCRUD::btnSaveClick);

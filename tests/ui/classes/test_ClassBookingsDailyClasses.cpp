@@ -51,8 +51,8 @@ TEST(DailyClassesRules, BookingAnswersDecideWhatTheScreenDoes) {
     }
     // A modality without its own colour takes the colour of its initials.
     EXPECT_EQ(TDailyVM::ClassColorText(QStringLiteral("#FF00AA00"), QStringLiteral("Pilates")), QStringLiteral("#FF00AA00"));
-    EXPECT_FALSE(TDailyVM::ClassColorText(QString(), QStringLiteral("Body Pump")).isEmpty());
-    EXPECT_EQ(TDailyVM::ClassColorText(QString(), QStringLiteral("Body Pump")), TDailyVM::ClassColorText(QString(), QStringLiteral("Bruno Pinto")));
+    EXPECT_FALSE(TDailyVM::ClassColorText(QString(), QStringLiteral("Barra Total")).isEmpty());
+    EXPECT_EQ(TDailyVM::ClassColorText(QString(), QStringLiteral("Barra Total")), TDailyVM::ClassColorText(QString(), QStringLiteral("Bruno Tavares")));
     EXPECT_EQ(TDailyVM::DurationMinutes(TDateTime::EncodeDateTime(2026, 1, 5, 18, 0), TDateTime::EncodeDateTime(2026, 1, 5, 18, 50)), 50);
     // Names in markup are escaped.
     EXPECT_TRUE(TDailyVM::ClassXDescriptionWithColor(QStringLiteral("red"), QStringLiteral("<b>X</b>")).contains(QStringLiteral("&lt;b&gt;")));

@@ -54,7 +54,7 @@ TEST(EnrolmentRules, FreePlacesNeverGoBelowZeroAndUncountedClassesKeepThemAll) {
 
 TEST(EnrolmentRules, ClassesSortByDayTimeModalityStudioAndId) {
     TClassObjects o;
-    QList<TSchClas*> classes{o.Make(9, 3, 8, QStringLiteral("Zumba"), QStringLiteral("A"), 1),
+    QList<TSchClas*> classes{o.Make(9, 3, 8, QStringLiteral("Ritmo Latino"), QStringLiteral("A"), 1),
                              o.Make(7, 2, 18, QStringLiteral("Yoga"), QStringLiteral("B"), 1),
                              o.Make(6, 2, 18, QStringLiteral("Yoga"), QStringLiteral("A"), 1),
                              o.Make(5, 2, 18, QStringLiteral("pilates"), QStringLiteral("Z"), 1),

@@ -180,8 +180,8 @@ TEST_F(ClassBookingsStandIn, ConfirmationsMoveBetweenMemberAndStaffWithinTheTime
 }
 
 TEST_F(ClassBookingsStandIn, TheDayListsItsClassesWithTheirDailyClassAndCounts) {
-    const qint64 sch = MakeSchedule({.Modality = QStringLiteral("Zumba"), .StartHour = 7, .Places = 12});
-    const qint64 tuesday = MakeSchedule({.Modality = QStringLiteral("Zumba"), .DayWkId = 3, .StartHour = 7});
+    const qint64 sch = MakeSchedule({.Modality = QStringLiteral("Ritmo Latino"), .StartHour = 7, .Places = 12});
+    const qint64 tuesday = MakeSchedule({.Modality = QStringLiteral("Ritmo Latino"), .DayWkId = 3, .StartHour = 7});
     TDBClientDaiCla days;
     auto rowOf = [&](qint64 aSch, TDateTime aDate, qint32 aTrainer) -> std::optional<std::tuple<qint64, qint64, qint64, int>> {
         const auto list = days.GetDailyClassesByTrainer2(aDate, qint32(DemoClub()), aTrainer, -9999999);
@@ -204,7 +204,7 @@ TEST_F(ClassBookingsStandIn, TheDayListsItsClassesWithTheirDailyClassAndCounts) 
     EXPECT_EQ(std::get<2>(*after), 0);
 
     // "Não Realizada": the daily class without bookings, once.
-    const qint64 empty = MakeSchedule({.Modality = QStringLiteral("Zumba"), .StartHour = 21});
+    const qint64 empty = MakeSchedule({.Modality = QStringLiteral("Ritmo Latino"), .StartHour = 21});
     ASSERT_TRUE(BookingAccepted(days.CreateEmptyDaiCla(qint32(empty), kBookingMonday)));
     EXPECT_GT(DailyClass(empty), 0);
     EXPECT_FALSE(BookingAccepted(days.CreateEmptyDaiCla(qint32(empty), kBookingMonday)));

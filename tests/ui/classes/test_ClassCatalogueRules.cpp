@@ -37,12 +37,12 @@ TEST(ClassCatalogueRules, IntensityListReadsInItsOrder) {
 // name or code is read back; what is written always fits the column.
 TEST(ClassCatalogueRules, ModalityColourReadAndWritten) {
     TClassX c;
-    c.SetDescription(QStringLiteral("Body Pump"));
+    c.SetDescription(QStringLiteral("Barra Total"));
     TCatalogueStateLog log;
     TClassXDecor decor(&c, &log);
-    const QColor avatar = QColor::fromRgba(TSysVarSettingsVantor::GetColor(QStringLiteral("BP")));
+    const QColor avatar = QColor::fromRgba(TSysVarSettingsVantor::GetColor(QStringLiteral("BT")));
     EXPECT_EQ(decor.DisplayColor(), avatar);
-    EXPECT_EQ(TClassXDecor::AvatarColor(QStringLiteral("Body Pump")), avatar);
+    EXPECT_EQ(TClassXDecor::AvatarColor(QStringLiteral("Barra Total")), avatar);
     EXPECT_TRUE(log.States.isEmpty());
 
     struct TStored {

@@ -18,6 +18,8 @@
 #include <QDate>
 #include <QFile>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using MembersTest::WaitForTasks;
@@ -343,14 +345,16 @@ protected:
         QString Text;
     };
     TResult Import(VM& aVM, const VM::TImportArgs& aArgs) {
-        TResult r;
-        aVM.ImportMember(aArgs, [&r](bool aOk, const QString& aText) {
-            r.Called = true;
-            r.Ok = aOk;
-            r.Text = aText;
+        // Shared with the callback: an answer later than the wait still has
+        // somewhere to land.
+        auto r = std::make_shared<TResult>();
+        aVM.ImportMember(aArgs, [r](bool aOk, const QString& aText) {
+            r->Called = true;
+            r->Ok = aOk;
+            r->Text = aText;
         });
-        EXPECT_TRUE(WaitUntil([&r] { return r.Called; }, 120000));
-        return r;
+        EXPECT_TRUE(WaitUntil([r] { return r->Called; }, 120000));
+        return *r;
     }
 };
 

@@ -191,7 +191,7 @@ TEST(PlanCatalogueRules, ClassKindsAddMissingAndSelectionAfterRemoval) {
     vm.SetPerProd(&plan);
     EXPECT_EQ(vm.AddClassXs({{5, QStringLiteral("Pilates")}}), 1);
     EXPECT_EQ(vm.AddClassXs({{5, QStringLiteral("Pilates")}}), 0) << "a listed kind changes nothing";
-    EXPECT_EQ(vm.AddClassXs({{4, QStringLiteral("Yoga")}, {5, QStringLiteral("Pilates")}, {6, QStringLiteral("Spinning")}}), 2);
+    EXPECT_EQ(vm.AddClassXs({{4, QStringLiteral("Yoga")}, {5, QStringLiteral("Pilates")}, {6, QStringLiteral("Ciclo Indoor")}}), 2);
     ASSERT_EQ(plan.ProdClaList().Count(), 3);
     EXPECT_EQ(plan.ProdClaList().At(1)->ClassXId()->Id(), 4) << "server order after the ones listed";
     EXPECT_EQ(seen.States.count(TStateObj::Modified), 3) << "one report per kind added";

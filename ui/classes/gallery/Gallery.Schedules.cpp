@@ -149,7 +149,7 @@ VANTOR_GALLERY_SHOT(
 VANTOR_GALLERY_SHOT(
     QStringLiteral("classes-schedule-editor-exception-change"), [](TGalleryContext& c) -> QWidget* { return SchGalleryList(c); }, &SchGalleryIdle,
     [](QWidget* w) {
-        SchGalleryOpen(w, QStringLiteral("Body Pump"), 6);
+        SchGalleryOpen(w, QStringLiteral("Barra Total"), 6);
         TFrameSchClasCRUDV2* e = SchGalleryOf(w)->Editor();
         e->tbSchCla->setCurrentIndex(2);
         e->Exceptions()->lbiSubstitutionExceptionClick();
@@ -187,7 +187,7 @@ VANTOR_GALLERY_SHOT(
 VANTOR_GALLERY_SHOT(
     QStringLiteral("classes-schedule-editor-save-question"), [](TGalleryContext& c) -> QWidget* { return SchGalleryList(c); }, &SchGalleryIdle,
     [](QWidget* w) {
-        SchGalleryOpen(w, QStringLiteral("Body Pump"), 4);
+        SchGalleryOpen(w, QStringLiteral("Barra Total"), 4);
         // The question as a save over booked classes to come asks it.
         SchGalleryOf(w)->Editor()->SaveQuestion(QStringLiteral("Já tem marcações para este horário.\r\nDeseja continuar?"));
     })
