@@ -13,6 +13,8 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev zlib1g-dev
   libsimdjson-dev libquazip1-qt6-dev libminizip-dev libxml2-dev libqrencode-dev libxlsxwriter-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the SAF-T tests validate the files with xmllint, the signing tests verify with openssl
+  libxml2-utils openssl
   xvfb xauth
   fonts-dejavu
 )

@@ -2,7 +2,9 @@
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Invoice.Calculation.h"
 #include "Server.AreaKit.h"
+#include "Server.Issuing.h"
 #include "methods/Server.Methods.Saft.h"
 #include "Server.Store.h"
 #include "Sys.Math.h"
@@ -118,6 +120,7 @@ struct TSettleNumber {
     qint32 Number = 0;
     int CounterYear = 0;
     bool Closed = false;
+    QString Refusal;  // a date out of the numbering's order
 };
 
 TSettleNumber SettleTakeNumber(TServerStore& aStore, TObjectArena& aArena, TDocSett* aType, TDocSct* aSeries, TDateTime aDate) {
@@ -125,18 +128,22 @@ TSettleNumber SettleTakeNumber(TServerStore& aStore, TObjectArena& aArena, TDocS
     n.CounterYear = aSeries->RestartEveryYear() == 1 ? aDate.Year() : 0;
     qint64 seqId = 0;
     qint32 last = 0;
+    TDateTime lastDate;
     {
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\", \"DocumentNr\", \"Closed\" FROM \"DocSeq\" WHERE \"DocSettId\" = ? AND \"DocSctId\" = ? "
-                                                 "AND \"DocumentYear\" = ?"),
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\", \"DocumentNr\", \"Closed\", \"DocumentDate\" FROM \"DocSeq\" WHERE \"DocSettId\" = ? "
+                                                 "AND \"DocSctId\" = ? AND \"DocumentYear\" = ?"),
                                   {aType->Id(), aSeries->Id(), n.CounterYear});
         if (q.next()) {
             seqId = q.value(0).toLongLong();
             last = q.value(1).toInt();
             n.Closed = q.value(2).toInt() != 0;
+            if (last > 0) lastDate = TDateTime::FromMs(q.value(3).toLongLong());
         }
         q.finish();
     }
     if (n.Closed) return n;
+    n.Refusal = ServerIssuing::DateRefusal(aDate, lastDate, NowOf(aStore));
+    if (!n.Refusal.isEmpty()) return n;
     n.Number = last + 1;
     if (seqId) {
         SettleRun(aStore, QStringLiteral("UPDATE \"DocSeq\" SET \"DocumentNr\" = ?, \"DocumentDate\" = ? WHERE \"Id\" = ?"),
@@ -248,8 +255,8 @@ TResult IssueSale(TServerStore& aStore, const TSaleRequest& aRequest) {
     sale->SetMultiplierFlag(1);
     sale->SetGuid(aRequest.Guid.isEmpty() ? QUuid::createUuid().toString() : aRequest.Guid);
     sale->SetCompanyTaxRegistrationNr(company->TaxRegistrationNr());
-    sale->SetPayLimit(now.AddDays(30));
-    sale->SetPaymentLimit(now.AddDays(30));
+    sale->SetPayLimit(now.DatePart().AddDays(aRequest.DueDays));
+    sale->SetPaymentLimit(now.DatePart().AddDays(aRequest.DueDays));
     if (aRequest.EntityId > 0) {
         QSqlQuery& q = aStore.Run(QStringLiteral("SELECT e.\"Name\", e.\"EntityTypeId\", c.\"CustomCod\", d.\"TaxPayerNumber\" FROM \"Entity\" e "
                                                  "LEFT JOIN \"Custom\" c ON c.\"Id\" = e.\"Id\" LEFT JOIN \"EntDoc\" d ON d.\"Id\" = e.\"Id\" "
@@ -263,6 +270,9 @@ TResult IssueSale(TServerStore& aStore, const TSaleRequest& aRequest) {
         }
         q.finish();
         sale->SetEntityId(Ref<TEntity>(arena, aRequest.EntityId));
+    } else {
+        sale->SetTaxRegistrationNr(QStringLiteral("999999990"));
+        sale->SetEntityName(QStringLiteral("Consumidor final"));
     }
     // The issuer as printed.
     auto* adds = arena.Make<TDocAdds>();
@@ -284,25 +294,21 @@ TResult IssueSale(TServerStore& aStore, const TSaleRequest& aRequest) {
     adds->SetAddressIdCp(address);
     sale->SetDocAddsId(adds);
 
-    // Lines, tax rows per rate and totals, to cents where the documents round.
-    QMap<double, QPair<double, double>> byRate;  // rate -> (net, gross)
+    // Lines: the figures a sale is made of; tax rows and totals follow from
+    // them with the point of sale's own calculation.
     int number = 0;
     for (const TSaleLine& in : aRequest.Lines) {
         const qint64 taxKey = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = ? ORDER BY \"Id\" LIMIT 1"),
                                        {in.TaxPercent});
         if (!taxKey) return TResult::Refused(QStringLiteral("Não existe uma taxa de %1 %.").arg(in.TaxPercent));
         auto* l = arena.Make<TInvItem>();
-        const double gross = in.Quantity * in.UnitPriceWithTax;
-        const double net = gross / (1.0 + in.TaxPercent / 100.0);
         l->SetLineNumber(++number);
         l->SetDescription(in.Description);
+        if (!in.ProductCode.isEmpty()) l->SetProductCode(in.ProductCode);
         l->SetQuantity(in.Quantity);
         l->SetUnitPriceWithTax(in.UnitPriceWithTax);
-        l->SetUnitPrice(in.UnitPriceWithTax / (1.0 + in.TaxPercent / 100.0));
         l->SetTaxPercent(in.TaxPercent);
         l->SetTaxGroup(qint32(taxKey));
-        l->SetNetTotal(net);
-        l->SetAmountTotal(gross);
         l->SetProdTypId(int(TProdTyp::ptServices));
         l->SetProductId(Ref<TProduct>(arena, in.ProductId));
         l->SetSaleManId(Ref<TSaleMan>(arena, in.SaleManId));
@@ -323,32 +329,10 @@ TResult IssueSale(TServerStore& aStore, const TSaleRequest& aRequest) {
             q.finish();
         }
         sale->InvItemList().Add(l);
-        byRate[in.TaxPercent].first += net;
-        byRate[in.TaxPercent].second += gross;
     }
-    double netTotal = 0, taxTotal = 0;
-    for (auto it = byRate.cbegin(); it != byRate.cend(); ++it) {
-        const qint64 taxKey = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = ? ORDER BY \"Id\" LIMIT 1"), {it.key()});
-        auto* tax = LoadAs<TTax>(aStore, taxKey, arena);
-        auto* row = arena.Make<TDocTax>();
-        const double incidence = SettleCents(it.value().first);
-        const double amount = SettleCents(SettleCents(it.value().second) - incidence);
-        row->SetTaxGroup(qint32(taxKey));
-        row->SetTaxPercent(it.key());
-        row->SetTaxIncidence(incidence);
-        row->SetTaxAmount(amount);
-        row->SetTaxTypeId(tax ? tax->TaxTypeId() : 0);
-        row->SetTaxCodeId(tax ? tax->TaxCodeId() : 0);
-        row->SetProdTypId(int(TProdTyp::ptServices));
-        row->SetCountryId(Ref<TCountry>(arena, FirstKey(aStore, QStringLiteral("SELECT \"CountryId\" FROM \"Company\" WHERE \"Id\" = ?"), {companyKey})));
-        row->SetDocumenId(sale);
-        sale->DocTaxList().Add(row);
-        netTotal += incidence;
-        taxTotal += amount;
-    }
-    sale->SetNetTotal(SettleCents(netTotal));
-    sale->SetTaxAmount(SettleCents(taxTotal));
-    sale->SetGrossTotal(SettleCents(netTotal + taxTotal));
+    TInvoiceCalculation calculation;
+    if (const QString refusal = ServerIssuing::Compute(aStore, *sale, *type, calculation, arena); !refusal.isEmpty())
+        return TResult::Rejected(refusal);
     if (aRequest.HoldPercent > 0) {
         auto* hold = LoadAs<TTaxHold>(
             aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"TaxHold\" WHERE \"TaxPercente\" = ? ORDER BY \"Id\" LIMIT 1"), {aRequest.HoldPercent}),
@@ -383,9 +367,7 @@ TResult IssueSale(TServerStore& aStore, const TSaleRequest& aRequest) {
         mov->SetReceived(m.Received);
         movements.Add(mov);
     }
-    const TResult r = IssueDocument(aStore, sale, aRequest.Movements.isEmpty() ? nullptr : &movements, aRequest.Sign, aRequest.UserXId);
-    if (!r.Success) return r;
-    return r;
+    return IssueDocument(aStore, sale, aRequest.Movements.isEmpty() ? nullptr : &movements, aRequest.UserXId);
 }
 
 // ---------------------------------------------------------------- receipts
@@ -474,6 +456,7 @@ TResult NewPayment(TServerStore& aStore, const TReceiptRequest& aRequest) {
     const TSettleNumber number = SettleTakeNumber(aStore, arena, type, series, now);
     if (number.Closed)
         return TResult::Refused(QStringLiteral("A numeração de %1 no sector %2 está encerrada.").arg(type->TypeCode(), series->SectionCode()));
+    if (!number.Refusal.isEmpty()) return TResult::Rejected(number.Refusal);
 
     // The customer's data as the first document printed it.
     const qint64 first = lines.first().Open.DocumenId;
@@ -771,8 +754,6 @@ TResult ConvertToCredit(TServerStore& aStore, const TCreditRequest& aRequest) {
 
     // Lines: copies of the chosen ones, each naming its origin.
     int number = 0;
-    QHash<QString, double> netByTax;
-    double discount = 0;
     for (const TInvItem* o : lines) {
         auto* l = arena.Make<TInvItem>();
         l->SetLineNumber(++number);
@@ -790,7 +771,12 @@ TResult ConvertToCredit(TServerStore& aStore, const TCreditRequest& aRequest) {
         l->SetDiscount3(o->Discount3());
         l->SetDiscountGlobal(o->DiscountGlobal());
         l->SetDiscountAmount(o->DiscountAmount());
-        l->SetTaxGroup(o->TaxGroup());
+        // A line saved with its rate only takes the catalogue's tax of that rate.
+        l->SetTaxGroup(!o->TaxGroup().IsNull() ? o->TaxGroup()
+                                               : TNullable<qint32>(qint32(FirstKey(aStore,
+                                                                                   QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = ? "
+                                                                                                  "ORDER BY \"Id\" LIMIT 1"),
+                                                                                   {o->TaxPercent()}))));
         l->SetNetTotal(o->NetTotal());
         l->SetAmountTotal(o->AmountTotal());
         l->SetMoveStock(0);
@@ -812,41 +798,14 @@ TResult ConvertToCredit(TServerStore& aStore, const TCreditRequest& aRequest) {
             TProxyDescriptor{QStringLiteral("link"), QVariant(o->Id()), QStringLiteral("TInvItem"), QString()});
         l->InvRefList().Add(ref);
         note->InvItemList().Add(l);
-        netByTax[QStringLiteral("%1/%2").arg(o->TaxGroup().ValueOr(0)).arg(o->ProdTypId())] += o->NetTotal();
-        discount += o->DiscountAmount();
     }
 
-    // Totals from the lines: every line taken keeps the invoice's own tax rows and totals.
+    // Tax rows and totals from the lines credited, by the calculation every
+    // document is issued with (an invoice saved without tax rows credits its tax too).
+    TInvoiceCalculation calculation;
+    if (const QString refusal = ServerIssuing::Compute(aStore, *note, *note->DocSettId(), calculation, arena); !refusal.isEmpty())
+        return TResult::Rejected(refusal);
     const bool whole = lines.size() == origin->InvItemList().Count();
-    double net = 0, tax = 0;
-    for (const TDocTax* t : origin->DocTaxList()) {
-        const QString k = QStringLiteral("%1/%2").arg(t->TaxGroup().ValueOr(0)).arg(t->ProdTypId());
-        if (!whole && !netByTax.contains(k)) continue;
-        auto* row = arena.Make<TDocTax>();
-        row->SetTaxGroup(t->TaxGroup());
-        row->SetTaxPercent(t->TaxPercent());
-        row->SetTaxTypeId(t->TaxTypeId());
-        row->SetRegionId(t->RegionId());
-        row->SetTaxCodeId(t->TaxCodeId());
-        row->SetTaxExpiration(t->TaxExpiration());
-        row->SetProdTypId(t->ProdTypId());
-        row->SetCountryId(Ref<TCountry>(arena, FirstKey(aStore, QStringLiteral("SELECT \"CountryId\" FROM \"DocTax\" WHERE \"Id\" = ?"), {t->Id()})));
-        row->SetTaxExId(Ref<TTaxEx>(arena, FirstKey(aStore, QStringLiteral("SELECT \"TaxExId\" FROM \"DocTax\" WHERE \"Id\" = ?"), {t->Id()})));
-        const double incidence = whole ? t->TaxIncidence() : SettleCents(netByTax.value(k));
-        const double amount = whole ? t->TaxAmount() : SettleCents(incidence * t->TaxPercent() / 100.0);
-        row->SetTaxIncidence(incidence);
-        row->SetTaxAmount(amount);
-        row->SetDocumenId(note);
-        note->DocTaxList().Add(row);
-        net += incidence;
-        tax += amount;
-    }
-    if (origin->DocTaxList().IsEmpty())
-        for (const QString& k : netByTax.keys()) net += SettleCents(netByTax.value(k));
-    note->SetNetTotal(whole ? origin->NetTotal() : SettleCents(net));
-    note->SetTaxAmount(whole ? origin->TaxAmount() : SettleCents(tax));
-    note->SetGrossTotal(whole ? origin->GrossTotal() : SettleCents(net + tax));
-    note->SetDiscountTotal(whole ? origin->DiscountTotal() : SettleCents(discount));
     // The withholding in proportion to what is credited.
     double held = 0;
     for (const TDocHold* h : origin->DocHoldList()) {
@@ -872,7 +831,7 @@ TResult ConvertToCredit(TServerStore& aStore, const TCreditRequest& aRequest) {
         m->SetReceived(refund);
         movements->Add(m);
     }
-    return IssueDocument(aStore, note, till ? movements.get() : nullptr, aRequest.Sign, aRequest.UserXId);
+    return IssueDocument(aStore, note, till ? movements.get() : nullptr, aRequest.UserXId);
 }
 
 // ---------------------------------------------------------------- reads

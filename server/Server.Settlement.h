@@ -27,15 +27,19 @@ struct TResult {
     bool Success = false;
     qint64 Id = 0;
     QString Message;
+    // Refused by the issuing gate: the document itself is wrong (the methods answer 400).
+    bool Invalid = false;
 
     static TResult Refused(const QString& aMessage, qint64 aId = 0) { return {false, aId, aMessage}; }
+    static TResult Rejected(const QString& aMessage) { return {false, 0, aMessage, true}; }
     static TResult Done(qint64 aId, const QString& aMessage = QString()) { return {true, aId, aMessage}; }
 };
 
-// Issues a new sales or supplier document (numbered, signed when asked, with
-// its movements and its current-account entry): the save of
+// Issues a new sales or supplier document (through the issuing gate of
+// Server.Issuing, numbered, signed when its type's settings say so, with its
+// movements and its current-account entry): the save of
 // TSMInvoice.SaveInvoice, in Server.Methods.Documents. Message: the reference.
-TResult IssueDocument(TServerStore& aStore, TInvoice* aInvoice, TDBList<TAccMov>* aMovements, bool aSign, qint64 aUserXId);
+TResult IssueDocument(TServerStore& aStore, TInvoice* aInvoice, TDBList<TAccMov>* aMovements, qint64 aUserXId);
 
 // One payment movement: account, mechanism, what it books, what was handed over.
 struct TReceiptMovement {
@@ -50,6 +54,7 @@ struct TReceiptMovement {
 // built here from a few figures and issued through IssueDocument.
 struct TSaleLine {
     QString Description;
+    QString ProductCode;      // the code printed on the line (the product may change later)
     double Quantity = 1;
     double UnitPriceWithTax = 0;
     double TaxPercent = 23;   // a rate of the tax catalogue
@@ -69,7 +74,7 @@ struct TSaleRequest {
     QList<TReceiptMovement> Movements;
     QString Guid;             // empty: a new one
     qint64 UserXId = 0;
-    bool Sign = true;
+    int DueDays = 30;         // the payment limit, in days from the sale's
 };
 
 TResult IssueSale(TServerStore& aStore, const TSaleRequest& aRequest);
@@ -129,12 +134,11 @@ struct TCreditRequest {
     qint64 CompanyId = 0;
     qint64 ClubId = 0;
     qint64 UserXId = 0;
-    bool Sign = true;
 };
 
 // Issues the credit note in the series' credit type: its lines copy and
-// refer to the chosen lines, its totals come from them (never from the
-// client). With a mechanism the refund is a paying-out movement on the
+// refer to the chosen lines, its tax rows and totals are computed from them
+// (never from the client, nor from the invoice's rows). With a mechanism the refund is a paying-out movement on the
 // caller's till; without, the amount stays as credit. Refused: no line, a
 // line already credited, a cancelled invoice, no reason ("Indique o motivo
 // da nota de crédito."). Message: the reference.

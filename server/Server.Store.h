@@ -76,6 +76,7 @@ public:
 
     // The clock of RecVersion (the seed fixes it so that its data is the same every time).
     void SetClock(std::function<TDateTime()> aClock) { FClock = std::move(aClock); }
+    const std::function<TDateTime()>& Clock() const { return FClock; }
     TDateTime Now() const { return FClock ? FClock() : TDateTime::Now(); }
 
     // The next key of a class's sequence.

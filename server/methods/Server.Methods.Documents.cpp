@@ -10,6 +10,7 @@
 
 #include "Server.Generic.h"
 #include "Server.AreaKit.h"
+#include "Server.Issuing.h"
 #include "Server.Methods.h"
 #include "Server.SalesKit.h"
 #include "Server.Settlement.h"
@@ -17,6 +18,7 @@
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
+#include "Invoice.Calculation.h"
 #include "Server.Service.h"
 #include "Server.Signing.h"
 #include "Server.Store.h"
@@ -44,24 +46,27 @@ qint64 KeyOf(TDBObject* aObject) {
 struct TNumbering {
     qint64 Id = 0;
     qint32 Last = 0;
+    TDateTime LastDate;  // of its last document; zero before the first
     bool Closed = false;
 };
 
 TNumbering FindNumbering(TServerStore& aStore, qint64 aTypeId, qint64 aSeriesId, int aCounterYear) {
     TNumbering n;
-    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\", \"DocumentNr\", \"Closed\" FROM \"DocSeq\" "
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\", \"DocumentNr\", \"Closed\", \"DocumentDate\" FROM \"DocSeq\" "
                                              "WHERE \"DocSettId\" = ? AND \"DocSctId\" = ? AND \"DocumentYear\" = ?"),
                               {aTypeId, aSeriesId, aCounterYear});
     if (q.next()) {
         n.Id = q.value(0).toLongLong();
         n.Last = q.value(1).toInt();
         n.Closed = q.value(2).toInt() != 0;
+        if (n.Last > 0) n.LastDate = TDateTime::FromMs(q.value(3).toLongLong());
     }
     q.finish();
     return n;
 }
 
-// The signature of the previous document of the numbering ("0" for the first).
+// The signature of the previous document of the numbering: empty for the
+// first, as the tax authority's rule signs a numbering's first document.
 QString PreviousHash(TServerStore& aStore, qint64 aTypeId, qint64 aSeriesId, int aCounterYear) {
     QString sql = QStringLiteral("SELECT h.\"Hash\" FROM \"Documen\" d JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" "
                                  "JOIN \"InvHash\" h ON h.\"Id\" = i.\"InvHashId\" WHERE d.\"DocSettId\" = ? AND d.\"DocSctId\" = ?");
@@ -72,7 +77,7 @@ QString PreviousHash(TServerStore& aStore, qint64 aTypeId, qint64 aSeriesId, int
     }
     sql += QStringLiteral(" ORDER BY d.\"DocumentYear\" DESC, d.\"DocumentNr\" DESC LIMIT 1");
     QSqlQuery& q = aStore.Run(sql, values);
-    const QString previous = q.next() ? q.value(0).toString() : QStringLiteral("0");
+    const QString previous = q.next() ? q.value(0).toString() : QString();
     q.finish();
     return previous;
 }
@@ -258,8 +263,8 @@ void SaleSettle(TServerStore& aStore, const TSaleSettlement& aSettlement, const 
 }  // namespace
 
 // Saves a new document, with the cash movements that pay it when given.
-ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, TInvoice* invoice, TDBList<TAccMov>* movements, bool aSign,
-                                           qint64 aUserXId) {
+ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, TInvoice* invoice, TDBList<TAccMov>* movements,
+                                                          qint64 aUserXId) {
     using R = ServerSettlement::TResult;
 
     // Everything that can refuse the save comes before the first write, so a
@@ -280,12 +285,22 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     if (series->Enabled() != 1) return R::Refused(QStringLiteral("Sector não disponível ou inativo"));
     if (type->Enabled() != 1) return R::Refused(QStringLiteral("Tipo de documento %1 não disponível ou inativo").arg(type->TypeCode()));
     if (invoice->InvItemList().IsEmpty()) return R::Refused(QStringLiteral("O documento não tem linhas."));
+    // The figures of a sales document are the server's: computed again, and
+    // the document refused when what it says differs by a cent.
+    invoice->SetDocSettId(type);
+    TInvoiceCalculation calculation;
+    if (ServerIssuing::IsSalesType(*type))
+        if (const QString refusal = ServerIssuing::Check(store, *invoice, *type, calculation, arena); !refusal.isEmpty())
+            return R::Rejected(refusal);
     if (movements)
         for (const TAccMov* m : *movements)
             if (!m->AccountId() || !m->PayMechId())
                 return R::Refused(QStringLiteral("Movimento de pagamento sem conta ou meio de pagamento."));
     TCompany* company = series->CompanyId() ? LoadAs<TCompany>(store, series->CompanyId()->Id(), arena) : nullptr;
     if (!company) return R::Refused(QStringLiteral("O sector %1 não tem empresa.").arg(series->SectionCode()));
+    // A tax of the catalogue without a country is the company's.
+    for (TDocTax* row : invoice->DocTaxList())
+        if (!row->CountryId()) row->SetCountryId(company->CountryId());
     if (movements)
         if (const QString refusal = SaleMovementsRefusal(store, *invoice, *movements, aUserXId, company->Id(), arena); !refusal.isEmpty())
             return R::Refused(refusal);
@@ -302,6 +317,9 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     const TNumbering numbering = FindNumbering(store, type->Id(), series->Id(), counterYear);
     if (numbering.Closed)
         return R::Refused(QStringLiteral("A numeração de %1 no sector %2 está encerrada.").arg(type->TypeCode(), series->SectionCode()));
+    if (ServerIssuing::IsSalesType(*type))
+        if (const QString refusal = ServerIssuing::DateRefusal(invoice->DocumentDate(), numbering.LastDate, now); !refusal.isEmpty())
+            return R::Rejected(refusal);
 
     // The number: the counter moves in this transaction, with the document.
     const qint32 number = numbering.Last + 1;
@@ -321,7 +339,9 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
         seq->SetDocSctId(series);
         store.Save(seq);
     }
-    const QString previousHash = aSign ? PreviousHash(store, type->Id(), series->Id(), counterYear) : QString();
+    // Signing is the type's setting, never the caller's choice.
+    const bool sign = ServerIssuing::IsSignedType(*type);
+    const QString previousHash = sign ? PreviousHash(store, type->Id(), series->Id(), counterYear) : QString();
 
     invoice->SetDocumentYear(year);
     invoice->SetDocumentNr(number);
@@ -351,12 +371,14 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     TInvHash* hash = invoice->InvHashId();
     if (!hash) {
         hash = arena.Make<TInvHash>();
-        hash->SetHashControl(QStringLiteral("0"));
-        hash->SetHash(QStringLiteral("0"));
         invoice->SetInvHashId(hash);
     }
     hash->SetId(0);
-    if (aSign) ServerSigning::Sign(store, *hash, *invoice, previousHash);
+    // A type never signed keeps the placeholder, whatever was sent.
+    hash->SetHashControl(QStringLiteral("0"));
+    hash->SetHash(QStringLiteral("0"));
+    hash->SetHashPrint(TNullable<QString>());
+    if (sign) ServerSigning::Sign(store, *hash, *invoice, previousHash);
     store.Save(hash);
     // Every document row needs its transport data, also one that moves no goods.
     if (!invoice->InvMoveId()) invoice->SetInvMoveId(arena.Make<TInvMove>());
@@ -397,19 +419,20 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
 
 namespace {
 
-QByteArray SaveDocument(TCallContext& c, const TArg& aInvoice, const TArg* aMovements, bool aSign) {
+// The sign flag the client sends (aSignWithHash) is not read: the type's
+// settings decide.
+QByteArray SaveDocument(TCallContext& c, const TArg& aInvoice, const TArg* aMovements) {
     TDBJsonSerializer serializer(true);
     TInvoice* invoice = DecodeInvoice(aInvoice, serializer);
     const auto movements = aMovements ? DecodeMovements(*aMovements, serializer) : nullptr;
-    const ServerSettlement::TResult r = ServerSettlement::IssueDocument(c.Store, invoice, movements.get(), aSign, CallerLogin(c));
+    const ServerSettlement::TResult r = ServerSettlement::IssueDocument(c.Store, invoice, movements.get(), CallerLogin(c));
+    if (r.Invalid) throw BadRequest(r.Message);
     return r.Success ? ResponseRecord(true, TSysCRUDOperation::PInserted, r.Id, r.Message) : Refused(r.Message, r.Id);
 }
 
-QByteArray SaveInvoice(TCallContext& c) { return SaveDocument(c, c.Args.at(1), nullptr, c.Args.at(2).Bool); }
+QByteArray SaveInvoice(TCallContext& c) { return SaveDocument(c, c.Args.at(1), nullptr); }
 
-QByteArray SaveInvoiceAndPayment(TCallContext& c) {
-    return SaveDocument(c, c.Args.at(1), &c.Args.at(2), c.Args.at(3).Bool);
-}
+QByteArray SaveInvoiceAndPayment(TCallContext& c) { return SaveDocument(c, c.Args.at(1), &c.Args.at(2)); }
 
 // A cancellation undoes what the sale did; refused while receipts settle it (Server.Settlement).
 QByteArray CancelInvoice(TCallContext& c) {

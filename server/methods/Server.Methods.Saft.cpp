@@ -60,7 +60,9 @@ QString SaftErrorText(const std::exception& aError) {
 
 QString SaftDate(TDateTime aValue) { return aValue.Date().toString(QStringLiteral("yyyy-MM-dd")); }
 QString SaftDateTime(TDateTime aValue) { return aValue.ToQDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
-QString SaftMoney(double aValue) { return QString::number(std::abs(aValue) < 0.005 ? 0.0 : std::abs(aValue), 'f', 2); }
+// The stored figure as it is: the issuing gate lets no negative one into a
+// document, so the file equals the store (a sign never disappears here).
+QString SaftMoney(double aValue) { return QString::number(std::abs(aValue) < 0.005 ? 0.0 : aValue, 'f', 2); }
 double SaftRound(double aValue) { return std::round(aValue * 100.0) / 100.0; }
 QString SaftText(const QVariant& aValue, const QString& aElse) {
     const QString t = aValue.toString().trimmed();
@@ -362,25 +364,29 @@ private:
         int Number = 0;
         QString Code, Description, Unit;
         double Quantity = 0, UnitPrice = 0, Net = 0, Tax = 0;
+        QString Reference, Reason;  // of a credit note: the document it credits
     };
 
     // The lines of a batch of invoices, by invoice.
     QHash<qint64, QList<TSaftLine>> LinesOf(const QString& aIds) {
         QHash<qint64, QList<TSaftLine>> lines;
-        QSqlQuery& q = Batch(QStringLiteral("SELECT \"InvoiceId\", \"LineNumber\", \"ProductCode\", \"Description\", \"UnitOfMeasure\","
-                                                 " \"Quantity\", \"UnitPrice\", \"NetTotal\", \"TaxPercent\""
-                                                 " FROM \"InvItem\" WHERE \"InvoiceId\" IN (") +
-                                  aIds + QStringLiteral(") ORDER BY \"InvoiceId\", \"LineNumber\", \"Id\""));
+        QSqlQuery& q = Batch(QStringLiteral("SELECT l.\"InvoiceId\", l.\"LineNumber\", l.\"ProductCode\", l.\"Description\", l.\"UnitOfMeasure\","
+                                                 " l.\"Quantity\", l.\"UnitPrice\", l.\"NetTotal\", l.\"TaxPercent\", r.\"DocumentNoOr\", r.\"Reason\""
+                                                 " FROM \"InvItem\" l LEFT JOIN \"InvRef\" r ON r.\"InvItemId\" = l.\"Id\""
+                                                 " WHERE l.\"InvoiceId\" IN (") +
+                                  aIds + QStringLiteral(") ORDER BY l.\"InvoiceId\", l.\"LineNumber\", l.\"Id\""));
         while (q.next()) {
             TSaftLine l;
             l.Number = q.value(1).toInt();
             l.Code = ProductCodeOf(q.value(2));
             l.Description = ProductDescriptionOf(q.value(3));
             l.Unit = SaftText(q.value(4), QStringLiteral("UN")).left(20);
-            l.Quantity = std::abs(q.value(5).toDouble());
-            l.UnitPrice = std::abs(q.value(6).toDouble());
-            l.Net = SaftRound(std::abs(q.value(7).toDouble()));
+            l.Quantity = q.value(5).toDouble();
+            l.UnitPrice = q.value(6).toDouble();
+            l.Net = SaftRound(q.value(7).toDouble());
             l.Tax = q.value(8).toDouble();
+            l.Reference = q.value(9).toString().trimmed().left(60);
+            l.Reason = q.value(10).toString().trimmed().left(50);
             lines[q.value(0).toLongLong()] << l;
         }
         q.finish();
@@ -394,7 +400,7 @@ private:
         for (qsizetype from = 0; from < FInvoices.size(); from += kSaftBatch) {
             const QString ids = SaftIdList(FInvoices, from, kSaftBatch);
             QSqlQuery& q = Batch(
-                QStringLiteral("SELECT ROUND(ABS(l.\"NetTotal\"), 2), COALESCE(v.\"SalesTypeId\", -1), s.\"TypeCode\""
+                QStringLiteral("SELECT ROUND(l.\"NetTotal\", 2), COALESCE(v.\"SalesTypeId\", -1), s.\"TypeCode\""
                                " FROM \"InvItem\" l JOIN \"Documen\" d ON d.\"Id\" = l.\"InvoiceId\""
                                " JOIN \"DocSett\" s ON s.\"Id\" = d.\"DocSettId\" LEFT JOIN \"InvSett\" v ON v.\"Id\" = s.\"Id\""
                                " WHERE d.\"StatusId\" <> ? AND l.\"InvoiceId\" IN (") +
@@ -481,6 +487,12 @@ private:
             E("UnitOfMeasure", l.Unit);
             E("UnitPrice", QString::number(l.UnitPrice, 'f', 6));
             E("TaxPointDate", SaftDate(date));
+            if (!l.Reference.isEmpty()) {
+                Open("References");
+                E("Reference", l.Reference);
+                if (!l.Reason.isEmpty()) E("Reason", l.Reason);
+                Close();
+            }
             E("Description", l.Description);
             E(debit ? "DebitAmount" : "CreditAmount", SaftMoney(l.Net));
             Open("Tax");
@@ -506,7 +518,7 @@ private:
     void Payments() {
         double credit = 0;
         {
-            QSqlQuery& q = FStore.Run(QStringLiteral("SELECT SUM(ROUND(ABS(d.\"NetTotal\"), 2))") + kSaftPaymentFrom +
+            QSqlQuery& q = FStore.Run(QStringLiteral("SELECT SUM(ROUND(d.\"NetTotal\", 2))") + kSaftPaymentFrom +
                                           QStringLiteral(" AND d.\"StatusId\" <> ?"),
                                       FRange + QVariantList{int(TDocumentStatus::dsCanceled)});
             if (q.next()) credit = q.value(0).toDouble();
@@ -565,7 +577,9 @@ private:
                     E("OriginatingON", line.at(0));
                     E("InvoiceDate", line.at(1));
                     Close();
-                    E("CreditAmount", line.at(2));
+                    // What settles a credit document is paid back: a debit of the same size.
+                    if (line.at(2).startsWith(QLatin1Char('-'))) E("DebitAmount", line.at(2).mid(1));
+                    else E("CreditAmount", line.at(2));
                     Close();
                 }
                 Open("DocumentTotals");

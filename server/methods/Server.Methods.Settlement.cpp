@@ -19,6 +19,7 @@ namespace {
 qint64 SettlementCaller(const TCallContext& c) { return c.Session ? c.Session->UserXId : 0; }
 
 QByteArray SettlementAnswer(const ServerSettlement::TResult& r, TSysCRUDOperation aDone) {
+    if (r.Invalid) throw BadRequest(r.Message);
     return r.Success ? ResponseRecord(true, aDone, r.Id, r.Message) : Refused(r.Message, r.Id);
 }
 
@@ -87,8 +88,8 @@ QByteArray SettlementConvertToCredit(TCallContext& c) {
     r.PayMechId = view->PayMechId();
     r.CompanyId = c.Arg(0).Int;
     r.ClubId = view->ClubId();
+    // The sign flag (argument 2) is not read: the credit type's settings sign.
     r.UserXId = SettlementCaller(c);
-    r.Sign = c.Arg(2).Bool;
     return SettlementAnswer(ServerSettlement::ConvertToCredit(c.Store, r), TSysCRUDOperation::PInserted);
 }
 

@@ -19,10 +19,23 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 using namespace ServerKit;
 
 namespace {
 
+// A document the history issued: its key and what it owes.
+struct THistoryDoc {
+    qint64 Id = 0;
+    double Gross = 0;
+};
+
+// Everything is issued through the settlement's own code (the issuing gate,
+// numbering, signature), each at its own moment of the history: the store's
+// clock is moved to it, so that every numbering is in date order.
 struct THistoryKit {
     TServerStore& Store;
     TObjectArena Arena;
@@ -30,151 +43,48 @@ struct THistoryKit {
     qint64 Club = 0;
     TDocSct* Series = nullptr;
     qint64 User = 0;
-    TDocAdds* Adds = nullptr;
-    QHash<QString, qint64> Types;
-    QHash<QString, int> Numbers;  // type + year -> last number
-    struct TParty {
-        QString Name, Code, TaxNumber;
-        bool HasTaxNumber = false;
-    };
-    QHash<qint64, TParty> Parties;
+    TDateTime SeedTime;  // the last moment the history may take
     int Guid = 0;
-
-    // A document type by key (the standard ones have negative keys).
-    TDocSett* TypeRef(const QString& aCode) {
-        auto* t = Arena.Make<TDocSett>();
-        t->SetId(Types.value(aCode));
-        return t;
-    }
 
     explicit THistoryKit(TServerStore& aStore) : Store(aStore) {}
 
-    qint64 Type(const char* aCode) {
-        const QString code = QString::fromLatin1(aCode);
-        if (!Types.contains(code)) Types[code] = FirstKey(Store, QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = ?"), {code});
-        return Types.value(code);
+    void At(TDateTime aWhen) { Store.SetClock([aWhen] { return aWhen; }); }
+
+    QString NextGuid() { return QStringLiteral("{D0C5A1E5-0000-4000-8000-%1}").arg(++Guid, 12, 10, QLatin1Char('0')); }
+
+    // A sale of one line (prices with 23 % tax), with its current account when the type keeps one.
+    THistoryDoc Sale(const char* aCode, TDateTime aDate, qint64 aEntity, double aGross, const QString& aText, int aDueDays) {
+        At(aDate);
+        ServerSettlement::TSaleRequest r;
+        r.TypeCode = QString::fromLatin1(aCode);
+        r.DocSctId = Series->Id();
+        r.EntityId = aEntity;
+        ServerSettlement::TSaleLine line;
+        line.Description = aText;
+        line.UnitPriceWithTax = aGross;
+        r.Lines << line;
+        r.DueDays = aDueDays;
+        r.Guid = NextGuid();
+        r.UserXId = User;
+        const ServerSettlement::TResult done = ServerSettlement::IssueSale(Store, r);
+        return done.Success ? THistoryDoc{done.Id, aGross} : THistoryDoc{};
     }
 
-    int NextNumber(const QString& aCode, int aYear) {
-        const QString key = aCode + QString::number(aYear);
-        if (!Numbers.contains(key))
-            Numbers[key] = int(FirstKey(Store,
-                                        QStringLiteral("SELECT COALESCE(MAX(\"DocumentNr\"), 0) FROM \"Documen\" WHERE \"DocSettId\" = ? AND "
-                                                       "\"DocSctId\" = ? AND \"DocumentYear\" = ?"),
-                                        {Types.value(aCode), Series->Id(), aYear}));
-        return ++Numbers[key];
-    }
-
-    // The header every document shares.
-    void Header(TDocumen& d, const char* aCode, TDateTime aDate, qint64 aEntity, int aFlag) {
-        const QString code = QString::fromLatin1(aCode);
-        const int year = aDate.Year();
-        const int number = NextNumber(code, year);
-        d.SetDocumentYear(year);
-        d.SetDocumentNr(number);
-        d.SetDocumentDate(aDate);
-        d.SetStatusId(int(TDocumentStatus::dsNormal));
-        d.SetStatusDateTime(aDate);
-        d.SetDocumentNo(QStringLiteral("%1 %2%3/%4").arg(code, Series->SectionCode()).arg(year).arg(number));
-        d.SetSystemEntry(aDate);
-        d.SetCompanyTaxRegistrationNr(Company->TaxRegistrationNr());
-        d.SetMultiplierFlag(aFlag);
-        d.SetIssued(1);
-        d.SetGuid(QStringLiteral("{D0C5A1E5-0000-4000-8000-%1}").arg(++Guid, 12, 10, QLatin1Char('0')));
-        d.SetPayLimit(aDate);
-        d.SetDocEntityTypeId(0);
-        d.SetRecVersion(aDate);
-        if (aEntity > 0) {
-            if (!Parties.contains(aEntity)) {
-                TParty p;
-                QSqlQuery& q = Store.Run(QStringLiteral("SELECT e.\"Name\", c.\"CustomCod\", d.\"TaxPayerNumber\" FROM \"Entity\" e JOIN \"Custom\" c "
-                                                        "ON c.\"Id\" = e.\"Id\" LEFT JOIN \"EntDoc\" d ON d.\"Id\" = e.\"Id\" WHERE e.\"Id\" = ?"),
-                                         {aEntity});
-                if (q.next()) {
-                    p.Name = q.value(0).toString();
-                    p.Code = q.value(1).toString();
-                    p.HasTaxNumber = !q.value(2).isNull();
-                    p.TaxNumber = q.value(2).toString();
-                }
-                q.finish();
-                Parties.insert(aEntity, p);
-            }
-            const TParty& p = Parties[aEntity];
-            d.SetEntityName(p.Name);
-            d.SetEntityCode(p.Code);
-            if (p.HasTaxNumber) d.SetTaxRegistrationNr(p.TaxNumber);
-            d.SetEntityId(Ref<TEntity>(Arena, aEntity));
-        } else {
-            d.SetTaxRegistrationNr(QStringLiteral("999999990"));
-            d.SetEntityName(QStringLiteral("Consumidor final"));
-        }
-        d.SetDocSctId(Series);
-        d.SetDocSettId(TypeRef(code));
-        d.SetUserXIdStatus(Ref<TUserX>(Arena, User));
-        d.SetUserXIdSource(Ref<TUserX>(Arena, User));
-        d.SetClubId(Ref<TClub>(Arena, Club));
-        d.SetCompanyId(Company);
-        d.SetCountryIdE(Company->CountryId());
-        d.SetCurrencId(Company->CurrencId());
-        d.SetDocAddsId(Adds);
-    }
-
-    // A sale of one line (prices with 23 % tax), with its current account.
-    TInvoice* Sale(const char* aCode, TDateTime aDate, qint64 aEntity, double aGross, const QString& aText, int aDueDays) {
-        const bool credit = QByteArray(aCode) == "NC";
-        auto* inv = Arena.Make<TInvoice>();
-        Header(*inv, aCode, aDate, aEntity, credit ? -1 : 1);
-        inv->SetPayLimit(aDate.DatePart().AddDays(aDueDays));
-        inv->SetPaymentLimit(inv->PayLimit());
-        inv->SetVATIncluded(1);
-        inv->SetInvMoveId(Arena.Make<TInvMove>());
-        const double net = qRound64(aGross / 1.23 * 100.0) / 100.0;
-        auto* item = Arena.Make<TInvItem>();
-        item->SetLineNumber(1);
-        item->SetProductCode(QStringLiteral("MENS"));
-        item->SetDescription(aText);
-        item->SetUnitOfMeasure(QStringLiteral("UN"));
-        item->SetQuantity(1);
-        item->SetUnitPrice(net);
-        item->SetUnitPriceWithTax(aGross);
-        item->SetTaxPercent(23);
-        item->SetNetTotal(net);
-        item->SetAmountTotal(aGross);
-        inv->InvItemList().Add(item);
-        inv->SetNetTotal(net);
-        inv->SetTaxAmount(qRound64((aGross - net) * 100.0) / 100.0);
-        inv->SetGrossTotal(aGross);
-        Store.Save(inv);
-        SalesKit::EnterCurrentAccount(Store, *inv, nullptr);
-        return inv;
-    }
-
-    // A receipt of a past day settling the invoices (each fully), their
-    // current accounts paid (the settlement's own receipts take the store's
-    // clock, which would date the history on the seed's day).
-    TPayment* Receipt(TDateTime aDate, qint64 aEntity, const QList<TInvoice*>& aInvoices) {
-        auto* pay = Arena.Make<TPayment>();
-        Header(*pay, "RE", aDate, aEntity, 1);
-        double total = 0;
-        int line = 0;
-        for (TInvoice* inv : aInvoices) {
-            const qint64 account = FirstKey(Store, QStringLiteral("SELECT \"Id\" FROM \"CurAcct\" WHERE \"DocumenId\" = ?"), {inv->Id()});
-            if (account <= 0) continue;
-            auto* it = Arena.Make<TPayItem>();
-            it->SetLineNumber(++line);
-            it->SetPendingAmount(inv->GrossTotal());
-            it->SetAmountTotal(inv->GrossTotal());
-            it->SetAmountTaxTotal(inv->TaxAmount());
-            it->SetCurAcctId(Ref<TCurAcct>(Arena, account));
-            pay->PayItemList().Add(it);
-            total += inv->GrossTotal();
-            Store.Run(QStringLiteral("UPDATE \"CurAcct\" SET \"PendingDebit\" = 0 WHERE \"Id\" = ?"), {account}).finish();
-        }
-        pay->SetGrossTotal(total);
-        pay->SetNetTotal(total);
-        pay->SetAmountReceived(total);
-        Store.Save(pay);
-        return pay;
+    // A receipt settling the invoices, each fully.
+    qint64 Receipt(TDateTime aDate, qint64 aEntity, const QList<THistoryDoc>& aInvoices) {
+        At(aDate);
+        ServerSettlement::TReceiptRequest r;
+        for (const THistoryDoc& d : aInvoices)
+            if (d.Id > 0) r.Documents << ServerSettlement::TSettledDocument{d.Id, d.Gross};
+        if (r.Documents.isEmpty()) return 0;
+        r.DocSctId = Series->Id();
+        r.CompanyId = Company->Id();
+        r.ClubId = Club;
+        r.EntityId = aEntity;
+        r.Guid = NextGuid();
+        r.UserXId = User;
+        const ServerSettlement::TResult done = ServerSettlement::NewPayment(Store, r);
+        return done.Success ? done.Id : 0;
     }
 };
 
@@ -257,7 +167,7 @@ void SeedHistoryDebits(THistoryKit& k, const QList<qint64>& aCustomers, const QL
 // Requests of both types in every state: the online subscriptions of a
 // prospect (the paid one invoiced to the member it became), the payment
 // links of members; paid requests carry the invoice they produced.
-void SeedHistoryOnlinePayments(THistoryKit& k, const QList<qint64>& aMembers, const QList<TInvoice*>& aInvoices) {
+void SeedHistoryOnlinePayments(THistoryKit& k, const QList<qint64>& aMembers, const QList<THistoryDoc>& aInvoices) {
     const qint64 prospect = FirstKey(k.Store, QStringLiteral("SELECT \"Id\" FROM \"Prospec\" ORDER BY \"Id\" LIMIT 1"));
     qint64 product = FirstKey(k.Store, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1"));
     if (product <= 0) product = FirstKey(k.Store, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"Enabled\" = 1 ORDER BY \"Id\" LIMIT 1"));
@@ -269,11 +179,11 @@ void SeedHistoryOnlinePayments(THistoryKit& k, const QList<qint64>& aMembers, co
             const bool paid = status == int(TMBPayStatus::mbpsPaid);
             const bool forProspect = prospect > 0 && type == int(TMBPayType::mbptOnlineSubscribe) && status <= 2;
             const qint64 party = forProspect ? prospect : aMembers.at(n % aMembers.size());
-            TInvoice* invoice = paid && invoiced < aInvoices.size() ? aInvoices.at(aInvoices.size() - 1 - invoiced++) : nullptr;
+            const THistoryDoc invoice = paid && invoiced < aInvoices.size() ? aInvoices.at(aInvoices.size() - 1 - invoiced++) : THistoryDoc{};
             const TDateTime at = now.AddDays(-(3 + 4 * n)).AddHours(-n);
             auto* pay = k.Arena.Make<TMBPay>();
             pay->SetDescription(type == 0 ? QStringLiteral("Inscrição online") : QStringLiteral("Mensalidade"));
-            pay->SetAmount(invoice ? invoice->GrossTotal() : (type == 0 ? 60 : 45));
+            pay->SetAmount(invoice.Id > 0 ? invoice.Gross : (type == 0 ? 60 : 45));
             pay->SetOriginalRequestId(1000 + n);
             pay->SetRequestTimestamp(at);
             pay->SetLang(QStringLiteral("pt"));
@@ -285,7 +195,7 @@ void SeedHistoryOnlinePayments(THistoryKit& k, const QList<qint64>& aMembers, co
             if (status == int(TMBPayStatus::mbpsError)) pay->SetErrorMessage(QStringLiteral("Referência <MB> recusada pela entidade & banco"));
             pay->SetEntityId(Ref<TEntity>(k.Arena, party));
             pay->SetClubId(Ref<TClub>(k.Arena, k.Club));
-            pay->SetInvoiceId(invoice);
+            pay->SetInvoiceId(Ref<TInvoice>(k.Arena, invoice.Id));
             auto* item = k.Arena.Make<TMBPayIt>();
             item->SetPayAmount(pay->Amount());
             item->SetDebit(pay->Amount());
@@ -321,95 +231,111 @@ void SeedDocumentHistory(TServerStore& aStore) {
     if (!k.Company || !k.Series || k.User <= 0) return;
     k.Club = k.Series->ClubId() ? k.Series->ClubId()->Id() : 0;
     for (const char* code : {"FT", "FR", "NC", "RE"})
-        if (k.Type(code) == 0) return;
-    auto* address = k.Arena.Make<TAddress>();
-    address->SetAddressDetail(QStringLiteral("Rua Augusta, 1"));
-    address->SetCity(QStringLiteral("Lisboa"));
-    address->SetPostalCode(QStringLiteral("1100-048"));
-    address->SetCountryId(k.Company->CountryId());
-    address->SetRecVersion(aStore.Now());
-    aStore.Save(address);
-    k.Adds = k.Arena.Make<TDocAdds>();
-    k.Adds->SetCompanyName(k.Company->Name());
-    k.Adds->SetAddressIdCp(address);
-    aStore.Save(k.Adds);
+        if (FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"DocSett\" WHERE \"TypeCode\" = ?"), {QString::fromLatin1(code)}) == 0) return;
 
     const QList<QDate> months = HistoryMonths(aStore);
     if (months.isEmpty()) return;
-    QList<TInvoice*> monthly;
-    QList<TInvoice*> holderCounter;
+    // The clock the caller had comes back at the end, whatever happened.
+    k.SeedTime = NowOf(aStore);
+    struct TClockBack {
+        TServerStore& Store;
+        std::function<TDateTime()> Clock;
+        ~TClockBack() { Store.SetClock(Clock); }
+    } clockBack{aStore, aStore.Clock()};
+
+    // What happens, each at its moment; run in the order of time (a document
+    // dated after the seed's moment is not made: it would be dated ahead).
+    struct TEvent {
+        TDateTime At;
+        std::function<void()> Run;
+    };
+    std::vector<TEvent> events;
+    auto on = [&](TDateTime aAt, std::function<void()> aRun) {
+        if (aAt <= k.SeedTime) events.push_back({aAt, std::move(aRun)});
+    };
+    QList<THistoryDoc> monthly(months.size());
+    QList<THistoryDoc> holderCounter(months.size());
     for (int m = 0; m < months.size(); ++m) {
         const QDate first = months.at(m);
         const QString label = QStringLiteral("Mensalidade %1").arg(first.toString(QStringLiteral("MM/yyyy")));
-        TInvoice* inv = k.Sale("FT", TDateTime::FromDate(first.addDays(1)).AddHours(9), holder, 45, label, 8);
-        monthly << inv;
+        const TDateTime at = TDateTime::FromDate(first.addDays(1)).AddHours(9);
+        on(at, [&k, &monthly, m, at, holder, label] { monthly[m] = k.Sale("FT", at, holder, 45, label, 8); });
         // Counter sales of the month: to the final consumer, to the member, to another member.
         for (int s = 0; s < 3; ++s) {
             const qint64 buyer = s == 0 ? 0 : (s == 1 ? holder : other);
-            TInvoice* sale = k.Sale("FR", TDateTime::FromDate(first.addDays(3 + 7 * s)).AddHours(11 + s), buyer, 2.5 + 5 * s,
-                                    QStringLiteral("Venda ao balcão"), 0);
-            if (s == 1) holderCounter << sale;
+            const TDateTime when = TDateTime::FromDate(first.addDays(3 + 7 * s)).AddHours(11 + s);
+            on(when, [&k, &holderCounter, m, s, when, buyer] {
+                const THistoryDoc sale = k.Sale("FR", when, buyer, 2.5 + 5 * s, QStringLiteral("Venda ao balcão"), 0);
+                if (s == 1) holderCounter[m] = sale;
+            });
         }
     }
     // Receipts: each month on its own, months 3 to 5 together, the last two open.
     const int open = 2;
-    for (int m = 0; m + open < monthly.size(); ++m) {
+    for (int m = 0; m + open < months.size(); ++m) {
         const TDateTime day = TDateTime::FromDate(months.at(m).addDays(5)).AddHours(10);
-        if (m == 2 && m + 2 + open < monthly.size()) {
-            k.Receipt(TDateTime::FromDate(months.at(m + 2).addDays(5)).AddHours(10), holder, {monthly.at(m), monthly.at(m + 1), monthly.at(m + 2)});
+        if (m == 2 && m + 2 + open < months.size()) {
+            on(TDateTime::FromDate(months.at(m + 2).addDays(5)).AddHours(10), [&k, &monthly, m, holder, &months] {
+                k.Receipt(TDateTime::FromDate(months.at(m + 2).addDays(5)).AddHours(10), holder, {monthly[m], monthly[m + 1], monthly[m + 2]});
+            });
             m += 2;
             continue;
         }
         if (m == 6) {
             // Issued by mistake and cancelled through the settlement's own code; issued again.
-            TPayment* wrong = k.Receipt(day.AddHours(-1), holder, {monthly.at(m)});
-            ServerSettlement::CancelPayment(aStore, 0, wrong->Id(), QStringLiteral("Recibo emitido por engano"), k.User);
+            on(day.AddHours(-1), [&k, &aStore, &monthly, m, day, holder] {
+                const qint64 wrong = k.Receipt(day.AddHours(-1), holder, {monthly[m]});
+                k.At(day.AddHours(-1).AddMs(30 * 60 * 1000));
+                if (wrong > 0) ServerSettlement::CancelPayment(aStore, 0, wrong, QStringLiteral("Recibo emitido por engano"), k.User);
+            });
         }
-        k.Receipt(day, holder, {monthly.at(m)});
+        on(day, [&k, &monthly, m, day, holder] { k.Receipt(day, holder, {monthly[m]}); });
     }
     // The settlement's own code for what it owns: an invoice cancelled, credit notes kept as credit.
-    TInvoice* wrong = k.Sale("FT", TDateTime::FromDate(months.at(0).addDays(12)).AddHours(12), holder, 30, QStringLiteral("Aula extra"), 8);
-    ServerSettlement::CancelInvoice(aStore, 0, wrong->Id(), QStringLiteral("Emitida em duplicado"), k.User);
-    auto creditOf = [&](TInvoice* aInvoice, const QString& aReason) {
+    const TDateTime wrongAt = TDateTime::FromDate(months.at(0).addDays(12)).AddHours(12);
+    on(wrongAt, [&k, &aStore, wrongAt, holder] {
+        const THistoryDoc wrong = k.Sale("FT", wrongAt, holder, 30, QStringLiteral("Aula extra"), 8);
+        k.At(wrongAt.AddHours(1));
+        if (wrong.Id > 0) ServerSettlement::CancelInvoice(aStore, 0, wrong.Id, QStringLiteral("Emitida em duplicado"), k.User);
+    });
+    auto creditOf = [&k, &aStore, companyId](const THistoryDoc& aInvoice, TDateTime aAt, const QString& aReason) {
+        if (aInvoice.Id <= 0) return;
+        k.At(aAt);
         ServerSettlement::TCreditRequest credit;
-        credit.InvoiceId = aInvoice->Id();
-        credit.Lines = {FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"InvItem\" WHERE \"InvoiceId\" = ?"), {aInvoice->Id()})};
+        credit.InvoiceId = aInvoice.Id;
+        credit.Lines = {FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"InvItem\" WHERE \"InvoiceId\" = ?"), {aInvoice.Id})};
         credit.Reason = aReason;
         credit.CompanyId = companyId;
         credit.ClubId = k.Club;
         credit.UserXId = k.User;
-        credit.Sign = false;  // as the rest of the history
-        return ServerSettlement::ConvertToCredit(aStore, credit);
+        ServerSettlement::ConvertToCredit(aStore, credit);
     };
-    if (!holderCounter.isEmpty()) creditOf(holderCounter.last(), QStringLiteral("Artigo devolvido"));
+    // The member's last counter sale of the history comes back, on the seed's day.
+    on(k.SeedTime, [&creditOf, &holderCounter, &k] {
+        for (qsizetype m = holderCounter.size() - 1; m >= 0; --m)
+            if (holderCounter.at(m).Id > 0) {
+                creditOf(holderCounter.at(m), k.SeedTime, QStringLiteral("Artigo devolvido"));
+                break;
+            }
+    });
     // A customer in credit: more credited than billed.
-    k.Sale("FT", TDateTime::FromDate(months.last()).AddHours(10), inCredit, 20, QStringLiteral("Aula experimental"), 8);
-    creditOf(k.Sale("FR", TDateTime::FromDate(months.last()).AddHours(11), inCredit, 35, QStringLiteral("Pack de aulas"), 0),
-             QStringLiteral("Pack não usado"));
-
-    // The numberings go on from the history.
-    for (auto it = k.Numbers.cbegin(); it != k.Numbers.cend(); ++it) {
-        const QString code = it.key().left(2);
-        const int year = it.key().mid(2).toInt();
-        aStore.Run(QStringLiteral("DELETE FROM \"DocSeq\" WHERE \"DocSettId\" = ? AND \"DocSctId\" = ? AND \"DocumentYear\" = ?"),
-                   {k.Types.value(code), k.Series->Id(), year})
-            .finish();
-        auto* seq = k.Arena.Make<TDocSeq>();
-        seq->SetDocumentYear(year);
-        seq->SetDocumentNr(it.value());
-        seq->SetDocumentDate(TDateTime::EncodeDateTime(year, 12, 31));
-        seq->SetStartDate(TDateTime::EncodeDateTime(year, 1, 1));
-        seq->SetATCUD(QStringLiteral("0"));
-        seq->SetRecVersion(aStore.Now());
-        seq->SetDocSettId(k.TypeRef(code));
-        seq->SetDocSctId(k.Series);
-        aStore.Save(seq);
-    }
+    const TDateTime lastMonth = TDateTime::FromDate(months.last());
+    on(lastMonth.AddHours(10), [&k, lastMonth, inCredit] { k.Sale("FT", lastMonth.AddHours(10), inCredit, 20, QStringLiteral("Aula experimental"), 8); });
+    on(lastMonth.AddHours(11), [&k, &creditOf, lastMonth, inCredit] {
+        const THistoryDoc pack = k.Sale("FR", lastMonth.AddHours(11), inCredit, 35, QStringLiteral("Pack de aulas"), 0);
+        creditOf(pack, lastMonth.AddHours(11).AddMs(15 * 60 * 1000), QStringLiteral("Pack não usado"));
+    });
+    std::stable_sort(events.begin(), events.end(), [](const TEvent& a, const TEvent& b) { return a.At < b.At; });
+    for (const TEvent& e : events) e.Run();
+    k.At(k.SeedTime);
 
     QList<qint64> members{holder};
     if (other > 0) members << other;
+    QList<THistoryDoc> invoiced;
+    for (const THistoryDoc& d : monthly)
+        if (d.Id > 0) invoiced << d;
     SeedHistoryDebits(k, members + QList<qint64>{inCredit}, months);
-    SeedHistoryOnlinePayments(k, members, monthly);
+    SeedHistoryOnlinePayments(k, members, invoiced);
 }
 
 }  // namespace DocumentHistory

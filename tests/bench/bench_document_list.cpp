@@ -183,7 +183,6 @@ TEST_F(DocumentListBench, MonthOf100000AndMemberOf2000) {
             r.DocSctId = series;
             r.EntityId = member;
             r.UserXId = user;
-            r.Sign = false;
             ServerSettlement::TSaleLine l;
             l.Description = QStringLiteral("Mensalidade %1").arg(i);
             l.UnitPriceWithTax = 20 + i % 30;

@@ -69,7 +69,6 @@ TEST_F(SettlementBench, OfferListAndReceipt) {
             r.DocSctId = series;
             r.EntityId = entity;
             r.UserXId = user;
-            r.Sign = false;
             ServerSettlement::TSaleLine l;
             l.Description = QStringLiteral("Mensalidade %1").arg(i);
             l.UnitPriceWithTax = 20 + i % 30;

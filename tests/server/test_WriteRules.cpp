@@ -405,8 +405,11 @@ TEST_F(ServerWriteRules, NothingThatHangsOffAnIssuedDocumentChanges) {
     invoice->SetClubId(ref(arena.Make<TClub>(), 1));
     invoice->SetGuid(QStringLiteral("{00000000-0000-0000-0000-000000990010}"));
     invoice->SetCompanyTaxRegistrationNr(QStringLiteral("500000000"));
+    // Prices with tax: 10.00 at 23 % is 8.13 and 1.87, as the server computes it again.
+    invoice->SetVATIncluded(1);
     invoice->SetGrossTotal(10);
-    invoice->SetNetTotal(10);
+    invoice->SetNetTotal(8.13);
+    invoice->SetTaxAmount(1.87);
     auto* adds = arena.Make<TDocAdds>();
     adds->SetCompanyName(QStringLiteral("Clube Demo"));
     auto* printed = arena.Make<TAddress>();
@@ -416,8 +419,9 @@ TEST_F(ServerWriteRules, NothingThatHangsOffAnIssuedDocumentChanges) {
     auto* line = arena.Make<TInvItem>();
     line->SetLineNumber(1);
     line->SetQuantity(1);
-    line->SetUnitPrice(10);
-    line->SetNetTotal(10);
+    line->SetUnitPriceWithTax(10);
+    line->SetTaxGroup(qint32(RulesKey(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23"))));
+    line->SetNetTotal(10 / 1.23);
     line->SetAmountTotal(10);
     invoice->InvItemList().Add(line);
     TDBList<TAccMov> payments;

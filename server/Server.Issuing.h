@@ -1,0 +1,50 @@
+#pragma once
+// The issuing gate of sales documents on the stand-in: what every way of
+// writing one (the sale methods, credit notes, the demo seed) goes through
+// before a number or a signature is spent. The lines, tax rows and totals
+// are computed again with the point of sale's own calculation; what does not
+// add up, a negative figure, a line credited beyond what it has left, a date
+// out of its numbering's order or a missing tax is refused with a text that
+// names the line. docs/documents.md ("Issuing gate") holds the rules.
+
+#include "Sys.DateTime.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class TDocSett;
+class TInvoice;
+class TInvoiceCalculation;
+class TObjectArena;
+class TServerStore;
+
+namespace ServerIssuing {
+
+// A customer sales document type (the gate's rules apply to these).
+bool IsSalesType(const TDocSett& aType);
+// A customer type that credits the current account: a credit note.
+bool IsCreditType(const TDocSett& aType);
+// A type whose settings sign its documents; no caller may turn it off.
+bool IsSignedType(const TDocSett& aType);
+
+// Computes the lines, tax rows (made again from the tax catalogue) and
+// totals of aInvoice, of type aType, with TInvoiceCalculation; each line
+// takes its tax's rate. The tax rows belong to aCalculation, the catalogue
+// to aArena: both must outlive the save. A refusal text naming the line
+// (empty when the document may be issued) when a line has no tax, a tax the
+// catalogue lacks, an exemption without its reason, a negative quantity,
+// price or total, or credits more than its source line has left.
+QString Compute(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType, TInvoiceCalculation& aCalculation,
+                TObjectArena& aArena);
+
+// Compute, then the header as sent against the figures computed: a total
+// that differs by a cent is refused.
+QString Check(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType, TInvoiceCalculation& aCalculation,
+              TObjectArena& aArena);
+
+// A document of aDate in a numbering whose last document is of aLast (zero:
+// none yet), on the server's day aNow: refused before the last one's day and
+// after today. Empty when the date is in order.
+QString DateRefusal(TDateTime aDate, TDateTime aLast, TDateTime aNow);
+
+}  // namespace ServerIssuing
