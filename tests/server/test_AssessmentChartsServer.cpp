@@ -97,7 +97,8 @@ TEST_F(ServerAssessmentCharts, ThePeriodIsWholeDaysAndHoldsOnlyTheMember) {
     for (TFAsst* a : *theirs) EXPECT_EQ(a->MemberId()->Id(), other);
     EXPECT_EQ(mine->Count(), 3);
     // A member without any: an empty list, not an error.
-    auto none = TDBClientNutAsst().GetMeasuresBetweenDates(999999, day.AddDays(-3650), day);
+    TDBClientNutAsst nutrition;
+    auto none = nutrition.GetMeasuresBetweenDates(999999, day.AddDays(-3650), day);
     ASSERT_TRUE(none);
     EXPECT_EQ(none->Count(), 0);
 }

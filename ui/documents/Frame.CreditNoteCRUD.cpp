@@ -198,8 +198,9 @@ TFrameCreditNoteCRUD::TFrameCreditNoteCRUD(QWidget* aOwner, TClose aClose)
         }
         const qint32 id = FViewModel->CreditNoteId();
         if (FEmailAfterIssue) {
+            // Closed once the answer is told (ConnectIssuedDocumentOutcomes).
+            SetButtonsEnabled(false);
             FPrinter->SendEmail(id, TSettlementPrinter::EmailFilter(TSysVarSettingsVantor::GetInstance().NumberCopiesInvoice()));
-            if (FClose) FClose(true);
         } else if (FPrintAfterIssue) {
             FFirstCopy = true;
             FPrinter->Print(id, FFilter ? std::optional<TPrinterFilter>(*FFilter) : std::nullopt);
@@ -241,7 +242,7 @@ void TFrameCreditNoteCRUD::RefreshFrame(const TInvoiceView* aInvoiceView) {
 }
 
 void TFrameCreditNoteCRUD::RefreshTotal() {
-    lblTotal->setText(QString::number(FViewModel->GrossTotal(), 'f', 2));
+    lblTotal->setText(FViewModel->GrossTotalText());
     const TCreditNoteView* v = FViewModel->CreditNoteView();
     btnPayMechId->setText(v ? v->PayMechDescription() : QString());
 }

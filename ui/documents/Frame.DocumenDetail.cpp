@@ -56,7 +56,6 @@ QFrame* DocDetailOverlay(const QString& aName, QWidget* aParent) {
     return f;
 }
 
-QString DocDetailMoney(double aValue) { return QString::number(aValue, 'f', 2); }
 
 }  // namespace
 
@@ -284,7 +283,8 @@ TFrameDocumenDetail::TFrameDocumenDetail(QWidget* aOwner, TDBObject* aDocumen, i
     });
     for (TSettlementPrinter* p : {FInvoicePrinter, FPaymentPrinter}) {
         connect(p, &TSettlementPrinter::Preview, this, &TFrameDocumenDetail::ReportPreview);
-        connect(p, &TSettlementPrinter::PrintedOnPOS, this, [this] { FViewModel->AddIssued(); });
+        // One more issue of the document once a print went out; a failed one is none.
+        connect(p, &TSettlementPrinter::PrintIssued, this, [this](int) { FViewModel->AddIssued(); });
         connect(p, &TSettlementPrinter::Failed, this, [this](const QString& aText) { ShowBaseInfoMessage(aText); });
         connect(p, &TSettlementPrinter::EmailSent, this, [this] { ShowBaseSaveOkWithText(QStringLiteral("Enviado com sucesso!")); });
         connect(p, &TSettlementPrinter::EmailFailed, this, [this](const QString& aText) { ShowBaseErrorMessage(aText); });
@@ -321,11 +321,11 @@ void TFrameDocumenDetail::ApplyLoaded() {
     lblStatusUserName->setText(kind == TDocumenDetailKind::None ? QString() : QStringLiteral("Emitido por: ") + FViewModel->StatusUserName());
     lblTaxHoldTitle->setVisible(kind != TDocumenDetailKind::Payment);
     lblTaxHold->setVisible(kind != TDocumenDetailKind::Payment);
-    lblTaxHold->setText(DocDetailMoney(FViewModel->TaxHoldAmount()));
-    lblNetTotal->setText(DocDetailMoney(FViewModel->NetTotal()));
-    lblDiscountTotal->setText(DocDetailMoney(FViewModel->DiscountTotal()));
-    lblTaxAmount->setText(DocDetailMoney(FViewModel->TaxAmount()));
-    lblGrossTotal->setText(DocDetailMoney(FViewModel->GrossTotal()));
+    lblTaxHold->setText(FViewModel->MoneyText(FViewModel->TaxHoldAmount()));
+    lblNetTotal->setText(FViewModel->MoneyText(FViewModel->NetTotal()));
+    lblDiscountTotal->setText(FViewModel->MoneyText(FViewModel->DiscountTotal()));
+    lblTaxAmount->setText(FViewModel->MoneyText(FViewModel->TaxAmount()));
+    lblGrossTotal->setText(FViewModel->MoneyText(FViewModel->GrossTotal()));
     grdInvoiceItems->setVisible(kind != TDocumenDetailKind::Payment);
     grdSettled->setVisible(kind == TDocumenDetailKind::Payment);
     grdInvoiceItems->setEnabled(grdInvoiceItems->HasDataRows());
@@ -474,8 +474,6 @@ void TFrameDocumenDetail::PrintDocument(std::optional<TPrinterFilter> aFilter) {
     ShowOverlay(gplPrintOptions, false);
     if (FViewModel->Kind() == TDocumenDetailKind::None) return;
     Printer()->Print(FViewModel->DocumentId(), aFilter);
-    // One more copy issued, as the server counts it.
-    FViewModel->AddIssued();
 }
 
 void TFrameDocumenDetail::lbiSendEmailClick() {

@@ -277,8 +277,15 @@ void TFrameEntityDocumen::Build() {
     FPreview->SetOnClose([this] { PreviewClosed(); });
 
     // Document detail.
-    FDetailLayer = NewLayer(QStringLiteral("lytDetail"), QSize(760, 560), &FDetailPanel);
+    // It takes the tab's whole area (a fixed size cut its totals and buttons
+    // off on a small screen), as the detail in a tab of its own does.
+    FDetailLayer = NewLayer(QStringLiteral("lytDetail"), QSize(), &FDetailPanel);
+    FDetailLayer->layout()->setContentsMargins(12, 12, 12, 12);
+    FDetailPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    static_cast<QVBoxLayout*>(FDetailLayer->layout())->setAlignment(FDetailPanel, Qt::Alignment());
     auto* dl = new QVBoxLayout(FDetailPanel);
+    dl->setContentsMargins(0, 0, 0, 0);
+    dl->setSpacing(0);
     auto* dh = new QHBoxLayout;
     dh->addStretch(1);
     auto* closeDetail = new QToolButton(FDetailPanel);

@@ -4,6 +4,7 @@
 #include "DB.Client.PayMech.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "ViewModel.DocumenDetail.h"
 #include "Sys.Connection.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
@@ -52,7 +53,7 @@ TCreditNoteLineModel::TCreditNoteLineModel(QObject* aParent) : TGridModel({}, aP
                TGridField(QStringLiteral("Description"), QStringLiteral("Descrição"), 110),
                TGridField(QStringLiteral("Description2"), QStringLiteral(" "), 200),
                TGridField(QStringLiteral("Quantity"), QStringLiteral("Quant."), 90, right, TGridFieldKind::Number),
-               TGridField(QStringLiteral("AmountTotal"), QStringLiteral("Valor (%1)").arg(c), 140, right, TGridFieldKind::Number)});
+               TDocumentMoney::FromSettings().Field(QStringLiteral("AmountTotal"), QStringLiteral("Valor (%1)").arg(c), 140)});
 }
 
 int TCreditNoteLineModel::RowCount() const { return FRequest ? int(FRequest->CreditNoteItemViewList().Count()) : 0; }
@@ -84,7 +85,8 @@ void TCreditNoteLineModel::SetRequest(TCreditNoteView* aRequest) {
     Reload();
 }
 
-TViewModelCrediteNoteCRUD::TViewModelCrediteNoteCRUD(QObject* aParent) : TViewModelBase(aParent), FLineModel(new TCreditNoteLineModel(this)) {
+TViewModelCrediteNoteCRUD::TViewModelCrediteNoteCRUD(QObject* aParent)
+    : TViewModelBase(aParent), FLineModel(new TCreditNoteLineModel(this)), FMoneyFormat(TDocumentMoney::FromSettings().Format) {
     connect(FLineModel, &TCreditNoteLineModel::SelectionChanged, this, &TViewModelCrediteNoteCRUD::CalcCrediteNoteGrossTotal);
 }
 
@@ -156,6 +158,8 @@ int TViewModelCrediteNoteCRUD::SelectedCount() const {
 
 double TViewModelCrediteNoteCRUD::GrossTotal() const { return FCreditNoteView ? FCreditNoteView->GrossTotal() : 0.0; }
 
+QString TViewModelCrediteNoteCRUD::GrossTotalText() const { return TDocumentMoney(FMoneyFormat).Text(GrossTotal()); }
+
 QString TViewModelCrediteNoteCRUD::Refusal(int aSelectedCount, const QString& aReason, bool aKeepAsCredit, qint32 aPayMechId) {
     if (aSelectedCount <= 0) return QStringLiteral("Selecione pelo menos uma linha.");
     if (aReason.trimmed().isEmpty()) return QStringLiteral("Indique o motivo da nota de crédito.");
@@ -201,7 +205,9 @@ void TViewModelCrediteNoteCRUD::LoadPayMechs() {
         QStringLiteral("paymech"),
         [] {
             QList<TPayMechOption> out;
-            const auto list = TDBClientPayMech().GetEnabledForPOS();
+            // The mechanisms belong to the client: it lives until they are copied.
+            TDBClientPayMech client;
+            const auto list = client.GetEnabledForPOS();
             if (list)
                 for (const TPayMech* m : *list) out << TPayMechOption{qint32(m->Id()), m->Description()};
             return out;

@@ -55,6 +55,8 @@ public:
     void MarkAllRows(bool aIsSelect);
     int SelectedCount() const;
     double GrossTotal() const;
+    // As the lines show their amounts.
+    QString GrossTotalText() const;
 
     // Why the request cannot go yet; empty when it can.
     static QString Refusal(int aSelectedCount, const QString& aReason, bool aKeepAsCredit, qint32 aPayMechId);
@@ -83,6 +85,7 @@ signals:
 private:
     std::unique_ptr<TCreditNoteView> FCreditNoteView;
     TCreditNoteLineModel* FLineModel;
+    QString FMoneyFormat;
     qint32 FCreditNoteId = kNone;
     QList<TPayMechOption> FPayMechs;
 };

@@ -6,6 +6,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Sys.Response.Test.h"
+#include "Sys.FormatSettings.h"
 #include "Sys.VarSettingsVantor.h"
 
 namespace {
@@ -22,10 +23,25 @@ struct TDocDetailAnswer {
 
 }  // namespace
 
+// ---------------------------------------------------------------- amounts
+
+TDocumentMoney::TDocumentMoney(QString aFormat) : Format(aFormat.trimmed().isEmpty() ? QStringLiteral("0.00") : std::move(aFormat)) {}
+
+TDocumentMoney TDocumentMoney::FromSettings() { return TDocumentMoney(TSysVarSettingsVantor::GetInstance().PrinterRound()); }
+
+QString TDocumentMoney::Text(double aValue) const { return TFormatSettings::FormatFloat(Format, aValue); }
+
+TGridField TDocumentMoney::Field(const QString& aName, const QString& aLabel, int aWidth) const {
+    TGridField f(aName, aLabel, aWidth, Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Number);
+    f.Format = Format;
+    return f;
+}
+
 // ---------------------------------------------------------------- line models
 
 TDocumenDetailItemModel::TDocumenDetailItemModel(QObject* aParent) : TGridModel({}, aParent) {
     const QString c = DocDetailCurrency();
+    const TDocumentMoney money = TDocumentMoney::FromSettings();
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     SetFields({TGridField(QStringLiteral("ProductCode"), QStringLiteral("Código"), 120),
                TGridField(QStringLiteral("Description"), QStringLiteral("Descrição"), 240),
@@ -33,10 +49,10 @@ TDocumenDetailItemModel::TDocumenDetailItemModel(QObject* aParent) : TGridModel(
                TGridField(QStringLiteral("DocumentNoOriginate"), QStringLiteral("Origem"), 130),
                TGridField(QStringLiteral("DocInvRefReason"), QStringLiteral("Motivo da nota de crédito"), 250),
                TGridField(QStringLiteral("Quantity"), QStringLiteral("Quant."), 90, right, TGridFieldKind::Number),
-               TGridField(QStringLiteral("UnitPriceWithTax"), QStringLiteral("Preço/Unit. (%1)").arg(c), 120, right, TGridFieldKind::Number),
-               TGridField(QStringLiteral("DiscountAmount"), QStringLiteral("Desc. (%1)").arg(c), 90, right, TGridFieldKind::Number),
+               money.Field(QStringLiteral("UnitPriceWithTax"), QStringLiteral("Preço/Unit. (%1)").arg(c), 120),
+               money.Field(QStringLiteral("DiscountAmount"), QStringLiteral("Desc. (%1)").arg(c), 90),
                TGridField(QStringLiteral("TaxPercent"), QStringLiteral("IVA"), 60, right, TGridFieldKind::Number),
-               TGridField(QStringLiteral("AmountTotal"), QStringLiteral("Valor (%1)").arg(c), 140, right, TGridFieldKind::Number)});
+               money.Field(QStringLiteral("AmountTotal"), QStringLiteral("Valor (%1)").arg(c), 140)});
 }
 
 int TDocumenDetailItemModel::RowCount() const { return FView ? int(FView->DocumentInvoiceItemList().Count()) : 0; }
@@ -66,13 +82,13 @@ void TDocumenDetailItemModel::SetView(TInvoiceView* aView) {
 
 TDocumenDetailSettledModel::TDocumenDetailSettledModel(QObject* aParent) : TGridModel({}, aParent) {
     const QString c = DocDetailCurrency();
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    const TDocumentMoney money = TDocumentMoney::FromSettings();
     SetFields({TGridField(QStringLiteral("DocumentName"), QStringLiteral("Documento"), 140),
                TGridField(QStringLiteral("DocumentNo"), QStringLiteral(" "), 140),
                TGridField(QStringLiteral("DocumentDate"), QStringLiteral("Data de emissão"), 140),
-               TGridField(QStringLiteral("PendingValue"), QStringLiteral("Pendente (%1)").arg(c), 140, right, TGridFieldKind::Number),
-               TGridField(QStringLiteral("DiscountValue"), QStringLiteral("Desconto (%1)").arg(c), 140, right, TGridFieldKind::Number),
-               TGridField(QStringLiteral("PaymentValue"), QStringLiteral("Recebido (%1)").arg(c), 140, right, TGridFieldKind::Number)});
+               money.Field(QStringLiteral("PendingValue"), QStringLiteral("Pendente (%1)").arg(c), 140),
+               money.Field(QStringLiteral("DiscountValue"), QStringLiteral("Desconto (%1)").arg(c), 140),
+               money.Field(QStringLiteral("PaymentValue"), QStringLiteral("Recebido (%1)").arg(c), 140)});
 }
 
 int TDocumenDetailSettledModel::RowCount() const { return FView ? int(FView->DocumentInvoiceCurAcctList().Count()) : 0; }

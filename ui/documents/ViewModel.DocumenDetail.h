@@ -64,6 +64,19 @@ private:
     TPaymentView* FView = nullptr;
 };
 
+// Amounts of the fiscal documents' screens, one way on a screen: the
+// settings' PrinterRound format with the desktop's separators (read when
+// the screen's models are made), for the grids and the totals alike.
+struct TDocumentMoney {
+    explicit TDocumentMoney(QString aFormat);
+    // The settings' format now ("0.00" when they hold none).
+    static TDocumentMoney FromSettings();
+    QString Text(double aValue) const;
+    // A grid column of amounts in this format.
+    TGridField Field(const QString& aName, const QString& aLabel, int aWidth) const;
+    QString Format;
+};
+
 class TViewModelDocumenDetail : public TViewModelBase {
     Q_OBJECT
 public:
@@ -112,6 +125,8 @@ public:
     double TaxAmount() const;
     double GrossTotal() const;
     double PendingValue() const;
+    // The totals' texts, as the lines show their amounts.
+    QString MoneyText(double aValue) const { return FMoney.Text(aValue); }
 
     // ---- rules
     static TDocumenDetailMenu MenuRules(TDocumenDetailKind aKind, bool aIsForSupplie, const TDocumenDetailMenu& aCurrent);
@@ -152,4 +167,5 @@ private:
     TDocumenDetailItemModel* FItemModel;
     TDocumenDetailSettledModel* FSettledModel;
     TDocumenDetailStaff FSaleMan, FTrainer, FNutrio;
+    TDocumentMoney FMoney = TDocumentMoney::FromSettings();
 };

@@ -124,6 +124,7 @@ QString TGridModel::FormatValue(const QVariant& aValue, const TGridField& aField
     case TGridFieldKind::Integer:
         return QString::number(aValue.toLongLong());
     case TGridFieldKind::Number: {
+        if (!aField.Format.isEmpty()) return TFormatSettings::FormatFloat(aField.Format, aValue.toDouble());
         QString format = QStringLiteral("0");
         if (aField.Decimals > 0) format += QLatin1Char('.') + QString(aField.Decimals, QLatin1Char('0'));
         return TFormatSettings::FormatFloat(format, aValue.toDouble());

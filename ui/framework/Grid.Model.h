@@ -50,6 +50,9 @@ struct TGridField {
     int Tag = gftNone;
     bool Sortable = true;
     int Decimals = 2;  // Number fields
+    // Number fields: a number format (TFormatSettings::FormatFloat, such as
+    // the settings' PrinterRound) used instead of Decimals when not empty.
+    QString Format;
 };
 
 // The roles the component adds to Qt's.

@@ -89,7 +89,6 @@ TFramePaymentV2CRUD::TFramePaymentV2CRUD(QWidget* aOwner, TClose aClose)
         if (FEmailAfterSave) {
             FPrinter->SendEmail(FViewModel->PaymentId(),
                                 TSettlementPrinter::EmailFilter(TSysVarSettingsVantor::GetInstance().NumberCopiesInvoice()));
-            if (FClose) FClose(true);
         } else if (FPrintAfterSave) {
             FFirstCopy = true;
             FPrinter->Print(FViewModel->PaymentId(), FSaveFilter ? std::optional<TPrinterFilter>(*FSaveFilter) : std::nullopt);

@@ -19,6 +19,7 @@
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
 #include "ViewModel.AccMov.h"
+#include "ViewModel.ChooseDocSettAndDocSct.h"
 #include "ViewModel.Invoice.CRUD.h"
 #include "ViewModel.InvoicePrint.h"
 #include "ViewModel.SalesCRUD.h"
@@ -133,35 +134,53 @@ TFrameSalesCRUD::TFrameSalesCRUD(QWidget* aParent, iDestroyFrame* aDestroyFrame,
     auto& settings = TSysVarSettingsVantor::GetInstance();
     FSector = settings.DocumenSector();
     FSetting = settings.DocumenSetting();
+    InitFrame();
     if (!TSalesCRUDRules::IsSalesDocumentSet(FSector, FSetting)) {
-        BuildInert();
+        ProposeDocument();
         return;
     }
-    InitFrame();
     StartOpening(aOpening);
 }
 
 TFrameSalesCRUD::~TFrameSalesCRUD() = default;
 
-void TFrameSalesCRUD::BuildInert() {
-    FInert = true;
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    rcBackground = new QWidget(this);
-    rcBackground->setObjectName(QStringLiteral("rcBackground"));
-    SalesCRUDFill(rcBackground, "FormBackgroundColor", QColor(0xFF, 0xFF, 0xFF));
-    root->addWidget(rcBackground);
-    auto* h = new QHBoxLayout(rcBackground);
-    FTabs = new QTabWidget(rcBackground);
-    FTabs->setObjectName(QStringLiteral("tbcSales"));
-    FTabs->addTab(new QWidget(FTabs), QStringLiteral("Produtos"));
-    h->addWidget(FTabs, 1);
-    auto* right = new QWidget(rcBackground);
-    right->setFixedWidth(384);
-    h->addWidget(right);
-    rcBackground->setEnabled(false);
-    // Shown once the frame is in its tab.
-    QTimer::singleShot(0, this, [this] { ShowBaseInfoHtmlMessage(TSalesCRUDRules::InertMessage()); });
+void TFrameSalesCRUD::ProposeDocument() {
+    SetWaitingForDocument(true);
+    ++FLoads;
+    QPointer<TFrameSalesCRUD> self(this);
+    FVMInvoiceCRUD->Tasks().Run(
+        QStringLiteral("default"), [] { return TViewModelChooseDocSettAndDocSct::DefaultSalesChoice(); },
+        [self](TViewModelChooseDocSettAndDocSct::TChoice&& aChoice) {
+            if (!self) return;
+            --self->FLoads;
+            const int none = TViewModelChooseDocSettAndDocSct::NoChoice;
+            if (aChoice.DocSct.Id() == none || aChoice.DocSett.Id() == none) {
+                self->ShowBaseInfoHtmlMessage(TSalesCRUDRules::NoDocumentMessage());
+                return;
+            }
+            self->UseDocument(aChoice.DocSct.Id(), aChoice.DocSett.Id());
+            self->ShowBaseInfoHtmlMessage(TSalesCRUDRules::ProposedDocumentMessage(aChoice.DocSct.Description(), aChoice.DocSett.Description()));
+        },
+        [self](const QString& aError) {
+            if (!self) return;
+            --self->FLoads;
+            self->ShowBaseInfoHtmlMessage(TSalesCRUDRules::NoDocumentMessage() + QStringLiteral("<br>") + aError.toHtmlEscaped());
+        });
+}
+
+void TFrameSalesCRUD::SetWaitingForDocument(bool aWaiting) {
+    FWaitingForDocument = aWaiting;
+    // The document header stays: its picker chooses the series and the type.
+    for (QWidget* w : {static_cast<QWidget*>(FHeaderEntity), static_cast<QWidget*>(FProduct), static_cast<QWidget*>(FPerPay->Frame()),
+                       tbiNotity, gplMenu, static_cast<QWidget*>(FAccMov), static_cast<QWidget*>(FPenProdSale)})
+        w->setEnabled(!aWaiting);
+}
+
+void TFrameSalesCRUD::UseDocument(qint32 aDocSctorId, qint32 aDocSettingId) {
+    FSector = aDocSctorId;
+    FSetting = aDocSettingId;
+    SetWaitingForDocument(false);
+    StartOpening(FOpening);
 }
 
 void TFrameSalesCRUD::InitFrame() {
@@ -483,8 +502,6 @@ void TFrameSalesCRUD::LoadFailed(const QString& aError) {
 }
 
 bool TFrameSalesCRUD::IsLoadingData() const {
-    // Inert: nothing of its own runs; only the base frame's mark counts.
-    if (FInert) return TfrFrame::IsLoadingData();
     // A failure while asking counts as loading: closing must wait.
     try {
         if (TfrFrame::IsLoadingData() || FLoads > 0 || FSaving) return true;
@@ -505,6 +522,11 @@ void TFrameSalesCRUD::DestroyFrame(QWidget* aContainer) {
 }
 
 void TFrameSalesCRUD::SetDocumentSetting(qint32 aDocSctorId, qint32 aDocSettingId) {
+    // The first choice of a screen that had none is the one it sells with.
+    if (FWaitingForDocument) {
+        UseDocument(aDocSctorId, aDocSettingId);
+        return;
+    }
     ++FLoads;
     QPointer<TFrameSalesCRUD> self(this);
     FVMInvoiceCRUD->NewInvoice(aDocSctorId, aDocSettingId, [self](const QString& aError) {
@@ -525,14 +547,15 @@ void TFrameSalesCRUD::NewInvoice(qint32 aDocSctorId, qint32 aDocSettingId) { FVM
 void TFrameSalesCRUD::RefreshFrame() {
     TInvoice* invoice = FVMInvoiceCRUD->Invoice();
     const TDateTime start = FPerPay->StartDate(), end = FPerPay->EndDate();
-    if (invoice) {
-        FDocumen->RefreshFrame(invoice);
-        if (invoice->EntityId()) {
-            FHeaderEntity->RefreshFrame(invoice->EntityId(), false, nullptr);
-            FPerPay->RefreshFrame({invoice->EntityId()->Id()}, {invoice->EntityId()->Id()}, start, end);
-            FPenProdSale->RefreshFrame(invoice->EntityId());
-        }
+    if (invoice) FDocumen->RefreshFrame(invoice);
+    // The header shows the customer the document carries, and none when it
+    // carries none (a new sale after one issued to a customer).
+    if (invoice && invoice->EntityId()) {
+        FHeaderEntity->RefreshFrame(invoice->EntityId(), false, nullptr);
+        FPerPay->RefreshFrame({invoice->EntityId()->Id()}, {invoice->EntityId()->Id()}, start, end);
+        FPenProdSale->RefreshFrame(invoice->EntityId());
     } else {
+        FHeaderEntity->HideWarningButton();
         FHeaderEntity->RefreshFrame(nullptr, false, nullptr);
         FPerPay->RefreshFrame({}, {}, start, end);
         FPenProdSale->RefreshFrame(static_cast<const TEntity*>(nullptr));

@@ -76,7 +76,11 @@ public:
     static void SetQuotaPlannerMaker(TSalesQuotaPlannerMaker aMaker);
     static const TSalesQuotaPlannerMaker& QuotaPlannerMaker();
 
-    bool IsInert() const { return FInert; }
+    // No series and type of its own to sell with (none set on this computer
+    // and none to propose): only the document header's picker works.
+    bool IsWaitingForDocument() const { return FWaitingForDocument; }
+    qint32 DocSctorId() const { return FSector; }
+    qint32 DocSettingId() const { return FSetting; }
     bool IsLoadingData() const override;
     bool CloseAfterFinishInvoice() const { return FCloseAfterFinishInvoice; }
 
@@ -130,7 +134,9 @@ signals:
     void SaveFinished(qint32 aInvoiceId, bool aSuccess);
 
 private:
-    void BuildInert();
+    void ProposeDocument();
+    void SetWaitingForDocument(bool aWaiting);
+    void UseDocument(qint32 aDocSctorId, qint32 aDocSettingId);
     void InitFrame();
     void StartOpening(const TOpening& aOpening);
     void LoadFailed(const QString& aError);
@@ -165,7 +171,7 @@ private:
     iDestroyFrame* FDestroyFrame;
     std::shared_ptr<const TSalesCallbacks> FCallbacks;
     TOpening FOpening;
-    bool FInert = false;
+    bool FWaitingForDocument = false;
     bool FCloseAfterFinishInvoice = false;
     bool FSaving = false;
     bool FProductLoaded = false;

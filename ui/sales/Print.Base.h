@@ -18,6 +18,9 @@
 
 // A raw print job that failed: the text names the printer and the cause.
 VANTOR_DECLARE_ERROR(EPrintError, ESysError)
+// No receipt printer to print on: none named in the settings, or no default
+// printer at the print service.
+VANTOR_DECLARE_ERROR(ENoPrinterError, EPrintError)
 
 // An opened receipt printer taking one raw job at a time.
 class iRawPrinter {
@@ -65,6 +68,7 @@ public:
     // The receipt printer of the settings: "Default" (the system's default
     // printer) when UseActivePrinter is on, else UsePrinter.
     static QString ReceiptPrinterName();
+    static inline const QString NoPrinterText = QStringLiteral("Não existe nenhuma impressora configurada.");
 
     // A whole job made beforehand: starts it, sends aBytes, ends it.
     void SendJob(const QString& aDocName, const QByteArray& aBytes, iRawPrinter& Handle);

@@ -15,8 +15,11 @@ const TPrintModule& CupsPrintModule() {
 std::unique_ptr<TCupsRawPrinter> TCupsRawPrinter::Open(const QString& aPrinterName) {
     const TPrintModule& module = CupsPrintModule();
     QString destName;
-    if (!module.RawFind(aPrinterName, &destName))
+    if (!module.RawFind(aPrinterName, &destName)) {
+        // The settings name no printer of their own and the service has no default one.
+        if (aPrinterName == QLatin1String("Default")) throw ENoPrinterError(TPrintBase::NoPrinterText);
         throw EPrintError(QStringLiteral("A impressora \"%1\" não existe ou o serviço de impressão não responde.").arg(aPrinterName));
+    }
     return std::unique_ptr<TCupsRawPrinter>(new TCupsRawPrinter(destName, module));
 }
 

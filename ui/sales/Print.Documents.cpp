@@ -87,6 +87,11 @@ QByteArray DocHeader(const TDocumentCompanyView* aCompany, const TDocumentSector
 QByteArray DocPayments(const TDBList<TDocumentPaymentAccMovView>& aMovements, int aWidth) {
     QByteArray out;
     for (const TDocumentPaymentAccMovView* m : aMovements) {
+        // Money only paid out (a credit note's refund) is no change of a payment.
+        if (TPrintDocumentTicket::IsRefund(m->Credit(), m->Debit())) {
+            out += DocTotalRow(TPrintDocumentTicket::RefundLabel(m->PayMech()), DocMoney(m->Debit()), aWidth);
+            continue;
+        }
         out += DocTotalRow(m->PayMech() + QLatin1Char(':'), DocMoney(m->Credit()), aWidth);
         out += DocTotalRow(QStringLiteral("Troco:"), DocMoney(m->Debit()), aWidth);
     }
@@ -105,6 +110,12 @@ QByteArray DocThanks(int aWidth) {
 }
 
 }  // namespace
+
+bool TPrintDocumentTicket::IsRefund(double aCredit, double aDebit) {
+    return qRound64(aCredit * 100.0) == 0 && qRound64(aDebit * 100.0) > 0;
+}
+
+QString TPrintDocumentTicket::RefundLabel(const QString& aPayMech) { return QStringLiteral("Devolução em %1:").arg(aPayMech); }
 
 QString TPrintDocumentTicket::CompanyAssembley(const TDocumentCompanyView* aCompany) {
     return QStringLiteral("Nº Contribuinte: ") + (aCompany ? aCompany->TaxRegistrationNr() : QString());

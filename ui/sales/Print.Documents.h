@@ -19,6 +19,10 @@ class TPrintDocumentTicket {
 public:
     // "Nº Contribuinte: " + the company's tax number.
     static QString CompanyAssembley(const TDocumentCompanyView* aCompany);
+    // A payment line that only pays money out (a refund): printed as paid
+    // out, "Devolução em Numerário:", with no change row.
+    static bool IsRefund(double aCredit, double aDebit);
+    static QString RefundLabel(const QString& aPayMech);
     // Address, postal code and city, then the phones given; a receipt
     // (aWithPhones false) stops after the city.
     static QString SectorAssembly(const TDocumentSectorView* aSector, bool aWithPhones);

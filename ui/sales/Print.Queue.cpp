@@ -25,6 +25,7 @@ void TReceiptPrintQueue::SetOpener(TOpener aOpener) {
 void TReceiptPrintQueue::ResetOpener() { SetOpener(nullptr); }
 
 void TReceiptPrintQueue::Run(const QString& aPrinterName, const std::function<void(iRawPrinter&)>& aJob) {
+    if (aPrinterName.trimmed().isEmpty()) throw ENoPrinterError(TPrintBase::NoPrinterText);
     TOpener opener;
     quint64 ticket = 0;
     {
@@ -53,8 +54,10 @@ void TReceiptPrintQueue::Run(const QString& aPrinterName, const std::function<vo
 void TReceiptPrintQueue::PrintTicket(const QString& aPrinterName, const QString& aDocName, const QByteArray& aBytes) {
     try {
         Run(aPrinterName, [&](iRawPrinter& aPrinter) { TPrintBase().SendJob(aDocName, aBytes, aPrinter); });
+    } catch (const ENoPrinterError&) {
+        throw;
     } catch (const EPrintError& e) {
         qWarning().noquote() << "Receipt printer:" << e.Message();
-        throw EPrintError(QStringLiteral("Ocorreu um erro ao imprimir!"));
+        throw EPrintError(QStringLiteral("Ocorreu um erro ao imprimir!\n") + e.Message());
     }
 }

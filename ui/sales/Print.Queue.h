@@ -26,12 +26,15 @@ public:
     void ResetOpener();
 
     // Opens the printer and runs aJob on it after every job queued before.
-    // EPrintError (or whatever aJob raises) reaches the caller; the queue
-    // goes on with the next job either way.
+    // ENoPrinterError for an empty printer name; EPrintError (or whatever
+    // aJob raises) reaches the caller; the queue goes on with the next job
+    // either way.
     void Run(const QString& aPrinterName, const std::function<void(iRawPrinter&)>& aJob);
-    // A ticket made beforehand, as one job. A printer that is missing,
-    // refuses the job or does not take every byte gives EPrintError
-    // "Ocorreu um erro ao imprimir!"; the cause goes to the log.
+    // A ticket made beforehand, as one job. No printer to print on gives
+    // ENoPrinterError "Não existe nenhuma impressora configurada."; a printer
+    // that is missing, refuses the job or does not take every byte gives
+    // EPrintError "Ocorreu um erro ao imprimir!" followed, on a line of its
+    // own, by the cause the print service gave.
     void PrintTicket(const QString& aPrinterName, const QString& aDocName, const QByteArray& aBytes);
 
 private:

@@ -11,6 +11,8 @@ namespace {
 struct TSettlementPrintResult {
     bool Pos = false;
     bool Done = false;
+    int Copies = 0;     // tickets that went out
+    QString Error;      // why the tickets stopped
     std::shared_ptr<TPrintedFile> File;
 };
 
@@ -56,8 +58,14 @@ void TSettlementPrinter::Print(qint32 aDocumentId, std::optional<TPrinterFilter>
             const TPrinterFilter* filter = aFilter ? &*aFilter : nullptr;
             auto keep = [&r](std::shared_ptr<TPrintedFile> aFile) { r.File = std::move(aFile); };
             if (pos) {
-                if (invoice) invoice->PrintPOS(aDocumentId, filter);
-                else payment->PrintPOS(aDocumentId, filter);
+                // The tickets out before a failure are counted with it.
+                try {
+                    if (invoice) invoice->PrintPOS(aDocumentId, filter);
+                    else payment->PrintPOS(aDocumentId, filter);
+                } catch (const std::exception& e) {
+                    r.Error = TTaskRunner::ErrorText(e);
+                }
+                r.Copies = invoice ? invoice->NumberOfCopies() : payment->NumberOfCopies();
             } else if (invoice) {
                 invoice->PrintA4A5(aDocumentId, filter, keep, QString());
             } else {
@@ -67,11 +75,16 @@ void TSettlementPrinter::Print(qint32 aDocumentId, std::optional<TPrinterFilter>
         },
         [this](TSettlementPrintResult&& r) {
             if (r.Pos) {
-                emit PrintedOnPOS();
+                if (r.Copies > 0) emit PrintIssued(r.Copies);
+                if (!r.Error.isEmpty()) emit Failed(r.Error);
+                else emit PrintedOnPOS();
                 return;
             }
             FHasReport = r.File != nullptr;
-            if (r.File) emit Preview(r.File);
+            if (r.File) {
+                emit PrintIssued(1);
+                emit Preview(r.File);
+            }
         },
         [this](const QString& aText) { emit Failed(aText); });
 }
@@ -128,7 +141,11 @@ void ConnectIssuedDocumentOutcomes(TSettlementPrinter* aPrinter, TfrFrame* aFram
     });
     QObject::connect(aPrinter, &TSettlementPrinter::CopiesDone, aFrame, [aClose] { aClose(true); });
     QObject::connect(aPrinter, &TSettlementPrinter::Failed, aFrame, [aFrame](const QString& aText) { aFrame->ShowBaseInfoMessage(aText); });
-    QObject::connect(aPrinter, &TSettlementPrinter::EmailSent, aFrame,
-                     [aFrame] { aFrame->ShowBaseSaveOkWithText(QStringLiteral("Enviado com sucesso")); });
-    QObject::connect(aPrinter, &TSettlementPrinter::EmailFailed, aFrame, [aFrame](const QString& aText) { aFrame->ShowBaseErrorMessage(aText); });
+    // The editor stays until the e-mail's answer is told; it closes with the notice.
+    QObject::connect(aPrinter, &TSettlementPrinter::EmailSent, aFrame, [aFrame, aClose] {
+        aFrame->ShowBaseSaveOkWithTextLarge(QString(), TSettlementPrinter::EmailSentText(), true, [aClose] { aClose(true); });
+    });
+    QObject::connect(aPrinter, &TSettlementPrinter::EmailFailed, aFrame, [aFrame, aClose](const QString& aText) {
+        aFrame->ShowBaseSaveOkWithTextLarge(aText, TSettlementPrinter::EmailFailedTitle(), false, [aClose] { aClose(true); });
+    });
 }

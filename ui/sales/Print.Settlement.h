@@ -32,8 +32,14 @@ public:
     static TDocPrintModelType ModelOf(const std::optional<TPrinterFilter>& aFilter, bool aActivePOSPrinter);
     // The e-mail options: every copy the settings ask for, line 1.
     static TPrinterFilter EmailFilter(int aNumberCopiesInvoice);
+    // What an editor says when the server has (or has not) taken the e-mail
+    // of the document it has just issued.
+    static QString EmailSentText() { return QStringLiteral("Enviado com sucesso"); }
+    static QString EmailFailedTitle() { return QStringLiteral("O documento foi emitido, mas não foi enviado por email."); }
 
     // Prints: PrintedOnPOS() after the tickets, Preview(file) for a PDF; Failed(text).
+    // PrintIssued(copies) first when something went out: the tickets printed
+    // (also those before a failure), or 1 for the first copy of a PDF.
     void Print(qint32 aDocumentId, std::optional<TPrinterFilter> aFilter);
     // After a preview closed: the next copy (Preview) or CopiesDone() when
     // every copy was shown. Nothing without a PDF print.
@@ -45,6 +51,7 @@ public:
     TTaskRunner& Tasks() { return *FTasks; }
 
 signals:
+    void PrintIssued(int aCopies);
     void PrintedOnPOS();
     void Preview(std::shared_ptr<TPrintedFile> aFile);
     void CopiesDone();
@@ -63,8 +70,9 @@ private:
 // What an editor that has just issued a document does with its printer's
 // outcomes: a ticket printed or every copy shown closes it as done; the first
 // copy on screen lets the opener close it (the preview stays over it);
-// failures and the e-mail's outcome are told in the frame. *aFirstCopy is
-// set by the editor before it prints.
+// failures are told in the frame; the e-mail's outcome is told in the frame,
+// which closes as done when the notice goes. *aFirstCopy is set by the
+// editor before it prints.
 void ConnectIssuedDocumentOutcomes(TSettlementPrinter* aPrinter, TfrFrame* aFrame, bool* aFirstCopy,
                                    std::function<void(bool aDone)> aClose,
                                    std::function<void(std::shared_ptr<TPrintedFile>)> aShowPreview);

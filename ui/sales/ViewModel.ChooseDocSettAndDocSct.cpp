@@ -87,6 +87,24 @@ TViewModelChooseDocSettAndDocSct::TChoice TViewModelChooseDocSettAndDocSct::Find
     return choice;
 }
 
+TViewModelChooseDocSettAndDocSct::TChoice TViewModelChooseDocSettAndDocSct::DefaultSalesChoice() {
+    QMutexLocker lock(&cacheMutex());
+    fillCacheLocked();
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    TChoice choice;
+    for (TDocSct* d : *s.DocSctList())
+        if (d->Enabled() == 1) {
+            choice.DocSct = TEnumForBinding(int(d->Id()), d->Description());
+            break;
+        }
+    for (TDocSett* d : *s.DocSettList())
+        if (d->Id() == StandardSalesType && d->Enabled() == 1) {
+            choice.DocSett = TEnumForBinding(int(d->Id()), d->Name());
+            break;
+        }
+    return choice;
+}
+
 void TViewModelChooseDocSettAndDocSct::ClearCache() {
     QMutexLocker lock(&cacheMutex());
     TSysVarSettingsVantor::GetInstance().ClearDocSctAndDocSett();

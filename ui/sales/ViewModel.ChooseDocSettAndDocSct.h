@@ -38,6 +38,11 @@ public:
     // Fills the shared lists when missing (a server call; any thread) and
     // gives the choice the ids name; an id not found stays unchosen.
     static TChoice FindChoice(int aDocSctId, int aDocSettId);
+    // The sale proposed when this computer has none set: the first enabled
+    // series of the signed-in club with the standard sales type (the
+    // invoice-receipt) when that type is enabled; a part not found stays
+    // unchosen. Fills the shared lists like FindChoice.
+    static TChoice DefaultSalesChoice();
     // Drops the shared lists under their lock (after a series or a type was
     // saved): the next picker reads them again.
     static void ClearCache();

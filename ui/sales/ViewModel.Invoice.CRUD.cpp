@@ -402,6 +402,9 @@ void TViewModelInvoiceCRUD::AddEntityToInvoice(qint64 aEntityId, TDoneProc aDone
         std::unique_ptr<TDBList<TCustom>> Group;
         double Balance = 0;
     };
+    // The customer is for the document current now; a new one started meanwhile
+    // (a sale issued and the screen reset) does not take it.
+    TInvoice* target = FInvoice;
     Tasks().Run(
         QStringLiteral("customer"),
         [aEntityId] {
@@ -417,8 +420,8 @@ void TViewModelInvoiceCRUD::AddEntityToInvoice(qint64 aEntityId, TDoneProc aDone
             r.Balance = TDBClientCurAcct().GetEntityBalance(qint32(aEntityId));
             return r;
         },
-        [this, aDone](TRead&& r) {
-            if (!dynamic_cast<TCustom*>(r.Entity)) {
+        [this, aDone, target](TRead&& r) {
+            if (!dynamic_cast<TCustom*>(r.Entity) || FInvoice != target) {
                 if (aDone) aDone(QString());
                 return;
             }

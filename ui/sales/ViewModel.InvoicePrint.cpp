@@ -118,6 +118,7 @@ void TViewModelDocumentPrint<TTraits>::ApplyCopy(TView& aView, int aCopy) {
 template <typename TTraits>
 void TViewModelDocumentPrint<TTraits>::PrintPOS(qint32 aDocumentID, const TPrinterFilter* aParameters) {
     FOptions = TDocumentPrintOptions::From(aParameters);
+    FNumberOfCopies = 0;
     try {
         const TPrintView* print = ReadPrintView(aDocumentID, FOptions.IssueNumber);
         TView* view = DocPrintViewOf(print);
@@ -128,6 +129,7 @@ void TViewModelDocumentPrint<TTraits>::PrintPOS(qint32 aDocumentID, const TPrint
         for (int copy = 0; copy < FOptions.NumberCopies; ++copy) {
             ApplyCopy(*view, copy);
             TReceiptPrintQueue::Instance().PrintTicket(printer, view->DocumentNo(), DocPrintTicket(*view, layout));
+            ++FNumberOfCopies;
         }
     } catch (...) {
         FPrintView.reset();

@@ -72,7 +72,8 @@ public:
     TViewModelDocumentPrint(const TViewModelDocumentPrint&) = delete;
     TViewModelDocumentPrint& operator=(const TViewModelDocumentPrint&) = delete;
 
-    // Tickets on the receipt printer (the settings' printer): one per copy.
+    // Tickets on the receipt printer (the settings' printer): one per copy;
+    // NumberOfCopies() counts the tickets that went out (up to a failure).
     void PrintPOS(qint32 aDocumentID, const TPrinterFilter* aParameters);
     // The first copy as a PDF (saved into aFolderLocation when given, else a
     // private temporary file) handed to aReportPreviewShortcut; the e-mail

@@ -11,6 +11,17 @@ QString TSalesCRUDRules::InertMessage() {
         .arg(QStringLiteral("venda"));
 }
 
+QString TSalesCRUDRules::ProposedDocumentMessage(const QString& aSeries, const QString& aType) {
+    return QStringLiteral("O documento de venda deste computador ainda não foi definido: esta venda é emitida na série <b>%1</b> "
+                          "como <b>%2</b>. Para definir outro, aceda a <b>Configurações > Opções Locais</b>.")
+        .arg(aSeries.toHtmlEscaped(), aType.toHtmlEscaped());
+}
+
+QString TSalesCRUDRules::NoDocumentMessage() {
+    return InertMessage() + QStringLiteral("<br>Pode também escolher a <b>Série</b> e o <b>Tipo de Documento</b> desta venda no "
+                                           "botão de configuração do documento, à direita.");
+}
+
 QString TSalesCRUDRules::ReceiveRefusal(double aGrossTotal) {
     // In cents: a total that rounds to nothing is nothing to receive.
     return qRound64(aGrossTotal * 100.0) > 0 ? QString() : QStringLiteral("O Documento não poder ter valor zero.");

@@ -14,6 +14,11 @@ struct TSalesCRUDRules {
     // The club's sales series and type are both set (else the screen is inert).
     static bool IsSalesDocumentSet(int aDocumenSector, int aDocumenSetting);
     static QString InertMessage();
+    // Without them the screen proposes the club's series with the
+    // invoice-receipt, and says so; when there is nothing to propose it says
+    // what to choose and where (the document header stays usable).
+    static QString ProposedDocumentMessage(const QString& aSeries, const QString& aType);
+    static QString NoDocumentMessage();
 
     // "RECEBER": empty when the document may be received.
     static QString ReceiveRefusal(double aGrossTotal);

@@ -3,10 +3,14 @@
 // totals, a receipt issued from it through the settlement screen's buttons
 // settles it (the detail reads it again and refuses a second receipt), a
 // cancellation while that receipt stands shows the two-line text, a credit
-// note of one line is issued from the detail, the staff are saved and read
-// back, and a record of another kind opens nothing.
+// note of one line is issued from the detail, a cash refund through the
+// editor's own buttons prints as paid out, its e-mail's answer is told
+// before the editor closes, printing without a printer says so and counts
+// no issue, amounts read one way, the staff are saved and read back, and a
+// record of another kind opens nothing.
 
 #include "../framework/FrameworkTestUtil.h"
+#include "../sales/PrintTestUtil.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Client.CurAcct.h"
@@ -20,6 +24,9 @@
 #include "Frame.PaymentItem.h"
 #include "Frame.PaymentV2CRUD.h"
 #include "Grid.View.h"
+#include "Print.Documents.h"
+#include "Print.Settlement.h"
+#include "Sys.FormatSettings.h"
 #include "Screen.Factory.h"
 #include "Server.AreaKit.h"
 #include "Server.Service.h"
@@ -36,6 +43,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -156,7 +164,7 @@ TEST_F(DocumenDetailFlows, AnInvoiceIsShownAndAReceiptFromItSettlesIt) {
     EXPECT_EQ(detail->ViewModel()->Kind(), TDocumenDetailKind::Invoice);
     EXPECT_TRUE(Child<QLabel>(*detail, "lblDocumentNo")->text().startsWith(QStringLiteral("FT C1")));
     EXPECT_EQ(Child<QLabel>(*detail, "lblEntityName")->text(), QStringLiteral("Cliente Detalhe"));
-    EXPECT_EQ(Child<QLabel>(*detail, "lblGrossTotal")->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(Child<QLabel>(*detail, "lblGrossTotal")->text(), TDocumentMoney::FromSettings().Text(50));
     EXPECT_EQ(detail->ViewModel()->ItemModel()->RowCount(), 2);
     EXPECT_TRUE(Child<QPushButton>(*detail, "btnOptions")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>(*detail, "btnBack")->isVisible());
@@ -235,10 +243,10 @@ TEST_F(DocumenDetailFlows, ACreditNoteOfOneLineIsIssuedFromTheDetail) {
     Click(*detail, "lbiCreditNote");
     auto* note = detail->findChild<TFrameCreditNoteCRUD*>();
     ASSERT_TRUE(note && note->isVisible());
-    EXPECT_EQ(Child<QLabel>(*note, "lblTotal")->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(Child<QLabel>(*note, "lblTotal")->text(), TDocumentMoney::FromSettings().Text(50));
     // The second line stays; kept as credit; no reason first.
     note->ViewModel()->LineModel()->SetChecked(1, 0, false);
-    EXPECT_EQ(Child<QLabel>(*note, "lblTotal")->text(), QStringLiteral("30.00"));
+    EXPECT_EQ(Child<QLabel>(*note, "lblTotal")->text(), TDocumentMoney::FromSettings().Text(30));
     Child<QCheckBox>(*note, "chkNoPayMech")->click();
     EXPECT_FALSE(Child<QPushButton>(*note, "btnPayMechId")->isEnabled());
     Click(*note, "btnShortcut");
@@ -261,6 +269,180 @@ TEST_F(DocumenDetailFlows, ACreditNoteOfOneLineIsIssuedFromTheDetail) {
     ASSERT_EQ(shown->ViewModel()->ItemModel()->RowCount(), 1);
     EXPECT_EQ(shown->ViewModel()->ItemModel()->Value(0, 4).toString(), QStringLiteral("Artigo devolvido"));
     EXPECT_EQ(shown->ViewModel()->ItemModel()->Value(0, 3).toString(), detail->ViewModel()->DocumentNo());
+}
+
+// The mechanism chosen in the editor's list, as a user clicks it.
+void PickPayMech(TFrameCreditNoteCRUD& aNote, const QString& aDescription) {
+    auto* button = aNote.findChild<QPushButton*>(QStringLiteral("btnPayMechId"));
+    auto* list = aNote.findChild<QListWidget*>(QStringLiteral("lbPayMech"));
+    ASSERT_TRUE(button && list);
+    button->click();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(list->isVisible());
+    const QList<QListWidgetItem*> found = list->findItems(aDescription, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << aDescription.toStdString();
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(button->text(), aDescription);
+}
+
+TEST_F(DocumenDetailFlows, ACashRefundThroughTheEditorsButtonsPrintsThePayout) {
+    PrintTest::TPrinterScope paper;
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    settings.SetActivePOSPrinter(true);
+    settings.SetNumberCopiesInvoice(1);
+    const qint64 id = Invoice(QStringLiteral("Cliente Devolução"), {1.0});
+    TInvoice record;
+    record.SetId(id);
+    auto detail = Open(&record);
+    ASSERT_TRUE(detail);
+    Click(*detail, "btnOptions");
+    Click(*detail, "lbiCreditNote");
+    auto* note = detail->findChild<TFrameCreditNoteCRUD*>();
+    ASSERT_TRUE(note && note->isVisible());
+    QTest::keyClicks(Child<QLineEdit>(*note, "edtReason"), QStringLiteral("Devolvido em dinheiro"));
+    // Twice: the mechanisms are read again each time the list opens.
+    PickPayMech(*note, QStringLiteral("Numerário"));
+    PickPayMech(*note, QStringLiteral("Numerário"));
+    Click(*note, "btnConfirm");
+    ASSERT_TRUE(WaitForTasks(20000));
+    ASSERT_TRUE(WaitUntil([&] { return !note->isVisible(); })) << InfoText(*note).toStdString();
+    const qint32 credit = note->ViewModel()->CreditNoteId();
+    ASSERT_NE(credit, TViewModelCrediteNoteCRUD::kNone);
+    EXPECT_NEAR(Scalar(QStringLiteral("SELECT SUM(\"Debit\") FROM \"AccMov\" WHERE \"Description\" = "
+                                      "(SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?)"),
+                       {credit})
+                    .toDouble(),
+                1.0, 0.005)
+        << "the refund is paid out of the cash";
+
+    // The ticket: the refund as paid out, no change row.
+    const QList<PrintTest::TJob> jobs = paper.Jobs();
+    ASSERT_EQ(jobs.size(), 1);
+    const QByteArray& ticket = jobs.first().Bytes;
+    const QByteArray refund = TPrintBase::TextBytes(TPrintDocumentTicket::RefundLabel(QStringLiteral("Numerário")));
+    const qsizetype at = ticket.indexOf(refund);
+    ASSERT_GE(at, 0) << ticket.toStdString();
+    EXPECT_EQ(ticket.mid(at + refund.size()).left(ticket.indexOf('\r', at) - at - refund.size()).trimmed(), QByteArray("1.00"));
+    EXPECT_FALSE(ticket.contains("Troco:"));
+    EXPECT_EQ(ticket.count(TPrintBase::TextBytes(QStringLiteral("Numerário:"))), 1) << "the mechanism's only row is the refund";
+}
+
+TEST_F(DocumenDetailFlows, TheCreditNotesEmailAnswerIsToldBeforeTheEditorCloses) {
+    struct TCase {
+        const char* Name;
+        bool WithEmail;
+        QString Title, Detail;
+    };
+    const TCase cases[] = {{"sent", true, TSettlementPrinter::EmailSentText(), QString()},
+                           {"no e-mail address", false, TSettlementPrinter::EmailFailedTitle(), QStringLiteral("Entidade sem email!")}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const qint64 id = Invoice(QStringLiteral("Cliente Email"), {12.5});
+        if (!c.WithEmail) Exec(QStringLiteral("UPDATE \"Entity\" SET \"Email\" = '' WHERE \"Id\" = ?"), {EntityId});
+        TInvoice record;
+        record.SetId(id);
+        auto detail = Open(&record);
+        ASSERT_TRUE(detail);
+        Click(*detail, "btnOptions");
+        Click(*detail, "lbiCreditNote");
+        auto* note = detail->findChild<TFrameCreditNoteCRUD*>();
+        ASSERT_TRUE(note && note->isVisible());
+        QTest::keyClicks(Child<QLineEdit>(*note, "edtReason"), QStringLiteral("Enviada por email"));
+        Child<QCheckBox>(*note, "chkNoPayMech")->click();
+        Click(*note, "btnShortcut");
+        Click(*note, "lbiConfirmAndSendEmail");
+        ASSERT_TRUE(WaitForTasks(20000));
+        ASSERT_NE(note->ViewModel()->CreditNoteId(), TViewModelCrediteNoteCRUD::kNone) << InfoText(*note).toStdString();
+        // The answer is on the editor, which is still open under it.
+        ASSERT_TRUE(note->IsPopupOpen(TfrFrame::TBasePopup::SaveOkWithTextLarge));
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->lblBaseSaveOkWithTextLarge()->text(), c.Title);
+        EXPECT_EQ(note->lblBaseSaveOkWithTextLargeDetail()->text(), c.Detail);
+        EXPECT_FALSE(Child<QPushButton>(*note, "btnConfirm")->isEnabled()) << "the credit note is issued: not a second time";
+        if (!c.WithEmail) {
+            // Stays until read.
+            QTest::qWait(1800);
+            EXPECT_TRUE(note->isVisible());
+            note->findChild<QToolButton*>(QStringLiteral("btnBaseSaveOkWithTextLargeClose"))->click();
+        }
+        EXPECT_TRUE(WaitUntil([&] { return !note->isVisible(); }, 5000));
+    }
+}
+
+TEST_F(DocumenDetailFlows, PrintingWithoutAPrinterSaysSoAndCountsNoIssue) {
+    PrintTest::TPrinterScope paper;
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    settings.SetActivePOSPrinter(true);
+    settings.SetNumberCopiesInvoice(2);
+    const qint64 id = Invoice(QStringLiteral("Cliente Impressora"), {5});
+    TInvoice record;
+    record.SetId(id);
+    auto detail = Open(&record);
+    ASSERT_TRUE(detail);
+    const int issued = detail->ViewModel()->Issued();
+    // No printer named and the system's default not used.
+    settings.SetUseActivePrinter(false);
+    settings.SetUsePrinter(QString());
+    Click(*detail, "btnOptions");
+    Click(*detail, "lbiPrint");
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(InfoText(*detail), QStringLiteral("Não existe nenhuma impressora configurada."));
+    EXPECT_EQ(detail->ViewModel()->Issued(), issued) << "a failed print counts none";
+    detail->AutoHideDialog();
+    // A printer that refuses the job: the general text and the print service's reason.
+    settings.SetUsePrinter(QStringLiteral("Balcao"));
+    paper.Roll.Refusing = QStringLiteral("Balcao");
+    Click(*detail, "btnOptions");
+    Click(*detail, "lbiPrint");
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(InfoText(*detail), QStringLiteral("Ocorreu um erro ao imprimir!\n"
+                                                "Não foi possível iniciar a impressão na impressora \"Balcao\": trabalho recusado"));
+    EXPECT_EQ(detail->ViewModel()->Issued(), issued);
+    detail->AutoHideDialog();
+    // Printed (two copies, one issue): one more issue, not two.
+    paper.Roll.Refusing.clear();
+    Click(*detail, "btnOptions");
+    Click(*detail, "lbiPrint");
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(paper.Jobs().size(), 2);
+    EXPECT_FALSE(detail->IsPopupOpen(TfrFrame::TBasePopup::Info)) << InfoText(*detail).toStdString();
+    EXPECT_EQ(detail->ViewModel()->Issued(), issued + 1);
+}
+
+TEST_F(DocumenDetailFlows, AmountsOfTheLinesAndTheTotalsReadOneWay) {
+    const qint64 id = Invoice(QStringLiteral("Cliente Separadores"), {39.9, 1234.5});
+    struct TCase {
+        const char* Name;
+        QChar Decimal, Thousands;
+    };
+    const TCase cases[] = {{"a Portuguese desktop", u',', u' '}, {"a desktop with a decimal point", u'.', u','}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFormatSettings desktop;
+        desktop.DecimalSeparator = c.Decimal;
+        desktop.ThousandSeparator = c.Thousands;
+        TFormatSettingsScope scope(desktop);
+        TInvoice record;
+        record.SetId(id);
+        auto detail = Open(&record);
+        ASSERT_TRUE(detail);
+        const TDocumenDetailItemModel* lines = detail->ViewModel()->ItemModel();
+        ASSERT_EQ(lines->RowCount(), 2);
+        const QString format = TSysVarSettingsVantor::GetInstance().PrinterRound();
+        const int amount = lines->FieldIndex(QStringLiteral("AmountTotal"));
+        EXPECT_EQ(lines->DisplayText(0, amount), TFormatSettings::FormatFloat(format, 39.9));
+        EXPECT_EQ(lines->DisplayText(1, amount), TFormatSettings::FormatFloat(format, 1234.5));
+        EXPECT_TRUE(lines->DisplayText(0, amount).contains(c.Decimal)) << lines->DisplayText(0, amount).toStdString();
+        const QString total = Child<QLabel>(*detail, "lblGrossTotal")->text();
+        EXPECT_EQ(total, TFormatSettings::FormatFloat(format, 1274.4));
+        EXPECT_TRUE(total.contains(c.Decimal)) << total.toStdString();
+        for (const char* other : {"lblNetTotal", "lblTaxAmount", "lblDiscountTotal"}) {
+            const QString text = Child<QLabel>(*detail, other)->text();
+            EXPECT_TRUE(text.contains(c.Decimal)) << other << " " << text.toStdString();
+        }
+    }
 }
 
 TEST_F(DocumenDetailFlows, StaffAreSavedAndReadBackAndOtherRecordsOpenNothing) {

@@ -34,6 +34,7 @@
 #include "ViewModel.EntityDocumen.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
@@ -306,6 +307,63 @@ TEST_F(DocumentListsStandIn, MemberEditorsCurrentAccountCaptionFollowsTheBalance
         EXPECT_EQ(tabs->tabBar()->tabTextColor(TFrameMemberCRUD::tiCurrAcc) == error, c.Owing);
         delete editor;
     }
+}
+
+// Every pixel of the widget inside each of its parents up to aTop: nothing cut off.
+bool FullyShown(const QWidget* aWidget, const QWidget* aTop) {
+    QRect r = aWidget->rect();
+    for (const QWidget* w = aWidget; w && w != aTop; w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent) return false;
+        r.translate(w->pos());
+        if (!parent->rect().contains(r)) return false;
+    }
+    return aWidget->isVisible();
+}
+
+TEST_F(DocumentListsStandIn, DetailFromTheMembersCurrentAccountFitsASmallScreen) {
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameMemberCRUD"));
+    ASSERT_NE(entry, nullptr);
+    struct TNoDestroy : iDestroyFrame {
+        void DestroyFrame(QWidget*) override {}
+    } destroy;
+    // The main window's workspace at 1366 x 768, below its menu bar.
+    QWidget container;
+    container.resize(1366, 768 - 90);
+    TScreenHost host;
+    host.Container = &container;
+    host.DestroyFrame = &destroy;
+    host.SetTitle = [](const QString&) {};
+    TMember record;
+    record.SetId(Holder);
+    TScreenArgs args;
+    args.SetRecord(&record);
+    std::unique_ptr<TFrameMemberCRUD> editor(dynamic_cast<TFrameMemberCRUD*>(entry->Make(host, args)));
+    ASSERT_NE(editor, nullptr);
+    container.show();
+    editor->resize(container.size());
+    ASSERT_TRUE(WaitUntil([&] { return !editor->IsLoadingData(); }) && WaitForTasks());
+    editor->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiCurrAcc);
+    ASSERT_TRUE(WaitForTasks());
+    auto* tab = dynamic_cast<TFrameEntityDocumen*>(editor->SubFrame(TFrameMemberCRUD::sfEntityDocumen));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->grdData()->isEnabled());
+    tab->grdData()->ClickLink(0, QStringLiteral("Detail"));
+    auto* detail = tab->findChild<TFrameDocumenDetail*>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(WaitForTasks());
+    QApplication::processEvents();
+    EXPECT_EQ(tab->findChildren<TFrameDocumenDetail*>().size(), 1) << "one detail";
+    for (const char* name : {"lblGrossTotal", "lblNetTotal", "lblTaxAmount", "btnOptions", "btnBack"}) {
+        auto* w = detail->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(FullyShown(w, &container)) << name << " is cut off";
+    }
+    // The options open over the detail and every entry can be reached.
+    detail->findChild<QPushButton*>(QStringLiteral("btnOptions"))->click();
+    auto* entries = detail->findChild<QWidget*>(QStringLiteral("pppOptions"));
+    ASSERT_NE(entries, nullptr);
+    EXPECT_TRUE(FullyShown(entries, &container)) << "the options menu is cut off";
 }
 
 TEST_F(DocumentListsStandIn, TabShowsTheDocumentDetailOverItselfAndItsBackButtonLeavesIt) {

@@ -524,7 +524,9 @@ TEST_F(CashDeskStandIn, ATickedReceiptPrintsTheSavedMovementThenTheDrawerAndARef
     EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM \"AccMov\"")).toLongLong(), count + 1);
     EXPECT_FALSE(panel.gplAccMovCrudBck->isVisible());
     ASSERT_TRUE(panel.IsPopupOpen(TfrFrame::TBasePopup::Info));
-    EXPECT_EQ(panel.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), QStringLiteral("Ocorreu um erro ao imprimir!"));
+    EXPECT_EQ(panel.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(),
+              QStringLiteral("Ocorreu um erro ao imprimir!\nNão foi possível iniciar a impressão na impressora \"Default\": trabalho recusado"))
+        << "the print service's reason under the general text";
 }
 
 }  // namespace

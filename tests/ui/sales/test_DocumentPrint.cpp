@@ -227,6 +227,7 @@ TEST_F(DocumentPrintStandIn, TicketsPerCopyWithHashAtcudAndIssues) {
     print.PrintPOS(SaleId, &options);
     const auto jobs = scope.Jobs();
     ASSERT_EQ(jobs.size(), 3);
+    EXPECT_EQ(print.NumberOfCopies(), 3) << "the copies printed";
     const char* labels[] = {"1\xaa Via Original", "1\xaa Via Duplicado", "1\xaa Via Triplicado"};
     const QString atcud = print.PrintView()->InvoiceView()->DocumentInvoice()->ATCUD();
     EXPECT_TRUE(atcud.endsWith(QStringLiteral("-1"))) << atcud.toStdString();
@@ -260,6 +261,7 @@ TEST_F(DocumentPrintStandIn, TicketsPerCopyWithHashAtcudAndIssues) {
     EXPECT_EQ(print.PrintView()->InvoiceView()->Issued(), 2);
     const auto five = scope.Jobs().mid(3);
     ASSERT_EQ(five.size(), 5);
+    EXPECT_EQ(print.NumberOfCopies(), 5);
     EXPECT_TRUE(five[3].Bytes.contains("2\xaa Via Quadriplicado"));
     EXPECT_TRUE(five[4].Bytes.contains("2\xaa Via Quadriplicado"));
     options.SetDocLineType(TDocLineType::dltDuplicate);
@@ -276,9 +278,28 @@ TEST_F(DocumentPrintStandIn, RefusedPrinterIsAnError) {
         print.PrintPOS(SaleId, nullptr);
         ADD_FAILURE() << "a refused ticket reported success";
     } catch (const EPrintError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Ocorreu um erro ao imprimir!"));
+        EXPECT_EQ(e.Message(), QStringLiteral("Ocorreu um erro ao imprimir!\n"
+                                              "Não foi possível iniciar a impressão na impressora \"Default\": trabalho recusado"))
+            << "the print service's reason under the general text";
     }
     EXPECT_EQ(print.PrintView(), nullptr) << "the view is let go after a failure";
+    EXPECT_EQ(print.NumberOfCopies(), 0) << "a failed print counts none";
+}
+
+TEST_F(DocumentPrintStandIn, NoReceiptPrinterConfiguredSaysSo) {
+    PrintTest::TPrinterScope scope;
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    settings.SetUseActivePrinter(false);
+    settings.SetUsePrinter(QString());
+    TViewModelInvoicePrint print;
+    try {
+        print.PrintPOS(SaleId, nullptr);
+        ADD_FAILURE() << "a ticket without a printer reported success";
+    } catch (const ENoPrinterError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Não existe nenhuma impressora configurada."));
+    }
+    EXPECT_TRUE(scope.Jobs().isEmpty());
+    EXPECT_EQ(print.NumberOfCopies(), 0);
 }
 
 TEST_F(DocumentPrintStandIn, SavedChainVerifiesWithThePublicKey) {

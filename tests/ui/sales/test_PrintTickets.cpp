@@ -125,7 +125,8 @@ TEST(CashMovementTicket, FailuresAreReportedAndPrintNothing) {
         TPrintCashMovements::PrintCashMovement(*MovementView(), QStringLiteral("Balcao"));
         ADD_FAILURE() << "a refused job reported success";
     } catch (const EPrintError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Ocorreu um erro ao imprimir!"));
+        EXPECT_EQ(e.Message(), QStringLiteral("Ocorreu um erro ao imprimir!\n"
+                                              "Não foi possível iniciar a impressão na impressora \"Balcao\": trabalho recusado"));
     }
     // No user, no type, no mechanism: checked before any job starts.
     const auto noUser = MovementView();

@@ -29,8 +29,12 @@
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "Sys.VarSettingsVantor.h"
+#include "ViewModel.ChooseDocSettAndDocSct.h"
+#include "Frame.ChooseDocSettAndDocSct.h"
+#include "Frame.Documen.h"
 #include "ViewModel.Invoice.CRUD.h"
 #include "ViewModel.PenProdSale.h"
+#include "ViewModel.SalesCRUD.h"
 #include "ViewModel.ProductSearch.h"
 
 #include <QAbstractButton>
@@ -148,10 +152,39 @@ protected:
     }
     qint64 SaveAndWait() {
         qint64 id = -1;
-        QObject::connect(Frame.get(), &TFrameSalesCRUD::SaveFinished, Frame.get(), [&](qint32 aId, bool) { id = aId; });
+        const auto c = QObject::connect(Frame.get(), &TFrameSalesCRUD::SaveFinished, Frame.get(), [&](qint32 aId, bool) { id = aId; });
         EXPECT_TRUE(WaitUntil([&] { return id >= 0; }, 20000));
+        QObject::disconnect(c);
         EXPECT_TRUE(Settled());
         return id;
+    }
+    // A product, paid in cash with the exact amount, issued without printing.
+    qint64 SellWater() {
+        Frame->frmProduct()->ViewModel()->PickProductOnly(ProductByCode("AGUA50"));
+        EXPECT_TRUE(WaitUntil([&] { return Frame->frmProduct()->ViewModel()->PendingPicks() == 0 && Frame->LineFrames().size() == 1; }, 20000));
+        EXPECT_TRUE(Settled());
+        const double total = Frame->ViewModel()->Invoice()->GrossTotal();
+        PayWith("btnMoney", QString::asprintf("%.2f", total).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+        Click(Frame->frmAccMov(), "btnEndAction");
+        Click(Frame->frmAccMov(), "btnEndWithoutPrint");
+        return SaveAndWait();
+    }
+    // The customer the stand-in stored on a document (0: none).
+    static qint64 StoredCustomer(qint64 aDocument) {
+        return Key(QStringLiteral("SELECT COALESCE(\"EntityId\", 0) FROM \"Documen\" WHERE \"Id\" = ?"), {aDocument});
+    }
+    // The customer the header shows (0: none), with its name on screen.
+    qint64 ShownCustomer() const {
+        const auto* e = dynamic_cast<const TEntity*>(Frame->frmHeaderEntity()->EntityID());
+        const QString name = Frame->frmHeaderEntity()->lblName->text();
+        // A customer shows by its first and last names.
+        if (e) EXPECT_TRUE(!name.isEmpty() && e->Name().startsWith(name.section(QLatin1Char(' '), 0, 0))) << name.toStdString();
+        else EXPECT_EQ(name, QStringLiteral("Consumidor Final"));
+        return e ? e->Id() : 0;
+    }
+    qint64 DocumentCustomer() const {
+        const TInvoice* invoice = Frame->ViewModel()->Invoice();
+        return invoice && invoice->EntityId() ? invoice->EntityId()->Id() : 0;
     }
 
     TSalesFlowHost Host;
@@ -162,17 +195,107 @@ protected:
     int FOldSector = 0, FOldSetting = 0;
 };
 
-TEST_F(SalesCRUDFlows, InertWithoutTheClubsSalesDocument) {
+TEST_F(SalesCRUDFlows, WithoutALocalDocumentTheClubsInvoiceReceiptIsProposed) {
     TSysVarSettingsVantor::GetInstance().SetDocumenSector(-9999997);
-    const int before = TTaskRunner::Outstanding();
+    TSysVarSettingsVantor::GetInstance().SetDocumenSetting(-9999997);
+    TViewModelChooseDocSettAndDocSct::ClearCache();
     Open(TScreenArgs());
     ASSERT_TRUE(Frame);
-    EXPECT_TRUE(Frame->IsInert());
-    EXPECT_EQ(before, 0);
-    EXPECT_FALSE(Frame->IsLoadingData()) << "the tab closes at once";
-    EXPECT_EQ(Frame->ViewModel(), nullptr) << "nothing built, nothing asked";
-    ASSERT_TRUE(WaitUntil([&] { return Frame->IsPopupOpen(TfrFrame::TBasePopup::Info); }));
-    EXPECT_TRUE(Info().contains(QStringLiteral("O documento de venda ainda não foi definido")));
+    EXPECT_FALSE(Frame->IsWaitingForDocument());
+    ASSERT_NE(Frame->ViewModel()->Invoice(), nullptr) << Info().toStdString();
+    EXPECT_EQ(Frame->DocSettingId(), TViewModelChooseDocSettAndDocSct::StandardSalesType) << "the invoice-receipt";
+    EXPECT_EQ(Frame->ViewModel()->Invoice()->DocSettId()->Id(), TViewModelChooseDocSettAndDocSct::StandardSalesType);
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"ClubId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {Frame->DocSctorId()}),
+              TSysVarSettingsVantor::GetInstance().ClubId())
+        << "a series of the signed-in club";
+    const auto proposed = TViewModelChooseDocSettAndDocSct::FindChoice(Frame->DocSctorId(), Frame->DocSettingId());
+    EXPECT_EQ(Info(), TSalesCRUDRules::ProposedDocumentMessage(proposed.DocSct.Description(), proposed.DocSett.Description()));
+    EXPECT_TRUE(Info().contains(QStringLiteral("Configurações > Opções Locais"))) << Info().toStdString();
+    EXPECT_TRUE(Child<QWidget>(Frame.get(), "gplMenu")->isEnabled());
+    EXPECT_EQ(TSysVarSettingsVantor::GetInstance().DocumenSector(), -9999997) << "proposed, not written for this computer";
+    Frame->AutoHideDialog();
+    // It sells.
+    EXPECT_GT(SellWater(), 0) << Info().toStdString();
+}
+
+TEST_F(SalesCRUDFlows, NothingToProposeSaysWhatToChooseAndTheHeaderChoosesIt) {
+    TSysVarSettingsVantor::GetInstance().SetDocumenSector(-9999997);
+    const qint32 club = TSysVarSettingsVantor::GetInstance().ClubId();
+    // The club's series, disabled while the screen opens.
+    const QStringList enabled = Scalar(QStringLiteral("SELECT group_concat(\"Id\") FROM \"DocSct\" WHERE \"ClubId\" = ? AND \"Enabled\" = 1"), {club})
+                                    .toString()
+                                    .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    ASSERT_FALSE(enabled.isEmpty());
+    for (const QString& id : enabled) Exec(QStringLiteral("UPDATE \"DocSct\" SET \"Enabled\" = 0 WHERE \"Id\" = ?"), {id.toLongLong()});
+    TViewModelChooseDocSettAndDocSct::ClearCache();
+    Open(TScreenArgs());
+    for (const QString& id : enabled) Exec(QStringLiteral("UPDATE \"DocSct\" SET \"Enabled\" = 1 WHERE \"Id\" = ?"), {id.toLongLong()});
+    TViewModelChooseDocSettAndDocSct::ClearCache();
+    ASSERT_TRUE(Frame);
+    EXPECT_TRUE(Frame->IsWaitingForDocument());
+    EXPECT_TRUE(Info().startsWith(QStringLiteral("O documento de venda ainda não foi definido."))) << Info().toStdString();
+    EXPECT_FALSE(Child<QWidget>(Frame.get(), "gplMenu")->isEnabled());
+    EXPECT_FALSE(Frame->frmHeaderEntity()->isEnabled());
+    EXPECT_FALSE(Frame->IsLoadingData()) << "the tab can close";
+    Frame->AutoHideDialog();
+    // The document header's picker: the series, the invoice-receipt.
+    Click(Frame->frmDocumen(), "btnSetting");
+    ASSERT_TRUE(Frame->frmDocumen()->IsPickerOpen());
+    // The series as its lookup hands it over; the invoice-receipt comes with it.
+    TDocSct series;
+    series.SetId(SeriesId);
+    series.SetDescription(TViewModelChooseDocSettAndDocSct::FindChoice(SeriesId, -9999997).DocSct.Description());
+    TSearchedObject picked;
+    picked.Object = &series;
+    Frame->frmDocumen()->Picker()->SearchObject(picked);
+    EXPECT_EQ(Frame->frmDocumen()->Picker()->GetDocSettId(), TViewModelChooseDocSettAndDocSct::StandardSalesType);
+    Click(Frame->frmDocumen()->Picker(), "btnSelect");
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(Frame->IsWaitingForDocument());
+    EXPECT_EQ(Frame->DocSctorId(), SeriesId);
+    ASSERT_NE(Frame->ViewModel()->Invoice(), nullptr);
+    EXPECT_TRUE(Child<QWidget>(Frame.get(), "gplMenu")->isEnabled());
+    EXPECT_GT(SellWater(), 0) << Info().toStdString();
+    // The next sale stays in that series.
+    EXPECT_EQ(Frame->ViewModel()->Invoice()->DocSctId()->Id(), SeriesId);
+}
+
+TEST_F(SalesCRUDFlows, TwoSalesInARowCarryTheCustomerTheHeaderShows) {
+    const qint64 member = CustomerByCode("V00005");
+    ASSERT_GT(member, 0);
+    Open(TScreenArgs());
+    ASSERT_TRUE(Frame && Frame->ViewModel()->Invoice());
+    EXPECT_EQ(ShownCustomer(), 0);
+    // The customer chosen in the header's search.
+    TMember chosen;
+    chosen.SetId(member);
+    Frame->frmHeaderEntity()->SearchEntity(&chosen);
+    ASSERT_TRUE(WaitUntil([&] { return DocumentCustomer() == member; }, 20000));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(ShownCustomer(), member);
+    const qint64 first = SellWater();
+    ASSERT_GT(first, 0) << Info().toStdString();
+    EXPECT_EQ(StoredCustomer(first), member);
+    Frame->AutoHideDialog();
+    // A new sale: the header shows the customer the next document carries, none.
+    ASSERT_TRUE(WaitUntil([&] { return Frame->LineFrames().isEmpty() && !Frame->IsPaymentOpen(); }));
+    EXPECT_EQ(DocumentCustomer(), 0);
+    EXPECT_EQ(ShownCustomer(), 0) << "the previous customer is not shown";
+    EXPECT_FALSE(Frame->tbcSales()->isTabVisible(1)) << "a walk-in sale: \"Produtos\" only";
+    const qint64 second = SellWater();
+    ASSERT_GT(second, 0) << Info().toStdString();
+    EXPECT_EQ(StoredCustomer(second), 0) << "issued to the final consumer, as shown";
+    // And a third to another customer chosen on the new sale.
+    const qint64 other = CustomerByCode("V00002");
+    TMember next;
+    next.SetId(other);
+    Frame->frmHeaderEntity()->SearchEntity(&next);
+    ASSERT_TRUE(WaitUntil([&] { return DocumentCustomer() == other; }, 20000));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(ShownCustomer(), other);
+    const qint64 third = SellWater();
+    ASSERT_GT(third, 0) << Info().toStdString();
+    EXPECT_EQ(StoredCustomer(third), other);
 }
 
 TEST_F(SalesCRUDFlows, WalkInTwoProductsInCashWithChangeAndATicket) {

@@ -1,5 +1,5 @@
-// The sales screen in the gallery, in the states a sale goes through: inert
-// (no sales document for the club), a walk-in sale, a customer's sale, a
+// The sales screen in the gallery, in the states a sale goes through: no
+// sales document set on this computer (the club's one proposed), a walk-in sale, a customer's sale, a
 // billing group, lines, the payment panel (mechanisms, withholding, payment
 // terms, billing data, staff, the finishing options), the notice after a
 // save and the question after a failed print. Each shot plays its steps on
@@ -160,7 +160,7 @@ static const bool gSalesCRUDShots = [] {
         SalesCRUDPick(s, "AGUA50");
         SalesCRUDPick(s, "ISOT33");
     };
-    SalesCRUDShot("sales-crud-inert", true, SalesCRUDFresh, {});
+    SalesCRUDShot("sales-crud-proposed-document", true, SalesCRUDFresh, {});
     SalesCRUDShot("sales-crud-walkin", false, SalesCRUDFresh, {});
     SalesCRUDShot("sales-crud-customer", false, [] { return SalesCRUDForCustomer("V00005"); }, {});
     SalesCRUDShot("sales-crud-group", false, [] { return SalesCRUDForCustomer("V00002"); }, {});
