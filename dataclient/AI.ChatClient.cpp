@@ -72,6 +72,10 @@ TAIClubKey TAIClubKey::Read(qint32 aClubId) {
 
 // --------------------------------------------------------------- client --
 
+QString TAIChatClient::ConsentRefusal(const TMember* aMember) {
+    return aMember && aMember->DataProcessingAuth().ValueOr(0) == 1 ? QString() : NoConsent;
+}
+
 TAIChatClient::TAIChatClient(QString aEndpoint) : FEndpoint(std::move(aEndpoint).trimmed()) {}
 
 QString TAIChatClient::ConfiguredEndpoint(qint64 aAIVersionId) {

@@ -21,6 +21,8 @@
 #include <atomic>
 #include <optional>
 
+class TMember;
+
 // A refusal or an error status of the service; the message is the user's text.
 VANTOR_DECLARE_ERROR(EAIChatError, ESysError)
 
@@ -74,11 +76,21 @@ private:
 
 class TAIChatClient {
 public:
-    static inline const QString NotConfigured = QStringLiteral("Serviço de IA não configurado.");
+    // Names the deployment setting to fill.
+    static inline const QString NotConfigured = QStringLiteral(
+        "Serviço de IA não configurado. Indique o endereço do serviço na definição \"AIChatCompletionsUrl\" do ficheiro "
+        "deployment.ini.");
     static inline const QString BadEndpoint = QStringLiteral("O endereço do serviço de IA não é válido (tem de usar HTTPS).");
     static inline const QString NoKey = QStringLiteral("Chave da API OpenAI não configurada");
     static constexpr long kTimeoutMs = 300000;
     static constexpr qsizetype kMaxAnswer = 1024 * 1024;
+
+    static inline const QString NoConsent =
+        QStringLiteral("Não é possível gerar o plano: o cliente não aceitou o tratamento de dados pessoais.");
+
+    // NoConsent unless the member agreed to the processing of their data:
+    // nothing about a member goes to the service without it.
+    static QString ConsentRefusal(const TMember* aMember);
 
     // aEndpoint: the whole URL of the chat-completions endpoint.
     explicit TAIChatClient(QString aEndpoint);

@@ -14,7 +14,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-cmake --build "$build" --target vantor-server Vantor --parallel "${VANTOR_BUILD_JOBS:-$(nproc)}"
+cmake --build "$build" --target vantor-server vantor-ai-standin Vantor --parallel "${VANTOR_BUILD_JOBS:-$(nproc)}"
 # VANTOR_BUILD_ONLY=1: stop here (scripts/measure-build.sh times the first build).
 [ -z "${VANTOR_BUILD_ONLY:-}" ] || exit 0
 bin="$build/bin"
@@ -39,7 +39,26 @@ log="$run/server.log"
 "$bin/vantor-server" --demo --demo-day today --database "$run/vantor-demo.db" --port "$port" --account "$account" \
   --deployment "$deploy" --update-folder "$run/update" --files-folder "$run/files" --outbox "$run/outbox" >"$log" 2>&1 &
 server=$!
-trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
+ai=""
+trap 'kill $server $ai 2>/dev/null || true; wait $server $ai 2>/dev/null || true' EXIT
+
+# The AI plans: the deployment's AIChatCompletionsUrl names the service. Unless
+# it names another host (a real service, see the README), the AI stand-in
+# answers on loopback and the setting points at it.
+ai_port="${VANTOR_AI_PORT:-$((port + 2))}"
+ai_url="http://127.0.0.1:$ai_port/v1/chat/completions"
+current="$(sed -n 's/^AIChatCompletionsUrl=//p' "$deploy" | head -n1)"
+if [ -z "$current" ] || [[ "$current" == http://127.0.0.1:* ]]; then
+  "$bin/vantor-ai-standin" --port "$ai_port" >"$run/ai-standin.log" 2>&1 &
+  ai=$!
+  if [ "$current" != "$ai_url" ]; then
+    ( umask 077; { grep -v '^AIChatCompletionsUrl=' "$deploy" || true; echo "AIChatCompletionsUrl=$ai_url"; } >"$deploy.new" )
+    mv "$deploy.new" "$deploy"
+  fi
+  echo "AI plans: the demo's AI stand-in on $ai_url."
+else
+  echo "AI plans: $current."
+fi
 
 for _ in $(seq 1 600); do
   grep -q 'Demo logins' "$log" && break

@@ -17,6 +17,14 @@ void SetSessionBooking(TServerStore& aStore, qint64 aSessioXId, qint64 aEventId,
     auto* session = ServerKit::LoadAs<TSessioX>(aStore, aSessioXId, arena);
     if (!session) return;
     session->SetEventId(ServerKit::Ref<TEvent>(arena, aEventId));
+    // A session of nobody is given by the trainer of its appointment.
+    const qint64 given = ServerKit::FirstKey(
+        aStore, QStringLiteral("SELECT COALESCE(\"EntityIdOw\", 0) FROM \"SessioX\" WHERE \"Id\" = ?"), {aSessioXId});
+    if (aEventId > 0 && given <= 0) {
+        const qint64 owner = ServerKit::FirstKey(
+            aStore, QStringLiteral("SELECT COALESCE(\"EntityIdOw\", 0) FROM \"Event\" WHERE \"Id\" = ?"), {aEventId});
+        if (owner > 0) session->SetEntityIdOw(ServerKit::Ref<TEntity>(arena, owner));
+    }
     session->SetScheduling(aStart);
     session->SetRecVersion(aStore.Now());
     aStore.Save(session);

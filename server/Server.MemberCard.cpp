@@ -50,6 +50,8 @@ void CopyMemberFacts(const TMember& m, TMemberDetailView& v) {
     if (m.Birthday().HasValue()) v.SetBirthday(m.Birthday().Value());
     v.SetTagNames(m.TagNames().ValueOr(QString()));
     v.SetMarketingPromotionsAuth(m.MarketingPromotionsAuth().ValueOr(0) != 0);
+    // The AI generators read the consent from the card.
+    v.SetDataProcessingAuth(m.DataProcessingAuth());
     if (const TClub* club = m.ClubId()) v.SetClubId(qint32(club->Id()));
     if (const TTrainer* t = m.TrainerId()) {
         v.SetTrainerId(qint32(t->Id()));

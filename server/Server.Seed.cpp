@@ -205,19 +205,25 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
         };
         auto* manager = arena.Make<TManager>();
         FillEntity(manager, QStringLiteral("Helena Gestora"), int(TEntityType::etManager), clubs[0], aSeedTime);
+        // The staff the agenda offers as the responsible of an appointment.
+        manager->SetCalendarAvailable(1);
         user(kLogins[0], SavedIn(aStore, arena, manager), 0);
         auto* trainer = arena.Make<TTrainer>();
         FillEntity(trainer, QStringLiteral("Bruno Treinador"), int(TEntityType::etTrainer), clubs[0], aSeedTime);
+        trainer->SetCalendarAvailable(1);
         user(kLogins[1], SavedIn(aStore, arena, trainer), 0);
         auto* head = arena.Make<TTrainer>();
         FillEntity(head, QStringLiteral("Carlos Coordenador"), int(TEntityType::etTrainer), clubs[1], aSeedTime);
+        head->SetCalendarAvailable(1);
         head->SetManager(1);
         user(kLogins[2], SavedIn(aStore, arena, head), 0);
         auto* nutrio = arena.Make<TNutrio>();
         FillEntity(nutrio, QStringLiteral("Diana Nutricionista"), int(TEntityType::etNutrio), clubs[0], aSeedTime);
+        nutrio->SetCalendarAvailable(1);
         user(kLogins[3], SavedIn(aStore, arena, nutrio), 0);
         auto* sale = arena.Make<TSaleMan>();
         FillEntity(sale, QStringLiteral("Eduardo Comercial"), int(TEntityType::etSaleman), clubs[1], aSeedTime);
+        sale->SetCalendarAvailable(1);
         user(kLogins[4], SavedIn(aStore, arena, sale), 0);
         auto* former = arena.Make<TStaff>();
         FillEntity(former, QStringLiteral("Fernando Inativo"), int(TEntityType::etStaff), clubs[1], aSeedTime);

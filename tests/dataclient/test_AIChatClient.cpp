@@ -162,13 +162,15 @@ TEST_F(AIChatClient, RefusalsComeBeforeAnyRequestAndTheKeyIsWiped) {
 
 TEST_F(AIChatClient, EndpointFromTheDeploymentPerAIVersion) {
     {
-        TestSupport::TDeploymentScope none({{"AIChatCompletionsUrl", ""}});
+        TestSupport::TDeploymentScope none(QList<QPair<QByteArray, QByteArray>>{{"AIChatCompletionsUrl", QByteArray()}});
         EXPECT_TRUE(TAIChatClient::ConfiguredEndpoint(1).isEmpty());
         try {
             TAIChatClient::ForVersion(1);
             ADD_FAILURE() << "no endpoint set";
         } catch (const EAIChatError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Serviço de IA não configurado."));
+            EXPECT_EQ(e.Message(), TAIChatClient::NotConfigured);
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Serviço de IA não configurado. ")));
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("\"AIChatCompletionsUrl\""))) << "names the setting to fill";
         }
     }
     TestSupport::TDeploymentScope scope({{"AIChatCompletionsUrl", "https://ai.example.com/v1/chat/completions"},

@@ -1,5 +1,7 @@
 #include "FakeAIChatServer.h"
 
+#include "AI.StandIn.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,4 +38,16 @@ void FakeAIChatServer::EnqueueAnswer(int aStatus, const QByteArray& aBody, int a
 void FakeAIChatServer::EnqueueError(int aStatus, const QString& aMessage) {
     const QJsonObject error{{QStringLiteral("message"), aMessage}, {QStringLiteral("type"), QStringLiteral("error")}};
     EnqueueAnswer(aStatus, QJsonDocument(QJsonObject{{QStringLiteral("error"), error}}).toJson(QJsonDocument::Compact));
+}
+
+void FakeAIChatServer::AnswerLikeTheStandIn() {
+    FServer.SetHandler([](const FakeHttpRequest& aRequest) {
+        TAIStandInRequest request;
+        request.Method = aRequest.Method;
+        request.Path = aRequest.Target;
+        request.Authorization = aRequest.Header("Authorization");
+        request.Body = aRequest.Body;
+        const TAIStandInReply reply = TAIStandIn::Answer(request);
+        return FakeHttpResponse::Text(reply.Status, reply.Body, "application/json");
+    });
 }

@@ -30,6 +30,9 @@ public:
     void EnqueueAnswer(int aStatus, const QByteArray& aBody, int aDelayMs = 0);
     // An error status whose body is {"error":{"message": aMessage}}.
     void EnqueueError(int aStatus, const QString& aMessage);
+    // From now on every request gets the demo stand-in's answer: a plausible
+    // plan for the prompt (the queue is passed over).
+    void AnswerLikeTheStandIn();
 
     QList<FakeHttpRequest> Requests() const { return FServer.Requests(); }
     int RequestCount() const { return FServer.RequestCount(); }

@@ -51,6 +51,7 @@ TMember* profileMemberOf(const TMemberDetailView& aCard, TObjectArena& aArena) {
     m->SetNoNutritionPlan(aCard.NoNutritionPlan() ? 1 : 0);
     m->SetTagNames(aCard.TagNames());
     m->SetMarketingPromotionsAuth(aCard.MarketingPromotionsAuth() ? 1 : 0);
+    m->SetDataProcessingAuth(aCard.DataProcessingAuth());
     auto* club = aArena.Make<TClub>();
     club->SetId(aCard.ClubId());
     m->SetClubId(club);

@@ -32,11 +32,6 @@
 
 namespace {
 
-TNutritionAI::TSender& NutPMbrAISender() {
-    static TNutritionAI::TSender sender;
-    return sender;
-}
-
 QWidget* NutPMbrPopup(QWidget* aParent, const QString& aName, const QList<QPair<QString, QString>>& aEntries,
                       QList<QPushButton*>& aButtons) {
     auto* popup = new QWidget(aParent);
@@ -65,8 +60,6 @@ QLabel* NutPMbrCaption(const QString& aText, QWidget* aParent, bool aBold = fals
 }
 
 }  // namespace
-
-void TFrameNutPMbrCRUD::SetAISender(TNutritionAI::TSender aSender) { NutPMbrAISender() = std::move(aSender); }
 
 TFrameNutPMbrCRUD::TFrameNutPMbrCRUD(QWidget* aOwner, iObserver* aObserver, QWidget* aParentForSearch,
                                      std::function<void()> aParentRefresh, TMemberDocumentPreview aReportPreview)
@@ -666,7 +659,7 @@ void TFrameNutPMbrCRUD::GenerateClicked() {
     gplNutAI->setEnabled(false);
     btnGenerate->setEnabled(false);
     QPointer<TFrameNutPMbrCRUD> self(this);
-    FVMNutPMbr->GenerateNutritionPlan(r, NutPMbrAISender(), [self](const QString& aResult) {
+    FVMNutPMbr->GenerateNutritionPlan(r, [self](const QString& aResult) {
         if (!self) return;
         self->gplNutAI->setEnabled(true);
         self->btnGenerate->setEnabled(true);

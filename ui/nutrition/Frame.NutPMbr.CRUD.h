@@ -50,10 +50,6 @@ public:
                       std::function<void()> aParentRefresh = {}, TMemberDocumentPreview aReportPreview = {});
     ~TFrameNutPMbrCRUD() override;
 
-    // The transport of the AI requests (the program's chat client; tests
-    // give a fake).
-    static void SetAISender(TNutritionAI::TSender aSender);
-
     void RefreshFrame(const TMember* aMember);
     void SaveNutPMbr(bool aSendNotify);
     void CancelChanges();

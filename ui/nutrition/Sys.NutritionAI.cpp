@@ -1,5 +1,6 @@
 #include "Sys.NutritionAI.h"
 
+#include "AI.ChatClient.h"
 #include "DB.Schema.h"
 #include "Sys.FormatSettings.h"
 #include "SysMisc.h"
@@ -7,16 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
-
-TNutritionAI::TNutritionAI(QList<const TNutMTyp*> aNutMTypList, QString aAPIKey, QString aOpenAIModel, QString aOpenAIPrompt,
-                           TSender aSender, QString aBaseURL)
-    : FNutMTypList(std::move(aNutMTypList)),
-      FAPIKey(std::move(aAPIKey)),
-      FOpenAIModel(std::move(aOpenAIModel)),
-      FOpenAIPrompt(std::move(aOpenAIPrompt)),
-      FSender(std::move(aSender)),
-      FBaseURL(std::move(aBaseURL)) {}
 
 TNutritionAI::TNutritionAI(QList<const TNutMTyp*> aNutMTypList, QString aOpenAIModel, QString aOpenAIPrompt, TChat aChat)
     : FNutMTypList(std::move(aNutMTypList)),
@@ -106,74 +97,24 @@ QString TNutritionAI::WrapPrompt(const QString& aBody) {
     return QStringLiteral("Responda APENAS com JSON válido seguindo esta estrutura: ") + PlanTemplate() + QLatin1Char(' ') + aBody;
 }
 
-QByteArray TNutritionAI::RequestBody(const QString& aModel, const QList<TChatMessage>& aMessages) {
-    // "model", "temperature", "messages" in this order.
-    auto role = [](TMessageRole r) {
-        switch (r) {
-        case TMessageRole::mrSystem: return QStringLiteral("system");
-        case TMessageRole::mrAssistant: return QStringLiteral("assistant");
-        default: return QStringLiteral("user");
+TNutritionAI::TChat TNutritionAI::ChatThrough(const TAIChatClient& aClient, TAIClubKey& aKey, const std::atomic_bool* aCancel) {
+    return [&aClient, &aKey, aCancel](const QString& aModel, const QList<TChatMessage>& aMessages) {
+        TAIChatRequest request;
+        request.Model = aModel;
+        request.Temperature = 0.7;
+        for (const TChatMessage& m : aMessages) {
+            const QString role = m.Role == TMessageRole::mrSystem      ? QStringLiteral("system")
+                                 : m.Role == TMessageRole::mrAssistant ? QStringLiteral("assistant")
+                                                                       : QStringLiteral("user");
+            request.Messages << TAIChatMessage{role, m.Content};
         }
+        return aClient.Send(request, aKey, aCancel, TAIReplyCheck::Strict);
     };
-    auto quoted = [](const QString& t) {
-        QJsonArray a{t};
-        const QByteArray s = QJsonDocument(a).toJson(QJsonDocument::Compact);
-        return s.mid(1, s.size() - 2);
-    };
-    QByteArray body = "{\"model\":" + quoted(aModel) + ",\"temperature\":0.7,\"messages\":[";
-    for (int i = 0; i < aMessages.size(); ++i) {
-        if (i) body += ',';
-        body += "{\"role\":" + quoted(role(aMessages.at(i).Role)) + ",\"content\":" + quoted(aMessages.at(i).Content) + '}';
-    }
-    body += "]}";
-    return body;
-}
-
-QString TNutritionAI::CheckReply(const TChatHttpReply& aReply) {
-    if (aReply.Status != 200) {
-        QString detail = QString::fromUtf8(aReply.Body);
-        const QJsonDocument doc = QJsonDocument::fromJson(aReply.Body);
-        if (doc.isObject()) {
-            const QJsonValue message = doc.object().value(QStringLiteral("error")).toObject().value(QStringLiteral("message"));
-            if (message.isString()) detail = message.toString();
-        }
-        switch (aReply.Status) {
-        case 401: throw ESysError(QStringLiteral("Chave API inválida. Verifique a configuração."));
-        case 429:
-            if (detail.contains(QLatin1String("quota")) || detail.contains(QLatin1String("billing")))
-                throw ESysError(QStringLiteral("Créditos da API esgotados. Recarregue a sua conta para continuar."));
-            throw ESysError(QStringLiteral("Demasiados pedidos seguidos. Aguarde um momento e tente novamente."));
-        case 500: throw ESysError(QStringLiteral("Erro no serviço de IA. Tente novamente mais tarde."));
-        default: throw ESysError(QStringLiteral("Ocorreu um erro inesperado. Tente novamente."));
-        }
-    }
-    // Trimmed of the characters at or below the space.
-    QByteArray text = aReply.Body;
-    while (!text.isEmpty() && quint8(text.front()) <= 0x20) text.remove(0, 1);
-    while (!text.isEmpty() && quint8(text.back()) <= 0x20) text.chop(1);
-    if (text.isEmpty()) throw ESysError(QStringLiteral("Empty response"));
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError) throw ESysError(QStringLiteral("Invalid JSON"));
-    if (!doc.isObject()) throw ESysError(QStringLiteral("Response is not a JSON object"));
-    const QJsonValue choices = doc.object().value(QStringLiteral("choices"));
-    if (!choices.isArray()) throw ESysError(QStringLiteral("Invalid structure"));
-    if (choices.toArray().isEmpty()) throw ESysError(QStringLiteral("No choices available"));
-    const QJsonValue first = choices.toArray().at(0);
-    if (!first.isObject()) throw ESysError(QStringLiteral("Invalid choice"));
-    const QJsonValue message = first.toObject().value(QStringLiteral("message"));
-    if (!message.isObject()) throw ESysError(QStringLiteral("Message field not found"));
-    const QJsonValue content = message.toObject().value(QStringLiteral("content"));
-    if (!content.isString()) throw ESysError(QStringLiteral("Content field not found"));
-    return content.toString();
 }
 
 QString TNutritionAI::SendConversation(const QList<TChatMessage>& aMessages) const {
-    if (FChat) return FChat(FOpenAIModel, aMessages);
-    if (!FSender) throw ESysError(QStringLiteral("Serviço de IA não configurado."));
-    const QList<QPair<QByteArray, QByteArray>> headers{{"Authorization", "Bearer " + FAPIKey.toUtf8()},
-                                                      {"Content-Type", "application/json"}};
-    return CheckReply(FSender(FBaseURL, headers, RequestBody(FOpenAIModel, aMessages)));
+    if (!FChat) throw EAIChatError(TAIChatClient::NotConfigured);
+    return FChat(FOpenAIModel, aMessages);
 }
 
 QString TNutritionAI::SendPrompt(const QString& aPrompt, const QString& aSystemPrompt) const {
@@ -196,10 +137,7 @@ QString TNutritionAI::CreateNutritionPlan(const TMember& aMember, const QString&
 
 TPlanInfoRead ReadPlanInfo(const QString& aReply) {
     TPlanInfoRead r;
-    QString text = aReply;
-    text.remove(QStringLiteral("```json"));
-    text.remove(QStringLiteral("```"));
-    text = text.trimmed();
+    const QString text = TAIChatClient::WithoutFences(aReply);
     if (text.isEmpty()) {
         r.Error = QStringLiteral("Resposta vazia da API OpenAI");
         return r;

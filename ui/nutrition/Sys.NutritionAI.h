@@ -3,17 +3,17 @@
 // member into one Portuguese prompt, sends it with the club's instructions to
 // the chat-completions service, checks the answer and returns the reply
 // text, which is expected to be a JSON meal plan (TPlanInfo). One object
-// serves one generation. The transport is the chat client the workout
-// generator uses; tests give a sender of their own.
+// serves one generation. The transport, the error statuses and the reply
+// checks are the chat client's that the workout generator uses.
 
 #include "Sys.DateTime.h"
 #include "Sys.Exceptions.h"
 #include "Nullable.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -42,28 +42,20 @@ struct TPlanInfo {
     QList<TDayInfo> FDayInfoList;
 };
 
-// What the service answered: the HTTP status and the body.
-struct TChatHttpReply {
-    int Status = 0;
-    QByteArray Body;
-};
+class TAIChatClient;
+class TAIClubKey;
 
 class TNutritionAI {
 public:
-    // Posts aBody to aUrl with the headers; a transport failure throws.
-    using TSender = std::function<TChatHttpReply(const QString& aUrl, const QList<QPair<QByteArray, QByteArray>>& aHeaders,
-                                                 const QByteArray& aBody)>;
-    static inline const QString BaseURL = QStringLiteral("https://api.openai.com/v1/chat/completions");
-    static constexpr int TimeoutMs = 300000;
-
-    // Sends a conversation and returns the checked reply text (the shared
-    // chat client: its endpoint setting, time-out, cancel flag and key).
+    // Sends a conversation and returns the checked reply text.
     using TChat = std::function<QString(const QString& aModel, const QList<TChatMessage>& aMessages)>;
 
-    TNutritionAI(QList<const TNutMTyp*> aNutMTypList, QString aAPIKey, QString aOpenAIModel, QString aOpenAIPrompt,
-                 TSender aSender, QString aBaseURL = BaseURL);
-    // The program's form: the conversation goes through aChat.
     TNutritionAI(QList<const TNutMTyp*> aNutMTypList, QString aOpenAIModel, QString aOpenAIPrompt, TChat aChat);
+
+    // The program's conversation: one request of the shared chat client
+    // (temperature 0.7, no "stream", the strict reply checks) with the
+    // club's key, wiped afterwards. aClient and aKey outlive the chat.
+    static TChat ChatThrough(const TAIChatClient& aClient, TAIClubKey& aKey, const std::atomic_bool* aCancel);
 
     // The reply text of the plan asked for; every failure throws ESysError
     // with its text.
@@ -84,9 +76,6 @@ public:
     // "Responda APENAS com JSON válido ..." + the plan template + " " + aBody.
     static QString WrapPrompt(const QString& aBody);
     static QString PlanTemplate();
-    static QByteArray RequestBody(const QString& aModel, const QList<TChatMessage>& aMessages);
-    // The checks of an answer: the reply text, or the error's text thrown.
-    static QString CheckReply(const TChatHttpReply& aReply);
     // The missing member value that stops a request; empty when none.
     static QString MissingMemberData(const TMember& aMember);
 
@@ -95,11 +84,8 @@ public:
 
 private:
     QList<const TNutMTyp*> FNutMTypList;
-    QString FAPIKey;
     QString FOpenAIModel;
     QString FOpenAIPrompt;
-    TSender FSender;
-    QString FBaseURL;
     TChat FChat;
 };
 

@@ -270,8 +270,7 @@ QString TViewModelNutPMbrCRUD::ApplyAIAnswer(const QString& aReply) {
     return GeneratedOk;
 }
 
-void TViewModelNutPMbrCRUD::GenerateNutritionPlan(const TAIRequest& aRequest, TNutritionAI::TSender aSender,
-                                                  std::function<void(const QString&)> aDone) {
+void TViewModelNutPMbrCRUD::GenerateNutritionPlan(const TAIRequest& aRequest, std::function<void(const QString&)> aDone) {
     if (!HasOpenAIApiKey()) {
         if (aDone) aDone(NoApiKey);
         return;
@@ -287,9 +286,6 @@ void TViewModelNutPMbrCRUD::GenerateNutritionPlan(const TAIRequest& aRequest, TN
     auto catalogueClient = FNutMTypClient;
     auto catalogue = FNutMTypList;
     const QList<const TNutMTyp*> types = NutMTypList();
-    // A test's sender gets the key as loaded; the program's chat client reads
-    // it in the job and wipes it.
-    const QString key = aSender ? FOpenAIApiKey : QString();
     const QString model = FOpenAIModel;
     const qint64 version = FAIVersionId;
     const int club = TSysVarSettingsVantor::GetInstance().ClubId();
@@ -297,32 +293,14 @@ void TViewModelNutPMbrCRUD::GenerateNutritionPlan(const TAIRequest& aRequest, TN
     auto cancel = FCancel;
     Tasks().Run(
         QStringLiteral("generate"),
-        [member, system, catalogueClient, catalogue, types, key, model, version, club, cancel, aRequest, aSender] {
-            auto create = [&](const TNutritionAI& ai) {
-                return ai.CreateNutritionPlan(*member->Record, aRequest.Objective, aRequest.OptionsNumber, aRequest.MealNumber,
-                                              aRequest.MealType, aRequest.Restriction, aRequest.Preference, aRequest.Intolerance,
-                                              aRequest.CookTime, aRequest.PhysicalActivity, aRequest.Weight, aRequest.Height);
-            };
-            if (aSender) return create(TNutritionAI(types, key, model, system, aSender));
+        [member, system, catalogueClient, catalogue, types, model, version, club, cancel, aRequest] {
             const TAIChatClient client = TAIChatClient::ForVersion(version);
+            // The key is read in the job and wiped when the request is done.
             TAIClubKey clubKey = TAIClubKey::Read(club);
-            auto chat = [&](const QString& aModel, const QList<TChatMessage>& aMessages) {
-                TAIChatRequest request;
-                request.Model = aModel;
-                request.Temperature = 0.7;
-                for (const TChatMessage& m : aMessages)
-                    request.Messages << TAIChatMessage{m.Role == TMessageRole::mrSystem      ? QStringLiteral("system")
-                                                       : m.Role == TMessageRole::mrAssistant ? QStringLiteral("assistant")
-                                                                                             : QStringLiteral("user"),
-                                                       m.Content};
-                try {
-                    return client.Send(request, clubKey, cancel.get(), TAIReplyCheck::Strict);
-                } catch (const EAIChatError& e) {
-                    if (e.Message() == QLatin1String("Message content not found")) throw ESysError(QStringLiteral("Content field not found"));
-                    throw;
-                }
-            };
-            return create(TNutritionAI(types, model, system, chat));
+            const TNutritionAI ai(types, model, system, TNutritionAI::ChatThrough(client, clubKey, cancel.get()));
+            return ai.CreateNutritionPlan(*member->Record, aRequest.Objective, aRequest.OptionsNumber, aRequest.MealNumber,
+                                          aRequest.MealType, aRequest.Restriction, aRequest.Preference, aRequest.Intolerance,
+                                          aRequest.CookTime, aRequest.PhysicalActivity, aRequest.Weight, aRequest.Height);
         },
         [this, aDone](QString&& aReply) {
             const QString result = ApplyAIAnswer(aReply);
@@ -667,10 +645,7 @@ QString TViewModelNutPMbrCRUD::NewPlanRefusal(const TMember* aMember) {
 
 QString TViewModelNutPMbrCRUD::AIRefusal(bool aEnableAI) { return aEnableAI ? QString() : QStringLiteral("Brevemente disponível!"); }
 
-QString TViewModelNutPMbrCRUD::ConsentRefusal(const TMember* aMember) {
-    if (aMember && aMember->DataProcessingAuth().ValueOr(0) == 1) return {};
-    return QStringLiteral("Não é possível gerar o plano: o cliente não aceitou o tratamento de dados pessoais.");
-}
+QString TViewModelNutPMbrCRUD::ConsentRefusal(const TMember* aMember) { return TAIChatClient::ConsentRefusal(aMember); }
 
 QString TViewModelNutPMbrCRUD::AIInputsRefusal(const TAIRequest& r) {
     const bool missing = r.Objective.trimmed().isEmpty() || r.MealType.trimmed().isEmpty() || r.PhysicalActivity.trimmed().isEmpty();

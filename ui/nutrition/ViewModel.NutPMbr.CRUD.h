@@ -66,9 +66,9 @@ public:
         int OptionsNumber = 0, MealNumber = 0;
         double Weight = 0, Height = 0;
     };
-    // aSender empty: the program's chat client (the club's key read in the
-    // job and wiped, the deployment's endpoint); a test gives a sender.
-    void GenerateNutritionPlan(const TAIRequest& aRequest, TNutritionAI::TSender aSender, std::function<void(const QString&)> aDone);
+    // Through the program's chat client: the deployment's endpoint, the
+    // club's key read in the job and wiped.
+    void GenerateNutritionPlan(const TAIRequest& aRequest, std::function<void(const QString&)> aDone);
     // Stops a generation under way (the transfer is aborted).
     void CancelGeneration();
     // The reply turned into a new plan (the rules of the answer); GeneratedOk

@@ -808,6 +808,11 @@ void TFrameWktPMbrCRUD::GenerateAI() {
         QStringLiteral("ai"), [club, request, cancel, report] { return TCrud::GenerateWorkoutPlan(club, request, cancel.get(), report); },
         [this, cancel](TCrud::TAIGenerated&& aGenerated) {
             if (cancel->load()) return;
+            if (!aGenerated.HasPlan) {
+                // The form stays open: the trainer may ask again.
+                ShowBaseInfoMessage(aGenerated.ResultText);
+                return;
+            }
             if (FVMWktPMbrCRUD->ApplyGenerated(std::move(aGenerated))) {
                 FVMWktPMbrCRUD->SetWktPMbr(FVMWktPMbrCRUD->WktPMbr(), true);
                 BindPlan();

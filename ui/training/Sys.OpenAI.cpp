@@ -1,5 +1,6 @@
 #include "Sys.OpenAI.h"
 
+#include "AI.ChatClient.h"
 #include "Sys.Exceptions.h"
 
 #include <QJsonArray>
@@ -446,7 +447,7 @@ bool TSysOpenAI::GenerateWorkoutPlan(TAIWktPlan& aPlan, QString& aErrorMsg, cons
         return false;
     }
     if (!FChat) {
-        aErrorMsg = QStringLiteral("Serviço de IA não configurado.");
+        aErrorMsg = TAIChatClient::NotConfigured;
         return false;
     }
     try {

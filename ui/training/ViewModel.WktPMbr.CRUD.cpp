@@ -551,11 +551,9 @@ TViewModelWktPMbrCRUD::TLastMeasures TViewModelWktPMbrCRUD::GetLastAssessmentDat
 
 QString TViewModelWktPMbrCRUD::GenerationRefusal(bool aEnableAI, bool aHasEndpoint) const {
     if (!aEnableAI) return QStringLiteral("Brevemente disponível!");
-    if (!aHasEndpoint) return QStringLiteral("Serviço de IA não configurado.");
-    const TMember* m = FWktPMbr && FWktPMbr->MemberId() ? FWktPMbr->MemberId() : FMember;
-    if (!m || m->DataProcessingAuth().ValueOr(0) != 1)
-        return QStringLiteral("Não é possível gerar o plano: o cliente não aceitou o tratamento de dados pessoais.");
-    return {};
+    if (!aHasEndpoint) return TAIChatClient::NotConfigured;
+    // The page's member carries the consent; a plan's own reference may not.
+    return TAIChatClient::ConsentRefusal(FMember ? FMember : FWktPMbr ? FWktPMbr->MemberId() : nullptr);
 }
 
 bool TViewModelWktPMbrCRUD::HasChatEndpoint(qint64 aAIVersionId) { return !TAIChatClient::ConfiguredEndpoint(aAIVersionId).isEmpty(); }
@@ -607,6 +605,10 @@ TViewModelWktPMbrCRUD::TAIGenerated TViewModelWktPMbrCRUD::GenerateWorkoutPlan(q
         report("A solicitar plano à IA...");
         QString error;
         if (!ai.GenerateWorkoutPlan(g.Plan, error, aRequest)) throw ESysError(error);
+        if (g.Plan.Trainings.isEmpty()) {
+            g.ResultText = NoPlanText;
+            return g;
+        }
         report("A processar semanas do plano...");
         report("A processar dias de treino...");
         report("A processar séries de exercícios...");

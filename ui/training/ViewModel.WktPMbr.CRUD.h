@@ -216,6 +216,8 @@ public:
     // A generation on a worker: the club's key read here only (and wiped
     // after the request), the catalogue, the prompt, the chat and the
     // repairs. aReport gets the progress texts.
+    // An answer without trainings: nothing is added.
+    static inline const QString NoPlanText = QStringLiteral("Erro: Plano de treino não foi gerado");
     struct TAIGenerated {
         bool HasPlan = false;
         TAIWktPlan Plan;

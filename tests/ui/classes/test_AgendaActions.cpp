@@ -2,8 +2,9 @@
 // builds it: the add popup opening the program's appointment editor, a new
 // appointment from a double click on the week with a participant chosen and
 // saved, a PT appointment with its session picked, saved and marked as
-// given, an overlap confirmed, and the appointment list exported to .xlsx
-// and CSV and read back.
+// given, an overlap confirmed, the appointment list exported to .xlsx
+// and CSV and read back, and a manager's PT session for a trainer chosen in
+// "Colaborador", in that trainer's agenda.
 
 #include "EventCRUDTestSupport.h"
 
@@ -12,10 +13,12 @@
 #include "Frame.Event.CRUDV2.h"
 #include "Frame.PTSessions.Search.h"
 #include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
 #include "Grid.Export.h"
 #include "Grid.View.h"
 #include "Planner.View.h"
 #include "Screen.Factory.h"
+#include "ViewModel.CalendarV2.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.PTSessions.Search.h"
 
@@ -80,6 +83,19 @@ protected:
         TSearchedObject picked;
         picked.Entry = &entry;
         aEditor.SearchObject(picked);
+    }
+
+    // The "Colaborador" list as its button opens it, loaded.
+    static TFrameSmallSearchForPopup* OwnerList(TFrameEventCRUDV2& aEditor) {
+        aEditor.ffrmSmallSearchEntityIdOw->btnObjctId->click();
+        EXPECT_TRUE(WaitForTasks());
+        return dynamic_cast<TFrameSmallSearchForPopup*>(aEditor.ffrmSmallSearchEntityIdOw->ffrmObjectSearch);
+    }
+    static int RowOf(const TFrameSmallSearchForPopup& aList, const QString& aName) {
+        const std::vector<TLookupRow>& rows = aList.Rows().Rows;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].Kind == TLookupRow::TKind::Entry && rows[i].Text.contains(aName)) return int(i);
+        return -1;
     }
 
     std::unique_ptr<QWidget> FHost;
@@ -335,6 +351,96 @@ TEST_F(AgendaActions, AppointmentListExportedAndReadBack) {
     ASSERT_TRUE(WaitForTasks());
     exportButton->click();
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// A manager (the fixture's login) schedules a PT session for a trainer.
+TEST_F(AgendaActions, AManagersPTSessionEditorOffersTheTrainers) {
+    StoredEventTp(9, QStringLiteral("Sessão PT (gestor)"));
+    ShowWeek();
+    FAgenda->AddSessioPT(false);
+    TFrameEventCRUDV2* editor = Editor();
+    ASSERT_NE(editor, nullptr) << InfoText(*FAgenda).toStdString();
+    EXPECT_TRUE(editor->lytEntityIdOw->isEnabled()) << "a manager may choose anyone";
+    TFrameSmallSearchForPopup* list = OwnerList(*editor);
+    ASSERT_NE(list, nullptr);
+    QStringList texts;
+    for (const TLookupRow& r : list->Rows().Rows) texts << r.Text;
+    EXPECT_EQ(texts.value(0), QStringLiteral("Sem responsável")) << texts.join(u'|').toStdString();
+    EXPECT_GE(RowOf(*list, QStringLiteral("Bruno Treinador")), 1) << texts.join(u'|').toStdString();
+    EXPECT_GE(RowOf(*list, QStringLiteral("Carlos Coordenador")), 1) << texts.join(u'|').toStdString();
+    EXPECT_LT(RowOf(*list, QStringLiteral("Fernando Inativo")), 0) << "a disabled person is not offered";
+}
+
+TEST_F(AgendaActions, APTSessionSavedByAManagerIsInTheChosenTrainersAgenda) {
+    const qint64 member = MemberByCode("S00003");
+    const qint64 trainer = Trainer();
+    StoredEventTp(9, QStringLiteral("Sessão PT (gestor)"));
+    // A week of nobody's appointments.
+    const QDate day(2030, 1, 8);
+    TFrameFilterParams week;
+    week.CalendarViewId = 1;
+    week.StartDate = TDateTime::FromDate(2030, 1, 7);
+    FAgenda->RefreshFrame(week);
+    ASSERT_TRUE(WaitForTasks());
+    FAgenda->AddSessioPT(false);
+    TFrameEventCRUDV2* editor = Editor();
+    ASSERT_NE(editor, nullptr) << InfoText(*FAgenda).toStdString();
+    TFrameSmallSearchForPopup* list = OwnerList(*editor);
+    ASSERT_NE(list, nullptr);
+    const int row = RowOf(*list, QStringLiteral("Bruno Treinador"));
+    ASSERT_GE(row, 0);
+    list->PickRow(row);
+    const TEventView* e = editor->ViewModel()->EventView();
+    ASSERT_NE(e->EntityIdOw(), nullptr);
+    EXPECT_EQ(e->EntityIdOw()->Id(), trainer);
+
+    // The agenda's member search answers with the member.
+    TObjectArena arena;
+    auto* m = arena.Make<TMemberView>();
+    m->SetId(member);
+    m->SetName(QStringLiteral("Cliente Dois"));
+    m->SetCustomCod(QStringLiteral("S00003"));
+    editor->SetEntityRBOnEvent(m);
+    editor->sebSearchSessioX2->click();
+    ASSERT_TRUE(WaitForTasks());
+    TFramePTSessionsSearch* picker = editor->ffrmPTSessionsSearch;
+    ASSERT_GE(picker->ViewModel()->SessionTotal(), 1) << InfoText(*editor).toStdString();
+    // The member's open sessions with the chosen trainer, or with nobody yet.
+    int unassigned = -1;
+    for (int i = 0; i < picker->ViewModel()->SessionTotal(); ++i) {
+        const qint64 owner =
+            IdOf(QStringLiteral("SELECT COALESCE(\"EntityIdOw\", 0) FROM \"SessioX\" WHERE \"Id\" = ?"), {picker->ViewModel()->Session(i)->Id()});
+        EXPECT_TRUE(owner == trainer || owner == 0) << owner;
+        if (owner == 0 && unassigned < 0) unassigned = i;
+    }
+    ASSERT_GE(unassigned, 0) << "the seed gives the member a session of nobody";
+    const qint64 session = picker->ViewModel()->Session(unassigned)->Id();
+    emit picker->grdData->LinkClicked(unassigned, QStringLiteral("IdLink"), QString::number(session));
+    ASSERT_NE(e->SessioXId(), nullptr);
+    editor->deStartEventDate->setDate(day);
+    editor->tmBeginHour->setTime(QTime(7, 0));
+    editor->tmEndHour->setTime(QTime(8, 0));
+
+    PickEntry(*editor, editor->ffrmSmallSearchStudio, 0, QStringLiteral("Sem espaço"));
+    QSignalSpy saved(editor, &TFrameEventCRUDV2::EventSaved);
+    editor->btnSave->click();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_EQ(saved.count(), 1) << InfoText(*editor).toStdString() << ErrorText(*editor).toStdString();
+    const qint64 id = saved.at(0).at(0).toLongLong();
+    EXPECT_EQ(IdOf(QStringLiteral("SELECT \"EntityIdOw\" FROM \"Event\" WHERE \"Id\" = ?"), {id}), trainer);
+    EXPECT_EQ(IdOf(QStringLiteral("SELECT \"EventId\" FROM \"SessioX\" WHERE \"Id\" = ?"), {session}), id);
+    EXPECT_EQ(IdOf(QStringLiteral("SELECT \"EntityIdOw\" FROM \"SessioX\" WHERE \"Id\" = ?"), {session}), trainer)
+        << "the session goes with the trainer it is booked with";
+    EXPECT_EQ(IdOf(QStringLiteral("SELECT \"StartEvent\" FROM \"Event\" WHERE \"Id\" = ?"), {id}),
+              TDateTime::EncodeDateTime(2030, 1, 8, 7, 0).Ms());
+
+    // The trainer's agenda, as the staff filter shows it.
+    FAgenda->ViewModel()->SetEntityViewFilter(trainer, QStringLiteral("P - Bruno Treinador"), 5);
+    FAgenda->LoadData();
+    ASSERT_TRUE(WaitForTasks());
+    bool shown = false;
+    for (const TEventView* v : FAgenda->ViewModel()->CalendarEvents()) shown = shown || v->Id() == id;
+    EXPECT_TRUE(shown) << "in the trainer's week";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The AI meal-plan generator headless: the prompt's lines, the request body
-// and headers, the reply checks with their texts, and the answer turned into
+// and headers and the reply checks with their texts (through the program's
+// chat client against a loopback fake), and the answer turned into
 // a plan (unknown types, titles and comments, untrusted days and sizes).
 
 #include "NutritionPlansTestSupport.h"
 
+#include "AI.ChatClient.h"
+#include "FakeAIChatServer.h"
 #include "Sys.FormatSettings.h"
 #include "Sys.NutritionAI.h"
 #include "ViewModel.NutPMbr.CRUD.h"
@@ -75,68 +78,78 @@ TEST(MealPlanAI, PromptLines) {
     EXPECT_TRUE(wrapped.endsWith(QStringLiteral("  ]\r\n} X")));
 }
 
-struct TRecorded {
-    QString Url;
-    QList<QPair<QByteArray, QByteArray>> Headers;
-    QByteArray Body;
-    int Calls = 0;
+// The program's path: the shared chat client against a loopback fake of the
+// service, with the club's key.
+class MealPlanAIChat : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(FServer.Start()); }
+    // The reply of one conversation, or the error's text.
+    QString Send(const TNutritionAI& aAI, const QString& aPrompt, const QString& aSystem) {
+        try {
+            return aAI.SendPrompt(aPrompt, aSystem);
+        } catch (const ESysError& e) {
+            return e.Message();
+        }
+    }
+    TNutritionAI Make(TAIClubKey& aKey, const QString& aSystem = QStringLiteral("És nutricionista.")) {
+        return TNutritionAI({}, QStringLiteral("gpt-4.1"), aSystem, TNutritionAI::ChatThrough(FClient, aKey, nullptr));
+    }
+    FakeAIChatServer FServer;
+    TAIChatClient FClient{QString()};
 };
 
-TNutritionAI::TSender Answering(std::shared_ptr<TRecorded> aLog, int aStatus, QByteArray aBody) {
-    return [aLog, aStatus, aBody](const QString& aUrl, const QList<QPair<QByteArray, QByteArray>>& aHeaders, const QByteArray& aSent) {
-        aLog->Url = aUrl;
-        aLog->Headers = aHeaders;
-        aLog->Body = aSent;
-        ++aLog->Calls;
-        return TChatHttpReply{aStatus, aBody};
-    };
-}
-
-QByteArray ChatAnswer(const QString& aContent) {
-    QJsonObject message{{QStringLiteral("role"), QStringLiteral("assistant")}, {QStringLiteral("content"), aContent}};
-    QJsonObject choice{{QStringLiteral("message"), message}};
-    return QJsonDocument(QJsonObject{{QStringLiteral("choices"), QJsonArray{choice}}}).toJson();
-}
-
-TEST(MealPlanAI, RequestBodyAndHeaders) {
+TEST_F(MealPlanAIChat, RequestBodyAndHeaders) {
+    FClient = TAIChatClient(FServer.Url());
     TObjectArena arena;
-    auto log = std::make_shared<TRecorded>();
-    TNutritionAI ai({}, QStringLiteral("sk-test"), QStringLiteral("gpt-4.1"), QStringLiteral("És nutricionista."),
-                    Answering(log, 200, ChatAnswer(QStringLiteral("{}"))));
-    EXPECT_EQ(ai.CreateNutritionPlan(AiMember(arena), QStringLiteral("a"), 1, 1, QStringLiteral("b"), {}, {}, {}, QStringLiteral("10"),
-                                     QStringLiteral("c"), 60, 1.6),
+    TAIClubKey key(QStringLiteral("sk-test"));
+    FServer.EnqueueReply(QStringLiteral("{}"));
+    EXPECT_EQ(Make(key).CreateNutritionPlan(AiMember(arena), QStringLiteral("a"), 1, 1, QStringLiteral("b"), {}, {}, {}, QStringLiteral("10"),
+                                            QStringLiteral("c"), 60, 1.6),
               QStringLiteral("{}"));
-    EXPECT_EQ(log->Url, TNutritionAI::BaseURL);
-    EXPECT_TRUE(log->Headers.contains(qMakePair(QByteArray("Authorization"), QByteArray("Bearer sk-test"))));
-    EXPECT_TRUE(log->Headers.contains(qMakePair(QByteArray("Content-Type"), QByteArray("application/json"))));
-    EXPECT_TRUE(log->Body.startsWith("{\"model\":\"gpt-4.1\",\"temperature\":0.7,\"messages\":[")) << log->Body.constData();
-    const QJsonArray messages = QJsonDocument::fromJson(log->Body).object().value(QStringLiteral("messages")).toArray();
+    ASSERT_EQ(FServer.RequestCount(), 1);
+    const FakeHttpRequest sent = FServer.Requests().first();
+    EXPECT_EQ(sent.Target, FakeAIChatServer::kPath);
+    EXPECT_EQ(sent.Header("Authorization"), QByteArray("Bearer sk-test"));
+    EXPECT_EQ(sent.Header("Content-Type"), QByteArray("application/json"));
+    EXPECT_TRUE(sent.Body.startsWith("{\"model\":\"gpt-4.1\",\"temperature\":0.7,\"messages\":[")) << sent.Body.constData();
+    EXPECT_FALSE(sent.Body.contains("\"stream\""));
+    const QJsonArray messages = QJsonDocument::fromJson(sent.Body).object().value(QStringLiteral("messages")).toArray();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages.at(0).toObject().value(QStringLiteral("role")).toString(), QStringLiteral("system"));
     EXPECT_EQ(messages.at(1).toObject().value(QStringLiteral("role")).toString(), QStringLiteral("user"));
     EXPECT_TRUE(messages.at(1).toObject().value(QStringLiteral("content")).toString().startsWith(QStringLiteral("Responda APENAS")));
+    EXPECT_TRUE(key.Text().isEmpty()) << "the key goes with the request";
 
     // An empty instruction: one "user" message only.
-    TNutritionAI bare({}, QStringLiteral("k"), QStringLiteral("m"), QString(), Answering(log, 200, ChatAnswer(QStringLiteral("ok"))));
-    bare.SendPrompt(QStringLiteral("olá"), QString());
-    const QJsonArray one = QJsonDocument::fromJson(log->Body).object().value(QStringLiteral("messages")).toArray();
+    TAIClubKey other(QStringLiteral("k"));
+    FServer.EnqueueReply(QStringLiteral("ok"));
+    EXPECT_EQ(Send(Make(other, QString()), QStringLiteral("olá"), QString()), QStringLiteral("ok"));
+    const QJsonArray one = QJsonDocument::fromJson(FServer.Requests().last().Body).object().value(QStringLiteral("messages")).toArray();
     ASSERT_EQ(one.size(), 1);
     EXPECT_EQ(one.at(0).toObject().value(QStringLiteral("role")).toString(), QStringLiteral("user"));
 
     // A member without birth date or gender: no request.
     auto* noBirth = arena.Make<TMember>();
     noBirth->SetGenderId(0);
-    const int before = log->Calls;
+    TAIClubKey third(QStringLiteral("k"));
+    const int before = FServer.RequestCount();
     try {
-        ai.CreateNutritionPlan(*noBirth, QStringLiteral("a"), 1, 1, QStringLiteral("b"), {}, {}, {}, {}, QStringLiteral("c"), 0, 0);
+        Make(third).CreateNutritionPlan(*noBirth, QStringLiteral("a"), 1, 1, QStringLiteral("b"), {}, {}, {}, {}, QStringLiteral("c"), 0, 0);
         ADD_FAILURE() << "no error";
     } catch (const ESysError& e) {
         EXPECT_EQ(e.Message(), TNutritionAI::MissingMemberText);
     }
-    EXPECT_EQ(log->Calls, before);
+    EXPECT_EQ(FServer.RequestCount(), before);
+
+    // Without an endpoint nothing is sent.
+    FClient = TAIChatClient(QString());
+    TAIClubKey fourth(QStringLiteral("k"));
+    EXPECT_EQ(Send(Make(fourth), QStringLiteral("olá"), QString()), TAIChatClient::NotConfigured);
+    EXPECT_EQ(FServer.RequestCount(), before);
 }
 
-TEST(MealPlanAI, ReplyChecks) {
+TEST_F(MealPlanAIChat, StatusesAndReplyChecks) {
+    FClient = TAIChatClient(FServer.Url());
     const struct {
         const char* Name;
         int Status;
@@ -159,18 +172,15 @@ TEST(MealPlanAI, ReplyChecks) {
         {"empty choices", 200, "{\"choices\":[]}", "No choices available"},
         {"choice not an object", 200, "{\"choices\":[1]}", "Invalid choice"},
         {"no message", 200, "{\"choices\":[{}]}", "Message field not found"},
-        {"no content", 200, "{\"choices\":[{\"message\":{\"role\":\"assistant\"}}]}", "Content field not found"},
+        {"no content", 200, "{\"choices\":[{\"message\":{\"role\":\"assistant\"}}]}", "Message content not found"},
         {"content", 200, " {\"choices\":[{\"message\":{\"content\":\"plano\"}}]} ", "plano"},
     };
     for (const auto& c : cases) {
-        QString got;
-        try {
-            got = TNutritionAI::CheckReply({c.Status, c.Body});
-        } catch (const ESysError& e) {
-            got = e.Message();
-        }
-        EXPECT_EQ(got, QString::fromUtf8(c.Expected)) << c.Name;
+        FServer.EnqueueAnswer(c.Status, c.Body);
+        TAIClubKey key(QStringLiteral("sk-test"));
+        EXPECT_EQ(Send(Make(key), QStringLiteral("olá"), QString()), QString::fromUtf8(c.Expected)) << c.Name;
     }
+    EXPECT_EQ(FServer.RequestCount(), int(std::size(cases))) << "one request each, nothing re-sent";
 }
 
 class MealPlanAIAnswer : public ::testing::Test {

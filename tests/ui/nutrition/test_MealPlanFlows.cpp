@@ -67,7 +67,6 @@ protected:
     }
     void TearDown() override {
         page.reset();
-        TFrameNutPMbrCRUD::SetAISender({});
         TStandIn::TearDown();
     }
     void Load() {
@@ -190,18 +189,12 @@ TEST_F(MealPlanFlows, PlanMadeByTheAIService) {
     memberRecord->SetGenderId(1);
     memberRecord->SetBirthday(TDateTime::EncodeDateTime(1988, 3, 2));
     Load();
-    auto calls = std::make_shared<int>(0);
-    TFrameNutPMbrCRUD::SetAISender([calls](const QString&, const QList<QPair<QByteArray, QByteArray>>&, const QByteArray& aBody) {
-        ++*calls;
-        EXPECT_TRUE(aBody.contains("\"role\":\"system\""));
-        const QString plan = QStringLiteral(
-            "```json\n{\"FTitle\":\"\",\"FComment\":\"Plano leve\",\"FDayInfoList\":[{\"FDayId\":0,\"FMealInfoList\":["
-            "{\"FNutMTypId\":%1,\"FFoodDescription\":\"Opção 1: papas de aveia\"}]}]}\n```")
-                                 .arg(Scalar(QStringLiteral("SELECT min(\"Id\") FROM \"NutMTyp\"")).toLongLong());
-        QJsonObject message{{QStringLiteral("content"), plan}};
-        return TChatHttpReply{200, QJsonDocument(QJsonObject{{QStringLiteral("choices"), QJsonArray{QJsonObject{{QStringLiteral("message"), message}}}}})
-                                       .toJson()};
-    });
+    FakeAIChatServer ai;
+    ASSERT_TRUE(ai.Start());
+    TestSupport::TDeploymentScope endpoint({{"AIChatCompletionsUrl", ai.Url().toUtf8()}});
+    ai.EnqueueReply(QStringLiteral("```json\n{\"FTitle\":\"\",\"FComment\":\"Plano leve\",\"FDayInfoList\":[{\"FDayId\":0,\"FMealInfoList\":["
+                                   "{\"FNutMTypId\":%1,\"FFoodDescription\":\"Opção 1: papas de aveia\"}]}]}\n```")
+                        .arg(Scalar(QStringLiteral("SELECT min(\"Id\") FROM \"NutMTyp\"")).toLongLong()));
     page->ViewModel()->SetAISettings(QStringLiteral("sk-demo"), QStringLiteral("gpt-4.1"), QStringLiteral("És nutricionista."), QString());
     page->edtObjectiveNut->setText(QStringLiteral("Perder peso"));
     page->edtMealTypeNut->setText(QStringLiteral("Omnívoro"));
@@ -210,11 +203,12 @@ TEST_F(MealPlanFlows, PlanMadeByTheAIService) {
     page->nmbMealsPerDay->setValue(0);
     page->btnGenerate->click();
     EXPECT_EQ(PopupText(*page, TPopup::Info), QStringLiteral("Objetivos obrigatórios não preenchidos (*)"));
-    EXPECT_EQ(*calls, 0);
+    EXPECT_EQ(ai.RequestCount(), 0);
     page->nmbMealsPerDay->setValue(3);
     page->btnGenerate->click();
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(*calls, 1);
+    ASSERT_EQ(ai.RequestCount(), 1);
+    EXPECT_TRUE(ai.Requests().first().Body.contains("\"role\":\"system\""));
     const TNutPMbr* plan = page->ViewModel()->NutPMbr();
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(plan->AIGenerated(), 1);
@@ -250,7 +244,7 @@ TEST_F(MealPlanFlows, PlanByTheProgramsChatClientAgainstTheFake) {
     r.PhysicalActivity = QStringLiteral("Avançado");
     r.OptionsNumber = 1;
     r.MealNumber = 4;
-    page->ViewModel()->GenerateNutritionPlan(r, {}, [&](const QString& aText) { result = aText; });
+    page->ViewModel()->GenerateNutritionPlan(r, [&](const QString& aText) { result = aText; });
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(result, TViewModelNutPMbrCRUD::GeneratedOk);
     ASSERT_EQ(ai.RequestCount(), 1);
@@ -261,16 +255,16 @@ TEST_F(MealPlanFlows, PlanByTheProgramsChatClientAgainstTheFake) {
 
     // A reply message without content.
     ai.EnqueueAnswer(200, "{\"choices\":[{\"message\":{\"role\":\"assistant\"}}]}");
-    page->ViewModel()->GenerateNutritionPlan(r, {}, [&](const QString& aText) { result = aText; });
+    page->ViewModel()->GenerateNutritionPlan(r, [&](const QString& aText) { result = aText; });
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(result, QStringLiteral("Content field not found"));
+    EXPECT_EQ(result, QStringLiteral("Message content not found"));
 }
 
 TEST_F(MealPlanFlows, WithoutAKeyNothingIsAsked) {
     Load();
     QString result;
     page->ViewModel()->SetAISettings(QString(), QString(), QString(), QString());
-    page->ViewModel()->GenerateNutritionPlan({}, {}, [&](const QString& aText) { result = aText; });
+    page->ViewModel()->GenerateNutritionPlan({}, [&](const QString& aText) { result = aText; });
     EXPECT_EQ(result, QStringLiteral("Chave API do OpenAI não configurada"));
 }
 

@@ -6,6 +6,7 @@
 
 #include "WorkoutPlansTestSupport.h"
 
+#include "AI.ChatClient.h"
 #include "Sys.Exceptions.h"
 #include "Sys.OpenAI.h"
 #include "ViewModel.WktPMbr.CRUD.h"
@@ -411,7 +412,7 @@ TEST(WorkoutPlansAI, RefusalsOfTheGenerationByTheirOrder) {
         QString Expected;
     } cases[] = {
         {false, true, 1, QStringLiteral("Brevemente disponível!")},
-        {true, false, 1, QStringLiteral("Serviço de IA não configurado.")},
+        {true, false, 1, TAIChatClient::NotConfigured},
         {true, true, std::nullopt, consent},
         {true, true, 0, consent},
         {true, true, 1, QString()},

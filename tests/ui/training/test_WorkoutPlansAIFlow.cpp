@@ -170,6 +170,25 @@ TEST_F(WorkoutPlansAIFlow, BlankKeySendsNothingAndErrorsAreShown) {
     EXPECT_EQ(FChat.RequestCount(), before);
 }
 
+TEST_F(WorkoutPlansAIFlow, AnAnswerWithoutTrainingsAddsNothing) {
+    for (const char* answer : {R"({"$type":"DB.Schema.TWktPStd","fTitle":"Vazio","fWktWkPnList":[]})",
+                               "```json\n{\"fWktWkPnList\":[]}\n```"}) {
+        SCOPED_TRACE(answer);
+        FChat.EnqueueReply(QString::fromUtf8(answer));
+        auto* f = OpenNewPlan("S00002");
+        const int before = FChat.RequestCount();
+        f->frmAI->btnGenerate->click();
+        ASSERT_TRUE(WaitForTasks(20000));
+        EXPECT_EQ(FChat.RequestCount(), before + 1);
+        EXPECT_EQ(FrameworkTest::PopupText(*f, TfrFrame::TBasePopup::Info), TCrud::NoPlanText);
+        EXPECT_EQ(TCrud::NoPlanText, QStringLiteral("Erro: Plano de treino não foi gerado"));
+        EXPECT_TRUE(f->ViewModel()->WktPMbr()->WktWkPnList().IsEmpty());
+        EXPECT_EQ(f->ViewModel()->WktPMbr()->AIGenerated(), 0);
+        EXPECT_TRUE(f->edtTitle->text().isEmpty()) << "the title stays as it was";
+        EXPECT_TRUE(f->frmAI->isVisible()) << "the form stays open for another try";
+    }
+}
+
 TEST_F(WorkoutPlansAIFlow, ClosingTheFormEndsTheTransfer) {
     const qint64 exercise = CatalogueExercise(QStringLiteral("Agachamento AI"), 2, 2, 6);
     FChat.EnqueueReply(Answer(exercise), 8000);

@@ -1,0 +1,117 @@
+// "Gerar Plano" on the trainer's page as the program builds it, against the
+// stand-in and the demo's AI stand-in on loopback: the member the page hands
+// the plan editor carries its consent, so a member who agreed gets one
+// request and its plan on screen, and one who did not is refused before any
+// request.
+
+#include "TrainingPageTestSupport.h"
+
+#include "AI.ChatClient.h"
+#include "DB.Schema.Views.h"
+#include "FakeAIChatServer.h"
+#include "Frame.WktPMbr.AI.h"
+#include "Frame.WktPMbr.CRUD.h"
+#include "Frame.WktPlan.Structure.h"
+#include "TestSupport.h"
+#include "ViewModel.Training.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+using namespace TrainingPageTest;
+
+class TrainingPageAI : public TTrainingPageStandIn {
+protected:
+    void SetUp() override {
+        TTrainingPageStandIn::SetUp();
+        ASSERT_TRUE(FChat.Start());
+        FChat.AnswerLikeTheStandIn();
+        FScope = std::make_unique<TestSupport::TDeploymentScope>(
+            QList<QPair<QByteArray, QByteArray>>{{"AIChatCompletionsUrl", FChat.Url().toUtf8()}});
+        FEnableAI = TSysVarSettingsVantor::GetInstance().EnableAI();
+        TSysVarSettingsVantor::GetInstance().SetEnableAI(true);
+    }
+    void TearDown() override {
+        FPage.reset();
+        TSysVarSettingsVantor::GetInstance().SetEnableAI(FEnableAI);
+        FScope.reset();
+        FChat.Stop();
+        TTrainingPageStandIn::TearDown();
+    }
+    // The member's page, its "Planos de Treino" tab, a new plan and the AI
+    // form filled in, all through what a trainer clicks.
+    TFrameWktPMbrCRUD* AIFormFor(const char* aCode, int aConsent) {
+        Exec(QStringLiteral("UPDATE \"Entity\" SET \"DataProcessingAuth\" = ? WHERE \"Id\" = ?"), {aConsent, MemberIdOf(aCode)});
+        FRow = std::make_unique<TMemberView>();
+        FRow->SetId(MemberIdOf(aCode));
+        TFrameTrainingCRUD* page = Open(FRow.get());
+        EXPECT_TRUE(page);
+        if (!page) return nullptr;
+        page->tcTraining()->setCurrentIndex(TViewModelTraining::tabPlans);
+        EXPECT_TRUE(WaitForTasks());
+        TFrameWktPMbrCRUD* editor = page->PlanEditor();
+        EXPECT_TRUE(editor);
+        if (!editor) return nullptr;
+        editor->btnNewPlan->click();
+        editor->frmStructure->btnNewTraining->click();
+        auto* entry = editor->frmStructure->pppNewTrainingMenu->findChild<QPushButton*>(QStringLiteral("actGenerateAI"));
+        EXPECT_TRUE(entry);
+        if (!entry) return nullptr;
+        entry->click();
+        EXPECT_TRUE(WaitForTasks());
+        EXPECT_TRUE(editor->frmAI->isVisible());
+        TFrameWktPMbrAI* ai = editor->frmAI;
+        ai->cbxGoal->setCurrentIndex(1);
+        ai->cbxLevel->setCurrentIndex(2);
+        ai->spnDuration->setValue(60);
+        ai->spnPerWeek->setValue(3);
+        return editor;
+    }
+    static QString Info(const TfrFrame& aFrame) { return FrameworkTest::PopupText(aFrame, TfrFrame::TBasePopup::Info); }
+
+    FakeAIChatServer FChat;
+    std::unique_ptr<TestSupport::TDeploymentScope> FScope;
+    std::unique_ptr<TMemberView> FRow;
+    bool FEnableAI = false;
+};
+
+TEST_F(TrainingPageAI, AMemberWhoAgreedGetsThePlanOfOneRequest) {
+    TFrameWktPMbrCRUD* editor = AIFormFor("S00004", 1);
+    ASSERT_TRUE(editor);
+    editor->frmAI->btnGenerate->click();
+    ASSERT_TRUE(WaitForTasks(30000));
+    EXPECT_EQ(Info(*editor), QString());
+    ASSERT_EQ(FChat.RequestCount(), 1);
+    EXPECT_TRUE(FChat.Requests().first().Body.contains("treinos distintos com nomes:Treino A, Treino B, Treino C"));
+    EXPECT_FALSE(editor->frmAI->isVisible());
+    const TWktPMbr* plan = editor->ViewModel()->WktPMbr();
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->AIGenerated(), 1);
+    ASSERT_EQ(plan->WktWkPnList().Count(), 3) << "one training per workout asked for";
+    for (const TWktWkPn* t : plan->WktWkPnList()) EXPECT_GE(t->WktPnDtList().Count(), 2) << t->Title().toStdString();
+    // On screen: the trainings of the plan by their titles.
+    QListWidget* list = editor->frmStructure->lvTrainings;
+    ASSERT_EQ(list->count(), 3);
+    for (int i = 0; i < list->count(); ++i) {
+        auto* title = list->itemWidget(list->item(i))->findChild<QLabel*>(QStringLiteral("lblTitle"));
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->text(), QStringLiteral("Treino ") + QChar(u'A' + i));
+    }
+}
+
+TEST_F(TrainingPageAI, AMemberWhoRefusedIsRefusedBeforeAnyRequest) {
+    TFrameWktPMbrCRUD* editor = AIFormFor("S00004", 0);
+    ASSERT_TRUE(editor);
+    editor->frmAI->btnGenerate->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(Info(*editor), TAIChatClient::NoConsent);
+    EXPECT_EQ(FChat.RequestCount(), 0);
+    EXPECT_TRUE(editor->ViewModel()->WktPMbr()->WktWkPnList().IsEmpty());
+}
+
+}  // namespace
