@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Renders every built screen in its main states into PNG pictures, offscreen
 # at 1366x768, against a fresh stand-in server with the demo company.
-#   scripts/gallery.sh [build-dir] [--only TEXT]
+#   scripts/gallery.sh [build-dir] [--only TEXT] [--fit]
 # Pictures: <build-dir>/gallery/*.png (build-dir defaults to ./build).
+# --fit makes no pictures: it checks that every screen fits 1366x768 (inside
+# the main window's workspace) and fails on those that do not.
+# VANTOR_GALLERY_NO_BUILD=1 uses the programs as built (the tests);
+# VANTOR_GALLERY_OUT names another folder for the run.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$here/build"
@@ -17,14 +21,18 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-cmake --build "$build" --target vantor-server vantor-gallery --parallel "${VANTOR_BUILD_JOBS:-3}"
+if [ "${VANTOR_GALLERY_NO_BUILD:-}" != 1 ]; then
+  cmake --build "$build" --target vantor-server vantor-gallery --parallel "${VANTOR_BUILD_JOBS:-3}"
+fi
 bin="$build/bin"
 
-out="$build/gallery"
+fit=0
+for a in "$@"; do [ "$a" = "--fit" ] && fit=1; done
+out="${VANTOR_GALLERY_OUT:-$build/gallery}"
 work="$out/.run"
 rm -rf "$work"
 mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/update" "$work/files" "$work/outbox"
-rm -f "$out"/*.png
+[ "$fit" = 1 ] || rm -f "$out"/*.png
 # The gallery's own settings and caches, never the user's.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 export QT_QPA_PLATFORM=offscreen

@@ -865,3 +865,28 @@ QByteArray ViewListAnswer(TServerStore& aStore, const TClassMeta& aView, const T
     while (q.Next()) rows << viewRows.Read(q, 1, arena);
     return JsonOfList(rows);
 }
+
+QStringList TagFilterItems(const QString& aTagNames) {
+    QStringList items;
+    for (QString t : aTagNames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        t = t.trimmed();
+        if (t.startsWith(QLatin1Char('#'))) t.remove(0, 1);
+        t = t.trimmed().toUpper();
+        if (!t.isEmpty() && !items.contains(t)) items << t;
+    }
+    return items;
+}
+
+QString TagFilterCondition(const QString& aColumn, const QString& aTagNames, qint64 aOperator, bool aExclude, QVariantList& aValues) {
+    const QStringList items = TagFilterItems(aTagNames);
+    if (items.isEmpty()) return {};
+    // The row's items between ";" marks, without "#": ";OURO;NOVO;".
+    const QString row = QStringLiteral("(';' || replace(upper(IFNULL(%1, '')), '#', '') || ';')").arg(aColumn);
+    QStringList parts;
+    for (const QString& item : items) {
+        parts << QStringLiteral("instr(%1, ?) > 0").arg(row);
+        aValues << QLatin1Char(';') + item + QLatin1Char(';');
+    }
+    const QString joined = QLatin1Char('(') + parts.join(aOperator == 1 ? QStringLiteral(" OR ") : QStringLiteral(" AND ")) + QLatin1Char(')');
+    return aExclude ? QStringLiteral("NOT ") + joined : joined;
+}

@@ -57,6 +57,17 @@ private:
     QHash<QString, TSearchAnchors> FSearches;
 };
 
+// The tag filter of the lists that take one (aTagNames, aTagOperator,
+// aTagExclude): the tag text is split on ";" into items ("#OURO;#NOVO;"),
+// each matched without case as a whole item of the row's tag column (the
+// "#" optional on either side). Operator 1, which every screen sends, keeps
+// a row with any of the items; any other operator a row with all of them;
+// exclude keeps the rows the same filter would drop. An empty tag text
+// filters nothing (the condition is empty). aColumn is the SQL of the tag
+// column ("e.\"TagNames\""); the items' values go to aValues in order.
+QStringList TagFilterItems(const QString& aTagNames);
+QString TagFilterCondition(const QString& aColumn, const QString& aTagNames, qint64 aOperator, bool aExclude, QVariantList& aValues);
+
 // Whether the route is a paged generic search or the count of one.
 bool IsGenericFilterRoute(const TRestRoute& aRoute);
 // The JSON result of the call (a list, or the count); EServerReply when an

@@ -9,6 +9,7 @@
 
 #include "DB.Schema.Views.h"
 #include "Server.AreaKit.h"
+#include "Server.Filter.h"
 #include "Server.Generic.h"
 #include "Server.PlanStatus.h"
 #include "Server.Store.h"
@@ -64,18 +65,10 @@ TRecordListWhere WhereOf(const TSpec& aSpec, const TQuery& q) {
                                                       q.Now.Ms(), values);
         w.Add(c, values);
     }
-    const QStringList tags = Tags(q.TagNames);
+    QVariantList tagValues;
+    const QString tags = TagFilterCondition(QStringLiteral("e.\"TagNames\""), q.TagNames, q.TagOperator, q.TagExclude, tagValues);
     if (!tags.isEmpty()) {
-        QStringList parts;
-        QVariantList values;
-        for (const QString& t : tags) {
-            parts << QStringLiteral("instr(COALESCE(e.\"TagNames\", ''), ?) > 0");
-            values << (QLatin1Char('#') + t + QLatin1Char(';'));
-        }
-        // Operator 1: any of the tags; otherwise all of them.
-        const QString joined =
-            QLatin1Char('(') + parts.join(q.TagOperator == 1 ? QStringLiteral(" OR ") : QStringLiteral(" AND ")) + QLatin1Char(')');
-        w.Add(q.TagExclude ? QStringLiteral("NOT ") + joined : joined, values);
+        w.Add(tags, tagValues);
         w.NeedsMember = true;
     }
     return w;
@@ -113,16 +106,6 @@ TQuery QueryOf(TCallContext& c, bool aPaged) {
     q.TagExclude = c.Arg(next + 2).Bool;
     q.Now = NowOf(c.Store);
     return q;
-}
-
-QStringList Tags(const QString& aText) {
-    QStringList tags;
-    for (QString t : aText.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        t = t.trimmed();
-        if (t.startsWith(QLatin1Char('#'))) t.remove(0, 1);
-        if (!t.isEmpty()) tags << t;
-    }
-    return tags;
 }
 
 QList<qint64> PageKeys(TServerStore& aStore, const TSpec& aSpec, const TQuery& q) {

@@ -49,9 +49,6 @@ struct TQuery {
 
 TQuery QueryOf(TCallContext& aCall, bool aPaged);
 
-// The tags of a chips text ("#OURO;#NOVO;").
-QStringList Tags(const QString& aText);
-
 // The keys of the query's page, in due-date order (then key).
 QList<qint64> PageKeys(TServerStore& aStore, const TSpec& aSpec, const TQuery& aQuery);
 // How many records the query keeps over all pages.

@@ -13,6 +13,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Server.AreaKit.h"
+#include "Server.Filter.h"
 #include "Server.Generic.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
@@ -81,16 +82,6 @@ struct TWorkoutsCondition {
     QVariantList Values;
 };
 
-// The tag items of a tag text ("#PEITO;#OMBROS;"), upper case.
-QStringList WorkoutsTagItems(const QString& aTagNames) {
-    QStringList out;
-    for (const QString& item : aTagNames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString t = item.trimmed().toUpper();
-        if (!t.isEmpty()) out << t;
-    }
-    return out;
-}
-
 TWorkoutsCondition WorkoutsSearchCondition(const QString& aText, qint64 aType, qint64 aGroup, const QString& aTags,
                                            qint64 aTagOperator, qint64 aClub) {
     TWorkoutsCondition c;
@@ -113,16 +104,8 @@ TWorkoutsCondition WorkoutsSearchCondition(const QString& aText, qint64 aType, q
         parts << QStringLiteral("NOT EXISTS (SELECT 1 FROM \"WktClub\" x WHERE x.\"WktId\" = w.\"Id\" AND x.\"ClubId\" = ?)");
         c.Values << aClub;
     }
-    const QStringList tags = WorkoutsTagItems(aTags);
-    if (!tags.isEmpty()) {
-        QStringList tagParts;
-        for (const QString& t : tags) {
-            tagParts << QStringLiteral("instr(';' || upper(IFNULL(w.\"TagNames\", '')), ?) > 0");
-            c.Values << QStringLiteral(";") + t + QStringLiteral(";");
-        }
-        parts << QStringLiteral("(") + tagParts.join(aTagOperator == 1 ? QStringLiteral(" AND ") : QStringLiteral(" OR ")) +
-                     QStringLiteral(")");
-    }
+    const QString tags = TagFilterCondition(QStringLiteral("w.\"TagNames\""), aTags, aTagOperator, false, c.Values);
+    if (!tags.isEmpty()) parts << tags;
     c.Where = parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND "));
     return c;
 }

@@ -424,8 +424,8 @@ void TFrameTrainerDailyClassesSearch::ShowSelectClient() {
     gplChooseMemberType->hide();
     if (!FMemberPicker.Widget && DailyClassesPickerMaker()) {
         QPointer<TFrameTrainerDailyClassesSearch> self(this);
-        FMemberPicker = DailyClassesPickerMaker()(gplSelectClient, [self](qint64 aMemberId) {
-            if (self) self->MemberPicked(aMemberId);
+        FMemberPicker = DailyClassesPickerMaker()(gplSelectClient, [self](const TDailyClassesPick& aPick) {
+            if (self) self->MemberPick(aPick);
         });
         if (FMemberPicker.Widget)
             static_cast<QBoxLayout*>(gplSelectClient->layout())->itemAt(1)->layout()->addWidget(FMemberPicker.Widget);
@@ -438,6 +438,23 @@ void TFrameTrainerDailyClassesSearch::ShowSelectClient() {
     gplSelectClient->setGeometry(rect().adjusted(60, 30, -60, -30));
     gplSelectClient->show();
     gplSelectClient->raise();
+}
+
+void TFrameTrainerDailyClassesSearch::MemberPick(const TDailyClassesPick& aPick) {
+    if (!aPick.OnlyMatch) {
+        MemberPicked(aPick.MemberId);
+        return;
+    }
+    gplSelectClient->hide();
+    if (aPick.MemberId <= 0 || !FBookingTarget.IsValid()) return;
+    const qint64 member = aPick.MemberId;
+    QPointer<TFrameTrainerDailyClassesSearch> self(this);
+    ShowQuestion(TMyDialogType::mdtYesNoConfirm, TDailyVM::BookingQuestionTitle, TDailyVM::BookingQuestion(aPick.Name, FBookingTarget),
+                 TDailyVM::BookingQuestionYes, TDailyVM::BookingQuestionNo,
+                 [self, member] {
+                     if (self) self->MemberPicked(member);
+                 },
+                 {}, 180);
 }
 
 void TFrameTrainerDailyClassesSearch::MemberPicked(qint64 aMemberId) {

@@ -24,13 +24,19 @@ class iDestroyFrame;
 
 // The member picker the screen shows in "SELECIONE UM CLIENTE": made once,
 // refreshed with an empty filter every time it is shown; a pick reports the
-// member's id.
+// member, and whether it was the search's only match, chosen without the
+// user seeing it (the screen then asks before booking).
 struct TDailyClassesMemberPicker {
     QWidget* Widget = nullptr;
     std::function<void()> Refresh;
 };
+struct TDailyClassesPick {
+    qint64 MemberId = 0;
+    QString Name;
+    bool OnlyMatch = false;
+};
 using TDailyClassesMemberPickerMaker =
-    std::function<TDailyClassesMemberPicker(QWidget* aParent, std::function<void(qint64 aMemberId)> aPicked)>;
+    std::function<TDailyClassesMemberPicker(QWidget* aParent, std::function<void(const TDailyClassesPick&)> aPicked)>;
 
 class TFrameTrainerDailyClassesSearch : public TfrFrame, public iSearchObject {
     Q_OBJECT
@@ -57,8 +63,10 @@ public:
     void AutoHideDialog() override;
     // Closes the screen through its opener.
     void CloseFrame();
-    // A member picked in "SELECIONE UM CLIENTE".
+    // A member picked in "SELECIONE UM CLIENTE": booked at once.
     void MemberPicked(qint64 aMemberId);
+    // What the picker hands: a chosen member is booked, the only match asks first.
+    void MemberPick(const TDailyClassesPick& aPick);
 
     QLabel* lblTitle = nullptr;
     QPushButton* btnBack = nullptr;

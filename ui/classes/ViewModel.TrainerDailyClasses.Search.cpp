@@ -253,6 +253,14 @@ QString TViewModelTrainerDailyClassesSearch::RefusalText(const QString& aMessage
     return message.isEmpty() ? SaveError : message;
 }
 
+QString TViewModelTrainerDailyClassesSearch::BookingQuestion(const QString& aMemberName, const TDailyClassTarget& aTarget) {
+    const QDateTime start = aTarget.ClassStart.ToQDateTime();
+    const QString member = aMemberName.trimmed().isEmpty() ? QStringLiteral("este cliente") : aMemberName.trimmed();
+    return QStringLiteral("Marcar a aula %1 de %2 às %3 para %4?")
+        .arg(aTarget.ClassXDescription.trimmed(), start.date().toString(QStringLiteral("dd-MM-yyyy")),
+             start.time().toString(QStringLiteral("HH:mm")), member);
+}
+
 QString TViewModelTrainerDailyClassesSearch::SelectionCaption(int aTicked) {
     return QStringLiteral("(%1) Selecionados").arg(aTicked == 1 ? 1 : 0);
 }

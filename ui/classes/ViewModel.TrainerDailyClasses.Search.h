@@ -104,6 +104,12 @@ public:
     static TBookingStep MemberBookingStep(bool aSuccess, const QString& aMessage);
     static QString GuestOrForcedText(bool aSuccess, const QString& aMessage);
     static QString RefusalText(const QString& aMessage);
+    // The question before booking a member the search chose alone.
+    static inline const QString BookingQuestionTitle = QStringLiteral("Marcar aula?");
+    static inline const QString BookingQuestionYes = QStringLiteral("Sim, marcar aula");
+    static inline const QString BookingQuestionNo = QStringLiteral("Não, cancelar");
+    // "Marcar a aula Pilates de 05-01-2026 às 19:00 para Ana Silva?"
+    static QString BookingQuestion(const QString& aMemberName, const TDailyClassTarget& aTarget);
     // The selection button: "(%d) Selecionados", enabled for exactly one row.
     static QString SelectionCaption(int aTicked);
     static bool SelectionEnabled(int aTicked) { return aTicked == 1; }

@@ -162,6 +162,8 @@ void TFramePhotoPreview::SetCounter(int aShown, int aTotal) {
     FCounter->setText(QStringLiteral("%1 de %2").arg(aShown).arg(aTotal));
 }
 
+void TFramePhotoPreview::SetPhotoSide(int aSide) { FImage->setFixedSize(aSide, aSide); }
+
 void TFramePhotoPreview::Refresh(TDBList<TWktPhot>* aList) {
     FWktPhotoList = aList;
     FShownIndex = 0;

@@ -32,6 +32,8 @@ public:
 
     // Shows the list's first photo (the list stays the caller's).
     void Refresh(TDBList<TWktPhot>* aList);
+    // The side of the shown photo (220 unless a host with less room sets it).
+    void SetPhotoSide(int aSide);
     void ShowPrevious();
     void ShowNext();
     void RemovePhoto();

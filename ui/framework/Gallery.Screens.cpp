@@ -33,6 +33,7 @@ QWidget* Make(TGalleryContext& aContext, const QString& aScreen, const TScreenHo
         aContext.Fail(QStringLiteral("%1 não está registado").arg(aScreen));
         return nullptr;
     }
+    TGallery::NoteScreenMade(aScreen);
     QWidget* frame = entry->Make(aHost, aArgs);
     if (frame) frame->resize(TGallery::ShotSize);
     return frame;

@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QTextStream;
+
 #include <functional>
 #include <vector>
 
@@ -62,6 +64,25 @@ public:
     static int Run(const QStringList& aArguments);
     // One shot into aFile; false with the reason.
     static bool Take(const TGalleryShot& aShot, TGalleryContext& aContext, const QString& aFile, QString& aError);
+
+    // The fit check (option --fit, no pictures): every shot, and every
+    // screen of the factory no shot made (with empty arguments), is made at
+    // 1366 x 768 in its state; a screen fails when it needs more room than
+    // it gets there: its minimum size (what a layout gives it at least) or a
+    // visible part of it reaching past its edges. A frame gets the main
+    // window's workspace (the shell's gallery measures it); anything else
+    // (the main window, a host of its own) the whole 1366 x 768.
+    static void SetWorkspaceMeasure(std::function<QSize(TGalleryContext&)> aMeasure);
+    // Why aWidget does not fit in aLimit (empty when it fits).
+    static QString FitProblem(QWidget* aWidget, QSize aLimit);
+    // Lets the event loop run until aDone holds (and no task is out) or the time is up.
+    static bool Settle(const std::function<bool()>& aDone, int aTimeoutMs);
+    // The screens GalleryScreens::Make made so far.
+    static void NoteScreenMade(const QString& aScreen);
+
+private:
+    static bool Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QSize aWorkspace, QString& aError);
+    static int RunFit(TGalleryContext& aContext, const QString& aOnly, QTextStream& aOut);
 };
 
 struct TGalleryRegistrar {

@@ -75,7 +75,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override {
         return QSize(QStyledItemDelegate::sizeHint(aOption, aIndex).width(),
-                     FGrid->IsSummaryLook() ? kSummaryRowHeight : kGridRowHeight);
+                     FGrid->IsSummaryLook() ? kSummaryRowHeight : FGrid->RowHeight());
     }
 
     // The font of a cell: a selected row bold and larger; the first column of
@@ -452,7 +452,9 @@ void TDataGrid::ApplyFieldSizes() {
         FHeader->resizeSection(c, field.Width);
     }
     if (stretchColumn >= 0) FHeader->setSectionResizeMode(stretchColumn, QHeaderView::Stretch);
-    setHorizontalScrollBarPolicy(stretchColumn >= 0 || FSummaryLook ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    // A stretched column fills the width; when the others alone are wider
+    // than the grid, the scroll bar keeps the last columns within reach.
+    setHorizontalScrollBarPolicy(FSummaryLook ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void TDataGrid::SetStretchField(const QString& aName) {
@@ -504,6 +506,14 @@ void TDataGrid::SetSummaryLook(bool aValue) {
     ApplyFieldSizes();
     viewport()->update();
 }
+
+void TDataGrid::SetRowHeight(int aHeight) {
+    FRowHeight = aHeight;
+    verticalScrollBar()->setSingleStep(RowHeight());
+    scheduleDelayedItemsLayout();
+}
+
+int TDataGrid::RowHeight() const { return FRowHeight > 0 ? FRowHeight : kGridRowHeight; }
 
 bool TDataGrid::HasDataRows() const { return FModel && FModel->RowCount() > 0; }
 

@@ -97,6 +97,9 @@ public:
     // The summary grid's look: bigger captions, no lines, no focus, no scroll bars.
     void SetSummaryLook(bool aValue);
     bool IsSummaryLook() const { return FSummaryLook; }
+    // Data rows taller than the standard 40 (a list of photos); 0: the standard.
+    void SetRowHeight(int aHeight);
+    int RowHeight() const;
 
     // Rows.
     bool HasDataRows() const;
@@ -157,6 +160,7 @@ private:
     bool FSortEnabled = false;
     bool FBoldFirstColumn = true;
     bool FSummaryLook = false;
+    int FRowHeight = 0;
     QMetaObject::Connection FFieldsConnection;
     QMetaObject::Connection FCheckConnection;
 };

@@ -295,8 +295,10 @@ void TFrameMemberSearch::LoadData() {
             ShowTotal(FVMMemberSearch->ListTotal());
             grdData->SelectFirstRow();
             // One match is picked without showing the picker.
-            if (FConfigureForSmallSearch && !FFrameIsOpen && FFrameShortcut && FVMMemberSearch->ObjGenericDataList().size() == 1)
+            if (FConfigureForSmallSearch && !FFrameIsOpen && FFrameShortcut && FVMMemberSearch->ObjGenericDataList().size() == 1) {
+                FLastChoiceOnlyMatch = true;
                 FFrameShortcut(TViewModelMemberSearch::CopyOfRecord(FVMMemberSearch->ObjGenericDataList().front()->ObjData));
+            }
         },
         [this, failed](const QString& aText) {
             *failed = true;
@@ -363,6 +365,7 @@ void TFrameMemberSearch::ClickRow(int aRow) {
     grdData->SelectSourceRow(aRow);
     if (!FFrameShortcut) return;
     if (FConfigureForSmallSearch) FFrameIsOpen = false;
+    FLastChoiceOnlyMatch = false;
     FFrameShortcut(TViewModelMemberSearch::CopyOfRecord(rows[std::size_t(aRow)]->ObjData));
 }
 

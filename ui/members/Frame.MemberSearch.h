@@ -49,6 +49,9 @@ public:
     void SetShowError(TShowError aShowError) { FShowError = std::move(aShowError); }
 
     bool FrameIsOpen() const { return FFrameIsOpen; }
+    // Whether the last choice was the small search's single result, made
+    // without the user seeing it (false for a row the user clicked).
+    bool LastChoiceWasOnlyMatch() const { return FLastChoiceOnlyMatch; }
     void SetFrameIsOpen(bool aValue) { FFrameIsOpen = aValue; }
     bool IsLoading() const { return FIsLoading; }
     bool IsSmallSearch() const { return FConfigureForSmallSearch; }
@@ -103,6 +106,7 @@ private:
     iDestroyFrame* FDestroyFrame;
     bool FIsLoading = true;
     bool FFrameIsOpen = false;
+    bool FLastChoiceOnlyMatch = false;
     int FFilterColumn = 0;
     int FSortKey = 0;
     int FSortDirection = 1;

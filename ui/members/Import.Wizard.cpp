@@ -283,7 +283,8 @@ bool TWorkBar::Show(int aStage, int aDone, int aTotal, const QString& aStage1) {
     case 1: Text->setText(aStage1.arg(aDone).arg(aTotal)); return false;
     case 2: Text->setText(QStringLiteral("A preparar a importação: %1 de %2").arg(aDone).arg(aTotal)); return false;
     case 3:
-        Text->setText(QStringLiteral("A enviar %1 registos ao servidor...").arg(aTotal));
+        Text->setText(aTotal == 1 ? QStringLiteral("A enviar 1 registo ao servidor...")
+                                  : QStringLiteral("A enviar %1 registos ao servidor...").arg(aTotal));
         Progress->setRange(0, 0);
         // Once sent, the server's work cannot be called back.
         Cancel->setEnabled(false);

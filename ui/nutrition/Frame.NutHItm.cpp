@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 
 TFrameNutHItm::TFrameNutHItm(QWidget* aOwner, iObserver* aObserver, std::function<void(TFrameNutHItm*)> aRemoveFrame,
                              TfrFrame* aPopupHost)
@@ -26,7 +25,7 @@ TFrameNutHItm::TFrameNutHItm(QWidget* aOwner, iObserver* aObserver, std::functio
 
     TBindSource* bind = FVMNutHItm->pbsNutHItmDecor();
     bind->Bind(mmFoodDescription, "FoodDescription");
-    bind->Bind(tmeMealTime, "MealTime");
+    NutMealRow::BindMealTime(bind, tmeMealTime);
     bind->Bind(lblNutMTypIdDescription, "NutMTypIdDescription");
     NutMealRow::LimitFoodDescription(mmFoodDescription, [this](const QString& aCut) {
         if (FVMNutHItm->NutHItmDecor()) FVMNutHItm->NutHItmDecor()->SetFoodDescription(aCut);

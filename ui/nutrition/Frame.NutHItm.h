@@ -17,7 +17,9 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTimeEdit;
+namespace NutMealRow {
+class TMealTimeEdit;
+}
 class TNutHItm;
 class TViewModelNutHItm;
 template <typename T>
@@ -46,7 +48,7 @@ private:
     std::function<void(TFrameNutHItm*)> FRemoveFrame;
     TfrFrame* FPopupHost;
     QPointer<TFrameMyDialog> ffrmDeleteHItmMyDialog;
-    QTimeEdit* tmeMealTime = nullptr;
+    NutMealRow::TMealTimeEdit* tmeMealTime = nullptr;
     QLabel* lblNutMTypIdDescription = nullptr;
     QPushButton* btnRemoveMeal = nullptr;
     QPlainTextEdit* mmFoodDescription = nullptr;

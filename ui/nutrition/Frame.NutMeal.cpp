@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 
 TFrameNutMeal::TFrameNutMeal(QWidget* aOwner, iObserver* aObserver, std::function<void(TFrameNutMeal*)> aRemoveFrame,
                              TfrFrame* aPopupHost)
@@ -27,7 +26,7 @@ TFrameNutMeal::TFrameNutMeal(QWidget* aOwner, iObserver* aObserver, std::functio
 
     TBindSource* bind = FVMNutMeal->pbsNutMealDecor();
     bind->Bind(mmFoodDescription, "FoodDescription");
-    bind->Bind(tmeMealTime, "MealTime");
+    NutMealRow::BindMealTime(bind, tmeMealTime);
     bind->Bind(lblNutMTypIdDescription, "NutMTypIdDescription");
     // The column holds 2048 characters: a longer text is cut as it is typed.
     NutMealRow::LimitFoodDescription(mmFoodDescription, [this](const QString& aCut) {

@@ -14,7 +14,9 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTimeEdit;
+namespace NutMealRow {
+class TMealTimeEdit;
+}
 #include "Frame.MyDialog.h"
 class TNutMeal;
 class TViewModelNutMeal;
@@ -39,7 +41,7 @@ public:
     // The removal question while it is open.
     TFrameMyDialog* DeleteMealDialog() const { return ffrmDeleteMealMyDialog; }
 
-    QTimeEdit* tmeMealTime = nullptr;
+    NutMealRow::TMealTimeEdit* tmeMealTime = nullptr;
     QLabel* lblNutMTypIdDescription = nullptr;
     QPushButton* btnRemoveMeal = nullptr;
     QPlainTextEdit* mmFoodDescription = nullptr;

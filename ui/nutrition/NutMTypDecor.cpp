@@ -1,6 +1,7 @@
 #include "NutMTypDecor.h"
 
 #include "DB.Schema.h"
+#include "NutMealRow.h"
 
 TNutMTypDecor::TNutMTypDecor(TNutMTyp* aNutMTyp, iObserver* aiObserver) : FNutMTyp(aNutMTyp), FiObserver(aiObserver) {
     RegisterObserver(FiObserver);
@@ -20,9 +21,9 @@ void TNutMTypDecor::SetDescription(const QString& aValue) {
     SetStateObj(TStateObj::Modified);
 }
 
-QDateTime TNutMTypDecor::MealTime() const { return FNutMTyp ? FNutMTyp->MealTime().ToQDateTime() : QDateTime(); }
+QDateTime TNutMTypDecor::MealTime() const { return FNutMTyp ? NutMealRow::ShownMealTime(FNutMTyp->MealTime()) : QDateTime(); }
 void TNutMTypDecor::SetMealTime(const QDateTime& aValue) {
     if (!FNutMTyp || !aValue.isValid()) return;
-    FNutMTyp->SetMealTime(FNutMTyp->MealTime().DatePart().AddMs(TDateTime::FromTime(aValue.time()).MsOfDay()));
+    FNutMTyp->SetMealTime(NutMealRow::StoredMealTime(FNutMTyp->MealTime(), aValue));
     SetStateObj(TStateObj::Modified);
 }

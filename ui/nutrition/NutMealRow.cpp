@@ -2,21 +2,67 @@
 
 #include "Frame.MyDialog.h"
 #include "Frame.h"
+#include "Sys.BindSource.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimeEdit>
 
 namespace NutMealRow {
 
+namespace {
+// The day the shown times are on (only their time counts).
+const QDate kEditDay(2000, 1, 1);
+}  // namespace
+
+TMealTimeEdit::TMealTimeEdit(QWidget* aParent) : QLineEdit(aParent) {
+    setInputMask(QStringLiteral("99:99"));
+    setAlignment(Qt::AlignCenter);
+}
+
+QTime TMealTimeEdit::Time() const { return QTime::fromString(text(), QStringLiteral("HH:mm")); }
+
+void TMealTimeEdit::SetTime(const QTime& aTime) {
+    if (aTime.isValid()) setText(aTime.toString(QStringLiteral("HH:mm")));
+    else clear();
+}
+
+void BindMealTime(TBindSource* aBind, TMealTimeEdit* aEdit) {
+    aBind->BindCustom(aEdit, "MealTime",
+                      {QMetaType::fromType<QDateTime>(), [aEdit](const QVariant& v) { aEdit->SetTime(v.toDateTime().time()); },
+                       [aEdit] {
+                           const QTime t = aEdit->Time();
+                           return QVariant(t.isValid() ? QDateTime(kEditDay, t) : QDateTime());
+                       }});
+    QObject::connect(aEdit, &QLineEdit::editingFinished, aBind, [aBind, aEdit] {
+        aBind->Post(aEdit);
+        // A time that cannot be one shows the stored time again.
+        if (!aEdit->Time().isValid()) aBind->Refresh();
+    });
+}
+
+QDateTime ShownMealTime(TDateTime aStored) {
+    if (aStored.IsZero()) return {};
+    return QDateTime(kEditDay, aStored.Time());
+}
+
+TDateTime StoredMealTime(TDateTime aStored, const QDateTime& aValue) {
+    if (!aValue.isValid()) return {};
+    const TDateTime day = aStored.DatePart();
+    const TDateTime at = day.AddMs(TDateTime::FromTime(aValue.time()).MsOfDay());
+    return at.IsZero() ? day.AddDays(1) : at;
+}
+
+QString MealTimeText(TDateTime aStored) {
+    return aStored.IsZero() ? QString() : aStored.Time().toString(QStringLiteral("HH:mm"));
+}
+
 TControls BuildControls(QWidget* aRow) {
     TControls c;
-    c.tmeMealTime = new QTimeEdit(aRow);
+    c.tmeMealTime = new TMealTimeEdit(aRow);
     c.tmeMealTime->setObjectName(QStringLiteral("tmeMealTime"));
-    c.tmeMealTime->setDisplayFormat(QStringLiteral("HH:mm"));
     c.tmeMealTime->setFixedWidth(90);
     c.tmeMealTime->setMinimumHeight(30);
     c.lblNutMTypIdDescription = new QLabel(QStringLiteral("Designação"), aRow);

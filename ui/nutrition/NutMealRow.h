@@ -7,6 +7,7 @@
 #include "Garbage.Collector.h"
 
 #include <QDateTime>
+#include <QLineEdit>
 #include <QPointer>
 #include <QString>
 
@@ -16,8 +17,8 @@ class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTimeEdit;
 class QWidget;
+class TBindSource;
 class TFrameMyDialog;
 class TfrFrame;
 
@@ -35,14 +36,21 @@ template <typename T>
 void SetFoodDescription(T* aRow, const QString& aValue) {
     aRow->SetFoodDescription(TNullable<QString>(aValue.isNull() ? QString("") : aValue));
 }
+// A meal's time of day as the rows keep it. A zero value is no time at all
+// (null, shown empty), so midnight on the undated day is kept as the next
+// day's 00:00; a stored date part stays.
+QDateTime ShownMealTime(TDateTime aStored);
+TDateTime StoredMealTime(TDateTime aStored, const QDateTime& aValue);
+// "HH:mm"; empty for no time.
+QString MealTimeText(TDateTime aStored);
 template <typename T>
 QDateTime MealTime(const T* aRow) {
-    return aRow ? aRow->MealTime().ToQDateTime() : QDateTime();
+    return aRow ? ShownMealTime(aRow->MealTime()) : QDateTime();
 }
-// The time of day changes; the stored date part stays.
+// A null value clears the time.
 template <typename T>
 void SetMealTime(T* aRow, const QDateTime& aValue) {
-    aRow->SetMealTime(aRow->MealTime().DatePart().AddMs(TDateTime::FromTime(aValue.time()).MsOfDay()));
+    aRow->SetMealTime(StoredMealTime(aRow->MealTime(), aValue));
 }
 // The row's meal type, made (and kept in aGarbage) when it has none.
 template <typename T>
@@ -59,10 +67,24 @@ QString NutMTypIdDescription(const T* aRow) {
     return aRow && aRow->NutMTypId() ? aRow->NutMTypId()->Description() : QString();
 }
 
+// The time of a row, typed as "HH:mm": blank is no time, "00:00" is
+// midnight. (A time edit has no value left for "no time" but 00:00.)
+class TMealTimeEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TMealTimeEdit(QWidget* aParent);
+    // The typed time; null while blank or incomplete.
+    QTime Time() const;
+    // Shows the time; a null time shows blank.
+    void SetTime(const QTime& aTime);
+};
+// Binds the edit to the wrapper's "MealTime"; a time is stored when typing ends.
+void BindMealTime(TBindSource* aBind, TMealTimeEdit* aEdit);
+
 // The controls of a row: time, meal type name and remove button on the
 // first line, the food text below; laid out in aRow.
 struct TControls {
-    QTimeEdit* tmeMealTime = nullptr;
+    TMealTimeEdit* tmeMealTime = nullptr;
     QLabel* lblNutMTypIdDescription = nullptr;
     QPushButton* btnRemoveMeal = nullptr;
     QPlainTextEdit* mmFoodDescription = nullptr;

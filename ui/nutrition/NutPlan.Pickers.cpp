@@ -1,6 +1,7 @@
 #include "NutPlan.Pickers.h"
 
 #include "DB.Schema.h"
+#include "NutMealRow.h"
 #include "NutPlan.Days.h"
 
 #include <QHBoxLayout>
@@ -61,7 +62,7 @@ void TNutPlanPicker::Fill(const QList<const TNutMTyp*>& aTypes, std::function<vo
     };
     if (FKind == TKind::Meals) {
         for (int i = 0; i < aTypes.size(); ++i) {
-            QToolButton* add = row({aTypes.at(i)->Description(), aTypes.at(i)->MealTime().ToQDateTime().toString(QStringLiteral("hh:mm"))},
+            QToolButton* add = row({aTypes.at(i)->Description(), NutMealRow::MealTimeText(aTypes.at(i)->MealTime())},
                                    QStringLiteral("imgAddMeal"));
             connect(add, &QToolButton::clicked, this, [aAdd, i] {
                 if (aAdd) aAdd(i);

@@ -3,6 +3,7 @@
 #include "DB.Client.NutHabi.h"
 #include "DB.Client.NutMTyp.h"
 #include "DB.Schema.h"
+#include "NutMealRow.h"
 #include "NutPlan.Days.h"
 #include "Record.MemberOutcomes.h"
 #include "Sys.Connection.h"
@@ -96,7 +97,7 @@ QList<const TNutMTyp*> TViewModelNutHabiCRUD::NutMTypList() const {
 }
 
 QString TViewModelNutHabiCRUD::MealTimeText(const TNutMTyp* aType) {
-    return aType ? aType->MealTime().Time().toString(QStringLiteral("HH:mm")) : QString();
+    return aType ? NutMealRow::MealTimeText(aType->MealTime()) : QString();
 }
 
 TViewModelNutHabiCRUD::TNewResult TViewModelNutHabiCRUD::NewNutHabi(const TMember* aMember) {

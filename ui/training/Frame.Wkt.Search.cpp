@@ -97,7 +97,8 @@ TFrameWktSearch::TFrameWktSearch(QWidget* aOwner, iDestroyFrame* aDestroyFrame, 
     grdData->SetStretchField(QStringLiteral("ShortDesc"));
     mainCol->addWidget(grdData, 1);
     ConfigGrid(grdData);
-    grdData->setIconSize(QSize(44, 44));
+    grdData->setIconSize(QSize(WktSearchText::PhotoSide, WktSearchText::PhotoSide));
+    grdData->SetRowHeight(WktSearchText::RowHeight);
 
     auto* bottom = new QHBoxLayout;
     frmPageNavigation = new TFramePageNavigation(this, [this] { LoadData(); }, TViewModelWktSearch::PageSize, 0);
@@ -343,8 +344,7 @@ void TFrameWktSearch::CachePhotos() {
             for (const TWktSearchPhoto& p : wanted) {
                 try {
                     const QImage img = TSysVarPhotoControl::GetInstance().GetPhotoFast(p.Id, p.RecVersion, false);
-                    if (!img.isNull())
-                        out.emplace_back(p.Name, img.scaled(36, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                    if (!img.isNull()) out.emplace_back(p.Name, WktSearchText::RowPhoto(img));
                 } catch (...) {
                     // A photo that cannot be read shows no picture.
                 }

@@ -52,16 +52,22 @@ public:
         if (aConfirm) v->addWidget(aConfirm, 0, Qt::AlignRight);
     }
 
+    // The panel's size when the editor has room for it (it shrinks with a smaller editor).
+    void SetPreferredSize(QSize aSize) { FPreferred = aSize; }
+
 protected:
     void PlacePanel() override {
-        const QSize want = FPanel->sizeHint().expandedTo(QSize(460, 200));
-        const int w = qMin(want.width(), width() - 40);
-        const int h = qMin(want.height(), height() - 40);
+        const QSize want = FPanel->sizeHint().expandedTo(QSize(460, 200)).expandedTo(FPreferred);
+        // Within the editor's margins, but never smaller than the panel needs (it would be cut).
+        const QSize least = FPanel->minimumSizeHint();
+        const int w = qMax(qMin(want.width(), width() - 40), least.width());
+        const int h = qMax(qMin(want.height(), height() - 40), least.height());
         FPanel->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
     }
 
 private:
     QFrame* FPanel;
+    QSize FPreferred;
 };
 
 QPushButton* WktPlanButton(const QString& aText, const QString& aName, QWidget* aParent) {
@@ -162,6 +168,8 @@ TFrameWktPlanStructure::TFrameWktPlanStructure(QWidget* aParent, iWktPlanStructu
     body->addWidget(grpSets, 3);
     frmPhotoPreview = new TFramePhotoPreview(this, {}, {}, {}, false, false);
     frmPhotoPreview->setObjectName(QStringLiteral("frmPhotoPreview"));
+    // Smaller than the library's: the plan's editor fits the workspace at 1366 x 768.
+    frmPhotoPreview->SetPhotoSide(160);
     body->addWidget(frmPhotoPreview, 2);
 
     // Layers.
@@ -201,8 +209,9 @@ TFrameWktPlanStructure::TFrameWktPlanStructure(QWidget* aParent, iWktPlanStructu
     auto* pickerContent = new QWidget;
     pickerContent->setObjectName(QStringLiteral("lytPickerContent"));
     new QVBoxLayout(pickerContent);
-    pickerContent->setMinimumSize(900, 520);
     lytPickerLayer = MakeLayer(QStringLiteral("lytPickerLayer"), QStringLiteral("SELECIONE EXERCÍCIOS"), pickerContent, nullptr);
+    // As big as the editor allows, never cut: the list scrolls instead.
+    static_cast<TWktPlanLayer*>(lytPickerLayer)->SetPreferredSize(QSize(960, 600));
 
     pppNewTrainingMenu = MakeMenu(QStringLiteral("pppNewTrainingMenu"), btnNewTraining);
     AddMenuEntry(pppNewTrainingMenu, {QStringLiteral("Novo treino"), QStringLiteral("lbiNewTraining"), [this] {
@@ -210,7 +219,7 @@ TFrameWktPlanStructure::TFrameWktPlanStructure(QWidget* aParent, iWktPlanStructu
                                           OpenTrainingLayer(true);
                                       }});
     pppTrainingOptions = MakeMenu(QStringLiteral("pppTrainingOptions"), btnTrainingOptions);
-    AddMenuEntry(pppTrainingOptions, {QStringLiteral("Alterar treino"), QStringLiteral("lbiEditTraining"), [this] {
+    AddMenuEntry(pppTrainingOptions, {QStringLiteral("Editar treino"), QStringLiteral("lbiEditTraining"), [this] {
                                           pppTrainingOptions->hide();
                                           if (CurrentTraining()) OpenTrainingLayer(false);
                                       }});
@@ -276,10 +285,11 @@ QWidget* TFrameWktPlanStructure::MakeMenu(const QString& aName, QAbstractButton*
     return menu;
 }
 
-void TFrameWktPlanStructure::AddMenuEntry(QWidget* aMenu, const TWktPlanMenuEntry& aEntry) {
+void TFrameWktPlanStructure::AddMenuEntry(QWidget* aMenu, const TWktPlanMenuEntry& aEntry, int aAt) {
     auto* b = WktPlanButton(aEntry.Caption, aEntry.ObjectName, aMenu);
     b->setFlat(true);
-    aMenu->layout()->addWidget(b);
+    auto* rows = static_cast<QBoxLayout*>(aMenu->layout());
+    rows->insertWidget(aAt < 0 ? rows->count() : aAt, b);
     auto action = aEntry.Action;
     connect(b, &QPushButton::clicked, this, [aMenu, action] {
         aMenu->hide();
@@ -302,7 +312,10 @@ void TFrameWktPlanStructure::ToggleMenu(QWidget* aMenu, QAbstractButton* aAnchor
 
 void TFrameWktPlanStructure::AddNewTrainingMenuEntry(const TWktPlanMenuEntry& aEntry) { AddMenuEntry(pppNewTrainingMenu, aEntry); }
 
-void TFrameWktPlanStructure::AddTrainingOption(const TWktPlanMenuEntry& aEntry) { AddMenuEntry(pppTrainingOptions, aEntry); }
+// Host options go between "Editar treino" and "Eliminar treino", which stays last.
+void TFrameWktPlanStructure::AddTrainingOption(const TWktPlanMenuEntry& aEntry) {
+    AddMenuEntry(pppTrainingOptions, aEntry, pppTrainingOptions->layout()->count() - 1);
+}
 
 void TFrameWktPlanStructure::AddExerciseTab(QWidget* aPage, const QString& aCaption) { tcExercise->addTab(aPage, aCaption); }
 

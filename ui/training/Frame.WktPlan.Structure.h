@@ -101,7 +101,7 @@ public:
     // Entries of the new-training menu after "Novo treino" (a plan without
     // Id opens the menu; a saved plan opens the training layer at once).
     void AddNewTrainingMenuEntry(const TWktPlanMenuEntry& aEntry);
-    // Entries of the training options after "Alterar treino" / "Eliminar treino".
+    // Entries of the training options between "Editar treino" and "Eliminar treino".
     void AddTrainingOption(const TWktPlanMenuEntry& aEntry);
     // A further tab of the exercise panel ("Notas").
     void AddExerciseTab(QWidget* aPage, const QString& aCaption);
@@ -181,7 +181,8 @@ private:
     void Modified();
     QWidget* MakeLayer(const QString& aName, const QString& aTitle, QWidget* aContent, QPushButton** aConfirm);
     QWidget* MakeMenu(const QString& aName, QAbstractButton* aAnchor);
-    void AddMenuEntry(QWidget* aMenu, const TWktPlanMenuEntry& aEntry);
+    // At aAt of the menu's rows; -1: at the end.
+    void AddMenuEntry(QWidget* aMenu, const TWktPlanMenuEntry& aEntry, int aAt = -1);
     void ToggleMenu(QWidget* aMenu, QAbstractButton* aAnchor);
     void ConfirmRemoveTraining();
     void ShowLayer(TLayer aLayer);

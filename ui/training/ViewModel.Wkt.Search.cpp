@@ -40,6 +40,12 @@ QString CounterText(int aCount, bool aForSelection) {
 
 bool CounterEnabled(int aCount, bool aForSelection) { return aForSelection ? aCount == 1 : aCount > 0; }
 
+QImage RowPhoto(const QImage& aPhoto) {
+    if (aPhoto.isNull()) return {};
+    const QImage filled = aPhoto.scaled(PhotoSide, PhotoSide, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return filled.copy((filled.width() - PhotoSide) / 2, (filled.height() - PhotoSide) / 2, PhotoSide, PhotoSide);
+}
+
 }  // namespace WktSearchText
 
 // ---------------------------------------------------------------- rows

@@ -13,6 +13,7 @@
 #include "Grid.Model.h"
 #include "ViewModel.Base.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -81,6 +82,11 @@ QString Title(int aTotal);              // "%d Exercícios"
 // selection "Selecionar" (enabled for exactly one).
 QString CounterText(int aCount, bool aForSelection);
 bool CounterEnabled(int aCount, bool aForSelection);
+// Rows and their photos.
+constexpr int RowHeight = 48;
+constexpr int PhotoSide = 44;
+// A photo as the row shows it: filling PhotoSide x PhotoSide, centred, not stretched.
+QImage RowPhoto(const QImage& aPhoto);
 }  // namespace WktSearchText
 
 class TViewModelWktSearch : public TViewModelBase {

@@ -6,9 +6,12 @@
 #include "ClassBookingsTestSupport.h"
 
 #include "DB.Schema.Views.h"
+#include "Frame.MemberSearch.h"
+#include "Frame.MyDialog.h"
 #include "Frame.TrainerDailyClasses.Presences.h"
 #include "Frame.TrainerDailyClasses.Search.h"
 #include "Screen.Factory.h"
+#include "ViewModel.Member.Search.h"
 
 #include <QAbstractItemModelTester>
 #include <QDateEdit>
@@ -164,6 +167,65 @@ TEST_F(DailyClassesScreen, AMemberIsBookedThenAFullClassIsForcedForTheClassClick
     ASSERT_NE(frame->PresencesFrame(), nullptr);
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(frame->PresencesFrame()->lblTitle->text(), QStringLiteral("2 Inscritos"));
+}
+
+// A search that finds one member chooses it unseen: the screen asks before
+// booking; "Não" books nothing, "Sim" books that member. A member the user
+// clicks is booked at once.
+TEST_F(DailyClassesScreen, TheOnlyMatchOfTheSearchAsksBeforeBooking) {
+    const qint64 sch = MakeSchedule({.Modality = QStringLiteral("Pilates"), .StartHour = 21, .Places = 5});
+    const qint64 a = Member(2), b = Member(3);
+    const QString code = Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {a}).toString();
+    const QString name = Scalar(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {a}).toString();
+    ASSERT_FALSE(code.isEmpty());
+    auto frame = Open();
+    ASSERT_TRUE(frame);
+    const int row = RowOf(*frame, sch);
+    ASSERT_GE(row, 0);
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "Sim" : "Não");
+        ASSERT_TRUE(ClickGridLink(*frame->grdData, RowOf(*frame, sch), QStringLiteral("AddMember")));
+        frame->btnAddMember->click();
+        ASSERT_TRUE(WaitForTasks());
+        auto* picker = qobject_cast<TFrameMemberSearch*>(frame->MemberPicker());
+        ASSERT_TRUE(picker);
+        picker->SetFrameIsOpen(false);  // a fresh search, as the first one
+        picker->RefreshFrame(code, nullptr);
+        ASSERT_TRUE(WaitForTasks());
+        ASSERT_TRUE(frame->IsQuestionOpen()) << "the only match is not booked unasked";
+        EXPECT_FALSE(frame->gplSelectClient->isVisible());
+        EXPECT_EQ(Bookings(sch, a), 0);
+        TFrameMyDialog* question = nullptr;
+        for (TFrameMyDialog* d : frame->findChildren<TFrameMyDialog*>())
+            if (d->isVisible() && d->Title() == QStringLiteral("Marcar aula?")) question = d;
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->MessageInfo(), QStringLiteral("Marcar a aula Pilates de 05-01-2026 às 21:00 para %1?").arg(name));
+        EXPECT_EQ(question->btn1->text(), QStringLiteral("Sim, marcar aula"));
+        (confirm ? question->btn1 : question->btn2)->click();
+        ASSERT_TRUE(WaitForTasks());
+        EXPECT_FALSE(frame->IsQuestionOpen());
+        EXPECT_EQ(Bookings(sch, a), confirm ? 1 : 0);
+        frame->AutoHideDialog();
+    }
+    EXPECT_EQ(TDailyVM::BookingQuestion(QString(), {sch, TDateTime::EncodeDateTime(2026, 1, 5, 7, 5), QStringLiteral("Yoga"), QString()}),
+              QStringLiteral("Marcar a aula Yoga de 05-01-2026 às 07:05 para este cliente?"));
+
+    // A row the user clicks books without a question.
+    ASSERT_TRUE(ClickGridLink(*frame->grdData, RowOf(*frame, sch), QStringLiteral("AddMember")));
+    frame->btnAddMember->click();
+    ASSERT_TRUE(WaitForTasks());
+    auto* picker = qobject_cast<TFrameMemberSearch*>(frame->MemberPicker());
+    ASSERT_TRUE(picker);
+    const QString codeB = Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {b}).toString();
+    picker->SetFrameIsOpen(true);
+    picker->RefreshFrame(codeB, nullptr);
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_FALSE(frame->IsQuestionOpen());
+    ASSERT_GE(picker->ViewModel()->ObjGenericDataList().size(), 1u);
+    picker->ClickRow(0);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(frame->IsQuestionOpen());
+    EXPECT_EQ(Bookings(sch, b), 1);
 }
 
 TEST_F(DailyClassesScreen, AGuestIsBookedByName) {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -333,9 +334,20 @@ TEST(DataGrid, WidthsComeFromTheFieldsAndTheStretchFieldTakesTheRest) {
     EXPECT_EQ(grid.header()->sectionResizeMode(2), QHeaderView::Interactive);
     grid.SetStretchField(QStringLiteral("Name"));
     EXPECT_EQ(grid.header()->sectionResizeMode(2), QHeaderView::Stretch);
-    EXPECT_EQ(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible()) << "the stretched column fills the width";
     model.SetFieldWidth(QStringLiteral("Total"), 150);
     EXPECT_EQ(grid.header()->sectionSize(4), 150);
+    // Narrower than the other columns: the last column stays within reach.
+    int others = 0;
+    for (int c = 0; c < model.ColumnCount(); ++c)
+        if (c != 2) others += grid.header()->sectionSize(c);
+    grid.resize(others / 2, 400);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid.horizontalScrollBar()->isVisible());
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    const int last = model.ColumnCount() - 1;
+    EXPECT_LE(grid.header()->sectionViewportPosition(last) + grid.header()->sectionSize(last), grid.viewport()->width());
 }
 
 TEST(DataGrid, HeaderClicksSortTheModelOrGoToTheOwner) {

@@ -14,6 +14,7 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "NutHItmDecor.h"
+#include "NutMealRow.h"
 #include "ViewModel.NutHItm.h"
 #include "ViewModel.NutHabi.CRUD.h"
 #include "Ui.Widgets.h"
@@ -198,6 +199,64 @@ TEST(FoodDiary, MealEditorNullTextAndRemovingTheLastMeal) {
     EXPECT_EQ(removed.value(0), &row);
 }
 
+// A meal's time: none (zero) reads as no time and shows blank; midnight is a
+// time like any other and never turns into none; a dated value keeps its day.
+TEST(FoodDiary, MealTimeNoneAndMidnight) {
+    const TDateTime day = TDateTime::EncodeDateTime(2026, 1, 5);
+    struct TCase {
+        const char* Name;
+        TDateTime Stored;
+        QDateTime Value;
+        TDateTime Expected;
+    };
+    const QDateTime at(QDate(2000, 1, 1), QTime(0, 0));
+    const TCase cases[] = {
+        {"midnight, undated", {}, at, TDateTime::FromTime(0, 0).AddDays(1)},
+        {"midnight over a time", TDateTime::FromTime(13, 0), at, TDateTime::FromTime(0, 0).AddDays(1)},
+        {"afternoon, undated", {}, QDateTime(QDate(2000, 1, 1), QTime(13, 30)), TDateTime::FromTime(13, 30)},
+        {"midnight of a dated meal", day.AddHours(9), at, day},
+        {"cleared", TDateTime::FromTime(8, 0), QDateTime(), TDateTime()},
+    };
+    for (const TCase& c : cases) {
+        const TDateTime stored = NutMealRow::StoredMealTime(c.Stored, c.Value);
+        EXPECT_EQ(stored, c.Expected) << c.Name;
+        EXPECT_EQ(NutMealRow::ShownMealTime(stored).isValid(), c.Value.isValid()) << c.Name;
+        if (c.Value.isValid()) {
+            EXPECT_EQ(NutMealRow::ShownMealTime(stored).time(), c.Value.time()) << c.Name;
+            EXPECT_EQ(NutMealRow::MealTimeText(stored), c.Value.time().toString(QStringLiteral("HH:mm"))) << c.Name;
+        } else {
+            EXPECT_EQ(NutMealRow::MealTimeText(stored), QString()) << c.Name;
+        }
+    }
+
+    // In the meal editor: no time shows blank; choosing 00:00 stores a time.
+    TObjectArena arena;
+    auto* diary = arena.Make<TNutHabi>();
+    auto* item = arena.Make<TNutHItm>();
+    diary->NutHItmList().Add(item);
+    TTestHost host;
+    TfrFrame parent;
+    TFrameNutHItm row(&parent, &host, [](TFrameNutHItm*) {}, &parent);
+    parent.resize(600, 400);
+    parent.show();
+    row.RefreshFrame(item, &diary->NutHItmList());
+    auto* time = row.findChild<NutMealRow::TMealTimeEdit*>(QStringLiteral("tmeMealTime"));
+    ASSERT_TRUE(time);
+    EXPECT_FALSE(time->Time().isValid()) << time->text().toStdString();
+    EXPECT_TRUE(item->MealTime().IsZero());
+    // Left blank: still no time. Typing 00:00: midnight.
+    emit time->editingFinished();
+    EXPECT_TRUE(item->MealTime().IsZero());
+    time->setCursorPosition(0);
+    QTest::keyClicks(time, QStringLiteral("0000"));
+    QTest::keyClick(time, Qt::Key_Return);
+    EXPECT_FALSE(item->MealTime().IsZero());
+    EXPECT_EQ(item->MealTime().Time(), QTime(0, 0));
+    EXPECT_EQ(host.Last(), TStateObj::Modified);
+    row.RefreshFrame(item, &diary->NutHItmList());
+    EXPECT_EQ(time->text(), QStringLiteral("00:00"));
+}
+
 class FoodDiaryStandIn : public TNutritionRecordsStandIn {};
 
 TEST_F(FoodDiaryStandIn, NewDiaryWithThreeMealsRemoveOneSaveReload) {
@@ -287,6 +346,26 @@ TEST_F(FoodDiaryStandIn, NewDiaryWithThreeMealsRemoveOneSaveReload) {
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"NutHItm\" WHERE \"NutHabiId\" = ? AND \"FoodDescription\" = ?"),
                   {savedId, QStringLiteral("Prato 0!")}),
               1);
+
+    // A meal moved to midnight is kept at 00:00, not as a meal without time.
+    auto* time = frame.ItemFrames().at(0)->findChild<NutMealRow::TMealTimeEdit*>(QStringLiteral("tmeMealTime"));
+    ASSERT_TRUE(time);
+    time->selectAll();
+    QTest::keyClicks(time, QStringLiteral("0000"));
+    QTest::keyClick(time, Qt::Key_Return);
+    EXPECT_EQ(host.Last(), TStateObj::Modified);
+    frame.SaveNutHabi();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"NutHItm\" WHERE \"NutHabiId\" = ? AND \"MealTime\" IS NULL"), {savedId}), 0);
+    const TNutHItm* midnight = nullptr;
+    for (const TNutHItm* i : frame.ViewModel()->Items())
+        if (i->FoodDescription().ValueOrDefault() == QLatin1String("Prato 0!")) midnight = i;
+    ASSERT_TRUE(midnight);
+    EXPECT_FALSE(midnight->MealTime().IsZero());
+    EXPECT_EQ(midnight->MealTime().Time(), QTime(0, 0));
+    QStringList shown;
+    for (TFrameNutHItm* row : frame.ItemFrames()) shown << row->findChild<NutMealRow::TMealTimeEdit*>(QStringLiteral("tmeMealTime"))->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("00:00"))) << shown.join(QLatin1Char(',')).toStdString();
 
     // The delete dialog: the second button keeps, the first removes the diary and its meals.
     for (const bool confirm : {false, true}) {

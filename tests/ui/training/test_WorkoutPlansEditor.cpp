@@ -116,6 +116,18 @@ TEST_F(WorkoutPlansEditor, MemberWithoutPlansHasOnlyTheNewPlanButton) {
     EXPECT_EQ(HistoryChip(0)->text(), TDateTime::Now().Date().toString(QStringLiteral("dd-MM-yyyy")));
 }
 
+// The training options read as a trainer knows them, the removal last.
+TEST_F(WorkoutPlansEditor, TrainingOptionsReadEditReorderRemove) {
+    auto* f = Open(FreshMember(QStringLiteral("Menu Treinos")));
+    f->btnNewPlan->click();
+    auto* menu = f->findChild<QWidget*>(QStringLiteral("pppTrainingOptions"));
+    ASSERT_TRUE(menu);
+    QStringList captions;
+    for (int i = 0; i < menu->layout()->count(); ++i)
+        if (auto* b = qobject_cast<QPushButton*>(menu->layout()->itemAt(i)->widget())) captions << b->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Editar treino"), QStringLiteral("Reordenar os treinos"), QStringLiteral("Eliminar treino")}));
+}
+
 TEST_F(WorkoutPlansEditor, HistoryShowsTheNewestPlanFirst) {
     TMember* member = LoadMember(MemberIdOf("S00004"));
     auto* f = Open(member);

@@ -15,6 +15,8 @@
 #include "ViewModel.Wkt.Search.h"
 
 #include <QAbstractItemModelTester>
+#include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,8 +88,8 @@ TEST_F(WorkoutsLibrary, FiltersNarrowTheCatalogueAndThePagesAddUpToTheCount) {
         {"type", args({}, 3, A, {}, 1, A), 6, {"Gato-camelo"}, {"Supino plano"}},
         {"type and group", args({}, 2, 4, {}, 1, A), 4, {"Prancha"}, {"Burpees"}},
         {"group 0 is a group, not all", args({}, A, 0, {}, 1, A), -1, {"Elíptica"}, {"Supino plano"}},
-        {"every chosen tag", args({}, A, A, QStringLiteral("#PEITO;#BRACOS;"), 1, A), 2, {"Supino plano", "Flexões"}, {"Crossover"}},
-        {"any chosen tag", args({}, A, A, QStringLiteral("#peito;#bracos;"), 0, A), -1, {"Crossover", "Curl de bíceps"}, {"Agachamento"}},
+        {"every chosen tag", args({}, A, A, QStringLiteral("#PEITO;#BRACOS;"), 0, A), 2, {"Supino plano", "Flexões"}, {"Crossover"}},
+        {"any chosen tag", args({}, A, A, QStringLiteral("#peito;#bracos;"), 1, A), -1, {"Crossover", "Curl de bíceps"}, {"Agachamento"}},
         {"excluded from the club", args(QStringLiteral("rem"), A, A, {}, 1, club2), 2, {"Remada sentada"}, {"Remo ergómetro"}},
         {"the same in every club", args(QStringLiteral("rem"), A, A, {}, 1, A), 3, {"Remo ergómetro"}, {}},
         {"nothing", args(QStringLiteral("zzz"), A, A, {}, 1, A), 0, {}, {}},
@@ -193,6 +195,24 @@ TEST_F(WorkoutsLibrary, TheLibraryShowsAPageAndTheHeaderTicksItAll) {
     f->GridLinkClicked(row, QStringLiteral("IdLink"));
     ASSERT_EQ(Shortcuts.size(), 1);
     EXPECT_EQ(Shortcuts.first(), shown);
+}
+
+// Rows are 48 high and a photo of any shape fills 44 x 44 without stretching.
+TEST_F(WorkoutsLibrary, RowsAre48HighWith44SquarePhotos) {
+    auto* f = Open<TFrameWktSearch>("TFrameWktSearch");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->grdData->HasDataRows());
+    EXPECT_EQ(f->grdData->visualRect(f->grdData->IndexOfSourceRow(0)).height(), 48);
+    EXPECT_EQ(f->grdData->iconSize(), QSize(44, 44));
+    QImage wide(200, 100, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 100; ++y) wide.setPixel(x, y, qRgb(0, 0, 255));  // a blue band at the left: cut off
+    const QImage row = WST::RowPhoto(wide);
+    EXPECT_EQ(row.size(), QSize(44, 44));
+    EXPECT_EQ(QColor(row.pixel(0, 22)), QColor(Qt::red));
+    EXPECT_EQ(WST::RowPhoto(QImage(30, 90, QImage::Format_RGB32)).size(), QSize(44, 44));
+    EXPECT_TRUE(WST::RowPhoto(QImage()).isNull());
 }
 
 TEST_F(WorkoutsLibrary, NoMatchLeavesADisabledGridTitledZero) {

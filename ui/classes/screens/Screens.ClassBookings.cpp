@@ -15,16 +15,22 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 
 // The member picker of the daily classes: members only, small search.
-TDailyClassesMemberPicker MakeDailyClassesMemberPicker(QWidget* aParent, std::function<void(qint64)> aPicked) {
+TDailyClassesMemberPicker MakeDailyClassesMemberPicker(QWidget* aParent, std::function<void(const TDailyClassesPick&)> aPicked) {
+    auto search = std::make_shared<QPointer<TFrameMemberSearch>>();
     auto* f = new TFrameMemberSearch(
         aParent, nullptr, QStringLiteral("TMemberView"),
-        [aPicked](std::shared_ptr<TCustomView> aRecord) {
-            if (const auto* member = dynamic_cast<const TMemberView*>(aRecord.get()); member && aPicked) aPicked(member->Id());
+        [aPicked, search](std::shared_ptr<TCustomView> aRecord) {
+            const auto* member = dynamic_cast<const TMemberView*>(aRecord.get());
+            if (!member || !aPicked) return;
+            aPicked({member->Id(), member->Name(), *search && (*search)->LastChoiceWasOnlyMatch()});
         },
         {}, true, false);
+    *search = f;
     f->setObjectName(QStringLiteral("ffrmMemberSearch"));
     return {f, [f] { f->RefreshFrame(QString(), nullptr); }};
 }

@@ -277,7 +277,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("framework-option-bar"), [](TGalleryContext&)
     for (const TBar& b : bars) {
         auto* bar = sheet->Add(QString::fromUtf8(b.Caption),
                                new TFrameMenuOptions(nullptr, b.State, b.Mode, b.Position, 2, true, b.Cancel, b.Misc, b.Hide));
-        bar->setFixedWidth(1300);
+        bar->setFixedWidth(1260);
     }
     return sheet;
 })
@@ -341,7 +341,7 @@ QWidget* headerSheet(TGalleryContext& c) {
     sheet->Keep.push_back(view);
     auto* member = sheet->Add(QStringLiteral("Sócio, com foto e estado"),
                               new TFrameHeader(nullptr, true, TPhotoKind::User, TPhotoShape::Circle));
-    member->setFixedWidth(1300);
+    member->setFixedWidth(1260);
     member->ConfigForPrint();
     member->RefreshFrame(view.get(), false, photos.value(0));
     auto product = std::make_shared<TProduct>();
@@ -350,21 +350,21 @@ QWidget* headerSheet(TGalleryContext& c) {
     sheet->Keep.push_back(product);
     auto* prod = sheet->Add(QStringLiteral("Produto, pesquisa por nome"),
                             new TFrameHeader(nullptr, false, TPhotoKind::Generic, TPhotoShape::Rectangle));
-    prod->setFixedWidth(1300);
+    prod->setFixedWidth(1260);
     prod->ConfigForSearchByNameOnly();
     prod->RefreshFrame(product.get(), false, nullptr);
     auto* asst = sheet->Add(QStringLiteral("Avaliação física"),
                             new TFrameHeader(nullptr, false, TPhotoKind::User, TPhotoShape::Circle));
-    asst->setFixedWidth(1300);
+    asst->setFixedWidth(1260);
     asst->ConfigForFAsst();
     asst->RefreshFrame(view.get(), false, nullptr);
     auto* training = sheet->Add(QStringLiteral("Treino e nutrição"),
                                 new TFrameHeader(nullptr, true, TPhotoKind::User, TPhotoShape::Circle));
-    training->setFixedWidth(1300);
+    training->setFixedWidth(1260);
     training->ConfigForTrainingOrNutrition();
     training->RefreshFrame(view.get(), false, photos.value(1));
     auto* fresh = sheet->Add(QStringLiteral("Registo novo"), new TFrameHeader(nullptr, false, TPhotoKind::User, TPhotoShape::Circle));
-    fresh->setFixedWidth(1300);
+    fresh->setFixedWidth(1260);
     fresh->ConfigForNoSearch();
     fresh->RefreshFrame(nullptr, false, nullptr);
     fresh->SetNewObjectTitle(QStringLiteral("Novo sócio"));

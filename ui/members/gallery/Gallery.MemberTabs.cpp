@@ -120,7 +120,7 @@ QWidget* QuickView(TGalleryContext& c, int aStatus, int aDays) {
     w->resize(TGallery::ShotSize);
     auto* frame = new TFrameMemberDetail(w, false, true);
     frame->setObjectName(QStringLiteral("quick"));
-    frame->setGeometry(463, 24, 440, 720);
+    frame->setGeometry(437, 24, 440, 600);  // inside the workspace a screen gets
     frame->RefreshFrame(Summary(w, aStatus, aDays));
     return w;
 }

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 TViewMainR7XOffice* mainWindow(QWidget* aWidget) { return static_cast<TViewMainR7XOffice*>(aWidget); }
@@ -206,3 +208,25 @@ QWidget* GallerySignedIn(TGalleryContext& c) {
     TShellStart::SignInThroughLayer(*w, c.Login(), GalleryPassword(), [&c](const QString& aText) { c.Fail(aText); });
     return w;
 }
+
+// The fit check's room for a screen: a workspace page of the signed-in main
+// window at the shot's size.
+namespace {
+const bool gGalleryWorkspaceMeasure = [] {
+    TGallery::SetWorkspaceMeasure([](TGalleryContext& c) -> QSize {
+        std::unique_ptr<QWidget> w(GallerySignedIn(c));
+        if (!w) return {};
+        if (!TGallery::Settle([&] { return workspaceShown(w.get()); }, 30000)) {
+            c.Fail(QStringLiteral("no workspace after the sign-in"));
+            return {};
+        }
+        // A screen opened as the menu opens it: its page is the room every screen gets.
+        TViewMainR7XOffice* main = mainWindow(w.get());
+        main->MenuEntryClick(QStringLiteral("lbiMember"));
+        TGallery::Settle([main] { return main->Workspace()->count() > 0; }, 30000);
+        QWidget* page = main->Workspace()->currentWidget();
+        return page && page->isVisible() ? page->size() : QSize();
+    });
+    return true;
+}();
+}  // namespace

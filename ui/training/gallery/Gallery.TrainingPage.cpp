@@ -9,6 +9,7 @@
 #include "DB.Schema.h"
 #include "Frame.Training.CRUD.h"
 #include "Frame.WktPMbr.CRUD.h"
+#include "Frame.WktPlan.Structure.h"
 #include "Gallery.Screens.h"
 #include "Gallery.h"
 
@@ -86,6 +87,26 @@ VANTOR_GALLERY_SHOT(
         QLineEdit* title = static_cast<TFrameTrainingCRUD*>(w)->PlanEditor()->edtTitle;
         title->setText(title->text() + QStringLiteral(" (revisto)"));
         emit title->textEdited(title->text());
+    })
+
+// The workout tab with S00004's plan and the exercise picker over it, at
+// the workspace's size: every column of the picker, its add column too.
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("training-page-exercise-picker"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00004"); },
+    [](QWidget* w) {
+        auto* page = static_cast<TFrameTrainingCRUD*>(w);
+        if (!page->IsLoaded()) return false;
+        if (page->tcTraining()->currentIndex() != 1) {
+            GalleryTpgTab(w, 1);
+            return false;
+        }
+        TFrameWktPMbrCRUD* editor = page->PlanEditor();
+        if (!editor || !editor->HasMemberSet() || editor->edtTitle->text().isEmpty()) return false;
+        if (!editor->frmStructure->ExercisePicker()) {
+            editor->frmStructure->btnAddExercise->click();
+            return false;
+        }
+        return true;
     })
 
 // The demo's member without gender.

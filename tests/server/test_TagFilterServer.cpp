@@ -1,0 +1,167 @@
+// The tag filter reads the same in every list that takes one: the exercise
+// search (the exercises' own tags) and the club-wide lists of workout plans,
+// physical assessments, meal plans and nutritional assessments (their
+// members' tags). Three rows of each list get tags of their own; each case
+// says which of the three a list keeps, and every list must agree.
+
+#include "ServerTestEnv.h"
+
+#include "DB.Client.FAsst.h"
+#include "DB.Client.NutAsst.h"
+#include "DB.Client.NutPMbr.h"
+#include "DB.Client.Wkt.h"
+#include "DB.Client.WktPMbr.h"
+#include "DB.Schema.Views.h"
+
+#include <QSet>
+
+#include <functional>
+
+namespace {
+
+using namespace ServerTest;
+
+constexpr qint32 kAll = -9999999;
+constexpr qint32 kPage = 1000;  // the largest page the lists serve
+
+// The rows a list keeps for a tag filter: the keys (exercise or member) of
+// the page, and the count the list gives for the same filter.
+struct TListed {
+    QSet<qint64> Keys;
+    qint64 Rows = 0;
+    qint64 Count = -1;
+};
+
+struct TTagList {
+    const char* Name;
+    // The table whose tag column the rows get, and the table and column of
+    // the list's keys (its three lowest are tagged).
+    const char* TagTable;
+    const char* KeyTable;
+    const char* KeyColumn;
+    bool HasExclude;
+    std::function<TListed(const QString&, qint32, bool)> List;
+};
+
+template <typename TList, typename TKey>
+TListed Listed(const TList& aRows, qint64 aCount, TKey aKey) {
+    TListed l;
+    l.Count = aCount;
+    if (!aRows) return l;
+    for (const auto* r : *aRows) l.Keys << aKey(*r);
+    l.Rows = aRows->Count();
+    return l;
+}
+
+std::vector<TTagList> TagLists() {
+    return {
+        {"exercise search", "Wkt", "Wkt", "Id", false,
+         [](const QString& aTags, qint32 aOp, bool) {
+             TDBClientWkt c;
+             TDBList<TSortBy> sort;
+             auto rows = c.GetAllWktView(QString(), kAll, kAll, kPage, 0, sort, aTags, aOp, kAll);
+             return Listed(rows, c.GetCountAllWktView(QString(), kAll, kAll, aTags, aOp, kAll), [](const TWktView& r) { return r.Id(); });
+         }},
+        {"workout plans", "Entity", "WktPMbr", "MemberId", true,
+         [](const QString& aTags, qint32 aOp, bool aEx) {
+             TDBClientWktPMbr c;
+             auto rows = c.GetAllWktPMbr(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, kPage, 0, aTags, aOp, aEx);
+             return Listed(rows, c.GetCountAllWktPMbr(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, aTags, aOp, aEx),
+                           [](const TWktPMbrView& r) { return r.MemberId(); });
+         }},
+        {"physical assessments", "Entity", "FAsst", "MemberId", true,
+         [](const QString& aTags, qint32 aOp, bool aEx) {
+             TDBClientFAsst c;
+             auto rows = c.GetAllFAsst(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, kPage, 0, aTags, aOp, aEx);
+             return Listed(rows, c.GetCountAllFAsst(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, aTags, aOp, aEx),
+                           [](const TFAsstView& r) { return r.MemberId(); });
+         }},
+        {"meal plans", "Entity", "NutPMbr", "MemberId", true,
+         [](const QString& aTags, qint32 aOp, bool aEx) {
+             TDBClientNutPMbr c;
+             auto rows = c.GetAllNutPMbr(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, kPage, 0, aTags, aOp, aEx);
+             return Listed(rows, c.GetCountAllNutPMbr(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, aTags, aOp, aEx),
+                           [](const TNutPMbrView& r) { return r.MemberId(); });
+         }},
+        {"nutritional assessments", "Entity", "NutAsst", "MemberId", true,
+         [](const QString& aTags, qint32 aOp, bool aEx) {
+             TDBClientNutAsst c;
+             auto rows = c.GetAllNutAsst(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, kPage, 0, aTags, aOp, aEx);
+             return Listed(rows, c.GetCountAllNutAsst(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, aTags, aOp, aEx),
+                           [](const TNutAsstView& r) { return r.MemberId(); });
+         }},
+    };
+}
+
+class ServerTagFilter : public TServerFixture {
+protected:
+    void SetUp() override {
+        TServerFixture::SetUp();
+        FModule = SignedIn();
+    }
+    // Runs a statement on the server's connection.
+    static void Run(const QString& aSql, const QVariantList& aValues) {
+        Server().RunOnServer([&](TVantorService& s) {
+            s.Store().Begin();
+            s.Store().Run(aSql, aValues).finish();
+            s.Store().Commit();
+        });
+    }
+    std::unique_ptr<TRestConnection> FModule;
+};
+
+// The three rows' tags: the first two share a tag written in either case,
+// the third has a tag that only starts like the first's second one.
+const char* const kRowTags[3] = {"#ZOURO;#ZNOVO;", "#zouro;", "#ZNOVOS;"};
+
+TEST_F(ServerTagFilter, OperatorOneIsAnyTagInEveryList) {
+    struct TCase {
+        const char* Tags;
+        qint32 Operator;
+        bool Exclude;
+        QList<int> Kept;  // which of the three rows the list keeps
+    };
+    const TCase cases[] = {
+        {"#ZOURO;", 1, false, {0, 1}},             // no case
+        {"#ZOURO;#ZNOVO;", 1, false, {0, 1}},      // operator 1: any of them
+        {"#ZNOVO;", 1, false, {0}},                // whole items only
+        {"ZNOVOS", 1, false, {2}},                 // "#" and ";" optional
+        {"#ZOURO;#ZNOVO;", 0, false, {0}},         // another operator: all of them
+        {"#ZOURO;#ZNOVO;", 7, false, {0}},
+        {"", 1, false, {0, 1, 2}},                 // no tags: no filter
+        {"#ZOURO;", 1, true, {2}},                 // exclude: what the filter drops
+        {"#ZOURO;#ZNOVO;", 1, true, {2}},
+        {"#ZOURO;#ZNOVO;", 0, true, {1, 2}},
+        {"", 1, true, {0, 1, 2}},
+    };
+    for (const TTagList& list : TagLists()) {
+        SCOPED_TRACE(list.Name);
+        QList<qint64> keys;
+        const QString ids = ScalarOnServer(QStringLiteral("SELECT GROUP_CONCAT(k) FROM (SELECT DISTINCT \"%1\" AS k FROM \"%2\" ORDER BY k LIMIT 3)")
+                                               .arg(QLatin1StringView(list.KeyColumn), QLatin1StringView(list.KeyTable)))
+                                .toString();
+        for (const QString& id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) keys << id.toLongLong();
+        ASSERT_EQ(keys.size(), 3) << "the demo has three rows in the list";
+        QStringList before;
+        const QString table = QString::fromLatin1(list.TagTable);
+        for (int i = 0; i < 3; ++i) {
+            before << ScalarOnServer(QStringLiteral("SELECT \"TagNames\" FROM \"%1\" WHERE \"Id\" = ?").arg(table), {keys[i]}).toString();
+            Run(QStringLiteral("UPDATE \"%1\" SET \"TagNames\" = ? WHERE \"Id\" = ?").arg(table), {QString::fromLatin1(kRowTags[i]), keys[i]});
+        }
+        for (const TCase& c : cases) {
+            if (c.Exclude && !list.HasExclude) continue;
+            SCOPED_TRACE(testing::Message() << '"' << c.Tags << "\" operator " << c.Operator << (c.Exclude ? " exclude" : ""));
+            const TListed l = list.List(QString::fromLatin1(c.Tags), c.Operator, c.Exclude);
+            EXPECT_EQ(l.Count, l.Rows) << "the count is the rows'";
+            QList<int> kept;
+            for (int i = 0; i < 3; ++i)
+                if (l.Keys.contains(keys[i])) kept << i;
+            EXPECT_EQ(kept, c.Kept);
+        }
+        for (int i = 0; i < 3; ++i)
+            Run(QStringLiteral("UPDATE \"%1\" SET \"TagNames\" = ? WHERE \"Id\" = ?").arg(table),
+                {before[i].isNull() ? QVariant() : QVariant(before[i]), keys[i]});
+    }
+}
+
+}  // namespace
