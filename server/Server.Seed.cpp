@@ -2,6 +2,7 @@
 #include "Server.AreaKit.h"
 
 #include "DB.Schema.h"
+#include "DB.SchemaEnum.h"
 #include "Server.Store.h"
 #include "SysEncryptation.h"
 
@@ -125,12 +126,32 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
         thirty->SetDescription(QStringLiteral("30 dias"));
         thirty->SetDays(30);
         SavedIn(aStore, arena, thirty);
+        // The till's three buttons stand for mechanisms of fixed ids and
+        // kinds (cash -1, bank transfer -3, debit card network -5); the
+        // others take the sequence's ids.
+        struct TSeedMech {
+            const char* Description;
+            qint64 FixedId;
+            int Kind;
+        };
+        const TSeedMech seedMechs[] = {{"Numerário", -1, int(TPayMcTy::pmtNU)},
+                                       {"Multibanco", -5, int(TPayMcTy::pmtCD)},
+                                       {"Débito direto", 0, -1},
+                                       {"MB Way", 0, -1},
+                                       {"T. Bancária", -3, int(TPayMcTy::pmtTB)}};
         QList<TPayMech*> mechs;
-        for (const char* d : {"Numerário", "Multibanco", "Débito direto", "MB Way"}) {
+        for (const TSeedMech& d : seedMechs) {
             auto* m = arena.Make<TPayMech>();
-            m->SetDescription(S(d));
+            m->SetDescription(S(d.Description));
             m->SetEnabled(1);
-            mechs << SavedIn(aStore, arena, m);
+            if (d.Kind >= 0) m->SetPayMcTyId(d.Kind);
+            SavedIn(aStore, arena, m);
+            if (d.FixedId != 0) {
+                aStore.Run(QStringLiteral("UPDATE \"PayMech\" SET \"Id\" = ? WHERE \"Id\" = ?"), {d.FixedId, m->Id()}).finish();
+                m->SetId(d.FixedId);
+            }
+            // The members' and the supplier's mechanisms, as before the transfer was seeded.
+            if (mechs.size() < 4) mechs << m;
         }
 
         auto* company = arena.Make<TCompany>();

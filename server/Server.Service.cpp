@@ -477,6 +477,25 @@ const TRestRoute* FindReportRoute(std::string_view c, std::string_view m) { retu
 
 }  // namespace
 
+namespace {
+
+QMutex& BeforeCallMutex() {
+    static QMutex mutex;
+    return mutex;
+}
+
+std::shared_ptr<const TVantorService::TBeforeCall>& BeforeCallHook() {
+    static std::shared_ptr<const TVantorService::TBeforeCall> hook;
+    return hook;
+}
+
+}  // namespace
+
+void TVantorService::SetBeforeCall(TBeforeCall aHook) {
+    QMutexLocker lock(&BeforeCallMutex());
+    BeforeCallHook() = aHook ? std::make_shared<const TBeforeCall>(std::move(aHook)) : nullptr;
+}
+
 TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
     if (!CheckBasic(aRequest.Authorization, FOptions.Account))
         return ErrorReply(401, QStringLiteral("Credenciais de acesso ao servidor inválidas."));
@@ -488,6 +507,12 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
     }
     try {
         TDecodedCall call = DecodeCall(aRequest, &FindAppRoute);
+        std::shared_ptr<const TBeforeCall> before;
+        {
+            QMutexLocker lock(&BeforeCallMutex());
+            before = BeforeCallHook();
+        }
+        if (before) (*before)(call.ServerClass, call.Method);
         const TServerMethods::TResolved& method = TServerMethods::All().Resolve(*call.Route);
         std::shared_ptr<TServerSession> session;
         {

@@ -23,6 +23,7 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 struct TServerRequest {
@@ -47,6 +48,11 @@ public:
     ~TVantorService();
 
     TServerReply Handle(const TServerRequest& aRequest);
+    // Tests: run before each call of the application server, on the thread
+    // that serves it, with its server class and method (a stand-in that
+    // answers slowly, a count of the calls a screen makes); empty: none.
+    using TBeforeCall = std::function<void(const QString& aServerClass, const QString& aMethod)>;
+    static void SetBeforeCall(TBeforeCall aHook);
     // The report server's requests.
     TServerReply HandleReport(const TServerRequest& aRequest);
     // A GET of the update folder ("/Beta.txt", ...); status 404 when absent.

@@ -33,14 +33,26 @@ constexpr qint64 kCashMaxPeriodDays = 31;
 
 double CashCents(double aValue) { return TSysMath::SMRoundTo(aValue, -2); }
 
-// The key of a linked record; a picker's "none" row (-9999997) and any key
-// below 1 count as no link.
-qint64 CashLinkKey(const TDBObject* aObject) {
+// A picker's "none" row.
+constexpr qint64 kCashNoMech = -9999997;
+
+qint64 CashKeyOf(const TDBObject* aObject) {
     if (!aObject) return 0;
     const TFieldMeta* key = aObject->ClassMeta().KeyField();
-    const qint64 id = key->Kind == TFieldKind::Int32 ? key->Int32(const_cast<TDBObject*>(aObject))
-                                                     : key->Int64(const_cast<TDBObject*>(aObject));
+    return key->Kind == TFieldKind::Int32 ? key->Int32(const_cast<TDBObject*>(aObject)) : key->Int64(const_cast<TDBObject*>(aObject));
+}
+
+// The key of a linked record; a picker's "none" row and any key below 1
+// count as no link.
+qint64 CashLinkKey(const TDBObject* aObject) {
+    const qint64 id = CashKeyOf(aObject);
     return id > 0 ? id : 0;
+}
+
+// A payment mechanism's key: the till's own mechanisms have negative keys.
+qint64 CashMechKey(const TDBObject* aObject) {
+    const qint64 id = CashKeyOf(aObject);
+    return id == kCashNoMech || id == kAll ? 0 : id;
 }
 
 QString CashUserName(TCallContext& c, qint64 aUserXId) {
@@ -108,12 +120,12 @@ QString CashWhere(const TCashFilter& f, QVariantList& aValues) {
         aValues << f.Start.Ms() << f.End.Ms();
     }
     auto add = [&](qint64 aValue, const char* aColumn) {
-        if (aValue == kAll || aValue <= 0) return;
         w << QStringLiteral("m.\"%1\" = ?").arg(QLatin1String(aColumn));
         aValues << aValue;
     };
-    add(f.AccountId, "AccountId");
-    add(f.PayMechId, "PayMechId");
+    if (f.AccountId != kAll && f.AccountId > 0) add(f.AccountId, "AccountId");
+    // The till's mechanisms have negative ids of their own; only "all" and "none" filter nothing.
+    if (f.PayMechId != kAll && f.PayMechId != 0 && f.PayMechId != kCashNoMech) add(f.PayMechId, "PayMechId");
     if (f.TypeId != kAll && f.TypeId >= 0) {
         w << QStringLiteral("m.\"AccMovTypeId\" = ?");
         aValues << f.TypeId;
@@ -384,8 +396,8 @@ QByteArray SaveCashMovement(TCallContext& c) {
     if (m->Description().trimmed().isEmpty()) return Refused(QStringLiteral("Indique a descrição do movimento."));
     const qint64 account = CashLinkKey(m->AccountId());
     if (account <= 0 || !c.Store.ClassOf(Meta("TAccCash"), account)) return Refused(QStringLiteral("Conta caixa inexistente."));
-    const qint64 mech = CashLinkKey(m->PayMechId());
-    if (mech <= 0 || !c.Store.ClassOf(Meta("TPayMech"), mech)) return Refused(QStringLiteral("Meio de pagamento inexistente."));
+    const qint64 mech = CashMechKey(m->PayMechId());
+    if (mech == 0 || !c.Store.ClassOf(Meta("TPayMech"), mech)) return Refused(QStringLiteral("Meio de pagamento inexistente."));
     TObjectArena arena;
     m->SetUserXId(Ref<TUserX>(arena, c.Session ? c.Session->UserXId : 0));
     if (!m->UserXId()) return Refused(QStringLiteral("Utilizador desconhecido."));

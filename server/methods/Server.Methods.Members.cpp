@@ -49,7 +49,8 @@ void ResolveConstants(TServerStore& aStore, TEntDoc* m, TObjectArena& aArena) {
         if (id <= 0) throw BadRequest(QStringLiteral("Não existe a condição de pagamento a pronto."));
         m->SetPayTermId(Ref<TPayTerm>(aArena, id));
     }
-    if (m->PayMechId() && m->PayMechId()->Id() == kConstantId) {
+    // Cash itself may be the mechanism of id -1: then there is nothing to resolve.
+    if (m->PayMechId() && m->PayMechId()->Id() == kConstantId && !aStore.ClassOf(TPayMech::StaticMeta, kConstantId)) {
         const qint64 id = FirstKey(aStore,
                                    QStringLiteral("SELECT \"Id\" FROM \"PayMech\" WHERE COALESCE(\"PayMcTyId\", -1) = ? OR "
                                                   "\"Description\" = ? ORDER BY COALESCE(\"PayMcTyId\", -1) = ? DESC, \"Id\" LIMIT 1"),
@@ -74,7 +75,9 @@ void DropUnsavedLinks(TDBObject* m) {
     m->ClassMeta().ForEachField([m](const TFieldMeta& f) {
         if (f.Kind != TFieldKind::Link || f.Is(ffCascadeRemove)) return;
         TDBLinkBase& link = f.Link(m);
-        if (TDBObject* target = link.Peek(); target && TServerStore::KeyOf(target) <= 0 && !dynamic_cast<TPhoto*>(target))
+        // The till's payment mechanisms have fixed negative keys of their own.
+        if (TDBObject* target = link.Peek();
+            target && TServerStore::KeyOf(target) <= 0 && !dynamic_cast<TPhoto*>(target) && !(dynamic_cast<TPayMech*>(target) && TServerStore::KeyOf(target) < 0))
             f.SetLinkObject(m, nullptr);
     });
 }

@@ -241,7 +241,6 @@ QString CatalogueMissing(TServerStore& aStore, const TPerProd* aPlan) {
     if (LinkIdOf(aPlan->TaxId()) <= 0) return QStringLiteral("Indique a taxa de IVA do plano.");
     if (LinkIdOf(aPlan->ProdGrpId()) <= 0) return QStringLiteral("Indique a família do plano.");
     if (LinkIdOf(aPlan->PeriodId()) <= 0) return QStringLiteral("Indique a periodicidade de pagamento do plano.");
-    if (LinkIdOf(aPlan->AgreemId()) <= 0) return QStringLiteral("Indique a renovação automática do plano.");
     if (!(aPlan->SalePrice() >= 0)) return QStringLiteral("O preço do plano não pode ser negativo.");
     const qint64 sameCode = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = ? AND \"Id\" <> ?"),
                                      {aPlan->ProductCode().trimmed(), aPlan->Id()});

@@ -163,6 +163,14 @@ VANTOR_SERVER_SEED(PerPay) {
     k.Quota(desk, mornings, cancelled, month.addMonths(-6), cancel);
     // A quota without plan.
     k.Quota(desk, k.Plan("TRIM-1"), 0, month.addMonths(1), unpaid, "Quota avulsa");
+    // A plan without agreement (the first club's quarterly one): its member
+    // plan has a start and no renewal, and takes no further quotas.
+    const qint64 loose = k.Plan("TRIM-1");
+    if (loose > 0) {
+        aStore.Run(QStringLiteral("UPDATE \"PerProd\" SET \"AgreemId\" = NULL WHERE \"Id\" = ?"), {loose}).finish();
+        const qint64 plan = k.EntPro(desk, loose, month.addMonths(3), 0, false, {});
+        k.Quota(desk, loose, plan, month.addMonths(3), unpaid, nullptr, true);
+    }
     // Payment links in every status.
     for (int s = int(TMBPayStatus::mbpsWaitsPayment); s <= int(TMBPayStatus::mbpsError); ++s) k.Link(desk, club, free, linked, s, 5 - s);
 

@@ -193,7 +193,7 @@ TEST_F(ServerPlanCatalogue, ANewPlanNeedsWhatTheCatalogueRequires) {
     plan->SetTaxId(link(arena.Make<TTax>(), "Tax"));
     plan->SetProdGrpId(link(arena.Make<TProdGrp>(), "ProdGrp"));
     plan->SetPeriodId(link(arena.Make<TPeriod>(), "Period"));
-    plan->SetAgreemId(link(arena.Make<TAgreem>(), "Agreem"));
+    // No agreement: a plan that does not renew by itself is a plan all the same.
     plan->SetProductCode(QStringLiteral("LIVRE-1"));
     answer = Plans.SaveUpdate(plan, true);
     ASSERT_TRUE(answer);
@@ -207,6 +207,8 @@ TEST_F(ServerPlanCatalogue, ANewPlanNeedsWhatTheCatalogueRequires) {
     ASSERT_TRUE(answer && answer->Success()) << answer->MessageX().toStdString();
     EXPECT_GT(Key(QStringLiteral("SELECT \"ProdUniId\" FROM \"Product\" WHERE \"Id\" = ?"), {answer->Id()}), 0);
     EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"ProdClu\" WHERE \"ProductId\" = ?"), {answer->Id()}), 1);
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"PerProd\" WHERE \"Id\" = ? AND \"AgreemId\" IS NULL"), {answer->Id()}), 1)
+        << "saved without an agreement";
 }
 
 TEST_F(ServerPlanCatalogue, PacksAreSavedWithTheirItemsAndOnlinePacksNeedPlans) {

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 class QWidget;
@@ -20,6 +21,8 @@ public:
     // ...); aFallback when the key is unknown or its text is not a colour.
     static QColor SettingColor(const QString& aKey, const QColor& aFallback = QColor());
     static QColor SettingColor(const char* aKey, const QColor& aFallback = QColor());
+    // The keys SettingColor knows: every colour of the settings, sorted.
+    static QStringList ColourKeys();
     // "rgba(r, g, b, a)" for style sheets.
     static QString Css(const QColor& aColor);
 

@@ -737,6 +737,13 @@ void TFrameMemberCRUD::Update(TStateObj aStateObj) {
     const bool changed = aStateObj != TStateObj::Unchanged;
     SetHasUserChanges(changed);
     if (FMenuOptions && FMenuOptions->Mode() == TMode::Normal) FMenuOptions->btnSave->setEnabled(changed);
+    // Plans are added to the stored member only: unsaved edits hold them back.
+    ForEachEditState([changed](iMemberEditState& aFrame) { aFrame.SetUnsavedMember(changed); });
+}
+
+void TFrameMemberCRUD::ForEachEditState(const std::function<void(iMemberEditState&)>& aDo) {
+    for (const TSlot& s : FSlots)
+        if (auto* f = dynamic_cast<iMemberEditState*>(s.Frame)) aDo(*f);
 }
 
 void TFrameMemberCRUD::SetWizardLayout(bool aWizard) {
@@ -1124,6 +1131,7 @@ void TFrameMemberCRUD::btnCanceledClick() {
 }
 
 void TFrameMemberCRUD::btnStandByClick() {
+    ForEachEditState([](iMemberEditState& aFrame) { aFrame.CloseStatusChoosers(); });
     if (!CheckStatusAction(kRoleEditMembers)) return;
     switch (FVMMemberCRUD->Member()->MemberStatusId().ValueOrDefault()) {
     case 1:
@@ -1143,6 +1151,7 @@ void TFrameMemberCRUD::btnStandByClick() {
 }
 
 void TFrameMemberCRUD::lblCancelFutureStatusClick() {
+    ForEachEditState([](iMemberEditState& aFrame) { aFrame.CloseStatusChoosers(); });
     if (!CheckStatusAction(kRoleEditMembers)) return;
     const int status = FVMMemberCRUD->Member()->MemberStatusId().ValueOrDefault();
     const int future = FHeader->GetFutureMemberStatus();

@@ -43,6 +43,7 @@ class TMember;
 class TOverlayPopup;
 class TProspecView;
 class TViewModelMemberCRUD;
+class iMemberEditState;
 class iMemberSubFrame;
 
 // The list of won prospects behind "Importar Prospect Ganho". The sales
@@ -276,6 +277,8 @@ private:
     void WireHeader();
     TfrFrame* MakeSubFrame(TSubFrame aSlot, QWidget* aParent);
     void ShowSubFrame(TSubFrame aSlot);
+    // Every hosted frame that follows the edit state.
+    void ForEachEditState(const std::function<void(iMemberEditState&)>& aDo);
     void LoadMember(qint32 aId);
     void AfterLoad(bool aSuccess, const QString& aMessage);
     void FinishLoading();

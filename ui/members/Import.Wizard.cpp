@@ -86,7 +86,7 @@ QFrame* TitleBar(QWidget* aParent, const QString& aTitle, const QString& aSubtit
     tf.setBold(true);
     tf.setPointSize(tf.pointSize() + 4);
     title->setFont(tf);
-    const QColor headerText = TAppStyle::SettingColor(QStringLiteral("FormHeaderFontColor"), Qt::white);
+    const QColor headerText = TAppStyle::SettingColor(QStringLiteral("FormTextHeaderColor"), Qt::white);
     TAppStyle::SetTextColor(title, headerText);
     aSubtitle = new QLabel(titleBar);
     aSubtitle->setObjectName(aSubtitleName);

@@ -36,6 +36,16 @@ public:
     virtual void ShowMember() = 0;
 };
 
+// A hosted frame that follows the member's edit state: told whenever the
+// member gets or loses unsaved edits, and when the editor opens a change of
+// the member's status (the frame's own status choosers then close).
+class iMemberEditState {
+public:
+    virtual ~iMemberEditState() = default;
+    virtual void SetUnsavedMember(bool aUnsaved) = 0;
+    virtual void CloseStatusChoosers() = 0;
+};
+
 // A hosted frame told each time the editor has read a member from the
 // server, lazy tabs included (they load their lists only when shown).
 class iMemberLoaded {

@@ -113,13 +113,13 @@ TFrameMBPaySearch::TFrameMBPaySearch(QWidget* aParent, TFrameShortcut aFrameShor
     dh->setPalette(hp);
     auto* dhl = new QHBoxLayout(dh);
     QLabel* title = Label(dh, QStringLiteral("DETALHE DE VENDA"), true);
-    TAppStyle::SetTextColor(title, TAppStyle::SettingColor("FormHeaderTextColor", Qt::white));
+    TAppStyle::SetTextColor(title, TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));
     dhl->addWidget(title, 1);
     auto* close = new QToolButton(dh);
     close->setObjectName(QStringLiteral("btnCloseDetail"));
     close->setText(QStringLiteral("✕"));
     close->setAutoRaise(true);
-    TAppStyle::SetTextColor(close, TAppStyle::SettingColor("FormHeaderTextColor", Qt::white));
+    TAppStyle::SetTextColor(close, TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));
     dhl->addWidget(close);
     dl->addWidget(dh);
     FDetail = new TFrameMBPayDetail(FDetailLayer);

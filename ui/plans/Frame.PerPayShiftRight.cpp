@@ -44,7 +44,7 @@ TFramePerPayShiftRight::TFramePerPayShiftRight(QWidget* aOwner, std::function<vo
     auto* barRow = new QHBoxLayout(bar);
     auto* title = new QLabel(QStringLiteral("AJUSTE DE QUOTAS"), bar);
     title->setObjectName(QStringLiteral("lblTitle"));
-    TAppStyle::SetTextColor(title, TAppStyle::SettingColor("HeaderTextColor", QColor(0xEF, 0xEF, 0xEF)));
+    TAppStyle::SetTextColor(title, TAppStyle::SettingColor("FormTextHeaderColor", QColor(0xEF, 0xEF, 0xEF)));
     QFont f = title->font();
     f.setBold(true);
     title->setFont(f);

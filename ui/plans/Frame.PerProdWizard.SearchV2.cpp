@@ -2,10 +2,13 @@
 
 #include "DB.Schema.h"
 #include "Frame.MenuOptions.h"
+#include "PerPayDecor.h"
 #include "Plans.Widgets.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
+#include "ViewModel.PerPayCRUD.h"
+#include "ViewModel.PerPayV2.h"
 #include "ViewModel.PerProdWizard.SearchV2.h"
 
 #include <QButtonGroup>
@@ -22,7 +25,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <limits>
 
 namespace {
 
@@ -105,7 +107,7 @@ TFramePerProdWizardSearchV2::TFramePerProdWizardSearchV2(QWidget* aOwner, TSelec
     setObjectName(QStringLiteral("frmPerProdWizardSearch"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor2", QColor(0xF7, 0xF7, 0xF7)));
+    pal.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackground2Color", QColor(0xF7, 0xF7, 0xF7)));
     setPalette(pal);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblSelectedName->setObjectName(QStringLiteral("lblSelectedName"));
@@ -198,6 +200,7 @@ TFramePerProdWizardSearchV2::TFramePerProdWizardSearchV2(QWidget* aOwner, TSelec
     outer->addWidget(FMenuOptions);
 
     FVMPerProdWizardSearch = new TViewModelPerProdWizardSearchV2(this);
+    FVMPerPay = new TViewModelPerPayCRUD(this);
     WatchTasks(&FVMPerProdWizardSearch->Tasks());
     lbPerProd->setModel(FVMPerProdWizardSearch->pbsPerProd());
     lbPack->setModel(FVMPerProdWizardSearch->pbsPack());
@@ -245,7 +248,7 @@ QString TFramePerProdWizardSearchV2::Title() const { return lblTitle->text(); }
 
 void TFramePerProdWizardSearchV2::ConfigForInsertPerProd() {
     SetTitleBarColor(TAppStyle::SettingColor("FormHeaderColor", QColor(0x23, 0x2B, 0x31)),
-                     TAppStyle::SettingColor("FormHeaderTextColor", Qt::white));
+                     TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));
     edSearchPerProd->clear();
     edSearchPack->clear();
     btnInfo->show();
@@ -260,7 +263,7 @@ void TFramePerProdWizardSearchV2::ConfigForInsertPerProd() {
 
 void TFramePerProdWizardSearchV2::ConfigForInsertByPack() {
     SetTitleBarColor(TAppStyle::SettingColor("FormHeaderColor", QColor(0x23, 0x2B, 0x31)),
-                     TAppStyle::SettingColor("FormHeaderTextColor", Qt::white));
+                     TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));
     edSearchPerProd->clear();
     edSearchPack->clear();
     btnInfo->show();
@@ -297,28 +300,16 @@ void TFramePerProdWizardSearchV2::DiscountOptionChanged() {
     dteProRata->setEnabled(rbProRata->isChecked());
 }
 
-void TFramePerProdWizardSearchV2::Set_PerPay(const TPerPay* aPerPay) {
-    FPerPay = aPerPay;
+void TFramePerProdWizardSearchV2::Set_PerPay(TPerPay* aPerPay) {
+    FVMPerPay->SetPerPay(aPerPay);
     if (!aPerPay) return;
-    const qint64 state = aPerPay->PPStateId();
-    QColor bar;
-    QColor text = TAppStyle::SettingColor("FormHeaderTextColor", Qt::white);
-    switch (state) {
-    case int(TPPState::ppsUnpaid):
-        if (TDateTime::Today() >= aPerPay->BeginDate().DatePart()) {
-            bar = TAppStyle::SettingColor("PerPayUnpaidColor", QColor(0xC7, 0x00, 0x39));
-        } else {
-            bar = TAppStyle::SettingColor("PerPayOutOfRangeColor", QColor(0xE0, 0xE0, 0xE0));
-            text = TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31));
-        }
-        break;
-    case int(TPPState::ppsPaid): bar = TAppStyle::SettingColor("PerPayPaidColor", QColor(0x43, 0xA0, 0x47)); break;
-    case int(TPPState::ppsStandby): bar = TAppStyle::SettingColor("PerPayStandbyColor", QColor(0xFB, 0x8C, 0x00)); break;
-    case int(TPPState::ppsAuthorized): bar = TAppStyle::SettingColor("PerPayAuthorizedColor", QColor(0x1E, 0x88, 0xE5)); break;
-    default: bar = TAppStyle::SettingColor("PerPayCancelColor", QColor(0x75, 0x75, 0x75)); break;
-    }
-    SetTitleBarColor(bar, text);
-    lblTitle->setText(TViewModelPerProdWizardSearchV2::PerPayStateText(state));
+    // The title bar takes the colour the planner draws the quota's bar with.
+    using PerPayPlan::TBarColour;
+    const TBarColour colour = PerPayPlan::BarColour(int(aPerPay->PPStateId()), aPerPay->BeginDate(), TDateTime::Today());
+    const QColor text = colour == TBarColour::OutOfRange ? TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31))
+                                                         : TAppStyle::SettingColor("FormTextHeaderColor", Qt::white);
+    SetTitleBarColor(TAppStyle::SettingColor(PerPayPlan::BarColourSetting(colour), QColor(0xC7, 0x00, 0x39)), text);
+    lblTitle->setText(FVMPerPay->PerPayDecor()->PPStateDescription());
 }
 
 void TFramePerProdWizardSearchV2::SetStandBy(bool aStandBy) {
@@ -346,7 +337,7 @@ void TFramePerProdWizardSearchV2::LoadWizardData(qint32 aEntityId) {
 
 void TFramePerProdWizardSearchV2::FillEntProList() {
     lbEntPro->clear();
-    const QColor colour = TAppStyle::SettingColor("HeaderTextColor2", QColor(0x23, 0x2B, 0x31));
+    const QColor colour = TAppStyle::SettingColor("FormTextHeader2Color", QColor(0x23, 0x2B, 0x31));
     auto addRow = [this, &colour](const QStringList& aTexts, bool aBold) {
         auto* item = new QTreeWidgetItem(lbEntPro, aTexts);
         for (int c = 0; c < 3; ++c) {
@@ -402,7 +393,7 @@ void TFramePerProdWizardSearchV2::BackOption() {
     while (previous >= 0 && !FShown[previous]) --previous;
     if (previous < 0) return;
     SetTitleBarColor(TAppStyle::SettingColor("FormHeaderColor", QColor(0x23, 0x2B, 0x31)),
-                     TAppStyle::SettingColor("FormHeaderTextColor", Qt::white));
+                     TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));
     GoToTab(TTab(previous));
     FMenuOptions->SetPosition(previous);
 }
@@ -418,8 +409,7 @@ void TFramePerProdWizardSearchV2::SaveOption() {
     if (rbProRata->isChecked()) {
         if (FDiscountProRataObject) FDiscountProRataObject(TDateTime::FromDate(dteProRata->date()));
     } else if (rbDiscountValue->isChecked()) {
-        const double pending = FPerPay ? TViewModelPerProdWizardSearchV2::PendingOf(*FPerPay) : std::numeric_limits<double>::max();
-        const QString refusal = TViewModelPerProdWizardSearchV2::CheckDiscountValue(nmbDiscountValue->value(), pending);
+        const QString refusal = FVMPerPay->CheckDiscountValue(nmbDiscountValue->value());
         if (!refusal.isEmpty()) {
             ShowBaseInfoMessage(refusal);
             return;

@@ -22,6 +22,7 @@ class TEnt_Pro;
 class TFrameMenuOptions;
 class TGlyphButton;
 class TPerPay;
+class TViewModelPerPayCRUD;
 class TViewModelPerProdWizardSearchV2;
 template <typename T>
 class TDBList;
@@ -46,7 +47,7 @@ public:
     void ConfigForProRataPerPay();
     void LoadWizardData(qint32 aEntityId);
     // The quota a discount is for (the host's; kept while the wizard shows it).
-    void Set_PerPay(const TPerPay* aPerPay);
+    void Set_PerPay(TPerPay* aPerPay);
     void SetStandBy(bool aStandBy);
     void RefreshFrame() {}
     void DestroyFrame(QWidget*) override {}
@@ -64,6 +65,7 @@ public:
     void CloseOption() override {}
 
     TViewModelPerProdWizardSearchV2* ViewModel() const { return FVMPerProdWizardSearch; }
+    TViewModelPerPayCRUD* PerPayViewModel() const { return FVMPerPay; }
     TTab CurrentTab() const;
     bool IsTabShown(TTab aTab) const { return FShown[aTab]; }
     QString Title() const;
@@ -108,7 +110,7 @@ private:
     TFrameMenuOptions* FMenuOptions;
     QWidget* FTitleBar;
     QButtonGroup* FDiscountGroup;
-    const TPerPay* FPerPay = nullptr;
+    TViewModelPerPayCRUD* FVMPerPay;
     bool FShown[TabCount] = {};
     QString FInfoHint;
 };

@@ -138,7 +138,7 @@ void TFramePerpayDetail::RefreshFrame(TPerPay* aPerPay) {
     FHeader->setPalette(pal);
     TAppStyle::SetTextColor(FTitle, colour == PerPayPlan::TBarColour::OutOfRange
                                         ? TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31))
-                                        : TAppStyle::SettingColor("HeaderTextColor", QColor(0xEF, 0xEF, 0xEF)));
+                                        : TAppStyle::SettingColor("FormTextHeaderColor", QColor(0xEF, 0xEF, 0xEF)));
     FTitle->setText(TPerPayDecor::StateText(state).toUpper());
     LoadTab(FTabs->currentIndex());
 }

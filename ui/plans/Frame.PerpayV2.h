@@ -43,7 +43,7 @@ struct TPerPayBatch;
 struct TPerPayOp;
 struct TPlannerItem;
 
-class TFramePerpayV2 : public TfrFrame, public iObserver, public iMemberSubFrame {
+class TFramePerpayV2 : public TfrFrame, public iObserver, public iMemberSubFrame, public iMemberEditState {
     Q_OBJECT
 public:
     using TFrameSales = std::function<void(TDBObject*, TDateTime, TDateTime, const QList<int>&)>;
@@ -80,8 +80,11 @@ public:
     void SetOnRefreshRequested(std::function<void()> aRefresh) { FOnRefreshRequested = std::move(aRefresh); }
     void SetWizardContainer(TOverlayPopup* aContainer, QWidget* aParent);
     void SetPerProdIdAContainer(TOverlayPopup* aContainer, QWidget* aParent);
-    // The member has unsaved changes: plans cannot be added.
-    void SetUnsavedMember(bool aUnsaved) { FUnsavedMember = aUnsaved; }
+    // iMemberEditState: with unsaved changes of the member plans cannot be
+    // added; a status change of the editor closes the suspension chooser.
+    void SetUnsavedMember(bool aUnsaved) override { FUnsavedMember = aUnsaved; }
+    void CloseStatusChoosers() override { CloseChooseSuspentionType(); }
+    bool IsUnsavedMember() const { return FUnsavedMember; }
     void ShowEntProLogButton(bool aShow);
     // The member editor's own "Suspender a inscrição".
     void SetMemberSuspension(std::function<void()> aSuspend) { FMemberSuspension = std::move(aSuspend); }

@@ -31,7 +31,7 @@ QWidget* TitleBar(QWidget* aParent, QLabel* aTitle, std::initializer_list<QWidge
     f.setPointSize(13);
     f.setBold(true);
     aTitle->setFont(f);
-    TAppStyle::SetTextColor(aTitle, TAppStyle::SettingColor("FormHeaderTextColor", Qt::white));
+    TAppStyle::SetTextColor(aTitle, TAppStyle::SettingColor("FormTextHeaderColor", Qt::white));
     aTitle->setParent(bar);
     row->addWidget(aTitle, 1);
     for (QWidget* w : aRight) {

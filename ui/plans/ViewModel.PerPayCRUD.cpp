@@ -1,6 +1,9 @@
 #include "ViewModel.PerPayCRUD.h"
 
 #include "PerPayDecor.h"
+#include "Plans.PickList.h"
+
+#include <limits>
 
 #include <memory>
 
@@ -17,4 +20,16 @@ void TViewModelPerPayCRUD::SetPerPay(TPerPay* aPerPay) {
 
 void TViewModelPerPayCRUD::Update(TStateObj aStateObj) {
     if (FiObserver) FiObserver->Update(aStateObj);
+}
+
+double TViewModelPerPayCRUD::Pending() const { return FPerPay ? TPerPayDecor::PendentOf(*FPerPay) : 0; }
+
+QString TViewModelPerPayCRUD::CheckDiscountValue(double aValue) const {
+    return CheckDiscountValue(aValue, FPerPay ? Pending() : std::numeric_limits<double>::max());
+}
+
+QString TViewModelPerPayCRUD::CheckDiscountValue(double aValue, double aPending) {
+    const double v = PlansKit::Cents(aValue);
+    if (!(v >= 0) || v > PlansKit::Cents(aPending)) return QStringLiteral("O valor do desconto não pode ser superior ao valor pendente da quota.");
+    return QString();
 }

@@ -197,30 +197,9 @@ QList<QStringList> TViewModelPerProdWizardSearchV2::EntProRows() const {
     return rows;
 }
 
-QString TViewModelPerProdWizardSearchV2::PerPayStateText(qint64 aPPStateId) {
-    switch (aPPStateId) {
-    case int(TPPState::ppsUnpaid): return QStringLiteral("Pendente / Em dívida");
-    case int(TPPState::ppsPaid): return QStringLiteral("Liquidada");
-    case int(TPPState::ppsStandby): return QStringLiteral("Suspensa");
-    case int(TPPState::ppsAuthorized): return QStringLiteral("Autorizada");
-    case int(TPPState::ppsCancel): return QStringLiteral("Cancelada");
-    default: return QString();
-    }
-}
-
-double TViewModelPerProdWizardSearchV2::PendingOf(const TPerPay& aPerPay) {
-    if (aPerPay.PPStateId() == int(TPPState::ppsPaid)) return 0;
-    return PlansKit::Cents(aPerPay.Debit() - aPerPay.DiscountPerPay() - aPerPay.Credit());
-}
-
 QString TViewModelPerProdWizardSearchV2::CheckDiscountPercent(double aPercent) {
     const double p = PlansKit::Cents(aPercent);
     if (!(p >= 0 && p <= 100)) return QStringLiteral("A percentagem de desconto tem de estar entre 0 e 100.");
     return QString();
 }
 
-QString TViewModelPerProdWizardSearchV2::CheckDiscountValue(double aValue, double aPending) {
-    const double v = PlansKit::Cents(aValue);
-    if (!(v >= 0) || v > PlansKit::Cents(aPending)) return QStringLiteral("O valor do desconto não pode ser superior ao valor pendente da quota.");
-    return QString();
-}

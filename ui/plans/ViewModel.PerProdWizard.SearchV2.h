@@ -75,13 +75,9 @@ public:
     static QStringList EntProHeader(const QString& aCurrencyCode);
     QList<QStringList> EntProRows() const;
 
-    // ---- discount mode
-    // The quota's state text and the amount still to pay (0 when paid).
-    static QString PerPayStateText(qint64 aPPStateId);
-    static double PendingOf(const TPerPay& aPerPay);
-    // An empty text when acceptable; both are rounded to cents first.
+    // ---- discount mode (the value's limit is the quota's, TViewModelPerPayCRUD)
+    // An empty text when acceptable; rounded to cents first.
     static QString CheckDiscountPercent(double aPercent);
-    static QString CheckDiscountValue(double aValue, double aPending);
 
 private:
     TPerProd* OfferedPlan(qint64 aId) const;

@@ -169,6 +169,28 @@ TAccMov* TDocumentInvoice::AddAccCashMov(TDBList<TAccMov>& aAccMovList, qint32 a
     return FDocumentAccCashMov->AddAccCashMov(aAccMovList, mech, account, aAmount, aAccountMovement);
 }
 
+TAccMov* TDocumentInvoice::AddAccCashMov(TDBList<TAccMov>& aAccMovList, const TPayMech* aPayMech, const TAccount* aAccount,
+                                         double aAmount, qint8 aAccountMovement) {
+    TPayMech* mech = nullptr;
+    if (aPayMech) {
+        mech = NewObject<TPayMech>();
+        mech->SetId(aPayMech->Id());
+        mech->SetDescription(aPayMech->Description());
+        if (aPayMech->PayMcTyId().HasValue()) mech->SetPayMcTyId(aPayMech->PayMcTyId().Value());
+        mech->SetEnabled(aPayMech->Enabled());
+        mech->SetRecVersion(aPayMech->RecVersion());
+    }
+    TAccount* account = nullptr;
+    if (aAccount) {
+        account = dynamic_cast<const TAccCash*>(aAccount) ? static_cast<TAccount*>(NewObject<TAccCash>()) : NewObject<TAccount>();
+        account->SetId(aAccount->Id());
+        account->SetDescription(aAccount->Description());
+        account->SetEnabled(aAccount->Enabled());
+        account->SetRecVersion(aAccount->RecVersion());
+    }
+    return FDocumentAccCashMov->AddAccCashMov(aAccMovList, mech, account, aAmount, aAccountMovement);
+}
+
 void TDocumentInvoice::CalcAccCashMov(TDBList<TAccMov>& aAccMovList,
                                       const TPaymentAccCashMov::TOnCalcAccCashMov& aOnCalcAccCashMov, double aTotal,
                                       double aTaxHold, qint8 aAccountMovement) {

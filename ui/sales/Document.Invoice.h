@@ -133,6 +133,11 @@ public:
     // Reads the mechanism and the account by id and hands them to the split.
     TAccMov* AddAccCashMov(TDBList<TAccMov>& aAccMovList, qint32 aPayMechId, qint32 aAccountId, double aAmount,
                            qint8 aAccountMovement);
+    // The same with a mechanism and an account read beforehand (a payment
+    // panel reads them when it opens): no server call; the movement links
+    // copies that live with the engine. A missing one throws as above.
+    TAccMov* AddAccCashMov(TDBList<TAccMov>& aAccMovList, const TPayMech* aPayMech, const TAccount* aAccount, double aAmount,
+                           qint8 aAccountMovement);
     void CalcAccCashMov(TDBList<TAccMov>& aAccMovList, const TPaymentAccCashMov::TOnCalcAccCashMov& aOnCalcAccCashMov,
                         double aTotal, double aTaxHold, qint8 aAccountMovement);
     void ClearAccountMovement(TDBList<TAccMov>* aAccMovList);

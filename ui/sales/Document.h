@@ -62,9 +62,10 @@ class iAccountMovement {
 public:
     virtual ~iAccountMovement() = default;
     // A movement for what remains of the amount due, by that mechanism into
-    // that account; nullptr when nothing remains. Throws when the mechanism
-    // or the account is unknown.
-    virtual TAccMov* AddAccCashMov(qint32 aPayMechID, qint32 aAccount) = 0;
+    // that account (both as the panel read them when it opened; the host
+    // reads nothing); nullptr when nothing remains. Throws when the
+    // mechanism or the account is missing.
+    virtual TAccMov* AddAccCashMov(const TPayMech* aPayMech, const TAccount* aAccount) = 0;
     // The sign movements are booked with: 1 credit, -1 debit, else neither.
     virtual qint8 AccountMovement() = 0;
     // Issue the document without payment (aParameters: print options, or

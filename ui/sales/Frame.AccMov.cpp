@@ -564,8 +564,8 @@ void TFrameAccMov::AddAccMov(qint64 aPayMechId) {
     if (!FHost) return;
     TAccMov* movement = nullptr;
     try {
-        const TAccCash* cash = FVMAccMov->AccCash();
-        movement = FHost->AddAccCashMov(qint32(aPayMechId), cash ? qint32(cash->Id()) : 0);
+        // The mechanisms and the cash account were read when the panel opened.
+        movement = FHost->AddAccCashMov(FVMAccMov->PayMechById(aPayMechId), FVMAccMov->AccCash());
     } catch (const ESysError& e) {
         ShowBaseInfoMessage(e.Message());
         Recalculate();

@@ -65,7 +65,9 @@ void TFrameSalesCRUD::btnSaveClick() {
 
 // ---------------------------------------------------------------- iAccountMovement
 
-TAccMov* TFrameSalesCRUD::AddAccCashMov(qint32 aPayMechID, qint32 aAccount) { return FVMInvoiceCRUD->AddAccCashMov(aPayMechID, aAccount); }
+TAccMov* TFrameSalesCRUD::AddAccCashMov(const TPayMech* aPayMech, const TAccount* aAccount) {
+    return FVMInvoiceCRUD->AddAccCashMov(aPayMech, aAccount);
+}
 
 qint8 TFrameSalesCRUD::AccountMovement() { return FVMInvoiceCRUD->AccountMovement(); }
 

@@ -1,4 +1,5 @@
 #include "Frame.SalesCRUD.h"
+#include "iNotesTab.h"
 
 #include "DB.Schema.h"
 #include "Document.Invoice.h"
@@ -256,9 +257,22 @@ void TFrameSalesCRUD::InitFrame() {
     tbiNotity = new QWidget(FTabs);
     tbiNotity->setObjectName(QStringLiteral("tbiNotity"));
     auto* nv = new QVBoxLayout(tbiNotity);
-    auto* notes = new QLabel(QStringLiteral("Notas"), tbiNotity);
+    nv->setContentsMargins(0, 0, 0, 0);
+    // The customer's notes belong to the access area; until it installs its
+    // frame the tab names it.
+    TNotesTabHost notesHost;
+    notesHost.Observer = this;
+    notesHost.SetTitle = [this](const QString& aCount) { SetTabTitle(tbiNotity, QStringLiteral("Notas"), aCount); };
+    FNotes = NotesTab::Make(tbiNotity, notesHost);
+    QWidget* notes = FNotes ? FNotes->NotesWidget() : nullptr;
+    if (!notes) {
+        auto* placeholder = new QLabel(QStringLiteral("As notas do cliente (%1) estarão disponíveis numa próxima versão.").arg(NotesTab::PlaceholderName),
+                                       tbiNotity);
+        placeholder->setAlignment(Qt::AlignCenter);
+        placeholder->setWordWrap(true);
+        notes = placeholder;
+    }
     notes->setObjectName(QStringLiteral("NotAcc"));
-    notes->setAlignment(Qt::AlignCenter);
     notes->setEnabled(false);
     nv->addWidget(notes);
     FTabs->addTab(tbiNotity, QStringLiteral("Notas"));
@@ -554,16 +568,24 @@ void TFrameSalesCRUD::RefreshFrame() {
         FHeaderEntity->RefreshFrame(invoice->EntityId(), false, nullptr);
         FPerPay->RefreshFrame({invoice->EntityId()->Id()}, {invoice->EntityId()->Id()}, start, end);
         FPenProdSale->RefreshFrame(invoice->EntityId());
+        RefreshNotes(invoice->EntityId()->Id());
     } else {
         FHeaderEntity->HideWarningButton();
         FHeaderEntity->RefreshFrame(nullptr, false, nullptr);
         FPerPay->RefreshFrame({}, {}, start, end);
         FPenProdSale->RefreshFrame(static_cast<const TEntity*>(nullptr));
+        RefreshNotes(0);
     }
     ShowTotal();
 }
 
 // ---------------------------------------------------------------- tabs
+
+void TFrameSalesCRUD::RefreshNotes(qint64 aEntityId) {
+    if (!FNotes) return;
+    FNotes->NotesWidget()->setEnabled(aEntityId != 0);
+    FNotes->RefreshFrame(aEntityId);
+}
 
 void TFrameSalesCRUD::SetCustomerTabs(bool aVisible, bool aSelectQuotas) {
     const QSignalBlocker block(FTabs);
@@ -615,9 +637,11 @@ void TFrameSalesCRUD::AfterAddEntityToInvoice() {
         FHeaderEntity->RefreshFrame(nullptr, false, nullptr);
         FPerPay->RefreshFrame({}, {}, start, end);
         FPenProdSale->RefreshFrame(static_cast<const TEntity*>(nullptr));
+        RefreshNotes(0);
         FHeaderEntity->HideWarningButton();
         return;
     }
+    RefreshNotes(entity->Id());
     auto* custom = dynamic_cast<TCustom*>(entity);
     if (!custom) return;
     auto* member = dynamic_cast<TMember*>(custom);

@@ -44,6 +44,7 @@ class TFrameReportPreview;
 class TInvItem;
 class TPrintedFile;
 class TViewModelInvoiceCRUD;
+class iNotesTab;
 class TViewModelInvoicePrint;
 
 class TFrameSalesCRUD : public TfrFrame,
@@ -99,7 +100,7 @@ public:
     void RemoveAllItem();
 
     // iAccountMovement (the payment panel's host)
-    TAccMov* AddAccCashMov(qint32 aPayMechID, qint32 aAccount) override;
+    TAccMov* AddAccCashMov(const TPayMech* aPayMech, const TAccount* aAccount) override;
     qint8 AccountMovement() override;
     void SaveInvoice(const TPrinterFilter* aParameters) override;
     void SaveInvoiceAndPayment(const TPrinterFilter* aParameters) override;
@@ -124,6 +125,8 @@ public:
     iSalesQuotaPlanner* frmPerPay() const { return FPerPay.get(); }
     TFrameReportPreview* frmReportPreview() const { return FReportPreview; }
     QTabWidget* tbcSales() const { return FTabs; }
+    // The notes tab's frame (nullptr while no area installed one: a placeholder page).
+    iNotesTab* frmNotAccCRUD() const { return FNotes; }
     // The line frames, in the order of the document's lines.
     QList<TFrameDocumenItem*> LineFrames() const;
     bool IsPaymentOpen() const;
@@ -144,6 +147,8 @@ private:
     void ClearItemRows();
     void NewItemsPage();
     void SetCustomerTabs(bool aVisible, bool aSelectQuotas);
+    // The notes tab shows the customer (0: none).
+    void RefreshNotes(qint64 aEntityId);
     void AfterAddEntityToInvoice();
     void CustomerLoaded();
     void LoadCustomGroup();
@@ -187,6 +192,7 @@ private:
     QWidget* tbiProduct = nullptr;
     QWidget* tbiPerpay = nullptr;
     QWidget* tbiNotity = nullptr;
+    iNotesTab* FNotes = nullptr;
     QWidget* tbiPenProd = nullptr;
     TFrameProductSearch* FProduct = nullptr;
     std::unique_ptr<iSalesQuotaPlanner> FPerPay;

@@ -79,6 +79,12 @@ void TViewModelAccMov::Load(TDocumen* aDocumen, qint32 aCompanyID, qint32 aUserX
         });
 }
 
+const TPayMech* TViewModelAccMov::PayMechById(qint64 aId) const {
+    for (const TPayMech* m : FPayMechList)
+        if (m->Id() == aId) return m;
+    return nullptr;
+}
+
 void TViewModelAccMov::SetDocumen(TDocumen* aDocumen) {
     FDocumen = aDocumen;
     FObjForBinding->TotalAmountReceived = 0;

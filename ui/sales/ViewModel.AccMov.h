@@ -69,6 +69,8 @@ public:
     TAccMovObjForBinding* ObjForBinding() const { return FObjForBinding; }
     TAccCash* AccCash() const { return FAccCash; }
     const std::vector<TPayMech*>& PayMechList() const { return FPayMechList; }
+    // The mechanism of that id among those read (nullptr: none).
+    const TPayMech* PayMechById(qint64 aId) const;
     TPayMechShortcuts Shortcuts() const { return SortPayMechShortcuts(FPayMechList); }
 
     // Reads the till of that user in that company and club and the

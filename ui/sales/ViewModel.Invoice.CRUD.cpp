@@ -588,9 +588,9 @@ qint8 TViewModelInvoiceCRUD::AccountMovement() const {
     return type && type->PaySettId() ? qint8(type->PaySettId()->AccountMovementId()) : qint8(0);
 }
 
-TAccMov* TViewModelInvoiceCRUD::AddAccCashMov(qint32 aPayMechID, qint32 aAccount) {
+TAccMov* TViewModelInvoiceCRUD::AddAccCashMov(const TPayMech* aPayMech, const TAccount* aAccount) {
     if (!FAccMovList) return nullptr;
-    return FDocInvoice->AddAccCashMov(*FAccMovList, aPayMechID, aAccount, AmountDue(), AccountMovement());
+    return FDocInvoice->AddAccCashMov(*FAccMovList, aPayMech, aAccount, AmountDue(), AccountMovement());
 }
 
 void TViewModelInvoiceCRUD::CalcAccCashMov(const TPaymentAccCashMov::TOnCalcAccCashMov& aOnCalPayMech) {

@@ -111,7 +111,8 @@ public:
     QList<qint64> GetPerPayIdList() const;
 
     // ---- payment movements (nothing for a document from GetInvoice)
-    TAccMov* AddAccCashMov(qint32 aPayMechID, qint32 aAccount);
+    // The mechanism and account as the payment panel read them (no server call).
+    TAccMov* AddAccCashMov(const TPayMech* aPayMech, const TAccount* aAccount);
     void CalcAccCashMov(const TPaymentAccCashMov::TOnCalcAccCashMov& aOnCalPayMech);
     void RemovePayMech(TAccMov* aAccMov);
     void ClearPayMech();

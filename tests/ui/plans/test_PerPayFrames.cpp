@@ -179,6 +179,33 @@ TEST_F(PerPayFrames, CancelPlanPanelAndEndDateWithoutPlan) {
     EXPECT_NE(Question(*f, QStringLiteral("Criar quota?")), nullptr) << "a renewing plan asks before adding at the position";
 }
 
+// The seeded member plan of a plan without agreement: its line is the start
+// alone, and "Adicionar+Quotas" opens nothing (neither place).
+TEST_F(PerPayFrames, APlanWithoutAgreementShowsItsStartAndTakesNoFurtherQuotas) {
+    TFramePerpayV2* f = Planner();
+    const qint64 plan = ProductId("TRIM-1");
+    const TPerPay* loose = nullptr;
+    for (const TPerPay* p : f->ViewModel()->PerPayList())
+        if (p->Ent_ProId() && p->PerProdId() && p->PerProdId()->Id() == plan && f->PlannerModel()->FindItem(p->Id())) loose = p;
+    ASSERT_NE(loose, nullptr) << "the seeded quota of the plan without agreement";
+    EXPECT_EQ(loose->PerProdId()->AgreemId(), nullptr) << "the stand-in sends the plan as it is";
+    EXPECT_EQ(PerPayPlan::PlanLine(*loose, false, false),
+              QStringLiteral("Início: ") + loose->Ent_ProId()->StartOfAgreement().Date().toString(QStringLiteral("dd-MM-yyyy")));
+    const qint64 id = loose->Id();
+    const qint64 quotas = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"PerProdId\" = ?"), {plan}).toLongLong();
+    for (const char* where : {"lbiAddPerPayEndMouse", "lbiAddPerPayHereMouse"}) {
+        f->LoadPlanner({});
+        f->ClickBar(id);
+        ASSERT_TRUE(f->IsMarked(id));
+        f->MenuAction(QStringLiteral("lbiAddPerPay"), QString::fromLatin1(where));
+        EXPECT_FALSE(f->Panel(QStringLiteral("gplAddMorePerPayBck"))->IsOpen()) << where;
+        EXPECT_EQ(Question(*f, QStringLiteral("Criar quota?")), nullptr) << where;
+        EXPECT_FALSE(f->IsPopupOpen(TfrFrame::TBasePopup::Info)) << where << ": " << PopupText(*f, TfrFrame::TBasePopup::Info).toStdString();
+    }
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"PerProdId\" = ?"), {plan}).toLongLong(), quotas);
+}
+
 TEST_F(PerPayFrames, DirectDebitQuestionAndHistory) {
     TFramePerpayV2* f = Planner("S00003");
     ASSERT_TRUE(f->ViewModel()->PayByDirectDebit());

@@ -4,6 +4,7 @@
 // the quota wrapper's figures and the shift's days.
 
 #include "PerPayDecor.h"
+#include "ViewModel.PerPayCRUD.h"
 #include "ViewModel.PerPayDetail.h"
 #include "ViewModel.PerPayShiftRight.h"
 #include "ViewModel.PerPayV2.h"
@@ -295,6 +296,47 @@ TEST(PerPayRules, WrapperFiguresAndWrites) {
     planless.SetProductId(12);
     ASSERT_NE(noPlan.Pay->PerProdId(), nullptr);
     EXPECT_EQ(noPlan.Pay->PerProdId()->Id(), 12);
+}
+
+// The wizard's value discount on a quota: at most what is still owed after
+// the member's own discount, in cents; the state shown is the wrapper's.
+TEST(PerPayRules, DiscountValueLimitIsThePendingAfterTheMembersDiscount) {
+    struct TCase {
+        double Debit;
+        bool CustomerDiscount;
+        double MemberPercent;
+        double Credit;
+        double DiscountPerPay;
+        double Value;
+        bool Accepted;
+    } cases[] = {
+        {30, false, 0, 0, 0, 30, true},     {30, false, 0, 0, 0, 30.01, false},  {30, false, 0, 0, 0, 30.004, true},
+        {30, true, 10, 0, 0, 27, true},     {30, true, 10, 0, 0, 27.01, false},  {30, true, 10, 0, 0, 28, false},
+        {30, false, 10, 0, 0, 30, true},    {30, true, 0, 0, 0, 30, true},       {30, true, 10, 5, 2.5, 20.25, true},
+        {30, true, 10, 5, 2.5, 20.26, false}, {30, false, 0, 0, 0, 0, true},     {30, false, 0, 0, 0, -0.01, false},
+    };
+    for (const TCase& c : cases) {
+        TQuotaFixture q(c.Debit, kUnpaid, c.CustomerDiscount, c.MemberPercent);
+        q.Pay->SetCredit(c.Credit);
+        q.Pay->SetDiscountPerPay(c.DiscountPerPay);
+        TViewModelPerPayCRUD vm;
+        vm.SetPerPay(q.Pay);
+        EXPECT_EQ(vm.CheckDiscountValue(c.Value).isEmpty(), c.Accepted)
+            << c.Value << " on " << c.Debit << " with " << c.MemberPercent << "% (plan discount " << c.CustomerDiscount << ")";
+    }
+    TQuotaFixture q(30, kUnpaid, true, 10);
+    TViewModelPerPayCRUD vm;
+    vm.SetPerPay(q.Pay);
+    EXPECT_DOUBLE_EQ(vm.Pending(), 27);
+    EXPECT_EQ(vm.CheckDiscountValue(27.5), QStringLiteral("O valor do desconto não pode ser superior ao valor pendente da quota."));
+    EXPECT_EQ(vm.PerPayDecor()->PPStateDescription(), QStringLiteral("Pendente / Em dívida"));
+    q.Pay->SetPPStateId(kPaid);
+    EXPECT_DOUBLE_EQ(vm.Pending(), 0);
+    EXPECT_FALSE(vm.CheckDiscountValue(0.01).isEmpty()) << "a paid quota owes nothing";
+    EXPECT_EQ(vm.PerPayDecor()->PPStateDescription(), QStringLiteral("Liquidada"));
+    vm.SetPerPay(nullptr);
+    EXPECT_TRUE(vm.CheckDiscountValue(500).isEmpty()) << "without a quota only a negative value is refused";
+    EXPECT_FALSE(vm.CheckDiscountValue(-1).isEmpty());
 }
 
 TEST(PerPayRules, DetailTextsAndLinks) {

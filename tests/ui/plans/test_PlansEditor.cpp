@@ -10,6 +10,10 @@
 #include "Frame.MenuOptions.h"
 #include "Frame.PenProdSearch.h"
 #include "Frame.PerProdWizard.SearchV2.h"
+#include "Frame.PerpayV2.h"
+#include "Frame.Entity.h"
+#include "DB.Client.StatusR.h"
+#include "Frame.Generic.SearchV2.h"
 #include "Grid.View.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
@@ -20,7 +24,10 @@
 #include "Ui.Widgets.h"
 #include "ViewModel.PenProdSearch.h"
 
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QListView>
+#include <QTest>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -81,6 +88,18 @@ protected:
         FContainers.push_back(std::move(container));
         if (e) EXPECT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }) && WaitForTasks());
         return e;
+    }
+    static TFramePerpayV2* Planner(TFrameMemberCRUD* aEditor) {
+        auto* p = dynamic_cast<TFramePerpayV2*>(aEditor->SubFrame(TFrameMemberCRUD::sfPerPay));
+        EXPECT_NE(p, nullptr) << "the quota planner of the plans area";
+        if (p) EXPECT_TRUE(WaitUntil([p] { return !p->IsLoadingData(); }) && WaitForTasks());
+        return p;
+    }
+    // A plan wizard's overlay is open over the editor.
+    static bool WizardShown(const TFrameMemberCRUD& aEditor) {
+        for (const TOverlayPopup* p : aEditor.findChildren<TOverlayPopup*>(QStringLiteral("gplPerProdWizardSearch")))
+            if (p->IsOpen()) return true;
+        return false;
     }
     static void Pick(QListView* aList, const QString& aStartsWith) {
         for (int r = 0; r < aList->model()->rowCount(); ++r)
@@ -172,6 +191,89 @@ TEST_F(PlansEditor, ANewMemberSavedWithAPlanAndAPackGetsThemAndTheirQuotas) {
     EXPECT_EQ(held, (QList<qint64>{ProductId("MANHAS-1"), ProductId("LIVRE-1"), ProductId("PT10-1")}));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(DISTINCT \"Ent_ProId\") FROM \"PerPay\" WHERE \"MemberId\" = ?"), {id}).toInt(), 3)
         << "each plan's quotas were launched";
+}
+
+TEST_F(PlansEditor, SuspendingTheRegistrationFromTheQuotaChooserIsTheEditorsSuspension) {
+    const qint64 id = NewMember(QStringLiteral("Rita Suspende Inscricao"));
+    ASSERT_GT(id, 0);
+    TFrameMemberCRUD* e = Editor(id);
+    ASSERT_NE(e, nullptr);
+    TFramePerpayV2* planner = Planner(e);
+    ASSERT_NE(planner, nullptr);
+    planner->MenuAction(QStringLiteral("lbiSuspend"), QStringLiteral("lbiAddMouse"));
+    TOverlayPopup* chooser = planner->Panel(QStringLiteral("gplChooseSuspentionType"));
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(chooser->IsOpen());
+    auto* suspendRegistration = planner->findChild<QPushButton*>(QStringLiteral("btnAddMemberSuspention"));
+    ASSERT_NE(suspendRegistration, nullptr);
+    suspendRegistration->click();
+    EXPECT_FALSE(chooser->IsOpen()) << "the editor closes the chooser";
+    ASSERT_TRUE(e->gplChangeStatusToStandBy()->IsOpen()) << PlansTest::PopupText(*e, TfrFrame::TBasePopup::Info).toStdString();
+
+    const QDate from = QDate::currentDate().addDays(5), to = QDate::currentDate().addDays(20);
+    e->dtpStartToSuspense()->setDate(from);
+    e->dtpEndToSuspense()->setDate(to);
+    TDBClientStatusR reasons;
+    const auto list = reasons.GetAll(int(TMemberStatusReason::msrStandByReason), true);
+    ASSERT_TRUE(list && !list->IsEmpty());
+    TStatusR reason;
+    reason.SetId(list->At(0)->Id());
+    reason.SetTitle(list->At(0)->Title());
+    reason.SetMemberStatusReasonId(list->At(0)->MemberStatusReasonId());
+    TSearchedObject picked;
+    picked.Object = &reason;
+    e->SearchObject(picked);
+    auto* confirm = e->findChild<QPushButton*>(QStringLiteral("btnConfirmChangeStatusToStandBy"));
+    ASSERT_NE(confirm, nullptr);
+    confirm->click();
+    ASSERT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }, 20000) && WaitForTasks());
+    EXPECT_FALSE(e->gplChangeStatusToStandBy()->IsOpen());
+    // The stand-in keeps the scheduled suspension of the member.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"MbrStat\" WHERE \"MemberId\" = ? AND \"MemberStatusId\" = 3 AND \"StartStatus\" = ?"),
+                     {id, TDateTime::FromDate(from).Ms()})
+                  .toInt(),
+              1);
+
+    // The header's own suspension closes an open chooser too.
+    planner->MenuAction(QStringLiteral("lbiSuspend"), QStringLiteral("lbiAddMouse"));
+    ASSERT_TRUE(chooser->IsOpen());
+    e->btnStandByClick();
+    EXPECT_FALSE(chooser->IsOpen());
+}
+
+TEST_F(PlansEditor, UnsavedEditsOfTheMemberStopPlansBeingAdded) {
+    const qint64 id = MemberId("S00002");
+    const qint64 before =
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {id}).toLongLong();
+    TFrameMemberCRUD* e = Editor(id);
+    ASSERT_NE(e, nullptr);
+    TFramePerpayV2* planner = Planner(e);
+    ASSERT_NE(planner, nullptr);
+    auto* add = planner->findChild<QPushButton*>(QStringLiteral("btnAdd"));
+    ASSERT_NE(add, nullptr);
+
+    // The user types in the member's name: the edits are not saved yet.
+    e->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiEntity);
+    QLineEdit* name = e->frmEntity()->edName();
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral(" Jr"));
+    ASSERT_TRUE(e->HasUserChanges());
+    e->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiAgreement);
+    add->click();
+    EXPECT_EQ(PlansTest::PopupText(*planner, TfrFrame::TBasePopup::Info),
+              QStringLiteral("Grave as alterações antes de poder associar planos ao cliente."));
+    EXPECT_FALSE(WizardShown(*e)) << "no wizard opened";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Ent_Pro\" WHERE \"MemberId\" = ?"), {id}).toLongLong(), before);
+
+    // Saved, the same click opens the plan wizard.
+    planner->AutoHideDialog();
+    e->SaveOption();
+    ASSERT_TRUE(WaitUntil([e] { return !e->IsLoadingData(); }, 20000) && WaitForTasks());
+    EXPECT_FALSE(e->HasUserChanges());
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {id}).toString().endsWith(QStringLiteral(" Jr")));
+    add->click();
+    EXPECT_TRUE(PlansTest::PopupText(*planner, TfrFrame::TBasePopup::Info).isEmpty());
+    EXPECT_TRUE(WizardShown(*e)) << "the wizard opens";
 }
 
 }  // namespace

@@ -151,6 +151,27 @@ TEST_F(PlansFrames, WizardDiscountModeDefaultsToAValueOfZeroAndRefusesOutOfBound
     EXPECT_DOUBLE_EQ(value, -1);
     EXPECT_EQ(PopupText(*w, TfrFrame::TBasePopup::Info), QStringLiteral("O valor do desconto não pode ser superior ao valor pendente da quota."));
 
+    // A member with a discount of 10 % on a plan that grants it owes 27.00.
+    TObjectArena arena;
+    auto* plan = arena.Make<TPerProd>();
+    plan->SetCustomerDiscount(1);
+    auto* member = arena.Make<TMember>();
+    auto* discount = arena.Make<TDiscoun>();
+    discount->SetDiscountPerc(10);
+    member->SetDiscounId(discount);
+    quota.SetPerProdId(plan);
+    quota.SetMemberId(member);
+    w->Set_PerPay(&quota);
+    w->ConfigForProRataPerPay();
+    w->nmbDiscountValue->setValue(27.01);
+    w->frmMenuOptions()->btnSave->click();
+    EXPECT_DOUBLE_EQ(value, -1) << "above what the member owes after the discount";
+    w->nmbDiscountValue->setValue(27);
+    w->frmMenuOptions()->btnSave->click();
+    EXPECT_DOUBLE_EQ(value, 27);
+    quota.SetPerProdId(nullptr);
+    quota.SetMemberId(nullptr);
+
     w->rbDiscountPercent->click();
     EXPECT_TRUE(w->nmbDiscountPercent->isEnabled());
     EXPECT_FALSE(w->nmbDiscountValue->isEnabled());

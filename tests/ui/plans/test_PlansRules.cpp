@@ -115,7 +115,7 @@ TEST(PlanWizardRules, EndIsOneCalendarMonthLaterAndStartIsTheFirstOfTheMonth) {
     EXPECT_EQ(vm.PayStartDate().Date(), QDate(today.year(), today.month(), 1));
 }
 
-TEST(PlanWizardRules, DiscountBounds) {
+TEST(PlanWizardRules, DiscountPercentBounds) {
     struct TCase {
         double Percent;
         bool Accepted;
@@ -123,27 +123,6 @@ TEST(PlanWizardRules, DiscountBounds) {
     for (const TCase& c : {TCase{0, true}, TCase{100, true}, TCase{100.004, true}, TCase{100.01, false}, TCase{-0.01, false}, TCase{55.5, true}})
         EXPECT_EQ(TViewModelPerProdWizardSearchV2::CheckDiscountPercent(c.Percent).isEmpty(), c.Accepted) << c.Percent;
     EXPECT_EQ(TViewModelPerProdWizardSearchV2::CheckDiscountPercent(101), QStringLiteral("A percentagem de desconto tem de estar entre 0 e 100."));
-    struct TValue {
-        double Value;
-        double Pending;
-        bool Accepted;
-    };
-    for (const TValue& c : {TValue{0, 30, true}, TValue{30, 30, true}, TValue{30.004, 30, true}, TValue{30.01, 30, false}, TValue{5, 0, false},
-                            TValue{-1, 30, false}})
-        EXPECT_EQ(TViewModelPerProdWizardSearchV2::CheckDiscountValue(c.Value, c.Pending).isEmpty(), c.Accepted) << c.Value << " of " << c.Pending;
-    EXPECT_EQ(TViewModelPerProdWizardSearchV2::CheckDiscountValue(40, 30),
-              QStringLiteral("O valor do desconto não pode ser superior ao valor pendente da quota."));
-
-    TPerPay quota;
-    quota.SetDebit(30);
-    quota.SetCredit(5);
-    quota.SetDiscountPerPay(2.5);
-    quota.SetPPStateId(int(TPPState::ppsUnpaid));
-    EXPECT_DOUBLE_EQ(TViewModelPerProdWizardSearchV2::PendingOf(quota), 22.5);
-    quota.SetPPStateId(int(TPPState::ppsPaid));
-    EXPECT_DOUBLE_EQ(TViewModelPerProdWizardSearchV2::PendingOf(quota), 0);
-    EXPECT_EQ(TViewModelPerProdWizardSearchV2::PerPayStateText(int(TPPState::ppsUnpaid)), QStringLiteral("Pendente / Em dívida"));
-    EXPECT_EQ(TViewModelPerProdWizardSearchV2::PerPayStateText(int(TPPState::ppsCancel)), QStringLiteral("Cancelada"));
 }
 
 TEST(PickList, FilterIgnoresCaseAndAccentsAndKeepsOrder) {

@@ -116,6 +116,12 @@ TEST_F(PlansStandIn, WizardRecordsOfAPlanAndOfAPackLeaveOutPlansNotOffered) {
                                     QStringLiteral("39.90"), QStringLiteral("Sim")}));
     EXPECT_EQ(TViewModelPerProdWizardSearchV2::EntProHeader(QStringLiteral("EUR")),
               (QStringList{QStringLiteral("Planos incluídos"), QStringLiteral("PVP (EUR)"), QStringLiteral("Com renovação?")}));
+    // The plan without agreement is offered all the same and does not renew.
+    const qint64 loose = ProductId("TRIM-1");
+    vm.NewEntPro(start, start, loose);
+    ASSERT_EQ(vm.Ent_ProList()->Count(), 1);
+    EXPECT_EQ(vm.Ent_ProList()->At(0)->PerProdId()->AgreemId(), nullptr);
+    EXPECT_EQ(vm.EntProRows().value(0).value(2), QStringLiteral("Não"));
     // After "Adicionar": the chosen date, one month to the end.
     vm.SetStartDateOnEntPro(TDateTime::EncodeDateTime(2026, 1, 31, 10, 30));
     for (const TEnt_Pro* e : *vm.Ent_ProList()) {

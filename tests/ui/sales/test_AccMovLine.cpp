@@ -34,7 +34,7 @@ struct TAccMovCounter : iObserver {
 struct TAccMovLineHost : iAccountMovement {
     QStringList Calls;
     QList<TAccMov*> Removed;
-    TAccMov* AddAccCashMov(qint32, qint32) override { return nullptr; }
+    TAccMov* AddAccCashMov(const TPayMech*, const TAccount*) override { return nullptr; }
     qint8 AccountMovement() override { return 1; }
     void SaveInvoice(const TPrinterFilter*) override {}
     void SaveInvoiceAndPayment(const TPrinterFilter*) override {}

@@ -454,7 +454,7 @@ TEST_F(SaleOverMemory, AMovementTakesTheMechanismAccountAmountAndSignInThatOrder
     EXPECT_EQ(VM->AccountMovement(), 1) << "the sign of the type's payment setting";
     Data->Mechs[7] = Data->Make<TPayMech>(7);
     Data->Accounts[9] = Data->Make<TAccCash>(9);
-    TAccMov* m = VM->AddAccCashMov(7, 9);
+    TAccMov* m = VM->AddAccCashMov(Data->Mechs[7], Data->Accounts[9]);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->PayMechId()->Id(), 7);
     EXPECT_EQ(m->AccountId()->Id(), 9);

@@ -25,6 +25,8 @@
 #include "Ui.GlyphButton.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "Screen.Unbuilt.h"
+#include "iNotesTab.h"
 #include "Server.SalesKit.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
@@ -44,7 +46,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QMutex>
 #include <QTest>
+#include <QWaitCondition>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +58,57 @@ namespace {
 
 using FrameworkTest::WaitForTasks;
 using FrameworkTest::WaitUntil;
+
+// A stand-in that answers one method slowly: its calls wait until the gate
+// opens. The state outlives the gate, as a call may still be leaving it.
+class TSlowMethod {
+public:
+    explicit TSlowMethod(const QString& aMethod) : F(std::make_shared<TState>()) {
+        auto state = F;
+        TVantorService::SetBeforeCall([state, aMethod](const QString&, const QString& aCalled) {
+            if (aCalled != aMethod) return;
+            QMutexLocker lock(&state->Mutex);
+            ++state->Waiting;
+            while (!state->Open) state->Opened.wait(&state->Mutex);
+        });
+    }
+    ~TSlowMethod() {
+        Open();
+        TVantorService::SetBeforeCall({});
+    }
+    void Open() {
+        QMutexLocker lock(&F->Mutex);
+        F->Open = true;
+        F->Opened.wakeAll();
+    }
+    int Waiting() const {
+        QMutexLocker lock(&F->Mutex);
+        return F->Waiting;
+    }
+
+private:
+    struct TState {
+        QMutex Mutex;
+        QWaitCondition Opened;
+        bool Open = false;
+        int Waiting = 0;
+    };
+    std::shared_ptr<TState> F;
+};
+
+// Counts every call the stand-in serves while it lives.
+class TCallCounter {
+public:
+    TCallCounter() : F(std::make_shared<std::atomic<int>>(0)) {
+        auto count = F;
+        TVantorService::SetBeforeCall([count](const QString&, const QString&) { ++*count; });
+    }
+    ~TCallCounter() { TVantorService::SetBeforeCall({}); }
+    int Count() const { return *F; }
+
+private:
+    std::shared_ptr<std::atomic<int>> F;
+};
 
 struct TSalesFlowHost : iDestroyFrame {
     int Closed = 0;
@@ -69,12 +126,6 @@ protected:
             SalesKit::SeedSaleCustomers(store);
             store.Commit();
         });
-        // The mechanisms of the panel's three buttons, with their fixed keys.
-        for (const auto& [id, type, name] : {std::tuple{-1, 8, "Numerário"}, std::tuple{-3, 11, "Transferência bancária"},
-                                             std::tuple{-5, 1, "Multibanco"}})
-            Exec(QStringLiteral("INSERT OR IGNORE INTO \"PayMech\" (\"Id\", \"Description\", \"PayMcTyId\", \"Enabled\", \"RecVersion\") "
-                                "VALUES (?, ?, ?, 1, 0)"),
-                 {id, QString::fromUtf8(name), type});
         auto& settings = TSysVarSettingsVantor::GetInstance();
         FOldSector = settings.DocumenSector();
         FOldSetting = settings.DocumenSetting();
@@ -365,7 +416,8 @@ TEST_F(SalesCRUDFlows, PaymentPanelOfAWalkInSale) {
     EXPECT_EQ(Child<QLabel>(panel, "lblEmailInfo")->text(), QStringLiteral("(cliente sem email definido)"));
     // The seeded mechanisms: three on their buttons, the rest under "Outro".
     EXPECT_EQ(Child<QAbstractButton>(panel, "btnMoney")->text(), QStringLiteral("Numerário"));
-    EXPECT_EQ(Child<QAbstractButton>(panel, "btnBankTransfer")->text(), QStringLiteral("Transferência bancária"));
+    EXPECT_EQ(Child<QAbstractButton>(panel, "btnBankTransfer")->text(), QStringLiteral("T. Bancária"));
+    EXPECT_EQ(Child<QAbstractButton>(panel, "btnDebitCard")->text(), QStringLiteral("Multibanco"));
     EXPECT_GE(panel->OtherPayMechIds().size(), 2) << "the suite's ordinary mechanisms";
     auto* hint = Child<QLabel>(panel, "rcInfoData");
     EXPECT_FALSE(hint->isHidden());
@@ -394,6 +446,112 @@ TEST_F(SalesCRUDFlows, PaymentPanelOfAWalkInSale) {
     // "RECEBER" again closes the panel.
     Click(Frame.get(), "btnSave");
     EXPECT_FALSE(Frame->IsPaymentOpen());
+}
+
+// "Notas" is the access area's notes frame: until it is installed the tab
+// names it and the program lists it among its placeholders; a maker, once
+// installed, fills the tab and follows the customer.
+TEST_F(SalesCRUDFlows, TheNotesTabIsTheNotesFramesSlot) {
+    const TUnbuiltPlace place{QStringLiteral("TFrameSalesCRUD.TFrameNotAccCRUD"), QStringLiteral("Vendas: separador Notas")};
+    ASSERT_FALSE(NotesTab::HasMaker());
+    EXPECT_TRUE(TUnbuilt::Collect().contains(place));
+    Open(ForCustomer(CustomerByCode("S00002")));
+    ASSERT_TRUE(Frame);
+    EXPECT_EQ(Frame->frmNotAccCRUD(), nullptr);
+    auto* page = Child<QWidget>(Frame.get(), "tbiNotity");
+    auto* placeholder = Child<QLabel>(page, "NotAcc");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->text().contains(NotesTab::PlaceholderName));
+
+    struct TNotes : iNotesTab {
+        explicit TNotes(QWidget* aParent) : Widget(new QLabel(aParent)) {}
+        QWidget* NotesWidget() override { return Widget; }
+        void RefreshFrame(qint64 aEntityId) override { Shown << aEntityId; }
+        QLabel* Widget;
+        QList<qint64> Shown;
+    };
+    TNotes* made = nullptr;
+    TNotesTabHost given;
+    NotesTab::SetMaker([&](QWidget* aParent, const TNotesTabHost& aHost) {
+        given = aHost;
+        return made = new TNotes(aParent);
+    });
+    EXPECT_FALSE(TUnbuilt::Collect().contains(place));
+    Frame.reset();
+    const qint64 customer = CustomerByCode("S00002");
+    Open(ForCustomer(customer));
+    NotesTab::SetMaker({});
+    ASSERT_TRUE(Frame && made);
+    EXPECT_EQ(Frame->frmNotAccCRUD(), made);
+    EXPECT_EQ(given.EditPermission, 51);
+    EXPECT_TRUE(given.AccessAndComments);
+    EXPECT_FALSE(given.ShowHelp);
+    ASSERT_TRUE(WaitUntil([&] { return made->Shown.contains(customer); }, 20000)) << "the notes follow the customer";
+    given.SetTitle(QStringLiteral("2"));
+    EXPECT_EQ(Frame->tbcSales()->tabText(Frame->tbcSales()->indexOf(Child<QWidget>(Frame.get(), "tbiNotity"))), QStringLiteral("Notas (2)"));
+}
+
+// The panel shows at once while the stand-in is slow to answer for the
+// mechanisms; once they came, a mechanism's click asks the server nothing.
+TEST_F(SalesCRUDFlows, ThePaymentPanelShowsBeforeASlowAnswerAndAClickReadsNothing) {
+    Open(TScreenArgs());
+    Frame->frmProduct()->ViewModel()->PickProductOnly(ProductByCode("AGUA50"));
+    ASSERT_TRUE(WaitUntil([&] { return Frame->LineFrames().size() == 1; }, 20000));
+    ASSERT_TRUE(Settled());
+    TFrameAccMov* panel = Frame->frmAccMov();
+    {
+        TSlowMethod slow(QStringLiteral("GetEnabledForPOS"));
+        Click(Frame.get(), "btnSave");
+        EXPECT_TRUE(Frame->IsPaymentOpen()) << "shown at the click";
+        EXPECT_TRUE(panel->isVisible());
+        ASSERT_TRUE(WaitUntil([&] { return slow.Waiting() == 1; }, 20000)) << "the mechanisms are asked for in a job";
+        // The GUI goes on while the answer waits: the panel is loading, its
+        // buttons wait for their mechanisms, a click on one does nothing.
+        QTest::qWait(50);
+        EXPECT_TRUE(panel->IsLoadingData());
+        EXPECT_FALSE(Child<QAbstractButton>(panel, "btnMoney")->isEnabled());
+        Child<QAbstractButton>(panel, "btnMoney")->click();
+        EXPECT_TRUE(panel->Lines().isEmpty());
+        slow.Open();
+        ASSERT_TRUE(WaitUntil([&] { return !panel->IsLoadingData(); }, 20000));
+    }
+    ASSERT_TRUE(Settled());
+    TCallCounter calls;
+    Click(panel, "btnMoney");
+    ASSERT_EQ(panel->Lines().size(), 1);
+    panel->Lines().first()->findChild<QAbstractButton*>(QStringLiteral("btnRemove"))->click();
+    ASSERT_TRUE(WaitUntil([&] { return panel->Lines().isEmpty(); }));
+    Click(panel, "btnDebitCard");
+    ASSERT_EQ(panel->Lines().size(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls.Count(), 0) << "a mechanism's click reads nothing from the server";
+}
+
+// The demo's mechanisms sit on the till's three buttons: a sale paid with
+// each is stored with that mechanism.
+TEST_F(SalesCRUDFlows, TheTillsThreeButtonsPayWithTheDemosMechanisms) {
+    Open(TScreenArgs());
+    const struct {
+        const char* Button;
+        qint64 Mechanism;
+    } buttons[] = {{"btnMoney", -1}, {"btnDebitCard", -5}, {"btnBankTransfer", -3}};
+    for (const auto& b : buttons) {
+        Frame->frmProduct()->ViewModel()->PickProductOnly(ProductByCode("AGUA50"));
+        ASSERT_TRUE(WaitUntil([&] { return Frame->LineFrames().size() == 1; }, 20000)) << b.Button;
+        ASSERT_TRUE(Settled());
+        const double total = Frame->ViewModel()->Invoice()->GrossTotal();
+        PayWith(b.Button, QString::asprintf("%.2f", total).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+        Click(Frame->frmAccMov(), "btnEndAction");
+        Click(Frame->frmAccMov(), "btnEndWithoutPrint");
+        const qint64 id = SaveAndWait();
+        ASSERT_GT(id, 0) << b.Button << ": " << Info().toStdString();
+        EXPECT_EQ(Key(QStringLiteral("SELECT \"PayMechId\" FROM \"AccMov\" WHERE \"Description\" = "
+                                     "(SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?)"),
+                      {id}),
+                  b.Mechanism)
+            << b.Button;
+        ASSERT_TRUE(WaitUntil([&] { return Frame->LineFrames().isEmpty() && !Frame->IsPaymentOpen(); }, 20000)) << b.Button;
+    }
 }
 
 TEST_F(SalesCRUDFlows, MemberQuotaPaidByCardClosesTheTab) {

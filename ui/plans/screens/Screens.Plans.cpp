@@ -75,6 +75,10 @@ const bool gPlansInstalled = [] {
         f->SetOnRefreshRequested([editor] {
             if (editor) editor->ReloadMemberData();
         });
+        // "Suspender a inscrição" of the chooser is the editor's own suspension.
+        f->SetMemberSuspension([editor] {
+            if (editor) editor->btnStandByClick();
+        });
         return f;
     });
     return true;

@@ -7,6 +7,8 @@
 #include "Frame.SalesCRUD.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "Screen.Unbuilt.h"
+#include "iNotesTab.h"
 #include "iView.Refresh.h"
 
 #include <QDateTime>
@@ -80,6 +82,17 @@ const bool gSalesQuotaPlannerInstalled = [] {
         [](QWidget* aParent, const TSalesQuotaHost& aHost, const TDateTime& aStart, const TDateTime& aEnd) -> std::unique_ptr<iSalesQuotaPlanner> {
             return std::make_unique<TSalesQuotaPlannerOfPlans>(aParent, aHost, aStart, aEnd);
         });
+    return true;
+}();
+
+// The sale's "Notas" tab stays a placeholder until the access area installs its frame.
+const bool gSalesReporter = [] {
+    TUnbuilt::AddReporter(QStringLiteral("sales"), [] {
+        QList<TUnbuiltPlace> places;
+        if (!NotesTab::HasMaker())
+            places << TUnbuiltPlace{QStringLiteral("TFrameSalesCRUD.") + NotesTab::PlaceholderName, QStringLiteral("Vendas: separador Notas")};
+        return places;
+    });
     return true;
 }();
 

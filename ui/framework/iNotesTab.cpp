@@ -1,0 +1,14 @@
+#include "iNotesTab.h"
+
+namespace {
+NotesTab::TMaker& NotesTabMaker() {
+    static NotesTab::TMaker maker;
+    return maker;
+}
+}  // namespace
+
+namespace NotesTab {
+void SetMaker(TMaker aMaker) { NotesTabMaker() = std::move(aMaker); }
+bool HasMaker() { return bool(NotesTabMaker()); }
+iNotesTab* Make(QWidget* aParent, const TNotesTabHost& aHost) { return NotesTabMaker() ? NotesTabMaker()(aParent, aHost) : nullptr; }
+}  // namespace NotesTab
