@@ -3,6 +3,8 @@
 // own colour (a name and a code) beside those drawn with the avatar colour,
 // two plans that control bookings (a number of class tickets) while the
 // rest do not, and a class group with an abbreviation beside those without.
+// The demo company runs the new agenda and class enrolments (a real club's
+// stored values are its own: rows already there are left as they are).
 
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
@@ -13,25 +15,34 @@ using namespace ServerKit;
 
 namespace {
 
-void SeedClassRulesSetting(TServerStore& aStore, TObjectArena& aArena, const char* aField, const QString& aValue, int aType,
-                           const char* aDescription) {
-    if (!aStore.Keys(TSetting::StaticMeta, QStringLiteral("\"KeySection\" = 'SrcAPI' AND \"KeyField\" = ?"), {S(aField)}, 1).isEmpty())
+void SeedClassesSetting(TServerStore& aStore, TObjectArena& aArena, const char* aSection, const char* aField, const QString& aValue,
+                        int aType, int aEditable, const char* aDescription) {
+    if (!aStore.Keys(TSetting::StaticMeta, QStringLiteral("\"KeySection\" = ? AND \"KeyField\" = ?"), {S(aSection), S(aField)}, 1).isEmpty())
         return;
     auto* s = aArena.Make<TSetting>();
-    s->SetKeySection(QStringLiteral("SrcAPI"));
+    s->SetKeySection(S(aSection));
     s->SetKeyField(S(aField));
     s->SetKeyValue(aValue);
     s->SetKeyValueType(aType);
-    s->SetEditableByUser(1);
+    s->SetEditableByUser(aEditable);
     s->SetDescription(S(aDescription));
     s->SetRecVersion(NowOf(aStore));
     aStore.Save(s);
+}
+
+void SeedClassRulesSetting(TServerStore& aStore, TObjectArena& aArena, const char* aField, const QString& aValue, int aType,
+                           const char* aDescription) {
+    SeedClassesSetting(aStore, aArena, "SrcAPI", aField, aValue, aType, 1, aDescription);
 }
 
 }  // namespace
 
 VANTOR_SERVER_SEED(ClassRules) {
     TObjectArena arena;
+    // The system switch of the new agenda (support's to change) and the
+    // desktop program's switch of class enrolments.
+    SeedClassesSetting(aStore, arena, "SrcAPI", "NewCalendarEnabled", QStringLiteral("1"), 2, 0, "Nova agenda ativa");
+    SeedClassesSetting(aStore, arena, "R7XVantor", "UseSchCEnt", QStringLiteral("1"), 2, 1, "Inscrições em turmas");
     SeedClassRulesSetting(aStore, arena, "FirstTimeAbsent", QStringLiteral("0"), 1, "Ação após a primeira falta");
     SeedClassRulesSetting(aStore, arena, "SecondTimeAbsent", QStringLiteral("0"), 1, "Ação após a segunda falta");
     SeedClassRulesSetting(aStore, arena, "ThirdTimeAbsent", QStringLiteral("0"), 1, "Ação após a terceira falta");

@@ -91,7 +91,7 @@ double ResetAndPaint(int aRows, bool aGrouped, int aRuns) {
     grid.resize(1366, 768);
     grid.SetGridModel(&model);
     grid.SetStretchField(QStringLiteral("Client"));
-    if (aGrouped) grid.SetGrouping({QStringLiteral("%d"), QStringLiteral("%.2f"), false, true, true});
+    if (aGrouped) grid.SetGrouping({QStringLiteral("%d"), QStringLiteral("%.2f"), false, true, true, QString()});
     grid.show();
     Paint(grid);
     model.Fill(aRows);

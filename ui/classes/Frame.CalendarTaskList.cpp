@@ -9,6 +9,7 @@
 
 #include "DB.Client.TaskX.h"
 #include "DB.Schema.Views.h"
+#include "Sys.IdArgument.h"
 #include "Sys.Response.Test.h"
 #include "Sys.TaskRunner.h"
 #include "Sys.VarPermissions.h"
@@ -60,7 +61,7 @@ struct TCalendarListIds {
     explicit TCalendarListIds(const QList<qint64>& aIds) {
         for (qint64 id : aIds) {
             Items.push_back(std::make_unique<TId>());
-            Items.back()->SetId(qint32(id));
+            Items.back()->SetId(IdArgument32(id));
             List.AddObject(Items.back().get());
         }
     }
@@ -119,6 +120,11 @@ TFrameCalendarEventList::TFrameCalendarEventList(QWidget* aOwner, TCalendarV2Lis
     rows->addLayout(foot);
     grdDataEvent->SetGridModel(FLists.EventModel());
     grdDataEvent->SetStretchField(QStringLiteral("EntityDesc"));
+    grdDataEvent->SetRowStyle([this](int aRow, int aField, TGridCellStyle& aStyle) {
+        if (aRow >= int(FLists.EventRows().size())) return;
+        CalendarListRows::EventCellStyle(FLists.EventRows()[std::size_t(aRow)].Start, FLists.EventModel()->Field(aField).Name,
+                                         TDateTime::Today(), aStyle);
+    });
     grdDataEvent->setEnabled(false);
     connect(grdDataEvent, &TDataGrid::LinkClicked, this, &TFrameCalendarEventList::grdDataEventCellAnchorClick);
     WatchTasks(FTasks);
@@ -223,6 +229,9 @@ TFrameCalendarTaskList::TFrameCalendarTaskList(QWidget* aOwner, TCalendarV2Lists
     rows->addLayout(foot);
     grdDataTask->SetGridModel(FLists.TaskModel());
     grdDataTask->SetStretchField(QStringLiteral("EntityIdRBName"));
+    grdDataTask->SetRowStyle([this](int, int aField, TGridCellStyle& aStyle) {
+        CalendarListRows::TaskCellStyle(FLists.TaskModel()->Field(aField).Name, aStyle);
+    });
     grdDataTask->setEnabled(false);
     btnMore->setEnabled(false);
 
@@ -311,6 +320,7 @@ void TFrameCalendarTaskList::ApplyGrouping() {
         options.MergeSummary = false;
         options.Summary = false;
         options.ShowGroupCount = true;
+        options.GroupCountFormat = CalendarListRows::TaskGroupCountFormat;
         grdDataTask->SetGrouping(options);
     }
     grdDataTask->ApplyFieldSizes();
@@ -487,7 +497,7 @@ void TFrameCalendarTaskList::btnSaveChangeStaffClick() {
         QStringLiteral("change"),
         [ids, who] {
             TCalendarListIds list(ids);
-            return TDBClientTaskX().SetEntityAssignedToV2(list.List, qint32(who));
+            return TDBClientTaskX().SetEntityAssignedToV2(list.List, IdArgument32(who));
         },
         [this](std::unique_ptr<TSysResponseTest>&& aResponse) {
             const QString message = aResponse ? aResponse->MessageX().trimmed() : QString();

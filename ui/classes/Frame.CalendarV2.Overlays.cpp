@@ -8,6 +8,8 @@
 #include "Classes.Pickers.h"
 #include "Classes.Placeholder.h"
 #include "Frame.MyDialog.h"
+#include "Sys.Exceptions.h"
+#include "Sys.IdArgument.h"
 #include "Sys.VarPermissions.h"
 
 #include <QLabel>
@@ -296,7 +298,7 @@ void TFrameCalendarV2::SelectMember(TDBObject* aMember) {
         return;
     }
     const auto* m = dynamic_cast<const TMemberView*>(aMember);
-    SetEntityFilter(m ? TViewModelCalendarV2::CheckedId32(m->Id(), "cliente") : CalendarIds::All, m ? m->Name() : QString(),
+    SetEntityFilter(m ? m->Id() : CalendarIds::All, m ? m->Name() : QString(),
                     m ? m->CustomCod() : QString());
 }
 
@@ -321,19 +323,27 @@ void TFrameCalendarV2::SelectPropec(TDBObject* aProspec) {
         name = v->Name();
     }
     if (id == 0) SetEntityFilter(CalendarIds::All, QString(), QString());
-    else SetEntityFilter(TViewModelCalendarV2::CheckedId32(id, "prospect"), name, TViewModelCalendarV2::EntityCode(2, id, {}));
+    else SetEntityFilter(id, name, TViewModelCalendarV2::EntityCode(2, id, {}));
 }
 
-void TFrameCalendarV2::SetEntityFilter(qint32 aId, const QString& aName, const QString& aCode) {
+void TFrameCalendarV2::SetEntityFilter(qint64 aEntityId, const QString& aName, const QString& aCode) {
+    // The filters are 32-bit: an id that does not fit is refused, the filter kept.
+    qint32 id = 0;
+    try {
+        id = IdArgument32(aEntityId);
+    } catch (const ESysError& e) {
+        ShowBaseErrorMessage(e.Message());
+        return;
+    }
     // The filter of the drawer's tab shown: the task list's, or the
     // appointments' (availability has none).
     if (IsTaskFilterTab()) {
-        FVMCalendar->SetEntityRBTask(aId, aName, aCode);
+        FVMCalendar->SetEntityRBTask(id, aName, aCode);
         edtEntityIdRb->setText(TViewModelCalendarV2::EntityBoxText(FVMCalendar->EntityRBTask()));
         return;
     }
     if (IsAvailabilityMode()) return;
-    FVMCalendar->SetEntityRB(aId, aName, aCode);
+    FVMCalendar->SetEntityRB(id, aName, aCode);
     edtMemberEvent->setText(TViewModelCalendarV2::EntityBoxText(FVMCalendar->EntityRB()));
 }
 

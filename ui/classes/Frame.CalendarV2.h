@@ -250,7 +250,7 @@ private:
     // The drawer shows the task list's filters (else the appointments' or availability's).
     bool IsTaskFilterTab() const;
     // A member or prospect chosen for the entity filter of the tab shown (-9999999: none).
-    void SetEntityFilter(qint32 aId, const QString& aName, const QString& aCode);
+    void SetEntityFilter(qint64 aEntityId, const QString& aName, const QString& aCode);
 
     // loads
     TCalendarLoadRequest LoadRequest() const;

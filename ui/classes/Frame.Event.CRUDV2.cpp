@@ -875,10 +875,6 @@ void TFrameEventCRUDV2::SearchObject(TSearchedObject& aObject) {
             const TEnumForBinding& entry = *aObject.Entry;
             if (b == ffrmSmallSearchEventFrequency) {
                 TEventView* e = FVMEventCRUD->EventView();
-                if (e && e->EventFrequencyId() == 0 && entry.Id() != 0) {
-                    const TDateTime never = TDateTime::FromDateTime(QDate(2099, 12, 31), e->EndEvent().Time());
-                    e->SetEndEvent(never);
-                }
                 FVMEventCRUD->SetEventFrequency(entry.Id());
                 const int category = e ? CategoryOf(*e) : 0;
                 if (!e || !e->EventTpId()) {

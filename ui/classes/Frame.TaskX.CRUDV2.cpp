@@ -1,5 +1,6 @@
 #include "Frame.TaskX.CRUDV2.h"
 
+#include "Sys.IdArgument.h"
 #include "TaskXDecor.h"
 #include "ViewModel.TaskX.CRUDV2.h"
 
@@ -438,7 +439,7 @@ void TFrameTaskXCRUDV2::RefreshFrame(const TTaskX* aTaskX, bool aLockEntityRB, b
         ShowTask(true, aOpenFromProspectCRUD);
         return;
     }
-    const qint32 id = qint32(aTaskX->Id());
+    const qint64 id = aTaskX->Id();
     StartCursor();
     setEnabled(false);
     FTasks->Run(
@@ -446,7 +447,7 @@ void TFrameTaskXCRUDV2::RefreshFrame(const TTaskX* aTaskX, bool aLockEntityRB, b
         [id] {
             TTaskXLoaded loaded;
             loaded.Client = std::make_shared<TDBClientTaskX>();
-            loaded.Task = loaded.Client->Get(id, true);
+            loaded.Task = loaded.Client->Get(IdArgument32(id), true);
             return loaded;
         },
         [this, aOpenFromProspectCRUD](TTaskXLoaded&& aLoaded) {
@@ -494,7 +495,7 @@ void TFrameTaskXCRUDV2::ShowTask(bool aNew, bool aOpenFromProspectCRUD) {
 }
 
 void TFrameTaskXCRUDV2::ApplyCategoryLayout(int aCategory) {
-    if (aCategory == 13 || aCategory > 17) return;
+    const int category = TViewModelTaskXCRUDV2::LayoutCategory(aCategory);
     grdDetail->setEnabled(true);
     lblEntityOw->setEnabled(true);
     lblEntityOw->setVisible(true);
@@ -506,7 +507,7 @@ void TFrameTaskXCRUDV2::ApplyCategoryLayout(int aCategory) {
     lblEntityRB->setEnabled(true);
     bool kindPicker = true;
     int forcedKind = -1;
-    switch (aCategory) {
+    switch (category) {
     case 0:
     case 10:
     case 14: break;
@@ -520,11 +521,11 @@ void TFrameTaskXCRUDV2::ApplyCategoryLayout(int aCategory) {
     case 17:
         kindPicker = false;
         lblEntityRB->setEnabled(false);
-        if (aCategory == 16) {
+        if (category == 16) {
             lblTitle->setText(QStringLiteral("DISPONIBILIDADE"));
             lblTitle->setStyleSheet(QStringLiteral("color: #232B31;"));
         }
-        if (aCategory == 17) {
+        if (category == 17) {
             grdDetail->setEnabled(false);
             lblEntityOw->setEnabled(false);
             tbcDetail->setTabVisible(1, false);
@@ -536,10 +537,10 @@ void TFrameTaskXCRUDV2::ApplyCategoryLayout(int aCategory) {
         break;
     }
     ffrmSmallSearchEntityType->setEnabled(kindPicker);
-    if (aCategory >= 15 && aCategory <= 17) gplEntityIdRB->setEnabled(false);
+    if (category >= 15 && category <= 17) gplEntityIdRB->setEnabled(false);
     else gplEntityIdRB->setEnabled(!FVMTaskXCRUD || !FVMTaskXCRUD->LockEntityRB());
     if (forcedKind >= 0 && FVMTaskXCRUD && FVMTaskXCRUD->EntityTypeFilter() != forcedKind) FVMTaskXCRUD->SetEntityTypeFilter(forcedKind);
-    const QString extra = TViewModelTaskXCRUDV2::ExtraOptionText(aCategory);
+    const QString extra = TViewModelTaskXCRUDV2::ExtraOptionText(category);
     lbiExtraOption->setText(extra);
     lbiExtraOption->setVisible(!extra.isEmpty());
     pppMoreMenu->setFixedHeight(extra.isEmpty() ? 84 : 120);
@@ -688,7 +689,7 @@ void TFrameTaskXCRUDV2::btnConfirmChangeStatusClick() {
         QStringLiteral("save"),
         [id, state] {
             TId one;
-            one.SetId(qint32(id));
+            one.SetId(IdArgument32(id));
             TDBList<TId> ids;
             ids.AddObject(&one);
             return TDBClientTaskX().SetTaskStatusV2(ids, state);

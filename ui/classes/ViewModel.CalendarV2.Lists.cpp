@@ -1,5 +1,6 @@
 #include "ViewModel.CalendarV2.Lists.h"
 
+#include "Sys.IdArgument.h"
 #include "ViewModel.CalendarV2.h"
 
 #include "DB.Client.CalendarEvent.h"
@@ -25,7 +26,7 @@ QString CalendarListLinkColor() {
 void CalendarListIds(const QList<qint64>& aIds, std::vector<std::unique_ptr<TId>>& aKeep, TDBList<TId>& aList) {
     for (qint64 id : aIds) {
         aKeep.push_back(std::make_unique<TId>());
-        aKeep.back()->SetId(qint32(id));
+        aKeep.back()->SetId(IdArgument32(id));
         aList.AddObject(aKeep.back().get());
     }
 }
@@ -93,6 +94,15 @@ TCalendarEventListRow MakeEventRow(const TEventView& aView, const QString& aLink
 
 QString EventFooter(int aCount, double aHours) {
     return QStringLiteral("%1 Agendamentos (%2h)").arg(aCount).arg(TFormatSettings::FormatFloat(QStringLiteral("0.00"), aHours));
+}
+
+void EventCellStyle(const TDateTime& aStart, const QString& aField, const TDateTime& aToday, TGridCellStyle& aStyle) {
+    aStyle.Bold = aField == QLatin1String("IdLink") || aField == QLatin1String("EntityCode");
+    if (aStart.DatePart() == aToday.DatePart()) aStyle.Fill = TodayFill;
+}
+
+void TaskCellStyle(const QString& aField, TGridCellStyle& aStyle) {
+    aStyle.Bold = aField == QLatin1String("IdLink") || aField == QLatin1String("EntityIdRBCod");
 }
 
 QString TaskFooter(int aCount) { return QStringLiteral("%1 Tarefas").arg(aCount); }

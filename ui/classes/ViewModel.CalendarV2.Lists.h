@@ -57,6 +57,14 @@ TCalendarEventListRow MakeEventRow(const TEventView& aView, const QString& aLink
 QString EventFooter(int aCount, double aHours);
 QString TaskFooter(int aCount);
 QString SelectedText(int aCount);
+// The lists' own look of their data cells (the grid's row style): an
+// appointment of aToday is filled light in every column; the ID and the
+// person's code are bold in both lists.
+inline const QColor TodayFill{0xF9, 0xF9, 0xF9};
+void EventCellStyle(const TDateTime& aStart, const QString& aField, const TDateTime& aToday, TGridCellStyle& aStyle);
+void TaskCellStyle(const QString& aField, TGridCellStyle& aStyle);
+// The group rows of the task list: the group and "Nr. Tarefas: %g".
+inline const QString TaskGroupCountFormat = QStringLiteral("Nr. Tarefas: %g");
 // The pictures the appointment list names.
 QStringList EventPictureNames();
 QImage EventPicture(const QString& aName);

@@ -8,6 +8,7 @@
 #include "DB.JsonSerializer.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
+#include "Sys.IdArgument.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
 
@@ -36,7 +37,7 @@ std::unique_ptr<TCalendarIdList> calendarIdList(const QList<qint64>& aIds) {
     auto list = std::make_unique<TCalendarIdList>();
     for (qint64 id : aIds) {
         auto* t = list->Arena.Make<TId>();
-        t->SetId(TViewModelCalendarV2::CheckedId32(id, "tipo de evento"));
+        t->SetId(IdArgument32(id));
         list->List.Add(t);
     }
     return list;
@@ -167,13 +168,13 @@ TDateTime TViewModelCalendarV2::EndOfDay(TDateTime aDate) { return aDate.DatePar
 TCalendarOwnerFilter TViewModelCalendarV2::EventOwnerFilter(const TCalendarStaff& aStaff) {
     if (aStaff.EntityTypeId == CalendarIds::None && aStaff.Id == CalendarIds::None) return {0, CalendarIds::All};
     if (aStaff.EntityTypeId == CalendarIds::None && aStaff.Id == CalendarIds::All) return {CalendarIds::All, CalendarIds::All};
-    return {CheckedId32(aStaff.Id, "colaborador"), aStaff.EntityTypeId};
+    return {IdArgument32(aStaff.Id), aStaff.EntityTypeId};
 }
 
 TCalendarOwnerFilter TViewModelCalendarV2::TaskOwnerFilter(const TCalendarStaff& aStaff) {
     if (aStaff.EntityTypeId == CalendarIds::None && aStaff.Id == CalendarIds::None) return {0, CalendarIds::All};
     if (aStaff.EntityTypeId == CalendarIds::None && aStaff.Id == CalendarIds::All) return {CalendarIds::All, CalendarIds::None};
-    return {CheckedId32(aStaff.Id, "colaborador"), aStaff.EntityTypeId};
+    return {IdArgument32(aStaff.Id), aStaff.EntityTypeId};
 }
 
 QString TViewModelCalendarV2::HalfTransparentColor(const QString& aColor) {
@@ -241,12 +242,6 @@ QString TViewModelCalendarV2::EntityCode(int aEntityTypeId, qint64 aId, const QS
 int TViewModelCalendarV2::FirstHourShown(TDateTime aNow) {
     const int hour = aNow.Time().hour();
     return hour == 0 ? 0 : hour - 1;
-}
-
-qint32 TViewModelCalendarV2::CheckedId32(qint64 aId, const char* aWhat) {
-    if (aId < std::numeric_limits<qint32>::min() || aId > std::numeric_limits<qint32>::max())
-        throw ERangeError(QStringLiteral("Identificador de %1 fora do intervalo: %2").arg(QString::fromUtf8(aWhat)).arg(aId));
-    return qint32(aId);
 }
 
 // ------------------------------------------------------------------ filters

@@ -175,9 +175,6 @@ public:
     // The first hour a planner shows: one hour before now, never before
     // 0:00 of the shown day.
     static int FirstHourShown(TDateTime aNow);
-    // A 64-bit id as a 32-bit argument: refused (the project's range error)
-    // when out of range, never cut.
-    static qint32 CheckedId32(qint64 aId, const char* aWhat);
 
     // ---- filters (setters emit BindingChanged)
     const TEnumForBinding& ClubFilter() const { return FClubFilterEnumBinding; }

@@ -9,6 +9,7 @@
 #include "Enum.Translator.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
+#include "Sys.IdArgument.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
@@ -21,6 +22,11 @@ namespace EventRules {
 TDateTime NeverEnd() { return TDateTime::FromDate(2099, 12, 31); }
 
 bool IsNeverEndDate(TDateTime aEnd) { return aEnd.Date() == QDate(2099, 12, 31); }
+
+TDateTime EndAfterFrequencyPick(int aOldFrequency, int aNewFrequency, TDateTime aEnd) {
+    if (aOldFrequency != 0 || aNewFrequency == 0) return aEnd;
+    return TDateTime::FromDateTime(NeverEnd().Date(), aEnd.Time());
+}
 
 TDateTime RoundedHour(TDateTime aValue) {
     const double hours = aValue.ToDays() * 24.0;
@@ -517,6 +523,7 @@ void TViewModelEventCRUDV2::SetEventTp(const TEventTp* aEventTp) {
 
 void TViewModelEventCRUDV2::SetEventFrequency(int aId) {
     if (!FEventView) return;
+    FEventView->SetEndEvent(EventRules::EndAfterFrequencyPick(FEventView->EventFrequencyId(), aId, FEventView->EndEvent()));
     FEventView->SetEventFrequencyId(aId);
     Changed();
 }
@@ -635,13 +642,6 @@ TViewModelEventCRUDV2::TWriteAnswer AnswerOfWrite(const std::unique_ptr<TSysResp
     return a;
 }
 
-// A 32-bit argument of the protocol: refused, never cut.
-qint32 EventArg32(qint64 aValue) {
-    if (aValue < std::numeric_limits<qint32>::min() || aValue > std::numeric_limits<qint32>::max())
-        throw ESysError(QStringLiteral("Identificador fora do intervalo permitido: %1").arg(aValue));
-    return qint32(aValue);
-}
-
 }  // namespace
 
 void TViewModelEventCRUDV2::SaveUpdate(bool aScheduledWarning, TScope aScope, TAnswered aDone, TFailed aFailed) {
@@ -683,7 +683,7 @@ void TViewModelEventCRUDV2::ConfirmSessioX(qint64 aSessioXId, TAnswered aDone, T
     Tasks().Run(
         QStringLiteral("save"),
         [aSessioXId] {
-            const qint32 id = EventArg32(aSessioXId);
+            const qint32 id = IdArgument32(aSessioXId);
             TDBClientSessioX client;
             return AnswerOfWrite(client.Confirm(id));
         },
@@ -709,7 +709,7 @@ void TViewModelEventCRUDV2::GetTaskX(qint64 aId, std::function<void(const QList<
         QStringLiteral("task"),
         [aId] {
             QList<TTaskNote> notes;
-            const qint32 id = EventArg32(aId);
+            const qint32 id = IdArgument32(aId);
             TDBClientTaskX client;
             if (const TTaskX* task = client.Get(id, true)) {
                 for (const TTaskItm* note : task->TaskItmList()) {

@@ -50,6 +50,10 @@ inline constexpr const char* kNoPermission = "Utilizador sem permissões para es
 // 31-12-2099 00:00: the repetition never stops.
 TDateTime NeverEnd();
 bool IsNeverEndDate(TDateTime aEnd);
+// The end of the repetition after a pick of the frequency: an event that
+// did not repeat and now does repeats for ever (31-12-2099, the end's time
+// kept); any other pick leaves the end as it is.
+TDateTime EndAfterFrequencyPick(int aOldFrequency, int aNewFrequency, TDateTime aEnd);
 // To the nearest whole hour, halves to even.
 TDateTime RoundedHour(TDateTime aValue);
 // A new appointment's default period at aNow: the rounded hour and one hour
@@ -172,6 +176,7 @@ public:
     void ClearEntityIdOw();
     void ClearStudio();
     void SetEventTp(const TEventTp* aEventTp);
+    // The user's pick of the frequency, with its end-date rule.
     void SetEventFrequency(int aId);
     void SetEventStatus(int aId);
     void SetEventStopRepeat(int aId);

@@ -6,6 +6,7 @@
 #include "Enum.Translator.h"
 #include "Grid.Model.h"
 #include "Sys.Exceptions.h"
+#include "Sys.IdArgument.h"
 #include "Sys.VarSettingsVantor.h"
 
 #include <limits>
@@ -23,12 +24,6 @@ struct TPTSessionRow {
 struct TPTSessionLoad {
     QList<TPTSessionRow> Rows;
 };
-
-qint32 PTSessionArg32(qint64 aValue) {
-    if (aValue < std::numeric_limits<qint32>::min() || aValue > std::numeric_limits<qint32>::max())
-        throw ESysError(QStringLiteral("Identificador fora do intervalo permitido: %1").arg(aValue));
-    return qint32(aValue);
-}
 
 }  // namespace
 
@@ -80,7 +75,7 @@ void TViewModelPTSessionsSearch::GetNotScheduledByMemberAndEntityOw(qint64 aMemb
         [aMemberId, aEntityIdOw] {
             TPTSessionLoad load;
             TDBClientSessioX client;
-            auto list = client.GetNotScheduledByMemberAndEntityOw(PTSessionArg32(aMemberId), PTSessionArg32(aEntityIdOw));
+            auto list = client.GetNotScheduledByMemberAndEntityOw(IdArgument32(aMemberId), IdArgument32(aEntityIdOw));
             if (!list) return load;
             for (const TSessioX* s : *list) {
                 if (!s) continue;

@@ -8,6 +8,7 @@
 #include "DB.Schema.Views.h"
 #include "Grid.View.h"
 #include "SchCEntDecor.h"
+#include "Sys.IdArgument.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Sys.WidgetLogic.h"
@@ -246,12 +247,12 @@ void TViewModelSchCEntSearch::Load(qint64 aEntityId, std::function<void()> aDone
                 }
             }
             l->EntClient = std::make_shared<TDBClientSchCEnt>();
-            l->Enrolments = l->EntClient->GetByEntity(qint32(aEntityId), qint32(kAll));
-            l->Counts = l->EntClient->GetSchClasEntSubscribers(qint32(club), qint32(season), qint32(trainer), qint32(studio), qint32(classX),
-                                                               qint32(classDt), qint32(day), enabled);
+            l->Enrolments = l->EntClient->GetByEntity(IdArgument32(aEntityId), qint32(kAll));
+            l->Counts = l->EntClient->GetSchClasEntSubscribers(IdArgument32(club), IdArgument32(season), IdArgument32(trainer), IdArgument32(studio), IdArgument32(classX),
+                                                               IdArgument32(classDt), IdArgument32(day), enabled);
             l->ClassClient = std::make_shared<TDBClientSchClas>();
-            l->Classes = l->ClassClient->GetAllSchClas(qint32(club), qint32(season), qint32(trainer), qint32(studio), qint32(classX), enabled,
-                                                       true, qint32(classDt), qint32(type), qint32(classTp), qint32(day));
+            l->Classes = l->ClassClient->GetAllSchClas(IdArgument32(club), IdArgument32(season), IdArgument32(trainer), IdArgument32(studio), IdArgument32(classX), enabled,
+                                                       true, IdArgument32(classDt), IdArgument32(type), IdArgument32(classTp), IdArgument32(day));
             if (l->Classes)
                 for (TSchClas* c : *l->Classes) l->Sorted << c;
             SortClasses(l->Sorted);

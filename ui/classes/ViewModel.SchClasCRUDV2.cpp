@@ -10,6 +10,7 @@
 #include "SchCEntDecor.h"
 #include "SchClasDecor.h"
 #include "Sys.Converters.h"
+#include "Sys.IdArgument.h"
 #include "Sys.Response.Test.h"
 
 #include <algorithm>
@@ -281,7 +282,7 @@ void TViewModelSchClasCRUDV2::LoadSchCEnt(std::function<void(const QString&)> aD
         QStringLiteral("enrolments"),
         [id] {
             TAnswer a;
-            if (id > 0) a.List = std::shared_ptr<TDBList<TSchCEnt>>(a.Client->GetByScheduleClass(qint32(id), true).release());
+            if (id > 0) a.List = std::shared_ptr<TDBList<TSchCEnt>>(a.Client->GetByScheduleClass(IdArgument32(id), true).release());
             return a;
         },
         [this, done](TAnswer&& a) {
@@ -319,7 +320,7 @@ void TViewModelSchClasCRUDV2::LoadDaiClaException(std::function<void(const QStri
         QStringLiteral("exceptions"),
         [id] {
             TAnswer a;
-            if (id > 0) a.List = std::shared_ptr<TDBList<TDaiCla>>(a.Client->GetBySchClaExceptions(qint32(id)).release());
+            if (id > 0) a.List = std::shared_ptr<TDBList<TDaiCla>>(a.Client->GetBySchClaExceptions(IdArgument32(id)).release());
             return a;
         },
         [this, done](TAnswer&& a) {
@@ -356,7 +357,7 @@ void TViewModelSchClasCRUDV2::CancelDailyClass(const QDate& aClassDate, bool aAb
         QStringLiteral("exception-write"),
         [id, aClassDate, aAbortIfHasValidTickets] {
             TDBClientDaiCla client;
-            return SchCrudAnswerOf(client.CancelDailyClass(qint32(id), TDateTime::FromDate(aClassDate), aAbortIfHasValidTickets));
+            return SchCrudAnswerOf(client.CancelDailyClass(IdArgument32(id), TDateTime::FromDate(aClassDate), aAbortIfHasValidTickets));
         },
         [done](TSchCrudAnswer&& a) {
             if (*done) (*done)(a.Success, a.Message);
@@ -378,7 +379,7 @@ void TViewModelSchClasCRUDV2::AddDailyClassException(qint64 aNewTrainerId, const
         QStringLiteral("exception-write"),
         [id, aNewTrainerId, aClassDate, aNewClassStart, aNewClassEnd] {
             TDBClientDaiCla client;
-            return SchCrudAnswerOf(client.AddDailyClassException(qint32(id), qint32(aNewTrainerId), TDateTime::FromDate(aClassDate),
+            return SchCrudAnswerOf(client.AddDailyClassException(IdArgument32(id), IdArgument32(aNewTrainerId), TDateTime::FromDate(aClassDate),
                                                                  TDateTime::FromTime(aNewClassStart), TDateTime::FromTime(aNewClassEnd)));
         },
         [done](TSchCrudAnswer&& a) {
@@ -395,7 +396,7 @@ void TViewModelSchClasCRUDV2::RemoveDailyClassException(qint64 aDaiClaId, TResul
         QStringLiteral("exception-write"),
         [aDaiClaId] {
             TDBClientDaiCla client;
-            return SchCrudAnswerOf(client.RemoveDailyClassException(qint32(aDaiClaId)));
+            return SchCrudAnswerOf(client.RemoveDailyClassException(IdArgument32(aDaiClaId)));
         },
         [done](TSchCrudAnswer&& a) {
             if (*done) (*done)(a.Success, a.Message);
@@ -412,7 +413,7 @@ void TViewModelSchClasCRUDV2::LoadDaiClaPCanceled(qint64 aDaiClaId, std::functio
         QStringLiteral("annulled"),
         [aDaiClaId] {
             TAnswer a;
-            a.List = std::shared_ptr<TDBList<TDaiClaP>>(a.Client->GetCanceledTicket(qint32(aDaiClaId), true).release());
+            a.List = std::shared_ptr<TDBList<TDaiClaP>>(a.Client->GetCanceledTicket(IdArgument32(aDaiClaId), true).release());
             return a;
         },
         [this, done](TAnswer&& a) {

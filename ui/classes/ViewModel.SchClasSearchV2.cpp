@@ -7,6 +7,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "SchCEntDecor.h"
+#include "Sys.IdArgument.h"
 #include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
 
@@ -87,8 +88,8 @@ void TViewModelSchClasSearchV2::RefreshData(std::function<void(const QString&)> 
                 if (const TSeasonRow* d = DefaultSeason(a->Seasons, today)) seasonId = d->Id;
             }
             a->List = std::shared_ptr<TDBList<TSchClas>>(a->Schedules->GetAllSchClas(
-                qint32(club), qint32(seasonId), qint32(trainer), qint32(studio), qint32(classX), enabled, true, qint32(classDt), qint32(type),
-                qint32(classTp), qint32(kAll)).release());
+                IdArgument32(club), IdArgument32(seasonId), IdArgument32(trainer), IdArgument32(studio), IdArgument32(classX), enabled, true, IdArgument32(classDt), IdArgument32(type),
+                IdArgument32(classTp), qint32(kAll)).release());
             {
                 TDBClientDaiCla dailies;
                 if (auto list = dailies.GetAllExceptionsAfter())
@@ -97,8 +98,8 @@ void TViewModelSchClasSearchV2::RefreshData(std::function<void(const QString&)> 
             }
             {
                 TDBClientSchCEnt enrolments;
-                if (auto list = enrolments.GetSchClasEntSubscribers(qint32(club), qint32(seasonId), qint32(trainer), qint32(studio),
-                                                                    qint32(classX), qint32(classDt), qint32(kAll), enabled))
+                if (auto list = enrolments.GetSchClasEntSubscribers(IdArgument32(club), IdArgument32(seasonId), IdArgument32(trainer), IdArgument32(studio),
+                                                                    IdArgument32(classX), IdArgument32(classDt), qint32(kAll), enabled))
                     for (TSchClasEntSubscribers* s : *list)
                         if (!a->Enrolled.contains(s->SchClasId())) a->Enrolled.insert(s->SchClasId(), s->NrOfSubscribers());
             }

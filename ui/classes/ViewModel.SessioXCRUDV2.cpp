@@ -7,18 +7,11 @@
 
 #include <limits>
 #include "Enum.Translator.h"
+#include "Sys.IdArgument.h"
 #include "Sys.VarPermissions.h"
 #include "SysMisc.h"
 
 namespace {
-
-// The server's parameter is 32-bit: an id it cannot hold is refused here,
-// never cut.
-qint32 SessioXId32(qint64 aId) {
-    if (aId < std::numeric_limits<qint32>::min() || aId > std::numeric_limits<qint32>::max())
-        throw ESysError(QStringLiteral("Identificador fora do intervalo aceite pelo servidor: %1").arg(aId));
-    return qint32(aId);
-}
 
 QString SessioXDay(TDateTime aValue) { return aValue.Date().toString(QStringLiteral("dd-MM-yyyy")); }
 
@@ -54,7 +47,7 @@ void TViewModelSessioXCRUDV2::GetSessioX(qint64 aId, std::function<void()> aDone
         [aId] {
             TLoaded l;
             l.Client = std::make_shared<TDBClientSessioX>();
-            l.SessioX = l.Client->GetSessioX(SessioXId32(aId), true);
+            l.SessioX = l.Client->GetSessioX(IdArgument32(aId), true);
             return l;
         },
         [this, aDone](TLoaded&& aLoaded) {
@@ -76,7 +69,7 @@ void TViewModelSessioXCRUDV2::SetRemarks(const QString& aRemarks, std::function<
         [id, aRemarks] {
             TDBClientSessioX client;
             // Percent-encoded, so that a "%" arrives as typed.
-            const auto response = client.SetRemarks(SessioXId32(id), TDBClientWktPMbr::PercentEncodeRemarks(aRemarks));
+            const auto response = client.SetRemarks(IdArgument32(id), TDBClientWktPMbr::PercentEncodeRemarks(aRemarks));
             const bool ok = response && response->Success();
             QString message = response ? response->MessageX().trimmed() : QString();
             if (!ok && message.isEmpty()) message = SaveError;

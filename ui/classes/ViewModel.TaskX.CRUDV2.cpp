@@ -368,6 +368,10 @@ QString TViewModelTaskXCRUDV2::ExtraOptionText(int aCategory) {
     }
 }
 
+int TViewModelTaskXCRUDV2::LayoutCategory(int aCategory) {
+    return aCategory == 13 || aCategory > 17 || aCategory < 0 ? 0 : aCategory;
+}
+
 bool TViewModelTaskXCRUDV2::IsRestrictedCategory(int aCategory) {
     return (aCategory >= 1 && aCategory <= 6) || aCategory == 9;
 }

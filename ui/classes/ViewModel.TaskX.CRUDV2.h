@@ -118,6 +118,10 @@ public:
     static QString ExtraOptionText(int aCategory);
     // Categories whose change of state needs permission 604.
     static bool IsRestrictedCategory(int aCategory);
+    // The category whose layout the editor shows: its own, but 13 and those
+    // above 17 (no layout of their own) take category 0's, so that nothing
+    // of the task opened before them stays.
+    static int LayoutCategory(int aCategory);
 
     void Modified();
 

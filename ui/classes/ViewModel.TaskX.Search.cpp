@@ -4,6 +4,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
+#include "Sys.IdArgument.h"
 #include "Sys.VarSettingsVantor.h"
 
 #include <QPainter>
@@ -228,7 +229,7 @@ TViewModelTaskXSearch::TLoaded TViewModelTaskXSearch::GetTaskXDashboardDetailed(
     TDBList<TId> list;
     for (qint64 id : aQuery.EventTypeIds) {
         ids.push_back(std::make_unique<TId>());
-        ids.back()->SetId(qint32(id));
+        ids.back()->SetId(IdArgument32(id));
         list.AddObject(ids.back().get());
     }
     std::unique_ptr<TDBList<TTaskXView>> views = loaded.Client->GetTaskXDashboardDetailed_V2(

@@ -9,6 +9,7 @@
 
 #include <limits>
 #include "DB.Schema.Views.h"
+#include "Sys.IdArgument.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarPhoto.Control.h"
@@ -16,14 +17,6 @@
 #include "SysMisc.h"
 
 namespace {
-
-// The server's parameter is 32-bit: an id it cannot hold is refused here,
-// never cut.
-qint32 PresencesId32(qint64 aId) {
-    if (aId < std::numeric_limits<qint32>::min() || aId > std::numeric_limits<qint32>::max())
-        throw ESysError(QStringLiteral("Identificador fora do intervalo aceite pelo servidor: %1").arg(aId));
-    return qint32(aId);
-}
 
 QList<TGridField> PresencesFields() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -115,7 +108,7 @@ void TViewModelTrainerDailyClassesPresences::GetPresences(qint64 aDaiClaId, std:
         QStringLiteral("load"),
         [aDaiClaId, demo, known] {
             TLoaded out;
-            out.List = std::make_shared<TDBOwnedList<TDaiClaPView>>(TDBClientDaiClaP().GetPresences(PresencesId32(aDaiClaId)));
+            out.List = std::make_shared<TDBOwnedList<TDaiClaPView>>(TDBClientDaiClaP().GetPresences(IdArgument32(aDaiClaId)));
             if (!*out.List) return out;
             // Each photo once, the cache before the server; one that fails shows "NoPhoto".
             for (const TDaiClaPView* r : **out.List) {
@@ -233,7 +226,7 @@ void TViewModelTrainerDailyClassesPresences::CancelBruteForce(qint64 aDaiClaPId,
     Tasks().Run(
         QStringLiteral("action"),
         [aDaiClaPId] {
-            const auto response = TDBClientClassTicket().CancelBruteForce(PresencesId32(aDaiClaPId));
+            const auto response = TDBClientClassTicket().CancelBruteForce(IdArgument32(aDaiClaPId));
             const bool ok = response && response->Success();
             QString message = response ? response->MessageX().trimmed() : QString();
             if (ok) message = Removed;

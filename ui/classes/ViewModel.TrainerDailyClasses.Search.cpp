@@ -10,6 +10,7 @@
 #include "DB.Schema.Views.h"
 #include "Grid.View.h"
 #include "Sys.Connection.h"
+#include "Sys.IdArgument.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Sys.WidgetLogic.h"
@@ -18,14 +19,6 @@
 #include <QPainter>
 
 namespace {
-
-// The server's parameter is 32-bit: an id it cannot hold is refused here,
-// never cut.
-qint32 DailyClassId32(qint64 aId) {
-    if (aId < std::numeric_limits<qint32>::min() || aId > std::numeric_limits<qint32>::max())
-        throw ESysError(QStringLiteral("Identificador fora do intervalo aceite pelo servidor: %1").arg(aId));
-    return qint32(aId);
-}
 
 QList<TGridField> DailyClassesFields() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -146,7 +139,7 @@ void TViewModelTrainerDailyClassesSearch::GetDailyClassesByTrainer(TDateTime aCl
         [aClassDate, club, trainer, classTp] {
             TDBClientDaiCla client;
             return std::make_shared<TDBOwnedList<TSchClaView>>(
-                client.GetDailyClassesByTrainer2(aClassDate, qint32(club), qint32(trainer), qint32(classTp)));
+                client.GetDailyClassesByTrainer2(aClassDate, IdArgument32(club), IdArgument32(trainer), IdArgument32(classTp)));
         },
         [this, aDone](std::shared_ptr<TDBOwnedList<TSchClaView>>&& aList) {
             // Replaced here, on the GUI thread, never inside the job.
@@ -205,7 +198,7 @@ void TViewModelTrainerDailyClassesSearch::RunAnswer(const QString& aChannel, std
 void TViewModelTrainerDailyClassesSearch::Take2(qint64 aEntityId, const TDailyClassTarget& aTarget, TAnswer aDone, TFailed aFailed) {
     RunAnswer(
         QStringLiteral("book"),
-        [aEntityId, aTarget] { return DailyClassAnswer(TDBClientClassTicket().Take2(DailyClassId32(aEntityId), DailyClassId32(aTarget.SchClaId), aTarget.ClassStart)); },
+        [aEntityId, aTarget] { return DailyClassAnswer(TDBClientClassTicket().Take2(IdArgument32(aEntityId), IdArgument32(aTarget.SchClaId), aTarget.ClassStart)); },
         std::move(aDone), std::move(aFailed));
 }
 
@@ -213,7 +206,7 @@ void TViewModelTrainerDailyClassesSearch::TakeBruteForce2(qint64 aEntityId, cons
     RunAnswer(
         QStringLiteral("book"),
         [aEntityId, aTarget] {
-            return DailyClassAnswer(TDBClientClassTicket().TakeBruteForce2(DailyClassId32(aEntityId), DailyClassId32(aTarget.SchClaId), aTarget.ClassStart));
+            return DailyClassAnswer(TDBClientClassTicket().TakeBruteForce2(IdArgument32(aEntityId), IdArgument32(aTarget.SchClaId), aTarget.ClassStart));
         },
         std::move(aDone), std::move(aFailed));
 }
@@ -223,7 +216,7 @@ void TViewModelTrainerDailyClassesSearch::TakeTicketGuest(const TDailyClassTarge
     RunAnswer(
         QStringLiteral("book"),
         [aTarget, aGuestName] {
-            return DailyClassAnswer(TDBClientClassTicket().TakeTicketGuest(DailyClassId32(aTarget.SchClaId), aTarget.ClassStart, aGuestName));
+            return DailyClassAnswer(TDBClientClassTicket().TakeTicketGuest(IdArgument32(aTarget.SchClaId), aTarget.ClassStart, aGuestName));
         },
         std::move(aDone), std::move(aFailed));
 }
@@ -231,7 +224,7 @@ void TViewModelTrainerDailyClassesSearch::TakeTicketGuest(const TDailyClassTarge
 void TViewModelTrainerDailyClassesSearch::CreateEmptyDaiCla(const TDailyClassTarget& aTarget, TAnswer aDone, TFailed aFailed) {
     RunAnswer(
         QStringLiteral("book"),
-        [aTarget] { return DailyClassAnswer(TDBClientDaiCla().CreateEmptyDaiCla(DailyClassId32(aTarget.SchClaId), aTarget.ClassStart)); },
+        [aTarget] { return DailyClassAnswer(TDBClientDaiCla().CreateEmptyDaiCla(IdArgument32(aTarget.SchClaId), aTarget.ClassStart)); },
         std::move(aDone), std::move(aFailed));
 }
 

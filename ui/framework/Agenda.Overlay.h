@@ -39,6 +39,10 @@ bool HasMaker();
 iAgendaOverlay* Make(QWidget* aParent, TAgendaOverlayHost aHost);
 inline const QString PlaceholderName = QStringLiteral("TFrameCalendarV2");
 inline const QString OverlayTitle = QStringLiteral("Agendar Sessão");
+// What "Novo Agendamento" / "Nova Tarefa" say while the company runs without
+// the new agenda (a system setting only support changes).
+inline const QString NotEnabledText =
+    QStringLiteral("A agenda não está ativa nesta empresa. Peça ao suporte para ativar a nova agenda.");
 
 // The week of aNow, Monday 0:00 to the end of Sunday, on the club, for one
 // staff member (the agenda button of the main window), group classes shown.

@@ -7,6 +7,7 @@
 #include "Frame.Navigation.h"
 #include "Screen.Open.h"
 #include "Sys.Exceptions.h"
+#include "Sys.IdArgument.h"
 #include "Sys.TaskRunner.h"
 #include "Ui.GlyphButton.h"
 #include "Ui.Style.h"
@@ -77,11 +78,7 @@ qint64 TFrameRecordEditor::RecordId() const {
     return r ? DBObjectId(r) : 0;
 }
 
-qint32 TFrameRecordEditor::IdArgument(qint64 aId) {
-    if (aId < std::numeric_limits<qint32>::min() || aId > std::numeric_limits<qint32>::max())
-        throw ESysError(QStringLiteral("O identificador %1 não pode ser pedido ao servidor.").arg(aId));
-    return qint32(aId);
-}
+qint32 TFrameRecordEditor::IdArgument(qint64 aId) { return IdArgument32(aId); }
 
 void TFrameRecordEditor::Start(const TDBObject* aGiven) {
     TSysStyleVantor::TabPaintSimple(tcTabs, 42, true);

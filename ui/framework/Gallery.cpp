@@ -7,6 +7,8 @@
 #include "Sys.InitApp.h"
 #include "Sys.SignIn.h"
 #include "Sys.TaskRunner.h"
+#include "Sys.VarSettingsVantor.Club.h"
+#include "Sys.VarSettingsVantor.h"
 #include "SysVarRestConnection.h"
 #include "Ui.Style.h"
 
@@ -106,6 +108,28 @@ bool TGalleryContext::SignIn() {
     }
     if (!FSignedIn) Fail(QStringLiteral("sign-in failed: ") + FSignInError);
     return FSignedIn;
+}
+
+bool TGalleryContext::SignInWithServerSettings(QWidget* aOwner) {
+    if (!SignIn()) return false;
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    const bool enrolments = settings.UseSchCEnt(), calendar = settings.NewCalendarEnabled();
+    try {
+        InstallSettingsServerOfDataClients();
+        settings.SetRecVersion(QString());
+        settings.RefreshServerSettings();
+        settings.GetSystemSetting();
+    } catch (const std::exception& e) {
+        Fail(QStringLiteral("settings not read: ") + TTaskRunner::ErrorText(e));
+        return false;
+    }
+    if (aOwner)
+        QObject::connect(aOwner, &QObject::destroyed, [enrolments, calendar] {
+            auto& s = TSysVarSettingsVantor::GetInstance();
+            s.SetUseSchCEnt(enrolments);
+            s.SetNewCalendarEnabled(calendar);
+        });
+    return true;
 }
 
 void TGallery::Register(TGalleryShot aShot) { shots().push_back(std::move(aShot)); }

@@ -29,6 +29,11 @@ public:
     // (once; later calls say how the first went).
     bool SignIn();
     bool IsSignedIn() const { return FSignedIn; }
+    // Signs in and reads the company's settings as the program does after a
+    // sign-in (the program's own and the system's), so that a shot shows
+    // what the demo company turns on. The two agenda switches come back
+    // to what they were when aOwner is destroyed.
+    bool SignInWithServerSettings(QWidget* aOwner);
     // Why the shot could not be made; the gallery reports it and goes on.
     void Fail(const QString& aReason) { FFailure = aReason; }
     QString Failure() const { return FFailure; }

@@ -615,7 +615,10 @@ QVariant TGridGroupModel::data(const QModelIndex& aIndex, int aRole) const {
         }
         if (aIndex.column() == 0 && (aRole == Qt::DisplayRole || aRole == TGridRole::Export)) {
             QString text = GroupText(g);
-            if (FOptions.ShowGroupCount) text += QStringLiteral(" (%1)").arg(GroupRowCount(g));
+            if (FOptions.ShowGroupCount && !FOptions.GroupCountFormat.isEmpty())
+                text += QStringLiteral("  ") + FormatCalc(FOptions.GroupCountFormat, GroupRowCount(g));
+            else if (FOptions.ShowGroupCount)
+                text += QStringLiteral(" (%1)").arg(GroupRowCount(g));
             return text;
         }
         if (FOptions.MergeSummary && aIndex.column() > 0) return SummaryData(g, aIndex.column(), aRole);

@@ -13,6 +13,7 @@
 // tagged for them.
 
 #include <QAbstractItemModel>
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -67,6 +68,15 @@ enum : int {
 }
 
 enum class TGridRowKind { Data, Group, Summary };
+
+// The look of one data cell that a list's own rule may change (today's rows
+// filled, its bold columns): the grid fills in its own look first. A
+// selected row keeps the grid's larger bold type.
+struct TGridCellStyle {
+    bool Bold = false;
+    int PixelSize = 12;
+    QColor Fill;  // invalid: the grid's
+};
 
 class TGridModel : public QAbstractItemModel {
     Q_OBJECT
@@ -198,6 +208,7 @@ struct TGridGroupOptions {
     bool MergeSummary = false;   // counts and sums on the group's own row
     bool Summary = true;         // a summary row under each group
     bool ShowGroupCount = true;  // "Lisboa (12)" on the group row
+    QString GroupCountFormat;    // with ShowGroupCount, "Nr.: %g" gives "Lisboa  Nr.: 12"; empty: "(12)"
 };
 
 // Groups a flat model by its first visible field tagged gftGroup: one row per

@@ -85,7 +85,8 @@ public:
         if (FGrid->IsSummaryLook()) return cellFont(aOption.font, 14, aIndex.row() == 0);
         if (kind == TGridRowKind::Group) return cellFont(aOption.font, 12, true);
         if (kind == TGridRowKind::Summary) return cellFont(aOption.font, 12, false);
-        const QFont normal = cellFont(aOption.font, 12, FGrid->BoldFirstColumn() && aIndex.column() == 0);
+        const TGridCellStyle style = FGrid->CellStyle(aIndex);
+        const QFont normal = cellFont(aOption.font, style.PixelSize, style.Bold);
         if (!(aOption.state & QStyle::State_Selected)) return normal;
         // The selected row stands out, but never cuts what fits in the
         // others: a cell too narrow for the larger type keeps the normal size.
@@ -112,6 +113,8 @@ public:
         case TGridRowKind::Summary: return kSummary;
         case TGridRowKind::Data: break;
         }
+        const QColor fill = FGrid->CellStyle(aIndex).Fill;
+        if (fill.isValid()) return fill;
         if (aOption.state & QStyle::State_Selected) return kSelected;
         return aIndex.row() % 2 ? kNormal : kBand;
     }
@@ -495,6 +498,21 @@ void TDataGrid::HeaderClicked(int aSection) {
 void TDataGrid::SetBoldFirstColumn(bool aValue) {
     FBoldFirstColumn = aValue;
     viewport()->update();
+}
+
+void TDataGrid::SetRowStyle(TRowStyle aStyle) {
+    FRowStyle = std::move(aStyle);
+    viewport()->update();
+}
+
+TGridCellStyle TDataGrid::CellStyle(const QModelIndex& aIndex) const {
+    TGridCellStyle style;
+    style.Bold = FBoldFirstColumn && !FRowStyle && aIndex.column() == 0;
+    if (!FRowStyle || !FModel || !aIndex.isValid()) return style;
+    const int row = aIndex.data(TGridRole::SourceRow).toInt();
+    const int field = FModel->FieldOfColumn(aIndex.column());
+    if (row >= 0 && field >= 0) FRowStyle(row, field, style);
+    return style;
 }
 
 void TDataGrid::SetSummaryLook(bool aValue) {

@@ -94,6 +94,13 @@ public:
     // The first column of data rows in bold (the link column of the lists).
     void SetBoldFirstColumn(bool aValue);
     bool BoldFirstColumn() const { return FBoldFirstColumn; }
+    // A list's own look of its data cells, by source row and field, asked as
+    // each cell is painted (keep it cheap). Replaces the bold first column.
+    using TRowStyle = std::function<void(int aSourceRow, int aField, TGridCellStyle& aStyle)>;
+    void SetRowStyle(TRowStyle aStyle);
+    // The look of a data cell before the selection's type: the grid's, then
+    // the list's rule.
+    TGridCellStyle CellStyle(const QModelIndex& aIndex) const;
     // The summary grid's look: bigger captions, no lines, no focus, no scroll bars.
     void SetSummaryLook(bool aValue);
     bool IsSummaryLook() const { return FSummaryLook; }
@@ -157,6 +164,7 @@ private:
     TGridDelegate* FDelegate;
     QString FStretchField;
     TSortHandler FSortHandler;
+    TRowStyle FRowStyle;
     bool FSortEnabled = false;
     bool FBoldFirstColumn = true;
     bool FSummaryLook = false;

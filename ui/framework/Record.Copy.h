@@ -4,6 +4,7 @@
 
 #include "DB.JsonSerializer.h"
 #include "DB.Object.h"
+#include "Sys.IdArgument.h"
 
 #include <memory>
 
@@ -31,6 +32,3 @@ TRecordCopy<T> CopyRecord(const T* aRecord) {
     return c;
 }
 
-// A 32-bit id argument of a server call; an id outside that range throws
-// (it is never cut to its low bits).
-qint32 IdArgument32(qint64 aId);

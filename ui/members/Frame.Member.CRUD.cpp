@@ -1314,7 +1314,10 @@ void TFrameMemberCRUD::lbiNewEventClick() {
     FHeader->pppAddOptions->Close();
     if (!FVMMemberCRUD->Member() || !CheckClub()) return;
     const auto& settings = TSysVarSettingsVantor::GetInstance();
-    if (!settings.NewCalendarEnabled()) return;
+    if (!settings.NewCalendarEnabled()) {
+        ShowBaseInfoMessage(AgendaOverlay::NotEnabledText);
+        return;
+    }
     const auto& session = TSysConnection::GetInstance();
     const TFrameFilterParams p = AgendaOverlay::NewEntry(TDateTime::Now(), settings.ClubId(), settings.ClubName(), session.EntityId(),
                                                          session.Name(), session.EntityTypeId());

@@ -218,7 +218,10 @@ void TFrameNutritionProfile::NewTaskOrEvent() {
     pppAdd->Close();
     EnsureAgenda();
     const auto& settings = TSysVarSettingsVantor::GetInstance();
-    if (!settings.NewCalendarEnabled()) return;
+    if (!settings.NewCalendarEnabled()) {
+        ShowBaseInfoMessage(AgendaOverlay::NotEnabledText);
+        return;
+    }
     // The same week of the signed-in staff member for both.
     const auto& session = TSysConnection::GetInstance();
     OpenAgenda(AgendaOverlay::NewEntry(TDateTime::Now(), settings.ClubId(), settings.ClubName(), session.EntityId(), session.Name(),

@@ -292,6 +292,21 @@ TEST_F(AgendaTaskList, ALoadedMonthIsTickedGroupedAndReassigned) {
     TGridGroupModel* groups = grouped.grdDataTask->GroupModel();
     ASSERT_NE(groups, nullptr);
     ASSERT_GE(groups->GroupCount(), 2);
+    // A group's row: its caption and its count of tasks.
+    for (int g = 0; g < groups->GroupCount(); ++g)
+        EXPECT_EQ(groups->index(g, 0).data().toString(),
+                  groups->GroupText(g) + QStringLiteral("  Nr. Tarefas: %1").arg(groups->GroupRowCount(g)));
+    // The ID and the person's code are bold in the grouped list too, by field.
+    const QModelIndex firstTask = groups->index(0, 0, groups->index(0, 0));
+    const int taskRow = firstTask.data(TGridRole::SourceRow).toInt();
+    ASSERT_GE(taskRow, 0);
+    TGridModel* taskModel = lists.TaskModel();
+    for (const char* field : {"IdLink", "EntityIdRBCod", "EntityIdRBName", "DeadlineCalc"}) {
+        const QModelIndex cell = grouped.grdDataTask->IndexOfSourceRow(taskRow, taskModel->ColumnOfField(taskModel->FieldIndex(QString::fromLatin1(field))));
+        ASSERT_TRUE(cell.isValid()) << field;
+        const bool bold = QLatin1String(field) == QLatin1String("IdLink") || QLatin1String(field) == QLatin1String("EntityIdRBCod");
+        EXPECT_EQ(grouped.grdDataTask->CellStyle(cell).Bold, bold) << field;
+    }
     ASSERT_TRUE(groups->setData(groups->index(0, 0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(lists.SelectedCount(), groups->GroupRowCount(0));
     EXPECT_EQ(grouped.lblMore->text(), QStringLiteral("(%1) Selecionados").arg(groups->GroupRowCount(0)));
@@ -452,6 +467,59 @@ TEST_F(AgendaWithLists, TheAppointmentListShowsTheMonthWithItsCountAndHours) {
     EXPECT_EQ(list->lblFooterCount->text(), CalendarListRows::EventFooter(int(lists.EventRows().size()), lists.CalendarTotalHours()));
     for (const TCalendarEventListRow& r : lists.EventRows()) EXPECT_EQ(r.Start.Date().month(), 1) << "the month of the filter";
     EXPECT_TRUE(lists.EventRow(0).IdLink.contains(QStringLiteral("AGE%1").arg(lists.EventRows().front().Id)));
+
+    // The rows of today (the seed's Monday) are filled light in every
+    // column, the others keep the grid's; the ID and the code are bold.
+    TGridModel* model = lists.EventModel();
+    int today = 0, other = 0;
+    for (int r = 0; r < int(lists.EventRows().size()); ++r) {
+        const bool isToday = lists.EventRows()[std::size_t(r)].Start.DatePart() == TDateTime::Today();
+        (isToday ? today : other)++;
+        for (int field = 0; field < int(model->Fields().size()); ++field) {
+            const int column = model->ColumnOfField(field);
+            if (column < 0) continue;
+            const QModelIndex cell = list->grdDataEvent->IndexOfSourceRow(r, column);
+            if (!cell.isValid()) continue;  // not fetched by the view yet
+            const TGridCellStyle style = list->grdDataEvent->CellStyle(cell);
+            EXPECT_EQ(style.Fill, isToday ? CalendarListRows::TodayFill : QColor()) << r << " " << field;
+            const QString name = model->Field(field).Name;
+            EXPECT_EQ(style.Bold, name == QLatin1String("IdLink") || name == QLatin1String("EntityCode")) << name.toStdString();
+        }
+    }
+    EXPECT_GT(today, 0) << "the seed has appointments on its Monday";
+    EXPECT_GT(other, 0);
+}
+
+TEST(AgendaListsRules, TheLooksOfTheRows) {
+    const TDateTime today = TDateTime::EncodeDateTime(2026, 1, 5, 10, 15);
+    struct TCase {
+        TDateTime Start;
+        const char* Field;
+        bool Bold;
+        bool Filled;
+    };
+    const TCase cases[] = {
+        {TDateTime::EncodeDateTime(2026, 1, 5, 0, 0), "IdLink", true, true},
+        {TDateTime::EncodeDateTime(2026, 1, 5, 23, 59), "EntityDesc", false, true},
+        {TDateTime::EncodeDateTime(2026, 1, 5, 8, 0), "EntityCode", true, true},
+        {TDateTime::EncodeDateTime(2026, 1, 4, 23, 59), "IdLink", true, false},
+        {TDateTime::EncodeDateTime(2026, 1, 6, 0, 0), "DateDesc", false, false},
+        {TDateTime(), "EntityCode", true, false},
+    };
+    for (const TCase& c : cases) {
+        TGridCellStyle style;
+        CalendarListRows::EventCellStyle(c.Start, QString::fromLatin1(c.Field), today, style);
+        EXPECT_EQ(style.Bold, c.Bold) << c.Field;
+        EXPECT_EQ(style.Fill.isValid(), c.Filled) << c.Start.Date().toString().toStdString() << " " << c.Field;
+        if (c.Filled) EXPECT_EQ(style.Fill, CalendarListRows::TodayFill);
+    }
+    for (const auto& [field, bold] : std::initializer_list<std::pair<const char*, bool>>{
+             {"IdLink", true}, {"EntityIdRBCod", true}, {"EntityIdRBName", false}, {"IsSelected", false}, {"EntityIdATNameGroup", false}}) {
+        TGridCellStyle style;
+        CalendarListRows::TaskCellStyle(QString::fromLatin1(field), style);
+        EXPECT_EQ(style.Bold, bold) << field;
+        EXPECT_FALSE(style.Fill.isValid()) << field;
+    }
 }
 
 }  // namespace

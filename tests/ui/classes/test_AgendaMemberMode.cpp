@@ -3,11 +3,20 @@
 
 #include "AgendaTestSupport.h"
 
+#include "Agenda.Overlay.h"
 #include "DB.Client.Member.h"
+#include "Frame.Event.CRUDV2.h"
 #include "Frame.Member.CRUD.h"
+#include "Frame.MyDialog.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Planner.View.h"
+#include "Sys.VarSettingsVantor.Club.h"
 #include "iView.Refresh.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -22,7 +31,19 @@ protected:
     TNoDestroy FDestroy;
 };
 
+// Without the new agenda the button says why and opens nothing; with the
+// demo's own switch (read from the stand-in) it opens the member's agenda,
+// and an appointment made there is stored as the member's.
 TEST_F(AgendaMemberMode, NovoAgendamentoOpensTheMembersAgenda) {
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    const bool calendar = settings.NewCalendarEnabled();
+    struct TRestore {
+        bool Calendar;
+        ~TRestore() {
+            TSysVarSettingsVantor::GetInstance().SetSettingsServer(nullptr);
+            TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(Calendar);
+        }
+    } restore{calendar};
     TDBClientMember client;
     const TMember* found = client.GetByCustomerCode(QStringLiteral("S00002"), false);
     ASSERT_NE(found, nullptr);
@@ -33,7 +54,18 @@ TEST_F(AgendaMemberMode, NovoAgendamentoOpensTheMembersAgenda) {
     editor.show();
     ASSERT_TRUE(WaitUntil([&] { return !editor.IsLoadingData(); }, 20000));
     ASSERT_TRUE(WaitForTasks(20000));
-    TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(true);
+
+    settings.SetNewCalendarEnabled(false);
+    Click(editor, QStringLiteral("lbiNewEvent"));
+    EXPECT_EQ(editor.findChild<TFrameCalendarV2*>(), nullptr);
+    ASSERT_TRUE(editor.IsPopupOpen(TfrFrame::TBasePopup::Info));
+    EXPECT_EQ(editor.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), AgendaOverlay::NotEnabledText);
+    editor.AutoHideDialog();
+
+    // The demo company's system settings turn the new agenda on.
+    InstallSettingsServerOfDataClients();
+    settings.GetSystemSetting();
+    ASSERT_TRUE(settings.NewCalendarEnabled());
     Click(editor, QStringLiteral("lbiNewEvent"));
     auto* agenda = editor.findChild<TFrameCalendarV2*>();
     ASSERT_NE(agenda, nullptr);
@@ -53,6 +85,30 @@ TEST_F(AgendaMemberMode, NovoAgendamentoOpensTheMembersAgenda) {
     EXPECT_EQ(e->EntityIdRB()->Id(), found->Id());
     EXPECT_EQ(e->EntityIdRB()->EntityTypeId(), 0);
     EXPECT_EQ(e->EntityIdOw(), nullptr);  // "Todos" names no owner
+
+    // A double click on the week makes one, saved as the member's.
+    const TDateTime start = SeedMonday().AddDays(1).AddHours(15);
+    emit agenda->WeekView()->DoubleClicked(1, start, start.AddMinutes(45));
+    auto* appointment = agenda->findChild<TFrameEventCRUDV2*>();
+    ASSERT_NE(appointment, nullptr);
+    ASSERT_NE(appointment->ViewModel()->EventView(), nullptr);
+    ASSERT_NE(appointment->ViewModel()->EventView()->EntityIdRB(), nullptr);
+    EXPECT_EQ(appointment->ViewModel()->EventView()->EntityIdRB()->Id(), found->Id());
+    appointment->ffrmSmallSearchStudio->btnObjctId->click();
+    TEnumForBinding noStudio(0, QStringLiteral("Sem espaço"));
+    TSearchedObject picked;
+    picked.Entry = &noStudio;
+    appointment->SearchObject(picked);
+    appointment->edTitle->setText(QStringLiteral("Avaliação na agenda do cliente"));
+    QSignalSpy saved(appointment, &TFrameEventCRUDV2::EventSaved);
+    appointment->btnSave->click();
+    ASSERT_TRUE(WaitForTasks(20000));
+    ASSERT_EQ(saved.count(), 1);
+    const qint64 id = saved.at(0).at(0).toLongLong();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"EntityIdRB\" FROM \"Event\" WHERE \"Id\" = ?"), {id}).toLongLong(), found->Id());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Title\" FROM \"Event\" WHERE \"Id\" = ?"), {id}).toString(),
+              QStringLiteral("Avaliação na agenda do cliente"));
+
     Click(editor, QStringLiteral("btnCloseCalendar"));
     EXPECT_FALSE(agenda->isVisible());
 }

@@ -142,12 +142,6 @@ TEST(AgendaRules, ThePlannersStartAnHourBeforeNowButNeverBeforeMidnight) {
     EXPECT_EQ(TViewModelCalendarV2::FirstHourShown(day.AddHours(1)), 0);
 }
 
-TEST(AgendaRules, AnIdOutOfThe32BitRangeIsRefusedNeverCut) {
-    EXPECT_EQ(TViewModelCalendarV2::CheckedId32(2147483647LL, "x"), 2147483647);
-    EXPECT_EQ(TViewModelCalendarV2::CheckedId32(-9999999, "x"), -9999999);
-    EXPECT_THROW(TViewModelCalendarV2::CheckedId32(4294967297LL, "x"), ERangeError);
-    EXPECT_THROW(TViewModelCalendarV2::CheckedId32(-2147483649LL, "x"), ERangeError);
-}
 
 // The record a move sends: a series keeps its last day and takes the new end
 // time; a single appointment takes the new end; the studio link follows a drop.

@@ -51,6 +51,37 @@ protected:
     TViewModelEventCRUDV2 FModel{&FObserver};
 };
 
+// The pick of the repetition: only the first repetition of an event that
+// did not repeat moves its end to 31-12-2099 (its time kept); changing one
+// repetition for another, or back to "Nunca", leaves the end as it is.
+TEST_F(EventCRUDViewModel, TheRepetitionPickSetsTheEndOnlyWhenRepeatingStarts) {
+    const TDateTime end = TDateTime::EncodeDateTime(2026, 1, 5, 11, 30);
+    const TDateTime never = TDateTime::EncodeDateTime(2099, 12, 31, 11, 30);
+    struct TCase {
+        int From, To;
+        TDateTime End;
+    };
+    const TCase cases[] = {
+        {0, 1, never}, {0, 2, never}, {0, 4, never},  // "Nunca" to "Diário", "Semanal", "Anual"
+        {0, 0, end},                                  // "Nunca" again
+        {2, 3, end},                                  // "Semanal" to "Mensal"
+        {2, 0, end},                                  // back to "Nunca"
+        {3, 3, end},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(EventRules::EndAfterFrequencyPick(c.From, c.To, end), c.End) << c.From << " -> " << c.To;
+        TEventView blank;
+        TEventView* e = FModel.NewEvent(blank);
+        e->SetEndEvent(end);
+        e->SetEventFrequencyId(c.From);
+        FModel.SetEventView(e);
+        ASSERT_EQ(FModel.EventView(), e);
+        FModel.SetEventFrequency(c.To);
+        EXPECT_EQ(e->EventFrequencyId(), c.To);
+        EXPECT_EQ(e->EndEvent(), c.End) << c.From << " -> " << c.To;
+    }
+}
+
 TEST_F(EventCRUDViewModel, NewEventFromTheTemplate) {
     TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); });
     TEventView blank;

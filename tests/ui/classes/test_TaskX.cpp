@@ -30,6 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 namespace {
 
 using FrameworkTest::WaitForTasks;
@@ -404,6 +408,58 @@ TEST_F(TaskXEditor, LayoutsByCategoryAndPermissions) {
         EXPECT_EQ(editor.grdDetail->isEnabled(), c.Detail) << c.Category;
     }
 
+    // 13 and the categories above 17 have no layout of their own: they show
+    // category 0's, whatever the task opened before them showed (the title of
+    // an availability, the disabled grid and hidden notes of a group class, the
+    // extra option of a PT session).
+    struct TLayout {
+        QString Title;
+        bool Extra;
+        bool KindPicker;
+        bool Notes;
+        bool Detail;
+        bool Creator;
+        bool EntityRow;
+        bool operator==(const TLayout& o) const {
+            return Title == o.Title && Extra == o.Extra && KindPicker == o.KindPicker && Notes == o.Notes && Detail == o.Detail &&
+                   Creator == o.Creator && EntityRow == o.EntityRow;
+        }
+    };
+    const auto shown = [&editor] {
+        return TLayout{editor.lblTitle->text(), editor.lbiExtraOption->isVisibleTo(editor.pppMoreMenu),
+                       editor.ffrmSmallSearchEntityType->isEnabled(), editor.tbcDetail->isTabVisible(1),
+                       editor.grdDetail->isEnabled(), editor.lblEntityOw->isEnabled(), editor.gplEntityIdRB->isEnabled()};
+    };
+    const TLayout plainLayout{QStringLiteral("TAREFA"), false, true, true, true, true, true};
+    const auto expected = [&](int aCategory) {
+        switch (aCategory) {
+        case 16: return TLayout{QStringLiteral("DISPONIBILIDADE"), false, false, true, true, true, false};
+        case 17: return TLayout{QStringLiteral("TAREFA"), false, false, false, false, false, false};
+        default: return plainLayout;  // 13, 18
+        }
+    };
+    const auto print = [](const TLayout& l) {
+        return l.Title.toStdString() + " extra " + std::to_string(l.Extra) + " kind " + std::to_string(l.KindPicker) + " notes " +
+               std::to_string(l.Notes) + " detail " + std::to_string(l.Detail) + " creator " + std::to_string(l.Creator) + " row " +
+               std::to_string(l.EntityRow);
+    };
+    std::array<int, 4> order{13, 16, 17, 18};
+    do {
+        // Each order starts after a PT session, which has an extra option.
+        editor.ApplyCategoryLayout(9);
+        ASSERT_TRUE(editor.lbiExtraOption->isVisibleTo(editor.pppMoreMenu));
+        std::string trail;
+        for (const int c : order) {
+            trail += std::to_string(c) + " ";
+            editor.ApplyCategoryLayout(c);
+            const TLayout got = shown();
+            EXPECT_TRUE(got == expected(c)) << "after " << trail << ": " << print(got);
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+    // The rule itself: 13, above 17 and none take category 0's layout.
+    for (const auto& [category, layout] : std::initializer_list<std::pair<int, int>>{{13, 0}, {18, 0}, {40, 0}, {-1, 0}, {0, 0}, {12, 12}, {16, 16}, {17, 17}})
+        EXPECT_EQ(TViewModelTaskXCRUDV2::LayoutCategory(category), layout) << category;
+
     // Without permission 600 nothing is saved.
     TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#600;"));
     const qint64 before = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TaskX\"")).toLongLong();
@@ -413,6 +469,7 @@ TEST_F(TaskXEditor, LayoutsByCategoryAndPermissions) {
     EXPECT_TRUE(editor.IsPopupOpen(TfrFrame::TBasePopup::Info));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TaskX\"")).toLongLong(), before);
 }
+
 
 TEST_F(TaskXEditor, ACancelledTaskCannotChangeStateAndARestrictedOneNeedsPermission) {
     const qint64 cancelled = Scalar(QStringLiteral("SELECT \"Id\" FROM \"TaskX\" WHERE \"TaskXStatusId\" = 2 ORDER BY \"Id\"")).toLongLong();

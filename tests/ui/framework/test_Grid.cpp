@@ -202,7 +202,7 @@ TEST(GridModel, SortsNumbersByValueTextsWithoutAccentsAndMarkupByItsText) {
 TEST(GridModel, GroupsWithCountsAndSumsFromTheFieldTags) {
     TGridTableModel model(SaleFields());
     model.SetRows(Sales());
-    TGridGroupModel groups(&model, {QStringLiteral("%d"), QStringLiteral("%.2f"), false, true, true});
+    TGridGroupModel groups(&model, {QStringLiteral("%d"), QStringLiteral("%.2f"), false, true, true, QString()});
     TTester tester(&groups, kGridFatal);
     ASSERT_EQ(groups.GroupField(), model.FieldIndex(QStringLiteral("City")));
     ASSERT_EQ(groups.rowCount(), 3);
@@ -223,17 +223,26 @@ TEST(GridModel, GroupsWithCountsAndSumsFromTheFieldTags) {
     EXPECT_FALSE(groups.setData(groups.index(2, 0, lisboa), Qt::Checked, Qt::CheckStateRole));
 
     // Merged: the totals on the group's own row, no summary rows.
-    TGridGroupModel merged(&model, {QStringLiteral("%d"), QStringLiteral("%.2f"), true, true, false});
+    TGridGroupModel merged(&model, {QStringLiteral("%d"), QStringLiteral("%.2f"), true, true, false, QString()});
     TTester mergedTester(&merged, kGridFatal);
     EXPECT_EQ(merged.index(0, 0).data().toString(), QStringLiteral("Lisboa"));
     EXPECT_EQ(merged.rowCount(merged.index(0, 0)), 2);
     EXPECT_EQ(merged.index(0, totalColumn).data().toString(), QStringLiteral("15,50"));
+
+    // A count format of the group's row: its caption, then the count.
+    TGridGroupOptions counted;
+    counted.GroupCountFormat = QStringLiteral("Nr. Tarefas: %g");
+    TGridGroupModel withCount(&model, counted);
+    EXPECT_EQ(withCount.index(0, 0).data().toString(), QStringLiteral("Lisboa  Nr. Tarefas: 2"));
+    EXPECT_EQ(withCount.index(1, 0).data().toString(), QStringLiteral("Porto  Nr. Tarefas: 1"));
+    counted.ShowGroupCount = false;
+    EXPECT_EQ(TGridGroupModel(&model, counted).index(0, 0).data().toString(), QStringLiteral("Lisboa"));
 }
 
 TEST(GridModel, AGroupsBoxTicksOrClearsEveryRowOfItsGroupOnly) {
     TGridTableModel model(SaleFields());
     model.SetRows(Sales() + QList<QVariantList>{Sale(5, "Duarte", "Lisboa", 1)});
-    TGridGroupModel groups(&model, {QStringLiteral("%d"), QString(), true, true, false});
+    TGridGroupModel groups(&model, {QStringLiteral("%d"), QString(), true, true, false, QString()});
     TTester tester(&groups, kGridFatal);
     int changes = 0;
     QObject::connect(&model, &TGridModel::CheckChanged, [&changes] { ++changes; });
@@ -297,7 +306,7 @@ TEST(GridModel, AHiddenGroupFieldIsSkippedAndWithoutOneTheTotalsCloseTheList) {
     QList<QVariantList> rows;
     for (QVariantList r : Sales()) rows << (QVariantList{QStringLiteral("x")} + r);
     model.SetRows(rows);
-    TGridGroupModel groups(&model, {QStringLiteral("%d"), QStringLiteral("Total: %.2f"), false, true, true});
+    TGridGroupModel groups(&model, {QStringLiteral("%d"), QStringLiteral("Total: %.2f"), false, true, true, QString()});
     TTester tester(&groups, kGridFatal);
     EXPECT_EQ(groups.GroupField(), model.FieldIndex(QStringLiteral("City")));
 
@@ -396,7 +405,7 @@ TEST(DataGrid, AClickOnAGroupRowsBoxTicksTheGroupAndElsewhereDoesNot) {
     TDataGrid grid;
     grid.resize(800, 400);
     grid.SetGridModel(&model);
-    grid.SetGrouping({QStringLiteral("%d"), QString(), false, true, true});
+    grid.SetGrouping({QStringLiteral("%d"), QString(), false, true, true, QString()});
     grid.show();
     int changes = 0;
     QObject::connect(&grid, &TDataGrid::CheckChanged, [&changes] { ++changes; });
@@ -444,6 +453,51 @@ TEST(DataGrid, LinksInMarkupCellsAreFoundUnderThePointerAndReported) {
     EXPECT_EQ(grid.CurrentSourceRow(), 2);
     EXPECT_FALSE(TDataGrid::Picture(QStringLiteral("star")).isNull());
     EXPECT_TRUE(TDataGrid::Picture(QStringLiteral("no-such-picture")).isNull());
+}
+
+// A list's own look of its cells through the row-style hook: asked by
+// source row and field, it replaces the bold first column; its fill is
+// painted; the selected row keeps the grid's larger bold type.
+TEST(DataGrid, TheRowStyleHookGivesAListItsOwnCells) {
+    TGridTableModel model(SaleFields());
+    model.SetRows(Sales());
+    TDataGrid grid;
+    grid.SetGridModel(&model);
+    grid.resize(800, 320);
+    const int sel = model.FieldIndex(QStringLiteral("Sel")), name = model.FieldIndex(QStringLiteral("Name")),
+              city = model.FieldIndex(QStringLiteral("City"));
+    const QColor porto(0x12, 0x34, 0x56);
+    QList<int> asked;
+    grid.SetRowStyle([&](int aRow, int aField, TGridCellStyle& aStyle) {
+        asked << aRow;
+        EXPECT_FALSE(aStyle.Bold) << "the hook starts from the plain look";
+        aStyle.Bold = aField == name;
+        if (model.Value(aRow, city).toString() == QLatin1String("Porto")) aStyle.Fill = porto;
+    });
+    grid.show();
+    QApplication::processEvents();
+    const auto cell = [&](int aRow, int aField) { return grid.IndexOfSourceRow(aRow, model.ColumnOfField(aField)); };
+    EXPECT_TRUE(grid.CellFont(cell(0, name)).bold());
+    EXPECT_EQ(grid.CellFont(cell(0, name)).pixelSize(), 12);
+    EXPECT_FALSE(grid.CellFont(cell(0, sel)).bold()) << "the hook replaces the bold first column";
+    EXPECT_FALSE(grid.CellFont(cell(0, city)).bold());
+    EXPECT_EQ(grid.CellStyle(cell(1, city)).Fill, porto);
+    EXPECT_FALSE(grid.CellStyle(cell(0, city)).Fill.isValid());
+    EXPECT_TRUE(asked.contains(1));
+    // Painted: Porto's row in its fill, Lisboa's in the grid's.
+    const QImage shot = grid.viewport()->grab().toImage();
+    const QRect portoCell = grid.visualRect(cell(1, city)), lisboaCell = grid.visualRect(cell(0, city));
+    EXPECT_EQ(shot.pixelColor(portoCell.left() + 3, portoCell.top() + 3), porto);
+    EXPECT_NE(shot.pixelColor(lisboaCell.left() + 3, lisboaCell.top() + 3), porto);
+    // The selected row: bold 14 px where it fits, its fill kept.
+    grid.SelectSourceRow(1);
+    EXPECT_TRUE(grid.CellFont(cell(1, city)).bold());
+    EXPECT_EQ(grid.CellFont(cell(1, city)).pixelSize(), 14);
+    EXPECT_EQ(grid.CellStyle(cell(1, city)).Fill, porto);
+    // Without the hook the first column is bold again.
+    grid.SetRowStyle({});
+    EXPECT_TRUE(grid.CellFont(cell(0, sel)).bold());
+    EXPECT_FALSE(grid.CellFont(cell(0, name)).bold());
 }
 
 TEST(DataGrid, TheFramesGridSetUpIsTheComponentsLook) {
@@ -505,7 +559,7 @@ TEST_F(GridExportTest, AGroupedGridGoesToCsvAndToASpreadsheetWithTheSameCells) {
     model.SetRows(Sales());
     TDataGrid grid(&frame);
     grid.SetGridModel(&model);
-    grid.SetGrouping({QStringLiteral("%d"), QStringLiteral("%.2f"), false, true, true});
+    grid.SetGrouping({QStringLiteral("%d"), QStringLiteral("%.2f"), false, true, true, QString()});
     const QList<QVariantList> cells = TGridExport::Cells(grid, 1, 0);
     // Captions; Lisboa, its two sales and totals; Porto and Évora with one each.
     ASSERT_EQ(cells.size(), 1 + 4 + 3 + 3);

@@ -9,8 +9,10 @@
 
 #include "../AgendaOverlayTestSupport.h"
 
+#include "Agenda.Overlay.h"
 #include "Frame.CalendarV2.h"
 #include "Frame.MemberProfile.h"
+#include "Frame.MyDialog.h"
 #include "Frame.Nutrition.CRUD.h"
 #include "Frame.Nutrition.Profile.h"
 #include "Frame.SearchParts.h"
@@ -114,6 +116,9 @@ TEST_F(NutritionRecordAgenda, WithoutTheNewAgendaNothingOpens) {
     for (QPushButton* item : {p->lbiNewTask, p->lbiNewEvent}) {
         p->ToggleAdd();
         item->click();
+        // Each says why nothing opens.
+        ASSERT_TRUE(p->IsPopupOpen(TfrFrame::TBasePopup::Info));
+        EXPECT_EQ(p->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), AgendaOverlay::NotEnabledText);
     }
     // The agenda is made, but neither it nor a placeholder shows.
     EXPECT_NE(p->Agenda(), nullptr);

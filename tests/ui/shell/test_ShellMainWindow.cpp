@@ -2,7 +2,10 @@
 // through it, the header it fills, the idle lock (a clock the test moves),
 // the end of a session, the change of club, and the process-wide error hook.
 
+#include "DB.Schema.h"
+#include "Frame.ExtraMenu.h"
 #include "Frame.LoginV2.h"
+#include "Frame.Member.CRUD.h"
 #include "Frame.MyDialog.h"
 #include "FakeUpdateServer.h"
 #include "Frame.Placeholder.h"
@@ -21,6 +24,7 @@
 #include "View.Main.R7XOffice.h"
 
 #include <QLabel>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -139,6 +143,45 @@ TEST_F(ShellMainWindow, ASignInShowsTheWorkspaceWithThePersonsHeader) {
     EXPECT_EQ(FWindow->VisibleShortcuts(), (QStringList{QStringLiteral("lbiNewMember"), QStringLiteral("lbiNewSale")}));
     EXPECT_TRUE(FWindow->SearchControlsVisible());
     EXPECT_EQ(FWindow->lblClub()->text(), TSysVarSettingsVantor::GetInstance().ClubName());
+}
+
+// The demo company runs the new agenda and class enrolments: both switches
+// are read at the sign-in (whatever this computer held before), and the
+// screens they govern show: a member's enrolments tab, "Turmas" in the
+// settings menu.
+TEST_F(ShellMainWindow, TheDemoSignInTurnsOnTheNewAgendaAndClassEnrolments) {
+    auto& s = TSysVarSettingsVantor::GetInstance();
+    const bool enrolments = s.UseSchCEnt(), calendar = s.NewCalendarEnabled();
+    const QString version = s.RecVersion();
+    s.SetUseSchCEnt(false);
+    s.SetNewCalendarEnabled(false);
+    s.SetRecVersion(QString());  // the server's settings are read again
+    SignIn(QStringLiteral("gestor@demo.vantor"));
+    ASSERT_FALSE(FWindow->IsLoginShown());
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_TRUE(s.UseSchCEnt());
+    EXPECT_TRUE(s.NewCalendarEnabled());
+
+    FWindow->MenuEntryClick(QStringLiteral("lbiParentSettings"));
+    auto* menu = qobject_cast<TFrameExtraMenu*>(FWindow->ActiveFrame());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->Button(QStringLiteral("Aulas/Horários"), QStringLiteral("Turmas")), nullptr);
+
+    TMember member;
+    member.SetId(Scalar(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00002'")).toLongLong());
+    ASSERT_GT(member.Id(), 0);
+    FWindow->OpenRecord(&member, true);
+    auto* editor = qobject_cast<TFrameMemberCRUD*>(FWindow->ActiveFrame());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return !editor->IsLoadingData(); }, 20000));
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_TRUE(editor->tcClient()->isTabVisible(TFrameMemberCRUD::tiSchCEnt));
+    EXPECT_EQ(editor->tcClient()->tabText(TFrameMemberCRUD::tiSchCEnt), QStringLiteral("Turmas"));
+
+    FWindow->Workspace()->RemoveAllTabs();
+    s.SetUseSchCEnt(enrolments);
+    s.SetNewCalendarEnabled(calendar);
+    s.SetRecVersion(version);
 }
 
 TEST_F(ShellMainWindow, ATrainersShortcutsHoldOnlyTheTraining) {

@@ -51,8 +51,13 @@ TEST_F(ShellSetting, TheFrameListsEditsAndSavesAModulesSettings) {
 
     frame.btnShowAllClick();
     ASSERT_TRUE(ShellTest::Settle());
-    // The module's rows: the two above, the demo's three system switches (the AI one among them) and the class rules' four.
-    ASSERT_EQ(frame.grdData()->rowCount(), 9);
+    // The module's rows: the two above, the demo's four system switches (the
+    // AI one and the new agenda's among them) and the class rules' four.
+    ASSERT_EQ(frame.grdData()->rowCount(), 10);
+    QStringList all;
+    for (int i = 0; i < frame.grdData()->rowCount(); ++i) all << frame.grdData()->item(i, 1)->text();
+    EXPECT_TRUE(all.contains(QStringLiteral("NewCalendarEnabled"))) << all.join(u' ').toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("AIEnabled")));
     for (int i = 0; i < frame.grdData()->rowCount(); ++i) {
         if (frame.grdData()->item(i, 1)->text() == QLatin1String("ApiSecret")) {
             EXPECT_EQ(frame.grdData()->item(i, 2)->text(), TViewModelSetting::Mask);

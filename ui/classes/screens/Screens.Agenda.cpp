@@ -15,6 +15,7 @@
 #include "Frame.SearchParts.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "Sys.IdArgument.h"
 #include "Sys.TaskRunner.h"
 
 #include <QHBoxLayout>
@@ -115,32 +116,32 @@ public:
     }
     QWidget* QuickViewWidget() override { return this; }
     void ShowMember(qint64 aMemberId) override {
-        const qint32 id = qint32(aMemberId);
         FTasks->Run(
             QStringLiteral("card"),
-            [id] {
+            [aMemberId] {
                 auto client = std::make_shared<TDBClientCalendarEvent>();
-                TMemberDetailView* v = client->GetMemberDetail(id);
+                TMemberDetailView* v = client->GetMemberDetail(IdArgument32(aMemberId));
                 return std::make_pair(client, v);
             },
             [this](std::pair<std::shared_ptr<TDBClientCalendarEvent>, TMemberDetailView*>&& a) {
                 FClient = a.first;
                 FCard->RefreshFrame(a.second);
-            });
+            },
+            [this](const QString& aError) { FCard->ShowBaseErrorMessage(aError); });
     }
     void ShowProspec(qint64 aProspecId) override {
-        const qint32 id = qint32(aProspecId);
         FTasks->Run(
             QStringLiteral("card"),
-            [id] {
+            [aProspecId] {
                 auto client = std::make_shared<TDBClientCalendarEvent>();
-                TProspecView* v = client->GetProspecDetail(id);
+                TProspecView* v = client->GetProspecDetail(IdArgument32(aProspecId));
                 return std::make_pair(client, v);
             },
             [this](std::pair<std::shared_ptr<TDBClientCalendarEvent>, TProspecView*>&& a) {
                 FClient = a.first;
                 FCard->RefreshFrame(a.second);
-            });
+            },
+            [this](const QString& aError) { FCard->ShowBaseErrorMessage(aError); });
     }
 
 private:

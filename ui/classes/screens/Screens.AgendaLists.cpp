@@ -9,6 +9,7 @@
 #include "Frame.TaskX.Search.h"
 #include "Planner.Model.h"
 #include "Planner.View.h"
+#include "Sys.IdArgument.h"
 #include "ViewModel.CalendarV2.Lists.h"
 #include "ViewModel.Prospec.CRUDV2.h"
 
@@ -207,10 +208,10 @@ void AgendaTaskStripPressed(TFrameCalendarV2& aAgenda, TPlannerView* aView, cons
     const TCalendarStaff& staff = aAgenda.ViewModel()->StaffFilter();
     const qint32 club = aAgenda.ViewModel()->GetClubFilterEnumBinding();
     if (aView == aAgenda.StaffTaskView()) {
-        search->RefreshDay(aAgenda.BeginDateFilter(), club, qint32(strip.EntityIdAT), CalendarIds::None);
+        search->RefreshDay(aAgenda.BeginDateFilter(), club, IdArgument32(strip.EntityIdAT), CalendarIds::None);
         return;
     }
-    qint32 who = qint32(staff.Id);
+    qint32 who = IdArgument32(staff.Id);
     qint32 kind = staff.EntityTypeId;
     if (staff.EntityTypeId == CalendarIds::None && staff.Id == CalendarIds::None) {
         who = 0;

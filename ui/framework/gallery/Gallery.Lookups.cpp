@@ -212,7 +212,7 @@ public:
         grid->SetGridModel(FData);
         grid->SetStretchField(QStringLiteral("Client"));
         grid->SetSortEnabled(true);
-        grid->SetGrouping({QStringLiteral("%d docs"), QStringLiteral("%.2f"), false, true, true});
+        grid->SetGrouping({QStringLiteral("%d docs"), QStringLiteral("%.2f"), false, true, true, QString()});
         ConfigGrid(grid);
         rows->addWidget(grid, 1);
     }

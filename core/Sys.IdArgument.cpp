@@ -1,4 +1,4 @@
-#include "Record.Copy.h"
+#include "Sys.IdArgument.h"
 
 #include "Sys.Exceptions.h"
 
@@ -6,6 +6,6 @@
 
 qint32 IdArgument32(qint64 aId) {
     if (aId < std::numeric_limits<qint32>::min() || aId > std::numeric_limits<qint32>::max())
-        throw ESysError(QStringLiteral("O identificador %1 não pode ser pedido ao servidor.").arg(aId));
+        throw ERangeError(QStringLiteral("O identificador %1 não pode ser pedido ao servidor.").arg(aId));
     return qint32(aId);
 }
