@@ -2,11 +2,7 @@
 # tree and checks what it reports. Run with cmake -P.
 cmake_minimum_required(VERSION 3.25)
 
-function(expect what actual expected)
-  if(NOT "${actual}" STREQUAL "${expected}")
-    message(FATAL_ERROR "${what}:\n  got      [${actual}]\n  expected [${expected}]")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Expect.cmake)
 
 # check(<result> <calls>): runs the check over WORK; its exit code and the
 # Class::Op of every call it reported, in order.

@@ -2,11 +2,7 @@
 # of units and checks what it reports. Run with cmake -P.
 cmake_minimum_required(VERSION 3.25)
 
-function(expect what actual expected)
-  if(NOT "${actual}" STREQUAL "${expected}")
-    message(FATAL_ERROR "${what}:\n  got      [${actual}]\n  expected [${expected}]")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Expect.cmake)
 
 # check(<manifest> <result> <lines>): runs the check; its exit code and the
 # lines it reported (one list element each).

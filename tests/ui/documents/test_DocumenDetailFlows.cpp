@@ -147,6 +147,26 @@ protected:
         b->click();
     }
 
+    // The detail of a stored invoice.
+    std::unique_ptr<TFrameDocumenDetail> OpenInvoice(qint64 aId) {
+        TInvoice record;
+        record.SetId(aId);
+        return Open(&record);
+    }
+    // Its credit-note editor, opened from the options; null when it did not open.
+    static TFrameCreditNoteCRUD* OpenCreditNote(TFrameDocumenDetail& aDetail) {
+        Click(aDetail, "btnOptions");
+        Click(aDetail, "lbiCreditNote");
+        auto* note = aDetail.findChild<TFrameCreditNoteCRUD*>();
+        return note && note->isVisible() ? note : nullptr;
+    }
+    // The receipt printer on, aCopies a print (the paper is the test's).
+    static void UsePosPrinter(int aCopies) {
+        auto& settings = TSysVarSettingsVantor::GetInstance();
+        settings.SetActivePOSPrinter(true);
+        settings.SetNumberCopiesInvoice(aCopies);
+    }
+
     static QString InfoText(TfrFrame& aFrame) {
         TFrameMyDialog* d = aFrame.Dialog(TfrFrame::TBasePopup::Info);
         return aFrame.IsPopupOpen(TfrFrame::TBasePopup::Info) && d ? d->MessageInfo() : QString();
@@ -289,18 +309,11 @@ void PickPayMech(TFrameCreditNoteCRUD& aNote, const QString& aDescription) {
 
 TEST_F(DocumenDetailFlows, ACashRefundThroughTheEditorsButtonsPrintsThePayout) {
     PrintTest::TPrinterScope paper;
-    auto& settings = TSysVarSettingsVantor::GetInstance();
-    settings.SetActivePOSPrinter(true);
-    settings.SetNumberCopiesInvoice(1);
-    const qint64 id = Invoice(QStringLiteral("Cliente Devolução"), {1.0});
-    TInvoice record;
-    record.SetId(id);
-    auto detail = Open(&record);
+    UsePosPrinter(1);
+    auto detail = OpenInvoice(Invoice(QStringLiteral("Cliente Devolução"), {1.0}));
     ASSERT_TRUE(detail);
-    Click(*detail, "btnOptions");
-    Click(*detail, "lbiCreditNote");
-    auto* note = detail->findChild<TFrameCreditNoteCRUD*>();
-    ASSERT_TRUE(note && note->isVisible());
+    auto* note = OpenCreditNote(*detail);
+    ASSERT_TRUE(note);
     QTest::keyClicks(Child<QLineEdit>(*note, "edtReason"), QStringLiteral("Devolvido em dinheiro"));
     // Twice: the mechanisms are read again each time the list opens.
     PickPayMech(*note, QStringLiteral("Numerário"));
@@ -341,14 +354,10 @@ TEST_F(DocumenDetailFlows, TheCreditNotesEmailAnswerIsToldBeforeTheEditorCloses)
         SCOPED_TRACE(c.Name);
         const qint64 id = Invoice(QStringLiteral("Cliente Email"), {12.5});
         if (!c.WithEmail) Exec(QStringLiteral("UPDATE \"Entity\" SET \"Email\" = '' WHERE \"Id\" = ?"), {EntityId});
-        TInvoice record;
-        record.SetId(id);
-        auto detail = Open(&record);
+        auto detail = OpenInvoice(id);
         ASSERT_TRUE(detail);
-        Click(*detail, "btnOptions");
-        Click(*detail, "lbiCreditNote");
-        auto* note = detail->findChild<TFrameCreditNoteCRUD*>();
-        ASSERT_TRUE(note && note->isVisible());
+        auto* note = OpenCreditNote(*detail);
+        ASSERT_TRUE(note);
         QTest::keyClicks(Child<QLineEdit>(*note, "edtReason"), QStringLiteral("Enviada por email"));
         Child<QCheckBox>(*note, "chkNoPayMech")->click();
         Click(*note, "btnShortcut");
@@ -373,13 +382,9 @@ TEST_F(DocumenDetailFlows, TheCreditNotesEmailAnswerIsToldBeforeTheEditorCloses)
 
 TEST_F(DocumenDetailFlows, PrintingWithoutAPrinterSaysSoAndCountsNoIssue) {
     PrintTest::TPrinterScope paper;
+    UsePosPrinter(2);
     auto& settings = TSysVarSettingsVantor::GetInstance();
-    settings.SetActivePOSPrinter(true);
-    settings.SetNumberCopiesInvoice(2);
-    const qint64 id = Invoice(QStringLiteral("Cliente Impressora"), {5});
-    TInvoice record;
-    record.SetId(id);
-    auto detail = Open(&record);
+    auto detail = OpenInvoice(Invoice(QStringLiteral("Cliente Impressora"), {5}));
     ASSERT_TRUE(detail);
     const int issued = detail->ViewModel()->Issued();
     // No printer named and the system's default not used.
@@ -424,9 +429,7 @@ TEST_F(DocumenDetailFlows, AmountsOfTheLinesAndTheTotalsReadOneWay) {
         desktop.DecimalSeparator = c.Decimal;
         desktop.ThousandSeparator = c.Thousands;
         TFormatSettingsScope scope(desktop);
-        TInvoice record;
-        record.SetId(id);
-        auto detail = Open(&record);
+        auto detail = OpenInvoice(id);
         ASSERT_TRUE(detail);
         const TDocumenDetailItemModel* lines = detail->ViewModel()->ItemModel();
         ASSERT_EQ(lines->RowCount(), 2);

@@ -89,6 +89,24 @@ protected:
         settings.SetActivePOSPrinter(FPos);
         TStandInFixture::TearDown();
     }
+    // The member editor of aId as the program makes it, in aContainer (its owner).
+    static TFrameMemberCRUD* MemberEditor(QWidget& aContainer, qint32 aId) {
+        const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameMemberCRUD"));
+        EXPECT_NE(entry, nullptr);
+        if (!entry) return nullptr;
+        static struct TNoDestroy : iDestroyFrame {
+            void DestroyFrame(QWidget*) override {}
+        } destroy;
+        TScreenHost host;
+        host.Container = &aContainer;
+        host.DestroyFrame = &destroy;
+        host.SetTitle = [](const QString&) {};
+        TMember record;
+        record.SetId(aId);
+        TScreenArgs args;
+        args.SetRecord(&record);
+        return dynamic_cast<TFrameMemberCRUD*>(entry->Make(host, args));
+    }
     static TFrameEntityDocumen::TEntityInfo HolderInfo(qint32 aId) {
         TFrameEntityDocumen::TEntityInfo e;
         e.Id = aId;
@@ -262,11 +280,6 @@ TEST_F(DocumentListsStandIn, TabOfAnEntityWithoutDocuments) {
 // shows whether the member owes or is owed, from the load on, before the
 // documents tab is ever shown (its list is not read for that).
 TEST_F(DocumentListsStandIn, MemberEditorsCurrentAccountCaptionFollowsTheBalance) {
-    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameMemberCRUD"));
-    ASSERT_NE(entry, nullptr);
-    struct TNoDestroy : iDestroyFrame {
-        void DestroyFrame(QWidget*) override {}
-    } destroy;
     const qint32 settled = qint32(Scalar(QStringLiteral("SELECT min(\"Id\") FROM \"Member\" WHERE \"Id\" NOT IN "
                                                         "(SELECT \"EntityId\" FROM \"Documen\" WHERE \"EntityId\" IS NOT NULL)"))
                                        .toLongLong());
@@ -283,15 +296,7 @@ TEST_F(DocumentListsStandIn, MemberEditorsCurrentAccountCaptionFollowsTheBalance
         SCOPED_TRACE(c.Who);
         QWidget container;
         container.resize(1366, 768);
-        TScreenHost host;
-        host.Container = &container;
-        host.DestroyFrame = &destroy;
-        host.SetTitle = [](const QString&) {};
-        TMember record;
-        record.SetId(c.Id);
-        TScreenArgs args;
-        args.SetRecord(&record);
-        auto* editor = dynamic_cast<TFrameMemberCRUD*>(entry->Make(host, args));
+        auto* editor = MemberEditor(container, c.Id);
         ASSERT_NE(editor, nullptr);
         container.show();
         ASSERT_TRUE(WaitUntil([editor] { return !editor->IsLoadingData(); }) && WaitForTasks());
@@ -322,23 +327,10 @@ bool FullyShown(const QWidget* aWidget, const QWidget* aTop) {
 }
 
 TEST_F(DocumentListsStandIn, DetailFromTheMembersCurrentAccountFitsASmallScreen) {
-    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameMemberCRUD"));
-    ASSERT_NE(entry, nullptr);
-    struct TNoDestroy : iDestroyFrame {
-        void DestroyFrame(QWidget*) override {}
-    } destroy;
     // The main window's workspace at 1366 x 768, below its menu bar.
     QWidget container;
     container.resize(1366, 768 - 90);
-    TScreenHost host;
-    host.Container = &container;
-    host.DestroyFrame = &destroy;
-    host.SetTitle = [](const QString&) {};
-    TMember record;
-    record.SetId(Holder);
-    TScreenArgs args;
-    args.SetRecord(&record);
-    std::unique_ptr<TFrameMemberCRUD> editor(dynamic_cast<TFrameMemberCRUD*>(entry->Make(host, args)));
+    std::unique_ptr<TFrameMemberCRUD> editor(MemberEditor(container, Holder));
     ASSERT_NE(editor, nullptr);
     container.show();
     editor->resize(container.size());

@@ -54,6 +54,8 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
+
 namespace {
 
 using FrameworkTest::WaitForTasks;
@@ -312,41 +314,37 @@ TEST_F(SalesCRUDFlows, NothingToProposeSaysWhatToChooseAndTheHeaderChoosesIt) {
 }
 
 TEST_F(SalesCRUDFlows, TwoSalesInARowCarryTheCustomerTheHeaderShows) {
-    const qint64 member = CustomerByCode("V00005");
-    ASSERT_GT(member, 0);
     Open(TScreenArgs());
     ASSERT_TRUE(Frame && Frame->ViewModel()->Invoice());
-    EXPECT_EQ(ShownCustomer(), 0);
-    // The customer chosen in the header's search.
-    TMember chosen;
-    chosen.SetId(member);
-    Frame->frmHeaderEntity()->SearchEntity(&chosen);
-    ASSERT_TRUE(WaitUntil([&] { return DocumentCustomer() == member; }, 20000));
-    ASSERT_TRUE(Settled());
-    EXPECT_EQ(ShownCustomer(), member);
-    const qint64 first = SellWater();
-    ASSERT_GT(first, 0) << Info().toStdString();
-    EXPECT_EQ(StoredCustomer(first), member);
-    Frame->AutoHideDialog();
-    // A new sale: the header shows the customer the next document carries, none.
-    ASSERT_TRUE(WaitUntil([&] { return Frame->LineFrames().isEmpty() && !Frame->IsPaymentOpen(); }));
-    EXPECT_EQ(DocumentCustomer(), 0);
-    EXPECT_EQ(ShownCustomer(), 0) << "the previous customer is not shown";
-    EXPECT_FALSE(Frame->tbcSales()->isTabVisible(1)) << "a walk-in sale: \"Produtos\" only";
-    const qint64 second = SellWater();
-    ASSERT_GT(second, 0) << Info().toStdString();
-    EXPECT_EQ(StoredCustomer(second), 0) << "issued to the final consumer, as shown";
-    // And a third to another customer chosen on the new sale.
-    const qint64 other = CustomerByCode("V00002");
-    TMember next;
-    next.SetId(other);
-    Frame->frmHeaderEntity()->SearchEntity(&next);
-    ASSERT_TRUE(WaitUntil([&] { return DocumentCustomer() == other; }, 20000));
-    ASSERT_TRUE(Settled());
-    EXPECT_EQ(ShownCustomer(), other);
-    const qint64 third = SellWater();
-    ASSERT_GT(third, 0) << Info().toStdString();
-    EXPECT_EQ(StoredCustomer(third), other);
+    // The records handed to the header's search stay while it may point to them.
+    std::list<TMember> picked;
+    // One sale: the customer chosen in the header's search (0: none chosen),
+    // then the header, the document and the stored document agree.
+    auto sell = [&](qint64 aCustomer, const char* aWho) {
+        SCOPED_TRACE(aWho);
+        if (aCustomer != 0) {
+            picked.emplace_back().SetId(aCustomer);
+            Frame->frmHeaderEntity()->SearchEntity(&picked.back());
+            ASSERT_TRUE(WaitUntil([&] { return DocumentCustomer() == aCustomer; }, 20000));
+            ASSERT_TRUE(Settled());
+        }
+        EXPECT_EQ(DocumentCustomer(), aCustomer);
+        EXPECT_EQ(ShownCustomer(), aCustomer) << "the header shows the customer the document carries";
+        const qint64 id = SellWater();
+        ASSERT_GT(id, 0) << Info().toStdString();
+        EXPECT_EQ(StoredCustomer(id), aCustomer);
+        Frame->AutoHideDialog();
+        // A new sale follows.
+        ASSERT_TRUE(WaitUntil([&] { return Frame->LineFrames().isEmpty() && !Frame->IsPaymentOpen(); }));
+        ASSERT_TRUE(Settled());
+    };
+    const qint64 member = CustomerByCode("V00005"), holder = CustomerByCode("V00002");
+    ASSERT_GT(member, 0);
+    ASSERT_GT(holder, 0);
+    sell(member, "a member");
+    EXPECT_FALSE(Frame->tbcSales()->isTabVisible(1)) << "a walk-in sale again: \"Produtos\" only";
+    sell(0, "right after, nobody chosen: the final consumer");
+    sell(holder, "another customer chosen on the new sale");
 }
 
 TEST_F(SalesCRUDFlows, WalkInTwoProductsInCashWithChangeAndATicket) {

@@ -254,6 +254,8 @@ TEST_F(ShellWorkspace, ATabThatLoadsStaysAndOneWithChangesAsksFirst) {
     Menu(QStringLiteral("lbiSalesAccMov"));
     TfrFrame* sale = Tabs().ContainerAt(1)->Frame();
     TfrFrame* flow = Tabs().ContainerAt(2)->Frame();
+    // The sales tabs start their sale first.
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return !sale->IsLoadingData() && !flow->IsLoadingData(); }, 20000));
 
     sale->StartLoadingData();
     FWindow->BeforeClosePage(1);
