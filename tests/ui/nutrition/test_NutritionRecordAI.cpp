@@ -7,12 +7,11 @@
 #include "NutritionRecordTestSupport.h"
 
 #include "AI.ChatClient.h"
-#include "FakeAIChatServer.h"
+#include "FakeAIDemoService.h"
 #include "Frame.NutMeal.h"
 #include "Frame.NutPDays.h"
 #include "Frame.NutPMbr.CRUD.h"
 #include "Sys.VarSettingsVantor.h"
-#include "TestSupport.h"
 #include "ViewModel.NutPMbr.CRUD.h"
 
 #include <QComboBox>
@@ -28,18 +27,12 @@ class NutritionRecordAI : public TRecordOnScreen {
 protected:
     void SetUp() override {
         TRecordOnScreen::SetUp();
-        ASSERT_TRUE(FChat.Start());
-        FChat.AnswerLikeTheStandIn();
-        FScope = std::make_unique<TestSupport::TDeploymentScope>(
-            QList<QPair<QByteArray, QByteArray>>{{"AIChatCompletionsUrl", FChat.Url().toUtf8()}});
-        FEnableAI = TSysVarSettingsVantor::GetInstance().EnableAI();
-        TSysVarSettingsVantor::GetInstance().SetEnableAI(true);
+        FAI = std::make_unique<FakeAIDemoService>();
+        ASSERT_TRUE(FAI->Started());
     }
     void TearDown() override {
-        TSysVarSettingsVantor::GetInstance().SetEnableAI(FEnableAI);
-        FScope.reset();
+        FAI.reset();
         TRecordOnScreen::TearDown();
-        FChat.Stop();
     }
     // The record's meal-plan tab with its AI choice clicked.
     TFrameNutPMbrCRUD* MealPlanAI(const char* aCode, int aConsent) {
@@ -61,9 +54,8 @@ protected:
     }
     static QString Info(const TfrFrame& aFrame) { return FrameworkTest::PopupText(aFrame, TfrFrame::TBasePopup::Info); }
 
-    FakeAIChatServer FChat;
-    std::unique_ptr<TestSupport::TDeploymentScope> FScope;
-    bool FEnableAI = false;
+    FakeAIChatServer& Chat() { return FAI->Chat(); }
+    std::unique_ptr<FakeAIDemoService> FAI;
 };
 
 TEST_F(NutritionRecordAI, AMemberWhoAgreedGetsThePlanOfOneRequest) {
@@ -77,8 +69,8 @@ TEST_F(NutritionRecordAI, AMemberWhoAgreedGetsThePlanOfOneRequest) {
     plan->nmbMealsPerDay->setValue(3);
     plan->btnGenerate->click();
     ASSERT_TRUE(WaitForTasks(30000));
-    ASSERT_EQ(FChat.RequestCount(), 1) << FrameworkTest::PopupText(*plan, TfrFrame::TBasePopup::Error).toStdString();
-    EXPECT_TRUE(FChat.Requests().first().Body.contains("Refeições/dia: 3"));
+    ASSERT_EQ(Chat().RequestCount(), 1) << FrameworkTest::PopupText(*plan, TfrFrame::TBasePopup::Error).toStdString();
+    EXPECT_TRUE(Chat().Requests().first().Body.contains("Refeições/dia: 3"));
     EXPECT_FALSE(plan->gplNutAI->isVisible());
     const TNutPMbr* made = plan->ViewModel()->NutPMbr();
     ASSERT_TRUE(made);
@@ -100,7 +92,7 @@ TEST_F(NutritionRecordAI, AMemberWhoRefusedIsRefusedBeforeAnyRequest) {
     ASSERT_TRUE(plan);
     EXPECT_EQ(Info(*plan), TAIChatClient::NoConsent);
     EXPECT_FALSE(plan->gplNutAI->isVisible());
-    EXPECT_EQ(FChat.RequestCount(), 0);
+    EXPECT_EQ(Chat().RequestCount(), 0);
 }
 
 }  // namespace

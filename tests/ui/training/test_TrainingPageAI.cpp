@@ -8,11 +8,10 @@
 
 #include "AI.ChatClient.h"
 #include "DB.Schema.Views.h"
-#include "FakeAIChatServer.h"
+#include "FakeAIDemoService.h"
 #include "Frame.WktPMbr.AI.h"
 #include "Frame.WktPMbr.CRUD.h"
 #include "Frame.WktPlan.Structure.h"
-#include "TestSupport.h"
 #include "ViewModel.Training.h"
 
 #include <QComboBox>
@@ -29,18 +28,12 @@ class TrainingPageAI : public TTrainingPageStandIn {
 protected:
     void SetUp() override {
         TTrainingPageStandIn::SetUp();
-        ASSERT_TRUE(FChat.Start());
-        FChat.AnswerLikeTheStandIn();
-        FScope = std::make_unique<TestSupport::TDeploymentScope>(
-            QList<QPair<QByteArray, QByteArray>>{{"AIChatCompletionsUrl", FChat.Url().toUtf8()}});
-        FEnableAI = TSysVarSettingsVantor::GetInstance().EnableAI();
-        TSysVarSettingsVantor::GetInstance().SetEnableAI(true);
+        FAI = std::make_unique<FakeAIDemoService>();
+        ASSERT_TRUE(FAI->Started());
     }
     void TearDown() override {
         FPage.reset();
-        TSysVarSettingsVantor::GetInstance().SetEnableAI(FEnableAI);
-        FScope.reset();
-        FChat.Stop();
+        FAI.reset();
         TTrainingPageStandIn::TearDown();
     }
     // The member's page, its "Planos de Treino" tab, a new plan and the AI
@@ -74,10 +67,9 @@ protected:
     }
     static QString Info(const TfrFrame& aFrame) { return FrameworkTest::PopupText(aFrame, TfrFrame::TBasePopup::Info); }
 
-    FakeAIChatServer FChat;
-    std::unique_ptr<TestSupport::TDeploymentScope> FScope;
+    FakeAIChatServer& Chat() { return FAI->Chat(); }
+    std::unique_ptr<FakeAIDemoService> FAI;
     std::unique_ptr<TMemberView> FRow;
-    bool FEnableAI = false;
 };
 
 TEST_F(TrainingPageAI, AMemberWhoAgreedGetsThePlanOfOneRequest) {
@@ -86,8 +78,8 @@ TEST_F(TrainingPageAI, AMemberWhoAgreedGetsThePlanOfOneRequest) {
     editor->frmAI->btnGenerate->click();
     ASSERT_TRUE(WaitForTasks(30000));
     EXPECT_EQ(Info(*editor), QString());
-    ASSERT_EQ(FChat.RequestCount(), 1);
-    EXPECT_TRUE(FChat.Requests().first().Body.contains("treinos distintos com nomes:Treino A, Treino B, Treino C"));
+    ASSERT_EQ(Chat().RequestCount(), 1);
+    EXPECT_TRUE(Chat().Requests().first().Body.contains("treinos distintos com nomes:Treino A, Treino B, Treino C"));
     EXPECT_FALSE(editor->frmAI->isVisible());
     const TWktPMbr* plan = editor->ViewModel()->WktPMbr();
     ASSERT_TRUE(plan);
@@ -110,7 +102,7 @@ TEST_F(TrainingPageAI, AMemberWhoRefusedIsRefusedBeforeAnyRequest) {
     editor->frmAI->btnGenerate->click();
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(Info(*editor), TAIChatClient::NoConsent);
-    EXPECT_EQ(FChat.RequestCount(), 0);
+    EXPECT_EQ(Chat().RequestCount(), 0);
     EXPECT_TRUE(editor->ViewModel()->WktPMbr()->WktWkPnList().IsEmpty());
 }
 
