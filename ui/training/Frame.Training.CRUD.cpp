@@ -604,6 +604,10 @@ void TFrameTrainingCRUD::NewTaskOrAppointment(bool aTask) {
     FAddMenu->Close();
     EnsureAgenda();
     const auto& settings = TSysVarSettingsVantor::GetInstance();
+    if (!settings.NewCalendarEnabled()) {
+        ShowBaseInfoMessage(AgendaOverlay::NotEnabledText);
+        return;
+    }
     if (TVT::ActionResultOf(aTask ? TVT::TAction::NewTask : TVT::TAction::NewAppointment, settings.NewCalendarEnabled(),
                             FVMTraining->HasMember()) != TVT::TActionResult::Placeholder)
         return;

@@ -6,6 +6,7 @@
 
 #include "TrainingPageTestSupport.h"
 
+#include "Agenda.Overlay.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.FAsst.CRUDV2.h"
@@ -15,6 +16,7 @@
 #include "Frame.MemberProfile.h"
 #include "Frame.MemberSearch.h"
 #include "Frame.MenuOptions.h"
+#include "Frame.MyDialog.h"
 #include "Frame.WktPMbr.CRUD.h"
 #include "Shell.Openers.h"
 #include "Ui.AnchoredPopup.h"
@@ -234,6 +236,10 @@ TEST_F(TrainingPage, MenusWithAndWithoutTheNewAgendaAndTheirPermissions) {
     Item(page, "lbiNewTask")->click();
     EXPECT_FALSE(page->AddMenu()->IsOpen());
     EXPECT_FALSE(page->IsLayerShown(TFrameTrainingCRUD::LayerPlaceholder)) << "no agenda without the new one";
+    EXPECT_FALSE(page->IsLayerShown(TFrameTrainingCRUD::LayerAgenda));
+    ASSERT_TRUE(page->IsPopupOpen(TfrFrame::TBasePopup::Info)) << "it says why";
+    EXPECT_EQ(page->Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), AgendaOverlay::NotEnabledText);
+    page->AutoHideDialog();
     // The profile's shortcuts do nothing either.
     page->ProfileFrame()->OpenButton(TFrameMemberProfile::otTasks)->click();
     EXPECT_FALSE(page->IsLayerShown(TFrameTrainingCRUD::LayerPlaceholder));

@@ -9,8 +9,9 @@
 #include "Frame.Member.CRUD.h"
 #include "Gallery.h"
 #include "Sys.VarSettingsVantor.h"
+#include "../../members/gallery/Gallery.Members.h"
 
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -33,6 +34,7 @@ public:
 QWidget* DemoMember(TGalleryContext& c) {
     auto page = std::make_unique<TDemoMemberPage>();
     if (!c.SignInWithServerSettings(page.get())) return nullptr;
+    GalleryUseDemoClub(false);
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     if (!settings.UseSchCEnt() || !settings.NewCalendarEnabled()) {
         c.Fail(QStringLiteral("the demo company does not turn on class enrolments and the new agenda"));
@@ -61,5 +63,5 @@ bool DemoReady(QWidget* w) { return !DemoEditor(w)->IsLoadingData(); }
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-demo-member-enrolments-tab"), &DemoMember, &DemoReady,
                     [](QWidget* w) { DemoEditor(w)->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiSchCEnt); })
 VANTOR_GALLERY_SHOT(QStringLiteral("classes-demo-member-agenda"), &DemoMember, &DemoReady, [](QWidget* w) {
-    if (auto* add = DemoEditor(w)->findChild<QPushButton*>(QStringLiteral("lbiNewEvent"))) add->click();
+    if (auto* add = w->findChild<QAbstractButton*>(QStringLiteral("lbiNewEvent"))) add->click();
 })
