@@ -237,11 +237,7 @@ void TFrameSalesCRUD::InitFrame() {
     tbiNotity = new QWidget(FTabs);
     tbiNotity->setObjectName(QStringLiteral("tbiNotity"));
     auto* nv = new QVBoxLayout(tbiNotity);
-    auto* notes = new QLabel(QStringLiteral("Notas"), tbiNotity);
-    notes->setObjectName(QStringLiteral("NotAcc"));
-    notes->setAlignment(Qt::AlignCenter);
-    notes->setEnabled(false);
-    nv->addWidget(notes);
+    nv->addWidget(TUnbuilt::MakePlaceholder(tbiNotity, NotesPlace(), QStringLiteral("As notas e bloqueios de acesso do cliente.")));
     FTabs->addTab(tbiNotity, QStringLiteral("Notas"));
 
     tbiPenProd = new QWidget(FTabs);

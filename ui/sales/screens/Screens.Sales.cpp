@@ -7,6 +7,7 @@
 #include "Frame.SalesCRUD.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "Screen.Unbuilt.h"
 #include "iView.Refresh.h"
 
 #include <QDateTime>
@@ -74,6 +75,12 @@ private:
     TSalesQuotaHost FHost;
     TFramePerpayV2* FFrame;
 };
+
+// The "Notas" tab stays a placeholder until the notes frame has a maker.
+const bool gSalesScreenUnbuilt = [] {
+    TUnbuilt::AddReporter(QStringLiteral("sales.screen"), [] { return QList<TUnbuiltPlace>{TFrameSalesCRUD::NotesPlace()}; });
+    return true;
+}();
 
 const bool gSalesQuotaPlannerInstalled = [] {
     TFrameSalesCRUD::SetQuotaPlannerMaker(
