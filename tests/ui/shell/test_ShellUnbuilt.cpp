@@ -6,7 +6,6 @@
 
 #include "DB.Schema.Classes.h"
 #include "Frame.ExtraMenu.h"
-#include "Frame.Nutrition.CRUD.h"
 #include "Frame.PerProdCRUD.h"
 #include "Frame.SalesCRUD.h"
 #include "Frame.SendMailing.h"
@@ -113,11 +112,10 @@ TEST(ShellUnbuilt, TheProgramListsThePlacesThatStillEndOnAPlaceholder) {
     };
     EXPECT_TRUE(listed(TFrameSalesCRUD::NotesPlace()));
     EXPECT_EQ(listed(TFramePerProdCRUD::ProductPlace()), !ProductTab::HasFactory());
-    EXPECT_TRUE(listed(TFrameNutritionCRUD::UnbuiltPlace(QStringLiteral("TFrameNutritionCRUD.TFrameNutrioMemberWallet"),
-                                                         QStringLiteral("SELECIONE UM CLIENTE (a pesquisa de clientes por agora)"))));
+    EXPECT_TRUE(listed({QStringLiteral("TFrameNutritionCRUD.TFrameNutrioMemberWallet"),
+                        QStringLiteral("Ficha nutricional: SELECIONE UM CLIENTE (a pesquisa de clientes por agora)")}));
     const QString credits = TShellOpeners::MailingCredits(int(smtSms)).Screen;
-    EXPECT_EQ(listed(TFrameNutritionCRUD::UnbuiltPlace(credits, QStringLiteral("painel de mensagens, créditos"))),
-              !TShellUnbuilt::Built(credits));
+    EXPECT_EQ(listed({credits, QStringLiteral("Ficha nutricional: painel de mensagens, créditos")}), !TShellUnbuilt::Built(credits));
     EXPECT_EQ(named(TFrameWktCRUD::PhotoArchiveScreen), !TShellUnbuilt::Built(TFrameWktCRUD::PhotoArchiveScreen));
     // The message panel every host makes through the framework's seam, while messaging installs none.
     EXPECT_EQ(listed(TSendMailingPanel::UnbuiltPlace()), !ProgramSendMailingPanelMaker());
