@@ -1,10 +1,10 @@
 #pragma once
 // What stands where a frame of another issue or area goes until its maker
-// is installed: a page naming the frame ("<frame> estará disponível numa
-// próxima versão."), for the agenda's overlays and lists and for the
-// searches the classes screens embed.
+// is installed: the framework's placeholder naming the frame, for the
+// agenda's overlays and lists and for the searches the classes screens embed.
 #include "Calendar.Overlays.h"
 #include "Frame.h"
+#include "Screen.Unbuilt.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,16 +14,16 @@
 
 namespace ClassesPlaceholder {
 
-// Names aPage "placeholder<frame>" and lays the text out in it; the layout
-// is returned for what the page adds below.
+// Where `Vantor --unbuilt` lists the stand-in of aFrameClass.
+inline TUnbuiltPlace Place(const QString& aFrameClass) {
+    return TUnbuiltPlace{QStringLiteral("Agenda.") + aFrameClass, QStringLiteral("Agenda e aulas: ") + aFrameClass};
+}
+
+// Lays the placeholder of aFrameClass out in aPage; the layout is returned
+// for what the page adds below.
 inline QVBoxLayout* Fill(QWidget* aPage, const QString& aFrameClass) {
-    aPage->setObjectName(QStringLiteral("placeholder") + aFrameClass);
     auto* box = new QVBoxLayout(aPage);
-    auto* label = new QLabel(QStringLiteral("%1 estará disponível numa próxima versão.").arg(aFrameClass), aPage);
-    label->setObjectName(QStringLiteral("lblPlaceholder"));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
-    box->addWidget(label, 1);
+    box->addWidget(TUnbuilt::MakePlaceholder(aPage, Place(aFrameClass)), 1);
     return box;
 }
 

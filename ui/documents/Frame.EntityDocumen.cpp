@@ -1,5 +1,7 @@
 #include "Frame.EntityDocumen.h"
 
+#include "Screen.Unbuilt.h"
+
 
 #include "DB.Schema.h"
 #include "Frame.PrintDocumen.h"
@@ -54,6 +56,12 @@ struct TEntityDocumenPrinted {
 }  // namespace
 
 void TFrameEntityDocumen::SetDetailMaker(TDetailMaker aMaker) { EntityDocumenDetailMaker() = std::move(aMaker); }
+
+bool TFrameEntityDocumen::HasDetailMaker() { return bool(EntityDocumenDetailMaker()); }
+
+TUnbuiltPlace TFrameEntityDocumen::DetailPlace() {
+    return TUnbuiltPlace{QStringLiteral("TFrameEntityDocumen.TFrameDocumenDetail"), QStringLiteral("Conta corrente: detalhe de um documento")};
+}
 
 TFrameEntityDocumen::TEntityInfo TFrameEntityDocumen::TEntityInfo::Of(const TDBObject* aEntity) {
     TEntityInfo info;
@@ -467,7 +475,7 @@ void TFrameEntityDocumen::OpenDocument(int aRow, const QString& aHref) {
     if (!FDetail) {
         FDetail = new TfrFrame(FDetailPanel);
         auto* l = new QVBoxLayout(FDetail);
-        l->addWidget(ListsUi::Label(FDetail, QStringLiteral("TFrameDocumenDetail"), true), 0, Qt::AlignCenter);
+        l->addWidget(TUnbuilt::MakePlaceholder(FDetail, DetailPlace()));
     }
     FDetail->setObjectName(QStringLiteral("frmDocumenDetail"));
     FDetailPanel->layout()->addWidget(FDetail);

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+struct TUnbuiltPlace;
 class QDateEdit;
 class QFrame;
 class QLabel;
@@ -66,6 +67,9 @@ public:
     using TDetailMaker = std::function<TfrFrame*(QWidget* aParent, TDBObject* aDocument, quint16 aDeniedRoleUI, bool aForSupplier,
                                                  std::function<void()> aClose, std::function<void()> aChanged)>;
     static void SetDetailMaker(TDetailMaker aMaker);
+    static bool HasDetailMaker();
+    // Where the detail's placeholder is listed while no maker is installed.
+    static TUnbuiltPlace DetailPlace();
 
     TFrameEntityDocumen(QWidget* aParent, TFrameSetTitle aFrameSetTitle, TReportPreviewShortcut aReportPreviewShortcut,
                         TFrameShortcut aFrameShortcut, bool aConfigForSale, quint16 aDeniedRoleUI);

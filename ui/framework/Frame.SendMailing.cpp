@@ -1,5 +1,8 @@
 #include "Frame.SendMailing.h"
 
+#include "DB.Schema.Views.h"
+#include "Screen.Unbuilt.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +26,35 @@ TSendMailingPanelMaker& ProgramSendMailingPanelMaker() {
     return maker;
 }
 
+TSendRecipient MemberCardRecipient(const TMemberDetailView& aCard) {
+    TSendRecipient r;
+    r.Id = aCard.Id();
+    r.Code = aCard.CustomCod();
+    r.Name = aCard.Name();
+    r.Contact = aCard.CellPhone();
+    r.MarketingPromotionsAuth = aCard.MarketingPromotionsAuth();
+    r.ContactIsCellphone = true;
+    r.ConsentVerified = false;
+    return r;
+}
+
+TUnbuiltPlace TSendMailingPanel::UnbuiltPlace() {
+    return TUnbuiltPlace{QStringLiteral("TFrameSendMailingV2"),
+                         QStringLiteral("Painel de mensagens de todos os ecrãs que enviam (Nova SMS, Nova Notificação (APP), e-mail)")};
+}
+
+namespace {
+// Every host of the seam shows the small panel until messaging installs its maker.
+const bool gSendMailingUnbuilt = [] {
+    TUnbuilt::AddReporter(QStringLiteral("framework.sendmailing"), [] {
+        QList<TUnbuiltPlace> places;
+        if (!ProgramSendMailingPanelMaker()) places << TSendMailingPanel::UnbuiltPlace();
+        return places;
+    });
+    return true;
+}();
+}  // namespace
+
 iSendMailingPanel* MakeSendMailingPanel(QWidget* aOwner, std::function<void()> aAfterSend, std::function<void()> aClose,
                                         std::function<void(int)> aCredits) {
     if (const TSendMailingPanelMaker& maker = ProgramSendMailingPanelMaker())
@@ -42,9 +74,7 @@ TSendMailingPanel::TSendMailingPanel(QWidget* aOwner, std::function<void()> aClo
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(20, 12, 20, 12);
     rows->addWidget(lblTitle);
-    auto* note = new QLabel(QStringLiteral("O envio de mensagens ainda não está disponível nesta versão."), this);
-    note->setWordWrap(true);
-    rows->addWidget(note);
+    rows->addWidget(TUnbuilt::MakePlaceholder(this, UnbuiltPlace(), QStringLiteral("O envio de mensagens ainda não está disponível nesta versão.")));
     rows->addWidget(SendMailingBoldLabel(QStringLiteral("Destinatários"), this, 0));
     lblRecipients->setTextFormat(Qt::PlainText);
     lblRecipients->setWordWrap(true);

@@ -17,6 +17,7 @@
 #include <functional>
 
 class QLabel;
+struct TUnbuiltPlace;
 class QPushButton;
 
 class iSendMailingPanel {
@@ -55,6 +56,8 @@ public:
     int MailingType() const { return FMailingType; }
     // The title a mailing type gives the panel.
     static QString TitleOf(int aMailingType);
+    // Where `Vantor --unbuilt` lists the panel while it stands in.
+    static TUnbuiltPlace UnbuiltPlace();
 
     QLabel* const lblTitle;
     QLabel* const lblRecipients;

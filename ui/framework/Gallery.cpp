@@ -2,6 +2,8 @@
 
 #include "Frame.h"
 #include "Gallery.Screens.h"
+#include "Screen.Unbuilt.h"
+
 #include "Rest.Connection.h"
 #include "Sys.Connection.h"
 #include "Sys.InitApp.h"
@@ -21,6 +23,8 @@
 #include <QApplication>
 #include <QLayout>
 #include <QWidgetItem>
+#include <QDialog>
+#include <QTimer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,6 +40,11 @@ namespace {
 std::vector<TGalleryShot>& shots() {
     static std::vector<TGalleryShot> list;
     return list;
+}
+
+TGalleryScreenWalk& screenWalk() {
+    static TGalleryScreenWalk walk;
+    return walk;
 }
 
 // Lets the event loop run until aDone holds or the time is up.
@@ -134,9 +143,14 @@ bool TGalleryContext::SignInWithServerSettings(QWidget* aOwner) {
 
 void TGallery::Register(TGalleryShot aShot) { shots().push_back(std::move(aShot)); }
 
+void TGallery::SetScreenWalk(TGalleryScreenWalk aWalk) { screenWalk() = std::move(aWalk); }
+
+bool TGallery::Settle(const std::function<bool()>& aDone, int aTimeoutMs) { return settle(aDone, aTimeoutMs); }
+
 const std::vector<TGalleryShot>& TGallery::Shots() { return shots(); }
 
-bool TGallery::Take(const TGalleryShot& aShot, TGalleryContext& aContext, const QString& aFile, QString& aError) {
+bool TGallery::Take(const TGalleryShot& aShot, TGalleryContext& aContext, const QString& aFile, QString& aError,
+                    const TGalleryVisit& aVisit) {
     aContext.FFailure.clear();
     std::unique_ptr<QWidget> widget(aShot.Make ? aShot.Make(aContext) : nullptr);
     if (!widget) {
@@ -158,10 +172,12 @@ bool TGallery::Take(const TGalleryShot& aShot, TGalleryContext& aContext, const 
             return false;
         }
     }
+    if (aVisit) aVisit(aShot.Name, w);
     if (!aContext.Failure().isEmpty()) {
         aError = aContext.Failure();
         return false;
     }
+    if (aFile.isEmpty()) return true;
     if (!w->grab().save(aFile, "PNG")) {
         aError = QStringLiteral("cannot write ") + aFile;
         return false;
@@ -284,6 +300,9 @@ int TGallery::Run(const QStringList& aArguments) {
     QString only;
     bool list = false;
     bool fit = false;
+    bool check = false;
+    bool screens = false;
+    bool noShots = false;
     TGalleryContext context;
     context.FLogin = QStringLiteral("gestor@demo.vantor");
     context.FPassword = qEnvironmentVariable("VANTOR_GALLERY_PASSWORD");
@@ -298,6 +317,9 @@ int TGallery::Run(const QStringList& aArguments) {
         else if (a == QLatin1String("--account")) account = next, ++i;
         else if (a == QLatin1String("--login")) context.FLogin = next, ++i;
         else if (a == QLatin1String("--only")) only = next, ++i;
+        else if (a == QLatin1String("--check-unbuilt")) check = true;
+        else if (a == QLatin1String("--screens")) screens = true;
+        else if (a == QLatin1String("--no-shots")) noShots = true;
         else {
             out << "Unknown option: " << a << "\n";
             return 2;
@@ -320,6 +342,7 @@ int TGallery::Run(const QStringList& aArguments) {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) TAppStyle::Apply(*app);
 
     if (fit) return RunFit(context, only, out);
+    if (check) return CheckUnbuilt(context, only, screens, noShots);
 
     QDir().mkpath(folder);
     int made = 0;
@@ -340,4 +363,67 @@ int TGallery::Run(const QStringList& aArguments) {
     out << made << " pictures in " << QDir(folder).absolutePath() << (failed ? QStringLiteral(", %1 failed").arg(failed) : QString())
         << "\n";
     return failed ? 1 : 0;
+}
+
+int TGallery::CheckUnbuilt(TGalleryContext& aContext, const QString& aOnly, bool aScreens, bool aNoShots) {
+    QTextStream out(stdout);
+    const QList<TUnbuiltPlace> listed = TUnbuilt::Collect();
+    int found = 0;
+    QList<TUnbuiltPlace> unlisted;
+    const TGalleryVisit visit = [&](const QString& aState, QWidget* aShown) {
+        QList<TUnbuiltPlaceholder*> all = aShown->findChildren<TUnbuiltPlaceholder*>();
+        if (auto* self = qobject_cast<TUnbuiltPlaceholder*>(aShown)) all.prepend(self);
+        for (const TUnbuiltPlaceholder* p : std::as_const(all)) {
+            ++found;
+            if (TUnbuilt::Listed(p->Place(), listed)) continue;
+            if (!unlisted.contains(p->Place())) unlisted << p->Place();
+            out << "UNLISTED\t" << aState << '\t' << p->Place().Name << '\t' << p->Place().ReachedFrom << "\n";
+        }
+        out.flush();
+    };
+    // Nobody answers a modal dialog here: it is closed, and said.
+    QTimer modals;
+    QObject::connect(&modals, &QTimer::timeout, [&out] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            out << "MODAL\t" << m->metaObject()->className() << '\t' << m->windowTitle() << "\n";
+            if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+            else m->close();
+        }
+    });
+    modals.start(200);
+
+    int made = 0;
+    int failed = 0;
+    if (!aNoShots)
+        for (const TGalleryShot& shot : Shots()) {
+            if (!aOnly.isEmpty() && !shot.Name.contains(aOnly)) continue;
+            QString error;
+            if (Take(shot, aContext, QString(), error, visit)) ++made;
+            else {
+                ++failed;
+                out << "FAILED\t" << shot.Name << '\t' << error << "\n";
+            }
+            out.flush();
+        }
+    int screens = 0;
+    if (aScreens && screenWalk()) {
+        screenWalk()(aContext, [&](const QString& aState, QWidget* aShown) {
+            ++screens;
+            visit(aState, aShown);
+        });
+    }
+    // Placeholders made and gone between two visits count too.
+    for (const TUnbuiltPlace& p : TUnbuilt::Made()) {
+        if (TUnbuilt::Listed(p, listed) || unlisted.contains(p)) continue;
+        unlisted << p;
+        out << "UNLISTED\t(made)\t" << p.Name << '\t' << p.ReachedFrom << "\n";
+    }
+    if (!aContext.Failure().isEmpty()) out << "FAILED\t(screens)\t" << aContext.Failure() << "\n";
+    out << "placeholders " << found << ", not listed " << unlisted.size() << "; shots " << made << ", failed " << failed
+        << "; screens " << screens << "\n";
+    out.flush();
+    if (!unlisted.isEmpty()) return 3;
+    // A check that built nothing has checked nothing.
+    const bool nothing = (aScreens && screens == 0) || (!aNoShots && made == 0);
+    return nothing ? 4 : 0;
 }

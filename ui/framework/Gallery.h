@@ -56,19 +56,38 @@ struct TGalleryShot {
     std::function<void(QWidget*)> Prepare = {};
 };
 
+// The check of placeholders visits each state it builds: aState names it,
+// aShown is the widget whose tree is walked.
+using TGalleryVisit = std::function<void(const QString& aState, QWidget* aShown)>;
+// Every screen the factory builds, as the program opens it (the shell sets it).
+using TGalleryScreenWalk = std::function<void(TGalleryContext&, const TGalleryVisit&)>;
+
 class TGallery {
 public:
     static constexpr QSize ShotSize{1366, 768};
 
     static void Register(TGalleryShot aShot);
     static const std::vector<TGalleryShot>& Shots();
+    static void SetScreenWalk(TGalleryScreenWalk aWalk);
+    // Lets the event loop run until every task has answered and aDone (if
+    // any) holds; false when the time is up first.
+    static bool Settle(const std::function<bool()>& aDone, int aTimeoutMs);
 
     // The gallery program: options --out DIR, --host H, --port N, --account
     // CODE, --login EMAIL, --only TEXT (shots whose name holds it), --list.
     // The password comes from the environment (VANTOR_GALLERY_PASSWORD).
+    // --check-unbuilt takes no pictures: it builds the shots' states (and,
+    // with --screens, every screen of the factory; --no-shots skips the
+    // shots) and prints each placeholder whose place `Vantor --unbuilt` does
+    // not list ("UNLISTED\t<state>\t<name>\t<reached from>").
     static int Run(const QStringList& aArguments);
-    // One shot into aFile; false with the reason.
-    static bool Take(const TGalleryShot& aShot, TGalleryContext& aContext, const QString& aFile, QString& aError);
+    // --check-unbuilt: 0 when every placeholder is listed, 3 when one is
+    // not, 4 when nothing was built to check.
+    static int CheckUnbuilt(TGalleryContext& aContext, const QString& aOnly, bool aScreens, bool aNoShots);
+    // One shot into aFile (or, with no file, only built and settled, then
+    // aVisit); false with the reason.
+    static bool Take(const TGalleryShot& aShot, TGalleryContext& aContext, const QString& aFile, QString& aError,
+                     const TGalleryVisit& aVisit = {});
 
     // The fit check (option --fit, no pictures): every shot, and every
     // screen of the factory no shot made (with empty arguments), is made at

@@ -15,5 +15,10 @@ struct TSendRecipient {
     bool ConsentVerified = false;
 };
 
+class TMemberDetailView;
+// A member's card as the one recipient of an SMS or a notification: its cell
+// phone, its marketing consent as the card has it, not yet verified.
+TSendRecipient MemberCardRecipient(const TMemberDetailView& aCard);
+
 // The kinds of message a panel is configured for.
 enum TSendMailingType : int { smtSms = 1, smtAppNotification = 3, smtEmailMarketing = 6, smtWhatsApp = 7 };

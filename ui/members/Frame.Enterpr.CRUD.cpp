@@ -213,11 +213,11 @@ void TFrameEnterprCRUD::Build() {
     FBalance->setObjectName(QStringLiteral("lblBalance"));
     accLay->addWidget(FBalance);
     // The documents list and detail belong to the documents area.
-    const TEnterprSlotInfo& account = kEnterprSlots[sfEntityDocumen];
     if (const TSubFrameMaker& make = enterprSlotMakers()[sfEntityDocumen]) FEntityDocumen = make(FTabCurrAcc, *this);
-    if (!FEntityDocumen)
-        FEntityDocumen = new TMemberSubFramePlaceholder(FTabCurrAcc, QString::fromLatin1(account.FrameClass),
-                                                        QString::fromUtf8(account.Caption));
+    if (!FEntityDocumen) {
+        const TSlotDescription account = SlotTable().at(sfEntityDocumen);
+        FEntityDocumen = new TMemberSubFramePlaceholder(FTabCurrAcc, EditorSlotPlace(UnbuiltEditor, account), account.Caption);
+    }
     accLay->addWidget(FEntityDocumen, 1);
     FTabs->addTab(FTabCurrAcc, QStringLiteral("Conta Corrente"));
     lay->addWidget(FTabs, 1);

@@ -64,6 +64,8 @@ public:
     static void SetSubFrameMaker(TSubFrame aSlot, TSubFrameMaker aMaker);
     using TSlotDescription = TEditorSlotDescription<TSubFrame>;
     static QList<TSlotDescription> SlotTable();
+    // Where the editor's placeholders are listed.
+    static inline const QString UnbuiltEditor = QStringLiteral("Ficha de empresa");
 
     explicit TFrameEnterprCRUD(QWidget* aParent = nullptr);
     // aEntity: a TEnterpr, a TEnterprView or nothing; an id 0 starts a new company.

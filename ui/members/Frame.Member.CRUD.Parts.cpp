@@ -16,15 +16,12 @@ const QString kHasNone = QStringLiteral("Não tem");
 
 // ---------------------------------------------------------------- placeholder page
 
-TMemberSubFramePlaceholder::TMemberSubFramePlaceholder(QWidget* aParent, const QString& aFrameClass, const QString& aCaption)
-    : TfrFrame(aParent), FFrameClass(aFrameClass), FMember(new QLabel(this)), FDetail(new QLabel(this)) {
-    setObjectName(aFrameClass);
-    auto* title = new QLabel(QStringLiteral("<b>%1</b> (%2): disponível numa próxima versão.").arg(aCaption.toHtmlEscaped(), aFrameClass),
-                             this);
-    title->setWordWrap(true);
+TMemberSubFramePlaceholder::TMemberSubFramePlaceholder(QWidget* aParent, const TUnbuiltPlace& aPlace, const QString& aCaption)
+    : TfrFrame(aParent), FFrameClass(TUnbuilt::FrameOf(aPlace)), FMember(new QLabel(this)), FDetail(new QLabel(this)) {
+    setObjectName(FFrameClass);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
-    layout->addWidget(title);
+    layout->addWidget(TUnbuilt::MakePlaceholder(this, aPlace, aCaption));
     layout->addWidget(FMember);
     layout->addWidget(FDetail);
     FDetail->hide();

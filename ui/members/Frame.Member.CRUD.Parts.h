@@ -16,7 +16,8 @@ class QLabel;
 class TMemberSubFramePlaceholder : public TfrFrame, public iMemberSubFrame {
     Q_OBJECT
 public:
-    TMemberSubFramePlaceholder(QWidget* aParent, const QString& aFrameClass, const QString& aCaption);
+    // aPlace: where the editor's reporter lists the slot (EditorSlotPlace).
+    TMemberSubFramePlaceholder(QWidget* aParent, const TUnbuiltPlace& aPlace, const QString& aCaption);
     void SetMemberViewModel(TViewModelMemberCRUD* aViewModel) override { FViewModel = aViewModel; }
     void ShowMember() override;
     // An extra line under the caption (the favourite plan of the quotas).

@@ -166,7 +166,10 @@ const TLayerRow kPlaceholderLayers[] = {
     {"TFrameCalendarV2", "Novo evento / Nova tarefa"},
     {"TFrameDropbox", "Anexos"},
 };
-QString LayerClass(TPlaceholderLayer aLayer) { return QString::fromLatin1(kPlaceholderLayers[aLayer].FrameClass); }
+
+TUnbuiltPlace layerPlace(const TLayerRow& aRow) {
+    return TFrameMemberCRUD::UnbuiltPlace(QString::fromLatin1(aRow.FrameClass), QString::fromUtf8(aRow.Action));
+}
 
 }  // namespace
 
@@ -392,6 +395,10 @@ QList<TFrameMemberCRUD::TLayerDescription> TFrameMemberCRUD::PlaceholderLayers()
     return layers;
 }
 
+TUnbuiltPlace TFrameMemberCRUD::UnbuiltPlace(const QString& aName, const QString& aWhere) {
+    return TUnbuiltPlace{aName, QStringLiteral("%1: %2").arg(UnbuiltEditor, aWhere)};
+}
+
 QList<TFrameMemberCRUD::TSlotDescription> TFrameMemberCRUD::SlotTable() {
     QList<TSlotDescription> table;
     for (int s = 0; s < SubFrameCount; ++s) {
@@ -412,8 +419,8 @@ TfrFrame* TFrameMemberCRUD::MakeSubFrame(TSubFrame aSlot, QWidget* aParent) {
     if (TfrFrame* f = TMemberBuiltInSlots::Make(*this, aSlot, aParent)) return f;
     if (const TSubFrameMaker& make = memberSlotMakers()[aSlot])
         if (TfrFrame* f = make(aParent, *this)) return f;
-    const TSlotInfo& info = kSlots[aSlot];
-    return new TMemberSubFramePlaceholder(aParent, QString::fromLatin1(info.FrameClass), QString::fromUtf8(info.Caption));
+    const TSlotDescription d = SlotTable().at(aSlot);
+    return new TMemberSubFramePlaceholder(aParent, EditorSlotPlace(UnbuiltEditor, d), d.Caption);
 }
 
 void TFrameMemberCRUD::BuildLayout() {
@@ -504,11 +511,14 @@ void TFrameMemberCRUD::BuildLayout() {
     f.setPointSize(14);
     f.setBold(true);
     FPlaceholderTitle->setFont(f);
-    FPlaceholderText = WrappedLabel(QString(), FPlaceholderPopup->Body());
+    FPlaceholderHolder = new QWidget(FPlaceholderPopup->Body());
+    FPlaceholderHolder->setObjectName(QStringLiteral("pnlUnbuilt"));
+    new QVBoxLayout(FPlaceholderHolder);
+    FPlaceholderHolder->layout()->setContentsMargins(0, 0, 0, 0);
     auto* close = CrudButton(QStringLiteral("Fechar"), FPlaceholderPopup->Body(), 120);
     connect(close, &QPushButton::clicked, this, [this] { HideOverlay(FPlaceholderPopup); });
     body->addWidget(FPlaceholderTitle);
-    body->addWidget(FPlaceholderText, 1);
+    body->addWidget(FPlaceholderHolder, 1);
     body->addWidget(close, 0, Qt::AlignRight);
 }
 
@@ -940,9 +950,14 @@ void TFrameMemberCRUD::HideOverlay(TOverlayPopup* aPopup) {
     aPopup->lower();
 }
 
-void TFrameMemberCRUD::ShowPlaceholderOverlay(const QString& aTitle, const QString& aText) {
+QLabel* TFrameMemberCRUD::lblPlaceholder() const {
+    auto* p = FPlaceholderHolder->findChild<TUnbuiltPlaceholder*>(QString(), Qt::FindDirectChildrenOnly);
+    return p ? p->lblText() : nullptr;
+}
+
+void TFrameMemberCRUD::ShowPlaceholderOverlay(const QString& aTitle, const TUnbuiltPlace& aPlace, const QString& aText) {
     FPlaceholderTitle->setText(aTitle);
-    FPlaceholderText->setText(aText);
+    TUnbuilt::ReplacePlaceholder(FPlaceholderHolder, aPlace, aText);
     ShowOverlay(FPlaceholderPopup);
 }
 
@@ -1307,7 +1322,7 @@ void TFrameMemberCRUD::OpenSendMailing(int aMailingType) {
         if (!m->MarketingPromotionsAuth().ValueOrDefault()) to += QStringLiteral("\nSem consentimento para comunicações de marketing.");
     }
     ShowPlaceholderOverlay(aMailingType == kMailingSMS ? QStringLiteral("Nova SMS") : QStringLiteral("Nova Notificação (APP)"),
-                           QStringLiteral("O envio de mensagens (%1) estará disponível numa próxima versão.\n").arg(LayerClass(plSendMailing)) + to);
+                           layerPlace(kPlaceholderLayers[plSendMailing]), to);
 }
 
 void TFrameMemberCRUD::lbiNewEventClick() {
@@ -1340,9 +1355,9 @@ void TFrameMemberCRUD::lbiNewEventClick() {
             return;
         }
     }
-    ShowPlaceholderOverlay(QStringLiteral("Agenda"),
-                           QStringLiteral("A agenda do cliente (%1) estará disponível numa próxima versão.\nSemana de %2 a %3.")
-                               .arg(LayerClass(plCalendar), p.StartDate.Date().toString(QStringLiteral("dd-MM-yyyy")),
+    ShowPlaceholderOverlay(QStringLiteral("Agenda"), layerPlace(kPlaceholderLayers[plCalendar]),
+                           QStringLiteral("A agenda do cliente.\nSemana de %1 a %2.")
+                               .arg(p.StartDate.Date().toString(QStringLiteral("dd-MM-yyyy")),
                                     p.EndDate.Date().toString(QStringLiteral("dd-MM-yyyy"))));
 }
 
@@ -1400,10 +1415,8 @@ void TFrameMemberCRUD::btnNPSClick() {
     if (!m || m->Id() == 0) return;
     const TScreenEntry* entry = TScreenFactory::Find(SurveyResponseScreen);
     if (!entry || !entry->Make) {
-        ShowPlaceholderOverlay(QStringLiteral("Respostas NPS"),
-                               QStringLiteral("As respostas ao questionário (TFrameSurveyResponseSearch) estarão disponíveis numa "
-                                              "próxima versão.\nCliente %1 - %2.")
-                                   .arg(m->CustomCod(), m->Name()));
+        ShowPlaceholderOverlay(QStringLiteral("Respostas NPS"), UnbuiltPlace(SurveyResponseScreen, QStringLiteral("respostas NPS")),
+                               QStringLiteral("As respostas ao questionário.\nCliente %1 - %2.").arg(m->CustomCod(), m->Name()));
         return;
     }
     if (!FSurveyResponse) {
@@ -1438,10 +1451,8 @@ void TFrameMemberCRUD::btnNPSClick() {
 void TFrameMemberCRUD::btnDropboxClick() {
     const TMember* m = FVMMemberCRUD->Member();
     if (!m || !CheckRole(kRoleEditMembers)) return;
-    ShowPlaceholderOverlay(QStringLiteral("Anexos"),
-                           QStringLiteral("A pasta de anexos (%1) estará disponível numa próxima versão.\nPasta Comercial do "
-                                          "cliente %2.")
-                               .arg(LayerClass(plDropbox), m->CustomCod()));
+    ShowPlaceholderOverlay(QStringLiteral("Anexos"), layerPlace(kPlaceholderLayers[plDropbox]),
+                           QStringLiteral("A pasta de anexos.\nPasta Comercial do cliente %1.").arg(m->CustomCod()));
 }
 
 void TFrameMemberCRUD::btnFileLinkClick() {

@@ -118,6 +118,10 @@ public:
         QString Action;
     };
     static QList<TLayerDescription> PlaceholderLayers();
+    // Where the editor's placeholders are listed: "Ficha de cliente: <aWhere>".
+    static inline const QString UnbuiltEditor = QStringLiteral("Ficha de cliente");
+    static TUnbuiltPlace UnbuiltPlace(const QString& aName, const QString& aWhere);
+    static TUnbuiltPlace LayerPlace(const TLayerDescription& aLayer) { return UnbuiltPlace(aLayer.FrameClass, aLayer.Action); }
     // The NPS answers list: the screen the factory builds under this name.
     static inline const QString SurveyResponseScreen = QStringLiteral("TFrameSurveyResponseSearch");
     // Where "Como funciona?" of the survey dialog leads: a setting, with our help page as default.
@@ -243,7 +247,8 @@ public:
     TOverlayPopup* gplSurveyResponse() const { return FSurveyResponse; }
     TfrFrame* ffrmSurveyResponseSearch() const { return FSurveyResponseFrame; }
     QLabel* lblSelectProspectTitle() const { return FSelectProspectTitle; }
-    QLabel* lblPlaceholder() const { return FPlaceholderText; }
+    // The text of the placeholder the overlay shows last.
+    QLabel* lblPlaceholder() const;
     QLabel* lblChangeStatusTitle() const { return FChangeStatusTitle; }
     QLabel* lblStatusRId() const { return FStatusRLabel; }
     QLabel* lblHintChangeStatus() const { return FHintChangeStatus; }
@@ -297,7 +302,7 @@ private:
     void OpenStandBy();
     void StartWrite();
     void StatusDone(int aKind, bool aSuccess, const QString& aMessage);
-    void ShowPlaceholderOverlay(const QString& aTitle, const QString& aText);
+    void ShowPlaceholderOverlay(const QString& aTitle, const TUnbuiltPlace& aPlace, const QString& aText);
     void BuildSelectProspect();
     // aLoading: the copy of a prospect given at creation (ends the first load).
     void CopyProspect(qint32 aProspecId, bool aLoading);
@@ -363,5 +368,5 @@ private:
     QWidget* FProspectHolder = nullptr;
     iProspectPicker* FProspectPicker = nullptr;
     QLabel* FPlaceholderTitle = nullptr;
-    QLabel* FPlaceholderText = nullptr;
+    QWidget* FPlaceholderHolder = nullptr;
 };

@@ -92,8 +92,12 @@ TViewModelMemberSearch::TViewModelMemberSearch(QObject* aParent)
       FRows(new TMemberSearchRows(*this, this)) {
     FSortList << TEnumForBinding(0, TEnumTranslator::Translate(TSortTypeForEntity::stfeCustomCod))
               << TEnumForBinding(1, TEnumTranslator::Translate(TSortTypeForEntity::stfeName));
-    const QColor c = TAppStyle::ColorOf(TSysVarSettingsVantor::GetInstance().GridLinkColor());
-    FLinkColor = c.isValid() ? c.name() : QStringLiteral("#0070C0");
+    FLinkColor = LinkColorOf(TSysVarSettingsVantor::GetInstance().GridLinkColor());
+}
+
+QString TViewModelMemberSearch::LinkColorOf(const QString& aStored) {
+    // Written into the link as the setting holds it; what is no colour is not written at all.
+    return TAppStyle::ColorOf(aStored).isValid() ? aStored : QStringLiteral("#0070C0");
 }
 
 TViewModelMemberSearch::~TViewModelMemberSearch() = default;

@@ -109,6 +109,9 @@ public:
 
     // Texts of the calculated columns.
     static QString LinkCell(qint32 aId, const QString& aCustomCod, const QString& aLinkColor);
+    // The link colour of the code cells: the setting's text as stored (a
+    // colour the grid can show), else the default link blue.
+    static QString LinkColorOf(const QString& aStored);
     static QString StatusCell(int aMemberStatusId);
     static QString ColumnText(int aColumn);
     QString LinkColor() const { return FLinkColor; }

@@ -5,6 +5,8 @@
 
 #include "Sys.DateTime.h"
 
+#include "Screen.Unbuilt.h"
+
 #include <QString>
 
 class TViewModelMemberCRUD;
@@ -23,6 +25,12 @@ struct TEditorSlotDescription {
     QString TabCaption;
     bool Built = false;
 };
+
+// Where a user meets a slot's placeholder: "<editor>: separador <tab> (<caption>)".
+template <class TSlot>
+TUnbuiltPlace EditorSlotPlace(const QString& aEditor, const TEditorSlotDescription<TSlot>& aSlot) {
+    return TUnbuiltPlace{aSlot.FrameClass, QStringLiteral("%1: separador %2 (%3)").arg(aEditor, aSlot.TabCaption, aSlot.Caption)};
+}
 
 class iMemberSubFrame {
 public:

@@ -56,13 +56,10 @@ QString nutritionTabCaption(TRecordTab aTab) {
 }
 
 // A tab whose frame is not built yet: it names the frame.
-QWidget* nutritionPlaceholder(QWidget* aPage, const QString& aFrameClass, const QString& aCaption) {
-    auto* label = new QLabel(QStringLiteral("%1\n(%2)").arg(aCaption, aFrameClass), aPage);
-    label->setObjectName(QStringLiteral("lblPlaceholder"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setEnabled(false);
-    aPage->layout()->addWidget(label);
-    return label;
+QWidget* nutritionPlaceholder(QWidget* aPage, const TUnbuiltPlace& aPlace, const QString& aCaption) {
+    QWidget* p = TUnbuilt::MakePlaceholder(aPage, aPlace, aCaption);
+    aPage->layout()->addWidget(p);
+    return p;
 }
 
 }  // namespace
@@ -70,6 +67,14 @@ QWidget* nutritionPlaceholder(QWidget* aPage, const QString& aFrameClass, const 
 void TFrameNutritionCRUD::SetNotesMaker(TNotesMaker aMaker) { nutritionNotesMaker() = std::move(aMaker); }
 
 bool TFrameNutritionCRUD::HasNotesMaker() { return bool(nutritionNotesMaker()); }
+
+TUnbuiltPlace TFrameNutritionCRUD::UnbuiltPlace(const QString& aName, const QString& aWhere) {
+    return TUnbuiltPlace{aName, QStringLiteral("%1: %2").arg(UnbuiltRecord, aWhere)};
+}
+
+TUnbuiltPlace TFrameNutritionCRUD::TabPlace(TNutritionRecordTab aTab) {
+    return UnbuiltPlace(NutritionRecordTabs::FrameClass(aTab), QStringLiteral("separador ") + NutritionRecordTabs::Caption(aTab));
+}
 
 TFrameNutritionCRUD::TFrameNutritionCRUD(QWidget* aOwner, TDBObject* aDataObj, iDestroyFrame* aDestroyFrame,
                                          TFrameSetTitle aFrameSetTitle, TOpenDashboarDetail aOpenDashboarDetail,
@@ -121,7 +126,7 @@ TFrameNutritionCRUD::TFrameNutritionCRUD(QWidget* aOwner, TDBObject* aDataObj, i
         frmNotAccCRUD->setObjectName(QStringLiteral("NotAcc"));
         notesPage->layout()->addWidget(frmNotAccCRUD);
     } else {
-        nutritionPlaceholder(notesPage, QStringLiteral("TFrameNotAccCRUD"), QStringLiteral("Notas e bloqueios de acesso"));
+        nutritionPlaceholder(notesPage, UnbuiltPlace(NotesPlaceName, NotesPlaceWhere), QStringLiteral("Notas e bloqueios de acesso"));
     }
     FNotesAllowed = TSysVarPermissions::HasRolesUIPermission(TViewModelNutrition::NotesScreenId);
 
@@ -248,7 +253,7 @@ TNutritionTabEditor* TFrameNutritionCRUD::EnsureEditor(TTab aTab) {
     const TNutritionTabMaker maker = NutritionRecordTabs::TabMaker(slot);
     QWidget* page = FPages[i];
     if (!maker) {
-        nutritionPlaceholder(page, NutritionRecordTabs::FrameClass(slot), NutritionRecordTabs::Caption(slot));
+        nutritionPlaceholder(page, TabPlace(slot), NutritionRecordTabs::Caption(slot));
         return nullptr;
     }
     QPointer<TFrameNutritionCRUD> self(this);
@@ -270,7 +275,7 @@ TNutritionTabEditor* TFrameNutritionCRUD::EnsureEditor(TTab aTab) {
         };
     TNutritionTabEditor made = maker(context);
     if (!made.Frame) {
-        nutritionPlaceholder(page, NutritionRecordTabs::FrameClass(slot), NutritionRecordTabs::Caption(slot));
+        nutritionPlaceholder(page, TabPlace(slot), NutritionRecordTabs::Caption(slot));
         return nullptr;
     }
     page->layout()->addWidget(made.Frame);

@@ -10,6 +10,7 @@
 // and close. Opened without a member, it asks for one first.
 
 #include "Frame.h"
+#include "Screen.Unbuilt.h"
 #include "NutritionRecord.Tabs.h"
 #include "Sys.DateTime.h"
 #include "ViewModel.Nutrition.h"
@@ -54,6 +55,13 @@ public:
     using TNotesMaker = std::function<TfrFrame*(QWidget* aParent, TFrameNutritionCRUD& aRecord)>;
     static void SetNotesMaker(TNotesMaker aMaker);
     static bool HasNotesMaker();
+    // Where the record's placeholders are listed: "Ficha nutricional: <aWhere>".
+    static inline const QString UnbuiltRecord = QStringLiteral("Ficha nutricional");
+    static TUnbuiltPlace UnbuiltPlace(const QString& aName, const QString& aWhere);
+    // The place of a tab whose editor nobody installed.
+    static TUnbuiltPlace TabPlace(TNutritionRecordTab aTab);
+    static inline const QString NotesPlaceName = QStringLiteral("TFrameNutritionCRUD.TFrameNotAccCRUD");
+    static inline const QString NotesPlaceWhere = QStringLiteral("separador Notas");
 
     static inline const QString FClassName = QStringLiteral("TNutrition");
     static inline const QString SelectClientTitle = QStringLiteral("SELECIONE UM CLIENTE");
@@ -156,6 +164,12 @@ private:
     TFrameSetTitle FFrameSetTitle;
     TOpenDashboarDetail FOpenDashboarDetail;
     TFrameShortcutCredits FFrameShortcutCredits;
+
+public:
+    // The message-credits screen of a mailing type (the message panel's shortcut).
+    const TFrameShortcutCredits& FrameShortcutCredits() const { return FFrameShortcutCredits; }
+
+private:
     TStateObj FStateObj = TStateObj::Unchanged;
     bool FMemberUsable = false;  // loaded and not refused: the tabs work
     bool FNotesAllowed = false;

@@ -50,6 +50,10 @@ TAnchoredPopup* NutritionPopup(QWidget* aOwner, const char* aName) {
     return p;
 }
 
+TFrameNutritionProfile::TLayerDescription agendaLayer() {
+    return {AgendaOverlay::PlaceholderName, QStringLiteral("Nova Tarefa, Novo Agendamento e atalhos da agenda")};
+}
+
 void NutritionToggle(TAnchoredPopup* aPopup, QWidget* aAnchor, const QSize& aSize) {
     if (aPopup->IsOpen()) aPopup->Close();
     else aPopup->Open(aAnchor, aSize, TAnchoredPopup::TPlacement::Below);
@@ -61,8 +65,7 @@ QList<TFrameNutritionProfile::TLayerDescription> TFrameNutritionProfile::Placeho
     QList<TLayerDescription> out;
     for (const TNutritionProfileLayer& l : kNutritionProfileLayers)
         out << TLayerDescription{QString::fromLatin1(l.FrameClass), QString::fromUtf8(l.Action)};
-    if (!AgendaOverlay::HasMaker())
-        out << TLayerDescription{AgendaOverlay::PlaceholderName, QStringLiteral("Nova Tarefa, Novo Agendamento e atalhos da agenda")};
+    if (!AgendaOverlay::HasMaker()) out << agendaLayer();
     return out;
 }
 
@@ -118,10 +121,9 @@ TFrameNutritionProfile::TFrameNutritionProfile(QWidget* aParent, TFrameNutrition
     connect(frmEntPro, &TFrameMemberContractedPlans::CloseRequested, gplEntPro, &QWidget::hide);
     gplSendMailing = new TNutritionRecordOverlay(&FRecord, QStringLiteral("gplSendMailing"), QString());
     gplPlaceholder = new TNutritionRecordOverlay(&FRecord, QStringLiteral("gplPlaceholder"), QString());
-    lblPlaceholder = new QLabel(gplPlaceholder->Body());
-    lblPlaceholder->setObjectName(QStringLiteral("lblPlaceholder"));
-    lblPlaceholder->setAlignment(Qt::AlignCenter);
-    gplPlaceholder->BodyLayout()->addWidget(lblPlaceholder);
+    pnlPlaceholder = new QWidget(gplPlaceholder->Body());
+    pnlPlaceholder->setObjectName(QStringLiteral("pnlUnbuilt"));
+    gplPlaceholder->BodyLayout()->addWidget(pnlPlaceholder);
 
     // The header's four buttons: cloud folder, last entry, add, options.
     TFrameHeader* h = FRecord.frmHeader;
@@ -170,7 +172,9 @@ void TFrameNutritionProfile::OpenDropbox() {
         FRecord.ShowBaseInfoMessage(NoPermission);
         return;
     }
-    ShowPlaceholder(QStringLiteral("TFrameDropbox"), QStringLiteral("Anexos"));
+    ShowPlaceholder(TLayerDescription{QString::fromLatin1(kNutritionProfileLayers[0].FrameClass),
+                                      QString::fromUtf8(kNutritionProfileLayers[0].Action)},
+                    QStringLiteral("Anexos"));
 }
 
 void TFrameNutritionProfile::NewSms() {
@@ -194,7 +198,7 @@ void TFrameNutritionProfile::OpenSendMailing(int aMailingType) {
         auto hide = [overlay] {
             if (overlay) overlay->hide();
         };
-        FSendMailing = MakeSendMailingPanel(gplSendMailing->Body(), hide, hide, {});
+        FSendMailing = MakeSendMailingPanel(gplSendMailing->Body(), hide, hide, FRecord.FrameShortcutCredits());
         FSendMailing->Widget()->setObjectName(QStringLiteral("ffrmSendMailing"));
         gplSendMailing->BodyLayout()->addWidget(FSendMailing->Widget());
     }
@@ -203,15 +207,7 @@ void TFrameNutritionProfile::OpenSendMailing(int aMailingType) {
     gplSendMailing->ShowInFront();
     FSendMailing->ConfigFrame(aMailingType);
     FSendMailing->ResetEntityContactList(false);
-    TSendRecipient r;
-    r.Id = card->Id();
-    r.Code = card->CustomCod();
-    r.Name = card->Name();
-    r.Contact = card->CellPhone();
-    r.MarketingPromotionsAuth = card->MarketingPromotionsAuth();
-    r.ContactIsCellphone = true;
-    r.ConsentVerified = false;
-    FSendMailing->AddEntityContactToList(r);
+    FSendMailing->AddEntityContactToList(MemberCardRecipient(*card));
 }
 
 void TFrameNutritionProfile::NewTaskOrEvent() {
@@ -247,7 +243,7 @@ iAgendaOverlay* TFrameNutritionProfile::EnsureAgenda() {
 
 void TFrameNutritionProfile::OpenAgenda(const TFrameFilterParams& aParams) {
     if (!EnsureAgenda()) {
-        ShowPlaceholder(AgendaOverlay::PlaceholderName, AgendaOverlay::OverlayTitle);
+        ShowPlaceholder(agendaLayer(), AgendaOverlay::OverlayTitle);
         return;
     }
     gplCalendar->ShowInFront();
@@ -262,9 +258,13 @@ void TFrameNutritionProfile::AgendaSaved() {
     RefreshEventList();
 }
 
-void TFrameNutritionProfile::ShowPlaceholder(const QString& aFrameClass, const QString& aTitle) {
+TUnbuiltPlace TFrameNutritionProfile::LayerPlace(const TLayerDescription& aLayer) {
+    return TFrameNutritionCRUD::UnbuiltPlace(QStringLiteral("TFrameNutritionCRUD.") + aLayer.FrameClass, aLayer.Action);
+}
+
+void TFrameNutritionProfile::ShowPlaceholder(const TLayerDescription& aLayer, const QString& aTitle) {
     gplPlaceholder->SetTitle(aTitle);
-    lblPlaceholder->setText(QStringLiteral("%1\n(por construir)").arg(aFrameClass));
+    TUnbuilt::ReplacePlaceholder(pnlPlaceholder, LayerPlace(aLayer));
     gplPlaceholder->ShowInFront();
 }
 

@@ -8,6 +8,7 @@
 
 #include "Frame.FilterParams.h"
 #include "Frame.h"
+#include "Screen.Unbuilt.h"
 
 #include <QList>
 #include <QString>
@@ -37,6 +38,8 @@ public:
         QString Action;
     };
     static QList<TLayerDescription> PlaceholderLayers();
+    // Where the record's reporter lists a layer.
+    static TUnbuiltPlace LayerPlace(const TLayerDescription& aLayer);
 
     TFrameNutritionProfile(QWidget* aParent, TFrameNutritionCRUD& aRecord);
     ~TFrameNutritionProfile() override;
@@ -78,7 +81,7 @@ public:
     TNutritionRecordOverlay* gplSendMailing = nullptr;
     TNutritionRecordOverlay* gplCalendar = nullptr;
     TNutritionRecordOverlay* gplPlaceholder = nullptr;
-    QLabel* lblPlaceholder = nullptr;
+    QWidget* pnlPlaceholder = nullptr;
 
     iSendMailingPanel* SendMailingPanel() const { return FSendMailing; }
     // The agenda in "gplCalendar", once made (null without the agenda's maker).
@@ -90,7 +93,7 @@ signals:
 
 private:
     void OpenSendMailing(int aMailingType);
-    void ShowPlaceholder(const QString& aFrameClass, const QString& aTitle);
+    void ShowPlaceholder(const TLayerDescription& aLayer, const QString& aTitle);
     iAgendaOverlay* EnsureAgenda();
     void OpenAgenda(const TFrameFilterParams& aParams);
     void AgendaSaved();

@@ -35,6 +35,8 @@ TFramePerProdCRUD::~TFramePerProdCRUD() {
     FVMPerProdCRUD->Tasks().Cancel(QStringLiteral("save"));
 }
 
+QString TFramePerProdCRUD::ProductTabName() { return ProductTab::PlaceholderName; }
+
 namespace {
 QScrollArea* PerProdCRUDPage(QWidget* aContent) {
     auto* scroll = new QScrollArea;
@@ -89,9 +91,7 @@ void TFramePerProdCRUD::Build(bool aForReadOnly) {
         frmProduct->SetEnabledClicked([this](bool aWasChecked) { EnabledClicked(aWasChecked); });
         productPage = frmProduct->ProductWidget();
     } else {
-        lblProductPlaceholder = new QLabel(ProductTab::PlaceholderName);
-        lblProductPlaceholder->setObjectName(QStringLiteral("lblProductPlaceholder"));
-        lblProductPlaceholder->setAlignment(Qt::AlignCenter);
+        lblProductPlaceholder = TUnbuilt::MakePlaceholder(nullptr, ProductPlace(), QStringLiteral("O produto do plano."));
         productPage = lblProductPlaceholder;
     }
     frmPerProd = new TFramePerProdV2(nullptr, this);

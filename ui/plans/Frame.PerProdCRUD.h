@@ -7,6 +7,7 @@
 // panel): no lookup, no edit, no save; the tabs can be browsed.
 
 #include "Frame.h"
+#include "Screen.Unbuilt.h"
 #include "iView.Refresh.h"
 
 #include <QString>
@@ -38,6 +39,11 @@ class TFramePerProdCRUD : public TfrFrame,
                           public iMenuOptions {
     Q_OBJECT
 public:
+    // The "Dados Gerais" page while the products area installs no panel.
+    static TUnbuiltPlace ProductPlace() {
+        return TUnbuiltPlace{QStringLiteral("TFramePerProdCRUD.") + ProductTabName(), QStringLiteral("Editor de plano: separador Dados Gerais")};
+    }
+    static QString ProductTabName();
     static inline const QString InactiveWarning = QStringLiteral(
         "Ao alterar o estado para inativo, este plano deixará de estar disponível para novas inscrições.\r\nNo entanto, todos os clientes "
         "com este plano associado, irão continuar dessa forma.");
@@ -81,7 +87,7 @@ public:
     QTabWidget* tcProduct = nullptr;
     TFrameMenuOptions* frmMenuOptions = nullptr;
     iProductTab* frmProduct = nullptr;
-    QLabel* lblProductPlaceholder = nullptr;
+    QWidget* lblProductPlaceholder = nullptr;
     TFramePerProdV2* frmPerProd = nullptr;
     TFramePerProdAccess* frmPerProdAccess = nullptr;
     TFramePerProdClassX* frmPerProdClassX = nullptr;

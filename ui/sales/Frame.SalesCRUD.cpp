@@ -264,17 +264,13 @@ void TFrameSalesCRUD::InitFrame() {
     notesHost.Observer = this;
     notesHost.SetTitle = [this](const QString& aCount) { SetTabTitle(tbiNotity, QStringLiteral("Notas"), aCount); };
     FNotes = NotesTab::Make(tbiNotity, notesHost);
-    QWidget* notes = FNotes ? FNotes->NotesWidget() : nullptr;
-    if (!notes) {
-        auto* placeholder = new QLabel(QStringLiteral("As notas do cliente (%1) estarão disponíveis numa próxima versão.").arg(NotesTab::PlaceholderName),
-                                       tbiNotity);
-        placeholder->setAlignment(Qt::AlignCenter);
-        placeholder->setWordWrap(true);
-        notes = placeholder;
+    if (QWidget* notes = FNotes ? FNotes->NotesWidget() : nullptr) {
+        notes->setObjectName(QStringLiteral("NotAcc"));
+        notes->setEnabled(false);
+        nv->addWidget(notes);
+    } else {
+        nv->addWidget(TUnbuilt::MakePlaceholder(tbiNotity, NotesPlace(), QStringLiteral("As notas e bloqueios de acesso do cliente.")));
     }
-    notes->setObjectName(QStringLiteral("NotAcc"));
-    notes->setEnabled(false);
-    nv->addWidget(notes);
     FTabs->addTab(tbiNotity, QStringLiteral("Notas"));
 
     tbiPenProd = new QWidget(FTabs);

@@ -16,6 +16,7 @@
 #include "Enum.Helper.Client.Filters.h"
 #include "Frame.SalesCRUD.Planner.h"
 #include "Frame.h"
+#include "Screen.Unbuilt.h"
 #include "Screen.Callbacks.h"
 #include "Sys.DateTime.h"
 #include "iView.Refresh.h"
@@ -58,6 +59,11 @@ class TFrameSalesCRUD : public TfrFrame,
                         public iSearchEntity {
     Q_OBJECT
 public:
+    // The "Notas" tab while no notes frame fills it (what a maker of the
+    // notes falls back to, and what `Vantor --unbuilt` lists).
+    static TUnbuiltPlace NotesPlace() {
+        return TUnbuiltPlace{QStringLiteral("TFrameSalesCRUD.TFrameNotAccCRUD"), QStringLiteral("Vendas: separador Notas")};
+    }
     // How the screen was opened.
     struct TOpening {
         enum class TKind { Fresh, Quotas, PendingProducts };

@@ -1,6 +1,6 @@
 #include "Frame.Placeholder.h"
 
-#include "Ui.Style.h"
+#include "Screen.Unbuilt.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -13,25 +13,14 @@ TFramePlaceholder::TFramePlaceholder(QWidget* aParent, const QString& aScreen, c
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(48, 40, 48, 24);
     rows->setSpacing(12);
-    FTitle = new QLabel(QStringLiteral("Em construção"), this);
-    QFont f = FTitle->font();
-    f.setPixelSize(26);
-    f.setBold(true);
-    FTitle->setFont(f);
-    TAppStyle::SetTextColor(FTitle, TAppStyle::SettingColor(QStringLiteral("FormFontColor"), QColor(0x33, 0x33, 0x33)));
-    rows->addWidget(FTitle);
-
+    // A screen the factory cannot build: the shell lists every way to it.
+    FPlaceholder = TUnbuilt::MakePlaceholder(this, TUnbuiltPlace{aScreen, QString()},
+                                             QStringLiteral("Este ecrã ainda não está disponível nesta versão. Foi aberto com:"));
+    FTitle = FPlaceholder->lblTitle();
+    FScreenLabel = FPlaceholder->lblFrame();
     const QString caption = aCaption.trimmed();
-    FScreenLabel = new QLabel(caption.isEmpty() ? aScreen : QStringLiteral("%1 (%2)").arg(caption, aScreen), this);
-    QFont s = FScreenLabel->font();
-    s.setPixelSize(16);
-    FScreenLabel->setFont(s);
-    FScreenLabel->setTextFormat(Qt::PlainText);
-    rows->addWidget(FScreenLabel);
-
-    auto* note = new QLabel(QStringLiteral("Este ecrã ainda não está disponível nesta versão. Foi aberto com:"), this);
-    note->setWordWrap(true);
-    rows->addWidget(note);
+    FScreenLabel->setText(caption.isEmpty() ? aScreen : QStringLiteral("%1 (%2)").arg(caption, aScreen));
+    rows->addWidget(FPlaceholder);
 
     FArgsLabel = new QLabel(this);
     FArgsLabel->setTextFormat(Qt::PlainText);

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QLabel;
+class TUnbuiltPlaceholder;
 
 class TFramePlaceholder : public TfrFrame {
     Q_OBJECT
@@ -35,6 +36,7 @@ private:
     TScreenArgs FArgs;
     int FReopenCount = 0;
     QList<TListRefresh> FRefreshes;
+    TUnbuiltPlaceholder* FPlaceholder;
     QLabel* FTitle;
     QLabel* FScreenLabel;
     QLabel* FArgsLabel;

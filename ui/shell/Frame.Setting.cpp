@@ -3,6 +3,7 @@
 #include "Shell.Icons.h"
 #include "Sys.InitApp.h"
 #include "Ui.Style.h"
+#include "ViewModel.Images.h"
 #include "ViewModel.Setting.h"
 
 #include <QFrame>
@@ -112,6 +113,12 @@ TFrameSetting::TFrameSetting(QWidget* aParent, TModuleId aModuleId)
     FGrid->setEnabled(false);
 }
 
+QIcon TFrameSetting::EditIcon() {
+    TViewModelImages& images = TViewModelImages::GetInstance();
+    return images.Icon(TImageListId::DialogBitmaps, images.IndexOf(TImageListId::DialogBitmaps, QStringLiteral("Edit")),
+                       TAppStyle::SettingColor(QStringLiteral("LinkColor"), QColor(0x1E, 0x88, 0xE5)));
+}
+
 void TFrameSetting::Refresh() { LoadData(); }
 
 void TFrameSetting::LoadData() {
@@ -131,9 +138,12 @@ void TFrameSetting::ShowList() {
         FGrid->setItem(i, 0, new QTableWidgetItem(r.Description));
         FGrid->setItem(i, 1, new QTableWidgetItem(r.KeyField));
         FGrid->setItem(i, 2, new QTableWidgetItem(TViewModelSetting::ShownValue(r)));
-        auto* edit = new QTableWidgetItem(r.EditableByUser ? QStringLiteral("Editar") : QString());
-        edit->setTextAlignment(Qt::AlignCenter);
-        edit->setForeground(TAppStyle::SettingColor(QStringLiteral("LinkColor"), QColor(0x1E, 0x88, 0xE5)));
+        // The edit link is the edit picture, on the rows a user may change.
+        auto* edit = new QTableWidgetItem();
+        if (r.EditableByUser) {
+            edit->setIcon(EditIcon());
+            edit->setToolTip(QStringLiteral("Editar"));
+        }
         FGrid->setItem(i, kEditColumn, edit);
     }
     FGrid->setEnabled(!rows.isEmpty());

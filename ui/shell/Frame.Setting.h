@@ -6,6 +6,8 @@
 #include "DB.SchemaEnum.h"
 #include "Frame.h"
 
+#include <QIcon>
+
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -19,6 +21,8 @@ public:
     TFrameSetting(QWidget* aParent, TModuleId aModuleId);
 
     void Refresh();
+    // The edit column's link: the edit picture in the link colour.
+    static QIcon EditIcon();
     void btnShowAllClick();
     bool ShowAll() const { return FShowAll; }
     // A cell of the grid clicked: the "Editar" column (3) opens the edit of that row.

@@ -177,21 +177,25 @@ void TViewSettingR7XOffice::FormShow() {
 
 void TViewSettingR7XOffice::ShowLevels() {
     FLevels->clear();
-    for (const TOccupatLevel& level : FViewModel->OccupatList()) {
+    for (const int index : FViewModel->ShownLevels()) {
+        const TOccupatLevel& level = FViewModel->OccupatList().at(index);
         auto* item = new QListWidgetItem(TViewModelSettingR7XOffice::OccupationText(level.OccupationId) + QStringLiteral("\n") +
                                              TViewModelSettingR7XOffice::RangeText(level.Start, level.End),
                                          FLevels);
+        item->setData(Qt::UserRole, index);
         item->setSizeHint(QSize(0, 44));
     }
 }
 
-void TViewSettingR7XOffice::OccupatItemClick(int aIndex) {
+void TViewSettingR7XOffice::OccupatItemClick(int aRow) {
     const QList<TOccupatLevel>& levels = FViewModel->OccupatList();
-    if (aIndex < 0 || aIndex >= levels.size()) return;
-    FEditIndex = aIndex;
-    FEditTitle->setText(TViewModelSettingR7XOffice::OccupationText(levels.at(aIndex).OccupationId));
-    FStart->setValue(levels.at(aIndex).Start);
-    FEnd->setValue(levels.at(aIndex).End);
+    const QListWidgetItem* row = FLevels->item(aRow);
+    const int index = row ? row->data(Qt::UserRole).toInt() : -1;
+    if (index < 0 || index >= levels.size()) return;
+    FEditIndex = index;
+    FEditTitle->setText(TViewModelSettingR7XOffice::OccupationText(levels.at(index).OccupationId));
+    FStart->setValue(levels.at(index).Start);
+    FEnd->setValue(levels.at(index).End);
     FEdit->setGeometry((width() - 360) / 2, (height() - 200) / 2, 360, 200);
     FEdit->show();
     FEdit->raise();

@@ -22,7 +22,8 @@ public:
     // Fills the options and starts loading the clubs and the levels.
     void FormShow();
     void btnConfirmClick();
-    void OccupatItemClick(int aIndex);
+    // A row of the level list clicked (its level: the row's data).
+    void OccupatItemClick(int aRow);
     void btnConfirmOccupatClick();
     void btnCancelOccupatClick();
     bool IsOccupatEditOpen() const;

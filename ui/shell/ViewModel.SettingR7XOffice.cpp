@@ -74,6 +74,13 @@ QString TViewModelSettingR7XOffice::OccupationText(int aOccupationId) {
     }
 }
 
+QList<int> TViewModelSettingR7XOffice::ShownLevels() const {
+    QList<int> shown;
+    for (int i = 0; i < FLevels.size(); ++i)
+        if (!OccupationText(FLevels.at(i).OccupationId).isEmpty()) shown << i;
+    return shown;
+}
+
 QString TViewModelSettingR7XOffice::RangeText(double aStart, double aEnd) {
     const QLocale locale;
     return QStringLiteral("entre %1% e %2%").arg(locale.toString(aStart, 'f', 2), locale.toString(aEnd, 'f', 2));

@@ -34,6 +34,9 @@ public:
     const QList<TClubChoice>& ClubList() const { return FClubs; }
     // Low, moderate, high; ties by id.
     const QList<TOccupatLevel>& OccupatList() const { return FLevels; }
+    // The levels the list shows, by their index in OccupatList: those this
+    // window names, in list order (no row without a name).
+    QList<int> ShownLevels() const;
 
     // "Ocupação alta", "Ocupação moderada", "Ocupação baixa"; empty for another value.
     static QString OccupationText(int aOccupationId);

@@ -13,6 +13,7 @@
 #include "Frame.MenuOptions.h"
 #include "Frame.MyDialog.h"
 #include "Frame.ReportPreview.h"
+#include "Frame.SendMailing.h"
 #include "Frame.WktPMbr.CRUD.h"
 #include "Sys.Connection.h"
 #include "Sys.PrintedFile.h"
@@ -53,17 +54,30 @@ QPushButton* trainingMenuItem(QWidget* aParent, QVBoxLayout* aRows, const char* 
     return b;
 }
 
+using TTrainingPlaceholder = TFrameTrainingCRUD::TPlaceholder;
+TTrainingPlaceholder notesPlaceholder() { return {QStringLiteral("TFrameNotAccCRUD"), QStringLiteral("separador Notas")}; }
+TTrainingPlaceholder ptSessionsPlaceholder() {
+    return {QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"), QStringLiteral("separador Sessões PT")};
+}
+TTrainingPlaceholder agendaPlaceholder() {
+    return {AgendaOverlay::PlaceholderName, QStringLiteral("Nova Tarefa / Novo Agendamento e atalhos da agenda")};
+}
+TTrainingPlaceholder dropboxPlaceholder() { return {QStringLiteral("TFrameDropbox"), QStringLiteral("Anexos")}; }
+
 }  // namespace
 
 QList<TFrameTrainingCRUD::TPlaceholder> TFrameTrainingCRUD::Placeholders() {
-    QList<TPlaceholder> out{{QStringLiteral("TFrameNotAccCRUD"), QStringLiteral("separador Notas")},
-                            {QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"), QStringLiteral("separador Sessões PT")},
-                            {QStringLiteral("TFrameSendMailingV2"), QStringLiteral("Nova SMS / Nova Notificação (APP)")}};
+    QList<TPlaceholder> out{notesPlaceholder(), ptSessionsPlaceholder()};
     if (!AgendaOverlay::HasMaker())
-        out << TPlaceholder{AgendaOverlay::PlaceholderName, QStringLiteral("Nova Tarefa / Novo Agendamento e atalhos da agenda")};
-    out << TPlaceholder{QStringLiteral("TFrameDropbox"), QStringLiteral("Anexos")}
+        out << agendaPlaceholder();
+    out << dropboxPlaceholder()
         << TPlaceholder{QStringLiteral("TFrameTrainerMemberWallet"), QStringLiteral("SELECIONE UM CLIENTE (a pesquisa de clientes por agora)")};
     return out;
+}
+
+TUnbuiltPlace TFrameTrainingCRUD::PlaceOf(const TPlaceholder& aPlaceholder) {
+    return TUnbuiltPlace{QStringLiteral("TFrameTrainingCRUD.") + aPlaceholder.FrameClass,
+                         QStringLiteral("Página do professor (P-Cliente): ") + aPlaceholder.Action};
 }
 
 TFrameTrainingCRUD::TFrameTrainingCRUD(QWidget* aOwner, TDBObject* aDataObj, iDestroyFrame* aDestroyFrame, TFrameSetTitle aFrameSetTitle,
@@ -179,13 +193,9 @@ void TFrameTrainingCRUD::BuildTabs() {
     connect(FProfile, &TFrameMemberProfile::ContractedPlansRequested, this, &TFrameTrainingCRUD::OpenContractedPlans);
     connect(FProfile, &TFrameMemberProfile::OpenRequested, this, &TFrameTrainingCRUD::ProfileShortcut);
 
-    // The notes of subsystem 19 are not built: the tab names them.
-    auto* notes = new QLabel(QStringLiteral("As notas do cliente (TFrameNotAccCRUD) estarão disponíveis numa próxima versão."),
-                             FTabPage[TVT::tabNotes]);
-    notes->setObjectName(QStringLiteral("lblNotesPlaceholder"));
-    notes->setAlignment(Qt::AlignCenter);
-    notes->setWordWrap(true);
-    FTabPage[TVT::tabNotes]->layout()->addWidget(notes);
+    // The member's notes are not built: the tab names them.
+    FTabPage[TVT::tabNotes]->layout()->addWidget(
+        TUnbuilt::MakePlaceholder(FTabPage[TVT::tabNotes], PlaceOf(notesPlaceholder()), QStringLiteral("As notas do cliente.")));
     FNotesPermitted = TSysVarPermissions::HasRolesUIPermission(quint16(TVT::TabPermission(TVT::tabNotes)));
     FTabs->setTabEnabled(TVT::tabNotes, FNotesPermitted);
     connect(FTabs, &QTabWidget::currentChanged, this, &TFrameTrainingCRUD::TabChanged);
@@ -326,14 +336,8 @@ void TFrameTrainingCRUD::ShowTab(int aIndex) {
         // The PT sessions of subsystem 24 are not built: with the new agenda the tab names them.
         if (!TSysVarSettingsVantor::GetInstance().NewCalendarEnabled()) return;
         if (!FPTSessions) {
-            auto* text = new QLabel(QStringLiteral("As sessões PT do cliente (TFrameDashboardCenterPTSessionsDetailsV2) estarão disponíveis "
-                                                   "numa próxima versão."),
-                                    page);
-            text->setObjectName(QStringLiteral("lblPTSessionsPlaceholder"));
-            text->setAlignment(Qt::AlignCenter);
-            text->setWordWrap(true);
-            page->layout()->addWidget(text);
-            FPTSessions = text;
+            FPTSessions = TUnbuilt::MakePlaceholder(page, PlaceOf(ptSessionsPlaceholder()), QStringLiteral("As sessões PT do cliente."));
+            page->layout()->addWidget(FPTSessions);
         }
         FPTSessions->setEnabled(permitted);
         if (!permitted) ShowBaseInfoMessage(TVT::NoPermissionText);
@@ -535,19 +539,36 @@ void TFrameTrainingCRUD::resizeEvent(QResizeEvent* aEvent) {
         if (layer->isVisible()) layer->setGeometry(rect());
 }
 
-void TFrameTrainingCRUD::ShowPlaceholder(const QString& aTitle, const QString& aText) {
-    if (!Layer(LayerPlaceholder)) {
-        MakeLayer(LayerPlaceholder, aTitle, false);
-        FPlaceholderText = new QLabel(LayerBody(LayerPlaceholder));
-        FPlaceholderText->setObjectName(QStringLiteral("lblPlaceholder"));
-        FPlaceholderText->setAlignment(Qt::AlignCenter);
-        FPlaceholderText->setWordWrap(true);
-        FPlaceholderText->setTextFormat(Qt::PlainText);
-        LayerBody(LayerPlaceholder)->layout()->addWidget(FPlaceholderText);
-    }
+QLabel* TFrameTrainingCRUD::PlaceholderText() const {
+    QWidget* body = LayerBody(LayerPlaceholder);
+    auto* p = body ? body->findChild<TUnbuiltPlaceholder*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return p ? p->lblText() : nullptr;
+}
+
+void TFrameTrainingCRUD::ShowPlaceholder(const QString& aTitle, const TPlaceholder& aPlaceholder, const QString& aText) {
+    if (!Layer(LayerPlaceholder)) MakeLayer(LayerPlaceholder, aTitle, false);
     Layer(LayerPlaceholder)->findChild<QLabel*>(QStringLiteral("lblTitle") + LayerPlaceholder)->setText(aTitle);
-    FPlaceholderText->setText(aText);
+    TUnbuilt::ReplacePlaceholder(LayerBody(LayerPlaceholder), PlaceOf(aPlaceholder), aText);
     ShowLayer(LayerPlaceholder);
+}
+
+void TFrameTrainingCRUD::OpenSendMailing(const QString& aTitle, int aMailingType) {
+    if (!FSendMailing) {
+        MakeLayer(LayerSendMailing, aTitle, false);
+        QPointer<TFrameTrainingCRUD> self(this);
+        auto close = [self] {
+            if (self) self->CloseLayer(LayerSendMailing);
+        };
+        FSendMailing = MakeSendMailingPanel(LayerBody(LayerSendMailing), close, close, FFrameShortcutCredits);
+        FSendMailing->Widget()->setObjectName(QStringLiteral("ffrmSendMailing"));
+        LayerBody(LayerSendMailing)->layout()->addWidget(FSendMailing->Widget());
+    }
+    Layer(LayerSendMailing)->findChild<QLabel*>(QStringLiteral("lblTitle") + LayerSendMailing)->setText(aTitle);
+    ShowLayer(LayerSendMailing);
+    FSendMailing->ConfigFrame(aMailingType);
+    FSendMailing->ResetEntityContactList(false);
+    const TMemberDetailView* card = FVMTraining->Profile()->Card();
+    if (card) FSendMailing->AddEntityContactToList(MemberCardRecipient(*card));
 }
 
 // ---------------------------------------------------------------- header actions
@@ -583,10 +604,7 @@ void TFrameTrainingCRUD::NewSMS() {
     case TVT::TActionResult::Nothing: return;
     case TVT::TActionResult::Placeholder: break;
     }
-    const TMemberDetailView* card = FVMTraining->Profile()->Card();
-    ShowPlaceholder(QStringLiteral("Nova SMS"), QStringLiteral("O envio de mensagens (TFrameSendMailingV2) estará disponível numa próxima versão.\n"
-                                                               "Destinatário: %1 - %2 (%3)")
-                                                    .arg(card->CustomCod(), card->Name(), card->CellPhone()));
+    OpenSendMailing(QStringLiteral("Nova SMS"), smtSms);
 }
 
 void TFrameTrainingCRUD::NewAppNotification() {
@@ -594,10 +612,7 @@ void TFrameTrainingCRUD::NewAppNotification() {
     if (TVT::ActionResultOf(TVT::TAction::NewAppNotification, TSysVarSettingsVantor::GetInstance().NewCalendarEnabled(),
                             FVMTraining->HasMember()) != TVT::TActionResult::Placeholder)
         return;
-    const TMemberDetailView* card = FVMTraining->Profile()->Card();
-    ShowPlaceholder(QStringLiteral("Nova Notificação (APP)"),
-                    QStringLiteral("O envio de mensagens (TFrameSendMailingV2) estará disponível numa próxima versão.\nDestinatário: %1 - %2")
-                        .arg(card->CustomCod(), card->Name()));
+    OpenSendMailing(QStringLiteral("Nova Notificação (APP)"), smtAppNotification);
 }
 
 void TFrameTrainingCRUD::NewTaskOrAppointment(bool aTask) {
@@ -636,9 +651,9 @@ iAgendaOverlay* TFrameTrainingCRUD::EnsureAgenda() {
 
 void TFrameTrainingCRUD::OpenAgenda(const TFrameFilterParams& aParams) {
     if (!EnsureAgenda()) {
-        ShowPlaceholder(AgendaOverlay::OverlayTitle,
-                        QStringLiteral("A agenda (%1) estará disponível numa próxima versão.\nSemana de %2 a %3.")
-                            .arg(AgendaOverlay::PlaceholderName, aParams.StartDate.Date().toString(QStringLiteral("dd-MM-yyyy")),
+        ShowPlaceholder(AgendaOverlay::OverlayTitle, agendaPlaceholder(),
+                        QStringLiteral("Semana de %1 a %2.")
+                            .arg(aParams.StartDate.Date().toString(QStringLiteral("dd-MM-yyyy")),
                                  aParams.EndDate.Date().toString(QStringLiteral("dd-MM-yyyy"))));
         return;
     }
@@ -660,9 +675,8 @@ void TFrameTrainingCRUD::OpenAttachments() {
     case TVT::TActionResult::Nothing: return;
     case TVT::TActionResult::Placeholder: break;
     }
-    ShowPlaceholder(QStringLiteral("Anexos"), QStringLiteral("Os anexos do cliente (TFrameDropbox, pasta \"Professor\") estarão disponíveis numa "
-                                                             "próxima versão.\nCliente: %1")
-                                                  .arg(FVMTraining->Profile()->Card()->CustomCod()));
+    ShowPlaceholder(QStringLiteral("Anexos"), dropboxPlaceholder(),
+                    QStringLiteral("Os anexos do cliente (pasta \"Professor\").\nCliente: %1").arg(FVMTraining->Profile()->Card()->CustomCod()));
 }
 
 void TFrameTrainingCRUD::ProfileShortcut(int aOpenType) {

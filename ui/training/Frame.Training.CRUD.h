@@ -10,6 +10,7 @@
 
 #include "Frame.FilterParams.h"
 #include "Frame.h"
+#include "Screen.Unbuilt.h"
 #include "Sys.DateTime.h"
 #include "iView.Refresh.h"
 
@@ -33,6 +34,7 @@ class TFrameMemberContractedPlans;
 class TFrameMemberLastEntry;
 class TFrameMemberProfile;
 class TFrameMemberSearch;
+class iSendMailingPanel;
 class TFrameMenuOptions;
 class TFrameMyDialog;
 class TFrameReportPreview;
@@ -69,6 +71,7 @@ public:
     static inline const QString LayerPreview = QStringLiteral("Preview");
     static inline const QString LayerAgenda = QStringLiteral("Agenda");
     static inline const QString LayerPlaceholder = QStringLiteral("Placeholder");
+    static inline const QString LayerSendMailing = QStringLiteral("SendMailing");
 
     // The frames of subsystems not built yet (or not installed) that the
     // page shows as a placeholder: the frame class and what opens it.
@@ -77,6 +80,8 @@ public:
         QString Action;
     };
     static QList<TPlaceholder> Placeholders();
+    // Where `Vantor --unbuilt` lists one of them.
+    static TUnbuiltPlace PlaceOf(const TPlaceholder& aPlaceholder);
 
     // aDataObj names the member (a member, a wallet row, a plan or an
     // assessment, row or record) or is null: then the page asks for one.
@@ -155,7 +160,10 @@ public:
     TAnchoredPopup* TrainingMenu() const { return FTrainingMenu; }
     TAnchoredPopup* LastEntryPopup() const { return FLastEntryPopup; }
     TFrameMemberLastEntry* LastEntry() const { return FLastEntry; }
-    QLabel* PlaceholderText() const { return FPlaceholderText; }
+    // The text of the placeholder the layer shows last.
+    QLabel* PlaceholderText() const;
+    // "Nova SMS" and "Nova Notificação (APP)": the framework's message panel, once made.
+    iSendMailingPanel* SendMailingPanel() const { return FSendMailing; }
     // The notification question and the cancel question, once shown.
     TFrameMyDialog* NotifyDialog() const { return FNotifyDialog; }
     bool IsNotifyQuestionOpen() const;
@@ -177,7 +185,8 @@ private:
     QWidget* MakeLayer(const QString& aName, const QString& aTitle, bool aLightHeader);
     QWidget* LayerBody(const QString& aName) const;
     void ShowLayer(const QString& aName);
-    void ShowPlaceholder(const QString& aTitle, const QString& aText);
+    void ShowPlaceholder(const QString& aTitle, const TPlaceholder& aPlaceholder, const QString& aText);
+    void OpenSendMailing(const QString& aTitle, int aMailingType);
     void AnswerNotify(bool aNotify);
     void AnswerCancel();
     bool EditorEnabled(int aTab) const;
@@ -218,6 +227,6 @@ private:
     TAnchoredPopup* FLastEntryPopup = nullptr;
     TFrameMemberLastEntry* FLastEntry = nullptr;
     TFrameMyDialog* FNotifyDialog = nullptr;
-    QLabel* FPlaceholderText = nullptr;
+    iSendMailingPanel* FSendMailing = nullptr;
     QHash<QString, QWidget*> FLayers;
 };

@@ -356,7 +356,7 @@ void TFrameWktCRUD::AddPhotoFromArchive() {
     // The photo archive belongs to the files area; its screen opens through the opener.
     if (!FOpener) return;
     TScreenRequest r;
-    r.Screen = QStringLiteral("TFrameFileViewSearch");
+    r.Screen = PhotoArchiveScreen;
     r.Caption = QStringLiteral("Arquivo de fotos");
     FOpener->OpenScreen(r);
 }

@@ -26,6 +26,8 @@ class TFrameWktCRUD final : public TFrameRecordEditor {
     Q_OBJECT
 public:
     static inline const QString ClubPanelQuestion = QStringLiteral("Qual o clube que pretende excluir?");
+    // The photo archive the strip's "add from the archive" opens (the files area's screen).
+    static inline const QString PhotoArchiveScreen = QStringLiteral("TFrameFileViewSearch");
 
     // aWkt: a TWkt or TWktView (id 0: a new exercise); anything else loads
     // nothing. aOpener: opens the photo archive (may be nullptr).

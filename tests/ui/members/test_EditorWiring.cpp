@@ -453,7 +453,8 @@ TEST_F(EditorWiring, UnbuiltListFollowsTheEditorsTables) {
 
     // An area installs the notes tab: it leaves the list, and the editor hosts it.
     TFrameMemberCRUD::SetSubFrameMaker(TFrameMemberCRUD::sfNotAcc, [](QWidget* aParent, TFrameMemberCRUD&) -> TfrFrame* {
-        auto* f = new TMemberSubFramePlaceholder(aParent, QStringLiteral("TFrameNotAccCRUD"), QStringLiteral("instalado"));
+        auto* f = new TMemberSubFramePlaceholder(aParent, TUnbuiltPlace{QStringLiteral("TFrameNotAccCRUD"), QStringLiteral("instalado")},
+                                                 QStringLiteral("instalado"));
         f->setObjectName(QStringLiteral("installedNotes"));
         return f;
     });

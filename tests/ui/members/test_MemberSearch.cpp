@@ -69,6 +69,28 @@ TEST(MemberSearchRows, LinkCellsEscapeAndPadTheCode) {
         EXPECT_EQ(TViewModelMemberSearch::LinkCell(c.Id, c.Code, QStringLiteral("#0070c0")), c.Expected) << c.Code.toStdString();
 }
 
+// The colour is written as the setting stores it, its case kept; what is no
+// colour falls back to the default blue.
+TEST(MemberSearchRows, TheLinkColourIsTheSettingAsStored) {
+    const struct {
+        const char* Stored;
+        const char* Written;
+    } cases[] = {{"#266BA6", "#266BA6"}, {"#266ba6", "#266ba6"}, {"#C0392B", "#C0392B"}, {"navy", "navy"},
+                 {"", "#0070C0"},        {"#12345", "#0070C0"},  {"\"><b>", "#0070C0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TViewModelMemberSearch::LinkColorOf(QString::fromUtf8(c.Stored)), QString::fromUtf8(c.Written)) << c.Stored;
+
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    const QString saved = settings.GridLinkColor();
+    settings.SetGridLinkColor(QStringLiteral("#266BA6"));
+    {
+        TViewModelMemberSearch vm;
+        EXPECT_EQ(vm.LinkColor(), QStringLiteral("#266BA6"));
+        EXPECT_TRUE(TViewModelMemberSearch::LinkCell(4, QStringLiteral("S00004"), vm.LinkColor()).contains(QStringLiteral("color=\"#266BA6\"")));
+    }
+    settings.SetGridLinkColor(saved);
+}
+
 TEST(MemberSearchRows, StatusCellsShowThreeStatesOnly) {
     const struct {
         int Status;

@@ -146,6 +146,7 @@ protected:
         h.Container = &FHost;
         h.DestroyFrame = &FHost;
         h.Opener = &FHost;
+        h.CreditsShortcut = [this](int aType) { FCredits << aType; };
         TScreenArgs a;
         a.SetRecord(member);
         FFrame = qobject_cast<TFrameNutritionCRUD*>(TScreenFactory::Find(QStringLiteral("TFrameNutritionCRUD"))->Make(h, a));
@@ -160,6 +161,8 @@ protected:
     }
     TRecordOpener FHost;
     QPointer<TFrameNutritionCRUD> FFrame;
+    // The message types the host's credits shortcut was asked for.
+    QList<int> FCredits;
     TObjectArena FArena;
 };
 

@@ -110,6 +110,27 @@ TEST_F(NutritionRecordProfile, AnexosAndNovaSmsNeedTheirPermissions) {
     EXPECT_EQ(panel->Recipients().first().Contact, f->ViewModel()->MemberDetailView()->CellPhone());
 }
 
+// The message panel comes through the framework's seam with the host's
+// credits shortcut, as every other host's does.
+TEST_F(NutritionRecordProfile, TheMessagePanelIsTheSeamsWithTheCreditsShortcut) {
+    std::function<void(int)> credits;
+    ProgramSendMailingPanelMaker() = [&credits](QWidget* aOwner, std::function<void()>, std::function<void()> aClose,
+                                                std::function<void(int)> aCredits) -> iSendMailingPanel* {
+        credits = std::move(aCredits);
+        return new TSendMailingPanel(aOwner, std::move(aClose));
+    };
+    struct TUninstall {
+        ~TUninstall() { ProgramSendMailingPanelMaker() = nullptr; }
+    } uninstall;
+    TFrameNutritionCRUD* f = Open("S00002");
+    ASSERT_NE(f, nullptr);
+    f->Profile()->lbiNewSMS->click();
+    ASSERT_NE(f->Profile()->SendMailingPanel(), nullptr);
+    ASSERT_TRUE(credits);
+    credits(int(smtSms));
+    EXPECT_EQ(FCredits, QList<int>{int(smtSms)});
+}
+
 // The record as the main window holds it in its smallest window (1366x768):
 // the 30-day block is in sight without scrolling, below both lists.
 TEST_F(NutritionRecordProfile, TheThirtyDayBlockIsInSightInTheSmallestWindow) {

@@ -54,13 +54,16 @@ TEST_F(ShellLocalSettings, LevelsListLowFirstAndSaveOnlyWhatFits) {
     view.FormShow();
     ASSERT_TRUE(ShellTest::Settle());
     EXPECT_TRUE(view.lbClub()->isHidden());
-    // Five levels, very low first; this window names the middle three.
-    ASSERT_EQ(view.lbOccupat()->count(), 5);
-    EXPECT_TRUE(view.lbOccupat()->item(1)->text().startsWith(QStringLiteral("Ocupação baixa")));
-    EXPECT_TRUE(view.lbOccupat()->item(3)->text().startsWith(QStringLiteral("Ocupação alta")));
+    // Five levels, very low first; this window names the middle three and
+    // lists those alone, no row without a name.
+    ASSERT_EQ(view.ViewModel()->OccupatList().size(), 5);
+    EXPECT_EQ(view.ViewModel()->ShownLevels(), (QList<int>{1, 2, 3}));
+    ASSERT_EQ(view.lbOccupat()->count(), 3);
+    const char* names[] = {"Ocupação baixa\nentre ", "Ocupação moderada\nentre ", "Ocupação alta\nentre "};
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(view.lbOccupat()->item(row)->text().startsWith(QString::fromUtf8(names[row]))) << row;
 
     // Bounds that do not fit: the message, the popup keeps them, nothing saved.
-    view.OccupatItemClick(1);
+    view.OccupatItemClick(0);
     ASSERT_TRUE(view.IsOccupatEditOpen());
     const double before = view.ViewModel()->OccupatList().at(1).End;
     view.edtStart()->setValue(30);

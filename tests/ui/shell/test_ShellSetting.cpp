@@ -8,6 +8,7 @@
 #include "Sys.InitApp.h"
 #include "ViewModel.Setting.h"
 
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -46,6 +47,15 @@ TEST_F(ShellSetting, TheFrameListsEditsAndSavesAModulesSettings) {
     QStringList editable;
     for (int i = 0; i < frame.grdData()->rowCount(); ++i) editable << frame.grdData()->item(i, 1)->text();
     editable.sort();
+    // The edit cell is the edit picture, not a word.
+    const QImage pencil = TFrameSetting::EditIcon().pixmap(16, 16).toImage();
+    ASSERT_FALSE(pencil.isNull());
+    for (int i = 0; i < frame.grdData()->rowCount(); ++i) {
+        const QTableWidgetItem* edit = frame.grdData()->item(i, 3);
+        EXPECT_TRUE(edit->text().isEmpty()) << edit->text().toStdString();
+        ASSERT_FALSE(edit->icon().isNull());
+        EXPECT_EQ(edit->icon().pixmap(16, 16).toImage(), pencil);
+    }
     EXPECT_EQ(editable, (QStringList{QStringLiteral("ClassXRules"), QStringLiteral("FirstTimeAbsent"), QStringLiteral("MaxRequestsPerMinute"),
                                      QStringLiteral("SecondTimeAbsent"), QStringLiteral("ThirdTimeAbsent")}));
 
@@ -61,6 +71,8 @@ TEST_F(ShellSetting, TheFrameListsEditsAndSavesAModulesSettings) {
     for (int i = 0; i < frame.grdData()->rowCount(); ++i) {
         if (frame.grdData()->item(i, 1)->text() == QLatin1String("ApiSecret")) {
             EXPECT_EQ(frame.grdData()->item(i, 2)->text(), TViewModelSetting::Mask);
+            // Not the user's to change: no edit link.
+            EXPECT_TRUE(frame.grdData()->item(i, 3)->icon().isNull());
         }
     }
 

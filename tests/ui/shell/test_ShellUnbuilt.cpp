@@ -6,6 +6,11 @@
 
 #include "DB.Schema.Classes.h"
 #include "Frame.ExtraMenu.h"
+#include "Frame.PerProdCRUD.h"
+#include "Frame.SalesCRUD.h"
+#include "Frame.SendMailing.h"
+#include "Frame.Wkt.CRUD.h"
+#include "iProductTab.h"
 #include "Screen.Callbacks.h"
 #include "Screen.Factory.h"
 #include "Shell.Menu.h"
@@ -93,6 +98,29 @@ TEST(ShellUnbuilt, TheProgramPrintsOnePlaceALineAndTheCount) {
     if (!TShellUnbuilt::MenuPlaces().isEmpty()) EXPECT_TRUE(has(QStringLiteral("\tMenu > ")));
     if (!TShellUnbuilt::RecordPlaces().isEmpty()) EXPECT_TRUE(has(QStringLiteral("\tRegisto ")));
     if (!TShellUnbuilt::SettingsMenuPlaces().isEmpty()) EXPECT_TRUE(has(QStringLiteral("\tConfigurações > ")));
+}
+
+// The places a new user reaches that end on a placeholder: the program lists
+// each of them while nobody builds it.
+TEST(ShellUnbuilt, TheProgramListsThePlacesThatStillEndOnAPlaceholder) {
+    const TProgramRun run = RunVantor({QStringLiteral("--unbuilt")});
+    ASSERT_TRUE(run.Finished) << run.Err.toStdString();
+    const QStringList lines = run.Lines;
+    auto listed = [&lines](const TUnbuiltPlace& aPlace) { return lines.contains(aPlace.Name + QLatin1Char('\t') + aPlace.ReachedFrom); };
+    auto named = [&lines](const QString& aName) {
+        return std::any_of(lines.begin(), lines.end(), [&aName](const QString& l) { return l.startsWith(aName + QLatin1Char('\t')); });
+    };
+    EXPECT_TRUE(listed(TFrameSalesCRUD::NotesPlace()));
+    EXPECT_EQ(listed(TFramePerProdCRUD::ProductPlace()), !ProductTab::HasFactory());
+    EXPECT_TRUE(listed({QStringLiteral("TFrameNutritionCRUD.TFrameNutrioMemberWallet"),
+                        QStringLiteral("Ficha nutricional: SELECIONE UM CLIENTE (a pesquisa de clientes por agora)")}));
+    const QString credits = TShellOpeners::MailingCredits(int(smtSms)).Screen;
+    EXPECT_EQ(listed({credits, QStringLiteral("Ficha nutricional: painel de mensagens, créditos")}), !TShellUnbuilt::Built(credits));
+    EXPECT_EQ(named(TFrameWktCRUD::PhotoArchiveScreen), !TShellUnbuilt::Built(TFrameWktCRUD::PhotoArchiveScreen));
+    // The message panel every host makes through the framework's seam, while messaging installs none.
+    EXPECT_EQ(listed(TSendMailingPanel::UnbuiltPlace()), !ProgramSendMailingPanelMaker());
+    // The training page's messages go through that seam, not a placeholder of its own.
+    EXPECT_FALSE(named(QStringLiteral("TFrameTrainingCRUD.TFrameSendMailingV2")));
 }
 
 TEST(ShellUnbuilt, HelpListsTheOptionsAndAnUnknownOneIsStillRefused) {

@@ -17,6 +17,7 @@
 #include "Frame.MemberSearch.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.MyDialog.h"
+#include "Frame.SendMailing.h"
 #include "Frame.WktPMbr.CRUD.h"
 #include "Shell.Openers.h"
 #include "Ui.AnchoredPopup.h"
@@ -265,6 +266,23 @@ TEST_F(TrainingPage, MenusWithAndWithoutTheNewAgendaAndTheirPermissions) {
     page->AutoHideDialog();
     page->Header()->btnOtherOptions3->click();
     Item(page, "lbiNewSMS")->click();
+    // The framework's message panel, with the member as its one recipient.
+    ASSERT_TRUE(page->IsLayerShown(TFrameTrainingCRUD::LayerSendMailing));
+    EXPECT_FALSE(page->IsLayerShown(TFrameTrainingCRUD::LayerPlaceholder));
+    auto* panel = dynamic_cast<TSendMailingPanel*>(page->SendMailingPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->MailingType(), int(smtSms));
+    ASSERT_EQ(panel->Recipients().size(), 1);
+    EXPECT_EQ(panel->Recipients().first().Code, QStringLiteral("S00004"));
+    page->CloseLayer(TFrameTrainingCRUD::LayerSendMailing);
+    page->Header()->btnOtherOptions3->click();
+    Item(page, "lbiNewPush")->click();
+    ASSERT_TRUE(page->IsLayerShown(TFrameTrainingCRUD::LayerSendMailing));
+    EXPECT_EQ(panel->MailingType(), int(smtAppNotification));
+    EXPECT_EQ(panel->Recipients().size(), 1);
+    page->CloseLayer(TFrameTrainingCRUD::LayerSendMailing);
+    // Attachments stand as a placeholder naming the folder's member.
+    page->Header()->btnOtherOptions2->click();
     ASSERT_TRUE(page->IsLayerShown(TFrameTrainingCRUD::LayerPlaceholder));
     EXPECT_TRUE(page->PlaceholderText()->text().contains(QStringLiteral("S00004")));
 

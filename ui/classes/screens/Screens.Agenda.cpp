@@ -5,6 +5,7 @@
 // trainer's page and the nutrition record.
 #include "Agenda.Overlay.h"
 #include "Classes.Pickers.h"
+#include "Classes.Placeholder.h"
 #include "DB.Client.CalendarEvent.h"
 #include "DB.JsonSerializer.h"
 #include "Frame.CalendarV2.h"
@@ -16,6 +17,7 @@
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
 #include "Sys.IdArgument.h"
+#include "Screen.Unbuilt.h"
 #include "Sys.TaskRunner.h"
 
 #include <QHBoxLayout>
@@ -240,6 +242,28 @@ const bool gAgendaInstalled = [] {
     AgendaOverlay::SetMaker([](QWidget* aParent, TAgendaOverlayHost aHost) -> iAgendaOverlay* {
         return new TAgendaPageOverlay(aParent, std::move(aHost));
     });
+    return true;
+}();
+
+// The stand-ins of the agenda and of the classes screens whose maker nobody installed.
+QList<TUnbuiltPlace> AgendaPlaces() {
+    QList<TUnbuiltPlace> places;
+    const auto missing = [&places](bool aInstalled, const QString& aFrameClass) {
+        if (!aInstalled) places << ClassesPlaceholder::Place(aFrameClass);
+    };
+    missing(TClassesPickers::HasMemberPickerMaker(), TClassesPickers::MemberPickerClass);
+    missing(TClassesPickers::HasProspecPickerMaker(), TClassesPickers::ProspecPickerClass);
+    missing(TClassesPickers::HasQuickViewMaker(), TClassesPickers::QuickViewClass);
+    missing(TFrameCalendarV2::HasEventEditorMaker(), QStringLiteral("TFrameEventCRUDV2"));
+    missing(TFrameCalendarV2::HasTaskEditorMaker(), QStringLiteral("TFrameTaskXCRUDV2"));
+    missing(TFrameCalendarV2::HasTaskSearchMaker(), QStringLiteral("TFrameTaskXSearch"));
+    missing(TFrameCalendarV2::HasListViewMaker(TCalendarList::Events), QStringLiteral("TFrameCalendarEventList"));
+    missing(TFrameCalendarV2::HasListViewMaker(TCalendarList::Tasks), QStringLiteral("TFrameCalendarTaskList"));
+    return places;
+}
+
+const bool gAgendaUnbuilt = [] {
+    TUnbuilt::AddReporter(QStringLiteral("classes.agenda"), &AgendaPlaces);
     return true;
 }();
 

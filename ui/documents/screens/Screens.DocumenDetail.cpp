@@ -6,6 +6,7 @@
 #include "Frame.DocumenDetail.h"
 #include "Frame.EntityDocumen.h"
 #include "Screen.Factory.h"
+#include "Screen.Unbuilt.h"
 
 namespace {
 
@@ -30,6 +31,15 @@ const bool gDocumenDetailInEntityTab = [] {
         auto* detail = new TFrameDocumenDetail(aParent, aDocument, nullptr, std::move(aClose), o);
         QObject::connect(detail, &TFrameDocumenDetail::DocumentsChanged, detail, std::move(aChanged));
         return detail;
+    });
+    return true;
+}();
+
+const bool gDocumenDetailUnbuilt = [] {
+    TUnbuilt::AddReporter(QStringLiteral("documents.detail"), [] {
+        QList<TUnbuiltPlace> places;
+        if (!TFrameEntityDocumen::HasDetailMaker()) places << TFrameEntityDocumen::DetailPlace();
+        return places;
     });
     return true;
 }();

@@ -14,8 +14,7 @@
 
 namespace {
 
-const QString kMemberEditor = QStringLiteral("Ficha de cliente");
-const QString kEnterprEditor = QStringLiteral("Ficha de empresa");
+const QString kMemberEditor = TFrameMemberCRUD::UnbuiltEditor;
 
 // Takes down what the callbacks ask for, opens nothing.
 class TMemberTabsRecordingOpener : public iScreenOpener {
@@ -38,10 +37,10 @@ QList<TUnbuiltPlace> MemberEditorPlaces() {
     QList<TUnbuiltPlace> places;
     for (const TFrameMemberCRUD::TSlotDescription& d : TFrameMemberCRUD::SlotTable())
         if (!d.Built)
-            places << TUnbuiltPlace{d.FrameClass, QStringLiteral("%1: separador %2 (%3)").arg(kMemberEditor, d.TabCaption, d.Caption)};
+            places << EditorSlotPlace(kMemberEditor, d);
     for (const TFrameEnterprCRUD::TSlotDescription& d : TFrameEnterprCRUD::SlotTable())
         if (!d.Built)
-            places << TUnbuiltPlace{d.FrameClass, QStringLiteral("%1: separador %2 (%3)").arg(kEnterprEditor, d.TabCaption, d.Caption)};
+            places << EditorSlotPlace(TFrameEnterprCRUD::UnbuiltEditor, d);
 
     // The callbacks as the factory hands them, run against a recorder.
     TMemberTabsRecordingOpener opener;
@@ -70,10 +69,10 @@ QList<TUnbuiltPlace> MemberEditorPlaces() {
     });
 
     for (const TFrameMemberCRUD::TLayerDescription& l : TFrameMemberCRUD::PlaceholderLayers())
-        places << TUnbuiltPlace{l.FrameClass, QStringLiteral("%1: %2").arg(kMemberEditor, l.Action)};
+        places << TFrameMemberCRUD::LayerPlace(l);
     // The layers the editor fills with another area's screen.
     if (!TScreenFactory::Find(TFrameMemberCRUD::SurveyResponseScreen))
-        places << TUnbuiltPlace{TFrameMemberCRUD::SurveyResponseScreen, kMemberEditor + QStringLiteral(": respostas NPS")};
+        places << TFrameMemberCRUD::UnbuiltPlace(TFrameMemberCRUD::SurveyResponseScreen, QStringLiteral("respostas NPS"));
     if (!TFrameMemberCRUD::HasProspectPickerFactory())
         places << TUnbuiltPlace{QStringLiteral("TFrameProspecSearchV2"), kMemberEditor + QStringLiteral(": Importar Prospect Ganho")};
     return places;

@@ -10,6 +10,7 @@
 #include "NutritionRecord.Tabs.h"
 #include "Screen.Factory.h"
 #include "Screen.Unbuilt.h"
+#include "Shell.Callbacks.h"
 #include "Shell.Menu.h"
 #include "Shell.Openers.h"
 
@@ -52,7 +53,6 @@ const bool gNutritionRecordInstalled = [] {
 
 namespace {
 
-const QString kNutritionRecordPlace = QStringLiteral("Ficha nutricional");
 
 TFrameNutritionCRUD::TOpenDashboarDetail NutritionRecordDashboardDetail(iScreenOpener* aOpener) {
     if (!aOpener) return {};
@@ -82,17 +82,28 @@ TfrFrame* MakeNutritionRecord(const TScreenHost& aHost, const TScreenArgs& aArgs
 // installed, the notes, and the frames of the areas not built yet that its
 // shortcuts open.
 QList<TUnbuiltPlace> NutritionRecordPlaces() {
+    using R = TFrameNutritionCRUD;
     QList<TUnbuiltPlace> places;
     for (int i = 0; i < NutritionRecordTabCount; ++i) {
         const auto tab = TNutritionRecordTab(i);
-        if (!NutritionRecordTabs::HasTabMaker(tab))
-            places << TUnbuiltPlace{NutritionRecordTabs::FrameClass(tab),
-                                    QStringLiteral("%1: separador %2").arg(kNutritionRecordPlace, NutritionRecordTabs::Caption(tab))};
+        if (!NutritionRecordTabs::HasTabMaker(tab)) places << R::TabPlace(tab);
     }
-    if (!TFrameNutritionCRUD::HasNotesMaker())
-        places << TUnbuiltPlace{QStringLiteral("TFrameNutritionCRUD.TFrameNotAccCRUD"), kNutritionRecordPlace + QStringLiteral(": separador Notas")};
+    if (!R::HasNotesMaker()) places << R::UnbuiltPlace(R::NotesPlaceName, R::NotesPlaceWhere);
     for (const TFrameNutritionProfile::TLayerDescription& l : TFrameNutritionProfile::PlaceholderLayers())
-        places << TUnbuiltPlace{QStringLiteral("TFrameNutritionCRUD.") + l.FrameClass, QStringLiteral("%1: %2").arg(kNutritionRecordPlace, l.Action)};
+        places << TFrameNutritionProfile::LayerPlace(l);
+    // The client choice stands in the member search until the nutritionist's wallet takes it.
+    places << R::UnbuiltPlace(QStringLiteral("TFrameNutritionCRUD.TFrameNutrioMemberWallet"),
+                              QStringLiteral("SELECIONE UM CLIENTE (a pesquisa de clientes por agora)"));
+    // The message panel's credits shortcut is the main window's (the record's maker hands it on).
+    TCallbackSink sink;
+    QList<TScreenRequest> credits;
+    sink.Open = [&credits](const TOpenerResult& aResult) {
+        if (aResult.Request) credits << *aResult.Request;
+    };
+    sink.Context = [] { return TShellMenu::SettingsContext(); };
+    for (int type : {1, 2, 3}) TShellCallbacks::Credits(sink)(type);
+    for (const TScreenRequest& r : std::as_const(credits))
+        if (!TScreenFactory::Find(r.Screen)) places << R::UnbuiltPlace(r.Screen, QStringLiteral("painel de mensagens, créditos"));
     return places;
 }
 

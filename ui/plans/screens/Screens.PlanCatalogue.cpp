@@ -8,6 +8,18 @@
 #include "Frame.PerProdCRUD.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "Screen.Unbuilt.h"
+#include "iProductTab.h"
+
+// The plan editor's "Dados Gerais" while the products area installs no panel.
+static const bool gPlanEditorUnbuilt = [] {
+    TUnbuilt::AddReporter(QStringLiteral("plans.editor"), [] {
+        QList<TUnbuiltPlace> places;
+        if (!ProductTab::HasFactory()) places << TFramePerProdCRUD::ProductPlace();
+        return places;
+    });
+    return true;
+}();
 
 VANTOR_SCREEN(
     QStringLiteral("TFramePerProdCRUD"),

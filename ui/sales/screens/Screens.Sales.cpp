@@ -90,7 +90,7 @@ const bool gSalesReporter = [] {
     TUnbuilt::AddReporter(QStringLiteral("sales"), [] {
         QList<TUnbuiltPlace> places;
         if (!NotesTab::HasMaker())
-            places << TUnbuiltPlace{QStringLiteral("TFrameSalesCRUD.") + NotesTab::PlaceholderName, QStringLiteral("Vendas: separador Notas")};
+            places << TFrameSalesCRUD::NotesPlace();
         return places;
     });
     return true;

@@ -38,7 +38,7 @@ qint64 TrainingPageMember(const TfrFrame& f) { return static_cast<const TFrameTr
 QList<TUnbuiltPlace> TrainingPagePlaces() {
     QList<TUnbuiltPlace> places;
     for (const TFrameTrainingCRUD::TPlaceholder& p : TFrameTrainingCRUD::Placeholders())
-        places << TUnbuiltPlace{QStringLiteral("TFrameTrainingCRUD.") + p.FrameClass, QStringLiteral("Página do professor (P-Cliente): ") + p.Action};
+        places << TFrameTrainingCRUD::PlaceOf(p);
     return places;
 }
 

@@ -5,6 +5,19 @@
 #include "Frame.Wkt.Search.h"
 #include "Frame.WktPStd.CRUD.h"
 #include "Screen.Factory.h"
+#include "Screen.Unbuilt.h"
+
+// The exercise editor's photo archive while the factory cannot build it.
+static const bool gWktEditorUnbuilt = [] {
+    TUnbuilt::AddReporter(QStringLiteral("training.exercise"), [] {
+        QList<TUnbuiltPlace> places;
+        if (!TScreenFactory::Find(TFrameWktCRUD::PhotoArchiveScreen))
+            places << TUnbuiltPlace{TFrameWktCRUD::PhotoArchiveScreen,
+                                    QStringLiteral("Editor de exercício: separador Fotos e Execução, adicionar do arquivo de fotos")};
+        return places;
+    });
+    return true;
+}();
 
 VANTOR_SCREEN(
     QStringLiteral("TFrameWktSearch"),

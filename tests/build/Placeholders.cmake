@@ -1,0 +1,39 @@
+# Runs the check of hand-made placeholders (cmake/VantorPlaceholders.cmake)
+# on a small tree: a screen that asks the framework passes, one that lays
+# out a label of its own fails, named with its line. Run with cmake -P.
+cmake_minimum_required(VERSION 3.25)
+
+function(run root result_var out_var)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${SCRIPT}
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(${result_var} "${result}" PARENT_SCOPE)
+  set(${out_var} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+file(WRITE "${WORK}/good/area/Frame.Good.cpp"
+  "// A tab whose frame is not built yet.\n"
+  "    page->layout()->addWidget(TUnbuilt::MakePlaceholder(page, Place(), QStringLiteral(\"As notas.\")));\n")
+run("${WORK}/good" result out)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "a screen that asks the framework was refused:\n${out}")
+endif()
+
+file(WRITE "${WORK}/bad/area/Frame.Good.cpp" "    page->layout()->addWidget(TUnbuilt::MakePlaceholder(page, Place()));\n")
+file(WRITE "${WORK}/bad/area/Frame.Bad.cpp"
+  "#include \"Frame.Bad.h\"\n"
+  "    auto* notes = new QLabel(QStringLiteral(\"As notas estarão disponíveis numa próxima versão.\"), page);\n"
+  "    label->setObjectName(QStringLiteral(\"lblNotesPlaceholder\"));\n"
+  "    auto* product = new QLabel(ProductTab::PlaceholderName);\n")
+run("${WORK}/bad" result out)
+if(result EQUAL 0)
+  message(FATAL_ERROR "a placeholder made by hand passed:\n${out}")
+endif()
+foreach(line 2 3 4)
+  if(NOT out MATCHES "area/Frame\\.Bad\\.cpp:${line}:")
+    message(FATAL_ERROR "line ${line} of the hand-made placeholder is not named:\n${out}")
+  endif()
+endforeach()
+if(out MATCHES "Frame\\.Good\\.cpp")
+  message(FATAL_ERROR "the framework's placeholder was named:\n${out}")
+endif()
