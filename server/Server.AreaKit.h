@@ -64,7 +64,7 @@ T* Ref(TObjectArena& aArena, qint64 aId) {
 }
 
 // The same for rows that may have negative keys of their own (the till's
-// payment mechanisms): only 0 is no row.
+// payment mechanisms, the standard document types): only 0 is no row.
 template <typename T>
 T* RefAny(TObjectArena& aArena, qint64 aId) {
     if (aId == 0) return nullptr;
