@@ -63,6 +63,16 @@ T* Ref(TObjectArena& aArena, qint64 aId) {
     return r;
 }
 
+// The same for rows that may have negative keys of their own (the till's
+// payment mechanisms, the standard document types): only 0 is no row.
+template <typename T>
+T* RefAny(TObjectArena& aArena, qint64 aId) {
+    if (aId == 0) return nullptr;
+    T* r = aArena.Make<T>();
+    r->SetId(aId);
+    return r;
+}
+
 template <typename T>
 T* Saved(TServerStore& aStore, T* aObject) {
     aStore.Save(aObject);

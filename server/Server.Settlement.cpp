@@ -41,14 +41,6 @@ void SettleRun(TServerStore& aStore, const QString& aSql, const QVariantList& aV
 
 QVariant SettleUser(qint64 aUserXId) { return aUserXId > 0 ? QVariant(aUserXId) : QVariant(); }
 
-// A link by key; the standard rows (mechanisms, types) have negative keys, so only 0 is none.
-template <typename T>
-T* SettleRefAny(TObjectArena& aArena, qint64 aId) {
-    if (aId == 0) return nullptr;
-    T* r = aArena.Make<T>();
-    r->SetId(aId);
-    return r;
-}
 
 // What the current account still holds of one document, read once.
 struct TSettleOpen {
@@ -195,8 +187,8 @@ void SettleReverseMovement(TServerStore& aStore, TObjectArena& aArena, qint64 aM
     m->SetCredit(q.value(1).toDouble());
     m->SetDebit(q.value(0).toDouble());
     m->SetReceived(-q.value(2).toDouble());
-    m->SetAccountId(SettleRefAny<TAccount>(aArena, q.value(3).toLongLong()));
-    m->SetPayMechId(SettleRefAny<TPayMech>(aArena, q.value(4).toLongLong()));
+    m->SetAccountId(RefAny<TAccount>(aArena, q.value(3).toLongLong()));
+    m->SetPayMechId(RefAny<TPayMech>(aArena, q.value(4).toLongLong()));
     m->SetUserXId(Ref<TUserX>(aArena, aUserXId > 0 ? aUserXId : q.value(5).toLongLong()));
     q.finish();
     m->SetAccMovTypeId(int(TAccMovType::amtDocument));
@@ -360,8 +352,8 @@ TResult IssueSale(TServerStore& aStore, const TSaleRequest& aRequest) {
     TDBList<TAccMov> movements;
     for (const TReceiptMovement& m : aRequest.Movements) {
         auto* mov = arena.Make<TAccMov>();
-        mov->SetAccountId(SettleRefAny<TAccount>(arena, m.AccountId));
-        mov->SetPayMechId(SettleRefAny<TPayMech>(arena, m.PayMechId));
+        mov->SetAccountId(RefAny<TAccount>(arena, m.AccountId));
+        mov->SetPayMechId(RefAny<TPayMech>(arena, m.PayMechId));
         mov->SetCredit(m.Credit);
         mov->SetDebit(m.Debit);
         mov->SetReceived(m.Received);
@@ -537,8 +529,8 @@ TResult NewPayment(TServerStore& aStore, const TReceiptRequest& aRequest) {
         mov->SetAccMovTypeId(int(TAccMovType::amtDocument));
         mov->SetDescription(receipt->DocumentNo());
         mov->SetMovement(now);
-        mov->SetAccountId(SettleRefAny<TAccount>(arena, m.AccountId));
-        mov->SetPayMechId(SettleRefAny<TPayMech>(arena, m.PayMechId));
+        mov->SetAccountId(RefAny<TAccount>(arena, m.AccountId));
+        mov->SetPayMechId(RefAny<TPayMech>(arena, m.PayMechId));
         mov->SetUserXId(Ref<TUserX>(arena, aRequest.UserXId));
         mov->SetPaymentId(receipt);
         aStore.Save(mov);
@@ -824,8 +816,8 @@ TResult ConvertToCredit(TServerStore& aStore, const TCreditRequest& aRequest) {
     if (till) {
         const double refund = SettleCents(note->GrossTotal() - held);
         auto* m = arena.Make<TAccMov>();
-        m->SetAccountId(SettleRefAny<TAccount>(arena, till));
-        m->SetPayMechId(SettleRefAny<TPayMech>(arena, aRequest.PayMechId));
+        m->SetAccountId(RefAny<TAccount>(arena, till));
+        m->SetPayMechId(RefAny<TPayMech>(arena, aRequest.PayMechId));
         m->SetDebit(refund);
         // What went back to the customer, as a size: the debit says the direction.
         m->SetReceived(refund);

@@ -138,7 +138,7 @@ QByteArray ImportMember(TCallContext& c) {
         const int state = r->MemberStatusId() == kStateCancelled ? kStateCancelled : kStateActive;
         m->SetMemberStatusId(state);
         const qint64 payMech = r->PayMechId() > 0 && payMechs.contains(QString::number(r->PayMechId())) ? r->PayMechId() : cashId;
-        m->SetPayMechId(Ref<TPayMech>(rowArena, payMech));
+        m->SetPayMechId(RefAny<TPayMech>(rowArena, payMech));
         m->SetPayTermId(Ref<TPayTerm>(rowArena, payTermId));
         m->SetCountryId(Ref<TCountry>(rowArena, countryId));
         m->SetClubId(Ref<TClub>(rowArena, clubId));

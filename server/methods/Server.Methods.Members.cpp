@@ -55,8 +55,8 @@ void ResolveConstants(TServerStore& aStore, TEntDoc* m, TObjectArena& aArena) {
                                    QStringLiteral("SELECT \"Id\" FROM \"PayMech\" WHERE COALESCE(\"PayMcTyId\", -1) = ? OR "
                                                   "\"Description\" = ? ORDER BY COALESCE(\"PayMcTyId\", -1) = ? DESC, \"Id\" LIMIT 1"),
                                    {int(TPayMcTy::pmtNU), QStringLiteral("Numerário"), int(TPayMcTy::pmtNU)});
-        if (id <= 0) throw BadRequest(QStringLiteral("Não existe o meio de pagamento numerário."));
-        m->SetPayMechId(Ref<TPayMech>(aArena, id));
+        if (id == 0) throw BadRequest(QStringLiteral("Não existe o meio de pagamento numerário."));
+        m->SetPayMechId(RefAny<TPayMech>(aArena, id));
     }
     auto country = [&](TCountry* c) -> TCountry* {
         if (!c || c->Id() != kConstantId) return c;

@@ -133,7 +133,7 @@ void SeedBillingDemo(TServerStore& aStore, bool aMakeMembers) {
     if (directDebit > 0)
         aStore.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ? WHERE \"Id\" IN (?, ?)"), {directDebit, a[8], a[11]}).finish();
     aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"CustomIdBi\" = ?, \"DirectDebitBillId\" = 1 WHERE \"Id\" = ?"), {a[8], a[7]}).finish();
-    if (cash > 0) aStore.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ? WHERE \"Id\" = ?"), {cash, a[7]}).finish();
+    if (cash != 0) aStore.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ? WHERE \"Id\" = ?"), {cash, a[7]}).finish();
     // A bank code the table does not hold: the BIC is the user's to give.
     aStore.Run(setBank, {BillingSeedIban(QStringLiteral("0079"), 550002), QVariant(), QStringLiteral("55000267890"), a[11]}).finish();
 

@@ -34,7 +34,7 @@ VANTOR_SERVER_SEED(Cash) {
     const qint64 cash = mech("Numerário");
     const qint64 card = mech("Multibanco");
     const qint64 mbway = mech("MB Way");
-    if (till > 0 && manager > 0 && sales > 0 && cash > 0 && card > 0 && mbway > 0 &&
+    if (till > 0 && manager > 0 && sales > 0 && cash != 0 && card != 0 && mbway != 0 &&
         aStore.Count(TAccMov::StaticMeta, QStringLiteral("\"AccMovTypeId\" <> ?"), {int(TAccMovType::amtDocument)}) == 0) {
         struct TSeedMove {
             int Hour, Minute;
@@ -69,7 +69,7 @@ VANTOR_SERVER_SEED(Cash) {
                 m->SetDescription(QString::fromUtf8(s.Description));
                 m->SetMovement(date.AddHours(s.Hour).AddMinutes(s.Minute));
                 m->SetAccountId(Ref<TAccount>(arena, till));
-                m->SetPayMechId(Ref<TPayMech>(arena, mechs[s.Mech]));
+                m->SetPayMechId(RefAny<TPayMech>(arena, mechs[s.Mech]));
                 m->SetUserXId(Ref<TUserX>(arena, s.Manager ? manager : sales));
                 aStore.Save(m);
             }

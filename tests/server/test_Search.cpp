@@ -42,7 +42,8 @@ class ServerSearch : public TServerFixture {};
 
 // The demo plans (five per club, and one no longer sold) and products come back whole through the
 // proxies: their reference links (tax, unit, sub-family and family, period,
-// renewal) are there.
+// renewal) are there; the first club's quarterly plan (and the inactive copy
+// of it) has no renewal.
 TEST_F(ServerSearch, DemoPlansAndProductsAreReadable) {
     auto module = SignedIn();
     TDBJsonSerializer in(false);
@@ -55,7 +56,8 @@ TEST_F(ServerSearch, DemoPlansAndProductsAreReadable) {
         ASSERT_NE(p->TaxId(), nullptr);
         EXPECT_GT(p->TaxId()->TaxPercente(), 0.0);
         ASSERT_NE(p->PeriodId(), nullptr);
-        ASSERT_NE(p->AgreemId(), nullptr);
+        if (p->ProductCode() == QStringLiteral("TRIM-1") || p->ProductCode() == QStringLiteral("ANTIGO-1")) EXPECT_EQ(p->AgreemId(), nullptr);
+        else ASSERT_NE(p->AgreemId(), nullptr);
         ASSERT_NE(p->ProdGrpId(), nullptr);
         ASSERT_NE(p->ClubId(), nullptr);
         clubs << p->ClubId()->Id();

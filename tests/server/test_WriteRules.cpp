@@ -392,7 +392,8 @@ TEST_F(ServerWriteRules, NothingThatHangsOffAnIssuedDocumentChanges) {
     const qint64 account = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"Account\" ORDER BY \"Id\" LIMIT 1"));
     const qint64 payMech = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"PayMech\" ORDER BY \"Id\" LIMIT 1"));
     const qint64 salesman = RulesKey(QStringLiteral("SELECT \"Id\" FROM \"SaleMan\" ORDER BY \"Id\" LIMIT 1"));
-    ASSERT_GT(type * series * company * account * payMech * salesman, 0);
+    // The till's mechanisms have negative keys.
+    ASSERT_TRUE(type > 0 && series > 0 && company > 0 && account > 0 && payMech != 0 && salesman > 0);
 
     TObjectArena arena;
     auto ref = [](auto* aObject, qint64 aId) {

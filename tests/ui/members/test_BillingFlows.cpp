@@ -466,6 +466,8 @@ TEST_F(BillingFlows, ChoosingTheHolderAsPayerSetsCashAndTheSaveIsNotBlocked) {
     const qint64 id = Key(QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Enterpr\" e ON e.\"Id\" = m.\"CustomIdBi\" "
                                          "ORDER BY m.\"Id\" LIMIT 1"));
     ASSERT_GT(id, 0);
+    Exec(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = (SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = ? LIMIT 1) WHERE \"Id\" = ?"),
+         {int(TPayMcTy::pmtDD), id});
     TFrameMemberCRUD& editor = OpenMember(id);
     auto* pay = Slot<TFrameEntDocV2>(TFrameMemberCRUD::sfEntDocV2);
     ASSERT_TRUE(pay && WaitUntil([pay] { return pay->IsLoaded(); }));

@@ -453,7 +453,7 @@ TEST_F(SalesCRUDFlows, TheNotesTabIsTheNotesFramesSlot) {
     const TUnbuiltPlace place{QStringLiteral("TFrameSalesCRUD.TFrameNotAccCRUD"), QStringLiteral("Vendas: separador Notas")};
     ASSERT_FALSE(NotesTab::HasMaker());
     EXPECT_TRUE(TUnbuilt::Collect().contains(place));
-    Open(ForCustomer(CustomerByCode("S00002")));
+    Open(ForCustomer(CustomerByCode("V00001")));
     ASSERT_TRUE(Frame);
     EXPECT_EQ(Frame->frmNotAccCRUD(), nullptr);
     auto* page = Child<QWidget>(Frame.get(), "tbiNotity");
@@ -461,11 +461,11 @@ TEST_F(SalesCRUDFlows, TheNotesTabIsTheNotesFramesSlot) {
     ASSERT_NE(placeholder, nullptr);
     EXPECT_TRUE(placeholder->text().contains(NotesTab::PlaceholderName));
 
-    struct TNotes : iNotesTab {
-        explicit TNotes(QWidget* aParent) : Widget(new QLabel(aParent)) {}
-        QWidget* NotesWidget() override { return Widget; }
+    // The frame belongs to the tab page it is made on.
+    struct TNotes : QLabel, iNotesTab {
+        explicit TNotes(QWidget* aParent) : QLabel(aParent) {}
+        QWidget* NotesWidget() override { return this; }
         void RefreshFrame(qint64 aEntityId) override { Shown << aEntityId; }
-        QLabel* Widget;
         QList<qint64> Shown;
     };
     TNotes* made = nullptr;
@@ -476,7 +476,7 @@ TEST_F(SalesCRUDFlows, TheNotesTabIsTheNotesFramesSlot) {
     });
     EXPECT_FALSE(TUnbuilt::Collect().contains(place));
     Frame.reset();
-    const qint64 customer = CustomerByCode("S00002");
+    const qint64 customer = CustomerByCode("V00001");
     Open(ForCustomer(customer));
     NotesTab::SetMaker({});
     ASSERT_TRUE(Frame && made);
@@ -484,7 +484,7 @@ TEST_F(SalesCRUDFlows, TheNotesTabIsTheNotesFramesSlot) {
     EXPECT_EQ(given.EditPermission, 51);
     EXPECT_TRUE(given.AccessAndComments);
     EXPECT_FALSE(given.ShowHelp);
-    ASSERT_TRUE(WaitUntil([&] { return made->Shown.contains(customer); }, 20000)) << "the notes follow the customer";
+    ASSERT_TRUE(WaitUntil([&] { return made->Shown.contains(customer); }, 20000)) << "the notes follow the customer " << made->Shown.size();
     given.SetTitle(QStringLiteral("2"));
     EXPECT_EQ(Frame->tbcSales()->tabText(Frame->tbcSales()->indexOf(Child<QWidget>(Frame.get(), "tbiNotity"))), QStringLiteral("Notas (2)"));
 }
