@@ -457,9 +457,10 @@ TEST_F(SalesCRUDFlows, TheNotesTabIsTheNotesFramesSlot) {
     ASSERT_TRUE(Frame);
     EXPECT_EQ(Frame->frmNotAccCRUD(), nullptr);
     auto* page = Child<QWidget>(Frame.get(), "tbiNotity");
-    auto* placeholder = Child<QLabel>(page, "NotAcc");
+    auto* placeholder = page->findChild<TUnbuiltPlaceholder*>();
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_TRUE(placeholder->text().contains(NotesTab::PlaceholderName));
+    EXPECT_EQ(placeholder->Place(), place);
+    EXPECT_TRUE(placeholder->lblFrame()->text().contains(NotesTab::PlaceholderName));
 
     // The frame belongs to the tab page it is made on.
     struct TNotes : QLabel, iNotesTab {
