@@ -12,6 +12,7 @@ std::span<const TTarget> Targets() {
     static const TTarget kTargets[] = {
         {"entity", &Entity}, {"response", &Response}, {"answer", &Answer}, {"ini", &Ini},
         {"csv", &Csv},       {"frame", &Frame},       {"update", &Update}, {"server", &Server},
+        {"atseries", &AtSeries},
     };
     return kTargets;
 }

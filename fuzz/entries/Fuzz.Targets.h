@@ -34,6 +34,7 @@ int Csv(const uint8_t* aData, size_t aSize);
 int Frame(const uint8_t* aData, size_t aSize);
 int Update(const uint8_t* aData, size_t aSize);
 int Server(const uint8_t* aData, size_t aSize);
+int AtSeries(const uint8_t* aData, size_t aSize);
 
 // Every target, by name.
 std::span<const TTarget> Targets();

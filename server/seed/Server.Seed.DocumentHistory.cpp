@@ -391,6 +391,13 @@ void SeedDocumentHistory(TServerStore& aStore) {
     for (auto it = k.Numbers.cbegin(); it != k.Numbers.cend(); ++it) {
         const QString code = it.key().left(2);
         const int year = it.key().mid(2).toInt();
+        // A numbering registered with the tax authority keeps its code.
+        QSqlQuery& registered = aStore.Run(QStringLiteral("SELECT \"ATCUD\" FROM \"DocSeq\" WHERE \"DocSettId\" = ? AND \"DocSctId\" = ? "
+                                                          "AND \"DocumentYear\" = ?"),
+                                           {k.Types.value(code), k.Series->Id(), year});
+        const QString atcud = registered.next() && !registered.value(0).toString().isEmpty() ? registered.value(0).toString()
+                                                                                             : QStringLiteral("0");
+        registered.finish();
         aStore.Run(QStringLiteral("DELETE FROM \"DocSeq\" WHERE \"DocSettId\" = ? AND \"DocSctId\" = ? AND \"DocumentYear\" = ?"),
                    {k.Types.value(code), k.Series->Id(), year})
             .finish();
@@ -399,7 +406,7 @@ void SeedDocumentHistory(TServerStore& aStore) {
         seq->SetDocumentNr(it.value());
         seq->SetDocumentDate(TDateTime::EncodeDateTime(year, 12, 31));
         seq->SetStartDate(TDateTime::EncodeDateTime(year, 1, 1));
-        seq->SetATCUD(QStringLiteral("0"));
+        seq->SetATCUD(atcud);
         seq->SetRecVersion(aStore.Now());
         seq->SetDocSettId(k.TypeRef(code));
         seq->SetDocSctId(k.Series);
