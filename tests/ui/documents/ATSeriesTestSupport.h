@@ -5,6 +5,7 @@
 
 #include "../framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
+#include "Server.AtSeries.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "TestPaths.h"
@@ -103,8 +104,8 @@ protected:
     // A series the club added after the demo was made: its customer series
     // (FT, FS, NC, RE) are pending, not yet registered with the tax authority.
     static QString PendingSerie() { return QStringLiteral("C3%1").arg(QDate::currentDate().year()); }
-    static void EnsurePendingSeries() {
-        if (Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DocSct\" WHERE \"SectionCode\" = 'C3'")).toLongLong() > 0) return;
+    static void EnsurePendingSeries(const QString& aCode = QStringLiteral("C3")) {
+        if (Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DocSct\" WHERE \"SectionCode\" = ?"), {aCode}).toLongLong() > 0) return;
         const qint64 warehouse =
             Scalar(QStringLiteral("SELECT \"WHouseId\" FROM \"DocSct\" WHERE \"SectionCode\" = 'C1'")).toLongLong();
         QList<qint64> types;
@@ -116,7 +117,7 @@ protected:
             store.Begin();
             TObjectArena arena;
             auto* series = arena.Make<TDocSct>();
-            series->SetSectionCode(QStringLiteral("C3"));
+            series->SetSectionCode(aCode);
             series->SetDescription(QStringLiteral("Série nova"));
             series->SetRestartEveryYear(1);
             series->SetEnabled(1);
@@ -133,7 +134,7 @@ protected:
             }
             store.Commit();
         });
-        ASSERT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DocSct\" WHERE \"SectionCode\" = 'C3'")).toLongLong(), 1);
+        ASSERT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DocSct\" WHERE \"SectionCode\" = ?"), {aCode}).toLongLong(), 1);
     }
     template <typename T>
     static T* Ref(TObjectArena& aArena, qint64 aId) {

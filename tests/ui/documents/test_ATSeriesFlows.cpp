@@ -273,6 +273,43 @@ TEST_F(ATSeriesFlows, ARegisteredSeriesGivesItsCodeToTheNextDocument) {
     EXPECT_EQ(TViewModelDocumentATSeriesCRUD::StateOf(now).ActionTag, int(TATSeriesActionType::atsatFinish));
 }
 
+TEST_F(ATSeriesFlows, OnlyACustomerSeriesNeedsACodeToIssue) {
+    // A series of its own: the other tests register the shared one's.
+    EnsurePendingSeries(QStringLiteral("C4"));
+    const int year = QDate::currentDate().year();
+    const auto type = [](const char* aCode) {
+        return Scalar(QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = ?"), {QString::fromLatin1(aCode)}).toLongLong();
+    };
+    const auto series = [](const char* aCode) {
+        return Scalar(QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"SectionCode\" = ?"), {QString::fromLatin1(aCode)}).toLongLong();
+    };
+    const struct {
+        const char* Type;
+        const char* Series;
+        int CounterYear;
+        bool Refused;
+        const char* Why;
+    } cases[] = {
+        {"FT", "C1", year, false, "a registered invoice series"},
+        {"FR", "C2", year, false, "the other club's, registered too"},
+        {"FT", "CONT", 0, false, "a series that never restarts, registered"},
+        {"FT", "C4", year, true, "a new series not registered"},
+        {"RE", "C4", year, true, "its receipts"},
+        {"FT", "C1", year + 1, true, "next year's numbering, not registered yet"},
+        {"GI", "CONT", 0, false, "an internal type, never signed"},
+        {"VFT", "C1", year, false, "a purchase: a supplier series"},
+    };
+    for (const auto& c : cases) {
+        const qint64 t = type(c.Type), s = series(c.Series);
+        ASSERT_NE(t, 0) << c.Why;
+        ASSERT_GT(s, 0) << c.Why;
+        QString refusal;
+        RunOnServer([&](TVantorService& aService) { refusal = ServerAtSeries::ValidationCodeRefusal(aService.Store(), t, s, c.CounterYear); });
+        EXPECT_EQ(!refusal.isEmpty(), c.Refused) << c.Why << ": " << refusal.toStdString();
+        if (c.Refused) EXPECT_TRUE(refusal.contains(QStringLiteral("não está registada na AT"))) << c.Why;
+    }
+}
+
 TEST_F(ATSeriesFlows, FinishWithAJustificationAndCancelOneWithoutDocuments) {
     TViewModelDocumentATSeriesSearch list;
     ASSERT_TRUE(Load(list, true).Loaded);
