@@ -357,6 +357,19 @@ void IniSeeds() {
           "keyless\r\n=novalue\r\n[Empty]\r\n[qen_gat]\r\nLineEnd=-0x10\r\n");
 }
 
+// The series program's files: a byte that picks the file, then its bytes.
+void AtSeriesSeeds() {
+    Write("atseries", QStringLiteral("series-file"),
+          QByteArray(1, '\0') + "\xEF\xBB\xBF[Serie1]\r\nserie=C12026\r\ntipoSerie=N\r\nclasseDoc=SI\r\ntipoDoc=FT\r\n"
+                                "numInicialSeq=1\r\ndataInicioPrevUtiliz=01-01-2026\r\nnumCertSWFatur=9999\r\n"
+                                "codValidacaoSerie=JFJ3KS2M\r\nestado=A\r\ndataEstado=02-01-2026\r\n"
+                                "justificacao=Fim, \"do\" ano\r\n; a comment\r\n[Serie2]\r\nserie=C22026\r\nestado=F\r\n");
+    Write("atseries", QStringLiteral("series-file-bad-date"), QByteArray(1, '\0') + "[S]\nserie=X\ndataEstado=31-02-2026\n");
+    Write("atseries", QStringLiteral("series-file-bad-number"), QByteArray(1, '\0') + "[S]\nnumInicialSeq=abc\n");
+    Write("atseries", QStringLiteral("credentials"), QByteArray(1, '\1') + "509999990/1\r\nportal-secret\r\n");
+    Write("atseries", QStringLiteral("return-three-lines"), QByteArray(1, '\1') + "2001\nABCD2345\nmais\n");
+}
+
 void CsvSeeds() {
     Write("csv", QStringLiteral("members-comma"),
           "Codigo,Nome,\"Data de nascimento\",Email\r\n1,\"Silva, Ana\",01/02/1990,ana@x.pt\r\n2,\"Rui \"\"Z\"\"\",,\r\n");
@@ -461,6 +474,9 @@ void Dictionaries() {
                                "\"SessionExpired\":", "\"True\"", "1.5e3", "\"2024-03-01 14:05\""});
     WriteDictionary("ini", {"[", "]", "=", ";", "\r\n", "\xEF\xBB\xBF", "0x", "-0x", "$", "-0x80000000",
                             "0xFFFFFFFF", "2147483648", "[Fuzz]", "Key="});
+    WriteDictionary("atseries", {"[", "]", "=", ";", "#", "\r\n", "\xEF\xBB\xBF", "serie=", "tipoDoc=", "numInicialSeq=",
+                                 "dataInicioPrevUtiliz=", "seqUltimoDocEmitido=", "numCertSWFatur=", "codValidacaoSerie=",
+                                 "estado=", "dataEstado=", "31-12-2026", "29-02-2025", "0", "2147483648", "2001"});
     WriteDictionary("csv", {",", ";", "\t", "\"", "'", "\"\"", "''", "\r\n", "\r", "\n", "\xEF\xBB\xBF",
                             "\xFF\xFE", "\xFE\xFF", "\xC3\xA3", "\x80"});
     std::set<QByteArray> frame = {"\x02", "\x03", "\"Caption\":", "\"caption\":", "true", "null"};
@@ -497,6 +513,7 @@ int main(int argc, char** argv) {
     ServerSeeds();
     ResponseSeeds();
     IniSeeds();
+    AtSeriesSeeds();
     CsvSeeds();
     FrameSeeds();
     UpdateSeeds();

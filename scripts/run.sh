@@ -14,7 +14,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-cmake --build "$build" --target vantor-server vantor-ai-standin Vantor --parallel "${VANTOR_BUILD_JOBS:-$(nproc)}"
+cmake --build "$build" --target vantor-server vantor-ai-standin Vantor vantor-fake-tallyseal --parallel "${VANTOR_BUILD_JOBS:-$(nproc)}"
 # VANTOR_BUILD_ONLY=1: stop here (scripts/measure-build.sh times the first build).
 [ -z "${VANTOR_BUILD_ONLY:-}" ] || exit 0
 bin="$build/bin"
@@ -35,6 +35,18 @@ port="${VANTOR_SERVER_PORT:-8211}"
 account="DEMO"
 mkdir -p "$run/update" "$run/files" "$run/outbox" "$run/config" "$run/data" "$run/cache"
 export XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/data" XDG_CACHE_HOME="$run/cache"
+# The tax-authority series program is our loopback stand-in (series it
+# registers get codes of its own making): the client's setting points at it.
+ini="$run/config/QEN/R7XVantor/Vantor.ini"
+mkdir -p "$(dirname "$ini")"
+touch "$ini"
+awk -v key="TallysealProgram" -v value="$bin/vantor-fake-tallyseal" '
+  BEGIN { done = 0 }
+  /^\[/ { if (in_section && !done) { print key "=" value; done = 1 } in_section = ($0 == "[R7XVantor]") }
+  in_section && index($0, key "=") == 1 { if (!done) { print key "=" value; done = 1 } next }
+  { print }
+  END { if (!done) { if (!in_section) print "[R7XVantor]"; print key "=" value } }
+' "$ini" >"$ini.new" && mv "$ini.new" "$ini"
 log="$run/server.log"
 "$bin/vantor-server" --demo --demo-day today --database "$run/vantor-demo.db" --port "$port" --account "$account" \
   --deployment "$deploy" --update-folder "$run/update" --files-folder "$run/files" --outbox "$run/outbox" >"$log" 2>&1 &

@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
@@ -142,6 +144,86 @@ QByteArray Certificate(TServerStore& aStore) {
     return pkcs12;
 }
 
+QList<TSeriesPair> SeriesPairs(TServerStore& aStore, qint64 aCompanyId) {
+    QSqlQuery& q = aStore.Run(QStringLiteral(
+        "SELECT l.\"DocSettId\", l.\"DocSctId\", t.\"TypeCode\", t.\"Name\", s.\"SectionCode\", s.\"Description\", "
+        "s.\"RestartEveryYear\", s.\"ClubId\", c.\"Name\", s.\"CompanyId\", "
+        "CASE WHEN ic.\"Id\" IS NOT NULL THEN 0 WHEN pc.\"Id\" IS NOT NULL THEN 1 WHEN isu.\"Id\" IS NOT NULL THEN 2 ELSE 3 END, "
+        "l.\"Enabled\" * s.\"Enabled\" * t.\"Enabled\" "
+        "FROM \"DocScSt\" l JOIN \"DocSett\" t ON t.\"Id\" = l.\"DocSettId\" JOIN \"DocSct\" s ON s.\"Id\" = l.\"DocSctId\" "
+        "LEFT JOIN \"Club\" c ON c.\"Id\" = s.\"ClubId\" LEFT JOIN \"InvSett\" iv ON iv.\"Id\" = t.\"Id\" "
+        "LEFT JOIN \"InvSeCu\" ic ON ic.\"Id\" = t.\"Id\" LEFT JOIN \"PaySeCu\" pc ON pc.\"Id\" = t.\"Id\" "
+        "LEFT JOIN \"InvSeSu\" isu ON isu.\"Id\" = t.\"Id\" LEFT JOIN \"PaySeSu\" psu ON psu.\"Id\" = t.\"Id\" "
+        "WHERE s.\"CompanyId\" = ? AND ((ic.\"Id\" IS NOT NULL AND iv.\"SignedHash\" = 1) OR pc.\"Id\" IS NOT NULL "
+        "OR isu.\"Id\" IS NOT NULL OR psu.\"Id\" IS NOT NULL) "
+        "ORDER BY s.\"Id\", t.\"TypeCode\""),
+                              {aCompanyId});
+    QList<TSeriesPair> pairs;
+    while (q.next()) {
+        TSeriesPair p;
+        p.TypeId = q.value(0).toLongLong();
+        p.SeriesId = q.value(1).toLongLong();
+        p.TypeCode = q.value(2).toString();
+        p.TypeName = q.value(3).toString();
+        p.SectionCode = q.value(4).toString();
+        p.SeriesName = q.value(5).toString();
+        p.Restarts = q.value(6).toInt() == 1;
+        p.ClubId = q.value(7).toLongLong();
+        p.ClubName = q.value(8).toString();
+        p.CompanyId = q.value(9).toLongLong();
+        p.Kind = q.value(10).toInt();
+        p.Enabled = q.value(11).toInt() == 1;
+        pairs << p;
+    }
+    q.finish();
+    std::stable_sort(pairs.begin(), pairs.end(), [](const TSeriesPair& a, const TSeriesPair& b) { return !a.Supplier() && b.Supplier(); });
+    return pairs;
+}
+
+int SoftwareCertificateNumber(TServerStore& aStore) {
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"KeyValue\" FROM \"Setting\" WHERE \"KeySection\" = 'R7XVantor' AND "
+                                             "\"KeyField\" = 'SoftwareCertificateNumber'"));
+    const int n = q.next() ? q.value(0).toString().trimmed().toInt() : 0;
+    q.finish();
+    return qMax(0, n);
+}
+
+QString ValidationCodeRefusal(TServerStore& aStore, qint64 aTypeId, qint64 aSeriesId, int aCounterYear) {
+    // Only the customer series carry the tax authority's code: a signed
+    // sales type or a receipt type.
+    QSqlQuery& t = aStore.Run(QStringLiteral("SELECT t.\"TypeCode\", s.\"SectionCode\" FROM \"DocSett\" t JOIN \"DocSct\" s ON s.\"Id\" = ? "
+                                             "LEFT JOIN \"InvSett\" iv ON iv.\"Id\" = t.\"Id\" LEFT JOIN \"InvSeCu\" ic ON ic.\"Id\" = t.\"Id\" "
+                                             "LEFT JOIN \"PaySeCu\" pc ON pc.\"Id\" = t.\"Id\" WHERE t.\"Id\" = ? AND "
+                                             "((ic.\"Id\" IS NOT NULL AND iv.\"SignedHash\" = 1) OR pc.\"Id\" IS NOT NULL)"),
+                              {aSeriesId, aTypeId});
+    if (!t.next()) {
+        t.finish();
+        return QString();
+    }
+    const QString typeCode = t.value(0).toString();
+    const QString serie = t.value(1).toString() + (aCounterYear ? QString::number(aCounterYear) : QString());
+    t.finish();
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"ATCUD\" FROM \"DocSeq\" WHERE \"DocSettId\" = ? AND \"DocSctId\" = ? AND "
+                                             "\"DocumentYear\" = ?"),
+                              {aTypeId, aSeriesId, aCounterYear});
+    const QString code = q.next() ? q.value(0).toString().trimmed() : QString();
+    q.finish();
+    if (!code.isEmpty() && code != QLatin1String("0")) return QString();
+    return QStringLiteral("A série %1 de %2 não está registada na AT e não tem código de validação: registe-a em "
+                          "\"Séries de Faturação\" antes de emitir documentos nesta série.")
+        .arg(serie, typeCode);
+}
+
+QString DemoValidationCode(qint64 aTypeId, qint64 aSeriesId, int aCounterYear) {
+    const QByteArray digest = QCryptographicHash::hash("vantor-demo-at-series-" + QByteArray::number(aTypeId) + "-" +
+                                                           QByteArray::number(aSeriesId) + "-" + QByteArray::number(aCounterYear),
+                                                       QCryptographicHash::Sha1);
+    static const char kChars[] = "BCDFGHJKLMNPQRSTVWXZ23456789";
+    QString code;
+    for (int i = 0; i < 8; ++i) code += QLatin1Char(kChars[uchar(digest[i]) % (sizeof(kChars) - 1)]);
+    return code;
+}
+
 }  // namespace ServerAtSeries
 
 namespace {
@@ -160,7 +242,7 @@ void AtSeedSeries(TServerStore& aStore, qint64 aType, qint64 aSeries, int aYear,
                                  {aType, aSeries, aYear});
     if (seq > 0) {
         // A numbering that already has a code (its documents carry it) keeps it.
-        aStore.Run(QStringLiteral("UPDATE \"DocSeq\" SET \"ATCUD\" = CASE WHEN \"ATCUD\" = '0' THEN ? ELSE \"ATCUD\" END, "
+        aStore.Run(QStringLiteral("UPDATE \"DocSeq\" SET \"ATCUD\" = CASE WHEN IFNULL(\"ATCUD\", '') IN ('', '0') THEN ? ELSE \"ATCUD\" END, "
                                   "\"Closed\" = ?, \"CloseDate\" = ? WHERE \"Id\" = ?"),
                    {aCode, closed ? 1 : 0, closed ? QVariant(aStateDate.Ms()) : QVariant(), seq})
             .finish();
@@ -185,12 +267,44 @@ void AtSeedSeries(TServerStore& aStore, qint64 aType, qint64 aSeries, int aYear,
                               "\"DataInicio\", \"DataEstado\", \"DataInicioPrevUtiliz\", \"Estado\", \"MotivoEstado\", \"Justificacao\", "
                               "\"NifComunicou\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {aType, aSeries, aYear, aStatus, aStart.IsZero() ? QVariant() : QVariant(aStart.Ms()),
-                aStateDate.IsZero() ? QVariant() : QVariant(aStateDate.Ms()), TDateTime::FromDate(aYear, 1, 1).Ms(), aEstado,
+                aStateDate.IsZero() ? QVariant() : QVariant(aStateDate.Ms()), (aYear ? TDateTime::FromDate(aYear, 1, 1) : aStart).Ms(), aEstado,
                 aStatus == 2 ? QStringLiteral("ER") : QString(), aStatus == 3 ? aWhy : QString(), QStringLiteral("509999990")})
         .finish();
 }
 
 }  // namespace
+
+void ServerAtSeries::RegisterDemoSeries(TServerStore& aStore) {
+    EnsureTables(aStore);
+    const qint64 company = AtSeedKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Company\" ORDER BY \"Id\" LIMIT 1"));
+    if (company <= 0) return;
+    const qint64 first = AtSeedKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"CompanyId\" = ? ORDER BY \"Id\" LIMIT 1"),
+                                   {company});
+    const TDateTime now = aStore.Now();
+    for (const TSeriesPair& p : SeriesPairs(aStore, company)) {
+        if (p.Supplier() || !p.Enabled) continue;
+        const int year = p.Restarts ? now.Year() : 0;
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT q.\"ATCUD\", a.\"Id\" FROM \"DocSeq\" q LEFT JOIN \"ATSeries\" a ON "
+                                                 "a.\"DocSettId\" = q.\"DocSettId\" AND a.\"DocSctId\" = q.\"DocSctId\" AND "
+                                                 "a.\"DocumentYear\" = q.\"DocumentYear\" WHERE q.\"DocSettId\" = ? AND q.\"DocSctId\" = ? "
+                                                 "AND q.\"DocumentYear\" = ?"),
+                                  {p.TypeId, p.SeriesId, year});
+        const bool registered = q.next() && !q.value(1).isNull() && !q.value(0).toString().isEmpty() && q.value(0).toString() != QLatin1String("0");
+        q.finish();
+        if (registered) continue;
+        // The invoice-receipt of the first series has the code the guides show.
+        const QString code = p.SeriesId == first && p.TypeCode == QLatin1String("FR") ? QStringLiteral("JFJ3KS2M")
+                                                                                       : DemoValidationCode(p.TypeId, p.SeriesId, year);
+        RegisterNumbering(aStore, p.TypeId, p.SeriesId, year, code);
+    }
+}
+
+void ServerAtSeries::RegisterNumbering(TServerStore& aStore, qint64 aTypeId, qint64 aSeriesId, int aCounterYear, const QString& aCode) {
+    EnsureTables(aStore);
+    const TDateTime start = TDateTime::FromDate(aCounterYear ? aCounterYear : aStore.Now().Year(), 1, 2);
+    AtSeedSeries(aStore, aTypeId, aSeriesId, aCounterYear, 1 /* active */, aCode, 0, start, TDateTime(),
+                 QStringLiteral("A"), {});
+}
 
 void ServerAtSeries::SeedDemo(TServerStore& aStore) {
     EnsureTables(aStore);
@@ -213,7 +327,6 @@ void ServerAtSeries::SeedDemo(TServerStore& aStore) {
         {"ATCertificateFile", (taxNr.isEmpty() ? QStringLiteral("509999990") : taxNr) + QStringLiteral(".pfx"), 0,
          "Ficheiro do certificado da comunicação de séries à AT"},
         {"ATSeriesServiceURL", QStringLiteral("https://localhost:7443/SeriesWSService"), 0, "Endereço do serviço de séries da AT"},
-        {"ATProgramCertNumber", QStringLiteral("2999"), 1, "Número de certificação do programa de faturação"},
     };
     for (const auto& r : settings) {
         if (AtSeedKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Setting\" WHERE \"KeySection\" = 'R7XVantor' AND \"KeyField\" = ?"),
@@ -243,9 +356,10 @@ void ServerAtSeries::SeedDemo(TServerStore& aStore) {
     const TDateTime yearStart = TDateTime::FromDate(year, 1, 2);
     const TDateTime lastYearStart = TDateTime::FromDate(year - 1, 1, 2);
     const TDateTime lastYearEnd = TDateTime::FromDate(year - 1, 12, 31);
-    // This year's invoice-receipt is registered; last year's invoices are
+    // This year's customer series are registered (again: the areas above
+    // may have added types or remade numberings); last year's invoices are
     // finished and its receipts (none issued) cancelled.
-    AtSeedSeries(aStore, type("FR"), series, year, 1, QStringLiteral("JFJ3KS2M"), 0, yearStart, TDateTime(), QStringLiteral("A"), {});
+    RegisterDemoSeries(aStore);
     AtSeedSeries(aStore, type("FT"), series, year - 1, 3, QStringLiteral("KX4P9QTR"), 0, lastYearStart, lastYearEnd,
                  QStringLiteral("F"), QStringLiteral("Fim do ano fiscal"));
     AtSeedSeries(aStore, type("RE"), series, year - 1, 2, QStringLiteral("BN7C2WDZ"), 0, lastYearStart, lastYearEnd,
@@ -280,13 +394,7 @@ void ServerAtSeries::SeedDemo(TServerStore& aStore) {
     }
     for (const TAtPast& p : past) {
         // A code of its own, the same at every seeding (a numbering that has one keeps it).
-        const QByteArray digest = QCryptographicHash::hash("vantor-demo-at-series-" + QByteArray::number(p.Type) + "-" +
-                                                               QByteArray::number(p.Series) + "-" + QByteArray::number(p.Year),
-                                                           QCryptographicHash::Sha1);
-        static const char kAtSeedChars[] = "BCDFGHJKLMNPQRSTVWXZ23456789";
-        QString code;
-        for (int i = 0; i < 8; ++i) code += QLatin1Char(kAtSeedChars[uchar(digest[i]) % (sizeof(kAtSeedChars) - 1)]);
-        AtSeedSeries(aStore, p.Type, p.Series, p.Year, 3, code, p.Last, p.Start.IsZero() ? TDateTime::FromDate(p.Year, 1, 2) : p.Start,
+        AtSeedSeries(aStore, p.Type, p.Series, p.Year, 3, DemoValidationCode(p.Type, p.Series, p.Year), p.Last, p.Start.IsZero() ? TDateTime::FromDate(p.Year, 1, 2) : p.Start,
                      TDateTime::FromDate(p.Year, 12, 31), QStringLiteral("F"), QStringLiteral("Fim do ano fiscal"));
     }
 }

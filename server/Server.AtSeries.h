@@ -4,6 +4,7 @@
 // throw-away certificate itself.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 class TServerStore;
@@ -29,9 +30,52 @@ QByteArray MakePkcs12(const QString& aPassword, const QString& aCommonName);
 }  // namespace ServerAtSeries
 
 namespace ServerAtSeries {
-// The demo's series: the first series of the first company registered for
-// the invoice-receipt this year, finished and cancelled numberings of last
-// year, a supplier series active and one pending (the rest pending), the
+
+// A pair of a document type and a series that has tax-authority series:
+// the signed sales types and the receipt types (customer series), the
+// purchase and supplier-payment types (supplier series).
+struct TSeriesPair {
+    qint64 TypeId = 0, SeriesId = 0;
+    QString TypeCode, TypeName, SectionCode, SeriesName, ClubName;
+    int Kind = 0;  // 0 sales invoices, 1 receipts, 2 purchases, 3 supplier payments
+    bool Restarts = true;
+    bool Enabled = true;
+    qint64 ClubId = 0, CompanyId = 0;
+    bool Supplier() const { return Kind >= 2; }
+    QString Serie(int aCounterYear) const { return SectionCode + (aCounterYear ? QString::number(aCounterYear) : QString()); }
+};
+// The company's pairs, customer series first.
+QList<TSeriesPair> SeriesPairs(TServerStore& aStore, qint64 aCompanyId);
+
+// The certification number of the invoicing program: the module setting
+// "SoftwareCertificateNumber" (0 when missing). The QR code, the SAF-T
+// header and the series list all read this one.
+int SoftwareCertificateNumber(TServerStore& aStore);
+
+// Why a document of the type cannot be issued in the numbering (type,
+// series, counter year): a customer series (a signed sales type or a
+// receipt type) whose numbering has no validation code from the tax
+// authority, because it was never registered. Empty when it can.
+QString ValidationCodeRefusal(TServerStore& aStore, qint64 aTypeId, qint64 aSeriesId, int aCounterYear);
+
+// A numbering (type, series, counter year) registered with the tax
+// authority under aCode: made when missing (number 0), the code written
+// where it has none, its series state active. For the demo and for tests
+// of a club's own series; the series screen is the way of a real one.
+void RegisterNumbering(TServerStore& aStore, qint64 aTypeId, qint64 aSeriesId, int aCounterYear, const QString& aCode);
+
+// The demo company's customer series of the current counter year registered
+// (an active series with a code of the demo's own making, the numbering
+// made when missing); a numbering that has a code keeps it. Runs before the
+// demo's sales are issued and again after the areas that add types.
+void RegisterDemoSeries(TServerStore& aStore);
+// A validation code of the demo's own making for a numbering (8 letters and
+// digits, the same at every seeding): never one the tax authority gave.
+QString DemoValidationCode(qint64 aTypeId, qint64 aSeriesId, int aCounterYear);
+
+// The demo's series: every customer series of this year registered (the
+// first series' invoice-receipt with a fixed code), finished and cancelled
+// numberings of last year, a supplier series active and one pending, the
 // certificate and the settings of the exchange.
 void SeedDemo(TServerStore& aStore);
 }  // namespace ServerAtSeries

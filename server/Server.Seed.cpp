@@ -201,6 +201,9 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
             {"Sys", "Currency", "EUR", 1, 0},               {"Sys", "Country", "PT", 1, 0},
             {"Member", "CustomCodPrefix", "S", 1, 1},       {"Member", "DaysBeforeExpireWarning", "15", 0, 1},
             {"Document", "DefaultPayTermId", "1", 0, 1},    {"Access", "ToleranceMinutes", "15", 0, 1},
+            // The certification number of the invoicing program, of the demo's own making (no
+            // certified program's): the QR codes, the SAF-T files and the series list read it.
+            {"R7XVantor", "SoftwareCertificateNumber", "9999", 0, 0},
         };
         for (const TSettingRow& r : settings) {
             auto* s = arena.Make<TSetting>();

@@ -5,6 +5,7 @@
 #include "Invoice.Calculation.h"
 #include "Server.AreaKit.h"
 #include "Server.Issuing.h"
+#include "Server.AtSeries.h"
 #include "methods/Server.Methods.Saft.h"
 #include "Server.Store.h"
 #include "Sys.Math.h"
@@ -445,6 +446,10 @@ TResult NewPayment(TServerStore& aStore, const TReceiptRequest& aRequest) {
 
     const TDateTime now = NowOf(aStore);
     if (const QString blocked = ServerSaft::BillingBlock(aStore, company->Id(), now); !blocked.isEmpty()) return TResult::Refused(blocked);
+    if (const QString noCode = ServerAtSeries::ValidationCodeRefusal(aStore, type->Id(), series->Id(),
+                                                                     series->RestartEveryYear() == 1 ? now.Year() : 0);
+        !noCode.isEmpty())
+        return TResult::Refused(noCode);
     const TSettleNumber number = SettleTakeNumber(aStore, arena, type, series, now);
     if (number.Closed)
         return TResult::Refused(QStringLiteral("A numeração de %1 no sector %2 está encerrada.").arg(type->TypeCode(), series->SectionCode()));

@@ -148,29 +148,10 @@ void Sign(TServerStore& aStore, TInvHash& aHash, const TInvoice& aInvoice, const
     aHash.SetHash(hash);
     aHash.SetHashControl(QStringLiteral("1"));
     aHash.SetHashPrint(QString(hash[0]) + hash[10] + hash[20] + hash[30]);
-    // Until the numberings are registered with the tax authority, the demo's get a code of their own.
-    const qint64 typeId = aInvoice.DocSettId() ? aInvoice.DocSettId()->Id() : 0;
-    const qint64 seriesId = aInvoice.DocSctId() ? aInvoice.DocSctId()->Id() : 0;
-    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\" FROM \"DocSeq\" WHERE \"DocSettId\" = ? AND \"DocSctId\" = ? "
-                                             "AND \"ATCUD\" = '0' AND \"DocumentYear\" IN (0, ?)"),
-                              {typeId, seriesId, aInvoice.DocumentYear()});
-    QList<qint64> ids;
-    while (q.next()) ids << q.value(0).toLongLong();
-    q.finish();
-    for (qint64 id : ids)
-        aStore.Run(QStringLiteral("UPDATE \"DocSeq\" SET \"ATCUD\" = ? WHERE \"Id\" = ?"), {DemoValidationCode(id), id}).finish();
 }
 
 QString Atcud(const QString& aValidationCode, int aNumber) {
     return (aValidationCode.isEmpty() ? QStringLiteral("0") : aValidationCode) + QLatin1Char('-') + QString::number(aNumber);
-}
-
-QString DemoValidationCode(qint64 aDocSeqId) {
-    const QByteArray digest = QCryptographicHash::hash("vantor-demo-series-" + QByteArray::number(aDocSeqId), QCryptographicHash::Sha1);
-    static const char kAlphabet[] = "BCDFGHJKLMNPQRSTVWXZ23456789";
-    QString code;
-    for (int i = 0; i < 8; ++i) code += QLatin1Char(kAlphabet[uchar(digest[i]) % (sizeof(kAlphabet) - 1)]);
-    return code;
 }
 
 QString QrCodeText(const TQrFields& f) {
@@ -202,7 +183,8 @@ QString QrCodeText(const TQrFields& f) {
     add("O", SignMoney(f.GrossTotal));
     if (f.Withholding != 0) add("P", SignMoney(f.Withholding));
     add("Q", f.HashPrint);
-    add("R", f.Certificate);
+    // Four digits, as the published layout has it.
+    add("R", QStringLiteral("%1").arg(f.Certificate, 4, 10, QLatin1Char('0')));
     return parts.join(QLatin1Char('*'));
 }
 

@@ -32,14 +32,12 @@ QString SignText(const TServerStore& aStore, const QString& aText);
 bool Verify(const QByteArray& aPublicPem, const QString& aText, const QString& aSignature);
 
 // Signs a document being saved: the hash of the previous document of its
-// numbering chained in, HashControl "1", HashPrint; and gives its
-// numbering a demo validation code while it has none ("0").
+// numbering chained in, HashControl "1", HashPrint. The numbering's
+// validation code is the tax authority's (ServerAtSeries); none is made here.
 void Sign(TServerStore& aStore, TInvHash& aHash, const TInvoice& aInvoice, const QString& aPrevious);
 
 // "<code>-<number>"; "0-<number>" while the numbering has no code.
 QString Atcud(const QString& aValidationCode, int aNumber);
-// The demo validation code of a numbering (8 letters and digits).
-QString DemoValidationCode(qint64 aDocSeqId);
 
 // The QR code's fields, in the tax authority's published layout.
 struct TQrFields {
@@ -49,7 +47,9 @@ struct TQrFields {
     double ExemptBase = 0;
     double ReducedBase = 0, ReducedTax = 0, MiddleBase = 0, MiddleTax = 0, NormalBase = 0, NormalTax = 0;
     double TotalTax = 0, GrossTotal = 0, Withholding = 0;
-    QString HashPrint, Certificate = QStringLiteral("0000");
+    QString HashPrint;
+    // The program's certification number (ServerAtSeries::SoftwareCertificateNumber).
+    int Certificate = 0;
 };
 QString QrCodeText(const TQrFields& aFields);
 

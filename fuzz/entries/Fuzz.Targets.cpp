@@ -13,6 +13,7 @@ std::span<const TTarget> Targets() {
         {"entity", &Entity}, {"response", &Response}, {"answer", &Answer}, {"ini", &Ini},
         {"csv", &Csv},       {"frame", &Frame},       {"update", &Update}, {"server", &Server},
         {"aistandin", &AIStandIn},
+        {"atseries", &AtSeries},
     };
     return kTargets;
 }

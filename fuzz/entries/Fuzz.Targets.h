@@ -35,6 +35,7 @@ int Frame(const uint8_t* aData, size_t aSize);
 int Update(const uint8_t* aData, size_t aSize);
 int Server(const uint8_t* aData, size_t aSize);
 int AIStandIn(const uint8_t* aData, size_t aSize);
+int AtSeries(const uint8_t* aData, size_t aSize);
 
 // Every target, by name.
 std::span<const TTarget> Targets();

@@ -28,54 +28,7 @@ namespace {
 
 constexpr quint16 kATSeriesScreen = 1011;
 
-// A pair of a document type and a series that has tax-authority series.
-struct TATPair {
-    qint64 TypeId = 0, SeriesId = 0;
-    QString TypeCode, TypeName, SectionCode, SeriesName, ClubName;
-    int Kind = 0;  // 0 sales invoices, 1 receipts, 2 purchases, 3 supplier payments
-    bool Restarts = true;
-    bool Enabled = true;
-    qint64 ClubId = 0, CompanyId = 0;
-    bool Supplier() const { return Kind >= 2; }
-    QString Serie(int aCounterYear) const { return SectionCode + (aCounterYear ? QString::number(aCounterYear) : QString()); }
-};
-
-QList<TATPair> ATPairs(TServerStore& aStore, qint64 aCompanyId) {
-    QSqlQuery& q = aStore.Run(QStringLiteral(
-        "SELECT l.\"DocSettId\", l.\"DocSctId\", t.\"TypeCode\", t.\"Name\", s.\"SectionCode\", s.\"Description\", "
-        "s.\"RestartEveryYear\", s.\"ClubId\", c.\"Name\", s.\"CompanyId\", "
-        "CASE WHEN ic.\"Id\" IS NOT NULL THEN 0 WHEN pc.\"Id\" IS NOT NULL THEN 1 WHEN isu.\"Id\" IS NOT NULL THEN 2 ELSE 3 END, "
-        "l.\"Enabled\" * s.\"Enabled\" * t.\"Enabled\" "
-        "FROM \"DocScSt\" l JOIN \"DocSett\" t ON t.\"Id\" = l.\"DocSettId\" JOIN \"DocSct\" s ON s.\"Id\" = l.\"DocSctId\" "
-        "LEFT JOIN \"Club\" c ON c.\"Id\" = s.\"ClubId\" LEFT JOIN \"InvSett\" iv ON iv.\"Id\" = t.\"Id\" "
-        "LEFT JOIN \"InvSeCu\" ic ON ic.\"Id\" = t.\"Id\" LEFT JOIN \"PaySeCu\" pc ON pc.\"Id\" = t.\"Id\" "
-        "LEFT JOIN \"InvSeSu\" isu ON isu.\"Id\" = t.\"Id\" LEFT JOIN \"PaySeSu\" psu ON psu.\"Id\" = t.\"Id\" "
-        "WHERE s.\"CompanyId\" = ? AND ((ic.\"Id\" IS NOT NULL AND iv.\"SignedHash\" = 1) OR pc.\"Id\" IS NOT NULL "
-        "OR isu.\"Id\" IS NOT NULL OR psu.\"Id\" IS NOT NULL) "
-        "ORDER BY s.\"Id\", t.\"TypeCode\""),
-                              {aCompanyId});
-    QList<TATPair> pairs;
-    while (q.next()) {
-        TATPair p;
-        p.TypeId = q.value(0).toLongLong();
-        p.SeriesId = q.value(1).toLongLong();
-        p.TypeCode = q.value(2).toString();
-        p.TypeName = q.value(3).toString();
-        p.SectionCode = q.value(4).toString();
-        p.SeriesName = q.value(5).toString();
-        p.Restarts = q.value(6).toInt() == 1;
-        p.ClubId = q.value(7).toLongLong();
-        p.ClubName = q.value(8).toString();
-        p.CompanyId = q.value(9).toLongLong();
-        p.Kind = q.value(10).toInt();
-        p.Enabled = q.value(11).toInt() == 1;
-        pairs << p;
-    }
-    q.finish();
-    // The customer series first, then the supplier series.
-    std::stable_sort(pairs.begin(), pairs.end(), [](const TATPair& a, const TATPair& b) { return !a.Supplier() && b.Supplier(); });
-    return pairs;
-}
+using TATPair = ServerAtSeries::TSeriesPair;
 
 // The numbering of a pair and year, and its series state (either may be missing).
 struct TATRow {
@@ -174,14 +127,6 @@ void ATSetNumbering(TServerStore& aStore, const TATPair& aPair, int aYear, const
     aStore.Save(seq);
 }
 
-int ATProgramCertNumber(TServerStore& aStore) {
-    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"KeyValue\" FROM \"Setting\" WHERE \"KeySection\" = 'R7XVantor' AND "
-                                             "\"KeyField\" = 'ATProgramCertNumber'"));
-    const int n = q.next() ? q.value(0).toString().trimmed().toInt() : 0;
-    q.finish();
-    return n;
-}
-
 struct TATListed {
     TATPair Pair;
     int Year = 0;
@@ -193,7 +138,7 @@ struct TATListed {
 QList<TATListed> ATListSeries(TServerStore& aStore, qint64 aCompanyId) {
     const int thisYear = NowOf(aStore).Year();
     QList<TATListed> out;
-    for (const TATPair& p : ATPairs(aStore, aCompanyId)) {
+    for (const TATPair& p : ServerAtSeries::SeriesPairs(aStore, aCompanyId)) {
         QList<int> years;
         {
             QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"DocumentYear\" FROM \"DocSeq\" WHERE \"DocSettId\" = ? AND \"DocSctId\" = ? "
@@ -263,7 +208,7 @@ QByteArray GetAllATSeries(TCallContext& c) {
     ServerAtSeries::EnsureTables(c.Store);
     TObjectArena arena;
     QList<TDBObject*> views;
-    const int cert = ATProgramCertNumber(c.Store);
+    const int cert = ServerAtSeries::SoftwareCertificateNumber(c.Store);
     for (const TATListed& l : ATListSeries(c.Store, c.Arg(0).Int)) {
         auto* v = arena.Make<TDocATSeriesView>();
         ATFillView(*v, l, cert);

@@ -6,6 +6,7 @@
 // was signed changes. docs/documents.md holds the rules.
 
 #include "Server.AreaKit.h"
+#include "Server.AtSeries.h"
 #include "Server.Mail.h"
 #include "Server.Methods.h"
 #include "Server.Signing.h"
@@ -31,14 +32,16 @@ QVariant PrintCell(TServerStore& aStore, const QString& aSql, const QVariantList
 QString PrintDate(qint64 aMs) { return TDateTime::FromMs(aMs).ToQDateTime().toString(QStringLiteral("dd-MM-yyyy")); }
 
 struct TPrintAddress {
-    QString Detail, PostalCode, City;
+    QString Detail, PostalCode, City, CountryCode;
 };
 
 TPrintAddress PrintAddressOf(TServerStore& aStore, const QVariant& aId) {
     TPrintAddress a;
     if (aId.isNull() || aId.toLongLong() <= 0) return a;
-    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"AddressDetail\", \"PostalCode\", \"City\" FROM \"Address\" WHERE \"Id\" = ?"), {aId});
-    if (q.next()) a = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT a.\"AddressDetail\", a.\"PostalCode\", a.\"City\", n.\"CountryCode\" FROM \"Address\" a "
+                                             "LEFT JOIN \"Country\" n ON n.\"Id\" = a.\"CountryId\" WHERE a.\"Id\" = ?"),
+                              {aId});
+    if (q.next()) a = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
     q.finish();
     return a;
 }
@@ -103,6 +106,16 @@ int PrintCountIssue(TServerStore& aStore, qint64 aId) {
     return PrintCell(aStore, QStringLiteral("SELECT \"Issued\" FROM \"Documen\" WHERE \"Id\" = ?"), {aId}).toInt();
 }
 
+// The customer's billing address as kept with the document, else the
+// customer's own (the others are the club's and the company's).
+TPrintAddress PrintClientAddress(TServerStore& aStore, const TPrintHeader& h) {
+    QVariant id;
+    if (h.DocAddsId > 0) id = PrintCell(aStore, QStringLiteral("SELECT \"AddressIdBi\" FROM \"DocAdds\" WHERE \"Id\" = ?"), {h.DocAddsId});
+    if ((id.isNull() || id.toLongLong() <= 0) && h.EntityId > 0)
+        id = PrintCell(aStore, QStringLiteral("SELECT \"AddressIdBi\" FROM \"Entity\" WHERE \"Id\" = ?"), {h.EntityId});
+    return PrintAddressOf(aStore, id);
+}
+
 template <typename TView>
 void PrintFillHeader(TServerStore& aStore, const TPrintHeader& h, TView& v) {
     v.SetId(qint32(h.Id));
@@ -116,14 +129,9 @@ void PrintFillHeader(TServerStore& aStore, const TPrintHeader& h, TView& v) {
     v.SetStatusUserName(h.StatusUserName);
 
     QVariant docFooter;
-    QVariant clientAddressId;
     if (h.DocAddsId > 0) {
-        // The customer's billing address as kept with the document (the others are the club's and the company's).
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"DocFooter\", \"AddressIdBi\" FROM \"DocAdds\" WHERE \"Id\" = ?"), {h.DocAddsId});
-        if (q.next()) {
-            docFooter = q.value(0);
-            clientAddressId = q.value(1);
-        }
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"DocFooter\" FROM \"DocAdds\" WHERE \"Id\" = ?"), {h.DocAddsId});
+        if (q.next()) docFooter = q.value(0);
         q.finish();
     }
 
@@ -188,15 +196,14 @@ void PrintFillHeader(TServerStore& aStore, const TPrintHeader& h, TView& v) {
     client->SetTaxRegistrationNr(h.TaxNr);
     client->SetHealthSystem(h.HealthSystem);
     if (h.EntityId > 0) {
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Name\", \"Email\", \"AddressIdBi\" FROM \"Entity\" WHERE \"Id\" = ?"), {h.EntityId});
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Name\", \"Email\" FROM \"Entity\" WHERE \"Id\" = ?"), {h.EntityId});
         if (q.next()) {
             if (client->EntityName().isEmpty()) client->SetEntityName(q.value(0).toString());
             client->SetEntityEmail(q.value(1).toString());
-            if (clientAddressId.isNull() || clientAddressId.toLongLong() <= 0) clientAddressId = q.value(2);
         }
         q.finish();
     }
-    const TPrintAddress a = PrintAddressOf(aStore, clientAddressId);
+    const TPrintAddress a = PrintClientAddress(aStore, h);
     client->SetAddressDetail(a.Detail);
     client->SetPostalCode(a.PostalCode);
     client->SetCity(a.City);
@@ -329,6 +336,9 @@ QByteArray InvoiceForPrint(TCallContext& c) {
     qr.GrossTotal = h.GrossTotal;
     qr.Withholding = view->DocumentTotal()->TaxHoldAmount();
     qr.HashPrint = hashPrint;
+    // The customer's country; a sale without one is a sale at home.
+    if (const QString country = PrintClientAddress(c.Store, h).CountryCode.trimmed(); !country.isEmpty()) qr.CustomerCountry = country;
+    qr.Certificate = ServerAtSeries::SoftwareCertificateNumber(c.Store);
     signature->SetQrCode(ServerSigning::QrCodeText(qr));
 
     print.SetSuccess(true);

@@ -11,6 +11,7 @@
 #include "Server.Generic.h"
 #include "Server.AreaKit.h"
 #include "Server.Issuing.h"
+#include "Server.AtSeries.h"
 #include "Server.Methods.h"
 #include "Server.SalesKit.h"
 #include "Server.Settlement.h"
@@ -317,6 +318,9 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     const TNumbering numbering = FindNumbering(store, type->Id(), series->Id(), counterYear);
     if (numbering.Closed)
         return R::Refused(QStringLiteral("A numeração de %1 no sector %2 está encerrada.").arg(type->TypeCode(), series->SectionCode()));
+    // Only a numbering registered with the tax authority (it has a validation code) is issued in.
+    if (const QString noCode = ServerAtSeries::ValidationCodeRefusal(store, type->Id(), series->Id(), counterYear); !noCode.isEmpty())
+        return R::Refused(noCode);
     if (ServerIssuing::IsSalesType(*type))
         if (const QString refusal = ServerIssuing::DateRefusal(invoice->DocumentDate(), numbering.LastDate, now); !refusal.isEmpty())
             return R::Rejected(refusal);

@@ -13,6 +13,7 @@
 #include "Server.Methods.Saft.h"
 
 #include "Server.AreaKit.h"
+#include "Server.AtSeries.h"
 #include "Server.Methods.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
@@ -259,7 +260,7 @@ private:
         E("DateCreated", SaftDate(FStore.Now()));
         E("TaxEntity", FPeriod.SaftType == ServerSaft::kSaftGlobal ? QStringLiteral("Global") : QStringLiteral("Sede"));
         E("ProductCompanyTaxID", SaftText(deployment.Value(QStringLiteral("SaftProducerTaxId")), nif));
-        E("SoftwareCertificateNumber", SaftText(deployment.Value(QStringLiteral("SaftCertificateNumber")), QStringLiteral("0")));
+        E("SoftwareCertificateNumber", QString::number(ServerAtSeries::SoftwareCertificateNumber(FStore)));
         E("ProductID", QStringLiteral("Vantor/Vantor"));
         E("ProductVersion", QStringLiteral("1.0"));
         if (!phone.isEmpty()) E("Telephone", phone.left(20));

@@ -7,7 +7,9 @@
 #include "DB.Client.PayMech.h"
 #include "DB.Client.PayTerm.h"
 #include "Rest.Connection.h"
+#include "Server.AtSeries.h"
 #include "Server.Service.h"
+#include "Server.Store.h"
 #include "Sys.Connection.h"
 #include "Sys.InitApp.h"
 #include "Sys.SignIn.h"
@@ -76,6 +78,26 @@ void TStandInFixture::Exec(const QString& aSql, const QVariantList& aValues) {
         for (const QVariant& v : aValues) q.addBindValue(v);
         EXPECT_TRUE(q.exec()) << aSql.toStdString();
     });
+}
+
+QString TStandInFixture::RegisterNumbering(qint64 aTypeId, qint64 aSeriesId) {
+    QString code;
+    RunOnServer([&](TVantorService& s) {
+        TServerStore& store = s.Store();
+        QSqlQuery q(store.Database());
+        q.prepare(QStringLiteral("SELECT \"RestartEveryYear\" FROM \"DocSct\" WHERE \"Id\" = ?"));
+        q.addBindValue(aSeriesId);
+        const bool found = q.exec() && q.next();
+        EXPECT_TRUE(found) << "no series " << aSeriesId;
+        if (!found) return;
+        const int year = q.value(0).toInt() == 1 ? store.Now().Year() : 0;
+        q.finish();
+        code = ServerAtSeries::DemoValidationCode(aTypeId, aSeriesId, year);
+        store.Begin();
+        ServerAtSeries::RegisterNumbering(store, aTypeId, aSeriesId, year, code);
+        store.Commit();
+    });
+    return code;
 }
 
 QString TStandInFixture::Outbox() {

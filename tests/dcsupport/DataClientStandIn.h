@@ -42,6 +42,10 @@ protected:
     static QVariant Scalar(const QString& aSql, const QVariantList& aValues = {});
     // A statement run on the server's connection; a failure fails the test.
     static void Exec(const QString& aSql, const QVariantList& aValues = {});
+    // A numbering (document type, series) of today's counter year registered
+    // with the tax authority, as a series the club added is before its first
+    // document: a code of the demo's own making. Its code.
+    static QString RegisterNumbering(qint64 aTypeId, qint64 aSeriesId);
     // The folder the server writes its mail to (one .eml file each).
     static QString Outbox();
     // Options a suite's server starts with beyond the defaults: set it in the

@@ -4,6 +4,7 @@
 // (its total, its number, the chain's order) no longer verifies; the
 // printed parts (HashPrint, ATCUD, the QR code's fields) follow the document.
 
+#include "Server.AtSeries.h"
 #include "Server.Signing.h"
 #include "Server.Store.h"
 
@@ -73,10 +74,11 @@ TEST(ServerSigning, ChainVerifiesAndAlterationsBreakIt) {
 TEST(ServerSigning, PrintedParts) {
     EXPECT_EQ(ServerSigning::Atcud(QStringLiteral("JFJ3KS2M"), 7), QStringLiteral("JFJ3KS2M-7"));
     EXPECT_EQ(ServerSigning::Atcud(QString(), 7), QStringLiteral("0-7"));
-    const QString code = ServerSigning::DemoValidationCode(12);
+    // The demo's own codes: the same at every seeding, one per numbering.
+    const QString code = ServerAtSeries::DemoValidationCode(-1, 3, 2026);
     EXPECT_EQ(code.size(), 8);
-    EXPECT_EQ(code, ServerSigning::DemoValidationCode(12));
-    EXPECT_NE(code, ServerSigning::DemoValidationCode(13));
+    EXPECT_EQ(code, ServerAtSeries::DemoValidationCode(-1, 3, 2026));
+    EXPECT_NE(code, ServerAtSeries::DemoValidationCode(-1, 3, 2025));
 
     ServerSigning::TQrFields f;
     f.IssuerTaxNr = QStringLiteral("509999999");
@@ -92,6 +94,20 @@ TEST(ServerSigning, PrintedParts) {
     EXPECT_EQ(ServerSigning::QrCodeText(f),
               QStringLiteral("A:509999999*B:999999990*C:PT*D:FR*E:N*F:20260305*G:FR C12026/7*H:JFJ3KS2M-7*I1:PT*I7:20.00*I8:4.60*"
                              "N:4.60*O:24.60*Q:AbCd*R:0000"));
+    // R is the certification number in four digits; C the customer's country.
+    const struct {
+        int Certificate;
+        const char* Country;
+        const char* R;
+        const char* C;
+    } cases[] = {{9999, "PT", "*R:9999", "*C:PT*"}, {42, "ES", "*R:0042", "*C:ES*"}, {0, "FR", "*R:0000", "*C:FR*"}};
+    for (const auto& c : cases) {
+        f.Certificate = c.Certificate;
+        f.CustomerCountry = QString::fromLatin1(c.Country);
+        const QString text = ServerSigning::QrCodeText(f);
+        EXPECT_TRUE(text.endsWith(QLatin1String(c.R))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.C))) << text.toStdString();
+    }
 }
 
 }  // namespace

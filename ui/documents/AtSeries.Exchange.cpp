@@ -40,7 +40,7 @@ TATSeriesConfig TATSeriesConfig::FromSettings() {
     }
     c.ServiceURL = settings.GetValue(section, QStringLiteral("ATSeriesServiceURL"),
                                      QStringLiteral("https://servicos.portaldasfinancas.gov.pt:722/SeriesWSService"));
-    c.ProgramCertNumber = settings.GetValue(section, QStringLiteral("ATProgramCertNumber"), 0);
+    c.ProgramCertNumber = settings.GetValue(section, QStringLiteral("SoftwareCertificateNumber"), 0);
     c.CompanyId = settings.CompanyId();
     const QString data = GetDataFolder(TSysVarRestConnection::GetInstance().UserNameGymId());
     c.Folder = data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("atseries"));
@@ -191,17 +191,6 @@ TATRunResult TATSeriesExchange::Run(const TATSeriesCall& aCall) const {
     return ended;
 }
 
-QStringList TATSeriesExchange::AnswerLines(const QByteArray& aBytes) {
-    QByteArray bytes = aBytes;
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-    // A final line break ends the last line; it starts no new one.
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
-
 std::optional<QStringList> TATSeriesExchange::TakeAnswer(const QString& aName) const {
     const QString path = FilePath(aName);
     if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;
@@ -212,20 +201,9 @@ std::optional<QStringList> TATSeriesExchange::TakeAnswer(const QString& aName) c
     f.close();
     QFile::remove(path);
     if (!read) return QStringList();
-    const QStringList lines = AnswerLines(bytes);
+    const QStringList lines = TATAnswerFile::Lines(bytes);
     bytes.fill('\0');
     return lines;
-}
-
-bool TATSeriesExchange::ReadCredentials(const QStringList& aLines, QString& aUser, QString& aPass) {
-    if (aLines.size() != 2) {
-        aUser.clear();
-        aPass.clear();
-        return false;
-    }
-    aUser = aLines[0];
-    aPass = aLines[1];
-    return true;
 }
 
 std::unique_ptr<TATSeriesFileRecords> TATSeriesExchange::ReadSeriesFile() const {

@@ -88,12 +88,9 @@ public:
     TATRunResult Run(const TATSeriesCall& aCall) const;
 
     // ---- the answers
-    // The lines of an answer file ("atcred", "atreturn"), which is removed
-    // (also when it cannot be read); nothing when there is none.
+    // The lines of an answer file ("atcred", "atreturn"; TATAnswerFile),
+    // which is removed (also when it cannot be read); nothing when there is none.
     std::optional<QStringList> TakeAnswer(const QString& aName) const;
-    static QStringList AnswerLines(const QByteArray& aBytes);
-    // Exactly two lines: the portal user and password; anything else: false.
-    static bool ReadCredentials(const QStringList& aLines, QString& aUser, QString& aPass);
     // The series file; a missing file reads as no series. EConvertError for
     // a bad date or number.
     std::unique_ptr<TATSeriesFileRecords> ReadSeriesFile() const;

@@ -7,6 +7,29 @@
 #include <QDate>
 #include <QStringDecoder>
 
+QStringList TATAnswerFile::Lines(const QByteArray& aBytes) {
+    QByteArray bytes = aBytes;
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    for (QString& l : lines)
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    // A final line break ends the last line; it starts no new one.
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    bytes.fill('\0');
+    return lines;
+}
+
+bool TATAnswerFile::ReadCredentials(const QStringList& aLines, QString& aUser, QString& aPass) {
+    if (aLines.size() != 2) {
+        aUser.clear();
+        aPass.clear();
+        return false;
+    }
+    aUser = aLines[0];
+    aPass = aLines[1];
+    return true;
+}
+
 QString TATSeriesIniSection::Value(const QString& aKey, bool* aFound) const {
     for (auto it = Values.crbegin(); it != Values.crend(); ++it)
         if (it->first.compare(aKey, Qt::CaseInsensitive) == 0) {

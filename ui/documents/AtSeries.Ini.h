@@ -1,6 +1,7 @@
 #pragma once
-// The series file the tax-authority program leaves ("atseries.ini"): any
-// number of sections, each one series. Read by a reader of our own: values
+// The files the tax-authority program leaves: the series file
+// ("atseries.ini", any number of sections, each one series) and the answer
+// files ("atcred", "atreturn"). Read by a reader of our own: values
 // keep their commas, quotes and inner blanks (QSettings would split them).
 // Section names carry no meaning; a key given twice keeps its last value.
 
@@ -12,6 +13,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 class TDocATSeriesView;
 
@@ -26,6 +28,16 @@ struct TATSeriesIniSection {
 struct TATSeriesFileRecords {
     TObjectArena Arena;
     TDBList<TDocATSeriesView> List;
+};
+
+// An answer file: its lines (UTF-8, a byte-order mark skipped, CR LF or LF;
+// a final line break starts no new line).
+class TATAnswerFile {
+public:
+    static QStringList Lines(const QByteArray& aBytes);
+    // Exactly two lines: the portal user and password; anything else: false
+    // and both cleared.
+    static bool ReadCredentials(const QStringList& aLines, QString& aUser, QString& aPass);
 };
 
 class TATSeriesIni {

@@ -85,7 +85,7 @@ QVariant TATSeriesListModel::Value(int aRow, int aField) const {
     case asfClub: return s->ClubName();
     case asfDocument: return s->DocSettName();
     case asfSerie: return s->Serie();
-    case asfCode: return s->CodValidacaoSerie();
+    case asfCode: return TViewModelDocumentATSeriesSearch::CodeText(*s);
     case asfStart: return s->SeriesStatusId() < 0 ? QString() : TViewModelDocumentATSeriesSearch::DateText(s->DataInicio());
     case asfEnd: return s->SeriesStatusId() < 0 ? QString() : TViewModelDocumentATSeriesSearch::DateText(s->DataEstado());
     case asfAction: return TViewModelDocumentATSeriesSearch::ActionHtml(*s, FLinkColor);
@@ -177,6 +177,12 @@ QString TViewModelDocumentATSeriesSearch::StatusText(int aStatusId) {
     return TEnumTranslator::Translate(static_cast<TATSeriesStatus>(aStatusId), true);
 }
 
+QString TViewModelDocumentATSeriesSearch::CodeText(const TDocATSeriesView& aRow) {
+    if (aRow.SeriesStatusId() < 0) return QString();
+    const QString code = aRow.CodValidacaoSerie().trimmed();
+    return code.isEmpty() || code == QLatin1String("0") ? NotRegisteredText() : code;
+}
+
 QString TViewModelDocumentATSeriesSearch::DateText(const TDateTime& aDate) {
     return aDate.IsZero() ? QStringLiteral("-") : aDate.Date().toString(QStringLiteral("dd-MM-yyyy"));
 }
@@ -244,7 +250,7 @@ bool SynchroniseATSeries(const TATSeriesExchange& aExchange, TDBClientDocumentAT
     std::optional<QStringList> lines = aExchange.TakeAnswer(QStringLiteral("atcred"));
     if (!lines) return false;
     QString newUser, newPass;
-    const bool ok = TATSeriesExchange::ReadCredentials(*lines, newUser, newPass);
+    const bool ok = TATAnswerFile::ReadCredentials(*lines, newUser, newPass);
     for (QString& l : *lines) WipeATText(l);
     if (!ok) return false;
     settings.SetATUser(newUser);

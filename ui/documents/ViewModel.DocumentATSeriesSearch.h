@@ -87,6 +87,10 @@ public:
     static QString TitleText(int aEntries, int aHeaderRows);
     static QString StatusText(int aStatusId);
     static QString DateText(const TDateTime& aDate);
+    // The validation code column: the code, or "Não registada" for a series
+    // the tax authority gave none (no document can be issued in it).
+    static QString CodeText(const TDocATSeriesView& aRow);
+    static QString NotRegisteredText() { return QStringLiteral("Não registada"); }
     // The link of a row: empty for a header row.
     static QString ActionText(const TDocATSeriesView& aRow);
     static QString ActionHtml(const TDocATSeriesView& aRow, const QString& aColor);

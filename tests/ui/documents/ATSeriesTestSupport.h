@@ -5,6 +5,9 @@
 
 #include "../framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
+#include "Server.AtSeries.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
 #include "TestPaths.h"
 
 #include "AtSeries.Exchange.h"
@@ -63,6 +66,7 @@ protected:
             gAtLog.clear();
         }
         FPrevious = qInstallMessageHandler(AtLogHandler);
+        EnsurePendingSeries();
     }
     void TearDown() override {
         EXPECT_TRUE(WaitForTasks(30000));
@@ -97,6 +101,47 @@ protected:
         return nullptr;
     }
     static QString ThisYearSerie() { return QStringLiteral("C1%1").arg(QDate::currentDate().year()); }
+    // A series the club added after the demo was made: its customer series
+    // (FT, FS, NC, RE) are pending, not yet registered with the tax authority.
+    static QString PendingSerie() { return QStringLiteral("C3%1").arg(QDate::currentDate().year()); }
+    static void EnsurePendingSeries(const QString& aCode = QStringLiteral("C3")) {
+        if (Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DocSct\" WHERE \"SectionCode\" = ?"), {aCode}).toLongLong() > 0) return;
+        const qint64 warehouse =
+            Scalar(QStringLiteral("SELECT \"WHouseId\" FROM \"DocSct\" WHERE \"SectionCode\" = 'C1'")).toLongLong();
+        QList<qint64> types;
+        for (const char* code : {"FT", "FS", "NC", "RE"})
+            types << Scalar(QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = ?"), {QString::fromLatin1(code)}).toLongLong();
+        const qint64 company = CompanyId(), club = TSysVarSettingsVantor::GetInstance().ClubId();
+        RunOnServer([&](TVantorService& aService) {
+            TServerStore& store = aService.Store();
+            store.Begin();
+            TObjectArena arena;
+            auto* series = arena.Make<TDocSct>();
+            series->SetSectionCode(aCode);
+            series->SetDescription(QStringLiteral("Série nova"));
+            series->SetRestartEveryYear(1);
+            series->SetEnabled(1);
+            series->SetClubId(Ref<TClub>(arena, club));
+            series->SetCompanyId(Ref<TCompany>(arena, company));
+            series->SetWHouseId(Ref<TWHouse>(arena, warehouse));
+            store.Save(series);
+            for (qint64 type : types) {
+                auto* pair = arena.Make<TDocScSt>();
+                pair->SetEnabled(1);
+                pair->SetDocSettId(Ref<TDocSett>(arena, type));
+                pair->SetDocSctId(series);
+                store.Save(pair);
+            }
+            store.Commit();
+        });
+        ASSERT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DocSct\" WHERE \"SectionCode\" = ?"), {aCode}).toLongLong(), 1);
+    }
+    template <typename T>
+    static T* Ref(TObjectArena& aArena, qint64 aId) {
+        auto* o = aArena.Make<T>();
+        o->SetId(aId);
+        return o;
+    }
     static QString LastYearSerie() { return QStringLiteral("C1%1").arg(QDate::currentDate().year() - 1); }
 
     TATSeriesSaveResult Run(TViewModelDocumentATSeriesCRUD& aVm, TATSeriesActionType aAction, const QString& aWhy = QString()) {
@@ -108,22 +153,34 @@ protected:
         return result;
     }
 
-    // A document of the first series dated today; its key.
-    static qint64 SaveDocument(const QString& aTypeCode) {
+    // A document of a series (by its code) dated today; its key.
+    static qint64 SaveDocument(const QString& aTypeCode, const QString& aSeriesCode = QStringLiteral("C1")) {
+        const TATSaved saved = TrySaveDocument(aTypeCode, aSeriesCode);
+        EXPECT_TRUE(saved.Success) << saved.Message.toStdString();
+        return saved.Success ? saved.Id : 0;
+    }
+    struct TATSaved {
+        bool Success = false;
+        qint64 Id = 0;
+        QString Message;
+    };
+    static TATSaved TrySaveDocument(const QString& aTypeCode, const QString& aSeriesCode) {
         TObjectArena arena;
         auto ref = [](auto* aObject, qint64 aId) {
             aObject->SetId(aId);
             return aObject;
         };
         const qint64 type = Scalar(QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = ?"), {aTypeCode}).toLongLong();
-        const qint64 series = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"DocSct\" WHERE \"CompanyId\" = ?"), {CompanyId()}).toLongLong();
+        const qint64 series = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"DocSct\" WHERE \"CompanyId\" = ? AND \"SectionCode\" = ?"),
+                                     {CompanyId(), aSeriesCode})
+                                  .toLongLong();
         const qint64 club = Scalar(QStringLiteral("SELECT \"ClubId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series}).toLongLong();
         auto* invoice = arena.Make<TInvoice>();
         invoice->SetDocSettId(ref(arena.Make<TDocSett>(), type));
         invoice->SetDocSctId(ref(arena.Make<TDocSct>(), series));
         invoice->SetClubId(ref(arena.Make<TClub>(), club));
         invoice->SetDocumentDate(TDateTime::FromDate(QDate::currentDate()));
-        invoice->SetGuid(QStringLiteral("at-series-%1").arg(aTypeCode));
+        invoice->SetGuid(QStringLiteral("at-series-%1-%2").arg(aTypeCode, aSeriesCode));
         invoice->SetCompanyTaxRegistrationNr(QStringLiteral("509999990"));
         invoice->SetNetTotal(10);
         invoice->SetTaxAmount(2.3);
@@ -145,8 +202,8 @@ protected:
         line->SetAmountTotal(12.3);
         invoice->InvItemList().Add(line);
         const auto answer = TDBClientInvoice().SaveInvoice(CompanyId(), invoice, true, false);
-        EXPECT_TRUE(answer && answer->Success()) << (answer ? answer->MessageX().toStdString() : std::string("no answer"));
-        return answer ? answer->Id() : 0;
+        if (!answer) return {false, 0, QStringLiteral("no answer")};
+        return {answer->Success(), answer->Id(), answer->MessageX()};
     }
 
     QTemporaryDir FDir;

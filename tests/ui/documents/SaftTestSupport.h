@@ -79,7 +79,7 @@ struct TSaftFigures {
     int Invoices = 0;       // Invoice elements
     int Cancelled = 0;      // with status A
     int Payments = -1;      // -1: no Payments section
-    QString TaxNumber, Start, End;
+    QString TaxNumber, Start, End, CertificateNumber;
     QStringList InvoiceNos;
 };
 
@@ -92,6 +92,7 @@ inline TSaftFigures ReadFigures(const QByteArray& aXml) {
         const QString name = r.name().toString();
         if (name == QLatin1String("SalesInvoices") || name == QLatin1String("Payments") || name == QLatin1String("Header")) section = name;
         if (section == QLatin1String("Header") && name == QLatin1String("TaxRegistrationNumber")) f.TaxNumber = r.readElementText();
+        else if (section == QLatin1String("Header") && name == QLatin1String("SoftwareCertificateNumber")) f.CertificateNumber = r.readElementText();
         else if (section == QLatin1String("Header") && name == QLatin1String("StartDate")) f.Start = r.readElementText();
         else if (section == QLatin1String("Header") && name == QLatin1String("EndDate")) f.End = r.readElementText();
         else if (section == QLatin1String("SalesInvoices") && name == QLatin1String("NumberOfEntries")) f.Entries = r.readElementText().toInt();

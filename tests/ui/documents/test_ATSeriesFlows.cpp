@@ -37,10 +37,22 @@ TEST_F(ATSeriesFlows, OpeningSynchronisesPushesAndListsTheClubsSeries) {
     ASSERT_TRUE(fr);
     EXPECT_EQ(fr->SeriesStatusId(), 1);
     EXPECT_EQ(fr->CodValidacaoSerie(), QStringLiteral("JFJ3KS2M"));
-    const TDocATSeriesView* ft = Find(vm, ThisYearSerie(), QStringLiteral("FT"));
+    EXPECT_EQ(fr->NumCertSWFatur(), 9999) << "the program's certification number setting";
+    // Every customer series of the demo is registered, with a code of the demo's own.
+    for (const char* type : {"FT", "FS", "NC", "RE"}) {
+        const TDocATSeriesView* registered = Find(vm, ThisYearSerie(), QString::fromLatin1(type));
+        ASSERT_TRUE(registered) << type;
+        EXPECT_EQ(registered->SeriesStatusId(), 1) << type;
+        EXPECT_EQ(registered->CodValidacaoSerie().size(), 8) << type;
+        EXPECT_NE(registered->DocSeqId(), 0) << type << ": the numbering exists";
+    }
+    // A series added since is pending and shown as not registered.
+    const TDocATSeriesView* ft = Find(vm, PendingSerie(), QStringLiteral("FT"));
     ASSERT_TRUE(ft);
     EXPECT_EQ(ft->SeriesStatusId(), 0);
     EXPECT_EQ(ft->DocSeqId(), 0) << "not yet numbered";
+    EXPECT_EQ(TViewModelDocumentATSeriesSearch::CodeText(*ft), QStringLiteral("Não registada"));
+    EXPECT_EQ(TViewModelDocumentATSeriesSearch::CodeText(*fr), QStringLiteral("JFJ3KS2M"));
     const TDocATSeriesView* vft = Find(vm, ThisYearSerie(), QStringLiteral("VFT"));
     const TDocATSeriesView* vpf = Find(vm, ThisYearSerie(), QStringLiteral("VPF"));
     ASSERT_TRUE(vft && vpf);
@@ -76,7 +88,7 @@ TEST_F(ATSeriesFlows, TheServerKeepsToTheListItIsSent) {
     reopen->SetEstado(QStringLiteral("A"));
     reopen->SetCodValidacaoSerie(QStringLiteral("ZZZZ2222"));
     auto* activate = arena.Make<TDocATSeriesView>();
-    activate->SetSerie(ThisYearSerie());
+    activate->SetSerie(PendingSerie());
     activate->SetTipoDoc(QStringLiteral("FT"));
     activate->SetEstado(QStringLiteral("A"));
     activate->SetCodValidacaoSerie(QStringLiteral("YYYY3333"));
@@ -100,14 +112,14 @@ TEST_F(ATSeriesFlows, TheServerKeepsToTheListItIsSent) {
 TEST_F(ATSeriesFlows, RefusalsReachTheEditorUnchanged) {
     TViewModelDocumentATSeriesSearch list;
     ASSERT_TRUE(Load(list, true).Loaded);
-    const TDocATSeriesView* ft = Find(list, ThisYearSerie(), QStringLiteral("FT"));
+    const TDocATSeriesView* ft = Find(list, PendingSerie(), QStringLiteral("FT"));
     ASSERT_TRUE(ft);
     TViewModelDocumentATSeriesCRUD editor;
     editor.SetDocATSeriesView(ft);
     qputenv("FAKE_TALLYSEAL_SCENARIO", "refuse");
     TATSeriesSaveResult r = Run(editor, TATSeriesActionType::atsatRegister);
     EXPECT_FALSE(r.Success);
-    EXPECT_EQ(r.Message, QStringLiteral("A série %1 já se encontra registada.").arg(ThisYearSerie()));
+    EXPECT_EQ(r.Message, QStringLiteral("A série %1 já se encontra registada.").arg(PendingSerie()));
     qputenv("FAKE_TALLYSEAL_SCENARIO", "badlines");
     r = Run(editor, TATSeriesActionType::atsatRegister);
     EXPECT_FALSE(r.Success);
@@ -117,8 +129,8 @@ TEST_F(ATSeriesFlows, RefusalsReachTheEditorUnchanged) {
     EXPECT_EQ(r.Message, TViewModelDocumentATSeriesCRUD::NoAnswerText());
     // Nothing changed on the server.
     Load(list, false);
-    ASSERT_TRUE(Find(list, ThisYearSerie(), QStringLiteral("FT")));
-    EXPECT_EQ(Find(list, ThisYearSerie(), QStringLiteral("FT"))->SeriesStatusId(), 0);
+    ASSERT_TRUE(Find(list, PendingSerie(), QStringLiteral("FT")));
+    EXPECT_EQ(Find(list, PendingSerie(), QStringLiteral("FT"))->SeriesStatusId(), 0);
     // Without the certificate (the list closed removes it) nothing runs.
     TATSeriesExchange::RemoveCertificate(TATSeriesConfig::FromSettings());
     qputenv("FAKE_TALLYSEAL_SCENARIO", "ok");
@@ -130,7 +142,7 @@ TEST_F(ATSeriesFlows, AHangingProgramIsEndedAtTheTimeOut) {
     TViewModelDocumentATSeriesSearch list;
     ASSERT_TRUE(Load(list, true).Loaded);
     TViewModelDocumentATSeriesCRUD editor;
-    editor.SetDocATSeriesView(Find(list, ThisYearSerie(), QStringLiteral("FT")));
+    editor.SetDocATSeriesView(Find(list, PendingSerie(), QStringLiteral("FT")));
     ASSERT_TRUE(editor.Record());
     auto& s = TSysVarSettingsVantor::GetInstance();
     s.SetValue(s.ModuleSection(), QStringLiteral("TallysealTimeout"), 1);  // below the least: 5 seconds
@@ -153,7 +165,7 @@ TEST_F(ATSeriesFlows, SecretsStayOffCommandLinesAndLogs) {
     TViewModelDocumentATSeriesSearch list;
     ASSERT_TRUE(Load(list, true).Loaded);
     TViewModelDocumentATSeriesCRUD editor;
-    editor.SetDocATSeriesView(Find(list, ThisYearSerie(), QStringLiteral("NC")));
+    editor.SetDocATSeriesView(Find(list, PendingSerie(), QStringLiteral("NC")));
     ASSERT_TRUE(editor.Record());
     ASSERT_TRUE(Run(editor, TATSeriesActionType::atsatRegister).Success);
     const QString record = RecordText();
@@ -204,7 +216,7 @@ TEST_F(ATSeriesFlows, AFailedSynchronisationKeepsTheListAndSaysSo) {
     ASSERT_TRUE(Load(vm, true).Loaded);
     TViewModelDocumentATSeriesCRUD editor;
     vm.SetATSeriesStatus(1, QStringLiteral("Ativa + Pendente"));
-    const TDocATSeriesView* pending = Find(vm, ThisYearSerie(), QStringLiteral("NC"));
+    const TDocATSeriesView* pending = Find(vm, PendingSerie(), QStringLiteral("NC"));
     ASSERT_TRUE(pending);
     editor.SetDocATSeriesView(pending);
     ASSERT_TRUE(Run(editor, TATSeriesActionType::atsatRegister).Success);
@@ -217,9 +229,20 @@ TEST_F(ATSeriesFlows, AFailedSynchronisationKeepsTheListAndSaysSo) {
 }
 
 TEST_F(ATSeriesFlows, ARegisteredSeriesGivesItsCodeToTheNextDocument) {
+    // Before the series is registered nothing is issued in it, and nothing is written.
+    const qint64 documents = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Documen\"")).toLongLong();
+    const qint64 numberings = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DocSeq\"")).toLongLong();
+    const TATSaved refused = TrySaveDocument(QStringLiteral("FT"), QStringLiteral("C3"));
+    EXPECT_FALSE(refused.Success);
+    EXPECT_EQ(refused.Message, QStringLiteral("A série %1 de FT não está registada na AT e não tem código de validação: registe-a em "
+                                              "\"Séries de Faturação\" antes de emitir documentos nesta série.")
+                                   .arg(PendingSerie()));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Documen\"")).toLongLong(), documents);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DocSeq\"")).toLongLong(), numberings);
+
     TViewModelDocumentATSeriesSearch list;
     ASSERT_TRUE(Load(list, true).Loaded);
-    const TDocATSeriesView* ft = Find(list, ThisYearSerie(), QStringLiteral("FT"));
+    const TDocATSeriesView* ft = Find(list, PendingSerie(), QStringLiteral("FT"));
     ASSERT_TRUE(ft);
     TViewModelDocumentATSeriesCRUD editor;
     editor.SetDocATSeriesView(ft);
@@ -230,13 +253,13 @@ TEST_F(ATSeriesFlows, ARegisteredSeriesGivesItsCodeToTheNextDocument) {
     EXPECT_EQ(editor.Record()->CodValidacaoSerie(), r.Code);
     // The list shows it active with its code.
     Load(list, false);
-    const TDocATSeriesView* now = Find(list, ThisYearSerie(), QStringLiteral("FT"));
+    const TDocATSeriesView* now = Find(list, PendingSerie(), QStringLiteral("FT"));
     ASSERT_TRUE(now);
     EXPECT_EQ(now->SeriesStatusId(), 1);
     EXPECT_EQ(now->CodValidacaoSerie(), r.Code);
     EXPECT_NE(now->DocSeqId(), 0) << "the numbering was made";
     // The next document of the numbering carries it.
-    const qint64 doc = SaveDocument(QStringLiteral("FT"));
+    const qint64 doc = SaveDocument(QStringLiteral("FT"), QStringLiteral("C3"));
     ASSERT_GT(doc, 0);
     const auto print = TDBClientInvoice().GetInvoiceForPrint(qint32(doc), 0);
     ASSERT_TRUE(print && print->InvoiceView() && print->InvoiceView()->DocumentInvoice());
@@ -244,10 +267,47 @@ TEST_F(ATSeriesFlows, ARegisteredSeriesGivesItsCodeToTheNextDocument) {
     // With a document the series is finished, no longer cancelled.
     EXPECT_EQ(TViewModelDocumentATSeriesCRUD::StateOf(now).ActionTag, int(TATSeriesActionType::atsatCancel));
     Load(list, false);
-    now = Find(list, ThisYearSerie(), QStringLiteral("FT"));
+    now = Find(list, PendingSerie(), QStringLiteral("FT"));
     ASSERT_TRUE(now);
     EXPECT_EQ(now->NumFinalSeq(), 1);
     EXPECT_EQ(TViewModelDocumentATSeriesCRUD::StateOf(now).ActionTag, int(TATSeriesActionType::atsatFinish));
+}
+
+TEST_F(ATSeriesFlows, OnlyACustomerSeriesNeedsACodeToIssue) {
+    // A series of its own: the other tests register the shared one's.
+    EnsurePendingSeries(QStringLiteral("C4"));
+    const int year = QDate::currentDate().year();
+    const auto type = [](const char* aCode) {
+        return Scalar(QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = ?"), {QString::fromLatin1(aCode)}).toLongLong();
+    };
+    const auto series = [](const char* aCode) {
+        return Scalar(QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"SectionCode\" = ?"), {QString::fromLatin1(aCode)}).toLongLong();
+    };
+    const struct {
+        const char* Type;
+        const char* Series;
+        int CounterYear;
+        bool Refused;
+        const char* Why;
+    } cases[] = {
+        {"FT", "C1", year, false, "a registered invoice series"},
+        {"FR", "C2", year, false, "the other club's, registered too"},
+        {"FT", "CONT", 0, false, "a series that never restarts, registered"},
+        {"FT", "C4", year, true, "a new series not registered"},
+        {"RE", "C4", year, true, "its receipts"},
+        {"FT", "C1", year + 1, true, "next year's numbering, not registered yet"},
+        {"GI", "CONT", 0, false, "an internal type, never signed"},
+        {"VFT", "C1", year, false, "a purchase: a supplier series"},
+    };
+    for (const auto& c : cases) {
+        const qint64 t = type(c.Type), s = series(c.Series);
+        ASSERT_NE(t, 0) << c.Why;
+        ASSERT_GT(s, 0) << c.Why;
+        QString refusal;
+        RunOnServer([&](TVantorService& aService) { refusal = ServerAtSeries::ValidationCodeRefusal(aService.Store(), t, s, c.CounterYear); });
+        EXPECT_EQ(!refusal.isEmpty(), c.Refused) << c.Why << ": " << refusal.toStdString();
+        if (c.Refused) EXPECT_TRUE(refusal.contains(QStringLiteral("não está registada na AT"))) << c.Why;
+    }
 }
 
 TEST_F(ATSeriesFlows, FinishWithAJustificationAndCancelOneWithoutDocuments) {
@@ -256,13 +316,13 @@ TEST_F(ATSeriesFlows, FinishWithAJustificationAndCancelOneWithoutDocuments) {
     // Two pending series registered first.
     for (const char* type : {"FS", "RE"}) {
         TViewModelDocumentATSeriesCRUD editor;
-        editor.SetDocATSeriesView(Find(list, ThisYearSerie(), QString::fromLatin1(type)));
+        editor.SetDocATSeriesView(Find(list, PendingSerie(), QString::fromLatin1(type)));
         ASSERT_TRUE(editor.Record());
         ASSERT_TRUE(Run(editor, TATSeriesActionType::atsatRegister).Success) << type;
     }
-    SaveDocument(QStringLiteral("FS"));
+    SaveDocument(QStringLiteral("FS"), QStringLiteral("C3"));
     Load(list, false);
-    const TDocATSeriesView* fs = Find(list, ThisYearSerie(), QStringLiteral("FS"));
+    const TDocATSeriesView* fs = Find(list, PendingSerie(), QStringLiteral("FS"));
     ASSERT_TRUE(fs);
     EXPECT_EQ(fs->NumFinalSeq(), 1);
     TViewModelDocumentATSeriesCRUD finish;
@@ -272,7 +332,7 @@ TEST_F(ATSeriesFlows, FinishWithAJustificationAndCancelOneWithoutDocuments) {
     EXPECT_TRUE(RecordText().contains(QStringLiteral("\"Mudança de \\\"série\\\", fim\"")))
         << "one argument, quotes kept: " << RecordText().toStdString();
     // The cancellation of the receipts' series, which has no documents.
-    const TDocATSeriesView* re = Find(list, ThisYearSerie(), QStringLiteral("RE"));
+    const TDocATSeriesView* re = Find(list, PendingSerie(), QStringLiteral("RE"));
     ASSERT_TRUE(re);
     ASSERT_EQ(TViewModelDocumentATSeriesCRUD::StateOf(re).ActionTag, int(TATSeriesActionType::atsatCancel));
     TViewModelDocumentATSeriesCRUD cancel;
@@ -280,14 +340,14 @@ TEST_F(ATSeriesFlows, FinishWithAJustificationAndCancelOneWithoutDocuments) {
     ASSERT_TRUE(Run(cancel, TATSeriesActionType::atsatCancel).Success);
     list.SetATSeriesStatus(3, QStringLiteral("Finalizada"));
     Load(list, false);
-    const TDocATSeriesView* finished = Find(list, ThisYearSerie(), QStringLiteral("FS"));
+    const TDocATSeriesView* finished = Find(list, PendingSerie(), QStringLiteral("FS"));
     ASSERT_TRUE(finished);
     EXPECT_EQ(finished->Justificacao(), QStringLiteral("Mudança de \"série\", fim"));
     EXPECT_EQ(finished->SerieClosed(), 1);
     const qint64 numbering = finished->DocSeqId();
     list.SetATSeriesStatus(2, QStringLiteral("Anulada"));
     Load(list, false);
-    ASSERT_TRUE(Find(list, ThisYearSerie(), QStringLiteral("RE")));
+    ASSERT_TRUE(Find(list, PendingSerie(), QStringLiteral("RE")));
     // A finished numbering takes no more documents.
     EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Closed\" FROM \"DocSeq\" WHERE \"Id\" = ?"), {numbering}).toLongLong(), 1);
 }

@@ -94,16 +94,23 @@ TEST_F(ATSeriesFrames, TheListShowsTheClubsSeriesUnderHeaderRowsAndOpensTheEdito
     // A header row's cell has no link; a customer series opens its editor.
     list->CellAnchorClick(0);
     EXPECT_EQ(FPicked, nullptr);
-    const int ft = RowOf(*list, ThisYearSerie(), QStringLiteral("FT"));
+    // The series the club added since the demo was made: not registered, so
+    // nothing can be issued in it yet.
+    const int ft = RowOf(*list, PendingSerie(), QStringLiteral("FT"));
     ASSERT_GE(ft, 0);
+    TATSeriesListModel* model = list->ViewModel()->SeriesModel();
+    const int codeColumn = model->FieldIndex(QStringLiteral("CodValidacaoSerie"));
+    EXPECT_EQ(model->DisplayText(ft, codeColumn), QStringLiteral("Não registada"));
+    EXPECT_EQ(model->DisplayText(RowOf(*list, ThisYearSerie(), QStringLiteral("FR")), codeColumn), QStringLiteral("JFJ3KS2M"));
+    EXPECT_FALSE(TrySaveDocument(QStringLiteral("FT"), QStringLiteral("C3")).Success);
     list->grdData->ClickLink(ft, QStringLiteral("Action"));
     ASSERT_EQ(FPicked, rows[size_t(ft)]);
     auto editor = OpenEditor(FPicked);
     ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->lblSerie->text(), ThisYearSerie());
+    EXPECT_EQ(editor->lblSerie->text(), PendingSerie());
     EXPECT_EQ(editor->lblTipoDoc->text(), QStringLiteral("Fatura"));
     EXPECT_EQ(editor->lblTipoSerie->text(), QStringLiteral("Normal"));
-    EXPECT_EQ(editor->lblNumCertSWFatur->text(), QStringLiteral("2999"));
+    EXPECT_EQ(editor->lblNumCertSWFatur->text(), QStringLiteral("9999")) << "the program's certification number setting";
     EXPECT_EQ(editor->lblDataInicioPrevUtiliz->text(), QStringLiteral("01-01-%1").arg(QDate::currentDate().year()));
     EXPECT_TRUE(editor->lblSubTitle->text().isEmpty()) << "no code yet";
     EXPECT_TRUE(editor->btnAction->isEnabled());
@@ -125,9 +132,18 @@ TEST_F(ATSeriesFrames, TheListShowsTheClubsSeriesUnderHeaderRowsAndOpensTheEdito
     // window; here the list's own refresh is what it asks for.
     list->RefreshFrame(false);
     ASSERT_TRUE(WaitForTasks(30000));
-    const int again = RowOf(*list, ThisYearSerie(), QStringLiteral("FT"));
+    const int again = RowOf(*list, PendingSerie(), QStringLiteral("FT"));
     ASSERT_GE(again, 0);
     EXPECT_EQ(list->ViewModel()->SeriesList()[size_t(again)]->CodValidacaoSerie(), code);
+    EXPECT_EQ(list->ViewModel()->SeriesList()[size_t(again)]->SeriesStatusId(), 1);
+    EXPECT_EQ(model->DisplayText(again, codeColumn), code);
+    // Now the series issues documents, which carry its code.
+    const qint64 doc = SaveDocument(QStringLiteral("FT"), QStringLiteral("C3"));
+    ASSERT_GT(doc, 0);
+    const auto print = TDBClientInvoice().GetInvoiceForPrint(qint32(doc), 0);
+    ASSERT_TRUE(print && print->InvoiceView() && print->InvoiceView()->DocumentInvoice());
+    EXPECT_EQ(print->InvoiceView()->DocumentInvoice()->ATCUD(), code + QStringLiteral("-1"));
+    EXPECT_TRUE(print->InvoiceView()->DocumentInvoice()->QrCode().contains(QStringLiteral("*H:") + code + QStringLiteral("-1*")));
 }
 
 TEST_F(ATSeriesFrames, TheEditorsLinkFinishesWithAJustificationOrCancelsAfterAQuestion) {
@@ -174,7 +190,7 @@ TEST_F(ATSeriesFrames, TheEditorsLinkFinishesWithAJustificationOrCancelsAfterAQu
 
     // The active supplier series without documents... is the list's; a
     // customer one without documents: register the credit notes', then cancel.
-    const int nc = RowOf(*list, ThisYearSerie(), QStringLiteral("NC"));
+    const int nc = RowOf(*list, PendingSerie(), QStringLiteral("NC"));
     ASSERT_GE(nc, 0);
     auto reg = OpenEditor(list->ViewModel()->SeriesList()[size_t(nc)]);
     QSignalSpy registered(reg.get(), &TFrameDocumentATSeriesCRUD::Saved);
@@ -182,7 +198,7 @@ TEST_F(ATSeriesFrames, TheEditorsLinkFinishesWithAJustificationOrCancelsAfterAQu
     ASSERT_TRUE(registered.wait(30000));
     list->RefreshFrame(false);
     ASSERT_TRUE(WaitForTasks(30000));
-    const int active = RowOf(*list, ThisYearSerie(), QStringLiteral("NC"));
+    const int active = RowOf(*list, PendingSerie(), QStringLiteral("NC"));
     ASSERT_GE(active, 0);
     auto cancel = OpenEditor(list->ViewModel()->SeriesList()[size_t(active)]);
     ASSERT_EQ(cancel->lblLink->text(), QStringLiteral("Anular Série"));
@@ -208,7 +224,7 @@ TEST_F(ATSeriesFrames, TheEditorsLinkFinishesWithAJustificationOrCancelsAfterAQu
 TEST_F(ATSeriesFrames, ARefusedActionLeavesTheEditorAsItWas) {
     auto list = OpenList();
     ASSERT_TRUE(list);
-    const int fs = RowOf(*list, ThisYearSerie(), QStringLiteral("FS"));
+    const int fs = RowOf(*list, PendingSerie(), QStringLiteral("FS"));
     ASSERT_GE(fs, 0);
     auto editor = OpenEditor(list->ViewModel()->SeriesList()[size_t(fs)]);
     qputenv("FAKE_TALLYSEAL_SCENARIO", "refuse");
@@ -216,7 +232,7 @@ TEST_F(ATSeriesFrames, ARefusedActionLeavesTheEditorAsItWas) {
     editor->btnAction->click();
     ASSERT_TRUE(saved.wait(30000));
     EXPECT_FALSE(saved.takeFirst().at(0).toBool());
-    EXPECT_EQ(ErrorText(*editor), QStringLiteral("A série %1 já se encontra registada.").arg(ThisYearSerie()));
+    EXPECT_EQ(ErrorText(*editor), QStringLiteral("A série %1 já se encontra registada.").arg(PendingSerie()));
     EXPECT_TRUE(editor->btnAction->isEnabled()) << "the user can try again";
     qputenv("FAKE_TALLYSEAL_SCENARIO", "badlines");
     editor->AutoHideDialog();

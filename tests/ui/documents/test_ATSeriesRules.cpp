@@ -90,13 +90,13 @@ TEST(ATSeriesRules, AnswerFilesCountTheirLines) {
         {"an empty password line still counts", "user\n\n", 2, true},
     };
     for (const TCase& c : cases) {
-        const QStringList lines = TATSeriesExchange::AnswerLines(c.Bytes);
+        const QStringList lines = TATAnswerFile::Lines(c.Bytes);
         EXPECT_EQ(lines.size(), c.Lines) << c.Name;
         QString user = QStringLiteral("old"), pass = QStringLiteral("old");
-        EXPECT_EQ(TATSeriesExchange::ReadCredentials(lines, user, pass), c.Credentials) << c.Name;
+        EXPECT_EQ(TATAnswerFile::ReadCredentials(lines, user, pass), c.Credentials) << c.Name;
         if (!c.Credentials) EXPECT_TRUE(user.isEmpty() && pass.isEmpty()) << c.Name << ": both cleared";
     }
-    EXPECT_EQ(TATSeriesExchange::AnswerLines("\xEF\xBB\xBFuser\r\npass").value(0), QStringLiteral("user"));
+    EXPECT_EQ(TATAnswerFile::Lines("\xEF\xBB\xBFuser\r\npass").value(0), QStringLiteral("user"));
 }
 
 TEST(ATSeriesRules, TheSeriesFileKeepsCommasAndQuotesAndFillsDefaults) {

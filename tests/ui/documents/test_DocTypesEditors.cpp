@@ -335,6 +335,8 @@ TEST_F(DocTypesEditors, SeriesWithASavedSaleKeepsItsCodeAndRestart) {
     ASSERT_TRUE(vat && cash && desk);
     TDocumentInvoice engine(std::make_shared<TInvoiceClient>());
     auto* sale = arena.Make<TInvoice>();
+    // Registered with the tax authority, as the series screen does before a first sale.
+    RegisterNumbering(savedType->Id(), seriesId);
     engine.PrepareNewInvoice(*sale, seriesId, qint32(savedType->Id()), nullptr);
     auto* line = arena.Make<TInvItem>();
     line->SetLineNumber(1);

@@ -106,6 +106,7 @@ TEST_F(SaftViewModel, SeededFilesAreValidAndMatchTheStoredDocuments) {
         EXPECT_NEAR(f.Debit, stored.Debit, 0.005);
         EXPECT_NEAR(f.Credit, stored.Credit, 0.005);
         EXPECT_EQ(f.TaxNumber, QStringLiteral("509999990"));
+        EXPECT_EQ(f.CertificateNumber, QStringLiteral("9999")) << "the program's certification number setting";
         EXPECT_EQ(f.Payments >= 0, listed->SaftTypeId() == int(TSaftType::stGlobal)) << "payments only in the audit file";
         ++checked;
     }

@@ -172,6 +172,8 @@ protected:
         DeskId = qint32(desk->Id());
         CashId = qint32(cash->Id());
         VatId = qint32(vat->Id());
+        // A signed type issues only in a numbering registered with the tax authority.
+        RegisterNumbering(TypeId, SeriesId);
         SaleId = SaveSale(2, &DocumentNo);
         ASSERT_GT(SaleId, 0);
         TDBClientInvoice invoices;
@@ -231,7 +233,7 @@ TEST_F(DocumentPrintStandIn, TicketsPerCopyWithHashAtcudAndIssues) {
     const char* labels[] = {"1\xaa Via Original", "1\xaa Via Duplicado", "1\xaa Via Triplicado"};
     const QString atcud = print.PrintView()->InvoiceView()->DocumentInvoice()->ATCUD();
     EXPECT_TRUE(atcud.endsWith(QStringLiteral("-1"))) << atcud.toStdString();
-    EXPECT_FALSE(atcud.startsWith(QStringLiteral("0-"))) << "the demo numbering has a validation code";
+    EXPECT_FALSE(atcud.startsWith(QStringLiteral("0-"))) << "the registered numbering has a validation code";
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(jobs[i].Printer, QStringLiteral("Default"));
         EXPECT_EQ(jobs[i].DocName, DocumentNo);
@@ -250,6 +252,9 @@ TEST_F(DocumentPrintStandIn, TicketsPerCopyWithHashAtcudAndIssues) {
     EXPECT_TRUE(qr.contains(QStringLiteral("*H:") + atcud + QLatin1Char('*')));
     EXPECT_TRUE(qr.contains(QStringLiteral("*O:24.60*")));
     EXPECT_TRUE(qr.contains(QStringLiteral("*Q:") + HashPrint + QLatin1Char('*')));
+    // The program's certification number, the customer's country (a sale at home without a customer).
+    EXPECT_TRUE(qr.endsWith(QStringLiteral("*R:9999"))) << qr.toStdString();
+    EXPECT_TRUE(qr.contains(QStringLiteral("*C:PT*"))) << qr.toStdString();
 
     // Text lines hold the 48 columns (the bold commands aside).
     for (const QByteArray& line : TicketTextLines(jobs[0].Bytes))
@@ -268,6 +273,22 @@ TEST_F(DocumentPrintStandIn, TicketsPerCopyWithHashAtcudAndIssues) {
     options.SetLine(1);
     print.PrintPOS(SaleId, &options);
     EXPECT_EQ(print.PrintView()->InvoiceView()->Issued(), 1);
+}
+
+TEST_F(DocumentPrintStandIn, TheQrCodeNamesTheCustomersCountry) {
+    // The document's billing address abroad.
+    const qint64 spain = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Country\" WHERE \"CountryCode\" = 'ES'")).toLongLong();
+    ASSERT_GT(spain, 0);
+    const qint64 adds = Scalar(QStringLiteral("SELECT \"DocAddsId\" FROM \"Documen\" WHERE \"Id\" = ?"), {SaleId}).toLongLong();
+    ASSERT_GT(adds, 0);
+    const qint64 address = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Address\"")).toLongLong();
+    Exec(QStringLiteral("UPDATE \"Address\" SET \"CountryId\" = ? WHERE \"Id\" = ?"), {spain, address});
+    Exec(QStringLiteral("UPDATE \"DocAdds\" SET \"AddressIdBi\" = ? WHERE \"Id\" = ?"), {address, adds});
+    const auto print = TDBClientInvoice().GetInvoiceForPrint(SaleId, 0);
+    ASSERT_TRUE(print && print->InvoiceView() && print->InvoiceView()->DocumentInvoice());
+    const QString qr = print->InvoiceView()->DocumentInvoice()->QrCode();
+    EXPECT_TRUE(qr.contains(QStringLiteral("*C:ES*"))) << qr.toStdString();
+    EXPECT_TRUE(qr.startsWith(QStringLiteral("A:"))) << "the issuer stays first";
 }
 
 TEST_F(DocumentPrintStandIn, RefusedPrinterIsAnError) {

@@ -40,8 +40,11 @@ protected:
             store.Commit();
         });
         const auto series = FSeries.GetAll(-1);
+        // The club's series that offers the sales types (registered with the tax authority).
         for (TDocSct* s : *series)
-            if (s->ClubId() && s->ClubId()->Id() == TSysVarSettingsVantor::GetInstance().ClubId()) SeriesId = qint32(s->Id());
+            if (s->ClubId() && s->ClubId()->Id() == TSysVarSettingsVantor::GetInstance().ClubId() &&
+                s->SectionCode() == QStringLiteral("C1"))
+                SeriesId = qint32(s->Id());
         ASSERT_NE(SeriesId, 0);
     }
 

@@ -86,6 +86,8 @@ protected:
         ASSERT_TRUE(Written(savedType.get()));
         TypeId = savedType->Id();
         TypeCode = type->TypeCode();
+        // A signed type issues only in a numbering registered with the tax authority.
+        RegisterNumbering(TypeId, SeriesId);
 
         const auto desks = FDeskClient.GetAll(CompanyId);
         const TAccCash* desk = FindIf(desks.get(), [this](const TAccCash& a) { return a.ClubId() && a.ClubId()->Id() == ClubId; });

@@ -1,12 +1,16 @@
-// The tax-authority series program for the tests. It reads its secrets from
-// standard input (one line per "-" token), records what it was given, and
-// answers in its working folder as its environment says:
+// A loopback stand-in of the outside tax-authority series program: it
+// speaks the client's side of the exchange (the operation and its tokens as
+// arguments, one line of standard input per "-" token: the certificate
+// password, then the portal user and password), answers in its working
+// folder ("atcred", "atreturn", "atseries.ini") and keeps the series it was
+// told of in a state file, so a series registered here is listed at every
+// later run. It talks to no one. scripts/run.sh points the demo's client at
+// it; the tests steer it through its environment:
 //   FAKE_TALLYSEAL_RECORD    file that gets one JSON line per run: arguments,
 //                            standard input, working folder
-//   FAKE_TALLYSEAL_STATE     the series it knows (an ini file it keeps); a
-//                            registration adds one, a finish or cancel
-//                            changes one, and every run lists them all in
-//                            atseries.ini
+//   FAKE_TALLYSEAL_STATE     the state file (default "tallyseal-state.ini" in
+//                            the working folder); a registration adds a
+//                            series, a finish or cancel changes one
 //   FAKE_TALLYSEAL_SCENARIO  ok (default), refuse, badlines, baddate,
 //                            nocred, exit3
 //   FAKE_TALLYSEAL_SLEEP_MS  time to wait before answering (a hanging program)
@@ -25,6 +29,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -107,7 +112,8 @@ int main(int argc, char** argv) {
     if (const int ms = qEnvironmentVariableIntValue("FAKE_TALLYSEAL_SLEEP_MS"); ms > 0) QThread::msleep(ms);
 
     const QString scenario = qEnvironmentVariable("FAKE_TALLYSEAL_SCENARIO", QStringLiteral("ok"));
-    const QString statePath = qEnvironmentVariable("FAKE_TALLYSEAL_STATE");
+    const QString statePath =
+        qEnvironmentVariable("FAKE_TALLYSEAL_STATE", QDir::current().filePath(QStringLiteral("tallyseal-state.ini")));
     QList<TFakeSection> state = ReadFakeState(statePath);
     const QString op = args.value(0);
     // The secrets: certificate password, then the portal user and password.
@@ -136,10 +142,18 @@ int main(int argc, char** argv) {
         listSeries();
     } else if (op == QLatin1String("1") || op == QLatin1String("3") || op == QLatin1String("4")) {
         const QString serie = args.value(4);
-        if (scenario == QLatin1String("refuse")) {
+        // The token counts of register, cancel and finish.
+        const qsizetype expected = op == QLatin1String("1") ? 14 : op == QLatin1String("3") ? 11 : 12;
+        if (args.size() != expected) {
+            answer(QStringLiteral("4000"), QStringLiteral("Pedido inválido: %1 argumentos em vez de %2.").arg(args.size()).arg(expected));
+        } else if (scenario == QLatin1String("refuse")) {
             answer(QStringLiteral("4001"), QStringLiteral("A série %1 já se encontra registada.").arg(serie));
         } else if (portalUser.isEmpty() || portalPass.isEmpty()) {
             answer(QStringLiteral("4010"), QStringLiteral("Autenticação no portal inválida."));
+        } else if (op == QLatin1String("1") && std::any_of(state.cbegin(), state.cend(), [&](const TFakeSection& s) {
+                       return FakeValue(s, QStringLiteral("serie")) == serie && FakeValue(s, QStringLiteral("tipoDoc")) == args.value(7);
+                   })) {
+            answer(QStringLiteral("4001"), QStringLiteral("A série %1 já se encontra registada.").arg(serie));
         } else if (op == QLatin1String("1")) {
             const QString code = FakeCode();
             TFakeSection s{QStringLiteral("Serie%1").arg(state.size() + 1), {}};
