@@ -191,8 +191,6 @@ void TGallery::NoteScreenMade(const QString& aScreen) {
     if (!screensMade().contains(aScreen)) screensMade() << aScreen;
 }
 
-bool TGallery::Settle(const std::function<bool()>& aDone, int aTimeoutMs) { return settle(aDone, aTimeoutMs); }
-
 QString TGallery::FitProblem(QWidget* aWidget, QSize aLimit) {
     QStringList problems;
     // What a layout (the workspace page, the window) grants the widget at least.

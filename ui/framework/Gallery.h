@@ -99,8 +99,6 @@ public:
     static void SetWorkspaceMeasure(std::function<QSize(TGalleryContext&)> aMeasure);
     // Why aWidget does not fit in aLimit (empty when it fits).
     static QString FitProblem(QWidget* aWidget, QSize aLimit);
-    // Lets the event loop run until aDone holds (and no task is out) or the time is up.
-    static bool Settle(const std::function<bool()>& aDone, int aTimeoutMs);
     // The screens GalleryScreens::Make made so far.
     static void NoteScreenMade(const QString& aScreen);
 
