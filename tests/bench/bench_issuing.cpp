@@ -11,7 +11,7 @@
 #include "Server.Signing.h"
 #include "Server.Store.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -30,7 +30,7 @@ qint64 IssueBenchKey(TServerStore& aStore, const QString& aSql) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const int documents = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
     QTemporaryDir dir;
     TServerOptions o;
