@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
     QSqlQuery& q = store.Run(QStringLiteral("SELECT d.\"DocumentDate\", d.\"SystemEntry\", d.\"DocumentNo\", d.\"GrossTotal\", h.\"Hash\" "
                                             "FROM \"Documen\" d JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" JOIN \"InvHash\" h ON h.\"Id\" = i.\"InvHashId\" "
                                             "JOIN \"DocSett\" s ON s.\"Id\" = d.\"DocSettId\" WHERE s.\"TypeCode\" = 'FR' AND d.\"DocSctId\" = ? "
-                                            "ORDER BY d.\"DocumentYear\", d.\"DocumentNr\""),
-                             {series});
+                                            "AND d.\"DocumentYear\" = ? ORDER BY d.\"DocumentNr\""),
+                             {series, store.Now().Year()});
     QString previous;
     int checked = 0, broken = 0, n = 0;
     while (q.next()) {
