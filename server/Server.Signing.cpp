@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QSqlQuery>
 
@@ -64,6 +65,22 @@ QByteArray SignPrivateOf(const TServerStore& aStore) {
 
 QString SignMoney(double aValue) { return QString::number(aValue, 'f', 2); }
 
+// Reading a PEM key costs far more than a signature: the key read once is
+// kept, by its text (a store's key never changes once made).
+std::shared_ptr<EVP_PKEY> SignCachedPrivate(const QByteArray& aPem) {
+    static QMutex mutex;
+    static QHash<QByteArray, std::shared_ptr<EVP_PKEY>> keys;
+    if (aPem.isEmpty()) return nullptr;
+    QMutexLocker lock(&mutex);
+    auto it = keys.find(aPem);
+    if (it == keys.end()) {
+        TSignKey read = SignReadPrivate(aPem);
+        if (!read) return nullptr;
+        it = keys.insert(aPem, std::shared_ptr<EVP_PKEY>(read.release(), TSignKeyFree()));
+    }
+    return it.value();
+}
+
 }  // namespace
 
 namespace ServerSigning {
@@ -115,7 +132,7 @@ QByteArray PublicKeyPem(const TServerStore& aStore) {
 
 QString SignText(const TServerStore& aStore, const QString& aText) {
     if (!EnsureKey(aStore)) throw EServerReply(500, QStringLiteral("O servidor não tem chave de assinatura."));
-    const TSignKey key = SignReadPrivate(SignPrivateOf(aStore));
+    const std::shared_ptr<EVP_PKEY> key = SignCachedPrivate(SignPrivateOf(aStore));
     if (!key) throw EServerReply(500, QStringLiteral("A chave de assinatura do servidor não pode ser lida."));
     const QByteArray data = aText.toUtf8();
     TSignCtx ctx(EVP_MD_CTX_new());

@@ -11,7 +11,7 @@
 #include "Server.Signing.h"
 #include "Server.Store.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -30,7 +30,7 @@ qint64 IssueBenchKey(TServerStore& aStore, const QString& aSql) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const int documents = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
     QTemporaryDir dir;
     TServerOptions o;
@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
     QSqlQuery& q = store.Run(QStringLiteral("SELECT d.\"DocumentDate\", d.\"SystemEntry\", d.\"DocumentNo\", d.\"GrossTotal\", h.\"Hash\" "
                                             "FROM \"Documen\" d JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" JOIN \"InvHash\" h ON h.\"Id\" = i.\"InvHashId\" "
                                             "JOIN \"DocSett\" s ON s.\"Id\" = d.\"DocSettId\" WHERE s.\"TypeCode\" = 'FR' AND d.\"DocSctId\" = ? "
-                                            "ORDER BY d.\"DocumentYear\", d.\"DocumentNr\""),
-                             {series});
+                                            "AND d.\"DocumentYear\" = ? ORDER BY d.\"DocumentNr\""),
+                             {series, store.Now().Year()});
     QString previous;
     int checked = 0, broken = 0, n = 0;
     while (q.next()) {

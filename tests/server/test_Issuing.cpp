@@ -569,6 +569,31 @@ TEST(ServerIssuingCredit, ACreditNoteTakesItsTaxFromTheLines) {
     store.Commit();
 }
 
+// An internal type is never signed, whatever the caller asks, and no SAF-T
+// file holds it.
+TEST_F(ServerIssuingGate, AnInternalTypeStaysUnsignedAndOutOfTheFile) {
+    ASSERT_GT(Type("GI"), 0);
+    const TIssued guide = Issue(Document("GI", 0, {{"Toalhas para o balneário", 20, 3}}), true);
+    ASSERT_GT(guide.Id, 0) << guide.Text.toStdString();
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT h.\"Hash\" FROM \"Invoice\" i JOIN \"InvHash\" h ON h.\"Id\" = i.\"InvHashId\" "
+                                            "WHERE i.\"Id\" = ?"),
+                             {guide.Id})
+                  .toString(),
+              QStringLiteral("0"));
+    const QString number = ScalarOnServer(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {guide.Id}).toString();
+    const QDate first(TDateTime::Today().Year(), TDateTime::Today().Month(), 1);
+    QByteArray xml;
+    Server().RunOnServer([&](TVantorService& s) {
+        s.Store().Begin(false);
+        xml = FirstZipEntry(ServerSaft::BuildSaftFile(s.Store(), {FCompany, TDateTime::FromDate(first),
+                                                                  TDateTime::FromDate(first.addMonths(1)).AddMs(-1000), ServerSaft::kSaftGlobal})
+                                .Zip);
+        s.Store().Commit();
+    });
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_FALSE(ReadSaft(xml).Hash.contains(number)) << number.toStdString();
+}
+
 // One day at the counter: every kind of document, each signed and chained,
 // each QR text naming it; then the month's SAF-T file.
 TEST_F(ServerIssuingGate, ADayOfMixedDocumentsSignsChainsAndExportsAsStored) {

@@ -198,6 +198,8 @@ protected:
         line->SetQuantity(1);
         line->SetUnitPrice(10);
         line->SetTaxPercent(23);
+        // The server computes the document again from the line's tax.
+        line->SetTaxGroup(qint32(Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Tax\" WHERE \"TaxPercente\" = 23")).toLongLong()));
         line->SetNetTotal(10);
         line->SetAmountTotal(12.3);
         invoice->InvItemList().Add(line);

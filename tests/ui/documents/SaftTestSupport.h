@@ -261,6 +261,8 @@ protected:
         line->SetQuantity(1);
         line->SetUnitPrice(aNet);
         line->SetTaxPercent(23);
+        // The server computes the document again from the line's tax.
+        line->SetTaxGroup(qint32(Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Tax\" WHERE \"TaxPercente\" = 23")).toLongLong()));
         line->SetNetTotal(aNet);
         line->SetAmountTotal(invoice->GrossTotal());
         invoice->InvItemList().Add(line);

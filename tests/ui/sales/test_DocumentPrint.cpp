@@ -350,7 +350,7 @@ TEST_F(DocumentPrintStandIn, SavedChainVerifiesWithThePublicKey) {
     };
     const auto verified = [](const QList<TStoredSale>& aChain, const QByteArray& aKey) {
         QList<bool> out;
-        QString previous = QStringLiteral("0");
+        QString previous;  // the first of a numbering signs with an empty previous hash
         for (const TStoredSale& d : aChain) {
             out << ServerSigning::Verify(aKey, ServerSigning::SignedText(TDateTime::FromMs(d.Date), TDateTime::FromMs(d.Entry), d.No, d.Gross, previous),
                                          d.Hash);
