@@ -53,6 +53,18 @@ TListed Listed(const TList& aRows, qint64 aCount, TKey aKey) {
     return l;
 }
 
+// A club-wide list of members' records: the same inputs for each, the
+// member's tags, the member as the key.
+template <typename TClient, typename TRow, typename TGetAll, typename TGetCount>
+TTagList RecordList(const char* aName, const char* aTable, TGetAll aGetAll, TGetCount aGetCount) {
+    return {aName, "Entity", aTable, "MemberId", true, [aGetAll, aGetCount](const QString& aTags, qint32 aOp, bool aEx) {
+                TClient c;
+                auto rows = (c.*aGetAll)(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, kPage, 0, aTags, aOp, aEx);
+                const qint64 count = (c.*aGetCount)(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, aTags, aOp, aEx);
+                return Listed(rows, count, [](const TRow& r) { return qint64(r.MemberId()); });
+            }};
+}
+
 std::vector<TTagList> TagLists() {
     return {
         {"exercise search", "Wkt", "Wkt", "Id", false,
@@ -62,34 +74,14 @@ std::vector<TTagList> TagLists() {
              auto rows = c.GetAllWktView(QString(), kAll, kAll, kPage, 0, sort, aTags, aOp, kAll);
              return Listed(rows, c.GetCountAllWktView(QString(), kAll, kAll, aTags, aOp, kAll), [](const TWktView& r) { return r.Id(); });
          }},
-        {"workout plans", "Entity", "WktPMbr", "MemberId", true,
-         [](const QString& aTags, qint32 aOp, bool aEx) {
-             TDBClientWktPMbr c;
-             auto rows = c.GetAllWktPMbr(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, kPage, 0, aTags, aOp, aEx);
-             return Listed(rows, c.GetCountAllWktPMbr(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, aTags, aOp, aEx),
-                           [](const TWktPMbrView& r) { return r.MemberId(); });
-         }},
-        {"physical assessments", "Entity", "FAsst", "MemberId", true,
-         [](const QString& aTags, qint32 aOp, bool aEx) {
-             TDBClientFAsst c;
-             auto rows = c.GetAllFAsst(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, kPage, 0, aTags, aOp, aEx);
-             return Listed(rows, c.GetCountAllFAsst(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, aTags, aOp, aEx),
-                           [](const TFAsstView& r) { return r.MemberId(); });
-         }},
-        {"meal plans", "Entity", "NutPMbr", "MemberId", true,
-         [](const QString& aTags, qint32 aOp, bool aEx) {
-             TDBClientNutPMbr c;
-             auto rows = c.GetAllNutPMbr(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, kPage, 0, aTags, aOp, aEx);
-             return Listed(rows, c.GetCountAllNutPMbr(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, aTags, aOp, aEx),
-                           [](const TNutPMbrView& r) { return r.MemberId(); });
-         }},
-        {"nutritional assessments", "Entity", "NutAsst", "MemberId", true,
-         [](const QString& aTags, qint32 aOp, bool aEx) {
-             TDBClientNutAsst c;
-             auto rows = c.GetAllNutAsst(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, kPage, 0, aTags, aOp, aEx);
-             return Listed(rows, c.GetCountAllNutAsst(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, aTags, aOp, aEx),
-                           [](const TNutAsstView& r) { return r.MemberId(); });
-         }},
+        RecordList<TDBClientWktPMbr, TWktPMbrView>("workout plans", "WktPMbr", &TDBClientWktPMbr::GetAllWktPMbr,
+                                                   &TDBClientWktPMbr::GetCountAllWktPMbr),
+        RecordList<TDBClientFAsst, TFAsstView>("physical assessments", "FAsst", &TDBClientFAsst::GetAllFAsst,
+                                               &TDBClientFAsst::GetCountAllFAsst),
+        RecordList<TDBClientNutPMbr, TNutPMbrView>("meal plans", "NutPMbr", &TDBClientNutPMbr::GetAllNutPMbr,
+                                                   &TDBClientNutPMbr::GetCountAllNutPMbr),
+        RecordList<TDBClientNutAsst, TNutAsstView>("nutritional assessments", "NutAsst", &TDBClientNutAsst::GetAllNutAsst,
+                                                   &TDBClientNutAsst::GetCountAllNutAsst),
     };
 }
 

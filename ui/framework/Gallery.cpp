@@ -66,6 +66,11 @@ std::function<QSize(TGalleryContext&)>& workspaceMeasure() {
     return measure;
 }
 
+QSize& workspaceSize() {
+    static QSize size = TGallery::ShotSize;
+    return size;
+}
+
 QStringList& screensMade() {
     static QStringList made;
     return made;
@@ -149,34 +154,43 @@ bool TGallery::Settle(const std::function<bool()>& aDone, int aTimeoutMs) { retu
 
 const std::vector<TGalleryShot>& TGallery::Shots() { return shots(); }
 
-bool TGallery::Take(const TGalleryShot& aShot, TGalleryContext& aContext, const QString& aFile, QString& aError,
-                    const TGalleryVisit& aVisit) {
+std::unique_ptr<QWidget> TGallery::MakeInState(const TGalleryShot& aShot, TGalleryContext& aContext, QSize aSize, QString& aError,
+                                               const TGalleryVisit& aVisit) {
     aContext.FFailure.clear();
     std::unique_ptr<QWidget> widget(aShot.Make ? aShot.Make(aContext) : nullptr);
     if (!widget) {
         aError = aContext.Failure().isEmpty() ? QStringLiteral("nothing to show") : aContext.Failure();
-        return false;
+        return nullptr;
     }
-    widget->resize(ShotSize);
+    // A screen lives in a workspace page; anything else has the whole screen.
+    if (aSize.isEmpty()) aSize = qobject_cast<TfrFrame*>(widget.get()) ? WorkspaceSize() : ShotSize;
+    widget->resize(aSize);
     widget->show();
     QWidget* w = widget.get();
     auto ready = [&] { return !aShot.Ready || aShot.Ready(w); };
     if (!settle(ready, 30000)) {
         aError = QStringLiteral("not ready after 30 s");
-        return false;
+        return nullptr;
     }
     if (aShot.Prepare) {
         aShot.Prepare(w);
         if (!settle(ready, 30000)) {
             aError = QStringLiteral("not ready after 30 s (prepared)");
-            return false;
+            return nullptr;
         }
     }
     if (aVisit) aVisit(aShot.Name, w);
     if (!aContext.Failure().isEmpty()) {
         aError = aContext.Failure();
-        return false;
+        return nullptr;
     }
+    return widget;
+}
+
+bool TGallery::Take(const TGalleryShot& aShot, TGalleryContext& aContext, const QString& aFile, QString& aError,
+                    const TGalleryVisit& aVisit) {
+    const std::unique_ptr<QWidget> w = MakeInState(aShot, aContext, ShotSize, aError, aVisit);
+    if (!w) return false;
     if (aFile.isEmpty()) return true;
     if (!w->grab().save(aFile, "PNG")) {
         aError = QStringLiteral("cannot write ") + aFile;
@@ -186,6 +200,8 @@ bool TGallery::Take(const TGalleryShot& aShot, TGalleryContext& aContext, const 
 }
 
 void TGallery::SetWorkspaceMeasure(std::function<QSize(TGalleryContext&)> aMeasure) { workspaceMeasure() = std::move(aMeasure); }
+
+QSize TGallery::WorkspaceSize() { return workspaceSize(); }
 
 void TGallery::NoteScreenMade(const QString& aScreen) {
     if (!screensMade().contains(aScreen)) screensMade() << aScreen;
@@ -216,40 +232,14 @@ QString TGallery::FitProblem(QWidget* aWidget, QSize aLimit) {
     return problems.join(QStringLiteral("; "));
 }
 
-bool TGallery::Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QSize aWorkspace, QString& aError) {
-    aContext.FFailure.clear();
-    std::unique_ptr<QWidget> widget(aShot.Make ? aShot.Make(aContext) : nullptr);
-    if (!widget) {
-        aError = aContext.Failure().isEmpty() ? QStringLiteral("nothing to show") : aContext.Failure();
-        return false;
-    }
-    // A screen lives in a workspace page; anything else has the whole screen.
-    const QSize limit = qobject_cast<TfrFrame*>(widget.get()) ? aWorkspace : ShotSize;
-    widget->resize(limit);
-    widget->show();
-    QWidget* w = widget.get();
-    auto ready = [&] { return !aShot.Ready || aShot.Ready(w); };
-    if (!settle(ready, 30000)) {
-        aError = QStringLiteral("not ready after 30 s");
-        return false;
-    }
-    if (aShot.Prepare) {
-        aShot.Prepare(w);
-        if (!settle(ready, 30000)) {
-            aError = QStringLiteral("not ready after 30 s (prepared)");
-            return false;
-        }
-    }
-    if (!aContext.Failure().isEmpty()) {
-        aError = aContext.Failure();
-        return false;
-    }
-    const QString problem = FitProblem(w, limit);
-    if (!problem.isEmpty()) {
-        aError = QStringLiteral("does not fit %1 x %2: ").arg(limit.width()).arg(limit.height()) + problem;
-        return false;
-    }
-    return true;
+bool TGallery::Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString& aError) {
+    const std::unique_ptr<QWidget> w = MakeInState(aShot, aContext, QSize(), aError);
+    if (!w) return false;
+    const QSize room = qobject_cast<TfrFrame*>(w.get()) ? WorkspaceSize() : ShotSize;
+    const QString problem = FitProblem(w.get(), room);
+    if (problem.isEmpty()) return true;
+    aError = QStringLiteral("does not fit %1 x %2: ").arg(room.width()).arg(room.height()) + problem;
+    return false;
 }
 
 int TGallery::RunFit(TGalleryContext& aContext, const QString& aOnly, QTextStream& aOut) {
@@ -261,6 +251,7 @@ int TGallery::RunFit(TGalleryContext& aContext, const QString& aOnly, QTextStrea
             return 1;
         }
     }
+    workspaceSize() = workspace;
     aOut << "Workspace of the main window at " << ShotSize.width() << " x " << ShotSize.height() << ": " << workspace.width() << " x "
          << workspace.height() << "\n";
     std::vector<TGalleryShot> shots;
@@ -271,7 +262,7 @@ int TGallery::RunFit(TGalleryContext& aContext, const QString& aOnly, QTextStrea
     auto check = [&](const TGalleryShot& aShot) {
         QString error;
         ++checked;
-        if (Fit(aShot, aContext, workspace, error)) return;
+        if (Fit(aShot, aContext, error)) return;
         ++failed;
         aOut << "  FAILED " << aShot.Name << ": " << error << "\n";
         aOut.flush();

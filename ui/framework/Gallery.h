@@ -21,6 +21,7 @@
 class QTextStream;
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TGalleryContext {
@@ -103,7 +104,12 @@ public:
     static void NoteScreenMade(const QString& aScreen);
 
 private:
-    static bool Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QSize aWorkspace, QString& aError);
+    // The shot's widget at aSize (empty: a frame the workspace's, anything
+    // else ShotSize), shown, ready and prepared; nullptr with the reason.
+    static std::unique_ptr<QWidget> MakeInState(const TGalleryShot& aShot, TGalleryContext& aContext, QSize aSize, QString& aError,
+                                                const TGalleryVisit& aVisit = {});
+    static QSize WorkspaceSize();
+    static bool Fit(const TGalleryShot& aShot, TGalleryContext& aContext, QString& aError);
     static int RunFit(TGalleryContext& aContext, const QString& aOnly, QTextStream& aOut);
 };
 

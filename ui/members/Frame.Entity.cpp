@@ -149,6 +149,10 @@ void TFrameEntity::InitFrame(iObserver* aObserver, bool aShowPhoto, bool aShowEn
     FFileLinkButton->setIcon(TViewModelImages::GetInstance().Icon(
         TImageListId::BaseCRUD, TViewModelImages::GetInstance().IndexOf(TImageListId::BaseCRUD, QStringLiteral("external-link"))));
     FFileLinkButton->setFixedSize(30, 30);
+    // Nothing to open without a link.
+    FFileLinkButton->setEnabled(false);
+    connect(FFileLink, &QLineEdit::textChanged, FFileLinkButton,
+            [b = FFileLinkButton](const QString& aText) { b->setEnabled(!aText.trimmed().isEmpty()); });
     QWidget* linkRow = Row(this, {FFileLink, FFileLinkButton});
     grid->addWidget(linkLabel, 13, 0, 1, 3);
     grid->addWidget(linkRow, 14, 0, 1, 3);

@@ -210,8 +210,8 @@ TFrameWktPlanStructure::TFrameWktPlanStructure(QWidget* aParent, iWktPlanStructu
     pickerContent->setObjectName(QStringLiteral("lytPickerContent"));
     new QVBoxLayout(pickerContent);
     lytPickerLayer = MakeLayer(QStringLiteral("lytPickerLayer"), QStringLiteral("SELECIONE EXERCÍCIOS"), pickerContent, nullptr);
-    // As big as the editor allows, never cut: the list scrolls instead.
-    static_cast<TWktPlanLayer*>(lytPickerLayer)->SetPreferredSize(QSize(960, 600));
+    // Wide enough for every column of the list beside its filter, as the editor allows.
+    static_cast<TWktPlanLayer*>(lytPickerLayer)->SetPreferredSize(QSize(1240, 600));
 
     pppNewTrainingMenu = MakeMenu(QStringLiteral("pppNewTrainingMenu"), btnNewTraining);
     AddMenuEntry(pppNewTrainingMenu, {QStringLiteral("Novo treino"), QStringLiteral("lbiNewTraining"), [this] {

@@ -97,6 +97,12 @@ TEST_F(MemberFrames, MemberEditorOptionsShowWhatItNeeds) {
     ASSERT_NE(frame->frmPhoto(), nullptr);
     ASSERT_NE(frame->frmEntDocTaxPayNumber(), nullptr);
     EXPECT_TRUE(frame->edFileLink()->isVisibleTo(frame.get()));
+    // The link's button opens something only with a link to open.
+    EXPECT_FALSE(frame->btnFileLink()->isEnabled());
+    frame->edFileLink()->setText(QStringLiteral("https://exemplo.pt/ficha"));
+    EXPECT_TRUE(frame->btnFileLink()->isEnabled());
+    frame->edFileLink()->setText(QStringLiteral("  "));
+    EXPECT_FALSE(frame->btnFileLink()->isEnabled());
     EXPECT_TRUE(frame->frmSmallSearchClub()->isVisibleTo(frame.get()));
     EXPECT_TRUE(frame->btnCC()->isVisibleTo(frame.get()));
     EXPECT_TRUE(frame->btnCC()->isEnabled());

@@ -41,6 +41,17 @@ bool GalleryTpgLoaded(QWidget* w) { return static_cast<TFrameTrainingCRUD*>(w)->
 
 void GalleryTpgTab(QWidget* w, int aTab) { static_cast<TFrameTrainingCRUD*>(w)->tcTraining()->setCurrentIndex(aTab); }
 
+// The plan tab chosen once the page is loaded, with the member's plan in it.
+bool GalleryTpgPlanShown(QWidget* w) {
+    auto* page = static_cast<TFrameTrainingCRUD*>(w);
+    if (!page->IsLoaded()) return false;
+    if (page->tcTraining()->currentIndex() != 1) {
+        GalleryTpgTab(w, 1);
+        return false;
+    }
+    return page->PlanEditor() && page->PlanEditor()->HasMemberSet() && !page->PlanEditor()->edtTitle->text().isEmpty();
+}
+
 // The add menu's "Novo Agendamento" with the new agenda on while the page lives.
 void GalleryTpgAgenda(QWidget* w) {
     auto& settings = TSysVarSettingsVantor::GetInstance();
@@ -74,34 +85,20 @@ VANTOR_GALLERY_SHOT(
 // plan is there.
 VANTOR_GALLERY_SHOT(
     QStringLiteral("training-page-locked"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00004"); },
-    [](QWidget* w) {
-        auto* page = static_cast<TFrameTrainingCRUD*>(w);
-        if (!page->IsLoaded()) return false;
-        if (page->tcTraining()->currentIndex() != 1) {
-            GalleryTpgTab(w, 1);
-            return false;
-        }
-        return page->PlanEditor() && page->PlanEditor()->HasMemberSet() && !page->PlanEditor()->edtTitle->text().isEmpty();
-    },
+    &GalleryTpgPlanShown,
     [](QWidget* w) {
         QLineEdit* title = static_cast<TFrameTrainingCRUD*>(w)->PlanEditor()->edtTitle;
         title->setText(title->text() + QStringLiteral(" (revisto)"));
         emit title->textEdited(title->text());
     })
 
-// The workout tab with S00004's plan and the exercise picker over it, at
-// the workspace's size: every column of the picker, its add column too.
+// The workout tab with S00004's plan and the exercise picker over it:
+// every column of the picker, its add column too.
 VANTOR_GALLERY_SHOT(
     QStringLiteral("training-page-exercise-picker"), [](TGalleryContext& c) -> QWidget* { return GalleryTpgPage(c, "S00004"); },
     [](QWidget* w) {
-        auto* page = static_cast<TFrameTrainingCRUD*>(w);
-        if (!page->IsLoaded()) return false;
-        if (page->tcTraining()->currentIndex() != 1) {
-            GalleryTpgTab(w, 1);
-            return false;
-        }
-        TFrameWktPMbrCRUD* editor = page->PlanEditor();
-        if (!editor || !editor->HasMemberSet() || editor->edtTitle->text().isEmpty()) return false;
+        if (!GalleryTpgPlanShown(w)) return false;
+        TFrameWktPMbrCRUD* editor = static_cast<TFrameTrainingCRUD*>(w)->PlanEditor();
         if (!editor->frmStructure->ExercisePicker()) {
             editor->frmStructure->btnAddExercise->click();
             return false;
