@@ -281,21 +281,24 @@ void ServerAtSeries::RegisterDemoSeries(TServerStore& aStore) {
     const qint64 first = AtSeedKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"CompanyId\" = ? ORDER BY \"Id\" LIMIT 1"),
                                    {company});
     const TDateTime now = aStore.Now();
+    // The demo's history reaches back into last year: both years' numberings.
     for (const TSeriesPair& p : SeriesPairs(aStore, company)) {
         if (p.Supplier() || !p.Enabled) continue;
-        const int year = p.Restarts ? now.Year() : 0;
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT q.\"ATCUD\", a.\"Id\" FROM \"DocSeq\" q LEFT JOIN \"ATSeries\" a ON "
-                                                 "a.\"DocSettId\" = q.\"DocSettId\" AND a.\"DocSctId\" = q.\"DocSctId\" AND "
-                                                 "a.\"DocumentYear\" = q.\"DocumentYear\" WHERE q.\"DocSettId\" = ? AND q.\"DocSctId\" = ? "
-                                                 "AND q.\"DocumentYear\" = ?"),
-                                  {p.TypeId, p.SeriesId, year});
-        const bool registered = q.next() && !q.value(1).isNull() && !q.value(0).toString().isEmpty() && q.value(0).toString() != QLatin1String("0");
-        q.finish();
-        if (registered) continue;
-        // The invoice-receipt of the first series has the code the guides show.
-        const QString code = p.SeriesId == first && p.TypeCode == QLatin1String("FR") ? QStringLiteral("JFJ3KS2M")
-                                                                                       : DemoValidationCode(p.TypeId, p.SeriesId, year);
-        RegisterNumbering(aStore, p.TypeId, p.SeriesId, year, code);
+        for (const int year : p.Restarts ? QList<int>{now.Year() - 1, now.Year()} : QList<int>{0}) {
+            QSqlQuery& q = aStore.Run(QStringLiteral("SELECT q.\"ATCUD\", a.\"Id\" FROM \"DocSeq\" q LEFT JOIN \"ATSeries\" a ON "
+                                                     "a.\"DocSettId\" = q.\"DocSettId\" AND a.\"DocSctId\" = q.\"DocSctId\" AND "
+                                                     "a.\"DocumentYear\" = q.\"DocumentYear\" WHERE q.\"DocSettId\" = ? AND q.\"DocSctId\" = ? "
+                                                     "AND q.\"DocumentYear\" = ?"),
+                                      {p.TypeId, p.SeriesId, year});
+            const bool registered =
+                q.next() && !q.value(1).isNull() && !q.value(0).toString().isEmpty() && q.value(0).toString() != QLatin1String("0");
+            q.finish();
+            if (registered) continue;
+            // This year's invoice-receipt of the first series has the code the guides show.
+            const bool guides = p.SeriesId == first && p.TypeCode == QLatin1String("FR") && (year == 0 || year == now.Year());
+            const QString code = guides ? QStringLiteral("JFJ3KS2M") : DemoValidationCode(p.TypeId, p.SeriesId, year);
+            RegisterNumbering(aStore, p.TypeId, p.SeriesId, year, code);
+        }
     }
 }
 

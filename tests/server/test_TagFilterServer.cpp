@@ -21,7 +21,7 @@ namespace {
 
 using namespace ServerTest;
 
-constexpr qint32 kAll = -9999999;
+constexpr qint32 kAnyTag = -9999999;
 constexpr qint32 kPage = 1000;  // the largest page the lists serve
 
 // The rows a list keeps for a tag filter: the keys (exercise or member) of
@@ -59,8 +59,8 @@ template <typename TClient, typename TRow, typename TGetAll, typename TGetCount>
 TTagList RecordList(const char* aName, const char* aTable, TGetAll aGetAll, TGetCount aGetCount) {
     return {aName, "Entity", aTable, "MemberId", true, [aGetAll, aGetCount](const QString& aTags, qint32 aOp, bool aEx) {
                 TClient c;
-                auto rows = (c.*aGetAll)(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, kPage, 0, aTags, aOp, aEx);
-                const qint64 count = (c.*aGetCount)(QString(), kAll, kAll, kAll, 0, TDateTime(), TDateTime(), 0, kAll, aTags, aOp, aEx);
+                auto rows = (c.*aGetAll)(QString(), kAnyTag, kAnyTag, kAnyTag, 0, TDateTime(), TDateTime(), 0, kAnyTag, kPage, 0, aTags, aOp, aEx);
+                const qint64 count = (c.*aGetCount)(QString(), kAnyTag, kAnyTag, kAnyTag, 0, TDateTime(), TDateTime(), 0, kAnyTag, aTags, aOp, aEx);
                 return Listed(rows, count, [](const TRow& r) { return qint64(r.MemberId()); });
             }};
 }
@@ -71,8 +71,8 @@ std::vector<TTagList> TagLists() {
          [](const QString& aTags, qint32 aOp, bool) {
              TDBClientWkt c;
              TDBList<TSortBy> sort;
-             auto rows = c.GetAllWktView(QString(), kAll, kAll, kPage, 0, sort, aTags, aOp, kAll);
-             return Listed(rows, c.GetCountAllWktView(QString(), kAll, kAll, aTags, aOp, kAll), [](const TWktView& r) { return r.Id(); });
+             auto rows = c.GetAllWktView(QString(), kAnyTag, kAnyTag, kPage, 0, sort, aTags, aOp, kAnyTag);
+             return Listed(rows, c.GetCountAllWktView(QString(), kAnyTag, kAnyTag, aTags, aOp, kAnyTag), [](const TWktView& r) { return r.Id(); });
          }},
         RecordList<TDBClientWktPMbr, TWktPMbrView>("workout plans", "WktPMbr", &TDBClientWktPMbr::GetAllWktPMbr,
                                                    &TDBClientWktPMbr::GetCountAllWktPMbr),
