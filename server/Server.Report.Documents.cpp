@@ -101,6 +101,11 @@ QString RepTotalsAndPayments(const TView& v, const QString& aPaidLabel) {
         html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>").arg(aPaidLabel, RepMoney(t->AmountPaid()));
     }
     for (const TDocumentPaymentAccMovView* m : v.DocumentPaymentAccMovList()) {
+        // A refund pays out of the mechanism: no change of it.
+        if (m->Credit() == 0 && m->Debit() != 0) {
+            html += QStringLiteral("<tr><td>Devolução em %1:</td><td align=\"right\">%2</td></tr>").arg(RepEsc(m->PayMech()), RepMoney(m->Debit()));
+            continue;
+        }
         html += QStringLiteral("<tr><td>%1:</td><td align=\"right\">%2</td></tr>").arg(RepEsc(m->PayMech()), RepMoney(m->Credit()));
         if (m->Debit() != 0) html += QStringLiteral("<tr><td>Troco:</td><td align=\"right\">%1</td></tr>").arg(RepMoney(m->Debit()));
     }

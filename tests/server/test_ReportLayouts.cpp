@@ -78,6 +78,27 @@ TEST(ServerReportLayouts, SalesDocumentInA4AndA5) {
     EXPECT_EQ(ReportQrImage(sig->QrCode(), 240).size(), QSize(240, 240));
 }
 
+// A credit note refunded in cash: the mechanism pays out, there is no change.
+TEST(ServerReportLayouts, ACashRefundReadsAsPaidOut) {
+    TInvoiceView v;
+    v.SetDocumentName(QStringLiteral("Nota de crédito"));
+    v.SetDocumentNo(QStringLiteral("NC C12026/3"));
+    auto* out = v.DocumentPaymentAccMovList().Own(std::make_unique<TDocumentPaymentAccMovView>());
+    out->SetPayMech(QStringLiteral("Numerário"));
+    out->SetDebit(1);
+    auto* paid = v.DocumentPaymentAccMovList().Own(std::make_unique<TDocumentPaymentAccMovView>());
+    paid->SetPayMech(QStringLiteral("Multibanco"));
+    paid->SetCredit(5);
+    paid->SetDebit(0.5);
+    const auto a4 = LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), LayoutJson(&v), 1, QString());
+    ASSERT_TRUE(a4);
+    const TReadPdf r = ReadLaidOut(*a4);
+    EXPECT_TRUE(Has(r.Text, QStringLiteral("Devolução em Numerário:1.00"))) << r.Text.toStdString();
+    EXPECT_FALSE(Has(r.Text, QStringLiteral("Numerário:0.00"))) << r.Text.toStdString();
+    // A payment with change keeps its change row.
+    EXPECT_TRUE(Has(r.Text, QStringLiteral("Multibanco:5.00Troco:0.50"))) << r.Text.toStdString();
+}
+
 TEST(ServerReportLayouts, ReceiptAndCashReports) {
     TPaymentView p;
     p.SetDocumentName(QStringLiteral("Recibo"));

@@ -5,10 +5,12 @@
 
 #include "DB.Client.Member.h"
 #include "DB.Schema.h"
+#include "Frame.Member.CRUD.h"
 #include "Frame.MyDialog.h"
 #include "Frame.PerPayShiftRight.h"
 #include "Frame.PerpayDetail.h"
 #include "Frame.PerpayV2.h"
+#include "Gallery.Screens.h"
 #include "Gallery.h"
 #include "Planner.Model.h"
 #include "Sys.TaskRunner.h"
@@ -100,6 +102,32 @@ QWidget* PerPayGalleryOverlayHost(QWidget* aFrame, const QSize& aSize) {
 
 VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-member"), [](TGalleryContext& c) { return PerPayGalleryPlanner(c, "S00004"); },
                     &PerPayGalleryIdle)
+
+// The member's suspension, opened from the planner's suspension chooser
+// ("Suspender a inscrição") in the member editor.
+VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-member-suspension"), [](TGalleryContext& c) -> QWidget* {
+    if (!PerPayGallerySignIn(c)) return nullptr;
+    const TPerPayGalleryMember who = PerPayGalleryMember("S00014");
+    if (!who.Member) {
+        c.Fail(QStringLiteral("O cliente S00014 não existe."));
+        return nullptr;
+    }
+    // Active for a year: only an active member is suspended.
+    who.Client->Enable(qint32(who.Id), TDateTime::Today().AddDays(-365), 0);
+    TMember record;
+    record.SetId(who.Id);
+    TScreenArgs args;
+    args.SetRecord(&record);
+    return GalleryScreens::Make(c, QStringLiteral("TFrameMemberCRUD"), TScreenHost(), args);
+}, &PerPayGalleryIdle, [](QWidget* w) {
+    auto* editor = dynamic_cast<TFrameMemberCRUD*>(w);
+    auto* planner = editor ? dynamic_cast<TFramePerpayV2*>(editor->SubFrame(TFrameMemberCRUD::sfPerPay)) : nullptr;
+    if (!planner) return;
+    for (int i = 0; i < editor->tcClient()->count(); ++i)
+        if (editor->tcClient()->widget(i)->isAncestorOf(planner)) editor->tcClient()->setCurrentIndex(i);
+    planner->MenuAction(QStringLiteral("lbiSuspend"), QStringLiteral("lbiAddMouse"));
+    if (auto* b = planner->findChild<QPushButton*>(QStringLiteral("btnAddMemberSuspention"))) b->click();
+})
 
 VANTOR_GALLERY_SHOT(QStringLiteral("plans-perpay-empty"), [](TGalleryContext& c) -> QWidget* {
     if (!PerPayGallerySignIn(c)) return nullptr;
