@@ -1,5 +1,7 @@
 #include "Sys.VarPermissions.h"
 
+#include <algorithm>
+
 #include "Sys.PermissionCatalogue.h"
 
 #include <QMutex>
@@ -139,6 +141,15 @@ bool TSysVarPermissions::HasClubsUIPermission(qint32 aClubId) {
     if (!session) return false;
     // The effective list: the user's own, or the clubs of other companies.
     return !IsDenied(session->DeniedClubsUI, aClubId);
+}
+
+bool TSysVarPermissions::HasLoadedClubUIPermission(qint64 aClubId) {
+    const auto session = readSession();
+    if (!session) return false;
+    if (aClubId == 0) return true;
+    const bool loaded = std::any_of(session->Clubs.cbegin(), session->Clubs.cend(),
+                                    [aClubId](const TPermissionClub& c) { return c.Id == aClubId; });
+    return loaded && !IsDenied(session->DeniedClubsUI, aClubId);
 }
 
 QString TSysVarPermissions::DeniedClubsUI(const QList<TPermissionClub>& aClubs, qint64 aCompanyId) {

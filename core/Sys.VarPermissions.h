@@ -51,6 +51,10 @@ public:
 
     // Against the session's effective denied clubs.
     static bool HasClubsUIPermission(qint32 aClubId);
+    // The strict form for records that name their club: the club must be one
+    // the session loaded at sign-in and not denied; a record without a club
+    // (id 0) passes. An id the deny list simply does not mention is not enough.
+    static bool HasLoadedClubUIPermission(qint64 aClubId);
 
     // The tokens of the clubs that belong to another company than aCompanyId;
     // clubs without a company add nothing.

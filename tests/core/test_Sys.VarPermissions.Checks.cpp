@@ -92,6 +92,27 @@ TEST_F(SysVarPermissionsChecks, ClubChecksUseTheEffectiveList) {
     EXPECT_TRUE(TSysVarPermissions::HasClubsUIPermissionForAllClub(&clubs));
 }
 
+TEST_F(SysVarPermissionsChecks, StrictClubCheckNeedsALoadedClub) {
+    Session.Clubs = {TPermissionClub{1, true, 1}, TPermissionClub{2, true, 1}};
+    Session.DeniedClubsUI = QStringLiteral("#2;");
+    struct TCase {
+        qint64 Club;
+        bool Allowed;
+    };
+    const TCase cases[] = {
+        {1, true},             // loaded, not denied
+        {2, false},            // loaded but denied
+        {3, false},            // never loaded: absent from the deny list is not enough
+        {0, true},             // a record without a club
+        {(1LL << 32) + 1, false},  // no narrowing onto club 1
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TSysVarPermissions::HasLoadedClubUIPermission(c.Club), c.Allowed) << c.Club;
+    EXPECT_TRUE(TSysVarPermissions::HasClubsUIPermission(3));  // the loose check stays as it was
+    TSysVarPermissions::SetSessionSource(nullptr);
+    EXPECT_FALSE(TSysVarPermissions::HasLoadedClubUIPermission(0));
+}
+
 TEST_F(SysVarPermissionsChecks, NoSessionOrAFailingOneDeniesEverything) {
     TSysVarPermissions::SetSessionSource(nullptr);
     EXPECT_FALSE(TSysVarPermissions::HasRolesUIPermission(50));
