@@ -890,3 +890,11 @@ QString TagFilterCondition(const QString& aColumn, const QString& aTagNames, qin
     const QString joined = QLatin1Char('(') + parts.join(aOperator == 1 ? QStringLiteral(" OR ") : QStringLiteral(" AND ")) + QLatin1Char(')');
     return aExclude ? QStringLiteral("NOT ") + joined : joined;
 }
+
+QList<qint64> FilterIdList(const QByteArray& aJson, const QString& aName) { return IdsOf(aJson, aName); }
+
+QList<QPair<int, int>> FilterSortList(const QByteArray& aJson) {
+    QList<QPair<int, int>> out;
+    for (const TSortKey& k : SortKeysOf(aJson)) out << qMakePair(k.For, k.Direction);
+    return out;
+}

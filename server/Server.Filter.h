@@ -22,6 +22,7 @@
 #include <QMutex>
 #include <QVariant>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 class TServerStore;
@@ -67,6 +68,12 @@ private:
 // column ("e.\"TagNames\""); the items' values go to aValues in order.
 QStringList TagFilterItems(const QString& aTagNames);
 QString TagFilterCondition(const QString& aColumn, const QString& aTagNames, qint64 aOperator, bool aExclude, QVariantList& aValues);
+
+// The inputs of a search as the generic searches read them, for bespoke
+// ones: the ids of a JSON list of TId, and a sort list as (ordinal,
+// direction) pairs; 400 when unreadable.
+QList<qint64> FilterIdList(const QByteArray& aJson, const QString& aName);
+QList<QPair<int, int>> FilterSortList(const QByteArray& aJson);
 
 // Whether the route is a paged generic search or the count of one.
 bool IsGenericFilterRoute(const TRestRoute& aRoute);

@@ -25,6 +25,14 @@ void FillProduct(TServerStore& aStore, TProduct& aProduct, TObjectArena& aArena)
     for (qint64 id : AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"ProdAss\" WHERE \"ProductId\" = ? ORDER BY \"Id\""),
                              {aProduct.Id()}))
         if (auto* a = LoadAs<TProdAss>(aStore, id, aArena)) aProduct.ProdAssList().Add(a);
+    // The stock in each warehouse, with the warehouse's name (read only by the product editor).
+    aProduct.Prod_WhList().Clear();
+    for (qint64 id : AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Prod_Wh\" WHERE \"ProductId\" = ? ORDER BY \"Id\""),
+                             {aProduct.Id()}))
+        if (auto* w = LoadAs<TProd_Wh>(aStore, id, aArena)) {
+            w->SetProductId(Ref<TProduct>(aArena, aProduct.Id()));
+            aProduct.Prod_WhList().Add(w);
+        }
 }
 
 namespace {

@@ -18,7 +18,7 @@ class TDBList;
 namespace SalesKit {
 
 // Fills what a plain load leaves as descriptors: the group's type, the club
-// list and the associated products (each read whole, one level).
+// list, the associated products and the stock rows (each read whole, one level).
 void FillProduct(TServerStore& aStore, TProduct& aProduct, TObjectArena& aArena);
 
 // The current-account entry of a document just saved (key set), when its

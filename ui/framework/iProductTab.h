@@ -19,7 +19,12 @@ public:
     virtual QWidget* ProductWidget() = 0;
     // Plans: the discounts row shown and enabled, the second description hidden.
     virtual void ConfigForPerProd() = 0;
+    // Products and services: no discounts row.
+    virtual void ConfigForProductService() = 0;
     virtual void RefreshFrame(TProduct* aProduct) = 0;
+    // The required fields of the bound item (a plan's own too); false with
+    // the text naming those missing.
+    virtual bool ValidateFrame(QString& aErrorInfo) = 0;
     // Called when the user clicks "Ativo"; aWasChecked: its state before the click.
     virtual void SetEnabledClicked(std::function<void(bool aWasChecked)> aClicked) = 0;
 };

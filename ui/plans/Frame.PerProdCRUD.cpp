@@ -83,7 +83,8 @@ void TFramePerProdCRUD::Build(bool aForReadOnly) {
     frmNavigation->hide();
     lay->addWidget(frmNavigation);
 
-    // Dados Gerais: the products area's panel, or the page that names it.
+    // Dados Gerais: the products area's panel (the program installs it; the
+    // unbuilt list names the page while it does not).
     frmProduct = ProductTab::Make(gplBackground, this, gplBackground);
     QWidget* productPage = nullptr;
     if (frmProduct) {
@@ -91,8 +92,7 @@ void TFramePerProdCRUD::Build(bool aForReadOnly) {
         frmProduct->SetEnabledClicked([this](bool aWasChecked) { EnabledClicked(aWasChecked); });
         productPage = frmProduct->ProductWidget();
     } else {
-        lblProductPlaceholder = TUnbuilt::MakePlaceholder(nullptr, ProductPlace(), QStringLiteral("O produto do plano."));
-        productPage = lblProductPlaceholder;
+        productPage = new QWidget;
     }
     frmPerProd = new TFramePerProdV2(nullptr, this);
     frmPerProdAccess = new TFramePerProdAccess(nullptr, this, gplBackground);
@@ -330,6 +330,12 @@ void TFramePerProdCRUD::EnabledClicked(bool aWasChecked) {
 void TFramePerProdCRUD::SaveOption() {
     TPerProd* p = FVMPerProdCRUD->PerProd();
     if (FReadOnly || !p || FVMPerProdCRUD->Tasks().IsRunning(QStringLiteral("save"))) return;
+    // The product tab's required fields first: nothing is sent while one is missing.
+    QString missing;
+    if (frmProduct && !frmProduct->ValidateFrame(missing)) {
+        ShowBaseInfoMessage(missing);
+        return;
+    }
     // The tags as the tag editor holds them (kept as they are without one).
     if (frmPerProdAdvanced->HasTagEditor()) p->SetTagNames(frmPerProdAdvanced->TagNames());
     Busy(true);

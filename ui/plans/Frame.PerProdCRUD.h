@@ -87,7 +87,6 @@ public:
     QTabWidget* tcProduct = nullptr;
     TFrameMenuOptions* frmMenuOptions = nullptr;
     iProductTab* frmProduct = nullptr;
-    QWidget* lblProductPlaceholder = nullptr;
     TFramePerProdV2* frmPerProd = nullptr;
     TFramePerProdAccess* frmPerProdAccess = nullptr;
     TFramePerProdClassX* frmPerProdClassX = nullptr;

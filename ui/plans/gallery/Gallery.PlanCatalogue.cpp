@@ -98,7 +98,7 @@ QWidget* PlanCatalogueGalleryPack(TGalleryContext& c, const char* aName, bool aO
 }  // namespace
 
 VANTOR_GALLERY_SHOT(QStringLiteral("plans-plan-general"),
-                    [](TGalleryContext& c) { return PlanCatalogueGalleryPlan(c, "LIVRE-1", TFramePerProdCRUD::tiPerProd); },
+                    [](TGalleryContext& c) { return PlanCatalogueGalleryPlan(c, "LIVRE-1", TFramePerProdCRUD::tiProduct); },
                     &PlanCatalogueGalleryPlanReady, &PlanCatalogueGalleryTab)
 VANTOR_GALLERY_SHOT(QStringLiteral("plans-plan-payment"),
                     [](TGalleryContext& c) { return PlanCatalogueGalleryPlan(c, "ANUAL-1", TFramePerProdCRUD::tiPerProd); },

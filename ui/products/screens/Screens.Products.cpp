@@ -1,0 +1,53 @@
+// The products area's screens and makers, as the main window opens them and
+// as the plan editor hosts the product tab.
+
+#include "Frame.OthProd.CRUD.h"
+#include "Frame.OthProdAndPerProdSearch.h"
+#include "Frame.ProdGT.CRUD.h"
+#include "Frame.ProdGTGrp.Search.h"
+#include "Frame.ProdGrp.CRUD.h"
+#include "Frame.Product.h"
+#include "Screen.Factory.h"
+#include "iProductTab.h"
+
+namespace {
+
+const bool gProductTabInstalled = [] {
+    ProductTab::SetFactory([](QWidget* aParent, iObserver* aObserver, QWidget* aParentForPopups) -> iProductTab* {
+        return new TFrameProduct(aParent, aObserver, aParentForPopups);
+    });
+    return true;
+}();
+
+}  // namespace
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameProdGTCRUD"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* { return new TFrameProdGTCRUD(h.Container, a.Record(), h.DestroyFrame); },
+    {}, {}, [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameProdGTCRUD&>(f).ProdGTId(); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameProdGrpCRUD"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* { return new TFrameProdGrpCRUD(h.Container, a.Record(), h.DestroyFrame); },
+    {}, {}, [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameProdGrpCRUD&>(f).ProdGrpId(); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameProdGTGprSearch"),
+    [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* {
+        return new TFrameProdGTGprSearch(h.Container, h.DestroyFrame, h.FrameShortcut);
+    },
+    {}, [](TfrFrame& f, const TListRefresh& r) { static_cast<TFrameProdGTGprSearch&>(f).RefreshFrame(r.TabIndex); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameOthProdCRUD"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* { return new TFrameOthProdCRUD(h.Container, a.Record(), h.DestroyFrame); },
+    {}, {}, [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameOthProdCRUD&>(f).OthProdId(); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameOthProdAndPerProdSearch"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameOthProdAndPerProdSearch(h.Container, h.DestroyFrame, a.Value(QStringLiteral("TableName")).toString(),
+                                                 h.FrameShortcut, {}, a.Value(QStringLiteral("ConfigureForSmallSearch")).toBool());
+    },
+    [](TfrFrame& f, const TScreenArgs&) { static_cast<TFrameOthProdAndPerProdSearch&>(f).RefreshFrame(QString()); },
+    [](TfrFrame& f, const TListRefresh&) { static_cast<TFrameOthProdAndPerProdSearch&>(f).RefreshFrame(QString()); })
