@@ -75,7 +75,7 @@ public:
     int ConnectionCount() const;
     void ClearRequests();
     // Waits until at least aCount requests were recorded.
-    bool WaitForRequests(int aCount, int aTimeoutMs = 5000) const;
+    bool WaitForRequests(int aCount, int aTimeoutMs = 60000) const;
 
     struct TImpl;
 

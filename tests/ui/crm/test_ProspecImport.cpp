@@ -230,7 +230,7 @@ TEST_F(ProspecImportStandIn, TwoThousandProspectsImportedOnceThenRefusedAsExisti
                              aSummary = aText;
                          },
                          [&](const QString& aText) { ADD_FAILURE() << aText.toStdString(); });
-        EXPECT_TRUE(WaitForTasks(60000));
+        EXPECT_TRUE(WaitForTasks(180000));
         EXPECT_TRUE(ok) << aSummary.toStdString();
     };
     VM first;

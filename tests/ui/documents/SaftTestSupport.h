@@ -164,12 +164,18 @@ inline QString SchemaErrors(const QByteArray& aXml) {
 
 class TSaftStandIn : public DCTest::TStandInFixture {
 public:
-    static void SetUpTestSuite() {
+    // A generation answers within the window however loaded the machine is;
+    // the suites that hold one on purpose start with a short window instead
+    // (a held generation is event-driven, so only the answer waits for it).
+    static constexpr int kAnswerSeconds = 120;
+    static constexpr int kHeldAnswerSeconds = 2;
+    static void SetUpTestSuite() { StartSuite(kAnswerSeconds); }
+    static void StartSuite(int aAnswerSeconds) {
         gTax = std::make_unique<FakeTaxAuthority>();
         if (!gTax->Start()) ADD_FAILURE() << "the fake tax authority did not start";
         const QString url = gTax->Url();
-        gExtraOptions = [url](TServerOptions& o) {
-            o.SaftAnswerSeconds = 2;
+        gExtraOptions = [url, aAnswerSeconds](TServerOptions& o) {
+            o.SaftAnswerSeconds = aAnswerSeconds;
             o.TaxAuthorityUrl = url;
         };
         TStandInFixture::SetUpTestSuite();

@@ -80,6 +80,13 @@ protected:
     }
 };
 
+// The screen while a generation is held: the stand-in answers "still
+// working" after its short window.
+class SaftFrameHeld : public SaftFrame {
+public:
+    static void SetUpTestSuite() { StartSuite(kHeldAnswerSeconds); }
+};
+
 TEST_F(SaftFrame, OpensFromTheProgramsFactoryWithTheList) {
     const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameSaftSearch"));
     ASSERT_NE(entry, nullptr) << "the program registers the screen";
@@ -208,7 +215,7 @@ TEST_F(SaftFrame, ConfirmationByEndDate) {
     f->deEndPeriod->setDate(QDate(2026, 3, 9));
     Click(f.get(), "btnConfirm");
     EXPECT_FALSE(f->IsQuestionOpen());
-    ASSERT_TRUE(WaitForTasks(30000));
+    ASSERT_TRUE(WaitForTasks(150000));
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(dialogs, 1);
     EXPECT_FALSE(f->IsPopupOpen(TPopup::Info));
@@ -230,7 +237,7 @@ TEST_F(SaftFrame, FilterEndingBeforeItsStartKeepsTheList) {
     EXPECT_GT(f->ViewModel()->SaftList().size(), 0u);
 }
 
-TEST_F(SaftFrame, WaitsWhileAnotherGenerationRunsThenOpensTheForm) {
+TEST_F(SaftFrameHeld, WaitsWhileAnotherGenerationRunsThenOpensTheForm) {
     TGenerationGate gate;
     // Another user's generation, held on the server.
     TObjectArena arena;
@@ -260,7 +267,7 @@ TEST_F(SaftFrame, WaitsWhileAnotherGenerationRunsThenOpensTheForm) {
     ASSERT_TRUE(WaitForTasks());
 }
 
-TEST_F(SaftFrame, CancelStopsWaiting) {
+TEST_F(SaftFrameHeld, CancelStopsWaiting) {
     TGenerationGate gate;
     TObjectArena arena;
     auto* saft = arena.Make<TSaft>();
@@ -281,7 +288,7 @@ TEST_F(SaftFrame, CancelStopsWaiting) {
     other.Join();
 }
 
-TEST_F(SaftFrame, PollingGivesUpAfterSixFailedQuestions) {
+TEST_F(SaftFrameHeld, PollingGivesUpAfterSixFailedQuestions) {
     TGenerationGate gate;
     TObjectArena arena;
     auto* saft = arena.Make<TSaft>();

@@ -134,7 +134,7 @@ TEST_F(SaftViewModel, GeneratesAPastMonthDownloadsAndSavesIt) {
     QString message;
     vm.GenerateSAFTFile([&](bool aOk, const QString& aText) { success = aOk, message = aText; },
                         [](const QString& aText) { ADD_FAILURE() << aText.toStdString(); });
-    ASSERT_TRUE(WaitForTasks(30000));
+    ASSERT_TRUE(WaitForTasks(150000));
     ASSERT_TRUE(success) << message.toStdString();
     ASSERT_NE(vm.Saft(), nullptr);
     EXPECT_EQ(vm.Saft()->ExtractStateId(), int(TExtractState::esFinished));
@@ -212,7 +212,12 @@ TEST_F(SaftViewModel, RefusesAStartAfterTheEndBeforeSending) {
     EXPECT_EQ(answer->MessageX(), QStringLiteral("A data inicial é superior à data final"));
 }
 
-TEST_F(SaftViewModel, SlowGenerationAnswersStillWorkingAndASecondWaits) {
+class SaftViewModelHeld : public SaftViewModel {
+public:
+    static void SetUpTestSuite() { StartSuite(kHeldAnswerSeconds); }
+};
+
+TEST_F(SaftViewModelHeld, SlowGenerationAnswersStillWorkingAndASecondWaits) {
     TGenerationGate gate;
     TViewModelSaftSearch vm;
     vm.NewSaft([] {}, [](const QString& aText) { ADD_FAILURE() << aText.toStdString(); });

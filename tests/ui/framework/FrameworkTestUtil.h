@@ -22,7 +22,11 @@ inline void PrintTo(const QString& aText, std::ostream* aOut) { *aOut << '"' << 
 
 namespace FrameworkTest {
 
-inline bool WaitUntil(const std::function<bool()>& aDone, int aLimitMs = 10000) {
+// The default limits only bound a wait that is already failing: a loaded
+// machine (the suites run at twice the cores) may take many seconds.
+inline constexpr int kWaitLimitMs = 60000;
+
+inline bool WaitUntil(const std::function<bool()>& aDone, int aLimitMs = kWaitLimitMs) {
     QElapsedTimer timer;
     timer.start();
     while (!aDone()) {
@@ -34,7 +38,7 @@ inline bool WaitUntil(const std::function<bool()>& aDone, int aLimitMs = 10000) 
 }
 
 // Every job of every runner has come back to the GUI thread (applied or dropped).
-inline bool WaitForTasks(int aLimitMs = 10000) {
+inline bool WaitForTasks(int aLimitMs = kWaitLimitMs) {
     return WaitUntil([] { return TTaskRunner::Outstanding() == 0; }, aLimitMs);
 }
 

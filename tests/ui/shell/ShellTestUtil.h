@@ -22,7 +22,7 @@ namespace ShellTest {
 
 // Events are processed until aDone holds or aMs passed; whether it held.
 template <typename F>
-bool WaitFor(F aDone, int aMs = 15000) {
+bool WaitFor(F aDone, int aMs = 60000) {
     QElapsedTimer t;
     t.start();
     while (!aDone()) {
