@@ -21,10 +21,10 @@ constexpr qint32 kAll = -9999999;
 class ServerSignInLog : public TServerFixture {
 protected:
     // A sign-in attempt as the mobile applications send it.
-    void Attempt(TRestConnection& aModule, const QString& aEmail, const QString& aPassword, int aModule, int aArchitecture,
+    void Attempt(TRestConnection& aConnection, const QString& aEmail, const QString& aPassword, int aModule, int aArchitecture,
                  int aPlatform, const QString& aOS, int aMajor, int aMinor, int aRelease) {
         const QString hash = TSysEncryptation::MD5WithPassForEncrypt(TSysEncryptation::MD5(aPassword));
-        aModule.SMAuthClient()->Authentication4(aEmail, hash, true, false, aArchitecture, 19045, 10, 0, aPlatform, 0, 0, aOS, aModule,
+        aConnection.SMAuthClient()->Authentication4(aEmail, hash, true, false, aArchitecture, 19045, 10, 0, aPlatform, 0, 0, aOS, aModule,
                                                 aMajor, aMinor, aRelease, QString(), QStringLiteral("dev-1"), false, true);
     }
     // The attempts of today matching the filters, as the log asks for them.

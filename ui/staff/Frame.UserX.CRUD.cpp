@@ -104,8 +104,8 @@ TFrameUserXCRUD::TFrameUserXCRUD(QWidget* aParent, iObserver* aObserver, QWidget
 
 TFrameUserXCRUD::~TFrameUserXCRUD() {
     // The popups may sit on the host: they go with the panel.
-    delete FUserXPopup;
-    delete FPermissionPopup;
+    delete FUserXPopup.data();
+    delete FPermissionPopup.data();
 }
 
 void TFrameUserXCRUD::BuildUserXPopup(QWidget* aHost) {
@@ -240,8 +240,8 @@ void TFrameUserXCRUD::RefreshFrame() {
 
 void TFrameUserXCRUD::AutoHideDialog() {
     TfrFrame::AutoHideDialog();
-    FUserXPopup->Close();
-    FPermissionPopup->Close();
+    if (FUserXPopup) FUserXPopup->Close();
+    if (FPermissionPopup) FPermissionPopup->Close();
 }
 
 void TFrameUserXCRUD::Update(TStateObj aStateObj) {

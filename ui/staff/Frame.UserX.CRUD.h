@@ -6,9 +6,12 @@
 // read in its own jobs (LoadDataWork, SaveForNewUserWork); the rows are
 // rebuilt on the GUI thread.
 
-#include "Frame.h"
 #include "Decor.h"
+#include "Frame.h"
+#include "Ui.Widgets.h"
 #include "ViewModel.UserX.CRUD.h"
+
+#include <QPointer>
 
 #include <functional>
 
@@ -98,11 +101,12 @@ private:
     iObserver* FObserver = nullptr;
     QVBoxLayout* FList = nullptr;
     QWidget* FListHost = nullptr;
-    TOverlayPopup* FUserXPopup = nullptr;
+    // On the popup host (the editor, when given): it may destroy them first.
+    QPointer<TOverlayPopup> FUserXPopup;
     QLineEdit* FUserEmail = nullptr;
     QPushButton* FConfirm = nullptr;
     QToolButton* FCancel = nullptr;
-    TOverlayPopup* FPermissionPopup = nullptr;
+    QPointer<TOverlayPopup> FPermissionPopup;
     QTabWidget* FPermissionTabs = nullptr;
     TFrameDeniedRoleUI* FDeniedRoleUI = nullptr;
     TFrameDeniedClubUI* FDeniedClubUI = nullptr;

@@ -6,7 +6,13 @@
 TFrameMemberUserX::TFrameMemberUserX(QWidget* aParent, iObserver* aObserver, QWidget* aPopupHost)
     : TFrameUserXCRUD(aParent, aObserver, aPopupHost) {}
 
-void TFrameMemberUserX::SetMemberViewModel(TViewModelMemberCRUD* aViewModel) { FMemberViewModel = aViewModel; }
+void TFrameMemberUserX::SetMemberViewModel(TViewModelMemberCRUD* aViewModel) {
+    if (FMemberViewModel) disconnect(FMemberViewModel, nullptr, this, nullptr);
+    FMemberViewModel = aViewModel;
+    // Every member object the editor shows becomes the panel's person at
+    // once (a new member's tab is never "loaded": its logins wait here).
+    if (aViewModel) connect(aViewModel, &TViewModelMemberCRUD::MemberChanged, this, [this](TMember*) { ShowMember(); });
+}
 
 void TFrameMemberUserX::ShowMember() {
     TMember* m = FMemberViewModel ? FMemberViewModel->Member() : nullptr;

@@ -6,6 +6,7 @@
 #include "../framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
 
+#include "DB.Client.Club.h"
 #include "DB.Schema.h"
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
@@ -28,7 +29,13 @@ protected:
         auto& settings = TSysVarSettingsVantor::GetInstance();
         FCompanyId = settings.CompanyId();
         settings.SetCompanyId(1);
-        TSysConnection::GetInstance().LoadClubList();
+        // The clubs of the sign-in, as the program loads them.
+        TDBClientClub clubs;
+        const auto all = clubs.GetAll(true);
+        TClubListAnswer answer;
+        if (all)
+            for (const TClub* c : *all) answer.Clubs.append(c);
+        TSysConnection::GetInstance().LoadClubList(answer);
         settings.SetDeniedRoleUIForImport(QStringLiteral("."));
     }
     void TearDown() override {

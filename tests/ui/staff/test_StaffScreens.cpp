@@ -5,10 +5,12 @@
 #include "StaffTestSupport.h"
 
 #include "DB.Schema.h"
+#include "Enum.Translator.h"
 #include "Frame.Member.CRUD.h"
 #include "Frame.ULogin.Search.h"
 #include "Frame.UserX.CRUD.h"
 #include "Frame.UserX.h"
+#include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Grid.View.h"
 #include "Screen.Factory.h"
@@ -18,6 +20,7 @@
 #include "ViewModel.ULogin.Search.h"
 
 #include <QAbstractItemModelTester>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

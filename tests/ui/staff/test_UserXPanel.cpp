@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -126,7 +127,7 @@ protected:
 // The club test first (a person of an unknown club fails, one without a
 // club passes), then the edit permission of the person's kind.
 TEST_F(UserXPanel, PermissionTestsClubFirstThenTheKindsEditPermission) {
-    TDemoRows rows;
+    DCTest::TDemoRows rows;
     TClub unknown;
     unknown.SetId(987654);
     TMember ofClub, ofUnknownClub, noClub;
@@ -261,15 +262,23 @@ TEST_F(UserXPanel, SendingTheCredentialsAgainAsksFirst) {
 TEST_F(UserXPanel, DeletingAUsedLoginIsRefusedAndAnUnusedOneGoes) {
     FTrainer.SetId(PersonOf(QStringLiteral("treinador@demo.vantor")));
     auto panel = Panel(&FTrainer);
+    const int before = int(panel->Rows().size());
     Row(*panel, QStringLiteral("treinador@demo.vantor"))->btnDelete->click();
     Answer(*panel, true);
     EXPECT_EQ(Info(*panel), VM::LoginUsed);
-    EXPECT_EQ(panel->Rows().size(), 2);
+    EXPECT_EQ(panel->Rows().size(), before);
     panel->AutoHideDialog();
-    Row(*panel, QStringLiteral("bruno.app@demo.vantor"))->btnDelete->click();
+    Add(*panel, QStringLiteral("apagar.depois@demo.vantor"));
+    ASSERT_EQ(panel->Rows().size(), before + 1);
+    TFrameUserX* fresh = Row(*panel, QStringLiteral("apagar.depois@demo.vantor"));
+    ASSERT_NE(fresh, nullptr);
+    fresh->btnDelete->click();
+    Answer(*panel, false);  // "Não, voltar ao formulário"
+    EXPECT_EQ(panel->Rows().size(), before + 1);
+    Row(*panel, QStringLiteral("apagar.depois@demo.vantor"))->btnDelete->click();
     Answer(*panel, true);
-    EXPECT_EQ(panel->Rows().size(), 1);
-    EXPECT_EQ(LoginId(QStringLiteral("bruno.app@demo.vantor")), 0);
+    EXPECT_EQ(panel->Rows().size(), before);
+    EXPECT_EQ(LoginId(QStringLiteral("apagar.depois@demo.vantor")), 0);
 }
 
 // An unsaved person: "Confirmar" adds a pending row (no server), whose
