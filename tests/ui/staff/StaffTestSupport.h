@@ -35,7 +35,12 @@ protected:
         TClubListAnswer answer;
         if (all)
             for (const TClub* c : *all) answer.Clubs.append(c);
-        TSysConnection::GetInstance().LoadClubList(answer);
+        TSysConnection& session = TSysConnection::GetInstance();
+        session.LoadClubList(answer);
+        // The demo company is the one signed in to: its clubs are open.
+        const qint32 company = !answer.Clubs.isEmpty() && answer.Clubs.first()->CompanyId() ? qint32(answer.Clubs.first()->CompanyId()->Id()) : 1;
+        settings.SetCompanyId(company);
+        session.SetDeniedClubsUI(session.UserXDeniedClubsUI(), company);
         settings.SetDeniedRoleUIForImport(QStringLiteral("."));
     }
     void TearDown() override {

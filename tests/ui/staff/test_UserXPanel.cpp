@@ -326,11 +326,12 @@ TEST_F(UserXPanel, AFailedSaveForNewUserGivesItsText) {
     fresh.SetId(0);
     auto panel = Panel(&fresh);
     Add(*panel, QStringLiteral("treinador@demo.vantor"));
-    const qint64 member = Scalar(QStringLiteral("SELECT max(\"Id\") FROM \"Member\" WHERE \"Id\" NOT IN (SELECT \"EntityId\" FROM \"UserX\" "
-                                                "WHERE \"EntityId\" IS NOT NULL)"))
-                              .toLongLong();
+    // Saved as another member's (that member's own login is read again after the refusal).
+    const qint64 member = PersonOf(QStringLiteral("socio.termos@demo.vantor"));
+    ASSERT_GT(member, 0);
     EXPECT_EQ(panel->SaveForNewUserWork()(qint32(member))(), VM::EmailTaken);
-    EXPECT_TRUE(panel->Rows().isEmpty());
+    ASSERT_EQ(panel->Rows().size(), 1);
+    EXPECT_EQ(panel->Rows().first()->lblUserEmail->text(), QStringLiteral("socio.termos@demo.vantor"));
 }
 
 // "Permissões": a manager only; a stored-less trainer login shows the
