@@ -9,6 +9,9 @@
 #include "Frame.MyDialog.h"
 #include "Frame.UserX.CRUD.h"
 #include "Frame.UserX.h"
+#include "Rest.Connection.h"
+#include "Server.Service.h"
+#include "Sys.SignIn.h"
 #include "Sys.VarPermissions.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.DeniedRoleUI.h"
@@ -392,6 +395,16 @@ TEST_F(UserXPanel, PermissionsPopupCopyPasteAndSave) {
     EXPECT_FALSE(panel->pppPermission()->IsOpen());
     EXPECT_EQ(panel->lblBaseSaveOkWithText()->text(), TFrameUserXCRUD::PermissionsSaved);
     EXPECT_EQ(Stored("DeniedRolesUI", QStringLiteral("bruno.app@demo.vantor")), copied);
+
+    // That login's next sign-in gets them.
+    TSysConnection& session = TSysConnection::GetInstance();
+    session.ResetForTests();
+    TSysSignIn::GetInstance().Install();
+    session.SetLogin(QStringLiteral("bruno.app@demo.vantor"));
+    session.SetPassword(TVantorService::DemoPassword());
+    const std::unique_ptr<TRestConnection> signedIn = session.RestInitialize();
+    ASSERT_TRUE(session.IsLogged());
+    EXPECT_EQ(session.DeniedRolesUI(), copied);
 }
 
 TEST_F(UserXPanel, EveryBoxTickedKeepsOnlyTheManagersScreenForASalesman) {
