@@ -13,7 +13,7 @@ public:
     explicit TULoginGridModel(const TViewModelULoginSearch& aOwner, QObject* aParent)
         : TGridModel(
               {
-                  TGridField(QStringLiteral("RecVersion"), QStringLiteral("Data"), 150, Qt::AlignLeft | Qt::AlignVCenter,
+                  TGridField(QStringLiteral("RecVersion"), QStringLiteral("Data"), 165, Qt::AlignLeft | Qt::AlignVCenter,
                              TGridFieldKind::DateTime),
                   TGridField(QStringLiteral("UserEmail"), QStringLiteral("E-Mail"), 256),
                   TGridField(QStringLiteral("MessageKind"), QStringLiteral("Messagem de erro"), 200),

@@ -3,11 +3,11 @@
 // with the clubs of the sign-in loaded, the people and logins of the demo
 // found by their e-mails, and the mails of the server's outbox.
 
-#include "../framework/FrameworkTestUtil.h"
-#include "DataClientStandIn.h"
-
 #include "DB.Client.Club.h"
 #include "DB.Schema.h"
+
+#include "../framework/FrameworkTestUtil.h"
+#include "DataClientStandIn.h"
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
 

@@ -65,7 +65,9 @@ TEST(UserXRules, KindsDecideTheEditPermissionThePermissionsButtonAndTheRoleDefau
         SCOPED_TRACE(int(c.Kind));
         EXPECT_EQ(VM::KindOf(c.Person), c.Kind);
         EXPECT_EQ(VM::EditPermissionOf(c.Kind), c.Permission);
-        if (c.Kind != K::None) EXPECT_EQ(VM::ShowsPermissions(c.Kind), c.Permissions);
+        if (c.Kind != K::None) {
+            EXPECT_EQ(VM::ShowsPermissions(c.Kind), c.Permissions);
+        }
         EXPECT_EQ(VM::RoleDefault(c.Person), c.Default);
     }
 }

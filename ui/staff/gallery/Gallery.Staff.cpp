@@ -136,7 +136,7 @@ QWidget* StaffLogAsSupport(TGalleryContext& c) {
     }
     out.close();
     deployment.SetFileName(file);
-    QWidget* w = StaffLog(c, StaffLogDays(6));
+    QWidget* w = StaffLog(c, StaffLogDays(400));
     if (w)
         QObject::connect(w, &QObject::destroyed, [before, dir] { TSysDeployment::GetInstance().SetFileName(before); });
     else
@@ -144,7 +144,7 @@ QWidget* StaffLogAsSupport(TGalleryContext& c) {
     return w;
 }
 
-VANTOR_GALLERY_SHOT(QStringLiteral("staff-ulogin-loaded"), [](TGalleryContext& c) { return StaffLog(c, StaffLogDays(6)); }, &StaffLogReady)
+VANTOR_GALLERY_SHOT(QStringLiteral("staff-ulogin-loaded"), [](TGalleryContext& c) { return StaffLog(c, StaffLogDays(400)); }, &StaffLogReady)
 VANTOR_GALLERY_SHOT(
     QStringLiteral("staff-ulogin-empty"),
     [](TGalleryContext& c) {
@@ -155,7 +155,7 @@ VANTOR_GALLERY_SHOT(
         return StaffLog(c, p);
     },
     &StaffLogReady)
-VANTOR_GALLERY_SHOT(QStringLiteral("staff-ulogin-filters"), [](TGalleryContext& c) { return StaffLog(c, StaffLogDays(6)); }, &StaffLogReady,
+VANTOR_GALLERY_SHOT(QStringLiteral("staff-ulogin-filters"), [](TGalleryContext& c) { return StaffLog(c, StaffLogDays(400)); }, &StaffLogReady,
                     [](QWidget* w) { static_cast<TFrameULoginSearch*>(w)->mtvFilter()->Open(); })
 // A request the server refuses (an e-mail filter longer than any path it takes).
 VANTOR_GALLERY_SHOT(
