@@ -4,6 +4,7 @@
 // failed load, and as the support login sees it). The log is built by the
 // program's own screen factory.
 
+#include "DB.Client.Club.h"
 #include "DB.Client.UserX.h"
 #include "DB.Schema.h"
 #include "Frame.SearchParts.h"
@@ -62,6 +63,16 @@ private:
 
 QWidget* StaffPanel(TGalleryContext& c) {
     if (!c.SignIn()) return nullptr;
+    // The clubs of the sign-in, as the main window loads them after it (the club tab lists them).
+    TSysConnection& session = TSysConnection::GetInstance();
+    if (const TClubListPtr clubs = session.ClubList(); !clubs || clubs->Clubs.isEmpty()) {
+        TDBClientClub reader;
+        const auto all = reader.GetAll(true);
+        TClubListAnswer answer;
+        if (all)
+            for (const TClub* club : *all) answer.Clubs.append(club);
+        session.LoadClubList(answer);
+    }
     return new TStaffGalleryHost();
 }
 
