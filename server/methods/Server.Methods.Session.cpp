@@ -9,6 +9,10 @@
 
 #include <QSqlQuery>
 
+#include <functional>
+#include <optional>
+#include <string_view>
+
 #include <simdjson.h>
 
 namespace {
@@ -21,21 +25,88 @@ bool IsBackOffice(int aModule) {
     return aModule == int(TModuleId::R7X) || aModule == int(TModuleId::R7XOffice) || aModule == int(TModuleId::R7XVantor);
 }
 
+// What the client said of itself: each value only when it was given.
+struct TClientVersion {
+    std::optional<int> OSArchitecture, OSBuild, OSMajor, OSMinor, OSPlatform, OSServicePackMajor, OSServicePackMinor;
+    std::optional<QString> OSName;
+    std::optional<int> Major, Minor, ReleaseX;
+};
+
 struct TSignIn {
     QString Email, Password;
     bool Hash = true;
     int ModuleId = -1;
     QString DeviceId;
     bool AllowMultipleDevices = true;
+    TClientVersion Version;
 };
 
-int ModuleFromVersionJson(const QByteArray& aJson) {
+// The members of one version record the client sent (anything unreadable is left out).
+void ReadVersionJson(const QByteArray& aJson, const std::function<void(std::string_view, simdjson::dom::element)>& aMember) {
+    if (aJson.isEmpty()) return;
     simdjson::dom::parser parser;
     simdjson::dom::element e;
-    if (parser.parse(aJson.constData(), size_t(aJson.size())).get(e) != simdjson::SUCCESS) return -1;
+    if (parser.parse(aJson.constData(), size_t(aJson.size())).get(e) != simdjson::SUCCESS) return;
+    simdjson::dom::object o;
+    if (e.get_object().get(o) != simdjson::SUCCESS) return;
+    for (auto field : o) aMember(field.key, field.value);
+}
+
+std::optional<int> VersionInt(simdjson::dom::element aValue) {
     int64_t v;
-    if (e["FModuleId"].get_int64().get(v) == simdjson::SUCCESS) return int(v);
-    return -1;
+    if (aValue.get_int64().get(v) == simdjson::SUCCESS && v >= INT32_MIN && v <= INT32_MAX) return int(v);
+    return std::nullopt;
+}
+
+void ReadOSVersion(const QByteArray& aJson, TClientVersion& aOut) {
+    ReadVersionJson(aJson, [&aOut](std::string_view aKey, simdjson::dom::element aValue) {
+        if (aKey == "FArchitecture") aOut.OSArchitecture = VersionInt(aValue);
+        else if (aKey == "FBuild") aOut.OSBuild = VersionInt(aValue);
+        else if (aKey == "FMajor") aOut.OSMajor = VersionInt(aValue);
+        else if (aKey == "FMinor") aOut.OSMinor = VersionInt(aValue);
+        else if (aKey == "FPlatform") aOut.OSPlatform = VersionInt(aValue);
+        else if (aKey == "FServicePackMajor") aOut.OSServicePackMajor = VersionInt(aValue);
+        else if (aKey == "FServicePackMinor") aOut.OSServicePackMinor = VersionInt(aValue);
+        else if (aKey == "FName") {
+            std::string_view t;
+            if (aValue.get_string().get(t) == simdjson::SUCCESS) aOut.OSName = QString::fromUtf8(t.data(), qsizetype(t.size())).left(30);
+        }
+    });
+}
+
+int ReadAppVersion(const QByteArray& aJson, TClientVersion& aOut) {
+    int module = -1;
+    ReadVersionJson(aJson, [&](std::string_view aKey, simdjson::dom::element aValue) {
+        if (aKey == "FModuleId") module = VersionInt(aValue).value_or(-1);
+        else if (aKey == "FMajor") aOut.Major = VersionInt(aValue);
+        else if (aKey == "FMinor") aOut.Minor = VersionInt(aValue);
+        else if (aKey == "FReleaseX") aOut.ReleaseX = VersionInt(aValue);
+    });
+    return module;
+}
+
+// Every attempt is kept, refused ones too: the e-mail as typed, the result,
+// the client's version data and, when the e-mail names a login, that login.
+// The password is never kept.
+void KeepAttempt(TServerStore& aStore, TDBObject* aLogin, const TSignIn& aSignIn, TDBObject* aUser) {
+    const TClassMeta& lm = aLogin->ClassMeta();
+    auto setInt = [&](const char* aField, const std::optional<int>& aValue) {
+        if (aValue) lm.FindField(aField)->NInt32(aLogin) = *aValue;
+    };
+    const TClientVersion& v = aSignIn.Version;
+    setInt("FOSArchitecture", v.OSArchitecture);
+    setInt("FOSBuild", v.OSBuild);
+    setInt("FOSMajor", v.OSMajor);
+    setInt("FOSMinor", v.OSMinor);
+    setInt("FOSPlatform", v.OSPlatform);
+    setInt("FOSServicePackMajor", v.OSServicePackMajor);
+    setInt("FOSServicePackMinor", v.OSServicePackMinor);
+    if (v.OSName) lm.FindField("FOSName")->NText(aLogin) = *v.OSName;
+    setInt("FMajor", v.Major);
+    setInt("FMinor", v.Minor);
+    setInt("FReleaseX", v.ReleaseX);
+    if (aUser) lm.FindField("FUserXId")->Link(aLogin).SetObject(aUser);
+    aStore.Save(aLogin);
 }
 
 QByteArray SignInAnswer(TCallContext& c, const TSignIn& s) {
@@ -52,10 +123,9 @@ QByteArray SignInAnswer(TCallContext& c, const TSignIn& s) {
         else if (row.Disabled) kind = lkUserDisabled;
     }
     TObjectArena arena;
-    TDBObject* user = nullptr;
+    TDBObject* user = row.Found ? store.Load(Meta("TUserX"), row.Id, arena) : nullptr;
     TCallerKind callerKind = TCallerKind::Other;
     if (kind == lkOK) {
-        user = store.Load(Meta("TUserX"), row.Id, arena);
         const TClassMeta* entityClass = PartyClass(store, row.EntityId);
         const bool member = entityClass && entityClass->InheritsFrom(QLatin1String("TMember"));
         const bool staff = entityClass && IsStaffClass(*entityClass);
@@ -79,13 +149,13 @@ QByteArray SignInAnswer(TCallContext& c, const TSignIn& s) {
 
     auto* login = static_cast<TDBObject*>(arena.Adopt(Meta("TULogin").Create()));
     const TClassMeta& lm = login->ClassMeta();
-    lm.FindField("FUserEmail")->NText(login) = s.Email;
+    lm.FindField("FUserEmail")->NText(login) = s.Email.left(128);
     lm.FindField("FMessageKind")->NInt32(login) = kind;
     if (s.ModuleId >= 0) lm.FindField("FModuleId")->NInt32(login) = s.ModuleId;
+    KeepAttempt(store, login, s, user);
+    // A refused answer does not tell whether the e-mail names a login.
+    if (kind != lkOK) lm.FindField("FUserXId")->Link(login).SetObject(nullptr);
     if (kind == lkOK) {
-        lm.FindField("FUserXId")->Link(login).SetObject(user);
-        // The sign-in is kept as a record of who came in when.
-        store.Save(login);
         TServerSession session;
         session.UserXId = row.Id;
         session.EntityId = row.EntityId;
@@ -108,13 +178,28 @@ QByteArray SignIn(TCallContext& c) {
     s.Email = c.Arg(0).Text;
     s.Password = c.Arg(1).Text;
     s.Hash = c.Arg(2).Bool;
-    if (method == "Authentication2" || method == "Authentication3") s.ModuleId = ModuleFromVersionJson(c.Arg(5).Json);
+    if (method == "Authentication2" || method == "Authentication3") {
+        ReadOSVersion(c.Arg(4).Json, s.Version);
+        s.ModuleId = ReadAppVersion(c.Arg(5).Json, s.Version);
+    }
     if (method == "Authentication3") {
         s.DeviceId = c.Arg(7).Text;
         s.AllowMultipleDevices = c.Arg(9).Bool;
     }
     if (method == "Authentication4") {
+        TClientVersion& v = s.Version;
+        v.OSArchitecture = int(c.Arg(4).Int);
+        v.OSBuild = int(c.Arg(5).Int);
+        v.OSMajor = int(c.Arg(6).Int);
+        v.OSMinor = int(c.Arg(7).Int);
+        v.OSPlatform = int(c.Arg(8).Int);
+        v.OSServicePackMajor = int(c.Arg(9).Int);
+        v.OSServicePackMinor = int(c.Arg(10).Int);
+        v.OSName = c.Arg(11).Text.left(30);
         s.ModuleId = int(c.Arg(12).Int);
+        v.Major = int(c.Arg(13).Int);
+        v.Minor = int(c.Arg(14).Int);
+        v.ReleaseX = int(c.Arg(15).Int);
         s.DeviceId = c.Arg(17).Text;
         s.AllowMultipleDevices = c.Arg(19).Bool;
     }

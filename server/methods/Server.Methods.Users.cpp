@@ -48,24 +48,114 @@ void RequireRightsOverLogin(TCallContext& c, qint64 aEntityId) {
     else RequireManager(c);
 }
 
-// A member's login saved by the staff who edit members: it stays a member's
-// login (linked to a member, with the member's role). The manager may save
-// any login, through any of the save methods.
-QByteArray UserSaveMember(TCallContext& c) {
+void SendMail(TCallContext& c, const QString& aTo, const QString& aSubject, const QString& aBody);
+
+// ---------------------------------------------------------------- saves of one kind of person
+
+// The kind each save method is for, and the role its logins get.
+struct TUserXKind {
+    const char* Method;
+    const char* PartyClass;
+    const char* Role;
+};
+constexpr TUserXKind kUserXKinds[] = {
+    {"SaveUserXTrainer", "TTrainer", "trainer"}, {"SaveUserXManager", "TManager", "manager"},
+    {"SaveUserXNutrio", "TNutrio", "nutrio"},    {"SaveUserXStaff", "TStaff", "staff"},
+    {"SaveUserXMember", "TMember", "member"},    {"SaveUserXSaleMan", "TSaleMan", "saleman"},
+};
+
+const TUserXKind* UserXKindOf(const QByteArray& aMethod) {
+    for (const TUserXKind& k : kUserXKinds)
+        if (aMethod == k.Method) return &k;
+    return nullptr;
+}
+
+bool UserXEmailForm(const QString& aEmail) {
+    static const QRegularExpression form(QStringLiteral("^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)+$"));
+    return form.match(aEmail).hasMatch();
+}
+
+QString UserXListText(const TFieldMeta& aField, const TDBObject* aObject) {
+    return aField.NText(const_cast<TDBObject*>(aObject)).ValueOrDefault();
+}
+
+// A provisional password for the login, kept as its digest and e-mailed to
+// the login's own address only; changed at the next sign-in.
+void SendProvisionalPassword(TCallContext& c, qint64 aUserXId, const QString& aEmail) {
+    static const char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    QString password;
+    for (int i = 0; i < 10; ++i) password += QLatin1Char(kAlphabet[QRandomGenerator::system()->bounded(int(sizeof kAlphabet) - 1)]);
+    c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 1, \"RecVersion\" = ? "
+                               "WHERE \"Id\" = ?"),
+                {TSysEncryptation::MD5(password).toUpper(), c.Store.Now().Ms(), aUserXId})
+        .finish();
+    SendMail(c, aEmail, QStringLiteral("Credenciais de acesso"),
+             QStringLiteral("Utilizador: %1\r\nSenha provisória: %2\r\nTerá de a alterar na próxima entrada.").arg(aEmail, password));
+}
+
+// One save for every kind of person: the login must belong to a person of
+// the method's kind; its e-mail is trimmed and must look like one and be
+// free; a new login gets a provisional password by e-mail. Staff logins and
+// every login's permissions are the manager's; staff who edit members save
+// members' logins.
+QByteArray UserSaveOfKind(TCallContext& c) {
+    const TUserXKind* kind = UserXKindOf(c.Route.Method);
+    if (!kind) throw EServerReply(501, QStringLiteral("Método desconhecido."));
     TDBJsonSerializer serializer(true);
     TDBObject* o = DecodeEntity(c.Arg(0), Meta("TUserX"), serializer);
-    if (!c.IsManager()) {
-        const TClassMeta& m = o->ClassMeta();
-        const TClassMeta* party = PartyClass(c.Store, TServerStore::LinkKey(m.FindField("FEntityId")->Link(o)));
-        const QString role = m.FindField("FUserRole")->Text(o);
-        if (!party || !party->InheritsFrom(QLatin1String("TMember")) || (!role.isEmpty() && role != QLatin1String("member")))
-            throw EServerReply(403, QStringLiteral("Acesso negado: só pode gravar credenciais de sócios."));
-        if (const qint64 id = TServerStore::KeyOf(o)) {
-            const TUserRow stored = UserRowById(c.Store, id);
-            if (stored.Found) RequireRightsOverLogin(c, stored.EntityId);
-        }
+    const TClassMeta& m = o->ClassMeta();
+    const qint64 id = m.KeyField()->Int64(o);
+    const bool manager = c.IsManager();
+    const qint64 entityId = TServerStore::LinkKey(m.FindField("FEntityId")->Link(o));
+    const TClassMeta* party = PartyClass(c.Store, entityId);
+    // Staff who are no manager reach members' logins only (the access rule
+    // keeps them from the other saves).
+    if (!manager && (!party || !party->InheritsFrom(QLatin1String("TMember"))))
+        throw EServerReply(403, QStringLiteral("Acesso negado: só pode gravar credenciais de sócios."));
+    if (!manager && id) {
+        const TUserRow storedRow = UserRowById(c.Store, id);
+        if (storedRow.Found) RequireRightsOverLogin(c, storedRow.EntityId);
     }
-    return SaveAndAnswer(c, o);
+    if (!party || !party->InheritsFrom(QLatin1String(kind->PartyClass)))
+        return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("A pessoa indicada não é do tipo deste utilizador."));
+
+    const QString email = m.FindField("FUserEmail")->Text(o).trimmed();
+    if (!UserXEmailForm(email)) return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("O email indicado não é válido."));
+    const TUserRow sameEmail = UserRowByEmail(c.Store, email);
+    if (sameEmail.Found && sameEmail.Id != id)
+        return ResponseRecord(false, TSysCRUDOperation::PNone, id,
+                              QStringLiteral("Este email já está em uso (violation of PRIMARY or UNIQUE KEY constraint)."));
+
+    const TFieldMeta& roles = *m.FindField("FDeniedRolesUI");
+    const TFieldMeta& clubs = *m.FindField("FDeniedClubsUI");
+    TObjectArena arena;
+    const TDBObject* stored = id ? c.Store.Load(Meta("TUserX"), id, arena) : nullptr;
+    if (id && !stored) return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("O utilizador não existe."));
+    if (stored) {
+        if (TServerStore::LinkKey(m.FindField("FEntityId")->Link(const_cast<TDBObject*>(stored))) != entityId)
+            return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("O utilizador pertence a outra pessoa."));
+        // The login's own flags stay as stored: the panel never changes them.
+        m.FindField("FDisabled")->Int32(o) = m.FindField("FDisabled")->Int32(const_cast<TDBObject*>(stored));
+    }
+    if (!manager) {
+        const bool changed = stored ? UserXListText(roles, o) != UserXListText(roles, stored) || UserXListText(clubs, o) != UserXListText(clubs, stored)
+                                    : !UserXListText(roles, o).isEmpty();
+        if (changed)
+            return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("Só um gerente pode alterar as permissões."));
+    }
+    m.FindField("FUserEmail")->Text(o) = email;
+    if (m.FindField("FUserName")->Text(o).trimmed().isEmpty()) m.FindField("FUserName")->Text(o) = email.left(20);
+    QString role = QLatin1String(kind->Role);
+    if (role == QLatin1String("trainer")) {
+        TObjectArena partyArena;
+        const TDBObject* trainer = c.Store.Load(*party, entityId, partyArena);
+        if (trainer && trainer->ClassMeta().FindField("FManager")->Int32(const_cast<TDBObject*>(trainer)) == 1) role = QStringLiteral("trainerman");
+    }
+    m.FindField("FUserRole")->Text(o) = role;
+    if (!stored) m.FindField("FChangePasswordNextLogin")->Int32(o) = 1;
+    const QByteArray answer = SaveAndAnswer(c, o);
+    if (!stored) SendProvisionalPassword(c, m.KeyField()->Int64(o), email);
+    return answer;
 }
 
 // A new password as a client sends it: its MD5 digest, or the password
@@ -169,14 +259,7 @@ QByteArray UserSendCredentials(TCallContext& c) {
     const TUserRow u = UserRowById(c.Store, c.Arg(0).Int);
     if (!u.Found) return ResponseRecord(false, TSysCRUDOperation::PNone, c.Arg(0).Int, QStringLiteral("O utilizador não existe."));
     RequireRightsOverLogin(c, u.EntityId);
-    static const char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
-    QString password;
-    for (int i = 0; i < 10; ++i) password += QLatin1Char(kAlphabet[QRandomGenerator::system()->bounded(int(sizeof kAlphabet) - 1)]);
-    c.Store.Run(QStringLiteral("UPDATE \"UserX\" SET \"UserPassword\" = ?, \"ChangePasswordNextLogin\" = 1, \"RecVersion\" = ? "
-                                 "WHERE \"Id\" = ?"),
-                  {TSysEncryptation::MD5(password).toUpper(), c.Store.Now().Ms(), u.Id}).finish();
-    SendMail(c, u.Email, QStringLiteral("Credenciais de acesso"),
-             QStringLiteral("Utilizador: %1\r\nSenha provisória: %2\r\nTerá de a alterar na próxima entrada.").arg(u.Email, password));
+    SendProvisionalPassword(c, u.Id, u.Email);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, u.Id);
 }
 
@@ -252,7 +335,12 @@ VANTOR_SERVER_METHODS(Users) {
     aMethods.Guard("TSMUserX.Get", A::BackOffice().OrOwn(A::TOwn::Login, 0));
     aMethods.Read("TSMUserX.GetByEntity", A::BackOffice().OrOwn(A::TOwn::Entity, 0), &UserByEntity);
     aMethods.Read("TSMUserX.GetByUserEmail", A::BackOffice().OrOwn(A::TOwn::Email, 0), &UserByEmail);
-    aMethods.Write("TSMUserX.SaveUserXMember", A::Screen(kEditMembers), &UserSaveMember);
+    for (const TUserXKind& k : kUserXKinds) {
+        const QByteArray key = QByteArray("TSMUserX.") + k.Method;
+        const bool member = qstrcmp(k.PartyClass, "TMember") == 0;
+        // Staff logins stay the manager's.
+        aMethods.Write(key.constData(), member ? A::Screen(kEditMembers) : A::Manager(), &UserSaveOfKind);
+    }
     aMethods.Read("TSMUserX.GetAllUserManagerAndStaff", A::BackOffice(), &UserManagersAndStaff);
     aMethods.Write("TSMUserX.ChangePassword", A::AnySession(), &UserChangePassword);
     // A forgotten password is recovered before signing in: no session is needed

@@ -177,7 +177,8 @@ TEST_F(ServerAccess, SavesNeverWriteADigest) {
     EXPECT_EQ(manager.Call("POST", "TSMUserX/%22SaveUserXManager%22/", login).Status, 200);
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"UserPassword\" FROM \"UserX\" WHERE \"UserEmail\" = 'gestor@demo.vantor'")).toString(), stored);
 
-    // A new login with a digest of its choosing gets none, and cannot sign in.
+    // A new login with a digest of its choosing gets the server's provisional
+    // password instead (sent to it by mail), and the sent digest signs nothing in.
     QByteArray fresh = login;
     const QByteArray key = "\"FId\":" + N(LoginId("gestor@demo.vantor")) + ",";
     ASSERT_TRUE(fresh.contains(key));
@@ -185,8 +186,9 @@ TEST_F(ServerAccess, SavesNeverWriteADigest) {
     fresh.replace("gestor@demo.vantor", "novo.gestor@demo.vantor");
     const THttpAnswer saved = manager.Call("POST", "TSMUserX/%22SaveUserXManager%22/", fresh);
     ASSERT_EQ(saved.Status, 200) << saved.Body.constData();
-    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"UserPassword\" FROM \"UserX\" WHERE \"UserEmail\" = 'novo.gestor@demo.vantor'")).toString(),
-              QString());
+    const QString made = ScalarOnServer(QStringLiteral("SELECT \"UserPassword\" FROM \"UserX\" WHERE \"UserEmail\" = 'novo.gestor@demo.vantor'")).toString();
+    EXPECT_FALSE(made.isEmpty());
+    EXPECT_NE(made.toUpper(), forged.toUpper());
     // Neither the digest it was sent nor the digest of no password signs it in.
     for (const QString& digest : {TSysEncryptation::MD5WithPassForEncrypt(forged), TSysEncryptation::MD5WithPassForEncrypt(QString())}) {
         TRawHttp intruder(Server().Port());

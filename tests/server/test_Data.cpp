@@ -134,29 +134,28 @@ TEST_F(ServerData, ClubsCarryCompanyAndSettingsWithoutSecrets) {
     EXPECT_TRUE(Answer(module->SMClubClient()->SaveUpdate(out.ToJson(club), false))->Success());
 }
 
-// A second login with an e-mail already in use breaks the unique key: the
-// save is refused as a whole, in words the user can read.
+// A second login with an e-mail already in use (whatever its case) is
+// refused as a whole, in the words the login panel looks for.
 TEST_F(ServerData, UniqueKeyViolationIsRefused) {
     auto module = SignedIn();
     const int before = ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"UserX\"")).toInt();
+    TDBJsonSerializer in(false);
+    TUserX* manager = in.FromJson<TUserX>(module->SMUserXClient()->GetByUserEmail(QStringLiteral("gestor@demo.vantor"), true));
+    ASSERT_NE(manager, nullptr);
     TObjectArena arena;
     auto* u = arena.Make<TUserX>();
     u->SetUserName(QStringLiteral("copia"));
-    u->SetUserEmail(QStringLiteral("gestor@demo.vantor"));
+    u->SetUserEmail(QStringLiteral(" Gestor@Demo.Vantor "));
     u->SetUserPassword(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
     u->SetUserRole(QStringLiteral("manager"));
-    TDBJsonSerializer out(false);
-    try {
-        module->SMUserXClient()->SaveUserXManager(out.ToJson(u));
-        FAIL() << "a duplicate e-mail was saved";
-    } catch (const TDSRestProtocolException& e) {
-        EXPECT_GE(e.Status(), 300);
-        EXPECT_TRUE(e.Message().contains(QLatin1String("UNIQUE KEY constraint"))) << e.Message().toStdString();
-        EXPECT_TRUE(e.Message().contains(QLatin1String("UserX"))) << e.Message().toStdString();
-        // Not a session-ending error: the user sees it and stays signed in.
-        EXPECT_FALSE(TSysAppException::GetInstance().GetError(e.Message()).isEmpty());
-        EXPECT_TRUE(TSysConnection::GetInstance().IsLogged());
-    }
+    u->SetEntityId(manager->EntityId());
+    TDBJsonSerializer out(false), reply(false);
+    auto* response = reply.FromJson<TSysResponseTest>(module->SMUserXClient()->SaveUserXManager(out.ToJson(u)));
+    ASSERT_NE(response, nullptr);
+    EXPECT_FALSE(response->Success());
+    EXPECT_TRUE(response->MessageX().toLower().contains(QLatin1String("violation of primary or unique key constraint")))
+        << response->MessageX().toStdString();
+    EXPECT_TRUE(TSysConnection::GetInstance().IsLogged());
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT COUNT(*) FROM \"UserX\"")).toInt(), before);
 }
 

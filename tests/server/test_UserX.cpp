@@ -169,7 +169,7 @@ TEST_F(ServerUserX, CancelKeepsUsedLoginsAndRemovesUnusedOnes) {
     fresh->SetUserPassword(TSysEncryptation::MD5(QStringLiteral("x")));
     fresh->SetUserRole(QStringLiteral("trainer"));
     fresh->SetEntityId(manager->EntityId());
-    TSysResponseTest* saved = Answer(proxy->SaveUserXStaff(out.ToJson(fresh)));
+    TSysResponseTest* saved = Answer(proxy->SaveUserXManager(out.ToJson(fresh)));
     ASSERT_TRUE(saved->Success()) << saved->MessageX().toStdString();
     fresh->SetId(saved->Id());
     TSysResponseTest* removed = Answer(proxy->CancelUserX(out.ToJson(fresh)));

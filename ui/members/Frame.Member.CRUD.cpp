@@ -548,7 +548,19 @@ void TFrameMemberCRUD::LoadMember(qint32 aId) {
     FLoading = true;
     StartLoadingData();
     FTabs->setEnabled(false);
-    FVMMemberCRUD->GetMember(aId, true, [this](bool aSuccess, const QString& aMessage) { AfterLoad(aSuccess, aMessage); });
+    FVMMemberCRUD->GetMember(aId, true, [this](bool aSuccess, const QString& aMessage) { AfterLoad(aSuccess, aMessage); },
+                             UserXWork(false));
+}
+
+iMemberUserX::TWork TFrameMemberCRUD::UserXWork(bool aFirstSave) {
+    auto* panel = dynamic_cast<iMemberUserX*>(FSlots[sfUserX].Frame);
+    if (!panel) return {};
+    return aFirstSave ? panel->SaveForNewUserWork() : panel->LoadDataWork();
+}
+
+void TFrameMemberCRUD::ShowPartText() {
+    const QString text = FVMMemberCRUD->TakePartText();
+    if (!text.isEmpty()) ShowBaseInfoMessage(text);
 }
 
 void TFrameMemberCRUD::AfterLoad(bool aSuccess, const QString& aMessage) {
@@ -559,6 +571,7 @@ void TFrameMemberCRUD::AfterLoad(bool aSuccess, const QString& aMessage) {
         return;
     }
     ShowFavouritePlan();
+    ShowPartText();
     for (const TSlot& s : FSlots)
         if (auto* listener = dynamic_cast<iMemberLoaded*>(s.Frame)) listener->MemberLoaded(qint32(FVMMemberCRUD->Member()->Id()));
     FSlots[sfMbrStat].Frame->hide();
@@ -881,7 +894,8 @@ void TFrameMemberCRUD::Save() {
     FVMMemberCRUD->SaveUpdateAndReload(subscribed, plans ? plans->EntProListNewMember() : nullptr, reason, prospect, FEntity->PhotoUpdated(),
                                        [this, isNew, prospect](bool aSuccess, const QString& aMessage) {
                                            AfterSave(isNew, prospect, aSuccess, aMessage);
-                                       });
+                                       },
+                                       UserXWork(isNew));
 }
 
 void TFrameMemberCRUD::AfterSave(bool aNew, qint32 aProspecId, bool aSuccess, const QString& aMessage) {
@@ -912,6 +926,7 @@ void TFrameMemberCRUD::AfterSave(bool aNew, qint32 aProspecId, bool aSuccess, co
     if (quotasChanged) RefreshFramePerpay();
     if (aNew) FTabs->setCurrentIndex(tiAgreement);
     Update(TStateObj::Unchanged);
+    ShowPartText();
     if (aNew) {
         BroadcastRefreshGenericSearch(TSearchType::Entity, MemberId(), QStringLiteral("TMemberView"), TSearchUpdateType::Add);
         if (aProspecId != 0) BroadcastRefreshProspec(aProspecId);

@@ -285,6 +285,9 @@ private:
     // Every hosted frame that follows the edit state.
     void ForEachEditState(const std::function<void(iMemberEditState&)>& aDo);
     void LoadMember(qint32 aId);
+    // The login panel's work for a load or save job (nothing without the panel).
+    iMemberUserX::TWork UserXWork(bool aFirstSave);
+    void ShowPartText();
     void AfterLoad(bool aSuccess, const QString& aMessage);
     void FinishLoading();
     void tcClientChange(int aIndex);

@@ -120,24 +120,37 @@ void TViewModelMemberCRUD::SetMember(TMember* aMember, std::unique_ptr<TDBClient
     emit MemberChanged(FMember);
 }
 
-void TViewModelMemberCRUD::GetMember(qint32 aId, bool aDetail, TDone aDone) {
+std::function<QString()> TViewModelMemberCRUD::RunPart(const TPartWork& aPart, qint32 aMemberId) {
+    if (!aPart) return {};
+    try {
+        return aPart(aMemberId);
+    } catch (const std::exception& e) {
+        const QString text = TTaskRunner::ErrorText(e);
+        return [text] { return text; };
+    }
+}
+
+void TViewModelMemberCRUD::GetMember(qint32 aId, bool aDetail, TDone aDone, TPartWork aPart) {
     struct TLoaded {
         std::unique_ptr<TDBClientMember> Client;
         TMember* Member = nullptr;
         std::unique_ptr<THistory> History;
+        std::function<QString()> PartShow;
     };
     Tasks().Run(
         QStringLiteral("member"),
-        [aId, aDetail] {
+        [aId, aDetail, aPart] {
             TLoaded l;
             l.Client = std::make_unique<TDBClientMember>();
             l.Member = l.Client->Get(aId, aDetail);
             if (aDetail) l.History = ReadHistory(l.Member);
+            if (l.Member) l.PartShow = RunPart(aPart, qint32(l.Member->Id()));
             return l;
         },
         [this, aDone](TLoaded&& l) {
             FProspecId = ProspectOf(l.Member);
             if (l.Member) SetMember(l.Member, std::move(l.Client), std::move(l.History));
+            FPartText = l.PartShow ? l.PartShow() : QString();
             if (aDone) aDone(l.Member != nullptr, l.Member ? QString() : QStringLiteral("O cliente não existe."));
         },
         [aDone](const QString& aError) {
@@ -302,14 +315,16 @@ struct TViewModelMemberCRUD::TWriteAnswer {
     TMember* Reloaded = nullptr;
     std::unique_ptr<THistory> History;
     QString ReloadError;
+    std::function<QString()> PartShow;
 };
 
 // A write on a worker; on success (and when asked) the member read again by
 // the answer's Id. The reload's failure is kept apart from the write's.
-void TViewModelMemberCRUD::RunWrite(const QString& aChannel, std::function<TWriteAnswer()> aWrite, bool aReload, TDone aDone) {
+void TViewModelMemberCRUD::RunWrite(const QString& aChannel, std::function<TWriteAnswer()> aWrite, bool aReload, TDone aDone,
+                                    TPartWork aPart) {
     Tasks().Run(
         aChannel,
-        [aWrite, aReload] {
+        [aWrite, aReload, aPart] {
             TWriteAnswer a = aWrite();
             if (a.Success && aReload) {
                 try {
@@ -321,10 +336,12 @@ void TViewModelMemberCRUD::RunWrite(const QString& aChannel, std::function<TWrit
                     a.ReloadError = TTaskRunner::ErrorText(e);
                 }
             }
+            if (a.Success) a.PartShow = RunPart(aPart, qint32(a.Id));
             return a;
         },
         [this, aReload, aDone](TWriteAnswer&& a) {
             QString message = a.Message;
+            FPartText.clear();
             if (a.Success && aReload) {
                 if (a.Reloaded) {
                     SetMember(a.Reloaded, std::move(a.Client), std::move(a.History));
@@ -334,6 +351,7 @@ void TViewModelMemberCRUD::RunWrite(const QString& aChannel, std::function<TWrit
                     message = SavedButNotRead(a.ReloadError);
                 }
             }
+            if (a.PartShow) FPartText = a.PartShow();
             if (aDone) aDone(a.Success, message);
         },
         [aDone](const QString& aError) {
@@ -351,7 +369,7 @@ TViewModelMemberCRUD::TWriteAnswer TViewModelMemberCRUD::AnswerOf(const TSysResp
 }
 
 void TViewModelMemberCRUD::SaveUpdateAndReload(TDateTime aSubscribe, const TDBList<TEnt_Pro>* aEntProList, qint32 aStatusRId,
-                                               qint32 aProspecId, bool aUpdatePhoto, TDone aDone) {
+                                               qint32 aProspecId, bool aUpdatePhoto, TDone aDone, TPartWork aPart) {
     if (!FMember) {
         if (aDone) aDone(false, QStringLiteral("Não há cliente para gravar."));
         return;
@@ -378,7 +396,7 @@ void TViewModelMemberCRUD::SaveUpdateAndReload(TDateTime aSubscribe, const TDBLi
             }
             return AnswerOf(response.get());
         },
-        true, aDone);
+        true, aDone, std::move(aPart));
 }
 
 void TViewModelMemberCRUD::Cancel(qint32 aMemberId, TDateTime aCancellation, qint32 aStatusRId, TDone aDone) {

@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <memory>
 
 class QTemporaryDir;
@@ -86,9 +87,17 @@ public:
     // sends it whatever the editor says.
     bool PhotoFromCard() const { return FPhotoFromCard; }
 
+    // Work of a hosted frame that runs inside the member's load and save
+    // jobs: made on the GUI thread, run on the job's worker with the
+    // member's Id once it was read or saved; what it returns runs on the GUI
+    // thread after the member is shown and gives the text to show ("" none,
+    // read with TakePartText).
+    using TPartWork = std::function<std::function<QString()>(qint32 aMemberId)>;
+    QString TakePartText() { return std::exchange(FPartText, QString()); }
+
     // --- loading and new members ---------------------------------------
     // Reads the member (and its prospect link) and shows it.
-    void GetMember(qint32 aId, bool aDetail, TDone aDone);
+    void GetMember(qint32 aId, bool aDetail, TDone aDone, TPartWork aPart = {});
     void NewMember();
     // Reads the prospect and copies it into the member shown.
     void CopyFromProspec(qint32 aProspecId, TDone aDone);
@@ -100,7 +109,7 @@ public:
     // it, and reloads it. A failed reload after a save keeps the Id the
     // server gave and still counts as saved.
     void SaveUpdateAndReload(TDateTime aSubscribe, const TDBList<TEnt_Pro>* aEntProList, qint32 aStatusRId, qint32 aProspecId,
-                             bool aUpdatePhoto, TDone aDone);
+                             bool aUpdatePhoto, TDone aDone, TPartWork aPart = {});
     static void Normalise(TMember* aMember);
     void Cancel(qint32 aMemberId, TDateTime aCancellation, qint32 aStatusRId, TDone aDone);
     void Enable(qint32 aMemberId, TDateTime aEnable, qint32 aStatusRId, TDone aDone);
@@ -164,7 +173,10 @@ private:
     void SetMember(TMember* aMember, std::unique_ptr<TDBClientMember> aOwner, std::unique_ptr<THistory> aHistory);
     struct TWriteAnswer;
     static TWriteAnswer AnswerOf(const TSysResponseTest* aResponse);
-    void RunWrite(const QString& aChannel, std::function<TWriteAnswer()> aWrite, bool aReload, TDone aDone);
+    void RunWrite(const QString& aChannel, std::function<TWriteAnswer()> aWrite, bool aReload, TDone aDone, TPartWork aPart = {});
+    // A part's work on the worker; its failure becomes its text.
+    static std::function<QString()> RunPart(const TPartWork& aPart, qint32 aMemberId);
+    QString FPartText;
     void Print(bool aContract, TReportPreview aPreview, bool aSendByEMail, TDone aDone);
     QString PrintFolder();
     void ShowPrinted(const QString& aPath, const TReportPreview& aPreview);

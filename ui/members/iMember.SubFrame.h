@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class TViewModelMemberCRUD;
 class TEnt_Pro;
 template <typename T>
@@ -81,4 +83,20 @@ class iMemberNewPlans {
 public:
     virtual ~iMemberNewPlans() = default;
     virtual const TDBList<TEnt_Pro>* EntProListNewMember() const = 0;
+};
+
+// The access-data tab's login panel (built by the staff area): its server
+// calls run inside the editor's load and save jobs. Each call, made on the
+// GUI thread, gives the work for the job's worker (with the member's Id);
+// what the work returns runs on the GUI thread once the member is shown and
+// gives the text the editor shows ("" none).
+class iMemberUserX {
+public:
+    using TShow = std::function<QString()>;
+    using TWork = std::function<TShow(qint32 aMemberId)>;
+    virtual ~iMemberUserX() = default;
+    // Reads the member's logins (a load, the save of a member that had an Id).
+    virtual TWork LoadDataWork() = 0;
+    // After a new member's first save: its pending logins saved, then read.
+    virtual TWork SaveForNewUserWork() = 0;
 };

@@ -140,7 +140,7 @@ struct TLookup : iHeaderLookup {
     void RefreshObject() override { ++Reloads; }
 };
 
-struct TTags : iTagStrip {
+struct THeaderTagStrip : iTagStrip {
     QLabel* Widget = new QLabel;
     QString Names;
     bool WithAdd = false;
@@ -170,7 +170,7 @@ protected:
         });
         TFrameHeader::SetTagStripFactory([this](QWidget*, const QString& aClassName) -> iTagStrip* {
             TagClass = aClassName;
-            Strips.push_back(std::make_unique<TTags>());
+            Strips.push_back(std::make_unique<THeaderTagStrip>());
             Tags = Strips.back().get();
             return Tags;
         });
@@ -180,9 +180,9 @@ protected:
         TFrameHeader::SetTagStripFactory({});
     }
     std::vector<std::unique_ptr<TLookup>> Lookups;
-    std::vector<std::unique_ptr<TTags>> Strips;
+    std::vector<std::unique_ptr<THeaderTagStrip>> Strips;
     TLookup* Lookup = nullptr;
-    TTags* Tags = nullptr;
+    THeaderTagStrip* Tags = nullptr;
     QString Column;
     QString TagClass;
     iSearchObject* Owner = nullptr;

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kRowRole = Qt::UserRole + 1;  // the row's index; headers have none
+constexpr int kDeniedRowRole = Qt::UserRole + 1;  // the row's index; headers have none
 }
 
 TFrameDeniedList::TFrameDeniedList(QWidget* aParent, const QString& aTitle, const QString& aPrompt, TUpdate aUpdate)
@@ -42,15 +42,15 @@ TFrameDeniedList::TFrameDeniedList(QWidget* aParent, const QString& aTitle, cons
     layout->addWidget(box, 1);
     connect(FSearch, &QLineEdit::textChanged, this, &TFrameDeniedList::ApplySearch);
     connect(FList, &QListWidget::itemChanged, this, [this](QListWidgetItem* aItem) {
-        if (FFilling || !aItem->data(kRowRole).isValid()) return;
-        RowChecked(aItem->data(kRowRole).toInt(), aItem->checkState() == Qt::Checked);
+        if (FFilling || !aItem->data(kDeniedRowRole).isValid()) return;
+        RowChecked(aItem->data(kDeniedRowRole).toInt(), aItem->checkState() == Qt::Checked);
         Report(true);
     });
 }
 
 QListWidgetItem* TFrameDeniedList::ItemOfRow(int aRow) const {
     for (int i = 0; i < FList->count(); ++i)
-        if (QListWidgetItem* item = FList->item(i); item->data(kRowRole).isValid() && item->data(kRowRole).toInt() == aRow)
+        if (QListWidgetItem* item = FList->item(i); item->data(kDeniedRowRole).isValid() && item->data(kDeniedRowRole).toInt() == aRow)
             return item;
     return nullptr;
 }
@@ -58,7 +58,7 @@ QListWidgetItem* TFrameDeniedList::ItemOfRow(int aRow) const {
 QStringList TFrameDeniedList::GroupHeaders() const {
     QStringList headers;
     for (int i = 0; i < FList->count(); ++i)
-        if (!FList->item(i)->data(kRowRole).isValid()) headers << FList->item(i)->text();
+        if (!FList->item(i)->data(kDeniedRowRole).isValid()) headers << FList->item(i)->text();
     return headers;
 }
 
@@ -82,7 +82,7 @@ void TFrameDeniedList::Fill(const QList<TRow>& aRows) {
             lastGroup = row.Group;
         }
         auto* item = new QListWidgetItem(QStringLiteral("  ") + row.Description, FList);
-        item->setData(kRowRole, i);
+        item->setData(kDeniedRowRole, i);
         item->setForeground(font);
         item->setSizeHint(QSize(0, 32));
         Qt::ItemFlags flags = Qt::ItemIsUserCheckable;
@@ -110,7 +110,7 @@ void TFrameDeniedList::ApplySearch(const QString& aText) {
     };
     for (int i = 0; i < FList->count(); ++i) {
         QListWidgetItem* item = FList->item(i);
-        if (!item->data(kRowRole).isValid()) {
+        if (!item->data(kDeniedRowRole).isValid()) {
             closeHeader();
             header = item;
             headerHasRows = false;

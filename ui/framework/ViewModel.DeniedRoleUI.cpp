@@ -9,7 +9,7 @@
 
 namespace {
 
-void keepUnknown(QList<qint64>& aUnknown, qint64 aId) {
+void keepUnknownDeniedId(QList<qint64>& aUnknown, qint64 aId) {
     if (!aUnknown.contains(aId)) aUnknown.append(aId);
 }
 
@@ -45,7 +45,7 @@ void TViewModelDeniedRoleUI::LoadDeniedRoleUIList(const QString& aDeniedRolesUI,
     FLoaded = true;
     const QString text = aRole.isEmpty() ? aDeniedRolesUI : TSysVarPermissions::EffectiveDeniedRolesUI(aDeniedRolesUI, aRole);
     for (qint64 id : DeniedListIds(text))
-        if (!SetHasPermission(id, false)) keepUnknown(FUnknown, id);
+        if (!SetHasPermission(id, false)) keepUnknownDeniedId(FUnknown, id);
 }
 
 bool TViewModelDeniedRoleUI::SetHasPermission(qint64 aId, bool aValue) {
@@ -106,7 +106,7 @@ void TViewModelDeniedClubUI::LoadDeniedClubsUIList(const QString& aDeniedClubsUI
         return a.Description < b.Description;
     });
     for (qint64 id : DeniedListIds(aDeniedClubsUI))
-        if (!SetHasPermission(id, false)) keepUnknown(FUnknown, id);
+        if (!SetHasPermission(id, false)) keepUnknownDeniedId(FUnknown, id);
 }
 
 bool TViewModelDeniedClubUI::SetHasPermission(qint64 aClubId, bool aValue) {

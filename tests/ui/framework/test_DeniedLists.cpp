@@ -15,7 +15,7 @@
 
 namespace {
 
-TEST(ShellDeniedLists, TheTextIsRebuiltInListOrderKeepingWhatTheListDoesNotShow) {
+TEST(DeniedLists, TheTextIsRebuiltInListOrderKeepingWhatTheListDoesNotShow) {
     const struct {
         const char* Text;
         const char* Expected;
@@ -47,7 +47,7 @@ TEST(ShellDeniedLists, TheTextIsRebuiltInListOrderKeepingWhatTheListDoesNotShow)
     EXPECT_EQ(vm.GetDeniedRoleUIString(), QStringLiteral("#50;"));
 }
 
-TEST(ShellDeniedLists, ABlankListShowsTheRolesList) {
+TEST(DeniedLists, ABlankListShowsTheRolesList) {
     TViewModelDeniedRoleUI vm;
     vm.LoadDeniedRoleUIList(QStringLiteral("  "), QStringLiteral("trainer"));
     const QString trainer = TSysVarPermissions::DeniedRoleUIForRole(QStringLiteral("trainer"));
@@ -58,7 +58,7 @@ TEST(ShellDeniedLists, ABlankListShowsTheRolesList) {
     EXPECT_EQ(vm.GetDeniedRoleUIString(), QStringLiteral("#50;"));
 }
 
-TEST(ShellDeniedLists, ThePermissionListShowsGroupsAndReportsTicks) {
+TEST(DeniedLists, ThePermissionListShowsGroupsAndReportsTicks) {
     QList<TStateObj> states;
     TFrameDeniedRoleUI frame(nullptr, QStringLiteral("<div>O utilizador tem a acesso a</div>"),
                              [&](TStateObj aState) { states << aState; });
@@ -92,7 +92,7 @@ TEST(ShellDeniedLists, ThePermissionListShowsGroupsAndReportsTicks) {
     EXPECT_EQ(shown, 3);  // the header "Compras / Fornecedores" over its two supplier rows
 }
 
-TEST(ShellDeniedLists, ClubsAreGroupedByCompanyAndThoseTheAdminMayNotOpenAreDisabledButKept) {
+TEST(DeniedLists, ClubsAreGroupedByCompanyAndThoseTheAdminMayNotOpenAreDisabledButKept) {
     const QList<TDeniedClubSource> clubs = {
         {4, QStringLiteral("Porto"), QStringLiteral("Norte Lda")},
         {2, QStringLiteral("Braga"), QStringLiteral("Norte Lda")},
@@ -111,7 +111,7 @@ TEST(ShellDeniedLists, ClubsAreGroupedByCompanyAndThoseTheAdminMayNotOpenAreDisa
     EXPECT_EQ(vm.GetDeniedClubUIString(), QStringLiteral("#2;#9;#33;"));
 }
 
-TEST(ShellDeniedLists, TheClubListShowsTheSessionsClubs) {
+TEST(DeniedLists, TheClubListShowsTheSessionsClubs) {
     QList<TStateObj> states;
     TFrameDeniedClubUI frame(nullptr, QStringLiteral("<div>O utilizador pode aceder aos clubes</div>"),
                              [&](TStateObj aState) { states << aState; });
