@@ -219,6 +219,9 @@ FakeHttpResponse FakeCloudStorage::Authorize(const FakeHttpRequest& aRequest) {
     back.addQueryItem(QStringLiteral("state"), value("state"));
     redirect.setQuery(back);
     r.Headers.append({"Location", redirect.toEncoded()});
+    // The relay is this fake: the code is kept as the browser's visit of the
+    // callback would keep it (a test's browser does not follow redirects).
+    if (redirect.path().toUtf8() == kRelayCallback) FRelayCodes.insert(value("state"), code);
     return r;
 }
 

@@ -6,7 +6,8 @@
 //     redirect_uri with a new code and the state;
 //   - the token endpoint POST /oauth2/token: the code for tokens (the
 //     verifier's S256 must match the challenge) and renewals by refresh
-//     token;
+//     token; the relay is this fake, so the code also reaches the relay at
+//     once, as if the browser had followed the redirect;
 //   - the files API: list_folder (paged by cursor, 409 for a missing
 //     folder), list_folder/continue, create_folder_v2, delete_v2, and on
 //     the content paths download and upload (mode "add" with autorename
