@@ -18,6 +18,9 @@
 
 #include <simdjson.h>
 
+#include <initializer_list>
+#include <optional>
+
 namespace {
 
 const QString kRelayCallback = QStringLiteral("/OAuth2V1.0/OAuth2.dll/datasnap/rest/TSMOAuth2/OAuth2Callback");
@@ -45,6 +48,27 @@ struct TJsonDoc {
     }
     bool IsObject() const { return Ok && Root.is_object(); }
 };
+
+// One member of a request's JSON object: a text, or a flag when set.
+struct TDropboxMember {
+    const char* Key;
+    QString Text;
+    std::optional<bool> Flag = std::nullopt;
+};
+
+// The object through the project's writer (escaped, ASCII), members in order.
+QByteArray DropboxObject(std::initializer_list<TDropboxMember> aMembers) {
+    QByteArray out;
+    TJsonWriter w(out);
+    w.BeginObject();
+    for (const TDropboxMember& m : aMembers) {
+        w.Key(QLatin1StringView(m.Key));
+        if (m.Flag) w.Bool(*m.Flag);
+        else w.String(m.Text);
+    }
+    w.EndObject();
+    return out;
+}
 
 bool TextOf(simdjson::dom::element aObject, const char* aKey, QString& aOut) {
     std::string_view s;
@@ -256,62 +280,20 @@ bool TDropboxAPI::RenewAccessToken() {
 
 // ---------------------------------------------------------------- bodies --
 
-QByteArray TDropboxAPI::PathBody(const QString& aPath) {
-    QByteArray out;
-    TJsonWriter w(out);
-    w.BeginObject();
-    w.Key(QLatin1StringView("path"));
-    w.String(aPath);
-    w.EndObject();
-    return out;
-}
+QByteArray TDropboxAPI::PathBody(const QString& aPath) { return DropboxObject({{"path", aPath}}); }
 
 QByteArray TDropboxAPI::ListBody(const QString& aPath, bool aRecursive) {
-    QByteArray out;
-    TJsonWriter w(out);
-    w.BeginObject();
-    w.Key(QLatin1StringView("path"));
-    w.String(aPath);
-    w.Key(QLatin1StringView("recursive"));
-    w.Bool(aRecursive);
-    w.EndObject();
-    return out;
+    return DropboxObject({{"path", aPath}, {"recursive", {}, aRecursive}});
 }
 
-QByteArray TDropboxAPI::ContinueBody(const QString& aCursor) {
-    QByteArray out;
-    TJsonWriter w(out);
-    w.BeginObject();
-    w.Key(QLatin1StringView("cursor"));
-    w.String(aCursor);
-    w.EndObject();
-    return out;
-}
+QByteArray TDropboxAPI::ContinueBody(const QString& aCursor) { return DropboxObject({{"cursor", aCursor}}); }
 
 QByteArray TDropboxAPI::UploadArg(const QString& aPath) {
-    QByteArray out;
-    TJsonWriter w(out);
-    w.BeginObject();
-    w.Key(QLatin1StringView("path"));
-    w.String(aPath);
-    w.Key(QLatin1StringView("mode"));
-    w.String(u"add");
-    w.Key(QLatin1StringView("autorename"));
-    w.Bool(true);
-    w.EndObject();
-    return out;
+    return DropboxObject({{"path", aPath}, {"mode", QStringLiteral("add")}, {"autorename", {}, true}});
 }
 
 QByteArray TDropboxAPI::CreateFolderBody(const QString& aPath) {
-    QByteArray out;
-    TJsonWriter w(out);
-    w.BeginObject();
-    w.Key(QLatin1StringView("path"));
-    w.String(aPath);
-    w.Key(QLatin1StringView("autorename"));
-    w.Bool(false);
-    w.EndObject();
-    return out;
+    return DropboxObject({{"path", aPath}, {"autorename", {}, false}});
 }
 
 // --------------------------------------------------------------- answers --

@@ -5,6 +5,8 @@
 
 #include "ScreenStandIn.h"
 
+#include "FilesTestSupport.h"
+
 #include "Frame.Attach.h"
 #include "Grid.View.h"
 #include "Sys.VarSettingsVantor.h"
@@ -98,11 +100,7 @@ protected:
         EXPECT_TRUE(FrameworkTest::WaitForTasks());
         return panel;
     }
-    static bool Done(TFrameAttach* aPanel, const std::function<void()>& aAction) {
-        QSignalSpy done(aPanel, &TFrameAttach::OperationDone);
-        aAction();
-        return done.count() > 0 || done.wait(10000);
-    }
+    static bool Done(TFrameAttach* aPanel, const std::function<void()>& aAction) { return FilesTest::DoneAfter(aPanel, aAction); }
     static int RowOf(TFrameAttach* aPanel, const QString& aTitle) {
         for (int i = 0; i < aPanel->ViewModel()->RowCount(); ++i)
             if (aPanel->ViewModel()->Row(i)->Description == aTitle) return i;

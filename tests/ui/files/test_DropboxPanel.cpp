@@ -6,6 +6,8 @@
 
 #include "ScreenStandIn.h"
 
+#include "FilesTestSupport.h"
+
 #include "FakeCloudStorage.h"
 #include "Frame.Dropbox.h"
 #include "Frame.MyDialog.h"
@@ -62,11 +64,7 @@ protected:
         FHost->show();
         return panel;
     }
-    static bool Done(TFrameDropbox* aPanel, const std::function<void()>& aAction) {
-        QSignalSpy done(aPanel, &TFrameDropbox::OperationDone);
-        aAction();
-        return done.count() > 0 || done.wait(10000);
-    }
+    static bool Done(TFrameDropbox* aPanel, const std::function<void()>& aAction) { return FilesTest::DoneAfter(aPanel, aAction); }
     QStringList Names(TFrameDropbox* aPanel) {
         QStringList out;
         for (int i = 0; i < aPanel->ViewModel()->FileCount(); ++i) out << aPanel->ViewModel()->File(i)->FileName();
