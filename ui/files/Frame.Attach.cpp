@@ -24,7 +24,8 @@ QPushButton* AttachSwitch(QWidget* aParent, const char* aName, const QString& aT
     b->setCheckable(true);
     b->setFlat(true);
     b->setIconSize(QSize(36, 20));
-    b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; padding: 4px; }"));
+    b->setStyleSheet(QStringLiteral("QPushButton, QPushButton:checked, QPushButton:hover { text-align: left; border: none; "
+                                    "padding: 4px; background: transparent; color: palette(text); }"));
     const auto paint = [b] {
         b->setIcon(QIcon(b->isChecked() ? QStringLiteral(":/vantor/icons/switch-on.svg") : QStringLiteral(":/vantor/icons/switch-off.svg")));
     };
@@ -69,7 +70,7 @@ TFrameAttach::TFrameAttach(QWidget* aOwner, qint32 aClubId) : TfrFrame(aOwner), 
     FGrid->setObjectName(QStringLiteral("grdData"));
     FGrid->SetGridModel(FVM->Rows());
     FGrid->SetStretchField(QStringLiteral("Description"));
-    FGrid->SetRowStyle([this](int aRow, int aField, TGridCellStyle& aStyle) {
+    FGrid->SetRowStyle([](int aRow, int aField, TGridCellStyle& aStyle) {
         // Bold in the link column and the sixth one; the selected row is the grid's.
         (void)aRow;
         aStyle.PixelSize = 12;
@@ -90,7 +91,8 @@ TFrameAttach::TFrameAttach(QWidget* aOwner, qint32 aClubId) : TfrFrame(aOwner), 
     f.setBold(true);
     title->setFont(f);
     head->addWidget(title, 1);
-    FCloseEdit = new QPushButton(QStringLiteral("✕"), FEdit->Body());
+    FCloseEdit = new QPushButton(FEdit->Body());
+    FCloseEdit->setIcon(QIcon(QStringLiteral(":/vantor/icons/x.svg")));
     FCloseEdit->setObjectName(QStringLiteral("btnCloseEdit"));
     FCloseEdit->setFlat(true);
     FCloseEdit->setFixedSize(32, 32);

@@ -65,7 +65,8 @@ QList<TViewModelAttach::TAttachRow> TViewModelAttach::SystemRows() {
 
 QString TViewModelAttach::IdLink(qint64 aId) {
     const QString colour = TSysVarSettingsVantor::GetInstance().GridLinkColor();
-    return QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3%1</font></a>").arg(aId).arg(colour, QStringLiteral("DOC"));
+    const QString id = QString::number(aId);
+    return QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3%4</font></a>").arg(id, colour, QStringLiteral("DOC"), id);
 }
 
 QString TViewModelAttach::OnlineBadge(const TAttachRow& aRow) {

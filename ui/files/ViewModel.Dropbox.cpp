@@ -14,9 +14,9 @@ public:
     explicit TDropboxFilesModel(const TDP_File_InfoList& aFiles)
         : TGridModel({TGridField(QStringLiteral("FileName"), QStringLiteral("Nome do ficheiro"), 400),
                       TGridField(QStringLiteral("contentLenght"), QStringLiteral("Tamanho do ficheiro"), 200),
-                      TGridField(QStringLiteral("download"), QStringLiteral("Download"), 62, Qt::AlignCenter, TGridFieldKind::Html,
+                      TGridField(QStringLiteral("download"), QStringLiteral("Download"), 100, Qt::AlignCenter, TGridFieldKind::Html,
                                  true, gftNone, false),
-                      TGridField(QStringLiteral("delete"), QStringLiteral("Apagar"), 50, Qt::AlignCenter, TGridFieldKind::Html, true,
+                      TGridField(QStringLiteral("delete"), QStringLiteral("Apagar"), 80, Qt::AlignCenter, TGridFieldKind::Html, true,
                                  gftNone, false),
                       TGridField(QStringLiteral("HasPermitions"), QString(), 50, Qt::AlignCenter, TGridFieldKind::Text, false)}),
           FFiles(aFiles) {}

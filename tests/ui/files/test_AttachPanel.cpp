@@ -3,12 +3,13 @@
 // (the system rows read-only, a template added, edited, made inactive and
 // found again with "Mostrar contratos inativos", a blank title refused).
 
-#include "ScreenStandIn.h"
+#include "../ScreenStandIn.h"
 
 #include "FilesTestSupport.h"
 
 #include "Frame.Attach.h"
 #include "Grid.View.h"
+#include "Ui.Widgets.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.Attach.h"
 #include "iClubContractsTab.h"

@@ -4,7 +4,7 @@
 // upload, the download saved and its temporary file gone, the delete after
 // the question, and a club without an account.
 
-#include "ScreenStandIn.h"
+#include "../ScreenStandIn.h"
 
 #include "FilesTestSupport.h"
 
@@ -12,6 +12,7 @@
 #include "Frame.Dropbox.h"
 #include "Frame.MyDialog.h"
 #include "Grid.View.h"
+#include "Ui.Widgets.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.Dropbox.h"
 #include "iDropboxPanel.h"

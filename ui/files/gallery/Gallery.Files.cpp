@@ -12,6 +12,7 @@
 #include "Frame.ReportPreview.h"
 #include "Gallery.h"
 #include "Grid.View.h"
+#include "Sys.Connection.h"
 #include "Sys.Dropbox.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.Attach.h"
@@ -89,6 +90,8 @@ void FilesGallerySeed(qint32 aClub) {
 
 TFrameDropbox* FilesGalleryCloud(TGalleryContext& c, int aClubIndex) {
     if (!c.SignIn()) return nullptr;
+    // The clubs of the session, as the main window loads them after a sign-in.
+    if (!TSysConnection::GetInstance().ClubList()) TSysConnection::GetInstance().LoadClubList();
     auto* panel = dynamic_cast<TFrameDropbox*>(DropboxPanel::Make(nullptr, DropboxPanel::CommercialFolder));
     if (!panel) {
         c.Fail(QStringLiteral("sem o painel de anexos"));
