@@ -142,7 +142,11 @@ TEST_F(DropboxPanelFlow, UploadDownloadAndDeleteAsAUserClicks) {
     // A cancelled save leaves no temporary file either.
     panel->SetSavePicker([](const QString&) { return QString(); });
     ASSERT_TRUE(FrameworkTest::WaitUntil([&] { return panel->Background()->isEnabled(); }));
-    ASSERT_TRUE(Done(panel, [&] { panel->grdData()->ClickLink(0, QStringLiteral("download")); }));
+    int permitted = -1;
+    for (int i = 0; i < panel->ViewModel()->FileCount(); ++i)
+        if (panel->ViewModel()->File(i)->HasPermitions()) permitted = i;
+    ASSERT_GE(permitted, 0);
+    ASSERT_TRUE(Done(panel, [&] { panel->grdData()->ClickLink(permitted, QStringLiteral("download")); }));
     EXPECT_EQ(QDir(QDir::tempPath()).entryList({QStringLiteral("vantor-cloud-*")}), tempsBefore);
 
     // Delete: the question first, then the file goes.
@@ -151,7 +155,9 @@ TEST_F(DropboxPanelFlow, UploadDownloadAndDeleteAsAUserClicks) {
         if (panel->ViewModel()->File(i)->FileName() == QLatin1String("Ficha (1).pdf")) row = i;
     panel->grdData()->ClickLink(row, QStringLiteral("delete"));
     ASSERT_TRUE(panel->IsQuestionOpen());
-    auto* question = panel->findChild<TFrameMyDialog*>();
+    TFrameMyDialog* question = nullptr;
+    for (TFrameMyDialog* d : panel->findChildren<TFrameMyDialog*>())
+        if (d->btn1->text() == QLatin1String("Sim, apagar ficheiro")) question = d;
     ASSERT_TRUE(question);
     EXPECT_EQ(panel->FileNameToDelete(), QStringLiteral("/qendropbox/club%1/7-s0007/comercial/ficha (1).pdf").arg(FClub));
     ASSERT_TRUE(Done(panel, [&] { question->btn1->click(); }));
