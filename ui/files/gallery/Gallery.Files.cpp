@@ -91,7 +91,13 @@ void FilesGallerySeed(qint32 aClub) {
 TFrameDropbox* FilesGalleryCloud(TGalleryContext& c, int aClubIndex) {
     if (!c.SignIn()) return nullptr;
     // The clubs of the session, as the main window loads them after a sign-in.
-    if (!TSysConnection::GetInstance().ClubList()) TSysConnection::GetInstance().LoadClubList();
+    if (!TSysConnection::GetInstance().ClubList()) {
+        TSysConnection::GetInstance().LoadClubList();
+        // The company signed in to, as the sign-in sets it (the manager has no denied clubs).
+        TDBClientClub clubs;
+        TClub* first = clubs.Get(FilesGalleryClub(0), false);
+        if (first && first->CompanyId()) TSysConnection::GetInstance().SetDeniedClubsUI(QString(), qint32(first->CompanyId()->Id()));
+    }
     auto* panel = dynamic_cast<TFrameDropbox*>(DropboxPanel::Make(nullptr, DropboxPanel::CommercialFolder));
     if (!panel) {
         c.Fail(QStringLiteral("sem o painel de anexos"));
