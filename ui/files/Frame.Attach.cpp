@@ -180,6 +180,8 @@ void TFrameAttach::EditClick(int aRow) {
     if (!FVM->EditRow(aRow)) return;
     FGrid->SelectSourceRow(aRow);
     const TViewModelAttach::TAttachRow& a = FVM->Attach();
+    // A system document's title is shown whole; an editable one keeps to its column.
+    FTitle->setMaxLength(a.IsSystem() ? 32767 : TViewModelAttach::TitleMax);
     FTitle->setText(a.Description);
     FWarning->setText(a.IsSystem() ? TViewModelAttach::SystemWarning : QString());
     FActive->setChecked(a.Enabled == 1);
@@ -189,7 +191,7 @@ void TFrameAttach::EditClick(int aRow) {
 
 void TFrameAttach::OpenLayer(bool aReadOnly) {
     FTitle->setEnabled(!aReadOnly);
-    FTitle->setMaxLength(TViewModelAttach::TitleMax);
+    if (!aReadOnly) FTitle->setMaxLength(TViewModelAttach::TitleMax);
     FActive->setEnabled(!aReadOnly);
     FOnline->setEnabled(!aReadOnly);
     FSave->setEnabled(false);

@@ -165,7 +165,7 @@ public:
     QLabel* PlaceholderText() const;
     // "Nova SMS" and "Nova Notificação (APP)": the framework's message panel, once made.
     iSendMailingPanel* SendMailingPanel() const { return FSendMailing; }
-    class iDropboxPanel* DropboxPanel() const { return FDropbox; }
+    class iDropboxPanel* AttachmentsPanel() const { return FDropbox; }
     // The notification question and the cancel question, once shown.
     TFrameMyDialog* NotifyDialog() const { return FNotifyDialog; }
     bool IsNotifyQuestionOpen() const;

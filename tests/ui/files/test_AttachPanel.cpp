@@ -122,9 +122,10 @@ TEST_F(AttachPanel, SystemRowsHeadTheListReadOnly) {
     EXPECT_EQ(panel->ViewModel()->Row(1)->Id, -2);
     // Active only at first: the seeded inactive template is not there.
     EXPECT_EQ(RowOf(panel, QStringLiteral("Regras da piscina (antigo)")), -1);
-    panel->grdData()->ClickLink(0, QStringLiteral("IdLink"));
+    panel->grdData()->ClickLink(1, QStringLiteral("IdLink"));
     ASSERT_TRUE(panel->lytEdit()->IsOpen());
-    EXPECT_EQ(panel->edDecription()->text(), QStringLiteral("Ficha de Inscrição"));
+    // Shown whole, though longer than an editable title may be.
+    EXPECT_EQ(panel->edDecription()->text(), QStringLiteral("Autorização de Débito Direto SEPA"));
     EXPECT_FALSE(panel->edDecription()->isEnabled());
     EXPECT_FALSE(panel->btnActive()->isEnabled());
     EXPECT_FALSE(panel->btnOnline()->isEnabled());
