@@ -112,6 +112,22 @@ void TFrameDropbox::ShowOutcome(const QString& aMessage, bool aNoConfig) {
     if (aNoConfig) ShowBaseHelpMessage(TViewModelDropbox::HelpText);
 }
 
+// An upload or a delete ended: its text, then the list again when it worked.
+void TFrameDropbox::ChangeDone(const TViewModelDropbox::TOutcome& aOutcome) {
+    Busy(false);
+    if (!aOutcome.Failure.isEmpty()) {
+        ShowBaseInfoMessage(aOutcome.Failure);
+        emit OperationDone();
+        return;
+    }
+    ShowOutcome(aOutcome.Message, aOutcome.NoConfig);
+    if (aOutcome.Ok) {
+        LoadData();
+        return;
+    }
+    emit OperationDone();
+}
+
 void TFrameDropbox::LoadData() {
     Busy(true);
     QPointer<TFrameDropbox> self(this);
@@ -141,19 +157,7 @@ void TFrameDropbox::AddClick() {
     Busy(true);
     QPointer<TFrameDropbox> self(this);
     FVMDropbox->Upload(file, FEntityId, FCustomCod, [self](const TViewModelDropbox::TOutcome& o) {
-        if (!self) return;
-        self->Busy(false);
-        if (!o.Failure.isEmpty()) {
-            self->ShowBaseInfoMessage(o.Failure);
-            emit self->OperationDone();
-            return;
-        }
-        self->ShowOutcome(o.Message, o.NoConfig);
-        if (o.Ok) {
-            self->LoadData();
-            return;
-        }
-        emit self->OperationDone();
+        if (self) self->ChangeDone(o);
     });
 }
 
@@ -224,18 +228,6 @@ void TFrameDropbox::DeleteConfirmed(int aRow) {
     Busy(true);
     QPointer<TFrameDropbox> self(this);
     FVMDropbox->Delete(aRow, [self](const TViewModelDropbox::TOutcome& o) {
-        if (!self) return;
-        self->Busy(false);
-        if (!o.Failure.isEmpty()) {
-            self->ShowBaseInfoMessage(o.Failure);
-            emit self->OperationDone();
-            return;
-        }
-        self->ShowOutcome(o.Message, o.NoConfig);
-        if (o.Ok) {
-            self->LoadData();
-            return;
-        }
-        emit self->OperationDone();
+        if (self) self->ChangeDone(o);
     });
 }

@@ -6,6 +6,7 @@
 // through the maker of ui/framework/iDropboxPanel.h.
 
 #include "Frame.h"
+#include "ViewModel.Dropbox.h"
 #include "iDropboxPanel.h"
 
 #include <QString>
@@ -15,7 +16,6 @@
 class QLabel;
 class QPushButton;
 class TDataGrid;
-class TViewModelDropbox;
 
 class TFrameDropbox : public TfrFrame, public iDropboxPanel {
     Q_OBJECT
@@ -56,6 +56,7 @@ private:
     void DeleteConfirmed(int aRow);
     void Busy(bool aBusy);
     void ShowOutcome(const QString& aMessage, bool aNoConfig);
+    void ChangeDone(const TViewModelDropbox::TOutcome& aOutcome);
 
     QString FEntityId;
     QString FCustomCod;
