@@ -22,7 +22,7 @@ fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 if [ "${VANTOR_GALLERY_NO_BUILD:-}" != 1 ]; then
-  cmake --build "$build" --target vantor-server vantor-gallery --parallel "${VANTOR_BUILD_JOBS:-3}"
+  cmake --build "$build" --target vantor-server vantor-gallery vantor-fake-cloudstorage --parallel "${VANTOR_BUILD_JOBS:-3}"
 fi
 bin="$build/bin"
 
@@ -42,11 +42,22 @@ export VANTOR_DEPLOYMENT_FILE="$deploy"
 # Sanitizer builds report the leaks of a killed server; they are not the gallery's concern.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 
+# The cloud-storage stand-in (and its OAuth relay) on loopback: it accepts the
+# demo club's refresh token and writes its addresses into the deployment file.
+cloudlog="$work/cloudstorage.log"
+"$bin/vantor-fake-cloudstorage" --refresh-token demo-cloud-refresh-0000 --deployment "$deploy" >"$cloudlog" 2>&1 &
+cloud=$!
+trap 'kill $cloud 2>/dev/null || true' EXIT
+for _ in $(seq 1 100); do
+  grep -q 'cloud storage on' "$cloudlog" && break
+  sleep 0.1
+done
+
 log="$work/server.log"
 "$bin/vantor-server" --demo --port 0 --account demo --database "$work/demo.db" --deployment "$deploy" \
   --update-folder "$work/update" --files-folder "$work/files" --outbox "$work/outbox" >"$log" 2>&1 &
 server=$!
-trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
+trap 'kill $server $cloud 2>/dev/null || true; wait $server $cloud 2>/dev/null || true' EXIT
 
 port=""
 for _ in $(seq 1 600); do

@@ -1,6 +1,7 @@
 #include "Sys.PrintedFile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
@@ -17,3 +18,18 @@ std::shared_ptr<TPrintedFile> TPrintedFile::FromBytes(const QByteArray& aBytes, 
     file.setAutoRemove(false);
     return std::make_shared<TPrintedFile>(file.fileName());
 }
+
+namespace {
+QString ReportFolder(const char* aName) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Report/%1/").arg(QLatin1String(aName)));
+}
+}  // namespace
+
+QString TReportPath::GetTemplateFolder() { return ReportFolder("Template"); }
+QString TReportPath::GetOutputFolder() { return ReportFolder("Output"); }
+
+QString TReportPath::GetFileNameFromTemplate(const QString& aTemplateName) {
+    return QString(aTemplateName).remove(QStringLiteral("_Template"), Qt::CaseInsensitive);
+}
+
+QString TReportPath::GetTemplateNameFromFile(const QString& aFileName) { return aFileName + QStringLiteral("_Template"); }

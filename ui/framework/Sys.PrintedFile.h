@@ -26,3 +26,17 @@ private:
     QString FPath;
     bool FRemove;
 };
+
+// The folders of the local report templates and of report output, beside
+// the program, and the names that go between a template and its output.
+class TReportPath {
+public:
+    // "<program folder>/Report/Template/".
+    static QString GetTemplateFolder();
+    // "<program folder>/Report/Output/".
+    static QString GetOutputFolder();
+    // aTemplateName without any "_Template" (letter case ignored).
+    static QString GetFileNameFromTemplate(const QString& aTemplateName);
+    // aFileName followed by "_Template".
+    static QString GetTemplateNameFromFile(const QString& aFileName);
+};

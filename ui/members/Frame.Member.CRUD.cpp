@@ -1,4 +1,5 @@
 #include "Frame.Member.CRUD.h"
+#include "iDropboxPanel.h"
 
 #include "Agenda.Overlay.h"
 
@@ -390,6 +391,7 @@ QList<TFrameMemberCRUD::TLayerDescription> TFrameMemberCRUD::PlaceholderLayers()
     QList<TLayerDescription> layers;
     for (const TLayerRow& r : kPlaceholderLayers) {
         if (&r == &kPlaceholderLayers[plCalendar] && HasCalendarMaker()) continue;
+        if (&r == &kPlaceholderLayers[plDropbox] && DropboxPanel::HasMaker()) continue;
         layers << TLayerDescription{QString::fromLatin1(r.FrameClass), QString::fromUtf8(r.Action)};
     }
     return layers;
@@ -1466,8 +1468,23 @@ void TFrameMemberCRUD::btnNPSClick() {
 void TFrameMemberCRUD::btnDropboxClick() {
     const TMember* m = FVMMemberCRUD->Member();
     if (!m || !CheckRole(kRoleEditMembers)) return;
-    ShowPlaceholderOverlay(QStringLiteral("Anexos"), layerPlace(kPlaceholderLayers[plDropbox]),
-                           QStringLiteral("A pasta de anexos.\nPasta Comercial do cliente %1.").arg(m->CustomCod()));
+    if (!DropboxPanel::HasMaker()) {
+        ShowPlaceholderOverlay(QStringLiteral("Anexos"), layerPlace(kPlaceholderLayers[plDropbox]),
+                               QStringLiteral("A pasta de anexos.\nPasta Comercial do cliente %1.").arg(m->CustomCod()));
+        return;
+    }
+    // Made once; each opening shows the member the editor holds now.
+    if (!FDropboxLayer) {
+        FDropboxLayer = new TOverlayPopup(this, QSize(900, 600), true);
+        FDropboxLayer->setObjectName(QStringLiteral("gplDropbox"));
+        auto* fill = new QVBoxLayout(FDropboxLayer->Body());
+        fill->setContentsMargins(0, 0, 0, 0);
+        FDropbox = DropboxPanel::Make(FDropboxLayer->Body(), DropboxPanel::CommercialFolder);
+        if (FDropbox) fill->addWidget(FDropbox->PanelWidget());
+    }
+    FDropboxLayer->SetBodySize(QSize(qBound(480, width() * 9 / 10, 1000), qBound(320, height() * 9 / 10, 640)));
+    ShowOverlay(FDropboxLayer);
+    if (FDropbox) FDropbox->RefreshFrame(QString::number(m->Id()), m->CustomCod());
 }
 
 void TFrameMemberCRUD::btnFileLinkClick() {

@@ -245,6 +245,7 @@ public:
     TOverlayPopup* gplSelectProspect() const { return FSelectProspect; }
     iProspectPicker* ffrmProspecSearchMbr() const { return FProspectPicker; }
     TOverlayPopup* gplSurveyResponse() const { return FSurveyResponse; }
+    TOverlayPopup* gplDropbox() const { return FDropboxLayer; }
     TfrFrame* ffrmSurveyResponseSearch() const { return FSurveyResponseFrame; }
     QLabel* lblSelectProspectTitle() const { return FSelectProspectTitle; }
     // The text of the placeholder the overlay shows last.
@@ -365,6 +366,9 @@ private:
     TOverlayPopup* FSelectProspect = nullptr;
     QLabel* FSelectProspectTitle = nullptr;
     TOverlayPopup* FSurveyResponse = nullptr;
+    // The member's "Comercial" cloud folder (the files area's panel).
+    TOverlayPopup* FDropboxLayer = nullptr;
+    class iDropboxPanel* FDropbox = nullptr;
     QPointer<TfrFrame> FSurveyResponseFrame;
     qint64 FSurveyResponseMember = 0;
     std::unique_ptr<iDestroyFrame> FSurveyResponseCloser;

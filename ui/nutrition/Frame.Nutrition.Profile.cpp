@@ -1,4 +1,5 @@
 #include "Frame.Nutrition.Profile.h"
+#include "iDropboxPanel.h"
 
 #include "Agenda.Overlay.h"
 #include "DB.Schema.h"
@@ -64,7 +65,7 @@ void NutritionToggle(TAnchoredPopup* aPopup, QWidget* aAnchor, const QSize& aSiz
 QList<TFrameNutritionProfile::TLayerDescription> TFrameNutritionProfile::PlaceholderLayers() {
     QList<TLayerDescription> out;
     for (const TNutritionProfileLayer& l : kNutritionProfileLayers)
-        out << TLayerDescription{QString::fromLatin1(l.FrameClass), QString::fromUtf8(l.Action)};
+        if (!DropboxPanel::HasMaker()) out << TLayerDescription{QString::fromLatin1(l.FrameClass), QString::fromUtf8(l.Action)};
     if (!AgendaOverlay::HasMaker()) out << agendaLayer();
     return out;
 }
@@ -172,9 +173,21 @@ void TFrameNutritionProfile::OpenDropbox() {
         FRecord.ShowBaseInfoMessage(NoPermission);
         return;
     }
-    ShowPlaceholder(TLayerDescription{QString::fromLatin1(kNutritionProfileLayers[0].FrameClass),
-                                      QString::fromUtf8(kNutritionProfileLayers[0].Action)},
-                    QStringLiteral("Anexos"));
+    if (!DropboxPanel::HasMaker()) {
+        ShowPlaceholder(TLayerDescription{QString::fromLatin1(kNutritionProfileLayers[0].FrameClass),
+                                          QString::fromUtf8(kNutritionProfileLayers[0].Action)},
+                        QStringLiteral("Anexos"));
+        return;
+    }
+    if (FRecord.MemberId() == 0) return;
+    if (!gplDropbox) {
+        gplDropbox = new TNutritionRecordOverlay(&FRecord, QStringLiteral("gplDropbox"), QStringLiteral("Anexos"));
+        FDropbox = DropboxPanel::Make(gplDropbox->Body(), DropboxPanel::NutritionistFolder);
+        if (FDropbox) gplDropbox->BodyLayout()->addWidget(FDropbox->PanelWidget());
+    }
+    gplDropbox->ShowInFront();
+    const TMemberDetailView* card = FRecord.ViewModel()->MemberDetailView();
+    if (FDropbox) FDropbox->RefreshFrame(QString::number(FRecord.MemberId()), card ? card->CustomCod() : QString());
 }
 
 void TFrameNutritionProfile::NewSms() {

@@ -81,6 +81,9 @@ public:
     TNutritionRecordOverlay* gplSendMailing = nullptr;
     TNutritionRecordOverlay* gplCalendar = nullptr;
     TNutritionRecordOverlay* gplPlaceholder = nullptr;
+    // The member's "Nutricionista" cloud folder (the files area's panel).
+    TNutritionRecordOverlay* gplDropbox = nullptr;
+    class iDropboxPanel* FDropbox = nullptr;
     QWidget* pnlPlaceholder = nullptr;
 
     iSendMailingPanel* SendMailingPanel() const { return FSendMailing; }

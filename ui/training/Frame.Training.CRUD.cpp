@@ -1,4 +1,5 @@
 #include "Frame.Training.CRUD.h"
+#include "iDropboxPanel.h"
 
 #include "Agenda.Overlay.h"
 #include "DB.Schema.h"
@@ -70,8 +71,9 @@ QList<TFrameTrainingCRUD::TPlaceholder> TFrameTrainingCRUD::Placeholders() {
     QList<TPlaceholder> out{notesPlaceholder(), ptSessionsPlaceholder()};
     if (!AgendaOverlay::HasMaker())
         out << agendaPlaceholder();
-    out << dropboxPlaceholder()
-        << TPlaceholder{QStringLiteral("TFrameTrainerMemberWallet"), QStringLiteral("SELECIONE UM CLIENTE (a pesquisa de clientes por agora)")};
+    if (!DropboxPanel::HasMaker())
+        out << dropboxPlaceholder();
+    out << TPlaceholder{QStringLiteral("TFrameTrainerMemberWallet"), QStringLiteral("SELECIONE UM CLIENTE (a pesquisa de clientes por agora)")};
     return out;
 }
 
@@ -675,8 +677,20 @@ void TFrameTrainingCRUD::OpenAttachments() {
     case TVT::TActionResult::Nothing: return;
     case TVT::TActionResult::Placeholder: break;
     }
-    ShowPlaceholder(QStringLiteral("Anexos"), dropboxPlaceholder(),
-                    QStringLiteral("Os anexos do cliente (pasta \"Professor\").\nCliente: %1").arg(FVMTraining->Profile()->Card()->CustomCod()));
+    const TMemberDetailView* card = FVMTraining->Profile()->Card();
+    const QString code = card ? card->CustomCod() : QString();
+    if (!DropboxPanel::HasMaker()) {
+        ShowPlaceholder(QStringLiteral("Anexos"), dropboxPlaceholder(),
+                        QStringLiteral("Os anexos do cliente (pasta \"Professor\").\nCliente: %1").arg(code));
+        return;
+    }
+    if (!FDropbox) {
+        MakeLayer(LayerDropbox, QStringLiteral("Anexos"), false);
+        FDropbox = DropboxPanel::Make(LayerBody(LayerDropbox), DropboxPanel::TrainerFolder);
+        if (FDropbox) LayerBody(LayerDropbox)->layout()->addWidget(FDropbox->PanelWidget());
+    }
+    ShowLayer(LayerDropbox);
+    if (FDropbox) FDropbox->RefreshFrame(QString::number(FVMTraining->MemberId()), code);
 }
 
 void TFrameTrainingCRUD::ProfileShortcut(int aOpenType) {

@@ -72,6 +72,7 @@ public:
     static inline const QString LayerAgenda = QStringLiteral("Agenda");
     static inline const QString LayerPlaceholder = QStringLiteral("Placeholder");
     static inline const QString LayerSendMailing = QStringLiteral("SendMailing");
+    static inline const QString LayerDropbox = QStringLiteral("Dropbox");
 
     // The frames of subsystems not built yet (or not installed) that the
     // page shows as a placeholder: the frame class and what opens it.
@@ -164,6 +165,7 @@ public:
     QLabel* PlaceholderText() const;
     // "Nova SMS" and "Nova Notificação (APP)": the framework's message panel, once made.
     iSendMailingPanel* SendMailingPanel() const { return FSendMailing; }
+    class iDropboxPanel* AttachmentsPanel() const { return FDropbox; }
     // The notification question and the cancel question, once shown.
     TFrameMyDialog* NotifyDialog() const { return FNotifyDialog; }
     bool IsNotifyQuestionOpen() const;
@@ -228,5 +230,7 @@ private:
     TFrameMemberLastEntry* FLastEntry = nullptr;
     TFrameMyDialog* FNotifyDialog = nullptr;
     iSendMailingPanel* FSendMailing = nullptr;
+    // The member's "Professor" cloud folder (the files area's panel).
+    class iDropboxPanel* FDropbox = nullptr;
     QHash<QString, QWidget*> FLayers;
 };

@@ -263,6 +263,25 @@ TEST_F(EditorWiring, ActivityDetailsAndSalesGoThroughTheOpener) {
     EXPECT_EQ(FOpener.Requests[1].Screen, TShellOpeners::SalesCRUDForPendingProducts(record, {21}).Screen);
 }
 
+// "Anexos" opens the files area's panel of the "Comercial" section in the
+// editor's layer, made once through the program's maker.
+TEST_F(EditorWiring, AnexosOpensTheCommercialCloudFolder) {
+    TFrameMemberCRUD* e = MemberEditor(MemberIdOfCode("S00002"));
+    ASSERT_NE(e, nullptr);
+    e->frmHeaderEntity()->btnDropbox->click();
+    ASSERT_NE(e->gplDropbox(), nullptr);
+    EXPECT_TRUE(e->gplDropbox()->IsOpen());
+    EXPECT_FALSE(e->gplPlaceholder()->IsOpen());
+    auto* panel = e->gplDropbox()->findChild<QWidget*>(QStringLiteral("frmDropbox"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(WaitForTasks());
+    e->gplDropbox()->Close();
+    e->frmHeaderEntity()->btnDropbox->click();
+    EXPECT_TRUE(e->gplDropbox()->IsOpen());
+    EXPECT_EQ(e->gplDropbox()->findChild<QWidget*>(QStringLiteral("frmDropbox")), panel);
+    ASSERT_TRUE(WaitForTasks());
+}
+
 // The NPS answers are the built list, in the editor's layer, made once per
 // member and refreshed on every opening; its close button hides the layer.
 // The send dialog links to the help page the setting names.

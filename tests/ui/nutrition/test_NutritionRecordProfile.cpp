@@ -11,6 +11,7 @@
 #include "Frame.Nutrition.CRUD.h"
 #include "Frame.Nutrition.Profile.h"
 #include "Frame.SendMailing.h"
+#include "iDropboxPanel.h"
 #include "NutritionRecord.Overlay.h"
 #include "Screen.Factory.h"
 #include "Sys.Connection.h"
@@ -108,6 +109,26 @@ TEST_F(NutritionRecordProfile, AnexosAndNovaSmsNeedTheirPermissions) {
     ASSERT_EQ(panel->Recipients().size(), 1);
     EXPECT_EQ(panel->Recipients().first().Code, QStringLiteral("S00002"));
     EXPECT_EQ(panel->Recipients().first().Contact, f->ViewModel()->MemberDetailView()->CellPhone());
+}
+
+// "Anexos" opens the files area's panel of the "Nutricionista" section,
+// made by the program's maker, once, for the member shown.
+TEST_F(NutritionRecordProfile, AnexosOpensTheNutritionistsCloudFolder) {
+    TFrameNutritionCRUD* f = Open("S00002");
+    ASSERT_NE(f, nullptr);
+    TFrameNutritionProfile* p = f->Profile();
+    f->frmHeader->btnOtherOptions->click();
+    ASSERT_NE(p->gplDropbox, nullptr);
+    EXPECT_TRUE(p->gplDropbox->isVisible());
+    ASSERT_NE(p->FDropbox, nullptr);
+    EXPECT_EQ(p->FDropbox->PanelWidget()->objectName(), QStringLiteral("frmDropbox"));
+    EXPECT_FALSE(p->gplPlaceholder->isVisible());
+    EXPECT_TRUE(FrameworkTest::WaitForTasks());
+    iDropboxPanel* first = p->FDropbox;
+    p->gplDropbox->hide();
+    f->frmHeader->btnOtherOptions->click();
+    EXPECT_EQ(p->FDropbox, first);
+    EXPECT_TRUE(FrameworkTest::WaitForTasks());
 }
 
 // The message panel comes through the framework's seam with the host's

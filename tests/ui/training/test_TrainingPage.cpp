@@ -15,6 +15,7 @@
 #include "Frame.Header.h"
 #include "Frame.MemberProfile.h"
 #include "Frame.MemberSearch.h"
+#include "iDropboxPanel.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.MyDialog.h"
 #include "Frame.SendMailing.h"
@@ -281,10 +282,18 @@ TEST_F(TrainingPage, MenusWithAndWithoutTheNewAgendaAndTheirPermissions) {
     EXPECT_EQ(panel->MailingType(), int(smtAppNotification));
     EXPECT_EQ(panel->Recipients().size(), 1);
     page->CloseLayer(TFrameTrainingCRUD::LayerSendMailing);
-    // Attachments stand as a placeholder naming the folder's member.
+    // Attachments: the files area's panel of the "Professor" section, made once.
     page->Header()->btnOtherOptions2->click();
-    ASSERT_TRUE(page->IsLayerShown(TFrameTrainingCRUD::LayerPlaceholder));
-    EXPECT_TRUE(page->PlaceholderText()->text().contains(QStringLiteral("S00004")));
+    ASSERT_TRUE(page->IsLayerShown(TFrameTrainingCRUD::LayerDropbox));
+    EXPECT_FALSE(page->IsLayerShown(TFrameTrainingCRUD::LayerPlaceholder));
+    ASSERT_NE(page->AttachmentsPanel(), nullptr);
+    EXPECT_EQ(page->AttachmentsPanel()->PanelWidget()->objectName(), QStringLiteral("frmDropbox"));
+    EXPECT_TRUE(WaitForTasks());
+    auto* attachments = page->AttachmentsPanel();
+    page->CloseLayer(TFrameTrainingCRUD::LayerDropbox);
+    page->Header()->btnOtherOptions2->click();
+    EXPECT_EQ(page->AttachmentsPanel(), attachments);
+    EXPECT_TRUE(WaitForTasks());
 
     // "Sessões PT" needs the new agenda and 2010.
     Deny(QStringLiteral("#2010;"));
