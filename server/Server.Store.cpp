@@ -1045,7 +1045,8 @@ bool TServerStore::IsServiceKey(const TClassMeta& aLevel, const TFieldMeta& aFie
     if (!aField.IsSecret() || !aLevel.InheritsFrom(QLatin1String("TClubSet"))) return false;
     QString name = aField.FieldName();
     if (name.startsWith(u'F')) name.remove(0, 1);
-    return name == QLatin1String("OpenAIApiKey") || name == QLatin1String("BrevoAPIKey");
+    return name == QLatin1String("OpenAIApiKey") || name == QLatin1String("BrevoAPIKey") ||
+           name == QLatin1String("SMSPassword");
 }
 
 qint64 TServerStore::Save(TDBObject* aObject, TSecrets aSecrets) { return SaveAt(aObject, 0, aSecrets); }
