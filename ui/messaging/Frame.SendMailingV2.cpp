@@ -355,7 +355,11 @@ void TFrameSendMailingV2::OnLoaded(const TViewModelSendMailingV2::TLoadResult& a
         auto* item = new QListWidgetItem(t.Title, lstTemplates);
         item->setData(Qt::UserRole, t.Text);
     }
-    if (FMailingType != smtAppNotification) lblBalanceAvailable->setText(aResult.Balance);
+    if (FMailingType != smtAppNotification) {
+        lblBalanceAvailable->setText(aResult.Balance);
+        // An account without a text leaves no empty box.
+        lblBalanceAvailable->setVisible(!aResult.Balance.isEmpty());
+    }
     FBalanceArrived = true;
     FBalanceUnavailable = aResult.BalanceUnavailable;
     if (!aResult.Error.isEmpty()) ShowBaseInfoMessage(aResult.Error);
@@ -489,7 +493,7 @@ void TFrameSendMailingV2::OpenImportTip() {
     tip = ShowQuestion(
         TMyDialogType::mdtTip, QStringLiteral("Sabia que..."),
         QStringLiteral("Pode selecionar as linhas a partir do clipboard?\nCopie a lista de códigos de clientes a selecionar e clique em "
-                       "📋"),
+                       "(colar códigos)."),
         QStringLiteral("Ok"), QString(), [self] {
             if (!self) return;
             self->FFirstOpen = false;

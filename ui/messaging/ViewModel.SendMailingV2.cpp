@@ -227,10 +227,10 @@ QString TViewModelSendMailingV2::SendCaption(int aMailingType) {
 QString TViewModelSendMailingV2::SelectedLine(int aMailingType, int aCount) {
     if (aMailingType == smtSms || aMailingType == smtAppNotification)
         return QStringLiteral("<div><b>Enviar mensagem  para  %1  contactos</b>  <a href=\"edit\">(editar)</a>"
-                              "  <a href=\"clipboard\"><img src=\"Clipboard\"></a></div>")
+                              "  <a href=\"clipboard\">(colar códigos)</a></div>")
             .arg(aCount);
     return QStringLiteral("<div><b>Enviar %1  contactos</b>  <a href=\"edit\">(editar)</a>"
-                          "  <a href=\"clipboard\"><img src=\"Clipboard\"></a></div>")
+                          "  <a href=\"clipboard\">(colar códigos)</a></div>")
         .arg(aCount);
 }
 
