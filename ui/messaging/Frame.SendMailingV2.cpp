@@ -526,7 +526,9 @@ void TFrameSendMailingV2::OnCost(const TViewModelSendMailingV2::TCostResult& aRe
     SetBusy(false);
     if (FBalanceUnavailable) FPages->setEnabled(false);
     if (!aResult.Ok) {
+        // Shown in the popup: a label nobody sees says nothing.
         lblCostChars->setText(TViewModelSendMailingV2::ServiceUnavailableText());
+        FCostPopup->Open();
         return;
     }
     lblCostChars->setText(QStringLiteral("%1 de %2").arg(aResult.Characters).arg(aResult.CharactersTotal));

@@ -307,6 +307,15 @@ TEST_F(SendMailingV2, SmsPanelWaitsForTheBalanceAndSchedulesTheSelection) {
     EXPECT_EQ(message->toPlainText(), QStringLiteral("Ola"));
     message->setPlainText(QStringLiteral("Ola {{Entity.FirstName}}"));
 
+    // The cost: the gateway's count of the text as typed, times the selected recipients.
+    Child<QPushButton>(panel, "btnCost")->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    // Braces are GSM extension characters: two each.
+    EXPECT_EQ(Child<QLabel>(panel, "lblCostChars")->text(), QStringLiteral("28 de 160"));
+    EXPECT_EQ(Child<QLabel>(panel, "lblCostSegments")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Child<QLabel>(panel, "lblCost")->text(), QStringLiteral("2 créditos"));
+    Child<QPushButton>(panel, "btnCostClose")->click();
+
     // The recipient page: the toggle shows the filter in force.
     emit Child<QLabel>(panel, "lblSelected")->linkActivated(QStringLiteral("edit"));
     EXPECT_EQ(panel->CurrentPage(), int(TFrameSendMailingV2::pgRecipients));
