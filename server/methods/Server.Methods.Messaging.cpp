@@ -14,6 +14,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -66,19 +67,38 @@ struct TMessagingPerson {
     bool IsProspect = false;
 };
 
-TMessagingPerson MessagingPerson(TServerStore& aStore, qint64 aId) {
-    TMessagingPerson p;
-    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT e.\"Name\", e.\"CellPhone\", EXISTS (SELECT 1 FROM \"Member\" m WHERE m.\"Id\" = e.\"Id\"), "
-                                             "EXISTS (SELECT 1 FROM \"Prospec\" p WHERE p.\"Id\" = e.\"Id\") FROM \"Entity\" e WHERE e.\"Id\" = ?"),
-                              {aId});
-    if (q.next()) {
-        p.Name = q.value(0).toString();
-        p.CellPhone = q.value(1).toString().trimmed();
-        p.IsMember = q.value(2).toBool();
-        p.IsProspect = q.value(3).toBool();
+// The people of the ids, looked up a block at a time (a call may name tens of thousands).
+QHash<qint64, TMessagingPerson> MessagingPeople(TServerStore& aStore, const QList<qint64>& aIds) {
+    constexpr int kBlock = 500;
+    QHash<qint64, TMessagingPerson> people;
+    people.reserve(aIds.size());
+    for (qsizetype first = 0; first < aIds.size(); first += kBlock) {
+        const qsizetype n = qMin<qsizetype>(kBlock, aIds.size() - first);
+        QStringList marks;
+        QVariantList values;
+        for (qsizetype i = 0; i < n; ++i) {
+            marks << QStringLiteral("?");
+            values << aIds.at(first + i);
+        }
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT e.\"Id\", e.\"Name\", e.\"CellPhone\", m.\"Id\" IS NOT NULL, p.\"Id\" IS NOT NULL FROM \"Entity\" e "
+                                                 "LEFT JOIN \"Member\" m ON m.\"Id\" = e.\"Id\" LEFT JOIN \"Prospec\" p ON p.\"Id\" = e.\"Id\" "
+                                                 "WHERE e.\"Id\" IN (%1)")
+                                      .arg(marks.join(QLatin1Char(','))),
+                                  values);
+        while (q.next())
+            people.insert(q.value(0).toLongLong(),
+                          TMessagingPerson{q.value(1).toString(), q.value(2).toString().trimmed(), q.value(3).toBool(), q.value(4).toBool()});
+        q.finish();
     }
-    q.finish();
-    return p;
+    return people;
+}
+
+// The person a message goes to, the login that sent it and the club.
+template <typename TMessage>
+void SetMessagingLinks(TMessage& aMessage, TObjectArena& aArena, const TCallContext& c, qint64 aPerson, qint64 aClub) {
+    aMessage.SetEntityId(Ref<TEntity>(aArena, aPerson));
+    if (c.Session && c.Session->UserXId > 0) aMessage.SetUserXId(Ref<TUserX>(aArena, c.Session->UserXId));
+    if (aClub > 0) aMessage.SetClubId(Ref<TClub>(aArena, aClub));
 }
 
 // One SMS per distinct member or prospect, to the person's mobile, its text
@@ -90,19 +110,17 @@ QByteArray ScheduleSms(TCallContext& c) {
     const QString& text = a.Text;
     const TDateTime sendIn = a.SendIn, sendUntil = a.SendUntil;
     const qint64 club = a.Club;
-    QList<TMessagingPerson> people;
-    people.reserve(ids.size());
+    const QHash<qint64, TMessagingPerson> people = MessagingPeople(c.Store, ids);
     for (qint64 id : ids) {
-        TMessagingPerson p = MessagingPerson(c.Store, id);
+        const TMessagingPerson p = people.value(id);
         if (!p.IsMember && !p.IsProspect) return Refused(S("O registo %1 não é um cliente nem um prospect.").arg(id));
-        people << p;
     }
     const TDateTime now = NowOf(c.Store);
     TServerStore::TInserter inserter(c.Store, Meta("TSms"));
     inserter.Reserve(ids.size());
     int scheduled = 0, withoutMobile = 0;
     for (qsizetype i = 0; i < ids.size(); ++i) {
-        const TMessagingPerson& p = people.at(i);
+        const TMessagingPerson p = people.value(ids.at(i));
         if (p.CellPhone.isEmpty()) {
             ++withoutMobile;
             continue;
@@ -119,9 +137,7 @@ QByteArray ScheduleSms(TCallContext& c) {
         sms->SetSmsMessage2(filled);
         sms->SetCellPhone(p.CellPhone.toUtf8());
         sms->SetCellPhone2(p.CellPhone.left(20));
-        sms->SetEntityId(Ref<TEntity>(arena, ids.at(i)));
-        if (c.Session && c.Session->UserXId > 0) sms->SetUserXId(Ref<TUserX>(arena, c.Session->UserXId));
-        if (club > 0) sms->SetClubId(Ref<TClub>(arena, club));
+        SetMessagingLinks(*sms, arena, c, ids.at(i), club);
         inserter.Insert(sms);
         ++scheduled;
     }
@@ -141,8 +157,9 @@ QByteArray SchedulePush(TCallContext& c) {
     const TDateTime now = NowOf(c.Store);
     TServerStore::TInserter inserter(c.Store, Meta("TNotify"));
     int scheduled = 0, left = 0;
+    const QHash<qint64, TMessagingPerson> people = MessagingPeople(c.Store, ids);
     for (qint64 id : ids) {
-        const TMessagingPerson p = MessagingPerson(c.Store, id);
+        const TMessagingPerson p = people.value(id);
         if (!p.IsMember) {
             ++left;
             continue;
@@ -161,9 +178,7 @@ QByteArray SchedulePush(TCallContext& c) {
         n->SetPushSendUntil(sendUntil);
         n->SetCustomized(1);
         n->SetRecVersion(now);
-        n->SetEntityId(Ref<TEntity>(arena, id));
-        if (c.Session && c.Session->UserXId > 0) n->SetUserXId(Ref<TUserX>(arena, c.Session->UserXId));
-        if (club > 0) n->SetClubId(Ref<TClub>(arena, club));
+        SetMessagingLinks(*n, arena, c, id, club);
         inserter.Insert(n);
         ++scheduled;
     }
