@@ -32,6 +32,8 @@ out="${VANTOR_GALLERY_OUT:-$build/gallery}"
 work="$out/.run"
 rm -rf "$work"
 mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/update" "$work/files" "$work/outbox"
+# The SMS price list the credits screen reads from the update server.
+printf '100;0.06;6.00\r\n500;0.05;25.00\r\n1000;0.045;45.00\r\n5000;0.04;200.00\r\n' >"$work/update/smspricelist2.txt"
 [ "$fit" = 1 ] || rm -f "$out"/*.png
 # The gallery's own settings and caches, never the user's.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
@@ -77,6 +79,8 @@ if [ -z "$port" ]; then
 fi
 password="$(sed -n 's|^Demo logins (password "\(.*\)"):$|\1|p' "$log" | head -n1)"
 echo "Stand-in server on port $port."
+# The stand-in serves the update files (the SMS price list) on its own port.
+grep -q '^UpdateServerUrl=' "$deploy" || echo "UpdateServerUrl=http://127.0.0.1:$port" >>"$deploy"
 
 VANTOR_GALLERY_PASSWORD="$password" "$bin/vantor-gallery" --out "$out" --host 127.0.0.1 --port "$port" \
   --account demo --login gestor@demo.vantor "$@"

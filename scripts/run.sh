@@ -34,6 +34,8 @@ run="${VANTOR_RUN_DIR:-$build/run}"
 port="${VANTOR_SERVER_PORT:-8211}"
 account="DEMO"
 mkdir -p "$run/update" "$run/files" "$run/outbox" "$run/config" "$run/data" "$run/cache"
+# The SMS price list the credits screen reads from the update server.
+printf '100;0.06;6.00\r\n500;0.05;25.00\r\n1000;0.045;45.00\r\n5000;0.04;200.00\r\n' >"$run/update/smspricelist2.txt"
 export XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/data" XDG_CACHE_HOME="$run/cache"
 # The tax-authority series program is our loopback stand-in (series it
 # registers get codes of its own making): the client's setting points at it.

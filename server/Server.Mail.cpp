@@ -34,16 +34,36 @@ QByteArray Base64Lines(const QByteArray& aData) {
 
 }  // namespace
 
+QString OutboxFolder(const TServerOptions& aOptions) {
+    QString folder = aOptions.Outbox;
+    if (folder.isEmpty()) folder = QFileInfo(aOptions.Database).absoluteDir().filePath(QStringLiteral("outbox"));
+    if (!QDir().mkpath(folder)) return QString();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+namespace {
+QString OutboxFileName(const QString& aPrefix, const QString& aSuffix) {
+    return QStringLiteral("%1%2-%3%4")
+        .arg(aPrefix, QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+        .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'))
+        .arg(aSuffix);
+}
+}  // namespace
+
+bool WriteOutboxFile(const TServerOptions& aOptions, const QString& aPrefix, const QString& aSuffix, const QByteArray& aContent) {
+    const QString folder = OutboxFolder(aOptions);
+    if (folder.isEmpty()) return false;
+    QFile f(QDir(folder).filePath(OutboxFileName(aPrefix, aSuffix)));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) return false;
+    return f.write(aContent) == aContent.size();
+}
+
 void SendOutboxMail(TCallContext& c, const TOutboxMail& aMail) {
     const QString failed = QStringLiteral("Não foi possível enviar o email.");
-    QString folder = c.Service.Options().Outbox;
-    if (folder.isEmpty()) folder = QFileInfo(c.Service.Options().Database).absoluteDir().filePath(QStringLiteral("outbox"));
-    if (!QDir().mkpath(folder)) throw EServerReply(500, failed);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString name = QStringLiteral("%1-%2.eml")
-                             .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
-                             .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
-    QFile f(QDir(folder).filePath(name));
+    const QString folder = OutboxFolder(c.Service.Options());
+    if (folder.isEmpty()) throw EServerReply(500, failed);
+    QFile f(QDir(folder).filePath(OutboxFileName(QString(), QStringLiteral(".eml"))));
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
         throw EServerReply(500, failed);
     const QByteArray bodyType = aMail.Html ? "text/html" : "text/plain";

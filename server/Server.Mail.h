@@ -8,6 +8,7 @@
 #include <QString>
 
 struct TCallContext;
+struct TServerOptions;
 
 struct TOutboxAttachment {
     QString FileName;
@@ -27,3 +28,10 @@ struct TOutboxMail {
 // folder or the file cannot be made. Header values lose their line breaks,
 // so nothing typed can add a header.
 void SendOutboxMail(TCallContext& c, const TOutboxMail& aMail);
+
+// The outbox folder of the options (made, owner only); empty when it cannot be made.
+QString OutboxFolder(const TServerOptions& aOptions);
+// A file of the server's own in the outbox (readable by its owner only),
+// named aPrefix, a time stamp and a random part, with aSuffix; false when
+// it cannot be written.
+bool WriteOutboxFile(const TServerOptions& aOptions, const QString& aPrefix, const QString& aSuffix, const QByteArray& aContent);

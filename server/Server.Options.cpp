@@ -1,6 +1,9 @@
 #include "Server.Options.h"
 
 #include "Sys.Http.h"
+#include "Sys.Net.h"
+
+#include <QUrl>
 
 QString ServerHelpText() {
     return QStringLiteral(
@@ -39,10 +42,22 @@ QString ServerHelpText() {
         "                         that the server is still working on it (default 60)\n"
         "  --tax-authority-url URL  address the SAF-T files are posted to for submission or\n"
         "                         validation (https, or http on loopback); none: sending is off\n"
+        "  --sms-delivery URL     where due SMS are posted (http on loopback); none: files in the outbox\n"
+        "  --push-delivery URL    where due push notifications are posted (http on loopback); none: files\n"
+        "  --clock YYYY-MM-DDTHH:MM:SS  the moment the server's clock starts at (default: now)\n"
+        "  --credit-order-to EMAIL  the address SMS credit orders go to\n"
         "  --demo                 print the demo logins and their password after start\n"
         "  --unserved             print the catalogue methods this server does not serve, and exit\n"
         "  --help                 print this text, and exit\n");
 }
+
+namespace {
+// Deliveries go to a fake beside the server, never out.
+bool IsLoopbackHttpUrl(const QString& aUrl) {
+    const QUrl url(aUrl.trimmed(), QUrl::StrictMode);
+    return url.isValid() && url.scheme().toLower() == u"http" && TSysNet::IsLoopbackHost(url.host());
+}
+}  // namespace
 
 std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptions& o) {
     for (int i = 0; i < aArgs.size(); ++i) {
@@ -104,12 +119,25 @@ std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptio
         else if (a == QLatin1String("--idle-timeout")) error = number(1, 86400, o.IdleSeconds);
         else if (a == QLatin1String("--saft-answer-seconds")) error = number(0, 7200, o.SaftAnswerSeconds);
         else if (a == QLatin1String("--tax-authority-url")) error = value(o.TaxAuthorityUrl);
-        else error = QStringLiteral("unknown option %1 (see --help)").arg(a);
+        else if (a == QLatin1String("--sms-delivery")) error = value(o.SmsDelivery);
+        else if (a == QLatin1String("--push-delivery")) error = value(o.PushDelivery);
+        else if (a == QLatin1String("--credit-order-to")) error = value(o.CreditOrderTo);
+        else if (a == QLatin1String("--clock")) {
+            QString text;
+            error = value(text);
+            if (!error) {
+                o.ClockStart = QDateTime::fromString(text, Qt::ISODate);
+                if (!o.ClockStart.isValid()) error = QStringLiteral("--clock: %1 is not a moment (YYYY-MM-DDTHH:MM:SS)").arg(text);
+            }
+        } else error = QStringLiteral("unknown option %1 (see --help)").arg(a);
         if (error) return error;
     }
     if (o.Account.isEmpty()) return QStringLiteral("--account may not be empty");
     if (!o.TaxAuthorityUrl.isEmpty() && !IsHttpsOrLoopbackUrl(o.TaxAuthorityUrl))
         return QStringLiteral("--tax-authority-url: %1 is neither https nor http on loopback").arg(o.TaxAuthorityUrl);
+    for (const QString* url : {&o.SmsDelivery, &o.PushDelivery})
+        if (!url->isEmpty() && !IsLoopbackHttpUrl(*url))
+            return QStringLiteral("%1 is not an address on loopback").arg(*url);
     if (o.Database.isEmpty()) o.Database = QStringLiteral("vantor-demo.db");
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // The stand-in server's options, from the command line.
 
 #include <QDate>
+#include <QDateTime>
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,14 @@ struct TServerOptions {
     int SaftAnswerSeconds = 60;
     // Where SAF-T files are posted for submission or validation; empty: sending is off.
     QString TaxAuthorityUrl;
+    // Where the sender hands due SMS and push notifications (http on
+    // loopback only); empty: they are written to files in the outbox.
+    QString SmsDelivery;
+    QString PushDelivery;
+    // The moment the server's clock starts at (invalid: the system clock).
+    QDateTime ClockStart;
+    // The address SMS credit orders are sent to.
+    QString CreditOrderTo = QStringLiteral("encomendas@vantor.pt");
     bool PrintUnserved = false;
     bool PrintHelp = false;
     bool Demo = false;  // print the demo logins after start

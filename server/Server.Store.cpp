@@ -1046,7 +1046,7 @@ bool TServerStore::IsServiceKey(const TClassMeta& aLevel, const TFieldMeta& aFie
     QString name = aField.FieldName();
     if (name.startsWith(u'F')) name.remove(0, 1);
     return name == QLatin1String("OpenAIApiKey") || name == QLatin1String("BrevoAPIKey") ||
-           name == QLatin1String("DropBoxRefreshToken");
+           name == QLatin1String("DropBoxRefreshToken") || name == QLatin1String("SMSPassword");
 }
 
 qint64 TServerStore::Save(TDBObject* aObject, TSecrets aSecrets) { return SaveAt(aObject, 0, aSecrets); }

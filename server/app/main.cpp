@@ -1,11 +1,18 @@
 // vantor-server: the local stand-in of the application server and the report server.
 
 #include "Server.Http.h"
+#include "Server.Messaging.h"
+#include "Server.Store.h"
 #include "Server.Options.h"
 #include "Server.Service.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <atomic>
 
 #include <csignal>
 #include <malloc.h>
@@ -43,6 +50,13 @@ int main(int argc, char* argv[]) {
         out << list.size() << " methods not served yet\n";
         return 0;
     }
+    if (options.ClockStart.isValid()) {
+        // Every "now" of the server runs on from the given moment.
+        const TDateTime start = TDateTime::FromQDateTime(options.ClockStart);
+        auto elapsed = std::make_shared<QElapsedTimer>();
+        elapsed->start();
+        TDateTime::SetClock([start, elapsed] { return start.AddMs(elapsed->elapsed()); });
+    }
     TVantorServerThread server(options);
     QString error;
     if (!server.StartAndWait(&error)) {
@@ -58,9 +72,27 @@ int main(int argc, char* argv[]) {
         for (const QString& l : TVantorService::DemoLogins()) out << "  " << l << "\n";
     }
     out.flush();
+    // The sender: a pass every 30 s on a connection of its own, one at a time.
+    std::atomic_bool passing{false};
+    QTimer sender;
+    QObject::connect(&sender, &QTimer::timeout, [&options, &passing] {
+        if (passing.exchange(true)) return;
+        QThreadPool::globalInstance()->start([&options, &passing] {
+            try {
+                TServerStore store(options.Database, TServerStore::TOpen::Worker);
+                TMessageSender::RunPass(store, options);
+            } catch (const std::exception& e) {
+                QTextStream(stderr) << "vantor-server: sender: " << e.what() << "\n";
+            }
+            passing = false;
+        });
+    });
+    sender.start(TMessageSender::PassSeconds * 1000);
     std::signal(SIGINT, Quit);
     std::signal(SIGTERM, Quit);
     const int rc = app.exec();
+    sender.stop();
+    QThreadPool::globalInstance()->waitForDone();
     server.Stop();
     return rc;
 }

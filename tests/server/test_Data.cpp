@@ -110,26 +110,27 @@ TEST_F(ServerData, MemberRoundTripAcrossItsJoinedTables) {
 }
 
 // Clubs come with their company and their club settings inline; the
-// settings' secrets are sent empty and survive a save that brings them back empty.
+// settings' secrets (but the outside services' keys staff use) are sent
+// empty and survive a save that brings them back empty.
 TEST_F(ServerData, ClubsCarryCompanyAndSettingsWithoutSecrets) {
-    ScalarOnServer(QStringLiteral("UPDATE \"ClubSet\" SET \"SMSPassword\" = 'sms-secret-1'"));
+    ScalarOnServer(QStringLiteral("UPDATE \"ClubSet\" SET \"EasyPayApiKey\" = 'ep-secret-1'"));
     auto module = SignedIn();
     TDBJsonSerializer in(false);
     const TJSONValue json = module->SMClubClient()->GetAll(true);
-    EXPECT_FALSE(json.Text().contains("sms-secret-1"));
+    EXPECT_FALSE(json.Text().contains("ep-secret-1"));
     auto clubs = in.FromJsonList<TClub>(json);
     ASSERT_EQ(clubs->Count(), 2);
     TClub* club = clubs->At(0);
     ASSERT_NE(club->CompanyId(), nullptr);
     EXPECT_EQ(club->CompanyId()->Name(), QStringLiteral("Vantor Demo, Lda"));
     ASSERT_NE(club->ClubSetId(), nullptr);
-    EXPECT_EQ(club->ClubSetId()->SMSPassword().ValueOr(QString()), QString());
+    EXPECT_EQ(club->ClubSetId()->EasyPayApiKey().ValueOr(QString()), QString());
 
     club->SetName(QStringLiteral("Clube Centro (renovado)"));
     TDBJsonSerializer out(false);
     EXPECT_TRUE(Answer(module->SMClubClient()->SaveUpdate(out.ToJson(club), false))->Success());
-    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"SMSPassword\" FROM \"ClubSet\" WHERE \"Id\" = ?"), {club->ClubSetId()->Id()}).toString(),
-              QStringLiteral("sms-secret-1"));
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"EasyPayApiKey\" FROM \"ClubSet\" WHERE \"Id\" = ?"), {club->ClubSetId()->Id()}).toString(),
+              QStringLiteral("ep-secret-1"));
     club->SetName(QStringLiteral("Clube Centro"));
     EXPECT_TRUE(Answer(module->SMClubClient()->SaveUpdate(out.ToJson(club), false))->Success());
 }

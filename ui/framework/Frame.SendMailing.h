@@ -29,6 +29,10 @@ public:
     virtual void ResetEntityContactList(bool aCheckMarketingPromotionsAuth) = 0;
     // Skipped without marketing consent while the list checks it.
     virtual void AddEntityContactToList(const TSendRecipient& aRecipient) = 0;
+    // Many at once, on the GUI thread: the panel shows them once at the end.
+    virtual void AddEntityContactsToList(const QList<TSendRecipient>& aRecipients) {
+        for (const TSendRecipient& r : aRecipients) AddEntityContactToList(r);
+    }
 };
 
 // aAfterSend: a sending was made; aClose: its close button; aCredits: open

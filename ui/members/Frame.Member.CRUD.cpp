@@ -26,6 +26,7 @@
 #include "Frame.MenuOptions.h"
 #include "Frame.MyDialog.h"
 #include "Frame.Navigation.h"
+#include "Frame.SendMailing.h"
 #include "Members.Widgets.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
@@ -392,6 +393,7 @@ QList<TFrameMemberCRUD::TLayerDescription> TFrameMemberCRUD::PlaceholderLayers()
     for (const TLayerRow& r : kPlaceholderLayers) {
         if (&r == &kPlaceholderLayers[plCalendar] && HasCalendarMaker()) continue;
         if (&r == &kPlaceholderLayers[plDropbox] && DropboxPanel::HasMaker()) continue;
+        if (&r == &kPlaceholderLayers[plSendMailing] && ProgramSendMailingPanelMaker()) continue;
         layers << TLayerDescription{QString::fromLatin1(r.FrameClass), QString::fromUtf8(r.Action)};
     }
     return layers;
@@ -1333,6 +1335,36 @@ void TFrameMemberCRUD::lbiNewPushClick() {
 
 void TFrameMemberCRUD::OpenSendMailing(int aMailingType) {
     const TMember* m = FVMMemberCRUD->Member();
+    if (ProgramSendMailingPanelMaker()) {
+        // The messaging area's panel, made once and configured for each use.
+        if (!FSendMailingPopup) {
+            FSendMailingPopup = new TOverlayPopup(this, QSize(qMax(760, width() - 160), qMax(520, height() - 120)), true);
+            FSendMailingPopup->setObjectName(QStringLiteral("gplSendMailing"));
+            auto* box = new QVBoxLayout(FSendMailingPopup->Body());
+            box->setContentsMargins(0, 0, 0, 0);
+            QPointer<TFrameMemberCRUD> self(this);
+            auto hide = [self] {
+                if (self && self->FSendMailingPopup) self->HideOverlay(self->FSendMailingPopup);
+            };
+            FSendMailing = MakeSendMailingPanel(FSendMailingPopup->Body(), hide, hide, FFrameShortcutCredits);
+            FSendMailing->Widget()->setObjectName(QStringLiteral("ffrmSendMailing"));
+            box->addWidget(FSendMailing->Widget());
+        }
+        FSendMailing->ConfigFrame(aMailingType);
+        FSendMailing->ResetEntityContactList(false);
+        if (m && m->Id() != 0) {
+            TSendRecipient r;
+            r.Id = m->Id();
+            r.Code = m->CustomCod();
+            r.Name = m->Name();
+            r.Contact = m->CellPhone().ValueOrDefault();
+            r.MarketingPromotionsAuth = m->MarketingPromotionsAuth().ValueOrDefault();
+            r.ContactIsCellphone = true;
+            FSendMailing->AddEntityContactToList(r);
+        }
+        ShowOverlay(FSendMailingPopup);
+        return;
+    }
     QString to = QStringLiteral("Sem destinatário.");
     if (m && m->Id() != 0) {
         to = QStringLiteral("Destinatário: %1 - %2 (%3)").arg(m->CustomCod(), m->Name(), m->CellPhone().ValueOrDefault());

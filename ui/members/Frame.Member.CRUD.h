@@ -26,6 +26,7 @@
 #include <memory>
 
 class QDateEdit;
+class iSendMailingPanel;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -333,6 +334,8 @@ private:
     bool FAfterSave = false;
     TFrameFilterParams FCalendarFilter;
     TOverlayPopup* FCalendarPopup = nullptr;
+    TOverlayPopup* FSendMailingPopup = nullptr;
+    iSendMailingPanel* FSendMailing = nullptr;
 
     QWidget* FBackground = nullptr;
     QGridLayout* FGrid = nullptr;

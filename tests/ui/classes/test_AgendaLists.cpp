@@ -5,6 +5,7 @@
 // permission 604, and its links.
 
 #include "AgendaTestSupport.h"
+#include "../SmallSendPanel.h"
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -355,6 +356,7 @@ TEST_F(AgendaTaskList, AMixedSelectionWithoutPermission604ChangesOnlyWhatItMay) 
 }
 
 TEST_F(AgendaTaskList, LinksOpenTheTaskOrThePersonAndMessagesReachTheTickedPeople) {
+    TSmallSendPanelScope smallPanel;  // it keeps what the host handed over
     TCalendarV2Lists lists;
     TFrameCalendarTaskList frame(nullptr, lists, Host(gcdtdNonGrouped));
     frame.resize(1300, 700);

@@ -3,6 +3,7 @@
 // removal of a booking, messages, and the owner told after each change.
 
 #include "ClassBookingsTestSupport.h"
+#include "../SmallSendPanel.h"
 
 #include "DB.Client.ClassTicket.h"
 #include "DB.Schema.Views.h"
@@ -246,6 +247,7 @@ TEST_F(PresencesScreen, RemovingABookingNamesTheGuestAndReloads) {
 }
 
 TEST_F(PresencesScreen, MessagesGoToTheTickedParticipants) {
+    TSmallSendPanelScope smallPanel;  // it keeps what the host handed over
     TickOnly({A, B});
     Frame->btnMore->click();
     Frame->lbiEmailMarketing->click();

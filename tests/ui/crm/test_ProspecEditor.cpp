@@ -4,6 +4,7 @@
 // shortcut, and a whole sale from a new prospect to a member.
 
 #include "CrmTestSupport.h"
+#include "../SmallSendPanel.h"
 
 #include "Crm.Widgets.h"
 #include "DB.Client.Member.h"
@@ -441,6 +442,7 @@ TEST_F(ProspecEditor, AFollowUpThatDidNotLoadBlocksANewOne) {
 }
 
 TEST_F(ProspecEditor, AnSmsGoesToTheProspectWithItsOwnConsent) {
+    TSmallSendPanelScope smallPanel;  // it keeps what the host handed over
     struct TCase {
         const char* Name;
         QVariant Consent;

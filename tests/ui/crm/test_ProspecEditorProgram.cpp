@@ -286,10 +286,12 @@ TEST_F(ProspecEditorProgram, ThePartsStillMissingAreListedAsUnbuilt) {
     const TProspecEditorParts& program = ProgramProspecEditorParts();
     EXPECT_EQ(listed(QStringLiteral("TFrameNotAccCRUD")), !program.NotesTab);
     EXPECT_EQ(listed(QStringLiteral("TFrameTaskXCRUDV2")), !program.TaskEditor);
-    EXPECT_EQ(listed(QStringLiteral("TFrameSendMailingV2")), !program.SendPanel);
+    // The message panel: the editor's own, or the one the messaging area installs for every host.
+    const bool panel = program.SendPanel || ProgramSendMailingPanelMaker();
+    EXPECT_EQ(listed(QStringLiteral("TFrameSendMailingV2")), !panel);
 
     TProspecEditorParts none;
-    EXPECT_EQ(UnbuiltProspecEditorParts(none).size(), 5);
+    EXPECT_EQ(UnbuiltProspecEditorParts(none).size(), ProgramSendMailingPanelMaker() ? 4 : 5);
     TProspecEditorParts all = program;
     all.NotesTab = [](QWidget*, std::function<void(const QString&)>) -> iProspecNotesTab* { return nullptr; };
     all.TaskEditor = [](QWidget*, std::function<void()>, std::function<void()>) -> iProspecTaskEditor* { return nullptr; };

@@ -5,6 +5,7 @@
 // closing.
 
 #include "TestPaths.h"
+#include "../SmallSendPanel.h"
 #include "DataClientStandIn.h"
 #include "MembersTestUtil.h"
 #include "../ScreenSpies.h"
@@ -845,10 +846,22 @@ TEST_F(MemberEditor, HeaderActions) {
     e.frmHeaderEntity()->lbiNewSMS->click();
     EXPECT_EQ(InfoText(e), QStringLiteral("Utilizador sem permissões para esta operação."));
     EXPECT_FALSE(e.gplPlaceholder()->IsOpen());
-    e.frmHeaderEntity()->lbiNewPush->click();  // the club is enough
-    EXPECT_TRUE(e.gplPlaceholder()->IsOpen());
-    EXPECT_TRUE(e.lblPlaceholder()->text().contains(QStringLiteral("S00002")));
-    e.CloseReportPreview();
+    {
+        // The messaging area's panel over the editor, with the member as its one recipient.
+        TSmallSendPanelScope smallPanel;
+        e.frmHeaderEntity()->lbiNewPush->click();  // the club is enough
+        auto* mailing = e.findChild<QWidget*>(QStringLiteral("gplSendMailing"));
+        ASSERT_NE(mailing, nullptr);
+        EXPECT_TRUE(mailing->isVisible());
+        EXPECT_FALSE(e.gplPlaceholder()->IsOpen());
+        auto* panel = mailing->findChild<TSendMailingPanel*>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->MailingType(), 3);
+        ASSERT_EQ(panel->Recipients().size(), 1);
+        EXPECT_EQ(panel->Recipients().first().Code, QStringLiteral("S00002"));
+        panel->btnSendMailingClose->click();
+        EXPECT_FALSE(mailing->isVisible());
+    }
 
     TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(false);
     e.lbiNewEventClick();

@@ -4,6 +4,7 @@
 // panel given the member, and "Tabelas" set from the assessment shown.
 
 #include "NutritionRecordTestSupport.h"
+#include "../SmallSendPanel.h"
 
 #include "Frame.FAsstRefTables.h"
 #include "Frame.MemberProfile.h"
@@ -84,6 +85,7 @@ TEST_F(NutritionRecordProfile, ContractedPlansAreReadOnceAndAnOpenEndedOneIsList
 }
 
 TEST_F(NutritionRecordProfile, AnexosAndNovaSmsNeedTheirPermissions) {
+    TSmallSendPanelScope smallPanel;  // it keeps what the host handed over
     TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#755;#801;"));
     TFrameNutritionCRUD* f = Open("S00002");
     ASSERT_NE(f, nullptr);
@@ -135,14 +137,16 @@ TEST_F(NutritionRecordProfile, AnexosOpensTheNutritionistsCloudFolder) {
 // credits shortcut, as every other host's does.
 TEST_F(NutritionRecordProfile, TheMessagePanelIsTheSeamsWithTheCreditsShortcut) {
     std::function<void(int)> credits;
+    const TSendMailingPanelMaker installed = ProgramSendMailingPanelMaker();
     ProgramSendMailingPanelMaker() = [&credits](QWidget* aOwner, std::function<void()>, std::function<void()> aClose,
                                                 std::function<void(int)> aCredits) -> iSendMailingPanel* {
         credits = std::move(aCredits);
         return new TSendMailingPanel(aOwner, std::move(aClose));
     };
     struct TUninstall {
-        ~TUninstall() { ProgramSendMailingPanelMaker() = nullptr; }
-    } uninstall;
+        const TSendMailingPanelMaker& Installed;
+        ~TUninstall() { ProgramSendMailingPanelMaker() = Installed; }
+    } uninstall{installed};
     TFrameNutritionCRUD* f = Open("S00002");
     ASSERT_NE(f, nullptr);
     f->Profile()->lbiNewSMS->click();

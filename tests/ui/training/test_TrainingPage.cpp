@@ -5,6 +5,7 @@
 // contracted plans, and the trainer's day from an assessment-list row.
 
 #include "TrainingPageTestSupport.h"
+#include "../SmallSendPanel.h"
 
 #include "Agenda.Overlay.h"
 #include "DB.Schema.h"
@@ -229,6 +230,7 @@ TEST_F(TrainingPage, ChangesLockTheOtherTabsAndSaveAsksOnlyWhereItShould) {
 }
 
 TEST_F(TrainingPage, MenusWithAndWithoutTheNewAgendaAndTheirPermissions) {
+    TSmallSendPanelScope smallPanel;  // it keeps what the host handed over
     auto* page = OpenMember("S00004");
     ASSERT_TRUE(page);
     auto& settings = TSysVarSettingsVantor::GetInstance();

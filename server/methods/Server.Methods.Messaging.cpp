@@ -1,0 +1,242 @@
+// Messages to many people: SMS and push notifications scheduled for the
+// sender (Server.Messaging.h), the SMS templates users made, and the order
+// of SMS credits e-mailed to the seller.
+
+#include "Server.AreaKit.h"
+#include "Server.Mail.h"
+#include "Server.Messaging.h"
+#include "Server.Methods.h"
+#include "Server.Options.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+
+#include "DB.JsonSerializer.h"
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
+
+using namespace ServerKit;
+
+namespace {
+
+// The ids of a TId list, each once, in the order sent.
+QList<qint64> MessagingIds(const TCallContext& c, int aArg) {
+    QList<qint64> ids;
+    if (c.Arg(aArg).Null) return ids;
+    TDBJsonSerializer serializer(true);
+    try {
+        QSet<qint64> seen;
+        if (const auto list = serializer.FromJsonList<TId>(TJSONValue(c.Arg(aArg).Json)))
+            for (const TId* id : *list) {
+                if (!id || seen.contains(id->Id())) continue;
+                seen.insert(id->Id());
+                ids << id->Id();
+            }
+    } catch (const ESysError& e) {
+        throw EServerReply(400, e.Message());
+    }
+    return ids;
+}
+
+// What a scheduling was sent: the ids, the text, the window and the club.
+struct TMessagingArgs {
+    QList<qint64> Ids;
+    QString Text;
+    TDateTime SendIn, SendUntil;
+    qint64 Club = 0;
+    // What every scheduling refuses: no one, no text, a window that ends first.
+    std::optional<QString> Refusal() const {
+        if (Ids.isEmpty()) return S("Nenhum registo selecionado.");
+        if (Text.trimmed().isEmpty()) return S("A mensagem está vazia.");
+        if (SendUntil.Ms() < SendIn.Ms()) return S("O período de envio termina antes de começar.");
+        return std::nullopt;
+    }
+};
+
+TMessagingArgs MessagingArgs(const TCallContext& c) {
+    return TMessagingArgs{MessagingIds(c, 0), c.Arg(1).Text, c.Arg(2).Dt, c.Arg(3).Dt, c.Arg(4).Int};
+}
+
+struct TMessagingPerson {
+    QString Name;
+    QString CellPhone;
+    bool IsMember = false;
+    bool IsProspect = false;
+};
+
+// The people of the ids, looked up a block at a time (a call may name tens of thousands).
+QHash<qint64, TMessagingPerson> MessagingPeople(TServerStore& aStore, const QList<qint64>& aIds) {
+    constexpr int kBlock = 500;
+    QHash<qint64, TMessagingPerson> people;
+    people.reserve(aIds.size());
+    for (qsizetype first = 0; first < aIds.size(); first += kBlock) {
+        const qsizetype n = qMin<qsizetype>(kBlock, aIds.size() - first);
+        QStringList marks;
+        QVariantList values;
+        for (qsizetype i = 0; i < n; ++i) {
+            marks << QStringLiteral("?");
+            values << aIds.at(first + i);
+        }
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT e.\"Id\", e.\"Name\", e.\"CellPhone\", m.\"Id\" IS NOT NULL, p.\"Id\" IS NOT NULL FROM \"Entity\" e "
+                                                 "LEFT JOIN \"Member\" m ON m.\"Id\" = e.\"Id\" LEFT JOIN \"Prospec\" p ON p.\"Id\" = e.\"Id\" "
+                                                 "WHERE e.\"Id\" IN (%1)")
+                                      .arg(marks.join(QLatin1Char(','))),
+                                  values);
+        while (q.next())
+            people.insert(q.value(0).toLongLong(),
+                          TMessagingPerson{q.value(1).toString(), q.value(2).toString().trimmed(), q.value(3).toBool(), q.value(4).toBool()});
+        q.finish();
+    }
+    return people;
+}
+
+// The person a message goes to, the login that sent it and the club.
+template <typename TMessage>
+void SetMessagingLinks(TMessage& aMessage, TObjectArena& aArena, const TCallContext& c, qint64 aPerson, qint64 aClub) {
+    aMessage.SetEntityId(Ref<TEntity>(aArena, aPerson));
+    if (c.Session && c.Session->UserXId > 0) aMessage.SetUserXId(Ref<TUserX>(aArena, c.Session->UserXId));
+    if (aClub > 0) aMessage.SetClubId(Ref<TClub>(aArena, aClub));
+}
+
+// One SMS per distinct member or prospect, to the person's mobile, its text
+// filled for the person, waiting for the sender.
+QByteArray ScheduleSms(TCallContext& c) {
+    const TMessagingArgs a = MessagingArgs(c);
+    if (const auto refusal = a.Refusal()) return Refused(*refusal);
+    const QList<qint64>& ids = a.Ids;
+    const QString& text = a.Text;
+    const TDateTime sendIn = a.SendIn, sendUntil = a.SendUntil;
+    const qint64 club = a.Club;
+    const QHash<qint64, TMessagingPerson> people = MessagingPeople(c.Store, ids);
+    for (qint64 id : ids) {
+        const TMessagingPerson p = people.value(id);
+        if (!p.IsMember && !p.IsProspect) return Refused(S("O registo %1 não é um cliente nem um prospect.").arg(id));
+    }
+    const TDateTime now = NowOf(c.Store);
+    TServerStore::TInserter inserter(c.Store, Meta("TSms"));
+    inserter.Reserve(ids.size());
+    int scheduled = 0, withoutMobile = 0;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        const TMessagingPerson p = people.value(ids.at(i));
+        if (p.CellPhone.isEmpty()) {
+            ++withoutMobile;
+            continue;
+        }
+        TObjectArena arena;
+        auto* sms = arena.Make<TSms>();
+        sms->SetId(0);
+        sms->SetSendIn(sendIn);
+        sms->SetSendUntil(sendUntil);
+        sms->SetMailingStatusId(int(TMailingSt::msWaiting));
+        sms->SetRecVersion(now);
+        const QString filled = MergeMessagePlaceholders(text, p.Name).left(1024);
+        sms->SetSmsMessage(filled.toUtf8());
+        sms->SetSmsMessage2(filled);
+        sms->SetCellPhone(p.CellPhone.toUtf8());
+        sms->SetCellPhone2(p.CellPhone.left(20));
+        SetMessagingLinks(*sms, arena, c, ids.at(i), club);
+        inserter.Insert(sms);
+        ++scheduled;
+    }
+    QString message = S("%1 SMS agendada(s).").arg(scheduled);
+    if (withoutMobile > 0) message += S(" %1 sem telemóvel ficaram de fora.").arg(withoutMobile);
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, scheduled, message);
+}
+
+// One push notification per member; other ids are left out and counted.
+QByteArray SchedulePush(TCallContext& c) {
+    const TMessagingArgs a = MessagingArgs(c);
+    if (const auto refusal = a.Refusal()) return Refused(*refusal);
+    const QList<qint64>& ids = a.Ids;
+    const QString& text = a.Text;
+    const TDateTime sendIn = a.SendIn, sendUntil = a.SendUntil;
+    const qint64 club = a.Club;
+    const TDateTime now = NowOf(c.Store);
+    TServerStore::TInserter inserter(c.Store, Meta("TNotify"));
+    int scheduled = 0, left = 0;
+    const QHash<qint64, TMessagingPerson> people = MessagingPeople(c.Store, ids);
+    for (qint64 id : ids) {
+        const TMessagingPerson p = people.value(id);
+        if (!p.IsMember) {
+            ++left;
+            continue;
+        }
+        TObjectArena arena;
+        auto* n = arena.Make<TNotify>();
+        n->SetId(0);
+        n->SetNotifTpId(0);
+        n->SetStNotifId(int(TStNotif::stnUnread));
+        n->SetNotifyDate(sendIn);
+        n->SetDescription(MergeMessagePlaceholders(text, p.Name).left(140));
+        n->SetCreated(now);
+        n->SetEntityActionId(0);
+        n->SetPush(1);
+        n->SetPushSendIn(sendIn);
+        n->SetPushSendUntil(sendUntil);
+        n->SetCustomized(1);
+        n->SetRecVersion(now);
+        SetMessagingLinks(*n, arena, c, id, club);
+        inserter.Insert(n);
+        ++scheduled;
+    }
+    QString message = S("%1 notificação(ões) agendada(s).").arg(scheduled);
+    if (left > 0) message += S(" %1 registo(s) sem ficha de cliente ficaram de fora.").arg(left);
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, scheduled, message);
+}
+
+// The order goes to the seller with a copy to the one who ordered; a club
+// uses each order code once.
+QByteArray ScheduleSMSCreditEmail(TCallContext& c) {
+    const qint64 club = c.Arg(0).Int;
+    const QString orderBy = c.Arg(1).Text.trimmed(), emailTo = c.Arg(2).Text.trimmed(), subject = c.Arg(3).Text.trimmed();
+    const QString body = c.Arg(4).Text, note = c.Arg(5).Text, code = c.Arg(6).Text.trimmed(), value = c.Arg(7).Text.trimmed();
+    if (emailTo.isEmpty()) return Refused(S("Indique o email para a cópia do pedido."));
+    if (code.isEmpty()) return Refused(S("O pedido não tem referência."));
+    c.Store.Run(QStringLiteral("CREATE TABLE IF NOT EXISTS \"SmsCreditOrder\" (\"ClubId\" INTEGER NOT NULL, \"Code\" TEXT NOT NULL, "
+                               "\"OrderedAt\" INTEGER NOT NULL, PRIMARY KEY (\"ClubId\", \"Code\"))"))
+        .finish();
+    if (FirstKey(c.Store, QStringLiteral("SELECT COUNT(*) FROM \"SmsCreditOrder\" WHERE \"ClubId\" = ? AND \"Code\" = ?"), {club, code}) > 0)
+        return Refused(S("Já existe um pedido com esta referência."));
+    QString clubName;
+    {
+        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {club});
+        if (q.next()) clubName = q.value(0).toString();
+        q.finish();
+    }
+    c.Store.Run(QStringLiteral("INSERT INTO \"SmsCreditOrder\" (\"ClubId\", \"Code\", \"OrderedAt\") VALUES (?, ?, ?)"),
+                {club, code, c.Store.Now().Ms()})
+        .finish();
+    const QString text = S("Pedido de créditos SMS\r\n\r\nConta: %1\r\nClube: %2 (%3)\r\nResponsável pelo pedido: %4\r\nEmail: %5\r\n"
+                           "Resumo da encomenda: %6\r\nValor a pagar: %7\r\nReferência: %8\r\nObservações: %9\r\n")
+                             .arg(c.Service.Options().Account, clubName, QString::number(club), orderBy, emailTo, subject, value, code, note) +
+                         (body.trimmed().isEmpty() ? QString() : S("\r\n") + body + S("\r\n"));
+    const QString title = subject.isEmpty() ? S("Pedido de créditos SMS") : subject;
+    SendOutboxMail(c, TOutboxMail{c.Service.Options().CreditOrderTo, title + S(" - ") + code, text, false, {}});
+    SendOutboxMail(c, TOutboxMail{emailTo, title + S(" - ") + code, text, false, {}});
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, 0, S("Pedido efetuado."));
+}
+
+// The templates users made (not an automation's); disabled ones only when asked.
+QByteArray TeSmsGetAllUI(TCallContext& c) {
+    const bool withDisabled = c.Arg(0).Bool;
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    for (TDBObject* o : c.Store.LoadAll(Meta("TTeSms"), arena, QStringLiteral("\"UsedByTrigger\" = 0"))) {
+        const auto* t = static_cast<const TTeSms*>(o);
+        if (withDisabled || t->Enabled() != 0) rows << o;
+    }
+    return JsonOfList(rows);
+}
+
+}  // namespace
+
+VANTOR_SERVER_METHODS(Messaging) {
+    using A = TAccessRule;
+    aMethods.Write("TSMSms.ScheduleSms", A::Screen(801), &ScheduleSms);
+    aMethods.Write("TSMNotify.SchedulePush", A::BackOffice(), &SchedulePush);
+    aMethods.Write("TSMEmail.ScheduleSMSCreditEmail", A::BackOffice(), &ScheduleSMSCreditEmail);
+    aMethods.Read("TSMTeSms.GetAllUI", A::BackOffice(), &TeSmsGetAllUI);
+}
