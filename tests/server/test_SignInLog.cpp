@@ -16,7 +16,7 @@ namespace {
 
 using namespace ServerTest;
 
-constexpr qint32 kAll = -9999999;
+constexpr qint32 kAnyLog = -9999999;
 
 class ServerSignInLog : public TServerFixture {
 protected:
@@ -28,14 +28,14 @@ protected:
                                                 aMajor, aMinor, aRelease, QString(), QStringLiteral("dev-1"), false, true);
     }
     // The attempts of today matching the filters, as the log asks for them.
-    QStringList Log(TRestConnection& aModule, const QString& aEmail, qint32 aEntity = kAll, qint32 aKind = kAll, qint32 aModuleId = kAll,
-                    qint32 aPlatform = kAll, qint32 aArchitecture = kAll, qint32 aMajor = kAll, bool aRemoveServer = true,
+    QStringList Log(TRestConnection& aModule, const QString& aEmail, qint32 aEntity = kAnyLog, qint32 aKind = kAnyLog, qint32 aModuleId = kAnyLog,
+                    qint32 aPlatform = kAnyLog, qint32 aArchitecture = kAnyLog, qint32 aMajor = kAnyLog, bool aRemoveServer = true,
                     int aDaysBack = 0) {
         const TDateTime today = TDateTime::Today();
         TDBJsonSerializer in(false);
         auto list = in.FromJsonList<TULogin>(aModule.SMUloginClient()->GetAllULogin(
-            TDateTime::FromMs(today.Ms() - qint64(aDaysBack) * 86400000), today, aEmail, aEntity, kAll, aKind, aModuleId, aPlatform,
-            aArchitecture, aMajor, kAll, kAll, aRemoveServer));
+            TDateTime::FromMs(today.Ms() - qint64(aDaysBack) * 86400000), today, aEmail, aEntity, kAnyLog, aKind, aModuleId, aPlatform,
+            aArchitecture, aMajor, kAnyLog, kAnyLog, aRemoveServer));
         QStringList out;
         if (!list) return out;
         TDateTime last;
@@ -95,21 +95,21 @@ TEST_F(ServerSignInLog, FiltersOfTheLog) {
     const QString api = QString::number(int(TModuleId::SrcAPI));
     const QString member = QString::number(int(TModuleId::TovuMember));
     EXPECT_EQ(Log(*module, QStringLiteral("COMERCIAL@")), QStringList({"comercial@demo.vantor/" + wrong + "/" + vantor}));
-    EXPECT_EQ(Log(*module, QStringLiteral("comercial"), kAll, kAll, kAll, kAll, kAll, kAll, false),
+    EXPECT_EQ(Log(*module, QStringLiteral("comercial"), kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, false),
               QStringList({"comercial@demo.vantor/" + wrong + "/" + vantor, "comercial@demo.vantor/" + wrong + "/" + api}));
     EXPECT_EQ(Log(*module, QString(), sale).filter(QStringLiteral("comercial")).size(), 1);
     EXPECT_TRUE(Log(*module, QString(), sale).filter(QStringLiteral("filtro.unico")).isEmpty());
-    EXPECT_EQ(Log(*module, QStringLiteral("filtro.unico"), kAll, int(TULoginMessage::ulmWrongUserOrPass)).size(), 1);
-    EXPECT_TRUE(Log(*module, QStringLiteral("filtro.unico"), kAll, int(TULoginMessage::ulmAuthOK)).isEmpty());
-    EXPECT_EQ(Log(*module, QStringLiteral("filtro.unico"), kAll, kAll, int(TModuleId::TovuMember)),
+    EXPECT_EQ(Log(*module, QStringLiteral("filtro.unico"), kAnyLog, int(TULoginMessage::ulmWrongUserOrPass)).size(), 1);
+    EXPECT_TRUE(Log(*module, QStringLiteral("filtro.unico"), kAnyLog, int(TULoginMessage::ulmAuthOK)).isEmpty());
+    EXPECT_EQ(Log(*module, QStringLiteral("filtro.unico"), kAnyLog, kAnyLog, int(TModuleId::TovuMember)),
               QStringList({"filtro.unico@log.test/" + wrong + "/" + member}));
-    EXPECT_TRUE(Log(*module, QStringLiteral("filtro.unico"), kAll, kAll, int(TModuleId::R7XVantor)).isEmpty());
-    EXPECT_EQ(Log(*module, QStringLiteral("filtro.unico"), kAll, kAll, kAll, 3).size(), 1);
-    EXPECT_TRUE(Log(*module, QStringLiteral("filtro.unico"), kAll, kAll, kAll, 0).isEmpty());
-    EXPECT_EQ(Log(*module, QStringLiteral("filtro.unico"), kAll, kAll, kAll, kAll, 3).size(), 1);
-    EXPECT_TRUE(Log(*module, QStringLiteral("filtro.unico"), kAll, kAll, kAll, kAll, 1).isEmpty());
-    EXPECT_EQ(Log(*module, QStringLiteral("filtro.unico"), kAll, kAll, kAll, kAll, kAll, 3).size(), 1);
-    EXPECT_TRUE(Log(*module, QStringLiteral("filtro.unico"), kAll, kAll, kAll, kAll, kAll, 4).isEmpty());
+    EXPECT_TRUE(Log(*module, QStringLiteral("filtro.unico"), kAnyLog, kAnyLog, int(TModuleId::R7XVantor)).isEmpty());
+    EXPECT_EQ(Log(*module, QStringLiteral("filtro.unico"), kAnyLog, kAnyLog, kAnyLog, 3).size(), 1);
+    EXPECT_TRUE(Log(*module, QStringLiteral("filtro.unico"), kAnyLog, kAnyLog, kAnyLog, 0).isEmpty());
+    EXPECT_EQ(Log(*module, QStringLiteral("filtro.unico"), kAnyLog, kAnyLog, kAnyLog, kAnyLog, 3).size(), 1);
+    EXPECT_TRUE(Log(*module, QStringLiteral("filtro.unico"), kAnyLog, kAnyLog, kAnyLog, kAnyLog, 1).isEmpty());
+    EXPECT_EQ(Log(*module, QStringLiteral("filtro.unico"), kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, 3).size(), 1);
+    EXPECT_TRUE(Log(*module, QStringLiteral("filtro.unico"), kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, 4).isEmpty());
 }
 
 // The period's whole days: a day before today's attempts leaves them out.
@@ -119,8 +119,8 @@ TEST_F(ServerSignInLog, WholeDaysOfThePeriod) {
     EXPECT_EQ(Log(*module, QStringLiteral("dias@")).size(), 1);
     const TDateTime yesterday = TDateTime::FromMs(TDateTime::Today().Ms() - 86400000);
     TDBJsonSerializer in(false);
-    auto list = in.FromJsonList<TULogin>(module->SMUloginClient()->GetAllULogin(yesterday, yesterday, QStringLiteral("dias@"), kAll, kAll, kAll,
-                                                                             kAll, kAll, kAll, kAll, kAll, kAll, true));
+    auto list = in.FromJsonList<TULogin>(module->SMUloginClient()->GetAllULogin(yesterday, yesterday, QStringLiteral("dias@"), kAnyLog, kAnyLog, kAnyLog,
+                                                                             kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, true));
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->IsEmpty());
 }
