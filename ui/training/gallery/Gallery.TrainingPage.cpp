@@ -12,6 +12,7 @@
 #include "Frame.WktPlan.Structure.h"
 #include "Gallery.Screens.h"
 #include "Gallery.h"
+#include "Sys.VarSettingsVantor.h"
 
 #include <QLineEdit>
 #include <QPushButton>
