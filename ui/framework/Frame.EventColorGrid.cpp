@@ -1,5 +1,6 @@
 #include "Frame.EventColorGrid.h"
 
+#include "EventColors.h"
 #include "Sys.WidgetLogic.h"
 
 #include <QGridLayout>
@@ -32,13 +33,7 @@ TEventColorGrid::TEventColorGrid(QWidget* aParent, int aColumns) : QWidget(aPare
     SetSelectedColor(QColor::fromRgba(DefaultColor()));
 }
 
-const QList<QRgb>& TEventColorGrid::Colors() {
-    static const QList<QRgb> colours = {
-        0xFF1D1C1D, 0xFF57565C, 0xFFC6C4C4, 0xFF74574A, 0xFFBAA68E, 0xFF900C3F, 0xFFC70039, 0xFFFF5733, 0xFFFF8A14,
-        0xFFFFC300, 0xFFD8B200, 0xFFADD45C, 0xFF88B253, 0xFF00BAAD, 0xFF397E49, 0xFF429488, 0xFF90CCFF, 0xFF266BA6,
-        0xFF4599DF, 0xFF4350AF, 0xFF3D3D6B, 0xFF8B84E1, 0xFFA96ECE, 0xFF832DA4, 0xFFFFB7E3, 0xFFE277B0, 0xFFEE9C9C};
-    return colours;
-}
+const QList<QRgb>& TEventColorGrid::Colors() { return EventColors::Palette(); }
 
 void TEventColorGrid::SetSelectedColor(const QColor& aColor) {
     FSelected = aColor;
@@ -54,3 +49,15 @@ int TEventColorGrid::SelectedIndex() const {
         if (FSwatches.at(i)->isChecked()) return i;
     return -1;
 }
+
+namespace EventColors {
+
+const QList<QRgb>& Palette() {
+    static const QList<QRgb> colours = {
+        0xFF1D1C1D, 0xFF57565C, 0xFFC6C4C4, 0xFF74574A, 0xFFBAA68E, 0xFF900C3F, 0xFFC70039, 0xFFFF5733, 0xFFFF8A14,
+        0xFFFFC300, 0xFFD8B200, 0xFFADD45C, 0xFF88B253, 0xFF00BAAD, 0xFF397E49, 0xFF429488, 0xFF90CCFF, 0xFF266BA6,
+        0xFF4599DF, 0xFF4350AF, 0xFF3D3D6B, 0xFF8B84E1, 0xFFA96ECE, 0xFF832DA4, 0xFFFFB7E3, 0xFFE277B0, 0xFFEE9C9C};
+    return colours;
+}
+
+}  // namespace EventColors

@@ -3,6 +3,8 @@
 // category editor offer the same 27 swatches, one always selected (a swatch
 // cannot be deselected, only another chosen).
 
+#include "EventColors.h"
+
 #include <QColor>
 #include <QList>
 #include <QWidget>
@@ -17,7 +19,7 @@ public:
     explicit TEventColorGrid(QWidget* aParent, int aColumns = 5);
     static const QList<QRgb>& Colors();
     // The colour a new record takes: the third swatch.
-    static QRgb DefaultColor() { return Colors().at(2); }
+    static QRgb DefaultColor() { return EventColors::Default; }
     QColor SelectedColor() const { return FSelected; }
     // Marks the swatch of the colour (none when it is not one of them).
     void SetSelectedColor(const QColor& aColor);
