@@ -15,10 +15,10 @@ namespace {
 
 TPicker MakePickerWithRow(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
                           const QString& aColumn, int aPopupHeight, bool aFirstRow, const QString& aFirstRowText, qint64 aFirstRowId,
-                          const QString& aCodeColumn = QString()) {
+                          const QString& aCodeColumn = QString(), bool aClearRow = false) {
     TPicker p;
-    p.List = new TFrameSmallSearchForPopup(aParent, aOwner, aColumn, false, aCodeColumn, false, aFirstRow, aFirstRowText, aFirstRowId,
-                                           true);
+    p.List = new TFrameSmallSearchForPopup(aParent, aOwner, aColumn, false, aCodeColumn, aClearRow, aFirstRow, aFirstRowText,
+                                           aFirstRowId, true);
     p.List->setObjectName(aName + QStringLiteral("OS"));
     p.List->SetClassName(aClassName);
     p.Button = new TFrameSearchWithButtonAndPopup(aParent, true, true, aPopupHeight, true, false, false);
@@ -44,9 +44,8 @@ TPicker MakePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName
 }
 
 TPicker MakeCodePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
-                       const QString& aColumn, const QString& aCodeColumn, int aPopupHeight, bool aEmptyRow) {
-    return MakePickerWithRow(aParent, aOwner, aName, aClassName, aColumn, aPopupHeight, aEmptyRow, QString(),
-                             aEmptyRow ? TLookupId::None : 0, aCodeColumn);
+                       const QString& aColumn, const QString& aCodeColumn, int aPopupHeight, bool aClearRow) {
+    return MakePickerWithRow(aParent, aOwner, aName, aClassName, aColumn, aPopupHeight, false, QString(), 0, aCodeColumn, aClearRow);
 }
 
 QLabel* Caption(const QString& aText, QWidget* aParent) {

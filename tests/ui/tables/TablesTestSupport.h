@@ -10,8 +10,13 @@
 #include "Frame.MenuOptions.h"
 #include "Frame.MyDialog.h"
 #include "Frame.RecordEditor.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Ui.GlyphButton.h"
 #include "Sys.VarSettingsVantor.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,7 +32,13 @@ inline void TypeText(QLineEdit* aEdit, const QString& aText) {
     aEdit->setFocus();
     aEdit->selectAll();
     QTest::keyClick(aEdit, Qt::Key_Delete);
-    QTest::keyClicks(aEdit, aText);
+    // Key by key, any character (the test library's keys are ASCII only).
+    for (const QChar ch : aText) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(aEdit, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(aEdit, &release);
+    }
 }
 
 class TTablesStandIn : public ScreenTest::TScreenStandIn {

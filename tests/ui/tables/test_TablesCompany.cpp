@@ -196,6 +196,7 @@ TEST_F(TablesCompany, ARefusalShowsTheServerTextAndKeepsTheEdits) {
     ASSERT_NE(f, nullptr);
     const qint64 before = Key(QStringLiteral("SELECT count(*) FROM \"Company\""));
     // Nothing is checked on the client: the server refuses the missing data.
+    f->frmMenuOptions->btnNext->click();
     ASSERT_TRUE(Save(f));
     EXPECT_FALSE(PopupText(f, TPopup::Error).isEmpty());
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"Company\"")), before);

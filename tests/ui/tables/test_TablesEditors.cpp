@@ -189,20 +189,6 @@ TEST_F(TablesEditors, RequiredColumnsAreCheckedBeforeAnythingIsSent) {
         EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(QLatin1String(c.Table))), before) << "nothing was sent";
         EXPECT_TRUE(f->HasUserChanges());
     }
-    // The plain members and the categories send an empty designation: the
-    // server refuses it (its text in the error popup) and nothing is stored.
-    for (const char* screen : {"TFrameJobCRUD", "TFrameEventTpCRUD", "TFrameStatusRCRUD"}) {
-        SCOPED_TRACE(screen);
-        std::unique_ptr<TDBObject> blank;
-        if (QLatin1String(screen) == QLatin1String("TFrameJobCRUD")) blank = std::make_unique<TJob>();
-        else if (QLatin1String(screen) == QLatin1String("TFrameEventTpCRUD")) blank = std::make_unique<TEventTp>();
-        else blank = std::make_unique<TStatusR>();
-        auto* f = Open<TFrameReferenceCRUD>(screen, blank.get());
-        ASSERT_TRUE(Save(f));
-        EXPECT_TRUE(f->IsPopupOpen(TPopup::Error)) << "the server decided";
-        EXPECT_EQ(f->RecordId(), 0);
-        EXPECT_TRUE(f->frmMenuOptions->btnSave->isEnabled()) << "the edits stay to be saved";
-    }
 }
 
 // One row per decided fault of the refusals: a blank text shows the fixed

@@ -43,11 +43,11 @@ protected:
     // Opens a picker's list as a user does and waits for its rows.
     static bool OpenList(TFrameSearchWithButtonAndPopup* aButton, TFrameSmallSearchForPopup* aList) {
         aButton->btnObjctId->click();
-        return WaitForTasks() && !aList->Rows().isEmpty();
+        return WaitForTasks() && !aList->Rows().Rows.empty();
     }
     static int RowOf(const TFrameSmallSearchForPopup* aList, const QString& aText) {
-        const auto& rows = aList->Rows();
-        for (int i = 0; i < rows.size(); ++i)
+        const auto& rows = aList->Rows().Rows;
+        for (int i = 0; i < int(rows.size()); ++i)
             if (rows.at(i).Text == aText) return i;
         return -1;
     }
@@ -65,7 +65,7 @@ TEST_F(TablesMembersFlows, ANewCountryWithACurrencySavedThenSavedAgain) {
     TypeText(f->edName, QStringLiteral("Bélgica"));
     TypeText(f->edPhoneCode, QStringLiteral("+32"));
     ASSERT_TRUE(OpenList(f->ffrmSmallSearchCurrenc, f->ffrmSmallSearchCurrencOS));
-    EXPECT_TRUE(f->ffrmSmallSearchCurrencOS->Rows().at(0).Text.isEmpty()) << "the blank first row";
+    EXPECT_TRUE(f->ffrmSmallSearchCurrencOS->Rows().Rows.at(0).Text.isEmpty()) << "the blank first row";
     const int euro = RowOf(f->ffrmSmallSearchCurrencOS, QStringLiteral("Euro"));
     ASSERT_GE(euro, 0);
     f->ffrmSmallSearchCurrencOS->PickRow(euro);
@@ -121,11 +121,11 @@ TEST_F(TablesMembersFlows, ANewVatRateAndItsPickers) {
     EXPECT_EQ(f->ViewModel()->GetCountryId(), 0) << "a rate without a country marks nothing";
 
     ASSERT_TRUE(OpenList(f->ffrmSmallSearchTaxCode, f->ffrmSmallSearchTaxCodeOS));
-    EXPECT_EQ(f->ffrmSmallSearchTaxCodeOS->Rows().size(), 5) << "no blank row: the code cannot be cleared";
+    EXPECT_EQ(f->ffrmSmallSearchTaxCodeOS->Rows().Rows.size(), 5u) << "no blank row: the code cannot be cleared";
     f->ffrmSmallSearchTaxCodeOS->PickRow(RowOf(f->ffrmSmallSearchTaxCodeOS, QStringLiteral("Isenta")));
     EXPECT_EQ(f->ffrmSmallSearchTaxCode->btnObjctId->text(), QStringLiteral("Isenta"));
     ASSERT_TRUE(OpenList(f->ffrmSmallSearchTaxRegion, f->ffrmSmallSearchTaxRegionOS));
-    EXPECT_EQ(f->ffrmSmallSearchTaxRegionOS->Rows().size(), 3);
+    EXPECT_EQ(f->ffrmSmallSearchTaxRegionOS->Rows().Rows.size(), 3u);
     f->ffrmSmallSearchTaxRegionOS->PickRow(RowOf(f->ffrmSmallSearchTaxRegionOS, QStringLiteral("Açores")));
     EXPECT_EQ(f->ffrmSmallSearchTaxRegion->btnObjctId->text(), QStringLiteral("Açores"));
     ASSERT_TRUE(OpenList(f->ffrmSmallSearchCountry, f->ffrmSmallSearchCountryOS));
@@ -157,7 +157,7 @@ TEST_F(TablesMembersFlows, ANewVatRateAndItsPickers) {
 
     // The exemption cleared through the blank first row, the date removed.
     ASSERT_TRUE(OpenList(f->ffrmSmallSearchTaxEx, f->ffrmSmallSearchTaxExOS));
-    EXPECT_TRUE(f->ffrmSmallSearchTaxExOS->Rows().at(0).Text.isEmpty());
+    EXPECT_TRUE(f->ffrmSmallSearchTaxExOS->Rows().Rows.at(0).Text.isEmpty());
     f->ffrmSmallSearchTaxExOS->PickRow(0);
     EXPECT_TRUE(f->ffrmSmallSearchTaxEx->btnObjctId->text().isEmpty());
     f->btnClearTaxExpiration->click();
@@ -289,7 +289,7 @@ TEST_F(TablesMembersFlows, UnreadableColourAndTheStoredTwoAndTheCategoryList) {
 
     g->ffrmSmallSearchEventCategoryOS->RefreshFrame(TSmallSearchType::ByEnum, true, g->ViewModel()->GetEventCategoryId(), TLookupId::None);
     ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(g->ffrmSmallSearchEventCategoryOS->Rows().size(), 13);
+    EXPECT_EQ(g->ffrmSmallSearchEventCategoryOS->Rows().Rows.size(), 13u);
     TViewModelEventTpCRUD empty;
     EXPECT_EQ(empty.GetEventCategoryId(), TLookupId::None) << "no record marks nothing";
 }
