@@ -13,6 +13,7 @@
 #include "Ui.Style.h"
 #include "Sys.Style.Vantor.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>

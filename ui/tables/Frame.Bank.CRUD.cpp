@@ -36,3 +36,5 @@ TFrameBankCRUD::TFrameBankCRUD(QWidget* aOwner, const TDBObject* aClass, iDestro
     bind->Bind(edBIC, "BIC");
     Start(aClass);
 }
+
+QWidget* TFrameBankCRUD::FirstEdit() const { return edDescription; }

@@ -20,7 +20,7 @@ public:
     QLineEdit* edBIC = nullptr;
 
 protected:
-    QWidget* FirstEdit() const override { return edDescription; }
+    QWidget* FirstEdit() const override;
 
 private:
     TFrameBankCRUD(QWidget* aOwner, const TDBObject* aClass, iDestroyFrame* aDestroyFrame, TViewModelBankCRUD* aViewModel);

@@ -50,3 +50,5 @@ void TFrameCountryCRUD::SearchObject(TSearchedObject& aObject) {
     FVMCountryCRUD->SetCurrenc(currenc);
     ffrmSmallSearchCurrenc->EndSearch();
 }
+
+QWidget* TFrameCountryCRUD::FirstEdit() const { return edCountryCode; }

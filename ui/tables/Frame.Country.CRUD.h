@@ -28,7 +28,7 @@ public:
     TFrameSmallSearchForPopup* ffrmSmallSearchCurrencOS = nullptr;
 
 protected:
-    QWidget* FirstEdit() const override { return edCountryCode; }
+    QWidget* FirstEdit() const override;
 
 private:
     TFrameCountryCRUD(QWidget* aOwner, const TDBObject* aClass, iDestroyFrame* aDestroyFrame, TViewModelCountryCRUD* aViewModel);

@@ -40,3 +40,5 @@ TFrameCurrencCRUD::TFrameCurrencCRUD(QWidget* aOwner, const TDBObject* aClass, i
     bind->Bind(edSingleDecimalName, "SingleDecimalName");
     Start(aClass);
 }
+
+QWidget* TFrameCurrencCRUD::FirstEdit() const { return edCurrencyCode; }

@@ -24,7 +24,7 @@ public:
     QLineEdit* edSingleDecimalName = nullptr;
 
 protected:
-    QWidget* FirstEdit() const override { return edCurrencyCode; }
+    QWidget* FirstEdit() const override;
 
 private:
     TFrameCurrencCRUD(QWidget* aOwner, const TDBObject* aClass, iDestroyFrame* aDestroyFrame, TViewModelCurrencCRUD* aViewModel);

@@ -1,5 +1,6 @@
 #include "Frame.Description.CRUD.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 TFrameDescriptionCRUD::TFrameDescriptionCRUD(QWidget* aOwner, const QString& aClassName, TViewModelReferenceCRUD* aViewModel,

@@ -99,3 +99,5 @@ void TFrameEventTpCRUD::SearchObject(TSearchedObject& aObject) {
     FVMEventTpCRUD->SetEventCategory(aObject.Entry);
     ffrmSmallSearchEventCategory->EndSearch();
 }
+
+QWidget* TFrameEventTpCRUD::FirstEdit() const { return edTitle; }

@@ -35,7 +35,7 @@ public:
     TFrameSmallSearchForPopup* ffrmSmallSearchEventCategoryOS = nullptr;
 
 protected:
-    QWidget* FirstEdit() const override { return edTitle; }
+    QWidget* FirstEdit() const override;
     void ShowRecord() override;
     void SaveRecord() override;
 

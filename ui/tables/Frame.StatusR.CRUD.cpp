@@ -53,3 +53,5 @@ void TFrameStatusRCRUD::ShowRecord() {
     chkEnabled->setChecked(r && r->Enabled() != 0);
     chkOnline->setChecked(r && r->Online() != 0);
 }
+
+QWidget* TFrameStatusRCRUD::FirstEdit() const { return edTitle; }

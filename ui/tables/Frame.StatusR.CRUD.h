@@ -25,7 +25,7 @@ public:
     QCheckBox* chkOnline = nullptr;
 
 protected:
-    QWidget* FirstEdit() const override { return edTitle; }
+    QWidget* FirstEdit() const override;
     void ShowRecord() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
 #include "Frame.DateBox.h"
+#include "Frame.Header.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "SmallSearch.Load.h"
