@@ -1,6 +1,7 @@
 #include "Server.Rules.h"
 
 #include "Server.AreaKit.h"
+#include "DB.Schema.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -257,6 +258,31 @@ void CheckIssuedDocument(TServerStore& aStore, const TClassMeta& aClass, qint64 
     }
 }
 
+// ---------------------------------------------------------------- system agenda categories
+
+// A system category (negative id) keeps its title and colour; one of the
+// available kind (16) stays as enabled as it is stored. The editor locks
+// both; a write through any class is held to the same.
+void CheckSystemCategory(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
+    const auto* sent = dynamic_cast<const TEventTp*>(aObject);
+    if (!sent || !IsA(aClass, "TEventTp") || aStoredId == 0) return;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Title\", \"EventColor\", \"EventCategoryId\", \"Enabled\" FROM \"EventTp\" "
+                                             "WHERE \"Id\" = ?"),
+                              {aStoredId});
+    if (!q.next()) {
+        q.finish();
+        return;
+    }
+    const QString title = q.value(0).toString();
+    const QString color = q.value(1).toString().trimmed();
+    const int category = q.value(2).toInt();
+    const int enabled = q.value(3).toInt();
+    q.finish();
+    const bool keepsLook = aStoredId > 0 || (sent->Title() == title && sent->EventColor().trimmed().compare(color, Qt::CaseInsensitive) == 0);
+    const bool keepsEnabled = category != 16 || sent->Enabled() == enabled;
+    if (!keepsLook || !keepsEnabled) throw EServerReply(409, QStringLiteral("Esta categoria do sistema não pode ser alterada."));
+}
+
 }  // namespace
 
 void TCallWriteRules::CheckKind(TServerStore& aStore, const TClassMeta& aClass, qint64 aStoredId, const TDBObject* aObject) {
@@ -287,4 +313,5 @@ void TCallWriteRules::BeforeWrite(TServerStore& aStore, const TClassMeta& aClass
     CheckKind(aStore, aClass, aStoredId, aObject);
     CheckAnonymised(aStore, aClass, aStoredId, aObject);
     CheckIssuedDocument(aStore, aClass, aStoredId, aObject);
+    CheckSystemCategory(aStore, aClass, aStoredId, aObject);
 }

@@ -7,6 +7,7 @@
 // another booking when the server says so. It never closes itself: its host
 // does, on CloseRequested and after its saves.
 
+#include "Frame.EventColorGrid.h"
 #include "Frame.h"
 #include "iView.Refresh.h"
 #include "ViewModel.Event.CRUDV2.h"
@@ -36,25 +37,6 @@ class TFramePTSessionsSearch;
 class TFrameSearchWithButtonAndPopup;
 class TFrameSmallSearchForPopup;
 class TOverlayPopup;
-
-// The 27 colours an appointment may take, none deselectable.
-class TEventColorGrid : public QWidget {
-    Q_OBJECT
-public:
-    explicit TEventColorGrid(QWidget* aParent);
-    static const QList<QRgb>& Colors();
-    QColor SelectedColor() const { return FSelected; }
-    // Marks the swatch of the colour (none when it is not one of them).
-    void SetSelectedColor(const QColor& aColor);
-    QAbstractButton* Swatch(int aIndex) const { return FSwatches.value(aIndex); }
-
-signals:
-    void ColorSelected(const QColor& aColor);
-
-private:
-    QList<QAbstractButton*> FSwatches;
-    QColor FSelected;
-};
 
 class TFrameEventCRUDV2 : public TfrFrame, public iObserver, public iSearchObject {
     Q_OBJECT

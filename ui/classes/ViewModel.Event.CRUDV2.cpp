@@ -1,5 +1,7 @@
 #include "ViewModel.Event.CRUDV2.h"
 
+#include "Sys.WidgetLogic.h"
+
 #include "DB.Client.CalendarEvent.h"
 #include "DB.Client.SessioX.h"
 #include "DB.Client.TaskX.h"
@@ -43,7 +45,7 @@ int CategoryOf(const TEventView& aEvent) {
     return tp ? tp->EventCategoryId().ValueOr(0) : 0;
 }
 
-QString ColorText(const QColor& aColor) { return aColor.name(QColor::HexArgb).toUpper(); }
+QString ColorText(const QColor& aColor) { return TColorText::ArgbText(aColor.rgba()); }
 
 std::optional<QColor> ParseColor(const QString& aText) {
     const QColor c = QColor::fromString(aText.trimmed());

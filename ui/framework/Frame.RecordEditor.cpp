@@ -13,6 +13,7 @@
 #include "Ui.Style.h"
 #include "Sys.Style.Vantor.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -255,7 +256,7 @@ void TFrameRecordEditor::Broadcast(bool aWasNew) {
     // The notice carries a 32-bit id; a larger one is never cut: the lists
     // then reload without a row to select.
     const int noticeId = id >= 0 && id <= std::numeric_limits<int>::max() ? int(id) : 0;
-    BroadcastRefreshGenericSearch(FSetup.SearchType, noticeId, FSetup.ClassName,
+    BroadcastRefreshGenericSearch(FSetup.SearchType, noticeId, FSetup.TableName.isEmpty() ? FSetup.ClassName : FSetup.TableName,
                                   aWasNew ? TSearchUpdateType::Add : TSearchUpdateType::Update);
 }
 

@@ -41,6 +41,8 @@ struct TRecordEditorSetup {
     QString ClassName;
     // The kind of list the broadcast addresses.
     TSearchType SearchType = TSearchType::Schedul;
+    // The table the broadcast names; empty: ClassName.
+    QString TableName;
     // The object name of the tabs ("tcClassX").
     QString TabsName = QStringLiteral("tcRecord");
     // The header's title while the record is new.

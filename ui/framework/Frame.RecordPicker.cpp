@@ -14,9 +14,11 @@ namespace RecordPicker {
 namespace {
 
 TPicker MakePickerWithRow(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
-                          const QString& aColumn, int aPopupHeight, bool aFirstRow, const QString& aFirstRowText, qint64 aFirstRowId) {
+                          const QString& aColumn, int aPopupHeight, bool aFirstRow, const QString& aFirstRowText, qint64 aFirstRowId,
+                          const QString& aCodeColumn = QString(), bool aClearRow = false) {
     TPicker p;
-    p.List = new TFrameSmallSearchForPopup(aParent, aOwner, aColumn, false, QString(), false, aFirstRow, aFirstRowText, aFirstRowId, true);
+    p.List = new TFrameSmallSearchForPopup(aParent, aOwner, aColumn, false, aCodeColumn, aClearRow, aFirstRow, aFirstRowText,
+                                           aFirstRowId, true);
     p.List->setObjectName(aName + QStringLiteral("OS"));
     p.List->SetClassName(aClassName);
     p.Button = new TFrameSearchWithButtonAndPopup(aParent, true, true, aPopupHeight, true, false, false);
@@ -39,6 +41,11 @@ TPicker MakePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName
 TPicker MakePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
                    const QString& aColumn, int aPopupHeight, const QString& aFirstRow, qint64 aFirstRowId) {
     return MakePickerWithRow(aParent, aOwner, aName, aClassName, aColumn, aPopupHeight, true, aFirstRow, aFirstRowId);
+}
+
+TPicker MakeCodePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
+                       const QString& aColumn, const QString& aCodeColumn, int aPopupHeight, bool aClearRow) {
+    return MakePickerWithRow(aParent, aOwner, aName, aClassName, aColumn, aPopupHeight, false, QString(), 0, aCodeColumn, aClearRow);
 }
 
 QLabel* Caption(const QString& aText, QWidget* aParent) {

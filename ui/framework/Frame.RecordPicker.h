@@ -29,6 +29,10 @@ TPicker MakePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName
 // A first row of that text standing for aFirstRowId ("Todos os clubes").
 TPicker MakePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
                    const QString& aColumn, int aPopupHeight, const QString& aFirstRow, qint64 aFirstRowId);
+// A list whose rows show the code, " - " and the description; aClearRow: a
+// blank first row that picks nothing (the owner gets an empty pick).
+TPicker MakeCodePicker(QWidget* aParent, iSearchObject* aOwner, const QString& aName, const QString& aClassName,
+                       const QString& aColumn, const QString& aCodeColumn, int aPopupHeight, bool aClearRow);
 QLabel* Caption(const QString& aText, QWidget* aParent);
 QLineEdit* Edit(const QString& aName, int aMaxLength, QWidget* aParent);
 // A picker's button shows the bound text.

@@ -102,16 +102,20 @@ const QHash<QRgb, QString>& namesByColor() {
 
 }  // namespace
 
+QString TColorText::ArgbText(QRgb aColor) {
+    return QLatin1Char('#') + QString::number(quint32(aColor), 16).rightJustified(8, QLatin1Char('0')).toUpper();
+}
+
 QString TColorText::ColorToText(QRgb aColor) {
     const auto it = namesByColor().constFind(aColor);
     if (it != namesByColor().cend()) return it.value();
-    return QLatin1Char('#') + QString::number(quint32(aColor), 16).rightJustified(8, QLatin1Char('0')).toUpper();
+    return ArgbText(aColor);
 }
 
 QString TColorText::ColorToText(QRgb aColor, int aMaxLength) {
     const QString text = ColorToText(aColor);
     if (aMaxLength <= 0 || text.size() <= aMaxLength) return text;
-    return QLatin1Char('#') + QString::number(quint32(aColor), 16).rightJustified(8, QLatin1Char('0')).toUpper();
+    return ArgbText(aColor);
 }
 
 std::optional<QRgb> TColorText::TextToColor(const QString& aText) {

@@ -77,6 +77,8 @@ private:
 class TColorText {
 public:
     static QString ColorToText(QRgb aColor);
+    // Always "#AARRGGBB", upper case (never a name).
+    static QString ArgbText(QRgb aColor);
     // For a column of aMaxLength characters: a name longer than the column
     // is written as "#AARRGGBB" instead (0 or less: no limit).
     static QString ColorToText(QRgb aColor, int aMaxLength);
