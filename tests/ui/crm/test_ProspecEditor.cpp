@@ -18,6 +18,7 @@
 #include "Ui.Widgets.h"
 #include "ViewModel.Prospec.CRUDV2.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -60,6 +61,8 @@ protected:
         view.SetId(aId);
         QTabWidget* tabs = host.get();
         TProspecEditorParts parts;
+        // The notes tab as the program installs it.
+        parts.NotesTab = ProgramProspecEditorParts().NotesTab;
         parts.RefreshGenericSearch = [this](TSearchType aType, qint64 aIdSent, const QString& aTable, TSearchUpdateType aKind) {
             Broadcasts.push_back({aType, aIdSent, aTable, aKind});
         };
@@ -548,10 +551,13 @@ TEST_F(ProspecEditor, FromANewProspectToAMember) {
     ASSERT_TRUE(WaitForTasks());
     EXPECT_FALSE(editor.gplRescheduleFollowUp->IsOpen());
     EXPECT_TRUE(editor.rcFollowUp->isHidden());
-    auto* notes = dynamic_cast<TCrmNotesList*>(editor.FfrmNotAccCRUD);
-    ASSERT_NE(notes, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return notes->Lines().size() == 1; }));
-    EXPECT_TRUE(notes->Lines().first().endsWith(QStringLiteral("Contacto concluído: Vem visitar o clube")));
+    // The notes tab (the program's, comments only) lists the remark once shown.
+    ASSERT_NE(editor.FfrmNotAccCRUD, nullptr);
+    editor.tcProspec->setCurrentIndex(2);
+    auto* list = editor.FfrmNotAccCRUD->Widget()->findChild<QAbstractItemView*>(QStringLiteral("lstNotify"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return list->model() && list->model()->rowCount() == 1; }));
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), QStringLiteral("Contacto concluído: Vem visitar o clube"));
     EXPECT_EQ(editor.tcProspec->tabText(2), QStringLiteral("Notas (1)"));
 
     // Won.
