@@ -89,7 +89,9 @@ QByteArray AccessNotesList(TCallContext& c, bool aAccessAndComments) {
     person->SetId(c.Arg(0).Int);
     while (q.next()) {
         TNotify* n = nullptr;
-        if (!q.value(9).isNull() || !q.value(8).isNull() || q.value(1).toLongLong() == kAccessEntryBlock) {
+        // The class follows the kind: a comment written on the entry-block
+        // table (as other areas do) is still a comment.
+        if (q.value(1).toLongLong() == kAccessEntryBlock) {
             auto* block = arena.Make<TNotAcc>();
             if (!q.value(8).isNull()) block->SetEndNotify(AccessDateOf(q.value(8)));
             if (!q.value(9).isNull()) {

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -253,6 +254,8 @@ void TFrameAccDevCRUD::BuildSchedules() {
 QCheckBox* TFrameAccDevCRUD::FlagBox(const char* aField) const {
     return tiValidacoes->findChild<QCheckBox*>(QStringLiteral("chk") + QLatin1String(aField));
 }
+
+QWidget* TFrameAccDevCRUD::FirstEdit() const { return edDeviceName; }
 
 TDBObject* TFrameAccDevCRUD::Record() const { return FVMAccDevCRUD->AccDev(); }
 

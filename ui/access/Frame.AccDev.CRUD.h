@@ -71,7 +71,7 @@ protected:
     void LoadRecord(qint64 aId) override;
     void SaveRecord() override;
     bool ValidateFrame(QString& aErrorInfo) override;
-    QWidget* FirstEdit() const override { return edDeviceName; }
+    QWidget* FirstEdit() const override;
 
 private:
     void BuildConfigurations();

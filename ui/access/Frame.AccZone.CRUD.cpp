@@ -5,6 +5,7 @@
 #include "Frame.RecordPicker.h"
 #include "ViewModel.AccZone.CRUD.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>

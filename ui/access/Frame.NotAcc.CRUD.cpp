@@ -249,8 +249,8 @@ void TFrameNotAccCRUD::Build() {
             pppWarning->Close();
             return;
         }
-        pppWarning->Open(btnWarning, QSize(360, 300), TAnchoredPopup::TPlacement::Above);
-        frmWarning->RefreshFrame(TSmallSearchType::ByMethod, true, true, QStringLiteral("Notas predefinidas"));
+        pppWarning->Open(btnWarning, QSize(400, 380), TAnchoredPopup::TPlacement::Above);
+        frmWarning->RefreshFrame(TSmallSearchType::ByDescription, true, false, QStringLiteral("Notas predefinidas"));
     });
     connect(btnIsNotAcc, &QToolButton::clicked, this, &TFrameNotAccCRUD::btnIsNotAccClick);
     connect(chkEnd, &QCheckBox::toggled, this, &TFrameNotAccCRUD::chkEndChange);
@@ -303,32 +303,13 @@ void TFrameNotAccCRUD::RefreshFrame(const TNotesEntity& aEntity, bool aCallLoadL
     else CountAccNotListByState(chkShowCompleted->isChecked());
 }
 
-void TFrameNotAccCRUD::LoadAccNotListByState(bool aWithCompleted) {
-    FIsLoaded = true;
-    StartLoadingData();
-    Busy(true);
-    QPointer<TFrameNotAccCRUD> self(this);
-    auto finish = [self] {
-        if (!self) return;
-        self->StopLoadingData();
-        self->Busy(false);
-    };
-    FVMNotAcc->LoadAccNotList(
-        aWithCompleted, FHost.Mode,
-        [self, finish](int aCount) {
-            if (!self) return;
-            self->SetTitle(TViewModelNotAccCRUD::TitleText(aCount));
-            finish();
-        },
-        [self, finish](const QString& aText) {
-            if (!self) return;
-            finish();
-            self->ShowBaseErrorMessage(aText);
-        });
-}
+void TFrameNotAccCRUD::LoadAccNotListByState(bool aWithCompleted) { ReadNotes(aWithCompleted, true); }
 
-void TFrameNotAccCRUD::CountAccNotListByState(bool aWithCompleted) {
-    FIsLoaded = false;
+void TFrameNotAccCRUD::CountAccNotListByState(bool aWithCompleted) { ReadNotes(aWithCompleted, false); }
+
+// The list (aLoad) or only its count; either way the caption's count.
+void TFrameNotAccCRUD::ReadNotes(bool aWithCompleted, bool aLoad) {
+    FIsLoaded = aLoad;
     StartLoadingData();
     Busy(true);
     QPointer<TFrameNotAccCRUD> self(this);
@@ -337,18 +318,18 @@ void TFrameNotAccCRUD::CountAccNotListByState(bool aWithCompleted) {
         self->StopLoadingData();
         self->Busy(false);
     };
-    FVMNotAcc->CountAccNot(
-        aWithCompleted, FHost.Mode,
-        [self, finish](int aCount) {
-            if (!self) return;
-            self->SetTitle(TViewModelNotAccCRUD::TitleText(aCount));
-            finish();
-        },
-        [self, finish](const QString& aText) {
-            if (!self) return;
-            finish();
-            self->ShowBaseErrorMessage(aText);
-        });
+    auto done = [self, finish](int aCount) {
+        if (!self) return;
+        self->SetTitle(TViewModelNotAccCRUD::TitleText(aCount));
+        finish();
+    };
+    auto failed = [self, finish](const QString& aText) {
+        if (!self) return;
+        finish();
+        self->ShowBaseErrorMessage(aText);
+    };
+    if (aLoad) FVMNotAcc->LoadAccNotList(aWithCompleted, FHost.Mode, done, failed);
+    else FVMNotAcc->CountAccNot(aWithCompleted, FHost.Mode, done, failed);
 }
 
 void TFrameNotAccCRUD::ClearEnd() {

@@ -103,6 +103,7 @@ private:
     void ShowChoices();
     void LoadAccNotListByState(bool aWithCompleted);
     void CountAccNotListByState(bool aWithCompleted);
+    void ReadNotes(bool aWithCompleted, bool aLoad);
     void SetTitle(const QString& aCount);
     void Busy(bool aBusy);
     void ClearEnd();

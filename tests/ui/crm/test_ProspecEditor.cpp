@@ -551,13 +551,19 @@ TEST_F(ProspecEditor, FromANewProspectToAMember) {
     ASSERT_TRUE(WaitForTasks());
     EXPECT_FALSE(editor.gplRescheduleFollowUp->IsOpen());
     EXPECT_TRUE(editor.rcFollowUp->isHidden());
-    // The notes tab (the program's, comments only) lists the remark once shown.
+    // The notes tab (the program's, comments only) lists the remark, a note
+    // written as read, with the completed ones.
     ASSERT_NE(editor.FfrmNotAccCRUD, nullptr);
     editor.tcProspec->setCurrentIndex(2);
+    ASSERT_TRUE(WaitUntil([&] { return editor.FfrmNotAccCRUD->IsLoaded() && editor.FfrmNotAccCRUD->Widget()->isEnabled(); }));
+    auto* completed = editor.FfrmNotAccCRUD->Widget()->findChild<QCheckBox*>(QStringLiteral("chkShowCompleted"));
+    ASSERT_NE(completed, nullptr);
+    completed->click();
     auto* list = editor.FfrmNotAccCRUD->Widget()->findChild<QAbstractItemView*>(QStringLiteral("lstNotify"));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return list->model() && list->model()->rowCount() == 1; }));
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), QStringLiteral("Contacto concluído: Vem visitar o clube"));
+    EXPECT_EQ(list->model()->index(0, 0).data(Qt::UserRole + 2).toString(), QString()) << "a comment, not a block";
     EXPECT_EQ(editor.tcProspec->tabText(2), QStringLiteral("Notas (1)"));
 
     // Won.

@@ -110,13 +110,15 @@ QWidget* AccessGalleryNewDevice(TGalleryContext& c) {
 QWidget* AccessGalleryDevice(TGalleryContext& c) {
     if (!c.SignIn()) return nullptr;
     TDBClientAccDev client;
-    TAccDev* dev = client.GetByDeviceName(QStringLiteral("Leitor biométrico spa"));
-    if (!dev) {
+    const auto all = client.GetAll(false);
+    TAccDev record;
+    if (all)
+        for (const TAccDev* d : *all)
+            if (d->DeviceName() == QStringLiteral("Leitor biométrico spa")) record.SetId(d->Id());
+    if (record.Id() == 0) {
         c.Fail(QStringLiteral("Leitor biométrico spa não existe."));
         return nullptr;
     }
-    TAccDev record;
-    record.SetId(dev->Id());
     auto* f = new TFrameAccDevCRUD(nullptr, &record, nullptr);
     f->resize(TGallery::ShotSize);
     return f;
