@@ -14,6 +14,7 @@
 #include "Server.Store.h"
 #include "Sys.VarPermissions.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace {
@@ -87,6 +88,8 @@ QByteArray AccessNotesList(TCallContext& c, bool aAccessAndComments) {
     QList<TDBObject*> notes;
     auto* person = arena.Make<TEntity>();
     person->SetId(c.Arg(0).Int);
+    QHash<qint64, TUserX*> users;
+    QHash<qint64, TClub*> clubs;
     while (q.next()) {
         TNotify* n = nullptr;
         // The class follows the kind: a comment written on the entry-block
@@ -116,20 +119,27 @@ QByteArray AccessNotesList(TCallContext& c, bool aAccessAndComments) {
         n->SetEntityActionId(q.value(6).toInt());
         n->SetRecVersion(AccessDateOf(q.value(13)));
         n->SetEntityId(person);
+        // A writer or club shared by many notes goes once (the others refer to it).
         if (!q.value(7).isNull()) {
-            auto* user = arena.Make<TUserX>();
-            user->SetId(q.value(7).toLongLong());
-            if (!q.value(11).isNull()) {
-                auto* writer = arena.Make<TEntity>();
-                writer->SetId(q.value(11).toLongLong());
-                writer->SetName(q.value(12).toString());
-                user->SetEntityId(writer);
+            TUserX*& user = users[q.value(7).toLongLong()];
+            if (!user) {
+                user = arena.Make<TUserX>();
+                user->SetId(q.value(7).toLongLong());
+                if (!q.value(11).isNull()) {
+                    auto* writer = arena.Make<TEntity>();
+                    writer->SetId(q.value(11).toLongLong());
+                    writer->SetName(q.value(12).toString());
+                    user->SetEntityId(writer);
+                }
             }
             n->SetUserXId(user);
         }
         if (!q.value(14).isNull()) {
-            auto* club = arena.Make<TClub>();
-            club->SetId(q.value(14).toLongLong());
+            TClub*& club = clubs[q.value(14).toLongLong()];
+            if (!club) {
+                club = arena.Make<TClub>();
+                club->SetId(q.value(14).toLongLong());
+            }
             n->SetClubId(club);
         }
         notes << n;
