@@ -303,12 +303,13 @@ void TFrameNotAccCRUD::RefreshFrame(const TNotesEntity& aEntity, bool aCallLoadL
     else CountAccNotListByState(chkShowCompleted->isChecked());
 }
 
-void TFrameNotAccCRUD::LoadAccNotListByState(bool aWithCompleted) { ReadNotes(aWithCompleted, true); }
+void TFrameNotAccCRUD::LoadAccNotListByState(bool aWithCompleted) { ReadNotes(aWithCompleted, true, false); }
 
-void TFrameNotAccCRUD::CountAccNotListByState(bool aWithCompleted) { ReadNotes(aWithCompleted, false); }
+void TFrameNotAccCRUD::CountAccNotListByState(bool aWithCompleted) { ReadNotes(aWithCompleted, false, false); }
 
-// The list (aLoad) or only its count; either way the caption's count.
-void TFrameNotAccCRUD::ReadNotes(bool aWithCompleted, bool aLoad) {
+// The list (aLoad) or only its count; either way the caption's count (given
+// even when 0 after a send).
+void TFrameNotAccCRUD::ReadNotes(bool aWithCompleted, bool aLoad, bool aAfterSend) {
     FIsLoaded = aLoad;
     StartLoadingData();
     Busy(true);
@@ -318,9 +319,9 @@ void TFrameNotAccCRUD::ReadNotes(bool aWithCompleted, bool aLoad) {
         self->StopLoadingData();
         self->Busy(false);
     };
-    auto done = [self, finish](int aCount) {
+    auto done = [self, finish, aAfterSend](int aCount) {
         if (!self) return;
-        self->SetTitle(TViewModelNotAccCRUD::TitleText(aCount));
+        self->SetTitle(TViewModelNotAccCRUD::TitleText(aCount, aAfterSend));
         finish();
     };
     auto failed = [self, finish](const QString& aText) {
@@ -382,38 +383,13 @@ void TFrameNotAccCRUD::btnSendNotifyClick() {
     note.End = chkEnd->isChecked() && deEnd->date() > kNotAccNoDate ? TDateTime::FromDate(deEnd->date()) : TDateTime();
     note.UserXId = TSysConnection::GetInstance().UserXId();
     const auto kind = TViewModelNotAccCRUD::KindToSend(FHost.Mode, note.Blocked, note.BlockType);
-    Busy(true);
-    QPointer<TFrameNotAccCRUD> self(this);
-    FVMNotAcc->Send(
-        kind, note,
-        [self](bool aSuccess, const QString& aMessage) {
-            if (!self) return;
-            self->Busy(false);
-            if (!aSuccess) {
-                self->ShowBaseErrorMessage(aMessage.trimmed().isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : aMessage);
-                return;
-            }
-            self->edDescription->clear();
-            self->FIsLoaded = true;
-            self->Busy(true);
-            self->FVMNotAcc->LoadAccNotList(
-                self->chkShowCompleted->isChecked(), self->FHost.Mode,
-                [self](int aCount) {
-                    if (!self) return;
-                    self->SetTitle(TViewModelNotAccCRUD::TitleText(aCount, true));
-                    self->Busy(false);
-                },
-                [self](const QString& aText) {
-                    if (!self) return;
-                    self->Busy(false);
-                    self->ShowBaseErrorMessage(aText);
-                });
-        },
-        [self](const QString& aText) {
-            if (!self) return;
-            self->Busy(false);
-            self->ShowBaseErrorMessage(aText);
-        });
+    Write([this, kind, note](TViewModelNotAccCRUD::TDone aDone, TViewModelNotAccCRUD::TFailed aFailed) {
+        FVMNotAcc->Send(kind, note, std::move(aDone), std::move(aFailed));
+    },
+          [this] {
+              edDescription->clear();
+              ReadNotes(chkShowCompleted->isChecked(), true, true);
+          });
 }
 
 void TFrameNotAccCRUD::CompleteRow(int aRow) {
@@ -438,18 +414,27 @@ void TFrameNotAccCRUD::CompleteRow(int aRow) {
 }
 
 void TFrameNotAccCRUD::DeleteNotAcc(qint64 aId) {
+    Write([this, aId](TViewModelNotAccCRUD::TDone aDone, TViewModelNotAccCRUD::TFailed aFailed) {
+        FVMNotAcc->SetRead(aId, std::move(aDone), std::move(aFailed));
+    },
+          [this] { LoadAccNotListByState(chkShowCompleted->isChecked()); });
+}
+
+// A send or a completion: busy meanwhile; a refusal or an error in the error
+// popup (the list as it was); on success aThen.
+void TFrameNotAccCRUD::Write(const std::function<void(TViewModelNotAccCRUD::TDone, TViewModelNotAccCRUD::TFailed)>& aStart,
+                             std::function<void()> aThen) {
     Busy(true);
     QPointer<TFrameNotAccCRUD> self(this);
-    FVMNotAcc->SetRead(
-        aId,
-        [self](bool aSuccess, const QString& aMessage) {
+    aStart(
+        [self, aThen](bool aSuccess, const QString& aMessage) {
             if (!self) return;
             self->Busy(false);
             if (!aSuccess) {
                 self->ShowBaseErrorMessage(aMessage.trimmed().isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : aMessage);
                 return;
             }
-            self->LoadAccNotListByState(self->chkShowCompleted->isChecked());
+            aThen();
         },
         [self](const QString& aText) {
             if (!self) return;

@@ -7,9 +7,12 @@
 
 #include "Frame.h"
 #include "iNotesTab.h"
+#include "ViewModel.NotAcc.CRUD.h"
 #include "iView.Refresh.h"
 
 #include <QStyledItemDelegate>
+
+#include <functional>
 
 class QCheckBox;
 class QDateEdit;
@@ -21,7 +24,6 @@ class TAnchoredPopup;
 class TFrameSearchWithButtonAndPopup;
 class TFrameSmallSearch;
 class TFrameSmallSearchForPopup;
-class TViewModelNotAccCRUD;
 
 // A row of the list: the text, the detail line and the block line, and at
 // the right the completion element of an open note (a tick on a completed one).
@@ -103,7 +105,8 @@ private:
     void ShowChoices();
     void LoadAccNotListByState(bool aWithCompleted);
     void CountAccNotListByState(bool aWithCompleted);
-    void ReadNotes(bool aWithCompleted, bool aLoad);
+    void ReadNotes(bool aWithCompleted, bool aLoad, bool aAfterSend);
+    void Write(const std::function<void(TViewModelNotAccCRUD::TDone, TViewModelNotAccCRUD::TFailed)>& aStart, std::function<void()> aThen);
     void SetTitle(const QString& aCount);
     void Busy(bool aBusy);
     void ClearEnd();

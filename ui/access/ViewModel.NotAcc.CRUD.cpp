@@ -199,18 +199,12 @@ void TViewModelNotAccCRUD::CountAccNot(bool aWithCompleted, TNotesTabMode aMode,
         std::move(aFailed));
 }
 
-void TViewModelNotAccCRUD::Send(TNoteKind aKind, const TNoteToSend& aNote, TDone aDone, TFailed aFailed) {
-    auto built = std::make_shared<TBuiltNote>(BuildNote(aKind, aNote, FEntity.Id, TDateTime::Now()));
+// A write on the "write" channel: the answer's success and message.
+void TViewModelNotAccCRUD::RunWrite(std::function<std::unique_ptr<TSysResponseTest>()> aCall, TDone aDone, TFailed aFailed) {
     Tasks().Run(
         QStringLiteral("write"),
-        [built, aKind] {
-            std::unique_ptr<TSysResponseTest> r;
-            const TNotify* note = built->Note;
-            switch (aKind) {
-            case TNoteKind::Comment: r = TDBClientNotify().SaveUpdate(note); break;
-            case TNoteKind::EntryBlock: r = TDBClientNotAcc().SaveUpdate(static_cast<const TNotAcc*>(note)); break;
-            case TNoteKind::BookingBlock: r = TDBClientNotSchC().SaveUpdate(static_cast<const TNotSchC*>(note)); break;
-            }
+        [aCall] {
+            const auto r = aCall();
             return std::make_pair(r && r->Success(), r ? r->MessageX() : QString());
         },
         [aDone](std::pair<bool, QString>&& aAnswer) {
@@ -219,18 +213,24 @@ void TViewModelNotAccCRUD::Send(TNoteKind aKind, const TNoteToSend& aNote, TDone
         std::move(aFailed));
 }
 
+void TViewModelNotAccCRUD::Send(TNoteKind aKind, const TNoteToSend& aNote, TDone aDone, TFailed aFailed) {
+    auto built = std::make_shared<TBuiltNote>(BuildNote(aKind, aNote, FEntity.Id, TDateTime::Now()));
+    RunWrite(
+        [built, aKind]() -> std::unique_ptr<TSysResponseTest> {
+            const TNotify* note = built->Note;
+            switch (aKind) {
+            case TNoteKind::EntryBlock: return TDBClientNotAcc().SaveUpdate(static_cast<const TNotAcc*>(note));
+            case TNoteKind::BookingBlock: return TDBClientNotSchC().SaveUpdate(static_cast<const TNotSchC*>(note));
+            case TNoteKind::Comment: break;
+            }
+            return TDBClientNotify().SaveUpdate(note);
+        },
+        std::move(aDone), std::move(aFailed));
+}
+
 void TViewModelNotAccCRUD::SetRead(qint64 aId, TDone aDone, TFailed aFailed) {
     const qint32 id = IdArgument32(aId);
-    Tasks().Run(
-        QStringLiteral("write"),
-        [id] {
-            const auto r = TDBClientNotAcc().SetRead(id);
-            return std::make_pair(r && r->Success(), r ? r->MessageX() : QString());
-        },
-        [aDone](std::pair<bool, QString>&& aAnswer) {
-            if (aDone) aDone(aAnswer.first, aAnswer.second);
-        },
-        std::move(aFailed));
+    RunWrite([id] { return TDBClientNotAcc().SetRead(id); }, std::move(aDone), std::move(aFailed));
 }
 
 void TViewModelNotAccCRUD::SetEntityActionId(const TEnumForBinding* aItem) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 class TNotify;
+class TSysResponseTest;
 class TNotifyDecor;
 class TWarning;
 class iObserver;
@@ -115,6 +116,7 @@ signals:
 
 private:
     struct TLoad;
+    void RunWrite(std::function<std::unique_ptr<TSysResponseTest>()> aCall, TDone aDone, TFailed aFailed);
     iObserver* FiObserver = nullptr;
     TNotesEntity FEntity;
     TNotifyListModel* FList;
