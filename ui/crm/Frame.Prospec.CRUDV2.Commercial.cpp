@@ -374,7 +374,7 @@ void TFrameProspecCRUDV2::btnConfirmRescheduleFollowUpClick() {
     auto done = [this](const TViewModelProspecCRUDV2::TOutcome& aOutcome) {
         EndWrite();
         if (aOutcome.Success) {
-            FfrmNotAccCRUD->RefreshFrame(EntityId(), true);
+            RefreshNotes();
             gplRescheduleFollowUp->Close();
             ShowProspec();
             Update(TStateObj::Unchanged);

@@ -97,11 +97,27 @@ TFrameProspecCRUDV2::TFrameProspecCRUDV2(QWidget* aParent, const TDBObject* aEnt
     entityRows->addWidget(FEntityScroll);
 
     // Notes.
-    auto countText = [this](const QString& aCount) { ShowNotesCaption(aCount); };
-    FfrmNotAccCRUD = FParts.NotesTab ? FParts.NotesTab(tiNotify, countText) : new TCrmNotesList(tiNotify, countText);
+    // Notes: comments only (no access blocks on a prospect).
+    TNotesTabHost notesHost;
+    notesHost.Observer = this;
+    notesHost.Mode = TNotesTabMode::CommentsOnly;
+    notesHost.EditPermission = 151;
+    notesHost.SetTitle = [this](const QString& aCount) { ShowNotesCaption(aCount); };
+    FfrmNotAccCRUD = FParts.NotesTab ? FParts.NotesTab(tiNotify, notesHost) : nullptr;
     auto* notesRows = new QVBoxLayout(tiNotify);
     notesRows->setContentsMargins(0, 0, 0, 0);
-    notesRows->addWidget(FfrmNotAccCRUD->Widget());
+    if (FfrmNotAccCRUD) {
+        FfrmNotAccCRUD->Widget()->setObjectName(QStringLiteral("NotAcc"));
+        notesRows->addWidget(FfrmNotAccCRUD->Widget());
+    } else {
+        notesRows->addWidget(TUnbuilt::MakePlaceholder(
+            tiNotify, TUnbuiltPlace{NotesTab::PlaceholderName, QStringLiteral("Ficha de prospect: separador Notas")},
+            QStringLiteral("As notas do prospect.")));
+    }
+    connect(tcProspec, &QTabWidget::currentChanged, this, [this] {
+        if (tcProspec->currentWidget() == tiNotify && FfrmNotAccCRUD && !FfrmNotAccCRUD->IsLoaded())
+            FfrmNotAccCRUD->RefreshFrame(NotesEntityOf(FVMProspecCRUD->Prospec()), true);
+    });
 
     BuildCommercialTab();
     BuildDealMenu();
@@ -137,8 +153,8 @@ void TFrameProspecCRUDV2::Load(qint64 aId) {
     }
     FVMProspecCRUD->Load(
         aId,
-        [this, aId](const TViewModelProspecCRUDV2::TOutcome& aOutcome) {
-            FfrmNotAccCRUD->RefreshFrame(aId, true);
+        [this](const TViewModelProspecCRUDV2::TOutcome& aOutcome) {
+            RefreshNotes();
             ShowProspec();
             Update(TStateObj::Unchanged);
             if (!aOutcome.FollowUpError.isEmpty()) ShowBaseErrorMessage(aOutcome.FollowUpError);
@@ -345,7 +361,7 @@ void TFrameProspecCRUDV2::SaveOption() {
             ShowWriteMessage(true, aOutcome.Message);
             if (aOutcome.WasNew) {
                 LeaveWizard();
-                FfrmNotAccCRUD->RefreshFrame(EntityId(), true);
+                RefreshNotes();
                 Update(TStateObj::Unchanged);
                 Broadcast(TSearchUpdateType::Add);
             } else {
@@ -378,6 +394,12 @@ void TFrameProspecCRUDV2::RefreshProspecId(qint64 aProspecId) {
             EndWrite();
             ShowBaseErrorMessage(aText);
         });
+}
+
+void TFrameProspecCRUDV2::RefreshNotes() {
+    // The list when its tab shows, else the count for the caption.
+    if (FfrmNotAccCRUD)
+        FfrmNotAccCRUD->RefreshFrame(NotesEntityOf(FVMProspecCRUD->Prospec()), tcProspec->currentWidget() == tiNotify);
 }
 
 void TFrameProspecCRUDV2::ShowNotesCaption(const QString& aCount) {

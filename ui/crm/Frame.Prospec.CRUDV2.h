@@ -131,7 +131,7 @@ public:
     QWidget* const tiNotify;
     TFrameMenuOptions* const frmMenuOptions;
     iProspecPersonalData* frmEntity = nullptr;
-    iProspecNotesTab* FfrmNotAccCRUD = nullptr;
+    iNotesTab* FfrmNotAccCRUD = nullptr;
     // Commercial tab.
     QWidget* gplCommercial = nullptr;
     TCrmLookup* FfrmSmallSearchStatusRS = nullptr;
@@ -199,6 +199,7 @@ private:
                                      std::function<void()> aConfirmed);
     void Load(qint64 aId);
     void ShowProspec();
+    void RefreshNotes();
     void ShowFollowUp();
     void SetUpMoreOptions();
     void LeaveWizard();

@@ -2,7 +2,6 @@
 
 #include "Crm.Copy.h"
 #include "Crm.Widgets.h"
-#include "DB.Client.NotAcc.h"
 #include "DB.Client.TaskX.h"
 #include "DB.Schema.h"
 #include "Decor.h"
@@ -18,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,8 +26,6 @@
 namespace {
 
 const QString kNoneText = QStringLiteral("Não tem");
-// Notes of every status.
-constexpr qint32 kAllNotes = -9999999;
 
 }  // namespace
 
@@ -211,55 +207,6 @@ void TCrmPersonalData::SetReadOnly(bool aReadOnly) {
     FForm->setEnabled(!aReadOnly);
     mmNote->setReadOnly(aReadOnly);
     if (!aReadOnly) ShowSwitches();
-}
-
-// ---------------------------------------------------------------- notes
-
-TCrmNotesList::TCrmNotesList(QWidget* aOwner, std::function<void(const QString&)> aCountText)
-    : TfrFrame(aOwner), lstNotes(new QListWidget(this)), FCountText(std::move(aCountText)), FTasks(new TTaskRunner(this)) {
-    auto* rows = new QVBoxLayout(this);
-    rows->setContentsMargins(24, 8, 24, 8);
-    rows->addWidget(CrmHeading(QStringLiteral("Notas"), this));
-    lstNotes->setWordWrap(true);
-    lstNotes->setAlternatingRowColors(true);
-    rows->addWidget(lstNotes, 1);
-    WatchTasks(FTasks);
-}
-
-void TCrmNotesList::RefreshFrame(qint64 aEntityId, bool aCallLoadList) {
-    FEntityId = aEntityId;
-    if (!aCallLoadList || aEntityId <= 0) return;
-    struct TNotes {
-        std::unique_ptr<TDBClientNotAcc> Client;
-        std::unique_ptr<TDBList<TNotAcc>> List;
-    };
-    FTasks->Run(
-        QStringLiteral("load"),
-        [aEntityId] {
-            TNotes n;
-            n.Client = std::make_unique<TDBClientNotAcc>();
-            n.List = n.Client->GetAllBy(static_cast<qint32>(aEntityId), kAllNotes);
-            return n;
-        },
-        [this](TNotes&& aNotes) {
-            std::vector<const TNotAcc*> notes;
-            if (aNotes.List)
-                for (const TNotAcc* n : *aNotes.List) notes.push_back(n);
-            std::stable_sort(notes.begin(), notes.end(),
-                             [](const TNotAcc* a, const TNotAcc* b) { return a->NotifyDate() > b->NotifyDate(); });
-            lstNotes->clear();
-            for (const TNotAcc* n : notes)
-                lstNotes->addItem(QStringLiteral("%1   %2").arg(
-                    n->NotifyDate().ToQDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm")), n->Description().ValueOrDefault()));
-            FIsLoaded = true;
-            if (FCountText) FCountText(notes.empty() ? QString() : QString::number(notes.size()));
-        });
-}
-
-QStringList TCrmNotesList::Lines() const {
-    QStringList out;
-    for (int i = 0; i < lstNotes->count(); ++i) out << lstNotes->item(i)->text();
-    return out;
 }
 
 // ---------------------------------------------------------------- follow-up editor

@@ -4,9 +4,9 @@
 // follow-up) and the message-sending panel. The editor asks for each through
 // a factory of TProspecEditorParts; the main window fills the factories with
 // the real screens. A factory left empty gets the small version here: a
-// personal-data block and a read-only notes list that work against the
-// server and a follow-up editor that saves the task; the sending panel is
-// the program's (Frame.SendMailing.h).
+// personal-data block that works against the server and a follow-up editor that saves the task; the sending panel is
+// the program's (Frame.SendMailing.h). The notes tab has no small version:
+// without its maker the tab is a placeholder page.
 //
 // A factory returns the part as an object whose Widget() the editor places;
 // the widget belongs to the owner it was given.
@@ -16,6 +16,7 @@
 #include "Frame.h"
 #include "Screen.Unbuilt.h"
 #include "Sys.TaskRunner.h"
+#include "iNotesTab.h"
 
 #include <QString>
 
@@ -26,7 +27,6 @@ class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class TBindSource;
@@ -44,14 +44,6 @@ public:
     virtual void SetReadOnly(bool aReadOnly) = 0;
 };
 
-class iProspecNotesTab {
-public:
-    virtual ~iProspecNotesTab() = default;
-    virtual QWidget* Widget() = 0;
-    virtual void RefreshFrame(qint64 aEntityId, bool aCallLoadList) = 0;
-    virtual bool IsLoaded() const = 0;
-};
-
 class iProspecTaskEditor {
 public:
     virtual ~iProspecTaskEditor() = default;
@@ -61,8 +53,9 @@ public:
 
 struct TProspecEditorParts {
     std::function<iProspecPersonalData*(QWidget* aOwner, iObserver* aObserver)> PersonalData;
-    // aCountText: the notes' count for the tab's caption (empty: none).
-    std::function<iProspecNotesTab*(QWidget* aOwner, std::function<void(const QString&)> aCountText)> NotesTab;
+    // The notes tab (comments only), the one every host shows (iNotesTab.h);
+    // unset: a placeholder page naming it.
+    ::NotesTab::TMaker NotesTab;
     // aAfterSave: the task was saved; aClose: its close button.
     std::function<iProspecTaskEditor*(QWidget* aOwner, std::function<void()> aAfterSave, std::function<void()> aClose)>
         TaskEditor;
@@ -113,25 +106,6 @@ private:
     TBindSource* FBind;
     std::unique_ptr<TProspecPersonDecor> FDecor;
     QWidget* FForm;
-};
-
-// The notes of a person, newest first, read only.
-class TCrmNotesList : public TfrFrame, public iProspecNotesTab {
-    Q_OBJECT
-public:
-    TCrmNotesList(QWidget* aOwner, std::function<void(const QString&)> aCountText);
-    QWidget* Widget() override { return this; }
-    void RefreshFrame(qint64 aEntityId, bool aCallLoadList) override;
-    bool IsLoaded() const override { return FIsLoaded; }
-    QStringList Lines() const;
-
-    QListWidget* const lstNotes;
-
-private:
-    std::function<void(const QString&)> FCountText;
-    TTaskRunner* FTasks;
-    qint64 FEntityId = 0;
-    bool FIsLoaded = false;
 };
 
 // A new follow-up: its kind, who it is about and for, the day and what to

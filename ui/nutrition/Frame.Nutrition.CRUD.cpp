@@ -24,8 +24,8 @@
 
 namespace {
 
-TFrameNutritionCRUD::TNotesMaker& nutritionNotesMaker() {
-    static TFrameNutritionCRUD::TNotesMaker maker;
+NotesTab::TMaker& nutritionNotesMaker() {
+    static NotesTab::TMaker maker;
     return maker;
 }
 
@@ -64,7 +64,7 @@ QWidget* nutritionPlaceholder(QWidget* aPage, const TUnbuiltPlace& aPlace, const
 
 }  // namespace
 
-void TFrameNutritionCRUD::SetNotesMaker(TNotesMaker aMaker) { nutritionNotesMaker() = std::move(aMaker); }
+void TFrameNutritionCRUD::SetNotesMaker(NotesTab::TMaker aMaker) { nutritionNotesMaker() = std::move(aMaker); }
 
 bool TFrameNutritionCRUD::HasNotesMaker() { return bool(nutritionNotesMaker()); }
 
@@ -121,10 +121,20 @@ TFrameNutritionCRUD::TFrameNutritionCRUD(QWidget* aOwner, TDBObject* aDataObj, i
 
     // The notes of another area, or a placeholder naming them.
     QWidget* notesPage = FPages[size_t(TRecordTab::Notes)];
-    if (nutritionNotesMaker()) frmNotAccCRUD = nutritionNotesMaker()(notesPage, *this);
+    if (nutritionNotesMaker()) {
+        TNotesTabHost host;
+        host.Observer = this;
+        // Writing notes takes the nutrition page's permission.
+        host.EditPermission = 750;
+        host.ShowHelp = true;
+        host.SetTitle = [this](const QString& aCount) {
+            tcNutrition->setTabText(int(TRecordTab::Notes), NotesTab::Caption(nutritionTabCaption(TRecordTab::Notes), aCount));
+        };
+        frmNotAccCRUD = nutritionNotesMaker()(notesPage, host);
+    }
     if (frmNotAccCRUD) {
-        frmNotAccCRUD->setObjectName(QStringLiteral("NotAcc"));
-        notesPage->layout()->addWidget(frmNotAccCRUD);
+        frmNotAccCRUD->Widget()->setObjectName(QStringLiteral("NotAcc"));
+        notesPage->layout()->addWidget(frmNotAccCRUD->Widget());
     } else {
         nutritionPlaceholder(notesPage, UnbuiltPlace(NotesPlaceName, NotesPlaceWhere), QStringLiteral("Notas e bloqueios de acesso"));
     }
@@ -200,6 +210,10 @@ void TFrameNutritionCRUD::MemberLoaded(TViewModelNutrition::TLoadOutcome aOutcom
         if (FFrameSetTitle && card) FFrameSetTitle(card->CustomCod());
         frmProfile->RefreshFrame();
     }
+    // The notes' count for the tab's caption; the list loads when its tab shows.
+    if (frmNotAccCRUD)
+        frmNotAccCRUD->RefreshFrame(FMemberUsable ? NotesEntityOf(FVMNutrition->Member()) : TNotesEntity{},
+                                    FMemberUsable && tcNutrition->currentIndex() == int(TRecordTab::Notes));
     tcNutrition->setEnabled(FMemberUsable);
     Update(TStateObj::Unchanged);
     const QString text = aOutcome == O::Failed ? aError : TViewModelNutrition::OutcomeText(aOutcome);
@@ -238,8 +252,8 @@ void TFrameNutritionCRUD::TabChanged(int aIndex) {
     if (TViewModelNutrition::HostsEditor(tab)) {
         if (TNutritionTabEditor* e = EnsureEditor(tab))
             if (e->RefreshFrame && !(e->HasMemberSet && e->HasMemberSet())) e->RefreshFrame(member);
-    } else if (tab == TTab::Notes && frmNotAccCRUD && !FNotesLoaded) {
-        FNotesLoaded = true;
+    } else if (tab == TTab::Notes && frmNotAccCRUD && !frmNotAccCRUD->IsLoaded()) {
+        frmNotAccCRUD->RefreshFrame(NotesEntityOf(member), true);
     }
     const QString info = TViewModelNutrition::TabVisitInfo(tab, member);
     if (!info.isEmpty()) ShowBaseInfoMessage(info);

@@ -14,6 +14,7 @@
 #include "NutritionRecord.Tabs.h"
 #include "Sys.DateTime.h"
 #include "ViewModel.Nutrition.h"
+#include "iNotesTab.h"
 
 #include <QPointer>
 
@@ -52,8 +53,7 @@ public:
     using TFrameShortcutCredits = std::function<void(int)>;
     // What the "Notas" tab holds (the notes and access blocks of another
     // area); without one, a placeholder page.
-    using TNotesMaker = std::function<TfrFrame*(QWidget* aParent, TFrameNutritionCRUD& aRecord)>;
-    static void SetNotesMaker(TNotesMaker aMaker);
+    static void SetNotesMaker(NotesTab::TMaker aMaker);
     static bool HasNotesMaker();
     // Where the record's placeholders are listed: "Ficha nutricional: <aWhere>".
     static inline const QString UnbuiltRecord = QStringLiteral("Ficha nutricional");
@@ -173,12 +173,11 @@ private:
     TStateObj FStateObj = TStateObj::Unchanged;
     bool FMemberUsable = false;  // loaded and not refused: the tabs work
     bool FNotesAllowed = false;
-    bool FNotesLoaded = false;
     QWidget* lytBackground = nullptr;
     std::array<QWidget*, TViewModelNutrition::TabCount> FPages{};
     std::array<std::unique_ptr<TNutritionTabEditor>, TViewModelNutrition::TabCount> FEditors;
     std::array<bool, TViewModelNutrition::TabCount> FTried{};
-    TfrFrame* frmNotAccCRUD = nullptr;
+    iNotesTab* frmNotAccCRUD = nullptr;
     TFrameMemberSearch* ffrmMemberSearch = nullptr;
     TFrameReportPreview* frmReportPreview = nullptr;
     TFrameFAsstRefTables* ffrmFAsstRefTables = nullptr;

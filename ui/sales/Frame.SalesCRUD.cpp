@@ -264,7 +264,7 @@ void TFrameSalesCRUD::InitFrame() {
     notesHost.Observer = this;
     notesHost.SetTitle = [this](const QString& aCount) { SetTabTitle(tbiNotity, QStringLiteral("Notas"), aCount); };
     FNotes = NotesTab::Make(tbiNotity, notesHost);
-    if (QWidget* notes = FNotes ? FNotes->NotesWidget() : nullptr) {
+    if (QWidget* notes = FNotes ? FNotes->Widget() : nullptr) {
         notes->setObjectName(QStringLiteral("NotAcc"));
         notes->setEnabled(false);
         nv->addWidget(notes);
@@ -459,6 +459,7 @@ void TFrameSalesCRUD::InitFrame() {
             FProductLoaded = true;
             FProduct->RefreshFrame();
         }
+        if (FTabs->currentWidget() == tbiNotity && FNotes && !FNotes->IsLoaded()) FNotes->RefreshFrame(FNotesEntity, true);
     });
 }
 
@@ -564,23 +565,25 @@ void TFrameSalesCRUD::RefreshFrame() {
         FHeaderEntity->RefreshFrame(invoice->EntityId(), false, nullptr);
         FPerPay->RefreshFrame({invoice->EntityId()->Id()}, {invoice->EntityId()->Id()}, start, end);
         FPenProdSale->RefreshFrame(invoice->EntityId());
-        RefreshNotes(invoice->EntityId()->Id());
+        RefreshNotes(NotesEntityOf(invoice->EntityId()));
     } else {
         FHeaderEntity->HideWarningButton();
         FHeaderEntity->RefreshFrame(nullptr, false, nullptr);
         FPerPay->RefreshFrame({}, {}, start, end);
         FPenProdSale->RefreshFrame(static_cast<const TEntity*>(nullptr));
-        RefreshNotes(0);
+        RefreshNotes({});
     }
     ShowTotal();
 }
 
 // ---------------------------------------------------------------- tabs
 
-void TFrameSalesCRUD::RefreshNotes(qint64 aEntityId) {
+void TFrameSalesCRUD::RefreshNotes(const TNotesEntity& aEntity) {
+    FNotesEntity = aEntity;
     if (!FNotes) return;
-    FNotes->NotesWidget()->setEnabled(aEntityId != 0);
-    FNotes->RefreshFrame(aEntityId);
+    FNotes->Widget()->setEnabled(aEntity.Id != 0);
+    // The list loads when its tab shows; otherwise only the count, for the caption.
+    FNotes->RefreshFrame(aEntity, FTabs->currentWidget() == tbiNotity);
 }
 
 void TFrameSalesCRUD::SetCustomerTabs(bool aVisible, bool aSelectQuotas) {
@@ -633,11 +636,11 @@ void TFrameSalesCRUD::AfterAddEntityToInvoice() {
         FHeaderEntity->RefreshFrame(nullptr, false, nullptr);
         FPerPay->RefreshFrame({}, {}, start, end);
         FPenProdSale->RefreshFrame(static_cast<const TEntity*>(nullptr));
-        RefreshNotes(0);
+        RefreshNotes({});
         FHeaderEntity->HideWarningButton();
         return;
     }
-    RefreshNotes(entity->Id());
+    RefreshNotes(NotesEntityOf(entity));
     auto* custom = dynamic_cast<TCustom*>(entity);
     if (!custom) return;
     auto* member = dynamic_cast<TMember*>(custom);

@@ -20,6 +20,7 @@
 #include "Screen.Callbacks.h"
 #include "Sys.DateTime.h"
 #include "iView.Refresh.h"
+#include "iNotesTab.h"
 
 #include <QList>
 #include <QPointer>
@@ -45,7 +46,6 @@ class TFrameReportPreview;
 class TInvItem;
 class TPrintedFile;
 class TViewModelInvoiceCRUD;
-class iNotesTab;
 class TViewModelInvoicePrint;
 
 class TFrameSalesCRUD : public TfrFrame,
@@ -154,7 +154,7 @@ private:
     void NewItemsPage();
     void SetCustomerTabs(bool aVisible, bool aSelectQuotas);
     // The notes tab shows the customer (0: none).
-    void RefreshNotes(qint64 aEntityId);
+    void RefreshNotes(const TNotesEntity& aEntity);
     void AfterAddEntityToInvoice();
     void CustomerLoaded();
     void LoadCustomGroup();
@@ -199,6 +199,7 @@ private:
     QWidget* tbiPerpay = nullptr;
     QWidget* tbiNotity = nullptr;
     iNotesTab* FNotes = nullptr;
+    TNotesEntity FNotesEntity;
     QWidget* tbiPenProd = nullptr;
     TFrameProductSearch* FProduct = nullptr;
     std::unique_ptr<iSalesQuotaPlanner> FPerPay;

@@ -68,7 +68,9 @@ TTrainingPlaceholder dropboxPlaceholder() { return {QStringLiteral("TFrameDropbo
 }  // namespace
 
 QList<TFrameTrainingCRUD::TPlaceholder> TFrameTrainingCRUD::Placeholders() {
-    QList<TPlaceholder> out{notesPlaceholder(), ptSessionsPlaceholder()};
+    QList<TPlaceholder> out;
+    if (!HasNotesMaker()) out << notesPlaceholder();
+    out << ptSessionsPlaceholder();
     if (!AgendaOverlay::HasMaker())
         out << agendaPlaceholder();
     if (!DropboxPanel::HasMaker())
@@ -76,6 +78,16 @@ QList<TFrameTrainingCRUD::TPlaceholder> TFrameTrainingCRUD::Placeholders() {
     out << TPlaceholder{QStringLiteral("TFrameTrainerMemberWallet"), QStringLiteral("SELECIONE UM CLIENTE (a pesquisa de clientes por agora)")};
     return out;
 }
+
+namespace {
+NotesTab::TMaker& trainingNotesMaker() {
+    static NotesTab::TMaker maker;
+    return maker;
+}
+}  // namespace
+
+void TFrameTrainingCRUD::SetNotesMaker(NotesTab::TMaker aMaker) { trainingNotesMaker() = std::move(aMaker); }
+bool TFrameTrainingCRUD::HasNotesMaker() { return bool(trainingNotesMaker()); }
 
 TUnbuiltPlace TFrameTrainingCRUD::PlaceOf(const TPlaceholder& aPlaceholder) {
     return TUnbuiltPlace{QStringLiteral("TFrameTrainingCRUD.") + aPlaceholder.FrameClass,
@@ -195,9 +207,24 @@ void TFrameTrainingCRUD::BuildTabs() {
     connect(FProfile, &TFrameMemberProfile::ContractedPlansRequested, this, &TFrameTrainingCRUD::OpenContractedPlans);
     connect(FProfile, &TFrameMemberProfile::OpenRequested, this, &TFrameTrainingCRUD::ProfileShortcut);
 
-    // The member's notes are not built: the tab names them.
-    FTabPage[TVT::tabNotes]->layout()->addWidget(
-        TUnbuilt::MakePlaceholder(FTabPage[TVT::tabNotes], PlaceOf(notesPlaceholder()), QStringLiteral("As notas do cliente.")));
+    // The member's notes (the access area's frame), or a page naming them.
+    if (trainingNotesMaker()) {
+        TNotesTabHost host;
+        host.Observer = this;
+        host.EditPermission = 700;
+        host.ShowHelp = true;
+        host.SetTitle = [this](const QString& aCount) {
+            FTabs->setTabText(TVT::tabNotes, NotesTab::Caption(QString::fromUtf8(kTrainingTabTitles[TVT::tabNotes]), aCount));
+        };
+        FNotes = trainingNotesMaker()(FTabPage[TVT::tabNotes], host);
+    }
+    if (FNotes) {
+        FNotes->Widget()->setObjectName(QStringLiteral("NotAcc"));
+        FTabPage[TVT::tabNotes]->layout()->addWidget(FNotes->Widget());
+    } else {
+        FTabPage[TVT::tabNotes]->layout()->addWidget(
+            TUnbuilt::MakePlaceholder(FTabPage[TVT::tabNotes], PlaceOf(notesPlaceholder()), QStringLiteral("As notas do cliente.")));
+    }
     FNotesPermitted = TSysVarPermissions::HasRolesUIPermission(quint16(TVT::TabPermission(TVT::tabNotes)));
     FTabs->setTabEnabled(TVT::tabNotes, FNotesPermitted);
     connect(FTabs, &QTabWidget::currentChanged, this, &TFrameTrainingCRUD::TabChanged);
@@ -223,6 +250,8 @@ void TFrameTrainingCRUD::ApplyLoad(int aResult, const QString& aText) {
         FHeader->RefreshFrame(const_cast<TMemberDetailView*>(FVMTraining->Profile()->Card()), false, member ? member->EntityPhotoId() : nullptr);
         FTabs->setEnabled(true);
         RefreshFrame();
+        // The notes' count for the caption; the list loads when its tab shows.
+        if (FNotes) FNotes->RefreshFrame(NotesEntityOf(member), FTabs->currentIndex() == TVT::tabNotes && FNotesPermitted);
         Update(TStateObj::Unchanged);
         break;
     }
@@ -345,6 +374,9 @@ void TFrameTrainingCRUD::ShowTab(int aIndex) {
         if (!permitted) ShowBaseInfoMessage(TVT::NoPermissionText);
         return;
     }
+    case TVT::tabNotes:
+        if (FNotes && FNotesPermitted && !FNotes->IsLoaded()) FNotes->RefreshFrame(NotesEntityOf(member), true);
+        return;
     default: return;
     }
     QWidget* editor = EditorOf(aIndex);

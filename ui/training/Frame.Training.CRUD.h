@@ -13,6 +13,7 @@
 #include "Screen.Unbuilt.h"
 #include "Sys.DateTime.h"
 #include "iView.Refresh.h"
+#include "iNotesTab.h"
 
 #include <QHash>
 #include <QList>
@@ -81,6 +82,10 @@ public:
         QString Action;
     };
     static QList<TPlaceholder> Placeholders();
+    // What the "Notas" tab holds (the notes and access blocks of another
+    // area); without one, a placeholder page.
+    static void SetNotesMaker(NotesTab::TMaker aMaker);
+    static bool HasNotesMaker();
     // Where `Vantor --unbuilt` lists one of them.
     static TUnbuiltPlace PlaceOf(const TPlaceholder& aPlaceholder);
 
@@ -208,6 +213,7 @@ private:
     TStateObj FStateObj = TStateObj::Unchanged;
     bool FLoaded = false;
     bool FNotesPermitted = false;
+    iNotesTab* FNotes = nullptr;
 
     TFrameHeader* FHeader = nullptr;
     QTabWidget* FTabs = nullptr;

@@ -19,6 +19,7 @@
 #include "Ui.Widgets.h"
 #include "ViewModel.Prospec.CRUDV2.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -61,6 +62,8 @@ protected:
         view.SetId(aId);
         QTabWidget* tabs = host.get();
         TProspecEditorParts parts;
+        // The notes tab as the program installs it.
+        parts.NotesTab = ProgramProspecEditorParts().NotesTab;
         parts.RefreshGenericSearch = [this](TSearchType aType, qint64 aIdSent, const QString& aTable, TSearchUpdateType aKind) {
             Broadcasts.push_back({aType, aIdSent, aTable, aKind});
         };
@@ -550,10 +553,19 @@ TEST_F(ProspecEditor, FromANewProspectToAMember) {
     ASSERT_TRUE(WaitForTasks());
     EXPECT_FALSE(editor.gplRescheduleFollowUp->IsOpen());
     EXPECT_TRUE(editor.rcFollowUp->isHidden());
-    auto* notes = dynamic_cast<TCrmNotesList*>(editor.FfrmNotAccCRUD);
-    ASSERT_NE(notes, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return notes->Lines().size() == 1; }));
-    EXPECT_TRUE(notes->Lines().first().endsWith(QStringLiteral("Contacto concluído: Vem visitar o clube")));
+    // The notes tab (the program's, comments only) lists the remark, a note
+    // written as read, with the completed ones.
+    ASSERT_NE(editor.FfrmNotAccCRUD, nullptr);
+    editor.tcProspec->setCurrentIndex(2);
+    ASSERT_TRUE(WaitUntil([&] { return editor.FfrmNotAccCRUD->IsLoaded() && editor.FfrmNotAccCRUD->Widget()->isEnabled(); }));
+    auto* completed = editor.FfrmNotAccCRUD->Widget()->findChild<QCheckBox*>(QStringLiteral("chkShowCompleted"));
+    ASSERT_NE(completed, nullptr);
+    completed->click();
+    auto* list = editor.FfrmNotAccCRUD->Widget()->findChild<QAbstractItemView*>(QStringLiteral("lstNotify"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return list->model() && list->model()->rowCount() == 1; }));
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), QStringLiteral("Contacto concluído: Vem visitar o clube"));
+    EXPECT_EQ(list->model()->index(0, 0).data(Qt::UserRole + 2).toString(), QString()) << "a comment, not a block";
     EXPECT_EQ(editor.tcProspec->tabText(2), QStringLiteral("Notas (1)"));
 
     // Won.

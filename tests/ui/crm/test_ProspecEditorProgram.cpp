@@ -293,7 +293,7 @@ TEST_F(ProspecEditorProgram, ThePartsStillMissingAreListedAsUnbuilt) {
     TProspecEditorParts none;
     EXPECT_EQ(UnbuiltProspecEditorParts(none).size(), ProgramSendMailingPanelMaker() ? 4 : 5);
     TProspecEditorParts all = program;
-    all.NotesTab = [](QWidget*, std::function<void(const QString&)>) -> iProspecNotesTab* { return nullptr; };
+    all.NotesTab = [](QWidget*, const TNotesTabHost&) -> iNotesTab* { return nullptr; };
     all.TaskEditor = [](QWidget*, std::function<void()>, std::function<void()>) -> iProspecTaskEditor* { return nullptr; };
     all.SendPanel = [](QWidget*, std::function<void()>, std::function<void()>, std::function<void(int)>) -> iSendMailingPanel* {
         return nullptr;

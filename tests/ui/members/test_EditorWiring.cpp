@@ -470,24 +470,24 @@ TEST_F(EditorWiring, UnbuiltListFollowsTheEditorsTables) {
     EXPECT_FALSE(before.contains(QStringLiteral("TFrameMemberCRUD.aOpenDashboarDetail")));
     EXPECT_FALSE(before.contains(QStringLiteral("TFrameMemberCRUD.aFrameSales")));
 
-    // An area installs the notes tab: it leaves the list, and the editor hosts it.
-    TFrameMemberCRUD::SetSubFrameMaker(TFrameMemberCRUD::sfNotAcc, [](QWidget* aParent, TFrameMemberCRUD&) -> TfrFrame* {
-        auto* f = new TMemberSubFramePlaceholder(aParent, TUnbuiltPlace{QStringLiteral("TFrameNotAccCRUD"), QStringLiteral("instalado")},
+    // An area installs the access users' tab: it leaves the list, and the editor hosts it.
+    TFrameMemberCRUD::SetSubFrameMaker(TFrameMemberCRUD::sfUserX, [](QWidget* aParent, TFrameMemberCRUD&) -> TfrFrame* {
+        auto* f = new TMemberSubFramePlaceholder(aParent, TUnbuiltPlace{QStringLiteral("TFrameUserXCRUD"), QStringLiteral("instalado")},
                                                  QStringLiteral("instalado"));
-        f->setObjectName(QStringLiteral("installedNotes"));
+        f->setObjectName(QStringLiteral("installedUsers"));
         return f;
     });
     struct TUninstall {
-        ~TUninstall() { TFrameMemberCRUD::SetSubFrameMaker(TFrameMemberCRUD::sfNotAcc, nullptr); }
+        ~TUninstall() { TFrameMemberCRUD::SetSubFrameMaker(TFrameMemberCRUD::sfUserX, nullptr); }
     } uninstall;
-    EXPECT_FALSE(lines().contains(QStringLiteral("TFrameNotAccCRUD\tFicha de cliente: separador ")));
+    EXPECT_FALSE(lines().contains(QStringLiteral("TFrameUserXCRUD\tFicha de cliente: separador ")));
     TFrameMemberCRUD* e = MemberEditor(MemberIdOfCode("S00002"));
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->SubFrame(TFrameMemberCRUD::sfNotAcc)->objectName(), QStringLiteral("installedNotes"));
+    EXPECT_EQ(e->SubFrame(TFrameMemberCRUD::sfUserX)->objectName(), QStringLiteral("installedUsers"));
     // The table says what the editor really holds: a placeholder exactly where it says unbuilt.
     for (const TFrameMemberCRUD::TSlotDescription& d : TFrameMemberCRUD::SlotTable()) {
         const bool placeholder = dynamic_cast<TMemberSubFramePlaceholder*>(e->SubFrame(d.Slot)) != nullptr &&
-                                 e->SubFrame(d.Slot)->objectName() != QStringLiteral("installedNotes");
+                                 e->SubFrame(d.Slot)->objectName() != QStringLiteral("installedUsers");
         EXPECT_EQ(placeholder, !d.Built) << d.FrameClass.toStdString();
     }
     TFrameEnterprCRUD* company = EnterprEditor(0);

@@ -331,14 +331,15 @@ TEST_F(MemberEditor, AMemberWithTrainerOpensItsMemberOnQuotas) {
     // first selection.
     EXPECT_TRUE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfCustom));
     EXPECT_TRUE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfPerPay));
-    EXPECT_FALSE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfNotAcc));
-    auto* notes = dynamic_cast<TMemberSubFramePlaceholder*>(e.SubFrame(TFrameMemberCRUD::sfNotAcc));
-    ASSERT_NE(notes, nullptr);
-    e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiNotity);
+    // (the access users' tab, of an area not built yet, stands for the lazy ones)
+    EXPECT_FALSE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfUserX));
+    auto* users = dynamic_cast<TMemberSubFramePlaceholder*>(e.SubFrame(TFrameMemberCRUD::sfUserX));
+    ASSERT_NE(users, nullptr);
+    e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiCard);
     e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiAgreement);
-    e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiNotity);
-    EXPECT_EQ(notes->ShownCount(), 1);
-    EXPECT_TRUE(notes->lblMember()->text().contains(QStringLiteral("S00001")));
+    e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiCard);
+    EXPECT_EQ(users->ShownCount(), 1);
+    EXPECT_TRUE(users->lblMember()->text().contains(QStringLiteral("S00001")));
     // The members' own frames fill their slots and show the member.
     TMember* member = e.ViewModel()->Member();
     auto* code = dynamic_cast<TFrameCustom*>(e.SubFrame(TFrameMemberCRUD::sfCustom));

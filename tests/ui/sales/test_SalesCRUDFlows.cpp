@@ -448,12 +448,25 @@ TEST_F(SalesCRUDFlows, PaymentPanelOfAWalkInSale) {
     EXPECT_FALSE(Frame->IsPaymentOpen());
 }
 
-// "Notas" is the access area's notes frame: until it is installed the tab
-// names it and the program lists it among its placeholders; a maker, once
-// installed, fills the tab and follows the customer.
+// "Notas" is the access area's notes frame: the program installs it; without
+// a maker the tab names it and the program lists it among its placeholders;
+// a maker fills the tab and follows the customer.
 TEST_F(SalesCRUDFlows, TheNotesTabIsTheNotesFramesSlot) {
     const TUnbuiltPlace place{QStringLiteral("TFrameSalesCRUD.TFrameNotAccCRUD"), QStringLiteral("Vendas: separador Notas")};
-    ASSERT_FALSE(NotesTab::HasMaker());
+    ASSERT_TRUE(NotesTab::HasMaker());
+    EXPECT_FALSE(TUnbuilt::Collect().contains(place));
+    const NotesTab::TMaker program = NotesTab::Maker();
+    struct TRestore {
+        NotesTab::TMaker Maker;
+        ~TRestore() { NotesTab::SetMaker(Maker); }
+    } restore{program};
+    Open(ForCustomer(CustomerByCode("V00001")));
+    ASSERT_TRUE(Frame);
+    ASSERT_NE(Frame->frmNotAccCRUD(), nullptr);
+    EXPECT_EQ(Frame->frmNotAccCRUD()->Widget()->parentWidget(), Child<QWidget>(Frame.get(), "tbiNotity"));
+    Frame.reset();
+
+    NotesTab::SetMaker({});
     EXPECT_TRUE(TUnbuilt::Collect().contains(place));
     Open(ForCustomer(CustomerByCode("V00001")));
     ASSERT_TRUE(Frame);
@@ -467,9 +480,14 @@ TEST_F(SalesCRUDFlows, TheNotesTabIsTheNotesFramesSlot) {
     // The frame belongs to the tab page it is made on.
     struct TNotes : QLabel, iNotesTab {
         explicit TNotes(QWidget* aParent) : QLabel(aParent) {}
-        QWidget* NotesWidget() override { return this; }
-        void RefreshFrame(qint64 aEntityId) override { Shown << aEntityId; }
+        QWidget* Widget() override { return this; }
+        void RefreshFrame(const TNotesEntity& aEntity, bool aCallLoadList) override {
+            Shown << aEntity.Id;
+            if (aCallLoadList) Loaded = true;
+        }
+        bool IsLoaded() const override { return Loaded; }
         QList<qint64> Shown;
+        bool Loaded = false;
     };
     TNotes* made = nullptr;
     TNotesTabHost given;
@@ -481,15 +499,19 @@ TEST_F(SalesCRUDFlows, TheNotesTabIsTheNotesFramesSlot) {
     Frame.reset();
     const qint64 customer = CustomerByCode("V00001");
     Open(ForCustomer(customer));
-    NotesTab::SetMaker({});
     ASSERT_TRUE(Frame && made);
     EXPECT_EQ(Frame->frmNotAccCRUD(), made);
     EXPECT_EQ(given.EditPermission, 51);
-    EXPECT_TRUE(given.AccessAndComments);
+    EXPECT_EQ(given.Mode, TNotesTabMode::AccessAndComments);
     EXPECT_FALSE(given.ShowHelp);
     ASSERT_TRUE(WaitUntil([&] { return made->Shown.contains(customer); }, 20000)) << "the notes follow the customer " << made->Shown.size();
+    // The list loads when its tab shows.
+    EXPECT_FALSE(made->Loaded);
+    Frame->tbcSales()->setCurrentWidget(Child<QWidget>(Frame.get(), "tbiNotity"));
+    EXPECT_TRUE(made->Loaded);
     given.SetTitle(QStringLiteral("2"));
     EXPECT_EQ(Frame->tbcSales()->tabText(Frame->tbcSales()->indexOf(Child<QWidget>(Frame.get(), "tbiNotity"))), QStringLiteral("Notas (2)"));
+    Frame.reset();
 }
 
 // The panel shows at once while the stand-in is slow to answer for the

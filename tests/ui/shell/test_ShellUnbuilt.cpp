@@ -110,7 +110,13 @@ TEST(ShellUnbuilt, TheProgramListsThePlacesThatStillEndOnAPlaceholder) {
     auto named = [&lines](const QString& aName) {
         return std::any_of(lines.begin(), lines.end(), [&aName](const QString& l) { return l.startsWith(aName + QLatin1Char('\t')); });
     };
-    EXPECT_TRUE(listed(TFrameSalesCRUD::NotesPlace()));
+    // The access area's notes tab fills every host.
+    EXPECT_FALSE(listed(TFrameSalesCRUD::NotesPlace()));
+    EXPECT_FALSE(named(QStringLiteral("TFrameNotAccCRUD")));
+    EXPECT_FALSE(named(QStringLiteral("TFrameNutritionCRUD.TFrameNotAccCRUD")));
+    EXPECT_FALSE(named(QStringLiteral("TFrameTrainingCRUD.TFrameNotAccCRUD")));
+    EXPECT_FALSE(named(QStringLiteral("TFrameAccDevCRUD")));
+    EXPECT_FALSE(named(QStringLiteral("TFrameAccZoneCRUD")));
     EXPECT_EQ(listed(TFramePerProdCRUD::ProductPlace()), !ProductTab::HasFactory());
     EXPECT_TRUE(listed({QStringLiteral("TFrameNutritionCRUD.TFrameNutrioMemberWallet"),
                         QStringLiteral("Ficha nutricional: SELECIONE UM CLIENTE (a pesquisa de clientes por agora)")}));
