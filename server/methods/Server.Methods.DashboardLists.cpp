@@ -108,6 +108,8 @@ QByteArray DashListPendingDocuments(TCallContext& c) {
     const qint64 type = c.Arg(5).Int;
     if (type != 0 && type != 1) throw BadRequest(S("Tipo de entidade inválido."));
     RequireScreen(c, type == 1 ? kDashListSupplierDocsScreen : kDashListCustomerDocsScreen);
+    if (DashListGiven(c.Arg(0).Int) && !FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"Company\" WHERE \"Id\" = ?"), {c.Arg(0).Int}))
+        throw BadRequest(S("A empresa não existe."));
     ServerSettlement::TPendingFilter filter;
     filter.CompanyId = DashListGiven(c.Arg(0).Int) ? c.Arg(0).Int : 0;
     filter.ClubId = DashListGiven(c.Arg(1).Int) ? c.Arg(1).Int : 0;

@@ -209,6 +209,7 @@ void TFrameDashboardCenter::TabChange(int aIndex) {
         context.Parent = page;
         context.Host = FHost;
         context.Host.Container = page;
+        context.Cover = rcFundoCover;
         if (TfrFrame* frame = (*maker)(context)) {
             frame->setObjectName(QString::fromLatin1(t.Component));
             page->layout()->addWidget(frame);

@@ -166,6 +166,8 @@ void TFrameNotifyDashboard::Picked(const QString& aBinding) {
     ShowBlockType(blocks);
     if (blocks) {
         rdbBlockDate->setEnabled(true);
+        dteBlockBegin->setEnabled(true);
+        dteBlockEnd->setEnabled(true);
     } else {
         rdbBlockDate->setEnabled(false);
         rdbNoteDate->setEnabled(true);

@@ -19,6 +19,9 @@ class TfrFrame;
 struct TDashboardTabContext {
     QWidget* Parent = nullptr;
     TScreenHost Host;
+    // A layer over the whole centre, tab bar included (hidden): where the
+    // sales tab shows its lifetime-value panel.
+    QWidget* Cover = nullptr;
 };
 
 using TDashboardTabMaker = std::function<TfrFrame*(const TDashboardTabContext&)>;

@@ -3,7 +3,7 @@
 // program's factory, the clock at a fixed day of the seed, notes and
 // pending documents made by the tests, and the store's own recount.
 
-#include "ScreenStandIn.h"
+#include "../ScreenStandIn.h"
 
 #include "DB.Schema.h"
 #include "Frame.h"
@@ -12,6 +12,7 @@
 #include "Server.Store.h"
 #include "Sys.DateTime.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Ui.Widgets.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "Screen.Unbuilt.h"
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
-#include "framework/FrameworkTestUtil.h"
+#include "../ScreenStandIn.h"
 
 #include <QPushButton>
 
@@ -25,9 +25,10 @@ using T = TTabsDashboardCenter;
 using FrameworkTest::PopupText;
 using TPopup = TfrFrame::TBasePopup;
 
-class DashboardCentre : public ::testing::Test {
+class DashboardCentre : public ScreenTest::TScreenStandIn {
 protected:
     void SetUp() override {
+        TScreenStandIn::SetUp();
         TSysConnection::GetInstance().SetDeniedRolesUI(QString());
         auto& settings = TSysVarSettingsVantor::GetInstance();
         FSpecific = settings.Specific();
@@ -44,6 +45,7 @@ protected:
         auto& settings = TSysVarSettingsVantor::GetInstance();
         settings.SetSpecific(FSpecific);
         settings.SetNewCalendarEnabled(FNewCalendar);
+        TScreenStandIn::TearDown();
     }
     // A test maker for a tab: counts the frames it makes.
     void Maker(T aTab) {
@@ -120,7 +122,7 @@ TEST_F(DashboardCentre, TabIndicesThatNameNoTabSelectNothing) {
 TEST_F(DashboardCentre, ADeniedTabSaysSoAndMakesNothingEachTimeItIsSelected) {
     Maker(T::tdSalesV2);
     Maker(T::tdPerPay);
-    TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("920"));
+    TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#920;"));
     TFrameDashboardCenter* c = Open(2);
     EXPECT_EQ(PopupText(*c, TPopup::Info), QStringLiteral("Utilizador sem permissões para esta operação."));
     EXPECT_EQ(c->TabFrame(T::tdPerPay), nullptr);
@@ -134,7 +136,7 @@ TEST_F(DashboardCentre, ADeniedTabSaysSoAndMakesNothingEachTimeItIsSelected) {
 }
 
 TEST_F(DashboardCentre, DiversosWithoutItsPermissionIsDisabled) {
-    TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("999"));
+    TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#999;"));
     TFrameDashboardCenter* c = Open(9);
     EXPECT_EQ(PopupText(*c, TPopup::Info), QStringLiteral("Utilizador sem permissões para esta operação."));
     EXPECT_FALSE(c->rcOther->isEnabled());
@@ -195,7 +197,7 @@ TEST_F(DashboardCentre, ATabWithoutMakerShowsThePlaceholderAndIsListed) {
     EXPECT_FALSE(listed.contains(QString())) << "Diversos has no frame";
     Maker(T::tdNPS);
     EXPECT_EQ(TFrameDashboardCenter::UnbuiltTabs().size(), listed.size() - 1);
-    EXPECT_FALSE(TUnbuilt::Lines(TUnbuilt::Collect()).join(u'\n').contains(QStringLiteral("TFrameDashboardCenterNPS")));
+    for (const TUnbuiltPlace& p : TUnbuilt::Collect()) EXPECT_NE(p.Name, QStringLiteral("TFrameDashboardCenterNPS")) << p.ReachedFrom.toStdString();
 }
 
 TEST_F(DashboardCentre, ReloadOfThePTTabOnlyReachesAMadeFrame) {

@@ -6,6 +6,7 @@
 
 #include "DB.Schema.Views.h"
 #include "Frame.Notify.Dashboard.h"
+#include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SendMailing.h"
 #include "Grid.View.h"
@@ -230,10 +231,10 @@ TEST_F(NotifyDashboard, TheSendMenuRefusesByPermissionAndHandsTheTickedMembers) 
         bool Brevo;
         QString Info;  // empty: the panel opens
     } cases[] = {
-        {F->lbiSendSms, QStringLiteral("801"), true, QStringLiteral("Utilizador sem permissões para esta operação.")},
+        {F->lbiSendSms, QStringLiteral("#801;"), true, QStringLiteral("Utilizador sem permissões para esta operação.")},
         {F->lbiEmailMarketing, QString(), false, QStringLiteral("Brevemente disponível!")},
-        {F->lbiWhatsAppMarketing, QStringLiteral("802"), true, QStringLiteral("Utilizador sem permissões para esta operação.")},
-        {F->lbiSendPush, QStringLiteral("801,802"), false, QString()},
+        {F->lbiWhatsAppMarketing, QStringLiteral("#802;"), true, QStringLiteral("Utilizador sem permissões para esta operação.")},
+        {F->lbiSendPush, QStringLiteral("#801;#802;"), false, QString()},
         {F->lbiSendSms, QString(), false, QString()},
     };
     for (const TCase& c : cases) {
@@ -262,7 +263,7 @@ TEST_F(NotifyDashboard, AFailedQueryEmptiesTheListAndSaysWhy) {
     ASSERT_GT(F->ViewModel()->RowCount(), 0);
     // The server refuses the signed-in login the notes dashboard.
     const QVariant was = Scalar(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()});
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '999' WHERE \"UserEmail\" = ?"), {Login()});
+    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#999;' WHERE \"UserEmail\" = ?"), {Login()});
     F->mtvFilter->btnResults()->click();
     ASSERT_TRUE(WaitForTasks());
     Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
