@@ -10,6 +10,8 @@
 #include "DB.Schema.Views.h"
 #include "Server.Store.h"
 
+#include <cmath>
+
 using namespace ServerKit;
 
 namespace {
@@ -127,7 +129,8 @@ QByteArray DashListPendingDocuments(TCallContext& c) {
         v->SetDocumentDate(r.Date);
         v->SetPayLimit(r.PayLimit);
         v->SetPendingTotal(r.Pending);
-        v->SetTotal(r.Total);
+        // A credit document's total counts against, as its pending amount does.
+        v->SetTotal(r.Pending < 0 ? -std::fabs(r.Total) : r.Total);
         v->SetEntityName(r.EntityName);
         v->SetEntityCode(r.EntityCode);
         v->SetEntityId(qint32(r.EntityId));

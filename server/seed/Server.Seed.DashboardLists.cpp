@@ -2,14 +2,16 @@
 // note (internal, phone, SMS, e-mail, in person, pending product, missing
 // documents) by two writers, and blocks of entries and of class bookings,
 // some in force (dated today or before) and some still to come, a few notes
-// of the week before. Pending documents come from the document history and
-// the settlements seeded before.
+// of the week before. The customers' pending documents come from the
+// document history and the settlements seeded before; the suppliers' are
+// made here, due and not yet due.
 
 #include "Server.Seed.h"
 #include "Server.AreaKit.h"
 #include "Server.Store.h"
 
 #include "DB.Schema.h"
+#include "Server.Settlement.h"
 
 using namespace ServerKit;
 
@@ -94,4 +96,25 @@ VANTOR_SERVER_SEED(DashboardLists) {
         if (auto* ac = dynamic_cast<TNotAcc*>(n)) ac->SetEndNotify(date.AddDays(7));
         fill(n, members[b.Member % members.size()], b.Classes ? 10 : 5, 5, created, date, S(b.Text), i++);
     }
+
+    // Suppliers' invoices not paid: one already due, one due next month.
+    const qint64 series = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"SectionCode\" = 'C1'"));
+    const QList<qint64> suppliers = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Supplie\" ORDER BY \"Id\" LIMIT 2"));
+    if (series <= 0) return;
+    int serial = 0;
+    for (qint64 supplier : suppliers)
+        for (int due : {-6, 25}) {
+            ServerSettlement::TSaleRequest r;
+            r.TypeCode = QStringLiteral("VFT");
+            r.DocSctId = series;
+            r.EntityId = supplier;
+            r.UserXId = writer(0);
+            r.DueDays = due;
+            r.Guid = QStringLiteral("{DA5B0A2D-0000-4000-8000-%1}").arg(++serial, 12, 10, QLatin1Char('0'));
+            ServerSettlement::TSaleLine l;
+            l.Description = due < 0 ? S("Material de limpeza") : S("Manutenção de equipamentos");
+            l.UnitPriceWithTax = due < 0 ? 184.5 : 369.0;
+            r.Lines << l;
+            ServerSettlement::IssueSale(aStore, r);
+        }
 }

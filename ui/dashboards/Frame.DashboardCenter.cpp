@@ -75,24 +75,40 @@ TFrameDashboardCenter::TFrameDashboardCenter(QWidget* aOwner, const TScreenHost&
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    auto* bar = new QHBoxLayout();
+    // The tab bar scrolls sideways when the workspace is narrower than its tabs.
+    auto* barArea = new QScrollArea(this);
+    barArea->setObjectName(QStringLiteral("tcMenuBar"));
+    barArea->setFrameShape(QFrame::NoFrame);
+    barArea->setWidgetResizable(true);
+    barArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    barArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    barArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    barArea->setFixedHeight(kTabHeight + 14);
+    auto* barWidget = new QWidget(barArea);
+    auto* bar = new QHBoxLayout(barWidget);
     bar->setContentsMargins(8, 0, 8, 0);
     bar->setSpacing(2);
+    const QColor menuSide = TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
     FTabGroup = new QButtonGroup(this);
     FTabGroup->setExclusive(true);
     FPages = new QStackedWidget(this);
+    FPages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     FPages->setObjectName(QStringLiteral("tcMenu"));
     auto* none = new QWidget(FPages);  // shown while no tab is selected
     FPages->addWidget(none);
     const QList<TDashboardCenterTab>& tabs = Tabs();
     for (int i = 0; i < tabs.size(); ++i) {
         const TDashboardCenterTab& t = tabs[i];
-        auto* b = new QPushButton(QString::fromUtf8(t.Caption), this);
+        auto* b = new QPushButton(QString::fromUtf8(t.Caption), barWidget);
         b->setObjectName(QString::fromLatin1(t.Item));
         b->setCheckable(true);
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
         b->setMinimumHeight(kTabHeight);
+        // The simple tab look: the selected tab underlined, the others plain.
+        b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none; border-bottom: 3px solid transparent; "
+                                        "padding: 0 10px; } QPushButton:checked { color: %2; font-weight: bold; border-bottom-color: %2; }")
+                             .arg(QStringLiteral("#5F6B76"), menuSide.name()));
         FTabGroup->addButton(b, i);
         bar->addWidget(b);
         FTabButtons << b;
@@ -108,7 +124,8 @@ TFrameDashboardCenter::TFrameDashboardCenter(QWidget* aOwner, const TScreenHost&
         connect(b, &QPushButton::clicked, this, [this, i] { SelectTab(i); });
     }
     bar->addStretch(1);
-    rows->addLayout(bar);
+    barArea->setWidget(barWidget);
+    rows->addWidget(barArea);
     rows->addWidget(FPages, 1);
 
     rcFundoCover = new QWidget(this);
@@ -137,7 +154,8 @@ void TFrameDashboardCenter::BuildOther(QWidget* aPage) {
         auto* b = new QPushButton(QString::fromUtf8(o.Caption), rcOther);
         b->setObjectName(QString::fromLatin1(o.Name));
         b->setProperty("tag", o.Tag);
-        b->setFixedSize(widths[o.Column], 42);
+        b->setFixedHeight(42);
+        b->setMinimumWidth(qMax(widths[o.Column], b->sizeHint().width() + 24));
         b->setCursor(Qt::PointingHandCursor);
         // Hidden, "Pagamentos por Aulas" keeps its cell: the others stay in place.
         QSizePolicy keep = b->sizePolicy();
