@@ -158,11 +158,12 @@ void TFrameDashboardCenter::BuildOther(QWidget* aPage) {
         b->setMinimumWidth(qMax(widths[o.Column], b->sizeHint().width() + 24));
         b->setCursor(Qt::PointingHandCursor);
         // Hidden, "Pagamentos por Aulas" keeps its cell: the others stay in place.
-        QSizePolicy keep = b->sizePolicy();
+        // A column's buttons share its width.
+        QSizePolicy keep(QSizePolicy::Expanding, QSizePolicy::Fixed);
         keep.setRetainSizeWhenHidden(true);
         b->setSizePolicy(keep);
         b->setVisible(o.Tag != 5 || specific);
-        grid->addWidget(b, o.Row, o.Column, Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(b, o.Row, o.Column, Qt::AlignTop);
         FOtherButtons << b;
         connect(b, &QPushButton::clicked, this, [this, tag = o.Tag] {
             if (FHost.DashboardCenter && FHost.DashboardCenter->OpenOtherDashboard) FHost.DashboardCenter->OpenOtherDashboard(tag);
