@@ -128,9 +128,11 @@ QByteArray DashListPendingDocuments(TCallContext& c) {
         v->SetDocumentNo(r.DocumentNo);
         v->SetDocumentDate(r.Date);
         v->SetPayLimit(r.PayLimit);
-        v->SetPendingTotal(r.Pending);
-        // A credit document's total counts against, as its pending amount does.
-        v->SetTotal(r.Pending < 0 ? -std::fabs(r.Total) : r.Total);
+        // A credit document's total counts against, as its pending amount
+        // does; a supplier's list shows what is owed to the supplier as positive.
+        const double sign = type == 1 ? -1.0 : 1.0;
+        v->SetPendingTotal(sign * r.Pending);
+        v->SetTotal(sign * (r.Pending < 0 ? -std::fabs(r.Total) : std::fabs(r.Total)));
         v->SetEntityName(r.EntityName);
         v->SetEntityCode(r.EntityCode);
         v->SetEntityId(qint32(r.EntityId));

@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 using namespace DashboardsTest;
@@ -114,10 +116,12 @@ protected:
             f.ClubId = TSysVarSettingsVantor::GetInstance().ClubId();
             if (aDueOnly) f.DueBy = TDateTime::Now();
             s.Store().Begin(false);
+            // What the supplier is owed reads positive; credits count against.
+            const double sign = aType == 1 ? -1.0 : 1.0;
             for (const auto& r : ServerSettlement::PendingRows(s.Store(), f)) {
                 ++out.Count;
-                out.Total += TSysMath::ToCents(r.Total);
-                out.Pending += TSysMath::ToCents(r.Pending);
+                out.Total += TSysMath::ToCents(sign * (r.Pending < 0 ? -std::fabs(r.Total) : std::fabs(r.Total)));
+                out.Pending += TSysMath::ToCents(sign * r.Pending);
             }
             s.Store().Commit();
         });
