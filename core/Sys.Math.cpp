@@ -13,6 +13,8 @@ long double powerOfTen(int n) {
 }
 }  // namespace
 
+qint64 TSysMath::ToCents(double AValue) { return qRound64(SMRoundTo(AValue, -2) * 100.0); }
+
 double TSysMath::SMRoundTo(double AValue, int ADigit) {
     if (ADigit < -20 || ADigit > 20)
         throw ERangeError(QStringLiteral("Número de casas para arredondar fora do intervalo -20 a 20: %1.").arg(ADigit));

@@ -833,17 +833,30 @@ TResult ConvertToCredit(TServerStore& aStore, const TCreditRequest& aRequest) {
 
 // ---------------------------------------------------------------- reads
 
-QList<TDocumentView*> PendingDocuments(TServerStore& aStore, qint64 aEntityId, TObjectArena& aArena) {
-    QList<TDocumentView*> out;
-    struct TRow {
-        TSettleOpen Open;
-        TDateTime Date, PayLimit;
-        QString SeriesDesc, Currency;
-        qint64 TypeId = 0, CompanyId = 0, ClubId = 0;
-        int Multiplier = 1;
-        bool Invoice = false;
-    };
-    QList<TRow> rows;
+QList<TPendingRow> PendingRows(TServerStore& aStore, const TPendingFilter& aFilter) {
+    QString where = QStringLiteral("d.\"StatusId\" <> ?");
+    QVariantList values{kSettleCanceled};
+    if (aFilter.EntityId > 0) {
+        where += QStringLiteral(" AND d.\"EntityId\" = ?");
+        values << aFilter.EntityId;
+    }
+    if (aFilter.CompanyId > 0) {
+        where += QStringLiteral(" AND d.\"CompanyId\" = ?");
+        values << aFilter.CompanyId;
+    }
+    if (aFilter.ClubId > 0) {
+        where += QStringLiteral(" AND d.\"ClubId\" = ?");
+        values << aFilter.ClubId;
+    }
+    // A supplier's document is one issued to a supplier; every other is a customer's.
+    if (aFilter.DocEntityType == 1) where += QStringLiteral(" AND d.\"EntityId\" IN (SELECT \"Id\" FROM \"Supplie\")");
+    else if (aFilter.DocEntityType == 0) where += QStringLiteral(" AND d.\"EntityId\" NOT IN (SELECT \"Id\" FROM \"Supplie\")");
+    if (!aFilter.DueBy.IsZero()) {
+        // Due by the day given, whatever its hour.
+        where += QStringLiteral(" AND d.\"PayLimit\" > 0 AND d.\"PayLimit\" < ?");
+        values << TDateTime::FromDate(aFilter.DueBy.Date()).AddDays(1).Ms();
+    }
+    QList<TPendingRow> rows;
     {
         QSqlQuery& q = aStore.Run(
             QStringLiteral("SELECT d.\"Id\", d.\"StatusId\", d.\"DocumentNo\", a.\"Id\", a.\"PendingDebit\", a.\"PendingCredit\", d.\"DocumentDate\", "
@@ -853,22 +866,37 @@ QList<TDocumentView*> PendingDocuments(TServerStore& aStore, qint64 aEntityId, T
                            "(SELECT COALESCE(SUM(h.\"TaxAmount\"), 0) FROM \"DocHold\" h WHERE h.\"DocumenId\" = d.\"Id\"), "
                            "(SELECT COALESCE(MAX(h.\"Taxpercent\"), 0) FROM \"DocHold\" h WHERE h.\"DocumenId\" = d.\"Id\"), "
                            "(SELECT COALESCE(SUM(p.\"AmountTaxTotal\"), 0) FROM \"PayItem\" p JOIN \"Documen\" r ON r.\"Id\" = p.\"PaymentId\" "
-                           "WHERE p.\"CurAcctId\" = a.\"Id\" AND r.\"StatusId\" <> ?) "
+                           "WHERE p.\"CurAcctId\" = a.\"Id\" AND r.\"StatusId\" <> ?), "
+                           "d.\"EntityId\", d.\"EntityName\", d.\"EntityCode\", d.\"GrossTotal\", cl.\"Name\" "
                            "FROM \"Documen\" d JOIN \"CurAcct\" a ON a.\"DocumenId\" = d.\"Id\" "
                            "LEFT JOIN \"DocSct\" s ON s.\"Id\" = d.\"DocSctId\" LEFT JOIN \"Currenc\" c ON c.\"Id\" = d.\"CurrencId\" "
-                           "LEFT JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" "
-                           "WHERE d.\"EntityId\" = ? AND d.\"StatusId\" <> ? ORDER BY d.\"DocumentDate\", d.\"Id\""),
-            {kSettleCanceled, aEntityId, kSettleCanceled});
+                           "LEFT JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = d.\"ClubId\" "
+                           "WHERE ") + where + QStringLiteral(" ORDER BY d.\"DocumentDate\", d.\"Id\""),
+            QVariantList{kSettleCanceled} + values);
         while (q.next()) {
-            TRow r;
-            r.Open.Found = true;
-            r.Open.DocumenId = q.value(0).toLongLong();
-            r.Open.EntityId = aEntityId;
-            r.Open.StatusId = q.value(1).toInt();
-            r.Open.DocumentNo = q.value(2).toString();
-            r.Open.CurAcctId = q.value(3).toLongLong();
-            r.Open.PendingDebit = q.value(4).toDouble();
-            r.Open.PendingCredit = q.value(5).toDouble();
+            TSettleOpen open;
+            open.Found = true;
+            open.DocumenId = q.value(0).toLongLong();
+            open.EntityId = q.value(18).toLongLong();
+            open.StatusId = q.value(1).toInt();
+            open.DocumentNo = q.value(2).toString();
+            open.CurAcctId = q.value(3).toLongLong();
+            open.PendingDebit = q.value(4).toDouble();
+            open.PendingCredit = q.value(5).toDouble();
+            const double hold = q.value(15).toDouble();
+            open.HoldPercent = q.value(16).toDouble();
+            open.HoldLeft = hold == 0 ? 0.0 : SettleCents(std::fabs(hold) - std::fabs(q.value(17).toDouble()));
+            if (open.PendingDebit == 0 && open.PendingCredit == 0) continue;
+            const double pending = open.Pending();
+            if (pending == 0) continue;
+            TPendingRow r;
+            r.DocumenId = open.DocumenId;
+            r.EntityId = open.EntityId;
+            r.StatusId = open.StatusId;
+            r.DocumentNo = open.DocumentNo;
+            r.Pending = pending;
+            r.HoldLeft = open.HoldLeft;
+            r.HoldPercent = open.HoldPercent;
             r.Date = TDateTime::FromMs(q.value(6).toLongLong());
             r.PayLimit = TDateTime::FromMs(q.value(7).toLongLong());
             r.SeriesDesc = q.value(8).toString();
@@ -878,30 +906,36 @@ QList<TDocumentView*> PendingDocuments(TServerStore& aStore, qint64 aEntityId, T
             r.ClubId = q.value(12).toLongLong();
             r.Multiplier = q.value(13).toInt();
             r.Invoice = q.value(14).toBool();
-            const double hold = q.value(15).toDouble();
-            r.Open.HoldPercent = q.value(16).toDouble();
-            r.Open.HoldLeft = hold == 0 ? 0.0 : SettleCents(std::fabs(hold) - std::fabs(q.value(17).toDouble()));
+            r.EntityName = q.value(19).toString();
+            r.EntityCode = q.value(20).toString();
+            r.Total = q.value(21).toDouble();
+            r.ClubName = q.value(22).toString();
             rows << r;
         }
         q.finish();
     }
-    for (TRow& r : rows) {
-        if (r.Open.PendingDebit == 0 && r.Open.PendingCredit == 0) continue;
-        const double pending = r.Open.Pending();
-        if (pending == 0) continue;
+    return rows;
+}
+
+QList<TDocumentView*> PendingDocuments(TServerStore& aStore, qint64 aEntityId, TObjectArena& aArena) {
+    QList<TDocumentView*> out;
+    if (aEntityId <= 0) return out;
+    TPendingFilter filter;
+    filter.EntityId = aEntityId;
+    for (const TPendingRow& r : PendingRows(aStore, filter)) {
         auto* v = aArena.Make<TDocumentView>();
-        v->SetDocumenId(qint32(r.Open.DocumenId));
+        v->SetDocumenId(qint32(r.DocumenId));
         v->SetIsInvoice(r.Invoice);
         v->SetDocumentDate(r.Date);
         v->SetPayLimit(r.PayLimit);
-        v->SetDocumentNo(r.Open.DocumentNo);
-        v->SetPendingTotal(pending);
-        v->SetTotal(pending);
-        v->SetTaxHoldAmount(pending > 0 ? r.Open.HoldLeft : -r.Open.HoldLeft);
-        v->SetTaxHoldPercent(r.Open.HoldPercent);
+        v->SetDocumentNo(r.DocumentNo);
+        v->SetPendingTotal(r.Pending);
+        v->SetTotal(r.Pending);
+        v->SetTaxHoldAmount(r.Pending > 0 ? r.HoldLeft : -r.HoldLeft);
+        v->SetTaxHoldPercent(r.HoldPercent);
         v->SetDocSctDesc(r.SeriesDesc);
         v->SetDocSettId(qint32(r.TypeId));
-        v->SetStatusId(r.Open.StatusId);
+        v->SetStatusId(r.StatusId);
         v->SetCurrencyCode(r.Currency);
         v->SetCompanyId(qint32(r.CompanyId));
         v->SetClubId(qint32(r.ClubId));

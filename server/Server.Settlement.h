@@ -6,6 +6,8 @@
 // Every function runs inside the caller's transaction and writes nothing
 // when it refuses. docs/documents.md holds the rules.
 
+#include "Sys.DateTime.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -150,6 +152,35 @@ TResult ConvertToCredit(TServerStore& aStore, const TCreditRequest& aRequest);
 // cancelled: PendingTotal signed (credit documents negative) and withholding
 // included, TaxHoldAmount the withholding still to settle. In date order.
 QList<TDocumentView*> PendingDocuments(TServerStore& aStore, qint64 aEntityId, TObjectArena& aArena);
+
+// Which documents PendingRows reads; 0 (or -1 for the entity type, a zero
+// date for DueBy) leaves a criterion out.
+struct TPendingFilter {
+    qint64 EntityId = 0;
+    qint64 CompanyId = 0;
+    qint64 ClubId = 0;
+    int DocEntityType = -1;  // 0 customers, 1 suppliers
+    TDateTime DueBy;         // only those whose payment limit falls on or before its day
+};
+
+// One document with something pending, as PendingDocuments counts it.
+struct TPendingRow {
+    qint64 DocumenId = 0;
+    qint64 EntityId = 0;
+    int StatusId = 0;
+    QString DocumentNo, EntityName, EntityCode, SeriesDesc, Currency, ClubName;
+    TDateTime Date, PayLimit;
+    double Total = 0;    // the document's gross total
+    double Pending = 0;  // signed, withholding included
+    double HoldLeft = 0;
+    double HoldPercent = 0;
+    qint64 TypeId = 0, CompanyId = 0, ClubId = 0;
+    int Multiplier = 1;
+    bool Invoice = false;
+};
+
+// The documents not cancelled whose pending amount is not 0, in date order.
+QList<TPendingRow> PendingRows(TServerStore& aStore, const TPendingFilter& aFilter);
 
 // The detail views of a sales document and of a receipt; null when none.
 TInvoiceView* InvoiceForDetail(TServerStore& aStore, qint64 aId, TObjectArena& aArena);

@@ -10,6 +10,7 @@
 //   rows painted (goal 500 ms).
 
 #include "../ui/framework/FrameworkTestUtil.h"
+#include "BenchGuiHold.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Client.Documen.h"
@@ -57,43 +58,6 @@ void DocListPrint(const char* aWhat, const std::vector<double>& aMs, double aGoa
                     aMs.size());
     else
         std::printf("%-58s median %7.1f ms  worst %7.1f ms  (no goal, %zu runs)\n", aWhat, DocListMedian(aMs), DocListWorst(aMs), aMs.size());
-}
-
-// The GUI thread's longest hold: the longest gap between ticks of a 1 ms timer.
-class TGuiHold {
-public:
-    TGuiHold() {
-        FBeat.setInterval(1);
-        QObject::connect(&FBeat, &QTimer::timeout, [this] {
-            FLongest = std::max(FLongest, double(FTick.nsecsElapsed()) / 1e6);
-            FTick.restart();
-        });
-    }
-    void Start() {
-        FLongest = 0;
-        FTick.start();
-        FBeat.start();
-    }
-    double Stop() {
-        FBeat.stop();
-        return FLongest;
-    }
-
-private:
-    QTimer FBeat;
-    QElapsedTimer FTick;
-    double FLongest = 0;
-};
-
-// Turns the event loop until aDone; returns the time (of aClock) at which
-// the turn that made it true began: the answer was not there before it.
-qint64 DocListTurnUntil(const QElapsedTimer& aClock, const std::function<bool()>& aDone) {
-    for (;;) {
-        const qint64 before = aClock.nsecsElapsed();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (aDone()) return before;
-        if (aClock.elapsed() > 120000) return -1;
-    }
 }
 
 class DocumentListBench : public DCTest::TStandInFixture {};
@@ -206,7 +170,7 @@ TEST_F(DocumentListBench, MonthOf100000AndMemberOf2000) {
 
     std::vector<double> answers, painted, sorted, held, shown, memberHeld;
     std::vector<double> totals;
-    TGuiHold hold;
+    TBenchGuiHold hold;
     for (int run = 0; run < runs; ++run) {
         TFrameFilterParams p;
         p.StartDate = TDateTime::FromDate(QDate(2024, 3, 1));
@@ -225,7 +189,7 @@ TEST_F(DocumentListBench, MonthOf100000AndMemberOf2000) {
             int loads = 0;
             auto c = QObject::connect(list.ViewModel()->Rows(), &QAbstractItemModel::modelReset, &list, [&] { ++loads; });
             list.Refresh();
-            const qint64 answered = DocListTurnUntil(clock, [&] { return loads > 0 && TTaskRunner::Outstanding() == 0; });
+            const qint64 answered = BenchTurnUntil(clock, [&] { return loads > 0 && TTaskRunner::Outstanding() == 0; });
             ASSERT_GE(answered, 0) << "no answer";
             list.grdData()->grab();
             list.grdDataSummary()->grab();
@@ -251,7 +215,7 @@ TEST_F(DocumentListBench, MonthOf100000AndMemberOf2000) {
             const bool wasAscending = list.ViewModel()->CurrentSortAscending();
             const QString wasColumn = list.ViewModel()->CurrentSortedColumn();
             list.grdData()->ClickHeader(index);
-            const qint64 done = DocListTurnUntil(clock, [&] {
+            const qint64 done = BenchTurnUntil(clock, [&] {
                 return TTaskRunner::Outstanding() == 0 && (list.ViewModel()->CurrentSortedColumn() != wasColumn ||
                                                             list.ViewModel()->CurrentSortAscending() != wasAscending);
             });
@@ -274,7 +238,7 @@ TEST_F(DocumentListBench, MonthOf100000AndMemberOf2000) {
         clock.start();
         hold.Start();
         tab.RefreshFrame(e);
-        ASSERT_GE(DocListTurnUntil(clock, [&] { return TTaskRunner::Outstanding() == 0; }), 0);
+        ASSERT_GE(BenchTurnUntil(clock, [&] { return TTaskRunner::Outstanding() == 0; }), 0);
         tab.grdData()->grab();
         shown.push_back(double(clock.nsecsElapsed()) / 1e6);
         memberHeld.push_back(hold.Stop());

@@ -17,6 +17,8 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include "SendMailing.Gate.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -24,10 +26,7 @@
 
 namespace {
 
-constexpr quint16 kCalendarListPermSms = 801;
-constexpr quint16 kCalendarListPermMarketing = 802;
 constexpr quint16 kCalendarListPermRestrictedState = 604;
-const QString kCalendarListNoPermission = QStringLiteral("Utilizador sem permissões para esta operação.");
 
 QLabel* CalendarListBold(const QString& aText, QWidget* aParent, int aPixels = 0) {
     auto* l = new QLabel(aText, aParent);
@@ -402,8 +401,9 @@ void TFrameCalendarTaskList::btnMoreClick() {
 
 void TFrameCalendarTaskList::lbiSendSmsClick() {
     pppMoreOptions->hide();
-    if (!TSysVarPermissions::HasRolesUIPermission(kCalendarListPermSms)) {
-        ShowBaseInfoMessage(kCalendarListNoPermission);
+    const QString refusal = SendMailingGate::Refusal(smtSms, false);
+    if (!refusal.isEmpty()) {
+        ShowBaseInfoMessage(refusal);
         return;
     }
     OpenSendMailing(smtSms);
@@ -416,12 +416,9 @@ void TFrameCalendarTaskList::lbiSendPushClick() {
 
 bool TFrameCalendarTaskList::MayOpenMarketing() {
     const bool enabled = FHost.MarketingEnabled ? FHost.MarketingEnabled() : TSysVarSettingsVantor::GetInstance().EnableBrevo();
-    if (!enabled) {
-        ShowBaseInfoMessage(QStringLiteral("Brevemente disponível!"));
-        return false;
-    }
-    if (!TSysVarPermissions::HasRolesUIPermission(kCalendarListPermMarketing)) {
-        ShowBaseInfoMessage(kCalendarListNoPermission);
+    const QString refusal = SendMailingGate::Refusal(smtEmailMarketing, enabled);
+    if (!refusal.isEmpty()) {
+        ShowBaseInfoMessage(refusal);
         return false;
     }
     return true;

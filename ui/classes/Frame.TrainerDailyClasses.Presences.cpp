@@ -5,6 +5,7 @@
 #include "Frame.SendMailing.h"
 #include "Frame.TrainerDailyClassesWidgets.h"
 #include "Grid.View.h"
+#include "SendMailing.Gate.h"
 #include "Sys.VarPermissions.h"
 #include "Ui.Widgets.h"
 #include "Sys.VarSettingsVantor.h"
@@ -128,26 +129,17 @@ TFrameTrainerDailyClassesPresences::TFrameTrainerDailyClassesPresences(QWidget* 
         }
         RunAction(TPresencesAction::BlockBookings);
     });
-    connect(lbiSendSms, &QPushButton::clicked, this, [this] {
+    auto send = [this](int aKind) {
         pppMore->hide();
-        if (!TSysVarPermissions::HasRolesUIPermission(TPresencesVM::kSendSmsPermission)) {
-            ShowBaseInfoMessage(TPresencesVM::NoPermission);
-            return;
-        }
-        OpenSendMailing(smtSms);
-    });
-    auto marketing = [this](int aKind) {
-        pppMore->hide();
-        if (!TSysVarSettingsVantor::GetInstance().EnableBrevo()) {
-            ShowBaseInfoMessage(QStringLiteral("Brevemente disponível!"));
-            return;
-        }
-        if (!TSysVarPermissions::HasRolesUIPermission(TPresencesVM::kMarketingPermission)) {
-            ShowBaseInfoMessage(TPresencesVM::NoPermission);
+        const QString refusal = SendMailingGate::Refusal(aKind, TSysVarSettingsVantor::GetInstance().EnableBrevo());
+        if (!refusal.isEmpty()) {
+            ShowBaseInfoMessage(refusal);
             return;
         }
         OpenSendMailing(aKind);
     };
+    connect(lbiSendSms, &QPushButton::clicked, this, [send] { send(smtSms); });
+    auto marketing = send;
     connect(lbiEmailMarketing, &QPushButton::clicked, this, [marketing] { marketing(smtEmailMarketing); });
     connect(lbiWhatsAppMarketing, &QPushButton::clicked, this, [marketing] { marketing(smtWhatsApp); });
     connect(ffrmCancelBruteForceMyDialog->btn1, &QAbstractButton::clicked, this, &TFrameTrainerDailyClassesPresences::ConfirmRemoval);

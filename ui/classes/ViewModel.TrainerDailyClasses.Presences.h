@@ -53,8 +53,6 @@ public:
     static constexpr quint16 kIgnoreTolerancePermission = 716;
     static constexpr quint16 kRemoveParticipantPermission = 718;
     static constexpr quint16 kBlockBookingsPermission = 719;
-    static constexpr quint16 kSendSmsPermission = 801;
-    static constexpr quint16 kMarketingPermission = 802;
     static inline const QString NoPermission = QStringLiteral("Utilizador sem permissões para esta operação.");
     static inline const QString SaveError = QStringLiteral("Ocorreu um erro na gravação!");
     static inline const QString Removed = QStringLiteral("A aula foi desmarcada.");

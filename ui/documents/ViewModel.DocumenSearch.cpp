@@ -129,7 +129,7 @@ TViewModelDocumenSearch::~TViewModelDocumenSearch() {
 
 TGridModel* TViewModelDocumenSearch::Rows() const { return FModel; }
 
-qint64 TViewModelDocumenSearch::Cents(double aValue) { return qRound64(TSysMath::SMRoundTo(aValue, -2) * 100.0); }
+qint64 TViewModelDocumenSearch::Cents(double aValue) { return TSysMath::ToCents(aValue); }
 
 TViewModelDocumenSearch::TDocumentSummary TViewModelDocumenSearch::Summarize(const QList<TDocumen*>& aRows) {
     TDocumentSummary s;

@@ -1,6 +1,7 @@
 #include "Grid.Model.h"
 
 #include "Sys.FormatSettings.h"
+#include "Sys.Math.h"
 #include "SysMisc.h"
 
 #include <QDate>
@@ -487,16 +488,22 @@ QString TGridGroupModel::GroupText(int aGroup) const { return FGroups.at(std::si
 int TGridGroupModel::GroupRowCount(int aGroup) const { return int(FGroups.at(std::size_t(aGroup)).Rows.size()); }
 
 double TGridGroupModel::GroupSum(int aGroup, int aField) const {
+    const bool money = FSource->Field(aField).Money;
     double sum = 0;
+    qint64 cents = 0;
     auto add = [&](const TGroup& g) {
-        for (int r : g.Rows) sum += FSource->Value(r, aField).toDouble();
+        for (int r : g.Rows) {
+            const double v = FSource->Value(r, aField).toDouble();
+            if (money) cents += TSysMath::ToCents(v);
+            else sum += v;
+        }
     };
     if (aGroup < 0) {
         for (const TGroup& g : FGroups) add(g);
     } else {
         add(FGroups.at(std::size_t(aGroup)));
     }
-    return sum;
+    return money ? double(cents) / 100.0 : sum;
 }
 
 QString TGridGroupModel::SummaryText(int aGroup, int aField) const {

@@ -54,6 +54,9 @@ struct TGridField {
     // Number fields: a number format (TFormatSettings::FormatFloat, such as
     // the settings' PrinterRound) used instead of Decimals when not empty.
     QString Format;
+    // Sum fields holding money add whole cents (each amount rounded half to
+    // even), so that a total equals the amounts shown.
+    bool Money = false;
 };
 
 // The roles the component adds to Qt's.

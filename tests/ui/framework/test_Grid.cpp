@@ -239,6 +239,25 @@ TEST(GridModel, GroupsWithCountsAndSumsFromTheFieldTags) {
     EXPECT_EQ(TGridGroupModel(&model, counted).index(0, 0).data().toString(), QStringLiteral("Lisboa"));
 }
 
+TEST(GridModel, MoneySumsAddWholeCentsSoATotalEqualsTheAmountsShown) {
+    // Amounts of half a cent: shown (and summed) rounded half to even.
+    QList<TGridField> fields{{QStringLiteral("Club"), QStringLiteral("Clube"), 100, Qt::AlignLeft, TGridFieldKind::Text, true, gftGroup},
+                             {QStringLiteral("Amount"), QStringLiteral("Valor"), 100, Qt::AlignRight, TGridFieldKind::Number, true, gftSum},
+                             {QStringLiteral("Raw"), QStringLiteral("Medida"), 100, Qt::AlignRight, TGridFieldKind::Number, true, gftSum}};
+    fields[1].Money = true;
+    TGridTableModel model(fields);
+    model.SetRows({{QStringLiteral("Lisboa"), 0.105, 0.105}, {QStringLiteral("Lisboa"), 0.105, 0.105},
+                   {QStringLiteral("Porto"), 0.125, 0.125}, {QStringLiteral("Porto"), 0.1, 0.1}, {QStringLiteral("Porto"), 0.2, 0.2}});
+    TGridGroupModel groups(&model, {QString(), QStringLiteral("%.2f"), false, true, true, QString()});
+    QAbstractItemModelTester tester(&groups, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_DOUBLE_EQ(groups.GroupSum(0, 1), 0.20);          // 0.10 + 0.10, not 0.21
+    EXPECT_DOUBLE_EQ(groups.GroupSum(1, 1), 0.42);          // 0.12 + 0.10 + 0.20
+    EXPECT_DOUBLE_EQ(groups.GroupSum(-1, 1), 0.62);
+    EXPECT_EQ(groups.SummaryText(0, 1), QStringLiteral("0,20"));
+    // A sum field that holds no money adds its values as they are.
+    EXPECT_NEAR(groups.GroupSum(-1, 2), 0.635, 1e-12);
+}
+
 TEST(GridModel, AGroupsBoxTicksOrClearsEveryRowOfItsGroupOnly) {
     TGridTableModel model(SaleFields());
     model.SetRows(Sales() + QList<QVariantList>{Sale(5, "Duarte", "Lisboa", 1)});

@@ -2,6 +2,7 @@
 // open tabs, captions and kinds, the arguments the placeholders keep, the
 // record dispatchers and the member editor's details.
 
+#include "Frame.DashboardCenter.h"
 #include "Screen.Factory.h"
 #include "Frame.MyDialog.h"
 #include "Frame.CalendarV2.h"
@@ -250,7 +251,10 @@ TEST_F(ShellOpeners, EditorsAreReusedByRecordListsByTheirRule) {
     FWindow->MenuEntryClick(QStringLiteral("lbiSalesReportDashboard"));
     FWindow->MenuEntryClick(QStringLiteral("lbiNPSDashboard"));
     ASSERT_EQ(Tabs().count(), 8);
-    EXPECT_EQ(Placeholder(Tabs().currentIndex())->Args().Params().TabIndex, 12);
+    auto* centre = qobject_cast<TFrameDashboardCenter*>(Tabs().ContainerAt(Tabs().currentIndex())->Frame());
+    ASSERT_TRUE(centre);
+    ASSERT_GE(centre->CurrentTab(), 0);
+    EXPECT_EQ(TFrameDashboardCenter::Tabs()[centre->CurrentTab()].Tab, TTabsDashboardCenter::tdNPS);
 }
 
 TEST_F(ShellOpeners, TheDiversosTabOpensItsListsAndSaysSoForTheRest) {

@@ -1,6 +1,7 @@
 // Opening screens in the workspace: permissions, the reuse of open tabs,
 // separate windows, placeholders, failing screens, and the closing of tabs.
 
+#include "Frame.DashboardCenter.h"
 #include "Frame.Generic.SearchV2.h"
 #include "Frame.LoginV2.h"
 #include "Frame.MyDialog.h"
@@ -128,8 +129,11 @@ TEST_F(ShellWorkspace, AListOpenedWithAFilterIsRefreshedWithTheNewOne) {
     FWindow->OpenScreen(TShellMenu::DashboardCenter(2));
     FWindow->OpenScreen(TShellMenu::DashboardCenter(12));
     ASSERT_EQ(Tabs().count(), 1);
-    EXPECT_EQ(Placeholder(0)->Args().Params().TabIndex, 12);
-    EXPECT_EQ(Placeholder(0)->ReopenCount(), 1);
+    // The open centre was given the new record: it shows the NPS tab now.
+    auto* centre = qobject_cast<TFrameDashboardCenter*>(Tabs().ContainerAt(0)->Frame());
+    ASSERT_TRUE(centre);
+    ASSERT_GE(centre->CurrentTab(), 0);
+    EXPECT_EQ(TFrameDashboardCenter::Tabs()[centre->CurrentTab()].Tab, TTabsDashboardCenter::tdNPS);
 }
 
 TEST_F(ShellWorkspace, EditorsOfTheSameRecordShareATabOthersStandSideBySide) {

@@ -1,0 +1,95 @@
+#pragma once
+// The dashboard screens against the stand-in server: screens built by the
+// program's factory, the clock at a fixed day of the seed, notes and
+// pending documents made by the tests, and the store's own recount.
+
+#include "../ScreenStandIn.h"
+
+#include "DB.Schema.h"
+#include "Frame.h"
+#include "Server.AreaKit.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+#include "Sys.DateTime.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Ui.Widgets.h"
+
+#include <gtest/gtest.h>
+
+namespace DashboardsTest {
+
+using FrameworkTest::PopupText;
+using FrameworkTest::WaitForTasks;
+using FrameworkTest::WaitUntil;
+using TPopup = TfrFrame::TBasePopup;
+
+// A Wednesday: its week runs from Monday 5 to Sunday 11 January 2026.
+inline TDateTime TestNow() { return TDateTime::EncodeDateTime(2026, 1, 7, 10, 15); }
+
+class TDashboardsStandIn : public ScreenTest::TScreenStandIn {
+protected:
+    void SetUp() override {
+        TScreenStandIn::SetUp();
+        auto& settings = TSysVarSettingsVantor::GetInstance();
+        FClubId = settings.ClubId();
+        FCompanyId = settings.CompanyId();
+        FrameworkTest::UseDemoCompanyAndClub();
+        TDateTime::SetClock([] { return TestNow(); });
+    }
+    void TearDown() override {
+        EXPECT_TRUE(WaitForTasks(20000));
+        TDateTime::SetClock({});
+        auto& settings = TSysVarSettingsVantor::GetInstance();
+        settings.SetEnableBrevo(false);
+        settings.SetClubId(FClubId);
+        settings.SetCompanyId(FCompanyId);
+        TScreenStandIn::TearDown();
+    }
+    static qint64 Id(const QString& aSql, const QVariantList& aValues = {}) { return Scalar(aSql, aValues).toLongLong(); }
+    static qint64 Member(int aIndex) {
+        return Id(QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 1 OFFSET ?"), {aIndex});
+    }
+    static int MemberCount() { return Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Member\"")).toInt(); }
+
+    struct TNote {
+        int Member = 0;         // index of the member
+        int Type = 1;           // 5 entries block, 10 bookings block, else a note
+        int Action = 5;         // TEntityAction
+        TDateTime Created;
+        TDateTime Date;         // block date (the created date when zero)
+        QString Text = QStringLiteral("Nota de teste");
+    };
+    // A note of a test, through the store as the server keeps it. Its key.
+    static qint64 AddNote(const TNote& aNote) {
+        qint64 id = 0;
+        const qint64 member = Member(aNote.Member);
+        const qint64 club = TSysVarSettingsVantor::GetInstance().ClubId();
+        RunOnServer([&](TVantorService& s) {
+            using namespace ServerKit;
+            TServerStore& st = s.Store();
+            st.Begin();
+            TObjectArena arena;
+            auto* n = arena.Make<TNotify>();
+            n->SetNotifTpId(aNote.Type);
+            n->SetStNotifId(1);
+            n->SetCreated(aNote.Created);
+            n->SetNotifyDate(aNote.Date.IsZero() ? aNote.Created : aNote.Date);
+            n->SetDescription(aNote.Text);
+            n->SetEntityActionId(aNote.Action);
+            n->SetPush(0);
+            n->SetCustomized(0);
+            n->SetRecVersion(st.Now());
+            n->SetEntityId(Ref<TEntity>(arena, member));
+            n->SetClubId(Ref<TClub>(arena, club));
+            id = st.Save(n);
+            st.Commit();
+        });
+        return id;
+    }
+    static void ClearNotes() { Exec(QStringLiteral("DELETE FROM \"Notify\" WHERE \"Description\" LIKE 'Teste:%'")); }
+
+    int FClubId = 0;
+    int FCompanyId = 0;
+};
+
+}  // namespace DashboardsTest

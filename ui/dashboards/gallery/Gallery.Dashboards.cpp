@@ -1,0 +1,116 @@
+// The dashboards in the gallery: the centre's "Diversos" (with and without
+// its permission) and a tab that no area has built yet; the member notes of
+// the seed's week (loaded, the blocks by block date, an empty period); the
+// pending documents of customers and suppliers, the customer layer and a
+// refused query.
+
+#include "Frame.DashboardCenter.h"
+#include "Frame.Notify.Dashboard.h"
+#include "Frame.PendingDocument.Dashboard.h"
+#include "Gallery.Screens.h"
+#include "Gallery.h"
+#include "Grid.View.h"
+#include "Frame.SearchParts.h"
+#include "Sys.Connection.h"
+#include "Sys.VarSettingsVantor.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+QWidget* DashCentre(TGalleryContext& c, int aTabIndex) {
+    TFrameFilterParams p;
+    p.TabIndex = aTabIndex;
+    TScreenArgs args;
+    args.SetParams(p);
+    return GalleryScreens::MakeOnSeedDay(c, QStringLiteral("TFrameDashboardCenter"), TScreenHost(), args);
+}
+
+// The notes of the seed's week, as "Diversos" opens them; aBlocks: by block date.
+QWidget* DashNotes(TGalleryContext& c, bool aBlocks, QDate aFrom = QDate(2026, 1, 5), QDate aTo = QDate(2026, 1, 11)) {
+    if (!c.SignIn()) return nullptr;
+    GalleryScreens::UseFirstClub();
+    TFrameFilterParams p;
+    p.StartDate = TDateTime::FromDate(aFrom);
+    p.EndDate = TDateTime::FromDate(aTo).AddMs(TDateTime::MsPerDay - 1000);
+    p.ShowCreateDate = !aBlocks;
+    p.Block = aBlocks ? 1 : 0;
+    p.BlockType = 0;
+    p.ClubId = TSysVarSettingsVantor::GetInstance().ClubId();
+    p.ClubName = TSysVarSettingsVantor::GetInstance().ClubName();
+    TScreenArgs args;
+    args.SetParams(p);
+    return GalleryScreens::MakeOnSeedDay(c, QStringLiteral("TFrameNotifyDashboard"), TScreenHost(), args);
+}
+
+QWidget* DashPending(TGalleryContext& c, const char* aTable) {
+    TScreenArgs args;
+    args.Set(QStringLiteral("TableName"), QString::fromLatin1(aTable));
+    return GalleryScreens::MakeOnSeedDay(c, QStringLiteral("TFramePendingDocumentDashboard"), TScreenHost(), args);
+}
+
+// The company of the session before a shot put an unknown one.
+int gDashCompany = 0;
+
+template <typename TFrame>
+bool DashLoaded(QWidget* w) {
+    auto* f = static_cast<TFrame*>(w);
+    return f->IsStarted() && f->grdData->HasDataRows();
+}
+
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-centre-diversos"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 9); })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("dashboards-centre-denied"),
+    [](TGalleryContext& c) -> QWidget* {
+        if (!c.SignIn()) return nullptr;
+        TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#999;"));
+        QWidget* w = DashCentre(c, 9);
+        TSysConnection::GetInstance().SetDeniedRolesUI(QString());
+        return w;
+    })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-centre-placeholder"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 12); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-notes-loaded"), [](TGalleryContext& c) -> QWidget* { return DashNotes(c, false); },
+                    &DashLoaded<TFrameNotifyDashboard>)
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("dashboards-notes-blocks"), [](TGalleryContext& c) -> QWidget* { return DashNotes(c, true); },
+    &DashLoaded<TFrameNotifyDashboard>, [](QWidget* w) { static_cast<TFrameNotifyDashboard*>(w)->mtvFilter->Open(); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-notes-empty"), [](TGalleryContext& c) -> QWidget* {
+    return DashNotes(c, false, QDate(2020, 1, 6), QDate(2020, 1, 12));
+})
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-pendingdocs-customers"), [](TGalleryContext& c) -> QWidget* { return DashPending(c, "TCustom"); },
+                    &DashLoaded<TFramePendingDocumentDashboard>)
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-pendingdocs-suppliers"), [](TGalleryContext& c) -> QWidget* { return DashPending(c, "TSupplie"); })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("dashboards-pendingdocs-picker"), [](TGalleryContext& c) -> QWidget* { return DashPending(c, "TCustom"); },
+    &DashLoaded<TFramePendingDocumentDashboard>,
+    [](QWidget* w) {
+        auto* f = static_cast<TFramePendingDocumentDashboard*>(w);
+        f->mtvFilter->Open();
+        f->edtEntity->setText(QStringLiteral("a"));
+        f->btnSearchEntity->click();
+    })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("dashboards-pendingdocs-error"),
+    [](TGalleryContext& c) -> QWidget* {
+        if (!c.SignIn()) return nullptr;
+        GalleryScreens::UseFirstClub();
+        // A company the server does not know: it refuses the query.
+        gDashCompany = TSysVarSettingsVantor::GetInstance().CompanyId();
+        TSysVarSettingsVantor::GetInstance().SetCompanyId(987654);
+        QWidget* w = DashPending(c, "TCustom");
+        return w;
+    },
+    [](QWidget* w) { return static_cast<TFramePendingDocumentDashboard*>(w)->IsPopupOpen(TfrFrame::TBasePopup::Error); },
+    [](QWidget*) { TSysVarSettingsVantor::GetInstance().SetCompanyId(gDashCompany); })

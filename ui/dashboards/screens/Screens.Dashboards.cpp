@@ -1,0 +1,39 @@
+// The dashboards of the program: the dashboard centre (side menu's
+// dashboard entries, permission of each tab), the member notes list
+// ("Diversos", class and access dashboards' headers) and the pending
+// documents of customers and suppliers ("Diversos"). The one install of the
+// area: the centre's report of the tabs no area has built yet.
+
+#include "Frame.DashboardCenter.h"
+#include "Frame.Notify.Dashboard.h"
+#include "Frame.PendingDocument.Dashboard.h"
+#include "Screen.Factory.h"
+#include "Screen.Unbuilt.h"
+
+namespace {
+
+const bool gDashboardsInstalled = [] {
+    TUnbuilt::AddReporter(QStringLiteral("dashboards.centre"), &TFrameDashboardCenter::UnbuiltTabs);
+    return true;
+}();
+
+}  // namespace
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenter"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* { return new TFrameDashboardCenter(h.Container, h, a.Params()); },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameDashboardCenter&>(f).RefreshFrame(a.Params()); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameNotifyDashboard"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameNotifyDashboard(h.Container, h.DestroyFrame, h.FrameShortcut, a.Params(), h.CreditsShortcut);
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameNotifyDashboard&>(f).RefreshFrame(a.Params()); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFramePendingDocumentDashboard"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFramePendingDocumentDashboard(h.Container, h.DestroyFrame, a.Value(QStringLiteral("TableName")).toString(),
+                                                  h.FrameShortcut);
+    })

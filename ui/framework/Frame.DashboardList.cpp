@@ -1,0 +1,322 @@
+#include "Frame.DashboardList.h"
+
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "Frame.SearchParts.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SendMailing.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Grid.Export.h"
+#include "Grid.View.h"
+#include "SendMailing.Gate.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Ui.Style.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* DashboardMenuItem(const QString& aText, QWidget* aParent, const char* aName) {
+    auto* b = new QPushButton(aText, aParent);
+    b->setObjectName(QString::fromLatin1(aName));
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("text-align: left; padding: 8px 12px;"));
+    return b;
+}
+
+}  // namespace
+
+TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewModel* aViewModel, TDashboardListLook aLook,
+                                         TFrameShortcut aFrameShortcut, std::function<void(int)> aCredits)
+    : TfrFrame(aOwner), FFrameShortcut(std::move(aFrameShortcut)), FVM(aViewModel), FLook(std::move(aLook)), FCredits(std::move(aCredits)) {
+    FVM->setParent(this);
+    WatchTasks(&FVM->Tasks());
+    const QColor menuSide = TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
+
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(8, 8, 8, 8);
+    rows->setSpacing(8);
+    auto* top = new QHBoxLayout();
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont tf = lblTitle->font();
+    tf.setPixelSize(17);
+    tf.setBold(true);
+    lblTitle->setFont(tf);
+    TAppStyle::SetTextColor(lblTitle, menuSide);
+    top->addWidget(lblTitle, 1);
+    btnSelected = new QPushButton(DashboardList::SelectedText(0), this);
+    btnSelected->setObjectName(QStringLiteral("btnSelected"));
+    btnSelected->setEnabled(false);
+    btnSelected->setVisible(FLook.Selection);
+    btnExport = new QPushButton(QStringLiteral("Exportar"), this);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnFilter = new QPushButton(QStringLiteral("Filtro"), this);
+    btnFilter->setObjectName(QStringLiteral("btnFilter"));
+    top->addWidget(btnSelected);
+    top->addWidget(btnExport);
+    top->addWidget(btnFilter);
+    rows->addLayout(top);
+
+    rcBackground = new QWidget(this);
+    rcBackground->setObjectName(QStringLiteral("rcBackground"));
+    auto* body = new QVBoxLayout(rcBackground);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(6);
+    grdDataSummary = new TDataGrid(rcBackground);
+    grdDataSummary->setObjectName(QStringLiteral("grdDataSummary"));
+    grdDataSummary->SetGridModel(FVM->Summary());
+    grdDataSummary->SetSummaryLook(true);
+    grdDataSummary->SetBoldFirstColumn(false);
+    grdDataSummary->setFixedHeight(84);
+    grdDataSummary->setVisible(FVM->Summary()->ColumnCount() > 0);
+    body->addWidget(grdDataSummary);
+    grdData = new TDataGrid(rcBackground);
+    grdData->setObjectName(QStringLiteral("grdData"));
+    grdData->SetGridModel(FVM->Rows());
+    grdData->SetStretchField(FLook.StretchField);
+    grdData->SetSortEnabled(FLook.Sortable);
+    grdData->setEnabled(false);
+    body->addWidget(grdData, 1);
+    rows->addWidget(rcBackground, 1);
+    grdData->ApplyFieldSizes();
+    grdDataSummary->ApplyFieldSizes();
+    ConfigGrid(grdData);
+    ConfigGrid(grdDataSummary);
+
+    mtvFilter = new TFilterDrawer(this);
+    mtvFilter->setObjectName(QStringLiteral("mtvFilter"));
+
+    // The send menu under the ticked count.
+    pppSendMenu = new QFrame(this);
+    pppSendMenu->setObjectName(QStringLiteral("pppSendMenu"));
+    pppSendMenu->setFrameShape(QFrame::StyledPanel);
+    pppSendMenu->setAutoFillBackground(true);
+    auto* menu = new QVBoxLayout(pppSendMenu);
+    menu->setContentsMargins(4, 4, 4, 4);
+    lbiSendSms = DashboardMenuItem(QStringLiteral("Enviar SMS"), pppSendMenu, "lbiSendSms");
+    lbiSendPush = DashboardMenuItem(QStringLiteral("Enviar Notificação (APP)"), pppSendMenu, "lbiSendPush");
+    lbiEmailMarketing = DashboardMenuItem(QStringLiteral("Email (Marketing)"), pppSendMenu, "lbiEmailMarketing");
+    lbiWhatsAppMarketing = DashboardMenuItem(QStringLiteral("WhatsApp (Marketing)"), pppSendMenu, "lbiWhatsAppMarketing");
+    for (QPushButton* b : {lbiSendSms, lbiSendPush, lbiEmailMarketing, lbiWhatsAppMarketing}) menu->addWidget(b);
+    pppSendMenu->hide();
+
+    // The sending layer, hidden until a send item opens it.
+    gplSendMailing = new QFrame(this);
+    gplSendMailing->setObjectName(QStringLiteral("gplSendMailing"));
+    gplSendMailing->setAutoFillBackground(true);
+    auto* layer = new QVBoxLayout(gplSendMailing);
+    layer->setContentsMargins(0, 0, 0, 0);
+    auto hideLayer = [this] { gplSendMailing->hide(); };
+    ffrmSendMailing = MakeSendMailingPanel(gplSendMailing, hideLayer, hideLayer, FCredits);
+    ffrmSendMailing->Widget()->setObjectName(QStringLiteral("frmSendMailing"));
+    layer->addWidget(ffrmSendMailing->Widget());
+    gplSendMailing->hide();
+    FLayers << gplSendMailing;
+
+    connect(btnFilter, &QPushButton::clicked, this, [this] {
+        if (mtvFilter->IsOpen()) mtvFilter->Close();
+        else mtvFilter->Open();
+    });
+    connect(mtvFilter, &TFilterDrawer::ResultsClicked, this, &TDashboardListFrame::LoadData);
+    connect(btnExport, &QPushButton::clicked, this, &TDashboardListFrame::ExportClick);
+    connect(btnSelected, &QPushButton::clicked, this, &TDashboardListFrame::SendMenuClick);
+    connect(lbiSendSms, &QPushButton::clicked, this, [this] { SendClick(smtSms); });
+    connect(lbiSendPush, &QPushButton::clicked, this, [this] { SendClick(smtAppNotification); });
+    connect(lbiEmailMarketing, &QPushButton::clicked, this, [this] { SendClick(smtEmailMarketing); });
+    connect(lbiWhatsAppMarketing, &QPushButton::clicked, this, [this] { SendClick(smtWhatsApp); });
+    connect(grdData, &TDataGrid::CheckChanged, this, &TDashboardListFrame::ShowSelectedCount);
+    connect(grdData, &TDataGrid::LinkClicked, this,
+            [this](int aSourceRow, const QString& aField, const QString& aHref) { LinkClicked(aSourceRow, aField, aHref); });
+    grdData->SetSortHandler([this](const QString& aField) {
+        if (!FVM->SortByColumn(aField)) return;
+        grdData->SetSortIndicator(aField, FVM->SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+        if (grdData->HasDataRows()) grdData->SelectFirstRow();
+    });
+}
+
+TDashboardListFrame::~TDashboardListFrame() = default;
+
+QVBoxLayout* TDashboardListFrame::Filters() const { return mtvFilter->Filters(); }
+
+QLabel* TDashboardListFrame::AddFilterLabel(const QString& aText) {
+    auto* l = new QLabel(aText, mtvFilter);
+    Filters()->addWidget(l);
+    return l;
+}
+
+TFrameSearchWithButtonAndPopup* TDashboardListFrame::AddPicker(const QString& aName, const QString& aBinding, const QString& aClassName,
+                                                               const QString& aColumn, bool aAll,
+                                                               std::function<void(TFrameSmallSearchForPopup&, int)> aOpen) {
+    TPickerPart part;
+    part.Binding = aBinding;
+    part.List = new TFrameSmallSearchForPopup(this, this, aColumn, false, QString(), false, aAll, DashboardList::AllText,
+                                              DashboardList::kAll);
+    part.List->setObjectName(aName + QStringLiteral("OS"));
+    part.List->SetClassName(aClassName);
+    part.Button = new TFrameSearchWithButtonAndPopup(mtvFilter, QStringLiteral("MyLightGrayButton"), 100, false);
+    part.Button->setObjectName(aName);
+    part.Button->ffrmObjectSearch = part.List;
+    part.Button->Init();
+    Filters()->addWidget(part.Button);
+    connect(part.Button->btnObjctId, &QAbstractButton::clicked, this,
+            [this, button = part.Button, list = part.List, aBinding, aOpen] {
+                button->StartSearch();
+                if (aOpen) aOpen(*list, FVM->BindingId(aBinding));
+            });
+    FPickers << part;
+    part.Button->btnObjctId->setText(FVM->BindingText(aBinding));
+    return part.Button;
+}
+
+TFrameSearchWithButtonAndPopup* TDashboardListFrame::Picker(const QString& aBinding) const {
+    for (const TPickerPart& p : FPickers)
+        if (p.Binding == aBinding) return p.Button;
+    return nullptr;
+}
+
+void TDashboardListFrame::ShowBindings() {
+    for (const TPickerPart& p : std::as_const(FPickers)) p.Button->btnObjctId->setText(FVM->BindingText(p.Binding));
+}
+
+void TDashboardListFrame::SearchObject(TSearchedObject& aObject) {
+    for (const TPickerPart& p : std::as_const(FPickers)) {
+        if (!p.Button->IsSearching()) continue;
+        const TEnumForBinding* was = FVM->Binding(p.Binding);
+        const QString enumName = was ? was->EnumName() : QString();
+        if (auto* club = dynamic_cast<TClub*>(aObject.Object)) {
+            FVM->SetBinding(p.Binding, int(club->Id()), club->Name(), enumName);
+        } else if (auto* person = dynamic_cast<TEntityView*>(aObject.Object)) {
+            FVM->SetBinding(p.Binding, int(person->Id()), person->Name(), enumName);
+        } else if (aObject.Entry) {
+            FVM->SetBinding(p.Binding, aObject.Entry->Id(), aObject.Entry->Description(), enumName);
+        } else {
+            return;
+        }
+        p.Button->btnObjctId->setText(FVM->BindingText(p.Binding));
+        p.Button->EndSearch();
+        Picked(p.Binding);
+        return;
+    }
+}
+
+void TDashboardListFrame::Start() {
+    lblTitle->setText(FLook.Title);
+    FIsLoading = false;
+    LoadData();
+}
+
+void TDashboardListFrame::LoadData() {
+    if (FIsLoading) return;
+    rcBackground->setEnabled(false);
+    mtvFilter->Close();
+    pppSendMenu->hide();
+    btnSelected->setText(DashboardList::SelectedText(0));
+    btnSelected->setEnabled(false);
+    StartCursor();
+    BeforeLoad();
+    FVM->Load(
+        Query(),
+        [this] {
+            const int check = FVM->Rows()->CheckField();
+            if (check >= 0) grdData->Header()->SetAllChecked(check, false);
+            if (!FVM->SortField().isEmpty())
+                grdData->SetSortIndicator(FVM->SortField(), FVM->SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+            AfterLoad();
+        },
+        [this](const QString& aText) {
+            if (FLook.ErrorsAsInfo) ShowBaseInfoMessage(aText);
+            else ShowBaseErrorMessage(aText, QStringLiteral("Erro"));
+        },
+        [this] { FinalStep(); });
+}
+
+void TDashboardListFrame::FinalStep() {
+    grdData->setEnabled(grdData->HasDataRows());
+    rcBackground->setEnabled(true);
+    ShowSelectedCount();
+    StopCursor();
+    UpdateEffects(rcBackground);
+}
+
+void TDashboardListFrame::ShowSelectedCount() {
+    const int n = FVM->GetCountSelected();
+    btnSelected->setText(DashboardList::SelectedText(n));
+    btnSelected->setEnabled(n > 0);
+}
+
+void TDashboardListFrame::LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) {
+    Q_UNUSED(aSourceRow);
+    Q_UNUSED(aField);
+    Q_UNUSED(aHref);
+}
+
+std::optional<TSendRecipient> TDashboardListFrame::RecipientOf(const TDBObject& aRow, int aMailingType) const {
+    Q_UNUSED(aRow);
+    Q_UNUSED(aMailingType);
+    return std::nullopt;
+}
+
+void TDashboardListFrame::ExportClick() {
+    rcBackground->setEnabled(false);
+    StartCursor();
+    TGridExport::ExportDataGrid(*this, *grdData, *grdDataSummary, FLook.ExportTitle, 0, 0);
+    rcBackground->setEnabled(true);
+    StopCursor();
+    UpdateEffects(rcBackground);
+}
+
+void TDashboardListFrame::SendMenuClick() {
+    if (pppSendMenu->isVisible()) {
+        pppSendMenu->hide();
+        return;
+    }
+    pppSendMenu->adjustSize();
+    const QPoint below = btnSelected->mapTo(this, QPoint(0, btnSelected->height()));
+    pppSendMenu->move(qMax(0, qMin(below.x(), width() - pppSendMenu->width())), below.y());
+    pppSendMenu->show();
+    pppSendMenu->raise();
+}
+
+void TDashboardListFrame::SendClick(int aMailingType) {
+    pppSendMenu->hide();
+    const QString refusal = SendMailingGate::Refusal(aMailingType, TSysVarSettingsVantor::GetInstance().EnableBrevo());
+    if (!refusal.isEmpty()) {
+        ShowBaseInfoMessage(refusal);
+        return;
+    }
+    OpenSendMailing(aMailingType);
+}
+
+void TDashboardListFrame::OpenSendMailing(int aMailingType) {
+    ShowLayer(gplSendMailing);
+    ffrmSendMailing->ConfigFrame(aMailingType);
+    // The marketing channels send only to those who consented.
+    ffrmSendMailing->ResetEntityContactList(aMailingType == smtEmailMarketing || aMailingType == smtWhatsApp);
+    const auto recipientOf = [this](const TDBObject& aRow, int aType) { return RecipientOf(aRow, aType); };
+    for (const TSendRecipient& r : FVM->Recipients(aMailingType, recipientOf)) ffrmSendMailing->AddEntityContactToList(r);
+}
+
+void TDashboardListFrame::ShowLayer(QWidget* aLayer) {
+    if (!FLayers.contains(aLayer)) FLayers << aLayer;
+    aLayer->setGeometry(rect());
+    aLayer->show();
+    aLayer->raise();
+}
+
+void TDashboardListFrame::resizeEvent(QResizeEvent* aEvent) {
+    TfrFrame::resizeEvent(aEvent);
+    for (QWidget* layer : std::as_const(FLayers))
+        if (layer->isVisible()) layer->setGeometry(rect());
+}
+
+void TDashboardListFrame::AutoHideDialog() {
+    TfrFrame::AutoHideDialog();
+    pppSendMenu->hide();
+}

@@ -1,0 +1,190 @@
+#include "ViewModel.DashboardList.h"
+
+#include "DB.Schema.Views.h"
+#include "Sys.VarSettingsVantor.h"
+
+#include <algorithm>
+
+namespace DashboardList {
+
+int CompareText(const QString& aLeft, const QString& aRight) { return QString::compare(aLeft, aRight, Qt::CaseSensitive); }
+
+QString MemberLink(qint64 aId, const QString& aCode) {
+    return QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3</font></a>")
+        .arg(aId)
+        .arg(TSysVarSettingsVantor::GetInstance().GridLinkColor().toHtmlEscaped(), aCode.toHtmlEscaped());
+}
+
+}  // namespace DashboardList
+
+namespace {
+
+const QString kDashboardLoadChannel = QStringLiteral("load");
+
+void DashboardSortList(QList<TDBObject*>& aRows, const TDashboardSortColumn& aColumn, bool aDescending) {
+    std::stable_sort(aRows.begin(), aRows.end(), [&aColumn](const TDBObject* a, const TDBObject* b) { return aColumn.Less(*a, *b); });
+    // Descending is the ascending order reversed.
+    if (aDescending) std::reverse(aRows.begin(), aRows.end());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- rows
+
+TDashboardRowsModel::TDashboardRowsModel(QList<TGridField> aFields, TCell aCell, TCheck aCheck, QObject* aParent)
+    : TGridModel(std::move(aFields), aParent), FCell(std::move(aCell)), FCheck(std::move(aCheck)) {}
+
+void TDashboardRowsModel::SetRows(QList<TDBObject*> aRows) {
+    FRows = std::move(aRows);
+    Reload();
+}
+
+QVariant TDashboardRowsModel::Value(int aRow, int aField) const {
+    const TDBObject* r = Row(aRow);
+    return r && FCell ? FCell(*r, aField) : QVariant();
+}
+
+bool TDashboardRowsModel::SetChecked(int aRow, int aField, bool aChecked) {
+    TDBObject* r = Row(aRow);
+    if (!r || !FCheck || aField != CheckField()) return false;
+    FCheck(*r, aChecked);
+    return true;
+}
+
+int TDashboardRowsModel::CheckField() const {
+    for (int i = 0; i < Fields().size(); ++i)
+        if (Fields().at(i).Kind == TGridFieldKind::Check) return i;
+    return -1;
+}
+
+// ---------------------------------------------------------------- view model
+
+TDashboardListViewModel::TDashboardListViewModel(QList<TGridField> aFields, TDashboardRowsModel::TCell aCell,
+                                                 TDashboardRowsModel::TCheck aCheck, QList<TGridField> aSummaryFields,
+                                                 TSummary aSummary, QObject* aParent)
+    : TViewModelBase(aParent),
+      FRows(new TDashboardRowsModel(std::move(aFields), std::move(aCell), std::move(aCheck), this)),
+      FSummary(new TGridTableModel(std::move(aSummaryFields), this)),
+      FSummaryOf(std::move(aSummary)) {
+    if (FSummaryOf) FSummary->SetRows({FSummaryOf({})});
+}
+
+TDashboardListViewModel::~TDashboardListViewModel() { FRows->SetRows({}); }
+
+void TDashboardListViewModel::SetBinding(const QString& aName, int aId, const QString& aDescription, const QString& aEnumName) {
+    FBindings.insert(aName, TEnumForBinding(aId, aDescription, QString(), aEnumName));
+}
+
+const TEnumForBinding* TDashboardListViewModel::Binding(const QString& aName) const {
+    const auto it = FBindings.constFind(aName);
+    return it == FBindings.constEnd() ? nullptr : &it.value();
+}
+
+int TDashboardListViewModel::BindingId(const QString& aName) const {
+    const TEnumForBinding* b = Binding(aName);
+    return b ? b->Id() : DashboardList::kAll;
+}
+
+QString TDashboardListViewModel::BindingText(const QString& aName) const {
+    const TEnumForBinding* b = Binding(aName);
+    return b ? b->Description() : DashboardList::AllText;
+}
+
+void TDashboardListViewModel::Load(TQuery aQuery, std::function<void()> aDone, std::function<void(const QString&)> aFailed,
+                                   std::function<void()> aFinally) {
+    // The job sorts as the list is sorted now: a copy of the column's rule.
+    const TDashboardSortColumn* column = SortColumn(FSortField);
+    std::optional<TDashboardSortColumn> sort;
+    if (column) sort = *column;
+    const bool descending = FSortDescending;
+    struct TResult {
+        TDashboardLoaded Loaded;
+    };
+    Tasks().Run(
+        kDashboardLoadChannel,
+        [aQuery = std::move(aQuery), sort, descending] {
+            TResult r;
+            r.Loaded = aQuery();
+            if (sort) DashboardSortList(r.Loaded.Rows, *sort, descending);
+            return r;
+        },
+        [this, aDone](TResult&& r) {
+            Show(std::move(r.Loaded.Owner), std::move(r.Loaded.Rows));
+            if (aDone) aDone();
+        },
+        [this, aFailed](const QString& aText) {
+            // No rows and a zero summary, never the previous list.
+            Show(nullptr, {});
+            if (aFailed) aFailed(aText);
+        },
+        [aFinally] {
+            if (aFinally) aFinally();
+        });
+}
+
+void TDashboardListViewModel::Show(std::shared_ptr<void> aOwner, QList<TDBObject*> aRows) {
+    FAllSelected = false;
+    FRows->SetRows(std::move(aRows));
+    FOwner = std::move(aOwner);  // the old rows go after the model let them go
+    if (FSummaryOf) FSummary->SetRows({FSummaryOf(FRows->RowList())});
+}
+
+void TDashboardListViewModel::CancelLoad() { Tasks().Cancel(kDashboardLoadChannel); }
+
+bool TDashboardListViewModel::IsLoading() const {
+    return const_cast<TDashboardListViewModel*>(this)->Tasks().IsRunning(kDashboardLoadChannel);
+}
+
+void TDashboardListViewModel::SortRows(QList<TDBObject*>& aRows) const {
+    const TDashboardSortColumn* column = SortColumn(FSortField);
+    if (column) DashboardSortList(aRows, *column, FSortDescending);
+}
+
+void TDashboardListViewModel::SetSortTable(QList<TDashboardSortColumn> aColumns) { FSortColumns = std::move(aColumns); }
+
+const TDashboardSortColumn* TDashboardListViewModel::SortColumn(const QString& aField) const {
+    if (aField.isEmpty()) return nullptr;
+    for (const TDashboardSortColumn& c : FSortColumns)
+        if (c.Field == aField) return &c;
+    return nullptr;
+}
+
+bool TDashboardListViewModel::SortByColumn(const QString& aField) {
+    const TDashboardSortColumn* column = SortColumn(aField);
+    QList<TDBObject*> rows = FRows->RowList();
+    if (column) {
+        if (aField == FSortField) {
+            FSortDescending = !FSortDescending;
+        } else {
+            FSortField = aField;
+            FSortDescending = false;
+        }
+        SortRows(rows);
+    }
+    FRows->SetRows(std::move(rows));
+    return column != nullptr;
+}
+
+int TDashboardListViewModel::GetCountSelected() const { return FRows->CheckField() < 0 ? 0 : FRows->CheckedCount(FRows->CheckField()); }
+
+void TDashboardListViewModel::SetAllSelected(bool aSelected) {
+    FAllSelected = aSelected;
+    if (FRows->CheckField() >= 0) FRows->SetAllChecked(FRows->CheckField(), aSelected);
+}
+
+QList<TSendRecipient> TDashboardListViewModel::Recipients(int aMailingType, const TRecipientOf& aRecipientOf) const {
+    QList<TSendRecipient> out;
+    const int check = FRows->CheckField();
+    if (check < 0 || !aRecipientOf) return out;
+    for (int r = 0; r < FRows->RowCount(); ++r) {
+        if (!FRows->Value(r, check).toBool()) continue;
+        if (auto recipient = aRecipientOf(*FRows->Row(r), aMailingType)) out << *recipient;
+    }
+    return out;
+}
+
+TMemberView* TDashboardListViewModel::GetMemberForOpen(qint64 aMemberId) {
+    auto member = std::make_unique<TMemberView>();
+    member->SetId(aMemberId);
+    return GarbageCollector().Add(std::move(member));
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The view-model half of every dashboard list (notes, pending documents and
+// the lists that follow): the rows in a grid model, a one-row summary, the
+// pickers' bindings, one load channel, the sort by a clicked column, the
+// ticks and what the send panel and the member link need. A screen gives
+// its fields, how a row's cell reads, its summary and its sortable columns;
+// the query itself is the screen's, run here on a worker.
+//
+// Loads: the job queries, decodes, sorts by the current column and counts
+// the summary; the GUI thread only swaps the rows. A newer load replaces an
+// older one; a failed one leaves an empty list and a zero summary.
+
+#include "Enum.Translator.h"
+#include "Grid.Model.h"
+#include "SendMailing.Recipient.h"
+#include "ViewModel.Base.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TDBObject;
+class TMemberView;
+
+namespace DashboardList {
+constexpr int kAll = -9999999;   // "Todos"
+constexpr int kNone = -9999997;  // no value
+inline const QString AllText = QStringLiteral("Todos");
+inline QString SelectedText(int aTicked) { return QStringLiteral("(%1) Selecionados").arg(aTicked); }
+// Texts in the order of their code units, case-sensitive: <0, 0, >0.
+int CompareText(const QString& aLeft, const QString& aRight);
+// The member code cell: a link to the member (aId) in the setting
+// GridLinkColor, the code escaped.
+QString MemberLink(qint64 aId, const QString& aCode);
+}  // namespace DashboardList
+
+// The rows of a list: view records, read through the screen's cell function.
+class TDashboardRowsModel : public TGridModel {
+    Q_OBJECT
+public:
+    using TCell = std::function<QVariant(const TDBObject& aRow, int aField)>;
+    using TCheck = std::function<void(TDBObject& aRow, bool aChecked)>;
+
+    TDashboardRowsModel(QList<TGridField> aFields, TCell aCell, TCheck aCheck, QObject* aParent = nullptr);
+    void SetRows(QList<TDBObject*> aRows);
+    const QList<TDBObject*>& RowList() const { return FRows; }
+    TDBObject* Row(int aRow) const { return aRow >= 0 && aRow < FRows.size() ? FRows[aRow] : nullptr; }
+    int RowCount() const override { return int(FRows.size()); }
+    QVariant Value(int aRow, int aField) const override;
+    bool SetChecked(int aRow, int aField, bool aChecked) override;
+    // The first check-box field (-1: none).
+    int CheckField() const;
+
+private:
+    QList<TDBObject*> FRows;
+    TCell FCell;
+    TCheck FCheck;
+};
+
+// One sortable column: ascending order of two rows by the column's value,
+// ties broken by the screen's further keys.
+struct TDashboardSortColumn {
+    QString Field;
+    std::function<bool(const TDBObject& aLeft, const TDBObject& aRight)> Less;
+};
+
+// What a load's job hands back: the rows and what owns them.
+struct TDashboardLoaded {
+    std::shared_ptr<void> Owner;
+    QList<TDBObject*> Rows;
+};
+
+class TDashboardListViewModel : public TViewModelBase {
+    Q_OBJECT
+public:
+    // Runs on a worker: values only, its own data client (kept in Owner).
+    using TQuery = std::function<TDashboardLoaded()>;
+    // The summary row of a list of rows (an empty list gives the zeros).
+    using TSummary = std::function<QVariantList(const QList<TDBObject*>& aRows)>;
+    // A ticked row's recipient for a mailing type; none for a row without a member.
+    using TRecipientOf = std::function<std::optional<TSendRecipient>(const TDBObject& aRow, int aMailingType)>;
+
+    TDashboardListViewModel(QList<TGridField> aFields, TDashboardRowsModel::TCell aCell, TDashboardRowsModel::TCheck aCheck,
+                            QList<TGridField> aSummaryFields, TSummary aSummary, QObject* aParent = nullptr);
+    ~TDashboardListViewModel() override;
+
+    TDashboardRowsModel* Rows() const { return FRows; }
+    TGridTableModel* Summary() const { return FSummary; }
+    int RowCount() const { return FRows->RowCount(); }
+
+    // --- Filters: one binding per picker, by its name -----------------------
+    void SetBinding(const QString& aName, int aId, const QString& aDescription, const QString& aEnumName = QString());
+    const TEnumForBinding* Binding(const QString& aName) const;
+    // -9999999 when the binding is missing.
+    int BindingId(const QString& aName) const;
+    // "Todos" when the binding is missing.
+    QString BindingText(const QString& aName) const;
+
+    // --- Loads ----------------------------------------------------------------
+    void Load(TQuery aQuery, std::function<void()> aDone, std::function<void(const QString&)> aFailed,
+              std::function<void()> aFinally);
+    void CancelLoad();
+    bool IsLoading() const;
+    // The rows of a load, as a job makes them: sorted by the current column.
+    void SortRows(QList<TDBObject*>& aRows) const;
+
+    // --- Sort by a clicked column ----------------------------------------------
+    void SetSortTable(QList<TDashboardSortColumn> aColumns);
+    // Whether the column sorted: a new column sorts ascending, the same one
+    // flips; a column without an entry leaves the order. The rows are shown
+    // again in every case.
+    bool SortByColumn(const QString& aField);
+    QString SortField() const { return FSortField; }
+    bool SortDescending() const { return FSortDescending; }
+
+    // --- Ticks ------------------------------------------------------------------
+    int GetCountSelected() const;
+    // The header box: every row takes the new state.
+    void SetAllSelected(bool aSelected);
+    bool AllSelected() const { return FAllSelected; }
+    QList<TSendRecipient> Recipients(int aMailingType, const TRecipientOf& aRecipientOf) const;
+
+    // A member view for the frame shortcut, kept until the view model goes.
+    TMemberView* GetMemberForOpen(qint64 aMemberId);
+
+private:
+    const TDashboardSortColumn* SortColumn(const QString& aField) const;
+    void Show(std::shared_ptr<void> aOwner, QList<TDBObject*> aRows);
+
+    TDashboardRowsModel* FRows;
+    TGridTableModel* FSummary;
+    TSummary FSummaryOf;
+    std::shared_ptr<void> FOwner;
+    QHash<QString, TEnumForBinding> FBindings;
+    QList<TDashboardSortColumn> FSortColumns;
+    QString FSortField;
+    bool FSortDescending = false;
+    bool FAllSelected = false;
+};
