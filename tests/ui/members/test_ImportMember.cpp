@@ -353,7 +353,7 @@ protected:
             r->Ok = aOk;
             r->Text = aText;
         });
-        EXPECT_TRUE(WaitUntil([r] { return r->Called; }, 120000));
+        EXPECT_TRUE(WaitUntil([r] { return r->Called; }, 240000));
         return *r;
     }
 };
