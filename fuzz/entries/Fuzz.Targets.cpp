@@ -14,6 +14,7 @@ std::span<const TTarget> Targets() {
         {"csv", &Csv},       {"frame", &Frame},       {"update", &Update}, {"server", &Server},
         {"aistandin", &AIStandIn},
         {"atseries", &AtSeries},
+        {"sepa", &Sepa},
     };
     return kTargets;
 }

@@ -12,7 +12,7 @@
 #include "DB.Client.Invoice.h"
 #include "DB.Client.Saft.h"
 #include "DB.Schema.h"
-#include "Saft.File.h"
+#include "Sys.Zip.h"
 #include "methods/Server.Methods.Saft.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
@@ -112,7 +112,7 @@ inline QByteArray XmlOfZip(const QByteArray& aZip) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("saft.xml"));
     QString error;
-    if (!SaftFile::SaveEntryToFile(aZip, path, error)) {
+    if (!SysZip::SaveEntryToFile(aZip, path, error)) {
         ADD_FAILURE() << error.toStdString();
         return {};
     }
