@@ -2,6 +2,8 @@
 
 #include "DB.Schema.Views.h"
 
+#include <QLocale>
+
 namespace {
 
 // "%.2f": two decimals with the user's decimal separator.

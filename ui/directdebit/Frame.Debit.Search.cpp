@@ -16,7 +16,9 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
 

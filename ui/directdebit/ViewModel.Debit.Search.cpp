@@ -22,7 +22,7 @@ QList<TGridField> DebitListFields() {
             TGridField(QStringLiteral("PeriodDesc"), QStringLiteral("Período (quotas com início entre)"), 220),
             TGridField(QStringLiteral("AccBankID.Description"), QStringLiteral("Conta"), 220),
             sum,
-            TGridField(QStringLiteral("DebitStatus"), QStringLiteral("Estado"), 120, left, TGridFieldKind::Html)};
+            TGridField(QStringLiteral("DebitStatus"), QStringLiteral("Estado"), 210, left, TGridFieldKind::Html)};
 }
 
 QString DebitListDay(TDateTime aValue) { return aValue.ToQDateTime().toString(QStringLiteral("dd-MM-yyyy")); }

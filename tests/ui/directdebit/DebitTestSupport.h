@@ -21,58 +21,18 @@
 #include <QMutex>
 #include <QWaitCondition>
 
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
+#include "../XmlSchemaCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
-#include <cstdio>
 
 namespace DebitTest {
 
 using FrameworkTest::WaitForTasks;
 using FrameworkTest::WaitUntil;
 
-inline QString& SchemaErrorText() {
-    static QString errors;
-    return errors;
-}
-
-inline void SchemaErrorCollect(void*, const char* aFormat, ...) {
-    char buffer[1024];
-    va_list args;
-    va_start(args, aFormat);
-    std::vsnprintf(buffer, sizeof(buffer), aFormat, args);
-    va_end(args);
-    SchemaErrorText() += QString::fromUtf8(buffer);
-}
-
 // The file against the pain.008.001.02 schema: empty when valid, else libxml2's words.
-inline QString SchemaErrors(const QByteArray& aXml) {
-    QString& errors = SchemaErrorText();
-    errors.clear();
-    xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(SEPA_SCHEMA_FILE);
-    xmlSchemaPtr schema = parser ? xmlSchemaParse(parser) : nullptr;
-    if (!schema) {
-        if (parser) xmlSchemaFreeParserCtxt(parser);
-        return QStringLiteral("the schema could not be read");
-    }
-    xmlDocPtr doc = xmlReadMemory(aXml.constData(), int(aXml.size()), "sepa.xml", nullptr, XML_PARSE_NONET);
-    int result = -1;
-    if (doc) {
-        xmlSchemaValidCtxtPtr valid = xmlSchemaNewValidCtxt(schema);
-        xmlSchemaSetValidErrors(valid, &SchemaErrorCollect, &SchemaErrorCollect, nullptr);
-        result = xmlSchemaValidateDoc(valid, doc);
-        xmlSchemaFreeValidCtxt(valid);
-        xmlFreeDoc(doc);
-    } else {
-        errors = QStringLiteral("not well-formed XML");
-    }
-    xmlSchemaFree(schema);
-    xmlSchemaFreeParserCtxt(parser);
-    return result == 0 ? QString() : (errors.isEmpty() ? QStringLiteral("invalid") : errors);
-}
+inline QString SchemaErrors(const QByteArray& aXml) { return XmlSchemaCheck::Errors(SEPA_SCHEMA_FILE, aXml); }
 
 inline QByteArray EntryOf(const QByteArray& aZip) {
     QByteArray data;
