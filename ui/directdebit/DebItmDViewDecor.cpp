@@ -3,6 +3,24 @@
 #include "DB.Schema.Views.h"
 #include "DB.SchemaEnum.h"
 #include "Enum.Translator.h"
+#include "SysMisc.h"
+
+QString DebitFold(const QString& aText) {
+    int i = 0;
+    while (i < aText.size() && aText.at(i).unicode() < 33) ++i;
+    return TSysMisc::RemoveAccent(aText.mid(i)).toLower();
+}
+
+const TDebItmDViewDecor::TFolded& TDebItmDViewDecor::Folded() const {
+    if (!FFolded)
+        FFolded = std::make_unique<TFolded>(
+            TFolded{DebitFold(MemberName()), DebitFold(MemberCode()), DebitFold(ProductName()), DebitFold(CustomBiName())});
+    return *FFolded;
+}
+const QString& TDebItmDViewDecor::FoldedMemberName() const { return Folded().MemberName; }
+const QString& TDebItmDViewDecor::FoldedMemberCode() const { return Folded().MemberCode; }
+const QString& TDebItmDViewDecor::FoldedProductName() const { return Folded().ProductName; }
+const QString& TDebItmDViewDecor::FoldedCustomBiName() const { return Folded().CustomBiName; }
 
 TDebItmDViewDecor::TDebItmDViewDecor(TDebItmDView* aView, iObserver* aObserver) : FView(aView), FObserver(aObserver) {
     RegisterObserver(FObserver);

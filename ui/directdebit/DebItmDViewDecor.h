@@ -6,7 +6,13 @@
 
 #include <QDateTime>
 
+#include <memory>
+
 class TDebItmDView;
+
+// A text folded for matching and ordering: leading controls and blanks
+// dropped, accents removed, lower case.
+QString DebitFold(const QString& aText);
 
 class TDebItmDViewDecor : public TDecor {
     Q_OBJECT
@@ -49,8 +55,18 @@ public:
     QString CellPhone() const;
     QString Email() const;
     bool MarketingPromotionsAuth() const;
+    // Folded once per wrapper: filters and sorts of long lists read them often.
+    const QString& FoldedMemberName() const;
+    const QString& FoldedMemberCode() const;
+    const QString& FoldedProductName() const;
+    const QString& FoldedCustomBiName() const;
 
 private:
+    struct TFolded {
+        QString MemberName, MemberCode, ProductName, CustomBiName;
+    };
+    const TFolded& Folded() const;
+    mutable std::unique_ptr<TFolded> FFolded;
     TDebItmDView* FView;
     iObserver* FObserver;
     bool FIsSelected = false;

@@ -513,11 +513,7 @@ void TViewModelDebitCRUD::IsDirectDebitRunning(const QString& aChannel, std::fun
 
 // ---------------------------------------------------------------- matching
 
-QString TViewModelDebitCRUD::Fold(const QString& aText) {
-    int i = 0;
-    while (i < aText.size() && aText.at(i).unicode() < 33) ++i;
-    return TSysMisc::RemoveAccent(aText.mid(i)).toLower();
-}
+QString TViewModelDebitCRUD::Fold(const QString& aText) { return DebitFold(aText); }
 
 bool TViewModelDebitCRUD::Matches(const QString& aFoldedFilter, const QStringList& aFoldedCandidates) {
     if (aFoldedFilter.isEmpty()) return true;
@@ -547,14 +543,14 @@ void TViewModelDebitCRUD::ApplyFiltersDebItmD(const QString& aMemberFilter, cons
         FQuotas.Shown = FQuotas.Full;
     } else {
         for (TDebItmDViewDecor* d : FQuotas.Full) {
-            if (!Matches(member, {Fold(d->MemberName()), Fold(d->MemberCode())})) continue;
+            if (!Matches(member, {d->FoldedMemberName(), d->FoldedMemberCode()})) continue;
             if (!tags.isEmpty()) {
                 const QString names = d->TagNames();
                 bool any = false;
                 for (const QString& t : tags) any = any || names.contains(t + QLatin1Char(';'));
                 if (aSearchTagType == 0 ? !any : any) continue;
             }
-            if (!Matches(product, {Fold(d->ProductName())})) continue;
+            if (!Matches(product, {d->FoldedProductName()})) continue;
             if (aProdGrpIdFilter != kAll) {
                 if (d->ProdGrpId() != aProdGrpIdFilter) continue;
             } else if (aProdGTIdFilter != kAll && d->ProdGTId() != aProdGTIdFilter) {
@@ -647,9 +643,7 @@ std::vector<TDebitKey> QuotaKeys(const QString& aColumn, bool aDocumentKeys) {
     const TDebitKey grp = [](D a, D b) { return DebitCmpText(a->ProdGrpDesc(), b->ProdGrpDesc()); };
     const TDebitKey product = [](D a, D b) { return DebitCmpText(a->ProductName(), b->ProductName()); };
     const TDebitKey member = [](D a, D b) { return DebitCmpText(a->MemberName(), b->MemberName()); };
-    const TDebitKey memberFolded = [](D a, D b) {
-        return DebitCmpText(TViewModelDebitCRUD::Fold(a->MemberName()), TViewModelDebitCRUD::Fold(b->MemberName()));
-    };
+    const TDebitKey memberFolded = [](D a, D b) { return DebitCmpText(a->FoldedMemberName(), b->FoldedMemberName()); };
     // The accepted and revoked lists compare member names folded.
     const TDebitKey tail = aDocumentKeys ? memberFolded : member;
     if (aColumn == QLatin1String("Debit") && !aDocumentKeys) return {[](D a, D b) { return DebitCmp(a->Debit(), b->Debit()); }, grp, product, member};
@@ -660,7 +654,7 @@ std::vector<TDebitKey> QuotaKeys(const QString& aColumn, bool aDocumentKeys) {
     if (aColumn == QLatin1String("MemberName")) return {memberFolded, grp, product};
     if (aColumn == QLatin1String("MemberCode")) return {[](D a, D b) { return DebitCmpText(a->MemberCode(), b->MemberCode()); }, grp, product};
     if (aColumn == QLatin1String("CustomBiName"))
-        return {[](D a, D b) { return DebitCmpText(TViewModelDebitCRUD::Fold(a->CustomBiName()), TViewModelDebitCRUD::Fold(b->CustomBiName())); },
+        return {[](D a, D b) { return DebitCmpText(a->FoldedCustomBiName(), b->FoldedCustomBiName()); },
                 memberFolded, grp, product};
     if (aColumn == QLatin1String("CustomBiCode"))
         return {[](D a, D b) { return DebitCmpText(a->CustomBiCode(), b->CustomBiCode()); }, tail, grp, product};
@@ -830,7 +824,7 @@ void TViewModelDebitCRUD::ApplyFiltersDebItmDForDocument(const QString& aMemberF
         FAccepted.Shown = FAccepted.Full;
     } else {
         for (TDebItmDViewDecor* d : FAccepted.Full)
-            if (Matches(member, {Fold(d->MemberName()), Fold(d->MemberCode())}) && Matches(product, {Fold(d->ProductName())}) &&
+            if (Matches(member, {d->FoldedMemberName(), d->FoldedMemberCode()}) && Matches(product, {d->FoldedProductName()}) &&
                 (aProdGrpIdFilter == kAll || d->ProdGrpId() == aProdGrpIdFilter) && (aClubId == kAll || d->ClubId() == aClubId))
                 FAccepted.Shown << d;
     }
@@ -878,7 +872,7 @@ void TViewModelDebitCRUD::ApplyFiltersDebItmDForDocumentRevoked(const QString& a
         FRevoked.Shown = FRevoked.Full;
     } else {
         for (TDebItmDViewDecor* d : FRevoked.Full)
-            if (Matches(member, {Fold(d->MemberName()), Fold(d->MemberCode())}) && Matches(product, {Fold(d->ProductName())}) &&
+            if (Matches(member, {d->FoldedMemberName(), d->FoldedMemberCode()}) && Matches(product, {d->FoldedProductName()}) &&
                 (aProdGrpIdFilter == kAll || d->ProdGrpId() == aProdGrpIdFilter))
                 FRevoked.Shown << d;
     }
