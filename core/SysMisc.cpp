@@ -406,11 +406,19 @@ bool TSysMisc::MatchStringBetweenDelims(const QString& Input, const QString& Del
     return IsMatch(re, Input);
 }
 
+// Each entry found after the end of the one before: the leftmost find of
+// each leaves the most room for the rest (what the pattern ".*a.*b.*" says,
+// without building a pattern for every row of a list).
 bool TSysMisc::MatchStringWithDelims(const QString& Input, const QStringList& DelimList) {
-    QString pattern = QStringLiteral(".*");
-    for (const QString& d : DelimList) pattern += QRegularExpression::escape(d) + QStringLiteral(".*");
-    const QRegularExpression re(pattern, QRegularExpression::DotMatchesEverythingOption);
-    return IsMatch(re, Input);
+    // An empty match does not count: an empty text matches nothing.
+    if (Input.isEmpty()) return false;
+    qsizetype from = 0;
+    for (const QString& d : DelimList) {
+        const qsizetype at = Input.indexOf(d, from);
+        if (at < 0) return false;
+        from = at + d.size();
+    }
+    return true;
 }
 
 // ===========================================================================

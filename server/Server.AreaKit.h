@@ -5,9 +5,13 @@
 #include "Server.Call.h"
 #include "Server.Store.h"
 
+#include "DB.JsonSerializer.h"
 #include "DB.Object.h"
+#include "DB.Schema.Views.h"
 
+#include <QHash>
 #include <QSqlQuery>
+#include <QStringList>
 
 namespace ServerKit {
 
@@ -25,6 +29,53 @@ inline QString S(const char* aText) { return QString::fromUtf8(aText); }
 // A refused write: the record answer with the message and no operation done.
 inline QByteArray Refused(const QString& aMessage, qint64 aId = 0) {
     return ResponseRecord(false, TSysCRUDOperation::PNone, aId, aMessage);
+}
+
+// The ids of a list of TId sent as JSON, in list order (none for null).
+inline QList<qint64> ArgIds(const TArg& aArg) {
+    QList<qint64> out;
+    if (aArg.Null) return out;
+    TDBJsonSerializer reader(true);
+    const auto ids = reader.FromJsonList<TId>(TJSONValue(aArg.Json));
+    if (ids)
+        for (const TId* id : *ids) out << id->Id();
+    return out;
+}
+
+// A Portuguese IBAN of the demo data: a bank code and an account number,
+// check digits by ISO 13616 (mod 97).
+inline QString DemoIban(const QString& aBank, int aAccount) {
+    const QString bban = aBank + QStringLiteral("0000") + QString::number(aAccount).rightJustified(11, QLatin1Char('0')) + QStringLiteral("00");
+    const QString digits = bban + QStringLiteral("252900");
+    int rest = 0;
+    for (QChar ch : digits) rest = (rest * 10 + ch.digitValue()) % 97;
+    return QStringLiteral("PT%1").arg(98 - rest, 2, 10, QLatin1Char('0')) + bban;
+}
+
+// Copies a row of a table under a new key, some columns given (the demo
+// data and the benchmarks make many parties this way).
+inline void CloneRow(TServerStore& aStore, const QString& aTable, qint64 aFrom, qint64 aTo, const QHash<QString, QVariant>& aValues) {
+    QStringList columns;
+    {
+        QSqlQuery q(aStore.Database());
+        q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(aTable));
+        while (q.next()) columns << q.value(1).toString();
+    }
+    QStringList select;
+    QVariantList values;
+    for (const QString& c : columns) {
+        if (c == QLatin1String("Id") || aValues.contains(c)) {
+            select << QStringLiteral("?");
+            values << (c == QLatin1String("Id") ? QVariant(aTo) : aValues.value(c));
+        } else {
+            select << QStringLiteral("\"%1\"").arg(c);
+        }
+    }
+    values << aFrom;
+    aStore.Run(QStringLiteral("INSERT INTO \"%1\" (\"%2\") SELECT %3 FROM \"%1\" WHERE \"Id\" = ?")
+                   .arg(aTable, columns.join(QStringLiteral("\",\"")), select.join(QLatin1Char(','))),
+               values)
+        .finish();
 }
 
 // The first column of the first row, or 0.

@@ -46,6 +46,8 @@ struct TServerOptions {
     // A SAF-T generation still running after this many seconds is answered
     // "still working" and finishes in the background.
     int SaftAnswerSeconds = 60;
+    // The same for a step of a direct-debit run.
+    int DebitAnswerSeconds = 60;
     // Where SAF-T files are posted for submission or validation; empty: sending is off.
     QString TaxAuthorityUrl;
     // Where the sender hands due SMS and push notifications (http on

@@ -15,6 +15,7 @@ std::span<const TTarget> Targets() {
         {"aistandin", &AIStandIn},
         {"atseries", &AtSeries},
         {"cloudanswer", &CloudAnswer},
+        {"sepa", &Sepa},
     };
     return kTargets;
 }

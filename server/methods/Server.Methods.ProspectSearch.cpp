@@ -20,16 +20,6 @@ using namespace ServerKit;
 
 namespace {
 
-QList<qint64> ArgIds(const TArg& aArg) {
-    QList<qint64> out;
-    if (aArg.Null) return out;
-    TDBJsonSerializer reader(true);
-    const auto ids = reader.FromJsonList<TId>(TJSONValue(aArg.Json));
-    if (ids)
-        for (const TId* id : *ids) out << id->Id();
-    return out;
-}
-
 struct TListed {
     qint64 Id = 0;
     bool Converted = false;

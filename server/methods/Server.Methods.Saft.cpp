@@ -4,7 +4,7 @@
 // the same memory), kept zipped in the record; the list, the download, the
 // question whether a generation runs, and the submission to the tax
 // authority. A generation that outlasts --saft-answer-seconds finishes in
-// the background; one company generates one file at a time. Once a file
+// the background (Server.BackgroundJob); one company generates one file at a time. Once a file
 // covers a date, no document of the company may be issued on or before it.
 // The zip is written with the system minizip, never QuaZip: the stand-in
 // also runs inside processes that hold the spreadsheet writer's minizip, and
@@ -14,6 +14,7 @@
 
 #include "Server.AreaKit.h"
 #include "Server.AtSeries.h"
+#include "Server.BackgroundJob.h"
 #include "Server.Methods.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
@@ -28,12 +29,9 @@
 #include <QFile>
 #include <QHash>
 #include <QIODevice>
-#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QThreadPool>
-#include <QWaitCondition>
 #include <QXmlStreamWriter>
 
 #include <minizip/zip.h>
@@ -46,7 +44,6 @@ using namespace ServerKit;
 
 namespace {
 
-const char* const kSaftStillWorking = "Estamos a trabalhar no seu pedido.\r\nPor favor aguarde.";
 constexpr int kSaftScreen = 512;
 constexpr int kSaftBatch = 500;
 // TExtractState.
@@ -608,49 +605,6 @@ private:
 
 // ---------------------------------------------------------------- generations
 
-// What one generation reports to the call that started it.
-struct TSaftJob {
-    QMutex Mutex;
-    QWaitCondition Done;
-    bool Finished = false;
-    bool Success = false;
-    qint64 Id = 0;
-    QString Message;
-};
-
-// The generations running, per database and company.
-class TSaftJobs {
-public:
-    static TSaftJobs& Instance() {
-        static TSaftJobs jobs;
-        return jobs;
-    }
-    // Null when the company already has one running.
-    std::shared_ptr<TSaftJob> Start(const QString& aDatabase, qint64 aCompanyId) {
-        QMutexLocker lock(&FMutex);
-        auto& running = FRunning[aDatabase];
-        if (running.contains(aCompanyId)) return nullptr;
-        auto job = std::make_shared<TSaftJob>();
-        running.insert(aCompanyId, job);
-        return job;
-    }
-    void End(const QString& aDatabase, qint64 aCompanyId) {
-        QMutexLocker lock(&FMutex);
-        FRunning[aDatabase].remove(aCompanyId);
-    }
-    bool Any(const QString& aDatabase) const {
-        QMutexLocker lock(&FMutex);
-        return !FRunning.value(aDatabase).isEmpty();
-    }
-    QThreadPool& Pool() { return FPool; }
-
-private:
-    TSaftJobs() { FPool.setMaxThreadCount(4); }
-    mutable QMutex FMutex;
-    QHash<QString, QHash<qint64, std::shared_ptr<TSaftJob>>> FRunning;
-    QThreadPool FPool;
-};
-
 void SetSaftState(TServerStore& aStore, qint64 aId, int aState, const QString& aReport, const QByteArray* aZip) {
     aStore.Begin(true);
     try {
@@ -676,11 +630,9 @@ std::function<void()>& SaftBeforeGenerate() {
     return hook;
 }
 
-void RunSaftGeneration(const QString& aDatabase, ServerSaft::TSaftPeriod aPeriod, QString aComments, std::shared_ptr<TSaftJob> aJob) {
+QByteArray RunSaftGeneration(const QString& aDatabase, ServerSaft::TSaftPeriod aPeriod, QString aComments) {
     if (SaftBeforeGenerate()) SaftBeforeGenerate()();
-    bool success = false;
     qint64 id = 0;
-    QString message;
     try {
         TServerStore store(aDatabase, TServerStore::TOpen::Worker);
         {
@@ -714,22 +666,15 @@ void RunSaftGeneration(const QString& aDatabase, ServerSaft::TSaftPeriod aPeriod
             }
             SetSaftState(store, id, kSaftFinished,
                          QStringLiteral("%1 documentos, %2 recibos").arg(file.Invoices).arg(file.Payments), &file.Zip);
-            success = true;
-            message = QStringLiteral("Ficheiro SAF-T gerado com sucesso.");
+            return ResponseRecord(true, TSysCRUDOperation::PInserted, id, QStringLiteral("Ficheiro SAF-T gerado com sucesso."));
         } catch (const std::exception& e) {
-            message = QStringLiteral("Erro ao gerar o ficheiro SAF-T: %1").arg(SaftErrorText(e));
+            const QString message = QStringLiteral("Erro ao gerar o ficheiro SAF-T: %1").arg(SaftErrorText(e));
             SetSaftState(store, id, kSaftError, message, nullptr);
+            return Refused(message, id);
         }
     } catch (const std::exception& e) {
-        message = QStringLiteral("Erro ao gerar o ficheiro SAF-T: %1").arg(SaftErrorText(e));
+        return Refused(QStringLiteral("Erro ao gerar o ficheiro SAF-T: %1").arg(SaftErrorText(e)), id);
     }
-    TSaftJobs::Instance().End(aDatabase, aPeriod.CompanyId);
-    QMutexLocker lock(&aJob->Mutex);
-    aJob->Finished = true;
-    aJob->Success = success;
-    aJob->Id = id;
-    aJob->Message = message;
-    aJob->Done.wakeAll();
 }
 
 QByteArray GenerateSaftFile(TCallContext& c) {
@@ -748,24 +693,19 @@ QByteArray GenerateSaftFile(TCallContext& c) {
     if (saft->SaftTypeId() != ServerSaft::kSaftGlobal && saft->SaftTypeId() != ServerSaft::kSaftSalesInvoice)
         return Refused(QStringLiteral("Tipo de ficheiro SAF-T não suportado."));
     const QString database = c.Service.Options().Database;
-    std::shared_ptr<TSaftJob> job = TSaftJobs::Instance().Start(database, companyId);
-    if (!job) return Refused(QStringLiteral("Já existe um ficheiro SAF-T em processamento. Aguarde que termine."));
     // Whole days: from the first moment of the first to the last of the last.
     ServerSaft::TSaftPeriod period{companyId, saft->StartDate().DatePart(),
                                    saft->EndDate().DatePart().AddMs(TDateTime::MsPerDay - 1000), saft->SaftTypeId()};
     const QString comments = saft->Comments().ValueOrDefault();
-    TSaftJobs::Instance().Pool().start([database, period, comments, job] { RunSaftGeneration(database, period, comments, job); });
-
-    QMutexLocker lock(&job->Mutex);
-    QDeadlineTimer deadline(qint64(c.Service.Options().SaftAnswerSeconds) * 1000);
-    while (!job->Finished)
-        if (!job->Done.wait(&job->Mutex, deadline)) break;
-    if (!job->Finished) throw EServerReply(500, QString::fromUtf8(kSaftStillWorking));
-    return job->Success ? ResponseRecord(true, TSysCRUDOperation::PInserted, job->Id, job->Message) : Refused(job->Message, job->Id);
+    bool started = false;
+    QByteArray answer = ServerJobs::Run(database, ServerJobs::TJobKind::Saft, companyId, c.Service.Options().SaftAnswerSeconds,
+                                        [database, period, comments] { return RunSaftGeneration(database, period, comments); }, started);
+    if (!started) return Refused(QStringLiteral("Já existe um ficheiro SAF-T em processamento. Aguarde que termine."));
+    return answer;
 }
 
 QByteArray SaftInProgress(TCallContext& c) {
-    return TSaftJobs::Instance().Any(c.Service.Options().Database) ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+    return ServerJobs::Running(c.Service.Options().Database, ServerJobs::TJobKind::Saft) ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
 }
 
 // Records whose period meets the range; the files stay on the server.

@@ -18,15 +18,6 @@ using namespace ServerKit;
 
 namespace {
 
-QString BillingSeedIban(const QString& aBank, int aAccount) {
-    const QString bban = aBank + QStringLiteral("0000") + QString::number(aAccount).rightJustified(11, QLatin1Char('0')) +
-                         QStringLiteral("00");
-    const QString digits = bban + QStringLiteral("252900");
-    int rest = 0;
-    for (QChar ch : digits) rest = (rest * 10 + ch.digitValue()) % 97;
-    return QStringLiteral("PT%1").arg(98 - rest, 2, 10, QLatin1Char('0')) + bban;
-}
-
 // Active members of a club with no billing data of their own yet, past the
 // first codes the other demos use.
 QList<qint64> BillingSeedMembers(TServerStore& aStore, qint64 aClub, int aCount) {
@@ -128,14 +119,14 @@ void SeedBillingDemo(TServerStore& aStore, bool aMakeMembers) {
                                  {int(TPayMcTy::pmtNU)});
     const QString setBank =
         QStringLiteral("UPDATE \"EntDoc\" SET \"IBAN\" = ?, \"BICSWIFT\" = ?, \"MandateIdentification\" = ?, \"SeqTypeId\" = 1 WHERE \"Id\" = ?");
-    aStore.Run(setBank, {BillingSeedIban(QStringLiteral("0035"), 550001), QStringLiteral("CGDIPTPL"), QStringLiteral("55000112345"), a[8]})
+    aStore.Run(setBank, {DemoIban(QStringLiteral("0035"), 550001), QStringLiteral("CGDIPTPL"), QStringLiteral("55000112345"), a[8]})
         .finish();
     if (directDebit > 0)
         aStore.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ? WHERE \"Id\" IN (?, ?)"), {directDebit, a[8], a[11]}).finish();
     aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"CustomIdBi\" = ?, \"DirectDebitBillId\" = 1 WHERE \"Id\" = ?"), {a[8], a[7]}).finish();
     if (cash != 0) aStore.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ? WHERE \"Id\" = ?"), {cash, a[7]}).finish();
     // A bank code the table does not hold: the BIC is the user's to give.
-    aStore.Run(setBank, {BillingSeedIban(QStringLiteral("0079"), 550002), QVariant(), QStringLiteral("55000267890"), a[11]}).finish();
+    aStore.Run(setBank, {DemoIban(QStringLiteral("0079"), 550002), QVariant(), QStringLiteral("55000267890"), a[11]}).finish();
 
     // The first company holds the invoices of two members.
     const qint64 holder = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'E0001'"));

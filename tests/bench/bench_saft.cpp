@@ -6,7 +6,7 @@
 // thread records its longest wait.
 //   bench_saft [documents=100000]
 
-#include "Saft.File.h"
+#include "Sys.Zip.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "Sys.TaskRunner.h"
@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
         QStringLiteral("save"),
         [zip, path] {
             QString e;
-            SaftFile::SaveEntryToFile(zip, path, e);
+            SysZip::SaveEntryToFile(zip, path, e);
             return e;
         },
         [&](QString&& e) { error = e, done = true; }, [&](const QString& e) { error = e, done = true; });

@@ -6,6 +6,7 @@
 #include "Grid.View.h"
 #include "SaftDecor.h"
 #include "Sys.BindSource.h"
+#include "Sys.ServerPoll.h"
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Saft.Search.h"
@@ -104,36 +105,25 @@ TFrameSaftSearch::TFrameSaftSearch(QWidget* aOwner, TExportShortcut aExportShort
     FVMSaftSearch = new TViewModelSaftSearch(this, FClock);
     WatchTasks(&FVMSaftSearch->Tasks());
     FBind = new TBindSource(this);
-    tmrLoadSafts = new QTimer(this);
-    tmrLoadSafts->setObjectName(QStringLiteral("tmrLoadSafts"));
-    tmrLoadSafts->setInterval(10000);
-    tmrNewSaft = new QTimer(this);
-    tmrNewSaft->setObjectName(QStringLiteral("tmrNewSaft"));
-    tmrNewSaft->setInterval(10000);
-    tmrConfirmNewSaft = new QTimer(this);
-    tmrConfirmNewSaft->setObjectName(QStringLiteral("tmrConfirmNewSaft"));
-    tmrConfirmNewSaft->setInterval(1000);
-    // Each timer stops at its tick and starts again only to ask again.
-    for (QTimer* t : {tmrLoadSafts, tmrNewSaft, tmrConfirmNewSaft}) t->setSingleShot(true);
-    connect(tmrLoadSafts, &QTimer::timeout, this, [this] {
-        PollTick(tmrLoadSafts, [this] {
+    // Each wait asks on a channel of its own, so that one question never drops another's answer.
+    const auto ask = [this](const QString& aChannel) {
+        return [this, aChannel](TServerPoll::TAnswer aAnswer, TServerPoll::TFailed aFailed) {
+            FVMSaftSearch->IsSaftRunning(aChannel, std::move(aAnswer), std::move(aFailed));
+        };
+    };
+    FPollLoad = new TServerPoll(this, QStringLiteral("tmrLoadSafts"), 10000, ask(QStringLiteral("running.load")));
+    FPollNew = new TServerPoll(this, QStringLiteral("tmrNewSaft"), 10000, ask(QStringLiteral("running.new")));
+    FPollConfirm = new TServerPoll(this, QStringLiteral("tmrConfirmNewSaft"), 1000, ask(QStringLiteral("running.confirm")));
+    tmrLoadSafts = FPollLoad->Timer();
+    tmrNewSaft = FPollNew->Timer();
+    tmrConfirmNewSaft = FPollConfirm->Timer();
+    for (TServerPoll* poll : {FPollLoad, FPollNew, FPollConfirm})
+        connect(poll, &TServerPoll::GaveUp, this, [this](const QString& aText) {
+            StopPolling();
             HideWaiting();
-            Load();
+            grdData->setEnabled(grdData->HasDataRows());
+            ShowBaseErrorMessage(aText);
         });
-    });
-    connect(tmrNewSaft, &QTimer::timeout, this, [this] {
-        PollTick(tmrNewSaft, [this] {
-            HideWaiting();
-            AddClick();
-        });
-    });
-    connect(tmrConfirmNewSaft, &QTimer::timeout, this, [this] {
-        PollTick(tmrConfirmNewSaft, [this] {
-            EndGenerationWait();
-            Load();
-            AddClick();
-        });
-    });
 
     BuildList();
     BuildNewForm();
@@ -445,8 +435,10 @@ void TFrameSaftSearch::Load() {
         [this](bool aRunning) {
             if (aRunning) {
                 ShowWaiting();
-                FPollFailures = 0;
-                tmrLoadSafts->start();
+                FPollLoad->Start([this] {
+                    HideWaiting();
+                    Load();
+                });
                 return;
             }
             LoadList();
@@ -505,8 +497,10 @@ void TFrameSaftSearch::AddClick() {
         [this](bool aRunning) {
             if (aRunning) {
                 ShowWaiting();
-                FPollFailures = 0;
-                tmrNewSaft->start();
+                FPollNew->Start([this] {
+                    HideWaiting();
+                    AddClick();
+                });
                 return;
             }
             NewFile();
@@ -574,8 +568,11 @@ void TFrameSaftSearch::Generate() {
         },
         [this](const QString& aText) {
             if (aText == TViewModelSaftSearch::StillWorkingText()) {
-                FPollFailures = 0;
-                tmrConfirmNewSaft->start();
+                FPollConfirm->Start([this] {
+                    EndGenerationWait();
+                    Load();
+                    AddClick();
+                });
                 return;
             }
             EndGenerationWait();
@@ -708,7 +705,7 @@ void TFrameSaftSearch::HideWaiting() {
 }
 
 void TFrameSaftSearch::StopPolling() {
-    for (QTimer* t : {tmrLoadSafts, tmrNewSaft, tmrConfirmNewSaft}) t->stop();
+    for (TServerPoll* poll : {FPollLoad, FPollNew, FPollConfirm}) poll->Stop();
     for (const char* channel : {"running.load", "running.new", "running.confirm"}) FVMSaftSearch->Tasks().Cancel(QString::fromLatin1(channel));
 }
 
@@ -722,29 +719,3 @@ void TFrameSaftSearch::CancelWaiting() {
     grdData->setEnabled(grdData->HasDataRows());
 }
 
-void TFrameSaftSearch::PollTick(QTimer* aTimer, std::function<void()> aWhenDone) {
-    aTimer->stop();
-    FVMSaftSearch->IsSaftRunning(
-        aTimer == tmrLoadSafts ? QStringLiteral("running.load")
-                               : (aTimer == tmrNewSaft ? QStringLiteral("running.new") : QStringLiteral("running.confirm")),
-        [this, aTimer, aWhenDone](bool aRunning) {
-            FPollFailures = 0;
-            if (aRunning) {
-                aTimer->start();
-                return;
-            }
-            aWhenDone();
-        },
-        [this, aTimer](const QString& aText) {
-            FLastPollError = aText;
-            if (++FPollFailures >= MaxPollFailures) {
-                // The server does not answer: stop asking and say why.
-                StopPolling();
-                HideWaiting();
-                grdData->setEnabled(grdData->HasDataRows());
-                ShowBaseErrorMessage(aText);
-                return;
-            }
-            aTimer->start();
-        });
-}

@@ -7,6 +7,7 @@
 // tax authority. Every server question runs as a job of the view model.
 
 #include "Frame.h"
+#include "Sys.ServerPoll.h"
 
 #include <QDateTime>
 
@@ -60,7 +61,7 @@ public:
     void ShowSendResult(const QString& aMessage);
 
     // Questions asked in a row without an answer before polling gives up.
-    static constexpr int MaxPollFailures = 6;
+    static constexpr int MaxPollFailures = TServerPoll::MaxPollFailures;
 
 protected:
     void resizeEvent(QResizeEvent* aEvent) override;
@@ -94,8 +95,6 @@ private:
     void HideWaiting();
     void CancelWaiting();
     void StopPolling();
-    // One tick of a poll: asks whether the server still generates.
-    void PollTick(QTimer* aTimer, std::function<void()> aWhenDone);
     void UpdateCount();
 
     TViewModelSaftSearch* FVMSaftSearch;
@@ -105,8 +104,10 @@ private:
     qint32 FGlobalSelectSaftId = 0;
     TSaftPeakStep FClickStep;
     bool FFirstLoad = true;
-    int FPollFailures = 0;
-    QString FLastPollError;
+    // The waits while the server generates: before a load, a new file, and after a generation's busy answer.
+    TServerPoll* FPollLoad;
+    TServerPoll* FPollNew;
+    TServerPoll* FPollConfirm;
     TBindSource* FBind;
 
 public:

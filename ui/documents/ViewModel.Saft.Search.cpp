@@ -5,7 +5,7 @@
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
 #include "Rest.Client.h"
-#include "Saft.File.h"
+#include "Sys.Zip.h"
 #include "SaftDecor.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
@@ -394,7 +394,7 @@ void TViewModelSaftSearch::SaveSaftToFile(const QString& aFileName, TAnswer aDon
         QStringLiteral("save"),
         [zip, aFileName] {
             TSaved s;
-            s.Ok = SaftFile::SaveEntryToFile(zip, aFileName, s.Message);
+            s.Ok = SysZip::SaveEntryToFile(zip, aFileName, s.Message);
             return s;
         },
         [aDone](TSaved&& s) {

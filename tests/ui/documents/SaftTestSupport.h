@@ -12,7 +12,7 @@
 #include "DB.Client.Invoice.h"
 #include "DB.Client.Saft.h"
 #include "DB.Schema.h"
-#include "Saft.File.h"
+#include "Sys.Zip.h"
 #include "methods/Server.Methods.Saft.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
@@ -27,14 +27,11 @@
 #include <QWaitCondition>
 #include <QXmlStreamReader>
 
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
+#include "../XmlSchemaCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 
 namespace SaftTest {
 
@@ -112,7 +109,7 @@ inline QByteArray XmlOfZip(const QByteArray& aZip) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("saft.xml"));
     QString error;
-    if (!SaftFile::SaveEntryToFile(aZip, path, error)) {
+    if (!SysZip::SaveEntryToFile(aZip, path, error)) {
         ADD_FAILURE() << error.toStdString();
         return {};
     }
@@ -120,47 +117,8 @@ inline QByteArray XmlOfZip(const QByteArray& aZip) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// libxml2's messages of one validation.
-inline QString& SchemaErrorText() {
-    static QString errors;
-    return errors;
-}
-
-inline void SchemaErrorCollect(void*, const char* aFormat, ...) {
-    char buffer[1024];
-    va_list args;
-    va_start(args, aFormat);
-    std::vsnprintf(buffer, sizeof(buffer), aFormat, args);
-    va_end(args);
-    SchemaErrorText() += QString::fromUtf8(buffer);
-}
-
 // The file against the tax authority's schema: empty when valid, else libxml2's words.
-inline QString SchemaErrors(const QByteArray& aXml) {
-    QString& errors = SchemaErrorText();
-    errors.clear();
-    const auto collect = &SchemaErrorCollect;
-    xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(SAFT_SCHEMA_FILE);
-    xmlSchemaPtr schema = parser ? xmlSchemaParse(parser) : nullptr;
-    if (!schema) {
-        if (parser) xmlSchemaFreeParserCtxt(parser);
-        return QStringLiteral("the schema %1 could not be read").arg(QString::fromUtf8(SAFT_SCHEMA_FILE));
-    }
-    xmlDocPtr doc = xmlReadMemory(aXml.constData(), int(aXml.size()), "saft.xml", nullptr, XML_PARSE_NONET);
-    int result = -1;
-    if (doc) {
-        xmlSchemaValidCtxtPtr valid = xmlSchemaNewValidCtxt(schema);
-        xmlSchemaSetValidErrors(valid, collect, collect, nullptr);
-        result = xmlSchemaValidateDoc(valid, doc);
-        xmlSchemaFreeValidCtxt(valid);
-        xmlFreeDoc(doc);
-    } else {
-        errors = QStringLiteral("not well-formed XML");
-    }
-    xmlSchemaFree(schema);
-    xmlSchemaFreeParserCtxt(parser);
-    return result == 0 ? QString() : (errors.isEmpty() ? QStringLiteral("invalid") : errors);
-}
+inline QString SchemaErrors(const QByteArray& aXml) { return XmlSchemaCheck::Errors(SAFT_SCHEMA_FILE, aXml); }
 
 class TSaftStandIn : public DCTest::TStandInFixture {
 public:

@@ -128,13 +128,13 @@ TEST(SaftRules, SaveOutcomes) {
         QByteArray Zip;
         QString Expected;
     } refused[] = {
-        {"no file (a null blob)", QByteArray(), SaftFile::NoFileText()},
-        {"an archive without entries", ZipOf({}), SaftFile::NoFileText()},
-        {"bytes that are no archive", QByteArrayLiteral("not a zip at all"), SaftFile::NoFileText()},
+        {"no file (a null blob)", QByteArray(), SysZip::NoFileText()},
+        {"an archive without entries", ZipOf({}), SysZip::NoFileText()},
+        {"bytes that are no archive", QByteArrayLiteral("not a zip at all"), SysZip::NoFileText()},
     };
     for (const TCase& c : refused) {
         QString error;
-        EXPECT_FALSE(SaftFile::SaveEntryToFile(c.Zip, target, error)) << c.Name;
+        EXPECT_FALSE(SysZip::SaveEntryToFile(c.Zip, target, error)) << c.Name;
         EXPECT_EQ(error, c.Expected) << c.Name;
         EXPECT_FALSE(QFile::exists(target)) << c.Name << ": nothing written";
     }
@@ -146,7 +146,7 @@ TEST(SaftRules, SaveOutcomes) {
         old.write("old");
     }
     QString error;
-    ASSERT_TRUE(SaftFile::SaveEntryToFile(ZipOf({{"../../escape.xml", xml}}), target, error)) << error.toStdString();
+    ASSERT_TRUE(SysZip::SaveEntryToFile(ZipOf({{"../../escape.xml", xml}}), target, error)) << error.toStdString();
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), xml);
@@ -156,12 +156,12 @@ TEST(SaftRules, SaveOutcomes) {
     // A path that exists and cannot be replaced keeps what it holds.
     const QString folder = dir.filePath(QStringLiteral("taken.xml"));
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/inside")));
-    EXPECT_FALSE(SaftFile::SaveEntryToFile(ZipOf({{"a.xml", xml}}), folder, error));
+    EXPECT_FALSE(SysZip::SaveEntryToFile(ZipOf({{"a.xml", xml}}), folder, error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Erro ao substituir ficheiro: "))) << error.toStdString();
     EXPECT_GT(error.size(), QStringLiteral("Erro ao substituir ficheiro: ").size()) << "with the reason";
     EXPECT_TRUE(QDir(folder + QStringLiteral("/inside")).exists());
     // A folder that does not exist: written nowhere.
-    EXPECT_FALSE(SaftFile::SaveEntryToFile(ZipOf({{"a.xml", xml}}), dir.filePath(QStringLiteral("none/x.xml")), error));
+    EXPECT_FALSE(SysZip::SaveEntryToFile(ZipOf({{"a.xml", xml}}), dir.filePath(QStringLiteral("none/x.xml")), error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Erro ao gravar ficheiro: "))) << error.toStdString();
 }
 

@@ -96,7 +96,7 @@ TEST_F(ShellRefresh, ASavedRecordReloadsEveryOpenListOfItsTable) {
     TSysVarSettingsVantor::GetInstance().SetJustOneTabPerFormType(false);
     TFramePlaceholder* first = Open(QStringLiteral("TFrameOthProdAndPerProdSearch"), 27);
     TFramePlaceholder* second = Open(QStringLiteral("TFrameOthProdAndPerProdSearch"), 27);
-    TFramePlaceholder* debits = Open(QStringLiteral("TFrameDebitSearch"), 28);
+    TFramePlaceholder* debits = Open(QStringLiteral("TFrameCronSearchV2"), 28);
     ASSERT_TRUE(first && second && debits && first != second);
     // As an editor that saved would: every window of the program is told.
     BroadcastRefreshGenericSearch(TSearchType::Schedul, 12, QStringLiteral("TPerProd"), TSearchUpdateType::Update);
@@ -108,7 +108,7 @@ TEST_F(ShellRefresh, ASavedRecordReloadsEveryOpenListOfItsTable) {
 }
 
 TEST_F(ShellRefresh, AChangedProspectReloadsContactListsNotOthers) {
-    TFramePlaceholder* debits = Open(QStringLiteral("TFrameDebitSearch"), 27);
+    TFramePlaceholder* debits = Open(QStringLiteral("TFrameCronSearchV2"), 27);
     TFramePlaceholder* contacts = Open(QStringLiteral("TFrameMessageCenter"), 37);
     FWindow->RefreshGenericSearch(TSearchType::Prospec, 4, QStringLiteral("TProspecView"), TSearchUpdateType::Update);
     EXPECT_TRUE(debits->Refreshes().isEmpty());
@@ -128,7 +128,7 @@ TEST_F(ShellRefresh, AChangeNoOpenListShowsReachesNobody) {
 
 TEST_F(ShellRefresh, ScreensInWindowsOfTheirOwnAreToldToo) {
     TSysVarSettingsVantor::GetInstance().SetMultiTab(false);
-    TFramePlaceholder* debits = Open(QStringLiteral("TFrameDebitSearch"), 17);
+    TFramePlaceholder* debits = Open(QStringLiteral("TFrameCronSearchV2"), 17);
     auto* generic = qobject_cast<TFrameGenericSearchV2*>(FWindow->OpenScreen(TShellOpeners::ClassTableSearch(QStringLiteral("TSeason"))));
     ASSERT_NE(debits, nullptr);
     ASSERT_NE(generic, nullptr);
@@ -136,7 +136,7 @@ TEST_F(ShellRefresh, ScreensInWindowsOfTheirOwnAreToldToo) {
     ASSERT_EQ(FWindow->ScreenWindows().size(), 2);
     ASSERT_TRUE(ShellTest::Settle());
     // Once, through its own window.
-    BroadcastRefreshGenericSearch(TSearchType::Debit, 3, QStringLiteral("TDebit"), TSearchUpdateType::Remove);
+    BroadcastRefreshGenericSearch(TSearchType::Debit, 3, QStringLiteral("TCron"), TSearchUpdateType::Remove);
     ASSERT_EQ(debits->Refreshes().size(), 1);
     EXPECT_EQ(debits->Refreshes().first().UpdateType, TSearchUpdateType::Remove);
     // The reference-table list gets the notice and reloads for its table only.

@@ -179,14 +179,14 @@ TEST_F(ShellWorkspace, ARefusedPermissionOpensNothingAndSaysSo) {
 TEST_F(ShellWorkspace, APlaceholderNamesTheScreenAndItsArguments) {
     // A list of a later subsystem: a placeholder until it is built.
     TScreenRequest r;
-    r.Screen = QStringLiteral("TFrameDebitSearch");
+    r.Screen = QStringLiteral("TFrameDebitCRUD");
     r.Caption = QStringLiteral("Débitos");
     r.Args.Set(QStringLiteral("TableName"), QStringLiteral("TDebit")).Set(QStringLiteral("IncludeDisabled"), false);
     FWindow->OpenScreen(r);
     TFramePlaceholder* p = Placeholder(0);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->lblTitle()->text(), QStringLiteral("Em construção"));
-    EXPECT_TRUE(p->lblScreen()->text().contains(QStringLiteral("TFrameDebitSearch")));
+    EXPECT_TRUE(p->lblScreen()->text().contains(QStringLiteral("TFrameDebitCRUD")));
     const QString args = p->lblArgs()->text();
     EXPECT_TRUE(args.contains(QStringLiteral("TableName: TDebit"))) << args.toStdString();
     EXPECT_TRUE(args.contains(QStringLiteral("IncludeDisabled: não"))) << args.toStdString();

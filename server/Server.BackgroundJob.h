@@ -1,0 +1,33 @@
+#pragma once
+// Long server steps that a call starts and may outlive: the SAF-T
+// generation and the steps of a direct-debit run. A job runs on a thread of
+// its own with its own database connection; the call waits for it up to a
+// number of seconds and then answers "still working", while the job goes on
+// to its end. One job of a kind per company at a time.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace ServerJobs {
+
+enum class TJobKind { Saft, DirectDebit };
+
+// "Estamos a trabalhar no seu pedido.\r\nPor favor aguarde."
+QString StillWorkingText();
+
+// Starts aWork for the company and waits up to aAnswerSeconds for its
+// answer. Returns the answer; throws EServerReply(500, StillWorkingText())
+// when the job is still running then. False in aStarted (and nothing run)
+// when a job of the kind already runs for the company.
+QByteArray Run(const QString& aDatabase, TJobKind aKind, qint64 aCompanyId, int aAnswerSeconds,
+               std::function<QByteArray()> aWork, bool& aStarted);
+
+// Some job of the kind runs in the database (for the company; 0: any).
+bool Running(const QString& aDatabase, TJobKind aKind, qint64 aCompanyId = 0);
+
+// Tests: runs at the start of every job of the kind, on its thread. Empty: nothing.
+void SetBeforeJob(TJobKind aKind, std::function<void()> aHook);
+
+}  // namespace ServerJobs

@@ -1,0 +1,956 @@
+// Direct-debit collection runs on the stand-in: a run gathers a period's
+// pending quotas of the club's payers by direct debit, is prepared into one
+// debit per customer, writes the bank's request file (pain.008.001.02, zipped)
+// and reads the bank's status report (pain.002.001.03). Every step that
+// writes runs as a background job (Server.BackgroundJob), one per company at
+// a time; a step still running after --debit-answer-seconds is answered
+// "still working" and ends on its own. docs/directdebit.md holds the rules.
+
+#include "Server.Methods.DirectDebit.h"
+
+#include "Server.AreaKit.h"
+#include "Server.BackgroundJob.h"
+#include "Server.Methods.h"
+#include "Server.Sepa.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
+#include "Server.Zip.h"
+
+#include "DB.JsonSerializer.h"
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "IBAN.h"
+#include "Sys.Response.Test.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+using namespace ServerKit;
+
+namespace {
+
+constexpr int kDebitScreen = 550;
+// TDebitState.
+constexpr int kDtsNone = 0;
+constexpr int kDtsPrepare = 1;
+constexpr int kDtsExportReady = 2;
+constexpr int kDtsWaitingReturn = 3;
+constexpr int kDtsWaitingInvoice = 4;
+constexpr int kDtsDone = 5;
+constexpr int kDtsCanceled = 6;
+// TItemState.
+constexpr int kItemWaiting = 0;
+constexpr int kItemAccepted = 1;
+constexpr int kItemRejected = 2;
+// An uploaded return file's entry may inflate to this much at most.
+constexpr qint64 kDebitReturnMaxBytes = qint64(16) * 1024 * 1024;
+
+QString DdCanceledText() { return QStringLiteral("Este processamento foi cancelado."); }
+QString DdLockedText() {
+    return QStringLiteral("Já não é possível fazer alterações a esta lista uma vez que já avançou para o passo 3 (Envio do Ficheiro).");
+}
+
+TNullable<QString> DdNullText(const QVariant& aValue) {
+    if (aValue.isNull()) return std::nullopt;
+    return aValue.toString();
+}
+
+double DdCents(double aValue) { return double(std::llround(aValue * 100.0)) / 100.0; }
+
+struct TDdRun {
+    qint64 Id = 0;
+    int State = -1;
+    qint64 CompanyId = 0;
+    qint64 AccBankId = 0;
+};
+
+// The run's state and the company of its account; Id 0 when there is none.
+TDdRun DdRunOf(TServerStore& aStore, qint64 aDebitId) {
+    TDdRun r;
+    if (aDebitId <= 0) return r;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT b.\"Id\", b.\"DebitStateId\", a.\"CompanyId\", b.\"AccBankId\" FROM \"Debit\" b "
+                                             "LEFT JOIN \"Account\" a ON a.\"Id\" = b.\"AccBankId\" WHERE b.\"Id\" = ?"),
+                              {aDebitId});
+    if (q.next()) {
+        r.Id = q.value(0).toLongLong();
+        r.State = q.value(1).toInt();
+        r.CompanyId = q.value(2).toLongLong();
+        r.AccBankId = q.value(3).toLongLong();
+    }
+    q.finish();
+    return r;
+}
+
+bool DdInvoiced(TServerStore& aStore, qint64 aDebitId) {
+    return FirstKey(aStore, QStringLiteral("SELECT 1 FROM \"DebItmD\" WHERE \"DebitId\" = ? AND \"ItemPPId\" IS NOT NULL LIMIT 1"), {aDebitId}) > 0;
+}
+
+// Runs a writing step as the company's direct-debit job: on its own
+// connection and transaction; "still working" while another one runs.
+QByteArray DdJob(TCallContext& c, qint64 aCompanyId, std::function<QByteArray(TServerStore&, TObjectArena&)> aWork) {
+    const QString database = c.Service.Options().Database;
+    if (ServerJobs::Running(database, ServerJobs::TJobKind::DirectDebit, aCompanyId)) throw EServerReply(500, ServerJobs::StillWorkingText());
+    bool started = false;
+    QByteArray answer = ServerJobs::Run(
+        database, ServerJobs::TJobKind::DirectDebit, aCompanyId, c.Service.Options().DebitAnswerSeconds,
+        [database, work = std::move(aWork)] {
+            TServerStore store(database, TServerStore::TOpen::Worker);
+            TObjectArena arena;
+            store.Begin(true);
+            try {
+                QByteArray a = work(store, arena);
+                store.Commit();
+                return a;
+            } catch (...) {
+                store.Rollback();
+                throw;
+            }
+        },
+        started);
+    if (!started) throw EServerReply(500, ServerJobs::StillWorkingText());
+    return answer;
+}
+
+QByteArray DdFileAnswer(qint64 aId, const QByteArray& aZip, bool aSuccess, const QString& aMessage) {
+    TObjectArena arena;
+    auto* v = arena.Make<TDebitRequestFileZipView>();
+    v->SetId(qint32(aId));
+    v->SetRequestFileZip(aZip);
+    v->SetSuccess(aSuccess);
+    v->SetExportError(aMessage);
+    return JsonOf(v);
+}
+
+// ---------------------------------------------------------------- working days
+
+QDate DdEaster(int aYear) {
+    const int a = aYear % 19, b = aYear / 100, cc = aYear % 100, d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30, i = cc / 4, k = cc % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int month = (h + l - 7 * m + 114) / 31, day = ((h + l - 7 * m + 114) % 31) + 1;
+    return QDate(aYear, month, day);
+}
+
+// A day the interbank settlement system works: no weekend, no TARGET holiday.
+bool DdWorkingDay(const QDate& aDay) {
+    if (aDay.dayOfWeek() >= 6) return false;
+    const int m = aDay.month(), d = aDay.day();
+    if ((m == 1 && d == 1) || (m == 5 && d == 1) || (m == 12 && (d == 25 || d == 26))) return false;
+    const QDate easter = DdEaster(aDay.year());
+    return aDay != easter.addDays(-2) && aDay != easter.addDays(1);
+}
+
+// The collection is at least the second working day after aToday.
+bool DdCollectionDateValid(const QDate& aToday, const QDate& aCollection) {
+    int days = 0;
+    for (QDate d = aToday.addDays(1); d <= aCollection && days < 2; d = d.addDays(1))
+        if (DdWorkingDay(d)) ++days;
+    return days >= 2;
+}
+
+// ---------------------------------------------------------------- pre-preparation
+
+// The customer pays by direct debit with a valid IBAN and a mandate.
+bool DdPayerValid(TServerStore& aStore, qint64 aCustomId) {
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT ed.\"IBAN\", ed.\"MandateIdentification\", ed.\"StartDirectTranfer\", pm.\"PayMcTyId\" "
+                                             "FROM \"EntDoc\" ed LEFT JOIN \"PayMech\" pm ON pm.\"Id\" = ed.\"PayMechId\" WHERE ed.\"Id\" = ?"),
+                              {aCustomId});
+    bool valid = false;
+    if (q.next()) {
+        QString why;
+        valid = !q.value(3).isNull() && q.value(3).toInt() == int(TPayMcTy::pmtDD) && !q.value(1).toString().trimmed().isEmpty() &&
+                !q.value(2).isNull() && q.value(2).toLongLong() != 0 && TIBAN::ValidIBAN(q.value(0).toString(), why);
+    }
+    q.finish();
+    return valid;
+}
+
+QByteArray PrePrepareDebit(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    TDebit* sent = nullptr;
+    try {
+        if (!c.Arg(0).Null) sent = serializer.FromJson<TDebit>(TJSONValue(c.Arg(0).Json));
+    } catch (const ESysError& e) {
+        throw BadRequest(e.Message());
+    }
+    if (!sent) throw BadRequest(QStringLiteral("Processamento em falta."));
+    const qint64 account = sent->AccBankId() ? sent->AccBankId()->Id() : 0;
+    TObjectArena arena;
+    const TAccBank* bank = LoadAs<TAccBank>(c.Store, account, arena);
+    if (!bank) return Refused(QStringLiteral("Selecione a conta bancária."));
+    if (bank->CreditorEntity().trimmed().isEmpty()) return Refused(QStringLiteral("A conta bancária não tem o identificador de credor definido."));
+    if (sent->StartPeriod() > sent->EndPeriod()) return Refused(QStringLiteral("A data inicial é superior à data final"));
+    const qint64 company = FirstKey(c.Store, QStringLiteral("SELECT \"CompanyId\" FROM \"Account\" WHERE \"Id\" = ?"), {account});
+    const qint64 club = sent->ClubId() && sent->ClubId()->Id() > 0 ? sent->ClubId()->Id() : 0;
+    ServerDebit::TAsked asked{account, company, club, c.Session ? c.Session->UserXId : 0, sent->StartPeriod(), sent->EndPeriod(),
+                              sent->Description().ValueOrDefault().left(20), bank->IBAN(), bank->CreditorEntity().trimmed(),
+                              sent->SeqTypeFilterId()};
+    return DdJob(c, company, [asked](TServerStore& s, TObjectArena& a) { return ServerDebit::PrePrepareRun(s, a, asked); });
+}
+
+}  // namespace
+
+QByteArray ServerDebit::PrePrepareRun(TServerStore& s, TObjectArena& a, const TAsked& asked) {
+    {
+        QString sql = QStringLiteral(
+            "SELECT q.\"Id\", q.\"Debit\", q.\"DiscountPerPay\", q.\"Credit\", q.\"PPStateId\", q.\"MemberId\", COALESCE(m.\"CustomIdBi\", m.\"Id\") "
+            "FROM \"PerPay\" q JOIN \"Member\" m ON m.\"Id\" = q.\"MemberId\" JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
+            "JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" LEFT JOIN \"Ent_Pro\" ep ON ep.\"Id\" = q.\"Ent_ProId\" "
+            "WHERE q.\"PPStateId\" IN (?, ?) AND q.\"Debit\" - q.\"DiscountPerPay\" - q.\"Credit\" > 0.004 AND q.\"ExcludedDirectDebit\" = 0 "
+            "AND COALESCE(ep.\"ExcludedDirectDebit\", 0) = 0 AND COALESCE(ep.\"Canceled\", 0) = 0 "
+            "AND q.\"BeginDate\" >= ? AND q.\"BeginDate\" <= ? AND cl.\"CompanyId\" = ? "
+            "AND NOT EXISTS (SELECT 1 FROM \"DebItmD\" l JOIN \"Debit\" b ON b.\"Id\" = l.\"DebitId\" "
+            "LEFT JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" WHERE l.\"PerPayId\" = q.\"Id\" AND b.\"DebitStateId\" <> ? "
+            "AND (b.\"DebitStateId\" IN (?, ?) OR (l.\"DebItmDStatusId\" = 1 AND COALESCE(i.\"ItemStateId\", 0) <> ?)))");
+        QVariantList values{int(TPPState::ppsUnpaid), int(TPPState::ppsAuthorized), asked.Start.Ms(), asked.End.Ms(), asked.Company,
+                            kDtsCanceled, kDtsNone, kDtsPrepare, kItemRejected};
+        if (asked.Club > 0) {
+            sql += QStringLiteral(" AND e.\"ClubId\" = ?");
+            values << asked.Club;
+        }
+        sql += QStringLiteral(" ORDER BY q.\"BeginDate\", q.\"Id\"");
+        struct TQuota {
+            qint64 Id, Member, Payer;
+            double Amount, Discount, Owed;
+            bool Authorised;
+        };
+        QList<TQuota> quotas;
+        QHash<qint64, bool> payers;
+        int others = 0;
+        {
+            QList<TQuota> found;
+            QSqlQuery& q = s.Run(sql, values);
+            while (q.next()) {
+                const double debit = q.value(1).toDouble(), discount = q.value(2).toDouble(), credit = q.value(3).toDouble();
+                found << TQuota{q.value(0).toLongLong(), q.value(5).toLongLong(), q.value(6).toLongLong(), debit, discount,
+                                DdCents(debit - discount - credit), q.value(4).toInt() == int(TPPState::ppsAuthorized)};
+            }
+            q.finish();
+            for (const TQuota& t : found) {
+                auto it = payers.find(t.Payer);
+                if (it == payers.end()) it = payers.insert(t.Payer, DdPayerValid(s, t.Payer));
+                if (*it) quotas << t;
+                else ++others;
+            }
+        }
+        if (quotas.isEmpty()) return Refused(QStringLiteral("Não existem quotas pendentes para o período escolhido."));
+        const TDateTime now = NowOf(s);
+        auto* debit = a.Make<TDebit>();
+        debit->SetProcessing(now);
+        if (!asked.Description.isEmpty()) debit->SetDescription(asked.Description);
+        debit->SetStartPeriod(asked.Start);
+        debit->SetEndPeriod(asked.End);
+        debit->SetIBAN(asked.Iban);
+        debit->SetCreditorEntity(asked.Creditor);
+        debit->SetDebitStateId(kDtsPrepare);
+        debit->SetSeqTypeFilterId(asked.SeqTypeFilter);
+        debit->SetCreatedIn(now);
+        QSet<qint64> members;
+        double sum = 0;
+        for (const TQuota& t : quotas) {
+            members.insert(t.Member);
+            sum += t.Owed;
+        }
+        debit->SetNumberOfPerPays(int(quotas.size()));
+        debit->SetNumberOfMembers(int(members.size()));
+        debit->SetControlSum(DdCents(sum));
+        debit->SetAccBankId(Ref<TAccBank>(a, asked.Account));
+        if (asked.Club > 0) debit->SetClubId(Ref<TClub>(a, asked.Club));
+        debit->SetUserXIdCr(Ref<TUserX>(a, asked.User));
+        const qint64 id = s.Save(debit);
+        TServerStore::TInserter lines(s, TDebItmD::StaticMeta);
+        lines.Reserve(quotas.size());
+        for (const TQuota& t : quotas) {
+            TObjectArena row;
+            auto* l = row.Make<TDebItmD>();
+            l->SetPerPayAmount(t.Amount);
+            l->SetDiscountAmount(t.Discount);
+            l->SetDebit(t.Owed);
+            l->SetDebItmDStatusId(int(TDebItmDStatus::didsChargeIt));
+            l->SetPerPayAuthorized(t.Authorised ? 1 : 0);
+            l->SetRecVersion(now);
+            l->SetPerPayId(Ref<TPerPay>(row, t.Id));
+            l->SetDebitId(Ref<TDebit>(row, id));
+            l->SetCustomIdBi(Ref<TCustom>(row, t.Payer));
+            lines.Insert(l);
+        }
+        QString message = QStringLiteral("Foram incluídas %1 quotas de %2 clientes.").arg(quotas.size()).arg(members.size());
+        if (others > 0)
+            message += QStringLiteral(" %1 quotas de clientes sem débito direto, IBAN válido ou mandato ficaram de fora.").arg(others);
+        return ResponseRecord(true, TSysCRUDOperation::PInserted, id, message);
+    }
+}
+
+namespace {
+
+// ---------------------------------------------------------------- quota status
+
+QByteArray SetDebitLines(TCallContext& c, int aStatus) {
+    const TDdRun run = DdRunOf(c.Store, c.Arg(0).Int);
+    if (run.Id == 0) return Refused(QStringLiteral("O processamento não existe."));
+    QList<qint64> ids;
+    QSet<qint64> seen;
+    for (qint64 id : ArgIds(c.Arg(1)))
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            ids << id;
+        }
+    return DdJob(c, run.CompanyId, [run, ids, aStatus](TServerStore& s, TObjectArena&) { return ServerDebit::SetLinesStatus(s, run.Id, ids, aStatus); });
+}
+
+}  // namespace
+
+QByteArray ServerDebit::SetLinesStatus(TServerStore& s, qint64 aDebitId, const QList<qint64>& ids, int aStatus) {
+    const TDdRun run{aDebitId};
+    {
+        const int state = DdRunOf(s, run.Id).State;
+        if (state == kDtsCanceled) return Refused(DdCanceledText(), run.Id);
+        if (state != kDtsPrepare) return Refused(DdLockedText(), run.Id);
+        int changed = 0;
+        for (qint64 id : ids) {
+            QSqlQuery& q = s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItmDStatusId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ? AND \"DebitId\" = ?"),
+                                 {aStatus, NowOf(s).Ms(), id, run.Id});
+            changed += q.numRowsAffected();
+            q.finish();
+        }
+        return ResponseRecord(true, TSysCRUDOperation::PUpdated, run.Id, QStringLiteral("%1 quotas alteradas.").arg(changed));
+    }
+}
+
+namespace {
+
+QByteArray DebitCharge(TCallContext& c) { return SetDebitLines(c, int(TDebItmDStatus::didsChargeIt)); }
+QByteArray DebitDoNotCharge(TCallContext& c) { return SetDebitLines(c, int(TDebItmDStatus::didsNotChargeIt)); }
+
+// ---------------------------------------------------------------- preparation
+
+QByteArray PrepareDebit(TCallContext& c) {
+    const TDdRun run = DdRunOf(c.Store, c.Arg(0).Int);
+    if (run.Id == 0) return Refused(QStringLiteral("O processamento não existe."));
+    return DdJob(c, run.CompanyId, [run](TServerStore& s, TObjectArena&) { return ServerDebit::PrepareRun(s, run.Id); });
+}
+
+}  // namespace
+
+QByteArray ServerDebit::PrepareRun(TServerStore& s, qint64 aDebitId) {
+    const TDdRun run{aDebitId};
+    {
+        const int state = DdRunOf(s, run.Id).State;
+        if (state == kDtsCanceled) return Refused(DdCanceledText(), run.Id);
+        if (state != kDtsPrepare) return Refused(QStringLiteral("Este processamento já foi preparado."), run.Id);
+        struct TCustomer {
+            QList<qint64> Lines;
+            QSet<qint64> Members;
+            double Amount = 0;
+        };
+        QList<qint64> order;
+        QHash<qint64, TCustomer> customers;
+        {
+            QSqlQuery& q = s.Run(QStringLiteral("SELECT l.\"Id\", l.\"CustomIdBi\", l.\"Debit\", q.\"MemberId\" FROM \"DebItmD\" l "
+                                                "JOIN \"PerPay\" q ON q.\"Id\" = l.\"PerPayId\" WHERE l.\"DebitId\" = ? AND l.\"DebItmDStatusId\" = ? "
+                                                "ORDER BY l.\"Id\""),
+                                 {run.Id, int(TDebItmDStatus::didsChargeIt)});
+            while (q.next()) {
+                const qint64 payer = q.value(1).toLongLong();
+                if (!customers.contains(payer)) order << payer;
+                TCustomer& cu = customers[payer];
+                cu.Lines << q.value(0).toLongLong();
+                cu.Members.insert(q.value(3).toLongLong());
+                cu.Amount += q.value(2).toDouble();
+            }
+            q.finish();
+        }
+        if (order.isEmpty()) return Refused(QStringLiteral("Não existem quotas marcadas para cobrar."), run.Id);
+        s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItemId\" = NULL WHERE \"DebitId\" = ?"), {run.Id}).finish();
+        s.Run(QStringLiteral("DELETE FROM \"DebItem\" WHERE \"DebitId\" = ?"), {run.Id}).finish();
+        const TDateTime now = NowOf(s);
+        TServerStore::TInserter items(s, TDebItem::StaticMeta);
+        items.Reserve(order.size());
+        double sum = 0;
+        int lines = 0;
+        QSet<qint64> members;
+        for (qint64 payer : order) {
+            const TCustomer& cu = customers[payer];
+            QSqlQuery& q = s.Run(QStringLiteral("SELECT \"IBAN\", \"BICSWIFT\", \"MandateIdentification\", \"StartDirectTranfer\" FROM \"EntDoc\" WHERE \"Id\" = ?"),
+                                 {payer});
+            TObjectArena row;
+            auto* item = row.Make<TDebItem>();
+            if (q.next()) {
+                item->SetIBAN(TIBAN::ProcessIBAN(q.value(0).toString()));
+                // The column needs a value: a missing BIC is kept as the file says it.
+                const QString bic = q.value(1).toString().trimmed().toUpper();
+                item->SetBIC(bic.isEmpty() ? QStringLiteral("NOTPROVIDED") : bic);
+                item->SetMandateIdentification(q.value(2).toString().trimmed());
+                item->SetDateOfSignature(TDateTime::FromMs(q.value(3).toLongLong()));
+            }
+            q.finish();
+            const double amount = DdCents(cu.Amount);
+            item->SetInstructedAmount(amount);
+            item->SetSeqTypeId(1);
+            item->SetItemStateId(kItemWaiting);
+            item->SetRecVersion(now);
+            item->SetCustomId(Ref<TCustom>(row, payer));
+            item->SetDebitId(Ref<TDebit>(row, run.Id));
+            const qint64 itemId = items.Insert(item);
+            for (qint64 line : cu.Lines) s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItemId\" = ? WHERE \"Id\" = ?"), {itemId, line}).finish();
+            sum += amount;
+            lines += int(cu.Lines.size());
+            members.unite(cu.Members);
+        }
+        s.Run(QStringLiteral("UPDATE \"Debit\" SET \"DebitStateId\" = ?, \"NumberOfTransactions\" = ?, \"ControlSum\" = ?, "
+                             "\"NrOfTransactionsFirst\" = 0, \"ControlSumFirst\" = 0, \"NrOfTransactionsRecur\" = ?, \"ControlSumRecur\" = ?, "
+                             "\"NumberOfPerPays\" = ?, \"NumberOfMembers\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+              {kDtsExportReady, order.size(), DdCents(sum), order.size(), DdCents(sum), lines, members.size(), now.Ms(), run.Id})
+            .finish();
+        return ResponseRecord(true, TSysCRUDOperation::PUpdated, run.Id,
+                              QStringLiteral("Processamento preparado: %1 débitos, %2 quotas.").arg(order.size()).arg(lines));
+    }
+}
+
+namespace {
+
+// ---------------------------------------------------------------- request file
+
+QString DdEndToEndId(qint64 aDebitId, qint64 aItemId) { return QStringLiteral("D%1I%2").arg(aDebitId).arg(aItemId); }
+
+QByteArray ExportDebitFile(TCallContext& c) {
+    const TDdRun run = DdRunOf(c.Store, c.Arg(0).Int);
+    if (run.Id == 0) return DdFileAnswer(0, {}, false, QStringLiteral("O processamento não existe."));
+    const QDate collection = c.Arg(1).Dt.Date();
+    return DdJob(c, run.CompanyId, [run, collection](TServerStore& s, TObjectArena&) { return ServerDebit::ExportRun(s, run.Id, collection); });
+}
+
+}  // namespace
+
+QByteArray ServerDebit::ExportRun(TServerStore& s, qint64 aDebitId, const QDate& collection) {
+    const TDdRun run{aDebitId};
+    {
+        const int state = DdRunOf(s, run.Id).State;
+        if (state == kDtsCanceled) return DdFileAnswer(run.Id, {}, false, DdCanceledText());
+        if (state < kDtsExportReady) return DdFileAnswer(run.Id, {}, false, QStringLiteral("Prepare o processamento antes de gerar o ficheiro."));
+        if (state > kDtsWaitingReturn ||
+            FirstKey(s, QStringLiteral("SELECT 1 FROM \"DebResp\" WHERE \"DebitId\" = ? LIMIT 1"), {run.Id}) > 0)
+            return DdFileAnswer(run.Id, {}, false,
+                                QStringLiteral("Já foi importado um ficheiro de retorno: o ficheiro de cobranças não pode ser alterado."));
+        const TDateTime now = NowOf(s);
+        if (!collection.isValid() || !DdCollectionDateValid(now.Date(), collection))
+            return DdFileAnswer(run.Id, {}, false, QStringLiteral("A data de cobrança tem de ser, no mínimo, 2 dias úteis após a data de hoje."));
+        ServerSepa::TSepaRequest request;
+        {
+            QSqlQuery& q = s.Run(QStringLiteral("SELECT co.\"Name\", b.\"IBAN\", ab.\"BIC\", COALESCE(b.\"CreditorEntity\", ab.\"CreditorEntity\") "
+                                                "FROM \"Debit\" b JOIN \"Account\" ac ON ac.\"Id\" = b.\"AccBankId\" "
+                                                "JOIN \"AccBank\" ab ON ab.\"Id\" = b.\"AccBankId\" JOIN \"Company\" co ON co.\"Id\" = ac.\"CompanyId\" "
+                                                "WHERE b.\"Id\" = ?"),
+                                 {run.Id});
+            if (q.next()) {
+                request.CreditorName = q.value(0).toString();
+                request.CreditorIBAN = q.value(1).toString();
+                request.CreditorBIC = q.value(2).toString();
+                request.CreditorId = q.value(3).toString();
+            }
+            q.finish();
+        }
+        const QString stamp = now.ToQDateTime().toString(QStringLiteral("yyMMddHHmmsszzz"));
+        const QString random = QString::number(QRandomGenerator::system()->bounded(0x10000), 16).rightJustified(4, QLatin1Char('0')).toUpper();
+        request.MessageId = QStringLiteral("S%1T%2R%3").arg(run.Id).arg(stamp, random);
+        request.PaymentInfoId = QStringLiteral("P%1T%2").arg(run.Id).arg(stamp);
+        request.Created = now.ToQDateTime();
+        request.Collection = collection;
+        {
+            QSqlQuery& q = s.Run(QStringLiteral("SELECT i.\"Id\", i.\"InstructedAmount\", i.\"MandateIdentification\", i.\"DateOfSignature\", e.\"Name\", "
+                                                "i.\"IBAN\", i.\"BIC\", c.\"CustomCod\" FROM \"DebItem\" i JOIN \"Entity\" e ON e.\"Id\" = i.\"CustomId\" "
+                                                "LEFT JOIN \"Custom\" c ON c.\"Id\" = i.\"CustomId\" WHERE i.\"DebitId\" = ? ORDER BY i.\"Id\""),
+                                 {run.Id});
+            while (q.next()) {
+                ServerSepa::TSepaDebit d;
+                d.EndToEndId = DdEndToEndId(run.Id, q.value(0).toLongLong());
+                d.Amount = q.value(1).toDouble();
+                d.MandateId = q.value(2).toString();
+                d.SignatureDate = TDateTime::FromMs(q.value(3).toLongLong()).Date();
+                d.DebtorName = q.value(4).toString();
+                d.DebtorIBAN = q.value(5).toString();
+                d.DebtorBIC = q.value(6).toString();
+                d.Remittance = QStringLiteral("Quotas %1 cliente %2").arg(request.CreditorName, q.value(7).toString());
+                request.Debits << d;
+            }
+            q.finish();
+        }
+        const QByteArray xml = ServerSepa::WriteRequest(request);
+        const QString entry = QStringLiteral("SEPA%1D%2.xml").arg(run.Id).arg(collection.toString(QStringLiteral("ddMMyyyy")));
+        const QByteArray zip = ServerZip::ZipOneEntry(entry, xml);
+        s.Run(QStringLiteral("UPDATE \"Debit\" SET \"RequestFile\" = ?, \"RequestedCollection\" = ?, \"DebitStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+              {xml, TDateTime::FromDate(collection).Ms(), kDtsWaitingReturn, now.Ms(), run.Id})
+            .finish();
+        s.Run(QStringLiteral("UPDATE \"DebItem\" SET \"ItemStateId\" = ? WHERE \"DebitId\" = ?"), {kItemWaiting, run.Id}).finish();
+        return DdFileAnswer(run.Id, zip, true, QStringLiteral("Ficheiro gerado com sucesso."));
+    }
+}
+
+namespace {
+
+// ---------------------------------------------------------------- return file
+
+// The reasons a bank gives, as the return screens show them.
+QString DdReasonText(const QString& aCode) {
+    static const QHash<QString, QString> texts = {
+        {QStringLiteral("AC01"), QStringLiteral("IBAN incorreto")},
+        {QStringLiteral("AC04"), QStringLiteral("Conta encerrada")},
+        {QStringLiteral("AC06"), QStringLiteral("Conta bloqueada")},
+        {QStringLiteral("AG01"), QStringLiteral("Conta não aceita débitos diretos")},
+        {QStringLiteral("AM04"), QStringLiteral("Saldo insuficiente na conta do devedor")},
+        {QStringLiteral("AM05"), QStringLiteral("Débito duplicado")},
+        {QStringLiteral("MD01"), QStringLiteral("Sem mandato")},
+        {QStringLiteral("MD06"), QStringLiteral("Reembolso pedido pelo devedor")},
+        {QStringLiteral("MS02"), QStringLiteral("Recusado pelo devedor")},
+        {QStringLiteral("MS03"), QStringLiteral("Motivo não indicado")},
+        {QStringLiteral("SL01"), QStringLiteral("Serviço específico do banco do devedor")},
+    };
+    const QString t = texts.value(aCode);
+    return t.isEmpty() ? QStringLiteral("Motivo %1").arg(aCode) : t;
+}
+
+qint64 DdReason(TServerStore& aStore, const QString& aCode) {
+    const QString code = aCode.trimmed().toUpper().left(4).isEmpty() ? QStringLiteral("MS03") : aCode.trimmed().toUpper().left(4);
+    const qint64 id = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DebRet\" WHERE \"ReturnCode\" = ? ORDER BY \"Id\" LIMIT 1"), {code});
+    if (id > 0) return id;
+    TObjectArena arena;
+    auto* r = arena.Make<TDebRet>();
+    r->SetReturnCode(code);
+    r->SetDescription(DdReasonText(code).toUtf8());
+    r->SetStatus(0);
+    r->SetRecVersion(NowOf(aStore));
+    return aStore.Save(r);
+}
+
+QByteArray ImportDebitReturn(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    TDebRespView* view = nullptr;
+    try {
+        if (!c.Arg(0).Null) view = serializer.FromJson<TDebRespView>(TJSONValue(c.Arg(0).Json));
+    } catch (const ESysError& e) {
+        throw BadRequest(e.Message());
+    }
+    if (!view) throw BadRequest(QStringLiteral("Ficheiro de retorno em falta."));
+    const TDdRun run = DdRunOf(c.Store, view->DebitId());
+    if (run.Id == 0) return Refused(QStringLiteral("O processamento não existe."));
+    const QByteArray zip = view->ResponseFileZip();
+    return DdJob(c, run.CompanyId, [run, zip](TServerStore& s, TObjectArena& a) { return ServerDebit::ImportRun(s, a, run.Id, zip); });
+}
+
+}  // namespace
+
+QByteArray ServerDebit::ImportRun(TServerStore& s, TObjectArena& a, qint64 aDebitId, const QByteArray& zip) {
+    const TDdRun run{aDebitId};
+    {
+        const int state = DdRunOf(s, run.Id).State;
+        if (state == kDtsCanceled) return Refused(DdCanceledText(), run.Id);
+        if (state < kDtsWaitingReturn) return Refused(QStringLiteral("O ficheiro de cobranças ainda não foi gerado."), run.Id);
+        QString entry, why;
+        QByteArray xml;
+        if (!ServerZip::ReadFirstEntry(zip, kDebitReturnMaxBytes, entry, xml, why)) return Refused(ServerSepa::InvalidReturnText(), run.Id);
+        ServerSepa::TSepaReturn answer;
+        if (!ServerSepa::ReadReturn(xml, answer, why)) return Refused(why, run.Id);
+        QByteArray request;
+        {
+            QSqlQuery& q = s.Run(QStringLiteral("SELECT \"RequestFile\" FROM \"Debit\" WHERE \"Id\" = ?"), {run.Id});
+            if (q.next()) request = q.value(0).toByteArray();
+            q.finish();
+        }
+        if (answer.OriginalMessageId != ServerSepa::RequestMessageId(request))
+            return Refused(QStringLiteral("O ficheiro de retorno não corresponde a este processamento."), run.Id);
+        struct TItem {
+            int State = 0;
+            double Amount = 0;
+        };
+        QHash<qint64, TItem> items;
+        QList<qint64> order;
+        {
+            QSqlQuery& q = s.Run(QStringLiteral("SELECT \"Id\", \"ItemStateId\", \"InstructedAmount\" FROM \"DebItem\" WHERE \"DebitId\" = ? ORDER BY \"Id\""),
+                                 {run.Id});
+            while (q.next()) {
+                items.insert(q.value(0).toLongLong(), TItem{q.value(1).toInt(), q.value(2).toDouble()});
+                order << q.value(0).toLongLong();
+            }
+            q.finish();
+        }
+        // Each listed debit once, mapped to this run's item.
+        static const QRegularExpression e2e(QStringLiteral("^D(\\d{1,18})I(\\d{1,18})$"));
+        QHash<qint64, QString> rejected;
+        for (const ServerSepa::TSepaRejection& r : answer.Rejections) {
+            if (r.EndToEndId == QLatin1String("*")) {
+                for (qint64 id : order)
+                    if (!rejected.contains(id)) rejected.insert(id, r.Reason);
+                continue;
+            }
+            const QRegularExpressionMatch m = e2e.match(r.EndToEndId);
+            if (!m.hasMatch() || m.captured(1).toLongLong() != run.Id || !items.contains(m.captured(2).toLongLong()))
+                return Refused(ServerSepa::InvalidReturnText(), run.Id);
+            const qint64 id = m.captured(2).toLongLong();
+            if (!rejected.contains(id)) rejected.insert(id, r.Reason);
+        }
+        const bool invoiced = DdInvoiced(s, run.Id);
+        const TDateTime now = NowOf(s);
+        int accepted = 0, refused = 0;
+        double acceptedAmount = 0, refusedAmount = 0;
+        for (qint64 id : order) {
+            TItem& it = items[id];
+            if (rejected.contains(id)) {
+                if (it.State == kItemRejected) continue;
+                // After invoicing only accepted debits can come back; their
+                // invoiced lines then wait for credit notes.
+                s.Run(QStringLiteral("UPDATE \"DebItem\" SET \"ItemStateId\" = ?, \"DebRetId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                      {kItemRejected, DdReason(s, rejected.value(id)), now.Ms(), id})
+                    .finish();
+                it.State = kItemRejected;
+                ++refused;
+                refusedAmount += it.Amount;
+            } else if (it.State == kItemWaiting && !invoiced) {
+                s.Run(QStringLiteral("UPDATE \"DebItem\" SET \"ItemStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {kItemAccepted, now.Ms(), id})
+                    .finish();
+                it.State = kItemAccepted;
+                ++accepted;
+                acceptedAmount += it.Amount;
+            }
+        }
+        auto* resp = a.Make<TDebResp>();
+        resp->SetResponseFile(xml);
+        resp->SetAcceptedTransactions(accepted);
+        resp->SetAcceptedAmount(DdCents(acceptedAmount));
+        resp->SetRejectedTransactions(refused);
+        resp->SetRejectedAmount(DdCents(refusedAmount));
+        resp->SetRecVersion(now);
+        resp->SetDebitId(Ref<TDebit>(a, run.Id));
+        const qint64 respId = s.Save(resp);
+        // Waiting for documents while accepted quotas are not invoiced or revoked ones not credited.
+        const bool pending =
+            FirstKey(s, QStringLiteral("SELECT 1 FROM \"DebItmD\" l JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" WHERE l.\"DebitId\" = ? AND "
+                                       "((i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NULL) OR (i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NOT NULL "
+                                       "AND l.\"ItemPPIdCN\" IS NULL)) LIMIT 1"),
+                     {run.Id, kItemAccepted, kItemRejected}) > 0;
+        s.Run(QStringLiteral("UPDATE \"Debit\" SET \"DebitStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+              {pending ? kDtsWaitingInvoice : kDtsDone, now.Ms(), run.Id})
+            .finish();
+        return ResponseRecord(true, TSysCRUDOperation::PInserted, respId,
+                              QStringLiteral("Ficheiro de retorno importado: %1 débitos aceites, %2 rejeitados.").arg(accepted).arg(refused));
+    }
+}
+
+namespace {
+
+// The demo company's stand-in of a bank: rejects every third debit (the
+// second, the fifth, ...), under three reasons in turn.
+QByteArray GenerateDebitReturn(TCallContext& c) { return ServerDebit::ReturnFileOf(c.Store, c.Arg(0).Int); }
+
+}  // namespace
+
+QByteArray ServerDebit::ReturnFileOf(TServerStore& aStore, qint64 aDebitId) {
+    const TDdRun run = DdRunOf(aStore, aDebitId);
+    if (run.Id == 0) return DdFileAnswer(0, {}, false, QStringLiteral("O processamento não existe."));
+    if (FirstKey(aStore, QStringLiteral("SELECT \"DemoMode\" FROM \"Company\" WHERE \"Id\" = ?"), {run.CompanyId}) != 1)
+        return DdFileAnswer(run.Id, {}, false, QStringLiteral("O ficheiro de retorno só é gerado na empresa de demonstração."));
+    if (run.State == kDtsCanceled) return DdFileAnswer(run.Id, {}, false, DdCanceledText());
+    if (run.State < kDtsWaitingReturn) return DdFileAnswer(run.Id, {}, false, QStringLiteral("O ficheiro de cobranças ainda não foi gerado."));
+    QByteArray request;
+    {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"RequestFile\" FROM \"Debit\" WHERE \"Id\" = ?"), {run.Id});
+        if (q.next()) request = q.value(0).toByteArray();
+        q.finish();
+    }
+    static const QString reasons[] = {QStringLiteral("AM04"), QStringLiteral("MD01"), QStringLiteral("AC04")};
+    QList<ServerSepa::TSepaRejection> rejections;
+    int n = 0;
+    double sum = 0;
+    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\", \"InstructedAmount\" FROM \"DebItem\" WHERE \"DebitId\" = ? ORDER BY \"Id\""), {run.Id});
+    while (q.next()) {
+        sum += q.value(1).toDouble();
+        if (n % 3 == 1) rejections << ServerSepa::TSepaRejection{DdEndToEndId(run.Id, q.value(0).toLongLong()), reasons[rejections.size() % 3]};
+        ++n;
+    }
+    q.finish();
+    const QDateTime now = NowOf(aStore).ToQDateTime();
+    const QByteArray xml = ServerSepa::WriteReturn(QStringLiteral("RET%1T%2").arg(run.Id).arg(now.toString(QStringLiteral("yyMMddHHmmss"))), now,
+                                                   ServerSepa::RequestMessageId(request), n, sum, rejections);
+    return DdFileAnswer(run.Id, ServerZip::ZipOneEntry(QStringLiteral("RET_%1.xml").arg(run.Id), xml), true,
+                        QStringLiteral("Ficheiro de retorno gerado com sucesso."));
+}
+
+namespace {
+
+// ---------------------------------------------------------------- cancel
+
+QByteArray CancelDebit(TCallContext& c) {
+    const TDdRun run = DdRunOf(c.Store, c.Arg(0).Int);
+    if (run.Id == 0) return Refused(QStringLiteral("O processamento não existe."));
+    const qint64 user = c.Session ? c.Session->UserXId : 0;
+    return DdJob(c, run.CompanyId, [run, user](TServerStore& s, TObjectArena&) { return ServerDebit::CancelRun(s, run.Id, user); });
+}
+
+}  // namespace
+
+QByteArray ServerDebit::CancelRun(TServerStore& s, qint64 aDebitId, qint64 user) {
+    const TDdRun run{aDebitId};
+    {
+        if (DdRunOf(s, run.Id).State == kDtsCanceled) return Refused(DdCanceledText(), run.Id);
+        if (DdInvoiced(s, run.Id))
+            return Refused(QStringLiteral("Não é possível cancelar este processamento: já foram emitidas faturas."), run.Id);
+        const TDateTime now = NowOf(s);
+        s.Run(QStringLiteral("UPDATE \"Debit\" SET \"DebitStateId\" = ?, \"CanceledIn\" = ?, \"UserXIdCa\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+              {kDtsCanceled, now.Ms(), user > 0 ? QVariant(user) : QVariant(), now.Ms(), run.Id})
+            .finish();
+        return ResponseRecord(true, TSysCRUDOperation::PUpdated, run.Id, QStringLiteral("Processamento cancelado"));
+    }
+}
+
+namespace {
+
+QByteArray DebitRunning(TCallContext& c) {
+    return ServerJobs::Running(c.Service.Options().Database, ServerJobs::TJobKind::DirectDebit) ? QByteArrayLiteral("true")
+                                                                                                 : QByteArrayLiteral("false");
+}
+
+// ---------------------------------------------------------------- reads
+
+QByteArray DebitSummary(TCallContext& c) {
+    const qint64 id = c.Arg(0).Int;
+    TObjectArena arena;
+    auto* sum = arena.Make<TDebitSummary>();
+    const TDdRun run = DdRunOf(c.Store, id);
+    if (run.Id == 0) return JsonOf(sum);
+    auto scalar = [&](const QString& aSql, const QVariantList& aValues) {
+        QSqlQuery& q = c.Store.Run(aSql, aValues);
+        QList<QVariant> row;
+        if (q.next())
+            for (int i = 0; i < q.record().count(); ++i) row << q.value(i);
+        q.finish();
+        return row;
+    };
+    QList<QVariant> r = scalar(QStringLiteral("SELECT \"RequestedCollection\" FROM \"Debit\" WHERE \"Id\" = ?"), {id});
+    if (!r.isEmpty()) sum->SetRequestedCollection(TDateTime::FromMs(r[0].toLongLong()));
+    r = scalar(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT q.\"MemberId\"), COALESCE(SUM(l.\"Debit\"), 0) FROM \"DebItmD\" l "
+                              "JOIN \"PerPay\" q ON q.\"Id\" = l.\"PerPayId\" WHERE l.\"DebitId\" = ? AND l.\"DebItmDStatusId\" = 1"),
+               {id});
+    sum->SetPerPayCount(r.value(0).toInt());
+    sum->SetMemberCount(r.value(1).toInt());
+    sum->SetAmount(DdCents(r.value(2).toDouble()));
+    const QString items = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(\"InstructedAmount\"), 0) FROM \"DebItem\" WHERE \"DebitId\" = ? AND \"ItemStateId\" = ?");
+    r = scalar(QStringLiteral("SELECT COUNT(*) FROM \"DebItem\" WHERE \"DebitId\" = ?"), {id});
+    sum->SetDebItemCount(r.value(0).toInt());
+    if (run.State >= kDtsWaitingReturn && run.State != kDtsCanceled) {
+        r = scalar(items, {id, kItemWaiting});
+        sum->SetWaitingReturnTransactions(r.value(0).toInt());
+        sum->SetWaitingReturnAmount(DdCents(r.value(1).toDouble()));
+    }
+    r = scalar(items, {id, kItemAccepted});
+    sum->SetAcceptedTransactions(r.value(0).toInt());
+    sum->SetAcceptedAmount(DdCents(r.value(1).toDouble()));
+    r = scalar(items, {id, kItemRejected});
+    sum->SetRejectedTransactions(r.value(0).toInt());
+    sum->SetRejectedAmount(DdCents(r.value(1).toDouble()));
+    const QString docs = QStringLiteral("SELECT COUNT(DISTINCT ii.\"InvoiceId\"), COALESCE(SUM(l.\"Debit\"), 0) FROM \"DebItmD\" l "
+                                        "JOIN \"ItemPP\" ip ON ip.\"Id\" = l.\"%1\" JOIN \"InvItem\" ii ON ii.\"Id\" = ip.\"InvItemId\" WHERE l.\"DebitId\" = ?");
+    r = scalar(docs.arg(QStringLiteral("ItemPPId")), {id});
+    sum->SetInvoiceCount(r.value(0).toInt());
+    sum->SetInvoiceAmount(DdCents(r.value(1).toDouble()));
+    r = scalar(docs.arg(QStringLiteral("ItemPPIdCN")), {id});
+    sum->SetCreditNoteCount(r.value(0).toInt());
+    sum->SetCreditNoteAmount(DdCents(r.value(1).toDouble()));
+    r = scalar(QStringLiteral("SELECT COALESCE(SUM(l.\"Debit\"), 0) FROM \"DebItmD\" l JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" "
+                              "WHERE l.\"DebitId\" = ? AND i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NOT NULL AND l.\"ItemPPIdCN\" IS NULL"),
+               {id, kItemRejected});
+    sum->SetRevokedAmount(DdCents(r.value(0).toDouble()));
+    return JsonOf(sum);
+}
+
+// Runs of the company's accounts (one or all) whose collection date, or
+// processing date when none is set yet, falls in the range.
+QByteArray DebitsByCompany(TCallContext& c) {
+    QString where = QStringLiteral(
+        "\"AccBankId\" IN (SELECT \"Id\" FROM \"Account\" WHERE \"CompanyId\" = ?) AND "
+        "(CASE WHEN COALESCE(\"RequestedCollection\", 0) <> 0 THEN \"RequestedCollection\" ELSE \"Processing\" END) BETWEEN ? AND ?");
+    QVariantList values{c.Arg(0).Int, c.Arg(2).Dt.Ms(), c.Arg(3).Dt.Ms()};
+    if (c.Arg(1).Int != kAll) {
+        where += QStringLiteral(" AND \"AccBankId\" = ?");
+        values << c.Arg(1).Int;
+    }
+    TObjectArena arena;
+    QList<TDBObject*> rows = c.Store.LoadAll(TDebit::StaticMeta, arena, where, values);
+    for (TDBObject* o : rows) static_cast<TDebit*>(o)->SetRequestFile(QByteArray());
+    std::reverse(rows.begin(), rows.end());
+    return JsonOfList(rows);
+}
+
+enum class TDdLines { All, Accepted, Revoked };
+
+QByteArray DebitLines(TCallContext& c, TDdLines aWhich) {
+    QString sql = QStringLiteral(
+        "SELECT l.\"Id\", l.\"PerPayAmount\", l.\"DebItmDStatusId\", l.\"Debit\", pr.\"Description\", g.\"Id\", g.\"Description\", gt.\"Id\", "
+        "gt.\"Description\", e.\"Name\", cu.\"CustomCod\", e.\"Id\", be.\"Name\", bc.\"CustomCod\", e.\"TagNames\", e.\"CellPhone\", e.\"Email\", "
+        "e.\"MarketingPromotionsAuth\", cl.\"Id\", cl.\"Name\", q.\"BeginDate\", l.\"DebItmDPayId\", r.\"ReturnCode\", r.\"Description\", "
+        "d.\"DocumentNo\", dc.\"DocumentNo\", l.\"CustomIdBi\" "
+        "FROM \"DebItmD\" l JOIN \"PerPay\" q ON q.\"Id\" = l.\"PerPayId\" LEFT JOIN \"Product\" pr ON pr.\"Id\" = q.\"ProductId\" "
+        "LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = pr.\"ProdGrpId\" LEFT JOIN \"ProdGT\" gt ON gt.\"Id\" = g.\"ProdGTId\" "
+        "LEFT JOIN \"Entity\" e ON e.\"Id\" = q.\"MemberId\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = q.\"MemberId\" "
+        "LEFT JOIN \"Entity\" be ON be.\"Id\" = l.\"CustomIdBi\" LEFT JOIN \"Custom\" bc ON bc.\"Id\" = l.\"CustomIdBi\" "
+        "LEFT JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" LEFT JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" "
+        "LEFT JOIN \"DebRet\" r ON r.\"Id\" = i.\"DebRetId\" "
+        "LEFT JOIN \"ItemPP\" ip ON ip.\"Id\" = l.\"ItemPPId\" LEFT JOIN \"InvItem\" ii ON ii.\"Id\" = ip.\"InvItemId\" "
+        "LEFT JOIN \"Documen\" d ON d.\"Id\" = ii.\"InvoiceId\" "
+        "LEFT JOIN \"ItemPP\" ipc ON ipc.\"Id\" = l.\"ItemPPIdCN\" LEFT JOIN \"InvItem\" iic ON iic.\"Id\" = ipc.\"InvItemId\" "
+        "LEFT JOIN \"Documen\" dc ON dc.\"Id\" = iic.\"InvoiceId\" WHERE l.\"DebitId\" = ?");
+    QVariantList values{c.Arg(0).Int};
+    if (aWhich == TDdLines::Accepted) {
+        sql += QStringLiteral(" AND i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NULL AND l.\"DebItmDStatusId\" = 1");
+        values << kItemAccepted;
+    } else if (aWhich == TDdLines::Revoked) {
+        sql += QStringLiteral(" AND i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NOT NULL AND l.\"ItemPPIdCN\" IS NULL");
+        values << kItemRejected;
+    }
+    sql += QStringLiteral(" ORDER BY l.\"Id\"");
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    TServerStore::TQuery q(c.Store, sql, values);
+    while (q.Next()) {
+        auto* v = arena.Make<TDebItmDView>();
+        v->SetId(qint32(q.Int(0)));
+        v->SetPerPayAmount(q.Value(1).toDouble());
+        v->SetDebItmDStatusId(qint32(q.Int(2)));
+        v->SetDebit(q.Value(3).toDouble());
+        v->SetProductName(q.Value(4).toString());
+        v->SetProdGrpId(qint32(q.Int(5)));
+        v->SetProdGrpDesc(q.Value(6).toString());
+        v->SetProdGTId(qint32(q.Int(7)));
+        v->SetProdGTDesc(q.Value(8).toString());
+        v->SetMemberName(q.Value(9).toString());
+        v->SetMemberCode(q.Value(10).toString());
+        v->SetMemberId(qint32(q.Int(11)));
+        if (q.Int(26) != q.Int(11)) {
+            v->SetCustomBiName(DdNullText(q.Value(12)));
+            v->SetCustomBiCode(DdNullText(q.Value(13)));
+        }
+        v->SetTagNames(DdNullText(q.Value(14)));
+        v->SetCellPhone(DdNullText(q.Value(15)));
+        v->SetEmail(DdNullText(q.Value(16)));
+        if (!q.IsNull(17)) v->SetMarketingPromotionsAuth(qint32(q.Int(17)));
+        v->SetClubId(qint32(q.Int(18)));
+        v->SetClubName(q.Value(19).toString());
+        v->SetPerPayBeginDate(TDateTime::FromMs(q.Int(20)));
+        v->SetDebItmDPayId(qint32(q.Int(21)));
+        v->SetReturnCode(DdNullText(q.Value(22)));
+        if (!q.IsNull(23)) v->SetReturnCodeDescription(QString::fromUtf8(q.Value(23).toByteArray()));
+        v->SetDocumentNo(DdNullText(q.Value(24)));
+        v->SetDocumentNoCN(DdNullText(q.Value(25)));
+        rows << v;
+    }
+    return JsonOfList(rows);
+}
+
+QByteArray DebitLinesAll(TCallContext& c) { return DebitLines(c, TDdLines::All); }
+QByteArray DebitLinesAccepted(TCallContext& c) { return DebitLines(c, TDdLines::Accepted); }
+QByteArray DebitLinesRevoked(TCallContext& c) { return DebitLines(c, TDdLines::Revoked); }
+
+QByteArray DebitItemsByState(TCallContext& c) {
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    TServerStore::TQuery q(
+        c.Store,
+        QStringLiteral("SELECT i.\"Id\", i.\"InstructedAmount\", i.\"Penality\", i.\"CustomId\", cu.\"CustomCod\", e.\"Name\", "
+                       "CASE WHEN EXISTS (SELECT 1 FROM \"Member\" m WHERE m.\"Id\" = i.\"CustomId\") THEN 0 "
+                       "WHEN EXISTS (SELECT 1 FROM \"Enterpr\" n WHERE n.\"Id\" = i.\"CustomId\") THEN 1 ELSE 2 END, "
+                       "e.\"CellPhone\", e.\"Email\", e.\"MarketingPromotionsAuth\", e.\"LastCheckIn\", r.\"ReturnCode\", r.\"Description\" "
+                       "FROM \"DebItem\" i JOIN \"Entity\" e ON e.\"Id\" = i.\"CustomId\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = i.\"CustomId\" "
+                       "LEFT JOIN \"DebRet\" r ON r.\"Id\" = i.\"DebRetId\" WHERE i.\"DebitId\" = ? AND i.\"ItemStateId\" = ? ORDER BY i.\"Id\""),
+        {c.Arg(0).Int, c.Arg(1).Int});
+    while (q.Next()) {
+        auto* v = arena.Make<TDebItemView>();
+        v->SetId(qint32(q.Int(0)));
+        v->SetInstructedAmount(q.Value(1).toDouble());
+        v->SetPenality(qint32(q.Int(2)));
+        v->SetCustomId(qint32(q.Int(3)));
+        v->SetCustomCod(q.Value(4).toString());
+        v->SetName(q.Value(5).toString());
+        v->SetEntityTypeId(qint32(q.Int(6)));
+        v->SetCellPhone(DdNullText(q.Value(7)));
+        v->SetEmail(DdNullText(q.Value(8)));
+        if (!q.IsNull(9)) v->SetMarketingPromotionsAuth(qint32(q.Int(9)));
+        if (!q.IsNull(10)) v->SetLastCheckIn(TDateTime::FromMs(q.Int(10)));
+        v->SetReturnCode(DdNullText(q.Value(11)));
+        if (!q.IsNull(12)) {
+            // The reason's text travels as UTF-16.
+            const QString text = QString::fromUtf8(q.Value(12).toByteArray());
+            v->SetDescription(QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+        }
+        rows << v;
+    }
+    return JsonOfList(rows);
+}
+
+// The documents issued for the run's quotas (invoices and credit notes).
+QByteArray DebitInvoices(TCallContext& c) {
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    TServerStore::TQuery q(
+        c.Store,
+        QStringLiteral("SELECT DISTINCT d.\"Id\", d.\"DocumentNr\", d.\"DocumentDate\", d.\"DocumentNo\", d.\"StatusId\", d.\"GrossTotal\", "
+                       "d.\"EntityName\", d.\"EntityCode\", i.\"IBAN\", i.\"MandateIdentification\" FROM \"DebItmD\" l "
+                       "JOIN \"ItemPP\" ip ON ip.\"Id\" IN (l.\"ItemPPId\", l.\"ItemPPIdCN\") JOIN \"InvItem\" ii ON ii.\"Id\" = ip.\"InvItemId\" "
+                       "JOIN \"Documen\" d ON d.\"Id\" = ii.\"InvoiceId\" LEFT JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" "
+                       "WHERE l.\"DebitId\" = ? ORDER BY d.\"Id\""),
+        {c.Arg(0).Int});
+    QSet<qint64> seen;
+    while (q.Next()) {
+        if (seen.contains(q.Int(0))) continue;
+        seen.insert(q.Int(0));
+        auto* v = arena.Make<TInvoiceView>();
+        v->SetId(qint32(q.Int(0)));
+        v->SetDocumentNr(qint32(q.Int(1)));
+        v->SetDocumentDate(TDateTime::FromMs(q.Int(2)).Date().toString(QStringLiteral("dd-MM-yyyy")));
+        v->SetDocumentNo(q.Value(3).toString());
+        v->SetStatusId(qint32(q.Int(4)));
+        v->SetStatusDescription(q.Int(4) == int(TDocumentStatus::dsCanceled) ? QStringLiteral("Documento anulado") : QStringLiteral("Normal"));
+        v->SetIBAN(q.Value(8).toString());
+        v->SetMandateIdentification(q.Value(9).toString());
+        auto* total = arena.Make<TDocumentTotalView>();
+        total->SetGrossTotal(q.Value(5).toDouble());
+        v->SetDocumentTotal(total);
+        auto* client = arena.Make<TDocumentClientView>();
+        client->SetEntityName(q.Value(6).toString());
+        client->SetEntityCode(q.Value(7).toString());
+        v->SetDocumentClient(client);
+        rows << v;
+    }
+    return JsonOfList(rows);
+}
+
+}  // namespace
+
+VANTOR_SERVER_METHODS(DirectDebit) {
+    using A = TAccessRule;
+    const A screen = A::Screen(kDebitScreen);
+    // The writing steps run as jobs with their own transactions: the call itself only reads.
+    aMethods.Read("TSMDirectDebit.PrePrepareV2", screen, &PrePrepareDebit);
+    aMethods.Read("TSMDirectDebit.SetStatusChargeV2", screen, &DebitCharge);
+    aMethods.Read("TSMDirectDebit.SetStatusDoNotChargeV2", screen, &DebitDoNotCharge);
+    aMethods.Read("TSMDirectDebit.PrepareV2", screen, &PrepareDebit);
+    aMethods.Read("TSMDirectDebit.ExportRequestFileV2", screen, &ExportDebitFile);
+    aMethods.Read("TSMDirectDebit.ImportResponseFileV2", screen, &ImportDebitReturn);
+    aMethods.Read("TSMDirectDebit.GenerateReturnFileV2", screen, &GenerateDebitReturn);
+    aMethods.Read("TSMDirectDebit.Cancel", screen, &CancelDebit);
+    aMethods.Read("TSMDirectDebit.GetDebitSummary", screen, &DebitSummary);
+    aMethods.Read("TSMDirectDebit.IsDirectDebitRunning", screen, &DebitRunning);
+    aMethods.Read("TSMDebit.GetAllByCompany", screen, &DebitsByCompany);
+    aMethods.Read("TSMDebItmD.GetByDebitIdV2", screen, &DebitLinesAll);
+    aMethods.Read("TSMDebItmD.GetAcceptedByDebitIdV2", screen, &DebitLinesAccepted);
+    aMethods.Read("TSMDebItmD.GetRevokedByDebitIdV2", screen, &DebitLinesRevoked);
+    aMethods.Read("TSMDebItem.GetAllByItemStateV2", screen, &DebitItemsByState);
+    aMethods.Read("TSMInvoice.GetInvoicesBy", screen, &DebitInvoices);
+    aMethods.GuardClass("TSMDirectDebit", screen, screen);
+    aMethods.GuardClass("TSMDebit", screen, screen);
+}

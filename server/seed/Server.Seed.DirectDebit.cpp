@@ -1,0 +1,128 @@
+// Direct debits of the demo company: payers by direct debit with valid
+// IBANs and mandates, one with an invalid IBAN and one without a mandate
+// (their quotas stay out of every run), the account's creditor id, the
+// banks' return reasons, and runs made by the engine's own steps in each
+// state up to an imported return with two reasons, and a cancelled run.
+
+#include "Server.AreaKit.h"
+#include "Server.Seed.h"
+#include "Server.Store.h"
+#include "methods/Server.Methods.DirectDebit.h"
+
+#include "DB.JsonSerializer.h"
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+
+using namespace ServerKit;
+
+namespace {
+
+// The id of a step's answer (a response record or a file view).
+qint64 DebitSeedId(const QByteArray& aAnswer) {
+    const QJsonObject o = QJsonDocument::fromJson(aAnswer).object();
+    return o.value(QStringLiteral("FSuccess")).toBool() ? o.value(QStringLiteral("FId")).toVariant().toLongLong() : 0;
+}
+
+QByteArray DebitSeedReturnZip(const QByteArray& aAnswer) {
+    TDBJsonSerializer reader(true);
+    try {
+        if (auto* v = reader.FromJson<TDebitRequestFileZipView>(TJSONValue(aAnswer))) return v->Success() ? v->RequestFileZip() : QByteArray();
+    } catch (...) {
+    }
+    return {};
+}
+
+}  // namespace
+
+VANTOR_SERVER_SEED(DirectDebit) {
+    const qint64 account = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"AccBank\" ORDER BY \"Id\" LIMIT 1"));
+    const qint64 company = FirstKey(aStore, QStringLiteral("SELECT \"CompanyId\" FROM \"Account\" WHERE \"Id\" = ?"), {account});
+    const qint64 club = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ? ORDER BY \"Id\" LIMIT 1"), {company});
+    const qint64 directDebit =
+        FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = ? ORDER BY \"Id\""), {int(TPayMcTy::pmtDD)});
+    const qint64 plan = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1"));
+    if (account <= 0 || club <= 0 || directDebit <= 0 || plan <= 0) return;
+    aStore.Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = ? WHERE \"Id\" = ? AND COALESCE(\"CreditorEntity\", '') = ''"),
+               {QStringLiteral("PT12ZZZ104752"), account})
+        .finish();
+    // Members of the club without a billing holder and without quotas of their own.
+    const QList<qint64> members = AllKeys(
+        aStore,
+        QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE e.\"ClubId\" = ? AND m.\"CustomIdBi\" IS NULL "
+                       "AND NOT EXISTS (SELECT 1 FROM \"PerPay\" q WHERE q.\"MemberId\" = m.\"Id\") ORDER BY m.\"Id\" DESC LIMIT 8"),
+        {club});
+    if (members.size() < 4) return;
+    const TDateTime now = aStore.Now();
+    const QDate month(now.Date().year(), now.Date().month(), 1);
+    const QString setBank = QStringLiteral(
+        "UPDATE \"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"BICSWIFT\" = ?, \"MandateIdentification\" = ?, \"StartDirectTranfer\" = ?, "
+        "\"SeqTypeId\" = 1 WHERE \"Id\" = ?");
+    for (int i = 0; i < members.size(); ++i) {
+        const bool badIban = i == members.size() - 1;
+        const bool noMandate = i == members.size() - 2;
+        const QString iban = badIban ? QStringLiteral("PT50003500000000000000000") : DemoIban(QStringLiteral("0035"), 770001 + i);
+        // Every other payer's bank gives no BIC: the file says "NOTPROVIDED".
+        aStore.Run(setBank, {directDebit, iban, i % 2 ? QVariant(QString()) : QVariant(QStringLiteral("CGDIPTPL")),
+                             noMandate ? QVariant() : QVariant(QStringLiteral("DD%1").arg(members.at(i), 8, 10, QLatin1Char('0'))),
+                             noMandate ? QVariant() : QVariant(TDateTime::FromDate(month.addYears(-1)).Ms()), members.at(i)})
+            .finish();
+    }
+    const double price = 39.9;
+    TObjectArena arena;
+    for (qint64 m : members)
+        for (int k = -3; k <= 1; ++k) {
+            auto* q = arena.Make<TPerPay>();
+            q->SetBeginDate(TDateTime::FromDate(month.addMonths(k)));
+            q->SetEndDate(TDateTime::FromDate(month.addMonths(k + 1).addDays(-1)));
+            q->SetPPStateId(int(TPPState::ppsUnpaid));
+            q->SetDebit(price);
+            q->SetRecVersion(now);
+            q->SetEntityId(Ref<TEntity>(arena, m));
+            q->SetMemberId(Ref<TMember>(arena, m));
+            q->SetProductId(Ref<TProduct>(arena, plan));
+            q->SetPerProdId(Ref<TPerProd>(arena, plan));
+            aStore.Save(q);
+        }
+    const qint64 user = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
+    const QString iban = [&] {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"IBAN\", \"CreditorEntity\" FROM \"AccBank\" WHERE \"Id\" = ?"), {account});
+        const QString v = q.next() ? q.value(0).toString() : QString();
+        q.finish();
+        return v;
+    }();
+    const auto run = [&](int aMonth, const QString& aDescription) {
+        ServerDebit::TAsked asked{account, company, club, user, TDateTime::FromDate(month.addMonths(aMonth)),
+                                  TDateTime::FromDate(month.addMonths(aMonth + 1)).AddMs(-1000), aDescription, iban, QStringLiteral("PT12ZZZ104752"),
+                                  99};
+        return DebitSeedId(ServerDebit::PrePrepareRun(aStore, arena, asked));
+    };
+    const QDate collection = now.Date().addDays(7);
+    // A cancelled run: its quotas are taken again by the run of that month.
+    const qint64 cancelled = run(-3, QStringLiteral("Cobrança anulada"));
+    if (cancelled > 0) ServerDebit::CancelRun(aStore, cancelled, user);
+    // Done up to the bank's answer: two debits rejected under two reasons.
+    const qint64 answered = run(-3, QStringLiteral("Quotas com retorno"));
+    if (answered > 0) {
+        ServerDebit::PrepareRun(aStore, answered);
+        ServerDebit::ExportRun(aStore, answered, collection);
+        const QByteArray zip = DebitSeedReturnZip(ServerDebit::ReturnFileOf(aStore, answered));
+        if (!zip.isEmpty()) ServerDebit::ImportRun(aStore, arena, answered, zip);
+    }
+    const qint64 waiting = run(-2, QStringLiteral("Aguarda o banco"));
+    if (waiting > 0) {
+        ServerDebit::PrepareRun(aStore, waiting);
+        ServerDebit::ExportRun(aStore, waiting, collection);
+    }
+    const qint64 ready = run(-1, QStringLiteral("Pronto a gerar"));
+    if (ready > 0) ServerDebit::PrepareRun(aStore, ready);
+    // In preparation, one quota marked not to be charged.
+    const qint64 preparing = run(0, QStringLiteral("Em preparação"));
+    if (preparing > 0) {
+        const qint64 line = FirstKey(aStore, QStringLiteral("SELECT MIN(\"Id\") FROM \"DebItmD\" WHERE \"DebitId\" = ?"), {preparing});
+        ServerDebit::SetLinesStatus(aStore, preparing, {line}, int(TDebItmDStatus::didsNotChargeIt));
+    }
+}

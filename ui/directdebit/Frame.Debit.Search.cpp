@@ -1,0 +1,376 @@
+#include "Frame.Debit.Search.h"
+
+#include "DB.Schema.h"
+#include "Frame.FilterParams.h"
+#include "Frame.SearchParts.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Grid.View.h"
+#include "Sys.ServerPoll.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Ui.Style.h"
+#include "Ui.Widgets.h"
+#include "ViewModel.Debit.Search.h"
+
+#include <QBoxLayout>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTimer>
+
+namespace {
+
+TColorButton* DebitButton(QWidget* aParent, const QString& aName, const QString& aText) {
+    auto* b = new TColorButton(aParent);
+    b->setObjectName(aName);
+    b->setText(aText);
+    b->setMinimumHeight(36);
+    b->setMinimumWidth(110);
+    b->SetColors(TAppStyle::SettingColor("ButtonActiveFillColor", QColor(0x23, 0x2B, 0x31)),
+                 TAppStyle::SettingColor("ButtonActiveStrokeColor", QColor(0x23, 0x2B, 0x31)),
+                 TAppStyle::SettingColor("ButtonTextActiveColor", Qt::white));
+    return b;
+}
+
+QLabel* DebitLabel(QWidget* aParent, const QString& aText, bool aBold = false) {
+    auto* l = new QLabel(aText, aParent);
+    if (aBold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QDateEdit* DebitDateEdit(QWidget* aParent, const QString& aName) {
+    auto* d = new QDateEdit(aParent);
+    d->setObjectName(aName);
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+// "Mostrar cancelados": the state in the button's tag (0 hidden, 1 shown).
+void DebitCanceledLook(TColorButton* aButton) {
+    const bool on = aButton->property("Tag").toInt() != 0;
+    aButton->setText(on ? QStringLiteral("☑ Mostrar cancelados") : QStringLiteral("☐ Mostrar cancelados"));
+}
+
+}  // namespace
+
+TFrameDebitSearch::TFrameDebitSearch(QWidget* aOwner, iDestroyFrame* aDestroyFrame, TFrameShortcut aFrameShortcut,
+                                     const TFrameFilterParams* aFilterParams)
+    : TfrFrame(aOwner), FFrameShortcut(std::move(aFrameShortcut)) {
+    // The tab closes through the main window's own close button.
+    (void)aDestroyFrame;
+    setObjectName(QStringLiteral("TFrameDebitSearch"));
+    FVMDebitSearch = new TViewModelDebitSearch(this);
+    WatchTasks(&FVMDebitSearch->Tasks());
+    const auto ask = [this](const QString& aChannel) {
+        return [this, aChannel](TServerPoll::TAnswer aAnswer, TServerPoll::TFailed aFailed) {
+            FVMDebitSearch->IsDirectDebitRunning(aChannel, std::move(aAnswer), std::move(aFailed));
+        };
+    };
+    FPollLoad = new TServerPoll(this, QStringLiteral("tmrLoadData"), 10000, ask(QStringLiteral("running.load")));
+    FPollNew = new TServerPoll(this, QStringLiteral("tmrNewDebit"), 10000, ask(QStringLiteral("running.new")));
+    FPollSelect = new TServerPoll(this, QStringLiteral("tmrSelectDebit"), 10000, ask(QStringLiteral("running.select")));
+    tmrLoadData = FPollLoad->Timer();
+    tmrNewDebit = FPollNew->Timer();
+    tmrSelectDebit = FPollSelect->Timer();
+    for (TServerPoll* poll : {FPollLoad, FPollNew, FPollSelect})
+        connect(poll, &TServerPoll::GaveUp, this, [this](const QString& aText) {
+            StopWaiting();
+            ShowBaseErrorMessage(aText);
+        });
+    Build();
+    const QDate today = QDate::currentDate();
+    deStartDate->setDate(aFilterParams && !aFilterParams->StartDate.IsZero() ? aFilterParams->StartDate.Date()
+                                                                              : QDate(today.year(), today.month(), 1).addMonths(-12));
+    deEndDate->setDate(aFilterParams && !aFilterParams->EndDate.IsZero() ? aFilterParams->EndDate.Date() : today.addMonths(1));
+    FCreating = false;
+    Load();
+}
+
+TFrameDebitSearch::~TFrameDebitSearch() {
+    for (TServerPoll* poll : {FPollLoad, FPollNew, FPollSelect}) poll->Stop();
+}
+
+void TFrameDebitSearch::Build() {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
+    setPalette(p);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 8, 12, 8);
+
+    auto* header = new QHBoxLayout;
+    lblTitle = DebitLabel(this, QStringLiteral("Lista de Processamentos DD"), true);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    TAppStyle::SetTextColor(lblTitle, TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31)));
+    header->addWidget(lblTitle, 1);
+    btnFilter = DebitButton(this, QStringLiteral("btnFilter"), QStringLiteral("Filtro"));
+    btnFilter->SetColors(TAppStyle::SettingColor("MenuIconColor", QColor(0xE4, 0xE6, 0xEA)),
+                         TAppStyle::SettingColor("MenuIconColor", QColor(0xE4, 0xE6, 0xEA)),
+                         TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31)));
+    header->addWidget(btnFilter);
+    root->addLayout(header);
+
+    grdData = new TDataGrid(this);
+    grdData->setObjectName(QStringLiteral("grdData"));
+    grdData->SetGridModel(FVMDebitSearch->DebitModel());
+    grdData->SetStretchField(QStringLiteral("Description"));
+    grdData->SetSortEnabled(true);
+    grdData->SetSortHandler([this](const QString& aField) { Sort(aField); });
+    // The states' pictures: a dot of the state's colour.
+    const struct {
+        const char* Name;
+        QColor Color;
+    } states[] = {{"dtsPrepare", QColor(0xD3, 0xD4, 0xD9)},      {"dtsWaitingReturn", QColor(0xFF, 0xC3, 0x00)},
+                  {"dtsWaitingInvoice", QColor(0x1E, 0x88, 0xE5)}, {"dtsDone", QColor(0x00, 0xBA, 0xAD)},
+                  {"dtsCanceled", QColor(0xC7, 0x00, 0x39)},       {"dtsDoneWithUnlocked", QColor(0x8E, 0x44, 0xAD)}};
+    for (const auto& s : states) {
+        QImage dot(16, 16, QImage::Format_ARGB32);
+        dot.fill(Qt::transparent);
+        QPainter painter(&dot);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(s.Color);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(2, 2, 12, 12));
+        painter.end();
+        TDataGrid::SetPicture(QString::fromLatin1(s.Name), dot);
+    }
+    connect(grdData, &TDataGrid::LinkClicked, this, [this](int aRow, const QString&, const QString& aHref) { CellAnchorClick(aRow, aHref); });
+    root->addWidget(grdData, 1);
+    ConfigGrid(grdData);
+
+    auto* footer = new QHBoxLayout;
+    btnAdd = DebitButton(this, QStringLiteral("btnAdd"), QStringLiteral("Novo"));
+    footer->addWidget(btnAdd);
+    footer->addStretch(1);
+    lblCount = DebitLabel(this, TViewModelDebitSearch::CountText(0), true);
+    lblCount->setObjectName(QStringLiteral("lblCount"));
+    footer->addWidget(lblCount);
+    root->addLayout(footer);
+    connect(btnAdd, &QAbstractButton::clicked, this, [this] { AddClick(); });
+
+    mtvFilter = new TFilterDrawer(this);
+    mtvFilter->setObjectName(QStringLiteral("mtvFilter"));
+    auto* account = DebitLabel(mtvFilter, QStringLiteral("Conta"), true);
+    TAppStyle::SetTextColor(account, TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31)));
+    mtvFilter->Filters()->addWidget(account);
+    FAccBankList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString(), false, true, QStringLiteral("Todas"),
+                                                 TViewModelDebitSearch::kAll, true);
+    FAccBankList->setObjectName(QStringLiteral("frmAccBankList"));
+    FAccBankList->SetClassName(QStringLiteral("TAccBank"));
+    frmSmallSearchAccBank = new TFrameSearchWithButtonAndPopup(mtvFilter, QStringLiteral("MyLightGrayButton"), 100, false);
+    frmSmallSearchAccBank->setObjectName(QStringLiteral("frmSmallSearchAccBank"));
+    frmSmallSearchAccBank->ffrmObjectSearch = FAccBankList;
+    frmSmallSearchAccBank->Init();
+    frmSmallSearchAccBank->btnObjctId->setText(FVMDebitSearch->AccountFilter().Description());
+    mtvFilter->Filters()->addWidget(frmSmallSearchAccBank);
+    connect(frmSmallSearchAccBank->btnObjctId, &QAbstractButton::clicked, this, [this] {
+        frmSmallSearchAccBank->StartSearch();
+        FAccBankList->RefreshFrame(TSmallSearchType::ByMethod, true, FVMDebitSearch->GetAccBankId(), TSysVarSettingsVantor::GetInstance().CompanyId());
+    });
+    mtvFilter->Filters()->addWidget(DebitLabel(mtvFilter, QStringLiteral("Data de cobrança"), true));
+    deStartDate = DebitDateEdit(mtvFilter, QStringLiteral("deStartDate"));
+    deEndDate = DebitDateEdit(mtvFilter, QStringLiteral("deEndDate"));
+    mtvFilter->Filters()->addWidget(deStartDate);
+    mtvFilter->Filters()->addWidget(deEndDate);
+    btnFilterCanceled = DebitButton(mtvFilter, QStringLiteral("btnFilterCanceled"), QString());
+    btnFilterCanceled->setProperty("Tag", 0);
+    btnFilterCanceled->SetColors(Qt::transparent, Qt::transparent, TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31)));
+    DebitCanceledLook(btnFilterCanceled);
+    mtvFilter->Filters()->addWidget(btnFilterCanceled);
+    connect(btnFilterCanceled, &QAbstractButton::clicked, this, [this] {
+        btnFilterCanceled->setProperty("Tag", btnFilterCanceled->property("Tag").toInt() == 0 ? 1 : 0);
+        DebitCanceledLook(btnFilterCanceled);
+    });
+    mtvFilter->btnResults()->setObjectName(QStringLiteral("btnSearch"));
+    connect(btnFilter, &QAbstractButton::clicked, mtvFilter, &TFilterDrawer::Open);
+    connect(mtvFilter, &TFilterDrawer::ResultsClicked, this, [this] {
+        mtvFilter->Close();
+        Load();
+    });
+
+    // The wait layer.
+    gplWait = new QFrame(this);
+    gplWait->setObjectName(QStringLiteral("gplWait"));
+    gplWait->setAutoFillBackground(true);
+    QPalette wp = gplWait->palette();
+    wp.setColor(QPalette::Window, QColor(0, 0, 0, 90));
+    gplWait->setPalette(wp);
+    auto* panel = new QFrame(gplWait);
+    panel->setAutoFillBackground(true);
+    QPalette pp = panel->palette();
+    pp.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
+    panel->setPalette(pp);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFixedSize(440, 170);
+    auto* centre = new QGridLayout(gplWait);
+    centre->addWidget(panel, 0, 0, Qt::AlignCenter);
+    auto* col = new QVBoxLayout(panel);
+    aniWait = new TBusyIndicator(panel);
+    aniWait->setObjectName(QStringLiteral("aniWait"));
+    aniWait->setFixedSize(40, 40);
+    lblWait = DebitLabel(panel, TViewModelDebitSearch::WaitText(), true);
+    lblWait->setObjectName(QStringLiteral("lblWait"));
+    lblWait->setAlignment(Qt::AlignCenter);
+    btnCancelWait = DebitButton(panel, QStringLiteral("btnCancelWait"), QStringLiteral("Cancelar"));
+    col->addWidget(aniWait, 0, Qt::AlignHCenter);
+    col->addWidget(lblWait);
+    col->addWidget(btnCancelWait, 0, Qt::AlignHCenter);
+    connect(btnCancelWait, &QAbstractButton::clicked, this, [this] { StopWaiting(); });
+    gplWait->hide();
+}
+
+void TFrameDebitSearch::resizeEvent(QResizeEvent* aEvent) {
+    TfrFrame::resizeEvent(aEvent);
+    if (!gplWait->isHidden()) gplWait->setGeometry(rect());
+}
+
+void TFrameDebitSearch::RefreshFrame(const TFrameFilterParams& aFilterParams) {
+    if (!aFilterParams.StartDate.IsZero()) deStartDate->setDate(aFilterParams.StartDate.Date());
+    if (!aFilterParams.EndDate.IsZero()) deEndDate->setDate(aFilterParams.EndDate.Date());
+    Load();
+}
+
+void TFrameDebitSearch::RefreshSearch() { Load(); }
+
+void TFrameDebitSearch::SearchObject(TSearchedObject& aObject) {
+    if (aObject.IsEmpty()) return;
+    if (auto* bank = dynamic_cast<TAccBank*>(aObject.Object)) {
+        FVMDebitSearch->SetAccBank(bank);
+        frmSmallSearchAccBank->btnObjctId->setText(FVMDebitSearch->AccountFilter().Description());
+        frmSmallSearchAccBank->EndSearch();
+    }
+}
+
+void TFrameDebitSearch::CancelSearchObject() { frmSmallSearchAccBank->EndSearch(); }
+
+void TFrameDebitSearch::UpdateCount() { lblCount->setText(TViewModelDebitSearch::CountText(int(FVMDebitSearch->DebitList().size()))); }
+
+// ---------------------------------------------------------------- load
+
+void TFrameDebitSearch::Load() {
+    if (FCreating) return;
+    lblCount->setText(TViewModelDebitSearch::CountText(0));
+    FVMDebitSearch->IsDirectDebitRunning(
+        QStringLiteral("running.load"),
+        [this](bool aRunning) {
+            if (aRunning) {
+                // The count of the last load stays while waiting.
+                UpdateCount();
+                ShowWaiting();
+                FPollLoad->Start([this] {
+                    HideWaiting();
+                    Load();
+                });
+                return;
+            }
+            HideWaiting();
+            LoadList();
+        },
+        [this](const QString& aText) {
+            UpdateCount();
+            ShowBaseErrorMessage(aText);
+        });
+}
+
+void TFrameDebitSearch::LoadList() {
+    grdData->setEnabled(false);
+    const QDateTime start(deStartDate->date(), QTime(0, 0));
+    const QDateTime end(deEndDate->date(), QTime(23, 59, 59, 999));
+    FVMDebitSearch->GetDebitBetweenDates(
+        TSysVarSettingsVantor::GetInstance().CompanyId(), FVMDebitSearch->GetAccBankId(), start, end,
+        btnFilterCanceled->property("Tag").toInt() != 0, [this] { AfterLoad(); },
+        [this](const QString& aText) {
+            AfterLoad();
+            ShowBaseErrorMessage(aText);
+        });
+}
+
+void TFrameDebitSearch::AfterLoad() {
+    if (grdData->HasDataRows()) grdData->SelectFirstRow();
+    grdData->setEnabled(grdData->HasDataRows());
+    UpdateCount();
+}
+
+void TFrameDebitSearch::Sort(const QString& aField) {
+    if (FCreating || !FVMDebitSearch->SortByColumn(aField, false)) return;
+    grdData->SetSortIndicator(aField, FVMDebitSearch->CurrentSortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (grdData->HasDataRows()) grdData->SelectFirstRow();
+    grdData->setEnabled(grdData->HasDataRows());
+}
+
+// ---------------------------------------------------------------- opening
+
+void TFrameDebitSearch::AddClick() {
+    // Asked in a job: the GUI never waits for the server.
+    FVMDebitSearch->IsDirectDebitRunning(
+        QStringLiteral("running.new"),
+        [this](bool aRunning) {
+            if (aRunning) {
+                ShowWaiting();
+                FPollNew->Start([this] {
+                    HideWaiting();
+                    AddClick();
+                });
+                return;
+            }
+            if (FFrameShortcut) FFrameShortcut(FVMDebitSearch->CreateNewDebit());
+        },
+        [this](const QString& aText) { ShowBaseErrorMessage(aText); });
+}
+
+void TFrameDebitSearch::CellAnchorClick(int aRow, const QString& aHref) {
+    bool number = false;
+    aHref.toLongLong(&number);
+    if (!number) return;
+    FVMDebitSearch->IsDirectDebitRunning(
+        QStringLiteral("running.select"),
+        [this, aRow, aHref](bool aRunning) {
+            if (aRunning) {
+                ShowWaiting();
+                FPollSelect->Start([this, aRow, aHref] {
+                    HideWaiting();
+                    CellAnchorClick(aRow, aHref);
+                });
+                return;
+            }
+            OpenRun(aRow);
+        },
+        [this](const QString& aText) { ShowBaseErrorMessage(aText); });
+}
+
+void TFrameDebitSearch::OpenRun(int aRow) {
+    TDebit* run = FVMDebitSearch->DebitModel()->Row(aRow);
+    if (run && FFrameShortcut) FFrameShortcut(run);
+}
+
+// ---------------------------------------------------------------- waiting
+
+void TFrameDebitSearch::ShowWaiting() {
+    grdData->setEnabled(false);
+    gplWait->setGeometry(rect());
+    gplWait->show();
+    gplWait->raise();
+    aniWait->Start();
+}
+
+void TFrameDebitSearch::HideWaiting() {
+    aniWait->Stop();
+    gplWait->hide();
+}
+
+void TFrameDebitSearch::StopWaiting() {
+    for (TServerPoll* poll : {FPollLoad, FPollNew, FPollSelect}) poll->Stop();
+    for (const char* channel : {"running.load", "running.new", "running.select"})
+        FVMDebitSearch->Tasks().Cancel(QString::fromLatin1(channel));
+    HideWaiting();
+    grdData->setEnabled(grdData->HasDataRows());
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The zip archives the client exchanges with the server (the SAF-T files,
+// the direct-debit request and return files), read and written in memory
+// with the system minizip. An entry's name never becomes a path: entry 0
+// is read into memory and written where the user chose, and a chosen file
+// is replaced only once the new one is whole (a failure keeps the old file
+// and leaves nothing behind).
+
+#include <QByteArray>
+#include <QString>
+
+namespace SysZip {
+
+// "Ocorreu um erro na gravação do ficheiro!": no archive, an empty one, one
+// without entries, or bytes that are no archive.
+QString NoFileText();
+
+// Writes the archive's first entry to aFileName. False with aErrorMsg set:
+// NoFileText(), "Erro ao substituir ficheiro: " (the chosen path exists and
+// cannot be replaced) or "Erro ao gravar ficheiro: " (anything else), each
+// followed by the reason.
+bool SaveEntryToFile(const QByteArray& aZip, const QString& aFileName, QString& aErrorMsg);
+
+// The name of the archive's first entry (empty when it has none).
+QString FirstEntryName(const QByteArray& aZip);
+
+// The archive's first entry read whole into memory, when it inflates to at
+// most aMaxBytes. False with aErrorMsg NoFileText() otherwise.
+bool ReadFirstEntry(const QByteArray& aZip, qint64 aMaxBytes, QByteArray& aData, QString& aErrorMsg);
+
+// An archive of one deflated entry, made in memory. ESysError when minizip fails.
+QByteArray ZipOneEntry(const QString& aEntryName, const QByteArray& aData);
+
+}  // namespace SysZip
