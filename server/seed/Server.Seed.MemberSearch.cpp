@@ -7,6 +7,7 @@
 // The first four members (those the suites' small company has) keep what the
 // company's seed gave them, except that the fourth gets a card.
 
+#include "Server.AreaKit.h"
 #include "Server.Seed.h"
 #include "Server.Store.h"
 
@@ -30,17 +31,6 @@ struct TMbrSearchDays {
           ScheduledCancellation(SeedDate(aStore, 2028, 3, 1)), SuspendedFrom(SeedDate(aStore, 2026, 11, 2)),
           SuspendedBackOn(SeedDate(aStore, 2028, 1, 10)), CancelledOn(SeedDate(aStore, 2026, 6, 1)) {}
 };
-
-// A Portuguese IBAN for a bank and account number, with its check digits.
-QString DemoIban(const QString& aBank, int aAccount) {
-    const QString bban = aBank + QStringLiteral("0000") + QString::number(aAccount).rightJustified(11, QLatin1Char('0')) +
-                         QStringLiteral("00");
-    // ISO 13616: the BBAN, then "PT00" as digits (P=25, T=29), mod 97.
-    const QString digits = bban + QStringLiteral("252900");
-    int rest = 0;
-    for (QChar ch : digits) rest = (rest * 10 + ch.digitValue()) % 97;
-    return QStringLiteral("PT%1").arg(98 - rest, 2, 10, QLatin1Char('0')) + bban;
-}
 
 enum class TPlan { Active, ScheduledCancel, ScheduledSuspension, Suspended, Cancelled, Pending, None, Staff };
 
