@@ -139,8 +139,11 @@ class ProductsBench : public DCTest::TStandInFixture {};
 
 TEST_F(ProductsBench, PagesOfAThousandOutOfAHundredThousand) {
     FrameworkTest::UseDemoCompanyAndClub();
+    QElapsedTimer added;
+    added.start();
     RunOnServer([](TVantorService& s) { AddProducts(s); });
-    std::printf("products list, %d products added in %d sub-families, 1,000 rows a page\n", kProducts, kGroups);
+    std::printf("products list, %d products added in %d sub-families (%.0f ms), 1,000 rows a page\n", kProducts, kGroups, MsOf(added));
+    std::fflush(stdout);
 
     TFrameOthProdAndPerProdSearch list(nullptr, nullptr, QStringLiteral("TOthProd"), {}, {}, true);
     list.resize(1366, 768);
@@ -191,6 +194,7 @@ TEST_F(ProductsBench, PagesOfAThousandOutOfAHundredThousand) {
             rows = int(vm->Rows().size());
         }
         std::printf(" %s (%d rows, %d in all)\n", c.Name, rows, vm->ListTotal());
+        std::fflush(stdout);
         answer.Print("request to the rows on the GUI thread", 300);
         paint.Print("rows to the page painted", 200);
     }

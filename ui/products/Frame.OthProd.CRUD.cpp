@@ -73,7 +73,6 @@ void TFrameOthProdCRUD::NewOption() {
     TFrameRecordEditor::NewOption();
     // A new product goes step by step: the step bar instead of the tabs.
     frmNavigation->setFixedHeight(84);
-    frmNavigation->InitFrame(tcTabs, false);
     tcTabs->tabBar()->hide();
 }
 

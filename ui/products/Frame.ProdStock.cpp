@@ -48,6 +48,8 @@ TFrameProdStock::TFrameProdStock(QWidget* aOwner, iObserver* aObserver) : TfrFra
                                                       QStringLiteral("Description"), 180, false);
     ffrmSmallSearchProductCategory = RecordPicker::MakePicker(this, this, QStringLiteral("ffrmSmallSearchProductCategory"),
                                                               QStringLiteral("TProductCategory"), QStringLiteral("Description"), 140, false);
+    ffrmSmallSearchProdUni.Button->setMinimumWidth(220);
+    ffrmSmallSearchProductCategory.Button->setMinimumWidth(380);
     lbProdWh = new QListWidget(this);
     lbProdWh->setObjectName(QStringLiteral("lbProdWh"));
     lbProdWh->setMinimumHeight(120);
@@ -72,6 +74,7 @@ TFrameProdStock::TFrameProdStock(QWidget* aOwner, iObserver* aObserver) : TfrFra
     wh->addWidget(btnHelpWarehouses);
     wh->addStretch(1);
     grid->addLayout(wh, r++, 0, 1, 3);
+    grid->setColumnMinimumWidth(0, 200);
     grid->setColumnStretch(3, 1);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(16, 12, 16, 12);
