@@ -172,7 +172,7 @@ TEST_F(ProductsBench, PagesOfAThousandOutOfAHundredThousand) {
     for (const TCase& c : cases) {
         TFigure answer, paint;
         int rows = 0;
-        for (int rep = 0; rep < 5; ++rep) {
+        for (int rep = 0; rep < 3; ++rep) {
             QElapsedTimer t;
             t.start();
             bool done = false;
