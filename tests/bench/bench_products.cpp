@@ -145,6 +145,25 @@ TEST_F(ProductsBench, PagesOfAThousandOutOfAHundredThousand) {
     std::printf("products list, %d products added in %d sub-families (%.0f ms), 1,000 rows a page\n", kProducts, kGroups, MsOf(added));
     std::fflush(stdout);
 
+    // The sub-families: the filter over the 3,000 read.
+    TFrameProdGTGprSearch families(nullptr, nullptr, {});
+    families.resize(1366, 768);
+    families.show();
+    families.tcProdGTGrp->setCurrentIndex(1);
+    FrameworkTest::WaitForTasks(60000);
+    std::printf(" sub-families: %d read\n", families.ViewModel()->ProdGrpCount());
+    TFigure filter;
+    for (const char* typed : {"s", "su", "sub", "subf", "subfamilia 1", "subfamília 12", "", "2999"}) {
+        QElapsedTimer t;
+        t.start();
+        families.ViewModel()->FilterProdGrp(QString::fromUtf8(typed));
+        families.grdProdGrp->ApplyFieldSizes();
+        QPixmap shot(families.size());
+        families.render(&shot);
+        filter.Add(MsOf(t));
+    }
+    filter.Print("sub-families filter applied and painted", 50);
+
     TFrameOthProdAndPerProdSearch list(nullptr, nullptr, QStringLiteral("TOthProd"), {}, {}, true);
     list.resize(1366, 768);
     list.show();
@@ -167,8 +186,8 @@ TEST_F(ProductsBench, PagesOfAThousandOutOfAHundredThousand) {
     const TCase cases[] = {{"first page, by designation", first},
                            {"page 51", later},
                            {"by family, sub-family, designation", byFamily},
-                           {"a text", text},
-                           {"one club", club}};
+                           {"one club", club},
+                           {"a text", text}};
     for (const TCase& c : cases) {
         TFigure answer, paint;
         int rows = 0;
@@ -199,24 +218,6 @@ TEST_F(ProductsBench, PagesOfAThousandOutOfAHundredThousand) {
         paint.Print("rows to the page painted", 200);
     }
 
-    // The sub-families: the filter over the 3,000 read.
-    TFrameProdGTGprSearch families(nullptr, nullptr, {});
-    families.resize(1366, 768);
-    families.show();
-    families.tcProdGTGrp->setCurrentIndex(1);
-    FrameworkTest::WaitForTasks(60000);
-    std::printf(" sub-families: %d read\n", families.ViewModel()->ProdGrpCount());
-    TFigure filter;
-    for (const char* typed : {"s", "su", "sub", "subf", "subfamilia 1", "subfamília 12", "", "2999"}) {
-        QElapsedTimer t;
-        t.start();
-        families.ViewModel()->FilterProdGrp(QString::fromUtf8(typed));
-        families.grdProdGrp->ApplyFieldSizes();
-        QPixmap shot(families.size());
-        families.render(&shot);
-        filter.Add(MsOf(t));
-    }
-    filter.Print("sub-families filter applied and painted", 50);
     std::fflush(stdout);
 }
 
