@@ -39,6 +39,10 @@ void SeedEveryDemoArea(TServerStore& aStore);
 // members; a company of few members gets members of its own only when
 // aMakeMembers (the test suites that need the demo ask for it).
 void SeedBillingDemo(TServerStore& aStore, bool aMakeMembers);
+// The products area's demo rows (Server.Seed.Products.cpp): the demo company
+// gets them; a company of few members (the suites that count products) only
+// when a suite asks.
+void SeedProductsDemo(TServerStore& aStore);
 // "e-mail (what it shows)" of every demo login, and their common password.
 QStringList DemoCompanyLogins();
 QString DemoCompanyPassword();

@@ -36,6 +36,11 @@ qint64 SeedProductsGroup(TServerStore& aStore, TObjectArena& aArena, const char*
 }  // namespace
 
 VANTOR_SERVER_SEED(Products) {
+    // As the sales seed's customers: not in the small company of the tests.
+    if (aStore.Count(TMember::StaticMeta) >= 100) SeedProductsDemo(aStore);
+}
+
+void SeedProductsDemo(TServerStore& aStore) {
     TObjectArena arena;
     const qint64 unit = SeedProductsKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"ProdUni\" WHERE \"Description\" = 'Unidade'"));
     const qint64 vat = SeedProductsKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23 ORDER BY \"Id\""));

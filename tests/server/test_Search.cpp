@@ -125,7 +125,7 @@ TEST_F(ServerSearch, ProductCountsMatchTheirPages) {
         {"ÁGUA", kAll, kAll, 1},     // without case beyond ASCII
         {"bebidas", kAll, kAll, 2},  // sub-family
         {"tshirt", kAll, kAll, 1},   // code
-        {" ", 1, kAll, 8},           // products without a club belong to every club
+        {" ", 1, kAll, 7},           // what has a club row for the club (the padlock sells in the other one only)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text);

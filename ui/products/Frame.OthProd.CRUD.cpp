@@ -71,9 +71,9 @@ void TFrameOthProdCRUD::RefreshFrame() {
 
 void TFrameOthProdCRUD::NewOption() {
     TFrameRecordEditor::NewOption();
-    // A new product goes step by step: the step bar instead of the tabs.
-    frmNavigation->setFixedHeight(84);
-    frmNavigation->InitFrame(tcTabs, false);
+    // A new product goes step by step: the step bar instead of the tabs
+    // (low enough that the editor fits the workspace with the header).
+    frmNavigation->setFixedHeight(56);
     tcTabs->tabBar()->hide();
 }
 

@@ -4,6 +4,7 @@
 #include "Frame.PageNavigation.h"
 #include "Frame.PerProdTabs.h"
 #include "Frame.SearchParts.h"
+#include "Grid.ColorDot.h"
 #include "Grid.Export.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -48,6 +49,9 @@ TFrameOthProdAndPerProdSearch::TFrameOthProdAndPerProdSearch(QWidget* aOwner, iD
       FSmallSearch(aConfigureForSmallSearch) {
     setObjectName(QStringLiteral("TFrameOthProdAndPerProdSearch"));
     WatchTasks(&FVM->Tasks());
+    // The state cell's marks: active, inactive.
+    GridStateMark(QColor(0x2E, 0x9E, 0x6A), QStringLiteral("1"));
+    GridStateMark(QColor(0xB0, 0xB4, 0xBA), QStringLiteral("0"));
     const bool plans = FVM->IsPerProd();
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(FSmallSearch ? 0 : 16, 12, FSmallSearch ? 0 : 16, 12);
@@ -247,7 +251,7 @@ void TFrameOthProdAndPerProdSearch::BuildColumnChooser(QWidget* aParent) {
 
 void TFrameOthProdAndPerProdSearch::BuildTolerance() {
     QVBoxLayout* body = nullptr;
-    pppTolerance = PerProdUi::AddDialog(this, QStringLiteral("Alterar tolerância de pagamento"), QSize(520, 330), body);
+    pppTolerance = PerProdUi::AddDialog(this, QStringLiteral("Alterar tolerância de pagamento"), QSize(520, 290), body);
     pppTolerance->setObjectName(QStringLiteral("pppTolerance"));
     auto* text = new QLabel(QStringLiteral("Insira o número de dias de tolerância a aplicar aos planos selecionados"), pppTolerance->Body());
     text->setWordWrap(true);

@@ -53,6 +53,7 @@ TFrameProdAss::TFrameProdAss(QWidget* aOwner, iObserver* aObserver, QWidget* aPa
     box->addWidget(ffrmRemove);
     pppRemove->hide();
 
+    if (FPopupHost != this) FHostedPopups = {lytPicker, pppRemove};
     connect(btnAdd, &QPushButton::clicked, this, &TFrameProdAss::btnAddClick);
     connect(FVMProdAss, &TViewModelProdAss::RowsChanged, this, &TFrameProdAss::FillRows);
     connect(ffrmRemove->btn1, &QAbstractButton::clicked, this, [this] {
@@ -65,10 +66,7 @@ TFrameProdAss::TFrameProdAss(QWidget* aOwner, iObserver* aObserver, QWidget* aPa
 }
 
 TFrameProdAss::~TFrameProdAss() {
-    if (FPopupHost != this) {
-        delete lytPicker;
-        delete pppRemove;
-    }
+    for (const QPointer<QWidget>& w : FHostedPopups) delete w.data();
 }
 
 void TFrameProdAss::RefreshFrame(TProduct* aProduct) { FVMProdAss->SetProduct(aProduct); }

@@ -5,6 +5,8 @@
 
 #include "Frame.h"
 
+#include <QPointer>
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -42,5 +44,7 @@ private:
     void FillRows();
     TViewModelProdAss* FVMProdAss;
     QWidget* FPopupHost;
+    // The popups made in another host: freed with the panel unless the host went first.
+    QList<QPointer<QWidget>> FHostedPopups;
     TFramePenProdWizardSearch* FPicker = nullptr;
 };

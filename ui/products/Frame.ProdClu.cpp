@@ -45,10 +45,7 @@ TFrameProdClu::TFrameProdClu(QWidget* aOwner, iObserver* aObserver)
 
 TFrameProdClu::~TFrameProdClu() {
     // The popups may live in the editor; they go with the panel.
-    if (FPopupHost != this) {
-        delete rcClubChooser;
-        delete pppRemoveClub;
-    }
+    for (const QPointer<QWidget>& w : FHostedPopups) delete w.data();
 }
 
 void TFrameProdClu::BuildPopups(QWidget* aHost) {
@@ -105,6 +102,7 @@ void TFrameProdClu::SetParentForSearch(QWidget* aParent) {
     delete rcClubChooser;
     delete pppRemoveClub;
     BuildPopups(aParent);
+    FHostedPopups = {rcClubChooser, pppRemoveClub};
 }
 
 void TFrameProdClu::RefreshFrame(TProduct* aProduct) {

@@ -4,6 +4,8 @@
 // chooser ("Associar clube(s)"): one club, or every club read in a job.
 
 #include "Frame.h"
+
+#include <QPointer>
 #include "Frame.RecordPicker.h"
 #include "iView.Refresh.h"
 
@@ -55,4 +57,6 @@ private:
     void ShowClub();
     TViewModelProdClu* FVMProdClu;
     QWidget* FPopupHost;
+    // The popups made in another host: freed with the panel unless the host went first.
+    QList<QPointer<QWidget>> FHostedPopups;
 };

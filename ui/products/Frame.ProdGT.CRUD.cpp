@@ -7,6 +7,7 @@
 #include "ViewModel.ProdGT.CRUD.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>

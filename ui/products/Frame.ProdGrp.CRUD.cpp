@@ -7,6 +7,7 @@
 #include "ViewModel.ProdGrp.CRUD.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -48,6 +49,8 @@ TFrameProdStock::TFrameProdStock(QWidget* aOwner, iObserver* aObserver) : TfrFra
                                                       QStringLiteral("Description"), 180, false);
     ffrmSmallSearchProductCategory = RecordPicker::MakePicker(this, this, QStringLiteral("ffrmSmallSearchProductCategory"),
                                                               QStringLiteral("TProductCategory"), QStringLiteral("Description"), 140, false);
+    ffrmSmallSearchProdUni.Button->setMinimumWidth(220);
+    ffrmSmallSearchProductCategory.Button->setMinimumWidth(380);
     lbProdWh = new QListWidget(this);
     lbProdWh->setObjectName(QStringLiteral("lbProdWh"));
     lbProdWh->setMinimumHeight(120);
@@ -72,6 +75,7 @@ TFrameProdStock::TFrameProdStock(QWidget* aOwner, iObserver* aObserver) : TfrFra
     wh->addWidget(btnHelpWarehouses);
     wh->addStretch(1);
     grid->addLayout(wh, r++, 0, 1, 3);
+    grid->setColumnMinimumWidth(0, 200);
     grid->setColumnStretch(3, 1);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(16, 12, 16, 12);

@@ -129,7 +129,8 @@ void TProductDecor::SetProdGrpDesc(const QString& aValue) {
 }
 QString TProductDecor::ProdGTGrpDescription() const {
     const TProdGrp* grp = FProduct->ProdGrpId();
-    if (!grp || !grp->ProdGTId()) return NoFamily;
+    // A new item's empty placeholders (id 0) are no sub-family yet.
+    if (!grp || !grp->ProdGTId() || (grp->Id() == 0 && grp->Description().isEmpty())) return NoFamily;
     return QStringLiteral("%1 / %2").arg(grp->ProdGTId()->Description(), grp->Description());
 }
 void TProductDecor::SetProdGTGrpDescription(const QString& aValue) { SetProdGTDesc(aValue); }

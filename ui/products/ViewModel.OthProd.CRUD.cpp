@@ -1,6 +1,5 @@
 #include "ViewModel.OthProd.CRUD.h"
 
-#include "DB.Client.Club.h"
 #include "DB.Client.OthProd.h"
 #include "DB.Schema.h"
 #include "Record.Jobs.h"
@@ -72,13 +71,7 @@ void TViewModelOthProdCRUD::AddClubRows(const QList<TProdCluClub>& aClubs) {
 void TViewModelOthProdCRUD::NewOthProdClubs(std::function<void()> aDone) {
     Tasks().Run(
         QStringLiteral("load"),
-        [] {
-            QList<TProdCluClub> clubs;
-            TDBClientClub client;
-            if (const auto all = client.GetAll(false))
-                for (TClub* c : *all) clubs << TProdCluClub{c->Id(), c->Name()};
-            return clubs;
-        },
+        [] { return TViewModelProdClu::ReadClubs(); },
         [this, aDone](QList<TProdCluClub>&& aClubs) {
             AddClubRows(aClubs);
             if (aDone) aDone();

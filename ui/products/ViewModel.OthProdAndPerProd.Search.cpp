@@ -18,12 +18,12 @@ QList<TGridField> ProductListFields(bool aPlans) {
     TGridField price(QStringLiteral("SalePrice"), QStringLiteral("P.V.P. (%1)").arg(s.CurrencyCode()), 100, right, TGridFieldKind::Number,
                      true, 1, false);
     price.Format = s.PrinterRound();
-    const TGridField tax(QStringLiteral("TaxPercente"), QStringLiteral("IVA (%)"), 60, right, TGridFieldKind::Number, true, 1, false, 2);
+    const TGridField tax(QStringLiteral("TaxPercente"), QStringLiteral("IVA (%)"), 76, right, TGridFieldKind::Number, true, 1, false, 2);
     QList<TGridField> f = {
         {QStringLiteral("IsSelected"), QStringLiteral(" "), 40, centre, TGridFieldKind::Check, aPlans, 4, false},
         {QStringLiteral("IdLink"), QStringLiteral("Código"), 100, left, TGridFieldKind::Html, true, 0, false},
         {QStringLiteral("Description"), QStringLiteral("Designação"), 250, left, TGridFieldKind::Text, true, 0, false},
-        {QStringLiteral("ProdTypDesc"), QStringLiteral("Tipo"), 40, centre, TGridFieldKind::Text, true, 1, false},
+        {QStringLiteral("ProdTypDesc"), QStringLiteral("Tipo"), 56, centre, TGridFieldKind::Text, true, 1, false},
         {QStringLiteral("PeriodDesc"), QStringLiteral("Pagamento"), 100, left, TGridFieldKind::Text, false, 1, false},
         {QStringLiteral("AgreemDesc"), QStringLiteral("Renovação"), 110, left, TGridFieldKind::Text, false, 1, false},
         {QStringLiteral("PaymentTolerance"), QStringLiteral("Tolerância"), 80, centre, TGridFieldKind::Integer, false, 1, false},

@@ -22,6 +22,14 @@ TProdCluTexts TViewModelProdClu::TextsFor(const TProduct* aProduct) {
                 QStringLiteral("Quer mesmo remover?")};
 }
 
+QList<TProdCluClub> TViewModelProdClu::ReadClubs() {
+    QList<TProdCluClub> clubs;
+    TDBClientClub client;
+    if (const auto all = client.GetAll(false))
+        for (TClub* c : *all) clubs << TProdCluClub{c->Id(), c->Name()};
+    return clubs;
+}
+
 void TViewModelProdClu::SetProduct(TProduct* aProduct) {
     FProduct = aProduct;
     Rebuild();
@@ -72,13 +80,7 @@ int TViewModelProdClu::AddClubs(const QList<TProdCluClub>& aClubs) {
 void TViewModelProdClu::AddAllClubs(std::function<void(int)> aDone, std::function<void(const QString&)> aFailed) {
     Tasks().Run(
         QStringLiteral("clubs"),
-        [] {
-            QList<TProdCluClub> clubs;
-            TDBClientClub client;
-            if (const auto all = client.GetAll(false))
-                for (TClub* c : *all) clubs << TProdCluClub{c->Id(), c->Name()};
-            return clubs;
-        },
+        [] { return ReadClubs(); },
         [this, aDone](QList<TProdCluClub>&& aClubs) {
             const int added = AddClubs(aClubs);
             if (aDone) aDone(added);

@@ -40,6 +40,8 @@ public:
     ~TViewModelProdClu() override;
 
     static TProdCluTexts TextsFor(const TProduct* aProduct);
+    // Every club of the account, read from the server (on a worker).
+    static QList<TProdCluClub> ReadClubs();
 
     void SetObserver(iObserver* aObserver) { FiObserver = aObserver; }
     void SetProduct(TProduct* aProduct);

@@ -7,6 +7,9 @@
 #include "../framework/FrameworkTestUtil.h"
 
 #include "DB.Schema.h"
+#include "Server.Seed.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
 #include "Sys.VarSettingsVantor.h"
 
 #include <QAbstractButton>
@@ -21,6 +24,15 @@ using FrameworkTest::WaitUntil;
 
 class TProductsStandIn : public ScreenTest::TScreenStandIn {
 protected:
+    // The products' demo rows, which the small company of the tests lacks.
+    static void SetUpTestSuite() {
+        TScreenStandIn::SetUpTestSuite();
+        RunOnServer([](TVantorService& aService) {
+            aService.Store().Begin();
+            SeedProductsDemo(aService.Store());
+            aService.Store().Commit();
+        });
+    }
     void SetUp() override {
         TScreenStandIn::SetUp();
         auto& settings = TSysVarSettingsVantor::GetInstance();

@@ -94,16 +94,16 @@ protected:
 // every list: the dispatch goes by screen and table only.
 TEST_F(ShellRefresh, ASavedRecordReloadsEveryOpenListOfItsTable) {
     TSysVarSettingsVantor::GetInstance().SetJustOneTabPerFormType(false);
-    TFramePlaceholder* first = Open(QStringLiteral("TFrameOthProdAndPerProdSearch"), 27);
-    TFramePlaceholder* second = Open(QStringLiteral("TFrameOthProdAndPerProdSearch"), 27);
-    TFramePlaceholder* debits = Open(QStringLiteral("TFrameCronSearchV2"), 28);
+    TFramePlaceholder* first = Open(QStringLiteral("TFrameCronSearchV2"), 27);
+    TFramePlaceholder* second = Open(QStringLiteral("TFrameCronSearchV2"), 27);
+    TFramePlaceholder* debits = Open(QStringLiteral("TFrameSupplieDocSearch"), 28);
     ASSERT_TRUE(first && second && debits && first != second);
     // As an editor that saved would: every window of the program is told.
-    BroadcastRefreshGenericSearch(TSearchType::Schedul, 12, QStringLiteral("TPerProd"), TSearchUpdateType::Update);
+    BroadcastRefreshGenericSearch(TSearchType::Schedul, 12, QStringLiteral("TCron"), TSearchUpdateType::Update);
     EXPECT_EQ(first->Refreshes().size(), 1);
     EXPECT_EQ(second->Refreshes().size(), 1);
     EXPECT_TRUE(debits->Refreshes().isEmpty());
-    EXPECT_EQ(first->Refreshes().first().Action, TAction::ReloadEmpty);
+    EXPECT_EQ(first->Refreshes().first().Action, TAction::Reload);
     EXPECT_FALSE(first->lblRefresh()->isHidden());
 }
 
