@@ -157,8 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        QStringLiteral("Ginásios Ventoleste, SA"));
                                }},
         DCTest::TRoundTripCase{"Attach", [] {
+                                   TDemoRows rows;
                                    DCTest::ExpectRoundTrip<TDBClientAttach, TAttach>(
-                                       [](TAttach& e, const QString& t) {
+                                       [&rows](TAttach& e, const QString& t) {
+                                           e.SetClubId(rows.Club());
+                                           e.SetDescription(QStringLiteral("Contrato"));
                                            e.SetFileName(t);
                                            e.SetFileAttach(QByteArray("%PDF-1.4 contrato"));
                                            e.SetEnabled(1);
@@ -170,9 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every byte value of an attachment comes back as it was sent.
 TEST_F(DC1StandIn, AttachmentKeepsEveryByte) {
-    QByteArray bytes;
+    // A contract is a PDF: its header, then every byte value twice.
+    QByteArray bytes("%PDF-");
     for (int i = 0; i < 512; ++i) bytes.append(char(i % 256));
+    TDemoRows rows;
     TAttach a;
+    a.SetClubId(rows.Club());
+    a.SetDescription(QStringLiteral("Binário"));
     a.SetFileName(QStringLiteral("binário.bin"));
     a.SetFileAttach(bytes);
     TDBClientAttach attachments;

@@ -941,7 +941,7 @@ void TFrameEventCRUDV2::Save(bool aScheduledWarning, TScope aScope) {
     }
     FShowing = true;
     if (tmEndHour->time() < tmBeginHour->time()) tmEndHour->setTime(tmBeginHour->time().addSecs(e->Duration() * 60));
-    e->SetDuration(tmBeginHour->time().secsTo(tmEndHour->time()) / 60);
+    e->SetDuration(DurationMinutes(tmBeginHour->time(), tmEndHour->time()));
     e->SetStartEvent(TDateTime::FromDateTime(deStartEventDate->date(), tmBeginHour->time()));
     if (!(e->EndEvent() == NeverEnd())) e->SetEndEvent(TDateTime::FromDateTime(deEndEvent->date(), tmEndHour->time()));
     e->SetTitle(edTitle->text());

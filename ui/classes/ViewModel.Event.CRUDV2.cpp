@@ -40,6 +40,12 @@ std::pair<TDateTime, TDateTime> DefaultPeriod(TDateTime aNow) {
     return {start, start.AddSeconds(3600)};
 }
 
+int DurationMinutes(QTime aBegin, QTime aEnd) {
+    int secs = aBegin.secsTo(aEnd);
+    if (secs < 0) secs += 24 * 3600;
+    return secs / 60;
+}
+
 int CategoryOf(const TEventView& aEvent) {
     const TEventTpView* tp = aEvent.EventTpId();
     return tp ? tp->EventCategoryId().ValueOr(0) : 0;

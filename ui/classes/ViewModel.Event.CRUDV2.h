@@ -13,6 +13,7 @@
 #include "iView.Refresh.h"
 
 #include <QColor>
+#include <QTime>
 #include <QString>
 
 #include <functional>
@@ -59,6 +60,9 @@ TDateTime RoundedHour(TDateTime aValue);
 // A new appointment's default period at aNow: the rounded hour and one hour
 // later, on the start's date (so from 23:00 on the end is still after the start).
 std::pair<TDateTime, TDateTime> DefaultPeriod(TDateTime aNow);
+// Minutes from the begin to the end hour of one appointment; an end before
+// the begin is on the next day (23:00 to 00:00 is an hour), an equal one is 0.
+int DurationMinutes(QTime aBegin, QTime aEnd);
 
 // The category number of an event (0 without category).
 int CategoryOf(const TEventView& aEvent);

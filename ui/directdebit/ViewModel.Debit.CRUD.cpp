@@ -1,6 +1,7 @@
 #include "ViewModel.Debit.CRUD.h"
 
 #include "DB.Client.Custom.h"
+#include "ProdGrpDecor.h"
 #include "DB.Client.DebItem.h"
 #include "DB.Client.DebItmD.h"
 #include "DB.Client.DebResp.h"
@@ -926,6 +927,8 @@ void TViewModelDebitCRUD::LoadProdGrps(std::function<void()> aDone, TFailed aFai
             FProdGrps = {all};
             if (aHolder->List)
                 for (TProdGrp* g : *aHolder->List) FProdGrps << g;
+            FProdGrpDecors.clear();
+            for (TProdGrp* g : std::as_const(FProdGrps)) FProdGrpDecors.push_back(std::make_unique<TProdGrpDecor>(g, nullptr));
             if (aDone) aDone();
         },
         aFailed);

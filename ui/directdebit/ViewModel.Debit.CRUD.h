@@ -38,6 +38,7 @@ class TDebRespDecor;
 class TDocScSt;
 class TInvoiceView;
 class TProdGrp;
+class TProdGrpDecor;
 
 // A quota list of the wizard (all quotas, accepted, revoked).
 class TDebItmDListModel : public TGridModel {
@@ -175,6 +176,8 @@ public:
     // ---- sub-family choices (loaded once per view model)
     // The sub-families with "Todas" first; empty until loaded.
     const QList<TProdGrp*>& ProdGrpList() const { return FProdGrps; }
+    // The sub-family choices as the pickers bind them ("Todas" first).
+    const std::vector<std::unique_ptr<TProdGrpDecor>>& ProdGrpDecorList() const { return FProdGrpDecors; }
     void RefreshProdGrp(std::function<void()> aDone, TFailed aFailed);
     void RefreshProdGrpForDocument(std::function<void()> aDone, TFailed aFailed);
 
@@ -326,4 +329,5 @@ private:
 
     std::shared_ptr<struct TProdGrpHolder> FProdGrpHolder;
     QList<TProdGrp*> FProdGrps;
+    std::vector<std::unique_ptr<TProdGrpDecor>> FProdGrpDecors;
 };

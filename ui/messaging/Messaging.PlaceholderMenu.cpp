@@ -14,7 +14,7 @@ QList<TPlaceholderItem> TPlaceholderMenu::EntityItems() {
 TPlaceholderMenu::TPlaceholderMenu(QWidget* aParent, const QList<TPlaceholderItem>& aItems) : QMenu(aParent) {
     setObjectName(QStringLiteral("pppPlaceholders"));
     QAction* title = addSection(Title());
-    title->setObjectName(QStringLiteral("lblPlaceholdersTitle"));
+    title->setObjectName(QStringLiteral("lblCustomFieldsTitle"));
     AddItems(aItems);
 }
 

@@ -202,6 +202,19 @@ TEST(EventCRUDRules, DefaultPeriodRoundsToTheHourAndStaysOnItsDay) {
     EXPECT_EQ(RoundedHour(at(11, 30)), at(12, 0));
 }
 
+TEST(EventCRUDRules, DurationCrossesMidnightForward) {
+    const struct {
+        QTime Begin, End;
+        int Minutes;
+    } cases[] = {
+        {QTime(10, 0), QTime(10, 45), 45},
+        {QTime(23, 0), QTime(0, 0), 60},    // the default period from 22:30 on
+        {QTime(23, 30), QTime(0, 15), 45},
+        {QTime(9, 0), QTime(9, 0), 0},      // still refused as not positive
+    };
+    for (const auto& c : cases) EXPECT_EQ(DurationMinutes(c.Begin, c.End), c.Minutes) << c.Begin.toString().toStdString();
+}
+
 TEST(EventCRUDRules, LayoutPerCategory) {
     struct TCase {
         int Category;

@@ -13,6 +13,7 @@
 #include "DebRespDecor.h"
 #include "DebitDecor.h"
 #include "DebitSummaryDecor.h"
+#include "ProdGrpDecor.h"
 #include "ViewModel.Debit.CRUD.h"
 
 #include <QAbstractItemModelTester>
@@ -232,4 +233,26 @@ TEST_F(DebitBusy, StillWorkingUntilTheJobEnds) {
     ASSERT_TRUE(WaitUntil([&] { return loaded; }));
     EXPECT_EQ(vm.DebItmDDecorList().size(), 3);
     EXPECT_EQ(vm.DebitDecor()->DebitStateId(), TDebitState::dtsPrepare);
+}
+
+// The sub-family choices of the quota lists: "Todas" first, then every stored
+// sub-family, each wrapped as the products area wraps it.
+TEST_F(DebitFlow, SubFamilyChoicesAreWrappedWithAllFirst) {
+    TViewModelDebitCRUD vm;
+    bool done = false;
+    vm.RefreshProdGrp([&] { done = true; }, [](const QString& aText) { ADD_FAILURE() << aText.toStdString(); });
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(done);
+    const auto& choices = vm.ProdGrpDecorList();
+    const int stored = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"ProdGrp\"")).toInt();
+    ASSERT_GT(stored, 0);
+    ASSERT_EQ(int(choices.size()), stored + 1);
+    EXPECT_EQ(choices.front()->Description(), QStringLiteral("Todas"));
+    EXPECT_EQ(choices.front()->ProdGTDescription(), QStringLiteral("Todas"));
+    QSet<qint64> ids;
+    for (std::size_t i = 1; i < choices.size(); ++i) {
+        EXPECT_EQ(choices[i]->ProdGrp(), vm.ProdGrpList().at(int(i)));
+        ids.insert(choices[i]->Id());
+    }
+    EXPECT_EQ(ids.size(), stored);
 }

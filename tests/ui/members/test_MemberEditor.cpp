@@ -331,15 +331,16 @@ TEST_F(MemberEditor, AMemberWithTrainerOpensItsMemberOnQuotas) {
     // first selection.
     EXPECT_TRUE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfCustom));
     EXPECT_TRUE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfPerPay));
-    // (the access users' tab, of an area not built yet, stands for the lazy ones)
+    // (the access users' tab, the program's own frame, stands for the lazy ones)
     EXPECT_FALSE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfUserX));
-    auto* users = dynamic_cast<TMemberSubFramePlaceholder*>(e.SubFrame(TFrameMemberCRUD::sfUserX));
-    ASSERT_NE(users, nullptr);
+    ASSERT_NE(e.SubFrame(TFrameMemberCRUD::sfUserX), nullptr);
+    EXPECT_EQ(dynamic_cast<TMemberSubFramePlaceholder*>(e.SubFrame(TFrameMemberCRUD::sfUserX)), nullptr);
     e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiCard);
+    EXPECT_TRUE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfUserX));
     e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiAgreement);
     e.tcClient()->setCurrentIndex(TFrameMemberCRUD::tiCard);
-    EXPECT_EQ(users->ShownCount(), 1);
-    EXPECT_TRUE(users->lblMember()->text().contains(QStringLiteral("S00001")));
+    EXPECT_TRUE(e.IsSubFrameLoaded(TFrameMemberCRUD::sfUserX));
+    ASSERT_TRUE(WaitForTasks());
     // The members' own frames fill their slots and show the member.
     TMember* member = e.ViewModel()->Member();
     auto* code = dynamic_cast<TFrameCustom*>(e.SubFrame(TFrameMemberCRUD::sfCustom));
