@@ -20,9 +20,9 @@ QList<TGridField> DebitListFields() {
             TGridField(QStringLiteral("RequestedCollectionDesc"), QStringLiteral("Cobrança"), 140),
             TGridField(QStringLiteral("Description"), QStringLiteral("Descrição"), 240),
             TGridField(QStringLiteral("PeriodDesc"), QStringLiteral("Período (quotas com início entre)"), 220),
-            TGridField(QStringLiteral("AccBankID.Description"), QStringLiteral("Conta"), 220),
+            TGridField(QStringLiteral("AccBankID.Description"), QStringLiteral("Conta"), 190),
             sum,
-            TGridField(QStringLiteral("DebitStatus"), QStringLiteral("Estado"), 210, left, TGridFieldKind::Html)};
+            TGridField(QStringLiteral("DebitStatus"), QStringLiteral("Estado"), 240, left, TGridFieldKind::Html)};
 }
 
 QString DebitListDay(TDateTime aValue) { return aValue.ToQDateTime().toString(QStringLiteral("dd-MM-yyyy")); }
