@@ -194,3 +194,53 @@ QString TAIChatClient::Send(const TAIChatRequest& aRequest, TAIClubKey& aKey, co
     WipeBytes(answer.Body);
     return reply;
 }
+
+QByteArray TAIChatClient::KeyTestBody() {
+    return QByteArrayLiteral("{\"model\":\"gpt-4.1\",\"max_tokens\":5,\"messages\":[{\"role\":\"user\",\"content\":\"ping\"}]}");
+}
+
+QString TAIChatClient::KeyTestText(long aStatus, const QByteArray& aBody) {
+    switch (aStatus) {
+        case 200: {
+            QJsonParseError error{};
+            const QJsonDocument doc = QJsonDocument::fromJson(aBody, &error);
+            if (error.error == QJsonParseError::NoError && doc.isObject() && doc.object().contains(QStringLiteral("choices")))
+                return QStringLiteral("Chave API válida e funcional.");
+            return QStringLiteral("Resposta inesperada da API.");
+        }
+        case 401: return QStringLiteral("Chave API inválida ou sem permissões.");
+        case 429: return QStringLiteral("Limite de pedidos atingido. A chave é válida mas está com rate limit.");
+        default: break;
+    }
+    // The body is the service's text: shown as plain text, cut, without
+    // control characters that could break the popup's lines.
+    QString body = QString::fromUtf8(aBody.left(kKeyTestBodyShown * 4)).left(kKeyTestBodyShown);
+    for (QChar& c : body)
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\n')) c = QLatin1Char(' ');
+    return QStringLiteral("Erro %1: %2").arg(aStatus).arg(body);
+}
+
+QString TAIChatClient::TestKey(TAIClubKey& aKey) const {
+    struct TWipeKey {
+        TAIClubKey& Key;
+        ~TWipeKey() { Key.Wipe(); }
+    } wipe{aKey};
+    if (FEndpoint.isEmpty()) return KeyTestNotConfigured;
+    if (!IsHttpsOrLoopbackUrl(FEndpoint)) throw EAIChatError(BadEndpoint);
+    THttpRequest request;
+    request.Verb = THttpRequest::TVerb::Post;
+    request.Url = FEndpoint.toUtf8();
+    request.Body = KeyTestBody();
+    request.ConnectTimeoutMs = kKeyTestTimeoutMs;
+    request.TimeoutMs = kKeyTestTimeoutMs;
+    request.MaxAnswer = kMaxAnswer;
+    request.Headers << "Authorization: Bearer " + aKey.Text().toUtf8() << "Content-Type: application/json";
+    struct TWipeRequest {
+        THttpRequest& Request;
+        ~TWipeRequest() { WipeBytes(Request.Headers.first()); }
+    } wipeRequest{request};
+    THttpResponse answer = HttpPerform(request);
+    const QString text = KeyTestText(answer.Status, answer.Body);
+    WipeBytes(answer.Body);
+    return text;
+}

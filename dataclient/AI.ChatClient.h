@@ -111,6 +111,20 @@ public:
     QString Send(const TAIChatRequest& aRequest, TAIClubKey& aKey, const std::atomic_bool* aCancel = nullptr,
                  TAIReplyCheck aCheck = TAIReplyCheck::Lenient) const;
 
+    // The club editor's key test: one small request (model "gpt-4.1", 5
+    // tokens, "ping") with 15 s time-outs, answered with the user's text.
+    // Without an endpoint: KeyTestNotConfigured, nothing sent. The key is
+    // wiped afterwards; a transport failure raises EHttpError.
+    static constexpr long kKeyTestTimeoutMs = 15000;
+    static constexpr qsizetype kKeyTestBodyShown = 200;
+    static inline const QString KeyTestNotConfigured = QStringLiteral("Serviço de IA não configurado.");
+    QString TestKey(TAIClubKey& aKey) const;
+    static QByteArray KeyTestBody();
+    // The text for the test's answer: 200 with an object holding "choices",
+    // 200 otherwise, 401, 429, and any other status with at most 200
+    // characters of the body as plain text.
+    static QString KeyTestText(long aStatus, const QByteArray& aBody);
+
     // The request body: "model", "temperature", "stream" (when set), "messages".
     static QByteArray RequestBody(const TAIChatRequest& aRequest);
     // The user's text for an error status (the body's "error.message", or

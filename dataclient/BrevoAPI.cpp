@@ -167,6 +167,17 @@ QString TBrevoAPI::BrevoAccount() {
     }
 }
 
+TBrevoAPI::TKeyCheck TBrevoAPI::CheckBrevoApiKey() {
+    try {
+        const THttpAnswer a = Request("GET", "/v3/account");
+        if (SaysUnauthorized(a.Body)) return TKeyCheck::Invalid;
+        if (a.Status >= 200 && a.Status <= 299) return TKeyCheck::Valid;
+        return a.Status >= 500 ? TKeyCheck::Unreachable : TKeyCheck::Invalid;
+    } catch (...) {
+        return TKeyCheck::Unreachable;
+    }
+}
+
 bool TBrevoAPI::TestBrevoApiKey() {
     try {
         const THttpAnswer a = Request("GET", "/v3/account");

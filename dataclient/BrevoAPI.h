@@ -86,6 +86,10 @@ public:
     QString BrevoAccount();
     // Never raises: false for a refused key and for any failure.
     bool TestBrevoApiKey();
+    // The same told apart: a service that cannot be reached (or answers with
+    // its own error) is no verdict on the key.
+    enum class TKeyCheck { Valid, Invalid, Unreachable };
+    TKeyCheck CheckBrevoApiKey();
     // The first 50 lists, newest first. Status 200: the lists; another status:
     // an empty object when the key was refused, else none. Failures raise
     // EBrevoError "Erro ao obter a lista de contatos: ...".

@@ -97,5 +97,10 @@ bool TDBClientBrevo::SendWhatsAppListToBrevo(qint32 aClubId, qint32 aListId, con
 QString TDBClientBrevo::TestBrevoApiKey(const QString& aApiKey) {
     if (aApiKey.trimmed().isEmpty()) return kKeyInvalid;
     TBrevoAPI brevo(aApiKey);
-    return brevo.TestBrevoApiKey() ? kKeyValid : kKeyInvalid;
+    switch (brevo.CheckBrevoApiKey()) {
+        case TBrevoAPI::TKeyCheck::Valid: return kKeyValid;
+        case TBrevoAPI::TKeyCheck::Unreachable: return QStringLiteral("Serviço indisponível");
+        case TBrevoAPI::TKeyCheck::Invalid: break;
+    }
+    return kKeyInvalid;
 }

@@ -29,7 +29,8 @@ public:
     // The same with mobile-phone contacts.
     bool SendWhatsAppListToBrevo(qint32 aClubId, qint32 aListId, const QString& aListName,
                                  const TDBList<TEntityForMailing>& aContactList, QString& aErrorMsg);
-    // Checks a key without a club or a server call; one of two texts.
+    // Checks a key without a club or a server call: valid, invalid, or
+    // "Serviço indisponível" when the service cannot be reached.
     static QString TestBrevoApiKey(const QString& aApiKey);
 
 private:

@@ -47,6 +47,8 @@ QString ServerHelpText() {
         "  --push-delivery URL    where due push notifications are posted (http on loopback); none: files\n"
         "  --clock YYYY-MM-DDTHH:MM:SS  the moment the server's clock starts at (default: now)\n"
         "  --credit-order-to EMAIL  the address SMS credit orders go to\n"
+        "  --payment-demo-account ID, --payment-demo-key KEY\n"
+        "                         the online-payment demo account the stand-in plays\n"
         "  --demo                 print the demo logins and their password after start\n"
         "  --unserved             print the catalogue methods this server does not serve, and exit\n"
         "  --help                 print this text, and exit\n");
@@ -124,6 +126,8 @@ std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptio
         else if (a == QLatin1String("--sms-delivery")) error = value(o.SmsDelivery);
         else if (a == QLatin1String("--push-delivery")) error = value(o.PushDelivery);
         else if (a == QLatin1String("--credit-order-to")) error = value(o.CreditOrderTo);
+        else if (a == QLatin1String("--payment-demo-account")) error = value(o.PaymentDemoAccount);
+        else if (a == QLatin1String("--payment-demo-key")) error = value(o.PaymentDemoKey);
         else if (a == QLatin1String("--clock")) {
             QString text;
             error = value(text);

@@ -58,6 +58,10 @@ struct TServerOptions {
     QDateTime ClockStart;
     // The address SMS credit orders are sent to.
     QString CreditOrderTo = QStringLiteral("encomendas@vantor.pt");
+    // The online-payment service's one demo account, played by the stand-in
+    // (nothing leaves the machine); the seed writes it into the first club.
+    QString PaymentDemoAccount = QStringLiteral("demo-pay-0001");
+    QString PaymentDemoKey = QStringLiteral("demo-pay-key-7f3a");
     bool PrintUnserved = false;
     bool PrintHelp = false;
     bool Demo = false;  // print the demo logins after start

@@ -957,8 +957,10 @@ bool TServerStore::Fill(const TClassMeta& aClass, TDBObject* aObject, qint64 aId
                 continue;
             }
             // Secrets never leave the server, but for the club's keys of
-            // outside services in a staff session.
+            // outside services in a staff session; the club's hidden
+            // gateway fields never leave it at all.
             if (f.IsSecret() && !(FReadServiceKeys && IsServiceKey(aClass, f))) continue;
+            if (IsHiddenGatewayField(aClass, f)) continue;
             TServerStore::SetScalar(f, aObject, q.Value(col));
         }
     }
@@ -1046,7 +1048,17 @@ bool TServerStore::IsServiceKey(const TClassMeta& aLevel, const TFieldMeta& aFie
     QString name = aField.FieldName();
     if (name.startsWith(u'F')) name.remove(0, 1);
     return name == QLatin1String("OpenAIApiKey") || name == QLatin1String("BrevoAPIKey") ||
-           name == QLatin1String("DropBoxRefreshToken") || name == QLatin1String("SMSPassword");
+           name == QLatin1String("DropBoxRefreshToken") || name == QLatin1String("SMSPassword") ||
+           name == QLatin1String("EasyPayApiKey");
+}
+
+bool TServerStore::IsHiddenGatewayField(const TClassMeta& aLevel, const TFieldMeta& aField) {
+    if (!aLevel.InheritsFrom(QLatin1String("TClubSet"))) return false;
+    QString name = aField.FieldName();
+    if (name.startsWith(u'F')) name.remove(0, 1);
+    static const QStringList hidden = {QStringLiteral("BaseURLMB"),   QStringLiteral("GatewayKeyMB"), QStringLiteral("EntityMB"),
+                                       QStringLiteral("SubEntityMB"), QStringLiteral("MBKeyMB"),      QStringLiteral("MBWayKeyMB")};
+    return hidden.contains(name);
 }
 
 qint64 TServerStore::Save(TDBObject* aObject, TSecrets aSecrets) { return SaveAt(aObject, 0, aSecrets); }
@@ -1128,8 +1140,11 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
                 if (insert) put(f, f.Kind == TFieldKind::Text ? QVariant(QStringLiteral("")) : QVariant());
                 continue;
             }
-            // A secret sent back empty keeps what is stored.
-            if (!insert && IsEmptySecret(f, aObject)) continue;
+            // The hidden gateway fields keep what is stored; a service key
+            // that the session could read is stored as sent (empty clears
+            // it); any other secret sent back empty keeps what is stored.
+            if (!insert && IsHiddenGatewayField(*level, f)) continue;
+            if (!insert && IsEmptySecret(f, aObject) && !(FReadServiceKeys && IsServiceKey(*level, f))) continue;
             put(f, ScalarValue(f, aObject));
         }
         bool levelExists = false;

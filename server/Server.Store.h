@@ -161,6 +161,9 @@ public:
     // off otherwise (the member app, the seed). Every other secret stays in.
     void SetReadServiceKeys(bool aRead) { FReadServiceKeys = aRead; }
     static bool IsServiceKey(const TClassMeta& aLevel, const TFieldMeta& aField);
+    // The club settings' fields of a second payment gateway: never read out,
+    // kept through every update.
+    static bool IsHiddenGatewayField(const TClassMeta& aLevel, const TFieldMeta& aField);
 
     // Whether a save of the current call inserted the row (a new document
     // gains its lines in the same call).

@@ -6,6 +6,8 @@
 #include "Server.Generic.h"
 #include "Sys.Response.Test.h"
 #include "Server.Methods.h"
+#include "Server.Options.h"
+#include "Server.Service.h"
 #include "Server.Store.h"
 
 namespace {
@@ -89,11 +91,47 @@ QByteArray ClubByCompany(TCallContext& c) {
     return JsonOfList(c.Store.LoadAll(Meta("TClub"), arena, where, {c.Arg(0).Int}));
 }
 
+// A club without a settings record is answered with an empty one (id 0),
+// which its next save stores: the club editor always has settings to show.
+TClub* ClubWithSettings(TCallContext& c, TObjectArena& aArena) {
+    auto* club = dynamic_cast<TClub*>(c.Store.Load(Meta("TClub"), c.Arg(0).Int, aArena));
+    if (club && !club->ClubSetId()) club->SetClubSetId(aArena.Make<TClubSet>());
+    return club;
+}
+
+QByteArray ClubGet(TCallContext& c) {
+    TObjectArena arena;
+    return JsonOf(ClubWithSettings(c, arena));
+}
+
 QByteArray ClubSetOfClub(TCallContext& c) {
     TObjectArena arena;
-    TDBObject* club = c.Store.Load(Meta("TClub"), c.Arg(0).Int, arena);
-    if (!club) return QByteArrayLiteral("null");
-    return JsonOf(club->ClassMeta().FindField("FClubSetId")->Link(club).Peek());
+    TClub* club = ClubWithSettings(c, arena);
+    return club ? JsonOf(club->ClubSetId()) : QByteArrayLiteral("null");
+}
+
+// The online-payment service as the stand-in plays it: one demo account
+// (the server's options); any other pair is refused. Nothing leaves the
+// machine, and the key is never part of an answer.
+bool PaymentDemoPair(TCallContext& c) {
+    const TServerOptions& o = c.Service.Options();
+    return !o.PaymentDemoAccount.isEmpty() && c.Arg(0).Text.trimmed() == o.PaymentDemoAccount &&
+           c.Arg(1).Text.trimmed() == o.PaymentDemoKey;
+}
+
+const QString kPaymentRefused = QStringLiteral("Conta ou chave inválida.");
+
+QByteArray PaymentAccountConfig(TCallContext& c) {
+    if (!PaymentDemoPair(c)) return ResponseRecord(false, TSysCRUDOperation::PNone, 0, kPaymentRefused);
+    const QString text = QStringLiteral("Conta: %1\nTitular: Conta de demonstração\nEstado: Ativa\nMoeda: EUR\n"
+                                        "Métodos: Multibanco, MB WAY, Cartão")
+                             .arg(c.Service.Options().PaymentDemoAccount);
+    return ResponseRecord(true, TSysCRUDOperation::PNone, 0, text);
+}
+
+QByteArray PaymentSetCallback(TCallContext& c) {
+    if (!PaymentDemoPair(c)) return ResponseRecord(false, TSysCRUDOperation::PNone, 0, kPaymentRefused);
+    return ResponseRecord(true, TSysCRUDOperation::PNone, 0, QStringLiteral("Callback ativado com sucesso."));
 }
 
 }  // namespace
@@ -108,7 +146,7 @@ VANTOR_SERVER_METHODS(Settings) {
     // The login layer lists the account's clubs and shows the chosen one's
     // colours before anyone signs in (the account's credentials still hold).
     aMethods.Guard("TSMClub.GetAll", A::Anyone());
-    aMethods.Guard("TSMClub.Get", A::Anyone());
+    aMethods.Read("TSMClub.Get", A::Anyone(), &ClubGet);
     aMethods.Read("TSMSetting.GetAll", A::BackOffice(), &SettingGetAll);
     aMethods.Read("TSMSetting.Get", A::BackOffice(), &SettingGet);
     aMethods.Read("TSMSetting.GetSystemSetting", A::BackOffice(), &SettingSystem);
@@ -119,4 +157,6 @@ VANTOR_SERVER_METHODS(Settings) {
     aMethods.Read("TSMClub.GetAllClubByCompany", A::BackOffice(), &ClubByCompany);
     aMethods.Read("TSMClub.GetAllEnabledClubByCompany", A::BackOffice(), &ClubByCompany);
     aMethods.Read("TSMClub.GetClubSet", A::BackOffice(), &ClubSetOfClub);
+    aMethods.Read("TSMClub.GetAccountConfig", A::Manager(), &PaymentAccountConfig);
+    aMethods.Read("TSMClub.SetEasyPayCallback", A::Manager(), &PaymentSetCallback);
 }

@@ -4,14 +4,22 @@
 // currency, a bank without BIC, the VAT exemption reasons and an exempt
 // rate, the system agenda categories (negative ids, one of the available
 // kind), a category whose colour text cannot be read, and a reason stored
-// with the active flag 2.
+// with the active flag 2. The clubs' settings as their editor shows them:
+// the first club with colour, logo, SMS sender, a custom payment start,
+// sales document defaults, a bank account, the online-payment demo pair,
+// host data, online registrations and stored gateway fields; the second
+// without any key and not online.
 
 #include "DB.Schema.h"
 #include "DB.SchemaEnum.h"
 #include "Server.AreaKit.h"
+#include "Server.Options.h"
 #include "Server.Seed.h"
 #include "Server.Store.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QSqlQuery>
 
 using namespace ServerKit;
@@ -36,6 +44,79 @@ TCurrenc* TablesCurrency(TServerStore& aStore, TObjectArena& aArena, const char*
 // A row moved to a fixed negative id (the system's own rows).
 void TablesMoveTo(TServerStore& aStore, const char* aTable, qint64 aFrom, qint64 aTo) {
     aStore.Run(QStringLiteral("UPDATE \"%1\" SET \"Id\" = ? WHERE \"Id\" = ?").arg(QLatin1String(aTable)), {aTo, aFrom}).finish();
+}
+
+// The first club's logo: a wide mark on a transparent ground.
+QByteArray TablesClubLogo() {
+    QImage image(512, 256, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1E, 0x88, 0xE5));
+    p.drawRoundedRect(QRectF(16, 48, 160, 160), 32, 32);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(56, 120, 80, 16));
+    p.drawRect(QRectF(40, 100, 16, 56));
+    p.drawRect(QRectF(136, 100, 16, 56));
+    p.setBrush(QColor(0x26, 0x32, 0x38));
+    p.drawRoundedRect(QRectF(200, 96, 296, 64), 16, 16);
+    p.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+void TablesClubSettings(TServerStore& aStore, TObjectArena& aArena) {
+    const QList<qint64> clubs = aStore.Keys(TClub::StaticMeta);
+    if (clubs.size() < 2) return;
+    auto* first = LoadAs<TClub>(aStore, clubs[0], aArena);
+    auto* second = LoadAs<TClub>(aStore, clubs[1], aArena);
+    if (!first || !second || !first->ClubSetId() || !second->ClubSetId()) return;
+    TClubSet* set = first->ClubSetId();
+    auto* logo = aArena.Make<TPhoto>();
+    logo->SetPhoto(TablesClubLogo());
+    set->SetPhotoId(logo);
+    set->SetDisplayColor(QStringLiteral("#FF1E88E5"));
+    set->SetSMSSender(QStringLiteral("VantorCtr"));
+    set->SetAccessCheckScheduleClass(1);
+    set->SetDocFooter(QStringLiteral("Obrigado pela sua visita."));
+    set->SetPayDayDefId(int(TPayDayDef::pddFirstPayDay));
+    set->SetPayDayFirst(SeedDate(aStore, 2026, 2, 1));
+    set->SetPayDayJumpDays(30);
+    set->SetExpiredLinkTimeMB(3);
+    const TServerOptions options;
+    set->SetEasyPayAccount(options.PaymentDemoAccount);
+    set->SetEasyPayApiKey(options.PaymentDemoKey);
+    set->SetOnline(1);
+    set->SetHostIP(QStringLiteral("192.168.1.20"));
+    set->SetHostMask(QStringLiteral("255.255.255.0"));
+    set->SetHostGateway(QStringLiteral("192.168.1.1"));
+    set->SetHostDNS1(QStringLiteral("1.1.1.1"));
+    set->SetHostDNS2(QStringLiteral("8.8.8.8"));
+    set->SetHostMACAddress(QStringLiteral("00:1A:2B:3C:4D:5E"));
+    const qint64 sector = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"ClubId\" = ? ORDER BY \"Id\""), {clubs[0]});
+    const qint64 invoice = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = 'FR' ORDER BY \"Id\""), {});
+    if (sector > 0) set->SetDocSctIdMB(LoadAs<TDocSct>(aStore, sector, aArena));
+    if (invoice > 0) set->SetDocSettIdMB(LoadAs<TDocSett>(aStore, invoice, aArena));
+    const qint64 account = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Account\" WHERE \"Id\" IN (SELECT \"Id\" FROM \"AccBank\") "
+                                                           "AND \"CompanyId\" = ? ORDER BY \"Id\""),
+                                    {first->CompanyId() ? first->CompanyId()->Id() : 0});
+    if (account > 0) set->SetAccBankIdMB(LoadAs<TAccBank>(aStore, account, aArena));
+    aStore.Save(set);
+    // The second gateway's fields, which no screen shows, stored as they
+    // arrived from an earlier installation.
+    aStore.Run(QStringLiteral("UPDATE \"ClubSet\" SET \"BaseURLMB\" = ?, \"GatewayKeyMB\" = ?, \"EntityMB\" = ?, "
+                              "\"SubEntityMB\" = ?, \"MBKeyMB\" = ?, \"MBWayKeyMB\" = ? WHERE \"Id\" = ?"),
+               {QStringLiteral("https://gateway.example.pt/api"), QStringLiteral("GW-0001-KEY"), QStringLiteral("11249"),
+                QStringLiteral("999"), QStringLiteral("MB-KEY-01"), QStringLiteral("MBW-KEY-01"), set->Id()})
+        .finish();
+    TClubSet* other = second->ClubSetId();
+    other->SetOnline(0);
+    other->SetPayDayDefId(int(TPayDayDef::pddSystemDate));
+    aStore.Save(other);
 }
 
 }  // namespace
@@ -127,4 +208,6 @@ VANTOR_SERVER_SEED(Tables) {
     if (pt > 0) north->SetCountryId(LoadAs<TCountry>(aStore, pt, arena));
     north->SetCurrencId(eur);
     aStore.Save(north);
+
+    TablesClubSettings(aStore, arena);
 }

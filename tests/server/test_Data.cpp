@@ -113,7 +113,7 @@ TEST_F(ServerData, MemberRoundTripAcrossItsJoinedTables) {
 // settings' secrets (but the outside services' keys staff use) are sent
 // empty and survive a save that brings them back empty.
 TEST_F(ServerData, ClubsCarryCompanyAndSettingsWithoutSecrets) {
-    ScalarOnServer(QStringLiteral("UPDATE \"ClubSet\" SET \"EasyPayApiKey\" = 'ep-secret-1'"));
+    ScalarOnServer(QStringLiteral("UPDATE \"ClubSet\" SET \"AntiPhishingMB\" = 'ep-secret-1'"));
     auto module = SignedIn();
     TDBJsonSerializer in(false);
     const TJSONValue json = module->SMClubClient()->GetAll(true);
@@ -124,12 +124,12 @@ TEST_F(ServerData, ClubsCarryCompanyAndSettingsWithoutSecrets) {
     ASSERT_NE(club->CompanyId(), nullptr);
     EXPECT_EQ(club->CompanyId()->Name(), QStringLiteral("Vantor Demo, Lda"));
     ASSERT_NE(club->ClubSetId(), nullptr);
-    EXPECT_EQ(club->ClubSetId()->EasyPayApiKey().ValueOr(QString()), QString());
+    EXPECT_EQ(club->ClubSetId()->AntiPhishingMB().ValueOr(QString()), QString());
 
     club->SetName(QStringLiteral("Clube Centro (renovado)"));
     TDBJsonSerializer out(false);
     EXPECT_TRUE(Answer(module->SMClubClient()->SaveUpdate(out.ToJson(club), false))->Success());
-    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"EasyPayApiKey\" FROM \"ClubSet\" WHERE \"Id\" = ?"), {club->ClubSetId()->Id()}).toString(),
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"AntiPhishingMB\" FROM \"ClubSet\" WHERE \"Id\" = ?"), {club->ClubSetId()->Id()}).toString(),
               QStringLiteral("ep-secret-1"));
     club->SetName(QStringLiteral("Clube Centro"));
     EXPECT_TRUE(Answer(module->SMClubClient()->SaveUpdate(out.ToJson(club), false))->Success());

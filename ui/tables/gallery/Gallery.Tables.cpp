@@ -4,6 +4,7 @@
 // three kinds of status reason.
 
 #include "DB.Client.Bank.h"
+#include "DB.Client.Club.h"
 #include "DB.Client.Company.h"
 #include "DB.Client.Country.h"
 #include "DB.Client.Currenc.h"
@@ -12,6 +13,7 @@
 #include "DB.Client.Title.h"
 #include "DB.Client.Warning.h"
 #include "DB.Schema.h"
+#include "Frame.Club.CRUD.h"
 #include "Frame.Company.CRUD.h"
 #include "Frame.Country.CRUD.h"
 #include "Frame.MenuOptions.h"
@@ -19,9 +21,15 @@
 #include "Frame.Tax.CRUD.h"
 #include "Gallery.h"
 #include "Gallery.Screens.h"
+#include "Sys.Connection.h"
+#include "Sys.Deployment.h"
+#include "Sys.VarSettingsVantor.h"
 #include "Ui.GlyphButton.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QTabWidget>
 
 #include <memory>
@@ -164,3 +172,92 @@ VANTOR_GALLERY_SHOT(QStringLiteral("tables-statusr-cancellation"), [](TGalleryCo
 VANTOR_GALLERY_SHOT(QStringLiteral("tables-statusr-suspension"), [](TGalleryContext& c) {
     return GalleryTablesEditor<TStatusR>(c, QStringLiteral("TFrameStatusRCRUD"), {}, [](TStatusR& r) { r.SetMemberStatusReasonId(2); });
 })
+
+// ---- The club editor.
+namespace {
+
+qint64 GalleryClub(int aIndex) {
+    TDBClientClub client;
+    const auto clubs = client.GetAll(false);
+    return clubs && clubs->Count() > aIndex ? clubs->At(aIndex)->Id() : 0;
+}
+
+// The club editor as the support login (a deployment file that names the
+// signed-in login, for as long as the shot lives) or as another user.
+QWidget* GalleryClubEditor(TGalleryContext& c, int aClub, bool aSupport) {
+    if (!c.SignIn()) return nullptr;
+    if (!aSupport) return GalleryTablesEditor<TClub>(c, QStringLiteral("TFrameClubCRUD"), [aClub] { return aClub < 0 ? 0 : GalleryClub(aClub); });
+    auto dir = std::make_shared<QTemporaryDir>();
+    TSysDeployment& deployment = TSysDeployment::GetInstance();
+    const QString before = deployment.FileName();
+    QFile in(before);
+    QByteArray text = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("[Deployment]\n");
+    if (!text.contains("[Deployment]")) text.prepend("[Deployment]\n");
+    text.replace("[Deployment]\n", "[Deployment]\nSupportLogin=" + TSysConnection::GetInstance().Login().toUtf8() + "\n");
+    QFile out(dir->filePath(QStringLiteral("deployment.ini")));
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size()) {
+        c.Fail(QStringLiteral("não foi possível escrever o ficheiro de instalação"));
+        return nullptr;
+    }
+    out.close();
+    deployment.SetFileName(out.fileName());
+    TSysVarSettingsVantor::GetInstance().SetEnableAI(true);
+    QWidget* w = GalleryTablesEditor<TClub>(c, QStringLiteral("TFrameClubCRUD"), [aClub] { return aClub < 0 ? 0 : GalleryClub(aClub); });
+    // The editor read the login's rule when it was made.
+    deployment.SetFileName(before);
+    if (w) QObject::connect(w, &QObject::destroyed, [dir] {});
+    return w;
+}
+
+TFrameClubCRUD* GalleryClubFrame(QWidget* w) { return static_cast<TFrameClubCRUD*>(w); }
+
+void GalleryClubTab(QWidget* w, const char* aTab) {
+    TFrameClubCRUD* f = GalleryClubFrame(w);
+    for (int i = 0; i < f->tcTabs->count(); ++i)
+        if (f->tcTabs->widget(i)->objectName() == QLatin1String(aTab)) f->tcTabs->setCurrentIndex(i);
+}
+
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("tables-club-general-support"), [](TGalleryContext& c) { return GalleryClubEditor(c, 0, true); })
+VANTOR_GALLERY_SHOT(QStringLiteral("tables-club-general-user"), [](TGalleryContext& c) { return GalleryClubEditor(c, 0, false); })
+VANTOR_GALLERY_SHOT(QStringLiteral("tables-club-new"), [](TGalleryContext& c) { return GalleryClubEditor(c, -1, true); })
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("tables-club-contracts"), [](TGalleryContext& c) { return GalleryClubEditor(c, 0, true); }, {},
+    [](QWidget* w) { GalleryClubTab(w, "tiAttach"); })
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("tables-club-others"), [](TGalleryContext& c) { return GalleryClubEditor(c, 0, true); }, {},
+    [](QWidget* w) { GalleryClubTab(w, "tiOthers"); })
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("tables-club-colour-popup"), [](TGalleryContext& c) { return GalleryClubEditor(c, 0, true); }, {},
+    [](QWidget* w) {
+        GalleryClubTab(w, "tiOthers");
+        GalleryClubFrame(w)->btnEditColor->click();
+    })
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("tables-club-docs-chooser"), [](TGalleryContext& c) { return GalleryClubEditor(c, 0, true); }, {},
+    [](QWidget* w) {
+        GalleryClubTab(w, "tiOthers");
+        GalleryClubFrame(w)->btnEditSalesDoc->click();
+    })
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("tables-club-ai-options"), [](TGalleryContext& c) { return GalleryClubEditor(c, 0, true); }, {},
+    [](QWidget* w) { GalleryClubTab(w, "tiAISettings"); })
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("tables-club-host"), [](TGalleryContext& c) { return GalleryClubEditor(c, 0, true); }, {},
+    [](QWidget* w) { GalleryClubTab(w, "tiHostConfig"); })
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("tables-club-integrations"), [](TGalleryContext& c) { return GalleryClubEditor(c, 1, true); }, {},
+    [](QWidget* w) { GalleryClubTab(w, "tiIntegrations"); })
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("tables-club-integrations-ai-on"), [](TGalleryContext& c) { return GalleryClubEditor(c, 0, true); }, {},
+    [](QWidget* w) { GalleryClubTab(w, "tiIntegrations"); })
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("tables-club-account-popup"), [](TGalleryContext& c) { return GalleryClubEditor(c, 0, true); }, {},
+    [](QWidget* w) {
+        GalleryClubTab(w, "tiOthers");
+        GalleryClubFrame(w)->btnEasyPaySetCallback->click();
+    })
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("tables-club-refused"), [](TGalleryContext& c) { return GalleryClubEditor(c, -1, true); }, {},
+    [](QWidget* w) { GalleryClubFrame(w)->SaveOption(); })

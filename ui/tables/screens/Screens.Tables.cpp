@@ -3,6 +3,7 @@
 // One install function registers them all.
 
 #include "Frame.Bank.CRUD.h"
+#include "Frame.Club.CRUD.h"
 #include "Frame.Company.CRUD.h"
 #include "Frame.Country.CRUD.h"
 #include "Frame.Currenc.CRUD.h"
@@ -13,6 +14,8 @@
 #include "Frame.Title.CRUD.h"
 #include "Frame.Warning.CRUD.h"
 #include "Screen.Factory.h"
+#include "Screen.Unbuilt.h"
+#include "iClubContractsTab.h"
 
 namespace {
 
@@ -39,6 +42,14 @@ void InstallTablesScreens() {
     RegisterTablesEditor<TFrameTaxCRUD>(QStringLiteral("TFrameTaxCRUD"));
     RegisterTablesEditor<TFrameEventTpCRUD>(QStringLiteral("TFrameEventTpCRUD"));
     RegisterTablesEditor<TFrameStatusRCRUD>(QStringLiteral("TFrameStatusRCRUD"));
+    RegisterTablesEditor<TFrameClubCRUD>(QStringLiteral("TFrameClubCRUD"));
+    // The club editor's contracts tab is the files area's panel.
+    TUnbuilt::AddReporter(QStringLiteral("tables.club"), [] {
+        QList<TUnbuiltPlace> places;
+        if (!ClubContractsTab::HasMaker())
+            places << TUnbuiltPlace{ClubContractsTab::PlaceholderName, QStringLiteral("Ficha do clube: separador Contratos")};
+        return places;
+    });
 }
 
 const bool gTablesScreensInstalled = [] {
