@@ -16,6 +16,7 @@ std::span<const TTarget> Targets() {
         {"atseries", &AtSeries},
         {"cloudanswer", &CloudAnswer},
         {"sepa", &Sepa},
+        {"aikeyanswer", &AIKeyAnswer},
     };
     return kTargets;
 }

@@ -38,6 +38,7 @@ int AIStandIn(const uint8_t* aData, size_t aSize);
 int AtSeries(const uint8_t* aData, size_t aSize);
 int CloudAnswer(const uint8_t* aData, size_t aSize);
 int Sepa(const uint8_t* aData, size_t aSize);
+int AIKeyAnswer(const uint8_t* aData, size_t aSize);
 
 // Every target, by name.
 std::span<const TTarget> Targets();

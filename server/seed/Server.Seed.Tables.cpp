@@ -78,6 +78,7 @@ void TablesClubSettings(TServerStore& aStore, TObjectArena& aArena) {
     TClubSet* set = first->ClubSetId();
     auto* logo = aArena.Make<TPhoto>();
     logo->SetPhoto(TablesClubLogo());
+    aStore.Save(logo);
     set->SetPhotoId(logo);
     set->SetDisplayColor(QStringLiteral("#FF1E88E5"));
     set->SetSMSSender(QStringLiteral("VantorCtr"));

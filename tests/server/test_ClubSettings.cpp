@@ -94,6 +94,10 @@ TEST_F(ServerClubSettings, AClubWithoutSettingsIsReadWithAnEmptyRecord) {
     c->ClubSetId()->SetHostIP(QStringLiteral("10.0.0.9"));
     ASSERT_TRUE(clubs.SaveUpdate(c, false)->Success());
     EXPECT_EQ(SetColumn(bare, "HostIP").toString(), QStringLiteral("10.0.0.9"));
+    // The demo keeps its two clubs for the other suites.
+    const qint64 set = Id(QStringLiteral("SELECT \"ClubSetId\" FROM \"Club\" WHERE \"Id\" = ?"), {bare});
+    ScalarOnServer(QStringLiteral("DELETE FROM \"Club\" WHERE \"Id\" = ?"), {bare});
+    ScalarOnServer(QStringLiteral("DELETE FROM \"ClubSet\" WHERE \"Id\" = ?"), {set});
 }
 
 TEST_F(ServerClubSettings, TheDemoPaymentAccountAndAWrongPair) {
