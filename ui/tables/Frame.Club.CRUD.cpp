@@ -1,6 +1,7 @@
 #include "Frame.Club.CRUD.h"
 
 #include "DB.Schema.h"
+#include "Enum.Translator.h"
 #include "Frame.Address.h"
 #include "Frame.ChooseDocSettAndDocSct.h"
 #include "Frame.Color.h"
@@ -12,6 +13,7 @@
 #include "Frame.SmallSearchForPopup.h"
 #include "Screen.Unbuilt.h"
 #include "Sys.BindSource.h"
+#include "Tables.Wizard.h"
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Widgets.h"
@@ -733,12 +735,7 @@ void TFrameClubCRUD::RefreshFrame() {
     const TClubDecor* d = FVMClubCRUD->ClubDecor();
     for (TClubKeyField* f : std::as_const(FKeyFields)) f->Reset(d && d->HasKey(static_cast<TClubKey>(f->property("clubKey").toInt())));
     ShowClub();
-    if (RecordId() != 0) {
-        frmNavigation->ClearNavigationItem();
-        frmNavigation->setFixedHeight(0);
-        frmHeader->setFixedHeight(84);
-        tcTabs->tabBar()->show();
-    }
+    if (RecordId() != 0) TablesWizard::Leave(*this);
     LoadDocSetAndDocSct();
 }
 
@@ -775,18 +772,9 @@ void TFrameClubCRUD::SelectSalesDoc() {
     lblSalesDoc->setText(text);
 }
 
-void TFrameClubCRUD::EnterWizard() {
-    frmHeader->setFixedHeight(0);
-    frmNavigation->setFixedHeight(84);
-    frmNavigation->ClearNavigationItem();
-    frmNavigation->InitFrame(tcTabs, false);
-    tcTabs->tabBar()->hide();
-    tcTabs->setCurrentIndex(0);
-}
-
 void TFrameClubCRUD::NewOption() {
     TFrameRecordEditor::NewOption();
-    EnterWizard();
+    TablesWizard::Enter(*this);
 }
 
 void TFrameClubCRUD::NewRecord() { FVMClubCRUD->NewRecord(); }
@@ -868,37 +856,30 @@ void TFrameClubCRUD::UpdateColor(const QString& aColor) {
 
 void TFrameClubCRUD::CloseColor() { pppColor->Close(); }
 
-void TFrameClubCRUD::TestBrevo() {
+// A key test's ends: the screen enabled again, the answer or the error shown.
+std::pair<std::function<void(const QString&)>, std::function<void(const QString&)>> TFrameClubCRUD::TestEnds() {
     QPointer<TFrameClubCRUD> self(this);
+    return {[self](const QString& aText) {
+                if (!self) return;
+                self->rcBackground->setEnabled(true);
+                self->ShowBaseInfoMessage(aText);
+            },
+            [self](const QString& aText) {
+                if (!self) return;
+                self->rcBackground->setEnabled(true);
+                self->ShowBaseErrorMessage(aText);
+            }};
+}
+
+void TFrameClubCRUD::TestBrevo() {
+    auto [done, failed] = TestEnds();
     rcBackground->setEnabled(false);
-    FVMClubCRUD->TestBrevoApiKey(
-        edtBrevoAPIKey->Typed(),
-        [self](const QString& aText) {
-            if (!self) return;
-            self->rcBackground->setEnabled(true);
-            self->ShowBaseInfoMessage(aText);
-        },
-        [self](const QString& aText) {
-            if (!self) return;
-            self->rcBackground->setEnabled(true);
-            self->ShowBaseErrorMessage(aText);
-        });
+    FVMClubCRUD->TestBrevoApiKey(edtBrevoAPIKey->Typed(), std::move(done), std::move(failed));
 }
 
 void TFrameClubCRUD::TestAI() {
-    QPointer<TFrameClubCRUD> self(this);
-    const QString refusal = FVMClubCRUD->TestOpenAIApiKey(
-        edtAIAPIKey->Typed(),
-        [self](const QString& aText) {
-            if (!self) return;
-            self->rcBackground->setEnabled(true);
-            self->ShowBaseInfoMessage(aText);
-        },
-        [self](const QString& aText) {
-            if (!self) return;
-            self->rcBackground->setEnabled(true);
-            self->ShowBaseErrorMessage(aText);
-        });
+    auto [done, failed] = TestEnds();
+    const QString refusal = FVMClubCRUD->TestOpenAIApiKey(edtAIAPIKey->Typed(), std::move(done), std::move(failed));
     if (!refusal.isEmpty()) ShowBaseInfoMessage(refusal);
     else rcBackground->setEnabled(false);
 }

@@ -13,6 +13,9 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <utility>
+
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -183,12 +186,12 @@ private:
     void LoadDocSetAndDocSct();
     void SelectSalesDoc();
     void ToggleColorPopup();
+    std::pair<std::function<void(const QString&)>, std::function<void(const QString&)>> TestEnds();
     void TestBrevo();
     void TestAI();
     void CheckAccount();
     void ActivateCallback();
     void ClickDropbox();
-    void EnterWizard();
     TViewModelClubCRUD* FVMClubCRUD;
     bool FSupport = false;
     QList<TClubKeyField*> FKeyFields;

@@ -10,6 +10,7 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Sys.BindSource.h"
+#include "Tables.Wizard.h"
 #include "ViewModel.Company.CRUD.h"
 
 #include <QCheckBox>
@@ -234,26 +235,12 @@ void TFrameCompanyCRUD::ShowCompany() {
 void TFrameCompanyCRUD::RefreshFrame() {
     TFrameRecordEditor::RefreshFrame();
     if (!Record()) return;
-    if (RecordId() != 0) {
-        frmNavigation->ClearNavigationItem();
-        frmNavigation->setFixedHeight(0);
-        frmHeader->setFixedHeight(84);
-        tcTabs->tabBar()->show();
-    }
-}
-
-void TFrameCompanyCRUD::EnterWizard() {
-    frmHeader->setFixedHeight(0);
-    frmNavigation->setFixedHeight(84);
-    frmNavigation->ClearNavigationItem();
-    frmNavigation->InitFrame(tcTabs, false);
-    tcTabs->tabBar()->hide();
-    tcTabs->setCurrentIndex(0);
+    if (RecordId() != 0) TablesWizard::Leave(*this);
 }
 
 void TFrameCompanyCRUD::NewOption() {
     TFrameRecordEditor::NewOption();
-    EnterWizard();
+    TablesWizard::Enter(*this);
 }
 
 void TFrameCompanyCRUD::NewRecord() { FVMCompanyCRUD->NewRecord(); }

@@ -74,6 +74,5 @@ protected:
 private:
     void ShowCompany();
     void ApplyTaxEntityRule();
-    void EnterWizard();
     TViewModelCompanyCRUD* FVMCompanyCRUD;
 };

@@ -257,10 +257,10 @@ bool TViewModelClubCRUD::AccountKeysMissing(const QString& aAccount, const QStri
     return aAccount.trimmed().isEmpty() || aKey.trimmed().isEmpty();
 }
 
-void TViewModelClubCRUD::GetAccountConfig(TCallDone aDone, TFailed aFailed) {
+void TViewModelClubCRUD::AccountCall(TAccountCall aCall, TCallDone aDone, TFailed aFailed) {
     const TClubDecor* d = ClubDecor();
-    const QString account = d ? d->EasyPayAccount() : QString();
-    const QString key = d ? d->Key(TClubKey::EasyPay) : QString();
+    const QString account = d ? d->EasyPayAccount().trimmed() : QString();
+    const QString key = d ? d->Key(TClubKey::EasyPay).trimmed() : QString();
     if (AccountKeysMissing(account, key)) {
         if (aDone) aDone(false, NoAccountKeys);
         return;
@@ -271,9 +271,9 @@ void TViewModelClubCRUD::GetAccountConfig(TCallDone aDone, TFailed aFailed) {
     };
     Tasks().Run(
         QStringLiteral("account"),
-        [account, key] {
+        [account, key, aCall] {
             TDBClientClub client;
-            const auto r = client.GetAcountConfig(account.trimmed(), key.trimmed());
+            const auto r = aCall(client, account, key);
             return TAnswer{r && r->Success(), r ? r->MessageX() : QString()};
         },
         [aDone](TAnswer&& a) {
@@ -284,32 +284,19 @@ void TViewModelClubCRUD::GetAccountConfig(TCallDone aDone, TFailed aFailed) {
         });
 }
 
+void TViewModelClubCRUD::GetAccountConfig(TCallDone aDone, TFailed aFailed) {
+    AccountCall([](TDBClientClub& aClient, const QString& aAccount, const QString& aKey) { return aClient.GetAcountConfig(aAccount, aKey); },
+                std::move(aDone), std::move(aFailed));
+}
+
 void TViewModelClubCRUD::SetEasyPayCallback(TCallDone aDone, TFailed aFailed) {
-    const TClubDecor* d = ClubDecor();
-    const QString account = d ? d->EasyPayAccount() : QString();
-    const QString key = d ? d->Key(TClubKey::EasyPay) : QString();
-    if (AccountKeysMissing(account, key)) {
-        if (aDone) aDone(false, NoAccountKeys);
-        return;
-    }
-    struct TAnswer {
-        bool Ok = false;
-        QString Text;
-    };
-    Tasks().Run(
-        QStringLiteral("account"),
-        [account, key] {
-            TDBClientClub client;
-            const auto r = client.SetEasyPayCallback(account.trimmed(), key.trimmed());
-            if (r && r->Success()) return TAnswer{true, CallbackActivated};
-            return TAnswer{false, r ? r->MessageX() : QString()};
+    AccountCall(
+        [](TDBClientClub& aClient, const QString& aAccount, const QString& aKey) { return aClient.SetEasyPayCallback(aAccount, aKey); },
+        [aDone](bool aOk, const QString& aText) {
+            // Activated: the editor's own words.
+            if (aDone) aDone(aOk, aOk ? CallbackActivated : aText);
         },
-        [aDone](TAnswer&& a) {
-            if (aDone) aDone(a.Ok, a.Text);
-        },
-        [aFailed](const QString& aText) {
-            if (aFailed) aFailed(aText);
-        });
+        std::move(aFailed));
 }
 
 void TViewModelClubCRUD::StartDropbox(TTextDone aDone) {

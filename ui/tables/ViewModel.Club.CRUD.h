@@ -98,6 +98,8 @@ protected:
 
 private:
     QString KeyForRequest(TClubKey aKey, const QString& aTyped) const;
+    using TAccountCall = std::function<std::unique_ptr<TSysResponseTest>(TDBClientClub&, const QString&, const QString&)>;
+    void AccountCall(TAccountCall aCall, TCallDone aDone, TFailed aFailed);
     bool FUpdatePhoto = false;
     // The keys as read, for a field emptied again.
     QHash<int, QString> FReadKeys;

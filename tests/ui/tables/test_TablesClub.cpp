@@ -11,6 +11,7 @@
 #include "../../fakes/FakeBrevoServer.h"
 #include "../../fakes/FakeCloudStorage.h"
 #include "AI.ChatClient.h"
+#include "Frame.ChooseDocSettAndDocSct.h"
 #include "ClubDecor.h"
 #include "Enum.Translator.h"
 #include "Frame.Club.CRUD.h"
@@ -543,6 +544,46 @@ TEST_F(TablesClub, CloudFolderAuthorisedThroughTheRelay) {
     f->swDropbox->click();
     ASSERT_TRUE(Save(f));
     EXPECT_TRUE(SetColumn(id, "DropBoxRefreshToken").isNull());
+}
+
+TEST_F(TablesClub, LookupsOfferTheCompanysAccountsAndTheStartRules) {
+    auto* f = OpenClub(FirstClub());
+    ASSERT_NE(f, nullptr);
+    f->AccBank.Button->btnObjctId->click();
+    ASSERT_TRUE(WaitForTasks());
+    QStringList accounts;
+    for (const TLookupRow& r : f->AccBank.List->Rows().Rows) accounts << r.Text;
+    EXPECT_TRUE(accounts.contains(QStringLiteral("Conta CGD"))) << accounts.join(QLatin1Char(',')).toStdString();
+    f->PayDayDef.Button->btnObjctId->click();
+    ASSERT_TRUE(WaitForTasks());
+    QStringList rules;
+    for (const TLookupRow& r : f->PayDayDef.List->Rows().Rows) rules << r.Text;
+    EXPECT_EQ(rules, (QStringList{QStringLiteral("Primeiro dia do mês"), QStringLiteral("Data do sistema"), QStringLiteral("Data personalizada")}));
+    // A picked account shows on its button and marks the club changed.
+    TAccBank other;
+    other.SetId(Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"AccBank\"")));
+    other.SetDescription(QStringLiteral("Outra conta"));
+    TSearchedObject pick;
+    pick.Object = &other;
+    f->SearchObject(pick);
+    EXPECT_EQ(f->AccBank.Button->btnObjctId->text(), QStringLiteral("Outra conta"));
+    EXPECT_EQ(f->StateObj(), TStateObj::Modified);
+}
+
+TEST_F(TablesClub, TheDocumentPickerNeedsBothParts) {
+    auto* f = OpenClub(SecondClub());
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->frmChooseDocSettAndDocSctSales, nullptr);
+    f->btnEditSalesDoc->click();
+    EXPECT_TRUE(f->gplDocSales->isVisible());
+    ASSERT_TRUE(f->frmChooseDocSettAndDocSctSales->GetSctAndSettDesc().contains(QStringLiteral("...")))
+        << f->frmChooseDocSettAndDocSctSales->GetSctAndSettDesc().toStdString();
+    f->frmChooseDocSettAndDocSctSales->btnSelect()->click();
+    EXPECT_TRUE(f->gplDocSales->isVisible()) << "a part not chosen keeps the picker open";
+    EXPECT_EQ(f->ViewModel()->ClubDecor()->DocSctIdMB(), TClubDecor::NoDocument);
+    EXPECT_EQ(f->StateObj(), TStateObj::Unchanged);
+    f->frmChooseDocSettAndDocSctSales->btnClose()->click();
+    EXPECT_FALSE(f->gplDocSales->isVisible());
 }
 
 }  // namespace
