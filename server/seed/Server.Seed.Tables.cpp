@@ -99,9 +99,12 @@ void TablesClubSettings(TServerStore& aStore, TObjectArena& aArena) {
     set->SetHostDNS2(QStringLiteral("8.8.8.8"));
     set->SetHostMACAddress(QStringLiteral("00:1A:2B:3C:4D:5E"));
     const qint64 sector = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"ClubId\" = ? ORDER BY \"Id\""), {clubs[0]});
-    const qint64 invoice = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = 'FR' ORDER BY \"Id\""), {});
+    // The standard sales type (id -1) when the types have it, else the invoice-receipt.
+    qint64 invoice = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"Id\" = -1"), {});
+    if (invoice == 0)
+        invoice = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = 'FR' ORDER BY \"Id\""), {});
     if (sector > 0) set->SetDocSctIdMB(LoadAs<TDocSct>(aStore, sector, aArena));
-    if (invoice > 0) set->SetDocSettIdMB(LoadAs<TDocSett>(aStore, invoice, aArena));
+    if (invoice != 0) set->SetDocSettIdMB(LoadAs<TDocSett>(aStore, invoice, aArena));
     const qint64 account = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Account\" WHERE \"Id\" IN (SELECT \"Id\" FROM \"AccBank\") "
                                                            "AND \"CompanyId\" = ? ORDER BY \"Id\""),
                                     {first->CompanyId() ? first->CompanyId()->Id() : 0});

@@ -507,9 +507,13 @@ void TFrameClubCRUD::BuildIntegrations(QWidget* aPage) {
     tmsHTMLCheckAPIAI = ClubLink(QStringLiteral("tmsHTMLCheckAPIAI"), QStringLiteral("Verificar estado da ligação API"), p);
     g->addWidget(tmsHTMLCheckAPIAI, r++, 0, Qt::AlignLeft);
     g->setRowStretch(r, 1);
-    // The pay-by-link and online switches show the stored state only.
-    swEasyPay->setEnabled(false);
-    swOnline->setEnabled(false);
+    // The pay-by-link and online switches show the stored state only: they
+    // take no click, but keep the colours of their state.
+    for (QToolButton* shown : {swEasyPay, swOnline}) {
+        shown->setAttribute(Qt::WA_TransparentForMouseEvents);
+        shown->setFocusPolicy(Qt::NoFocus);
+        shown->setCursor(Qt::ArrowCursor);
+    }
 
     connect(swBrevo, &QToolButton::clicked, this, [this] {
         FVMClubCRUD->ClickBrevoSwitch(edtBrevoAPIKey->Typed());
@@ -706,15 +710,15 @@ void TFrameClubCRUD::ShowStates() {
                                        .arg(colour.name(QColor::HexArgb)));
     const TClubSet* s = d->ClubSetOrNull();
     edtOpenAIModel->setText(s && s->AIVerId() ? s->AIVerId()->APIName() : QString());
-    QString prompt;
-    if (s && s->AIVerId())
-        for (const TAIVerIt* it : s->AIVerId()->AIVerItList())
-            if (it && it->AIPromptType() == int(TAIPromptType::aiWorkout)) {
-                // The prompts are kept as UTF-16.
-                const QByteArray& b = it->Prompt();
-                prompt = QString::fromUtf16(reinterpret_cast<const char16_t*>(b.constData()), b.size() / 2);
-            }
-    mmOpenAIPrompt->setPlainText(prompt);
+    const qint64 version = s && s->AIVerId() ? s->AIVerId()->Id() : 0;
+    if (version != FPromptVersion) {
+        FPromptVersion = version;
+        mmOpenAIPrompt->clear();
+        QPointer<QPlainTextEdit> prompt(mmOpenAIPrompt);
+        FVMClubCRUD->LoadAIPrompt([prompt](const QString& aText) {
+            if (prompt) prompt->setPlainText(aText);
+        });
+    }
 }
 
 void TFrameClubCRUD::ShowClub() {

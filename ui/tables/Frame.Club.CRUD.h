@@ -195,4 +195,6 @@ private:
     TViewModelClubCRUD* FVMClubCRUD;
     bool FSupport = false;
     QList<TClubKeyField*> FKeyFields;
+    // The AI version whose prompt is shown.
+    qint64 FPromptVersion = -1;
 };

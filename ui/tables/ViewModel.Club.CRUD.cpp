@@ -1,6 +1,7 @@
 #include "ViewModel.Club.CRUD.h"
 
 #include "AI.ChatClient.h"
+#include "DB.Client.AIVerIt.h"
 #include "DB.Client.Brevo.h"
 #include "Sys.Dropbox.Connect.h"
 #include "Sys.VarSettingsVantor.h"
@@ -297,6 +298,28 @@ void TViewModelClubCRUD::SetEasyPayCallback(TCallDone aDone, TFailed aFailed) {
             if (aDone) aDone(aOk, aOk ? CallbackActivated : aText);
         },
         std::move(aFailed));
+}
+
+void TViewModelClubCRUD::LoadAIPrompt(TTextDone aDone) {
+    const TClubDecor* d = ClubDecor();
+    const qint64 version = d ? d->AIVerId() : 0;
+    if (version <= 0) {
+        if (aDone) aDone(QString());
+        return;
+    }
+    Tasks().Run(
+        QStringLiteral("prompt"),
+        [version] {
+            TDBClientAIVerIt client;
+            const TAIVerIt* item = client.GetByAIVerAndType(IdArgument32(version), int(TAIPromptType::aiWorkout));
+            if (!item) return QString();
+            // The prompts are kept as UTF-16.
+            const QByteArray& b = item->Prompt().isEmpty() ? item->DefPrompt() : item->Prompt();
+            return QString::fromUtf16(reinterpret_cast<const char16_t*>(b.constData()), b.size() / 2);
+        },
+        [aDone](QString&& aText) {
+            if (aDone) aDone(aText);
+        });
 }
 
 void TViewModelClubCRUD::StartDropbox(TTextDone aDone) {

@@ -83,6 +83,10 @@ public:
     void SetEasyPayCallback(TCallDone aDone, TFailed aFailed);
     static bool AccountKeysMissing(const QString& aAccount, const QString& aKey);
 
+    // The workout prompt of the chosen AI version (its own, else its
+    // default), read in a job; empty without a version.
+    void LoadAIPrompt(TTextDone aDone);
+
     // The cloud folder's authorisation: the browser opens the address, the
     // relay is polled every 2 s in jobs; aDone gets the message to show
     // (the token is in the record when it came).
