@@ -57,6 +57,7 @@ qint64 ClubBenchAdd(TVantorService& aService) {
     for (char& b : logo) b = char(QRandomGenerator::global()->bounded(256));
     auto* photo = arena.Make<TPhoto>();
     photo->SetPhoto(logo);
+    store.Save(photo);
     club->ClubSetId()->SetPhotoId(photo);
     store.Save(club->ClubSetId());
     store.Commit();
