@@ -5,9 +5,17 @@
 // suites' small company lacks the sales customers it is made for; a suite
 // that wants it calls it after SalesKit::SeedSaleCustomers.
 
+#include <QDate>
+#include <QList>
+
 class TServerStore;
 
 namespace DocumentHistory {
+
+// The first days of the last aCount months up to the store's day, less
+// those a SAF-T file already holds (documents dated there would be missing
+// from the file).
+QList<QDate> OpenMonths(TServerStore& aStore, int aCount);
 
 // Does nothing when the customers are missing or the history is there.
 void SeedDocumentHistory(TServerStore& aStore);

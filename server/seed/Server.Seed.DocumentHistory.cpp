@@ -88,21 +88,6 @@ struct THistoryKit {
     }
 };
 
-// The months of the history: fourteen up to the seed's day, less those a
-// SAF-T file already holds.
-QList<QDate> HistoryMonths(TServerStore& aStore) {
-    const QDate today = aStore.Now().Date();
-    QList<QDate> months;
-    for (int back = 13; back >= 0; --back) {
-        const QDate first = QDate(today.year(), today.month(), 1).addMonths(-back);
-        const TDateTime from = TDateTime::FromDate(first), to = TDateTime::FromDate(first.addMonths(1));
-        const qint64 covered = FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"Saft\" WHERE \"StartDate\" < ? AND \"EndDate\" >= ?"),
-                                        {to.Ms(), from.Ms()});
-        if (covered == 0) months << first;
-    }
-    return months;
-}
-
 // Three collections of three customers (one item each per collection, as
 // the store keys them): collected, cancelled, and one still waiting for the
 // bank's return of which one item already came back unpaid.
@@ -215,6 +200,19 @@ void SeedHistoryOnlinePayments(THistoryKit& k, const QList<qint64>& aMembers, co
 
 namespace DocumentHistory {
 
+QList<QDate> OpenMonths(TServerStore& aStore, int aCount) {
+    const QDate today = aStore.Now().Date();
+    QList<QDate> months;
+    for (int back = aCount - 1; back >= 0; --back) {
+        const QDate first = QDate(today.year(), today.month(), 1).addMonths(-back);
+        const TDateTime from = TDateTime::FromDate(first), to = TDateTime::FromDate(first.addMonths(1));
+        const qint64 covered = FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"Saft\" WHERE \"StartDate\" < ? AND \"EndDate\" >= ?"),
+                                        {to.Ms(), from.Ms()});
+        if (covered == 0) months << first;
+    }
+    return months;
+}
+
 void SeedDocumentHistory(TServerStore& aStore) {
     auto customer = [&](const char* aCode) {
         return FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = ?"), {QString::fromLatin1(aCode)});
@@ -233,7 +231,7 @@ void SeedDocumentHistory(TServerStore& aStore) {
     for (const char* code : {"FT", "FR", "NC", "RE"})
         if (FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"DocSett\" WHERE \"TypeCode\" = ?"), {QString::fromLatin1(code)}) == 0) return;
 
-    const QList<QDate> months = HistoryMonths(aStore);
+    const QList<QDate> months = OpenMonths(aStore, 14);
     if (months.isEmpty()) return;
     // The clock the caller had comes back at the end, whatever happened.
     k.SeedTime = NowOf(aStore);

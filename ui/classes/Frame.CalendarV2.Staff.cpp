@@ -2,7 +2,7 @@
 // the task strip above, and the availability planner.
 #include "Frame.CalendarV2.h"
 
-#include "Classes.Photos.h"
+#include "Photo.Round.h"
 
 #include "Planner.Model.h"
 #include "Planner.View.h"
@@ -54,7 +54,7 @@ void TFrameCalendarV2::FillStaffColumns() {
             if (!img.isNull()) {
                 picture = QStringLiteral("staff%1").arg(e->Id());
                 // Drawn at twice its 40 px for sharp scaling.
-                const QImage round = ClassesPhotos::Round(img, 80);
+                const QImage round = PhotoRound::Round(img, 80);
                 FStaffTaskView->SetPicture(picture, round);
                 FStaffAvailView->SetPicture(picture, round);
             }

@@ -1,6 +1,6 @@
 #include "ViewModel.TrainerDailyClasses.Presences.h"
 
-#include "Classes.Photos.h"
+#include "Photo.Round.h"
 #include "DB.Client.ClassTicket.h"
 #include "DB.Client.DaiClaP.h"
 #include "DB.Client.NotSchC.h"
@@ -115,7 +115,7 @@ void TViewModelTrainerDailyClassesPresences::GetPresences(qint64 aDaiClaId, std:
                 const QString name = PhotoName(r, demo);
                 if (name.isEmpty() || known.contains(name) || out.Pictures.contains(name)) continue;
                 const QImage photo = TSysVarPhotoControl::GetInstance().GetPhotoFast(r->PhotoId(), r->PhotoRV(), false);
-                if (!photo.isNull()) out.Pictures.insert(name, ClassesPhotos::Round(photo, PhotoSide));
+                if (!photo.isNull()) out.Pictures.insert(name, PhotoRound::Round(photo, PhotoSide));
             }
             return out;
         },

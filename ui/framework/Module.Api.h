@@ -26,7 +26,7 @@ class QWidget;
 
 // Raised in the table's Version when a table changes: a module of another
 // build is refused, not called.
-constexpr int VantorModuleVersion = 1;
+constexpr int VantorModuleVersion = 2;
 
 // Spreadsheets (libxlsxwriter).
 struct TXlsxModule {
@@ -121,6 +121,42 @@ public:
                        const QColor& aFrame, int aFrameWidth, const QColor& aGrid) = 0;
     virtual void Fill(const TChartPlot& aPlot) = 0;
 };
+// Bar charts: vertical or horizontal bars over categories, side by side
+// or stacked, with a value axis whose labels the caller writes.
+struct TBarSeriesPlot {
+    QString Name;
+    QList<double> Values;  // one a category
+    QColor Color;
+    // One a bar (a chart of one series only): each bar in its own colour.
+    QList<QColor> BarColors;
+};
+struct TBarPlot {
+    QStringList Categories;
+    std::vector<TBarSeriesPlot> Series;
+    bool Horizontal = false;
+    bool Stacked = false;
+    bool ValueLabels = false;  // each bar's value at its end
+    QString ValueLabelFormat = QStringLiteral("@value");
+    double ValueMin = 0, ValueMax = 1;
+    QList<QPair<QString, double>> ValueTicks;  // label and value of each grid line
+    bool BoldCategories = true;
+};
+class iBarChart {
+public:
+    virtual ~iBarChart() = default;
+    virtual QWidget* Widget() const = 0;
+    virtual QChartView* View() const = 0;
+    virtual void Fill(const TBarPlot& aPlot) = 0;
+    // What the last Fill drew, read back from the chart's own series.
+    virtual TBarPlot Drawn() const = 0;
+    virtual void Style(const QColor& aLabels, const QColor& aGrid, const QColor& aBackground) = 0;
+    // The middle of a bar's far end in the view's coordinates.
+    virtual QPointF BarEnd(int aSeries, int aCategory) const = 0;
+    // The mouse over a bar (series, category, entered) and a click on one.
+    virtual void OnHovered(std::function<void(int, int, bool)> aHovered) = 0;
+    virtual void OnClicked(std::function<void(int, int)> aClicked) = 0;
+};
+
 struct TChartsModule {
     static constexpr const char* Name = "charts";
     int Version;
@@ -128,4 +164,7 @@ struct TChartsModule {
     // with one line series per (name, legend text); owned by the view.
     iLineChart* (*Create)(QWidget* aParent, const QString& aName, const QList<QPair<QString, QString>>& aSeries,
                           int aHeight);
+    // A bar chart named aName, child of aParent, owned by its view; no
+    // legend, no animation.
+    iBarChart* (*CreateBar)(QWidget* aParent, const QString& aName);
 };

@@ -2,8 +2,10 @@
 // its permission) and a tab that no area has built yet; the member notes of
 // the seed's week (loaded, the blocks by block date, an empty period); the
 // pending documents of customers and suppliers, the customer layer and a
-// refused query.
+// refused query; the sales tab by month and by year, without sales, refused,
+// its rankings and its lifetime-value overlay.
 
+#include "Frame.DashboardCenter.SalesV2.h"
 #include "Frame.DashboardCenter.h"
 #include "Frame.Notify.Dashboard.h"
 #include "Frame.PendingDocument.Dashboard.h"
@@ -14,7 +16,10 @@
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace {

@@ -2,11 +2,15 @@
 // dashboard entries, permission of each tab), the member notes list
 // ("Diversos", class and access dashboards' headers) and the pending
 // documents of customers and suppliers ("Diversos"). The one install of the
-// area: the centre's report of the tabs no area has built yet.
+// area: the centre's report of the tabs no area has built yet, and the
+// makers of the centre's tabs this area builds.
 
+#include "Dashboard.TabMakers.h"
+#include "Frame.DashboardCenter.SalesV2.h"
 #include "Frame.DashboardCenter.h"
 #include "Frame.Notify.Dashboard.h"
 #include "Frame.PendingDocument.Dashboard.h"
+#include "Screen.Callbacks.h"
 #include "Screen.Factory.h"
 #include "Screen.Unbuilt.h"
 
@@ -14,6 +18,17 @@ namespace {
 
 const bool gDashboardsInstalled = [] {
     TUnbuilt::AddReporter(QStringLiteral("dashboards.centre"), &TFrameDashboardCenter::UnbuiltTabs);
+    // "Vendas": its tiles and rankings open the centre's sales screens.
+    TDashboardTabMakers::Install(TTabsDashboardCenter::tdSalesV2, [](const TDashboardTabContext& c) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = c.Host.DashboardCenter;
+        auto call = [cb](TDashboardCenterCallbacks::TParams TDashboardCenterCallbacks::*aWhich) -> TSalesOpen {
+            if (!cb || !((*cb).*aWhich)) return {};
+            return [cb, aWhich](const TFrameFilterParams& p) { ((*cb).*aWhich)(p); };
+        };
+        return new TFrameDashboardCenterSalesV2(c.Parent, call(&TDashboardCenterCallbacks::DashboardCenterSalesOpenResume),
+                                                call(&TDashboardCenterCallbacks::DashboardCenterSalesOpenDetail),
+                                                call(&TDashboardCenterCallbacks::DashboardCenterSalesOpenPayMech), c.Cover);
+    });
     return true;
 }();
 

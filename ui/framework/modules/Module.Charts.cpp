@@ -1,8 +1,14 @@
-// The charts module: line charts drawn with Qt Charts.
+// The charts module: line and bar charts drawn with Qt Charts.
 
 #include "Module.Api.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QCategoryAxis>
+#include <QHorizontalBarSeries>
+#include <QHorizontalStackedBarSeries>
+#include <QStackedBarSeries>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
@@ -141,7 +147,185 @@ iLineChart* ChartsCreate(QWidget* aParent, const QString& aName, const QList<QPa
     return chart;
 }
 
-const TChartsModule kChartsModule{VantorModuleVersion, &ChartsCreate};
+class TQtBarChart : public iBarChart {
+public:
+    TQtBarChart(QWidget* aParent, const QString& aName) {
+        FChart = new QChart;
+        FChart->setObjectName(aName);
+        FChart->setAnimationOptions(QChart::NoAnimation);
+        FChart->setMargins(QMargins(2, 2, 2, 2));
+        FChart->legend()->setVisible(false);
+        FView = new QChartView(FChart, aParent);
+        FView->setObjectName(aName);
+        FView->setRenderHint(QPainter::Antialiasing);
+        FView->setInteractive(true);
+    }
+
+    QWidget* Widget() const override { return FView; }
+    QChartView* View() const override { return FView; }
+
+    void Fill(const TBarPlot& aPlot) override {
+        FPlot = aPlot;
+        FChart->removeAllSeries();
+        for (QAbstractAxis* a : FChart->axes()) {
+            FChart->removeAxis(a);
+            delete a;
+        }
+        FSetOf.clear();
+        QAbstractBarSeries* series = nullptr;
+        if (aPlot.Horizontal) series = aPlot.Stacked ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries) : new QHorizontalBarSeries;
+        else series = aPlot.Stacked ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries) : new QBarSeries;
+        // One colour a bar: a set of each bar's own, stacked, zero elsewhere.
+        const bool perBar = aPlot.Series.size() == 1 && !aPlot.Series.front().BarColors.isEmpty();
+        if (perBar) {
+            delete series;
+            series = aPlot.Horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries) : new QStackedBarSeries;
+            const TBarSeriesPlot& s = aPlot.Series.front();
+            for (qsizetype i = 0; i < s.Values.size(); ++i) {
+                auto* set = new QBarSet(s.Name);
+                for (qsizetype c = 0; c < s.Values.size(); ++c) *set << (c == i ? s.Values[i] : 0.0);
+                const QColor color = i < s.BarColors.size() ? s.BarColors[i] : s.Color;
+                set->setColor(color);
+                set->setBorderColor(color);
+                series->append(set);
+                FSetOf[set] = 0;
+            }
+        } else {
+            for (size_t i = 0; i < aPlot.Series.size(); ++i) {
+                const TBarSeriesPlot& s = aPlot.Series[i];
+                auto* set = new QBarSet(s.Name);
+                for (double v : s.Values) *set << v;
+                set->setColor(s.Color);
+                set->setBorderColor(s.Color);
+                series->append(set);
+                FSetOf[set] = int(i);
+            }
+        }
+        series->setBarWidth(0.6);
+        series->setLabelsVisible(aPlot.ValueLabels);
+        series->setLabelsFormat(aPlot.ValueLabelFormat);
+        if (aPlot.ValueLabels && !aPlot.Stacked && !perBar) series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        FChart->addSeries(series);
+        auto* categories = new QBarCategoryAxis;
+        categories->append(aPlot.Categories);
+        categories->setGridLineVisible(false);
+        QFont font = categories->labelsFont();
+        font.setBold(aPlot.BoldCategories);
+        categories->setLabelsFont(font);
+        // The value axis's labels are the caller's texts at its grid lines.
+        auto* values = new QCategoryAxis;
+        values->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        values->setRange(aPlot.ValueMin, aPlot.ValueMax);
+        values->setStartValue(aPlot.ValueMin);
+        for (const auto& [label, at] : aPlot.ValueTicks) values->append(label, at);
+        values->setLineVisible(false);
+        values->setGridLinePen(QPen(FGrid, 1));
+        values->setLabelsBrush(FLabels);
+        categories->setLabelsBrush(FLabels);
+        FChart->addAxis(categories, aPlot.Horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+        FChart->addAxis(values, aPlot.Horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+        series->attachAxis(categories);
+        series->attachAxis(values);
+        FSeries = series;
+        QObject::connect(series, &QAbstractBarSeries::hovered, FView, [this](bool aOn, int aIndex, QBarSet* aSet) {
+            if (FHovered) FHovered(FSetOf.value(aSet), aIndex, aOn);
+        });
+        QObject::connect(series, &QAbstractBarSeries::clicked, FView, [this](int aIndex, QBarSet* aSet) {
+            if (FClicked) FClicked(FSetOf.value(aSet), aIndex);
+        });
+    }
+
+    TBarPlot Drawn() const override {
+        TBarPlot out;
+        if (!FSeries) return out;
+        out.Horizontal = FSeries->type() == QAbstractSeries::SeriesTypeHorizontalBar ||
+                         FSeries->type() == QAbstractSeries::SeriesTypeHorizontalStackedBar;
+        out.Stacked = FSeries->type() == QAbstractSeries::SeriesTypeStackedBar ||
+                      FSeries->type() == QAbstractSeries::SeriesTypeHorizontalStackedBar;
+        out.ValueLabels = FSeries->isLabelsVisible();
+        for (QAbstractAxis* a : FSeries->attachedAxes()) {
+            if (auto* c = qobject_cast<QBarCategoryAxis*>(a)) {
+                out.Categories = c->categories();
+                out.BoldCategories = c->labelsFont().bold();
+            }
+            if (auto* v = qobject_cast<QCategoryAxis*>(a)) {
+                out.ValueMin = v->min();
+                out.ValueMax = v->max();
+                for (const QString& l : v->categoriesLabels()) out.ValueTicks.append({l, v->endValue(l)});
+            }
+        }
+        // Sets of one series each give its values back; a chart of one
+        // colour a bar has one set a bar, all of series 0.
+        const QList<QBarSet*> sets = FSeries->barSets();
+        bool perBar = sets.size() > 1;
+        for (QBarSet* set : sets) perBar = perBar && FSetOf.value(set) == 0;
+        for (QBarSet* set : sets) {
+            const int index = FSetOf.value(set);
+            while (int(out.Series.size()) <= index) out.Series.push_back({});
+            TBarSeriesPlot& s = out.Series[size_t(index)];
+            s.Name = set->label();
+            if (s.Values.isEmpty()) {
+                s.Values.resize(set->count());
+                s.Color = set->color();
+            }
+            for (int c = 0; c < set->count() && c < s.Values.size(); ++c) s.Values[c] += set->at(c);
+            if (perBar) s.BarColors.append(set->color());
+        }
+        return out;
+    }
+
+    void Style(const QColor& aLabels, const QColor& aGrid, const QColor& aBackground) override {
+        FLabels = aLabels;
+        FGrid = aGrid;
+        FChart->setBackgroundBrush(aBackground);
+        FChart->setBackgroundPen(Qt::NoPen);
+        FView->setBackgroundBrush(aBackground);
+        if (FSeries) Fill(FPlot);
+    }
+
+    QPointF BarEnd(int aSeries, int aCategory) const override {
+        if (!FSeries) return {};
+        double value = 0, base = 0;
+        if (aSeries >= 0 && size_t(aSeries) < FPlot.Series.size() && aCategory >= 0 && aCategory < FPlot.Series[size_t(aSeries)].Values.size())
+            value = FPlot.Series[size_t(aSeries)].Values[aCategory];
+        if (FPlot.Stacked)
+            for (int s = 0; s < aSeries && size_t(s) < FPlot.Series.size(); ++s)
+                if (aCategory < FPlot.Series[size_t(s)].Values.size()) base += FPlot.Series[size_t(s)].Values[aCategory];
+        const QPointF at = FPlot.Horizontal ? QPointF(base + value, aCategory) : QPointF(aCategory, base + value);
+        const QPointF inChart = FChart->mapToPosition(at, FSeries);
+        return FView->mapFromScene(FChart->mapToScene(inChart));
+    }
+
+    void OnHovered(std::function<void(int, int, bool)> aHovered) override { FHovered = std::move(aHovered); }
+    void OnClicked(std::function<void(int, int)> aClicked) override { FClicked = std::move(aClicked); }
+
+private:
+    QChart* FChart = nullptr;
+    QChartView* FView = nullptr;
+    QAbstractBarSeries* FSeries = nullptr;
+    QHash<QBarSet*, int> FSetOf;
+    TBarPlot FPlot;
+    QColor FLabels = QColor(0x23, 0x2B, 0x31), FGrid = QColor(0xE5, 0xE5, 0xE5);
+    std::function<void(int, int, bool)> FHovered;
+    std::function<void(int, int)> FClicked;
+};
+
+class TBarChartHolder : public QObject {
+public:
+    TBarChartHolder(QObject* aParent, TQtBarChart* aChart) : QObject(aParent), FChart(aChart) {}
+    ~TBarChartHolder() override { delete FChart; }
+
+private:
+    TQtBarChart* FChart;
+};
+
+iBarChart* ChartsCreateBar(QWidget* aParent, const QString& aName) {
+    auto* chart = new TQtBarChart(aParent, aName);
+    new TBarChartHolder(chart->View(), chart);
+    return chart;
+}
+
+const TChartsModule kChartsModule{VantorModuleVersion, &ChartsCreate, &ChartsCreateBar};
 
 }  // namespace
 

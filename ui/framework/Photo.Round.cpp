@@ -1,9 +1,9 @@
-#include "Classes.Photos.h"
+#include "Photo.Round.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-QImage ClassesPhotos::Round(const QImage& aPhoto, int aSide) {
+QImage PhotoRound::Round(const QImage& aPhoto, int aSide) {
     if (aPhoto.isNull() || aSide <= 0) return {};
     QImage out(aSide, aSide, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);

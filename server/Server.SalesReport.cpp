@@ -1,0 +1,217 @@
+#include "Server.SalesReport.h"
+
+#include "Server.AreaKit.h"
+#include "Server.Store.h"
+
+#include "DB.SchemaEnum.h"
+#include "Sys.VarPermissions.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <cmath>
+
+using namespace ServerKit;
+
+namespace SalesReport {
+
+namespace {
+
+constexpr double kDaysPerMonth = 30.4375;
+
+// The club list as SQL text: keys only, so it can stand in the statement.
+QString ClubList(const QList<qint64>& aClubs) {
+    QStringList keys;
+    for (qint64 c : aClubs) keys << QString::number(c);
+    return keys.join(QLatin1Char(','));
+}
+
+// Issued sales documents: customer types that are financial, not cancelled.
+QString SalesDocumentsWhere(const TFilter& aFilter, QVariantList& aValues) {
+    QString where = QStringLiteral(
+        "d.\"DocumentDate\" >= ? AND d.\"DocumentDate\" <= ? AND d.\"StatusId\" <> %1"
+        " AND d.\"DocSettId\" IN (SELECT c.\"Id\" FROM \"InvSeCu\" c JOIN \"DocSett\" s ON s.\"Id\" = c.\"Id\" WHERE s.\"Financial\" = 1)")
+                        .arg(int(TDocumentStatus::dsCanceled));
+    aValues << aFilter.Begin.Ms() << aFilter.End.Ms();
+    if (aFilter.CompanyId > 0) {
+        where += QStringLiteral(" AND d.\"CompanyId\" = ?");
+        aValues << aFilter.CompanyId;
+    }
+    where += QStringLiteral(" AND d.\"ClubId\" IN (%1)").arg(ClubList(aFilter.Clubs));
+    return where;
+}
+
+double ToMoney(qint64 aCents) { return double(aCents) / 100.0; }
+
+}  // namespace
+
+qint64 Cents(double aValue, int aSign) {
+    // ties to even, as the documents list rounds
+    return qint64(std::nearbyint(aValue * 100.0)) * (aSign < 0 ? -1 : 1);
+}
+
+QList<qint64> ReportClubs(TServerStore& aStore, qint64 aUserXId, qint64 aCompanyId, qint64 aClubId) {
+    QString denied;
+    {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"DeniedClubsUI\" FROM \"UserX\" WHERE \"Id\" = ?"), {aUserXId});
+        denied = q.next() ? q.value(0).toString() : QString();
+        q.finish();
+    }
+    QString sql = QStringLiteral("SELECT \"Id\" FROM \"Club\" WHERE 1 = 1");
+    QVariantList values;
+    if (aCompanyId > 0) {
+        sql += QStringLiteral(" AND \"CompanyId\" = ?");
+        values << aCompanyId;
+    }
+    if (aClubId > 0) {
+        sql += QStringLiteral(" AND \"Id\" = ?");
+        values << aClubId;
+    }
+    QList<qint64> clubs;
+    for (qint64 club : AllKeys(aStore, sql + QStringLiteral(" ORDER BY \"Id\""), values))
+        if (!TSysVarPermissions::IsDenied(denied, club)) clubs << club;
+    return clubs;
+}
+
+void ForEachLine(TServerStore& aStore, const TFilter& aFilter, const std::function<void(const TLine&)>& aLine) {
+    if (aFilter.Clubs.isEmpty()) return;
+    QVariantList values;
+    const QString where = SalesDocumentsWhere(aFilter, values);
+    TServerStore::TQuery q(
+        aStore,
+        QStringLiteral("SELECT d.\"Id\", d.\"DocumentDate\", d.\"MultiplierFlag\", d.\"ClubId\", COALESCE(d.\"EntityId\", 0),"
+                       " COALESCE(it.\"ProductId\", 0), COALESCE(p.\"ProdGrpId\", 0), COALESCE(g.\"ProdGTId\", 0), COALESCE(p.\"PeriodicProduct\", 0),"
+                       " COALESCE(it.\"SaleManId\", 0), COALESCE(it.\"TrainerId\", 0), COALESCE(it.\"NutrioId\", 0),"
+                       " it.\"NetTotal\", it.\"AmountTotal\", it.\"DiscountAmount\""
+                       " FROM \"Documen\" d JOIN \"InvItem\" it ON it.\"InvoiceId\" = d.\"Id\""
+                       " LEFT JOIN \"Product\" p ON p.\"Id\" = it.\"ProductId\" LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\""
+                       " WHERE ") +
+            where + QStringLiteral(" ORDER BY d.\"DocumentDate\", d.\"Id\", it.\"LineNumber\", it.\"Id\""),
+        values);
+    TLine line;
+    while (q.Next()) {
+        line.DocumentId = q.Int(0);
+        line.Date = TDateTime::FromMs(q.Int(1));
+        line.Sign = q.Int(2) < 0 ? -1 : 1;
+        line.ClubId = q.Int(3);
+        line.EntityId = q.Int(4);
+        line.ProductId = q.Int(5);
+        line.ProdGrpId = q.Int(6);
+        line.ProdGTId = q.Int(7);
+        line.PeriodicProduct = q.Int(8) != 0;
+        line.SaleManId = q.Int(9);
+        line.TrainerId = q.Int(10);
+        line.NutrioId = q.Int(11);
+        line.Net = Cents(q.Value(12).toDouble(), line.Sign);
+        line.Gross = Cents(q.Value(13).toDouble(), line.Sign);
+        line.Tax = line.Gross - line.Net;
+        line.Discount = Cents(q.Value(14).toDouble(), line.Sign);
+        aLine(line);
+    }
+}
+
+void ForEachPayment(TServerStore& aStore, const TFilter& aFilter, const std::function<void(const TPayment&)>& aPayment) {
+    if (aFilter.Clubs.isEmpty()) return;
+    // A document's movements name it by its reference (the issuing writes
+    // them so); a receipt's link to it.
+    QSet<QString> references;
+    {
+        QVariantList values;
+        const QString where = SalesDocumentsWhere(aFilter, values);
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT d.\"DocumentNo\" FROM \"Documen\" d WHERE ") + where, values);
+        while (q.Next()) references.insert(q.Value(0).toString());
+    }
+    TPayment payment;
+    if (!references.isEmpty()) {
+        // A movement is never older than its document.
+        TServerStore::TQuery q(aStore,
+                               QStringLiteral("SELECT \"PayMechId\", \"Credit\", \"Debit\", \"Description\" FROM \"AccMov\""
+                                              " WHERE \"AccMovTypeId\" = ? AND \"PaymentId\" IS NULL AND \"Movement\" >= ? ORDER BY \"Id\""),
+                               {int(TAccMovType::amtDocument), aFilter.Begin.Ms()});
+        while (q.Next()) {
+            if (!references.contains(q.Value(3).toString())) continue;
+            payment.PayMechId = q.Int(0);
+            payment.Amount = Cents(q.Value(1).toDouble()) - Cents(q.Value(2).toDouble());
+            aPayment(payment);
+        }
+    }
+    QString where = QStringLiteral("d.\"DocumentDate\" >= ? AND d.\"DocumentDate\" <= ? AND d.\"StatusId\" <> %1")
+                        .arg(int(TDocumentStatus::dsCanceled));
+    QVariantList values{aFilter.Begin.Ms(), aFilter.End.Ms()};
+    if (aFilter.CompanyId > 0) {
+        where += QStringLiteral(" AND d.\"CompanyId\" = ?");
+        values << aFilter.CompanyId;
+    }
+    where += QStringLiteral(" AND d.\"ClubId\" IN (%1)").arg(ClubList(aFilter.Clubs));
+    TServerStore::TQuery q(aStore,
+                           QStringLiteral("SELECT a.\"PayMechId\", a.\"Credit\", a.\"Debit\" FROM \"AccMov\" a"
+                                          " JOIN \"Documen\" d ON d.\"Id\" = a.\"PaymentId\" WHERE ") +
+                               where + QStringLiteral(" ORDER BY a.\"Id\""),
+                           values);
+    while (q.Next()) {
+        payment.PayMechId = q.Int(0);
+        payment.Amount = Cents(q.Value(1).toDouble()) - Cents(q.Value(2).toDouble());
+        aPayment(payment);
+    }
+}
+
+TLifetime Lifetime(TServerStore& aStore, const TFilter& aFilter) {
+    TLifetime out;
+    if (aFilter.Clubs.isEmpty()) return out;
+    struct TMember {
+        qint64 Gross = 0, Net = 0;
+    };
+    QHash<qint64, TMember> members;
+    const QString plans = QStringLiteral(
+        "FROM \"PerPay\" pp JOIN \"PerProd\" pl ON pl.\"Id\" = pp.\"PerProdId\" JOIN \"Product\" p ON p.\"Id\" = pl.\"Id\""
+        " LEFT JOIN \"Tax\" t ON t.\"Id\" = p.\"TaxId\" JOIN \"Entity\" e ON e.\"Id\" = pp.\"MemberId\""
+        " WHERE pl.\"AverageMonthlyFee\" <> 0 AND pp.\"PPStateId\" = %1 AND e.\"ClubId\" IN (%2)")
+                              .arg(int(TPPState::ppsPaid))
+                              .arg(ClubList(aFilter.Clubs));
+    {
+        TServerStore::TQuery q(aStore,
+                               QStringLiteral("SELECT pp.\"MemberId\", pp.\"Debit\", pp.\"Discount\", COALESCE(t.\"TaxPercente\", 0) ") + plans +
+                                   QStringLiteral(" AND pp.\"BeginDate\" >= ? AND pp.\"EndDate\" <= ? ORDER BY pp.\"Id\""),
+                               {aFilter.Begin.Ms(), aFilter.End.Ms()});
+        while (q.Next()) {
+            TMember& m = members[q.Int(0)];
+            const double fee = q.Value(1).toDouble() - q.Value(2).toDouble();
+            m.Gross += Cents(fee);
+            m.Net += Cents(fee / (1.0 + q.Value(3).toDouble() / 100.0));
+        }
+    }
+    if (members.isEmpty()) return out;
+    // The stay: from the member's first paid quota of such a plan to the
+    // end of the last one before the period's end.
+    qint64 stayDays = 0, gross = 0, net = 0;
+    {
+        TServerStore::TQuery q(aStore,
+                               QStringLiteral("SELECT pp.\"MemberId\", MIN(pp.\"BeginDate\"), MAX(pp.\"EndDate\") ") + plans +
+                                   QStringLiteral(" AND pp.\"EndDate\" <= ? GROUP BY pp.\"MemberId\""),
+                               {aFilter.End.Ms()});
+        while (q.Next()) {
+            if (!members.contains(q.Int(0))) continue;
+            const TDateTime first = TDateTime::FromMs(q.Int(1)), last = TDateTime::FromMs(q.Int(2));
+            stayDays += last.DatePart().DayIndex() - first.DatePart().DayIndex() + 1;
+        }
+    }
+    for (const TMember& m : std::as_const(members)) {
+        gross += m.Gross;
+        net += m.Net;
+    }
+    const qint64 count = members.size();
+    const qint64 periodDays = aFilter.End.DatePart().DayIndex() - aFilter.Begin.DatePart().DayIndex() + 1;
+    const qint64 months = std::max<qint64>(1, qint64(std::nearbyint(double(periodDays) / kDaysPerMonth)));
+    out.Members = int(count);
+    out.AvgDays = int(std::nearbyint(double(stayDays) / double(count)));
+    out.AvgMonths = std::nearbyint(double(stayDays) / double(count) / kDaysPerMonth * 100.0) / 100.0;
+    const qint64 feeCents = qint64(std::nearbyint(double(gross) / double(count * months)));
+    const qint64 netFeeCents = qint64(std::nearbyint(double(net) / double(count * months)));
+    out.AvgMonthlyFee = ToMoney(feeCents);
+    out.AvgNetMonthlyFee = ToMoney(netFeeCents);
+    out.LifetimeValue = ToMoney(qint64(std::nearbyint(double(feeCents) * out.AvgMonths)));
+    out.NetLifetimeValue = ToMoney(qint64(std::nearbyint(double(netFeeCents) * out.AvgMonths)));
+    return out;
+}
+
+}  // namespace SalesReport
