@@ -254,7 +254,7 @@ void TFrameMemberWallet::BuildFilter() {
         dl->addWidget(e, 1);
         lay->addWidget(dates);
         dates->hide();
-        row->setFixedHeight(kRowHeight);
+        row->setMinimumHeight(kRowHeight);
         f->addWidget(row);
         if (aFirst) {
             FFirstList = l;
@@ -431,7 +431,8 @@ void TFrameMemberWallet::ShowFilters() {
 void TFrameMemberWallet::ShowDateRow(bool aFirst, bool aShown) {
     QWidget* dates = aFirst ? lytFirstDates : lytSecondDates;
     dates->setVisible(aShown);
-    dates->parentWidget()->setFixedHeight(aShown ? kDateRowHeight : kRowHeight);
+    // The row grows for its dates; the picker keeps its own height above them.
+    dates->parentWidget()->setMinimumHeight(aShown ? kDateRowHeight : kRowHeight);
 }
 
 MemberWallet::TQuery TFrameMemberWallet::CurrentQuery() const {

@@ -305,7 +305,7 @@ TEST_F(MemberWallets, ExpiredPlansBetweenDates) {
     picked.Entry = &between;
     w->SearchObject(picked);
     EXPECT_TRUE(w->lytFirstDates->isVisibleTo(w->mtvFilter));
-    EXPECT_EQ(w->lytFirstDates->parentWidget()->height(), 72);
+    EXPECT_EQ(w->lytFirstDates->parentWidget()->minimumHeight(), 72);
     EXPECT_EQ(w->ffrmSmallSearchFirst->btnObjctId->text(), QStringLiteral("Expirado entre datas"));
     EXPECT_EQ(Codes(*w->ViewModel()).size(), 7) << "nothing reloads before Ver resultados";
     w->dteFirstBegin->setDate(QDate::currentDate().addDays(-30));
@@ -319,7 +319,7 @@ TEST_F(MemberWallets, ExpiredPlansBetweenDates) {
     picked.Entry = &all;
     w->SearchObject(picked);
     EXPECT_FALSE(w->lytFirstDates->isVisibleTo(w->mtvFilter));
-    EXPECT_EQ(w->lytFirstDates->parentWidget()->height(), 32);
+    EXPECT_EQ(w->lytFirstDates->parentWidget()->minimumHeight(), 32);
 }
 
 // The ticked members go to another trainer; an SMS goes to the ticked ones.
