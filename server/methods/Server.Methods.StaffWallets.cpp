@@ -414,13 +414,7 @@ QString CallerDeniedClubs(TCallContext& c) {
 // whole for an empty list, no or an unknown professional, a row that is no
 // member, or a member of a club the caller may not work on.
 QByteArray SetStaffOnMembers(TCallContext& c, const TWalletSpec& aSpec) {
-    QList<qint64> members;
-    QSet<qint64> seen;
-    for (qint64 id : ArgIds(c.Arg(0)))
-        if (!seen.contains(id)) {
-            seen.insert(id);
-            members << id;
-        }
+    const QList<qint64> members = ArgDistinctIds(c.Arg(0));
     if (members.isEmpty()) return Refused(QStringLiteral("Selecione pelo menos um cliente."));
     const qint64 staff = c.Arg(1).Int;
     if (staff <= 0) return Refused(QString::fromUtf8(aSpec.NoStaff));

@@ -142,7 +142,8 @@ VANTOR_SERVER_SEED(StaffWallets) {
         m->SetClubId(Ref<TClub>(arena, club));
         m->SetEmail(QStringLiteral("carteira%1@exemplo.pt").arg(n));
         m->SetCellPhone(QStringLiteral("9661000%1").arg(n, 2, 10, QLatin1Char('0')));
-        m->SetMarketingPromotionsAuth(n % 2 == 1);
+        m->SetDataProcessingAuth(TNullable<qint32>(1));
+        m->SetMarketingPromotionsAuth(TNullable<qint32>(n % 2 == 1 ? 1 : 0));
         m->SetTagNames(QString::fromUtf8(w.Tags));
         m->SetPayTermId(like->PayTermId());
         m->SetPayMechId(like->PayMechId());

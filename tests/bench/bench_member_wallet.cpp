@@ -35,28 +35,10 @@ using namespace BenchLists;
 
 constexpr int kMembers = 100000;
 
-// aCount copies of the row aFrom of aTable, keys from aBase on, the columns
-// given set (SQL over n.i, the copy's number).
+// aCount copies of the row aFrom of aTable (BenchLists::CopyRows).
 void WalletCopy(QSqlDatabase& db, const QString& aTable, qint64 aFrom, qint64 aBase, int aCount,
                 const std::map<QString, QString>& aColumns) {
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(aTable));
-    QStringList names, values;
-    while (q.next()) {
-        const QString name = q.value(1).toString();
-        names << QStringLiteral("\"%1\"").arg(name);
-        const auto it = aColumns.find(name);
-        values << (name == QLatin1String("Id") ? QStringLiteral("%1 + n.i").arg(aBase)
-                   : it != aColumns.end()       ? it->second
-                                                : QStringLiteral("t.\"%1\"").arg(name));
-    }
-    QSqlQuery ins(db);
-    const QString sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO \"%2\" (%3) "
-                                       "SELECT %4 FROM n, (SELECT * FROM \"%2\" WHERE \"Id\" = %5) t")
-                            .arg(aCount - 1)
-                            .arg(aTable, names.join(QLatin1Char(',')), values.join(QLatin1Char(',')))
-                            .arg(aFrom);
-    if (!ins.exec(sql)) std::fprintf(stderr, "%s: %s\n", qPrintable(aTable), qPrintable(ins.lastError().text()));
+    CopyRows(db, aTable, QStringLiteral("WHERE \"Id\" = %1").arg(aFrom), aBase, aCount, aColumns);
 }
 
 qint64 WalletScalar(QSqlDatabase& db, const QString& aSql) {
