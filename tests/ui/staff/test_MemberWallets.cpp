@@ -110,6 +110,27 @@ TEST_F(MemberWalletSends, PermissionsAndTheMarketingSwitch) {
     session.SetDeniedRolesUI(before);
 }
 
+// "Associar professor" needs 702, "Associar nutricionista" 751 (the
+// permission its picker needs); the professional pickers 701 and 751.
+TEST_F(MemberWalletSends, HandOverAndPickerPermissions) {
+    TViewModelTrainerMemberWallet trainer;
+    TViewModelNutrioMemberWallet nutrio;
+    EXPECT_TRUE(trainer.MayOpenHandOver());
+    EXPECT_TRUE(nutrio.MayOpenHandOver());
+    {
+        StaffTest::TDenying denied(TSysVarPermissions::MakeToken(702) + TSysVarPermissions::MakeToken(701));
+        EXPECT_FALSE(trainer.MayOpenHandOver());
+        EXPECT_FALSE(trainer.CanPickStaff());
+        EXPECT_TRUE(nutrio.MayOpenHandOver());
+    }
+    {
+        StaffTest::TDenying denied(TSysVarPermissions::MakeToken(751));
+        EXPECT_FALSE(nutrio.MayOpenHandOver());
+        EXPECT_FALSE(nutrio.CanPickStaff());
+        EXPECT_TRUE(trainer.MayOpenHandOver());
+    }
+}
+
 // The first filters: a signed-in trainer sees his own members whatever the
 // record says; anyone else the record's professional ("Sem professor" for 0).
 TEST(MemberWalletFilters, DefaultsPerUserAndTheQueryOfALoad) {
