@@ -139,24 +139,29 @@ QString LatestEnd(const TWalletItem& aItem) {
 
 // The condition of a follow-up state: "Sem Interesse (SIT)" is the member's
 // flag; the other states hold for members without it, from their latest
-// record (by the plan-state rule, with the wallet's warning window).
+// record (by the plan-state rule, with the wallet's warning window). The
+// members of a state are found once, grouped over the item's member index.
 QString StateCondition(const TWalletItem& aItem, qint64 aState, qint64 aDays, TDateTime aBegin, TDateTime aEnd, qint64 aNow,
                        QVariantList& aValues) {
     const QString flag = QStringLiteral("COALESCE(m.%1, 0)").arg(Quoted(aItem.NoInterest));
     if (aState == qint64(TWorkoutAssigned::waSIT)) return flag + QStringLiteral(" <> 0");
     const QString interested = flag + QStringLiteral(" = 0 AND ");
-    const QString latest = LatestEnd(aItem);
+    const QString latest = QStringLiteral("MAX(i.%1)").arg(Quoted(aItem.End));
+    const auto having = [&aItem](const QString& aCondition) {
+        return QStringLiteral("e.\"Id\" IN (SELECT i.\"MemberId\" FROM %1 i GROUP BY i.\"MemberId\" HAVING %2)")
+            .arg(Quoted(aItem.Table), aCondition);
+    };
     switch (aState) {
         case qint64(TWorkoutAssigned::waWithoutWorkout):
             return interested + QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 i WHERE i.\"MemberId\" = e.\"Id\")").arg(Quoted(aItem.Table));
         case qint64(TWorkoutAssigned::waExpiredWorkoutBetweenDates):
             aValues << aNow << aBegin.Ms() << aEnd.Ms();
-            return interested + latest + QStringLiteral(" < ? AND ") + latest + QStringLiteral(" BETWEEN ? AND ?");
+            return interested + having(latest + QStringLiteral(" < ? AND ") + latest + QStringLiteral(" BETWEEN ? AND ?"));
         case qint64(TWorkoutAssigned::waExpiredWorkout):
         case qint64(TWorkoutAssigned::waValidWorkout):
         case qint64(TWorkoutAssigned::waWillExpireWorkout):
             return interested +
-                   ServerPlanStatus::Condition(latest, TWorkoutAssigned(aState), aNow, qMax<qint64>(0, aDays) * 86400000LL, aValues);
+                   having(ServerPlanStatus::Condition(latest, TWorkoutAssigned(aState), aNow, qMax<qint64>(0, aDays) * 86400000LL, aValues));
         default: return QStringLiteral("0");
     }
 }
