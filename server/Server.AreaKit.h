@@ -42,6 +42,14 @@ inline QList<qint64> ArgIds(const TArg& aArg) {
     return out;
 }
 
+// The same ids, each once, in their first place.
+inline QList<qint64> ArgDistinctIds(const TArg& aArg) {
+    QList<qint64> out;
+    for (qint64 id : ArgIds(aArg))
+        if (!out.contains(id)) out << id;
+    return out;
+}
+
 // A Portuguese IBAN of the demo data: a bank code and an account number,
 // check digits by ISO 13616 (mod 97).
 inline QString DemoIban(const QString& aBank, int aAccount) {

@@ -261,7 +261,7 @@ QByteArray BirthdayMembers(TCallContext& c) {
 
 }  // namespace
 
-void SaveIdentList(TServerStore& aStore, const TArg& aArg, TMember* m, qint64 aMemberId) {
+void SaveIdentList(TServerStore& aStore, const TArg& aArg, TEntity* m, qint64 aMemberId) {
     const QJsonValue sent = QJsonDocument::fromJson(aArg.Json).object().value(QLatin1String("FIdentList"));
     if (!sent.isArray() || aMemberId <= 0) return;
     QList<qint64> kept;

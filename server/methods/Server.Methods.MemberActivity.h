@@ -1,9 +1,9 @@
 #pragma once
-// What the member saves share with the card tab's methods.
+// What the member and staff saves share with the card tab's methods.
 
 #include <QtGlobal>
 
-class TMember;
+class TEntity;
 class TServerStore;
 struct TArg;
 
@@ -11,4 +11,4 @@ struct TArg;
 // whole (a card left out is removed) only when the client sent it as a list
 // (aMember's own JSON, aArg): one it never read arrives as a descriptor or
 // null and leaves the stored cards alone.
-void SaveIdentList(TServerStore& aStore, const TArg& aArg, TMember* aMember, qint64 aMemberId);
+void SaveIdentList(TServerStore& aStore, const TArg& aArg, TEntity* aMember, qint64 aMemberId);

@@ -102,11 +102,7 @@ void PlacePhoto(TServerStore& aStore, TMember* m, bool aUpdatePhoto, TObjectAren
         m->SetPhotoIdTN(Ref<TPhoto>(aArena, thumb));
         return;
     }
-    TPhoto* photo = m->PhotoId();
-    if (photo && photo->Id() == 0) {
-        if (photo->Photo().isEmpty()) m->SetPhotoId(nullptr);
-        else aStore.Save(photo);
-    }
+    PlaceSentPhoto(aStore, m);
     // A new or removed photo leaves no stale thumbnail behind.
     m->SetPhotoIdTN(nullptr);
 }

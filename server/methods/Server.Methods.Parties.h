@@ -3,6 +3,9 @@
 // member import): the constants a new record is sent with, links to records
 // never saved, and the next free customer code.
 
+#include "DB.Schema.h"
+#include "Server.Store.h"
+
 #include <QString>
 
 class TDBObject;
@@ -20,3 +23,13 @@ QString NextCustomerCode(TServerStore& aStore);
 // invoice holder that has one itself, a holder of others given a holder,
 // a mandate another customer holds (Server.Methods.Billing.cpp).
 QString BillingSaveRefusal(TServerStore& aStore, const TEntDoc* aEntDoc);
+
+// A photo sent with a person's record: a new one is stored first (an empty
+// one is no photo); a stored one stays linked as it is.
+template <class TPerson>
+void PlaceSentPhoto(TServerStore& aStore, TPerson* aPerson) {
+    TPhoto* photo = aPerson->PhotoId();
+    if (!photo || photo->Id() != 0) return;
+    if (photo->Photo().isEmpty()) aPerson->SetPhotoId(nullptr);
+    else aStore.Save(photo);
+}

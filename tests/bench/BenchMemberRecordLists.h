@@ -9,11 +9,13 @@
 
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace BenchLists {
@@ -23,6 +25,30 @@ inline double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6
 inline void Line(const char* aName, std::vector<double> aTimes) {
     std::sort(aTimes.begin(), aTimes.end());
     std::printf("  %-34s min %7.1f  median %7.1f  max %7.1f\n", aName, aTimes.front(), aTimes[aTimes.size() / 2], aTimes.back());
+}
+
+// aCount copies of the row of aTable that aSourceWhere picks ("ORDER BY
+// \"Id\" LIMIT 1", "WHERE \"Id\" = 7"), keys from aBase on, every column as
+// stored but those given (SQL over n.i, the copy's number).
+inline void CopyRows(QSqlDatabase& db, const QString& aTable, const QString& aSourceWhere, qint64 aBase, int aCount,
+                     const std::map<QString, QString>& aColumns) {
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(aTable));
+    QStringList names, values;
+    while (q.next()) {
+        const QString name = q.value(1).toString();
+        names << QStringLiteral("\"%1\"").arg(name);
+        const auto it = aColumns.find(name);
+        values << (name == QLatin1String("Id") ? QStringLiteral("%1 + n.i").arg(aBase)
+                   : it != aColumns.end()       ? it->second
+                                                : QStringLiteral("t.\"%1\"").arg(name));
+    }
+    QSqlQuery ins(db);
+    const QString sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO \"%2\" (%3) "
+                                       "SELECT %4 FROM n, (SELECT * FROM \"%2\" %5) t")
+                            .arg(aCount - 1)
+                            .arg(aTable, names.join(QLatin1Char(',')), values.join(QLatin1Char(',')), aSourceWhere);
+    if (!ins.exec(sql)) std::fprintf(stderr, "%s: %s\n", qPrintable(aTable), qPrintable(ins.lastError().text()));
 }
 
 // The members aSql lists (one key a row), in turn by the copy's number n.i.

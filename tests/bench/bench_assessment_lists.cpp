@@ -38,26 +38,9 @@ using namespace BenchLists;
 
 constexpr int kRecords = 100000;
 
-// aCount copies of the first row of aTable, keys from aBase on, every
-// column as stored but those given (SQL over n.i, the copy's number).
+// aCount copies of the first row of aTable (BenchLists::CopyRows).
 void Copy(QSqlDatabase& db, const QString& aTable, qint64 aBase, int aCount, const std::map<QString, QString>& aColumns) {
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(aTable));
-    QStringList names, values;
-    while (q.next()) {
-        const QString name = q.value(1).toString();
-        names << QStringLiteral("\"%1\"").arg(name);
-        const auto it = aColumns.find(name);
-        values << (name == QLatin1String("Id") ? QStringLiteral("%1 + n.i").arg(aBase)
-                   : it != aColumns.end()       ? it->second
-                                                : QStringLiteral("t.\"%1\"").arg(name));
-    }
-    QSqlQuery ins(db);
-    const QString sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO \"%2\" (%3) "
-                                       "SELECT %4 FROM n, (SELECT * FROM \"%2\" ORDER BY \"Id\" LIMIT 1) t")
-                            .arg(aCount - 1)
-                            .arg(aTable, names.join(QLatin1Char(',')), values.join(QLatin1Char(',')));
-    if (!ins.exec(sql)) std::fprintf(stderr, "%s\n", qPrintable(ins.lastError().text()));
+    CopyRows(db, aTable, QStringLiteral("ORDER BY \"Id\" LIMIT 1"), aBase, aCount, aColumns);
 }
 
 qint64 NextKey(QSqlDatabase& db, const QString& aTable) {

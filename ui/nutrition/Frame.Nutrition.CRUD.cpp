@@ -222,8 +222,27 @@ void TFrameNutritionCRUD::MemberLoaded(TViewModelNutrition::TLoadOutcome aOutcom
     emit MemberLoadFinished(aOutcome);
 }
 
+namespace {
+TFrameNutritionCRUD::TMemberChoiceMaker& nutritionMemberChoiceMaker() {
+    static TFrameNutritionCRUD::TMemberChoiceMaker maker;
+    return maker;
+}
+}  // namespace
+
+void TFrameNutritionCRUD::SetMemberChoiceMaker(TMemberChoiceMaker aMaker) { nutritionMemberChoiceMaker() = std::move(aMaker); }
+bool TFrameNutritionCRUD::HasMemberChoiceMaker() { return bool(nutritionMemberChoiceMaker()); }
+
 void TFrameNutritionCRUD::ShowClientChoice() {
-    if (!ffrmMemberSearch) {
+    if (!FMemberChoice && !ffrmMemberSearch) {
+        if (const TMemberChoiceMaker& make = nutritionMemberChoiceMaker()) {
+            QPointer<TFrameNutritionCRUD> self(this);
+            FMemberChoice = make(gplSelectClient->Body(), [self](qint64 aMemberId) {
+                if (self) self->ClientChosen(aMemberId);
+            });
+            if (FMemberChoice) gplSelectClient->BodyLayout()->addWidget(FMemberChoice);
+        }
+    }
+    if (!FMemberChoice && !ffrmMemberSearch) {
         QPointer<TFrameNutritionCRUD> self(this);
         ffrmMemberSearch = new TFrameMemberSearch(
             gplSelectClient->Body(), nullptr, QStringLiteral("TMemberView"),

@@ -55,6 +55,11 @@ public:
     // area); without one, a placeholder page.
     static void SetNotesMaker(NotesTab::TMaker aMaker);
     static bool HasNotesMaker();
+    // The member choice of "SELECIONE UM CLIENTE": a higher area installs its
+    // picker (the nutritionist's client wallet); without one the member search.
+    using TMemberChoiceMaker = std::function<QWidget*(QWidget* aParent, std::function<void(qint64 aMemberId)> aChosen)>;
+    static void SetMemberChoiceMaker(TMemberChoiceMaker aMaker);
+    static bool HasMemberChoiceMaker();
     // Where the record's placeholders are listed: "Ficha nutricional: <aWhere>".
     static inline const QString UnbuiltRecord = QStringLiteral("Ficha nutricional");
     static TUnbuiltPlace UnbuiltPlace(const QString& aName, const QString& aWhere);
@@ -92,6 +97,8 @@ public:
     QWidget* TabPage(TTab aTab) const;
     TFrameNutritionProfile* Profile() const { return frmProfile; }
     TFrameMemberSearch* MemberPicker() const { return ffrmMemberSearch; }
+    // The installed member choice, once shown (null with the member search).
+    QWidget* MemberChoice() const { return FMemberChoice; }
     // The "Tabelas" overlay's tables, once opened.
     TFrameFAsstRefTables* RefTables() const { return ffrmFAsstRefTables; }
     // The "HISTÓRICO" overlay's charts, once opened.
@@ -179,6 +186,7 @@ private:
     std::array<bool, TViewModelNutrition::TabCount> FTried{};
     iNotesTab* frmNotAccCRUD = nullptr;
     TFrameMemberSearch* ffrmMemberSearch = nullptr;
+    QWidget* FMemberChoice = nullptr;
     TFrameReportPreview* frmReportPreview = nullptr;
     TFrameFAsstRefTables* ffrmFAsstRefTables = nullptr;
     TFrameAsstChart* ffrmAsstChart = nullptr;

@@ -75,7 +75,8 @@ QList<TFrameTrainingCRUD::TPlaceholder> TFrameTrainingCRUD::Placeholders() {
         out << agendaPlaceholder();
     if (!DropboxPanel::HasMaker())
         out << dropboxPlaceholder();
-    out << TPlaceholder{QStringLiteral("TFrameTrainerMemberWallet"), QStringLiteral("SELECIONE UM CLIENTE (a pesquisa de clientes por agora)")};
+    if (!HasMemberChoiceMaker())
+        out << TPlaceholder{QStringLiteral("TFrameTrainerMemberWallet"), QStringLiteral("SELECIONE UM CLIENTE (a pesquisa de clientes por agora)")};
     return out;
 }
 
@@ -88,6 +89,16 @@ NotesTab::TMaker& trainingNotesMaker() {
 
 void TFrameTrainingCRUD::SetNotesMaker(NotesTab::TMaker aMaker) { trainingNotesMaker() = std::move(aMaker); }
 bool TFrameTrainingCRUD::HasNotesMaker() { return bool(trainingNotesMaker()); }
+
+namespace {
+TFrameTrainingCRUD::TMemberChoiceMaker& trainingMemberChoiceMaker() {
+    static TFrameTrainingCRUD::TMemberChoiceMaker maker;
+    return maker;
+}
+}  // namespace
+
+void TFrameTrainingCRUD::SetMemberChoiceMaker(TMemberChoiceMaker aMaker) { trainingMemberChoiceMaker() = std::move(aMaker); }
+bool TFrameTrainingCRUD::HasMemberChoiceMaker() { return bool(trainingMemberChoiceMaker()); }
 
 TUnbuiltPlace TFrameTrainingCRUD::PlaceOf(const TPlaceholder& aPlaceholder) {
     return TUnbuiltPlace{QStringLiteral("TFrameTrainingCRUD.") + aPlaceholder.FrameClass,
@@ -295,6 +306,15 @@ void TFrameTrainingCRUD::ShowMemberSelection() {
         // The page stays open: its own close button is not offered.
         if (auto* close = Layer(LayerSelectMember)->findChild<QPushButton*>(QStringLiteral("btnClose") + LayerSelectMember)) close->hide();
         QPointer<TFrameTrainingCRUD> self(this);
+        if (const TMemberChoiceMaker& make = trainingMemberChoiceMaker()) {
+            FMemberChoice = make(body, [self](qint64 aMemberId) {
+                if (self) self->SelectMember(aMemberId);
+            });
+            if (FMemberChoice) body->layout()->addWidget(FMemberChoice);
+        }
+    }
+    if (!FMemberChoice && !FMemberPicker) {
+        QPointer<TFrameTrainingCRUD> self(this);
         FMemberPicker = new TFrameMemberSearch(
             body, this, QStringLiteral("TMemberView"),
             [self](std::shared_ptr<TCustomView> aRow) {
@@ -309,7 +329,7 @@ void TFrameTrainingCRUD::ShowMemberSelection() {
     }
     ShowLayer(LayerSelectMember);
     Update(TStateObj::Unchanged);
-    FMemberPicker->RefreshFrame(QString(), nullptr);
+    if (FMemberPicker) FMemberPicker->RefreshFrame(QString(), nullptr);
 }
 
 void TFrameTrainingCRUD::SelectMember(qint64 aMemberId) {

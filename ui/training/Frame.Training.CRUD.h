@@ -86,6 +86,11 @@ public:
     // area); without one, a placeholder page.
     static void SetNotesMaker(NotesTab::TMaker aMaker);
     static bool HasNotesMaker();
+    // The member choice of "SELECIONE UM CLIENTE": a higher area installs its
+    // picker (the trainer's client wallet); without one the member search.
+    using TMemberChoiceMaker = std::function<QWidget*(QWidget* aParent, std::function<void(qint64 aMemberId)> aChosen)>;
+    static void SetMemberChoiceMaker(TMemberChoiceMaker aMaker);
+    static bool HasMemberChoiceMaker();
     // Where `Vantor --unbuilt` lists one of them.
     static TUnbuiltPlace PlaceOf(const TPlaceholder& aPlaceholder);
 
@@ -158,6 +163,8 @@ public:
     TFrameFAsstRefTables* RefTables() const { return FRefTables; }
     TFrameAsstChart* EvolutionChart() const { return FChart; }
     TFrameMemberSearch* MemberPicker() const { return FMemberPicker; }
+    // The installed member choice, once shown (null with the member search).
+    QWidget* MemberChoice() const { return FMemberChoice; }
     TFrameMemberContractedPlans* ContractedPlans() const { return FContractedPlans; }
     TFrameReportPreview* Preview() const { return FPreview; }
     // The agenda over the page, once made (null without the agenda's maker).
@@ -227,6 +234,7 @@ private:
     TFrameFAsstRefTables* FRefTables = nullptr;
     TFrameAsstChart* FChart = nullptr;
     TFrameMemberSearch* FMemberPicker = nullptr;
+    QWidget* FMemberChoice = nullptr;
     TFrameMemberContractedPlans* FContractedPlans = nullptr;
     TFrameReportPreview* FPreview = nullptr;
     iAgendaOverlay* FAgenda = nullptr;

@@ -297,12 +297,14 @@ TEST_F(NutritionRecordScreen, WithoutAMemberTheClientIsChosenFirst) {
     EXPECT_TRUE(f->gplSelectClient->isVisible());
     EXPECT_EQ(f->gplSelectClient->Title(), TFrameNutritionCRUD::SelectClientTitle);
     EXPECT_FALSE(f->gplSelectClient->btnClose()->isVisible());
-    ASSERT_NE(f->MemberPicker(), nullptr);
+    // The nutritionist's client wallet, for selection, installed by the staff area.
+    ASSERT_NE(f->MemberChoice(), nullptr);
+    EXPECT_EQ(f->MemberPicker(), nullptr);
     EXPECT_FALSE(f->tcNutrition->isEnabled());
     EXPECT_EQ(f->MemberId(), 0);
 
     // A member's link in the picker: the choice closes and the member loads (in a job).
-    auto* grid = f->MemberPicker()->findChild<TDataGrid*>();
+    auto* grid = f->MemberChoice()->findChild<TDataGrid*>();
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(WaitUntil([grid] { return grid->model() && grid->model()->rowCount() > 0; }));
     QSignalSpy finished(f, &TFrameNutritionCRUD::MemberLoadFinished);

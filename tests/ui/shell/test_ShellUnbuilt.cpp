@@ -118,8 +118,9 @@ TEST(ShellUnbuilt, TheProgramListsThePlacesThatStillEndOnAPlaceholder) {
     EXPECT_FALSE(named(QStringLiteral("TFrameAccDevCRUD")));
     EXPECT_FALSE(named(QStringLiteral("TFrameAccZoneCRUD")));
     EXPECT_EQ(listed(TFramePerProdCRUD::ProductPlace()), !ProductTab::HasFactory());
-    EXPECT_TRUE(listed({QStringLiteral("TFrameNutritionCRUD.TFrameNutrioMemberWallet"),
-                        QStringLiteral("Ficha nutricional: SELECIONE UM CLIENTE (a pesquisa de clientes por agora)")}));
+    // The client choice of the nutrition record and of the training page is the staff area's wallet.
+    EXPECT_FALSE(named(QStringLiteral("TFrameNutritionCRUD.TFrameNutrioMemberWallet")));
+    EXPECT_FALSE(named(QStringLiteral("TFrameTrainingCRUD.TFrameTrainerMemberWallet")));
     const QString credits = TShellOpeners::MailingCredits(int(smtSms)).Screen;
     EXPECT_EQ(listed({credits, QStringLiteral("Ficha nutricional: painel de mensagens, créditos")}), !TShellUnbuilt::Built(credits));
     EXPECT_EQ(named(TFrameWktCRUD::PhotoArchiveScreen), !TShellUnbuilt::Built(TFrameWktCRUD::PhotoArchiveScreen));

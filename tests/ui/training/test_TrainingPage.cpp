@@ -346,7 +346,9 @@ TEST_F(TrainingPage, APageOfNoMemberAsksForOneAndTakesThePick) {
                   ->findChild<QLabel*>(QStringLiteral("lblTitle") + TFrameTrainingCRUD::LayerSelectMember)
                   ->text(),
               QStringLiteral("SELECIONE UM CLIENTE"));
-    ASSERT_TRUE(page->MemberPicker());
+    // The trainer's client wallet, for selection, installed by the staff area.
+    ASSERT_TRUE(page->MemberChoice());
+    EXPECT_FALSE(page->MemberPicker());
     EXPECT_FALSE(page->tcTraining()->isEnabled());
     EXPECT_EQ(page->MemberId(), 0);
     ASSERT_TRUE(WaitForTasks(30000));

@@ -92,8 +92,9 @@ QList<TUnbuiltPlace> NutritionRecordPlaces() {
     for (const TFrameNutritionProfile::TLayerDescription& l : TFrameNutritionProfile::PlaceholderLayers())
         places << TFrameNutritionProfile::LayerPlace(l);
     // The client choice stands in the member search until the nutritionist's wallet takes it.
-    places << R::UnbuiltPlace(QStringLiteral("TFrameNutritionCRUD.TFrameNutrioMemberWallet"),
-                              QStringLiteral("SELECIONE UM CLIENTE (a pesquisa de clientes por agora)"));
+    if (!R::HasMemberChoiceMaker())
+        places << R::UnbuiltPlace(QStringLiteral("TFrameNutritionCRUD.TFrameNutrioMemberWallet"),
+                                  QStringLiteral("SELECIONE UM CLIENTE (a pesquisa de clientes por agora)"));
     // The message panel's credits shortcut is the main window's (the record's maker hands it on).
     TCallbackSink sink;
     QList<TScreenRequest> credits;
