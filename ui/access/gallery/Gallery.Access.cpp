@@ -32,6 +32,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -295,11 +296,12 @@ VANTOR_GALLERY_SHOT(
 VANTOR_GALLERY_SHOT(
     QStringLiteral("access-list-columns"), [](TGalleryContext& c) -> QWidget* { return AccessGalleryList(c); }, &AccessGalleryRows,
     [](QWidget* w) {
-        // More columns ticked, and the list loaded with them.
+        // The chooser in the drawer, more columns ticked (they show at the next load).
         auto* f = AccessGalleryFrame(w);
         for (const char* name : {"chkColumnCardNumber", "chkColumnAccDevIdInDeviceName", "chkColumnAccDevIdOutDeviceName", "chkColumnAccZoneIdDescription"})
             if (auto* box = f->findChild<QCheckBox*>(QString::fromLatin1(name))) box->setChecked(true);
-        f->LoadData();
+        f->mtvFilter->Open();
+        if (auto* scroll = f->mtvFilter->findChild<QScrollArea*>(QStringLiteral("scrFilters"))) scroll->ensureWidgetVisible(f->lytColumns, 0, 0);
     })
 
 VANTOR_GALLERY_SHOT(
