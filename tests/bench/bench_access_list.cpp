@@ -53,11 +53,12 @@ void ListAdd(TVantorService& aService) {
     QSqlQuery ins(db);
     db.transaction();
     const QString sql = QStringLiteral(
-                            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1), "
+                            "m(Id, k) AS (SELECT \"Id\", ROW_NUMBER() OVER (ORDER BY \"Id\") - 1 FROM \"Member\") "
                             "INSERT INTO \"AccReq\" (\"Id\", \"CardNumber\", \"CheckIn\", \"BlockCheckIn\", \"ValidAccess\", \"Warning\", "
                             "\"RecVersion\", \"AccDevIdIn\", \"EntityId\", \"ClubId\") "
                             "SELECT %2 + n.i, '9' || n.i, %3 + n.i * %4, CASE n.i % 9 WHEN 0 THEN 1 ELSE 0 END, CASE n.i % 9 WHEN 0 THEN 0 ELSE 1 END, "
-                            "CASE n.i % 9 WHEN 0 THEN 1 END, %3, %5, (SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 1 OFFSET (n.i % %6)), %7 FROM n")
+                            "CASE n.i % 9 WHEN 0 THEN 1 END, %3, %5, m.Id, %7 FROM n JOIN m ON m.k = n.i % %6")
                             .arg(kPassages - 1)
                             .arg(base)
                             .arg(kMonth.Ms())

@@ -321,6 +321,16 @@ QList<TAccReq*> TViewModelAccReqAccessesDetailsDashboard::FillAccReqList(const Q
         const QString t = NormalisedFilter(aText);
         return parts ? TSysMisc::MatchStringWithDelims(t, pieces) : t.contains(filter);
     };
+    // A person passes many times: matched once.
+    QHash<const TEntity*, bool> matched;
+    auto personMatches = [&](const TEntity* aPerson) {
+        auto it = matched.constFind(aPerson);
+        if (it != matched.constEnd()) return it.value();
+        const auto* member = dynamic_cast<const TMember*>(aPerson);
+        const bool yes = matches(aPerson->Name()) || (member && matches(member->CustomCod()));
+        matched.insert(aPerson, yes);
+        return yes;
+    };
     for (TAccReq* r : aAnswer) {
         const TEntity* person = r->EntityId();
         if (!filter.isEmpty() && !person) continue;
@@ -329,10 +339,7 @@ QList<TAccReq*> TViewModelAccReqAccessesDetailsDashboard::FillAccReqList(const Q
             if (seen.contains(person->Id())) continue;
             seen.insert(person->Id());
         }
-        if (!filter.isEmpty()) {
-            const auto* member = dynamic_cast<const TMember*>(person);
-            if (!matches(person->Name()) && !(member && matches(member->CustomCod()))) continue;
-        }
+        if (!filter.isEmpty() && !personMatches(person)) continue;
         out << r;
     }
     return out;
