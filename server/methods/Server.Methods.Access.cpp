@@ -9,6 +9,9 @@
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
+#include "Server.AccessDoor.h"
+#include "Server.AreaKit.h"
+#include "Server.Filter.h"
 #include "Server.Generic.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
@@ -16,6 +19,8 @@
 
 #include <QHash>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +31,8 @@ constexpr qint64 kAccessBookingBlock = 10;
 // A status filter that takes every note.
 constexpr qint64 kAccessAllStates = -9999999;
 constexpr quint16 kAccessDevicesScreen = 1010;
+constexpr quint16 kAccessDeletePassage = 941;
+constexpr qint64 kAccessAll = -9999999;
 
 const QString kAccessNoText = QStringLiteral("Preencha o descritivo da nota");
 const QString kAccessBadPeriod = QStringLiteral("A data inicial é superior à data final");
@@ -266,6 +273,270 @@ QByteArray AccessDeviceSave(TCallContext& c) {
     return ResponseRecord(true, insert ? TSysCRUDOperation::PInserted : TSysCRUDOperation::PUpdated, id);
 }
 
+// ---------------------------------------------------------------- passages
+
+// The movement filter: 0 or -9999999 every passage; 1 effective; 2 effective
+// without exit; 3 effective with exit; 4 entry not refused; 5 entry or exit
+// refused. Another value is refused.
+QString AccessMovementWhere(qint64 aFilter) {
+    switch (aFilter) {
+    case 0:
+    case kAccessAll: return QString();
+    case 1: return QStringLiteral("r.\"ValidAccess\" = 1");
+    case 2: return QStringLiteral("r.\"ValidAccess\" = 1 AND r.\"CheckOut\" IS NULL");
+    case 3: return QStringLiteral("r.\"ValidAccess\" = 1 AND r.\"CheckOut\" IS NOT NULL");
+    case 4: return QStringLiteral("r.\"BlockCheckIn\" = 0");
+    case 5: return QStringLiteral("(r.\"BlockCheckIn\" = 1 OR COALESCE(r.\"BlockCheckOut\", 0) = 1)");
+    default: throw BadRequest(QStringLiteral("Filtro de acessos desconhecido: %1").arg(aFilter));
+    }
+}
+
+// What the list's columns read of the passages, each linked record made once.
+class TAccessPassageLinks {
+public:
+    TAccessPassageLinks(TServerStore& aStore, TObjectArena& aArena) : FStore(aStore), FArena(aArena) {}
+
+    TAccDev* Device(qint64 aId) {
+        if (aId <= 0) return nullptr;
+        TAccDev*& d = FDevices[aId];
+        if (!d) {
+            d = FArena.Make<TAccDev>();
+            d->SetId(aId);
+            d->SetDeviceName(Text(QStringLiteral("SELECT \"DeviceName\" FROM \"AccDev\" WHERE \"Id\" = ?"), aId));
+        }
+        return d;
+    }
+    TAccZone* Zone(qint64 aId) {
+        if (aId <= 0) return nullptr;
+        TAccZone*& z = FZones[aId];
+        if (!z) {
+            z = FArena.Make<TAccZone>();
+            z->SetId(aId);
+            z->SetDescription(Text(QStringLiteral("SELECT \"Description\" FROM \"AccZone\" WHERE \"Id\" = ?"), aId));
+        }
+        return z;
+    }
+    TClub* Club(qint64 aId) {
+        if (aId <= 0) return nullptr;
+        TClub*& c = FClubs[aId];
+        if (!c) {
+            c = FArena.Make<TClub>();
+            c->SetId(aId);
+            c->SetName(Text(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), aId));
+        }
+        return c;
+    }
+    // The plan with its product group and that group's family.
+    TPerProd* Plan(qint64 aId) {
+        if (aId <= 0) return nullptr;
+        TPerProd*& p = FPlans[aId];
+        if (p) return p;
+        p = FArena.Make<TPerProd>();
+        p->SetId(aId);
+        TServerStore::TQuery q(FStore,
+                               QStringLiteral("SELECT p.\"Description\", g.\"Id\", g.\"Description\", t.\"Id\", t.\"Description\" FROM \"Product\" p "
+                                              "LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\" LEFT JOIN \"ProdGT\" t ON t.\"Id\" = g.\"ProdGTId\" "
+                                              "WHERE p.\"Id\" = ?"),
+                               {aId});
+        if (q.Next()) {
+            p->SetDescription(q.Value(0).toString());
+            if (!q.IsNull(1)) {
+                auto* group = FArena.Make<TProdGrp>();
+                group->SetId(q.Int(1));
+                group->SetDescription(q.Value(2).toString());
+                if (!q.IsNull(3)) {
+                    auto* family = FArena.Make<TProdGT>();
+                    family->SetId(q.Int(3));
+                    family->SetDescription(q.Value(4).toString());
+                    group->SetProdGTId(family);
+                }
+                p->SetProdGrpId(group);
+            }
+        }
+        return p;
+    }
+    // The person: a member, another customer, or anyone else, with what the
+    // columns and the sending panel read.
+    TEntity* Person(qint64 aId) {
+        if (aId <= 0) return nullptr;
+        TEntity*& e = FPeople[aId];
+        if (e) return e;
+        TServerStore::TQuery q(FStore,
+                               QStringLiteral("SELECT e.\"Name\", e.\"Email\", e.\"CellPhone\", e.\"TagNames\", e.\"ClubId\", e.\"MarketingPromotionsAuth\", "
+                                              "e.\"EntityTypeId\", c.\"CustomCod\", c.\"SaleManId\", m.\"Id\", m.\"Birthday\", m.\"GenderId\", m.\"TrainerId\", "
+                                              "m.\"NutrioId\" FROM \"Entity\" e LEFT JOIN \"Custom\" c ON c.\"Id\" = e.\"Id\" LEFT JOIN \"Member\" m "
+                                              "ON m.\"Id\" = e.\"Id\" WHERE e.\"Id\" = ?"),
+                               {aId});
+        if (!q.Next()) {
+            e = FArena.Make<TEntity>();
+            e->SetId(aId);
+            return e;
+        }
+        TCustom* customer = nullptr;
+        if (!q.IsNull(9)) {
+            auto* m = FArena.Make<TMember>();
+            if (!q.IsNull(10)) m->SetBirthday(TDateTime::FromMs(q.Int(10)));
+            if (!q.IsNull(11)) m->SetGenderId(q.Int(11));
+            m->SetTrainerId(Staff<TTrainer>(q.IsNull(12) ? 0 : q.Int(12)));
+            m->SetNutrioId(Staff<TNutrio>(q.IsNull(13) ? 0 : q.Int(13)));
+            customer = m;
+        } else if (!q.IsNull(7)) {
+            customer = FArena.Make<TCustom>();
+        }
+        if (customer) {
+            customer->SetCustomCod(q.Value(7).toString());
+            customer->SetSaleManId(Staff<TSaleMan>(q.IsNull(8) ? 0 : q.Int(8)));
+            e = customer;
+        } else {
+            e = FArena.Make<TEntity>();
+        }
+        e->SetId(aId);
+        e->SetName(q.Value(0).toString());
+        if (!q.IsNull(1)) e->SetEmail(q.Value(1).toString());
+        if (!q.IsNull(2)) e->SetCellPhone(q.Value(2).toString());
+        if (!q.IsNull(3)) e->SetTagNames(q.Value(3).toString());
+        e->SetClubId(Club(q.IsNull(4) ? 0 : q.Int(4)));
+        if (!q.IsNull(5)) e->SetMarketingPromotionsAuth(int(q.Int(5)));
+        e->SetEntityTypeId(int(q.Int(6)));
+        return e;
+    }
+
+private:
+    QString Text(const QString& aSql, qint64 aId) {
+        TServerStore::TQuery q(FStore, aSql, {aId});
+        return q.Next() ? q.Value(0).toString() : QString();
+    }
+    template <typename T>
+    T* Staff(qint64 aId) {
+        if (aId <= 0) return nullptr;
+        TEntity*& s = FStaff[aId];
+        if (!s) {
+            auto* made = FArena.Make<T>();
+            made->SetId(aId);
+            made->SetName(Text(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), aId));
+            s = made;
+        }
+        return dynamic_cast<T*>(s);
+    }
+
+    TServerStore& FStore;
+    TObjectArena& FArena;
+    QHash<qint64, TAccDev*> FDevices;
+    QHash<qint64, TAccZone*> FZones;
+    QHash<qint64, TClub*> FClubs;
+    QHash<qint64, TPerProd*> FPlans;
+    QHash<qint64, TEntity*> FPeople;
+    QHash<qint64, TEntity*> FStaff;
+};
+
+// The passages of the period by club, zone, entry device, person, movement,
+// kind of person and tags; in entry order. An id of -9999999 takes every
+// one; the hours of the day narrow each day when the start's time of day is
+// not after the end's.
+QByteArray AccessPassagesForDashboard(TCallContext& c) {
+    QStringList where;
+    QVariantList values;
+    auto byId = [&](int aArg, const char* aColumn) {
+        if (c.Arg(aArg).Int == kAccessAll) return;
+        where << QStringLiteral("r.\"%1\" = ?").arg(QLatin1String(aColumn));
+        values << c.Arg(aArg).Int;
+    };
+    byId(0, "ClubId");
+    byId(1, "AccZoneId");
+    byId(2, "AccDevIdIn");
+    byId(3, "EntityId");
+    const TDateTime start = c.Arg(4).Dt;
+    const TDateTime end = c.Arg(5).Dt;
+    where << QStringLiteral("r.\"CheckIn\" >= ? AND r.\"CheckIn\" <= ?");
+    values << start.Ms() << end.Ms();
+    const qint64 fromMs = c.Arg(6).Dt.MsOfDay();
+    const qint64 toMs = c.Arg(7).Dt.MsOfDay();
+    if (fromMs <= toMs && (fromMs > 0 || toMs < TDateTime::MsPerDay - 1000)) {
+        where << QStringLiteral("(r.\"CheckIn\" % %1) BETWEEN ? AND ?").arg(TDateTime::MsPerDay);
+        values << fromMs << toMs;
+    }
+    const QString movement = AccessMovementWhere(c.Arg(8).Int);
+    if (!movement.isEmpty()) where << movement;
+    if (c.Arg(9).Int >= 0) {
+        where << QStringLiteral("e.\"EntityTypeId\" = ?");
+        values << c.Arg(9).Int;
+    }
+    const QString tags = TagFilterCondition(QStringLiteral("e.\"TagNames\""), c.Arg(10).Text, c.Arg(11).Int, c.Arg(12).Bool, values);
+    if (!tags.isEmpty()) where << tags;
+
+    TObjectArena arena;
+    TAccessPassageLinks links(c.Store, arena);
+    QList<TDBObject*> out;
+    TServerStore::TQuery q(
+        c.Store,
+        QStringLiteral("SELECT r.\"Id\", r.\"CardNumber\", r.\"CheckIn\", r.\"CheckOut\", r.\"BlockCheckIn\", r.\"BlockCheckOut\", r.\"InvalidCard\", "
+                       "r.\"InvalidDevice\", r.\"InvalidContract\", r.\"UnpaidCheckIn\", r.\"EntryExceededCheckIn\", r.\"InvalidScheduleCheckIn\", "
+                       "r.\"InvalidScheduleCheckOut\", r.\"ZoneDeniedCheckIn\", r.\"CheckFingerPrint\", r.\"Warning\", r.\"WarningOut\", "
+                       "r.\"NoValidAccess\", r.\"PassBackTimer\", r.\"ValidAccess\", r.\"FingerPrintFailed\", r.\"ClubCapacity\", r.\"ReverseAccess\", "
+                       "r.\"Sponsor\", r.\"AllowedAccess\", r.\"DoneAccess\", r.\"CapacityExceeded\", r.\"RecVersion\", r.\"AccDevIdOut\", "
+                       "r.\"AccDevIdIn\", r.\"EntityId\", r.\"AccZoneId\", r.\"ClubId\", r.\"PerProdId\" "
+                       "FROM \"AccReq\" r LEFT JOIN \"Entity\" e ON e.\"Id\" = r.\"EntityId\" WHERE %1 ORDER BY r.\"CheckIn\", r.\"Id\"")
+            .arg(where.join(QStringLiteral(" AND "))),
+        values);
+    using TSetter = void (TAccReq::*)(const TNullable<qint32>&);
+    static const std::pair<int, TSetter> kNullableInts[] = {
+        {5, &TAccReq::SetBlockCheckOut},       {6, &TAccReq::SetInvalidCard},
+        {7, &TAccReq::SetInvalidDevice},       {8, &TAccReq::SetInvalidContract},
+        {9, &TAccReq::SetUnpaidCheckIn},       {10, &TAccReq::SetEntryExceededCheckIn},
+        {11, &TAccReq::SetInvalidScheduleCheckIn}, {12, &TAccReq::SetInvalidScheduleCheckOut},
+        {13, &TAccReq::SetZoneDeniedCheckIn},  {14, &TAccReq::SetCheckFingerPrint},
+        {15, &TAccReq::SetWarning},            {16, &TAccReq::SetWarningOut},
+        {17, &TAccReq::SetNoValidAccess},      {18, &TAccReq::SetPassBackTimer},
+        {20, &TAccReq::SetFingerPrintFailed},  {21, &TAccReq::SetClubCapacity},
+        {22, &TAccReq::SetReverseAccess},      {23, &TAccReq::SetSponsor},
+        {24, &TAccReq::SetAllowedAccess},      {25, &TAccReq::SetDoneAccess},
+        {26, &TAccReq::SetCapacityExceeded},
+    };
+    auto key = [&q](int aColumn) { return q.IsNull(aColumn) ? 0 : q.Int(aColumn); };
+    while (q.Next()) {
+        auto* r = arena.Make<TAccReq>();
+        r->SetId(q.Int(0));
+        if (!q.IsNull(1)) r->SetCardNumber(q.Value(1).toString());
+        r->SetCheckIn(TDateTime::FromMs(q.Int(2)));
+        if (!q.IsNull(3)) r->SetCheckOut(TDateTime::FromMs(q.Int(3)));
+        r->SetBlockCheckIn(qint32(q.Int(4)));
+        for (const auto& [column, set] : kNullableInts)
+            if (!q.IsNull(column)) (r->*set)(qint32(q.Int(column)));
+        r->SetValidAccess(qint32(q.Int(19)));
+        r->SetRecVersion(TDateTime::FromMs(q.Int(27)));
+        r->SetAccDevIdOut(links.Device(key(28)));
+        r->SetAccDevIdIn(links.Device(key(29)));
+        r->SetEntityId(links.Person(key(30)));
+        r->SetAccZoneId(links.Zone(key(31)));
+        r->SetClubId(links.Club(key(32)));
+        r->SetPerProdId(links.Plan(key(33)));
+        out << r;
+    }
+    return JsonOfList(out);
+}
+
+// The access program's question at a card read: the passage written and answered.
+QByteArray AccessAtTheDoor(TCallContext& c) {
+    AccessDoor::TCardRead read;
+    read.CardNumber = c.Arg(0).Text;
+    read.Device = c.Arg(1).Text;
+    read.Force = c.Arg(2).Int == 1;
+    read.PassBackSeconds = int(std::clamp<qint64>(c.Arg(3).Int, 0, 86400));
+    read.DistinctDays = c.Arg(4).Int == 1;
+    const qint64 id = AccessDoor::Pass(c.Store, read, ServerKit::NowOf(c.Store));
+    TObjectArena arena;
+    return JsonOf(c.Store.Load(TAccReq::StaticMeta, id, arena));
+}
+
+QByteArray AccessPassageDelete(TCallContext& c) {
+    TDBJsonSerializer serializer(true);
+    auto* sent = dynamic_cast<TAccReq*>(DecodeEntity(c.Arg(0), TAccReq::StaticMeta, serializer));
+    const qint64 id = sent ? sent->Id() : 0;
+    if (id <= 0 || !c.Store.Delete(TAccReq::StaticMeta, id))
+        return ResponseRecord(false, TSysCRUDOperation::PNone, id, QStringLiteral("O registo já não existe."));
+    return ResponseRecord(true, TSysCRUDOperation::PDeleted, id);
+}
+
 }  // namespace
 
 VANTOR_SERVER_METHODS(Access) {
@@ -280,4 +551,7 @@ VANTOR_SERVER_METHODS(Access) {
     aMethods.Write("TSMNotSchC.SaveUpdate", A::BackOffice(), &SaveAccessNote<TNotSchC>);
     aMethods.Read("TSMAccDev.Get", A::BackOffice(), &AccessDeviceGet);
     aMethods.Write("TSMAccDev.SaveUpdate", A::Screen(kAccessDevicesScreen), &AccessDeviceSave);
+    aMethods.Read("TSMAccReq.GetAllForDashBoard", A::BackOffice(), &AccessPassagesForDashboard);
+    aMethods.Write("TSMAccReq.GetAccess", A::BackOffice(), &AccessAtTheDoor);
+    aMethods.Write("TSMAccReq.Delete", A::Screen(kAccessDeletePassage), &AccessPassageDelete);
 }

@@ -5,15 +5,179 @@
 // first devices and predefined notes are the reference tables'.
 
 #include "DB.Schema.h"
+#include "Server.AccessDoor.h"
 #include "Server.AreaKit.h"
 #include "Server.Seed.h"
 #include "Server.Store.h"
+
+#include <functional>
 
 using namespace ServerKit;
 
 namespace {
 
 TDateTime AccessSeedTime(int aHour, int aMinute, int aSecond = 0) { return TDateTime::FromTime(aHour, aMinute, aSecond); }
+
+// The demo's card of a person.
+QString AccessSeedCard(qint64 aEntity) { return QStringLiteral("8%1").arg(aEntity, 9, 10, QLatin1Char('0')); }
+
+// Months of passages of members and staff, as the door answers them: the
+// main door and the studio door in and out, the reception reader (which
+// checks plans) of late, the spa reader out of hours now and then, unknown
+// cards and a device nobody installed. The
+// reasons the door never checks (fingerprint, capacity, wrong reader) are
+// written as a device would report them.
+void SeedAccessPassages(TServerStore& aStore, TObjectArena& aArena, const TDateTime& aNow) {
+    const TDateTime today = aNow.DatePart();
+    const qint64 firstClub = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" ORDER BY \"Id\""));
+    const qint64 studioZone = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"AccZone\" WHERE \"Description\" = ?"), {S("Estúdio")});
+
+    const qint64 gymZone = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"AccZone\" WHERE \"Description\" = ?"), {S("Ginásio")});
+    // A door of the demo's own reads, with entry and exit prefixes.
+    auto makeDoor = [&](const char* aName, qint64 aZone, const char* aIp, const std::function<void(TAccDev&)>& aChecks) {
+        auto* door = aArena.Make<TAccDev>();
+        door->SetDeviceName(S(aName));
+        door->SetDeviceType(QStringLiteral("InnerQR"));
+        door->SetRemoteLocation(QString::fromLatin1(aIp));
+        door->SetProtocol(1);
+        door->SetPort(5001);
+        door->SetEnabled(1);
+        door->SetValidAccessId(2);
+        door->SetRelayInput(1);
+        door->SetRelayOutput(2);
+        door->SetRelayTimer(30);
+        door->SetDataCardConvId(1);
+        door->SetDataCardCount(10);
+        door->SetMsgBlock(QStringLiteral("Acesso negado"));
+        door->SetPrefixIn(QStringLiteral("E"));
+        door->SetPrefixOut(QStringLiteral("S"));
+        door->SetAccZoneId(Ref<TAccZone>(aArena, aZone));
+        if (firstClub > 0) door->SetClubId(Ref<TClub>(aArena, firstClub));
+        door->SetRecVersion(aNow);
+        aChecks(*door);
+        return aStore.Save(door);
+    };
+    // The main door: cards and blocks, in and out.
+    const qint64 mainDoor = makeDoor("Porta principal", gymZone, "192.168.1.41", [](TAccDev& d) {
+        d.SetBlockInvalidCardIn(1);
+        d.SetBlockWarningIn(1);
+        d.SetCheckWarning(1);
+        d.SetBlockWarningOut(1);
+    });
+    // The studio door: its zone, someone inside, on weekdays' hours.
+    const qint64 studio = makeDoor("Acesso ao estúdio", studioZone, "192.168.1.40", [](TAccDev& d) {
+        d.SetBlockInvalidCardIn(1);
+        d.SetBlockZoneDeniedIn(1);
+        d.SetCheckAccessZone(1);
+        d.SetBlockIfNoValidAccess(1);
+        d.SetBlockInvalidScheduleOut(1);
+        d.SetCheckSchedule(1);
+    });
+    for (int day = 2; day <= 6; ++day) {
+        auto* row = aArena.Make<TSchADev>();
+        row->SetDayWkId(day);
+        row->SetScheduleStart(AccessSeedTime(8, 0));
+        row->SetScheduleEnd(AccessSeedTime(21, 0));
+        row->SetRecVersion(aNow);
+        row->SetAccDevId(Ref<TAccDev>(aArena, studio));
+        aStore.Save(row);
+    }
+
+    // The member of the activity tab's demo keeps the entries made for it.
+    const QList<qint64> members = AllKeys(aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" "
+                                                                 "WHERE c.\"CustomCod\" <> 'S00004' ORDER BY EXISTS (SELECT 1 FROM \"Ent_Pro\" ep WHERE ep.\"EntityId\" = m.\"Id\" "
+                                                                 "AND COALESCE(ep.\"Canceled\", 0) = 0) DESC, m.\"Id\" LIMIT 12"));
+    const QList<qint64> staff =
+        AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"EntityTypeId\" IN (4, 5, 6, 7, 8) ORDER BY \"Id\" LIMIT 3"));
+    QList<qint64> people = members;
+    people << staff;
+    for (qint64 person : people) {
+        auto* card = aArena.Make<TIdent>();
+        card->SetCardNumber(AccessSeedCard(person));
+        card->SetSponsor(person == people.last() ? 1 : 0);
+        card->SetEntityId(Ref<TEntity>(aArena, person));
+        card->SetRecVersion(aNow);
+        aStore.Save(card);
+    }
+    // Half the members may use the studio.
+    for (int i = 0; i < members.size(); i += 2) {
+        auto* zone = aArena.Make<TAZ_Ent>();
+        zone->SetAccZoneId(Ref<TAccZone>(aArena, studioZone));
+        zone->SetEntityId(Ref<TEntity>(aArena, members[i]));
+        zone->SetRecVersion(aNow);
+        aStore.Save(zone);
+    }
+
+    const QString reception = S("Leitor QR receção");
+    const QString turnstile = S("Torniquete entrada");
+    const QString spa = S("Leitor biométrico spa");
+    const QString main = QString::number(mainDoor);
+    const QString studioKey = QString::number(studio);
+    auto pass = [&aStore](const QString& aCard, const QString& aDevice, const TDateTime& aAt, int aPassBack = 0) {
+        AccessDoor::TCardRead read;
+        read.CardNumber = aCard;
+        read.Device = aDevice;
+        read.PassBackSeconds = aPassBack;
+        return AccessDoor::Pass(aStore, read, aAt);
+    };
+    for (int day = -120; day <= 0; ++day) {
+        const TDateTime date = today.AddDays(day);
+        for (int i = 0; i < people.size(); ++i) {
+            const qint64 person = people[i];
+            const int seed = int((person * 7 + day * 3) % 11 + 11) % 11;
+            if (seed > 5) continue;  // not every day
+            const QString card = AccessSeedCard(person);
+            const TDateTime in = date.AddHours(7 + (seed * 2 + i) % 14).AddMinutes((i * 17 + seed * 5) % 60);
+            if (day == 0 && in > aNow) continue;
+            const TDateTime out = in.AddMinutes(70 + seed * 9);
+            const bool outByNow = day < 0 || out <= aNow;
+            pass(QStringLiteral("E") + card, main, in);
+            // In the studio and back out now and then; out by the main door most days.
+            if (seed % 3 == 0) {
+                pass(QStringLiteral("E") + card, studioKey, in.AddMinutes(10));
+                pass(QStringLiteral("S") + card, studioKey, in.AddMinutes(55));
+            }
+            if (seed != 4 && outByNow) pass(QStringLiteral("S") + card, main, out);
+            // The reception reader checks plans: the last weeks' reads.
+            if (day > -15 && seed == 2) pass(QStringLiteral("E") + card, reception, in.AddMinutes(2));
+            // A late try at the spa, past its hours; a second read at once at the turnstile.
+            if (seed == 5 && day % 4 == 0) pass(card, spa, date.AddHours(23).AddMinutes(10));
+            if (seed == 1 && day % 9 == 0) {
+                pass(card, turnstile, in.AddMinutes(1), 60);
+                pass(card, turnstile, in.AddMinutes(1).AddSeconds(20), 60);
+            }
+        }
+        // A card nobody holds, at the studio door and the turnstile; a device nobody installed.
+        if (day % 5 == 0) {
+            pass(QStringLiteral("E0009990001"), studioKey, date.AddHours(18).AddMinutes(3));
+            pass(QStringLiteral("0009990002"), turnstile, date.AddHours(19).AddMinutes(41));
+        }
+        if (day % 17 == 0 && !members.isEmpty()) pass(AccessSeedCard(members.first()), S("Leitor desconhecido"), date.AddHours(12));
+    }
+
+    // The reasons a device reports of its own.
+    if (members.size() >= 3) {
+        struct TReported {
+            int Member, DaysAgo;
+            void (TAccReq::*Set)(const TNullable<qint32>&);
+        };
+        const qint64 turnstileId = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"AccDev\" WHERE \"DeviceName\" = ?"), {turnstile});
+        for (const TReported& r : {TReported{0, 3, &TAccReq::SetFingerPrintFailed}, TReported{1, 8, &TAccReq::SetCapacityExceeded},
+                                   TReported{2, 15, &TAccReq::SetReverseAccess}}) {
+            auto* a = aArena.Make<TAccReq>();
+            a->SetCardNumber(AccessSeedCard(members[r.Member]));
+            a->SetCheckIn(today.AddDays(-r.DaysAgo).AddHours(18).AddMinutes(30));
+            a->SetBlockCheckIn(1);
+            (a->*r.Set)(1);
+            a->SetValidAccess(0);
+            a->SetEntityId(Ref<TEntity>(aArena, members[r.Member]));
+            a->SetAccDevIdIn(Ref<TAccDev>(aArena, turnstileId));
+            if (firstClub > 0) a->SetClubId(Ref<TClub>(aArena, firstClub));
+            a->SetRecVersion(aNow);
+            aStore.Save(a);
+        }
+    }
+}
 
 }  // namespace
 
@@ -192,4 +356,6 @@ VANTOR_SERVER_SEED(Access) {
             aStore.Save(c);
         }
     }
+
+    SeedAccessPassages(aStore, arena, now);
 }

@@ -221,8 +221,14 @@ void TDashboardListFrame::LoadData() {
     btnSelected->setEnabled(false);
     StartCursor();
     BeforeLoad();
+    // No query: the screen refused the filters (and said why).
+    TDashboardListViewModel::TQuery query = Query();
+    if (!query) {
+        FinalStep();
+        return;
+    }
     FVM->Load(
-        Query(),
+        std::move(query),
         [this] {
             const int check = FVM->Rows()->CheckField();
             if (check >= 0) grdData->Header()->SetAllChecked(check, false);
@@ -266,7 +272,7 @@ std::optional<TSendRecipient> TDashboardListFrame::RecipientOf(const TDBObject& 
 void TDashboardListFrame::ExportClick() {
     rcBackground->setEnabled(false);
     StartCursor();
-    TGridExport::ExportDataGrid(*this, *grdData, *grdDataSummary, FLook.ExportTitle, 0, 0);
+    TGridExport::ExportDataGrid(*this, *grdData, *grdDataSummary, FLook.ExportTitle, FLook.ExportStartColumn, 0);
     rcBackground->setEnabled(true);
     StopCursor();
     UpdateEffects(rcBackground);
@@ -299,8 +305,12 @@ void TDashboardListFrame::OpenSendMailing(int aMailingType) {
     ffrmSendMailing->ConfigFrame(aMailingType);
     // The marketing channels send only to those who consented.
     ffrmSendMailing->ResetEntityContactList(aMailingType == smtEmailMarketing || aMailingType == smtWhatsApp);
+    for (const TSendRecipient& r : RecipientsOf(aMailingType)) ffrmSendMailing->AddEntityContactToList(r);
+}
+
+QList<TSendRecipient> TDashboardListFrame::RecipientsOf(int aMailingType) const {
     const auto recipientOf = [this](const TDBObject& aRow, int aType) { return RecipientOf(aRow, aType); };
-    for (const TSendRecipient& r : FVM->Recipients(aMailingType, recipientOf)) ffrmSendMailing->AddEntityContactToList(r);
+    return FVM->Recipients(aMailingType, recipientOf);
 }
 
 void TDashboardListFrame::ShowLayer(QWidget* aLayer) {

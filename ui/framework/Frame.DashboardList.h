@@ -33,6 +33,7 @@ struct TDashboardListLook {
     bool Selection = false;   // ticks, the ticked count and its send menu
     bool Sortable = false;    // a click on a caption sorts (the view model's table)
     bool ErrorsAsInfo = false;  // a failed load in the information popup (else "Erro")
+    int ExportStartColumn = 0;  // the first grid column the export writes (1 leaves the ticks out)
 };
 
 class TDashboardListFrame : public TfrFrame, public iSearchObject {
@@ -77,7 +78,7 @@ public:
 
 protected:
     // The query of the next load, with what the drawer shows (GUI thread;
-    // what it returns runs on a worker).
+    // what it returns runs on a worker); none: no load.
     virtual TDashboardListViewModel::TQuery Query() = 0;
     // The screen's own parts of the steps.
     virtual void BeforeLoad() {}
@@ -88,6 +89,8 @@ protected:
     virtual void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref);
     // A ticked row as a recipient of a mailing type (lists with Selection).
     virtual std::optional<TSendRecipient> RecipientOf(const TDBObject& aRow, int aMailingType) const;
+    // Whom the sending panel of a mailing type lists: the ticked rows' RecipientOf.
+    virtual QList<TSendRecipient> RecipientsOf(int aMailingType) const;
 
     // The drawer's parts, in the order they are added.
     QLabel* AddFilterLabel(const QString& aText);

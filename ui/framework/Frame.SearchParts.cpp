@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -54,12 +55,22 @@ TFilterDrawer::TFilterDrawer(QWidget* aHost) : QFrame(aHost), FHost(aHost) {
     connect(close, &QToolButton::clicked, this, &TFilterDrawer::Close);
     rows->addWidget(header);
 
-    auto* body = new QWidget(this);
+    // A drawer of many filters scrolls rather than squeezing them.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrFilters"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* body = new QWidget(scroll);
+    body->setAutoFillBackground(false);
     FFilters = new QVBoxLayout(body);
     FFilters->setContentsMargins(16, 16, 16, 16);
     FFilters->setSpacing(8);
-    rows->addWidget(body);
-    rows->addStretch(1);
+    FFilters->setAlignment(Qt::AlignTop);
+    scroll->setWidget(body);
+    rows->addWidget(scroll, 1);
 
     FResults = new TColorButton(this);
     FResults->setObjectName(QStringLiteral("btnResults"));

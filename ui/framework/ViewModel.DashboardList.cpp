@@ -124,6 +124,7 @@ void TDashboardListViewModel::Load(TQuery aQuery, std::function<void()> aDone, s
 
 void TDashboardListViewModel::Show(std::shared_ptr<void> aOwner, QList<TDBObject*> aRows) {
     FAllSelected = false;
+    OwnerChanged(aOwner);
     FRows->SetRows(std::move(aRows));
     FOwner = std::move(aOwner);  // the old rows go after the model let them go
     if (FSummaryOf) FSummary->SetRows({FSummaryOf(FRows->RowList())});

@@ -128,6 +128,11 @@ public:
     // A member view for the frame shortcut, kept until the view model goes.
     TMemberView* GetMemberForOpen(qint64 aMemberId);
 
+protected:
+    // The owner of the rows about to be shown (null: none), before the rows
+    // model takes them.
+    virtual void OwnerChanged(const std::shared_ptr<void>& aOwner) { Q_UNUSED(aOwner); }
+
 private:
     const TDashboardSortColumn* SortColumn(const QString& aField) const;
     void Show(std::shared_ptr<void> aOwner, QList<TDBObject*> aRows);

@@ -3,7 +3,9 @@
 // end, the predefined notes, the completion question), of a prospect
 // (comments only), in the sales screen; the zone editor new and existing;
 // the device editor new (its wizard), existing on each tab, with the add
-// popup and the removal question of a window.
+// popup and the removal question of a window; the access list loaded, with
+// its drawer, more columns, the member picker, the menu, the delete
+// question, the sending panel, an empty period and a refused load.
 
 #include "DB.Client.AccDev.h"
 #include "DB.Client.AccZone.h"
@@ -12,19 +14,26 @@
 #include "DB.Client.Prospec.h"
 #include "DB.Schema.h"
 #include "Frame.AccDev.CRUD.h"
+#include "Frame.AccReqAccesses.Details.Dashboard.h"
 #include "Frame.AccZone.CRUD.h"
 #include "Frame.NotAcc.CRUD.h"
 #include "Frame.SalesCRUD.h"
 #include "Frame.SchADev.h"
+#include "Gallery.Screens.h"
 #include "Gallery.h"
+#include "Grid.View.h"
+#include "Frame.SearchParts.h"
 #include "Sys.TaskRunner.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.AnchoredPopup.h"
 #include "Ui.Widgets.h"
+#include "ViewModel.AccReqAccesses.Details.Dashboard.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -233,3 +242,108 @@ VANTOR_GALLERY_SHOT(QStringLiteral("access-device-remove-schedule"), &AccessGall
     f->tcTabs->setCurrentIndex(TFrameAccDevCRUD::tiSchedules);
     f->frmSchADev->RemoveRow(0);
 })
+
+// ---------------------------------------------------------------- the access list
+
+namespace {
+
+// The passages of the week before the seed's day, every movement.
+QWidget* AccessGalleryList(TGalleryContext& c, QDate aFrom = QDate(2025, 12, 29), QDate aTo = QDate(2026, 1, 5), int aMove = -9999999) {
+    if (!c.SignIn()) return nullptr;
+    GalleryScreens::UseFirstClub();
+    TFrameFilterParams p;
+    p.StartDate = TDateTime::FromDate(aFrom);
+    p.EndDate = TDateTime::FromDate(aTo);
+    p.StartTime = TDateTime::FromTime(0, 0);
+    p.EndTime = TDateTime::FromTime(23, 59, 59);
+    p.ClubId = TSysVarSettingsVantor::GetInstance().ClubId();
+    p.ClubName = TSysVarSettingsVantor::GetInstance().ClubName();
+    p.AccZoneId = p.AccDevId = p.EntityId = p.EntityTypeEnum = -9999999;
+    p.AccZoneDesc = p.AccDevDesc = QStringLiteral("Todos");
+    p.EntityTypeEnumDesc = QStringLiteral("Todas");
+    p.AccReqMoveFilter = aMove;
+    p.AccReqMoveFilterDescription = QStringLiteral("Todos");
+    TScreenArgs args;
+    args.SetParams(p);
+    return GalleryScreens::MakeOnSeedDay(c, QStringLiteral("TFrameAccReqAccessesDetailsDashboard"), TScreenHost(), args);
+}
+
+TFrameAccReqAccessesDetailsDashboard* AccessGalleryFrame(QWidget* w) { return static_cast<TFrameAccReqAccessesDetailsDashboard*>(w); }
+
+bool AccessGalleryRows(QWidget* w) {
+    auto* f = AccessGalleryFrame(w);
+    return AccessGalleryIdle(w) && f->IsStarted() && f->grdData->HasDataRows();
+}
+
+// The first rows ticked.
+void AccessGalleryTick(QWidget* w, int aCount) {
+    auto* f = AccessGalleryFrame(w);
+    int ticked = 0;
+    for (int r = 0; r < f->ViewModel()->RowCount() && ticked < aCount; ++r) {
+        f->ViewModel()->Rows()->SetChecked(r, 0, true);
+        ++ticked;
+    }
+    emit f->grdData->CheckChanged();
+}
+
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("access-list-loaded"), [](TGalleryContext& c) -> QWidget* { return AccessGalleryList(c); }, &AccessGalleryRows)
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("access-list-filters"), [](TGalleryContext& c) -> QWidget* { return AccessGalleryList(c); }, &AccessGalleryRows,
+    [](QWidget* w) { AccessGalleryFrame(w)->mtvFilter->Open(); })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("access-list-columns"), [](TGalleryContext& c) -> QWidget* { return AccessGalleryList(c); }, &AccessGalleryRows,
+    [](QWidget* w) {
+        // The chooser in the drawer, more columns ticked (they show at the next load).
+        auto* f = AccessGalleryFrame(w);
+        for (const char* name : {"chkColumnCardNumber", "chkColumnAccDevIdInDeviceName", "chkColumnAccDevIdOutDeviceName", "chkColumnAccZoneIdDescription"})
+            if (auto* box = f->findChild<QCheckBox*>(QString::fromLatin1(name))) box->setChecked(true);
+        f->mtvFilter->Open();
+        if (auto* scroll = f->mtvFilter->findChild<QScrollArea*>(QStringLiteral("scrFilters"))) scroll->ensureWidgetVisible(f->lytColumns, 0, 0);
+    })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("access-list-member-picker"), [](TGalleryContext& c) -> QWidget* { return AccessGalleryList(c); }, &AccessGalleryRows,
+    [](QWidget* w) {
+        auto* f = AccessGalleryFrame(w);
+        f->ViewModel()->SetEntityTypeEnumBinding1(0, QStringLiteral("Cliente"));
+        f->mtvFilter->Open();
+        f->edtEntity->setText(QStringLiteral("a"));
+        f->btnSearchEntity->click();
+    })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("access-list-menu"), [](TGalleryContext& c) -> QWidget* { return AccessGalleryList(c); }, &AccessGalleryRows,
+    [](QWidget* w) {
+        AccessGalleryTick(w, 3);
+        AccessGalleryFrame(w)->btnSelected->click();
+    })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("access-list-delete"), [](TGalleryContext& c) -> QWidget* { return AccessGalleryList(c); }, &AccessGalleryRows,
+    [](QWidget* w) {
+        AccessGalleryTick(w, 1);
+        AccessGalleryFrame(w)->btnSelected->click();
+        AccessGalleryFrame(w)->lbiDelete->click();
+    })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("access-list-sendpanel"), [](TGalleryContext& c) -> QWidget* { return AccessGalleryList(c); }, &AccessGalleryRows,
+    [](QWidget* w) {
+        AccessGalleryTick(w, 4);
+        AccessGalleryFrame(w)->btnSelected->click();
+        AccessGalleryFrame(w)->lbiSendPush->click();
+    })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("access-list-empty"), [](TGalleryContext& c) -> QWidget* {
+    return AccessGalleryList(c, QDate(2020, 1, 6), QDate(2020, 1, 12));
+})
+
+// A movement filter the server does not know: it refuses the load.
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("access-list-error"),
+    [](TGalleryContext& c) -> QWidget* { return AccessGalleryList(c, QDate(2025, 12, 29), QDate(2026, 1, 5), 9); },
+    [](QWidget* w) { return AccessGalleryIdle(w) && AccessGalleryFrame(w)->IsPopupOpen(TfrFrame::TBasePopup::Info); })

@@ -6,6 +6,7 @@
 
 #include "DB.Schema.h"
 #include "Frame.AccDev.CRUD.h"
+#include "Frame.AccReqAccesses.Details.Dashboard.h"
 #include "Frame.AccZone.CRUD.h"
 #include "Frame.Member.CRUD.h"
 #include "Frame.MyDialog.h"
@@ -46,3 +47,12 @@ VANTOR_SCREEN(
     QStringLiteral("TFrameAccDevCRUD"),
     [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* { return new TFrameAccDevCRUD(h.Container, a.Record(), h.DestroyFrame); },
     {}, {}, [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameAccDevCRUD&>(f).AccDevId(); })
+
+// The access list: the dashboard's and the member activity tab's details
+// open it with a prepared filter record; an open one loads it again.
+VANTOR_SCREEN(
+    QStringLiteral("TFrameAccReqAccessesDetailsDashboard"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameAccReqAccessesDetailsDashboard(h.Container, h.DestroyFrame, h.FrameShortcut, a.Params(), h.CreditsShortcut);
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameAccReqAccessesDetailsDashboard&>(f).RefreshFrame(a.Params()); })

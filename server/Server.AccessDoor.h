@@ -1,0 +1,31 @@
+#pragma once
+// The answer at the door: what the access-control program asks at each card
+// read. The device's flags turn the checks on; each failed check marks its
+// reason on the passage, and a failed check whose device flag blocks refuses
+// it. One rule for the method and the demo data, so seeded passages read as
+// the door would have written them. The rules are written in docs/access.md.
+
+#include "Sys.DateTime.h"
+
+#include <QString>
+
+class TServerStore;
+
+namespace AccessDoor {
+
+struct TCardRead {
+    QString CardNumber;  // as read, with the device's entry or exit prefix when it sends one
+    QString Device;      // the device's key in decimal, or its name
+    bool Force = false;  // let the person pass whatever the checks say (the reasons stay)
+    int PassBackSeconds = 0;    // a second read of the card at the device within this time is refused
+    bool DistinctDays = false;  // the plan's entries counted once per day
+};
+
+// Writes the passage of a card read at aAt (or closes the open one, for an
+// exit read) and gives its key.
+qint64 Pass(TServerStore& aStore, const TCardRead& aRead, const TDateTime& aAt);
+
+// 1 Sunday .. 7 Saturday, as the schedules keep their weekdays.
+int WeekdayOf(const TDateTime& aAt);
+
+}  // namespace AccessDoor

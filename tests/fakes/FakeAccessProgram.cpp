@@ -1,0 +1,69 @@
+#include "FakeAccessProgram.h"
+
+#include "DB.Client.AccDev.h"
+#include "DB.Client.AccReq.h"
+#include "DB.Schema.h"
+
+#include <exception>
+
+FakeAccessProgram::FakeAccessProgram() = default;
+FakeAccessProgram::~FakeAccessProgram() = default;
+
+FakeAccessProgram::TPrefixes FakeAccessProgram::PrefixesOf(qint64 aDevice) {
+    auto it = FPrefixes.find(aDevice);
+    if (it != FPrefixes.end()) return *it;
+    TPrefixes p;
+    TDBClientAccDev devices;
+    if (const TAccDev* d = devices.Get(qint32(aDevice), false)) {
+        p.In = d->PrefixIn().ValueOrDefault();
+        p.Out = d->PrefixOut().ValueOrDefault();
+    }
+    FPrefixes.insert(aDevice, p);
+    return p;
+}
+
+FakeAccessProgram::TAnswer FakeAccessProgram::Present(const QString& aCardNumber, qint64 aDevice, TWay aWay, bool aForce) {
+    TAnswer a;
+    ++FReads;
+    try {
+        const TPrefixes p = PrefixesOf(aDevice);
+        const QString read = (aWay == TWay::Exit ? p.Out : p.In) + aCardNumber;
+        TDBClientAccReq client;
+        const TAccReq* r = client.GetAccess(read, QString::number(aDevice), aForce ? 1 : 0, FPassBackSeconds, 0, 0, 0, 1);
+        if (!r) {
+            a.Error = QStringLiteral("no passage in the answer");
+            return a;
+        }
+        a.Answered = true;
+        a.Id = r->Id();
+        a.EntryRefused = r->BlockCheckIn() == 1;
+        a.ExitRefused = r->BlockCheckOut() == 1;
+        a.Valid = r->ValidAccess() == 1;
+        auto copy = std::make_shared<TAccReq>();
+        copy->SetId(r->Id());
+        copy->SetCardNumber(r->CardNumber());
+        copy->SetCheckIn(r->CheckIn());
+        copy->SetCheckOut(r->CheckOut());
+        copy->SetBlockCheckIn(r->BlockCheckIn());
+        copy->SetBlockCheckOut(r->BlockCheckOut());
+        copy->SetValidAccess(r->ValidAccess());
+        copy->SetInvalidCard(r->InvalidCard());
+        copy->SetInvalidDevice(r->InvalidDevice());
+        copy->SetInvalidContract(r->InvalidContract());
+        copy->SetUnpaidCheckIn(r->UnpaidCheckIn());
+        copy->SetEntryExceededCheckIn(r->EntryExceededCheckIn());
+        copy->SetInvalidScheduleCheckIn(r->InvalidScheduleCheckIn());
+        copy->SetInvalidScheduleCheckOut(r->InvalidScheduleCheckOut());
+        copy->SetZoneDeniedCheckIn(r->ZoneDeniedCheckIn());
+        copy->SetWarning(r->Warning());
+        copy->SetWarningOut(r->WarningOut());
+        copy->SetNoValidAccess(r->NoValidAccess());
+        copy->SetPassBackTimer(r->PassBackTimer());
+        copy->SetDoneAccess(r->DoneAccess());
+        copy->SetAllowedAccess(r->AllowedAccess());
+        a.Passage = copy;
+    } catch (const std::exception& e) {
+        a.Error = QString::fromUtf8(e.what());
+    }
+    return a;
+}
