@@ -3,7 +3,7 @@
 // and nutritionists on the lines, products of the three families, five
 // payment mechanisms of different types, a credit note and a cancelled
 // invoice; and two plans counted in the average monthly fee, with paid
-// quotas before their first ones. Everything goes through the issuing code,
+// quotas over the months before the seed's. Everything goes through the issuing code,
 // each document at its own moment (the store's clock moved to it).
 
 #include "Server.AreaKit.h"
@@ -35,30 +35,34 @@ QList<TSalesSeedProduct> SalesSeedProducts(TServerStore& aStore, bool aPlans) {
     return out;
 }
 
-// Paid quotas for the months before a plan's first quota of a member, on
-// the same enrolment, so that the member's stay spans them.
+// Paid quotas of the six months before the seed's on each enrolment of
+// the plan, where the member has no quota of it yet: the lifetime value of
+// the month before the seed's has figures, and each member's stay spans them.
 void SeedPaidHistory(TServerStore& aStore, qint64 aPlan, int aMonths) {
-    const QList<qint64> firsts = AllKeys(
+    const QDate seedMonth = QDate(aStore.Now().Date().year(), aStore.Now().Date().month(), 1);
+    const QList<qint64> sources = AllKeys(
         aStore,
-        QStringLiteral("SELECT p.\"Id\" FROM \"PerPay\" p WHERE p.\"PerProdId\" = ? AND p.\"Ent_ProId\" IS NOT NULL AND p.\"BeginDate\" ="
-                       " (SELECT MIN(o.\"BeginDate\") FROM \"PerPay\" o WHERE o.\"MemberId\" = p.\"MemberId\" AND o.\"PerProdId\" = p.\"PerProdId\")"
-                       " ORDER BY p.\"Id\""),
+        QStringLiteral("SELECT MIN(p.\"Id\") FROM \"PerPay\" p WHERE p.\"PerProdId\" = ? AND p.\"Ent_ProId\" IS NOT NULL"
+                       " GROUP BY p.\"MemberId\", p.\"Ent_ProId\" ORDER BY 1"),
         {aPlan});
-    for (qint64 first : firsts) {
-        QDate begin;
+    for (qint64 source : sources) {
+        const qint64 member = FirstKey(aStore, QStringLiteral("SELECT \"MemberId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {source});
         double debit = 0;
         {
-            TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"BeginDate\", \"Debit\" FROM \"PerPay\" WHERE \"Id\" = ?"), {first});
-            if (!q.Next()) continue;
-            begin = TDateTime::FromMs(q.Int(0)).Date();
-            debit = q.Value(1).toDouble();
+            TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"Debit\" FROM \"PerPay\" WHERE \"Id\" = ?"), {source});
+            if (q.Next()) debit = q.Value(0).toDouble();
         }
-        for (int back = 1; back <= aMonths; ++back) {
-            const QDate from = QDate(begin.year(), begin.month(), 1).addMonths(-back);
-            const qint64 key = aStore.NextKey(TPerPay::StaticMeta);
-            CloneRow(aStore, QStringLiteral("PerPay"), first, key,
-                     {{QStringLiteral("BeginDate"), TDateTime::FromDate(from).Ms()},
-                      {QStringLiteral("EndDate"), TDateTime::FromDate(from.addMonths(1).addDays(-1)).Ms()},
+        for (int back = aMonths; back >= 1; --back) {
+            const QDate from = seedMonth.addMonths(-back);
+            const TDateTime begin = TDateTime::FromDate(from), end = TDateTime::FromDate(from.addMonths(1).addDays(-1));
+            const qint64 taken = FirstKey(aStore,
+                                          QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"MemberId\" = ? AND \"PerProdId\" = ?"
+                                                         " AND \"BeginDate\" <= ? AND \"EndDate\" >= ?"),
+                                          {member, aPlan, end.Ms(), begin.Ms()});
+            if (taken > 0) continue;
+            CloneRow(aStore, QStringLiteral("PerPay"), source, aStore.NextKey(TPerPay::StaticMeta),
+                     {{QStringLiteral("BeginDate"), begin.Ms()},
+                      {QStringLiteral("EndDate"), end.Ms()},
                       {QStringLiteral("PPStateId"), int(TPPState::ppsPaid)},
                       {QStringLiteral("Credit"), debit},
                       {QStringLiteral("Discount"), 0.0},

@@ -347,14 +347,16 @@ TFrameDashboardCenterSalesTopByProdGrp::TFrameDashboardCenterSalesTopByProdGrp(Q
     FDonut = new TFrameDonutChart(Body());
     FDonut->setObjectName(QStringLiteral("frmDonutChart"));
     FDonut->setMinimumSize(160, 160);
-    layout->addWidget(FDonut, 1);
+    FDonut->setMaximumHeight(300);
+    layout->addWidget(FDonut, 1, Qt::AlignTop);
     FLegend = SalesGrid(Body(), 3);
     FLegend->setObjectName(QStringLiteral("lstLegend"));
     FLegend->verticalHeader()->setDefaultSectionSize(28);
     FLegend->setColumnWidth(0, 24);
     FLegend->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     FLegend->setColumnWidth(2, 96);
-    layout->addWidget(FLegend, 1);
+    FLegend->setMaximumHeight(300);
+    layout->addWidget(FLegend, 1, Qt::AlignTop);
     SetSubTitle(QStringLiteral("Vendas por Família/Subfamília (%1)").arg(SalesCurrency()));
 }
 
@@ -383,6 +385,9 @@ void TFrameDashboardCenterSalesTopByProdGrp::Render() {
     const QList<TSegment> segments = Segments(values, titles);
     FDonut->InitChart(false);
     FDonut->ClearChart();
+    double positiveTotal = 0;
+    for (const TSegment& seg : segments) positiveTotal += seg.Value;
+    FDonut->SetTitle(SalesCurrency(), SalesMoney(positiveTotal));
     for (const TSegment& s : segments) FDonut->AddPie(s.Start, s.End, Palette().at(s.Color % Palette().size()), QString(), s.Value);
     // The legend lists every row of the list in its order (those of 0 or
     // less too), coloured as its segment; rows past the ninth as "Outros".

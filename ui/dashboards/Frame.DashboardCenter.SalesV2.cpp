@@ -113,8 +113,13 @@ TFrameDashboardCenterSalesV2::TFrameDashboardCenterSalesV2(QWidget* aParent, TSa
         FOpenDetail(p);
     };
     FGraph = new TFrameDashboardCenterSalesGraphV2(body, TKind::Monthly, resume, detail);
-    FGraph->setMinimumHeight(4 * 84 + 3 * 16);
-    grid->addWidget(FGraph, 0, 0, 4, 2);
+    // Rows of 84 pixels with gaps of 16: the chart spans seven, the tiles
+    // sit in the first, third, fifth and seventh, the rankings span seven.
+    constexpr int kRow = 84, kGap = 16, kSpan = 7 * kRow + 6 * kGap;
+    FGraph->setMinimumHeight(kSpan);
+    grid->addWidget(FGraph, 0, 0, 1, 2);
+    auto* tileColumn = new QVBoxLayout;
+    tileColumn->setSpacing(kRow + 2 * kGap);
     const struct {
         TDashboardCenterSalesHeader Kind;
         const char* Name;
@@ -126,29 +131,30 @@ TFrameDashboardCenterSalesV2::TFrameDashboardCenterSalesV2(QWidget* aParent, TSa
         {TDashboardCenterSalesHeader::dcshSalesByPerProd, "frmHeaderSalesByPerProd", "Vendas por Plano", "Total por Plano"},
         {TDashboardCenterSalesHeader::dcshSalesByProduct, "frmHeaderSalesByProduct", "Vendas por Produto", "Total por Produto/Serviço Pontual"},
     };
-    int at = 0;
     for (const auto& t : tiles) {
         auto* tile = new TFrameDashboardCenterSalesHeader(body, QString::fromUtf8(t.Title), QString::fromUtf8(t.Subtitle), t.Kind,
                                                           [this](int aKind, bool aDetailed) { OpenDetailHeader(aKind, aDetailed); });
         tile->setObjectName(QString::fromLatin1(t.Name));
-        tile->setFixedHeight(84);
-        grid->addWidget(tile, at++, 2);
+        tile->setFixedHeight(kRow);
+        tileColumn->addWidget(tile);
         FTiles << tile;
     }
+    tileColumn->addStretch();
+    grid->addLayout(tileColumn, 0, 2);
     FTopByStaff = new TFrameDashboardCenterSalesTopByStaff(body, resume, detail, [this] { LoadDataSalesByStaff(); });
     FTopByProdGrp = new TFrameDashboardCenterSalesTopByProdGrp(body, resume, detail, [this] { LoadDataSalesByProdGrp(); });
     FTopByPayMech = new TFrameDashboardCenterSalesTopByPayMech(body, [this](const TFrameFilterParams& aGot) {
         if (FOpenPayMech) FOpenPayMech(aGot);
     }, [this] { LoadDataSalesByPayMech(); });
     for (QWidget* w : {static_cast<QWidget*>(FTopByStaff), static_cast<QWidget*>(FTopByProdGrp), static_cast<QWidget*>(FTopByPayMech)}) {
-        w->setMinimumHeight(7 * 48);
+        w->setMinimumHeight(kSpan);
         w->setStyleSheet(QStringLiteral("background: white;"));
     }
     FGraph->setAttribute(Qt::WA_StyledBackground);
     FGraph->setStyleSheet(QStringLiteral("#frmDashboardCenterSalesGraphV2 { background: white; }"));
-    grid->addWidget(FTopByStaff, 4, 0);
-    grid->addWidget(FTopByProdGrp, 4, 1);
-    grid->addWidget(FTopByPayMech, 4, 2);
+    grid->addWidget(FTopByStaff, 1, 0);
+    grid->addWidget(FTopByProdGrp, 1, 1);
+    grid->addWidget(FTopByPayMech, 1, 2);
     scroll->setWidget(body);
     layout->addWidget(scroll, 1);
 

@@ -10,6 +10,7 @@
 #include "Frame.Notify.Dashboard.h"
 #include "Frame.PendingDocument.Dashboard.h"
 #include "Gallery.Screens.h"
+#include "Screen.Callbacks.h"
 #include "Gallery.h"
 #include "Grid.View.h"
 #include "Frame.SearchParts.h"
@@ -29,7 +30,14 @@ QWidget* DashCentre(TGalleryContext& c, int aTabIndex) {
     p.TabIndex = aTabIndex;
     TScreenArgs args;
     args.SetParams(p);
-    return GalleryScreens::MakeOnSeedDay(c, QStringLiteral("TFrameDashboardCenter"), TScreenHost(), args);
+    // The centre's callbacks as the main window gives them (they open nothing here).
+    TScreenHost host;
+    auto callbacks = std::make_shared<TDashboardCenterCallbacks>();
+    callbacks->DashboardCenterSalesOpenResume = [](const TFrameFilterParams&) {};
+    callbacks->DashboardCenterSalesOpenDetail = [](const TFrameFilterParams&) {};
+    callbacks->DashboardCenterSalesOpenPayMech = [](const TFrameFilterParams&) {};
+    host.DashboardCenter = callbacks;
+    return GalleryScreens::MakeOnSeedDay(c, QStringLiteral("TFrameDashboardCenter"), host, args);
 }
 
 // The notes of the seed's week, as "Diversos" opens them; aBlocks: by block date.
@@ -64,7 +72,91 @@ bool DashLoaded(QWidget* w) {
     return f->IsStarted() && f->grdData->HasDataRows();
 }
 
+TFrameDashboardCenterSalesV2* DashSalesTab(QWidget* w) {
+    auto* centre = static_cast<TFrameDashboardCenter*>(w);
+    return qobject_cast<TFrameDashboardCenterSalesV2*>(centre->TabFrame(TTabsDashboardCenter::tdSalesV2));
+}
+
+bool DashSalesLoaded(QWidget* w) {
+    TFrameDashboardCenterSalesV2* tab = DashSalesTab(w);
+    return tab && !tab->IsLoadingData() && !tab->AverageLifetimeValue()->IsLoadingData();
+}
+
+// The sales tab on the seed's year: every club, the last twelve months.
+void DashSalesYear(QWidget* w) {
+    TFrameDashboardCenterSalesV2* tab = DashSalesTab(w);
+    const QDate today = TDateTime::Now().Date();
+    tab->SetPeriodKind(TViewModelDashboardCenterSalesV2::TPeriodKind::Annual);
+    tab->StartDate(true)->setDate(QDate(today.year(), today.month(), 1).addMonths(-11));
+    tab->EndDate(true)->setDate(today);
+    tab->SetClub(TViewModelDashboardCenterSalesV2::AllClubs, QString());
+    tab->btnSearchClick();
+}
+
+// The month before the seed's, every club: sales every week.
+void DashSalesMonth(QWidget* w) {
+    TFrameDashboardCenterSalesV2* tab = DashSalesTab(w);
+    const QDate first = QDate(TDateTime::Now().Year(), TDateTime::Now().Month(), 1).addMonths(-1);
+    tab->StartDate(false)->setDate(first);
+    tab->EndDate(false)->setDate(first.addMonths(1).addDays(-1));
+    tab->SetClub(TViewModelDashboardCenterSalesV2::AllClubs, QString());
+    tab->btnSearchClick();
+}
+
+// The rankings in view, of the year.
+void DashSalesRankings(QWidget* w, int aStaffKind, int aGroupKind) {
+    TFrameDashboardCenterSalesV2* tab = DashSalesTab(w);
+    tab->TopByStaff()->Kind()->setCurrentIndex(aStaffKind);
+    tab->TopByProdGrp()->Kind()->setCurrentIndex(aGroupKind);
+    DashSalesYear(w);
+    if (auto* scroll = tab->findChild<QScrollArea*>(QStringLiteral("vsbBackground"))) scroll->ensureWidgetVisible(tab->TopByPayMech(), 0, 0);
+}
+
+int gDashSalesCompany = 0;
+
 }  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-centre-sales"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 11); },
+                    &DashSalesLoaded)
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-sales-month"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 11); },
+                    &DashSalesLoaded, &DashSalesMonth)
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-sales-year"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 11); },
+                    &DashSalesLoaded, &DashSalesYear)
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("dashboards-sales-empty"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 11); }, &DashSalesLoaded,
+    [](QWidget* w) {
+        TFrameDashboardCenterSalesV2* tab = DashSalesTab(w);
+        tab->StartDate(false)->setDate(QDate(2020, 1, 1));
+        tab->EndDate(false)->setDate(QDate(2020, 1, 31));
+        tab->btnRefreshMonthlyClick();
+    })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("dashboards-sales-error"),
+    [](TGalleryContext& c) -> QWidget* {
+        if (!c.SignIn()) return nullptr;
+        // A company the server does not know: every part is refused.
+        gDashSalesCompany = TSysVarSettingsVantor::GetInstance().CompanyId();
+        TSysVarSettingsVantor::GetInstance().SetCompanyId(987654);
+        return DashCentre(c, 11);
+    },
+    &DashSalesLoaded, [](QWidget*) { TSysVarSettingsVantor::GetInstance().SetCompanyId(gDashSalesCompany); })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("dashboards-sales-ltv"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 11); }, &DashSalesLoaded,
+    [](QWidget* w) { DashSalesTab(w)->Tile(TDashboardCenterSalesHeader::dcshAverageMonthlyFee)->btnMore()->click(); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-sales-rankings-trainers"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 11); },
+                    &DashSalesLoaded, [](QWidget* w) { DashSalesRankings(w, 1, 0); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-sales-rankings-families"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 11); },
+                    &DashSalesLoaded, [](QWidget* w) { DashSalesRankings(w, 0, 1); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-sales-rankings-paymech"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 11); },
+                    &DashSalesLoaded, [](QWidget* w) { DashSalesRankings(w, 2, 0); })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-centre-diversos"), [](TGalleryContext& c) -> QWidget* { return DashCentre(c, 9); })
 
