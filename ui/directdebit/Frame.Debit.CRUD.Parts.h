@@ -8,9 +8,24 @@
 #include <QBoxLayout>
 #include <QDateEdit>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 
 namespace DebitWizardParts {
+
+// A state's picture in a list: a dot of its colour.
+inline QImage WzDot(const QColor& aColor, qreal aInset = 2) {
+    QImage dot(16, 16, QImage::Format_ARGB32);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(aColor);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(aInset, aInset, 16 - 2 * aInset, 16 - 2 * aInset));
+    painter.end();
+    return dot;
+}
 
 enum class TWzLook { Active, Inactive, Menu, Link };
 

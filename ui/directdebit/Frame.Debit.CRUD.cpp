@@ -19,6 +19,8 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QTabBar>
@@ -50,6 +52,17 @@ TFrameDebitCRUD::TFileDialog& WizardOpenDialog() {
 }
 
 QDateTime WizardNow() { return WizardClock() ? WizardClock()() : QDateTime::currentDateTime(); }
+
+// The charge status's pictures in the quota list: a dot of the status's colour.
+void WizardStatusPictures() {
+    const struct {
+        const char* Name;
+        QColor Color;
+    } dots[] = {{"didsChargeIt", QColor(0x00, 0xBA, 0xAD)}, {"didsNotChargeIt", QColor(0xC7, 0x00, 0x39)}};
+    for (const auto& d : dots) {
+        TDataGrid::SetPicture(QString::fromLatin1(d.Name), WzDot(d.Color, 3));
+    }
+}
 
 }  // namespace
 
@@ -134,6 +147,7 @@ TRunFacts TFrameDebitCRUD::Facts() const {
 // ---------------------------------------------------------------- building
 
 void TFrameDebitCRUD::Build() {
+    WizardStatusPictures();
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
@@ -356,7 +370,7 @@ void TFrameDebitCRUD::Load() {
     if (FFrameSetTitle) FFrameSetTitle(LoadingTitle(0));
     lblCancelDebit->hide();
     lblCancelDebit->setEnabled(false);
-    FVMDebitCRUD->NewDebit(WizardNow());
+    FVMDebitCRUD->NewDebit();
     RefreshSummary();
     finish();
 }

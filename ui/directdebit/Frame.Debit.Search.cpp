@@ -1,5 +1,7 @@
 #include "Frame.Debit.Search.h"
 
+#include "Frame.Debit.CRUD.Parts.h"
+
 #include "DB.Schema.h"
 #include "Frame.FilterParams.h"
 #include "Frame.SearchParts.h"
@@ -133,15 +135,7 @@ void TFrameDebitSearch::Build() {
                   {"dtsWaitingInvoice", QColor(0x1E, 0x88, 0xE5)}, {"dtsDone", QColor(0x00, 0xBA, 0xAD)},
                   {"dtsCanceled", QColor(0xC7, 0x00, 0x39)},       {"dtsDoneWithUnlocked", QColor(0x8E, 0x44, 0xAD)}};
     for (const auto& s : states) {
-        QImage dot(16, 16, QImage::Format_ARGB32);
-        dot.fill(Qt::transparent);
-        QPainter painter(&dot);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(s.Color);
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QRectF(2, 2, 12, 12));
-        painter.end();
-        TDataGrid::SetPicture(QString::fromLatin1(s.Name), dot);
+        TDataGrid::SetPicture(QString::fromLatin1(s.Name), DebitWizardParts::WzDot(s.Color));
     }
     connect(grdData, &TDataGrid::LinkClicked, this, [this](int aRow, const QString&, const QString& aHref) { CellAnchorClick(aRow, aHref); });
     root->addWidget(grdData, 1);

@@ -26,7 +26,9 @@ using namespace DebitWizard;
 // The demo company's run of that description (0 when there is none).
 qint64 WizardRunOf(const QString& aDescription) {
     try {
-        auto runs = TDBClientDebit().GetAllByCompany(TSysVarSettingsVantor::GetInstance().CompanyId(), -9999999,
+        // The list lives as long as its client.
+        TDBClientDebit client;
+        auto runs = client.GetAllByCompany(TSysVarSettingsVantor::GetInstance().CompanyId(), -9999999,
                                                      TDateTime::FromDate(QDate::currentDate().addYears(-3)),
                                                      TDateTime::FromDate(QDate::currentDate().addYears(3)));
         if (runs)
@@ -56,7 +58,7 @@ QWidget* WizardScreen(TGalleryContext& c, const QString& aRun, bool aPeak = fals
     return new TFrameDebitCRUD(nullptr, aRun.isEmpty() ? nullptr : &run, nullptr, {}, {}, {});
 }
 
-bool WizardLoaded(QWidget* w) { return WizardOf(w)->ViewModel()->Debit() != nullptr && !WizardOf(w)->IsWaiting(); }
+bool WizardLoaded(QWidget* w) { return WizardOf(w)->ViewModel()->Debit() != nullptr; }
 
 void Shot(const char* aName, const char* aRun, std::function<void(TFrameDebitCRUD*)> aPrepare = {}, bool aPeak = false) {
     const QString run = QString::fromUtf8(aRun);
