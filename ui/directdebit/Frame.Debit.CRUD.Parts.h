@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -110,6 +111,32 @@ inline QDateEdit* WzDateEdit(QWidget* aParent, const char* aName) {
     d->setCalendarPopup(true);
     d->setMinimumHeight(32);
     return d;
+}
+
+// A layer that dims its host, hidden until shown.
+inline QFrame* WzLayer(QWidget* aHost, const char* aName) {
+    auto* layer = new QFrame(aHost);
+    layer->setObjectName(QString::fromLatin1(aName));
+    layer->setAutoFillBackground(true);
+    QPalette p = layer->palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 0, 90));
+    layer->setPalette(p);
+    new QGridLayout(layer);
+    layer->hide();
+    return layer;
+}
+
+// The box in the middle of a layer, in the form's background.
+inline QFrame* WzLayerBox(QFrame* aLayer, const QSize& aSize) {
+    auto* box = new QFrame(aLayer);
+    box->setAutoFillBackground(true);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
+    box->setPalette(p);
+    box->setFrameShape(QFrame::StyledPanel);
+    box->setFixedSize(aSize);
+    static_cast<QGridLayout*>(aLayer->layout())->addWidget(box, 0, 0, Qt::AlignCenter);
+    return box;
 }
 
 // "Resumo" with its texts, at the foot of a step.

@@ -547,20 +547,8 @@ QWidget* TFrameDebitCRUD::BuildFileExportPage() {
                              TAppStyle::SettingColor("FormFontColor", QColor(0x23, 0x2B, 0x31)));
 
     // The requested-collection layer.
-    gplRequestedCollection = new QFrame(this);
-    gplRequestedCollection->setObjectName(QStringLiteral("gplRequestedCollection"));
-    gplRequestedCollection->setAutoFillBackground(true);
-    QPalette lp = gplRequestedCollection->palette();
-    lp.setColor(QPalette::Window, QColor(0, 0, 0, 90));
-    gplRequestedCollection->setPalette(lp);
-    auto* box = new QFrame(gplRequestedCollection);
-    box->setFrameShape(QFrame::StyledPanel);
-    box->setAutoFillBackground(true);
-    QPalette bp = box->palette();
-    bp.setColor(QPalette::Window, Qt::white);
-    box->setPalette(bp);
-    box->setFixedSize(420, 210);
-    (new QGridLayout(gplRequestedCollection))->addWidget(box, 0, 0, Qt::AlignCenter);
+    gplRequestedCollection = WzLayer(this, "gplRequestedCollection");
+    QFrame* box = WzLayerBox(gplRequestedCollection, QSize(420, 210));
     auto* bl = new QVBoxLayout(box);
     bl->setContentsMargins(0, 0, 0, 12);
     auto* title = new QFrame(box);
@@ -583,7 +571,6 @@ QWidget* TFrameDebitCRUD::BuildFileExportPage() {
     bl->addWidget(deRequestedCollection, 0, Qt::AlignHCenter);
     btnConfirmRequestedCollection = WzButton(box, "btnConfirmRequestedCollection", QStringLiteral("Criar ficheiro"));
     bl->addWidget(btnConfirmRequestedCollection, 0, Qt::AlignHCenter);
-    gplRequestedCollection->hide();
 
     connect(btnExportFile, &QAbstractButton::clicked, this, [this] {
         deRequestedCollection->setDate(QDate::currentDate());

@@ -222,20 +222,8 @@ QWidget* TFrameDebitCRUD::BuildListPage(const char* aName, const char* aGridName
 
 void TFrameDebitCRUD::BuildLayers() {
     // The wait layer of long operations.
-    gplWaitMessage = new QFrame(this);
-    gplWaitMessage->setObjectName(QStringLiteral("gplWaitMessage"));
-    gplWaitMessage->setAutoFillBackground(true);
-    QPalette wp = gplWaitMessage->palette();
-    wp.setColor(QPalette::Window, QColor(0, 0, 0, 90));
-    gplWaitMessage->setPalette(wp);
-    auto* waitBox = new QFrame(gplWaitMessage);
-    waitBox->setAutoFillBackground(true);
-    QPalette bp = waitBox->palette();
-    bp.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
-    waitBox->setPalette(bp);
-    waitBox->setFrameShape(QFrame::StyledPanel);
-    waitBox->setFixedSize(420, 170);
-    (new QGridLayout(gplWaitMessage))->addWidget(waitBox, 0, 0, Qt::AlignCenter);
+    gplWaitMessage = WzLayer(this, "gplWaitMessage");
+    QFrame* waitBox = WzLayerBox(gplWaitMessage, QSize(420, 170));
     auto* wl = new QVBoxLayout(waitBox);
     aniWaitMessage = new TBusyIndicator(waitBox);
     aniWaitMessage->setObjectName(QStringLiteral("aniWaitMessage"));
@@ -247,7 +235,6 @@ void TFrameDebitCRUD::BuildLayers() {
     wl->addWidget(lblWaitMessage);
     wl->addWidget(btnCancelWait, 0, Qt::AlignHCenter);
     connect(btnCancelWait, &QAbstractButton::clicked, this, [this] { StopWaiting(); });
-    gplWaitMessage->hide();
 
     // The peak-hours warning.
     gplPeakWarning = new QFrame(this);
@@ -305,14 +292,7 @@ void TFrameDebitCRUD::BuildLayers() {
     gplSendMailing->hide();
 
     // The payment links' confirmation layer (its dialog is made at the first check).
-    gplCheckPayValue = new QFrame(this);
-    gplCheckPayValue->setObjectName(QStringLiteral("gplCheckPayValue"));
-    gplCheckPayValue->setAutoFillBackground(true);
-    QPalette cp = gplCheckPayValue->palette();
-    cp.setColor(QPalette::Window, QColor(0, 0, 0, 90));
-    gplCheckPayValue->setPalette(cp);
-    new QGridLayout(gplCheckPayValue);
-    gplCheckPayValue->hide();
+    gplCheckPayValue = WzLayer(this, "gplCheckPayValue");
 }
 
 void TFrameDebitCRUD::resizeEvent(QResizeEvent* aEvent) {

@@ -192,21 +192,8 @@ void TFrameDebitSearch::Build() {
     });
 
     // The wait layer.
-    gplWait = new QFrame(this);
-    gplWait->setObjectName(QStringLiteral("gplWait"));
-    gplWait->setAutoFillBackground(true);
-    QPalette wp = gplWait->palette();
-    wp.setColor(QPalette::Window, QColor(0, 0, 0, 90));
-    gplWait->setPalette(wp);
-    auto* panel = new QFrame(gplWait);
-    panel->setAutoFillBackground(true);
-    QPalette pp = panel->palette();
-    pp.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
-    panel->setPalette(pp);
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setFixedSize(440, 170);
-    auto* centre = new QGridLayout(gplWait);
-    centre->addWidget(panel, 0, 0, Qt::AlignCenter);
+    gplWait = DebitWizardParts::WzLayer(this, "gplWait");
+    QFrame* panel = DebitWizardParts::WzLayerBox(gplWait, QSize(440, 170));
     auto* col = new QVBoxLayout(panel);
     aniWait = new TBusyIndicator(panel);
     aniWait->setObjectName(QStringLiteral("aniWait"));
