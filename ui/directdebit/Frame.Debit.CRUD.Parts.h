@@ -139,6 +139,17 @@ inline QFrame* WzLayerBox(QFrame* aLayer, const QSize& aSize) {
     return box;
 }
 
+// The turning indicator of a wait box, in a holder of its own (it centres
+// itself on its parent).
+inline TBusyIndicator* WzBusy(QWidget* aBox, QBoxLayout* aLayout, const char* aName) {
+    auto* holder = new QWidget(aBox);
+    holder->setFixedSize(40, 40);
+    auto* busy = new TBusyIndicator(holder);
+    busy->setObjectName(QString::fromLatin1(aName));
+    aLayout->addWidget(holder, 0, Qt::AlignHCenter);
+    return busy;
+}
+
 // "Resumo" with its texts, at the foot of a step.
 inline QFrame* WzSummary(QWidget* aParent, const QList<QLabel*>& aLabels) {
     auto* box = new QFrame(aParent);

@@ -184,7 +184,6 @@ void TFrameDebitCRUD::Build() {
     frmNavigation = new TFrameNavigationV2(this);
     frmNavigation->setObjectName(QStringLiteral("frmNavigation"));
     frmNavigation->FiNavigation = this;
-    frmNavigation->setMinimumHeight(64);
     root->addWidget(frmNavigation);
     root->addWidget(tcDebit, 1);
     connect(tcDebit, &QTabWidget::currentChanged, this, [this] { UpdateEffects(tcDebit); });
@@ -223,15 +222,13 @@ QWidget* TFrameDebitCRUD::BuildListPage(const char* aName, const char* aGridName
 void TFrameDebitCRUD::BuildLayers() {
     // The wait layer of long operations.
     gplWaitMessage = WzLayer(this, "gplWaitMessage");
-    QFrame* waitBox = WzLayerBox(gplWaitMessage, QSize(420, 170));
+    QFrame* waitBox = WzLayerBox(gplWaitMessage, QSize(420, 210));
     auto* wl = new QVBoxLayout(waitBox);
-    aniWaitMessage = new TBusyIndicator(waitBox);
-    aniWaitMessage->setObjectName(QStringLiteral("aniWaitMessage"));
-    aniWaitMessage->setFixedSize(40, 40);
+    wl->setSpacing(14);
+    aniWaitMessage = WzBusy(waitBox, wl, "aniWaitMessage");
     lblWaitMessage = WzLabel(waitBox, "lblWaitMessage", QStringLiteral("A processar, aguarde..."), true);
     lblWaitMessage->setAlignment(Qt::AlignCenter);
     btnCancelWait = WzButton(waitBox, "btnCancelWait", QStringLiteral("Cancelar"), TWzLook::Inactive);
-    wl->addWidget(aniWaitMessage, 0, Qt::AlignHCenter);
     wl->addWidget(lblWaitMessage);
     wl->addWidget(btnCancelWait, 0, Qt::AlignHCenter);
     connect(btnCancelWait, &QAbstractButton::clicked, this, [this] { StopWaiting(); });

@@ -195,14 +195,11 @@ void TFrameDebitSearch::Build() {
     gplWait = DebitWizardParts::WzLayer(this, "gplWait");
     QFrame* panel = DebitWizardParts::WzLayerBox(gplWait, QSize(440, 170));
     auto* col = new QVBoxLayout(panel);
-    aniWait = new TBusyIndicator(panel);
-    aniWait->setObjectName(QStringLiteral("aniWait"));
-    aniWait->setFixedSize(40, 40);
+    aniWait = DebitWizardParts::WzBusy(panel, col, "aniWait");
     lblWait = DebitLabel(panel, TViewModelDebitSearch::WaitText(), true);
     lblWait->setObjectName(QStringLiteral("lblWait"));
     lblWait->setAlignment(Qt::AlignCenter);
     btnCancelWait = DebitButton(panel, QStringLiteral("btnCancelWait"), QStringLiteral("Cancelar"));
-    col->addWidget(aniWait, 0, Qt::AlignHCenter);
     col->addWidget(lblWait);
     col->addWidget(btnCancelWait, 0, Qt::AlignHCenter);
     connect(btnCancelWait, &QAbstractButton::clicked, this, [this] { StopWaiting(); });
