@@ -72,31 +72,32 @@ void TFrameDebitCRUD::ShowPayLinkDialog(bool aCanSend, const QString& aMessage, 
     gplCheckPayValue->raise();
 }
 
-void TFrameDebitCRUD::CheckPayLinkForDebItm(TCommunicationChannels aChannel) {
+TDebitOperation TFrameDebitCRUD::PayLinkOperation(bool aCheck, TCommunicationChannels aChannel) {
+    // The rows selected now, each time.
     const QList<int> ids = SelectedDebItemIds(FVMDebitCRUD->DebItemDecorList());
     TDebitOperation op;
     op.Area = pnlNotProcessed;
     op.Poll = QStringLiteral("tmrDebItem");
-    op.Call = [this, ids, aChannel](auto aDone, auto aFailed) {
-        FVMDebitCRUD->CheckPayLinkForDebItm(ids, TSysVarSettingsVantor::GetInstance().ClubId(), aChannel, aDone, aFailed);
+    op.Call = [this, ids, aChannel, aCheck](auto aDone, auto aFailed) {
+        const int club = TSysVarSettingsVantor::GetInstance().ClubId();
+        if (aCheck) FVMDebitCRUD->CheckPayLinkForDebItm(ids, club, aChannel, aDone, aFailed);
+        else FVMDebitCRUD->SendPayLinkForDebItm(ids, club, aChannel, aDone, aFailed);
     };
+    // After a timed-out check or send no dialog shows: the list stays as it was.
+    op.Idle = [this] { StopWaiting(); };
+    return op;
+}
+
+void TFrameDebitCRUD::CheckPayLinkForDebItm(TCommunicationChannels aChannel) {
+    TDebitOperation op = PayLinkOperation(true, aChannel);
     op.Done = [this, aChannel](const QString& aMessage) { ShowPayLinkDialog(true, aMessage, aChannel); };
     op.Refused = [this, aChannel](const QString& aMessage) { ShowPayLinkDialog(false, aMessage, aChannel); };
-    // After a timed-out check the dialog is not shown: the list stays as it was.
-    op.Idle = [this] { StopWaiting(); };
     RunOperation(std::move(op));
 }
 
 void TFrameDebitCRUD::SendPayLinkForPerPay(TCommunicationChannels aChannel) {
-    const QList<int> ids = SelectedDebItemIds(FVMDebitCRUD->DebItemDecorList());
-    TDebitOperation op;
-    op.Area = pnlNotProcessed;
-    op.Poll = QStringLiteral("tmrDebItem");
-    op.Call = [this, ids, aChannel](auto aDone, auto aFailed) {
-        FVMDebitCRUD->SendPayLinkForDebItm(ids, TSysVarSettingsVantor::GetInstance().ClubId(), aChannel, aDone, aFailed);
-    };
+    TDebitOperation op = PayLinkOperation(false, aChannel);
     op.Done = [this](const QString& aMessage) { ShowBaseInfoMessage(aMessage); };
     op.Refused = [this](const QString& aMessage) { ShowBaseErrorMessage(aMessage); };
-    op.Idle = [this] { StopWaiting(); };
     RunOperation(std::move(op));
 }

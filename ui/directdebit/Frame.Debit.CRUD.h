@@ -263,6 +263,7 @@ private:
     void DemoReturnFile();
     // messages
     void MessageItem(DebitWizard::TMessageItem aItem);
+    TDebitOperation PayLinkOperation(bool aCheck, TCommunicationChannels aChannel);
     void ShowPayLinkDialog(bool aCanSend, const QString& aMessage, TCommunicationChannels aChannel);
 
     TViewModelDebitCRUD* FVMDebitCRUD;
