@@ -2,7 +2,8 @@
 # Direct debits of 20,000 paying members (not run by CI): the stand-in's
 # pre-preparation, preparation and request file (checked with xmllint
 # against the SEPA schema), then the wizard's list of the 20,000 lines shown
-# and filtered. Prints the figures. Build as Release with the tests:
+# and filtered, and the run wizard's step 2 painted with them and filtered
+# through the frame. Prints the figures. Build as Release with the tests:
 #   scripts/build.sh build-rel -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=ON ...
 #   bench/directdebit-bench.sh [build-dir] [members=20000]
 set -euo pipefail

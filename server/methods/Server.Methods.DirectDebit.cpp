@@ -11,6 +11,7 @@
 #include "Server.AreaKit.h"
 #include "Server.BackgroundJob.h"
 #include "Server.Methods.h"
+#include "Server.PayLinks.h"
 #include "Server.Sepa.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
@@ -18,6 +19,7 @@
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
+#include "EnumHelper.h"
 #include "DB.Schema.Views.h"
 #include "IBAN.h"
 #include "Sys.Response.Test.h"
@@ -929,6 +931,131 @@ QByteArray DebitInvoices(TCallContext& c) {
     return JsonOfList(rows);
 }
 
+
+// ---------------------------------------------------------------- payment links
+
+// A rejected debit asked to be paid by a link, with the quotas it charged.
+struct TDdLinkItem {
+    ServerPayLinks::TLink Link;
+    qint64 Id = 0;
+};
+
+QList<TDdLinkItem> DdLinkItems(TCallContext& c, QStringList& aRefusals) {
+    TDBJsonSerializer reader(true);
+    const auto ids = c.Arg(0).Null ? nullptr : reader.FromJsonList<TId>(TJSONValue(c.Arg(0).Json));
+    QList<TDdLinkItem> out;
+    if (!ids) return out;
+    QSet<qint64> seen;
+    for (const TId* id : *ids) {
+        const qint64 itemId = id->Id();
+        if (seen.contains(itemId)) continue;
+        seen.insert(itemId);
+        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT i.\"ItemStateId\", i.\"InstructedAmount\", i.\"CustomId\", e.\"Name\", e.\"Email\", "
+                                                  "e.\"CellPhone\", COALESCE(e.\"ClubId\", 0), d.\"Id\" FROM \"DebItem\" i "
+                                                  "JOIN \"Entity\" e ON e.\"Id\" = i.\"CustomId\" JOIN \"Debit\" d ON d.\"Id\" = i.\"DebitId\" "
+                                                  "WHERE i.\"Id\" = ?"),
+                                   {itemId});
+        if (!q.next()) {
+            q.finish();
+            aRefusals << QStringLiteral("O débito %1 não existe.").arg(itemId);
+            continue;
+        }
+        TDdLinkItem it;
+        it.Id = itemId;
+        const int state = q.value(0).toInt();
+        ServerPayLinks::TLink& l = it.Link;
+        l.Amount = DdCents(q.value(1).toDouble());
+        l.Entity = q.value(2).toLongLong();
+        l.Name = q.value(3).toString();
+        l.Email = q.value(4).toString().trimmed();
+        l.Phone = q.value(5).toString().trimmed();
+        l.Club = q.value(6).toLongLong();
+        const qint64 debit = q.value(7).toLongLong();
+        q.finish();
+        if (state != kItemRejected) {
+            aRefusals << QStringLiteral("%1: só débitos não cobrados podem ser pagos por link.").arg(l.Name);
+            continue;
+        }
+        l.Description = QStringLiteral("Débito SEPA %1").arg(debit);
+        l.What = QStringLiteral("o débito não cobrado do processamento SEPA %1").arg(debit);
+        QSqlQuery& lines = c.Store.Run(QStringLiteral("SELECT q.\"Id\", COALESCE(q.\"ProductId\", 0), l.\"Debit\", q.\"BeginDate\", q.\"EndDate\" "
+                                                      "FROM \"DebItmD\" l JOIN \"PerPay\" q ON q.\"Id\" = l.\"PerPayId\" "
+                                                      "WHERE l.\"DebItemId\" = ? ORDER BY l.\"Id\""),
+                                       {itemId});
+        while (lines.next())
+            l.Lines << ServerPayLinks::TLine{lines.value(0).toLongLong(), lines.value(1).toLongLong(), lines.value(2).toDouble(),
+                                             lines.value(2).toDouble(), TDateTime::FromMs(lines.value(3).toLongLong()),
+                                             TDateTime::FromMs(lines.value(4).toLongLong())};
+        lines.finish();
+        out << it;
+    }
+    return out;
+}
+
+// An SMS per link: more links than the credits the client counted are refused.
+bool DdBeyondCredits(int aChannel, const QString& aCredits, int aLinks) {
+    if (aChannel != int(TCommunicationChannels::ccSMS)) return false;
+    bool number = false;
+    const double credits = QString(aCredits).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
+    return !number || credits < aLinks;
+}
+
+QString DdNoCreditsText() { return QStringLiteral("Tem de adquirir mais créditos para realizar esta operação."); }
+
+// The debits a link can reach on the channel, the others named; a refusal
+// when none can, or when the SMS credits do not reach them all.
+struct TDdLinkAsk {
+    QList<TDdLinkItem> Reachable;
+    QStringList Refusals;
+    QByteArray Refused;
+};
+
+TDdLinkAsk DdLinkAsk(TCallContext& c, int aChannel) {
+    TDdLinkAsk ask;
+    for (const TDdLinkItem& it : DdLinkItems(c, ask.Refusals)) {
+        if (const QString e = ServerPayLinks::ChannelError(aChannel, it.Link.Name, it.Link.Email, it.Link.Phone); !e.isEmpty()) ask.Refusals << e;
+        else ask.Reachable << it;
+    }
+    ask.Refusals.removeDuplicates();
+    if (ask.Reachable.isEmpty())
+        ask.Refused = Refused(ask.Refusals.isEmpty() ? QStringLiteral("Não foram selecionados débitos para envio.") : ask.Refusals.join(QLatin1Char('\n')));
+    // Nothing is sent when the credits do not reach every SMS.
+    else if (DdBeyondCredits(aChannel, c.Arg(3).Text, int(ask.Reachable.size()))) ask.Refused = Refused(DdNoCreditsText());
+    return ask;
+}
+
+QByteArray DebItemPayLinkCheck(TCallContext& c) {
+    const int channel = int(c.Arg(2).Int);
+    const TDdLinkAsk ask = DdLinkAsk(c, channel);
+    if (!ask.Refused.isEmpty()) return ask.Refused;
+    const QList<TDdLinkItem>& reachable = ask.Reachable;
+    const QStringList& refusals = ask.Refusals;
+    QString text = QStringLiteral("Vai ser enviado %1 link(s) de pagamento por %2:")
+                       .arg(reachable.size())
+                       .arg(channel == int(TCommunicationChannels::ccSMS) ? QStringLiteral("SMS") : QStringLiteral("email"));
+    for (const TDdLinkItem& it : reachable) text += QStringLiteral("\n - %1: %2 €").arg(it.Link.Name, QString::number(it.Link.Amount, 'f', 2));
+    if (channel == int(TCommunicationChannels::ccSMS)) text += QStringLiteral("\nCréditos SMS disponíveis: %1").arg(c.Arg(3).Text.trimmed());
+    if (!refusals.isEmpty()) text += QStringLiteral("\nNão serão enviados:\n") + refusals.join(QLatin1Char('\n'));
+    return ResponseRecord(true, TSysCRUDOperation::PNone, 0, text);
+}
+
+QByteArray DebItemPayLinkSend(TCallContext& c) {
+    const int channel = int(c.Arg(2).Int);
+    TDdLinkAsk ask = DdLinkAsk(c, channel);
+    if (!ask.Refused.isEmpty()) return ask.Refused;
+    QList<TDdLinkItem>& reachable = ask.Reachable;
+    const QStringList& refusals = ask.Refusals;
+    const QString gateway = ServerPayLinks::GatewayAddress(c.Store);
+    for (TDdLinkItem& it : reachable) {
+        if (it.Link.Club <= 0) it.Link.Club = c.Arg(1).Int;
+        ServerPayLinks::Send(c, gateway, channel, it.Link);
+    }
+    const int sent = int(reachable.size());
+    QString text = sent == 1 ? QStringLiteral("Foi enviado 1 link de pagamento.") : QStringLiteral("Foram enviados %1 links de pagamento.").arg(sent);
+    if (!refusals.isEmpty()) text += QStringLiteral("\n") + refusals.join(QLatin1Char('\n'));
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, 0, text);
+}
+
 }  // namespace
 
 VANTOR_SERVER_METHODS(DirectDebit) {
@@ -951,6 +1078,8 @@ VANTOR_SERVER_METHODS(DirectDebit) {
     aMethods.Read("TSMDebItmD.GetRevokedByDebitIdV2", screen, &DebitLinesRevoked);
     aMethods.Read("TSMDebItem.GetAllByItemStateV2", screen, &DebitItemsByState);
     aMethods.Read("TSMInvoice.GetInvoicesBy", screen, &DebitInvoices);
+    aMethods.Write("TSMMBPay.CheckPayLinkForDebItm", screen, &DebItemPayLinkCheck);
+    aMethods.Write("TSMMBPay.SendPayLinkForDebItm", screen, &DebItemPayLinkSend);
     aMethods.GuardClass("TSMDirectDebit", screen, screen);
     aMethods.GuardClass("TSMDebit", screen, screen);
 }

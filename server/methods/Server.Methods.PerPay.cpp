@@ -15,6 +15,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Generic.h"
 #include "Server.Mail.h"
+#include "Server.PayLinks.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
 #include "Sys.Math.h"
@@ -711,21 +712,7 @@ double LinkAmount(TServerStore& aStore, const TLinkQuota& l) {
     return PerPayCents(open - (customer && percent != 0 ? PerPayCents(TSysMath::ValueOfPercentage(percent, open)) : 0));
 }
 
-QString LinkGatewayAddress(TServerStore& aStore) {
-    QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"KeyValue\" FROM \"Setting\" WHERE \"KeyField\" = 'PayLinkGatewayUrl' LIMIT 1"));
-    QString url = q.next() ? q.value(0).toString().trimmed() : QString();
-    q.finish();
-    if (url.isEmpty()) url = QStringLiteral("https://pagamentos.vantor.example/link/");
-    return url;
-}
-
-QString ChannelError(int aChannel, const TLinkQuota& l) {
-    if (aChannel == int(TCommunicationChannels::ccEmail) && l.Email.isEmpty()) return QStringLiteral("%1 não tem email.").arg(l.Member);
-    if (aChannel == int(TCommunicationChannels::ccSMS) && l.Phone.isEmpty()) return QStringLiteral("%1 não tem telemóvel.").arg(l.Member);
-    if (aChannel != int(TCommunicationChannels::ccEmail) && aChannel != int(TCommunicationChannels::ccSMS))
-        return QStringLiteral("Canal de envio não suportado.");
-    return QString();
-}
+QString ChannelError(int aChannel, const TLinkQuota& l) { return ServerPayLinks::ChannelError(aChannel, l.Member, l.Email, l.Phone); }
 
 QByteArray PayLinkCheck(TCallContext& c) {
     QStringList refusals;
@@ -757,44 +744,24 @@ QByteArray PayLinkSend(TCallContext& c) {
     const QList<TLinkQuota> quotas = LinkQuotas(c, refusals);
     const int channel = int(c.Arg(2).Int);
     if (quotas.isEmpty()) return Refused(refusals.isEmpty() ? QStringLiteral("Não foram selecionadas quotas para envio.") : refusals.join(QLatin1Char('\n')));
-    const QString gateway = LinkGatewayAddress(c.Store);
+    const QString gateway = ServerPayLinks::GatewayAddress(c.Store);
     int sent = 0;
     for (const TLinkQuota& l : quotas) {
         if (const QString e = ChannelError(channel, l); !e.isEmpty()) {
             refusals << e;
             continue;
         }
-        TObjectArena arena;
-        const TDateTime now = NowOf(c.Store);
-        const QString guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        auto* pay = arena.Make<TMBPay>();
-        pay->SetDescription(QStringLiteral("Quota %1").arg(PerPayDay(l.Quota.Begin)).left(30));
-        pay->SetAmount(LinkAmount(c.Store, l));
-        pay->SetRequestTimestamp(now);
-        pay->SetLang(QStringLiteral("PT"));
-        pay->SetExpiredDate(now.AddDays(3));
-        pay->SetEndPointURL(gateway + guid);
-        pay->SetMBPayStatusId(int(TMBPayStatus::mbpsWaitsPayment));
-        pay->SetRecVersion(now);
-        pay->SetIdPayLink(guid);
-        pay->SetEntityId(Ref<TEntity>(arena, l.Quota.Member));
-        pay->SetClubId(Ref<TClub>(arena, l.Club > 0 ? l.Club : c.Arg(1).Int));
-        const qint64 payId = c.Store.Save(pay);
-        auto* item = arena.Make<TMBPayIt>();
-        item->SetPayAmount(pay->Amount());
-        item->SetDebit(l.Quota.Debit);
-        item->SetQuantity(1);
-        item->SetBeginDate(l.Quota.Begin);
-        item->SetEndDate(l.Quota.End);
-        item->SetMBPayId(Ref<TMBPay>(arena, payId));
-        item->SetPerPayId(Ref<TPerPay>(arena, l.Quota.Id));
-        item->SetProductId(Ref<TProduct>(arena, l.Quota.Plan));
-        c.Store.Save(item);
-        const QString body = QStringLiteral("Olá %1,\r\n\r\nPode pagar a quota de %2 a %3 (%4 €) em %5\r\n")
-                                 .arg(l.Member, PerPayDay(l.Quota.Begin), PerPayDay(l.Quota.End), QString::number(pay->Amount(), 'f', 2),
-                                      gateway + guid);
-        if (channel == int(TCommunicationChannels::ccSMS)) SendOutboxMail(c, TOutboxMail{QStringLiteral("sms:") + l.Phone, QStringLiteral("SMS"), body, false, {}});
-        else SendOutboxMail(c, TOutboxMail{l.Email, QStringLiteral("Pagamento de quota"), body, false, {}});
+        ServerPayLinks::TLink link;
+        link.Entity = l.Quota.Member;
+        link.Club = l.Club > 0 ? l.Club : c.Arg(1).Int;
+        link.Name = l.Member;
+        link.Email = l.Email;
+        link.Phone = l.Phone;
+        link.Description = QStringLiteral("Quota %1").arg(PerPayDay(l.Quota.Begin));
+        link.What = QStringLiteral("a quota de %1 a %2").arg(PerPayDay(l.Quota.Begin), PerPayDay(l.Quota.End));
+        link.Amount = LinkAmount(c.Store, l);
+        link.Lines << ServerPayLinks::TLine{l.Quota.Id, l.Quota.Plan, l.Quota.Debit, link.Amount, l.Quota.Begin, l.Quota.End};
+        ServerPayLinks::Send(c, gateway, channel, link);
         ++sent;
     }
     refusals.removeDuplicates();

@@ -12,11 +12,16 @@
 #include "Server.DocumentHistory.h"
 #include "Server.SalesKit.h"
 #include "Server.Seed.h"
+#include "Server.Sepa.h"
 #include "Server.Settlement.h"
+#include "Server.Zip.h"
+#include "methods/Server.Methods.DirectDebit.h"
 
 #include "DB.Schema.h"
 
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -88,65 +93,116 @@ struct THistoryKit {
     }
 };
 
-// Three collections of three customers (one item each per collection, as
-// the store keys them): collected, cancelled, and one still waiting for the
-// bank's return of which one item already came back unpaid.
+// Three collections of the customers, made by the engine's own steps over a
+// quota each of three early months: one answered by the bank (the last
+// customer's debit rejected), one cancelled after its file, and one whose
+// return rejected the first customer's debit (AM04). The customers pay by
+// direct debit only while the runs are made; their quotas end paid.
 void SeedHistoryDebits(THistoryKit& k, const QList<qint64>& aCustomers, const QList<QDate>& aMonths) {
-    const qint64 bank = FirstKey(k.Store, QStringLiteral("SELECT \"Id\" FROM \"AccBank\" ORDER BY \"Id\" LIMIT 1"));
-    if (bank <= 0 || aMonths.size() < 3 || aCustomers.isEmpty()) return;
-    auto* bounce = k.Arena.Make<TDebRet>();
-    bounce->SetReturnCode(QStringLiteral("AM04"));
-    bounce->SetDescription(QByteArrayLiteral("Saldo insuficiente na conta do devedor"));
-    bounce->SetStatus(0);
-    bounce->SetRecVersion(k.Store.Now());
-    k.Store.Save(bounce);
-    using I = TItemState;
-    const struct {
-        int Month;
-        TDebitState State;
-        I Items[3];
-        bool Requested;
-    } runs[] = {
-        {int(aMonths.size()) - 3, TDebitState::dtsDone, {I::isAcceptedTransaction, I::isAcceptedTransaction, I::isRejectedTransaction}, true},
-        {int(aMonths.size()) - 2, TDebitState::dtsCanceled, {I::isWaitingReturn, I::isWaitingReturn, I::isWaitingReturn}, false},
-        {int(aMonths.size()) - 1, TDebitState::dtsWaitingReturn, {I::isRejectedTransaction, I::isWaitingReturn, I::isAcceptedTransaction}, true},
-    };
-    for (const auto& r : runs) {
-        const QDate month = aMonths.at(r.Month);
-        const TDateTime processing = TDateTime::FromDate(month.addDays(1)).AddHours(10);
-        auto* debit = k.Arena.Make<TDebit>();
-        debit->SetProcessing(processing);
-        debit->SetDescription(QStringLiteral("SEPA %1").arg(month.toString(QStringLiteral("MM-yyyy"))));
-        debit->SetStartPeriod(TDateTime::FromDate(month));
-        debit->SetEndPeriod(TDateTime::FromDate(month.addMonths(1).addDays(-1)));
-        debit->SetRequestedCollection(r.Requested ? TDateTime::FromDate(month.addDays(7)) : TDateTime());
-        debit->SetIBAN(QStringLiteral("PT50000201231234567890154"));
-        debit->SetDebitStateId(qint64(r.State));
-        debit->SetNumberOfTransactions(int(aCustomers.size()));
-        debit->SetControlSum(45.0 * aCustomers.size());
-        debit->SetNumberOfMembers(int(aCustomers.size()));
-        debit->SetRecVersion(processing);
-        debit->SetCreatedIn(processing);
-        if (r.State == TDebitState::dtsCanceled) debit->SetCanceledIn(processing.AddDays(1));
-        debit->SetAccBankId(Ref<TAccBank>(k.Arena, bank));
-        debit->SetClubId(Ref<TClub>(k.Arena, k.Club));
-        k.Store.Save(debit);
-        for (int i = 0; i < aCustomers.size() && i < 3; ++i) {
-            auto* item = k.Arena.Make<TDebItem>();
-            item->SetIBAN(QStringLiteral("PT50000201231234567890154"));
-            item->SetBIC(QStringLiteral("CGDIPTPL"));
-            item->SetMandateIdentification(QStringLiteral("ADD%1").arg(aCustomers.at(i), 6, 10, QLatin1Char('0')));
-            item->SetDateOfSignature(TDateTime::FromDate(aMonths.first()));
-            item->SetInstructedAmount(45);
-            item->SetSeqTypeId(r.Month == int(aMonths.size()) - 3 ? 0 : 1);
-            item->SetItemStateId(qint64(r.Items[i]));
-            item->SetRecVersion(processing);
-            if (r.Items[i] == I::isRejectedTransaction) item->SetDebRetId(bounce);
-            item->SetCustomId(Ref<TCustom>(k.Arena, aCustomers.at(i)));
-            item->SetDebitId(debit);
-            k.Store.Save(item);
-        }
+    TServerStore& s = k.Store;
+    const qint64 bank = FirstKey(s, QStringLiteral("SELECT \"Id\" FROM \"AccBank\" ORDER BY \"Id\" LIMIT 1"));
+    const qint64 company = FirstKey(s, QStringLiteral("SELECT \"CompanyId\" FROM \"Account\" WHERE \"Id\" = ?"), {bank});
+    const qint64 dd = FirstKey(s, QStringLiteral("SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = ? ORDER BY \"Id\""), {int(TPayMcTy::pmtDD)});
+    const qint64 plan = FirstKey(s, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1"));
+    QList<qint64> payers;
+    for (qint64 c : aCustomers)
+        if (FirstKey(s, QStringLiteral("SELECT COUNT(*) FROM \"Member\" WHERE \"Id\" = ?"), {c}) > 0) payers << c;
+    if (bank <= 0 || company <= 0 || dd <= 0 || plan <= 0 || aMonths.size() < 3 || payers.isEmpty()) return;
+    const QString creditor = QStringLiteral("PT12ZZZ104752");
+    s.Run(QStringLiteral("UPDATE \"AccBank\" SET \"CreditorEntity\" = ? WHERE \"Id\" = ? AND COALESCE(\"CreditorEntity\", '') = ''"), {creditor, bank})
+        .finish();
+    QString iban;
+    {
+        QSqlQuery& q = s.Run(QStringLiteral("SELECT \"IBAN\" FROM \"AccBank\" WHERE \"Id\" = ?"), {bank});
+        if (q.next()) iban = q.value(0).toString();
+        q.finish();
     }
+    // The payers' billing as it was, back at the end.
+    struct TBilling {
+        qint64 Id;
+        QVariantList Values;
+    };
+    QList<TBilling> billing;
+    const QString columns = QStringLiteral("\"PayMechId\", \"IBAN\", \"BICSWIFT\", \"MandateIdentification\", \"StartDirectTranfer\", \"SeqTypeId\"");
+    for (int i = 0; i < payers.size(); ++i) {
+        QSqlQuery& q = s.Run(QStringLiteral("SELECT %1 FROM \"EntDoc\" WHERE \"Id\" = ?").arg(columns), {payers.at(i)});
+        TBilling b{payers.at(i), {}};
+        if (q.next())
+            for (int c = 0; c < 6; ++c) b.Values << q.value(c);
+        q.finish();
+        billing << b;
+        s.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"BICSWIFT\" = 'CGDIPTPL', \"MandateIdentification\" = ?, "
+                             "\"StartDirectTranfer\" = ?, \"SeqTypeId\" = 1 WHERE \"Id\" = ?"),
+              {dd, DemoIban(QStringLiteral("0035"), 660001 + i), QStringLiteral("ADD%1").arg(payers.at(i), 6, 10, QLatin1Char('0')),
+               TDateTime::FromDate(aMonths.first().addYears(-1)).Ms(), payers.at(i)})
+            .finish();
+    }
+    // A quota of each payer on the 15th of the run's month: no other quota shares the day.
+    QList<qint64> quotas;
+    const auto runOf = [&](const QDate& aMonth, const QString& aDescription) -> qint64 {
+        const QDate day = aMonth.addDays(14);
+        TObjectArena arena;
+        for (qint64 m : payers) {
+            auto* q = arena.Make<TPerPay>();
+            q->SetBeginDate(TDateTime::FromDate(day));
+            q->SetEndDate(TDateTime::FromDate(day.addMonths(1).addDays(-1)));
+            q->SetPPStateId(int(TPPState::ppsUnpaid));
+            q->SetDebit(45);
+            q->SetRecVersion(TDateTime::FromDate(day));
+            q->SetEntityId(Ref<TEntity>(arena, m));
+            q->SetMemberId(Ref<TMember>(arena, m));
+            q->SetProductId(Ref<TProduct>(arena, plan));
+            q->SetPerProdId(Ref<TPerProd>(arena, plan));
+            quotas << s.Save(q);
+        }
+        k.At(TDateTime::FromDate(aMonth.addDays(1)).AddHours(10));
+        ServerDebit::TAsked asked{bank, company, 0, k.User, TDateTime::FromDate(day), TDateTime::FromDate(day.addDays(1)).AddMs(-1000),
+                                  aDescription, iban, creditor, 99};
+        const QJsonObject answer = QJsonDocument::fromJson(ServerDebit::PrePrepareRun(s, arena, asked)).object();
+        const qint64 run = answer.value(QStringLiteral("FSuccess")).toBool() ? answer.value(QStringLiteral("FId")).toVariant().toLongLong() : 0;
+        if (run <= 0) return 0;
+        ServerDebit::PrepareRun(s, run);
+        ServerDebit::ExportRun(s, run, NowOf(s).Date().addDays(7));
+        return run;
+    };
+    // The bank's answer rejecting one payer's debit under aReason.
+    const auto answer = [&](qint64 aRun, qint64 aPayer, const QString& aReason) {
+        QByteArray request;
+        {
+            QSqlQuery& q = s.Run(QStringLiteral("SELECT \"RequestFile\" FROM \"Debit\" WHERE \"Id\" = ?"), {aRun});
+            if (q.next()) request = q.value(0).toByteArray();
+            q.finish();
+        }
+        QList<ServerSepa::TSepaRejection> rejected;
+        int n = 0;
+        double sum = 0;
+        QSqlQuery& q = s.Run(QStringLiteral("SELECT \"Id\", \"InstructedAmount\", \"CustomId\" FROM \"DebItem\" WHERE \"DebitId\" = ? ORDER BY \"Id\""), {aRun});
+        while (q.next()) {
+            ++n;
+            sum += q.value(1).toDouble();
+            if (q.value(2).toLongLong() == aPayer) rejected << ServerSepa::TSepaRejection{QStringLiteral("D%1I%2").arg(aRun).arg(q.value(0).toLongLong()), aReason};
+        }
+        q.finish();
+        const QDateTime now = NowOf(s).AddDays(9).ToQDateTime();
+        k.At(TDateTime::FromQDateTime(now));
+        const QByteArray xml = ServerSepa::WriteReturn(QStringLiteral("RET%1T%2").arg(aRun).arg(now.toString(QStringLiteral("yyMMddHHmmss"))), now,
+                                                       ServerSepa::RequestMessageId(request), n, sum, rejected);
+        TObjectArena arena;
+        ServerDebit::ImportRun(s, arena, aRun, ServerZip::ZipOneEntry(QStringLiteral("RET_%1.xml").arg(aRun), xml));
+    };
+    const auto label = [](const QDate& aMonth) { return QStringLiteral("SEPA %1").arg(aMonth.toString(QStringLiteral("MM-yyyy"))); };
+    if (const qint64 answered = runOf(aMonths.at(0), label(aMonths.at(0)))) answer(answered, payers.last(), QStringLiteral("MD01"));
+    if (const qint64 cancelled = runOf(aMonths.at(1), label(aMonths.at(1)))) ServerDebit::CancelRun(s, cancelled, k.User);
+    if (const qint64 rejected = runOf(aMonths.at(2), label(aMonths.at(2)))) answer(rejected, payers.first(), QStringLiteral("AM04"));
+    for (const TBilling& b : billing)
+        if (b.Values.size() == 6)
+            s.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ?, \"IBAN\" = ?, \"BICSWIFT\" = ?, \"MandateIdentification\" = ?, "
+                                 "\"StartDirectTranfer\" = ?, \"SeqTypeId\" = ? WHERE \"Id\" = ?"),
+                  b.Values + QVariantList{b.Id})
+                .finish();
+    // The history's quotas are paid: none stays open for the screens of today.
+    for (qint64 q : quotas) s.Run(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = ? WHERE \"Id\" = ?"), {int(TPPState::ppsPaid), q}).finish();
+    k.At(k.SeedTime);
 }
 
 // Requests of both types in every state: the online subscriptions of a

@@ -10,11 +10,17 @@
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "Sys.Zip.h"
+#include "Frame.Debit.CRUD.h"
+#include "Frame.SearchParts.h"
+#include "Grid.View.h"
+#include "Ui.Widgets.h"
 #include "ViewModel.Debit.CRUD.h"
 #include "methods/Server.Methods.DirectDebit.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -32,7 +38,7 @@ qint64 DdBenchId(const QByteArray& aAnswer) { return QJsonDocument::fromJson(aAn
 }  // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int members = argc > 1 ? QByteArray(argv[1]).toInt() : 20000;
     const QString schema = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QTemporaryDir dir;
@@ -144,5 +150,27 @@ int main(int argc, char** argv) {
     t.restart();
     vm.ApplyFiltersDebItmD(QStringLiteral("sócio 1%9"), QString(), -9999999, -9999999, 0, QString(), -9999999, -9999999);
     std::printf("  a member filter (%d shown):          %9.1f ms (goal 100)\n", int(vm.DebItmDDecorList().size()), DdBenchMs(t));
+
+    // The same answer in the wizard: step 2 painted, then a filter through the frame.
+    TFrameDebitCRUD::SetClock([] { return QDateTime(QDate(2025, 6, 14), QTime(10, 0)); });
+    TFrameDebitCRUD wizard(nullptr, nullptr, nullptr, {}, {}, {});
+    wizard.resize(1366, 768);
+    wizard.show();
+    QCoreApplication::processEvents();
+    records.Debit->SetId(1);
+    records.Debit->SetDebitStateId(qint64(TDebitState::dtsPrepare));
+    t.restart();
+    wizard.ViewModel()->ShowRecords(records);
+    wizard.RefreshFrame();
+    wizard.ShowStep(DebitWizard::stPerPay);
+    wizard.grdDebItmD->viewport()->repaint();
+    QCoreApplication::processEvents();
+    std::printf("  the wizard's step 2 painted (%d):   %9.1f ms (goal 300)\n", wizard.grdDebItmD->GridModel()->RowCount(), DdBenchMs(t));
+    t.restart();
+    wizard.edtMemberFilter->setText(QStringLiteral("sócio 1%9"));
+    wizard.mtvDebItmDFilter->btnResults()->click();
+    wizard.grdDebItmD->viewport()->repaint();
+    QCoreApplication::processEvents();
+    std::printf("  a filter through the frame (%d):     %9.1f ms (goal 100)\n", int(wizard.ViewModel()->DebItmDDecorList().size()), DdBenchMs(t));
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "Frame.Debit.Search.h"
 
+#include "Frame.Debit.CRUD.Parts.h"
+
 #include "DB.Schema.h"
 #include "Frame.FilterParams.h"
 #include "Frame.SearchParts.h"
@@ -133,15 +135,7 @@ void TFrameDebitSearch::Build() {
                   {"dtsWaitingInvoice", QColor(0x1E, 0x88, 0xE5)}, {"dtsDone", QColor(0x00, 0xBA, 0xAD)},
                   {"dtsCanceled", QColor(0xC7, 0x00, 0x39)},       {"dtsDoneWithUnlocked", QColor(0x8E, 0x44, 0xAD)}};
     for (const auto& s : states) {
-        QImage dot(16, 16, QImage::Format_ARGB32);
-        dot.fill(Qt::transparent);
-        QPainter painter(&dot);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(s.Color);
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QRectF(2, 2, 12, 12));
-        painter.end();
-        TDataGrid::SetPicture(QString::fromLatin1(s.Name), dot);
+        TDataGrid::SetPicture(QString::fromLatin1(s.Name), DebitWizardParts::WzDot(s.Color));
     }
     connect(grdData, &TDataGrid::LinkClicked, this, [this](int aRow, const QString&, const QString& aHref) { CellAnchorClick(aRow, aHref); });
     root->addWidget(grdData, 1);
@@ -198,30 +192,14 @@ void TFrameDebitSearch::Build() {
     });
 
     // The wait layer.
-    gplWait = new QFrame(this);
-    gplWait->setObjectName(QStringLiteral("gplWait"));
-    gplWait->setAutoFillBackground(true);
-    QPalette wp = gplWait->palette();
-    wp.setColor(QPalette::Window, QColor(0, 0, 0, 90));
-    gplWait->setPalette(wp);
-    auto* panel = new QFrame(gplWait);
-    panel->setAutoFillBackground(true);
-    QPalette pp = panel->palette();
-    pp.setColor(QPalette::Window, TAppStyle::SettingColor("FormBackgroundColor", Qt::white));
-    panel->setPalette(pp);
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setFixedSize(440, 170);
-    auto* centre = new QGridLayout(gplWait);
-    centre->addWidget(panel, 0, 0, Qt::AlignCenter);
+    gplWait = DebitWizardParts::WzLayer(this, "gplWait");
+    QFrame* panel = DebitWizardParts::WzLayerBox(gplWait, QSize(440, 170));
     auto* col = new QVBoxLayout(panel);
-    aniWait = new TBusyIndicator(panel);
-    aniWait->setObjectName(QStringLiteral("aniWait"));
-    aniWait->setFixedSize(40, 40);
+    aniWait = DebitWizardParts::WzBusy(panel, col, "aniWait");
     lblWait = DebitLabel(panel, TViewModelDebitSearch::WaitText(), true);
     lblWait->setObjectName(QStringLiteral("lblWait"));
     lblWait->setAlignment(Qt::AlignCenter);
     btnCancelWait = DebitButton(panel, QStringLiteral("btnCancelWait"), QStringLiteral("Cancelar"));
-    col->addWidget(aniWait, 0, Qt::AlignHCenter);
     col->addWidget(lblWait);
     col->addWidget(btnCancelWait, 0, Qt::AlignHCenter);
     connect(btnCancelWait, &QAbstractButton::clicked, this, [this] { StopWaiting(); });

@@ -296,7 +296,7 @@ TDebRespListModel::TDebRespListModel(QObject* aParent)
     : TGridModel(
           [] {
               const QString currency = TSysVarSettingsVantor::GetInstance().CurrencyCode();
-              return QList<TGridField>{TGridField(QStringLiteral("Id"), QStringLiteral("ID"), 80),
+              return QList<TGridField>{TGridField(QStringLiteral("Id"), QStringLiteral("ID"), 80, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html),
                                        TGridField(QStringLiteral("RecVersion"), QStringLiteral("Data da importação"), 240),
                                        TGridField(QStringLiteral("AcceptedTransactions"), QStringLiteral("Nº de transações aceites"), 170,
                                                   Qt::AlignRight | Qt::AlignVCenter, TGridFieldKind::Integer),
@@ -316,7 +316,8 @@ QVariant TDebRespListModel::Value(int aRow, int aField) const {
     if (aRow < 0 || aRow >= FRows.size()) return {};
     const TDebRespDecor* d = FRows.at(aRow);
     switch (aField) {
-    case 0: return QStringLiteral("%1%2").arg(QStringLiteral("RET")).arg(d->Id());
+    // The link saves the imported file again.
+    case 0: return QStringLiteral("<a href=\"%1\">RET%1</a>").arg(d->Id());
     case 1: return d->RecVersion();
     case 2: return d->AcceptedTransactions();
     case 3: return d->AcceptedAmount();
@@ -1096,8 +1097,10 @@ void TViewModelDebitCRUD::ImportResponseFile(const QString& aFileName, TAnswer a
             if (bytes.isEmpty()) return {false, QString()};
             TDebRespView view;
             view.SetDebitId(aId);
-            // Zipped in memory: no archive is left on the disk.
-            view.SetResponseFileZip(SysZip::ZipOneEntry(ReturnEntryName(aId), bytes));
+            // Zipped in memory: no archive is left on the disk. A file that
+            // is an archive already (the demo bank's) goes as it is.
+            const bool zipped = bytes.startsWith(QByteArrayLiteral("PK\x03\x04"));
+            view.SetResponseFileZip(zipped ? bytes : SysZip::ZipOneEntry(ReturnEntryName(aId), bytes));
             auto r = TDBClientDirectDebit().ImportResponseFile(&view);
             if (r && r->Success()) {
                 imported->Client = std::make_unique<TDBClientDebResp>();

@@ -13,7 +13,8 @@ TFrameNavigationItemV2::TFrameNavigationItemV2(QWidget* aParent, bool aIsFirst, 
                                                int aPosition)
     : TfrFrame(aParent), FPositionValue(aPosition), FTitle(aTitle), FIsFirst(aIsFirst), FIsLast(aIsLast) {
     resize(242, 95);
-    setMinimumHeight(76);
+    // Room for a title on three lines: the current step's is bold.
+    setMinimumHeight(88);
     setCursor(Qt::PointingHandCursor);
     setToolTip(aTitle);
     FLook = TNavigationSteps::StatusLook(FStatus, false, aPosition);
@@ -64,7 +65,7 @@ void TFrameNavigationItemV2::mouseReleaseEvent(QMouseEvent* aEvent) {
 }
 
 TFrameNavigationV2::TFrameNavigationV2(QWidget* aParent) : TfrFrame(aParent), FRow(new QHBoxLayout(this)) {
-    setFixedHeight(76);
+    setFixedHeight(88);
     FRow->setContentsMargins(0, 0, 0, 0);
     FRow->setSpacing(0);
 }

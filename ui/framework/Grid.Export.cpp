@@ -21,6 +21,11 @@ TGridExport::TSaveDialog& saveDialog() {
     return dialog;
 }
 
+QString& suggestedName() {
+    static QString name;
+    return name;
+}
+
 // The program's save dialog: the filter's formats, the extension of the
 // chosen one added when the name has none, a question before overwriting.
 QString RunSaveDialog(QWidget* aParent, const QString& aTitle, const QString& aFilter) {
@@ -33,6 +38,7 @@ QString RunSaveDialog(QWidget* aParent, const QString& aTitle, const QString& aF
     }
     QFileDialog dialog(aParent, aTitle);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!suggestedName().isEmpty()) dialog.selectFile(suggestedName());
     dialog.setNameFilters(filters);
     if (!suffixes.isEmpty()) dialog.setDefaultSuffix(suffixes.front());
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& aChosen) {
@@ -169,6 +175,16 @@ bool TGridExport::ExportDataGrid(TfrFrame& aFrame, const TDataGrid& aData, const
                                  int aGridStartRow) {
     return Export(aFrame, aData, nullptr, aSheetTitle, aGridStartCol, aGridStartRow);
 }
+
+bool TGridExport::ExportDataGrid(TfrFrame& aFrame, const TDataGrid& aData, const QString& aSheetTitle, int aGridStartCol,
+                                 int aGridStartRow, const QString& aSuggestedName) {
+    suggestedName() = aSuggestedName;
+    const bool written = Export(aFrame, aData, nullptr, aSheetTitle, aGridStartCol, aGridStartRow);
+    suggestedName().clear();
+    return written;
+}
+
+const QString& TGridExport::SuggestedName() { return suggestedName(); }
 
 bool TGridExport::ExportDataGrid(TfrFrame& aFrame, const TDataGrid& aData, const TDataGrid& aSummary,
                                  const QString& aSheetTitle, int aGridStartCol, int aGridStartRow) {

@@ -46,6 +46,10 @@ public:
     // when a file was written.
     static bool ExportDataGrid(TfrFrame& aFrame, const TDataGrid& aData, const QString& aSheetTitle, int aGridStartCol,
                                int aGridStartRow);
+    // The same, the save dialog suggesting aSuggestedName (SuggestedName() while it asks).
+    static bool ExportDataGrid(TfrFrame& aFrame, const TDataGrid& aData, const QString& aSheetTitle, int aGridStartCol,
+                               int aGridStartRow, const QString& aSuggestedName);
+    static const QString& SuggestedName();
     static bool ExportDataGrid(TfrFrame& aFrame, const TDataGrid& aData, const TDataGrid& aSummary,
                                const QString& aSheetTitle, int aGridStartCol, int aGridStartRow);
 

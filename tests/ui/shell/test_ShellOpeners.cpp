@@ -112,8 +112,8 @@ TEST_F(ShellOpeners, EachOpenerAsksItsPermissionAndOpensItsScreen) {
         {"Fornecedores", menu("lbiSupplie"), 860, QStringLiteral("TFrameGenericEntitySearch"), QStringLiteral("Pesquisa de Fornecedores"), 1,
          1},
         {"Débitos Diretos", menu("lbiParentSEPA"), 550, QStringLiteral("TFrameDebitSearch"), QStringLiteral("Pesquisa SEPA"), 17, 1},
-        {"new collection run", open(TShellOpeners::Debit(nullptr)), 550, QStringLiteral("TFrameDebitCRUD"),
-         QStringLiteral("Processamento SEPA "), 2, 1},
+        // Opened as "Processamento SEPA ", the run wizard titles its tab once loaded.
+        {"new collection run", open(TShellOpeners::Debit(nullptr)), 550, QStringLiteral("TFrameDebitCRUD"), QStringLiteral("SEPA:..."), 2, 1},
         {"Documentos (compras)", menu("lbiSupplieDocs"), 850, QStringLiteral("TFrameSupplieDocSearch"), QStringLiteral("Documentos"), 9, 2},
         {"supplier document", open(TShellOpeners::SupplieDoc(nullptr)), 850, QStringLiteral("TFrameSupplieDocCRUD"),
          QStringLiteral("Doc. Fornecedor "), 2, 2},

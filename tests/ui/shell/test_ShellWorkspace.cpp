@@ -179,14 +179,15 @@ TEST_F(ShellWorkspace, ARefusedPermissionOpensNothingAndSaysSo) {
 TEST_F(ShellWorkspace, APlaceholderNamesTheScreenAndItsArguments) {
     // A list of a later subsystem: a placeholder until it is built.
     TScreenRequest r;
-    r.Screen = QStringLiteral("TFrameDebitCRUD");
+    // A name no area registers: the test stays true as screens are built.
+    r.Screen = QStringLiteral("TFrameLaterSubsystemList");
     r.Caption = QStringLiteral("Débitos");
     r.Args.Set(QStringLiteral("TableName"), QStringLiteral("TDebit")).Set(QStringLiteral("IncludeDisabled"), false);
     FWindow->OpenScreen(r);
     TFramePlaceholder* p = Placeholder(0);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->lblTitle()->text(), QStringLiteral("Em construção"));
-    EXPECT_TRUE(p->lblScreen()->text().contains(QStringLiteral("TFrameDebitCRUD")));
+    EXPECT_TRUE(p->lblScreen()->text().contains(QStringLiteral("TFrameLaterSubsystemList")));
     const QString args = p->lblArgs()->text();
     EXPECT_TRUE(args.contains(QStringLiteral("TableName: TDebit"))) << args.toStdString();
     EXPECT_TRUE(args.contains(QStringLiteral("IncludeDisabled: não"))) << args.toStdString();

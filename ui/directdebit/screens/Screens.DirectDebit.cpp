@@ -17,3 +17,14 @@ VANTOR_SCREEN(
         else list.RefreshSearch();
     },
     [](TfrFrame& f, const TListRefresh&) { static_cast<TFrameDebitSearch&>(f).RefreshSearch(); })
+
+// The run wizard: the shell's Debit opener and a run's link of the runs
+// list; an open tab of the same run (or the one new-run tab) is selected.
+#include "Frame.Debit.CRUD.h"
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDebitCRUD"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameDebitCRUD(h.Container, a.Record(), h.DestroyFrame, h.SetTitle, h.FrameShortcut, h.CreditsShortcut);
+    },
+    {}, {}, [](const TfrFrame& f) { return static_cast<const TFrameDebitCRUD&>(f).DebitId(); })

@@ -1,0 +1,47 @@
+#pragma once
+// Online payment links on the stand-in: one TMBPay (with one item per quota
+// it pays) at the gateway's address, told to the customer by e-mail or by
+// SMS ("sms:<phone>" in the outbox). The quota planner and the direct-debit
+// run both send links through it.
+
+#include "Sys.DateTime.h"
+
+#include <QList>
+#include <QString>
+
+struct TCallContext;
+class TServerStore;
+
+namespace ServerPayLinks {
+
+// A quota paid by the link.
+struct TLine {
+    qint64 PerPay = 0;
+    qint64 Product = 0;
+    double Debit = 0;
+    double Pay = 0;
+    TDateTime Begin;
+    TDateTime End;
+};
+
+// Who is asked to pay, and what.
+struct TLink {
+    qint64 Entity = 0;
+    qint64 Club = 0;
+    QString Name;
+    QString Email;
+    QString Phone;
+    QString Description;  // the link's own, cut to 30
+    QString What;         // the message's words for what is paid
+    double Amount = 0;
+    QList<TLine> Lines;
+};
+
+// The gateway's address (the setting PayLinkGatewayUrl, else the demo's).
+QString GatewayAddress(TServerStore& aStore);
+// Why the channel cannot reach the customer; empty when it can.
+QString ChannelError(int aChannel, const QString& aName, const QString& aEmail, const QString& aPhone);
+// Stores the link and puts its message in the outbox.
+void Send(TCallContext& c, const QString& aGateway, int aChannel, const TLink& aLink);
+
+}  // namespace ServerPayLinks

@@ -1,0 +1,282 @@
+#include "ViewModel.Debit.Wizard.h"
+
+#include "DebItemViewDecor.h"
+#include "DebItmDViewDecor.h"
+#include "DebitSummaryDecor.h"
+#include "ViewModel.Debit.CRUD.h"
+
+namespace DebitWizard {
+
+namespace {
+
+using N = TNavigationItemStatus;
+
+const TStepState kYes0{true, N::nisIncompleted};
+const TStepState kYes1{true, N::nisCompleted};
+const TStepState kYes2{true, N::nisCompletedWithWarning};
+const TStepState kYes3{true, N::nisCanceled};
+const TStepState kNo0{false, N::nisIncompleted};
+
+TStepState Warned(bool aWarning) { return aWarning ? kYes2 : kYes1; }
+
+QString Day(const QDateTime& aDate) { return aDate.toString(QStringLiteral("dd-MM-yyyy")); }
+
+bool HasDate(const QDateTime& aDate) { return aDate.isValid() && aDate.date().year() > 1900; }
+
+}  // namespace
+
+QString StepTitle(int aStep) {
+    static const char* const titles[kStepCount] = {"Início",
+                                                   "Preparação do ficheiro",
+                                                   "Envio do Ficheiro",
+                                                   "Retorno do(s) Ficheiro(s)",
+                                                   "Faturação Pendente",
+                                                   "Faturas Emitidas",
+                                                   "Cobranças Rejeitadas",
+                                                   "Devoluções/ Reembolsos"};
+    return aStep >= 0 && aStep < kStepCount ? QString::fromUtf8(titles[aStep]) : QString();
+}
+
+std::optional<TStepPlan> PlanOf(TDebitState aState, const TRunFacts& aFacts) {
+    TStepPlan p;
+    using S = TDebitState;
+    const TStepState w7 = Warned(aFacts.HasNotProcessed), w8 = Warned(aFacts.HasRevokedForIssue);
+    switch (aState) {
+    case S::dtsNone:
+        p.Steps = {kYes0, kNo0, kNo0, kNo0, kNo0, kNo0, kNo0, kNo0};
+        p.Shown = stFilter;
+        p.SetUpEditable = true;
+        break;
+    case S::dtsPrepare:
+        p.Steps = {kYes1, kYes0, kNo0, kNo0, kNo0, kNo0, kNo0, kNo0};
+        p.Shown = stPerPay;
+        break;
+    case S::dtsExportReady:
+        p.Steps = {kYes1, kYes1, kYes0, kNo0, kNo0, kNo0, kNo0, kNo0};
+        p.Shown = stFileExport;
+        break;
+    case S::dtsWaitingReturn:
+        p.Steps = {kYes1, kYes1, kYes1, kYes0, kNo0, kNo0, kNo0, kNo0};
+        p.Shown = stFileImport;
+        break;
+    case S::dtsWaitingInvoice:
+        p.Steps = {kYes1, kYes1, kYes1, kYes1, Warned(aFacts.HasInvoiceForIssue), aFacts.HasIssueInvoice ? kYes1 : kNo0, w7, w8};
+        p.Shown = stDoc;
+        break;
+    case S::dtsDone:
+        p.Steps = {kYes1, kYes1, kYes1, kYes1, kYes1, kYes1, w7, w8};
+        p.Shown = stRevoked;
+        break;
+    case S::dtsCanceled:
+        p.Steps = {kYes3, kYes3, kYes3, kYes3, kYes3, kYes3, kYes3, kYes3};
+        p.Shown = stFilter;
+        break;
+    case S::dtsDoneWithUnlocked:
+        p.Steps = {kYes1, kYes1, kYes1, kYes1, kYes2, kYes1, w7, w8};
+        p.Shown = stDoc;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return p;
+}
+
+QString TitleOf(qint64 aDebitId, const QDateTime& aRequestedCollection) {
+    if (aDebitId == 0) return QStringLiteral("SEPA:...");
+    if (!HasDate(aRequestedCollection)) return QStringLiteral("SEPA: %1 ").arg(aDebitId);
+    return QStringLiteral("SEPA: %1 | %2").arg(aDebitId).arg(Day(aRequestedCollection));
+}
+
+QString LoadingTitle(qint64 aDebitId) {
+    return aDebitId != 0 ? QStringLiteral("SEPA: %1").arg(aDebitId) : QStringLiteral("Novo Processamento SEPA");
+}
+
+TCancelLabel CancelLabelOf(bool aNewRun, TDebitState aState) {
+    if (aNewRun) return {QStringLiteral("Cancelar processamento"), false, false};
+    if (aState == TDebitState::dtsCanceled) return {QStringLiteral("Processamento cancelado"), true, false};
+    return {QStringLiteral("Cancelar processamento"), true, true};
+}
+
+bool InPeakHours(const QDateTime& aNow) {
+    const int day = aNow.date().dayOfWeek();
+    const int hour = aNow.time().hour();
+    return day >= Qt::Monday && day <= Qt::Friday && hour >= 17 && hour <= 20;
+}
+
+TPeakWarning PeakWarningTexts() {
+    return {QStringLiteral("AVISO"), QStringLiteral("Atenção!"),
+            QStringLiteral("Recomendamos que o processamento de débitos não seja feito entre as 17 e as 20 horas"),
+            QStringLiteral("(horas de maior tráfego) de forma a garantirmos uma melhor qualidade de serviço.")};
+}
+
+QList<TSummaryText> SummaryTexts(const TDebitSummaryDecor& s, qint64 aDebitId, const QDateTime& aRequestedCollection,
+                                 const QString& aCurrency) {
+    const bool dated = HasDate(aRequestedCollection);
+    const QString& c = aCurrency;
+    return {
+        {"lblPerPayOptionsTotal", QStringLiteral("Valor a enviar para cobrança: %1 %2").arg(s.Amount(), c)},
+        {"lblPerPayOptionsDetail", QStringLiteral("%1 clientes").arg(s.MemberCount())},
+        {"lblFileExportDescription3", dated ? QStringLiteral("Nº de Lote: %1/%2/RCUR").arg(aDebitId).arg(aRequestedCollection.date().year())
+                                            : QStringLiteral("Nº de Lote:...")},
+        {"lblFileExportDescription4", dated ? QStringLiteral("Data de cobrança: %1").arg(Day(aRequestedCollection))
+                                            : QStringLiteral("Data de cobrança:...")},
+        {"lblFileExportOptionsTotal", QStringLiteral("Valor a enviar para cobrança: %1 %2").arg(s.Amount(), c)},
+        {"lblFileExportOptionsDetail", QStringLiteral("%1 transações (%2 clientes)").arg(s.DebItemCount(), s.MemberCount())},
+        {"lblFileImportOptionsTotal", QStringLiteral("Cobrado: %1 %2 (%3 transações)").arg(s.AcceptedAmount(), c, s.AcceptedTransactions())},
+        {"lblFileImportOptionsDetail",
+         QStringLiteral("Não cobrado: %1 %2 (%3 transações)").arg(s.RejectedAmount(), c, s.RejectedTransactions())},
+        {"lblDebItemOptionsTotal", QStringLiteral("Faturação pendente: %1 %2").arg(s.WatingInvoiceAmount(), c)},
+        {"lblDebItemOptionsDetail", QStringLiteral("%1 faturas emitidas").arg(s.InvoiceCount())},
+        {"lblIssuedDocOptionsTotal", QStringLiteral("Total faturado: %1 %2").arg(s.InvoiceAmount(), c)},
+        {"lblIssuedDocOptionsDetail", QStringLiteral("%1 faturas emitidas").arg(s.InvoiceCount())},
+        {"lblDebItemNotProcessedOptionsTotal", QStringLiteral("Valor Não Cobrado: %1 %2").arg(s.RejectedAmount(), c)},
+        {"lblDebItmDRevokedOptionsTotal", QStringLiteral("Total de devoluções/reembolsos: %1 %2").arg(s.RevokedAmount(), c)},
+        {"lblDebItmDRevokedOptionsDetail", QStringLiteral("Notas de Crédito emitidas através deste processamento: %1 %2 (%3 documento)")
+                                               .arg(s.CreditNoteAmount(), c, s.CreditNoteCount())},
+    };
+}
+
+QList<TSummaryText> DesignSummaryTexts() {
+    return {
+        {"lblPerPayOptionsTotal", QStringLiteral("Valor a enviar para cobrança: 0.00 EUR")},
+        {"lblPerPayOptionsDetail", QStringLiteral("0 clientes")},
+        {"lblFileExportDescription3", QStringLiteral("Nº de Lote:...")},
+        {"lblFileExportDescription4", QStringLiteral("Data de Cobrança:...")},
+        {"lblFileExportOptionsTotal", QStringLiteral("Valor a enviar para cobrança: 0.00 EUR")},
+        {"lblFileExportOptionsDetail", QStringLiteral("0 transações (0 clientes)")},
+        {"lblFileImportOptionsTotal", QStringLiteral("Cobrado: 0.00 EUR (0 transações)")},
+        {"lblFileImportOptionsDetail", QStringLiteral("Não cobrado: 0.00 EUR (0 transações)")},
+        {"lblDebItemOptionsTotal", QStringLiteral("Faturação pendente: 0.00 EUR")},
+        {"lblDebItemOptionsDetail", QStringLiteral("0 faturas emitidas")},
+        {"lblIssuedDocOptionsTotal", QStringLiteral("Total faturado: 0.00 EUR")},
+        {"lblIssuedDocOptionsDetail", QStringLiteral("0 faturas emitidas")},
+        {"lblDebItemNotProcessedOptionsTotal", QStringLiteral("Valor Não Cobrado: 0.00 EUR")},
+        {"lblDebItmDRevokedOptionsTotal", QStringLiteral("Total de devoluções/reembolsos: 0.00 EUR")},
+        {"lblDebItmDRevokedOptionsDetail", QStringLiteral("Notas de Crédito já emitidas: 0.00 EUR")},
+    };
+}
+
+TMove NextOf(int aStep, TDebitState aState, bool aStep5Reachable) {
+    using S = TDebitState;
+    switch (aStep) {
+    case stFilter: return aState == S::dtsNone ? TMove::Operation() : TMove::Show(stPerPay);
+    case stPerPay: return aState == S::dtsPrepare ? TMove::Operation() : TMove::Show(stFileExport);
+    case stFileExport:
+        return aState == S::dtsExportReady ? TMove::Refuse(QStringLiteral("Para avançar é necessário criar o ficheiro")) : TMove::Show(stFileImport);
+    case stFileImport:
+        if (aState == S::dtsWaitingReturn) return TMove::Refuse(QStringLiteral("Para avançar é necessário importar pelo menos um ficheiro"));
+        return TMove::Show(aStep5Reachable ? stDoc : stIssuedDoc);
+    default: return TMove::Show(aStep + 1 < kStepCount ? aStep + 1 : aStep);
+    }
+}
+
+TMove BackOf(int aStep) { return TMove::Show(aStep > 0 ? aStep - 1 : 0); }
+
+std::optional<QString> StatusChangeRefusal(bool aStep3Reachable) {
+    if (!aStep3Reachable) return std::nullopt;
+    return QStringLiteral("Já não é possível fazer alterações a esta lista uma vez que já avançou para o passo 3 (Envio do Ficheiro).");
+}
+
+std::optional<QString> ImportRefusal(bool aHasIssueInvoice, bool aHasInvoiceForIssueIgnoreUnlocked) {
+    if (!aHasIssueInvoice) return std::nullopt;
+    if (aHasInvoiceForIssueIgnoreUnlocked) return QStringLiteral("Existe faturação pendente.\r\nFinalize esse processo (passo 5).");
+    return QStringLiteral("O processo de faturação está concluído.\r\nPara importar Devoluções/Reembolsos, siga para o passo 8.");
+}
+
+std::optional<QString> ImportFileRefusal(bool aHasRun, TDebitState aState) {
+    if (!aHasRun) return QString();
+    if (aState == TDebitState::dtsCanceled) return QStringLiteral("Processamento cancelado");
+    return std::nullopt;
+}
+
+int PageAfterImport(int aStartedOn) { return aStartedOn == stFileImport ? stDoc : stRevoked; }
+
+QString Step2ExportName(const QString& aDescription, qint64 aDebitId) {
+    if (aDescription.isEmpty()) return QStringLiteral("Debito_%1_passo2").arg(aDebitId);
+    return QString(aDescription).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral("_passo2");
+}
+
+QString RequestFileSuggestion(qint64 aDebitId, const QDateTime& aRequestedCollection) {
+    return TViewModelDebitCRUD::RequestFileName(aDebitId, aRequestedCollection);
+}
+
+QString ReturnFileSuggestion(qint64 aDebitId) { return TViewModelDebitCRUD::ReturnFileName(aDebitId); }
+
+TMessageGate GateOf(TMessageItem aItem, bool aHas801, bool aHas802, bool aEnableBrevo) {
+    const QString denied = QStringLiteral("Utilizador sem permissões para esta operação.");
+    const auto permission = [&](bool aHas, int aType) { return aHas ? TMessageGate{true, aType, {}} : TMessageGate{false, aType, denied}; };
+    switch (aItem) {
+    case TMessageItem::SmsFileExport:
+    case TMessageItem::SmsNotProcessed:
+    case TMessageItem::SmsRevoked: return permission(aHas801, smtSms);
+    case TMessageItem::PushFileExport:
+    case TMessageItem::PushNotProcessed: return {true, smtAppNotification, {}};
+    case TMessageItem::EmailMarketing:
+    case TMessageItem::WhatsAppMarketing: {
+        const int type = aItem == TMessageItem::EmailMarketing ? smtEmailMarketing : smtWhatsApp;
+        if (!aEnableBrevo) return {false, type, QStringLiteral("Brevemente disponível!")};
+        return permission(aHas802, type);
+    }
+    }
+    return {};
+}
+
+TRecipients RecipientsOf(int aPage, int aMailingType, const QList<TDebItmDViewDecor*>& aQuotas, const QList<TDebItemViewDecor*>& aRejected,
+                         const QList<TDebItmDViewDecor*>& aRevoked) {
+    TRecipients r;
+    const bool email = aMailingType == smtEmailMarketing;
+    const auto make = [&](qint64 aId, const QString& aCode, const QString& aName, const QString& aEmail, const QString& aPhone, bool aConsent,
+                          bool aEmailContact) {
+        TSendRecipient s;
+        s.Id = aId;
+        s.Code = aCode;
+        s.Name = aName;
+        s.Contact = aEmailContact ? aEmail : aPhone;
+        s.ContactIsCellphone = !aEmailContact;
+        s.MarketingPromotionsAuth = aConsent;
+        s.ConsentVerified = false;
+        return s;
+    };
+    switch (aPage) {
+    case stNotProcessed:
+        r.Reset = true;
+        r.ConsentOnly = aMailingType == smtEmailMarketing || aMailingType == smtWhatsApp;
+        for (const TDebItemViewDecor* d : aRejected)
+            if (d->IsSelected())
+                r.List << make(d->CustomId(), d->CustomCod(), d->Name(), d->Email(), d->CellPhone(), d->MarketingPromotionsAuth(), email);
+        break;
+    case stRevoked:
+        r.Reset = true;
+        r.ConsentOnly = aMailingType == smtEmailMarketing || aMailingType == smtWhatsApp;
+        for (const TDebItmDViewDecor* d : aRevoked)
+            if (d->IsSelected())
+                r.List << make(d->MemberId(), d->MemberCode(), d->MemberName(), d->Email(), d->CellPhone(), d->MarketingPromotionsAuth(), email);
+        break;
+    case stFileExport:
+        r.Reset = true;
+        // Every quota to charge, selected or not: a member may come once per quota.
+        for (const TDebItmDViewDecor* d : aQuotas)
+            if (d->DebItmDStatusId() == int(TDebItmDStatus::didsChargeIt))
+                r.List << make(d->MemberId(), d->MemberCode(), d->MemberName(), d->Email(), d->CellPhone(), d->MarketingPromotionsAuth(), false);
+        break;
+    default: break;
+    }
+    return r;
+}
+
+QList<int> SelectedDebItemIds(const QList<TDebItemViewDecor*>& aRejected) {
+    QList<int> ids;
+    for (const TDebItemViewDecor* d : aRejected)
+        if (d->IsSelected()) ids << d->Id();
+    return ids;
+}
+
+TPayLinkDialog PayLinkDialogOf(bool aCanSend, const QString& aServerMessage) {
+    // The server's words go into markup: escaped, line breaks kept.
+    QString html = aServerMessage.toHtmlEscaped();
+    html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>")).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    if (aCanSend) return {QStringLiteral("Aviso"), html, true, QStringLiteral("Não, voltar atrás")};
+    return {QStringLiteral("Aviso"), html, false, QStringLiteral("Voltar atrás")};
+}
+
+}  // namespace DebitWizard
