@@ -617,6 +617,7 @@ TServerStore::~TServerStore() {
     if (FInGate) sqlite3_exec(FRaw, "ROLLBACK", nullptr, nullptr, nullptr);
     FWalRestartWanted = false;
     LeaveGate();
+    FUsedStatements.clear();
     FStatements.clear();
     for (sqlite3_stmt* s : std::as_const(FRawStatements)) sqlite3_finalize(s);
     FRawStatements.clear();
@@ -666,7 +667,8 @@ void TServerStore::LeaveGate() {
 
 void TServerStore::Commit() {
     // A cached statement left mid-way would keep the transaction busy.
-    for (const auto& statement : std::as_const(FStatements)) statement->finish();
+    for (QSqlQuery* statement : std::as_const(FUsedStatements)) statement->finish();
+    FUsedStatements.clear();
     for (sqlite3_stmt* s : std::as_const(FRawStatements)) sqlite3_reset(s);
     try {
         TQuery q(*this, QStringLiteral("COMMIT"));
@@ -680,7 +682,8 @@ void TServerStore::Commit() {
 }
 
 void TServerStore::Rollback() {
-    for (const auto& statement : std::as_const(FStatements)) statement->finish();
+    for (QSqlQuery* statement : std::as_const(FUsedStatements)) statement->finish();
+    FUsedStatements.clear();
     for (sqlite3_stmt* s : std::as_const(FRawStatements)) sqlite3_reset(s);
     sqlite3_exec(FRaw, "ROLLBACK", nullptr, nullptr, nullptr);
     LeaveGate();
@@ -720,6 +723,7 @@ QSqlQuery& TServerStore::Run(const QString& aSql, const QVariantList& aValues) {
         }
     }
     QSqlQuery& q = *slot;
+    FUsedStatements.insert(&q);
     q.finish();
     for (int i = 0; i < aValues.size(); ++i) q.bindValue(i, aValues.at(i));
     if (!q.exec()) Fail(q);
@@ -749,13 +753,12 @@ const TClassMeta* TServerStore::FindEntityClass(QStringView aName) {
 qint64 TServerStore::NextKey(const TClassMeta& aClass) {
     const TClassMeta& root = aClass.RootMeta();
     if (!root.Sequence) throw EStoreError(QStringLiteral("A classe %1 não tem sequência de chaves.").arg(root.ClassName()));
-    QSqlQuery& q = Run(QStringLiteral("UPDATE %1 SET \"Value\" = \"Value\" + 1 WHERE \"Name\" = ? RETURNING \"Value\"")
-                           .arg(QuotedName(QString::fromLatin1(SchemaSqlSequenceTable()))),
-                       {QString::fromLatin1(root.Sequence)});
-    if (!q.next()) throw EStoreError(QStringLiteral("Sequência em falta: %1").arg(QString::fromLatin1(root.Sequence)));
-    const qint64 value = q.value(0).toLongLong();
-    q.finish();
-    return value;
+    static const QString sql = QStringLiteral("UPDATE %1 SET \"Value\" = \"Value\" + 1 WHERE \"Name\" = ? RETURNING \"Value\"")
+                                   .arg(QuotedName(QString::fromLatin1(SchemaSqlSequenceTable())));
+    TQuery q(*this, sql);
+    q.Bind(0, QVariant(QString::fromLatin1(root.Sequence)));
+    if (!q.Next()) throw EStoreError(QStringLiteral("Sequência em falta: %1").arg(QString::fromLatin1(root.Sequence)));
+    return q.Int(0);
 }
 
 // ---------------------------------------------------------------- loading
@@ -830,10 +833,15 @@ QVariant TServerStore::TQuery::Value(int aColumn) const {
 
 void TServerStore::TrimStatementCache() {
     constexpr int kKept = 512;
-    if (FStatements.size() > kKept) FStatements.clear();
+    if (FStatements.size() > kKept) {
+        FUsedStatements.clear();
+        FStatements.clear();
+    }
     if (FRawStatements.size() > kKept) {
         for (sqlite3_stmt* s : std::as_const(FRawStatements)) sqlite3_finalize(s);
         FRawStatements.clear();
+        for (auto& [key, plan] : FSavePlans)
+            for (TSaveLevel& level : plan.Levels) level.InsertStatement = level.UpdateStatement = nullptr;
     }
 }
 
@@ -1076,18 +1084,85 @@ bool TServerStore::IsBackLinkOfOwnedList(const TClassMeta& aLevel, const TFieldM
     return back;
 }
 
+namespace {
+
+// A value bound as the cached statements of Run bind it: a null text or
+// null bytes are NULL, not empty.
+void BindWritten(sqlite3_stmt* aStatement, int aAt, const QVariant& aValue) {
+    const int type = aValue.typeId();
+    if ((type == QMetaType::QString && aValue.toString().isNull()) || (type == QMetaType::QByteArray && aValue.toByteArray().isNull()))
+        sqlite3_bind_null(aStatement, aAt);
+    else
+        BindColumn(aStatement, aAt, aValue);
+}
+
+}  // namespace
+
+TServerStore::TSavePlan& TServerStore::SavePlan(const TClassMeta& aClass) {
+    auto it = FSavePlans.find(&aClass);
+    if (it != FSavePlans.end()) return it->second;
+    TSavePlan plan;
+    aClass.ForEachField([&](const TFieldMeta& f) {
+        if (IsRecVersion(f)) plan.RecVersions << &f;
+    });
+    for (const TClassMeta* level : Chain(aClass)) {
+        TSaveLevel l;
+        l.Class = level;
+        QStringList cols{QStringLiteral("\"Id\"")}, marks{QStringLiteral("?")}, sets;
+        for (int i = 0; i < level->FieldCount; ++i) {
+            const TFieldMeta& f = level->Fields[i];
+            if (f.Kind == TFieldKind::List) {
+                if (f.Is(ffCascadeRemove)) plan.OwnedLists << &f;
+                continue;
+            }
+            if (f.Is(ffKey)) continue;
+            TSaveField field;
+            field.Field = &f;
+            // A list's child names its owner: the owner is the one saving it, not saved again from here.
+            field.OwnsTarget = f.Kind == TFieldKind::Link && f.Is(ffCascadeRemove) && !IsBackLinkOfOwnedList(*level, f);
+            field.Credential = IsCredential(*level, f);
+            l.Fields << field;
+            cols << QuotedName(f.ColumnName());
+            marks << QStringLiteral("?");
+            sets << QStringLiteral("%1 = ?").arg(cols.last());
+        }
+        l.Insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(Table(*level), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+        if (!sets.isEmpty())
+            l.Update = QStringLiteral("UPDATE %1 SET %2 WHERE \"Id\" = ?").arg(Table(*level), sets.join(QLatin1String(", ")));
+        l.Exists = QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(*level));
+        plan.Levels << l;
+    }
+    return FSavePlans.emplace(&aClass, std::move(plan)).first->second;
+}
+
+void TServerStore::Write(sqlite3_stmt* aStatement, const QVariantList& aValues) {
+    for (int i = 0; i < aValues.size(); ++i) BindWritten(aStatement, i + 1, aValues.at(i));
+    const int rc = sqlite3_step(aStatement);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        const QString error = QString::fromUtf8(sqlite3_errmsg(FRaw));
+        sqlite3_reset(aStatement);
+        sqlite3_clear_bindings(aStatement);
+        FailWith(error);
+    }
+    sqlite3_reset(aStatement);
+    sqlite3_clear_bindings(aStatement);
+}
+
 qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
     if (aGuard > kMaxOwnedDepth) throw EStoreError(QStringLiteral("Registos encadeados em demasia."));
     const TClassMeta& meta = aObject->ClassMeta();
     if (meta.Kind != TClassKind::Entity || !meta.Table)
         throw EStoreError(QStringLiteral("A classe %1 não é gravável.").arg(meta.ClassName()));
     const TClassMeta& root = meta.RootMeta();
+    TSavePlan& plan = SavePlan(meta);
     qint64 id = KeyOf(aObject);
     bool insert = id == 0;
+    const bool newKey = insert;
     if (!insert) {
-        QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(root)), {id});
-        insert = !q.next();
-        q.finish();
+        TQuery q(*this, plan.Levels.first().Exists);
+        q.Bind(0, id);
+        insert = !q.Next();
         if (insert && root.Generator != TKeyGenerator::None)
             throw EStoreInputError(QStringLiteral("O registo %1 com a chave %2 não existe.").arg(meta.ClassName()).arg(id));
     } else {
@@ -1097,28 +1172,28 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
     if (FGuard) FGuard->BeforeWrite(*this, meta, insert ? 0 : id, aObject);
     if (insert && FGuard) FInserted.insert({&root, id});
     const TDateTime now = Now();
-    meta.ForEachField([&](const TFieldMeta& f) {
-        if (IsRecVersion(f)) f.DateTime(aObject) = now;
-    });
+    for (const TFieldMeta* f : std::as_const(plan.RecVersions)) f->DateTime(aObject) = now;
 
-    for (const TClassMeta* level : Chain(meta)) {
-        QStringList cols{QStringLiteral("\"Id\"")};
-        QVariantList values{id};
-        auto put = [&](const TFieldMeta& f, const QVariant& aValue) {
-            CheckColumnValue(*level, f, aValue);
-            cols << QuotedName(f.ColumnName());
+    for (int at = 0; at < plan.Levels.size(); ++at) {
+        TSaveLevel& level = plan.Levels[at];
+        const TClassMeta* levelClass = level.Class;
+        QVariantList values;
+        values.reserve(level.Fields.size() + 1);
+        QList<int> written;  // the fields given a value, when some are left out
+        bool all = true;
+        auto put = [&](int aField, const QVariant& aValue) {
+            CheckColumnValue(*levelClass, *level.Fields.at(aField).Field, aValue);
             values << aValue;
+            written << aField;
         };
-        for (int i = 0; i < level->FieldCount; ++i) {
-            const TFieldMeta& f = level->Fields[i];
-            if (f.Is(ffKey) || f.Kind == TFieldKind::List) continue;
+        for (int i = 0; i < level.Fields.size(); ++i) {
+            const TSaveField& sf = level.Fields.at(i);
+            const TFieldMeta& f = *sf.Field;
             if (f.Kind == TFieldKind::Link) {
                 TDBLinkBase& link = f.Link(aObject);
                 QVariant key;
                 if (TDBObject* target = link.Peek()) {
-                    // A list's child names its owner: the owner is the one saving it, not saved again from here.
-                    const bool ownsTarget = f.Is(ffCascadeRemove) && !IsBackLinkOfOwnedList(*level, f);
-                    qint64 targetKey = ownsTarget ? SaveAt(target, aGuard + 1, aSecrets) : KeyOf(target);
+                    qint64 targetKey = sf.OwnsTarget ? SaveAt(target, aGuard + 1, aSecrets) : KeyOf(target);
                     if (targetKey == 0)
                         throw EStoreError(QStringLiteral("%1.%2 aponta para um registo ainda não gravado.")
                                               .arg(meta.ClassName(), f.FieldName()));
@@ -1131,52 +1206,70 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
                 if (FGuard && !key.isNull() && key.toLongLong() != 0 && f.TargetMeta && !f.Is(ffCascadeRemove) &&
                     !RowExists(*f.TargetMeta, key.toLongLong()))
                     throw EStoreInputError(QStringLiteral("O registo ligado em %1 não existe (chave %2).")
-                                               .arg(ColumnInMessage(*level, f))
+                                               .arg(ColumnInMessage(*levelClass, f))
                                                .arg(key.toLongLong()));
-                put(f, key.isNull() ? QVariant() : QVariant(key.toLongLong()));
+                put(i, key.isNull() ? QVariant() : QVariant(key.toLongLong()));
                 continue;
             }
-            if (aSecrets == TSecrets::KeepCredentials && IsCredential(*level, f)) {
-                if (insert) put(f, f.Kind == TFieldKind::Text ? QVariant(QStringLiteral("")) : QVariant());
+            if (aSecrets == TSecrets::KeepCredentials && sf.Credential) {
+                if (insert) put(i, f.Kind == TFieldKind::Text ? QVariant(QStringLiteral("")) : QVariant());
+                else all = false;
                 continue;
             }
             // The hidden gateway fields keep what is stored; a service key
             // that the session could read is stored as sent (empty clears
             // it); any other secret sent back empty keeps what is stored.
-            if (!insert && IsHiddenGatewayField(*level, f)) continue;
-            if (!insert && IsEmptySecret(f, aObject) && !(FReadServiceKeys && IsServiceKey(*level, f))) continue;
-            put(f, ScalarValue(f, aObject));
+            if (!insert && (IsHiddenGatewayField(*levelClass, f) ||
+                            (IsEmptySecret(f, aObject) && !(FReadServiceKeys && IsServiceKey(*levelClass, f))))) {
+                all = false;
+                continue;
+            }
+            put(i, ScalarValue(f, aObject));
         }
+        // The level's own row, when the object is stored (the root's was just looked up).
         bool levelExists = false;
         if (!insert) {
-            QSqlQuery& q = Run(QStringLiteral("SELECT 1 FROM %1 WHERE \"Id\" = ?").arg(Table(*level)), {id});
-            levelExists = q.next();
-            q.finish();
+            if (at == 0) {
+                levelExists = true;
+            } else {
+                TQuery q(*this, level.Exists);
+                q.Bind(0, id);
+                levelExists = q.Next();
+            }
         }
         if (levelExists) {
-            if (cols.size() > 1) {
+            if (values.isEmpty()) continue;
+            sqlite3_stmt* statement = nullptr;
+            if (all) {
+                if (!level.UpdateStatement) level.UpdateStatement = RawStatement(level.Update);
+                statement = level.UpdateStatement;
+            } else {
                 QStringList sets;
-                for (int i = 1; i < cols.size(); ++i) sets << QStringLiteral("%1 = ?").arg(cols.at(i));
-                QVariantList updateValues = values.mid(1);
-                updateValues << id;
-                Run(QStringLiteral("UPDATE %1 SET %2 WHERE \"Id\" = ?").arg(Table(*level), sets.join(QLatin1String(", "))),
-                    updateValues)
-                    .finish();
+                for (int i : std::as_const(written)) sets << QStringLiteral("%1 = ?").arg(QuotedName(level.Fields.at(i).Field->ColumnName()));
+                statement = RawStatement(
+                    QStringLiteral("UPDATE %1 SET %2 WHERE \"Id\" = ?").arg(Table(*levelClass), sets.join(QLatin1String(", "))));
             }
+            values << id;
+            Write(statement, values);
         } else {
-            QStringList marks;
-            for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
-            Run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(Table(*level), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
-                values)
-                .finish();
+            sqlite3_stmt* statement = nullptr;
+            if (all) {
+                if (!level.InsertStatement) level.InsertStatement = RawStatement(level.Insert);
+                statement = level.InsertStatement;
+            } else {
+                QStringList cols{QStringLiteral("\"Id\"")}, marks{QStringLiteral("?")};
+                for (int i : std::as_const(written)) {
+                    cols << QuotedName(level.Fields.at(i).Field->ColumnName());
+                    marks << QStringLiteral("?");
+                }
+                statement = RawStatement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                             .arg(Table(*levelClass), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+            }
+            values.prepend(id);
+            Write(statement, values);
         }
     }
-    for (const TClassMeta* level : Chain(meta))
-        for (int i = 0; i < level->FieldCount; ++i) {
-            const TFieldMeta& f = level->Fields[i];
-            if (f.Kind == TFieldKind::List && f.Is(ffCascadeRemove)) SaveOwnedList(f, aObject, id, aGuard, aSecrets);
-        }
+    for (const TFieldMeta* list : std::as_const(plan.OwnedLists)) SaveOwnedList(*list, aObject, id, aGuard, aSecrets, newKey);
     return id;
 }
 
@@ -1284,7 +1377,8 @@ qint64 TServerStore::TInserter::Insert(TDBObject* aObject) {
     return id;
 }
 
-void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard, TSecrets aSecrets) {
+void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard, TSecrets aSecrets,
+                                 bool aNewOwner) {
     TDBListBase& list = aList.List(aOwner);
     // A list the client never had (still a descriptor) is left as stored.
     if (list.HasUnreadDescriptor() || !aList.TargetMeta || !aList.BackField) return;
@@ -1295,14 +1389,14 @@ void TServerStore::SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qin
         back->SetLinkObject(item, aOwner);
         kept.append(SaveAt(item, aGuard + 1, aSecrets));
     }
-    // The list is saved whole: children no longer in it go.
+    // The list is saved whole: children no longer in it go (an owner new
+    // from its sequence has no others).
+    if (aNewOwner) return;
     QList<qint64> stored;
     {
-        QSqlQuery& q = Run(QStringLiteral("SELECT \"Id\" FROM %1 WHERE %2 = ?")
-                               .arg(Table(*aList.TargetMeta), QuotedName(back->ColumnName())),
-                           {aOwnerId});
-        while (q.next()) stored.append(q.value(0).toLongLong());
-        q.finish();
+        TQuery q(*this, QStringLiteral("SELECT \"Id\" FROM %1 WHERE %2 = ?").arg(Table(*aList.TargetMeta), QuotedName(back->ColumnName())));
+        q.Bind(0, aOwnerId);
+        while (q.Next()) stored.append(q.Int(0));
     }
     for (qint64 k : stored)
         if (!kept.contains(k)) Delete(*aList.TargetMeta, k);

@@ -27,6 +27,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 // A database error, with the text a client shows.
 VANTOR_DECLARE_ERROR(EStoreError, ESysError)
@@ -258,9 +259,32 @@ private:
     TDBObject* LoadAt(const TClassMeta& aClass, qint64 aId, TObjectArena& aArena, int aDepth);
     const TClassMeta& MostDerived(const TClassMeta& aClass, qint64 aId);
     bool Fill(const TClassMeta& aClass, TDBObject* aObject, qint64 aId, TObjectArena& aArena, int aDepth);
+    // What a save of a class writes, worked out once per class: per table
+    // its columns and the statements that write all of them.
+    struct TSaveField {
+        const TFieldMeta* Field = nullptr;
+        bool OwnsTarget = false;  // a link whose target the save writes first
+        bool Credential = false;
+    };
+    struct TSaveLevel {
+        const TClassMeta* Class = nullptr;
+        QList<TSaveField> Fields;  // after "Id", in the statements' order
+        QString Insert, Update, Exists;
+        sqlite3_stmt* InsertStatement = nullptr;
+        sqlite3_stmt* UpdateStatement = nullptr;
+    };
+    struct TSavePlan {
+        QList<TSaveLevel> Levels;  // root first
+        QList<const TFieldMeta*> RecVersions;
+        QList<const TFieldMeta*> OwnedLists;
+    };
+    TSavePlan& SavePlan(const TClassMeta& aClass);
+    // Runs a writing statement with the values bound in order; fails as Run does.
+    void Write(sqlite3_stmt* aStatement, const QVariantList& aValues);
     qint64 SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets);
     static bool IsBackLinkOfOwnedList(const TClassMeta& aLevel, const TFieldMeta& aLink);
-    void SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard, TSecrets aSecrets);
+    // aNewOwner: the owner's key was just taken from its sequence (nothing stored points at it yet).
+    void SaveOwnedList(const TFieldMeta& aList, TDBObject* aOwner, qint64 aOwnerId, int aGuard, TSecrets aSecrets, bool aNewOwner);
     // Ends this store's hold on the transaction gate; restarts the log when a commit asked.
     void LeaveGate();
     [[noreturn]] void Fail(const QSqlQuery& aQuery) const;
@@ -271,6 +295,10 @@ private:
     bool FIsNew = false;
     std::function<TDateTime()> FClock;
     QHash<QString, std::shared_ptr<QSqlQuery>> FStatements;
+    // The cached statements run since the last commit or rollback (the ones
+    // that may be left mid-way).
+    QSet<QSqlQuery*> FUsedStatements;
+    std::unordered_map<const TClassMeta*, TSavePlan> FSavePlans;  // stable while saves nest
     sqlite3* FRaw = nullptr;
     int FPageSize = 4096;
     bool FInGate = false;

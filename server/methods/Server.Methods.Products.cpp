@@ -160,7 +160,9 @@ TProductsQuery ProductsQueryOf(const TCallContext& c, const char* aTable) {
     if (enabled == 1) where << QStringLiteral("p.\"Enabled\" <> 0");
     else if (enabled == 0) where << QStringLiteral("p.\"Enabled\" = 0");
     if (club > 0) {
-        where << QStringLiteral("EXISTS (SELECT 1 FROM \"ProdClu\" pc WHERE pc.\"ProductId\" = p.\"Id\" AND pc.\"ClubId\" = ?)");
+        // By the product's rows only ("+" keeps SQLite off the club's index,
+        // which walks every row of the club for each product).
+        where << QStringLiteral("EXISTS (SELECT 1 FROM \"ProdClu\" pc WHERE pc.\"ProductId\" = p.\"Id\" AND +pc.\"ClubId\" = ?)");
         q.Values << club;
     }
     if (!text.isEmpty()) {

@@ -67,26 +67,39 @@ QString SaftText(const QVariant& aValue, const QString& aElse) {
     return t.isEmpty() ? aElse : t;
 }
 
-// Writes into the open entry of a zip: the XML goes straight into the
-// deflater, never whole into memory.
+// Writes into the open entry of a zip: the XML goes to the deflater in
+// chunks, never whole into memory (the XML writer's many small pieces, each
+// deflated on its own, cost more than the rest of the file).
 class TSaftZipEntry : public QIODevice {
 public:
-    explicit TSaftZipEntry(zipFile aZip) : FZip(aZip) { open(QIODevice::WriteOnly); }
+    explicit TSaftZipEntry(zipFile aZip) : FZip(aZip) {
+        FBuffer.reserve(kChunk);
+        open(QIODevice::WriteOnly);
+    }
+    // What is held goes to the deflater; false when it refused.
+    bool Flush() {
+        qint64 done = 0;
+        while (done < FBuffer.size()) {
+            const unsigned part = unsigned(qMin<qint64>(FBuffer.size() - done, 1 << 30));
+            if (zipWriteInFileInZip(FZip, FBuffer.constData() + done, part) != ZIP_OK) return false;
+            done += part;
+        }
+        FBuffer.resize(0);
+        return true;
+    }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* aData, qint64 aSize) override {
-        qint64 done = 0;
-        while (done < aSize) {
-            const unsigned part = unsigned(qMin<qint64>(aSize - done, 1 << 30));
-            if (zipWriteInFileInZip(FZip, aData + done, part) != ZIP_OK) return -1;
-            done += part;
-        }
+        FBuffer.append(aData, aSize);
+        if (FBuffer.size() >= kChunk && !Flush()) return -1;
         return aSize;
     }
 
 private:
+    static constexpr qsizetype kChunk = 256 * 1024;
     zipFile FZip;
+    QByteArray FBuffer;
 };
 
 // The period's tax code of a rate (the stand-in keeps rates, not codes, on lines).
@@ -807,7 +820,7 @@ TSaftFile BuildSaftFile(TServerStore& aStore, const TSaftPeriod& aPeriod) {
         QXmlStreamWriter xml(&device);
         TSaftWriter writer(aStore, aPeriod, xml);
         written = writer.Write();
-        if (xml.hasError()) throw ESysError(QStringLiteral("Erro ao escrever o ficheiro SAF-T."));
+        if (xml.hasError() || !device.Flush()) throw ESysError(QStringLiteral("Erro ao escrever o ficheiro SAF-T."));
     } catch (...) {
         zipCloseFileInZip(zip);
         zipClose(zip, nullptr);

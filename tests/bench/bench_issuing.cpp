@@ -17,8 +17,17 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
+
+// The process's processor time: on a busy machine the wall clock counts the
+// waits for a core too.
+double IssueBenchCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
 
 qint64 IssueBenchKey(TServerStore& aStore, const QString& aSql) {
     QSqlQuery& q = aStore.Run(aSql);
@@ -50,6 +59,7 @@ int main(int argc, char** argv) {
     QString lastRefusal;
     QElapsedTimer t;
     t.start();
+    const double cpuStart = IssueBenchCpuSeconds();
     for (int i = 0; i < documents; ++i) {
         ServerSettlement::TSaleRequest r;
         r.TypeCode = QStringLiteral("FR");
@@ -74,9 +84,12 @@ int main(int argc, char** argv) {
         }
     }
     const double seconds = t.nsecsElapsed() / 1e9;
+    const double cpu = IssueBenchCpuSeconds() - cpuStart;
     std::printf("  issued: %d in %.2f s, %.0f documents/s, %.3f ms each (refused: %d%s%s)\n", documents - refused, seconds,
                 (documents - refused) / seconds, seconds * 1000.0 / qMax(1, documents), refused, refused ? ", " : "",
                 lastRefusal.toUtf8().constData());
+    std::printf("  processor time: %.2f s, %.3f ms each (%.0f documents per processor second)\n", cpu, cpu * 1000.0 / qMax(1, documents),
+                (documents - refused) / qMax(cpu, 1e-9));
 
     // The chain read back: every link follows, every tenth signature checked.
     t.restart();

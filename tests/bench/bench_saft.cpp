@@ -204,7 +204,8 @@ int main(int argc, char** argv) {
         std::printf("  ... and stored in its record:         %9.1f ms\n", stored);
         std::printf("  memory: %.0f MB resident at the start of the generation, peak %.0f MB%s\n", base, peak,
                     reset ? " during it" : " (of the whole process: the peak could not be reset)");
-        std::printf("  goal: written, zipped and stored within 60 s -> %s\n", stored < 60000 ? "met" : "NOT met");
+        std::printf("  goal: 100,000 documents written, zipped and stored within 15 s, peak under 300 MB -> %s\n",
+                    stored < 15000.0 * qMax(1, file.Invoices) / 100000.0 && peak < 300 ? "met" : "NOT met");
     }
 
     // The screen's save: entry 0 through QSaveFile on a worker.
