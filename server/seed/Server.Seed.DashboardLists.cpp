@@ -4,7 +4,10 @@
 // some in force (dated today or before) and some still to come, a few notes
 // of the week before. The customers' pending documents come from the
 // document history and the settlements seeded before; the suppliers' are
-// made here, due and not yet due.
+// made here, due and not yet due. Pending products of several members and
+// products in both clubs (one already delivered); the recurring discounts,
+// billing holders, class presences and receipts are the billing, schedules
+// and document history seeds'.
 
 #include "Server.Seed.h"
 #include "Server.AreaKit.h"
@@ -95,6 +98,36 @@ VANTOR_SERVER_SEED(DashboardLists) {
         if (auto* sc = dynamic_cast<TNotSchC*>(n)) sc->SetEndNotify(date.AddDays(7));
         if (auto* ac = dynamic_cast<TNotAcc*>(n)) ac->SetEndNotify(date.AddDays(7));
         fill(n, members[b.Member % members.size()], b.Classes ? 10 : 5, 5, created, date, S(b.Text), i++);
+    }
+
+    // Products still to deliver, this year, in both clubs; one delivered.
+    const QList<qint64> clubs = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" ORDER BY \"Id\" LIMIT 2"));
+    const QList<qint64> products =
+        AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"Id\" IN (SELECT \"Id\" FROM \"OthProd\") "
+                                       "AND \"Enabled\" = 1 ORDER BY \"ProductCode\" LIMIT 4"));
+    if (!products.isEmpty() && !users.isEmpty()) {
+        struct TSeedPending {
+            int Member, Product, Club;
+            double Quantity, Price;
+            int DaysAgo, Status;
+        };
+        const TSeedPending pending[] = {{4, 0, 0, 2, 3.5, 4, 0},  {4, 1, 0, 1, 12.9, 11, 0}, {5, 2, 0, 3, 2.5, 6, 0},
+                                        {6, 3, 1, 1, 19.99, 2, 0}, {7, 0, 1, 5, 1.25, 8, 0}, {7, 2, 1, 2, 4.75, 5, 1}};
+        int k = 0;
+        for (const TSeedPending& p : pending) {
+            auto* row = arena.Make<TPenProd>();
+            row->SetQuantity(p.Quantity);
+            row->SetUnitPrice(p.Price);
+            row->SetPenProdStatusId(p.Status);
+            row->SetDeliveryDate(TDateTime::FromDate(today).AddDays(-p.DaysAgo).AddHours(11));
+            row->SetGuid(QStringLiteral("{DA5B0A2D-1000-4000-8000-%1}").arg(++k, 12, 10, QLatin1Char('0')));
+            row->SetRecVersion(now);
+            row->SetUserXId(Ref<TUserX>(arena, users[0]));
+            row->SetMemberId(Ref<TMember>(arena, members[p.Member % members.size()]));
+            row->SetOthProdId(Ref<TOthProd>(arena, products[p.Product % products.size()]));
+            row->SetClubId(Ref<TClub>(arena, clubs[p.Club % clubs.size()]));
+            aStore.Save(row);
+        }
     }
 
     // Suppliers' invoices not paid: one already due, one due next month.

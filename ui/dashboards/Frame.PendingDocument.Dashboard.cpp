@@ -98,28 +98,6 @@ TFramePendingDocumentDashboard::TFramePendingDocumentDashboard(QWidget* aOwner, 
 
 TFramePendingDocumentDashboard::~TFramePendingDocumentDashboard() = default;
 
-QFrame* TFramePendingDocumentDashboard::MakeLayer(const QString& aName, const QString& aCaption) {
-    auto* layer = new QFrame(this);
-    layer->setObjectName(aName);
-    layer->setAutoFillBackground(true);
-    auto* rows = new QVBoxLayout(layer);
-    rows->setContentsMargins(12, 8, 12, 8);
-    auto* header = new QHBoxLayout();
-    auto* caption = new QLabel(aCaption, layer);
-    QFont f = caption->font();
-    f.setBold(true);
-    caption->setFont(f);
-    header->addWidget(caption, 1);
-    auto* close = new QToolButton(layer);
-    close->setObjectName(aName + QStringLiteral("Close"));
-    close->setText(QStringLiteral("✕"));
-    header->addWidget(close);
-    rows->addLayout(header);
-    connect(close, &QToolButton::clicked, layer, &QWidget::hide);
-    layer->hide();
-    return layer;
-}
-
 void TFramePendingDocumentDashboard::SearchEntity() {
     if (FVM->ConfigForSupplier()) {
         ShowLayer(gplSupplier);

@@ -42,7 +42,6 @@ protected:
     void AfterLoad() override;
 
 private:
-    QFrame* MakeLayer(const QString& aName, const QString& aCaption);
     void EntityChosen(const TDBObject* aEntity);
 
     TViewModelPendingDocumentDashboard* FVM;
