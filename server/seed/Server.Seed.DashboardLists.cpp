@@ -130,6 +130,39 @@ VANTOR_SERVER_SEED(DashboardLists) {
         }
     }
 
+    // Class presences of the month with the plan that gave them access: a
+    // paid quota of a plan of classes for members present without one.
+    const qint64 plan = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY COALESCE(\"ClassTicketNr\", 0) DESC, \"Id\""));
+    if (plan > 0) {
+        const TDateTime monthStart = TDateTime::FromDate(QDate(today.year(), today.month(), 1));
+        const TDateTime monthEnd = TDateTime::FromDate(QDate(today.year(), today.month(), 1).addMonths(1).addDays(-1));
+        const QList<qint64> present = AllKeys(
+            aStore,
+            QStringLiteral("SELECT DISTINCT p.\"EntityId\" FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" "
+                           "JOIN \"Member\" m ON m.\"Id\" = p.\"EntityId\" WHERE p.\"Canceled\" = 0 AND p.\"ConfirmedTicket\" IN (2, 3) "
+                           "AND d.\"ClassStart\" >= ? AND d.\"ClassStart\" < ? AND NOT EXISTS (SELECT 1 FROM \"PerPay\" q "
+                           "WHERE q.\"MemberId\" = p.\"EntityId\" AND q.\"PerProdId\" IS NOT NULL AND q.\"PPStateId\" <> 4 "
+                           "AND q.\"BeginDate\" <= d.\"ClassStart\" AND q.\"EndDate\" + 86400000 > d.\"ClassStart\")"),
+            {monthStart.Ms(), monthEnd.AddDays(1).Ms()});
+        const double price = FirstKey(aStore, QStringLiteral("SELECT CAST(ROUND(\"SalePrice\" * 100) AS INTEGER) FROM \"Product\" WHERE \"Id\" = ?"),
+                                      {plan}) / 100.0;
+        for (qint64 member : present) {
+            auto* q = arena.Make<TPerPay>();
+            q->SetBeginDate(monthStart);
+            q->SetEndDate(monthEnd);
+            q->SetPPStateId(int(TPPState::ppsPaid));
+            q->SetDebit(price);
+            q->SetCredit(price);
+            q->SetRemarks(S("Aulas do mês"));
+            q->SetRecVersion(now);
+            q->SetMemberId(Ref<TMember>(arena, member));
+            q->SetEntityId(Ref<TEntity>(arena, member));
+            q->SetPerProdId(Ref<TPerProd>(arena, plan));
+            q->SetProductId(Ref<TProduct>(arena, plan));
+            aStore.Save(q);
+        }
+    }
+
     // Suppliers' invoices not paid: one already due, one due next month.
     const qint64 series = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"SectionCode\" = 'C1'"));
     const QList<qint64> suppliers = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Supplie\" ORDER BY \"Id\" LIMIT 2"));

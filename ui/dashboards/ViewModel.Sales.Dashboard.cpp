@@ -40,8 +40,8 @@ QList<TGridField> ClassProfitFields() {
 }
 
 QList<TGridField> ClassProfitSummaryFields() {
-    return {{QStringLiteral("Count"), QStringLiteral("Nr. PARTICIPAÇÕES"), 200, kSalesLeft, TGridFieldKind::Integer},
-            SalesMoneyField(QStringLiteral("Total"), QStringLiteral("TOTAL (%1)").arg(SalesCurrency()), 180, kSalesLeft)};
+    return {{QStringLiteral("Count"), QStringLiteral("Nr. PARTICIPAÇÕES"), 260, kSalesLeft, TGridFieldKind::Integer},
+            SalesMoneyField(QStringLiteral("Total"), QStringLiteral("TOTAL (%1)").arg(SalesCurrency()), 260, kSalesLeft)};
 }
 
 // ---------------------------------------------------------------- pending products
@@ -63,8 +63,8 @@ QList<TGridField> PenProdFields() {
 }
 
 QList<TGridField> PenProdSummaryFields() {
-    return {{QStringLiteral("Count"), QStringLiteral("Nr. REGISTOS"), 180, kSalesLeft, TGridFieldKind::Integer},
-            SalesMoneyField(QStringLiteral("Total"), QStringLiteral("TOTAL PENDENTE (%1)").arg(SalesCurrency()), 180, kSalesLeft)};
+    return {{QStringLiteral("Count"), QStringLiteral("Nr. REGISTOS"), 260, kSalesLeft, TGridFieldKind::Integer},
+            SalesMoneyField(QStringLiteral("Total"), QStringLiteral("TOTAL PENDENTE (%1)").arg(SalesCurrency()), 320, kSalesLeft)};
 }
 
 // ---------------------------------------------------------------- receipts
@@ -85,8 +85,8 @@ QList<TGridField> ReceiptFields() {
 }
 
 QList<TGridField> ReceiptSummaryFields() {
-    return {{QStringLiteral("CountDocument"), QStringLiteral("Nr. DOCUMENTOS"), 180, kSalesLeft, TGridFieldKind::Integer},
-            SalesMoneyField(QStringLiteral("Total"), QStringLiteral("TOTAL (%1)").arg(SalesCurrency()), 180, kSalesLeft)};
+    return {{QStringLiteral("CountDocument"), QStringLiteral("Nr. DOCUMENTOS"), 260, kSalesLeft, TGridFieldKind::Integer},
+            SalesMoneyField(QStringLiteral("Total"), QStringLiteral("TOTAL (%1)").arg(SalesCurrency()), 260, kSalesLeft)};
 }
 
 QVariant SalesDay(const TDateTime& aValue) { return aValue.IsZero() ? QVariant() : QVariant(aValue.Date()); }
