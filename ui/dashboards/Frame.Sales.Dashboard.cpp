@@ -58,7 +58,7 @@ TDashboardListLook SalesLook(const QString& aTitle, const QString& aExportTitle,
 // ---------------------------------------------------------------- class payments
 
 TFrameSpecific::TFrameSpecific(QWidget* aOwner, TFrameShortcut aFrameShortcut)
-    : TDashboardListFrame(aOwner, new TViewModelSpecific, [] {
+    : TDashboardMemberListFrame(aOwner, new TViewModelSpecific, [] {
           TDashboardListLook l = SalesLook(QStringLiteral("Pagamentos por Aulas"), QStringLiteral("Pagamentos por Aulas"),
                                            QStringLiteral("EntityName"));
           l.Grouping = TViewModelSpecific::Grouping();
@@ -76,17 +76,8 @@ TFrameSpecific::TFrameSpecific(QWidget* aOwner, TFrameShortcut aFrameShortcut)
     btnSearchMember = box.Search;
     btnClearMember = box.Clear;
 
-    gplMember = MakeLayer(QStringLiteral("gplMember"), QStringLiteral("Selecione um cliente"));
-    frmMemberSearch = new TFrameMemberSearch(
-        gplMember, nullptr, QStringLiteral("TMemberView"), [this](std::shared_ptr<TCustomView> aRecord) { MemberChosen(aRecord.get()); },
-        [this](const QString& aText) {
-            ShowLayer(gplMember);
-            if (!aText.isEmpty()) ShowBaseErrorMessage(aText, QStringLiteral("Erro"));
-        },
-        true, false);
-    frmMemberSearch->setObjectName(QStringLiteral("frmMemberSearch"));
-    frmMemberSearch->SetShowError([this](const QString& aTitle, const QString& aText) { ShowBaseErrorMessage(aText, aTitle); });
-    gplMember->layout()->addWidget(frmMemberSearch);
+    frmMemberSearch = AddMemberSearch(gplMember, QStringLiteral("gplMember"), QStringLiteral("Selecione um cliente"), QStringLiteral("TMemberView"),
+                                      QStringLiteral("frmMemberSearch"), [this](const TDBObject* aMember) { MemberChosen(aMember); }, true);
 
     auto search = [this] {
         ShowLayer(gplMember);
@@ -165,7 +156,7 @@ void TFramePenProdDashboard::AfterLoad() {
 // ---------------------------------------------------------------- receipts
 
 TFramePaymentCustomDashboard::TFramePaymentCustomDashboard(QWidget* aOwner, iDestroyFrame* aDestroyFrame, TFrameShortcut aFrameShortcut)
-    : TDashboardListFrame(aOwner, new TViewModelPaymentCustomDashboard,
+    : TDashboardMemberListFrame(aOwner, new TViewModelPaymentCustomDashboard,
                           SalesLook(QStringLiteral("Recibos de Clientes"), QStringLiteral("Recibos"), QStringLiteral("InvoiceDescription")),
                           std::move(aFrameShortcut), {}),
       FVM(static_cast<TViewModelPaymentCustomDashboard*>(ListViewModel())),
@@ -187,17 +178,8 @@ TFramePaymentCustomDashboard::TFramePaymentCustomDashboard(QWidget* aOwner, iDes
     btnIncludeCanceled->setCheckable(true);
     Filters()->addWidget(btnIncludeCanceled);
 
-    gplCustomer = MakeLayer(QStringLiteral("gplCustomer"), QStringLiteral("SELECIONE UM CLIENTE"));
-    ffrmMemberSearch = new TFrameMemberSearch(
-        gplCustomer, nullptr, QStringLiteral("TCustom"), [this](std::shared_ptr<TCustomView> aRecord) { EntityChosen(aRecord.get()); },
-        [this](const QString& aText) {
-            if (aText.isEmpty()) ShowLayer(gplCustomer);
-            else ShowBaseErrorMessage(aText, QStringLiteral("Erro"));
-        },
-        true, false);
-    ffrmMemberSearch->setObjectName(QStringLiteral("ffrmMemberSearch"));
-    ffrmMemberSearch->SetShowError([this](const QString& aTitle, const QString& aText) { ShowBaseErrorMessage(aText, aTitle); });
-    gplCustomer->layout()->addWidget(ffrmMemberSearch);
+    ffrmMemberSearch = AddMemberSearch(gplCustomer, QStringLiteral("gplCustomer"), QStringLiteral("SELECIONE UM CLIENTE"), QStringLiteral("TCustom"),
+                                       QStringLiteral("ffrmMemberSearch"), [this](const TDBObject* aEntity) { EntityChosen(aEntity); }, false);
 
     connect(btnSearchEntity, &QToolButton::clicked, this, &TFramePaymentCustomDashboard::SearchEntity);
     connect(edtEntity, &QLineEdit::returnPressed, this, &TFramePaymentCustomDashboard::SearchEntity);

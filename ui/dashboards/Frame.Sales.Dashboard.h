@@ -4,7 +4,7 @@
 // chosen in a layer (class payments, receipts), the grouping and product
 // pickers (pending products), the toggle of cancelled receipts.
 
-#include "Frame.DashboardList.h"
+#include "Frame.DashboardMemberList.h"
 
 class QDateEdit;
 class QLineEdit;
@@ -15,7 +15,7 @@ class TViewModelPaymentCustomDashboard;
 class TViewModelPenProdDashboard;
 class TViewModelSpecific;
 
-class TFrameSpecific : public TDashboardListFrame {
+class TFrameSpecific : public TDashboardMemberListFrame {
     Q_OBJECT
 public:
     TFrameSpecific(QWidget* aOwner, TFrameShortcut aFrameShortcut);
@@ -60,7 +60,7 @@ private:
     TViewModelPenProdDashboard* FVM;
 };
 
-class TFramePaymentCustomDashboard : public TDashboardListFrame {
+class TFramePaymentCustomDashboard : public TDashboardMemberListFrame {
     Q_OBJECT
 public:
     TFramePaymentCustomDashboard(QWidget* aOwner, iDestroyFrame* aDestroyFrame, TFrameShortcut aFrameShortcut);
