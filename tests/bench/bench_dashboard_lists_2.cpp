@@ -15,6 +15,7 @@
 #include "DB.Schema.Views.h"
 #include "Frame.Sales.Dashboard.h"
 #include "Server.AreaKit.h"
+#include "Server.Settlement.h"
 #include "Server.Service.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.Sales.Dashboard.h"
@@ -40,8 +41,42 @@ TEST_F(DashboardLists2Bench, ReceiptsAndPendingProductsOf100000) {
         TServerStore& st = s.Store();
         st.Begin();
         const QString day = QStringLiteral("%1 + (n.i % 365) * 86400000 + (n.i % 600) * 60000").arg(yearStart.Ms());
-        const qint64 receipt = ServerKit::FirstKey(st, QStringLiteral("SELECT p.\"Id\" FROM \"Payment\" p JOIN \"Documen\" d ON d.\"Id\" = p.\"Id\" "
-                                                                      "WHERE d.\"DocEntityTypeId\" = 0 ORDER BY p.\"Id\" LIMIT 1"));
+        const qint64 member = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 1"));
+        const qint64 user = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
+        const qint64 series = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"SectionCode\" = 'C1'"));
+        // The templates: a receipt of a sale, and a pending product, of the first member.
+        ServerSettlement::TSaleRequest sale;
+        sale.TypeCode = QStringLiteral("FT");
+        sale.DocSctId = series;
+        sale.EntityId = member;
+        sale.UserXId = user;
+        ServerSettlement::TSaleLine line;
+        line.Description = QStringLiteral("Artigo de referência");
+        line.UnitPriceWithTax = 25;
+        sale.Lines << line;
+        const ServerSettlement::TResult sold = ServerSettlement::IssueSale(st, sale);
+        ServerSettlement::TReceiptRequest paid;
+        paid.Documents = {{sold.Id, 25}};
+        paid.DocSctId = series;
+        paid.EntityId = member;
+        paid.UserXId = user;
+        const qint64 receipt = sold.Success ? ServerSettlement::NewPayment(st, paid).Id : 0;
+        TObjectArena arena;
+        const qint64 product = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"OthProd\" ORDER BY \"Id\" LIMIT 1"));
+        if (product > 0 && member > 0) {
+            auto* p = arena.Make<TPenProd>();
+            p->SetQuantity(1);
+            p->SetUnitPrice(2.5);
+            p->SetPenProdStatusId(0);
+            p->SetDeliveryDate(yearStart);
+            p->SetGuid(QStringLiteral("dash-bench-pp-template"));
+            p->SetRecVersion(yearStart);
+            p->SetUserXId(ServerKit::Ref<TUserX>(arena, user));
+            p->SetMemberId(ServerKit::Ref<TMember>(arena, member));
+            p->SetOthProdId(ServerKit::Ref<TOthProd>(arena, product));
+            p->SetClubId(ServerKit::Ref<TClub>(arena, club));
+            st.Save(p);
+        }
         if (receipt > 0) {
             haveReceipt = true;
             DashBenchCopy(st, {QStringLiteral("Documen"), QStringLiteral("Payment")}, receipt,
@@ -54,7 +89,7 @@ TEST_F(DashboardLists2Bench, ReceiptsAndPendingProductsOf100000) {
                            {QStringLiteral("ClubId"), QString::number(club)},
                            {QStringLiteral("DocumentDate"), day}});
         }
-        const qint64 pending = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"PenProd\" ORDER BY \"Id\" LIMIT 1"));
+        const qint64 pending = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"PenProd\" WHERE \"Guid\" = 'dash-bench-pp-template'"));
         if (pending > 0) {
             havePending = true;
             DashBenchCopy(st, {QStringLiteral("PenProd")}, pending,
@@ -74,6 +109,7 @@ TEST_F(DashboardLists2Bench, ReceiptsAndPendingProductsOf100000) {
     TDashBenchFigures figures;
     for (int run = 0; run < runs; ++run) {
         TFramePaymentCustomDashboard receipts(nullptr, nullptr, {});
+        receipts.ViewModel()->SetClub(-9999999, QStringLiteral("Todos"));
         receipts.resize(1366, 768);
         receipts.show();
         ASSERT_TRUE(FrameworkTest::WaitForTasks(120000));
