@@ -1,7 +1,10 @@
 // The dashboard lists: the member notes (blocks of entries and of class
-// bookings among them) and the pending documents of customers or suppliers.
-// Every answer is read from the stored records at the call: nothing is kept
-// as a figure. The pending amount is the settlement's (Server.Settlement).
+// bookings among them), the pending documents of customers or suppliers,
+// the members with a recurring discount or billed to another customer, what
+// each class presence earned, the products still to deliver and the
+// customers' receipts. Every answer is read from the stored records at the
+// call: nothing is kept as a figure. The pending amount is the settlement's
+// (Server.Settlement).
 
 #include "Server.AreaKit.h"
 #include "Server.Methods.h"
@@ -9,6 +12,9 @@
 
 #include "DB.Schema.Views.h"
 #include "Server.Store.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <cmath>
 
@@ -141,6 +147,399 @@ QByteArray DashListPendingDocuments(TCallContext& c) {
     return JsonOfList(rows);
 }
 
+
+// Whole days: from the start of the first to the end of the last.
+struct TDashListDays {
+    qint64 From = 0, To = 0;  // ms, To exclusive
+};
+TDashListDays DashListDays(const TDateTime& aBegin, const TDateTime& aEnd) {
+    return {aBegin.DatePart().Ms(), aEnd.DatePart().AddDays(1).Ms()};
+}
+
+double DashListCents(double aValue) { return std::nearbyint(aValue * 100.0) / 100.0; }
+
+// The club filter of the lists: a club, else the company's clubs, else all.
+void DashListClubFilter(const QString& aColumn, qint64 aClub, qint64 aCompany, QString& aWhere, QVariantList& aValues) {
+    if (DashListGiven(aClub)) {
+        aWhere += QStringLiteral(" AND ") + aColumn + QStringLiteral(" = ?");
+        aValues << aClub;
+    } else if (DashListGiven(aCompany)) {
+        aWhere += QStringLiteral(" AND ") + aColumn + QStringLiteral(" IN (SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ?)");
+        aValues << aCompany;
+    }
+}
+
+// Members with a recurring discount in force: their own, or their discount
+// group's; the discount enabled and recurring (not single).
+QByteArray DashListDiscounts(TCallContext& c) {
+    const qint64 club = c.Arg(0).Int;
+    const qint64 discount = c.Arg(1).Int;
+    QString where = QStringLiteral("COALESCE(ed.\"DiscounId\", g.\"DiscounId\") IS NOT NULL AND di.\"Enabled\" = 1 AND di.\"SingleDiscount\" = 0");
+    QVariantList values;
+    DashListClubFilter(QStringLiteral("e.\"ClubId\""), club, 0, where, values);
+    if (DashListGiven(discount)) {
+        where += QStringLiteral(" AND di.\"Id\" = ?");
+        values << discount;
+    }
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    // The view owns its club and discount: one object of each per row.
+    TServerStore::TQuery q(
+        c.Store,
+        QStringLiteral("SELECT m.\"Id\", e.\"Name\", cu.\"CustomCod\", m.\"MemberStatusId\", COALESCE(e.\"ClubId\", 0), COALESCE(cl.\"Name\", ''), "
+                       "di.\"Id\", di.\"DiscountPerc\", di.\"Description\", COALESCE(ed.\"DiscGrpId\", 0) "
+                       "FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" "
+                       "JOIN \"EntDoc\" ed ON ed.\"Id\" = m.\"Id\" LEFT JOIN \"DiscGrp\" g ON g.\"Id\" = ed.\"DiscGrpId\" "
+                       "JOIN \"Discoun\" di ON di.\"Id\" = COALESCE(ed.\"DiscounId\", g.\"DiscounId\") "
+                       "LEFT JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" WHERE ") +
+            where + QStringLiteral(" ORDER BY di.\"DiscountPerc\", di.\"Description\", di.\"Id\", cu.\"CustomCod\", m.\"Id\""),
+        values);
+    while (q.Next()) {
+        auto* v = arena.Make<TMemberView>();
+        v->SetId(q.Int(0));
+        v->SetName(q.Value(1).toString());
+        v->SetCustomCod(q.Value(2).toString());
+        if (!q.IsNull(3)) v->SetMemberStatusId(qint32(q.Int(3)));
+        if (const qint64 clubId = q.Int(4)) {
+            auto* cv = arena.Make<TClubView>();
+            cv->SetId(clubId);
+            cv->SetName(q.Value(5).toString());
+            v->SetClubId(cv);
+        }
+        auto* d = arena.Make<TDiscoun>();
+        d->SetId(q.Int(6));
+        d->SetDiscountPerc(q.Value(7).toDouble());
+        d->SetDescription(q.Value(8).toString());
+        d->SetEnabled(1);
+        v->SetDiscounId(d);
+        if (const qint64 group = q.Int(9)) {
+            auto* g = arena.Make<TDiscGrp>();
+            g->SetId(group);
+            v->SetDiscGrpId(g);
+        }
+        rows << v;
+    }
+    return JsonOfList(rows);
+}
+
+// Members billed to another customer (the holder of their invoices), by
+// holder and member code.
+QByteArray DashListAggregates(TCallContext& c) {
+    const qint64 club = c.Arg(0).Int;
+    QString where = QStringLiteral("m.\"CustomIdBi\" IS NOT NULL AND m.\"CustomIdBi\" <> m.\"Id\"");
+    QVariantList values;
+    DashListClubFilter(QStringLiteral("e.\"ClubId\""), club, 0, where, values);
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    QHash<qint64, TClub*> clubs;
+    QHash<qint64, TCustom*> holders;
+    TServerStore::TQuery q(
+        c.Store,
+        QStringLiteral("SELECT m.\"Id\", e.\"Name\", cu.\"CustomCod\", m.\"MemberStatusId\", COALESCE(e.\"ClubId\", 0), COALESCE(cl.\"Name\", ''), "
+                       "m.\"CustomIdBi\", hc.\"CustomCod\", he.\"Name\" "
+                       "FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" "
+                       "JOIN \"Custom\" hc ON hc.\"Id\" = m.\"CustomIdBi\" JOIN \"Entity\" he ON he.\"Id\" = m.\"CustomIdBi\" "
+                       "LEFT JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" WHERE ") +
+            where + QStringLiteral(" ORDER BY hc.\"CustomCod\", m.\"CustomIdBi\", cu.\"CustomCod\", m.\"Id\""),
+        values);
+    while (q.Next()) {
+        auto* s = arena.Make<TMbrStat>();
+        auto* m = arena.Make<TMember>();
+        s->SetId(q.Int(0));
+        s->SetMemberStatusId(q.IsNull(3) ? 0 : qint32(q.Int(3)));
+        m->SetId(q.Int(0));
+        m->SetName(q.Value(1).toString());
+        m->SetCustomCod(q.Value(2).toString());
+        if (!q.IsNull(3)) m->SetMemberStatusId(qint32(q.Int(3)));
+        if (const qint64 clubId = q.Int(4)) {
+            TClub*& cl = clubs[clubId];
+            if (!cl) {
+                cl = arena.Make<TClub>();
+                cl->SetId(clubId);
+                cl->SetName(q.Value(5).toString());
+            }
+            m->SetClubId(cl);
+        }
+        TCustom*& h = holders[q.Int(6)];
+        if (!h) {
+            h = arena.Make<TCustom>();
+            h->SetId(q.Int(6));
+            h->SetCustomCod(q.Value(7).toString());
+            h->SetName(q.Value(8).toString());
+        }
+        m->SetCustomIdBi(h);
+        s->SetMemberId(m);
+        rows << s;
+    }
+    return JsonOfList(rows);
+}
+
+// What each presence earned: the price of the plan of the quota in force on
+// the class's day, divided by the classes the plan grants (a plan without a
+// number of classes: by the member's presences under that quota). A
+// presence is a booking confirmed by staff, neither it nor its class
+// cancelled, of a member (guests have no plan).
+QByteArray DashListClassProfit(TCallContext& c) {
+    const TDashListDays days = DashListDays(c.Arg(0).Dt, c.Arg(1).Dt);
+    const qint64 member = c.Arg(2).Int;
+    if (c.Arg(0).Dt.DatePart() > c.Arg(1).Dt.DatePart()) throw BadRequest(S("A data inicial é superior à data final"));
+    if (DashListGiven(member) && !FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"Id\" = ?"), {member}))
+        throw BadRequest(S("O cliente não existe."));
+    static const char* const kWeekdays[] = {"Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado", "Domingo"};
+    QString where = QStringLiteral("p.\"Canceled\" = 0 AND d.\"Canceled\" = 0 AND p.\"ConfirmedTicket\" IN (2, 3) "
+                                   "AND COALESCE(p.\"GuestName\", '') = '' AND d.\"ClassStart\" >= ? AND d.\"ClassStart\" < ?");
+    QVariantList values{days.From, days.To};
+    if (DashListGiven(member)) {
+        where += QStringLiteral(" AND p.\"EntityId\" = ?");
+        values << member;
+    }
+    struct TPresence {
+        qint64 Id, Member;
+        TDateTime Start, End;
+        QString Code, Name, ClassX;
+    };
+    QList<TPresence> presences;
+    QSet<qint64> members;
+    {
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT p.\"Id\", p.\"EntityId\", d.\"ClassStart\", d.\"ClassEnd\", cu.\"CustomCod\", e.\"Name\", "
+                                              "COALESCE(x.\"Description\", '') FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" "
+                                              "JOIN \"Member\" m ON m.\"Id\" = p.\"EntityId\" JOIN \"Entity\" e ON e.\"Id\" = p.\"EntityId\" "
+                                              "JOIN \"Custom\" cu ON cu.\"Id\" = p.\"EntityId\" LEFT JOIN \"ClassX\" x ON x.\"Id\" = d.\"ClassXId\" "
+                                              "WHERE ") +
+                                   where + QStringLiteral(" ORDER BY d.\"ClassStart\", x.\"Description\", cu.\"CustomCod\", p.\"Id\""),
+                               values);
+        while (q.Next()) {
+            presences << TPresence{q.Int(0), q.Int(1), TDateTime::FromMs(q.Int(2)), TDateTime::FromMs(q.Int(3)), q.Value(4).toString(),
+                                   q.Value(5).toString(), q.Value(6).toString()};
+            members.insert(q.Int(1));
+        }
+    }
+    // The members' quotas of plans, not cancelled, that reach the period.
+    struct TQuota {
+        qint64 Id;
+        qint64 From, To;  // whole days, To exclusive
+        double Price;
+        int Classes;
+        QString Code, Description;
+    };
+    QHash<qint64, QList<TQuota>> quotas;
+    if (!members.isEmpty()) {
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT q.\"Id\", q.\"MemberId\", q.\"BeginDate\", q.\"EndDate\", pr.\"SalePrice\", "
+                                              "COALESCE(pp.\"ClassTicketNr\", 0), pr.\"ProductCode\", pr.\"Description\" FROM \"PerPay\" q "
+                                              "JOIN \"PerProd\" pp ON pp.\"Id\" = q.\"PerProdId\" JOIN \"Product\" pr ON pr.\"Id\" = q.\"PerProdId\" "
+                                              "WHERE q.\"PPStateId\" <> ? AND q.\"BeginDate\" < ? AND q.\"EndDate\" >= ? ORDER BY q.\"BeginDate\", q.\"Id\""),
+                               {int(TPPState::ppsCancel), days.To, days.From - TDateTime::MsPerDay});
+        while (q.Next()) {
+            if (!members.contains(q.Int(1))) continue;
+            const TDateTime from = TDateTime::FromMs(q.Int(2)).DatePart();
+            const TDateTime to = TDateTime::FromMs(q.Int(3)).DatePart().AddDays(1);
+            quotas[q.Int(1)] << TQuota{q.Int(0), from.Ms(), to.Ms(), q.Value(4).toDouble(), int(q.Int(5)), q.Value(6).toString(),
+                                       q.Value(7).toString()};
+        }
+    }
+    auto quotaOf = [&quotas](const TPresence& p) -> const TQuota* {
+        const auto it = quotas.constFind(p.Member);
+        if (it == quotas.constEnd()) return nullptr;
+        for (const TQuota& q : *it)
+            if (p.Start.Ms() >= q.From && p.Start.Ms() < q.To) return &q;
+        return nullptr;
+    };
+    // Plans without a number of classes share their price among all the
+    // member's presences under the quota, whatever period is asked.
+    QHash<qint64, int> presencesOfQuota;
+    auto sharedBy = [&](qint64 aMember, const TQuota& q) {
+        auto it = presencesOfQuota.find(q.Id);
+        if (it == presencesOfQuota.end())
+            it = presencesOfQuota.insert(
+                q.Id, int(FirstKey(c.Store,
+                                   QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" "
+                                                  "WHERE p.\"EntityId\" = ? AND p.\"Canceled\" = 0 AND d.\"Canceled\" = 0 "
+                                                  "AND p.\"ConfirmedTicket\" IN (2, 3) AND COALESCE(p.\"GuestName\", '') = '' "
+                                                  "AND d.\"ClassStart\" >= ? AND d.\"ClassStart\" < ?"),
+                                   {aMember, q.From, q.To})));
+        return qMax(1, it.value());
+    };
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    for (const TPresence& p : presences) {
+        auto* v = arena.Make<TZ_ClassProfitView>();
+        v->SetId(p.Id);
+        v->SetBeginDate(p.Start);
+        v->SetEndDate(p.End);
+        v->SetCustomCod(p.Code);
+        v->SetEntityName(p.Name);
+        v->SetClassStart(p.Start);
+        v->SetDayWkDesc(QString::fromUtf8(kWeekdays[p.Start.Date().dayOfWeek() - 1]));
+        v->SetClassXDesc(p.ClassX);
+        if (const TQuota* q = quotaOf(p)) {
+            const int classes = q->Classes > 0 ? q->Classes : sharedBy(p.Member, *q);
+            v->SetProductCode(q->Code);
+            v->SetProductDesc(q->Description);
+            v->SetProfit(DashListCents(q->Price / classes));
+            v->SetDescription(QStringLiteral("%1: %2 / %3 aulas")
+                                  .arg(q->Description, QString::number(q->Price, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')))
+                                  .arg(classes));
+        } else {
+            v->SetDescription(S("Sem plano em vigor"));
+        }
+        rows << v;
+    }
+    return JsonOfList(rows);
+}
+
+// The products bought and still to deliver (pending, 0), by the day of
+// delivery in the period, club (else the company's clubs) and product.
+QByteArray DashListPendingProducts(TCallContext& c) {
+    const qint64 product = c.Arg(0).Int;
+    const TDashListDays days = DashListDays(c.Arg(3).Dt, c.Arg(4).Dt);
+    QString where = QStringLiteral("p.\"PenProdStatusId\" = 0 AND p.\"DeliveryDate\" >= ? AND p.\"DeliveryDate\" < ?");
+    QVariantList values{days.From, days.To};
+    DashListClubFilter(QStringLiteral("p.\"ClubId\""), c.Arg(1).Int, c.Arg(2).Int, where, values);
+    if (DashListGiven(product)) {
+        where += QStringLiteral(" AND p.\"OthProdId\" = ?");
+        values << product;
+    }
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    QHash<qint64, TMember*> members;
+    QHash<qint64, TOthProd*> products;
+    QHash<qint64, TClub*> clubs;
+    TServerStore::TQuery q(c.Store,
+                           QStringLiteral("SELECT p.\"Id\", p.\"Quantity\", p.\"UnitPrice\", p.\"DeliveryDate\", p.\"Guid\", p.\"MemberId\", "
+                                          "e.\"Name\", cu.\"CustomCod\", p.\"OthProdId\", pr.\"Description\", pr.\"ProductCode\", p.\"ClubId\", "
+                                          "COALESCE(cl.\"Name\", ''), p.\"RecVersion\" FROM \"PenProd\" p "
+                                          "JOIN \"Entity\" e ON e.\"Id\" = p.\"MemberId\" JOIN \"Custom\" cu ON cu.\"Id\" = p.\"MemberId\" "
+                                          "JOIN \"Product\" pr ON pr.\"Id\" = p.\"OthProdId\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = p.\"ClubId\" WHERE ") +
+                               where + QStringLiteral(" ORDER BY cu.\"CustomCod\", p.\"MemberId\", p.\"DeliveryDate\", p.\"Id\""),
+                           values);
+    while (q.Next()) {
+        auto* v = arena.Make<TPenProd>();
+        v->SetId(q.Int(0));
+        v->SetQuantity(q.Value(1).toDouble());
+        v->SetUnitPrice(q.Value(2).toDouble());
+        v->SetDeliveryDate(TDateTime::FromMs(q.Int(3)));
+        v->SetGuid(q.Value(4).toString());
+        v->SetPenProdStatusId(0);
+        v->SetRecVersion(TDateTime::FromMs(q.Int(13)));
+        TMember*& m = members[q.Int(5)];
+        if (!m) {
+            m = arena.Make<TMember>();
+            m->SetId(q.Int(5));
+            m->SetName(q.Value(6).toString());
+            m->SetCustomCod(q.Value(7).toString());
+        }
+        v->SetMemberId(m);
+        TOthProd*& pr = products[q.Int(8)];
+        if (!pr) {
+            pr = arena.Make<TOthProd>();
+            pr->SetId(q.Int(8));
+            pr->SetDescription(q.Value(9).toString());
+            pr->SetProductCode(q.Value(10).toString());
+        }
+        v->SetOthProdId(pr);
+        TClub*& cl = clubs[q.Int(11)];
+        if (!cl) {
+            cl = arena.Make<TClub>();
+            cl->SetId(q.Int(11));
+            cl->SetName(q.Value(12).toString());
+        }
+        v->SetClubId(cl);
+        rows << v;
+    }
+    return JsonOfList(rows);
+}
+
+// The customers' receipts of the period, with the numbers of the documents
+// each settled and its payment mechanisms; cancelled ones only when asked.
+QByteArray DashListReceipts(TCallContext& c) {
+    const qint64 company = c.Arg(0).Int;
+    const qint64 entity = c.Arg(2).Int;
+    const bool includeCanceled = c.Arg(3).Bool;
+    if (DashListGiven(company) && !FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"Company\" WHERE \"Id\" = ?"), {company}))
+        throw BadRequest(S("A empresa não existe."));
+    const TDashListDays days = DashListDays(c.Arg(4).Dt, c.Arg(5).Dt);
+    QString where = QStringLiteral("d.\"DocEntityTypeId\" = 0 AND d.\"DocumentDate\" >= ? AND d.\"DocumentDate\" < ?");
+    QVariantList values{days.From, days.To};
+    if (DashListGiven(company)) {
+        where += QStringLiteral(" AND d.\"CompanyId\" = ?");
+        values << company;
+    }
+    DashListClubFilter(QStringLiteral("d.\"ClubId\""), c.Arg(1).Int, 0, where, values);
+    if (DashListGiven(entity)) {
+        where += QStringLiteral(" AND d.\"EntityId\" = ?");
+        values << entity;
+    }
+    if (!includeCanceled) {
+        where += QStringLiteral(" AND d.\"StatusId\" <> ?");
+        values << int(TDocumentStatus::dsCanceled);
+    }
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    QHash<qint64, TPaymentCustomView*> byId;
+    {
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT d.\"Id\", d.\"ClubId\", COALESCE(cl.\"Name\", ''), d.\"StatusId\", d.\"DocumentNo\", "
+                                              "d.\"DocumentDate\", d.\"GrossTotal\", COALESCE(e.\"Name\", d.\"EntityName\", ''), "
+                                              "COALESCE(cu.\"CustomCod\", d.\"EntityCode\", ''), COALESCE(d.\"EntityId\", 0), "
+                                              "COALESCE(d.\"TaxRegistrationNr\", '') FROM \"Payment\" p JOIN \"Documen\" d ON d.\"Id\" = p.\"Id\" "
+                                              "LEFT JOIN \"Club\" cl ON cl.\"Id\" = d.\"ClubId\" LEFT JOIN \"Entity\" e ON e.\"Id\" = d.\"EntityId\" "
+                                              "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = d.\"EntityId\" WHERE ") +
+                                   where + QStringLiteral(" ORDER BY d.\"DocumentDate\", d.\"DocumentNo\", d.\"Id\""),
+                               values);
+        while (q.Next()) {
+            auto* v = arena.Make<TPaymentCustomView>();
+            v->SetPaymentId(qint32(q.Int(0)));
+            v->SetClubId(qint32(q.Int(1)));
+            v->SetClubName(q.Value(2).toString());
+            v->SetPaymentStatusId(qint32(q.Int(3)));
+            v->SetPaymentStatus(q.Int(3) == int(TDocumentStatus::dsCanceled) ? QStringLiteral("A") : QStringLiteral("N"));
+            v->SetPaymentNo(q.Value(4).toString());
+            v->SetPaymentDate(TDateTime::FromMs(q.Int(5)));
+            v->SetPaymentTotal(q.Value(6).toDouble());
+            v->SetEntityName(q.Value(7).toString());
+            v->SetEntityCode(q.Value(8).toString());
+            v->SetEntityId(qint32(q.Int(9)));
+            v->SetEntityTaxPayerNumber(q.Value(10).toString());
+            byId.insert(q.Int(0), v);
+            rows << v;
+        }
+    }
+    if (rows.isEmpty()) return JsonOfList(rows);
+    // The settled documents and the mechanisms, read once for the period's receipts.
+    const QString inPeriod = QStringLiteral("SELECT d.\"Id\" FROM \"Payment\" p JOIN \"Documen\" d ON d.\"Id\" = p.\"Id\" WHERE ") + where;
+    QHash<qint64, QStringList> settled, mechanisms;
+    {
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT i.\"PaymentId\", s.\"DocumentNo\" FROM \"PayItem\" i JOIN \"CurAcct\" a ON a.\"Id\" = i.\"CurAcctId\" "
+                                              "JOIN \"Documen\" s ON s.\"Id\" = a.\"DocumenId\" WHERE i.\"PaymentId\" IN (") +
+                                   inPeriod + QStringLiteral(") ORDER BY i.\"PaymentId\", i.\"LineNumber\", i.\"Id\""),
+                               values);
+        while (q.Next()) {
+            QStringList& l = settled[q.Int(0)];
+            if (!l.contains(q.Value(1).toString())) l << q.Value(1).toString();
+        }
+    }
+    {
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT m.\"PaymentId\", pm.\"Description\", SUM(m.\"Credit\" - m.\"Debit\") FROM \"AccMov\" m "
+                                              "JOIN \"PayMech\" pm ON pm.\"Id\" = m.\"PayMechId\" WHERE m.\"PaymentId\" IN (") +
+                                   inPeriod + QStringLiteral(") GROUP BY m.\"PaymentId\", pm.\"Id\" ORDER BY m.\"PaymentId\", MIN(m.\"Id\")"),
+                               values);
+        while (q.Next()) {
+            const double amount = DashListCents(q.Value(2).toDouble());
+            mechanisms[q.Int(0)] << QStringLiteral("%1: %2").arg(q.Value(1).toString(),
+                                                                  QString::number(amount, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+        }
+    }
+    for (auto it = byId.begin(); it != byId.end(); ++it) {
+        it.value()->SetInvoiceDescription(settled.value(it.key()).join(QStringLiteral(", ")));
+        it.value()->SetPayMechDescription(mechanisms.value(it.key()).join(QStringLiteral(", ")));
+    }
+    return JsonOfList(rows);
+}
+
 }  // namespace
 
 VANTOR_SERVER_METHODS(DashboardLists) {
@@ -148,4 +547,9 @@ VANTOR_SERVER_METHODS(DashboardLists) {
     aMethods.Read("TSMDashBoard.GetNotifyDashboard", A::Screen(kDashListNotesScreen), &DashListNotes);
     // The screen permission follows the entity type asked for.
     aMethods.Read("TSMDocumen.GetPendingDocument", A::BackOffice(), &DashListPendingDocuments);
+    aMethods.Read("TSMMember.GetDiscounDashboard", A::Screen(kDashListNotesScreen), &DashListDiscounts);
+    aMethods.Read("TSMMember.GetAggregatesDashboard", A::Screen(kDashListNotesScreen), &DashListAggregates);
+    aMethods.Read("TSMSpecific.GetClassProfit", A::Screen(kDashListNotesScreen), &DashListClassProfit);
+    aMethods.Read("TSMPenProd.GetAllPending", A::Screen(kDashListNotesScreen), &DashListPendingProducts);
+    aMethods.Read("TSMDocumen.GetPaymentCustom", A::Screen(kDashListCustomerDocsScreen), &DashListReceipts);
 }

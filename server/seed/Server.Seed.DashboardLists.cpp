@@ -4,7 +4,10 @@
 // some in force (dated today or before) and some still to come, a few notes
 // of the week before. The customers' pending documents come from the
 // document history and the settlements seeded before; the suppliers' are
-// made here, due and not yet due.
+// made here, due and not yet due. Pending products of several members and
+// products in both clubs (one already delivered); the recurring discounts,
+// billing holders, class presences and receipts are the billing, schedules
+// and document history seeds'.
 
 #include "Server.Seed.h"
 #include "Server.AreaKit.h"
@@ -95,6 +98,69 @@ VANTOR_SERVER_SEED(DashboardLists) {
         if (auto* sc = dynamic_cast<TNotSchC*>(n)) sc->SetEndNotify(date.AddDays(7));
         if (auto* ac = dynamic_cast<TNotAcc*>(n)) ac->SetEndNotify(date.AddDays(7));
         fill(n, members[b.Member % members.size()], b.Classes ? 10 : 5, 5, created, date, S(b.Text), i++);
+    }
+
+    // Products still to deliver, this year, in both clubs; one delivered.
+    const QList<qint64> clubs = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" ORDER BY \"Id\" LIMIT 2"));
+    const QList<qint64> products =
+        AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"Id\" IN (SELECT \"Id\" FROM \"OthProd\") "
+                                       "AND \"Enabled\" = 1 ORDER BY \"ProductCode\" LIMIT 4"));
+    if (!products.isEmpty() && !users.isEmpty()) {
+        struct TSeedPending {
+            int Member, Product, Club;
+            double Quantity, Price;
+            int DaysAgo, Status;
+        };
+        const TSeedPending pending[] = {{4, 0, 0, 2, 3.5, 4, 0},  {4, 1, 0, 1, 12.9, 11, 0}, {5, 2, 0, 3, 2.5, 6, 0},
+                                        {6, 3, 1, 1, 19.99, 2, 0}, {7, 0, 1, 5, 1.25, 8, 0}, {7, 2, 1, 2, 4.75, 5, 1}};
+        int k = 0;
+        for (const TSeedPending& p : pending) {
+            auto* row = arena.Make<TPenProd>();
+            row->SetQuantity(p.Quantity);
+            row->SetUnitPrice(p.Price);
+            row->SetPenProdStatusId(p.Status);
+            row->SetDeliveryDate(TDateTime::FromDate(today).AddDays(-p.DaysAgo).AddHours(11));
+            row->SetGuid(QStringLiteral("{DA5B0A2D-1000-4000-8000-%1}").arg(++k, 12, 10, QLatin1Char('0')));
+            row->SetRecVersion(now);
+            row->SetUserXId(Ref<TUserX>(arena, users[0]));
+            row->SetMemberId(Ref<TMember>(arena, members[p.Member % members.size()]));
+            row->SetOthProdId(Ref<TOthProd>(arena, products[p.Product % products.size()]));
+            row->SetClubId(Ref<TClub>(arena, clubs[p.Club % clubs.size()]));
+            aStore.Save(row);
+        }
+    }
+
+    // Class presences of the month with the plan that gave them access: a
+    // paid quota of a plan of classes for members present without one.
+    const qint64 plan = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY COALESCE(\"ClassTicketNr\", 0) DESC, \"Id\""));
+    if (plan > 0) {
+        const TDateTime monthStart = TDateTime::FromDate(QDate(today.year(), today.month(), 1));
+        const TDateTime monthEnd = TDateTime::FromDate(QDate(today.year(), today.month(), 1).addMonths(1).addDays(-1));
+        const QList<qint64> present = AllKeys(
+            aStore,
+            QStringLiteral("SELECT DISTINCT p.\"EntityId\" FROM \"DaiClaP\" p JOIN \"DaiCla\" d ON d.\"Id\" = p.\"DaiClaId\" "
+                           "JOIN \"Member\" m ON m.\"Id\" = p.\"EntityId\" WHERE p.\"Canceled\" = 0 AND p.\"ConfirmedTicket\" IN (2, 3) "
+                           "AND d.\"ClassStart\" >= ? AND d.\"ClassStart\" < ? AND NOT EXISTS (SELECT 1 FROM \"PerPay\" q "
+                           "WHERE q.\"MemberId\" = p.\"EntityId\" AND q.\"PerProdId\" IS NOT NULL AND q.\"PPStateId\" <> 4 "
+                           "AND q.\"BeginDate\" <= d.\"ClassStart\" AND q.\"EndDate\" + 86400000 > d.\"ClassStart\")"),
+            {monthStart.Ms(), monthEnd.AddDays(1).Ms()});
+        const double price = FirstKey(aStore, QStringLiteral("SELECT CAST(ROUND(\"SalePrice\" * 100) AS INTEGER) FROM \"Product\" WHERE \"Id\" = ?"),
+                                      {plan}) / 100.0;
+        for (qint64 member : present) {
+            auto* q = arena.Make<TPerPay>();
+            q->SetBeginDate(monthStart);
+            q->SetEndDate(monthEnd);
+            q->SetPPStateId(int(TPPState::ppsPaid));
+            q->SetDebit(price);
+            q->SetCredit(price);
+            q->SetRemarks(S("Aulas do mês"));
+            q->SetRecVersion(now);
+            q->SetMemberId(Ref<TMember>(arena, member));
+            q->SetEntityId(Ref<TEntity>(arena, member));
+            q->SetPerProdId(Ref<TPerProd>(arena, plan));
+            q->SetProductId(Ref<TProduct>(arena, plan));
+            aStore.Save(q);
+        }
     }
 
     // Suppliers' invoices not paid: one already due, one due next month.

@@ -7,8 +7,7 @@
 //   grouping and a sort by a column (goal 300 ms), and the GUI thread's
 //   longest hold meanwhile, a 1 ms timer's gaps (goal 50 ms).
 
-#include "../ui/framework/FrameworkTestUtil.h"
-#include "BenchGuiHold.h"
+#include "DashboardBench.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Schema.Views.h"
@@ -35,39 +34,7 @@
 
 namespace {
 
-constexpr int kBenchRows = 100000;
-constexpr qint64 kFirstBenchId = 60000000;
-
-double DashBenchMedian(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void DashBenchPrint(const char* aWhat, const std::vector<double>& aMs, double aGoal) {
-    const double worst = aMs.empty() ? 0 : *std::max_element(aMs.begin(), aMs.end());
-    std::printf("%-52s median %7.1f ms  worst %7.1f ms  (goal %.0f ms, %zu runs)\n", aWhat, DashBenchMedian(aMs), worst, aGoal, aMs.size());
-}
-
-// kBenchRows copies of a template row of each table, the columns that tell
-// rows apart varied (one statement a table).
-void DashBenchCopy(TServerStore& aStore, const QStringList& aTables, qint64 aTemplate, const QHash<QString, QString>& aVaried) {
-    const QString numbers =
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ").arg(kBenchRows);
-    for (const QString& table : aTables) {
-        QStringList columns, values;
-        QSqlQuery& info = aStore.Run(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table), {});
-        while (info.next()) {
-            const QString c = info.value(1).toString();
-            columns << QStringLiteral("\"%1\"").arg(c);
-            values << aVaried.value(table + QLatin1Char('.') + c, aVaried.value(c, QStringLiteral("t.\"%1\"").arg(c)));
-        }
-        info.finish();
-        aStore.Run(QStringLiteral("INSERT INTO \"%1\" (%2) %3 SELECT %4 FROM n, \"%1\" t WHERE t.\"Id\" = ?")
-                       .arg(table, columns.join(QLatin1Char(',')), numbers, values.join(QLatin1Char(','))),
-                   {aTemplate})
-            .finish();
-    }
-}
+using namespace DashBench;
 
 class DashboardListsBench : public DCTest::TStandInFixture {};
 
@@ -125,38 +92,7 @@ TEST_F(DashboardListsBench, NotesAndPendingDocumentsOf100000) {
     });
     std::printf("seed: %d notes of 2025 and %d pending documents in %.0f ms\n", kBenchRows, kBenchRows, double(seed.elapsed()));
 
-    std::vector<double> answers, painted, grouped, sorted, held;
-    TBenchGuiHold hold;
-    auto measure = [&](TDashboardListFrame& aList, int aAtLeast, const TDashboardSortColumn& aSort) {
-        QElapsedTimer clock;
-        clock.start();
-        hold.Start();
-        int resets = 0;
-        auto c = QObject::connect(aList.ListViewModel()->Rows(), &QAbstractItemModel::modelReset, &aList, [&] { ++resets; });
-        aList.mtvFilter->btnResults()->click();
-        const qint64 answered = BenchTurnUntil(clock, [&] { return resets > 0 && TTaskRunner::Outstanding() == 0; });
-        ASSERT_GE(answered, 0) << "no answer";
-        aList.grdData->grab();
-        const qint64 paintedAt = clock.nsecsElapsed();
-        QObject::disconnect(c);
-        EXPECT_GE(aList.ListViewModel()->RowCount(), aAtLeast);
-        answers.push_back(double(answered) / 1e6);
-        painted.push_back(double(paintedAt - answered) / 1e6);
-        // Grouped by the club, then back; then a sort by the name.
-        QElapsedTimer g;
-        g.start();
-        aList.grdData->SetGrouping({QStringLiteral("%d"), QStringLiteral("%.2f"), false, true, true, QString()});
-        aList.grdData->grab();
-        aList.grdData->ClearGrouping();
-        grouped.push_back(double(g.nsecsElapsed()) / 1e6);
-        aList.ListViewModel()->SetSortTable({aSort});
-        QElapsedTimer so;
-        so.start();
-        aList.ListViewModel()->SortByColumn(aSort.Field);
-        aList.grdData->grab();
-        sorted.push_back(double(so.nsecsElapsed()) / 1e6);
-        held.push_back(hold.Stop());
-    };
+    DashBench::TDashBenchFigures figures;
     for (int run = 0; run < runs; ++run) {
         TFrameFilterParams p;
         p.StartDate = yearStart;
@@ -168,7 +104,7 @@ TEST_F(DashboardListsBench, NotesAndPendingDocumentsOf100000) {
         notes.resize(1366, 768);
         notes.show();
         ASSERT_TRUE(FrameworkTest::WaitForTasks(120000));
-        measure(notes, kBenchRows, {QStringLiteral("Description"), [](const TDBObject& a, const TDBObject& b) {
+        figures.Measure(notes, kBenchRows, {QStringLiteral("Description"), [](const TDBObject& a, const TDBObject& b) {
                     return DashboardList::CompareText(static_cast<const TNotifyDashboardView&>(a).Description(),
                                                       static_cast<const TNotifyDashboardView&>(b).Description()) < 0;
                 }});
@@ -177,16 +113,12 @@ TEST_F(DashboardListsBench, NotesAndPendingDocumentsOf100000) {
         documents.show();
         ASSERT_TRUE(FrameworkTest::WaitForTasks(120000));
         documents.ViewModel()->SetClub(-9999999, QStringLiteral("Todos"));
-        measure(documents, kBenchRows, {QStringLiteral("DocumentNo"), [](const TDBObject& a, const TDBObject& b) {
+        figures.Measure(documents, kBenchRows, {QStringLiteral("DocumentNo"), [](const TDBObject& a, const TDBObject& b) {
                     return DashboardList::CompareText(static_cast<const TPendingDocumenView&>(a).DocumentNo(),
                                                       static_cast<const TPendingDocumenView&>(b).DocumentNo()) < 0;
                 }});
     }
-    DashBenchPrint("asked to answered (query, transfer, decode, sort)", answers, 500);
-    DashBenchPrint("answered to first rows painted", painted, 200);
-    DashBenchPrint("grouping shown and cleared", grouped, 300);
-    DashBenchPrint("a sort by a column to rows painted", sorted, 300);
-    DashBenchPrint("GUI thread held at most", held, 50);
+    figures.Print();
 }
 
 }  // namespace

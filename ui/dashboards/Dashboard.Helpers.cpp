@@ -1,9 +1,33 @@
 #include "Dashboard.Helpers.h"
 
+#include "ViewModel.DashboardList.h"
+
+#include <cstdlib>
+
 namespace DashboardHelpers {
 
 QString PeriodRefusal(const TDateTime& aStart, const TDateTime& aEnd) {
     return aStart.Date() > aEnd.Date() ? PeriodRefused : QString();
+}
+
+QString YearRefusal(const TDateTime& aStart, const TDateTime& aEnd) {
+    return std::llabs(aEnd.DatePart().DayIndex() - aStart.DatePart().DayIndex()) >= 366 ? YearRefused : QString();
+}
+
+QString MemberCodeLink(qint64 aId, const QString& aCode) {
+    return DashboardList::MemberLink(aId, aCode.leftJustified(10, QLatin1Char(' ')));
+}
+
+QString MemberStatusTag(int aStatus) {
+    const auto tag = [](const char* aPicture, const char* aText) {
+        return QStringLiteral("<IMG src=\"%1\"><z>%2</z>").arg(QLatin1String(aPicture), QString::fromUtf8(aText));
+    };
+    switch (aStatus) {
+    case 1: return tag("mstPaid", "Ativo");
+    case 3: return tag("mstStandBy", "Suspenso");
+    case 4: return tag("mstCanceled", "Cancelado");
+    default: return QString();
+    }
 }
 
 QString StaffCaption(const QString& aCode, const QString& aName) { return QStringLiteral("(%1) %2").arg(aCode, aName); }

@@ -34,7 +34,7 @@ TDashboardListLook PendingLook(const QString& aTableName) {
 
 TFramePendingDocumentDashboard::TFramePendingDocumentDashboard(QWidget* aOwner, iDestroyFrame* aDestroyFrame, const QString& aTableName,
                                                                TFrameShortcut aFrameShortcut)
-    : TDashboardListFrame(aOwner, new TPendingVM, PendingLook(aTableName), std::move(aFrameShortcut), {}),
+    : TDashboardMemberListFrame(aOwner, new TPendingVM, PendingLook(aTableName), std::move(aFrameShortcut), {}),
       FVM(static_cast<TPendingVM*>(ListViewModel())),
       FDestroyFrame(aDestroyFrame),
       FTableName(aTableName) {
@@ -76,18 +76,8 @@ TFramePendingDocumentDashboard::TFramePendingDocumentDashboard(QWidget* aOwner, 
     Filters()->addWidget(btnJustPendingDocs);
 
     // The layers where the customer or the supplier is chosen.
-    gplCustomer = MakeLayer(QStringLiteral("gplCustomer"), QStringLiteral("SELECIONE UM CLIENTE"));
-    ffrmMemberSearch = new TFrameMemberSearch(
-        gplCustomer, nullptr, QStringLiteral("TCustom"),
-        [this](std::shared_ptr<TCustomView> aRecord) { EntityChosen(aRecord.get()); },
-        [this](const QString& aText) {
-            if (aText.isEmpty()) ShowLayer(gplCustomer);
-            else ShowBaseErrorMessage(aText, QStringLiteral("Erro"));
-        },
-        true, false);
-    ffrmMemberSearch->setObjectName(QStringLiteral("ffrmMemberSearch"));
-    ffrmMemberSearch->SetShowError([this](const QString& aTitle, const QString& aText) { ShowBaseErrorMessage(aText, aTitle); });
-    gplCustomer->layout()->addWidget(ffrmMemberSearch);
+    ffrmMemberSearch = AddMemberSearch(gplCustomer, QStringLiteral("gplCustomer"), QStringLiteral("SELECIONE UM CLIENTE"), QStringLiteral("TCustom"),
+                                       QStringLiteral("ffrmMemberSearch"), [this](const TDBObject* aEntity) { EntityChosen(aEntity); }, false);
     gplSupplier = MakeLayer(QStringLiteral("gplSupplier"), QStringLiteral("SELECIONE UM FORNECEDOR"));
 
     connect(btnSearchEntity, &QToolButton::clicked, this, &TFramePendingDocumentDashboard::SearchEntity);
@@ -97,28 +87,6 @@ TFramePendingDocumentDashboard::TFramePendingDocumentDashboard(QWidget* aOwner, 
 }
 
 TFramePendingDocumentDashboard::~TFramePendingDocumentDashboard() = default;
-
-QFrame* TFramePendingDocumentDashboard::MakeLayer(const QString& aName, const QString& aCaption) {
-    auto* layer = new QFrame(this);
-    layer->setObjectName(aName);
-    layer->setAutoFillBackground(true);
-    auto* rows = new QVBoxLayout(layer);
-    rows->setContentsMargins(12, 8, 12, 8);
-    auto* header = new QHBoxLayout();
-    auto* caption = new QLabel(aCaption, layer);
-    QFont f = caption->font();
-    f.setBold(true);
-    caption->setFont(f);
-    header->addWidget(caption, 1);
-    auto* close = new QToolButton(layer);
-    close->setObjectName(aName + QStringLiteral("Close"));
-    close->setText(QStringLiteral("✕"));
-    header->addWidget(close);
-    rows->addLayout(header);
-    connect(close, &QToolButton::clicked, layer, &QWidget::hide);
-    layer->hide();
-    return layer;
-}
 
 void TFramePendingDocumentDashboard::SearchEntity() {
     if (FVM->ConfigForSupplier()) {

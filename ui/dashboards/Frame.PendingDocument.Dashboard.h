@@ -4,7 +4,7 @@
 // customer (member search) or supplier (supplier list) chosen in a layer,
 // and the switch for documents already due.
 
-#include "Frame.DashboardList.h"
+#include "Frame.DashboardMemberList.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +14,7 @@ class TFrameGenericEntitySearch;
 class TFrameMemberSearch;
 class TViewModelPendingDocumentDashboard;
 
-class TFramePendingDocumentDashboard : public TDashboardListFrame {
+class TFramePendingDocumentDashboard : public TDashboardMemberListFrame {
     Q_OBJECT
 public:
     TFramePendingDocumentDashboard(QWidget* aOwner, iDestroyFrame* aDestroyFrame, const QString& aTableName, TFrameShortcut aFrameShortcut);
@@ -42,7 +42,6 @@ protected:
     void AfterLoad() override;
 
 private:
-    QFrame* MakeLayer(const QString& aName, const QString& aCaption);
     void EntityChosen(const TDBObject* aEntity);
 
     TViewModelPendingDocumentDashboard* FVM;

@@ -65,15 +65,7 @@ TViewModelPendingDocumentDashboard::TViewModelPendingDocumentDashboard(QObject* 
     SetBinding(Entity, DashboardList::kAll, QString());
 }
 
-void TViewModelPendingDocumentDashboard::SetEntity(const TDBObject* aEntity) {
-    const auto* person = dynamic_cast<const TEntityView*>(aEntity);
-    if (!person) {
-        SetBinding(Entity, DashboardList::kAll, QString());
-        return;
-    }
-    const auto* customer = dynamic_cast<const TCustomView*>(person);
-    SetBinding(Entity, int(person->Id()), customer ? customer->CustomCod() + QLatin1Char(' ') + person->Name() : person->Name());
-}
+void TViewModelPendingDocumentDashboard::SetEntity(const TDBObject* aEntity) { SetEntityBinding(Entity, aEntity); }
 
 TPendingDocumentQuery TViewModelPendingDocumentDashboard::QueryOf(bool aJustPendingDocs, int aDocEntityType) const {
     TPendingDocumentQuery q;

@@ -12,10 +12,14 @@
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
 
+#include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -134,6 +138,9 @@ TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewMode
     connect(grdData, &TDataGrid::CheckChanged, this, &TDashboardListFrame::ShowSelectedCount);
     connect(grdData, &TDataGrid::LinkClicked, this,
             [this](int aSourceRow, const QString& aField, const QString& aHref) { LinkClicked(aSourceRow, aField, aHref); });
+    connect(grdData->header(), &QHeaderView::sectionClicked, this, [this](int aSection) {
+        if (aSection == 0 && IsGrouped()) ToggleAllGroups();
+    });
     grdData->SetSortHandler([this](const QString& aField) {
         if (!FVM->SortByColumn(aField)) return;
         grdData->SetSortIndicator(aField, FVM->SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -190,10 +197,13 @@ void TDashboardListFrame::SearchObject(TSearchedObject& aObject) {
         if (!p.Button->IsSearching()) continue;
         const TEnumForBinding* was = FVM->Binding(p.Binding);
         const QString enumName = was ? was->EnumName() : QString();
-        if (auto* club = dynamic_cast<TClub*>(aObject.Object)) {
+        if (BindPicked(p.Binding, aObject)) {
+        } else if (auto* club = dynamic_cast<TClub*>(aObject.Object)) {
             FVM->SetBinding(p.Binding, int(club->Id()), club->Name(), enumName);
         } else if (auto* person = dynamic_cast<TEntityView*>(aObject.Object)) {
             FVM->SetBinding(p.Binding, int(person->Id()), person->Name(), enumName);
+        } else if (auto* product = dynamic_cast<TProduct*>(aObject.Object)) {
+            FVM->SetBinding(p.Binding, int(product->Id()), product->Description(), enumName);
         } else if (aObject.Entry) {
             FVM->SetBinding(p.Binding, aObject.Entry->Id(), aObject.Entry->Description(), enumName);
         } else {
@@ -214,12 +224,18 @@ void TDashboardListFrame::Start() {
 
 void TDashboardListFrame::LoadData() {
     if (FIsLoading) return;
+    const QString refusal = LoadRefusal();
+    if (!refusal.isEmpty()) {
+        ShowBaseInfoMessage(refusal);
+        return;
+    }
     rcBackground->setEnabled(false);
     mtvFilter->Close();
     pppSendMenu->hide();
     btnSelected->setText(DashboardList::SelectedText(0));
     btnSelected->setEnabled(false);
     StartCursor();
+    ApplyVisibleColumns();
     BeforeLoad();
     // No query: the screen refused the filters (and said why).
     TDashboardListViewModel::TQuery query = Query();
@@ -234,9 +250,11 @@ void TDashboardListFrame::LoadData() {
             if (check >= 0) grdData->Header()->SetAllChecked(check, false);
             if (!FVM->SortField().isEmpty())
                 grdData->SetSortIndicator(FVM->SortField(), FVM->SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+            ApplyGrouping();
             AfterLoad();
         },
         [this](const QString& aText) {
+            ApplyGrouping();
             if (FLook.ErrorsAsInfo) ShowBaseInfoMessage(aText);
             else ShowBaseErrorMessage(aText, QStringLiteral("Erro"));
         },
@@ -258,9 +276,121 @@ void TDashboardListFrame::ShowSelectedCount() {
 }
 
 void TDashboardListFrame::LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) {
-    Q_UNUSED(aSourceRow);
-    Q_UNUSED(aField);
-    Q_UNUSED(aHref);
+    if (aField == QLatin1String("IdLink")) OpenMemberLink(aSourceRow, aHref);
+}
+
+void TDashboardListFrame::OpenMemberLink(int aSourceRow, const QString& aHref) {
+    if (!grdData->HasDataRows()) return;
+    const qint64 id = DashboardList::LinkedMemberId(aHref);
+    if (id <= 0) return;
+    grdData->SelectSourceRow(aSourceRow);
+    if (FFrameShortcut) FFrameShortcut(FVM->GetMemberForOpen(id));
+}
+
+bool TDashboardListFrame::IsGrouped() const { return grdData->GroupModel() && grdData->GroupModel()->GroupField() >= 0; }
+
+void TDashboardListFrame::ApplyGrouping() {
+    const std::optional<TGridGroupOptions> options = GroupingOfLoad();
+    if (options) grdData->SetGrouping(*options);
+    else grdData->ClearGrouping();
+    FAllGroupsOpen = true;
+    if (IsGrouped() && !FLook.GroupsOpen) {
+        grdData->collapseAll();
+        FAllGroupsOpen = false;
+    }
+}
+
+void TDashboardListFrame::ToggleAllGroups() {
+    if (!IsGrouped()) return;
+    rcBackground->setEnabled(false);
+    StartCursor();
+    grdData->setUpdatesEnabled(false);
+    if (FAllGroupsOpen) grdData->collapseAll();
+    else grdData->expandAll();
+    FAllGroupsOpen = !FAllGroupsOpen;
+    grdData->setUpdatesEnabled(true);
+    rcBackground->setEnabled(true);
+    StopCursor();
+    UpdateEffects(rcBackground);
+}
+
+TDashboardListFrame::TSearchBox TDashboardListFrame::AddSearchBox(const QString& aName, const QString& aPlaceholder) {
+    TSearchBox box;
+    auto* row = new QHBoxLayout();
+    box.Edit = new QLineEdit(mtvFilter);
+    box.Edit->setObjectName(QStringLiteral("edt") + aName);
+    box.Edit->setPlaceholderText(aPlaceholder);
+    box.Search = new QToolButton(mtvFilter);
+    box.Search->setObjectName(QStringLiteral("btnSearch") + aName);
+    box.Search->setText(QStringLiteral("🔍"));
+    box.Clear = new QToolButton(mtvFilter);
+    box.Clear->setObjectName(QStringLiteral("btnClear") + aName);
+    box.Clear->setText(QStringLiteral("✕"));
+    row->addWidget(box.Edit, 1);
+    row->addWidget(box.Search);
+    row->addWidget(box.Clear);
+    Filters()->addLayout(row);
+    return box;
+}
+
+QFrame* TDashboardListFrame::MakeLayer(const QString& aName, const QString& aCaption) {
+    auto* layer = new QFrame(this);
+    layer->setObjectName(aName);
+    layer->setAutoFillBackground(true);
+    auto* rows = new QVBoxLayout(layer);
+    rows->setContentsMargins(12, 8, 12, 8);
+    auto* header = new QHBoxLayout();
+    auto* caption = new QLabel(aCaption, layer);
+    QFont f = caption->font();
+    f.setBold(true);
+    caption->setFont(f);
+    header->addWidget(caption, 1);
+    auto* close = new QToolButton(layer);
+    close->setObjectName(aName + QStringLiteral("Close"));
+    close->setText(QStringLiteral("✕"));
+    header->addWidget(close);
+    rows->addLayout(header);
+    connect(close, &QToolButton::clicked, layer, &QWidget::hide);
+    layer->hide();
+    return layer;
+}
+
+void TDashboardListFrame::AddVisibleColumns() {
+    AddFilterLabel(QStringLiteral("Colunas visíveis"));
+    auto* box = new QWidget(mtvFilter);
+    box->setObjectName(QStringLiteral("lstVisibleColumns"));
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    QList<int> fields;
+    const QList<TGridField>& all = FVM->Rows()->Fields();
+    for (int i = 0; i < all.size(); ++i) {
+        const TGridField& f = all.at(i);
+        if ((f.Tag == gftNone || f.Tag == gftCount || f.Tag == gftSum) && f.Kind != TGridFieldKind::Check && !f.Label.trimmed().isEmpty())
+            fields << i;
+    }
+    // The first half (rounded up) down the left column, the rest down the right.
+    const int left = int((fields.size() + 1) / 2);
+    for (int n = 0; n < fields.size(); ++n) {
+        const TGridField& f = all.at(fields.at(n));
+        auto* check = new QCheckBox(f.Label, box);
+        check->setObjectName(QStringLiteral("chkColumn") + f.Name);
+        check->setProperty("field", f.Name);
+        check->setChecked(f.Visible || f.ReadOnly);
+        check->setEnabled(!f.ReadOnly);
+        grid->addWidget(check, n < left ? n : n - left, n < left ? 0 : 1);
+        FColumnChecks << check;
+    }
+    Filters()->addWidget(box);
+}
+
+void TDashboardListFrame::ApplyVisibleColumns() {
+    for (QCheckBox* check : std::as_const(FColumnChecks)) {
+        const QString field = check->property("field").toString();
+        const int index = FVM->Rows()->FieldIndex(field);
+        if (index < 0) continue;
+        const bool shown = check->isChecked() || FVM->Rows()->Field(index).ReadOnly;
+        if (FVM->Rows()->Field(index).Visible != shown) FVM->Rows()->SetFieldVisible(field, shown);
+    }
 }
 
 std::optional<TSendRecipient> TDashboardListFrame::RecipientOf(const TDBObject& aRow, int aMailingType) const {
@@ -272,7 +402,10 @@ std::optional<TSendRecipient> TDashboardListFrame::RecipientOf(const TDBObject& 
 void TDashboardListFrame::ExportClick() {
     rcBackground->setEnabled(false);
     StartCursor();
-    TGridExport::ExportDataGrid(*this, *grdData, *grdDataSummary, FLook.ExportTitle, FLook.ExportStartColumn, 0);
+    if (FVM->Summary()->ColumnCount() > 0)
+        TGridExport::ExportDataGrid(*this, *grdData, *grdDataSummary, FLook.ExportTitle, FLook.ExportStartColumn, 0);
+    else
+        TGridExport::ExportDataGrid(*this, *grdData, FLook.ExportTitle, FLook.ExportStartColumn, 0);
     rcBackground->setEnabled(true);
     StopCursor();
     UpdateEffects(rcBackground);

@@ -14,10 +14,15 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
+class QCheckBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QPushButton;
+class QLineEdit;
+class QToolButton;
 class QVBoxLayout;
 class TDataGrid;
 class TFilterDrawer;
@@ -34,6 +39,11 @@ struct TDashboardListLook {
     bool Sortable = false;    // a click on a caption sorts (the view model's table)
     bool ErrorsAsInfo = false;  // a failed load in the information popup (else "Erro")
     int ExportStartColumn = 0;  // the first grid column the export writes (1 leaves the ticks out)
+    // Grouped lists: grouped by the first visible field tagged gftGroup after
+    // each load, every group open; a click on the first caption closes or
+    // opens them all.
+    std::optional<TGridGroupOptions> Grouping;
+    bool GroupsOpen = true;   // every group open after a load (else closed)
 };
 
 class TDashboardListFrame : public TfrFrame, public iSearchObject {
@@ -61,6 +71,15 @@ public:
     // A picker by its binding's name (nullptr: none).
     TFrameSearchWithButtonAndPopup* Picker(const QString& aBinding) const;
 
+    // Grouped lists: every group closed when all are open, else all opened.
+    void ToggleAllGroups();
+    bool AllGroupsOpen() const { return FAllGroupsOpen; }
+    bool IsGrouped() const;
+
+    // "Colunas visíveis" (lists that add it): one tick per field of tag 0 to
+    // 2, in two columns; applied to the fields at the next load.
+    const QList<QCheckBox*>& ColumnChecks() const { return FColumnChecks; }
+
     QLabel* lblTitle = nullptr;
     QPushButton* btnSelected = nullptr;
     QPushButton* btnExport = nullptr;
@@ -85,7 +104,20 @@ protected:
     virtual void AfterLoad() {}
     // A pick of a picker, after its binding took it: the screen's own rules.
     virtual void Picked(const QString& aBinding) { Q_UNUSED(aBinding); }
-    // A link of a cell was clicked (its row is the current one).
+    // An object of the screen's own kind for a picker's binding (a discount,
+    // a product): true when the screen bound it.
+    virtual bool BindPicked(const QString& aBinding, TSearchedObject& aObject) {
+        Q_UNUSED(aBinding);
+        Q_UNUSED(aObject);
+        return false;
+    }
+    // Why a load may not start with what the drawer shows (shown in
+    // "Informação"); empty: it may.
+    virtual QString LoadRefusal() const { return QString(); }
+    // How the rows group after a load (none: flat); the look's by default.
+    virtual std::optional<TGridGroupOptions> GroupingOfLoad() const { return FLook.Grouping; }
+    // A link of a cell was clicked (its row is the current one). By default
+    // a link of "IdLink" opens the member whose id it holds.
     virtual void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref);
     // A ticked row as a recipient of a mailing type (lists with Selection).
     virtual std::optional<TSendRecipient> RecipientOf(const TDBObject& aRow, int aMailingType) const;
@@ -104,6 +136,20 @@ protected:
                                               std::function<void(TFrameSmallSearchForPopup&, int aCurrentId)> aOpen);
     // Every picker's button shows its binding's text.
     void ShowBindings();
+    // A text box with its magnifier and clear buttons (a customer, a member).
+    struct TSearchBox {
+        QLineEdit* Edit = nullptr;
+        QToolButton* Search = nullptr;
+        QToolButton* Clear = nullptr;
+    };
+    TSearchBox AddSearchBox(const QString& aName, const QString& aPlaceholder);
+    // A hidden layer with a caption and a close button, for ShowLayer.
+    QFrame* MakeLayer(const QString& aName, const QString& aCaption);
+    // "Colunas visíveis" with its list, where the screen places it.
+    void AddVisibleColumns();
+    // The member of a link (its target a member id) through the frame
+    // shortcut; a target that is not a number opens nothing.
+    void OpenMemberLink(int aSourceRow, const QString& aHref);
     // The initial load: the title, the loading flag cleared, a load.
     void Start();
     // A layer that covers the frame (the sending panel, the screen's pickers).
@@ -125,6 +171,8 @@ private:
     void SendClick(int aMailingType);
     void OpenSendMailing(int aMailingType);
     void FinalStep();
+    void ApplyGrouping();
+    void ApplyVisibleColumns();
 
     TDashboardListViewModel* FVM;
     TDashboardListLook FLook;
@@ -132,4 +180,6 @@ private:
     QList<TPickerPart> FPickers;
     QList<QWidget*> FLayers;
     iSendMailingPanel* ffrmSendMailing = nullptr;
+    QList<QCheckBox*> FColumnChecks;
+    bool FAllGroupsOpen = true;
 };

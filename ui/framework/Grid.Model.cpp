@@ -623,7 +623,7 @@ QVariant TGridGroupModel::data(const QModelIndex& aIndex, int aRole) const {
         if (aIndex.column() == 0 && (aRole == Qt::DisplayRole || aRole == TGridRole::Export)) {
             QString text = GroupText(g);
             if (FOptions.ShowGroupCount && !FOptions.GroupCountFormat.isEmpty())
-                text += QStringLiteral("  ") + FormatCalc(FOptions.GroupCountFormat, GroupRowCount(g));
+                text += FOptions.GroupCountSeparator + FormatCalc(FOptions.GroupCountFormat, GroupRowCount(g));
             else if (FOptions.ShowGroupCount)
                 text += QStringLiteral(" (%1)").arg(GroupRowCount(g));
             return text;

@@ -57,6 +57,8 @@ struct TGridField {
     // Sum fields holding money add whole cents (each amount rounded half to
     // even), so that a total equals the amounts shown.
     bool Money = false;
+    // Always shown: a column chooser offers it disabled.
+    bool ReadOnly = false;
 };
 
 // The roles the component adds to Qt's.
@@ -212,6 +214,7 @@ struct TGridGroupOptions {
     bool Summary = true;         // a summary row under each group
     bool ShowGroupCount = true;  // "Lisboa (12)" on the group row
     QString GroupCountFormat;    // with ShowGroupCount, "Nr.: %g" gives "Lisboa  Nr.: 12"; empty: "(12)"
+    QString GroupCountSeparator = QStringLiteral("  ");  // between the group's text and its formatted count
 };
 
 // Groups a flat model by its first visible field tagged gftGroup: one row per

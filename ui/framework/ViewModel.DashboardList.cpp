@@ -1,6 +1,7 @@
 #include "ViewModel.DashboardList.h"
 
 #include "DB.Schema.Views.h"
+#include "Sys.Math.h"
 #include "Sys.VarSettingsVantor.h"
 
 #include <algorithm>
@@ -14,6 +15,14 @@ QString MemberLink(qint64 aId, const QString& aCode) {
         .arg(aId)
         .arg(TSysVarSettingsVantor::GetInstance().GridLinkColor().toHtmlEscaped(), aCode.toHtmlEscaped());
 }
+
+qint64 LinkedMemberId(const QString& aHref) {
+    bool ok = false;
+    const qint64 id = aHref.trimmed().toLongLong(&ok);
+    return ok && id > 0 ? id : 0;
+}
+
+void TCents::Add(double aAmount) { FCents += TSysMath::ToCents(aAmount); }
 
 }  // namespace DashboardList
 
@@ -49,6 +58,11 @@ bool TDashboardRowsModel::SetChecked(int aRow, int aField, bool aChecked) {
     if (!r || !FCheck || aField != CheckField()) return false;
     FCheck(*r, aChecked);
     return true;
+}
+
+QString TDashboardRowsModel::GroupKey(int aRow, int aField) const {
+    const TDBObject* r = Row(aRow);
+    return r && FGroupKeyOf ? FGroupKeyOf(*r, aField) : TGridModel::GroupKey(aRow, aField);
 }
 
 int TDashboardRowsModel::CheckField() const {
@@ -88,6 +102,16 @@ int TDashboardListViewModel::BindingId(const QString& aName) const {
 QString TDashboardListViewModel::BindingText(const QString& aName) const {
     const TEnumForBinding* b = Binding(aName);
     return b ? b->Description() : DashboardList::AllText;
+}
+
+void TDashboardListViewModel::SetEntityBinding(const QString& aName, const TDBObject* aEntity) {
+    const auto* person = dynamic_cast<const TEntityView*>(aEntity);
+    if (!person) {
+        SetBinding(aName, DashboardList::kAll, QString());
+        return;
+    }
+    const auto* customer = dynamic_cast<const TCustomView*>(person);
+    SetBinding(aName, int(person->Id()), customer ? customer->CustomCod() + QLatin1Char(' ') + person->Name() : person->Name());
 }
 
 void TDashboardListViewModel::Load(TQuery aQuery, std::function<void()> aDone, std::function<void(const QString&)> aFailed,

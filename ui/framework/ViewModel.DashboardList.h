@@ -37,6 +37,19 @@ int CompareText(const QString& aLeft, const QString& aRight);
 // The member code cell: a link to the member (aId) in the setting
 // GridLinkColor, the code escaped.
 QString MemberLink(qint64 aId, const QString& aCode);
+// A link's target as a member id: 0 when it is not a number above 0.
+qint64 LinkedMemberId(const QString& aHref);
+// Money added in whole cents of each amount (rounded half to even), so a
+// total equals the amounts shown.
+class TCents {
+public:
+    void Add(double aAmount);
+    double Value() const { return double(FCents) / 100.0; }
+    qint64 Cents() const { return FCents; }
+
+private:
+    qint64 FCents = 0;
+};
 }  // namespace DashboardList
 
 // The rows of a list: view records, read through the screen's cell function.
@@ -45,6 +58,9 @@ class TDashboardRowsModel : public TGridModel {
 public:
     using TCell = std::function<QVariant(const TDBObject& aRow, int aField)>;
     using TCheck = std::function<void(TDBObject& aRow, bool aChecked)>;
+    // What tells a row's group apart where groups may share a caption (two
+    // members of one name); none: the caption.
+    using TGroupKeyOf = std::function<QString(const TDBObject& aRow, int aField)>;
 
     TDashboardRowsModel(QList<TGridField> aFields, TCell aCell, TCheck aCheck, QObject* aParent = nullptr);
     void SetRows(QList<TDBObject*> aRows);
@@ -55,11 +71,14 @@ public:
     bool SetChecked(int aRow, int aField, bool aChecked) override;
     // The first check-box field (-1: none).
     int CheckField() const;
+    void SetGroupKeyOf(TGroupKeyOf aKey) { FGroupKeyOf = std::move(aKey); }
+    QString GroupKey(int aRow, int aField) const override;
 
 private:
     QList<TDBObject*> FRows;
     TCell FCell;
     TCheck FCheck;
+    TGroupKeyOf FGroupKeyOf;
 };
 
 // One sortable column: ascending order of two rows by the column's value,
@@ -100,6 +119,9 @@ public:
     int BindingId(const QString& aName) const;
     // "Todos" when the binding is missing.
     QString BindingText(const QString& aName) const;
+    // A person chosen for a binding: a customer shows "code name", others
+    // their name; none (or not a person) clears it (-9999999, no text).
+    void SetEntityBinding(const QString& aName, const TDBObject* aEntity);
 
     // --- Loads ----------------------------------------------------------------
     void Load(TQuery aQuery, std::function<void()> aDone, std::function<void(const QString&)> aFailed,

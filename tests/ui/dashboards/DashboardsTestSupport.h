@@ -6,7 +6,11 @@
 #include "../ScreenStandIn.h"
 
 #include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "Frame.DashboardList.h"
+#include "Frame.SearchParts.h"
 #include "Frame.h"
+#include "Shell.Openers.h"
 #include "Server.AreaKit.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
@@ -90,6 +94,42 @@ protected:
 
     int FClubId = 0;
     int FCompanyId = 0;
+};
+
+// The lists of "Diversos" as the shell opens them, with a host whose frame
+// shortcut records the member it was handed.
+class TDashboardListsStandIn : public TDashboardsStandIn {
+protected:
+    TScreenHost Host() {
+        TScreenHost host;
+        host.FrameShortcut = [this](TDBObject* aRecord) {
+            if (auto* m = dynamic_cast<TMemberView*>(aRecord)) FOpenedMember = m->Id();
+        };
+        return host;
+    }
+    template <typename TFrame>
+    TFrame* OpenFromDiversos(int aButton, const char* aScreen) {
+        TMenuContext c;
+        c.Now = TDateTime::Now();
+        const TOpenerResult r = TShellOpeners::OpenOtherDashboard(aButton, c);
+        EXPECT_TRUE(r.Request);
+        if (!r.Request) return nullptr;
+        EXPECT_EQ(r.Request->Screen, QString::fromLatin1(aScreen));
+        return OpenScreen<TFrame>(aScreen, Host(), r.Request->Args, QSize(1366, 700));
+    }
+    static void Results(TDashboardListFrame* f) {
+        f->mtvFilter->btnResults()->click();
+        ASSERT_TRUE(WaitForTasks());
+    }
+    // A load the server refuses: the login loses the dashboards' permission meanwhile.
+    static void RefusedLoad(TDashboardListFrame* f) {
+        const QVariant was = Scalar(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()});
+        Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#999;' WHERE \"UserEmail\" = ?"), {Login()});
+        Results(f);
+        Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
+    }
+
+    qint64 FOpenedMember = 0;
 };
 
 }  // namespace DashboardsTest

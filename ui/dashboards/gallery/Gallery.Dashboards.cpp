@@ -3,12 +3,20 @@
 // the seed's week (loaded, the blocks by block date, an empty period); the
 // pending documents of customers and suppliers, the customer layer and a
 // refused query; the sales tab by month and by year, without sales, refused,
-// its rankings and its lifetime-value overlay.
+// its rankings and its lifetime-value overlay; the members with recurring
+// discounts and those billed to another customer, the class payments, the
+// pending products (by client and flat) and the customers' receipts
+// (cancelled ones too, a refused query).
 
+#include "DB.Schema.Views.h"
 #include "Frame.DashboardCenter.SalesV2.h"
 #include "Frame.DashboardCenter.h"
+#include "Frame.Discoun.Dashboard.h"
 #include "Frame.Notify.Dashboard.h"
 #include "Frame.PendingDocument.Dashboard.h"
+#include "Frame.Sales.Dashboard.h"
+#include "ViewModel.Discoun.Dashboard.h"
+#include "ViewModel.Sales.Dashboard.h"
 #include "Gallery.Screens.h"
 #include "Screen.Callbacks.h"
 #include "Gallery.h"
@@ -20,6 +28,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -210,4 +219,103 @@ VANTOR_GALLERY_SHOT(
         return w;
     },
     [](QWidget* w) { return static_cast<TFramePendingDocumentDashboard*>(w)->IsPopupOpen(TfrFrame::TBasePopup::Error); },
+    [](QWidget*) { TSysVarSettingsVantor::GetInstance().SetCompanyId(gDashCompany); })
+
+// ---------------------------------------------------------------- the lists of members and of sales
+
+namespace {
+
+QWidget* DashList(TGalleryContext& c, const char* aScreen) {
+    if (!c.SignIn()) return nullptr;
+    GalleryScreens::UseFirstClub();
+    return GalleryScreens::MakeOnSeedDay(c, QString::fromLatin1(aScreen), TScreenHost(), TScreenArgs());
+}
+
+int gDashClub = 0;
+
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-discounts-grouped"), [](TGalleryContext& c) { return DashList(c, "TFrameDiscounDashboard"); },
+                    &DashLoaded<TFrameDiscounDashboard>)
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("dashboards-discounts-empty"),
+    [](TGalleryContext& c) -> QWidget* {
+        if (!c.SignIn()) return nullptr;
+        GalleryScreens::UseFirstClub();
+        // A club without members: nothing to list.
+        gDashClub = TSysVarSettingsVantor::GetInstance().ClubId();
+        TSysVarSettingsVantor::GetInstance().SetClubId(987654);
+        return GalleryScreens::MakeOnSeedDay(c, QStringLiteral("TFrameDiscounDashboard"), TScreenHost(), TScreenArgs());
+    },
+    [](QWidget* w) { return static_cast<TFrameDiscounDashboard*>(w)->IsStarted() && !static_cast<TFrameDiscounDashboard*>(w)->ViewModel()->IsLoading(); },
+    [](QWidget*) { TSysVarSettingsVantor::GetInstance().SetClubId(gDashClub); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-aggregates-grouped"), [](TGalleryContext& c) { return DashList(c, "TFrameAggregatesDashboard"); },
+                    &DashLoaded<TFrameAggregatesDashboard>)
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("dashboards-classpayments-grouped"), [](TGalleryContext& c) { return DashList(c, "TFrameSpecific"); },
+    &DashLoaded<TFrameSpecific>, [](QWidget* w) { static_cast<TFrameSpecific*>(w)->ToggleAllGroups(); })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("dashboards-classpayments-error"), [](TGalleryContext& c) { return DashList(c, "TFrameSpecific"); },
+    [](QWidget* w) {
+        auto* f = static_cast<TFrameSpecific*>(w);
+        if (!f->IsStarted() || f->ViewModel()->IsLoading()) return false;
+        if (f->property("galleryAsked").toBool()) return f->IsPopupOpen(TfrFrame::TBasePopup::Error);
+        // A member the server does not know: it refuses the query.
+        TMemberView unknown;
+        unknown.SetId(987654);
+        unknown.SetName(QStringLiteral("Cliente desconhecido"));
+        f->ViewModel()->SetMember(&unknown);
+        f->edtMember->setText(unknown.Name());
+        f->setProperty("galleryAsked", true);
+        f->LoadData();
+        return false;
+    })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-pendingproducts-grouped"), [](TGalleryContext& c) { return DashList(c, "TFramePenProdDashboard"); },
+                    &DashLoaded<TFramePenProdDashboard>)
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("dashboards-pendingproducts-flat"), [](TGalleryContext& c) { return DashList(c, "TFramePenProdDashboard"); },
+    [](QWidget* w) {
+        auto* f = static_cast<TFramePenProdDashboard*>(w);
+        if (!f->IsStarted() || f->ViewModel()->IsLoading()) return false;
+        if (f->property("galleryAsked").toBool()) return f->grdData->HasDataRows();
+        f->ViewModel()->SetGroupEnumBinding(gcppNonGrouped);
+        f->setProperty("galleryAsked", true);
+        f->LoadData();
+        return false;
+    })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-receipts-loaded"), [](TGalleryContext& c) { return DashList(c, "TFramePaymentCustomDashboard"); },
+                    &DashLoaded<TFramePaymentCustomDashboard>)
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("dashboards-receipts-cancelled"), [](TGalleryContext& c) { return DashList(c, "TFramePaymentCustomDashboard"); },
+    [](QWidget* w) {
+        auto* f = static_cast<TFramePaymentCustomDashboard*>(w);
+        if (!f->IsStarted() || f->ViewModel()->IsLoading()) return false;
+        if (f->property("galleryAsked").toBool()) return f->grdData->HasDataRows();
+        // The seed's receipt cancelled by mistake is of an earlier month: the last year.
+        f->btnIncludeCanceled->setChecked(true);
+        f->deBeginDate->setDate(f->deEndDate->date().addDays(-364));
+        f->setProperty("galleryAsked", true);
+        f->LoadData();
+        return false;
+    },
+    [](QWidget* w) { static_cast<TFramePaymentCustomDashboard*>(w)->mtvFilter->Open(); })
+
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("dashboards-receipts-error"),
+    [](TGalleryContext& c) -> QWidget* {
+        if (!c.SignIn()) return nullptr;
+        GalleryScreens::UseFirstClub();
+        gDashCompany = TSysVarSettingsVantor::GetInstance().CompanyId();
+        TSysVarSettingsVantor::GetInstance().SetCompanyId(987654);
+        return GalleryScreens::MakeOnSeedDay(c, QStringLiteral("TFramePaymentCustomDashboard"), TScreenHost(), TScreenArgs());
+    },
+    [](QWidget* w) { return static_cast<TFramePaymentCustomDashboard*>(w)->IsPopupOpen(TfrFrame::TBasePopup::Error); },
     [](QWidget*) { TSysVarSettingsVantor::GetInstance().SetCompanyId(gDashCompany); })

@@ -1,16 +1,20 @@
 // The dashboards of the program: the dashboard centre (side menu's
 // dashboard entries, permission of each tab), the member notes list
 // ("Diversos", class and access dashboards' headers) and the pending
-// documents of customers and suppliers ("Diversos"). The one install of the
+// documents of customers and suppliers, the members with recurring
+// discounts or billed to another customer, the class payments, the pending
+// products and the customers' receipts ("Diversos"). The one install of the
 // area: the centre's report of the tabs no area has built yet, and the
 // makers of the centre's tabs this area builds.
 
 #include "Dashboard.TabMakers.h"
 #include "Frame.DashboardCenter.SalesV2.h"
 #include "Frame.DashboardCenter.h"
+#include "Frame.Discoun.Dashboard.h"
 #include "Frame.Notify.Dashboard.h"
 #include "Frame.PendingDocument.Dashboard.h"
 #include "Screen.Callbacks.h"
+#include "Frame.Sales.Dashboard.h"
 #include "Screen.Factory.h"
 #include "Screen.Unbuilt.h"
 
@@ -51,4 +55,27 @@ VANTOR_SCREEN(
     [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
         return new TFramePendingDocumentDashboard(h.Container, h.DestroyFrame, a.Value(QStringLiteral("TableName")).toString(),
                                                   h.FrameShortcut);
+    })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDiscounDashboard"),
+    [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* { return new TFrameDiscounDashboard(h.Container, h.DestroyFrame, h.FrameShortcut); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameAggregatesDashboard"),
+    [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* { return new TFrameAggregatesDashboard(h.Container, h.DestroyFrame, h.FrameShortcut); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameSpecific"),
+    [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* { return new TFrameSpecific(h.Container, h.FrameShortcut); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFramePenProdDashboard"),
+    [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* { return new TFramePenProdDashboard(h.Container, h.FrameShortcut); },
+    [](TfrFrame& f, const TScreenArgs&) { static_cast<TFramePenProdDashboard&>(f).RefreshFrame(); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFramePaymentCustomDashboard"),
+    [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* {
+        return new TFramePaymentCustomDashboard(h.Container, h.DestroyFrame, h.FrameShortcut);
     })
