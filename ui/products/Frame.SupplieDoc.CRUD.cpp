@@ -115,6 +115,9 @@ void TFrameSupplieDocCRUD::Build() {
     head->addWidget(lblDocSett);
     head->addWidget(lblStatus);
     head->addSpacing(24);
+    lblEntityName->setMinimumWidth(0);
+    lblDocumentNo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+    lblDocumentNo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     head->addWidget(lblEntityName, 1);
     head->addWidget(lblDocumentNo);
     root->addWidget(gplHeader);
@@ -205,13 +208,20 @@ QWidget* TFrameSupplieDocCRUD::BuildDetail() {
     edTaxPercent = SupplieDocNumber(tiDetail, QStringLiteral("edTaxPercent"), 2, 100);
     edDiscount1 = SupplieDocNumber(tiDetail, QStringLiteral("edDiscount1"), 2, 100);
     btnEuroDiscount = SupplieDocButton(tiDetail, QStringLiteral("btnEuroDiscount"), QString::fromUtf8("€"));
-    btnEuroDiscount->setFixedWidth(32);
+    btnEuroDiscount->setFixedWidth(44);
     lblLineTotal = ListsUi::Label(tiDetail, SupplieDocMoney(0), true);
     lblLineTotal->setObjectName(QStringLiteral("lblLineTotal"));
     lblLineTotal->setMinimumWidth(80);
     lblLineTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     btnInsert = SupplieDocButton(tiDetail, QStringLiteral("btnInsert"), QStringLiteral("Inserir"));
     btnCancelLine = SupplieDocButton(tiDetail, QStringLiteral("btnCancelLine"), QStringLiteral("Cancelar"));
+    edDescription->setPlaceholderText(QString::fromUtf8("Designação"));
+    edDescription2->setPlaceholderText(QStringLiteral("Desc. 2"));
+    const struct {
+        QDoubleSpinBox* Box;
+        const char* Tip;
+    } tips[] = {{edQuantity, "Qtd. (Uni)"}, {edUnitPrice, "Preço Unitário"}, {edTaxPercent, "IVA (%)"}, {edDiscount1, "Desc. (%)"}};
+    for (const auto& t : tips) t.Box->setToolTip(QString::fromUtf8(t.Tip));
     row->addWidget(btnProduct);
     row->addWidget(edDescription, 2);
     row->addWidget(edDescription2, 2);

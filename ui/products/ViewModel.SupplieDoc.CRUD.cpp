@@ -81,8 +81,8 @@ public:
                 TGridField(QStringLiteral("TaxPercent"), QStringLiteral("IVA (%)"), 64, right, TGridFieldKind::Number),
                 TGridField(QStringLiteral("Discount1"), QStringLiteral("Desc. (%)"), 78, right, TGridFieldKind::Number),
                 net,
-                TGridField(QStringLiteral("Edit"), QStringLiteral("Editar"), 58, Qt::AlignCenter, TGridFieldKind::Html, true, gftNone, false),
-                TGridField(QStringLiteral("Remove"), QStringLiteral("Eliminar"), 58, Qt::AlignCenter, TGridFieldKind::Html, true, gftNone, false),
+                TGridField(QStringLiteral("Edit"), QStringLiteral("Editar"), 72, Qt::AlignCenter, TGridFieldKind::Html, true, gftNone, false),
+                TGridField(QStringLiteral("Remove"), QStringLiteral("Eliminar"), 72, Qt::AlignCenter, TGridFieldKind::Html, true, gftNone, false),
                 TGridField(QStringLiteral("AmountTotal"), QString(), 80, right, TGridFieldKind::Number, false),
                 TGridField(QStringLiteral("Id"), QString(), 60, right, TGridFieldKind::Integer, false)};
     }

@@ -203,7 +203,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("products-supplierdoc-nosettings"),
 VANTOR_GALLERY_SHOT(QStringLiteral("products-supplierdocs-loaded"), [](TGalleryContext& c) { return PurchasesGalleryList(c); },
                     &PurchasesGalleryIdle, [](QWidget* w) {
                         auto* f = AsList(w);
-                        f->deBeginDate()->setDate(QDate::currentDate().addMonths(-6));
+                        f->deBeginDate()->setDate(QDate::currentDate().addMonths(-13));
                         f->Refresh();
                         PurchasesGallerySettle();
                     })
@@ -237,6 +237,6 @@ VANTOR_GALLERY_SHOT(QStringLiteral("products-supplier-detail"), [](TGalleryConte
                         PurchasesGallerySupplierTab(w);
                         PurchasesGallerySettle();
                         TDataGrid* grid = static_cast<TFrameSupplieCRUD*>(w)->frmEntityDocumen()->grdData();
-                        if (grid->HasDataRows()) grid->ClickLink(0, QStringLiteral("DocumentNoLink"));
+                        if (grid->HasDataRows()) grid->ClickLink(0, QStringLiteral("Detail"));
                         PurchasesGallerySettle();
                     })
