@@ -112,6 +112,8 @@ ServerSettlement::TResult PurchasesSeedIssue(TServerStore& aStore, qint64 aUser,
     TInvoiceCalculation calculation;
     if (const QString refusal = ServerIssuing::Compute(aStore, *doc, *type, calculation, arena); !refusal.isEmpty())
         return ServerSettlement::TResult::Refused(refusal);
+    // The sign of a supplier document: a type that credits the supplier is -1.
+    doc->SetMultiplierFlag(type->CurrentAccountId() == 1 ? -1 : 1);
     if (aHoldPercent > 0) {
         auto* hold = LoadAs<TTaxHold>(
             aStore, FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"TaxHold\" ORDER BY ABS(\"TaxPercente\" - ?), \"Id\" LIMIT 1"), {aHoldPercent}),

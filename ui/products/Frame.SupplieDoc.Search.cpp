@@ -11,7 +11,7 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
+#include <QCheckBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -136,11 +136,9 @@ void TFrameSupplieDocSearch::Build() {
     dates->addWidget(FEnd);
     f->addLayout(dates);
     for (int i = 1; i < 5; ++i) addPicker(kSupplieDocLookups[i]);
-    FPaySett = new QToolButton(FDrawer);
+    // The switch: each click flips it; it counts at the next search.
+    FPaySett = new QCheckBox(QString::fromUtf8("Liquidações"), FDrawer);
     FPaySett->setObjectName(QStringLiteral("swPaySett"));
-    FPaySett->setText(QString::fromUtf8("Liquidações"));
-    FPaySett->setCheckable(true);
-    FPaySett->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     f->addWidget(FPaySett);
     f->addStretch(1);
     FDrawer->btnResults()->setObjectName(QStringLiteral("btnSearch"));

@@ -13,7 +13,7 @@
 class QDateEdit;
 class QFrame;
 class QLabel;
-class QToolButton;
+class QAbstractButton;
 class TColorButton;
 class TDataGrid;
 class TDBObject;
@@ -41,7 +41,7 @@ public:
     TFilterDrawer* mtvFilter() const { return FDrawer; }
     QDateEdit* deBeginDate() const { return FBegin; }
     QDateEdit* deEndDate() const { return FEnd; }
-    QToolButton* swPaySett() const { return FPaySett; }
+    QAbstractButton* swPaySett() const { return FPaySett; }
     TColorButton* btnNew() const { return FNew; }
     QFrame* lytNewMenu() const { return FNewMenu; }
     ListsUi::TPicker* Picker(int aFilter) const { return FPickers[aFilter].get(); }
@@ -63,6 +63,6 @@ private:
     TFilterDrawer* FDrawer = nullptr;
     QDateEdit* FBegin = nullptr;
     QDateEdit* FEnd = nullptr;
-    QToolButton* FPaySett = nullptr;
+    QAbstractButton* FPaySett = nullptr;
     std::unique_ptr<ListsUi::TPicker> FPickers[5];
 };

@@ -33,7 +33,7 @@ public:
         : TGridModel({TGridField(QStringLiteral("DocumentNoLink"), QString::fromUtf8("Nº Documento"), 120, Qt::AlignLeft | Qt::AlignVCenter,
                                  TGridFieldKind::Html),
                       TGridField(QStringLiteral("StatusIdDesc"), QStringLiteral(" "), 20, Qt::AlignCenter, TGridFieldKind::Html),
-                      TGridField(QStringLiteral("DocSettId.Name"), QStringLiteral("Documento"), 120),
+                      TGridField(QStringLiteral("DocSettId.Name"), QStringLiteral("Documento"), 150),
                       TGridField(QStringLiteral("ExternalDoc"), QString::fromUtf8("Referência"), 100),
                       TGridField(QStringLiteral("ClubId.Name"), QStringLiteral("Clube"), 160),
                       TGridField(QStringLiteral("EntityName"), QStringLiteral("Fornecedor"), 80),
