@@ -12,6 +12,8 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Lists.Ui.h"
+#include "Screen.Open.h"
+#include "Sys.TaskRunner.h"
 #include "Sys.FormatSettings.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Widgets.h"
