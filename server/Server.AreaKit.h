@@ -7,6 +7,7 @@
 
 #include "DB.JsonSerializer.h"
 #include "DB.Object.h"
+#include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 
 #include <QHash>
@@ -101,6 +102,29 @@ inline QList<qint64> AllKeys(TServerStore& aStore, const QString& aSql, const QV
     while (q.next()) keys << q.value(0).toLongLong();
     q.finish();
     return keys;
+}
+
+// The header columns of a document list, in this order from the first
+// column of a query over "Documen" d: key, number, its parts, date, state,
+// sign and the four totals.
+inline const QString& DocumentHeaderColumns() {
+    static const QString columns = QStringLiteral(
+        "d.\"Id\", d.\"DocumentNo\", d.\"DocumentNr\", d.\"DocumentYear\", d.\"DocumentDate\", d.\"StatusId\", d.\"MultiplierFlag\","
+        " d.\"DiscountTotal\", d.\"NetTotal\", d.\"TaxAmount\", d.\"GrossTotal\"");
+    return columns;
+}
+inline void ReadDocumentHeader(TDocumen& aDocument, const QSqlQuery& aQuery) {
+    aDocument.SetId(aQuery.value(0).toLongLong());
+    aDocument.SetDocumentNo(aQuery.value(1).toString());
+    aDocument.SetDocumentNr(aQuery.value(2).toInt());
+    aDocument.SetDocumentYear(aQuery.value(3).toInt());
+    aDocument.SetDocumentDate(TDateTime::FromMs(aQuery.value(4).toLongLong()));
+    aDocument.SetStatusId(aQuery.value(5).toInt());
+    aDocument.SetMultiplierFlag(aQuery.value(6).toInt());
+    aDocument.SetDiscountTotal(aQuery.value(7).toDouble());
+    aDocument.SetNetTotal(aQuery.value(8).toDouble());
+    aDocument.SetTaxAmount(aQuery.value(9).toDouble());
+    aDocument.SetGrossTotal(aQuery.value(10).toDouble());
 }
 
 // The store's clock to the whole second, as the server's dates are kept.

@@ -43,6 +43,9 @@ void SeedBillingDemo(TServerStore& aStore, bool aMakeMembers);
 // gets them; a company of few members (the suites that count products) only
 // when a suite asks.
 void SeedProductsDemo(TServerStore& aStore);
+// The purchases' demo (Server.Seed.Purchases.cpp): suppliers and their
+// documents, issued through the documents' save; after the products'.
+void SeedPurchasesDemo(TServerStore& aStore);
 // "e-mail (what it shows)" of every demo login, and their common password.
 QStringList DemoCompanyLogins();
 QString DemoCompanyPassword();

@@ -8,6 +8,7 @@
 #include "Server.AtSeries.h"
 #include "methods/Server.Methods.Saft.h"
 #include "Server.Store.h"
+#include "Server.Stock.h"
 #include "Sys.Math.h"
 
 #include <QDateTime>
@@ -398,8 +399,10 @@ TResult NewPayment(TServerStore& aStore, const TReceiptRequest& aRequest) {
     TDocSct* series = LoadAs<TDocSct>(aStore, aRequest.DocSctId, arena);
     if (!series) return TResult::Refused(QStringLiteral("Sector ou Documento não definidos."));
     if (series->Enabled() != 1) return TResult::Refused(QStringLiteral("Sector não disponível ou inativo"));
-    qint64 link = PaymentTypeLinkOfSeries(aStore, series->Id(), false);
-    if (!link) link = PaymentTypeLinkOfSeries(aStore, series->Id(), true);
+    // A supplier is paid in the series' supplier payment type, a customer gives a receipt.
+    const bool supplier = FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"Supplie\" WHERE \"Id\" = ?"), {aRequest.EntityId}) > 0;
+    qint64 link = PaymentTypeLinkOfSeries(aStore, series->Id(), supplier);
+    if (!link) link = PaymentTypeLinkOfSeries(aStore, series->Id(), !supplier);
     const qint64 typeKey = link ? FirstKey(aStore, QStringLiteral("SELECT \"DocSettId\" FROM \"DocScSt\" WHERE \"Id\" = ?"), {link}) : 0;
     auto* type = typeKey != 0 ? dynamic_cast<TDocSett*>(aStore.Load(TDocSett::StaticMeta, typeKey, arena)) : nullptr;
     if (!type) return TResult::Refused(QStringLiteral("O sector %1 não tem tipo de recibo.").arg(series->SectionCode()));
@@ -661,6 +664,7 @@ TResult CancelInvoice(TServerStore& aStore, qint64 /*aCompanyId*/, qint64 aInvoi
     for (qint64 m : aStore.Keys(TAccMov::StaticMeta, QStringLiteral("\"PaymentId\" IS NULL AND \"AccMovTypeId\" = ? AND \"Description\" = ?"),
                                 {int(TAccMovType::amtDocument), no}))
         SettleReverseMovement(aStore, arena, m, QStringLiteral("Anulação %1").arg(no), aUserXId, now);
+    ServerStock::CancelDocument(aStore, aInvoiceId);
     SettleMarkCanceled(aStore, aInvoiceId, reason, aUserXId);
     return TResult::Done(aInvoiceId);
 }

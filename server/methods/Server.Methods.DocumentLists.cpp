@@ -154,11 +154,9 @@ QByteArray DocListCustomSearch(TCallContext& c) {
     const qint64 user = c.Arg(8).Int;
     const bool receipts = c.Arg(9).Bool;
     if (end < begin) throw BadRequest(QString::fromUtf8("A data inicial é superior à data final"));
-    QString sql = QStringLiteral(
-                      "SELECT d.\"Id\", d.\"DocumentNo\", d.\"DocumentNr\", d.\"DocumentYear\", d.\"DocumentDate\", d.\"StatusId\","
-                      " d.\"MultiplierFlag\", d.\"DiscountTotal\", d.\"NetTotal\", d.\"TaxAmount\", d.\"GrossTotal\", d.\"EntityCode\","
-                      " d.\"EntityName\", d.\"TaxRegistrationNr\", d.\"EntityId\", d.\"PayLimit\""
-                      " FROM \"Documen\" d JOIN \"%1\" k ON k.\"Id\" = d.\"Id\" WHERE d.\"DocumentDate\" >= ? AND d.\"DocumentDate\" <= ?")
+    QString sql = QStringLiteral("SELECT ") + DocumentHeaderColumns() +
+                  QStringLiteral(", d.\"EntityCode\", d.\"EntityName\", d.\"TaxRegistrationNr\", d.\"EntityId\", d.\"PayLimit\""
+                                 " FROM \"Documen\" d JOIN \"%1\" k ON k.\"Id\" = d.\"Id\" WHERE d.\"DocumentDate\" >= ? AND d.\"DocumentDate\" <= ?")
                       .arg(receipts ? QStringLiteral("Payment") : QStringLiteral("Invoice"));
     QVariantList values{begin.Ms(), end.Ms()};
     auto idFilter = [&](const char* aColumn, qint64 aId) {
@@ -198,17 +196,7 @@ QByteArray DocListCustomSearch(TCallContext& c) {
         const QString name = q.value(12).toString();
         if (!folded.isEmpty() && !DocListFold(name).contains(folded)) continue;
         TDocumen* d = receipts ? static_cast<TDocumen*>(arena.Make<TPayment>()) : static_cast<TDocumen*>(arena.Make<TInvoice>());
-        d->SetId(q.value(0).toLongLong());
-        d->SetDocumentNo(q.value(1).toString());
-        d->SetDocumentNr(q.value(2).toInt());
-        d->SetDocumentYear(q.value(3).toInt());
-        d->SetDocumentDate(TDateTime::FromMs(q.value(4).toLongLong()));
-        d->SetStatusId(q.value(5).toInt());
-        d->SetMultiplierFlag(q.value(6).toInt());
-        d->SetDiscountTotal(q.value(7).toDouble());
-        d->SetNetTotal(q.value(8).toDouble());
-        d->SetTaxAmount(q.value(9).toDouble());
-        d->SetGrossTotal(q.value(10).toDouble());
+        ReadDocumentHeader(*d, q);
         if (!q.value(11).isNull()) d->SetEntityCode(q.value(11).toString());
         if (!q.value(12).isNull()) d->SetEntityName(name);
         if (!q.value(13).isNull()) d->SetTaxRegistrationNr(q.value(13).toString());

@@ -217,7 +217,8 @@ QByteArray SaveDocType(TCallContext& c) {
         if (t->SignedHash() != 0 && (source == 0 || !t->SalesTypeId().HasValue())) return Refused(kDocTypesSignedMissing, id);
         if (t->MovStockId() < -1 || t->MovStockId() > 1) return Refused(QStringLiteral("Movimento de stock inválido."), id);
         t->SetVATIncluded(t->VATIncluded() != 0 ? 1 : 0);
-        const qint64 pay = DocTypesKey(t->PaySettId());
+        // The standard payment types have keys below 0 (the supplier payment is -220).
+        const qint64 pay = t->PaySettId() && t->PaySettId()->Id() != -9999997 ? t->PaySettId()->Id() : 0;
         if (!pay) {
             t->SetPaySettId(nullptr);
         } else if (!c.Store.ClassOf(Meta("TPaySett"), pay)) {

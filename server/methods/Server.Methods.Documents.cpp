@@ -22,6 +22,7 @@
 #include "Invoice.Calculation.h"
 #include "Server.Service.h"
 #include "Server.Signing.h"
+#include "Server.Stock.h"
 #include "Server.Store.h"
 #include "Sys.Response.Test.h"
 
@@ -286,6 +287,7 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     if (series->Enabled() != 1) return R::Refused(QStringLiteral("Sector não disponível ou inativo"));
     if (type->Enabled() != 1) return R::Refused(QStringLiteral("Tipo de documento %1 não disponível ou inativo").arg(type->TypeCode()));
     if (invoice->InvItemList().IsEmpty()) return R::Refused(QStringLiteral("O documento não tem linhas."));
+    if (const QString refusal = ServerStock::SupplierRefusal(store, *invoice, *type); !refusal.isEmpty()) return R::Refused(refusal);
     // The figures of a sales document are the server's: computed again, and
     // the document refused when what it says differs by a cent.
     invoice->SetDocSettId(type);
@@ -310,9 +312,10 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
 
     const TDateTime now = TDateTime::FromMs(store.Now().Ms() / 1000 * 1000);
     if (invoice->DocumentDate().IsZero()) invoice->SetDocumentDate(now);
-    // A period already in a SAF-T file takes no more documents.
-    if (const QString blocked = ServerSaft::BillingBlock(store, company->Id(), invoice->DocumentDate()); !blocked.isEmpty())
-        return R::Refused(blocked);
+    // A period already in a SAF-T file takes no more documents (its sales documents; the supplier's are not in it).
+    if (ServerIssuing::IsSalesType(*type))
+        if (const QString blocked = ServerSaft::BillingBlock(store, company->Id(), invoice->DocumentDate()); !blocked.isEmpty())
+            return R::Refused(blocked);
     const int year = invoice->DocumentDate().Year();
     const int counterYear = series->RestartEveryYear() == 1 ? year : 0;
     const TNumbering numbering = FindNumbering(store, type->Id(), series->Id(), counterYear);
@@ -388,6 +391,7 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     if (!invoice->InvMoveId()) invoice->SetInvMoveId(arena.Make<TInvMove>());
 
     const qint64 id = store.Save(invoice);
+    ServerStock::EnterDocument(store, *invoice, *type);
 
     if (movements) {
         for (TAccMov* m : *movements) {

@@ -75,8 +75,9 @@ void TViewModelInvSett::SetMovStock(const TEnumForBinding& aMovStock) {
 
 void TViewModelInvSett::SetPaySett(const TPaySett* aPaySett) {
     FBinding.Write([&](TInvSettDecor& d) {
-        // An empty link (id 0) would point the type at no row: none instead.
-        if (!aPaySett || aPaySett->Id() <= 0) {
+        // An empty link (id 0, or a list's "none" row) would point the type at
+        // no row: none instead. Standard types have keys below 0 (-220).
+        if (!aPaySett || aPaySett->Id() == 0 || aPaySett->Id() == -9999997 || aPaySett->Id() == -9999999) {
             d.ClearPaySett();
             return;
         }

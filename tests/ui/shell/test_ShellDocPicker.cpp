@@ -196,7 +196,11 @@ TEST_F(ShellDocPicker, TheLookupsListTheSeriesAndTheTypesOfTheMode) {
             EXPECT_TRUE(types.contains(QStringLiteral("Fatura")));
             EXPECT_FALSE(types.contains(QStringLiteral("Fatura de fornecedor")));
         } else {
-            EXPECT_EQ(types, (QStringList{QStringLiteral("Fatura de fornecedor"), QStringLiteral("Pagamento a fornecedor")}));
+            QStringList sorted = types;
+            sorted.sort();
+            EXPECT_EQ(sorted, (QStringList{QStringLiteral("Entrada de stock"), QStringLiteral("Fatura de fornecedor"),
+                                           QString::fromUtf8("Nota de crédito"), QStringLiteral("Pagamento a fornecedor"),
+                                           QString::fromUtf8("Saída de stock")}));
         }
         ASSERT_TRUE(ShellTest::Pick(picker.DocSettLookup(), types.value(0)));
         EXPECT_TRUE(picker.btnSelect()->isEnabled());

@@ -96,13 +96,13 @@ TEST_F(ShellRefresh, ASavedRecordReloadsEveryOpenListOfItsTable) {
     TSysVarSettingsVantor::GetInstance().SetJustOneTabPerFormType(false);
     TFramePlaceholder* first = Open(QStringLiteral("TFrameCronSearchV2"), 27);
     TFramePlaceholder* second = Open(QStringLiteral("TFrameCronSearchV2"), 27);
-    TFramePlaceholder* supplierDocs = Open(QStringLiteral("TFrameSupplieDocSearch"), 28);
-    ASSERT_TRUE(first && second && supplierDocs && first != second);
+    TFramePlaceholder* stockOuts = Open(QStringLiteral("TFrameStockOutSearch"), 28);
+    ASSERT_TRUE(first && second && stockOuts && first != second);
     // As an editor that saved would: every window of the program is told.
     BroadcastRefreshGenericSearch(TSearchType::Schedul, 12, QStringLiteral("TCron"), TSearchUpdateType::Update);
     EXPECT_EQ(first->Refreshes().size(), 1);
     EXPECT_EQ(second->Refreshes().size(), 1);
-    EXPECT_TRUE(supplierDocs->Refreshes().isEmpty());
+    EXPECT_TRUE(stockOuts->Refreshes().isEmpty());
     EXPECT_EQ(first->Refreshes().first().Action, TAction::Reload);
     EXPECT_FALSE(first->lblRefresh()->isHidden());
 }

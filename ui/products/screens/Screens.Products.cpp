@@ -7,6 +7,9 @@
 #include "Frame.ProdGTGrp.Search.h"
 #include "Frame.ProdGrp.CRUD.h"
 #include "Frame.Product.h"
+#include "Frame.Supplie.CRUD.h"
+#include "Frame.SupplieDoc.CRUD.h"
+#include "Frame.SupplieDoc.Search.h"
 #include "Screen.Factory.h"
 #include "iProductTab.h"
 
@@ -51,3 +54,22 @@ VANTOR_SCREEN(
     },
     [](TfrFrame& f, const TScreenArgs&) { static_cast<TFrameOthProdAndPerProdSearch&>(f).RefreshFrame(QString()); },
     [](TfrFrame& f, const TListRefresh&) { static_cast<TFrameOthProdAndPerProdSearch&>(f).RefreshFrame(QString()); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameSupplieDocSearch"),
+    [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* { return new TFrameSupplieDocSearch(h.Container, h.DestroyFrame, h.FrameShortcut); },
+    {}, [](TfrFrame& f, const TListRefresh&) { static_cast<TFrameSupplieDocSearch&>(f).Refresh(); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameSupplieDocCRUD"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameSupplieDocCRUD(h.Container, a.Record(), h.DestroyFrame, h.SetTitle);
+    },
+    {}, {}, [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameSupplieDocCRUD&>(f).DocumenId(); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameSupplieCRUD"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameSupplieCRUD(h.Container, a.Record(), h.DestroyFrame, h.FrameShortcut, h.SetTitle);
+    },
+    {}, {}, [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameSupplieCRUD&>(f).SupplieId(); })

@@ -1,0 +1,401 @@
+// Purchases against the stand-in, through the screens as the program opens
+// them: a purchase with withholding moves stock, costs and the supplier's
+// account; a credit note and a stock exit take stock out; a cancellation
+// undoes a purchase; a counter sale lowers stock; the list finds the
+// documents; a new supplier is saved through the wizard.
+
+#include "ProductsStandIn.h"
+
+#include "DB.Schema.h"
+#include "Frame.MenuOptions.h"
+#include "Frame.Supplie.CRUD.h"
+#include "Frame.SupplieDoc.CRUD.h"
+#include "Frame.SupplieDoc.Search.h"
+#include "Server.AreaKit.h"
+#include "Server.Settlement.h"
+#include "Server.Stock.h"
+#include "Ui.Widgets.h"
+#include "ViewModel.Supplie.CRUD.h"
+#include "ViewModel.SupplieDoc.CRUD.h"
+#include "ViewModel.SupplieDoc.Search.h"
+
+#include <QAbstractItemModelTester>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+using namespace ProductsTest;
+
+// The text of the information popup, else of the error popup.
+QString Popup(const TfrFrame* aFrame) {
+    const QString info = PopupText(*aFrame, TfrFrame::TBasePopup::Info);
+    return info.isEmpty() ? PopupText(*aFrame, TfrFrame::TBasePopup::Error) : info;
+}
+
+class PurchasesStandIn : public TProductsStandIn {
+protected:
+    void SetUp() override {
+        TProductsStandIn::SetUp();
+        auto& s = TSysVarSettingsVantor::GetInstance();
+        FSeries = s.DocumenSectorSupplie();
+        FSetting = s.DocumenSettingSupplie();
+        Series = Scalar(QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"SectionCode\" = 'C1'")).toLongLong();
+        Warehouse = Scalar(QStringLiteral("SELECT \"WHouseId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {Series}).toLongLong();
+        Supplier = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Supplie\" ORDER BY \"Id\" LIMIT 1")).toLongLong();
+        ASSERT_GT(Series, 0);
+        ASSERT_GT(Warehouse, 0);
+        ASSERT_GT(Supplier, 0);
+        s.SetDocumenSectorSupplie(int(Series));
+        s.SetDocumenSettingSupplie(-20);
+    }
+    void TearDown() override {
+        auto& s = TSysVarSettingsVantor::GetInstance();
+        s.SetDocumenSectorSupplie(FSeries);
+        s.SetDocumenSettingSupplie(FSetting);
+        TProductsStandIn::TearDown();
+    }
+    static double Stock(const char* aCode, qint64 aWarehouse) {
+        return Scalar(QStringLiteral("SELECT COALESCE(SUM(w.\"Stock\"), 0) FROM \"Prod_Wh\" w JOIN \"Product\" p ON p.\"Id\" = w.\"ProductId\" "
+                                     "WHERE p.\"ProductCode\" = ? AND w.\"WhouseId\" = ?"),
+                      {QString::fromLatin1(aCode), aWarehouse})
+            .toDouble();
+    }
+    static double Balance(qint64 aEntity) {
+        return Scalar(QStringLiteral("SELECT COALESCE(SUM(c.\"PendingDebit\" - c.\"PendingCredit\"), 0) FROM \"CurAcct\" c "
+                                     "JOIN \"Documen\" d ON d.\"Id\" = c.\"DocumenId\" WHERE d.\"EntityId\" = ? AND d.\"StatusId\" <> 1"),
+                      {aEntity})
+            .toDouble();
+    }
+    // The editor of a new document of aType, as the list's "Novo" menu opens it.
+    TFrameSupplieDocCRUD* OpenNew(const char* aMenuButton) {
+        TDBObject* handed = nullptr;
+        TScreenHost host;
+        host.FrameShortcut = [&handed](TDBObject* aObject) { handed = aObject; };
+        auto* list = OpenScreen<TFrameSupplieDocSearch>("TFrameSupplieDocSearch", host, {}, QSize(1366, 768));
+        if (!list) return nullptr;
+        list->btnNew()->click();
+        EXPECT_TRUE(list->lytNewMenu()->isVisible());
+        auto* entry = list->lytNewMenu()->findChild<QAbstractButton*>(QString::fromLatin1(aMenuButton));
+        EXPECT_TRUE(entry) << aMenuButton;
+        if (!entry) return nullptr;
+        entry->click();
+        EXPECT_FALSE(list->lytNewMenu()->isVisible());
+        EXPECT_TRUE(handed);
+        QString title;
+        TScreenHost editorHost;
+        editorHost.SetTitle = [&title](const QString& aTitle) { title = aTitle; };
+        auto* f = Open<TFrameSupplieDocCRUD>("TFrameSupplieDocCRUD", handed, editorHost);
+        LastTitle = title;
+        return f;
+    }
+    // A line for a product through the editor's line row.
+    void AddLine(TFrameSupplieDocCRUD* f, const char* aCode, double aQuantity, double aPrice, QString* aMessage = nullptr) {
+        f->ViewModel()->CreateNewInvItem(qint32(ProductId(aCode)), {});
+        ASSERT_TRUE(WaitForTasks());
+        ASSERT_TRUE(f->ViewModel()->HasEditLine()) << aCode;
+        EXPECT_TRUE(f->btnInsert->isEnabled());
+        f->edQuantity->setValue(aQuantity);
+        f->edUnitPrice->setValue(aPrice);
+        f->btnInsert->click();
+        if (aMessage) *aMessage = Popup(f);
+        EXPECT_FALSE(f->ViewModel()->HasEditLine());
+    }
+    void Save(TFrameSupplieDocCRUD* f) {
+        ASSERT_TRUE(f->btnSave->isEnabled());
+        f->btnSave->click();
+        ASSERT_TRUE(WaitForTasks());
+        ASSERT_TRUE(f->ViewModel()->Invoice());
+        EXPECT_GT(f->DocumenId(), 0) << Popup(f).toStdString();
+    }
+
+    qint64 Series = 0, Warehouse = 0, Supplier = 0;
+    QString LastTitle;
+
+private:
+    int FSeries = 0, FSetting = 0;
+};
+
+TEST_F(PurchasesStandIn, APurchaseWithWithholdingMovesStockCostsAndTheSuppliersAccountAndItsCancellationUndoesThem) {
+    const double water = Stock("AGUA50", Warehouse), shirts = Stock("TSHIRT", Warehouse), bars = Stock("BARPROT", Warehouse);
+    const double balance = Balance(Supplier);
+    const qint64 shirt = ProductId("TSHIRT");
+    const double onHand = Scalar(QStringLiteral("SELECT COALESCE(SUM(\"Stock\"), 0) FROM \"Prod_Wh\" WHERE \"ProductId\" = ?"), {shirt}).toDouble();
+    const double averageBefore = Scalar(QStringLiteral("SELECT \"AverageCost\" FROM \"Product\" WHERE \"Id\" = ?"), {shirt}).toDouble();
+    auto* f = OpenNew("btnNewPurchase");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(LastTitle, QStringLiteral("Compra")) << "the menu's text is the tab's title";
+    EXPECT_TRUE(f->popSupplier->IsOpen()) << "a purchase asks for its supplier first";
+    EXPECT_TRUE(f->btnSave->isEnabled()) << "edit state New";
+    EXPECT_TRUE(f->btnConfig->isEnabled());
+    EXPECT_FALSE(f->btnCancelDocument->isEnabled());
+    EXPECT_EQ(f->lblDocSett->text(), QStringLiteral("Fatura de fornecedor")) << "the header shows the server's type";
+    f->ViewModel()->AddEntityToInvoiceSupplie(qint32(Supplier), {});
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(f->lblEntityName->text().isEmpty());
+
+    AddLine(f, "AGUA50", 24, 0.30);
+    AddLine(f, "TSHIRT", 10, 6.00);
+    AddLine(f, "BARPROT", 12, 1.10);
+    ASSERT_EQ(f->ViewModel()->Invoice()->InvItemList().Count(), 3);
+
+    // An edited line keeps its id and number.
+    TInvItem* second = f->ViewModel()->Invoice()->InvItemList().At(1);
+    const int number = second->LineNumber();
+    f->grdInvItem->ClickLink(1, QStringLiteral("Edit"));
+    ASSERT_TRUE(f->ViewModel()->HasEditLine());
+    EXPECT_EQ(f->ViewModel()->EditIndex(), 1);
+    EXPECT_EQ(f->btnProduct->text(), QStringLiteral("Editar Linha"));
+    EXPECT_FALSE(f->btnProduct->isEnabled());
+    f->edQuantity->setValue(20);
+    f->btnInsert->click();
+    EXPECT_EQ(f->ViewModel()->Invoice()->InvItemList().At(1), second);
+    EXPECT_EQ(second->LineNumber(), number);
+    EXPECT_DOUBLE_EQ(second->Quantity(), 20);
+    EXPECT_EQ(f->btnProduct->text(), QStringLiteral("Adicionar Produto"));
+
+    // "Configurações" is refused once there are lines.
+    f->ShowConfig();
+    EXPECT_EQ(Popup(f), TViewModelSupplieDocCRUD::ConfigLockedText);
+
+    // The withholding: the reason's rate, whatever was typed; a second one replaces the first.
+    const qint64 reason = Scalar(QStringLiteral("SELECT \"Id\" FROM \"TaxHold\" ORDER BY \"Id\" LIMIT 1")).toLongLong();
+    ASSERT_GT(reason, 0);
+    const double reasonRate = Scalar(QStringLiteral("SELECT \"TaxPercente\" FROM \"TaxHold\" WHERE \"Id\" = ?"), {reason}).toDouble();
+    TTaxHold picked;
+    picked.SetId(reason);
+    picked.SetTaxPercente(reasonRate);
+    picked.SetStandard(QStringLiteral("Art."));
+    f->btnTaxHold->click();
+    EXPECT_TRUE(f->popTaxHold->IsOpen());
+    TSearchedObject pick{&picked, nullptr};
+    f->SearchObject(pick);
+    EXPECT_DOUBLE_EQ(f->edTaxHoldPercent->value(), reasonRate);
+    for (double amount : {5.0, 7.5}) {
+        f->edTaxHoldPercent->setValue(reasonRate + 3);
+        f->edTaxHoldAmount->setValue(amount);
+        f->btnTaxHoldInsert->click();
+        ASSERT_TRUE(WaitForTasks());
+        ASSERT_EQ(f->ViewModel()->Invoice()->DocHoldList().Count(), 1);
+        EXPECT_DOUBLE_EQ(f->ViewModel()->Invoice()->DocHoldList().At(0)->Taxpercent(), reasonRate);
+        EXPECT_DOUBLE_EQ(f->ViewModel()->Invoice()->DocHoldList().At(0)->TaxAmount(), amount);
+    }
+    EXPECT_EQ(f->btnTaxHold->text(), QString::fromUtf8("Remover motivo de retenção"));
+
+    Save(f);
+    const TInvoice* saved = f->ViewModel()->Invoice();
+    EXPECT_FALSE(saved->DocumentNo().isEmpty());
+    EXPECT_FALSE(f->btnConfig->isEnabled()) << "after a save";
+    EXPECT_TRUE(f->btnCancelDocument->isEnabled());
+    EXPECT_DOUBLE_EQ(Stock("AGUA50", Warehouse), water + 24);
+    EXPECT_DOUBLE_EQ(Stock("TSHIRT", Warehouse), shirts + 20);
+    EXPECT_DOUBLE_EQ(Stock("BARPROT", Warehouse), bars + 12);
+    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("SELECT \"LastCost\" FROM \"Product\" WHERE \"Id\" = ?"), {shirt}).toDouble(), 6.0);
+    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("SELECT \"AverageCost\" FROM \"Product\" WHERE \"Id\" = ?"), {shirt}).toDouble(),
+                     ServerStock::AverageCost(onHand, averageBefore, 20, 6.0))
+        << "weighted over the stock on hand";
+    const double gross = saved->GrossTotal();
+    EXPECT_NEAR(Balance(Supplier), balance - (gross - 7.5), 0.005) << "the supplier is owed the gross less the withholding";
+
+    // Cancelled: stock and balance come back; the document is read-only.
+    f->btnOptions->click();
+    f->btnCancelDocument->click();
+    EXPECT_TRUE(f->popCancel->IsOpen());
+    f->edCancelReason->setText(QStringLiteral("Fatura errada"));
+    f->btnConfirmCancel->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(f->lblStatus->text(), QStringLiteral("Anulado"));
+    EXPECT_FALSE(f->tiPayment->isEnabled());
+    EXPECT_FALSE(f->btnProduct->isEnabled());
+    EXPECT_DOUBLE_EQ(Stock("AGUA50", Warehouse), water);
+    EXPECT_DOUBLE_EQ(Stock("TSHIRT", Warehouse), shirts);
+    EXPECT_NEAR(Balance(Supplier), balance, 0.005);
+}
+
+TEST_F(PurchasesStandIn, ACreditNoteTakesStockOutAndAProductWithoutStockMovesNothing) {
+    const double water = Stock("AGUA50", Warehouse), balance = Balance(Supplier);
+    const qint64 service = ProductId("AVFISICA");
+    ASSERT_GT(service, 0);
+    const double serviceRows = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Prod_Wh\" WHERE \"ProductId\" = ?"), {service}).toDouble();
+    auto* f = OpenNew("btnNewCreditNote");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(LastTitle, QString::fromUtf8("Nota de crédito"));
+    f->ViewModel()->AddEntityToInvoiceSupplie(qint32(Supplier), {});
+    ASSERT_TRUE(WaitForTasks());
+    AddLine(f, "AGUA50", 6, 0.30);
+    QString message;
+    AddLine(f, "AVFISICA", 1, 10, &message);
+    EXPECT_EQ(message, TViewModelSupplieDocCRUD::NoStockText);
+    EXPECT_EQ(f->ViewModel()->Invoice()->InvItemList().Count(), 2) << "the line is added all the same";
+    Save(f);
+    EXPECT_EQ(f->ViewModel()->Invoice()->MultiplierFlag(), -1);
+    EXPECT_DOUBLE_EQ(Stock("AGUA50", Warehouse), water - 6);
+    EXPECT_GT(Balance(Supplier), balance) << "the credit note moves the balance back";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Prod_Wh\" WHERE \"ProductId\" = ?"), {service}).toDouble(), serviceRows);
+}
+
+TEST_F(PurchasesStandIn, AStockExitAsksNoSupplierAndAnotherConfigurationWithoutSupplierChangesNothing) {
+    const double shirts = Stock("TSHIRT", Warehouse);
+    auto* f = OpenNew("btnNewStockOut");
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->popSupplier->IsOpen());
+    EXPECT_FALSE(f->btnSave->isEnabled()) << "edit state Unchanged";
+    TInvoice* before = f->ViewModel()->Invoice();
+    f->ViewModel()->ChangeConfig(qint32(Series), -23, {});
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(f->ViewModel()->Invoice(), before);
+    AddLine(f, "TSHIRT", 2, 5);
+    Save(f);
+    EXPECT_FALSE(f->ViewModel()->Invoice()->EntityId());
+    EXPECT_DOUBLE_EQ(Stock("TSHIRT", Warehouse), shirts - 2);
+}
+
+TEST_F(PurchasesStandIn, APurchaseWithoutSupplierIsRefusedAndMissingLocalOptionsDisableTheEditor) {
+    auto* f = OpenNew("btnNewPurchase");
+    ASSERT_TRUE(f);
+    AddLine(f, "TSHIRT", 1, 5);
+    f->btnSave->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(f->DocumenId(), 0);
+    EXPECT_EQ(Popup(f), QStringLiteral("Selecione um fornecedor."));
+
+    TSysVarSettingsVantor::GetInstance().SetDocumenSettingSupplie(-9999997);
+    TInvoice stub;
+    auto* g = Open<TFrameSupplieDocCRUD>("TFrameSupplieDocCRUD", &stub);
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(g->isEnabled());
+    EXPECT_TRUE(Popup(g).contains(QStringLiteral("compra")));
+}
+
+TEST_F(PurchasesStandIn, ACounterSaleOfAStockedProductLowersItsStock) {
+    const double water = Stock("AGUA50", Warehouse);
+    ServerSettlement::TSaleRequest r;
+    r.TypeCode = QStringLiteral("FR");
+    r.DocSctId = Series;
+    ServerSettlement::TSaleLine l;
+    l.Description = QStringLiteral("Água 50cl");
+    l.ProductId = ProductId("AGUA50");
+    l.Quantity = 3;
+    l.UnitPriceWithTax = 0.8;
+    r.Lines << l;
+    r.UserXId = Scalar(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()}).toLongLong();
+    ServerSettlement::TResult result;
+    RunOnServer([&](TVantorService& s) {
+        s.Store().Begin();
+        try {
+            result = ServerSettlement::IssueSale(s.Store(), r);
+            s.Store().Commit();
+        } catch (const std::exception& e) {
+            s.Store().Rollback();
+            result.Message = QString::fromUtf8(e.what());
+        }
+    });
+    ASSERT_TRUE(result.Success) << result.Message.toStdString();
+    EXPECT_DOUBLE_EQ(Stock("AGUA50", Warehouse), water - 3);
+}
+
+TEST_F(PurchasesStandIn, TheListFindsSupplierDocumentsByTypeAndSupplierAndOpensThem) {
+    auto* f = OpenNew("btnNewPurchase");
+    ASSERT_TRUE(f);
+    f->ViewModel()->AddEntityToInvoiceSupplie(qint32(Supplier), {});
+    ASSERT_TRUE(WaitForTasks());
+    AddLine(f, "AGUA50", 2, 0.3);
+    Save(f);
+    const qint64 id = f->DocumenId();
+
+    QList<TDBObject*> opened;
+    TScreenHost host;
+    host.FrameShortcut = [&opened](TDBObject* aObject) { opened << aObject; };
+    auto* list = OpenScreen<TFrameSupplieDocSearch>("TFrameSupplieDocSearch", host, {}, QSize(1366, 768));
+    ASSERT_TRUE(list);
+    TViewModelSupplieDocSearch* vm = list->ViewModel();
+    QAbstractItemModelTester tester(vm->Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto found = [&] {
+        for (const TDocumen* d : vm->DocumenList())
+            if (d->Id() == id) return true;
+        return false;
+    };
+    EXPECT_TRUE(found());
+    EXPECT_EQ(list->lblCount()->text(), TViewModelSupplieDocSearch::CountText(vm->GetCountDocumenList()));
+    for (const TDocumen* d : vm->DocumenList()) {
+        ASSERT_TRUE(d->DocSettId());
+        EXPECT_FALSE(d->DocSettId()->Name().isEmpty());
+    }
+    vm->SetFilter(TViewModelSupplieDocSearch::TFilter::InvSeSu, -21, QString::fromUtf8("Nota de crédito"));
+    list->Refresh();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(found()) << "another type";
+    EXPECT_EQ(vm->LastSent().DocSettId, -21);
+    vm->SetFilter(TViewModelSupplieDocSearch::TFilter::InvSeSu, TViewModelSupplieDocSearch::All, QString());
+    vm->SetFilter(TViewModelSupplieDocSearch::TFilter::Supplier, qint32(Supplier), QStringLiteral("x"));
+    list->Refresh();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(found());
+    for (const TDocumen* d : vm->DocumenList()) EXPECT_EQ(d->EntityId() ? d->EntityId()->Id() : 0, Supplier);
+    // A click on the number hands the row's document over.
+    int row = -1;
+    for (int i = 0; i < vm->GetCountDocumenList(); ++i)
+        if (vm->DocumenList().at(i)->Id() == id) row = i;
+    ASSERT_GE(row, 0);
+    list->grdData()->ClickLink(row, QStringLiteral("DocumentNoLink"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(DBObjectId(opened.first()), id);
+}
+
+TEST_F(PurchasesStandIn, ANewSupplierIsSavedThroughTheWizardAndAnnouncedToTheLists) {
+    auto& spy = Listen();
+    TSupplie fresh;
+    fresh.SetId(0);
+    auto* f = Open<TFrameSupplieCRUD>("TFrameSupplieCRUD", &fresh);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->IsWizard());
+    EXPECT_FALSE(f->tcSupplie()->isTabVisible(TFrameSupplieCRUD::tiCurrAcc));
+    TSupplie* s = f->ViewModel()->Supplie();
+    ASSERT_TRUE(s);
+    s->SetName(QStringLiteral("Fornecedor de Teste, Lda"));
+    s->SetTaxPayerNumber(QStringLiteral("509999990"));
+    s->SetEmail(QString::fromUtf8("Não tem"));
+    s->SetCellPhone(QString::fromUtf8("Não tem"));
+    s->SetIBAN(QStringLiteral("PT50 0002 0123 1234 5678 9015 4"));
+    f->SaveOption();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_GT(f->SupplieId(), 0) << Popup(f).toStdString();
+    EXPECT_FALSE(f->IsWizard());
+    EXPECT_TRUE(f->tcSupplie()->isTabVisible(TFrameSupplieCRUD::tiCurrAcc));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"IBAN\" FROM \"EntDoc\" WHERE \"Id\" = ?"), {f->SupplieId()}).toString(),
+              QStringLiteral("PT50000201231234567890154"));
+    ASSERT_FALSE(spy.Notices.isEmpty());
+    EXPECT_EQ(spy.Notices.last().Table, QStringLiteral("TSupplieView"));
+    EXPECT_EQ(spy.Notices.last().Update, TSearchUpdateType::Add);
+
+    // Saved again: an Update.
+    f->ViewModel()->Supplie()->SetName(QStringLiteral("Fornecedor de Teste, S.A."));
+    f->SaveOption();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(spy.Notices.last().Update, TSearchUpdateType::Update);
+}
+
+TEST_F(PurchasesStandIn, ASupplierWithAnInvalidEmailIsNotSent) {
+    auto* f = Open<TFrameSupplieCRUD>("TFrameSupplieCRUD", nullptr);
+    ASSERT_TRUE(f);
+    TSupplieView view;
+    view.SetId(Supplier);
+    auto* g = Open<TFrameSupplieCRUD>("TFrameSupplieCRUD", &view);
+    ASSERT_TRUE(g);
+    ASSERT_EQ(g->SupplieId(), Supplier);
+    EXPECT_TRUE(g->tcSupplie()->isTabVisible(TFrameSupplieCRUD::tiCurrAcc));
+    g->ViewModel()->Supplie()->SetEmail(QStringLiteral("sem arroba"));
+    g->ViewModel()->Supplie()->SetCellPhone(QString::fromUtf8("Não tem"));
+    const QString before = Scalar(QStringLiteral("SELECT \"Email\" FROM \"Entity\" WHERE \"Id\" = ?"), {Supplier}).toString();
+    g->SaveOption();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_TRUE(Popup(g).startsWith(QStringLiteral("O campo email")));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Email\" FROM \"Entity\" WHERE \"Id\" = ?"), {Supplier}).toString(), before);
+}
+
+}  // namespace
