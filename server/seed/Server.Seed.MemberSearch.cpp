@@ -131,7 +131,7 @@ VANTOR_SERVER_SEED(MemberSearch) {
         if (!m) continue;
         m->SetMemberStatusId(StatusOf(plan));
         if (i % 3 == 0) {
-            m->SetIBAN(DemoIban(QStringLiteral("0035"), 100000 + i));
+            m->SetIBAN(ServerKit::DemoIban(QStringLiteral("0035"), 100000 + i));
             m->SetBICSWIFT(QStringLiteral("CGDIPTPL"));
             m->SetMandateIdentification(QStringLiteral("ADD%1").arg(i, 6, 10, QLatin1Char('0')));
         }
