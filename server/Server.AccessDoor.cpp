@@ -27,7 +27,7 @@ struct TDoor {
     qint64 Zone = 0, Club = 0;
 };
 
-struct TPlan {
+struct TDoorPlan {
     qint64 PerProd = 0;
     int AccessNumber = 0;
     int Tolerance = 0;
@@ -110,8 +110,8 @@ bool PlanOpen(TServerStore& aStore, qint64 aPerProd, const TDateTime& aAt) {
 }
 
 // The member's plan in force at aAt (the latest begun); none: PerProd 0.
-TPlan PlanOf(TServerStore& aStore, qint64 aEntity, const TDateTime& aAt) {
-    TPlan p;
+TDoorPlan DoorPlanOf(TServerStore& aStore, qint64 aEntity, const TDateTime& aAt) {
+    TDoorPlan p;
     QSqlQuery& q = aStore.Run(
         QStringLiteral("SELECT ep.\"PerProdId\", COALESCE(pp.\"AccessNumber\", 0), pp.\"PaymentTolerance\", "
                        "EXISTS (SELECT 1 FROM \"SchPPro\" s WHERE s.\"PerProdId\" = ep.\"PerProdId\") "
@@ -130,7 +130,7 @@ TPlan PlanOf(TServerStore& aStore, qint64 aEntity, const TDateTime& aAt) {
     return p;
 }
 
-bool Unpaid(TServerStore& aStore, qint64 aEntity, const TPlan& aPlan, const TDateTime& aAt) {
+bool Unpaid(TServerStore& aStore, qint64 aEntity, const TDoorPlan& aPlan, const TDateTime& aAt) {
     const TDateTime due = aAt.DatePart().AddDays(-qMax(0, aPlan.Tolerance));
     return FirstKey(aStore,
                     QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE COALESCE(\"MemberId\", \"EntityId\") = ? AND \"PPStateId\" = ? "
@@ -148,7 +148,7 @@ int EntriesOfMonth(TServerStore& aStore, qint64 aEntity, const TDateTime& aAt, b
                         {aEntity, first.Ms(), aAt.Ms()}));
 }
 
-bool ZoneAllowed(TServerStore& aStore, qint64 aEntity, const TPlan& aPlan, qint64 aZone) {
+bool ZoneAllowed(TServerStore& aStore, qint64 aEntity, const TDoorPlan& aPlan, qint64 aZone) {
     return FirstKey(aStore,
                     QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"AZ_Ent\" WHERE \"EntityId\" = ? AND \"AccZoneId\" = ?) "
                                    "OR EXISTS (SELECT 1 FROM \"AZ_Prod\" WHERE \"ProductId\" = ? AND \"AccZoneId\" = ?)"),
@@ -221,7 +221,7 @@ qint64 Pass(TServerStore& aStore, const TCardRead& aRead, const TDateTime& aAt) 
         q.finish();
     }
     const bool member = entity > 0 && FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"Member\" WHERE \"Id\" = ?"), {entity}) > 0;
-    const TPlan plan = member ? PlanOf(aStore, entity, aAt) : TPlan();
+    const TDoorPlan plan = member ? DoorPlanOf(aStore, entity, aAt) : TDoorPlan();
     const bool doorOk = door.Id > 0 && door.Enabled;
 
     // An exit read closes the person's open passage of the day in the device's zone.

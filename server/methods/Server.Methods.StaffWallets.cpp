@@ -130,11 +130,11 @@ TWalletQuery WalletQueryOf(TCallContext& c, const TWalletSpec& aSpec, bool aPage
     return q;
 }
 
-QString Quoted(const char* aName) { return QStringLiteral("\"%1\"").arg(QLatin1StringView(aName)); }
+QString WalletQuoted(const char* aName) { return QStringLiteral("\"%1\"").arg(QLatin1StringView(aName)); }
 
 // The end of validity of the member's latest record of an item.
 QString LatestEnd(const TWalletItem& aItem) {
-    return QStringLiteral("(SELECT MAX(i.%2) FROM %1 i WHERE i.\"MemberId\" = e.\"Id\")").arg(Quoted(aItem.Table), Quoted(aItem.End));
+    return QStringLiteral("(SELECT MAX(i.%2) FROM %1 i WHERE i.\"MemberId\" = e.\"Id\")").arg(WalletQuoted(aItem.Table), WalletQuoted(aItem.End));
 }
 
 // The condition of a follow-up state: "Sem Interesse (SIT)" is the member's
@@ -143,17 +143,17 @@ QString LatestEnd(const TWalletItem& aItem) {
 // members of a state are found once, grouped over the item's member index.
 QString StateCondition(const TWalletItem& aItem, qint64 aState, qint64 aDays, TDateTime aBegin, TDateTime aEnd, qint64 aNow,
                        QVariantList& aValues) {
-    const QString flag = QStringLiteral("COALESCE(m.%1, 0)").arg(Quoted(aItem.NoInterest));
+    const QString flag = QStringLiteral("COALESCE(m.%1, 0)").arg(WalletQuoted(aItem.NoInterest));
     if (aState == qint64(TWorkoutAssigned::waSIT)) return flag + QStringLiteral(" <> 0");
     const QString interested = flag + QStringLiteral(" = 0 AND ");
-    const QString latest = QStringLiteral("MAX(i.%1)").arg(Quoted(aItem.End));
+    const QString latest = QStringLiteral("MAX(i.%1)").arg(WalletQuoted(aItem.End));
     const auto having = [&aItem](const QString& aCondition) {
         return QStringLiteral("e.\"Id\" IN (SELECT i.\"MemberId\" FROM %1 i GROUP BY i.\"MemberId\" HAVING %2)")
-            .arg(Quoted(aItem.Table), aCondition);
+            .arg(WalletQuoted(aItem.Table), aCondition);
     };
     switch (aState) {
         case qint64(TWorkoutAssigned::waWithoutWorkout):
-            return interested + QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 i WHERE i.\"MemberId\" = e.\"Id\")").arg(Quoted(aItem.Table));
+            return interested + QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 i WHERE i.\"MemberId\" = e.\"Id\")").arg(WalletQuoted(aItem.Table));
         case qint64(TWorkoutAssigned::waExpiredWorkoutBetweenDates):
             aValues << aNow << aBegin.Ms() << aEnd.Ms();
             return interested + having(latest + QStringLiteral(" < ? AND ") + latest + QStringLiteral(" BETWEEN ? AND ?"));
@@ -177,7 +177,7 @@ struct TWalletWhere {
 
 TWalletWhere WalletWhere(const TWalletSpec& aSpec, const TWalletQuery& q) {
     TWalletWhere w;
-    const QString staff = QStringLiteral("m.") + Quoted(aSpec.StaffColumn);
+    const QString staff = QStringLiteral("m.") + WalletQuoted(aSpec.StaffColumn);
     if (q.StaffId == 0) w.Add(QStringLiteral("COALESCE(%1, 0) = 0").arg(staff));
     else if (q.StaffId != kAll) w.Add(staff + QStringLiteral(" = ?"), {q.StaffId});
     if (q.MemberId > 0) w.Add(QStringLiteral("e.\"Id\" = ?"), {q.MemberId});
@@ -292,10 +292,10 @@ QList<TWalletRow> WalletRows(TServerStore& aStore, const TWalletSpec& aSpec, con
                        "FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" "
                        "LEFT JOIN \"EntDoc\" d ON d.\"Id\" = m.\"Id\" LEFT JOIN \"Entity\" s ON s.\"Id\" = m.%6 "
                        "LEFT JOIN \"Club\" c ON c.\"Id\" = e.\"ClubId\" WHERE e.\"Id\" IN %11 ORDER BY cu.\"CustomCod\", e.\"Id\"")
-            .arg(LatestEnd(aSpec.First), LatestEnd(aSpec.Second), Quoted(aSpec.First.Table), Quoted(aSpec.Second.Table),
+            .arg(LatestEnd(aSpec.First), LatestEnd(aSpec.Second), WalletQuoted(aSpec.First.Table), WalletQuoted(aSpec.Second.Table),
                  aSpec.SessioX ? QStringLiteral("(SELECT COUNT(*) FROM \"SessioX\" x WHERE x.\"MemberId\" = e.\"Id\")") : QStringLiteral("0"),
-                 Quoted(aSpec.StaffColumn), Quoted(aSpec.OtherTable), Quoted(aSpec.OtherDate), Quoted(aSpec.First.NoInterest),
-                 Quoted(aSpec.Second.NoInterest), KeyList(keys));
+                 WalletQuoted(aSpec.StaffColumn), WalletQuoted(aSpec.OtherTable), WalletQuoted(aSpec.OtherDate), WalletQuoted(aSpec.First.NoInterest),
+                 WalletQuoted(aSpec.Second.NoInterest), KeyList(keys));
     TServerStore::TQuery r(aStore, sql);
     while (r.Next()) {
         TWalletRow w;
@@ -438,7 +438,7 @@ QByteArray SetStaffOnMembers(TCallContext& c, const TWalletSpec& aSpec) {
         }
     }
     if (found != members.size()) return Refused(QStringLiteral("Um dos clientes escolhidos não existe."));
-    c.Store.Run(QStringLiteral("UPDATE \"Member\" SET %1 = ? WHERE \"Id\" IN ").arg(Quoted(aSpec.StaffColumn)) + keys, {staff}).finish();
+    c.Store.Run(QStringLiteral("UPDATE \"Member\" SET %1 = ? WHERE \"Id\" IN ").arg(WalletQuoted(aSpec.StaffColumn)) + keys, {staff}).finish();
     QString staffName;
     {
         TServerStore::TQuery n(c.Store, QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {staff});

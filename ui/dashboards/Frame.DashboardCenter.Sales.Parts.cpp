@@ -23,27 +23,27 @@ namespace {
 using namespace SalesDashboardRules;
 using TKind = TViewModelDashboardCenterSalesV2::TPeriodKind;
 
-QString SalesMoney(double aValue) {
+QString SalesTabMoney(double aValue) {
     return TFormatSettings::FormatFloat(TSysVarSettingsVantor::GetInstance().PrinterRound(), aValue);
 }
 
-QString SalesCurrency() { return TSysVarSettingsVantor::GetInstance().CurrencyCode(); }
+QString SalesTabCurrency() { return TSysVarSettingsVantor::GetInstance().CurrencyCode(); }
 
-QList<const TTopSalesReportView*> SalesRows(const TSalesList& aList) {
+QList<const TTopSalesReportView*> SalesTabRows(const TSalesList& aList) {
     QList<const TTopSalesReportView*> rows;
     if (aList)
         for (const TTopSalesReportView* r : *aList) rows << r;
     return rows;
 }
 
-QLabel* SalesLabel(QWidget* aParent, const char* aName, const QString& aStyle = QString()) {
+QLabel* SalesTabLabel(QWidget* aParent, const char* aName, const QString& aStyle = QString()) {
     auto* l = new QLabel(aParent);
     l->setObjectName(QString::fromLatin1(aName));
     if (!aStyle.isEmpty()) l->setStyleSheet(aStyle);
     return l;
 }
 
-QTableWidget* SalesGrid(QWidget* aParent, int aColumns) {
+QTableWidget* SalesTabGrid(QWidget* aParent, int aColumns) {
     auto* g = new QTableWidget(0, aColumns, aParent);
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
@@ -56,7 +56,7 @@ QTableWidget* SalesGrid(QWidget* aParent, int aColumns) {
     return g;
 }
 
-QTableWidgetItem* SalesCell(const QString& aText, Qt::Alignment aAlign = Qt::AlignLeft | Qt::AlignVCenter) {
+QTableWidgetItem* SalesTabCell(const QString& aText, Qt::Alignment aAlign = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* i = new QTableWidgetItem(aText);
     i->setTextAlignment(aAlign);
     return i;
@@ -101,8 +101,8 @@ TFrameDashboardCenterSalesGraphV2::TFrameDashboardCenterSalesGraphV2(QWidget* aP
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
     auto* texts = new QVBoxLayout;
-    FTitle = SalesLabel(this, "lblTitle", QStringLiteral("font-weight: bold; font-size: 16px;"));
-    FSubTitle = SalesLabel(this, "lblSubTitle");
+    FTitle = SalesTabLabel(this, "lblTitle", QStringLiteral("font-weight: bold; font-size: 16px;"));
+    FSubTitle = SalesTabLabel(this, "lblSubTitle");
     FSubTitle->setTextFormat(Qt::RichText);
     connect(FSubTitle, &QLabel::linkActivated, this, &TFrameDashboardCenterSalesGraphV2::lblSubTitleAnchorClick);
     texts->addWidget(FTitle);
@@ -126,7 +126,7 @@ TFrameDashboardCenterSalesGraphV2::TFrameDashboardCenterSalesGraphV2(QWidget* aP
         c->OnHovered([this](int, int aIndex, bool aOn) { HoverBar(aOn ? aIndex : -1); });
         c->OnClicked([this](int, int aIndex) { BarClick(aIndex); });
     }
-    FHint = SalesLabel(this, "lblHint", QStringLiteral("background: #232B31; color: white; border-radius: 4px; padding: 2px;"));
+    FHint = SalesTabLabel(this, "lblHint", QStringLiteral("background: #232B31; color: white; border-radius: 4px; padding: 2px;"));
     FHint->setObjectName(QStringLiteral("clpHint"));
     FHint->setAlignment(Qt::AlignCenter);
     FHint->hide();
@@ -146,7 +146,7 @@ void TFrameDashboardCenterSalesGraphV2::Draw() {
     const QString link = QStringLiteral(" ( ") + VATLink(FVATIncluded) + QStringLiteral(" )");
     FSubTitle->setText(QStringLiteral("<p>") + (annual ? QStringLiteral("Vendas por mês") : QStringLiteral("Vendas por dia")) + link +
                        QStringLiteral("</p>"));
-    const QList<const TTopSalesReportView*> rows = SalesRows(FList);
+    const QList<const TTopSalesReportView*> rows = SalesTabRows(FList);
     FBars = SalesDashboardRules::Bars(rows, FStartDate, FEndDate, annual, FVATIncluded);
     const double greatest = Greatest(rows, FVATIncluded);
     TBarPlot plot;
@@ -164,7 +164,7 @@ void TFrameDashboardCenterSalesGraphV2::Draw() {
     FChart->Fill(plot);
     if (rows.isEmpty()) FChart->SetInfoData(true, NoSales, GlyphNoData);
     else FChart->SetInfoData(false, QString(), -1);
-    FTitle->setText(QStringLiteral("Total: %1 %2").arg(SalesMoney(Total(rows, FVATIncluded)), SalesCurrency()));
+    FTitle->setText(QStringLiteral("Total: %1 %2").arg(SalesTabMoney(Total(rows, FVATIncluded)), SalesTabCurrency()));
 }
 
 void TFrameDashboardCenterSalesGraphV2::lblSubTitleAnchorClick(const QString& aAnchor) {
@@ -203,7 +203,7 @@ void TFrameDashboardCenterSalesGraphV2::HoverBar(int aIndex) {
         FHint->hide();
         return;
     }
-    FHint->setText(SalesMoney(FBars[aIndex].Value));
+    FHint->setText(SalesTabMoney(FBars[aIndex].Value));
     const int width = CalloutWidth(QFontMetrics(FHint->font()).horizontalAdvance(FHint->text()));
     FHint->resize(width, FHint->sizeHint().height());
     const QPoint top = c->Widget()->mapTo(this, c->BarEnd(0, aIndex).toPoint());
@@ -220,7 +220,7 @@ TFrameDashboardCenterSalesRanking::TFrameDashboardCenterSalesRanking(QWidget* aP
     setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    auto* title = SalesLabel(this, "lblTitle", QStringLiteral("font-weight: bold; font-size: 15px;"));
+    auto* title = SalesTabLabel(this, "lblTitle", QStringLiteral("font-weight: bold; font-size: 15px;"));
     title->setText(aTitle);
     head->addWidget(title, 1);
     if (!aKinds.isEmpty()) {
@@ -233,7 +233,7 @@ TFrameDashboardCenterSalesRanking::TFrameDashboardCenterSalesRanking(QWidget* aP
         head->addWidget(FKind);
     }
     layout->addLayout(head);
-    FSubTitle = SalesLabel(this, "lblSubTitle");
+    FSubTitle = SalesTabLabel(this, "lblSubTitle");
     FSubTitle->setTextFormat(Qt::RichText);
     connect(FSubTitle, &QLabel::linkActivated, this, &TFrameDashboardCenterSalesRanking::lblSubTitleAnchorClick);
     layout->addWidget(FSubTitle);
@@ -242,7 +242,7 @@ TFrameDashboardCenterSalesRanking::TFrameDashboardCenterSalesRanking(QWidget* aP
     FCover = new QWidget(this);
     FCover->setObjectName(QStringLiteral("rcInfoData"));
     auto* cover = new QVBoxLayout(FCover);
-    FCoverText = SalesLabel(FCover, "lblInfoData", QStringLiteral("color: #A0A4AB; font-size: 14px;"));
+    FCoverText = SalesTabLabel(FCover, "lblInfoData", QStringLiteral("color: #A0A4AB; font-size: 14px;"));
     FCoverText->setAlignment(Qt::AlignCenter);
     FCoverText->setWordWrap(true);
     cover->addWidget(FCoverText);
@@ -277,14 +277,14 @@ TFrameDashboardCenterSalesTopByStaff::TFrameDashboardCenterSalesTopByStaff(QWidg
     setObjectName(QStringLiteral("frmDashboardCenterSalesTopByStaff"));
     auto* layout = new QVBoxLayout(Body());
     layout->setContentsMargins(0, 0, 0, 0);
-    FGrid = SalesGrid(Body(), 3);
+    FGrid = SalesTabGrid(Body(), 3);
     FGrid->setObjectName(QStringLiteral("grdData"));
     FGrid->setColumnWidth(0, 48);
     FGrid->setIconSize(QSize(40, 40));
     FGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     FGrid->setColumnWidth(2, 120);
     layout->addWidget(FGrid);
-    SetSubTitle(QStringLiteral("Vendas por Colaborador (%1)").arg(SalesCurrency()));
+    SetSubTitle(QStringLiteral("Vendas por Colaborador (%1)").arg(SalesTabCurrency()));
 }
 
 TEntityType TFrameDashboardCenterSalesTopByStaff::GetEntityType() const {
@@ -308,8 +308,8 @@ void TFrameDashboardCenterSalesTopByStaff::AddPhotos(const QHash<QString, QImage
 }
 
 void TFrameDashboardCenterSalesTopByStaff::Render() {
-    SetSubTitle(QStringLiteral("<p>Vendas por Colaborador (%1) %2</p>").arg(SalesCurrency(), QStringLiteral(" ( ") + VATLink(FVATIncluded) + QStringLiteral(" )")));
-    const QList<const TTopSalesReportView*> rows = SalesRows(FList);
+    SetSubTitle(QStringLiteral("<p>Vendas por Colaborador (%1) %2</p>").arg(SalesTabCurrency(), QStringLiteral(" ( ") + VATLink(FVATIncluded) + QStringLiteral(" )")));
+    const QList<const TTopSalesReportView*> rows = SalesTabRows(FList);
     const bool demo = TSysVarSettingsVantor::GetInstance().DemoMode();
     FGrid->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
@@ -319,8 +319,8 @@ void TFrameDashboardCenterSalesTopByStaff::Render() {
         photo->setData(Qt::DecorationRole, QPixmap::fromImage(FPhotos.Image(name).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         photo->setData(Qt::UserRole, name);
         FGrid->setItem(i, 0, photo);
-        FGrid->setItem(i, 1, SalesCell(r->SalemanName().isEmpty() ? NoStaffName : r->SalemanName()));
-        FGrid->setItem(i, 2, SalesCell(SalesMoney(FVATIncluded ? r->AmountTotal() : r->NetTotal()), Qt::AlignRight | Qt::AlignVCenter));
+        FGrid->setItem(i, 1, SalesTabCell(r->SalemanName().isEmpty() ? NoStaffName : r->SalemanName()));
+        FGrid->setItem(i, 2, SalesTabCell(SalesTabMoney(FVATIncluded ? r->AmountTotal() : r->NetTotal()), Qt::AlignRight | Qt::AlignVCenter));
     }
     FGrid->setEnabled(!rows.isEmpty());
     if (rows.isEmpty()) SetInfoData(true, NoSales, GlyphNoData);
@@ -349,7 +349,7 @@ TFrameDashboardCenterSalesTopByProdGrp::TFrameDashboardCenterSalesTopByProdGrp(Q
     FDonut->setMinimumSize(160, 160);
     FDonut->setMaximumHeight(300);
     layout->addWidget(FDonut, 1, Qt::AlignTop);
-    FLegend = SalesGrid(Body(), 3);
+    FLegend = SalesTabGrid(Body(), 3);
     FLegend->setObjectName(QStringLiteral("lstLegend"));
     FLegend->verticalHeader()->setDefaultSectionSize(28);
     FLegend->setColumnWidth(0, 24);
@@ -357,7 +357,7 @@ TFrameDashboardCenterSalesTopByProdGrp::TFrameDashboardCenterSalesTopByProdGrp(Q
     FLegend->setColumnWidth(2, 96);
     FLegend->setMaximumHeight(300);
     layout->addWidget(FLegend, 1, Qt::AlignTop);
-    SetSubTitle(QStringLiteral("Vendas por Família/Subfamília (%1)").arg(SalesCurrency()));
+    SetSubTitle(QStringLiteral("Vendas por Família/Subfamília (%1)").arg(SalesTabCurrency()));
 }
 
 TViewModelDashboardCenterSalesV2::TProdGrpKind TFrameDashboardCenterSalesTopByProdGrp::GetProdGrpType() const {
@@ -373,9 +373,9 @@ void TFrameDashboardCenterSalesTopByProdGrp::RefeshFrame(TSalesList aList, TDate
 }
 
 void TFrameDashboardCenterSalesTopByProdGrp::Render() {
-    SetSubTitle(QStringLiteral("<p>Vendas por Família/Subfamília (%1) %2</p>").arg(SalesCurrency(), QStringLiteral(" (  ") + VATLink(FVATIncluded) + QStringLiteral(" )")));
+    SetSubTitle(QStringLiteral("<p>Vendas por Família/Subfamília (%1) %2</p>").arg(SalesTabCurrency(), QStringLiteral(" (  ") + VATLink(FVATIncluded) + QStringLiteral(" )")));
     const bool family = GetProdGrpType() == TViewModelDashboardCenterSalesV2::TProdGrpKind::Family;
-    const QList<const TTopSalesReportView*> rows = SalesRows(FList);
+    const QList<const TTopSalesReportView*> rows = SalesTabRows(FList);
     QList<double> values;
     QStringList titles;
     for (const TTopSalesReportView* r : rows) {
@@ -387,7 +387,7 @@ void TFrameDashboardCenterSalesTopByProdGrp::Render() {
     FDonut->ClearChart();
     double positiveTotal = 0;
     for (const TSegment& seg : segments) positiveTotal += seg.Value;
-    FDonut->SetTitle(SalesCurrency(), SalesMoney(positiveTotal));
+    FDonut->SetTitle(SalesTabCurrency(), SalesTabMoney(positiveTotal));
     for (const TSegment& s : segments) FDonut->AddPie(s.Start, s.End, Palette().at(s.Color % Palette().size()), QString(), s.Value);
     // The legend lists every row of the list in its order (those of 0 or
     // less too), coloured as its segment; rows past the ninth as "Outros".
@@ -400,14 +400,14 @@ void TFrameDashboardCenterSalesTopByProdGrp::Render() {
             if (segments.size() < MaxSegments || positive < MaxSegments - 1) color = positive;
             ++positive;
         }
-        auto* dot = SalesCell(QStringLiteral("•"), Qt::AlignCenter);
+        auto* dot = SalesTabCell(QStringLiteral("•"), Qt::AlignCenter);
         dot->setForeground(color >= 0 ? Palette().at(color % Palette().size()) : QColor(0xD3, 0xD4, 0xD9));
         QFont f = dot->font();
         f.setPointSize(20);
         dot->setFont(f);
         FLegend->setItem(i, 0, dot);
-        FLegend->setItem(i, 1, SalesCell(titles[i]));
-        FLegend->setItem(i, 2, SalesCell(SalesMoney(values[i]), Qt::AlignRight | Qt::AlignVCenter));
+        FLegend->setItem(i, 1, SalesTabCell(titles[i]));
+        FLegend->setItem(i, 2, SalesTabCell(SalesTabMoney(values[i]), Qt::AlignRight | Qt::AlignVCenter));
     }
     if (segments.isEmpty()) SetInfoData(true, NoSales, GlyphNoData);
     else SetInfoData(false, QString(), -1);
@@ -422,14 +422,14 @@ TFrameDashboardCenterSalesTopByPayMech::TFrameDashboardCenterSalesTopByPayMech(Q
     setObjectName(QStringLiteral("frmDashboardCenterSalesTopByPayMech"));
     auto* layout = new QVBoxLayout(Body());
     layout->setContentsMargins(0, 0, 0, 0);
-    FGrid = SalesGrid(Body(), 3);
+    FGrid = SalesTabGrid(Body(), 3);
     FGrid->setObjectName(QStringLiteral("grdData"));
     FGrid->setColumnWidth(0, 48);
     FGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     FGrid->setColumnWidth(2, 110);
     connect(FGrid, &QTableWidget::cellClicked, this, [this](int aRow, int) { RowClick(aRow); });
     layout->addWidget(FGrid);
-    SetSubTitle(QStringLiteral("Valor recebido por meio de pagamento (%1)").arg(SalesCurrency()));
+    SetSubTitle(QStringLiteral("Valor recebido por meio de pagamento (%1)").arg(SalesTabCurrency()));
 }
 
 void TFrameDashboardCenterSalesTopByPayMech::RefeshFrame(TSalesList aList, TDateTime aStart, TDateTime aEnd, qint64 aClubId, const QString& aClubName) {
@@ -442,16 +442,16 @@ void TFrameDashboardCenterSalesTopByPayMech::RefeshFrame(TSalesList aList, TDate
 }
 
 void TFrameDashboardCenterSalesTopByPayMech::Render() {
-    const QList<const TTopSalesReportView*> rows = SalesRows(FList);
+    const QList<const TTopSalesReportView*> rows = SalesTabRows(FList);
     FGrid->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const TTopSalesReportView* r = rows[i];
-        auto* icon = SalesCell(QString(), Qt::AlignCenter);
+        auto* icon = SalesTabCell(QString(), Qt::AlignCenter);
         icon->setIcon(QIcon(PayMechIconFile(PayMechIcon(r->PayMcTyId()))));
         icon->setData(Qt::UserRole, PayMechIcon(r->PayMcTyId()));
         FGrid->setItem(i, 0, icon);
-        FGrid->setItem(i, 1, SalesCell(r->PayMechDesc()));
-        FGrid->setItem(i, 2, SalesCell(SalesMoney(r->AmountTotal()), Qt::AlignRight | Qt::AlignVCenter));
+        FGrid->setItem(i, 1, SalesTabCell(r->PayMechDesc()));
+        FGrid->setItem(i, 2, SalesTabCell(SalesTabMoney(r->AmountTotal()), Qt::AlignRight | Qt::AlignVCenter));
     }
     FGrid->setEnabled(!rows.isEmpty());
     if (rows.isEmpty()) SetInfoData(true, NoSales, GlyphNoData);
@@ -486,7 +486,7 @@ QLabel* LtvFigure(QWidget* aParent, QVBoxLayout* aColumn, const QString& aTitle,
     auto* title = new QLabel(aTitle, aParent);
     title->setStyleSheet(QStringLiteral("font-weight: bold;"));
     title->setAlignment(Qt::AlignCenter);
-    auto* value = SalesLabel(aParent, aName, QStringLiteral("font-size: 22px; color: #266BA6;"));
+    auto* value = SalesTabLabel(aParent, aName, QStringLiteral("font-size: 22px; color: #266BA6;"));
     value->setAlignment(Qt::AlignCenter);
     value->setText(QStringLiteral("..."));
     aColumn->addWidget(title);
@@ -554,7 +554,7 @@ TFrameDashboardCenterSalesAverageLifetimeValue::TFrameDashboardCenterSalesAverag
         figures->addLayout(column);
     }
     layout->addLayout(figures);
-    FRules = SalesLabel(this, "lblRules");
+    FRules = SalesTabLabel(this, "lblRules");
     FRules->setTextFormat(Qt::RichText);
     FRules->setWordWrap(true);
     FRules->setContentsMargins(16, 0, 16, 0);
@@ -600,9 +600,9 @@ void TFrameDashboardCenterSalesAverageLifetimeValue::LoadData(TDateTime aBeginDa
 
 void TFrameDashboardCenterSalesAverageLifetimeValue::Show(const TViewModelDashboardCenterSalesAverageLifetimeValue::TFigures* aFigures) {
     if (!aFigures) return;
-    FStay->setText(SalesMoney(aFigures->Months));
-    FFee->setText(SalesMoney(FVATIncluded ? aFigures->Fee : aFigures->NetFee));
-    FLtv->setText(SalesMoney(FVATIncluded ? aFigures->Value : aFigures->NetValue));
+    FStay->setText(SalesTabMoney(aFigures->Months));
+    FFee->setText(SalesTabMoney(FVATIncluded ? aFigures->Fee : aFigures->NetFee));
+    FLtv->setText(SalesTabMoney(FVATIncluded ? aFigures->Value : aFigures->NetValue));
 }
 
 void TFrameDashboardCenterSalesAverageLifetimeValue::btnRefreshClick() {

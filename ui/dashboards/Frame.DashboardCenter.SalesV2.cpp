@@ -21,7 +21,7 @@ namespace {
 
 using TKind = TViewModelDashboardCenterSalesV2::TPeriodKind;
 
-QDateEdit* SalesDateBox(QWidget* aParent, const char* aName, const QDate& aDate) {
+QDateEdit* SalesTabDateBox(QWidget* aParent, const char* aName, const QDate& aDate) {
     auto* d = new QDateEdit(aDate, aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
@@ -29,7 +29,7 @@ QDateEdit* SalesDateBox(QWidget* aParent, const char* aName, const QDate& aDate)
     return d;
 }
 
-TDateTime SalesDayEnd(const QDateEdit* aBox) { return TDateTime::FromDate(aBox->date()).AddMs(TDateTime::MsPerDay - 1); }
+TDateTime SalesTabDayEnd(const QDateEdit* aBox) { return TDateTime::FromDate(aBox->date()).AddMs(TDateTime::MsPerDay - 1); }
 
 }  // namespace
 
@@ -57,8 +57,8 @@ TFrameDashboardCenterSalesV2::TFrameDashboardCenterSalesV2(QWidget* aParent, TSa
         page->setObjectName(QString::fromLatin1(aPage));
         auto* r = new QHBoxLayout(page);
         r->setContentsMargins(0, 0, 0, 0);
-        aStart = SalesDateBox(page, aStartName, aFrom);
-        aEnd = SalesDateBox(page, aEndName, aTo);
+        aStart = SalesTabDateBox(page, aStartName, aFrom);
+        aEnd = SalesTabDateBox(page, aEndName, aTo);
         r->addWidget(aStart);
         r->addWidget(new QLabel(QStringLiteral("-"), page));
         r->addWidget(aEnd);
@@ -203,7 +203,7 @@ QPair<TDateTime, TDateTime> TFrameDashboardCenterSalesV2::Period() const {
     const bool annual = FViewModel->PeriodKind() == TKind::Annual;
     const QDateEdit* start = annual ? FStartAnnual : FStart;
     const QDateEdit* end = annual ? FEndAnnual : FEnd;
-    return {TDateTime::FromDate(start->date()), SalesDayEnd(end)};
+    return {TDateTime::FromDate(start->date()), SalesTabDayEnd(end)};
 }
 
 void TFrameDashboardCenterSalesV2::btnRefreshMonthlyClick() {

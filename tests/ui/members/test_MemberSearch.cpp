@@ -6,6 +6,8 @@
 #include "MembersTestUtil.h"
 
 #include "DB.Schema.Views.h"
+#include "Server.Service.h"
+#include "Server.Store.h"
 #include "Frame.MemberSearch.h"
 #include "Frame.MyDialog.h"
 #include "Frame.PageNavigation.h"
@@ -45,6 +47,20 @@ QString Load(TViewModelMemberSearch& aVM, const TRequest& aRequest) {
     aVM.GetAllByGenericFilter(aRequest, {}, [&](const QString& aText) { error = aText; }, [&] { done = true; });
     EXPECT_TRUE(WaitUntil([&] { return done; }, 20000));
     return error;
+}
+
+// Every member's code as the store keeps it, in code order: what a search
+// without filter pages through.
+QStringList StoredMemberCodes() {
+    QStringList codes;
+    DCTest::TStandInFixture::RunOnServer([&](TVantorService& s) {
+        s.Store().Begin(false);
+        TServerStore::TQuery q(s.Store(), QStringLiteral("SELECT c.\"CustomCod\" FROM \"Custom\" c JOIN \"Member\" m ON m.\"Id\" = c.\"Id\" "
+                                                         "ORDER BY c.\"CustomCod\""));
+        while (q.Next()) codes << q.Value(0).toString();
+        s.Store().Commit();
+    });
+    return codes;
 }
 
 QStringList Codes(const TViewModelMemberSearch& aVM) {
@@ -195,12 +211,14 @@ TEST_F(MemberSearch, PagesCountAllMatchesAndSortByCode) {
     TRequest r = Request(QStringLiteral("TMemberView"), QString(), 0);
     r.NumberOfRecords = 2;
     EXPECT_EQ(Load(vm, r), QString());
-    EXPECT_EQ(Codes(vm), (QStringList{QStringLiteral("S00004"), QStringLiteral("S00003")}));  // largest first
-    EXPECT_EQ(vm.ListTotal(), 4);
+    const QStringList stored = StoredMemberCodes();
+    ASSERT_GE(stored.size(), 4);
+    EXPECT_EQ(Codes(vm), (QStringList{stored.at(stored.size() - 1), stored.at(stored.size() - 2)}));  // largest first
+    EXPECT_EQ(vm.ListTotal(), stored.size());
     r.PageIndex = 1;
     r.SortDirection = 0;
     EXPECT_EQ(Load(vm, r), QString());
-    EXPECT_EQ(Codes(vm), (QStringList{QStringLiteral("S00003"), QStringLiteral("S00004")}));
+    EXPECT_EQ(Codes(vm), (QStringList{stored.at(2), stored.at(3)}));
 }
 
 TEST_F(MemberSearch, AFailedLoadLeavesNoRowsAndTheNewestLoadWins) {
@@ -411,5 +429,5 @@ TEST_F(MemberSearchFrame, ClearingTheSmallFilterListsEverythingInTheColumn) {
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(frame.ViewModel()->LastRequest().MemberFilter, QString());
     EXPECT_EQ(frame.ViewModel()->LastRequest().PageIndex, 0);
-    EXPECT_EQ(frame.ViewModel()->ListTotal(), 4);
+    EXPECT_EQ(frame.ViewModel()->ListTotal(), StoredMemberCodes().size());
 }

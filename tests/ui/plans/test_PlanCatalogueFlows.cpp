@@ -310,8 +310,9 @@ TEST_F(PlanCatalogueFlows, PackTypeWarnsOncePerChoiceAndAdvancedOptionsAreChange
     advanced->chkProRataOnFirstPerPay->click();
     EXPECT_EQ(other->ViewModel()->PerProd()->ProRataOnFirstPerPay(), 0);
     EXPECT_TRUE(other->frmMenuOptions->btnSave->isEnabled());
+    const int counted = other->ViewModel()->PerProd()->AverageMonthlyFee();
     advanced->chkAverageMonthlyFee->click();
-    EXPECT_EQ(other->ViewModel()->PerProd()->AverageMonthlyFee(), 1);
+    EXPECT_EQ(other->ViewModel()->PerProd()->AverageMonthlyFee(), counted ? 0 : 1);
 }
 
 TEST_F(PlanCatalogueFlows, ANewPlanNeitherWarnsOfItsPackTypeNorOfTurningInactive) {
