@@ -1,6 +1,8 @@
 #include "Frame.ContactList.h"
 
 #include "Frame.SearchParts.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
 #include "Frame.SendMailing.h"
 #include "Grid.Export.h"
 #include "Grid.Model.h"
@@ -195,6 +197,14 @@ QLabel* TFrameContactList::AddFilterLabel(const QString& aText) {
     auto* l = new QLabel(aText, mtvFilter);
     Filters()->addWidget(l);
     return l;
+}
+
+TFrameSearchWithButtonAndPopup* TFrameContactList::MakeLookup(QWidget* aParent, const char* aName, TFrameSmallSearchForPopup* aList) {
+    auto* p = new TFrameSearchWithButtonAndPopup(aParent, QStringLiteral("MyLightGrayButton"), 100, false);
+    p->setObjectName(QString::fromLatin1(aName));
+    p->ffrmObjectSearch = aList;
+    p->Init();
+    return p;
 }
 
 void TFrameContactList::BeginLoad() {

@@ -91,10 +91,7 @@ TFrameMessageCenterBirthdayMember::TFrameMessageCenterBirthdayMember(QWidget* aO
     AddFilterLabel(QStringLiteral("Estado"));
     FStatusList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString());
     FStatusList->SetClassName(QStringLiteral("TMemberStatus"));
-    ffrmSmallSearchStatus = new TFrameSearchWithButtonAndPopup(mtvFilter, QStringLiteral("MyLightGrayButton"), 100, false);
-    ffrmSmallSearchStatus->setObjectName(QStringLiteral("ffrmSmallSearchStatus"));
-    ffrmSmallSearchStatus->ffrmObjectSearch = FStatusList;
-    ffrmSmallSearchStatus->Init();
+    ffrmSmallSearchStatus = MakeLookup(mtvFilter, "ffrmSmallSearchStatus", FStatusList);
     Filters()->addWidget(ffrmSmallSearchStatus);
     connect(ffrmSmallSearchStatus->btnObjctId, &QAbstractButton::clicked, this, [this] {
         ffrmSmallSearchStatus->StartSearch();

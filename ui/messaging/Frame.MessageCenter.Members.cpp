@@ -53,13 +53,6 @@ TFrameMessageCenterMembers::~TFrameMessageCenterMembers() = default;
 
 void TFrameMessageCenterMembers::BuildFilter() {
     QVBoxLayout* f = Filters();
-    auto picker = [&](QWidget* aParent, const char* aName, TFrameSmallSearchForPopup* aList) {
-        auto* p = new TFrameSearchWithButtonAndPopup(aParent, QStringLiteral("MyLightGrayButton"), 100, false);
-        p->setObjectName(QString::fromLatin1(aName));
-        p->ffrmObjectSearch = aList;
-        p->Init();
-        return p;
-    };
     AddFilterLabel(QStringLiteral("Clube"));
     ffrmSmallSearchClub = new TClubPicker(mtvFilter, this);
     ffrmSmallSearchClub->setObjectName(QStringLiteral("ffrmSmallSearchClub"));
@@ -75,7 +68,7 @@ void TFrameMessageCenterMembers::BuildFilter() {
     AddFilterLabel(QStringLiteral("Staff"));
     FStaffList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Name"), false, QString(), false, true, QStringLiteral("Todos"), kAll);
     FStaffList->SetClassName(QStringLiteral("TEntityView"));
-    ffrmSmallSearchStaff = picker(mtvFilter, "ffrmSmallSearchStaff", FStaffList);
+    ffrmSmallSearchStaff = MakeLookup(mtvFilter, "ffrmSmallSearchStaff", FStaffList);
     f->addWidget(ffrmSmallSearchStaff);
     connect(ffrmSmallSearchStaff->btnObjctId, &QAbstractButton::clicked, this, [this] {
         ffrmSmallSearchStaff->StartSearch();
@@ -86,7 +79,7 @@ void TFrameMessageCenterMembers::BuildFilter() {
     AddFilterLabel(QStringLiteral("Estado"));
     FStatusList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString());
     FStatusList->SetClassName(QStringLiteral("TMemberStatusFilter"));
-    ffrmSmallSearchStatus = picker(mtvFilter, "ffrmSmallSearchStatus", FStatusList);
+    ffrmSmallSearchStatus = MakeLookup(mtvFilter, "ffrmSmallSearchStatus", FStatusList);
     f->addWidget(ffrmSmallSearchStatus);
     connect(ffrmSmallSearchStatus->btnObjctId, &QAbstractButton::clicked, this, [this] {
         ffrmSmallSearchStatus->StartSearch();
@@ -108,7 +101,7 @@ void TFrameMessageCenterMembers::BuildFilter() {
         auto* list = new TFrameSmallSearchForPopup(this, aFilter, QStringLiteral("Title"), false, QString(), false, true,
                                                    QStringLiteral("Todos"), kAll);
         list->SetClassName(QStringLiteral("TStatusR"));
-        auto* p = picker(tcReason, aName, list);
+        auto* p = MakeLookup(tcReason, aName, list);
         tcReason->addWidget(p);
         connect(p->btnObjctId, &QAbstractButton::clicked, this, [p, list, aKind] {
             p->StartSearch();
@@ -125,7 +118,7 @@ void TFrameMessageCenterMembers::BuildFilter() {
     AddFilterLabel(QStringLiteral("Etiquetas"));
     FTagModeList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString());
     FTagModeList->SetClassName(QStringLiteral("TTags"));
-    ffrmSmallSearchTags = picker(mtvFilter, "ffrmSmallSearchTags", FTagModeList);
+    ffrmSmallSearchTags = MakeLookup(mtvFilter, "ffrmSmallSearchTags", FTagModeList);
     f->addWidget(ffrmSmallSearchTags);
     connect(ffrmSmallSearchTags->btnObjctId, &QAbstractButton::clicked, this, [this] {
         ffrmSmallSearchTags->StartSearch();

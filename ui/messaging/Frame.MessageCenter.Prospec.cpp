@@ -72,13 +72,6 @@ TFrameMessageCenterProspec::~TFrameMessageCenterProspec() = default;
 
 void TFrameMessageCenterProspec::BuildFilter() {
     QVBoxLayout* f = Filters();
-    auto picker = [&](QWidget* aParent, const char* aName, TFrameSmallSearchForPopup* aList) {
-        auto* p = new TFrameSearchWithButtonAndPopup(aParent, QStringLiteral("MyLightGrayButton"), 100, false);
-        p->setObjectName(QString::fromLatin1(aName));
-        p->ffrmObjectSearch = aList;
-        p->Init();
-        return p;
-    };
     auto list = [&](const QString& aClass, const QString& aColumn) {
         auto* l = new TFrameSmallSearchForPopup(this, this, aColumn, false, QString(), false, true, QStringLiteral("Todos"), MessageCenterProspec::kAll);
         l->SetClassName(aClass);
@@ -128,7 +121,7 @@ void TFrameMessageCenterProspec::BuildFilter() {
     stage->setContentsMargins(0, 0, 0, 0);
     stage->addWidget(new QLabel(QStringLiteral("Estado"), lytStage));
     FStageList = list(QStringLiteral("TProspectStage"), QStringLiteral("Description"));
-    ffrmSmallSearchStage = picker(lytStage, "ffrmSmallSearchStage", FStageList);
+    ffrmSmallSearchStage = MakeLookup(lytStage, "ffrmSmallSearchStage", FStageList);
     stage->addWidget(ffrmSmallSearchStage);
     f->addWidget(lytStage);
     connect(ffrmSmallSearchStage->btnObjctId, &QAbstractButton::clicked, this, [this] {
@@ -138,7 +131,7 @@ void TFrameMessageCenterProspec::BuildFilter() {
 
     AddFilterLabel(QStringLiteral("Comercial"));
     FSalemanList = list(QStringLiteral("TSaleManView"), QStringLiteral("Name"));
-    ffrmSmallSearchSaleman = picker(mtvFilter, "ffrmSmallSearchSaleman", FSalemanList);
+    ffrmSmallSearchSaleman = MakeLookup(mtvFilter, "ffrmSmallSearchSaleman", FSalemanList);
     f->addWidget(ffrmSmallSearchSaleman);
     connect(ffrmSmallSearchSaleman->btnObjctId, &QAbstractButton::clicked, this, [this] {
         ffrmSmallSearchSaleman->StartSearch();
@@ -148,7 +141,7 @@ void TFrameMessageCenterProspec::BuildFilter() {
     lblReason = AddFilterLabel(MessageCenterProspec::ReasonCaption(MessageCenterProspec::scOpen));
     lblReason->setObjectName(QStringLiteral("lblReason"));
     FStatusRList = list(QStringLiteral("TStatusR"), QStringLiteral("Title"));
-    ffrmSmallSearchStatusR = picker(mtvFilter, "ffrmSmallSearchStatusR", FStatusRList);
+    ffrmSmallSearchStatusR = MakeLookup(mtvFilter, "ffrmSmallSearchStatusR", FStatusRList);
     f->addWidget(ffrmSmallSearchStatusR);
     connect(ffrmSmallSearchStatusR->btnObjctId, &QAbstractButton::clicked, this, [this] {
         ffrmSmallSearchStatusR->StartSearch();
