@@ -41,11 +41,13 @@ QByteArray McStatusMembersView(TCallContext& c) {
     const qint64 reason = c.Arg(14).Int;
     const TDateTime now = c.Store.Now();
 
-    // The history row in effect today.
+    // The history row in effect today: one pass over the history, not a
+    // look-up per member.
     QVariantList values{now.Ms()};
     const QString current = QStringLiteral(
-        "LEFT JOIN \"MbrStat\" s ON s.\"Id\" = (SELECT s2.\"Id\" FROM \"MbrStat\" s2 WHERE s2.\"MemberId\" = m.\"Id\" "
-        "AND s2.\"StartStatus\" <= ? ORDER BY s2.\"StartStatus\" DESC, s2.\"Id\" DESC LIMIT 1) ");
+        "LEFT JOIN (SELECT * FROM (SELECT s2.\"MemberId\", s2.\"StartStatus\", s2.\"EndStatus\", s2.\"StatusRId\", "
+        "s2.\"MemberRegistrationId\", ROW_NUMBER() OVER (PARTITION BY s2.\"MemberId\" ORDER BY s2.\"StartStatus\" DESC, s2.\"Id\" DESC) "
+        "AS rn FROM \"MbrStat\" s2 WHERE s2.\"StartStatus\" <= ?) WHERE rn = 1) s ON s.\"MemberId\" = m.\"Id\" ");
     const QString since = QStringLiteral("COALESCE(s.\"StartStatus\", e.\"EntityCreatedDate\", 0)");
     QStringList where;
     auto add = [&](const QString& aSql, const QVariantList& aValues = {}) {
