@@ -887,7 +887,9 @@ QString TagFilterCondition(const QString& aColumn, const QString& aTagNames, qin
         parts << QStringLiteral("instr(%1, ?) > 0").arg(row);
         aValues << QLatin1Char(';') + item + QLatin1Char(';');
     }
-    const QString joined = QLatin1Char('(') + parts.join(aOperator == 1 ? QStringLiteral(" OR ") : QStringLiteral(" AND ")) + QLatin1Char(')');
+    // Exclude keeps the rows with none of the items, whatever the operator.
+    const bool any = aOperator == 1 || aExclude;
+    const QString joined = QLatin1Char('(') + parts.join(any ? QStringLiteral(" OR ") : QStringLiteral(" AND ")) + QLatin1Char(')');
     return aExclude ? QStringLiteral("NOT ") + joined : joined;
 }
 

@@ -62,8 +62,8 @@ private:
 // aTagExclude): the tag text is split on ";" into items ("#OURO;#NOVO;"),
 // each matched without case as a whole item of the row's tag column (the
 // "#" optional on either side). Operator 1, which every screen sends, keeps
-// a row with any of the items; any other operator a row with all of them;
-// exclude keeps the rows the same filter would drop. An empty tag text
+// a row with any of the items; any other operator (0) a row with all of
+// them; exclude keeps the rows with none of them. An empty tag text
 // filters nothing (the condition is empty). aColumn is the SQL of the tag
 // column ("e.\"TagNames\""); the items' values go to aValues in order.
 QStringList TagFilterItems(const QString& aTagNames);

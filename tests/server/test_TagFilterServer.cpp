@@ -1,11 +1,12 @@
 // The tag filter reads the same in every list that takes one: the exercise
 // search (the exercises' own tags) and the club-wide lists of workout plans,
-// physical assessments, meal plans and nutritional assessments (their
-// members' tags). Three rows of each list get tags of their own; each case
+// physical assessments, meal plans and nutritional assessments, and the
+// members by status (their members' tags). Three rows of each list get tags of their own; each case
 // says which of the three a list keeps, and every list must agree.
 
 #include "ServerTestEnv.h"
 
+#include "DB.Client.DashBoard.h"
 #include "DB.Client.FAsst.h"
 #include "DB.Client.NutAsst.h"
 #include "DB.Client.NutPMbr.h"
@@ -82,6 +83,15 @@ std::vector<TTagList> TagLists() {
                                                    &TDBClientNutPMbr::GetCountAllNutPMbr),
         RecordList<TDBClientNutAsst, TNutAsstView>("nutritional assessments", "NutAsst", &TDBClientNutAsst::GetAllNutAsst,
                                                    &TDBClientNutAsst::GetCountAllNutAsst),
+        {"members by status", "Entity", "Member", "Id", true,
+         [](const QString& aTags, qint32 aOp, bool aEx) {
+             TDBClientDashBoard c;
+             auto rows = c.GetStatusMembersViewSQL(TDateTime(), TDateTime::Now(), 0, 0, kAnyTag, kAnyTag, kAnyTag, kAnyTag, 0, false,
+                                                   false, aTags, aOp, aEx, kAnyTag);
+             TListed l = Listed(rows, 0, [](const TMemberStatusRegistrationView& r) { return qint64(r.MemberId()); });
+             l.Count = l.Rows;  // no count call of its own
+             return l;
+         }},
     };
 }
 
@@ -123,7 +133,7 @@ TEST_F(ServerTagFilter, OperatorOneIsAnyTagInEveryList) {
         {"", 1, false, {0, 1, 2}},                 // no tags: no filter
         {"#ZOURO;", 1, true, {2}},                 // exclude: what the filter drops
         {"#ZOURO;#ZNOVO;", 1, true, {2}},
-        {"#ZOURO;#ZNOVO;", 0, true, {1, 2}},
+        {"#ZOURO;#ZNOVO;", 0, true, {2}},          // exclude: none of them, whatever the operator
         {"", 1, true, {0, 1, 2}},
     };
     for (const TTagList& list : TagLists()) {

@@ -36,6 +36,10 @@ QWidget* CrmLayerHeader(QWidget* aParent, QLabel* aTitle, const std::function<vo
 
 // One of the area's SVG pictures (":/vantor/crm/icons/<name>.svg"), tinted.
 QPixmap CrmPixmap(const QString& aName, const QSize& aSize, const QColor& aTint = QColor());
+// The grid pictures of prospect lists, once: a badge with the stage's word
+// for every stage and outcome ("psgNew" ... "psWin", "psLost") and the
+// flames of a lead's warmth ("hlNone" ... "hlVeryHot").
+void CrmRegisterProspectPictures();
 
 class TCrmIcon : public QWidget {
     Q_OBJECT

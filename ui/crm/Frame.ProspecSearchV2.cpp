@@ -39,61 +39,6 @@ namespace {
 constexpr quint16 kProspectEditRight = 151;
 const QString kNoPermission = QStringLiteral("Utilizador sem permissões para esta operação.");
 
-// The pictures the status and hot-lead cells name: a rounded badge with
-// the stage's word, or flames for the warmth of a lead.
-void RegisterPictures() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    struct TBadge {
-        const char* Name;
-        QString Text;
-        QColor Color;
-    };
-    const TBadge badges[] = {
-        {"psgNew", TEnumTranslator::Translate(TProspectStage::psgNew), QColor(0x26, 0x6B, 0xA6)},
-        {"psgFollowup", TEnumTranslator::Translate(TProspectStage::psgFollowup), QColor(0x8E, 0x44, 0xAD)},
-        {"psgScheduled", TEnumTranslator::Translate(TProspectStage::psgScheduled), QColor(0x16, 0xA0, 0x85)},
-        {"psgSleeper", TEnumTranslator::Translate(TProspectStage::psgSleeper), QColor(0x7F, 0x8C, 0x8D)},
-        {"psgPending", TEnumTranslator::Translate(TProspectStage::psgPending), QColor(0xE6, 0x7E, 0x22)},
-        {"psgNegotiating", TEnumTranslator::Translate(TProspectStage::psgNegotiating), QColor(0xD4, 0xA0, 0x17)},
-        {"psgQueuing", TEnumTranslator::Translate(TProspectStage::psgQueuing), QColor(0x34, 0x49, 0x5E)},
-        {"psWin", QStringLiteral("Ganho"), QColor(0x00, 0xA6, 0x5A)},
-        {"psLost", QStringLiteral("Perdido"), QColor(0xC7, 0x00, 0x39)},
-    };
-    for (const TBadge& b : badges) {
-        QImage img(92, 22, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        QColor fill = b.Color;
-        fill.setAlphaF(0.18);
-        p.setPen(Qt::NoPen);
-        p.setBrush(fill);
-        p.drawRoundedRect(QRectF(0.5, 0.5, 91, 21), 10, 10);
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(11);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(b.Color);
-        p.drawText(img.rect(), Qt::AlignCenter, b.Text);
-        p.end();
-        TDataGrid::SetPicture(QString::fromLatin1(b.Name), img);
-    }
-    const char* heat[] = {"hlNone", "hlCool", "hlHot", "hlVeryHot"};
-    for (int level = 0; level < 4; ++level) {
-        QImage img(66, 20, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        for (int i = 0; i < 3; ++i) {
-            const QColor tint = i < level ? QColor(0xE6, 0x5C, 0x00) : QColor(0xC8, 0xCC, 0xD0);
-            p.drawPixmap(i * 22, 0, CrmPixmap(QStringLiteral("flame"), QSize(20, 20), tint));
-        }
-        p.end();
-        TDataGrid::SetPicture(QString::fromLatin1(heat[level]), img);
-    }
-}
-
 QLabel* Section(const QString& aText, QWidget* aParent) {
     auto* l = CrmCaption(aText, aParent);
     l->setContentsMargins(0, 8, 0, 0);
@@ -149,7 +94,7 @@ TFrameProspecSearchV2::TFrameProspecSearchV2(QWidget* aOwner, TFrameShortcut aFr
       FFrameShortcut(std::move(aFrameShortcut)),
       FShowFrame(std::move(aShowFrame)),
       FParentUIUpdate(std::move(aParentUIUpdate)) {
-    RegisterPictures();
+    CrmRegisterProspectPictures();
     WatchTasks(&FVMProspecSearch->Tasks());
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(16, 12, 16, 12);

@@ -3,6 +3,8 @@
 // the others are left alone.
 
 #include "Frame.Generic.SearchV2.h"
+#include "Frame.MessageCenter.Members.h"
+#include "Frame.MessageCenter.h"
 #include "Frame.Placeholder.h"
 #include "Shell.Openers.h"
 #include "Screen.Factory.h"
@@ -109,14 +111,17 @@ TEST_F(ShellRefresh, ASavedRecordReloadsEveryOpenListOfItsTable) {
 
 TEST_F(ShellRefresh, AChangedProspectReloadsContactListsNotOthers) {
     TFramePlaceholder* debits = Open(QStringLiteral("TFrameCronSearchV2"), 27);
-    TFramePlaceholder* contacts = Open(QStringLiteral("TFrameMessageCenter"), 37);
+    auto* contacts = qobject_cast<TFrameMessageCenter*>(FWindow->OpenScreen(TShellOpeners::MessageCenter()));
+    ASSERT_NE(contacts, nullptr);
+    const QWidget* before = contacts->frmClients;
     FWindow->RefreshGenericSearch(TSearchType::Prospec, 4, QStringLiteral("TProspecView"), TSearchUpdateType::Update);
     EXPECT_TRUE(debits->Refreshes().isEmpty());
-    EXPECT_EQ(contacts->Refreshes().size(), 1);
+    EXPECT_NE(contacts->frmClients, nullptr);
+    EXPECT_NE(contacts->frmClients, before) << "the active tab's list is made again";
 }
 
 TEST_F(ShellRefresh, AChangeNoOpenListShowsReachesNobody) {
-    TFramePlaceholder* contacts = Open(QStringLiteral("TFrameMessageCenter"), 37);
+    TFramePlaceholder* contacts = Open(QStringLiteral("TFrameCronSearchV2"), 27);
     // The sales screen is built: it lists nothing and is told nothing.
     TScreenRequest sale;
     sale.Screen = QStringLiteral("TFrameSalesCRUD");

@@ -3,9 +3,11 @@
 // the menu, the shell's opener and the panels' balance box open.
 
 #include "Frame.Mailing.Credits.h"
+#include "Frame.MessageCenter.h"
 #include "Frame.SendMailingV2.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
+#include "Screen.Unbuilt.h"
 
 namespace {
 
@@ -14,6 +16,12 @@ const bool gMessagingPanelInstalled = [] {
                                         std::function<void(int)> aCredits) -> iSendMailingPanel* {
         return new TFrameSendMailingV2(aOwner, std::move(aAfterSend), std::move(aClose), std::move(aCredits));
     };
+    // The message centre's absents tab stands in until its list is installed.
+    TUnbuilt::AddReporter(QStringLiteral("Lista de Contactos"), [] {
+        QList<TUnbuiltPlace> out;
+        if (!ProgramAbsentListMaker()) out << TFrameMessageCenter::AbsentPlace();
+        return out;
+    });
     return true;
 }();
 
@@ -21,6 +29,13 @@ TfrFrame* MakeMailingCredits(const TScreenHost& aHost, const TScreenArgs& aArgs)
     return new TFrameMailingCredits(aHost.Container, aArgs.Value(QStringLiteral("MessageType"), 1).toInt());
 }
 
+TfrFrame* MakeMessageCenter(const TScreenHost& aHost, const TScreenArgs&) {
+    return new TFrameMessageCenter(aHost.Container, aHost.FrameShortcut, aHost.DestroyFrame, aHost.FrameShortcut, aHost.CreditsShortcut);
+}
+
+void RefreshMessageCenter(TfrFrame& aFrame, const TListRefresh&) { static_cast<TFrameMessageCenter&>(aFrame).RefreshFrame(); }
+
 }  // namespace
 
 VANTOR_SCREEN(QStringLiteral("TFrameMailingCredits"), &MakeMailingCredits)
+VANTOR_SCREEN(QStringLiteral("TFrameMessageCenter"), &MakeMessageCenter, {}, &RefreshMessageCenter)

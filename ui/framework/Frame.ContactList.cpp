@@ -1,0 +1,302 @@
+#include "Frame.ContactList.h"
+
+#include "Frame.SearchParts.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Frame.SendMailing.h"
+#include "Grid.Export.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "SendMailing.Gate.h"
+#include "Sys.VarPermissions.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Ui.Style.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace ContactList {
+
+QString ExportRefusal() {
+    return TSysVarPermissions::HasRolesUIPermission(kExportPermission) ? QString() : SendMailingGate::NoPermission;
+}
+
+bool ChecksConsent(int aMailingType) { return aMailingType == smtEmailMarketing || aMailingType == smtWhatsApp; }
+
+TSendRecipient Recipient(qint64 aId, const QString& aCode, const QString& aName, const QString& aEmail, const QString& aCellPhone,
+                         bool aConsent, int aMailingType) {
+    TSendRecipient r;
+    r.Id = aId;
+    r.Code = aCode;
+    r.Name = aName;
+    const bool email = aMailingType == smtEmailMarketing;
+    r.Contact = email ? aEmail : aCellPhone;
+    r.ContactIsCellphone = !email;
+    r.MarketingPromotionsAuth = aConsent;
+    return r;
+}
+
+bool AnchorId(const QString& aHref, qint64& aId) {
+    bool ok = false;
+    const qint64 id = aHref.trimmed().toLongLong(&ok);
+    if (!ok) return false;
+    aId = id;
+    return true;
+}
+
+}  // namespace ContactList
+
+TAbsentListMaker& ProgramAbsentListMaker() {
+    static TAbsentListMaker maker;
+    return maker;
+}
+
+namespace {
+
+QPushButton* ContactMenuItem(const QString& aText, QWidget* aParent, const char* aName) {
+    auto* b = new QPushButton(aText, aParent);
+    b->setObjectName(QString::fromLatin1(aName));
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("text-align: left; padding: 8px 12px;"));
+    return b;
+}
+
+}  // namespace
+
+TFrameContactList::TFrameContactList(QWidget* aOwner, TContactListLook aLook, std::function<void(int)> aCredits)
+    : TfrFrame(aOwner), FLook(std::move(aLook)), FCredits(std::move(aCredits)) {
+    const QColor menuSide = TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
+
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(8, 8, 8, 8);
+    rows->setSpacing(8);
+    auto* top = new QHBoxLayout();
+    btnFilter = new QPushButton(QStringLiteral("Filtro"), this);
+    btnFilter->setObjectName(QStringLiteral("btnFilter"));
+    top->addWidget(btnFilter);
+    lblTitle = new QLabel(ContactList::TitleText, this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont tf = lblTitle->font();
+    tf.setPixelSize(15);
+    tf.setBold(true);
+    lblTitle->setFont(tf);
+    TAppStyle::SetTextColor(lblTitle, menuSide);
+    top->addWidget(lblTitle, 1);
+    btnSelected = new QPushButton(ContactList::SelectedText(0), this);
+    btnSelected->setObjectName(QStringLiteral("btnSelected"));
+    btnSelected->setEnabled(false);
+    btnSelectedShort = new QPushButton(QStringLiteral("▾"), this);
+    btnSelectedShort->setObjectName(QStringLiteral("btnSelectedShort"));
+    btnSelectedShort->setFixedWidth(32);
+    btnSelectedShort->setVisible(false);
+    btnExport = new QPushButton(QStringLiteral("Exportar"), this);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    auto* pair = new QHBoxLayout();
+    pair->setSpacing(0);
+    pair->addWidget(btnSelected);
+    pair->addWidget(btnSelectedShort);
+    top->addLayout(pair);
+    top->addWidget(btnExport);
+    rows->addLayout(top);
+
+    rcList = new QWidget(this);
+    rcList->setObjectName(QStringLiteral("rcList"));
+    auto* body = new QVBoxLayout(rcList);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(6);
+    lblCount = new QLabel(rcList);
+    lblCount->setObjectName(QStringLiteral("lblCount"));
+    QFont cf = lblCount->font();
+    cf.setPixelSize(13);
+    cf.setBold(true);
+    lblCount->setFont(cf);
+    TAppStyle::SetTextColor(lblCount, menuSide);
+    body->addWidget(lblCount);
+    grdData = new TDataGrid(rcList);
+    grdData->setObjectName(QStringLiteral("grdData"));
+    grdData->setEnabled(false);
+    body->addWidget(grdData, 1);
+    lytFooter = new QHBoxLayout();
+    lytFooter->setContentsMargins(0, 0, 0, 0);
+    body->addLayout(lytFooter);
+    rows->addWidget(rcList, 1);
+
+    mtvFilter = new TFilterDrawer(this);
+    mtvFilter->setObjectName(QStringLiteral("mtvFilter"));
+
+    pppOptions = new QFrame(this);
+    pppOptions->setObjectName(QStringLiteral("pppOptions"));
+    pppOptions->setFrameShape(QFrame::StyledPanel);
+    pppOptions->setAutoFillBackground(true);
+    auto* menu = new QVBoxLayout(pppOptions);
+    menu->setContentsMargins(4, 4, 4, 4);
+    lbiSendSms = ContactMenuItem(QStringLiteral("Enviar SMS"), pppOptions, "lbiSendSms");
+    lbiSendPush = ContactMenuItem(QStringLiteral("Enviar Notificação (APP)"), pppOptions, "lbiSendPush");
+    lbiEmailMarketing = ContactMenuItem(QStringLiteral("Email (Marketing)"), pppOptions, "lbiEmailMarketing");
+    lbiWhatsAppMarketing = ContactMenuItem(QStringLiteral("WhatsApp (Marketing)"), pppOptions, "lbiWhatsAppMarketing");
+    for (QPushButton* b : {lbiSendSms, lbiSendPush, lbiEmailMarketing, lbiWhatsAppMarketing}) menu->addWidget(b);
+    lbiSendSms->setVisible(TSysVarPermissions::HasRolesUIPermission(SendMailingGate::kSmsPermission));
+    lbiSendPush->setVisible(FLook.AppNotification);
+    pppOptions->hide();
+
+    lytSendMailing = new QFrame(this);
+    lytSendMailing->setObjectName(QStringLiteral("lytSendMailing"));
+    lytSendMailing->setAutoFillBackground(true);
+    auto* layer = new QVBoxLayout(lytSendMailing);
+    layer->setContentsMargins(0, 0, 0, 0);
+    ffrmSendMailing = MakeSendMailingPanel(
+        lytSendMailing, [this] { AfterSend(); }, [this] { CloseSendMailing(); }, FCredits);
+    ffrmSendMailing->Widget()->setObjectName(QStringLiteral("frmSendMailing"));
+    layer->addWidget(ffrmSendMailing->Widget());
+    lytSendMailing->hide();
+
+    connect(btnFilter, &QPushButton::clicked, this, [this] {
+        if (mtvFilter->IsOpen()) mtvFilter->Close();
+        else mtvFilter->Open();
+    });
+    connect(mtvFilter, &TFilterDrawer::ResultsClicked, this, [this] {
+        mtvFilter->Close();
+        ShowResults();
+    });
+    connect(btnExport, &QPushButton::clicked, this, &TFrameContactList::ExportClick);
+    connect(btnSelected, &QPushButton::clicked, this, &TFrameContactList::OptionsClick);
+    connect(btnSelectedShort, &QPushButton::clicked, this, &TFrameContactList::OptionsClick);
+    connect(lbiSendSms, &QPushButton::clicked, this, [this] { SendClick(smtSms); });
+    connect(lbiSendPush, &QPushButton::clicked, this, [this] { SendClick(smtAppNotification); });
+    connect(lbiEmailMarketing, &QPushButton::clicked, this, [this] { SendClick(smtEmailMarketing); });
+    connect(lbiWhatsAppMarketing, &QPushButton::clicked, this, [this] { SendClick(smtWhatsApp); });
+    connect(grdData, &TDataGrid::CheckChanged, this, &TFrameContactList::ShowSelectedCount);
+    connect(grdData, &TDataGrid::LinkClicked, this, [this](int aSourceRow, const QString& aField, const QString& aHref) {
+        qint64 id = 0;
+        if (!grdData->HasDataRows() || !ContactList::AnchorId(aHref, id)) return;
+        OpenLink(aSourceRow, aField, id);
+    });
+}
+
+TFrameContactList::~TFrameContactList() = default;
+
+void TFrameContactList::BuildList(TGridModel* aRows) {
+    grdData->SetGridModel(aRows);
+    // The header box of an empty list stays unticked.
+    connect(grdData->Header(), &TGridHeader::AllCheckedToggled, this, [this](int aField, bool aChecked) {
+        if (aChecked && !grdData->HasDataRows()) grdData->Header()->SetAllChecked(aField, false);
+    });
+    grdData->SetStretchField(FLook.StretchField);
+    grdData->ApplyFieldSizes();
+    ConfigGrid(grdData);
+}
+
+QVBoxLayout* TFrameContactList::Filters() const { return mtvFilter->Filters(); }
+
+QLabel* TFrameContactList::AddFilterLabel(const QString& aText) {
+    auto* l = new QLabel(aText, mtvFilter);
+    Filters()->addWidget(l);
+    return l;
+}
+
+TFrameSearchWithButtonAndPopup* TFrameContactList::MakeLookup(QWidget* aParent, const char* aName, TFrameSmallSearchForPopup* aList) {
+    auto* p = new TFrameSearchWithButtonAndPopup(aParent, QStringLiteral("MyLightGrayButton"), 100, false);
+    p->setObjectName(QString::fromLatin1(aName));
+    p->ffrmObjectSearch = aList;
+    p->Init();
+    return p;
+}
+
+void TFrameContactList::BeginLoad() {
+    rcList->setEnabled(false);
+    pppOptions->hide();
+    StartCursor();
+}
+
+void TFrameContactList::LoadSucceeded() {
+    if (TGridModel* m = grdData->GridModel())
+        for (int f = 0; f < m->Fields().size(); ++f)
+            if (m->Field(f).Kind == TGridFieldKind::Check) grdData->Header()->SetAllChecked(f, false);
+    if (grdData->HasDataRows()) grdData->SelectFirstRow();
+}
+
+void TFrameContactList::EndLoad() {
+    grdData->setEnabled(grdData->HasDataRows());
+    rcList->setEnabled(true);
+    StopCursor();
+    ShowSelectedCount();
+    lblCount->setText(CountText());
+    UpdateEffects(rcList);
+}
+
+void TFrameContactList::ShowSelectedCount() {
+    const int n = CountSelected();
+    btnSelected->setText(ContactList::SelectedText(n));
+    btnSelected->setEnabled(n > 0);
+    btnSelectedShort->setEnabled(n > 0);
+    btnSelectedShort->setVisible(n > 0);
+}
+
+void TFrameContactList::OptionsClick() {
+    if (pppOptions->isVisible()) {
+        pppOptions->hide();
+        return;
+    }
+    pppOptions->adjustSize();
+    const QPoint below = btnSelected->mapTo(this, QPoint(0, btnSelected->height()));
+    pppOptions->move(qMax(0, qMin(below.x(), width() - pppOptions->width())), below.y());
+    pppOptions->show();
+    pppOptions->raise();
+}
+
+void TFrameContactList::SendClick(int aMailingType) {
+    pppOptions->hide();
+    const QString refusal = SendMailingGate::Refusal(aMailingType, TSysVarSettingsVantor::GetInstance().EnableBrevo());
+    if (!refusal.isEmpty()) {
+        ShowBaseInfoMessage(refusal);
+        return;
+    }
+    HandOver(aMailingType);
+}
+
+void TFrameContactList::HandOver(int aMailingType) {
+    lytSendMailing->setGeometry(rect());
+    lytSendMailing->show();
+    lytSendMailing->raise();
+    rcList->setEnabled(false);
+    ffrmSendMailing->ConfigFrame(aMailingType);
+    ffrmSendMailing->ResetEntityContactList(ContactList::ChecksConsent(aMailingType));
+    ffrmSendMailing->AddEntityContactsToList(Recipients(aMailingType));
+}
+
+void TFrameContactList::CloseSendMailing() {
+    lytSendMailing->hide();
+    lytSendMailing->lower();
+    rcList->setEnabled(true);
+    UpdateEffects(rcList);
+}
+
+void TFrameContactList::ExportClick() {
+    const QString refusal = ContactList::ExportRefusal();
+    if (!refusal.isEmpty()) {
+        ShowBaseInfoMessage(refusal);
+        return;
+    }
+    rcList->setEnabled(false);
+    StartCursor();
+    // From column 1: the ticks stay out; the header row goes in.
+    TGridExport::ExportDataGrid(*this, *grdData, FLook.ExportTitle, 1, 0);
+    rcList->setEnabled(true);
+    StopCursor();
+    UpdateEffects(rcList);
+}
+
+void TFrameContactList::resizeEvent(QResizeEvent* aEvent) {
+    TfrFrame::resizeEvent(aEvent);
+    if (lytSendMailing->isVisible()) lytSendMailing->setGeometry(rect());
+}
+
+void TFrameContactList::AutoHideDialog() {
+    TfrFrame::AutoHideDialog();
+    pppOptions->hide();
+}
