@@ -15,7 +15,7 @@ namespace {
 
 using namespace ServerTest;
 
-constexpr qint32 kAll = -9999999;
+constexpr qint32 kCentreAll = -9999999;
 
 class ServerMessageCentre : public TSignedInFixture {
 protected:
@@ -24,9 +24,9 @@ protected:
         int Filter = 0;
         TDateTime Start;
         TDateTime End = TDateTime::Now().AddDays(3650);
-        qint32 Club = kAll;
-        qint32 Saleman = kAll, Trainer = kAll, Nutrio = kAll;
-        qint32 Reason = kAll;
+        qint32 Club = kCentreAll;
+        qint32 Saleman = kCentreAll, Trainer = kCentreAll, Nutrio = kCentreAll;
+        qint32 Reason = kCentreAll;
     };
     // The codes listed, and each row's state checked against the pair.
     static QSet<QString> Codes(const TAsk& a) {
@@ -130,7 +130,7 @@ TEST_F(ServerMessageCentre, StaffClubAndStartDate) {
     const QSet<QString> mine = Demo(Codes(a));
     a.Club = other;
     const QSet<QString> theirs = Demo(Codes(a));
-    a.Club = kAll;
+    a.Club = kCentreAll;
     const QSet<QString> every = Demo(Codes(a));
     Server().RunOnServer([&](TVantorService& s) {
         s.Store().Run(QStringLiteral("UPDATE \"Entity\" SET \"ClubId\" = ? WHERE \"Id\" = ?"), {club, mc2}).finish();
@@ -153,8 +153,8 @@ TEST_F(ServerMessageCentre, StaffClubAndStartDate) {
 
 TEST_F(ServerMessageCentre, RowsCarryContactsConsentAndTheCurrentState) {
     TDBClientDashBoard c;
-    auto rows = c.GetStatusMembersViewSQL(TDateTime(), TDateTime::Now().AddDays(3650), 3, 0, kAll, kAll, kAll, kAll, 11, false, false,
-                                          QString(), 1, false, kAll);
+    auto rows = c.GetStatusMembersViewSQL(TDateTime(), TDateTime::Now().AddDays(3650), 3, 0, kCentreAll, kCentreAll, kCentreAll, kCentreAll, 11, false, false,
+                                          QString(), 1, false, kCentreAll);
     ASSERT_TRUE(rows);
     const TMemberStatusRegistrationView* henrique = nullptr;
     for (const auto* r : *rows)
@@ -178,7 +178,7 @@ TEST_F(ServerMessageCentre, BirthdaysOfAPeriodAcrossNewYear) {
     TDBClientMember c;
     for (int year : {2025, 2026, 2027}) {
         SCOPED_TRACE(year);
-        auto rows = c.GetBirthdayMember(TDateTime::FromDate(QDate(year, 12, 20)), TDateTime::FromDate(QDate(year + 1, 1, 10)), 0, kAll, kAll);
+        auto rows = c.GetBirthdayMember(TDateTime::FromDate(QDate(year, 12, 20)), TDateTime::FromDate(QDate(year + 1, 1, 10)), 0, kCentreAll, kCentreAll);
         ASSERT_TRUE(rows);
         bool newYear = false;
         for (const TMbrStat* r : *rows) {

@@ -51,9 +51,13 @@ QString Load(TViewModelMemberSearch& aVM, const TRequest& aRequest) {
 
 // Every member's code as the store keeps it, in code order: what a search
 // without filter pages through.
+struct TStoreAccess : DCTest::TStandInFixture {
+    using DCTest::TStandInFixture::RunOnServer;
+};
+
 QStringList StoredMemberCodes() {
     QStringList codes;
-    DCTest::TStandInFixture::RunOnServer([&](TVantorService& s) {
+    TStoreAccess::RunOnServer([&](TVantorService& s) {
         s.Store().Begin(false);
         TServerStore::TQuery q(s.Store(), QStringLiteral("SELECT c.\"CustomCod\" FROM \"Custom\" c JOIN \"Member\" m ON m.\"Id\" = c.\"Id\" "
                                                          "ORDER BY c.\"CustomCod\""));

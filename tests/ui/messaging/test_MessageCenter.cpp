@@ -445,7 +445,16 @@ TEST_F(MessageCenter, EachListHandsItsTickedRowsForEachType) {
         SCOPED_TRACE(l.List->objectName().toStdString());
         ClickTab(*f, l.Tab);
         ASSERT_GE(l.List->grdData->GridModel()->RowCount(), 2);
-        Tick(*l.List, {1, 0});
+        // The members list's rows of this area's own demo members (other
+        // areas' members sort before them by code).
+        QList<int> rows{0, 1};
+        if (l.List == f->frmClients) {
+            rows.clear();
+            for (int r = 0; r < mvm->RowCount() && rows.size() < 2; ++r)
+                if (mvm->Row(r)->CustomCod().startsWith(QStringLiteral("MC"))) rows << r;
+            ASSERT_EQ(rows.size(), 2);
+        }
+        Tick(*l.List, {rows.at(1), rows.at(0)});
         for (int type : {int(smtSms), int(smtAppNotification), int(smtEmailMarketing), int(smtWhatsApp)}) {
             SCOPED_TRACE(type);
             if (!l.List->Look().AppNotification && type == smtAppNotification) {
@@ -466,7 +475,7 @@ TEST_F(MessageCenter, EachListHandsItsTickedRowsForEachType) {
             // Every ticked row reaches the panel, in list order (consent sorted out by it).
             const int handed = panel->ViewModel()->GetCountAllValid() + panel->ViewModel()->GetCountInvalidMembers();
             int expected = 0;
-            for (int r : {0, 1}) {
+            for (int r : rows) {
                 const TSendRecipient want = l.Row(r);
                 if (ContactList::ChecksConsent(type) && !want.MarketingPromotionsAuth) continue;
                 ++expected;
@@ -476,10 +485,13 @@ TEST_F(MessageCenter, EachListHandsItsTickedRowsForEachType) {
         l.List->lytSendMailing->hide();
     }
     // Contacts: the e-mail for type 6, the mobile number for the others.
+    int firstTicked = 0;
+    while (firstTicked < mvm->RowCount() && !mvm->Row(firstTicked)->CustomCod().startsWith(QStringLiteral("MC"))) ++firstTicked;
+    ASSERT_LT(firstTicked, mvm->RowCount());
     const TSendRecipient mail = mvm->Recipients(smtEmailMarketing).first();
-    EXPECT_EQ(mail.Contact, mvm->Row(0)->Email());
-    EXPECT_EQ(mail.Code, mvm->Row(0)->CustomCod());
-    EXPECT_EQ(mvm->Recipients(smtSms).first().Contact, mvm->Row(0)->CellPhone());
+    EXPECT_EQ(mail.Contact, mvm->Row(firstTicked)->Email());
+    EXPECT_EQ(mail.Code, mvm->Row(firstTicked)->CustomCod());
+    EXPECT_EQ(mvm->Recipients(smtSms).first().Contact, mvm->Row(firstTicked)->CellPhone());
     EXPECT_EQ(pvm->Recipients(smtSms).first().Code, QStringLiteral("PRS%1").arg(pvm->Row(0)->FId));
     EXPECT_TRUE(pvm->Recipients(smtWhatsApp).first().MarketingPromotionsAuth);
     EXPECT_EQ(b->ViewModel()->GetCountSelected(), 2);
