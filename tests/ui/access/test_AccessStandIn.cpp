@@ -116,7 +116,9 @@ TEST_F(AccessStandIn, NotesTabOpensLoadedInEveryHost) {
         EXPECT_TRUE(slot->Notes()->btnIsNotAcc->isVisibleTo(slot->Notes()));
     }
     {
-        const qint64 prospect = Key(QStringLiteral("SELECT \"Id\" FROM \"Prospec\" ORDER BY \"Id\" DESC"));
+        // The seed's prospect with notes (other areas add prospects without).
+        const qint64 prospect = Key(QStringLiteral("SELECT n.\"EntityId\" FROM \"Notify\" n JOIN \"Prospec\" p ON p.\"Id\" = n.\"EntityId\" "
+                                                   "GROUP BY n.\"EntityId\" ORDER BY COUNT(*) DESC, n.\"EntityId\" DESC"));
         auto* p = FArena.Make<TProspecView>();
         p->SetId(prospect);
         auto* e = Make<TFrameProspecCRUDV2>("TFrameProspecCRUDV2", RecordArgs(p));
