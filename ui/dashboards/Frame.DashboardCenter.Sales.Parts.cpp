@@ -396,8 +396,8 @@ void TFrameDashboardCenterSalesTopByProdGrp::Render() {
     for (int i = 0; i < rows.size(); ++i) {
         int color = -1;
         if (values[i] > 0) {
+            // Rows past the ninth share the "Outros" segment's colour.
             color = std::min(positive, MaxSegments - 1);
-            if (segments.size() < MaxSegments || positive < MaxSegments - 1) color = positive;
             ++positive;
         }
         auto* dot = SalesTabCell(QStringLiteral("•"), Qt::AlignCenter);
