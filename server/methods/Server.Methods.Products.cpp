@@ -210,17 +210,23 @@ QByteArray ProductsPage(TCallContext& c, const char* aTable) {
     QHash<qint64, TDBObject*> byKey;
     for (TDBObject* o : c.Store.LoadAll(T::StaticMeta, arena, QStringLiteral("\"Id\" IN (%1)").arg(marks.join(QLatin1Char(','))), ids))
         byKey.insert(TServerStore::KeyOf(o), o);
-    // The families of the page's sub-families, each read once.
+    // The families of the page's sub-families: each sub-family's and each
+    // family's row read once.
     QHash<qint64, TProdGT*> families;
+    QHash<qint64, TProdGT*> familyOfGroup;
     QList<TDBObject*> out;
     for (qint64 k : keys) {
         auto* p = dynamic_cast<TProduct*>(byKey.value(k));
         if (!p) continue;
         if (TProdGrp* g = p->ProdGrpId(); g && !g->ProdGTId()) {
-            const qint64 type = FirstKey(c.Store, QStringLiteral("SELECT \"ProdGTId\" FROM \"ProdGrp\" WHERE \"Id\" = ?"), {g->Id()});
-            auto it = families.find(type);
-            if (it == families.end()) it = families.insert(type, LoadAs<TProdGT>(c.Store, type, arena));
-            g->SetProdGTId(it.value());
+            auto known = familyOfGroup.find(g->Id());
+            if (known == familyOfGroup.end()) {
+                const qint64 type = FirstKey(c.Store, QStringLiteral("SELECT \"ProdGTId\" FROM \"ProdGrp\" WHERE \"Id\" = ?"), {g->Id()});
+                auto it = families.find(type);
+                if (it == families.end()) it = families.insert(type, LoadAs<TProdGT>(c.Store, type, arena));
+                known = familyOfGroup.insert(g->Id(), it.value());
+            }
+            g->SetProdGTId(known.value());
         }
         out << p;
     }

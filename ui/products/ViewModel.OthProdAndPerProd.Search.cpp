@@ -8,6 +8,9 @@
 #include "Sys.IdArgument.h"
 #include "Sys.VarSettingsVantor.h"
 
+#include <future>
+#include <type_traits>
+
 namespace {
 
 QList<TGridField> ProductListFields(bool aPlans) {
@@ -223,23 +226,22 @@ void TViewModelOthProdAndPerProdSearch::GetAllByGenericFilter(const TFilter& aFi
             }
             const int enabled = EnabledFilter(aFilter.IncludeInactive);
             const qint32 club = qint32(aFilter.ClubId);
-            if (plans) {
-                auto client = std::make_shared<TDBClientPerProd>();
-                std::shared_ptr<TDBList<TPerProd>> list =
-                    client->GetAllByGenericFilter(aFilter.Text, club, enabled, aFilter.PerPage, aFilter.PageIndex, sorts);
-                page.Total = client->GetCountAllByGenericFilter(aFilter.Text, club, enabled);
+            // The count is a second query over the whole filter: asked beside
+            // the page, on its own connection, so the two wait once.
+            auto load = [&](auto aClientType) {
+                using TClient = typename decltype(aClientType)::type;
+                std::future<qint32> total = std::async(std::launch::async, [&aFilter, club, enabled] {
+                    return TClient().GetCountAllByGenericFilter(aFilter.Text, club, enabled);
+                });
+                auto client = std::make_shared<TClient>();
+                std::shared_ptr list(client->GetAllByGenericFilter(aFilter.Text, club, enabled, aFilter.PerPage, aFilter.PageIndex, sorts));
+                page.Total = total.get();
                 if (list)
-                    for (TPerProd* p : *list) page.Rows.push_back(RowOf(p, true));
-                page.Owner = std::make_shared<std::pair<std::shared_ptr<TDBClientPerProd>, std::shared_ptr<TDBList<TPerProd>>>>(client, list);
-            } else {
-                auto client = std::make_shared<TDBClientOthProd>();
-                std::shared_ptr<TDBList<TOthProd>> list =
-                    client->GetAllByGenericFilter(aFilter.Text, club, enabled, aFilter.PerPage, aFilter.PageIndex, sorts);
-                page.Total = client->GetCountAllByGenericFilter(aFilter.Text, club, enabled);
-                if (list)
-                    for (TOthProd* p : *list) page.Rows.push_back(RowOf(p, false));
-                page.Owner = std::make_shared<std::pair<std::shared_ptr<TDBClientOthProd>, std::shared_ptr<TDBList<TOthProd>>>>(client, list);
-            }
+                    for (auto* p : *list) page.Rows.push_back(RowOf(p, plans));
+                page.Owner = std::make_shared<std::pair<std::shared_ptr<TClient>, decltype(list)>>(client, list);
+            };
+            if (plans) load(std::type_identity<TDBClientPerProd>());
+            else load(std::type_identity<TDBClientOthProd>());
             return page;
         },
         [this, aDone](TPage&& aPage) {
