@@ -260,6 +260,20 @@ struct TTaskDashboardStaff {
     TCounts Counts;
 };
 
+// The groups in order of their key (a rank, then a name in any case), then id.
+template <typename T, typename TKey>
+std::vector<std::pair<qint64, const T*>> TaskDashboardOrder(const std::map<qint64, T>& aGroups, TKey aKey) {
+    std::vector<std::pair<qint64, const T*>> out;
+    for (const auto& [id, g] : aGroups) out.emplace_back(id, &g);
+    std::stable_sort(out.begin(), out.end(), [&aKey](const auto& a, const auto& b) {
+        const auto ka = aKey(a.first, *a.second), kb = aKey(b.first, *b.second);
+        if (ka.first != kb.first) return kb.first;
+        const int byName = QString::compare(ka.second, kb.second, Qt::CaseInsensitive);
+        return byName != 0 ? byName < 0 : a.first < b.first;
+    });
+    return out;
+}
+
 }  // namespace
 
 QByteArray DashboardCounts(TCallContext& c, const TFilter& aFilter) {
@@ -313,12 +327,7 @@ QByteArray DashboardCounts(TCallContext& c, const TFilter& aFilter) {
     record.SetId(1);
     TaskDashboardFill(*record.TaskXDashboardBaseLink().Own(std::make_unique<TTaskXDashboardBase>()), all, 1);
     // Categories by title, then id; responsibles by name (no one first), then id.
-    std::vector<std::pair<qint64, const TTaskDashboardType*>> typeOrder;
-    for (const auto& [id, t] : types) typeOrder.emplace_back(id, &t);
-    std::stable_sort(typeOrder.begin(), typeOrder.end(), [](const auto& a, const auto& b) {
-        const int byTitle = QString::compare(a.second->Title, b.second->Title, Qt::CaseInsensitive);
-        return byTitle != 0 ? byTitle < 0 : a.first < b.first;
-    });
+    const auto typeOrder = TaskDashboardOrder(types, [](qint64, const TTaskDashboardType& t) { return std::pair(false, t.Title); });
     for (const auto& [id, t] : typeOrder) {
         TTaskXDashboardType* row = record.TaskXDashboardType().Own(std::make_unique<TTaskXDashboardType>());
         TaskDashboardFill(*row, t->Counts, int(id));
@@ -326,13 +335,7 @@ QByteArray DashboardCounts(TCallContext& c, const TFilter& aFilter) {
         row->SetEventTitle(t->Title);
         row->SetEventColor(t->Color);
     }
-    std::vector<std::pair<qint64, const TTaskDashboardStaff*>> staffOrder;
-    for (const auto& [id, s] : staff) staffOrder.emplace_back(id, &s);
-    std::stable_sort(staffOrder.begin(), staffOrder.end(), [](const auto& a, const auto& b) {
-        if ((a.first == 0) != (b.first == 0)) return a.first == 0;
-        const int byName = QString::compare(a.second->Name, b.second->Name, Qt::CaseInsensitive);
-        return byName != 0 ? byName < 0 : a.first < b.first;
-    });
+    const auto staffOrder = TaskDashboardOrder(staff, [](qint64 aId, const TTaskDashboardStaff& s) { return std::pair(aId != 0, s.Name); });
     for (const auto& [id, s] : staffOrder) {
         TTaskXDashboardEntityStaff* row = record.TaskXDashEntityStaffList().Own(std::make_unique<TTaskXDashboardEntityStaff>());
         TaskDashboardFill(*row, s->Counts, int(id));

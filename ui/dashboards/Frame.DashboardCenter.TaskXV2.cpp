@@ -2,6 +2,7 @@
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Enum.Translator.h"
 #include "Frame.DonutChart.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
@@ -98,7 +99,8 @@ TFrameDashboardCenterTaskXTaskStatusV2::TFrameDashboardCenterTaskXTaskStatusV2(Q
         row->setFlat(true);
         row->setCursor(Qt::PointingHandCursor);
         row->setMinimumHeight(48);
-        row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; } QPushButton:hover { background: #F0F1F3; }"));
+        row->setStyleSheet(QStringLiteral("QPushButton { background: white; border: none; border-radius: 4px; text-align: left; }"
+                                          " QPushButton:hover { background: #F0F1F3; }"));
         auto* r = new QHBoxLayout(row);
         r->setContentsMargins(6, 2, 6, 2);
         auto* glyph = new QLabel(row);
@@ -193,7 +195,11 @@ void TFrameDashboardCenterTaskXTaskTypeV2::RefreshFrame(const TFrameFilterParams
 void TFrameDashboardCenterTaskXTaskTypeV2::LoadChart() {
     const int state = FVM->GetTaskStatusFilterEnumBinding();
     FSorted = TViewModelDashboardCenterTaskXTaskTypeV2::Sorted(FRowsGiven, state);
+    // Room for every category's label: the panel grows, the tab scrolls.
+    FChart->setMinimumHeight(qMax(420, 44 * int(FSorted.size())));
     FChart->Fill(TViewModelDashboardCenterTaskXTaskTypeV2::Plot(FSorted, state));
+    // A refill with other labels moves the plot area: the whole view is drawn again.
+    for (QWidget* w : FChart->findChildren<QWidget*>()) w->update();
     if (FSorted.isEmpty()) FChart->SetInfoData(true, QStringLiteral("Sem tarefas no período"), 11);
     else FChart->SetInfoData(false, QString(), -1);
 }
@@ -328,6 +334,7 @@ TFrameDashboardCenterTaskXV2::TFrameDashboardCenterTaskXV2(QWidget* aParent, TTa
     FSelectViewButton = new TFrameSearchWithButtonAndPopup(this, QStringLiteral("MyLightGrayButton"), 100, false);
     FSelectViewButton->setObjectName(QStringLiteral("FfrmSmallSearchSelectView"));
     FSelectViewButton->setMinimumWidth(170);
+    FSelectViewButton->setMaximumWidth(220);
     FSelectViewButton->setMinimumHeight(34);
     FSelectViewList = new TFrameSmallSearchForPopup(FSelectViewButton, this, QStringLiteral("Description"), false, QString());
     FSelectViewList->setObjectName(QStringLiteral("FfrmSmallSearchSelectViewOS"));
@@ -423,6 +430,7 @@ TFrameDashboardCenterTaskXV2::TFrameDashboardCenterTaskXV2(QWidget* aParent, TTa
         FStaffList->RefreshFrameForEntity(TViewModelDashboardCenterTaskXV2::StaffEntityTypes(), TLookupId::None, TLookupId::None, true);
     });
     staff->addWidget(FStaffButton);
+    FStaffSection->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     FStaffSection->setEnabled(FVMDashboardCenterTaskX->StaffSectionEnabled());
     FDrawer->Filters()->addWidget(FStaffSection);
     FDrawer->Filters()->addStretch();

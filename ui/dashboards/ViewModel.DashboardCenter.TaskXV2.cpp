@@ -185,6 +185,16 @@ void TViewModelDashboardCenterTaskXV2::LoadData(const TDateTime& aStart, const T
 
 namespace TaskXStatusPanel {
 
+TFrameFilterParams AllTasksRecord(TFrameFilterParams p, int aGrouping) {
+    p.Grouping = aGrouping;
+    p.TaskStatusId = -9999999;
+    p.TaskStatusDesc = QStringLiteral("Todos");
+    p.TaskTypeId = -9999999;
+    p.TaskTypeDesc = QStringLiteral("Todas");
+    p.ProspectFollowUp = false;
+    return p;
+}
+
 const QList<TLegendRow>& LegendRows() {
     static const QList<TLegendRow> rows = {
         {"rcLengendRow1", TEnumTranslator::Translate(TTaskXStatus::tstOpen), QStringLiteral("#FF2692EF"), int(TTaskXStatus::tstOpen)},
@@ -214,12 +224,7 @@ QList<TSlice> Slices(const TTaskXCounts& aCounts) {
 QString Subtitle(int aCount, int aExpired) { return QStringLiteral("%1 (%2 Expiradas)").arg(aCount).arg(aExpired); }
 
 TFrameFilterParams DetailsRecord(TFrameFilterParams p) {
-    p.Grouping = int(TGroupColumnsDashboardTaskXDetail::gcdtdTaskStatus);
-    p.TaskStatusId = -9999999;
-    p.TaskStatusDesc = QStringLiteral("Todos");
-    p.TaskTypeId = -9999999;
-    p.ProspectFollowUp = false;
-    return p;
+    return AllTasksRecord(std::move(p), int(TGroupColumnsDashboardTaskXDetail::gcdtdTaskStatus));
 }
 
 TFrameFilterParams RowRecord(TFrameFilterParams p, int aState) {
@@ -274,7 +279,11 @@ TBarPlot TViewModelDashboardCenterTaskXTaskTypeV2::Plot(const QList<TTaskXTypeRo
     double largest = 0;
     for (const TTaskXTypeRow& r : aSorted) {
         const double value = std::max(0, Key(r, aState));
-        plot.Categories << QStringLiteral(" ") + r.EventTitle;
+        // The chart's category axis keeps one of equal labels: two categories
+        // of one title differ by an invisible mark.
+        QString label = QStringLiteral(" ") + r.EventTitle;
+        while (plot.Categories.contains(label)) label += QChar(0x200B);
+        plot.Categories << label;
         series.Values << value;
         // A category without a colour (or with none readable) is drawn grey.
         const std::optional<QRgb> colour = TColorText::TextToColor(r.EventColor.trimmed());
@@ -320,7 +329,7 @@ void TViewModelDashboardCenterTaskXEntityIdATV2::GetEntity(qint64 aId) {
 
 QString TViewModelDashboardCenterTaskXEntityIdATV2::NameCalc(const TTaskXStaffRow& aRow) {
     const QString total = QString::number(aRow.Counts.Total()) + QStringLiteral(" Tarefas");
-    return QStringLiteral("<p><b><font size=\"14\">%1</font></b>&nbsp;&nbsp;<br><a href=\"%2\"><font color=\"#266BA6\">%2</font></a></p>")
+    return QStringLiteral("<p><b><span style=\"font-size:14px\">%1</span></b>&nbsp;&nbsp;<br><a href=\"%2\"><font color=\"#266BA6\">%2</font></a></p>")
         .arg(TSysMisc::GetFirstLastName(aRow.EntityName).toHtmlEscaped(), total);
 }
 
@@ -354,12 +363,7 @@ TFrameFilterParams TViewModelDashboardCenterTaskXEntityIdATV2::LinkRecord(const 
     p.EntityRBId = aRecord.EntityRBId;
     p.EntityRBName = aRecord.EntityRBName;
     p.EntityRBEntityTypeId = aRecord.EntityRBEntityTypeId;
-    p.Grouping = int(TGroupColumnsDashboardTaskXDetail::gcdtdNonGrouped);
-    p.TaskStatusId = -9999999;
-    p.TaskStatusDesc = QStringLiteral("Todos");
-    p.TaskTypeId = -9999999;
-    p.TaskTypeDesc = QStringLiteral("Todas");
-    p.ProspectFollowUp = false;
+    p = TaskXStatusPanel::AllTasksRecord(p, int(TGroupColumnsDashboardTaskXDetail::gcdtdNonGrouped));
     if (aRow < 0 || aRow >= FRows.size()) return p;
     const qint64 id = FRows[aRow].EntityId;
     if (id == 0) {
@@ -376,11 +380,5 @@ TFrameFilterParams TViewModelDashboardCenterTaskXEntityIdATV2::LinkRecord(const 
 }
 
 TFrameFilterParams TViewModelDashboardCenterTaskXEntityIdATV2::DetailsRecord(TFrameFilterParams p) {
-    p.Grouping = int(TGroupColumnsDashboardTaskXDetail::gcdtdTaskEntityAT);
-    p.TaskStatusId = -9999999;
-    p.TaskStatusDesc = QStringLiteral("Todos");
-    p.TaskTypeId = -9999999;
-    p.TaskTypeDesc = QStringLiteral("Todas");
-    p.ProspectFollowUp = false;
-    return p;
+    return TaskXStatusPanel::AllTasksRecord(std::move(p), int(TGroupColumnsDashboardTaskXDetail::gcdtdTaskEntityAT));
 }

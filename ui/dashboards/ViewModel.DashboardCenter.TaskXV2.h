@@ -150,6 +150,8 @@ struct TSlice {
 // The four slices in percent of the ring; none when there is no task.
 QList<TSlice> Slices(const TTaskXCounts& aCounts);
 QString Subtitle(int aCount, int aExpired);
+// Every state and category with that grouping (the panels' details icons).
+TFrameFilterParams AllTasksRecord(TFrameFilterParams aRecord, int aGrouping);
 // The details icon and a legend row (grouped by state).
 TFrameFilterParams DetailsRecord(TFrameFilterParams aRecord);
 TFrameFilterParams RowRecord(TFrameFilterParams aRecord, int aState);

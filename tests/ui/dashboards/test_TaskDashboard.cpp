@@ -14,6 +14,7 @@
 #include "Frame.DashboardCenter.TaskXV2.h"
 #include "Frame.DashboardCenter.h"
 #include "Frame.DonutChart.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Screen.Callbacks.h"
 #include "Shell.Openers.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -206,6 +208,10 @@ TEST(TaskDashboardCategoriesPanel, OrderColoursStateSwitchAndBars) {
     EXPECT_EQ(plot.Series[0].Values, (QList<double>{2, 5, 5}));
     EXPECT_EQ(plot.Series[0].BarColors[0], QColor(QStringLiteral("#FFC6C4C4")));
     EXPECT_EQ(plot.Series[0].BarColors[1], QColor(QStringLiteral("#FF43A047")));
+    // Two categories of one title keep a bar each.
+    const TBarPlot twins = TTypeVM::Plot({row(1, "Plano", "", 1, 0), row(2, "Plano", "", 2, 0)}, 0);
+    EXPECT_EQ(twins.Categories.size(), 2);
+    EXPECT_NE(twins.Categories[0], twins.Categories[1]);
 
     // The frame: "Concluído" redraws from the rows it holds, no call made.
     QList<TFrameFilterParams> sent;
@@ -318,7 +324,6 @@ protected:
         FHost.DashboardCenter = callbacks;
     }
     void TearDown() override {
-        FCentre.reset();
         TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(FNewCalendar);
         TDashboardsStandIn::TearDown();
     }
@@ -328,13 +333,8 @@ protected:
         p.TabIndex = int(TTabsDashboardCenter::tdTaskX);
         TScreenArgs args;
         args.SetParams(p);
-        const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameDashboardCenter"));
-        EXPECT_TRUE(entry);
-        if (!entry) return nullptr;
-        FCentre.reset(dynamic_cast<TFrameDashboardCenter*>(entry->Make(FHost, args)));
-        FCentre->resize(1366, 900);
-        FCentre->show();
-        EXPECT_TRUE(WaitForTasks(20000));
+        FCentre = OpenScreen<TFrameDashboardCenter>("TFrameDashboardCenter", FHost, args, QSize(1366, 900));
+        if (!FCentre) return nullptr;
         return dynamic_cast<TFrameDashboardCenterTaskXV2*>(FCentre->TabFrame(TTabsDashboardCenter::tdTaskX));
     }
     // The agenda as the shell's opener makes it for a record.
@@ -376,7 +376,7 @@ protected:
     }
 
     TScreenHost FHost;
-    std::unique_ptr<TFrameDashboardCenter> FCentre;
+    TFrameDashboardCenter* FCentre = nullptr;  // the fixture's
     QList<TFrameFilterParams> FSent;
     bool FNewCalendar = false;
 };

@@ -7,6 +7,8 @@
 #include "Gallery.Screens.h"
 #include "Gallery.h"
 #include "DB.Schema.Views.h"
+#include "Enum.Translator.h"
+#include "Frame.SearchParts.h"
 #include "SmallSearch.Load.h"
 #include "Screen.Callbacks.h"
 #include "Sys.Connection.h"
