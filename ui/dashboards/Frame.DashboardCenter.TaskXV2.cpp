@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QToolButton>
@@ -195,13 +197,22 @@ void TFrameDashboardCenterTaskXTaskTypeV2::RefreshFrame(const TFrameFilterParams
 void TFrameDashboardCenterTaskXTaskTypeV2::LoadChart() {
     const int state = FVM->GetTaskStatusFilterEnumBinding();
     FSorted = TViewModelDashboardCenterTaskXTaskTypeV2::Sorted(FRowsGiven, state);
-    // Room for every category's label: the panel grows, the tab scrolls.
-    FChart->setMinimumHeight(qMax(420, 44 * int(FSorted.size())));
     FChart->Fill(TViewModelDashboardCenterTaskXTaskTypeV2::Plot(FSorted, state));
     // A refill with other labels moves the plot area: the whole view is drawn again.
     for (QWidget* w : FChart->findChildren<QWidget*>()) w->update();
     if (FSorted.isEmpty()) FChart->SetInfoData(true, QStringLiteral("Sem tarefas no período"), 11);
     else FChart->SetInfoData(false, QString(), -1);
+}
+
+void TFrameDashboardCenterTaskXTaskTypeV2::resizeEvent(QResizeEvent* aEvent) {
+    TfrFrame::resizeEvent(aEvent);
+    // Once the layout has settled, never inside a drawing.
+    if (FRedrawPending || FSorted.isEmpty()) return;
+    FRedrawPending = true;
+    QTimer::singleShot(0, this, [this] {
+        FRedrawPending = false;
+        LoadChart();
+    });
 }
 
 void TFrameDashboardCenterTaskXTaskTypeV2::SetTaskStatus(int aTaskStatusId, const QString& aDescription) {

@@ -71,6 +71,10 @@ public:
     TFrameSmallSearchForPopup* StatusList() const { return FStatusList; }
     QToolButton* rcDetail() const { return FDetails; }
 
+protected:
+    // The chart lays its labels out for its size: drawn again at a new one.
+    void resizeEvent(QResizeEvent* aEvent) override;
+
 private:
     void LoadChart();
     TTaskXOpen FShowFrameTaskXSearch;
@@ -82,6 +86,7 @@ private:
     TFrameSmallSearchForPopup* FStatusList;
     TDashboardBarChart* FChart;
     QToolButton* FDetails;
+    bool FRedrawPending = false;
 };
 
 // A row per responsible: photo, name with the link of the total, and the

@@ -280,13 +280,14 @@ TBarPlot TViewModelDashboardCenterTaskXTaskTypeV2::Plot(const QList<TTaskXTypeRo
     for (const TTaskXTypeRow& r : aSorted) {
         const double value = std::max(0, Key(r, aState));
         // The chart's category axis keeps one of equal labels: two categories
-        // of one title differ by an invisible mark.
+        // of one title differ by a trailing blank.
         QString label = QStringLiteral(" ") + r.EventTitle;
-        while (plot.Categories.contains(label)) label += QChar(0x200B);
+        while (plot.Categories.contains(label)) label += QLatin1Char(' ');
         plot.Categories << label;
         series.Values << value;
         // A category without a colour (or with none readable) is drawn grey.
-        const std::optional<QRgb> colour = TColorText::TextToColor(r.EventColor.trimmed());
+        // "#RRGGBB" is opaque, as the colour picker writes it.
+        const std::optional<QRgb> colour = TColorText::TextToColor(TColorText::FormatColorText(r.EventColor.trimmed(), false));
         series.BarColors << (colour ? QColor::fromRgba(*colour) : QColor(DefaultColor));
         largest = std::max(largest, value);
     }

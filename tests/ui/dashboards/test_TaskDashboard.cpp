@@ -193,7 +193,7 @@ TEST(TaskDashboardCategoriesPanel, OrderColoursStateSwitchAndBars) {
         r.Counts = Counts(aOpen, 0, 0, aDone);
         return r;
     };
-    const QList<TTaskXTypeRow> rows = {row(11, "Avaliação", "#FF1E88E5", 5, 1), row(12, "Plano", "", 2, 7),
+    const QList<TTaskXTypeRow> rows = {row(11, "Avaliação", "#1E88E5", 5, 1), row(12, "Plano", "", 2, 7),
                                        row(13, "Contacto", "$FF43A047", 5, 3)};
     // Ascending by count; equal counts: the later title in character order first.
     QStringList order;
@@ -208,6 +208,7 @@ TEST(TaskDashboardCategoriesPanel, OrderColoursStateSwitchAndBars) {
     EXPECT_EQ(plot.Series[0].Values, (QList<double>{2, 5, 5}));
     EXPECT_EQ(plot.Series[0].BarColors[0], QColor(QStringLiteral("#FFC6C4C4")));
     EXPECT_EQ(plot.Series[0].BarColors[1], QColor(QStringLiteral("#FF43A047")));
+    EXPECT_EQ(plot.Series[0].BarColors[2], QColor(QStringLiteral("#FF1E88E5"))) << "six digits are opaque";
     // Two categories of one title keep a bar each.
     const TBarPlot twins = TTypeVM::Plot({row(1, "Plano", "", 1, 0), row(2, "Plano", "", 2, 0)}, 0);
     EXPECT_EQ(twins.Categories.size(), 2);
