@@ -19,8 +19,8 @@ namespace {
 
 using namespace ServerTest;
 
-constexpr qint32 kAnyone = -9999999;
-constexpr qint32 kNobody = -9999997;
+constexpr qint32 kTaskDashAnyone = -9999999;
+constexpr qint32 kTaskDashNobody = -9999997;
 
 struct TTaskFigures {
     int Open = 0, OpenExp = 0, Scheduled = 0, ScheduledExp = 0, Done = 0, DoneExp = 0, Canceled = 0, CanceledExp = 0;
@@ -56,8 +56,8 @@ struct TDashFilter {
     qint32 Club = 0;
     qint32 DateKind = 0;
     TDateTime Start, End;
-    qint32 Responsible = kAnyone;
-    qint32 ResponsibleKind = kNobody;
+    qint32 Responsible = kTaskDashAnyone;
+    qint32 ResponsibleKind = kTaskDashNobody;
 };
 
 class ServerTaskDashboard : public TServerFixture {
@@ -93,7 +93,7 @@ protected:
         QVariantList values{f.Start.Ms(), f.End.Ms()};
         if (f.Club > 0) sql += QStringLiteral(" AND t.\"ClubId\" = ?"), values << f.Club;
         if (f.Responsible == 0) sql += QStringLiteral(" AND t.\"EntityIdAT\" IS NULL");
-        else if (f.Responsible != kAnyone) sql += QStringLiteral(" AND t.\"EntityIdAT\" = ?"), values << f.Responsible;
+        else if (f.Responsible != kTaskDashAnyone) sql += QStringLiteral(" AND t.\"EntityIdAT\" = ?"), values << f.Responsible;
         else if (f.ResponsibleKind >= 0) sql += QStringLiteral(" AND at.\"EntityTypeId\" = ?"), values << f.ResponsibleKind;
         TTaskFigures out;
         Server().RunOnServer([&](TVantorService& s) {
@@ -126,11 +126,11 @@ protected:
             types.AddObject(&type);
         }
         const qint32 who = aByResponsible ? aResponsible : f.Responsible;
-        const qint32 whoKind = aByResponsible ? kNobody : f.ResponsibleKind;
+        const qint32 whoKind = aByResponsible ? kTaskDashNobody : f.ResponsibleKind;
         // The rows belong to the client: it lives while they are read.
         TDBClientDashBoard client;
         const auto rows = client.GetTaskXDashboardDetailed_V2(qint32(CompanyId()), f.Club, f.DateKind, f.Start, f.End, who, whoKind, aState,
-                                                              kAnyone, types, 0);
+                                                              kTaskDashAnyone, types, 0);
         if (aExpired) *aExpired = 0;
         if (!rows) return -1;
         if (aExpired)
@@ -161,17 +161,17 @@ protected:
             EXPECT_EQ(expired, s.Expired) << "state " << s.State;
         }
         int expiredAll = 0;
-        EXPECT_EQ(Rows(f, kAnyone, &expiredAll), figures.Total());
+        EXPECT_EQ(Rows(f, kTaskDashAnyone, &expiredAll), figures.Total());
         // The categories and the responsibles add up to the states.
         TTaskFigures byType, byStaff;
         for (const TTaskXDashboardType* t : record->TaskXDashboardType()) {
             byType.Add(*t);
-            if (aEachGroup && t->EventTpId() > 0) EXPECT_EQ(Rows(f, kAnyone, nullptr, 0, false, t->EventTpId()), FiguresOf(t).Total()) << t->EventTitle().toStdString();
+            if (aEachGroup && t->EventTpId() > 0) EXPECT_EQ(Rows(f, kTaskDashAnyone, nullptr, 0, false, t->EventTpId()), FiguresOf(t).Total()) << t->EventTitle().toStdString();
         }
         for (const TTaskXDashboardEntityStaff* s : record->TaskXDashEntityStaffList()) {
             byStaff.Add(*s);
-            if (aEachGroup && f.Responsible == kAnyone)
-                EXPECT_EQ(Rows(f, kAnyone, nullptr, s->EntityId(), true), FiguresOf(s).Total()) << s->EntityName().toStdString();
+            if (aEachGroup && f.Responsible == kTaskDashAnyone)
+                EXPECT_EQ(Rows(f, kTaskDashAnyone, nullptr, s->EntityId(), true), FiguresOf(s).Total()) << s->EntityName().toStdString();
         }
         EXPECT_EQ(byType, figures);
         EXPECT_EQ(byStaff, figures);
@@ -239,9 +239,9 @@ TEST_F(ServerTaskDashboard, TheSeedsMonthFiguresAreTheListsRowsAndTheStoredTasks
         {"the first club", club, 0, start, end},
         {"by creation", 0, 1, start, end},
         {"by completion", 0, 2, start, end},
-        {"no responsible", 0, 0, start, end, 0, kNobody},
+        {"no responsible", 0, 0, start, end, 0, kTaskDashNobody},
         {"one trainer", 0, 0, start, end, trainer, 5},
-        {"every trainer", 0, 0, start, end, kAnyone, 5},
+        {"every trainer", 0, 0, start, end, kTaskDashAnyone, 5},
     };
     for (const TDashFilter& f : filters) CheckFigures(f, &f == &filters[0]);
     // The seed has tasks of every state, expired ones, and tasks without responsible.
@@ -269,9 +269,9 @@ TEST_F(ServerTaskDashboard, FiveThousandGeneratedTasksCountAsTheListsRows) {
         {"the last club", club, 0, start, end},
         {"by creation", 0, 1, start, end},
         {"by completion", 0, 2, start, end},
-        {"no responsible", 0, 0, start, end, 0, kNobody},
+        {"no responsible", 0, 0, start, end, 0, kTaskDashNobody},
         {"one salesman", 0, 0, start, end, staff, 4},
-        {"every salesman", 0, 0, start, end, kAnyone, 4},
+        {"every salesman", 0, 0, start, end, kTaskDashAnyone, 4},
     };
     for (const TDashFilter& f : filters) CheckFigures(f, &f == &filters[0]);
     const auto record = Figures(filters[0]);
