@@ -7,6 +7,7 @@
 #include "Server.Generic.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
+#include "Server.TaskDashboard.h"
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
@@ -21,218 +22,17 @@ using namespace ServerKit;
 namespace agenda_tasks {
 
 constexpr quint16 kSaveTask = 600;
-constexpr qint64 kNoResponsible = -9999997;
+using TaskDashboard::kNoResponsible;
+using TaskDashboard::IdsOfArg;
 constexpr int kDoneState = int(TTaskXStatus::tstDone);
 
-// The ids of a JSON list of TId, in order, without repeats.
-QList<qint64> IdsOfArg(const TArg& aArg) {
-    QList<qint64> ids;
-    if (aArg.Null) return ids;
-    TDBJsonSerializer serializer(true);
-    try {
-        if (const auto list = serializer.FromJsonList<TId>(TJSONValue(aArg.Json)))
-            for (const TId* id : *list)
-                if (id && !ids.contains(id->Id())) ids << id->Id();
-    } catch (const ESysError& e) {
-        throw EServerReply(400, e.Message());
-    }
-    return ids;
-}
-
-QString IdsSql(const QList<qint64>& aIds) {
-    QStringList out;
-    for (qint64 id : aIds) out << QString::number(id);
-    return out.join(QLatin1Char(','));
-}
-
-// The filter both dashboard lists share; aRecipient is either one entity
-// (aRecipientIsKind false) or a kind of entity.
-struct TDashboardFilter {
-    qint64 CompanyId = 0;
-    qint64 ClubId = 0;
-    int DateKind = 0;  // 0 deadline, 1 creation, 2 done
-    TDateTime Start;
-    TDateTime End;
-    qint64 Responsible = kAll;  // 0: none; kAll: anyone
-    qint64 ResponsibleKind = kAll;
-    qint64 State = kAll;
-    qint64 Recipient = kAll;
-    bool RecipientIsKind = false;
-    QList<qint64> Types;  // empty: every type
-    int Order = 0;        // 0 deadline, 1 state, 2 category, 3 responsible
-};
-
-TDashboardFilter FilterOfArgs(TCallContext& c) {
-    TDashboardFilter f;
-    f.CompanyId = c.Arg(0).Int;
-    f.ClubId = c.Arg(1).Int;
-    f.DateKind = int(c.Arg(2).Int);
-    f.Start = c.Arg(3).Dt;
-    f.End = c.Arg(4).Dt;
-    f.Responsible = c.Arg(5).Int;
-    f.ResponsibleKind = c.Arg(6).Int;
-    f.State = c.Arg(7).Int;
-    f.Recipient = c.Arg(8).Int;
-    f.Types = IdsOfArg(c.Arg(9));
-    f.Order = int(c.Arg(10).Int);
-    return f;
-}
-
-// The state shown: the state, plus 100 when the deadline's day ended before
-// the task was done, or has ended for a task not done.
-int DisplayStatus(int aState, const TDateTime& aDeadline, const QVariant& aDone, const TDateTime& aNow) {
-    const TDateTime dayEnd = aDeadline.DatePart().AddDays(1);
-    const bool done = aState == kDoneState && !aDone.isNull();
-    const TDateTime when = done ? TDateTime::FromMs(aDone.toLongLong()) : aNow;
-    return aState + (when >= dayEnd ? 100 : 0);
-}
-
-QByteArray DashboardTasks(TCallContext& c, const TDashboardFilter& f) {
-    static const char* const kDateColumn[] = {"Deadline", "Created", "Done"};
-    const char* dateColumn = kDateColumn[f.DateKind >= 0 && f.DateKind <= 2 ? f.DateKind : 0];
-    QString where = QStringLiteral("t.\"%1\" BETWEEN ? AND ?").arg(QLatin1String(dateColumn));
-    QVariantList values{f.Start.Ms(), f.End.Ms()};
-    if (f.ClubId > 0) {
-        where += QStringLiteral(" AND t.\"ClubId\" = ?");
-        values << f.ClubId;
-    } else if (f.CompanyId > 0) {
-        where += QStringLiteral(" AND cl.\"CompanyId\" = ?");
-        values << f.CompanyId;
-    }
-    if (f.Responsible == 0 || f.Responsible == kNoResponsible) {
-        where += QStringLiteral(" AND t.\"EntityIdAT\" IS NULL");
-    } else if (f.Responsible != kAll) {
-        where += QStringLiteral(" AND t.\"EntityIdAT\" = ?");
-        values << f.Responsible;
-    } else if (f.ResponsibleKind >= 0) {
-        where += QStringLiteral(" AND at.\"EntityTypeId\" = ?");
-        values << f.ResponsibleKind;
-    }
-    if (f.State != kAll) {
-        // 0-3 a state; 100 open past its day, 101 done after its day; 200
-        // not done (open or scheduled), 201 done.
-        const QString state = QStringLiteral("COALESCE(t.\"TaskXStatusId\", 0)");
-        const QString dayAfter = QStringLiteral("(t.\"Deadline\" - (t.\"Deadline\" % 86400000) + 86400000)");
-        switch (f.State) {
-        case 100:
-            where += QStringLiteral(" AND %1 = 0 AND ? >= %2").arg(state, dayAfter);
-            values << NowOf(c.Store).Ms();
-            break;
-        case 101: where += QStringLiteral(" AND %1 = 1 AND t.\"Done\" >= %2").arg(state, dayAfter); break;
-        case 200: where += QStringLiteral(" AND %1 IN (0, 3)").arg(state); break;
-        case 201: where += QStringLiteral(" AND %1 = 1").arg(state); break;
-        default:
-            where += QStringLiteral(" AND %1 = ?").arg(state);
-            values << f.State;
-            break;
-        }
-    }
-    if (f.RecipientIsKind) {
-        if (f.Recipient != kAll) {
-            where += QStringLiteral(" AND rb.\"EntityTypeId\" = ?");
-            values << f.Recipient;
-        }
-    } else if (f.Recipient > 0) {
-        where += QStringLiteral(" AND t.\"EntityIdRB\" = ?");
-        values << f.Recipient;
-    }
-    if (!f.Types.isEmpty()) where += QStringLiteral(" AND t.\"EventTpId\" IN (%1)").arg(IdsSql(f.Types));
-    QString order;
-    switch (f.Order) {
-    case 1: order = QStringLiteral("COALESCE(t.\"TaskXStatusId\", 0), "); break;
-    case 2: order = QStringLiteral("COALESCE(tp.\"Title\", '') COLLATE NOCASE, COALESCE(t.\"EventTpId\", 0), "); break;
-    case 3: order = QStringLiteral("COALESCE(at.\"Name\", '') COLLATE NOCASE, COALESCE(t.\"EntityIdAT\", 0), "); break;
-    default: break;
-    }
-    order += QStringLiteral("t.\"Deadline\", t.\"Id\"");
-
-    QSqlQuery& q = c.Store.Run(
-        QStringLiteral(
-            "SELECT t.\"Id\", t.\"Description\", t.\"Created\", t.\"TaskStatusId\", t.\"SystemTask\", t.\"TaskTypeId\", "
-            "t.\"Deadline\", t.\"Done\", t.\"Scheduled\", COALESCE(t.\"TaskXStatusId\", 0), "
-            "rb.\"Id\", rb.\"Name\", rb.\"CellPhone\", rb.\"Email\", rb.\"EntityTypeId\", rb.\"MarketingPromotionsAuth\", "
-            "cu.\"CustomCod\", at.\"Id\", at.\"Name\", at.\"EntityTypeId\", ow.\"Id\", ow.\"Name\", "
-            "cl.\"Id\", cl.\"Name\", tp.\"Id\", tp.\"Title\", tp.\"EventColor\", tp.\"EventCategoryId\", tp.\"Enabled\" "
-            "FROM \"TaskX\" t "
-            "LEFT JOIN \"Entity\" rb ON rb.\"Id\" = t.\"EntityIdRB\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = t.\"EntityIdRB\" "
-            "LEFT JOIN \"Entity\" at ON at.\"Id\" = t.\"EntityIdAT\" LEFT JOIN \"Entity\" ow ON ow.\"Id\" = t.\"EntityIdOw\" "
-            "LEFT JOIN \"Club\" cl ON cl.\"Id\" = t.\"ClubId\" LEFT JOIN \"EventTp\" tp ON tp.\"Id\" = t.\"EventTpId\" "
-            "WHERE ") +
-            where + QStringLiteral(" ORDER BY ") + order,
-        values);
-    const TDateTime now = NowOf(c.Store);
-    TObjectArena arena;
-    QList<TDBObject*> rows;
-    auto person = [&arena](const QVariant& aId, const QVariant& aName, int aType) -> TEntityView2* {
-        auto* e = arena.Make<TEntityView2>();
-        e->SetId(aId.toLongLong());
-        e->SetName(aName.toString());
-        e->SetEntityTypeId(aType);
-        return e;
-    };
-    while (q.next()) {
-        auto* v = arena.Make<TTaskXView>();
-        v->SetId(q.value(0).toLongLong());
-        if (!q.value(1).isNull()) v->SetDescription(q.value(1).toString());
-        v->SetCreated(TDateTime::FromMs(q.value(2).toLongLong()));
-        v->SetTaskStatusId(q.value(3).toInt());
-        v->SetSystemTask(q.value(4).toInt());
-        v->SetTaskTypeId(q.value(5).toInt());
-        const TDateTime deadline = TDateTime::FromMs(q.value(6).toLongLong());
-        v->SetDeadline(deadline);
-        if (!q.value(7).isNull()) v->SetDone(TDateTime::FromMs(q.value(7).toLongLong()));
-        if (!q.value(8).isNull()) v->SetScheduled(TDateTime::FromMs(q.value(8).toLongLong()));
-        const int state = q.value(9).toInt();
-        v->SetTaskXStatusId(state);
-        v->SetTaskXSubstatusId(DisplayStatus(state, deadline, q.value(7), now));
-        if (!q.value(10).isNull()) {
-            const int type = q.value(14).toInt();
-            TEntityView2* rb;
-            if (type == 0) {  // a member carries its code
-                auto* m = arena.Make<TCustomView2>();
-                m->SetCustomCod(q.value(16).toString());
-                rb = m;
-            } else {
-                rb = arena.Make<TEntityView2>();
-            }
-            rb->SetId(q.value(10).toLongLong());
-            rb->SetName(q.value(11).toString());
-            if (!q.value(12).isNull()) rb->SetCellPhone(q.value(12).toString());
-            if (!q.value(13).isNull()) rb->SetEmail(q.value(13).toString());
-            rb->SetEntityTypeId(type);
-            if (!q.value(15).isNull()) rb->SetMarketingPromotionsAuth(q.value(15).toInt());
-            v->SetEntityIdRB(rb);
-        }
-        if (!q.value(17).isNull()) v->SetEntityIdAT(person(q.value(17), q.value(18), q.value(19).toInt()));
-        if (!q.value(20).isNull()) v->SetEntityIdOw(person(q.value(20), q.value(21), 0));
-        if (!q.value(22).isNull()) {
-            auto* club = arena.Make<TClubView>();
-            club->SetId(q.value(22).toLongLong());
-            club->SetName(q.value(23).toString());
-            v->SetClubId(club);
-        }
-        if (!q.value(24).isNull()) {
-            auto* tp = arena.Make<TEventTp>();
-            tp->SetId(q.value(24).toLongLong());
-            tp->SetTitle(q.value(25).toString());
-            tp->SetEventColor(q.value(26).toString());
-            if (!q.value(27).isNull()) tp->SetEventCategoryId(q.value(27).toInt());
-            tp->SetEnabled(q.value(28).toInt());
-            v->SetEventTpId(tp);
-        }
-        rows << v;
-    }
-    q.finish();
-    return JsonOfList(rows);
-}
-
-QByteArray TaskDashboardDetailed(TCallContext& c) { return DashboardTasks(c, FilterOfArgs(c)); }
+QByteArray TaskDashboardDetailed(TCallContext& c) { return TaskDashboard::DashboardTasks(c, TaskDashboard::FilterOfArgs(c)); }
 
 // The prospects' dashboard: the recipient is a kind of entity.
 QByteArray ProspecDashboardTasks(TCallContext& c) {
-    TDashboardFilter f = FilterOfArgs(c);
+    TaskDashboard::TFilter f = TaskDashboard::FilterOfArgs(c);
     f.RecipientIsKind = true;
-    return DashboardTasks(c, f);
+    return TaskDashboard::DashboardTasks(c, f);
 }
 
 bool TaskExists(TServerStore& aStore, qint64 aId) {

@@ -9,6 +9,7 @@
 
 #include "Dashboard.TabMakers.h"
 #include "Frame.DashboardCenter.SalesV2.h"
+#include "Frame.DashboardCenter.TaskXV2.h"
 #include "Frame.DashboardCenter.h"
 #include "Frame.Discoun.Dashboard.h"
 #include "Frame.Notify.Dashboard.h"
@@ -32,6 +33,13 @@ const bool gDashboardsInstalled = [] {
         return new TFrameDashboardCenterSalesV2(c.Parent, call(&TDashboardCenterCallbacks::DashboardCenterSalesOpenResume),
                                                 call(&TDashboardCenterCallbacks::DashboardCenterSalesOpenDetail),
                                                 call(&TDashboardCenterCallbacks::DashboardCenterSalesOpenPayMech), c.Cover);
+    });
+    // "Tarefas": its figures open the agenda's task list.
+    TDashboardTabMakers::Install(TTabsDashboardCenter::tdTaskX, [](const TDashboardTabContext& c) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = c.Host.DashboardCenter;
+        TTaskXOpen open;
+        if (cb && cb->ShowFrameTaskXSearch) open = [cb](const TFrameFilterParams& p) { cb->ShowFrameTaskXSearch(p); };
+        return new TFrameDashboardCenterTaskXV2(c.Parent, std::move(open));
     });
     return true;
 }();
