@@ -167,11 +167,19 @@ public:
     void Fill(const TBarPlot& aPlot) override {
         FPlot = aPlot;
         FChart->removeAllSeries();
-        for (QAbstractAxis* a : FChart->axes()) {
-            FChart->removeAxis(a);
-            delete a;
-        }
+        FSeries = nullptr;
         FSetOf.clear();
+        // The axes are kept from one fill to the next (taken down only when
+        // the bars turn): an axis removed and deleted leaves its labels
+        // drawn under the new ones.
+        if (FCategoryAxis && FAxesHorizontal != aPlot.Horizontal) {
+            for (QAbstractAxis* a : FChart->axes()) {
+                FChart->removeAxis(a);
+                a->deleteLater();
+            }
+            FCategoryAxis = nullptr;
+            FValueAxis = nullptr;
+        }
         QAbstractBarSeries* series = nullptr;
         if (aPlot.Horizontal) series = aPlot.Stacked ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries) : new QHorizontalBarSeries;
         else series = aPlot.Stacked ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries) : new QBarSeries;
@@ -206,14 +214,22 @@ public:
         series->setLabelsFormat(aPlot.ValueLabelFormat);
         if (aPlot.ValueLabels && !aPlot.Stacked && !perBar) series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
         FChart->addSeries(series);
-        auto* categories = new QBarCategoryAxis;
+        const bool newAxes = !FCategoryAxis;
+        if (newAxes) {
+            FCategoryAxis = new QBarCategoryAxis;
+            FValueAxis = new QCategoryAxis;
+            FAxesHorizontal = aPlot.Horizontal;
+        }
+        QBarCategoryAxis* categories = FCategoryAxis;
+        categories->clear();
         categories->append(aPlot.Categories);
         categories->setGridLineVisible(false);
         QFont font = categories->labelsFont();
         font.setBold(aPlot.BoldCategories);
         categories->setLabelsFont(font);
         // The value axis's labels are the caller's texts at its grid lines.
-        auto* values = new QCategoryAxis;
+        QCategoryAxis* values = FValueAxis;
+        for (const QString& l : values->categoriesLabels()) values->remove(l);
         values->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         values->setRange(aPlot.ValueMin, aPlot.ValueMax);
         values->setStartValue(aPlot.ValueMin);
@@ -222,8 +238,10 @@ public:
         values->setGridLinePen(QPen(FGrid, 1));
         values->setLabelsBrush(FLabels);
         categories->setLabelsBrush(FLabels);
-        FChart->addAxis(categories, aPlot.Horizontal ? Qt::AlignLeft : Qt::AlignBottom);
-        FChart->addAxis(values, aPlot.Horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+        if (newAxes) {
+            FChart->addAxis(categories, aPlot.Horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+            FChart->addAxis(values, aPlot.Horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+        }
         series->attachAxis(categories);
         series->attachAxis(values);
         FSeries = series;
@@ -303,6 +321,9 @@ private:
     QChart* FChart = nullptr;
     QChartView* FView = nullptr;
     QAbstractBarSeries* FSeries = nullptr;
+    QBarCategoryAxis* FCategoryAxis = nullptr;
+    QCategoryAxis* FValueAxis = nullptr;
+    bool FAxesHorizontal = false;
     QHash<QBarSet*, int> FSetOf;
     TBarPlot FPlot;
     QColor FLabels = QColor(0x23, 0x2B, 0x31), FGrid = QColor(0xE5, 0xE5, 0xE5);
