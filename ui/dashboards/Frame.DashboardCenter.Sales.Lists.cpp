@@ -53,6 +53,11 @@ std::function<void(TFrameSmallSearchForPopup&, int)> SalesListByDescription(qint
     };
 }
 
+// The group key makes the group rows: its own column stays out of sight.
+void SalesListHideGroupColumn(TDataGrid& aGrid, const TGridModel& aRows) {
+    for (int c = 0; c < aRows.ColumnCount(); ++c) aGrid.setColumnHidden(c, aRows.Field(aRows.FieldOfColumn(c)).Tag == gftGroup);
+}
+
 qint64 SalesListTarget(const QString& aHref) {
     bool ok = false;
     const qint64 id = aHref.trimmed().toLongLong(&ok);
@@ -115,6 +120,8 @@ bool TFrameDashboardCenterSalesPayMech::BindPicked(const QString& aBinding, TSea
     FVM->SetPayMechEnumBinding(int(mech->Id()), mech->Description());
     return true;
 }
+
+void TFrameDashboardCenterSalesPayMech::AfterLoad() { SalesListHideGroupColumn(*grdData, *FVM->Rows()); }
 
 std::optional<TGridGroupOptions> TFrameDashboardCenterSalesPayMech::GroupingOfLoad() const {
     return FLoadGrouped ? Look().Grouping : std::nullopt;
@@ -280,6 +287,8 @@ bool TFrameDashboardCenterSalesDetailV2::BindPicked(const QString& aBinding, TSe
     }
     return false;
 }
+
+void TFrameDashboardCenterSalesDetailV2::AfterLoad() { SalesListHideGroupColumn(*grdData, *FVM->Rows()); }
 
 std::optional<TGridGroupOptions> TFrameDashboardCenterSalesDetailV2::GroupingOfLoad() const {
     if (FLoadGroup.isEmpty() || FLoadGroup == QLatin1String("NoGroup")) return std::nullopt;

@@ -26,6 +26,7 @@ protected:
     TDashboardListViewModel::TQuery Query() override;
     QString LoadRefusal() const override;
     void BeforeLoad() override;
+    void AfterLoad() override;
     bool BindPicked(const QString& aBinding, TSearchedObject& aObject) override;
     std::optional<TGridGroupOptions> GroupingOfLoad() const override;
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;
@@ -72,6 +73,7 @@ protected:
     TDashboardListViewModel::TQuery Query() override;
     QString LoadRefusal() const override;
     void BeforeLoad() override;
+    void AfterLoad() override;
     bool BindPicked(const QString& aBinding, TSearchedObject& aObject) override;
     std::optional<TGridGroupOptions> GroupingOfLoad() const override;
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;

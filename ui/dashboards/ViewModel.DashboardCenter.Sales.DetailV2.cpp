@@ -274,11 +274,13 @@ QString TViewModelDashboardCenterSalesDetailV2::DocumentNoLink(const TTopSalesRe
 }
 
 QString TViewModelDashboardCenterSalesDetailV2::GroupValue(TGrouping aGrouping, const TTopSalesReportView& r) {
+    // Lines without staff group under the summary's own text.
+    auto staff = [](const QString& aName) { return aName.isEmpty() ? QStringLiteral("Sem Colaborador") : aName; };
     switch (aGrouping) {
     case gcdsdClient: return r.EntityName();
-    case gcdsdSaleMan: return r.SalemanName();
-    case gcdsdNutrio: return r.NutrioName();
-    case gcdsdTrainer: return r.TrainerName();
+    case gcdsdSaleMan: return staff(r.SalemanName());
+    case gcdsdNutrio: return staff(r.NutrioName());
+    case gcdsdTrainer: return staff(r.TrainerName());
     case gcdsdFamily: return r.ProdGTDesc();
     case gcdsdSubFamily: return r.ProdGrpDesc();
     case gcdsdProduct:

@@ -301,6 +301,7 @@ TEST(SalesListsRules, TheDetailsOrderGroupValuesTicksAndRecipients) {
     EXPECT_EQ(TDetailVM::GroupCell(gcdsdProduct, *rows.Owned[0]), QStringLiteral("<a href=\"0\"><font color=\"#232B31\">P1 - Água</font></a>"));
     EXPECT_EQ(TDetailVM::GroupCell(gcdsdMonth, *rows.Owned[0]), QString::fromUtf8("<a href=\"0\"><font color=\"#232B31\">março-2024   </font></a>"));
     EXPECT_TRUE(TDetailVM::GroupCell(gcdsdNonGrouped, *rows.Owned[0]).isEmpty());
+    EXPECT_EQ(TDetailVM::GroupValue(gcdsdSaleMan, *rows.Owned[0]), QStringLiteral("Sem Colaborador"));  // a line without a salesman
 
     TDetailVM vm;
     QAbstractItemModelTester tester(vm.Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);

@@ -38,6 +38,7 @@ TScreenArgs SalesListArgs(int aGrouping, int aMonths) {
 QWidget* SalesList(TGalleryContext& c, const char* aScreen, int aGrouping, int aMonths) {
     if (!c.SignIn()) return nullptr;
     GalleryScreens::UseFirstClub();
+    GalleryScreens::SeedClock();  // the period of the seed's day
     TScreenHost host;
     auto callbacks = std::make_shared<TDashboardCenterCallbacks>();
     callbacks->DashboardCenterSalesOpenDetail = [](const TFrameFilterParams&) {};
