@@ -131,6 +131,8 @@ void TViewModelDashboardCenterSalesResumeV2::ConfigDataColumns() {
     default: break;
     }
     Rows()->SetFieldLabel(QStringLiteral("IdLink"), idCaption);
+    // A month's name and year take more than a code.
+    if (FGrouping == gcdsdDay || FGrouping == gcdsdMonth) Rows()->SetFieldWidth(QStringLiteral("IdLink"), 200);
     Rows()->SetFieldLabel(QStringLiteral("Description"), description);
     for (const TGridField& f : Rows()->Fields()) Rows()->SetFieldVisible(f.Name, !hidden.contains(f.Name));
     Rows()->SetFieldVisible(QStringLiteral("ProdGTDesc"), !hidden.contains(QStringLiteral("ProdGTDesc")));
