@@ -3,6 +3,7 @@
 // movement, with its customer and the document it paid, grouped by
 // payment method or not; the count and the total of the movements.
 
+#include "Sys.DateTime.h"
 #include "ViewModel.DashboardList.h"
 
 class TAccMovDetailedView;

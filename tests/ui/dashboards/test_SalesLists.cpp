@@ -25,7 +25,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QToolButton>
 
 #include <cmath>
 #include <memory>
