@@ -3,7 +3,6 @@
 // folded text order, the money fields of their grids, a row's customer as a
 // recipient, and the end of a period's last day.
 
-#include "DB.Proxy.h"
 #include "Grid.Model.h"
 #include "ViewModel.DashboardList.h"
 #include "SendMailing.Recipient.h"
@@ -38,20 +37,5 @@ std::optional<TSendRecipient> RecipientOf(const TSalesCustomer& aCustomer, int a
 QString Link(const QString& aHref, const QString& aColor, const QString& aText);
 // A document for the frame shortcut: only its id, kept by aViewModel.
 TInvoice* InvoiceForOpen(TViewModelBase& aViewModel, qint64 aId);
-
-// The rows of a list call, kept with the data client that decoded them.
-template <typename TClient, typename TRow>
-TDashboardLoaded Loaded(std::shared_ptr<TClient> aClient, std::unique_ptr<TDBList<TRow>> aList) {
-    struct TOwner {
-        std::shared_ptr<TClient> Client;
-        std::unique_ptr<TDBList<TRow>> List;
-    };
-    auto owner = std::make_shared<TOwner>(TOwner{std::move(aClient), std::move(aList)});
-    TDashboardLoaded loaded;
-    if (owner->List)
-        for (TRow* r : *owner->List) loaded.Rows << r;
-    loaded.Owner = owner;
-    return loaded;
-}
 
 }  // namespace SalesLists

@@ -249,7 +249,7 @@ TDashboardListViewModel::TQuery TViewModelDashboardCenterSalesDetailV2::GetTopSa
         auto client = std::make_shared<TDBClientSalesReport>();
         auto list = client->GetSalesReportDetail(a.Club, a.Company, a.Begin, a.End, a.Entity, a.EntityType, a.ProdGrp, a.ProdGrpFilter,
                                                           a.Product, a.DocSett, a.DocSct, a.Periodic);
-        TDashboardLoaded loaded = SalesLists::Loaded(std::move(client), std::move(list));
+        TDashboardLoaded loaded = DashboardList::LoadedOf(std::move(client), std::move(list));
         SortByColumn(loaded.Rows, column);
         return loaded;
     };

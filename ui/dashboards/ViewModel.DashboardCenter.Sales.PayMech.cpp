@@ -86,7 +86,7 @@ TDashboardListViewModel::TQuery TViewModelDashboardCenterSalesPayMech::GetSalesP
             begin = aStartDate.DatePart(), end = SalesLists::EndOfDay(aEndDate), grouped = GetGroupEnumBinding() == gcdspmdPayMech] {
         auto client = std::make_shared<TDBClientSalesReport>();
         auto list = client->GetSalesPayMech(qint32(mech), begin, end, qint32(club), qint32(company));
-        TDashboardLoaded loaded = SalesLists::Loaded(std::move(client), std::move(list));
+        TDashboardLoaded loaded = DashboardList::LoadedOf(std::move(client), std::move(list));
         SortByColumn(loaded.Rows, grouped ? QStringLiteral("PayMechDescription") : QStringLiteral("EntityName"));
         return loaded;
     };

@@ -168,7 +168,7 @@ TDashboardListViewModel::TQuery TViewModelDashboardCenterSalesResumeV2::LoadData
         case gcdsdMonth: list = client->GetTopSalesBetweenDate(begin, end, 0, club, company); break;
         default: break;  // no call
         }
-        TDashboardLoaded loaded = SalesLists::Loaded(std::move(client), std::move(list));
+        TDashboardLoaded loaded = DashboardList::LoadedOf(std::move(client), std::move(list));
         if (grouping == gcdsdFamily || grouping == gcdsdSubFamily) SortByFamily(loaded.Rows);
         return loaded;
     };
