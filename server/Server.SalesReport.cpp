@@ -82,7 +82,10 @@ void ForEachLine(TServerStore& aStore, const TFilter& aFilter, const std::functi
         QStringLiteral("SELECT d.\"Id\", d.\"DocumentDate\", d.\"MultiplierFlag\", d.\"ClubId\", COALESCE(d.\"EntityId\", 0),"
                        " COALESCE(it.\"ProductId\", 0), COALESCE(p.\"ProdGrpId\", 0), COALESCE(g.\"ProdGTId\", 0), COALESCE(p.\"PeriodicProduct\", 0),"
                        " COALESCE(it.\"SaleManId\", 0), COALESCE(it.\"TrainerId\", 0), COALESCE(it.\"NutrioId\", 0),"
-                       " it.\"NetTotal\", it.\"AmountTotal\", it.\"DiscountAmount\""
+                       " it.\"NetTotal\", it.\"AmountTotal\", it.\"DiscountAmount\","
+                       " it.\"Id\", d.\"DocumentNo\", COALESCE(d.\"DocSettId\", 0), COALESCE(d.\"DocSctId\", 0), COALESCE(it.\"Quantity\", 0),"
+                       " COALESCE(it.\"UnitPrice\", 0), COALESCE(it.\"TaxPercent\", 0), COALESCE(it.\"ProductCode\", ''), COALESCE(it.\"Description\", ''),"
+                       " COALESCE(it.\"PromotionalCode\", ''), COALESCE(d.\"TaxRegistrationNr\", '')"
                        " FROM \"Documen\" d JOIN \"InvItem\" it ON it.\"InvoiceId\" = d.\"Id\""
                        " LEFT JOIN \"Product\" p ON p.\"Id\" = it.\"ProductId\" LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\""
                        " WHERE ") +
@@ -106,6 +109,17 @@ void ForEachLine(TServerStore& aStore, const TFilter& aFilter, const std::functi
         line.Gross = Cents(q.Value(13).toDouble(), line.Sign);
         line.Tax = line.Gross - line.Net;
         line.Discount = Cents(q.Value(14).toDouble(), line.Sign);
+        line.LineId = q.Int(15);
+        line.DocumentNo = q.Value(16).toString();
+        line.DocSettId = q.Int(17);
+        line.DocSctId = q.Int(18);
+        line.Quantity = q.Value(19).toDouble() * line.Sign;
+        line.UnitPrice = q.Value(20).toDouble();
+        line.TaxPercent = q.Value(21).toDouble();
+        line.ProductCode = q.Value(22).toString();
+        line.Description = q.Value(23).toString();
+        line.PromotionalCode = q.Value(24).toString();
+        line.TaxRegistrationNr = q.Value(25).toString();
         aLine(line);
     }
 }
@@ -114,24 +128,34 @@ void ForEachPayment(TServerStore& aStore, const TFilter& aFilter, const std::fun
     if (aFilter.Clubs.isEmpty()) return;
     // A document's movements name it by its reference (the issuing writes
     // them so); a receipt's link to it.
-    QSet<QString> references;
+    struct TPaid {
+        qint64 Id = 0, EntityId = 0;
+    };
+    QHash<QString, TPaid> references;
     {
         QVariantList values;
         const QString where = SalesDocumentsWhere(aFilter, values);
-        TServerStore::TQuery q(aStore, QStringLiteral("SELECT d.\"DocumentNo\" FROM \"Documen\" d WHERE ") + where, values);
-        while (q.Next()) references.insert(q.Value(0).toString());
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT d.\"DocumentNo\", d.\"Id\", COALESCE(d.\"EntityId\", 0) FROM \"Documen\" d WHERE ") + where,
+                               values);
+        while (q.Next()) references.insert(q.Value(0).toString(), TPaid{q.Int(1), q.Int(2)});
     }
     TPayment payment;
     if (!references.isEmpty()) {
         // A movement is never older than its document.
         TServerStore::TQuery q(aStore,
-                               QStringLiteral("SELECT \"PayMechId\", \"Credit\", \"Debit\", \"Description\" FROM \"AccMov\""
+                               QStringLiteral("SELECT \"PayMechId\", \"Credit\", \"Debit\", \"Description\", \"Id\", \"Movement\" FROM \"AccMov\""
                                               " WHERE \"AccMovTypeId\" = ? AND \"PaymentId\" IS NULL AND \"Movement\" >= ? ORDER BY \"Id\""),
                                {int(TAccMovType::amtDocument), aFilter.Begin.Ms()});
         while (q.Next()) {
-            if (!references.contains(q.Value(3).toString())) continue;
+            const auto paid = references.constFind(q.Value(3).toString());
+            if (paid == references.cend()) continue;
             payment.PayMechId = q.Int(0);
             payment.Amount = Cents(q.Value(1).toDouble()) - Cents(q.Value(2).toDouble());
+            payment.MovementId = q.Int(4);
+            payment.Movement = TDateTime::FromMs(q.Int(5));
+            payment.DocumentId = paid->Id;
+            payment.EntityId = paid->EntityId;
+            payment.DocumentNo = paid.key();
             aPayment(payment);
         }
     }
@@ -144,13 +168,19 @@ void ForEachPayment(TServerStore& aStore, const TFilter& aFilter, const std::fun
     }
     where += QStringLiteral(" AND d.\"ClubId\" IN (%1)").arg(ClubList(aFilter.Clubs));
     TServerStore::TQuery q(aStore,
-                           QStringLiteral("SELECT a.\"PayMechId\", a.\"Credit\", a.\"Debit\" FROM \"AccMov\" a"
+                           QStringLiteral("SELECT a.\"PayMechId\", a.\"Credit\", a.\"Debit\", a.\"Id\", a.\"Movement\", d.\"Id\","
+                                          " COALESCE(d.\"EntityId\", 0), d.\"DocumentNo\" FROM \"AccMov\" a"
                                           " JOIN \"Documen\" d ON d.\"Id\" = a.\"PaymentId\" WHERE ") +
                                where + QStringLiteral(" ORDER BY a.\"Id\""),
                            values);
     while (q.Next()) {
         payment.PayMechId = q.Int(0);
         payment.Amount = Cents(q.Value(1).toDouble()) - Cents(q.Value(2).toDouble());
+        payment.MovementId = q.Int(3);
+        payment.Movement = TDateTime::FromMs(q.Int(4));
+        payment.DocumentId = q.Int(5);
+        payment.EntityId = q.Int(6);
+        payment.DocumentNo = q.Value(7).toString();
         aPayment(payment);
     }
 }

@@ -34,14 +34,20 @@ struct TFilter {
 QList<qint64> ReportClubs(TServerStore& aStore, qint64 aUserXId, qint64 aCompanyId, qint64 aClubId);
 
 struct TLine {
-    qint64 DocumentId = 0;
+    qint64 DocumentId = 0, LineId = 0;
+    QString DocumentNo;
     TDateTime Date;
     int Sign = 1;
     qint64 ClubId = 0, EntityId = 0, ProductId = 0;
+    qint64 DocSettId = 0, DocSctId = 0;  // the document's type and series
     qint64 ProdGrpId = 0, ProdGTId = 0;  // sub-family and family of the product (0: none)
     bool PeriodicProduct = false;        // a plan's line
     qint64 SaleManId = 0, TrainerId = 0, NutrioId = 0;
     qint64 Net = 0, Tax = 0, Discount = 0, Gross = 0;  // cents, signed
+    double Quantity = 0;                 // signed
+    double UnitPrice = 0, TaxPercent = 0;  // as stored
+    QString ProductCode, Description, PromotionalCode;  // the line's own texts
+    QString TaxRegistrationNr;           // the document's customer tax number
 };
 
 // Every line of the rule, in document date order, then document and line.
@@ -51,8 +57,13 @@ void ForEachLine(TServerStore& aStore, const TFilter& aFilter, const std::functi
 // documents and of the receipts dated in it (not cancelled), per mechanism,
 // as credit less debit in cents.
 struct TPayment {
+    qint64 MovementId = 0;
+    TDateTime Movement;
     qint64 PayMechId = 0;
     qint64 Amount = 0;  // cents
+    // The document paid (a receipt's movements: the receipt) and its customer.
+    qint64 DocumentId = 0, EntityId = 0;
+    QString DocumentNo;
 };
 void ForEachPayment(TServerStore& aStore, const TFilter& aFilter, const std::function<void(const TPayment&)>& aPayment);
 

@@ -37,11 +37,13 @@ SalesReport::TFilter SalesReportFilter(TCallContext& c, int aBegin, int aEnd, in
 
 struct TSalesSum {
     qint64 Net = 0, Tax = 0, Discount = 0, Gross = 0;
+    double Quantity = 0;
     void Add(const SalesReport::TLine& aLine) {
         Net += aLine.Net;
         Tax += aLine.Tax;
         Discount += aLine.Discount;
         Gross += aLine.Gross;
+        Quantity += aLine.Quantity;
     }
 };
 
@@ -52,8 +54,58 @@ TTopSalesReportView* SalesRow(TObjectArena& aArena, const TSalesSum& aSum, qint6
     v->SetTaxAmount(double(aSum.Tax) / 100.0);
     v->SetDiscountAmount(double(aSum.Discount) / 100.0);
     v->SetAmountTotal(double(aSum.Gross) / 100.0);
+    v->SetQuantity(aSum.Quantity);
     return v;
 }
+
+// Names read once per key while a list is made.
+class TSalesNames {
+public:
+    explicit TSalesNames(TServerStore& aStore) : FStore(aStore) {}
+    // Keys may be negative (the built-in payment mechanisms); 0 is none.
+    QString Of(const char* aTable, const char* aColumn, qint64 aId) {
+        if (aId == 0) return QString();
+        QHash<qint64, QString>& known = FTexts[QByteArray(aTable) + '.' + aColumn];
+        const auto at = known.constFind(aId);
+        if (at != known.cend()) return *at;
+        TServerStore::TQuery q(FStore, QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"Id\" = ?").arg(QLatin1String(aColumn), QLatin1String(aTable)),
+                               {aId});
+        const QString text = q.Next() ? q.Value(0).toString() : QString();
+        known.insert(aId, text);
+        return text;
+    }
+    struct TCustomer {
+        QString Code, Name, CellPhone, Email, ClubName;
+        bool Marketing = false;
+    };
+    const TCustomer& Customer(qint64 aId) {
+        const auto at = FCustomers.constFind(aId);
+        if (at != FCustomers.cend()) return *at;
+        TCustomer c;
+        if (aId > 0) {
+            TServerStore::TQuery q(FStore,
+                                   QStringLiteral("SELECT COALESCE(cu.\"CustomCod\", ''), e.\"Name\", COALESCE(e.\"CellPhone\", ''), COALESCE(e.\"Email\", ''),"
+                                                  " COALESCE(e.\"MarketingPromotionsAuth\", 0), COALESCE(cl.\"Name\", '') FROM \"Entity\" e"
+                                                  " LEFT JOIN \"Custom\" cu ON cu.\"Id\" = e.\"Id\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\""
+                                                  " WHERE e.\"Id\" = ?"),
+                                   {aId});
+            if (q.Next()) {
+                c.Code = q.Value(0).toString();
+                c.Name = q.Value(1).toString();
+                c.CellPhone = q.Value(2).toString();
+                c.Email = q.Value(3).toString();
+                c.Marketing = q.Int(4) != 0;
+                c.ClubName = q.Value(5).toString();
+            }
+        }
+        return *FCustomers.insert(aId, c);
+    }
+
+private:
+    TServerStore& FStore;
+    QHash<QByteArray, QHash<qint64, QString>> FTexts;
+    QHash<qint64, TCustomer> FCustomers;
+};
 
 // Largest first (then by key); with aTakeTop the ten largest.
 template <typename Key>
@@ -86,9 +138,8 @@ QByteArray SalesBetweenDate(TCallContext& c) {
     return JsonOfList(rows);
 }
 
-QByteArray TopSalesStaff(TCallContext& c) {
+QByteArray TopStaffOfKind(TCallContext& c, qint64 kind) {
     const SalesReport::TFilter f = SalesReportFilter(c, 0, 1, 3, 4);
-    const qint64 kind = c.Arg(5).Int;
     QString table;
     if (kind == int(TEntityType::etSaleman)) table = QStringLiteral("SaleMan");
     else if (kind == int(TEntityType::etTrainer)) table = QStringLiteral("Trainer");
@@ -118,6 +169,156 @@ QByteArray TopSalesStaff(TCallContext& c) {
         }
         rows << v;
     }
+    return JsonOfList(rows);
+}
+
+QByteArray TopSalesStaff(TCallContext& c) { return TopStaffOfKind(c, c.Arg(5).Int); }
+QByteArray TopSalesMan(TCallContext& c) { return TopStaffOfKind(c, int(TEntityType::etSaleman)); }
+QByteArray TopNutrio(TCallContext& c) { return TopStaffOfKind(c, int(TEntityType::etNutrio)); }
+QByteArray TopTrainer(TCallContext& c) { return TopStaffOfKind(c, int(TEntityType::etTrainer)); }
+
+// Plans only (1), products and services only (0), or every line (any other).
+bool SalesPeriodicMatches(qint64 aPeriodic, const SalesReport::TLine& aLine) {
+    if (aPeriodic == 1) return aLine.PeriodicProduct;
+    if (aPeriodic == 0) return !aLine.PeriodicProduct;
+    return true;
+}
+
+QByteArray TopSalesProducts(TCallContext& c) {
+    const SalesReport::TFilter f = SalesReportFilter(c, 0, 1, 3, 4);
+    const qint64 periodic = c.Arg(5).Int;
+    std::map<qint64, TSalesSum> sums;
+    QHash<qint64, std::pair<QString, QString>> texts;  // a line's own code and text, for lines without product
+    SalesReport::ForEachLine(c.Store, f, [&](const SalesReport::TLine& l) {
+        if (!SalesPeriodicMatches(periodic, l)) return;
+        sums[l.ProductId].Add(l);
+        if (!texts.contains(l.ProductId)) texts.insert(l.ProductId, {l.ProductCode, l.Description});
+    });
+    TSalesNames names(c.Store);
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    for (const auto& [product, sum] : Ranked(sums, c.Arg(2).Bool)) {
+        TTopSalesReportView* v = SalesRow(arena, sum, rows.size() + 1);
+        v->SetProductId(qint32(product));
+        if (product > 0) {
+            v->SetProductCode(names.Of("Product", "ProductCode", product));
+            v->SetProductDesc(names.Of("Product", "Description", product));
+        } else {
+            v->SetProductCode(QString());
+            v->SetProductDesc(S("Sem produto"));
+        }
+        rows << v;
+    }
+    return JsonOfList(rows);
+}
+
+// The detail's filters: staff of one kind, a family or sub-family, a
+// product, plans or products, a document type, a series.
+struct TSalesDetailFilter {
+    qint64 EntityId = -9999999, EntityTypeId = -9999997;
+    qint64 ProdGrpOrProdGTId = -9999999, ProdGrpFilter = 0;
+    qint64 Product = -9999999, DocSettId = -9999999, DocSctId = -9999999, Periodic = -9999999;
+
+    static bool All(qint64 aId) { return aId == -9999999 || aId == -9999997; }
+    bool Matches(const SalesReport::TLine& l) const {
+        if (!All(EntityId)) {
+            if (EntityTypeId == int(TEntityType::etSaleman) && l.SaleManId != EntityId) return false;
+            if (EntityTypeId == int(TEntityType::etTrainer) && l.TrainerId != EntityId) return false;
+            if (EntityTypeId == int(TEntityType::etNutrio) && l.NutrioId != EntityId) return false;
+        }
+        if (!All(ProdGrpOrProdGTId) && (ProdGrpFilter == 1 ? l.ProdGrpId : l.ProdGTId) != ProdGrpOrProdGTId) return false;
+        if (!All(Product) && l.ProductId != Product) return false;
+        if (!All(DocSettId) && l.DocSettId != DocSettId) return false;
+        if (!All(DocSctId) && l.DocSctId != DocSctId) return false;
+        return SalesPeriodicMatches(Periodic, l);
+    }
+};
+
+QByteArray SalesReportDetail(TCallContext& c) {
+    const SalesReport::TFilter f = SalesReportFilter(c, 2, 3, 0, 1);
+    TSalesDetailFilter d;
+    d.EntityId = c.Arg(4).Int;
+    d.EntityTypeId = c.Arg(5).Int;
+    d.ProdGrpOrProdGTId = c.Arg(6).Int;
+    d.ProdGrpFilter = c.Arg(7).Int;
+    d.Product = c.Arg(8).Int;
+    d.DocSettId = c.Arg(9).Int;
+    d.DocSctId = c.Arg(10).Int;
+    d.Periodic = c.Arg(11).Int;
+    TSalesNames names(c.Store);
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    SalesReport::ForEachLine(c.Store, f, [&](const SalesReport::TLine& l) {
+        if (!d.Matches(l)) return;
+        auto* v = arena.Make<TTopSalesReportView>();
+        v->SetId(l.LineId);
+        v->SetDocumentId(qint32(l.DocumentId));
+        v->SetDocumentNo(l.DocumentNo);
+        v->SetDocumentDate(l.Date);
+        const TSalesNames::TCustomer& customer = names.Customer(l.EntityId);
+        v->SetEntityId(qint32(l.EntityId));
+        v->SetEntityCode(customer.Code);
+        v->SetEntityName(customer.Name);
+        v->SetEntityCellPhone(customer.CellPhone);
+        v->SetEntityEmail(customer.Email);
+        v->SetMarketingPromotionsAuth(customer.Marketing);
+        v->SetEntityClubName(customer.ClubName);
+        v->SetTaxRegistrationNr(l.TaxRegistrationNr);
+        v->SetProductId(qint32(l.ProductId));
+        v->SetProductCode(l.ProductId > 0 ? names.Of("Product", "ProductCode", l.ProductId) : l.ProductCode);
+        v->SetProductDesc(l.ProductId > 0 ? names.Of("Product", "Description", l.ProductId) : l.Description);
+        v->SetSalemanId(qint32(l.SaleManId));
+        v->SetSalemanName(names.Of("Entity", "Name", l.SaleManId));
+        v->SetNutrioId(qint32(l.NutrioId));
+        v->SetNutrioName(names.Of("Entity", "Name", l.NutrioId));
+        v->SetTrainerId(qint32(l.TrainerId));
+        v->SetTrainerName(names.Of("Entity", "Name", l.TrainerId));
+        v->SetProdGTId(qint32(l.ProdGTId));
+        v->SetProdGTDesc(l.ProdGTId > 0 ? names.Of("ProdGT", "Description", l.ProdGTId) : S("Sem família"));
+        v->SetProdGrpId(qint32(l.ProdGrpId));
+        v->SetProdGrpDesc(l.ProdGrpId > 0 ? names.Of("ProdGrp", "Description", l.ProdGrpId) : S("Sem subfamília"));
+        v->SetQuantity(l.Quantity);
+        v->SetUnitPrice(l.UnitPrice);
+        v->SetTaxPercent(l.TaxPercent);
+        v->SetDiscountAmount(double(l.Discount) / 100.0);
+        v->SetNetTotal(double(l.Net) / 100.0);
+        v->SetTaxAmount(double(l.Tax) / 100.0);
+        v->SetAmountTotal(double(l.Gross) / 100.0);
+        v->SetDocSettName(names.Of("DocSett", "Name", l.DocSettId));
+        v->SetDocSctDescription(names.Of("DocSct", "Description", l.DocSctId));
+        v->SetClubName(names.Of("Club", "Name", l.ClubId));
+        v->SetPromotionalCode(l.PromotionalCode);
+        v->SetIsSelected(false);
+        rows << v;
+    });
+    return JsonOfList(rows);
+}
+
+QByteArray SalesPayMech(TCallContext& c) {
+    const SalesReport::TFilter f = SalesReportFilter(c, 1, 2, 3, 4);
+    const qint64 mechanism = c.Arg(0).Int;
+    TSalesNames names(c.Store);
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    SalesReport::ForEachPayment(c.Store, f, [&](const SalesReport::TPayment& p) {
+        if (mechanism != -9999999 && p.PayMechId != mechanism) return;
+        auto* v = arena.Make<TAccMovDetailedView>();
+        v->SetId(qint32(p.DocumentId));
+        v->SetDescription(p.DocumentNo);
+        v->SetMovement(p.Movement);
+        v->SetCredit(double(p.Amount) / 100.0);
+        v->SetPayMechId(qint32(p.PayMechId));
+        v->SetPayMechDescription(names.Of("PayMech", "Description", p.PayMechId));
+        const TSalesNames::TCustomer& customer = names.Customer(p.EntityId);
+        v->SetEntityId(qint32(p.EntityId));
+        v->SetEntityCode(customer.Code);
+        v->SetEntityName(customer.Name);
+        v->SetEntityCellPhone(customer.CellPhone);
+        v->SetEntityEmail(customer.Email);
+        v->SetMarketingPromotionsAuth(customer.Marketing);
+        v->SetIsSelected(false);
+        rows << v;
+    });
     return JsonOfList(rows);
 }
 
@@ -199,4 +400,10 @@ VANTOR_SERVER_METHODS(SalesReport) {
     aMethods.Read("TSMSalesReport.GetTopSubFamily", rule, &TopSubFamily);
     aMethods.Read("TSMSalesReport.GetTopPayMech", rule, &TopPayMech);
     aMethods.Read("TSMSalesReport.GetAverageLifetimeValue", rule, &AverageLifetimeValue);
+    aMethods.Read("TSMSalesReport.GetTopSalesMan", rule, &TopSalesMan);
+    aMethods.Read("TSMSalesReport.GetTopNutrio", rule, &TopNutrio);
+    aMethods.Read("TSMSalesReport.GetTopTrainer", rule, &TopTrainer);
+    aMethods.Read("TSMSalesReport.GetTopSalesProducts", rule, &TopSalesProducts);
+    aMethods.Read("TSMSalesReport.GetSalesReportDetail", rule, &SalesReportDetail);
+    aMethods.Read("TSMSalesReport.GetSalesPayMech", rule, &SalesPayMech);
 }

@@ -1,4 +1,5 @@
 // The sales tab's year: counter sales and monthly invoices of both clubs
+// (some invoices with a plan and an article)
 // over the last twelve months not in a SAF-T file, with salesmen, trainers
 // and nutritionists on the lines, products of the three families, five
 // payment mechanisms of different types, a credit note and a cancelled
@@ -153,7 +154,10 @@ void SeedSalesDashboard(TServerStore& aStore) {
         for (int k = 0; k < members.size(); ++k) {
             const TDateTime at = TDateTime::FromDate(first.addDays(k % 4)).AddHours(9).AddMinutes(k);
             if (at > seedTime) continue;
-            const ServerSettlement::TResult done = issue("FT", seriesTwo, at, members.at(k), {line(plans.at((m + k) % plans.size()), 1, n++)}, 0, 0);
+            QList<ServerSettlement::TSaleLine> lines{line(plans.at((m + k) % plans.size()), 1, n++)};
+            // Some with an article sold with the plan: documents of plans and products.
+            if (k % 3 == 1) lines << line(goods.at((m + k) % goods.size()), 1, n++);
+            const ServerSettlement::TResult done = issue("FT", seriesTwo, at, members.at(k), lines, 0, 0);
             if (done.Success && m == months.size() / 2 && k == 0) toCancel = done.Id;
         }
         // Counter sales in both clubs, a few a week, paid at once.

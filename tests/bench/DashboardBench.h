@@ -39,11 +39,12 @@ inline void DashBenchPrint(const char* aWhat, const std::vector<double>& aMs, do
     std::printf("%-52s median %7.1f ms  worst %7.1f ms  (goal %.0f ms, %zu runs)\n", aWhat, DashBenchMedian(aMs), worst, aGoal, aMs.size());
 }
 
-// kBenchRows copies of a template row of each table, the columns that tell
+// aCount copies of a template row of each table, the columns that tell
 // rows apart varied (one statement a table).
-inline void DashBenchCopy(TServerStore& aStore, const QStringList& aTables, qint64 aTemplate, const QHash<QString, QString>& aVaried) {
+inline void DashBenchCopy(TServerStore& aStore, const QStringList& aTables, qint64 aTemplate, const QHash<QString, QString>& aVaried,
+                          int aCount = kBenchRows) {
     const QString numbers =
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ").arg(kBenchRows);
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ").arg(aCount);
     for (const QString& table : aTables) {
         QStringList columns, values;
         QSqlQuery& info = aStore.Run(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table), {});

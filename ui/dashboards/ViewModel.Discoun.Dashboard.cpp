@@ -39,21 +39,6 @@ QList<TGridField> AggregatesFields() {
 
 int MembersStatusOf(const TNullable<qint32>& aStatus) { return aStatus.ValueOr(0); }
 
-// The rows of a list call, kept with the data client that decoded them.
-template <typename TClient, typename TRow>
-TDashboardLoaded MembersLoaded(std::shared_ptr<TClient> aClient, std::unique_ptr<TDBList<TRow>> aList) {
-    struct TOwner {
-        std::shared_ptr<TClient> Client;
-        std::unique_ptr<TDBList<TRow>> List;
-    };
-    auto owner = std::make_shared<TOwner>(TOwner{std::move(aClient), std::move(aList)});
-    TDashboardLoaded loaded;
-    if (owner->List)
-        for (TRow* r : *owner->List) loaded.Rows << r;
-    loaded.Owner = owner;
-    return loaded;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- discounts
@@ -87,7 +72,7 @@ TDashboardListViewModel::TQuery TViewModelDiscounDashboard::GetDiscounDashboard(
     return [club = GetClubId(), discount = GetDiscounId()] {
         auto client = std::make_shared<TDBClientMember>();
         auto list = client->GetDiscounDashboard(club, discount);
-        return MembersLoaded(std::move(client), std::move(list));
+        return DashboardList::LoadedOf(std::move(client), std::move(list));
     };
 }
 
@@ -139,7 +124,7 @@ TDashboardListViewModel::TQuery TViewModelAggregatesDashboard::GetAggregatesDash
     return [club = GetClubId()] {
         auto client = std::make_shared<TDBClientMember>();
         auto list = client->GetAggregatesDashboard(club);
-        return MembersLoaded(std::move(client), std::move(list));
+        return DashboardList::LoadedOf(std::move(client), std::move(list));
     };
 }
 

@@ -55,7 +55,7 @@ TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewMode
     lblTitle->setFont(tf);
     TAppStyle::SetTextColor(lblTitle, menuSide);
     top->addWidget(lblTitle, 1);
-    btnSelected = new QPushButton(DashboardList::SelectedText(0), this);
+    btnSelected = new QPushButton(FLook.SelectedText ? FLook.SelectedText(0) : DashboardList::SelectedText(0), this);
     btnSelected->setObjectName(QStringLiteral("btnSelected"));
     btnSelected->setEnabled(false);
     btnSelected->setVisible(FLook.Selection);
@@ -232,7 +232,7 @@ void TDashboardListFrame::LoadData() {
     rcBackground->setEnabled(false);
     mtvFilter->Close();
     pppSendMenu->hide();
-    btnSelected->setText(DashboardList::SelectedText(0));
+    btnSelected->setText(FLook.SelectedText ? FLook.SelectedText(0) : DashboardList::SelectedText(0));
     btnSelected->setEnabled(false);
     StartCursor();
     ApplyVisibleColumns();
@@ -271,7 +271,7 @@ void TDashboardListFrame::FinalStep() {
 
 void TDashboardListFrame::ShowSelectedCount() {
     const int n = FVM->GetCountSelected();
-    btnSelected->setText(DashboardList::SelectedText(n));
+    btnSelected->setText(FLook.SelectedText ? FLook.SelectedText(n) : DashboardList::SelectedText(n));
     btnSelected->setEnabled(n > 0);
 }
 

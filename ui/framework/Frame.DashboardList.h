@@ -44,6 +44,8 @@ struct TDashboardListLook {
     // opens them all.
     std::optional<TGridGroupOptions> Grouping;
     bool GroupsOpen = true;   // every group open after a load (else closed)
+    // The ticked count's text; none: "(%d) Selecionados".
+    std::function<QString(int aTicked)> SelectedText;
 };
 
 class TDashboardListFrame : public TfrFrame, public iSearchObject {

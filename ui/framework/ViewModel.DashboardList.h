@@ -10,6 +10,7 @@
 // the summary; the GUI thread only swaps the rows. A newer load replaces an
 // older one; a failed one leaves an empty list and a zero summary.
 
+#include "DB.Proxy.h"
 #include "Enum.Translator.h"
 #include "Grid.Model.h"
 #include "SendMailing.Recipient.h"
@@ -93,6 +94,23 @@ struct TDashboardLoaded {
     std::shared_ptr<void> Owner;
     QList<TDBObject*> Rows;
 };
+
+namespace DashboardList {
+// The rows of a list call, kept with the data client that decoded them.
+template <typename TClient, typename TRow>
+TDashboardLoaded LoadedOf(std::shared_ptr<TClient> aClient, std::unique_ptr<TDBList<TRow>> aList) {
+    struct TOwner {
+        std::shared_ptr<TClient> Client;
+        std::unique_ptr<TDBList<TRow>> List;
+    };
+    auto owner = std::make_shared<TOwner>(TOwner{std::move(aClient), std::move(aList)});
+    TDashboardLoaded loaded;
+    if (owner->List)
+        for (TRow* r : *owner->List) loaded.Rows << r;
+    loaded.Owner = owner;
+    return loaded;
+}
+}  // namespace DashboardList
 
 class TDashboardListViewModel : public TViewModelBase {
     Q_OBJECT

@@ -40,7 +40,9 @@ protected:
     }
     void TearDown() override {
         FCentre.reset();
+        // The program's makers come back: the suites after this one open the real tabs.
         for (T tab : FMade) TDashboardTabMakers::Remove(tab);
+        for (const auto& [tab, maker] : FReplaced) TDashboardTabMakers::Install(tab, maker);
         TSysConnection::GetInstance().SetDeniedRolesUI(QString());
         auto& settings = TSysVarSettingsVantor::GetInstance();
         settings.SetSpecific(FSpecific);
@@ -50,6 +52,7 @@ protected:
     // A test maker for a tab: counts the frames it makes.
     void Maker(T aTab) {
         FMade.push_back(aTab);
+        if (const TDashboardTabMaker* was = TDashboardTabMakers::Find(aTab)) FReplaced.emplace_back(aTab, *was);
         TDashboardTabMakers::Install(aTab, [this, aTab](const TDashboardTabContext& aContext) -> TfrFrame* {
             ++FCount[int(aTab)];
             EXPECT_EQ(aContext.Host.DashboardCenter, FHost.DashboardCenter) << "the tab gets the centre's callbacks";
@@ -79,6 +82,7 @@ protected:
     TScreenHost FHost;
     std::unique_ptr<TFrameDashboardCenter> FCentre;
     std::vector<T> FMade;
+    std::vector<std::pair<T, TDashboardTabMaker>> FReplaced;
     std::map<int, int> FCount;
     QList<int> FOpened;
     QString FTitle;
@@ -208,6 +212,7 @@ TEST_F(DashboardCentre, ReloadOfThePTTabOnlyReachesAMadeFrame) {
     };
     TPTTab* made = nullptr;
     FMade.push_back(T::tdPTSessions);
+    if (const TDashboardTabMaker* was = TDashboardTabMakers::Find(T::tdPTSessions)) FReplaced.emplace_back(T::tdPTSessions, *was);
     TDashboardTabMakers::Install(T::tdPTSessions, [&made](const TDashboardTabContext& aContext) -> TfrFrame* {
         made = new TPTTab(aContext.Parent);
         return made;

@@ -10,6 +10,7 @@
 #include "Dashboard.TabMakers.h"
 #include "Frame.DashboardCenter.SalesV2.h"
 #include "Frame.DashboardCenter.TaskXV2.h"
+#include "Frame.DashboardCenter.Sales.Lists.h"
 #include "Frame.DashboardCenter.h"
 #include "Frame.Discoun.Dashboard.h"
 #include "Frame.Notify.Dashboard.h"
@@ -86,4 +87,27 @@ VANTOR_SCREEN(
     QStringLiteral("TFramePaymentCustomDashboard"),
     [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* {
         return new TFramePaymentCustomDashboard(h.Container, h.DestroyFrame, h.FrameShortcut);
+    })
+
+// The sales tab's lists: its tiles, bars and rankings open them, and a
+// summary's row opens the detail of its value.
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterSalesPayMech"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameDashboardCenterSalesPayMech(h.Container, a.Params(), h.FrameShortcut, h.CreditsShortcut);
+    })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterSalesResumeV2"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = h.DashboardCenter;
+        TFrameDashboardCenterSalesResumeV2::TShortcutReportDetail detail;
+        if (cb && cb->DashboardCenterSalesOpenDetail) detail = [cb](const TFrameFilterParams& p) { cb->DashboardCenterSalesOpenDetail(p); };
+        return new TFrameDashboardCenterSalesResumeV2(h.Container, std::move(detail), a.Params());
+    })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterSalesDetailV2"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameDashboardCenterSalesDetailV2(h.Container, a.Params(), h.FrameShortcut, h.CreditsShortcut);
     })

@@ -1,0 +1,306 @@
+#include "Frame.DashboardCenter.Sales.Lists.h"
+
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "Dashboard.Helpers.h"
+#include "Frame.SearchParts.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Grid.View.h"
+#include "Sys.VarSettingsVantor.h"
+#include "ViewModel.DashboardCenter.Sales.DetailV2.h"
+#include "ViewModel.DashboardCenter.Sales.PayMech.h"
+#include "ViewModel.DashboardCenter.Sales.ResumeV2.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+QDateEdit* SalesListDate(QWidget* aParent, const char* aName, const TDateTime& aDate, const QDate& aOtherwise) {
+    auto* d = new QDateEdit(aParent);
+    d->setObjectName(QString::fromLatin1(aName));
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    d->setCalendarPopup(true);
+    d->setDate(aDate.IsZero() ? aOtherwise : aDate.Date());
+    return d;
+}
+
+// "Data": the period of the record (this month without one), side by side.
+void SalesListPeriod(TDashboardListFrame& aFrame, QWidget* aDrawer, QVBoxLayout* aFilters, const TFrameFilterParams& aParams, QDateEdit*& aBegin,
+                     QDateEdit*& aEnd) {
+    Q_UNUSED(aFrame);
+    const QDate today = TDateTime::Today().Date();
+    aBegin = SalesListDate(aDrawer, "deBeginDate", aParams.StartDate, QDate(today.year(), today.month(), 1));
+    aEnd = SalesListDate(aDrawer, "deEndDate", aParams.EndDate, QDate(today.year(), today.month(), today.daysInMonth()));
+    auto* row = new QHBoxLayout();
+    row->addWidget(aBegin, 1);
+    row->addWidget(aEnd, 1);
+    aFilters->addLayout(row);
+}
+
+TDateTime SalesListDay(const QDateEdit* aBox) { return TDateTime::FromDate(aBox->date()); }
+
+void SalesListClubs(TFrameSmallSearchForPopup& aList, int aCurrent) {
+    aList.RefreshFrame(TSmallSearchType::ByDescription, true, aCurrent, TSysVarSettingsVantor::GetInstance().CompanyId());
+}
+
+std::function<void(TFrameSmallSearchForPopup&, int)> SalesListByDescription(qint64 aSearchParam) {
+    return [aSearchParam](TFrameSmallSearchForPopup& aList, int aCurrent) {
+        aList.RefreshFrame(TSmallSearchType::ByDescription, true, aCurrent, aSearchParam);
+    };
+}
+
+// The group key makes the group rows: its own column stays out of sight.
+void SalesListHideGroupColumn(TDataGrid& aGrid, const TGridModel& aRows) {
+    for (int c = 0; c < aRows.ColumnCount(); ++c) aGrid.setColumnHidden(c, aRows.Field(aRows.FieldOfColumn(c)).Tag == gftGroup);
+}
+
+qint64 SalesListTarget(const QString& aHref) {
+    bool ok = false;
+    const qint64 id = aHref.trimmed().toLongLong(&ok);
+    return ok ? id : 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- by payment method
+
+TFrameDashboardCenterSalesPayMech::TFrameDashboardCenterSalesPayMech(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
+                                                                     TFrameShortcut aFrameShortcut, std::function<void(int)> aFrameShortcutCredits)
+    : TDashboardListFrame(aOwner, new TViewModelDashboardCenterSalesPayMech, [] {
+          TDashboardListLook l;
+          l.Title = l.ExportTitle = QStringLiteral("Vendas por Meio de Pagamento");
+          l.StretchField = QStringLiteral("EntityName");
+          l.Selection = true;
+          l.ErrorsAsInfo = true;
+          l.SelectedText = &TViewModelDashboardCenterSalesPayMech::SelectedText;
+          TGridGroupOptions g;
+          g.CountFormat = QStringLiteral("Nr. Documentos: %g");
+          g.SumFormat = QStringLiteral("Total: %n");
+          g.ShowGroupCount = false;
+          l.Grouping = g;
+          l.GroupsOpen = false;
+          return l;
+      }(), std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
+      FVM(static_cast<TViewModelDashboardCenterSalesPayMech*>(ListViewModel())) {
+    FVM->SetClubEnumBinding(aFrameFilterParams.ClubId, aFrameFilterParams.ClubName);
+    AddFilterLabel(QStringLiteral("Clube"));
+    AddPicker(QStringLiteral("FfrmSmallSearchClubEnumBinding"), TViewModelDashboardCenterSalesPayMech::Club, QStringLiteral("TClub"),
+              QStringLiteral("Name"), true, &SalesListClubs);
+    AddFilterLabel(QStringLiteral("Data"));
+    SalesListPeriod(*this, mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
+    AddFilterLabel(QStringLiteral("Meios de Pagamento"));
+    AddPicker(QStringLiteral("FfrmSmallSearchPayMechEnumBinding"), TViewModelDashboardCenterSalesPayMech::PayMech, QStringLiteral("TPayMech"),
+              QStringLiteral("Description"), true, SalesListByDescription(-9999997));
+    AddFilterLabel(QStringLiteral("Agrupar"));
+    AddPicker(QStringLiteral("FfrmSmallSearchGroupEnumBinding"), TViewModelDashboardCenterSalesPayMech::Group,
+              QStringLiteral("TGroupColumnsDashboardSalesPayMechDetail"), QStringLiteral("Description"), false, SalesListByDescription(-9999997));
+    Start();
+}
+
+QString TFrameDashboardCenterSalesPayMech::LoadRefusal() const {
+    return DashboardHelpers::PeriodRefusal(SalesListDay(deBeginDate), SalesListDay(deEndDate));
+}
+
+void TFrameDashboardCenterSalesPayMech::BeforeLoad() {
+    FLoadGrouped = FVM->GetGroupEnumBinding() == TViewModelDashboardCenterSalesPayMech::gcdspmdPayMech;
+    FVM->ConfigGrouping(FVM->GetGroupEnumBinding());
+}
+
+TDashboardListViewModel::TQuery TFrameDashboardCenterSalesPayMech::Query() {
+    return FVM->GetSalesPayMech(SalesListDay(deBeginDate), SalesListDay(deEndDate));
+}
+
+bool TFrameDashboardCenterSalesPayMech::BindPicked(const QString& aBinding, TSearchedObject& aObject) {
+    const auto* mech = dynamic_cast<const TPayMech*>(aObject.Object);
+    if (aBinding != TViewModelDashboardCenterSalesPayMech::PayMech || !mech) return false;
+    FVM->SetPayMechEnumBinding(int(mech->Id()), mech->Description());
+    return true;
+}
+
+void TFrameDashboardCenterSalesPayMech::AfterLoad() { SalesListHideGroupColumn(*grdData, *FVM->Rows()); }
+
+std::optional<TGridGroupOptions> TFrameDashboardCenterSalesPayMech::GroupingOfLoad() const {
+    return FLoadGrouped ? Look().Grouping : std::nullopt;
+}
+
+void TFrameDashboardCenterSalesPayMech::LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) {
+    if (aField != QLatin1String("IdLink") || !grdData->HasDataRows() || !FFrameShortcut) return;
+    grdData->SelectSourceRow(aSourceRow);
+    FFrameShortcut(FVM->GetInvoiceForOpen(SalesListTarget(aHref)));
+}
+
+std::optional<TSendRecipient> TFrameDashboardCenterSalesPayMech::RecipientOf(const TDBObject& aRow, int aMailingType) const {
+    return TViewModelDashboardCenterSalesPayMech::RecipientOf(aRow, aMailingType);
+}
+
+// ---------------------------------------------------------------- summary
+
+TFrameDashboardCenterSalesResumeV2::TFrameDashboardCenterSalesResumeV2(QWidget* aOwner, TShortcutReportDetail aShortcutReportDetail,
+                                                                       const TFrameFilterParams& aFrameFilterParams)
+    : TDashboardListFrame(aOwner,
+                          new TViewModelDashboardCenterSalesResumeV2(SalesGrouping::FromId(aFrameFilterParams.GroupColumnsDashboardSalesDetailId)),
+                          [] {
+                              TDashboardListLook l;
+                              l.Title = l.ExportTitle = QStringLiteral("Resumo de Vendas");
+                              l.StretchField = QStringLiteral("Description");
+                              l.ErrorsAsInfo = true;
+                              TGridGroupOptions g;
+                              g.CountFormat = QStringLiteral("%g");
+                              g.SumFormat = QStringLiteral("Total: %n");
+                              g.ShowGroupCount = false;
+                              l.Grouping = g;
+                              return l;
+                          }(),
+                          {}, {}),
+      FVM(static_cast<TViewModelDashboardCenterSalesResumeV2*>(ListViewModel())),
+      FShortcutReportDetail(std::move(aShortcutReportDetail)) {
+    FVM->SetClubEnumBinding(aFrameFilterParams.ClubId, aFrameFilterParams.ClubName);
+    AddFilterLabel(QStringLiteral("Clube"));
+    AddPicker(QStringLiteral("FfrmSmallSearchClubEnumBinding"), TViewModelDashboardCenterSalesResumeV2::Club, QStringLiteral("TClub"),
+              QStringLiteral("Name"), true, &SalesListClubs);
+    AddFilterLabel(QStringLiteral("Data"));
+    SalesListPeriod(*this, mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
+    Start();
+}
+
+QString TFrameDashboardCenterSalesResumeV2::LoadRefusal() const {
+    return DashboardHelpers::PeriodRefusal(SalesListDay(deBeginDate), SalesListDay(deEndDate));
+}
+
+TDashboardListViewModel::TQuery TFrameDashboardCenterSalesResumeV2::Query() {
+    return FVM->LoadData(SalesListDay(deBeginDate), SalesListDay(deEndDate));
+}
+
+std::optional<TGridGroupOptions> TFrameDashboardCenterSalesResumeV2::GroupingOfLoad() const {
+    using namespace SalesGrouping;
+    if (FVM->Grouping() != gcdsdFamily && FVM->Grouping() != gcdsdSubFamily) return std::nullopt;
+    return Look().Grouping;
+}
+
+void TFrameDashboardCenterSalesResumeV2::LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) {
+    if (aField != QLatin1String("IdLink") || !FShortcutReportDetail || !grdData->HasDataRows()) return;
+    grdData->SelectSourceRow(aSourceRow);
+    FShortcutReportDetail(FVM->DetailRecord(aHref));
+}
+
+// ---------------------------------------------------------------- detail
+
+TFrameDashboardCenterSalesDetailV2::TFrameDashboardCenterSalesDetailV2(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
+                                                                       TFrameShortcut aFrameShortcut, std::function<void(int)> aFrameShortcutCredits)
+    : TDashboardListFrame(aOwner, new TViewModelDashboardCenterSalesDetailV2, [] {
+          TDashboardListLook l;
+          l.Title = QStringLiteral("Detalhe de vendas");
+          l.ExportTitle = QStringLiteral("Detalhe de Vendas");
+          l.Selection = true;
+          l.ErrorsAsInfo = true;
+          l.ExportStartColumn = 1;
+          TGridGroupOptions g;
+          g.CountFormat = QStringLiteral("Nr. Registos: %g");
+          g.SumFormat = QStringLiteral("%n");
+          g.ShowGroupCount = false;
+          l.Grouping = g;
+          l.GroupsOpen = false;
+          return l;
+      }(), std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
+      FVM(static_cast<TViewModelDashboardCenterSalesDetailV2*>(ListViewModel())) {
+    using TVM = TViewModelDashboardCenterSalesDetailV2;
+    const QString group = FVM->ApplyOpeningRecord(aFrameFilterParams);
+    AddFilterLabel(QStringLiteral("Clube"));
+    AddPicker(QStringLiteral("FfrmSmallSearchClub"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true, &SalesListClubs);
+    AddFilterLabel(QStringLiteral("Data"));
+    SalesListPeriod(*this, mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
+    AddFilterLabel(QStringLiteral("Staff"));
+    AddPicker(QStringLiteral("FfrmChooseStaf"), TVM::Staff, QStringLiteral("TEntityView"), QStringLiteral("Name"), true,
+              [](TFrameSmallSearchForPopup& aList, int) { aList.RefreshFrameForEntity({4, 5, 6}, -9999997, -9999997, true); });
+    AddFilterLabel(QStringLiteral("Família / SubFamília"));
+    AddPicker(QStringLiteral("FfrmChooseProdGrpOrProdGt"), TVM::ProdGrp, QStringLiteral("TProdGrpOrTProdGT"), QStringLiteral("Description"), false,
+              SalesListByDescription(-9999997));
+    AddFilterLabel(QStringLiteral("Produtos/Planos"));
+    AddPicker(QStringLiteral("FfrmSmallSearchProducts"), TVM::Product, QStringLiteral("TProductForFilter"), QStringLiteral("Description"), false,
+              SalesListByDescription(-9999997));
+    AddFilterLabel(QStringLiteral("Série de documentos"));
+    AddPicker(QStringLiteral("ffrmSmallSearchDocSct"), TVM::DocSct, QStringLiteral("TDocSct"), QStringLiteral("Description"), true,
+              SalesListByDescription(-9999999));
+    AddFilterLabel(QStringLiteral("Documento"));
+    AddPicker(QStringLiteral("FfrmSmallSearchInvSeCu"), TVM::InvSeCu, QStringLiteral("TInvSeCu"), QStringLiteral("Name"), true,
+              SalesListByDescription(-9999997));
+    AddFilterLabel(QStringLiteral("Agrupar"));
+    cmbGroup = new QComboBox(mtvFilter);
+    cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
+    for (const auto& [field, caption] : FVM->GroupEntries()) cmbGroup->addItem(caption, field);
+    cmbGroup->setCurrentIndex(qMax(0, cmbGroup->findData(group)));
+    Filters()->addWidget(cmbGroup);
+    AddVisibleColumns();
+    Start();
+}
+
+QString TFrameDashboardCenterSalesDetailV2::LoadRefusal() const {
+    return DashboardHelpers::PeriodRefusal(SalesListDay(deBeginDate), SalesListDay(deEndDate));
+}
+
+void TFrameDashboardCenterSalesDetailV2::BeforeLoad() {
+    FLoadGroup = cmbGroup->currentData().toString();
+    FVM->ConfigGroup(TViewModelDashboardCenterSalesDetailV2::GetGroupByName(FLoadGroup));
+}
+
+TDashboardListViewModel::TQuery TFrameDashboardCenterSalesDetailV2::Query() {
+    return FVM->GetTopSalesReportDetail(SalesListDay(deBeginDate), SalesListDay(deEndDate), FLoadGroup);
+}
+
+bool TFrameDashboardCenterSalesDetailV2::BindPicked(const QString& aBinding, TSearchedObject& aObject) {
+    using TVM = TViewModelDashboardCenterSalesDetailV2;
+    if (aBinding == TVM::Staff) {
+        const auto* person = dynamic_cast<const TEntityView*>(aObject.Object);
+        if (!person) return false;
+        FVM->SetEntityViewFilter(int(person->Id()), person->EntityTypeId(), person->Name());
+        return true;
+    }
+    if (aBinding == TVM::ProdGrp) {
+        const auto* group = dynamic_cast<const TProdGrp*>(aObject.Object);
+        if (!group) return false;
+        const TProdGT* family = group->ProdGTId();
+        FVM->SetProdGrpByIdAndDesc(int(group->Id()), family ? int(family->Id()) : DashboardList::kAll, group->Description(),
+                                   family ? family->Description() : TFrameFilterParams::AllCaptionFeminine);
+        return true;
+    }
+    if (aBinding == TVM::Product) {
+        const auto* product = dynamic_cast<const TProduct*>(aObject.Object);
+        if (!product) return false;
+        FVM->SetProductIdEnumBinding1(int(product->Id()), product->PeriodicProduct(), product->Description());
+        return true;
+    }
+    if (aBinding == TVM::DocSct) {
+        const auto* series = dynamic_cast<const TDocSct*>(aObject.Object);
+        if (!series) return false;
+        FVM->SetDocSctIdEnumBinding(int(series->Id()), series->Description());
+        return true;
+    }
+    if (aBinding == TVM::InvSeCu) {
+        const auto* type = dynamic_cast<const TInvSeCu*>(aObject.Object);
+        if (!type) return false;
+        FVM->SetInvSeCuIdEnumBinding(int(type->Id()), type->Name());
+        return true;
+    }
+    return false;
+}
+
+void TFrameDashboardCenterSalesDetailV2::AfterLoad() { SalesListHideGroupColumn(*grdData, *FVM->Rows()); }
+
+std::optional<TGridGroupOptions> TFrameDashboardCenterSalesDetailV2::GroupingOfLoad() const {
+    if (FLoadGroup.isEmpty() || FLoadGroup == QLatin1String("NoGroup")) return std::nullopt;
+    return Look().Grouping;
+}
+
+void TFrameDashboardCenterSalesDetailV2::LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) {
+    if (aField != QLatin1String("DocumentNoLink") || !grdData->HasDataRows() || !FFrameShortcut) return;
+    grdData->SelectSourceRow(aSourceRow);
+    FFrameShortcut(FVM->GetInvoiceForOpen(SalesListTarget(aHref)));
+}
+
+std::optional<TSendRecipient> TFrameDashboardCenterSalesDetailV2::RecipientOf(const TDBObject& aRow, int aMailingType) const {
+    return TViewModelDashboardCenterSalesDetailV2::RecipientOf(aRow, aMailingType);
+}
