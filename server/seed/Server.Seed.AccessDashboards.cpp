@@ -51,8 +51,9 @@ VANTOR_SERVER_SEED(AccessDashboards) {
     int activeSeen = 0;
     for (int i = 0; i < members.size(); ++i) {
         const TAdSeedMember& m = members.at(i);
-        // Men and women, a third with tags (where the member has none).
-        aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = COALESCE(\"GenderId\", ?) WHERE \"Id\" = ?"), {i % 2, m.Id}).finish();
+        // Men and women in each club (the members alternate clubs), a third
+        // with tags (where the member has none).
+        aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"GenderId\" = ? WHERE \"Id\" = ?"), {(i / 2) % 2, m.Id}).finish();
         if (i % 3 == 0)
             aStore.Run(QStringLiteral("UPDATE \"Entity\" SET \"TagNames\" = ? WHERE \"Id\" = ? AND COALESCE(\"TagNames\", '') = ''"),
                        {S(kTags[(i / 3) % 4]), m.Id})
@@ -70,7 +71,8 @@ VANTOR_SERVER_SEED(AccessDashboards) {
         const int perWeek = (i % 3 == 0) ? 1 : (i % 3 == 1 ? 2 : 4);
         const int step = 7 / perWeek;
         int entry = 0;
-        for (int daysAgo = lastDaysAgo; daysAgo < 56; daysAgo += step + (entry % 2)) {
+        // Each member on days of its own.
+        for (int daysAgo = lastDaysAgo + (lastDaysAgo > 0 ? 0 : i % step); daysAgo < 56; daysAgo += step + (entry % 2)) {
             // The regulars come today too, now and then; the absent came on their last day.
             if (daysAgo == 0 && i % 4 != 0) continue;
             const int hour = AdSeedHour(i, entry);

@@ -29,7 +29,7 @@ TDashboardListLook AbsenceLook() {
     TDashboardListLook l;
     l.Title = QStringLiteral("Análise de Ausências");
     l.ExportTitle = QStringLiteral("Lista de Ausências");
-    l.StretchField = QStringLiteral("MemberName");
+    // The columns are wider than the screen: none stretches.
     l.Selection = true;
     l.Sortable = true;
     l.ErrorsAsInfo = true;

@@ -48,9 +48,8 @@ TFrameAccReqAccessesDashboard::TFrameAccReqAccessesDashboard(QWidget* aOwner, TP
     head->setContentsMargins(0, 0, 0, 0);
     auto* title = new QLabel(QStringLiteral("Histórico de Entradas por"), header);
     title->setObjectName(QStringLiteral("lblTitle"));
-    title->setFixedWidth(265);
     QFont tf = title->font();
-    tf.setPointSize(18);
+    tf.setPointSize(16);
     title->setFont(tf);
     head->addWidget(title, 0, 0);
     FPeriodList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString());
@@ -61,7 +60,7 @@ TFrameAccReqAccessesDashboard::TFrameAccReqAccessesDashboard(QWidget* aOwner, TP
     FfrmSmallSearchPeriod->Init();
     QFont bf = FfrmSmallSearchPeriod->btnObjctId->font();
     bf.setBold(true);
-    bf.setPointSize(18);
+    bf.setPointSize(16);
     FfrmSmallSearchPeriod->btnObjctId->setFont(bf);
     FfrmSmallSearchPeriod->btnObjctId->setText(FVM->BindingText(TViewModelAccReqAccessesDashboard::Period));
     head->addWidget(FfrmSmallSearchPeriod, 0, 1);
@@ -173,8 +172,11 @@ void TFrameAccReqAccessesDashboard::Draw() {
     series.Name = QStringLiteral("Entradas");
     series.Color = QColor(0x26, 0x6B, 0xA6);
     int greatest = 0;
-    for (const AccReqDashboards::TBar& b : std::as_const(FBars)) {
-        plot.Categories << b.Label;
+    for (int i = 0; i < FBars.size(); ++i) {
+        const AccReqDashboards::TBar& b = FBars[i];
+        // A category axis keeps one bar per text: each day's "0:00" .. "23:00"
+        // made distinct by invisible marks.
+        plot.Categories << (perHour ? b.Label + QString(i / 24, QChar(0x200B)) : b.Label);
         series.Values << b.Value;
         greatest = std::max(greatest, b.Value);
     }

@@ -17,11 +17,11 @@ enum TEntriesField { efCheckInLink, efWeekDay, efClubName, efMale, efFemale, efT
 QList<TGridField> EntriesFields() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    return {TGridField(QStringLiteral("CheckInLink"), QStringLiteral("Entrada"), 120, left, TGridFieldKind::Html),
+    return {TGridField(QStringLiteral("CheckInLink"), QStringLiteral("Entrada"), 150, left, TGridFieldKind::Html),
             TGridField(QStringLiteral("WeekDay"), QStringLiteral("Dia"), 60),
             TGridField(QStringLiteral("ClubName"), QStringLiteral("Clube"), 110),
-            TGridField(QStringLiteral("Male"), QStringLiteral("% Masculinos"), 80, right, TGridFieldKind::Integer),
-            TGridField(QStringLiteral("Female"), QStringLiteral("% Femininos"), 80, right, TGridFieldKind::Integer),
+            TGridField(QStringLiteral("Male"), QStringLiteral("% Masculinos"), 110, right, TGridFieldKind::Integer),
+            TGridField(QStringLiteral("Female"), QStringLiteral("% Femininos"), 110, right, TGridFieldKind::Integer),
             TGridField(QStringLiteral("TotalCheckIn"), QStringLiteral("Total"), 90, right, TGridFieldKind::Integer)};
 }
 

@@ -25,6 +25,8 @@
 #include "Ui.Widgets.h"
 
 #include <QPushButton>
+#include <QSet>
+#include <QSpinBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -205,6 +207,16 @@ TEST_F(AccessDashboardsStandIn, AWeeksEntriesPerDayAreTheAccessListsEffectiveEnt
     // The weekday's short name, and the shares of a day of our own two members.
     for (const TAccessEntriesPerDayView* r : *days)
         if (r->CheckIn() == AdDaysAgo(1, 0)) EXPECT_EQ(r->WeekDay(), QStringLiteral("Ter"));
+    const auto ours = client.GetAccessEntriesPerDayView(FClub, DashboardList::kAll, DashboardList::kAll, AdDaysAgo(2, 0), AdDaysAgo(2, 23, 59), 1, 0, false);
+    ASSERT_TRUE(ours);
+    int male = -1, female = -1;
+    for (const TAccessEntriesPerDayView* r : *ours)
+        if (r->TotalCheckIn() == 2) {
+            male = r->Male();
+            female = r->Female();
+        }
+    EXPECT_EQ(male, 50);
+    EXPECT_EQ(female, 50);
     // Distinct days: a person once a day.
     const auto distinct = client.GetAccessEntriesPerDayView(FClub, DashboardList::kAll, DashboardList::kAll, AdDaysAgo(3, 0), AdDaysAgo(3, 23, 59), 1, 0, true);
     const auto all = client.GetAccessEntriesPerDayView(FClub, DashboardList::kAll, DashboardList::kAll, AdDaysAgo(3, 0), AdDaysAgo(3, 23, 59), 1, 0, false);
@@ -348,4 +360,91 @@ TEST_F(AccessDashboardsStandIn, TheMessageCentresAbsentsLoadTheirDefaultsAndTheS
     list->grdData->ClickLink(0, QStringLiteral("CustomCod"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], (*none)[0]->MemberId());
+}
+
+TEST_F(AccessDashboardsStandIn, TheScreensRefuseBadPeriodsAndRangesAndNarrowToTheChosenMember) {
+    const qint64 one = Member(QStringLiteral("Escolhido Um"));
+    const qint64 two = Member(QStringLiteral("Outro Dois"));
+    Passage(one, AdDaysAgo(20));
+    Passage(two, AdDaysAgo(21));
+    Passage(two, AdDaysAgo(3));
+    Passage(two, AdDaysAgo(5));
+
+    // The tab: a period of more than 31 days loads nothing.
+    const TDashboardTabMaker* maker = TDashboardTabMakers::Find(TTabsDashboardCenter::tdAccReq);
+    ASSERT_TRUE(maker);
+    auto* page = new QWidget;
+    FFrames.emplace_back(page);
+    TDashboardTabContext context;
+    context.Parent = page;
+    auto* tab = dynamic_cast<TFrameDashboardCenterAccReqAccesses*>((*maker)(context));
+    ASSERT_TRUE(tab);
+    page->show();
+    ASSERT_TRUE(WaitUntil([tab] { return !tab->IsLoading(); }, 20000) && WaitForTasks(20000));
+    tab->dtpStartDate->setDate(tab->dtpEndDate->date().addDays(-32));
+    tab->btnRefreshPeriod->click();
+    EXPECT_FALSE(tab->IsLoading());
+    EXPECT_EQ(FrameworkTest::PopupText(*tab, TfrFrame::TBasePopup::Info), AccReqDashboards::MonthTooLong);
+    // Per hour the distinct-days switch is off and disabled.
+    tab->PanelLaidOut(800, false);
+    EXPECT_FALSE(tab->btnDistincAccessByDay->isEnabled());
+    EXPECT_FALSE(tab->btnDistincAccessByDay->isChecked());
+
+    // The absences: a backwards range refused; a chosen member alone.
+    TFrameFilterParams p;
+    p.ClubId = FClub;
+    p.ClubName = QStringLiteral("Clube");
+    p.MemberStatusId = 1;
+    p.MemberStatusDesc = QStringLiteral("Ativo");
+    p.AbsenceDays = 0;
+    p.AbsenceDaysFrom = 15;
+    p.AbsenceDaysTo = 30;
+    TScreenHost host;
+    qint64 opened = 0;
+    host.FrameShortcut = [&opened](TDBObject* aMember) { opened = DBObjectId(aMember); };
+    auto* absences = OpenScreen<TFrameAccReqAccessesAbsenceDashboard>("TFrameAccReqAccessesAbsenceDashboard", host, ArgsOf(p), QSize(1366, 768));
+    ASSERT_TRUE(Loaded(absences));
+    const int before = absences->ViewModel()->RowCount();
+    EXPECT_GE(before, 1);
+    absences->nbAbsenceDaysFrom->setValue(20);
+    absences->nbAbsenceDaysTo->setValue(10);
+    absences->mtvFilter->btnResults()->click();
+    EXPECT_EQ(FrameworkTest::PopupText(*absences, TfrFrame::TBasePopup::Info), AccReqDashboards::BadRange);
+    EXPECT_EQ(absences->ViewModel()->RowCount(), before);
+    absences->nbAbsenceDaysFrom->setValue(0);
+    absences->nbAbsenceDaysTo->setValue(0);
+    absences->EntityChosen(one, QStringLiteral("Escolhido Um"));
+    absences->mtvFilter->btnResults()->click();
+    ASSERT_TRUE(Loaded(absences));
+    ASSERT_EQ(absences->ViewModel()->RowCount(), 1);
+    EXPECT_EQ(absences->ViewModel()->Row(0)->MemberId(), one);
+    EXPECT_EQ(absences->ViewModel()->Row(0)->AbsenceDays(), 20);
+    absences->grdData->ClickLink(0, QStringLiteral("CustomCod"));
+    EXPECT_EQ(opened, one);
+    // "Sem entradas" sends no range.
+    absences->CancelSearchEntity();
+    absences->rbSleepers->click();
+    EXPECT_FALSE(absences->nbAbsenceDaysFrom->isEnabled());
+    EXPECT_TRUE(absences->CurrentQuery().Sleepers);
+
+    // The weekly averages grouped by level: one group a level.
+    TFrameFilterParams w = p;
+    w.StartDate = AdDaysAgo(27, 0);
+    w.EndDate = AdDaysAgo(0, 23, 59);
+    auto* weekly = OpenScreen<TFrameAccReqAccessesWeeklyAverageDashboard>("TFrameAccReqAccessesWeeklyAverageDashboard", host, ArgsOf(w), QSize(1366, 768));
+    ASSERT_TRUE(Loaded(weekly));
+    EXPECT_FALSE(weekly->IsGrouped());
+    weekly->ViewModel()->SetGroupByEnumBinding(1);
+    weekly->LoadData();
+    ASSERT_TRUE(Loaded(weekly));
+    ASSERT_TRUE(weekly->IsGrouped());
+    QSet<QString> levels;
+    for (int i = 0; i < weekly->ViewModel()->RowCount(); ++i) levels << weekly->ViewModel()->Row(i)->Level();
+    EXPECT_EQ(weekly->grdData->GroupModel()->GroupCount(), levels.size());
+    // A level's box ticks its members, the count follows.
+    weekly->grdData->GroupModel()->SetGroupChecked(0, true);
+    const QString level = weekly->grdData->GroupModel()->GroupText(0);
+    int inLevel = 0;
+    for (int i = 0; i < weekly->ViewModel()->RowCount(); ++i) inLevel += weekly->ViewModel()->Row(i)->Level() == level ? 1 : 0;
+    EXPECT_EQ(weekly->ViewModel()->GetCountSelected(), inLevel);
 }

@@ -40,7 +40,10 @@ protected:
     }
     void TearDown() override {
         FCentre.reset();
+        // The program's makers back (the sales tab's suites need theirs).
         for (T tab : FMade) TDashboardTabMakers::Remove(tab);
+        for (const auto& [tab, maker] : FKept) TDashboardTabMakers::Install(tab, maker);
+        FKept.clear();
         TSysConnection::GetInstance().SetDeniedRolesUI(QString());
         auto& settings = TSysVarSettingsVantor::GetInstance();
         settings.SetSpecific(FSpecific);
@@ -50,6 +53,7 @@ protected:
     // A test maker for a tab: counts the frames it makes.
     void Maker(T aTab) {
         FMade.push_back(aTab);
+        if (const TDashboardTabMaker* kept = TDashboardTabMakers::Find(aTab); kept && !FKept.count(aTab)) FKept.emplace(aTab, *kept);
         TDashboardTabMakers::Install(aTab, [this, aTab](const TDashboardTabContext& aContext) -> TfrFrame* {
             ++FCount[int(aTab)];
             EXPECT_EQ(aContext.Host.DashboardCenter, FHost.DashboardCenter) << "the tab gets the centre's callbacks";
@@ -79,6 +83,7 @@ protected:
     TScreenHost FHost;
     std::unique_ptr<TFrameDashboardCenter> FCentre;
     std::vector<T> FMade;
+    std::map<T, TDashboardTabMaker> FKept;
     std::map<int, int> FCount;
     QList<int> FOpened;
     QString FTitle;
