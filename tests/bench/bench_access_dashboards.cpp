@@ -6,6 +6,7 @@
 // 200 ms). Prints the figures; run by hand (not a CTest suite):
 //   bench/access-dashboards-bench.sh [build-dir]
 
+#include "DB.Schema.h"
 #include "../ui/framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
 

@@ -2,6 +2,7 @@
 
 #include "AccReqDashboards.Rules.h"
 #include "DB.Schema.Views.h"
+#include "Frame.AbsenceRange.h"
 #include "Frame.Header.h"
 #include "Frame.MemberSearch.h"
 #include "Frame.SearchParts.h"
@@ -11,10 +12,7 @@
 #include "Sys.VarSettingsVantor.h"
 #include "iView.Lookup.h"
 
-#include <QButtonGroup>
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -64,35 +62,13 @@ TFrameAccReqAccessesAbsenceDashboard::TFrameAccReqAccessesAbsenceDashboard(QWidg
     btnSearchEntity = box.Search;
     btnClearEntity = box.Clear;
 
-    // "Ausentes entre" n "a" m "dias", or "Sem entradas".
-    auto* range = new QHBoxLayout();
-    rbAbsentBetween = new QRadioButton(QStringLiteral("Ausentes entre"), mtvFilter);
-    rbAbsentBetween->setObjectName(QStringLiteral("rbAbsentBetween"));
-    rbAbsentBetween->setChecked(true);
-    nbAbsenceDaysFrom = new QSpinBox(mtvFilter);
-    nbAbsenceDaysFrom->setObjectName(QStringLiteral("nbAbsenceDaysFrom"));
-    nbAbsenceDaysFrom->setRange(0, 356);
-    nbAbsenceDaysFrom->setValue(15);
-    nbAbsenceDaysTo = new QSpinBox(mtvFilter);
-    nbAbsenceDaysTo->setObjectName(QStringLiteral("nbAbsenceDaysTo"));
-    nbAbsenceDaysTo->setRange(0, 99999);
-    nbAbsenceDaysTo->setValue(0);
-    range->addWidget(rbAbsentBetween);
-    range->addWidget(nbAbsenceDaysFrom, 1);
-    range->addWidget(new QLabel(QStringLiteral("a"), mtvFilter));
-    range->addWidget(nbAbsenceDaysTo, 1);
-    range->addWidget(new QLabel(QStringLiteral("dias"), mtvFilter));
-    Filters()->addLayout(range);
-    rbSleepers = new QRadioButton(QStringLiteral("Sem entradas"), mtvFilter);
-    rbSleepers->setObjectName(QStringLiteral("rbSleepers"));
-    Filters()->addWidget(rbSleepers);
-    auto* group = new QButtonGroup(this);
-    group->addButton(rbAbsentBetween);
-    group->addButton(rbSleepers);
-    connect(rbAbsentBetween, &QRadioButton::toggled, this, [this](bool aOn) {
-        nbAbsenceDaysFrom->setEnabled(aOn);
-        nbAbsenceDaysTo->setEnabled(aOn);
-    });
+    // "Ausentes entre" n "a" m "dias" (up to 356 and 99999), or "Sem entradas".
+    auto* range = new TAbsenceRange(mtvFilter, {356, 99999, 15, 0});
+    Filters()->addWidget(range);
+    rbAbsentBetween = range->rbAbsentBetween;
+    rbSleepers = range->rbSleepers;
+    nbAbsenceDaysFrom = range->nbAbsenceDaysFrom;
+    nbAbsenceDaysTo = range->nbAbsenceDaysTo;
 
     AddFilterLabel(QStringLiteral("Etiquetas"));
     AddPicker(QStringLiteral("FfrmSmallSearchTagsEnumBinding"), TAbsVM::Tags, QStringLiteral("TTags"), QStringLiteral("Description"), false, byEnum);

@@ -1,6 +1,8 @@
 #include "Frame.MessageCenter.AccReq.Absence.h"
 
 #include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "Frame.AbsenceRange.h"
 #include "Frame.Header.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
@@ -10,9 +12,6 @@
 #include "Sys.VarSettingsVantor.h"
 #include "iView.Lookup.h"
 
-#include <QButtonGroup>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -65,34 +64,13 @@ TFrameMessageCenterAccReqAbsence::TFrameMessageCenterAccReqAbsence(QWidget* aOwn
     ffrmSmallSearchMemberStatus = MakeLookup(mtvFilter, "ffrmSmallSearchMemberStatus", FStatusList);
     f->addWidget(ffrmSmallSearchMemberStatus);
 
-    auto* range = new QHBoxLayout();
-    rbAbsentBetween = new QRadioButton(QStringLiteral("Ausentes entre"), mtvFilter);
-    rbAbsentBetween->setObjectName(QStringLiteral("rbAbsentBetween"));
-    rbAbsentBetween->setChecked(true);
-    nbAbsenceDaysFrom = new QSpinBox(mtvFilter);
-    nbAbsenceDaysFrom->setObjectName(QStringLiteral("nbAbsenceDaysFrom"));
-    nbAbsenceDaysFrom->setRange(0, 356);
-    nbAbsenceDaysFrom->setValue(15);
-    nbAbsenceDaysTo = new QSpinBox(mtvFilter);
-    nbAbsenceDaysTo->setObjectName(QStringLiteral("nbAbsenceDaysTo"));
-    nbAbsenceDaysTo->setRange(0, 365);
-    nbAbsenceDaysTo->setValue(15);
-    range->addWidget(rbAbsentBetween);
-    range->addWidget(nbAbsenceDaysFrom, 1);
-    range->addWidget(new QLabel(QStringLiteral("a"), mtvFilter));
-    range->addWidget(nbAbsenceDaysTo, 1);
-    range->addWidget(new QLabel(QStringLiteral("dias"), mtvFilter));
-    f->addLayout(range);
-    rbSleepers = new QRadioButton(QStringLiteral("Sem entradas"), mtvFilter);
-    rbSleepers->setObjectName(QStringLiteral("rbSleepers"));
-    f->addWidget(rbSleepers);
-    auto* group = new QButtonGroup(this);
-    group->addButton(rbAbsentBetween);
-    group->addButton(rbSleepers);
-    connect(rbAbsentBetween, &QRadioButton::toggled, this, [this](bool aOn) {
-        nbAbsenceDaysFrom->setEnabled(aOn);
-        nbAbsenceDaysTo->setEnabled(aOn);
-    });
+    // Up to 356 and 365 days, 15 to 15 at first.
+    auto* range = new TAbsenceRange(mtvFilter, {356, 365, 15, 15});
+    f->addWidget(range);
+    rbAbsentBetween = range->rbAbsentBetween;
+    rbSleepers = range->rbSleepers;
+    nbAbsenceDaysFrom = range->nbAbsenceDaysFrom;
+    nbAbsenceDaysTo = range->nbAbsenceDaysTo;
 
     connect(ffrmSmallSearchTags->btnObjctId, &QAbstractButton::clicked, this, [this] {
         ffrmSmallSearchTags->StartSearch();

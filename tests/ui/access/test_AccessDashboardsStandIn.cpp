@@ -24,6 +24,7 @@
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Widgets.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
