@@ -294,6 +294,15 @@ TEST_F(AccessDashboardsStandIn, WeeklyAveragesAndTopEntriesOfAKnownPattern) {
     ASSERT_TRUE(Loaded(ranked));
     for (int i = 1; i < ranked->ViewModel()->RowCount(); ++i)
         EXPECT_GE(ranked->ViewModel()->Row(i - 1)->AccessCount(), ranked->ViewModel()->Row(i)->AccessCount());
+    // The header box ticks every row; a load unticks it and the rows.
+    ranked->grdData->Header()->ToggleAll(0);
+    EXPECT_EQ(ranked->ListViewModel()->GetCountSelected(), ranked->ViewModel()->RowCount());
+    EXPECT_EQ(ranked->btnSelected->text(), DashboardList::SelectedText(ranked->ViewModel()->RowCount()));
+    ranked->RefreshFrame(p);
+    ASSERT_TRUE(Loaded(ranked));
+    EXPECT_FALSE(ranked->grdData->Header()->AllChecked(0));
+    EXPECT_EQ(ranked->ListViewModel()->GetCountSelected(), 0);
+    EXPECT_EQ(ranked->btnSelected->text(), QStringLiteral("(0) Selecionados"));
     // An end before the begin: refused, nothing asked.
     TFrameFilterParams back = p;
     back.StartDate = end;
