@@ -261,57 +261,66 @@ struct TAdAbsence {
     bool TagExclude = false;
 };
 
-// The members of the query with their last effective entry, in code order.
-// The same rows for the lists and the tab's counts.
-QList<TAccessAbsencesView*> AdAbsentMembers(TServerStore& aStore, const TAdAbsence& aAsk, TObjectArena& aArena) {
+// The SQL of the members an absence query takes, each with its last
+// effective entry ("AdLast", a look-up per member on the passages' index):
+// aColumns of it, with aJoins, in aOrder. The lists' rows and the tab's
+// counts are both made with it.
+QString AdAbsenceSql(const TAdAbsence& aAsk, qint64 aToday, const QString& aColumns, const QString& aJoins, const QString& aOrder,
+                     QVariantList& aValues) {
     if (!aAsk.Sleepers && aAsk.To != 0 && aAsk.From > aAsk.To) throw BadRequest(kAdBadRange);
-    const qint64 today = aStore.Now().DayIndex();
     QStringList where;
-    QVariantList values;
     where << QStringLiteral("e.\"EntityTypeId\" = ?");
-    values << int(TEntityType::etMember);
+    aValues << int(TEntityType::etMember);
     if (AdGiven(aAsk.Entity)) {
         where << QStringLiteral("m.\"Id\" = ?");
-        values << aAsk.Entity;
+        aValues << aAsk.Entity;
     }
     if (AdGiven(aAsk.Status)) {
         where << QStringLiteral("m.\"MemberStatusId\" = ?");
-        values << aAsk.Status;
+        aValues << aAsk.Status;
     }
     if (AdGiven(aAsk.Club)) {
         where << QStringLiteral("e.\"ClubId\" = ?");
-        values << aAsk.Club;
+        aValues << aAsk.Club;
     } else if (AdGiven(aAsk.Company)) {
         where << QStringLiteral("(e.\"ClubId\" IS NULL OR e.\"ClubId\" IN (SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ?))");
-        values << aAsk.Company;
+        aValues << aAsk.Company;
     }
-    const QString tags = TagFilterCondition(QStringLiteral("e.\"TagNames\""), aAsk.TagNames, aAsk.TagOperator, aAsk.TagExclude, values);
+    const QString tags = TagFilterCondition(QStringLiteral("e.\"TagNames\""), aAsk.TagNames, aAsk.TagOperator, aAsk.TagExclude, aValues);
     if (!tags.isEmpty()) where << tags;
-    const QString daysAway = QStringLiteral("(%1 - l.\"Last\" / %2)").arg(today).arg(kAdDay);
+    const QString daysAway = QStringLiteral("(%1 - AdLast / %2)").arg(aToday).arg(kAdDay);
     if (aAsk.Sleepers) {
-        where << QStringLiteral("l.\"Last\" IS NULL");
+        where << QStringLiteral("AdLast IS NULL");
     } else {
-        where << QStringLiteral("l.\"Last\" IS NOT NULL AND %1 >= ?").arg(daysAway);
-        values << aAsk.From;
+        where << QStringLiteral("AdLast IS NOT NULL AND %1 >= ?").arg(daysAway);
+        aValues << aAsk.From;
         if (aAsk.To != 0) {
             where << QStringLiteral("%1 <= ?").arg(daysAway);
-            values << aAsk.To;
+            aValues << aAsk.To;
         }
     }
-    QSqlQuery& q = aStore.Run(
-        QStringLiteral(
-            "SELECT m.\"Id\", e.\"Name\", COALESCE(cu.\"CustomCod\", ''), COALESCE(e.\"Email\", ''), COALESCE(e.\"CellPhone\", ''), "
-            "COALESCE(e.\"Phone\", ''), COALESCE(e.\"Phone2\", ''), m.\"GenderId\", COALESCE(m.\"MemberStatusId\", 0), "
-            "COALESCE(e.\"EntityCreatedDate\", 0), COALESCE(m.\"TrainerId\", 0), COALESCE(tr.\"Name\", ''), COALESCE(e.\"ClubId\", 0), "
-            "COALESCE(cl.\"Name\", ''), COALESCE(e.\"TagNames\", ''), COALESCE(pp.\"Description\", ''), "
-            "COALESCE(e.\"MarketingPromotionsAuth\", 0), l.\"Last\" "
-            "FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" "
-            "LEFT JOIN (SELECT \"EntityId\", MAX(\"CheckIn\") AS \"Last\" FROM \"AccReq\" WHERE \"ValidAccess\" = 1 GROUP BY \"EntityId\") l "
-            "ON l.\"EntityId\" = m.\"Id\" "
-            "LEFT JOIN \"Entity\" tr ON tr.\"Id\" = m.\"TrainerId\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" "
-            "LEFT JOIN \"Product\" pp ON pp.\"Id\" = e.\"PerProdIdA\" WHERE %1 ORDER BY cu.\"CustomCod\", m.\"Id\"")
-            .arg(where.join(QStringLiteral(" AND "))),
+    return QStringLiteral("SELECT %1 FROM (SELECT m.*, (SELECT MAX(r.\"CheckIn\") FROM \"AccReq\" r WHERE r.\"ValidAccess\" = 1 "
+                          "AND r.\"EntityId\" = m.\"Id\") AS AdLast FROM \"Member\" m) m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
+                          "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" %2 WHERE %3 %4")
+        .arg(aColumns, aJoins, where.join(QStringLiteral(" AND ")), aOrder);
+}
+
+// The members of the query with their last effective entry, in code order.
+QList<TAccessAbsencesView*> AdAbsentMembers(TServerStore& aStore, const TAdAbsence& aAsk, TObjectArena& aArena) {
+    const qint64 today = aStore.Now().DayIndex();
+    QVariantList values;
+    const QString sql = AdAbsenceSql(
+        aAsk, today,
+        QStringLiteral("m.\"Id\", e.\"Name\", COALESCE(cu.\"CustomCod\", ''), COALESCE(e.\"Email\", ''), COALESCE(e.\"CellPhone\", ''), "
+                       "COALESCE(e.\"Phone\", ''), COALESCE(e.\"Phone2\", ''), m.\"GenderId\", COALESCE(m.\"MemberStatusId\", 0), "
+                       "COALESCE(e.\"EntityCreatedDate\", 0), COALESCE(m.\"TrainerId\", 0), COALESCE(tr.\"Name\", ''), COALESCE(e.\"ClubId\", 0), "
+                       "COALESCE(cl.\"Name\", ''), COALESCE(e.\"TagNames\", ''), COALESCE(pp.\"Description\", ''), "
+                       "COALESCE(e.\"MarketingPromotionsAuth\", 0), AdLast"),
+        QStringLiteral("LEFT JOIN \"Entity\" tr ON tr.\"Id\" = m.\"TrainerId\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" "
+                       "LEFT JOIN \"Product\" pp ON pp.\"Id\" = e.\"PerProdIdA\""),
+        QStringLiteral("ORDER BY cu.\"CustomCod\", m.\"Id\""),
         values);
+    QSqlQuery& q = aStore.Run(sql, values);
     QList<TAccessAbsencesView*> rows;
     while (q.next()) {
         auto* v = aArena.Make<TAccessAbsencesView>();
@@ -385,20 +394,30 @@ QByteArray AdAbsenceSummary(TCallContext& c) {
     QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\" r WHERE %1").arg(where.join(QStringLiteral(" AND "))), values);
     const int entries = q.next() ? q.value(0).toInt() : 0;
     q.finish();
+    // Both ranges in one pass over the active members absent 7 to 30 days.
+    TAdAbsence ask;
+    ask.Club = club;
+    ask.Company = company;
+    ask.Status = kStateActive;
+    ask.From = 7;
+    ask.To = 30;
+    const qint64 day = c.Store.Now().DayIndex();
+    const QString away = QStringLiteral("(%1 - AdLast / %2)").arg(day).arg(kAdDay);
+    QVariantList counted;
+    QSqlQuery& a = c.Store.Run(AdAbsenceSql(ask, day,
+                                            QStringLiteral("COALESCE(SUM(CASE WHEN %1 <= 14 THEN 1 ELSE 0 END), 0), "
+                                                           "COALESCE(SUM(CASE WHEN %1 >= 15 THEN 1 ELSE 0 END), 0)")
+                                                .arg(away),
+                                            QString(), QString(), counted),
+                               counted);
+    const bool got = a.next();
+    const int absent7 = got ? a.value(0).toInt() : 0, absent14 = got ? a.value(1).toInt() : 0;
+    a.finish();
     TObjectArena arena;
-    auto absent = [&](int aFrom, int aTo) {
-        TAdAbsence ask;
-        ask.Club = club;
-        ask.Company = company;
-        ask.Status = kStateActive;
-        ask.From = aFrom;
-        ask.To = aTo;
-        return int(AdAbsentMembers(c.Store, ask, arena).size());
-    };
     auto* s = arena.Make<TAccessAbsenceViewSummary>();
     s->SetAccessCount(entries);
-    s->SetAbsenceCount7(absent(7, 14));
-    s->SetAbsenceCount14(absent(15, 30));
+    s->SetAbsenceCount7(absent7);
+    s->SetAbsenceCount14(absent14);
     return JsonOf(s);
 }
 
