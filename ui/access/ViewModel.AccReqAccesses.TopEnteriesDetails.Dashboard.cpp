@@ -2,7 +2,6 @@
 
 #include "DB.Client.AccReq.h"
 #include "DB.Schema.Views.h"
-#include "Frame.ContactList.h"
 #include "Sys.VarSettingsVantor.h"
 
 namespace {
@@ -83,9 +82,6 @@ const TAccessCountByEntity* TViewModelAccReqAccessesTopEnteriesDetailsDashboard:
 }
 
 QList<TSendRecipient> TViewModelAccReqAccessesTopEnteriesDetailsDashboard::Recipients(int aMailingType) const {
-    return TDashboardListViewModel::Recipients(aMailingType, [](const TDBObject& aRow, int aType) -> std::optional<TSendRecipient> {
-        const TTopRow& r = TopRow(aRow);
-        if (r.EntityId() == 0 || !r.IsSelected()) return std::nullopt;
-        return ContactList::Recipient(r.EntityId(), r.CustomCod(), r.EntityName(), r.Email(), r.CellPhone(), r.MarketingPromotionsAuth(), aType);
-    });
+    return TDashboardListViewModel::Recipients(aMailingType,
+                                               [](const TDBObject& aRow, int aType) { return AccReqTickedMember(TopRow(aRow), aType); });
 }

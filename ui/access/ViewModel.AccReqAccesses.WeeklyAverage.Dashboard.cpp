@@ -34,6 +34,14 @@ const TWeekRow& WeekRow(const TDBObject& aRow) { return static_cast<const TWeekR
 
 }  // namespace
 
+template <typename TRow>
+std::optional<TSendRecipient> AccReqTickedMember(const TRow& r, int aMailingType) {
+    if (r.EntityId() == 0 || !r.IsSelected()) return std::nullopt;
+    return ContactList::Recipient(r.EntityId(), r.CustomCod(), r.EntityName(), r.Email(), r.CellPhone(), r.MarketingPromotionsAuth(), aMailingType);
+}
+template std::optional<TSendRecipient> AccReqTickedMember(const TAccessWeekAverageByEntity&, int);
+template std::optional<TSendRecipient> AccReqTickedMember(const TAccessCountByEntity&, int);
+
 TViewModelAccReqAccessesWeeklyAverageDashboard::TViewModelAccReqAccessesWeeklyAverageDashboard(QObject* aParent)
     : TDashboardListViewModel(
           WeekFields(),
@@ -102,9 +110,6 @@ void TViewModelAccReqAccessesWeeklyAverageDashboard::SelectRowsByGroup(int aGrou
 }
 
 QList<TSendRecipient> TViewModelAccReqAccessesWeeklyAverageDashboard::Recipients(int aMailingType) const {
-    return TDashboardListViewModel::Recipients(aMailingType, [](const TDBObject& aRow, int aType) -> std::optional<TSendRecipient> {
-        const TWeekRow& r = WeekRow(aRow);
-        if (r.EntityId() == 0 || !r.IsSelected()) return std::nullopt;
-        return ContactList::Recipient(r.EntityId(), r.CustomCod(), r.EntityName(), r.Email(), r.CellPhone(), r.MarketingPromotionsAuth(), aType);
-    });
+    return TDashboardListViewModel::Recipients(aMailingType,
+                                               [](const TDBObject& aRow, int aType) { return AccReqTickedMember(WeekRow(aRow), aType); });
 }

@@ -24,6 +24,11 @@ struct TAccReqMembersQuery {
     bool DistincAccessByDay = false;
 };
 
+// A ticked member of the weekly averages or the top entries as a recipient
+// of a mailing type; none for a row not ticked or without a member.
+template <typename TRow>
+std::optional<TSendRecipient> AccReqTickedMember(const TRow& aRow, int aMailingType);
+
 class TViewModelAccReqAccessesWeeklyAverageDashboard : public TDashboardListViewModel {
     Q_OBJECT
 public:
