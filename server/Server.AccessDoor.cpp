@@ -191,6 +191,19 @@ bool PassBack(TServerStore& aStore, const QString& aCard, qint64 aDevice, int aS
 
 int WeekdayOf(const TDateTime& aAt) { return aAt.Date().dayOfWeek() % 7 + 1; }
 
+QString MovementCondition(qint64 aFilter) {
+    switch (aFilter) {
+    case 0:
+    case -9999999: return QString();
+    case 1: return QStringLiteral("r.\"ValidAccess\" = 1");
+    case 2: return QStringLiteral("r.\"ValidAccess\" = 1 AND r.\"CheckOut\" IS NULL");
+    case 3: return QStringLiteral("r.\"ValidAccess\" = 1 AND r.\"CheckOut\" IS NOT NULL");
+    case 4: return QStringLiteral("r.\"BlockCheckIn\" = 0");
+    case 5: return QStringLiteral("(r.\"BlockCheckIn\" = 1 OR COALESCE(r.\"BlockCheckOut\", 0) = 1)");
+    default: throw BadRequest(QStringLiteral("Filtro de acessos desconhecido: %1").arg(aFilter));
+    }
+}
+
 qint64 Pass(TServerStore& aStore, const TCardRead& aRead, const TDateTime& aAt) {
     TObjectArena arena;
     const TDoor door = DoorOf(aStore, aRead.Device);

@@ -28,4 +28,10 @@ qint64 Pass(TServerStore& aStore, const TCardRead& aRead, const TDateTime& aAt);
 // 1 Sunday .. 7 Saturday, as the schedules keep their weekdays.
 int WeekdayOf(const TDateTime& aAt);
 
+// The SQL condition on the passages "r" of a movement filter (the access
+// list's, the entries per day's): 0 or -9999999 none (every passage), 1
+// effective, 2 effective without exit, 3 effective with exit, 4 entry not
+// refused, 5 entry or exit refused; another value is refused (400).
+QString MovementCondition(qint64 aFilter);
+
 }  // namespace AccessDoor

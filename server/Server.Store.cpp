@@ -425,7 +425,10 @@ void TServerStore::CreateSearchIndexes() {
     statements << QStringLiteral("DROP INDEX IF EXISTS \"Ix_Entity_Name\"")
                << QStringLiteral("DROP INDEX IF EXISTS \"Ix_Entity_NameKey\"")
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Entity_NameView\" ON \"Entity\" (%1)").arg(NameViewColumns())
-               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Product_Description\" ON \"Product\" (\"Description\", \"Id\")");
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Product_Description\" ON \"Product\" (\"Description\", \"Id\")")
+               // The access dashboards: a period's passages, and each person's last effective entry.
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccReq_CheckIn\" ON \"AccReq\" (\"CheckIn\")")
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccReq_LastEntry\" ON \"AccReq\" (\"ValidAccess\", \"EntityId\", \"CheckIn\")");
     // The club-wide lists of members' records walk them by due date (end of
     // validity, next assessment) and key; a member's history and the
     // assessment's place among the member's read them by member and date.

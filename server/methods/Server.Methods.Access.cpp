@@ -275,22 +275,6 @@ QByteArray AccessDeviceSave(TCallContext& c) {
 
 // ---------------------------------------------------------------- passages
 
-// The movement filter: 0 or -9999999 every passage; 1 effective; 2 effective
-// without exit; 3 effective with exit; 4 entry not refused; 5 entry or exit
-// refused. Another value is refused.
-QString AccessMovementWhere(qint64 aFilter) {
-    switch (aFilter) {
-    case 0:
-    case kAccessAll: return QString();
-    case 1: return QStringLiteral("r.\"ValidAccess\" = 1");
-    case 2: return QStringLiteral("r.\"ValidAccess\" = 1 AND r.\"CheckOut\" IS NULL");
-    case 3: return QStringLiteral("r.\"ValidAccess\" = 1 AND r.\"CheckOut\" IS NOT NULL");
-    case 4: return QStringLiteral("r.\"BlockCheckIn\" = 0");
-    case 5: return QStringLiteral("(r.\"BlockCheckIn\" = 1 OR COALESCE(r.\"BlockCheckOut\", 0) = 1)");
-    default: throw BadRequest(QStringLiteral("Filtro de acessos desconhecido: %1").arg(aFilter));
-    }
-}
-
 // What the list's columns read of the passages, each linked record made once.
 class TAccessPassageLinks {
 public:
@@ -455,7 +439,7 @@ QByteArray AccessPassagesForDashboard(TCallContext& c) {
         where << QStringLiteral("(r.\"CheckIn\" % %1) BETWEEN ? AND ?").arg(TDateTime::MsPerDay);
         values << fromMs << toMs;
     }
-    const QString movement = AccessMovementWhere(c.Arg(8).Int);
+    const QString movement = AccessDoor::MovementCondition(c.Arg(8).Int);
     if (!movement.isEmpty()) where << movement;
     if (c.Arg(9).Int >= 0) {
         where << QStringLiteral("e.\"EntityTypeId\" = ?");

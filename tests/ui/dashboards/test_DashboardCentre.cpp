@@ -40,9 +40,10 @@ protected:
     }
     void TearDown() override {
         FCentre.reset();
-        // The program's makers come back: the suites after this one open the real tabs.
+        // The program's makers back (the sales tab's suites need theirs).
         for (T tab : FMade) TDashboardTabMakers::Remove(tab);
-        for (const auto& [tab, maker] : FReplaced) TDashboardTabMakers::Install(tab, maker);
+        for (const auto& [tab, maker] : FKept) TDashboardTabMakers::Install(tab, maker);
+        FKept.clear();
         TSysConnection::GetInstance().SetDeniedRolesUI(QString());
         auto& settings = TSysVarSettingsVantor::GetInstance();
         settings.SetSpecific(FSpecific);
@@ -52,7 +53,7 @@ protected:
     // A test maker for a tab: counts the frames it makes.
     void Maker(T aTab) {
         FMade.push_back(aTab);
-        if (const TDashboardTabMaker* was = TDashboardTabMakers::Find(aTab)) FReplaced.emplace_back(aTab, *was);
+        if (const TDashboardTabMaker* kept = TDashboardTabMakers::Find(aTab); kept && !FKept.count(aTab)) FKept.emplace(aTab, *kept);
         TDashboardTabMakers::Install(aTab, [this, aTab](const TDashboardTabContext& aContext) -> TfrFrame* {
             ++FCount[int(aTab)];
             EXPECT_EQ(aContext.Host.DashboardCenter, FHost.DashboardCenter) << "the tab gets the centre's callbacks";
@@ -82,7 +83,7 @@ protected:
     TScreenHost FHost;
     std::unique_ptr<TFrameDashboardCenter> FCentre;
     std::vector<T> FMade;
-    std::vector<std::pair<T, TDashboardTabMaker>> FReplaced;
+    std::map<T, TDashboardTabMaker> FKept;
     std::map<int, int> FCount;
     QList<int> FOpened;
     QString FTitle;

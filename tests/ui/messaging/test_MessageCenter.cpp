@@ -9,6 +9,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.ContactList.h"
+#include "Frame.MessageCenter.AccReq.Absence.h"
 #include "Frame.MessageCenter.BirthdayMember.h"
 #include "Frame.MessageCenter.Members.h"
 #include "Frame.MessageCenter.Prospec.h"
@@ -279,10 +280,9 @@ TEST_F(MessageCenter, OpeningLoadsTheMembersOnlyAndEachTabOnItsFirstClick) {
     EXPECT_EQ(f->frmBithdayMember->FilterParams().ClubId, -9999999);
     EXPECT_EQ(f->frmBithdayMember->deStartDate->date(), QDate::currentDate());
     ClickTab(*f, TFrameMessageCenter::tbAbsentCustomer);
-    auto* placeholder = qobject_cast<TUnbuiltPlaceholder*>(f->frmAccReqAbsence);
-    ASSERT_NE(placeholder, nullptr) << "the absents stand in";
-    EXPECT_EQ(placeholder->Place(), TFrameMessageCenter::AbsentPlace());
-    EXPECT_TRUE(TUnbuilt::Listed(TFrameMessageCenter::AbsentPlace(), TUnbuilt::Collect()));
+    // The absents are the program's list now, no longer a placeholder.
+    ASSERT_NE(qobject_cast<TFrameMessageCenterAccReqAbsence*>(f->frmAccReqAbsence), nullptr);
+    EXPECT_FALSE(TUnbuilt::Listed(TFrameMessageCenter::AbsentPlace(), TUnbuilt::Collect()));
 }
 
 TEST_F(MessageCenter, RefreshRemakesTheActiveTabsListWithDefaultFilters) {

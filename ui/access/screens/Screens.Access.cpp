@@ -5,6 +5,11 @@
 // "Novo" or a record link).
 
 #include "DB.Schema.h"
+#include "Dashboard.TabMakers.h"
+#include "Frame.AccReqAccesses.Absence.Dashboard.h"
+#include "Frame.AccReqAccesses.TopEnteries.Details.Dashboard.h"
+#include "Frame.AccReqAccesses.WeeklyAverage.Dashboard.h"
+#include "Frame.DashboardCenter.AccReqAccesses.h"
 #include "Frame.AccDev.CRUD.h"
 #include "Frame.AccReqAccesses.Details.Dashboard.h"
 #include "Frame.AccZone.CRUD.h"
@@ -15,6 +20,7 @@
 #include "Frame.Nutrition.CRUD.h"
 #include "Frame.Prospec.Parts.h"
 #include "Frame.Training.CRUD.h"
+#include "Screen.Callbacks.h"
 #include "Screen.Factory.h"
 #include "Screen.Open.h"
 #include "iNotesTab.h"
@@ -30,6 +36,21 @@ const bool gAccessNotesInstalled = [] {
     TFrameTrainingCRUD::SetNotesMaker(&MakeAccessNotesTab);
     TFrameMemberCRUD::SetSubFrameMaker(TFrameMemberCRUD::sfNotAcc, [](QWidget* aParent, TFrameMemberCRUD& aEditor) -> TfrFrame* {
         return new TMemberNotesSlot(aParent, aEditor);
+    });
+    // "Entradas / Ausências": its tiles and panel open their screens through the centre's callbacks.
+    TDashboardTabMakers::Install(TTabsDashboardCenter::tdAccReq, [](const TDashboardTabContext& c) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = c.Host.DashboardCenter;
+        auto call = [cb](TDashboardCenterCallbacks::TParams TDashboardCenterCallbacks::*aWhich) -> TDashboardCenterCallbacks::TParams {
+            if (!cb || !((*cb).*aWhich)) return {};
+            return [cb, aWhich](const TFrameFilterParams& p) { ((*cb).*aWhich)(p); };
+        };
+        TFrameDashboardCenterAccReqAccesses::TCallbacks callbacks;
+        callbacks.ShowFrameAccReqAccessesAbsence = call(&TDashboardCenterCallbacks::ShowFrameAccReqAccessesAbsence);
+        callbacks.ShowFrameAccReqDashboardDetail = call(&TDashboardCenterCallbacks::ShowFrameAccReqAccessesDashboardDetail);
+        callbacks.ShowFrameAccReqAccessesTopEnteriesDetails = call(&TDashboardCenterCallbacks::ShowFrameAccReqAccessesTopEnteriesDetails);
+        callbacks.ShowFrameNotifyDashboard = call(&TDashboardCenterCallbacks::ShowFrameNotifyDashboard);
+        callbacks.ShowFrameAccReqAccessesWeeklyAverage = call(&TDashboardCenterCallbacks::ShowFrameAccReqAccessesWeeklyAverage);
+        return new TFrameDashboardCenterAccReqAccesses(c.Parent, std::move(callbacks));
     });
     return true;
 }();
@@ -56,3 +77,26 @@ VANTOR_SCREEN(
         return new TFrameAccReqAccessesDetailsDashboard(h.Container, h.DestroyFrame, h.FrameShortcut, a.Params(), h.CreditsShortcut);
     },
     [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameAccReqAccessesDetailsDashboard&>(f).RefreshFrame(a.Params()); })
+
+// The access tab's detail screens, each opened with the tile's record; an
+// open one loads it again.
+VANTOR_SCREEN(
+    QStringLiteral("TFrameAccReqAccessesAbsenceDashboard"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameAccReqAccessesAbsenceDashboard(h.Container, h.DestroyFrame, h.FrameShortcut, a.Params(), h.CreditsShortcut);
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameAccReqAccessesAbsenceDashboard&>(f).RefreshFrame(a.Params()); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameAccReqAccessesTopEnteriesDetailsDashboard"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameAccReqAccessesTopEnteriesDetailsDashboard(h.Container, h.DestroyFrame, h.FrameShortcut, a.Params(), h.CreditsShortcut);
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameAccReqAccessesTopEnteriesDetailsDashboard&>(f).RefreshFrame(a.Params()); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameAccReqAccessesWeeklyAverageDashboard"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameAccReqAccessesWeeklyAverageDashboard(h.Container, h.DestroyFrame, h.FrameShortcut, a.Params(), h.CreditsShortcut);
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameAccReqAccessesWeeklyAverageDashboard&>(f).RefreshFrame(a.Params()); })

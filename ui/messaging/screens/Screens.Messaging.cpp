@@ -3,6 +3,7 @@
 // the menu, the shell's opener and the panels' balance box open.
 
 #include "Frame.Mailing.Credits.h"
+#include "Frame.MessageCenter.AccReq.Absence.h"
 #include "Frame.MessageCenter.h"
 #include "Frame.SendMailingV2.h"
 #include "Screen.Factory.h"
@@ -15,6 +16,10 @@ const bool gMessagingPanelInstalled = [] {
     ProgramSendMailingPanelMaker() = [](QWidget* aOwner, std::function<void()> aAfterSend, std::function<void()> aClose,
                                         std::function<void(int)> aCredits) -> iSendMailingPanel* {
         return new TFrameSendMailingV2(aOwner, std::move(aAfterSend), std::move(aClose), std::move(aCredits));
+    };
+    // The message centre's absents.
+    ProgramAbsentListMaker() = [](QWidget* aOwner, std::function<void(TDBObject*)> aMemberShortcut, std::function<void(int)> aCredits) -> TfrFrame* {
+        return new TFrameMessageCenterAccReqAbsence(aOwner, std::move(aMemberShortcut), std::move(aCredits));
     };
     // The message centre's absents tab stands in until its list is installed.
     TUnbuilt::AddReporter(QStringLiteral("Lista de Contactos"), [] {
