@@ -213,7 +213,7 @@ TEST_F(DashboardCentre, ReloadOfThePTTabOnlyReachesAMadeFrame) {
     };
     TPTTab* made = nullptr;
     FMade.push_back(T::tdPTSessions);
-    if (const TDashboardTabMaker* was = TDashboardTabMakers::Find(T::tdPTSessions)) FReplaced.emplace_back(T::tdPTSessions, *was);
+    if (const TDashboardTabMaker* was = TDashboardTabMakers::Find(T::tdPTSessions); was && !FKept.count(T::tdPTSessions)) FKept.emplace(T::tdPTSessions, *was);
     TDashboardTabMakers::Install(T::tdPTSessions, [&made](const TDashboardTabContext& aContext) -> TfrFrame* {
         made = new TPTTab(aContext.Parent);
         return made;
