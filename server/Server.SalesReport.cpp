@@ -124,6 +124,42 @@ void ForEachLine(TServerStore& aStore, const TFilter& aFilter, const std::functi
     }
 }
 
+void ForEachSum(TServerStore& aStore, const TFilter& aFilter, TSumKey aKey, const std::function<void(const TSum&)>& aSum) {
+    if (aFilter.Clubs.isEmpty()) return;
+    QString keys;
+    switch (aKey) {
+    case TSumKey::DocumentDate: keys = QStringLiteral("d.\"DocumentDate\", 0"); break;
+    case TSumKey::SaleMan: keys = QStringLiteral("COALESCE(it.\"SaleManId\", 0), 0"); break;
+    case TSumKey::Trainer: keys = QStringLiteral("COALESCE(it.\"TrainerId\", 0), 0"); break;
+    case TSumKey::Nutrio: keys = QStringLiteral("COALESCE(it.\"NutrioId\", 0), 0"); break;
+    case TSumKey::Family: keys = QStringLiteral("COALESCE(g.\"ProdGTId\", 0), 0"); break;
+    case TSumKey::FamilyAndSubFamily: keys = QStringLiteral("COALESCE(g.\"ProdGTId\", 0), COALESCE(p.\"ProdGrpId\", 0)"); break;
+    }
+    QVariantList values;
+    const QString where = SalesDocumentsWhere(aFilter, values);
+    const QString sign = QStringLiteral("(CASE WHEN d.\"MultiplierFlag\" < 0 THEN -1 ELSE 1 END)");
+    TServerStore::TQuery q(aStore,
+                           QStringLiteral("SELECT %1, SUM(vcents(it.\"NetTotal\") * %2), SUM(vcents(it.\"AmountTotal\") * %2),"
+                                          " SUM(vcents(it.\"DiscountAmount\") * %2), TOTAL(COALESCE(it.\"Quantity\", 0) * %2)"
+                                          " FROM \"Documen\" d JOIN \"InvItem\" it ON it.\"InvoiceId\" = d.\"Id\""
+                                          " LEFT JOIN \"Product\" p ON p.\"Id\" = it.\"ProductId\" LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\""
+                                          " WHERE ")
+                                   .arg(keys, sign) +
+                               where + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2"),
+                           values);
+    TSum sum;
+    while (q.Next()) {
+        sum.Key = q.Int(0);
+        sum.SubKey = q.Int(1);
+        sum.Net = q.Int(2);
+        sum.Gross = q.Int(3);
+        sum.Tax = sum.Gross - sum.Net;
+        sum.Discount = q.Int(4);
+        sum.Quantity = q.Value(5).toDouble();
+        aSum(sum);
+    }
+}
+
 void ForEachPayment(TServerStore& aStore, const TFilter& aFilter, const std::function<void(const TPayment&)>& aPayment) {
     if (aFilter.Clubs.isEmpty()) return;
     // A document's movements name it by its reference (the issuing writes

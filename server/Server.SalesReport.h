@@ -53,6 +53,16 @@ struct TLine {
 // Every line of the rule, in document date order, then document and line.
 void ForEachLine(TServerStore& aStore, const TFilter& aFilter, const std::function<void(const TLine&)>& aLine);
 
+// The rule's lines summed in the query, per key (the lines a ranking or a
+// chart needs no more of): the same cents as ForEachLine's lines added up.
+enum class TSumKey { DocumentDate, SaleMan, Trainer, Nutrio, Family, FamilyAndSubFamily };
+struct TSum {
+    qint64 Key = 0, SubKey = 0;  // DocumentDate: the date's ms; FamilyAndSubFamily: family, sub-family
+    qint64 Net = 0, Tax = 0, Discount = 0, Gross = 0;  // cents, signed
+    double Quantity = 0;                                // signed
+};
+void ForEachSum(TServerStore& aStore, const TFilter& aFilter, TSumKey aKey, const std::function<void(const TSum&)>& aSum);
+
 // The payments of the period: every cash movement of the period's sales
 // documents and of the receipts dated in it (not cancelled), per mechanism,
 // as credit less debit in cents.

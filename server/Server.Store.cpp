@@ -1,6 +1,7 @@
 #include "Server.Store.h"
 
 #include <atomic>
+#include <cmath>
 
 #include <QSqlDriver>
 #include <sqlite3.h>
@@ -187,6 +188,17 @@ void FoldFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues
     sqlite3_result_text(aContext, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
+// vcents(amount): a stored amount in whole cents, half to even (as the
+// documents list and the reports round); NULL is 0. Lets a report sum
+// cents in the query, exactly.
+void CentsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aValues) {
+    if (aCount != 1 || sqlite3_value_type(aValues[0]) == SQLITE_NULL) {
+        sqlite3_result_int64(aContext, 0);
+        return;
+    }
+    sqlite3_result_int64(aContext, sqlite3_int64(std::nearbyint(sqlite3_value_double(aValues[0]) * 100.0)));
+}
+
 // vcontains(text, part): whether the text holds the part, case folded over
 // the whole of Unicode (SQLite's lower() folds ASCII only, and names here
 // are Portuguese); an empty text holds only an empty part. ASCII on both
@@ -330,6 +342,7 @@ TServerStore::TServerStore(const QString& aFileName, TOpen aOpen) {
     sqlite3_create_function_v2(FRaw, "vcontains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &ContainsFunction, nullptr, nullptr,
                                nullptr);
     sqlite3_create_function_v2(FRaw, "vfold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &FoldFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(FRaw, "vcents", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &CentsFunction, nullptr, nullptr, nullptr);
     // A page cache and a memory map as big as SQLite allows (2 GB): without
     // them every read of a big table goes back to the file.
     // A writer waits for another connection's write to end rather than fail.

@@ -38,12 +38,13 @@ SalesReport::TFilter SalesReportFilter(TCallContext& c, int aBegin, int aEnd, in
 struct TSalesSum {
     qint64 Net = 0, Tax = 0, Discount = 0, Gross = 0;
     double Quantity = 0;
-    void Add(const SalesReport::TLine& aLine) {
-        Net += aLine.Net;
-        Tax += aLine.Tax;
-        Discount += aLine.Discount;
-        Gross += aLine.Gross;
-        Quantity += aLine.Quantity;
+    template <typename TPart>  // a line, or a sum of lines
+    void Add(const TPart& aPart) {
+        Net += aPart.Net;
+        Tax += aPart.Tax;
+        Discount += aPart.Discount;
+        Gross += aPart.Gross;
+        Quantity += aPart.Quantity;
     }
 };
 
@@ -120,9 +121,9 @@ QByteArray SalesBetweenDate(TCallContext& c) {
     const SalesReport::TFilter f = SalesReportFilter(c, 0, 1, 3, 4);
     const bool byDay = c.Arg(2).Int == int(TTypeGroupingTime::tgtMonth);
     std::map<qint64, TSalesSum> buckets;  // by the bucket's first day
-    SalesReport::ForEachLine(c.Store, f, [&](const SalesReport::TLine& l) {
-        const QDate d = l.Date.Date();
-        buckets[TDateTime::FromDate(byDay ? d : QDate(d.year(), d.month(), 1)).Ms()].Add(l);
+    SalesReport::ForEachSum(c.Store, f, SalesReport::TSumKey::DocumentDate, [&](const SalesReport::TSum& s) {
+        const QDate d = TDateTime::FromMs(s.Key).Date();
+        buckets[TDateTime::FromDate(byDay ? d : QDate(d.year(), d.month(), 1)).Ms()].Add(s);
     });
     TObjectArena arena;
     QList<TDBObject*> rows;
@@ -146,9 +147,10 @@ QByteArray TopStaffOfKind(TCallContext& c, qint64 kind) {
     else if (kind == int(TEntityType::etNutrio)) table = QStringLiteral("Nutrio");
     else throw BadRequest(S("Tipo de colaborador inválido."));
     std::map<qint64, TSalesSum> sums;
-    SalesReport::ForEachLine(c.Store, f, [&](const SalesReport::TLine& l) {
-        sums[kind == int(TEntityType::etSaleman) ? l.SaleManId : kind == int(TEntityType::etTrainer) ? l.TrainerId : l.NutrioId].Add(l);
-    });
+    const SalesReport::TSumKey key = kind == int(TEntityType::etSaleman)  ? SalesReport::TSumKey::SaleMan
+                                     : kind == int(TEntityType::etTrainer) ? SalesReport::TSumKey::Trainer
+                                                                           : SalesReport::TSumKey::Nutrio;
+    SalesReport::ForEachSum(c.Store, f, key, [&](const SalesReport::TSum& s) { sums[s.Key].Add(s); });
     TObjectArena arena;
     QList<TDBObject*> rows;
     for (const auto& [staff, sum] : Ranked(sums, c.Arg(2).Bool)) {
@@ -331,7 +333,8 @@ QString SalesGroupName(TServerStore& aStore, const char* aTable, qint64 aId) {
 QByteArray TopGroups(TCallContext& c, bool aSubFamily) {
     const SalesReport::TFilter f = SalesReportFilter(c, 0, 1, 3, 4);
     std::map<std::pair<qint64, qint64>, TSalesSum> sums;  // (family, sub-family)
-    SalesReport::ForEachLine(c.Store, f, [&](const SalesReport::TLine& l) { sums[{l.ProdGTId, aSubFamily ? l.ProdGrpId : 0}].Add(l); });
+    SalesReport::ForEachSum(c.Store, f, aSubFamily ? SalesReport::TSumKey::FamilyAndSubFamily : SalesReport::TSumKey::Family,
+                            [&](const SalesReport::TSum& s) { sums[{s.Key, s.SubKey}].Add(s); });
     TObjectArena arena;
     QList<TDBObject*> rows;
     for (const auto& [key, sum] : Ranked(sums, c.Arg(2).Bool)) {
