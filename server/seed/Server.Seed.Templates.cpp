@@ -141,7 +141,8 @@ VANTOR_SERVER_SEED(Templates) {
         act->SetEnabled(1);
         act->SetRecVersion(now);
         act->SetCronId(Ref<TCron>(arena, cronId));
-        act->SetTemplatId(Ref<TTemplat>(arena, templat));
+        // The action owns its template (a cascade): it is saved again whole, not as a bare key.
+        act->SetTemplatId(LoadAs<TTemplat>(aStore, templat, arena));
         aStore.Save(act);
     }
 }

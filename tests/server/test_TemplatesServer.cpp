@@ -231,6 +231,10 @@ TEST_F(ServerTemplates, ATemplateAnAutomationUsesIsKept) {
         EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Templat\" WHERE \"Id\" = ?"), {id}), 1);
         EXPECT_GT(Key(QStringLiteral("SELECT COUNT(*) FROM \"CronAct\" WHERE \"TemplatId\" = ?"), {id}), 0) << "the action stays";
     }
+    // The actions own their templates: saving the automation kept their values.
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"TypeStaffId\" FROM \"Templat\" WHERE \"Id\" = ?"), {used.at(0).second}), int(TTypeStaff::ttsManager));
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"TypeStaffId\" FROM \"Templat\" WHERE \"Id\" = ?"), {used.at(1).second}), int(TTypeStaff::ttsSaleMan));
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"Enabled\" FROM \"Templat\" WHERE \"Id\" = ?"), {used.at(1).second}), 1);
 }
 
 TEST_F(ServerTemplates, BlankNeededTextsAndTextsTooLongAre400NamingTheField) {

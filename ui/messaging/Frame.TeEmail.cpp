@@ -39,7 +39,8 @@ QPushButton* TeEmailPlusButton(QWidget* aParent, const char* aName) {
     auto* b = new QPushButton(QStringLiteral("+"), aParent);
     b->setObjectName(QString::fromLatin1(aName));
     b->setToolTip(TPlaceholderMenu::Title());
-    b->setFixedWidth(32);
+    b->setFixedSize(36, 30);
+    b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     return b;
 }
 

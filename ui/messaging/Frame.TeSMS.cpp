@@ -32,6 +32,15 @@ QPushButton* TeSmsButton(QWidget* aParent, const char* aName, const QString& aTe
     return b;
 }
 
+// A small square button beside a caption (the placeholders' "+", the cost).
+QPushButton* TeSmsIconButton(QWidget* aParent, const char* aName, const QString& aText, const QString& aTip) {
+    QPushButton* b = TeSmsButton(aParent, aName, aText);
+    b->setToolTip(aTip);
+    b->setFixedSize(36, 30);
+    b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+    return b;
+}
+
 const QList<TPlaceholderItem>& TeSmsPlaceholders() {
     static const QList<TPlaceholderItem> k = {
         {QStringLiteral("Primeiro nome"), QStringLiteral("{{Entity.FirstName}}")},
@@ -55,9 +64,7 @@ TFrameTeSms::TFrameTeSms(QWidget* aOwner) : TFrameTemplatList(aOwner, new TViewM
     rows->addWidget(edTitle);
     auto* messageRow = new QHBoxLayout();
     messageRow->addWidget(Caption(QStringLiteral("Mensagem"), "lblMessage"), 1);
-    btnPlaceHoldersAdd = TeSmsButton(EditorBody(), "btnPlaceHoldersAdd", QStringLiteral("+"));
-    btnPlaceHoldersAdd->setToolTip(TPlaceholderMenu::Title());
-    btnPlaceHoldersAdd->setFixedWidth(32);
+    btnPlaceHoldersAdd = TeSmsIconButton(EditorBody(), "btnPlaceHoldersAdd", QStringLiteral("+"), TPlaceholderMenu::Title());
     messageRow->addWidget(btnPlaceHoldersAdd);
     rows->addLayout(messageRow);
     memMessage = new QPlainTextEdit(EditorBody());
@@ -167,7 +174,7 @@ TFrameTeSmsV2::TFrameTeSmsV2(QWidget* aOwner, TFrameShortcutCredits aFrameShortc
     titleRow->addWidget(Caption(QStringLiteral("Título"), "lblTitle"), 1);
     lblCredits = TeSmsButton(EditorBody(), "lblCredits", TViewModelTeSMSV2::CreditsPrefix);
     lblCredits->setFlat(true);
-    lblCredits->setFixedWidth(160);
+    lblCredits->setMinimumWidth(160);
     lblCredits->setCursor(Qt::PointingHandCursor);
     titleRow->addWidget(lblCredits);
     rows->addLayout(titleRow);
@@ -177,12 +184,8 @@ TFrameTeSmsV2::TFrameTeSmsV2(QWidget* aOwner, TFrameShortcutCredits aFrameShortc
     rows->addWidget(edTitle);
     auto* messageRow = new QHBoxLayout();
     messageRow->addWidget(Caption(QStringLiteral("Mensagem "), "lblMessage"), 1);
-    btnCostInfo = TeSmsButton(EditorBody(), "btnCostInfo", QStringLiteral("€"));
-    btnCostInfo->setToolTip(QStringLiteral("Custo do envio (aproximado)"));
-    btnCostInfo->setFixedWidth(32);
-    btnPlaceHoldersAdd = TeSmsButton(EditorBody(), "btnPlaceHoldersAdd", QStringLiteral("+"));
-    btnPlaceHoldersAdd->setToolTip(TPlaceholderMenu::Title());
-    btnPlaceHoldersAdd->setFixedWidth(32);
+    btnCostInfo = TeSmsIconButton(EditorBody(), "btnCostInfo", QStringLiteral("€"), QStringLiteral("Custo do envio (aproximado)"));
+    btnPlaceHoldersAdd = TeSmsIconButton(EditorBody(), "btnPlaceHoldersAdd", QStringLiteral("+"), TPlaceholderMenu::Title());
     messageRow->addWidget(btnCostInfo);
     messageRow->addWidget(btnPlaceHoldersAdd);
     rows->addLayout(messageRow);
@@ -196,7 +199,8 @@ TFrameTeSmsV2::TFrameTeSmsV2(QWidget* aOwner, TFrameShortcutCredits aFrameShortc
     FPlaceholders->setObjectName(QStringLiteral("pppPlaceHolders"));
     FPlaceholders->SetTarget(memMessage);
 
-    FCostPopup = new TOverlayPopup(lytList, QSize(460, 400), true);
+    // Over the editor panel, which stands over the list.
+    FCostPopup = new TOverlayPopup(this, QSize(460, 400), true);
     FCostPopup->setObjectName(QStringLiteral("pppCostInfo"));
     auto* cost = new QVBoxLayout(FCostPopup->Body());
     auto* costTitle = new QLabel(QStringLiteral("Custo do envio (aproximado)"), FCostPopup->Body());

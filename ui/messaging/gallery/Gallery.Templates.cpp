@@ -4,6 +4,8 @@
 // over the demo company.
 
 #include "DB.Client.Club.h"
+#include "DB.Client.TeNotif.h"
+#include "DB.Schema.h"
 #include "Frame.MyDialog.h"
 #include "Frame.TeEmail.h"
 #include "Frame.TeNotif.h"
@@ -115,11 +117,19 @@ VANTOR_GALLERY_SHOT(QStringLiteral("messaging-templates-v1-email-editor"),
 VANTOR_GALLERY_SHOT(QStringLiteral("messaging-templates-v1-ordinary-user"),
                     [](TGalleryContext& c) -> QWidget* { return GalleryTemplatesV1(c, TFrameTemplat::tbiTeSMS, false); })
 
-// A new e-mail template: nothing in its list yet is the editor's empty state
-// (the demo has templates of every kind).
-VANTOR_GALLERY_SHOT(QStringLiteral("messaging-templates-empty"),
-                    [](TGalleryContext& c) -> QWidget* { return GalleryTemplatesAlone<TFrameTeEmail>(c); }, {},
-                    [](QWidget* w) { static_cast<TFrameTemplatList*>(w)->btnAdd->click(); })
+// An empty list: the demo's automatic-notification templates are removed
+// first (their own shot comes before this one).
+VANTOR_GALLERY_SHOT(QStringLiteral("messaging-templates-empty"), [](TGalleryContext& c) -> QWidget* {
+    if (!c.SignIn()) return nullptr;
+    TDBClientTeNotif client;
+    if (const auto all = client.GetAll())
+        for (const TTeNotif* t : *all) {
+            TTeNotif gone;
+            gone.SetId(t->Id());
+            client.Delete(&gone);
+        }
+    return GalleryTemplatesAlone<TFrameTeNotif>(c);
+})
 // A save the stand-in refuses (no message): its words in the frame's popup.
 VANTOR_GALLERY_SHOT(QStringLiteral("messaging-templates-error"),
                     [](TGalleryContext& c) -> QWidget* { return GalleryTemplatesAlone<TFrameTePush>(c); }, {},
