@@ -10,19 +10,16 @@
 #include "Server.Seed.h"
 #include "Server.Store.h"
 
+#include <QStringEncoder>
+
 using namespace ServerKit;
 
 namespace {
 
 // An e-mail body as the editor stores it: UTF-16 little-endian.
 QByteArray TemplatSeedBody(const QString& aHtml) {
-    QByteArray out;
-    out.reserve(aHtml.size() * 2);
-    for (const QChar ch : aHtml) {
-        out.append(char(ch.unicode() & 0xFF));
-        out.append(char(ch.unicode() >> 8));
-    }
-    return out;
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
+    return encoder(aHtml);
 }
 
 template <typename T>

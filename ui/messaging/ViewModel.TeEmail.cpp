@@ -3,6 +3,9 @@
 #include "DB.Client.TeEmail.h"
 #include "ViewModel.Templat.Calls.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 TViewModelTeEmail::TViewModelTeEmail(QObject* aParent)
     : TViewModelTemplat(QStringLiteral("EMA"),
                         {TGridField(QStringLiteral("Title"), QStringLiteral("Título"), 200),
@@ -45,23 +48,16 @@ const QList<TEmailPlaceholder>& TViewModelTeEmail::Placeholders() {
 }
 
 QString TViewModelTeEmail::DecodeBody(const QByteArray& aBytes) {
-    QString out;
-    out.reserve(aBytes.size() / 2);
-    for (qsizetype i = 0; i + 1 < aBytes.size(); i += 2)
-        out.append(QChar(char16_t(quint8(aBytes[i]) | (quint16(quint8(aBytes[i + 1])) << 8))));
+    QStringDecoder decoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
+    QString out = decoder(aBytes);
     // A byte-order mark is no text.
     if (out.startsWith(QChar(0xFEFF))) out.remove(0, 1);
     return out;
 }
 
 QByteArray TViewModelTeEmail::EncodeBody(const QString& aHtml) {
-    QByteArray out;
-    out.reserve(aHtml.size() * 2);
-    for (const QChar ch : aHtml) {
-        out.append(char(ch.unicode() & 0xFF));
-        out.append(char(ch.unicode() >> 8));
-    }
-    return out;
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
+    return encoder(aHtml);
 }
 
 QString TViewModelTeEmail::WithoutFontTag(const QString& aHtml) {

@@ -20,6 +20,7 @@
 #include "Frame.TeTaskX.h"
 #include "Frame.Templat.h"
 #include "Grid.View.h"
+#include "Sys.Exceptions.h"
 #include "Messaging.PlaceholderMenu.h"
 #include "TeNotifDecor.h"
 #include "TeTaskXDecor.h"
@@ -125,6 +126,58 @@ TEST(TemplatesRules, DaysForHoursRecipientsAndTheEmailBody) {
     EXPECT_EQ(subject, QStringList({QStringLiteral("{{Entity.FirstName}}"), QStringLiteral("{{Entity.LastName}}"),
                                     QStringLiteral("{{Entity.FirstLastName}}"), QStringLiteral("{{Club.Name}}")}));
     EXPECT_EQ(TViewModelTeEmail::Placeholders().size(), 10);
+}
+
+// A list whose first load fails, then answers one row (the decided fault:
+// a failed load shows its text and is tried again at the next activation).
+class TFailingFirstLoad final : public TViewModelTemplat {
+public:
+    explicit TFailingFirstLoad(std::shared_ptr<int> aCalls)
+        : TViewModelTemplat(QStringLiteral("SMS"), {TGridField(QStringLiteral("Title"), QStringLiteral("Título"), 200)}, Calls(aCalls),
+                            nullptr) {}
+    static TTemplatCalls Calls(std::shared_ptr<int> aCalls) {
+        TTemplatCalls c;
+        c.List = [aCalls] {
+            if ((*aCalls)++ == 0) throw ESysError(QStringLiteral("Servidor em manutenção."));
+            return std::vector<TTemplatRow>{TTemplatRow{5, {QStringLiteral("Um")}, false}};
+        };
+        return c;
+    }
+
+protected:
+    TDBObject* MakeNew() override { return nullptr; }
+};
+
+class TFailingFirstLoadFrame final : public TFrameTemplatList {
+public:
+    explicit TFailingFirstLoadFrame(std::shared_ptr<int> aCalls)
+        : TFrameTemplatList(nullptr, new TFailingFirstLoad(aCalls), TLook{QStringLiteral("Modelo SMS"), QStringLiteral("SMS"), {}, {}, 500}) {}
+
+protected:
+    void ShowTemplat() override {}
+};
+
+TEST(TemplatesFailedLoad, ShowsTheMappedTextStaysNotLoadedAndIsTriedAgain) {
+    auto calls = std::make_shared<int>(0);
+    TFailingFirstLoadFrame f(calls);
+    f.resize(1000, 700);
+    f.show();
+    f.RefreshFrame();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_FALSE(f.TemplatViewModel()->IsLoaded());
+    ASSERT_TRUE(f.IsPopupOpen(TfrFrame::TBasePopup::Info));
+    EXPECT_EQ(f.Dialog(TfrFrame::TBasePopup::Info)->Title(), QStringLiteral("Informação"));
+    EXPECT_EQ(f.Dialog(TfrFrame::TBasePopup::Info)->MessageInfo(), QStringLiteral("Servidor em manutenção."));
+    EXPECT_FALSE(f.grdData->isEnabled()) << "no data row";
+    EXPECT_TRUE(f.lytList->isEnabled());
+    f.RefreshFrame();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_TRUE(f.TemplatViewModel()->IsLoaded());
+    EXPECT_EQ(f.TemplatViewModel()->Rows()->RowCount(), 1);
+    EXPECT_TRUE(f.grdData->isEnabled());
+    f.RefreshFrame();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(*calls, 2) << "loaded once it answered";
 }
 
 // ---------------------------------------------------------------- screens
@@ -237,6 +290,8 @@ TEST_F(Templates, ANewSmsTemplateIsCountedSavedAndOfferedByTheSendingPanel) {
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
     ASSERT_TRUE(f->IsEditorShown());
     EXPECT_FALSE(f->btnSave->isEnabled());
+    EXPECT_FALSE(f->chkEnabled->isVisible()) << "the flag's box is hidden";
+    EXPECT_FALSE(f->chkEnabled->isEnabled());
     EXPECT_EQ(f->lblCredits->text(), QStringLiteral("Créditos: 500")) << "the balance of every opening";
     f->lblCredits->click();
     EXPECT_EQ(credits, QList<int>({1}));
