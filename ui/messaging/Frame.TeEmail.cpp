@@ -82,14 +82,8 @@ TFrameTeEmail::TFrameTeEmail(QWidget* aOwner)
     connect(FPlaceholders, &TPlaceholderMenu::Inserted, this, [this] { MarkChanged(); });
     connect(btnSubjectPlaceHolders, &QPushButton::clicked, this, &TFrameTeEmail::OpenSubjectPlaceholders);
     connect(btnBodyPlaceHolders, &QPushButton::clicked, this, &TFrameTeEmail::OpenBodyPlaceholders);
-    connect(edTitle, &QLineEdit::textChanged, this, [this](const QString& aText) {
-        FVMTeEmail->SetTitle(aText);
-        MarkChanged();
-    });
-    connect(edSubject, &QLineEdit::textChanged, this, [this](const QString& aText) {
-        FVMTeEmail->SetSubject(aText);
-        MarkChanged();
-    });
+    TrackEdit(edTitle, [this](const QString& aText) { FVMTeEmail->SetTitle(aText); });
+    TrackEdit(edSubject, [this](const QString& aText) { FVMTeEmail->SetSubject(aText); });
     connect(memBody, &QTextEdit::textChanged, this, [this] { MarkChanged(); });
 }
 

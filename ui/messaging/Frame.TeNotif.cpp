@@ -46,16 +46,9 @@ TFrameTeNotif::TFrameTeNotif(QWidget* aOwner)
         ffrmSmallSearchTypeStaff->StartSearch();
         ffrmSmallSearchTypeStaffOS->RefreshFrame(TSmallSearchType::ByEnum, true, TLookupId::None, TLookupId::None);
     });
-    connect(edTitle, &QLineEdit::textChanged, this, [this](const QString& aText) {
-        if (IsFilling() || !FVMTeNotif->Decor()) return;
-        FVMTeNotif->Decor()->SetTitle(aText);
-        MarkChanged();
-    });
-    connect(edMessage, &QLineEdit::textChanged, this, [this](const QString& aText) {
-        if (IsFilling() || !FVMTeNotif->Decor()) return;
-        FVMTeNotif->Decor()->SetNotifyMessage(aText);
-        MarkChanged();
-    });
+    // The editor shows only with a template, so with its wrapper.
+    TrackEdit(edTitle, [this](const QString& aText) { FVMTeNotif->Decor()->SetTitle(aText); });
+    TrackEdit(edMessage, [this](const QString& aText) { FVMTeNotif->Decor()->SetNotifyMessage(aText); });
 }
 
 void TFrameTeNotif::ShowTemplat() {

@@ -39,14 +39,8 @@ TFrameTePush::TFrameTePush(QWidget* aOwner)
     edMessage = TePushEdit(EditorBody(), "edMessage", TViewModelTePush::MessageLength);
     rows->addWidget(edMessage);
     rows->addStretch(1);
-    connect(edTitle, &QLineEdit::textChanged, this, [this](const QString& aText) {
-        FVMTePush->SetTitle(aText);
-        MarkChanged();
-    });
-    connect(edMessage, &QLineEdit::textChanged, this, [this](const QString& aText) {
-        FVMTePush->SetPushMessage(aText);
-        MarkChanged();
-    });
+    TrackEdit(edTitle, [this](const QString& aText) { FVMTePush->SetTitle(aText); });
+    TrackEdit(edMessage, [this](const QString& aText) { FVMTePush->SetPushMessage(aText); });
 }
 
 void TFrameTePush::ShowTemplat() {
@@ -76,15 +70,8 @@ TFrameTePushV2::TFrameTePushV2(QWidget* aOwner, TFrameShortcutCredits aFrameShor
     memMessage->setFixedHeight(84);
     rows->addWidget(memMessage);
     rows->addStretch(1);
-    connect(edTitle, &QLineEdit::textChanged, this, [this](const QString& aText) {
-        FVMTePush->SetTitle(aText);
-        MarkChanged();
-    });
-    connect(memMessage, &QPlainTextEdit::textChanged, this, [this] {
-        KeepWithin(memMessage, TViewModelTePush::MessageLength);
-        FVMTePush->SetPushMessage(memMessage->toPlainText());
-        MarkChanged();
-    });
+    TrackEdit(edTitle, [this](const QString& aText) { FVMTePush->SetTitle(aText); });
+    TrackEdit(memMessage, TViewModelTePush::MessageLength, {}, [this](const QString& aText) { FVMTePush->SetPushMessage(aText); });
 }
 
 void TFrameTePushV2::ShowTemplat() {

@@ -102,15 +102,8 @@ TFrameTeSms::TFrameTeSms(QWidget* aOwner) : TFrameTemplatList(aOwner, new TViewM
     FPlaceholders->SetTarget(memMessage);
     connect(FPlaceholders, &TPlaceholderMenu::Inserted, this, [this] { MarkChanged(); });
     connect(btnPlaceHoldersAdd, &QPushButton::clicked, this, [this] { FPlaceholders->OpenLeftOf(btnPlaceHoldersAdd); });
-    connect(edTitle, &QLineEdit::textChanged, this, [this](const QString& aText) {
-        FVMTeSMS->SetTitle(aText);
-        MarkChanged();
-    });
-    connect(memMessage, &QPlainTextEdit::textChanged, this, [this] {
-        KeepWithin(memMessage, MessageLength);
-        FVMTeSMS->SetSmsMessage(memMessage->toPlainText());
-        MarkChanged();
-    });
+    TrackEdit(edTitle, [this](const QString& aText) { FVMTeSMS->SetTitle(aText); });
+    TrackEdit(memMessage, MessageLength, {}, [this](const QString& aText) { FVMTeSMS->SetSmsMessage(aText); });
     connect(lblCostLink, &QPushButton::clicked, this, &TFrameTeSms::RefreshCostInfo);
     connect(btnCostHelp, &QToolButton::clicked, this, [this] { ShowBaseHelpMessage(CostHelp); });
     connect(FVMTeSMS, &TViewModelTeSMS::CostReady, this, [this](const TSmsCostInfo& aInfo) {
@@ -237,16 +230,10 @@ TFrameTeSmsV2::TFrameTeSmsV2(QWidget* aOwner, TFrameShortcutCredits aFrameShortc
 
     connect(FPlaceholders, &TPlaceholderMenu::Inserted, this, [this] { MarkChanged(); });
     connect(btnPlaceHoldersAdd, &QPushButton::clicked, this, [this] { FPlaceholders->OpenLeftOf(btnPlaceHoldersAdd); });
-    connect(edTitle, &QLineEdit::textChanged, this, [this](const QString& aText) {
-        FVMTeSMS->SetTitle(aText);
-        MarkChanged();
-    });
+    TrackEdit(edTitle, [this](const QString& aText) { FVMTeSMS->SetTitle(aText); });
     // Typed and pasted text alike becomes its SMS-safe form.
-    connect(memMessage, &QPlainTextEdit::textChanged, this, [this] {
-        KeepWithin(memMessage, TFrameTeSms::MessageLength, &TViewModelTeSMSV2::FilterMessage);
-        FVMTeSMS->SetSmsMessage(memMessage->toPlainText());
-        MarkChanged();
-    });
+    TrackEdit(memMessage, TFrameTeSms::MessageLength, &TViewModelTeSMSV2::FilterMessage,
+              [this](const QString& aText) { FVMTeSMS->SetSmsMessage(aText); });
     connect(btnCostInfo, &QPushButton::clicked, this, &TFrameTeSmsV2::CostInfoClick);
     connect(lblCredits, &QPushButton::clicked, this, [this] {
         if (FFrameShortcutCredits) FFrameShortcutCredits(1);

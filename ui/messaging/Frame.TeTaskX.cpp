@@ -62,11 +62,8 @@ TFrameTeTaskX::TFrameTeTaskX(QWidget* aOwner)
         ffrmSmallSearchTypeStaff->StartSearch();
         ffrmSmallSearchTypeStaffOS->RefreshFrame(TSmallSearchType::ByEnum, true, TLookupId::None, TLookupId::None);
     });
-    connect(edDescription, &QLineEdit::textChanged, this, [this](const QString& aText) {
-        if (IsFilling() || !FVMTeTaskX->Decor()) return;
-        FVMTeTaskX->Decor()->SetDescription(aText);
-        MarkChanged();
-    });
+    // The editor shows only with a template, so with its wrapper.
+    TrackEdit(edDescription, [this](const QString& aText) { FVMTeTaskX->Decor()->SetDescription(aText); });
     connect(nmbDeadLineTime, &QSpinBox::valueChanged, this, [this](int aDays) {
         if (IsFilling() || !FVMTeTaskX->Decor()) return;
         FVMTeTaskX->Decor()->SetDeadLineTimeInDays(aDays);

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -313,4 +314,22 @@ QLabel* TFrameTemplatList::Caption(const QString& aText, const char* aName) {
     auto* l = new QLabel(aText, FEditorBody);
     l->setObjectName(QString::fromLatin1(aName));
     return l;
+}
+
+void TFrameTemplatList::TrackEdit(QLineEdit* aBox, std::function<void(const QString&)> aStore) {
+    connect(aBox, &QLineEdit::textChanged, this, [this, aStore = std::move(aStore)](const QString& aText) {
+        if (IsFilling() || !IsEditorShown()) return;
+        aStore(aText);
+        MarkChanged();
+    });
+}
+
+void TFrameTemplatList::TrackEdit(QPlainTextEdit* aBox, int aMaxLength, std::function<QString(const QString&)> aFilter,
+                                  std::function<void(const QString&)> aStore) {
+    connect(aBox, &QPlainTextEdit::textChanged, this, [this, aBox, aMaxLength, aFilter = std::move(aFilter), aStore = std::move(aStore)] {
+        KeepWithin(aBox, aMaxLength, aFilter);
+        if (IsFilling() || !IsEditorShown()) return;
+        aStore(aBox->toPlainText());
+        MarkChanged();
+    });
 }

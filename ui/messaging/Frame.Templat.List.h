@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -93,6 +94,13 @@ protected:
     // The box's text made what it may hold (the filter, then the length),
     // the caret kept; true when it changed.
     static bool KeepWithin(QPlainTextEdit* aBox, int aMaxLength, const std::function<QString(const QString&)>& aFilter = {});
+    // A box the user edits: each change of the user goes into the template
+    // through aStore and marks "Guardar" (not while the template is shown).
+    void TrackEdit(QLineEdit* aBox, std::function<void(const QString&)> aStore);
+    // The same for a box of several lines, kept within aMaxLength characters
+    // of aFilter's set (KeepWithin) on every change, typed or pasted.
+    void TrackEdit(QPlainTextEdit* aBox, int aMaxLength, std::function<QString(const QString&)> aFilter,
+                   std::function<void(const QString&)> aStore);
     // A caption of the editor ("Título").
     QLabel* Caption(const QString& aText, const char* aName);
     void resizeEvent(QResizeEvent* aEvent) override;
