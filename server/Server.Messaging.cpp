@@ -17,15 +17,44 @@
 #include <functional>
 #include <vector>
 
+namespace {
+
+// The first and the last word of a name (a one-word name has no last one).
+std::pair<QString, QString> MergeNameWords(const QString& aName) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList words = aName.trimmed().split(blanks, Qt::SkipEmptyParts);
+    return {words.isEmpty() ? QString() : words.first(), words.size() < 2 ? QString() : words.last()};
+}
+
+}  // namespace
+
 QString MergeMessagePlaceholders(const QString& aText, const QString& aPersonName) {
     if (!aText.contains(QLatin1String("{{"))) return aText;
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QStringList words = aPersonName.trimmed().split(blanks, Qt::SkipEmptyParts);
-    const QString first = words.isEmpty() ? QString() : words.first();
-    const QString last = words.size() < 2 ? QString() : words.last();
+    const auto [first, last] = MergeNameWords(aPersonName);
     QString out = aText;
     out.replace(QLatin1String("{{Entity.FirstName}}"), first);
     out.replace(QLatin1String("{{Entity.LastName}}"), last);
+    return out;
+}
+
+QString MergeMessagePlaceholders(const QString& aText, const TMessageMergeValues& aValues) {
+    if (!aText.contains(QLatin1String("{{"))) return aText;
+    const auto [first, last] = MergeNameWords(aValues.PersonName);
+    const QString firstLast = last.isEmpty() ? first : first + QLatin1Char(' ') + last;
+    const std::pair<const char*, QString> keys[] = {
+        {"{{Entity.FirstName}}", first},
+        {"{{Entity.LastName}}", last},
+        {"{{Entity.FirstLastName}}", firstLast},
+        {"{{Club.Name}}", aValues.ClubName},
+        {"{{Club.Email}}", aValues.ClubEmail},
+        {"{{Club.Contact}}", aValues.ClubContact},
+        {"{{GymID}}", aValues.GymId},
+        {"{{UserX.Email}}", aValues.UserEmail},
+        {"{{UserX.Password}}", aValues.UserPassword},
+        {"{{UserX.RecoverPass}}", aValues.RecoverPin},
+    };
+    QString out = aText;
+    for (const auto& [key, value] : keys) out.replace(QLatin1String(key), aValues.Html ? value.toHtmlEscaped() : value);
     return out;
 }
 

@@ -24,6 +24,27 @@ struct TServerOptions;
 // word of the name); other texts stay as they are.
 QString MergeMessagePlaceholders(const QString& aText, const QString& aPersonName);
 
+// What the e-mail keys are filled with. The login's password and recovery
+// PIN are given only to the e-mail that has just made them; elsewhere
+// "{{UserX.Password}}" and "{{UserX.RecoverPass}}" become empty (a stored
+// digest is never sent). Html: the values are escaped for an HTML body.
+struct TMessageMergeValues {
+    QString PersonName;
+    QString ClubName;
+    QString ClubEmail;
+    QString ClubContact;
+    QString GymId;
+    QString UserEmail;
+    QString UserPassword;
+    QString RecoverPin;
+    bool Html = false;
+};
+// Every key of the templates: the person's names ("{{Entity.FirstName}}",
+// "{{Entity.LastName}}", "{{Entity.FirstLastName}}"), the club's
+// ("{{Club.Name}}", "{{Club.Email}}", "{{Club.Contact}}", "{{GymID}}") and
+// the login's ("{{UserX.Email}}", "{{UserX.Password}}", "{{UserX.RecoverPass}}").
+QString MergeMessagePlaceholders(const QString& aText, const TMessageMergeValues& aValues);
+
 struct TSenderPass {
     int Expired = 0;
     int Delivered = 0;

@@ -162,8 +162,8 @@ TEST_F(ServerMessaging, TemplatesOfUsersWithDisabledOnesOnlyWhenAsked) {
         out.sort();
         return out;
     };
-    EXPECT_EQ(titles(false), (QStringList{"Aula cancelada", "Boas-vindas", "Quota em atraso"}));
-    EXPECT_EQ(titles(true), (QStringList{"Aula cancelada", "Boas-vindas", "Promocao verao", "Quota em atraso"}))
+    EXPECT_EQ(titles(false), (QStringList{"Aula cancelada", "Boas-vindas", "Quota em atraso", "Renovacao anual"}));
+    EXPECT_EQ(titles(true), (QStringList{"Aula cancelada", "Boas-vindas", "Promocao verao", "Quota em atraso", "Renovacao anual"}))
         << "the automation's template never";
 }
 

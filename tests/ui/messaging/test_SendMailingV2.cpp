@@ -290,7 +290,9 @@ TEST_F(SendMailingV2, SmsPanelWaitsForTheBalanceAndSchedulesTheSelection) {
     EXPECT_TRUE(Child<QLabel>(panel, "lblSelected")->text().contains(QStringLiteral("para  2  contactos")));
     EXPECT_TRUE(Child<QLabel>(panel, "lblInvalid")->text().contains(QStringLiteral("1 contactos inválidos")));
     auto* templates = Child<QListWidget>(panel, "lstTemplates");
-    ASSERT_EQ(templates->count(), 3) << "the users' enabled templates";
+    ASSERT_EQ(templates->count(), Count(QStringLiteral("SELECT COUNT(*) FROM \"TeSms\" t JOIN \"Templat\" b ON b.\"Id\" = t.\"Id\" "
+                                                      "WHERE t.\"UsedByTrigger\" = 0 AND b.\"Enabled\" <> 0")))
+        << "the users' enabled templates";
     Child<QPushButton>(panel, "lblBalanceAvailable")->click();
     EXPECT_EQ(credits, QList<int>{1});
 
