@@ -102,7 +102,8 @@ VANTOR_SERVER_SEED(MessagingHistory) {
             const bool waiting = status == int(TMailingSt::msWaiting) || status == int(TMailingSt::msAttemptToResend);
             const qint64 entity = people.Recipient(i);
             const THistoryContact who = HistoryContact(aStore, entity);
-            QString text = QStringLiteral("Olá %1, a sua aula de hoje começa às %2h.").arg(who.Name.section(u' ', 0, 0)).arg(8 + i % 12);
+            const QString hello = who.Name.isEmpty() ? QStringLiteral("Olá") : QStringLiteral("Olá %1").arg(who.Name.section(u' ', 0, 0));
+            QString text = QStringLiteral("%1, a sua aula de hoje começa às %2h.").arg(hello).arg(8 + i % 12);
             if (i == 1) text = QStringLiteral("Olá!\r\nO clube fecha mais cedo hoje.\r\nObrigado.");
             if (i == 2) text = longText;
             auto* s = arena.Make<TSms>();

@@ -17,6 +17,7 @@
 #include "Server.Service.h"
 #include "Server.Store.h"
 #include "Sys.TaskRunner.h"
+#include "Ui.Widgets.h"
 #include "ViewModel.SMS.Search.h"
 
 #include <QDateEdit>

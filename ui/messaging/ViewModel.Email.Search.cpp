@@ -17,7 +17,7 @@ public:
                   TGridField(QStringLiteral("SentIn"), QStringLiteral("Enviado em"), 150),
                   TGridField(QStringLiteral("Recipient"), QStringLiteral("Destinatário"), 256),
                   TGridField(QStringLiteral("Subject"), QStringLiteral("Assunto"), 250),
-                  TGridField(QStringLiteral("EntityCode"), QStringLiteral("Código"), 60),
+                  TGridField(QStringLiteral("EntityCode"), QStringLiteral("Código"), 80),
                   TGridField(QStringLiteral("EntityName"), QStringLiteral("Nome"), 256),
                   TGridField(QStringLiteral("MailingStatus"), QStringLiteral("Estado"), 120),
               },

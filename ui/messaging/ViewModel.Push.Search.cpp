@@ -14,7 +14,7 @@ public:
                   TGridField(QStringLiteral("Id"), QStringLiteral("PUSH ID"), 78),
                   TGridField(QStringLiteral("PushSendIn"), QStringLiteral("Agendada em"), 150),
                   TGridField(QStringLiteral("NotifyDate"), QStringLiteral("Enviando em"), 150),
-                  TGridField(QStringLiteral("Code"), QStringLiteral("Código"), 60),
+                  TGridField(QStringLiteral("Code"), QStringLiteral("Código"), 80),
                   TGridField(QStringLiteral("Name"), QStringLiteral("Nome"), 256),
                   TGridField(QStringLiteral("Message"), QStringLiteral("Mensagem"), 200),
                   TGridField(QStringLiteral("State"), QStringLiteral("Estado"), 200),

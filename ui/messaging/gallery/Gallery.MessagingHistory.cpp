@@ -41,6 +41,8 @@ TFrameFilterParams HistoryGalleryParams() {
 }
 
 QWidget* HistoryGalleryShot(TGalleryContext& c) {
+    // The period ends on the seed's day.
+    GalleryScreens::SeedClock();
     TScreenArgs args;
     args.SetParams(HistoryGalleryParams());
     TScreenHost host;
@@ -97,19 +99,17 @@ VANTOR_GALLERY_SHOT(
     &HistoryGalleryIdle)
 VANTOR_GALLERY_SHOT(QStringLiteral("messaging-history-email-loaded"), &HistoryGalleryShot, &HistoryGalleryIdle,
                     [](QWidget* w) { HistoryGalleryTab(w, 1); })
-VANTOR_GALLERY_SHOT(
-    QStringLiteral("messaging-history-email-detail"), &HistoryGalleryShot,
-    [](QWidget* w) {
-        TFrameEmailSearch* e = HistoryGalleryOf(w)->frmEmailSearch;
-        if (!HistoryGalleryIdle(w) || !e) return false;
-        // The e-mail with the remote picture, opened once its rows came.
-        if (!e->IsDetailShown())
-            for (int r = 0; r < e->ListViewModel()->ShownCount(); ++r)
-                if (e->grdData->GridModel()->Value(r, 3).toString().startsWith(QStringLiteral("geral0@"))) e->grdData->ClickLink(r, QStringLiteral("Id"));
+// The e-mail with the remote picture opened once the list has its rows.
+VANTOR_GALLERY_SHOT(QStringLiteral("messaging-history-email-detail"), &HistoryGalleryShot, &HistoryGalleryIdle, [](QWidget* w) {
+    HistoryGalleryTab(w, 1);
+    TFrameEmailSearch* e = HistoryGalleryOf(w)->frmEmailSearch;
+    if (!e) return;
+    QObject::connect(e->ListViewModel(), &TViewModelMailingList::Loaded, e, [e] {
+        for (int r = 0; r < e->ListViewModel()->ShownCount() && !e->IsDetailShown(); ++r)
+            if (e->ListViewModel()->Detail(r).Message.contains(QStringLiteral("https://imagens"))) e->grdData->ClickLink(r, QStringLiteral("Id"));
         if (!e->IsDetailShown()) HistoryGalleryOpenFirst(e);
-        return e->IsDetailShown();
-    },
-    [](QWidget* w) { HistoryGalleryTab(w, 1); })
+    });
+})
 VANTOR_GALLERY_SHOT(QStringLiteral("messaging-history-push-loaded"), &HistoryGalleryShot, &HistoryGalleryIdle,
                     [](QWidget* w) { HistoryGalleryTab(w, 2); })
 VANTOR_GALLERY_SHOT(QStringLiteral("messaging-history-filters"), &HistoryGalleryShot, &HistoryGalleryIdle,
