@@ -3,12 +3,16 @@
 #include "Server.Call.h"
 #include "Server.Options.h"
 #include "Server.Service.h"
+#include "Server.Store.h"
+
+#include "DB.Schema.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSqlQuery>
 
 namespace {
 
@@ -59,6 +63,69 @@ bool WriteOutboxFile(const TServerOptions& aOptions, const QString& aPrefix, con
     return f.write(aContent) == aContent.size();
 }
 
+namespace {
+
+// The person a mail goes to: the one given, else the only party or login
+// with that e-mail; 0 when none or several.
+qint64 SentMailRecipient(TServerStore& aStore, const TOutboxMail& aMail) {
+    if (aMail.EntityId > 0) return aMail.EntityId;
+    const QString to = aMail.To.trimmed();
+    if (to.isEmpty()) return 0;
+    auto single = [&](const QString& aSql) -> qint64 {
+        QSqlQuery& q = aStore.Run(aSql, {to});
+        qint64 id = 0;
+        int n = 0;
+        while (q.next() && n < 2) {
+            id = q.value(0).toLongLong();
+            ++n;
+        }
+        q.finish();
+        return n == 1 ? id : 0;
+    };
+    if (const qint64 id = single(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Email\" = ? COLLATE NOCASE LIMIT 2")); id > 0) return id;
+    return single(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ? COLLATE NOCASE AND \"EntityId\" IS NOT NULL LIMIT 2"));
+}
+
+void KeepSentMail(TCallContext& c, const TOutboxMail& aMail) {
+    if (aMail.To.startsWith(QLatin1String("sms:"))) return;
+    const TDateTime now = TDateTime::FromMs(c.Store.Now().Ms() / 1000 * 1000);
+    TObjectArena arena;
+    auto* mail = arena.Make<TEmail>();
+    mail->SetId(0);
+    mail->SetSendIn(now);
+    mail->SetSendUntil(now);
+    mail->SetSentIn(now);
+    mail->SetMailingStatusId(int(TMailingSt::msSent));
+    mail->SetRecVersion(now);
+    // The columns' lengths: the stored copy is cut, the mail itself was not.
+    mail->SetEmailTo(QString::fromUtf8(HeaderValue(aMail.To)).left(128));
+    mail->SetSubject(QString::fromUtf8(HeaderValue(aMail.Subject)).left(100));
+    QString body = aMail.Body;
+    for (const QString& secret : aMail.Secrets)
+        if (!secret.isEmpty()) body.replace(secret, QStringLiteral("******"));
+    mail->SetBody(body.toUtf8());
+    mail->SetEmailType(0);
+    if (!aMail.Attachments.isEmpty()) mail->SetAttachment(QFileInfo(aMail.Attachments.first().FileName).fileName().left(50));
+    auto link = [&arena](auto* aRecord, qint64 aId) {
+        if (aId > 0) aRecord->SetId(aId);
+        return aId > 0 ? aRecord : nullptr;
+    };
+    mail->SetEntityId(link(arena.Make<TEntity>(), SentMailRecipient(c.Store, aMail)));
+    if (c.Session) mail->SetUserXId(link(arena.Make<TUserX>(), c.Session->UserXId));
+    TServerStore::TInserter(c.Store, TEmail::StaticMeta).Insert(mail);
+}
+
+}  // namespace
+
+void ForgetKeptMail(TServerStore& aStore, const QStringList& aEmails, const QList<qint64>& aParties) {
+    const QString blank = QStringLiteral("UPDATE \"Email\" SET \"EmailTo\" = 'anonimizado', \"EmailCC\" = NULL, \"EmailBcc\" = NULL, "
+                                         "\"Subject\" = '', \"Body\" = X'' WHERE ");
+    for (qint64 party : aParties)
+        aStore.Run(blank + QStringLiteral("\"Id\" IN (SELECT \"Id\" FROM \"Mailing\" WHERE \"EntityId\" = ?)"), {party}).finish();
+    for (const QString& e : aEmails)
+        if (!e.trimmed().isEmpty()) aStore.Run(blank + QStringLiteral("\"EmailTo\" = ? COLLATE NOCASE"), {e.trimmed()}).finish();
+}
+
 void SendOutboxMail(TCallContext& c, const TOutboxMail& aMail) {
     const QString failed = QStringLiteral("Não foi possível enviar o email.");
     const QString folder = OutboxFolder(c.Service.Options());
@@ -82,4 +149,5 @@ void SendOutboxMail(TCallContext& c, const TOutboxMail& aMail) {
         text += "--" + boundary + "--\r\n";
     }
     if (f.write(text) != text.size()) throw EServerReply(500, failed);
+    KeepSentMail(c, aMail);
 }

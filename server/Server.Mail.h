@@ -6,9 +6,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct TCallContext;
 struct TServerOptions;
+class TServerStore;
 
 struct TOutboxAttachment {
     QString FileName;
@@ -17,17 +19,30 @@ struct TOutboxAttachment {
 };
 
 struct TOutboxMail {
+    TOutboxMail(QString aTo, QString aSubject, QString aBody, bool aHtml = false, QList<TOutboxAttachment> aAttachments = {},
+                qint64 aEntityId = 0)
+        : To(std::move(aTo)), Subject(std::move(aSubject)), Body(std::move(aBody)), Html(aHtml), Attachments(std::move(aAttachments)),
+          EntityId(aEntityId) {}
     QString To;
     QString Subject;
     QString Body;
     bool Html = false;
     QList<TOutboxAttachment> Attachments;
+    // The person it goes to; 0: the one person whose e-mail it is, if any.
+    qint64 EntityId = 0;
+    // Texts the mail carries that its kept copy must not (a PIN, a password).
+    QStringList Secrets;
 };
 
 // Writes the message; a 500 "Não foi possível enviar o email." when the
 // folder or the file cannot be made. Header values lose their line breaks,
-// so nothing typed can add a header.
+// so nothing typed can add a header. The mail is also kept as a sent
+// TEmail (the message history lists it); an "sms:" address is no e-mail.
 void SendOutboxMail(TCallContext& c, const TOutboxMail& aMail);
+
+// The kept copies of the mail to these people or addresses lose their
+// address, subject and body (a person's data anonymised).
+void ForgetKeptMail(TServerStore& aStore, const QStringList& aEmails, const QList<qint64>& aParties);
 
 // The outbox folder of the options (made, owner only); empty when it cannot be made.
 QString OutboxFolder(const TServerOptions& aOptions);

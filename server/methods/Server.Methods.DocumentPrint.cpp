@@ -404,7 +404,7 @@ QByteArray ScheduleInvoiceEmail(TCallContext& c) {
     const QString document = attachment.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? attachment.chopped(4) : attachment;
     const QString body = QStringLiteral("Olá %1,\r\n\r\nSegue em anexo o documento %2.\r\n\r\nObrigado pela sua preferência.\r\n").arg(name, document);
     SendOutboxMail(c, TOutboxMail{email, QStringLiteral("Documento %1").arg(document), body, false,
-                                  {TOutboxAttachment{attachment, file->ReportFile(), QByteArrayLiteral("application/pdf")}}});
+                                  {TOutboxAttachment{attachment, file->ReportFile(), QByteArrayLiteral("application/pdf")}}, entityId});
     return ResponseRecord(true, TSysCRUDOperation::PInserted, entityId, QStringLiteral("Email agendado para %1.").arg(email));
 }
 

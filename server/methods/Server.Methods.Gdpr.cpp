@@ -365,6 +365,7 @@ QByteArray Anonymize(TCallContext& c, const TKind& aKind) {
     for (qint64 p : parties) AnonymiseParty(s, p, p == id ? name : QStringLiteral("Anónimo %1").arg(p));
     WriteLog(c, id, kLogAnonymize, reason);
     ForgetOutboxMail(c, emails);
+    ForgetKeptMail(s, emails, parties);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, id, QStringLiteral("Dados anonimizados."));
 }
 

@@ -62,7 +62,7 @@ QByteArray ScheduleGenericEmail(TCallContext& c) {
     const QString subject = GenericEmailSubject(templateId);
     const QString body = QStringLiteral("Olá %1,\r\n\r\nSegue em anexo o documento %2.\r\n\r\nBons treinos!\r\n").arg(name, attachment);
     SendOutboxMail(c, TOutboxMail{email, subject, body, false,
-                                  {TOutboxAttachment{attachment, file->ReportFile(), QByteArrayLiteral("application/pdf")}}});
+                                  {TOutboxAttachment{attachment, file->ReportFile(), QByteArrayLiteral("application/pdf")}}, entityId});
     return ResponseRecord(true, TSysCRUDOperation::PInserted, entityId, QStringLiteral("Email agendado para %1.").arg(email));
 }
 

@@ -84,30 +84,39 @@ void DropUnsavedLinks(TDBObject* m) {
 
 namespace {
 
-// A photo sent with the record is kept only when the client says it
-// changed; otherwise the stored photo stays as it is.
-void PlacePhoto(TServerStore& aStore, TMember* m, bool aUpdatePhoto, TObjectArena& aArena) {
-    if (!aUpdatePhoto) {
-        if (m->Id() <= 0) {
-            m->SetPhotoId(nullptr);
-            m->SetPhotoIdTN(nullptr);
-            return;
-        }
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"PhotoId\", \"PhotoIdTN\" FROM \"Member\" WHERE \"Id\" = ?"), {m->Id()});
-        const bool found = q.next();
-        const qint64 photo = found ? q.value(0).toLongLong() : 0;
-        const qint64 thumb = found ? q.value(1).toLongLong() : 0;
-        q.finish();
-        m->SetPhotoId(Ref<TPhoto>(aArena, photo));
-        m->SetPhotoIdTN(Ref<TPhoto>(aArena, thumb));
-        return;
-    }
-    PlaceSentPhoto(aStore, m);
-    // A new or removed photo leaves no stale thumbnail behind.
-    m->SetPhotoIdTN(nullptr);
+// The table of the class of aRecord's hierarchy that holds the field.
+const char* PhotoFieldTable(const TClassMeta& aClass, const TFieldMeta* aField) {
+    for (const TClassMeta* k = &aClass; k; k = k->Base)
+        for (int i = 0; i < k->FieldCount; ++i)
+            if (&k->Fields[i] == aField) return k->Table;
+    return nullptr;
 }
 
 }  // namespace
+
+void PlaceRecordPhoto(TServerStore& aStore, TDBObject* aRecord, const TPhotoFields& aFields, bool aUpdatePhoto, TObjectArena& aArena) {
+    const TClassMeta& meta = aRecord->ClassMeta();
+    const TFieldMeta* sent = meta.FindField(aFields.Sent);
+    if (!sent) throw ESysError(QStringLiteral("%1 has no photo link %2.").arg(meta.ClassName(), QString::fromLatin1(aFields.Sent)));
+    QList<const TFieldMeta*> derived;
+    for (const char* name : aFields.Derived)
+        if (const TFieldMeta* f = meta.FindField(name)) derived << f;
+    const qint64 id = TServerStore::KeyOf(aRecord);
+    if (!aUpdatePhoto) {
+        for (const TFieldMeta* f : QList<const TFieldMeta*>{sent} + derived) {
+            qint64 stored = 0;
+            if (const char* table = PhotoFieldTable(meta, f); table && id > 0)
+                stored = FirstKey(aStore, QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"Id\" = ?").arg(f->ColumnName(), QLatin1String(table)), {id});
+            f->SetLinkObject(aRecord, Ref<TPhoto>(aArena, stored));
+        }
+        return;
+    }
+    if (auto* photo = dynamic_cast<TPhoto*>(sent->Link(aRecord).Peek()); photo && photo->Id() == 0) {
+        if (photo->Photo().isEmpty()) sent->SetLinkObject(aRecord, nullptr);
+        else aStore.Save(photo);
+    }
+    for (const TFieldMeta* f : derived) f->SetLinkObject(aRecord, nullptr);
+}
 
 // The next free customer code: the prefix of the members' settings and five digits.
 QString NextCustomerCode(TServerStore& aStore) {
@@ -133,7 +142,7 @@ QByteArray MemberSaveUpdate(TCallContext& c) {
     if (!m) throw BadRequest(QStringLiteral("Registo em falta."));
     TObjectArena arena;
     ResolveConstants(c.Store, m, arena);
-    PlacePhoto(c.Store, m, c.Arg(1).Bool, arena);
+    PlaceRecordPhoto(c.Store, m, TPhotoFields{"FPhotoId", {"FPhotoIdTN"}}, c.Arg(1).Bool, arena);
     DropUnsavedLinks(m);
     if (const QString refusal = BillingSaveRefusal(c.Store, m); !refusal.isEmpty()) return Refused(refusal, m->Id());
     QByteArray answer = SaveAndAnswer(c, m);
@@ -153,7 +162,7 @@ QByteArray MemberSubscribe(TCallContext& c) {
     if (m->Name().trimmed().isEmpty()) return Refused(QStringLiteral("Indique o nome do cliente."));
     TObjectArena arena;
     ResolveConstants(c.Store, m, arena);
-    PlacePhoto(c.Store, m, true, arena);
+    PlaceRecordPhoto(c.Store, m, TPhotoFields{"FPhotoId", {"FPhotoIdTN"}}, true, arena);
     DropUnsavedLinks(m);
     if (m->CustomCod().trimmed().isEmpty()) {
         m->SetCustomCod(NextCustomerCode(c.Store));
@@ -501,7 +510,7 @@ QByteArray EmailContractLink(TCallContext& c) {
                                   QStringLiteral("Olá %1,\r\n\r\nTem o documento \"%2\" à sua espera na aplicação do clube. "
                                                  "Abra-o na aplicação para o ler e aceitar.\r\n")
                                       .arg(to.Name, document),
-                                  false, {}});
+                                  false, {}, c.Arg(0).Int});
     return ResponseRecord(true, TSysCRUDOperation::PNone, c.Arg(0).Int, QStringLiteral("Email enviado para %1.").arg(to.Email));
 }
 
@@ -522,7 +531,7 @@ QByteArray EmailDocumentAndNotify(TCallContext& c) {
     QString body = QStringLiteral("Olá %1,\r\n\r\nSegue em anexo o documento \"%2\".\r\n").arg(to.Name, subject);
     if (c.Arg(5).Bool) body += QStringLiteral("Assine o documento na aplicação do clube.\r\n");
     SendOutboxMail(c, TOutboxMail{to.Email, subject, body, false,
-                                  {TOutboxAttachment{c.Arg(4).Text, file->ReportFile(), QByteArrayLiteral("application/pdf")}}});
+                                  {TOutboxAttachment{c.Arg(4).Text, file->ReportFile(), QByteArrayLiteral("application/pdf")}}, c.Arg(0).Int});
     return ResponseRecord(true, TSysCRUDOperation::PNone, c.Arg(0).Int, QStringLiteral("Email enviado para %1.").arg(to.Email));
 }
 

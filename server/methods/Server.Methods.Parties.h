@@ -6,6 +6,7 @@
 #include "DB.Schema.h"
 #include "Server.Store.h"
 
+#include <QList>
 #include <QString>
 
 class TDBObject;
@@ -23,6 +24,18 @@ QString NextCustomerCode(TServerStore& aStore);
 // invoice holder that has one itself, a holder of others given a holder,
 // a mandate another customer holds (Server.Methods.Billing.cpp).
 QString BillingSaveRefusal(TServerStore& aStore, const TEntDoc* aEntDoc);
+
+// The photo links of a record's save: Sent is the link the client's photo
+// comes in, Derived the links made from it (a thumbnail).
+struct TPhotoFields {
+    const char* Sent;
+    QList<const char*> Derived;
+};
+// Without aUpdatePhoto the stored photo links stay as they are (a new record
+// gets none), whatever was sent; with it the sent photo is placed (a new one
+// stored first, an empty one is no photo) and the derived links are cleared,
+// so a new or removed photo leaves no stale thumbnail behind.
+void PlaceRecordPhoto(TServerStore& aStore, TDBObject* aRecord, const TPhotoFields& aFields, bool aUpdatePhoto, TObjectArena& aArena);
 
 // A photo sent with a person's record: a new one is stored first (an empty
 // one is no photo); a stored one stays linked as it is.

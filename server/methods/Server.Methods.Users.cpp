@@ -48,7 +48,7 @@ void RequireRightsOverLogin(TCallContext& c, qint64 aEntityId) {
     else RequireManager(c);
 }
 
-void SendMail(TCallContext& c, const QString& aTo, const QString& aSubject, const QString& aBody);
+void SendMail(TCallContext& c, const QString& aTo, const QString& aSubject, const QString& aBody, const QString& aSecret);
 
 // ---------------------------------------------------------------- saves of one kind of person
 
@@ -90,7 +90,8 @@ void SendProvisionalPassword(TCallContext& c, qint64 aUserXId, const QString& aE
                 {TSysEncryptation::MD5(password).toUpper(), c.Store.Now().Ms(), aUserXId})
         .finish();
     SendMail(c, aEmail, QStringLiteral("Credenciais de acesso"),
-             QStringLiteral("Utilizador: %1\r\nSenha provisória: %2\r\nTerá de a alterar na próxima entrada.").arg(aEmail, password));
+             QStringLiteral("Utilizador: %1\r\nSenha provisória: %2\r\nTerá de a alterar na próxima entrada.").arg(aEmail, password),
+             password);
 }
 
 // One save for every kind of person: the login must belong to a person of
@@ -196,8 +197,11 @@ QByteArray UserChangePassword(TCallContext& c) {
 constexpr qint64 kPinMinutes = 15;
 constexpr int kPinAttempts = 5;
 
-void SendMail(TCallContext& c, const QString& aTo, const QString& aSubject, const QString& aBody) {
-    SendOutboxMail(c, TOutboxMail{aTo, aSubject, aBody, false, {}});
+// aSecret (a PIN, a password) reaches the mail only: the copy the history keeps hides it.
+void SendMail(TCallContext& c, const QString& aTo, const QString& aSubject, const QString& aBody, const QString& aSecret) {
+    TOutboxMail mail(aTo, aSubject, aBody);
+    mail.Secrets << aSecret;
+    SendOutboxMail(c, mail);
 }
 
 QString DigestOfPin(const QString& aPin) { return TSysEncryptation::MD5WithPassForEncrypt(aPin.trimmed()); }
@@ -214,7 +218,7 @@ QByteArray UserSendPin(TCallContext& c) {
                       {DigestOfPin(pin), TDateTime::Now().Ms(), u.Id}).finish();
         c.Service.ClearPinFailures(u.Id);
         SendMail(c, u.Email, QStringLiteral("Recuperação de senha"),
-                 QStringLiteral("O PIN para alterar a sua senha é %1.\r\nÉ válido durante %2 minutos.").arg(pin).arg(kPinMinutes));
+                 QStringLiteral("O PIN para alterar a sua senha é %1.\r\nÉ válido durante %2 minutos.").arg(pin).arg(kPinMinutes), pin);
     }
     return ResponseRecord(true, TSysCRUDOperation::PNone, 0, QStringLiteral("Foi enviado um PIN para o email indicado."));
 }

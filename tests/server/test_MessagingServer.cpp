@@ -237,7 +237,10 @@ TEST_F(ServerMessaging, SenderPassesDeliverExpireAndRetry) {
     EXPECT_EQ(StatusOf(sa), int(TMailingSt::msSent)) << "Enviado";
     EXPECT_EQ(Key(QStringLiteral("SELECT \"SentIn\" FROM \"Mailing\" WHERE \"Id\" = ?"), {sa}), due.Ms());
     EXPECT_EQ(StatusOf(sb), int(TMailingSt::msAttemptToResend)) << "Aguarda reenvio";
-    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Mailing\" WHERE \"Id\" > ? AND \"MailingStatusId\" = ?"), {before, int(TMailingSt::msSent)}), 2)
+    // Of the SMS: the server's own mail is kept in the same table, as sent e-mails.
+    EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"Mailing\" m JOIN \"Sms\" s ON s.\"Id\" = m.\"Id\" WHERE m.\"Id\" > ? AND m.\"MailingStatusId\" = ?"),
+                  {before, int(TMailingSt::msSent)}),
+              2)
         << "a and c";
     EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"ReturnMessage\" FROM \"Sms\" WHERE \"Id\" = ?"), {sb}).toString(),
               QStringLiteral("Número bloqueado"));

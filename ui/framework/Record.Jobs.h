@@ -53,11 +53,12 @@ void Load(TTaskRunner& aTasks, qint64 aId, TShow<T> aShow, TDone aDone, const QS
     Load<T, TClient>(aTasks, aId, std::move(aShow), std::move(aDone), aMissing, GetById<T, TClient>());
 }
 
-// Sends aSent (a copy made for the worker); on success aShow gets the
-// stored record, then aDone the outcome and the server's message.
-template <typename T, typename TClient>
-void Save(TTaskRunner& aTasks, std::shared_ptr<TRecordCopy<T>> aSent, TShow<T> aShow, TDone aDone, TFailed aFailed,
-          TGet<T, TClient> aGet) {
+// Sends aSent (a copy made for the worker) through aSend(client, record)
+// (a client whose SaveUpdate takes more than the record); on success aShow
+// gets the stored record, then aDone the outcome and the server's message.
+template <typename T, typename TClient, typename TSend>
+void SaveWith(TTaskRunner& aTasks, std::shared_ptr<TRecordCopy<T>> aSent, TSend aSend, TShow<T> aShow, TDone aDone,
+              TFailed aFailed, TGet<T, TClient> aGet) {
     struct TSaved {
         bool Success = false;
         QString Message;
@@ -65,10 +66,10 @@ void Save(TTaskRunner& aTasks, std::shared_ptr<TRecordCopy<T>> aSent, TShow<T> a
     };
     aTasks.Run(
         QStringLiteral("save"),
-        [aSent, aGet] {
+        [aSent, aSend, aGet] {
             TSaved s;
             TClient client;
-            const auto response = client.SaveUpdate(aSent->Record);
+            const auto response = aSend(client, aSent->Record);
             s.Success = response && response->Success();
             s.Message = response ? response->MessageX() : QString();
             if (s.Success) s.Stored = std::make_shared<TRecordCopy<T>>(CopyRecord(aGet(client, IdArgument32(response->Id()))));
@@ -81,6 +82,15 @@ void Save(TTaskRunner& aTasks, std::shared_ptr<TRecordCopy<T>> aSent, TShow<T> a
         [aFailed](const QString& aText) {
             if (aFailed) aFailed(aText);
         });
+}
+
+// The same through the client's plain SaveUpdate(record).
+template <typename T, typename TClient>
+void Save(TTaskRunner& aTasks, std::shared_ptr<TRecordCopy<T>> aSent, TShow<T> aShow, TDone aDone, TFailed aFailed,
+          TGet<T, TClient> aGet) {
+    SaveWith<T, TClient>(
+        aTasks, std::move(aSent), [](TClient& aClient, const T* aRecord) { return aClient.SaveUpdate(aRecord); }, std::move(aShow),
+        std::move(aDone), std::move(aFailed), std::move(aGet));
 }
 
 template <typename T, typename TClient>
