@@ -8,6 +8,7 @@
 // makers of the centre's tabs this area builds.
 
 #include "Dashboard.TabMakers.h"
+#include "Frame.DashboardCenter.Clients.h"
 #include "Frame.DashboardCenter.SalesV2.h"
 #include "Frame.DashboardCenter.h"
 #include "Frame.Discoun.Dashboard.h"
@@ -32,6 +33,14 @@ const bool gDashboardsInstalled = [] {
         return new TFrameDashboardCenterSalesV2(c.Parent, call(&TDashboardCenterCallbacks::DashboardCenterSalesOpenResume),
                                                 call(&TDashboardCenterCallbacks::DashboardCenterSalesOpenDetail),
                                                 call(&TDashboardCenterCallbacks::DashboardCenterSalesOpenPayMech), c.Cover);
+    });
+    // "Clientes": every figure opens the members by status.
+    TDashboardTabMakers::Install(TTabsDashboardCenter::tdClientsV2, [](const TDashboardTabContext& c) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = c.Host.DashboardCenter;
+        TClientsOpen open;
+        if (cb && cb->ShowFrameDashboardCenterClientsMemberStatusDetails)
+            open = [cb](const TFrameFilterParams& p) { cb->ShowFrameDashboardCenterClientsMemberStatusDetails(p); };
+        return new TFrameDashboardCenterClients(c.Parent, open);
     });
     return true;
 }();
