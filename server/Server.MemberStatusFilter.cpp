@@ -12,101 +12,101 @@ namespace MemberStatusFilter {
 
 namespace {
 
-constexpr qint64 kScopeAll = -9999999;
+constexpr qint64 kMsfScopeAll = -9999999;
 
-bool ScopeGiven(qint64 aId) { return aId > 0 && aId != kScopeAll; }
+bool MsfScopeGiven(qint64 aId) { return aId > 0 && aId != kMsfScopeAll; }
 
-bool Within(const TDateTime& aAt, const TQuestion& q) { return aAt >= q.Start && aAt <= q.End; }
+bool MsfWithin(const TDateTime& aAt, const TQuestion& q) { return aAt >= q.Start && aAt <= q.End; }
 
 // The state at a moment: the member's column from now on, its history before.
-int StateFor(const TMemberFacts& f, const TDateTime& aAt, const TDateTime& aNow) { return aAt >= aNow ? f.State : f.StateAt(aAt); }
+int MsfStateFor(const TMemberFacts& f, const TDateTime& aAt, const TDateTime& aNow) { return aAt >= aNow ? f.State : f.StateAt(aAt); }
 
 // The state at the period's end, for a period begun by now.
-int StateAtEnd(const TMemberFacts& f, const TQuestion& q) {
+int MsfStateAtEnd(const TMemberFacts& f, const TQuestion& q) {
     if (q.Start > q.Now) return 0;
-    return StateFor(f, std::min(q.End, q.Now), q.Now);
+    return MsfStateFor(f, std::min(q.End, q.Now), q.Now);
 }
 
-bool ActiveNow(const TMemberFacts& f) { return f.State == kActive; }
+bool MsfActiveNow(const TMemberFacts& f) { return f.State == kActive; }
 
-bool FirstRegistration(const TMemberFacts& f, const TQuestion& q) {
+bool MsfFirstRegistration(const TMemberFacts& f, const TQuestion& q) {
     for (const TPeriod& p : f.History)
-        if (p.State == kActive) return p.Start <= q.Now && Within(p.Start, q);
+        if (p.State == kActive) return p.Start <= q.Now && MsfWithin(p.Start, q);
     return false;
 }
 
-bool Registration(const TMemberFacts& f, const TQuestion& q) {
+bool MsfRegistration(const TMemberFacts& f, const TQuestion& q) {
     for (qsizetype i = 1; i < f.History.size(); ++i) {
         const TPeriod& p = f.History.at(i);
-        if (p.State == kActive && f.History.at(i - 1).State == kCancelled && p.Start <= q.Now && Within(p.Start, q)) return true;
+        if (p.State == kActive && f.History.at(i - 1).State == kCancelled && p.Start <= q.Now && MsfWithin(p.Start, q)) return true;
     }
     return false;
 }
 
-bool AllCanceled(const TMemberFacts& f, const TQuestion& q) {
+bool MsfAllCanceled(const TMemberFacts& f, const TQuestion& q) {
     for (const TPeriod& p : f.History)
-        if (p.State == kCancelled && p.Start <= q.Now && Within(p.Start, q)) return true;
+        if (p.State == kCancelled && p.Start <= q.Now && MsfWithin(p.Start, q)) return true;
     return false;
 }
 
-bool AllActive(const TMemberFacts& f, const TQuestion& q) { return StateAtEnd(f, q) == kActive; }
-bool AllStandby(const TMemberFacts& f, const TQuestion& q) { return StateAtEnd(f, q) == kSuspended; }
+bool MsfAllActive(const TMemberFacts& f, const TQuestion& q) { return MsfStateAtEnd(f, q) == kActive; }
+bool MsfAllStandby(const TMemberFacts& f, const TQuestion& q) { return MsfStateAtEnd(f, q) == kSuspended; }
 
-bool StandByRegistration(const TMemberFacts& f, const TQuestion& q) {
+bool MsfStandByRegistration(const TMemberFacts& f, const TQuestion& q) {
     for (const TPeriod& p : f.History)
-        if (p.State == kSuspended && !p.End.IsZero() && p.End <= q.Now && Within(p.End, q)) return true;
+        if (p.State == kSuspended && !p.End.IsZero() && p.End <= q.Now && MsfWithin(p.End, q)) return true;
     return false;
 }
 
-bool Paid(const TMemberFacts& f, const TQuestion&) { return ActiveNow(f) && f.OldestUnpaid.IsZero(); }
-bool Unpaid(const TMemberFacts& f, const TQuestion&) { return ActiveNow(f) && !f.OldestUnpaid.IsZero(); }
-bool WithoutAgreem(const TMemberFacts& f, const TQuestion&) { return ActiveNow(f) && !f.QuotaCoversToday; }
+bool MsfPaid(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && f.OldestUnpaid.IsZero(); }
+bool MsfUnpaid(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && !f.OldestUnpaid.IsZero(); }
+bool MsfWithoutAgreem(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && !f.QuotaCoversToday; }
 
-bool SinceIn(const TMemberFacts& f, const TQuestion& q, int aState) {
-    return f.State == aState && Within(f.StateSince(q.Now), q);
+bool MsfSinceIn(const TMemberFacts& f, const TQuestion& q, int aState) {
+    return f.State == aState && MsfWithin(f.StateSince(q.Now), q);
 }
-bool CanceledSince(const TMemberFacts& f, const TQuestion& q) { return SinceIn(f, q, kCancelled); }
-bool ActiveSince(const TMemberFacts& f, const TQuestion& q) { return SinceIn(f, q, kActive); }
-bool StandbySince(const TMemberFacts& f, const TQuestion& q) { return SinceIn(f, q, kSuspended); }
+bool MsfCanceledSince(const TMemberFacts& f, const TQuestion& q) { return MsfSinceIn(f, q, kCancelled); }
+bool MsfActiveSince(const TMemberFacts& f, const TQuestion& q) { return MsfSinceIn(f, q, kActive); }
+bool MsfStandbySince(const TMemberFacts& f, const TQuestion& q) { return MsfSinceIn(f, q, kSuspended); }
 
-bool Live(const TMemberFacts& f, const TQuestion& q) {
-    return ActiveNow(f) && !f.LastEntry.IsZero() && f.LastEntry >= q.Now.AddDays(-kLiveDays);
+bool MsfLive(const TMemberFacts& f, const TQuestion& q) {
+    return MsfActiveNow(f) && !f.LastEntry.IsZero() && f.LastEntry >= q.Now.AddDays(-kLiveDays);
 }
-bool Sleepers(const TMemberFacts& f, const TQuestion& q) { return ActiveNow(f) && !Live(f, q); }
+bool MsfSleepers(const TMemberFacts& f, const TQuestion& q) { return MsfActiveNow(f) && !MsfLive(f, q); }
 
-bool Debt(const TMemberFacts& f, const TQuestion& q) {
-    if (!ActiveNow(f) || f.OldestUnpaid.IsZero()) return false;
+bool MsfDebt(const TMemberFacts& f, const TQuestion& q) {
+    if (!MsfActiveNow(f) || f.OldestUnpaid.IsZero()) return false;
     return f.OldestUnpaid < AddMonths(q.Now, -std::max(q.DebtGroupId, 0));
 }
 
-bool Retention(const TMemberFacts& f, const TQuestion& q) {
+bool MsfRetention(const TMemberFacts& f, const TQuestion& q) {
     const int months = RetentionMonths(q.RetentionGroupId);
-    return ActiveNow(f) && months > 0 && f.RegistrationSince(q.Now) <= AddMonths(q.Now, -months);
+    return MsfActiveNow(f) && months > 0 && f.RegistrationSince(q.Now) <= AddMonths(q.Now, -months);
 }
 
-bool TotalActive(const TMemberFacts& f, const TQuestion&) { return ActiveNow(f); }
+bool MsfTotalActive(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f); }
 
-bool FirstOrRegistration(const TMemberFacts& f, const TQuestion& q) { return FirstRegistration(f, q) || Registration(f, q); }
+bool MsfFirstOrRegistration(const TMemberFacts& f, const TQuestion& q) { return MsfFirstRegistration(f, q) || MsfRegistration(f, q); }
 
-bool Low(const TMemberFacts& f, const TQuestion& q) {
-    return ActiveNow(f) && f.RegistrationSince(q.Now) < q.Now.AddDays(-kLowDays) && f.EntriesLowWindow >= kLowMin &&
+bool MsfLow(const TMemberFacts& f, const TQuestion& q) {
+    return MsfActiveNow(f) && f.RegistrationSince(q.Now) < q.Now.AddDays(-kLowDays) && f.EntriesLowWindow >= kLowMin &&
            f.EntriesLowWindow <= kLowMax;
 }
 
-bool NpsNone(const TMemberFacts& f, const TQuestion&) { return ActiveNow(f) && NpsLevel(f.LastScore) == 0; }
-bool NpsDetractors(const TMemberFacts& f, const TQuestion&) { return ActiveNow(f) && NpsLevel(f.LastScore) == 1; }
-bool NpsPassives(const TMemberFacts& f, const TQuestion&) { return ActiveNow(f) && NpsLevel(f.LastScore) == 2; }
-bool NpsPromoters(const TMemberFacts& f, const TQuestion&) { return ActiveNow(f) && NpsLevel(f.LastScore) == 3; }
+bool MsfNpsNone(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && NpsLevel(f.LastScore) == 0; }
+bool MsfNpsDetractors(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && NpsLevel(f.LastScore) == 1; }
+bool MsfNpsPassives(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && NpsLevel(f.LastScore) == 2; }
+bool MsfNpsPromoters(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && NpsLevel(f.LastScore) == 3; }
 
 // In the order of TMembersStatusFilter.
-constexpr TRule kRules[] = {
-    FirstRegistration, Registration, AllCanceled,  AllActive,    Paid,        Unpaid,           WithoutAgreem, CanceledSince,
-    AllStandby,        StandByRegistration, ActiveSince, StandbySince, Sleepers, Live,           Debt,          Retention,
-    TotalActive,       FirstOrRegistration, Low,   NpsNone,      NpsDetractors, NpsPassives,    NpsPromoters,
+constexpr TRule kMsfRules[] = {
+    MsfFirstRegistration, MsfRegistration, MsfAllCanceled,  MsfAllActive,    MsfPaid,        MsfUnpaid,           MsfWithoutAgreem, MsfCanceledSince,
+    MsfAllStandby,        MsfStandByRegistration, MsfActiveSince, MsfStandbySince, MsfSleepers, MsfLive,           MsfDebt,          MsfRetention,
+    MsfTotalActive,       MsfFirstOrRegistration, MsfLow,   MsfNpsNone,      MsfNpsDetractors, MsfNpsPassives,    MsfNpsPromoters,
 };
-static_assert(std::size(kRules) == std::size_t(TMembersStatusFilter::msfNPSActiveMembersPromoters) + 1);
+static_assert(std::size(kMsfRules) == std::size_t(TMembersStatusFilter::msfNPSActiveMembersPromoters) + 1);
 
-qsizetype InEffect(const QList<TPeriod>& aHistory, const TDateTime& aAt) {
+qsizetype MsfInEffect(const QList<TPeriod>& aHistory, const TDateTime& aAt) {
     qsizetype found = -1;
     for (qsizetype i = 0; i < aHistory.size() && aHistory.at(i).Start <= aAt; ++i) found = i;
     return found;
@@ -115,17 +115,17 @@ qsizetype InEffect(const QList<TPeriod>& aHistory, const TDateTime& aAt) {
 }  // namespace
 
 int TMemberFacts::StateAt(const TDateTime& aAt) const {
-    const qsizetype i = InEffect(History, aAt);
+    const qsizetype i = MsfInEffect(History, aAt);
     return i < 0 ? 0 : History.at(i).State;
 }
 
 TDateTime TMemberFacts::StateSince(const TDateTime& aAt) const {
-    const qsizetype i = InEffect(History, aAt);
+    const qsizetype i = MsfInEffect(History, aAt);
     return i < 0 ? Created : History.at(i).Start;
 }
 
 TDateTime TMemberFacts::RegistrationSince(const TDateTime& aAt) const {
-    qsizetype i = InEffect(History, aAt);
+    qsizetype i = MsfInEffect(History, aAt);
     if (i < 0) return Created;
     while (i > 0 && History.at(i - 1).State != kCancelled) --i;
     return History.at(i).Start;
@@ -134,8 +134,8 @@ TDateTime TMemberFacts::RegistrationSince(const TDateTime& aAt) const {
 TRule RuleOf(TMembersStatusFilter aFilter) { return RuleOf(qint64(aFilter)); }
 
 TRule RuleOf(qint64 aFilter) {
-    if (aFilter < 0 || aFilter >= qint64(std::size(kRules))) return nullptr;
-    return kRules[aFilter];
+    if (aFilter < 0 || aFilter >= qint64(std::size(kMsfRules))) return nullptr;
+    return kMsfRules[aFilter];
 }
 
 int RetentionMonths(int aGroupId) {
@@ -160,12 +160,12 @@ QString ScopeCondition(const TMemberScope& aScope, QVariantList& aValues) {
         where << aSql;
         aValues << aValue;
     };
-    if (ScopeGiven(aScope.Club)) add(QStringLiteral("(e.\"ClubId\" IS NULL OR e.\"ClubId\" = ?)"), aScope.Club);
-    if (ScopeGiven(aScope.Company))
+    if (MsfScopeGiven(aScope.Club)) add(QStringLiteral("(e.\"ClubId\" IS NULL OR e.\"ClubId\" = ?)"), aScope.Club);
+    if (MsfScopeGiven(aScope.Company))
         add(QStringLiteral("(e.\"ClubId\" IS NULL OR e.\"ClubId\" IN (SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ?))"), aScope.Company);
-    if (ScopeGiven(aScope.Saleman)) add(QStringLiteral("cu.\"SaleManId\" = ?"), aScope.Saleman);
-    if (ScopeGiven(aScope.Trainer)) add(QStringLiteral("m.\"TrainerId\" = ?"), aScope.Trainer);
-    if (ScopeGiven(aScope.Nutrio)) add(QStringLiteral("m.\"NutrioId\" = ?"), aScope.Nutrio);
+    if (MsfScopeGiven(aScope.Saleman)) add(QStringLiteral("cu.\"SaleManId\" = ?"), aScope.Saleman);
+    if (MsfScopeGiven(aScope.Trainer)) add(QStringLiteral("m.\"TrainerId\" = ?"), aScope.Trainer);
+    if (MsfScopeGiven(aScope.Nutrio)) add(QStringLiteral("m.\"NutrioId\" = ?"), aScope.Nutrio);
     QVariantList tagValues;
     const QString tags =
         TagFilterCondition(QStringLiteral("e.\"TagNames\""), aScope.TagNames, aScope.TagOperator, aScope.TagExclude, tagValues);

@@ -127,6 +127,9 @@ VANTOR_SERVER_SEED(ClientsDashboard) {
         m->SetPayMechId(model->PayMechId());
         m->SetCountryId(model->CountryId());
         m->SetDataProcessingAuth(1);
+        m->SetMarketingPromotionsAuth(i % 3 == 0 ? 0 : 1);
+        m->SetEmail(QStringLiteral("painel%1@exemplo.pt").arg(i + 1));
+        m->SetCellPhone(QStringLiteral("93%1").arg(7200000 + i * 13));
         m->SetCustomCod(QStringLiteral("CD%1").arg(i + 1, 3, 10, QLatin1Char('0')));
         m->SetMemberStatusId(state);
         m->SetGenderId(i % 7 == 6 ? 2 : i % 2);

@@ -193,7 +193,7 @@ TEST_F(ServerClientsDashboard, TilesAndBreakdownEqualTheRecount) {
     EXPECT_EQ(d->CanceledMembers(), cancelled);
     // The groups that do not age with the demo's day are all there (entries
     // and suspensions are dated from the seed's day).
-    EXPECT_GT(paid * unpaid * without * nps[0] * nps[1] * nps[2] * nps[3] * cancelled, 0);
+    for (int n : {paid, unpaid, without, nps[0], nps[1], nps[2], nps[3], cancelled}) EXPECT_GT(n, 0);
     // The form without tags counts the same.
     auto d1 = c.DashboardActiveMember(0, kCdAll, kCdAll, kCdAll, kCdAll);
     ASSERT_TRUE(d1);

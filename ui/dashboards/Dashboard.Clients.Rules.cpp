@@ -3,6 +3,7 @@
 #include "Dashboard.Sales.Rules.h"
 #include "DB.SchemaEnum.h"
 #include "Enum.Translator.h"
+#include "Sys.FormatSettings.h"
 
 #include <QDate>
 #include <QLocale>
@@ -171,6 +172,14 @@ TVariation VariationOf(double aVar, bool aRiseIsGood) {
     return aRiseIsGood ? TVariation{QStringLiteral("DownRed"), Bad} : TVariation{QStringLiteral("DownGreen"), Good};
 }
 
+QString MonthName(const TDateTime& aDate) {
+    return QLocale(QLocale::Portuguese, QLocale::Portugal).toString(aDate.Date(), QStringLiteral("MMMM"));
+}
+
+QString ShortMonthName(const TDateTime& aDate) {
+    return QLocale(QLocale::Portuguese, QLocale::Portugal).toString(aDate.Date(), QStringLiteral("MMM")).remove(QLatin1Char('.')).toUpper();
+}
+
 QString GreyValue(const QString& aValue) { return QStringLiteral("<a href=\"\"><font color=\"%1\">%2  </font></a>").arg(Grey, aValue); }
 
 QString GreyPair(const QString& aComparison, const QString& aValue) {
@@ -185,9 +194,13 @@ QString ComparisonPair(const QString& aComparison, const QString& aLinkColor, co
     return QStringLiteral("<a href=\"0\"><font color=\"%1\">%2</font><font color=\"%3\">%4  </font></a>").arg(Grey, aComparison, aLinkColor, aValue);
 }
 
+QString PercentText(double aVar) {
+    return QString::number(std::fabs(aVar), 'f', 1).replace(QLatin1Char('.'), TFormatSettings::Global().DecimalSeparator);
+}
+
 QString VariationCell(double aVar, bool aRiseIsGood, const QString& aLinkColor, const QString& aValue) {
     const TVariation v = VariationOf(aVar, aRiseIsGood);
-    const QString pct = QLocale().toString(std::fabs(aVar), 'f', 1);
+    const QString pct = PercentText(aVar);
     return QStringLiteral("<a href=\"0\"><font color=\"%1\" size=\"11\">%2%  </font><IMG src=\"%3\"><font color=\"%4\">%5  </font></a>")
         .arg(v.Color, pct, v.Picture, aLinkColor, aValue);
 }

@@ -70,11 +70,16 @@ struct TVariation {
     QString Color;
 };
 TVariation VariationOf(double aVar, bool aRiseIsGood);
+// The grid's month ("MMMM") and the chart's label ("mmm" upper case), in Portuguese.
+QString MonthName(const TDateTime& aDate);
+QString ShortMonthName(const TDateTime& aDate);
 // The cell formats (aValue already written as the grid writes counts).
 QString GreyValue(const QString& aValue);
 QString GreyPair(const QString& aComparison, const QString& aValue);
 QString LinkValue(const QString& aLinkColor, const QString& aValue);
 QString ComparisonPair(const QString& aComparison, const QString& aLinkColor, const QString& aValue);
+// The variation's absolute value with one decimal and the desktop's separator.
+QString PercentText(double aVar);
 QString VariationCell(double aVar, bool aRiseIsGood, const QString& aLinkColor, const QString& aValue);
 inline const QString TotalLabel = QStringLiteral("<a href=\"\"><font color=\"#C8C8C8\">TOTAL  </font></a>");
 

@@ -6,9 +6,13 @@
 #include "Frame.DonutChart.h"
 #include "Grid.View.h"
 #include "Module.Loader.h"
+#include "Sys.Deployment.h"
+#include "Ui.Widgets.h"
 #include "ViewModel.DashboardCenter.Clients.Graph.h"
 
+#include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QUrl>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -25,8 +29,15 @@ namespace {
 
 const QString kClientsBlue = QStringLiteral("#266BA6");
 
-QString ClientsAcademy(const char* aModule) {
-    return QStringLiteral("<p><b>QEN ACADEMY</b><br>Formação online relacionada:<br>%1</p>").arg(QString::fromUtf8(aModule));
+// The training site's pages are deployment settings: a module is a link
+// only when its setting is an http or https address.
+QString ClientsTrainingLink(const char* aKey) { return TSysDeployment::GetInstance().Value(QString::fromLatin1(aKey)).trimmed(); }
+
+QString ClientsAcademy(const char* aModule, const char* aKey) {
+    const QString link = ClientsTrainingLink(aKey);
+    const QString module = QString::fromUtf8(aModule);
+    const QString shown = IsSafeLink(link) ? QStringLiteral("<a href=\"%1\">%2</a>").arg(link.toHtmlEscaped(), module) : module;
+    return QStringLiteral("<p><b>QEN ACADEMY</b><br>Formação online relacionada:<br>%1</p>").arg(shown);
 }
 
 // The three help texts: their colours are the four "%1".
@@ -40,7 +51,7 @@ QString ClientsActiveHelp() {
                "<b>Sleepers</b> - clientes ativos que não acederam ao clube nos últimos 60 dias. "
                "<b>Low Users</b> - clientes ativos, inscritos ou ativos há mais de 30 dias, que acederam ao clube entre 1 a 4 vezes "
                "nos últimos 30 dias.</font></p>") +
-           ClientsAcademy("Módulo 16");
+           ClientsAcademy("Módulo 16", "TrainingModule16Url");
 }
 
 QString ClientsSuspendHelp() {
@@ -48,7 +59,7 @@ QString ClientsSuspendHelp() {
                "<p><font color=\"%1\">Número de clientes com a inscrição suspensa temporariamente.</font></p>"
                "<p><font color=\"%1\">Uma suspensão só das quotas (sem suspender a inscrição) vê-se em "
                "\"Dashboard > Quotas > Suspensas\".</font></p>") +
-           ClientsAcademy("Módulo 3");
+           ClientsAcademy("Módulo 3", "TrainingModule3Url");
 }
 
 QString ClientsPlanHelp() {
@@ -56,7 +67,7 @@ QString ClientsPlanHelp() {
                "<p><font color=\"%1\">Lista de clientes agrupados pelo plano preferido.</font></p>"
                "<p><font color=\"%1\">O plano preferido vê-se e edita-se em \"Entidades > Clientes > (escolher cliente) > Quotas \"; "
                "o sistema preenche-o sozinho quando o plano está configurado para controlar as entradas.</font></p>") +
-           ClientsAcademy("Módulo 3");
+           ClientsAcademy("Módulo 3", "TrainingModule3Url");
 }
 
 QString ClientsBarsHelp(bool aRetention) {
@@ -66,7 +77,7 @@ QString ClientsBarsHelp(bool aRetention) {
                        : QStringLiteral(
                              "<p><font color=\"%1\">Nº de clientes com dívidas há mais de (x) meses.</font></p>"
                              "<p><font color=\"%1\">Um cliente do grupo de mais de 4 meses está também nos grupos de 3, 2 e 1 meses.</font></p>")) +
-           ClientsAcademy("Módulo 16");
+           ClientsAcademy("Módulo 16", "TrainingModule16Url");
 }
 
 QString ClientsFilled(const QString& aHelp) { return QString(aHelp).replace(QStringLiteral("%1"), QStringLiteral("#232B31")); }
@@ -89,7 +100,7 @@ QToolButton* ClientsPanelHeader(QWidget* aPanel, QVBoxLayout* aLayout, const QSt
     if (aInfo) {
         *aInfo = new QToolButton(aPanel);
         (*aInfo)->setObjectName(QStringLiteral("rcInfo"));
-        (*aInfo)->setText(QStringLiteral("ⓘ"));
+        (*aInfo)->setText(QStringLiteral("?"));
         (*aInfo)->setAutoRaise(true);
         row->addWidget(*aInfo, 0, Qt::AlignTop);
     }
@@ -163,12 +174,13 @@ TFrameDashboardCenterClientsHeader::TFrameDashboardCenterClientsHeader(QWidget* 
     layout->setContentsMargins(0, 0, 0, 0);
     FTile = new TDashboardTile(this, look.Value, look.Description, TDashboardTile::TLook{QColor(look.Text), QColor(look.Background), QString()}, false);
     FTile->lblTitle()->setObjectName(QStringLiteral("lblValue"));
-    FTile->lblTitle()->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 26px;").arg(look.Text));
+    const bool counts = aKind != K::tfrhdcAverageStay && aKind != K::tfrhdcCustomersByPlan;
+    FTile->lblTitle()->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: %2px;").arg(look.Text).arg(counts ? 26 : 17));
     FTile->lblSubtitle()->setObjectName(QStringLiteral("lblDescription"));
     layout->addWidget(FTile);
     FInfo = new QToolButton(FTile);
     FInfo->setObjectName(QStringLiteral("rcInfo"));
-    FInfo->setText(QStringLiteral("ⓘ"));
+    FInfo->setText(QStringLiteral("?"));
     FInfo->setAutoRaise(true);
     FInfo->setStyleSheet(QStringLiteral("color: %1;").arg(look.Text));
     FTile->layout()->addWidget(FInfo);
@@ -254,6 +266,7 @@ TFrameDashboardCenterClientsHeaderDetail::TFrameDashboardCenterClientsHeaderDeta
         b->setCursor(Qt::PointingHandCursor);
         b->setProperty("Tag", int(d.Filter));
         b->setMinimumHeight(26);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
         auto* row = new QHBoxLayout(b);
         row->setContentsMargins(0, 0, 0, 0);
         auto* title = new QLabel(d.Title, b);
@@ -269,10 +282,13 @@ TFrameDashboardCenterClientsHeaderDetail::TFrameDashboardCenterClientsHeaderDeta
         warning->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(warning);
         if (d.Filter == TMsf::msfNPSActiveMembersNone) {
-            auto* help = new QLabel(QStringLiteral("ⓘ"), b);
+            auto* help = new QToolButton(b);
             help->setObjectName(QStringLiteral("rcHelp"));
+            help->setText(QStringLiteral("?"));
+            help->setAutoRaise(true);
             help->setStyleSheet(QStringLiteral("color: %1;").arg(kClientsBlue));
             row->addWidget(help);
+            connect(help, &QToolButton::clicked, this, [] { rcHelpClick(); });
         }
         auto* value = new QLabel(QStringLiteral("0"), b);
         value->setObjectName(QStringLiteral("lblValue"));
@@ -325,6 +341,12 @@ void TFrameDashboardCenterClientsHeaderDetail::RefreshFrame(const TFrameFilterPa
     }
 }
 
+bool TFrameDashboardCenterClientsHeaderDetail::rcHelpClick() {
+    const QString link = ClientsTrainingLink("TrainingModule19Url");
+    if (!IsSafeLink(link)) return false;
+    return QDesktopServices::openUrl(QUrl(link));
+}
+
 void TFrameDashboardCenterClientsHeaderDetail::btnOpenDetailClick(int aFilter) {
     try {
         if (FOpen) FOpen(R::TileDetail(FFrameFilterParamsGlobal, TDateTime::Now(), TMsf(aFilter), TGrp::gcdcmsNonAgroup));
@@ -355,7 +377,7 @@ TFrameDashboardCenterClientsGraph::TFrameDashboardCenterClientsGraph(QWidget* aO
     header->addLayout(titles);
     FViewButton = new QPushButton(FViewModel->ViewDescription(), this);
     FViewButton->setObjectName(QStringLiteral("FfrmSmallSearchSelectViewEnumBinding"));
-    FViewButton->setStyleSheet(QStringLiteral("font-size: 20px; text-align: left; border: none;"));
+    FViewButton->setStyleSheet(QStringLiteral("QPushButton { font-size: 20px; text-align: left; border: none; background: transparent; color: #232B31; }"));
     auto* views = new QMenu(FViewButton);
     views->setObjectName(QStringLiteral("pppSelectView"));
     for (auto v : {TSelectViewDashboardClients::tsvdcEnrolled, TSelectViewDashboardClients::tsvdcStandy, TSelectViewDashboardClients::tsvdcCanceled,
@@ -627,7 +649,7 @@ void TFrameDashboardCenterClientsAgeGroup::RefeshFrame(const TFrameFilterParams&
     const R::TAgeDonut d = R::AgeDonut(counts);
     FDonut->InitChart(false);
     FDonut->ClearChart();
-    for (const R::TAgeSlice& s : d.Slices) FDonut->AddPie(s.Start, s.End, s.Color, QString(), s.Value);
+    for (const R::TAgeSlice& s : d.Slices) FDonut->AddPie(s.Start, s.End, QColor(s.Color), QString(), s.Value);
     FDonut->SetTitle(QString::number(d.Total), QString());
     for (int g = 0; g < 5; ++g)
         FLegend[g]->setText(QStringLiteral("<font color=\"%1\">●</font> %2 (%3)").arg(R::AgeColors.at(g), R::AgeLegend.at(g)).arg(d.Counts[g]));
@@ -685,7 +707,7 @@ void TFrameDashboardCenterClientsGender::RefeshFrame(const TFrameFilterParams& a
     }
     const double total = values[0] + values[1] + values[2];
     TBarPlot plot;
-    plot.Categories = {QStringLiteral(" ")};
+    plot.Categories = {QString()};
     plot.Horizontal = true;
     plot.Stacked = true;
     plot.BoldCategories = false;

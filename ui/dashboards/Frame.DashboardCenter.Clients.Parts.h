@@ -60,6 +60,9 @@ public:
     QString RowValue(TMembersStatusFilter aFilter) const;
     bool WarningShown(TMembersStatusFilter aFilter) const;
     void btnOpenDetailClick(int aFilter);
+    // "Sem classificação"'s help: the training page of the deployment
+    // setting TrainingModule19Url, only when http or https (false: nothing opened).
+    static bool rcHelpClick();
 
 private:
     struct TRow {

@@ -131,7 +131,7 @@ void TViewModelDashboardCenterClientsGraph::Rebuild() {
 QString TViewModelDashboardCenterClientsGraph::Cell(int aRow, int aField) const {
     if (aRow < 0 || aRow >= FRows.size()) return QString();
     const TMonth& m = FRows.at(aRow);
-    if (aField == 0) return m.IsTotal() ? R::TotalLabel : QLocale().standaloneMonthName(m.StartDate.Month(), QLocale::LongFormat);
+    if (aField == 0) return m.IsTotal() ? R::TotalLabel : R::MonthName(m.StartDate);
     // Field 1.. 6: first, re, suspended, end of suspension, cancelled, active; as figure kinds.
     static const int kinds[] = {2, 3, 4, 5, 1, 0};
     const int kind = kinds[aField - 1];
@@ -177,7 +177,7 @@ int TViewModelDashboardCenterClientsGraph::ViewValue(const TMonth& aMonth, TSele
 QStringList TViewModelDashboardCenterClientsGraph::ChartLabels() const {
     QStringList out;
     for (const TMonth& m : FRows)
-        if (!m.IsTotal()) out << QLocale().monthName(m.StartDate.Month(), QLocale::ShortFormat).remove(QLatin1Char('.')).toUpper();
+        if (!m.IsTotal()) out << R::ShortMonthName(m.StartDate);
     return out;
 }
 

@@ -16,6 +16,7 @@
 #include "Grid.View.h"
 #include "Screen.Callbacks.h"
 #include "Screen.Factory.h"
+#include "Sys.FormatSettings.h"
 #include "ViewModel.DashboardCenter.Clients.Graph.h"
 
 #include <QAbstractItemModelTester>
@@ -99,9 +100,10 @@ TEST(ClientsDashboardRules, VariationCellsColoursAndPictures) {
         EXPECT_EQ(v.Color, c.Color) << c.Var;
     }
     const QString cell = R::VariationCell(-3.2, true, QStringLiteral("#123456"), QStringLiteral("  12"));
-    EXPECT_EQ(cell, QStringLiteral("<a href=\"0\"><font color=\"#C70039\" size=\"11\">") + QLocale().toString(3.2, 'f', 1) +
+    EXPECT_EQ(cell, QStringLiteral("<a href=\"0\"><font color=\"#C70039\" size=\"11\">") + R::PercentText(-3.2) +
                         QStringLiteral("%  </font><IMG src=\"DownRed\"><font color=\"#123456\">  12  </font></a>"));
-    EXPECT_TRUE(R::VariationCell(0, true, QStringLiteral("#1"), QStringLiteral("1")).contains(QLocale().toString(0.0, 'f', 1) + QStringLiteral("%")));
+    EXPECT_TRUE(R::VariationCell(0, true, QStringLiteral("#1"), QStringLiteral("1")).contains(R::PercentText(0) + QStringLiteral("%")));
+    EXPECT_EQ(R::PercentText(-3.2), QStringLiteral("3") + TFormatSettings::Global().DecimalSeparator + QStringLiteral("2"));
     EXPECT_EQ(R::GreyValue(QStringLiteral("5")), QStringLiteral("<a href=\"\"><font color=\"#C8C8C8\">5  </font></a>"));
 }
 
@@ -181,7 +183,8 @@ TEST(ClientsHistoryGrid, ThirteenRowsTotalVariationsAndDetails) {
     EXPECT_FALSE(vm.Cell(2, 6).contains(QStringLiteral("<IMG")));
     EXPECT_EQ(vm.Grid()->rowCount(), 13) << "a view keeps the rows";
     // Month names and the chart's labels.
-    EXPECT_EQ(vm.Cell(0, 0), QLocale().standaloneMonthName(1, QLocale::LongFormat));
+    EXPECT_EQ(vm.Cell(0, 0), QStringLiteral("janeiro"));
+    EXPECT_EQ(vm.ChartLabels().at(1), QStringLiteral("FEV"));
     EXPECT_EQ(vm.ChartLabels().size(), 12);
     EXPECT_EQ(vm.ChartLabels().first(), vm.ChartLabels().first().toUpper());
 

@@ -4,6 +4,7 @@
 
 #include "Frame.DashboardCenter.Clients.h"
 #include "Frame.DashboardCenter.h"
+#include "Grid.View.h"
 #include "Gallery.Screens.h"
 #include "Gallery.h"
 #include "Screen.Callbacks.h"
