@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -120,6 +121,16 @@ void ClientsPanelLook(QWidget* aPanel, const QString& aName) {
     aPanel->setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 8px; }").arg(aName));
 }
 
+// Opens the members behind a figure; a failure building the record or in
+// the opening shows in the clicked panel's "Informação".
+void ClientsOpenDetail(TfrFrame& aPanel, const TClientsOpen& aOpen, const std::function<TFrameFilterParams()>& aRecord) {
+    try {
+        if (aOpen) aOpen(aRecord());
+    } catch (const std::exception& e) {
+        aPanel.ShowBaseInfoMessage(QString::fromUtf8(e.what()));
+    }
+}
+
 // A small arrow or equal sign for the history grid's cells.
 QImage ClientsArrow(const QString& aName) {
     QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
@@ -209,15 +220,15 @@ void TFrameDashboardCenterClientsHeader::btnMoreClick() {
     if (FKind == K::tfrhdcSuspensionTemp) filter = TMsf::msfAllStandbyMembers;
     if (FKind == K::tfrhdcCanceled) filter = TMsf::msfAllCanceledMembersSince;
     if (FKind == K::tfrhdcCustomersByPlan) grouping = TGrp::gcdcmsPlan;
-    try {
-        if (FOpen) FOpen(R::TileDetail(FFrameFilterParamsGlobalUnit, TDateTime::Now(), filter, grouping));
-    } catch (const std::exception& e) {
-        ShowBaseInfoMessage(QString::fromUtf8(e.what()));
-    }
+    ClientsOpenDetail(*this, FOpen, [&] { return R::TileDetail(FFrameFilterParamsGlobalUnit, TDateTime::Now(), filter, grouping); });
 }
 
 void TFrameDashboardCenterClientsHeader::rcInfoClick() {
-    if (!FHelpInfo.isEmpty()) ShowBaseHelpHtmlMessage(ClientsFilled(FHelpInfo));
+    if (FHelpInfo.isEmpty()) return;
+    if (isSignalConnected(QMetaMethod::fromSignal(&TFrameDashboardCenterClientsHeader::HelpRequested)))
+        Q_EMIT HelpRequested(ClientsFilled(FHelpInfo));
+    else
+        ShowBaseHelpHtmlMessage(ClientsFilled(FHelpInfo));
 }
 
 // ---------------------------------------------------------------- breakdown tile
@@ -273,6 +284,7 @@ TFrameDashboardCenterClientsHeaderDetail::TFrameDashboardCenterClientsHeaderDeta
         title->setObjectName(QStringLiteral("lblTitle"));
         title->setStyleSheet(QStringLiteral("color: %1;").arg(kClientsBlue));
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
+        title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(title, 1);
         auto* warning = new QLabel(QStringLiteral("⚠"), b);
         warning->setObjectName(QStringLiteral("imgWarning"));
@@ -294,6 +306,8 @@ TFrameDashboardCenterClientsHeaderDetail::TFrameDashboardCenterClientsHeaderDeta
         value->setObjectName(QStringLiteral("lblValue"));
         value->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(kClientsBlue));
         value->setAttribute(Qt::WA_TransparentForMouseEvents);
+        value->setMinimumWidth(56);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row->addWidget(value);
         layout->addWidget(b);
         FRows << TRow{d.Filter, b, value, d.Warning ? warning : nullptr};
@@ -348,11 +362,7 @@ bool TFrameDashboardCenterClientsHeaderDetail::rcHelpClick() {
 }
 
 void TFrameDashboardCenterClientsHeaderDetail::btnOpenDetailClick(int aFilter) {
-    try {
-        if (FOpen) FOpen(R::TileDetail(FFrameFilterParamsGlobal, TDateTime::Now(), TMsf(aFilter), TGrp::gcdcmsNonAgroup));
-    } catch (const std::exception& e) {
-        ShowBaseInfoMessage(QString::fromUtf8(e.what()));
-    }
+    ClientsOpenDetail(*this, FOpen, [&] { return R::TileDetail(FFrameFilterParamsGlobal, TDateTime::Now(), TMsf(aFilter), TGrp::gcdcmsNonAgroup); });
 }
 
 // ---------------------------------------------------------------- history
@@ -600,18 +610,20 @@ void TFrameDashboardCenterClientsBars::ChooseGroup(int aGroup) {
 }
 
 void TFrameDashboardCenterClientsBars::OpenDetail() {
-    try {
+    ClientsOpenDetail(*this, FOpen, [&] {
         const TDateTime now = TDateTime::Now();
-        const TFrameFilterParams p = FKind == TKind::Retention
-                                         ? R::PanelDetail(FFrameFilterParamsGlobal, now, TMsf::msfRetentionActiveMembers, TGrp::gcdcmsNonAgroup, 0, FGroup)
+        return FKind == TKind::Retention ? R::PanelDetail(FFrameFilterParamsGlobal, now, TMsf::msfRetentionActiveMembers, TGrp::gcdcmsNonAgroup, 0, FGroup)
                                          : R::PanelDetail(FFrameFilterParamsGlobal, now, TMsf::msfDebtActiveMembers, TGrp::gcdcmsNonAgroup, FGroup, 0);
-        if (FOpen) FOpen(p);
-    } catch (const std::exception& e) {
-        ShowBaseInfoMessage(QString::fromUtf8(e.what()));
-    }
+    });
 }
 
-void TFrameDashboardCenterClientsBars::rcInfoClick() { ShowBaseHelpHtmlMessage(ClientsFilled(ClientsBarsHelp(FKind == TKind::Retention))); }
+void TFrameDashboardCenterClientsBars::rcInfoClick() {
+    const QString help = ClientsFilled(ClientsBarsHelp(FKind == TKind::Retention));
+    if (isSignalConnected(QMetaMethod::fromSignal(&TFrameDashboardCenterClientsBars::HelpRequested)))
+        Q_EMIT HelpRequested(help);
+    else
+        ShowBaseHelpHtmlMessage(help);
+}
 
 // ---------------------------------------------------------------- age groups
 
@@ -658,11 +670,7 @@ void TFrameDashboardCenterClientsAgeGroup::RefeshFrame(const TFrameFilterParams&
 QString TFrameDashboardCenterClientsAgeGroup::LegendText(int aGroup) const { return FLegend.value(aGroup) ? FLegend.value(aGroup)->text() : QString(); }
 
 void TFrameDashboardCenterClientsAgeGroup::btnMore1Click() {
-    try {
-        if (FOpen) FOpen(R::PanelDetail(FFrameFilterParamsGlobal, TDateTime::Now(), TMsf::msfTotalActiveMembers, TGrp::gcdcmsAgeGroup));
-    } catch (const std::exception& e) {
-        ShowBaseInfoMessage(QString::fromUtf8(e.what()));
-    }
+    ClientsOpenDetail(*this, FOpen, [&] { return R::PanelDetail(FFrameFilterParamsGlobal, TDateTime::Now(), TMsf::msfTotalActiveMembers, TGrp::gcdcmsAgeGroup); });
 }
 
 // ---------------------------------------------------------------- gender
@@ -728,9 +736,5 @@ QString TFrameDashboardCenterClientsGender::CountText(int aGenderId) const {
 }
 
 void TFrameDashboardCenterClientsGender::btnMore1Click() {
-    try {
-        if (FOpen) FOpen(R::PanelDetail(FFrameFilterParamsGlobal, TDateTime::Now(), TMsf::msfTotalActiveMembers, TGrp::gcdcmsGender));
-    } catch (const std::exception& e) {
-        ShowBaseInfoMessage(QString::fromUtf8(e.what()));
-    }
+    ClientsOpenDetail(*this, FOpen, [&] { return R::PanelDetail(FFrameFilterParamsGlobal, TDateTime::Now(), TMsf::msfTotalActiveMembers, TGrp::gcdcmsGender); });
 }

@@ -40,6 +40,11 @@ public:
     void btnMoreClick();
     void rcInfoClick();
 
+Q_SIGNALS:
+    // The help, for the page to show over its background (without a
+    // receiver the tile shows it itself).
+    void HelpRequested(const QString& aHtml);
+
 private:
     TDashboardTile* FTile;
     QToolButton* FInfo;
@@ -127,6 +132,9 @@ public:
     QString HintText(int aIndex) const;
     void rcInfoClick();
     QToolButton* rcInfo() const { return FInfo; }
+
+Q_SIGNALS:
+    void HelpRequested(const QString& aHtml);
 
 private:
     void Draw(const QStringList& aLabels, const QList<double>& aValues, const QStringList& aColors);

@@ -82,6 +82,13 @@ TFrameDashboardCenterClients::TFrameDashboardCenterClients(QWidget* aOwner, TCli
     scroll->setWidget(body);
     layout->addWidget(scroll, 1);
 
+    // The help popups over the page, not inside their small panels.
+    auto help = [this](const QString& aHtml) { ShowBaseHelpHtmlMessage(aHtml); };
+    for (TFrameDashboardCenterClientsHeader* h : {frmHeaderResumeActive, frmHeaderResumeSuspend, frmHeaderResumeCustomersByPlan})
+        connect(h, &TFrameDashboardCenterClientsHeader::HelpRequested, this, help);
+    for (TFrameDashboardCenterClientsBars* b : {FFrameDashboardCenterClientsRetention, FFrameDashboardCenterClientsDebtorByTime})
+        connect(b, &TFrameDashboardCenterClientsBars::HelpRequested, this, help);
+
     BuildDrawer();
     connect(FFilter, &QPushButton::clicked, FDrawer, &TFilterDrawer::Open);
     LoadData();

@@ -251,16 +251,8 @@ protected:
         TDashboardsStandIn::TearDown();
     }
     TFrameDashboardCenterClients* OpenTab() {
-        TFrameFilterParams p;
-        p.TabIndex = int(TTabsDashboardCenter::tdClientsV2);
-        TScreenArgs args;
-        args.SetParams(p);
-        const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameDashboardCenter"));
-        EXPECT_TRUE(entry);
-        if (!entry) return nullptr;
-        FCentre.reset(dynamic_cast<TFrameDashboardCenter*>(entry->Make(FHost, args)));
-        FCentre->resize(1366, 900);
-        FCentre->show();
+        FCentre = MakeCentre(FHost, int(TTabsDashboardCenter::tdClientsV2));
+        if (!FCentre) return nullptr;
         auto* tab = qobject_cast<TFrameDashboardCenterClients*>(FCentre->TabFrame(TTabsDashboardCenter::tdClientsV2));
         EXPECT_NE(tab, nullptr);
         if (tab) EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoading() && !tab->FFrameDashboardCenterClientsGraph->IsLoadingData(); }, 60000));
@@ -346,6 +338,13 @@ TEST_F(ClientsTab, FirstLoadShowsTheServersFiguresAndTheFiguresOpenTheirLists) {
     EXPECT_EQ(FOpened.back().StartDate, TDateTime::FromDate(TestNow().Year(), 1, 1));
     graph->grdData()->ClickLink(12, QStringLiteral("CanceledLink"));
     EXPECT_EQ(FOpened.size(), 6) << "the total is not clickable";
+
+    // The tiles' and panels' help shows over the page.
+    tab->frmHeaderResumeActive->rcInfo()->click();
+    EXPECT_TRUE(PopupText(*tab, TPopup::Help).contains(QStringLiteral("Regularizados")));
+    EXPECT_TRUE(PopupText(*tab, TPopup::Help).contains(QStringLiteral("#232B31")));
+    tab->FFrameDashboardCenterClientsDebtorByTime->rcInfo()->click();
+    EXPECT_TRUE(PopupText(*tab, TPopup::Help).contains(QStringLiteral("mais de 4 meses")));
 }
 
 TEST_F(ClientsTab, StaffAndTagChoicesReachTheRecordOnlyWithVerResultados) {
