@@ -5,6 +5,7 @@
 // - each of the tab's queries, asked to answered (goal 500 ms);
 // - from the last answer to the tab painted (goal 200 ms).
 
+#include "DB.Schema.h"
 #include "DashboardBench.h"
 #include "DataClientStandIn.h"
 

@@ -198,10 +198,11 @@ QString PercentText(double aVar) {
     return QString::number(std::fabs(aVar), 'f', 1).replace(QLatin1Char('.'), TFormatSettings::Global().DecimalSeparator);
 }
 
+// The per cent in 11 pixels: the grid's markup takes sizes as styles.
 QString VariationCell(double aVar, bool aRiseIsGood, const QString& aLinkColor, const QString& aValue) {
     const TVariation v = VariationOf(aVar, aRiseIsGood);
     const QString pct = PercentText(aVar);
-    return QStringLiteral("<a href=\"0\"><font color=\"%1\" size=\"11\">%2%  </font><IMG src=\"%3\"><font color=\"%4\">%5  </font></a>")
+    return QStringLiteral("<a href=\"0\"><font color=\"%1\" style=\"font-size:11px\">%2%  </font><IMG src=\"%3\"><font color=\"%4\">%5  </font></a>")
         .arg(v.Color, pct, v.Picture, aLinkColor, aValue);
 }
 

@@ -458,8 +458,9 @@ void TFrameDashboardCenterClientsGraph::LoadData() {
     FViewModel->GetMembersDashboardSummary(FFrameFilterParamsGlobalUnit, year, FCompare->property("Tag").toInt() == 1,
                                            [this](bool aOk, const QString& aError) {
                                                StopLoadingData();
-                                               if (!aOk) ShowBaseInfoMessage(aError);
-                                               BuildChart();
+                                               // A failed load leaves the chart as it was.
+                                               if (aOk) BuildChart();
+                                               else ShowBaseInfoMessage(aError);
                                                FGrid->ApplyFieldSizes();
                                                FGrid->setEnabled(!FViewModel->Rows().isEmpty());
                                            });

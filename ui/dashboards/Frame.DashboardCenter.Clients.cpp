@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TFrameDashboardCenterClients::TFrameDashboardCenterClients(QWidget* aOwner, TClientsOpen aDashboardCenterClientsMemberStatusDetails)

@@ -4,6 +4,7 @@
 // stand-in: the first load's record, the tiles and panels equal to the
 // server's figures, the records its figures open.
 
+#include "DB.Schema.h"
 #include "DashboardsTestSupport.h"
 
 #include "DB.Client.DashBoard.h"
@@ -100,7 +101,7 @@ TEST(ClientsDashboardRules, VariationCellsColoursAndPictures) {
         EXPECT_EQ(v.Color, c.Color) << c.Var;
     }
     const QString cell = R::VariationCell(-3.2, true, QStringLiteral("#123456"), QStringLiteral("  12"));
-    EXPECT_EQ(cell, QStringLiteral("<a href=\"0\"><font color=\"#C70039\" size=\"11\">") + R::PercentText(-3.2) +
+    EXPECT_EQ(cell, QStringLiteral("<a href=\"0\"><font color=\"#C70039\" style=\"font-size:11px\">") + R::PercentText(-3.2) +
                         QStringLiteral("%  </font><IMG src=\"DownRed\"><font color=\"#123456\">  12  </font></a>"));
     EXPECT_TRUE(R::VariationCell(0, true, QStringLiteral("#1"), QStringLiteral("1")).contains(R::PercentText(0) + QStringLiteral("%")));
     EXPECT_EQ(R::PercentText(-3.2), QStringLiteral("3") + TFormatSettings::Global().DecimalSeparator + QStringLiteral("2"));

@@ -80,6 +80,7 @@ VANTOR_GALLERY_SHOT(
     // The history asks for a period the server refuses: its message.
     [](QWidget* w) {
         TFrameDashboardCenterClients* tab = ClientsTab(w);
+        ClientsShowHistory(tab);
         tab->FFrameDashboardCenterClientsGraph->ViewModel()->GetMembersDashboardSummary(tab->FilterParams(), 0, false, [tab](bool, const QString& e) {
             tab->FFrameDashboardCenterClientsGraph->ShowBaseInfoMessage(e);
         });
