@@ -5,17 +5,18 @@
 // effect today (a member without history starts when it was created).
 
 #include "Server.AreaKit.h"
-#include "Server.Filter.h"
+#include "Server.MemberStatusFilter.h"
 #include "Server.Methods.h"
 
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
 
+#include <QSet>
+
 using namespace ServerKit;
 
 namespace {
 
-constexpr int kMcSuspended = 3;
 // The status filters the lists send (TMembersStatusFilter).
 constexpr qint64 kMcPaidActive = 4;
 constexpr qint64 kMcUnpaidActive = 5;
@@ -54,41 +55,40 @@ QByteArray McStatusMembersView(TCallContext& c) {
         where << aSql;
         values << aValues;
     };
-    auto stateSince = [&](int aState) {
-        add(QStringLiteral("m.\"MemberStatusId\" = ?"), {aState});
-        add(since + QStringLiteral(" BETWEEN ? AND ?"), {start.Ms(), end.Ms()});
-    };
-    // An open quota already due.
-    const QString openDue = QStringLiteral(
-        "EXISTS (SELECT 1 FROM \"PerPay\" q WHERE COALESCE(q.\"MemberId\", q.\"EntityId\") = m.\"Id\" AND q.\"PPStateId\" = ? "
-        "AND q.\"BeginDate\" <= ?)");
-    switch (filter) {
-    case kMcActiveSince: stateSince(kStateActive); break;
-    case kMcCancelledSince: stateSince(kStateCancelled); break;
-    case kMcSuspendedSince: stateSince(kMcSuspended); break;
-    case kMcPaidActive:
-        add(QStringLiteral("m.\"MemberStatusId\" = ?"), {kStateActive});
-        add(QStringLiteral("NOT ") + openDue, {int(TPPState::ppsUnpaid), now.Ms()});
-        break;
-    case kMcUnpaidActive:
-        add(QStringLiteral("m.\"MemberStatusId\" = ?"), {kStateActive});
-        add(openDue, {int(TPPState::ppsUnpaid), now.Ms()});
-        break;
-    default:
-        if (McGiven(status)) add(QStringLiteral("m.\"MemberStatusId\" = ?"), {status});
-        break;
+    // The status pairs the lists send are decided by the member-status
+    // rules, the ones the clients dashboard counts with; any other filter
+    // keeps the status id given.
+    MemberStatusFilter::TMemberScope scope;
+    scope.Company = company;
+    scope.Club = club;
+    scope.Saleman = saleman;
+    scope.Trainer = trainer;
+    scope.Nutrio = nutrio;
+    scope.TagNames = tagNames;
+    scope.TagOperator = tagOperator;
+    scope.TagExclude = tagExclude;
+    const MemberStatusFilter::TRule rule =
+        (filter == kMcPaidActive || filter == kMcUnpaidActive || filter == kMcCancelledSince || filter == kMcActiveSince ||
+         filter == kMcSuspendedSince)
+            ? MemberStatusFilter::RuleOf(filter)
+            : nullptr;
+    QSet<qint64> kept;
+    if (rule) {
+        MemberStatusFilter::TQuestion question;
+        question.Now = now;
+        question.Start = start;
+        question.End = end;
+        for (const auto& f : MemberStatusFilter::ReadFacts(c.Store, scope, now, MemberStatusFilter::NeedHistory | MemberStatusFilter::NeedQuotas))
+            if (rule(f, question)) kept.insert(f.Id);
+    } else if (McGiven(status)) {
+        add(QStringLiteral("m.\"MemberStatusId\" = ?"), {status});
     }
-    // A member without a club belongs to every club.
-    if (McGiven(club)) add(QStringLiteral("(e.\"ClubId\" IS NULL OR e.\"ClubId\" = ?)"), {club});
-    if (McGiven(company))
-        add(QStringLiteral("(e.\"ClubId\" IS NULL OR e.\"ClubId\" IN (SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ?))"), {company});
-    if (McGiven(saleman)) add(QStringLiteral("cu.\"SaleManId\" = ?"), {saleman});
-    if (McGiven(trainer)) add(QStringLiteral("m.\"TrainerId\" = ?"), {trainer});
-    if (McGiven(nutrio)) add(QStringLiteral("m.\"NutrioId\" = ?"), {nutrio});
+    {
+        QVariantList scopeValues;
+        const QString scoped = MemberStatusFilter::ScopeCondition(scope, scopeValues);
+        if (!scoped.isEmpty()) add(scoped, scopeValues);
+    }
     if (McGiven(reason)) add(QStringLiteral("s.\"StatusRId\" = ?"), {reason});
-    QVariantList tagValues;
-    const QString tags = TagFilterCondition(QStringLiteral("e.\"TagNames\""), tagNames, tagOperator, tagExclude, tagValues);
-    if (!tags.isEmpty()) add(tags, tagValues);
 
     const QString sql =
         QStringLiteral(
@@ -113,6 +113,7 @@ QByteArray McStatusMembersView(TCallContext& c) {
     QList<TDBObject*> rows;
     QSqlQuery& q = c.Store.Run(sql, values);
     while (q.next()) {
+        if (rule && !kept.contains(q.value(0).toLongLong())) continue;
         auto* v = arena.Make<TMemberStatusRegistrationView>();
         v->SetMemberId(q.value(0).toInt());
         v->SetCustomCod(q.value(1).toString());

@@ -228,7 +228,7 @@ TEST_F(ServerSearch, MemberSearchByColumnClubAndDisabled) {
         EXPECT_EQ(count, c.Expected);
         TDBJsonSerializer in(false);
         auto page = in.FromJsonList<TMemberView>(
-            members->GetAllByGenericFilter(QString::fromUtf8(c.Text), c.Column, c.Club, false, 100, 0, SortBy({{1, 0}})));
+            members->GetAllByGenericFilter(QString::fromUtf8(c.Text), c.Column, c.Club, false, std::max(100, total), 0, SortBy({{1, 0}})));
         EXPECT_EQ(page->Count(), count);
         for (int i = 1; i < page->Count(); ++i) EXPECT_LE((*page)[i - 1]->Name().compare((*page)[i]->Name()), 0);
     }

@@ -516,7 +516,9 @@ TEST_F(ServerTextSearch, FindsWhatAScanFindsAndFollowsChanges) {
     auto found = [&](const QString& aText, int aColumn) {
         QList<qint64> ids;
         const QByteArray text = aText.toUtf8().toPercentEncoding();
-        for (int page = 0; page < 20; ++page) {
+        // Every page of the stored members, however many the seeds made.
+        const int pages = int(RulesKey(QStringLiteral("SELECT COUNT(*) FROM \"Member\""))) / 5 + 2;
+        for (int page = 0; page < pages; ++page) {
             const THttpAnswer a = manager.Call("POST", "TSMMember/%22GetAllByGenericFilter%22/" + text + "/" + RulesN(aColumn) +
                                                            "/0/False/5/" + RulesN(page) + "/", "[]");
             EXPECT_EQ(a.Status, 200) << a.Body.constData();

@@ -7,6 +7,7 @@
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
+#include "Frame.DashboardCenter.h"
 #include "Frame.DashboardList.h"
 #include "Frame.SearchParts.h"
 #include "Frame.h"
@@ -16,6 +17,7 @@
 #include "Server.Store.h"
 #include "Sys.DateTime.h"
 #include "Sys.VarSettingsVantor.h"
+#include "Screen.Factory.h"
 #include "Ui.Widgets.h"
 
 #include <gtest/gtest.h>
@@ -131,5 +133,20 @@ protected:
 
     qint64 FOpenedMember = 0;
 };
+
+// The centre on a tab, as the side menu opens it (shown at 1366 by 900).
+inline std::unique_ptr<TFrameDashboardCenter> MakeCentre(const TScreenHost& aHost, int aTabIndex) {
+    TFrameFilterParams p;
+    p.TabIndex = aTabIndex;
+    TScreenArgs args;
+    args.SetParams(p);
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameDashboardCenter"));
+    EXPECT_TRUE(entry);
+    if (!entry) return nullptr;
+    std::unique_ptr<TFrameDashboardCenter> centre(dynamic_cast<TFrameDashboardCenter*>(entry->Make(aHost, args)));
+    centre->resize(1366, 900);
+    centre->show();
+    return centre;
+}
 
 }  // namespace DashboardsTest

@@ -8,6 +8,7 @@
 // makers of the centre's tabs this area builds.
 
 #include "Dashboard.TabMakers.h"
+#include "Frame.DashboardCenter.Clients.h"
 #include "Frame.DashboardCenter.SalesV2.h"
 #include "Frame.DashboardCenter.TaskXV2.h"
 #include "Frame.DashboardCenter.Sales.Lists.h"
@@ -41,6 +42,14 @@ const bool gDashboardsInstalled = [] {
         TTaskXOpen open;
         if (cb && cb->ShowFrameTaskXSearch) open = [cb](const TFrameFilterParams& p) { cb->ShowFrameTaskXSearch(p); };
         return new TFrameDashboardCenterTaskXV2(c.Parent, std::move(open));
+    });
+    // "Clientes": every figure opens the members by status.
+    TDashboardTabMakers::Install(TTabsDashboardCenter::tdClientsV2, [](const TDashboardTabContext& c) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = c.Host.DashboardCenter;
+        TClientsOpen open;
+        if (cb && cb->ShowFrameDashboardCenterClientsMemberStatusDetails)
+            open = [cb](const TFrameFilterParams& p) { cb->ShowFrameDashboardCenterClientsMemberStatusDetails(p); };
+        return new TFrameDashboardCenterClients(c.Parent, open);
     });
     return true;
 }();

@@ -1,0 +1,264 @@
+#include "Server.MemberStatusFilter.h"
+
+#include "Server.Filter.h"
+#include "Server.Store.h"
+
+#include "DB.SchemaEnum.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+namespace MemberStatusFilter {
+
+namespace {
+
+constexpr qint64 kMsfScopeAll = -9999999;
+
+bool MsfScopeGiven(qint64 aId) { return aId > 0 && aId != kMsfScopeAll; }
+
+bool MsfWithin(const TDateTime& aAt, const TQuestion& q) { return aAt >= q.Start && aAt <= q.End; }
+
+// The state at a moment: the member's column from now on, its history before.
+int MsfStateFor(const TMemberFacts& f, const TDateTime& aAt, const TDateTime& aNow) { return aAt >= aNow ? f.State : f.StateAt(aAt); }
+
+// The state at the period's end, for a period begun by now.
+int MsfStateAtEnd(const TMemberFacts& f, const TQuestion& q) {
+    if (q.Start > q.Now) return 0;
+    return MsfStateFor(f, std::min(q.End, q.Now), q.Now);
+}
+
+bool MsfActiveNow(const TMemberFacts& f) { return f.State == kActive; }
+
+bool MsfFirstRegistration(const TMemberFacts& f, const TQuestion& q) {
+    for (const TPeriod& p : f.History)
+        if (p.State == kActive) return p.Start <= q.Now && MsfWithin(p.Start, q);
+    return false;
+}
+
+bool MsfRegistration(const TMemberFacts& f, const TQuestion& q) {
+    for (qsizetype i = 1; i < f.History.size(); ++i) {
+        const TPeriod& p = f.History.at(i);
+        if (p.State == kActive && f.History.at(i - 1).State == kCancelled && p.Start <= q.Now && MsfWithin(p.Start, q)) return true;
+    }
+    return false;
+}
+
+bool MsfAllCanceled(const TMemberFacts& f, const TQuestion& q) {
+    for (const TPeriod& p : f.History)
+        if (p.State == kCancelled && p.Start <= q.Now && MsfWithin(p.Start, q)) return true;
+    return false;
+}
+
+bool MsfAllActive(const TMemberFacts& f, const TQuestion& q) { return MsfStateAtEnd(f, q) == kActive; }
+bool MsfAllStandby(const TMemberFacts& f, const TQuestion& q) { return MsfStateAtEnd(f, q) == kSuspended; }
+
+bool MsfStandByRegistration(const TMemberFacts& f, const TQuestion& q) {
+    for (const TPeriod& p : f.History)
+        if (p.State == kSuspended && !p.End.IsZero() && p.End <= q.Now && MsfWithin(p.End, q)) return true;
+    return false;
+}
+
+bool MsfPaid(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && f.OldestUnpaid.IsZero(); }
+bool MsfUnpaid(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && !f.OldestUnpaid.IsZero(); }
+bool MsfWithoutAgreem(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && !f.QuotaCoversToday; }
+
+bool MsfSinceIn(const TMemberFacts& f, const TQuestion& q, int aState) {
+    return f.State == aState && MsfWithin(f.StateSince(q.Now), q);
+}
+bool MsfCanceledSince(const TMemberFacts& f, const TQuestion& q) { return MsfSinceIn(f, q, kCancelled); }
+bool MsfActiveSince(const TMemberFacts& f, const TQuestion& q) { return MsfSinceIn(f, q, kActive); }
+bool MsfStandbySince(const TMemberFacts& f, const TQuestion& q) { return MsfSinceIn(f, q, kSuspended); }
+
+bool MsfLive(const TMemberFacts& f, const TQuestion& q) {
+    return MsfActiveNow(f) && !f.LastEntry.IsZero() && f.LastEntry >= q.Now.AddDays(-kLiveDays);
+}
+bool MsfSleepers(const TMemberFacts& f, const TQuestion& q) { return MsfActiveNow(f) && !MsfLive(f, q); }
+
+bool MsfDebt(const TMemberFacts& f, const TQuestion& q) {
+    if (!MsfActiveNow(f) || f.OldestUnpaid.IsZero()) return false;
+    return f.OldestUnpaid < AddMonths(q.Now, -std::max(q.DebtGroupId, 0));
+}
+
+bool MsfRetention(const TMemberFacts& f, const TQuestion& q) {
+    const int months = RetentionMonths(q.RetentionGroupId);
+    return MsfActiveNow(f) && months > 0 && f.RegistrationSince(q.Now) <= AddMonths(q.Now, -months);
+}
+
+bool MsfTotalActive(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f); }
+
+bool MsfFirstOrRegistration(const TMemberFacts& f, const TQuestion& q) { return MsfFirstRegistration(f, q) || MsfRegistration(f, q); }
+
+bool MsfLow(const TMemberFacts& f, const TQuestion& q) {
+    return MsfActiveNow(f) && f.RegistrationSince(q.Now) < q.Now.AddDays(-kLowDays) && f.EntriesLowWindow >= kLowMin &&
+           f.EntriesLowWindow <= kLowMax;
+}
+
+bool MsfNpsNone(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && NpsLevel(f.LastScore) == 0; }
+bool MsfNpsDetractors(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && NpsLevel(f.LastScore) == 1; }
+bool MsfNpsPassives(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && NpsLevel(f.LastScore) == 2; }
+bool MsfNpsPromoters(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && NpsLevel(f.LastScore) == 3; }
+
+// In the order of TMembersStatusFilter.
+constexpr TRule kMsfRules[] = {
+    MsfFirstRegistration, MsfRegistration, MsfAllCanceled,  MsfAllActive,    MsfPaid,        MsfUnpaid,           MsfWithoutAgreem, MsfCanceledSince,
+    MsfAllStandby,        MsfStandByRegistration, MsfActiveSince, MsfStandbySince, MsfSleepers, MsfLive,           MsfDebt,          MsfRetention,
+    MsfTotalActive,       MsfFirstOrRegistration, MsfLow,   MsfNpsNone,      MsfNpsDetractors, MsfNpsPassives,    MsfNpsPromoters,
+};
+static_assert(std::size(kMsfRules) == std::size_t(TMembersStatusFilter::msfNPSActiveMembersPromoters) + 1);
+
+qsizetype MsfInEffect(const QList<TPeriod>& aHistory, const TDateTime& aAt) {
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < aHistory.size() && aHistory.at(i).Start <= aAt; ++i) found = i;
+    return found;
+}
+
+}  // namespace
+
+int TMemberFacts::StateAt(const TDateTime& aAt) const {
+    const qsizetype i = MsfInEffect(History, aAt);
+    return i < 0 ? 0 : History.at(i).State;
+}
+
+TDateTime TMemberFacts::StateSince(const TDateTime& aAt) const {
+    const qsizetype i = MsfInEffect(History, aAt);
+    return i < 0 ? Created : History.at(i).Start;
+}
+
+TDateTime TMemberFacts::RegistrationSince(const TDateTime& aAt) const {
+    qsizetype i = MsfInEffect(History, aAt);
+    if (i < 0) return Created;
+    while (i > 0 && History.at(i - 1).State != kCancelled) --i;
+    return History.at(i).Start;
+}
+
+TRule RuleOf(TMembersStatusFilter aFilter) { return RuleOf(qint64(aFilter)); }
+
+TRule RuleOf(qint64 aFilter) {
+    if (aFilter < 0 || aFilter >= qint64(std::size(kMsfRules))) return nullptr;
+    return kMsfRules[aFilter];
+}
+
+int RetentionMonths(int aGroupId) {
+    static constexpr int months[] = {2, 3, 6, 12, 24};
+    return aGroupId >= 1 && aGroupId <= 5 ? months[aGroupId - 1] : 0;
+}
+
+int NpsLevel(int aScore) {
+    if (aScore < 0) return 0;
+    if (aScore <= 6) return 1;
+    if (aScore <= 8) return 2;
+    return 3;
+}
+
+TDateTime AddMonths(const TDateTime& aDate, int aMonths) {
+    return TDateTime::FromDate(aDate.Date().addMonths(aMonths)).AddMs(aDate.Ms() - aDate.DatePart().Ms());
+}
+
+QString ScopeCondition(const TMemberScope& aScope, QVariantList& aValues) {
+    QStringList where;
+    auto add = [&](const QString& aSql, const QVariant& aValue) {
+        where << aSql;
+        aValues << aValue;
+    };
+    if (MsfScopeGiven(aScope.Club)) add(QStringLiteral("(e.\"ClubId\" IS NULL OR e.\"ClubId\" = ?)"), aScope.Club);
+    if (MsfScopeGiven(aScope.Company))
+        add(QStringLiteral("(e.\"ClubId\" IS NULL OR e.\"ClubId\" IN (SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ?))"), aScope.Company);
+    if (MsfScopeGiven(aScope.Saleman)) add(QStringLiteral("cu.\"SaleManId\" = ?"), aScope.Saleman);
+    if (MsfScopeGiven(aScope.Trainer)) add(QStringLiteral("m.\"TrainerId\" = ?"), aScope.Trainer);
+    if (MsfScopeGiven(aScope.Nutrio)) add(QStringLiteral("m.\"NutrioId\" = ?"), aScope.Nutrio);
+    QVariantList tagValues;
+    const QString tags =
+        TagFilterCondition(QStringLiteral("e.\"TagNames\""), aScope.TagNames, aScope.TagOperator, aScope.TagExclude, tagValues);
+    if (!tags.isEmpty()) {
+        where << tags;
+        aValues << tagValues;
+    }
+    return where.join(QStringLiteral(" AND "));
+}
+
+QList<TMemberFacts> ReadFacts(TServerStore& aStore, const TMemberScope& aScope, const TDateTime& aNow, int aNeeds) {
+    QVariantList scopeValues;
+    const QString scope = ScopeCondition(aScope, scopeValues);
+    const QString members = QStringLiteral(
+                                "SELECT m.\"Id\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
+                                "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\"") +
+                            (scope.isEmpty() ? QString() : QStringLiteral(" WHERE ") + scope);
+
+    QList<TMemberFacts> out;
+    QHash<qint64, qsizetype> at;
+    {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT m.\"Id\", COALESCE(m.\"MemberStatusId\", 0), COALESCE(e.\"EntityCreatedDate\", 0), "
+                                                 "COALESCE(m.\"Birthday\", 0), m.\"GenderId\" FROM \"Member\" m "
+                                                 "JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE m.\"Id\" IN (") +
+                                      members + QStringLiteral(") ORDER BY m.\"Id\""),
+                                  scopeValues);
+        while (q.next()) {
+            TMemberFacts f;
+            f.Id = q.value(0).toLongLong();
+            f.State = q.value(1).toInt();
+            f.Created = TDateTime::FromMs(q.value(2).toLongLong());
+            f.Birthday = TDateTime::FromMs(q.value(3).toLongLong());
+            f.Gender = q.value(4).isNull() ? -1 : q.value(4).toInt();
+            at.insert(f.Id, out.size());
+            out << f;
+        }
+        q.finish();
+    }
+    auto each = [&](const QString& aSql, const QVariantList& aValues, const std::function<void(TMemberFacts&, const QSqlQuery&)>& aRead) {
+        QSqlQuery& q = aStore.Run(aSql, aValues);
+        while (q.next()) {
+            const auto it = at.constFind(q.value(0).toLongLong());
+            if (it != at.cend()) aRead(out[*it], q);
+        }
+        q.finish();
+    };
+    if (aNeeds & NeedHistory) {
+        each(QStringLiteral("SELECT \"MemberId\", \"MemberStatusId\", \"StartStatus\", COALESCE(\"EndStatus\", 0) FROM \"MbrStat\" "
+                            "WHERE \"MemberId\" IN (") +
+                 members + QStringLiteral(") ORDER BY \"MemberId\", \"StartStatus\", \"Id\""),
+             scopeValues, [](TMemberFacts& f, const QSqlQuery& q) {
+                 f.History << TPeriod{q.value(1).toInt(), TDateTime::FromMs(q.value(2).toLongLong()), TDateTime::FromMs(q.value(3).toLongLong())};
+             });
+    }
+    // A member without history has been in its state since it was created.
+    for (TMemberFacts& f : out)
+        if (f.History.isEmpty() && f.State > 0) f.History << TPeriod{f.State, f.Created, TDateTime()};
+    if (aNeeds & NeedQuotas) {
+        QVariantList v{int(TPPState::ppsUnpaid), aNow.Ms()};
+        v << scopeValues;
+        each(QStringLiteral("SELECT COALESCE(q.\"MemberId\", q.\"EntityId\") AS who, MIN(q.\"BeginDate\") FROM \"PerPay\" q "
+                            "WHERE q.\"PPStateId\" = ? AND q.\"BeginDate\" <= ? AND COALESCE(q.\"MemberId\", q.\"EntityId\") IN (") +
+                 members + QStringLiteral(") GROUP BY who"),
+             v, [](TMemberFacts& f, const QSqlQuery& q) { f.OldestUnpaid = TDateTime::FromMs(q.value(1).toLongLong()); });
+        QVariantList c{int(TPPState::ppsCancel), aNow.Ms(), aNow.DatePart().Ms()};
+        c << scopeValues;
+        each(QStringLiteral("SELECT DISTINCT COALESCE(q.\"MemberId\", q.\"EntityId\") FROM \"PerPay\" q WHERE q.\"PPStateId\" <> ? "
+                            "AND q.\"BeginDate\" <= ? AND q.\"EndDate\" >= ? AND COALESCE(q.\"MemberId\", q.\"EntityId\") IN (") +
+                 members + QStringLiteral(")"),
+             c, [](TMemberFacts& f, const QSqlQuery&) { f.QuotaCoversToday = true; });
+    }
+    if (aNeeds & NeedEntries) {
+        // Effective entries, as the access lists count them.
+        QVariantList v{aNow.AddDays(-kLowDays).Ms(), aNow.AddDays(-kLiveDays).Ms(), aNow.Ms()};
+        v << scopeValues;
+        each(QStringLiteral("SELECT r.\"EntityId\", MAX(r.\"CheckIn\"), SUM(CASE WHEN r.\"CheckIn\" >= ? THEN 1 ELSE 0 END) FROM \"AccReq\" r "
+                            "WHERE r.\"ValidAccess\" = 1 AND r.\"CheckIn\" >= ? AND r.\"CheckIn\" <= ? AND r.\"EntityId\" IN (") +
+                 members + QStringLiteral(") GROUP BY r.\"EntityId\""),
+             v, [](TMemberFacts& f, const QSqlQuery& q) {
+                 f.LastEntry = TDateTime::FromMs(q.value(1).toLongLong());
+                 f.EntriesLowWindow = q.value(2).toInt();
+             });
+    }
+    if (aNeeds & NeedNps) {
+        QVariantList v{aNow.Ms()};
+        v << scopeValues;
+        each(QStringLiteral("SELECT \"MemberId\", \"Score\" FROM (SELECT a.\"MemberId\", a.\"Score\", ROW_NUMBER() OVER (PARTITION BY "
+                            "a.\"MemberId\" ORDER BY COALESCE(a.\"Submitted\", a.\"Created\") DESC, a.\"Id\" DESC) AS rn FROM \"SurResp\" a "
+                            "WHERE a.\"Score\" IS NOT NULL AND COALESCE(a.\"Submitted\", a.\"Created\") <= ? AND a.\"MemberId\" IN (") +
+                 members + QStringLiteral(")) WHERE rn = 1"),
+             v, [](TMemberFacts& f, const QSqlQuery& q) { f.LastScore = q.value(1).toInt(); });
+    }
+    return out;
+}
+
+}  // namespace MemberStatusFilter

@@ -1,0 +1,228 @@
+#include "Frame.DashboardCenter.Clients.h"
+
+#include "DB.Schema.h"
+#include "Frame.SearchParts.h"
+#include "Frame.TagNames.h"
+#include "Sys.VarSettingsVantor.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFrameDashboardCenterClients::TFrameDashboardCenterClients(QWidget* aOwner, TClientsOpen aDashboardCenterClientsMemberStatusDetails)
+    : TfrFrame(aOwner), FVMDashboardCenterClients(new TViewModelDashboardCenterClients(this)),
+      FDashboardCenterClientsMemberStatusDetails(std::move(aDashboardCenterClientsMemberStatusDetails)) {
+    setObjectName(QStringLiteral("FFrameDashboardCenterClients"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    FFilter = new QPushButton(QStringLiteral("Filtro"), this);
+    FFilter->setObjectName(QStringLiteral("btnFilter"));
+    top->addWidget(FFilter);
+    layout->addLayout(top);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("vsbClients"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    body->setObjectName(QStringLiteral("rcBackground"));
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->setSpacing(12);
+
+    const TClientsOpen open = [this](const TFrameFilterParams& p) {
+        if (FDashboardCenterClientsMemberStatusDetails) FDashboardCenterClientsMemberStatusDetails(p);
+    };
+    const TFrameFilterParams now = FVMDashboardCenterClients->FilterParams();
+    using K = TFramesResumeHeaderDashboardClients;
+    FFrameDashboardCenterClientsRetention = new TFrameDashboardCenterClientsBars(body, open, TFrameDashboardCenterClientsBars::TKind::Retention);
+    FFrameDashboardCenterClientsDebtorByTime = new TFrameDashboardCenterClientsBars(body, open, TFrameDashboardCenterClientsBars::TKind::DebtorByTime);
+    FFrameDashboardCenterClientsGraph = new TFrameDashboardCenterClientsGraph(body, open);
+    frmHeaderResumeActive = new TFrameDashboardCenterClientsHeader(body, open, now, K::tfrhdcActive);
+    frmHeaderDetailActive = new TFrameDashboardCenterClientsHeaderDetail(body, open, now);
+    frmHeaderResumeSuspend = new TFrameDashboardCenterClientsHeader(body, open, now, K::tfrhdcSuspensionTemp);
+    frmHeaderResumeCanceled = new TFrameDashboardCenterClientsHeader(body, open, now, K::tfrhdcCanceled);
+    frmHeaderResumeCanceled->rcInfo()->hide();
+    frmHeaderResumeAverageStay = new TFrameDashboardCenterClientsHeader(body, open, now, K::tfrhdcAverageStay);
+    frmHeaderResumeAverageStay->hide();
+    frmHeaderResumeCustomersByPlan = new TFrameDashboardCenterClientsHeader(body, open, now, K::tfrhdcCustomersByPlan);
+    FFrameDashboardCenterClientsAgeGroup = new TFrameDashboardCenterClientsAgeGroup(body, open);
+    FFrameDashboardCenterClientsGender = new TFrameDashboardCenterClientsGender(body, open);
+    frmHeaderResumeActive->setObjectName(QStringLiteral("frmHeaderResumeActive"));
+    frmHeaderResumeSuspend->setObjectName(QStringLiteral("frmHeaderResumeSuspend"));
+    frmHeaderResumeCanceled->setObjectName(QStringLiteral("frmHeaderResumeCanceled"));
+    frmHeaderResumeAverageStay->setObjectName(QStringLiteral("frmHeaderResumeAverageStay"));
+    frmHeaderResumeCustomersByPlan->setObjectName(QStringLiteral("frmHeaderResumeCustomersByPlan"));
+
+    // Two wide columns and a right column of 296 points.
+    grid->addWidget(FFrameDashboardCenterClientsRetention, 0, 0);
+    grid->addWidget(FFrameDashboardCenterClientsDebtorByTime, 0, 1);
+    grid->addWidget(FFrameDashboardCenterClientsGraph, 1, 0, 1, 2);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(12);
+    for (QWidget* w : std::initializer_list<QWidget*>{frmHeaderResumeActive, frmHeaderDetailActive, frmHeaderResumeSuspend, frmHeaderResumeCanceled,
+                                                      frmHeaderResumeCustomersByPlan, frmHeaderResumeAverageStay, FFrameDashboardCenterClientsAgeGroup,
+                                                      FFrameDashboardCenterClientsGender})
+        right->addWidget(w);
+    right->addStretch();
+    auto* rightBox = new QWidget(body);
+    rightBox->setFixedWidth(296);
+    rightBox->setLayout(right);
+    right->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(rightBox, 0, 2, 2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
+    scroll->setWidget(body);
+    layout->addWidget(scroll, 1);
+
+    // The help popups over the page, not inside their small panels.
+    auto help = [this](const QString& aHtml) { ShowBaseHelpHtmlMessage(aHtml); };
+    for (TFrameDashboardCenterClientsHeader* h : {frmHeaderResumeActive, frmHeaderResumeSuspend, frmHeaderResumeCustomersByPlan})
+        connect(h, &TFrameDashboardCenterClientsHeader::HelpRequested, this, help);
+    for (TFrameDashboardCenterClientsBars* b : {FFrameDashboardCenterClientsRetention, FFrameDashboardCenterClientsDebtorByTime})
+        connect(b, &TFrameDashboardCenterClientsBars::HelpRequested, this, help);
+
+    BuildDrawer();
+    connect(FFilter, &QPushButton::clicked, FDrawer, &TFilterDrawer::Open);
+    LoadData();
+}
+
+TFrameDashboardCenterClients::~TFrameDashboardCenterClients() = default;
+
+void TFrameDashboardCenterClients::BuildDrawer() {
+    FDrawer = new TFilterDrawer(this);
+    FDrawer->setObjectName(QStringLiteral("mtvFilter"));
+    FDrawer->Filters()->addWidget(new QLabel(QStringLiteral("Clube"), FDrawer));
+    FClub = new TClubPicker(FDrawer, FDrawer);
+    FClub->setObjectName(QStringLiteral("FfrmSmallSearchClubEnumBinding"));
+    FClub->SetText(FVMDashboardCenterClients->GetClubNameEnumBinding());
+    FClub->OpenRequested = [this] {
+        FClub->OpenSearch(FVMDashboardCenterClients->GetClubIdEnumBinding(), TSysVarSettingsVantor::GetInstance().CompanyId());
+    };
+    FClub->Picked = [this](TDBObject* aClub) {
+        if (auto* c = dynamic_cast<TClub*>(aClub)) SearchClub(int(c->Id()), c->Name());
+    };
+    FDrawer->Filters()->addWidget(FClub);
+
+    FDrawer->Filters()->addWidget(new QLabel(QStringLiteral("Staff"), FDrawer));
+    FStaff = new QPushButton(FVMDashboardCenterClients->GetStaffName(), FDrawer);
+    FStaff->setObjectName(QStringLiteral("FfrmSmallSearchStaffEnumBinding"));
+    auto* staffMenu = new QMenu(FStaff);
+    staffMenu->setObjectName(QStringLiteral("pppStaff"));
+    FStaff->setMenu(staffMenu);
+    connect(staffMenu, &QMenu::aboutToShow, this, [this, staffMenu] {
+        if (!staffMenu->isEmpty()) return;
+        staffMenu->addAction(QStringLiteral("Todos"), this, [this] { SearchStaff(TViewModelDashboardCenterClients::AllId, TViewModelDashboardCenterClients::AllStaffType, QStringLiteral("Todos")); });
+        FVMDashboardCenterClients->LoadStaff([this, staffMenu](const QList<TViewModelDashboardCenterClients::TStaffRow>& aRows, const QString& aError) {
+            if (!aError.isEmpty()) ShowBaseInfoMessage(aError);
+            for (const auto& r : aRows) staffMenu->addAction(r.Name, this, [this, r] { SearchStaff(r.Id, r.EntityTypeId, r.Name); });
+        });
+    });
+    FDrawer->Filters()->addWidget(FStaff);
+
+    FDrawer->Filters()->addWidget(new QLabel(QStringLiteral("Etiquetas"), FDrawer));
+    FTags = new QPushButton(FVMDashboardCenterClients->TagsDescription(), FDrawer);
+    FTags->setObjectName(QStringLiteral("FfrmSmallSearchTags"));
+    auto* tagMenu = new QMenu(FTags);
+    tagMenu->addAction(TViewModelDashboardCenterClients::IncludeTags, this, [this] { SearchTags(false); });
+    tagMenu->addAction(TViewModelDashboardCenterClients::ExcludeTags, this, [this] { SearchTags(true); });
+    FTags->setMenu(tagMenu);
+    FDrawer->Filters()->addWidget(FTags);
+    frmTagNames = new TFrameTagNames(FDrawer, nullptr, this, QStringLiteral("TTag"), false);
+    frmTagNames->setObjectName(QStringLiteral("frmTagNames"));
+    frmTagNames->Refresh(QString(), false, true);
+    FDrawer->Filters()->addWidget(frmTagNames);
+    FDrawer->Filters()->addStretch();
+    connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameDashboardCenterClients::btnSearchClick);
+}
+
+void TFrameDashboardCenterClients::SearchClub(int aId, const QString& aName) {
+    FVMDashboardCenterClients->SetClubEnumBinding(aId, aId == TViewModelDashboardCenterClients::AllId ? QStringLiteral("Todos") : aName);
+    FClub->SetText(FVMDashboardCenterClients->GetClubNameEnumBinding());
+    FClub->CloseSearch();
+}
+
+void TFrameDashboardCenterClients::SearchStaff(int aId, int aEntityTypeId, const QString& aName) {
+    FVMDashboardCenterClients->SetStaff(aId, aEntityTypeId, aName);
+    FStaff->setText(FVMDashboardCenterClients->GetStaffName());
+}
+
+void TFrameDashboardCenterClients::SearchTags(bool aExclude) {
+    FVMDashboardCenterClients->SetTagsEnumBinding(aExclude);
+    FTags->setText(FVMDashboardCenterClients->TagsDescription());
+}
+
+void TFrameDashboardCenterClients::SetTagNames(const QString& aTagNames) { frmTagNames->Refresh(aTagNames, false, true); }
+
+bool TFrameDashboardCenterClients::IsLoading() const { return FRunning > 0; }
+
+void TFrameDashboardCenterClients::btnSearchClick() {
+    if (IsLoading()) return;
+    LoadData();
+}
+
+void TFrameDashboardCenterClients::Started(QWidget* aPanel) {
+    ++FRunning;
+    aPanel->setEnabled(false);
+}
+
+void TFrameDashboardCenterClients::Finished(QWidget* aPanel, const QString& aError) {
+    --FRunning;
+    aPanel->setEnabled(true);
+    if (!aError.isEmpty()) ShowBaseInfoMessage(aError);
+}
+
+void TFrameDashboardCenterClients::LoadData() {
+    FDrawer->Close();
+    FVMDashboardCenterClients->SetTagNames(frmTagNames ? frmTagNames->GetTagNames() : QString());
+    FVMDashboardCenterClients->CopyFilterParams();
+    const TFrameFilterParams p = FVMDashboardCenterClients->FilterParams();
+    FFrameDashboardCenterClientsGraph->RefreshFrame(p);
+
+    Started(FFrameDashboardCenterClientsDebtorByTime);
+    FVMDashboardCenterClients->GetMemberDebtDashboard([this, p](auto aList, const QString& aError) {
+        if (aError.isEmpty()) FFrameDashboardCenterClientsDebtorByTime->RefeshFrame(p, aList);
+        Finished(FFrameDashboardCenterClientsDebtorByTime, aError);
+    });
+    Started(FFrameDashboardCenterClientsRetention);
+    FVMDashboardCenterClients->GetMemberRetentionDashboard([this, p](auto aList, const QString& aError) {
+        if (aError.isEmpty()) FFrameDashboardCenterClientsRetention->RefeshFrame(p, aList);
+        Finished(FFrameDashboardCenterClientsRetention, aError);
+    });
+    Started(FFrameDashboardCenterClientsGender);
+    FVMDashboardCenterClients->GetMemberGenderDashboard([this, p](auto aList, const QString& aError) {
+        if (aError.isEmpty()) FFrameDashboardCenterClientsGender->RefeshFrame(p, aList);
+        Finished(FFrameDashboardCenterClientsGender, aError);
+    });
+    Started(FFrameDashboardCenterClientsAgeGroup);
+    FVMDashboardCenterClients->GetMemberAgeGroupDashboard([this, p](auto aList, const QString& aError) {
+        if (aError.isEmpty()) FFrameDashboardCenterClientsAgeGroup->RefeshFrame(p, aList);
+        Finished(FFrameDashboardCenterClientsAgeGroup, aError);
+    });
+
+    // The tiles keep their numbers when the count fails.
+    QList<QWidget*> tiles{frmHeaderResumeActive, frmHeaderDetailActive, frmHeaderResumeSuspend, frmHeaderResumeCanceled, frmHeaderResumeCustomersByPlan};
+    ++FRunning;
+    for (QWidget* w : tiles) w->setEnabled(false);
+    FVMDashboardCenterClients->DashboardActiveMember([this, p, tiles](const TViewModelDashboardCenterClients::TCounts& n, bool aOk, const QString& aError) {
+        if (aOk) {
+            frmHeaderResumeActive->RefreshFrame(p, n.Total);
+            frmHeaderDetailActive->RefreshFrame(p, n);
+            frmHeaderResumeSuspend->RefreshFrame(p, n.StandBy);
+            frmHeaderResumeCanceled->RefreshFrame(p, n.Canceled);
+            frmHeaderResumeAverageStay->RefreshFrame(p, 0);
+            frmHeaderResumeCustomersByPlan->RefreshFrame(p, 0);
+        }
+        --FRunning;
+        for (QWidget* w : tiles) w->setEnabled(true);
+        if (!aOk) ShowBaseInfoMessage(aError);
+    });
+}
