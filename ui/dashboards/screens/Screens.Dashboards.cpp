@@ -8,6 +8,8 @@
 // makers of the centre's tabs this area builds.
 
 #include "Dashboard.TabMakers.h"
+#include "Frame.DashboardCenter.PerPay.h"
+#include "Frame.DashboardCenter.PerPayDetail.h"
 #include "Frame.DashboardCenter.SalesV2.h"
 #include "Frame.DashboardCenter.h"
 #include "Frame.Discoun.Dashboard.h"
@@ -32,6 +34,14 @@ const bool gDashboardsInstalled = [] {
         return new TFrameDashboardCenterSalesV2(c.Parent, call(&TDashboardCenterCallbacks::DashboardCenterSalesOpenResume),
                                                 call(&TDashboardCenterCallbacks::DashboardCenterSalesOpenDetail),
                                                 call(&TDashboardCenterCallbacks::DashboardCenterSalesOpenPayMech), c.Cover);
+    });
+    // "Quotas": every figure opens the quota detail list.
+    TDashboardTabMakers::Install(TTabsDashboardCenter::tdPerPay, [](const TDashboardTabContext& c) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = c.Host.DashboardCenter;
+        TPerPayOpen open;
+        if (cb && cb->ShowFrameDashboardCenterClientsQuotasDetails)
+            open = [cb](const TFrameFilterParams& p) { cb->ShowFrameDashboardCenterClientsQuotasDetails(p); };
+        return new TFrameDashboardCenterPerPay(c.Parent, open);
     });
     return true;
 }();
@@ -79,3 +89,10 @@ VANTOR_SCREEN(
     [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* {
         return new TFramePaymentCustomDashboard(h.Container, h.DestroyFrame, h.FrameShortcut);
     })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterPerPayDetail"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameDashboardCenterPerPayDetail(h.Container, h.FrameShortcut, a.Params(), h.CreditsShortcut);
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameDashboardCenterPerPayDetail&>(f).RefreshFrame(a.Params()); })
