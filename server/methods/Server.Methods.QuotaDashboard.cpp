@@ -172,10 +172,9 @@ void QuotaDashRows(TCallContext& c, const TQuotaDashFilter& f, TObjectArena& aAr
     }
 }
 
-// The quotas of one state whose begin lies in the period, by plan: the
-// largest amount of the state first (paid: the credit; else the pending
-// amount), then by code.
-QByteArray QuotaDashByPlan(TCallContext& c) {
+// The arguments both reads start with (state, period, member state,
+// company, club), after the read's guard and the period's check.
+TQuotaDashFilter QuotaDashFilterOf(TCallContext& c) {
     QuotaDashReadGuard(c);
     TQuotaDashFilter f;
     f.State = c.Arg(0).Int;
@@ -185,6 +184,14 @@ QByteArray QuotaDashByPlan(TCallContext& c) {
     f.Company = c.Arg(4).Int;
     f.Club = c.Arg(5).Int;
     if (f.End.DatePart() < f.Begin.DatePart()) throw BadRequest(QStringLiteral("A data inicial é superior à data final"));
+    return f;
+}
+
+// The quotas of one state whose begin lies in the period, by plan: the
+// largest amount of the state first (paid: the credit; else the pending
+// amount), then by code.
+QByteArray QuotaDashByPlan(TCallContext& c) {
+    const TQuotaDashFilter f = QuotaDashFilterOf(c);
     TObjectArena arena;
     QList<TPerPayView*> rows;
     QuotaDashRows(c, f, arena, rows);
@@ -233,14 +240,7 @@ QByteArray QuotaDashByPlan(TCallContext& c) {
 }
 
 QByteArray QuotaDashList(TCallContext& c) {
-    QuotaDashReadGuard(c);
-    TQuotaDashFilter f;
-    f.State = c.Arg(0).Int;
-    f.Begin = c.Arg(1).Dt;
-    f.End = c.Arg(2).Dt;
-    f.MemberStatus = c.Arg(3).Int;
-    f.Company = c.Arg(4).Int;
-    f.Club = c.Arg(5).Int;
+    TQuotaDashFilter f = QuotaDashFilterOf(c);
     f.SaleMan = c.Arg(6).Int;
     f.Trainer = c.Arg(7).Int;
     f.Nutrio = c.Arg(8).Int;
@@ -256,7 +256,6 @@ QByteArray QuotaDashList(TCallContext& c) {
     f.BeginDoc = c.Arg(18).Dt;
     f.EndDoc = c.Arg(19).Dt;
     f.EndOfAgreement = c.Arg(20).Bool;
-    if (f.End.DatePart() < f.Begin.DatePart()) throw BadRequest(QStringLiteral("A data inicial é superior à data final"));
     TObjectArena arena;
     QList<TPerPayView*> rows;
     QuotaDashRows(c, f, arena, rows);
@@ -297,6 +296,17 @@ QString QuotaDashName(const TQuotaDashStored& s) {
     return QStringLiteral("%1 de %2").arg(s.Plan, s.Begin.Date().toString(QStringLiteral("dd-MM-yyyy")));
 }
 
+// The sent quotas when every one may change: none paid or cancelled (the
+// refusal names them after aLocked), each of a club the caller may act on.
+QString QuotaDashOpenRows(TCallContext& c, const QList<qint64>& aIds, const QString& aLocked, QList<TQuotaDashStored>& aRows) {
+    if (aIds.isEmpty()) return QStringLiteral("Não foram selecionadas quotas.");
+    if (const QString r = QuotaDashStoredOf(c, aIds, aRows); !r.isEmpty()) return r;
+    QStringList locked;
+    for (const TQuotaDashStored& s : aRows)
+        if (s.State == int(TPPState::ppsPaid) || s.State == int(TPPState::ppsCancel)) locked << QuotaDashName(s);
+    return locked.isEmpty() ? QString() : aLocked + locked.join(QLatin1Char('\n'));
+}
+
 QByteArray QuotaDashStates(TCallContext& c) {
     const QList<qint64> ids = ArgDistinctIds(c.Arg(0));
     const int state = int(c.Arg(1).Int);
@@ -307,14 +317,9 @@ QByteArray QuotaDashStates(TCallContext& c) {
     if (remarks.size() > kQuotaDashRemarksMax) return Refused(QStringLiteral("O motivo tem mais de 40 caracteres."));
     // The menu's permission of each change: authorise 58, undo 59; suspend 60, undo 61.
     const QString denied = TSysVarPermissions::EffectiveDeniedRolesUI(c.DeniedRolesUI(), c.Role());
-    if (ids.isEmpty()) return Refused(QStringLiteral("Não foram selecionadas quotas."));
     QList<TQuotaDashStored> rows;
-    if (const QString r = QuotaDashStoredOf(c, ids, rows); !r.isEmpty()) return Refused(r);
-    QStringList locked;
-    for (const TQuotaDashStored& s : rows)
-        if (s.State == int(TPPState::ppsPaid) || s.State == int(TPPState::ppsCancel)) locked << QuotaDashName(s);
-    if (!locked.isEmpty())
-        return Refused(QStringLiteral("Não pode alterar quotas liquidadas ou canceladas:\n") + locked.join(QLatin1Char('\n')));
+    if (const QString r = QuotaDashOpenRows(c, ids, QStringLiteral("Não pode alterar quotas liquidadas ou canceladas:\n"), rows); !r.isEmpty())
+        return Refused(r);
     for (const TQuotaDashStored& s : rows) {
         const int from = state == int(TPPState::ppsUnpaid) ? s.State : state;
         const quint16 permission = from == int(TPPState::ppsAuthorized) ? (state == from ? 58 : 59) : from == int(TPPState::ppsStandby) ? (state == from ? 60 : 61) : 0;
@@ -336,14 +341,9 @@ QByteArray QuotaDashDiscount(TCallContext& c) {
     const QList<qint64> ids = ArgDistinctIds(c.Arg(0));
     const double percent = c.Arg(1).Dbl;
     if (!(percent >= 0 && percent <= 100)) return Refused(QStringLiteral("Insira um valor válido."));
-    if (ids.isEmpty()) return Refused(QStringLiteral("Não foram selecionadas quotas."));
     QList<TQuotaDashStored> rows;
-    if (const QString r = QuotaDashStoredOf(c, ids, rows); !r.isEmpty()) return Refused(r);
-    QStringList notUnpaid;
-    for (const TQuotaDashStored& s : rows)
-        if (s.State == int(TPPState::ppsPaid) || s.State == int(TPPState::ppsCancel)) notUnpaid << QuotaDashName(s);
-    if (!notUnpaid.isEmpty())
-        return Refused(QStringLiteral("Só quotas por liquidar podem ter desconto:\n") + notUnpaid.join(QLatin1Char('\n')));
+    if (const QString r = QuotaDashOpenRows(c, ids, QStringLiteral("Só quotas por liquidar podem ter desconto:\n"), rows); !r.isEmpty())
+        return Refused(r);
     for (const TQuotaDashStored& s : rows)
         if (const QString r = ServerPerPay::DiscountPercentage(c, s.Id, percent); !r.isEmpty()) throw BadRequest(r);
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, 0,

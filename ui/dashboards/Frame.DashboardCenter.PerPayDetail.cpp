@@ -573,17 +573,18 @@ void TFrameDashboardCenterPerPayDetail::lbiAddMouseClick() {
         edtDiscount->setValue(0);
         ShowLayer(rcDiscount);
         return;
-    case TDetailVM::TOpens::TagDialog:
-    case TDetailVM::TOpens::Confirm: break;
+    case TDetailVM::TOpens::TagDialog: OpenTagDialog(a); return;
+    case TDetailVM::TOpens::Confirm: return;
     }
-    if (a.Opens == TDetailVM::TOpens::TagDialog) {
-        FTagMode = a.TagMode;
-        lblTagQuestion->setText(a.Question);
-        lblTagWarning->setText(a.Warning);
-        FVM->SetBinding(TDetailVM::Tag, 0, QString());
-        ShowBindings();
-        ShowLayer(rcTag);
-    }
+}
+
+void TFrameDashboardCenterPerPayDetail::OpenTagDialog(const TViewModelDashboardCenterPerpayDetail::TAction& a) {
+    FTagMode = a.TagMode;
+    lblTagQuestion->setText(a.Question);
+    lblTagWarning->setText(a.Warning);
+    FVM->SetBinding(TDetailVM::Tag, 0, QString());
+    ShowBindings();
+    ShowLayer(rcTag);
 }
 
 void TFrameDashboardCenterPerPayDetail::lbiRemoveMouseClick() {
@@ -594,12 +595,7 @@ void TFrameDashboardCenterPerPayDetail::lbiRemoveMouseClick() {
         return;
     }
     if (a.Opens == TDetailVM::TOpens::TagDialog) {
-        FTagMode = a.TagMode;
-        lblTagQuestion->setText(a.Question);
-        lblTagWarning->setText(a.Warning);
-        FVM->SetBinding(TDetailVM::Tag, 0, QString());
-        ShowBindings();
-        ShowLayer(rcTag);
+        OpenTagDialog(a);
         return;
     }
     lblConfirmTitle->setText(a.Title);

@@ -116,6 +116,7 @@ protected:
 
 private:
     void ApplyParams(const TFrameFilterParams& aParams);
+    void OpenTagDialog(const TViewModelDashboardCenterPerpayDetail::TAction& aAction);
     void ShowDocDate(bool aEnabled);
     void ShowEndOfAgreement(bool aEnabled);
     void ChangeStatus(const QString& aRemark, int aPPState);

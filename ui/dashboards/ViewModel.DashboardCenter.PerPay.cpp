@@ -3,6 +3,7 @@
 #include "DB.Client.PerPay.h"
 #include "DB.SchemaEnum.h"
 #include "Enum.Translator.h"
+#include "EnumHelper.h"
 #include "SysMisc.h"
 #include "Sys.VarSettingsVantor.h"
 
@@ -147,24 +148,31 @@ QString TViewModelDashboardCenterPerPay::CodeLink(const TPerPayGroupByProductVie
         .arg(TSysVarSettingsVantor::GetInstance().GridLinkColor(), aRow.PerProdProductCode().toHtmlEscaped().leftJustified(10, QLatin1Char(' ')));
 }
 
-TFrameFilterParams TViewModelDashboardCenterPerPay::Record(TOpen aOpen, TDateTime aStart, TDateTime aEnd, int aRow) const {
+TFrameFilterParams TViewModelDashboardCenterPerPay::DetailRecord(TDateTime aStart, TDateTime aEnd, int aState, int aGroup) {
     TFrameFilterParams p;
     p.StartDate = aStart;
     p.EndDate = aEnd;
+    p.ClubId = kAll;
+    p.ClubName = QStringLiteral("Todos");
+    p.MemberStatusId = kAll;
+    p.MemberStatusDesc = QStringLiteral("Todos");
+    p.PerPayStateId = aState;
+    p.PerPayStateDesc = StateText(aState, false);
+    p.PerProdId = kAll;
+    p.PerProdDesc = QStringLiteral("Todos");
+    p.GroupColumnsDashboardQuotasId = aGroup;
+    p.GroupColumnsDashboardQuotasDesc = TEnumTranslator::Translate(TGroupColumnsDashboardQuotas(aGroup));
+    return p;
+}
+
+TFrameFilterParams TViewModelDashboardCenterPerPay::Record(TOpen aOpen, TDateTime aStart, TDateTime aEnd, int aRow) const {
+    TFrameFilterParams p = DetailRecord(aStart, aEnd, FPerPayId, aOpen == TOpen::AllPlans ? 7 : 0);
     p.ClubId = FClubId;
     p.ClubName = FClubName;
     p.MemberStatusId = FMemberStatusId;
     p.MemberStatusDesc = FMemberStatusDesc;
-    p.PerPayStateId = FPerPayId;
     p.PerPayStateDesc = FPerPayDesc;
-    p.PerProdId = kAll;
-    p.PerProdDesc = QStringLiteral("Todos");
-    p.GroupColumnsDashboardQuotasId = 0;
-    p.GroupColumnsDashboardQuotasDesc = QStringLiteral("Não Agrupar");
-    if (aOpen == TOpen::AllPlans) {
-        p.GroupColumnsDashboardQuotasId = 7;
-        p.GroupColumnsDashboardQuotasDesc = QStringLiteral("Plano");
-    } else if (aOpen == TOpen::Plan && aRow >= 0 && aRow < int(FList->Count())) {
+    if (aOpen == TOpen::Plan && aRow >= 0 && aRow < int(FList->Count())) {
         p.PerProdId = int(FList->At(aRow)->Id());
         p.PerProdDesc = FList->At(aRow)->PerProdDescription();
     }

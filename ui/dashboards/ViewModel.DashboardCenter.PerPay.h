@@ -85,6 +85,9 @@ public:
     int GridHeight() const { return int(FList ? FList->Count() : 0) * kRowHeight + 40; }
     // The "Código" cell of a row.
     static QString CodeLink(const TPerPayGroupByProductView& aRow);
+    // The detail list's record of a period and a quota state, every club,
+    // member state and plan, not grouped (aGroup 7: by plan).
+    static TFrameFilterParams DetailRecord(TDateTime aStart, TDateTime aEnd, int aState, int aGroup = 0);
     // What a figure hands the detail list (aRow: the list row for a plan).
     TFrameFilterParams Record(TOpen aOpen, TDateTime aStart, TDateTime aEnd, int aRow = -1) const;
 

@@ -118,12 +118,11 @@ QVariant PerPayDetailCell(const TDBObject& aRow, int aField) {
     case pdCellPhone: return r.MemberCellPhone();
     case pdEmail: return r.MemberEmail();
     case pdTaxPayer: return r.TaxPayerNumber();
-    case pdStatus: {
-        for (const auto& [id, picture] : {std::pair{1, "mstPaid"}, std::pair{3, "mstStandBy"}, std::pair{4, "mstCanceled"}})
-            if (r.MemberStatus() == TEnumTranslator::Translate(TMemberStatus(id)))
-                return QStringLiteral("<IMG src=\"%1\"><z>%2</z>").arg(QString::fromLatin1(picture), r.MemberStatus().toHtmlEscaped());
+    case pdStatus:
+        // The row carries the state's text: its picture by the text of 1, 3 or 4.
+        for (int id : {1, 3, 4})
+            if (r.MemberStatus() == TEnumTranslator::Translate(TMemberStatus(id))) return DashboardHelpers::MemberStatusTag(id);
         return QString();
-    }
     case pdClub: return r.ClubName();
     case pdFamily: return r.ProdGTDescription();
     case pdSubFamily: return r.ProdGrpDescription();

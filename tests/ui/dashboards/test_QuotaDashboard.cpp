@@ -161,22 +161,13 @@ protected:
         aTab->findChild<QPushButton*>(QStringLiteral("btnRefreshPeriod"))->click();
         ASSERT_TRUE(WaitUntil([aTab] { return !aTab->IsLoadingData(); }, 60000));
     }
+    // The seed's last three months of a quota state.
+    TFrameFilterParams Record(int aState, int aGroup = 0) const {
+        return TTabVM::DetailRecord(TDateTime::FromDate(FMonth.addMonths(-2)), TDateTime::FromDate(FMonth.addMonths(1).addDays(-1)), aState, aGroup);
+    }
     TFrameDashboardCenterPerPayDetail* OpenDetail(int aState, int aGroup = 0) {
-        TFrameFilterParams p;
-        p.StartDate = TDateTime::FromDate(FMonth.addMonths(-2));
-        p.EndDate = TDateTime::FromDate(FMonth.addMonths(1).addDays(-1));
-        p.ClubId = -9999999;
-        p.ClubName = QStringLiteral("Todos");
-        p.MemberStatusId = -9999999;
-        p.MemberStatusDesc = QStringLiteral("Todos");
-        p.PerPayStateId = aState;
-        p.PerPayStateDesc = TDetailVM::StateText(aState, false);
-        p.PerProdId = -9999999;
-        p.PerProdDesc = QStringLiteral("Todos");
-        p.GroupColumnsDashboardQuotasId = aGroup;
-        p.GroupColumnsDashboardQuotasDesc = TEnumTranslator::Translate(TGroupColumnsDashboardQuotas(aGroup));
         TScreenArgs args;
-        args.SetParams(p);
+        args.SetParams(Record(aState, aGroup));
         auto* f = OpenScreen<TFrameDashboardCenterPerPayDetail>("TFrameDashboardCenterPerPayDetail", FHost, args, QSize(1366, 768));
         if (f) EXPECT_TRUE(WaitForTasks(60000));
         return f;
@@ -377,21 +368,7 @@ TEST_F(QuotaScreens, SuspendAuthoriseAndDiscountFromTheList) {
     EXPECT_EQ(f->btnSelected->text(), QStringLiteral("(0) Selecionados"));
 
     // The suspended list: undo both.
-    f->RefreshFrame([&] {
-        TFrameFilterParams p;
-        p.StartDate = TDateTime::FromDate(FMonth.addMonths(-2));
-        p.EndDate = TDateTime::FromDate(FMonth.addMonths(1).addDays(-1));
-        p.ClubId = -9999999;
-        p.ClubName = QStringLiteral("Todos");
-        p.MemberStatusId = -9999999;
-        p.MemberStatusDesc = QStringLiteral("Todos");
-        p.PerPayStateId = 2;
-        p.PerPayStateDesc = QStringLiteral("Suspensa");
-        p.PerProdId = -9999999;
-        p.PerProdDesc = QStringLiteral("Todos");
-        p.GroupColumnsDashboardQuotasDesc = QStringLiteral("Não Agrupar");
-        return p;
-    }());
+    f->RefreshFrame(Record(2));
     ASSERT_TRUE(WaitForTasks(60000));
     const int check = vm->Rows()->CheckField();
     for (int i = 0; i < vm->RowCount(); ++i)
@@ -447,6 +424,37 @@ TEST_F(QuotaScreens, SuspendAuthoriseAndDiscountFromTheList) {
     EXPECT_FALSE(g->rcChangeStatus->isVisible());
     EXPECT_EQ(PopupText(*g, TPopup::Info), TDetailVM::NoClubPermission);
     TSysConnection::GetInstance().SetDeniedClubsUI(QString(), 0);
+}
+
+// A refused discount leaves the list as it was; a refused state change
+// reloads it. The ticked quota is paid meanwhile (elsewhere): the server
+// refuses both, and only a reload drops it from the unpaid list.
+TEST_F(QuotaScreens, RefusedBatchesAndTheReload) {
+    TFrameDashboardCenterPerPayDetail* f = OpenDetail(0);
+    ASSERT_NE(f, nullptr);
+    TDetailVM* vm = f->ViewModel();
+    ASSERT_GT(vm->RowCount(), 0);
+    Tick(f, 1);
+    const qint64 id = vm->SelectedQuotaIds().value(0);
+    const int rows = vm->RowCount();
+    Exec(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = 1 WHERE \"Id\" = ?"), {id});
+    f->OpenSubMenu(TDetailVM::TEntry::Discount);
+    f->lbiAdd->click();
+    f->edtDiscount->setValue(10);
+    f->btnApplyDiscount->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_TRUE(PopupText(*f, TPopup::Info).startsWith(QStringLiteral("Só quotas por liquidar"))) << PopupText(*f, TPopup::Info).toStdString();
+    EXPECT_EQ(vm->RowCount(), rows) << "no reload";
+    EXPECT_EQ(vm->SelectedQuotaIds().value(0), id) << "the ticks stay";
+
+    f->OpenSubMenu(TDetailVM::TEntry::Suspension);
+    f->lbiAdd->click();
+    f->edtReason->setText(QStringLiteral("Motivo"));
+    f->btnConfirmChangeStatus->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_TRUE(PopupText(*f, TPopup::Error).startsWith(QStringLiteral("Não pode alterar quotas liquidadas"))) << PopupText(*f, TPopup::Error).toStdString();
+    EXPECT_EQ(vm->RowCount(), rows - 1) << "reloaded without the paid quota";
+    Exec(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = 0 WHERE \"Id\" = ?"), {id});
 }
 
 // Payment links by e-mail land in the outbox; the check of an empty

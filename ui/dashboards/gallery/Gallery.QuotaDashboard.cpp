@@ -10,6 +10,7 @@
 #include "Gallery.h"
 #include "Grid.View.h"
 #include "Screen.Callbacks.h"
+#include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
 
 #include <QDateEdit>
@@ -48,20 +49,15 @@ void QuotaGalleryQuarter(TFrameDashboardCenterPerPay* aTab) {
 int gQuotaGalleryCompany = 0;
 
 QWidget* QuotaGalleryDetail(TGalleryContext& c, int aGroup) {
+    if (!c.SignIn()) return nullptr;
+    // The session's clubs and company, as the program's sign-in loads them (the actions' club check).
+    GalleryScreens::UseFirstClub();
+    TSysConnection::GetInstance().LoadClubList();
+    TSysConnection::GetInstance().SetDeniedClubsUI(QString(), qint32(TSysVarSettingsVantor::GetInstance().CompanyId()));
+    // The seed's last three months (the seed's day is in January 2026).
     const QDate first = QDate(2026, 1, 1);
-    TFrameFilterParams p;
-    p.StartDate = TDateTime::FromDate(first.addMonths(-2));
-    p.EndDate = TDateTime::FromDate(first.addMonths(1).addDays(-1));
-    p.ClubId = -9999999;
-    p.ClubName = QStringLiteral("Todos");
-    p.MemberStatusId = -9999999;
-    p.MemberStatusDesc = QStringLiteral("Todos");
-    p.PerPayStateId = 0;
-    p.PerPayStateDesc = QStringLiteral("Pendente / Em dívida");
-    p.PerProdId = -9999999;
-    p.PerProdDesc = QStringLiteral("Todos");
-    p.GroupColumnsDashboardQuotasId = aGroup;
-    p.GroupColumnsDashboardQuotasDesc = aGroup == 7 ? QStringLiteral("Plano") : QStringLiteral("Não Agrupar");
+    const TFrameFilterParams p = TViewModelDashboardCenterPerPay::DetailRecord(
+        TDateTime::FromDate(first.addMonths(-2)), TDateTime::FromDate(first.addMonths(1).addDays(-1)), 0, aGroup);
     TScreenArgs args;
     args.SetParams(p);
     return GalleryScreens::MakeOnSeedDay(c, QStringLiteral("TFrameDashboardCenterPerPayDetail"), TScreenHost(), args);

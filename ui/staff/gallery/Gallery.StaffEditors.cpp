@@ -11,6 +11,7 @@
 #include "Enum.Translator.h"
 #include "Frame.MemberWallet.h"
 #include "Frame.SearchParts.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.StaffKind.CRUD.h"
 #include "Gallery.h"
 #include "Grid.Model.h"
