@@ -3,6 +3,7 @@
 #include "DB.Schema.h"
 #include "DB.SchemaEnum.h"
 #include "Dashboard.Helpers.h"
+#include "Enum.Translator.h"
 #include "Dashboard.Sales.Rules.h"
 #include "Frame.SearchParts.h"
 #include "Grid.View.h"

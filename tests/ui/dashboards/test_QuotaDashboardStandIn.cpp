@@ -11,6 +11,7 @@
 #include "DB.Client.PerPay.h"
 #include "DB.Schema.Views.h"
 #include "DB.SchemaEnum.h"
+#include "Enum.Translator.h"
 #include "Sys.VarPermissions.h"
 
 #include <QHash>
