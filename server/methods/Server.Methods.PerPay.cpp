@@ -16,9 +16,11 @@
 #include "Server.Generic.h"
 #include "Server.Mail.h"
 #include "Server.PayLinks.h"
+#include "Server.PerPayRules.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
 #include "Sys.Math.h"
+#include "Sys.VarPermissions.h"
 
 #include <QDate>
 #include <QHash>
@@ -391,13 +393,19 @@ QByteArray PerPayDiscountProRata(TCallContext& c) {
     return SetQuotaDiscount(c, q, q.Debit - PerPayCents(q.Debit * charged / days));
 }
 
+QString QuotaPercentRefusal(TCallContext& c, const TQuotaRow& q, double aPercent) {
+    if (const QString r = DiscountRefusal(q); !r.isEmpty()) return r;
+    const double percent = PerPayCents(aPercent);
+    if (percent < 0 || percent > 100) return QStringLiteral("A percentagem de desconto tem de estar entre 0 e 100.");
+    SetQuotaDiscount(c, q, q.Debit * percent / 100.0);
+    return QString();
+}
+
 QByteArray PerPayDiscountPercentage(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     const TQuotaRow q = SentQuota(c, serializer);
-    if (const QString r = DiscountRefusal(q); !r.isEmpty()) return Refused(r, q.Id);
-    const double percent = PerPayCents(c.Arg(1).Dbl);
-    if (percent < 0 || percent > 100) return Refused(QStringLiteral("A percentagem de desconto tem de estar entre 0 e 100."), q.Id);
-    return SetQuotaDiscount(c, q, q.Debit * percent / 100.0);
+    if (const QString r = QuotaPercentRefusal(c, q, c.Arg(1).Dbl); !r.isEmpty()) return Refused(r, q.Id);
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, q.Id);
 }
 
 QByteArray PerPayDiscountValue(TCallContext& c) {
@@ -543,6 +551,26 @@ QByteArray PerPayItems(TCallContext& c) {
 
 // ---------------------------------------------------------------- member plans
 
+// A new member plan from aStart with its quotas up to today.
+ServerPerPay::TOutcome LaunchNewEntPro(TCallContext& c, qint64 aMember, qint64 aPlan, const QDate& aStart, int aExcluded) {
+    TObjectArena arena;
+    auto* row = arena.Make<TEnt_Pro>();
+    row->SetStartOfAgreement(TDateTime::FromDate(aStart));
+    row->SetGuid(QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+    row->SetCreatedIn(NowOf(c.Store));
+    row->SetRecVersion(NowOf(c.Store));
+    row->SetExcludedDirectDebit(aExcluded);
+    row->SetMemberId(Ref<TMember>(arena, aMember));
+    row->SetEntityId(Ref<TEntity>(arena, aMember));
+    row->SetPerProdId(Ref<TPerProd>(arena, aPlan));
+    row->SetProductId(Ref<TProduct>(arena, aPlan));
+    row->SetUserXIdCr(Ref<TUserX>(arena, PerPayUser(c)));
+    const qint64 id = c.Store.Save(row);
+    const TEntProRow e = StoredEntPro(c.Store, id);
+    const int made = LaunchEntPro(c, e, aStart, std::max(aStart, NowOf(c.Store).Date()));
+    return ServerPerPay::TOutcome{true, id, QuotasMade(made)};
+}
+
 QByteArray EntProSaveUpdate(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     auto* sent = dynamic_cast<TEnt_Pro*>(DecodeEntity(c.Arg(0), TEnt_Pro::StaticMeta, serializer));
@@ -563,33 +591,26 @@ QByteArray EntProSaveUpdate(TCallContext& c) {
         if (made == 0) return Refused(QStringLiteral("Já existem quotas nesse período."), e.Id);
         return ResponseRecord(true, TSysCRUDOperation::PUpdated, e.Id, QuotasMade(made));
     }
-    TObjectArena arena;
-    auto* row = arena.Make<TEnt_Pro>();
-    row->SetStartOfAgreement(TDateTime::FromDate(start));
-    row->SetGuid(QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
-    row->SetCreatedIn(NowOf(c.Store));
-    row->SetRecVersion(NowOf(c.Store));
-    row->SetExcludedDirectDebit(sent->ExcludedDirectDebit() == 1 ? 1 : 0);
-    row->SetMemberId(Ref<TMember>(arena, member));
-    row->SetEntityId(Ref<TEntity>(arena, member));
-    row->SetPerProdId(Ref<TPerProd>(arena, plan));
-    row->SetProductId(Ref<TProduct>(arena, plan));
-    row->SetUserXIdCr(Ref<TUserX>(arena, PerPayUser(c)));
-    const qint64 id = c.Store.Save(row);
-    const TEntProRow e = StoredEntPro(c.Store, id);
-    const int made = LaunchEntPro(c, e, start, std::max(start, NowOf(c.Store).Date()));
-    return ResponseRecord(true, TSysCRUDOperation::PInserted, id, QuotasMade(made));
+    const ServerPerPay::TOutcome o = LaunchNewEntPro(c, member, plan, start, sent->ExcludedDirectDebit() == 1 ? 1 : 0);
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, o.Id, o.Message);
 }
+
+ServerPerPay::TOutcome CancelStoredEntPro(TCallContext& c, qint64 aId, TDateTime aFrom);
 
 // Date 0: every pending quota goes, past ones included; else those from the date.
 QByteArray EntProCancel(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     auto* sent = dynamic_cast<TEnt_Pro*>(DecodeEntity(c.Arg(0), TEnt_Pro::StaticMeta, serializer));
     if (!sent) throw BadRequest(QStringLiteral("Falta o plano do cliente."));
-    const TEntProRow e = StoredEntPro(c.Store, sent->Id());
-    if (!e.Found) return Refused(QStringLiteral("O plano do cliente já não existe."), sent->Id());
-    if (e.Canceled) return Refused(QStringLiteral("O plano já está cancelado."), e.Id);
-    const TDateTime from = c.Arg(1).Dt.DatePart();
+    const ServerPerPay::TOutcome o = CancelStoredEntPro(c, sent->Id(), c.Arg(1).Dt);
+    return o.Success ? ResponseRecord(true, TSysCRUDOperation::PUpdated, o.Id, o.Message) : Refused(o.Message, o.Id);
+}
+
+ServerPerPay::TOutcome CancelStoredEntPro(TCallContext& c, qint64 aId, TDateTime aFrom) {
+    const TEntProRow e = StoredEntPro(c.Store, aId);
+    if (!e.Found) return {false, aId, QStringLiteral("O plano do cliente já não existe.")};
+    if (e.Canceled) return {false, e.Id, QStringLiteral("O plano já está cancelado.")};
+    const TDateTime from = aFrom.DatePart();
     const QList<TQuotaRow> pending =
         from.IsZero() ? QuotasWhere(c.Store, QStringLiteral("q.\"Ent_ProId\" = ? AND q.\"PPStateId\" = ?"), {e.Id, kPpUnpaid})
                       : QuotasWhere(c.Store, QStringLiteral("q.\"Ent_ProId\" = ? AND q.\"PPStateId\" = ? AND q.\"BeginDate\" >= ?"),
@@ -610,9 +631,9 @@ QByteArray EntProCancel(TCallContext& c) {
                             "\"RecVersion\" = ? WHERE \"Id\" = ?"),
              {(from.IsZero() ? now.DatePart() : from).Ms(), now.Ms(), PerPayUser(c) > 0 ? QVariant(PerPayUser(c)) : QVariant(), now.Ms(), e.Id})
         .finish();
-    return ResponseRecord(true, TSysCRUDOperation::PUpdated, e.Id,
-                          pending.size() == 1 ? QStringLiteral("Foi eliminada 1 quota pendente.")
-                                              : QStringLiteral("Foram eliminadas %1 quotas pendentes.").arg(pending.size()));
+    return {true, e.Id,
+            pending.size() == 1 ? QStringLiteral("Foi eliminada 1 quota pendente.")
+                                : QStringLiteral("Foram eliminadas %1 quotas pendentes.").arg(pending.size())};
 }
 
 QByteArray EntProExcludeDirectDebit(TCallContext& c) {
@@ -698,6 +719,7 @@ QList<TLinkQuota> LinkQuotas(TCallContext& c, QStringList& aRefusals) {
             l.Plan = q.value(4).toString();
         }
         q.finish();
+        if (!ServerPerPay::CallerMayActOnClub(c, l.Club)) throw BadRequest(S(ServerPerPay::kNoClubPermission));
         const QString what = QStringLiteral("%1 %2 a %3").arg(l.Plan, PerPayDay(l.Quota.Begin), PerPayDay(l.Quota.End));
         if (l.Quota.State != kPpUnpaid) aRefusals << QStringLiteral("%1: só quotas pendentes podem ser pagas por link.").arg(what);
         else out << l;
@@ -706,10 +728,9 @@ QList<TLinkQuota> LinkQuotas(TCallContext& c, QStringList& aRefusals) {
 }
 
 double LinkAmount(TServerStore& aStore, const TLinkQuota& l) {
-    const double open = l.Quota.Debit - l.Quota.DiscountPerPay - l.Quota.Credit;
     const double percent = MemberDiscountPercent(aStore, l.Quota.Member);
     const bool customer = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"Id\" = ? AND \"CustomerDiscount\" = 1"), {l.Quota.Plan}) > 0;
-    return PerPayCents(open - (customer && percent != 0 ? PerPayCents(TSysMath::ValueOfPercentage(percent, open)) : 0));
+    return ServerPerPay::PendingOf({l.Quota.Debit, l.Quota.Credit, l.Quota.DiscountPerPay}, percent, customer).Pending;
 }
 
 QString ChannelError(int aChannel, const TLinkQuota& l) { return ServerPayLinks::ChannelError(aChannel, l.Member, l.Email, l.Phone); }
@@ -834,6 +855,45 @@ QByteArray DebitUnlock(TCallContext& c) {
 }
 
 }  // namespace
+
+namespace ServerPerPay {
+
+double MemberDiscountPercent(TServerStore& aStore, qint64 aMember) { return ::MemberDiscountPercent(aStore, aMember); }
+
+bool CallerMayActOnClub(TCallContext& c, qint64 aClubId) {
+    if (aClubId <= 0 || !c.Session) return false;
+    QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT COALESCE(u.\"DeniedClubsUI\", ''), COALESCE(home.\"CompanyId\", 0) FROM \"UserX\" u "
+                                             "LEFT JOIN \"Entity\" e ON e.\"Id\" = u.\"EntityId\" LEFT JOIN \"Club\" home ON home.\"Id\" = e.\"ClubId\" "
+                                             "WHERE u.\"Id\" = ?"),
+                               {c.Session->UserXId});
+    const bool found = q.next();
+    const QString denied = found ? q.value(0).toString() : QString();
+    const qint64 company = found ? q.value(1).toLongLong() : 0;
+    q.finish();
+    if (!found) return false;
+    QSqlQuery& k = c.Store.Run(QStringLiteral("SELECT COALESCE(\"CompanyId\", 0) FROM \"Club\" WHERE \"Id\" = ?"), {aClubId});
+    const bool known = k.next();
+    const qint64 clubCompany = known ? k.value(0).toLongLong() : 0;
+    k.finish();
+    if (!known || (company > 0 && clubCompany != company)) return false;
+    return !TSysVarPermissions::IsDenied(denied, aClubId);
+}
+
+TPending PendingOf(const TFigures& aQuota, double aMemberPercent, bool aCustomerDiscount) {
+    const double open = aQuota.Debit - aQuota.DiscountPerPay - aQuota.Credit;
+    const double part = aCustomerDiscount && aMemberPercent != 0 ? PerPayCents(TSysMath::ValueOfPercentage(aMemberPercent, open)) : 0;
+    return TPending{PerPayCents(open - part), PerPayCents(aQuota.DiscountPerPay + part)};
+}
+
+QString DiscountPercentage(TCallContext& c, qint64 aQuotaId, double aPercent) {
+    return QuotaPercentRefusal(c, StoredQuota(c.Store, aQuotaId), aPercent);
+}
+
+TOutcome NewMemberPlan(TCallContext& c, qint64 aMember, qint64 aPlan, const QDate& aStart) { return LaunchNewEntPro(c, aMember, aPlan, aStart, 0); }
+
+TOutcome CancelMemberPlan(TCallContext& c, qint64 aEntPro, TDateTime aFrom) { return CancelStoredEntPro(c, aEntPro, aFrom); }
+
+}  // namespace ServerPerPay
 
 VANTOR_SERVER_METHODS(PerPay) {
     using A = TAccessRule;

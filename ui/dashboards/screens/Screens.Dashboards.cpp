@@ -9,6 +9,8 @@
 
 #include "Dashboard.TabMakers.h"
 #include "Frame.DashboardCenter.Clients.h"
+#include "Frame.DashboardCenter.PerPay.h"
+#include "Frame.DashboardCenter.PerPayDetail.h"
 #include "Frame.DashboardCenter.SalesV2.h"
 #include "Frame.DashboardCenter.TaskXV2.h"
 #include "Frame.DashboardCenter.Sales.Lists.h"
@@ -50,6 +52,14 @@ const bool gDashboardsInstalled = [] {
         if (cb && cb->ShowFrameDashboardCenterClientsMemberStatusDetails)
             open = [cb](const TFrameFilterParams& p) { cb->ShowFrameDashboardCenterClientsMemberStatusDetails(p); };
         return new TFrameDashboardCenterClients(c.Parent, open);
+    });
+    // "Quotas": every figure opens the quota detail list.
+    TDashboardTabMakers::Install(TTabsDashboardCenter::tdPerPay, [](const TDashboardTabContext& c) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = c.Host.DashboardCenter;
+        TPerPayOpen open;
+        if (cb && cb->ShowFrameDashboardCenterClientsQuotasDetails)
+            open = [cb](const TFrameFilterParams& p) { cb->ShowFrameDashboardCenterClientsQuotasDetails(p); };
+        return new TFrameDashboardCenterPerPay(c.Parent, open);
     });
     return true;
 }();
@@ -120,3 +130,9 @@ VANTOR_SCREEN(
     [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
         return new TFrameDashboardCenterSalesDetailV2(h.Container, a.Params(), h.FrameShortcut, h.CreditsShortcut);
     })
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterPerPayDetail"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameDashboardCenterPerPayDetail(h.Container, h.FrameShortcut, a.Params(), h.CreditsShortcut);
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameDashboardCenterPerPayDetail&>(f).RefreshFrame(a.Params()); })

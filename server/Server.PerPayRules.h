@@ -1,0 +1,54 @@
+#pragma once
+// The quota rules the member's quota planner applies, for the other areas
+// that act on quotas and member plans (the quotas dashboard's batches): the
+// pending amount and the member's discount, the percentage discount of an
+// unpaid quota, a new member plan with its first quotas, a cancelled plan.
+// One rule each, kept in Server.Methods.PerPay.cpp.
+
+#include "Sys.DateTime.h"
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+class TServerStore;
+struct TCallContext;
+
+namespace ServerPerPay {
+
+// A quota's figures as the rules read them.
+struct TFigures {
+    double Debit = 0, Credit = 0, DiscountPerPay = 0;
+};
+
+// The club check of every write on a member's records: the club must be one
+// of the caller's company's clubs and not denied to the caller; 0 and
+// unknown clubs are refused.
+bool CallerMayActOnClub(TCallContext& c, qint64 aClubId);
+inline const char* const kNoClubPermission = "Utilizador sem permissões (clube) para esta operação";
+
+// The member's discount percentage on plans with customer discount.
+double MemberDiscountPercent(TServerStore& aStore, qint64 aMember);
+// What is still owed of a quota and the discount it carries (its own plus
+// the member's part on a plan with customer discount), to cents.
+struct TPending {
+    double Pending = 0, Discount = 0;
+};
+TPending PendingOf(const TFigures& aQuota, double aMemberPercent, bool aCustomerDiscount);
+
+// The percentage discount of one quota (0 removes it); the refusal's text,
+// empty when done.
+QString DiscountPercentage(TCallContext& c, qint64 aQuotaId, double aPercent);
+
+struct TOutcome {
+    bool Success = false;
+    qint64 Id = 0;
+    QString Message;
+};
+// A new member plan from aStart, launched with its quotas up to today.
+TOutcome NewMemberPlan(TCallContext& c, qint64 aMember, qint64 aPlan, const QDate& aStart);
+// Cancels a member plan; its unpaid quotas from aFrom go (all of them for a
+// zero date).
+TOutcome CancelMemberPlan(TCallContext& c, qint64 aEntPro, TDateTime aFrom);
+
+}  // namespace ServerPerPay

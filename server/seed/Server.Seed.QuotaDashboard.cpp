@@ -1,0 +1,88 @@
+// Demo data of the quotas dashboard: over the fourteen months up to the
+// seed's, monthly quotas of many plans for members that had none, in both
+// clubs and of every member state: unpaid, paid, suspended and authorised
+// ones (the last two with their reasons), a few with a discount, the last
+// quota of some plans marked as the end of the agreement. No member is made.
+
+#include "DB.Schema.h"
+#include "DB.SchemaEnum.h"
+#include "Server.AreaKit.h"
+#include "Server.Seed.h"
+#include "Server.Store.h"
+
+#include <QSqlQuery>
+
+using namespace ServerKit;
+
+VANTOR_SERVER_SEED(QuotaDashboard) {
+    const TDateTime now = aStore.Now();
+    const QDate today = now.Date();
+    const QDate first = QDate(today.year(), today.month(), 1).addMonths(-13);
+    const qint64 user = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
+    // The demo's own members (code series S) without any quota, oldest first;
+    // not those later areas made for their own screens (whose counts they check).
+    const QList<qint64> members = AllKeys(
+        aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" WHERE c.\"CustomCod\" LIKE 'S%' AND NOT EXISTS (SELECT 1 FROM \"PerPay\" q WHERE COALESCE(q.\"MemberId\", q.\"EntityId\") = m.\"Id\") "
+                               "AND NOT EXISTS (SELECT 1 FROM \"Ent_Pro\" e WHERE e.\"MemberId\" = m.\"Id\") ORDER BY m.\"Id\" LIMIT 30"));
+    const QList<qint64> plans = AllKeys(
+        aStore, QStringLiteral("SELECT pp.\"Id\" FROM \"PerProd\" pp JOIN \"Product\" p ON p.\"Id\" = pp.\"Id\" WHERE COALESCE(p.\"SalePrice\", 0) > 0 "
+                               "ORDER BY pp.\"Id\" LIMIT 14"));
+    if (members.isEmpty() || plans.isEmpty()) return;
+    static const char* const reasons[] = {"Lesão no joelho", "Viagem de trabalho", "Pagamento por transferência", "Acordo com a gerência"};
+    TObjectArena arena;
+    int n = 0;
+    for (qint64 member : members) {
+        const qint64 plan = plans.at(n % plans.size());
+        double price = 0;
+        {
+            QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"SalePrice\" FROM \"Product\" WHERE \"Id\" = ?"), {plan});
+            price = q.next() ? q.value(0).toDouble() : 0;
+            q.finish();
+        }
+        auto* e = arena.Make<TEnt_Pro>();
+        e->SetStartOfAgreement(TDateTime::FromDate(first));
+        e->SetGuid(QStringLiteral("{5EED0116-0000-4000-8000-%1}").arg(member, 12, 10, QLatin1Char('0')));
+        e->SetCreatedIn(TDateTime::FromDate(first));
+        e->SetRecVersion(now);
+        e->SetExcludedDirectDebit(0);
+        e->SetMemberId(Ref<TMember>(arena, member));
+        e->SetEntityId(Ref<TEntity>(arena, member));
+        e->SetPerProdId(Ref<TPerProd>(arena, plan));
+        e->SetProductId(Ref<TProduct>(arena, plan));
+        e->SetUserXIdCr(Ref<TUserX>(arena, user));
+        const qint64 entPro = aStore.Save(e);
+        for (int month = 0; month < 14; ++month) {
+            const QDate begin = first.addMonths(month);
+            // Paid in the past, the recent ones in every state.
+            int state = month < 10 ? int(TPPState::ppsPaid) : int(TPPState::ppsUnpaid);
+            const int pick = (n + month) % 7;
+            if (month >= 8 && pick == 3) state = int(TPPState::ppsStandby);
+            else if (month >= 8 && pick == 5) state = int(TPPState::ppsAuthorized);
+            else if (month >= 10 && pick == 1) state = int(TPPState::ppsPaid);
+            const double discount = (n + month) % 9 == 0 ? qRound(price * 10.0) / 100.0 : 0;
+            auto* p = arena.Make<TPerPay>();
+            p->SetBeginDate(TDateTime::FromDate(begin));
+            p->SetEndDate(TDateTime::FromDate(begin.addMonths(1).addDays(-1)));
+            p->SetPPStateId(state);
+            p->SetDebit(price);
+            p->SetCredit(state == int(TPPState::ppsPaid) ? price - discount : 0);
+            p->SetDiscountPerPay(discount);
+            const bool reason = state == int(TPPState::ppsStandby) || state == int(TPPState::ppsAuthorized);
+            if (reason) p->SetRemarks(QString::fromUtf8(reasons[(n + month) % 4]));
+            if (reason || state == int(TPPState::ppsPaid)) {
+                p->SetChanged(TDateTime::FromDate(begin.addDays(2)));
+                p->SetUserXId(Ref<TUserX>(arena, user));
+            }
+            p->SetRecVersion(now);
+            p->SetEndOfAgreement(month == 13 && n % 4 == 0 ? 1 : 0);
+            p->SetExcludedDirectDebit(0);
+            p->SetEnt_ProId(Ref<TEnt_Pro>(arena, entPro));
+            p->SetEntityId(Ref<TEntity>(arena, member));
+            p->SetMemberId(Ref<TMember>(arena, member));
+            p->SetProductId(Ref<TProduct>(arena, plan));
+            p->SetPerProdId(Ref<TPerProd>(arena, plan));
+            aStore.Save(p);
+        }
+        ++n;
+    }
+}
