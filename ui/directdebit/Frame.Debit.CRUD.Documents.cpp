@@ -175,7 +175,7 @@ QWidget* TFrameDebitCRUD::BuildDocPage() {
                                            "seguinte <b>(6)</b>.<br>O objetivo é que esta lista fique vazia.</div>"));
     l->addWidget(lblHelpDebItem);
     // The warning column's "Avisos": what a quota unlocked by hand means.
-    lblDebItemWarnings = WzHtml(page, "lblDebItemWarnings", QStringLiteral("<a href=\"avisos\">ⓘ Avisos</a>"));
+    lblDebItemWarnings = WzHtml(page, "lblDebItemWarnings", QStringLiteral("<a href=\"avisos\">Avisos: quotas desbloqueadas manualmente</a>"));
     l->addWidget(lblDebItemWarnings, 0, Qt::AlignRight);
     pnlDoc = WzPanel(page, "pnlDoc");
     grdDebItmDForDocument = WzDocGrid(pnlDoc, "grdDebItmDForDocument", FVMDebitCRUD->DebItmDForDocumentModel(), QStringLiteral("MemberName"));
@@ -801,7 +801,7 @@ QWidget* TFrameDebitCRUD::BuildRevokedPage() {
     page->setObjectName(QStringLiteral("tiRevoked"));
     auto* l = new QVBoxLayout(page);
     QHBoxLayout* head = WzDocHead(page, l, QStringLiteral("Devoluções/Reembolsos (opcional)"));
-    btnInfoDebItmDRevoked = WzButton(page, "btnInfoDebItmDRevoked", QStringLiteral("ⓘ"), TWzLook::Link);
+    btnInfoDebItmDRevoked = WzButton(page, "btnInfoDebItmDRevoked", QStringLiteral("Ajuda"), TWzLook::Link);
     head->insertWidget(1, btnInfoDebItmDRevoked);
     btnImportRevoked = WzButton(page, "btnImportRevoked", QStringLiteral("Importar"), TWzLook::Inactive);
     btnDebItmDRevokedOpt = WzButton(page, "btnDebItmDRevokedOpt", QStringLiteral("(0) Selecionados"));
