@@ -41,6 +41,9 @@ QByteArray CancelRun(TServerStore& aStore, qint64 aDebitId, qint64 aUser);
 QByteArray InvoiceRun(TServerStore& aStore, qint64 aDebitId, const QList<qint64>& aLines, qint64 aSeries, qint64 aType, qint64 aUser);
 QByteArray CreditRun(TServerStore& aStore, qint64 aDebitId, const QList<qint64>& aLines, qint64 aUser);
 QByteArray PenaltyRun(TServerStore& aStore, qint64 aDebitId, const QList<qint64>& aItems, qint64 aUser);
+// The penalty product of rejected collections (code "MULTADD", sold in
+// every club), made once: the demo seed names it.
+void MakePenaltyProduct(TServerStore& aStore);
 // The demo company's return file of a run (a file view).
 QByteArray ReturnFileOf(TServerStore& aStore, qint64 aDebitId);
 

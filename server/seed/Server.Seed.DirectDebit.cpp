@@ -40,7 +40,11 @@ QByteArray DebitSeedReturnZip(const QByteArray& aAnswer) {
 
 
 // The penalty of a rejected collection, sold in every club.
-void DebitSeedPenaltyProduct(TServerStore& aStore, TObjectArena& aArena) {
+}  // namespace
+
+void ServerDebit::MakePenaltyProduct(TServerStore& aStore) {
+    TObjectArena arena;
+    TObjectArena& aArena = arena;
     if (FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'MULTADD'")) > 0) return;
     const qint64 vat = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23 ORDER BY \"Id\" LIMIT 1"));
     const qint64 unit = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"ProdUni\" ORDER BY \"Id\" LIMIT 1"));
@@ -68,11 +72,14 @@ void DebitSeedPenaltyProduct(TServerStore& aStore, TObjectArena& aArena) {
     }
 }
 
+namespace {
+
 // Runs of three earlier months past the bank's answer and their invoices:
 // done; done with a refund waiting for its credit note; invoiced with one
 // quota unlocked by hand left.
 void DebitSeedDocuments(TServerStore& aStore, TObjectArena& aArena, qint64 aCompany, qint64 aUser, const QDate& aCollection,
                         const std::function<qint64(int, const QString&)>& aRun) {
+    ServerDebit::MakePenaltyProduct(aStore);
     qint64 series = 0, type = 0;
     {
         QSqlQuery& q = aStore.Run(QStringLiteral("SELECT l.\"DocSctId\", l.\"DocSettId\" FROM \"DocScSt\" l JOIN \"DocSct\" d ON d.\"Id\" = l.\"DocSctId\" "
@@ -133,10 +140,6 @@ void DebitSeedDocuments(TServerStore& aStore, TObjectArena& aArena, qint64 aComp
 }  // namespace
 
 VANTOR_SERVER_SEED(DirectDebit) {
-    {
-        TObjectArena arena;
-        DebitSeedPenaltyProduct(aStore, arena);
-    }
     const qint64 account = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"AccBank\" ORDER BY \"Id\" LIMIT 1"));
     const qint64 company = FirstKey(aStore, QStringLiteral("SELECT \"CompanyId\" FROM \"Account\" WHERE \"Id\" = ?"), {account});
     const qint64 club = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ? ORDER BY \"Id\" LIMIT 1"), {company});

@@ -52,6 +52,12 @@ protected:
         });
         TSysVarSettingsVantor::GetInstance().SetDDInvoiceEmailSend(true);
         TSysVarSettingsVantor::GetInstance().SetDirDebCanAuthorizedPerPay(true);
+        // The penalty product, as the demo seed names it (the suite's data holds no runs of its own).
+        RunOnServer([](TVantorService& s) {
+            s.Store().Begin();
+            ServerDebit::MakePenaltyProduct(s.Store());
+            s.Store().Commit();
+        });
     }
     void TearDown() override {
         TFrameDebitCRUD::SetFolderDialog({});
