@@ -176,6 +176,7 @@ QWidget* TFrameDebitCRUD::BuildDocPage() {
     l->addWidget(lblHelpDebItem);
     // The warning column's "Avisos": what a quota unlocked by hand means.
     lblDebItemWarnings = WzHtml(page, "lblDebItemWarnings", QStringLiteral("<a href=\"avisos\">Avisos: quotas desbloqueadas manualmente</a>"));
+    lblDebItemWarnings->setWordWrap(false);
     l->addWidget(lblDebItemWarnings, 0, Qt::AlignRight);
     pnlDoc = WzPanel(page, "pnlDoc");
     grdDebItmDForDocument = WzDocGrid(pnlDoc, "grdDebItmDForDocument", FVMDebitCRUD->DebItmDForDocumentModel(), QStringLiteral("MemberName"));
