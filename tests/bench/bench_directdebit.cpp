@@ -196,7 +196,8 @@ int main(int argc, char** argv) {
         AllKeys(store, QStringLiteral("SELECT \"Id\" FROM \"DebItmD\" WHERE \"DebitId\" = ? ORDER BY \"Id\" LIMIT ?"), {run, invoiced});
     t.restart();
     store.Begin(true);
-    const QByteArray issued = ServerDebit::InvoiceRun(store, run, lines, series, type, 0);
+    const QByteArray issued =
+        ServerDebit::InvoiceRun(store, run, lines, series, type, FirstKey(store, QStringLiteral("SELECT MIN(\"Id\") FROM \"UserX\"")));
     store.Commit();
     std::printf("  %d quotas invoiced:                %9.1f ms (goal 60000) %s\n", int(lines.size()), DdBenchMs(t),
                 QJsonDocument::fromJson(issued).object().value(QStringLiteral("FMessageX")).toString().left(40).toUtf8().constData());
