@@ -231,7 +231,8 @@ qint64 SettleTill(TServerStore& aStore, qint64 aCompanyId, qint64 aClubId, qint6
 
 TResult IssueSale(TServerStore& aStore, const TSaleRequest& aRequest) {
     TObjectArena arena;
-    const qint64 typeKey = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = ?"), {aRequest.TypeCode});
+    const qint64 typeKey = aRequest.TypeId != 0 ? aRequest.TypeId
+                                                : FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = ?"), {aRequest.TypeCode});
     auto* type = typeKey != 0 ? dynamic_cast<TDocSett*>(aStore.Load(TDocSett::StaticMeta, typeKey, arena)) : nullptr;
     auto* series = LoadAs<TDocSct>(aStore, aRequest.DocSctId, arena);
     if (!type || !series) return TResult::Refused(QStringLiteral("Sector ou Documento não definidos."));
@@ -723,7 +724,7 @@ TResult ConvertToCredit(TServerStore& aStore, const TCreditRequest& aRequest) {
     if (aRequest.PayMechId != kSettleNone && aRequest.PayMechId != 0) {
         if (!aStore.ClassOf(TPayMech::StaticMeta, aRequest.PayMechId))
             return TResult::Refused(QStringLiteral("O meio de pagamento escolhido não existe."), origin->Id());
-        till = SettleTill(aStore, companyKey, clubKey, aRequest.UserXId);
+        till = aRequest.AccountId > 0 ? aRequest.AccountId : SettleTill(aStore, companyKey, clubKey, aRequest.UserXId);
         if (!till) return TResult::Refused(QStringLiteral("Não existe uma conta caixa para devolver o valor."), origin->Id());
     }
 

@@ -69,6 +69,7 @@ struct TSaleLine {
 
 struct TSaleRequest {
     QString TypeCode;         // a customer invoice type ("FT", "FR", ...)
+    qint64 TypeId = 0;        // the type by key instead (0: by TypeCode)
     qint64 DocSctId = 0;
     qint64 EntityId = 0;
     QList<TSaleLine> Lines;
@@ -133,6 +134,7 @@ struct TCreditRequest {
     QList<qint64> Lines;       // the invoice's lines credited (whole)
     QString Reason;
     qint64 PayMechId = -9999997;  // the refund's mechanism; -9999997: kept as credit in the current account
+    qint64 AccountId = 0;         // with a mechanism: the refund's account (a bank account of the company); 0: the caller's till
     qint64 CompanyId = 0;
     qint64 ClubId = 0;
     qint64 UserXId = 0;

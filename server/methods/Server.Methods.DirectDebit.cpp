@@ -11,6 +11,8 @@
 #include "Server.AreaKit.h"
 #include "Server.BackgroundJob.h"
 #include "Server.Methods.h"
+#include "Server.Methods.Plans.h"
+#include "Server.Settlement.h"
 #include "Server.PayLinks.h"
 #include "Server.Sepa.h"
 #include "Server.Service.h"
@@ -809,7 +811,8 @@ QByteArray DebitLines(TCallContext& c, TDdLines aWhich) {
         "LEFT JOIN \"Documen\" dc ON dc.\"Id\" = iic.\"InvoiceId\" WHERE l.\"DebitId\" = ?");
     QVariantList values{c.Arg(0).Int};
     if (aWhich == TDdLines::Accepted) {
-        sql += QStringLiteral(" AND i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NULL AND l.\"DebItmDStatusId\" = 1");
+        sql += QStringLiteral(" AND i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NULL AND l.\"DebItmDStatusId\" = 1 AND l.\"DebItmDPayId\" <> 2 "
+                              "AND l.\"PerPayAuthorized\" = 0");
         values << kItemAccepted;
     } else if (aWhich == TDdLines::Revoked) {
         sql += QStringLiteral(" AND i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NOT NULL AND l.\"ItemPPIdCN\" IS NULL");
@@ -901,7 +904,7 @@ QByteArray DebitInvoices(TCallContext& c) {
     TServerStore::TQuery q(
         c.Store,
         QStringLiteral("SELECT DISTINCT d.\"Id\", d.\"DocumentNr\", d.\"DocumentDate\", d.\"DocumentNo\", d.\"StatusId\", d.\"GrossTotal\", "
-                       "d.\"EntityName\", d.\"EntityCode\", i.\"IBAN\", i.\"MandateIdentification\" FROM \"DebItmD\" l "
+                       "d.\"EntityName\", d.\"EntityCode\", i.\"IBAN\", i.\"MandateIdentification\", d.\"EntityId\" FROM \"DebItmD\" l "
                        "JOIN \"ItemPP\" ip ON ip.\"Id\" IN (l.\"ItemPPId\", l.\"ItemPPIdCN\") JOIN \"InvItem\" ii ON ii.\"Id\" = ip.\"InvItemId\" "
                        "JOIN \"Documen\" d ON d.\"Id\" = ii.\"InvoiceId\" LEFT JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" "
                        "WHERE l.\"DebitId\" = ? ORDER BY d.\"Id\""),
@@ -925,12 +928,453 @@ QByteArray DebitInvoices(TCallContext& c) {
         auto* client = arena.Make<TDocumentClientView>();
         client->SetEntityName(q.Value(6).toString());
         client->SetEntityCode(q.Value(7).toString());
+        client->SetId(qint32(q.Int(10)));
         v->SetDocumentClient(client);
         rows << v;
     }
     return JsonOfList(rows);
 }
 
+
+// ---------------------------------------------------------------- documents of a run
+
+// A line of a run as the document steps read it.
+struct TDdDocLine {
+    qint64 Id = 0, DebitId = 0, Quota = 0, Billed = 0, Member = 0, ItemPP = 0, ItemPPCN = 0, Product = 0;
+    int ItemState = -1, Unlocked = 0, Authorized = 0, Status = 0, QuotaState = 0;
+    double Pending = 0, Tax = 23;
+    QString Code, ProductCode, ProductName;
+    TDateTime Begin;
+};
+
+TDdDocLine DdDocLine(TServerStore& aStore, qint64 aId) {
+    TDdDocLine l;
+    QSqlQuery& q = aStore.Run(
+        QStringLiteral("SELECT l.\"Id\", l.\"DebitId\", l.\"PerPayId\", COALESCE(l.\"CustomIdBi\", q.\"MemberId\"), q.\"MemberId\", l.\"ItemPPId\", "
+                       "l.\"ItemPPIdCN\", q.\"ProductId\", i.\"ItemStateId\", l.\"DebItmDPayId\", l.\"PerPayAuthorized\", l.\"DebItmDStatusId\", "
+                       "q.\"PPStateId\", q.\"Debit\" - q.\"DiscountPerPay\" - q.\"Credit\", t.\"TaxPercente\", cu.\"CustomCod\", pr.\"ProductCode\", "
+                       "pr.\"Description\", q.\"BeginDate\" FROM \"DebItmD\" l JOIN \"PerPay\" q ON q.\"Id\" = l.\"PerPayId\" "
+                       "LEFT JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" LEFT JOIN \"Product\" pr ON pr.\"Id\" = q.\"ProductId\" "
+                       "LEFT JOIN \"Tax\" t ON t.\"Id\" = pr.\"TaxId\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = q.\"MemberId\" WHERE l.\"Id\" = ?"),
+        {aId});
+    if (q.next()) {
+        l.Id = q.value(0).toLongLong();
+        l.DebitId = q.value(1).toLongLong();
+        l.Quota = q.value(2).toLongLong();
+        l.Billed = q.value(3).toLongLong();
+        l.Member = q.value(4).toLongLong();
+        l.ItemPP = q.value(5).toLongLong();
+        l.ItemPPCN = q.value(6).toLongLong();
+        l.Product = q.value(7).toLongLong();
+        l.ItemState = q.value(8).isNull() ? -1 : q.value(8).toInt();
+        l.Unlocked = q.value(9).toInt();
+        l.Authorized = q.value(10).toInt();
+        l.Status = q.value(11).toInt();
+        l.QuotaState = q.value(12).toInt();
+        l.Pending = DdCents(q.value(13).toDouble());
+        if (!q.value(14).isNull()) l.Tax = q.value(14).toDouble();
+        l.Code = q.value(15).toString();
+        l.ProductCode = q.value(16).toString();
+        l.ProductName = q.value(17).toString();
+        l.Begin = TDateTime::FromMs(q.value(18).toLongLong());
+    }
+    q.finish();
+    return l;
+}
+
+// The first enabled payment mechanism of a kind (0: none).
+qint64 DdMechanism(TServerStore& aStore, TPayMcTy aKind) {
+    return FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PayMech\" WHERE \"PayMcTyId\" = ? AND \"Enabled\" <> 0 ORDER BY \"Id\" LIMIT 1"),
+                    {int(aKind)});
+}
+
+// The ids sent, each once, in the order sent.
+QList<qint64> DdUniqueIds(const TArg& aArg) {
+    QList<qint64> ids;
+    QSet<qint64> seen;
+    for (qint64 id : ArgIds(aArg))
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            ids << id;
+        }
+    return ids;
+}
+
+// The run of the first line sent (the lines of one run are sent together).
+TDdRun DdRunOfLines(TServerStore& aStore, const QList<qint64>& aLines) {
+    if (aLines.isEmpty()) return {};
+    return DdRunOf(aStore, FirstKey(aStore, QStringLiteral("SELECT \"DebitId\" FROM \"DebItmD\" WHERE \"Id\" = ?"), {aLines.first()}));
+}
+
+// A line accepted by the bank that is still to be invoiced (neither
+// invoiced, removed from the list nor authorised by hand).
+bool DdAwaitsInvoice(const TDdDocLine& l) {
+    return l.ItemState == kItemAccepted && l.ItemPP == 0 && l.Status == int(TDebItmDStatus::didsChargeIt) && l.Unlocked != 2 && l.Authorized == 0;
+}
+
+// The run's state once its documents changed: waiting while lines are left
+// to invoice or to credit; done, or done with unlocked quotas while only
+// lines unlocked in the quota planner are left.
+void DdSettleRunState(TServerStore& s, qint64 aDebitId) {
+    const auto count = [&](const QString& aWhere) {
+        return FirstKey(s,
+                        QStringLiteral("SELECT COUNT(*) FROM \"DebItmD\" l JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" WHERE l.\"DebitId\" = ? AND ") +
+                            aWhere,
+                        {aDebitId, kItemAccepted, kItemRejected});
+    };
+    const QString toInvoice = QStringLiteral("i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NULL AND l.\"DebItmDStatusId\" = 1 AND l.\"DebItmDPayId\" <> 2 "
+                                             "AND l.\"PerPayAuthorized\" = 0 AND i.\"ItemStateId\" <> ?");
+    const qint64 locked = count(toInvoice + QStringLiteral(" AND l.\"DebItmDPayId\" = 0"));
+    const qint64 unlocked = count(toInvoice + QStringLiteral(" AND l.\"DebItmDPayId\" = 1"));
+    const qint64 toCredit = count(QStringLiteral("i.\"ItemStateId\" <> ? AND i.\"ItemStateId\" = ? AND l.\"ItemPPId\" IS NOT NULL AND l.\"ItemPPIdCN\" IS NULL"));
+    const int state = locked > 0 || toCredit > 0 ? kDtsWaitingInvoice : unlocked > 0 ? int(TDebitState::dtsDoneWithUnlocked) : kDtsDone;
+    s.Run(QStringLiteral("UPDATE \"Debit\" SET \"DebitStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {state, NowOf(s).Ms(), aDebitId}).finish();
+}
+
+// The lines that failed, named by their member's code.
+QString DdFailures(const QString& aDone, const QStringList& aFailures) {
+    if (aFailures.isEmpty()) return aDone;
+    return aDone + QStringLiteral("\r\nNão foi possível tratar as seguintes quotas:\r\n") + aFailures.join(QStringLiteral("\r\n"));
+}
+
+QByteArray InvoiceIssuanceDebit(TCallContext& c) {
+    const qint64 company = c.Arg(0).Int;
+    const QList<qint64> ids = DdUniqueIds(c.Arg(1));
+    const qint64 series = c.Arg(2).Int, type = c.Arg(3).Int;
+    if (ids.isEmpty()) return Refused(QStringLiteral("Selecione as quotas a faturar."));
+    const TDdRun run = DdRunOfLines(c.Store, ids);
+    if (run.Id == 0) return Refused(QStringLiteral("O processamento não existe."));
+    if (company > 0 && run.CompanyId != company) return Refused(QStringLiteral("O processamento não pertence a esta empresa."), run.Id);
+    const qint64 user = c.Session ? c.Session->UserXId : 0;
+    return DdJob(c, run.CompanyId, [run, ids, series, type, user](TServerStore& s, TObjectArena&) {
+        return ServerDebit::InvoiceRun(s, run.Id, ids, series, type, user);
+    });
+}
+
+}  // namespace
+
+QByteArray ServerDebit::InvoiceRun(TServerStore& s, qint64 aDebitId, const QList<qint64>& aLines, qint64 aSeries, qint64 aType, qint64 aUser) {
+    const TDdRun run = DdRunOf(s, aDebitId);
+    if (run.State == kDtsCanceled) return Refused(DdCanceledText(), run.Id);
+    if (run.State < kDtsWaitingInvoice) return Refused(QStringLiteral("O processamento ainda não tem quotas para faturar."), run.Id);
+    // A type the series offers, in a series for direct debit of the run's company.
+    const bool offered =
+        FirstKey(s,
+                 QStringLiteral("SELECT 1 FROM \"DocScSt\" l JOIN \"DocSct\" d ON d.\"Id\" = l.\"DocSctId\" JOIN \"DocSett\" t ON t.\"Id\" = l.\"DocSettId\" "
+                                "WHERE l.\"DocSctId\" = ? AND l.\"DocSettId\" = ? AND l.\"Enabled\" <> 0 AND d.\"Enabled\" <> 0 AND "
+                                "d.\"AvailableForDirectDebit\" <> 0 AND d.\"CompanyId\" = ? AND t.\"CurrentAccountId\" > 0"),
+                 {aSeries, aType, run.CompanyId}) > 0;
+    if (!offered) return Refused(QStringLiteral("Selecione o documento a emitir."), run.Id);
+    const qint64 mechanism = DdMechanism(s, TPayMcTy::pmtDD);
+    int issued = 0;
+    QStringList failures;
+    for (qint64 id : aLines) {
+        const TDdDocLine l = DdDocLine(s, id);
+        if (l.Id == 0 || l.DebitId != run.Id) {
+            failures << QStringLiteral("%1: não pertence a este processamento").arg(id);
+            continue;
+        }
+        if (!DdAwaitsInvoice(l)) {
+            failures << QStringLiteral("%1: %2").arg(l.Code, l.Unlocked == 1 ? QStringLiteral("quota desbloqueada") : QStringLiteral("não está por faturar"));
+            continue;
+        }
+        ServerSettlement::TSaleRequest r;
+        r.TypeId = aType;
+        r.DocSctId = aSeries;
+        r.EntityId = l.Billed;
+        r.UserXId = aUser;
+        r.DueDays = 0;
+        ServerSettlement::TSaleLine line;
+        line.Description = l.ProductName.isEmpty() ? QStringLiteral("Quota") : l.ProductName;
+        line.ProductCode = l.ProductCode;
+        line.ProductId = l.Product;
+        line.QuotaId = l.Quota;
+        line.UnitPriceWithTax = l.Pending;
+        line.TaxPercent = l.Tax;
+        r.Lines << line;
+        // Paid by the direct debit on the run's account.
+        if (mechanism > 0) r.Movements << ServerSettlement::TReceiptMovement{run.AccBankId, mechanism, l.Pending, 0, l.Pending};
+        const ServerSettlement::TResult done = ServerSettlement::IssueSale(s, r);
+        if (!done.Success) {
+            failures << QStringLiteral("%1: %2").arg(l.Code, done.Message);
+            continue;
+        }
+        const qint64 itemPP = FirstKey(s,
+                                       QStringLiteral("SELECT ip.\"Id\" FROM \"ItemPP\" ip JOIN \"InvItem\" ii ON ii.\"Id\" = ip.\"InvItemId\" "
+                                                      "WHERE ii.\"InvoiceId\" = ? AND ip.\"PerPayId\" = ? ORDER BY ip.\"Id\" LIMIT 1"),
+                                       {done.Id, l.Quota});
+        s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"ItemPPId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {itemPP, NowOf(s).Ms(), l.Id}).finish();
+        ++issued;
+    }
+    DdSettleRunState(s, run.Id);
+    const QString done = issued == 1 ? QStringLiteral("Foi emitida 1 fatura.") : QStringLiteral("Foram emitidas %1 faturas.").arg(issued);
+    return ResponseRecord(failures.isEmpty(), TSysCRUDOperation::PInserted, run.Id, DdFailures(done, failures));
+}
+
+namespace {
+
+// Lines unlocked in the quota planner leave the invoicing list.
+QByteArray DebitPerPayDone(TCallContext& c) {
+    const QList<qint64> ids = DdUniqueIds(c.Arg(0));
+    if (ids.isEmpty()) return Refused(QStringLiteral("Selecione as quotas a remover."));
+    for (qint64 id : ids) {
+        const TDdDocLine l = DdDocLine(c.Store, id);
+        if (l.Id == 0 || l.Unlocked != 1 || !DdAwaitsInvoice(l))
+            return Refused(QStringLiteral("Apenas as quotas desbloqueadas podem ser removidas da lista."));
+    }
+    const TDdRun run = DdRunOfLines(c.Store, ids);
+    if (run.State == kDtsCanceled) return Refused(DdCanceledText(), run.Id);
+    for (qint64 id : ids)
+        c.Store.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItmDPayId\" = 2, \"RecVersion\" = ? WHERE \"Id\" = ?"), {NowOf(c.Store).Ms(), id}).finish();
+    DdSettleRunState(c.Store, run.Id);
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, run.Id,
+                          ids.size() == 1 ? QStringLiteral("1 quota removida da lista.") : QStringLiteral("%1 quotas removidas da lista.").arg(ids.size()));
+}
+
+// The quota planner's authorisation of the lines' quotas, with its reason;
+// an authorised line is no longer invoiced by the run.
+QByteArray DebitAuthorizePerPay(TCallContext& c) {
+    const QList<qint64> ids = DdUniqueIds(c.Arg(0));
+    const QString remarks = c.Arg(1).Text.trimmed();
+    if (remarks.isEmpty()) return Refused(QStringLiteral("Preencha o motivo."));
+    if (remarks.size() > 40) return Refused(QStringLiteral("O motivo tem mais de 40 caracteres."));
+    if (ids.isEmpty()) return Refused(QStringLiteral("Selecione as quotas a autorizar."));
+    const TDdRun run = DdRunOfLines(c.Store, ids);
+    if (run.State == kDtsCanceled) return Refused(DdCanceledText(), run.Id);
+    QList<TDdDocLine> lines;
+    for (qint64 id : ids) {
+        const TDdDocLine l = DdDocLine(c.Store, id);
+        if (l.Id == 0 || l.DebitId != run.Id || !DdAwaitsInvoice(l))
+            return Refused(QStringLiteral("Apenas as quotas por faturar podem ser autorizadas."), run.Id);
+        if (l.QuotaState == int(TPPState::ppsPaid)) return Refused(QStringLiteral("A quota %1 já está liquidada.").arg(l.Code), run.Id);
+        lines << l;
+    }
+    const qint64 now = NowOf(c.Store).Ms();
+    for (const TDdDocLine& l : lines) {
+        c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = ?, \"Remarks\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                    {int(TPPState::ppsAuthorized), remarks, now, l.Quota})
+            .finish();
+        c.Store.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"PerPayAuthorized\" = 1, \"RecVersion\" = ? WHERE \"Id\" = ?"), {now, l.Id}).finish();
+    }
+    DdSettleRunState(c.Store, run.Id);
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, run.Id, QString());
+}
+
+QByteArray CreditNoteIssuanceDebit(TCallContext& c) {
+    // On the wire: company, account, lines, series, type.
+    const qint64 company = c.Arg(0).Int;
+    const QList<qint64> ids = DdUniqueIds(c.Arg(2));
+    const qint64 type = c.Arg(4).Int;
+    if (ids.isEmpty()) return Refused(QStringLiteral("Selecione as quotas a creditar."));
+    // -3: the credit-note type of each invoice's series.
+    if (type != -3) return Refused(QStringLiteral("Tipo de documento inválido para notas de crédito."));
+    const TDdRun run = DdRunOfLines(c.Store, ids);
+    if (run.Id == 0) return Refused(QStringLiteral("O processamento não existe."));
+    if (company > 0 && run.CompanyId != company) return Refused(QStringLiteral("O processamento não pertence a esta empresa."), run.Id);
+    const qint64 user = c.Session ? c.Session->UserXId : 0;
+    return DdJob(c, run.CompanyId, [run, ids, user](TServerStore& s, TObjectArena&) { return ServerDebit::CreditRun(s, run.Id, ids, user); });
+}
+
+}  // namespace
+
+QByteArray ServerDebit::CreditRun(TServerStore& s, qint64 aDebitId, const QList<qint64>& aLines, qint64 aUser) {
+    const TDdRun run = DdRunOf(s, aDebitId);
+    if (run.State == kDtsCanceled) return Refused(DdCanceledText(), run.Id);
+    const qint64 mechanism = DdMechanism(s, TPayMcTy::pmtDD);
+    int issued = 0;
+    QStringList failures;
+    for (qint64 id : aLines) {
+        const TDdDocLine l = DdDocLine(s, id);
+        if (l.Id == 0 || l.DebitId != run.Id) {
+            failures << QStringLiteral("%1: não pertence a este processamento").arg(id);
+            continue;
+        }
+        if (l.ItemState != kItemRejected || l.ItemPP == 0 || l.ItemPPCN != 0) {
+            failures << QStringLiteral("%1: não está por creditar").arg(l.Code);
+            continue;
+        }
+        qint64 invItem = 0, invoice = 0;
+        {
+            QSqlQuery& q = s.Run(QStringLiteral("SELECT ii.\"Id\", ii.\"InvoiceId\" FROM \"ItemPP\" ip JOIN \"InvItem\" ii ON ii.\"Id\" = ip.\"InvItemId\" "
+                                                "WHERE ip.\"Id\" = ?"),
+                                 {l.ItemPP});
+            if (q.next()) {
+                invItem = q.value(0).toLongLong();
+                invoice = q.value(1).toLongLong();
+            }
+            q.finish();
+        }
+        ServerSettlement::TCreditRequest r;
+        r.InvoiceId = invoice;
+        r.Lines = {invItem};
+        r.Reason = QStringLiteral("Devolução (processamento SEPA %1)").arg(run.Id);
+        r.CompanyId = run.CompanyId;
+        r.UserXId = aUser;
+        // Refunded on the run's account.
+        if (mechanism > 0) {
+            r.PayMechId = mechanism;
+            r.AccountId = run.AccBankId;
+        }
+        const ServerSettlement::TResult done = ServerSettlement::ConvertToCredit(s, r);
+        if (!done.Success) {
+            failures << QStringLiteral("%1: %2").arg(l.Code, done.Message);
+            continue;
+        }
+        // The credit note's line holds the quota too; the quota is pending again.
+        const qint64 creditLine = FirstKey(s, QStringLiteral("SELECT \"Id\" FROM \"InvItem\" WHERE \"InvoiceId\" = ? ORDER BY \"Id\" LIMIT 1"), {done.Id});
+        TObjectArena arena;
+        auto* pp = arena.Make<TItemPP>();
+        pp->SetBeginDate(l.Begin);
+        {
+            QSqlQuery& q = s.Run(QStringLiteral("SELECT \"EndDate\", \"Credit\" FROM \"PerPay\" WHERE \"Id\" = ?"), {l.Quota});
+            double credit = 0;
+            if (q.next()) {
+                pp->SetEndDate(TDateTime::FromMs(q.value(0).toLongLong()));
+                credit = q.value(1).toDouble();
+            }
+            q.finish();
+            const double paid = FirstKey(s, QStringLiteral("SELECT CAST(ROUND(\"GrossTotal\" * 100) AS INTEGER) FROM \"Documen\" WHERE \"Id\" = ?"), {done.Id}) / 100.0;
+            s.Run(QStringLiteral("UPDATE \"PerPay\" SET \"Credit\" = ?, \"PPStateId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                  {DdCents(std::max(0.0, credit - paid)), int(TPPState::ppsUnpaid), NowOf(s).Ms(), l.Quota})
+                .finish();
+        }
+        pp->SetCustomCod(l.Code.left(15));
+        pp->SetPerPayId(Ref<TPerPay>(arena, l.Quota));
+        pp->SetInvItemId(Ref<TInvItem>(arena, creditLine));
+        const qint64 ppId = s.Save(pp);
+        s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"ItemPPIdCN\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {ppId, NowOf(s).Ms(), l.Id}).finish();
+        ++issued;
+    }
+    DdSettleRunState(s, run.Id);
+    const QString done = issued == 1 ? QStringLiteral("Foi emitida 1 nota de crédito.") : QStringLiteral("Foram emitidas %1 notas de crédito.").arg(issued);
+    return ResponseRecord(failures.isEmpty(), TSysCRUDOperation::PInserted, run.Id, DdFailures(done, failures));
+}
+
+namespace {
+
+// The demo's penalty product (its code).
+QString DdPenaltyCode() { return QStringLiteral("MULTADD"); }
+
+QByteArray InsertPenalityDebit(TCallContext& c) {
+    const QList<qint64> ids = DdUniqueIds(c.Arg(0));
+    if (ids.isEmpty()) return Refused(QStringLiteral("Selecione os registos."));
+    const TDdRun run = DdRunOf(c.Store, FirstKey(c.Store, QStringLiteral("SELECT \"DebitId\" FROM \"DebItem\" WHERE \"Id\" = ?"), {ids.first()}));
+    if (run.Id == 0) return Refused(QStringLiteral("O processamento não existe."));
+    const qint64 user = c.Session ? c.Session->UserXId : 0;
+    return DdJob(c, run.CompanyId, [run, ids, user](TServerStore& s, TObjectArena&) { return ServerDebit::PenaltyRun(s, run.Id, ids, user); });
+}
+
+}  // namespace
+
+QByteArray ServerDebit::PenaltyRun(TServerStore& s, qint64 aDebitId, const QList<qint64>& aItems, qint64 aUser) {
+    const qint64 product = FirstKey(s, QStringLiteral("SELECT p.\"Id\" FROM \"Product\" p JOIN \"OthProd\" o ON o.\"Id\" = p.\"Id\" WHERE p.\"ProductCode\" = ? "
+                                                      "AND p.\"Enabled\" <> 0 ORDER BY p.\"Id\" LIMIT 1"),
+                                    {DdPenaltyCode()});
+    if (product == 0) return Refused(QStringLiteral("Não existe o produto da multa (%1).").arg(DdPenaltyCode()), aDebitId);
+    double price = 0;
+    {
+        QSqlQuery& q = s.Run(QStringLiteral("SELECT \"SalePrice\" FROM \"Product\" WHERE \"Id\" = ?"), {product});
+        if (q.next()) price = q.value(0).toDouble();
+        q.finish();
+    }
+    int added = 0, skipped = 0;
+    QStringList failures;
+    TDBJsonSerializer reader(true);
+    for (qint64 id : aItems) {
+        qint64 custom = 0, club = 0;
+        int state = -1, penalty = 0;
+        QString code;
+        {
+            QSqlQuery& q = s.Run(QStringLiteral("SELECT i.\"CustomId\", i.\"ItemStateId\", i.\"Penality\", e.\"ClubId\", cu.\"CustomCod\" FROM \"DebItem\" i "
+                                                "JOIN \"Entity\" e ON e.\"Id\" = i.\"CustomId\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = i.\"CustomId\" "
+                                                "WHERE i.\"Id\" = ? AND i.\"DebitId\" = ?"),
+                                 {id, aDebitId});
+            if (q.next()) {
+                custom = q.value(0).toLongLong();
+                state = q.value(1).toInt();
+                penalty = q.value(2).toInt();
+                club = q.value(3).toLongLong();
+                code = q.value(4).toString();
+            }
+            q.finish();
+        }
+        if (custom == 0 || state != kItemRejected) {
+            failures << QStringLiteral("%1: não é uma cobrança rejeitada deste processamento").arg(code.isEmpty() ? QString::number(id) : code);
+            continue;
+        }
+        // A second penalty on the same debit is not charged.
+        if (penalty != 0) {
+            ++skipped;
+            continue;
+        }
+        TObjectArena arena;
+        auto* p = arena.Make<TPenProd>();
+        p->SetQuantity(1);
+        p->SetUnitPrice(price);
+        p->SetPenProdStatusId(int(TPenProdStatus::PenProdStatusPending));
+        p->SetMemberId(Ref<TMember>(arena, custom));
+        p->SetClubId(Ref<TClub>(arena, club));
+        p->SetOthProdId(Ref<TOthProd>(arena, product));
+        const QByteArray answer = ServerPlans::NewPendingProduct(s, p, aUser);
+        const auto* r = reader.FromJson<TSysResponseTest>(TJSONValue(answer));
+        if (!r || !r->Success()) {
+            failures << QStringLiteral("%1: %2").arg(code, r ? r->MessageX() : QString());
+            continue;
+        }
+        s.Run(QStringLiteral("UPDATE \"DebItem\" SET \"Penality\" = 1, \"RecVersion\" = ? WHERE \"Id\" = ?"), {NowOf(s).Ms(), id}).finish();
+        ++added;
+    }
+    QString text = added == 1 ? QStringLiteral("Foi aplicada 1 multa.") : QStringLiteral("Foram aplicadas %1 multas.").arg(added);
+    if (skipped > 0) text += QStringLiteral(" %1 já tinha(m) multa.").arg(skipped);
+    return ResponseRecord(failures.isEmpty(), TSysCRUDOperation::PInserted, aDebitId, DdFailures(text, failures));
+}
+
+namespace {
+
+// Irrecoverable collections: the customer pays in cash from now on, and an
+// entry-block note says why; each customer once.
+QByteArray CustomSetPayMech(TCallContext& c) {
+    const QList<qint64> ids = DdUniqueIds(c.Arg(0));
+    if (ids.isEmpty()) return Refused(QStringLiteral("Selecione os registos."));
+    const qint64 cash = DdMechanism(c.Store, TPayMcTy::pmtNU);
+    if (cash == 0) return Refused(QStringLiteral("Não existe o meio de pagamento numerário."));
+    const TDateTime now = NowOf(c.Store);
+    int changed = 0;
+    QStringList failures;
+    for (qint64 id : ids) {
+        // The run whose collection failed: the customer's last rejected debit.
+        const qint64 run = FirstKey(c.Store, QStringLiteral("SELECT \"DebitId\" FROM \"DebItem\" WHERE \"CustomId\" = ? AND \"ItemStateId\" = ? "
+                                                            "ORDER BY \"Id\" DESC LIMIT 1"),
+                                    {id, kItemRejected});
+        const qint64 club = FirstKey(c.Store, QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {id});
+        if (run == 0 || !c.Store.ClassOf(TEntDoc::StaticMeta, id)) {
+            failures << QString::number(id);
+            continue;
+        }
+        c.Store.Run(QStringLiteral("UPDATE \"EntDoc\" SET \"PayMechId\" = ? WHERE \"Id\" = ?"), {cash, id}).finish();
+        TObjectArena arena;
+        auto* n = arena.Make<TNotAcc>();
+        // An entry block in force (open, from now, no end) until staff close it.
+        n->SetNotifTpId(5);
+        n->SetStNotifId(int(TStNotif::stnUnread));
+        n->SetNotifyDate(now);
+        n->SetCreated(now);
+        n->SetDescription(QStringLiteral("Cobrança por débito direto incobrável (processamento SEPA %1).").arg(run));
+        n->SetEntityActionId(int(TEntityAction::eaNone));
+        n->SetEntityId(Ref<TEntity>(arena, id));
+        if (c.Session) {
+            if (c.Session->EntityId > 0) n->SetEntityIdOw(Ref<TEntity>(arena, c.Session->EntityId));
+            if (c.Session->UserXId > 0) n->SetUserXId(Ref<TUserX>(arena, c.Session->UserXId));
+        }
+        if (club > 0) n->SetClubId(Ref<TClub>(arena, club));
+        n->SetRecVersion(now);
+        c.Store.Save(n);
+        ++changed;
+    }
+    const QString text = changed == 1 ? QStringLiteral("1 cliente alterado para numerário.") : QStringLiteral("%1 clientes alterados para numerário.").arg(changed);
+    return ResponseRecord(failures.isEmpty(), TSysCRUDOperation::PUpdated, 0,
+                          failures.isEmpty() ? text : text + QStringLiteral("\r\nSem cobrança rejeitada: ") + failures.join(QStringLiteral(", ")));
+}
 
 // ---------------------------------------------------------------- payment links
 
@@ -1080,6 +1524,12 @@ VANTOR_SERVER_METHODS(DirectDebit) {
     aMethods.Read("TSMInvoice.GetInvoicesBy", screen, &DebitInvoices);
     aMethods.Write("TSMMBPay.CheckPayLinkForDebItm", screen, &DebItemPayLinkCheck);
     aMethods.Write("TSMMBPay.SendPayLinkForDebItm", screen, &DebItemPayLinkSend);
+    aMethods.Read("TSMDirectDebit.InvoiceIssuance", screen, &InvoiceIssuanceDebit);
+    aMethods.Write("TSMDirectDebit.SetDebitPerpayDone", screen, &DebitPerPayDone);
+    aMethods.Write("TSMDirectDebit.SetAuthorizedPerPay", screen, &DebitAuthorizePerPay);
+    aMethods.Read("TSMDirectDebit.CreditNoteIssuance", screen, &CreditNoteIssuanceDebit);
+    aMethods.Read("TSMDirectDebit.BatchInsertPenality", screen, &InsertPenalityDebit);
+    aMethods.Write("TSMCustom.SetPayMech", screen, &CustomSetPayMech);
     aMethods.GuardClass("TSMDirectDebit", screen, screen);
     aMethods.GuardClass("TSMDebit", screen, screen);
 }

@@ -36,6 +36,14 @@ QByteArray PrepareRun(TServerStore& aStore, qint64 aDebitId);
 QByteArray ExportRun(TServerStore& aStore, qint64 aDebitId, const QDate& aCollection);
 QByteArray ImportRun(TServerStore& aStore, TObjectArena& aArena, qint64 aDebitId, const QByteArray& aZip);
 QByteArray CancelRun(TServerStore& aStore, qint64 aDebitId, qint64 aUser);
+// The documents of a run: invoices of accepted lines in a series and type,
+// credit notes of revoked lines, penalties of rejected debits.
+QByteArray InvoiceRun(TServerStore& aStore, qint64 aDebitId, const QList<qint64>& aLines, qint64 aSeries, qint64 aType, qint64 aUser);
+QByteArray CreditRun(TServerStore& aStore, qint64 aDebitId, const QList<qint64>& aLines, qint64 aUser);
+QByteArray PenaltyRun(TServerStore& aStore, qint64 aDebitId, const QList<qint64>& aItems, qint64 aUser);
+// The penalty product of rejected collections (code "MULTADD", sold in
+// every club), made once: the demo seed names it.
+void MakePenaltyProduct(TServerStore& aStore);
 // The demo company's return file of a run (a file view).
 QByteArray ReturnFileOf(TServerStore& aStore, qint64 aDebitId);
 

@@ -9,6 +9,7 @@
 #include "Server.AtSeries.h"
 #include "Server.Mail.h"
 #include "Server.Methods.h"
+#include "Server.Report.Documents.h"
 #include "Server.Signing.h"
 
 #include "DB.JsonSerializer.h"
@@ -249,19 +250,19 @@ QByteArray PrintRefused(const QString& aMessage, qint64 aId, bool aPayment) {
     return JsonOf(&v);
 }
 
-QByteArray InvoiceForPrint(TCallContext& c) {
-    const qint64 id = c.Arg(0).Int;
+// The print record of a sales document (counts an issue).
+QByteArray InvoicePrintJson(TServerStore& aStore, qint64 id) {
     TPrintHeader h;
-    if (!PrintReadHeader(c.Store, id, "Invoice", h)) return PrintRefused(QStringLiteral("O documento não existe."), id, false);
-    h.Issued = PrintCountIssue(c.Store, id);
+    if (!PrintReadHeader(aStore, id, "Invoice", h)) return PrintRefused(QStringLiteral("O documento não existe."), id, false);
+    h.Issued = PrintCountIssue(aStore, id);
 
     TInvoicePrintView print;
     print.SetId(qint32(id));
     auto* view = print.InvoiceViewLink().Own(std::make_unique<TInvoiceView>());
-    PrintFillHeader(c.Store, h, *view);
+    PrintFillHeader(aStore, h, *view);
 
     {
-        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"Id\", \"LineNumber\", \"ProductCode\", \"Description\", \"Description2\", \"Quantity\", "
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\", \"LineNumber\", \"ProductCode\", \"Description\", \"Description2\", \"Quantity\", "
                                                   "\"TaxPercent\", \"UnitPrice\", \"AmountTotal\", \"NetTotal\", "
                                                   // A line that kept only its tax group shows the rate of its tax row.
                                                   "(SELECT t.\"TaxPercent\" FROM \"DocTax\" t WHERE t.\"DocumenId\" = l.\"InvoiceId\" "
@@ -286,7 +287,7 @@ QByteArray InvoiceForPrint(TCallContext& c) {
 
     ServerSigning::TQrFields qr;
     {
-        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT t.\"Id\", t.\"TaxPercent\", t.\"TaxIncidence\", t.\"TaxAmount\", e.\"TaxExceptionCode\", "
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT t.\"Id\", t.\"TaxPercent\", t.\"TaxIncidence\", t.\"TaxAmount\", e.\"TaxExceptionCode\", "
                                                   "e.\"Description\" FROM \"DocTax\" t LEFT JOIN \"TaxEx\" e ON e.\"Id\" = t.\"TaxExId\" "
                                                   "WHERE t.\"DocumenId\" = ? ORDER BY t.\"TaxPercent\", t.\"Id\""),
                                    {id});
@@ -306,7 +307,7 @@ QByteArray InvoiceForPrint(TCallContext& c) {
         }
         q.finish();
     }
-    PrintFillMovements(c.Store,
+    PrintFillMovements(aStore,
                        QStringLiteral("SELECT m.\"Id\", p.\"Description\", m.\"Credit\", m.\"Debit\", m.\"Received\" FROM \"AccMov\" m "
                                       "LEFT JOIN \"PayMech\" p ON p.\"Id\" = m.\"PayMechId\" WHERE m.\"AccMovTypeId\" = 4 "
                                       "AND m.\"PaymentId\" IS NULL AND m.\"Description\" = ? ORDER BY m.\"Id\""),
@@ -316,10 +317,10 @@ QByteArray InvoiceForPrint(TCallContext& c) {
     auto* signature = view->DocumentInvoiceLink().Own(std::make_unique<TDocumentInvoiceView>());
     signature->SetId(qint32(id));
     const QString hashPrint =
-        PrintCell(c.Store, QStringLiteral("SELECT h.\"HashPrint\" FROM \"Invoice\" i JOIN \"InvHash\" h ON h.\"Id\" = i.\"InvHashId\" WHERE i.\"Id\" = ?"),
+        PrintCell(aStore, QStringLiteral("SELECT h.\"HashPrint\" FROM \"Invoice\" i JOIN \"InvHash\" h ON h.\"Id\" = i.\"InvHashId\" WHERE i.\"Id\" = ?"),
                   {id})
             .toString();
-    const QString code = PrintCell(c.Store,
+    const QString code = PrintCell(aStore,
                                    QStringLiteral("SELECT \"ATCUD\" FROM \"DocSeq\" WHERE \"DocSettId\" = ? AND \"DocSctId\" = ? AND \"DocumentYear\" = ?"),
                                    {h.TypeId, h.SeriesId, h.RestartsEveryYear ? h.DocumentYear : 0})
                              .toString();
@@ -337,13 +338,15 @@ QByteArray InvoiceForPrint(TCallContext& c) {
     qr.Withholding = view->DocumentTotal()->TaxHoldAmount();
     qr.HashPrint = hashPrint;
     // The customer's country; a sale without one is a sale at home.
-    if (const QString country = PrintClientAddress(c.Store, h).CountryCode.trimmed(); !country.isEmpty()) qr.CustomerCountry = country;
-    qr.Certificate = ServerAtSeries::SoftwareCertificateNumber(c.Store);
+    if (const QString country = PrintClientAddress(aStore, h).CountryCode.trimmed(); !country.isEmpty()) qr.CustomerCountry = country;
+    qr.Certificate = ServerAtSeries::SoftwareCertificateNumber(aStore);
     signature->SetQrCode(ServerSigning::QrCodeText(qr));
 
     print.SetSuccess(true);
     return JsonOf(&print);
 }
+
+QByteArray InvoiceForPrint(TCallContext& c) { return InvoicePrintJson(c.Store, c.Arg(0).Int); }
 
 QByteArray PaymentForPrint(TCallContext& c) {
     const qint64 id = c.Arg(0).Int;
@@ -383,8 +386,7 @@ QByteArray PaymentForPrint(TCallContext& c) {
 }
 
 // The document's PDF to the customer: an .eml with the file in the outbox.
-QByteArray ScheduleInvoiceEmail(TCallContext& c) {
-    const qint64 entityId = c.Arg(0).Int;
+QByteArray MailDocumentPdf(TCallContext& c, qint64 entityId, const QByteArray& aPdf, QString attachment) {
     QString name, email;
     {
         QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"Name\", \"Email\" FROM \"Entity\" WHERE \"Id\" = ?"), {entityId});
@@ -396,16 +398,46 @@ QByteArray ScheduleInvoiceEmail(TCallContext& c) {
     }
     if (name.isEmpty()) return Refused(QStringLiteral("A entidade %1 não existe.").arg(entityId));
     if (email.isEmpty()) return Refused(QStringLiteral("Entidade sem email!"));
-    TDBJsonSerializer reader(true);
-    const auto* file = c.Arg(2).Null ? nullptr : reader.FromJson<TReportResponse>(TJSONValue(c.Arg(2).Json));
-    if (!file || file->ReportFile().isEmpty()) return Refused(QStringLiteral("O documento a enviar está vazio."));
-    QString attachment = c.Arg(3).Text.trimmed();
+    if (aPdf.isEmpty()) return Refused(QStringLiteral("O documento a enviar está vazio."));
+    attachment = attachment.trimmed();
     if (attachment.isEmpty()) attachment = QStringLiteral("documento.pdf");
     const QString document = attachment.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? attachment.chopped(4) : attachment;
     const QString body = QStringLiteral("Olá %1,\r\n\r\nSegue em anexo o documento %2.\r\n\r\nObrigado pela sua preferência.\r\n").arg(name, document);
     SendOutboxMail(c, TOutboxMail{email, QStringLiteral("Documento %1").arg(document), body, false,
-                                  {TOutboxAttachment{attachment, file->ReportFile(), QByteArrayLiteral("application/pdf")}}, entityId});
+                                  {TOutboxAttachment{attachment, aPdf, QByteArrayLiteral("application/pdf")}}, entityId});
     return ResponseRecord(true, TSysCRUDOperation::PInserted, entityId, QStringLiteral("Email agendado para %1.").arg(email));
+}
+
+QByteArray ScheduleInvoiceEmail(TCallContext& c) {
+    TDBJsonSerializer reader(true);
+    const auto* file = c.Arg(2).Null ? nullptr : reader.FromJson<TReportResponse>(TJSONValue(c.Arg(2).Json));
+    return MailDocumentPdf(c, c.Arg(0).Int, file ? file->ReportFile() : QByteArray(), c.Arg(3).Text);
+}
+
+// The same e-mail with the PDF laid out here: only a document of that
+// customer, to a customer with an e-mail.
+QByteArray ScheduleInvoiceEmailForMember(TCallContext& c) {
+    const qint64 entityId = c.Arg(0).Int, documentId = c.Arg(1).Int;
+    QString number;
+    qint64 owner = 0;
+    {
+        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"DocumentNo\", \"EntityId\" FROM \"Documen\" WHERE \"Id\" = ?"), {documentId});
+        if (q.next()) {
+            number = q.value(0).toString();
+            owner = q.value(1).toLongLong();
+        }
+        q.finish();
+    }
+    if (number.isEmpty()) return Refused(QStringLiteral("O documento não existe."), documentId);
+    if (owner != entityId) return Refused(QStringLiteral("O documento %1 não pertence a este cliente.").arg(number), documentId);
+    TDBJsonSerializer reader(true);
+    const QByteArray json = InvoicePrintJson(c.Store, documentId);
+    const auto* print = reader.FromJson<TInvoicePrintView>(TJSONValue(json));
+    if (!print || !print->Success() || !print->InvoiceView()) return Refused(QStringLiteral("O documento não existe."), documentId);
+    const std::optional<QByteArray> pdf = LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), JsonOf(print->InvoiceView()), 1, QString());
+    QString file = number;
+    file.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return MailDocumentPdf(c, entityId, pdf.value_or(QByteArray()), file + QStringLiteral(".pdf"));
 }
 
 }  // namespace
@@ -416,4 +448,5 @@ VANTOR_SERVER_METHODS(DocumentPrint) {
     aMethods.Write("TSMInvoice.GetInvoiceForPrint", A::BackOffice(), &InvoiceForPrint);
     aMethods.Write("TSMPayment.GetPaymentForPrint", A::BackOffice(), &PaymentForPrint);
     aMethods.Write("TSMEmail.ScheduleInvoiceEmail", A::BackOffice(), &ScheduleInvoiceEmail);
+    aMethods.Write("TSMEmail.ScheduleInvoiceEmailForMember", A::BackOffice(), &ScheduleInvoiceEmailForMember);
 }

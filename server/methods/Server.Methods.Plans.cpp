@@ -18,6 +18,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Generic.h"
 #include "Server.Methods.h"
+#include "Server.Methods.Plans.h"
 #include "Server.Store.h"
 #include "Sys.Math.h"
 
@@ -93,19 +94,20 @@ QByteArray PlansWithClubs(TCallContext& c) {
 
 qint64 LinkIdOf(const TDBObject* aObject) { return aObject ? TServerStore::KeyOf(aObject) : 0; }
 
-QByteArray NewPenProd(TCallContext& c, TPenProd* aSent) {
+// The pending-product save, in the caller's transaction (also the direct-debit penalty's).
+QByteArray NewPenProdIn(TServerStore& aStore, TPenProd* aSent, qint64 aUser) {
     TObjectArena arena;
     if (!aSent->Guid().trimmed().isEmpty()) {
-        const qint64 stored = FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"PenProd\" WHERE \"Guid\" = ?"), {aSent->Guid()});
+        const qint64 stored = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"PenProd\" WHERE \"Guid\" = ?"), {aSent->Guid()});
         if (stored > 0) return ResponseRecord(true, TSysCRUDOperation::PNone, stored);
     }
     const qint64 member = LinkIdOf(aSent->MemberId());
-    if (member <= 0 || !c.Store.ClassOf(TMember::StaticMeta, member)) return Refused(QStringLiteral("Indique o cliente do produto pendente."));
+    if (member <= 0 || !aStore.ClassOf(TMember::StaticMeta, member)) return Refused(QStringLiteral("Indique o cliente do produto pendente."));
     const qint64 club = LinkIdOf(aSent->ClubId());
-    if (club <= 0 || !c.Store.ClassOf(TClub::StaticMeta, club)) return Refused(QStringLiteral("Indique o clube do produto pendente."));
+    if (club <= 0 || !aStore.ClassOf(TClub::StaticMeta, club)) return Refused(QStringLiteral("Indique o clube do produto pendente."));
     const qint64 productId = LinkIdOf(aSent->OthProdId());
-    auto* product = LoadAs<TOthProd>(c.Store, productId, arena);
-    if (!product || product->Enabled() != 1 || !ProductSoldInClub(c.Store, productId, club))
+    auto* product = LoadAs<TOthProd>(aStore, productId, arena);
+    if (!product || product->Enabled() != 1 || !ProductSoldInClub(aStore, productId, club))
         return Refused(QStringLiteral("O produto não existe ou não está disponível neste clube."));
     if (aSent->PenProdStatusId() != kPenProdPending) return Refused(QStringLiteral("Um produto pendente novo tem de estar pendente."));
     const double quantity = PlansCents(aSent->Quantity());
@@ -117,19 +119,21 @@ QByteArray NewPenProd(TCallContext& c, TPenProd* aSent) {
     row->SetQuantity(quantity);
     row->SetUnitPrice(price);
     row->SetPenProdStatusId(kPenProdPending);
-    row->SetDeliveryDate(aSent->DeliveryDate().IsZero() ? NowOf(c.Store) : aSent->DeliveryDate());
+    row->SetDeliveryDate(aSent->DeliveryDate().IsZero() ? NowOf(aStore) : aSent->DeliveryDate());
     row->SetGuid(aSent->Guid().trimmed().isEmpty() ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper()
                                                    : aSent->Guid().trimmed());
-    row->SetRecVersion(NowOf(c.Store));
-    const qint64 user = c.Session ? c.Session->UserXId : 0;
+    row->SetRecVersion(NowOf(aStore));
+    const qint64 user = aUser;
     if (user <= 0) return Refused(QStringLiteral("Sessão sem utilizador."));
     row->SetUserXId(Ref<TUserX>(arena, user));
     row->SetMemberId(Ref<TMember>(arena, member));
     row->SetOthProdId(Ref<TOthProd>(arena, productId));
     row->SetClubId(Ref<TClub>(arena, club));
-    const qint64 id = c.Store.Save(row);
+    const qint64 id = aStore.Save(row);
     return ResponseRecord(true, TSysCRUDOperation::PInserted, id);
 }
+
+QByteArray NewPenProd(TCallContext& c, TPenProd* aSent) { return NewPenProdIn(c.Store, aSent, c.Session ? c.Session->UserXId : 0); }
 
 QByteArray ChangePenProd(TCallContext& c, TPenProd* aSent) {
     TObjectArena arena;
@@ -413,3 +417,5 @@ VANTOR_SERVER_METHODS(Plans) {
     aMethods.Write("TSMPack.SaveUpdate", A::Screen(kPlanCatalogueScreen), &CatalogueSavePack);
     aMethods.Write("TSMPack.Delete", A::Screen(kPlanCatalogueScreen), &CatalogueDeletePack);
 }
+
+QByteArray ServerPlans::NewPendingProduct(TServerStore& aStore, TPenProd* aSent, qint64 aUser) { return NewPenProdIn(aStore, aSent, aUser); }

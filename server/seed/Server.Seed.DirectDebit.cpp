@@ -6,7 +6,9 @@
 
 #include "Server.AreaKit.h"
 #include "Server.Seed.h"
+#include "Server.Sepa.h"
 #include "Server.Store.h"
+#include "Server.Zip.h"
 #include "methods/Server.Methods.DirectDebit.h"
 
 #include "DB.JsonSerializer.h"
@@ -36,6 +38,105 @@ QByteArray DebitSeedReturnZip(const QByteArray& aAnswer) {
     return {};
 }
 
+
+// The penalty of a rejected collection, sold in every club.
+}  // namespace
+
+void ServerDebit::MakePenaltyProduct(TServerStore& aStore) {
+    TObjectArena arena;
+    TObjectArena& aArena = arena;
+    if (FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'MULTADD'")) > 0) return;
+    const qint64 vat = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23 ORDER BY \"Id\" LIMIT 1"));
+    const qint64 unit = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"ProdUni\" ORDER BY \"Id\" LIMIT 1"));
+    const qint64 group = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"ProdGrp\" ORDER BY \"Id\" LIMIT 1"));
+    auto* p = aArena.Make<TOthProd>();
+    p->SetProductCode(QStringLiteral("MULTADD"));
+    p->SetDescription(QStringLiteral("Multa por débito direto devolvido"));
+    p->SetProdTypId(int(TProdTyp::ptServices));
+    p->SetStockInOut(0);
+    p->SetSalePrice(5.0);
+    p->SetPriceWithTax(1);
+    p->SetEnabled(1);
+    p->SetProductCategoryId(int(TProductCategory::pcGoods));
+    p->SetTaxId(Ref<TTax>(aArena, vat));
+    p->SetProdUniId(Ref<TProdUni>(aArena, unit));
+    p->SetProdGrpId(Ref<TProdGrp>(aArena, group));
+    p->SetRecVersion(NowOf(aStore));
+    const qint64 id = aStore.Save(p);
+    for (qint64 club : aStore.Keys(TClub::StaticMeta)) {
+        auto* c = aArena.Make<TProdClu>();
+        c->SetProductId(Ref<TProduct>(aArena, id));
+        c->SetClubId(Ref<TClub>(aArena, club));
+        c->SetRecVersion(NowOf(aStore));
+        aStore.Save(c);
+    }
+}
+
+namespace {
+
+// Runs of three earlier months past the bank's answer and their invoices:
+// done; done with a refund waiting for its credit note; invoiced with one
+// quota unlocked by hand left.
+void DebitSeedDocuments(TServerStore& aStore, TObjectArena& aArena, qint64 aCompany, qint64 aUser, const QDate& aCollection,
+                        const std::function<qint64(int, const QString&)>& aRun) {
+    ServerDebit::MakePenaltyProduct(aStore);
+    qint64 series = 0, type = 0;
+    {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT l.\"DocSctId\", l.\"DocSettId\" FROM \"DocScSt\" l JOIN \"DocSct\" d ON d.\"Id\" = l.\"DocSctId\" "
+                                                 "JOIN \"DocSett\" t ON t.\"Id\" = l.\"DocSettId\" WHERE d.\"AvailableForDirectDebit\" <> 0 "
+                                                 "AND d.\"Enabled\" <> 0 AND l.\"Enabled\" <> 0 AND t.\"TypeCode\" = 'FT' AND d.\"CompanyId\" = ? "
+                                                 "ORDER BY l.\"Id\" LIMIT 1"),
+                                  {aCompany});
+        if (q.next()) {
+            series = q.value(0).toLongLong();
+            type = q.value(1).toLongLong();
+        }
+        q.finish();
+    }
+    if (series == 0) return;
+    const auto answered = [&](int aMonth, const QString& aDescription) -> qint64 {
+        const qint64 id = aRun(aMonth, aDescription);
+        if (id <= 0) return 0;
+        ServerDebit::PrepareRun(aStore, id);
+        ServerDebit::ExportRun(aStore, id, aCollection);
+        const QByteArray zip = DebitSeedReturnZip(ServerDebit::ReturnFileOf(aStore, id));
+        if (zip.isEmpty()) return 0;
+        ServerDebit::ImportRun(aStore, aArena, id, zip);
+        return id;
+    };
+    const auto accepted = [&](qint64 aId) {
+        return AllKeys(aStore,
+                       QStringLiteral("SELECT l.\"Id\" FROM \"DebItmD\" l JOIN \"DebItem\" i ON i.\"Id\" = l.\"DebItemId\" WHERE l.\"DebitId\" = ? "
+                                      "AND i.\"ItemStateId\" = 1 AND l.\"ItemPPId\" IS NULL AND l.\"DebItmDStatusId\" = 1 ORDER BY l.\"Id\""),
+                       {aId});
+    };
+    if (const qint64 done = answered(-6, QStringLiteral("Concluído")); done > 0) ServerDebit::InvoiceRun(aStore, done, accepted(done), series, type, aUser);
+    if (const qint64 refund = answered(-5, QStringLiteral("Com devolução")); refund > 0) {
+        ServerDebit::InvoiceRun(aStore, refund, accepted(refund), series, type, aUser);
+        // The bank returns one invoiced debit afterwards: a refund asked by the debtor.
+        const qint64 item = FirstKey(aStore, QStringLiteral("SELECT MIN(\"Id\") FROM \"DebItem\" WHERE \"DebitId\" = ? AND \"ItemStateId\" = 1"), {refund});
+        QByteArray request;
+        {
+            QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"RequestFile\" FROM \"Debit\" WHERE \"Id\" = ?"), {refund});
+            if (q.next()) request = q.value(0).toByteArray();
+            q.finish();
+        }
+        if (item > 0) {
+            const QDateTime now = aStore.Now().ToQDateTime();
+            const QByteArray xml = ServerSepa::WriteReturn(QStringLiteral("RF%1").arg(refund), now, ServerSepa::RequestMessageId(request), 1, 39.9,
+                                                           {ServerSepa::TSepaRejection{QStringLiteral("D%1I%2").arg(refund).arg(item), QStringLiteral("MD06")}});
+            ServerDebit::ImportRun(aStore, aArena, refund, ServerZip::ZipOneEntry(QStringLiteral("RF_%1.xml").arg(refund), xml));
+        }
+    }
+    if (const qint64 invoiced = answered(-4, QStringLiteral("Faturado")); invoiced > 0) {
+        QList<qint64> lines = accepted(invoiced);
+        if (!lines.isEmpty()) {
+            // Unlocked in the quota planner after the file went to the bank.
+            aStore.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItmDPayId\" = 1 WHERE \"Id\" = ?"), {lines.takeLast()}).finish();
+            ServerDebit::InvoiceRun(aStore, invoiced, lines, series, type, aUser);
+        }
+    }
+}
 }  // namespace
 
 VANTOR_SERVER_SEED(DirectDebit) {
@@ -74,7 +175,7 @@ VANTOR_SERVER_SEED(DirectDebit) {
     const double price = 39.9;
     TObjectArena arena;
     for (qint64 m : members)
-        for (int k = -3; k <= 1; ++k) {
+        for (int k = -6; k <= 1; ++k) {
             auto* q = arena.Make<TPerPay>();
             q->SetBeginDate(TDateTime::FromDate(month.addMonths(k)));
             q->SetEndDate(TDateTime::FromDate(month.addMonths(k + 1).addDays(-1)));
@@ -119,6 +220,9 @@ VANTOR_SERVER_SEED(DirectDebit) {
     }
     const qint64 ready = run(-1, QStringLiteral("Pronto a gerar"));
     if (ready > 0) ServerDebit::PrepareRun(aStore, ready);
+    // Taken on through the documents: three runs
+    // answered by the bank and invoiced in the direct-debit series.
+    DebitSeedDocuments(aStore, arena, company, user, collection, run);
     // In preparation, one quota marked not to be charged.
     const qint64 preparing = run(0, QStringLiteral("Em preparação"));
     if (preparing > 0) {

@@ -172,5 +172,84 @@ int main(int argc, char** argv) {
     wizard.grdDebItmD->viewport()->repaint();
     QCoreApplication::processEvents();
     std::printf("  a filter through the frame (%d):     %9.1f ms (goal 100)\n", int(wizard.ViewModel()->DebItmDDecorList().size()), DdBenchMs(t));
+
+    // Invoicing: the first 5,000 debits accepted by the bank, invoiced in the
+    // direct-debit series (the engine's step, as its job runs it).
+    const int invoiced = qMin(members, 5000);
+    qint64 series = 0, type = 0;
+    {
+        QSqlQuery& q = store.Run(QStringLiteral("SELECT l.\"DocSctId\", l.\"DocSettId\" FROM \"DocScSt\" l JOIN \"DocSct\" d ON d.\"Id\" = l.\"DocSctId\" "
+                                                "JOIN \"DocSett\" t ON t.\"Id\" = l.\"DocSettId\" WHERE d.\"AvailableForDirectDebit\" <> 0 AND "
+                                                "t.\"TypeCode\" = 'FT' AND d.\"CompanyId\" = ? ORDER BY l.\"Id\" LIMIT 1"),
+                                 {company});
+        if (q.next()) {
+            series = q.value(0).toLongLong();
+            type = q.value(1).toLongLong();
+        }
+        q.finish();
+    }
+    store.Begin(true);
+    store.Run(QStringLiteral("UPDATE \"DebItem\" SET \"ItemStateId\" = 1 WHERE \"DebitId\" = ?"), {run}).finish();
+    store.Run(QStringLiteral("UPDATE \"Debit\" SET \"DebitStateId\" = 4 WHERE \"Id\" = ?"), {run}).finish();
+    store.Commit();
+    const QList<qint64> lines =
+        AllKeys(store, QStringLiteral("SELECT \"Id\" FROM \"DebItmD\" WHERE \"DebitId\" = ? ORDER BY \"Id\" LIMIT ?"), {run, invoiced});
+    t.restart();
+    store.Begin(true);
+    const QByteArray issued =
+        ServerDebit::InvoiceRun(store, run, lines, series, type, FirstKey(store, QStringLiteral("SELECT MIN(\"Id\") FROM \"UserX\"")));
+    store.Commit();
+    std::printf("  %d quotas invoiced:                %9.1f ms (goal 60000) %s\n", int(lines.size()), DdBenchMs(t),
+                QJsonDocument::fromJson(issued).object().value(QStringLiteral("FMessageX")).toString().left(40).toUtf8().constData());
+
+    // Step 6 with 20,000 invoices, step 7 with 5,000 rejected debits grouped and a group ticked.
+    TDebitRecords documents;
+    documents.Debit = records.Debit;
+    documents.Summary = records.Summary;
+    documents.Debit->SetDebitStateId(qint64(TDebitState::dtsDone));
+    for (int i = 0; i < 20000; ++i) {
+        auto* v = rows.Make<TInvoiceView>();
+        v->SetId(i + 1);
+        v->SetDocumentNo(QStringLiteral("FT C1/%1").arg(i + 1));
+        v->SetIBAN(DemoIban(QStringLiteral("0035"), 100000 + i));
+        v->SetMandateIdentification(QStringLiteral("M%1").arg(i));
+        auto* client = rows.Make<TDocumentClientView>();
+        client->SetEntityName(QStringLiteral("Sócio %1").arg(i));
+        client->SetEntityCode(QStringLiteral("B%1").arg(i));
+        v->SetDocumentClient(client);
+        auto* total = rows.Make<TDocumentTotalView>();
+        total->SetGrossTotal(35);
+        v->SetDocumentTotal(total);
+        documents.Issued << v;
+    }
+    static const char* const reasons[] = {"Saldo insuficiente", "Mandato inexistente", "Conta encerrada"};
+    for (int i = 0; i < 5000; ++i) {
+        auto* v = rows.Make<TDebItemView>();
+        v->SetId(i + 1);
+        v->SetCustomId(700000000 + i);
+        v->SetCustomCod(QStringLiteral("B%1").arg(i));
+        v->SetName(QStringLiteral("Sócio %1").arg(i));
+        v->SetInstructedAmount(35);
+        const QString reason = QString::fromLatin1(reasons[i % 3]);
+        v->SetDescription(QByteArray(reinterpret_cast<const char*>(reason.utf16()), reason.size() * 2));
+        documents.Items << v;
+    }
+    t.restart();
+    wizard.ViewModel()->ShowRecords(documents);
+    wizard.RefreshFrame();
+    wizard.ShowStep(DebitWizard::stIssuedDoc);
+    wizard.grdIssuedDoc->viewport()->repaint();
+    QCoreApplication::processEvents();
+    std::printf("  step 6 with %d invoices shown:      %9.1f ms (goal 200, with step 7 grouped)\n", wizard.grdIssuedDoc->GridModel()->RowCount(),
+                DdBenchMs(t));
+    t.restart();
+    wizard.ResetGridSelections();
+    wizard.ShowStep(DebitWizard::stNotProcessed);
+    if (TGridGroupModel* g = wizard.grdDebItem->GroupModel(); g && g->GroupCount() > 0) g->SetGroupChecked(0, true);
+    emit wizard.grdDebItem->CheckChanged();
+    wizard.grdDebItem->viewport()->repaint();
+    QCoreApplication::processEvents();
+    std::printf("  step 7: %d rejected grouped, a group ticked: %9.1f ms (goal 100) %s\n", int(wizard.ViewModel()->DebItemDecorList().size()), DdBenchMs(t),
+                wizard.btnDebItemOpt->text().toUtf8().constData());
     return 0;
 }

@@ -117,15 +117,16 @@ TEST_F(ServerSearch, ProductCountsMatchTheirPages) {
         int Expected;
     };
     const TCase cases[] = {
-        {" ", kAll, kAll, 8},        // everything
-        {" ", kAll, 1, 7},           // enabled only
+        // The direct-debit penalty product (sold in every club) among them.
+        {" ", kAll, kAll, 9},        // everything
+        {" ", kAll, 1, 8},           // enabled only
         {" ", kAll, 0, 1},           // disabled only
         {"GARRAFA", kAll, 1, 0},     // the disabled one, asked among the enabled
         {"barra", kAll, kAll, 1},    // description, without case
         {"ÁGUA", kAll, kAll, 1},     // without case beyond ASCII
         {"bebidas", kAll, kAll, 2},  // sub-family
         {"tshirt", kAll, kAll, 1},   // code
-        {" ", 1, kAll, 7},           // what has a club row for the club (the padlock sells in the other one only)
+        {" ", 1, kAll, 8},           // what has a club row for the club (the padlock sells in the other one only)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -173,7 +174,7 @@ TEST_F(ServerSearch, SortListOrdersThePage) {
         TDBJsonSerializer in(false);
         auto list = in.FromJsonList<TOthProd>(proxy->GetAllByGenericFilter(QStringLiteral(" "), kAll, kAll, 50, 0,
                                                                              SortBy({{c.Key, c.Direction}, {1, 0}})));
-        ASSERT_EQ(list->Count(), 8);
+        ASSERT_EQ(list->Count(), 9);
         for (int i = 1; i < list->Count(); ++i) {
             const int order = c.Value((*list)[i - 1]).compare(c.Value((*list)[i]));
             if (c.Direction == 0) EXPECT_LE(order, 0) << i;
@@ -344,9 +345,10 @@ TEST_F(ServerSearch, ListsPlaceTheirInputsOnBaseAndLinkedColumns) {
     const TCase cases[] = {
         {"plans", [&] { return module->SMPerProdClient()->GetAll(false); }, 11},
         {"enabled plans", [&] { return module->SMPerProdClient()->GetAllEnabled(false); }, 9},  // the demo's inactive one and ANUAL-2
-        {"products of every club", [&] { return module->SMOthProdClient()->GetAll(false, kAll); }, 8},
-        {"products of club 1", [&] { return module->SMOthProdClient()->GetAll(false, 1); }, 7},
-        {"products of club 2", [&] { return module->SMOthProdClient()->GetAll(false, 2); }, 8},
+        // The direct-debit penalty product is sold in every club.
+        {"products of every club", [&] { return module->SMOthProdClient()->GetAll(false, kAll); }, 9},
+        {"products of club 1", [&] { return module->SMOthProdClient()->GetAll(false, 1); }, 8},
+        {"products of club 2", [&] { return module->SMOthProdClient()->GetAll(false, 2); }, 9},
         {"plans of club 1 by text", [&] { return module->SMPerProdClient()->GetByDescription(QStringLiteral("MENSALIDADE"), 1); }, 2},
         {"plans of any club by text", [&] { return module->SMPerProdClient()->GetByDescription(QStringLiteral("anual"), kAll); }, 2},
         {"plans by a text with accents", [&] { return module->SMPerProdClient()->GetByDescription(QStringLiteral("MANHÃS"), kAll); }, 2},

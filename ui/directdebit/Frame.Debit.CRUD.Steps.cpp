@@ -152,6 +152,10 @@ void TFrameDebitCRUD::ShowRunFields() {
     ffrmSmallSearchDebItmDClub->btnObjctId->setText(FVMDebitCRUD->DebItmDClubFilter() ? FVMDebitCRUD->DebItmDClubFilter()->Name()
                                                                                       : QStringLiteral("Todos"));
     btnProdGTGrpPerPayId->setText(FVMDebitCRUD->DebItmDFilter()->Description());
+    ffrmSmallSearchDebItmDClubForDoc->btnObjctId->setText(FVMDebitCRUD->DebItmDClubFilterForDoc() ? FVMDebitCRUD->DebItmDClubFilterForDoc()->Name()
+                                                                                                  : QStringLiteral("Todos"));
+    btnProdGTGrpPerPayIdForDoc->setText(FVMDebitCRUD->DebItmDFilterForDocument()->Description());
+    ffrmSmallSearchDocScSt->btnObjctId->setText(d->DocScStDesc());
 }
 
 void TFrameDebitCRUD::OpenAccBankPicker() {
@@ -188,9 +192,16 @@ void TFrameDebitCRUD::SearchObject(TSearchedObject& aObject) {
             FVMDebitCRUD->SetDebItmDClubFilter(club);
             ffrmSmallSearchDebItmDClub->EndSearch();
             break;
-        case stDoc: FVMDebitCRUD->SetDebItmDClubFilterForDoc(club); break;
+        case stDoc:
+            FVMDebitCRUD->SetDebItmDClubFilterForDoc(club);
+            ffrmSmallSearchDebItmDClubForDoc->EndSearch();
+            break;
         default: break;
         }
+    } else if (auto* series = dynamic_cast<TDocScSt*>(aObject.Object)) {
+        // Kept on the run for the next invoicing too.
+        FVMDebitCRUD->SetDocScSt(series);
+        ffrmSmallSearchDocScSt->EndSearch();
     }
     ShowRunFields();
 }
@@ -412,33 +423,35 @@ void TFrameDebitCRUD::OpenFamilies() {
         pppPerPayProdGrp->hide();
         return;
     }
-    FVMDebitCRUD->RefreshProdGrp(
-        [this] {
-            lbPerPayProdGrp->clear();
-            QString group;
-            bool first = true;
-            for (const auto& d : FVMDebitCRUD->ProdGrpDecorList()) {
-                // "Todas" stands alone, before the families.
-                if (!first && d->DescriptionGT() != group) {
-                    group = d->DescriptionGT();
-                    auto* header = new QListWidgetItem(group, lbPerPayProdGrp);
-                    QFont bold = header->font();
-                    bold.setBold(true);
-                    header->setFont(bold);
-                    header->setData(Qt::UserRole, d->ProdGTId());
-                    header->setData(Qt::UserRole + 1, true);
-                }
-                auto* item = new QListWidgetItem((first ? QString() : QStringLiteral("    ")) + d->Description(), lbPerPayProdGrp);
-                item->setData(Qt::UserRole, d->Id());
-                item->setData(Qt::UserRole + 1, false);
-                first = false;
-            }
-            const QPoint below = btnProdGTGrpPerPayId->mapTo(this, QPoint(0, btnProdGTGrpPerPayId->height()));
-            pppPerPayProdGrp->setGeometry(below.x(), below.y(), btnProdGTGrpPerPayId->width(), 260);
-            pppPerPayProdGrp->show();
-            pppPerPayProdGrp->raise();
-        },
-        [this](const QString& aText) { ShowBaseErrorMessage(aText); });
+    FVMDebitCRUD->RefreshProdGrp([this] { ShowFamilies(pppPerPayProdGrp, lbPerPayProdGrp, btnProdGTGrpPerPayId); },
+                                 [this](const QString& aText) { ShowBaseErrorMessage(aText); });
+}
+
+// The families as headers (their family id, flagged), the sub-families below
+// ("Todas" alone first), in a popup under its button.
+void TFrameDebitCRUD::ShowFamilies(QFrame* aPopup, QListWidget* aList, QWidget* aButton) {
+    aList->clear();
+    QString group;
+    bool first = true;
+    for (const auto& d : FVMDebitCRUD->ProdGrpDecorList()) {
+        if (!first && d->DescriptionGT() != group) {
+            group = d->DescriptionGT();
+            auto* header = new QListWidgetItem(group, aList);
+            QFont bold = header->font();
+            bold.setBold(true);
+            header->setFont(bold);
+            header->setData(Qt::UserRole, d->ProdGTId());
+            header->setData(Qt::UserRole + 1, true);
+        }
+        auto* item = new QListWidgetItem((first ? QString() : QStringLiteral("    ")) + d->Description(), aList);
+        item->setData(Qt::UserRole, d->Id());
+        item->setData(Qt::UserRole + 1, false);
+        first = false;
+    }
+    const QPoint below = aButton->mapTo(this, QPoint(0, aButton->height()));
+    aPopup->setGeometry(below.x(), below.y(), aButton->width(), 260);
+    aPopup->show();
+    aPopup->raise();
 }
 
 void TFrameDebitCRUD::FamilyPicked(int aRow) {

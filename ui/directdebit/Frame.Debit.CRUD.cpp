@@ -172,15 +172,10 @@ void TFrameDebitCRUD::Build() {
     tiPerPay = add(BuildPerPayPage());
     tiFileExport = add(BuildFileExportPage());
     tiFileImport = add(BuildFileImportPage());
-    tiDoc = add(BuildListPage("tiDoc", "grdDebItmDForDocument", grdDebItmDForDocument, FVMDebitCRUD->DebItmDForDocumentModel(),
-                              QStringLiteral("MemberName"), pnlDoc, {{"lblDebItemOptionsTotal", &lblDebItemOptionsTotal}, {"lblDebItemOptionsDetail", &lblDebItemOptionsDetail}}));
-    tiIssuedDoc = add(BuildListPage("tiIssuedDoc", "grdIssuedDoc", grdIssuedDoc, FVMDebitCRUD->IssuedDocModel(), QString(), pnlIssuedDoc,
-                                    {{"lblIssuedDocOptionsTotal", &lblIssuedDocOptionsTotal}, {"lblIssuedDocOptionsDetail", &lblIssuedDocOptionsDetail}}));
-    tiNotProcessed = add(BuildListPage("tiNotProcessed", "grdDebItem", grdDebItem, FVMDebitCRUD->DebItemModel(), QStringLiteral("Name"),
-                                       pnlNotProcessed, {{"lblDebItemNotProcessedOptionsTotal", &lblDebItemNotProcessedOptionsTotal}}));
-    tiRevoked = add(BuildListPage("tiRevoked", "grdDebItmDForDocumentRevoked", grdDebItmDForDocumentRevoked,
-                                  FVMDebitCRUD->DebItmDForDocumentRevokedModel(), QStringLiteral("MemberName"), pnlRevoked,
-                                  {{"lblDebItmDRevokedOptionsTotal", &lblDebItmDRevokedOptionsTotal}, {"lblDebItmDRevokedOptionsDetail", &lblDebItmDRevokedOptionsDetail}}));
+    tiDoc = add(BuildDocPage());
+    tiIssuedDoc = add(BuildIssuedDocPage());
+    tiNotProcessed = add(BuildNotProcessedPage());
+    tiRevoked = add(BuildRevokedPage());
     frmNavigation = new TFrameNavigationV2(this);
     frmNavigation->setObjectName(QStringLiteral("frmNavigation"));
     frmNavigation->FiNavigation = this;
@@ -190,33 +185,6 @@ void TFrameDebitCRUD::Build() {
     for (const TSummaryText& t : DesignSummaryTexts())
         if (auto* l = findChild<QLabel*>(QString::fromLatin1(t.Label))) l->setText(t.Text);
     BuildLayers();
-}
-
-QWidget* TFrameDebitCRUD::BuildListPage(const char* aName, const char* aGridName, TDataGrid*& aGrid, TGridModel* aModel,
-                                        const QString& aStretch, QWidget*& aPanel, const QList<TNamedLabel>& aSummary) {
-    const QString title = StepTitle(tcDebit->count());
-    auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(aName));
-    auto* l = new QVBoxLayout(page);
-    l->addWidget(WzLabel(page, nullptr, title, true, 18));
-    aPanel = new QWidget(page);
-    aPanel->setObjectName(QStringLiteral("pnl") + QString::fromLatin1(aName + 2));
-    auto* pl = new QVBoxLayout(aPanel);
-    pl->setContentsMargins(0, 0, 0, 0);
-    aGrid = new TDataGrid(aPanel);
-    aGrid->setObjectName(QString::fromLatin1(aGridName));
-    aGrid->SetGridModel(aModel);
-    if (!aStretch.isEmpty()) aGrid->SetStretchField(aStretch);
-    pl->addWidget(aGrid, 1);
-    ConfigGrid(aGrid);
-    l->addWidget(aPanel, 1);
-    QList<QLabel*> labels;
-    for (const TNamedLabel& label : aSummary) {
-        *label.second = WzLabel(page, label.first, QString());
-        labels << *label.second;
-    }
-    l->addWidget(WzSummary(page, labels));
-    return page;
 }
 
 void TFrameDebitCRUD::BuildLayers() {
@@ -299,10 +267,12 @@ void TFrameDebitCRUD::resizeEvent(QResizeEvent* aEvent) {
 
 void TFrameDebitCRUD::PlaceLayers() {
     for (QWidget* layer : {static_cast<QWidget*>(gplWaitMessage), static_cast<QWidget*>(gplSendMailing),
-                           static_cast<QWidget*>(gplCheckPayValue), static_cast<QWidget*>(gplRequestedCollection)})
+                           static_cast<QWidget*>(gplCheckPayValue), static_cast<QWidget*>(gplRequestedCollection),
+                           static_cast<QWidget*>(gplIrrecoverableDebt)})
         layer->setGeometry(rect());
     gplPeakWarning->move((width() - gplPeakWarning->width()) / 2, (height() - gplPeakWarning->height()) / 2);
-    if (mtvDebItmDFilter->IsOpen()) mtvDebItmDFilter->Open();
+    for (TFilterDrawer* d : {mtvDebItmDFilter, mtvDebItmDFilterForDoc, mtvIssuedDocFilter})
+        if (d->IsOpen()) d->Open();
 }
 
 // ---------------------------------------------------------------- load and state
@@ -374,6 +344,7 @@ void TFrameDebitCRUD::RefreshFrame() {
     }
     edtMemberFilter->clear();
     edtProductFilter->clear();
+    for (QLineEdit* e : {edtMemberFilterForDoc, edtProductFilterForDoc, edtMemberFilterIssuedDoc, edtIBANFilterIssuedDoc}) e->clear();
     FVMDebitCRUD->ClearFilterProdGrp();
     FVMDebitCRUD->ClearFilterDebItmDStatus();
     FVMDebitCRUD->ClearFilterDebItmDClub();
@@ -406,7 +377,12 @@ void TFrameDebitCRUD::ResetGridSelections() {
         if (g->HasDataRows()) g->SelectFirstRow();
         g->setEnabled(g->HasDataRows());
     }
+    GroupNotProcessed();
     RefreshSelectedCount();
+    RefreshDocButtons();
+    RefreshIssuedDocButton();
+    RefreshDebItemButton();
+    RefreshRevokedButton();
 }
 
 void TFrameDebitCRUD::RefreshSummary() {
@@ -425,7 +401,7 @@ void TFrameDebitCRUD::ShowPeakHoursWarning() {
 }
 
 void TFrameDebitCRUD::CancelTaskAndStopBinding() {
-    for (const char* channel : {"load", "step", "paylink", "file", "prodgrp"}) FVMDebitCRUD->Tasks().Cancel(QString::fromLatin1(channel));
+    for (const char* channel : {"load", "step", "paylink", "file", "prodgrp", "print", "email"}) FVMDebitCRUD->Tasks().Cancel(QString::fromLatin1(channel));
     for (TServerPoll* poll : std::as_const(FPolls)) poll->Stop();
 }
 
@@ -440,6 +416,15 @@ void TFrameDebitCRUD::AutoHideDialog() {
     pppPerPayStatus->hide();
     pppFileExportMailing->hide();
     pppPerPayProdGrp->hide();
+    gplRequestedCollection->hide();
+    gplRequestedCollection->lower();
+    pppDocScSt->hide();
+    gplPeakWarning->hide();
+    gplPeakWarning->lower();
+    for (QWidget* w : {static_cast<QWidget*>(pppPerPayProdGrpForDoc), static_cast<QWidget*>(pppChangeStatus),
+                       static_cast<QWidget*>(pppOtherOptionsDocumen), static_cast<QWidget*>(pppDebItemOpt), static_cast<QWidget*>(pppMBPay),
+                       static_cast<QWidget*>(pppDebItmDRevokedOpt)})
+        w->hide();
 }
 
 void TFrameDebitCRUD::Broadcast() { BroadcastRefreshGenericSearch(TSearchType::Debit, 0, QStringLiteral("TDebit"), TSearchUpdateType::Update); }

@@ -30,6 +30,7 @@ class QTabWidget;
 class TBusyIndicator;
 class TColorButton;
 class TDataGrid;
+class TPrinterFilter;
 class TDBObject;
 class TFilterDrawer;
 class TFrameMyDialog;
@@ -175,22 +176,87 @@ public:
     QLabel* lblFileImportOptionsDetail;
     TColorButton* btnFileImportBack;
     TColorButton* btnFileImportNext;
-    // steps 5 to 8 (their work is the next part's)
+    // step 5
     QWidget* pnlDoc;
+    QLabel* lblHelpDebItem;
+    QLabel* lblDebItemWarnings;
     TDataGrid* grdDebItmDForDocument;
+    TColorButton* btnFilterPerPayForDoc;
+    TColorButton* btnProcessDebItmD;
+    TColorButton* btnAuthorized;
+    TColorButton* btnSetDebitPerPayDone;
+    TFilterDrawer* mtvDebItmDFilterForDoc;
+    QLineEdit* edtMemberFilterForDoc;
+    QLineEdit* edtProductFilterForDoc;
+    TColorButton* btnProdGTGrpPerPayIdForDoc;
+    QFrame* pppPerPayProdGrpForDoc;
+    QListWidget* lbPerPayProdGrpForDoc;
+    TFrameSearchWithButtonAndPopup* ffrmSmallSearchDebItmDClubForDoc;
+    QFrame* pppDocScSt;
+    TFrameSearchWithButtonAndPopup* ffrmSmallSearchDocScSt;
+    TColorButton* btnConfirmDocScSt;
+    TColorButton* btnCancelDocScSt;
+    QFrame* pppChangeStatus;
+    QLineEdit* edRemarks;
+    TColorButton* btnConfirmChangeStatus;
+    TColorButton* btnCancelChangeStatus;
     QLabel* lblDebItemOptionsTotal;
     QLabel* lblDebItemOptionsDetail;
+    TColorButton* btnDebItemBack;
+    TColorButton* btnDebItemNext;
+    // step 6
     QWidget* pnlIssuedDoc;
+    QLabel* lblHelpIssuedDoc;
     TDataGrid* grdIssuedDoc;
+    TColorButton* btnFilterIssuedDoc;
+    TFilterDrawer* mtvIssuedDocFilter;
+    QLineEdit* edtMemberFilterIssuedDoc;
+    QLineEdit* edtIBANFilterIssuedDoc;
+    TColorButton* btnDocumenAction;
+    QFrame* pppOtherOptionsDocumen;
+    TColorButton* lbiPrint;
+    TColorButton* lbiSendEMail;
     QLabel* lblIssuedDocOptionsTotal;
     QLabel* lblIssuedDocOptionsDetail;
+    TColorButton* btnIssuedDocBack;
+    TColorButton* btnIssuedDocNext;
+    // step 7
     QWidget* pnlNotProcessed;
+    QLabel* lblHelpNotProcessed;
     TDataGrid* grdDebItem;
+    TColorButton* btnDebItemOpt;
+    TColorButton* btnDebItemNotProcessedExport;
+    QFrame* pppDebItemOpt;
+    TColorButton* lbiSendSmsDebItemOpt;
+    TColorButton* lbiSendPushDebItemOpt;
+    TColorButton* lbiEmailMarketingDebItemOpt;
+    TColorButton* lbiWhatsAppDebItemOpt;
+    TColorButton* lbiIrrecoverableDebt;
+    TColorButton* lbiMBPay;
+    TColorButton* lbiPenalityDebItemOpt;
+    QFrame* pppMBPay;
+    TColorButton* lbiMBPaySms;
+    TColorButton* lbiMBPayEmail;
+    QFrame* gplIrrecoverableDebt;
+    TColorButton* btnConfirmIrrecoverableDebt;
+    TColorButton* btnCancelIrrecoverableDebt;
+    TColorButton* btnCloseIrrecoverableDebt;
     QLabel* lblDebItemNotProcessedOptionsTotal;
+    TColorButton* btnDebItemNotProcessedBack;
+    TColorButton* btnDebItemNotProcessedNext;
+    // step 8
     QWidget* pnlRevoked;
+    QLabel* lblHelpRevoked;
     TDataGrid* grdDebItmDForDocumentRevoked;
+    TColorButton* btnInfoDebItmDRevoked;
+    TColorButton* btnDebItmDRevokedOpt;
+    TColorButton* btnImportRevoked;
+    QFrame* pppDebItmDRevokedOpt;
+    TColorButton* lbiSendSmsRevoked;
+    TColorButton* lbiCreditNote;
     QLabel* lblDebItmDRevokedOptionsTotal;
     QLabel* lblDebItmDRevokedOptionsDetail;
+    TColorButton* btnDebItmDRevokedBack;
     // layers
     QFrame* gplWaitMessage;
     QLabel* lblWaitMessage;
@@ -214,14 +280,11 @@ protected:
     void resizeEvent(QResizeEvent* aEvent) override;
 
 private:
-    using TNamedLabel = std::pair<const char*, QLabel**>;
     void Build();
     QWidget* BuildFilterPage();
     QWidget* BuildPerPayPage();
     QWidget* BuildFileExportPage();
     QWidget* BuildFileImportPage();
-    QWidget* BuildListPage(const char* aName, const char* aGridName, TDataGrid*& aGrid, TGridModel* aModel, const QString& aStretch,
-                           QWidget*& aPanel, const QList<TNamedLabel>& aSummary);
     void BuildLayers();
     void Load();
     void ShowRunFields();
@@ -261,6 +324,42 @@ private:
     void AskMoreFiles(std::function<void()> aThen);
     void SaveImportedFile(int aRow, const QString& aHref);
     void DemoReturnFile();
+    // steps 5 to 8
+    QWidget* BuildDocPage();
+    QWidget* BuildIssuedDocPage();
+    QWidget* BuildNotProcessedPage();
+    QWidget* BuildRevokedPage();
+    void RefreshDocButtons();
+    void RefreshIssuedDocButton();
+    void RefreshDebItemButton();
+    void RefreshRevokedButton();
+    void GroupNotProcessed();
+    void OpenFamiliesForDoc();
+    void ShowFamilies(QFrame* aPopup, QListWidget* aList, QWidget* aButton);
+    void ApplyFilterForDoc();
+    void ApplyFilterIssuedDoc();
+    void SortIssuedDoc(const QString& aField);
+    void SortRevoked(const QString& aField);
+    void MemberLink(TDataGrid* aGrid, int aRow, const QString& aHref);
+    void InvoiceIssuance();
+    void AuthorizePerPay();
+    void RemoveUnlocked();
+    void ToggleMenu(QFrame* aMenu, QWidget* aButton, int aWidth);
+    void SendInvoiceEmails();
+    void InsertPenality();
+    void SetUncollectible();
+    void ExportNotProcessed();
+    void CreditNoteIssuance();
+    void ShowHelp(const QString& aHtml, int aHeight, int aWidth);
+
+public:
+    // Saves the ticked issued documents as PDFs into a folder the user picks
+    // (the print options, or none: the settings' copies, A4).
+    void PrintDocument(const TPrinterFilter* aOptions);
+    // Tests and the gallery: the folder dialog (empty: the program's own; it answers empty when cancelled).
+    static void SetFolderDialog(std::function<QString(QWidget*)> aDialog);
+
+private:
     // messages
     void MessageItem(DebitWizard::TMessageItem aItem);
     TDebitOperation PayLinkOperation(bool aCheck, TCommunicationChannels aChannel);
@@ -280,6 +379,8 @@ private:
     TFrameSmallSearchForPopup* FClubList;
     TFrameSmallSearchForPopup* FStatusList;
     TFrameSmallSearchForPopup* FDebItmDClubList;
+    TFrameSmallSearchForPopup* FDebItmDClubListForDoc;
+    TFrameSmallSearchForPopup* FDocScStList;
     QHash<QString, TServerPoll*> FPolls;
     QList<QWidget*> FBusyAreas;
 };

@@ -124,9 +124,8 @@ QList<TGridField> QuotaFields(TDebItmDListModel::TKind aKind) {
                hidden;
     if (aKind == K::Accepted)
         return QList<TGridField>{check, code, text("MemberName", QStringLiteral("Cliente"), 200), text("ClubName", QStringLiteral("Clube"), 100),
-                                 TGridField(QStringLiteral("UnlockedPerPay"),
-                                            QStringLiteral("<a href=\"0\"><font color=\"#232b31\">Avisos  </font><IMG src=\"info\"></a>"), 80, left,
-                                            TGridFieldKind::Html),
+                                 // The help of "Avisos" is the link above the grid: titles are plain text.
+                                 TGridField(QStringLiteral("UnlockedPerPay"), QStringLiteral("Avisos"), 80, left, TGridFieldKind::Html),
                                  text("CustomBiCode", QStringLiteral("Agregado"), 80), begin, text("ProdGrpDesc", QStringLiteral("Subfamília"), 100),
                                  text("ProductName", QStringLiteral("Plano"), 256), amount} +
                hidden;

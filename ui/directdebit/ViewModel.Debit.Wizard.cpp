@@ -279,4 +279,65 @@ TPayLinkDialog PayLinkDialogOf(bool aCanSend, const QString& aServerMessage) {
     return {QStringLiteral("Aviso"), html, false, QStringLiteral("Voltar atrás")};
 }
 
+TCountButton InvoiceButtonOf(int aCount) {
+    if (aCount <= 0) return {QStringLiteral("(0) Selecionados"), false, true};
+    return {QStringLiteral("Faturar (%1) registos").arg(aCount), true, true};
+}
+
+TCountButton AuthorizeButtonOf(int aCount) {
+    if (aCount <= 0) return {QStringLiteral("(0) Selecionados"), false, true};
+    return {QStringLiteral("Autorizar (%1) registos").arg(aCount), true, true};
+}
+
+TCountButton RemoveUnlockedButtonOf(int aCount) { return {QStringLiteral("Remover desbloqueados"), aCount > 0, aCount > 0}; }
+
+TCountButton SelectionButtonOf(int aCount) { return {QStringLiteral("(%1) Selecionados").arg(qMax(aCount, 0)), aCount > 0, true}; }
+
+int NextOfDoc(bool aIssuedDocOpen) { return aIssuedDocOpen ? stIssuedDoc : stNotProcessed; }
+
+int BackOfNotProcessed(bool aHasIssueInvoice) { return aHasIssueInvoice ? stIssuedDoc : stDoc; }
+
+QString RemoveRefusalText(const QString& aServerMessage) {
+    return aServerMessage.trimmed().isEmpty() ? QStringLiteral("Ocorreu um erro na gravação!") : aServerMessage;
+}
+
+QString EmailResultText(const QString& aFailedCodes) {
+    if (aFailedCodes.isEmpty()) return QStringLiteral("E-Mails agendados com sucesso.");
+    return QStringLiteral("Ocorreram erros nos seguintes clientes\r\n") + aFailedCodes;
+}
+
+QString NotProcessedExportName(qint64 aDebitId) { return QStringLiteral("Debito_%1_naocobrados").arg(aDebitId); }
+
+QString ReturnCodeTitle(const QString& aReturnCode) { return QStringLiteral("Cód. Retorno - ") + aReturnCode; }
+
+namespace {
+QString WizardHelpPage(const QString& aContent) {
+    return QStringLiteral("<html><body><font color=\"#232B31\">") + aContent + QStringLiteral("</font></body></html>");
+}
+}  // namespace
+
+QString UnlockedHelpHtml() {
+    return WizardHelpPage(QStringLiteral(
+        "Se alguma quota nesta lista estiver <b>sinalizada com aviso</b>, quer dizer que a quota foi <b>desbloqueada manualmente</b> após o envio "
+        "do ficheiro para o Banco.<br><span> </span><br>Quando uma quota é desbloqueada manualmente (diretamente no detalhe da quota, na ficha "
+        "de cliente), esta deixa de estar ligada ao processamento de débito direto e <b>impossibilita a sua faturação de forma "
+        "automática<b>.<br><span> </span><br>Desta forma, <b>deve ser emitida fatura, de forma manual</b>, ao balcão.<br><span> "
+        "</span><br><b>Nota</b>:<br> Se a quota que mostra na lista já estiver liquidada, cancelada, apagada, deve ser liquidada outra quota "
+        "seguinte ou outro produto do mesmo valor para justificar a entrada de dinheiro."));
+}
+
+QString RevokedHelpHtml() {
+    return WizardHelpPage(QStringLiteral(
+        "As devoluções podem ocorrer mesmo depois de ter concluído o processamento e emitido as respetivas faturas.<br>Estas podem ser "
+        "definidas pelo Banco ou a pedido do Devedor.<br><span> </span><br>No caso das devoluções/reembolsos a pedido do Devedor, existem 2 "
+        "tipos:<br><span> </span><br><b>Reembolso com Autorização de Débito válida:</b><br>Corresponde ao pedido de reembolso de fundos pelo "
+        "Devedor (por qualquer razão) de uma cobrança após a liquidação e sempre dentro das <b>8 semanas subsequentes à data do "
+        "débito</b>.<br>O Devedor tem o direito de requerer o reembolso de uma cobrança quando não concorda com o pagamento, dentro dos prazos "
+        "estabelecidos.<br>Este reembolso não liberta o Devedor da responsabilidade de resolver cobranças em disputa com o respetivo Credor, "
+        "nem o pagamento do reembolso deve prejudicar o resultado dessa disputa.<br><span> </span><br><b>Reembolso sem Autorização de Débito "
+        "válida:</b><br>Corresponde ao pedido de reembolso de fundos pelo Devedor de uma cobrança após a liquidação e dentro dos <b>13 meses "
+        "subsequentes à data do débito</b> invocando a inexistência de uma Autorização válida.<br><span> </span><br><i>Informação obtida "
+        "através do manual de registo normalizado (XML) SEPA.<br>Para mais informações, consulte o seu Banco.</i>"));
+}
+
 }  // namespace DebitWizard

@@ -150,6 +150,35 @@ struct TPayLinkDialog {
 };
 TPayLinkDialog PayLinkDialogOf(bool aCanSend, const QString& aServerMessage);
 
+// Steps 5 to 8: the selection buttons by the count N of selected rows.
+struct TCountButton {
+    QString Text;
+    bool Enabled = false;
+    bool Visible = true;
+};
+// "Faturar (%d) registos" / "(0) Selecionados".
+TCountButton InvoiceButtonOf(int aCount);
+// "Autorizar (%d) registos" / "(0) Selecionados".
+TCountButton AuthorizeButtonOf(int aCount);
+// "Remover desbloqueados": hidden and off without a selection.
+TCountButton RemoveUnlockedButtonOf(int aCount);
+// "(%d) Selecionados" of steps 6 to 8.
+TCountButton SelectionButtonOf(int aCount);
+// Step 5's "Seguinte" (step 6 when open, else 7) and step 7's "Anterior"
+// (step 6 when the run issued invoices, else 5).
+int NextOfDoc(bool aIssuedDocOpen);
+int BackOfNotProcessed(bool aHasIssueInvoice);
+// A refused removal: the server's words, or the save's when it gave none.
+QString RemoveRefusalText(const QString& aServerMessage);
+// The e-mails of step 6: each customer whose e-mail was refused, by code.
+QString EmailResultText(const QString& aFailedCodes);
+// Step 7's export and step 8's return-code popup.
+QString NotProcessedExportName(qint64 aDebitId);
+QString ReturnCodeTitle(const QString& aReturnCode);
+// The help texts of step 5's "Avisos" and of step 8.
+QString UnlockedHelpHtml();
+QString RevokedHelpHtml();
+
 // The polling of a timed-out step.
 constexpr int kPollIntervalMs = 30000;
 

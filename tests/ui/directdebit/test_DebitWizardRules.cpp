@@ -299,3 +299,45 @@ TEST(DebitWizardRules, PayLinkDialogTexts) {
     EXPECT_FALSE(no.SendShown);
     EXPECT_EQ(no.Btn2, QStringLiteral("Voltar atrás"));
 }
+
+TEST(DebitWizardRules, DocumentStepsButtonsMovesAndTexts) {
+    struct TCase {
+        int Count;
+        QString Invoice, Authorize;
+        bool Enabled;
+    } cases[] = {
+        {0, QStringLiteral("(0) Selecionados"), QStringLiteral("(0) Selecionados"), false},
+        {-1, QStringLiteral("(0) Selecionados"), QStringLiteral("(0) Selecionados"), false},
+        {3, QStringLiteral("Faturar (3) registos"), QStringLiteral("Autorizar (3) registos"), true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Count);
+        EXPECT_EQ(InvoiceButtonOf(c.Count).Text, c.Invoice);
+        EXPECT_EQ(InvoiceButtonOf(c.Count).Enabled, c.Enabled);
+        EXPECT_EQ(AuthorizeButtonOf(c.Count).Text, c.Authorize);
+        EXPECT_EQ(AuthorizeButtonOf(c.Count).Enabled, c.Enabled);
+        // "Remover desbloqueados" is hidden with nothing selected.
+        EXPECT_EQ(RemoveUnlockedButtonOf(c.Count).Visible, c.Enabled);
+        EXPECT_EQ(RemoveUnlockedButtonOf(c.Count).Enabled, c.Enabled);
+        EXPECT_EQ(SelectionButtonOf(c.Count).Text, QStringLiteral("(%1) Selecionados").arg(c.Count > 0 ? c.Count : 0));
+        EXPECT_EQ(SelectionButtonOf(c.Count).Enabled, c.Enabled);
+    }
+    EXPECT_EQ(NextOfDoc(true), stIssuedDoc);
+    EXPECT_EQ(NextOfDoc(false), stNotProcessed) << "no issued invoice: step 5 goes on to step 7";
+    EXPECT_EQ(BackOfNotProcessed(true), stIssuedDoc);
+    EXPECT_EQ(BackOfNotProcessed(false), stDoc) << "no issued invoice: step 7 goes back to step 5";
+    EXPECT_EQ(RemoveRefusalText(QString()), QStringLiteral("Ocorreu um erro na gravação!"));
+    EXPECT_EQ(RemoveRefusalText(QStringLiteral(" \r\n ")), QStringLiteral("Ocorreu um erro na gravação!"));
+    EXPECT_EQ(RemoveRefusalText(QStringLiteral("Apenas as quotas desbloqueadas podem ser removidas da lista.")),
+              QStringLiteral("Apenas as quotas desbloqueadas podem ser removidas da lista."));
+    EXPECT_EQ(EmailResultText(QString()), QStringLiteral("E-Mails agendados com sucesso."));
+    EXPECT_EQ(EmailResultText(QStringLiteral("P102 ")), QStringLiteral("Ocorreram erros nos seguintes clientes\r\nP102 "));
+    EXPECT_EQ(NotProcessedExportName(4711), QStringLiteral("Debito_4711_naocobrados"));
+    EXPECT_EQ(ReturnCodeTitle(QStringLiteral("MD01")), QStringLiteral("Cód. Retorno - MD01"));
+    for (const QString& html : {UnlockedHelpHtml(), RevokedHelpHtml()}) {
+        EXPECT_TRUE(html.startsWith(QStringLiteral("<html><body><font color=\"#232B31\">"))) << html.toStdString();
+        EXPECT_TRUE(html.endsWith(QStringLiteral("</font></body></html>")));
+    }
+    EXPECT_TRUE(UnlockedHelpHtml().contains(QStringLiteral("<b>desbloqueada manualmente</b>")));
+    EXPECT_TRUE(RevokedHelpHtml().contains(QStringLiteral("<b>13 meses subsequentes à data do débito</b>")));
+}

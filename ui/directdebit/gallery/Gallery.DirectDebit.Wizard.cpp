@@ -1,8 +1,9 @@
 // The run wizard in the gallery: a new run, its pickers, the demo company's
 // runs at steps 2 to 4 (filters, the status menu, the collection date, the
 // alert menu, the more-files question), the wait layer, the cancel question
-// and a cancelled run, the peak-hours warning, the sending panel and the
-// payment-link confirmation.
+// and a cancelled run, the peak-hours warning, the sending panel, the
+// payment-link confirmation, and steps 5 to 8 with their popups, menus and
+// layers.
 
 #include "DB.Client.Debit.h"
 #include "DB.Schema.h"
@@ -112,6 +113,72 @@ void Shot(const char* aName, const char* aRun, std::function<void(TFrameDebitCRU
         f->ShowStep(stNotProcessed);
         for (TDebItemViewDecor* d : f->ViewModel()->DebItemDecorList()) d->SetIsSelected(true);
         f->CheckPayLinkForDebItm(TCommunicationChannels::ccEmail);
+    });
+    // Steps 5 to 8.
+    const auto tickFirst = [](TDataGrid* aGrid) {
+        aGrid->model()->setData(aGrid->IndexOfSourceRow(0, 0), Qt::Checked, Qt::CheckStateRole);
+        emit aGrid->CheckChanged();
+    };
+    Shot("step5", "Quotas com retorno", [](TFrameDebitCRUD* f) { f->ShowStep(stDoc); });
+    Shot("step5-filters", "Quotas com retorno", [](TFrameDebitCRUD* f) {
+        f->ShowStep(stDoc);
+        f->btnFilterPerPayForDoc->click();
+    });
+    Shot("step5-document", "Quotas com retorno", [tickFirst](TFrameDebitCRUD* f) {
+        f->ShowStep(stDoc);
+        tickFirst(f->grdDebItmDForDocument);
+        f->btnProcessDebItmD->click();
+    });
+    Shot("step5-reason", "Quotas com retorno", [tickFirst](TFrameDebitCRUD* f) {
+        TSysVarSettingsVantor::GetInstance().SetDirDebCanAuthorizedPerPay(true);
+        f->ShowStep(stDoc);
+        tickFirst(f->grdDebItmDForDocument);
+        f->btnAuthorized->click();
+        f->edRemarks->setText(QStringLiteral("Pagou ao balcão"));
+    });
+    Shot("step5-remove", "Faturado", [tickFirst](TFrameDebitCRUD* f) {
+        f->ShowStep(stDoc);
+        tickFirst(f->grdDebItmDForDocument);
+        f->btnSetDebitPerPayDone->click();
+    });
+    Shot("step5-help", "Faturado", [](TFrameDebitCRUD* f) {
+        f->ShowStep(stDoc);
+        emit f->lblDebItemWarnings->linkActivated(QStringLiteral("avisos"));
+    });
+    Shot("step6", "Concluído", [](TFrameDebitCRUD* f) { f->ShowStep(stIssuedDoc); });
+    Shot("step6-menu", "Concluído", [](TFrameDebitCRUD* f) {
+        TSysVarSettingsVantor::GetInstance().SetDDInvoiceEmailSend(true);
+        f->ShowStep(stIssuedDoc);
+        f->grdIssuedDoc->Header()->ToggleAll(0);
+        f->btnDocumenAction->click();
+    });
+    Shot("step7", "Quotas com retorno", [](TFrameDebitCRUD* f) { f->ShowStep(stNotProcessed); });
+    Shot("step7-menu", "Quotas com retorno", [](TFrameDebitCRUD* f) {
+        f->ShowStep(stNotProcessed);
+        if (TGridGroupModel* g = f->grdDebItem->GroupModel(); g && g->GroupCount() > 0) g->SetGroupChecked(0, true);
+        emit f->grdDebItem->CheckChanged();
+        f->btnDebItemOpt->click();
+        f->lbiMBPay->click();
+    });
+    Shot("step7-irrecoverable", "Quotas com retorno", [](TFrameDebitCRUD* f) {
+        f->ShowStep(stNotProcessed);
+        for (TDebItemViewDecor* d : f->ViewModel()->DebItemDecorList()) d->SetIsSelected(true);
+        f->btnDebItemOpt->click();
+        f->lbiIrrecoverableDebt->click();
+    });
+    Shot("step8", "Com devolução", [](TFrameDebitCRUD* f) { f->ShowStep(stRevoked); });
+    Shot("step8-menu", "Com devolução", [tickFirst](TFrameDebitCRUD* f) {
+        f->ShowStep(stRevoked);
+        tickFirst(f->grdDebItmDForDocumentRevoked);
+        f->btnDebItmDRevokedOpt->click();
+    });
+    Shot("step8-help", "Com devolução", [](TFrameDebitCRUD* f) {
+        f->ShowStep(stRevoked);
+        f->btnInfoDebItmDRevoked->click();
+    });
+    Shot("step8-returncode", "Com devolução", [](TFrameDebitCRUD* f) {
+        f->ShowStep(stRevoked);
+        f->grdDebItmDForDocumentRevoked->ClickLink(0, QStringLiteral("ReturnCodeInfo"));
     });
     return true;
 }();
