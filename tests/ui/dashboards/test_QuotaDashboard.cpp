@@ -35,7 +35,7 @@ namespace {
 
 using namespace DashboardsTest;
 using TTabVM = TViewModelDashboardCenterPerPay;
-using TDetailVM = TViewModelDashboardCenterPerpayDetail;
+using TPerPayDetailVM = TViewModelDashboardCenterPerpayDetail;
 
 // ---------------------------------------------------------------- rules
 
@@ -59,14 +59,14 @@ TEST(QuotaDashboardRules, TileLooksChartAndTitles) {
         EXPECT_EQ(TTabVM::TileLook(c.State).Text.name(), QString::fromLatin1(c.Text));
         EXPECT_EQ(TTabVM::ChartColor(c.State).name(), QString::fromLatin1(c.Text));
         EXPECT_EQ(TTabVM::ChartTitle(c.State), QString::fromUtf8(c.Title));
-        EXPECT_EQ(TDetailVM::TitleOf(c.State), QString::fromUtf8(c.ListTitle));
+        EXPECT_EQ(TPerPayDetailVM::TitleOf(c.State), QString::fromUtf8(c.ListTitle));
     }
     EXPECT_EQ(TTabVM::ChartColor(4).name(), QStringLiteral("#808080"));
-    EXPECT_EQ(TDetailVM::TitleOf(-9999999), QStringLiteral("Lista de todas as quotas"));
+    EXPECT_EQ(TPerPayDetailVM::TitleOf(-9999999), QStringLiteral("Lista de todas as quotas"));
 }
 
 TEST(QuotaDashboardRules, DerivedStaffAndFamilyArguments) {
-    TDetailVM vm;
+    TPerPayDetailVM vm;
     struct TStaff {
         int Type;
         int Sale, Trainer, Nutrio;
@@ -96,17 +96,17 @@ TEST(QuotaDashboardRules, DerivedStaffAndFamilyArguments) {
         EXPECT_EQ(vm.ProdGrpFilter(), f.Filter) << f.Family << "/" << f.SubFamily;
     }
     vm.SetProdGrp(-9999999, -9999999, QString(), QString());
-    EXPECT_EQ(vm.BindingText(TDetailVM::ProdGrp), QStringLiteral("Todas / Todas"));
+    EXPECT_EQ(vm.BindingText(TPerPayDetailVM::ProdGrp), QStringLiteral("Todas / Todas"));
 }
 
 TEST(QuotaDashboardRules, DialogChecks) {
     for (const auto& [reason, refused] : {std::pair{"", true}, std::pair{"   ", true}, std::pair{"\t\n", true}, std::pair{" x ", false}})
-        EXPECT_EQ(TDetailVM::ReasonRefusal(QString::fromLatin1(reason)).isEmpty(), !refused) << reason;
-    EXPECT_EQ(TDetailVM::ReasonRefusal(QString()), QStringLiteral("Preencha o motivo."));
+        EXPECT_EQ(TPerPayDetailVM::ReasonRefusal(QString::fromLatin1(reason)).isEmpty(), !refused) << reason;
+    EXPECT_EQ(TPerPayDetailVM::ReasonRefusal(QString()), QStringLiteral("Preencha o motivo."));
     for (const auto& [percent, refused] : {std::pair{0.0, true}, std::pair{-5.0, true}, std::pair{100.01, true}, std::pair{0.01, false},
                                            std::pair{100.0, false}, std::pair{std::nan(""), true}})
-        EXPECT_EQ(TDetailVM::DiscountRefusal(percent).isEmpty(), !refused) << percent;
-    EXPECT_EQ(TDetailVM::DiscountRefusal(0), QStringLiteral("Insira um valor válido."));
+        EXPECT_EQ(TPerPayDetailVM::DiscountRefusal(percent).isEmpty(), !refused) << percent;
+    EXPECT_EQ(TPerPayDetailVM::DiscountRefusal(0), QStringLiteral("Insira um valor válido."));
 }
 
 // ---------------------------------------------------------------- screens
@@ -174,7 +174,7 @@ protected:
     }
     // The first aCount rows ticked as a user ticks them.
     static void Tick(TFrameDashboardCenterPerPayDetail* f, int aCount) {
-        TDetailVM* vm = f->ViewModel();
+        TPerPayDetailVM* vm = f->ViewModel();
         const int check = vm->Rows()->CheckField();
         for (int i = 0; i < aCount && i < vm->RowCount(); ++i) vm->Rows()->SetChecked(i, check, true);
         emit f->grdData->CheckChanged();
@@ -265,7 +265,7 @@ TEST_F(QuotaScreens, TabShowsTheFiguresAndOpensTheDetail) {
 TEST_F(QuotaScreens, DetailListTotalsTicksAndPermissions) {
     TFrameDashboardCenterPerPayDetail* f = OpenDetail(0);
     ASSERT_NE(f, nullptr);
-    TDetailVM* vm = f->ViewModel();
+    TPerPayDetailVM* vm = f->ViewModel();
     QAbstractItemModelTester tester(vm->Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(f->lblTitle->text(), QStringLiteral("Lista de Quotas Pendentes / Em dívida"));
     ASSERT_GT(vm->RowCount(), 1);
@@ -285,17 +285,17 @@ TEST_F(QuotaScreens, DetailListTotalsTicksAndPermissions) {
     EXPECT_TRUE(f->pppSendMenu->isVisible());
     f->lbiStandby->click();
     EXPECT_TRUE(f->pppSubMenu->isVisible());
-    EXPECT_EQ(f->SubMenuEntry(), TDetailVM::TEntry::Suspension);
+    EXPECT_EQ(f->SubMenuEntry(), TPerPayDetailVM::TEntry::Suspension);
 
     // The matrix: which permission each entry needs, and 51 before all.
     struct TCase {
         const char* Denied;
-        TDetailVM::TEntry Entry;
+        TPerPayDetailVM::TEntry Entry;
         bool Add;
-        TDetailVM::TOpens Opens;
+        TPerPayDetailVM::TOpens Opens;
     };
-    using E = TDetailVM::TEntry;
-    using O = TDetailVM::TOpens;
+    using E = TPerPayDetailVM::TEntry;
+    using O = TPerPayDetailVM::TOpens;
     const TCase cases[] = {
         {"", E::Authorization, true, O::ChangeStatus}, {"#58;", E::Authorization, true, O::Refused}, {"#59;", E::Authorization, true, O::ChangeStatus},
         {"#59;", E::Authorization, false, O::Refused},  {"", E::Suspension, true, O::ChangeStatus}, {"#60;", E::Suspension, true, O::Refused},
@@ -305,15 +305,15 @@ TEST_F(QuotaScreens, DetailListTotalsTicksAndPermissions) {
     };
     for (const TCase& c : cases) {
         Deny(QString::fromLatin1(c.Denied));
-        const TDetailVM::TAction a = vm->SubMenuAction(c.Entry, c.Add);
+        const TPerPayDetailVM::TAction a = vm->SubMenuAction(c.Entry, c.Add);
         EXPECT_EQ(a.Opens, c.Opens) << c.Denied << " " << int(c.Entry) << " " << c.Add;
-        if (a.Opens == O::Refused) EXPECT_EQ(a.Refusal, TDetailVM::NoPermission);
+        if (a.Opens == O::Refused) EXPECT_EQ(a.Refusal, TPerPayDetailVM::NoPermission);
     }
     Deny(QStringLiteral("#500;"));
-    EXPECT_EQ(vm->PayLinkRefusal(TCommunicationChannels::ccSMS), TDetailVM::NoPermission);
+    EXPECT_EQ(vm->PayLinkRefusal(TCommunicationChannels::ccSMS), TPerPayDetailVM::NoPermission);
     EXPECT_EQ(vm->PayLinkRefusal(TCommunicationChannels::ccEmail), QString());
     Deny(QStringLiteral("#62;"));
-    EXPECT_EQ(vm->CancelPlanRefusal(), TDetailVM::NoPermission);
+    EXPECT_EQ(vm->CancelPlanRefusal(), TPerPayDetailVM::NoPermission);
     Deny(QString());
 
     // A blank reason keeps the dialog; the reason field takes 40 characters.
@@ -328,7 +328,7 @@ TEST_F(QuotaScreens, DetailListTotalsTicksAndPermissions) {
     f->rcChangeStatus->hide();
 
     // Discount 0 is refused.
-    f->OpenSubMenu(TDetailVM::TEntry::Discount);
+    f->OpenSubMenu(TPerPayDetailVM::TEntry::Discount);
     f->lbiAdd->click();
     ASSERT_TRUE(f->rcDiscount->isVisible());
     f->edtDiscount->setValue(0);
@@ -351,13 +351,13 @@ TEST_F(QuotaScreens, DetailListTotalsTicksAndPermissions) {
 TEST_F(QuotaScreens, SuspendAuthoriseAndDiscountFromTheList) {
     TFrameDashboardCenterPerPayDetail* f = OpenDetail(0);
     ASSERT_NE(f, nullptr);
-    TDetailVM* vm = f->ViewModel();
+    TPerPayDetailVM* vm = f->ViewModel();
     ASSERT_GT(vm->RowCount(), 1);
     Tick(f, 2);
     const QList<qint64> ids = vm->SelectedQuotaIds();
     ASSERT_EQ(ids.size(), 2);
 
-    f->OpenSubMenu(TDetailVM::TEntry::Suspension);
+    f->OpenSubMenu(TPerPayDetailVM::TEntry::Suspension);
     f->lbiAdd->click();
     ASSERT_TRUE(f->rcChangeStatus->isVisible());
     f->edtReason->setText(QStringLiteral("Teste: viagem"));
@@ -375,7 +375,7 @@ TEST_F(QuotaScreens, SuspendAuthoriseAndDiscountFromTheList) {
         if (ids.contains(vm->Row(i)->Id())) vm->Rows()->SetChecked(i, check, true);
     emit f->grdData->CheckChanged();
     ASSERT_EQ(vm->SelectedQuotaIds().size(), 2);
-    f->OpenSubMenu(TDetailVM::TEntry::Suspension);
+    f->OpenSubMenu(TPerPayDetailVM::TEntry::Suspension);
     f->lbiRemoveSub->click();
     ASSERT_TRUE(f->rcConfirm->isVisible());
     EXPECT_EQ(f->lblConfirmTitle->text(), QStringLiteral("Remover suspensão?"));
@@ -387,13 +387,13 @@ TEST_F(QuotaScreens, SuspendAuthoriseAndDiscountFromTheList) {
     // Back on the unpaid list: 10 % and removed.
     TFrameDashboardCenterPerPayDetail* g = OpenDetail(0);
     ASSERT_NE(g, nullptr);
-    TDetailVM* gvm = g->ViewModel();
+    TPerPayDetailVM* gvm = g->ViewModel();
     const int gcheck = gvm->Rows()->CheckField();
     for (int i = 0; i < gvm->RowCount(); ++i)
         if (ids.contains(gvm->Row(i)->Id())) gvm->Rows()->SetChecked(i, gcheck, true);
     emit g->grdData->CheckChanged();
     ASSERT_EQ(gvm->SelectedQuotaIds().size(), 2);
-    g->OpenSubMenu(TDetailVM::TEntry::Discount);
+    g->OpenSubMenu(TPerPayDetailVM::TEntry::Discount);
     g->lbiAdd->click();
     g->edtDiscount->setValue(10);
     g->btnApplyDiscount->click();
@@ -406,7 +406,7 @@ TEST_F(QuotaScreens, SuspendAuthoriseAndDiscountFromTheList) {
     for (int i = 0; i < gvm->RowCount(); ++i)
         if (ids.contains(gvm->Row(i)->Id())) gvm->Rows()->SetChecked(i, gcheck, true);
     emit g->grdData->CheckChanged();
-    g->OpenSubMenu(TDetailVM::TEntry::Discount);
+    g->OpenSubMenu(TPerPayDetailVM::TEntry::Discount);
     g->lbiRemoveSub->click();
     ASSERT_TRUE(g->rcConfirm->isVisible());
     g->btnConfirmYes->click();
@@ -419,10 +419,10 @@ TEST_F(QuotaScreens, SuspendAuthoriseAndDiscountFromTheList) {
     emit g->grdData->CheckChanged();
     const qint64 club = gvm->Selected().value(0)->ClubId();
     TSysConnection::GetInstance().SetDeniedClubsUI(TSysVarPermissions::MakeToken(club), 0);
-    g->OpenSubMenu(TDetailVM::TEntry::Suspension);
+    g->OpenSubMenu(TPerPayDetailVM::TEntry::Suspension);
     g->lbiAdd->click();
     EXPECT_FALSE(g->rcChangeStatus->isVisible());
-    EXPECT_EQ(PopupText(*g, TPopup::Info), TDetailVM::NoClubPermission);
+    EXPECT_EQ(PopupText(*g, TPopup::Info), TPerPayDetailVM::NoClubPermission);
     TSysConnection::GetInstance().SetDeniedClubsUI(QString(), 0);
 }
 
@@ -432,13 +432,13 @@ TEST_F(QuotaScreens, SuspendAuthoriseAndDiscountFromTheList) {
 TEST_F(QuotaScreens, RefusedBatchesAndTheReload) {
     TFrameDashboardCenterPerPayDetail* f = OpenDetail(0);
     ASSERT_NE(f, nullptr);
-    TDetailVM* vm = f->ViewModel();
+    TPerPayDetailVM* vm = f->ViewModel();
     ASSERT_GT(vm->RowCount(), 0);
     Tick(f, 1);
     const qint64 id = vm->SelectedQuotaIds().value(0);
     const int rows = vm->RowCount();
     Exec(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = 1 WHERE \"Id\" = ?"), {id});
-    f->OpenSubMenu(TDetailVM::TEntry::Discount);
+    f->OpenSubMenu(TPerPayDetailVM::TEntry::Discount);
     f->lbiAdd->click();
     f->edtDiscount->setValue(10);
     f->btnApplyDiscount->click();
@@ -447,7 +447,7 @@ TEST_F(QuotaScreens, RefusedBatchesAndTheReload) {
     EXPECT_EQ(vm->RowCount(), rows) << "no reload";
     EXPECT_EQ(vm->SelectedQuotaIds().value(0), id) << "the ticks stay";
 
-    f->OpenSubMenu(TDetailVM::TEntry::Suspension);
+    f->OpenSubMenu(TPerPayDetailVM::TEntry::Suspension);
     f->lbiAdd->click();
     f->edtReason->setText(QStringLiteral("Motivo"));
     f->btnConfirmChangeStatus->click();
@@ -462,7 +462,7 @@ TEST_F(QuotaScreens, RefusedBatchesAndTheReload) {
 TEST_F(QuotaScreens, PayLinksByEmail) {
     TFrameDashboardCenterPerPayDetail* f = OpenDetail(0);
     ASSERT_NE(f, nullptr);
-    TDetailVM* vm = f->ViewModel();
+    TPerPayDetailVM* vm = f->ViewModel();
     bool answered = false;
     QString text;
     vm->CheckPayLinkForPerPay(TCommunicationChannels::ccEmail, [&](bool aOk, const QString& aMessage) {
