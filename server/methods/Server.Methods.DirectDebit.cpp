@@ -1037,6 +1037,13 @@ QString DdFailures(const QString& aDone, const QStringList& aFailures) {
     return aDone + QStringLiteral("\r\nNão foi possível tratar as seguintes quotas:\r\n") + aFailures.join(QStringLiteral("\r\n"));
 }
 
+// After documents were issued for a run's lines: the run's state settled,
+// and the answer naming the lines that failed.
+QByteArray DdIssuedAnswer(TServerStore& s, qint64 aRunId, const QString& aDone, const QStringList& aFailures) {
+    DdSettleRunState(s, aRunId);
+    return ResponseRecord(aFailures.isEmpty(), TSysCRUDOperation::PInserted, aRunId, DdFailures(aDone, aFailures));
+}
+
 QByteArray InvoiceIssuanceDebit(TCallContext& c) {
     const qint64 company = c.Arg(0).Int;
     const QList<qint64> ids = DdUniqueIds(c.Arg(1));
@@ -1106,9 +1113,8 @@ QByteArray ServerDebit::InvoiceRun(TServerStore& s, qint64 aDebitId, const QList
         s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"ItemPPId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {itemPP, NowOf(s).Ms(), l.Id}).finish();
         ++issued;
     }
-    DdSettleRunState(s, run.Id);
-    const QString done = issued == 1 ? QStringLiteral("Foi emitida 1 fatura.") : QStringLiteral("Foram emitidas %1 faturas.").arg(issued);
-    return ResponseRecord(failures.isEmpty(), TSysCRUDOperation::PInserted, run.Id, DdFailures(done, failures));
+    return DdIssuedAnswer(s, run.Id, issued == 1 ? QStringLiteral("Foi emitida 1 fatura.") : QStringLiteral("Foram emitidas %1 faturas.").arg(issued),
+                          failures);
 }
 
 namespace {
@@ -1245,9 +1251,9 @@ QByteArray ServerDebit::CreditRun(TServerStore& s, qint64 aDebitId, const QList<
         s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"ItemPPIdCN\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"), {ppId, NowOf(s).Ms(), l.Id}).finish();
         ++issued;
     }
-    DdSettleRunState(s, run.Id);
-    const QString done = issued == 1 ? QStringLiteral("Foi emitida 1 nota de crédito.") : QStringLiteral("Foram emitidas %1 notas de crédito.").arg(issued);
-    return ResponseRecord(failures.isEmpty(), TSysCRUDOperation::PInserted, run.Id, DdFailures(done, failures));
+    return DdIssuedAnswer(
+        s, run.Id, issued == 1 ? QStringLiteral("Foi emitida 1 nota de crédito.") : QStringLiteral("Foram emitidas %1 notas de crédito.").arg(issued),
+        failures);
 }
 
 namespace {
