@@ -135,16 +135,20 @@ void ForEachSum(TServerStore& aStore, const TFilter& aFilter, TSumKey aKey, cons
     case TSumKey::Family: keys = QStringLiteral("COALESCE(g.\"ProdGTId\", 0), 0"); break;
     case TSumKey::FamilyAndSubFamily: keys = QStringLiteral("COALESCE(g.\"ProdGTId\", 0), COALESCE(p.\"ProdGrpId\", 0)"); break;
     }
+    // The products and sub-families only for the keys that read them.
+    const bool byFamily = aKey == TSumKey::Family || aKey == TSumKey::FamilyAndSubFamily;
+    const QString families = byFamily ? QStringLiteral(" LEFT JOIN \"Product\" p ON p.\"Id\" = it.\"ProductId\""
+                                                       " LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\"")
+                                      : QString();
     QVariantList values;
     const QString where = SalesDocumentsWhere(aFilter, values);
     const QString sign = QStringLiteral("(CASE WHEN d.\"MultiplierFlag\" < 0 THEN -1 ELSE 1 END)");
     TServerStore::TQuery q(aStore,
                            QStringLiteral("SELECT %1, SUM(vcents(it.\"NetTotal\") * %2), SUM(vcents(it.\"AmountTotal\") * %2),"
                                           " SUM(vcents(it.\"DiscountAmount\") * %2), TOTAL(COALESCE(it.\"Quantity\", 0) * %2)"
-                                          " FROM \"Documen\" d JOIN \"InvItem\" it ON it.\"InvoiceId\" = d.\"Id\""
-                                          " LEFT JOIN \"Product\" p ON p.\"Id\" = it.\"ProductId\" LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\""
+                                          " FROM \"Documen\" d JOIN \"InvItem\" it ON it.\"InvoiceId\" = d.\"Id\"%3"
                                           " WHERE ")
-                                   .arg(keys, sign) +
+                                   .arg(keys, sign, families) +
                                where + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2"),
                            values);
     TSum sum;
