@@ -224,8 +224,6 @@ class MemberStatusScreens : public TDashboardsStandIn {
 protected:
     void SetUp() override {
         TDashboardsStandIn::SetUp();
-        // The seed's own day: its histories, quotas and answers are dated from it.
-        TDateTime::SetClock({});
         auto callbacks = std::make_shared<TDashboardCenterCallbacks>();
         callbacks->ShowFrameDashboardCenterClientsMemberStatusDetails = [this](const TFrameFilterParams& p) { FOpened << p; };
         FHost.DashboardCenter = callbacks;
@@ -605,6 +603,8 @@ TEST_F(MemberStatusScreens, BatchesOnTheTickedMembersReadBackFromTheStore) {
     // A tag added and removed.
     const qint64 tag = Id(QStringLiteral("SELECT \"Id\" FROM \"Tag\" ORDER BY \"Id\" LIMIT 1"));
     const QString tagName = Scalar(QStringLiteral("SELECT \"TagName\" FROM \"Tag\" WHERE \"Id\" = ?"), {tag}).toString();
+    // The members' tag text holds "#NAME;".
+    const QString stored = QStringLiteral("#%1;").arg(tagName.trimmed().remove(QLatin1Char('#')).toUpper());
     ASSERT_GT(tag, 0);
     auto tagsOf = [](qint64 aMember) { return Scalar(QStringLiteral("SELECT COALESCE(\"TagNames\", '') FROM \"Entity\" WHERE \"Id\" = ?"), {aMember}).toString(); };
     Tick(f, {7});
@@ -614,7 +614,7 @@ TEST_F(MemberStatusScreens, BatchesOnTheTickedMembersReadBackFromTheStore) {
     f->btnChangeTagConfirm->click();
     WaitBatch(f);
     ASSERT_TRUE(WaitUntil([vm] { return !vm->IsLoading(); }, 60000));
-    EXPECT_TRUE(tagsOf(tagged).contains(tagName));
+    EXPECT_TRUE(tagsOf(tagged).contains(stored)) << tagsOf(tagged).toStdString();
     for (int i = 0; i < vm->RowCount(); ++i)
         if (vm->Row(i)->MemberId() == tagged) {
             vm->Rows()->SetChecked(i, vm->Rows()->CheckField(), true);
@@ -627,7 +627,7 @@ TEST_F(MemberStatusScreens, BatchesOnTheTickedMembersReadBackFromTheStore) {
     f->btnChangeTagConfirm->click();
     WaitBatch(f);
     ASSERT_TRUE(WaitUntil([vm] { return !vm->IsLoading(); }, 60000));
-    EXPECT_FALSE(tagsOf(tagged).contains(tagName));
+    EXPECT_FALSE(tagsOf(tagged).contains(stored));
 
     // The NPS survey: one request per member.
     const int answers = Count(QStringLiteral("SELECT COUNT(*) FROM \"SurResp\""));
@@ -639,7 +639,6 @@ TEST_F(MemberStatusScreens, BatchesOnTheTickedMembersReadBackFromTheStore) {
     // A plan given to the ticked members.
     const qint64 plan = Id(QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1"));
     const QList<qint64> planned = vm->SelectedMemberIds();
-    QStringList messages;
     f->SelectPerProd({{plan, TDateTime::Now().DatePart()}});
     WaitBatch(f);
     for (qint64 m : planned)
