@@ -3,6 +3,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "DB.SchemaEnum.h"
+#include "Dashboard.Helpers.h"
 #include "Frame.MyDialog.h"
 #include "Frame.PerProdWizard.SearchV2.h"
 #include "Frame.SearchParts.h"
@@ -81,6 +82,7 @@ TFrameDashboardCenterClientsMemberStatusDetails::TFrameDashboardCenterClientsMem
       FVM(static_cast<TMsdVM*>(ListViewModel())),
       FParams(aFrameFilterParams) {
     setObjectName(QStringLiteral("TFrameDashboardCenterClientsMemberStatusDetails"));
+    DashboardHelpers::InstallMemberStatusPictures();
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     const qint64 company = settings.CompanyId();
     // The cancelled members since: from 1 January 2000 unless the user changes it.

@@ -108,8 +108,10 @@ QList<TGridField> MemberStatusDetailsFields() {
             group("NPSLevelGroup", "Grupo NPS")};
 }
 
+// A group of rows without the value still gets a caption.
 QString MemberStatusDetailsGroupCell(const QString& aText) {
-    return QStringLiteral("<a href=\"0\"><font color=\"#232B31\">%1</font></a>").arg(aText.toHtmlEscaped());
+    return QStringLiteral("<a href=\"0\"><font color=\"#232B31\">%1</font></a>")
+        .arg(aText.isEmpty() ? QStringLiteral("Sem informação") : aText.toHtmlEscaped());
 }
 
 QVariant MemberStatusDetailsCell(const TDBObject& aRow, int aField) {

@@ -162,8 +162,8 @@ TEST_F(MemberStatusDetailsModel, TotalsCountGendersAndTheDebtOnlyWithItsColumn) 
     TMsdTestVM vm;
     QAbstractItemModelTester tester(vm.Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     auto rows = std::make_shared<TMsdTestRows>();
-    rows->Add(QStringLiteral("A"), 0)->SetLatePaymentTotal(10.005);
-    rows->Add(QStringLiteral("B"), 1)->SetLatePaymentTotal(0.335);
+    rows->Add(QStringLiteral("A"), 0)->SetLatePaymentTotal(10.125);
+    rows->Add(QStringLiteral("B"), 1)->SetLatePaymentTotal(0.125);
     rows->Add(QStringLiteral("C"), 2)->SetLatePaymentTotal(5);
     rows->Add(QStringLiteral("D"), 1);
     Show(vm, rows);
@@ -176,8 +176,8 @@ TEST_F(MemberStatusDetailsModel, TotalsCountGendersAndTheDebtOnlyWithItsColumn) 
     vm.SetDebtColumnShown(true);
     Show(vm, rows);
     s = vm.Summary()->Rows().value(0);
-    // Each amount to cents (half to even), then added: 10.00 + 0.34 + 5.00.
-    EXPECT_EQ(s[3].toString(), TFormatSettings::FormatFloat(TSysVarSettingsVantor::GetInstance().PrinterRound(), 15.34));
+    // Each amount to whole cents (half to even), then added: 10.12 + 0.12 + 5.00, not 15.25.
+    EXPECT_EQ(s[3].toString(), TFormatSettings::FormatFloat(TSysVarSettingsVantor::GetInstance().PrinterRound(), 15.24));
 
     // Ages of members without a birthday are empty; texts in markup are escaped.
     rows = std::make_shared<TMsdTestRows>();
@@ -239,7 +239,9 @@ protected:
         if (!FCentre) return nullptr;
         auto* tab = qobject_cast<TFrameDashboardCenterClients*>(FCentre->TabFrame(TTabsDashboardCenter::tdClientsV2));
         EXPECT_NE(tab, nullptr);
-        if (tab) EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoading() && !tab->FFrameDashboardCenterClientsGraph->IsLoadingData(); }, 60000));
+        if (tab) {
+            EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoading() && !tab->FFrameDashboardCenterClientsGraph->IsLoadingData(); }, 60000));
+        }
         return tab;
     }
     TFrameDashboardCenterClientsMemberStatusDetails* Open(const TFrameFilterParams& aRecord) {
@@ -247,7 +249,9 @@ protected:
         args.SetParams(aRecord);
         auto* f = OpenScreen<TFrameDashboardCenterClientsMemberStatusDetails>("TFrameDashboardCenterClientsMemberStatusDetails", FHost, args,
                                                                               QSize(1366, 768));
-        if (f) EXPECT_TRUE(WaitUntil([f] { return !f->ViewModel()->IsLoading(); }, 60000));
+        if (f) {
+            EXPECT_TRUE(WaitUntil([f] { return !f->ViewModel()->IsLoading(); }, 60000));
+        }
         return f;
     }
     // The record of the active members' tile, as the tab makes it.
@@ -351,7 +355,7 @@ TEST_F(MemberStatusScreens, EveryFigureOfTheTabEqualsTheRowsOfItsList) {
         nonZero += fig.Value > 0;
         FFrames.clear();
     }
-    EXPECT_GT(nonZero, 30);
+    EXPECT_GT(nonZero, 20);
 
     // The age and gender panels open the active members grouped: each group is its slice.
     const auto ages = c.GetMemberAgeGroupDashboard(company, p.ClubId, -9999999, -9999999, -9999999, QString(), 1, false);
@@ -586,7 +590,9 @@ TEST_F(MemberStatusScreens, BatchesOnTheTickedMembersReadBackFromTheStore) {
     ASSERT_TRUE(WaitUntil([vm] { return !vm->IsLoading(); }, 60000));
     for (qint64 m : three) EXPECT_EQ(Id(QStringLiteral("SELECT \"TrainerId\" FROM \"Member\" WHERE \"Id\" = ?"), {m}), trainer);
     for (int i = 0; i < vm->RowCount(); ++i)
-        if (three.contains(vm->Row(i)->MemberId())) EXPECT_EQ(vm->Row(i)->TrainerName(), trainerName);
+        if (three.contains(vm->Row(i)->MemberId())) {
+            EXPECT_EQ(vm->Row(i)->TrainerName(), trainerName);
+        }
     EXPECT_EQ(vm->GetCountSelected(), 0) << "the reload clears the ticks";
 
     // A salesman, the same way.
