@@ -644,11 +644,27 @@ TEST_F(MemberStatusScreens, BatchesOnTheTickedMembersReadBackFromTheStore) {
 
     // A plan given to the ticked members.
     const qint64 plan = Id(QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1"));
+    const qint64 plan2 = Id(QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 1 OFFSET 1"));
     const QList<qint64> planned = vm->SelectedMemberIds();
     f->SelectPerProd({{plan, TDateTime::Now().DatePart()}});
     WaitBatch(f);
     for (qint64 m : planned)
         EXPECT_GT(Count(QStringLiteral("SELECT COUNT(*) FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND \"PerProdId\" = ?"), {m, plan}), 0);
+    // Three plans, the second refused: its refusal told, the third still given, its message last.
+    QList<std::pair<bool, QString>> each;
+    QString last;
+    vm->AddNewEntPro({{plan, TDateTime::Now().DatePart()}, {987654, TDateTime::Now().DatePart()}, {plan2, TDateTime::Now().DatePart()}},
+                     [&each](bool aSuccess, const QString& aMessage) { each << std::make_pair(aSuccess, aMessage); },
+                     [&last](bool, const QString& aMessage) { last = aMessage; }, {});
+    WaitBatch(f);
+    ASSERT_EQ(each.size(), 3);
+    EXPECT_TRUE(each[0].first);
+    EXPECT_FALSE(each[1].first);
+    EXPECT_EQ(each[1].second, QStringLiteral("O plano 987654 não existe."));
+    EXPECT_TRUE(each[2].first);
+    EXPECT_EQ(last, each[2].second);
+    for (qint64 m : planned)
+        EXPECT_GT(Count(QStringLiteral("SELECT COUNT(*) FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND \"PerProdId\" = ?"), {m, plan2}), 0);
 
     // The SMS panel lists the ticked members with their mobile numbers.
     f->btnSelected->click();

@@ -1,5 +1,5 @@
 // "Clientes por Estado" in the gallery: the active members flat, grouped by
-// preferred plan, with more columns, the actions menu, the staff and
+// preferred plan (the groups closed), with more columns, the actions menu, the staff and
 // cancellation dialogs, the NPS question and a period without members.
 
 #include "Dashboard.Clients.Rules.h"
@@ -53,7 +53,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-memberstatus-flat"),
 
 VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-memberstatus-grouped"),
                     [](TGalleryContext& c) { return MemberStatusGallery(c, TMembersStatusFilter::msfTotalActiveMembers, 8); },
-                    &MemberStatusGalleryLoaded, [](QWidget* w) { static_cast<TMsdGalleryFrame*>(w)->ToggleAllGroups(); })
+                    &MemberStatusGalleryLoaded)
 
 VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-memberstatus-columns"),
                     [](TGalleryContext& c) { return MemberStatusGallery(c, TMembersStatusFilter::msfUnpaidActiveMembers, 0); },
