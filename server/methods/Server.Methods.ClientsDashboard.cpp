@@ -346,7 +346,15 @@ QByteArray ClientsDashStatusMembers(TCallContext& c, const TClientsDashListAsk& 
     question.End = aAsk.End;
     question.RetentionGroupId = aAsk.RetentionGroupId;
     question.DebtGroupId = aAsk.DebtGroupId;
-    const QList<MSF::TMemberFacts> facts = MSF::ReadFacts(c.Store, aAsk.Scope, question.Now);
+    // The NPS answers feed the score column; quotas and entries only the rules that read them.
+    using F = TMembersStatusFilter;
+    const F filter = F(aAsk.Filter);
+    int needs = MSF::NeedHistory | MSF::NeedNps;
+    if (filter == F::msfPaidActiveMembers || filter == F::msfUnpaidActiveMembers || filter == F::msfActiveMembersWithoutAgreem ||
+        filter == F::msfDebtActiveMembers)
+        needs |= MSF::NeedQuotas;
+    if (filter == F::msfSleepersActiveMembers || filter == F::msfLiveActiveMembers || filter == F::msfLowActiveMembers) needs |= MSF::NeedEntries;
+    const QList<MSF::TMemberFacts> facts = MSF::ReadFacts(c.Store, aAsk.Scope, question.Now, needs);
     QHash<qint64, TClientsDashListPick> picked;
     QList<qint64> ids;
     for (const MSF::TMemberFacts& f : facts) {
@@ -387,9 +395,12 @@ QByteArray ClientsDashStatusMembers(TCallContext& c, const TClientsDashListAsk& 
         (aAsk.PerProd ? QStringLiteral("LEFT JOIN \"Product\" pr ON pr.\"Id\" = e.\"PerProdIdA\" LEFT JOIN \"ProdGrp\" pg ON pg.\"Id\" = pr.\"ProdGrpId\" "
                                        "LEFT JOIN \"ProdGT\" gt ON gt.\"Id\" = pg.\"ProdGTId\" ")
                       : QStringLiteral("LEFT JOIN \"Product\" pr ON 0 LEFT JOIN \"ProdGrp\" pg ON 0 LEFT JOIN \"ProdGT\" gt ON 0 ")) +
-        (aAsk.Address ? QStringLiteral("LEFT JOIN \"Address\" ad ON ad.\"Id\" = e.\"AddressIdBi\" ") : QStringLiteral("LEFT JOIN \"Address\" ad ON 0 ")) +
-        QStringLiteral("WHERE m.\"Id\" IN ") + ClientsDashKeyList(ids) + QStringLiteral(" ORDER BY m.\"Id\"");
-    TServerStore::TQuery q(c.Store, sql);
+        (aAsk.Address ? QStringLiteral("LEFT JOIN \"Address\" ad ON ad.\"Id\" = e.\"AddressIdBi\" ") : QStringLiteral("LEFT JOIN \"Address\" ad ON 0 "));
+    // The members in scope, as the facts were read; those not kept are skipped.
+    QVariantList scopeValues;
+    const QString scope = MSF::ScopeCondition(aAsk.Scope, scopeValues);
+    TServerStore::TQuery q(c.Store, sql + (scope.isEmpty() ? QString() : QStringLiteral("WHERE ") + scope) + QStringLiteral(" ORDER BY m.\"Id\""),
+                           scopeValues);
     while (q.Next()) {
         const auto found = picked.constFind(q.Int(0));
         if (found == picked.cend()) continue;
