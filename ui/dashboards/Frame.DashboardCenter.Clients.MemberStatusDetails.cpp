@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -392,6 +393,14 @@ QList<TSendRecipient> TFrameDashboardCenterClientsMemberStatusDetails::Recipient
     for (const TMemberStatusRegistrationView* r : FVM->Selected())
         if (auto s = RecipientOf(*r, aMailingType)) out << *s;
     return out;
+}
+
+void TFrameDashboardCenterClientsMemberStatusDetails::resizeEvent(QResizeEvent* aEvent) {
+    TDashboardListFrame::resizeEvent(aEvent);
+    // The dialogs' rows in a column of their own in the middle of the layer.
+    const int side = qMax(12, (width() - 640) / 2);
+    for (QFrame* layer : {rcStaffChange, rcTag, rcChangeStatus})
+        if (layer) layer->layout()->setContentsMargins(side, 48, side, 8);
 }
 
 // ---------------------------------------------------------------- the menu

@@ -84,6 +84,7 @@ protected:
     std::optional<TSendRecipient> RecipientOf(const TDBObject& aRow, int aMailingType) const override;
     QList<TSendRecipient> RecipientsOf(int aMailingType) const override;
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+    void resizeEvent(QResizeEvent* aEvent) override;
 
 private:
     void SeedPickers();
