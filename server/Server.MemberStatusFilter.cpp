@@ -131,6 +131,51 @@ TDateTime TMemberFacts::RegistrationSince(const TDateTime& aAt) const {
     return History.at(i).Start;
 }
 
+qsizetype RowPeriod(qint64 aFilter, const TMemberFacts& f, const TQuestion& q) {
+    using F = TMembersStatusFilter;
+    const QList<TPeriod>& h = f.History;
+    auto lastWhere = [&](auto aTest) {
+        qsizetype found = -1;
+        for (qsizetype i = 0; i < h.size(); ++i)
+            if (aTest(i)) found = i;
+        return found;
+    };
+    auto reRegistration = [&](qsizetype i) {
+        return i > 0 && h.at(i).State == kActive && h.at(i - 1).State == kCancelled && h.at(i).Start <= q.Now && MsfWithin(h.at(i).Start, q);
+    };
+    auto firstActive = [&]() -> qsizetype {
+        for (qsizetype i = 0; i < h.size(); ++i)
+            if (h.at(i).State == kActive) return i;
+        return -1;
+    };
+    switch (F(aFilter)) {
+    case F::msfFirstRegistration: return firstActive();
+    case F::msfRegistration: return lastWhere(reRegistration);
+    case F::msfFirstRegistrationAndRegistration: {
+        const qsizetype re = lastWhere(reRegistration);
+        return re >= 0 ? re : firstActive();
+    }
+    case F::msfAllCanceledMembers:
+        return lastWhere([&](qsizetype i) { return h.at(i).State == kCancelled && h.at(i).Start <= q.Now && MsfWithin(h.at(i).Start, q); });
+    case F::msfStandByRegistration:
+        return lastWhere([&](qsizetype i) {
+            const TPeriod& p = h.at(i);
+            return p.State == kSuspended && !p.End.IsZero() && p.End <= q.Now && MsfWithin(p.End, q);
+        });
+    case F::msfAllActiveMembers:
+    case F::msfAllStandbyMembers: return q.Start > q.Now ? -1 : MsfInEffect(h, std::min(q.End, q.Now));
+    case F::msfAllCanceledMembersSince:
+    case F::msfAllActiveMembersSince:
+    case F::msfAllStandbyMembersSince: return MsfInEffect(h, q.Now);
+    default: {
+        // The rules about the active members now: the registration in effect.
+        qsizetype i = MsfInEffect(h, q.Now);
+        while (i > 0 && h.at(i - 1).State != kCancelled) --i;
+        return i;
+    }
+    }
+}
+
 TRule RuleOf(TMembersStatusFilter aFilter) { return RuleOf(qint64(aFilter)); }
 
 TRule RuleOf(qint64 aFilter) {
@@ -213,11 +258,12 @@ QList<TMemberFacts> ReadFacts(TServerStore& aStore, const TMemberScope& aScope, 
         q.finish();
     };
     if (aNeeds & NeedHistory) {
-        each(QStringLiteral("SELECT \"MemberId\", \"MemberStatusId\", \"StartStatus\", COALESCE(\"EndStatus\", 0) FROM \"MbrStat\" "
-                            "WHERE \"MemberId\" IN (") +
+        each(QStringLiteral("SELECT \"MemberId\", \"MemberStatusId\", \"StartStatus\", COALESCE(\"EndStatus\", 0), COALESCE(\"StatusRId\", 0), "
+                            "COALESCE(\"UserXId\", 0), COALESCE(\"MemberRegistrationId\", 0) FROM \"MbrStat\" WHERE \"MemberId\" IN (") +
                  members + QStringLiteral(") ORDER BY \"MemberId\", \"StartStatus\", \"Id\""),
              scopeValues, [](TMemberFacts& f, const QSqlQuery& q) {
-                 f.History << TPeriod{q.value(1).toInt(), TDateTime::FromMs(q.value(2).toLongLong()), TDateTime::FromMs(q.value(3).toLongLong())};
+                 f.History << TPeriod{q.value(1).toInt(), TDateTime::FromMs(q.value(2).toLongLong()), TDateTime::FromMs(q.value(3).toLongLong()),
+                                      q.value(4).toLongLong(), q.value(5).toLongLong(), q.value(6).toInt()};
              });
     }
     // A member without history has been in its state since it was created.

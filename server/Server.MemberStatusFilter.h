@@ -34,6 +34,9 @@ struct TPeriod {
     int State = 0;
     TDateTime Start;
     TDateTime End;  // zero: open
+    qint64 StatusRId = 0;     // the reason: leading source, cancellation or suspension
+    qint64 UserXId = 0;       // who recorded it
+    int Registration = 0;     // TMemberRegistration
 };
 
 struct TMemberFacts {
@@ -67,6 +70,10 @@ struct TQuestion {
 };
 
 using TRule = bool (*)(const TMemberFacts&, const TQuestion&);
+// The history period a counted member's row describes under a filter (the
+// registration, cancellation or suspension the rule found; the one in effect
+// for the rules about now): its index, -1 when none.
+qsizetype RowPeriod(qint64 aFilter, const TMemberFacts& aFacts, const TQuestion& aQuestion);
 // The rule of a filter value; null for a value that has none.
 TRule RuleOf(TMembersStatusFilter aFilter);
 TRule RuleOf(qint64 aFilter);

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 
 class TServerStore;
@@ -50,5 +51,10 @@ TOutcome NewMemberPlan(TCallContext& c, qint64 aMember, qint64 aPlan, const QDat
 // Cancels a member plan; its unpaid quotas from aFrom go (all of them for a
 // zero date).
 TOutcome CancelMemberPlan(TCallContext& c, qint64 aEntPro, TDateTime aFrom);
+// The unpaid quotas of aOwner (a condition over the quota q, with its
+// values) from a day on (0: every one, past ones too) go: deleted, or
+// cancelled where a document, a direct debit or a payment link names them.
+// How many went.
+int DropPendingQuotas(TCallContext& c, const QString& aOwner, const QVariantList& aOwnerValues, TDateTime aFrom);
 
 }  // namespace ServerPerPay

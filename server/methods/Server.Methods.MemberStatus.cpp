@@ -8,9 +8,11 @@
 #include "Server.Generic.h"
 #include "Server.AreaKit.h"
 #include "Server.Methods.h"
+#include "Server.PerPayRules.h"
 #include "Server.Store.h"
 
 #include "DB.Schema.h"
+#include "DB.SchemaEnum.h"
 #include "Sys.Response.Test.h"
 
 #include <QSqlQuery>
@@ -145,30 +147,85 @@ void EnsureHistory(TCallContext& c, qint64 aMemberId, THistory& aHistory, const 
 // Cancel(member, date, reason): date 0 cancels today, with every pending fee;
 // a future date schedules the cancellation. A scheduled cancellation is
 // replaced by the new one.
-QByteArray MemberCancel(TCallContext& c) {
-    const qint64 id = c.Arg(0).Int;
-    if (const QString why = CheckMember(c, id, c.Arg(2).Int); !why.isEmpty()) return Answer(false, id, why);
+struct TCancelled {
+    bool Success = false;
+    QString Message;
+};
+
+TCancelled CancelOne(TCallContext& c, qint64 id, const TDateTime& aDate, qint64 aReason) {
+    if (const QString why = CheckMember(c, id, aReason); !why.isEmpty()) return {false, why};
     const TDateTime today = Today(c);
     THistory h = ReadHistory(c.Store, id, today);
-    if (h.CurrentState() == kStateCancelled) return Answer(false, id, QStringLiteral("O cliente já se encontra cancelado."));
-    if (h.CurrentState() == kStateSuspended)
-        return Answer(false, id, QStringLiteral("O cliente está suspenso. Para cancelar a inscrição, anule a suspensão."));
+    if (h.CurrentState() == kStateCancelled) return {false, QStringLiteral("O cliente já se encontra cancelado.")};
+    if (h.CurrentState() == kStateSuspended) return {false, QStringLiteral("O cliente está suspenso. Para cancelar a inscrição, anule a suspensão.")};
     if (h.ScheduledState() == kStateSuspended)
-        return Answer(false, id,
-                      QStringLiteral("O cliente tem uma suspensão agendada. Para cancelar a inscrição, anule o agendamento da suspensão."));
-    const TDateTime day = c.Arg(1).Dt.IsZero() ? today : c.Arg(1).Dt.DatePart();
+        return {false, QStringLiteral("O cliente tem uma suspensão agendada. Para cancelar a inscrição, anule o agendamento da suspensão.")};
+    const TDateTime day = aDate.IsZero() ? today : aDate.DatePart();
     if (h.ScheduledState() == kStateCancelled && h.Last() && h.Last()->State == kStateCancelled) {
         DropLast(c.Store, h);
         h = ReadHistory(c.Store, id, today);
     }
-    if (const QString why = CheckStart(h, day); !why.isEmpty()) return Answer(false, id, why);
+    if (const QString why = CheckStart(h, day); !why.isEmpty()) return {false, why};
     EnsureHistory(c, id, h, day, today);
     if (const TPeriod* last = h.Last()) SetEnd(c.Store, last->Id, day.Ms());
-    AddPeriod(c, id, kStateCancelled, TMemberRegistration::mrRenew, day, {}, c.Arg(2).Int);
+    AddPeriod(c, id, kStateCancelled, TMemberRegistration::mrRenew, day, {}, aReason);
     StoreCurrentState(c, id, today);
-    return Answer(true, id,
-                  day > today ? QStringLiteral("Cancelamento agendado para %1.").arg(DayText(day))
-                              : QStringLiteral("Inscrição cancelada a partir de %1.").arg(DayText(day)));
+    return {true, day > today ? QStringLiteral("Cancelamento agendado para %1.").arg(DayText(day))
+                              : QStringLiteral("Inscrição cancelada a partir de %1.").arg(DayText(day))};
+}
+
+QByteArray MemberCancel(TCallContext& c) {
+    const qint64 id = c.Arg(0).Int;
+    const TCancelled r = CancelOne(c, id, c.Arg(1).Dt, c.Arg(2).Int);
+    return Answer(r.Success, id, r.Message);
+}
+
+// BatchCancel(members, date, reason): each member cancelled as Cancel does,
+// its plans cancelled with their pending quotas from the date (date 0:
+// today, and every pending quota, past ones too). The reason must be a
+// cancellation reason; a member of a club the caller may not open refuses
+// the whole batch. One member's refusal is told and the others go on.
+QByteArray MemberBatchCancel(TCallContext& c) {
+    const QList<qint64> members = ArgDistinctIds(c.Arg(0));
+    if (members.isEmpty()) return Refused(QStringLiteral("Selecione pelo menos um cliente."));
+    const qint64 reason = c.Arg(2).Int;
+    {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"MemberStatusReasonId\" FROM \"StatusR\" WHERE \"Id\" = ?"), {reason});
+        if (reason <= 0) return Refused(QStringLiteral("Insira o motivo de cancelamento."));
+        if (!q.Next() || q.Int(0) != int(TMemberStatusReason::msrCancelationReason))
+            return Refused(QStringLiteral("O motivo escolhido não é um motivo de cancelamento."));
+    }
+    for (qint64 id : members) {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT COALESCE(e.\"ClubId\", 0) FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE m.\"Id\" = ?"),
+                               {id});
+        if (!q.Next()) return Refused(QStringLiteral("O cliente %1 não existe.").arg(id), id);
+        if (q.Int(0) > 0 && !ServerPerPay::CallerMayActOnClub(c, q.Int(0))) return Refused(S(ServerPerPay::kNoClubPermission), id);
+    }
+    const TDateTime from = c.Arg(1).Dt.IsZero() ? TDateTime() : c.Arg(1).Dt.DatePart();
+    int done = 0, quotas = 0;
+    QStringList refused;
+    for (qint64 id : members) {
+        const TCancelled r = CancelOne(c, id, from, reason);
+        if (!r.Success) {
+            refused << r.Message;
+            continue;
+        }
+        ++done;
+        // Its plans end with the registration; then the quotas of no plan.
+        for (qint64 plan : AllKeys(c.Store, QStringLiteral("SELECT \"Id\" FROM \"Ent_Pro\" WHERE \"MemberId\" = ? AND COALESCE(\"Canceled\", 0) = 0"), {id})) {
+            const int before = int(FirstKey(c.Store, QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"PPStateId\" = ?"),
+                                            {plan, int(TPPState::ppsUnpaid)}));
+            if (ServerPerPay::CancelMemberPlan(c, plan, from).Success)
+                quotas += before - int(FirstKey(c.Store, QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" WHERE \"Ent_ProId\" = ? AND \"PPStateId\" = ?"),
+                                                {plan, int(TPPState::ppsUnpaid)}));
+        }
+        quotas += ServerPerPay::DropPendingQuotas(c, QStringLiteral("COALESCE(q.\"MemberId\", q.\"EntityId\") = ?"), {id}, from);
+    }
+    refused.removeDuplicates();
+    QString text = done == 1 ? QStringLiteral("Foi cancelada 1 inscrição") : QStringLiteral("Foram canceladas %1 inscrições").arg(done);
+    text += quotas == 1 ? QStringLiteral(" e eliminada 1 quota pendente.") : QStringLiteral(" e eliminadas %1 quotas pendentes.").arg(quotas);
+    if (!refused.isEmpty()) text += QLatin1Char('\n') + refused.join(QLatin1Char('\n'));
+    return ResponseRecord(done > 0, TSysCRUDOperation::PUpdated, 0, text);
 }
 
 // Undoes the last cancellation, in effect or scheduled.
@@ -262,6 +319,7 @@ QByteArray MemberRemoveStandBy(TCallContext& c) {
 VANTOR_SERVER_METHODS(MemberStatus) {
     using A = TAccessRule;
     aMethods.Write("TSMMember.Cancel", A::Screen(kEditMembers), &MemberCancel);
+    aMethods.Write("TSMMember.BatchCancel", A::Screen(53), &MemberBatchCancel);
     aMethods.Write("TSMMember.RevertCancel", A::Screen(kEditMembers), &MemberRevertCancel);
     aMethods.Write("TSMMember.Enable", A::Screen(kEditMembers), &MemberEnable);
     aMethods.Write("TSMMember.StandBy", A::Screen(kEditMembers), &MemberStandBy);

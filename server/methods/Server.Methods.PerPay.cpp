@@ -611,20 +611,7 @@ ServerPerPay::TOutcome CancelStoredEntPro(TCallContext& c, qint64 aId, TDateTime
     if (!e.Found) return {false, aId, QStringLiteral("O plano do cliente já não existe.")};
     if (e.Canceled) return {false, e.Id, QStringLiteral("O plano já está cancelado.")};
     const TDateTime from = aFrom.DatePart();
-    const QList<TQuotaRow> pending =
-        from.IsZero() ? QuotasWhere(c.Store, QStringLiteral("q.\"Ent_ProId\" = ? AND q.\"PPStateId\" = ?"), {e.Id, kPpUnpaid})
-                      : QuotasWhere(c.Store, QStringLiteral("q.\"Ent_ProId\" = ? AND q.\"PPStateId\" = ? AND q.\"BeginDate\" >= ?"),
-                                    {e.Id, kPpUnpaid, from.Ms()});
-    for (const TQuotaRow& q : pending) {
-        if (FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"ItemPP\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0 ||
-            FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"DebItmD\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0 ||
-            FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"MBPayIt\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0) {
-            c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = ? WHERE \"Id\" = ?"), {kPpCancel, q.Id}).finish();
-            TouchQuota(c, q.Id);
-        } else {
-            c.Store.Delete(TPerPay::StaticMeta, q.Id);
-        }
-    }
+    const int dropped = ServerPerPay::DropPendingQuotas(c, QStringLiteral("q.\"Ent_ProId\" = ?"), {e.Id}, from);
     const TDateTime now = NowOf(c.Store);
     c.Store
         .Run(QStringLiteral("UPDATE \"Ent_Pro\" SET \"Canceled\" = 1, \"CanceledIn\" = ?, \"CanceledIn2\" = ?, \"UserXIdCa\" = ?, "
@@ -632,8 +619,7 @@ ServerPerPay::TOutcome CancelStoredEntPro(TCallContext& c, qint64 aId, TDateTime
              {(from.IsZero() ? now.DatePart() : from).Ms(), now.Ms(), PerPayUser(c) > 0 ? QVariant(PerPayUser(c)) : QVariant(), now.Ms(), e.Id})
         .finish();
     return {true, e.Id,
-            pending.size() == 1 ? QStringLiteral("Foi eliminada 1 quota pendente.")
-                                : QStringLiteral("Foram eliminadas %1 quotas pendentes.").arg(pending.size())};
+            dropped == 1 ? QStringLiteral("Foi eliminada 1 quota pendente.") : QStringLiteral("Foram eliminadas %1 quotas pendentes.").arg(dropped)};
 }
 
 QByteArray EntProExcludeDirectDebit(TCallContext& c) {
@@ -892,6 +878,27 @@ QString DiscountPercentage(TCallContext& c, qint64 aQuotaId, double aPercent) {
 TOutcome NewMemberPlan(TCallContext& c, qint64 aMember, qint64 aPlan, const QDate& aStart) { return LaunchNewEntPro(c, aMember, aPlan, aStart, 0); }
 
 TOutcome CancelMemberPlan(TCallContext& c, qint64 aEntPro, TDateTime aFrom) { return CancelStoredEntPro(c, aEntPro, aFrom); }
+
+int DropPendingQuotas(TCallContext& c, const QString& aOwner, const QVariantList& aOwnerValues, TDateTime aFrom) {
+    const TDateTime from = aFrom.DatePart();
+    QVariantList values = aOwnerValues;
+    values << kPpUnpaid;
+    if (!from.IsZero()) values << from.Ms();
+    const QList<TQuotaRow> pending = QuotasWhere(
+        c.Store, aOwner + QStringLiteral(" AND q.\"PPStateId\" = ?") + (from.IsZero() ? QString() : QStringLiteral(" AND q.\"BeginDate\" >= ?")), values);
+    for (const TQuotaRow& q : pending) {
+        // A quota a document, a direct debit or a payment link names is kept, cancelled.
+        if (FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"ItemPP\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0 ||
+            FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"DebItmD\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0 ||
+            FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"MBPayIt\" WHERE \"PerPayId\" = ? LIMIT 1"), {q.Id}) > 0) {
+            c.Store.Run(QStringLiteral("UPDATE \"PerPay\" SET \"PPStateId\" = ? WHERE \"Id\" = ?"), {kPpCancel, q.Id}).finish();
+            TouchQuota(c, q.Id);
+        } else {
+            c.Store.Delete(TPerPay::StaticMeta, q.Id);
+        }
+    }
+    return int(pending.size());
+}
 
 }  // namespace ServerPerPay
 

@@ -418,7 +418,7 @@ QString CallerDeniedClubs(TCallContext& c) {
 // Each distinct member of the list gets the professional: refused as a
 // whole for an empty list, no or an unknown professional, a row that is no
 // member, or a member of a club the caller may not work on.
-QByteArray SetStaffOnMembers(TCallContext& c, const TWalletSpec& aSpec) {
+QByteArray SetStaffOnMembers(TCallContext& c, const TWalletSpec& aSpec, const char* aTable = "Member") {
     const QList<qint64> members = ArgDistinctIds(c.Arg(0));
     if (members.isEmpty()) return Refused(QStringLiteral("Selecione pelo menos um cliente."));
     const qint64 staff = c.Arg(1).Int;
@@ -438,7 +438,8 @@ QByteArray SetStaffOnMembers(TCallContext& c, const TWalletSpec& aSpec) {
         }
     }
     if (found != members.size()) return Refused(QStringLiteral("Um dos clientes escolhidos não existe."));
-    c.Store.Run(QStringLiteral("UPDATE \"Member\" SET %1 = ? WHERE \"Id\" IN ").arg(WalletQuoted(aSpec.StaffColumn)) + keys, {staff}).finish();
+    c.Store.Run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"Id\" IN ").arg(WalletQuoted(aTable), WalletQuoted(aSpec.StaffColumn)) + keys, {staff})
+        .finish();
     QString staffName;
     {
         TServerStore::TQuery n(c.Store, QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {staff});
@@ -447,8 +448,30 @@ QByteArray SetStaffOnMembers(TCallContext& c, const TWalletSpec& aSpec) {
     return ResponseRecord(true, TSysCRUDOperation::PUpdated, staff, QString::fromUtf8(aSpec.Done).arg(members.size()).arg(staffName));
 }
 
-QByteArray SetTrainerOnMember(TCallContext& c) { return SetStaffOnMembers(c, kTrainerWallet); }
-QByteArray SetNutrioOnMember(TCallContext& c) { return SetStaffOnMembers(c, kNutrioWallet); }
+// The members-by-status list hands members over with its own permission
+// (912); the wallets with theirs.
+constexpr quint16 kStaffOnMembersFromList = 912;
+void RequireListOrWallet(TCallContext& c, quint16 aWallet) {
+    try {
+        RequireScreen(c, kStaffOnMembersFromList);
+    } catch (const EServerReply&) {
+        RequireScreen(c, aWallet);
+    }
+}
+
+QByteArray SetTrainerOnMember(TCallContext& c) {
+    RequireListOrWallet(c, 702);
+    return SetStaffOnMembers(c, kTrainerWallet);
+}
+QByteArray SetNutrioOnMember(TCallContext& c) {
+    RequireListOrWallet(c, 751);
+    return SetStaffOnMembers(c, kNutrioWallet);
+}
+
+// A salesman is the customer record's: same rules, no wallet of its own.
+const TWalletSpec kSaleManAssign{"SaleManId", "TSaleMan", {}, {}, false, nullptr, nullptr, "Não foi escolhido nenhum colaborador.",
+                                 "O comercial não existe.", "%1 cliente(s) associado(s) ao comercial %2."};
+QByteArray SetSaleManOnMember(TCallContext& c) { return SetStaffOnMembers(c, kSaleManAssign, "Custom"); }
 
 }  // namespace
 
@@ -461,8 +484,9 @@ VANTOR_SERVER_METHODS(StaffWallets) {
     aMethods.Write("TSMManager.SaveUpdate", A::Screen(401), &ManagerSaveUpdate);
     aMethods.Read("TSMTrainerMemberWallet.GetTrainerMemberWallet", A::Screen(700), &TrainerWalletPage);
     aMethods.Read("TSMTrainerMemberWallet.GetCountTrainerMemberWallet", A::Screen(700), &TrainerWalletCount);
-    aMethods.Write("TSMTrainerMemberWallet.SetTrainerOnMember", A::Screen(702), &SetTrainerOnMember);
+    aMethods.Write("TSMTrainerMemberWallet.SetTrainerOnMember", A::BackOffice(), &SetTrainerOnMember);
     aMethods.Read("TSMNutrioMemberWallet.GetNutrioMemberWallet", A::Screen(750), &NutrioWalletPage);
     aMethods.Read("TSMNutrioMemberWallet.GetCountNutrioMemberWallet", A::Screen(750), &NutrioWalletCount);
-    aMethods.Write("TSMNutrioMemberWallet.SetNutrioOnMember", A::Screen(751), &SetNutrioOnMember);
+    aMethods.Write("TSMNutrioMemberWallet.SetNutrioOnMember", A::BackOffice(), &SetNutrioOnMember);
+    aMethods.Write("TSMSaleManMemberWallet.SetSaleManOnMember", A::Screen(kStaffOnMembersFromList), &SetSaleManOnMember);
 }

@@ -3,7 +3,10 @@
 // re-registrations, suspensions with their ends, cancellations, some on the
 // first or last day of a month), effective entries that make live members,
 // sleepers and low users, unpaid quotas of one to five months, ages and
-// genders across the groups and last NPS answers of every level.
+// genders across the groups and last NPS answers of every level. Their
+// status rows carry reasons of the three kinds; some have an address, a
+// card, a preferred plan, a salesman or a nutritionist (the members-by-status
+// list's columns and groupings).
 
 #include "DB.Schema.h"
 #include "Server.AreaKit.h"
@@ -107,6 +110,15 @@ VANTOR_SERVER_SEED(ClientsDashboard) {
     const qint64 question = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"SurQues\" ORDER BY \"Id\" LIMIT 1"));
     const qint64 trainer = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = ?"), {S("Bruno Treinador")});
     if (club <= 0 || !model) return;
+    // Reasons by kind (leading source, cancellation, suspension), as the members' seed made them.
+    QList<qint64> reasons[3];
+    for (int k = 0; k < 3; ++k)
+        reasons[k] = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"StatusR\" WHERE \"MemberStatusReasonId\" = ? ORDER BY \"Id\""), {k});
+    const QList<qint64> plans = AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"PerProd\" ORDER BY \"Id\" LIMIT 4"));
+    const qint64 saleman = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"EntityTypeId\" = 4 ORDER BY \"Id\""));
+    const qint64 nutrio = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"EntityTypeId\" = 6 ORDER BY \"Id\""));
+    static const char* const streets[][3] = {{"Rua Augusta, 10", "1100-053", "Lisboa"}, {"Avenida da Boavista, 200", "4100-119", "Porto"},
+                                             {"Rua Ferreira Borges, 5", "3000-179", "Coimbra"}, {"Largo do Município, 1", "2710-437", "Sintra"}};
 
     static const char* const names[] = {"Alves", "Barros", "Correia", "Duarte", "Esteves", "Faria", "Gomes", "Henriques",
                                         "Jesus", "Lopes", "Matos", "Nunes", "Oliveira", "Pires", "Quintas", "Rocha"};
@@ -138,7 +150,27 @@ VANTOR_SERVER_SEED(ClientsDashboard) {
         if (i % 4 == 0) m->SetTagNames(QStringLiteral("#OURO;"));
         else if (i % 4 == 1) m->SetTagNames(QStringLiteral("#MANHA;#NOVO;"));
         if (i % 5 == 0 && trainer > 0) m->SetTrainerId(Ref<TTrainer>(arena, trainer));
+        if (i % 3 == 1 && saleman > 0) m->SetSaleManId(Ref<TSaleMan>(arena, saleman));
+        if (i % 7 == 2 && nutrio > 0) m->SetNutrioId(Ref<TNutrio>(arena, nutrio));
+        if (!plans.isEmpty() && i % 5 != 4) m->SetPerProdIdA(Ref<TPerProd>(arena, plans.at(i % plans.size())));
+        if (i % 3 == 0) {
+            auto* address = arena.Make<TAddress>();
+            address->SetAddressDetail(S(streets[i % 4][0]));
+            address->SetPostalCode(S(streets[i % 4][1]));
+            address->SetCity(S(streets[i % 4][2]));
+            address->SetRecVersion(now);
+            m->SetAddressIdBi(address);
+        }
         Saved(aStore, m);
+        if (i % 10 == 0) {
+            auto* card = arena.Make<TIdent>();
+            card->SetCardNumber(QStringLiteral("CD9%1").arg(i + 1, 5, 10, QLatin1Char('0')));
+            card->SetCheckFingerPrint(0);
+            card->SetSponsor(0);
+            card->SetEntityId(Ref<TEntity>(arena, m->Id()));
+            card->SetRecVersion(now);
+            aStore.Save(card);
+        }
 
         for (const TClientsSeedPeriod& p : history) {
             auto* row = arena.Make<TMbrStat>();
@@ -148,6 +180,10 @@ VANTOR_SERVER_SEED(ClientsDashboard) {
             row->SetMemberRegistrationId(int(p.Kind));
             row->SetCreated(TDateTime::FromDate(std::min(p.Start, today)));
             row->SetMemberId(m);
+            // Joins carry a leading source, cancellations and suspensions their reason; every fourth row none.
+            const int kind = p.State == MemberStatusFilter::kCancelled ? 1 : p.State == MemberStatusFilter::kSuspended ? 2 : 0;
+            const bool join = kind != 0 || p.Kind == TMemberRegistration::mrNew || i % 2 == 0;
+            if (join && i % 4 != 3 && !reasons[kind].isEmpty()) row->SetStatusRId(Ref<TStatusR>(arena, reasons[kind].at(i % reasons[kind].size())));
             aStore.Save(row);
         }
 

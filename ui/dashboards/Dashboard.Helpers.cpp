@@ -1,6 +1,11 @@
 #include "Dashboard.Helpers.h"
 
+#include "Grid.View.h"
 #include "ViewModel.DashboardList.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
 
 #include <cstdlib>
 
@@ -42,6 +47,27 @@ bool DayReached(const TDateTime& aDay, const TDateTime& aToday) { return !aDay.I
 
 QString Overdue(const QString& aText) {
     return QStringLiteral("<font color=\"%1\">%2</font>").arg(OverdueColor, aText.toHtmlEscaped());
+}
+
+void InstallMemberStatusPictures() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    const struct {
+        const char* Name;
+        QColor Fill;
+    } dots[] = {{"mstPaid", QColor(0x00, 0xBA, 0xAD)}, {"mstStandBy", QColor(0xFF, 0xC3, 0x00)}, {"mstCanceled", QColor(0x1D, 0x1C, 0x1D)}};
+    for (const auto& d : dots) {
+        QImage image(14, 14, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(d.Fill);
+        painter.drawEllipse(QRectF(1, 1, 12, 12));
+        painter.end();
+        TDataGrid::SetPicture(QLatin1String(d.Name), image);
+    }
 }
 
 }  // namespace DashboardHelpers

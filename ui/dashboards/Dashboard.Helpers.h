@@ -32,5 +32,8 @@ inline const QString OverdueColor = QStringLiteral("#C70039");
 QString MemberCodeLink(qint64 aId, const QString& aCode);
 // The member's state as a picture and its name (1, 3, 4); empty otherwise.
 QString MemberStatusTag(int aStatus);
+// The grid's pictures MemberStatusTag names (a dot in the state's colour),
+// installed once for every grid (QtGui).
+void InstallMemberStatusPictures();
 
 }  // namespace DashboardHelpers

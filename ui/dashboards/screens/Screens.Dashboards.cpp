@@ -9,6 +9,7 @@
 
 #include "Dashboard.TabMakers.h"
 #include "Frame.DashboardCenter.Clients.h"
+#include "Frame.DashboardCenter.Clients.MemberStatusDetails.h"
 #include "Frame.DashboardCenter.PerPay.h"
 #include "Frame.DashboardCenter.PerPayDetail.h"
 #include "Frame.DashboardCenter.SalesV2.h"
@@ -136,3 +137,10 @@ VANTOR_SCREEN(
         return new TFrameDashboardCenterPerPayDetail(h.Container, h.FrameShortcut, a.Params(), h.CreditsShortcut);
     },
     [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameDashboardCenterPerPayDetail&>(f).RefreshFrame(a.Params()); })
+
+// "Clientes por Estado": the list behind every figure of the clients tab.
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterClientsMemberStatusDetails"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameDashboardCenterClientsMemberStatusDetails(h.Container, h.FrameShortcut, a.Params(), h.CreditsShortcut);
+    })
