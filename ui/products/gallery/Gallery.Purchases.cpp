@@ -12,6 +12,7 @@
 #include "Frame.Supplie.CRUD.h"
 #include "Frame.SupplieDoc.CRUD.h"
 #include "Frame.SupplieDoc.Search.h"
+#include "Gallery.Screens.h"
 #include "Gallery.h"
 #include "Grid.View.h"
 #include "Screen.Factory.h"
@@ -72,7 +73,10 @@ TPurchasesGalleryDocs PurchasesGalleryFind() {
     TPurchasesGalleryDocs found;
     TViewModelSupplieDocSearch vm;
     bool done = false;
-    const TDateTime now = TDateTime::FromQDateTime(QDateTime::currentDateTime());
+    // The seed's day, not today's: the demo's documents lie around it.
+    GalleryScreens::SeedClock();
+    const TDateTime now = TDateTime::Now();
+    TDateTime::SetClock({});
     vm.SearchDocumen(now.AddDays(-400), now.AddDays(1), false, [&done](bool, const QString&) { done = true; });
     TGallery::Settle([&done] { return done; }, 20000);
     for (const TDocumen* d : vm.DocumenList()) {
@@ -203,7 +207,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("products-supplierdoc-nosettings"),
 VANTOR_GALLERY_SHOT(QStringLiteral("products-supplierdocs-loaded"), [](TGalleryContext& c) { return PurchasesGalleryList(c); },
                     &PurchasesGalleryIdle, [](QWidget* w) {
                         auto* f = AsList(w);
-                        f->deBeginDate()->setDate(QDate::currentDate().addMonths(-13));
+                        f->deBeginDate()->setDate(QDate(2026, 1, 5).addMonths(-13));
                         f->Refresh();
                         PurchasesGallerySettle();
                     })
