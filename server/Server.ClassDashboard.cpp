@@ -167,7 +167,7 @@ QList<TOccurrence> Occurrences(TServerStore& aStore, const TFilter& aFilter) {
         o.End = c.End;
         o.ClassX = modalities.value(c.ClassXId);
         o.Trainer = trainers.value(c.TrainerId);
-        o.Schedule = QStringLiteral("%1 - %2").arg(ClassDashTime(c.Start), ClassDashTime(c.End));
+        o.Schedule = QStringLiteral("%1-%2").arg(ClassDashTime(c.Start), ClassDashTime(c.End));
         o.Places = c.Availability;
         o.Substituted = c.Substituted;
         if (c.DaiClaId > 0) {

@@ -90,7 +90,7 @@ TFrameDashboardCenterGroupClasses::TFrameDashboardCenterGroupClasses(QWidget* aO
     for (int kind : kGroupClassesTileOrder) {
         auto* tile = new TFrameGroupClassesHeaderResumeDashboard(body, FShowFrameGroupClassesDailyClassesPresencesDashBoard, FShowFrameNotifyDashboard,
                                                                  FFrameFilterParamsGlobal, nullptr, kind);
-        tile->setFixedHeight(70);
+        tile->setMinimumHeight(70);
         tiles->addWidget(tile, 1);
         FTiles << tile;
     }
@@ -104,6 +104,7 @@ TFrameDashboardCenterGroupClasses::TFrameDashboardCenterGroupClasses(QWidget* aO
     head->addWidget(GroupClassesTabLabel(body, "lblOccupationBy", QStringLiteral("Ocupação por")));
     MakePicker(TGroupClassesTabVM::pkSelectView, body, "ffrmSmallSearchSelectView", QStringLiteral("TSelectViewDashboardGroupClasses"),
                QStringLiteral("Description"), QString(), true, -9999997);
+    FPickers[TGroupClassesTabVM::pkSelectView].Button->setMaximumWidth(220);
     head->addWidget(FPickers[TGroupClassesTabVM::pkSelectView].Button);
     FSchedules = new QToolButton(body);
     FSchedules->setObjectName(QStringLiteral("btnSchedules"));

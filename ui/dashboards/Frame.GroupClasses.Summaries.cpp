@@ -104,12 +104,12 @@ TFrameGroupClassesModalitySummaryDashboard::TFrameGroupClassesModalitySummaryDas
                                                                                        TGroupClassesOpen aShowFrameScheduleClassesDashBoard,
                                                                                        const TFrameFilterParams&)
     : TFrameGroupClassesSummaryBase(aParent, "frmGroupClassesModalitySummaryDashboard", QStringLiteral("ChrtModalityDashboard"),
-                                    new TViewModelGroupClassesModalitySummaryDashboard, QStringLiteral("AvgOccupationCalc"),
+                                    new TViewModelGroupClassesModalitySummaryDashboard, QStringLiteral("ClassXDescription"),
                                     std::move(aShowFrameScheduleClassesDashBoard)) {}
 
 TFrameGroupClassesTrainersSummaryDashboard::TFrameGroupClassesTrainersSummaryDashboard(QWidget* aParent,
                                                                                        TGroupClassesOpen aShowFrameScheduleClassesDashBoard,
                                                                                        const TFrameFilterParams&)
     : TFrameGroupClassesSummaryBase(aParent, "frmGroupClassesTrainersSummaryDashboard", QStringLiteral("ChrtTrainersDashboard"),
-                                    new TViewModelGroupClassesTrainersSummaryDashboard, QStringLiteral("TotalValue"),
+                                    new TViewModelGroupClassesTrainersSummaryDashboard, QStringLiteral("TrainerLink"),
                                     std::move(aShowFrameScheduleClassesDashBoard)) {}

@@ -28,14 +28,14 @@ QList<TGridField> DailyFields() {
                     TGridFieldKind::Number);
     cost.Format = DailyMoneyFormat();
     QList<TGridField> f{{QStringLiteral("SchDescription"), QStringLiteral("Horário"), 100, kDailyLeft, TGridFieldKind::Html},
-                        {QStringLiteral("ClassStart"), QStringLiteral("Data"), 160, kDailyLeft, TGridFieldKind::Date},
+                        {QStringLiteral("ClassStart"), QStringLiteral("Data"), 100, kDailyLeft, TGridFieldKind::Date},
                         {QStringLiteral("ClassXDescription"), QStringLiteral("Modalidade"), 128, kDailyLeft},
                         {QStringLiteral("TrainerName"), QStringLiteral("Professor"), 128, kDailyLeft},
-                        {QStringLiteral("SubstitutionCalc"), QStringLiteral("Substituição"), 48, kDailyLeft},
-                        {QStringLiteral("PercOfMales"), QStringLiteral("Masculinos (%)"), 96, kDailyRight, TGridFieldKind::Number},
-                        {QStringLiteral("PercOfFemales"), QStringLiteral("Femininos (%)"), 96, kDailyRight, TGridFieldKind::Number},
-                        {QStringLiteral("PresencesCount"), QStringLiteral("Participações"), 96, kDailyRight, TGridFieldKind::Integer},
-                        {QStringLiteral("Availability"), QStringLiteral("Lotação"), 96, kDailyRight, TGridFieldKind::Integer},
+                        {QStringLiteral("SubstitutionCalc"), QStringLiteral("Substituição"), 108, kDailyLeft},
+                        {QStringLiteral("PercOfMales"), QStringLiteral("Masculinos (%)"), 90, kDailyRight, TGridFieldKind::Number},
+                        {QStringLiteral("PercOfFemales"), QStringLiteral("Femininos (%)"), 90, kDailyRight, TGridFieldKind::Number},
+                        {QStringLiteral("PresencesCount"), QStringLiteral("Participações"), 110, kDailyRight, TGridFieldKind::Integer},
+                        {QStringLiteral("Availability"), QStringLiteral("Lotação"), 80, kDailyRight, TGridFieldKind::Integer},
                         {QStringLiteral("TotalScoreAverageDesc"), QStringLiteral("Avaliação"), 88, kDailyRight, TGridFieldKind::Html},
                         {QStringLiteral("TotalScoreCountDesc"), QStringLiteral("Nº Avaliações"), 88, kDailyRight},
                         {QStringLiteral("OccupationPercCalc"), QStringLiteral("Ocupação (%)"), 110, kDailyRight, TGridFieldKind::Html},
@@ -45,7 +45,7 @@ QList<TGridField> DailyFields() {
 
 QList<TGridField> DailySummaryFields() {
     auto field = [](const char* aName, const QString& aLabel, TGridFieldKind aKind, const QString& aFormat = QString()) {
-        TGridField f(QString::fromLatin1(aName), aLabel, 180, kDailyRight, aKind);
+        TGridField f(QString::fromLatin1(aName), aLabel, 165, kDailyRight, aKind);
         f.Format = aFormat;
         return f;
     };

@@ -59,13 +59,14 @@ QString SummaryTrainerName(const TDBObject& aRow) { return static_cast<const TTr
 
 // The columns both summaries show after the name (and the trainers' cost).
 QList<TGridField> SummaryFigureFields() {
-    return {{QStringLiteral("AvgOccupationCalc"), QStringLiteral("Ocupação (%)"), 230, kSummaryRight, TGridFieldKind::Html},
+    // Narrower than the old screen's 230: the columns share the tab's width.
+    return {{QStringLiteral("AvgOccupationCalc"), QStringLiteral("Ocupação (%)"), 140, kSummaryRight, TGridFieldKind::Html},
             {QStringLiteral("TotalScoreAverageDesc"), QStringLiteral("Avaliação"), 88, kSummaryRight, TGridFieldKind::Html},
             {QStringLiteral("TotalScoreCountDesc"), QStringLiteral("Nº Avaliações"), 88, kSummaryRight},
-            {QStringLiteral("CountClasses"), QStringLiteral("Aulas"), 230, kSummaryRight, TGridFieldKind::Integer},
-            {QStringLiteral("CountPresences"), QStringLiteral("Participações"), 230, kSummaryRight, TGridFieldKind::Integer},
-            {QStringLiteral("CountMales"), QStringLiteral("Masculinos"), 230, kSummaryRight, TGridFieldKind::Integer},
-            {QStringLiteral("CountFemales"), QStringLiteral("Femininos"), 230, kSummaryRight, TGridFieldKind::Integer}};
+            {QStringLiteral("CountClasses"), QStringLiteral("Aulas"), 130, kSummaryRight, TGridFieldKind::Integer},
+            {QStringLiteral("CountPresences"), QStringLiteral("Participações"), 130, kSummaryRight, TGridFieldKind::Integer},
+            {QStringLiteral("CountMales"), QStringLiteral("Masculinos"), 130, kSummaryRight, TGridFieldKind::Integer},
+            {QStringLiteral("CountFemales"), QStringLiteral("Femininos"), 130, kSummaryRight, TGridFieldKind::Integer}};
 }
 
 // The cells of those columns, from the first figure field on.
@@ -91,7 +92,7 @@ QList<TGridField> ModalitySummaryFields() {
 
 QList<TGridField> TrainersSummaryFields() {
     QList<TGridField> f{{QStringLiteral("TrainerLink"), QStringLiteral("Professor"), 230, kSummaryLeft, TGridFieldKind::Html}};
-    TGridField cost(QStringLiteral("TotalValue"), QStringLiteral("Custo (€)"), 230, kSummaryRight, TGridFieldKind::Number);
+    TGridField cost(QStringLiteral("TotalValue"), QStringLiteral("Custo (€)"), 130, kSummaryRight, TGridFieldKind::Number);
     cost.Format = QStringLiteral("#,##0.00");
     f << cost << SummaryFigureFields();
     return f;

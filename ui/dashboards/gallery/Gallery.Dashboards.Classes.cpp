@@ -6,6 +6,7 @@
 #include "Frame.DashboardCenter.GroupClasses.h"
 #include "Frame.DashboardCenter.h"
 #include "Frame.GroupClasses.DailyClasses.DashBoard.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Gallery.Screens.h"
 #include "Gallery.h"
 #include "DB.Schema.Views.h"
