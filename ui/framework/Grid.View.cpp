@@ -1,5 +1,7 @@
 #include "Grid.View.h"
 
+#include <algorithm>
+
 #include "Frame.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -336,6 +338,19 @@ void TGridHeader::paintSection(QPainter* aPainter, const QRect& aRect, int aLogi
     QRect textRect = aRect.adjusted(kPadding, 0, -kPadding, 0);
     const bool sorted = isSortIndicatorShown() && sortIndicatorSection() == aLogicalIndex;
     if (sorted) textRect.adjust(0, 0, -14, 0);
+    // A summary caption whose longest word is wider than its column takes a smaller type first.
+    if (summary) {
+        int longest = 0;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longest = std::max(longest, QFontMetrics(f).horizontalAdvance(word));
+        while (longest > textRect.width() && f.pixelSize() > 12) {
+            f.setPixelSize(f.pixelSize() - 1);
+            longest = 0;
+            for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                longest = std::max(longest, QFontMetrics(f).horizontalAdvance(word));
+        }
+        aPainter->setFont(f);
+    }
     // A caption wider than its column takes a second line before it is cut.
     const QFontMetrics metrics(f);
     if (metrics.horizontalAdvance(text) > textRect.width() && text.contains(QLatin1Char(' ')))

@@ -117,7 +117,7 @@ void TDashboardListViewModel::SetEntityBinding(const QString& aName, const TDBOb
 void TDashboardListViewModel::Load(TQuery aQuery, std::function<void()> aDone, std::function<void(const QString&)> aFailed,
                                    std::function<void()> aFinally) {
     // The job sorts as the list is sorted now: a copy of the column's rule.
-    const TDashboardSortColumn* column = SortColumn(FSortField);
+    const TDashboardSortColumn* column = FSortLoads ? SortColumn(FSortField) : nullptr;
     std::optional<TDashboardSortColumn> sort;
     if (column) sort = *column;
     const bool descending = FSortDescending;
@@ -163,6 +163,12 @@ bool TDashboardListViewModel::IsLoading() const {
 void TDashboardListViewModel::SortRows(QList<TDBObject*>& aRows) const {
     const TDashboardSortColumn* column = SortColumn(FSortField);
     if (column) DashboardSortList(aRows, *column, FSortDescending);
+}
+
+void TDashboardListViewModel::SetServerOrder(const QString& aField, bool aDescending) {
+    FSortLoads = false;
+    FSortField = aField;
+    FSortDescending = aDescending;
 }
 
 void TDashboardListViewModel::SetSortTable(QList<TDashboardSortColumn> aColumns) { FSortColumns = std::move(aColumns); }

@@ -156,6 +156,9 @@ public:
     // again in every case.
     bool SortByColumn(const QString& aField);
     QString SortField() const { return FSortField; }
+    // Lists whose loads keep the server's order: the column they count as
+    // sorted by before any click (a click on it flips the order).
+    void SetServerOrder(const QString& aField, bool aDescending);
     bool SortDescending() const { return FSortDescending; }
 
     // --- Ticks ------------------------------------------------------------------
@@ -185,5 +188,6 @@ private:
     QList<TDashboardSortColumn> FSortColumns;
     QString FSortField;
     bool FSortDescending = false;
+    bool FSortLoads = true;
     bool FAllSelected = false;
 };

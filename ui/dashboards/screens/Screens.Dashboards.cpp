@@ -10,6 +10,8 @@
 #include "Dashboard.TabMakers.h"
 #include "Frame.DashboardCenter.Clients.h"
 #include "Frame.DashboardCenter.Clients.MemberStatusDetails.h"
+#include "Frame.DashboardCenter.GroupClasses.h"
+#include "Frame.GroupClasses.DailyClasses.DashBoard.h"
 #include "Frame.DashboardCenter.PerPay.h"
 #include "Frame.DashboardCenter.PerPayDetail.h"
 #include "Frame.DashboardCenter.SalesV2.h"
@@ -61,6 +63,19 @@ const bool gDashboardsInstalled = [] {
         if (cb && cb->ShowFrameDashboardCenterClientsQuotasDetails)
             open = [cb](const TFrameFilterParams& p) { cb->ShowFrameDashboardCenterClientsQuotasDetails(p); };
         return new TFrameDashboardCenterPerPay(c.Parent, open);
+    });
+    // "Aulas / Reservas": the tiles open the bookings analysis and the member
+    // notes, "..." the schedules, a summary's row the per-class analysis.
+    TDashboardTabMakers::Install(TTabsDashboardCenter::tdGroupClasses, [](const TDashboardTabContext& c) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = c.Host.DashboardCenter;
+        auto call = [cb](TDashboardCenterCallbacks::TParams TDashboardCenterCallbacks::*aWhich) -> TGroupClassesTabOpen {
+            if (!cb || !((*cb).*aWhich)) return {};
+            return [cb, aWhich](const TFrameFilterParams& p) { ((*cb).*aWhich)(p); };
+        };
+        return new TFrameDashboardCenterGroupClasses(c.Parent, call(&TDashboardCenterCallbacks::ShowFrameGroupClassesScheduleSummaryDashboard),
+                                                     call(&TDashboardCenterCallbacks::ShowFrameGrouClassesaDailyClassesDashBoard),
+                                                     call(&TDashboardCenterCallbacks::ShowFrameGroupClassesDailyClassesPresencesDashBoard),
+                                                     call(&TDashboardCenterCallbacks::ShowFrameNotifyDashboard));
     });
     return true;
 }();
@@ -144,3 +159,15 @@ VANTOR_SCREEN(
     [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
         return new TFrameDashboardCenterClientsMemberStatusDetails(h.Container, h.FrameShortcut, a.Params(), h.CreditsShortcut);
     })
+
+// "Análise por Aulas": a schedule's link opens the bookings of that class.
+VANTOR_SCREEN(
+    QStringLiteral("TFrameGroupClassesDailyClassesDashBoard"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = h.DashboardCenter;
+        TFrameGroupClassesDailyClassesDashBoard::TOpen bookings;
+        if (cb && cb->ShowFrameGroupClassesDailyClassesPresencesDashBoard)
+            bookings = [cb](const TFrameFilterParams& p) { cb->ShowFrameGroupClassesDailyClassesPresencesDashBoard(p); };
+        return new TFrameGroupClassesDailyClassesDashBoard(h.Container, a.Params(), std::move(bookings), h.FrameShortcut);
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameGroupClassesDailyClassesDashBoard&>(f).RestoreFiltersAndRefreshFrame(a.Params()); })
