@@ -407,9 +407,11 @@ TEST_F(MessageCenter, EachListHandsItsTickedRowsForEachType) {
     ClickTab(*f, TFrameMessageCenter::tbProspec);
     ClickTab(*f, TFrameMessageCenter::tbBirthday);
     TFrameMessageCenterBirthdayMember* b = f->frmBithdayMember;
-    // A whole (less than a) year of birthdays.
-    b->deStartDate->setDate(QDate::currentDate());
-    b->deEndDate->setDate(QDate::currentDate().addDays(360));
+    // A whole (less than a) year of birthdays from the seed's day, whose
+    // week holds this area's own members (not from today: the rows would
+    // move with the calendar).
+    b->deStartDate->setDate(QDate(2026, 1, 5));
+    b->deEndDate->setDate(QDate(2026, 1, 5).addDays(360));
     b->mtvFilter->btnResults()->click();
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
     struct TList {
