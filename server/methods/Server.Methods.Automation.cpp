@@ -128,6 +128,8 @@ void AutomationDeleteAction(TServerStore& aStore, qint64 aAction) {
         q.finish();
     }
     aStore.Run(QStringLiteral("DELETE FROM \"CronActTemplat\" WHERE \"CronActId\" = ?"), {aAction}).finish();
+    // The link is let go first: the action's cascade would take a template it only points at.
+    aStore.Run(QStringLiteral("UPDATE \"CronAct\" SET \"TemplatId\" = NULL WHERE \"Id\" = ?"), {aAction}).finish();
     aStore.Run(QStringLiteral("DELETE FROM \"CronAct\" WHERE \"Id\" = ?"), {aAction}).finish();
     // Its own template goes with it, unless another action came to use it.
     if (owned > 0 && FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"CronAct\" WHERE \"TemplatId\" = ?"), {owned}) == 0)

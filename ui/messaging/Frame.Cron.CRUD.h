@@ -9,6 +9,7 @@
 // an action's content read only.
 
 #include "Frame.h"
+#include "Frame.MyDialog.h"
 #include "iView.Refresh.h"
 
 #include <QPointer>
@@ -22,7 +23,6 @@ class QSpinBox;
 class QStackedWidget;
 class QToolButton;
 class TDataGrid;
-class TFrameMyDialog;
 class TFrameSearchWithButtonAndPopup;
 class TFrameSmallSearchForPopup;
 class TOverlayPopup;

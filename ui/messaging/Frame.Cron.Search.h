@@ -6,6 +6,7 @@
 // "Editáveis pelo utilizador" chooses which automations it lists.
 
 #include "Frame.h"
+#include "Frame.MyDialog.h"
 
 #include <QPointer>
 
@@ -18,7 +19,6 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class TDataGrid;
-class TFrameMyDialog;
 class TViewModelCronSearch;
 class TViewModelCronSearchV2;
 class iDestroyFrame;

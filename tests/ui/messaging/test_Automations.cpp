@@ -17,6 +17,7 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Grid.View.h"
 #include "MailingDecor.h"
+#include "Messaging.PlaceholderMenu.h"
 #include "Server.Automation.h"
 #include "Server.Messaging.h"
 #include "Server.Service.h"
@@ -32,6 +33,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -334,12 +336,12 @@ TEST_F(AutomationScreens, WizardAddsAnSmsThatTheClockRunsAndTheSenderDelivers) {
     // Typed text keeps to the SMS set; a placeholder goes in at the caret.
     w->mmSmsMessage->clear();
     w->mmSmsMessage->setFocus();
-    QTest::keyClicks(w->mmSmsMessage, QStringLiteral("Parabéns "));
-    EXPECT_EQ(w->mmSmsMessage->toPlainText(), QStringLiteral("Parabens "));
+    w->mmSmsMessage->insertPlainText(QStringLiteral("Parabens, celebração "));
+    EXPECT_EQ(w->mmSmsMessage->toPlainText(), QStringLiteral("Parabens, celebracao "));
     w->btnPlaceHoldersAdd->click();
     ASSERT_NE(w->PlaceholderMenu()->ItemAction(QStringLiteral("Primeiro nome")), nullptr);
     w->PlaceholderMenu()->ItemAction(QStringLiteral("Primeiro nome"))->trigger();
-    EXPECT_EQ(w->mmSmsMessage->toPlainText(), QStringLiteral("Parabens {{Entity.FirstName}}"));
+    EXPECT_EQ(w->mmSmsMessage->toPlainText(), QStringLiteral("Parabens, celebracao {{Entity.FirstName}}"));
     w->btnCostInfo->click();
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
     EXPECT_TRUE(w->CostPopup()->IsOpen());
@@ -357,7 +359,7 @@ TEST_F(AutomationScreens, WizardAddsAnSmsThatTheClockRunsAndTheSenderDelivers) {
     const TDateTime nine = TDateTime::EncodeDateTime(2026, 1, 5, 9, 0, 10);
     auto smsOf = [&] {
         return Count(QStringLiteral("SELECT MAX(s.\"Id\") FROM \"Sms\" s JOIN \"Mailing\" m ON m.\"Id\" = s.\"Id\" WHERE m.\"EntityId\" = ? AND s.\"SmsMessage2\" = ?"),
-                     {member, QStringLiteral("Parabens Alice")});
+                     {member, QStringLiteral("Parabens, celebracao Alice")});
     };
     const qint64 before = smsOf();
     TAutomationPass made;
@@ -390,7 +392,7 @@ TEST_F(AutomationScreens, WizardAddsAnSmsThatTheClockRunsAndTheSenderDelivers) {
     EXPECT_TRUE(w->gplCronActEdit->isVisible());
     EXPECT_FALSE(w->lytFooter->isVisible());
     EXPECT_FALSE(w->tbcCronAct->isEnabled());
-    EXPECT_EQ(w->mmSmsMessage->toPlainText(), QStringLiteral("Parabens {{Entity.FirstName}}"));
+    EXPECT_EQ(w->mmSmsMessage->toPlainText(), QStringLiteral("Parabens, celebracao {{Entity.FirstName}}"));
     EXPECT_EQ(w->lblSMSEditNote->text(), TViewModelCronCRUDV2::ReadOnlyNote);
     w->btnCronActCancel->click();
     EXPECT_FALSE(w->gplCronActEdit->isVisible());
