@@ -67,7 +67,7 @@ void CronCrudBroadcast() { BroadcastRefreshGenericSearch(TSearchType::Cron, 0, Q
 // ---------------------------------------------------------------- shared part
 
 TFrameCronCRUDBase::TFrameCronCRUDBase(QWidget* aOwner, TViewModelCronCRUDBase* aVM, int aPanelWidth, int aPanelHeight,
-                                       const QString& aPanelTitle)
+                                       const QString& aPanelTitle, const QString& aStretchField)
     : TfrFrame(aOwner), FVMBase(aVM) {
     CronPictures::Install();
     FVMBase->setParent(this);
@@ -88,6 +88,7 @@ TFrameCronCRUDBase::TFrameCronCRUDBase(QWidget* aOwner, TViewModelCronCRUDBase* 
     grdCronActList = new TDataGrid(this);
     grdCronActList->setObjectName(QStringLiteral("grdCronActList"));
     grdCronActList->SetGridModel(FVMBase->Rows());
+    grdCronActList->SetStretchField(aStretchField);
     ConfigGrid(grdCronActList);
     grdCronActList->setEnabled(false);
     grdCronActList->SetRowStyle([](int, int aField, TGridCellStyle& aStyle) {
@@ -216,7 +217,7 @@ void TFrameCronCRUDBase::resizeEvent(QResizeEvent* aEvent) {
 // ---------------------------------------------------------------- first version
 
 TFrameCronCRUD::TFrameCronCRUD(QWidget* aOwner, qint64 aCronID)
-    : TFrameCronCRUDBase(aOwner, new TViewModelCronCRUD(), 500, 300, TViewModelCronCRUD::PanelTitle),
+    : TFrameCronCRUDBase(aOwner, new TViewModelCronCRUD(), 500, 300, TViewModelCronCRUD::PanelTitle, QStringLiteral("TemplateDescription")),
       FVM(nullptr) {
     FVM = findChild<TViewModelCronCRUD*>();
     auto* g = new QGridLayout(PanelBody());
@@ -305,7 +306,8 @@ const QString& TFrameCronCRUDV2::CostPopupHtml() {
 }
 
 TFrameCronCRUDV2::TFrameCronCRUDV2(QWidget* aOwner, qint64 aCronID, TFrameShortcutCredits aFrameShortcutCredits)
-    : TFrameCronCRUDBase(aOwner, new TViewModelCronCRUDV2(), 650, 470, TViewModelCronCRUDV2::AddPanelTitle),
+    : TFrameCronCRUDBase(aOwner, new TViewModelCronCRUDV2(), 650, 470, TViewModelCronCRUDV2::AddPanelTitle,
+                         QStringLiteral("TemplatTypeStaffDesc")),
       FVM(nullptr),
       FFrameShortcutCredits(std::move(aFrameShortcutCredits)) {
     FVM = findChild<TViewModelCronCRUDV2*>();

@@ -53,7 +53,9 @@ signals:
     void SaveFinished();
 
 protected:
-    TFrameCronCRUDBase(QWidget* aOwner, TViewModelCronCRUDBase* aVM, int aPanelWidth, int aPanelHeight, const QString& aPanelTitle);
+    // aStretchField: the grid's column that takes the free width.
+    TFrameCronCRUDBase(QWidget* aOwner, TViewModelCronCRUDBase* aVM, int aPanelWidth, int aPanelHeight, const QString& aPanelTitle,
+                       const QString& aStretchField);
     // Where a version puts its panel's rows.
     QWidget* PanelBody() const { return FPanelBody; }
     void ShowPanel();
