@@ -6,6 +6,7 @@
 #include "Frame.RecordPicker.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
+#include "Frame.TeSMS.h"
 #include "Grid.View.h"
 #include "Messaging.PlaceholderMenu.h"
 #include "SmallSearch.Load.h"
@@ -14,6 +15,7 @@
 #include "Ui.Style.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Cron.CRUD.h"
+#include "ViewModel.TeSMS.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -295,15 +297,8 @@ void TFrameCronCRUD::SearchObject(TSearchedObject& aObject) {
 
 // ---------------------------------------------------------------- wizard
 
-const QString& TFrameCronCRUDV2::CostPopupHtml() {
-    static const QString k = QStringLiteral(
-        "<div>O custo do envio apresentado é sempre aproximado pois existem variáveis como <b>Campos Personalizados</b> que podem "
-        "fazer variar o número de caracteres da mensagem.<br><span> </span><br>De modo a evitar custos acrescidos e desnecessários, a "
-        "composição da mensagem obedece à codificação <b>GSM-7BIT</b> onde <b>não são permitidos</b> alguns caracteres.<br><span> "
-        "</span><br>Alguns dos mais comuns são: á ã ó õ ô ç<br><span> </span><br>Correspondência entre SMS/Créditos:<br>Envios "
-        "Nacionais (PT): 1 SMS = 1 Crédito (até 160 caracteres)<br>Envios Internacionais: 1 SMS = 4 Créditos</div>");
-    return k;
-}
+// The templates' SMS editor's popup text: one text for both.
+const QString& TFrameCronCRUDV2::CostPopupHtml() { return TFrameTeSmsV2::CostPopupHtml(); }
 
 TFrameCronCRUDV2::TFrameCronCRUDV2(QWidget* aOwner, qint64 aCronID, TFrameShortcutCredits aFrameShortcutCredits)
     : TFrameCronCRUDBase(aOwner, new TViewModelCronCRUDV2(), 650, 470, TViewModelCronCRUDV2::AddPanelTitle,
@@ -322,29 +317,21 @@ TFrameCronCRUDV2::TFrameCronCRUDV2(QWidget* aOwner, qint64 aCronID, TFrameShortc
     });
     connect(FVM, &TViewModelCronCRUDV2::CreditsReady, this, [this](const QString& aText) { rcCreditValueSMS->setText(aText); });
     connect(FVM, &TViewModelCronCRUDV2::CreditsFinished, this, [this] { rcCreditValueSMS->setEnabled(true); });
-    connect(btnCostInfo, &QPushButton::clicked, this, [this] {
-        lblCharsValue->setText(QStringLiteral("..."));
-        lblSegmentsValue->setText(QStringLiteral("..."));
-        lblTotalValue->setText(QStringLiteral("..."));
-        lblCostValue->setText(QStringLiteral("... créditos"));
+    auto showCost = [this](const TSmsCostLabels& aLabels) {
+        lblCharsValue->setText(aLabels.Characters);
+        lblSegmentsValue->setText(aLabels.Segments);
+        lblTotalValue->setText(aLabels.Total);
+        lblCostValue->setText(aLabels.Cost);
+    };
+    connect(btnCostInfo, &QPushButton::clicked, this, [this, showCost] {
+        showCost(TViewModelTeSMS::PendingCostLabels());
         StartCursor();
         FVM->CheckCost(mmSmsMessage->toPlainText());
     });
-    connect(FVM, &TViewModelCronCRUDV2::CostReady, this, [this](bool aOk, int aChars, int aTotal, int aSegments) {
+    connect(FVM, &TViewModelCronCRUDV2::CostReady, this, [this, showCost](const TSmsCostInfo& aInfo) {
         StopCursor();
-        if (aOk) {
-            const QString segments = QString::number(aSegments);
-            lblCharsValue->setText(QStringLiteral("%1 de %2").arg(aChars).arg(aTotal));
-            lblSegmentsValue->setText(segments);
-            lblTotalValue->setText(segments);
-            lblCostValue->setText(segments + QStringLiteral(" créditos"));
-        } else {
-            // The popup opens all the same, so that the failure is seen.
-            lblCharsValue->setText(QStringLiteral("Serviço indisponível"));
-            lblSegmentsValue->clear();
-            lblTotalValue->clear();
-            lblCostValue->clear();
-        }
+        showCost(TViewModelTeSMS::CostLabels(aInfo));
+        // The popup opens with a failed count too, so that "Serviço indisponível" is seen.
         pppSMSCostInfo->Open();
     });
     Load(aCronID);

@@ -7,7 +7,6 @@
 #include "Sys.Exceptions.h"
 #include "SysMisc.h"
 
-#include <array>
 #include <utility>
 
 // ---------------------------------------------------------------- texts
@@ -481,8 +480,7 @@ void TViewModelCronCRUDV2::CheckCost(const QString& aText) {
         [aText] {
             qint32 chars = 0, total = 0, segments = 0;
             TSMSClientSystem().SmsCharCounter(aText, chars, total, segments);
-            return std::array<int, 3>{chars, total, segments};
+            return TSmsCostInfo{true, chars, total, segments};
         },
-        [this](std::array<int, 3>&& a) { emit CostReady(true, a[0], a[1], a[2]); },
-        [this](const QString&) { emit CostReady(false, 0, 0, 0); });
+        [this](TSmsCostInfo&& aInfo) { emit CostReady(aInfo); }, [this](const QString&) { emit CostReady(TSmsCostInfo{}); });
 }

@@ -9,6 +9,7 @@
 #include "Enum.Translator.h"
 #include "Grid.Model.h"
 #include "ViewModel.Base.h"
+#include "ViewModel.TeSMS.h"
 
 #include <QString>
 
@@ -185,7 +186,7 @@ signals:
     void CreditsReady(const QString& aText);
     void CreditsFinished();
     // Ok false: the counter failed.
-    void CostReady(bool aOk, int aCharacters, int aCharactersTotal, int aSegments);
+    void CostReady(const TSmsCostInfo& aInfo);
 
 private:
     TEnumForBinding FCronActionEnum;
