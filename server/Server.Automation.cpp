@@ -244,7 +244,7 @@ struct TAutoRun {
     TDateTime RefDay;
     TDateTime Now;
     TAutomationPass& Pass;
-    std::unique_ptr<TServerStore::TInserter> SmsInserter, PushInserter;
+    std::unique_ptr<TServerStore::TInserter> SmsInserter, PushInserter, TaskInserter;
     QHash<qint64, QString> Clubs;
 
     void Sms(const TTeSms& aTemplat, qint64 aMember, const TAutoMember& m) {
@@ -327,7 +327,8 @@ struct TAutoRun {
         t->SetClubId(Ref<TClub>(arena, m.Club));
         if (const TEventTp* category = aTemplat.EventTpId(); category && category->Id() > 0)
             t->SetEventTpId(Ref<TEventTp>(arena, category->Id()));
-        TServerStore::TInserter(Store, TTaskX::StaticMeta).Insert(t);
+        if (!TaskInserter) TaskInserter = std::make_unique<TServerStore::TInserter>(Store, TTaskX::StaticMeta);
+        TaskInserter->Insert(t);
         ++Pass.Tasks;
     }
 
@@ -489,7 +490,7 @@ TAutomationPass TAutomationRunner::RunOne(TServerStore& aStore, const TServerOpt
     const TDateTime now = NowOf(aStore);
     const TDateTime day = (aRefDate.Ms() == 0 ? now : aRefDate).DatePart();
     const TDateTime last = AutoLastRun(aStore, aCronId);
-    TAutoRun run{aStore, aOptions, crons.first(), day, now, pass, {}, {}, {}};
+    TAutoRun run{aStore, aOptions, crons.first(), day, now, pass, {}, {}, {}, {}};
     // New members since the last run, or of the reference day at the first.
     run.Run(last.Ms() != 0 ? last : day);
     return pass;
@@ -516,7 +517,7 @@ TAutomationPass TAutomationRunner::RunPass(TServerStore& aStore, const TServerOp
                                  (last.Ms() == 0 || AutoMinute(last) != AutoMinute(now));
             const bool dataDue = AutoHasData(cron.Enabled);
             if (timeDue || dataDue) {
-                TAutoRun run{aStore, aOptions, cron, now.DatePart(), now, pass, {}, {}, {}};
+                TAutoRun run{aStore, aOptions, cron, now.DatePart(), now, pass, {}, {}, {}, {}};
                 run.Run(last.Ms() != 0 ? last : now.DatePart());
             }
             aStore.Commit();

@@ -166,6 +166,21 @@ TEST_F(ServerAutomation, EachTriggerFindsItsMembersOnItsDayOnly) {
     });
     EXPECT_TRUE(since.contains(fresh));
     EXPECT_FALSE(after.contains(fresh));
+    // Unpaid quotas: each one found has a due quota left open; before any quota nobody.
+    QList<qint64> unpaid, early;
+    Server().RunOnServer([&](TVantorService& s) {
+        unpaid = TAutomationRunner::Recipients(s.Store(), int(TTriggerXId::tiMembersUnpaidPerPay), day, day, DemoSeedTime());
+        const TDateTime before = TDateTime::EncodeDateTime(2000, 1, 3);
+        early = TAutomationRunner::Recipients(s.Store(), int(TTriggerXId::tiMembersUnpaidPerPay), before, before, before.AddHours(9));
+    });
+    ASSERT_FALSE(unpaid.isEmpty());
+    EXPECT_TRUE(early.isEmpty());
+    for (qint64 m : unpaid.mid(0, 20))
+        EXPECT_GT(Count(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" p WHERE COALESCE(p.\"MemberId\", p.\"EntityId\") = ? "
+                                       "AND p.\"PPStateId\" = 0 AND p.\"BeginDate\" <= ?"),
+                        {m, DemoSeedTime().Ms()}),
+                  0)
+            << m;
     // Triggers the stand-in does not select for.
     Server().RunOnServer([&](TVantorService& s) {
         EXPECT_TRUE(TAutomationRunner::Recipients(s.Store(), int(TTriggerXId::tiUpdateCancellationRisk), day, day, day).isEmpty());
