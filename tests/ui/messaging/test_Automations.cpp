@@ -399,6 +399,28 @@ TEST_F(AutomationScreens, WizardAddsAnSmsThatTheClockRunsAndTheSenderDelivers) {
     EXPECT_FALSE(w->gplCronActEdit->isVisible());
 }
 
+TEST_F(AutomationScreens, AFailedCostCheckOpensThePopupSayingSo) {
+    const qint64 cron = NewCron(TTriggerXId::tiBirthday, QStringLiteral("Custo (teste)"));
+    TFrameCronCRUDV2* w = OpenWizard(cron);
+    ASSERT_NE(w, nullptr);
+    w->btnAdd->click();
+    Choose(*w, 1, "SMS", "TCronAction");
+    // "Seguinte" changes the page at once, without a job.
+    w->btnNext->click();
+    EXPECT_EQ(w->Page(), 2);
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    w->mmSmsMessage->setPlainText(QStringLiteral("Ola"));
+    Gateway.SetRawAnswer(QStringLiteral("SmsCharCounter"), 200, FakeUsenditServer::Fault(QStringLiteral("indisponivel")));
+    w->btnCostInfo->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    Gateway.ClearRawAnswers();
+    EXPECT_TRUE(w->CostPopup()->IsOpen());
+    EXPECT_EQ(w->lblCharsValue->text(), QStringLiteral("Serviço indisponível"));
+    w->btnBack->click();
+    EXPECT_EQ(w->Page(), 1);
+    EXPECT_EQ(w->mmSmsMessage->toPlainText(), QStringLiteral("Ola")) << "what was typed stays until the next Seguinte";
+}
+
 TEST_F(AutomationScreens, WizardTaskForTheTrainerAndARefusedAddLeavesNothing) {
     const qint64 cron = NewCron(TTriggerXId::tiAbsent14Days, QStringLiteral("Ausentes (teste)"));
     TFrameCronCRUDV2* w = OpenWizard(cron);
