@@ -86,9 +86,9 @@ qint64 SentMailRecipient(TServerStore& aStore, const TOutboxMail& aMail) {
     return single(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ? COLLATE NOCASE AND \"EntityId\" IS NOT NULL LIMIT 2"));
 }
 
-void KeepSentMail(TCallContext& c, const TOutboxMail& aMail) {
+void KeepSentMail(TServerStore& aStore, qint64 aUserX, const TOutboxMail& aMail) {
     if (aMail.To.startsWith(QLatin1String("sms:"))) return;
-    const TDateTime now = TDateTime::FromMs(c.Store.Now().Ms() / 1000 * 1000);
+    const TDateTime now = TDateTime::FromMs(aStore.Now().Ms() / 1000 * 1000);
     TObjectArena arena;
     auto* mail = arena.Make<TEmail>();
     mail->SetId(0);
@@ -110,9 +110,9 @@ void KeepSentMail(TCallContext& c, const TOutboxMail& aMail) {
         if (aId > 0) aRecord->SetId(aId);
         return aId > 0 ? aRecord : nullptr;
     };
-    mail->SetEntityId(link(arena.Make<TEntity>(), SentMailRecipient(c.Store, aMail)));
-    if (c.Session) mail->SetUserXId(link(arena.Make<TUserX>(), c.Session->UserXId));
-    TServerStore::TInserter(c.Store, TEmail::StaticMeta).Insert(mail);
+    mail->SetEntityId(link(arena.Make<TEntity>(), SentMailRecipient(aStore, aMail)));
+    if (aUserX > 0) mail->SetUserXId(link(arena.Make<TUserX>(), aUserX));
+    TServerStore::TInserter(aStore, TEmail::StaticMeta).Insert(mail);
 }
 
 }  // namespace
@@ -127,8 +127,12 @@ void ForgetKeptMail(TServerStore& aStore, const QStringList& aEmails, const QLis
 }
 
 void SendOutboxMail(TCallContext& c, const TOutboxMail& aMail) {
+    SendOutboxMail(c.Store, c.Service.Options(), aMail, c.Session ? c.Session->UserXId : 0);
+}
+
+void SendOutboxMail(TServerStore& aStore, const TServerOptions& aOptions, const TOutboxMail& aMail, qint64 aUserX) {
     const QString failed = QStringLiteral("Não foi possível enviar o email.");
-    const QString folder = OutboxFolder(c.Service.Options());
+    const QString folder = OutboxFolder(aOptions);
     if (folder.isEmpty()) throw EServerReply(500, failed);
     QFile f(QDir(folder).filePath(OutboxFileName(QString(), QStringLiteral(".eml"))));
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
@@ -149,5 +153,5 @@ void SendOutboxMail(TCallContext& c, const TOutboxMail& aMail) {
         text += "--" + boundary + "--\r\n";
     }
     if (f.write(text) != text.size()) throw EServerReply(500, failed);
-    KeepSentMail(c, aMail);
+    KeepSentMail(aStore, aUserX, aMail);
 }

@@ -39,6 +39,8 @@ struct TOutboxMail {
 // so nothing typed can add a header. The mail is also kept as a sent
 // TEmail (the message history lists it); an "sms:" address is no e-mail.
 void SendOutboxMail(TCallContext& c, const TOutboxMail& aMail);
+// The same outside a call (the server's own runs): kept as sent by aUserX (0: nobody).
+void SendOutboxMail(TServerStore& aStore, const TServerOptions& aOptions, const TOutboxMail& aMail, qint64 aUserX = 0);
 
 // The kept copies of the mail to these people or addresses lose their
 // address, subject and body (a person's data anonymised).

@@ -1,6 +1,7 @@
 // vantor-server: the local stand-in of the application server and the report server.
 
 #include "Server.Http.h"
+#include "Server.Automation.h"
 #include "Server.Messaging.h"
 #include "Server.Store.h"
 #include "Server.Options.h"
@@ -81,6 +82,8 @@ int main(int argc, char* argv[]) {
             try {
                 TServerStore store(options.Database, TServerStore::TOpen::Worker);
                 TMessageSender::RunPass(store, options);
+                // The automations after the sender: what a run makes goes at the next pass.
+                TAutomationRunner::RunPass(store, options);
             } catch (const std::exception& e) {
                 QTextStream(stderr) << "vantor-server: sender: " << e.what() << "\n";
             }

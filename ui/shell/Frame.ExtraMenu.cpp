@@ -280,7 +280,7 @@ const QList<TExtraMenuItem>& TFrameExtraMenu::Items() {
         table(support, "Empresa", "TCompany", TSearchType::ClubAndCompany);
         table(support, "Setores", "TDocSct", TSearchType::DocSettDocSct);
         table(support, "Zonas", "TAccZone", TSearchType::OtherAdvanced);
-        open(support, "Automatismos", [] { return TShellOpeners::CronSearch(); });
+        open(support, "Automatismos", [] { return TShellOpeners::CronSearchV1(); });
         open(support, "Modelos", [] { return TShellOpeners::TemplatSearch(); });
         table(support, "Contas banco", "TAccBank", TSearchType::Other);
         table(support, "Contas caixa", "TAccCash", TSearchType::Other);

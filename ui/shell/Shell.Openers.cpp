@@ -544,6 +544,21 @@ TScreenRequest CronEditor(qint64 aCronId) {
     return r;
 }
 
+// The first versions: the support page's list, and its editor always in a new tab.
+TScreenRequest CronSearchV1() {
+    return asking(1050, list(QStringLiteral("TFrameCronSearch"), QStringLiteral("Automatismos"), 61, QStringLiteral("TCron"),
+                             TSearchType::Cron));
+}
+
+TScreenRequest CronEditorV1(qint64 aCronId) {
+    TScreenRequest r = request(QStringLiteral("TFrameCronCRUD"), QStringLiteral("Automatismo"), 2);
+    r.Permission = 1050;
+    r.RecordId = aCronId;
+    r.Reuse = TScreenReuse::None;
+    r.Args.Set(QStringLiteral("CronId"), aCronId);
+    return r;
+}
+
 TScreenRequest TemplatSearch() {
     return asking(815, request(QStringLiteral("TFrameTemplat"), QStringLiteral("Modelos"), 3));
 }
@@ -1423,6 +1438,8 @@ QList<TOpenerSample> Catalogue() {
     add("ShowFrameULoginSearch", {ShowFrameULoginSearch(p, s("Registo de sessões "), kAll, QString())});
     add("CronSearch", {CronSearch()});
     add("CronEditor", {CronEditor(0)});
+    add("CronSearchV1", {CronSearchV1()});
+    add("CronEditorV1", {CronEditorV1(0)});
     add("TemplatSearch", {TemplatSearch()});
     add("TagSearch", {TagSearch()});
     add("TagCRUD", some({TagCRUD(nullptr)}));

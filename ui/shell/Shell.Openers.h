@@ -122,6 +122,8 @@ TScreenRequest ShowFrameULoginSearch(const TFrameFilterParams& aParams, const QS
                                      const QString& aUserEmail);
 TScreenRequest CronSearch();
 TScreenRequest CronEditor(qint64 aCronId);
+TScreenRequest CronSearchV1();
+TScreenRequest CronEditorV1(qint64 aCronId);
 TScreenRequest TemplatSearch();
 TScreenRequest TagSearch();
 // The tag editor of a tag (new or saved); nothing for any other record.

@@ -92,65 +92,6 @@ protected:
     std::unique_ptr<TViewMainR7XOffice> FWindow;
 };
 
-// Lists of later subsystems (placeholders until they are built) stand for
-// every list: the dispatch goes by screen and table only.
-TEST_F(ShellRefresh, ASavedRecordReloadsEveryOpenListOfItsTable) {
-    TSysVarSettingsVantor::GetInstance().SetJustOneTabPerFormType(false);
-    TFramePlaceholder* first = Open(QStringLiteral("TFrameCronSearchV2"), 27);
-    TFramePlaceholder* second = Open(QStringLiteral("TFrameCronSearchV2"), 27);
-    TFramePlaceholder* stockOuts = Open(QStringLiteral("TFrameStockOutSearch"), 28);
-    ASSERT_TRUE(first && second && stockOuts && first != second);
-    // As an editor that saved would: every window of the program is told.
-    BroadcastRefreshGenericSearch(TSearchType::Schedul, 12, QStringLiteral("TCron"), TSearchUpdateType::Update);
-    EXPECT_EQ(first->Refreshes().size(), 1);
-    EXPECT_EQ(second->Refreshes().size(), 1);
-    EXPECT_TRUE(stockOuts->Refreshes().isEmpty());
-    EXPECT_EQ(first->Refreshes().first().Action, TAction::Reload);
-    EXPECT_FALSE(first->lblRefresh()->isHidden());
-}
-
-TEST_F(ShellRefresh, AChangedProspectReloadsContactListsNotOthers) {
-    TFramePlaceholder* debits = Open(QStringLiteral("TFrameCronSearchV2"), 27);
-    auto* contacts = qobject_cast<TFrameMessageCenter*>(FWindow->OpenScreen(TShellOpeners::MessageCenter()));
-    ASSERT_NE(contacts, nullptr);
-    const QWidget* before = contacts->frmClients;
-    FWindow->RefreshGenericSearch(TSearchType::Prospec, 4, QStringLiteral("TProspecView"), TSearchUpdateType::Update);
-    EXPECT_TRUE(debits->Refreshes().isEmpty());
-    EXPECT_NE(contacts->frmClients, nullptr);
-    EXPECT_NE(contacts->frmClients, before) << "the active tab's list is made again";
-}
-
-TEST_F(ShellRefresh, AChangeNoOpenListShowsReachesNobody) {
-    TFramePlaceholder* contacts = Open(QStringLiteral("TFrameCronSearchV2"), 27);
-    // The sales screen is built: it lists nothing and is told nothing.
-    TScreenRequest sale;
-    sale.Screen = QStringLiteral("TFrameSalesCRUD");
-    sale.Kind = 2;
-    ASSERT_NE(FWindow->OpenScreen(sale), nullptr);
-    FWindow->RefreshGenericSearch(TSearchType::Debit, 1, QStringLiteral("TDebit"), TSearchUpdateType::Add);
-    EXPECT_TRUE(contacts->Refreshes().isEmpty());
-}
-
-TEST_F(ShellRefresh, ScreensInWindowsOfTheirOwnAreToldToo) {
-    TSysVarSettingsVantor::GetInstance().SetMultiTab(false);
-    TFramePlaceholder* debits = Open(QStringLiteral("TFrameCronSearchV2"), 17);
-    auto* generic = qobject_cast<TFrameGenericSearchV2*>(FWindow->OpenScreen(TShellOpeners::ClassTableSearch(QStringLiteral("TSeason"))));
-    ASSERT_NE(debits, nullptr);
-    ASSERT_NE(generic, nullptr);
-    EXPECT_EQ(FWindow->Workspace()->count(), 0);
-    ASSERT_EQ(FWindow->ScreenWindows().size(), 2);
-    ASSERT_TRUE(ShellTest::Settle());
-    // Once, through its own window.
-    BroadcastRefreshGenericSearch(TSearchType::Debit, 3, QStringLiteral("TCron"), TSearchUpdateType::Remove);
-    ASSERT_EQ(debits->Refreshes().size(), 1);
-    EXPECT_EQ(debits->Refreshes().first().UpdateType, TSearchUpdateType::Remove);
-    // The reference-table list gets the notice and reloads for its table only.
-    EXPECT_FALSE(generic->ViewModel()->Tasks().IsBusy());
-    BroadcastRefreshGenericSearch(TSearchType::Schedul, 3, QStringLiteral("TSeason"), TSearchUpdateType::Update);
-    EXPECT_TRUE(generic->ViewModel()->Tasks().IsBusy());
-    ASSERT_TRUE(ShellTest::Settle());
-}
-
 // The dispatch of the main window, seen through recording stand-ins of the
 // prospect editor and list (the real ones are built and registered).
 class TStandInScreens {
@@ -170,6 +111,69 @@ public:
 private:
     QList<TScreenEntry> FSaved;
 };
+
+// Lists stood in for by recording placeholders (the automation lists are
+// built) stand for every list: the dispatch goes by screen and table only.
+TEST_F(ShellRefresh, ASavedRecordReloadsEveryOpenListOfItsTable) {
+    const TStandInScreens standIns({QStringLiteral("TFrameCronSearchV2")});
+    TSysVarSettingsVantor::GetInstance().SetJustOneTabPerFormType(false);
+    TFramePlaceholder* first = Open(QStringLiteral("TFrameCronSearchV2"), 27);
+    TFramePlaceholder* second = Open(QStringLiteral("TFrameCronSearchV2"), 27);
+    TFramePlaceholder* stockOuts = Open(QStringLiteral("TFrameStockOutSearch"), 28);
+    ASSERT_TRUE(first && second && stockOuts && first != second);
+    // As an editor that saved would: every window of the program is told.
+    BroadcastRefreshGenericSearch(TSearchType::Schedul, 12, QStringLiteral("TCron"), TSearchUpdateType::Update);
+    EXPECT_EQ(first->Refreshes().size(), 1);
+    EXPECT_EQ(second->Refreshes().size(), 1);
+    EXPECT_TRUE(stockOuts->Refreshes().isEmpty());
+    EXPECT_EQ(first->Refreshes().first().Action, TAction::Reload);
+    EXPECT_FALSE(first->lblRefresh()->isHidden());
+}
+
+TEST_F(ShellRefresh, AChangedProspectReloadsContactListsNotOthers) {
+    const TStandInScreens standIns({QStringLiteral("TFrameCronSearchV2")});
+    TFramePlaceholder* debits = Open(QStringLiteral("TFrameCronSearchV2"), 27);
+    auto* contacts = qobject_cast<TFrameMessageCenter*>(FWindow->OpenScreen(TShellOpeners::MessageCenter()));
+    ASSERT_NE(contacts, nullptr);
+    const QWidget* before = contacts->frmClients;
+    FWindow->RefreshGenericSearch(TSearchType::Prospec, 4, QStringLiteral("TProspecView"), TSearchUpdateType::Update);
+    EXPECT_TRUE(debits->Refreshes().isEmpty());
+    EXPECT_NE(contacts->frmClients, nullptr);
+    EXPECT_NE(contacts->frmClients, before) << "the active tab's list is made again";
+}
+
+TEST_F(ShellRefresh, AChangeNoOpenListShowsReachesNobody) {
+    const TStandInScreens standIns({QStringLiteral("TFrameCronSearchV2")});
+    TFramePlaceholder* contacts = Open(QStringLiteral("TFrameCronSearchV2"), 27);
+    // The sales screen is built: it lists nothing and is told nothing.
+    TScreenRequest sale;
+    sale.Screen = QStringLiteral("TFrameSalesCRUD");
+    sale.Kind = 2;
+    ASSERT_NE(FWindow->OpenScreen(sale), nullptr);
+    FWindow->RefreshGenericSearch(TSearchType::Debit, 1, QStringLiteral("TDebit"), TSearchUpdateType::Add);
+    EXPECT_TRUE(contacts->Refreshes().isEmpty());
+}
+
+TEST_F(ShellRefresh, ScreensInWindowsOfTheirOwnAreToldToo) {
+    const TStandInScreens standIns({QStringLiteral("TFrameCronSearchV2")});
+    TSysVarSettingsVantor::GetInstance().SetMultiTab(false);
+    TFramePlaceholder* debits = Open(QStringLiteral("TFrameCronSearchV2"), 17);
+    auto* generic = qobject_cast<TFrameGenericSearchV2*>(FWindow->OpenScreen(TShellOpeners::ClassTableSearch(QStringLiteral("TSeason"))));
+    ASSERT_NE(debits, nullptr);
+    ASSERT_NE(generic, nullptr);
+    EXPECT_EQ(FWindow->Workspace()->count(), 0);
+    ASSERT_EQ(FWindow->ScreenWindows().size(), 2);
+    ASSERT_TRUE(ShellTest::Settle());
+    // Once, through its own window.
+    BroadcastRefreshGenericSearch(TSearchType::Debit, 3, QStringLiteral("TCron"), TSearchUpdateType::Remove);
+    ASSERT_EQ(debits->Refreshes().size(), 1);
+    EXPECT_EQ(debits->Refreshes().first().UpdateType, TSearchUpdateType::Remove);
+    // The reference-table list gets the notice and reloads for its table only.
+    EXPECT_FALSE(generic->ViewModel()->Tasks().IsBusy());
+    BroadcastRefreshGenericSearch(TSearchType::Schedul, 3, QStringLiteral("TSeason"), TSearchUpdateType::Update);
+    EXPECT_TRUE(generic->ViewModel()->Tasks().IsBusy());
+    ASSERT_TRUE(ShellTest::Settle());
+}
 
 TEST_F(ShellRefresh, ASavedProspectReachesTheProspectEditorsOnly) {
     const TStandInScreens standIns({QStringLiteral("TFrameProspecCRUDV2"), QStringLiteral("TFrameProspecSearchV2")});

@@ -1,0 +1,324 @@
+// The automations on the stand-in: plans matched to the minute, each
+// trigger on and off its day, each action kind, one message per member and
+// day however many runs, owned and referenced templates on save and on
+// removal, and the screen permission of the writes.
+
+#include "ServerTestEnv.h"
+
+#include "DB.Client.Cron.h"
+#include "DB.Client.TriggerX.h"
+#include "DB.Schema.h"
+#include "Server.Automation.h"
+#include "Server.Seed.h"
+#include "Sys.Exceptions.h"
+
+#include <QDir>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace ServerTest;
+
+TEST(AutomationPlanMatch, FieldsStepsRangesAndLists) {
+    const TDateTime mon0900 = TDateTime::EncodeDateTime(2026, 1, 5, 9, 0);   // a Monday
+    const TDateTime sun2315 = TDateTime::EncodeDateTime(2026, 1, 11, 23, 15);  // a Sunday
+    const struct {
+        const char* Plan;
+        TDateTime At;
+        bool Matches;
+    } cases[] = {
+        {"0 0 9 * * * *", mon0900, true},
+        {"0 0 9 * * * *", mon0900.AddMinutes(1), false},
+        {"0 0 10 * * * *", mon0900, false},
+        {"0 */15 * * * * *", sun2315, true},
+        {"0 */15 * * * * *", sun2315.AddMinutes(1), false},
+        {"0 10-20/5 23 * * * *", sun2315, true},
+        {"0 0 9 * * 1-5 *", mon0900, true},
+        {"0 15 23 * * 1-5 *", sun2315, false},
+        {"0 15 23 * * 0 *", sun2315, true},
+        {"0 15 23 * * 7 *", sun2315, true},
+        {"0 0 9 5 1 * 2026", mon0900, true},
+        {"0 0 9 5 1 * 2027", mon0900, false},
+        {"0 0 9 1,5,9 * * *", mon0900, true},
+        {"? 0 9 ? * ? *", mon0900, true},
+        {"30/10 0 9 * * * *", mon0900, true},
+        // Plans that do not read match nothing.
+        {"", mon0900, false},
+        {"0 0 9 * * *", mon0900, false},
+        {"0 0 25 * * * *", mon0900, false},
+        {"0 0 9-x * * * *", mon0900, false},
+        {"0 0 9 * * * * *", mon0900, false},
+        {"0 */0 9 * * * *", mon0900, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AutomationPlan::MatchesMinute(QString::fromLatin1(c.Plan), c.At), c.Matches) << c.Plan << " at " << c.At.ToQDateTime().toString().toStdString();
+}
+
+class ServerAutomation : public TSignedInFixture {
+protected:
+    void TearDown() override {
+        ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+        TSignedInFixture::TearDown();
+    }
+    static TDateTime SeedDay() { return DemoSeedTime().DatePart(); }
+    static qint64 Count(const QString& aSql, const QVariantList& aValues = {}) { return Key(aSql, aValues); }
+    // A new automation of a trigger, by SQL (no actions yet), so that no run of another test counts.
+    static qint64 NewCron(TTriggerXId aTrigger, const QString& aTitle) {
+        const qint64 id = Key(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) + 1 FROM \"Cron\""));
+        ScalarOnServer(QStringLiteral("INSERT INTO \"Cron\" (\"Id\", \"TriggerXId\", \"Title\", \"Description\", \"EventPlan\", \"EditableByUser\", "
+                                      "\"Enabled\", \"NrOfDays\", \"Recversion\") VALUES (?, ?, ?, 'teste', '0 0 9 * * * *', 1, 1, 0, 0)"),
+                       {id, int(aTrigger), aTitle});
+        return id;
+    }
+    static std::unique_ptr<TSysResponseTest> AddAction(qint64 aCron, TCronAction aKind, TTemplat* aTemplat) {
+        TDBClientCron c;
+        TCron* cron = c.Get(qint32(aCron), true);
+        EXPECT_NE(cron, nullptr);
+        if (!cron) return nullptr;
+        auto act = std::make_unique<TCronAct>();
+        act->SetId(0);
+        act->SetCronActionId(int(aKind));
+        act->SetEnabled(1);
+        act->SetTemplatId(aTemplat);
+        cron->CronActList().Add(act.get());
+        auto r = TDBClientCron().SaveUpdate(cron);
+        cron->CronActList().Remove(act.get());
+        return r;
+    }
+    static bool Run(qint64 aCron, TDateTime aDay) { return TDBClientTriggerX().ExecuteWithRefDate(qint32(aCron), aDay); }
+    static qint64 SmsOf(qint64 aMember) {
+        return Count(QStringLiteral("SELECT COUNT(*) FROM \"Mailing\" m JOIN \"Sms\" s ON s.\"Id\" = m.\"Id\" WHERE m.\"EntityId\" = ?"), {aMember});
+    }
+    static qint64 TasksOf(qint64 aMember) { return Count(QStringLiteral("SELECT COUNT(*) FROM \"TaskX\" WHERE \"EntityIdRB\" = ?"), {aMember}); }
+    static qint64 PushesOf(qint64 aMember) { return Count(QStringLiteral("SELECT COUNT(*) FROM \"Notify\" WHERE \"EntityId\" = ? AND \"Push\" = 1"), {aMember}); }
+    static TTeSms* SmsTemplat(std::unique_ptr<TTeSms>& aHolder, const QString& aText) {
+        aHolder = std::make_unique<TTeSms>();
+        aHolder->SetId(0);
+        aHolder->SetTitle(QStringLiteral("."));
+        aHolder->SetSmsMessage(aText);
+        aHolder->SetUsedByTrigger(1);
+        return aHolder.get();
+    }
+};
+
+TEST_F(ServerAutomation, SeededAutomationsListWithTheirActions) {
+    TDBClientCron c;
+    const auto all = c.GetAll();
+    ASSERT_TRUE(all);
+    const auto editable = c.GetAllBy(1);
+    const auto others = c.GetAllBy(0);
+    ASSERT_TRUE(editable && others);
+    EXPECT_EQ(editable->Count() + others->Count(), all->Count());
+    bool stopped = false, running = false;
+    for (const TCron* cron : *editable) {
+        EXPECT_EQ(cron->EditableByUser(), 1);
+        if (cron->Title() == QStringLiteral("Ausência de 28 dias")) stopped = cron->CronActList().IsEmpty();
+        if (cron->Title() == QStringLiteral("Parabéns por SMS")) running = cron->CronActList().Count() == 1;
+    }
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(running);
+    bool notEditable = false;
+    for (const TCron* cron : *others) notEditable = notEditable || cron->Title() == QStringLiteral("Risco de cancelamento");
+    EXPECT_TRUE(notEditable);
+
+    // The detailed read carries the templates, a task's with its category.
+    const qint64 absence = Key(QStringLiteral("SELECT \"Id\" FROM \"Cron\" WHERE \"Title\" = ?"), {QStringLiteral("Ausência de 14 dias")});
+    TCron* detailed = c.Get(qint32(absence), true);
+    ASSERT_NE(detailed, nullptr);
+    ASSERT_EQ(detailed->CronActList().Count(), 1);
+    const auto* task = dynamic_cast<const TTeTaskX*>(detailed->CronActList().At(0)->TemplatId());
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->TypeStaffId(), int(TTypeStaff::ttsTrainer));
+    ASSERT_NE(task->EventTpId(), nullptr);
+    EXPECT_FALSE(task->EventTpId()->Title().isEmpty());
+}
+
+TEST_F(ServerAutomation, EachTriggerFindsItsMembersOnItsDayOnly) {
+    const TDateTime day = SeedDay();
+    const struct {
+        TTriggerXId Trigger;
+        const char* Member;
+    } cases[] = {
+        {TTriggerXId::tiBirthday, "AUT001"},
+        {TTriggerXId::tiAbsent14Days, "AUT002"},
+        {TTriggerXId::tiAbsent7Days, "AUT004"},
+        {TTriggerXId::tiAbsent56Days, "AUT005"},
+    };
+    for (const auto& c : cases) {
+        const qint64 member = Member(c.Member);
+        ASSERT_GT(member, 0) << c.Member;
+        QList<qint64> on, off;
+        Server().RunOnServer([&](TVantorService& s) {
+            on = TAutomationRunner::Recipients(s.Store(), int(c.Trigger), day, day, day.AddHours(9));
+            off = TAutomationRunner::Recipients(s.Store(), int(c.Trigger), day.AddDays(1), day.AddDays(1), day.AddDays(1).AddHours(9));
+        });
+        EXPECT_TRUE(on.contains(member)) << c.Member;
+        EXPECT_FALSE(off.contains(member)) << c.Member;
+    }
+    // New members: joined after the given moment only.
+    const qint64 fresh = Member("AUT003");
+    QList<qint64> since, after;
+    Server().RunOnServer([&](TVantorService& s) {
+        since = TAutomationRunner::Recipients(s.Store(), int(TTriggerXId::tiMemberSubscribe), day, day, DemoSeedTime());
+        after = TAutomationRunner::Recipients(s.Store(), int(TTriggerXId::tiMemberSubscribe), day, DemoSeedTime(), DemoSeedTime());
+    });
+    EXPECT_TRUE(since.contains(fresh));
+    EXPECT_FALSE(after.contains(fresh));
+    // Unpaid quotas: each one found has a due quota left open; before any quota nobody.
+    QList<qint64> unpaid, early;
+    Server().RunOnServer([&](TVantorService& s) {
+        unpaid = TAutomationRunner::Recipients(s.Store(), int(TTriggerXId::tiMembersUnpaidPerPay), day, day, DemoSeedTime());
+        const TDateTime before = TDateTime::EncodeDateTime(2000, 1, 3);
+        early = TAutomationRunner::Recipients(s.Store(), int(TTriggerXId::tiMembersUnpaidPerPay), before, before, before.AddHours(9));
+    });
+    ASSERT_FALSE(unpaid.isEmpty());
+    EXPECT_TRUE(early.isEmpty());
+    for (qint64 m : unpaid.mid(0, 20))
+        EXPECT_GT(Count(QStringLiteral("SELECT COUNT(*) FROM \"PerPay\" p WHERE COALESCE(p.\"MemberId\", p.\"EntityId\") = ? "
+                                       "AND p.\"PPStateId\" = 0 AND p.\"BeginDate\" <= ?"),
+                        {m, DemoSeedTime().Ms()}),
+                  0)
+            << m;
+    // Triggers the stand-in does not select for.
+    Server().RunOnServer([&](TVantorService& s) {
+        EXPECT_TRUE(TAutomationRunner::Recipients(s.Store(), int(TTriggerXId::tiUpdateCancellationRisk), day, day, day).isEmpty());
+        EXPECT_TRUE(TAutomationRunner::Recipients(s.Store(), int(TTriggerXId::tiFollowUp), day, day, day).isEmpty());
+    });
+}
+
+TEST_F(ServerAutomation, ActionsPerKindAndOneMessagePerMemberAndDay) {
+    const TDateTime day = SeedDay();
+    const qint64 birthdayMember = Member("AUT001");
+    const qint64 absentMember = Member("AUT002");
+    const qint64 trainer = Key(QStringLiteral("SELECT \"TrainerId\" FROM \"Member\" WHERE \"Id\" = ?"), {absentMember});
+
+    // SMS: the text merged, the day's window from the template.
+    const qint64 birthday = NewCron(TTriggerXId::tiBirthday, QStringLiteral("Teste SMS"));
+    std::unique_ptr<TTeSms> sms;
+    auto saved = AddAction(birthday, TCronAction::cacSms, SmsTemplat(sms, QStringLiteral("Parabens {{Entity.FirstName}}")));
+    ASSERT_TRUE(saved && saved->Success()) << (saved ? saved->MessageX().toStdString() : "");
+    const qint64 before = SmsOf(birthdayMember);
+    EXPECT_TRUE(Run(birthday, day));
+    EXPECT_EQ(SmsOf(birthdayMember), before + 1);
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT s.\"SmsMessage2\" FROM \"Sms\" s JOIN \"Mailing\" m ON m.\"Id\" = s.\"Id\" WHERE m.\"EntityId\" = ? "
+                                            "ORDER BY s.\"Id\" DESC LIMIT 1"),
+                             {birthdayMember})
+                  .toString(),
+              QStringLiteral("Parabens Alice"));
+    // The same day again: nothing more, however many runs.
+    EXPECT_TRUE(Run(birthday, day));
+    EXPECT_TRUE(Run(birthday, day.AddHours(15)));
+    EXPECT_EQ(SmsOf(birthdayMember), before + 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"CronLog\" WHERE \"CronId\" = ? AND \"EntityId\" = ?"), {birthday, birthdayMember}), 1);
+
+    // Task: for the member's trainer, with the category, due in the template's hours.
+    const qint64 absence = NewCron(TTriggerXId::tiAbsent14Days, QStringLiteral("Teste tarefa"));
+    auto task = std::make_unique<TTeTaskX>();
+    task->SetId(0);
+    task->SetDeadLineTime(120);
+    task->SetTypeStaffId(int(TTypeStaff::ttsTrainer));
+    auto category = std::make_unique<TEventTp>();
+    category->SetId(Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"EventTp\" WHERE \"Id\" > 0")));
+    task->SetEventTpId(category.get());
+    saved = AddAction(absence, TCronAction::cacTask, task.get());
+    ASSERT_TRUE(saved && saved->Success()) << (saved ? saved->MessageX().toStdString() : "");
+    const qint64 tasks = TasksOf(absentMember);
+    EXPECT_TRUE(Run(absence, day));
+    ASSERT_EQ(TasksOf(absentMember), tasks + 1);
+    const qint64 made = Key(QStringLiteral("SELECT MAX(\"Id\") FROM \"TaskX\" WHERE \"EntityIdRB\" = ?"), {absentMember});
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"EntityIdAT\" FROM \"TaskX\" WHERE \"Id\" = ?"), {made}), trainer);
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"EventTpId\" FROM \"TaskX\" WHERE \"Id\" = ?"), {made}), category->Id());
+    const qint64 created = Key(QStringLiteral("SELECT \"Created\" FROM \"TaskX\" WHERE \"Id\" = ?"), {made});
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"Deadline\" FROM \"TaskX\" WHERE \"Id\" = ?"), {made}) - created, qint64(120) * 3600 * 1000);
+    // An untitled template names the task after its automation.
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"Description\" FROM \"TaskX\" WHERE \"Id\" = ?"), {made}).toString(), QStringLiteral("Teste tarefa"));
+
+    // Push notification to a new member.
+    const qint64 welcome = NewCron(TTriggerXId::tiMemberSubscribe, QStringLiteral("Teste push"));
+    auto notif = std::make_unique<TTeNotif>();
+    notif->SetId(0);
+    notif->SetNotifyMessage(QStringLiteral("Bem-vindo {{Entity.FirstName}}"));
+    saved = AddAction(welcome, TCronAction::cacNotify, notif.get());
+    ASSERT_TRUE(saved && saved->Success()) << (saved ? saved->MessageX().toStdString() : "");
+    const qint64 fresh = Member("AUT003");
+    const qint64 pushes = PushesOf(fresh);
+    EXPECT_TRUE(Run(welcome, day));
+    EXPECT_EQ(PushesOf(fresh), pushes + 1);
+
+    // E-mail: written to the outbox and kept as a sent e-mail.
+    const qint64 missing = NewCron(TTriggerXId::tiAbsent7Days, QStringLiteral("Teste email"));
+    auto mail = std::make_unique<TTeEmail>();
+    mail->SetId(0);
+    mail->SetTitle(QStringLiteral("Falta"));
+    mail->SetSubject(QStringLiteral("Sentimos a sua falta, {{Entity.FirstName}}"));
+    saved = AddAction(missing, TCronAction::cacEmail, mail.get());
+    ASSERT_TRUE(saved && saved->Success()) << (saved ? saved->MessageX().toStdString() : "");
+    const qint64 mails = Count(QStringLiteral("SELECT COUNT(*) FROM \"Email\" WHERE \"Subject\" = ?"), {QStringLiteral("Sentimos a sua falta, Duarte")});
+    EXPECT_TRUE(Run(missing, day));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Email\" WHERE \"Subject\" = ?"), {QStringLiteral("Sentimos a sua falta, Duarte")}), mails + 1);
+}
+
+TEST_F(ServerAutomation, OwnedAndReferencedTemplatesOnSaveAndRemoval) {
+    const qint64 cronId = NewCron(TTriggerXId::tiBirthday, QStringLiteral("Teste modelos"));
+    // A stored template, referenced: sent with its id and a display text as title.
+    const qint64 stored = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"TeSms\" WHERE \"UsedByTrigger\" = 0"));
+    ASSERT_GT(stored, 0);
+    const QString storedTitle = ScalarOnServer(QStringLiteral("SELECT \"Title\" FROM \"TeSms\" WHERE \"Id\" = ?"), {stored}).toString();
+    auto reference = std::make_unique<TTeSms>();
+    reference->SetId(stored);
+    reference->SetTitle(QStringLiteral("(SMS) ") + storedTitle);
+    auto saved = AddAction(cronId, TCronAction::cacSms, reference.get());
+    ASSERT_TRUE(saved && saved->Success()) << (saved ? saved->MessageX().toStdString() : "");
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"Title\" FROM \"TeSms\" WHERE \"Id\" = ?"), {stored}).toString(), storedTitle)
+        << "a referenced template is never rewritten";
+    // An owned one, made with its action.
+    std::unique_ptr<TTeSms> own;
+    const qint64 templats = Count(QStringLiteral("SELECT COUNT(*) FROM \"Templat\""));
+    saved = AddAction(cronId, TCronAction::cacSms, SmsTemplat(own, QStringLiteral("So desta acao")));
+    ASSERT_TRUE(saved && saved->Success());
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Templat\"")), templats + 1);
+    const qint64 owned = Key(QStringLiteral("SELECT MAX(\"TemplatId\") FROM \"CronAct\" WHERE \"CronId\" = ?"), {cronId});
+
+    // Title, trigger and plan stay as stored, whatever is sent.
+    TDBClientCron c;
+    TCron* cron = c.Get(qint32(cronId), true);
+    ASSERT_NE(cron, nullptr);
+    ASSERT_EQ(cron->CronActList().Count(), 2);
+    cron->SetTitle(QStringLiteral("Outro"));
+    cron->SetEventPlan(QStringLiteral("0 0 1 * * * *"));
+    // Removing both actions: the owned template goes, the referenced stays.
+    cron->CronActList().Clear();
+    saved = TDBClientCron().SaveUpdate(cron);
+    ASSERT_TRUE(saved && saved->Success());
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"CronAct\" WHERE \"CronId\" = ?"), {cronId}), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Templat\" WHERE \"Id\" = ?"), {owned}), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Templat\" WHERE \"Id\" = ?"), {stored}), 1);
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"Title\" FROM \"Cron\" WHERE \"Id\" = ?"), {cronId}).toString(), QStringLiteral("Teste modelos"));
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"EventPlan\" FROM \"Cron\" WHERE \"Id\" = ?"), {cronId}).toString(), QStringLiteral("0 0 9 * * * *"));
+
+    // Refusals: missing content, a template of another kind, an action of another automation.
+    std::unique_ptr<TTeSms> blank;
+    saved = AddAction(cronId, TCronAction::cacSms, SmsTemplat(blank, QStringLiteral("   ")));
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->Success());
+    EXPECT_EQ(saved->MessageX(), QStringLiteral("Preencha o texto da SMS."));
+    auto wrongKind = std::make_unique<TTeSms>();
+    wrongKind->SetId(stored);
+    saved = AddAction(cronId, TCronAction::cacTask, wrongKind.get());
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->Success());
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"CronAct\" WHERE \"CronId\" = ?"), {cronId}), 0) << "a refused save writes nothing";
+}
+
+TEST_F(ServerAutomation, WritesNeedTheAutomationScreen) {
+    const qint64 cronId = NewCron(TTriggerXId::tiBirthday, QStringLiteral("Teste direitos"));
+    ScalarOnServer(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#1050;' WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+    std::unique_ptr<TTeSms> sms;
+    EXPECT_THROW(AddAction(cronId, TCronAction::cacSms, SmsTemplat(sms, QStringLiteral("Ola"))), ESysError);
+    EXPECT_THROW(Run(cronId, SeedDay()), ESysError);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"CronAct\" WHERE \"CronId\" = ?"), {cronId}), 0);
+}
+
+}  // namespace
