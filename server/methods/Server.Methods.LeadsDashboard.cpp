@@ -84,7 +84,8 @@ QList<TLeadsDashRow> LeadsDashRead(TServerStore& aStore, const TLeadsDashFilter&
             where << QStringLiteral("p.\"%1\" = ?").arg(QString::fromLatin1(column));
             values << value;
         }
-    const auto [from, to] = LeadsDashPeriod(f);
+    const QPair<qint64, qint64> bounds = LeadsDashPeriod(f);
+    const qint64 from = bounds.first, to = bounds.second;
     auto period = [&](const QString& aColumn) {
         where << QStringLiteral("%1 >= ? AND %1 < ?").arg(aColumn);
         values << from << to;

@@ -56,6 +56,17 @@ VANTOR_SERVER_SEED(LeadsDashboard) {
     const QList<qint64> members =
         AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"ProspecId\" IS NULL ORDER BY \"Id\" LIMIT 3"));
 
+    // The leads list's import of prospects is switched on in the demo.
+    if (aStore.Keys(TSetting::StaticMeta, QStringLiteral("\"KeyField\" = ?"), {QStringLiteral("RidoriVeruzuZozove")}, 1).isEmpty()) {
+        auto* s = arena.Make<TSetting>();
+        s->SetKeySection(QStringLiteral("Vantor"));
+        s->SetKeyField(QStringLiteral("RidoriVeruzuZozove"));
+        s->SetKeyValue(QStringLiteral("1"));
+        s->SetKeyValueType(0);
+        s->SetEditableByUser(0);
+        aStore.Save(s);
+    }
+
     static const char* const surnames[] = {"Silva", "Santos", "Ferreira", "Pereira", "Costa", "Rodrigues", "Martins", "Gomes",
                                            "Ribeiro", "Marques", "Fonseca", "Teixeira"};
     const TDateTime now = aStore.Now();
