@@ -155,11 +155,17 @@ TLeadsDashFilter LeadsDashScope(TCallContext& c) {
     f.Company = c.Arg(2).Int;
     f.Club = c.Arg(3).Int;
     f.SaleMan = c.Arg(4).Int;
+    LeadsDashCheckClub(c.Store, f);
     return f;
 }
 
 void LeadsDashCheckPeriod(const TLeadsDashFilter& f) {
     if (f.Begin.DatePart() > f.End.DatePart()) throw BadRequest(QStringLiteral("O período selecionado não é válido."));
+}
+
+// A club that is not stored is refused rather than answered with nothing.
+void LeadsDashCheckClub(TServerStore& aStore, const TLeadsDashFilter& f) {
+    if (f.Club != kAll && f.Club > 0 && !aStore.ClassOf(TClub::StaticMeta, f.Club)) throw BadRequest(QStringLiteral("O clube escolhido não existe."));
 }
 
 // The open deals created in the period, and the deals won and lost whose last change falls in it.
@@ -333,6 +339,7 @@ QByteArray LeadsDashDetail(TCallContext& c) {
     f.HotLead = c.Arg(8).Int;
     f.Source = c.Arg(9).Int;
     f.Reason = c.Arg(10).Int;
+    LeadsDashCheckClub(c.Store, f);
     if (f.DateField != int(TProspectDate::pdNone) && f.DateField != int(TProspectDate::pdEmptyNextActionDate)) LeadsDashCheckPeriod(f);
     TObjectArena arena;
     QList<TDBObject*> out;

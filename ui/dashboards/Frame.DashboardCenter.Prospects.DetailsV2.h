@@ -58,6 +58,9 @@ protected:
     bool BindPicked(const QString& aBinding, TSearchedObject& aObject) override;
     std::optional<TGridGroupOptions> GroupingOfLoad() const override;
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;
+
+public:
+    // A ticked lead as a recipient: converted leads too, by their mobile (SMS, WhatsApp) or e-mail.
     std::optional<TSendRecipient> RecipientOf(const TDBObject& aRow, int aMailingType) const override;
 
 private:
