@@ -147,6 +147,15 @@ QList<TLeadsDashRow> LeadsDashRead(TServerStore& aStore, const TLeadsDashFilter&
     return rows;
 }
 
+void LeadsDashCheckPeriod(const TLeadsDashFilter& f) {
+    if (f.Begin.DatePart() > f.End.DatePart()) throw BadRequest(QStringLiteral("O período selecionado não é válido."));
+}
+
+// A club that is not stored is refused rather than answered with nothing.
+void LeadsDashCheckClub(TServerStore& aStore, const TLeadsDashFilter& f) {
+    if (f.Club != kAll && f.Club > 0 && !aStore.ClassOf(TClub::StaticMeta, f.Club)) throw BadRequest(QStringLiteral("O clube escolhido não existe."));
+}
+
 // The filter of the figures' first five arguments (period, company, club, salesman).
 TLeadsDashFilter LeadsDashScope(TCallContext& c) {
     TLeadsDashFilter f;
@@ -157,15 +166,6 @@ TLeadsDashFilter LeadsDashScope(TCallContext& c) {
     f.SaleMan = c.Arg(4).Int;
     LeadsDashCheckClub(c.Store, f);
     return f;
-}
-
-void LeadsDashCheckPeriod(const TLeadsDashFilter& f) {
-    if (f.Begin.DatePart() > f.End.DatePart()) throw BadRequest(QStringLiteral("O período selecionado não é válido."));
-}
-
-// A club that is not stored is refused rather than answered with nothing.
-void LeadsDashCheckClub(TServerStore& aStore, const TLeadsDashFilter& f) {
-    if (f.Club != kAll && f.Club > 0 && !aStore.ClassOf(TClub::StaticMeta, f.Club)) throw BadRequest(QStringLiteral("O clube escolhido não existe."));
 }
 
 // The open deals created in the period, and the deals won and lost whose last change falls in it.

@@ -6,6 +6,7 @@
 //   painted after it (goal 200 ms), grouping by stage (goal 300 ms), and the
 //   GUI thread's longest hold.
 
+#include "DB.Schema.h"
 #include "DashboardBench.h"
 #include "DataClientStandIn.h"
 

@@ -49,7 +49,7 @@ void LeadsPartsLegendRow(QTableWidget* aTable, const QString& aColor, const QStr
     aTable->setItem(row, 0, bullet);
     for (int i = 0; i < aTexts.size(); ++i) {
         auto* item = new QTableWidgetItem(aTexts[i]);
-        item->setTextAlignment(i == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter));
+        item->setTextAlignment(i == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter));
         aTable->setItem(row, i + 1, item);
     }
 }

@@ -3,6 +3,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "DB.SchemaEnum.h"
+#include "Enum.Translator.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"

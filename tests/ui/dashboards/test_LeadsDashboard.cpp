@@ -5,6 +5,7 @@
 // same record on the stand-in, and the flows a user clicks through: tab, bar,
 // list, status change, salesman change, summary, links.
 
+#include "DB.Schema.h"
 #include "DashboardsTestSupport.h"
 
 #include "DB.Client.DashBoard.h"
@@ -20,10 +21,12 @@
 #include "Frame.DashboardCenter.ProspectsV2.h"
 #include "Frame.DonutChart.h"
 #include "Frame.ProspecChangeStatusAndStage.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Grid.View.h"
 #include "Screen.Callbacks.h"
 
 #include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -506,6 +509,7 @@ TEST_F(LeadsScreens, TabLoadsEveryPanelAndItsClicksOpenTheirScreens) {
     EXPECT_TRUE(tab->frmProspectsClosed->lblTitle()->text().endsWith(QStringLiteral("Negócios concluídos")));
     EXPECT_GT(tab->frmProspectsClosed->lvLegendWin()->rowCount(), 0);
     EXPECT_GT(tab->frmProspectsClosed->lvLegendLost()->rowCount(), 0);
+    EXPECT_TRUE(tab->frmProspectsClosed->Donut()->Segments().Segment(0).Visible);
     EXPECT_EQ(tab->frmStatusRCVR->lvLegend()->item(0, 2)->text(), QStringLiteral("Total"));
     EXPECT_GT(tab->frmProspectsStaffCVR->ViewModel()->RowCount(), 0);
     QAbstractItemModelTester tester(tab->frmProspectsStaffCVR->ViewModel()->Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -567,7 +571,7 @@ TEST_F(LeadsScreens, TabLoadsEveryPanelAndItsClicksOpenTheirScreens) {
     EXPECT_TRUE(tab->frmProspectsStage->IsInfoShown());
     EXPECT_EQ(tab->frmProspectsStage->InfoText(), QStringLiteral("Sem negócios no período escolhido."));
     EXPECT_TRUE(tab->frmProspectsClosed->IsInfoShown());
-    EXPECT_TRUE(tab->frmProspectsClosed->Donut()->Segments().isEmpty());
+    EXPECT_FALSE(tab->frmProspectsClosed->Donut()->Segments().Segment(0).Visible) << "no ring";
     EXPECT_TRUE(tab->frmStatusRCVR->IsInfoShown());
     EXPECT_TRUE(tab->frmProspectsStaffCVR->IsInfoShown());
     EXPECT_EQ(tab->frmGlobalCVR->lblTitle()->text(), QStringLiteral("CVR: 0%"));
