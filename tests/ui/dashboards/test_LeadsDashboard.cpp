@@ -469,7 +469,9 @@ protected:
         if (!FCentre) return nullptr;
         auto* tab = dynamic_cast<TFrameDashboardCenterProspectsV2*>(FCentre->TabFrame(TTabsDashboardCenter::tdProspects));
         EXPECT_NE(tab, nullptr);
-        if (tab) EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoading(); }, 60000));
+        if (tab) {
+            EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoading(); }, 60000));
+        }
         return tab;
     }
     static void Wide(TFrameDashboardCenterProspectsV2* aTab) {
@@ -482,7 +484,9 @@ protected:
         TScreenArgs args;
         args.SetParams(aRecord);
         auto* f = OpenScreen<TFrameDashboardCenterProspectsDetailsV2>("TFrameDashboardCenterProspectsDetailsV2", FHost, args, QSize(1366, 768));
-        if (f) EXPECT_TRUE(WaitForTasks(60000));
+        if (f) {
+            EXPECT_TRUE(WaitForTasks(60000));
+        }
         return f;
     }
     static void Tick(TFrameDashboardCenterProspectsDetailsV2* f, const QList<int>& aRows) {
@@ -684,8 +688,9 @@ TEST_F(LeadsScreens, ListAppliesTheRecordAndItsColumns) {
     QCheckBox* cell = nullptr;
     for (QCheckBox* c : list->ColumnChecks()) {
         if (c->property("field").toString() == QLatin1String("CellPhone")) cell = c;
-        if (c->property("field").toString() == QLatin1String("IdLink") || c->property("field").toString() == QLatin1String("Name"))
+        if (c->property("field").toString() == QLatin1String("IdLink") || c->property("field").toString() == QLatin1String("Name")) {
             EXPECT_FALSE(c->isEnabled());
+        }
     }
     ASSERT_NE(cell, nullptr);
     cell->setChecked(false);
