@@ -10,6 +10,7 @@
 #include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
+#include "Grid.Export.h"
 #include "Grid.View.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
@@ -201,6 +202,10 @@ TFrameDashboardCenterProspectsDetailsV2::TFrameDashboardCenterProspectsDetailsV2
     rows->addStretch();
     connect(btnConfirmSaleMan, &QPushButton::clicked, this, &TFrameDashboardCenterProspectsDetailsV2::btnConfirmSaleManClick);
 
+    // "Exportar": a grouped list from its second column, a flat one from the first.
+    disconnect(btnExport, &QPushButton::clicked, nullptr, nullptr);
+    connect(btnExport, &QPushButton::clicked, this, &TFrameDashboardCenterProspectsDetailsV2::btnExportClick);
+
     rcStatusChange = MakeLayer(QStringLiteral("rcStatusChange"), QStringLiteral("Alterar estado"));
     rcImport = MakeLayer(QStringLiteral("rcImport"), QStringLiteral("Importar prospects"));
 
@@ -376,6 +381,13 @@ void TFrameDashboardCenterProspectsDetailsV2::btnConfirmSaleManClick() {
             Busy(false);
             ShowBaseErrorMessage(aError);
         });
+}
+
+void TFrameDashboardCenterProspectsDetailsV2::btnExportClick() {
+    Busy(true);
+    TGridExport::ExportDataGrid(*this, *grdData, *grdDataSummary, Look().ExportTitle, ExportStartColumnOf(IsGrouped()), 0);
+    Busy(false);
+    UpdateEffects(rcBackground);
 }
 
 void TFrameDashboardCenterProspectsDetailsV2::btnImportClick() {

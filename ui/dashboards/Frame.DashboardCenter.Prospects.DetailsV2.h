@@ -35,6 +35,7 @@ public:
     void lbiChangeSaleManClick();
     void btnConfirmSaleManClick();
     void btnImportClick();
+    void btnExportClick();
 
     QPushButton* btnImport = nullptr;
     QPushButton* lbiChangeStatus = nullptr;

@@ -307,7 +307,9 @@ void TViewModelDashboardCenterProspectsDetailsV2::LoadImportSwitch(std::function
     Tasks().Run(
         QStringLiteral("importswitch"),
         []() -> bool {
-            const auto list = TDBClientSetting().GetSystemSetting(TModuleId::SrcAPI);
+            // The rows belong to the client: it outlives the read.
+            TDBClientSetting client;
+            const auto list = client.GetSystemSetting(TModuleId::SrcAPI);
             QList<QPair<QString, QString>> settings;
             if (list)
                 for (const TSetting* s : *list) settings << QPair<QString, QString>{s->KeyField(), s->KeyValue()};
