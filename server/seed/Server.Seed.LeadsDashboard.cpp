@@ -105,12 +105,13 @@ VANTOR_SERVER_SEED(LeadsDashboard) {
             aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"ProspecId\" = ? WHERE \"Id\" = ?"), {id, members[converted]}).finish();
             ++converted;
         }
-        // Follow-up tasks of open deals: open ones ahead, done ones behind.
+        // Follow-up tasks of open deals: open ones ahead, done ones behind, none
+        // in the seed's week (the agenda's own).
         if (status == int(TProspectStatus::psOpen) && i % 2 == 0) {
             const bool done = i % 4 == 0;
             auto* t = arena.Make<TTaskX>();
             t->SetCreated(today.AddDays(-daysAgo));
-            t->SetDeadline(today.AddDays(done ? -(i % 30) - 1 : i % 20 + 1).AddHours(11));
+            t->SetDeadline(today.AddDays(done ? -(i % 30) - 1 : i % 20 + 7).AddHours(11));
             t->SetDescription(done ? QStringLiteral("Contacto de acompanhamento feito") : QStringLiteral("Ligar para acompanhar o negócio"));
             t->SetTaskStatusId(done ? 1 : 0);
             t->SetTaskXStatusId(done ? int(TTaskXStatus::tstDone) : int(TTaskXStatus::tstOpen));
