@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QColor>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -37,7 +38,8 @@ TDashboardListLook LeadsListLook() {
     TDashboardListLook l;
     l.Title = QStringLiteral("Leads/Prospects por Estado");
     l.ExportTitle = QStringLiteral("Leads por Estado");
-    l.StretchField = QStringLiteral("Name");
+    // Many columns: the list scrolls sideways rather than squeeze the name.
+    l.StretchField = QString();
     l.Selection = true;
     l.ErrorsAsInfo = true;
     l.GroupsOpen = false;
@@ -90,6 +92,46 @@ QImage LeadsListPicture(const QString& aName) {
     p.setFont(f);
     p.drawText(QRectF(0, 0, 22, 22), Qt::AlignCenter, QString::fromUtf8(look.Letter));
     return image;
+}
+
+// A layer over the frame: a dimmed cover with a box of its own size in the
+// middle; with a title, a header whose close button hides the layer.
+struct TLeadsListLayer {
+    QFrame* Layer = nullptr;
+    QVBoxLayout* Rows = nullptr;
+};
+
+TLeadsListLayer LeadsListLayerOf(QWidget* aParent, const char* aName, const QString& aTitle, int aWidth, int aHeight) {
+    TLeadsListLayer l;
+    const QString name = QString::fromLatin1(aName);
+    l.Layer = new QFrame(aParent);
+    l.Layer->setObjectName(name);
+    l.Layer->setAttribute(Qt::WA_StyledBackground);
+    l.Layer->setStyleSheet(QStringLiteral("#%1 { background: rgba(0, 0, 0, 90); }").arg(name));
+    auto* centre = new QGridLayout(l.Layer);
+    auto* box = new QFrame(l.Layer);
+    box->setObjectName(name + QStringLiteral("Box"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#%1Box { background: white; border-radius: 6px; }").arg(name));
+    box->setFixedSize(aWidth, aHeight);
+    centre->addWidget(box, 0, 0, Qt::AlignCenter);
+    l.Rows = new QVBoxLayout(box);
+    if (!aTitle.isEmpty()) {
+        auto* header = new QHBoxLayout;
+        auto* title = new QLabel(aTitle, box);
+        title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+        header->addWidget(title, 1);
+        auto* close = new QToolButton(box);
+        close->setObjectName(name + QStringLiteral("Close"));
+        close->setText(QStringLiteral("✕"));
+        header->addWidget(close);
+        l.Rows->addLayout(header);
+        QObject::connect(close, &QToolButton::clicked, l.Layer, &QWidget::hide);
+    } else {
+        l.Rows->setContentsMargins(0, 0, 0, 0);
+    }
+    l.Layer->hide();
+    return l;
 }
 
 }  // namespace
@@ -182,8 +224,9 @@ TFrameDashboardCenterProspectsDetailsV2::TFrameDashboardCenterProspectsDetailsV2
     connect(lbiChangeSaleMan, &QPushButton::clicked, this, &TFrameDashboardCenterProspectsDetailsV2::lbiChangeSaleManClick);
 
     // --- the salesman-change layer -------------------------------------------------------
-    rcSaleManChange = MakeLayer(QStringLiteral("rcSaleManChange"), QStringLiteral("Escolha um comercial"));
-    auto* rows = static_cast<QVBoxLayout*>(rcSaleManChange->layout());
+    const TLeadsListLayer salesmanLayer = LeadsListLayerOf(this, "rcSaleManChange", QStringLiteral("Escolha um comercial"), 460, 250);
+    rcSaleManChange = salesmanLayer.Layer;
+    QVBoxLayout* rows = salesmanLayer.Rows;
     rows->addWidget(new QLabel(QStringLiteral("Qual o comercial que pretende associar?"), rcSaleManChange));
     TFrameSearchWithButtonAndPopup* forChange =
         AddPicker(QStringLiteral("ffrmSmallSearchSaleManForChange"), TLeadsListVM::SaleManForChange, QStringLiteral("TSaleManView"),
@@ -206,8 +249,12 @@ TFrameDashboardCenterProspectsDetailsV2::TFrameDashboardCenterProspectsDetailsV2
     disconnect(btnExport, &QPushButton::clicked, nullptr, nullptr);
     connect(btnExport, &QPushButton::clicked, this, &TFrameDashboardCenterProspectsDetailsV2::btnExportClick);
 
-    rcStatusChange = MakeLayer(QStringLiteral("rcStatusChange"), QStringLiteral("Alterar estado"));
-    rcImport = MakeLayer(QStringLiteral("rcImport"), QStringLiteral("Importar prospects"));
+    const TLeadsListLayer statusLayer = LeadsListLayerOf(this, "rcStatusChange", QString(), 468, 394);
+    rcStatusChange = statusLayer.Layer;
+    FStatusRows = statusLayer.Rows;
+    const TLeadsListLayer importLayer = LeadsListLayerOf(this, "rcImport", QString(), 960, 640);
+    rcImport = importLayer.Layer;
+    FImportRows = importLayer.Rows;
 
     Start();
 }
@@ -337,7 +384,7 @@ void TFrameDashboardCenterProspectsDetailsV2::lbiChangeStatusClick() {
             self->LoadData();
         });
         ffrmProspecChangeStatusAndStage->setObjectName(QStringLiteral("ffrmProspecChangeStatusAndStage"));
-        rcStatusChange->layout()->addWidget(ffrmProspecChangeStatusAndStage);
+        FStatusRows->addWidget(ffrmProspecChangeStatusAndStage);
         connect(ffrmProspecChangeStatusAndStage->btnCancelChangeStatus, &QToolButton::clicked, rcStatusChange, &QWidget::hide);
         connect(ffrmProspecChangeStatusAndStage->btnOption2, &QPushButton::clicked, rcStatusChange, &QWidget::hide);
     }
@@ -400,6 +447,6 @@ void TFrameDashboardCenterProspectsDetailsV2::btnImportClick() {
     ffrmImportProspect = new TFrameImportProspect(
         rcImport, [self] { if (self) self->rcImport->hide(); }, [self] { if (self) self->LoadData(); });
     ffrmImportProspect->setObjectName(QStringLiteral("ffrmImportProspect"));
-    rcImport->layout()->addWidget(ffrmImportProspect);
+    FImportRows->addWidget(ffrmImportProspect);
     ShowLayer(rcImport);
 }

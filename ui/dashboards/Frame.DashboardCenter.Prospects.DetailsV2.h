@@ -13,6 +13,7 @@
 class QDateEdit;
 class QLabel;
 class QRadioButton;
+class QVBoxLayout;
 class TFrameImportProspect;
 class TFrameProspecChangeStatusAndStage;
 
@@ -73,4 +74,6 @@ private:
     TViewModelDashboardCenterProspectsDetailsV2* FVM;
     TFrameFilterParams FParams;
     bool FApplyParams = true;
+    QVBoxLayout* FStatusRows = nullptr;
+    QVBoxLayout* FImportRows = nullptr;
 };

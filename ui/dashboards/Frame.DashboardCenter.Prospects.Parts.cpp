@@ -244,6 +244,7 @@ TFrameDashboardCenterProspectsClosedV2::TFrameDashboardCenterProspectsClosedV2(Q
     body->setContentsMargins(0, 0, 0, 0);
     FDonut = new TFrameDonutChart(Body());
     FDonut->setObjectName(QStringLiteral("dchData"));
+    FDonut->SetTitle(QString(), QString());
     body->addWidget(FDonut, 1);
     auto* legends = new QHBoxLayout;
     FWin = LeadsPartsLegend(Body(), "lvLegendWin", 3);
@@ -279,8 +280,8 @@ void TFrameDashboardCenterProspectsClosedV2::RefreshFrame(const TFrameFilterPara
             input << LeadsRules::TSliceInput{r->CountProspec(), r->TypeDescription(), 0, 0, 0, r->TypeId()};
             total += r->CountProspec();
         }
-    for (const LeadsRules::TSlice& s : LeadsRules::Slices(input)) FDonut->AddPie(s.Start, s.End, s.TypeId == int(TProspectStatus::psWin) ? LeadsRules::WonColor : LeadsRules::LostColor, QString(), double(s.Count));
-    FDonut->SetTitle(QString::number(total), QStringLiteral("Negócios"));
+    for (const LeadsRules::TSlice& s : LeadsRules::Slices(input)) FDonut->AddPie(s.Start, s.End, QColor(s.TypeId == int(TProspectStatus::psWin) ? LeadsRules::WonColor : LeadsRules::LostColor), QString(), double(s.Count));
+    FDonut->SetTitle(QString::number(total), QString());
     // No deal closed: no ring, the overlay instead.
     if (total <= 0) SetInfoData(true, LeadsRules::NoDeals, LeadsRules::GlyphNoData);
     else SetInfoData(false, QString(), -1);
@@ -307,6 +308,7 @@ TFrameDashboardCenterProspectsStatusRCVR::TFrameDashboardCenterProspectsStatusRC
     body->setContentsMargins(0, 0, 0, 0);
     FDonut = new TFrameDonutChart(Body());
     FDonut->setObjectName(QStringLiteral("dchData"));
+    FDonut->SetTitle(QString(), QString());
     body->addWidget(FDonut, 1);
     FLegend = LeadsPartsLegend(Body(), "lvLegend", 4);
     FLegend->setFixedWidth(280);
@@ -336,8 +338,8 @@ void TFrameDashboardCenterProspectsStatusRCVR::RefreshFrame(const TFrameFilterPa
     for (const LeadsRules::TSlice& s : LeadsRules::LegendLines(input))
         LeadsPartsLegendRow(FLegend, palette.value(s.Color % palette.size()),
                             {s.Title, QString::number(s.Count), LeadsRules::RateText(LeadsRules::CVR(s.Open, s.Won, s.Lost))});
-    for (const LeadsRules::TSlice& s : LeadsRules::Slices(input)) FDonut->AddPie(s.Start, s.End, palette.value(s.Color % palette.size()), QString(), double(s.Count));
-    FDonut->SetTitle(QString::number(total), QStringLiteral("Negócios"));
+    for (const LeadsRules::TSlice& s : LeadsRules::Slices(input)) FDonut->AddPie(s.Start, s.End, QColor(palette.value(s.Color % palette.size())), QString(), double(s.Count));
+    FDonut->SetTitle(QString::number(total), QString());
     if (total <= 0) SetInfoData(true, LeadsRules::NoDeals, LeadsRules::GlyphNoData);
     else SetInfoData(false, QString(), -1);
 }
