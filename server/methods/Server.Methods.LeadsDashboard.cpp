@@ -65,7 +65,9 @@ QPair<qint64, qint64> LeadsDashPeriod(const TLeadsDashFilter& f) {
     return {f.Begin.DatePart().Ms(), f.End.DatePart().AddDays(1).Ms()};
 }
 
-QList<TLeadsDashRow> LeadsDashRead(TServerStore& aStore, const TLeadsDashFilter& f) {
+// aFull: every column of the list; else only what the figures count by (the
+// same rows: the filter is one).
+QList<TLeadsDashRow> LeadsDashRead(TServerStore& aStore, const TLeadsDashFilter& f, bool aFull = true) {
     QStringList where;
     QVariantList values;
     if (f.Company > 0) {
@@ -97,6 +99,24 @@ QList<TLeadsDashRow> LeadsDashRead(TServerStore& aStore, const TLeadsDashFilter&
     case TProspectDate::pdLastActivityDate: period(QStringLiteral("p.\"LastActivity\"")); break;
     default: break;
     }
+    const QString whereText = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    QList<TLeadsDashRow> rows;
+    if (!aFull) {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT p.\"Id\", p.\"StatusRIdS\", p.\"SalemanId\", p.\"ProspectStageId\" FROM \"Prospec\" p "
+                                                 "JOIN \"Entity\" e ON e.\"Id\" = p.\"Id\" LEFT JOIN \"Club\" c ON c.\"Id\" = e.\"ClubId\"") +
+                                      whereText,
+                                  values);
+        while (q.next()) {
+            TLeadsDashRow r;
+            r.Id = q.value(0).toLongLong();
+            r.SourceId = q.value(1).toLongLong();
+            r.SaleManId = q.value(2).toLongLong();
+            r.Stage = q.value(3).toInt();
+            rows << r;
+        }
+        q.finish();
+        return rows;
+    }
     const QString sql = QStringLiteral(
         "SELECT p.\"Id\", e.\"Name\", e.\"EntityCreatedDate\", e.\"Phone\", e.\"Phone2\", e.\"CellPhone\", e.\"Email\","
         " a.\"AddressDetail\", a.\"PostalCode\", a.\"City\", e.\"ClubId\", c.\"Name\","
@@ -109,9 +129,7 @@ QList<TLeadsDashRow> LeadsDashRead(TServerStore& aStore, const TLeadsDashFilter&
         " LEFT JOIN \"StatusR\" rc ON rc.\"Id\" = p.\"StatusRIdC\""
         " LEFT JOIN \"Entity\" s ON s.\"Id\" = p.\"SalemanId\""
         " LEFT JOIN \"Custom\" cu ON cu.\"Id\" = p.\"CustomId\"") +
-                        (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "))) +
-                        QStringLiteral(" ORDER BY p.\"Id\"");
-    QList<TLeadsDashRow> rows;
+                        whereText + QStringLiteral(" ORDER BY p.\"Id\"");
     QSqlQuery& q = aStore.Run(sql, values);
     auto ms = [&q](int i) { return q.value(i).isNull() ? TDateTime() : TDateTime::FromMs(q.value(i).toLongLong()); };
     while (q.next()) {
@@ -177,12 +195,12 @@ TLeadsDashDeals LeadsDashDealsOf(TServerStore& aStore, TLeadsDashFilter f) {
     TLeadsDashDeals d;
     f.Status = int(TProspectStatus::psOpen);
     f.DateField = int(TProspectDate::pdCreatedDate);
-    d.Open = LeadsDashRead(aStore, f);
+    d.Open = LeadsDashRead(aStore, f, false);
     f.DateField = int(TProspectDate::pdLastActivityDate);
     f.Status = int(TProspectStatus::psWin);
-    d.Won = LeadsDashRead(aStore, f);
+    d.Won = LeadsDashRead(aStore, f, false);
     f.Status = int(TProspectStatus::psLost);
-    d.Lost = LeadsDashRead(aStore, f);
+    d.Lost = LeadsDashRead(aStore, f, false);
     return d;
 }
 
@@ -197,7 +215,7 @@ QByteArray LeadsDashByStage(TCallContext& c) {
     f.Status = c.Arg(5).Int;
     f.DateField = int(TProspectDate::pdCreatedDate);
     QList<int> counts(int(TProspectStage::psgQueuing) + 1, 0);
-    for (const TLeadsDashRow& r : LeadsDashRead(c.Store, f))
+    for (const TLeadsDashRow& r : LeadsDashRead(c.Store, f, false))
         if (r.Stage >= 0 && r.Stage < counts.size()) ++counts[r.Stage];
     TObjectArena arena;
     QList<TDBObject*> out;
@@ -236,17 +254,26 @@ struct TLeadsDashGroup {
     qint64 Total() const { return Open + Won + Lost; }
 };
 
-template <typename TKeyOf>
-QList<TLeadsDashGroup> LeadsDashGroups(const TLeadsDashDeals& d, TKeyOf aKeyOf, const QString& aNone, bool aTop) {
+// The text of a row's first column (a title of a group), or empty.
+QString LeadsDashText(TServerStore& aStore, const QString& aSql, qint64 aId) {
+    QSqlQuery& q = aStore.Run(aSql, {aId});
+    const QString text = q.next() ? q.value(0).toString() : QString();
+    q.finish();
+    return text;
+}
+
+// Groups by aKeyOf (a source or a salesman, 0 for none), each titled once by aTitleOf.
+template <typename TKeyOf, typename TTitleOf>
+QList<TLeadsDashGroup> LeadsDashGroups(const TLeadsDashDeals& d, TKeyOf aKeyOf, TTitleOf aTitleOf, const QString& aNone, bool aTop) {
     QHash<qint64, int> at;
     QList<TLeadsDashGroup> groups;
     auto add = [&](const QList<TLeadsDashRow>& aRows, qint64 TLeadsDashGroup::*aCount) {
         for (const TLeadsDashRow& r : aRows) {
-            const auto [key, title] = aKeyOf(r);
+            const qint64 key = aKeyOf(r);
             auto it = at.find(key);
             if (it == at.end()) {
                 it = at.insert(key, int(groups.size()));
-                groups << TLeadsDashGroup{key, key > 0 ? title : aNone};
+                groups << TLeadsDashGroup{key, key > 0 ? aTitleOf(key) : aNone};
             }
             ++(groups[*it].*aCount);
         }
@@ -269,8 +296,9 @@ QByteArray LeadsDashBySource(TCallContext& c) {
     LeadsDashCheckPeriod(f);
     const TLeadsDashDeals d = LeadsDashDealsOf(c.Store, f);
     const auto groups = LeadsDashGroups(
-        d, [](const TLeadsDashRow& r) { return std::pair{r.SourceId, r.SourceTitle}; }, QStringLiteral("Sem fonte de angariação"),
-        c.Arg(5).Bool);
+        d, [](const TLeadsDashRow& r) { return r.SourceId; },
+        [&c](qint64 aId) { return LeadsDashText(c.Store, QStringLiteral("SELECT \"Title\" FROM \"StatusR\" WHERE \"Id\" = ?"), aId); },
+        QStringLiteral("Sem fonte de angariação"), c.Arg(5).Bool);
     TObjectArena arena;
     QList<TDBObject*> out;
     for (const TLeadsDashGroup& g : groups) {
@@ -292,7 +320,9 @@ QByteArray LeadsDashBySaleMan(TCallContext& c) {
     LeadsDashCheckPeriod(f);
     const TLeadsDashDeals d = LeadsDashDealsOf(c.Store, f);
     const auto groups = LeadsDashGroups(
-        d, [](const TLeadsDashRow& r) { return std::pair{r.SaleManId, r.SaleManName}; }, QString(), c.Arg(5).Bool);
+        d, [](const TLeadsDashRow& r) { return r.SaleManId; },
+        [&c](qint64 aId) { return LeadsDashText(c.Store, QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), aId); }, QString(),
+        c.Arg(5).Bool);
     TObjectArena arena;
     QList<TDBObject*> out;
     for (const TLeadsDashGroup& g : groups) {
