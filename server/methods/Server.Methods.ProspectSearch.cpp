@@ -51,7 +51,8 @@ QByteArray SetSaleManOnProspec(TCallContext& c) {
     const QList<TListed> listed = ProspectsOf(c.Store, ArgIds(c.Arg(0)));
     const qint64 salesman = c.Arg(1).Int;
     if (listed.isEmpty()) return Refused(QStringLiteral("Não foram selecionados prospects."));
-    if (salesman <= 0 || !c.Store.ClassOf(TSaleMan::StaticMeta, salesman)) return Refused(QStringLiteral("Selecione um comercial."));
+    if (salesman <= 0) return Refused(QStringLiteral("Não foi escolhido nenhum comercial."));
+    if (!c.Store.ClassOf(TSaleMan::StaticMeta, salesman)) return Refused(QStringLiteral("Selecione um comercial."));
     const TDateTime now = NowOf(c.Store);
     for (const TListed& p : listed) {
         c.Store.Run(QStringLiteral("UPDATE \"Prospec\" SET \"SalemanId\" = ?, \"LastActivity\" = ? WHERE \"Id\" = ?"),

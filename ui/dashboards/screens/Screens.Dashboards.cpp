@@ -14,6 +14,9 @@
 #include "Frame.GroupClasses.DailyClasses.DashBoard.h"
 #include "Frame.DashboardCenter.PerPay.h"
 #include "Frame.DashboardCenter.PerPayDetail.h"
+#include "Frame.DashboardCenter.Prospects.CVRResume.h"
+#include "Frame.DashboardCenter.Prospects.DetailsV2.h"
+#include "Frame.DashboardCenter.ProspectsV2.h"
 #include "Frame.DashboardCenter.SalesV2.h"
 #include "Frame.DashboardCenter.TaskXV2.h"
 #include "Frame.DashboardCenter.Sales.Lists.h"
@@ -76,6 +79,20 @@ const bool gDashboardsInstalled = [] {
                                                      call(&TDashboardCenterCallbacks::ShowFrameGrouClassesaDailyClassesDashBoard),
                                                      call(&TDashboardCenterCallbacks::ShowFrameGroupClassesDailyClassesPresencesDashBoard),
                                                      call(&TDashboardCenterCallbacks::ShowFrameNotifyDashboard));
+    });
+    // "Leads / Prospects": its figures open the leads lists, the task list and the summaries.
+    TDashboardTabMakers::Install(TTabsDashboardCenter::tdProspects, [](const TDashboardTabContext& c) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = c.Host.DashboardCenter;
+        auto call = [cb](TDashboardCenterCallbacks::TParams TDashboardCenterCallbacks::*aWhich) -> TProspectsOpen {
+            if (!cb || !((*cb).*aWhich)) return {};
+            return [cb, aWhich](const TFrameFilterParams& p) { ((*cb).*aWhich)(p); };
+        };
+        TProspectsTabOpeners openers;
+        openers.ShowFrameProspectsDetails = call(&TDashboardCenterCallbacks::ShowFrameProspectsDetails);
+        openers.ShowFrameTaskXSearch = call(&TDashboardCenterCallbacks::ShowFrameTaskXSearch);
+        openers.ShowProspectsStaffCVRResume = call(&TDashboardCenterCallbacks::ShowProspectsStaffCVRResume);
+        openers.ShowProspectsStatusRCVRResume = call(&TDashboardCenterCallbacks::ShowProspectsStatusRCVRResume);
+        return new TFrameDashboardCenterProspectsV2(c.Parent, std::move(openers));
     });
     return true;
 }();
@@ -171,3 +188,32 @@ VANTOR_SCREEN(
         return new TFrameGroupClassesDailyClassesDashBoard(h.Container, a.Params(), std::move(bookings), h.FrameShortcut);
     },
     [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameGroupClassesDailyClassesDashBoard&>(f).RestoreFiltersAndRefreshFrame(a.Params()); })
+
+// The leads tab's lists: its figures open the leads by status, and the two
+// conversion summaries, whose counts open the leads by status again.
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterProspectsDetailsV2"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameDashboardCenterProspectsDetailsV2(h.Container, h.FrameShortcut, a.Params(), h.CreditsShortcut);
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameDashboardCenterProspectsDetailsV2&>(f).RefreshFrame(a.Params()); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterProspectsStaffCVRResume"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = h.DashboardCenter;
+        TFrameDashboardCenterProspectsCVRResume::TDetail detail;
+        if (cb && cb->ShowFrameProspectsDetails) detail = [cb](const TFrameFilterParams& p) { cb->ShowFrameProspectsDetails(p); };
+        return new TFrameDashboardCenterProspectsStaffCVRResume(h.Container, a.Params(), std::move(detail));
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameDashboardCenterProspectsStaffCVRResume&>(f).RefreshFrame(a.Params()); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterProspectsStatusRCVRResume"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = h.DashboardCenter;
+        TFrameDashboardCenterProspectsCVRResume::TDetail detail;
+        if (cb && cb->ShowFrameProspectsDetails) detail = [cb](const TFrameFilterParams& p) { cb->ShowFrameProspectsDetails(p); };
+        return new TFrameDashboardCenterProspectsStatusRCVRResume(h.Container, a.Params(), std::move(detail));
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameDashboardCenterProspectsStatusRCVRResume&>(f).RefreshFrame(a.Params()); })
