@@ -20,6 +20,8 @@
 #include "Screen.Factory.h"
 #include "Ui.Widgets.h"
 
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace DashboardsTest {
