@@ -9,6 +9,8 @@
 
 #include "Dashboard.TabMakers.h"
 #include "Frame.DashboardCenter.Clients.h"
+#include "Frame.DashboardCenter.NPS.Lists.h"
+#include "Frame.DashboardCenter.NPS.h"
 #include "Frame.DashboardCenter.PerPay.h"
 #include "Frame.DashboardCenter.PerPayDetail.h"
 #include "Frame.DashboardCenter.SalesV2.h"
@@ -60,6 +62,14 @@ const bool gDashboardsInstalled = [] {
         if (cb && cb->ShowFrameDashboardCenterClientsQuotasDetails)
             open = [cb](const TFrameFilterParams& p) { cb->ShowFrameDashboardCenterClientsQuotasDetails(p); };
         return new TFrameDashboardCenterPerPay(c.Parent, open);
+    });
+    // "NPS": its figures open the answers list and the score by staff.
+    TDashboardTabMakers::Install(TTabsDashboardCenter::tdNPS, [](const TDashboardTabContext& c) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = c.Host.DashboardCenter;
+        TNPSOpen details, resume;
+        if (cb && cb->ShowNPSDetail) details = [cb](const TFrameFilterParams& p) { cb->ShowNPSDetail(p); };
+        if (cb && cb->ShowNPSResume) resume = [cb](const TFrameFilterParams& p) { cb->ShowNPSResume(p); };
+        return new TFrameDashboardCenterNPS(c.Parent, std::move(details), std::move(resume));
     });
     return true;
 }();
@@ -136,3 +146,20 @@ VANTOR_SCREEN(
         return new TFrameDashboardCenterPerPayDetail(h.Container, h.FrameShortcut, a.Params(), h.CreditsShortcut);
     },
     [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameDashboardCenterPerPayDetail&>(f).RefreshFrame(a.Params()); })
+
+// The NPS tab's lists: the answers behind a figure, the score by staff
+// (whose codes open that person's answers).
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterNPSDetailsSurveyResp"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameDashboardCenterNPSDetailsSurveyResp(h.Container, a.Params(), h.FrameShortcut, h.CreditsShortcut);
+    })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterNPSResumeByStaff"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = h.DashboardCenter;
+        TFrameDashboardCenterNPSResumeByStaff::TShortcutReportDetail detail;
+        if (cb && cb->ShowNPSDetail) detail = [cb](const TFrameFilterParams& p) { cb->ShowNPSDetail(p); };
+        return new TFrameDashboardCenterNPSResumeByStaff(h.Container, a.Params(), std::move(detail));
+    })
