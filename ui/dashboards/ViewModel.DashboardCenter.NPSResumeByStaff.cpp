@@ -44,9 +44,9 @@ void TViewModelDashboardCenterNPSResumeByStaff::SetTagsEnumBinding(bool aTagExcl
 }
 
 QString TViewModelDashboardCenterNPSResumeByStaff::IdLink(int aEntityTypeId, const TNPSStaff& r) {
-    return QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3%1</font></a>")
-        .arg(r.EntityId())
-        .arg(TSysVarSettingsVantor::GetInstance().GridLinkColor(), NPSRules::StaffPrefix(aEntityTypeId));
+    const QString id = QString::number(r.EntityId());
+    return QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3%4</font></a>")
+        .arg(id, TSysVarSettingsVantor::GetInstance().GridLinkColor(), NPSRules::StaffPrefix(aEntityTypeId), id);
 }
 
 TDashboardListViewModel::TQuery TViewModelDashboardCenterNPSResumeByStaff::LoadData(TDateTime aBeginDate, TDateTime aEndDate, const QString& aTagNames,

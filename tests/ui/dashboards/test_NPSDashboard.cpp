@@ -430,7 +430,7 @@ TEST_F(NPSDashboardStandIn, GoalSavedByStaffHoldingTheDashboardOnly) {
     const QVariant role = Scalar(QStringLiteral("SELECT \"UserRole\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()});
     const QVariant denied = Scalar(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()});
     const QVariant goal = Scalar(QStringLiteral("SELECT \"KeyValue\" FROM \"Setting\" WHERE \"KeySection\" = 'SrcAPI' AND \"KeyField\" = 'NPSGoal'"));
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"UserRole\" = 'saleman', \"DeniedRolesUI\" = '' WHERE \"UserEmail\" = ?"), {Login()});
+    Exec(QStringLiteral("UPDATE \"UserX\" SET \"UserRole\" = 'saleman', \"DeniedRolesUI\" = '#9999;' WHERE \"UserEmail\" = ?"), {Login()});
     auto restore = qScopeGuard([&] {
         Exec(QStringLiteral("UPDATE \"UserX\" SET \"UserRole\" = ?, \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {role, denied, Login()});
         Exec(QStringLiteral("UPDATE \"Setting\" SET \"KeyValue\" = ? WHERE \"KeySection\" = 'SrcAPI' AND \"KeyField\" = 'NPSGoal'"), {goal});
@@ -581,7 +581,8 @@ TEST_F(NPSDashboardStandIn, ResumeByStaffOpensATrainersAnswers) {
     while (row < vm->RowCount() && vm->Row(row)->EntityId() == 0) ++row;
     ASSERT_LT(row, vm->RowCount());
     const TNPSStaff* trainer = vm->Row(row);
-    EXPECT_TRUE(vm->Rows()->Value(row, 0).toString().contains(QStringLiteral("PRF%1").arg(trainer->EntityId())));
+    EXPECT_TRUE(vm->Rows()->Value(row, 0).toString().contains(QStringLiteral("PRF%1").arg(trainer->EntityId())))
+        << vm->Rows()->Value(row, 0).toString().toStdString();
     emit resume->grdData->LinkClicked(row, QStringLiteral("IdLink"), QString::number(trainer->EntityId()));
     ASSERT_EQ(FDetails.size(), 1);
     const TFrameFilterParams record = FDetails.last();
@@ -602,7 +603,7 @@ TEST_F(NPSDashboardStandIn, SurveyBatchLeavesOutIdsOfNoMember) {
     ASSERT_GT(member, 0);
     const int before = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"SurResp\" WHERE \"MemberId\" = ?"), {member}).toInt();
     TDBList<TId> ids;
-    TId zero(0), negative(-4), real(qint32(member));
+    TId zero(0), negative(-4), real{qint32(member)};
     ids.Add(&zero);
     ids.Add(&negative);
     ids.Add(&real);
