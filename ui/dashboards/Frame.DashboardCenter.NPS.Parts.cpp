@@ -127,8 +127,10 @@ TFrameDashboardCenterNPSGraphGoal::TFrameDashboardCenterNPSGraphGoal(QWidget* aO
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
     head->addWidget(NpsPartLabel(this, "lblTitle", QStringLiteral("Net Promotor Score (NPS)"), kNpsPartTitleStyle));
-    FInfo = NpsPartMoreButton(this, "btnInfo", QStringLiteral("ⓘ"));
-    FInfo->setStyleSheet(QStringLiteral("QToolButton { font-size: 16px; color: #D3D4D9; border: none; }"));
+    FInfo = NpsPartMoreButton(this, "btnInfo", QStringLiteral("i"));
+    FInfo->setFixedSize(20, 20);
+    FInfo->setStyleSheet(QStringLiteral("QToolButton { font-size: 12px; font-weight: bold; color: #D3D4D9; border: 2px solid #D3D4D9; "
+                                        "border-radius: 10px; }"));
     FInfo->setToolTip(QStringLiteral("O que é o NPS?"));
     head->addWidget(FInfo);
     head->addStretch();

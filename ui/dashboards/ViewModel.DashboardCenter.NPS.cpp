@@ -196,7 +196,8 @@ QList<TGridField> NpsStaffFields() {
 QList<TGridField> NpsLatestFields() {
     return {{QStringLiteral("PhotoCalc"), QString(), 68, Qt::AlignCenter, TGridFieldKind::Html},
             {QStringLiteral("InfoCalc"), QString(), 196, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html},
-            {QStringLiteral("NPSDesc"), QString(), 48, Qt::AlignCenter, TGridFieldKind::Html},
+            // The level's picture with its text beside it (48 would cut the text).
+            {QStringLiteral("NPSDesc"), QString(), 110, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Html},
             {QStringLiteral("NPSValueDesc"), QString(), 48, Qt::AlignCenter, TGridFieldKind::Html}};
 }
 

@@ -224,7 +224,7 @@ QVariant TViewModelDashboardCenterNPSDetailsSurveyResp::Cell(const TNPSSurveyRes
     case ndfCustomCod: return CodeLink(r);
     case ndfName: return r.Name();
     case ndfNPSLevel: return NPSRules::LevelText(r.ScoreLevel(), true);
-    case ndfScore: return r.Score();
+    case ndfScore: return r.ScoreLevel() == 0 ? QVariant() : QVariant(r.Score());  // not answered: no score
     case ndfSubmitted: return NpsDetailDay(r.Submitted());
     case ndfFeedBack: return r.FeedBack();
     case ndfGenderName: return GenderName(r.GenderId());

@@ -4,6 +4,8 @@
 // open and the test's own recount of the stored answers; the goal saved by
 // staff holding the dashboard; the survey sent once per ticked member.
 
+// The club type before the shared test helpers that cast to it.
+#include "DB.Schema.h"
 #include "DashboardsTestSupport.h"
 
 #include "DB.Client.DashBoard.h"
@@ -13,6 +15,7 @@
 #include "Dashboard.NPS.Rules.h"
 #include "Frame.DashboardCenter.NPS.Lists.h"
 #include "Frame.DashboardCenter.NPS.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.TagNames.h"
 #include "Grid.View.h"
 #include "Screen.Callbacks.h"
@@ -22,6 +25,7 @@
 #include "ViewModel.DashboardCenter.NPSResumeByStaff.h"
 
 #include <QAbstractItemModelTester>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
