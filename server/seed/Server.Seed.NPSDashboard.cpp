@@ -124,7 +124,10 @@ VANTOR_SERVER_SEED(NPSDashboard) {
         m->SetCustomCod(QStringLiteral("NPS%1").arg(i + 1, 3, 10, QLatin1Char('0')));
         m->SetMemberStatusId(i % 10 == 9 ? 3 : 1);
         m->SetGenderId(i % 2);
-        m->SetBirthday(TDateTime::FromDate(QDate(today.year() - (19 + (i * 7) % 45), 1 + i % 12, 1 + i % 27)));
+        // A birthday on every fourth, the ages spread over the five age groups
+        // (the clients tab's shares stay as they were).
+        static const int ages[] = {12, 22, 35, 55, 70};
+        if (i % 4 == 0) m->SetBirthday(TDateTime::FromDate(QDate(today.year() - ages[(i / 4) % 5], 1 + i % 12, 1 + i % 27)));
         // The members tagged "#OURO" answer worse: the tag filter shows a score below the goal.
         if (i % 6 == 0) m->SetTagNames(QStringLiteral("#OURO;"));
         else if (i % 4 == 1) m->SetTagNames(QStringLiteral("#MANHA;"));
