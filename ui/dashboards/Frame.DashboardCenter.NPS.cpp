@@ -210,7 +210,8 @@ void TFrameDashboardCenterNPS::SetTagMode(bool aExclude) {
 }
 
 void TFrameDashboardCenterNPS::Busy(TfrFrame* aPanel, bool aBusy) {
-    FRunning += aBusy ? 1 : -1;
+    if (aBusy) FBusy.insert(aPanel);
+    else FBusy.remove(aPanel);
     aPanel->setEnabled(!aBusy);
     if (aBusy) aPanel->StartCursor();
     else aPanel->StopCursor();
@@ -225,10 +226,10 @@ void TFrameDashboardCenterNPS::LoadData() {
     FFrameFilterParams = NPSRules::TabRecord(TDateTime::FromDate(FStart->date()), TDateTime::FromDate(FEnd->date()),
                                              FVMDashboardCenterNPS->GetClubIdEnumBinding(), FVMDashboardCenterNPS->GetClubNameEnumBinding(),
                                              frmTagNames->GetTagNames(), FVMDashboardCenterNPS->GetTagsIdEnumBinding());
-    ++FRunning;
+    FScoreLoading = true;
     ++FScoreLoads;
     FVMDashboardCenterNPS->GetNPSScore(FFrameFilterParams, [this](TViewModelDashboardCenterNPS::TScore aScore, const QString& aError) {
-        --FRunning;
+        FScoreLoading = false;
         // Only the newest load comes back here: the panels read its figures.
         if (!aError.isEmpty()) {
             ShowBaseInfoMessage(aError);
@@ -302,9 +303,9 @@ void TFrameDashboardCenterNPS::btnCloseNPSGoalClick() { FGoalLayer->hide(); }
 void TFrameDashboardCenterNPS::btnSaveNPSGoalClick() {
     FGoalLayer->hide();
     FBackground->setEnabled(false);
-    ++FRunning;
+    FSaving = true;
     FVMDashboardCenterNPS->SaveNPSGoal(FGoalBox->value(), [this](bool aSuccess, const QString& aMessage) {
-        --FRunning;
+        FSaving = false;
         FBackground->setEnabled(true);
         if (aSuccess) LoadData();
         else ShowBaseInfoMessage(NPSRules::SaveMessage(aMessage));

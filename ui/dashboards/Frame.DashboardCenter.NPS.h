@@ -9,6 +9,8 @@
 #include "Frame.h"
 #include "ViewModel.DashboardCenter.NPS.h"
 
+#include <QSet>
+
 class QDateEdit;
 class QPushButton;
 class QScrollArea;
@@ -25,7 +27,7 @@ public:
     ~TFrameDashboardCenterNPS() override;
 
     void RefreshFrame(bool aGetToServer = true) override;
-    bool IsLoadingData() const override { return FRunning > 0; }
+    bool IsLoadingData() const override { return FScoreLoading || FSaving || !FBusy.isEmpty(); }
     void btnRefreshClick();
     void btnSearchClick();
     // The gauge's "alterar", the editor's "Guardar" and close button.
@@ -82,6 +84,9 @@ private:
     QWidget* FGoalLayer;
     QSpinBox* FGoalBox;
     QPushButton* FSaveGoal;
-    int FRunning = 0;
+    // Only the newest job of a channel comes back: flags, not counters.
+    bool FScoreLoading = false;
+    bool FSaving = false;
+    QSet<const QObject*> FBusy;
     int FScoreLoads = 0;
 };

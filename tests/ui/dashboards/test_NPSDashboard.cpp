@@ -574,6 +574,24 @@ TEST_F(NPSDashboardStandIn, TabLoadsItsPanelsAndOpensTheAnswers) {
     EXPECT_EQ(FOpenedMembers.last(), first->EntityId());
 }
 
+TEST_F(NPSDashboardStandIn, OverlappingLoadsSettleOnTheNewest) {
+    TFrameDashboardCenterNPS* tab = OpenTab();
+    ASSERT_TRUE(tab);
+    // Three loads at once, the last for the tagged members: only the newest
+    // comes back, and the tab does not stay busy for the ones it dropped.
+    tab->btnRefreshClick();
+    tab->TopByStaff()->ChooseEntityType(6);
+    tab->TagNames()->Refresh(QStringLiteral("#OURO;"), false, true);
+    tab->btnRefreshClick();
+    ASSERT_TRUE(WaitUntil([tab] { return !tab->IsLoadingData() && TTaskRunner::Outstanding() == 0; }, 60000));
+    EXPECT_EQ(tab->FilterParams().TagNames, QStringLiteral("#OURO;"));
+    TDBOwned<TNPS> tagged = FClient.GetNPSScore(tab->FilterParams().StartDate, tab->FilterParams().EndDate, qint32(Company()),
+                                               tab->FilterParams().ClubId, QStringLiteral("#OURO;"), 1, false);
+    EXPECT_EQ(tab->GraphGoal()->lblResult()->text(), QStringLiteral("<b>%1</b>/100").arg(NPSRules::ResultText(tagged->NPS())));
+    EXPECT_TRUE(tab->TopByStaff()->isEnabled());
+    EXPECT_TRUE(tab->TopSurveyResp()->isEnabled());
+}
+
 TEST_F(NPSDashboardStandIn, ResumeByStaffOpensATrainersAnswers) {
     TFrameFilterParams p = NPSRules::TabRecord(FYearStart, FYearEnd, -9999999, QStringLiteral("Todos"), QString(), false);
     p.EntityTypeEnum = 5;
