@@ -6,6 +6,8 @@
 //   core) and the whole tab; the answers list: the answer and the first
 //   rows painted after it (goal 200 ms), and the GUI thread's longest hold.
 
+// The club type before the shared test helpers that cast to it.
+#include "DB.Schema.h"
 #include "DashboardBench.h"
 #include "DataClientStandIn.h"
 
