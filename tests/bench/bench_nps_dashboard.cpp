@@ -68,7 +68,7 @@ TEST_F(NPSDashboardBench, AYearOf100000Answers) {
     std::printf("seed: %d answers of %d members in a year in %.0f ms\n", kNpsBenchRows, members, double(seed.elapsed()));
 
     const qint32 company = qint32(TSysVarSettingsVantor::GetInstance().CompanyId());
-    std::vector<double> score, staff, latest, tabAll, answers, painted, held;
+    std::vector<double> score, staff, latest, call, tabAll, answers, painted, held;
     TBenchGuiHold hold;
     for (int run = 0; run < runs; ++run) {
         TDBClientDashBoard client;
@@ -81,6 +81,7 @@ TEST_F(NPSDashboardBench, AYearOf100000Answers) {
         time(score, [&] { client.GetNPSScore(begin, last, company, -9999999, QString(), 1, false); });
         time(staff, [&] { client.GetNPSTopStaffScore(begin, last, company, -9999999, QString(), 1, false, 5); });
         time(latest, [&] { client.GetNPSTopSurveyRespLight(begin, last, company, -9999999, QString(), 1, false); });
+        time(call, [&] { client.GetNPSSurveyResp(begin, last, company, -9999999, -9999999, -9999997, QString(), 1, false, -9999999); });
 
         // The tab: "Atualizar" to every panel shown.
         TFrameDashboardCenterNPS tab(nullptr, {}, {});
@@ -118,6 +119,7 @@ TEST_F(NPSDashboardBench, AYearOf100000Answers) {
     DashBenchPrint("score and levels (100,000 answers)", score, 500);
     DashBenchPrint("trainers ranking", staff, 500);
     DashBenchPrint("latest twenty answers", latest, 500);
+    DashBenchPrint("answers list: the call alone (100,000 rows)", call, 2000);
     DashBenchPrint("tab: refreshed to every panel shown", tabAll, 1500);
     DashBenchPrint("answers list: asked to answered", answers, 2000);
     DashBenchPrint("answers list: answered to first rows painted", painted, 200);

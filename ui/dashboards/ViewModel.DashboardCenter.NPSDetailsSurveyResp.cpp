@@ -253,22 +253,42 @@ QVariant TViewModelDashboardCenterNPSDetailsSurveyResp::Cell(const TNPSSurveyRes
 bool TViewModelDashboardCenterNPSDetailsSurveyResp::SortByColumn(QList<TDBObject*>& aRows, const QString& aGroupColumnName) {
     const int g = GetGroupByName(aGroupColumnName);
     if (GroupFieldOf(g) != aGroupColumnName) return false;  // any other name leaves the server's order
-    std::stable_sort(aRows.begin(), aRows.end(), [g](const TDBObject* a, const TDBObject* b) {
-        const TNPSSurveyResp& l = NpsDetailRow(*a);
-        const TNPSSurveyResp& r = NpsDetailRow(*b);
+    // The keys are made once a row (a list of 100,000 answers sorts in a job).
+    struct TKey {
+        qint64 First = 0;
+        QString Text;
+        qint64 Second = 0;
+        TDBObject* Row = nullptr;
+    };
+    std::vector<TKey> keys;
+    keys.reserve(size_t(aRows.size()));
+    for (TDBObject* o : aRows) {
+        const TNPSSurveyResp& r = NpsDetailRow(*o);
+        TKey k;
+        k.Row = o;
         if (g == 0) {
-            const TDateTime dl = l.Submitted().DatePart(), dr = r.Submitted().DatePart();
-            if (dl != dr) return dl < dr;
-            return DashboardList::CompareText(l.CustomCod().toLower(), r.CustomCod().toLower()) < 0;
-        }
-        if (g == 4) {
-            if (l.ScoreLevel() != r.ScoreLevel()) return l.ScoreLevel() < r.ScoreLevel();
+            k.First = r.Submitted().DatePart().Ms();
+            k.Text = r.CustomCod().toLower();
+        } else if (g == 4) {
+            k.First = r.ScoreLevel();
+            k.Second = r.Submitted().Ms();
         } else {
-            const int c = SalesLists::CompareFolded(GroupValue(g, l), GroupValue(g, r));
-            if (c != 0) return c < 0;
+            k.Text = SalesLists::Folded(GroupValue(g, r));
+            k.Second = r.Submitted().Ms();
         }
-        return l.Submitted() < r.Submitted();
+        keys.push_back(std::move(k));
+    }
+    std::stable_sort(keys.begin(), keys.end(), [g](const TKey& l, const TKey& r) {
+        if (l.First != r.First) return l.First < r.First;
+        if (g == 0 || g == 4) {
+            if (g == 0) return DashboardList::CompareText(l.Text, r.Text) < 0;
+            return l.Second < r.Second;
+        }
+        const int c = DashboardList::CompareText(l.Text, r.Text);
+        if (c != 0) return c < 0;
+        return l.Second < r.Second;
     });
+    for (qsizetype i = 0; i < aRows.size(); ++i) aRows[i] = keys[size_t(i)].Row;
     return true;
 }
 
