@@ -620,6 +620,38 @@ TEST_F(NPSDashboardStandIn, ResumeByStaffOpensATrainersAnswers) {
     EXPECT_EQ(list->ViewModel()->RowCount(), expected);
 }
 
+TEST_F(NPSDashboardStandIn, TicksByHeaderAndByGroup) {
+    TFrameFilterParams p = NPSRules::LevelRecord(NPSRules::TabRecord(FYearStart, FYearEnd, -9999999, QStringLiteral("Todos"), QString(), false), -9999999);
+    auto* grouped = OpenList<TFrameDashboardCenterNPSDetailsSurveyResp>("TFrameDashboardCenterNPSDetailsSurveyResp", p);
+    ASSERT_TRUE(grouped);
+    ASSERT_TRUE(grouped->IsGrouped());
+    TGridGroupModel* groups = grouped->grdData->GroupModel();
+    TNpsDetailVM* vm = grouped->ViewModel();
+    ASSERT_GE(groups->GroupCount(), 3);
+    // A group's tick takes exactly the answers of its caption, twice clears them.
+    for (int g = 0; g < groups->GroupCount(); ++g) {
+        const QString caption = groups->GroupText(g).trimmed();
+        int ofLevel = 0;
+        for (int r = 0; r < vm->RowCount(); ++r) ofLevel += NPSRules::LevelText(vm->Row(r)->ScoreLevel(), true) == caption;
+        groups->SetGroupChecked(g, true);
+        EXPECT_EQ(vm->GetCountSelected(), ofLevel) << caption.toStdString();
+        EXPECT_EQ(grouped->btnSelected->text(), QStringLiteral("(%1) Selecionados").arg(ofLevel));
+        groups->SetGroupChecked(g, false);
+        EXPECT_EQ(vm->GetCountSelected(), 0);
+        EXPECT_FALSE(grouped->btnSelected->isEnabled());
+    }
+    // Not grouped: the header's box ticks every answer, then clears them.
+    p.GroupColumnsDashboardNPSDetailId = 0;
+    auto* flat = OpenList<TFrameDashboardCenterNPSDetailsSurveyResp>("TFrameDashboardCenterNPSDetailsSurveyResp", p);
+    ASSERT_TRUE(flat);
+    EXPECT_FALSE(flat->IsGrouped());
+    flat->grdData->Header()->ToggleAll(0);
+    EXPECT_EQ(flat->btnSelected->text(), QStringLiteral("(%1) Selecionados").arg(flat->ViewModel()->RowCount()));
+    flat->grdData->Header()->ToggleAll(0);
+    EXPECT_EQ(flat->btnSelected->text(), QStringLiteral("(0) Selecionados"));
+    EXPECT_FALSE(flat->btnSelected->isEnabled());
+}
+
 TEST_F(NPSDashboardStandIn, SurveyBatchLeavesOutIdsOfNoMember) {
     const qint64 member = Id(QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" WHERE c.\"CustomCod\" = 'NPS002'"));
     ASSERT_GT(member, 0);
