@@ -620,6 +620,25 @@ TEST_F(NPSDashboardStandIn, ResumeByStaffOpensATrainersAnswers) {
     EXPECT_EQ(list->ViewModel()->RowCount(), expected);
 }
 
+TEST_F(NPSDashboardStandIn, FailedReadKeepsThePanelsAndTheEditorOpensAtZero) {
+    // A club the server does not know: the score is refused.
+    TSysVarSettingsVantor::GetInstance().SetClubId(987654);
+    TFrameDashboardCenterNPS* tab = OpenTab();
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(PopupText(*tab, TPopup::Info).contains(QStringLiteral("O clube indicado não existe.")));
+    EXPECT_EQ(tab->GraphGoal()->lblGoal()->text(), QStringLiteral("..."));
+    EXPECT_EQ(tab->ViewModel()->NPS()->Id(), NPSRules::kMissing);
+    tab->AutoHideDialog();
+    emit tab->GraphGoal()->lblGoal()->linkActivated(QStringLiteral("nps"));
+    EXPECT_TRUE(tab->GoalEditor()->isVisible());
+    EXPECT_EQ(tab->GoalBox()->value(), 0);
+    EXPECT_FALSE(tab->btnSaveNPSGoal()->isEnabled());
+    tab->GoalBox()->setValue(-12);
+    EXPECT_TRUE(tab->btnSaveNPSGoal()->isEnabled());
+    tab->findChild<QToolButton*>(QStringLiteral("btnCloseNPSGoal"))->click();
+    EXPECT_FALSE(tab->GoalEditor()->isVisible());
+}
+
 TEST_F(NPSDashboardStandIn, TicksByHeaderAndByGroup) {
     TFrameFilterParams p = NPSRules::LevelRecord(NPSRules::TabRecord(FYearStart, FYearEnd, -9999999, QStringLiteral("Todos"), QString(), false), -9999999);
     auto* grouped = OpenList<TFrameDashboardCenterNPSDetailsSurveyResp>("TFrameDashboardCenterNPSDetailsSurveyResp", p);
