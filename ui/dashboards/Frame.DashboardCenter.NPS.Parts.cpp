@@ -304,7 +304,8 @@ TFrameDashboardCenterNPSListPanel::TFrameDashboardCenterNPSListPanel(QWidget* aO
     FInfo = new QWidget(this);
     FInfo->setObjectName(QStringLiteral("rcInfoData"));
     auto* info = new QVBoxLayout(FInfo);
-    info->addStretch();
+    // Near the top: the panel is taller than the first screen shows.
+    info->addSpacing(48);
     FInfoGlyph = NpsPartLabel(FInfo, "imgInfoData", QString(), QStringLiteral("font-size: 28px; color: #D3D4D9;"));
     FInfoGlyph->setAlignment(Qt::AlignCenter);
     info->addWidget(FInfoGlyph);
