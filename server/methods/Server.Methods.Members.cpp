@@ -302,13 +302,18 @@ QByteArray PerPayBatchByMember(TCallContext& c) {
 
 QByteArray SurveyBatchInsertNps(TCallContext& c) {
     TDBJsonSerializer reader(true);
-    const auto ids = c.Arg(0).Null ? nullptr : reader.FromJsonList<TId>(TJSONValue(c.Arg(0).Json));
-    if (!ids || ids->IsEmpty()) return Refused(QStringLiteral("Não foi indicado nenhum cliente."));
+    const auto sent = c.Arg(0).Null ? nullptr : reader.FromJsonList<TId>(TJSONValue(c.Arg(0).Json));
+    // Ids of 0 or below name no member: they are left out.
+    QList<const TId*> ids;
+    if (sent)
+        for (const TId* id : *sent)
+            if (id->Id() > 0) ids << id;
+    if (ids.isEmpty()) return Refused(QStringLiteral("Não foi indicado nenhum cliente."));
     const qint64 question = FirstKey(c.Store, QStringLiteral("SELECT \"Id\" FROM \"SurQues\" WHERE \"SurveyTypeId\" = ? ORDER BY \"Id\" LIMIT 1"),
                                      {kSurveyNps});
     if (question <= 0) return Refused(QStringLiteral("Não existe nenhum inquérito NPS definido."));
     TObjectArena arena;
-    for (const TId* id : *ids) {
+    for (const TId* id : ids) {
         if (!c.Store.ClassOf(Meta("TMember"), id->Id())) return Refused(QStringLiteral("O cliente %1 não existe.").arg(id->Id()));
         auto* answer = arena.Make<TSurResp>();
         answer->SetCreated(c.Store.Now());
@@ -318,7 +323,7 @@ QByteArray SurveyBatchInsertNps(TCallContext& c) {
         c.Store.Save(answer);
         c.Store.Run(QStringLiteral("UPDATE \"Member\" SET \"SurveyUpdate\" = ? WHERE \"Id\" = ?"), {c.Store.Now().Ms(), id->Id()}).finish();
     }
-    return ResponseRecord(true, TSysCRUDOperation::PInserted, ids->At(0)->Id(), QStringLiteral("Inquérito NPS enviado."));
+    return ResponseRecord(true, TSysCRUDOperation::PInserted, ids.first()->Id(), QStringLiteral("Inquérito NPS enviado."));
 }
 
 // The member's history of states, oldest first.

@@ -61,10 +61,46 @@ QByteArray SettingAll(TCallContext& c) { return SettingsOfModule(c, QString()); 
 
 // A new value for a setting a user may change; its type is checked. Nothing
 // else of the stored row changes, and no setting is made this way.
+// The club's NPS goal: the one setting that staff holding the NPS
+// dashboard may read, create and save (a whole number from -100 to 100).
+constexpr quint16 kSettingNpsGoalScreen = 996;
+bool SettingIsNpsGoal(const QString& aSection, const QString& aKey) {
+    return aSection == QLatin1String("SrcAPI") && aKey == QLatin1String("NPSGoal");
+}
+
+QByteArray SettingSaveNpsGoal(TCallContext& c, TSetting& aSent) {
+    auto refused = [](const QString& aText) { return ResponseRecord(false, TSysCRUDOperation::PNone, 0, aText); };
+    bool ok = false;
+    const int goal = aSent.KeyValue().trimmed().toInt(&ok);
+    if (!ok || goal < -100 || goal > 100) return refused(QStringLiteral("O objetivo NPS tem de ser um número inteiro entre -100 e 100."));
+    TObjectArena arena;
+    const QList<qint64> keys =
+        c.Store.Keys(Meta("TSetting"), QStringLiteral("\"KeySection\" = ? AND \"KeyField\" = ?"), {aSent.KeySection(), aSent.KeyField()});
+    auto* stored = keys.isEmpty() ? arena.Make<TSetting>() : dynamic_cast<TSetting*>(c.Store.Load(Meta("TSetting"), keys.first(), arena));
+    if (!stored) return refused(QStringLiteral("A opção não existe."));
+    const bool made = keys.isEmpty();
+    if (made) {
+        stored->SetKeySection(aSent.KeySection());
+        stored->SetKeyField(aSent.KeyField());
+        stored->SetKeyValueType(1);
+        stored->SetEditableByUser(1);
+        stored->SetDescription(QStringLiteral("Objetivo NPS"));
+    }
+    stored->SetKeyValue(QString::number(goal));
+    stored->SetRecVersion(TDateTime::Now());
+    const qint64 id = c.Store.Save(stored);
+    return ResponseRecord(true, made ? TSysCRUDOperation::PInserted : TSysCRUDOperation::PUpdated, id);
+}
+
 QByteArray SettingSaveUpdate(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     auto* sent = dynamic_cast<TSetting*>(DecodeEntity(c.Arg(0), Meta("TSetting"), serializer));
     if (!sent) throw BadRequest(QStringLiteral("Falta a opção a gravar."));
+    if (SettingIsNpsGoal(sent->KeySection(), sent->KeyField())) {
+        if (!c.IsManager()) RequireScreen(c, kSettingNpsGoalScreen);
+        return SettingSaveNpsGoal(c, *sent);
+    }
+    RequireManager(c);
     TObjectArena arena;
     auto* stored = dynamic_cast<TSetting*>(c.Store.Load(Meta("TSetting"), sent->Id(), arena));
     auto refused = [](const QString& aText) { return ResponseRecord(false, TSysCRUDOperation::PNone, 0, aText); };
@@ -152,7 +188,9 @@ VANTOR_SERVER_METHODS(Settings) {
     aMethods.Read("TSMSetting.GetSystemSetting", A::BackOffice(), &SettingSystem);
     aMethods.Read("TSMSetting.GetEditableSetting", A::BackOffice(), &SettingEditable);
     aMethods.Read("TSMSetting.GetAllSetting", A::BackOffice(), &SettingAll);
-    aMethods.Write("TSMSetting.SaveUpdate", A::Manager(), &SettingSaveUpdate);
+    // Managers save every setting; the NPS goal also staff holding its
+    // dashboard (the handler tells them apart).
+    aMethods.Write("TSMSetting.SaveUpdate", A::BackOffice(), &SettingSaveUpdate);
     aMethods.Read("TSMSetting.GetMaxRecVersion", A::BackOffice(), &SettingMaxRecVersion);
     aMethods.Read("TSMClub.GetAllClubByCompany", A::BackOffice(), &ClubByCompany);
     aMethods.Read("TSMClub.GetAllEnabledClubByCompany", A::BackOffice(), &ClubByCompany);

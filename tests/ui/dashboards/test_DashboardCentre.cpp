@@ -189,6 +189,10 @@ TEST_F(DashboardCentre, TasksTabStaysEmptyWithTheOldCalendar) {
 }
 
 TEST_F(DashboardCentre, ATabWithoutMakerShowsThePlaceholderAndIsListed) {
+    // The NPS tab stands for a tab no area installed: its maker is taken away for the test.
+    // (The fixture puts it back after the test.)
+    if (const TDashboardTabMaker* m = TDashboardTabMakers::Find(T::tdNPS); m && !FKept.count(T::tdNPS)) FKept.emplace(T::tdNPS, *m);
+    TDashboardTabMakers::Remove(T::tdNPS);
     TFrameDashboardCenter* c = Open(12);
     const auto placeholders = c->findChildren<TUnbuiltPlaceholder*>();
     ASSERT_EQ(placeholders.size(), 1);

@@ -12,6 +12,8 @@
 #include "Frame.DashboardCenter.Clients.MemberStatusDetails.h"
 #include "Frame.DashboardCenter.GroupClasses.h"
 #include "Frame.GroupClasses.DailyClasses.DashBoard.h"
+#include "Frame.DashboardCenter.NPS.Lists.h"
+#include "Frame.DashboardCenter.NPS.h"
 #include "Frame.DashboardCenter.PerPay.h"
 #include "Frame.DashboardCenter.PerPayDetail.h"
 #include "Frame.DashboardCenter.Prospects.CVRResume.h"
@@ -93,6 +95,14 @@ const bool gDashboardsInstalled = [] {
         openers.ShowProspectsStaffCVRResume = call(&TDashboardCenterCallbacks::ShowProspectsStaffCVRResume);
         openers.ShowProspectsStatusRCVRResume = call(&TDashboardCenterCallbacks::ShowProspectsStatusRCVRResume);
         return new TFrameDashboardCenterProspectsV2(c.Parent, std::move(openers));
+    });
+    // "NPS": its figures open the answers list and the score by staff.
+    TDashboardTabMakers::Install(TTabsDashboardCenter::tdNPS, [](const TDashboardTabContext& c) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = c.Host.DashboardCenter;
+        TNPSOpen details, resume;
+        if (cb && cb->ShowNPSDetail) details = [cb](const TFrameFilterParams& p) { cb->ShowNPSDetail(p); };
+        if (cb && cb->ShowNPSResume) resume = [cb](const TFrameFilterParams& p) { cb->ShowNPSResume(p); };
+        return new TFrameDashboardCenterNPS(c.Parent, std::move(details), std::move(resume));
     });
     return true;
 }();
@@ -217,3 +227,20 @@ VANTOR_SCREEN(
         return new TFrameDashboardCenterProspectsStatusRCVRResume(h.Container, a.Params(), std::move(detail));
     },
     [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameDashboardCenterProspectsStatusRCVRResume&>(f).RefreshFrame(a.Params()); })
+
+// The NPS tab's lists: the answers behind a figure, the score by staff
+// (whose codes open that person's answers).
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterNPSDetailsSurveyResp"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameDashboardCenterNPSDetailsSurveyResp(h.Container, a.Params(), h.FrameShortcut, h.CreditsShortcut);
+    })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterNPSResumeByStaff"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = h.DashboardCenter;
+        TFrameDashboardCenterNPSResumeByStaff::TShortcutReportDetail detail;
+        if (cb && cb->ShowNPSDetail) detail = [cb](const TFrameFilterParams& p) { cb->ShowNPSDetail(p); };
+        return new TFrameDashboardCenterNPSResumeByStaff(h.Container, a.Params(), std::move(detail));
+    })

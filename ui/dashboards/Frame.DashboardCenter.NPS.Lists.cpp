@@ -1,0 +1,250 @@
+#include "Frame.DashboardCenter.NPS.Lists.h"
+
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "Dashboard.Helpers.h"
+#include "Dashboard.NPS.Rules.h"
+#include "Frame.MyDialog.h"
+#include "Frame.SearchParts.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Frame.TagNames.h"
+#include "Grid.View.h"
+#include "Sys.VarSettingsVantor.h"
+#include "ViewModel.DashboardCenter.NPSDetailsSurveyResp.h"
+#include "ViewModel.DashboardCenter.NPSResumeByStaff.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QDateEdit* NpsListDate(QWidget* aParent, const char* aName, const TDateTime& aDate, const QDate& aOtherwise) {
+    auto* d = new QDateEdit(aParent);
+    d->setObjectName(QString::fromLatin1(aName));
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    d->setCalendarPopup(true);
+    d->setDate(aDate.IsZero() ? aOtherwise : aDate.Date());
+    return d;
+}
+
+// "Data": the record's period (the last twelve months without one).
+void NpsListPeriod(QWidget* aDrawer, QVBoxLayout* aFilters, const TFrameFilterParams& aParams, QDateEdit*& aBegin, QDateEdit*& aEnd) {
+    const QDate today = TDateTime::Today().Date();
+    aBegin = NpsListDate(aDrawer, "deBeginDate", aParams.StartDate, today.addMonths(-12));
+    aEnd = NpsListDate(aDrawer, "deEndDate", aParams.EndDate, today);
+    auto* row = new QHBoxLayout();
+    row->addWidget(aBegin, 1);
+    row->addWidget(aEnd, 1);
+    aFilters->addLayout(row);
+}
+
+TDateTime NpsListDay(const QDateEdit* aBox) { return TDateTime::FromDate(aBox->date()); }
+
+void NpsListClubs(TFrameSmallSearchForPopup& aList, int aCurrent) {
+    aList.RefreshFrame(TSmallSearchType::ByDescription, true, aCurrent, TSysVarSettingsVantor::GetInstance().CompanyId());
+}
+
+void NpsListByEnum(TFrameSmallSearchForPopup& aList, int aCurrent) { aList.RefreshFrame(TSmallSearchType::ByMethod, true, aCurrent, -9999997); }
+
+// The group key makes the group rows: its own column stays out of sight.
+void NpsListHideGroupColumn(TDataGrid& aGrid, const TGridModel& aRows) {
+    for (int c = 0; c < aRows.ColumnCount(); ++c) aGrid.setColumnHidden(c, aRows.Field(aRows.FieldOfColumn(c)).Tag == gftGroup);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the answers
+
+TFrameDashboardCenterNPSDetailsSurveyResp::TFrameDashboardCenterNPSDetailsSurveyResp(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
+                                                                                     TFrameShortcut aFrameShortcut,
+                                                                                     std::function<void(int)> aFrameShortcutCredits)
+    : TDashboardListFrame(aOwner, new TViewModelDashboardCenterNPSDetailsSurveyResp, [] {
+          TDashboardListLook l;
+          l.Title = l.ExportTitle = QStringLiteral("Detalhe NPS");
+          l.StretchField = QStringLiteral("FeedBack");
+          l.Selection = true;
+          l.ErrorsAsInfo = true;
+          l.ExportStartColumn = 1;
+          TGridGroupOptions g;
+          g.CountFormat = QStringLiteral("Nr. Registos: %g");
+          g.SumFormat = QStringLiteral("%n");
+          g.ShowGroupCount = false;
+          l.Grouping = g;
+          l.GroupsOpen = false;
+          return l;
+      }(), std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
+      FVM(static_cast<TViewModelDashboardCenterNPSDetailsSurveyResp*>(ListViewModel())) {
+    using TVM = TViewModelDashboardCenterNPSDetailsSurveyResp;
+    const QString group = FVM->ApplyOpeningRecord(aFrameFilterParams);
+    AddFilterLabel(QStringLiteral("Clube"));
+    AddPicker(QStringLiteral("FfrmSmallSearchClub"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true, &NpsListClubs);
+    AddFilterLabel(QStringLiteral("Data"));
+    NpsListPeriod(mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
+    AddFilterLabel(QStringLiteral("Staff"));
+    AddPicker(QStringLiteral("FfrmSmallSearchStaff"), TVM::Staff, QStringLiteral("TEntityView"), QStringLiteral("Name"), true,
+              [](TFrameSmallSearchForPopup& aList, int) { aList.RefreshFrameForEntity({4, 5, 6}, -9999997, -9999997, true); });
+    AddFilterLabel(QStringLiteral("Nível de satisfação"));
+    AddPicker(QStringLiteral("FfrmSmallSearchNPSLevel"), TVM::NPSLevel, QStringLiteral("TNPSLevel"), QStringLiteral("Description"), true,
+              &NpsListByEnum);
+    AddFilterLabel(QStringLiteral("Agrupar"));
+    cmbColGroup = new QComboBox(mtvFilter);
+    cmbColGroup->setObjectName(QStringLiteral("cmbColGroup"));
+    for (const auto& [field, caption] : FVM->GroupEntries()) cmbColGroup->addItem(caption, field);
+    // A grouping outside 0 to 4 selects nothing and loads as "Não agrupar".
+    cmbColGroup->setCurrentIndex(cmbColGroup->findData(group));
+    Filters()->addWidget(cmbColGroup);
+    AddVisibleColumns();
+    AddFilterLabel(QStringLiteral("Etiquetas"));
+    AddPicker(QStringLiteral("FfrmSmallSearchTags"), TVM::Tags, QStringLiteral("TTags"), QStringLiteral("Description"), false, &NpsListByEnum);
+    frmTagNames = new TFrameTagNames(mtvFilter, nullptr, this, QStringLiteral("TTag"), false);
+    frmTagNames->setObjectName(QStringLiteral("frmTagNames"));
+    frmTagNames->Refresh(aFrameFilterParams.TagNames, false, true);
+    Filters()->addWidget(frmTagNames);
+
+    // The fifth action: the survey again, through the member app.
+    lbiSendNPS = new QPushButton(QStringLiteral("Enviar NPS (APP)"), pppSendMenu);
+    lbiSendNPS->setObjectName(QStringLiteral("lbiSendNPS"));
+    lbiSendNPS->setFlat(true);
+    lbiSendNPS->setCursor(Qt::PointingHandCursor);
+    lbiSendNPS->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 12px; } QPushButton:hover { font-weight: bold; }"));
+    static_cast<QVBoxLayout*>(pppSendMenu->layout())->addWidget(lbiSendNPS);
+    pppSendMenu->adjustSize();
+    connect(lbiSendNPS, &QPushButton::clicked, this, &TFrameDashboardCenterNPSDetailsSurveyResp::lbiSendNPSClick);
+    Start();
+}
+
+QString TFrameDashboardCenterNPSDetailsSurveyResp::NPSHelpAddress() {
+    auto& settings = TSysVarSettingsVantor::GetInstance();
+    const QString fallback = QStringLiteral("https://ajuda.vantor.pt/enviar-questionario-nps");
+    const QString address = settings.GetValue(settings.ModuleSection(), QStringLiteral("NPSHelpURL"), fallback).trimmed();
+    return address.isEmpty() ? fallback : address;
+}
+
+void TFrameDashboardCenterNPSDetailsSurveyResp::lbiSendNPSClick() {
+    pppSendMenu->hide();
+    TFrameMyDialog* dialog = ShowQuestion(TMyDialogType::mdtYesNoConfirm, QStringLiteral("Enviar questionário NPS (APP)"),
+                                          QStringLiteral("Enviar questionário NPS, via app, para clientes selecionados?"),
+                                          QStringLiteral("Sim, enviar questionário"), QStringLiteral("Não, voltar ao formulário"),
+                                          [this] { btnConfirmSendNPSClick(); }, {}, 160);
+    dialog->setObjectName(QStringLiteral("ffrmSendNPSMyDialog"));
+    dialog->htmlMessageInfo->setText(QStringLiteral("<br>Enviar questionário NPS, via app, para clientes selecionados? <b><a href=\"%1\">Como "
+                                                    "funciona?</a></b>")
+                                         .arg(NPSHelpAddress().toHtmlEscaped()));
+    dialog->ShowHtmlMessage(true);
+}
+
+void TFrameDashboardCenterNPSDetailsSurveyResp::btnConfirmSendNPSClick() {
+    if (FSending) return;
+    FSending = true;
+    rcBackground->setEnabled(false);
+    StartCursor();
+    FVM->SendNPS([this](bool aSuccess, const QString& aMessage, bool aFailed) {
+        FSending = false;
+        StopCursor();
+        rcBackground->setEnabled(true);
+        UpdateEffects(rcBackground);
+        if (aFailed) ShowBaseErrorMessage(aMessage);
+        else ShowBaseInfoMessage(TViewModelDashboardCenterNPSDetailsSurveyResp::SendAnswerText(aSuccess, aMessage));
+    });
+}
+
+QString TFrameDashboardCenterNPSDetailsSurveyResp::LoadRefusal() const {
+    return DashboardHelpers::PeriodRefusal(NpsListDay(deBeginDate), NpsListDay(deEndDate));
+}
+
+void TFrameDashboardCenterNPSDetailsSurveyResp::BeforeLoad() {
+    FLoadGroup = cmbColGroup->currentData().toString();
+    FVM->ConfigGroup(TViewModelDashboardCenterNPSDetailsSurveyResp::GetGroupByName(FLoadGroup));
+}
+
+TDashboardListViewModel::TQuery TFrameDashboardCenterNPSDetailsSurveyResp::Query() {
+    return FVM->GetNPSSurveyResp(NpsListDay(deBeginDate), NpsListDay(deEndDate), frmTagNames->GetTagNames(), FLoadGroup);
+}
+
+bool TFrameDashboardCenterNPSDetailsSurveyResp::BindPicked(const QString& aBinding, TSearchedObject& aObject) {
+    if (aBinding != TViewModelDashboardCenterNPSDetailsSurveyResp::Staff) return false;
+    const auto* person = dynamic_cast<const TEntityView*>(aObject.Object);
+    if (!person) return false;
+    // "Todos" of the list has no type.
+    const int type = person->Id() == DashboardList::kAll ? DashboardList::kNone : person->EntityTypeId();
+    FVM->SetEntityViewFilter(int(person->Id()), type, person->Name());
+    return true;
+}
+
+void TFrameDashboardCenterNPSDetailsSurveyResp::AfterLoad() { NpsListHideGroupColumn(*grdData, *FVM->Rows()); }
+
+std::optional<TGridGroupOptions> TFrameDashboardCenterNPSDetailsSurveyResp::GroupingOfLoad() const {
+    if (FLoadGroup.isEmpty() || FLoadGroup == QLatin1String("NoGroup")) return std::nullopt;
+    return Look().Grouping;
+}
+
+void TFrameDashboardCenterNPSDetailsSurveyResp::LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) {
+    if (aField != QLatin1String("CustomCod") || !grdData->HasDataRows() || !FFrameShortcut) return;
+    const qint64 member = TViewModelDashboardCenterNPSDetailsSurveyResp::MemberOfLink(aHref);
+    if (member <= 0) return;
+    grdData->SelectSourceRow(aSourceRow);
+    FFrameShortcut(FVM->GetMemberForOpen(member));
+}
+
+std::optional<TSendRecipient> TFrameDashboardCenterNPSDetailsSurveyResp::RecipientOf(const TDBObject& aRow, int aMailingType) const {
+    return TViewModelDashboardCenterNPSDetailsSurveyResp::RecipientOf(aRow, aMailingType);
+}
+
+// ---------------------------------------------------------------- by staff
+
+TFrameDashboardCenterNPSResumeByStaff::TFrameDashboardCenterNPSResumeByStaff(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
+                                                                             TShortcutReportDetail aShortcutReportDetail)
+    : TDashboardListFrame(aOwner, new TViewModelDashboardCenterNPSResumeByStaff, [] {
+          TDashboardListLook l;
+          l.Title = l.ExportTitle = QStringLiteral("Resumo NPS");
+          l.StretchField = QStringLiteral("SalemanNameCalc");
+          l.ErrorsAsInfo = true;
+          return l;
+      }(), {}, {}),
+      FVM(static_cast<TViewModelDashboardCenterNPSResumeByStaff*>(ListViewModel())), FFrameFilterParamsGlobal(aFrameFilterParams),
+      FShortcutReportDetail(std::move(aShortcutReportDetail)) {
+    using TVM = TViewModelDashboardCenterNPSResumeByStaff;
+    FVM->SetClubEnumBinding(aFrameFilterParams.ClubId, aFrameFilterParams.ClubName);
+    FVM->SetTagsEnumBinding(aFrameFilterParams.TagExclude);
+    AddFilterLabel(QStringLiteral("Clube"));
+    AddPicker(QStringLiteral("FfrmSmallSearchClub"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true, &NpsListClubs);
+    AddFilterLabel(QStringLiteral("Data"));
+    NpsListPeriod(mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
+    AddFilterLabel(QStringLiteral("Etiquetas"));
+    AddPicker(QStringLiteral("FfrmSmallSearchTags"), TVM::Tags, QStringLiteral("TTags"), QStringLiteral("Description"), false, &NpsListByEnum);
+    frmTagNames = new TFrameTagNames(mtvFilter, nullptr, this, QStringLiteral("TTag"), false);
+    frmTagNames->setObjectName(QStringLiteral("frmTagNames"));
+    frmTagNames->Refresh(aFrameFilterParams.TagNames, false, true);
+    Filters()->addWidget(frmTagNames);
+    Start();
+}
+
+QString TFrameDashboardCenterNPSResumeByStaff::LoadRefusal() const {
+    return DashboardHelpers::PeriodRefusal(NpsListDay(deBeginDate), NpsListDay(deEndDate));
+}
+
+TDashboardListViewModel::TQuery TFrameDashboardCenterNPSResumeByStaff::Query() {
+    // The record of this load: what a code hands over, whole.
+    FFrameFilterParamsGlobal.StartDate = NpsListDay(deBeginDate);
+    FFrameFilterParamsGlobal.EndDate = NpsListDay(deEndDate).AddMs(TDateTime::MsPerDay - 1);
+    FFrameFilterParamsGlobal.ClubId = FVM->GetClubIdEnumBinding();
+    FFrameFilterParamsGlobal.ClubName = FVM->GetClubNameEnumBinding();
+    FFrameFilterParamsGlobal.TagNames = frmTagNames->GetTagNames();
+    FFrameFilterParamsGlobal.TagOperator = 1;
+    FFrameFilterParamsGlobal.TagExclude = FVM->GetTagsIdEnumBinding();
+    return FVM->LoadData(NpsListDay(deBeginDate), NpsListDay(deEndDate), frmTagNames->GetTagNames(), FFrameFilterParamsGlobal.EntityTypeEnum);
+}
+
+void TFrameDashboardCenterNPSResumeByStaff::LinkClicked(int aSourceRow, const QString& aField, const QString&) {
+    if (aField != QLatin1String("IdLink") || !FShortcutReportDetail || !grdData->HasDataRows()) return;
+    const TNPSStaff* row = FVM->Row(aSourceRow);
+    if (!row) return;
+    grdData->SelectSourceRow(aSourceRow);
+    FShortcutReportDetail(NPSRules::StaffAnswersRecord(FFrameFilterParamsGlobal, FVM->EntityTypeId(), *row));
+}
