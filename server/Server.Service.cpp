@@ -13,7 +13,7 @@
 #include "Server.Report.Documents.h"
 #include "Server.Report.SalesMap.h"
 #include "Server.PhotoArchive.h"
-#include "Server.Methods.Saft.h"
+#include "methods/Server.Methods.Saft.h"
 #include "Server.Seed.h"
 #include "Sys.Deployment.h"
 #include "Sys.JsonWriter.h"

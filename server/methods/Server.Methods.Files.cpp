@@ -68,7 +68,8 @@ QByteArray FilesParent(TCallContext& c) {
     const QString parent = real == base ? base : QFileInfo(real).absolutePath();
     TObjectArena arena;
     const QString rel = parent == base ? QString() : RelativeToFiles(c, parent);
-    return JsonOf(FileView(arena, QFileInfo(parent).fileName(), rel, false));
+    // The root's entry has no name of its own: the archive's title stays bare there.
+    return JsonOf(FileView(arena, parent == base ? QString() : QFileInfo(parent).fileName(), rel, false));
 }
 
 QByteArray FilesPhoto(TCallContext& c) {
