@@ -114,7 +114,8 @@ TEST(FilesArchivesRules, SalesMapPeriodsSummaryAndLinks) {
         {TDateTime::FromDate(2026, 1, 1), TDateTime::FromDate(2026, 2, 1), TVM::RangeRefused}, // 32 days
         {TDateTime::FromDate(2026, 1, 10), TDateTime::FromDate(2026, 1, 10), QString()},
         {TDateTime::FromDate(2026, 1, 11), TDateTime::FromDate(2026, 1, 10), TVM::PeriodRefused},
-        {TDateTime::FromDate(2026, 2, 1), TDateTime::FromDate(2026, 3, 3).AddHours(23), TVM::RangeRefused},
+        {TDateTime::FromDate(2026, 2, 1), TDateTime::FromDate(2026, 3, 3).AddHours(23), QString()},  // 31 days, whatever the hour
+        {TDateTime::FromDate(2026, 2, 1), TDateTime::FromDate(2026, 3, 4), TVM::RangeRefused},
     };
     for (const auto& p : periods) EXPECT_EQ(TVM::LoadRefusal(p.Begin, p.End), p.Refusal) << p.Begin.Date().toString().toStdString();
 
@@ -308,9 +309,15 @@ TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndOpensTheRead
     ServerJobs::SetBeforeJob(ServerJobs::TJobKind::DigitalArchive, [&gate] { gate.acquire(); });
     f->grdData->ClickLink(DigitalArchiveRowOf(vm, id), TViewModelDigitalArchiveSearch::ActionField);
     ASSERT_TRUE(f->IsQuestionOpen());
-    auto* question = f->findChild<TFrameMyDialog*>();
+    // The question shown (the one closed before may wait for its deletion).
+    QWidget* popup = nullptr;
+    for (QWidget* w : f->findChildren<QWidget*>(QStringLiteral("pppQuestion")))
+        if (w->isVisible()) popup = w;
+    ASSERT_NE(popup, nullptr);
+    auto* question = popup->findChild<TFrameMyDialog*>();
     ASSERT_NE(question, nullptr);
     question->btn1->click();
+    EXPECT_FALSE(f->IsQuestionOpen());
     ASSERT_TRUE(WaitForTasks());
     EXPECT_FALSE(PopupText(*f, TfrFrame::TBasePopup::Info).isEmpty());
     f->AutoHideDialog();
@@ -333,6 +340,8 @@ TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndOpensTheRead
     Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 2, \"ArchiveLink\" = '  ' WHERE \"Id\" = ?"), {waiting});
     f->Load();
     ASSERT_TRUE(WaitForTasks());
+    ASSERT_EQ(vm.Row(DigitalArchiveRowOf(vm, waiting))->ArchiveStateId(), 2);
+    EXPECT_FALSE(f->IsQuestionOpen());
     f->grdData->ClickLink(DigitalArchiveRowOf(vm, waiting), TViewModelDigitalArchiveSearch::ActionField);
     EXPECT_EQ(opened.size(), 1);
     EXPECT_FALSE(f->IsQuestionOpen());
