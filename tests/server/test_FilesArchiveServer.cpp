@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfDocument>
 #include <QProcess>
 #include <QRegularExpression>
@@ -189,6 +190,38 @@ TEST_F(ServerFilesArchive, AnExtractionWaitsThenTheArchiveIsReadyAtItsAddress) {
     EXPECT_TRUE(mailed);
     Server().RunOnServer([id](TVantorService& s) {
         s.Store().Run(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {id}).finish();
+    });
+}
+
+TEST_F(ServerFilesArchive, AnArchiveThatCannotBeWrittenFailsWithItsReason) {
+    // A file where the archives' folder goes: the folder cannot be made.
+    const QString folder = QDir(FilesFolder()).filePath(QStringLiteral(".arquivo-digital"));
+    const QString kept = folder + QStringLiteral(".kept");
+    const bool existed = QFileInfo::exists(folder);
+    if (existed) ASSERT_TRUE(QDir().rename(folder, kept));
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    const qint64 id = ScalarOnServer(QStringLiteral("SELECT \"Id\" FROM \"Saft\" WHERE \"ArchiveStateId\" = 0 ORDER BY \"Id\" LIMIT 1")).toLongLong();
+    ASSERT_GT(id, 0);
+    const auto asked = TDBClientSaft().ExtratArchive(qint32(id));
+    ASSERT_TRUE(asked && asked->Success());
+    EXPECT_TRUE(ArchiveWaitFor([id] { return ArchiveState(id) != 1; }));
+    EXPECT_EQ(ArchiveState(id), 3);
+    EXPECT_EQ(ScalarOnServer(QStringLiteral("SELECT \"StateReport\" FROM \"Saft\" WHERE \"Id\" = ?"), {id}).toString(),
+              QStringLiteral("Arquivo digital: Não foi possível criar a pasta dos arquivos."));
+    EXPECT_TRUE(ScalarOnServer(QStringLiteral("SELECT \"ArchiveLink\" FROM \"Saft\" WHERE \"Id\" = ?"), {id}).isNull());
+    // A failed archive may be asked again.
+    QFile::remove(folder);
+    if (existed) ASSERT_TRUE(QDir().rename(kept, folder));
+    const auto again = TDBClientSaft().ExtratArchive(qint32(id));
+    ASSERT_TRUE(again && again->Success()) << (again ? again->MessageX().toStdString() : std::string());
+    EXPECT_TRUE(ArchiveWaitFor([id] { return ArchiveState(id) != 1; }));
+    EXPECT_EQ(ArchiveState(id), 2);
+    Server().RunOnServer([id](TVantorService& s) {
+        s.Store().Run(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL, \"StateReport\" = NULL WHERE \"Id\" = ?"),
+                      {id}).finish();
     });
 }
 

@@ -24,7 +24,7 @@ enum TSalesMapField { smfLink, smfEntityCode, smfEntityName, smfTaxNr, smfDiscou
 QList<TGridField> SalesMapFields() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const QString currency = TSysVarSettingsVantor::GetInstance().CurrencyCode();
-    TGridField link(TViewModelSalesMapV2::LinkField, QStringLiteral("Documento"), 120, left, TGridFieldKind::Html, true, gftCount);
+    TGridField link(TViewModelSalesMapV2::LinkField, QStringLiteral("Documento"), 160, left, TGridFieldKind::Html, true, gftCount);
     link.ReadOnly = true;
     TGridField date(QStringLiteral("DocumentDate"), QStringLiteral(" "), 200, left, TGridFieldKind::Date, true, gftGroup);
     date.Format = QStringLiteral("dd-MM-yyyy");

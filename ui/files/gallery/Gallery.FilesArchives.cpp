@@ -17,6 +17,7 @@
 #include "ViewModel.SalesMapV2.h"
 #include "iPhotoArchive.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
 
 namespace {
@@ -60,6 +61,19 @@ bool ArchivesGallerySalesIdle(QWidget* w) {
     return f->IsStarted() && !f->ListViewModel()->IsLoading() && !f->ViewModel()->Tasks().IsBusy() && TTaskRunner::Outstanding() == 0;
 }
 
+// The print shown, and a moment for the PDF view to render its first page
+// (it renders on threads of its own, after the document is in).
+bool ArchivesGallerySalesPrinted(QWidget* w) {
+    static QElapsedTimer shown;
+    auto* f = static_cast<TFrameSalesMapV2*>(w);
+    if (!ArchivesGallerySalesIdle(w) || !f->gplPrintPreview->isVisible()) {
+        shown.invalidate();
+        return false;
+    }
+    if (!shown.isValid()) shown.start();
+    return shown.elapsed() > 1500;
+}
+
 }  // namespace
 
 VANTOR_GALLERY_SHOT(QStringLiteral("files-photoarchive-root"),
@@ -101,7 +115,12 @@ VANTOR_GALLERY_SHOT(QStringLiteral("files-salesmap-preview"),
     [](TGalleryContext& c) -> QWidget* {
         return GalleryScreens::MakeOnSeedDay(c, QStringLiteral("TFrameSalesMapV2"), TScreenHost(), ArchivesGallerySalesMonth(false));
     },
-    &ArchivesGallerySalesIdle, [](QWidget* w) { static_cast<TFrameSalesMapV2*>(w)->PrintClick(); })
+    [](QWidget* w) {
+        // Loaded first; once printed, the preview.
+        auto* f = static_cast<TFrameSalesMapV2*>(w);
+        return f->gplPrintPreview->isVisible() ? ArchivesGallerySalesPrinted(w) : ArchivesGallerySalesIdle(w);
+    },
+    [](QWidget* w) { static_cast<TFrameSalesMapV2*>(w)->PrintClick(); })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("files-salesmap-empty"),
     [](TGalleryContext& c) -> QWidget* {
