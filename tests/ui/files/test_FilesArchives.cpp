@@ -19,6 +19,7 @@
 #include "Sys.PrintedFile.h"
 #include "Sys.VarSettingsVantor.h"
 #include "TestSupport.h"
+#include "Ui.Widgets.h"
 #include "ViewModel.DigitalArchive.Search.h"
 #include "ViewModel.FileView.Search.h"
 #include "ViewModel.SalesMapV2.h"

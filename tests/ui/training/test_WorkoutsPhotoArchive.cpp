@@ -20,6 +20,8 @@
 
 namespace {
 
+using namespace WorkoutsTest;
+
 class WorkoutsPhotoArchive : public TWorkoutsStandIn {
 public:
     static void SetUpTestSuite() {
