@@ -4,6 +4,7 @@
 #include "Frame.ReportPreview.h"
 #include "Frame.SearchParts.h"
 #include "Grid.View.h"
+#include "Sales.PeriodDates.h"
 #include "Sys.PrintedFile.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.SalesMapV2.h"
@@ -14,21 +15,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
-
-namespace {
-
-QDateEdit* SalesMapDate(QWidget* aParent, const char* aName, const TDateTime& aDate, const QDate& aOtherwise) {
-    auto* d = new QDateEdit(aParent);
-    d->setObjectName(QString::fromLatin1(aName));
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    d->setDate(aDate.IsZero() ? aOtherwise : aDate.Date());
-    return d;
-}
-
-TDateTime SalesMapDay(const QDateEdit* aBox) { return TDateTime::FromDate(aBox->date()); }
-
-}  // namespace
 
 TFrameSalesMapV2::TFrameSalesMapV2(QWidget* aOwner, iDestroyFrame* aDestroyFrame, TFrameShortcut aFrameShortcut,
                                    const TFrameFilterParams& aFrameFilterParams)
@@ -48,8 +34,8 @@ TFrameSalesMapV2::TFrameSalesMapV2(QWidget* aOwner, iDestroyFrame* aDestroyFrame
     setObjectName(QStringLiteral("TFrameSalesMapV2"));
     AddFilterLabel(QStringLiteral("Data do documento"));
     const QDate today = TDateTime::Today().Date();
-    deBeginDate = SalesMapDate(mtvFilter, "deBeginDate", aFrameFilterParams.StartDate, QDate(today.year(), today.month(), 1));
-    deEndDate = SalesMapDate(mtvFilter, "deEndDate", aFrameFilterParams.EndDate, QDate(today.year(), today.month(), today.daysInMonth()));
+    deBeginDate = SalesLists::DateBox(mtvFilter, "deBeginDate", aFrameFilterParams.StartDate, QDate(today.year(), today.month(), 1));
+    deEndDate = SalesLists::DateBox(mtvFilter, "deEndDate", aFrameFilterParams.EndDate, QDate(today.year(), today.month(), today.daysInMonth()));
     auto* row = new QHBoxLayout();
     row->addWidget(deBeginDate, 1);
     row->addWidget(deEndDate, 1);
@@ -74,11 +60,11 @@ TFrameSalesMapV2::TFrameSalesMapV2(QWidget* aOwner, iDestroyFrame* aDestroyFrame
 
 TFrameSalesMapV2::~TFrameSalesMapV2() = default;
 
-QString TFrameSalesMapV2::LoadRefusal() const { return TViewModelSalesMapV2::LoadRefusal(SalesMapDay(deBeginDate), SalesMapDay(deEndDate)); }
+QString TFrameSalesMapV2::LoadRefusal() const { return TViewModelSalesMapV2::LoadRefusal(SalesLists::DayOf(deBeginDate), SalesLists::DayOf(deEndDate)); }
 
 TDashboardListViewModel::TQuery TFrameSalesMapV2::Query() {
     const auto& settings = TSysVarSettingsVantor::GetInstance();
-    return FVM->GetSalesMap(SalesMapDay(deBeginDate), SalesMapDay(deEndDate), qint32(settings.CompanyId()), -9999999);
+    return FVM->GetSalesMap(SalesLists::DayOf(deBeginDate), SalesLists::DayOf(deEndDate), qint32(settings.CompanyId()), -9999999);
 }
 
 void TFrameSalesMapV2::LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) {
@@ -93,7 +79,7 @@ void TFrameSalesMapV2::PrintClick() {
     rcBackground->setEnabled(false);
     StartCursor();
     FVM->PrintSalesMap(
-        SalesMapDay(deBeginDate), SalesMapDay(deEndDate), qint32(TSysVarSettingsVantor::GetInstance().CompanyId()), -9999999,
+        SalesLists::DayOf(deBeginDate), SalesLists::DayOf(deEndDate), qint32(TSysVarSettingsVantor::GetInstance().CompanyId()), -9999999,
         [this](std::shared_ptr<TPrintedFile> aFile) {
             rcBackground->setEnabled(true);
             StopCursor();
