@@ -12,7 +12,8 @@
 
 namespace ServerJobs {
 
-enum class TJobKind { Saft, DirectDebit };
+// DigitalArchive: one job a SAF-T record (its id in place of the company).
+enum class TJobKind { Saft, DirectDebit, DigitalArchive };
 
 // "Estamos a trabalhar no seu pedido.\r\nPor favor aguarde."
 QString StillWorkingText();

@@ -549,6 +549,7 @@ void TVantorServerThread::run() {
         return;
     }
     if (!reportPort) reportFront.reset();
+    service->SetReportPort(reportPort);
     report(true, QString(), port, reportPort, &context);
     exec();
     {

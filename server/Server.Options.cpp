@@ -41,6 +41,7 @@ QString ServerHelpText() {
         "  --saft-answer-seconds N  seconds a SAF-T generation may take before the call answers\n"
         "                         that the server is still working on it (default 60)\n"
         "  --debit-answer-seconds N  the same for a step of a direct-debit run (default 60)\n"
+        "  --archive-seconds N      seconds the digital archive of a SAF-T period takes at least (default 5)\n"
         "  --tax-authority-url URL  address the SAF-T files are posted to for submission or\n"
         "                         validation (https, or http on loopback); none: sending is off\n"
         "  --sms-delivery URL     where due SMS are posted (http on loopback); none: files in the outbox\n"
@@ -121,6 +122,7 @@ std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptio
         } else if (a == QLatin1String("--request-timeout")) error = number(1, 3600, o.RequestSeconds);
         else if (a == QLatin1String("--idle-timeout")) error = number(1, 86400, o.IdleSeconds);
         else if (a == QLatin1String("--saft-answer-seconds")) error = number(0, 7200, o.SaftAnswerSeconds);
+        else if (a == QLatin1String("--archive-seconds")) error = number(0, 86400, o.ArchiveSeconds);
         else if (a == QLatin1String("--debit-answer-seconds")) error = number(0, 7200, o.DebitAnswerSeconds);
         else if (a == QLatin1String("--tax-authority-url")) error = value(o.TaxAuthorityUrl);
         else if (a == QLatin1String("--sms-delivery")) error = value(o.SmsDelivery);

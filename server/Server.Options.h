@@ -48,6 +48,9 @@ struct TServerOptions {
     int SaftAnswerSeconds = 60;
     // The same for a step of a direct-debit run.
     int DebitAnswerSeconds = 60;
+    // How long the digital archive of a SAF-T period takes to be prepared
+    // at least (the service it stands in for answers within the day).
+    int ArchiveSeconds = 5;
     // Where SAF-T files are posted for submission or validation; empty: sending is off.
     QString TaxAuthorityUrl;
     // Where the sender hands due SMS and push notifications (http on

@@ -29,9 +29,9 @@ QString ClubList(const QList<qint64>& aClubs) {
 // Issued sales documents: customer types that are financial, not cancelled.
 QString SalesDocumentsWhere(const TFilter& aFilter, QVariantList& aValues) {
     QString where = QStringLiteral(
-        "d.\"DocumentDate\" >= ? AND d.\"DocumentDate\" <= ? AND d.\"StatusId\" <> %1"
+        "d.\"DocumentDate\" >= ? AND d.\"DocumentDate\" <= ?%1"
         " AND d.\"DocSettId\" IN (SELECT c.\"Id\" FROM \"InvSeCu\" c JOIN \"DocSett\" s ON s.\"Id\" = c.\"Id\" WHERE s.\"Financial\" = 1)")
-                        .arg(int(TDocumentStatus::dsCanceled));
+                        .arg(aFilter.WithCancelled ? QString() : QStringLiteral(" AND d.\"StatusId\" <> %1").arg(int(TDocumentStatus::dsCanceled)));
     aValues << aFilter.Begin.Ms() << aFilter.End.Ms();
     if (aFilter.CompanyId > 0) {
         where += QStringLiteral(" AND d.\"CompanyId\" = ?");
@@ -85,7 +85,7 @@ void ForEachLine(TServerStore& aStore, const TFilter& aFilter, const std::functi
                        " it.\"NetTotal\", it.\"AmountTotal\", it.\"DiscountAmount\","
                        " it.\"Id\", d.\"DocumentNo\", COALESCE(d.\"DocSettId\", 0), COALESCE(d.\"DocSctId\", 0), COALESCE(it.\"Quantity\", 0),"
                        " COALESCE(it.\"UnitPrice\", 0), COALESCE(it.\"TaxPercent\", 0), COALESCE(it.\"ProductCode\", ''), COALESCE(it.\"Description\", ''),"
-                       " COALESCE(it.\"PromotionalCode\", ''), COALESCE(d.\"TaxRegistrationNr\", '')"
+                       " COALESCE(it.\"PromotionalCode\", ''), COALESCE(d.\"TaxRegistrationNr\", ''), d.\"StatusId\""
                        " FROM \"Documen\" d JOIN \"InvItem\" it ON it.\"InvoiceId\" = d.\"Id\""
                        " LEFT JOIN \"Product\" p ON p.\"Id\" = it.\"ProductId\" LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\""
                        " WHERE ") +
@@ -120,6 +120,7 @@ void ForEachLine(TServerStore& aStore, const TFilter& aFilter, const std::functi
         line.Description = q.Value(23).toString();
         line.PromotionalCode = q.Value(24).toString();
         line.TaxRegistrationNr = q.Value(25).toString();
+        line.StatusId = int(q.Int(26));
         aLine(line);
     }
 }

@@ -25,6 +25,9 @@ struct TFilter {
     TDateTime Begin, End;  // document dates, both included
     qint64 CompanyId = 0;  // <= 0: every company
     QList<qint64> Clubs;   // empty: no club at all
+    // The sales map lists cancelled documents too (each line says so); every
+    // figure of the rule leaves them out.
+    bool WithCancelled = false;
 };
 
 // The clubs a caller reports on: the club asked for when it is the
@@ -48,6 +51,7 @@ struct TLine {
     double UnitPrice = 0, TaxPercent = 0;  // as stored
     QString ProductCode, Description, PromotionalCode;  // the line's own texts
     QString TaxRegistrationNr;           // the document's customer tax number
+    int StatusId = 0;                    // the document's status (WithCancelled lists cancelled ones)
 };
 
 // Every line of the rule, in document date order, then document and line.

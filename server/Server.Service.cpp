@@ -11,6 +11,9 @@
 #include "DB.Schema.Classes.h"
 #include "Sys.Response.Test.h"
 #include "Server.Report.Documents.h"
+#include "Server.Report.SalesMap.h"
+#include "Server.PhotoArchive.h"
+#include "methods/Server.Methods.Saft.h"
 #include "Server.Seed.h"
 #include "Sys.Deployment.h"
 #include "Sys.JsonWriter.h"
@@ -219,7 +222,10 @@ TVantorService::TVantorService(const TServerOptions& aOptions) : FOptions(aOptio
     if (!FOptions.DeploymentFile.isEmpty()) TSysDeployment::GetInstance().SetFileName(FOptions.DeploymentFile);
     TServerMethods::All();  // a bad registration stops the start
     FStore = std::make_unique<TServerStore>(FOptions.Database);
-    if (FStore->IsNew() && FOptions.Seed) SeedDemoCompany(*FStore, FOptions.DemoMembers, DemoSeedTime(FOptions.DemoDay));
+    const bool isNew = FStore->IsNew();
+    if (isNew && FOptions.Seed) SeedDemoCompany(*FStore, FOptions.DemoMembers, DemoSeedTime(FOptions.DemoDay));
+    // The demo's photo archive, beside a new demo company.
+    if (isNew && FOptions.Seed && FOptions.Demo) ServerPhotoArchive::SeedDemoFolder(FOptions.FilesFolder);
 }
 
 TVantorService::~TVantorService() = default;
@@ -588,6 +594,14 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
 }
 
 TServerReply TVantorService::HandleReport(const TServerRequest& aRequest) {
+    // A digital archive's address is its own key: a browser opens it without the account's credentials.
+    if (aRequest.Verb == "GET" && aRequest.Path.startsWith("/arquivo/")) {
+        TServerReply r;
+        if (!ServerSaft::ArchiveDownload(FOptions.FilesFolder, aRequest.Path, r.Body))
+            return ErrorReply(404, QStringLiteral("O arquivo não existe."));
+        r.ContentType = "application/zip";
+        return r;
+    }
     if (!CheckBasic(aRequest.Authorization, FOptions.Account))
         return ErrorReply(401, QStringLiteral("Credenciais de acesso ao servidor inválidas."));
     if (aRequest.Path.contains("/datasnap/rest/DSAdmin/GetPlatformName")) {
@@ -624,7 +638,8 @@ TServerReply TVantorService::HandleReport(const TServerRequest& aRequest) {
             if (name == "aDocPrintModelType") model = int(call.Args.at(i).Int);
             if (name == "aCurrencyCode") currency = call.Args.at(i).Text;
         }
-        const std::optional<QByteArray> laidOut = LaidOutReportPdf(call.ServerClass, call.Method, json, model, currency);
+        std::optional<QByteArray> laidOut = LaidOutReportPdf(call.ServerClass, call.Method, json, model, currency);
+        if (call.ServerClass == QLatin1String("TSMReportSalesMap") && call.Method == QLatin1String("GetSalesMap")) laidOut = SalesMapReportPdf(values);
         const QByteArray pdf = laidOut ? *laidOut : ReportPdf(call.ServerClass + QLatin1Char('.') + call.Method, values);
         TServerReply reply;
         reply.Body = "{\"result\":[" + ReportResponseJson(pdf) + "]}";

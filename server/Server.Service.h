@@ -23,6 +23,7 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -75,6 +76,10 @@ public:
         std::unique_ptr<TServerStore> FStore;
     };
     const TServerOptions& Options() const { return FOptions; }
+    // The report server's port once it listens (0: none); its addresses
+    // serve the digital archives.
+    void SetReportPort(quint16 aPort) { FReportPort = aPort; }
+    quint16 ReportPort() const { return FReportPort; }
     // Where the pages of recent searches start (shared by the workers).
     TPageAnchors& PageAnchors() { return FPageAnchors; }
 
@@ -101,6 +106,7 @@ public:
 
 private:
     TServerOptions FOptions;
+    std::atomic<quint16> FReportPort{0};
     std::unique_ptr<TServerStore> FStore;
     mutable QMutex FSessionMutex;
     QHash<QString, std::shared_ptr<TServerSession>> FSessions;

@@ -7,6 +7,7 @@
 
 #include "Server.AreaKit.h"
 #include "Server.AtSeries.h"
+#include "Server.DocumentPrint.h"
 #include "Server.Mail.h"
 #include "Server.Methods.h"
 #include "Server.Report.Documents.h"
@@ -251,10 +252,10 @@ QByteArray PrintRefused(const QString& aMessage, qint64 aId, bool aPayment) {
 }
 
 // The print record of a sales document (counts an issue).
-QByteArray InvoicePrintJson(TServerStore& aStore, qint64 id) {
+QByteArray InvoicePrintJson(TServerStore& aStore, qint64 id, bool aCountIssue = true) {
     TPrintHeader h;
     if (!PrintReadHeader(aStore, id, "Invoice", h)) return PrintRefused(QStringLiteral("O documento não existe."), id, false);
-    h.Issued = PrintCountIssue(aStore, id);
+    if (aCountIssue) h.Issued = PrintCountIssue(aStore, id);
 
     TInvoicePrintView print;
     print.SetId(qint32(id));
@@ -441,6 +442,17 @@ QByteArray ScheduleInvoiceEmailForMember(TCallContext& c) {
 }
 
 }  // namespace
+
+namespace ServerDocumentPrint {
+QByteArray InvoicePdf(TServerStore& aStore, qint64 aDocumentId) {
+    TDBJsonSerializer reader(true);
+    const QByteArray json = InvoicePrintJson(aStore, aDocumentId, false);
+    const auto* print = reader.FromJson<TInvoicePrintView>(TJSONValue(json));
+    if (!print || !print->Success() || !print->InvoiceView()) return {};
+    return LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), JsonOf(print->InvoiceView()), 1, QString())
+        .value_or(QByteArray());
+}
+}  // namespace ServerDocumentPrint
 
 VANTOR_SERVER_METHODS(DocumentPrint) {
     using A = TAccessRule;

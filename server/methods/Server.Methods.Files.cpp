@@ -2,6 +2,7 @@
 
 #include "DB.Schema.Classes.h"
 #include "Server.Methods.h"
+#include "Server.Methods.Saft.h"
 #include "Server.Service.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ QString ConfinedPath(TCallContext& c, const QString& aPath, bool aMustBeFile) {
     auto refuse = [&] { return EServerReply(403, QStringLiteral("Caminho fora da pasta permitida.")); };
     if (rel.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(aPath) || rel.contains(QLatin1Char(':'))) throw refuse();
     for (const QString& part : rel.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        if (part == QLatin1String("..")) throw refuse();
+        if (part == QLatin1String("..") || part == ServerSaft::ArchiveFolderName) throw refuse();
     const QString joined = rel.isEmpty() ? base : QDir(base).filePath(rel);
     const QFileInfo info(joined);
     if (!info.exists()) throw EServerReply(404, QStringLiteral("O caminho não existe."));
@@ -67,7 +68,8 @@ QByteArray FilesParent(TCallContext& c) {
     const QString parent = real == base ? base : QFileInfo(real).absolutePath();
     TObjectArena arena;
     const QString rel = parent == base ? QString() : RelativeToFiles(c, parent);
-    return JsonOf(FileView(arena, QFileInfo(parent).fileName(), rel, false));
+    // The root's entry has no name of its own: the archive's title stays bare there.
+    return JsonOf(FileView(arena, parent == base ? QString() : QFileInfo(parent).fileName(), rel, false));
 }
 
 QByteArray FilesPhoto(TCallContext& c) {

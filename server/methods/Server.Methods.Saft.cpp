@@ -15,6 +15,9 @@
 #include "Server.AreaKit.h"
 #include "Server.AtSeries.h"
 #include "Server.BackgroundJob.h"
+#include "Server.DocumentPrint.h"
+#include "Server.Mail.h"
+#include "Server.Zip.h"
 #include "Server.Methods.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
@@ -31,11 +34,18 @@
 #include <QIODevice>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QFileInfo>
+#include <QHostAddress>
 #include <QXmlStreamWriter>
 
 #include <minizip/zip.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -45,6 +55,7 @@ using namespace ServerKit;
 namespace {
 
 constexpr int kSaftScreen = 512;
+constexpr int kArchiveScreen = 1040;
 constexpr int kSaftBatch = 500;
 // TExtractState.
 constexpr int kSaftInProgress = 1;
@@ -788,11 +799,277 @@ QByteArray SendSaft(TCallContext& c) {
     return ResponseRecord(true, TSysCRUDOperation::PNone, id, text);
 }
 
+// ---------------------------------------------------------------- digital archives
+
+// TSaft.ArchiveStateId as the stand-in keeps it: 0 none asked, 1 waiting,
+// 2 ready (ArchiveLink set), 3 failed (the reason in StateReport), 4 the
+// archive expired, 5 withdrawn.
+constexpr int kArchiveWaiting = 1;
+constexpr int kArchiveReady = 2;
+constexpr int kArchiveFailed = 3;
+const QString kArchiveFailedPrefix = QStringLiteral("Arquivo digital: ");
+
+// An entry's name in the archive: the base name only, of letters, digits
+// and ".-_" (anything else becomes "_"), never empty or a dot name.
+QString ArchiveEntryName(const QString& aName, const QString& aSuffix) {
+    QString base = QFileInfo(QString(aName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    for (QChar& ch : base)
+        if (!(ch.isLetterOrNumber() && ch.unicode() < 128) && ch != QLatin1Char('.') && ch != QLatin1Char('-') && ch != QLatin1Char('_'))
+            ch = QLatin1Char('_');
+    while (base.startsWith(QLatin1Char('.'))) base.remove(0, 1);
+    if (base.isEmpty()) base = QStringLiteral("documento");
+    if (!aSuffix.isEmpty() && !base.endsWith(aSuffix, Qt::CaseInsensitive)) base += aSuffix;
+    return base.left(120);
+}
+
+// A zip on disk written entry by entry (a month's PDFs never all in memory).
+class TArchiveZip {
+public:
+    explicit TArchiveZip(const QString& aPath) {
+        FZip = zipOpen64(QFile::encodeName(aPath).constData(), APPEND_STATUS_CREATE);
+        if (!FZip) throw ESysError(QStringLiteral("Não foi possível criar o arquivo."));
+    }
+    ~TArchiveZip() {
+        if (FZip) zipClose(FZip, nullptr);
+    }
+    TArchiveZip(const TArchiveZip&) = delete;
+    TArchiveZip& operator=(const TArchiveZip&) = delete;
+    // A name already used gets "-2", "-3" before its suffix.
+    void Add(const QString& aName, const QByteArray& aData) {
+        QString name = aName;
+        for (int n = 2; FNames.contains(name); ++n) {
+            const int dot = aName.lastIndexOf(QLatin1Char('.'));
+            name = dot > 0 ? aName.left(dot) + QStringLiteral("-%1").arg(n) + aName.mid(dot) : aName + QStringLiteral("-%1").arg(n);
+        }
+        FNames.insert(name);
+        zip_fileinfo info{};
+        const QByteArray entry = name.toUtf8();
+        if (zipOpenNewFileInZip64(FZip, entry.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1) != ZIP_OK)
+            throw ESysError(QStringLiteral("Não foi possível escrever no arquivo."));
+        const bool written = zipWriteInFileInZip(FZip, aData.constData(), unsigned(aData.size())) == ZIP_OK;
+        if (zipCloseFileInZip(FZip) != ZIP_OK || !written) throw ESysError(QStringLiteral("Não foi possível escrever no arquivo."));
+    }
+    void Close() {
+        const int closed = zipClose(FZip, nullptr);
+        FZip = nullptr;
+        if (closed != ZIP_OK) throw ESysError(QStringLiteral("Erro ao fechar o arquivo."));
+    }
+
+private:
+    zipFile FZip = nullptr;
+    QSet<QString> FNames;
+};
+
+QString ArchiveFolder(const TServerOptions& aOptions) {
+    return aOptions.FilesFolder.isEmpty() ? QString() : QDir(aOptions.FilesFolder).filePath(ServerSaft::ArchiveFolderName);
+}
+
+void SetArchiveState(TServerStore& aStore, qint64 aId, int aState, const QVariant& aLink, const QString& aReport) {
+    aStore.Begin(true);
+    try {
+        if (aReport.isNull())
+            aStore.Run(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = ?, \"ArchiveExtracted\" = ?, \"RecVersion\" = ? "
+                                      "WHERE \"Id\" = ?"),
+                       {aState, aLink, aState == kArchiveReady ? QVariant(aStore.Now().Ms()) : QVariant(), aStore.Now().Ms(), aId})
+                .finish();
+        else
+            aStore.Run(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = NULL, \"StateReport\" = ?, \"RecVersion\" = ? "
+                                      "WHERE \"Id\" = ?"),
+                       {aState, aReport.left(255), aStore.Now().Ms(), aId})
+                .finish();
+        aStore.Commit();
+    } catch (...) {
+        aStore.Rollback();
+        throw;
+    }
+}
+
+struct TArchiveJob {
+    TServerOptions Options;
+    qint64 SaftId = 0;
+    QString BaseUrl;  // the report server's address, "http://host:port"
+    QString MailTo;
+    QString UserName;
+};
+
+void ArchiveMail(const TArchiveJob& aJob, const QString& aSubject, const QString& aBody) {
+    if (aJob.MailTo.trimmed().isEmpty()) return;
+    auto header = [](QString aText) { return aText.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).toUtf8(); };
+    const QByteArray text = "To: " + header(aJob.MailTo) + "\r\nSubject: " + header(aSubject) +
+                            "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\n\r\n" + aBody.toUtf8() + "\r\n";
+    WriteOutboxFile(aJob.Options, QStringLiteral("arquivo-digital-"), QStringLiteral(".eml"), text);
+}
+
+// The background part: the period's documents laid out one PDF each, the
+// record's SAF-T file beside them, stored under an unguessable name.
+QByteArray RunArchive(const TArchiveJob& aJob) {
+    if (aJob.Options.ArchiveSeconds > 0) QThread::sleep(unsigned(aJob.Options.ArchiveSeconds));
+    TServerStore store(aJob.Options.Database, TServerStore::TOpen::Worker);
+    QString periodText;
+    try {
+        const QString folder = ArchiveFolder(aJob.Options);
+        if (folder.isEmpty()) throw ESysError(QStringLiteral("O servidor não tem pasta de ficheiros."));
+        if (!QDir().mkpath(folder)) throw ESysError(QStringLiteral("Não foi possível criar a pasta dos arquivos."));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QByteArray token(16, Qt::Uninitialized);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(token.data()), 4);
+        const QString name = QString::fromLatin1(token.toHex()) + QStringLiteral(".zip");
+        const QString path = QDir(folder).filePath(name);
+        store.Begin(false);
+        try {
+            TObjectArena arena;
+            const TSaft* saft = LoadAs<TSaft>(store, aJob.SaftId, arena);
+            if (!saft) throw ESysError(QStringLiteral("O ficheiro SAF-T %1 não existe.").arg(aJob.SaftId));
+            const qint64 company = saft->CompanyId() ? saft->CompanyId()->Id() : 0;
+            ServerSaft::TSaftPeriod period{company, saft->StartDate().DatePart(), saft->EndDate().DatePart().AddMs(TDateTime::MsPerDay - 1000),
+                                           saft->SaftTypeId()};
+            periodText = QStringLiteral("%1 a %2").arg(period.Start.Date().toString(QStringLiteral("dd-MM-yyyy")),
+                                                       period.End.Date().toString(QStringLiteral("dd-MM-yyyy")));
+            TArchiveZip zip(path);
+            try {
+                for (qint64 id : SaftKeys(store, kSaftInvoiceFrom, {company, period.Start.Ms(), period.End.Ms()})) {
+                    const QByteArray pdf = ServerDocumentPrint::InvoicePdf(store, id);
+                    if (pdf.isEmpty()) throw ESysError(QStringLiteral("Não foi possível imprimir o documento %1.").arg(id));
+                    QSqlQuery& q = store.Run(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {id});
+                    const QString number = q.next() ? q.value(0).toString() : QString::number(id);
+                    q.finish();
+                    zip.Add(ArchiveEntryName(number, QStringLiteral(".pdf")), pdf);
+                }
+                // The record's file as generated; one made now when it has none.
+                QString entry;
+                QByteArray xml, stored = saft->SaftFileZip();
+                QString error;
+                if (stored.isEmpty() || !ServerZip::ReadFirstEntry(stored, qint64(512) * 1024 * 1024, entry, xml, error)) {
+                    const ServerSaft::TSaftFile file = ServerSaft::BuildSaftFile(store, period);
+                    if (!ServerZip::ReadFirstEntry(file.Zip, qint64(512) * 1024 * 1024, entry, xml, error)) throw ESysError(error);
+                }
+                zip.Add(ArchiveEntryName(entry, QStringLiteral(".xml")), xml);
+                zip.Close();
+            } catch (...) {
+                QFile::remove(path);
+                throw;
+            }
+            store.Commit();
+        } catch (...) {
+            store.Rollback();
+            throw;
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const QString link = aJob.BaseUrl + QStringLiteral("/arquivo/") + name;
+        SetArchiveState(store, aJob.SaftId, kArchiveReady, link, QString());
+        ArchiveMail(aJob, QStringLiteral("Arquivo digital pronto"),
+                    QStringLiteral("Olá %1,\r\n\r\nO arquivo digital do período %2 está pronto.\r\nDescarregue-o em:\r\n%3\r\n")
+                        .arg(aJob.UserName, periodText, link));
+        return ResponseRecord(true, TSysCRUDOperation::PUpdated, aJob.SaftId, QString());
+    } catch (const std::exception& e) {
+        const QString reason = SaftErrorText(e);
+        try {
+            SetArchiveState(store, aJob.SaftId, kArchiveFailed, QVariant(), kArchiveFailedPrefix + reason);
+        } catch (const std::exception&) {
+            // the record stays waiting; the log has the reason
+        }
+        ArchiveMail(aJob, QStringLiteral("Arquivo digital"),
+                    QStringLiteral("Olá %1,\r\n\r\nNão foi possível preparar o arquivo digital do período %2: %3\r\n").arg(aJob.UserName, periodText, reason));
+        return Refused(reason, aJob.SaftId);
+    }
+}
+
+QByteArray ExtratArchive(TCallContext& c) {
+    const qint64 id = c.Arg(0).Int;
+    qint64 company = 0;
+    int state = -1;
+    {
+        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT \"CompanyId\", \"ArchiveStateId\" FROM \"Saft\" WHERE \"Id\" = ?"), {id});
+        if (q.next()) {
+            company = q.value(0).toLongLong();
+            state = q.value(1).toInt();
+        }
+        q.finish();
+    }
+    if (state < 0) return Refused(QStringLiteral("O ficheiro SAF-T não existe."), id);
+    if (state == kArchiveWaiting || ServerJobs::Running(c.Service.Options().Database, ServerJobs::TJobKind::DigitalArchive, id))
+        return Refused(QStringLiteral("O arquivo digital deste período já está em preparação."), id);
+    if (state == kArchiveReady) return Refused(QStringLiteral("O arquivo digital deste período já está pronto."), id);
+    if (c.Service.ReportPort() == 0 || c.Service.Options().FilesFolder.isEmpty())
+        return Refused(QStringLiteral("O arquivo digital não está disponível neste servidor."), id);
+    TArchiveJob job;
+    job.Options = c.Service.Options();
+    job.SaftId = id;
+    const QHostAddress host = c.Service.Options().Address;
+    const QString address = host.isLoopback() || host == QHostAddress::Any || host == QHostAddress::AnyIPv4 || host == QHostAddress::AnyIPv6
+                                ? QStringLiteral("127.0.0.1")
+                                : (host.protocol() == QAbstractSocket::IPv6Protocol ? QStringLiteral("[%1]").arg(host.toString()) : host.toString());
+    job.BaseUrl = QStringLiteral("http://%1:%2").arg(address).arg(c.Service.ReportPort());
+    {
+        // The login's e-mail, else the company's.
+        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT COALESCE(\"UserEmail\", ''), COALESCE(\"UserName\", '') FROM \"UserX\" WHERE \"Id\" = ?"),
+                                   {c.Session ? c.Session->UserXId : 0});
+        if (q.next()) {
+            job.MailTo = q.value(0).toString().trimmed();
+            job.UserName = q.value(1).toString();
+        }
+        q.finish();
+        if (job.MailTo.isEmpty()) {
+            QSqlQuery& e = c.Store.Run(QStringLiteral("SELECT COALESCE(\"Email\", '') FROM \"Company\" WHERE \"Id\" = ?"), {company});
+            if (e.next()) job.MailTo = e.value(0).toString().trimmed();
+            e.finish();
+        }
+    }
+    c.Store.Run(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = ?, \"ArchiveLink\" = NULL, \"RecVersion\" = ? WHERE \"Id\" = ?"),
+                {kArchiveWaiting, c.Store.Now().Ms(), id})
+        .finish();
+    // The job reads the record after this call's transaction ends: it waits
+    // its seconds first, and a failed call leaves the state as it was.
+    bool started = false;
+    try {
+        ServerJobs::Run(job.Options.Database, ServerJobs::TJobKind::DigitalArchive, id, 0, [job] { return RunArchive(job); }, started);
+    } catch (const EServerReply&) {
+        // still working: the answer below
+    }
+    if (!started) return Refused(QStringLiteral("O arquivo digital deste período já está em preparação."), id);
+    return ResponseRecord(true, TSysCRUDOperation::PUpdated, id,
+                          QStringLiteral("Pedido registado. Será notificado por email assim que o arquivo digital estiver pronto."));
+}
+
+// aCompanyId, aArchiveStateId (-9999999: every state), aDetailed: the
+// records without their files, newest period first.
+QByteArray ArchivesByState(TCallContext& c) {
+    TObjectArena arena;
+    QString where = QStringLiteral("\"CompanyId\" = ?");
+    QVariantList values{c.Arg(0).Int};
+    if (c.Arg(1).Int != -9999999) {
+        where += QStringLiteral(" AND \"ArchiveStateId\" = ?");
+        values << c.Arg(1).Int;
+    }
+    QList<TDBObject*> rows = c.Store.LoadAll(TSaft::StaticMeta, arena, where, values);
+    std::stable_sort(rows.begin(), rows.end(), [](const TDBObject* a, const TDBObject* b) {
+        const auto* l = static_cast<const TSaft*>(a);
+        const auto* r = static_cast<const TSaft*>(b);
+        return l->StartDate() != r->StartDate() ? l->StartDate() > r->StartDate() : l->Id() > r->Id();
+    });
+    for (TDBObject* o : rows) {
+        auto* saft = static_cast<TSaft*>(o);
+        saft->SetSaftFileZip(QByteArray());
+        saft->SetSaftFile(QByteArray());
+    }
+    return JsonOfList(rows);
+}
+
 }  // namespace
 
 namespace ServerSaft {
 
 void SetBeforeGenerate(std::function<void()> aHook) { SaftBeforeGenerate() = std::move(aHook); }
+
+bool ArchiveDownload(const QString& aFilesFolder, const QByteArray& aPath, QByteArray& aZip) {
+    static const QRegularExpression name(QStringLiteral("^/arquivo/([0-9a-f]{32})\\.zip$"));
+    const QRegularExpressionMatch m = name.match(QString::fromLatin1(aPath));
+    if (!m.hasMatch() || aFilesFolder.isEmpty()) return false;
+    QFile f(QDir(QDir(aFilesFolder).filePath(ArchiveFolderName)).filePath(m.captured(1) + QStringLiteral(".zip")));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    aZip = f.readAll();
+    return true;
+}
 
 TSaftFile BuildSaftFile(TServerStore& aStore, const TSaftPeriod& aPeriod) {
     QTemporaryDir dir;
@@ -858,5 +1135,7 @@ VANTOR_SERVER_METHODS(Saft) {
     aMethods.Read("TSMSaft.GetEndDateOfLastExport", A::Screen(kSaftScreen), &SaftLastEnd);
     aMethods.Read("TSMSaft.DownloadSAFTFile", A::Screen(kSaftScreen), &DownloadSaft);
     aMethods.Read("TSMSaft.SendSAFTFile", A::Screen(kSaftScreen), &SendSaft);
+    aMethods.Read("TSMSaft.ExtratArchive", A::Screen(kArchiveScreen), &ExtratArchive);
+    aMethods.Read("TSMSaft.GetAllArchivesByState", A::Screen(kArchiveScreen), &ArchivesByState);
     aMethods.GuardClass("TSMSaft", A::Screen(kSaftScreen), A::Screen(kSaftScreen));
 }

@@ -44,6 +44,13 @@ TSaftFile BuildSaftFile(TServerStore& aStore, const TSaftPeriod& aPeriod);
 // date is free.
 QString BillingBlock(TServerStore& aStore, qint64 aCompanyId, TDateTime aDocumentDate);
 
+// The folder under the files folder that keeps the digital archives (the
+// file explorer never shows it).
+inline const QString ArchiveFolderName = QStringLiteral(".arquivo-digital");
+// A GET of the report server for "/arquivo/<name>.zip": the archive's bytes,
+// false when aPath names no archive (only 32 hexadecimal digits name one).
+bool ArchiveDownload(const QString& aFilesFolder, const QByteArray& aPath, QByteArray& aZip);
+
 // Tests: runs at the start of every background generation, on its thread
 // (a test holds a generation there to see it running). Empty: nothing.
 void SetBeforeGenerate(std::function<void()> aHook);

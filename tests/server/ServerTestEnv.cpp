@@ -45,6 +45,8 @@ TVantorServerThread& Server() {
         o.UpdateFolder = UpdateFolder();
         o.FilesFolder = FilesFolder();
         o.Outbox = OutboxFolder();
+        // Digital archives are made at once (their tests hold the job themselves).
+        o.ArchiveSeconds = 0;
         gServer = std::make_unique<TVantorServerThread>(o);
         QString error;
         const bool ok = gServer->StartAndWait(&error);

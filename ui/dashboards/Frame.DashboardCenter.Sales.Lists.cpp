@@ -7,6 +7,7 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Grid.View.h"
+#include "Sales.PeriodDates.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.DashboardCenter.Sales.DetailV2.h"
 #include "ViewModel.DashboardCenter.Sales.PayMech.h"
@@ -20,12 +21,7 @@
 namespace {
 
 QDateEdit* SalesListDate(QWidget* aParent, const char* aName, const TDateTime& aDate, const QDate& aOtherwise) {
-    auto* d = new QDateEdit(aParent);
-    d->setObjectName(QString::fromLatin1(aName));
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setCalendarPopup(true);
-    d->setDate(aDate.IsZero() ? aOtherwise : aDate.Date());
-    return d;
+    return SalesLists::DateBox(aParent, aName, aDate, aOtherwise);
 }
 
 // "Data": the period of the record (this month without one), side by side.
@@ -41,7 +37,7 @@ void SalesListPeriod(TDashboardListFrame& aFrame, QWidget* aDrawer, QVBoxLayout*
     aFilters->addLayout(row);
 }
 
-TDateTime SalesListDay(const QDateEdit* aBox) { return TDateTime::FromDate(aBox->date()); }
+TDateTime SalesListDay(const QDateEdit* aBox) { return SalesLists::DayOf(aBox); }
 
 void SalesListClubs(TFrameSmallSearchForPopup& aList, int aCurrent) {
     aList.RefreshFrame(TSmallSearchType::ByDescription, true, aCurrent, TSysVarSettingsVantor::GetInstance().CompanyId());

@@ -179,7 +179,8 @@ bool TFrameReportPreview::CopyFile(const QString& aSource, const QString& aTarge
 
 void TFrameReportPreview::SaveClick() {
     const QString source = FFile ? FFile->Path() : QString();
-    const QString target = FSavePicker ? FSavePicker(QFileInfo(source).fileName()) : QString();
+    const QString proposed = FFile && !FFile->SaveName().isEmpty() ? FFile->SaveName() : QFileInfo(source).fileName();
+    const QString target = FSavePicker ? FSavePicker(proposed) : QString();
     if (target.isEmpty()) return;
     StartCursor();
     // The file stays held by this job while it copies.

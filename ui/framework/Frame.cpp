@@ -400,6 +400,13 @@ TFrameMyDialog* TfrFrame::ShowQuestion(TMyDialogType aType, const QString& aTitl
 
 bool TfrFrame::IsQuestionOpen() const { return F->Question && F->Question->IsOpen(); }
 
+void TfrFrame::CloseQuestion() {
+    if (!F->Question) return;
+    F->Question->Close();
+    F->Question->deleteLater();
+    F->Question = nullptr;
+}
+
 QLabel* TfrFrame::lblBaseSaveOkWithText() const { return F->SaveOkWithText; }
 QLabel* TfrFrame::lblBaseSaveOkWithTextLarge() const { return F->LargeTitle; }
 QLabel* TfrFrame::lblBaseSaveOkWithTextLargeDetail() const { return F->LargeDetail; }

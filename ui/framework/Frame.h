@@ -95,6 +95,8 @@ public:
                                  const QString& aBtn2Text, std::function<void()> aOnBtn1,
                                  std::function<void()> aOnBtn2 = {}, double aBtnSize = 128);
     bool IsQuestionOpen() const;
+    // The open question goes without an answer.
+    void CloseQuestion();
 
     // Closes the error and information popups and the saved notices; the help
     // and open-link popups stay.

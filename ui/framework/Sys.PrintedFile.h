@@ -16,6 +16,9 @@ public:
     TPrintedFile& operator=(const TPrintedFile&) = delete;
     const QString& Path() const { return FPath; }
     bool Removed() const { return FRemove; }
+    // The name the save dialog proposes (empty: the file's own name).
+    const QString& SaveName() const { return FSaveName; }
+    void SetSaveName(const QString& aName) { FSaveName = aName; }
 
     // aBytes in a new private temporary file (owner-only, a name of the
     // system's choosing under the temporary folder); nullptr when it cannot
@@ -25,6 +28,7 @@ public:
 private:
     QString FPath;
     bool FRemove;
+    QString FSaveName;
 };
 
 // The folders of the local report templates and of report output, beside

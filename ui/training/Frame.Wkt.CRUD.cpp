@@ -11,11 +11,14 @@
 #include "Frame.SearchParts.h"
 #include "Frame.TagNames.h"
 #include "Screen.Open.h"
+#include "Screen.Unbuilt.h"
+#include "iPhotoArchive.h"
 #include "Sys.VarSettingsVantor.h"
 #include "ViewModel.Wkt.CRUD.h"
 #include "WktClubDecor.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -353,12 +356,28 @@ void TFrameWktCRUD::AddPhoto(const QByteArray& aPicture) {
 }
 
 void TFrameWktCRUD::AddPhotoFromArchive() {
-    // The photo archive belongs to the files area; its screen opens through the opener.
-    if (!FOpener) return;
-    TScreenRequest r;
-    r.Screen = PhotoArchiveScreen;
-    r.Caption = QStringLiteral("Arquivo de fotos");
-    FOpener->OpenScreen(r);
+    // The browser is made once, over the editor; each opening starts at the
+    // root with the photos the exercise holds now.
+    if (!lytPhotoArchive) {
+        lytPhotoArchive = new QFrame(this);
+        lytPhotoArchive->setObjectName(QStringLiteral("lytPhotoArchive"));
+        lytPhotoArchive->setAutoFillBackground(true);
+        auto* layout = new QVBoxLayout(lytPhotoArchive);
+        layout->setContentsMargins(0, 0, 0, 0);
+        ffrmPhotoArchive = PhotoArchive::Make(
+            lytPhotoArchive, [this](const QByteArray& aPicture) { AddPhoto(aPicture); }, [this] { lytPhotoArchive->hide(); });
+        if (ffrmPhotoArchive) layout->addWidget(ffrmPhotoArchive->PanelWidget());
+        else
+            layout->addWidget(TUnbuilt::MakePlaceholder(lytPhotoArchive, TUnbuiltPlace{PhotoArchive::PlaceholderName, PhotoArchivePlace},
+                                                        QStringLiteral("O arquivo de fotos ainda não está disponível nesta versão.")));
+    }
+    lytPhotoArchive->setGeometry(rect());
+    lytPhotoArchive->show();
+    lytPhotoArchive->raise();
+    if (ffrmPhotoArchive) {
+        const TWkt* w = FVMWktCRUD->Wkt();
+        ffrmPhotoArchive->Refresh(QString(), w ? int(w->WktPhotList().Count()) : 0, QString());
+    }
 }
 
 void TFrameWktCRUD::AddClubClick() {

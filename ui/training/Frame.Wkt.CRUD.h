@@ -20,17 +20,19 @@ class TClubPicker;
 class TFramePhotoPreview;
 class TFrameTagNames;
 class TViewModelWktCRUD;
+class iPhotoArchivePanel;
 class iScreenOpener;
 
 class TFrameWktCRUD final : public TFrameRecordEditor {
     Q_OBJECT
 public:
     static inline const QString ClubPanelQuestion = QStringLiteral("Qual o clube que pretende excluir?");
-    // The photo archive the strip's "add from the archive" opens (the files area's screen).
-    static inline const QString PhotoArchiveScreen = QStringLiteral("TFrameFileViewSearch");
+    // Where the photo archive (the files area's panel) is reached from.
+    static inline const QString PhotoArchivePlace =
+        QStringLiteral("Editor de exercício: separador Fotos e Execução, adicionar do arquivo de fotos");
 
     // aWkt: a TWkt or TWktView (id 0: a new exercise); anything else loads
-    // nothing. aOpener: opens the photo archive (may be nullptr).
+    // nothing. aOpener: opens other screens (may be nullptr).
     TFrameWktCRUD(QWidget* aOwner, const TDBObject* aWkt, iDestroyFrame* aDestroyFrame,
                   std::function<void(const QString&)> aFrameSetTitle, iScreenOpener* aOpener);
     ~TFrameWktCRUD() override;
@@ -64,6 +66,9 @@ public:
     QLineEdit* edtLinkVideo = nullptr;
     QPushButton* btnPlay = nullptr;
     TFramePhotoPreview* frmPhotoPreview = nullptr;
+    // The photo archive's layer over the editor (made at its first opening).
+    QWidget* lytPhotoArchive = nullptr;
+    iPhotoArchivePanel* ffrmPhotoArchive = nullptr;
     QListWidget* lvClubs = nullptr;
     QPushButton* btnAddClub = nullptr;
     QWidget* lytClubPanel = nullptr;

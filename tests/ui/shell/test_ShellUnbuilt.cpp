@@ -2,6 +2,7 @@
 // a placeholder, read from the registrations themselves, and the catalogue
 // of openers it walks.
 
+#include "iPhotoArchive.h"
 #include "TestPaths.h"
 
 #include "DB.Schema.Classes.h"
@@ -123,7 +124,8 @@ TEST(ShellUnbuilt, TheProgramListsThePlacesThatStillEndOnAPlaceholder) {
     EXPECT_FALSE(named(QStringLiteral("TFrameTrainingCRUD.TFrameTrainerMemberWallet")));
     const QString credits = TShellOpeners::MailingCredits(int(smtSms)).Screen;
     EXPECT_EQ(listed({credits, QStringLiteral("Ficha nutricional: painel de mensagens, créditos")}), !TShellUnbuilt::Built(credits));
-    EXPECT_EQ(named(TFrameWktCRUD::PhotoArchiveScreen), !TShellUnbuilt::Built(TFrameWktCRUD::PhotoArchiveScreen));
+    // The exercise editor's photo archive is the files area's panel.
+    EXPECT_FALSE(listed({PhotoArchive::PlaceholderName, TFrameWktCRUD::PhotoArchivePlace}));
     // The message panel every host makes through the framework's seam, while messaging installs none.
     EXPECT_EQ(listed(TSendMailingPanel::UnbuiltPlace()), !ProgramSendMailingPanelMaker());
     // The training page's messages go through that seam, not a placeholder of its own.

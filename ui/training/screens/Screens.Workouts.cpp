@@ -6,14 +6,13 @@
 #include "Frame.WktPStd.CRUD.h"
 #include "Screen.Factory.h"
 #include "Screen.Unbuilt.h"
+#include "iPhotoArchive.h"
 
-// The exercise editor's photo archive while the factory cannot build it.
+// The exercise editor's photo archive while nobody installed its maker.
 static const bool gWktEditorUnbuilt = [] {
     TUnbuilt::AddReporter(QStringLiteral("training.exercise"), [] {
         QList<TUnbuiltPlace> places;
-        if (!TScreenFactory::Find(TFrameWktCRUD::PhotoArchiveScreen))
-            places << TUnbuiltPlace{TFrameWktCRUD::PhotoArchiveScreen,
-                                    QStringLiteral("Editor de exercício: separador Fotos e Execução, adicionar do arquivo de fotos")};
+        if (!PhotoArchive::HasMaker()) places << TUnbuiltPlace{PhotoArchive::PlaceholderName, TFrameWktCRUD::PhotoArchivePlace};
         return places;
     });
     return true;

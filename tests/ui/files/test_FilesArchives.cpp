@@ -1,0 +1,434 @@
+// The photo archive browser, the digital archive and the sales map: their
+// rules headless, and the screens as the program's makers and factory make
+// them against the stand-in (a photo archive tree in its files folder, the
+// SAF-T records in the archive's states, the sales of the demo).
+
+#include "../ScreenStandIn.h"
+
+#include "DB.Client.Saft.h"
+#include "DB.Schema.h"
+#include "DB.SchemaEnum.h"
+#include "Frame.DigitalSearch.h"
+#include "Frame.FileView.Search.h"
+#include "Frame.MyDialog.h"
+#include "Frame.ReportPreview.h"
+#include "Frame.SalesMapV2.h"
+#include "Grid.View.h"
+#include "Server.BackgroundJob.h"
+#include "Server.PhotoArchive.h"
+#include "Sys.PrintedFile.h"
+#include "Sys.VarSettingsVantor.h"
+#include "TestSupport.h"
+#include "Ui.Widgets.h"
+#include "ViewModel.DigitalArchive.Search.h"
+#include "ViewModel.FileView.Search.h"
+#include "ViewModel.SalesMapV2.h"
+#include "iPhotoArchive.h"
+
+#include <QAbstractItemModelTester>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+using FrameworkTest::PopupText;
+using FrameworkTest::WaitForTasks;
+using FrameworkTest::WaitUntil;
+
+// ---------------------------------------------------------------- rules
+
+TEST(FilesArchivesRules, PhotoArchiveTitleAndCounter) {
+    const struct {
+        const char* Title;
+        const char* Shown;
+    } cases[] = {
+        {"", "ARQUIVO DE FOTOS "},
+        {"Peito", "ARQUIVO DE FOTOS Peito"},
+        {"Core... e abdominais", "ARQUIVO DE FOTOS Core e abdominais"},
+        {"a......b", "ARQUIVO DE FOTOS ab"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TViewModelFileViewSearch::TitleText(QString::fromUtf8(c.Title)), QString::fromUtf8(c.Shown)) << c.Title;
+    EXPECT_EQ(TViewModelFileViewSearch::CounterText(0), QStringLiteral("0 fotos associadas"));
+    EXPECT_EQ(TViewModelFileViewSearch::CounterText(12), QStringLiteral("12 fotos associadas"));
+}
+
+TEST(FilesArchivesRules, DigitalArchiveStatesAndClicks) {
+    using TVM = TViewModelDigitalArchiveSearch;
+    using TClick = TVM::TClick;
+    const QString extract = QStringLiteral("<a href=\"7\"><font color=\"#123456\"><b>Extrair arquivo  </b></font></a>");
+    const QString download = QStringLiteral("<a href=\"7\"><font color=\"#123456\"><b>Descarregar  </b></font></a>");
+    const QString texts[] = {extract, QStringLiteral("Aguarda extração  "), download, extract, extract, extract, QString(), QString()};
+    for (int state = 0; state < 8; ++state) EXPECT_EQ(TVM::ArchiveAction(state, 7, QStringLiteral("#123456")), texts[state]) << state;
+    const struct {
+        int State;
+        const char* Link;
+        bool QuestionOpen;
+        TClick Click;
+    } clicks[] = {
+        {0, "", false, TClick::AskExtraction},
+        {0, "", true, TClick::CloseQuestion},
+        {3, "", false, TClick::AskExtraction},
+        {5, "", false, TClick::AskExtraction},
+        {1, "", false, TClick::Nothing},           // waiting: no link
+        {6, "", false, TClick::Nothing},           // a state of the server's beyond the table
+        {2, "   ", false, TClick::Nothing},        // ready, the link blank
+        {2, " https://arquivo.exemplo.pt/a.zip ", true, TClick::OpenLink},
+        {2, "http://127.0.0.1:8212/arquivo/a.zip", false, TClick::OpenLink},
+        {2, "file:///etc/passwd", false, TClick::Nothing},
+        {2, "javascript:alert(1)", false, TClick::Nothing},
+        {2, "ftp://arquivo.exemplo.pt/a.zip", false, TClick::Nothing},
+        {2, "arquivo.zip", false, TClick::Nothing},
+    };
+    for (const auto& c : clicks)
+        EXPECT_EQ(TVM::ClickOf(c.State, QString::fromLatin1(c.Link), c.QuestionOpen), c.Click) << c.State << " " << c.Link;
+    EXPECT_EQ(TVM::ArchiveUrl(QStringLiteral(" https://a.pt/x.zip ")), QUrl(QStringLiteral("https://a.pt/x.zip")));
+}
+
+TInvoice* SalesMapRow(std::vector<std::unique_ptr<TInvoice>>& aRows, int aStatus, double aNet, double aTax, double aDiscount) {
+    auto d = std::make_unique<TInvoice>();
+    d->SetId(qint64(aRows.size()) + 1);
+    d->SetStatusId(aStatus);
+    d->SetNetTotal(aNet);
+    d->SetTaxAmount(aTax);
+    d->SetGrossTotal(aNet + aTax);
+    d->SetDiscountTotal(aDiscount);
+    aRows.push_back(std::move(d));
+    return aRows.back().get();
+}
+
+TEST(FilesArchivesRules, SalesMapPeriodsSummaryAndLinks) {
+    using TVM = TViewModelSalesMapV2;
+    const struct {
+        TDateTime Begin, End;
+        QString Refusal;
+    } periods[] = {
+        {TDateTime::FromDate(2026, 1, 1), TDateTime::FromDate(2026, 1, 31), QString()},       // 31 days
+        {TDateTime::FromDate(2026, 1, 1), TDateTime::FromDate(2026, 2, 1), TVM::RangeRefused}, // 32 days
+        {TDateTime::FromDate(2026, 1, 10), TDateTime::FromDate(2026, 1, 10), QString()},
+        {TDateTime::FromDate(2026, 1, 11), TDateTime::FromDate(2026, 1, 10), TVM::PeriodRefused},
+        {TDateTime::FromDate(2026, 2, 1), TDateTime::FromDate(2026, 3, 3).AddHours(23), QString()},  // 31 days, whatever the hour
+        {TDateTime::FromDate(2026, 2, 1), TDateTime::FromDate(2026, 3, 4), TVM::RangeRefused},
+    };
+    for (const auto& p : periods) EXPECT_EQ(TVM::LoadRefusal(p.Begin, p.End), p.Refusal) << p.Begin.Date().toString().toStdString();
+
+    // Cents half to even, then summed; a cancelled document counts nowhere.
+    std::vector<std::unique_ptr<TInvoice>> rows;
+    QList<TDBObject*> list;
+    list << SalesMapRow(rows, 0, 10.125, 2.325, 0.005) << SalesMapRow(rows, int(TDocumentStatus::dsCanceled), 100, 23, 5)
+         << SalesMapRow(rows, 0, 0.135, 0.015, 0.015);
+    const TDocumentSummary s = TVM::SummaryOf(list);
+    EXPECT_EQ(s.CountDocument, 2);
+    EXPECT_EQ(s.NetTotal, 1012 + 14);
+    EXPECT_EQ(s.TaxAmount, 232 + 2);
+    EXPECT_EQ(s.DiscountTotal, 0 + 2);
+    EXPECT_EQ(TVM::SummaryOf({}).CountDocument, 0);
+
+    TVM vm;
+    QAbstractItemModelTester tester(vm.Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(vm.GetInvoiceForOpen(0), nullptr);
+    const TInvoice* open = vm.GetInvoiceForOpen(41);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->Id(), 41);
+    EXPECT_EQ(TVM::DocumentNoLink(41, QStringLiteral("FR A/<1>"), QStringLiteral("#1E88E5")),
+              QStringLiteral("<a href=\"41\"><font color=\"#1E88E5\">FR A/&lt;1&gt;  </font></a>"));
+    EXPECT_EQ(TVM::ReportFileName(TDateTime::FromDate(2026, 1, 1), TDateTime::FromDate(2026, 1, 31).AddHours(23), 77),
+              QStringLiteral("Mapa_de_Vendas_01-01-2026_31-01-2026_77.pdf"));
+}
+
+// ---------------------------------------------------------------- against the stand-in
+
+class FilesArchivesStandIn : public ScreenTest::TScreenStandIn {
+public:
+    static void SetUpTestSuite() {
+        gPhotoFolder = TestSupport::MakeTempDir(QStringLiteral("files-archives"));
+        ServerPhotoArchive::SeedDemoFolder(gPhotoFolder);
+        gExtraOptions = [](TServerOptions& o) {
+            o.FilesFolder = gPhotoFolder;
+            o.ArchiveSeconds = 0;
+        };
+        TScreenStandIn::SetUpTestSuite();
+        gExtraOptions = {};
+    }
+    static QString PhotoFolder() { return gPhotoFolder; }
+    static inline QString gPhotoFolder;
+
+protected:
+    void SetUp() override {
+        TScreenStandIn::SetUp();
+        FrameworkTest::UseDemoCompanyAndClub();
+    }
+    void TearDown() override {
+        ServerJobs::SetBeforeJob(ServerJobs::TJobKind::DigitalArchive, {});
+        TScreenStandIn::TearDown();
+    }
+    static qint64 Company() { return TSysVarSettingsVantor::GetInstance().CompanyId(); }
+    static int ArchiveStateOf(qint64 aId) {
+        return Scalar(QStringLiteral("SELECT \"ArchiveStateId\" FROM \"Saft\" WHERE \"Id\" = ?"), {aId}).toInt();
+    }
+    // The month of the demo's last cancelled sales document.
+    static QPair<QDate, QDate> SalesMapMonth() {
+        const qint64 ms = Scalar(QStringLiteral("SELECT MAX(\"DocumentDate\") FROM \"Documen\" WHERE \"StatusId\" = ? AND \"DocumentNr\" > 0"),
+                                 {int(TDocumentStatus::dsCanceled)})
+                              .toLongLong();
+        const QDate d = TDateTime::FromMs(ms).Date();
+        return {QDate(d.year(), d.month(), 1), QDate(d.year(), d.month(), d.daysInMonth())};
+    }
+};
+
+QStringList PhotoArchiveNames(const QListWidget& aList) {
+    QStringList names;
+    for (int i = 0; i < aList.count(); ++i) names << aList.item(i)->data(Qt::AccessibleTextRole).toString();
+    return names;
+}
+
+int PhotoArchiveRow(const QListWidget& aList, const QString& aName) { return int(PhotoArchiveNames(aList).indexOf(aName)); }
+
+TEST_F(FilesArchivesStandIn, ThePhotoArchiveWalksFoldersShowsAndAddsPhotos) {
+    QWidget host;
+    QList<QByteArray> added;
+    int closed = 0;
+    iPhotoArchivePanel* made = PhotoArchive::Make(
+        &host, [&added](const QByteArray& aPicture) { added << aPicture; }, [&closed] { ++closed; });
+    auto* panel = dynamic_cast<TFrameFileViewSearch*>(made);
+    ASSERT_NE(panel, nullptr) << "the files area installs the photo archive";
+    panel->resize(1000, 640);
+    host.show();
+    panel->Refresh(QString(), 3, QString());
+    ASSERT_TRUE(WaitForTasks());
+    // The root: its title, the server's entries, the counter of the host.
+    EXPECT_EQ(panel->lblTitle->text(), QStringLiteral("ARQUIVO DE FOTOS "));
+    EXPECT_EQ(panel->lblCounter->text(), QStringLiteral("3 fotos associadas"));
+    EXPECT_EQ(PhotoArchiveNames(*panel->lvFiles),
+              QDir(PhotoFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name));
+    // Back at the root stays there.
+    panel->btnBack->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(panel->lblTitle->text(), QStringLiteral("ARQUIVO DE FOTOS "));
+    EXPECT_EQ(panel->lvFiles->count(), QDir(PhotoFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+
+    // Into a folder whose name holds "...".
+    panel->ItemClick(PhotoArchiveRow(*panel->lvFiles, QStringLiteral("Exercícios")), false);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(panel->lblTitle->text(), QStringLiteral("ARQUIVO DE FOTOS Exercícios"));
+    const int core = PhotoArchiveRow(*panel->lvFiles, QStringLiteral("Core... e abdominais"));
+    ASSERT_GE(core, 0);
+    EXPECT_EQ(panel->DetailButton(core), nullptr) << "a folder has no add button";
+    panel->ItemClick(core, false);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(panel->lblTitle->text(), QStringLiteral("ARQUIVO DE FOTOS Core e abdominais"));
+    ASSERT_EQ(panel->lvFiles->count(), 2);
+
+    // A click on a file only shows it.
+    const int plank = PhotoArchiveRow(*panel->lvFiles, QStringLiteral("Prancha.png"));
+    ASSERT_GE(plank, 0);
+    panel->ItemClick(plank, false);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(panel->imgPhoto->pixmap().isNull());
+    EXPECT_TRUE(added.isEmpty());
+    EXPECT_EQ(panel->lblCounter->text(), QStringLiteral("3 fotos associadas"));
+
+    // Its "+" shows and adds it; two adds, two confirmations.
+    QToolButton* plus = panel->DetailButton(plank);
+    ASSERT_NE(plus, nullptr);
+    for (int n = 1; n <= 2; ++n) {
+        plus->click();
+        ASSERT_TRUE(WaitForTasks());
+        EXPECT_EQ(added.size(), n);
+        EXPECT_TRUE(panel->IsPopupOpen(TfrFrame::TBasePopup::SaveOkWithText)) << n;
+        panel->AutoHideDialog();
+    }
+    QFile file(QDir(PhotoFolder()).filePath(QStringLiteral("Exercícios/Core... e abdominais/Prancha.png")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(added.first(), file.readAll());
+    EXPECT_EQ(panel->lblCounter->text(), QStringLiteral("5 fotos associadas"));
+    EXPECT_EQ(panel->ViewModel()->PhotoCount(), 5);
+
+    // Back goes to the parent folder.
+    panel->btnBack->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(panel->lblTitle->text(), QStringLiteral("ARQUIVO DE FOTOS Exercícios"));
+    panel->btnClose->click();
+    EXPECT_EQ(closed, 1);
+}
+
+int DigitalArchiveRowOf(const TViewModelDigitalArchiveSearch& aVm, qint64 aId) {
+    for (int r = 0; r < aVm.RowCount(); ++r)
+        if (aVm.Row(r)->Id() == aId) return r;
+    return -1;
+}
+
+TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndOpensTheReadyArchive) {
+    auto* f = OpenScreen<TFrameDigitalArchiveSearch>("TFrameDigitalArchiveSearch", {}, {}, QSize(1280, 760));
+    ASSERT_NE(f, nullptr);
+    TViewModelDigitalArchiveSearch& vm = *f->ViewModel();
+    QAbstractItemModelTester tester(vm.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QList<QUrl> opened;
+    f->SetUrlOpener([&opened](const QUrl& aUrl) {
+        opened << aUrl;
+        return true;
+    });
+    EXPECT_EQ(f->lblTitle->text(), TSysVarSettingsVantor::GetInstance().CompanyName());
+    EXPECT_EQ(vm.RowCount(), Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Saft\" WHERE \"CompanyId\" = ?"), {Company()}).toInt());
+    EXPECT_TRUE(f->grdData->isEnabled());
+    // Each state as the demo holds them.
+    const int stateColumn = 3;
+    for (int r = 0; r < vm.RowCount(); ++r)
+        EXPECT_EQ(vm.Model()->Value(r, stateColumn).toString(),
+                  TViewModelDigitalArchiveSearch::ArchiveAction(vm.Row(r)->ArchiveStateId(), vm.Row(r)->Id(),
+                                                                TSysVarSettingsVantor::GetInstance().GridLinkColor()));
+    // Waiting: nothing opens.
+    const qint64 waiting = Scalar(QStringLiteral("SELECT MIN(\"Id\") FROM \"Saft\" WHERE \"ArchiveStateId\" = 1")).toLongLong();
+    ASSERT_GT(waiting, 0);
+    f->grdData->ClickLink(DigitalArchiveRowOf(vm, waiting), TViewModelDigitalArchiveSearch::ActionField);
+    EXPECT_FALSE(f->IsQuestionOpen());
+    EXPECT_EQ(f->QuestionSaftId(), 0);
+
+    // A record never asked: the question, closed by a second click.
+    const qint64 id = Scalar(QStringLiteral("SELECT \"Id\" FROM \"Saft\" WHERE \"ArchiveStateId\" = 0 AND \"SaftTypeId\" = 1 "
+                                            "AND \"SaftFileZip\" IS NOT NULL ORDER BY \"EndDate\" DESC LIMIT 1"))
+                          .toLongLong();
+    ASSERT_GT(id, 0);
+    f->grdData->ClickLink(DigitalArchiveRowOf(vm, id), TViewModelDigitalArchiveSearch::ActionField);
+    EXPECT_TRUE(f->IsQuestionOpen());
+    EXPECT_EQ(f->QuestionSaftId(), id);
+    f->grdData->ClickLink(DigitalArchiveRowOf(vm, id), TViewModelDigitalArchiveSearch::ActionField);
+    EXPECT_FALSE(f->IsQuestionOpen());
+    f->ConfirmExtraction();
+    EXPECT_EQ(ArchiveStateOf(id), 0) << "a confirmation without a fresh click asks for nothing";
+
+    // Asked: seen waiting, then ready.
+    QSemaphore gate;
+    ServerJobs::SetBeforeJob(ServerJobs::TJobKind::DigitalArchive, [&gate] { gate.acquire(); });
+    f->grdData->ClickLink(DigitalArchiveRowOf(vm, id), TViewModelDigitalArchiveSearch::ActionField);
+    ASSERT_TRUE(f->IsQuestionOpen());
+    // The question shown (the one closed before may wait for its deletion).
+    QWidget* popup = nullptr;
+    for (QWidget* w : f->findChildren<QWidget*>(QStringLiteral("pppQuestion")))
+        if (w->isVisible()) popup = w;
+    ASSERT_NE(popup, nullptr);
+    auto* question = popup->findChild<TFrameMyDialog*>();
+    ASSERT_NE(question, nullptr);
+    question->btn1->click();
+    EXPECT_FALSE(f->IsQuestionOpen());
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_FALSE(PopupText(*f, TfrFrame::TBasePopup::Info).isEmpty());
+    f->AutoHideDialog();
+    ASSERT_GE(DigitalArchiveRowOf(vm, id), 0);
+    EXPECT_EQ(vm.Row(DigitalArchiveRowOf(vm, id))->ArchiveStateId(), 1);
+    EXPECT_EQ(vm.Model()->Value(DigitalArchiveRowOf(vm, id), stateColumn).toString(), QStringLiteral("Aguarda extração  "));
+    gate.release();
+    ASSERT_TRUE(WaitUntil([id] { return ArchiveStateOf(id) == 2; }));
+    f->Load();
+    ASSERT_TRUE(WaitForTasks());
+    const int row = DigitalArchiveRowOf(vm, id);
+    ASSERT_EQ(vm.Row(row)->ArchiveStateId(), 2);
+    f->grdData->ClickLink(row, TViewModelDigitalArchiveSearch::ActionField);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().toString(), vm.Row(row)->ArchiveLink().ValueOrDefault());
+    EXPECT_TRUE(opened.first().toString().contains(QStringLiteral("/arquivo/")));
+    Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 0, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {id});
+
+    // A ready record whose address is blank opens nothing.
+    Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 2, \"ArchiveLink\" = '  ' WHERE \"Id\" = ?"), {waiting});
+    f->Load();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_EQ(vm.Row(DigitalArchiveRowOf(vm, waiting))->ArchiveStateId(), 2);
+    EXPECT_FALSE(f->IsQuestionOpen());
+    f->grdData->ClickLink(DigitalArchiveRowOf(vm, waiting), TViewModelDigitalArchiveSearch::ActionField);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_FALSE(f->IsQuestionOpen());
+    Exec(QStringLiteral("UPDATE \"Saft\" SET \"ArchiveStateId\" = 1, \"ArchiveLink\" = NULL WHERE \"Id\" = ?"), {waiting});
+}
+
+TEST_F(FilesArchivesStandIn, TheSalesMapListsTheMonthByDayAndPrintsIt) {
+    const auto [first, last] = SalesMapMonth();
+    ASSERT_TRUE(first.isValid());
+    TFrameFilterParams params;
+    params.StartDate = TDateTime::FromDate(first);
+    params.EndDate = TDateTime::FromDate(last);
+    QList<TDBObject*> shortcuts;
+    TScreenHost host;
+    host.FrameShortcut = [&shortcuts](TDBObject* aRecord) { shortcuts << aRecord; };
+    TScreenArgs args;
+    args.SetParams(params);
+    auto* f = OpenScreen<TFrameSalesMapV2>("TFrameSalesMapV2", host, args, QSize(1366, 768));
+    ASSERT_NE(f, nullptr);
+    TViewModelSalesMapV2& vm = *f->ViewModel();
+    ASSERT_GT(vm.RowCount(), 0);
+    EXPECT_TRUE(f->IsGrouped());
+    // The summary is the rows' that are not cancelled.
+    int cancelled = 0;
+    QList<TDBObject*> rows;
+    qint64 gross = 0;
+    for (int r = 0; r < vm.RowCount(); ++r) {
+        const TInvoice* d = vm.Row(r);
+        rows << const_cast<TInvoice*>(d);
+        if (d->StatusId() == int(TDocumentStatus::dsCanceled)) ++cancelled;
+        else gross += qint64(std::nearbyint(d->GrossTotal() * 100.0));
+        EXPECT_GE(d->DocumentDate().Date(), first);
+        EXPECT_LE(d->DocumentDate().Date(), last);
+    }
+    EXPECT_GE(cancelled, 1);
+    const TDocumentSummary s = TViewModelSalesMapV2::SummaryOf(rows);
+    EXPECT_EQ(s.CountDocument, vm.RowCount() - cancelled);
+    EXPECT_EQ(s.GrossTotal, gross);
+    EXPECT_EQ(vm.Summary()->Value(0, 0).toInt(), s.CountDocument);
+    EXPECT_EQ(qint64(std::nearbyint(vm.Summary()->Value(0, 4).toDouble() * 100.0)), s.GrossTotal);
+
+    // A document's link opens it; the link 0 opens nothing.
+    f->grdData->ClickLink(0, TViewModelSalesMapV2::LinkField);
+    ASSERT_EQ(shortcuts.size(), 1);
+    ASSERT_NE(shortcuts.first(), nullptr);
+    EXPECT_EQ(static_cast<TInvoice*>(shortcuts.first())->Id(), vm.Row(0)->Id());
+
+    // 32 days are refused and leave the rows.
+    const int shown = vm.RowCount();
+    f->deEndDate->setDate(first.addDays(31));
+    f->LoadData();
+    EXPECT_EQ(PopupText(*f, TfrFrame::TBasePopup::Info), TViewModelSalesMapV2::RangeRefused);
+    f->AutoHideDialog();
+    EXPECT_EQ(vm.RowCount(), shown);
+
+    // A start after the end: the print is refused too.
+    f->deEndDate->setDate(first.addDays(-1));
+    f->PrintClick();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(PopupText(*f, TfrFrame::TBasePopup::Error), TViewModelSalesMapV2::PeriodRefused);
+    EXPECT_FALSE(f->gplPrintPreview->isVisible());
+    f->AutoHideDialog();
+
+    // "Exportar": the map in the preview, a private file with the name to save it by.
+    f->deEndDate->setDate(last);
+    f->btnExport->click();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_TRUE(f->gplPrintPreview->isVisible()) << PopupText(*f, TfrFrame::TBasePopup::Error).toStdString();
+    EXPECT_EQ(f->frmReportPreview->lblTitle()->text(), TViewModelSalesMapV2::PreviewTitle);
+    const std::shared_ptr<TPrintedFile> file = f->frmReportPreview->File();
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->Removed()) << "the preview owns a temporary file";
+    EXPECT_FALSE(file->Path().contains(QStringLiteral("Mapa_de_Vendas")));
+    EXPECT_TRUE(file->SaveName().startsWith(QStringLiteral("Mapa_de_Vendas_%1_%2_").arg(first.toString(QStringLiteral("dd-MM-yyyy")),
+                                                                                      last.toString(QStringLiteral("dd-MM-yyyy")))));
+    QString proposed;
+    f->frmReportPreview->SetSavePicker([&proposed](const QString& aProposed) {
+        proposed = aProposed;
+        return QString();
+    });
+    f->frmReportPreview->btnSave()->click();
+    EXPECT_EQ(proposed, file->SaveName());
+    const QString path = file->Path();
+    EXPECT_TRUE(QFile::exists(path));
+    f->CloseReportPreview();
+    EXPECT_FALSE(f->gplPrintPreview->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// The digital archive of the company's SAF-T periods: each record with the
+// state of its archive, the request of an extraction and the ready
+// archive's address. The rules the screen follows are functions here.
+
+#include "Grid.Model.h"
+#include "ViewModel.Base.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TSaft;
+
+// The records as the grid shows them.
+class TDigitalArchiveModel : public TGridModel {
+    Q_OBJECT
+public:
+    explicit TDigitalArchiveModel(QObject* aParent = nullptr);
+    void SetRows(std::vector<TSaft*> aRows);
+    TSaft* Row(int aRow) const;
+    void SetLinkColor(const QString& aColor) { FLinkColor = aColor; }
+    int RowCount() const override { return int(FRows.size()); }
+    QVariant Value(int aRow, int aField) const override;
+
+private:
+    std::vector<TSaft*> FRows;
+    QString FLinkColor;
+};
+
+class TViewModelDigitalArchiveSearch : public TViewModelBase {
+    Q_OBJECT
+public:
+    using TFailed = std::function<void(const QString&)>;
+    static inline const QString ActionField = QStringLiteral("ArchiveAction");
+    static inline const QString QuestionTitle = QStringLiteral("Extrair arquivo");
+    static inline const QString QuestionText = QStringLiteral(
+        "Pretende extrair os documento para o seu arquivo digital?\r\nVamos preparar o seu arquivo digital e será notificado por email "
+        "assim que estiver pronto.\r\nEste processo poderá demorar até 24 horas.");
+    static inline const QString SaveErrorText = QStringLiteral("Ocorreu um erro na gravação!");
+
+    explicit TViewModelDigitalArchiveSearch(QObject* aParent = nullptr);
+    ~TViewModelDigitalArchiveSearch() override;
+
+    TDigitalArchiveModel* Model() const { return FModel; }
+    int RowCount() const { return FModel->RowCount(); }
+    TSaft* Row(int aRow) const { return FModel->Row(aRow); }
+
+    // The action cell of a state: the extraction link (0, 3, 4, 5), the
+    // waiting text (1), the download link (2), nothing from 6 on.
+    static QString ArchiveAction(int aArchiveStateId, qint64 aId, const QString& aColor);
+    // What a click on a record's action does.
+    enum class TClick { Nothing, OpenLink, AskExtraction, CloseQuestion };
+    static TClick ClickOf(int aArchiveStateId, const QString& aArchiveLink, bool aQuestionOpen);
+    // The ready archive's address to open: http or https only, else none.
+    static QUrl ArchiveUrl(const QString& aArchiveLink);
+
+    // Every record of the company, whatever its archive's state; a failed
+    // load leaves an empty list.
+    void GetAllArchivesByCompany(qint32 aCompanyId, std::function<void()> aDone, TFailed aFailed);
+    // Asks for the record's archive; the server's answer (its success and message).
+    void ExtratArchive(qint64 aSaftId, std::function<void(bool aSuccess, const QString& aMessage)> aDone, TFailed aFailed);
+
+private:
+    struct TList;
+    TDigitalArchiveModel* FModel;
+    std::shared_ptr<TList> FList;
+};
