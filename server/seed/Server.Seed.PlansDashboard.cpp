@@ -1,0 +1,107 @@
+// The plans and assessments tab's month: workout plans, physical
+// assessments, meal plans and nutrition assessments registered since the
+// first of this month by the two trainers and the two nutritionists (and a
+// few by nobody), for members of the first club, and two members who want
+// no meal plan. The coverage states come from every record the areas above
+// made as well (the client wallets' members hold each state).
+
+#include "Server.AreaKit.h"
+#include "Server.Seed.h"
+#include "Server.Store.h"
+
+#include "DB.Schema.h"
+
+using namespace ServerKit;
+
+VANTOR_SERVER_SEED(PlansDashboard) {
+    TObjectArena arena;
+    const auto login = [&aStore](const char* aEmail) {
+        return FirstKey(aStore, QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(aEmail)});
+    };
+    const qint64 trainer = login("treinador@demo.vantor");
+    const qint64 coordinator = login("coordenador@demo.vantor");
+    const qint64 nutrio = login("nutricionista@demo.vantor");
+    const qint64 otherNutrio = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Nutrio\" WHERE \"Id\" <> ? ORDER BY \"Id\" LIMIT 1"), {nutrio});
+    const QList<qint64> members = AllKeys(aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" "
+                                                                 "WHERE c.\"CustomCod\" LIKE 'S0%' ORDER BY c.\"CustomCod\" LIMIT 12"));
+    if (trainer <= 0 || nutrio <= 0 || members.size() < 6) return;
+    const QList<qint64> trainers{trainer, coordinator > 0 ? coordinator : trainer, trainer, 0};
+    const QList<qint64> nutrios{nutrio, otherNutrio > 0 ? otherNutrio : nutrio, 0};
+    // Every record falls between the first of this month and today.
+    const QDate today = aStore.Now().Date();
+    const QDate first(today.year(), today.month(), 1);
+    const auto dayOf = [&](int i) { return TDateTime::FromDate(first.addDays(i % today.day())).AddMs(qint64(9 + i % 8) * 3600000); };
+    const TDateTime stamp = aStore.Now();
+
+    for (int i = 0; i < members.size(); ++i) {
+        auto* member = Ref<TMember>(arena, members[i]);
+        const TDateTime day = dayOf(i * 3);
+        const qint64 t = trainers[i % trainers.size()];
+        const qint64 n = nutrios[i % nutrios.size()];
+        // Plans of 30 to 90 days: some still valid, some about to expire.
+        const TDateTime end = day.AddDays(i % 3 == 0 ? 30 : 90);
+        if (i % 4 != 3) {
+            auto* plan = arena.Make<TWktPMbr>();
+            plan->SetTitle(QStringLiteral("Plano do mês"));
+            plan->SetGuid(QStringLiteral("{5EED0122-0000-4000-8000-%1}").arg(i, 12, 10, QLatin1Char('0')));
+            plan->SetRecVersion(stamp);
+            plan->SetWorkoutDate(day);
+            plan->SetStartValidity(day);
+            plan->SetEndValidity(end);
+            plan->SetMemberId(member);
+            if (t > 0) plan->SetTrainerId(Ref<TTrainer>(arena, t));
+            aStore.Save(plan);
+        }
+        if (i % 2 == 0) {
+            auto* a = arena.Make<TFAsst>();
+            a->SetFitAsstDate(day);
+            a->SetNextFitAsstDate(day.AddDays(60));
+            a->SetMemberId(member);
+            if (t > 0) a->SetTrainerId(Ref<TTrainer>(arena, t));
+            auto* measures = arena.Make<TFaMeasu>();
+            measures->SetWeight(68 + i);
+            measures->SetHeight(1.72);
+            a->SetFaMeasuId(measures);
+            auto* quest = arena.Make<TFaQuest>();
+            quest->SetCreated(day);
+            quest->SetRecVersion(stamp);
+            quest->SetMemberId(member);
+            if (t > 0) quest->SetTrainerId(Ref<TTrainer>(arena, t));
+            quest->SetFitnessLevel(1 + i % 3);
+            aStore.Save(quest);
+            a->SetFaQuestId(quest);
+            a->SetGuid(QStringLiteral("{5EED0122-0001-4000-8000-%1}").arg(i, 12, 10, QLatin1Char('0')));
+            a->SetRecVersion(stamp);
+            aStore.Save(a);
+        }
+        if (i % 3 != 2) {
+            auto* p = arena.Make<TNutPMbr>();
+            p->SetTitle(QStringLiteral("Plano alimentar do mês"));
+            p->SetGuid(QStringLiteral("{5EED0122-0002-4000-8000-%1}").arg(i, 12, 10, QLatin1Char('0')));
+            p->SetRecVersion(stamp);
+            if (n > 0) p->SetNutrioId(Ref<TNutrio>(arena, n));
+            p->SetNutriotionPlanDate(day);
+            p->SetStartValidity(day);
+            p->SetEndValidity(end);
+            p->SetMemberId(member);
+            aStore.Save(p);
+        }
+        if (i % 3 == 1) {
+            auto* a = arena.Make<TNutAsst>();
+            a->SetNutAsstDate(day);
+            a->SetNextNutAsstDate(day.AddDays(45));
+            a->SetGuid(QStringLiteral("{5EED0122-0003-4000-8000-%1}").arg(i, 12, 10, QLatin1Char('0')));
+            a->SetRecVersion(stamp);
+            a->SetMemberId(member);
+            if (n > 0) a->SetNutrioId(Ref<TNutrio>(arena, n));
+            auto* m = arena.Make<TNutMeas>();
+            m->SetWeight(70 + i);
+            m->SetHeight(172);
+            a->SetNutMeasId(m);
+            aStore.Save(a);
+        }
+    }
+    // Two members who said they want no meal plan ("Confirmar opção").
+    const QList<qint64> declined = members.mid(members.size() - 2);
+    for (qint64 id : declined) aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"NoNutritionPlan\" = 1 WHERE \"Id\" = ?"), {id}).finish();
+}
