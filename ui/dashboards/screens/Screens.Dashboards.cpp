@@ -8,7 +8,10 @@
 // makers of the centre's tabs this area builds.
 
 #include "Dashboard.TabMakers.h"
+#include "EnumInfo.h"
 #include "Frame.DashboardCenter.Clients.h"
+#include "Frame.DashboardCenter.EvaluationPlan.Details.h"
+#include "Frame.DashboardCenter.EvaluationPlan.h"
 #include "Frame.DashboardCenter.PerPay.h"
 #include "Frame.DashboardCenter.PerPayDetail.h"
 #include "Frame.DashboardCenter.SalesV2.h"
@@ -24,6 +27,37 @@
 #include "Screen.Unbuilt.h"
 
 namespace {
+
+// The plans and assessments tab's links, each only where the centre gave one.
+TEvaluationPlanOpeners EvaluationPlanOpenersOf(const std::shared_ptr<const TDashboardCenterCallbacks>& cb) {
+    TEvaluationPlanOpeners o;
+    if (!cb) return o;
+    using C = TDashboardCenterCallbacks;
+    const auto list = [cb](C::TObjectParams C::*aWhich) -> TEvaluationPlanOpeners::TList {
+        if (!((*cb).*aWhich)) return {};
+        return [cb, aWhich](TDBObject* aObject, const TFrameFilterParams& p) { ((*cb).*aWhich)(aObject, p); };
+    };
+    const auto params = [cb](C::TParams C::*aWhich) -> TEvaluationPlanOpeners::TParams {
+        if (!((*cb).*aWhich)) return {};
+        return [cb, aWhich](const TFrameFilterParams& p) { ((*cb).*aWhich)(p); };
+    };
+    o.WktPMbrSearch = list(&C::ShowFrameEvaluationPlanWktPMbrSearch);
+    o.FasstSearch = list(&C::ShowFrameEvaluationPlanFasstSearch);
+    o.NutAsstSearch = list(&C::ShowFrameEvaluationPlanNutAsstSearch);
+    o.NutPMbrSearch = list(&C::ShowFrameEvaluationPlanNutPMbrSearch);
+    o.EvaluationPlanResume = params(&C::ShowFrameEvaluationPlanResume);
+    o.TrainerMemberWallet = params(&C::ShowFrameTrainerMemberWallet);
+    o.NutrioMemberWallet = params(&C::ShowFrameNutrioMemberWallet);
+    if (cb->ShowFrameEvaluationPlanHeaderResume)
+        o.EvaluationPlanHeaderResume = [cb](const TFrameFilterParams& p, TFramesResumeHeaderEvaluationPlan k) { cb->ShowFrameEvaluationPlanHeaderResume(p, k); };
+    return o;
+}
+
+// The registered-by-staff list's kind, as the opener names it.
+TFramesResumeHeaderEvaluationPlan EvaluationPlanKindOf(const TScreenArgs& a) {
+    return EnumFromName<TFramesResumeHeaderEvaluationPlan>(a.Value(QStringLiteral("FramesResumeHeaderEvaluationPlan")).toString())
+        .value_or(TFramesResumeHeaderEvaluationPlan::frhepTrainingPlan);
+}
 
 const bool gDashboardsInstalled = [] {
     TUnbuilt::AddReporter(QStringLiteral("dashboards.centre"), &TFrameDashboardCenter::UnbuiltTabs);
@@ -60,6 +94,11 @@ const bool gDashboardsInstalled = [] {
         if (cb && cb->ShowFrameDashboardCenterClientsQuotasDetails)
             open = [cb](const TFrameFilterParams& p) { cb->ShowFrameDashboardCenterClientsQuotasDetails(p); };
         return new TFrameDashboardCenterPerPay(c.Parent, open);
+    });
+    // "Planos / Avaliações": its tiles open the item lists and the
+    // registered-by-staff list, its donuts the staff detail and the wallets.
+    TDashboardTabMakers::Install(TTabsDashboardCenter::tdEvaluationPlan, [](const TDashboardTabContext& c) -> TfrFrame* {
+        return new TFrameDashboardCenterEvaluationPlan(c.Parent, EvaluationPlanOpenersOf(c.Host.DashboardCenter));
     });
     return true;
 }();
@@ -136,3 +175,30 @@ VANTOR_SCREEN(
         return new TFrameDashboardCenterPerPayDetail(h.Container, h.FrameShortcut, a.Params(), h.CreditsShortcut);
     },
     [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameDashboardCenterPerPayDetail&>(f).RefreshFrame(a.Params()); })
+
+// The plans and assessments tab's lists: a donut's staff detail (its counts
+// open the wallets) and a tile's registered-by-staff list (its counts open
+// the item list of the kind).
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterEvaluationPlanResume"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        const TEvaluationPlanOpeners o = EvaluationPlanOpenersOf(h.DashboardCenter);
+        const auto wallet = [](TEvaluationPlanOpeners::TParams aOpen) -> TFrameDashboardCenterEvaluationPlanResume::TWallet {
+            if (!aOpen) return {};
+            return [aOpen](const TFrameFilterParams& p, bool) { aOpen(p); };
+        };
+        return new TFrameDashboardCenterEvaluationPlanResume(h.Container, h.DestroyFrame, a.Params(), wallet(o.TrainerMemberWallet),
+                                                             wallet(o.NutrioMemberWallet));
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameDashboardCenterEvaluationPlanResume&>(f).RefreshFrame(a.Params()); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterEvaluationPlanHeaderResumeResume"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        const TFramesResumeHeaderEvaluationPlan kind = EvaluationPlanKindOf(a);
+        return new TFrameDashboardCenterEvaluationPlanHeaderResumeResume(h.Container, h.DestroyFrame, a.Params(), kind,
+                                                                         EvaluationPlanOpenersOf(h.DashboardCenter).ListOf(kind));
+    },
+    [](TfrFrame& f, const TScreenArgs& a) {
+        static_cast<TFrameDashboardCenterEvaluationPlanHeaderResumeResume&>(f).RefreshFrame(a.Params(), EvaluationPlanKindOf(a));
+    })
