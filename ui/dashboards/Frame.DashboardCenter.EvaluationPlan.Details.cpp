@@ -1,6 +1,7 @@
 #include "Frame.DashboardCenter.EvaluationPlan.Details.h"
 
 #include "Dashboard.Helpers.h"
+#include "Frame.SearchParts.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Frame.TagNames.h"
 #include "Grid.View.h"

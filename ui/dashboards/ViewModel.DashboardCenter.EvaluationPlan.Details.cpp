@@ -4,6 +4,7 @@
 #include "DB.Schema.Views.h"
 #include "DB.SchemaEnum.h"
 #include "Sys.VarSettingsVantor.h"
+#include "ViewModel.DashboardCenter.EvaluationPlan.h"
 
 namespace EvaluationPlan {
 

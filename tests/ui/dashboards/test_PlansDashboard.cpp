@@ -64,7 +64,7 @@ TEST_F(PlansDashboardRules, ThePeriodIsCheckedForLengthFirstThenForOrder) {
         {QDate(2026, 3, 20), QDate(2026, 3, 5), backwards},  // backwards by fewer than 31
         {QDate(2026, 5, 1), QDate(2026, 3, 1), tooLong},     // backwards by more: the length first
     };
-    for (const TCase& c : cases) EXPECT_EQ(EP::PeriodRefusal(c.Start, c.End), c.Refusal) << c.Start.toString() << c.End.toString();
+    for (const TCase& c : cases) EXPECT_EQ(EP::PeriodRefusal(c.Start, c.End), c.Refusal) << c.Start.toString().toStdString() << " " << c.End.toString().toStdString();
     EXPECT_EQ(EP::DefaultPeriod(QDate(2026, 2, 14)), std::make_pair(QDate(2026, 2, 1), QDate(2026, 2, 28)));
 }
 
