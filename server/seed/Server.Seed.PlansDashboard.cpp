@@ -1,8 +1,8 @@
 // The plans and assessments tab's month: workout plans, physical
 // assessments, meal plans and nutrition assessments registered since the
 // first of this month by the two trainers and the two nutritionists (and a
-// few by nobody), for members of the first club, and two members who want
-// no meal plan. The coverage states come from every record the areas above
+// few by nobody), for twelve members of the first club of their own (two
+// of whom want no meal plan). The coverage states come from every record the areas above
 // made as well (the client wallets' members hold each state).
 
 #include "Server.AreaKit.h"
@@ -22,9 +22,10 @@ VANTOR_SERVER_SEED(PlansDashboard) {
     const qint64 coordinator = login("coordenador@demo.vantor");
     const qint64 nutrio = login("nutricionista@demo.vantor");
     const qint64 otherNutrio = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Nutrio\" WHERE \"Id\" <> ? ORDER BY \"Id\" LIMIT 1"), {nutrio});
-    const QList<qint64> members = AllKeys(aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" "
-                                                                 "WHERE c.\"CustomCod\" LIKE 'S0%' ORDER BY c.\"CustomCod\" LIMIT 12"));
-    if (trainer <= 0 || nutrio <= 0 || members.size() < 6) return;
+    const qint64 club = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Club\" ORDER BY \"Id\" LIMIT 1"));
+    const qint64 model = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'S00001'"));
+    auto* like = model > 0 ? static_cast<TMember*>(aStore.Load(TMember::StaticMeta, model, arena)) : nullptr;
+    if (trainer <= 0 || nutrio <= 0 || club <= 0 || !like) return;
     const QList<qint64> trainers{trainer, coordinator > 0 ? coordinator : trainer, trainer, 0};
     const QList<qint64> nutrios{nutrio, otherNutrio > 0 ? otherNutrio : nutrio, 0};
     // Every record falls between the first of this month and today.
@@ -33,11 +34,34 @@ VANTOR_SERVER_SEED(PlansDashboard) {
     const auto dayOf = [&](int i) { return TDateTime::FromDate(first.addDays(i % today.day())).AddMs(qint64(9 + i % 8) * 3600000); };
     const TDateTime stamp = aStore.Now();
 
-    for (int i = 0; i < members.size(); ++i) {
-        auto* member = Ref<TMember>(arena, members[i]);
+    // Members of their own (codes PD0001 on), so no other area's member changes its records.
+    constexpr int kMembers = 12;
+    for (int i = 0; i < kMembers; ++i) {
         const TDateTime day = dayOf(i * 3);
         const qint64 t = trainers[i % trainers.size()];
         const qint64 n = nutrios[i % nutrios.size()];
+        auto* member = arena.Make<TMember>();
+        member->SetName(QStringLiteral("Cliente Planos %1").arg(i + 1));
+        member->SetEntityTypeId(int(TEntityType::etMember));
+        member->SetEntityCreatedDate(day.AddDays(-200));
+        member->SetMailMechanism(0);
+        member->SetClubId(Ref<TClub>(arena, club));
+        member->SetEmail(QStringLiteral("planos%1@exemplo.pt").arg(i + 1));
+        member->SetCellPhone(QStringLiteral("9662000%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        member->SetDataProcessingAuth(TNullable<qint32>(1));
+        member->SetMarketingPromotionsAuth(TNullable<qint32>(0));
+        member->SetPayTermId(like->PayTermId());
+        member->SetPayMechId(like->PayMechId());
+        member->SetCountryId(like->CountryId());
+        member->SetCustomCod(QStringLiteral("PD%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+        member->SetMemberStatusId(1);
+        member->SetGenderId(TNullable<qint64>(i % 2));
+        member->SetBirthday(TNullable<TDateTime>(TDateTime::FromDate(1975 + i, 1 + i % 12, 10)));
+        // Two who said they want no meal plan ("Confirmar opção").
+        member->SetNoNutritionPlan(i >= kMembers - 2 ? 1 : 0);
+        if (t > 0) member->SetTrainerId(Ref<TTrainer>(arena, t));
+        if (n > 0) member->SetNutrioId(Ref<TNutrio>(arena, n));
+        aStore.Save(member);
         // Plans of 30 to 90 days: some still valid, some about to expire.
         const TDateTime end = day.AddDays(i % 3 == 0 ? 30 : 90);
         if (i % 4 != 3) {
@@ -101,7 +125,4 @@ VANTOR_SERVER_SEED(PlansDashboard) {
             aStore.Save(a);
         }
     }
-    // Two members who said they want no meal plan ("Confirmar opção").
-    const QList<qint64> declined = members.mid(members.size() - 2);
-    for (qint64 id : declined) aStore.Run(QStringLiteral("UPDATE \"Member\" SET \"NoNutritionPlan\" = 1 WHERE \"Id\" = ?"), {id}).finish();
 }
