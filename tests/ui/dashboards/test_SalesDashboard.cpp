@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <cmath>
 
