@@ -59,11 +59,18 @@ VANTOR_SERVER_SEED(PlansDashboard) {
         member->SetBirthday(TNullable<TDateTime>(TDateTime::FromDate(1975 + i, 1 + i % 12, 10)));
         // Two who said they want no meal plan ("Confirmar opção").
         member->SetNoNutritionPlan(i >= kMembers - 2 ? 1 : 0);
+        // And one who wants no workout plan, one no assessment.
+        member->SetNoWorkout(i == 5 ? 1 : 0);
+        member->SetNoAssessment(i == 6 ? 1 : 0);
         if (t > 0) member->SetTrainerId(Ref<TTrainer>(arena, t));
         if (n > 0) member->SetNutrioId(Ref<TNutrio>(arena, n));
         aStore.Save(member);
-        // Plans of 30 to 90 days: some still valid, some about to expire.
-        const TDateTime end = day.AddDays(i % 3 == 0 ? 30 : 90);
+        // Every state at the seed's clock: valid, about to expire (within the
+        // week), expired an hour ago.
+        const auto endOf = [&](int aState) {
+            return aState == 0 ? day.AddDays(90) : aState == 1 ? stamp.AddDays(3) : stamp.AddHours(-1);
+        };
+        const TDateTime end = endOf(i % 3);
         if (i % 4 != 3) {
             auto* plan = arena.Make<TWktPMbr>();
             plan->SetTitle(QStringLiteral("Plano do mês"));
@@ -79,7 +86,7 @@ VANTOR_SERVER_SEED(PlansDashboard) {
         if (i % 2 == 0) {
             auto* a = arena.Make<TFAsst>();
             a->SetFitAsstDate(day);
-            a->SetNextFitAsstDate(day.AddDays(60));
+            a->SetNextFitAsstDate(endOf((i / 2) % 3));
             a->SetMemberId(member);
             if (t > 0) a->SetTrainerId(Ref<TTrainer>(arena, t));
             auto* measures = arena.Make<TFaMeasu>();
@@ -113,7 +120,7 @@ VANTOR_SERVER_SEED(PlansDashboard) {
         if (i % 3 == 1) {
             auto* a = arena.Make<TNutAsst>();
             a->SetNutAsstDate(day);
-            a->SetNextNutAsstDate(day.AddDays(45));
+            a->SetNextNutAsstDate(endOf((i / 3) % 3));
             a->SetGuid(QStringLiteral("{5EED0122-0003-4000-8000-%1}").arg(i, 12, 10, QLatin1Char('0')));
             a->SetRecVersion(stamp);
             a->SetMemberId(member);

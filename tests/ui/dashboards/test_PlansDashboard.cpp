@@ -431,7 +431,8 @@ protected:
     }
     // The month of the tab's seed, as the store dated it.
     static QDate SeedMonth() {
-        const qint64 ms = Id(QStringLiteral("SELECT MIN(\"WorkoutDate\") FROM \"WktPMbr\" WHERE \"Guid\" LIKE '{5EED0122-%'"));
+        const qint64 ms = Id(QStringLiteral("SELECT MIN(w.\"WorkoutDate\") FROM \"WktPMbr\" w JOIN \"Custom\" c ON c.\"Id\" = w.\"MemberId\" "
+                                            "WHERE c.\"CustomCod\" LIKE 'PD%'"));
         const QDate d = TDateTime::FromMs(ms).Date();
         return QDate(d.year(), d.month(), 1);
     }
@@ -567,11 +568,13 @@ TEST_F(PlansDashboardTab, TheDonutsAreTodaysActiveMembersAndEachStateTheWalletsR
                 sum.Expired += r->Expired(), sum.NotInterest += r->NotInterest();
                 noProfessional = noProfessional || (r->NutrioId() == 0 && r->NutrioName() == QStringLiteral("Sem Nutricionista"));
             };
-            if (kind == 2)
-                for (const TNutrioNutPlanDashboard* r : *client.GetAllNutrioNutPlanDashBoard(club, company, true, QString(), 1, false)) add(r);
-            else
-                for (const TNutrioNutAssessmentDashboard* r : *client.GetAllNutrioNutAssessmentDashBoard(club, company, true, QString(), 1, false))
-                    add(r);
+            if (kind == 2) {
+                const auto rows = client.GetAllNutrioNutPlanDashBoard(club, company, true, QString(), 1, false);
+                for (const TNutrioNutPlanDashboard* r : *rows) add(r);
+            } else {
+                const auto rows = client.GetAllNutrioNutAssessmentDashBoard(club, company, true, QString(), 1, false);
+                for (const TNutrioNutAssessmentDashboard* r : *rows) add(r);
+            }
         }
         EXPECT_EQ(sum, c) << kind;
         EXPECT_TRUE(noProfessional) << kind;
