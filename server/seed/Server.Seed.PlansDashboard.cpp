@@ -57,8 +57,8 @@ VANTOR_SERVER_SEED(PlansDashboard) {
         member->SetMemberStatusId(1);
         member->SetGenderId(TNullable<qint64>(i % 2));
         member->SetBirthday(TNullable<TDateTime>(TDateTime::FromDate(1975 + i, 1 + i % 12, 10)));
-        // Two who said they want no meal plan ("Confirmar opção").
-        member->SetNoNutritionPlan(i >= kMembers - 2 ? 1 : 0);
+        // Two who said they want no meal plan ("Confirmar opção"), both with records.
+        member->SetNoNutritionPlan(i == 4 || i == 8 ? 1 : 0);
         // And one who wants no workout plan, one no assessment.
         member->SetNoWorkout(i == 5 ? 1 : 0);
         member->SetNoAssessment(i == 6 ? 1 : 0);
