@@ -63,8 +63,7 @@ TFrameDashboardCenterEvaluationPlanHeaderResume::TFrameDashboardCenterEvaluation
     layout->setContentsMargins(0, 0, 0, 0);
     const QColor menuSide = TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
     FTile = new TDashboardTile(this, QStringLiteral("0"), EvaluationPlan::TileCaption(aFramesResumeHeaderEvaluationPlan),
-                               TDashboardTile::TLook{QColor(0x23, 0x2B, 0x31), Qt::white, QString()}, true);
-    FTile->setObjectName(QStringLiteral("rcBackgroud"));
+                               TDashboardTile::TLook{QColor(0x23, 0x2B, 0x31), QColor(0xF4, 0xF5, 0xF7), QString()}, true);
     FTile->lblTitle()->setObjectName(QStringLiteral("lblValue1"));
     FTile->lblTitle()->setStyleSheet(QStringLiteral("color: #232B31; font-weight: bold; font-size: 22px;"));
     FTile->lblSubtitle()->setObjectName(QStringLiteral("lblDescription1"));

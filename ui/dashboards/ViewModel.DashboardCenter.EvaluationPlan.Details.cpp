@@ -34,7 +34,7 @@ QList<TGridField> PlanResumeFields() {
 }
 
 QList<TGridField> PlanCountSummaryFields() {
-    return {{QStringLiteral("CountRegisters"), QStringLiteral("Nr. Professores"), 180, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Integer}};
+    return {{QStringLiteral("CountRegisters"), QStringLiteral("Nr. Professores"), 240, Qt::AlignLeft | Qt::AlignVCenter, TGridFieldKind::Integer}};
 }
 
 const TPlanResumeRow& PlanResumeRowOf(const TDBObject& aRow) { return static_cast<const TPlanResumeRow&>(aRow); }
