@@ -36,8 +36,8 @@ TEST_F(PlansDashboardBench, HundredThousandMembers) {
         const auto first = [&st](const char* aTable) {
             return ServerKit::FirstKey(st, QStringLiteral("SELECT MIN(\"Id\") FROM \"%1\"").arg(QLatin1StringView(aTable)));
         };
-        const qint64 member = ServerKit::FirstKey(st, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" "
-                                                                     "WHERE c.\"CustomCod\" LIKE 'S0%' ORDER BY m.\"Id\" LIMIT 1"));
+        // The clients tab's plain member (no photo, address or card to share).
+        const qint64 member = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'CD001'"));
         ASSERT_GT(member, 0);
         const QString id = QStringLiteral("%1 + n.i").arg(kFirstBenchId);
         DashBenchCopy(st, {QStringLiteral("Entity"), QStringLiteral("Member"), QStringLiteral("Custom")}, member,
@@ -52,11 +52,12 @@ TEST_F(PlansDashboardBench, HundredThousandMembers) {
             const char* Table;
             const char* Date;
             const char* End;
+            const char* Base;  // the table of the class it derives from
         };
-        const TKind kinds[] = {{"WktPMbr", "WorkoutDate", "EndValidity"},
-                               {"FAsst", "FitAsstDate", "NextFitAsstDate"},
-                               {"NutPMbr", "NutriotionPlanDate", "EndValidity"},
-                               {"NutAsst", "NutAsstDate", "NextNutAsstDate"}};
+        const TKind kinds[] = {{"WktPMbr", "WorkoutDate", "EndValidity", "WktPlan"},
+                               {"FAsst", "FitAsstDate", "NextFitAsstDate", nullptr},
+                               {"NutPMbr", "NutriotionPlanDate", "EndValidity", "NutPlan"},
+                               {"NutAsst", "NutAsstDate", "NextNutAsstDate", nullptr}};
         for (const TKind& k : kinds) {
             const qint64 record = first(k.Table);
             ASSERT_GT(record, 0) << k.Table;
@@ -64,9 +65,10 @@ TEST_F(PlansDashboardBench, HundredThousandMembers) {
                                            {QStringLiteral("MemberId"), id},
                                            {QString::fromLatin1(k.Date), QStringLiteral("%1 - (n.i % 60) * %2").arg(now.Ms()).arg(day)},
                                            {QString::fromLatin1(k.End), QStringLiteral("%1 + ((n.i % 120) - 60) * %2").arg(now.Ms()).arg(day)}};
-            if (QString::fromLatin1(k.Table) != QLatin1String("FAsst") && QString::fromLatin1(k.Table) != QLatin1String("NutAsst"))
-                varied.insert(QStringLiteral("Guid"), QStringLiteral("'plans-bench-%1-' || n.i").arg(QLatin1StringView(k.Table)));
-            DashBenchCopy(st, {QString::fromLatin1(k.Table)}, record, varied);
+            varied.insert(QStringLiteral("Guid"), QStringLiteral("'plans-bench-%1-' || n.i").arg(QLatin1StringView(k.Table)));
+            QStringList tables{QString::fromLatin1(k.Table)};
+            if (k.Base) tables.prepend(QString::fromLatin1(k.Base));
+            DashBenchCopy(st, tables, record, varied);
         }
         st.Commit();
     });
