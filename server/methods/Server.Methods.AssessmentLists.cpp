@@ -46,6 +46,8 @@ TRecordListWhere WhereOf(const TSpec& aSpec, const TQuery& q) {
     }
     if (q.MemberId > 0) w.Add(QStringLiteral("r.\"MemberId\" = ?"), {q.MemberId});
     if (q.StaffId > 0) w.Add(QStringLiteral("r.") + Quoted(aSpec.StaffColumn) + QStringLiteral(" = ?"), {q.StaffId});
+    // 0: the records without a professional (a dashboard's "Sem Professor" row).
+    else if (q.StaffId == 0) w.Add(QStringLiteral("COALESCE(r.") + Quoted(aSpec.StaffColumn) + QStringLiteral(", 0) = 0"));
     if (q.ClubId > 0) {
         w.Add(QStringLiteral("e.\"ClubId\" = ?"), {q.ClubId});
         w.NeedsMember = true;
@@ -128,6 +130,19 @@ QList<qint64> PageKeys(TServerStore& aStore, const TSpec& aSpec, const TQuery& q
 qint64 Count(TServerStore& aStore, const TSpec& aSpec, const TQuery& q) {
     const TRecordListWhere w = WhereOf(aSpec, q);
     return FirstKey(aStore, QStringLiteral("SELECT COUNT(*)") + FilteredFrom(aSpec, w), w.Values);
+}
+
+QList<TStaffCount> CountByStaff(TServerStore& aStore, const TSpec& aSpec, const TQuery& q) {
+    const TRecordListWhere w = WhereOf(aSpec, q);
+    const QString staff = QStringLiteral("COALESCE(r.") + Quoted(aSpec.StaffColumn) + QStringLiteral(", 0)");
+    QList<TStaffCount> out;
+    TServerStore::TQuery k(aStore,
+                           QStringLiteral("SELECT t.s, COALESCE(n.\"Name\", ''), t.c FROM (SELECT ") + staff +
+                               QStringLiteral(" AS s, COUNT(*) AS c") + FilteredFrom(aSpec, w) + QStringLiteral(" GROUP BY ") + staff +
+                               QStringLiteral(") t LEFT JOIN \"Entity\" n ON n.\"Id\" = t.s ORDER BY t.s = 0, n.\"Name\", t.s"),
+                           w.Values);
+    while (k.Next()) out << TStaffCount{k.Int(0), k.Value(1).toString(), k.Int(2)};
+    return out;
 }
 
 QString KeyList(const QList<qint64>& aKeys) {

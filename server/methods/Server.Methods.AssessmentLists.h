@@ -53,6 +53,14 @@ TQuery QueryOf(TCallContext& aCall, bool aPaged);
 QList<qint64> PageKeys(TServerStore& aStore, const TSpec& aSpec, const TQuery& aQuery);
 // How many records the query keeps over all pages.
 qint64 Count(TServerStore& aStore, const TSpec& aSpec, const TQuery& aQuery);
+// The records the query keeps, by professional (0: none), with the
+// professional's name: the named ones by name, then the records without one.
+struct TStaffCount {
+    qint64 StaffId = 0;
+    QString StaffName;
+    qint64 Count = 0;
+};
+QList<TStaffCount> CountByStaff(TServerStore& aStore, const TSpec& aSpec, const TQuery& aQuery);
 // "IN (1,2,3)" of keys (never empty: callers stop on no keys).
 QString KeyList(const QList<qint64>& aKeys);
 

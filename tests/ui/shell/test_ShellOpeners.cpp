@@ -2,6 +2,7 @@
 // open tabs, captions and kinds, the arguments the placeholders keep, the
 // record dispatchers and the member editor's details.
 
+#include "Frame.DashboardCenter.EvaluationPlan.Details.h"
 #include "Frame.DashboardCenter.h"
 #include "Screen.Factory.h"
 #include "Frame.MyDialog.h"
@@ -538,7 +539,9 @@ TEST_F(ShellOpeners, DashboardDetailsReuseTheirOwnKindOfTab) {
     dash->ShowFrameEvaluationPlanHeaderResume(p, K::frhepPhysicalAssessment);
     ASSERT_EQ(Tabs().count(), 1);
     EXPECT_EQ(Tabs().tabText(0), QStringLiteral("Avaliações p/ Professor"));
-    EXPECT_EQ(Placeholder(0)->ReopenCount(), 1);
+    auto* summary = qobject_cast<TFrameDashboardCenterEvaluationPlanHeaderResumeResume*>(Tabs().ContainerAt(0)->Frame());
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->Kind(), K::frhepPhysicalAssessment);
     dash->ShowFrameEvaluationPlanHeaderResume(p, K::frhepEatingPlans);
     ASSERT_EQ(Tabs().count(), 2);
     EXPECT_EQ(Tabs().tabText(1), QStringLiteral("Planos p/ Nutricionista"));

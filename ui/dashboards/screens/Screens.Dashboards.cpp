@@ -8,12 +8,15 @@
 // makers of the centre's tabs this area builds.
 
 #include "Dashboard.TabMakers.h"
+#include "EnumInfo.h"
 #include "Frame.DashboardCenter.Clients.h"
 #include "Frame.DashboardCenter.Clients.MemberStatusDetails.h"
 #include "Frame.DashboardCenter.GroupClasses.h"
 #include "Frame.GroupClasses.DailyClasses.DashBoard.h"
 #include "Frame.DashboardCenter.NPS.Lists.h"
 #include "Frame.DashboardCenter.NPS.h"
+#include "Frame.DashboardCenter.EvaluationPlan.Details.h"
+#include "Frame.DashboardCenter.EvaluationPlan.h"
 #include "Frame.DashboardCenter.PerPay.h"
 #include "Frame.DashboardCenter.PerPayDetail.h"
 #include "Frame.DashboardCenter.Prospects.CVRResume.h"
@@ -32,6 +35,37 @@
 #include "Screen.Unbuilt.h"
 
 namespace {
+
+// The plans and assessments tab's links, each only where the centre gave one.
+TEvaluationPlanOpeners EvaluationPlanOpenersOf(const std::shared_ptr<const TDashboardCenterCallbacks>& cb) {
+    TEvaluationPlanOpeners o;
+    if (!cb) return o;
+    using C = TDashboardCenterCallbacks;
+    const auto list = [cb](C::TObjectParams C::*aWhich) -> TEvaluationPlanOpeners::TList {
+        if (!((*cb).*aWhich)) return {};
+        return [cb, aWhich](TDBObject* aObject, const TFrameFilterParams& p) { ((*cb).*aWhich)(aObject, p); };
+    };
+    const auto params = [cb](C::TParams C::*aWhich) -> TEvaluationPlanOpeners::TParams {
+        if (!((*cb).*aWhich)) return {};
+        return [cb, aWhich](const TFrameFilterParams& p) { ((*cb).*aWhich)(p); };
+    };
+    o.WktPMbrSearch = list(&C::ShowFrameEvaluationPlanWktPMbrSearch);
+    o.FasstSearch = list(&C::ShowFrameEvaluationPlanFasstSearch);
+    o.NutAsstSearch = list(&C::ShowFrameEvaluationPlanNutAsstSearch);
+    o.NutPMbrSearch = list(&C::ShowFrameEvaluationPlanNutPMbrSearch);
+    o.EvaluationPlanResume = params(&C::ShowFrameEvaluationPlanResume);
+    o.TrainerMemberWallet = params(&C::ShowFrameTrainerMemberWallet);
+    o.NutrioMemberWallet = params(&C::ShowFrameNutrioMemberWallet);
+    if (cb->ShowFrameEvaluationPlanHeaderResume)
+        o.EvaluationPlanHeaderResume = [cb](const TFrameFilterParams& p, TFramesResumeHeaderEvaluationPlan k) { cb->ShowFrameEvaluationPlanHeaderResume(p, k); };
+    return o;
+}
+
+// The registered-by-staff list's kind, as the opener names it.
+TFramesResumeHeaderEvaluationPlan EvaluationPlanKindOf(const TScreenArgs& a) {
+    return EnumFromName<TFramesResumeHeaderEvaluationPlan>(a.Value(QStringLiteral("FramesResumeHeaderEvaluationPlan")).toString())
+        .value_or(TFramesResumeHeaderEvaluationPlan::frhepTrainingPlan);
+}
 
 const bool gDashboardsInstalled = [] {
     TUnbuilt::AddReporter(QStringLiteral("dashboards.centre"), &TFrameDashboardCenter::UnbuiltTabs);
@@ -103,6 +137,11 @@ const bool gDashboardsInstalled = [] {
         if (cb && cb->ShowNPSDetail) details = [cb](const TFrameFilterParams& p) { cb->ShowNPSDetail(p); };
         if (cb && cb->ShowNPSResume) resume = [cb](const TFrameFilterParams& p) { cb->ShowNPSResume(p); };
         return new TFrameDashboardCenterNPS(c.Parent, std::move(details), std::move(resume));
+    });
+    // "Planos / Avaliações": its tiles open the item lists and the
+    // registered-by-staff list, its donuts the staff detail and the wallets.
+    TDashboardTabMakers::Install(TTabsDashboardCenter::tdEvaluationPlan, [](const TDashboardTabContext& c) -> TfrFrame* {
+        return new TFrameDashboardCenterEvaluationPlan(c.Parent, EvaluationPlanOpenersOf(c.Host.DashboardCenter));
     });
     return true;
 }();
@@ -243,4 +282,31 @@ VANTOR_SCREEN(
         TFrameDashboardCenterNPSResumeByStaff::TShortcutReportDetail detail;
         if (cb && cb->ShowNPSDetail) detail = [cb](const TFrameFilterParams& p) { cb->ShowNPSDetail(p); };
         return new TFrameDashboardCenterNPSResumeByStaff(h.Container, a.Params(), std::move(detail));
+    })
+
+// The plans and assessments tab's lists: a donut's staff detail (its counts
+// open the wallets) and a tile's registered-by-staff list (its counts open
+// the item list of the kind).
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterEvaluationPlanResume"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        const TEvaluationPlanOpeners o = EvaluationPlanOpenersOf(h.DashboardCenter);
+        const auto wallet = [](TEvaluationPlanOpeners::TParams aOpen) -> TFrameDashboardCenterEvaluationPlanResume::TWallet {
+            if (!aOpen) return {};
+            return [aOpen](const TFrameFilterParams& p, bool) { aOpen(p); };
+        };
+        return new TFrameDashboardCenterEvaluationPlanResume(h.Container, h.DestroyFrame, a.Params(), wallet(o.TrainerMemberWallet),
+                                                             wallet(o.NutrioMemberWallet));
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameDashboardCenterEvaluationPlanResume&>(f).RefreshFrame(a.Params()); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterEvaluationPlanHeaderResumeResume"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        const TFramesResumeHeaderEvaluationPlan kind = EvaluationPlanKindOf(a);
+        return new TFrameDashboardCenterEvaluationPlanHeaderResumeResume(h.Container, h.DestroyFrame, a.Params(), kind,
+                                                                         EvaluationPlanOpenersOf(h.DashboardCenter).ListOf(kind));
+    },
+    [](TfrFrame& f, const TScreenArgs& a) {
+        static_cast<TFrameDashboardCenterEvaluationPlanHeaderResumeResume&>(f).RefreshFrame(a.Params(), EvaluationPlanKindOf(a));
     })
