@@ -52,9 +52,12 @@ VANTOR_SERVER_SEED(LeadsDashboard) {
         LeadsSeedReason(aStore, arena, QStringLiteral("Horário"), R::msrCancelationReason),
         LeadsSeedReason(aStore, arena, QStringLiteral("Escolheu outro ginásio"), R::msrCancelationReason),
     };
-    // Members not yet linked to a prospect: three won deals became them.
-    const QList<qint64> members =
-        AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"ProspecId\" IS NULL ORDER BY \"Id\" LIMIT 3"));
+    // Members not yet linked to a prospect: three won deals became them (the
+    // last of the demo's base members: the first ones are other lists' examples
+    // of a member without a lead).
+    const QList<qint64> members = AllKeys(aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" "
+                                                                 "WHERE m.\"ProspecId\" IS NULL AND c.\"CustomCod\" LIKE 'S%' "
+                                                                 "ORDER BY m.\"Id\" DESC LIMIT 3"));
 
     // The leads list's import of prospects is switched on in the demo.
     if (aStore.Keys(TSetting::StaticMeta, QStringLiteral("\"KeyField\" = ?"), {QStringLiteral("RidoriVeruzuZozove")}, 1).isEmpty()) {

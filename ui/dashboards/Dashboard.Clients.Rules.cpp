@@ -226,10 +226,14 @@ TAgeDonut AgeDonut(const QList<QPair<int, int>>& aGroupCounts) {
     for (int g = 0; g < 5; ++g)
         if (seen[g]) d.Total += d.Counts[g];
     if (d.Total <= 0) return d;
+    // Each end from the running count: the ends never go back and the last is
+    // exactly 100 (adding shares could overshoot it, and a range that passes
+    // the circle is drawn again from 0).
     double at = 0;
+    int running = 0;
     for (int g = 0; g < 5; ++g) {
-        const double share = d.Counts[g] * 100.0 / d.Total;
-        const double end = g == 4 ? 100.0 : at + share;
+        running += d.Counts[g];
+        const double end = g == 4 ? 100.0 : running * 100.0 / d.Total;
         d.Slices << TAgeSlice{at, end, d.Counts[g], AgeColors.at(g)};
         at = end;
     }

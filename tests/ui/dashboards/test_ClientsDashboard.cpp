@@ -130,6 +130,16 @@ TEST(ClientsDashboardRules, ColoursSlicesAndHint) {
     EXPECT_EQ(none.Total, 0);
     EXPECT_TRUE(none.Slices.isEmpty());
     EXPECT_EQ(R::AgeDonut({{2, 5}, {2, 8}}).Counts[1], 8);
+    // Shares that do not add up exactly, an empty last group: no slice runs
+    // backwards (it would be drawn round the circle again) and the ring closes at 100.
+    for (const auto& counts : {QList<QPair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {4, 0}, {5, 0}},
+                               QList<QPair<int, int>>{{1, 1}, {2, 1}, {3, 3}, {4, 1}, {5, 0}},
+                               QList<QPair<int, int>>{{1, 0}, {2, 1}, {3, 0}, {4, 0}, {5, 0}}}) {
+        const R::TAgeDonut odd = R::AgeDonut(counts);
+        ASSERT_EQ(odd.Slices.size(), 5);
+        for (const auto& slice : odd.Slices) EXPECT_LE(slice.Start, slice.End);
+        EXPECT_EQ(odd.Slices.back().End, 100.0);
+    }
 
     EXPECT_EQ(R::RetentionHint(120, {10, 23.5}, 1), QStringLiteral("120 (23.5%)"));
     EXPECT_EQ(R::RetentionHint(120, {10}, 3), QStringLiteral("120"));

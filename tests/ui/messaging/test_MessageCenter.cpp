@@ -447,13 +447,16 @@ TEST_F(MessageCenter, EachListHandsItsTickedRowsForEachType) {
         SCOPED_TRACE(l.List->objectName().toStdString());
         ClickTab(*f, l.Tab);
         ASSERT_GE(l.List->grdData->GridModel()->RowCount(), 2);
-        // The members list's rows of this area's own demo members (other
-        // areas' members sort before them by code).
+        // The members and birthday lists' rows of this area's own demo
+        // members (other areas' members sort before them).
         QList<int> rows{0, 1};
-        if (l.List == f->frmClients) {
+        if (l.List == f->frmClients || l.List == b) {
             rows.clear();
-            for (int r = 0; r < mvm->RowCount() && rows.size() < 2; ++r)
-                if (mvm->Row(r)->CustomCod().startsWith(QStringLiteral("MC"))) rows << r;
+            const int count = l.List == b ? bvm->RowCount() : mvm->RowCount();
+            for (int r = 0; r < count && rows.size() < 2; ++r) {
+                const QString code = l.List == b ? bvm->Row(r)->CustomCod() : mvm->Row(r)->CustomCod();
+                if (code.startsWith(QStringLiteral("MC"))) rows << r;
+            }
             ASSERT_EQ(rows.size(), 2);
         }
         Tick(*l.List, {rows.at(1), rows.at(0)});

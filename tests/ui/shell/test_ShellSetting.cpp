@@ -57,13 +57,14 @@ TEST_F(ShellSetting, TheFrameListsEditsAndSavesAModulesSettings) {
         EXPECT_EQ(edit->icon().pixmap(16, 16).toImage(), pencil);
     }
     EXPECT_EQ(editable, (QStringList{QStringLiteral("ClassXRules"), QStringLiteral("FirstTimeAbsent"), QStringLiteral("MaxRequestsPerMinute"),
-                                     QStringLiteral("SecondTimeAbsent"), QStringLiteral("ThirdTimeAbsent")}));
+                                     QStringLiteral("NPSGoal"), QStringLiteral("SecondTimeAbsent"), QStringLiteral("ThirdTimeAbsent")}));
 
     frame.btnShowAllClick();
     ASSERT_TRUE(ShellTest::Settle());
     // The module's rows: the two above, the demo's four system switches (the
-    // AI one and the new agenda's among them) and the class rules' four.
-    ASSERT_EQ(frame.grdData()->rowCount(), 10);
+    // AI one and the new agenda's among them), the class rules' four and the
+    // NPS goal.
+    ASSERT_EQ(frame.grdData()->rowCount(), 11);
     QStringList all;
     for (int i = 0; i < frame.grdData()->rowCount(); ++i) all << frame.grdData()->item(i, 1)->text();
     EXPECT_TRUE(all.contains(QStringLiteral("NewCalendarEnabled"))) << all.join(u' ').toStdString();

@@ -75,7 +75,7 @@ TFrameFilterParams DailyClassesWeeks() {
     return p;
 }
 
-QWidget* DailyClasses(TGalleryContext& c, TFrameFilterParams aRecord) {
+QWidget* ClassesGalleryDaily(TGalleryContext& c, TFrameFilterParams aRecord) {
     TScreenArgs args;
     args.SetParams(aRecord);
     TScreenHost host;
@@ -123,18 +123,18 @@ VANTOR_GALLERY_SHOT(
     })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-dailyclasses-loaded"),
-                    [](TGalleryContext& c) -> QWidget* { return DailyClasses(c, DailyClassesWeeks()); })
+                    [](TGalleryContext& c) -> QWidget* { return ClassesGalleryDaily(c, DailyClassesWeeks()); })
 
 // Opened from a schedule's link: that schedule's classes only.
 VANTOR_GALLERY_SHOT(
-    QStringLiteral("dashboards-dailyclasses-schedule"), [](TGalleryContext& c) -> QWidget* { return DailyClasses(c, DailyClassesWeeks()); }, {},
+    QStringLiteral("dashboards-dailyclasses-schedule"), [](TGalleryContext& c) -> QWidget* { return ClassesGalleryDaily(c, DailyClassesWeeks()); }, {},
     [](QWidget* w) {
         auto* f = static_cast<TFrameGroupClassesDailyClassesDashBoard*>(w);
         if (const auto* row = f->ViewModel()->Row(0)) f->RefreshFrame(row->SchClasId());
     })
 
 VANTOR_GALLERY_SHOT(
-    QStringLiteral("dashboards-dailyclasses-sorted"), [](TGalleryContext& c) -> QWidget* { return DailyClasses(c, DailyClassesWeeks()); }, {},
+    QStringLiteral("dashboards-dailyclasses-sorted"), [](TGalleryContext& c) -> QWidget* { return ClassesGalleryDaily(c, DailyClassesWeeks()); }, {},
     [](QWidget* w) {
         auto* f = static_cast<TFrameGroupClassesDailyClassesDashBoard*>(w);
         // Occupancy, twice: the fullest classes first.
@@ -146,5 +146,5 @@ VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-dailyclasses-empty"), [](TGallery
     TFrameFilterParams p = DailyClassesWeeks();
     p.StartDate = TDateTime::FromDate(QDate(2020, 1, 1));
     p.EndDate = TDateTime::FromDate(QDate(2020, 1, 31));
-    return DailyClasses(c, p);
+    return ClassesGalleryDaily(c, p);
 })
