@@ -1,0 +1,291 @@
+#include "Frame.DashboardCenter.PTSessions.DetailsV2.h"
+
+#include "DB.Client.SessioX.h"
+#include "DB.Schema.h"
+#include "DB.Schema.Views.h"
+#include "Dashboard.Helpers.h"
+#include "Dashboard.PTSessions.h"
+#include "Enum.Translator.h"
+#include "EnumHelper.h"
+#include "Frame.DashboardCenter.PTSessions.h"
+#include "Frame.MemberSearch.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Grid.View.h"
+#include "Sys.Exceptions.h"
+#include "Sys.Response.Test.h"
+#include "Sys.VarPermissions.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Frame.ContactList.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using TPTDetailVM = TViewModelDashboardCenterPTSessionsDetailsV2;
+
+namespace {
+
+TDashboardListLook PTDetailLook() {
+    TDashboardListLook l;
+    l.Title = QStringLiteral("Sessões PT");
+    l.ExportTitle = QStringLiteral("Sessões PT");
+    l.StretchField = QStringLiteral("MemberName");
+    l.Selection = true;
+    l.ErrorsAsInfo = true;
+    l.ExportStartColumn = 1;
+    TGridGroupOptions g;
+    g.CountFormat = QStringLiteral("Nr. Registos: %g");
+    g.SumFormat = QStringLiteral("%n");
+    l.Grouping = g;
+    return l;
+}
+
+QDateEdit* PTDetailDate(QWidget* aParent, const char* aName) {
+    auto* d = new QDateEdit(aParent);
+    d->setObjectName(QString::fromLatin1(aName));
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+std::function<void(TFrameSmallSearchForPopup&, int)> PTDetailByDescription(qint64 aSearchParam) {
+    return [aSearchParam](TFrameSmallSearchForPopup& aList, int aCurrent) {
+        aList.RefreshFrame(TSmallSearchType::ByDescription, true, aCurrent, aSearchParam);
+    };
+}
+
+}  // namespace
+
+TFrameDashboardCenterPTSessionsDetailsV2::TFrameDashboardCenterPTSessionsDetailsV2(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
+                                                                                   int aView, TFrameSetTitle aFrameSetTitle, TFrameShortcut aFrameShortcut,
+                                                                                   std::function<void(int)> aFrameShortcutCredits)
+    : TDashboardMemberListFrame(aOwner, new TPTDetailVM, PTDetailLook(), std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
+      FVM(static_cast<TPTDetailVM*>(ListViewModel())), FFrameFilterParamsGlobal(aFrameFilterParams), FFrameSetTitle(std::move(aFrameSetTitle)),
+      FView(aView) {
+    Build();
+    Start();
+}
+
+TFrameDashboardCenterPTSessionsDetailsV2::TFrameDashboardCenterPTSessionsDetailsV2(QWidget* aOwner, TEmbedded)
+    : TDashboardMemberListFrame(aOwner, new TPTDetailVM, PTDetailLook(), {}, {}), FVM(static_cast<TPTDetailVM*>(ListViewModel())) {
+    Build();
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::Build() {
+    setObjectName(QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"));
+    using TVM = TPTDetailVM;
+    AddFilterLabel(QStringLiteral("Clube"));
+    AddPicker(QStringLiteral("FfrmSmallSearchClubEnumBinding"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true,
+              PTDetailByDescription(TSysVarSettingsVantor::GetInstance().CompanyId()));
+    AddFilterLabel(QStringLiteral("Período"));
+    AddPicker(QStringLiteral("FfrmSmallSearchPeriod"), TVM::Period, QStringLiteral("TSessioXDateFilter"), QStringLiteral("Description"), false,
+              PTDetailByDescription(-9999997));
+    AddFilterLabel(QStringLiteral("Data"));
+    deBeginDate = PTDetailDate(mtvFilter, "deBeginDate");
+    deEndDate = PTDetailDate(mtvFilter, "deEndDate");
+    auto* dates = new QHBoxLayout();
+    dates->addWidget(deBeginDate, 1);
+    dates->addWidget(deEndDate, 1);
+    Filters()->addLayout(dates);
+    FTrainerRow = AddFilterLabel(QStringLiteral("Professor"));
+    AddPicker(QStringLiteral("FfrmSmallSearchTrainerFilterEnumBinding"), TVM::Trainer, QStringLiteral("TTrainerView"), QStringLiteral("Name"), true,
+              PTDetailByDescription(-9999997));
+    FStateRow = AddFilterLabel(QStringLiteral("Sessões"));
+    AddPicker(QStringLiteral("FfrmSmallSearchSessioXStateFilterEnumBinding"), TVM::State, QStringLiteral("TSessioXStateFilter"),
+              QStringLiteral("Description"), false, PTDetailByDescription(-9999997));
+    FAdhesionsRow = AddFilterLabel(QStringLiteral("Adesões"));
+    AddPicker(QStringLiteral("FfrmSmallSearchSessioXAdhesionsEnumBinding"), TVM::Adhesions, QStringLiteral("TSessioXAdhesionsFilter"),
+              QStringLiteral("Description"), false, PTDetailByDescription(-9999997));
+    AddFilterLabel(QStringLiteral("Cliente"));
+    const TSearchBox member = AddSearchBox(QStringLiteral("edtMember"), QStringLiteral("Nome ou código"));
+    edtMember = member.Edit;
+    btnSearchMember = member.Search;
+    btnClearMember = member.Clear;
+    AddFilterLabel(QStringLiteral("Agrupamento de dados por"));
+    AddPicker(QStringLiteral("FfrmSmallSearchGroupBy"), TVM::GroupBy, QStringLiteral("TSessioXGroupColumns"), QStringLiteral("Description"), false,
+              PTDetailByDescription(-9999997));
+    Filters()->addStretch();
+
+    ffrmMemberSearch = AddMemberSearch(gplMember, QStringLiteral("gplMember"), QStringLiteral("Selecione um cliente"), QStringLiteral("TMemberView"),
+                                       QStringLiteral("frmMemberSearch"), [this](const TDBObject* aMember) { MemberChosen(aMember); }, false);
+    connect(btnSearchMember, &QToolButton::clicked, this, [this] { ffrmMemberSearch->RefreshFrame(edtMember->text(), nullptr); });
+    connect(edtMember, &QLineEdit::returnPressed, this, [this] { ffrmMemberSearch->RefreshFrame(edtMember->text(), nullptr); });
+    connect(btnClearMember, &QToolButton::clicked, this, [this] {
+        FVM->SetMember(DashboardList::kAll, QString());
+        edtMember->clear();
+    });
+
+    // The actions on the ticked sessions, beside the ticked count.
+    btnActions = new QPushButton(QStringLiteral("Ações"), this);
+    btnActions->setObjectName(QStringLiteral("btnActions"));
+    btnActions->setEnabled(false);
+    pppActions = new QMenu(btnActions);
+    pppActions->setObjectName(QStringLiteral("pppActions"));
+    QAction* confirm = pppActions->addAction(QStringLiteral("Confirmar sessões"));
+    confirm->setObjectName(QStringLiteral("lbiConfirm"));
+    QAction* cancel = pppActions->addAction(QStringLiteral("Cancelar sessões"));
+    cancel->setObjectName(QStringLiteral("lbiCancel"));
+    connect(confirm, &QAction::triggered, this, &TFrameDashboardCenterPTSessionsDetailsV2::ConfirmSelected);
+    connect(cancel, &QAction::triggered, this, &TFrameDashboardCenterPTSessionsDetailsV2::CancelSelected);
+    connect(btnActions, &QPushButton::clicked, this, [this] { pppActions->popup(btnActions->mapToGlobal(QPoint(0, btnActions->height()))); });
+    if (auto* top = qobject_cast<QHBoxLayout*>(static_cast<QVBoxLayout*>(layout())->itemAt(0)->layout())) top->insertWidget(1, btnActions);
+    connect(grdData, &TDataGrid::CheckChanged, this, [this] { btnActions->setEnabled(FVM->GetCountSelected() > 0); });
+
+    lblCount = new QLabel(QStringLiteral("0 Sessões (12.5h)"), this);
+    lblCount->setObjectName(QStringLiteral("lblCount"));
+    layout()->addWidget(lblCount);
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::DisableMemberFilter() {
+    edtMember->setEnabled(false);
+    btnSearchMember->setEnabled(false);
+    btnClearMember->setEnabled(false);
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::RefreshFrame(const TFrameFilterParams& aFrameFilterParams, int aView) {
+    FFrameFilterParamsGlobal = aFrameFilterParams;
+    FView = aView;
+    FApplyRecord = true;
+    if (!IsStarted()) Start();
+    else LoadData();
+}
+
+TFrameFilterParams TFrameDashboardCenterPTSessionsDetailsV2::MemberRecord(qint64 aMemberId, const QString& aMemberName, const TDateTime& aNow) {
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    TFrameFilterParams p;
+    p.MemberId = int(aMemberId);
+    p.MemberName = aMemberName;
+    p.ClubId = int(settings.ClubId());
+    p.ClubName = settings.ClubName();
+    p.TrainerId = DashboardList::kAll;
+    p.TrainerName = DashboardList::AllText;
+    p.StartDate = aNow.DatePart().AddDays(-30);
+    p.EndDate = aNow.DatePart().AddDays(31).AddMs(-1);
+    p.SessioXStateFilter = 0;
+    p.SessioXAdhesionsFilter = DashboardList::kAll;
+    p.SelectViewId = 0;
+    p.SelectViewDesc = TEnumTranslator::Translate(TSessioXDateFilter::sdfScheduling);
+    p.GroupColumnsDashboardPTSessionDetailId = 0;
+    return p;
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::ApplyRecord() {
+    const TFrameFilterParams& p = FFrameFilterParamsGlobal;
+    const bool trainerFree = FVM->ApplyRecord(p);
+    if (auto* trainer = Picker(TPTDetailVM::Trainer)) trainer->setEnabled(trainerFree);
+    const QDate today = TDateTime::Today().Date();
+    deBeginDate->setDate(p.StartDate.IsZero() ? QDate(today.year(), today.month(), 1) : p.StartDate.Date());
+    deEndDate->setDate(p.EndDate.IsZero() ? QDate(today.year(), today.month(), today.daysInMonth()) : p.EndDate.Date());
+    edtMember->setText(FVM->MemberName());
+    ShowBindings();
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::ShowView() {
+    const bool sessions = FView == 1;
+    FStateRow->setVisible(sessions);
+    if (auto* b = Picker(TPTDetailVM::State)) b->setVisible(sessions);
+    FAdhesionsRow->setVisible(!sessions);
+    if (auto* b = Picker(TPTDetailVM::Adhesions)) b->setVisible(!sessions);
+    btnSelected->setVisible(sessions);
+    btnActions->setVisible(sessions);
+    const QString title = TPTDetailVM::TitleOf(FView);
+    lblTitle->setText(title);
+    if (FFrameSetTitle) FFrameSetTitle(title);
+}
+
+QString TFrameDashboardCenterPTSessionsDetailsV2::LoadRefusal() const {
+    return DashboardHelpers::PeriodRefusal(TDateTime::FromDate(deBeginDate->date()), TDateTime::FromDate(deEndDate->date()));
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::BeforeLoad() {
+    if (FApplyRecord) ApplyRecord();
+    FApplyRecord = false;
+    FVM->SetColumnVisibility(FView);
+    FVM->ConfigGroup(FVM->BindingId(TPTDetailVM::GroupBy));
+    btnActions->setEnabled(false);
+    ShowView();
+}
+
+TDashboardListViewModel::TQuery TFrameDashboardCenterPTSessionsDetailsV2::Query() {
+    return FVM->Query(FView, TDateTime::FromDate(deBeginDate->date()), TDateTime::FromDate(deEndDate->date()));
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::AfterLoad() {
+    lblCount->setText(FVM->CountLine());
+    ShowView();
+    if (grdData->HasDataRows()) grdData->SelectSourceRow(0);
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::MemberChosen(const TDBObject* aMember) {
+    const auto* person = dynamic_cast<const TEntityView*>(aMember);
+    if (!person || person->Id() <= 0) return;
+    FVM->SetMember(int(person->Id()), person->Name());
+    edtMember->setText(person->Name());
+    gplMember->hide();
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) {
+    Q_UNUSED(aHref);
+    if (aField != QLatin1String("Id") || !grdData->HasDataRows()) return;
+    grdData->SelectSourceRow(aSourceRow);
+    const TPTSessionDetailRow* r = FVM->Row(aSourceRow);
+    if (r && FFrameShortcut) FFrameShortcut(FVM->GetMemberForOpen(r->MemberId));
+}
+
+std::optional<TSendRecipient> TFrameDashboardCenterPTSessionsDetailsV2::RecipientOf(const TDBObject& aRow, int aMailingType) const {
+    const auto& r = static_cast<const TPTSessionDetailRow&>(aRow);
+    if (r.MemberId <= 0) return std::nullopt;
+    return ContactList::Recipient(r.MemberId, r.CustomCode, r.MemberName, r.Email, r.CellPhone, r.MarketingPromotionsAuth, aMailingType);
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::RunAction(const QString& aName,
+                                                        std::function<std::pair<bool, QString>(const QList<qint64>&)> aCall) {
+    if (!TSysVarPermissions::HasRolesUIPermission(PTSessionsDash::kWritePermission)) {
+        ShowBaseInfoMessage(QStringLiteral("Utilizador sem permissões para esta operação."));
+        return;
+    }
+    const QList<qint64> ids = FVM->SelectedIds();
+    if (ids.isEmpty()) {
+        ShowBaseInfoMessage(QStringLiteral("Selecione pelo menos uma sessão."));
+        return;
+    }
+    StartCursor();
+    FVM->Tasks().Run(
+        aName, [aCall, ids] { return aCall(ids); },
+        [this](std::pair<bool, QString>&& aResult) {
+            if (!aResult.first) {
+                ShowBaseInfoMessage(aResult.second.isEmpty() ? QStringLiteral("Não foi possível concluir a operação.") : aResult.second);
+                return;
+            }
+            LoadData();
+            // The PT tab of an open dashboard centre shows the change too.
+            TFrameDashboardCenterPTSessions::ReloadEveryOpenTab();
+        },
+        [this](const QString& aError) { ShowBaseInfoMessage(aError); }, [this] { StopCursor(); });
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::ConfirmSelected() { RunList(QStringLiteral("confirm"), &TDBClientSessioX::ConfirmList); }
+
+void TFrameDashboardCenterPTSessionsDetailsV2::CancelSelected() { RunList(QStringLiteral("cancel"), &TDBClientSessioX::CancelList); }
+
+// One call for the whole selection: the server changes all or none.
+void TFrameDashboardCenterPTSessionsDetailsV2::RunList(const QString& aName, TListCall aCall) {
+    RunAction(aName, [aCall](const QList<qint64>& aIds) {
+        TDBList<TId> list;
+        std::vector<std::unique_ptr<TId>> holders;
+        for (qint64 id : aIds) {
+            holders.push_back(std::make_unique<TId>());
+            holders.back()->SetId(id);
+            list.Add(holders.back().get());
+        }
+        TDBClientSessioX client;
+        const std::unique_ptr<TSysResponseTest> r = (client.*aCall)(list);
+        return std::make_pair(r && r->Success(), r ? r->MessageX() : QString());
+    });
+}

@@ -1,0 +1,87 @@
+#pragma once
+// "Sessões PT": the list of PT sessions behind the PT tab's figures (and the
+// side menu's, the member editor's and the training page's), on the list
+// kit: the drawer's filters (club, kind of date, period, trainer by the
+// trainer rule, state or adhesions, member, grouping), the count line, the
+// ticks and the actions on the ticked sessions.
+
+#include "Frame.DashboardMemberList.h"
+#include "Frame.FilterParams.h"
+#include "ViewModel.DashboardCenter.PTSessions.DetailsV2.h"
+
+#include <functional>
+#include <memory>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+class TFrameMemberSearch;
+class TDBClientSessioX;
+class TId;
+class TSysResponseTest;
+template <typename T>
+class TDBList;
+
+class TFrameDashboardCenterPTSessionsDetailsV2 : public TDashboardMemberListFrame {
+    Q_OBJECT
+public:
+    using TFrameSetTitle = std::function<void(const QString&)>;
+    // The list as a screen: loads at once with the record and the view.
+    TFrameDashboardCenterPTSessionsDetailsV2(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams, int aView, TFrameSetTitle aFrameSetTitle,
+                                             TFrameShortcut aFrameShortcut, std::function<void(int)> aFrameShortcutCredits);
+    // Embedded (the training page): nothing loads until RefreshFrame.
+    struct TEmbedded {};
+    TFrameDashboardCenterPTSessionsDetailsV2(QWidget* aOwner, TEmbedded);
+
+    void RefreshFrame(const TFrameFilterParams& aFrameFilterParams, int aView);
+    // The training page's record: the member, the settings' club, every
+    // trainer and state, from 30 days before today to 30 days after.
+    static TFrameFilterParams MemberRecord(qint64 aMemberId, const QString& aMemberName, const TDateTime& aNow);
+    // The member field stays as the opener set it.
+    void DisableMemberFilter();
+    TViewModelDashboardCenterPTSessionsDetailsV2* ViewModel() const { return FVM; }
+    int View() const { return FView; }
+
+    // The actions on the ticked sessions (what the menu's items do).
+    void ConfirmSelected();
+    void CancelSelected();
+
+    QDateEdit* deBeginDate = nullptr;
+    QDateEdit* deEndDate = nullptr;
+    QLineEdit* edtMember = nullptr;
+    QToolButton* btnSearchMember = nullptr;
+    QToolButton* btnClearMember = nullptr;
+    QLabel* lblCount = nullptr;
+    QPushButton* btnActions = nullptr;
+    QMenu* pppActions = nullptr;
+    QFrame* gplMember = nullptr;
+
+protected:
+    TDashboardListViewModel::TQuery Query() override;
+    QString LoadRefusal() const override;
+    void BeforeLoad() override;
+    void AfterLoad() override;
+    void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;
+    std::optional<TSendRecipient> RecipientOf(const TDBObject& aRow, int aMailingType) const override;
+
+private:
+    void Build();
+    void ApplyRecord();
+    void ShowView();
+    void MemberChosen(const TDBObject* aMember);
+    using TListCall = std::unique_ptr<TSysResponseTest> (TDBClientSessioX::*)(const TDBList<TId>&);
+    void RunList(const QString& aName, TListCall aCall);
+    void RunAction(const QString& aName, std::function<std::pair<bool, QString>(const QList<qint64>&)> aCall);
+
+    TViewModelDashboardCenterPTSessionsDetailsV2* FVM;
+    TFrameFilterParams FFrameFilterParamsGlobal;
+    TFrameSetTitle FFrameSetTitle;
+    TFrameMemberSearch* ffrmMemberSearch = nullptr;
+    QWidget* FTrainerRow = nullptr;
+    QWidget* FStateRow = nullptr;
+    QWidget* FAdhesionsRow = nullptr;
+    int FView = 1;
+    bool FApplyRecord = true;
+};
