@@ -65,7 +65,7 @@ std::function<void(TFrameSmallSearchForPopup&, int)> PTDetailByDescription(qint6
 TFrameDashboardCenterPTSessionsDetailsV2::TFrameDashboardCenterPTSessionsDetailsV2(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
                                                                                    int aView, TFrameSetTitle aFrameSetTitle, TFrameShortcut aFrameShortcut,
                                                                                    std::function<void(int)> aFrameShortcutCredits)
-    : TDashboardMemberListFrame(aOwner, new TPTDetailVM, PTDetailLook(), std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
+    : TDashboardPTSessionsListFrame(aOwner, new TPTDetailVM, PTDetailLook(), std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
       FVM(static_cast<TPTDetailVM*>(ListViewModel())), FFrameFilterParamsGlobal(aFrameFilterParams), FFrameSetTitle(std::move(aFrameSetTitle)),
       FView(aView) {
     Build();
@@ -73,7 +73,7 @@ TFrameDashboardCenterPTSessionsDetailsV2::TFrameDashboardCenterPTSessionsDetails
 }
 
 TFrameDashboardCenterPTSessionsDetailsV2::TFrameDashboardCenterPTSessionsDetailsV2(QWidget* aOwner, TEmbedded)
-    : TDashboardMemberListFrame(aOwner, new TPTDetailVM, PTDetailLook(), {}, {}), FVM(static_cast<TPTDetailVM*>(ListViewModel())) {
+    : TDashboardPTSessionsListFrame(aOwner, new TPTDetailVM, PTDetailLook(), {}, {}), FVM(static_cast<TPTDetailVM*>(ListViewModel())) {
     Build();
 }
 
@@ -86,13 +86,7 @@ void TFrameDashboardCenterPTSessionsDetailsV2::Build() {
     AddFilterLabel(QStringLiteral("Período"));
     AddPicker(QStringLiteral("FfrmSmallSearchPeriod"), TVM::Period, QStringLiteral("TSessioXDateFilter"), QStringLiteral("Description"), false,
               PTDetailByDescription(-9999997));
-    AddFilterLabel(QStringLiteral("Data"));
-    deBeginDate = PTDetailDate(mtvFilter, "deBeginDate");
-    deEndDate = PTDetailDate(mtvFilter, "deEndDate");
-    auto* dates = new QHBoxLayout();
-    dates->addWidget(deBeginDate, 1);
-    dates->addWidget(deEndDate, 1);
-    Filters()->addLayout(dates);
+    AddPeriod();
     FTrainerRow = AddFilterLabel(QStringLiteral("Professor"));
     AddPicker(QStringLiteral("FfrmSmallSearchTrainerFilterEnumBinding"), TVM::Trainer, QStringLiteral("TTrainerView"), QStringLiteral("Name"), true,
               PTDetailByDescription(-9999997));
@@ -102,24 +96,11 @@ void TFrameDashboardCenterPTSessionsDetailsV2::Build() {
     FAdhesionsRow = AddFilterLabel(QStringLiteral("Adesões"));
     AddPicker(QStringLiteral("FfrmSmallSearchSessioXAdhesionsEnumBinding"), TVM::Adhesions, QStringLiteral("TSessioXAdhesionsFilter"),
               QStringLiteral("Description"), false, PTDetailByDescription(-9999997));
-    AddFilterLabel(QStringLiteral("Cliente"));
-    const TSearchBox member = AddSearchBox(QStringLiteral("edtMember"), QStringLiteral("Nome ou código"));
-    edtMember = member.Edit;
-    btnSearchMember = member.Search;
-    btnClearMember = member.Clear;
+    AddMemberFilter();
     AddFilterLabel(QStringLiteral("Agrupamento de dados por"));
     AddPicker(QStringLiteral("FfrmSmallSearchGroupBy"), TVM::GroupBy, QStringLiteral("TSessioXGroupColumns"), QStringLiteral("Description"), false,
               PTDetailByDescription(-9999997));
     Filters()->addStretch();
-
-    ffrmMemberSearch = AddMemberSearch(gplMember, QStringLiteral("gplMember"), QStringLiteral("Selecione um cliente"), QStringLiteral("TMemberView"),
-                                       QStringLiteral("frmMemberSearch"), [this](const TDBObject* aMember) { MemberChosen(aMember); }, false);
-    connect(btnSearchMember, &QToolButton::clicked, this, [this] { ffrmMemberSearch->RefreshFrame(edtMember->text(), nullptr); });
-    connect(edtMember, &QLineEdit::returnPressed, this, [this] { ffrmMemberSearch->RefreshFrame(edtMember->text(), nullptr); });
-    connect(btnClearMember, &QToolButton::clicked, this, [this] {
-        FVM->SetMember(DashboardList::kAll, QString());
-        edtMember->clear();
-    });
 
     // The actions on the ticked sessions, beside the ticked count.
     btnActions = new QPushButton(QStringLiteral("Ações"), this);
@@ -142,11 +123,63 @@ void TFrameDashboardCenterPTSessionsDetailsV2::Build() {
     layout()->addWidget(lblCount);
 }
 
-void TFrameDashboardCenterPTSessionsDetailsV2::DisableMemberFilter() {
+// ---------------------------------------------------------------- what both lists share
+
+void TDashboardPTSessionsListFrame::AddPeriod() {
+    AddFilterLabel(QStringLiteral("Data"));
+    deBeginDate = PTDetailDate(mtvFilter, "deBeginDate");
+    deEndDate = PTDetailDate(mtvFilter, "deEndDate");
+    auto* dates = new QHBoxLayout();
+    dates->addWidget(deBeginDate, 1);
+    dates->addWidget(deEndDate, 1);
+    Filters()->addLayout(dates);
+}
+
+void TDashboardPTSessionsListFrame::AddMemberFilter() {
+    AddFilterLabel(QStringLiteral("Cliente"));
+    const TSearchBox member = AddSearchBox(QStringLiteral("edtMemberFilter"), QStringLiteral("Nome ou código"));
+    edtMember = member.Edit;
+    btnSearchMember = member.Search;
+    btnClearMember = member.Clear;
+    ffrmMemberSearch = AddMemberSearch(gplMember, QStringLiteral("gplMember"), QStringLiteral("Selecione um cliente"), QStringLiteral("TMemberView"),
+                                       QStringLiteral("frmMemberSearch"), [this](const TDBObject* aMember) { MemberChosen(aMember); }, true);
+    connect(btnSearchMember, &QToolButton::clicked, this, [this] { ffrmMemberSearch->RefreshFrame(edtMember->text(), nullptr); });
+    connect(edtMember, &QLineEdit::returnPressed, this, [this] { ffrmMemberSearch->RefreshFrame(edtMember->text(), nullptr); });
+    connect(btnClearMember, &QToolButton::clicked, this, [this] { SetMember(DashboardList::kAll, QString()); });
+}
+
+void TDashboardPTSessionsListFrame::DisableMemberFilter() {
     edtMember->setEnabled(false);
     btnSearchMember->setEnabled(false);
     btnClearMember->setEnabled(false);
 }
+
+void TDashboardPTSessionsListFrame::SetMember(int aId, const QString& aName) {
+    FMemberId = aId;
+    edtMember->setText(aId == 0 || aId == DashboardList::kAll ? QString() : aName);
+}
+
+void TDashboardPTSessionsListFrame::MemberChosen(const TDBObject* aMember) {
+    const auto* person = dynamic_cast<const TEntityView*>(aMember);
+    if (!person || person->Id() <= 0) return;
+    SetMember(int(person->Id()), person->Name());
+    gplMember->hide();
+    mtvFilter->Open();
+}
+
+void TDashboardPTSessionsListFrame::ApplyPeriodAndMember(const TFrameFilterParams& p) {
+    const QDate today = TDateTime::Today().Date();
+    deBeginDate->setDate(p.StartDate.IsZero() ? QDate(today.year(), today.month(), 1) : p.StartDate.Date());
+    deEndDate->setDate(p.EndDate.IsZero() ? QDate(today.year(), today.month(), today.daysInMonth()) : p.EndDate.Date());
+    SetMember(p.MemberId, p.MemberName);
+}
+
+TDateTime TDashboardPTSessionsListFrame::Begin() const { return TDateTime::FromDate(deBeginDate->date()); }
+TDateTime TDashboardPTSessionsListFrame::End() const { return TDateTime::FromDate(deEndDate->date()); }
+
+QString TDashboardPTSessionsListFrame::LoadRefusal() const { return DashboardHelpers::PeriodRefusal(Begin(), End()); }
+
+// ---------------------------------------------------------------- the session list
 
 void TFrameDashboardCenterPTSessionsDetailsV2::RefreshFrame(const TFrameFilterParams& aFrameFilterParams, int aView) {
     FFrameFilterParamsGlobal = aFrameFilterParams;
@@ -179,10 +212,7 @@ void TFrameDashboardCenterPTSessionsDetailsV2::ApplyRecord() {
     const TFrameFilterParams& p = FFrameFilterParamsGlobal;
     const bool trainerFree = FVM->ApplyRecord(p);
     if (auto* trainer = Picker(TPTDetailVM::Trainer)) trainer->setEnabled(trainerFree);
-    const QDate today = TDateTime::Today().Date();
-    deBeginDate->setDate(p.StartDate.IsZero() ? QDate(today.year(), today.month(), 1) : p.StartDate.Date());
-    deEndDate->setDate(p.EndDate.IsZero() ? QDate(today.year(), today.month(), today.daysInMonth()) : p.EndDate.Date());
-    edtMember->setText(FVM->MemberName());
+    ApplyPeriodAndMember(p);
     ShowBindings();
 }
 
@@ -199,10 +229,6 @@ void TFrameDashboardCenterPTSessionsDetailsV2::ShowView() {
     if (FFrameSetTitle) FFrameSetTitle(title);
 }
 
-QString TFrameDashboardCenterPTSessionsDetailsV2::LoadRefusal() const {
-    return DashboardHelpers::PeriodRefusal(TDateTime::FromDate(deBeginDate->date()), TDateTime::FromDate(deEndDate->date()));
-}
-
 void TFrameDashboardCenterPTSessionsDetailsV2::BeforeLoad() {
     if (FApplyRecord) ApplyRecord();
     FApplyRecord = false;
@@ -213,21 +239,14 @@ void TFrameDashboardCenterPTSessionsDetailsV2::BeforeLoad() {
 }
 
 TDashboardListViewModel::TQuery TFrameDashboardCenterPTSessionsDetailsV2::Query() {
-    return FVM->Query(FView, TDateTime::FromDate(deBeginDate->date()), TDateTime::FromDate(deEndDate->date()));
+    FVM->SetMember(MemberId(), edtMember->text());
+    return FVM->Query(FView, Begin(), End());
 }
 
 void TFrameDashboardCenterPTSessionsDetailsV2::AfterLoad() {
     lblCount->setText(FVM->CountLine());
     ShowView();
     if (grdData->HasDataRows()) grdData->SelectSourceRow(0);
-}
-
-void TFrameDashboardCenterPTSessionsDetailsV2::MemberChosen(const TDBObject* aMember) {
-    const auto* person = dynamic_cast<const TEntityView*>(aMember);
-    if (!person || person->Id() <= 0) return;
-    FVM->SetMember(int(person->Id()), person->Name());
-    edtMember->setText(person->Name());
-    gplMember->hide();
 }
 
 void TFrameDashboardCenterPTSessionsDetailsV2::LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) {

@@ -24,7 +24,40 @@ class TSysResponseTest;
 template <typename T>
 class TDBList;
 
-class TFrameDashboardCenterPTSessionsDetailsV2 : public TDashboardMemberListFrame {
+// What both PT lists share: the period's two dates, the member filter with
+// its search layer, the member chosen held for the next load.
+class TDashboardPTSessionsListFrame : public TDashboardMemberListFrame {
+    Q_OBJECT
+public:
+    using TDashboardMemberListFrame::TDashboardMemberListFrame;
+    // The member field stays as the opener set it.
+    void DisableMemberFilter();
+    int MemberId() const { return FMemberId; }
+
+    QDateEdit* deBeginDate = nullptr;
+    QDateEdit* deEndDate = nullptr;
+    QLineEdit* edtMember = nullptr;
+    QToolButton* btnSearchMember = nullptr;
+    QToolButton* btnClearMember = nullptr;
+    QFrame* gplMember = nullptr;
+
+protected:
+    void AddPeriod();
+    void AddMemberFilter();
+    // The record's period (this month without one) and member.
+    void ApplyPeriodAndMember(const TFrameFilterParams& aParams);
+    void SetMember(int aId, const QString& aName);
+    QString LoadRefusal() const override;
+    TDateTime Begin() const;
+    TDateTime End() const;
+
+private:
+    void MemberChosen(const TDBObject* aMember);
+    TFrameMemberSearch* ffrmMemberSearch = nullptr;
+    int FMemberId = DashboardList::kAll;
+};
+
+class TFrameDashboardCenterPTSessionsDetailsV2 : public TDashboardPTSessionsListFrame {
     Q_OBJECT
 public:
     using TFrameSetTitle = std::function<void(const QString&)>;
@@ -39,8 +72,6 @@ public:
     // The training page's record: the member, the settings' club, every
     // trainer and state, from 30 days before today to 30 days after.
     static TFrameFilterParams MemberRecord(qint64 aMemberId, const QString& aMemberName, const TDateTime& aNow);
-    // The member field stays as the opener set it.
-    void DisableMemberFilter();
     TViewModelDashboardCenterPTSessionsDetailsV2* ViewModel() const { return FVM; }
     int View() const { return FView; }
 
@@ -48,19 +79,12 @@ public:
     void ConfirmSelected();
     void CancelSelected();
 
-    QDateEdit* deBeginDate = nullptr;
-    QDateEdit* deEndDate = nullptr;
-    QLineEdit* edtMember = nullptr;
-    QToolButton* btnSearchMember = nullptr;
-    QToolButton* btnClearMember = nullptr;
     QLabel* lblCount = nullptr;
     QPushButton* btnActions = nullptr;
     QMenu* pppActions = nullptr;
-    QFrame* gplMember = nullptr;
 
 protected:
     TDashboardListViewModel::TQuery Query() override;
-    QString LoadRefusal() const override;
     void BeforeLoad() override;
     void AfterLoad() override;
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;
@@ -70,7 +94,6 @@ private:
     void Build();
     void ApplyRecord();
     void ShowView();
-    void MemberChosen(const TDBObject* aMember);
     using TListCall = std::unique_ptr<TSysResponseTest> (TDBClientSessioX::*)(const TDBList<TId>&);
     void RunList(const QString& aName, TListCall aCall);
     void RunAction(const QString& aName, std::function<std::pair<bool, QString>(const QList<qint64>&)> aCall);
@@ -78,7 +101,6 @@ private:
     TViewModelDashboardCenterPTSessionsDetailsV2* FVM;
     TFrameFilterParams FFrameFilterParamsGlobal;
     TFrameSetTitle FFrameSetTitle;
-    TFrameMemberSearch* ffrmMemberSearch = nullptr;
     QWidget* FTrainerRow = nullptr;
     QWidget* FStateRow = nullptr;
     QWidget* FAdhesionsRow = nullptr;

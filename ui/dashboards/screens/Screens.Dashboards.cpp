@@ -13,6 +13,7 @@
 #include "Frame.DashboardCenter.PerPayDetail.h"
 #include "Frame.DashboardCenter.PTSessions.h"
 #include "Frame.DashboardCenter.PTSessions.DetailsV2.h"
+#include "Frame.DashboardCenter.PTSessions.Adhesions.h"
 #include "Frame.DashboardCenter.SalesV2.h"
 #include "Frame.DashboardCenter.TaskXV2.h"
 #include "Frame.DashboardCenter.Sales.Lists.h"
@@ -170,4 +171,11 @@ VANTOR_SCREEN(
     },
     [](TfrFrame& f, const TScreenArgs& a) {
         static_cast<TFrameDashboardCenterPTSessionsDetailsV2&>(f).RefreshFrame(a.Params(), a.Value(QStringLiteral("DetailsView")).toInt());
+    })
+
+// The PT plans begun or given up (the PT tab's adhesion and dropout tiles).
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterPTSessionsNewAdhesionsOrDropoutsDetails"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameDashboardCenterPTSessionsNewAdhesionsOrDropoutsDetails(h.Container, a.Params(), h.SetTitle, h.FrameShortcut);
     })
