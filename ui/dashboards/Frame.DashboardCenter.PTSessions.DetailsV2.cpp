@@ -9,6 +9,7 @@
 #include "EnumHelper.h"
 #include "Frame.DashboardCenter.PTSessions.h"
 #include "Frame.MemberSearch.h"
+#include "Frame.SearchParts.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Grid.View.h"
