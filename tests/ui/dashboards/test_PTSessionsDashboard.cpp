@@ -182,7 +182,7 @@ struct TPTSessionsFixture {
 
 TEST(PTSessionsRules, RowsTotalsAndTheDateGroupingsOrder) {
     TPTSessionsFixture fx;
-    QList<std::unique_ptr<TPTSessionDetailRow>> keep;
+    std::vector<std::unique_ptr<TPTSessionDetailRow>> keep;
     QList<TDBObject*> rows;
     const TDateTime jan = TDateTime::FromDate(QDate(2026, 1, 5));
     for (int i = 0; i < 3; ++i) {
@@ -209,7 +209,7 @@ TEST(PTSessionsRules, RowsTotalsAndTheDateGroupingsOrder) {
     // Confirmation dates 03-02 and 01-03 of one year: February first.
     TSessioX* march = fx.Session(20, "Bruno", 60, 1, jan, TDateTime::EncodeDateTime(2026, 3, 1, 9, 0));
     TSessioX* feb = fx.Session(21, "Carla", 60, 1, jan, TDateTime::EncodeDateTime(2026, 2, 3, 9, 0));
-    QList<std::unique_ptr<TPTSessionDetailRow>> two;
+    std::vector<std::unique_ptr<TPTSessionDetailRow>> two;
     two.push_back(TPTListVM::BuildRow(*march));
     two.push_back(TPTListVM::BuildRow(*feb));
     QList<TDBObject*> dated{two[0].get(), two[1].get()};
@@ -476,6 +476,7 @@ TEST_F(PTSessionsTab, TheTrainingPageListsTheMembersSessions) {
     EXPECT_EQ(list->edtMember->text(), QStringLiteral("Duarte Nunes"));
     const qint64 stored = Id(QStringLiteral("SELECT COUNT(*) FROM \"SessioX\" WHERE \"MemberId\" = ? AND \"Scheduling\" >= ? AND \"Scheduling\" < ?"),
                              {member, TDateTime::Today().AddDays(-30).Ms(), TDateTime::Today().AddDays(31).Ms()});
+    EXPECT_GT(stored, 0);
     EXPECT_EQ(list->ViewModel()->RowCount(), stored);
     for (int r = 0; r < list->ViewModel()->RowCount(); ++r) EXPECT_EQ(list->ViewModel()->Row(r)->MemberId, member);
 }

@@ -18,6 +18,7 @@
 #include "Screen.Callbacks.h"
 #include "Screen.Factory.h"
 
+#include <QToolButton>
 #include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QChart>
