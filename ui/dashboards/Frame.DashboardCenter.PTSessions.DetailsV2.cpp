@@ -13,11 +13,13 @@
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Grid.View.h"
+#include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
 #include "Sys.Response.Test.h"
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Frame.ContactList.h"
+#include "Agenda.Overlay.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -54,6 +56,19 @@ QDateEdit* PTDetailDate(QWidget* aParent, const char* aName) {
     d->setCalendarPopup(true);
     return d;
 }
+
+// The choice of the trainer-to-assign picker, handed to the list.
+class TPTDetailTrainerPick : public iSearchObject {
+public:
+    explicit TPTDetailTrainerPick(std::function<void(TSearchedObject&)> aSearch) : FSearch(std::move(aSearch)) {}
+    void SearchObject(TSearchedObject& aObject) override {
+        if (FSearch) FSearch(aObject);
+    }
+    void CancelSearchObject() override {}
+
+private:
+    std::function<void(TSearchedObject&)> FSearch;
+};
 
 std::function<void(TFrameSmallSearchForPopup&, int)> PTDetailByDescription(qint64 aSearchParam) {
     return [aSearchParam](TFrameSmallSearchForPopup& aList, int aCurrent) {
@@ -115,6 +130,57 @@ void TFrameDashboardCenterPTSessionsDetailsV2::Build() {
     cancel->setObjectName(QStringLiteral("lbiCancel"));
     connect(confirm, &QAction::triggered, this, &TFrameDashboardCenterPTSessionsDetailsV2::ConfirmSelected);
     connect(cancel, &QAction::triggered, this, &TFrameDashboardCenterPTSessionsDetailsV2::CancelSelected);
+    auto item = [this](const char* aName, const QString& aText, void (TFrameDashboardCenterPTSessionsDetailsV2::*aSlot)()) {
+        QAction* a = pppActions->addAction(aText);
+        a->setObjectName(QString::fromLatin1(aName));
+        connect(a, &QAction::triggered, this, aSlot);
+    };
+    item("lbiSchedule", QStringLiteral("Agendar sessão"), &TFrameDashboardCenterPTSessionsDetailsV2::ScheduleSelected);
+    item("lbiChangeTrainer", QStringLiteral("Alterar professor"), &TFrameDashboardCenterPTSessionsDetailsV2::ChangeTrainerSelected);
+    pppActions->addSeparator();
+    item("lbiRemoveConfirmed", QStringLiteral("Remover confirmação"), &TFrameDashboardCenterPTSessionsDetailsV2::RemoveConfirmedSelected);
+    item("lbiRemoveCanceled", QStringLiteral("Remover cancelamento"), &TFrameDashboardCenterPTSessionsDetailsV2::RemoveCanceledSelected);
+    item("lbiRemoveScheduled", QStringLiteral("Remover agendamento"), &TFrameDashboardCenterPTSessionsDetailsV2::RemoveScheduledSelected);
+
+    // "Alterar Professor": the trainer to give the ticked sessions, "Guardar".
+    gplChangeTrainer = MakeLayer(QStringLiteral("gplChangeTrainer"), QStringLiteral("Alterar Professor"));
+    FTrainerPick = std::make_unique<TPTDetailTrainerPick>([this](TSearchedObject& aObject) {
+        if (const auto* t = dynamic_cast<const TEntityView*>(aObject.Object)) {
+            FVM->SetBinding(TPTDetailVM::TrainerCRUD, int(t->Id()), t->Name());
+            FTrainerCRUD->btnObjctId->setText(t->Name());
+            btnSaveTrainer->setEnabled(t->Id() > 0);
+        }
+        FTrainerCRUD->EndSearch();
+    });
+    FTrainerCRUD = new TFrameSearchWithButtonAndPopup(gplChangeTrainer, QStringLiteral("MyLightGrayButton"), 200, false);
+    FTrainerCRUD->setObjectName(QStringLiteral("FfrmSmallSearchTrainerCRUDEnumBinding"));
+    auto* trainers = new TFrameSmallSearchForPopup(FTrainerCRUD, FTrainerPick.get(), QStringLiteral("Name"), false, QString());
+    trainers->setObjectName(QStringLiteral("FfrmSmallSearchTrainerCRUDEnumBindingOS"));
+    trainers->SetClassName(QStringLiteral("TTrainerView"));
+    FTrainerCRUD->ffrmObjectSearch = trainers;
+    FTrainerCRUD->Init();
+    FTrainerCRUD->btnObjctId->setText(QStringLiteral("Selecione um professor"));
+    connect(FTrainerCRUD->btnObjctId, &QAbstractButton::clicked, this, [this, trainers] {
+        FTrainerCRUD->StartSearch();
+        trainers->RefreshFrame(TSmallSearchType::ByDescription, true, FVM->BindingId(TPTDetailVM::TrainerCRUD), -9999997);
+    });
+    btnSaveTrainer = new QPushButton(QStringLiteral("Guardar"), gplChangeTrainer);
+    btnSaveTrainer->setObjectName(QStringLiteral("btnSaveTrainer"));
+    btnSaveTrainer->setEnabled(false);
+    connect(btnSaveTrainer, &QPushButton::clicked, this, &TFrameDashboardCenterPTSessionsDetailsV2::SaveTrainer);
+    gplChangeTrainer->layout()->addWidget(FTrainerCRUD);
+    gplChangeTrainer->layout()->addWidget(btnSaveTrainer);
+    if (auto* box = qobject_cast<QBoxLayout*>(gplChangeTrainer->layout())) box->addStretch();
+
+    // "Agendar Sessão": the agenda over the list, when the classes area installed it.
+    gplAgenda = MakeLayer(QStringLiteral("gplAgenda"), AgendaOverlay::OverlayTitle);
+    TAgendaOverlayHost agendaHost;
+    agendaHost.Saved = [this] {
+        gplAgenda->hide();
+        AfterChange();
+    };
+    FAgenda = AgendaOverlay::Make(gplAgenda, std::move(agendaHost));
+    if (FAgenda) gplAgenda->layout()->addWidget(FAgenda->AgendaWidget());
     connect(btnActions, &QPushButton::clicked, this, [this] { pppActions->popup(btnActions->mapToGlobal(QPoint(0, btnActions->height()))); });
     if (auto* top = qobject_cast<QHBoxLayout*>(static_cast<QVBoxLayout*>(layout())->itemAt(0)->layout())) top->insertWidget(1, btnActions);
     connect(grdData, &TDataGrid::CheckChanged, this, [this] { btnActions->setEnabled(FVM->GetCountSelected() > 0); });
@@ -264,17 +330,90 @@ std::optional<TSendRecipient> TFrameDashboardCenterPTSessionsDetailsV2::Recipien
     return ContactList::Recipient(r.MemberId, r.CustomCode, r.MemberName, r.Email, r.CellPhone, r.MarketingPromotionsAuth, aMailingType);
 }
 
+bool TFrameDashboardCenterPTSessionsDetailsV2::Refused(TPTDetailVM::TAction aAction) {
+    const QString refusal =
+        TPTDetailVM::ActionRefusal(aAction, FVM->Ticked(), TSysVarPermissions::HasRolesUIPermission(PTSessionsDash::kWritePermission));
+    if (refusal.isEmpty()) return false;
+    ShowBaseInfoMessage(refusal);
+    return true;
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::AfterChange() {
+    LoadData();
+    // The PT tab of an open dashboard centre shows the change too.
+    TFrameDashboardCenterPTSessions::ReloadEveryOpenTab();
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::RunOne(TPTDetailVM::TAction aAction, const QString& aName, TOneCall aCall) {
+    if (Refused(aAction)) return;
+    RunAction(aName, [aCall](const QList<qint64>& aIds) {
+        TDBClientSessioX client;
+        const std::unique_ptr<TSysResponseTest> r = (client.*aCall)(qint32(aIds.value(0)));
+        return std::make_pair(r && r->Success(), r ? r->MessageX() : QString());
+    });
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::RemoveConfirmedSelected() {
+    RunOne(TPTDetailVM::TAction::RemoveConfirmed, QStringLiteral("removeConfirmed"), &TDBClientSessioX::RemoveConfirmed);
+}
+void TFrameDashboardCenterPTSessionsDetailsV2::RemoveCanceledSelected() {
+    RunOne(TPTDetailVM::TAction::RemoveCanceled, QStringLiteral("removeCanceled"), &TDBClientSessioX::RemoveCanceled);
+}
+void TFrameDashboardCenterPTSessionsDetailsV2::RemoveScheduledSelected() {
+    RunOne(TPTDetailVM::TAction::RemoveScheduled, QStringLiteral("removeScheduled"), &TDBClientSessioX::RemoveScheduled);
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::ChangeTrainerSelected() {
+    if (Refused(TPTDetailVM::TAction::ChangeTrainer)) return;
+    FVM->SetBinding(TPTDetailVM::TrainerCRUD, DashboardList::kAll, QString());
+    FTrainerCRUD->btnObjctId->setText(QStringLiteral("Selecione um professor"));
+    btnSaveTrainer->setEnabled(false);
+    ShowLayer(gplChangeTrainer);
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::SaveTrainer() {
+    const qint32 trainer = qint32(FVM->BindingId(TPTDetailVM::TrainerCRUD));
+    if (trainer <= 0) {
+        ShowBaseInfoMessage(QStringLiteral("Selecione um professor."));
+        return;
+    }
+    gplChangeTrainer->hide();
+    RunAction(QStringLiteral("trainer"), [trainer](const QList<qint64>& aIds) {
+        TDBList<TId> list;
+        std::vector<std::unique_ptr<TId>> holders;
+        for (qint64 id : aIds) {
+            holders.push_back(std::make_unique<TId>());
+            holders.back()->SetId(id);
+            list.Add(holders.back().get());
+        }
+        const std::unique_ptr<TSysResponseTest> r = TDBClientSessioX().SetTrainer(list, trainer);
+        return std::make_pair(r && r->Success(), r ? r->MessageX() : QString());
+    });
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::ScheduleSelected() {
+    if (Refused(TPTDetailVM::TAction::Schedule)) return;
+    if (!FAgenda) {
+        ShowBaseInfoMessage(AgendaOverlay::NotEnabledText);
+        return;
+    }
+    const TPTSessionDetailRow* r = FVM->Ticked().value(0);
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    auto* member = FAgendaArena.Make<TMember>();
+    member->SetId(r->MemberId);
+    member->SetName(r->MemberName);
+    member->SetCustomCod(r->CustomCode);
+    // The trainer's week (the signed-in user's when the session has none).
+    const qint64 trainer = r->TrainerId > 0 ? r->TrainerId : TSysConnection::GetInstance().EntityId();
+    const QString trainerName = r->TrainerId > 0 ? r->EntityNameOw : TSysConnection::GetInstance().Name();
+    const TFrameFilterParams week = AgendaOverlay::CurrentWeek(TDateTime::Now(), int(settings.ClubId()), settings.ClubName(), trainer, trainerName, 5);
+    ShowLayer(gplAgenda);
+    FAgenda->Open(week, member);
+}
+
 void TFrameDashboardCenterPTSessionsDetailsV2::RunAction(const QString& aName,
                                                         std::function<std::pair<bool, QString>(const QList<qint64>&)> aCall) {
-    if (!TSysVarPermissions::HasRolesUIPermission(PTSessionsDash::kWritePermission)) {
-        ShowBaseInfoMessage(QStringLiteral("Utilizador sem permissões para esta operação."));
-        return;
-    }
     const QList<qint64> ids = FVM->SelectedIds();
-    if (ids.isEmpty()) {
-        ShowBaseInfoMessage(QStringLiteral("Selecione pelo menos uma sessão."));
-        return;
-    }
     StartCursor();
     FVM->Tasks().Run(
         aName, [aCall, ids] { return aCall(ids); },
@@ -283,16 +422,18 @@ void TFrameDashboardCenterPTSessionsDetailsV2::RunAction(const QString& aName,
                 ShowBaseInfoMessage(aResult.second.isEmpty() ? QStringLiteral("Não foi possível concluir a operação.") : aResult.second);
                 return;
             }
-            LoadData();
-            // The PT tab of an open dashboard centre shows the change too.
-            TFrameDashboardCenterPTSessions::ReloadEveryOpenTab();
+            AfterChange();
         },
         [this](const QString& aError) { ShowBaseInfoMessage(aError); }, [this] { StopCursor(); });
 }
 
-void TFrameDashboardCenterPTSessionsDetailsV2::ConfirmSelected() { RunList(QStringLiteral("confirm"), &TDBClientSessioX::ConfirmList); }
+void TFrameDashboardCenterPTSessionsDetailsV2::ConfirmSelected() {
+    if (!Refused(TPTDetailVM::TAction::Confirm)) RunList(QStringLiteral("confirm"), &TDBClientSessioX::ConfirmList);
+}
 
-void TFrameDashboardCenterPTSessionsDetailsV2::CancelSelected() { RunList(QStringLiteral("cancel"), &TDBClientSessioX::CancelList); }
+void TFrameDashboardCenterPTSessionsDetailsV2::CancelSelected() {
+    if (!Refused(TPTDetailVM::TAction::Cancel)) RunList(QStringLiteral("cancel"), &TDBClientSessioX::CancelList);
+}
 
 // One call for the whole selection: the server changes all or none.
 void TFrameDashboardCenterPTSessionsDetailsV2::RunList(const QString& aName, TListCall aCall) {

@@ -18,6 +18,7 @@ class QLineEdit;
 class QMenu;
 class QToolButton;
 class TFrameMemberSearch;
+class iAgendaOverlay;
 class TDBClientSessioX;
 class TId;
 class TSysResponseTest;
@@ -78,10 +79,21 @@ public:
     // The actions on the ticked sessions (what the menu's items do).
     void ConfirmSelected();
     void CancelSelected();
+    void RemoveConfirmedSelected();
+    void RemoveCanceledSelected();
+    void RemoveScheduledSelected();
+    // "Alterar Professor": the layer with the trainer to give the ticked sessions.
+    void ChangeTrainerSelected();
+    void SaveTrainer();
+    // "Agendar Sessão": the agenda over the list on the trainer's week, with the member.
+    void ScheduleSelected();
 
     QLabel* lblCount = nullptr;
     QPushButton* btnActions = nullptr;
     QMenu* pppActions = nullptr;
+    QFrame* gplChangeTrainer = nullptr;
+    QPushButton* btnSaveTrainer = nullptr;
+    QFrame* gplAgenda = nullptr;
 
 protected:
     TDashboardListViewModel::TQuery Query() override;
@@ -96,6 +108,10 @@ private:
     void ShowView();
     using TListCall = std::unique_ptr<TSysResponseTest> (TDBClientSessioX::*)(const TDBList<TId>&);
     void RunList(const QString& aName, TListCall aCall);
+    using TOneCall = std::unique_ptr<TSysResponseTest> (TDBClientSessioX::*)(qint32);
+    void RunOne(TViewModelDashboardCenterPTSessionsDetailsV2::TAction aAction, const QString& aName, TOneCall aCall);
+    bool Refused(TViewModelDashboardCenterPTSessionsDetailsV2::TAction aAction);
+    void AfterChange();
     void RunAction(const QString& aName, std::function<std::pair<bool, QString>(const QList<qint64>&)> aCall);
 
     TViewModelDashboardCenterPTSessionsDetailsV2* FVM;
@@ -104,6 +120,10 @@ private:
     QWidget* FTrainerRow = nullptr;
     QWidget* FStateRow = nullptr;
     QWidget* FAdhesionsRow = nullptr;
+    iAgendaOverlay* FAgenda = nullptr;
+    std::unique_ptr<iSearchObject> FTrainerPick;
+    TFrameSearchWithButtonAndPopup* FTrainerCRUD = nullptr;
+    TObjectArena FAgendaArena;
     int FView = 1;
     bool FApplyRecord = true;
 };

@@ -296,6 +296,33 @@ const TPTSessionDetailRow* TViewModelDashboardCenterPTSessionsDetailsV2::Row(int
     return static_cast<const TPTSessionDetailRow*>(Rows()->Row(aRow));
 }
 
+QList<const TPTSessionDetailRow*> TViewModelDashboardCenterPTSessionsDetailsV2::Ticked() const {
+    QList<const TPTSessionDetailRow*> out;
+    for (const TDBObject* o : Rows()->RowList())
+        if (PTRow(*o).IsSelected) out << &PTRow(*o);
+    return out;
+}
+
+QString TViewModelDashboardCenterPTSessionsDetailsV2::ActionRefusal(TAction aAction, const QList<const TPTSessionDetailRow*>& aTicked, bool aMayWrite) {
+    if (!aMayWrite) return QStringLiteral("Utilizador sem permissões para esta operação.");
+    if (aTicked.isEmpty()) return QStringLiteral("Selecione pelo menos uma sessão.");
+    const bool one = aTicked.size() == 1;
+    switch (aAction) {
+    case TAction::Confirm:
+    case TAction::Cancel:
+    case TAction::ChangeTrainer: return QString();
+    case TAction::Schedule:
+        if (!one) return QStringLiteral("Selecione apenas uma sessão.");
+        if (aTicked[0]->EventId != 0) return QStringLiteral("A sessão já se encontra agendada.");
+        if (aTicked[0]->SessioXStatus != int(TSessioXStatus::ssOpen)) return QStringLiteral("Só as sessões por confirmar podem ser agendadas.");
+        return QString();
+    case TAction::RemoveConfirmed:
+    case TAction::RemoveCanceled:
+    case TAction::RemoveScheduled: return one ? QString() : QStringLiteral("Selecione apenas uma sessão.");
+    }
+    return QString();
+}
+
 QList<qint64> TViewModelDashboardCenterPTSessionsDetailsV2::SelectedIds() const {
     QList<qint64> ids;
     for (const TDBObject* o : Rows()->RowList())

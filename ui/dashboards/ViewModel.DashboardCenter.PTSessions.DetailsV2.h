@@ -80,6 +80,14 @@ public:
     static QString TotalCost(const QList<TDBObject*>& aRows);
     QString CountLine() const;
 
+    // The actions of the menu on the ticked rows.
+    enum class TAction { Confirm, Cancel, Schedule, ChangeTrainer, RemoveConfirmed, RemoveCanceled, RemoveScheduled };
+    // Why the action cannot run on the ticked rows (empty: it can). The
+    // undo actions and scheduling take one session; the server refuses what
+    // it cannot change.
+    static QString ActionRefusal(TAction aAction, const QList<const TPTSessionDetailRow*>& aTicked, bool aMayWrite);
+    QList<const TPTSessionDetailRow*> Ticked() const;
+
     const TPTSessionDetailRow* Row(int aRow) const;
     // The ticked sessions' keys, in row order.
     QList<qint64> SelectedIds() const;

@@ -17,6 +17,8 @@
 #include "Frame.DashboardCenter.PTSessions.h"
 #include "Frame.DashboardCenter.h"
 #include "Frame.Training.CRUD.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
 #include "Grid.View.h"
 #include "Screen.Callbacks.h"
 #include "Sys.Connection.h"
@@ -246,6 +248,37 @@ TEST(PTSessionsRules, ColumnsOfEachViewAndTheGroupTicks) {
     EXPECT_FALSE(visible("EntityNameOwGroup"));
 }
 
+TEST(PTSessionsRules, WhichActionsTheTickedSessionsTake) {
+    using A = TPTListVM::TAction;
+    TPTSessionDetailRow open, booked, given;
+    open.SessioXStatus = 0;
+    booked.SessioXStatus = 0;
+    booked.EventId = 7;
+    given.SessioXStatus = 1;
+    struct TCase {
+        const char* Name;
+        A Action;
+        QList<const TPTSessionDetailRow*> Ticked;
+        bool MayWrite;
+        const char* Refusal;
+    };
+    const TCase cases[] = {
+        {"two confirmed in one call", A::Confirm, {&open, &booked}, true, ""},
+        {"nothing ticked", A::Cancel, {}, true, "Selecione pelo menos uma sessão."},
+        {"without the write right", A::Confirm, {&open}, false, "Utilizador sem permissões para esta operação."},
+        {"a booked session is not booked again", A::Schedule, {&booked}, true, "A sessão já se encontra agendada."},
+        {"a given session is not booked", A::Schedule, {&given}, true, "Só as sessões por confirmar podem ser agendadas."},
+        {"one to book", A::Schedule, {&open}, true, ""},
+        {"two rows and \"Remover\"", A::RemoveScheduled, {&open, &booked}, true, "Selecione apenas uma sessão."},
+        {"one undone, whatever its state (the server refuses)", A::RemoveConfirmed, {&open}, true, ""},
+        {"trainer of many", A::ChangeTrainer, {&open, &booked, &given}, true, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(TPTListVM::ActionRefusal(c.Action, c.Ticked, c.MayWrite), QString::fromUtf8(c.Refusal));
+    }
+}
+
 TEST(PTSessionsRules, AdhesionsTotalsRoundHalfToEven) {
     TObjectArena arena;
     QList<TDBObject*> rows;
@@ -372,6 +405,59 @@ TEST_F(PTSessionsTab, ACellsListConfirmedThereLowersTheFigure) {
     const TPTSessionsSummaryRow& after = tab->Shown()[row];
     EXPECT_EQ(after.NotConfirmed, before - 1);
     EXPECT_EQ(after.Done, predictedBefore + 1);
+}
+
+TEST_F(PTSessionsTab, UndoingACancellationAndChangingTheTrainerFromTheList) {
+    TFrameFilterParams p;
+    p.StartDate = TDateTime::FromDate(QDate(2025, 10, 1));
+    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
+    p.ClubId = kAll;
+    p.TrainerId = kAll;
+    p.MemberId = kAll;
+    p.SessioXStateFilter = 5;
+    p.SessioXAdhesionsFilter = kAll;
+    p.GroupColumnsDashboardPTSessionDetailId = 0;
+    TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
+    ASSERT_NE(list, nullptr);
+    const int cancelled = list->ViewModel()->RowCount();
+    ASSERT_GT(cancelled, 1);
+    const int check = list->ViewModel()->Rows()->CheckField();
+    list->ViewModel()->Rows()->SetChecked(0, check, true);
+    list->ViewModel()->Rows()->SetChecked(1, check, true);
+    list->RemoveCanceledSelected();
+    EXPECT_EQ(PopupText(*list, TPopup::Info), QStringLiteral("Selecione apenas uma sessão."));
+    list->ViewModel()->Rows()->SetChecked(1, check, false);
+    const qint64 undone = list->ViewModel()->Row(0)->Id;
+    list->RemoveCanceledSelected();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_EQ(list->ViewModel()->RowCount(), cancelled - 1);
+    EXPECT_EQ(Id(QStringLiteral("SELECT \"SessioXStatusId\" FROM \"SessioX\" WHERE \"Id\" = ?"), {undone}), 0);
+
+    // Two sessions to another trainer through the layer: "Guardar" waits for a trainer.
+    list->ViewModel()->Rows()->SetChecked(0, check, true);
+    list->ViewModel()->Rows()->SetChecked(1, check, true);
+    const QList<qint64> ticked = list->ViewModel()->SelectedIds();
+    list->ChangeTrainerSelected();
+    EXPECT_TRUE(list->gplChangeTrainer->isVisible());
+    EXPECT_FALSE(list->btnSaveTrainer->isEnabled());
+    const qint64 rui = Id(QStringLiteral("SELECT t.\"Id\" FROM \"Trainer\" t JOIN \"Entity\" e ON e.\"Id\" = t.\"Id\" WHERE e.\"Name\" = 'Rui'"));
+    ASSERT_GT(rui, 0);
+    // The trainer picked in the layer's list, as a user clicks its row.
+    auto* button = list->findChild<TFrameSearchWithButtonAndPopup*>(QStringLiteral("FfrmSmallSearchTrainerCRUDEnumBinding"));
+    auto* picker = list->findChild<TFrameSmallSearchForPopup*>(QStringLiteral("FfrmSmallSearchTrainerCRUDEnumBindingOS"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(picker, nullptr);
+    button->btnObjctId->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    int row = -1;
+    for (int r = 0; r < int(picker->Rows().Rows.size()); ++r)
+        if (picker->Rows().Rows[r].Text == QStringLiteral("Rui")) row = r;
+    ASSERT_GE(row, 0);
+    picker->PickRow(row);
+    EXPECT_TRUE(list->btnSaveTrainer->isEnabled());
+    list->btnSaveTrainer->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    for (qint64 id : ticked) EXPECT_EQ(Id(QStringLiteral("SELECT \"EntityIdOw\" FROM \"SessioX\" WHERE \"Id\" = ?"), {id}), rui) << id;
 }
 
 TEST_F(PTSessionsTab, PeriodsKindsOfDateViewsAndThePenetrationPanel) {

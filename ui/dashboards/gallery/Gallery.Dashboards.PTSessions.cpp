@@ -11,6 +11,7 @@
 #include "Frame.DashboardCenter.PTSessions.DetailsV2.h"
 #include "Frame.DashboardCenter.PTSessions.h"
 #include "Frame.DashboardCenter.h"
+#include "Frame.SearchParts.h"
 #include "Gallery.Screens.h"
 #include "Gallery.h"
 #include "Grid.View.h"
