@@ -284,7 +284,12 @@ TFrameDashboardCenterPTSessions::TFrameDashboardCenterPTSessions(QWidget* aOwner
     FGrid->verticalHeader()->setDefaultSectionSize(40);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The two columns with hours and values take the width they need; the counts share the rest.
     FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (int c = 0; c < 3; ++c) {
+        FGrid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+        FGrid->setColumnWidth(c, c == 0 ? 200 : 250);
+    }
     FGrid->setEnabled(false);
     content->addWidget(FGrid, 1);
     FScroll->setWidget(FContent);

@@ -30,7 +30,7 @@ QList<TGridField> PTAdhesionsFields() {
     TGridField price(QStringLiteral("SalePrice"), QStringLiteral("Valor (%1)").arg(settings.CurrencyCode()), 90, right, TGridFieldKind::Number, true,
                      gftNone);
     price.Format = settings.PrinterRound();
-    QList<TGridField> f{{QStringLiteral("CustomCod"), QStringLiteral("Código"), 60, left, TGridFieldKind::Html, true, gftCount},
+    QList<TGridField> f{{QStringLiteral("CustomCod"), QStringLiteral("Código"), 80, left, TGridFieldKind::Html, true, gftCount},
                         text("EntityName", "Cliente", 150),
                         text("CellPhone", "Contacto", 90),
                         text("ClubName", "Clube", 130),

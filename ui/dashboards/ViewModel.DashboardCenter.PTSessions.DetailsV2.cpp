@@ -45,7 +45,7 @@ QList<TGridField> PTDetailFields() {
     QList<TGridField> f{{QStringLiteral("IsSelected"), QStringLiteral(" "), 40, Qt::AlignCenter, TGridFieldKind::Check, true, gftNone, false},
                         {QStringLiteral("Id"), QStringLiteral("ID"), 80, left, TGridFieldKind::Html, true, gftCount},
                         {QStringLiteral("Scheduling"), QStringLiteral("Início da Quota"), 100, left, TGridFieldKind::Date},
-                        text("CustomCode", "Código", 60),
+                        text("CustomCode", "Código", 80),
                         text("MemberName", "Cliente", 150),
                         text("CellPhone", "Contacto", 90),
                         text("ClubName", "Clube", 130),

@@ -161,7 +161,7 @@ QString TViewModelDashboardCenterPTSessions::CellText(const TPTSessionsSummaryRo
     auto hours = [](double aHours) { return QStringLiteral("(") + HoursText(aHours) + QStringLiteral(")"); };
     auto value = [](double aValue) { return QStringLiteral("(") + ValueText(aValue) + QStringLiteral(")"); };
     switch (aColumn) {
-    case 0: return TrainerCaption(r.EntityNameOw).toHtmlEscaped();
+    case 0: return (r.EntityIdOw == 0 ? r.EntityNameOw : TrainerCaption(r.EntityNameOw)).toHtmlEscaped();
     case 1: return link(r.Predicted, hours(r.PredictedHours) + QStringLiteral("  ") + value(r.PredictedValue));
     case 2: return link(r.Done, hours(r.DoneHours) + QStringLiteral("  ") + value(r.DoneValue));
     case 3: return link(r.Canceled, hours(r.CanceledHours));
