@@ -2,10 +2,11 @@
 // ("Ana Maria Silva", "Rui", "Carlos Mendes") with members of their own
 // (code series PTS), most of them with a PT pack begun over the fourteen
 // months up to the seed's day and some given up; monthly quotas paid and
-// unpaid, with and without discounts, one pack on a plan with customer
-// discount for members of a discount group; sessions in every state (given,
+// unpaid, with and without discounts, the other club's pack (with customer
+// discount) for members of a discount group; sessions in every state (given,
 // cancelled, to schedule, booked ahead, booked and not yet confirmed), a few
-// without trainer and a few without quota. Some members of each trainer
+// without trainer and a few without quota. The other club's pack gives the
+// customer discount (members of the discount group pay less per session). Some members of each trainer
 // have no PT at all (the penetration rate).
 
 #include "DB.Schema.h"
@@ -41,14 +42,12 @@ VANTOR_SERVER_SEED(PTSessions) {
     const qint64 ptType = FirstKey(aStore, QStringLiteral("SELECT MIN(\"Id\") FROM \"EventTp\" WHERE \"EventCategoryId\" = 9 AND \"Enabled\" = 1"));
     if (sourceMember == 0 || sourceTrainer == 0 || club == 0 || pack == 0) return;
 
-    // A pack of 8 sessions with the customer discount, beside the pack of 10.
-    const qint64 packDiscount = PTSeedClone(
-        aStore, {QStringLiteral("Product"), QStringLiteral("PerProd")}, pack,
-        {{QStringLiteral("Product"),
-          {{QStringLiteral("ProductCode"), QStringLiteral("PT8-D")}, {QStringLiteral("Description"), S("Pack 8 sessões PT (desconto cliente)")},
-           {QStringLiteral("SalePrice"), 200.0}, {QStringLiteral("CustomerDiscount"), 1}}},
-         {QStringLiteral("PerProd"), {{QStringLiteral("PackSessionNr"), 8.0}, {QStringLiteral("PackSessionTime"), 45}}}},
-        TProduct::StaticMeta);
+    // The other club's pack of 10 gives the customer discount (the catalogue keeps its count of plans).
+    const qint64 packDiscount = FirstKey(aStore, QStringLiteral("SELECT pp.\"Id\" FROM \"PerProd\" pp JOIN \"Product\" p ON p.\"Id\" = pp.\"Id\" "
+                                                                "WHERE pp.\"PackSessionNr\" > 0 AND pp.\"Id\" <> ? ORDER BY pp.\"Id\" LIMIT 1"),
+                                         {pack});
+    if (packDiscount == 0) return;
+    aStore.Run(QStringLiteral("UPDATE \"Product\" SET \"CustomerDiscount\" = 1 WHERE \"Id\" = ?"), {packDiscount}).finish();
     qint64 discountGroup = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Discoun\" WHERE \"Description\" = ?"), {S("PT Família 10%")});
     TObjectArena arena;
     if (discountGroup == 0) {
@@ -128,8 +127,8 @@ VANTOR_SERVER_SEED(PTSessions) {
 
         // The pack began between 13 months and this month; a few were given up.
         const qint64 plan = discounted ? packDiscount : pack;
-        const double price = discounted ? 200.0 : 250.0;
-        const int packSessions = discounted ? 8 : 10;
+        const double price = 250.0;
+        const int packSessions = 10;
         const int minutes = discounted ? 45 : 60;
         const QDate start = QDate(today.year(), today.month(), 1).addMonths(-13 + (n * 5) % 14).addDays(n % 9);
         const bool dropped = n % 4 == 3 && start.addMonths(2) <= today;

@@ -174,7 +174,7 @@ TEST_F(PTSessionsBench, TheYearsFiguresAndTheMonthsList) {
             std::printf("  month: %lld sessions\n", qlonglong(list->Count()));
             t.restart();
             TViewModelDashboardCenterPTSessionsDetailsV2 vm;
-            QList<std::unique_ptr<TPTSessionDetailRow>> rows;
+            std::vector<std::unique_ptr<TPTSessionDetailRow>> rows;
             QList<TDBObject*> shown;
             for (const TSessioX* s : *list) {
                 rows.push_back(TViewModelDashboardCenterPTSessionsDetailsV2::BuildRow(*s));
