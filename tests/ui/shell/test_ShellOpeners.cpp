@@ -547,6 +547,8 @@ TEST_F(ShellOpeners, DashboardDetailsReuseTheirOwnKindOfTab) {
     // New adhesions with a session list open: that list shows them, no new tab.
     Tabs().RemoveAllTabs();
     dash->ShowFramePTSessionsDetails(p, 1);
+    // The list loading keeps what it loads: the second opening waits for it.
+    ASSERT_TRUE(ShellTest::Settle());
     dash->ShowFramePTSessionsNewAdhesionsOrDropouts(p, 4);
     ASSERT_EQ(Tabs().count(), 1);
     EXPECT_EQ(Tabs().ContainerAt(0)->Opening.Screen, QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"));
