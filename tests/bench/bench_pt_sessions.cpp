@@ -168,7 +168,8 @@ TEST_F(PTSessionsBench, TheYearsFiguresAndTheMonthsList) {
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer t;
             t.start();
-            const auto list = TDBClientSessioX().GetAllSessioX(0, p.StartDate, p.EndDate, -9999999, -9999999, -9999999, -9999999, club, company, 0);
+            TDBClientSessioX client;  // holds the sessions the list points to
+            const auto list = client.GetAllSessioX(0, p.StartDate, p.EndDate, -9999999, -9999999, -9999999, -9999999, club, company, 0);
             asked.push_back(double(t.nsecsElapsed()) / 1e6);
             ASSERT_TRUE(list);
             std::printf("  month: %lld sessions\n", qlonglong(list->Count()));

@@ -172,7 +172,8 @@ TEST_F(ServerPTSessions, AdhesionFiguresAreThePlansListedAndTheStoredOnes) {
     EXPECT_GT(dropouts, 0);
 
     // The sessions of those plans (the list's view 0) are the stored sessions of their quotas.
-    const auto sessions = TDBClientSessioX().GetResumeSessioX(0, YearStart(), MonthEnd(), kPTAll, kPTAll, club, Company(), 1);
+    TDBClientSessioX client;  // holds the sessions the list points to
+    const auto sessions = client.GetResumeSessioX(0, YearStart(), MonthEnd(), kPTAll, kPTAll, club, Company(), 1);
     ASSERT_TRUE(sessions);
     const qint64 storedSessions = Key(
         QStringLiteral("SELECT COUNT(*) FROM \"SessioX\" s JOIN \"PerPay\" q ON q.\"Id\" = s.\"PerPayId\" JOIN \"Ent_Pro\" ep ON ep.\"Id\" = q.\"Ent_ProId\" "
