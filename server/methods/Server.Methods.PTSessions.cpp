@@ -665,9 +665,13 @@ QByteArray PTListAction(TCallContext& c, TPTAction aAction) {
 QByteArray PTConfirmList(TCallContext& c) { return PTListAction(c, TPTAction::Confirm); }
 QByteArray PTCancelList(TCallContext& c) { return PTListAction(c, TPTAction::Cancel); }
 
+// An open session given on that date, or a given one's date moved (the
+// session panel's confirmation date).
 QByteArray PTConfirmByDate(TCallContext& c) {
     const qint64 id = c.Arg(0).Int;
-    if (const QString r = PTRefusal(PTStored(c, id), TPTAction::Confirm); !r.isEmpty()) return Refused(r, id);
+    const TPTStored s = PTStored(c, id);
+    if (s.Status != kPTStatusDone)
+        if (const QString r = PTRefusal(s, TPTAction::Confirm); !r.isEmpty()) return Refused(r, id);
     const TDateTime at = c.Arg(1).Dt;
     if (at.IsZero()) return Refused(QStringLiteral("Indique a data da confirmação."), id);
     PTSetState(c, id, kPTStatusDone, TDateTime::FromMs(at.Ms() / 1000 * 1000));

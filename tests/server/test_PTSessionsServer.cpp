@@ -278,17 +278,26 @@ TEST_F(ServerPTSessionActions, ListCallsChangeAllTheSessionsOrNone) {
     EXPECT_EQ(r->MessageX(), QString::fromUtf8("A sessão não está cancelada."));
 }
 
-TEST_F(ServerPTSessionActions, ConfirmByDateKeepsTheDateGiven) {
+TEST_F(ServerPTSessionActions, ConfirmByDateGivesOnThatDateOrMovesTheDate) {
     const qint64 s = OpenSession(true);
     ASSERT_GT(s, 0);
     Reserve(s);
     const TDateTime at = TDateTime::EncodeDateTime(2026, 3, 2, 18, 30);
     auto r = TDBClientSessioX().ConfirmByDate(qint32(s), at);
     ASSERT_TRUE(r && r->Success()) << (r ? r->MessageX().toStdString() : "");
+    EXPECT_EQ(Status(s), 1);
     EXPECT_EQ(Key(QStringLiteral("SELECT \"DoneDate\" FROM \"SessioX\" WHERE \"Id\" = ?"), {s}), at.Ms());
+    const TDateTime later = at.AddDays(1);
+    r = TDBClientSessioX().ConfirmByDate(qint32(s), later);
+    ASSERT_TRUE(r && r->Success());
+    EXPECT_EQ(Key(QStringLiteral("SELECT \"DoneDate\" FROM \"SessioX\" WHERE \"Id\" = ?"), {s}), later.Ms());
+    // A cancelled one is refused.
+    ASSERT_TRUE(TDBClientSessioX().RemoveConfirmed(qint32(s))->Success());
+    ASSERT_TRUE(TDBClientSessioX().Cancel(qint32(s))->Success());
     r = TDBClientSessioX().ConfirmByDate(qint32(s), at);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Success());
+    EXPECT_EQ(r->MessageX(), QString::fromUtf8("A sessão encontra-se cancelada."));
 }
 
 TEST_F(ServerPTSessionActions, RemovingTheScheduleDeletesTheAppointmentAndKeepsTheQuotaStart) {

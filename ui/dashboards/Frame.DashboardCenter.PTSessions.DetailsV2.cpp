@@ -19,6 +19,7 @@
 #include "Sys.VarPermissions.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Frame.ContactList.h"
+#include "Frame.SessioXCRUDV2.h"
 #include "Agenda.Overlay.h"
 
 #include <QDateEdit>
@@ -69,6 +70,23 @@ public:
 private:
     std::function<void(TSearchedObject&)> FSearch;
 };
+
+// A list of session keys as the list calls take it, with what holds its items.
+struct TPTDetailIds {
+    TDBList<TId> List;
+    std::vector<std::unique_ptr<TId>> Holders;
+    explicit TPTDetailIds(const QList<qint64>& aIds) {
+        for (qint64 id : aIds) {
+            Holders.push_back(std::make_unique<TId>());
+            Holders.back()->SetId(id);
+            List.Add(Holders.back().get());
+        }
+    }
+};
+
+std::pair<bool, QString> PTDetailOutcome(const std::unique_ptr<TSysResponseTest>& r) {
+    return std::make_pair(r && r->Success(), r ? r->MessageX() : QString());
+}
 
 std::function<void(TFrameSmallSearchForPopup&, int)> PTDetailByDescription(qint64 aSearchParam) {
     return [aSearchParam](TFrameSmallSearchForPopup& aList, int aCurrent) {
@@ -171,6 +189,42 @@ void TFrameDashboardCenterPTSessionsDetailsV2::Build() {
     gplChangeTrainer->layout()->addWidget(FTrainerCRUD);
     gplChangeTrainer->layout()->addWidget(btnSaveTrainer);
     if (auto* box = qobject_cast<QBoxLayout*>(gplChangeTrainer->layout())) box->addStretch();
+
+    // The session's own panel (the "SPT" link): its menu acts on that one session.
+    gplSession = MakeLayer(QStringLiteral("gplSessionDetail"), QStringLiteral("Sessão PT"));
+    ffrmSessioXCRUDV2 = new TFrameSessioXCRUDV2(gplSession);
+    ffrmSessioXCRUDV2->setObjectName(QStringLiteral("ffrmSessioXCRUDV2"));
+    gplSession->layout()->addWidget(ffrmSessioXCRUDV2);
+    auto one = [this](const char* aName, TOneCall aCall) {
+        return [this, aName, aCall](qint64 aId) {
+            if (!MayWrite()) return;
+            RunAction(QString::fromLatin1(aName), {aId}, [aCall](const QList<qint64>& aIds) {
+                TDBClientSessioX client;
+                return PTDetailOutcome((client.*aCall)(qint32(aIds.value(0))));
+            });
+        };
+    };
+    TSessioXActions actions;
+    actions.RemoveSchedule = one("panelRemoveScheduled", &TDBClientSessioX::RemoveScheduled);
+    actions.CancelSession = one("panelCancel", &TDBClientSessioX::Cancel);
+    actions.ConfirmSession = one("panelConfirm", &TDBClientSessioX::Confirm);
+    actions.RemoveConfirmed = one("panelRemoveConfirmed", &TDBClientSessioX::RemoveConfirmed);
+    actions.RemoveCanceled = one("panelRemoveCanceled", &TDBClientSessioX::RemoveCanceled);
+    actions.ScheduleSession = [this](TSessioX* aSession) {
+        if (!aSession || !MayWrite()) return;
+        for (int r = 0; r < FVM->RowCount(); ++r)
+            if (FVM->Row(r)->Id == aSession->Id()) OpenAgenda(*FVM->Row(r));
+    };
+    actions.ChangeTrainer = [this] {
+        if (MayWrite()) OpenTrainerLayer({ffrmSessioXCRUDV2->SessioXID()});
+    };
+    actions.ChangeDoneDate = [this](qint64 aId, TDateTime aDate) {
+        if (!MayWrite()) return;
+        RunAction(QStringLiteral("panelConfirmByDate"), {aId}, [aDate](const QList<qint64>& aIds) {
+            return PTDetailOutcome(TDBClientSessioX().ConfirmByDate(qint32(aIds.value(0)), aDate));
+        });
+    };
+    ffrmSessioXCRUDV2->InitFrame(std::move(actions));
 
     // "Agendar Sessão": the agenda over the list, when the classes area installed it.
     gplAgenda = MakeLayer(QStringLiteral("gplAgenda"), AgendaOverlay::OverlayTitle);
@@ -320,14 +374,24 @@ void TFrameDashboardCenterPTSessionsDetailsV2::LinkClicked(int aSourceRow, const
     Q_UNUSED(aHref);
     if (aField != QLatin1String("Id") || !grdData->HasDataRows()) return;
     grdData->SelectSourceRow(aSourceRow);
-    const TPTSessionDetailRow* r = FVM->Row(aSourceRow);
-    if (r && FFrameShortcut) FFrameShortcut(FVM->GetMemberForOpen(r->MemberId));
+    if (const TPTSessionDetailRow* r = FVM->Row(aSourceRow)) OpenSession(r->Id);
 }
 
 std::optional<TSendRecipient> TFrameDashboardCenterPTSessionsDetailsV2::RecipientOf(const TDBObject& aRow, int aMailingType) const {
     const auto& r = static_cast<const TPTSessionDetailRow&>(aRow);
     if (r.MemberId <= 0) return std::nullopt;
     return ContactList::Recipient(r.MemberId, r.CustomCode, r.MemberName, r.Email, r.CellPhone, r.MarketingPromotionsAuth, aMailingType);
+}
+
+bool TFrameDashboardCenterPTSessionsDetailsV2::MayWrite() {
+    if (TSysVarPermissions::HasRolesUIPermission(PTSessionsDash::kWritePermission)) return true;
+    ShowBaseInfoMessage(QStringLiteral("Utilizador sem permissões para esta operação."));
+    return false;
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::OpenSession(qint64 aSessioXId) {
+    ShowLayer(gplSession);
+    ffrmSessioXCRUDV2->RefreshFrame(aSessioXId);
 }
 
 bool TFrameDashboardCenterPTSessionsDetailsV2::Refused(TPTDetailVM::TAction aAction) {
@@ -346,10 +410,9 @@ void TFrameDashboardCenterPTSessionsDetailsV2::AfterChange() {
 
 void TFrameDashboardCenterPTSessionsDetailsV2::RunOne(TPTDetailVM::TAction aAction, const QString& aName, TOneCall aCall) {
     if (Refused(aAction)) return;
-    RunAction(aName, [aCall](const QList<qint64>& aIds) {
+    RunAction(aName, FVM->SelectedIds(), [aCall](const QList<qint64>& aIds) {
         TDBClientSessioX client;
-        const std::unique_ptr<TSysResponseTest> r = (client.*aCall)(qint32(aIds.value(0)));
-        return std::make_pair(r && r->Success(), r ? r->MessageX() : QString());
+        return PTDetailOutcome((client.*aCall)(qint32(aIds.value(0))));
     });
 }
 
@@ -365,6 +428,11 @@ void TFrameDashboardCenterPTSessionsDetailsV2::RemoveScheduledSelected() {
 
 void TFrameDashboardCenterPTSessionsDetailsV2::ChangeTrainerSelected() {
     if (Refused(TPTDetailVM::TAction::ChangeTrainer)) return;
+    OpenTrainerLayer(FVM->SelectedIds());
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::OpenTrainerLayer(const QList<qint64>& aSessions) {
+    FTrainerTarget = aSessions;
     FVM->SetBinding(TPTDetailVM::TrainerCRUD, DashboardList::kAll, QString());
     FTrainerCRUD->btnObjctId->setText(QStringLiteral("Selecione um professor"));
     btnSaveTrainer->setEnabled(false);
@@ -378,26 +446,23 @@ void TFrameDashboardCenterPTSessionsDetailsV2::SaveTrainer() {
         return;
     }
     gplChangeTrainer->hide();
-    RunAction(QStringLiteral("trainer"), [trainer](const QList<qint64>& aIds) {
-        TDBList<TId> list;
-        std::vector<std::unique_ptr<TId>> holders;
-        for (qint64 id : aIds) {
-            holders.push_back(std::make_unique<TId>());
-            holders.back()->SetId(id);
-            list.Add(holders.back().get());
-        }
-        const std::unique_ptr<TSysResponseTest> r = TDBClientSessioX().SetTrainer(list, trainer);
-        return std::make_pair(r && r->Success(), r ? r->MessageX() : QString());
+    RunAction(QStringLiteral("trainer"), FTrainerTarget, [trainer](const QList<qint64>& aIds) {
+        const TPTDetailIds ids(aIds);
+        return PTDetailOutcome(TDBClientSessioX().SetTrainer(ids.List, trainer));
     });
 }
 
 void TFrameDashboardCenterPTSessionsDetailsV2::ScheduleSelected() {
     if (Refused(TPTDetailVM::TAction::Schedule)) return;
+    OpenAgenda(*FVM->Ticked().value(0));
+}
+
+void TFrameDashboardCenterPTSessionsDetailsV2::OpenAgenda(const TPTSessionDetailRow& aRow) {
     if (!FAgenda) {
         ShowBaseInfoMessage(AgendaOverlay::NotEnabledText);
         return;
     }
-    const TPTSessionDetailRow* r = FVM->Ticked().value(0);
+    const TPTSessionDetailRow* r = &aRow;
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     auto* member = FAgendaArena.Make<TMember>();
     member->SetId(r->MemberId);
@@ -411,9 +476,9 @@ void TFrameDashboardCenterPTSessionsDetailsV2::ScheduleSelected() {
     FAgenda->Open(week, member);
 }
 
-void TFrameDashboardCenterPTSessionsDetailsV2::RunAction(const QString& aName,
+void TFrameDashboardCenterPTSessionsDetailsV2::RunAction(const QString& aName, const QList<qint64>& aIds,
                                                         std::function<std::pair<bool, QString>(const QList<qint64>&)> aCall) {
-    const QList<qint64> ids = FVM->SelectedIds();
+    const QList<qint64> ids = aIds;
     StartCursor();
     FVM->Tasks().Run(
         aName, [aCall, ids] { return aCall(ids); },
@@ -422,6 +487,7 @@ void TFrameDashboardCenterPTSessionsDetailsV2::RunAction(const QString& aName,
                 ShowBaseInfoMessage(aResult.second.isEmpty() ? QStringLiteral("Não foi possível concluir a operação.") : aResult.second);
                 return;
             }
+            gplSession->hide();
             AfterChange();
         },
         [this](const QString& aError) { ShowBaseInfoMessage(aError); }, [this] { StopCursor(); });
@@ -437,16 +503,9 @@ void TFrameDashboardCenterPTSessionsDetailsV2::CancelSelected() {
 
 // One call for the whole selection: the server changes all or none.
 void TFrameDashboardCenterPTSessionsDetailsV2::RunList(const QString& aName, TListCall aCall) {
-    RunAction(aName, [aCall](const QList<qint64>& aIds) {
-        TDBList<TId> list;
-        std::vector<std::unique_ptr<TId>> holders;
-        for (qint64 id : aIds) {
-            holders.push_back(std::make_unique<TId>());
-            holders.back()->SetId(id);
-            list.Add(holders.back().get());
-        }
+    RunAction(aName, FVM->SelectedIds(), [aCall](const QList<qint64>& aIds) {
+        const TPTDetailIds ids(aIds);
         TDBClientSessioX client;
-        const std::unique_ptr<TSysResponseTest> r = (client.*aCall)(list);
-        return std::make_pair(r && r->Success(), r ? r->MessageX() : QString());
+        return PTDetailOutcome((client.*aCall)(ids.List));
     });
 }

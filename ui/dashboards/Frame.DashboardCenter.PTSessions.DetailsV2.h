@@ -19,6 +19,7 @@ class QMenu;
 class QToolButton;
 class TFrameMemberSearch;
 class iAgendaOverlay;
+class TFrameSessioXCRUDV2;
 class TDBClientSessioX;
 class TId;
 class TSysResponseTest;
@@ -87,6 +88,9 @@ public:
     void SaveTrainer();
     // "Agendar Sessão": the agenda over the list on the trainer's week, with the member.
     void ScheduleSelected();
+    // The session's panel (its "SPT" link), whose menu acts on that session.
+    void OpenSession(qint64 aSessioXId);
+    TFrameSessioXCRUDV2* SessionPanel() const { return ffrmSessioXCRUDV2; }
 
     QLabel* lblCount = nullptr;
     QPushButton* btnActions = nullptr;
@@ -94,6 +98,7 @@ public:
     QFrame* gplChangeTrainer = nullptr;
     QPushButton* btnSaveTrainer = nullptr;
     QFrame* gplAgenda = nullptr;
+    QFrame* gplSession = nullptr;
 
 protected:
     TDashboardListViewModel::TQuery Query() override;
@@ -112,7 +117,10 @@ private:
     void RunOne(TViewModelDashboardCenterPTSessionsDetailsV2::TAction aAction, const QString& aName, TOneCall aCall);
     bool Refused(TViewModelDashboardCenterPTSessionsDetailsV2::TAction aAction);
     void AfterChange();
-    void RunAction(const QString& aName, std::function<std::pair<bool, QString>(const QList<qint64>&)> aCall);
+    void RunAction(const QString& aName, const QList<qint64>& aIds, std::function<std::pair<bool, QString>(const QList<qint64>&)> aCall);
+    bool MayWrite();
+    void OpenTrainerLayer(const QList<qint64>& aSessions);
+    void OpenAgenda(const TPTSessionDetailRow& aRow);
 
     TViewModelDashboardCenterPTSessionsDetailsV2* FVM;
     TFrameFilterParams FFrameFilterParamsGlobal;
@@ -123,6 +131,8 @@ private:
     iAgendaOverlay* FAgenda = nullptr;
     std::unique_ptr<iSearchObject> FTrainerPick;
     TFrameSearchWithButtonAndPopup* FTrainerCRUD = nullptr;
+    TFrameSessioXCRUDV2* ffrmSessioXCRUDV2 = nullptr;
+    QList<qint64> FTrainerTarget;
     TObjectArena FAgendaArena;
     int FView = 1;
     bool FApplyRecord = true;

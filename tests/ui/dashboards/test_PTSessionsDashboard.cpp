@@ -18,6 +18,7 @@
 #include "Frame.DashboardCenter.h"
 #include "Frame.Training.CRUD.h"
 #include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SessioXCRUDV2.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Grid.View.h"
 #include "Screen.Callbacks.h"
@@ -458,6 +459,42 @@ TEST_F(PTSessionsTab, UndoingACancellationAndChangingTheTrainerFromTheList) {
     list->btnSaveTrainer->click();
     ASSERT_TRUE(WaitForTasks(60000));
     for (qint64 id : ticked) EXPECT_EQ(Id(QStringLiteral("SELECT \"EntityIdOw\" FROM \"SessioX\" WHERE \"Id\" = ?"), {id}), rui) << id;
+}
+
+TEST_F(PTSessionsTab, OneSessionConfirmedByDateFromItsPanel) {
+    TFrameFilterParams p;
+    p.StartDate = TDateTime::FromDate(QDate(2026, 1, 1));
+    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
+    p.ClubId = kAll;
+    p.TrainerId = kAll;
+    p.MemberId = kAll;
+    p.SessioXStateFilter = 3;
+    p.SessioXAdhesionsFilter = kAll;
+    TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
+    ASSERT_NE(list, nullptr);
+    const int before = list->ViewModel()->RowCount();
+    ASSERT_GT(before, 0);
+    const qint64 id = list->ViewModel()->Row(0)->Id;
+    // The "SPT" link opens the session's panel.
+    list->grdData->LinkClicked(0, QStringLiteral("Id"), QString::number(id));
+    ASSERT_TRUE(WaitForTasks(60000));
+    ASSERT_NE(list->SessionPanel(), nullptr);
+    EXPECT_TRUE(list->SessionPanel()->isVisible());
+    EXPECT_EQ(list->SessionPanel()->SessioXID(), id);
+    list->SessionPanel()->btnOptions->click();
+    list->SessionPanel()->lbiConfirmation->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_EQ(Id(QStringLiteral("SELECT \"SessioXStatusId\" FROM \"SessioX\" WHERE \"Id\" = ?"), {id}), 1);
+    EXPECT_EQ(list->ViewModel()->RowCount(), before - 1) << "the list reloaded without it";
+    // Its confirmation date moved from the panel.
+    list->OpenSession(id);
+    ASSERT_TRUE(WaitForTasks(60000));
+    list->SessionPanel()->btnEditDoneDate->click();
+    ASSERT_TRUE(list->SessionPanel()->lytDoneDate->isVisible());
+    list->SessionPanel()->dteDoneDate->setDate(QDate(2026, 1, 6));
+    list->SessionPanel()->btnSaveDoneDate->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_EQ(Id(QStringLiteral("SELECT \"DoneDate\" FROM \"SessioX\" WHERE \"Id\" = ?"), {id}), TDateTime::FromDate(QDate(2026, 1, 6)).Ms());
 }
 
 TEST_F(PTSessionsTab, PeriodsKindsOfDateViewsAndThePenetrationPanel) {
