@@ -215,3 +215,38 @@ VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-ptadhesions-grouped"),
                                              PTGalleryListArgs(0, -9999999, 1, QDate(2024, 12, 1), QDate(2026, 1, 31)));
                     },
                     &PTGalleryListLoaded<TFrameDashboardCenterPTSessionsNewAdhesionsOrDropoutsDetails>)
+
+namespace {
+
+// The list of this month's sessions of a state, loaded, with its first row ticked.
+TFrameDashboardCenterPTSessionsDetailsV2* PTGalleryTicked(QWidget* w) {
+    auto* f = static_cast<TFrameDashboardCenterPTSessionsDetailsV2*>(w);
+    if (f->ViewModel()->RowCount() > 0) f->ViewModel()->Rows()->SetChecked(0, f->ViewModel()->Rows()->CheckField(), true);
+    return f;
+}
+
+}  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-ptsessions-editor"),
+                    [](TGalleryContext& c) {
+                        return PTGalleryList(c, "TFrameDashboardCenterPTSessionsDetailsV2", PTGalleryListArgs(1, 4, 0, QDate(2025, 12, 1), QDate(2026, 1, 31)));
+                    },
+                    &PTGalleryListLoaded<TFrameDashboardCenterPTSessionsDetailsV2>,
+                    [](QWidget* w) {
+                        auto* f = PTGalleryTicked(w);
+                        if (f->ViewModel()->RowCount() > 0) f->OpenSession(f->ViewModel()->Row(0)->Id);
+                    })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-ptsessions-trainer"),
+                    [](TGalleryContext& c) {
+                        return PTGalleryList(c, "TFrameDashboardCenterPTSessionsDetailsV2", PTGalleryListArgs(1, 2, 0, QDate(2026, 1, 1), QDate(2026, 1, 31)));
+                    },
+                    &PTGalleryListLoaded<TFrameDashboardCenterPTSessionsDetailsV2>,
+                    [](QWidget* w) { PTGalleryTicked(w)->ChangeTrainerSelected(); })
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-ptsessions-agenda"),
+                    [](TGalleryContext& c) {
+                        return PTGalleryList(c, "TFrameDashboardCenterPTSessionsDetailsV2", PTGalleryListArgs(1, 2, 0, QDate(2026, 1, 1), QDate(2026, 1, 31)));
+                    },
+                    &PTGalleryListLoaded<TFrameDashboardCenterPTSessionsDetailsV2>,
+                    [](QWidget* w) { PTGalleryTicked(w)->ScheduleSelected(); })
