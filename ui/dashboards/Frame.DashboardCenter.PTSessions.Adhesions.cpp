@@ -34,8 +34,7 @@ TFrameDashboardCenterPTSessionsNewAdhesionsOrDropoutsDetails::TFrameDashboardCen
               byDescription(TSysVarSettingsVantor::GetInstance().CompanyId()));
     AddPeriod();
     AddFilterLabel(QStringLiteral("Professor"));
-    AddPicker(QStringLiteral("FfrmSmallSearchTrainerFilterEnumBinding"), TPTAdhesionsFrameVM::Trainer, QStringLiteral("TTrainerView"),
-              QStringLiteral("Name"), true, byDescription(-9999997));
+    AddTrainerFilter(TPTAdhesionsFrameVM::Trainer);
     AddFilterLabel(QStringLiteral("Adesões"));
     AddPicker(QStringLiteral("FfrmSmallSearchSessioXAdhesionsEnumBinding"), TPTAdhesionsFrameVM::Adhesions, QStringLiteral("TSessioXAdhesionsFilter"),
               QStringLiteral("Description"), false, byDescription(-9999997));
@@ -53,9 +52,10 @@ TFrameDashboardCenterPTSessionsNewAdhesionsOrDropoutsDetails::TFrameDashboardCen
 void TFrameDashboardCenterPTSessionsNewAdhesionsOrDropoutsDetails::BeforeLoad() {
     if (FApplyRecord) {
         const bool trainerFree = FVM->ApplyRecord(FFrameFilterParamsGlobal);
-        if (auto* trainer = Picker(TPTAdhesionsFrameVM::Trainer)) trainer->setEnabled(trainerFree);
+        TrainerFilter()->setEnabled(trainerFree);
         ApplyPeriodAndMember(FFrameFilterParamsGlobal);
         ShowBindings();
+        ShowTrainer();
         FApplyRecord = false;
     }
     FVM->ConfigGroup(FVM->BindingId(TPTAdhesionsFrameVM::GroupBy));

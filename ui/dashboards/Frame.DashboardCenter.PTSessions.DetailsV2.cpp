@@ -122,8 +122,7 @@ void TFrameDashboardCenterPTSessionsDetailsV2::Build() {
               PTDetailByDescription(-9999997));
     AddPeriod();
     FTrainerRow = AddFilterLabel(QStringLiteral("Professor"));
-    AddPicker(QStringLiteral("FfrmSmallSearchTrainerFilterEnumBinding"), TVM::Trainer, QStringLiteral("TTrainerView"), QStringLiteral("Name"), true,
-              PTDetailByDescription(-9999997));
+    AddTrainerFilter(TVM::Trainer);
     FStateRow = AddFilterLabel(QStringLiteral("Sessões"));
     AddPicker(QStringLiteral("FfrmSmallSearchSessioXStateFilterEnumBinding"), TVM::State, QStringLiteral("TSessioXStateFilter"),
               QStringLiteral("Description"), false, PTDetailByDescription(-9999997));
@@ -269,6 +268,39 @@ void TDashboardPTSessionsListFrame::AddMemberFilter() {
     connect(btnClearMember, &QToolButton::clicked, this, [this] { SetMember(DashboardList::kAll, QString()); });
 }
 
+void TDashboardPTSessionsListFrame::AddTrainerFilter(const QString& aBinding) {
+    FTrainerBinding = aBinding;
+    FTrainerFilter = new TFrameSearchWithButtonAndPopup(mtvFilter, QStringLiteral("MyLightGrayButton"), 200, false);
+    FTrainerFilter->setObjectName(QStringLiteral("FfrmSmallSearchTrainerFilterEnumBinding"));
+    FTrainerFilterPick = std::make_unique<TPTDetailTrainerPick>([this](TSearchedObject& aObject) {
+        if (const auto* t = dynamic_cast<const TEntityView*>(aObject.Object)) {
+            const int id = int(t->Id());
+            ListViewModel()->SetBinding(FTrainerBinding, id,
+                                        id == DashboardList::kAll ? DashboardList::AllText : id == 0 ? PTSessionsDash::NoTrainer : t->Name());
+        } else if (aObject.Entry) {
+            ListViewModel()->SetBinding(FTrainerBinding, aObject.Entry->Id(), aObject.Entry->Description());
+        }
+        ShowTrainer();
+        FTrainerFilter->EndSearch();
+    });
+    auto* list = new TFrameSmallSearchForPopup(FTrainerFilter, FTrainerFilterPick.get(), QStringLiteral("Name"), false, QString(), false, true,
+                                               DashboardList::AllText, DashboardList::kAll, false, true, PTSessionsDash::NoTrainer, 0);
+    list->setObjectName(QStringLiteral("FfrmSmallSearchTrainerFilterEnumBindingOS"));
+    list->SetClassName(QStringLiteral("TTrainerView"));
+    FTrainerFilter->ffrmObjectSearch = list;
+    FTrainerFilter->Init();
+    connect(FTrainerFilter->btnObjctId, &QAbstractButton::clicked, this, [this, list] {
+        FTrainerFilter->StartSearch();
+        list->RefreshFrame(TSmallSearchType::ByDescription, true, ListViewModel()->BindingId(FTrainerBinding), -9999997);
+    });
+    Filters()->addWidget(FTrainerFilter);
+    ShowTrainer();
+}
+
+void TDashboardPTSessionsListFrame::ShowTrainer() {
+    if (FTrainerFilter) FTrainerFilter->btnObjctId->setText(ListViewModel()->BindingText(FTrainerBinding));
+}
+
 void TDashboardPTSessionsListFrame::DisableMemberFilter() {
     edtMember->setEnabled(false);
     btnSearchMember->setEnabled(false);
@@ -332,9 +364,10 @@ TFrameFilterParams TFrameDashboardCenterPTSessionsDetailsV2::MemberRecord(qint64
 void TFrameDashboardCenterPTSessionsDetailsV2::ApplyRecord() {
     const TFrameFilterParams& p = FFrameFilterParamsGlobal;
     const bool trainerFree = FVM->ApplyRecord(p);
-    if (auto* trainer = Picker(TPTDetailVM::Trainer)) trainer->setEnabled(trainerFree);
+    TrainerFilter()->setEnabled(trainerFree);
     ApplyPeriodAndMember(p);
     ShowBindings();
+    ShowTrainer();
 }
 
 void TFrameDashboardCenterPTSessionsDetailsV2::ShowView() {

@@ -43,9 +43,15 @@ public:
     QToolButton* btnClearMember = nullptr;
     QFrame* gplMember = nullptr;
 
+    TFrameSearchWithButtonAndPopup* TrainerFilter() const { return FTrainerFilter; }
+
 protected:
     void AddPeriod();
     void AddMemberFilter();
+    // "Professor": every trainer, with "Todos" and "Sem professor" (0) on
+    // top, held by aBinding; its button shows the binding (ShowTrainer).
+    void AddTrainerFilter(const QString& aBinding);
+    void ShowTrainer();
     // The record's period (this month without one) and member.
     void ApplyPeriodAndMember(const TFrameFilterParams& aParams);
     void SetMember(int aId, const QString& aName);
@@ -56,6 +62,9 @@ protected:
 private:
     void MemberChosen(const TDBObject* aMember);
     TFrameMemberSearch* ffrmMemberSearch = nullptr;
+    TFrameSearchWithButtonAndPopup* FTrainerFilter = nullptr;
+    std::unique_ptr<iSearchObject> FTrainerFilterPick;
+    QString FTrainerBinding;
     int FMemberId = DashboardList::kAll;
 };
 

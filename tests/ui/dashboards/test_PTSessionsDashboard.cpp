@@ -461,6 +461,39 @@ TEST_F(PTSessionsTab, UndoingACancellationAndChangingTheTrainerFromTheList) {
     for (qint64 id : ticked) EXPECT_EQ(Id(QStringLiteral("SELECT \"EntityIdOw\" FROM \"SessioX\" WHERE \"Id\" = ?"), {id}), rui) << id;
 }
 
+TEST_F(PTSessionsTab, TheTrainerFilterOffersTheSessionsOfNoTrainer) {
+    TFrameFilterParams p;
+    p.StartDate = TDateTime::FromDate(QDate(2025, 12, 1));
+    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
+    p.ClubId = kAll;
+    p.TrainerId = kAll;
+    p.MemberId = kAll;
+    p.SessioXStateFilter = 0;
+    p.SessioXAdhesionsFilter = kAll;
+    TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->TrainerFilter()->isEnabled()) << "the manager may pick any trainer";
+    list->TrainerFilter()->btnObjctId->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    auto* picker = list->findChild<TFrameSmallSearchForPopup*>(QStringLiteral("FfrmSmallSearchTrainerFilterEnumBindingOS"));
+    ASSERT_NE(picker, nullptr);
+    int row = -1;
+    for (int r = 0; r < int(picker->Rows().Rows.size()); ++r)
+        if (picker->Rows().Rows[r].Text == QStringLiteral("Sem professor")) row = r;
+    ASSERT_GE(row, 0);
+    picker->PickRow(row);
+    EXPECT_EQ(list->ViewModel()->BindingId(TPTListVM::Trainer), 0);
+    EXPECT_EQ(list->TrainerFilter()->btnObjctId->text(), QStringLiteral("Sem professor"));
+    list->LoadData();
+    ASSERT_TRUE(WaitForTasks(60000));
+    const qint64 stored = Id(QStringLiteral("SELECT COUNT(*) FROM \"SessioX\" s JOIN \"Entity\" e ON e.\"Id\" = s.\"MemberId\" WHERE s.\"EntityIdOw\" IS NULL "
+                                            "AND s.\"Scheduling\" >= ? AND s.\"Scheduling\" < ?"),
+                             {p.StartDate.Ms(), p.EndDate.AddDays(1).Ms()});
+    EXPECT_GT(stored, 0);
+    EXPECT_EQ(list->ViewModel()->RowCount(), stored);
+    for (int r = 0; r < list->ViewModel()->RowCount(); ++r) EXPECT_EQ(list->ViewModel()->Row(r)->TrainerId, 0);
+}
+
 TEST_F(PTSessionsTab, OneSessionConfirmedByDateFromItsPanel) {
     TFrameFilterParams p;
     p.StartDate = TDateTime::FromDate(QDate(2026, 1, 1));
