@@ -158,7 +158,7 @@ VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-ptsessions-grouped"),
 
 VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-ptsessions-menu"),
                     [](TGalleryContext& c) {
-                        // The side menu's record: this month's predicted sessions, grouped by quota start.
+                        // This month's predicted sessions grouped by member, the filter drawer open.
                         return PTGalleryList(c, "TFrameDashboardCenterPTSessionsDetailsV2", PTGalleryListArgs(1, 1, 2, QDate(2026, 1, 1), QDate(2026, 1, 31)));
                     },
                     &PTGalleryListLoaded<TFrameDashboardCenterPTSessionsDetailsV2>,
