@@ -25,7 +25,8 @@ void SetSessionBooking(TServerStore& aStore, qint64 aSessioXId, qint64 aEventId,
             aStore, QStringLiteral("SELECT COALESCE(\"EntityIdOw\", 0) FROM \"Event\" WHERE \"Id\" = ?"), {aEventId});
         if (owner > 0) session->SetEntityIdOw(ServerKit::Ref<TEntity>(arena, owner));
     }
-    session->SetScheduling(aStart);
+    // Scheduling stays the quota's start: the appointment's start is read from the appointment.
+    Q_UNUSED(aStart);
     session->SetRecVersion(aStore.Now());
     aStore.Save(session);
 }

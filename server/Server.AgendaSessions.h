@@ -1,7 +1,7 @@
 #pragma once
 // The link between an appointment and the PT session it books: the session
-// keeps the appointment and its start; a session the appointment no longer
-// names is free again (no appointment, no scheduled time).
+// keeps the appointment (its Scheduling stays the start of its quota); a
+// session the appointment no longer names is free again.
 
 #include "Sys.DateTime.h"
 

@@ -41,7 +41,8 @@ void SeedEditorSessions(TServerStore& aStore) {
     auto session = [&](int aMinutes, int aStatus, int aCreatedDaysAgo) {
         auto* s = arena.Make<TSessioX>();
         s->SetCreated(day.AddDays(-aCreatedDaysAgo).AddHours(10));
-        s->SetScheduling(TDateTime());
+        // Scheduling is the start of the session's quota.
+        s->SetScheduling(quota ? quota->BeginDate() : day.AddDays(-aCreatedDaysAgo));
         s->SetSessionTime(aMinutes);
         s->SetSessioXStatusId(aStatus);
         s->SetMemberId(member);
@@ -60,7 +61,6 @@ void SeedEditorSessions(TServerStore& aStore) {
     // Given last week.
     {
         auto* given = session(60, 1, 30);
-        given->SetScheduling(day.AddDays(-7).AddHours(18));
         given->SetDoneDate(day.AddDays(-7).AddHours(19));
         given->SetUserXId(user);
         aStore.Save(given);
@@ -84,7 +84,6 @@ void SeedEditorSessions(TServerStore& aStore) {
     ptEvent->SetCreated(now);
     aStore.Save(ptEvent);
     booked->SetEventId(ptEvent);
-    booked->SetScheduling(ptEvent->StartEvent());
     aStore.Save(booked);
 
     // A task with its notes, converted into an appointment on the next day.

@@ -205,12 +205,13 @@ TEST_F(ServerAgendaEditor, SessionLinkFollowsTheAppointment) {
     auto link = [&](qint64 aSession) {
         Server().RunOnServer([&](TVantorService& s) { AgendaSessions::LinkEventSession(s.Store(), event, aSession, kMonday); });
     };
+    const qint64 quotaStart = scheduling(first);
     link(first);
     EXPECT_EQ(linkedTo(first), event);
-    EXPECT_EQ(scheduling(first), kMonday.Ms());
+    EXPECT_EQ(scheduling(first), quotaStart) << "the link keeps the quota's start";
     link(second);
     EXPECT_EQ(linkedTo(first), 0) << "a session the appointment no longer names is released";
-    EXPECT_EQ(scheduling(first), 0);
+    EXPECT_EQ(scheduling(first), quotaStart);
     EXPECT_EQ(linkedTo(second), event);
     link(0);
     EXPECT_EQ(linkedTo(second), 0);
@@ -240,7 +241,8 @@ TEST_F(ServerAgendaEditor, TheAgendasSaveLinksAndReleasesTheSession) {
     ASSERT_TRUE(saved && saved->Success()) << (saved ? saved->MessageX().toStdString() : "");
     const qint64 event = saved->Id();
     EXPECT_EQ(linkedTo(first), event);
-    EXPECT_EQ(AgendaIdOf(QStringLiteral("SELECT \"Scheduling\" FROM \"SessioX\" WHERE \"Id\" = ?"), {first}), v->StartEvent().Ms());
+    EXPECT_NE(AgendaIdOf(QStringLiteral("SELECT \"Scheduling\" FROM \"SessioX\" WHERE \"Id\" = ?"), {first}), v->StartEvent().Ms())
+        << "the session keeps its quota's start";
 
     v->SetId(event);
     session->SetId(second);

@@ -70,7 +70,7 @@ TTrainingPlaceholder dropboxPlaceholder() { return {QStringLiteral("TFrameDropbo
 QList<TFrameTrainingCRUD::TPlaceholder> TFrameTrainingCRUD::Placeholders() {
     QList<TPlaceholder> out;
     if (!HasNotesMaker()) out << notesPlaceholder();
-    out << ptSessionsPlaceholder();
+    if (!HasPTSessionsMaker()) out << ptSessionsPlaceholder();
     if (!AgendaOverlay::HasMaker())
         out << agendaPlaceholder();
     if (!DropboxPanel::HasMaker())
@@ -96,6 +96,16 @@ TFrameTrainingCRUD::TMemberChoiceMaker& trainingMemberChoiceMaker() {
     return maker;
 }
 }  // namespace
+
+namespace {
+TFrameTrainingCRUD::TPTSessionsMaker& trainingPTSessionsMaker() {
+    static TFrameTrainingCRUD::TPTSessionsMaker maker;
+    return maker;
+}
+}  // namespace
+
+void TFrameTrainingCRUD::SetPTSessionsMaker(TPTSessionsMaker aMaker) { trainingPTSessionsMaker() = std::move(aMaker); }
+bool TFrameTrainingCRUD::HasPTSessionsMaker() { return bool(trainingPTSessionsMaker().Make) && bool(trainingPTSessionsMaker().Show); }
 
 void TFrameTrainingCRUD::SetMemberChoiceMaker(TMemberChoiceMaker aMaker) { trainingMemberChoiceMaker() = std::move(aMaker); }
 bool TFrameTrainingCRUD::HasMemberChoiceMaker() { return bool(trainingMemberChoiceMaker()); }
@@ -384,14 +394,20 @@ void TFrameTrainingCRUD::ShowTab(int aIndex) {
         }
         break;
     case TVT::tabPTSessions: {
-        // The PT sessions of subsystem 24 are not built: with the new agenda the tab names them.
+        // The member's PT sessions, with the new agenda: the dashboards' list when installed.
         if (!TSysVarSettingsVantor::GetInstance().NewCalendarEnabled()) return;
+        const bool listed = HasPTSessionsMaker();
         if (!FPTSessions) {
-            FPTSessions = TUnbuilt::MakePlaceholder(page, PlaceOf(ptSessionsPlaceholder()), QStringLiteral("As sessões PT do cliente."));
+            FPTSessions = listed ? trainingPTSessionsMaker().Make(page)
+                                 : TUnbuilt::MakePlaceholder(page, PlaceOf(ptSessionsPlaceholder()), QStringLiteral("As sessões PT do cliente."));
             page->layout()->addWidget(FPTSessions);
         }
         FPTSessions->setEnabled(permitted);
-        if (!permitted) ShowBaseInfoMessage(TVT::NoPermissionText);
+        if (!permitted) {
+            ShowBaseInfoMessage(TVT::NoPermissionText);
+            return;
+        }
+        if (listed && member) trainingPTSessionsMaker().Show(FPTSessions, member->Id(), member->Name());
         return;
     }
     case TVT::tabNotes:

@@ -91,6 +91,14 @@ public:
     using TMemberChoiceMaker = std::function<QWidget*(QWidget* aParent, std::function<void(qint64 aMemberId)> aChosen)>;
     static void SetMemberChoiceMaker(TMemberChoiceMaker aMaker);
     static bool HasMemberChoiceMaker();
+    // What the "Sessões PT" tab holds (the dashboards' session list, made
+    // once; Show gives it the page's member each time the tab shows).
+    struct TPTSessionsMaker {
+        std::function<QWidget*(QWidget* aParent)> Make;
+        std::function<void(QWidget* aList, qint64 aMemberId, const QString& aMemberName)> Show;
+    };
+    static void SetPTSessionsMaker(TPTSessionsMaker aMaker);
+    static bool HasPTSessionsMaker();
     // Where `Vantor --unbuilt` lists one of them.
     static TUnbuiltPlace PlaceOf(const TPlaceholder& aPlaceholder);
 

@@ -3,6 +3,7 @@
 // record dispatchers and the member editor's details.
 
 #include "Frame.DashboardCenter.EvaluationPlan.Details.h"
+#include "Frame.DashboardCenter.PTSessions.DetailsV2.h"
 #include "Frame.DashboardCenter.h"
 #include "Screen.Factory.h"
 #include "Frame.MyDialog.h"
@@ -549,10 +550,15 @@ TEST_F(ShellOpeners, DashboardDetailsReuseTheirOwnKindOfTab) {
     // New adhesions with a session list open: that list shows them, no new tab.
     Tabs().RemoveAllTabs();
     dash->ShowFramePTSessionsDetails(p, 1);
+    // The list loading keeps what it loads: the second opening waits for it.
+    ASSERT_TRUE(ShellTest::Settle());
     dash->ShowFramePTSessionsNewAdhesionsOrDropouts(p, 4);
     ASSERT_EQ(Tabs().count(), 1);
     EXPECT_EQ(Tabs().ContainerAt(0)->Opening.Screen, QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"));
-    EXPECT_EQ(Placeholder(0)->Args().Value(QStringLiteral("DetailsView")).toInt(), 4);
+    // The session list itself (built now): refreshed with the new view.
+    auto* sessions = qobject_cast<TFrameDashboardCenterPTSessionsDetailsV2*>(Tabs().ContainerAt(0)->Frame());
+    ASSERT_NE(sessions, nullptr);
+    EXPECT_EQ(sessions->View(), 4);
 
     // The task list is the agenda, after the active tab.
     dash->ShowFrameTaskXSearch(p);

@@ -22,6 +22,9 @@
 #include "Frame.DashboardCenter.Prospects.CVRResume.h"
 #include "Frame.DashboardCenter.Prospects.DetailsV2.h"
 #include "Frame.DashboardCenter.ProspectsV2.h"
+#include "Frame.DashboardCenter.PTSessions.h"
+#include "Frame.DashboardCenter.PTSessions.DetailsV2.h"
+#include "Frame.DashboardCenter.PTSessions.Adhesions.h"
 #include "Frame.DashboardCenter.SalesV2.h"
 #include "Frame.DashboardCenter.TaskXV2.h"
 #include "Frame.DashboardCenter.Sales.Lists.h"
@@ -31,6 +34,8 @@
 #include "Frame.PendingDocument.Dashboard.h"
 #include "Screen.Callbacks.h"
 #include "Frame.Sales.Dashboard.h"
+#include "Frame.Training.CRUD.h"
+#include "Sys.DateTime.h"
 #include "Screen.Factory.h"
 #include "Screen.Unbuilt.h"
 
@@ -143,6 +148,26 @@ const bool gDashboardsInstalled = [] {
     TDashboardTabMakers::Install(TTabsDashboardCenter::tdEvaluationPlan, [](const TDashboardTabContext& c) -> TfrFrame* {
         return new TFrameDashboardCenterEvaluationPlan(c.Parent, EvaluationPlanOpenersOf(c.Host.DashboardCenter));
     });
+    // "Sessões PT": its counts open the session list, its adhesion tiles the plans begun or given up.
+    TDashboardTabMakers::Install(TTabsDashboardCenter::tdPTSessions, [](const TDashboardTabContext& c) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = c.Host.DashboardCenter;
+        TPTSessionsOpen details, adhesions;
+        if (cb && cb->ShowFramePTSessionsDetails) details = [cb](const TFrameFilterParams& p, int v) { cb->ShowFramePTSessionsDetails(p, v); };
+        if (cb && cb->ShowFramePTSessionsNewAdhesionsOrDropouts)
+            adhesions = [cb](const TFrameFilterParams& p, int v) { cb->ShowFramePTSessionsNewAdhesionsOrDropouts(p, v); };
+        return new TFrameDashboardCenterPTSessions(c.Parent, std::move(details), std::move(adhesions));
+    });
+    // The training page's "Sessões PT": the member's sessions from 30 days before to 30 days after today.
+    TFrameTrainingCRUD::SetPTSessionsMaker(
+        {[](QWidget* aParent) -> QWidget* {
+             auto* list = new TFrameDashboardCenterPTSessionsDetailsV2(aParent, TFrameDashboardCenterPTSessionsDetailsV2::TEmbedded{});
+             list->DisableMemberFilter();
+             return list;
+         },
+         [](QWidget* aList, qint64 aMemberId, const QString& aMemberName) {
+             if (auto* list = qobject_cast<TFrameDashboardCenterPTSessionsDetailsV2*>(aList))
+                 list->RefreshFrame(TFrameDashboardCenterPTSessionsDetailsV2::MemberRecord(aMemberId, aMemberName, TDateTime::Now()), 1);
+         }});
     return true;
 }();
 
@@ -309,4 +334,22 @@ VANTOR_SCREEN(
     },
     [](TfrFrame& f, const TScreenArgs& a) {
         static_cast<TFrameDashboardCenterEvaluationPlanHeaderResumeResume&>(f).RefreshFrame(a.Params(), EvaluationPlanKindOf(a));
+    })
+
+// The PT sessions of a period (the side menu, the PT tab, the member editor, other dashboards).
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterPTSessionsDetailsV2"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameDashboardCenterPTSessionsDetailsV2(h.Container, a.Params(), a.Value(QStringLiteral("DetailsView")).toInt(), h.SetTitle,
+                                                            h.FrameShortcut, h.CreditsShortcut);
+    },
+    [](TfrFrame& f, const TScreenArgs& a) {
+        static_cast<TFrameDashboardCenterPTSessionsDetailsV2&>(f).RefreshFrame(a.Params(), a.Value(QStringLiteral("DetailsView")).toInt());
+    })
+
+// The PT plans begun or given up (the PT tab's adhesion and dropout tiles).
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDashboardCenterPTSessionsNewAdhesionsOrDropoutsDetails"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameDashboardCenterPTSessionsNewAdhesionsOrDropoutsDetails(h.Container, a.Params(), h.SetTitle, h.FrameShortcut);
     })

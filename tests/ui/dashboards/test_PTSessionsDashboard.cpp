@@ -1,0 +1,640 @@
+// The PT sessions tab, its penetration panel, the session list and the
+// adhesions list: their rules as tables (session value, hours, captions,
+// records, the trainer rule, sorts, visibility, the count line), and the
+// screens as the program builds them against the stand-in: every cell of
+// the tab equals the rows of the list it opens, a session confirmed there
+// lowers the tab's figure, the dropouts tile opens the plans behind it.
+
+#include "DashboardsTestSupport.h"
+
+#include "DB.Client.SessioX.h"
+#include "DB.Schema.Views.h"
+#include "Dashboard.Kit.h"
+#include "Dashboard.PTSessions.h"
+#include "Dashboard.TabMakers.h"
+#include "Frame.DashboardCenter.PTSessions.Adhesions.h"
+#include "Frame.DashboardCenter.PTSessions.DetailsV2.h"
+#include "Frame.DashboardCenter.PTSessions.h"
+#include "Frame.DashboardCenter.h"
+#include "Frame.Training.CRUD.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SessioXCRUDV2.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Grid.View.h"
+#include "Screen.Callbacks.h"
+#include "Sys.Connection.h"
+#include "Sys.PTSessionValue.h"
+#include "ViewModel.DashboardCenter.PTSessions.Adhesions.h"
+#include "ViewModel.DashboardCenter.PTSessions.DetailsV2.h"
+#include "ViewModel.DashboardCenter.PTSessions.h"
+
+#include <QAbstractItemModelTester>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+using namespace DashboardsTest;
+using namespace PTSessionsDash;
+using TPTTabVM = TViewModelDashboardCenterPTSessions;
+using TPTListVM = TViewModelDashboardCenterPTSessionsDetailsV2;
+using TPTPlansVM = TViewModelDashboardCenterPTSessionsNewAdhesionsOrDropoutsDetails;
+
+// ---------------------------------------------------------------- rules
+
+TEST(PTSessionsRules, SessionValueOfTheQuotaOverThePack) {
+    struct TCase {
+        const char* Name;
+        PTSessionValue::TQuota Quota;
+        bool CustomerDiscount;
+        double MemberPerc, Pack, Value, Without;
+    };
+    const TCase cases[] = {
+        {"paid", {500, 20, 30, true}, false, 10, 10, 45.00, 50.00},
+        {"unpaid, customer discount, 10% group", {500, 20, 30, false}, true, 10, 10, 43.20, 50.00},
+        {"unpaid, customer discount, no group", {500, 20, 30, false}, true, 0, 10, 48.00, 50.00},
+        {"unpaid, no customer discount", {500, 20, 30, false}, false, 10, 10, 45.00, 50.00},
+        {"pack of no sessions", {500, 20, 30, true}, false, 0, 0, 0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto v = PTSessionValue::Of(c.Quota, c.CustomerDiscount, c.MemberPerc, c.Pack);
+        EXPECT_DOUBLE_EQ(v.Value, c.Value);
+        EXPECT_DOUBLE_EQ(v.WithoutDiscount, c.Without);
+    }
+    EXPECT_EQ(HoursText(PTSessionValue::Hours(95)), QStringLiteral("1,58h"));
+}
+
+TEST(PTSessionsRules, TrainerCaptionsTilesAndRecords) {
+    EXPECT_EQ(Initials(QStringLiteral("Ana Maria Silva")), QStringLiteral("AS"));
+    EXPECT_EQ(TrainerCaption(QStringLiteral("Ana Maria Silva")), QStringLiteral("(AS) Ana Silva"));
+    EXPECT_EQ(Initials(QStringLiteral("Rui")), QStringLiteral("R"));
+    EXPECT_EQ(TrainerCaption(QStringLiteral("Rui")), QStringLiteral("(R) Rui"));
+
+    const TTotals totals{12, 9, 1, 2, 3, 4, 5};
+    EXPECT_EQ(totals.Of(TTile::Predicted), 12);
+    EXPECT_EQ(totals.Of(TTile::Dropouts), 5);
+    EXPECT_EQ(TileLook(TTile::Dropouts).Caption, QStringLiteral("Desistências"));
+    EXPECT_EQ(TileLook(TTile::NotConfirmed).Text.name(), QStringLiteral("#ffc300"));
+
+    TFrameFilterParams base;
+    base.TrainerId = kAll;
+    base.GroupColumnsDashboardPTSessionDetailId = 1;
+    base.SessioXStateFilter = 3;
+    struct TTileCase {
+        TTile Tile;
+        int State, Adhesions, View;
+    };
+    const TTileCase tiles[] = {{TTile::Predicted, 1, kAll, 1}, {TTile::Done, 4, kAll, 1},    {TTile::Canceled, 5, kAll, 1},
+                               {TTile::NotScheduled, 2, kAll, 1}, {TTile::NotConfirmed, 3, kAll, 1}, {TTile::NewAdhesions, kAll, 0, 0},
+                               {TTile::Dropouts, kAll, 1, 0}};
+    for (const TTileCase& t : tiles) {
+        SCOPED_TRACE(int(t.Tile));
+        const TOpen o = TileOpen(t.Tile, base);
+        EXPECT_EQ(o.Record.SessioXStateFilter, t.State);
+        EXPECT_EQ(o.Record.SessioXAdhesionsFilter, t.Adhesions);
+        EXPECT_EQ(o.Record.MemberId, kAll);
+        EXPECT_EQ(o.View, t.View);
+    }
+
+    // The "Novas Adesões" cell: the trainer's record, grouped by trainer, view 0.
+    TFrameFilterParams tab;
+    tab.ClubId = kAll;
+    tab.ClubName = QStringLiteral("Todos");
+    tab.StartDate = TDateTime::FromDate(QDate(2026, 1, 1));
+    tab.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
+    const TOpen cell = CellOpen(6, tab, 42, QStringLiteral("Rui"));
+    EXPECT_EQ(cell.View, 0);
+    EXPECT_EQ(cell.Record.SessioXAdhesionsFilter, 0);
+    EXPECT_EQ(cell.Record.SessioXStateFilter, kAll);
+    EXPECT_EQ(cell.Record.GroupColumnsDashboardPTSessionDetailId, 1);
+    EXPECT_EQ(cell.Record.TrainerId, 42);
+    EXPECT_EQ(cell.Record.TrainerName, QStringLiteral("Rui"));
+    EXPECT_EQ(cell.Record.ClubId, kAll);
+    EXPECT_EQ(CellOpen(5, tab, 42, QStringLiteral("Rui")).Record.SessioXStateFilter, 3);
+    EXPECT_EQ(CellOpen(5, tab, 42, QStringLiteral("Rui")).Record.GroupColumnsDashboardPTSessionDetailId, 2);
+    EXPECT_EQ(CellOpen(0, tab, 42, QStringLiteral("Rui")).View, -1) << "the trainer's own column opens nothing";
+}
+
+TEST(PTSessionsRules, PenetrationLinesAndRates) {
+    EXPECT_EQ(GlobalRateLine(15, 100), QString::fromUtf8("Taxa de Penetração Global: 15% (15 de 100)"));
+    EXPECT_EQ(GlobalRateLine(1, 3), QString::fromUtf8("Taxa de Penetração Global: 33,33% (1 de 3)"));
+    EXPECT_EQ(GlobalRateLine(0, 0), QString::fromUtf8("Taxa de Penetração Global: ...% (0 de 0)"));
+    EXPECT_EQ(TViewModelDashboardCenterPTSessionsPenetrationRate::GlobalLine({{1, QStringLiteral("A"), {}, 40, 10, 25}, {2, QStringLiteral("B"), {}, 60, 5, 8.33}}),
+              GlobalRateLine(15, 100));
+    EXPECT_EQ(RateText(12.5), QStringLiteral("12,5 %"));
+    EXPECT_EQ(RateText(100), QStringLiteral("100 %"));
+}
+
+TEST(PTSessionsRules, TheTrainerRuleOfTheLists) {
+    struct TCase {
+        const char* Name;
+        bool AnyTrainer, CallerIsTrainer;
+        int RecordId;
+        int Id;
+        const char* Text;
+        bool Enabled;
+    };
+    const TCase cases[] = {
+        {"with 2012, all", true, true, kAll, kAll, "Todos", true},
+        {"with 2012, no trainer as it comes", true, false, 0, 0, "Sem professor", true},
+        {"without 2012, a trainer", false, true, kAll, 77, "Rui", false},
+        {"without 2012, not a trainer", false, false, 12, 0, "Sem Professor", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TTrainerChoice t = TrainerRule(c.AnyTrainer, c.RecordId, QString::fromUtf8(c.Text), c.CallerIsTrainer, 77, QStringLiteral("Rui"));
+        EXPECT_EQ(t.Id, c.Id);
+        EXPECT_EQ(t.Name, QString::fromUtf8(c.Text));
+        EXPECT_EQ(t.Enabled, c.Enabled);
+    }
+}
+
+// Sessions built as the server sends them, into rows.
+struct TPTSessionsFixture {
+    TObjectArena Arena;
+    TSessioX* Session(qint64 aId, const char* aMember, int aMinutes, int aStatus, const TDateTime& aScheduling, const TDateTime& aDone = TDateTime()) {
+        auto* m = Arena.Make<TMember>();
+        m->SetId(aId + 1000);
+        m->SetName(QString::fromUtf8(aMember));
+        m->SetCustomCod(QStringLiteral("C%1").arg(aId));
+        auto* s = Arena.Make<TSessioX>();
+        s->SetId(aId);
+        s->SetSessionTime(aMinutes);
+        s->SetSessioXStatusId(aStatus);
+        s->SetScheduling(aScheduling);
+        if (!aDone.IsZero()) s->SetDoneDate(aDone);
+        s->SetMemberId(m);
+        return s;
+    }
+    void Quota(TSessioX* s, double aDebit, bool aPaid, double aPack) {
+        auto* p = Arena.Make<TPerProd>();
+        p->SetDescription(QStringLiteral("Pack"));
+        p->SetPackSessionNr(aPack);
+        auto* q = Arena.Make<TPerPay>();
+        q->SetDebit(aDebit);
+        q->SetPPStateId(aPaid ? 1 : 0);
+        q->SetPerProdId(p);
+        s->SetPerPayId(q);
+    }
+};
+
+TEST(PTSessionsRules, RowsTotalsAndTheDateGroupingsOrder) {
+    TPTSessionsFixture fx;
+    std::vector<std::unique_ptr<TPTSessionDetailRow>> keep;
+    QList<TDBObject*> rows;
+    const TDateTime jan = TDateTime::FromDate(QDate(2026, 1, 5));
+    for (int i = 0; i < 3; ++i) {
+        TSessioX* s = fx.Session(i + 1, "Ana", 50, 0, jan);
+        fx.Quota(s, 250, true, 10);
+        keep.push_back(TPTListVM::BuildRow(*s));
+        rows << keep.back().get();
+    }
+    EXPECT_EQ(static_cast<TPTSessionDetailRow*>(rows[0])->SessioCostCalc, 25.0);
+    EXPECT_EQ(static_cast<TPTSessionDetailRow*>(rows[0])->SessionTimeCalc, QStringLiteral("50 min"));
+    EXPECT_EQ(static_cast<TPTSessionDetailRow*>(rows[0])->IdLink.contains(QStringLiteral(">SPT1<")), true);
+    EXPECT_EQ(TPTListVM::TotalHours(rows), QStringLiteral("(2,50h)"));
+    EXPECT_EQ(TPTListVM::TotalCost(rows), QStringLiteral("(75,00 ") + TSysVarSettingsVantor::GetInstance().CurrencyCode() + QStringLiteral(")"));
+
+    // Without quota, trainer or appointment: empty texts and a value of 0.
+    TSessioX* bare = fx.Session(9, "Zé <b>", 30, 2, TDateTime());
+    const auto r = TPTListVM::BuildRow(*bare);
+    EXPECT_EQ(r->SessioCostCalc, 0);
+    EXPECT_TRUE(r->ProductDescription.isEmpty());
+    EXPECT_TRUE(r->EntityNameOw.isEmpty());
+    EXPECT_TRUE(r->EventStartDateCalc.isEmpty());
+    EXPECT_TRUE(r->IconSessioXStatus.contains(QStringLiteral("IconConfirmationDark")));
+
+    // Confirmation dates 03-02 and 01-03 of one year: February first.
+    TSessioX* march = fx.Session(20, "Bruno", 60, 1, jan, TDateTime::EncodeDateTime(2026, 3, 1, 9, 0));
+    TSessioX* feb = fx.Session(21, "Carla", 60, 1, jan, TDateTime::EncodeDateTime(2026, 2, 3, 9, 0));
+    std::vector<std::unique_ptr<TPTSessionDetailRow>> two;
+    two.push_back(TPTListVM::BuildRow(*march));
+    two.push_back(TPTListVM::BuildRow(*feb));
+    QList<TDBObject*> dated{two[0].get(), two[1].get()};
+    TPTListVM::SortByColumn(dated, QStringLiteral("DoneDateCalc"));
+    EXPECT_EQ(static_cast<TPTSessionDetailRow*>(dated[0])->Id, 21);
+    EXPECT_EQ(TPTListVM::GroupText(*two[1], 7), QStringLiteral("03-02-2026"));
+    // Equal trainers: by member name, then the key.
+    TPTListVM::SortByColumn(rows, QStringLiteral("MemberName"));
+    EXPECT_EQ(static_cast<TPTSessionDetailRow*>(rows[0])->Id, 1);
+}
+
+TEST(PTSessionsRules, ColumnsOfEachViewAndTheGroupTicks) {
+    TPTListVM vm;
+    QAbstractItemModelTester tester(vm.Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto visible = [&](const char* aField) {
+        for (const TGridField& f : vm.Rows()->Fields())
+            if (f.Name == QLatin1String(aField)) return f.Visible;
+        return false;
+    };
+    vm.SetColumnVisibility(0);
+    EXPECT_FALSE(visible("IsSelected"));
+    EXPECT_FALSE(visible("Scheduling"));
+    EXPECT_TRUE(visible("EntProStartCalc"));
+    EXPECT_TRUE(visible("MemberName"));
+    vm.SetColumnVisibility(1);
+    EXPECT_TRUE(visible("IsSelected"));
+    EXPECT_TRUE(visible("IconSessioXStatus"));
+    EXPECT_FALSE(visible("EntProStartCalc"));
+    vm.SetColumnVisibility(5);
+    EXPECT_FALSE(visible("EntProStartCalc")) << "another view changes nothing";
+    vm.ConfigGroup(1);
+    EXPECT_TRUE(visible("EntityNameOwGroup"));
+    vm.ConfigGroup(0);
+    EXPECT_FALSE(visible("EntityNameOwGroup"));
+}
+
+TEST(PTSessionsRules, WhichActionsTheTickedSessionsTake) {
+    using A = TPTListVM::TAction;
+    TPTSessionDetailRow open, booked, given;
+    open.SessioXStatus = 0;
+    booked.SessioXStatus = 0;
+    booked.EventId = 7;
+    given.SessioXStatus = 1;
+    struct TCase {
+        const char* Name;
+        A Action;
+        QList<const TPTSessionDetailRow*> Ticked;
+        bool MayWrite;
+        const char* Refusal;
+    };
+    const TCase cases[] = {
+        {"two confirmed in one call", A::Confirm, {&open, &booked}, true, ""},
+        {"nothing ticked", A::Cancel, {}, true, "Selecione pelo menos uma sessão."},
+        {"without the write right", A::Confirm, {&open}, false, "Utilizador sem permissões para esta operação."},
+        {"a booked session is not booked again", A::Schedule, {&booked}, true, "A sessão já se encontra agendada."},
+        {"a given session is not booked", A::Schedule, {&given}, true, "Só as sessões por confirmar podem ser agendadas."},
+        {"one to book", A::Schedule, {&open}, true, ""},
+        {"two rows and \"Remover\"", A::RemoveScheduled, {&open, &booked}, true, "Selecione apenas uma sessão."},
+        {"one undone, whatever its state (the server refuses)", A::RemoveConfirmed, {&open}, true, ""},
+        {"trainer of many", A::ChangeTrainer, {&open, &booked, &given}, true, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(TPTListVM::ActionRefusal(c.Action, c.Ticked, c.MayWrite), QString::fromUtf8(c.Refusal));
+    }
+}
+
+TEST(PTSessionsRules, AdhesionsTotalsRoundHalfToEven) {
+    TObjectArena arena;
+    QList<TDBObject*> rows;
+    for (double price : {5.0, 5.125}) {
+        auto* v = arena.Make<TEnt_ProSessionView>();
+        v->SetSalePrice(price);
+        v->SetPackSessionTime(45);
+        rows << v;
+    }
+    EXPECT_EQ(TPTPlansVM::TotalCost(rows), QStringLiteral("(10,12 ") + TSysVarSettingsVantor::GetInstance().CurrencyCode() + QStringLiteral(")"));
+    EXPECT_EQ(TPTPlansVM::TotalHours(rows), QStringLiteral("(1,50h)"));
+    EXPECT_EQ(TPTPlansVM::TotalHours({}), QStringLiteral("(0,00h)"));
+}
+
+// ---------------------------------------------------------------- against the stand-in
+
+class PTSessionsTab : public TDashboardsStandIn {
+protected:
+    void SetUp() override {
+        TDashboardsStandIn::SetUp();
+        auto& settings = TSysVarSettingsVantor::GetInstance();
+        FNewCalendar = settings.NewCalendarEnabled();
+        settings.SetNewCalendarEnabled(true);
+        auto callbacks = std::make_shared<TDashboardCenterCallbacks>();
+        callbacks->ShowFramePTSessionsDetails = [this](const TFrameFilterParams& p, int v) { FSent << qMakePair(p, v); };
+        callbacks->ShowFramePTSessionsNewAdhesionsOrDropouts = [this](const TFrameFilterParams& p, int v) { FSentPlans << qMakePair(p, v); };
+        FHost.DashboardCenter = callbacks;
+    }
+    void TearDown() override {
+        TSysVarSettingsVantor::GetInstance().SetNewCalendarEnabled(FNewCalendar);
+        TDashboardsStandIn::TearDown();
+    }
+    TFrameDashboardCenterPTSessions* OpenTab() {
+        TFrameFilterParams p;
+        p.TabIndex = int(TTabsDashboardCenter::tdPTSessions);
+        TScreenArgs args;
+        args.SetParams(p);
+        FCentre = OpenScreen<TFrameDashboardCenter>("TFrameDashboardCenter", FHost, args, QSize(1366, 900));
+        if (!FCentre) return nullptr;
+        EXPECT_TRUE(WaitForTasks(60000));
+        return dynamic_cast<TFrameDashboardCenterPTSessions*>(FCentre->TabFrame(TTabsDashboardCenter::tdPTSessions));
+    }
+    // The list as the shell's opener makes it for a record.
+    TFrameDashboardCenterPTSessionsDetailsV2* OpenList(const TFrameFilterParams& aRecord, int aView) {
+        TMenuContext c;
+        c.Now = TDateTime::Now();
+        c.NewCalendarEnabled = true;
+        const TOpenerResult r = TShellOpeners::PTSessionsDetails(aRecord, aView, false, c);
+        EXPECT_TRUE(r.Request);
+        if (!r.Request) return nullptr;
+        auto* f = OpenScreen<TFrameDashboardCenterPTSessionsDetailsV2>(r.Request->Screen.toLatin1().constData(), TScreenHost(), r.Request->Args,
+                                                                       QSize(1366, 800));
+        EXPECT_TRUE(WaitForTasks(60000));
+        return f;
+    }
+
+    TScreenHost FHost;
+    TFrameDashboardCenter* FCentre = nullptr;
+    QList<QPair<TFrameFilterParams, int>> FSent, FSentPlans;
+    bool FNewCalendar = false;
+};
+
+TEST_F(PTSessionsTab, FirstShowAndEveryCellIsTheRowsOfItsList) {
+    TFrameDashboardCenterPTSessions* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->StartDate()->date(), QDate(2026, 1, 1));
+    EXPECT_EQ(tab->EndDate()->date(), QDate(2026, 1, 31));
+    EXPECT_EQ(tab->ViewModel()->GetPeriodDescriptionEnumBinding(), QString::fromUtf8("Início da Quota"));
+    EXPECT_EQ(tab->ViewModel()->GetPTSessionsViewEnumBindingEnumBinding(), QStringLiteral("Previstas/Confirmadas"));
+    EXPECT_EQ(tab->ViewModel()->GetTrainerEnumBinding(), kAll);
+    EXPECT_EQ(tab->ViewModel()->GetClubIdEnumBinding(), TSysVarSettingsVantor::GetInstance().ClubId());
+    const QList<TPTSessionsSummaryRow>& rows = tab->Shown();
+    ASSERT_FALSE(rows.isEmpty());
+    ASSERT_EQ(tab->grdData()->rowCount(), rows.size());
+    EXPECT_TRUE(tab->grdData()->isEnabled());
+
+    // The tiles are the columns' sums.
+    TTotals sums;
+    for (const TPTSessionsSummaryRow& r : rows) {
+        sums.Predicted += r.Predicted, sums.Done += r.Done, sums.Canceled += r.Canceled, sums.NotScheduled += r.NotScheduled;
+        sums.NotConfirmed += r.NotConfirmed, sums.NewAdhesions += r.NewAdhesions, sums.Dropouts += r.Dropouts;
+    }
+    for (TTile t : TileOrder()) EXPECT_EQ(tab->TileOf(t)->Value(), QString::number(sums.Of(t))) << int(t);
+
+    // Each state cell opens the list whose rows are its count.
+    for (int row = 0; row < rows.size(); ++row)
+        for (int column = 1; column <= 5; ++column) {
+            FSent.clear();
+            tab->grdDataCellAnchorClick(row, column);
+            ASSERT_EQ(FSent.size(), 1);
+            ASSERT_EQ(FSent[0].second, 1);
+            const TFrameFilterParams& rec = FSent[0].first;
+            TDBClientSessioX client;
+            const auto list = client.GetAllSessioX(rec.SelectViewId, rec.StartDate, rec.EndDate.AddDays(1).AddMs(-1), kAll, rec.TrainerId, kAll, kAll,
+                                                   rec.ClubId, TSysVarSettingsVantor::GetInstance().CompanyId(), rec.SessioXStateFilter);
+            const int count = column == 1 ? rows[row].Predicted : column == 2 ? rows[row].Done : column == 3 ? rows[row].Canceled
+                              : column == 4 ? rows[row].NotScheduled : rows[row].NotConfirmed;
+            EXPECT_EQ(list ? int(list->Count()) : -1, count) << rows[row].EntityNameOw.toStdString() << " column " << column;
+        }
+}
+
+TEST_F(PTSessionsTab, ACellsListConfirmedThereLowersTheFigure) {
+    TFrameDashboardCenterPTSessions* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    int row = -1;
+    for (int i = 0; i < tab->Shown().size(); ++i)
+        if (tab->Shown()[i].NotConfirmed > 0) row = i;
+    ASSERT_GE(row, 0) << "the seed has sessions to confirm this month";
+    const int before = tab->Shown()[row].NotConfirmed;
+    const int predictedBefore = tab->Shown()[row].Done;
+    tab->grdDataCellAnchorClick(row, 5);
+    ASSERT_EQ(FSent.size(), 1);
+    TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(FSent[0].first, FSent[0].second);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->ViewModel()->RowCount(), before);
+    EXPECT_TRUE(list->lblCount->text().startsWith(QStringLiteral("Registos: %1 ").arg(before)));
+    EXPECT_FALSE(list->btnActions->isEnabled());
+    list->ViewModel()->Rows()->SetChecked(0, list->ViewModel()->Rows()->CheckField(), true);
+    list->ConfirmSelected();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_EQ(list->ViewModel()->RowCount(), before - 1);
+    // The open tab reloaded by itself.
+    ASSERT_TRUE(WaitUntil([&] { return !tab->IsLoadingData() && tab->ServerLoads() >= 2; }, 60000));
+    const TPTSessionsSummaryRow& after = tab->Shown()[row];
+    EXPECT_EQ(after.NotConfirmed, before - 1);
+    EXPECT_EQ(after.Done, predictedBefore + 1);
+}
+
+TEST_F(PTSessionsTab, UndoingACancellationAndChangingTheTrainerFromTheList) {
+    TFrameFilterParams p;
+    p.StartDate = TDateTime::FromDate(QDate(2025, 10, 1));
+    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
+    p.ClubId = kAll;
+    p.TrainerId = kAll;
+    p.MemberId = kAll;
+    p.SessioXStateFilter = 5;
+    p.SessioXAdhesionsFilter = kAll;
+    p.GroupColumnsDashboardPTSessionDetailId = 0;
+    TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
+    ASSERT_NE(list, nullptr);
+    const int cancelled = list->ViewModel()->RowCount();
+    ASSERT_GT(cancelled, 1);
+    const int check = list->ViewModel()->Rows()->CheckField();
+    list->ViewModel()->Rows()->SetChecked(0, check, true);
+    list->ViewModel()->Rows()->SetChecked(1, check, true);
+    list->RemoveCanceledSelected();
+    EXPECT_EQ(PopupText(*list, TPopup::Info), QStringLiteral("Selecione apenas uma sessão."));
+    list->ViewModel()->Rows()->SetChecked(1, check, false);
+    const qint64 undone = list->ViewModel()->Row(0)->Id;
+    list->RemoveCanceledSelected();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_EQ(list->ViewModel()->RowCount(), cancelled - 1);
+    EXPECT_EQ(Id(QStringLiteral("SELECT \"SessioXStatusId\" FROM \"SessioX\" WHERE \"Id\" = ?"), {undone}), 0);
+
+    // Two sessions to another trainer through the layer: "Guardar" waits for a trainer.
+    list->ViewModel()->Rows()->SetChecked(0, check, true);
+    list->ViewModel()->Rows()->SetChecked(1, check, true);
+    const QList<qint64> ticked = list->ViewModel()->SelectedIds();
+    list->ChangeTrainerSelected();
+    EXPECT_TRUE(list->gplChangeTrainer->isVisible());
+    EXPECT_FALSE(list->btnSaveTrainer->isEnabled());
+    const qint64 rui = Id(QStringLiteral("SELECT t.\"Id\" FROM \"Trainer\" t JOIN \"Entity\" e ON e.\"Id\" = t.\"Id\" WHERE e.\"Name\" = 'Rui'"));
+    ASSERT_GT(rui, 0);
+    // The trainer picked in the layer's list, as a user clicks its row.
+    auto* button = list->findChild<TFrameSearchWithButtonAndPopup*>(QStringLiteral("FfrmSmallSearchTrainerCRUDEnumBinding"));
+    auto* picker = list->findChild<TFrameSmallSearchForPopup*>(QStringLiteral("FfrmSmallSearchTrainerCRUDEnumBindingOS"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(picker, nullptr);
+    button->btnObjctId->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    int row = -1;
+    for (int r = 0; r < int(picker->Rows().Rows.size()); ++r)
+        if (picker->Rows().Rows[r].Text == QStringLiteral("Rui")) row = r;
+    ASSERT_GE(row, 0);
+    picker->PickRow(row);
+    EXPECT_TRUE(list->btnSaveTrainer->isEnabled());
+    list->btnSaveTrainer->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    for (qint64 id : ticked) EXPECT_EQ(Id(QStringLiteral("SELECT \"EntityIdOw\" FROM \"SessioX\" WHERE \"Id\" = ?"), {id}), rui) << id;
+}
+
+TEST_F(PTSessionsTab, TheTrainerFilterOffersTheSessionsOfNoTrainer) {
+    TFrameFilterParams p;
+    p.StartDate = TDateTime::FromDate(QDate(2025, 12, 1));
+    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
+    p.ClubId = kAll;
+    p.TrainerId = kAll;
+    p.MemberId = kAll;
+    p.SessioXStateFilter = 0;
+    p.SessioXAdhesionsFilter = kAll;
+    TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->TrainerFilter()->isEnabled()) << "the manager may pick any trainer";
+    list->TrainerFilter()->btnObjctId->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    auto* picker = list->findChild<TFrameSmallSearchForPopup*>(QStringLiteral("FfrmSmallSearchTrainerFilterEnumBindingOS"));
+    ASSERT_NE(picker, nullptr);
+    int row = -1;
+    for (int r = 0; r < int(picker->Rows().Rows.size()); ++r)
+        if (picker->Rows().Rows[r].Text == QStringLiteral("Sem professor")) row = r;
+    ASSERT_GE(row, 0);
+    picker->PickRow(row);
+    EXPECT_EQ(list->ViewModel()->BindingId(TPTListVM::Trainer), 0);
+    EXPECT_EQ(list->TrainerFilter()->btnObjctId->text(), QStringLiteral("Sem professor"));
+    list->LoadData();
+    ASSERT_TRUE(WaitForTasks(60000));
+    const qint64 stored = Id(QStringLiteral("SELECT COUNT(*) FROM \"SessioX\" s JOIN \"Entity\" e ON e.\"Id\" = s.\"MemberId\" WHERE s.\"EntityIdOw\" IS NULL "
+                                            "AND s.\"Scheduling\" >= ? AND s.\"Scheduling\" < ?"),
+                             {p.StartDate.Ms(), p.EndDate.AddDays(1).Ms()});
+    EXPECT_GT(stored, 0);
+    EXPECT_EQ(list->ViewModel()->RowCount(), stored);
+    for (int r = 0; r < list->ViewModel()->RowCount(); ++r) EXPECT_EQ(list->ViewModel()->Row(r)->TrainerId, 0);
+}
+
+TEST_F(PTSessionsTab, OneSessionConfirmedByDateFromItsPanel) {
+    TFrameFilterParams p;
+    p.StartDate = TDateTime::FromDate(QDate(2026, 1, 1));
+    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
+    p.ClubId = kAll;
+    p.TrainerId = kAll;
+    p.MemberId = kAll;
+    p.SessioXStateFilter = 3;
+    p.SessioXAdhesionsFilter = kAll;
+    TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
+    ASSERT_NE(list, nullptr);
+    const int before = list->ViewModel()->RowCount();
+    ASSERT_GT(before, 0);
+    const qint64 id = list->ViewModel()->Row(0)->Id;
+    // The "SPT" link opens the session's panel.
+    list->grdData->LinkClicked(0, QStringLiteral("Id"), QString::number(id));
+    ASSERT_TRUE(WaitForTasks(60000));
+    ASSERT_NE(list->SessionPanel(), nullptr);
+    EXPECT_TRUE(list->SessionPanel()->isVisible());
+    EXPECT_EQ(list->SessionPanel()->SessioXID(), id);
+    list->SessionPanel()->btnOptions->click();
+    list->SessionPanel()->lbiConfirmation->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_EQ(Id(QStringLiteral("SELECT \"SessioXStatusId\" FROM \"SessioX\" WHERE \"Id\" = ?"), {id}), 1);
+    EXPECT_EQ(list->ViewModel()->RowCount(), before - 1) << "the list reloaded without it";
+    // Its confirmation date moved from the panel.
+    list->OpenSession(id);
+    ASSERT_TRUE(WaitForTasks(60000));
+    list->SessionPanel()->btnEditDoneDate->click();
+    ASSERT_TRUE(list->SessionPanel()->lytDoneDate->isVisible());
+    list->SessionPanel()->dteDoneDate->setDate(QDate(2026, 1, 6));
+    list->SessionPanel()->btnSaveDoneDate->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_EQ(Id(QStringLiteral("SELECT \"DoneDate\" FROM \"SessioX\" WHERE \"Id\" = ?"), {id}), TDateTime::FromDate(QDate(2026, 1, 6)).Ms());
+}
+
+TEST_F(PTSessionsTab, PeriodsKindsOfDateViewsAndThePenetrationPanel) {
+    TFrameDashboardCenterPTSessions* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    const int loads = tab->ServerLoads();
+    tab->StartDate()->setDate(QDate(2026, 1, 10));
+    tab->EndDate()->setDate(QDate(2026, 1, 9));
+    tab->btnConfirmPeriod()->click();
+    EXPECT_EQ(PopupText(*tab, TPopup::Info), QStringLiteral("A data inicial é superior à data final"));
+    EXPECT_EQ(tab->ServerLoads(), loads);
+    tab->EndDate()->setDate(QDate(2026, 1, 10));
+    tab->btnConfirmPeriod()->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_EQ(tab->ServerLoads(), loads + 1) << "one day loads";
+
+    // "Data da Confirmação": the adhesion tiles off, the counts plain.
+    tab->StartDate()->setDate(QDate(2025, 12, 1));
+    tab->EndDate()->setDate(QDate(2026, 1, 31));
+    const TEnumForBinding done(2, QString::fromUtf8("Data da Confirmação"), QString(), QStringLiteral("TSessioXDateFilter"));
+    TSearchedObject pick;
+    pick.Entry = &done;
+    tab->SearchObject(pick);
+    EXPECT_EQ(tab->ServerLoads(), loads + 1) << "a kind of date alone loads nothing";
+    tab->btnConfirmPeriod()->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_FALSE(tab->TileOf(TTile::NewAdhesions)->isEnabled());
+    EXPECT_FALSE(tab->TileOf(TTile::Dropouts)->isEnabled());
+    ASSERT_GT(tab->grdData()->rowCount(), 0);
+    auto* cell = qobject_cast<QLabel*>(tab->grdData()->cellWidget(0, 6));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->text().contains(QStringLiteral("<a "))) << "plain counts";
+
+    // Another view redraws what is held.
+    const int held = tab->ServerLoads();
+    const TEnumForBinding view(1, QStringLiteral("Por Agendar/Confirmar"), QString(), QStringLiteral("TPTSessionsView"));
+    pick.Entry = &view;
+    tab->SearchObject(pick);
+    EXPECT_EQ(tab->ServerLoads(), held);
+    ASSERT_NE(tab->Chart()->Chart(), nullptr);
+    const TBarPlot drawn = tab->Chart()->Chart()->Drawn();
+    ASSERT_EQ(drawn.Series.size(), 2u);
+    EXPECT_EQ(drawn.Series[0].Values.size(), tab->Shown().size());
+    EXPECT_DOUBLE_EQ(drawn.Series[0].Values[0], tab->Shown()[0].NotScheduled);
+
+    // The penetration panel: the global line of its rows.
+    tab->rcPenetrationRate()->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_TRUE(tab->PenetrationLayer()->isVisible());
+    const auto& prows = *tab->PenetrationPanel()->ViewModel()->Rows();
+    ASSERT_FALSE(prows.isEmpty());
+    EXPECT_EQ(tab->PenetrationPanel()->GlobalLine()->text(), TViewModelDashboardCenterPTSessionsPenetrationRate::GlobalLine(prows));
+    EXPECT_EQ(tab->PenetrationPanel()->grdData()->rowCount(), prows.size());
+    tab->PenetrationPanel()->btnClose()->click();
+    EXPECT_FALSE(tab->PenetrationLayer()->isVisible());
+}
+
+TEST_F(PTSessionsTab, TheDropoutsTileOpensThePlansBehindIt) {
+    TFrameDashboardCenterPTSessions* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    tab->StartDate()->setDate(QDate(2024, 12, 1));
+    tab->btnConfirmPeriod()->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    const int dropouts = tab->TileOf(TTile::Dropouts)->Value().toInt();
+    ASSERT_GT(dropouts, 0);
+    tab->TileOf(TTile::Dropouts)->Tile()->btnMore()->click();
+    ASSERT_EQ(FSentPlans.size(), 1);
+    EXPECT_EQ(FSentPlans[0].second, 0);
+    EXPECT_EQ(FSentPlans[0].first.SessioXAdhesionsFilter, 1);
+    TScreenArgs args;
+    args.SetParams(FSentPlans[0].first);
+    qint64 opened = 0;
+    TScreenHost host;
+    host.FrameShortcut = [&](TDBObject* aRecord) {
+        if (auto* m = dynamic_cast<TMemberView*>(aRecord)) opened = m->Id();
+    };
+    auto* plans = OpenScreen<TFrameDashboardCenterPTSessionsNewAdhesionsOrDropoutsDetails>("TFrameDashboardCenterPTSessionsNewAdhesionsOrDropoutsDetails",
+                                                                                           host, args, QSize(1366, 800));
+    ASSERT_NE(plans, nullptr);
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_EQ(plans->ViewModel()->RowCount(), dropouts);
+    EXPECT_TRUE(plans->lblCount->text().startsWith(QStringLiteral("Registos: %1 ").arg(dropouts)));
+    // The member's code opens the member.
+    const TEnt_ProSessionView* first = plans->ViewModel()->Row(0);
+    ASSERT_NE(first, nullptr);
+    plans->grdData->LinkClicked(0, QStringLiteral("CustomCod"), QString::number(first->EntityId()));
+    EXPECT_EQ(opened, first->EntityId());
+}
+
+TEST_F(PTSessionsTab, TheTrainingPageListsTheMembersSessions) {
+    ASSERT_TRUE(TFrameTrainingCRUD::HasPTSessionsMaker());
+    const qint64 member = Id(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'PTS002'"));
+    ASSERT_GT(member, 0);
+    auto* list = new TFrameDashboardCenterPTSessionsDetailsV2(nullptr, TFrameDashboardCenterPTSessionsDetailsV2::TEmbedded{});
+    FFrames.emplace_back(list);
+    list->DisableMemberFilter();
+    list->resize(1200, 700);
+    list->show();
+    list->RefreshFrame(TFrameDashboardCenterPTSessionsDetailsV2::MemberRecord(member, QStringLiteral("Duarte Nunes"), TDateTime::Now()), 1);
+    ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_FALSE(list->edtMember->isEnabled());
+    EXPECT_EQ(list->edtMember->text(), QStringLiteral("Duarte Nunes"));
+    const qint64 stored = Id(QStringLiteral("SELECT COUNT(*) FROM \"SessioX\" WHERE \"MemberId\" = ? AND \"Scheduling\" >= ? AND \"Scheduling\" < ?"),
+                             {member, TDateTime::Today().AddDays(-30).Ms(), TDateTime::Today().AddDays(31).Ms()});
+    EXPECT_GT(stored, 0);
+    EXPECT_EQ(list->ViewModel()->RowCount(), stored);
+    for (int r = 0; r < list->ViewModel()->RowCount(); ++r) EXPECT_EQ(list->ViewModel()->Row(r)->MemberId, member);
+}
+
+}  // namespace

@@ -1,0 +1,511 @@
+#include "Frame.DashboardCenter.PTSessions.h"
+
+#include "DB.Schema.h"
+#include "Dashboard.Helpers.h"
+#include "Dashboard.Kit.h"
+#include "Enum.Translator.h"
+#include "EnumHelper.h"
+#include "Frame.SearchParts.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Sys.VarSettingsVantor.h"
+#include "Ui.Style.h"
+#include "Ui.Widgets.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace PTSessionsDash;
+
+namespace {
+
+QLabel* PTTabLabel(QWidget* aParent, const char* aName, const QString& aText, const QString& aStyle = QString()) {
+    auto* l = new QLabel(aText, aParent);
+    l->setObjectName(QString::fromLatin1(aName));
+    if (!aStyle.isEmpty()) l->setStyleSheet(aStyle);
+    return l;
+}
+
+// The tabs alive, for the lists that change sessions (GUI thread only).
+QList<QPointer<TFrameDashboardCenterPTSessions>>& PTTabsOpen() {
+    static QList<QPointer<TFrameDashboardCenterPTSessions>> tabs;
+    return tabs;
+}
+
+constexpr int kPTTabBarHeight = 54, kPTTabTilesHeight = 70, kPTTabTitleHeight = 108, kPTTabChartHeight = 270;
+
+}  // namespace
+
+// ---------------------------------------------------------------- a tile
+
+TFrameDashboardCenterPTSessionsHeaderResume::TFrameDashboardCenterPTSessionsHeaderResume(QWidget* aOwner, TPTSessionsOpen aProcFilterParams,
+                                                                                       TTile aKind)
+    : TfrFrame(aOwner), FOpen(std::move(aProcFilterParams)), FKind(aKind) {
+    const TTileLook look = TileLook(aKind);
+    setObjectName(QStringLiteral("frmHeaderResume%1").arg(int(aKind)));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FTile = new TDashboardTile(this, QStringLiteral("0"), look.Caption, TDashboardTile::TLook{look.Text, look.Background, QString()}, false);
+    FTile->setObjectName(QStringLiteral("rcBackgroud"));
+    layout->addWidget(FTile);
+    connect(FTile, &TDashboardTile::Chosen, this, [this](bool) { btnMore1Click(); });
+}
+
+void TFrameDashboardCenterPTSessionsHeaderResume::RefeshFrame(const TFrameFilterParams& aFrameFilterParams, const TTotals& aTotals) {
+    FFrameFilterParamsGlobalUnit = aFrameFilterParams;
+    FTile->lblTitle()->setText(QString::number(aTotals.Of(FKind)));
+}
+
+QString TFrameDashboardCenterPTSessionsHeaderResume::Value() const { return FTile->lblTitle()->text(); }
+
+void TFrameDashboardCenterPTSessionsHeaderResume::btnMore1Click() {
+    const TOpen o = TileOpen(FKind, FFrameFilterParamsGlobalUnit);
+    if (!FOpen) {
+        ShowBaseInfoMessage(QStringLiteral("A lista destas sessões não está disponível."));
+        return;
+    }
+    try {
+        FOpen(o.Record, o.View);
+    } catch (const std::exception& e) {
+        ShowBaseInfoMessage(QString::fromUtf8(e.what()));
+    }
+}
+
+// ---------------------------------------------------------------- the penetration rate
+
+TFrameDashboardCenterPTSessionsPenetrarionRate::TFrameDashboardCenterPTSessionsPenetrarionRate(QWidget* aOwner,
+                                                                                             std::function<void()> aClosePenetrationRate)
+    : TfrFrame(aOwner), FVM(new TViewModelDashboardCenterPTSessionsPenetrationRate(this)), FClosePenetrationRate(std::move(aClosePenetrationRate)) {
+    setObjectName(QStringLiteral("frmDashboardCenterPTSessionsPenetrarionRate"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#frmDashboardCenterPTSessionsPenetrarionRate { background: white; border-radius: 6px; }"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 12);
+    auto* header = new QWidget(this);
+    header->setObjectName(QStringLiteral("rcHeader"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(QStringLiteral("#rcHeader { background: #266BA6; border-top-left-radius: 6px; border-top-right-radius: 6px; }"));
+    auto* head = new QHBoxLayout(header);
+    head->addWidget(PTTabLabel(header, "lblTitle", QStringLiteral("Taxa de Penetração"), QStringLiteral("color: white; font-weight: bold; font-size: 15px;")));
+    head->addStretch();
+    FClose = new QToolButton(header);
+    FClose->setObjectName(QStringLiteral("btnClose"));
+    FClose->setText(QStringLiteral("✕"));
+    FClose->setToolTip(QStringLiteral("Fechar"));
+    FClose->setAutoRaise(true);
+    FClose->setStyleSheet(QStringLiteral("color: white; font-size: 15px;"));
+    head->addWidget(FClose);
+    connect(FClose, &QToolButton::clicked, this, &TFrameDashboardCenterPTSessionsPenetrarionRate::btnCloseClick);
+    layout->addWidget(header);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(16, 8, 16, 0);
+    FGlobal = PTTabLabel(this, "Label2", GlobalRateLine(0, 0), QStringLiteral("font-weight: bold; font-size: 15px; color: #232B31;"));
+    body->addWidget(FGlobal);
+    auto* explain = PTTabLabel(this, "lblExplain",
+                               QStringLiteral("A Taxa de Penetração consiste no número total de clientes que usufruem do serviço de sessões PT, "
+                                              "dividido pelo número total de clientes ativos."),
+                               QStringLiteral("color: #57565C;"));
+    explain->setWordWrap(true);
+    body->addWidget(explain);
+    body->addWidget(PTTabLabel(this, "lblToday", QStringLiteral("Esta análise é feita ao dia de hoje."), QStringLiteral("color: #8A9099;")));
+    FGrid = new QTableWidget(0, 4, this);
+    FGrid->setObjectName(QStringLiteral("grdData"));
+    FGrid->setHorizontalHeaderLabels({QStringLiteral("Professor"), QStringLiteral("Clientes Ativos"), QStringLiteral("Clientes PT"), QStringLiteral("Taxa")});
+    FGrid->verticalHeader()->hide();
+    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 4; ++c) FGrid->setColumnWidth(c, 150);
+    FGrid->setEnabled(false);
+    body->addWidget(FGrid, 1);
+    layout->addLayout(body, 1);
+}
+
+void TFrameDashboardCenterPTSessionsPenetrarionRate::btnCloseClick() {
+    if (FClosePenetrationRate) FClosePenetrationRate();
+}
+
+void TFrameDashboardCenterPTSessionsPenetrarionRate::RefreshFrame(int aCompany, int aClubId) {
+    StartCursor();
+    FVM->LoadData(
+        aCompany, aClubId, [this] { FGlobal->setText(TViewModelDashboardCenterPTSessionsPenetrationRate::GlobalLine(*FVM->Rows())); },
+        [this](const QString& aError) { ShowBaseInfoMessage(aError); },
+        [this] {
+            Render();
+            StopCursor();
+        });
+}
+
+void TFrameDashboardCenterPTSessionsPenetrarionRate::Render() {
+    const QList<TPTPenetrationRow>& rows = *FVM->Rows();
+    FGrid->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const TPTPenetrationRow& r = rows[i];
+        auto item = [&](int aColumn, const QString& aText, Qt::Alignment aAlign) {
+            auto* it = new QTableWidgetItem(aText);
+            it->setTextAlignment(aAlign | Qt::AlignVCenter);
+            FGrid->setItem(i, aColumn, it);
+        };
+        item(0, r.TrainerName, Qt::AlignLeft);
+        item(1, QString::number(r.CountClient), Qt::AlignLeft);
+        item(2, QString::number(r.CountClientWithSessioX), Qt::AlignLeft);
+        item(3, RateText(r.PenetrationRate), Qt::AlignRight);
+    }
+    FGrid->setEnabled(!rows.isEmpty());
+    if (!rows.isEmpty()) FGrid->selectRow(0);
+}
+
+// ---------------------------------------------------------------- the tab
+
+TFrameDashboardCenterPTSessions::TFrameDashboardCenterPTSessions(QWidget* aOwner, TPTSessionsOpen aPTSessionsDetails,
+                                                                 TPTSessionsOpen aNewAdhesionsOrDropouts)
+    : TfrFrame(aOwner), FPTSessionsDetails(std::move(aPTSessionsDetails)), FNewAdhesionsOrDropouts(std::move(aNewAdhesionsOrDropouts)),
+      FVM(new TViewModelDashboardCenterPTSessions(this)), FShown(std::make_shared<const QList<TPTSessionsSummaryRow>>()) {
+    setObjectName(QStringLiteral("FFrameDashboardCenterPTSessions"));
+    auto* layout = new QVBoxLayout(this);
+    FScroll = new QScrollArea(this);
+    FScroll->setObjectName(QStringLiteral("vsbBackground"));
+    FScroll->setWidgetResizable(true);
+    FScroll->setFrameShape(QFrame::NoFrame);
+    FContent = new QWidget(FScroll);
+    FContent->setObjectName(QStringLiteral("rcBackground"));
+    auto* content = new QVBoxLayout(FContent);
+    content->setContentsMargins(0, 0, 8, 0);
+
+    // The period bar: kind of date, start, "-", end, "Atualizar", "Taxa de Penetração", "Filtro".
+    auto* barHost = new QWidget(FContent);
+    barHost->setObjectName(QStringLiteral("rcPeriod"));
+    barHost->setFixedHeight(kPTTabBarHeight);
+    auto* bar = new QHBoxLayout(barHost);
+    bar->setContentsMargins(0, 0, 0, 0);
+    FPeriodButton = new TFrameSearchWithButtonAndPopup(barHost, QStringLiteral("MyLightGrayButton"), 100, false);
+    FPeriodButton->setObjectName(QStringLiteral("FfrmSmallSearchPeriod"));
+    FPeriodButton->setMinimumWidth(190);
+    FPeriodButton->setMaximumWidth(230);
+    FPeriodButton->setMinimumHeight(34);
+    FPeriodList = new TFrameSmallSearchForPopup(FPeriodButton, this, QStringLiteral("Description"), false, QString());
+    FPeriodList->setObjectName(QStringLiteral("FfrmSmallSearchPeriodOS"));
+    FPeriodList->SetClassName(QStringLiteral("TSessioXDateFilter"));
+    FPeriodButton->ffrmObjectSearch = FPeriodList;
+    FPeriodButton->Init();
+    connect(FPeriodButton->btnObjctId, &QAbstractButton::clicked, this, [this] {
+        FPeriodButton->StartSearch();
+        FPeriodList->RefreshFrame(TSmallSearchType::ByDescription, true, FVM->GetPeriodEnumBinding(), TLookupId::None);
+    });
+    bar->addWidget(FPeriodButton);
+    const auto period = TViewModelDashboardCenterPTSessions::DefaultPeriod(TDateTime::Now());
+    auto dateBox = [barHost](const char* aName, const QDate& aDate) {
+        auto* d = new QDateEdit(aDate, barHost);
+        d->setObjectName(QString::fromLatin1(aName));
+        d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+        d->setCalendarPopup(true);
+        return d;
+    };
+    FStart = dateBox("dtpStartDate", period.first.Date());
+    FEnd = dateBox("dtpEndDate", period.second.Date());
+    bar->addWidget(FStart);
+    bar->addWidget(new QLabel(QStringLiteral("-"), barHost));
+    bar->addWidget(FEnd);
+    FRefresh = new QPushButton(QStringLiteral("Atualizar"), barHost);
+    FRefresh->setObjectName(QStringLiteral("btnConfirmPeriod"));
+    connect(FRefresh, &QPushButton::clicked, this, &TFrameDashboardCenterPTSessions::btnConfirmPeriodClick);
+    bar->addWidget(FRefresh);
+    FPenetrationLink = new QPushButton(QStringLiteral("◔  Taxa de Penetração"), barHost);
+    FPenetrationLink->setObjectName(QStringLiteral("rcPenetrationRate"));
+    FPenetrationLink->setFlat(true);
+    FPenetrationLink->setCursor(Qt::PointingHandCursor);
+    FPenetrationLink->setStyleSheet(QStringLiteral("color: #266BA6; font-weight: bold; border: none;"));
+    connect(FPenetrationLink, &QPushButton::clicked, this, &TFrameDashboardCenterPTSessions::rcPenetrationRateClick);
+    bar->addWidget(FPenetrationLink);
+    bar->addStretch();
+    auto* filter = new QPushButton(QStringLiteral("Filtro"), barHost);
+    filter->setObjectName(QStringLiteral("btnFilter"));
+    bar->addWidget(filter);
+    content->addWidget(barHost);
+
+    // The tiles, left to right: predicted, done, cancelled, to schedule, to confirm, adhesions, dropouts.
+    auto* tiles = new QWidget(FContent);
+    tiles->setObjectName(QStringLiteral("rcTiles"));
+    tiles->setFixedHeight(kPTTabTilesHeight);
+    auto* tileRow = new QHBoxLayout(tiles);
+    tileRow->setContentsMargins(0, 0, 0, 0);
+    tileRow->setSpacing(20);
+    for (TTile t : TileOrder()) {
+        const bool adhesions = t == TTile::NewAdhesions || t == TTile::Dropouts;
+        auto* tile = new TFrameDashboardCenterPTSessionsHeaderResume(tiles, adhesions ? FNewAdhesionsOrDropouts : FPTSessionsDetails, t);
+        FTiles << tile;
+        tileRow->addWidget(tile, 1);
+    }
+    content->addWidget(tiles);
+
+    // The title row: "Sessões PT", the view selector, "Análise por professor".
+    auto* titleHost = new QWidget(FContent);
+    titleHost->setObjectName(QStringLiteral("rcTitle"));
+    titleHost->setFixedHeight(kPTTabTitleHeight);
+    auto* titles = new QVBoxLayout(titleHost);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(PTTabLabel(titleHost, "lblTitle", QStringLiteral("Sessões PT"), QStringLiteral("font-weight: bold; font-size: 20px; color: #232B31;")));
+    FViewButton = new TFrameSearchWithButtonAndPopup(titleHost, QStringLiteral("MyLightButton"), 120, true);
+    FViewButton->setObjectName(QStringLiteral("FfrmSmallSearchPTSessionsView"));
+    FViewButton->setMinimumWidth(300);
+    FViewButton->setMinimumHeight(38);
+    FViewList = new TFrameSmallSearchForPopup(FViewButton, this, QStringLiteral("Description"), false, QString());
+    FViewList->setObjectName(QStringLiteral("FfrmSmallSearchPTSessionsViewOS"));
+    FViewList->SetClassName(QStringLiteral("TPTSessionsView"));
+    FViewButton->ffrmObjectSearch = FViewList;
+    FViewButton->Init();
+    connect(FViewButton->btnObjctId, &QAbstractButton::clicked, this, [this] {
+        FViewButton->StartSearch();
+        FViewList->RefreshFrame(TSmallSearchType::ByDescription, true, FVM->GetPTSessionsViewEnumBinding(), TLookupId::None);
+    });
+    titleRow->addWidget(FViewButton);
+    titleRow->addStretch();
+    titles->addLayout(titleRow);
+    titles->addWidget(PTTabLabel(titleHost, "lblSubTitle", QStringLiteral("Análise por professor"), QStringLiteral("color: #8A9099;")));
+    content->addWidget(titleHost);
+
+    FChart = new TDashboardBarChart(FContent, QStringLiteral("chtData"));
+    FChart->setObjectName(QStringLiteral("rcChart"));
+    content->addWidget(FChart, 1);
+    FGrid = new QTableWidget(0, 8, FContent);
+    FGrid->setObjectName(QStringLiteral("grdData"));
+    FGrid->setHorizontalHeaderLabels(TViewModelDashboardCenterPTSessions::Captions());
+    FGrid->verticalHeader()->hide();
+    FGrid->verticalHeader()->setDefaultSectionSize(40);
+    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The two columns with hours and values take the width they need; the counts share the rest.
+    FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (int c = 0; c < 3; ++c) {
+        FGrid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+        FGrid->setColumnWidth(c, c == 0 ? 200 : 250);
+    }
+    FGrid->setEnabled(false);
+    content->addWidget(FGrid, 1);
+    FScroll->setWidget(FContent);
+    layout->addWidget(FScroll, 1);
+
+    // The filter drawer: the club.
+    FDrawer = new TFilterDrawer(this);
+    FDrawer->setObjectName(QStringLiteral("mtvFilter"));
+    FDrawer->Filters()->addWidget(PTTabLabel(FDrawer, "lblClub", QStringLiteral("Clube"), QStringLiteral("font-weight: bold;")));
+    FClubPicker = new TClubPicker(FDrawer, FDrawer);
+    FClubPicker->setObjectName(QStringLiteral("FfrmSmallSearchClub1"));
+    FDrawer->Filters()->addWidget(FClubPicker);
+    FClubPicker->OpenRequested = [this] {
+        FClubPicker->OpenSearch(FVM->GetClubIdEnumBinding(), TSysVarSettingsVantor::GetInstance().CompanyId());
+    };
+    FClubPicker->Picked = [this](TDBObject* aClub) {
+        if (auto* c = dynamic_cast<TClub*>(aClub)) {
+            FVM->SetClubEnumBinding(int(c->Id()), c->Name());
+            ShowTexts();
+        }
+    };
+    FDrawer->Filters()->addStretch();
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    const QColor fill = TAppStyle::ColorOf(settings.ButtonActiveFillColor());
+    if (fill.isValid()) FDrawer->btnResults()->SetColors(fill, fill, TAppStyle::ColorOf(settings.ButtonTextActiveColor()));
+    connect(filter, &QPushButton::clicked, FDrawer, &TFilterDrawer::Open);
+    connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameDashboardCenterPTSessions::btnSearchClick);
+
+    // The penetration rate over the tab, centred, hidden until asked.
+    FPenetrationLayer = new QFrame(this);
+    FPenetrationLayer->setObjectName(QStringLiteral("gplPenetration"));
+    FPenetrationLayer->setStyleSheet(QStringLiteral("#gplPenetration { background: rgba(35, 43, 49, 110); }"));
+    auto* centre = new QGridLayout(FPenetrationLayer);
+    FPenetration = new TFrameDashboardCenterPTSessionsPenetrarionRate(FPenetrationLayer, [this] {
+        FPenetrationLayer->hide();
+        FPenetrationLayer->lower();
+    });
+    FPenetration->setFixedSize(800, 500);
+    centre->addWidget(FPenetration, 0, 0, Qt::AlignCenter);
+    FPenetrationLayer->hide();
+
+    ShowTexts();
+    PTTabsOpen().removeAll(nullptr);
+    PTTabsOpen() << this;
+    LoadData(FFirstLoad);
+}
+
+TFrameDashboardCenterPTSessions::~TFrameDashboardCenterPTSessions() { PTTabsOpen().removeAll(this); }
+
+void TFrameDashboardCenterPTSessions::ReloadEveryOpenTab() {
+    const QList<QPointer<TFrameDashboardCenterPTSessions>> tabs = PTTabsOpen();
+    for (const QPointer<TFrameDashboardCenterPTSessions>& t : tabs)
+        if (t) t->RefreshFrame(true);
+}
+
+TFrameDashboardCenterPTSessionsHeaderResume* TFrameDashboardCenterPTSessions::TileOf(TTile aTile) const {
+    for (auto* t : FTiles)
+        if (t->Kind() == aTile) return t;
+    return nullptr;
+}
+
+void TFrameDashboardCenterPTSessions::resizeEvent(QResizeEvent* aEvent) {
+    TfrFrame::resizeEvent(aEvent);
+    FPenetrationLayer->setGeometry(rect());
+}
+
+void TFrameDashboardCenterPTSessions::ShowTexts() {
+    FPeriodButton->btnObjctId->setText(FVM->GetPeriodDescriptionEnumBinding());
+    FViewButton->btnObjctId->setText(FVM->GetPTSessionsViewEnumBindingEnumBinding());
+    FClubPicker->SetText(FVM->GetClubNameEnumBinding());
+}
+
+void TFrameDashboardCenterPTSessions::RefreshFrame(bool aGetToServer) { LoadData(aGetToServer); }
+
+void TFrameDashboardCenterPTSessions::btnConfirmPeriodClick() {
+    const QString refusal = DashboardHelpers::PeriodRefusal(TDateTime::FromDate(FStart->date()), TDateTime::FromDate(FEnd->date()));
+    if (!refusal.isEmpty()) {
+        ShowBaseInfoMessage(refusal);
+        return;
+    }
+    LoadData(true);
+}
+
+// Kept as the tab always did: the drawer's button sends the period unchecked.
+void TFrameDashboardCenterPTSessions::btnSearchClick() { LoadData(true); }
+
+void TFrameDashboardCenterPTSessions::btnCloseFilterClick() { FDrawer->Close(); }
+
+void TFrameDashboardCenterPTSessions::rcPenetrationRateClick() {
+    FPenetration->RefreshFrame(int(TSysVarSettingsVantor::GetInstance().CompanyId()), FVM->GetClubIdEnumBinding());
+    FPenetrationLayer->setGeometry(rect());
+    FPenetrationLayer->show();
+    FPenetrationLayer->raise();
+}
+
+void TFrameDashboardCenterPTSessions::SearchObject(TSearchedObject& aObject) {
+    if (aObject.Entry && aObject.Entry->EnumName() == FPeriodList->ClassName()) {
+        FVM->SetPeriodEnumBinding(aObject.Entry->Id(), aObject.Entry->Description());
+        FPeriodButton->EndSearch();
+        ShowTexts();
+    } else if (aObject.Entry && aObject.Entry->EnumName() == FViewList->ClassName()) {
+        FVM->SetPTSessionsViewEnumBinding(aObject.Entry->Id(), aObject.Entry->Description());
+        FViewButton->EndSearch();
+        ShowTexts();
+        // Before the first load ends this loads; afterwards it redraws what is held.
+        LoadData(FFirstLoad);
+    }
+}
+
+void TFrameDashboardCenterPTSessions::CancelSearchObject() {
+    FPeriodButton->EndSearch();
+    FViewButton->EndSearch();
+}
+
+void TFrameDashboardCenterPTSessions::LoadData(bool aGetToServer) {
+    FDrawer->Close();
+    FEnableNewAdhesionDropouts = FVM->AdhesionsEnabled();
+    if (!aGetToServer) {
+        Draw();
+        return;
+    }
+    if (!FLoading) StartCursor();
+    FLoading = true;
+    FContent->setEnabled(false);
+    const TDateTime start = TDateTime::FromDate(FStart->date());
+    const TDateTime end = TDateTime::FromDate(FEnd->date());
+    FFrameFilterParamsGlobal = FVM->FilterRecord(start, end);
+    FFrameFilterParamsGlobalPT = FFrameFilterParamsGlobal;
+    FFrameFilterParamsGlobalPT.GroupColumnsDashboardPTSessionDetailId = 1;
+    FVM->LoadData(
+        start, end,
+        [this] {
+            ++FServerLoads;
+            for (auto* t : FTiles) {
+                const bool adhesions = t->Kind() == TTile::NewAdhesions || t->Kind() == TTile::Dropouts;
+                t->RefeshFrame(adhesions ? FFrameFilterParamsGlobalPT : FFrameFilterParamsGlobal, FVM->Totals());
+            }
+            Draw();
+        },
+        [this](const QString& aError) {
+            // The tiles and the chart keep what they showed; the grid has no rows.
+            FShown = FVM->Rows();
+            FGrid->setRowCount(0);
+            FGrid->setEnabled(false);
+            ShowBaseInfoMessage(aError);
+        },
+        [this] {
+            LayOut();
+            FFirstLoad = false;
+            FContent->setEnabled(true);
+            FLoading = false;
+            StopCursor();
+            UpdateEffects(FContent);
+        });
+}
+
+void TFrameDashboardCenterPTSessions::Draw() {
+    FShown = FVM->Rows();
+    const QList<TPTSessionsSummaryRow>& rows = *FShown;
+    FChart->Fill(TViewModelDashboardCenterPTSessions::Plot(rows, FVM->GetPTSessionsViewEnumBinding()));
+    FChart->SetInfoData(rows.isEmpty(), QStringLiteral("Sem sessões no período"), 0);
+    const int kind = FVM->GetPeriodEnumBinding();
+    FGrid->clearContents();
+    FGrid->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < 8; ++c) {
+            auto* cell = new QLabel(TViewModelDashboardCenterPTSessions::CellText(rows[i], c, kind), FGrid);
+            cell->setObjectName(QStringLiteral("cell_%1_%2").arg(i).arg(c));
+            cell->setTextFormat(Qt::RichText);
+            cell->setStyleSheet(c == 0 ? QStringLiteral("font-size: 12px; padding-left: 6px;") : QStringLiteral("font-size: 12px; font-weight: bold;"));
+            connect(cell, &QLabel::linkActivated, this, [this, i, c](const QString&) { grdDataCellAnchorClick(i, c); });
+            FGrid->setCellWidget(i, c, cell);
+        }
+    FGrid->setEnabled(!rows.isEmpty());
+    for (auto* t : FTiles)
+        if (t->Kind() == TTile::NewAdhesions || t->Kind() == TTile::Dropouts) t->setEnabled(FEnableNewAdhesionDropouts);
+}
+
+void TFrameDashboardCenterPTSessions::LayOut() {
+    const int rows = int(FShown->size());
+    auto* content = static_cast<QVBoxLayout*>(FContent->layout());
+    if (rows > TViewModelDashboardCenterPTSessions::kChartRowsBeforeScroll) {
+        // Many trainers: fixed rows, the page scrolls.
+        FChart->setFixedHeight(kPTTabChartHeight);
+        FGrid->setFixedHeight(rows * 40 + 80);
+        FScroll->setWidgetResizable(false);
+        FContent->setFixedHeight(kPTTabBarHeight + kPTTabTilesHeight + kPTTabTitleHeight + kPTTabChartHeight + rows * 40 + 80 +
+                                 content->spacing() * 4);
+        FContent->setFixedWidth(qMax(600, FScroll->viewport()->width()));
+    } else {
+        FChart->setMinimumHeight(0);
+        FChart->setMaximumHeight(QWIDGETSIZE_MAX);
+        FGrid->setMinimumHeight(0);
+        FGrid->setMaximumHeight(QWIDGETSIZE_MAX);
+        FContent->setMinimumSize(0, 0);
+        FContent->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        FScroll->setWidgetResizable(true);
+    }
+}
+
+void TFrameDashboardCenterPTSessions::grdDataCellAnchorClick(int aRow, int aColumn) {
+    const QList<TPTSessionsSummaryRow>& rows = *FShown;
+    if (aRow < 0 || aRow >= rows.size()) return;
+    FGrid->selectRow(aRow);
+    TFrameFilterParams base = FFrameFilterParamsGlobal;
+    base.ClubId = FVM->GetClubIdEnumBinding();
+    base.ClubName = FVM->GetClubNameEnumBinding();
+    base.StartDate = TDateTime::FromDate(FStart->date());
+    base.EndDate = TDateTime::FromDate(FEnd->date());
+    base.SelectViewId = FVM->GetPeriodEnumBinding();
+    base.SelectViewDesc = FVM->GetPeriodDescriptionEnumBinding();
+    const TOpen o = CellOpen(aColumn, base, rows[aRow].EntityIdOw, rows[aRow].EntityNameOw);
+    if (o.View < 0) return;
+    if (!FPTSessionsDetails) {
+        ShowBaseInfoMessage(QStringLiteral("A lista destas sessões não está disponível."));
+        return;
+    }
+    FPTSessionsDetails(o.Record, o.View);
+}
