@@ -11,6 +11,7 @@
 #include "DB.Schema.Classes.h"
 #include "Sys.Response.Test.h"
 #include "Server.Report.Documents.h"
+#include "Server.Report.Inventory.h"
 #include "Server.Seed.h"
 #include "Sys.Deployment.h"
 #include "Sys.JsonWriter.h"
@@ -624,7 +625,9 @@ TServerReply TVantorService::HandleReport(const TServerRequest& aRequest) {
             if (name == "aDocPrintModelType") model = int(call.Args.at(i).Int);
             if (name == "aCurrencyCode") currency = call.Args.at(i).Text;
         }
-        const std::optional<QByteArray> laidOut = LaidOutReportPdf(call.ServerClass, call.Method, json, model, currency);
+        const bool inventory = call.ServerClass == QLatin1String("TSMReportInventory") && call.Method == QLatin1String("GetInventory");
+        const std::optional<QByteArray> laidOut =
+            inventory ? InventoryReportPdf(call.Args) : LaidOutReportPdf(call.ServerClass, call.Method, json, model, currency);
         const QByteArray pdf = laidOut ? *laidOut : ReportPdf(call.ServerClass + QLatin1Char('.') + call.Method, values);
         TServerReply reply;
         reply.Body = "{\"result\":[" + ReportResponseJson(pdf) + "]}";

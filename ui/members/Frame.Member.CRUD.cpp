@@ -1,4 +1,6 @@
 #include "Frame.Member.CRUD.h"
+
+#include "Frame.EntityDrinkMc.h"
 #include "iDropboxPanel.h"
 
 #include "Agenda.Overlay.h"
@@ -93,6 +95,7 @@ const TTabInfoRow kTabs[] = {
     {TFrameMemberCRUD::tiCurrAcc, "tiCurrAcc", "Conta Corrente"}, {TFrameMemberCRUD::tiPenProd, "tiPenProd", "Pendentes"},
     {TFrameMemberCRUD::tiNotity, "tiNotity", "Notas"},            {TFrameMemberCRUD::tiSchCEnt, "tiSchCEnt", "Turmas"},
     {TFrameMemberCRUD::tiDashboard, "tiDashboard", "Atividade"},
+    {TFrameMemberCRUD::tiDrinkMc, "tiDrinkMc", "Controlo de Bebidas"},
 };
 
 // Each hosted frame: the frame class it stands for, its caption, its tab
@@ -122,6 +125,7 @@ const TSlotInfo kSlots[TFrameMemberCRUD::SubFrameCount] = {
     {"TFrameNotAccCRUD", "Notas e bloqueios de acesso", TFrameMemberCRUD::tiNotity, true},
     {"TFrameSchCEntSearch", "Turmas", TFrameMemberCRUD::tiSchCEnt, true},
     {"TFrameMemberDashboardV2", "Atividade", TFrameMemberCRUD::tiDashboard, true},
+    {"TFrameEntityDrinkMc", "Controlo de Bebidas", TFrameMemberCRUD::tiDrinkMc, false},
 };
 
 QWidget* ScrollPage(QTabWidget* aTabs, QVBoxLayout*& aLayout) {
@@ -324,6 +328,14 @@ struct TMemberBuiltInSlots {
             QObject::connect(f->btnConfirmOpt(), &QAbstractButton::clicked, &e, &TFrameMemberCRUD::btnConfirmChangeOptsClick);
             return f;
         }
+        // Shown only where the server keeps the drink machine's settings.
+        case E::sfEntityDrinkMc: {
+            auto* f = new TFrameEntityDrinkMc(aParent, e.FBackground, &e);
+            f->setObjectName(QStringLiteral("EntityDrinkMc"));
+            QTabWidget* tabs = e.FTabs;
+            QObject::connect(f, &TFrameEntityDrinkMc::SectionKnown, tabs, [tabs](bool aExists) { tabs->setTabVisible(E::tiDrinkMc, aExists); });
+            return f;
+        }
         default:
             return nullptr;
         }
@@ -345,6 +357,10 @@ struct TMemberBuiltInSlots {
             pay->RefreshFrame(m, aAfterSave);
             return true;
         }
+        if (auto* drink = dynamic_cast<TFrameEntityDrinkMc*>(f)) {
+            drink->RefreshFrame(m);
+            return true;
+        }
         return false;
     }
     static bool IsBuilt(TFrameMemberCRUD::TSubFrame aSlot) {
@@ -360,7 +376,8 @@ struct TMemberBuiltInSlots {
         case E::sfCustomBIV2:
         case E::sfEntDocDiscounV2:
         case E::sfEntDocV2:
-        case E::sfDashboard: return true;
+        case E::sfDashboard:
+        case E::sfEntityDrinkMc: return true;
         default: return false;
         }
     }
@@ -495,6 +512,7 @@ void TFrameMemberCRUD::BuildLayout() {
     FTabs->setTabVisible(tiEntDoc, false);
     FTabs->setTabVisible(tiPenProd, settings.EnablePenProd());
     FTabs->setTabVisible(tiSchCEnt, settings.UseSchCEnt());
+    FTabs->setTabVisible(tiDrinkMc, false);
     TSysStyleVantor::TabPaintSimple(FTabs, 42, true);
     FTabs->setEnabled(false);
     connect(FTabs, &QTabWidget::currentChanged, this, &TFrameMemberCRUD::tcClientChange);
@@ -834,6 +852,7 @@ void TFrameMemberCRUD::ShowTabsOfMember() {
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     FTabs->setTabVisible(tiEntDoc, false);
     FTabs->setTabVisible(tiSchCEnt, settings.UseSchCEnt());
+    FTabs->setTabVisible(tiDrinkMc, false);
     for (TTab t : {tiEntity, tiDashboard, tiAgreement, tiContract, tiCurrAcc, tiNotity}) FTabs->setTabVisible(t, true);
     FTabs->setTabVisible(tiPenProd, settings.EnablePenProd());
     FTabs->setEnabled(true);
