@@ -54,7 +54,14 @@ bool TViewModelWhouseCRUD::ValidateRequiredColunms(QString& aErrorInfo) const {
     // A club not picked (an empty one of id 0) counts as none.
     TRecordCopy<TWHouse> check = CopyRecord(Whouse());
     if (check.Record->ClubId() && check.Record->ClubId()->Id() == 0) check.Record->SetClubId(nullptr);
-    return TSysValidation::ValidateRequiredColunms(check.Record, aErrorInfo);
+    bool ok = TSysValidation::ValidateRequiredColunms(check.Record, aErrorInfo);
+    // The club is a link read on demand, which the generic check passes over.
+    if (!check.Record->ClubId()) {
+        if (ok) aErrorInfo = QString::fromUtf8("Campos de preenchimento obrigatório: \r\n");
+        aErrorInfo += TSysValidation::GetErrorMessage(QStringLiteral("ClubId")) + QStringLiteral("\r\n");
+        ok = false;
+    }
+    return ok;
 }
 
 void TViewModelWhouseCRUD::GetWhouse(qint64 aId, std::function<void(bool, const QString&)> aDone) {

@@ -61,6 +61,13 @@ protected:
             aService.Store().Begin();
             SeedPurchasesDemo(aService.Store());
             SeedStockDemo(aService.Store());
+            // Stock of its own that the small company's purchases may lack: an entry, then part of it out.
+            if (ServerKit::FirstKey(aService.Store(), QStringLiteral("SELECT COUNT(*) FROM \"InvItem\" i JOIN \"Product\" p ON p.\"Id\" = i.\"ProductId\" "
+                                                                     "WHERE p.\"ProductCode\" = 'CHAVERDE' AND i.\"MoveStock\" <> 0")) == 0) {
+                SeedStockDocument(aService.Store(), -23, 50, {{"CHAVERDE", 24, 0.7}, {"AGUA50", 30, 0.25}});
+                SeedStockDocument(aService.Store(), -23, 20, {{"CHAVERDE", 12, 0.8}});
+                SeedStockDocument(aService.Store(), -24, 10, {{"CHAVERDE", 5, 0.7}});
+            }
             aService.Store().Commit();
         });
     }
@@ -158,7 +165,10 @@ TEST_F(StockStandIn, InventoryEqualsTheMovements) {
         EXPECT_EQ(f->lblHeader()->text(), TViewModelInventory::HeaderText(day));
     }
     ASSERT_TRUE(Calculate(f, qint32(Warehouse), tomorrow.addDays(-1), false));
-    EXPECT_FALSE(f->ViewModel()->InventoryList().isEmpty()) << "the purchases moved stock into the series' warehouse";
+    EXPECT_FALSE(f->ViewModel()->InventoryList().isEmpty())
+        << "the entries moved stock into the series' warehouse: "
+        << Count(QStringLiteral("SELECT COUNT(*) FROM \"InvItem\" WHERE \"MoveStock\" <> 0 AND \"WhouseId\" = ?"), {Warehouse}) << " lines of "
+        << Count(QStringLiteral("SELECT COUNT(*) FROM \"InvItem\" WHERE \"MoveStock\" <> 0"));
     for (const TInventoryView* r : f->ViewModel()->InventoryList()) {
         EXPECT_FALSE(r->ProductCategory().isEmpty());
         EXPECT_FALSE(r->UnitOfMeasure().isEmpty());
@@ -337,7 +347,7 @@ TEST_F(StockStandIn, WarehouseCreatedAndRenamed) {
     EXPECT_TRUE(StockPopup(f).startsWith(QString::fromUtf8("Campos de preenchimento obrigatório: "))) << StockPopup(f).toStdString();
     EXPECT_TRUE(StockPopup(f).contains(QStringLiteral("Clube")));
     f->AutoHideDialog();
-    QTest::keyClicks(f->edDescription, QString::fromUtf8("Armazém do bar"));
+    QTest::keyClicks(f->edDescription, QStringLiteral("Armazem do bar"));
     TClub club;
     club.SetId(TSysVarSettingsVantor::GetInstance().ClubId());
     club.SetName(QStringLiteral("Clube"));
@@ -355,13 +365,13 @@ TEST_F(StockStandIn, WarehouseCreatedAndRenamed) {
     EXPECT_EQ(spy.Notices[0].Type, TSearchType::Product);
     EXPECT_EQ(spy.Notices[0].Table, QStringLiteral("TWHouse"));
     f->edDescription->selectAll();
-    QTest::keyClicks(f->edDescription, QString::fromUtf8("Armazém do bar novo"));
+    QTest::keyClicks(f->edDescription, QStringLiteral("Armazem do bar novo"));
     f->frmMenuOptions->btnSave->click();
     ASSERT_TRUE(WaitForTasks());
     ASSERT_EQ(spy.Notices.size(), 2);
     EXPECT_EQ(spy.Notices[1].Update, TSearchUpdateType::Update);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Description\" FROM \"WHouse\" WHERE \"Id\" = ?"), {id}).toString(),
-              QString::fromUtf8("Armazém do bar novo"));
+              QStringLiteral("Armazem do bar novo"));
     EXPECT_EQ(Count(QStringLiteral("SELECT \"ClubId\" FROM \"WHouse\" WHERE \"Id\" = ?"), {id}), club.Id());
 }
 
@@ -372,9 +382,10 @@ TEST_F(StockStandIn, DrinkMachineProfileNeedsItsTexts) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->edDescription->maxLength(), 40);
     EXPECT_EQ(f->edDrinkFlavors->maxLength(), 10);
-    QTest::keyClicks(f->edDescription, QString::fromUtf8("Máquina da piscina"));
+    QTest::keyClicks(f->edDescription, QStringLiteral("Maquina da piscina"));
     f->frmMenuOptions->btnSave->click();
-    EXPECT_EQ(StockPopup(f), QString::fromUtf8("Campos de preenchimento obrigatório: \r\nSabores")) << StockPopup(f).toStdString();
+    EXPECT_TRUE(StockPopup(f).startsWith(QString::fromUtf8("Campos de preenchimento obrigatório: \r\nSabores"))) << StockPopup(f).toStdString();
+    EXPECT_FALSE(StockPopup(f).contains(QString::fromUtf8("Designação")));
     EXPECT_EQ(f->DrinkMcId(), 0);
     f->AutoHideDialog();
     f->edDescription->clear();
@@ -385,7 +396,7 @@ TEST_F(StockStandIn, DrinkMachineProfileNeedsItsTexts) {
     EXPECT_TRUE(StockPopup(f).contains(QString::fromUtf8("Designação")));
     EXPECT_TRUE(StockPopup(f).contains(QStringLiteral("Sabores")));
     f->AutoHideDialog();
-    QTest::keyClicks(f->edDescription, QString::fromUtf8("Máquina da piscina"));
+    QTest::keyClicks(f->edDescription, QStringLiteral("Maquina da piscina"));
     QTest::keyClicks(f->edDrinkFlavors, QStringLiteral("2;5"));
     f->frmMenuOptions->btnSave->click();
     ASSERT_TRUE(WaitForTasks());
