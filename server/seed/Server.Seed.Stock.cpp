@@ -1,6 +1,6 @@
 // The stock screens' demo data, after the purchases: a product left at zero
-// (an entry taken out again) and one below zero (taken out with none on
-// hand) in the first series' warehouse, a second drink-machine profile, and
+// (an entry taken out again) and one below zero (more taken out than came
+// in) in the first series' warehouse, a second drink-machine profile, and
 // the drink machine's authorised cards.
 
 #include "DB.Schema.h"
@@ -10,28 +10,6 @@
 
 using namespace ServerKit;
 
-namespace {
-
-// A copy of a stock product under another code and designation.
-qint64 StockSeedProduct(TServerStore& aStore, const char* aFrom, const char* aCode, const char* aName) {
-    if (FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = ?"), {S(aCode)}) > 0) return 0;
-    const qint64 from = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = ?"), {S(aFrom)});
-    TObjectArena arena;
-    auto* p = LoadAs<TOthProd>(aStore, from, arena);
-    if (!p) return 0;
-    p->SetId(0);
-    p->SetProductCode(S(aCode));
-    p->SetDescription(S(aName));
-    p->SetStockInOut(1);
-    p->SetEnabled(1);
-    p->SetRecVersion(NowOf(aStore));
-    p->Prod_WhList().Clear();
-    p->ProdCluList().Clear();
-    p->ProdAssList().Clear();
-    return aStore.Save(p);
-}
-
-}  // namespace
 
 VANTOR_SERVER_SEED(Stock) {
     TObjectArena arena;
@@ -62,9 +40,11 @@ VANTOR_SERVER_SEED(Stock) {
 }
 
 void SeedStockDemo(TServerStore& aStore) {
-    if (StockSeedProduct(aStore, "BARPROT", "GELENERG", "Gel energético") > 0) {
-        SeedStockDocument(aStore, -23, 15, {{"GELENERG", 6, 1.1}});
-        SeedStockDocument(aStore, -24, 5, {{"GELENERG", 6, 1.1}});
-    }
-    if (StockSeedProduct(aStore, "BARPROT", "BARCEREAL", "Barra de cereais") > 0) SeedStockDocument(aStore, -24, 3, {{"BARCEREAL", 4, 0.6}});
+    // Once: the exit of the swimming caps is the mark.
+    if (FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"InvItem\" i JOIN \"Product\" p ON p.\"Id\" = i.\"ProductId\" "
+                                        "WHERE p.\"ProductCode\" = 'TOUCA' AND i.\"MoveStock\" <> 0")) > 0)
+        return;
+    // The caps in and out again: zero. More goggles out than came in: below zero.
+    SeedStockDocument(aStore, -23, 15, {{"TOUCA", 6, 1.1}});
+    SeedStockDocument(aStore, -24, 5, {{"TOUCA", 6, 1.1}, {"OCULOS", 30, 4.5}});
 }

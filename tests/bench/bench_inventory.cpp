@@ -66,7 +66,7 @@ void InvBenchCopy(QSqlDatabase& aDb, const QString& aTable, qint64 aModel, int a
                           .arg(aModel));
 }
 
-// The products, documents and lines: copies of the demo's stock entry of GELENERG.
+// The products, documents and lines: copies of the demo's stock entry of TOUCA.
 bool InvBenchAdd(TVantorService& aService) {
     TServerStore& store = aService.Store();
     store.Begin();
@@ -75,7 +75,7 @@ bool InvBenchAdd(TVantorService& aService) {
     SeedStockDemo(store);
     store.Commit();
     QSqlDatabase db = store.Database();
-    const qint64 product = InvBenchKey(db, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'GELENERG'"));
+    const qint64 product = InvBenchKey(db, QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'TOUCA'"));
     const qint64 line = InvBenchKey(db, QStringLiteral("SELECT \"Id\" FROM \"InvItem\" WHERE \"ProductId\" = %1 AND \"MoveStock\" = 1").arg(product));
     const qint64 document = InvBenchKey(db, QStringLiteral("SELECT \"InvoiceId\" FROM \"InvItem\" WHERE \"Id\" = %1").arg(line));
     if (!product || !line || !document) return false;

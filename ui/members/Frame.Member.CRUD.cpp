@@ -332,8 +332,11 @@ struct TMemberBuiltInSlots {
         case E::sfEntityDrinkMc: {
             auto* f = new TFrameEntityDrinkMc(aParent, e.FBackground, &e);
             f->setObjectName(QStringLiteral("EntityDrinkMc"));
-            QTabWidget* tabs = e.FTabs;
-            QObject::connect(f, &TFrameEntityDrinkMc::SectionKnown, tabs, [tabs](bool aExists) { tabs->setTabVisible(E::tiDrinkMc, aExists); });
+            QObject::connect(f, &TFrameEntityDrinkMc::SectionKnown, &e, [&e](bool aExists) {
+                e.FDrinkMcSection = aExists;
+                // The new member's wizard shows its own tabs; the tab follows when it ends.
+                if (!e.FWizard && e.FTabs->isTabVisible(E::tiDashboard)) e.FTabs->setTabVisible(E::tiDrinkMc, aExists);
+            });
             return f;
         }
         default:
@@ -799,7 +802,7 @@ void TFrameMemberCRUD::SetWizardLayout(bool aWizard) {
 }
 
 void TFrameMemberCRUD::NewOption() {
-    for (TTab t : {tiDashboard, tiAgreement, tiCurrAcc, tiSchCEnt, tiContract, tiNotity, tiPenProd}) FTabs->setTabVisible(t, false);
+    for (TTab t : {tiDashboard, tiAgreement, tiCurrAcc, tiSchCEnt, tiContract, tiNotity, tiPenProd, tiDrinkMc}) FTabs->setTabVisible(t, false);
     FTabs->setTabVisible(tiEntDoc, true);
     FSlots[sfMbrStat].Frame->show();
     if (auto* first = dynamic_cast<TFrameMbrStat*>(FSlots[sfMbrStat].Frame)) first->InitFrame();
@@ -852,7 +855,7 @@ void TFrameMemberCRUD::ShowTabsOfMember() {
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     FTabs->setTabVisible(tiEntDoc, false);
     FTabs->setTabVisible(tiSchCEnt, settings.UseSchCEnt());
-    FTabs->setTabVisible(tiDrinkMc, false);
+    FTabs->setTabVisible(tiDrinkMc, FDrinkMcSection);
     for (TTab t : {tiEntity, tiDashboard, tiAgreement, tiContract, tiCurrAcc, tiNotity}) FTabs->setTabVisible(t, true);
     FTabs->setTabVisible(tiPenProd, settings.EnablePenProd());
     FTabs->setEnabled(true);

@@ -327,6 +327,8 @@ private:
     TFrameShortcutCredits FFrameShortcutCredits;
     qint32 FStartId = 0;
     bool FWizard = false;
+    // The server keeps the drink machine's settings: the tab "Controlo de Bebidas" is offered.
+    bool FDrinkMcSection = false;
     bool FLoading = false;
     bool FWriting = false;
     bool FSchCEntLoaded = false;
