@@ -30,6 +30,13 @@ constexpr int kCardLength = 20;
 
 double StockMethodsCents(double aValue) { return std::nearbyint(aValue * 100.0) / 100.0; }
 
+QString StockSortKey(const QString& aText) {
+    QString out;
+    for (QChar ch : aText.normalized(QString::NormalizationForm_D))
+        if (ch.category() != QChar::Mark_NonSpacing) out += ch.toCaseFolded();
+    return out;
+}
+
 // The product columns an inventory row carries.
 struct TStockProduct {
     qint64 Id = 0;
@@ -199,8 +206,11 @@ QByteArray CalculateInventoryToDateV2(TCallContext& c) {
         if (!allRows && !(StockMethodsCents(it->Stock) > 0)) continue;
         listed << &*p;
     }
-    std::sort(listed.begin(), listed.end(), [](const TStockProduct* a, const TStockProduct* b) {
-        const int byName = QString::localeAwareCompare(a->Description, b->Description);
+    // By designation without case or accents ("Água" among the "A"), then code.
+    QHash<qint64, QString> keys;
+    for (const TStockProduct* p : listed) keys.insert(p->Id, StockSortKey(p->Description));
+    std::sort(listed.begin(), listed.end(), [&keys](const TStockProduct* a, const TStockProduct* b) {
+        const int byName = QString::compare(keys.value(a->Id), keys.value(b->Id));
         return byName != 0 ? byName < 0 : a->Code < b->Code;
     });
     TObjectArena arena;

@@ -141,9 +141,8 @@ void TFrameInventory::BuildOptions() {
     auto* scope = new QButtonGroup(FOptions);
     FPositive = new QRadioButton(QStringLiteral("Apenas stock > 0 (stock a positivo)"), FOptions);
     FPositive->setObjectName(QStringLiteral("rbPositive"));
-    FTotal = new QRadioButton(QString::fromUtf8("Inventário Total (inclui stock a positivo, negativo e igual a 0)"), FOptions);
+    FTotal = new QRadioButton(QString::fromUtf8("Inventário Total (inclui stock a positivo,\nnegativo e igual a 0)"), FOptions);
     FTotal->setObjectName(QStringLiteral("rbTotal"));
-    FTotal->setStyleSheet(QStringLiteral("QRadioButton { text-align: left; }"));
     scope->addButton(FPositive);
     scope->addButton(FTotal);
     FPositive->setChecked(true);

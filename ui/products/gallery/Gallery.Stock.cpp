@@ -12,6 +12,7 @@
 #include "Frame.MyDialog.h"
 #include "Frame.SearchParts.h"
 #include "Frame.StockOutSearch.h"
+#include "Gallery.Screens.h"
 #include "Gallery.h"
 #include "Grid.View.h"
 #include "Ui.GlyphButton.h"
@@ -35,17 +36,13 @@ void StockGallerySettle() { TGallery::Settle([] { return TTaskRunner::Outstandin
 
 TfrFrame* StockGalleryMake(TGalleryContext& c, const char* aScreen, TDBObject* aRecord = nullptr) {
     if (!c.SignIn()) return nullptr;
-    auto& s = TSysVarSettingsVantor::GetInstance();
-    if (s.ClubId() <= 0) s.SetClubId(1);
-    const TScreenEntry* entry = TScreenFactory::Find(QString::fromLatin1(aScreen));
-    if (!entry) return nullptr;
+    // The inventory and the lookups are the working company's.
+    GalleryScreens::UseFirstClub();
     TScreenHost host;
     host.FrameShortcut = [](TDBObject*) {};
     TScreenArgs args;
     args.SetRecord(aRecord);
-    TfrFrame* f = entry->Make(host, args);
-    if (f) f->resize(TGallery::ShotSize);
-    return f;
+    return qobject_cast<TfrFrame*>(GalleryScreens::Make(c, QString::fromLatin1(aScreen), host, args));
 }
 
 TFrameInventory* AsInventory(QWidget* w) { return static_cast<TFrameInventory*>(w); }
