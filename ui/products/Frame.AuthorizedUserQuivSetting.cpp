@@ -9,10 +9,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-TFrameAuthorizedUserQuivSetting::TFrameAuthorizedUserQuivSetting(QWidget* aOwner)
-    : TfrFrame(aOwner), FVM(new TViewModelAuthorizedUserQuiv(this)) {
+TFrameAuthorizedUserQuivSetting::TFrameAuthorizedUserQuivSetting(QWidget* aOwner, iDestroyFrame* aDestroyFrame)
+    : TfrFrame(aOwner), FVM(new TViewModelAuthorizedUserQuiv(this)), FDestroyFrame(aDestroyFrame) {
     using namespace ListsUi;
     setObjectName(QStringLiteral("TFrameAuthorizedUserQuivSetting"));
     WatchTasks(&FVM->Tasks());
@@ -32,6 +33,15 @@ TFrameAuthorizedUserQuivSetting::TFrameAuthorizedUserQuivSetting(QWidget* aOwner
     FSave = ActionButton(this, QStringLiteral("btnSave"), QStringLiteral("Guardar"));
     FSave->setEnabled(false);
     header->addWidget(FSave);
+    if (FDestroyFrame) {
+        auto* close = new QToolButton(this);
+        close->setObjectName(QStringLiteral("btnCloseSettingEdit"));
+        close->setText(QStringLiteral("✕"));
+        close->setToolTip(QStringLiteral("Fechar"));
+        close->setAutoRaise(true);
+        header->addWidget(close, 0, Qt::AlignTop);
+        connect(close, &QAbstractButton::clicked, this, [this] { FDestroyFrame->DestroyFrame(this); });
+    }
     root->addLayout(header);
 
     root->addWidget(Label(this, QString::fromUtf8("Código cartão"), true));
@@ -74,14 +84,27 @@ void TFrameAuthorizedUserQuivSetting::Load(bool aNotice) {
     FList->clear();
     FCount->setText(TViewModelAuthorizedUserQuiv::CountText(0));
     FSave->setEnabled(false);
-    setEnabled(false);
+    SetBusy(true);
     FVM->Load([this, aNotice](bool aOk, const QString& aError) {
-        setEnabled(true);
+        SetBusy(false);
         ShowCards();
         FSave->setEnabled(false);
         if (!aOk) ShowBaseErrorMessage(aError);
         else if (aNotice) ShowBaseInfoMessage(TViewModelAuthorizedUserQuiv::Notice, QString::fromUtf8("Atenção"));
     });
+}
+
+// The list and its controls wait for the server; the close button does not.
+void TFrameAuthorizedUserQuivSetting::SetBusy(bool aBusy) {
+    for (QWidget* w : std::initializer_list<QWidget*>{FCard, FList}) w->setEnabled(!aBusy);
+    if (aBusy) {
+        FAdd->setEnabled(false);
+        FSave->setEnabled(false);
+    } else {
+        FAdd->setEnabled(TViewModelAuthorizedUserQuiv::CanAdd(FCard->text()));
+        // Edits not yet saved (a refused or failed save keeps them) can be saved again.
+        FSave->setEnabled(FVM->IsModified());
+    }
 }
 
 void TFrameAuthorizedUserQuivSetting::ShowCards() {
@@ -119,15 +142,15 @@ void TFrameAuthorizedUserQuivSetting::AskRemove(int aIndex, const QString& aCard
 }
 
 void TFrameAuthorizedUserQuivSetting::Save() {
-    setEnabled(false);
+    SetBusy(true);
     FVM->Save(
         [this](bool aSuccess, const QString& aMessage) {
-            setEnabled(true);
+            SetBusy(false);
             if (aSuccess) Load(false);
             else ShowBaseInfoMessage(aMessage.isEmpty() ? QString::fromUtf8("Ocorreu um erro na gravação!") : aMessage);
         },
         [this](const QString& aError) {
-            setEnabled(true);
+            SetBusy(false);
             ShowBaseErrorMessage(aError);
         });
 }

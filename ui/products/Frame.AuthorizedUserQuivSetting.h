@@ -20,7 +20,8 @@ class TFrameAuthorizedUserQuivSetting : public TfrFrame {
 public:
     static inline const QString Title = QString::fromUtf8("Utilizadores Autorizados (Máquina Quiv)");
 
-    explicit TFrameAuthorizedUserQuivSetting(QWidget* aOwner);
+    // aDestroyFrame: what the close button asks (the settings menu's layer hides).
+    explicit TFrameAuthorizedUserQuivSetting(QWidget* aOwner, iDestroyFrame* aDestroyFrame = nullptr);
     ~TFrameAuthorizedUserQuivSetting() override;
 
     // Loads the list and shows the module's notice.
@@ -37,6 +38,7 @@ public:
 
 private:
     void Load(bool aNotice);
+    void SetBusy(bool aBusy);
     void ShowCards();
     void AddRow(const QString& aCard);
     void AskRemove(int aIndex, const QString& aCard);
@@ -48,5 +50,6 @@ private:
     TColorButton* FSave = nullptr;
     QListWidget* FList = nullptr;
     QLabel* FCount = nullptr;
+    iDestroyFrame* FDestroyFrame;
     QPointer<TFrameMyDialog> FRemove;
 };

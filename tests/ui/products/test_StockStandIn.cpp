@@ -42,6 +42,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QXmlStreamReader>
 
 namespace {
@@ -461,6 +462,12 @@ TEST_F(StockStandIn, CardsAddedRemovedSavedAndReadBack) {
     EXPECT_EQ(f->ViewModel()->Cards(), expected) << "read back as entered";
     EXPECT_FALSE(f->btnSave()->isEnabled());
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Setting\" WHERE \"KeySection\" = 'SrcQuiv' AND \"KeyField\" = 'AuthorizedUser'")), 1);
+    // Its close button asks the host (the settings menu hides its layer).
+    auto* close = f->findChild<QToolButton*>(QStringLiteral("btnCloseSettingEdit"));
+    ASSERT_TRUE(close);
+    const int closes = FCloser.Count;
+    close->click();
+    EXPECT_EQ(FCloser.Count, closes + 1);
 }
 
 }  // namespace

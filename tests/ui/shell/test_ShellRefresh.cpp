@@ -98,7 +98,7 @@ TEST_F(ShellRefresh, ASavedRecordReloadsEveryOpenListOfItsTable) {
     TSysVarSettingsVantor::GetInstance().SetJustOneTabPerFormType(false);
     TFramePlaceholder* first = Open(QStringLiteral("TFrameCronSearchV2"), 27);
     TFramePlaceholder* second = Open(QStringLiteral("TFrameCronSearchV2"), 27);
-    TFramePlaceholder* stockOuts = Open(QStringLiteral("TFrameStockOutSearch"), 28);
+    TFramePlaceholder* stockOuts = Open(QStringLiteral("TFrameClassDtDashboardSummary"), 28);
     ASSERT_TRUE(first && second && stockOuts && first != second);
     // As an editor that saved would: every window of the program is told.
     BroadcastRefreshGenericSearch(TSearchType::Schedul, 12, QStringLiteral("TCron"), TSearchUpdateType::Update);

@@ -101,5 +101,5 @@ VANTOR_SCREEN(
 
 VANTOR_SCREEN(
     QStringLiteral("TFrameAuthorizedUserQuivSetting"),
-    [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* { return new TFrameAuthorizedUserQuivSetting(h.Container); },
+    [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* { return new TFrameAuthorizedUserQuivSetting(h.Container, h.DestroyFrame); },
     [](TfrFrame& f, const TScreenArgs&) { static_cast<TFrameAuthorizedUserQuivSetting&>(f).Refresh(); })
