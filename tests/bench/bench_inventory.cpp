@@ -82,7 +82,7 @@ bool InvBenchAdd(TVantorService& aService) {
     const qint64 productBase = InvBenchKey(db, QStringLiteral("SELECT max(\"Id\") FROM \"Product\"")) + 1000;
     const qint64 documentBase = InvBenchKey(db, QStringLiteral("SELECT max(\"Id\") FROM \"Documen\"")) + 1000;
     const qint64 lineBase = InvBenchKey(db, QStringLiteral("SELECT max(\"Id\") FROM \"InvItem\"")) + 1000;
-    db.transaction();
+    store.Begin();
     const QString productId = QStringLiteral("%1 + n.i").arg(productBase);
     InvBenchCopy(db, QStringLiteral("Product"), product, kInvBenchProducts,
                  {{QStringLiteral("Id"), productId},
@@ -96,6 +96,7 @@ bool InvBenchAdd(TVantorService& aService) {
                   {QStringLiteral("DocumentNo"), QStringLiteral("'VES B/' || n.i")},
                   {QStringLiteral("Guid"), QStringLiteral("'bench-' || n.i")},
                   {QStringLiteral("DocumentDate"), QStringLiteral("t.\"DocumentDate\" - (n.i % 365) * 86400000")}});
+    InvBenchCopy(db, QStringLiteral("Invoice"), document, kInvBenchDocuments, {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(documentBase)}});
     // Two entries for every exit; each product gets 50 lines.
     InvBenchCopy(db, QStringLiteral("InvItem"), line, kInvBenchMovements,
                  {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(lineBase)},
@@ -104,8 +105,12 @@ bool InvBenchAdd(TVantorService& aService) {
                   {QStringLiteral("MoveStock"), QStringLiteral("CASE WHEN n.i % 3 = 2 THEN -1 ELSE 1 END")},
                   {QStringLiteral("Quantity"), QStringLiteral("1 + n.i % 7")},
                   {QStringLiteral("NetTotal"), QStringLiteral("(1 + n.i % 7) * (0.5 + (n.i % 11) / 10.0)")}});
-    db.commit();
+    store.Commit();
     InvBenchExec(db, QStringLiteral("ANALYZE"));
+    std::printf(" %lld lines, %lld of them in documents, %lld of stock products\n",
+                InvBenchKey(db, QStringLiteral("SELECT COUNT(*) FROM \"InvItem\"")),
+                InvBenchKey(db, QStringLiteral("SELECT COUNT(*) FROM \"InvItem\" i JOIN \"Documen\" d ON d.\"Id\" = i.\"InvoiceId\"")),
+                InvBenchKey(db, QStringLiteral("SELECT COUNT(*) FROM \"InvItem\" i JOIN \"Product\" p ON p.\"Id\" = i.\"ProductId\" WHERE p.\"StockInOut\" = 1")));
     return true;
 }
 
