@@ -257,6 +257,8 @@ std::optional<QByteArray> RepAccMov(const QString& aMethod, const QByteArray& aJ
 
 }  // namespace
 
+QByteArray ReportHtmlPdf(const QString& aTitle, const QString& aHtml) { return RepPdf(aTitle, kRepStyle + aHtml, false); }
+
 QImage ReportQrImage(const QString& aText, int aSide) {
     if (aText.isEmpty()) return {};
     const QByteArray data = QByteArrayLiteral("\xEF\xBB\xBF") + aText.toUtf8();

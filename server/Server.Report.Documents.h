@@ -13,6 +13,8 @@
 // generic listing serves them). aJson is the request's record or list.
 std::optional<QByteArray> LaidOutReportPdf(const QString& aServerClass, const QString& aMethod, const QByteArray& aJson,
                                            int aDocPrintModelType, const QString& aCurrencyCode);
+// A4 pages of aHtml (with the reports' style sheet) as a PDF.
+QByteArray ReportHtmlPdf(const QString& aTitle, const QString& aHtml);
 // The fiscal QR code of aText (UTF-8 with a byte-order mark, no quiet zone)
 // as a black-on-white image aSide pixels square; null when none.
 class QImage;

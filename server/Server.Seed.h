@@ -7,6 +7,7 @@
 #include "Sys.DateTime.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,18 @@ void SeedProductsDemo(TServerStore& aStore);
 // The purchases' demo (Server.Seed.Purchases.cpp): suppliers and their
 // documents, issued through the documents' save; after the products'.
 void SeedPurchasesDemo(TServerStore& aStore);
+// A stock document (-23 entry, -24 exit) of the first series, entered by the
+// first login aDaysAgo through the save (Server.Seed.Purchases.cpp); its key,
+// 0 when refused.
+struct TSeedStockLine {
+    const char* Code;
+    double Quantity;
+    double UnitPrice;
+};
+// The stock screens' products at zero and below zero (Server.Seed.Stock.cpp),
+// over the purchases' demo; nothing when they exist.
+void SeedStockDemo(TServerStore& aStore);
+qint64 SeedStockDocument(TServerStore& aStore, qint64 aType, int aDaysAgo, const QList<TSeedStockLine>& aLines);
 // "e-mail (what it shows)" of every demo login, and their common password.
 QStringList DemoCompanyLogins();
 QString DemoCompanyPassword();

@@ -11,6 +11,7 @@
 #include "DB.Schema.Classes.h"
 #include "Sys.Response.Test.h"
 #include "Server.Report.Documents.h"
+#include "Server.Report.Inventory.h"
 #include "Server.Report.SalesMap.h"
 #include "Server.PhotoArchive.h"
 #include "methods/Server.Methods.Saft.h"
@@ -638,7 +639,9 @@ TServerReply TVantorService::HandleReport(const TServerRequest& aRequest) {
             if (name == "aDocPrintModelType") model = int(call.Args.at(i).Int);
             if (name == "aCurrencyCode") currency = call.Args.at(i).Text;
         }
-        std::optional<QByteArray> laidOut = LaidOutReportPdf(call.ServerClass, call.Method, json, model, currency);
+        const bool inventory = call.ServerClass == QLatin1String("TSMReportInventory") && call.Method == QLatin1String("GetInventory");
+        std::optional<QByteArray> laidOut =
+            inventory ? InventoryReportPdf(call.Args) : LaidOutReportPdf(call.ServerClass, call.Method, json, model, currency);
         if (call.ServerClass == QLatin1String("TSMReportSalesMap") && call.Method == QLatin1String("GetSalesMap")) laidOut = SalesMapReportPdf(values);
         const QByteArray pdf = laidOut ? *laidOut : ReportPdf(call.ServerClass + QLatin1Char('.') + call.Method, values);
         TServerReply reply;

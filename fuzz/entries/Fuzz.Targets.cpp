@@ -17,6 +17,7 @@ std::span<const TTarget> Targets() {
         {"cloudanswer", &CloudAnswer},
         {"sepa", &Sepa},
         {"aikeyanswer", &AIKeyAnswer},
+        {"cardlist", &CardList},
     };
     return kTargets;
 }

@@ -36,6 +36,7 @@ int Update(const uint8_t* aData, size_t aSize);
 int Server(const uint8_t* aData, size_t aSize);
 int AIStandIn(const uint8_t* aData, size_t aSize);
 int AtSeries(const uint8_t* aData, size_t aSize);
+int CardList(const uint8_t* aData, size_t aSize);
 int CloudAnswer(const uint8_t* aData, size_t aSize);
 int Sepa(const uint8_t* aData, size_t aSize);
 int AIKeyAnswer(const uint8_t* aData, size_t aSize);

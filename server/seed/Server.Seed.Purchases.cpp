@@ -170,3 +170,13 @@ void SeedPurchasesDemo(TServerStore& aStore) {
         ServerSettlement::NewPayment(aStore, r);
     }
 }
+
+qint64 SeedStockDocument(TServerStore& aStore, qint64 aType, int aDaysAgo, const QList<TSeedStockLine>& aLines) {
+    const qint64 series = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"Enabled\" = 1 ORDER BY \"Id\" LIMIT 1"));
+    const qint64 user = FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"UserX\" ORDER BY \"Id\" LIMIT 1"));
+    if (series <= 0 || user <= 0) return 0;
+    QList<TPurchaseLine> lines;
+    for (const TSeedStockLine& l : aLines) lines << TPurchaseLine{l.Code, l.Quantity, l.UnitPrice};
+    const auto issued = PurchasesSeedIssue(aStore, user, aType, series, 0, aDaysAgo, lines);
+    return issued.Success ? issued.Id : 0;
+}

@@ -1,4 +1,6 @@
 #include "Frame.Member.CRUD.h"
+
+#include "Frame.EntityDrinkMc.h"
 #include "iDropboxPanel.h"
 
 #include "Agenda.Overlay.h"
@@ -93,6 +95,7 @@ const TTabInfoRow kTabs[] = {
     {TFrameMemberCRUD::tiCurrAcc, "tiCurrAcc", "Conta Corrente"}, {TFrameMemberCRUD::tiPenProd, "tiPenProd", "Pendentes"},
     {TFrameMemberCRUD::tiNotity, "tiNotity", "Notas"},            {TFrameMemberCRUD::tiSchCEnt, "tiSchCEnt", "Turmas"},
     {TFrameMemberCRUD::tiDashboard, "tiDashboard", "Atividade"},
+    {TFrameMemberCRUD::tiDrinkMc, "tiDrinkMc", "Controlo de Bebidas"},
 };
 
 // Each hosted frame: the frame class it stands for, its caption, its tab
@@ -122,6 +125,7 @@ const TSlotInfo kSlots[TFrameMemberCRUD::SubFrameCount] = {
     {"TFrameNotAccCRUD", "Notas e bloqueios de acesso", TFrameMemberCRUD::tiNotity, true},
     {"TFrameSchCEntSearch", "Turmas", TFrameMemberCRUD::tiSchCEnt, true},
     {"TFrameMemberDashboardV2", "Atividade", TFrameMemberCRUD::tiDashboard, true},
+    {"TFrameEntityDrinkMc", "Controlo de Bebidas", TFrameMemberCRUD::tiDrinkMc, false},
 };
 
 QWidget* ScrollPage(QTabWidget* aTabs, QVBoxLayout*& aLayout) {
@@ -324,6 +328,17 @@ struct TMemberBuiltInSlots {
             QObject::connect(f->btnConfirmOpt(), &QAbstractButton::clicked, &e, &TFrameMemberCRUD::btnConfirmChangeOptsClick);
             return f;
         }
+        // Shown only where the server keeps the drink machine's settings.
+        case E::sfEntityDrinkMc: {
+            auto* f = new TFrameEntityDrinkMc(aParent, e.FBackground, &e);
+            f->setObjectName(QStringLiteral("EntityDrinkMc"));
+            QObject::connect(f, &TFrameEntityDrinkMc::SectionKnown, &e, [&e](bool aExists) {
+                e.FDrinkMcSection = aExists;
+                // The new member's wizard shows its own tabs; the tab follows when it ends.
+                if (!e.FWizard && e.FTabs->isTabVisible(E::tiDashboard)) e.FTabs->setTabVisible(E::tiDrinkMc, aExists);
+            });
+            return f;
+        }
         default:
             return nullptr;
         }
@@ -345,6 +360,10 @@ struct TMemberBuiltInSlots {
             pay->RefreshFrame(m, aAfterSave);
             return true;
         }
+        if (auto* drink = dynamic_cast<TFrameEntityDrinkMc*>(f)) {
+            drink->RefreshFrame(m);
+            return true;
+        }
         return false;
     }
     static bool IsBuilt(TFrameMemberCRUD::TSubFrame aSlot) {
@@ -360,7 +379,8 @@ struct TMemberBuiltInSlots {
         case E::sfCustomBIV2:
         case E::sfEntDocDiscounV2:
         case E::sfEntDocV2:
-        case E::sfDashboard: return true;
+        case E::sfDashboard:
+        case E::sfEntityDrinkMc: return true;
         default: return false;
         }
     }
@@ -495,6 +515,7 @@ void TFrameMemberCRUD::BuildLayout() {
     FTabs->setTabVisible(tiEntDoc, false);
     FTabs->setTabVisible(tiPenProd, settings.EnablePenProd());
     FTabs->setTabVisible(tiSchCEnt, settings.UseSchCEnt());
+    FTabs->setTabVisible(tiDrinkMc, false);
     TSysStyleVantor::TabPaintSimple(FTabs, 42, true);
     FTabs->setEnabled(false);
     connect(FTabs, &QTabWidget::currentChanged, this, &TFrameMemberCRUD::tcClientChange);
@@ -781,7 +802,7 @@ void TFrameMemberCRUD::SetWizardLayout(bool aWizard) {
 }
 
 void TFrameMemberCRUD::NewOption() {
-    for (TTab t : {tiDashboard, tiAgreement, tiCurrAcc, tiSchCEnt, tiContract, tiNotity, tiPenProd}) FTabs->setTabVisible(t, false);
+    for (TTab t : {tiDashboard, tiAgreement, tiCurrAcc, tiSchCEnt, tiContract, tiNotity, tiPenProd, tiDrinkMc}) FTabs->setTabVisible(t, false);
     FTabs->setTabVisible(tiEntDoc, true);
     FSlots[sfMbrStat].Frame->show();
     if (auto* first = dynamic_cast<TFrameMbrStat*>(FSlots[sfMbrStat].Frame)) first->InitFrame();
@@ -834,6 +855,7 @@ void TFrameMemberCRUD::ShowTabsOfMember() {
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     FTabs->setTabVisible(tiEntDoc, false);
     FTabs->setTabVisible(tiSchCEnt, settings.UseSchCEnt());
+    FTabs->setTabVisible(tiDrinkMc, FDrinkMcSection);
     for (TTab t : {tiEntity, tiDashboard, tiAgreement, tiContract, tiCurrAcc, tiNotity}) FTabs->setTabVisible(t, true);
     FTabs->setTabVisible(tiPenProd, settings.EnablePenProd());
     FTabs->setEnabled(true);

@@ -91,11 +91,11 @@ public:
 
     // The tabs, in their order.
     enum TTab { tiEntity, tiCard, tiFinancial, tiEntDoc, tiAgreement, tiContract, tiCurrAcc, tiPenProd, tiNotity, tiSchCEnt,
-                tiDashboard, TabCount };
+                tiDashboard, tiDrinkMc, TabCount };
     // The frames the tabs host (one slot each; see MakeSubFrame).
     enum TSubFrame { sfCustom, sfEntDocHealthSystem, sfEntityRGPD, sfIdent, sfUserX, sfCustomBIV2, sfEntDocDiscounV2, sfEntDocV2,
                      sfMbrStat, sfEntPro, sfMemberAssocEntities, sfPerPay, sfContracts, sfEntityDocumen, sfPenProd, sfNotAcc,
-                     sfSchCEnt, sfDashboard, SubFrameCount };
+                     sfSchCEnt, sfDashboard, sfEntityDrinkMc, SubFrameCount };
 
     static inline const QString NoClubPermission = QStringLiteral("Utilizador sem permissões (clube) para esta operação");
     static inline const QString NoRolePermission = QStringLiteral("Utilizador sem permissões para esta operação.");
@@ -327,6 +327,8 @@ private:
     TFrameShortcutCredits FFrameShortcutCredits;
     qint32 FStartId = 0;
     bool FWizard = false;
+    // The server keeps the drink machine's settings: the tab "Controlo de Bebidas" is offered.
+    bool FDrinkMcSection = false;
     bool FLoading = false;
     bool FWriting = false;
     bool FSchCEntLoaded = false;

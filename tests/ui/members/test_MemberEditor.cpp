@@ -20,6 +20,8 @@
 #include "Frame.Custom.h"
 #include "Frame.EntDocHealthSystem.h"
 #include "Frame.Entity.h"
+#include "Frame.EntityDrinkMc.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.EntityRGPD.h"
 #include "Frame.HeaderMemberV2.h"
 #include "Frame.Ident.h"
@@ -975,3 +977,30 @@ TEST_F(MemberEditor, ClosingWaitsForTheSaveAndReloadAsksFirst) {
 }
 
 }  // namespace
+
+// The drink-machine tab: shown where the server keeps the machine's
+// settings; the profile picked goes with the member's save.
+TEST_F(MemberEditor, DrinkMachineProfileIsSavedWithTheMember) {
+    const qint32 id = MemberIdOf("S00003");
+    TFrameMemberCRUD& e = OpenMember(id);
+    ASSERT_NE(e.ViewModel()->Member(), nullptr);
+    EXPECT_EQ(e.tcClient()->tabText(TFrameMemberCRUD::tiDrinkMc), QStringLiteral("Controlo de Bebidas"));
+    EXPECT_TRUE(e.tcClient()->isTabVisible(TFrameMemberCRUD::tiDrinkMc)) << "the demo keeps the SrcQuiv section";
+    auto* panel = e.findChild<TFrameEntityDrinkMc*>();
+    ASSERT_TRUE(panel);
+    const qint64 profileId = Scalar(QStringLiteral("SELECT MAX(\"Id\") FROM \"DrinkMc\"")).toLongLong();
+    ASSERT_GT(profileId, 0);
+    TDrinkMc profile;
+    profile.SetId(profileId);
+    profile.SetDescription(Scalar(QStringLiteral("SELECT \"Description\" FROM \"DrinkMc\" WHERE \"Id\" = ?"), {profileId}).toString());
+    TSearchedObject picked;
+    picked.Object = &profile;
+    panel->SearchObject(picked);
+    EXPECT_EQ(panel->frmSmallSearchDrinkMc.Button->btnObjctId->text(), profile.Description());
+    EXPECT_TRUE(e.HasUserChanges());
+    EXPECT_TRUE(e.frmMenuOptions()->btnSave->isEnabled());
+    e.SaveOption();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT \"DrinkMcId\" FROM \"Entity\" WHERE \"Id\" = ?"), {id}).toLongLong(), profileId);
+    EXPECT_EQ(e.ViewModel()->Member()->DrinkMcId() ? e.ViewModel()->Member()->DrinkMcId()->Id() : 0, profileId);
+}

@@ -313,9 +313,9 @@ TEST_F(ShellExtraMenu, SettingsScreensShowInLayersOverTheMenu) {
         EXPECT_TRUE(menu->LayerShown(layer));
         QWidget* content = menu->LayerContent(layer);
         ASSERT_NE(content, nullptr);
-        auto* placeholder = content->findChild<TFramePlaceholder*>();
-        ASSERT_NE(placeholder, nullptr);
-        EXPECT_EQ(placeholder->Screen(), QLatin1String(c.Screen));
+        // Built: the screen itself, made by the factory.
+        EXPECT_EQ(content->findChild<TFramePlaceholder*>(), nullptr);
+        EXPECT_EQ(content->objectName(), QLatin1String(c.Screen));
         // Its close button hides the layer.
         content->findChild<QToolButton*>(QStringLiteral("btnCloseSettingEdit"))->click();
         EXPECT_FALSE(menu->LayerShown(layer));

@@ -112,10 +112,10 @@ private:
     QList<TScreenEntry> FSaved;
 };
 
-// Lists stood in for by recording placeholders (the automation lists are
-// built) stand for every list: the dispatch goes by screen and table only.
+// Lists stood in for by recording placeholders (the automation and stock
+// lists are built) stand for every list: the dispatch goes by screen and table only.
 TEST_F(ShellRefresh, ASavedRecordReloadsEveryOpenListOfItsTable) {
-    const TStandInScreens standIns({QStringLiteral("TFrameCronSearchV2")});
+    const TStandInScreens standIns({QStringLiteral("TFrameCronSearchV2"), QStringLiteral("TFrameStockOutSearch")});
     TSysVarSettingsVantor::GetInstance().SetJustOneTabPerFormType(false);
     TFramePlaceholder* first = Open(QStringLiteral("TFrameCronSearchV2"), 27);
     TFramePlaceholder* second = Open(QStringLiteral("TFrameCronSearchV2"), 27);

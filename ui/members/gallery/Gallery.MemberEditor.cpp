@@ -144,3 +144,5 @@ VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-from-prospect"), [](TGalleryC
                         won.SetId(WonProspect());
                         EditorOf(w)->CopyFromProspect(&won);
                     })
+VANTOR_GALLERY_SHOT(QStringLiteral("members-editor-drinkmc"), [](TGalleryContext& c) { return Editor(c, "S00010"); }, &Ready,
+                    [](QWidget* w) { EditorOf(w)->tcClient()->setCurrentIndex(TFrameMemberCRUD::tiDrinkMc); })

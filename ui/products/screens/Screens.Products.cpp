@@ -1,15 +1,20 @@
 // The products area's screens and makers, as the main window opens them and
 // as the plan editor hosts the product tab.
 
+#include "Frame.AuthorizedUserQuivSetting.h"
+#include "Frame.DrinkMc.CRUD.h"
+#include "Frame.Inventory.h"
 #include "Frame.OthProd.CRUD.h"
 #include "Frame.OthProdAndPerProdSearch.h"
 #include "Frame.ProdGT.CRUD.h"
 #include "Frame.ProdGTGrp.Search.h"
 #include "Frame.ProdGrp.CRUD.h"
 #include "Frame.Product.h"
+#include "Frame.StockOutSearch.h"
 #include "Frame.Supplie.CRUD.h"
 #include "Frame.SupplieDoc.CRUD.h"
 #include "Frame.SupplieDoc.Search.h"
+#include "Frame.WHouse.CRUD.h"
 #include "Screen.Factory.h"
 #include "iProductTab.h"
 
@@ -73,3 +78,28 @@ VANTOR_SCREEN(
         return new TFrameSupplieCRUD(h.Container, a.Record(), h.DestroyFrame, h.FrameShortcut, h.SetTitle);
     },
     {}, {}, [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameSupplieCRUD&>(f).SupplieId(); })
+
+// Stock: the inventory, the stock-outs, warehouses, drink machines and their cards.
+VANTOR_SCREEN(
+    QStringLiteral("TFrameInventory"),
+    [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* { return new TFrameInventory(h.Container, h.DestroyFrame, h.FrameShortcut); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameStockOutSearch"),
+    [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* { return new TFrameStockOutSearch(h.Container, h.FrameShortcut); },
+    {}, [](TfrFrame& f, const TListRefresh&) { static_cast<TFrameStockOutSearch&>(f).Refresh(); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameWhouseCRUD"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* { return new TFrameWhouseCRUD(h.Container, a.Record(), h.DestroyFrame); },
+    {}, {}, [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameWhouseCRUD&>(f).WHouseId(); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameDrinkMcCRUD"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* { return new TFrameDrinkMcCRUD(h.Container, a.Record(), h.DestroyFrame); },
+    {}, {}, [](const TfrFrame& f) -> qint64 { return static_cast<const TFrameDrinkMcCRUD&>(f).DrinkMcId(); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameAuthorizedUserQuivSetting"),
+    [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* { return new TFrameAuthorizedUserQuivSetting(h.Container, h.DestroyFrame); },
+    [](TfrFrame& f, const TScreenArgs&) { static_cast<TFrameAuthorizedUserQuivSetting&>(f).Refresh(); })
