@@ -452,7 +452,7 @@ TEST_F(MessageCenter, EachListHandsItsTickedRowsForEachType) {
         QList<int> rows{0, 1};
         if (l.List == f->frmClients || l.List == b) {
             rows.clear();
-            const int count = l.List == b ? bvm->RowCount() : mvm->RowCount();
+            const int count = l.List == b ? bvm->CountNumberBirhtdayMembers() : mvm->RowCount();
             for (int r = 0; r < count && rows.size() < 2; ++r) {
                 const QString code = l.List == b ? bvm->Row(r)->CustomCod() : mvm->Row(r)->CustomCod();
                 if (code.startsWith(QStringLiteral("MC"))) rows << r;
