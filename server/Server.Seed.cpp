@@ -6,6 +6,11 @@
 #include "Server.Store.h"
 #include "SysEncryptation.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+
 using namespace ServerKit;
 
 namespace {
@@ -515,4 +520,29 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
         throw;
     }
     aStore.SetClock(nullptr);
+}
+
+QByteArray SeedPng(const QImage& aImage) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "PNG").write(aImage);
+    return bytes;
+}
+
+TPhoto* SeedPortraitPhoto(TServerStore& aStore, TObjectArena& aArena, const QColor& aColor, int aSide) {
+    QImage image(aSide, aSide, QImage::Format_ARGB32);
+    image.fill(aColor);
+    QPainter p(&image);
+    p.setBrush(aColor.lighter(155));
+    p.setPen(Qt::NoPen);
+    const double u = aSide / 120.0;
+    p.drawEllipse(QRectF(35 * u, 20 * u, 50 * u, 50 * u));
+    p.drawEllipse(QRectF(20 * u, 75 * u, 80 * u, 60 * u));
+    p.end();
+    auto* photo = aArena.Make<TPhoto>();
+    photo->SetPhoto(SeedPng(image));
+    photo->SetRecVersion(aStore.Now());
+    aStore.Save(photo);
+    return photo;
 }

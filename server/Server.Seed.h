@@ -6,11 +6,16 @@
 
 #include "Sys.DateTime.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+class QColor;
+class QImage;
+class TObjectArena;
+class TPhoto;
 class TServerStore;
 
 // The seed's clock: 09:00 of the Monday of aDay's week; an invalid aDay
@@ -60,5 +65,11 @@ struct TSeedStockLine {
 void SeedStockDemo(TServerStore& aStore);
 qint64 SeedStockDocument(TServerStore& aStore, qint64 aType, int aDaysAgo, const QList<TSeedStockLine>& aLines);
 // "e-mail (what it shows)" of every demo login, and their common password.
+// A picture as the PNG bytes a photo row keeps.
+QByteArray SeedPng(const QImage& aImage);
+// A stored portrait for the demo's people: a head and shoulders lighter than
+// the ground, aSide pixels square.
+TPhoto* SeedPortraitPhoto(TServerStore& aStore, TObjectArena& aArena, const QColor& aColor, int aSide);
+
 QStringList DemoCompanyLogins();
 QString DemoCompanyPassword();

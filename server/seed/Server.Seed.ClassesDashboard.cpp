@@ -40,7 +40,7 @@ VANTOR_SERVER_SEED(ClassesDashboard) {
 
     // Modalities of the tab beside the timetable's (one of the special kind).
     QList<qint64> modalities;
-    const char* const names[] = {"Yoga", "Zumba", "Aqua Fitness Kids", "Spin Class", "Body Combat"};
+    const char* const names[] = {"Ioga", "Zumba", "Aqua Fitness Kids", "Spin Class", "Body Combat"};
     for (int i = 0; i < 5; ++i) {
         auto* c = arena.Make<TClassX>();
         c->SetDescription(S(names[i]));
@@ -113,7 +113,7 @@ VANTOR_SERVER_SEED(ClassesDashboard) {
             const auto cls = ClassCalendar::ClassOn(aStore, TServerStore::KeyOf(sch), day);
             if (!cls || cls->Cancelled) continue;
             const int week = back / 7;
-            // The first Yoga of the period is cancelled; the second week's Zumba on Monday taught by another trainer.
+            // The first Ioga of the period is cancelled; the second week's Zumba on Monday taught by another trainer.
             const bool cancelled = s == 0 && week == 3;
             const bool substituted = s == 1 && week == 2;
             auto* d = arena.Make<TDaiCla>();

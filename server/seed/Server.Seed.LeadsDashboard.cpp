@@ -53,10 +53,10 @@ VANTOR_SERVER_SEED(LeadsDashboard) {
         LeadsSeedReason(aStore, arena, QStringLiteral("Escolheu outro ginásio"), R::msrCancelationReason),
     };
     // Members not yet linked to a prospect: three won deals became them (the
-    // last of the demo's base members: the first ones are other lists' examples
-    // of a member without a lead).
+    // last of the clients tab's members: the demo's base members are other
+    // lists' examples of a member without a lead).
     const QList<qint64> members = AllKeys(aStore, QStringLiteral("SELECT m.\"Id\" FROM \"Member\" m JOIN \"Custom\" c ON c.\"Id\" = m.\"Id\" "
-                                                                 "WHERE m.\"ProspecId\" IS NULL AND c.\"CustomCod\" LIKE 'S%' "
+                                                                 "WHERE m.\"ProspecId\" IS NULL AND c.\"CustomCod\" LIKE 'CD%' "
                                                                  "ORDER BY m.\"Id\" DESC LIMIT 3"));
 
     // The leads list's import of prospects is switched on in the demo.

@@ -73,11 +73,7 @@ QByteArray HistoryPicture() {
     p.fillRect(QRectF(40, 90, 220, 24), QColor(255, 255, 255, 230));
     p.fillRect(QRectF(40, 130, 160, 16), QColor(255, 255, 255, 170));
     p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "PNG").write(image);
-    return bytes;
+    return SeedPng(image);
 }
 
 }  // namespace

@@ -21,25 +21,7 @@ namespace {
 
 constexpr int kNpsSeedMembers = 60;
 
-TPhoto* NpsSeedPhoto(TObjectArena& aArena, TServerStore& aStore, const QColor& aColor) {
-    QImage image(96, 96, QImage::Format_ARGB32);
-    image.fill(aColor);
-    QPainter p(&image);
-    p.setBrush(aColor.lighter(160));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRect(28, 14, 40, 40));
-    p.drawEllipse(QRect(14, 60, 68, 50));
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "PNG").write(image);
-    auto* photo = aArena.Make<TPhoto>();
-    photo->SetPhoto(bytes);
-    photo->SetRecVersion(aStore.Now());
-    aStore.Save(photo);
-    return photo;
-}
+TPhoto* NpsSeedPhoto(TObjectArena& aArena, TServerStore& aStore, const QColor& aColor) { return SeedPortraitPhoto(aStore, aArena, aColor, 96); }
 
 // Three people of a staff kind: the enabled ones stored first, then new ones
 // named after the kind where fewer exist.

@@ -23,24 +23,7 @@ using namespace ServerKit;
 
 namespace {
 
-TPhoto* WalletSeedPhoto(TObjectArena& aArena, TServerStore& aStore, const QColor& aColor) {
-    QImage image(120, 120, QImage::Format_ARGB32);
-    image.fill(aColor);
-    QPainter p(&image);
-    p.setBrush(aColor.lighter(150));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRect(35, 20, 50, 50));
-    p.drawEllipse(QRect(20, 75, 80, 60));
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "PNG").write(image);
-    auto* photo = aArena.Make<TPhoto>();
-    photo->SetPhoto(bytes);
-    aStore.Save(photo);
-    return photo;
-}
+TPhoto* WalletSeedPhoto(TObjectArena& aArena, TServerStore& aStore, const QColor& aColor) { return SeedPortraitPhoto(aStore, aArena, aColor, 120); }
 
 qint64 WalletSeedKey(TServerStore& aStore, const QString& aSql, const QVariantList& aValues = {}) { return FirstKey(aStore, aSql, aValues); }
 

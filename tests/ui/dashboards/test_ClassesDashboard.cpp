@@ -298,8 +298,8 @@ TEST_F(ClassesDashboardTab, TheViewSwitchLinksAndTheSchedulesButton) {
     // "..." carries a modality picked and not applied; the tiles open their lists.
     TObjectArena arena;
     auto* yoga = arena.Make<TClassX>();
-    yoga->SetId(Id(QStringLiteral("SELECT \"Id\" FROM \"ClassX\" WHERE \"Description\" = 'Yoga'")));
-    yoga->SetDescription(QStringLiteral("Yoga"));
+    yoga->SetId(Id(QStringLiteral("SELECT \"Id\" FROM \"ClassX\" WHERE \"Description\" = 'Ioga'")));
+    yoga->SetDescription(QStringLiteral("Ioga"));
     TSearchedObject modality;
     modality.Object = yoga;
     tab->PickerButton(TFrameDashboardCenterGroupClasses::TPicker::pkClassX)->StartSearch();

@@ -188,6 +188,7 @@ TEST_F(SaftFrame, ConfirmationByEndDate) {
 
     // Ending today: asks first, with the date; "Não" goes back without a file.
     const int before = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Saft\"")).toInt();
+    const int listed = int(f->ViewModel()->SaftList().size());
     f->deStartPeriod->setDate(QDate(2026, 3, 1));
     f->deEndPeriod->setDate(QDate(2026, 3, 10));
     Click(f.get(), "btnConfirm");
@@ -220,7 +221,8 @@ TEST_F(SaftFrame, ConfirmationByEndDate) {
     EXPECT_EQ(dialogs, 1);
     EXPECT_FALSE(f->IsPopupOpen(TPopup::Info));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Saft\"")).toInt(), before + 1);
-    EXPECT_EQ(f->lblSaftCount->text(), TViewModelSaftSearch::CountText(before + 1));
+    // The list shows the company's records: one more than before.
+    EXPECT_EQ(f->lblSaftCount->text(), TViewModelSaftSearch::CountText(listed + 1));
 }
 
 TEST_F(SaftFrame, FilterEndingBeforeItsStartKeepsTheList) {

@@ -260,10 +260,12 @@ TEST_F(ShellClientSearch, ThePickersCloseButtonLeavesWithoutOpening) {
     EXPECT_FALSE(FWindow->IsSelectClientShown());
     EXPECT_FALSE(Picker()->FrameIsOpen());
     EXPECT_EQ(FWindow->Workspace()->count(), 0);
-    // An empty search lists every customer.
+    // An empty search lists every customer, members and companies (more than
+    // its first page holds: the count says so).
     Search(QString());
     ASSERT_TRUE(FWindow->IsSelectClientShown());
-    EXPECT_TRUE(PickerNames().contains(QStringLiteral("Tecnologias Atlântico, S.A.")));
+    EXPECT_EQ(Picker()->ViewModel()->ListTotal(),
+              Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Custom\" c JOIN \"Entity\" e ON e.\"Id\" = c.\"Id\" WHERE e.\"Disabled\" = 0")).toInt());
     EXPECT_TRUE(PickerNames().contains(QStringLiteral("Ana Silva Pereira")));
     EXPECT_FALSE(PickerNames().contains(QStringLiteral("Construções Norte, Lda")));
     FWindow->SelectClient()->btnCancelSelectClient()->click();
