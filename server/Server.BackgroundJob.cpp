@@ -103,6 +103,8 @@ QByteArray Run(const QString& aDatabase, TJobKind aKind, qint64 aCompanyId, int 
     return job->Answer;
 }
 
+bool WaitForAll(int aTimeoutMs) { return TServerJobs::Instance().Pool().waitForDone(aTimeoutMs); }
+
 bool Running(const QString& aDatabase, TJobKind aKind, qint64 aCompanyId) {
     return TServerJobs::Instance().Running({aDatabase, int(aKind)}, aCompanyId);
 }

@@ -28,6 +28,9 @@ QByteArray Run(const QString& aDatabase, TJobKind aKind, qint64 aCompanyId, int 
 // Some job of the kind runs in the database (for the company; 0: any).
 bool Running(const QString& aDatabase, TJobKind aKind, qint64 aCompanyId = 0);
 
+// Waits until every job has ended (at most aTimeoutMs): a process that ends
+// leaves none half done. False when some still runs.
+bool WaitForAll(int aTimeoutMs);
 // Tests: runs at the start of every job of the kind, on its thread. Empty: nothing.
 void SetBeforeJob(TJobKind aKind, std::function<void()> aHook);
 

@@ -987,7 +987,12 @@ QByteArray ExtratArchive(TCallContext& c) {
         q.finish();
     }
     if (state < 0) return Refused(QStringLiteral("O ficheiro SAF-T não existe."), id);
-    if (state == kArchiveWaiting || ServerJobs::Running(c.Service.Options().Database, ServerJobs::TJobKind::DigitalArchive, id))
+    if (state == kArchiveWaiting) return Refused(QStringLiteral("O arquivo digital deste período já está em preparação."), id);
+    // A settled record whose job is still registered: the job is only writing
+    // its e-mail, so a new request waits for it to end rather than being refused.
+    for (int i = 0; i < 500 && ServerJobs::Running(c.Service.Options().Database, ServerJobs::TJobKind::DigitalArchive, id); ++i)
+        QThread::msleep(20);
+    if (ServerJobs::Running(c.Service.Options().Database, ServerJobs::TJobKind::DigitalArchive, id))
         return Refused(QStringLiteral("O arquivo digital deste período já está em preparação."), id);
     if (state == kArchiveReady) return Refused(QStringLiteral("O arquivo digital deste período já está pronto."), id);
     if (c.Service.ReportPort() == 0 || c.Service.Options().FilesFolder.isEmpty())

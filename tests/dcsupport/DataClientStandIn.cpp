@@ -1,5 +1,7 @@
 #include "DataClientStandIn.h"
 
+#include "Server.BackgroundJob.h"
+
 #include "DB.Client.Club.h"
 #include "DB.Client.Company.h"
 #include "DB.Client.Country.h"
@@ -49,6 +51,9 @@ void TStandInFixture::SetUpTestSuite() {
 }
 
 void TStandInFixture::TearDownTestSuite() {
+    // The long steps a suite started (SAF-T, direct-debit runs, archives) end
+    // before the server and the program do.
+    ServerJobs::WaitForAll(60000);
     if (gServer) gServer->Stop();
     gServer.reset();
 }
