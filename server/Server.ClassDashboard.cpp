@@ -115,8 +115,11 @@ int LevelOf(const QList<TBand>& aBands, double aPercent) {
     return 4;
 }
 
-QList<TOccurrence> Occurrences(TServerStore& aStore, const TFilter& aFilter) {
-    QList<TOccurrence> out;
+namespace {
+
+// The calendar's classes that the filter keeps, cancelled ones left out.
+QList<ClassCalendar::TClass> ClassDashHeld(TServerStore& aStore, const TFilter& aFilter) {
+    QList<ClassCalendar::TClass> out;
     ClassCalendar::TQuery query;
     query.ClubId = ClassDashIsSet(aFilter.ClubId) ? aFilter.ClubId : ClassCalendar::kEveryClub;
     query.From = aFilter.StartDate.Date();
@@ -125,13 +128,33 @@ QList<TOccurrence> Occurrences(TServerStore& aStore, const TFilter& aFilter) {
     query.TrainerId = ClassDashIsSet(aFilter.TrainerId) ? aFilter.TrainerId : 0;
     const QList<ClassCalendar::TClass> classes = ClassCalendar::Classes(aStore, query);
     if (classes.isEmpty()) return out;
-
-    const QHash<qint64, QString> modalities = ClassDashNames(aStore, QStringLiteral("SELECT \"Id\", \"Description\" FROM \"ClassX\""));
     QHash<qint64, qint64> classTypes;
-    {
+    if (ClassDashIsSet(aFilter.ClassTpId)) {
         TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"Id\", COALESCE(\"ClassTpId\", 0) FROM \"ClassX\""));
         while (q.Next()) classTypes.insert(q.Int(0), q.Int(1));
     }
+    const int fromMs = aFilter.StartTime.MsOfDay(), toMs = aFilter.EndTime.MsOfDay();
+    for (const ClassCalendar::TClass& c : classes) {
+        if (c.Cancelled) continue;
+        const int startMs = c.Start.MsOfDay();
+        if (startMs < fromMs || startMs > toMs) continue;
+        if (ClassDashIsSet(aFilter.ClassXId) && c.ClassXId != aFilter.ClassXId) continue;
+        const int day = ClassCalendar::DayWkIdOf(c.Date);
+        if (aFilter.DayWkId != kAll && aFilter.DayWkId > 0 && day != aFilter.DayWkId) continue;
+        if (ClassDashIsSet(aFilter.ClassTpId) && classTypes.value(c.ClassXId) != aFilter.ClassTpId) continue;
+        out << c;
+    }
+    return out;
+}
+
+}  // namespace
+
+QList<TOccurrence> Occurrences(TServerStore& aStore, const TFilter& aFilter) {
+    QList<TOccurrence> out;
+    const QList<ClassCalendar::TClass> classes = ClassDashHeld(aStore, aFilter);
+    if (classes.isEmpty()) return out;
+
+    const QHash<qint64, QString> modalities = ClassDashNames(aStore, QStringLiteral("SELECT \"Id\", \"Description\" FROM \"ClassX\""));
     QStringList trainerIds;
     for (const ClassCalendar::TClass& c : classes)
         if (c.TrainerId > 0 && !trainerIds.contains(QString::number(c.TrainerId))) trainerIds << QString::number(c.TrainerId);
@@ -146,16 +169,9 @@ QList<TOccurrence> Occurrences(TServerStore& aStore, const TFilter& aFilter) {
         ClassDashPeriodValues(aFilter));
     const QHash<qint64, TClassDashBooked> booked = ClassDashBookedOf(aStore, aFilter);
     const QList<TBand> bands = Bands(aStore);
-    const int fromMs = aFilter.StartTime.MsOfDay(), toMs = aFilter.EndTime.MsOfDay();
 
     for (const ClassCalendar::TClass& c : classes) {
-        if (c.Cancelled) continue;
-        const int startMs = c.Start.MsOfDay();
-        if (startMs < fromMs || startMs > toMs) continue;
-        if (ClassDashIsSet(aFilter.ClassXId) && c.ClassXId != aFilter.ClassXId) continue;
         const int day = ClassCalendar::DayWkIdOf(c.Date);
-        if (aFilter.DayWkId != kAll && aFilter.DayWkId > 0 && day != aFilter.DayWkId) continue;
-        if (ClassDashIsSet(aFilter.ClassTpId) && classTypes.value(c.ClassXId) != aFilter.ClassTpId) continue;
         TOccurrence o;
         o.DaiClaId = c.DaiClaId;
         o.SchClasId = c.SchClasId;
@@ -205,11 +221,9 @@ void TTotals::Add(const TOccurrence& aClass) {
 }
 
 TBookings Bookings(TServerStore& aStore, const TFilter& aFilter) {
-    TFilter all = aFilter;
-    all.Confirmation = cfAll;
     QStringList ids;
-    for (const TOccurrence& o : Occurrences(aStore, all))
-        if (o.DaiClaId > 0) ids << QString::number(o.DaiClaId);
+    for (const ClassCalendar::TClass& c : ClassDashHeld(aStore, aFilter))
+        if (c.DaiClaId > 0) ids << QString::number(c.DaiClaId);
     TBookings b;
     if (ids.isEmpty()) return b;
     const QString valid = ClassDashPresenceSql(cfAll);
