@@ -4,6 +4,7 @@
 #include "DB.Schema.Views.h"
 #include "Dashboard.Helpers.h"
 #include "Enum.Translator.h"
+#include "Frame.DateBox.h"
 #include "Frame.GroupClasses.HeaderResume.Dashboard.h"
 #include "Frame.GroupClasses.Summaries.h"
 #include "Frame.SearchParts.h"
@@ -54,15 +55,8 @@ TFrameDashboardCenterGroupClasses::TFrameDashboardCenterGroupClasses(QWidget* aO
     auto* bar = new QHBoxLayout;
     bar->addWidget(GroupClassesTabLabel(this, "lblPeriod", QStringLiteral("Período:")));
     const auto period = TGroupClassesTabVM::DefaultPeriod(TDateTime::Now());
-    auto dateBox = [this](const char* aName, const QDate& aDate) {
-        auto* d = new QDateEdit(aDate, this);
-        d->setObjectName(QString::fromLatin1(aName));
-        d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
-    FStart = dateBox("dtpStartDate", period.first.Date());
-    FEnd = dateBox("dtpEndDate", period.second.Date());
+    FStart = NewDateBox(this, QStringLiteral("dtpStartDate"), period.first.Date());
+    FEnd = NewDateBox(this, QStringLiteral("dtpEndDate"), period.second.Date());
     bar->addWidget(FStart);
     bar->addWidget(new QLabel(QStringLiteral("-"), this));
     bar->addWidget(FEnd);

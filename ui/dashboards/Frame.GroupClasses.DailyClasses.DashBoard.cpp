@@ -3,6 +3,7 @@
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Dashboard.Helpers.h"
+#include "Frame.DateBox.h"
 #include "Frame.SearchParts.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Grid.View.h"
@@ -59,21 +60,14 @@ TFrameGroupClassesDailyClassesDashBoard::TFrameGroupClassesDailyClassesDashBoard
         row->addWidget(b, 1);
         Filters()->addLayout(row);
     };
-    auto dateBox = [this](const char* aName) {
-        auto* d = new QDateEdit(mtvFilter);
-        d->setObjectName(QString::fromLatin1(aName));
-        d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
     auto timeBox = [this](const char* aName) {
         auto* t = new QTimeEdit(mtvFilter);
         t->setObjectName(QString::fromLatin1(aName));
         t->setDisplayFormat(QStringLiteral("HH:mm"));
         return t;
     };
-    FStartDate = dateBox("dteStartDate");
-    FEndDate = dateBox("dteEndDate");
+    FStartDate = NewDateBox(mtvFilter, QStringLiteral("dteStartDate"), QDate());
+    FEndDate = NewDateBox(mtvFilter, QStringLiteral("dteEndDate"), QDate());
     pair(FStartDate, FEndDate);
     AddFilterLabel(QStringLiteral("Dia da semana"));
     AddPicker(QStringLiteral("frmSmallSearchDayOfWeek"), TDailyClassesVM::DayOfWeekX, QStringLiteral("TDayOfWeekX"), QStringLiteral("Name"), false,

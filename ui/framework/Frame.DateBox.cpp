@@ -12,3 +12,11 @@ QDateEdit* NewBlankableDateBox(QWidget* aParent, const QString& aName, bool aSta
     if (aStartBlank) d->setDate(d->minimumDate());
     return d;
 }
+
+QDateEdit* NewDateBox(QWidget* aParent, const QString& aName, const QDate& aDate) {
+    auto* d = new QDateEdit(aDate, aParent);
+    d->setObjectName(aName);
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}

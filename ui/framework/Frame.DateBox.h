@@ -4,9 +4,12 @@
 
 #include <QString>
 
+class QDate;
 class QDateEdit;
 class QWidget;
 
 // A "dd-MM-yyyy" box with a calendar popup, named aName; aStartBlank: it
 // opens on the blank date (else on Qt's default until a date is set).
 QDateEdit* NewBlankableDateBox(QWidget* aParent, const QString& aName, bool aStartBlank = true);
+// A "dd-MM-yyyy" box with a calendar popup, named aName, on aDate.
+QDateEdit* NewDateBox(QWidget* aParent, const QString& aName, const QDate& aDate);
