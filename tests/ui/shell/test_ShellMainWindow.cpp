@@ -59,7 +59,12 @@ protected:
 
     // Through the login layer, as a person would.
     void SignIn(const QString& aEmail) { ShellTest::SignInThroughLayer(*FWindow, aEmail); }
-    void OpenSale() const { FWindow->MenuEntryClick(QStringLiteral("lbiSalesShort")); }
+    // The sale screen is left to finish its load before a test marks edits
+    // on it: a load that ends later starts the screen clean again.
+    void OpenSale() const {
+        FWindow->MenuEntryClick(QStringLiteral("lbiSalesShort"));
+        EXPECT_TRUE(ShellTest::Settle());
+    }
     void MinutesPass(int aMinutes) { FNow = FNow.AddMinutes(aMinutes); }
 
     TDateTime FNow;
