@@ -327,7 +327,9 @@ TEST_F(ScheduleSummaryStandIn, FromTheClassesTabEachScheduleIsItsClassesAndTheSt
         substituted = substituted || Scalar(QStringLiteral("SELECT COUNT(*) FROM \"SchClas\" WHERE \"Id\" = ? AND \"TrainerId\" <> ?"),
                                             {r->SchClasId(), r->TrainerId()})
                                          .toInt() > 0;
-        if (i > 0) EXPECT_LE(vm->Row(i - 1)->DayWkId(), r->DayWkId()) << i;
+        if (i > 0) {
+            EXPECT_LE(vm->Row(i - 1)->DayWkId(), r->DayWkId()) << i;
+        }
     }
     // The substituted class is a row of its own, under the trainer who gave it.
     EXPECT_TRUE(substituted);
@@ -403,48 +405,11 @@ TEST_F(ScheduleSummaryStandIn, SortsOnTheGridAnEmptyPeriodAndOnlyOwnClassesWitho
     for (int i = 0; i < vm->RowCount(); ++i) after << vm->Row(i)->SchClasId() * 1000 + vm->Row(i)->TrainerId();
     EXPECT_EQ(after, order);
 
-    {
-    // Without "Ver turmas de qualquer professor": only the classes the caller gave.
-    const qint64 own = Id(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()});
-    const qint64 trainer = vm->Row(0)->TrainerId();
-    ASSERT_NE(trainer, own);
-    int ownRows = 0;
-    for (int i = 0; i < vm->RowCount(); ++i) ownRows += vm->Row(i)->TrainerId() == own ? 1 : 0;
-    // One schedule given by the caller's own staff entity.
-    Exec(QStringLiteral("UPDATE \"SchClas\" SET \"TrainerId\" = ? WHERE \"Id\" = ?"), {own, vm->Row(0)->SchClasId()});
-    Exec(QStringLiteral("UPDATE \"DaiCla\" SET \"TrainerId\" = ? WHERE \"SchClasId\" = ? AND \"TrainerId\" = ?"),
-         {own, vm->Row(0)->SchClasId(), trainer});
-    const qint64 mine = vm->Row(0)->SchClasId();
-    const QVariant was = Scalar(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()});
-    // The demo as it was, however the test ends.
-    const TSchedRestore restore{[was, trainer, mine, own] {
-        Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
-        Exec(QStringLiteral("UPDATE \"DaiCla\" SET \"TrainerId\" = ? WHERE \"SchClasId\" = ? AND \"TrainerId\" = ?"), {trainer, mine, own});
-        Exec(QStringLiteral("UPDATE \"SchClas\" SET \"TrainerId\" = ? WHERE \"Id\" = ?"), {trainer, mine});
-    }};
-    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#946;' WHERE \"UserEmail\" = ?"), {Login()});
-    f->mtvFilter->btnResults()->click();
-    ASSERT_TRUE(WaitForTasks(30000));
-    ASSERT_GT(vm->RowCount(), ownRows);
-    EXPECT_LT(vm->RowCount(), all);
-    for (int i = 0; i < vm->RowCount(); ++i) {
-        EXPECT_EQ(vm->Row(i)->TrainerId(), own);
-        EXPECT_EQ(vm->Row(i)->SchClasId(), mine);
-    }
-    int classes = 0;
-    for (int i = 0; i < vm->RowCount(); ++i) classes += vm->Row(i)->CountClasses();
-    EXPECT_EQ(vm->SummaryRecord().CountClasses(), classes);
-    // Asking for another trainer's classes gives nothing.
-    vm->SetBinding(TSchedVM::Trainer, int(trainer), QStringLiteral("Outro"));
-    f->mtvFilter->btnResults()->click();
-    ASSERT_TRUE(WaitForTasks(30000));
-    EXPECT_EQ(vm->RowCount(), 0);
-
-    }
     // An empty period: the header only, the grid disabled, the summary at 0.
-    p.StartDate = TDateTime::FromDate(QDate(2020, 1, 1));
-    p.EndDate = TDateTime::FromDate(QDate(2020, 1, 31));
-    f->RefreshFrame(p, true);
+    TFrameFilterParams empty = p;
+    empty.StartDate = TDateTime::FromDate(QDate(2020, 1, 1));
+    empty.EndDate = TDateTime::FromDate(QDate(2020, 1, 31));
+    f->RefreshFrame(empty, true);
     ASSERT_TRUE(WaitForTasks(30000));
     EXPECT_EQ(vm->RowCount(), 0);
     EXPECT_FALSE(f->grdData->isEnabled());
@@ -453,4 +418,45 @@ TEST_F(ScheduleSummaryStandIn, SortsOnTheGridAnEmptyPeriodAndOnlyOwnClassesWitho
     EXPECT_EQ(vm->Summary()->Value(0, 0).toInt(), 0);
     EXPECT_EQ(vm->Summary()->Value(0, 7).toDouble(), 0.0);
     EXPECT_EQ(f->StartDate()->date(), QDate(2020, 1, 1));
+
+    // Without "Ver turmas de qualquer professor": only the classes the caller gave.
+    f->RefreshFrame(p, true);
+    ASSERT_TRUE(WaitForTasks(30000));
+    ASSERT_EQ(vm->RowCount(), all);
+    const qint64 own = Id(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()});
+    ASSERT_GT(own, 0);
+    const qint64 mine = vm->Row(0)->SchClasId();
+    const qint64 trainer = vm->Row(0)->TrainerId();
+    ASSERT_NE(trainer, own);
+    const QVariant was = Scalar(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()});
+    const bool wasTrainer = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Trainer\" WHERE \"Id\" = ?"), {own}).toInt() > 0;
+    // The demo as it was, however the test ends.
+    const TSchedRestore restore{[was, trainer, mine, own, wasTrainer] {
+        Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
+        Exec(QStringLiteral("UPDATE \"DaiCla\" SET \"TrainerId\" = ? WHERE \"SchClasId\" = ? AND \"TrainerId\" = ?"), {trainer, mine, own});
+        Exec(QStringLiteral("UPDATE \"SchClas\" SET \"TrainerId\" = ? WHERE \"Id\" = ?"), {trainer, mine});
+        if (!wasTrainer) Exec(QStringLiteral("DELETE FROM \"Trainer\" WHERE \"Id\" = ?"), {own});
+    }};
+    // One schedule given by the caller's own staff entity (a trainer for it).
+    if (!wasTrainer) Exec(QStringLiteral("INSERT INTO \"Trainer\" (\"Id\", \"Manager\") VALUES (?, 0)"), {own});
+    Exec(QStringLiteral("UPDATE \"SchClas\" SET \"TrainerId\" = ? WHERE \"Id\" = ?"), {own, mine});
+    Exec(QStringLiteral("UPDATE \"DaiCla\" SET \"TrainerId\" = ? WHERE \"SchClasId\" = ? AND \"TrainerId\" = ?"), {own, mine, trainer});
+    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = '#946;' WHERE \"UserEmail\" = ?"), {Login()});
+    f->mtvFilter->btnResults()->click();
+    ASSERT_TRUE(WaitForTasks(30000));
+    ASSERT_GT(vm->RowCount(), 0);
+    EXPECT_LT(vm->RowCount(), all);
+    int classes = 0;
+    for (int i = 0; i < vm->RowCount(); ++i) {
+        EXPECT_EQ(vm->Row(i)->TrainerId(), own);
+        EXPECT_EQ(vm->Row(i)->SchClasId(), mine);
+        classes += vm->Row(i)->CountClasses();
+    }
+    EXPECT_EQ(vm->SummaryRecord().CountClasses(), classes);
+    // Asking for another trainer's classes gives nothing.
+    vm->SetBinding(TSchedVM::Trainer, int(trainer), QStringLiteral("Outro"));
+    f->mtvFilter->btnResults()->click();
+    ASSERT_TRUE(WaitForTasks(30000));
+    EXPECT_EQ(vm->RowCount(), 0);
+    EXPECT_EQ(vm->SummaryRecord().CountClasses(), 0);
 }
