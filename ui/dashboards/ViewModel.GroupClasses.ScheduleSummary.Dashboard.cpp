@@ -21,17 +21,17 @@ QString SchedulesMoneyFormat() {
 }
 
 QList<TGridField> SchedulesFields() {
-    TGridField cost(QStringLiteral("ValueForTrainer"), QStringLiteral("Custo Aula (%1)").arg(SchedulesCurrency()), 150, kSchedulesRight,
+    TGridField cost(QStringLiteral("ValueForTrainer"), QStringLiteral("Custo Aula (%1)").arg(SchedulesCurrency()), 110, kSchedulesRight,
                     TGridFieldKind::Number);
     cost.Format = SchedulesMoneyFormat();
-    return {{QStringLiteral("SchDescription"), QStringLiteral("Horário"), 130, kSchedulesLeft, TGridFieldKind::Html},
+    return {{QStringLiteral("SchDescription"), QStringLiteral("Horário"), 140, kSchedulesLeft, TGridFieldKind::Html},
             {QStringLiteral("ClassXDescription"), QStringLiteral("Modalidade"), 128, kSchedulesLeft},
-            {QStringLiteral("TrainerName"), QStringLiteral("Professor"), 128, kSchedulesLeft},
-            {QStringLiteral("PercOfMales"), QStringLiteral("Masculinos (%)"), 96, kSchedulesRight, TGridFieldKind::Number},
-            {QStringLiteral("PercOfFemales"), QStringLiteral("Femininos (%)"), 96, kSchedulesRight, TGridFieldKind::Number},
-            {QStringLiteral("AvgPresences"), QStringLiteral("Participações (Média)"), 128, kSchedulesRight, TGridFieldKind::Number},
-            {QStringLiteral("CountPresences"), QStringLiteral("Participações"), 88, kSchedulesRight, TGridFieldKind::Integer},
-            {QStringLiteral("SumAvailability"), QStringLiteral("Lotação"), 68, kSchedulesRight, TGridFieldKind::Integer},
+            {QStringLiteral("TrainerName"), QStringLiteral("Professor"), 138, kSchedulesLeft},
+            {QStringLiteral("PercOfMales"), QStringLiteral("Masculinos (%)"), 90, kSchedulesRight, TGridFieldKind::Number},
+            {QStringLiteral("PercOfFemales"), QStringLiteral("Femininos (%)"), 90, kSchedulesRight, TGridFieldKind::Number},
+            {QStringLiteral("AvgPresences"), QStringLiteral("Participações (Média)"), 110, kSchedulesRight, TGridFieldKind::Number},
+            {QStringLiteral("CountPresences"), QStringLiteral("Participações"), 110, kSchedulesRight, TGridFieldKind::Integer},
+            {QStringLiteral("SumAvailability"), QStringLiteral("Lotação"), 80, kSchedulesRight, TGridFieldKind::Integer},
             {QStringLiteral("CountClasses"), QStringLiteral("Aulas"), 68, kSchedulesRight, TGridFieldKind::Integer},
             {QStringLiteral("TotalScoreCountDesc"), QStringLiteral("Nº Avaliações"), 88, kSchedulesRight},
             {QStringLiteral("TotalScoreAverageDesc"), QStringLiteral("Avaliação"), 88, kSchedulesRight, TGridFieldKind::Html},
@@ -41,7 +41,7 @@ QList<TGridField> SchedulesFields() {
 
 QList<TGridField> SchedulesSummaryFields() {
     auto field = [](const char* aName, const QString& aLabel, TGridFieldKind aKind, const QString& aFormat = QString()) {
-        TGridField f(QString::fromLatin1(aName), aLabel, 180, kSchedulesRight, aKind);
+        TGridField f(QString::fromLatin1(aName), aLabel, 165, kSchedulesRight, aKind);
         f.Format = aFormat;
         return f;
     };

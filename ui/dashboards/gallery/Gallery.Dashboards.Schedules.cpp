@@ -27,6 +27,9 @@ TFrameFilterParams SchedulesGalleryWeeks() {
 }
 
 QWidget* SchedulesGallery(TGalleryContext& c) {
+    // The record names the session's club: signed in and the club chosen first.
+    if (!c.SignIn()) return nullptr;
+    GalleryScreens::UseFirstClub();
     TScreenArgs args;
     args.SetParams(SchedulesGalleryWeeks());
     TScreenHost host;
