@@ -8,6 +8,7 @@
 #include "DashboardsTestSupport.h"
 
 #include "DB.Object.h"
+#include "DB.Client.DashBoard.h"
 #include "Dashboard.Classes.Rules.h"
 #include "Frame.DashboardCenter.GroupClasses.h"
 #include "Frame.GroupClasses.DailyClasses.DashBoard.h"
@@ -383,7 +384,7 @@ TEST_F(ScheduleSummaryStandIn, FromTheClassesTabEachScheduleIsItsClassesAndTheSt
     EXPECT_TRUE(FDaily.isEmpty());
 }
 
-TEST_F(ScheduleSummaryStandIn, SortsOnTheGridAnEmptyPeriodAndOnlyOwnClassesWithoutTheTrainersPermission) {
+TEST_F(ScheduleSummaryStandIn, SortsOnTheGridRefusalsAnEmptyPeriodAndOnlyOwnClassesWithoutTheTrainersPermission) {
     TFrameFilterParams p = Weeks();
     auto* f = OpenDetail<TFrameGroupClassesScheduleSummaryDashboard>("TFrameGroupClassesScheduleSummaryDashboard", p);
     ASSERT_NE(f, nullptr);
@@ -404,6 +405,24 @@ TEST_F(ScheduleSummaryStandIn, SortsOnTheGridAnEmptyPeriodAndOnlyOwnClassesWitho
     QList<qint64> after;
     for (int i = 0; i < vm->RowCount(); ++i) after << vm->Row(i)->SchClasId() * 1000 + vm->Row(i)->TrainerId();
     EXPECT_EQ(after, order);
+
+    // A presences filter the server does not know: "Informação" with its
+    // reason, no rows and a zero summary.
+    vm->SetBinding(TSchedVM::EnrolledInClass, 5, QStringLiteral("Outro"), QStringLiteral("TEnrolledInClass"));
+    f->mtvFilter->btnResults()->click();
+    ASSERT_TRUE(WaitForTasks(30000));
+    EXPECT_TRUE(f->IsPopupOpen(TPopup::Info));
+    EXPECT_TRUE(PopupText(*f, TPopup::Info).contains(QStringLiteral("Filtro de presenças desconhecido."))) << PopupText(*f, TPopup::Info).toStdString();
+    EXPECT_EQ(vm->RowCount(), 0);
+    EXPECT_EQ(vm->SummaryRecord().CountClasses(), 0);
+    // Both calls refuse a period backwards.
+    {
+        TDBClientDashBoard client;
+        const TDateTime a = TDateTime::FromDate(QDate(2026, 1, 5)), b = TDateTime::FromDate(QDate(2026, 1, 1));
+        const TDateTime t0 = TDateTime::FromTime(0, 0), t1 = TDateTime::FromTime(23, 59);
+        EXPECT_THROW(client.GetScheduleClassesDashboard(a, b, t0, t1, -9999999, -9999999, -9999999, -9999999, 0, -9999999), std::exception);
+        EXPECT_THROW(client.GetScheduleClassesDashboardSummary(a, b, t0, t1, -9999999, -9999999, -9999999, -9999999, 0, -9999999), std::exception);
+    }
 
     // An empty period: the header only, the grid disabled, the summary at 0.
     TFrameFilterParams empty = p;
