@@ -13,6 +13,7 @@
 #include "Frame.DashboardCenter.Clients.MemberStatusDetails.h"
 #include "Frame.DashboardCenter.GroupClasses.h"
 #include "Frame.GroupClasses.DailyClasses.DashBoard.h"
+#include "Frame.GroupClasses.ScheduleSummary.Dashboard.h"
 #include "Frame.DashboardCenter.NPS.Lists.h"
 #include "Frame.DashboardCenter.NPS.h"
 #include "Frame.DashboardCenter.EvaluationPlan.Details.h"
@@ -262,6 +263,18 @@ VANTOR_SCREEN(
         return new TFrameGroupClassesDailyClassesDashBoard(h.Container, a.Params(), std::move(bookings), h.FrameShortcut);
     },
     [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameGroupClassesDailyClassesDashBoard&>(f).RestoreFiltersAndRefreshFrame(a.Params()); })
+
+// "Análise por Horários": a schedule's link opens the per-class analysis of that schedule.
+VANTOR_SCREEN(
+    QStringLiteral("TFrameGroupClassesScheduleSummaryDashboard"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        const std::shared_ptr<const TDashboardCenterCallbacks> cb = h.DashboardCenter;
+        TFrameGroupClassesScheduleSummaryDashboard::TOpen classes;
+        if (cb && cb->ShowFrameGrouClassesaDailyClassesDashBoard)
+            classes = [cb](const TFrameFilterParams& p) { cb->ShowFrameGrouClassesaDailyClassesDashBoard(p); };
+        return new TFrameGroupClassesScheduleSummaryDashboard(h.Container, a.Params(), std::move(classes));
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameGroupClassesScheduleSummaryDashboard&>(f).RefreshFrame(a.Params(), true); })
 
 // The leads tab's lists: its figures open the leads by status, and the two
 // conversion summaries, whose counts open the leads by status again.
