@@ -76,6 +76,13 @@ TFrameFilterParams DailyClassesWeeks() {
 }
 
 QWidget* ClassesGalleryDaily(TGalleryContext& c, TFrameFilterParams aRecord) {
+    // The record names the session's club (club 0 would read as every club):
+    // signed in and the club chosen first.
+    if (!c.SignIn()) return nullptr;
+    GalleryScreens::UseFirstClub();
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    aRecord.ClubId = settings.ClubId();
+    aRecord.ClubName = settings.ClubName();
     TScreenArgs args;
     args.SetParams(aRecord);
     TScreenHost host;
