@@ -121,6 +121,11 @@ void TViewModelDashboardCenterPTSessions::LoadData(const TDateTime& aStart, cons
         std::move(aFinally));
 }
 
+void TViewModelDashboardCenterPTSessions::SetRows(QList<TPTSessionsSummaryRow> aRows) {
+    FRows = std::make_shared<const QList<TPTSessionsSummaryRow>>(std::move(aRows));
+    FTotals = GetSessioXDashboardSummaryHeader(*FRows);
+}
+
 TBarPlot TViewModelDashboardCenterPTSessions::Plot(const QList<TPTSessionsSummaryRow>& aRows, int aView) {
     TBarPlot plot;
     TBarSeriesPlot first, second;
