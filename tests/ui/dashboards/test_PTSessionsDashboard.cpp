@@ -123,6 +123,26 @@ TEST(PTSessionsRules, TrainerCaptionsTilesAndRecords) {
     EXPECT_EQ(CellOpen(0, tab, 42, QStringLiteral("Rui")).View, -1) << "the trainer's own column opens nothing";
 }
 
+// The chart's value axis: whole numbers, never more than six steps (more
+// labels than the chart's height holds are cut), the top bar within it.
+TEST(PTSessionsRules, TheValueAxisKeepsItsLabelsFew) {
+    const struct {
+        int Top, Step, Max;
+    } cases[] = {{0, 1, 1}, {4, 1, 4}, {6, 1, 6}, {7, 2, 8}, {12, 2, 12}, {46, 8, 48}, {1000, 167, 1002}};
+    for (const auto& c : cases) {
+        TPTSessionsSummaryRow r;
+        r.EntityNameOw = QStringLiteral("Ana Silva");
+        r.Predicted = c.Top;
+        const TBarPlot plot = TViewModelDashboardCenterPTSessions::Plot({r}, 0);
+        ASSERT_GE(plot.ValueTicks.size(), 2) << c.Top;
+        EXPECT_LE(plot.ValueTicks.size(), 7) << c.Top;
+        EXPECT_DOUBLE_EQ(plot.ValueTicks[1].second - plot.ValueTicks[0].second, c.Step) << c.Top;
+        EXPECT_DOUBLE_EQ(plot.ValueMax, c.Max) << c.Top;
+        EXPECT_GE(plot.ValueMax, c.Top);
+        EXPECT_EQ(plot.ValueTicks.back().first, QString::number(c.Max)) << c.Top;
+    }
+}
+
 TEST(PTSessionsRules, PenetrationLinesAndRates) {
     EXPECT_EQ(GlobalRateLine(15, 100), QString::fromUtf8("Taxa de Penetração Global: 15% (15 de 100)"));
     EXPECT_EQ(GlobalRateLine(1, 3), QString::fromUtf8("Taxa de Penetração Global: 33,33% (1 de 3)"));

@@ -104,7 +104,7 @@ QList<TPTSessionsSummaryRow> PTGalleryManyTrainers() {
     for (int i = 0; i <= 10; ++i) {
         TPTSessionsSummaryRow r;
         r.EntityIdOw = i < 10 ? 9001 + i : 0;
-        r.EntityNameOw = i < 10 ? QString::fromUtf8(names[i]) : QString();
+        r.EntityNameOw = i < 10 ? QString::fromUtf8(names[i]) : QStringLiteral("Sem professor");
         r.Predicted = 46 - 4 * i;
         r.Done = r.Predicted - 6 - i % 3;
         r.Canceled = 2 + i % 4;
