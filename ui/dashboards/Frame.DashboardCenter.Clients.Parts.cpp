@@ -5,6 +5,8 @@
 #include "Dashboard.Sales.Rules.h"
 #include "Frame.DonutChart.h"
 #include "Grid.View.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
 #include "Module.Loader.h"
 #include "Sys.Deployment.h"
 #include "Ui.Widgets.h"
@@ -385,15 +387,20 @@ TFrameDashboardCenterClientsGraph::TFrameDashboardCenterClientsGraph(QWidget* aO
     titles->addWidget(title);
     titles->addWidget(subtitle);
     header->addLayout(titles);
-    FViewButton = new QPushButton(FViewModel->ViewDescription(), this);
+    // The view picker: the four views, the current one preselected.
+    FViewList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString());
+    FViewList->setObjectName(QStringLiteral("FfrmSmallSearchSelectViewEnumBindingOS"));
+    FViewList->SetClassName(QStringLiteral("TSelectViewDashboardClients"));
+    FViewButton = new TFrameSearchWithButtonAndPopup(this, true, true, 120, false, true, true);
     FViewButton->setObjectName(QStringLiteral("FfrmSmallSearchSelectViewEnumBinding"));
-    FViewButton->setStyleSheet(QStringLiteral("QPushButton { font-size: 20px; text-align: left; border: none; background: transparent; color: #232B31; }"));
-    auto* views = new QMenu(FViewButton);
-    views->setObjectName(QStringLiteral("pppSelectView"));
-    for (auto v : {TSelectViewDashboardClients::tsvdcEnrolled, TSelectViewDashboardClients::tsvdcStandy, TSelectViewDashboardClients::tsvdcCanceled,
-                   TSelectViewDashboardClients::tsvdcActive})
-        views->addAction(TViewModelDashboardCenterClientsGraph::ViewDescription(v), this, [this, v] { ChooseView(v); });
-    FViewButton->setMenu(views);
+    FViewButton->ffrmObjectSearch = FViewList;
+    FViewButton->Init();
+    FViewButton->setMinimumWidth(200);
+    FViewButton->btnObjctId->setText(FViewModel->ViewDescription());
+    connect(FViewButton->btnObjctId, &QAbstractButton::clicked, this, [this] {
+        FViewButton->StartSearch();
+        FViewList->RefreshFrame(TSmallSearchType::ByDescription, true, int(FViewModel->View()), TViewModelDashboardCenterClientsGraph::NoYear);
+    });
     header->addWidget(FViewButton);
     header->addStretch();
     FYear = new QSpinBox(this);
@@ -410,11 +417,16 @@ TFrameDashboardCenterClientsGraph::TFrameDashboardCenterClientsGraph(QWidget* aO
 
     QString missing;
     if (const TChartsModule* charts = TModuleLoader::Api<TChartsModule>(&missing)) {
-        FChart = charts->Create(this, QStringLiteral("ChrtMemberStatus"), {{QStringLiteral("main"), QStringLiteral("Ativos Homologo")},
-                                                                        {QStringLiteral("homolog"), QStringLiteral("Ativos Homologo")}},
-                                260);
+        // One series per view and year; BuildChart shows the chosen view's.
+        QList<QPair<QString, QString>> series;
+        QList<QColor> colors;
+        for (const auto& s : TViewModelDashboardCenterClientsGraph::ChartSeries()) {
+            series.append({s.Name, s.Text});
+            colors << (s.Comparison ? QColor(R::Grey) : QColor(0x23, 0x2B, 0x31));
+        }
+        FChart = charts->Create(this, QStringLiteral("ChrtMemberStatus"), series, 260);
         FChart->SetLegendVisible(false);
-        FChart->SetSeriesColors({QColor(0x23, 0x2B, 0x31), QColor(R::Grey)});
+        FChart->SetSeriesColors(colors);
         FChart->Style(QColor(0x23, 0x2B, 0x31), QColor(R::Grey), Qt::white, QColor(), 0, QColor(0xEE, 0xEE, 0xEE));
         layout->addWidget(FChart->Widget());
     } else {
@@ -468,8 +480,15 @@ void TFrameDashboardCenterClientsGraph::LoadData() {
 
 void TFrameDashboardCenterClientsGraph::ChooseView(TSelectViewDashboardClients aView) {
     FViewModel->SetView(aView);
-    FViewButton->setText(FViewModel->ViewDescription());
+    FViewButton->btnObjctId->setText(FViewModel->ViewDescription());
     BuildChart();
+}
+
+void TFrameDashboardCenterClientsGraph::SearchObject(TSearchedObject& aObject) {
+    // Only the views' own entries; a new view needs no server call.
+    if (!aObject.Entry || aObject.Entry->EnumName() != QLatin1String("TSelectViewDashboardClients")) return;
+    FViewButton->EndSearch();
+    ChooseView(TSelectViewDashboardClients(aObject.Entry->Id()));
 }
 
 void TFrameDashboardCenterClientsGraph::BuildChart() {
@@ -498,8 +517,11 @@ void TFrameDashboardCenterClientsGraph::BuildChart() {
         }
         plot.Series.push_back(s);
     };
-    series(FViewModel->ChartValues(false), QColor(0x23, 0x2B, 0x31));
-    series(FViewModel->ChartValues(true), QColor(R::Grey));
+    const auto& all = TViewModelDashboardCenterClientsGraph::ChartSeries();
+    for (int i = 0; i < all.size(); ++i) {
+        series(FViewModel->ChartValues(all.at(i).View, all.at(i).Comparison), all.at(i).Comparison ? QColor(R::Grey) : QColor(0x23, 0x2B, 0x31));
+        plot.Series.back().Visible = FViewModel->ChartSeriesShown(i);
+    }
     FChart->Fill(plot);
 }
 

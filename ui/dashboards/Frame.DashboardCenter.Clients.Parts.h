@@ -9,6 +9,7 @@
 #include "Frame.FilterParams.h"
 #include "Frame.h"
 #include "ViewModel.DashboardCenter.Clients.h"
+#include "iView.Refresh.h"
 
 #include <functional>
 
@@ -21,6 +22,8 @@ class TDashboardBarChart;
 class TDashboardTile;
 class TDataGrid;
 class TFrameDonutChart;
+class TFrameSearchWithButtonAndPopup;
+class TFrameSmallSearchForPopup;
 class TViewModelDashboardCenterClientsGraph;
 class iLineChart;
 
@@ -82,7 +85,7 @@ private:
 };
 
 // "Histórico de": a year's chart of one status and its month grid.
-class TFrameDashboardCenterClientsGraph : public TfrFrame {
+class TFrameDashboardCenterClientsGraph : public TfrFrame, public iSearchObject {
     Q_OBJECT
 public:
     TFrameDashboardCenterClientsGraph(QWidget* aOwner, TClientsOpen aOpen);
@@ -91,11 +94,15 @@ public:
     TViewModelDashboardCenterClientsGraph* ViewModel() const { return FViewModel; }
     QSpinBox* spbYear() const { return FYear; }
     QPushButton* btnHomologYear() const { return FCompare; }
-    QPushButton* btnView() const { return FViewButton; }
+    TFrameSearchWithButtonAndPopup* btnView() const { return FViewButton; }
+    TFrameSmallSearchForPopup* ViewList() const { return FViewList; }
     TDataGrid* grdData() const { return FGrid; }
     iLineChart* Chart() const { return FChart; }
-    // What choosing a view in its menu does.
+    // What choosing a view in its picker does.
     void ChooseView(TSelectViewDashboardClients aView);
+    // iSearchObject: the view picked.
+    void SearchObject(TSearchedObject& aObject) override;
+    void CancelSearchObject() override {}
     // Chart and grid from the view model's rows (after a load or a view).
     void BuildChart();
 
@@ -108,7 +115,8 @@ private:
     TFrameFilterParams FFrameFilterParamsGlobalUnit;
     QSpinBox* FYear;
     QPushButton* FCompare;
-    QPushButton* FViewButton;
+    TFrameSearchWithButtonAndPopup* FViewButton;
+    TFrameSmallSearchForPopup* FViewList;
     TDataGrid* FGrid;
     iLineChart* FChart = nullptr;
     QLabel* FChartMissing = nullptr;

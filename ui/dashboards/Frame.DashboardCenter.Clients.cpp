@@ -1,14 +1,16 @@
 #include "Frame.DashboardCenter.Clients.h"
 
 #include "DB.Schema.h"
+#include "DB.Schema.Views.h"
 #include "Frame.SearchParts.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
 #include "Frame.TagNames.h"
 #include "Sys.VarSettingsVantor.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -112,29 +114,38 @@ void TFrameDashboardCenterClients::BuildDrawer() {
     };
     FDrawer->Filters()->addWidget(FClub);
 
+    // Staff and the tag mode: the drawer's lookups, listed when opened.
     FDrawer->Filters()->addWidget(new QLabel(QStringLiteral("Staff"), FDrawer));
-    FStaff = new QPushButton(FVMDashboardCenterClients->GetStaffName(), FDrawer);
+    FStaffList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Name"), false, QString(), false, true, QStringLiteral("Todos"),
+                                               TViewModelDashboardCenterClients::AllId);
+    FStaffList->setObjectName(QStringLiteral("FfrmSmallSearchStaffEnumBindingOS"));
+    FStaffList->SetClassName(QStringLiteral("TEntityView"));
+    FStaff = new TFrameSearchWithButtonAndPopup(FDrawer, QStringLiteral("MyLightGrayButton"), 100, false);
     FStaff->setObjectName(QStringLiteral("FfrmSmallSearchStaffEnumBinding"));
-    auto* staffMenu = new QMenu(FStaff);
-    staffMenu->setObjectName(QStringLiteral("pppStaff"));
-    FStaff->setMenu(staffMenu);
-    connect(staffMenu, &QMenu::aboutToShow, this, [this, staffMenu] {
-        if (!staffMenu->isEmpty()) return;
-        staffMenu->addAction(QStringLiteral("Todos"), this, [this] { SearchStaff(TViewModelDashboardCenterClients::AllId, TViewModelDashboardCenterClients::AllStaffType, QStringLiteral("Todos")); });
-        FVMDashboardCenterClients->LoadStaff([this, staffMenu](const QList<TViewModelDashboardCenterClients::TStaffRow>& aRows, const QString& aError) {
-            if (!aError.isEmpty()) ShowBaseInfoMessage(aError);
-            for (const auto& r : aRows) staffMenu->addAction(r.Name, this, [this, r] { SearchStaff(r.Id, r.EntityTypeId, r.Name); });
-        });
+    FStaff->ffrmObjectSearch = FStaffList;
+    FStaff->Init();
+    FStaff->btnObjctId->setText(FVMDashboardCenterClients->GetStaffName());
+    connect(FStaff->btnObjctId, &QAbstractButton::clicked, this, [this] {
+        FStaff->StartSearch();
+        FStaffList->RefreshFrameForEntity({4, 5, 6}, TViewModelDashboardCenterClients::AllStaffType, TViewModelDashboardCenterClients::AllStaffType,
+                                          false);
     });
     FDrawer->Filters()->addWidget(FStaff);
 
     FDrawer->Filters()->addWidget(new QLabel(QStringLiteral("Etiquetas"), FDrawer));
-    FTags = new QPushButton(FVMDashboardCenterClients->TagsDescription(), FDrawer);
+    FTagsList = new TFrameSmallSearchForPopup(this, this, QStringLiteral("Description"), false, QString());
+    FTagsList->setObjectName(QStringLiteral("FfrmSmallSearchTagsOS"));
+    FTagsList->SetClassName(QStringLiteral("TTags"));
+    FTags = new TFrameSearchWithButtonAndPopup(FDrawer, QStringLiteral("MyLightGrayButton"), 100, false);
     FTags->setObjectName(QStringLiteral("FfrmSmallSearchTags"));
-    auto* tagMenu = new QMenu(FTags);
-    tagMenu->addAction(TViewModelDashboardCenterClients::IncludeTags, this, [this] { SearchTags(false); });
-    tagMenu->addAction(TViewModelDashboardCenterClients::ExcludeTags, this, [this] { SearchTags(true); });
-    FTags->setMenu(tagMenu);
+    FTags->ffrmObjectSearch = FTagsList;
+    FTags->Init();
+    FTags->btnObjctId->setText(FVMDashboardCenterClients->TagsDescription());
+    connect(FTags->btnObjctId, &QAbstractButton::clicked, this, [this] {
+        FTags->StartSearch();
+        FTagsList->RefreshFrame(TSmallSearchType::ByDescription, true, FVMDashboardCenterClients->GetTagsIdEnumBinding() ? 1 : 0,
+                                TViewModelDashboardCenterClients::AllStaffType);
+    });
     FDrawer->Filters()->addWidget(FTags);
     frmTagNames = new TFrameTagNames(FDrawer, nullptr, this, QStringLiteral("TTag"), false);
     frmTagNames->setObjectName(QStringLiteral("frmTagNames"));
@@ -152,12 +163,28 @@ void TFrameDashboardCenterClients::SearchClub(int aId, const QString& aName) {
 
 void TFrameDashboardCenterClients::SearchStaff(int aId, int aEntityTypeId, const QString& aName) {
     FVMDashboardCenterClients->SetStaff(aId, aEntityTypeId, aName);
-    FStaff->setText(FVMDashboardCenterClients->GetStaffName());
+    FStaff->btnObjctId->setText(FVMDashboardCenterClients->GetStaffName());
 }
 
 void TFrameDashboardCenterClients::SearchTags(bool aExclude) {
     FVMDashboardCenterClients->SetTagsEnumBinding(aExclude);
-    FTags->setText(FVMDashboardCenterClients->TagsDescription());
+    FTags->btnObjctId->setText(FVMDashboardCenterClients->TagsDescription());
+}
+
+void TFrameDashboardCenterClients::SearchObject(TSearchedObject& aObject) {
+    // A pick only changes the choice; "Ver resultados" loads with it.
+    if (FStaff->IsSearching()) {
+        if (auto* staff = dynamic_cast<TEntityView*>(aObject.Object))
+            SearchStaff(int(staff->Id()), int(staff->EntityTypeId()), staff->Name());
+        else if (aObject.Entry)  // the "Todos" row
+            SearchStaff(TViewModelDashboardCenterClients::AllId, TViewModelDashboardCenterClients::AllStaffType, QStringLiteral("Todos"));
+        else
+            return;
+        FStaff->EndSearch();
+    } else if (FTags->IsSearching() && aObject.Entry && aObject.Entry->EnumName() == QLatin1String("TTags")) {
+        SearchTags(aObject.Entry->Id() != 0);
+        FTags->EndSearch();
+    }
 }
 
 void TFrameDashboardCenterClients::SetTagNames(const QString& aTagNames) { frmTagNames->Refresh(aTagNames, false, true); }

@@ -9,13 +9,16 @@
 #include "Frame.FilterParams.h"
 #include "Frame.h"
 #include "ViewModel.DashboardCenter.Clients.h"
+#include "iView.Refresh.h"
 
 class QPushButton;
 class TClubPicker;
 class TFilterDrawer;
+class TFrameSearchWithButtonAndPopup;
+class TFrameSmallSearchForPopup;
 class TFrameTagNames;
 
-class TFrameDashboardCenterClients : public TfrFrame {
+class TFrameDashboardCenterClients : public TfrFrame, public iSearchObject {
     Q_OBJECT
 public:
     TFrameDashboardCenterClients(QWidget* aOwner, TClientsOpen aDashboardCenterClientsMemberStatusDetails);
@@ -28,14 +31,19 @@ public:
     // The drawer, as a user uses it.
     TFilterDrawer* mtvFilter() const { return FDrawer; }
     QPushButton* btnFilter() const { return FFilter; }
-    QPushButton* btnStaff() const { return FStaff; }
-    QPushButton* btnTags() const { return FTags; }
+    TFrameSearchWithButtonAndPopup* btnStaff() const { return FStaff; }
+    TFrameSearchWithButtonAndPopup* btnTags() const { return FTags; }
+    TFrameSmallSearchForPopup* StaffList() const { return FStaffList; }
+    TFrameSmallSearchForPopup* TagsList() const { return FTagsList; }
     TClubPicker* ClubPicker() const { return FClub; }
     // A row chosen in a lookup: the club, a staff member (type -9999997: "Todos") or the tag mode.
     void SearchClub(int aId, const QString& aName);
     void SearchStaff(int aId, int aEntityTypeId, const QString& aName);
     void SearchTags(bool aExclude);
     void SetTagNames(const QString& aTagNames);
+    // iSearchObject: a row picked in the staff or tags lookup.
+    void SearchObject(TSearchedObject& aObject) override;
+    void CancelSearchObject() override {}
     // "Ver resultados": loads only when nothing is loading.
     void btnSearchClick();
     bool IsLoading() const;
@@ -64,8 +72,10 @@ private:
     TFilterDrawer* FDrawer = nullptr;
     QPushButton* FFilter = nullptr;
     TClubPicker* FClub = nullptr;
-    QPushButton* FStaff = nullptr;
-    QPushButton* FTags = nullptr;
+    TFrameSearchWithButtonAndPopup* FStaff = nullptr;
+    TFrameSearchWithButtonAndPopup* FTags = nullptr;
+    TFrameSmallSearchForPopup* FStaffList = nullptr;
+    TFrameSmallSearchForPopup* FTagsList = nullptr;
     TFrameTagNames* frmTagNames = nullptr;
     int FRunning = 0;
 };

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -354,6 +355,8 @@ TFrameDashboardCenterPTSessionsHeaderResume* TFrameDashboardCenterPTSessions::Ti
 void TFrameDashboardCenterPTSessions::resizeEvent(QResizeEvent* aEvent) {
     TfrFrame::resizeEvent(aEvent);
     FPenetrationLayer->setGeometry(rect());
+    // The fixed page of many trainers follows the width.
+    if (FShown && FShown->size() > TViewModelDashboardCenterPTSessions::kChartRowsBeforeScroll) LayOut();
 }
 
 void TFrameDashboardCenterPTSessions::ShowTexts() {
@@ -423,11 +426,7 @@ void TFrameDashboardCenterPTSessions::LoadData(bool aGetToServer) {
         start, end,
         [this] {
             ++FServerLoads;
-            for (auto* t : FTiles) {
-                const bool adhesions = t->Kind() == TTile::NewAdhesions || t->Kind() == TTile::Dropouts;
-                t->RefeshFrame(adhesions ? FFrameFilterParamsGlobalPT : FFrameFilterParamsGlobal, FVM->Totals());
-            }
-            Draw();
+            ShowLoaded();
         },
         [this](const QString& aError) {
             // The tiles and the chart keep what they showed; the grid has no rows.
@@ -444,6 +443,20 @@ void TFrameDashboardCenterPTSessions::LoadData(bool aGetToServer) {
             StopCursor();
             UpdateEffects(FContent);
         });
+}
+
+void TFrameDashboardCenterPTSessions::ShowLoaded() {
+    for (auto* t : FTiles) {
+        const bool adhesions = t->Kind() == TTile::NewAdhesions || t->Kind() == TTile::Dropouts;
+        t->RefeshFrame(adhesions ? FFrameFilterParamsGlobalPT : FFrameFilterParamsGlobal, FVM->Totals());
+    }
+    Draw();
+}
+
+void TFrameDashboardCenterPTSessions::ShowSummary(QList<TPTSessionsSummaryRow> aRows) {
+    FVM->SetRows(std::move(aRows));
+    ShowLoaded();
+    LayOut();
 }
 
 void TFrameDashboardCenterPTSessions::Draw() {
@@ -478,7 +491,9 @@ void TFrameDashboardCenterPTSessions::LayOut() {
         FScroll->setWidgetResizable(false);
         FContent->setFixedHeight(kPTTabBarHeight + kPTTabTilesHeight + kPTTabTitleHeight + kPTTabChartHeight + rows * 40 + 80 +
                                  content->spacing() * 4);
-        FContent->setFixedWidth(qMax(600, FScroll->viewport()->width()));
+        // As wide as the page less the vertical scroll bar that now shows:
+        // the page scrolls down, never sideways.
+        FContent->setFixedWidth(qMax(600, FScroll->width() - 2 * FScroll->frameWidth() - FScroll->verticalScrollBar()->sizeHint().width()));
     } else {
         FChart->setMinimumHeight(0);
         FChart->setMaximumHeight(QWIDGETSIZE_MAX);

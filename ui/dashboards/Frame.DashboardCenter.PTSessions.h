@@ -88,6 +88,8 @@ public:
     void rcPenetrationRateClick();
     // A link of the grid (row, column 1 to 7).
     void grdDataCellAnchorClick(int aRow, int aColumn);
+    // Shows a summary as a load's answer would (the gallery's many trainers, tests).
+    void ShowSummary(QList<TPTSessionsSummaryRow> aRows);
     void SearchObject(TSearchedObject& aObject) override;
     void CancelSearchObject() override;
     bool IsLoadingData() const override { return FLoading; }
@@ -120,6 +122,8 @@ protected:
 private:
     void LoadData(bool aGetToServer);
     void Draw();
+    // The tiles, chart and grid of the view model's answer.
+    void ShowLoaded();
     void LayOut();
     void ShowTexts();
 

@@ -181,7 +181,9 @@ QStringList TViewModelDashboardCenterClientsGraph::ChartLabels() const {
     return out;
 }
 
-QList<double> TViewModelDashboardCenterClientsGraph::ChartValues(bool aComparison) const {
+QList<double> TViewModelDashboardCenterClientsGraph::ChartValues(bool aComparison) const { return ChartValues(FView, aComparison); }
+
+QList<double> TViewModelDashboardCenterClientsGraph::ChartValues(TSelectViewDashboardClients aView, bool aComparison) const {
     QList<double> out;
     if (aComparison && !FCompare) return out;
     if (aComparison) {
@@ -191,14 +193,35 @@ QList<double> TViewModelDashboardCenterClientsGraph::ChartValues(bool aCompariso
             double value = 0;
             const QDate before = m.StartDate.Date().addMonths(-12);
             for (const TMonth& o : FOther)
-                if (o.StartDate.Date() == before) value = ViewValue(o, FView);
+                if (o.StartDate.Date() == before) value = ViewValue(o, aView);
             out << value;
         }
         return out;
     }
     for (const TMonth& m : FRows)
-        if (!m.IsTotal()) out << ViewValue(m, FView);
+        if (!m.IsTotal()) out << ViewValue(m, aView);
     return out;
+}
+
+const QList<TViewModelDashboardCenterClientsGraph::TChartSeries>& TViewModelDashboardCenterClientsGraph::ChartSeries() {
+    using V = TSelectViewDashboardClients;
+    static const QList<TChartSeries> series{
+        {QStringLiteral("srEnrolled"), QStringLiteral("(Re)Inscrições"), V::tsvdcEnrolled, false},
+        {QStringLiteral("srStandBy"), QStringLiteral("Suspensos"), V::tsvdcStandy, false},
+        {QStringLiteral("srCanceled"), QStringLiteral("Cancelados"), V::tsvdcCanceled, false},
+        {QStringLiteral("srActive"), QStringLiteral("Ativos Homologo"), V::tsvdcActive, false},
+        {QStringLiteral("srEnrolledHomolog"), QStringLiteral("(Re)Inscrições Homologos"), V::tsvdcEnrolled, true},
+        {QStringLiteral("srStandByHomolog"), QStringLiteral("Suspensos Homologos"), V::tsvdcStandy, true},
+        {QStringLiteral("srCanceledHomolog"), QStringLiteral("Cacelados Homologo"), V::tsvdcCanceled, true},
+        {QStringLiteral("srActiveHomolog"), QStringLiteral("Ativos Homologo"), V::tsvdcActive, true},
+    };
+    return series;
+}
+
+bool TViewModelDashboardCenterClientsGraph::ChartSeriesShown(int aSeries) const {
+    if (aSeries < 0 || aSeries >= ChartSeries().size()) return false;
+    const TChartSeries& s = ChartSeries().at(aSeries);
+    return s.View == FView && (!s.Comparison || FCompare);
 }
 
 R::TAxis TViewModelDashboardCenterClientsGraph::ChartAxis() const {

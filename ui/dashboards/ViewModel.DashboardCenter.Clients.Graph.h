@@ -58,6 +58,17 @@ public:
     // The chart: the chosen view's values of the chosen year and (comparing) of the other.
     QStringList ChartLabels() const;
     QList<double> ChartValues(bool aComparison) const;
+    // A view's values of the chosen year or (comparing) of the other.
+    QList<double> ChartValues(TSelectViewDashboardClients aView, bool aComparison) const;
+    // The chart's eight series, one per view and year, in the chart's order;
+    // only the chosen view's are shown (its comparison one when comparing).
+    struct TChartSeries {
+        QString Name, Text;
+        TSelectViewDashboardClients View;
+        bool Comparison;
+    };
+    static const QList<TChartSeries>& ChartSeries();
+    bool ChartSeriesShown(int aSeries) const;
     ClientsDashboardRules::TAxis ChartAxis() const;
     static int ViewValue(const TMonth& aMonth, TSelectViewDashboardClients aView);
 

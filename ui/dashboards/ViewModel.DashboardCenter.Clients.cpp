@@ -1,7 +1,6 @@
 #include "ViewModel.DashboardCenter.Clients.h"
 
 #include "DB.Client.DashBoard.h"
-#include "DB.Client.Entity.h"
 #include "Dashboard.Clients.Rules.h"
 #include "Sys.VarSettingsVantor.h"
 
@@ -152,27 +151,4 @@ void TViewModelDashboardCenterClients::GetMemberGenderDashboard(std::function<vo
             return c.GetMemberGenderDashboard(a.Company, a.Club, a.Saleman, a.Trainer, a.Nutrio, a.Tags, a.Operator, a.Exclude);
         },
         std::move(aDone));
-}
-
-void TViewModelDashboardCenterClients::LoadStaff(std::function<void(const QList<TStaffRow>&, const QString&)> aDone) {
-    auto done = std::make_shared<std::function<void(const QList<TStaffRow>&, const QString&)>>(std::move(aDone));
-    Tasks().Run(
-        StaffChannel,
-        []() -> QList<TStaffRow> {
-            TObjectArena arena;
-            TDBList<TId> types;
-            for (int t : {4, 5, 6}) {
-                auto* id = arena.Make<TId>();
-                id->SetId(t);
-                types.Add(id);
-            }
-            TDBClientEntity c;
-            const auto rows = c.GetAllEntityViewByEntityType(false, types);
-            QList<TStaffRow> out;
-            if (rows)
-                for (const TEntityView* v : *rows) out << TStaffRow{int(v->Id()), int(v->EntityTypeId()), v->Name()};
-            return out;
-        },
-        [done](QList<TStaffRow>&& aRows) { (*done)(aRows, QString()); },
-        [done](const QString& aError) { (*done)({}, aError); });
 }

@@ -58,14 +58,6 @@ public:
     void GetMemberAgeGroupDashboard(std::function<void(TList<TAgeGroupDashboadView>, const QString&)> aDone);
     void GetMemberGenderDashboard(std::function<void(TList<TGenderDashboadView>, const QString&)> aDone);
 
-    // The staff lookup's rows: salesmen, trainers and nutritionists.
-    struct TStaffRow {
-        int Id = 0, EntityTypeId = 0;
-        QString Name;
-    };
-    void LoadStaff(std::function<void(const QList<TStaffRow>&, const QString&)> aDone);
-
-    static inline const QString StaffChannel = QStringLiteral("staff");
     static inline const QString ActiveChannel = QStringLiteral("active");
     static inline const QString RetentionChannel = QStringLiteral("retention");
     static inline const QString DebtChannel = QStringLiteral("debt");

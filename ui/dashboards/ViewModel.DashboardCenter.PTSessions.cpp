@@ -121,6 +121,11 @@ void TViewModelDashboardCenterPTSessions::LoadData(const TDateTime& aStart, cons
         std::move(aFinally));
 }
 
+void TViewModelDashboardCenterPTSessions::SetRows(QList<TPTSessionsSummaryRow> aRows) {
+    FRows = std::make_shared<const QList<TPTSessionsSummaryRow>>(std::move(aRows));
+    FTotals = GetSessioXDashboardSummaryHeader(*FRows);
+}
+
 TBarPlot TViewModelDashboardCenterPTSessions::Plot(const QList<TPTSessionsSummaryRow>& aRows, int aView) {
     TBarPlot plot;
     TBarSeriesPlot first, second;
@@ -139,8 +144,9 @@ TBarPlot TViewModelDashboardCenterPTSessions::Plot(const QList<TPTSessionsSummar
         top = std::max({top, double(t.Of(a)), double(t.Of(b))});
     }
     plot.Series = {first, second};
-    // Whole numbers on the value axis.
-    const int step = top <= 10 ? 1 : int(std::ceil(top / 10.0));
+    // Whole numbers on the value axis, at most six steps: more labels than
+    // the chart's height holds would be cut.
+    const int step = top <= 6 ? 1 : int(std::ceil(top / 6.0));
     plot.ValueMin = 0;
     plot.ValueMax = std::max(1, int(std::ceil(top / step)) * step);
     for (int v = 0; v <= plot.ValueMax; v += step) plot.ValueTicks << qMakePair(QString::number(v), double(v));

@@ -68,6 +68,8 @@ public:
     void LoadData(const TDateTime& aStart, const TDateTime& aEnd, std::function<void()> aDone, std::function<void(const QString&)> aFailed,
                   std::function<void()> aFinally);
     TRows Rows() const { return FRows; }
+    // An answer as a test or the gallery gives it, with its totals.
+    void SetRows(QList<TPTSessionsSummaryRow> aRows);
     const PTSessionsDash::TTotals& Totals() const { return FTotals; }
 
     // The chart of the view: two series, the trainers' initials as categories.
@@ -108,6 +110,8 @@ public:
     void LoadData(int aCompany, int aClubId, std::function<void()> aDone, std::function<void(const QString&)> aFailed,
                   std::function<void()> aFinally);
     TRows Rows() const { return FRows; }
+    // An answer as a test or the gallery gives it, with its totals.
+    void SetRows(QList<TPTSessionsSummaryRow> aRows);
 
 private:
     TRows FRows;

@@ -615,6 +615,14 @@ QWidget* TFrameDebitCRUD::BuildNotProcessedPage() {
     pnlNotProcessed = WzPanel(page, "pnlNotProcessed");
     grdDebItem = WzDocGrid(pnlNotProcessed, "grdDebItem", FVMDebitCRUD->DebItemModel(), QStringLiteral("Name"));
     ConfigGrid(grdDebItem);
+    // The tick stays in sight sideways; its caption opens or closes every
+    // reason at once; the code is bold, group rows plain.
+    grdDebItem->SetFrozenColumns(1);
+    grdDebItem->SetHeaderNode(true);
+    grdDebItem->SetPlainGroupRows(true);
+    grdDebItem->SetRowStyle([model = FVMDebitCRUD->DebItemModel()](int, int aField, TGridCellStyle& aStyle) {
+        aStyle.Bold = model->Field(aField).Name == QLatin1String("IdLink");
+    });
     l->addWidget(pnlNotProcessed, 1);
     WzFoot(page, l, {{"lblDebItemNotProcessedOptionsTotal", &lblDebItemNotProcessedOptionsTotal}}, btnDebItemNotProcessedBack,
            "btnDebItemNotProcessedBack", &btnDebItemNotProcessedNext, "btnDebItemNotProcessedNext");
@@ -676,6 +684,15 @@ QWidget* TFrameDebitCRUD::BuildNotProcessedPage() {
     bl->addLayout(buttons);
 
     connect(grdDebItem, &TDataGrid::CheckChanged, this, [this] { RefreshDebItemButton(); });
+    connect(grdDebItem, &TDataGrid::HeaderNodeClicked, this, [this] {
+        pnlNotProcessed->setEnabled(false);
+        lblHelpNotProcessed->setEnabled(false);
+        StartCursor();
+        grdDebItem->ToggleAllGroups();
+        StopCursor();
+        lblHelpNotProcessed->setEnabled(true);
+        pnlNotProcessed->setEnabled(true);
+    });
     connect(grdDebItem, &TDataGrid::LinkClicked, this, [this](int aRow, const QString& aField, const QString& aHref) {
         if (!grdDebItem->HasDataRows() || aRow < 0) return;
         grdDebItem->SelectSourceRow(aRow);

@@ -251,7 +251,7 @@ TDebItemListModel::TDebItemListModel(QObject* aParent)
                   AmountField(QStringLiteral("InstructedAmount"), AmountLabel(), 120, gftSum),
                   TGridField(QStringLiteral("DebRetReturnCode"), QStringLiteral("Cód. Retorno"), 100),
                   TGridField(QStringLiteral("Penality"), QStringLiteral("Multa"), 60),
-                  TGridField(QStringLiteral("DebRetDesc"), QStringLiteral("Desc. Retorno"), 240, left, TGridFieldKind::Html, true, gftGroup),
+                  TGridField(QStringLiteral("DebRetDesc"), QStringLiteral("Desc. Retorno"), 280, left, TGridFieldKind::Html, true, gftGroup),
                   TGridField(QStringLiteral("Id"), QStringLiteral("ID"), 60, left, TGridFieldKind::Integer, false),
                   TGridField(QStringLiteral("CustomCod"), QString(), 60, left, TGridFieldKind::Text, false)};
           }(),

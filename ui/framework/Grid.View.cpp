@@ -85,7 +85,7 @@ public:
     QFont FontOf(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const {
         const auto kind = TGridRowKind(aIndex.data(TGridRole::RowKind).toInt());
         if (FGrid->IsSummaryLook()) return cellFont(aOption.font, 14, aIndex.row() == 0);
-        if (kind == TGridRowKind::Group) return cellFont(aOption.font, 12, true);
+        if (kind == TGridRowKind::Group) return cellFont(aOption.font, 12, !FGrid->PlainGroupRows());
         if (kind == TGridRowKind::Summary) return cellFont(aOption.font, 12, false);
         const TGridCellStyle style = FGrid->CellStyle(aIndex);
         const QFont normal = cellFont(aOption.font, style.PixelSize, style.Bold);
@@ -296,10 +296,69 @@ void TGridHeader::ToggleAll(int aSection) {
     emit AllCheckedToggled(field, checked);
 }
 
+bool TGridHeader::IsNodeSection(int aSection) const {
+    const auto* grid = qobject_cast<const TDataGrid*>(parentWidget());
+    return grid && grid->HasHeaderNode() && grid->GroupModel() && aSection >= 0 && visualIndex(aSection) == 0;
+}
+
+QRect TGridHeader::FrozenSectionRect(int aSection) const {
+    const auto* grid = qobject_cast<const TDataGrid*>(parentWidget());
+    if (!grid || grid->FrozenWidth() <= 0 || !grid->IsFrozenColumn(aSection)) return QRect();
+    return QRect(sectionPosition(aSection), 0, sectionSize(aSection), viewport()->height());
+}
+
+int TGridHeader::SectionAt(const QPoint& aPos) const {
+    for (int v = 0; v < count(); ++v) {
+        const QRect r = FrozenSectionRect(logicalIndex(v));
+        if (r.isValid() && r.contains(aPos)) return logicalIndex(v);
+    }
+    return logicalIndexAt(aPos);
+}
+
+void TGridHeader::paintEvent(QPaintEvent* aEvent) {
+    QHeaderView::paintEvent(aEvent);
+    // Frozen captions over the ones scrolled under them.
+    QPainter painter(viewport());
+    int edge = 0;
+    for (int v = 0; v < count(); ++v) {
+        const int section = logicalIndex(v);
+        const QRect r = FrozenSectionRect(section);
+        if (!r.isValid()) continue;
+        paintSection(&painter, r, section);
+        edge = std::max(edge, r.right());
+    }
+    if (edge > 0) {
+        painter.setPen(kGroup);
+        painter.drawLine(edge, 0, edge, viewport()->height());
+    }
+}
+
+void TGridHeader::mousePressEvent(QMouseEvent* aEvent) {
+    const QPoint pos = aEvent->position().toPoint();
+    const int section = SectionAt(pos);
+    // A frozen or node caption is no place to start a drag or a resize.
+    if (aEvent->button() == Qt::LeftButton && section >= 0 && (IsNodeSection(section) || FrozenSectionRect(section).contains(pos))) {
+        aEvent->accept();
+        return;
+    }
+    QHeaderView::mousePressEvent(aEvent);
+}
+
 void TGridHeader::mouseReleaseEvent(QMouseEvent* aEvent) {
-    const int section = logicalIndexAt(aEvent->position().toPoint());
+    const QPoint pos = aEvent->position().toPoint();
+    const int section = SectionAt(pos);
+    if (aEvent->button() == Qt::LeftButton && IsNodeSection(section)) {
+        emit NodeClicked();
+        aEvent->accept();
+        return;
+    }
     if (aEvent->button() == Qt::LeftButton && section >= 0 && IsCheckSection(section)) {
         ToggleAll(section);
+        aEvent->accept();
+        return;
+    }
+    if (aEvent->button() == Qt::LeftButton && section >= 0 && FrozenSectionRect(section).contains(pos)) {
+        emit sectionClicked(section);
         aEvent->accept();
         return;
     }
@@ -315,6 +374,22 @@ void TGridHeader::paintSection(QPainter* aPainter, const QRect& aRect, int aLogi
         aPainter->setPen(kLine);
         aPainter->drawLine(aRect.topRight(), aRect.bottomRight());
         aPainter->drawLine(aRect.bottomLeft(), aRect.bottomRight());
+    }
+    if (IsNodeSection(aLogicalIndex)) {
+        // The open/close-all node: pointing down while every group is open.
+        const bool open = grid->AllGroupsOpen();
+        const QPoint c = aRect.center();
+        QPolygon mark;
+        if (open)
+            mark << c + QPoint(-5, -3) << c + QPoint(5, -3) << c + QPoint(0, 3);
+        else
+            mark << c + QPoint(-3, -5) << c + QPoint(-3, 5) << c + QPoint(3, 0);
+        aPainter->setRenderHint(QPainter::Antialiasing);
+        aPainter->setBrush(kFont);
+        aPainter->setPen(Qt::NoPen);
+        aPainter->drawPolygon(mark);
+        aPainter->restore();
+        return;
     }
     if (IsCheckSection(aLogicalIndex)) {
         QStyleOptionButton box;
@@ -397,6 +472,7 @@ TDataGrid::TDataGrid(QWidget* aParent) : QTreeView(aParent) {
     FHeader->setSortIndicator(-1, Qt::AscendingOrder);
     FHeader->setSortIndicatorShown(false);
     connect(FHeader, &QHeaderView::sectionClicked, this, &TDataGrid::HeaderClicked);
+    connect(FHeader, &TGridHeader::NodeClicked, this, &TDataGrid::HeaderNodeClicked);
     connect(FHeader, &TGridHeader::AllCheckedToggled, this, [this](int aField, bool aChecked) {
         if (FModel) FModel->SetAllChecked(aField, aChecked);
     });
@@ -458,6 +534,128 @@ void TDataGrid::SpanGroupRows() {
         setFirstColumnSpanned(g, QModelIndex(), !FGroupModel->Options().MergeSummary);
         expand(FGroupModel->index(g, 0));
     }
+    FAllGroupsOpen = true;
+    FHeader->viewport()->update();
+}
+
+void TDataGrid::SetPlainGroupRows(bool aValue) {
+    FPlainGroupRows = aValue;
+    viewport()->update();
+}
+
+void TDataGrid::SetFrozenColumns(int aCount) {
+    FFrozenColumns = std::max(0, aCount);
+    viewport()->update();
+    FHeader->viewport()->update();
+}
+
+bool TDataGrid::IsFrozenColumn(int aColumn) const {
+    return FFrozenColumns > 0 && aColumn >= 0 && aColumn < FHeader->count() && !FHeader->isSectionHidden(aColumn) &&
+           FHeader->visualIndex(aColumn) < FFrozenColumns;
+}
+
+int TDataGrid::FrozenWidth() const {
+    if (FFrozenColumns <= 0 || FHeader->offset() <= 0) return 0;
+    int width = 0;
+    for (int v = 0; v < FFrozenColumns && v < FHeader->count(); ++v) {
+        const int c = FHeader->logicalIndex(v);
+        if (!FHeader->isSectionHidden(c)) width = std::max(width, FHeader->sectionPosition(c) + FHeader->sectionSize(c));
+    }
+    return width;
+}
+
+QRect TDataGrid::visualRect(const QModelIndex& aIndex) const {
+    QRect r = QTreeView::visualRect(aIndex);
+    if (!r.isValid() || FrozenWidth() <= 0) return r;
+    // A spanned group row keeps its caption in sight; frozen cells sit at
+    // their place, not where the scroll would put them.
+    if (isFirstColumnSpanned(aIndex.row(), aIndex.parent())) return QRect(0, r.top(), viewport()->width(), r.height());
+    if (IsFrozenColumn(aIndex.column())) r.moveLeft(FHeader->sectionPosition(aIndex.column()));
+    return r;
+}
+
+QModelIndex TDataGrid::indexAt(const QPoint& aPoint) const {
+    const int frozen = FrozenWidth();
+    if (frozen > 0 && aPoint.x() >= 0 && aPoint.x() < frozen) return QTreeView::indexAt(QPoint(aPoint.x() - FHeader->offset(), aPoint.y()));
+    return QTreeView::indexAt(aPoint);
+}
+
+void TDataGrid::scrollTo(const QModelIndex& aIndex, ScrollHint aHint) {
+    // A frozen cell is always in sight sideways: only the rows scroll to it.
+    const bool keep = aIndex.isValid() && FFrozenColumns > 0 &&
+                      (IsFrozenColumn(aIndex.column()) || isFirstColumnSpanned(aIndex.row(), aIndex.parent()));
+    const int sideways = horizontalScrollBar()->value();
+    QTreeView::scrollTo(aIndex, aHint);
+    if (keep) horizontalScrollBar()->setValue(sideways);
+}
+
+void TDataGrid::drawRow(QPainter* aPainter, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const {
+    QTreeView::drawRow(aPainter, aOption, aIndex);
+    const int frozen = FrozenWidth();
+    if (frozen <= 0) return;
+    // The frozen cells again, over what scrolled under them.
+    const auto paintCell = [&](const QModelIndex& aCell, const QRect& aRect) {
+        QStyleOptionViewItem cell = aOption;
+        cell.rect = aRect;
+        cell.state &= ~QStyle::State_Selected;
+        if (selectionModel() && selectionModel()->isSelected(aCell)) cell.state |= QStyle::State_Selected;
+        aPainter->save();
+        aPainter->setClipRect(aRect);
+        itemDelegateForIndex(aCell)->paint(aPainter, cell, aCell);
+        aPainter->restore();
+    };
+    if (isFirstColumnSpanned(aIndex.row(), aIndex.parent())) {
+        paintCell(aIndex.siblingAtColumn(0), QRect(0, aOption.rect.top(), viewport()->width(), aOption.rect.height()));
+        return;
+    }
+    for (int v = 0; v < FFrozenColumns && v < FHeader->count(); ++v) {
+        const int c = FHeader->logicalIndex(v);
+        if (FHeader->isSectionHidden(c)) continue;
+        paintCell(aIndex.siblingAtColumn(c), QRect(FHeader->sectionPosition(c), aOption.rect.top(), FHeader->sectionSize(c), aOption.rect.height()));
+    }
+    aPainter->save();
+    aPainter->setPen(kGroup);
+    aPainter->drawLine(frozen - 1, aOption.rect.top(), frozen - 1, aOption.rect.bottom());
+    aPainter->restore();
+}
+
+void TDataGrid::scrollContentsBy(int aDx, int aDy) {
+    QTreeView::scrollContentsBy(aDx, aDy);
+    // Sideways the viewport moves its pixels, frozen ones included: paint them again.
+    if (aDx != 0 && FFrozenColumns > 0) {
+        viewport()->update();
+        FHeader->viewport()->update();
+    }
+}
+
+void TDataGrid::UpdateFrozen() {
+    const int frozen = FrozenWidth();
+    if (frozen > 0) viewport()->update(QRect(0, 0, frozen, viewport()->height()));
+}
+
+void TDataGrid::selectionChanged(const QItemSelection& aSelected, const QItemSelection& aDeselected) {
+    QTreeView::selectionChanged(aSelected, aDeselected);
+    UpdateFrozen();
+}
+
+void TDataGrid::currentChanged(const QModelIndex& aCurrent, const QModelIndex& aPrevious) {
+    QTreeView::currentChanged(aCurrent, aPrevious);
+    UpdateFrozen();
+}
+
+void TDataGrid::SetHeaderNode(bool aValue) {
+    FHeaderNode = aValue;
+    FHeader->viewport()->update();
+}
+
+void TDataGrid::ToggleAllGroups() {
+    if (!FGroupModel) return;
+    if (FAllGroupsOpen)
+        collapseAll();
+    else
+        expandAll();
+    FAllGroupsOpen = !FAllGroupsOpen;
+    FHeader->viewport()->update();
 }
 
 void TDataGrid::ApplyFieldSizes() {

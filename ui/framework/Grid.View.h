@@ -40,18 +40,28 @@ public:
     void SetAllChecked(int aField, bool aChecked);
     // Clicks the box of a section as the user would.
     void ToggleAll(int aSection);
+    // The section under a point, frozen sections first when the grid is
+    // scrolled sideways.
+    int SectionAt(const QPoint& aPos) const;
 
 signals:
     void AllCheckedToggled(int aField, bool aChecked);
+    // The open/close-all node of the first section was clicked.
+    void NodeClicked();
 
 protected:
     void paintSection(QPainter* aPainter, const QRect& aRect, int aLogicalIndex) const override;
+    void paintEvent(QPaintEvent* aEvent) override;
+    void mousePressEvent(QMouseEvent* aEvent) override;
     void mouseReleaseEvent(QMouseEvent* aEvent) override;
     QSize sizeHint() const override;
 
 private:
     int FieldOfSection(int aSection) const;
     bool IsCheckSection(int aSection) const;
+    bool IsNodeSection(int aSection) const;
+    // Where a frozen section sits while the grid is scrolled (invalid: it scrolls).
+    QRect FrozenSectionRect(int aSection) const;
     QList<int> FAllChecked;  // fields whose box is checked
 };
 
@@ -104,6 +114,25 @@ public:
     // The summary grid's look: bigger captions, no lines, no focus, no scroll bars.
     void SetSummaryLook(bool aValue);
     bool IsSummaryLook() const { return FSummaryLook; }
+    // Group rows in plain type instead of bold.
+    void SetPlainGroupRows(bool aValue);
+    bool PlainGroupRows() const { return FPlainGroupRows; }
+    // The first aCount columns stay at the left while the grid scrolls
+    // sideways (a tick and a code that must stay in sight); 0: none.
+    void SetFrozenColumns(int aCount);
+    int FrozenColumns() const { return FFrozenColumns; }
+    // The width the frozen columns cover; 0 while the grid is not scrolled
+    // sideways (they are then where they always are).
+    int FrozenWidth() const;
+    bool IsFrozenColumn(int aColumn) const;
+    // Grouped lists: the first caption shows a node that opens or closes
+    // every group at once. A click emits HeaderNodeClicked; the owner calls
+    // ToggleAllGroups (it may want a busy cursor around it).
+    void SetHeaderNode(bool aValue);
+    bool HasHeaderNode() const { return FHeaderNode; }
+    bool AllGroupsOpen() const { return FAllGroupsOpen; }
+    // Closes every group when the node is open, else opens every group.
+    void ToggleAllGroups();
     // Data rows taller than the standard 40 (a list of photos); 0: the standard.
     void SetRowHeight(int aHeight);
     int RowHeight() const;
@@ -146,8 +175,19 @@ signals:
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref);
     // A check box changed (one row or all).
     void CheckChanged();
+    // The header's open/close-all node was clicked.
+    void HeaderNodeClicked();
+
+public:
+    QRect visualRect(const QModelIndex& aIndex) const override;
+    QModelIndex indexAt(const QPoint& aPoint) const override;
+    void scrollTo(const QModelIndex& aIndex, ScrollHint aHint = EnsureVisible) override;
 
 protected:
+    void drawRow(QPainter* aPainter, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override;
+    void scrollContentsBy(int aDx, int aDy) override;
+    void selectionChanged(const QItemSelection& aSelected, const QItemSelection& aDeselected) override;
+    void currentChanged(const QModelIndex& aCurrent, const QModelIndex& aPrevious) override;
     void mouseMoveEvent(QMouseEvent* aEvent) override;
     void mouseReleaseEvent(QMouseEvent* aEvent) override;
     void leaveEvent(QEvent* aEvent) override;
@@ -155,6 +195,8 @@ protected:
 
 private:
     void Bind(QAbstractItemModel* aShown);
+    // The frozen strip painted again (the view repaints where the cells would be).
+    void UpdateFrozen();
     void SpanGroupRows();
     void HeaderClicked(int aSection);
 
@@ -168,6 +210,10 @@ private:
     bool FSortEnabled = false;
     bool FBoldFirstColumn = true;
     bool FSummaryLook = false;
+    bool FPlainGroupRows = false;
+    bool FHeaderNode = false;
+    bool FAllGroupsOpen = true;
+    int FFrozenColumns = 0;
     int FRowHeight = 0;
     QMetaObject::Connection FFieldsConnection;
     QMetaObject::Connection FCheckConnection;

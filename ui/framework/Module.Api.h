@@ -98,6 +98,7 @@ struct TChartSeriesPlot {
     QColor Color;
     QList<QPointF> Points;
     QList<QColor> PointColors;  // one a point
+    bool Visible = true;        // a hidden series keeps its points
 };
 struct TChartPlot {
     QStringList XLabels;  // at x = 0, 1, ...; already thinned, unique

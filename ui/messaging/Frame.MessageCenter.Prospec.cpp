@@ -54,6 +54,8 @@ TFrameMessageCenterProspec::TFrameMessageCenterProspec(QWidget* aOwner, TFrameSh
     CrmRegisterProspectPictures();
     WatchTasks(&FVM->Tasks());
     BuildList(FVM->adsData());
+    // The tick and the "ID" link stay in sight while the list scrolls sideways.
+    grdData->SetFrozenColumns(2);
     frmPageNavigation = new TFramePageNavigation(rcList, [this] { LoadData(); }, 50, 1);
     frmPageNavigation->setObjectName(QStringLiteral("frmPageNavigation"));
     lytFooter->addWidget(frmPageNavigation, 1);

@@ -14,6 +14,10 @@
 #include "Frame.DashboardCenter.Clients.h"
 #include "Frame.DashboardCenter.h"
 #include "Frame.DonutChart.h"
+#include "Frame.SearchParts.h"
+#include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Module.Api.h"
 #include "Grid.View.h"
 #include "Screen.Callbacks.h"
 #include "Screen.Factory.h"
@@ -21,6 +25,9 @@
 #include "ViewModel.DashboardCenter.Clients.Graph.h"
 
 #include <QAbstractItemModelTester>
+#include <QChart>
+#include <QChartView>
+#include <QXYSeries>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -248,6 +255,30 @@ TEST(ClientsHistoryGrid, ComparisonPairsAMissingMonthAndShortAnswers) {
     EXPECT_TRUE(vm.ChartValues(false).isEmpty());
 }
 
+// The entries a lookup lists once its button opened it (the button is left searching).
+QStringList PickerTexts(TFrameSmallSearchForPopup* aList, TFrameSearchWithButtonAndPopup* aButton) {
+    aButton->btnObjctId->click();
+    EXPECT_TRUE(FrameworkTest::WaitForTasks());
+    QStringList out;
+    for (const TLookupRow& r : aList->Rows().Rows)
+        if (r.Kind == TLookupRow::TKind::Entry) out << r.Text;
+    aButton->EndSearch();
+    return out;
+}
+
+// Opens a lookup as its button does and clicks the row of that text.
+void Pick(TFrameSearchWithButtonAndPopup* aButton, TFrameSmallSearchForPopup* aList, const QString& aText) {
+    aButton->btnObjctId->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    const auto& rows = aList->Rows().Rows;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Kind == TLookupRow::TKind::Entry && rows[i].Text == aText) {
+            aList->PickRow(int(i));
+            return;
+        }
+    FAIL() << "no row " << aText.toStdString();
+}
+
 class ClientsTab : public TDashboardsStandIn {
 protected:
     void SetUp() override {
@@ -286,8 +317,8 @@ TEST_F(ClientsTab, FirstLoadShowsTheServersFiguresAndTheFiguresOpenTheirLists) {
     EXPECT_TRUE(p.TagNames.isEmpty());
     EXPECT_EQ(p.TagOperator, 1);
     EXPECT_FALSE(p.TagExclude);
-    EXPECT_EQ(tab->btnStaff()->text(), QStringLiteral("Todos"));
-    EXPECT_EQ(tab->btnTags()->text(), QStringLiteral("Incluir as etiquetas"));
+    EXPECT_EQ(tab->btnStaff()->btnObjctId->text(), QStringLiteral("Todos"));
+    EXPECT_EQ(tab->btnTags()->btnObjctId->text(), QStringLiteral("Incluir as etiquetas"));
 
     TDBClientDashBoard c;
     const qint32 company = qint32(s.CompanyId());
@@ -358,18 +389,26 @@ TEST_F(ClientsTab, FirstLoadShowsTheServersFiguresAndTheFiguresOpenTheirLists) {
     EXPECT_TRUE(PopupText(*tab, TPopup::Help).contains(QStringLiteral("mais de 4 meses")));
 }
 
-TEST_F(ClientsTab, StaffAndTagChoicesReachTheRecordOnlyWithVerResultados) {
+// The drawer's lookups as a user uses them: a pick changes the button, the
+// figures wait for "Ver resultados", which loads with the pick.
+TEST_F(ClientsTab, StaffAndTagPicksReachTheRecordOnlyWithVerResultados) {
     TFrameDashboardCenterClients* tab = OpenTab();
     ASSERT_NE(tab, nullptr);
     const TFrameFilterParams before = tab->FilterParams();
     const int trainer = int(Id(QStringLiteral("SELECT \"Id\" FROM \"Entity\" WHERE \"Name\" = ?"), {QStringLiteral("Bruno Treinador")}));
-    tab->SearchStaff(trainer, 5, QStringLiteral("Bruno Treinador"));
-    tab->SearchTags(true);
-    EXPECT_EQ(tab->btnStaff()->text(), QStringLiteral("(P) Bruno Treinador"));
-    EXPECT_EQ(tab->btnTags()->text(), QStringLiteral("Excluir as etiquetas"));
+    tab->btnFilter()->click();
+    EXPECT_EQ(PickerTexts(tab->TagsList(), tab->btnTags()), (QStringList{QStringLiteral("Incluir as etiquetas"), QStringLiteral("Excluir as etiquetas")}));
+    const QStringList staff = PickerTexts(tab->StaffList(), tab->btnStaff());
+    EXPECT_EQ(staff.value(0), QStringLiteral("Todos"));
+    EXPECT_TRUE(staff.contains(QStringLiteral("P - Bruno Treinador"))) << staff.join(QLatin1Char('|')).toStdString();
+    Pick(tab->btnStaff(), tab->StaffList(), QStringLiteral("P - Bruno Treinador"));
+    Pick(tab->btnTags(), tab->TagsList(), QStringLiteral("Excluir as etiquetas"));
+    EXPECT_FALSE(tab->btnStaff()->IsSearching());
+    EXPECT_EQ(tab->btnStaff()->btnObjctId->text(), QStringLiteral("(P) Bruno Treinador"));
+    EXPECT_EQ(tab->btnTags()->btnObjctId->text(), QStringLiteral("Excluir as etiquetas"));
     EXPECT_EQ(tab->FilterParams(), before) << "no figure changes before \"Ver resultados\"";
-    tab->btnSearchClick();
-    ASSERT_TRUE(WaitUntil([tab] { return !tab->IsLoading(); }, 60000));
+    tab->mtvFilter()->btnResults()->click();
+    ASSERT_TRUE(WaitUntil([tab] { return !tab->IsLoading() && !tab->FFrameDashboardCenterClientsGraph->IsLoadingData(); }, 60000));
     const TFrameFilterParams& p = tab->FilterParams();
     EXPECT_EQ(p.TrainerId, trainer);
     EXPECT_EQ(p.TrainerName, QStringLiteral("(P) Bruno Treinador"));
@@ -381,11 +420,65 @@ TEST_F(ClientsTab, StaffAndTagChoicesReachTheRecordOnlyWithVerResultados) {
     const auto d = c.DashboardActiveMember2(qint32(TSysVarSettingsVantor::GetInstance().CompanyId()), p.ClubId, -9999999, trainer, -9999999,
                                             QString(), 1, true);
     EXPECT_EQ(tab->frmHeaderResumeActive->ValueText(), QString::number(d->TotalActiveMembers()));
-    tab->SearchStaff(-9999999, -9999997, QStringLiteral("Todos"));
-    EXPECT_EQ(tab->btnStaff()->text(), QStringLiteral("Todos"));
-    tab->btnSearchClick();
+    // "Todos" again: no staff filter, the name without a letter.
+    tab->btnFilter()->click();
+    Pick(tab->btnStaff(), tab->StaffList(), QStringLiteral("Todos"));
+    EXPECT_EQ(tab->btnStaff()->btnObjctId->text(), QStringLiteral("Todos"));
+    tab->mtvFilter()->btnResults()->click();
     ASSERT_TRUE(WaitUntil([tab] { return !tab->IsLoading(); }, 60000));
     EXPECT_EQ(tab->FilterParams().TrainerId, -9999999);
+    EXPECT_EQ(tab->FilterParams().TrainerName, QString());
+}
+
+// The history's chart holds the eight series of the views and years; only
+// the chosen view's line is shown, with its grey one when comparing; the
+// view picker changes it without a server call.
+TEST_F(ClientsTab, TheHistoryChartShowsTheChosenViewsSeries) {
+    TFrameDashboardCenterClients* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    auto* graph = tab->FFrameDashboardCenterClientsGraph;
+    if (!graph->Chart()) GTEST_SKIP() << "no charts module in this build";
+    const QList<QAbstractSeries*> series = graph->Chart()->View()->chart()->series();
+    QStringList names;
+    for (QAbstractSeries* s : series) names << s->name();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("(Re)Inscrições"), QStringLiteral("Suspensos"), QStringLiteral("Cancelados"),
+                                  QStringLiteral("Ativos Homologo"), QStringLiteral("(Re)Inscrições Homologos"), QStringLiteral("Suspensos Homologos"),
+                                  QStringLiteral("Cacelados Homologo"), QStringLiteral("Ativos Homologo")}));
+    const auto shown = [&] {
+        QStringList out;
+        for (QAbstractSeries* s : series)
+            if (s->isVisible()) out << s->objectName();
+        return out;
+    };
+    const auto points = [&](const char* aName) {
+        for (QAbstractSeries* s : series)
+            if (s->objectName() == QLatin1String(aName)) return QList<QPointF>(static_cast<QXYSeries*>(s)->points());
+        return QList<QPointF>();
+    };
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("srActive")}) << "first load: the active members, no comparison";
+    const QList<double> active = graph->ViewModel()->ChartValues(TSelectViewDashboardClients::tsvdcActive, false);
+    ASSERT_EQ(active.size(), 12);
+    ASSERT_EQ(points("srActive").size(), 12);
+    for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(points("srActive")[i].y(), active[i]);
+
+    // The picker lists the four views; "Cancelamentos" redraws from the same answer.
+    EXPECT_EQ(PickerTexts(graph->ViewList(), graph->btnView()),
+              (QStringList{QStringLiteral("(Re) + Inscritos"), QStringLiteral("Suspensos"), QStringLiteral("Cancelamentos"), QStringLiteral("Ativos")}));
+    Pick(graph->btnView(), graph->ViewList(), QStringLiteral("Cancelamentos"));
+    EXPECT_FALSE(graph->IsLoadingData()) << "a view needs no server call";
+    EXPECT_EQ(graph->btnView()->btnObjctId->text(), QStringLiteral("Cancelamentos"));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("srCanceled")});
+    const QList<double> canceled = graph->ViewModel()->ChartValues(TSelectViewDashboardClients::tsvdcCanceled, false);
+    ASSERT_EQ(points("srCanceled").size(), 12);
+    for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(points("srCanceled")[i].y(), canceled[i]);
+
+    // Comparing: the grey line of the year before joins it.
+    graph->btnHomologYear()->click();
+    ASSERT_TRUE(WaitUntil([graph] { return !graph->IsLoadingData(); }, 60000));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("srCanceled"), QStringLiteral("srCanceledHomolog")}));
+    const QList<double> earlier = graph->ViewModel()->ChartValues(TSelectViewDashboardClients::tsvdcCanceled, true);
+    ASSERT_EQ(points("srCanceledHomolog").size(), 12);
+    for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(points("srCanceledHomolog")[i].y(), earlier[i]);
 }
 
 TEST_F(ClientsTab, ATileShowsZeroBeforeALoadAndTheAverageStayOpensNothing) {

@@ -29,10 +29,13 @@
 #include "ViewModel.DashboardCenter.PTSessions.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -118,6 +121,26 @@ TEST(PTSessionsRules, TrainerCaptionsTilesAndRecords) {
     EXPECT_EQ(CellOpen(5, tab, 42, QStringLiteral("Rui")).Record.SessioXStateFilter, 3);
     EXPECT_EQ(CellOpen(5, tab, 42, QStringLiteral("Rui")).Record.GroupColumnsDashboardPTSessionDetailId, 2);
     EXPECT_EQ(CellOpen(0, tab, 42, QStringLiteral("Rui")).View, -1) << "the trainer's own column opens nothing";
+}
+
+// The chart's value axis: whole numbers, never more than six steps (more
+// labels than the chart's height holds are cut), the top bar within it.
+TEST(PTSessionsRules, TheValueAxisKeepsItsLabelsFew) {
+    const struct {
+        int Top, Step, Max;
+    } cases[] = {{0, 1, 1}, {4, 1, 4}, {6, 1, 6}, {7, 2, 8}, {12, 2, 12}, {46, 8, 48}, {1000, 167, 1002}};
+    for (const auto& c : cases) {
+        TPTSessionsSummaryRow r;
+        r.EntityNameOw = QStringLiteral("Ana Silva");
+        r.Predicted = c.Top;
+        const TBarPlot plot = TViewModelDashboardCenterPTSessions::Plot({r}, 0);
+        ASSERT_GE(plot.ValueTicks.size(), 2) << c.Top;
+        EXPECT_LE(plot.ValueTicks.size(), 7) << c.Top;
+        EXPECT_DOUBLE_EQ(plot.ValueTicks[1].second - plot.ValueTicks[0].second, c.Step) << c.Top;
+        EXPECT_DOUBLE_EQ(plot.ValueMax, c.Max) << c.Top;
+        EXPECT_GE(plot.ValueMax, c.Top);
+        EXPECT_EQ(plot.ValueTicks.back().first, QString::number(c.Max)) << c.Top;
+    }
 }
 
 TEST(PTSessionsRules, PenetrationLinesAndRates) {
@@ -379,6 +402,43 @@ TEST_F(PTSessionsTab, FirstShowAndEveryCellIsTheRowsOfItsList) {
                               : column == 4 ? rows[row].NotScheduled : rows[row].NotConfirmed;
             EXPECT_EQ(list ? int(list->Count()) : -1, count) << rows[row].EntityNameOw.toStdString() << " column " << column;
         }
+}
+
+// More than seven trainers: the chart and the grid keep their rows'
+// heights and the page scrolls down to the last trainer, never sideways.
+TEST_F(PTSessionsTab, ManyTrainersKeepTheirRowsAndThePageScrolls) {
+    TFrameDashboardCenterPTSessions* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    QList<TPTSessionsSummaryRow> rows;
+    for (int i = 0; i < 9; ++i) {
+        TPTSessionsSummaryRow r;
+        r.EntityIdOw = 100 + i;
+        r.EntityNameOw = QStringLiteral("Treinador %1 Silva").arg(i);
+        r.Predicted = 10 + i;
+        r.Done = i;
+        rows << r;
+    }
+    tab->ShowSummary(rows);
+    QApplication::processEvents();
+    EXPECT_EQ(tab->grdData()->rowCount(), 9);
+    EXPECT_EQ(tab->grdData()->height(), 9 * 40 + 80);
+    EXPECT_EQ(tab->Chart()->height(), 270);
+    EXPECT_EQ(tab->TileOf(TTile::Predicted)->Value(), QString::number(10 * 9 + 36));
+    auto* scroll = tab->findChild<QScrollArea*>(QStringLiteral("vsbBackground"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the page scrolls";
+    EXPECT_LE(tab->Content()->width(), scroll->viewport()->width()) << "never sideways";
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_NE(tab->grdData()->cellWidget(8, 0), nullptr);
+    const QPoint lastRow = tab->grdData()->cellWidget(8, 0)->mapTo(scroll->viewport(), QPoint(0, 0));
+    EXPECT_LT(lastRow.y() + 40, scroll->viewport()->height() + 1) << "the last trainer comes into sight";
+    // Seven or fewer: the page fits again.
+    rows = rows.mid(0, 3);
+    tab->ShowSummary(rows);
+    QApplication::processEvents();
+    EXPECT_EQ(tab->grdData()->rowCount(), 3);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(PTSessionsTab, ACellsListConfirmedThereLowersTheFigure) {

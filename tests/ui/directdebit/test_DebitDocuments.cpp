@@ -26,9 +26,12 @@
 #include "Server.Signing.h"
 #include "Ui.Widgets.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -507,6 +510,45 @@ TEST_F(DebitDocuments, RejectedGroupedByReasonTickedByGroupAndRow) {
     emit f->grdDebItem->CheckChanged();
     EXPECT_EQ(SelectedDebItemIds(f->ViewModel()->DebItemDecorList()), (QList<int>{3}));
     EXPECT_EQ(groups->GroupCheckState(0), Qt::PartiallyChecked);
+
+    // As the user sees it, scrolled sideways to the reasons: the tick stays
+    // at the left and a click on it ticks that row, the grid staying put.
+    f->resize(640, 720);
+    f->show();
+    QApplication::processEvents();
+    TDataGrid* grid = f->grdDebItem;
+    QScrollBar* sideways = grid->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0) << "the step's columns are wider than the grid";
+    sideways->setValue(sideways->maximum());
+    QApplication::processEvents();
+    const QRect tick = grid->visualRect(grid->IndexOfSourceRow(0, 0));
+    EXPECT_EQ(tick.left(), 0);
+    const auto clickAt = [](QWidget* aWidget, QPoint aAt) {
+        QMouseEvent press(QEvent::MouseButtonPress, aAt, aWidget->mapToGlobal(aAt), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, aAt, aWidget->mapToGlobal(aAt), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(aWidget, &press);
+        QApplication::sendEvent(aWidget, &release);
+    };
+    clickAt(grid->viewport(), tick.center());
+    EXPECT_EQ(SelectedDebItemIds(f->ViewModel()->DebItemDecorList()), (QList<int>{1, 3}));
+    EXPECT_EQ(f->btnDebItemOpt->text(), QStringLiteral("(2) Selecionados"));
+    EXPECT_EQ(sideways->value(), sideways->maximum());
+    // The code bold, the group rows plain.
+    grid->SelectSourceRow(3);
+    EXPECT_TRUE(grid->CellFont(grid->IndexOfSourceRow(1, 1)).bold());
+    EXPECT_EQ(grid->CellFont(grid->IndexOfSourceRow(1, 1)).pixelSize(), 12);
+    EXPECT_FALSE(grid->CellFont(grid->IndexOfSourceRow(1, 2)).bold());
+    EXPECT_FALSE(grid->CellFont(groups->index(0, 0)).bold());
+    // The caption's node closes every reason, then opens every one; the ticks stay.
+    const auto open = [&] { return int(grid->isExpanded(groups->index(0, 0))) + int(grid->isExpanded(groups->index(1, 0))); };
+    ASSERT_EQ(open(), 2);
+    const QPoint node(grid->header()->sectionSize(0) / 2, grid->header()->height() / 2);
+    clickAt(grid->header()->viewport(), node);
+    EXPECT_EQ(open(), 0);
+    EXPECT_TRUE(f->pnlNotProcessed->isEnabled());
+    clickAt(grid->header()->viewport(), node);
+    EXPECT_EQ(open(), 2);
+    EXPECT_EQ(SelectedDebItemIds(f->ViewModel()->DebItemDecorList()), (QList<int>{1, 3}));
 
     // "Anterior" without invoices: step 5.
     f->btnDebItemNotProcessedBack->click();

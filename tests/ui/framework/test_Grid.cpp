@@ -519,6 +519,111 @@ TEST(DataGrid, TheRowStyleHookGivesAListItsOwnCells) {
     EXPECT_FALSE(grid.CellFont(cell(0, name)).bold());
 }
 
+namespace {
+// A press and release where a user clicks, in a widget's coordinates.
+void ClickAt(QWidget* aWidget, QPoint aAt) {
+    QMouseEvent press(QEvent::MouseButtonPress, aAt, aWidget->mapToGlobal(aAt), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, aAt, aWidget->mapToGlobal(aAt), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(aWidget, &press);
+    QApplication::sendEvent(aWidget, &release);
+}
+}  // namespace
+
+// The tick and the code stay at the left while the rest scrolls sideways:
+// painted where they were, found there by the pointer, and a click on them
+// does not scroll the grid back.
+TEST(DataGrid, FrozenColumnsStayWhileTheGridScrollsSideways) {
+    QList<TGridField> fields = SaleFields();
+    fields[2].Width = 400;  // wider than the grid: it scrolls sideways
+    TGridTableModel model(fields);
+    model.SetRows(Sales());
+    TDataGrid grid;
+    grid.SetGridModel(&model);
+    grid.SetFrozenColumns(2);
+    grid.resize(360, 300);
+    grid.setFocusPolicy(Qt::NoFocus);  // the style's focus frame is no part of the cells
+    grid.show();
+    grid.SelectSourceRow(1);
+    QApplication::processEvents();
+    const int frozen = 40 + 90;
+    const QRect strip(0, 0, frozen - 2, grid.viewport()->height());
+    const QRect headerStrip(0, 0, frozen - 2, grid.header()->height());
+    const QImage before = grid.viewport()->grab(strip).toImage();
+    const QImage headerBefore = grid.header()->viewport()->grab(headerStrip).toImage();
+    EXPECT_EQ(grid.FrozenWidth(), 0) << "not scrolled: nothing is drawn over";
+
+    QScrollBar* sideways = grid.horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0);
+    sideways->setValue(sideways->maximum());
+    QApplication::processEvents();
+    const int offset = sideways->value();
+    EXPECT_EQ(grid.FrozenWidth(), frozen);
+    EXPECT_EQ(grid.visualRect(model.index(1, 0)).left(), 0);
+    EXPECT_EQ(grid.visualRect(model.index(1, 1)).left(), 40);
+    EXPECT_EQ(grid.visualRect(model.index(1, 2)).left(), 130 - offset) << "the others scroll";
+    EXPECT_EQ(grid.viewport()->grab(strip).toImage(), before);
+    EXPECT_EQ(grid.header()->viewport()->grab(headerStrip).toImage(), headerBefore);
+    EXPECT_EQ(grid.Header()->SectionAt(QPoint(60, 10)), 1);
+
+    // The pointer finds the frozen cells: a link, a tick.
+    const QRect code = grid.visualRect(model.index(2, 1));
+    EXPECT_EQ(grid.indexAt(code.center()).column(), 1);
+    EXPECT_EQ(grid.LinkAt(QPoint(code.left() + 12, code.center().y())), QStringLiteral("3"));
+    ClickAt(grid.viewport(), grid.visualRect(model.index(2, 0)).center());
+    EXPECT_EQ(model.CheckedCount(0), 1);
+    EXPECT_EQ(model.Value(2, 0).toBool(), true);
+    EXPECT_EQ(sideways->value(), offset) << "a click on a frozen cell keeps the grid where it is";
+    // Without frozen columns the same point is a scrolled column.
+    grid.SetFrozenColumns(0);
+    EXPECT_EQ(grid.visualRect(model.index(1, 0)).left(), -offset);
+    EXPECT_EQ(grid.indexAt(QPoint(10, code.center().y())).column(), 2);
+}
+
+// A grouped grid's first caption opens and closes every group at once; the
+// groups' own boxes and the select-all box are left alone.
+TEST(DataGrid, TheHeaderNodeClosesThenOpensEveryGroup) {
+    TGridTableModel model(SaleFields());
+    model.SetRows(Sales());
+    TDataGrid grid;
+    grid.resize(800, 400);
+    grid.SetGridModel(&model);
+    grid.SetGrouping({QStringLiteral("%d"), QString(), false, true, true, QString()});
+    grid.SetHeaderNode(true);
+    int clicks = 0;
+    QObject::connect(&grid, &TDataGrid::HeaderNodeClicked, &grid, [&] {
+        ++clicks;
+        grid.ToggleAllGroups();
+    });
+    grid.show();
+    QApplication::processEvents();
+    TGridGroupModel* groups = grid.GroupModel();
+    ASSERT_EQ(groups->rowCount(), 3);
+    const auto openGroups = [&] {
+        int n = 0;
+        for (int g = 0; g < groups->rowCount(); ++g) n += grid.isExpanded(groups->index(g, 0)) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(openGroups(), 3);
+    EXPECT_TRUE(grid.AllGroupsOpen());
+    const QPoint node(grid.header()->sectionPosition(0) + 20, grid.header()->height() / 2);
+    ClickAt(grid.header()->viewport(), node);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(openGroups(), 0);
+    EXPECT_FALSE(grid.AllGroupsOpen());
+    EXPECT_EQ(model.CheckedCount(0), 0) << "the node is not the select-all box";
+    // One group opened by hand: the node still closed, its click opens all.
+    grid.expand(groups->index(1, 0));
+    ClickAt(grid.header()->viewport(), node);
+    EXPECT_EQ(openGroups(), 3);
+    EXPECT_TRUE(grid.AllGroupsOpen());
+    // Without the node the same caption is the select-all box again.
+    grid.SetHeaderNode(false);
+    ClickAt(grid.header()->viewport(), node);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(model.CheckedCount(0), 4);
+    EXPECT_EQ(openGroups(), 3);
+}
+
 TEST(DataGrid, TheFramesGridSetUpIsTheComponentsLook) {
     TfrFrame frame;
     QTableWidget table(3, 2, &frame);

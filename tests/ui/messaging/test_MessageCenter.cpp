@@ -31,7 +31,10 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -578,6 +581,40 @@ TEST_F(MessageCenter, PageTwoOfTheLostProspectsToWhatsApp) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->MailingType(), int(smtWhatsApp));
     EXPECT_EQ(panel->ViewModel()->GetCountAllValid() + panel->ViewModel()->GetCountInvalidMembers(), total - 50);
+}
+
+// The prospects scrolled sideways to their stage: the tick and the "ID"
+// stay at the left, and a user still ticks a row and opens it from there.
+TEST_F(MessageCenter, TheProspectsTickAndIdStayInSightSideways) {
+    TFrameMessageCenter* f = Open();
+    ASSERT_TRUE(f);
+    ClickTab(*f, TFrameMessageCenter::tbProspec);
+    TFrameMessageCenterProspec* p = f->frmProspec;
+    ASSERT_NE(p, nullptr);
+    ASSERT_GT(p->ViewModel()->RowCount(), 0);
+    TDataGrid* grid = p->grdData;
+    EXPECT_EQ(grid->FrozenColumns(), 2);
+    QScrollBar* sideways = grid->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0) << "the prospects' columns are wider than the screen";
+    sideways->setValue(sideways->maximum());
+    QApplication::processEvents();
+    const QRect tick = grid->visualRect(grid->IndexOfSourceRow(0, 0));
+    const QRect id = grid->visualRect(grid->IndexOfSourceRow(0, 1));
+    EXPECT_EQ(tick.left(), 0);
+    EXPECT_EQ(id.left(), tick.width());
+    EXPECT_LT(grid->visualRect(grid->IndexOfSourceRow(0, 2)).left(), id.right()) << "the name scrolled under them";
+    const auto clickAt = [](QWidget* aWidget, QPoint aAt) {
+        QMouseEvent press(QEvent::MouseButtonPress, aAt, aWidget->mapToGlobal(aAt), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, aAt, aWidget->mapToGlobal(aAt), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(aWidget, &press);
+        QApplication::sendEvent(aWidget, &release);
+    };
+    clickAt(grid->viewport(), tick.center());
+    EXPECT_EQ(grid->GridModel()->CheckedCount(0), 1);
+    EXPECT_EQ(sideways->value(), sideways->maximum());
+    clickAt(grid->viewport(), QPoint(id.left() + 12, id.center().y()));
+    EXPECT_EQ(FOpenedClass, QStringLiteral("TProspecView"));
+    EXPECT_EQ(FOpenedId, p->ViewModel()->Row(0)->FId);
 }
 
 TEST_F(MessageCenter, BirthdaysAcrossNewYearGetAnAppNotification) {

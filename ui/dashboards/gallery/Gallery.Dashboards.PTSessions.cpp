@@ -1,7 +1,8 @@
 // The PT sessions in the gallery: the tab on the seed's month (predicted and
 // given, to schedule and confirm, adhesions and dropouts over the seed's
-// fourteen months, an empty month, a refused period, the penetration panel),
-// the session list (flat, grouped by trainer, the side menu's month, the
+// fourteen months, an empty month, a refused period, the penetration panel,
+// ten trainers of a gallery-only summary on a page that scrolls), the
+// session list (flat, grouped by trainer, the side menu's month, the
 // training page's member, a month without sessions, the adhesions view) and
 // the plans begun or given up (flat and grouped).
 
@@ -94,7 +95,35 @@ bool PTGalleryListLoaded(QWidget* w) {
     return f->IsStarted() && !f->ListViewModel()->IsLoading();
 }
 
+// A club of ten trainers and the sessions of no trainer: more than the
+// seed's three, so the page keeps its rows' heights and scrolls.
+QList<TPTSessionsSummaryRow> PTGalleryManyTrainers() {
+    const char* const names[] = {"Ana Maria Silva", "Rui",          "Carlos Mendes", "Beatriz Costa", "João Pereira",
+                                 "Marta Lopes",     "Tiago Rocha",  "Inês Carvalho", "Pedro Nunes",   "Sofia Almeida"};
+    QList<TPTSessionsSummaryRow> rows;
+    for (int i = 0; i <= 10; ++i) {
+        TPTSessionsSummaryRow r;
+        r.EntityIdOw = i < 10 ? 9001 + i : 0;
+        r.EntityNameOw = i < 10 ? QString::fromUtf8(names[i]) : QStringLiteral("Sem professor");
+        r.Predicted = 46 - 4 * i;
+        r.Done = r.Predicted - 6 - i % 3;
+        r.Canceled = 2 + i % 4;
+        r.NotScheduled = 3 + i % 5;
+        r.NotConfirmed = i % 3;
+        r.NewAdhesions = i < 10 ? 1 + i % 3 : 0;
+        r.Dropouts = i % 4 == 1 ? 1 : 0;
+        r.PredictedHours = r.Predicted, r.DoneHours = r.Done, r.CanceledHours = r.Canceled;
+        r.NotScheduledHours = r.NotScheduled, r.NotConfirmedHours = r.NotConfirmed;
+        r.PredictedValue = r.Predicted * 22.5, r.DoneValue = r.Done * 22.5;
+        rows << r;
+    }
+    return rows;
+}
+
 }  // namespace
+
+VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-pttab-scrolling"), [](TGalleryContext& c) -> QWidget* { return PTGalleryCentre(c); },
+                    &PTGalleryTabLoaded, [](QWidget* w) { PTGalleryTab(w)->ShowSummary(PTGalleryManyTrainers()); })
 
 VANTOR_GALLERY_SHOT(QStringLiteral("dashboards-pttab-predicted"), [](TGalleryContext& c) -> QWidget* { return PTGalleryCentre(c); },
                     &PTGalleryTabLoaded)

@@ -119,6 +119,7 @@ public:
             series->clearPointsConfiguration();
             series->replace(s.Points);
             series->setPointsConfiguration(config);
+            series->setVisible(s.Visible);
         }
     }
 

@@ -1,6 +1,6 @@
 // "Lista de Contactos" over the demo company on the seed's day: the members
 // loaded, with the drawer, the send menu, none found and refused by the
-// server; the prospects open and lost; the birthdays over New Year and none;
+// server; the prospects open (also scrolled sideways) and lost; the birthdays over New Year and none;
 // the sending panel over the members.
 
 #include "Frame.MessageCenter.BirthdayMember.h"
@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace {
@@ -68,6 +69,19 @@ VANTOR_GALLERY_SHOT(QStringLiteral("messaging-centre-members-error"), &GalleryCe
 })
 VANTOR_GALLERY_SHOT(QStringLiteral("messaging-centre-prospects-loaded"), &GalleryCentreShot, {},
                     [](QWidget* w) { GalleryCentreTab(w, TFrameMessageCenter::tbProspec); })
+// Scrolled sideways to the stage: the tick and the "ID" stay at the left.
+VANTOR_GALLERY_SHOT(
+    QStringLiteral("messaging-centre-prospects-scrolled"), &GalleryCentreShot,
+    [](QWidget* w) {
+        GalleryCentreTab(w, TFrameMessageCenter::tbProspec);
+        TFrameMessageCenterProspec* p = static_cast<TFrameMessageCenter*>(w)->frmProspec;
+        return p && p->ViewModel()->RowCount() > 0 && p->grdData->horizontalScrollBar()->maximum() > 0;
+    },
+    [](QWidget* w) {
+        TFrameMessageCenterProspec* p = static_cast<TFrameMessageCenter*>(w)->frmProspec;
+        p->grdData->SelectSourceRow(1);
+        p->grdData->horizontalScrollBar()->setValue(p->grdData->horizontalScrollBar()->maximum());
+    })
 VANTOR_GALLERY_SHOT(QStringLiteral("messaging-centre-prospects-lost"), &GalleryCentreShot, {}, [](QWidget* w) {
     GalleryCentreTab(w, TFrameMessageCenter::tbProspec);
     TFrameMessageCenterProspec* p = static_cast<TFrameMessageCenter*>(w)->frmProspec;
