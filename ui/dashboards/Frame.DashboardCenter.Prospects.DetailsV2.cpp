@@ -245,10 +245,6 @@ TFrameDashboardCenterProspectsDetailsV2::TFrameDashboardCenterProspectsDetailsV2
     rows->addStretch();
     connect(btnConfirmSaleMan, &QPushButton::clicked, this, &TFrameDashboardCenterProspectsDetailsV2::btnConfirmSaleManClick);
 
-    // "Exportar": a grouped list from its second column, a flat one from the first.
-    disconnect(btnExport, &QPushButton::clicked, nullptr, nullptr);
-    connect(btnExport, &QPushButton::clicked, this, &TFrameDashboardCenterProspectsDetailsV2::btnExportClick);
-
     const TLeadsListLayer statusLayer = LeadsListLayerOf(this, "rcStatusChange", QString(), 468, 394);
     rcStatusChange = statusLayer.Layer;
     FStatusRows = statusLayer.Rows;
@@ -428,13 +424,6 @@ void TFrameDashboardCenterProspectsDetailsV2::btnConfirmSaleManClick() {
             Busy(false);
             ShowBaseErrorMessage(aError);
         });
-}
-
-void TFrameDashboardCenterProspectsDetailsV2::btnExportClick() {
-    Busy(true);
-    TGridExport::ExportDataGrid(*this, *grdData, *grdDataSummary, Look().ExportTitle, ExportStartColumnOf(IsGrouped()), 0);
-    Busy(false);
-    UpdateEffects(rcBackground);
 }
 
 void TFrameDashboardCenterProspectsDetailsV2::btnImportClick() {

@@ -294,11 +294,16 @@ void TDashboardListFrame::ApplyGrouping() {
     if (options) grdData->SetGrouping(*options);
     else grdData->ClearGrouping();
     FAllGroupsOpen = true;
+    grdData->Header()->SetSelectAllShown(SelectAllShown());
     if (IsGrouped() && !FLook.GroupsOpen) {
         grdData->collapseAll();
         FAllGroupsOpen = false;
     }
 }
+
+bool TDashboardListFrame::SelectAllShown() const { return !IsGrouped() || FLook.SelectAllWhenGrouped; }
+
+int TDashboardListFrame::ExportStartColumn() const { return IsGrouped() ? FLook.ExportGroupedStartColumn : FLook.ExportStartColumn; }
 
 void TDashboardListFrame::ToggleAllGroups() {
     if (!IsGrouped()) return;
@@ -403,9 +408,9 @@ void TDashboardListFrame::ExportClick() {
     rcBackground->setEnabled(false);
     StartCursor();
     if (FVM->Summary()->ColumnCount() > 0)
-        TGridExport::ExportDataGrid(*this, *grdData, *grdDataSummary, FLook.ExportTitle, FLook.ExportStartColumn, 0);
+        TGridExport::ExportDataGrid(*this, *grdData, *grdDataSummary, FLook.ExportTitle, ExportStartColumn(), 0);
     else
-        TGridExport::ExportDataGrid(*this, *grdData, FLook.ExportTitle, FLook.ExportStartColumn, 0);
+        TGridExport::ExportDataGrid(*this, *grdData, FLook.ExportTitle, ExportStartColumn(), 0);
     rcBackground->setEnabled(true);
     StopCursor();
     UpdateEffects(rcBackground);

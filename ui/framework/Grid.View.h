@@ -40,6 +40,10 @@ public:
     void SetAllChecked(int aField, bool aChecked);
     // Clicks the box of a section as the user would.
     void ToggleAll(int aSection);
+    // Whether the check-box columns show their select-all box (on by
+    // default); without it a click on the caption is an ordinary one.
+    void SetSelectAllShown(bool aShown);
+    bool SelectAllShown() const { return FSelectAllShown; }
 
 signals:
     void AllCheckedToggled(int aField, bool aChecked);
@@ -53,6 +57,7 @@ private:
     int FieldOfSection(int aSection) const;
     bool IsCheckSection(int aSection) const;
     QList<int> FAllChecked;  // fields whose box is checked
+    bool FSelectAllShown = true;
 };
 
 class TDataGrid : public QTreeView {

@@ -699,8 +699,6 @@ TEST_F(LeadsScreens, ListAppliesTheRecordAndItsColumns) {
     list->mtvFilter->btnResults()->click();
     ASSERT_TRUE(WaitForTasks(60000));
     EXPECT_FALSE(list->ViewModel()->Rows()->Field(field).Visible);
-    EXPECT_EQ(TFrameDashboardCenterProspectsDetailsV2::ExportStartColumnOf(true), 1);
-    EXPECT_EQ(TFrameDashboardCenterProspectsDetailsV2::ExportStartColumnOf(false), 0);
 }
 
 TEST_F(LeadsScreens, SummariesAndTheirDrillDown) {
