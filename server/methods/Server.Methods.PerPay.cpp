@@ -721,7 +721,24 @@ double LinkAmount(TServerStore& aStore, const TLinkQuota& l) {
 
 QString ChannelError(int aChannel, const TLinkQuota& l) { return ServerPayLinks::ChannelError(aChannel, l.Member, l.Email, l.Phone); }
 
+// Two screens send quota links: the quota list (51, and 500 for SMS) and the
+// member's quota planner (500). An e-mail link needs either; an SMS link 500.
+constexpr quint16 kPayLinkByList = kEditMembers;
+constexpr quint16 kPayLinkByPlanner = 500;
+void RequirePayLinkRight(TCallContext& c, int aChannel) {
+    if (aChannel == int(TCommunicationChannels::ccSMS)) {
+        RequireScreen(c, kPayLinkByPlanner);
+        return;
+    }
+    try {
+        RequireScreen(c, kPayLinkByList);
+    } catch (const EServerReply&) {
+        RequireScreen(c, kPayLinkByPlanner);
+    }
+}
+
 QByteArray PayLinkCheck(TCallContext& c) {
+    RequirePayLinkRight(c, int(c.Arg(2).Int));
     QStringList refusals;
     const QList<TLinkQuota> quotas = LinkQuotas(c, refusals);
     const int channel = int(c.Arg(2).Int);
@@ -747,6 +764,7 @@ QByteArray PayLinkCheck(TCallContext& c) {
 
 // One link per quota, with the quota's member's club; mails and SMS to the outbox.
 QByteArray PayLinkSend(TCallContext& c) {
+    RequirePayLinkRight(c, int(c.Arg(2).Int));
     QStringList refusals;
     const QList<TLinkQuota> quotas = LinkQuotas(c, refusals);
     const int channel = int(c.Arg(2).Int);
@@ -922,8 +940,8 @@ VANTOR_SERVER_METHODS(PerPay) {
     aMethods.Write("TSMEnt_Pro.SetExcludedDirectDebit", A::Screen(kEditMembers), &EntProExcludeDirectDebit);
     aMethods.Read("TSMEnt_Pro.GetWithUserXCreator", A::BackOffice(), &EntProWithUsers);
     aMethods.Read("TSMMember.GetMemberFavoritePerProd", A::BackOffice(), &MemberFavoritePlan);
-    aMethods.Write("TSMMBPay.CheckPayLinkForPerPay", A::Screen(500), &PayLinkCheck);
-    aMethods.Write("TSMMBPay.SendPayLinkForPerPay", A::Screen(500), &PayLinkSend);
+    aMethods.Write("TSMMBPay.CheckPayLinkForPerPay", A::BackOffice(), &PayLinkCheck);
+    aMethods.Write("TSMMBPay.SendPayLinkForPerPay", A::BackOffice(), &PayLinkSend);
     aMethods.Read("TSMMBPay.GetMBPayForPerPay", A::BackOffice(), &PayLinksOfQuota);
     aMethods.Read("TSMDebItmD.GetDebitState", A::BackOffice(), &DebitStateOfQuota);
     aMethods.Write("TSMDebItmD.SetDebitPerpayUnlocked", A::Screen(63), &DebitUnlock);

@@ -38,7 +38,7 @@ TDashboardListLook AccReqLook() {
     l.Selection = true;
     l.Sortable = true;
     l.ErrorsAsInfo = true;
-    l.ExportStartColumn = 1;
+    l.ExportStartColumn = l.ExportGroupedStartColumn = 1;  // the ticks left out
     return l;
 }
 

@@ -11,7 +11,6 @@ TDashboardListLook WeeklyLook() {
     l.StretchField = QStringLiteral("EntityName");
     l.Selection = true;
     l.ErrorsAsInfo = true;
-    l.ExportStartColumn = 1;
     TGridGroupOptions g;
     g.CountFormat = QStringLiteral("Total: %g");
     g.Summary = true;

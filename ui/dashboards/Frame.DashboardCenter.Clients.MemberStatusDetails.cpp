@@ -40,7 +40,6 @@ TDashboardListLook MemberStatusDetailsLook() {
     l.Selection = true;
     l.ErrorsAsInfo = true;
     l.GroupsOpen = false;
-    l.ExportStartColumn = 1;
     return l;
 }
 

@@ -70,7 +70,7 @@ TFrameDashboardCenterNPSDetailsSurveyResp::TFrameDashboardCenterNPSDetailsSurvey
           l.StretchField = QStringLiteral("FeedBack");
           l.Selection = true;
           l.ErrorsAsInfo = true;
-          l.ExportStartColumn = 1;
+          l.ExportStartColumn = l.ExportGroupedStartColumn = 1;  // the ticks left out
           TGridGroupOptions g;
           g.CountFormat = QStringLiteral("Nr. Registos: %g");
           g.SumFormat = QStringLiteral("%n");

@@ -42,7 +42,7 @@ TDashboardListLook PTDetailLook() {
     l.StretchField = QStringLiteral("MemberName");
     l.Selection = true;
     l.ErrorsAsInfo = true;
-    l.ExportStartColumn = 1;
+    l.SelectAllWhenGrouped = true;
     TGridGroupOptions g;
     g.CountFormat = QStringLiteral("Nr. Registos: %g");
     g.SumFormat = QStringLiteral("%n");

@@ -199,8 +199,12 @@ TFrameDashboardCenterProspectsDetailsV2::TFrameDashboardCenterProspectsDetailsV2
     AddPicker(QStringLiteral("ffrmSmallSearchHotLead"), TLeadsListVM::HotLeadId, QStringLiteral("THotLead"), QStringLiteral("Description"), true,
               byEnum);
     AddFilterLabel(QStringLiteral("Comercial"));
+    // Every salesman, whatever his state, after "Todos" and "Sem Colaborador".
+    const auto salesmen = [](TFrameSmallSearchForPopup& aList, int aCurrent) {
+        aList.RefreshFrame(TSmallSearchType::ByMethod, true, aCurrent, DashboardList::kNone);
+    };
     AddPicker(QStringLiteral("ffrmSmallSearchSaleMan"), TLeadsListVM::SalemanId, QStringLiteral("TSaleManView"), QStringLiteral("Name"), true,
-              byEnum);
+              salesmen, QStringLiteral("Sem Colaborador"));
     AddFilterLabel(QStringLiteral("Fonte de angariação"));
     AddPicker(QStringLiteral("ffrmSmallSearchStatusRS"), TLeadsListVM::StatusRSId, QStringLiteral("TStatusR"), QStringLiteral("Title"), true,
               [](TFrameSmallSearchForPopup& aList, int aCurrent) { aList.RefreshFrame(TSmallSearchType::ByMethod, true, aCurrent, 0); });
@@ -230,7 +234,7 @@ TFrameDashboardCenterProspectsDetailsV2::TFrameDashboardCenterProspectsDetailsV2
     rows->addWidget(new QLabel(QStringLiteral("Qual o comercial que pretende associar?"), rcSaleManChange));
     TFrameSearchWithButtonAndPopup* forChange =
         AddPicker(QStringLiteral("ffrmSmallSearchSaleManForChange"), TLeadsListVM::SaleManForChange, QStringLiteral("TSaleManView"),
-                  QStringLiteral("Name"), false, byEnum);
+                  QStringLiteral("Name"), false, salesmen);
     forChange->setParent(rcSaleManChange);
     rows->addWidget(forChange);
     forChange->setEnabled(TSysVarPermissions::HasRolesUIPermission(kLeadsListEditRight));
@@ -244,10 +248,6 @@ TFrameDashboardCenterProspectsDetailsV2::TFrameDashboardCenterProspectsDetailsV2
     rows->addWidget(btnConfirmSaleMan);
     rows->addStretch();
     connect(btnConfirmSaleMan, &QPushButton::clicked, this, &TFrameDashboardCenterProspectsDetailsV2::btnConfirmSaleManClick);
-
-    // "Exportar": a grouped list from its second column, a flat one from the first.
-    disconnect(btnExport, &QPushButton::clicked, nullptr, nullptr);
-    connect(btnExport, &QPushButton::clicked, this, &TFrameDashboardCenterProspectsDetailsV2::btnExportClick);
 
     const TLeadsListLayer statusLayer = LeadsListLayerOf(this, "rcStatusChange", QString(), 468, 394);
     rcStatusChange = statusLayer.Layer;
@@ -428,13 +428,6 @@ void TFrameDashboardCenterProspectsDetailsV2::btnConfirmSaleManClick() {
             Busy(false);
             ShowBaseErrorMessage(aError);
         });
-}
-
-void TFrameDashboardCenterProspectsDetailsV2::btnExportClick() {
-    Busy(true);
-    TGridExport::ExportDataGrid(*this, *grdData, *grdDataSummary, Look().ExportTitle, ExportStartColumnOf(IsGrouped()), 0);
-    Busy(false);
-    UpdateEffects(rcBackground);
 }
 
 void TFrameDashboardCenterProspectsDetailsV2::btnImportClick() {

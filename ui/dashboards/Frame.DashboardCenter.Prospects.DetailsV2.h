@@ -28,15 +28,12 @@ public:
     void RefreshFrame(const TFrameFilterParams& aFrameFilterParams);
     TViewModelDashboardCenterProspectsDetailsV2* ViewModel() const { return FVM; }
     TViewModelDashboardCenterProspectsDetailsV2::TStatusChoice StatusChoice() const;
-    // The export's first column: 1 for a grouped list, 0 for a flat one.
-    static int ExportStartColumnOf(bool aGrouped) { return aGrouped ? 1 : 0; }
 
     // The menu's own entries, as a user clicks them.
     void lbiChangeStatusClick();
     void lbiChangeSaleManClick();
     void btnConfirmSaleManClick();
     void btnImportClick();
-    void btnExportClick();
 
     QPushButton* btnImport = nullptr;
     QPushButton* lbiChangeStatus = nullptr;

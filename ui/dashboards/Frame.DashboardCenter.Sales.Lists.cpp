@@ -193,7 +193,7 @@ TFrameDashboardCenterSalesDetailV2::TFrameDashboardCenterSalesDetailV2(QWidget* 
           l.ExportTitle = QStringLiteral("Detalhe de Vendas");
           l.Selection = true;
           l.ErrorsAsInfo = true;
-          l.ExportStartColumn = 1;
+          l.ExportStartColumn = l.ExportGroupedStartColumn = 1;  // the ticks left out
           TGridGroupOptions g;
           g.CountFormat = QStringLiteral("Nr. Registos: %g");
           g.SumFormat = QStringLiteral("%n");

@@ -29,6 +29,13 @@ TFrameDigitalArchiveSearch::TFrameDigitalArchiveSearch(QWidget* aOwner, iDestroy
     grdData->setObjectName(QStringLiteral("grdData"));
     grdData->SetGridModel(FVMDigitalArchiveSearch->Model());
     grdData->SetStretchField(QStringLiteral("EndDate"));
+    // Regular type but for the fourth column (the action's link), bold; the
+    // selected row bold and larger, as every grid draws it.
+    const TGridModel* model = FVMDigitalArchiveSearch->Model();
+    grdData->SetRowStyle([model](int, int aField, TGridCellStyle& aStyle) {
+        aStyle.Bold = model->ColumnOfField(aField) == 3;
+        aStyle.PixelSize = 12;
+    });
     connect(grdData, &TDataGrid::LinkClicked, this, [this](int aSourceRow, const QString& aField, const QString&) {
         if (aField == TViewModelDigitalArchiveSearch::ActionField) ActionClick(aSourceRow);
     });

@@ -22,11 +22,7 @@ TFrameSalesMapV2::TFrameSalesMapV2(QWidget* aOwner, iDestroyFrame* aDestroyFrame
           TDashboardListLook l;
           l.Title = l.ExportTitle = QStringLiteral("Mapa de Vendas / Resumo do IVA");
           l.StretchField = QStringLiteral("EntityName");
-          TGridGroupOptions g;
-          g.CountFormat = QStringLiteral("Nr. Documentos: %g");
-          g.SumFormat = QStringLiteral("Total: %n");
-          g.ShowGroupCount = false;
-          l.Grouping = g;
+          l.Grouping = TViewModelSalesMapV2::DayGroupOptions();
           return l;
       }(), std::move(aFrameShortcut), {}),
       FVM(static_cast<TViewModelSalesMapV2*>(ListViewModel())) {
@@ -61,6 +57,8 @@ TFrameSalesMapV2::TFrameSalesMapV2(QWidget* aOwner, iDestroyFrame* aDestroyFrame
 TFrameSalesMapV2::~TFrameSalesMapV2() = default;
 
 QString TFrameSalesMapV2::LoadRefusal() const { return TViewModelSalesMapV2::LoadRefusal(SalesLists::DayOf(deBeginDate), SalesLists::DayOf(deEndDate)); }
+
+std::optional<TGridGroupOptions> TFrameSalesMapV2::GroupingOfLoad() const { return FVM->DayGrouping(); }
 
 TDashboardListViewModel::TQuery TFrameSalesMapV2::Query() {
     const auto& settings = TSysVarSettingsVantor::GetInstance();

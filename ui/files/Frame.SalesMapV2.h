@@ -35,6 +35,8 @@ public:
 protected:
     TDashboardListViewModel::TQuery Query() override;
     QString LoadRefusal() const override;
+    // The days' totals leave out cancelled documents, as the summary does.
+    std::optional<TGridGroupOptions> GroupingOfLoad() const override;
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;
     void resizeEvent(QResizeEvent* aEvent) override;
 

@@ -95,12 +95,31 @@ QString TViewModelSalesMapV2::DocumentNoLink(qint64 aId, const QString& aDocumen
     return SalesLists::Link(QString::number(aId), aColor, aDocumentNo + QStringLiteral("  "));
 }
 
+bool TViewModelSalesMapV2::Counts(const TInvoice& aDocument) { return aDocument.StatusId() != int(TDocumentStatus::dsCanceled); }
+
+TGridGroupOptions TViewModelSalesMapV2::DayGroupOptions() {
+    TGridGroupOptions g;
+    g.CountFormat = QStringLiteral("Nr. Documentos: %g");
+    g.SumFormat = QStringLiteral("Total: %n");
+    g.ShowGroupCount = false;
+    return g;
+}
+
+TGridGroupOptions TViewModelSalesMapV2::DayGrouping() const {
+    TGridGroupOptions g = DayGroupOptions();
+    g.Counted = [this](int aSourceRow) {
+        const TInvoice* d = Row(aSourceRow);
+        return d && Counts(*d);
+    };
+    return g;
+}
+
 TDocumentSummary TViewModelSalesMapV2::SummaryOf(const QList<TDBObject*>& aRows) {
     TDocumentSummary s;
     DashboardList::TCents discount, net, tax, gross;
     for (const TDBObject* o : aRows) {
         const TInvoice& d = SalesMapRow(*o);
-        if (d.StatusId() == int(TDocumentStatus::dsCanceled)) continue;
+        if (!Counts(d)) continue;
         ++s.CountDocument;
         discount.Add(d.DiscountTotal());
         net.Add(d.NetTotal());

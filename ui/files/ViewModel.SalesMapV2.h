@@ -36,6 +36,13 @@ public:
     static QString LoadRefusal(const TDateTime& aBegin, const TDateTime& aEnd);
     static QString DocumentNoLink(qint64 aId, const QString& aDocumentNo, const QString& aColor);
     static TDocumentSummary SummaryOf(const QList<TDBObject*>& aRows);
+    // Whether a document counts in the totals (a cancelled one is only listed).
+    static bool Counts(const TInvoice& aDocument);
+    // The days as groups with their counts and totals ("Nr. Documentos",
+    // "Total"); DayGrouping counts, as the summary does, only the rows
+    // shown here that count.
+    static TGridGroupOptions DayGroupOptions();
+    TGridGroupOptions DayGrouping() const;
     // "Mapa_de_Vendas_dd-mm-yyyy_dd-mm-yyyy_<0 to 999999>.pdf".
     static QString ReportFileName(const TDateTime& aBegin, const TDateTime& aEnd, int aRandom);
 

@@ -160,11 +160,16 @@ QLabel* TDashboardListFrame::AddFilterLabel(const QString& aText) {
 
 TFrameSearchWithButtonAndPopup* TDashboardListFrame::AddPicker(const QString& aName, const QString& aBinding, const QString& aClassName,
                                                                const QString& aColumn, bool aAll,
-                                                               std::function<void(TFrameSmallSearchForPopup&, int)> aOpen) {
+                                                               std::function<void(TFrameSmallSearchForPopup&, int)> aOpen,
+                                                               const QString& aNoneText) {
     TPickerPart part;
     part.Binding = aBinding;
-    part.List = new TFrameSmallSearchForPopup(this, this, aColumn, false, QString(), false, aAll, DashboardList::AllText,
-                                              DashboardList::kAll);
+    // The list puts its second extra entry in front of the first: "Todos"
+    // goes second so that it shows first.
+    const bool none = !aNoneText.isEmpty();
+    part.List = new TFrameSmallSearchForPopup(this, this, aColumn, false, QString(), false, none || aAll,
+                                              none ? aNoneText : DashboardList::AllText, none ? 0 : DashboardList::kAll, false,
+                                              none && aAll, DashboardList::AllText, DashboardList::kAll);
     part.List->setObjectName(aName + QStringLiteral("OS"));
     part.List->SetClassName(aClassName);
     part.Button = new TFrameSearchWithButtonAndPopup(mtvFilter, QStringLiteral("MyLightGrayButton"), 100, false);
@@ -294,11 +299,16 @@ void TDashboardListFrame::ApplyGrouping() {
     if (options) grdData->SetGrouping(*options);
     else grdData->ClearGrouping();
     FAllGroupsOpen = true;
+    grdData->Header()->SetSelectAllShown(SelectAllShown());
     if (IsGrouped() && !FLook.GroupsOpen) {
         grdData->collapseAll();
         FAllGroupsOpen = false;
     }
 }
+
+bool TDashboardListFrame::SelectAllShown() const { return !IsGrouped() || FLook.SelectAllWhenGrouped; }
+
+int TDashboardListFrame::ExportStartColumn() const { return IsGrouped() ? FLook.ExportGroupedStartColumn : FLook.ExportStartColumn; }
 
 void TDashboardListFrame::ToggleAllGroups() {
     if (!IsGrouped()) return;
@@ -403,9 +413,9 @@ void TDashboardListFrame::ExportClick() {
     rcBackground->setEnabled(false);
     StartCursor();
     if (FVM->Summary()->ColumnCount() > 0)
-        TGridExport::ExportDataGrid(*this, *grdData, *grdDataSummary, FLook.ExportTitle, FLook.ExportStartColumn, 0);
+        TGridExport::ExportDataGrid(*this, *grdData, *grdDataSummary, FLook.ExportTitle, ExportStartColumn(), 0);
     else
-        TGridExport::ExportDataGrid(*this, *grdData, FLook.ExportTitle, FLook.ExportStartColumn, 0);
+        TGridExport::ExportDataGrid(*this, *grdData, FLook.ExportTitle, ExportStartColumn(), 0);
     rcBackground->setEnabled(true);
     StopCursor();
     UpdateEffects(rcBackground);

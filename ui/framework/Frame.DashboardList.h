@@ -38,7 +38,14 @@ struct TDashboardListLook {
     bool Selection = false;   // ticks, the ticked count and its send menu
     bool Sortable = false;    // a click on a caption sorts (the view model's table)
     bool ErrorsAsInfo = false;  // a failed load in the information popup (else "Erro")
-    int ExportStartColumn = 0;  // the first grid column the export writes (1 leaves the ticks out)
+    // The first grid column the export writes, flat and grouped (1 leaves
+    // the ticks out). This grid keeps no node column in front of a grouped
+    // list, so a grouped export starts at 0 as a flat one does.
+    int ExportStartColumn = 0;
+    int ExportGroupedStartColumn = 0;
+    // The header's select-all box on a grouped list too (else only flat:
+    // grouped, the groups' boxes tick group by group).
+    bool SelectAllWhenGrouped = false;
     // Grouped lists: grouped by the first visible field tagged gftGroup after
     // each load, every group open; a click on the first caption closes or
     // opens them all.
@@ -77,6 +84,10 @@ public:
     void ToggleAllGroups();
     bool AllGroupsOpen() const { return FAllGroupsOpen; }
     bool IsGrouped() const;
+    // The first grid column "Exportar" writes, for the list as it is shown.
+    int ExportStartColumn() const;
+    // Whether the header shows its select-all box (lists with ticks).
+    bool SelectAllShown() const;
 
     // "Colunas visíveis" (lists that add it): one tick per field of tag 0 to
     // 2, in two columns; applied to the fields at the next load.
@@ -132,10 +143,12 @@ protected:
     // A picker bound to aBinding: aClassName is what its list shows ("TClub",
     // "TEntityView" or an enumeration's name); aAll adds "Todos" (-9999999).
     // aOpen loads the list when the button is pressed (the current value to
-    // preselect is the binding's id).
+    // preselect is the binding's id). aNoneText, when given, adds the entry
+    // of no value (id 0) after "Todos" ("Sem Colaborador").
     TFrameSearchWithButtonAndPopup* AddPicker(const QString& aName, const QString& aBinding, const QString& aClassName,
                                               const QString& aColumn, bool aAll,
-                                              std::function<void(TFrameSmallSearchForPopup&, int aCurrentId)> aOpen);
+                                              std::function<void(TFrameSmallSearchForPopup&, int aCurrentId)> aOpen,
+                                              const QString& aNoneText = QString());
     // Every picker's button shows its binding's text.
     void ShowBindings();
     // A text box with its magnifier and clear buttons (a customer, a member).

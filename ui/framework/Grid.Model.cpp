@@ -493,6 +493,7 @@ double TGridGroupModel::GroupSum(int aGroup, int aField) const {
     qint64 cents = 0;
     auto add = [&](const TGroup& g) {
         for (int r : g.Rows) {
+            if (FOptions.Counted && !FOptions.Counted(r)) continue;
             const double v = FSource->Value(r, aField).toDouble();
             if (money) cents += TSysMath::ToCents(v);
             else sum += v;
@@ -510,10 +511,18 @@ QString TGridGroupModel::SummaryText(int aGroup, int aField) const {
     const int tag = FSource->Field(aField).Tag;
     if (tag == gftCount && !FOptions.CountFormat.isEmpty()) {
         int count = 0;
+        auto add = [&](const TGroup& g) {
+            if (!FOptions.Counted) {
+                count += int(g.Rows.size());
+                return;
+            }
+            for (int r : g.Rows)
+                if (FOptions.Counted(r)) ++count;
+        };
         if (aGroup < 0) {
-            for (const TGroup& g : FGroups) count += int(g.Rows.size());
+            for (const TGroup& g : FGroups) add(g);
         } else {
-            count = GroupRowCount(aGroup);
+            add(FGroups.at(std::size_t(aGroup)));
         }
         return FormatCalc(FOptions.CountFormat, count);
     }

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -215,6 +216,9 @@ struct TGridGroupOptions {
     bool ShowGroupCount = true;  // "Lisboa (12)" on the group row
     QString GroupCountFormat;    // with ShowGroupCount, "Nr.: %g" gives "Lisboa  Nr.: 12"; empty: "(12)"
     QString GroupCountSeparator = QStringLiteral("  ");  // between the group's text and its formatted count
+    // Which source rows the summaries' counts and sums take (a cancelled
+    // document is listed but counts nowhere); none: every row.
+    std::function<bool(int aSourceRow)> Counted;
 };
 
 // Groups a flat model by its first visible field tagged gftGroup: one row per

@@ -275,8 +275,14 @@ int TGridHeader::FieldOfSection(int aSection) const {
     return grid && grid->GridModel() ? grid->GridModel()->FieldOfColumn(aSection) : -1;
 }
 
+void TGridHeader::SetSelectAllShown(bool aShown) {
+    if (FSelectAllShown == aShown) return;
+    FSelectAllShown = aShown;
+    viewport()->update();
+}
+
 bool TGridHeader::IsCheckSection(int aSection) const {
-    return model() && TGridFieldKind(model()->headerData(aSection, Qt::Horizontal, TGridRole::FieldKind).toInt()) ==
+    return FSelectAllShown && model() && TGridFieldKind(model()->headerData(aSection, Qt::Horizontal, TGridRole::FieldKind).toInt()) ==
                           TGridFieldKind::Check;
 }
 
@@ -453,6 +459,10 @@ TDataGrid::TDataGrid(QWidget* aParent) : QTreeView(aParent) {
     InstallFrameSetup();
     FHeader = new TGridHeader(this);
     setHeader(FHeader);
+    // The view turns the captions' clicks off while it does not sort by
+    // itself; the grid's captions answer them (its sorts, a grouped list's
+    // open-all and close-all).
+    FHeader->setSectionsClickable(true);
     FDelegate = new TGridDelegate(this);
     setItemDelegate(FDelegate);
     setUniformRowHeights(true);

@@ -43,6 +43,10 @@ public:
     // The section under a point, frozen sections first when the grid is
     // scrolled sideways.
     int SectionAt(const QPoint& aPos) const;
+    // Whether the check-box columns show their select-all box (on by
+    // default); without it a click on the caption is an ordinary one.
+    void SetSelectAllShown(bool aShown);
+    bool SelectAllShown() const { return FSelectAllShown; }
 
 signals:
     void AllCheckedToggled(int aField, bool aChecked);
@@ -63,6 +67,7 @@ private:
     // Where a frozen section sits while the grid is scrolled (invalid: it scrolls).
     QRect FrozenSectionRect(int aSection) const;
     QList<int> FAllChecked;  // fields whose box is checked
+    bool FSelectAllShown = true;
 };
 
 class TDataGrid : public QTreeView {

@@ -11,6 +11,8 @@
 #include "Frame.DashboardList.h"
 #include "Frame.SearchParts.h"
 #include "Frame.h"
+#include "Grid.Export.h"
+#include "Grid.View.h"
 #include "Shell.Openers.h"
 #include "Server.AreaKit.h"
 #include "Server.Service.h"
@@ -20,6 +22,10 @@
 #include "Screen.Factory.h"
 #include "Ui.Widgets.h"
 
+#include <QFile>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -149,6 +155,51 @@ inline std::unique_ptr<TFrameDashboardCenter> MakeCentre(const TScreenHost& aHos
     centre->resize(1366, 900);
     centre->show();
     return centre;
+}
+
+// The group row of a grouped list whose caption starts with aCaption (-1: none).
+inline int GroupOf(const TDataGrid& aGrid, const QString& aCaption) {
+    const TGridGroupModel* groups = aGrid.GroupModel();
+    if (!groups) return -1;
+    for (int g = 0; g < groups->GroupCount(); ++g)
+        if (groups->GroupText(g) == aCaption) return g;
+    return -1;
+}
+
+// A click on a group row's box, where a user clicks it.
+inline void ClickGroupBox(TDataGrid& aGrid, int aGroup) {
+    TGridGroupModel* groups = aGrid.GroupModel();
+    ASSERT_NE(groups, nullptr);
+    const QModelIndex index = groups->index(aGroup, 0);
+    aGrid.scrollTo(index);
+    const QRect cell = aGrid.visualRect(index);
+    ASSERT_TRUE(cell.isValid());
+    QTest::mouseClick(aGrid.viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 8 + 8, cell.center().y()));
+}
+
+// A click on the caption of a column, where a user clicks it.
+inline void ClickCaption(TDataGrid& aGrid, int aColumn) {
+    QHeaderView* header = aGrid.header();
+    const int x = header->sectionViewportPosition(aColumn) + header->sectionSize(aColumn) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+}
+
+// "Exportar" clicked, the save dialog answered with a CSV file: its rows
+// (the data; the summary follows them).
+inline QList<QStringList> ExportedCsv(TDashboardListFrame& aFrame, const QString& aFile) {
+    QFile::remove(aFile);
+    TGridExport::SetSaveDialog([aFile](QWidget*, const QString&, const QString&) { return aFile; });
+    aFrame.btnExport->click();
+    TGridExport::SetSaveDialog({});
+    QFile f(aFile);
+    QList<QStringList> rows;
+    if (!f.open(QIODevice::ReadOnly)) return rows;
+    QString text = QString::fromUtf8(f.readAll());
+    text.remove(QChar(0xFEFF));
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts))
+        rows << line.split(QLatin1Char(';'));
+    f.remove();
+    return rows;
 }
 
 }  // namespace DashboardsTest

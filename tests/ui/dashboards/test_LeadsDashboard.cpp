@@ -22,6 +22,7 @@
 #include "Frame.DonutChart.h"
 #include "Frame.ProspecChangeStatusAndStage.h"
 #include "Frame.SearchWithButtonAndPopup.h"
+#include "Frame.SmallSearchForPopup.h"
 #include "Grid.View.h"
 #include "Screen.Callbacks.h"
 
@@ -699,8 +700,79 @@ TEST_F(LeadsScreens, ListAppliesTheRecordAndItsColumns) {
     list->mtvFilter->btnResults()->click();
     ASSERT_TRUE(WaitForTasks(60000));
     EXPECT_FALSE(list->ViewModel()->Rows()->Field(field).Visible);
-    EXPECT_EQ(TFrameDashboardCenterProspectsDetailsV2::ExportStartColumnOf(true), 1);
-    EXPECT_EQ(TFrameDashboardCenterProspectsDetailsV2::ExportStartColumnOf(false), 0);
+}
+
+// The salesman filter offers "Todos", "Sem Colaborador" and every salesman;
+// a salesman picked as a user picks him narrows the open leads created in
+// the period to his, as many as the store holds; "Sem Colaborador" to
+// those of no salesman.
+TEST_F(LeadsScreens, ListSalesmanFilterNarrowsTheRows) {
+    TFrameFilterParams open = LR::StageClickRecord(
+        LR::StageRecord(LR::TabRecord(TDateTime::FromDate(2000, 1, 1), TDateTime::FromDate(2099, 12, 31), kLeadsAll, QStringLiteral("Todos"),
+                                      kLeadsAll, QStringLiteral("Todos"))),
+        kLeadsAll, QStringLiteral("Todos"));
+    open.GroupColumnsDashboardProspectDetailId = 0;
+    open.ProspectDateId = 1;
+    open.ProspectDateDesc = QStringLiteral("Data de criação");
+    TFrameDashboardCenterProspectsDetailsV2* list = OpenList(open);
+    ASSERT_NE(list, nullptr);
+    TLeadsVM* vm = list->ViewModel();
+    const int all = vm->RowCount();
+    ASSERT_GT(all, 0);
+
+    TFrameSearchWithButtonAndPopup* button = list->Picker(TLeadsVM::SalemanId);
+    ASSERT_NE(button, nullptr);
+    auto* picker = dynamic_cast<TFrameSmallSearchForPopup*>(button->ffrmObjectSearch);
+    ASSERT_NE(picker, nullptr);
+    button->btnObjctId->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    ASSERT_TRUE(WaitUntil([picker] { return picker->Rows().Rows.size() > 2; }, 60000));
+    QStringList texts;
+    for (const TLookupRow& r : picker->Rows().Rows)
+        if (r.Kind == TLookupRow::TKind::Entry) texts << r.Text;
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(texts[0], QStringLiteral("Todos"));
+    EXPECT_EQ(texts[1], QStringLiteral("Sem Colaborador"));
+    EXPECT_EQ(texts.size() - 2, Scalar(QStringLiteral("SELECT COUNT(*) FROM \"SaleMan\"")).toInt()) << "every salesman, whatever his state";
+
+    // The salesman with most open leads, and no salesman.
+    const qint64 salesman = Id(QStringLiteral("SELECT p.\"SalemanId\" FROM \"Prospec\" p WHERE p.\"ProspectStatusId\" = 0 AND p.\"SalemanId\" > 0 "
+                                              "GROUP BY p.\"SalemanId\" ORDER BY COUNT(*) DESC, p.\"SalemanId\" LIMIT 1"));
+    ASSERT_GT(salesman, 0);
+    const QString name = Scalar(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {salesman}).toString();
+    struct TCase {
+        QString Text;
+        qint64 Id;
+        const char* Stored;
+    };
+    const TCase cases[] = {
+        {name, salesman, "p.\"SalemanId\" = ?"},
+        {QStringLiteral("Sem Colaborador"), 0, "COALESCE(p.\"SalemanId\", 0) <= ? "},
+    };
+    for (const TCase& c : cases) {
+        button->btnObjctId->click();
+        ASSERT_TRUE(WaitForTasks(60000));
+        ASSERT_TRUE(WaitUntil([picker] { return picker->Rows().Rows.size() > 2; }, 60000));
+        int row = -1;
+        for (int r = 0; r < int(picker->Rows().Rows.size()) && row < 0; ++r)
+            if (picker->Rows().Rows[std::size_t(r)].Text == c.Text) row = r;
+        ASSERT_GE(row, 0) << c.Text.toStdString();
+        picker->PickRow(row);
+        EXPECT_EQ(vm->BindingId(TLeadsVM::SalemanId), c.Id);
+        EXPECT_EQ(button->btnObjctId->text(), c.Text);
+        list->mtvFilter->btnResults()->click();
+        ASSERT_TRUE(WaitForTasks(60000));
+        for (int i = 0; i < vm->RowCount(); ++i) EXPECT_EQ(vm->Row(i)->SalemanId(), c.Id) << c.Text.toStdString();
+        const int stored = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Prospec\" p JOIN \"Entity\" e ON e.\"Id\" = p.\"Id\" LEFT JOIN \"Club\" c ON "
+                                                 "c.\"Id\" = e.\"ClubId\" WHERE (c.\"CompanyId\" = ? OR e.\"ClubId\" IS NULL) AND "
+                                                 "p.\"ProspectStatusId\" = 0 AND e.\"EntityCreatedDate\" IS NOT NULL AND ") +
+                                      QString::fromLatin1(c.Stored),
+                                  {TSysVarSettingsVantor::GetInstance().CompanyId(), c.Id})
+                               .toInt();
+        EXPECT_EQ(vm->RowCount(), stored) << c.Text.toStdString();
+        EXPECT_GT(vm->RowCount(), 0) << c.Text.toStdString();
+        EXPECT_LT(vm->RowCount(), all) << c.Text.toStdString();
+    }
 }
 
 TEST_F(LeadsScreens, SummariesAndTheirDrillDown) {

@@ -23,6 +23,7 @@
 #include "ViewModel.DashboardCenter.Clients.MemberStatusDetails.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -509,6 +510,61 @@ TEST_F(MemberStatusScreens, TicksGroupsAndTheCodeLink) {
     auto* opened = dynamic_cast<TMemberView*>(FShortcuts.first());
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->Id(), member);
+}
+
+// Grouped by trainer: no select-all box (a click on the first caption
+// closes or opens the groups), a group's box ticks exactly the group's rows
+// and again clears them; the export holds the ticks. Flat: the box ticks
+// every row, and the export holds them too.
+TEST_F(MemberStatusScreens, GroupTicksSelectAllOnlyFlatAndTheExportWithTicks) {
+    TFrameDashboardCenterClientsMemberStatusDetails* f = Open(ActiveRecord(int(F::msfTotalActiveMembers), 2));
+    ASSERT_NE(f, nullptr);
+    TMsdTestVM* vm = f->ViewModel();
+    ASSERT_TRUE(f->IsGrouped());
+    ASSERT_GT(vm->RowCount(), 3);
+    EXPECT_FALSE(f->grdData->Header()->SelectAllShown());
+    const bool open = f->AllGroupsOpen();
+    ClickCaption(*f->grdData, 0);
+    EXPECT_EQ(vm->GetCountSelected(), 0) << "no box to tick all";
+    EXPECT_NE(f->AllGroupsOpen(), open) << "the first caption closes or opens the groups";
+    if (!f->AllGroupsOpen()) ClickCaption(*f->grdData, 0);
+
+    const QString trainer = QStringLiteral("Bruno Treinador");
+    const int group = GroupOf(*f->grdData, trainer);
+    ASSERT_GE(group, 0);
+    ClickGroupBox(*f->grdData, group);
+    int ofTrainer = 0;
+    for (int i = 0; i < vm->RowCount(); ++i) {
+        ofTrainer += vm->Row(i)->TrainerName() == trainer;
+        EXPECT_EQ(vm->Row(i)->IsSelected(), vm->Row(i)->TrainerName() == trainer) << i;
+    }
+    ASSERT_GT(ofTrainer, 0);
+    ASSERT_LT(ofTrainer, vm->RowCount());
+    EXPECT_EQ(f->btnSelected->text(), QStringLiteral("(%1) Selecionados").arg(ofTrainer));
+    EXPECT_EQ(f->grdData->GroupModel()->GroupCheckState(group), Qt::Checked);
+
+    // The sheet: the tick column first, "Sim" on the trainer's rows only.
+    const QList<QStringList> sheet = ExportedCsv(*f, QDir::temp().filePath(QStringLiteral("vantor-msd-grouped.csv")));
+    ASSERT_GT(sheet.size(), ofTrainer + 1);
+    EXPECT_EQ(sheet[0].value(1), QStringLiteral("Código")) << "the tick column's blank caption first";
+    int yes = 0;
+    for (const QStringList& row : sheet) yes += row.value(0) == QStringLiteral("Sim");
+    EXPECT_EQ(yes, ofTrainer);
+
+    ClickGroupBox(*f->grdData, group);
+    EXPECT_EQ(vm->GetCountSelected(), 0) << "a group twice: unticked";
+    EXPECT_EQ(f->btnSelected->text(), QStringLiteral("(0) Selecionados"));
+
+    // Flat: the box ticks every row; the sheet holds the ticks.
+    TFrameDashboardCenterClientsMemberStatusDetails* flat = Open(ActiveRecord());
+    ASSERT_NE(flat, nullptr);
+    ASSERT_FALSE(flat->IsGrouped());
+    EXPECT_TRUE(flat->grdData->Header()->SelectAllShown());
+    ClickCaption(*flat->grdData, 0);
+    EXPECT_EQ(flat->ViewModel()->GetCountSelected(), flat->ViewModel()->RowCount());
+    const QList<QStringList> all = ExportedCsv(*flat, QDir::temp().filePath(QStringLiteral("vantor-msd-flat.csv")));
+    ASSERT_GT(all.size(), flat->ViewModel()->RowCount());
+    for (int r = 1; r <= flat->ViewModel()->RowCount(); ++r) EXPECT_EQ(all[r].value(0), QStringLiteral("Sim")) << r;
 }
 
 TEST_F(MemberStatusScreens, RefusalsOfTheMenuAndTheDialogs) {

@@ -16,6 +16,11 @@
 #include "Frame.DashboardCenter.PTSessions.DetailsV2.h"
 #include "Frame.DashboardCenter.PTSessions.h"
 #include "Frame.DashboardCenter.h"
+#include "Frame.MyDialog.h"
+#include "ViewModel.PTSessions.Search.h"
+#include "Frame.PTSessions.Search.h"
+#include "Frame.Event.CRUDV2.h"
+#include "Frame.CalendarV2.h"
 #include "Frame.Training.CRUD.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SessioXCRUDV2.h"
@@ -27,9 +32,14 @@
 #include "ViewModel.DashboardCenter.PTSessions.Adhesions.h"
 #include "ViewModel.DashboardCenter.PTSessions.DetailsV2.h"
 #include "ViewModel.DashboardCenter.PTSessions.h"
+#include "ViewModel.Training.h"
 
 #include <QAbstractItemModelTester>
+<<<<<<< HEAD
 #include <QApplication>
+=======
+#include <QAction>
+>>>>>>> hk1
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +47,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
+#include <QTabWidget>
+#include <QTabBar>
 #include <QToolButton>
 
 namespace {
@@ -554,6 +567,131 @@ TEST_F(PTSessionsTab, TheTrainerFilterOffersTheSessionsOfNoTrainer) {
     for (int r = 0; r < list->ViewModel()->RowCount(); ++r) EXPECT_EQ(list->ViewModel()->Row(r)->TrainerId, 0);
 }
 
+// Grouped by state: a click on the box of "Sessão Dada" ticks exactly the
+// given sessions (the actions open), a second clears them; the header's
+// box still ticks every session of the grouped list, and clears them.
+TEST_F(PTSessionsTab, GroupBoxesAndTheHeaderBoxOfAGroupedList) {
+    TFrameFilterParams p;
+    p.StartDate = TDateTime::FromDate(QDate(2025, 12, 1));
+    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
+    p.ClubId = kAll;
+    p.TrainerId = kAll;
+    p.MemberId = kAll;
+    p.SessioXStateFilter = 0;
+    p.SessioXAdhesionsFilter = kAll;
+    p.GroupColumnsDashboardPTSessionDetailId = int(TSessioXGroupColumns::sgcState);
+    TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
+    ASSERT_NE(list, nullptr);
+    TPTListVM* vm = list->ViewModel();
+    ASSERT_TRUE(list->IsGrouped());
+    ASSERT_GT(vm->RowCount(), 2);
+    EXPECT_TRUE(list->grdData->Header()->SelectAllShown());
+
+    const int given = GroupOf(*list->grdData, QStringLiteral("Sessão Dada"));
+    ASSERT_GE(given, 0);
+    ClickGroupBox(*list->grdData, given);
+    int givenRows = 0;
+    for (int r = 0; r < vm->RowCount(); ++r) {
+        givenRows += vm->Row(r)->SessioXStatus == 1;
+        EXPECT_EQ(vm->Row(r)->IsSelected, vm->Row(r)->SessioXStatus == 1) << r;
+    }
+    ASSERT_GT(givenRows, 0);
+    ASSERT_LT(givenRows, vm->RowCount());
+    EXPECT_EQ(vm->GetCountSelected(), givenRows);
+    EXPECT_TRUE(list->btnActions->isEnabled());
+    ClickGroupBox(*list->grdData, given);
+    EXPECT_EQ(vm->GetCountSelected(), 0) << "the group again: cleared";
+    EXPECT_FALSE(list->btnActions->isEnabled());
+
+    ClickCaption(*list->grdData, 0);
+    EXPECT_EQ(vm->GetCountSelected(), vm->RowCount()) << "the header's box, grouped too";
+    EXPECT_TRUE(list->btnActions->isEnabled());
+    ClickCaption(*list->grdData, 0);
+    EXPECT_EQ(vm->GetCountSelected(), 0);
+}
+
+// "Agendar sessão" on a ticked open session: the agenda over the list, a
+// PT appointment naming the session saved there as a user saves it; the
+// appointment is stored, the session linked to it with its quota's start
+// kept, the agenda closed and the list reloaded with the booking.
+TEST_F(PTSessionsTab, ASessionBookedThroughTheAgenda) {
+    TFrameFilterParams p;
+    p.StartDate = TDateTime::FromDate(QDate(2025, 12, 1));
+    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
+    p.ClubId = kAll;
+    p.TrainerId = kAll;
+    p.MemberId = kAll;
+    p.SessioXStateFilter = 0;
+    p.SessioXAdhesionsFilter = kAll;
+    TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
+    ASSERT_NE(list, nullptr);
+    TPTListVM* vm = list->ViewModel();
+    int row = -1;
+    for (int r = 0; r < vm->RowCount() && row < 0; ++r)
+        if (vm->Row(r)->SessioXStatus == 0 && vm->Row(r)->EventId == 0 && vm->Row(r)->MemberId > 0 && vm->Row(r)->TrainerId > 0) row = r;
+    ASSERT_GE(row, 0) << "an open session of a trainer, not booked";
+    const qint64 session = vm->Row(row)->Id, member = vm->Row(row)->MemberId;
+    const qint64 scheduling = Id(QStringLiteral("SELECT \"Scheduling\" FROM \"SessioX\" WHERE \"Id\" = ?"), {session});
+    vm->Rows()->SetChecked(row, vm->Rows()->CheckField(), true);
+    emit list->grdData->CheckChanged();
+    auto* schedule = list->findChild<QAction*>(QStringLiteral("lbiSchedule"));
+    ASSERT_NE(schedule, nullptr);
+    schedule->trigger();
+    ASSERT_TRUE(list->gplAgenda->isVisible()) << PopupText(*list, TPopup::Info).toStdString();
+    ASSERT_TRUE(WaitForTasks(60000));
+    auto* agenda = list->gplAgenda->findChild<TFrameCalendarV2*>();
+    ASSERT_NE(agenda, nullptr) << "the classes area's agenda, not a placeholder";
+
+    agenda->AddSessioPT(false);
+    ASSERT_TRUE(WaitForTasks(60000));
+    auto* editor = agenda->findChild<TFrameEventCRUDV2*>();
+    ASSERT_NE(editor, nullptr);
+    TObjectArena arena;
+    auto* who = arena.Make<TMemberView>();
+    who->SetId(member);
+    who->SetName(vm->Row(row)->MemberName);
+    who->SetCustomCod(vm->Row(row)->CustomCode);
+    editor->SetEntityRBOnEvent(who);
+    editor->sebSearchSessioX2->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    TFramePTSessionsSearch* picker = editor->ffrmPTSessionsSearch;
+    ASSERT_NE(picker, nullptr);
+    int offered = -1;
+    for (int i = 0; i < picker->ViewModel()->SessionTotal() && offered < 0; ++i)
+        if (picker->ViewModel()->Session(i)->Id() == session) offered = i;
+    ASSERT_GE(offered, 0) << "the member's open session is offered";
+    emit picker->grdData->LinkClicked(offered, QStringLiteral("IdLink"), QString::number(session));
+    editor->ffrmSmallSearchStudio->btnObjctId->click();
+    const TEnumForBinding noStudio(0, QStringLiteral("Sem espaço"));
+    TSearchedObject picked;
+    picked.Entry = &noStudio;
+    editor->SearchObject(picked);
+    editor->btnSave->click();
+    ASSERT_TRUE(WaitForTasks(60000));
+    // The trainer's hour may hold another appointment: the agenda asks first.
+    if (auto* overlap = editor->findChild<TFrameMyDialog*>(QStringLiteral("ffrmConfirmEventMyDialog")); overlap && overlap->isVisible()) {
+        overlap->btn1->click();
+        ASSERT_TRUE(WaitForTasks(60000));
+    }
+
+    const qint64 event = Id(QStringLiteral("SELECT COALESCE(\"EventId\", 0) FROM \"SessioX\" WHERE \"Id\" = ?"), {session});
+    ASSERT_GT(event, 0) << PopupText(*editor, TPopup::Info).toStdString() << PopupText(*editor, TPopup::Error).toStdString()
+                        << PopupText(*agenda, TPopup::Info).toStdString() << PopupText(*agenda, TPopup::Error).toStdString() << " session picked: "
+                        << (editor->ViewModel()->EventView() && editor->ViewModel()->EventView()->SessioXId() ? "yes" : "no");
+    EXPECT_EQ(Id(QStringLiteral("SELECT \"EntityIdRB\" FROM \"Event\" WHERE \"Id\" = ?"), {event}), member);
+    EXPECT_EQ(Id(QStringLiteral("SELECT \"Scheduling\" FROM \"SessioX\" WHERE \"Id\" = ?"), {session}), scheduling) << "the quota's start kept";
+    EXPECT_FALSE(list->gplAgenda->isVisible());
+    int shown = -1;
+    for (int r = 0; r < vm->RowCount(); ++r)
+        if (vm->Row(r)->Id == session) shown = r;
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(vm->Row(shown)->EventId, event) << "the list reloaded";
+    EXPECT_FALSE(vm->Row(shown)->IsSelected);
+
+    Exec(QStringLiteral("UPDATE \"SessioX\" SET \"EventId\" = NULL WHERE \"Id\" = ?"), {session});
+    Exec(QStringLiteral("DELETE FROM \"Event\" WHERE \"Id\" = ?"), {event});
+}
+
 TEST_F(PTSessionsTab, OneSessionConfirmedByDateFromItsPanel) {
     TFrameFilterParams p;
     p.StartDate = TDateTime::FromDate(QDate(2026, 1, 1));
@@ -677,19 +815,31 @@ TEST_F(PTSessionsTab, TheDropoutsTileOpensThePlansBehindIt) {
     EXPECT_EQ(opened, first->EntityId());
 }
 
+// The training page as the factory makes it: a click on its "Sessões PT"
+// tab shows the list the dashboards' maker put there, for the page's member
+// (the member box off), his sessions of 30 days either side of today.
 TEST_F(PTSessionsTab, TheTrainingPageListsTheMembersSessions) {
     ASSERT_TRUE(TFrameTrainingCRUD::HasPTSessionsMaker());
     const qint64 member = Id(QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'PTS002'"));
     ASSERT_GT(member, 0);
-    auto* list = new TFrameDashboardCenterPTSessionsDetailsV2(nullptr, TFrameDashboardCenterPTSessionsDetailsV2::TEmbedded{});
-    FFrames.emplace_back(list);
-    list->DisableMemberFilter();
-    list->resize(1200, 700);
-    list->show();
-    list->RefreshFrame(TFrameDashboardCenterPTSessionsDetailsV2::MemberRecord(member, QStringLiteral("Duarte Nunes"), TDateTime::Now()), 1);
+    TMemberView record;
+    record.SetId(member);
+    TScreenArgs args;
+    args.SetRecord(&record);
+    auto* page = OpenScreen<TFrameTrainingCRUD>("TFrameTrainingCRUD", TScreenHost(), args, QSize(1366, 768));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WaitUntil([page] { return page->IsLoaded(); }, 60000));
     ASSERT_TRUE(WaitForTasks(60000));
+    EXPECT_EQ(page->findChild<TFrameDashboardCenterPTSessionsDetailsV2*>(), nullptr) << "made when its tab first shows";
+    QTabBar* bar = page->tcTraining()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(TViewModelTraining::tabPTSessions).center());
+    ASSERT_EQ(page->tcTraining()->currentIndex(), int(TViewModelTraining::tabPTSessions));
+    ASSERT_TRUE(WaitForTasks(60000));
+    auto* list = page->findChild<TFrameDashboardCenterPTSessionsDetailsV2*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(list->edtMember->isEnabled());
-    EXPECT_EQ(list->edtMember->text(), QStringLiteral("Duarte Nunes"));
+    EXPECT_EQ(list->edtMember->text(), Scalar(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {member}).toString());
     const qint64 stored = Id(QStringLiteral("SELECT COUNT(*) FROM \"SessioX\" WHERE \"MemberId\" = ? AND \"Scheduling\" >= ? AND \"Scheduling\" < ?"),
                              {member, TDateTime::Today().AddDays(-30).Ms(), TDateTime::Today().AddDays(31).Ms()});
     EXPECT_GT(stored, 0);

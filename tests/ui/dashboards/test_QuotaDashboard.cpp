@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 
 #include <cmath>
 
@@ -343,6 +344,40 @@ TEST_F(QuotaScreens, DetailListTotalsTicksAndPermissions) {
     for (const TPerPayView* r : vm->Selected())
         if (!distinct.contains(r->MemberId())) distinct << r->MemberId();
     EXPECT_EQ(vm->SelectedMemberIds(), distinct);
+}
+
+// Grouped by plan: a group's box, clicked where a user clicks it, ticks
+// exactly the quotas of that plan (the count and the menu follow); again, it
+// clears them. No select-all box on the grouped list.
+TEST_F(QuotaScreens, GroupBoxTicksThePlansQuotas) {
+    TFrameDashboardCenterPerPayDetail* f = OpenDetail(0, 7);
+    ASSERT_NE(f, nullptr);
+    TPerPayDetailVM* vm = f->ViewModel();
+    ASSERT_TRUE(f->IsGrouped());
+    EXPECT_FALSE(f->grdData->Header()->SelectAllShown());
+    TGridGroupModel* groups = f->grdData->GroupModel();
+    ASSERT_GT(groups->GroupCount(), 1);
+    const int group = 1;
+    QSet<int> inGroup;
+    const QModelIndex parent = groups->index(group, 0);
+    for (int r = 0; r < groups->rowCount(parent); ++r) {
+        const int source = groups->index(r, 0, parent).data(TGridRole::SourceRow).toInt();
+        if (source >= 0) inGroup.insert(source);
+    }
+    ASSERT_FALSE(inGroup.isEmpty());
+    const QString plan = vm->Row(*inGroup.cbegin())->PerProdDescription();
+
+    ClickGroupBox(*f->grdData, group);
+    for (int i = 0; i < vm->RowCount(); ++i) {
+        EXPECT_EQ(vm->Row(i)->IsSelected(), vm->Row(i)->PerProdDescription() == plan) << i;
+        EXPECT_EQ(inGroup.contains(i), vm->Row(i)->PerProdDescription() == plan) << i;
+    }
+    EXPECT_EQ(vm->SelectedQuotaIds().size(), inGroup.size());
+    EXPECT_EQ(f->btnSelected->text(), QStringLiteral("(%1) Selecionados").arg(inGroup.size()));
+    EXPECT_TRUE(f->btnSelected->isEnabled());
+    ClickGroupBox(*f->grdData, group);
+    EXPECT_TRUE(vm->SelectedQuotaIds().isEmpty());
+    EXPECT_FALSE(f->btnSelected->isEnabled());
 }
 
 // "quotas from the dashboard": suspend two with a reason and undo,

@@ -7,6 +7,7 @@
 #include "DashboardsTestSupport.h"
 
 #include "DB.Client.Ent_Pro.h"
+#include "DB.Client.MBPay.h"
 #include "DB.Client.Member.h"
 #include "DB.Client.PerPay.h"
 #include "DB.Schema.Views.h"
@@ -334,6 +335,43 @@ TEST_F(QuotaDashboardStandIn, ReadsNeedEitherOpener) {
     for (const auto& [denied, readable] : {std::pair{"#920;", true}, std::pair{"#910;", true}, std::pair{"#910;#920;", false}}) {
         Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {QString::fromLatin1(denied), Login()});
         EXPECT_EQ(read(), readable) << denied;
+    }
+    Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
+}
+
+// Payment links are asked by the quota list (51, and 500 for SMS) and by the
+// member's quota planner (500): an e-mail link passes with either, an SMS
+// link only with 500.
+TEST_F(QuotaDashboardStandIn, PayLinkRightsPerChannel) {
+    const QVariant was = Scalar(QStringLiteral("SELECT \"DeniedRolesUI\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {Login()});
+    const QList<qint64> quotas = Quotas(int(TPPState::ppsUnpaid), 1);
+    ASSERT_EQ(quotas.size(), 1);
+    const qint32 club = qint32(Id(QStringLiteral("SELECT e.\"ClubId\" FROM \"PerPay\" q JOIN \"Entity\" e ON e.\"Id\" = q.\"MemberId\" WHERE q.\"Id\" = ?"),
+                                 {quotas[0]}));
+    TObjectArena arena;
+    TDBClientMBPay links;
+    // Whether the stand-in answered (a refusal of the quota itself is still an answer).
+    auto answered = [&](TCommunicationChannels aChannel) {
+        try {
+            return links.CheckPayLinkForPerPay(*Ids(quotas, arena), club, aChannel, QStringLiteral("100")) != nullptr;
+        } catch (const ESysError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("permissão"))) << e.Message().toStdString();
+            return false;
+        }
+    };
+    using C = TCommunicationChannels;
+    struct TCase {
+        const char* Denied;
+        C Channel;
+        bool Answered;
+    };
+    const TCase cases[] = {
+        {"", C::ccEmail, true},      {"#500;", C::ccEmail, true}, {"#51;", C::ccEmail, true}, {"#51;#500;", C::ccEmail, false},
+        {"", C::ccSMS, true},        {"#51;", C::ccSMS, true},    {"#500;", C::ccSMS, false},
+    };
+    for (const TCase& c : cases) {
+        Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {QString::fromLatin1(c.Denied), Login()});
+        EXPECT_EQ(answered(c.Channel), c.Answered) << c.Denied << " channel " << int(c.Channel);
     }
     Exec(QStringLiteral("UPDATE \"UserX\" SET \"DeniedRolesUI\" = ? WHERE \"UserEmail\" = ?"), {was, Login()});
 }

@@ -144,6 +144,60 @@ TEST(FilesArchivesRules, SalesMapPeriodsSummaryAndLinks) {
               QStringLiteral("Mapa_de_Vendas_01-01-2026_31-01-2026_77.pdf"));
 }
 
+// The days' totals of the grid: each day counts and sums only its documents
+// that count, as the summary does; a day of cancelled documents only
+// shows zeros.
+TEST(FilesArchivesRules, SalesMapDayTotalsLeaveOutCancelledDocuments) {
+    using TVM = TViewModelSalesMapV2;
+    const int cancelled = int(TDocumentStatus::dsCanceled);
+    struct TDoc {
+        int Day;
+        int Status;
+        double Net, Tax, Discount;
+    };
+    const TDoc docs[] = {
+        {5, 0, 10.00, 2.30, 0.50}, {5, cancelled, 100.00, 23.00, 5.00}, {5, 0, 0.13, 0.01, 0.02},
+        {6, cancelled, 40.00, 9.20, 0.00}, {7, 0, 8.13, 1.87, 0.00}, {7, 0, 1.00, 0.23, 0.10},
+    };
+    struct TDay {
+        QString Caption;
+        QString Count, Net, Tax, Gross, Discount;
+    };
+    auto total = [](double aValue) { return TGridGroupModel::FormatCalc(QStringLiteral("Total: %n"), aValue); };
+    const TDay days[] = {
+        {QStringLiteral("05-01-2026"), QStringLiteral("Nr. Documentos: 2"), total(10.13), total(2.31), total(12.44), total(0.52)},
+        {QStringLiteral("06-01-2026"), QStringLiteral("Nr. Documentos: 0"), total(0), total(0), total(0), total(0)},
+        {QStringLiteral("07-01-2026"), QStringLiteral("Nr. Documentos: 2"), total(9.13), total(2.10), total(11.23), total(0.10)},
+    };
+    std::vector<std::unique_ptr<TInvoice>> owned;
+    QList<TDBObject*> list;
+    for (const TDoc& d : docs) {
+        TInvoice* row = SalesMapRow(owned, d.Status, d.Net, d.Tax, d.Discount);
+        row->SetDocumentDate(TDateTime::FromDate(2026, 1, d.Day).AddHours(d.Day));
+        list << row;
+    }
+    TVM vm;
+    vm.Rows()->SetRows(list);
+    TGridGroupModel groups(vm.Rows(), vm.DayGrouping());
+    QAbstractItemModelTester tester(&groups, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(groups.GroupCount(), 3);
+    auto field = [&vm](const char* aName) { return vm.Rows()->FieldIndex(QString::fromLatin1(aName)); };
+    for (int g = 0; g < 3; ++g) {
+        const TDay& day = days[g];
+        SCOPED_TRACE(day.Caption.toStdString());
+        EXPECT_EQ(groups.GroupText(g), day.Caption);
+        EXPECT_EQ(groups.SummaryText(g, field(TVM::LinkField.toLatin1().constData())), day.Count);
+        EXPECT_EQ(groups.SummaryText(g, field("NetTotal")), day.Net);
+        EXPECT_EQ(groups.SummaryText(g, field("TaxAmount")), day.Tax);
+        EXPECT_EQ(groups.SummaryText(g, field("GrossTotal")), day.Gross);
+        EXPECT_EQ(groups.SummaryText(g, field("DiscountTotal")), day.Discount);
+    }
+    // The whole list's figures are the summary's.
+    const TDocumentSummary s = TVM::SummaryOf(list);
+    EXPECT_EQ(std::llround(groups.GroupSum(-1, field("GrossTotal")) * 100), s.GrossTotal);
+    EXPECT_EQ(groups.SummaryText(-1, field(TVM::LinkField.toLatin1().constData())), QStringLiteral("Nr. Documentos: %1").arg(s.CountDocument));
+}
+
 // ---------------------------------------------------------------- against the stand-in
 
 class FilesArchivesStandIn : public ScreenTest::TScreenStandIn {
@@ -277,6 +331,19 @@ TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndOpensTheRead
         return true;
     });
     EXPECT_EQ(f->lblTitle->text(), TSysVarSettingsVantor::GetInstance().CompanyName());
+    // The type of the rows: regular 12 but for the fourth column (the
+    // action), bold 12; the selected row bold and larger where it fits.
+    ASSERT_GT(vm.RowCount(), 1);
+    f->grdData->SelectSourceRow(0);
+    for (int column = 0; column < 4; ++column) {
+        const QFont plain = f->grdData->CellFont(f->grdData->IndexOfSourceRow(1, column));
+        EXPECT_EQ(plain.pixelSize(), 12) << column;
+        EXPECT_EQ(plain.bold(), column == 3) << column;
+        const QFont selected = f->grdData->CellFont(f->grdData->IndexOfSourceRow(0, column));
+        EXPECT_TRUE(selected.bold()) << column;
+        EXPECT_GE(selected.pixelSize(), 12) << column;
+    }
+    EXPECT_EQ(f->grdData->CellFont(f->grdData->IndexOfSourceRow(0, 0)).pixelSize(), 14) << "the id fits the larger type";
     EXPECT_EQ(vm.RowCount(), Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Saft\" WHERE \"CompanyId\" = ?"), {Company()}).toInt());
     EXPECT_TRUE(f->grdData->isEnabled());
     // Each state as the demo holds them.
@@ -383,6 +450,34 @@ TEST_F(FilesArchivesStandIn, TheSalesMapListsTheMonthByDayAndPrintsIt) {
     EXPECT_EQ(s.GrossTotal, gross);
     EXPECT_EQ(vm.Summary()->Value(0, 0).toInt(), s.CountDocument);
     EXPECT_EQ(qint64(std::nearbyint(vm.Summary()->Value(0, 4).toDouble() * 100.0)), s.GrossTotal);
+    // Each day's totals on screen are its documents that count; a day
+    // holding a cancelled one shows less than its rows' plain sum.
+    const TGridGroupModel* days = f->grdData->GroupModel();
+    ASSERT_NE(days, nullptr);
+    const int grossField = vm.Rows()->FieldIndex(QStringLiteral("GrossTotal"));
+    const int linkField = vm.Rows()->FieldIndex(TViewModelSalesMapV2::LinkField);
+    int daysWithCancelled = 0;
+    for (int g = 0; g < days->GroupCount(); ++g) {
+        const QModelIndex day = days->index(g, 0);
+        qint64 counted = 0;
+        int documents = 0;
+        bool withCancelled = false;
+        for (int r = 0; r < days->rowCount(day); ++r) {
+            const int source = days->index(r, 0, day).data(TGridRole::SourceRow).toInt();
+            if (source < 0) continue;
+            const TInvoice* d = vm.Row(source);
+            if (!TViewModelSalesMapV2::Counts(*d)) {
+                withCancelled = true;
+                continue;
+            }
+            ++documents;
+            counted += qint64(std::nearbyint(d->GrossTotal() * 100.0));
+        }
+        daysWithCancelled += withCancelled;
+        EXPECT_EQ(qint64(std::nearbyint(days->GroupSum(g, grossField) * 100.0)), counted) << days->GroupText(g).toStdString();
+        EXPECT_EQ(days->SummaryText(g, linkField), QStringLiteral("Nr. Documentos: %1").arg(documents)) << days->GroupText(g).toStdString();
+    }
+    EXPECT_GE(daysWithCancelled, 1);
 
     // A document's link opens it; the link 0 opens nothing.
     f->grdData->ClickLink(0, TViewModelSalesMapV2::LinkField);
