@@ -72,16 +72,17 @@ VANTOR_SERVER_SEED(ClassGroups) {
         qint64 ClassX, Studio, Trainer, Club;
         int Enrolled;  // members enrolled, from the slot's first member on
     };
-    const TSlot slots[] = {
+    const TSlot groupSlots[] = {
         {0, 2, 17, 0, 12, 1, kidsClass, studio1, bruno, centro, 9},        // Monday
         {0, 4, 17, 0, 12, 1, kidsClass, studio1, marta, centro, 7},        // Wednesday
         {1, 3, 9, 0, 15, 1, pilates, pool, carlos, norte, 6},              // Tuesday in the pool
-        {1, 5, 9, 0, 15, 0, pilates, pool, carlos, norte, 3},              // inactive, its enrolments kept
+        {1, 5, 9, 0, 15, 1, pilates, pool, carlos, norte, 5},              // Thursday in the pool
+        {0, 6, 17, 0, 12, 0, kidsClass, studio1, marta, centro, 3},        // inactive, its enrolments kept
         {2, 6, 19, 0, 10, 1, cycling, cyclingRoom, bruno, centro, 10},     // full
         {2, 7, 10, 0, 20, 1, cycling, cyclingRoom, bruno, centro, 0},      // nobody yet
     };
     int first = 0;
-    for (const TSlot& sl : slots) {
+    for (const TSlot& sl : groupSlots) {
         auto* s = arena.Make<TSchClas>();
         s->SetDayWkId(sl.DayWkId);
         s->SetClassStart(TDateTime::FromTime(sl.Hour, sl.Minute));
@@ -117,7 +118,7 @@ VANTOR_SERVER_SEED(ClassGroups) {
         first += 4;
     }
 
-    // Three enrolled members last booked in November: a class of the
+    // Up to three enrolled members last booked in November: a class of the
     // juniors' Monday slot held then.
     const qint64 monday = FirstKey(aStore, QStringLiteral("SELECT MIN(\"Id\") FROM \"SchClas\" WHERE \"ClassDtId\" = ?"), {groups[0]});
     if (monday <= 0) return;
@@ -140,7 +141,24 @@ VANTOR_SERVER_SEED(ClassGroups) {
     old->SetSchClasId(Ref<TSchClas>(arena, monday));
     old->SetClassDtId(Ref<TClassDt>(arena, groups[0]));
     aStore.Save(old);
-    for (int i = 0; i < 3; ++i) {
+    // Members who booked nothing else, enrolled in that slot too.
+    QList<qint64> quiet;
+    {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"Id\" FROM \"Member\" WHERE \"Id\" NOT IN (SELECT \"EntityId\" FROM \"DaiClaP\") AND "
+                                                 "\"Id\" NOT IN (SELECT \"EntityId\" FROM \"SchCEnt\" WHERE \"SchClasId\" = ?) ORDER BY \"Id\" LIMIT 3"),
+                                  {monday});
+        while (q.next()) quiet << q.value(0).toLongLong();
+        q.finish();
+    }
+    for (qint64 member : quiet) {
+        auto* e = arena.Make<TSchCEnt>();
+        e->SetStandBy(0);
+        e->SetStandByDate(SeedDate(aStore, 2025, 9, 1));
+        e->SetSchClasId(Ref<TSchClas>(arena, monday));
+        e->SetEntityId(Ref<TEntity>(arena, member));
+        aStore.Save(e);
+    }
+    for (qint64 member : quiet) {
         auto* p = arena.Make<TDaiClaP>();
         p->SetTicketDate(SeedDate(aStore, 2025, 11, 23, 12, 0));
         p->SetValidTicket(1);
@@ -148,7 +166,7 @@ VANTOR_SERVER_SEED(ClassGroups) {
         p->SetConfirmedTicket(int(TConfirmedTicket::ctkMemberAndStaff));
         p->SetNeedConfirmation(0);
         p->SetMemberScoreSubmitted(0);
-        p->SetEntityId(Ref<TEntity>(arena, members[i]));
+        p->SetEntityId(Ref<TEntity>(arena, member));
         p->SetDaiClaId(old);
         aStore.Save(p);
     }

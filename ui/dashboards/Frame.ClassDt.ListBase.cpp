@@ -50,8 +50,10 @@ void TFrameClassDtListBase::AddClassDtPicker(TPicker aPicker) {
     case TPicker::Weekday:
         AddFilterLabel(QStringLiteral("Dia da semana"));
         // "Todos os dias" (0) first.
-        AddPicker(QStringLiteral("ffrmSmallSearchWeekday"), DayOfWeekX, QStringLiteral("TDayOfWeekX"), QStringLiteral("Description"), false,
-                  [](TFrameSmallSearchForPopup& aList, int) { aList.RefreshFrame(TSmallSearchType::ByEnum, true, -9999997, -9999997); });
+        AddPicker(
+            QStringLiteral("ffrmSmallSearchWeekday"), DayOfWeekX, QStringLiteral("TDayOfWeekX"), QStringLiteral("Description"), true,
+            [](TFrameSmallSearchForPopup& aList, int) { aList.RefreshFrame(TSmallSearchType::ByEnum, true, -9999997, -9999997); },
+            QStringLiteral("Todos os dias"), 0);
         break;
     case TPicker::ClassDt:
         AddFilterLabel(QStringLiteral("Turma"));

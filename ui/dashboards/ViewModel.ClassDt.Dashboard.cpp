@@ -20,7 +20,7 @@ QList<TGridField> EnrolFields() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignCenter;
     const auto& settings = TSysVarSettingsVantor::GetInstance();
-    auto text = [&](const char* aName, const char* aLabel, int aWidth, Qt::Alignment aAlign = Qt::AlignLeft | Qt::AlignVCenter,
+    auto text = [](const char* aName, const char* aLabel, int aWidth, Qt::Alignment aAlign = Qt::AlignLeft | Qt::AlignVCenter,
                     TGridFieldKind aKind = TGridFieldKind::Text) {
         return TGridField(QString::fromLatin1(aName), QString::fromUtf8(aLabel), aWidth, aAlign, aKind);
     };

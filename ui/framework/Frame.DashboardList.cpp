@@ -160,11 +160,11 @@ QLabel* TDashboardListFrame::AddFilterLabel(const QString& aText) {
 
 TFrameSearchWithButtonAndPopup* TDashboardListFrame::AddPicker(const QString& aName, const QString& aBinding, const QString& aClassName,
                                                                const QString& aColumn, bool aAll,
-                                                               std::function<void(TFrameSmallSearchForPopup&, int)> aOpen) {
+                                                               std::function<void(TFrameSmallSearchForPopup&, int)> aOpen,
+                                                               const QString& aAllText, qint64 aAllId) {
     TPickerPart part;
     part.Binding = aBinding;
-    part.List = new TFrameSmallSearchForPopup(this, this, aColumn, false, QString(), false, aAll, DashboardList::AllText,
-                                              DashboardList::kAll);
+    part.List = new TFrameSmallSearchForPopup(this, this, aColumn, false, QString(), false, aAll, aAllText, aAllId);
     part.List->setObjectName(aName + QStringLiteral("OS"));
     part.List->SetClassName(aClassName);
     part.Button = new TFrameSearchWithButtonAndPopup(mtvFilter, QStringLiteral("MyLightGrayButton"), 100, false);

@@ -132,10 +132,12 @@ protected:
     // A picker bound to aBinding: aClassName is what its list shows ("TClub",
     // "TEntityView" or an enumeration's name); aAll adds "Todos" (-9999999).
     // aOpen loads the list when the button is pressed (the current value to
-    // preselect is the binding's id).
+    // preselect is the binding's id). aAllText and aAllId: the first item's
+    // own text and id ("Todos os dias", 0).
     TFrameSearchWithButtonAndPopup* AddPicker(const QString& aName, const QString& aBinding, const QString& aClassName,
                                               const QString& aColumn, bool aAll,
-                                              std::function<void(TFrameSmallSearchForPopup&, int aCurrentId)> aOpen);
+                                              std::function<void(TFrameSmallSearchForPopup&, int aCurrentId)> aOpen,
+                                              const QString& aAllText = DashboardList::AllText, qint64 aAllId = DashboardList::kAll);
     // Every picker's button shows its binding's text.
     void ShowBindings();
     // A text box with its magnifier and clear buttons (a customer, a member).

@@ -31,12 +31,12 @@ QWidget* ClassGroupsGalleryDetail(TGalleryContext& c) {
     if (!c.SignIn()) return nullptr;
     GalleryScreens::UseFirstClub();
     TDBClientSchCEnt client;
-    const auto slots = client.GetSchCEntSubscribersNumber(int(TSysVarSettingsVantor::GetInstance().ClubId()), kGalleryClassGroupsAll,
+    const auto groupSlots = client.GetSchCEntSubscribersNumber(int(TSysVarSettingsVantor::GetInstance().ClubId()), kGalleryClassGroupsAll,
                                                           kGalleryClassGroupsAll, kGalleryClassGroupsAll, kGalleryClassGroupsAll,
                                                           kGalleryClassGroupsAll, kGalleryClassGroupsAll, true);
     TSchCEntSubscribersDetailed* slot = nullptr;
-    if (slots)
-        for (TSchCEntSubscribersDetailed* s : *slots)
+    if (groupSlots)
+        for (TSchCEntSubscribersDetailed* s : *groupSlots)
             if (!slot && s->ClassDtShortDesc() == QLatin1String("KIDS")) slot = s;
     TScreenArgs args;
     args.SetRecord(slot);
@@ -56,13 +56,13 @@ VANTOR_GALLERY_SHOT(
         const qint64 entity = session.EntityId();
         const QString name = session.Name();
         TDBClientSchCEnt client;
-        const auto slots = client.GetSchCEntSubscribersNumber(kGalleryClassGroupsAll, kGalleryClassGroupsAll, kGalleryClassGroupsAll,
+        const auto groupSlots = client.GetSchCEntSubscribersNumber(kGalleryClassGroupsAll, kGalleryClassGroupsAll, kGalleryClassGroupsAll,
                                                               kGalleryClassGroupsAll, kGalleryClassGroupsAll, kGalleryClassGroupsAll,
                                                               kGalleryClassGroupsAll, true);
         qint64 trainer = 0;
         QString trainerName;
-        if (slots)
-            for (TSchCEntSubscribersDetailed* s : *slots)
+        if (groupSlots)
+            for (TSchCEntSubscribersDetailed* s : *groupSlots)
                 if (s->TrainerName() == QLatin1String("Bruno Treinador")) {
                     trainer = s->TrainerId();
                     trainerName = s->TrainerName();
