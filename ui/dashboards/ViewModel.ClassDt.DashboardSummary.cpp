@@ -19,7 +19,7 @@ QList<TGridField> SlotFields() {
             {QStringLiteral("DayOfTheWeek"), QStringLiteral("Dia da semana"), 95, left},
             {QStringLiteral("ClassStart"), QStringLiteral("Hora de início"), 90, left},
             {QStringLiteral("ClassXDescription"), QStringLiteral("Modalidade"), 180, left},
-            {QStringLiteral("SeasonDescription"), QStringLiteral("Época"), 120, left},
+            {QStringLiteral("SeasonDescription"), QStringLiteral("Época"), 150, left},
             {QStringLiteral("StudioDescription"), QStringLiteral("Estúdio"), 145, left},
             {QStringLiteral("TrainerName"), QStringLiteral("Professor"), 130, left},
             {QStringLiteral("Availability"), QStringLiteral("Lotação"), 80, right, TGridFieldKind::Integer},

@@ -17,6 +17,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -85,10 +87,14 @@ VANTOR_GALLERY_SHOT(
     QStringLiteral("dashboards-classgroup-columns"), &ClassGroupsGalleryDetail, {},
     [](QWidget* w) {
         auto* f = static_cast<TFrameClassDtDashboard*>(w);
-        for (const char* name : {"chkColumnPhone", "chkColumnPhone2", "chkColumnSeasonDescription"})
+        // Fewer columns: the last booking and entry come into view beside the drawer.
+        for (const char* name : {"chkColumnClassDtDescription", "chkColumnBirthday", "chkColumnPhone", "chkColumnPhone2", "chkColumnEmail",
+                                 "chkColumnSeasonDescription"})
             if (auto* check = f->findChild<QCheckBox*>(QString::fromLatin1(name))) check->setChecked(false);
         f->LoadData();
         f->mtvFilter->Open();
+        // The drawer at its end: the column chooser in view.
+        if (auto* scroll = f->mtvFilter->findChild<QScrollArea*>()) scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     })
 
 VANTOR_GALLERY_SHOT(
