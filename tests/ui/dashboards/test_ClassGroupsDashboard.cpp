@@ -427,6 +427,22 @@ TEST_F(ClassGroupsScreens, TurmasThenASlotThenItsMembersThenAMember) {
     EXPECT_EQ(FOpened[0].Screen, QStringLiteral("TFrameMemberCRUD"));
     EXPECT_EQ(FOpened[0].RecordId, vm->Row(0)->MemberId());
     EXPECT_TRUE(vm->Rows()->Value(0, link).toString().contains(QStringLiteral("href=\"%1\"").arg(vm->Row(0)->MemberId())));
+
+    // Another slot while the detail is open: its tab is reused and starts again from that slot.
+    EXPECT_EQ(detail->Reuse, TScreenReuse::SameScreen);
+    int other = -1;
+    for (int i = 0; i < groupSlots->RowCount(); ++i)
+        if (i != row && groupSlots->Row(i)->ClassDtId() != groupSlots->Row(row)->ClassDtId() && groupSlots->Row(i)->NrOfSubscribers() > 0) other = i;
+    ASSERT_GE(other, 0);
+    const std::optional<TScreenRequest> again = shortcut(groupSlots->Rows()->Row(other));
+    ASSERT_TRUE(again);
+    const TScreenEntry* entry = TScreenFactory::Find(QStringLiteral("TFrameClassDtDashboard"));
+    ASSERT_TRUE(entry && entry->Reopen);
+    entry->Reopen(*members, again->Args);
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(vm->BindingId(TGroupsDetailVM::ClassDt), groupSlots->Row(other)->ClassDtId());
+    EXPECT_EQ(RowsOfSlot(vm, *groupSlots->Row(other)), groupSlots->Row(other)->NrOfSubscribers());
+    EXPECT_EQ(RowsOfSlot(vm, *groupSlots->Row(row)), 0) << "the first slot's members are gone";
 }
 
 TEST_F(ClassGroupsScreens, TheMembersCellsFromTheStore) {
