@@ -161,15 +161,15 @@ QLabel* TDashboardListFrame::AddFilterLabel(const QString& aText) {
 TFrameSearchWithButtonAndPopup* TDashboardListFrame::AddPicker(const QString& aName, const QString& aBinding, const QString& aClassName,
                                                                const QString& aColumn, bool aAll,
                                                                std::function<void(TFrameSmallSearchForPopup&, int)> aOpen,
-                                                               const QString& aNoneText) {
+                                                               const QString& aNoneText, const QString& aAllText, qint64 aAllId) {
     TPickerPart part;
     part.Binding = aBinding;
     // The list puts its second extra entry in front of the first: "Todos"
     // goes second so that it shows first.
     const bool none = !aNoneText.isEmpty();
     part.List = new TFrameSmallSearchForPopup(this, this, aColumn, false, QString(), false, none || aAll,
-                                              none ? aNoneText : DashboardList::AllText, none ? 0 : DashboardList::kAll, false,
-                                              none && aAll, DashboardList::AllText, DashboardList::kAll);
+                                              none ? aNoneText : aAllText, none ? 0 : aAllId, false,
+                                              none && aAll, aAllText, aAllId);
     part.List->setObjectName(aName + QStringLiteral("OS"));
     part.List->SetClassName(aClassName);
     part.Button = new TFrameSearchWithButtonAndPopup(mtvFilter, QStringLiteral("MyLightGrayButton"), 100, false);

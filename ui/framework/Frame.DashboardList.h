@@ -144,11 +144,13 @@ protected:
     // "TEntityView" or an enumeration's name); aAll adds "Todos" (-9999999).
     // aOpen loads the list when the button is pressed (the current value to
     // preselect is the binding's id). aNoneText, when given, adds the entry
-    // of no value (id 0) after "Todos" ("Sem Colaborador").
+    // of no value (id 0) after "Todos" ("Sem Colaborador"); aAllText and
+    // aAllId: the first item's own text and id ("Todos os dias", 0).
     TFrameSearchWithButtonAndPopup* AddPicker(const QString& aName, const QString& aBinding, const QString& aClassName,
                                               const QString& aColumn, bool aAll,
                                               std::function<void(TFrameSmallSearchForPopup&, int aCurrentId)> aOpen,
-                                              const QString& aNoneText = QString());
+                                              const QString& aNoneText = QString(), const QString& aAllText = DashboardList::AllText,
+                                              qint64 aAllId = DashboardList::kAll);
     // Every picker's button shows its binding's text.
     void ShowBindings();
     // A text box with its magnifier and clear buttons (a customer, a member).

@@ -1360,6 +1360,11 @@ const QHash<QString, TShellOpeners::TFrameShortcutOpener>& frameShortcuts() {
         {QStringLiteral("TFrameMBPaySearch"), &DocumentOrEntity},
         {QStringLiteral("TFrameTagSearch"), &TagCRUD},
         {QStringLiteral("TFrameDocumentATSeriesSearch"), &DocATSeriesCRUD},
+        // A class group's slot opens the members enrolled in it.
+        {QStringLiteral("TFrameClassDtDashboardSummary"),
+         [](TDBObject* aRecord) {
+             return is(aRecord, {"TSchCEntSubscribersDetailed"}) ? std::optional<TScreenRequest>(ClassDtDashboard(aRecord)) : std::nullopt;
+         }},
     };
     return shortcuts;
 }

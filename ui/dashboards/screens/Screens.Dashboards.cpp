@@ -9,6 +9,8 @@
 
 #include "Dashboard.TabMakers.h"
 #include "EnumInfo.h"
+#include "Frame.ClassDt.Dashboard.h"
+#include "Frame.ClassDt.DashboardSummary.h"
 #include "Frame.DashboardCenter.Clients.h"
 #include "Frame.DashboardCenter.Clients.MemberStatusDetails.h"
 #include "Frame.DashboardCenter.GroupClasses.h"
@@ -275,6 +277,19 @@ VANTOR_SCREEN(
         return new TFrameGroupClassesScheduleSummaryDashboard(h.Container, a.Params(), std::move(classes));
     },
     [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameGroupClassesScheduleSummaryDashboard&>(f).RefreshFrame(a.Params(), true); })
+// "Análise de turmas" (side menu "Dashboard > Turmas"): a slot's "Abrev."
+// goes to the frame shortcut, which opens "Detalhe de turma" with it; an
+// open detail starts again from the new slot.
+VANTOR_SCREEN(
+    QStringLiteral("TFrameClassDtDashboardSummary"),
+    [](const TScreenHost& h, const TScreenArgs&) -> TfrFrame* { return new TFrameClassDtDashboardSummary(h.Container, h.FrameShortcut); })
+
+VANTOR_SCREEN(
+    QStringLiteral("TFrameClassDtDashboard"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameClassDtDashboard(h.Container, h.FrameShortcut, a.Record(), h.CreditsShortcut);
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameClassDtDashboard&>(f).RestoreFiltersAndRefreshFrame(a.Record()); })
 
 // The leads tab's lists: its figures open the leads by status, and the two
 // conversion summaries, whose counts open the leads by status again.
