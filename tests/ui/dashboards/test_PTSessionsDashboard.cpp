@@ -35,11 +35,8 @@
 #include "ViewModel.Training.h"
 
 #include <QAbstractItemModelTester>
-<<<<<<< HEAD
 #include <QApplication>
-=======
 #include <QAction>
->>>>>>> hk1
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
