@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace ServerKit;
 

@@ -30,6 +30,7 @@ qint64 PresencesGuestParty(TServerStore& aStore) {
     e->SetGuid(guid);
     e->SetDisabled(1);
     e->SetEntityCreatedDate(aStore.Now());
+    e->SetRecVersion(aStore.Now());
     return aStore.Save(e);
 }
 
@@ -79,6 +80,7 @@ VANTOR_SERVER_SEED(ClassPresences) {
             p->SetEntityId(Ref<TEntity>(arena, party));
             p->SetDaiClaId(Ref<TDaiCla>(arena, classes[c]));
             if (login > 0) p->SetUserXId(Ref<TUserX>(arena, login));
+            p->SetRecVersion(aStore.Now());
             aStore.Save(p);
         }
     }

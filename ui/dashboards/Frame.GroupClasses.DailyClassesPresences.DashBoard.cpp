@@ -178,7 +178,7 @@ bool TFrameGroupClassesDailyClassesPresencesDashBoard::BindPicked(const QString&
         return true;
     }
     if (const auto* classDt = dynamic_cast<const TClassDt*>(aObject.Object); classDt && aBinding == TBookingsVM::ClassDt) {
-        FVM->SetBinding(aBinding, int(classDt->Id()), classDt->Description());
+        FVM->SetBinding(aBinding, int(classDt->Id()), classDt->Description().ValueOrDefault());
         return true;
     }
     return false;

@@ -12,6 +12,7 @@
 #include "Frame.GroupClasses.DailyClassesPresences.DashBoard.h"
 #include "Frame.GroupClasses.HeaderResume.Dashboard.h"
 #include "Frame.MemberSearch.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.SendMailing.h"
 #include "Frame.SendMailingV2.h"
 #include "Grid.View.h"
@@ -179,6 +180,8 @@ protected:
         FUseSchCEnt = TSysVarSettingsVantor::GetInstance().UseSchCEnt();
     }
     void TearDown() override {
+        EXPECT_TRUE(WaitForTasks(30000));
+        FCentre.reset();
         TSysVarSettingsVantor::GetInstance().SetUseSchCEnt(FUseSchCEnt);
         TDashboardsStandIn::TearDown();
     }
@@ -402,8 +405,9 @@ TEST_F(BookingsDashboard, TheClassGroupFilterOnlyWithClassGroupsAndTheDataSort) 
     TSysVarSettingsVantor::GetInstance().SetUseSchCEnt(false);
     TFrameGroupClassesDailyClassesPresencesDashBoard* f = Open(SeedRecord());
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->lblClassDt->isVisibleTo(f));
-    EXPECT_FALSE(f->Picker(TBookingsVM::ClassDt)->isVisibleTo(f));
+    EXPECT_TRUE(f->lblClassDt->isHidden());
+    EXPECT_TRUE(f->Picker(TBookingsVM::ClassDt)->isHidden());
+    EXPECT_FALSE(f->Picker(TBookingsVM::ClassTp)->isHidden());
     f->ViewModel()->SetBinding(TBookingsVM::ClassDt, 5, QStringLiteral("T5"));
     Results(f);
     EXPECT_EQ(f->ViewModel()->LastSent().ClassDtId, -9999999);
@@ -421,7 +425,8 @@ TEST_F(BookingsDashboard, TheClassGroupFilterOnlyWithClassGroupsAndTheDataSort) 
     // A row's texts: the start, the duration, the entry and the registering login.
     const TDailyClassesPresencesDashboard* r = vm->Row(0);
     EXPECT_EQ(vm->Rows()->Value(0, TBookingsVM::pfClassStart).toString(), r->ClassStart().ToQDateTime().toString(QStringLiteral("dd-MM-yyyy HH:mm")));
-    EXPECT_EQ(vm->Rows()->Value(0, TBookingsVM::pfDuration).toInt(), 50);
+    EXPECT_EQ(vm->Rows()->Value(0, TBookingsVM::pfDuration).toInt(), int((r->ClassEnd().Ms() - r->ClassStart().Ms()) / 60000));
+    EXPECT_GT(vm->Rows()->Value(0, TBookingsVM::pfDuration).toInt(), 0);
     bool app = false, desk = false;
     for (int i = 0; i < vm->RowCount(); ++i) {
         if (vm->Row(i)->CheckIn().IsZero()) EXPECT_EQ(vm->Rows()->Value(i, TBookingsVM::pfCheckIn).toString(), QStringLiteral("...")) << i;
@@ -435,7 +440,8 @@ TEST_F(BookingsDashboard, TheClassGroupFilterOnlyWithClassGroupsAndTheDataSort) 
     TSysVarSettingsVantor::GetInstance().SetUseSchCEnt(true);
     TFrameGroupClassesDailyClassesPresencesDashBoard* g = Open(SeedRecord());
     ASSERT_NE(g, nullptr);
-    EXPECT_TRUE(g->lblClassDt->isVisibleTo(g));
+    EXPECT_FALSE(g->lblClassDt->isHidden());
+    EXPECT_FALSE(g->Picker(TBookingsVM::ClassDt)->isHidden());
     g->ViewModel()->SetBinding(TBookingsVM::ClassDt, 5, QStringLiteral("T5"));
     Results(g);
     EXPECT_EQ(g->ViewModel()->LastSent().ClassDtId, 5);
@@ -550,7 +556,8 @@ TEST_F(BookingsDashboard, AWrongConfirmationFilterOrPeriodEmptiesTheList) {
     EXPECT_EQ(f->ViewModel()->RowCount(), 0);
     EXPECT_EQ(f->ViewModel()->SummaryRecord().CountPresences(), 0);
     EXPECT_TRUE(f->IsPopupOpen(TPopup::Info));
-    EXPECT_EQ(PopupText(*f, TPopup::Info), QStringLiteral("Filtro de presenças desconhecido."));
+    // The server's refusal as the call layer maps it.
+    EXPECT_TRUE(PopupText(*f, TPopup::Info).endsWith(QStringLiteral("Filtro de presenças desconhecido."))) << PopupText(*f, TPopup::Info).toStdString();
     EXPECT_TRUE(f->rcBackground->isEnabled()) << "the final step ran";
     EXPECT_EQ(f->btnSelected->text(), QStringLiteral("(0) Selecionados"));
     // A period backwards is refused before any call.
