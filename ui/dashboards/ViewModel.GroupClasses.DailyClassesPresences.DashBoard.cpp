@@ -52,13 +52,14 @@ QList<TGridField> PresencesSummaryFields() {
         g.Format = aFormat;
         return g;
     };
-    return {f("CountPresences", QStringLiteral("TOTAL PARTICIPAÇÕES"), 180, TGridFieldKind::Integer),
-            f("CountMalesCalc", QStringLiteral("TOTAL MASCULINOS"), 180, TGridFieldKind::Text),
-            f("CountFemalesCalc", QStringLiteral("TOTAL FEMININOS"), 180, TGridFieldKind::Text),
-            f("CountClasses", QStringLiteral("TOTAL AULAS"), 140, TGridFieldKind::Integer),
-            f("MembersWhoTookClasses", QStringLiteral("TOTAL CLIENTES"), 140, TGridFieldKind::Integer),
-            f("ScoreCount", QStringLiteral("TOTAL AVALIAÇÕES"), 160, TGridFieldKind::Integer),
-            f("ScoreAverage", QStringLiteral("AVALIAÇÃO MÉDIA"), 160, TGridFieldKind::Number, QStringLiteral("###,#0.0"))};
+    // The row spreads over the width of the screen (1366: about 1330 for the grid).
+    return {f("CountPresences", QStringLiteral("TOTAL PARTICIPAÇÕES"), 190, TGridFieldKind::Integer),
+            f("CountMalesCalc", QStringLiteral("TOTAL MASCULINOS"), 190, TGridFieldKind::Text),
+            f("CountFemalesCalc", QStringLiteral("TOTAL FEMININOS"), 190, TGridFieldKind::Text),
+            f("CountClasses", QStringLiteral("TOTAL AULAS"), 170, TGridFieldKind::Integer),
+            f("MembersWhoTookClasses", QStringLiteral("TOTAL CLIENTES"), 170, TGridFieldKind::Integer),
+            f("ScoreCount", QStringLiteral("TOTAL AVALIAÇÕES"), 190, TGridFieldKind::Integer),
+            f("ScoreAverage", QStringLiteral("AVALIAÇÃO MÉDIA"), 220, TGridFieldKind::Number, QStringLiteral("###,#0.0"))};
 }
 
 const TDailyClassesPresencesDashboard& PresencesRowOf(const TDBObject& aRow) { return static_cast<const TDailyClassesPresencesDashboard&>(aRow); }
