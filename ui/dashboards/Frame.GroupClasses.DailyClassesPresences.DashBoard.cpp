@@ -122,6 +122,9 @@ TFrameGroupClassesDailyClassesPresencesDashBoard::TFrameGroupClassesDailyClasses
     connect(edtEntityNameCode, &QLineEdit::returnPressed, this, &TFrameGroupClassesDailyClassesPresencesDashBoard::SearchEntity);
     connect(cebClearEntity, &QToolButton::clicked, this, &TFrameGroupClassesDailyClassesPresencesDashBoard::ClearEntity);
 
+    // The code column in bold (a selected row's larger type is the grid's).
+    grdData->SetRowStyle([](int, int aField, TGridCellStyle& aStyle) { aStyle.Bold = aField == TBookingsVM::pfCustomCod; });
+
     ShowRecord(FFrameFilterParamsGlobal);
     FApplyRecord = true;
     Start();
