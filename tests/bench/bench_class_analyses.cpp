@@ -11,6 +11,7 @@
 #include "DashboardBench.h"
 #include "DataClientStandIn.h"
 
+#include "DB.Client.DashBoard.h"
 #include "DB.Schema.Views.h"
 #include "Frame.GroupClasses.DailyClassesPresences.DashBoard.h"
 #include "Server.AreaKit.h"
@@ -96,6 +97,31 @@ TEST_F(ClassAnalysesBench, AMonthOfFortyThousandBookings) {
         st.Commit();
     });
     std::printf("seed: %d classes, %d bookings in %.0f ms\n", kAnalysesSchedules * kAnalysesDays, bookings, double(seed.elapsed()));
+
+    // Each call alone, asked to answered and decoded.
+    {
+        const qint32 all = -9999999;
+        const TDateTime from = TDateTime::FromDate(first), to = TDateTime::FromDate(first.addDays(kAnalysesDays - 1));
+        const TDateTime t0 = TDateTime::FromTime(0, 0), t1 = TDateTime::FromTime(23, 59, 59, 999);
+        std::vector<double> listCall, summaryCall;
+        for (int run = 0; run < runs; ++run) {
+            TDBClientDashBoard client;
+            QElapsedTimer t;
+            t.start();
+            const auto rows = client.GetDailyClassesPresencesDashboard(from, to, t0, t1, all, all, qint32(club), all, all, all, all, 0, all, all, all);
+            listCall.push_back(double(t.nsecsElapsed()) / 1e6);
+            ASSERT_TRUE(rows);
+            EXPECT_EQ(int(rows->Count()), bookings);
+            t.restart();
+            const auto summary =
+                client.GetDailyClassesPresencesDashboardSummary(from, to, t0, t1, all, all, qint32(club), all, all, all, all, 0, all, all, all);
+            summaryCall.push_back(double(t.nsecsElapsed()) / 1e6);
+            ASSERT_TRUE(summary);
+            EXPECT_EQ(summary->CountPresences(), bookings);
+        }
+        DashBench::DashBenchPrint("bookings: the list call alone", listCall, 1000);
+        DashBench::DashBenchPrint("bookings: the summary call alone", summaryCall, 1000);
+    }
 
     TFrameFilterParams p;
     p.StartDate = TDateTime::FromDate(first);
