@@ -52,14 +52,15 @@ QList<TGridField> PresencesSummaryFields() {
         g.Format = aFormat;
         return g;
     };
-    // The row spreads over the width of the screen (1366: about 1330 for the grid).
-    return {f("CountPresences", QStringLiteral("TOTAL PARTICIPAÇÕES"), 190, TGridFieldKind::Integer),
-            f("CountMalesCalc", QStringLiteral("TOTAL MASCULINOS"), 190, TGridFieldKind::Text),
-            f("CountFemalesCalc", QStringLiteral("TOTAL FEMININOS"), 190, TGridFieldKind::Text),
-            f("CountClasses", QStringLiteral("TOTAL AULAS"), 170, TGridFieldKind::Integer),
-            f("MembersWhoTookClasses", QStringLiteral("TOTAL CLIENTES"), 170, TGridFieldKind::Integer),
-            f("ScoreCount", QStringLiteral("TOTAL AVALIAÇÕES"), 190, TGridFieldKind::Integer),
-            f("ScoreAverage", QStringLiteral("AVALIAÇÃO MÉDIA"), 220, TGridFieldKind::Number, QStringLiteral("###,#0.0"))};
+    // The row spreads over the width of the screen (1366: about 1330 for the grid);
+    // "AVALIAÇÃO MÉDIA" on one line (a wrapped first line loses its accents).
+    return {f("CountPresences", QStringLiteral("TOTAL PARTICIPAÇÕES"), 185, TGridFieldKind::Integer),
+            f("CountMalesCalc", QStringLiteral("TOTAL MASCULINOS"), 185, TGridFieldKind::Text),
+            f("CountFemalesCalc", QStringLiteral("TOTAL FEMININOS"), 185, TGridFieldKind::Text),
+            f("CountClasses", QStringLiteral("TOTAL AULAS"), 165, TGridFieldKind::Integer),
+            f("MembersWhoTookClasses", QStringLiteral("TOTAL CLIENTES"), 165, TGridFieldKind::Integer),
+            f("ScoreCount", QStringLiteral("TOTAL AVALIAÇÕES"), 185, TGridFieldKind::Integer),
+            f("ScoreAverage", QStringLiteral("AVALIAÇÃO MÉDIA"), 260, TGridFieldKind::Number, QStringLiteral("###,#0.0"))};
 }
 
 const TDailyClassesPresencesDashboard& PresencesRowOf(const TDBObject& aRow) { return static_cast<const TDailyClassesPresencesDashboard&>(aRow); }
