@@ -244,4 +244,10 @@ TBookings Bookings(TServerStore& aStore, const TFilter& aFilter) {
     return b;
 }
 
+QList<ClassCalendar::TClass> HeldClasses(TServerStore& aStore, const TFilter& aFilter) { return ClassDashHeld(aStore, aFilter); }
+
+QString PresenceSql(int aConfirmation) { return ClassDashPresenceSql(aConfirmation); }
+
+QString GuestSql() { return QStringLiteral("COALESCE(p.\"GuestName\", '') <> ''"); }
+
 }  // namespace ClassDashboard

@@ -12,6 +12,7 @@
 // marks 1 to 5 on their bookings. The summaries add up and average exactly
 // the classes the per-class list shows for the same filter.
 
+#include "Server.ClassCalendar.h"
 #include "Sys.DateTime.h"
 
 #include <QList>
@@ -83,5 +84,14 @@ struct TBand {
 };
 QList<TBand> Bands(TServerStore& aStore);
 int LevelOf(const QList<TBand>& aBands, double aPercent);
+
+// --- The bookings of the held classes (the bookings analysis) ------------
+// The calendar's classes the filter keeps (cancelled ones left out), the
+// same selection every figure above reads.
+QList<ClassCalendar::TClass> HeldClasses(TServerStore& aStore, const TFilter& aFilter);
+// The presence rule as SQL over "DaiClaP" p (valid, then the confirmation filter).
+QString PresenceSql(int aConfirmation);
+// A guest's booking as SQL over "DaiClaP" p: it names a guest.
+QString GuestSql();
 
 }  // namespace ClassDashboard

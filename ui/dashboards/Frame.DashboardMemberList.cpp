@@ -8,14 +8,17 @@
 
 TFrameMemberSearch* TDashboardMemberListFrame::AddMemberSearch(QFrame*& aLayer, const QString& aLayerName, const QString& aCaption,
                                                                const QString& aTableName, const QString& aSearchName,
-                                                               std::function<void(const TDBObject*)> aChosen, bool aLayerOnError) {
+                                                               std::function<void(const TDBObject*)> aChosen, bool aLayerOnError,
+                                                               bool aNothingAsInfo) {
     aLayer = MakeLayer(aLayerName, aCaption);
     QFrame* layer = aLayer;
     auto* search = new TFrameMemberSearch(
         layer, nullptr, aTableName, [aChosen](std::shared_ptr<TCustomView> aRecord) { aChosen(aRecord.get()); },
-        [this, layer, aLayerOnError](const QString& aText) {
+        [this, layer, aLayerOnError, aNothingAsInfo](const QString& aText) {
             if (aText.isEmpty() || aLayerOnError) ShowLayer(layer);
-            if (!aText.isEmpty()) ShowBaseErrorMessage(aText, QStringLiteral("Erro"));
+            if (aText.isEmpty()) return;
+            if (aNothingAsInfo) ShowBaseInfoMessage(aText);
+            else ShowBaseErrorMessage(aText, QStringLiteral("Erro"));
         },
         true, false);
     search->setObjectName(aSearchName);

@@ -15,7 +15,9 @@ public:
 protected:
     // A hidden layer (aLayerName, aCaption) holding a small member search of
     // aTableName; aChosen gets the picked record. The search's "nothing
-    // found" text goes to "Erro"; with aLayerOnError the layer shows as well.
+    // found" text goes to "Erro" (with aNothingAsInfo to "Informação"); with
+    // aLayerOnError the layer shows as well.
     TFrameMemberSearch* AddMemberSearch(QFrame*& aLayer, const QString& aLayerName, const QString& aCaption, const QString& aTableName,
-                                        const QString& aSearchName, std::function<void(const TDBObject*)> aChosen, bool aLayerOnError);
+                                        const QString& aSearchName, std::function<void(const TDBObject*)> aChosen, bool aLayerOnError,
+                                        bool aNothingAsInfo = false);
 };

@@ -16,6 +16,7 @@
 #include "Frame.DashboardCenter.GroupClasses.h"
 #include "Frame.GroupClasses.DailyClasses.DashBoard.h"
 #include "Frame.GroupClasses.ScheduleSummary.Dashboard.h"
+#include "Frame.GroupClasses.DailyClassesPresences.DashBoard.h"
 #include "Frame.DashboardCenter.NPS.Lists.h"
 #include "Frame.DashboardCenter.NPS.h"
 #include "Frame.DashboardCenter.EvaluationPlan.Details.h"
@@ -381,3 +382,13 @@ VANTOR_SCREEN(
     [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
         return new TFrameDashboardCenterPTSessionsNewAdhesionsOrDropoutsDetails(h.Container, a.Params(), h.SetTitle, h.FrameShortcut);
     })
+
+// "Análise de Marcações ": the classes tab's tiles, the per-class analysis's
+// schedule links and a member's class bookings (the member editor's
+// activity tab); a reused tab shows the new record and loads.
+VANTOR_SCREEN(
+    QStringLiteral("TFrameGroupClassesDailyClassesPresencesDashBoard"),
+    [](const TScreenHost& h, const TScreenArgs& a) -> TfrFrame* {
+        return new TFrameGroupClassesDailyClassesPresencesDashBoard(h.Container, a.Params(), h.FrameShortcut, h.CreditsShortcut);
+    },
+    [](TfrFrame& f, const TScreenArgs& a) { static_cast<TFrameGroupClassesDailyClassesPresencesDashBoard&>(f).RefreshFrame(a.Params(), true); })

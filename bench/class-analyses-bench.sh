@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The class analyses against the stand-in, offscreen (not run by CI): each
+# benchmark program below seeds its own data and prints its figures. The
+# bookings analysis: a month of 40,000 bookings, answered (goal 1 s), the
+# first rows painted after the answer (goal 200 ms) and a sort (goal 300 ms).
+# Build a release tree first (it is configured here when missing):
+#   bench/class-analyses-bench.sh [build-dir=build-rel] [runs=5]
+# The server's query runs on one core: pin the program (taskset -c N) to
+# measure it so.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$here/build-rel}"
+runs="${2:-5}"
+source "$here/bench/bench-build.sh"
+# One program per analysis, run in this order; add a target to the list.
+targets=(bench_class_analyses)
+for target in "${targets[@]}"; do
+  bench_build "$build" "$target"
+  echo "== $target"
+  CLASS_ANALYSES_BENCH_RUNS="$runs" "$build/bin/$target"
+done
