@@ -14,10 +14,12 @@
 #include "Sys.DelimitedList.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using namespace ServerKit;
 
@@ -166,37 +168,57 @@ QByteArray CalculateInventoryToDateV2(TCallContext& c) {
     };
     QHash<qint64, TTotals> totals;
     {
-        QVariantList values;
-        const QString from = StockMovesFrom(scope, values);
-        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT i.\"ProductId\", SUM(i.\"MoveStock\" * i.\"Quantity\"),"
-                                                  " SUM(CASE WHEN %1 THEN i.\"Quantity\" ELSE 0 END),"
-                                                  " SUM(CASE WHEN %1 THEN i.\"NetTotal\" ELSE 0 END)")
-                                           .arg(StockEntryCase()) +
-                                       from + QStringLiteral(" GROUP BY i.\"ProductId\""),
-                                   values);
-        while (q.next()) {
-            TTotals& t = totals[q.value(0).toLongLong()];
-            t.Stock = q.value(1).toDouble();
-            t.EntryQty = q.value(2).toDouble();
-            t.EntryNet = q.value(3).toDouble();
+        // One pass over the moving lines joined to their documents only: the
+        // product, warehouse and supplier-series conditions of StockMovesFrom
+        // are small sets, held here, so a million lines cost one look-up each.
+        QSet<qint64> warehouses, supplierSeries;
+        {
+            QVariantList values{scope.Company};
+            QString sql = QStringLiteral("SELECT w.\"Id\" FROM \"WHouse\" w JOIN \"Club\" c ON c.\"Id\" = w.\"ClubId\" WHERE c.\"CompanyId\" = ?");
+            if (scope.Warehouse != kAll) {
+                sql += QStringLiteral(" AND w.\"Id\" = ?");
+                values << scope.Warehouse;
+            }
+            TServerStore::TQuery w(c.Store, sql, values);
+            while (w.Next()) warehouses.insert(w.Int(0));
+            TServerStore::TQuery s(c.Store, QStringLiteral("SELECT \"Id\" FROM \"InvSeSu\""));
+            while (s.Next()) supplierSeries.insert(s.Int(0));
         }
-        q.finish();
-    }
-    {
-        // The last entry's net unit price of each product.
-        QVariantList values;
-        const QString from = StockMovesFrom(scope, values);
-        QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT pid, unit FROM (SELECT i.\"ProductId\" AS pid, i.\"NetTotal\" / i.\"Quantity\" AS unit,"
-                                                  " ROW_NUMBER() OVER (PARTITION BY i.\"ProductId\" ORDER BY d.\"DocumentDate\" DESC, d.\"Id\" DESC,"
-                                                  " i.\"Id\" DESC) AS rn") +
-                                       from + QStringLiteral(" AND ") + StockEntryCase() + QStringLiteral(") WHERE rn = 1"),
-                                   values);
-        while (q.next()) {
-            TTotals& t = totals[q.value(0).toLongLong()];
-            t.Last = StockMethodsCents(q.value(1).toDouble());
+        struct TLastEntry {
+            qint64 Date = 0, Document = 0, Line = 0;
+        };
+        QHash<qint64, TLastEntry> lastEntries;
+        QVariantList values{int(TDocumentStatus::dsCanceled), scope.Before.Ms()};
+        QString sql = QStringLiteral(
+            "SELECT i.\"ProductId\", i.\"WhouseId\", i.\"MoveStock\", i.\"Quantity\", i.\"NetTotal\", i.\"Id\", d.\"Id\", d.\"DocumentDate\","
+            " d.\"DocSettId\" FROM \"InvItem\" i JOIN \"Documen\" d ON d.\"Id\" = i.\"InvoiceId\""
+            " WHERE i.\"MoveStock\" <> 0 AND d.\"StatusId\" <> ? AND d.\"DocumentDate\" < ?");
+        if (scope.Warehouse != kAll) {
+            sql += QStringLiteral(" AND i.\"WhouseId\" = ?");
+            values << scope.Warehouse;
+        }
+        TServerStore::TQuery q(c.Store, sql, values);
+        while (q.Next()) {
+            if (q.IsNull(0) || q.IsNull(1)) continue;
+            const qint64 product = q.Int(0);
+            if (!products.contains(product) || !warehouses.contains(q.Int(1))) continue;
+            const bool hasQuantity = !q.IsNull(3), hasNet = !q.IsNull(4);
+            const double move = q.Value(2).toDouble(), quantity = hasQuantity ? q.Value(3).toDouble() : 0;
+            const double net = hasNet ? q.Value(4).toDouble() : 0;
+            TTotals& t = totals[product];
+            if (hasQuantity) t.Stock += move * quantity;
+            const bool entry = move > 0 && !q.IsNull(8) && supplierSeries.contains(q.Int(8)) && hasQuantity && quantity > 0;
+            if (!entry) continue;
+            t.EntryQty += quantity;
+            t.EntryNet += net;
+            // The last entry by document date, then document, then line.
+            const TLastEntry at{q.Int(7), q.Int(6), q.Int(5)};
+            TLastEntry& last = lastEntries[product];
+            if (t.HasEntry && std::tie(at.Date, at.Document, at.Line) < std::tie(last.Date, last.Document, last.Line)) continue;
+            last = at;
+            t.Last = hasNet ? StockMethodsCents(net / quantity) : 0;
             t.HasEntry = true;
         }
-        q.finish();
     }
     QList<const TStockProduct*> listed;
     for (auto it = totals.cbegin(); it != totals.cend(); ++it) {

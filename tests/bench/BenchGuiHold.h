@@ -37,11 +37,16 @@ private:
 
 // Turns the event loop until aDone; returns the time (of aClock) at which
 // the turn that made it true began (the answer was not there before it),
-// or -1 after two minutes.
+// or -1 after two minutes. Between events the loop sleeps, as the program's
+// does: a loop that spins takes the core from the server and the workers
+// when the bench is pinned to one. A 1 ms beat bounds how late a turn ends.
 inline qint64 BenchTurnUntil(const QElapsedTimer& aClock, const std::function<bool()>& aDone) {
+    QTimer beat;
+    beat.setInterval(1);
+    beat.start();
     for (;;) {
         const qint64 before = aClock.nsecsElapsed();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (aDone()) return before;
         if (aClock.elapsed() > 120000) return -1;
     }

@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -166,7 +167,12 @@ TEST_F(InventoryBench, InventoryOfAMillionMovements) {
                                              answered = InvBenchMs(t);
                                              done = true;
                                          });
-            while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            // Sleeps between events, as the program's loop does (a spinning
+            // wait would take the pinned core from the stand-in).
+            QTimer beat;
+            beat.setInterval(1);
+            beat.start();
+            while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
             QElapsedTimer p;
             p.start();
             screen.grdData()->ApplyFieldSizes();

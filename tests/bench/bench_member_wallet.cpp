@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <cstdio>
 #include <map>
@@ -75,8 +76,13 @@ void AddMembers(TVantorService& aService) {
     db.commit();
 }
 
+// Sleeps between events as the program's loop does (a spinning loop would
+// take the pinned core from the server); the 1 ms beat bounds the lateness.
 void WaitIdle() {
-    while (TTaskRunner::Outstanding() > 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTimer beat;
+    beat.setInterval(1);
+    beat.start();
+    while (TTaskRunner::Outstanding() > 0) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 class WalletBench : public DCTest::TStandInFixture {
