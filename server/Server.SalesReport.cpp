@@ -129,7 +129,11 @@ void ForEachSum(TServerStore& aStore, const TFilter& aFilter, TSumKey aKey, cons
     if (aFilter.Clubs.isEmpty()) return;
     QString keys;
     switch (aKey) {
-    case TSumKey::DocumentDate: keys = QStringLiteral("d.\"DocumentDate\", 0"); break;
+    // Whole days in the query (a day is 86,400,000 ms of the stored time):
+    // a year answers 365 rows, not one a document.
+    case TSumKey::DocumentDay:
+        keys = QStringLiteral("d.\"DocumentDate\" - ((d.\"DocumentDate\" % 86400000) + 86400000) % 86400000, 0");
+        break;
     case TSumKey::SaleMan: keys = QStringLiteral("COALESCE(it.\"SaleManId\", 0), 0"); break;
     case TSumKey::Trainer: keys = QStringLiteral("COALESCE(it.\"TrainerId\", 0), 0"); break;
     case TSumKey::Nutrio: keys = QStringLiteral("COALESCE(it.\"NutrioId\", 0), 0"); break;

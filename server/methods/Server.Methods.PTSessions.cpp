@@ -123,10 +123,15 @@ void PTCheckPeriod(const TPTSessionFilter& f) {
     if (f.End.DatePart() < f.Begin.DatePart()) throw BadRequest(QStringLiteral("A data inicial é superior à data final"));
 }
 
+// What a read of sessions fills: every column a row shows, or only what the
+// figures count (state, minutes, trainer, value), the same sessions either way.
+enum class TPTColumns { Row, Figures };
+
 // The sessions of a filter whose date of its kind falls in the period's
 // whole days, in the order of that date and key. aPlans: only the sessions
 // of these member plans (null: any).
-QList<TPTSessionRow> PTSessionRows(TCallContext& c, const TPTSessionFilter& f, const QList<qint64>* aPlans = nullptr) {
+QList<TPTSessionRow> PTSessionRows(TCallContext& c, const TPTSessionFilter& f, const QList<qint64>* aPlans = nullptr,
+                                   TPTColumns aColumns = TPTColumns::Row) {
     QList<TPTSessionRow> out;
     const QString clubs = PTClubKeys(c, f);
     if (clubs.isEmpty()) return out;
@@ -161,25 +166,38 @@ QList<TPTSessionRow> PTSessionRows(TCallContext& c, const TPTSessionFilter& f, c
         for (qint64 k : *aPlans) keys << QString::number(k);
         where += QStringLiteral(" AND q.\"Ent_ProId\" IN (") + keys.join(u',') + QLatin1Char(')');
     }
+    // The columns in their place; those only a row shows are NULL for the
+    // figures, so the joins behind them drop out of the query.
+    const bool row = aColumns == TPTColumns::Row;
+    QStringList columns{QStringLiteral("s.\"Id\""), QStringLiteral("s.\"Created\""), QStringLiteral("s.\"Scheduling\""),
+                        QStringLiteral("s.\"SessionTime\""), QStringLiteral("s.\"SessioXStatusId\""), QStringLiteral("s.\"DoneDate\""),
+                        QStringLiteral("s.\"Remarks\""), QStringLiteral("s.\"MemberId\""), QStringLiteral("COALESCE(s.\"PerPayId\", 0)"),
+                        QStringLiteral("COALESCE(s.\"EventId\", 0)"), QStringLiteral("COALESCE(s.\"UserXId\", 0)"),
+                        QStringLiteral("COALESCE(s.\"EntityIdOw\", 0)"), QStringLiteral("ev.\"StartEvent\""), QStringLiteral("COALESCE(me.\"Name\", '')"),
+                        QStringLiteral("COALESCE(cu.\"CustomCod\", '')"), QStringLiteral("COALESCE(me.\"CellPhone\", '')"),
+                        QStringLiteral("COALESCE(me.\"Email\", '')"), QStringLiteral("me.\"MarketingPromotionsAuth\""),
+                        QStringLiteral("COALESCE(me.\"ClubId\", 0)"), QStringLiteral("COALESCE(cl.\"Name\", '')"),
+                        QStringLiteral("COALESCE(ed.\"DiscounId\", 0)"), QStringLiteral("COALESCE(dc.\"DiscountPerc\", 0)"),
+                        QStringLiteral("COALESCE(dc.\"Description\", '')"), QStringLiteral("COALESCE(q.\"PPStateId\", 0)"),
+                        QStringLiteral("COALESCE(q.\"Debit\", 0)"), QStringLiteral("COALESCE(q.\"DiscountPerPay\", 0)"),
+                        QStringLiteral("COALESCE(q.\"Discount\", 0)"), QStringLiteral("q.\"BeginDate\""), QStringLiteral("q.\"EndDate\""),
+                        QStringLiteral("COALESCE(q.\"Ent_ProId\", 0)"), QStringLiteral("ep.\"StartOfAgreement\""),
+                        QStringLiteral("COALESCE(q.\"PerProdId\", 0)"), QStringLiteral("COALESCE(pp.\"PackSessionNr\", 0)"),
+                        QStringLiteral("COALESCE(p.\"Description\", '')"), QStringLiteral("COALESCE(p.\"CustomerDiscount\", 0)"),
+                        QStringLiteral("COALESCE(tr.\"Name\", '')"), QStringLiteral("COALESCE(u.\"UserName\", '')")};
+    if (!row)
+        for (int i : {1, 2, 5, 6, 10, 13, 14, 15, 16, 17, 19, 22, 27, 28, 29, 30, 31, 33, 36}) columns[i] = QStringLiteral("NULL");
     TServerStore::TQuery q(
         c.Store,
-        QStringLiteral(
-            "SELECT s.\"Id\", s.\"Created\", s.\"Scheduling\", s.\"SessionTime\", s.\"SessioXStatusId\", s.\"DoneDate\", s.\"Remarks\", "
-            "s.\"MemberId\", COALESCE(s.\"PerPayId\", 0), COALESCE(s.\"EventId\", 0), COALESCE(s.\"UserXId\", 0), COALESCE(s.\"EntityIdOw\", 0), "
-            "ev.\"StartEvent\", COALESCE(me.\"Name\", ''), COALESCE(cu.\"CustomCod\", ''), COALESCE(me.\"CellPhone\", ''), "
-            "COALESCE(me.\"Email\", ''), me.\"MarketingPromotionsAuth\", COALESCE(me.\"ClubId\", 0), COALESCE(cl.\"Name\", ''), "
-            "COALESCE(ed.\"DiscounId\", 0), COALESCE(dc.\"DiscountPerc\", 0), COALESCE(dc.\"Description\", ''), "
-            "COALESCE(q.\"PPStateId\", 0), COALESCE(q.\"Debit\", 0), COALESCE(q.\"DiscountPerPay\", 0), COALESCE(q.\"Discount\", 0), "
-            "q.\"BeginDate\", q.\"EndDate\", COALESCE(q.\"Ent_ProId\", 0), ep.\"StartOfAgreement\", COALESCE(q.\"PerProdId\", 0), "
-            "COALESCE(pp.\"PackSessionNr\", 0), COALESCE(p.\"Description\", ''), COALESCE(p.\"CustomerDiscount\", 0), "
-            "COALESCE(tr.\"Name\", ''), COALESCE(u.\"UserName\", '') "
-            "FROM \"SessioX\" s JOIN \"Entity\" me ON me.\"Id\" = s.\"MemberId\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = s.\"MemberId\" "
+        QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+            QStringLiteral(
+                " FROM \"SessioX\" s JOIN \"Entity\" me ON me.\"Id\" = s.\"MemberId\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = s.\"MemberId\" "
             "LEFT JOIN \"EntDoc\" ed ON ed.\"Id\" = s.\"MemberId\" LEFT JOIN \"Discoun\" dc ON dc.\"Id\" = ed.\"DiscounId\" "
             "LEFT JOIN \"Club\" cl ON cl.\"Id\" = me.\"ClubId\" LEFT JOIN \"PerPay\" q ON q.\"Id\" = s.\"PerPayId\" "
             "LEFT JOIN \"Ent_Pro\" ep ON ep.\"Id\" = q.\"Ent_ProId\" LEFT JOIN \"PerProd\" pp ON pp.\"Id\" = q.\"PerProdId\" "
             "LEFT JOIN \"Product\" p ON p.\"Id\" = q.\"PerProdId\" LEFT JOIN \"Event\" ev ON ev.\"Id\" = s.\"EventId\" "
             "LEFT JOIN \"Entity\" tr ON tr.\"Id\" = s.\"EntityIdOw\" LEFT JOIN \"UserX\" u ON u.\"Id\" = s.\"UserXId\" WHERE ") +
-            where + QStringLiteral(" ORDER BY ") + date + QStringLiteral(", s.\"Id\""),
+            where + (row ? QStringLiteral(" ORDER BY ") + date + QStringLiteral(", s.\"Id\"") : QString()),
         values);
     const TDateTime now = NowOf(c.Store);
     auto dt = [&q](int i) { return q.Value(i).isNull() ? TDateTime() : TDateTime::FromMs(q.Int(i)); };
@@ -505,7 +523,7 @@ QByteArray PTDashboardSummary(TCallContext& c) {
     };
     QMap<qint64, TSum> sums;
     const TDateTime now = NowOf(c.Store);
-    for (const TPTSessionRow& r : PTSessionRows(c, f)) {
+    for (const TPTSessionRow& r : PTSessionRows(c, f, nullptr, TPTColumns::Figures)) {
         TSum& s = sums[r.Trainer];
         s.Name = r.TrainerName;
         const qint64 cents = TSysMath::ToCents(r.Value.Value);
