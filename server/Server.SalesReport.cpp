@@ -139,6 +139,7 @@ void ForEachSum(TServerStore& aStore, const TFilter& aFilter, TSumKey aKey, cons
     case TSumKey::Nutrio: keys = QStringLiteral("COALESCE(it.\"NutrioId\", 0), 0"); break;
     case TSumKey::Family: keys = QStringLiteral("COALESCE(g.\"ProdGTId\", 0), 0"); break;
     case TSumKey::FamilyAndSubFamily: keys = QStringLiteral("COALESCE(g.\"ProdGTId\", 0), COALESCE(p.\"ProdGrpId\", 0)"); break;
+    case TSumKey::Document: keys = QStringLiteral("d.\"Id\", 0"); break;
     }
     QVariantList values;
     const QString where = SalesDocumentsWhere(aFilter, values);
