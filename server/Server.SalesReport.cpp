@@ -129,29 +129,39 @@ void ForEachSum(TServerStore& aStore, const TFilter& aFilter, TSumKey aKey, cons
     if (aFilter.Clubs.isEmpty()) return;
     QString keys;
     switch (aKey) {
-    case TSumKey::DocumentDate: keys = QStringLiteral("d.\"DocumentDate\", 0"); break;
+    // Whole days in the query (a day is 86,400,000 ms of the stored time):
+    // a year answers 365 rows, not one a document.
+    case TSumKey::DocumentDay:
+        keys = QStringLiteral("d.\"DocumentDate\" - ((d.\"DocumentDate\" % 86400000) + 86400000) % 86400000, 0");
+        break;
     case TSumKey::SaleMan: keys = QStringLiteral("COALESCE(it.\"SaleManId\", 0), 0"); break;
     case TSumKey::Trainer: keys = QStringLiteral("COALESCE(it.\"TrainerId\", 0), 0"); break;
     case TSumKey::Nutrio: keys = QStringLiteral("COALESCE(it.\"NutrioId\", 0), 0"); break;
     case TSumKey::Family: keys = QStringLiteral("COALESCE(g.\"ProdGTId\", 0), 0"); break;
     case TSumKey::FamilyAndSubFamily: keys = QStringLiteral("COALESCE(g.\"ProdGTId\", 0), COALESCE(p.\"ProdGrpId\", 0)"); break;
+    case TSumKey::Document: keys = QStringLiteral("d.\"Id\", 0"); break;
     }
-    // The products and sub-families only for the keys that read them.
-    const bool byFamily = aKey == TSumKey::Family || aKey == TSumKey::FamilyAndSubFamily;
-    const QString families = byFamily ? QStringLiteral(" LEFT JOIN \"Product\" p ON p.\"Id\" = it.\"ProductId\""
-                                                       " LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\"")
-                                      : QString();
     QVariantList values;
     const QString where = SalesDocumentsWhere(aFilter, values);
     const QString sign = QStringLiteral("(CASE WHEN d.\"MultiplierFlag\" < 0 THEN -1 ELSE 1 END)");
-    TServerStore::TQuery q(aStore,
-                           QStringLiteral("SELECT %1, SUM(vcents(it.\"NetTotal\") * %2), SUM(vcents(it.\"AmountTotal\") * %2),"
-                                          " SUM(vcents(it.\"DiscountAmount\") * %2), TOTAL(COALESCE(it.\"Quantity\", 0) * %2)"
-                                          " FROM \"Documen\" d JOIN \"InvItem\" it ON it.\"InvoiceId\" = d.\"Id\"%3"
-                                          " WHERE ")
-                                   .arg(keys, sign, families) +
-                               where + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2"),
-                           values);
+    const QString sums = QStringLiteral("SUM(vcents(it.\"NetTotal\") * %1), SUM(vcents(it.\"AmountTotal\") * %1),"
+                                        " SUM(vcents(it.\"DiscountAmount\") * %1), TOTAL(COALESCE(it.\"Quantity\", 0) * %1)")
+                             .arg(sign);
+    const QString lines = QStringLiteral(" FROM \"Documen\" d JOIN \"InvItem\" it ON it.\"InvoiceId\" = d.\"Id\" WHERE ") + where;
+    // Families: the lines summed per product first, then the products'
+    // sums per family (whole cents add up alike), so the products and
+    // sub-families are read once a product, not once a line.
+    const bool byFamily = aKey == TSumKey::Family || aKey == TSumKey::FamilyAndSubFamily;
+    const QString perProduct = QStringLiteral("SUM(vcents(it.\"NetTotal\") * %1) AS n, SUM(vcents(it.\"AmountTotal\") * %1) AS a,"
+                                              " SUM(vcents(it.\"DiscountAmount\") * %1) AS dc, TOTAL(COALESCE(it.\"Quantity\", 0) * %1) AS q")
+                                   .arg(sign);
+    const QString sql = byFamily ? QStringLiteral("SELECT %1, SUM(x.n), SUM(x.a), SUM(x.dc), TOTAL(x.q) FROM (SELECT it.\"ProductId\" AS pid, %2%3"
+                                                  " GROUP BY it.\"ProductId\") x"
+                                                  " LEFT JOIN \"Product\" p ON p.\"Id\" = x.pid LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\""
+                                                  " GROUP BY 1, 2 ORDER BY 1, 2")
+                                       .arg(keys, perProduct, lines)
+                                 : QStringLiteral("SELECT %1, %2%3 GROUP BY 1, 2 ORDER BY 1, 2").arg(keys, sums, lines);
+    TServerStore::TQuery q(aStore, sql, values);
     TSum sum;
     while (q.Next()) {
         sum.Key = q.Int(0);

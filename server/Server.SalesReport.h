@@ -59,9 +59,9 @@ void ForEachLine(TServerStore& aStore, const TFilter& aFilter, const std::functi
 
 // The rule's lines summed in the query, per key (the lines a ranking or a
 // chart needs no more of): the same cents as ForEachLine's lines added up.
-enum class TSumKey { DocumentDate, SaleMan, Trainer, Nutrio, Family, FamilyAndSubFamily };
+enum class TSumKey { DocumentDay, SaleMan, Trainer, Nutrio, Family, FamilyAndSubFamily, Document };
 struct TSum {
-    qint64 Key = 0, SubKey = 0;  // DocumentDate: the date's ms; FamilyAndSubFamily: family, sub-family
+    qint64 Key = 0, SubKey = 0;  // DocumentDay: the ms of the day's start; Document: its id; FamilyAndSubFamily: family, sub-family
     qint64 Net = 0, Tax = 0, Discount = 0, Gross = 0;  // cents, signed
     double Quantity = 0;                                // signed
 };

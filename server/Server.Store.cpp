@@ -441,7 +441,12 @@ void TServerStore::CreateSearchIndexes() {
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Product_Description\" ON \"Product\" (\"Description\", \"Id\")")
                // The access dashboards: a period's passages, and each person's last effective entry.
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccReq_CheckIn\" ON \"AccReq\" (\"CheckIn\")")
-               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccReq_LastEntry\" ON \"AccReq\" (\"ValidAccess\", \"EntityId\", \"CheckIn\")");
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccReq_LastEntry\" ON \"AccReq\" (\"ValidAccess\", \"EntityId\", \"CheckIn\")")
+               // The sales figures sum a period's lines by staff, product or
+               // day: the lines of a document with what the sums read, so a
+               // year's lines are read from the index alone.
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_InvItem_Sales\" ON \"InvItem\" (\"InvoiceId\", \"SaleManId\", \"TrainerId\", "
+                                 "\"NutrioId\", \"ProductId\", \"NetTotal\", \"AmountTotal\", \"DiscountAmount\", \"Quantity\")");
     // The club-wide lists of members' records walk them by due date (end of
     // validity, next assessment) and key; a member's history and the
     // assessment's place among the member's read them by member and date.

@@ -123,21 +123,21 @@ void PTCheckPeriod(const TPTSessionFilter& f) {
     if (f.End.DatePart() < f.Begin.DatePart()) throw BadRequest(QStringLiteral("A data inicial é superior à data final"));
 }
 
-// The sessions of a filter whose date of its kind falls in the period's
-// whole days, in the order of that date and key. aPlans: only the sessions
-// of these member plans (null: any).
-QList<TPTSessionRow> PTSessionRows(TCallContext& c, const TPTSessionFilter& f, const QList<qint64>* aPlans = nullptr) {
-    QList<TPTSessionRow> out;
+// The condition of a read of sessions: the filter's sessions whose date of
+// its kind falls in the period's whole days; aPlans: only the sessions of
+// these member plans (null: any). Its values are appended; date is the date
+// column read. Empty when the filter can hold no session.
+QString PTSessionWhere(TCallContext& c, const TPTSessionFilter& f, const QList<qint64>* aPlans, QString& date, QVariantList& values) {
     const QString clubs = PTClubKeys(c, f);
-    if (clubs.isEmpty()) return out;
-    if (aPlans && aPlans->isEmpty()) return out;
+    if (clubs.isEmpty()) return QString();
+    if (aPlans && aPlans->isEmpty()) return QString();
     const char* dateColumn = f.DateKind == int(TSessioXDateFilter::sdfStartEvent) ? "ev.\"StartEvent\""
                              : f.DateKind == int(TSessioXDateFilter::sdfDoneDate) ? "s.\"DoneDate\""
                                                                                   : "s.\"Scheduling\"";
-    const QString date = QString::fromLatin1(dateColumn);
+    date = QString::fromLatin1(dateColumn);
     QString where = date + QStringLiteral(" >= ? AND ") + date + QStringLiteral(" < ? AND COALESCE(me.\"ClubId\", 0) IN (") + clubs +
                     QLatin1Char(')');
-    QVariantList values{f.Begin.DatePart().Ms(), f.End.DatePart().AddDays(1).Ms()};
+    values << f.Begin.DatePart().Ms() << f.End.DatePart().AddDays(1).Ms();
     if (f.Member > 0) {
         where += QStringLiteral(" AND s.\"MemberId\" = ?");
         values << f.Member;
@@ -161,25 +161,45 @@ QList<TPTSessionRow> PTSessionRows(TCallContext& c, const TPTSessionFilter& f, c
         for (qint64 k : *aPlans) keys << QString::number(k);
         where += QStringLiteral(" AND q.\"Ent_ProId\" IN (") + keys.join(u',') + QLatin1Char(')');
     }
+    return where;
+}
+
+// The joins of a read of sessions: its member, quota, plan, appointment and trainer.
+const QString kPTSessionFrom = QStringLiteral(
+    " FROM \"SessioX\" s JOIN \"Entity\" me ON me.\"Id\" = s.\"MemberId\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = s.\"MemberId\" "
+    "LEFT JOIN \"EntDoc\" ed ON ed.\"Id\" = s.\"MemberId\" LEFT JOIN \"Discoun\" dc ON dc.\"Id\" = ed.\"DiscounId\" "
+    "LEFT JOIN \"Club\" cl ON cl.\"Id\" = me.\"ClubId\" LEFT JOIN \"PerPay\" q ON q.\"Id\" = s.\"PerPayId\" "
+    "LEFT JOIN \"Ent_Pro\" ep ON ep.\"Id\" = q.\"Ent_ProId\" LEFT JOIN \"PerProd\" pp ON pp.\"Id\" = q.\"PerProdId\" "
+    "LEFT JOIN \"Product\" p ON p.\"Id\" = q.\"PerProdId\" LEFT JOIN \"Event\" ev ON ev.\"Id\" = s.\"EventId\" "
+    "LEFT JOIN \"Entity\" tr ON tr.\"Id\" = s.\"EntityIdOw\" LEFT JOIN \"UserX\" u ON u.\"Id\" = s.\"UserXId\" WHERE ");
+
+// The sessions of a filter (PTSessionWhere), in the order of their date and key.
+QList<TPTSessionRow> PTSessionRows(TCallContext& c, const TPTSessionFilter& f, const QList<qint64>* aPlans = nullptr) {
+    QList<TPTSessionRow> out;
+    QString date;
+    QVariantList values;
+    const QString where = PTSessionWhere(c, f, aPlans, date, values);
+    if (where.isEmpty()) return out;
+    const QStringList columns{QStringLiteral("s.\"Id\""), QStringLiteral("s.\"Created\""), QStringLiteral("s.\"Scheduling\""),
+                        QStringLiteral("s.\"SessionTime\""), QStringLiteral("s.\"SessioXStatusId\""), QStringLiteral("s.\"DoneDate\""),
+                        QStringLiteral("s.\"Remarks\""), QStringLiteral("s.\"MemberId\""), QStringLiteral("COALESCE(s.\"PerPayId\", 0)"),
+                        QStringLiteral("COALESCE(s.\"EventId\", 0)"), QStringLiteral("COALESCE(s.\"UserXId\", 0)"),
+                        QStringLiteral("COALESCE(s.\"EntityIdOw\", 0)"), QStringLiteral("ev.\"StartEvent\""), QStringLiteral("COALESCE(me.\"Name\", '')"),
+                        QStringLiteral("COALESCE(cu.\"CustomCod\", '')"), QStringLiteral("COALESCE(me.\"CellPhone\", '')"),
+                        QStringLiteral("COALESCE(me.\"Email\", '')"), QStringLiteral("me.\"MarketingPromotionsAuth\""),
+                        QStringLiteral("COALESCE(me.\"ClubId\", 0)"), QStringLiteral("COALESCE(cl.\"Name\", '')"),
+                        QStringLiteral("COALESCE(ed.\"DiscounId\", 0)"), QStringLiteral("COALESCE(dc.\"DiscountPerc\", 0)"),
+                        QStringLiteral("COALESCE(dc.\"Description\", '')"), QStringLiteral("COALESCE(q.\"PPStateId\", 0)"),
+                        QStringLiteral("COALESCE(q.\"Debit\", 0)"), QStringLiteral("COALESCE(q.\"DiscountPerPay\", 0)"),
+                        QStringLiteral("COALESCE(q.\"Discount\", 0)"), QStringLiteral("q.\"BeginDate\""), QStringLiteral("q.\"EndDate\""),
+                        QStringLiteral("COALESCE(q.\"Ent_ProId\", 0)"), QStringLiteral("ep.\"StartOfAgreement\""),
+                        QStringLiteral("COALESCE(q.\"PerProdId\", 0)"), QStringLiteral("COALESCE(pp.\"PackSessionNr\", 0)"),
+                        QStringLiteral("COALESCE(p.\"Description\", '')"), QStringLiteral("COALESCE(p.\"CustomerDiscount\", 0)"),
+                        QStringLiteral("COALESCE(tr.\"Name\", '')"), QStringLiteral("COALESCE(u.\"UserName\", '')")};
     TServerStore::TQuery q(
         c.Store,
-        QStringLiteral(
-            "SELECT s.\"Id\", s.\"Created\", s.\"Scheduling\", s.\"SessionTime\", s.\"SessioXStatusId\", s.\"DoneDate\", s.\"Remarks\", "
-            "s.\"MemberId\", COALESCE(s.\"PerPayId\", 0), COALESCE(s.\"EventId\", 0), COALESCE(s.\"UserXId\", 0), COALESCE(s.\"EntityIdOw\", 0), "
-            "ev.\"StartEvent\", COALESCE(me.\"Name\", ''), COALESCE(cu.\"CustomCod\", ''), COALESCE(me.\"CellPhone\", ''), "
-            "COALESCE(me.\"Email\", ''), me.\"MarketingPromotionsAuth\", COALESCE(me.\"ClubId\", 0), COALESCE(cl.\"Name\", ''), "
-            "COALESCE(ed.\"DiscounId\", 0), COALESCE(dc.\"DiscountPerc\", 0), COALESCE(dc.\"Description\", ''), "
-            "COALESCE(q.\"PPStateId\", 0), COALESCE(q.\"Debit\", 0), COALESCE(q.\"DiscountPerPay\", 0), COALESCE(q.\"Discount\", 0), "
-            "q.\"BeginDate\", q.\"EndDate\", COALESCE(q.\"Ent_ProId\", 0), ep.\"StartOfAgreement\", COALESCE(q.\"PerProdId\", 0), "
-            "COALESCE(pp.\"PackSessionNr\", 0), COALESCE(p.\"Description\", ''), COALESCE(p.\"CustomerDiscount\", 0), "
-            "COALESCE(tr.\"Name\", ''), COALESCE(u.\"UserName\", '') "
-            "FROM \"SessioX\" s JOIN \"Entity\" me ON me.\"Id\" = s.\"MemberId\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = s.\"MemberId\" "
-            "LEFT JOIN \"EntDoc\" ed ON ed.\"Id\" = s.\"MemberId\" LEFT JOIN \"Discoun\" dc ON dc.\"Id\" = ed.\"DiscounId\" "
-            "LEFT JOIN \"Club\" cl ON cl.\"Id\" = me.\"ClubId\" LEFT JOIN \"PerPay\" q ON q.\"Id\" = s.\"PerPayId\" "
-            "LEFT JOIN \"Ent_Pro\" ep ON ep.\"Id\" = q.\"Ent_ProId\" LEFT JOIN \"PerProd\" pp ON pp.\"Id\" = q.\"PerProdId\" "
-            "LEFT JOIN \"Product\" p ON p.\"Id\" = q.\"PerProdId\" LEFT JOIN \"Event\" ev ON ev.\"Id\" = s.\"EventId\" "
-            "LEFT JOIN \"Entity\" tr ON tr.\"Id\" = s.\"EntityIdOw\" LEFT JOIN \"UserX\" u ON u.\"Id\" = s.\"UserXId\" WHERE ") +
-            where + QStringLiteral(" ORDER BY ") + date + QStringLiteral(", s.\"Id\""),
+        QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + kPTSessionFrom + where + QStringLiteral(" ORDER BY ") + date +
+            QStringLiteral(", s.\"Id\""),
         values);
     const TDateTime now = NowOf(c.Store);
     auto dt = [&q](int i) { return q.Value(i).isNull() ? TDateTime() : TDateTime::FromMs(q.Int(i)); };
@@ -228,6 +248,74 @@ QList<TPTSessionRow> PTSessionRows(TCallContext& c, const TPTSessionFilter& f, c
             r.Value = PTSessionValue::Of({r.Debit, r.DiscountPerPay, r.QuotaDiscount, r.QuotaState == qint64(TPPState::ppsPaid)},
                                          r.CustomerDiscount, r.Discount > 0 ? r.DiscountPerc : 0.0, r.PackSessionNr);
         out << r;
+    }
+    return out;
+}
+
+// The sessions of a filter (PTSessionWhere) counted in the query per trainer
+// and per what a session's state and value depend on: each group's sessions
+// share one value, so count × value adds up to the sessions' own values.
+struct TPTSessionSum {
+    qint64 Trainer = 0;
+    QString TrainerName;
+    TPTSessionRow Sample;  // the state and value fields of the group's sessions
+    qint64 Sessions = 0, Minutes = 0;
+};
+QList<TPTSessionSum> PTSessionSums(TCallContext& c, const TPTSessionFilter& f) {
+    QList<TPTSessionSum> out;
+    QString date;
+    QVariantList values;
+    const QString where = PTSessionWhere(c, f, nullptr, date, values);
+    if (where.isEmpty()) return out;
+    const TDateTime now = NowOf(c.Store);
+    // The appointment as the states read it: none, not begun by now, begun.
+    const QString appointment = QStringLiteral(
+        "CASE WHEN COALESCE(s.\"EventId\", 0) = 0 THEN 0 WHEN ev.\"StartEvent\" IS NOT NULL AND ev.\"StartEvent\" <> 0 AND ev.\"StartEvent\" <= %1 "
+        "THEN 2 ELSE 1 END").arg(now.Ms());
+    TServerStore::TQuery q(
+        c.Store,
+        QStringLiteral("SELECT COALESCE(s.\"EntityIdOw\", 0), '', s.\"SessioXStatusId\", ") + appointment +
+            QStringLiteral(", COALESCE(s.\"PerPayId\", 0) > 0, COALESCE(q.\"PPStateId\", 0), COALESCE(q.\"Debit\", 0), "
+                           "COALESCE(q.\"DiscountPerPay\", 0), COALESCE(q.\"Discount\", 0), COALESCE(p.\"CustomerDiscount\", 0), "
+                           "CASE WHEN COALESCE(ed.\"DiscounId\", 0) > 0 THEN COALESCE(dc.\"DiscountPerc\", 0) ELSE 0 END, "
+                           "COALESCE(pp.\"PackSessionNr\", 0), COUNT(*), TOTAL(s.\"SessionTime\")") +
+            kPTSessionFrom + where + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12"),
+        values);
+    while (q.Next()) {
+        TPTSessionSum g;
+        g.Trainer = q.Int(0);
+        g.TrainerName = q.Value(1).toString();
+        TPTSessionRow& r = g.Sample;
+        r.Status = q.Int(2);
+        const qint64 appointmentState = q.Int(3);
+        r.Event = appointmentState == 0 ? 0 : 1;
+        if (appointmentState == 2) r.EventStart = now;
+        r.Quota = q.Int(4) != 0 ? 1 : 0;
+        r.QuotaState = q.Int(5);
+        r.Debit = q.Value(6).toDouble();
+        r.DiscountPerPay = q.Value(7).toDouble();
+        r.QuotaDiscount = q.Value(8).toDouble();
+        r.CustomerDiscount = q.Int(9) == 1;
+        r.DiscountPerc = q.Value(10).toDouble();
+        r.Discount = r.DiscountPerc != 0 ? 1 : 0;
+        r.PackSessionNr = q.Value(11).toDouble();
+        if (r.Quota > 0)
+            r.Value = PTSessionValue::Of({r.Debit, r.DiscountPerPay, r.QuotaDiscount, r.QuotaState == qint64(TPPState::ppsPaid)}, r.CustomerDiscount,
+                                         r.DiscountPerc, r.PackSessionNr);
+        g.Sessions = q.Int(12);
+        g.Minutes = qint64(std::llround(q.Value(13).toDouble()));
+        out << g;
+    }
+    // The trainers' names once each, not joined to every session.
+    QHash<qint64, QString> names;
+    for (TPTSessionSum& g : out) {
+        if (g.Trainer <= 0) continue;
+        auto name = names.constFind(g.Trainer);
+        if (name == names.cend()) {
+            TServerStore::TQuery n(c.Store, QStringLiteral("SELECT COALESCE(\"Name\", '') FROM \"Entity\" WHERE \"Id\" = ?"), {g.Trainer});
+            name = names.insert(g.Trainer, n.Next() ? n.Value(0).toString() : QString());
+        }
+        g.TrainerName = *name;
     }
     return out;
 }
@@ -362,7 +450,15 @@ struct TPTPlanFilter {
     int Adhesions = 0;  // TSessioXAdhesionsFilter
 };
 
-QList<TPTPlanRow> PTPlanRows(TCallContext& c, const TPTPlanFilter& f) {
+// A trainer's count of plans (the tab's figures): name and plans.
+struct TPTPlanCount {
+    QString Name;
+    int Plans = 0;
+};
+
+// The PT plans of a filter; with aByTrainer only their count per trainer,
+// counted in the query (the same plans), and no rows.
+QList<TPTPlanRow> PTPlanRows(TCallContext& c, const TPTPlanFilter& f, QMap<qint64, TPTPlanCount>* aByTrainer = nullptr) {
     QList<TPTPlanRow> out;
     TPTSessionFilter clubOf;
     clubOf.Club = f.Club;
@@ -384,16 +480,29 @@ QList<TPTPlanRow> PTPlanRows(TCallContext& c, const TPTPlanFilter& f) {
         where += QStringLiteral(" AND m.\"TrainerId\" = ?");
         values << f.Trainer;
     }
+    const QString from = QStringLiteral(
+        "FROM \"Ent_Pro\" ep JOIN \"PerProd\" pp ON pp.\"Id\" = ep.\"PerProdId\" JOIN \"Product\" p ON p.\"Id\" = ep.\"PerProdId\" "
+        "JOIN \"Member\" m ON m.\"Id\" = ep.\"MemberId\" JOIN \"Entity\" me ON me.\"Id\" = ep.\"MemberId\" "
+        "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = ep.\"MemberId\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = me.\"ClubId\" "
+        "LEFT JOIN \"Entity\" tr ON tr.\"Id\" = m.\"TrainerId\" WHERE ");
+    if (aByTrainer) {
+        TServerStore::TQuery n(c.Store,
+                               QStringLiteral("SELECT COALESCE(m.\"TrainerId\", 0), COALESCE(tr.\"Name\", ''), COUNT(*) ") + from + where +
+                                   QStringLiteral(" GROUP BY 1, 2"),
+                               values);
+        while (n.Next()) {
+            TPTPlanCount& count = (*aByTrainer)[n.Int(0)];
+            count.Name = n.Value(1).toString();
+            count.Plans += int(n.Int(2));
+        }
+        return out;
+    }
     TServerStore::TQuery q(
         c.Store,
         QStringLiteral("SELECT ep.\"Id\", ep.\"MemberId\", COALESCE(m.\"TrainerId\", 0), ep.\"StartOfAgreement\", ep.\"CanceledIn\", "
                        "COALESCE(p.\"Description\", ''), COALESCE(me.\"Name\", ''), COALESCE(cu.\"CustomCod\", ''), COALESCE(me.\"CellPhone\", ''), "
-                       "COALESCE(cl.\"Name\", ''), COALESCE(tr.\"Name\", ''), COALESCE(p.\"SalePrice\", 0), COALESCE(pp.\"PackSessionTime\", 0) "
-                       "FROM \"Ent_Pro\" ep JOIN \"PerProd\" pp ON pp.\"Id\" = ep.\"PerProdId\" JOIN \"Product\" p ON p.\"Id\" = ep.\"PerProdId\" "
-                       "JOIN \"Member\" m ON m.\"Id\" = ep.\"MemberId\" JOIN \"Entity\" me ON me.\"Id\" = ep.\"MemberId\" "
-                       "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = ep.\"MemberId\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = me.\"ClubId\" "
-                       "LEFT JOIN \"Entity\" tr ON tr.\"Id\" = m.\"TrainerId\" WHERE ") +
-            where + (dropouts ? QStringLiteral(" ORDER BY ep.\"CanceledIn\", ep.\"Id\"") : QStringLiteral(" ORDER BY ep.\"StartOfAgreement\", ep.\"Id\"")),
+                       "COALESCE(cl.\"Name\", ''), COALESCE(tr.\"Name\", ''), COALESCE(p.\"SalePrice\", 0), COALESCE(pp.\"PackSessionTime\", 0) ") +
+            from + where + (dropouts ? QStringLiteral(" ORDER BY ep.\"CanceledIn\", ep.\"Id\"") : QStringLiteral(" ORDER BY ep.\"StartOfAgreement\", ep.\"Id\"")),
         values);
     while (q.Next()) {
         TPTPlanRow r;
@@ -505,15 +614,17 @@ QByteArray PTDashboardSummary(TCallContext& c) {
     };
     QMap<qint64, TSum> sums;
     const TDateTime now = NowOf(c.Store);
-    for (const TPTSessionRow& r : PTSessionRows(c, f)) {
-        TSum& s = sums[r.Trainer];
-        s.Name = r.TrainerName;
-        const qint64 cents = TSysMath::ToCents(r.Value.Value);
-        if (PTSessionInState(r, int(TSessioXStateFilter::ssfPredicted), now)) ++s.Predicted, s.PredictedMin += r.Minutes, s.PredictedCents += cents;
-        if (PTSessionInState(r, int(TSessioXStateFilter::ssfDone), now)) ++s.Done, s.DoneMin += r.Minutes, s.DoneCents += cents;
-        if (PTSessionInState(r, int(TSessioXStateFilter::ssfCanceled), now)) ++s.Canceled, s.CanceledMin += r.Minutes;
-        if (PTSessionInState(r, int(TSessioXStateFilter::ssfNotScheduled), now)) ++s.NotScheduled, s.NotScheduledMin += r.Minutes;
-        if (PTSessionInState(r, int(TSessioXStateFilter::ssfNotConfirmed), now)) ++s.NotConfirmed, s.NotConfirmedMin += r.Minutes;
+    for (const TPTSessionSum& g : PTSessionSums(c, f)) {
+        TSum& s = sums[g.Trainer];
+        s.Name = g.TrainerName;
+        const TPTSessionRow& r = g.Sample;
+        const qint64 cents = TSysMath::ToCents(r.Value.Value) * g.Sessions;
+        const int n = int(g.Sessions);
+        if (PTSessionInState(r, int(TSessioXStateFilter::ssfPredicted), now)) s.Predicted += n, s.PredictedMin += g.Minutes, s.PredictedCents += cents;
+        if (PTSessionInState(r, int(TSessioXStateFilter::ssfDone), now)) s.Done += n, s.DoneMin += g.Minutes, s.DoneCents += cents;
+        if (PTSessionInState(r, int(TSessioXStateFilter::ssfCanceled), now)) s.Canceled += n, s.CanceledMin += g.Minutes;
+        if (PTSessionInState(r, int(TSessioXStateFilter::ssfNotScheduled), now)) s.NotScheduled += n, s.NotScheduledMin += g.Minutes;
+        if (PTSessionInState(r, int(TSessioXStateFilter::ssfNotConfirmed), now)) s.NotConfirmed += n, s.NotConfirmedMin += g.Minutes;
     }
     if (f.DateKind == int(TSessioXDateFilter::sdfScheduling)) {
         TPTPlanFilter pf;
@@ -523,10 +634,12 @@ QByteArray PTDashboardSummary(TCallContext& c) {
         pf.Company = f.Company;
         for (int kind : {int(TSessioXAdhesionsFilter::safNewAdhesions), int(TSessioXAdhesionsFilter::safDropouts)}) {
             pf.Adhesions = kind;
-            for (const TPTPlanRow& r : PTPlanRows(c, pf)) {
-                TSum& s = sums[r.Trainer];
-                s.Name = r.TrainerName;
-                ++(kind == int(TSessioXAdhesionsFilter::safDropouts) ? s.Dropouts : s.NewAdhesions);
+            QMap<qint64, TPTPlanCount> byTrainer;
+            PTPlanRows(c, pf, &byTrainer);
+            for (auto it = byTrainer.cbegin(); it != byTrainer.cend(); ++it) {
+                TSum& s = sums[it.key()];
+                s.Name = it->Name;
+                (kind == int(TSessioXAdhesionsFilter::safDropouts) ? s.Dropouts : s.NewAdhesions) += it->Plans;
             }
         }
     }

@@ -56,11 +56,18 @@ void QuotaDashReadGuard(TCallContext& c) {
         throw BadRequest(QStringLiteral("Utilizador sem permissões para esta operação."));
 }
 
-// Every stored quota of the filter, with the member data the list shows.
-void QuotaDashRows(TCallContext& c, const TQuotaDashFilter& f, TObjectArena& aArena, QList<TPerPayView*>& aRows) {
+// The document columns of a quota: those of its latest issued document.
+const QString kQuotaDashDocOf = QStringLiteral(
+    "(SELECT d.%1 FROM \"ItemPP\" ip JOIN \"InvItem\" ii ON ii.\"Id\" = ip.\"InvItemId\" JOIN \"Documen\" d ON d.\"Id\" = ii.\"InvoiceId\" "
+    "WHERE ip.\"PerPayId\" = q.\"Id\" AND COALESCE(d.\"StatusId\", 0) <> 1 ORDER BY d.\"DocumentDate\" DESC, d.\"Id\" DESC LIMIT 1)");
+
+// " FROM ... WHERE ..." of the stored quotas of the filter, its values
+// appended: the one condition of the tab's figures and the list's rows.
+// Empty when no club of the filter may be read.
+QString QuotaDashFromWhere(TCallContext& c, const TQuotaDashFilter& f, QVariantList& values) {
     const QList<qint64> clubs = SalesReport::ReportClubs(c.Store, c.Session ? c.Session->UserXId : 0, f.Company, f.Club);
     if (QuotaDashSet(f.Club) && clubs.isEmpty()) throw BadRequest(S(ServerPerPay::kNoClubPermission));
-    if (clubs.isEmpty()) return;
+    if (clubs.isEmpty()) return QString();
     QStringList clubKeys;
     for (qint64 k : clubs) clubKeys << QString::number(k);
     const char* dateColumn = f.DateKind == int(TFilterPerPayDate::fppdEnd)       ? "q.\"EndDate\""
@@ -70,7 +77,7 @@ void QuotaDashRows(TCallContext& c, const TQuotaDashFilter& f, TObjectArena& aAr
     // Whole days: the period's first day from midnight to the end of its last day.
     QString where = date + QStringLiteral(" >= ? AND ") + date + QStringLiteral(" < ? AND COALESCE(e.\"ClubId\", 0) IN (") + clubKeys.join(u',') +
                     QLatin1Char(')');
-    QVariantList values{f.Begin.DatePart().Ms(), f.End.DatePart().AddDays(1).Ms()};
+    values << f.Begin.DatePart().Ms() << f.End.DatePart().AddDays(1).Ms();
     auto add = [&](const char* aSql, const QVariant& aValue) {
         where += QString::fromLatin1(aSql);
         values << aValue;
@@ -87,9 +94,7 @@ void QuotaDashRows(TCallContext& c, const TQuotaDashFilter& f, TObjectArena& aAr
         else add(" AND g.\"ProdGTId\" = ?", f.ProdGrpOrGt);
     }
     if (f.EndOfAgreement) where += QStringLiteral(" AND COALESCE(q.\"EndOfAgreement\", 0) <> 0");
-    const QString docOf = QStringLiteral(
-        "(SELECT d.%1 FROM \"ItemPP\" ip JOIN \"InvItem\" ii ON ii.\"Id\" = ip.\"InvItemId\" JOIN \"Documen\" d ON d.\"Id\" = ii.\"InvoiceId\" "
-        "WHERE ip.\"PerPayId\" = q.\"Id\" AND COALESCE(d.\"StatusId\", 0) <> 1 ORDER BY d.\"DocumentDate\" DESC, d.\"Id\" DESC LIMIT 1)");
+    const QString& docOf = kQuotaDashDocOf;
     if (f.CheckDocDate) {
         where += QStringLiteral(" AND ") + docOf.arg(QStringLiteral("\"DocumentDate\"")) + QStringLiteral(" >= ? AND ") +
                  docOf.arg(QStringLiteral("\"DocumentDate\"")) + QStringLiteral(" < ?");
@@ -97,6 +102,30 @@ void QuotaDashRows(TCallContext& c, const TQuotaDashFilter& f, TObjectArena& aAr
     }
     if (const QString tags = TagFilterCondition(QStringLiteral("e.\"TagNames\""), f.TagNames, f.TagOperator, f.TagExclude, values); !tags.isEmpty())
         where += QStringLiteral(" AND ") + tags;
+    return QStringLiteral(
+               " FROM \"PerPay\" q JOIN \"Member\" m ON m.\"Id\" = COALESCE(q.\"MemberId\", q.\"EntityId\") JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
+               "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" LEFT JOIN \"EntDoc\" ed ON ed.\"Id\" = m.\"Id\" "
+               "LEFT JOIN \"Discoun\" dc ON dc.\"Id\" = ed.\"DiscounId\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" "
+               "LEFT JOIN \"Product\" p ON p.\"Id\" = q.\"PerProdId\" LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\" "
+               "LEFT JOIN \"ProdGT\" gt ON gt.\"Id\" = g.\"ProdGTId\" LEFT JOIN \"PayMech\" pm ON pm.\"Id\" = ed.\"PayMechId\" "
+               "LEFT JOIN \"Entity\" sm ON sm.\"Id\" = cu.\"SaleManId\" LEFT JOIN \"Entity\" nu ON nu.\"Id\" = m.\"NutrioId\" "
+               "LEFT JOIN \"Entity\" tr ON tr.\"Id\" = m.\"TrainerId\" LEFT JOIN \"UserX\" u ON u.\"Id\" = q.\"UserXId\" WHERE ") +
+           where;
+}
+
+// The pending amount and discount of a quota as the list shows them.
+ServerPerPay::TPending QuotaDashPending(TServerStore::TQuery& q, int aDebit) {
+    // debit, credit, discount per quota, the member's percentage, the plan's customer-discount flag
+    return ServerPerPay::PendingOf({q.Value(aDebit).toDouble(), q.Value(aDebit + 1).toDouble(), q.Value(aDebit + 2).toDouble()},
+                                   q.Value(aDebit + 3).toDouble(), q.Int(aDebit + 4) == 1);
+}
+
+// Every stored quota of the filter, with the member data the list shows.
+void QuotaDashRows(TCallContext& c, const TQuotaDashFilter& f, TObjectArena& aArena, QList<TPerPayView*>& aRows) {
+    QVariantList values;
+    const QString from = QuotaDashFromWhere(c, f, values);
+    if (from.isEmpty()) return;
+    const QString& docOf = kQuotaDashDocOf;
     TServerStore::TQuery q(
         c.Store,
         QStringLiteral(
@@ -110,16 +139,8 @@ void QuotaDashRows(TCallContext& c, const TQuotaDashFilter& f, TObjectArena& aAr
             "COALESCE(m.\"TrainerId\", 0), COALESCE(tr.\"Name\", ''), COALESCE(ed.\"PayMechId\", 0), COALESCE(pm.\"Description\", ''), "
             "COALESCE(pm.\"PayMcTyId\", 0), COALESCE(p.\"ProdGrpId\", 0), COALESCE(g.\"Description\", ''), COALESCE(g.\"ProdGTId\", 0), "
             "COALESCE(gt.\"Description\", ''), ") +
-            docOf.arg(QStringLiteral("\"DocumentDate\"")) + QStringLiteral(", ") + docOf.arg(QStringLiteral("\"DocumentNo\"")) +
-            QStringLiteral(
-                " FROM \"PerPay\" q JOIN \"Member\" m ON m.\"Id\" = COALESCE(q.\"MemberId\", q.\"EntityId\") JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
-                "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" LEFT JOIN \"EntDoc\" ed ON ed.\"Id\" = m.\"Id\" "
-                "LEFT JOIN \"Discoun\" dc ON dc.\"Id\" = ed.\"DiscounId\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" "
-                "LEFT JOIN \"Product\" p ON p.\"Id\" = q.\"PerProdId\" LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\" "
-                "LEFT JOIN \"ProdGT\" gt ON gt.\"Id\" = g.\"ProdGTId\" LEFT JOIN \"PayMech\" pm ON pm.\"Id\" = ed.\"PayMechId\" "
-                "LEFT JOIN \"Entity\" sm ON sm.\"Id\" = cu.\"SaleManId\" LEFT JOIN \"Entity\" nu ON nu.\"Id\" = m.\"NutrioId\" "
-                "LEFT JOIN \"Entity\" tr ON tr.\"Id\" = m.\"TrainerId\" LEFT JOIN \"UserX\" u ON u.\"Id\" = q.\"UserXId\" WHERE ") +
-            where + QStringLiteral(" ORDER BY q.\"BeginDate\", q.\"Id\""),
+            docOf.arg(QStringLiteral("\"DocumentDate\"")) + QStringLiteral(", ") + docOf.arg(QStringLiteral("\"DocumentNo\"")) + from +
+            QStringLiteral(" ORDER BY q.\"BeginDate\", q.\"Id\""),
         values);
     while (q.Next()) {
         auto* v = aArena.Make<TPerPayView>();
@@ -127,8 +148,8 @@ void QuotaDashRows(TCallContext& c, const TQuotaDashFilter& f, TObjectArena& aAr
         v->SetBeginDate(TDateTime::FromMs(q.Int(1)));
         v->SetEndDate(TDateTime::FromMs(q.Int(2)));
         v->SetPPState(TEnumTranslator::Translate(TPPState(q.Int(3))));
-        const ServerPerPay::TPending pending =
-            ServerPerPay::PendingOf({q.Value(4).toDouble(), q.Value(5).toDouble(), q.Value(6).toDouble()}, q.Value(28).toDouble(), q.Int(27) == 1);
+        const ServerPerPay::TPending pending = ServerPerPay::PendingOf({q.Value(4).toDouble(), q.Value(5).toDouble(), q.Value(6).toDouble()},
+                                                                      q.Value(28).toDouble(), q.Int(27) == 1);
         v->SetDebit(pending.Pending);
         v->SetCredit(q.Value(5).toDouble());
         v->SetDiscount(pending.Discount);
@@ -193,8 +214,6 @@ TQuotaDashFilter QuotaDashFilterOf(TCallContext& c) {
 QByteArray QuotaDashByPlan(TCallContext& c) {
     const TQuotaDashFilter f = QuotaDashFilterOf(c);
     TObjectArena arena;
-    QList<TPerPayView*> rows;
-    QuotaDashRows(c, f, arena, rows);
     struct TSum {
         qint64 Plan = 0;
         QString Description;
@@ -202,19 +221,31 @@ QByteArray QuotaDashByPlan(TCallContext& c) {
         int Count = 0;
     };
     QHash<qint64, TSum> byPlan;
-    for (const TPerPayView* r : rows) {
-        TSum& s = byPlan[r->PerProdId()];
-        s.Plan = r->PerProdId();
-        s.Description = r->PerProdDescription();
-        s.Debit += QuotaDashCents(r->Debit());
-        s.Credit += QuotaDashCents(r->Credit());
-        s.Discount += QuotaDashCents(r->Discount());
-        ++s.Count;
-    }
     QHash<qint64, QString> codes;
-    for (auto it = byPlan.cbegin(); it != byPlan.cend(); ++it) {
-        TServerStore::TQuery p(c.Store, QStringLiteral("SELECT COALESCE(\"ProductCode\", '') FROM \"Product\" WHERE \"Id\" = ?"), {it.key()});
-        codes.insert(it.key(), p.Next() ? p.Value(0).toString() : QString());
+    // The list's rows of the same filter, only the columns the sums read;
+    // each row's amounts by the list's own rule.
+    QVariantList values;
+    if (const QString from = QuotaDashFromWhere(c, f, values); !from.isEmpty()) {
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT COALESCE(q.\"PerProdId\", 0), COALESCE(p.\"Description\", ''), COALESCE(p.\"ProductCode\", ''), "
+                                              "q.\"Debit\", q.\"Credit\", q.\"DiscountPerPay\", COALESCE(dc.\"DiscountPerc\", 0), "
+                                              "COALESCE(p.\"CustomerDiscount\", 0)") +
+                                   from,
+                               values);
+        while (q.Next()) {
+            const qint64 plan = q.Int(0);
+            TSum& s = byPlan[plan];
+            if (s.Count == 0) {
+                s.Plan = plan;
+                s.Description = q.Value(1).toString();
+                codes.insert(plan, q.Value(2).toString());
+            }
+            const ServerPerPay::TPending pending = QuotaDashPending(q, 3);
+            s.Debit += QuotaDashCents(pending.Pending);
+            s.Credit += QuotaDashCents(q.Value(4).toDouble());
+            s.Discount += QuotaDashCents(pending.Discount);
+            ++s.Count;
+        }
     }
     QList<TSum> sums = byPlan.values();
     const bool paid = f.State == int(TPPState::ppsPaid);

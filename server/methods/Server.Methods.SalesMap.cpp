@@ -16,6 +16,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <map>
 
 using namespace ServerKit;
@@ -47,38 +48,44 @@ struct TSalesMapDocument {
 QByteArray SalesMapReport(TCallContext& c) {
     SalesReport::TFilter f = SalesMapFilter(c, c.Arg(0).Dt, c.Arg(1).Dt, c.Arg(2).Int, c.Arg(3).Int);
     f.WithCancelled = true;
+    // Each document's lines summed in the query (the rule's cents), then its
+    // number, date, state and customer read per batch of documents.
     QList<TSalesMapDocument> docs;
-    QHash<qint64, qsizetype> at;
-    SalesReport::ForEachLine(c.Store, f, [&](const SalesReport::TLine& l) {
-        auto found = at.constFind(l.DocumentId);
-        if (found == at.cend()) {
-            TSalesMapDocument d;
-            d.Id = l.DocumentId;
-            d.DocumentNo = l.DocumentNo;
-            d.TaxNr = l.TaxRegistrationNr;
-            d.Date = l.Date;
-            d.StatusId = l.StatusId;
-            found = at.insert(l.DocumentId, docs.size());
-            docs << d;
-        }
-        TSalesMapDocument& d = docs[*found];
-        d.Net += l.Net;
-        d.Tax += l.Tax;
-        d.Discount += l.Discount;
-        d.Gross += l.Gross;
+    SalesReport::ForEachSum(c.Store, f, SalesReport::TSumKey::Document, [&](const SalesReport::TSum& s) {
+        TSalesMapDocument d;
+        d.Id = s.Key;
+        d.Net = s.Net;
+        d.Tax = s.Tax;
+        d.Discount = s.Discount;
+        d.Gross = s.Gross;
+        docs << d;
     });
-    // The customer's code and name, read per batch of documents.
     QHash<qint64, QPair<QString, QString>> customers;
+    QHash<qint64, qsizetype> at;
+    for (qsizetype i = 0; i < docs.size(); ++i) at.insert(docs.at(i).Id, i);
     constexpr qsizetype kBatch = 500;
     for (qsizetype from = 0; from < docs.size(); from += kBatch) {
         QStringList ids;
         for (qsizetype i = from; i < qMin(docs.size(), from + kBatch); ++i) ids << QString::number(docs.at(i).Id);
         TServerStore::TQuery q(c.Store,
-                               QStringLiteral("SELECT \"Id\", COALESCE(\"EntityCode\", ''), COALESCE(\"EntityName\", '') FROM \"Documen\" WHERE \"Id\" IN (%1)")
+                               QStringLiteral("SELECT \"Id\", COALESCE(\"EntityCode\", ''), COALESCE(\"EntityName\", ''), \"DocumentNo\", "
+                                              "COALESCE(\"TaxRegistrationNr\", ''), \"DocumentDate\", \"StatusId\" FROM \"Documen\" WHERE \"Id\" IN (%1)")
                                    .arg(ids.join(QLatin1Char(','))),
                                {});
-        while (q.Next()) customers.insert(q.Int(0), {q.Value(1).toString(), q.Value(2).toString()});
+        while (q.Next()) {
+            customers.insert(q.Int(0), {q.Value(1).toString(), q.Value(2).toString()});
+            TSalesMapDocument& d = docs[at.value(q.Int(0))];
+            d.DocumentNo = q.Value(3).toString();
+            d.TaxNr = q.Value(4).toString();
+            d.Date = TDateTime::FromMs(q.Int(5));
+            d.StatusId = int(q.Int(6));
+        }
     }
+    // In the order of the rule's lines: by date, then document.
+    std::sort(docs.begin(), docs.end(), [](const TSalesMapDocument& a, const TSalesMapDocument& b) {
+        if (a.Date.Ms() != b.Date.Ms()) return a.Date.Ms() < b.Date.Ms();
+        return a.Id < b.Id;
+    });
     TObjectArena arena;
     QList<TDBObject*> rows;
     rows.reserve(docs.size());

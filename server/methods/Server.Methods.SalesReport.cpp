@@ -121,7 +121,7 @@ QByteArray SalesBetweenDate(TCallContext& c) {
     const SalesReport::TFilter f = SalesReportFilter(c, 0, 1, 3, 4);
     const bool byDay = c.Arg(2).Int == int(TTypeGroupingTime::tgtMonth);
     std::map<qint64, TSalesSum> buckets;  // by the bucket's first day
-    SalesReport::ForEachSum(c.Store, f, SalesReport::TSumKey::DocumentDate, [&](const SalesReport::TSum& s) {
+    SalesReport::ForEachSum(c.Store, f, SalesReport::TSumKey::DocumentDay, [&](const SalesReport::TSum& s) {
         const QDate d = TDateTime::FromMs(s.Key).Date();
         buckets[TDateTime::FromDate(byDay ? d : QDate(d.year(), d.month(), 1)).Ms()].Add(s);
     });

@@ -12,6 +12,7 @@
 #include "SysMisc.h"
 
 #include <algorithm>
+#include <vector>
 
 const TClassMeta TPTSessionDetailRow::StaticMeta = {
     "TPTSessionDetailRow", "ViewModel.DashboardCenter.PTSessions.DetailsV2", TClassKind::View, nullptr, nullptr, nullptr, nullptr, 0,
@@ -247,32 +248,48 @@ QString TViewModelDashboardCenterPTSessionsDetailsV2::GroupText(const TPTSession
 }
 
 void TViewModelDashboardCenterPTSessionsDetailsV2::SortByColumn(QList<TDBObject*>& aRows, const QString& aColumn) {
-    auto member = [](const TPTSessionDetailRow& a, const TPTSessionDetailRow& b) {
-        return DashboardList::CompareText(PTFolded(a.MemberName), PTFolded(b.MemberName));
+    // Each row's keys made once (folding a name is dear; a comparison is not).
+    enum class TKind { None, Text, Day };
+    const TKind kind = aColumn == QLatin1String("EntityNameOw") || aColumn == QLatin1String("MemberName") ||
+                               aColumn == QLatin1String("ProductDescription") || aColumn == QLatin1String("SessioXStatus")
+                           ? TKind::Text
+                       : aColumn == QLatin1String("Scheduling") || aColumn == QLatin1String("EventStartDateCalc") || aColumn == QLatin1String("DoneDateCalc")
+                           ? TKind::Day
+                           : TKind::None;
+    // The member's name breaks ties, save where it is the column or the trainer's is.
+    const bool byMember = aColumn != QLatin1String("MemberName") && aColumn != QLatin1String("EntityNameOw");
+    struct TKeyed {
+        QString Text, Member;
+        qint64 Day = 0, Id = 0;
+        TDBObject* Row = nullptr;
     };
-    auto day = [](const TDateTime& a, const TDateTime& b) {
-        const qint64 l = a.DatePart().Ms(), r = b.DatePart().Ms();
-        return l < r ? -1 : l > r ? 1 : 0;
-    };
-    std::stable_sort(aRows.begin(), aRows.end(), [&](const TDBObject* x, const TDBObject* y) {
-        const TPTSessionDetailRow& a = PTRow(*x);
-        const TPTSessionDetailRow& b = PTRow(*y);
-        int c = 0;
-        if (aColumn == QLatin1String("EntityNameOw")) c = DashboardList::CompareText(PTFolded(a.EntityNameOw), PTFolded(b.EntityNameOw));
-        else if (aColumn == QLatin1String("MemberName")) c = member(a, b);
-        else if (aColumn == QLatin1String("ProductDescription"))
-            c = DashboardList::CompareText(PTFolded(a.ProductDescription), PTFolded(b.ProductDescription));
-        else if (aColumn == QLatin1String("SessioXStatus"))
-            c = DashboardList::CompareText(TEnumTranslator::Translate(TSessioXStatus(a.SessioXStatus)),
-                                           TEnumTranslator::Translate(TSessioXStatus(b.SessioXStatus)));
+    std::vector<TKeyed> keyed;
+    keyed.reserve(size_t(aRows.size()));
+    for (TDBObject* o : aRows) {
+        const TPTSessionDetailRow& r = PTRow(*o);
+        TKeyed k;
+        k.Row = o;
+        k.Id = r.Id;
+        if (aColumn == QLatin1String("EntityNameOw")) k.Text = PTFolded(r.EntityNameOw);
+        else if (aColumn == QLatin1String("MemberName")) k.Text = PTFolded(r.MemberName);
+        else if (aColumn == QLatin1String("ProductDescription")) k.Text = PTFolded(r.ProductDescription);
+        else if (aColumn == QLatin1String("SessioXStatus")) k.Text = TEnumTranslator::Translate(TSessioXStatus(r.SessioXStatus));
         // Dates by their value, so that 01-03 comes after 03-02 of the same year.
-        else if (aColumn == QLatin1String("Scheduling")) c = day(a.Scheduling, b.Scheduling);
-        else if (aColumn == QLatin1String("EventStartDateCalc")) c = day(a.EventStart, b.EventStart);
-        else if (aColumn == QLatin1String("DoneDateCalc")) c = day(a.DoneDate, b.DoneDate);
-        if (c == 0 && aColumn != QLatin1String("MemberName") && aColumn != QLatin1String("EntityNameOw")) c = member(a, b);
+        else if (aColumn == QLatin1String("Scheduling")) k.Day = r.Scheduling.DatePart().Ms();
+        else if (aColumn == QLatin1String("EventStartDateCalc")) k.Day = r.EventStart.DatePart().Ms();
+        else if (aColumn == QLatin1String("DoneDateCalc")) k.Day = r.DoneDate.DatePart().Ms();
+        if (byMember) k.Member = PTFolded(r.MemberName);
+        keyed.push_back(std::move(k));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [kind, byMember](const TKeyed& a, const TKeyed& b) {
+        int c = 0;
+        if (kind == TKind::Text) c = DashboardList::CompareText(a.Text, b.Text);
+        else if (kind == TKind::Day) c = a.Day < b.Day ? -1 : a.Day > b.Day ? 1 : 0;
+        if (c == 0 && byMember) c = DashboardList::CompareText(a.Member, b.Member);
         if (c != 0) return c < 0;
         return a.Id < b.Id;
     });
+    for (size_t i = 0; i < keyed.size(); ++i) aRows[qsizetype(i)] = keyed[i].Row;
 }
 
 QString TViewModelDashboardCenterPTSessionsDetailsV2::TotalHours(const QList<TDBObject*>& aRows) {

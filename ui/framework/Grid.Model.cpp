@@ -164,10 +164,18 @@ QVariant TGridModel::ExportValue(int aRow, int aField) const {
 
 QString TGridModel::PlainText(const QString& aHtml) {
     if (!aHtml.contains(QLatin1Char('<')) && !aHtml.contains(QLatin1Char('&'))) return aHtml;
+    // Parsing markup is dear and a column repeats its cells (a grouping of
+    // many rows asks for the same few texts): the texts of this thread's
+    // last cells are kept.
+    constexpr qsizetype kKept = 512;
+    thread_local QHash<QString, QString> kept;
+    if (const auto found = kept.constFind(aHtml); found != kept.cend()) return *found;
     // A picture says nothing in a text cell; the fragment would give U+FFFC.
     static const QRegularExpression images(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
     QString text = QTextDocumentFragment::fromHtml(QString(aHtml).remove(images)).toPlainText();
     text.replace(QChar::Nbsp, QLatin1Char(' '));
+    if (kept.size() >= kKept) kept.clear();
+    kept.insert(aHtml, text);
     return text;
 }
 
