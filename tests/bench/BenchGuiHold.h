@@ -41,7 +41,7 @@ private:
 inline qint64 BenchTurnUntil(const QElapsedTimer& aClock, const std::function<bool()>& aDone) {
     for (;;) {
         const qint64 before = aClock.nsecsElapsed();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (aDone()) return before;
         if (aClock.elapsed() > 120000) return -1;
     }
