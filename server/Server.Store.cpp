@@ -441,7 +441,9 @@ void TServerStore::CreateSearchIndexes() {
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Product_Description\" ON \"Product\" (\"Description\", \"Id\")")
                // The access dashboards: a period's passages, and each person's last effective entry.
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccReq_CheckIn\" ON \"AccReq\" (\"CheckIn\")")
-               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccReq_LastEntry\" ON \"AccReq\" (\"ValidAccess\", \"EntityId\", \"CheckIn\")");
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccReq_LastEntry\" ON \"AccReq\" (\"ValidAccess\", \"EntityId\", \"CheckIn\")")
+               // The members' status histories, each in its order (the clients tab reads them all).
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_MbrStat_History\" ON \"MbrStat\" (\"MemberId\", \"StartStatus\", \"Id\")");
     // The club-wide lists of members' records walk them by due date (end of
     // validity, next assessment) and key; a member's history and the
     // assessment's place among the member's read them by member and date.
