@@ -232,38 +232,37 @@ QList<TMemberFacts> ReadFacts(TServerStore& aStore, const TMemberScope& aScope, 
     QList<TMemberFacts> out;
     QHash<qint64, qsizetype> at;
     {
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT m.\"Id\", COALESCE(m.\"MemberStatusId\", 0), COALESCE(e.\"EntityCreatedDate\", 0), "
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT m.\"Id\", COALESCE(m.\"MemberStatusId\", 0), COALESCE(e.\"EntityCreatedDate\", 0), "
                                                  "COALESCE(m.\"Birthday\", 0), m.\"GenderId\" FROM \"Member\" m "
                                                  "JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE m.\"Id\" IN (") +
                                       members + QStringLiteral(") ORDER BY m.\"Id\""),
                                   scopeValues);
-        while (q.next()) {
+        while (q.Next()) {
             TMemberFacts f;
-            f.Id = q.value(0).toLongLong();
-            f.State = q.value(1).toInt();
-            f.Created = TDateTime::FromMs(q.value(2).toLongLong());
-            f.Birthday = TDateTime::FromMs(q.value(3).toLongLong());
-            f.Gender = q.value(4).isNull() ? -1 : q.value(4).toInt();
+            f.Id = q.Int(0);
+            f.State = int(q.Int(1));
+            f.Created = TDateTime::FromMs(q.Int(2));
+            f.Birthday = TDateTime::FromMs(q.Int(3));
+            f.Gender = q.IsNull(4) ? -1 : int(q.Int(4));
             at.insert(f.Id, out.size());
             out << f;
         }
-        q.finish();
     }
-    auto each = [&](const QString& aSql, const QVariantList& aValues, const std::function<void(TMemberFacts&, const QSqlQuery&)>& aRead) {
-        QSqlQuery& q = aStore.Run(aSql, aValues);
-        while (q.next()) {
-            const auto it = at.constFind(q.value(0).toLongLong());
+    // Straight on the statement: these read a row or more for every member.
+    auto each = [&](const QString& aSql, const QVariantList& aValues,
+                    const std::function<void(TMemberFacts&, const TServerStore::TQuery&)>& aRead) {
+        TServerStore::TQuery q(aStore, aSql, aValues);
+        while (q.Next()) {
+            const auto it = at.constFind(q.Int(0));
             if (it != at.cend()) aRead(out[*it], q);
         }
-        q.finish();
     };
     if (aNeeds & NeedHistory) {
         each(QStringLiteral("SELECT \"MemberId\", \"MemberStatusId\", \"StartStatus\", COALESCE(\"EndStatus\", 0), COALESCE(\"StatusRId\", 0), "
                             "COALESCE(\"UserXId\", 0), COALESCE(\"MemberRegistrationId\", 0) FROM \"MbrStat\" WHERE \"MemberId\" IN (") +
                  members + QStringLiteral(") ORDER BY \"MemberId\", \"StartStatus\", \"Id\""),
-             scopeValues, [](TMemberFacts& f, const QSqlQuery& q) {
-                 f.History << TPeriod{q.value(1).toInt(), TDateTime::FromMs(q.value(2).toLongLong()), TDateTime::FromMs(q.value(3).toLongLong()),
-                                      q.value(4).toLongLong(), q.value(5).toLongLong(), q.value(6).toInt()};
+             scopeValues, [](TMemberFacts& f, const TServerStore::TQuery& q) {
+                 f.History << TPeriod{int(q.Int(1)), TDateTime::FromMs(q.Int(2)), TDateTime::FromMs(q.Int(3)), q.Int(4), q.Int(5), int(q.Int(6))};
              });
     }
     // A member without history has been in its state since it was created.
@@ -275,13 +274,13 @@ QList<TMemberFacts> ReadFacts(TServerStore& aStore, const TMemberScope& aScope, 
         each(QStringLiteral("SELECT COALESCE(q.\"MemberId\", q.\"EntityId\") AS who, MIN(q.\"BeginDate\") FROM \"PerPay\" q "
                             "WHERE q.\"PPStateId\" = ? AND q.\"BeginDate\" <= ? AND COALESCE(q.\"MemberId\", q.\"EntityId\") IN (") +
                  members + QStringLiteral(") GROUP BY who"),
-             v, [](TMemberFacts& f, const QSqlQuery& q) { f.OldestUnpaid = TDateTime::FromMs(q.value(1).toLongLong()); });
+             v, [](TMemberFacts& f, const TServerStore::TQuery& q) { f.OldestUnpaid = TDateTime::FromMs(q.Int(1)); });
         QVariantList c{int(TPPState::ppsCancel), aNow.Ms(), aNow.DatePart().Ms()};
         c << scopeValues;
         each(QStringLiteral("SELECT DISTINCT COALESCE(q.\"MemberId\", q.\"EntityId\") FROM \"PerPay\" q WHERE q.\"PPStateId\" <> ? "
                             "AND q.\"BeginDate\" <= ? AND q.\"EndDate\" >= ? AND COALESCE(q.\"MemberId\", q.\"EntityId\") IN (") +
                  members + QStringLiteral(")"),
-             c, [](TMemberFacts& f, const QSqlQuery&) { f.QuotaCoversToday = true; });
+             c, [](TMemberFacts& f, const TServerStore::TQuery&) { f.QuotaCoversToday = true; });
     }
     if (aNeeds & NeedEntries) {
         // Effective entries, as the access lists count them.
@@ -290,9 +289,9 @@ QList<TMemberFacts> ReadFacts(TServerStore& aStore, const TMemberScope& aScope, 
         each(QStringLiteral("SELECT r.\"EntityId\", MAX(r.\"CheckIn\"), SUM(CASE WHEN r.\"CheckIn\" >= ? THEN 1 ELSE 0 END) FROM \"AccReq\" r "
                             "WHERE r.\"ValidAccess\" = 1 AND r.\"CheckIn\" >= ? AND r.\"CheckIn\" <= ? AND r.\"EntityId\" IN (") +
                  members + QStringLiteral(") GROUP BY r.\"EntityId\""),
-             v, [](TMemberFacts& f, const QSqlQuery& q) {
-                 f.LastEntry = TDateTime::FromMs(q.value(1).toLongLong());
-                 f.EntriesLowWindow = q.value(2).toInt();
+             v, [](TMemberFacts& f, const TServerStore::TQuery& q) {
+                 f.LastEntry = TDateTime::FromMs(q.Int(1));
+                 f.EntriesLowWindow = int(q.Int(2));
              });
     }
     if (aNeeds & NeedNps) {
@@ -302,7 +301,7 @@ QList<TMemberFacts> ReadFacts(TServerStore& aStore, const TMemberScope& aScope, 
                             "a.\"MemberId\" ORDER BY COALESCE(a.\"Submitted\", a.\"Created\") DESC, a.\"Id\" DESC) AS rn FROM \"SurResp\" a "
                             "WHERE a.\"Score\" IS NOT NULL AND COALESCE(a.\"Submitted\", a.\"Created\") <= ? AND a.\"MemberId\" IN (") +
                  members + QStringLiteral(")) WHERE rn = 1"),
-             v, [](TMemberFacts& f, const QSqlQuery& q) { f.LastScore = q.value(1).toInt(); });
+             v, [](TMemberFacts& f, const TServerStore::TQuery& q) { f.LastScore = int(q.Int(1)); });
     }
     return out;
 }

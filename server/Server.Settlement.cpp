@@ -863,7 +863,9 @@ QList<TPendingRow> PendingRows(TServerStore& aStore, const TPendingFilter& aFilt
     }
     QList<TPendingRow> rows;
     {
-        QSqlQuery& q = aStore.Run(
+        // Straight on the statement: a customer's whole ledger can be long.
+        TServerStore::TQuery q(
+            aStore,
             QStringLiteral("SELECT d.\"Id\", d.\"StatusId\", d.\"DocumentNo\", a.\"Id\", a.\"PendingDebit\", a.\"PendingCredit\", d.\"DocumentDate\", "
                            "d.\"PayLimit\", s.\"Description\", c.\"CurrencyCode\", d.\"DocSettId\", d.\"CompanyId\", d.\"ClubId\", d.\"MultiplierFlag\", "
                            "i.\"Id\" IS NOT NULL, "
@@ -878,19 +880,19 @@ QList<TPendingRow> PendingRows(TServerStore& aStore, const TPendingFilter& aFilt
                            "LEFT JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = d.\"ClubId\" "
                            "WHERE ") + where + QStringLiteral(" ORDER BY d.\"DocumentDate\", d.\"Id\""),
             QVariantList{kSettleCanceled} + values);
-        while (q.next()) {
+        while (q.Next()) {
             TSettleOpen open;
             open.Found = true;
-            open.DocumenId = q.value(0).toLongLong();
-            open.EntityId = q.value(18).toLongLong();
-            open.StatusId = q.value(1).toInt();
-            open.DocumentNo = q.value(2).toString();
-            open.CurAcctId = q.value(3).toLongLong();
-            open.PendingDebit = q.value(4).toDouble();
-            open.PendingCredit = q.value(5).toDouble();
-            const double hold = q.value(15).toDouble();
-            open.HoldPercent = q.value(16).toDouble();
-            open.HoldLeft = hold == 0 ? 0.0 : SettleCents(std::fabs(hold) - std::fabs(q.value(17).toDouble()));
+            open.DocumenId = q.Int(0);
+            open.EntityId = q.Int(18);
+            open.StatusId = int(q.Int(1));
+            open.DocumentNo = q.Value(2).toString();
+            open.CurAcctId = q.Int(3);
+            open.PendingDebit = q.Value(4).toDouble();
+            open.PendingCredit = q.Value(5).toDouble();
+            const double hold = q.Value(15).toDouble();
+            open.HoldPercent = q.Value(16).toDouble();
+            open.HoldLeft = hold == 0 ? 0.0 : SettleCents(std::fabs(hold) - std::fabs(q.Value(17).toDouble()));
             if (open.PendingDebit == 0 && open.PendingCredit == 0) continue;
             const double pending = open.Pending();
             if (pending == 0) continue;
@@ -902,22 +904,21 @@ QList<TPendingRow> PendingRows(TServerStore& aStore, const TPendingFilter& aFilt
             r.Pending = pending;
             r.HoldLeft = open.HoldLeft;
             r.HoldPercent = open.HoldPercent;
-            r.Date = TDateTime::FromMs(q.value(6).toLongLong());
-            r.PayLimit = TDateTime::FromMs(q.value(7).toLongLong());
-            r.SeriesDesc = q.value(8).toString();
-            r.Currency = q.value(9).toString();
-            r.TypeId = q.value(10).toLongLong();
-            r.CompanyId = q.value(11).toLongLong();
-            r.ClubId = q.value(12).toLongLong();
-            r.Multiplier = q.value(13).toInt();
-            r.Invoice = q.value(14).toBool();
-            r.EntityName = q.value(19).toString();
-            r.EntityCode = q.value(20).toString();
-            r.Total = q.value(21).toDouble();
-            r.ClubName = q.value(22).toString();
+            r.Date = TDateTime::FromMs(q.Int(6));
+            r.PayLimit = TDateTime::FromMs(q.Int(7));
+            r.SeriesDesc = q.Value(8).toString();
+            r.Currency = q.Value(9).toString();
+            r.TypeId = q.Int(10);
+            r.CompanyId = q.Int(11);
+            r.ClubId = q.Int(12);
+            r.Multiplier = int(q.Int(13));
+            r.Invoice = (q.Int(14) != 0);
+            r.EntityName = q.Value(19).toString();
+            r.EntityCode = q.Value(20).toString();
+            r.Total = q.Value(21).toDouble();
+            r.ClubName = q.Value(22).toString();
             rows << r;
         }
-        q.finish();
     }
     return rows;
 }

@@ -446,7 +446,9 @@ void TServerStore::CreateSearchIndexes() {
                // day: the lines of a document with what the sums read, so a
                // year's lines are read from the index alone.
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_InvItem_Sales\" ON \"InvItem\" (\"InvoiceId\", \"SaleManId\", \"TrainerId\", "
-                                 "\"NutrioId\", \"ProductId\", \"NetTotal\", \"AmountTotal\", \"DiscountAmount\", \"Quantity\")");
+                                 "\"NutrioId\", \"ProductId\", \"NetTotal\", \"AmountTotal\", \"DiscountAmount\", \"Quantity\")")
+               // The members' status histories, each in its order (the clients tab reads them all).
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_MbrStat_History\" ON \"MbrStat\" (\"MemberId\", \"StartStatus\", \"Id\")");
     // The club-wide lists of members' records walk them by due date (end of
     // validity, next assessment) and key; a member's history and the
     // assessment's place among the member's read them by member and date.

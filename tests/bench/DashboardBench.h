@@ -8,6 +8,7 @@
 #include "BenchGuiHold.h"
 
 #include "Frame.DashboardList.h"
+#include "DB.Meta.h"
 #include "Frame.SearchParts.h"
 #include "Grid.View.h"
 #include "Server.Store.h"
@@ -59,6 +60,17 @@ inline void DashBenchCopy(TServerStore& aStore, const QStringList& aTables, qint
                    {aTemplate})
             .finish();
     }
+}
+
+// aCount copies of a stored record of aClass: the table of the class and of
+// each of its bases, the root first (a subclass row's key must find its base
+// row at once; only the links between records wait for the commit).
+inline void DashBenchCopyRecord(TServerStore& aStore, QStringView aClass, qint64 aTemplate, const QHash<QString, QString>& aVaried,
+                                int aCount = kBenchRows) {
+    QStringList tables;
+    for (const TClassMeta* c = TServerStore::FindEntityClass(aClass); c; c = c->Base) tables.prepend(QString::fromLatin1(c->Table));
+    ASSERT_FALSE(tables.isEmpty()) << "no stored class " << aClass.toString().toStdString();
+    DashBenchCopy(aStore, tables, aTemplate, aVaried, aCount);
 }
 
 struct TDashBenchFigures {

@@ -39,13 +39,13 @@ TEST_F(ClientsDashboardBench, HundredThousandMembers) {
         ASSERT_GT(period, 0);
         ASSERT_GT(entry, 0);
         const QString id = QStringLiteral("%1 + n.i").arg(kFirstBenchId);
-        DashBenchCopy(st, {QStringLiteral("Entity"), QStringLiteral("Member"), QStringLiteral("Custom")}, member,
-                      {{QStringLiteral("Id"), id},
-                       {QStringLiteral("Entity.Name"), QStringLiteral("'Bench ' || n.i")},
-                       {QStringLiteral("Entity.Guid"), QStringLiteral("'clients-bench-' || n.i")},
-                       {QStringLiteral("Custom.CustomCod"), QStringLiteral("'CB' || n.i")},
-                       {QStringLiteral("Member.MemberStatusId"), QStringLiteral("CASE n.i % 10 WHEN 0 THEN 4 WHEN 1 THEN 3 ELSE 1 END")},
-                       {QStringLiteral("Member.GenderId"), QStringLiteral("n.i % 3")}});
+        DashBenchCopyRecord(st, u"TMember", member,
+                            {{QStringLiteral("Id"), id},
+                             {QStringLiteral("Entity.Name"), QStringLiteral("'Bench ' || n.i")},
+                             {QStringLiteral("Entity.Guid"), QStringLiteral("'clients-bench-' || n.i")},
+                             {QStringLiteral("Custom.CustomCod"), QStringLiteral("'CB' || n.i")},
+                             {QStringLiteral("Member.MemberStatusId"), QStringLiteral("CASE n.i % 10 WHEN 0 THEN 4 WHEN 1 THEN 3 ELSE 1 END")},
+                             {QStringLiteral("Member.GenderId"), QStringLiteral("n.i % 3")}});
         // Two years: joined, (suspended or cancelled), back.
         const qint64 start = now.Ms() - 730 * day;
         for (int k = 0; k < 3; ++k)

@@ -37,12 +37,12 @@ TEST_F(MemberStatusBench, SixtyThousandActiveMembers) {
         ASSERT_GT(period, 0);
         const QString id = QStringLiteral("%1 + n.i").arg(kFirstBenchId);
         // Six in ten active; the others suspended or cancelled.
-        DashBenchCopy(st, {QStringLiteral("Entity"), QStringLiteral("EntDoc"), QStringLiteral("Custom"), QStringLiteral("Member")}, member,
-                      {{QStringLiteral("Id"), id},
-                       {QStringLiteral("Entity.Name"), QStringLiteral("'Bench ' || n.i")},
-                       {QStringLiteral("Entity.Guid"), QStringLiteral("'status-bench-' || n.i")},
-                       {QStringLiteral("Custom.CustomCod"), QStringLiteral("'SB' || n.i")},
-                       {QStringLiteral("Member.MemberStatusId"), QStringLiteral("CASE WHEN n.i % 10 < 6 THEN 1 WHEN n.i % 10 < 8 THEN 3 ELSE 4 END")}});
+        DashBenchCopyRecord(st, u"TMember", member,
+                            {{QStringLiteral("Id"), id},
+                             {QStringLiteral("Entity.Name"), QStringLiteral("'Bench ' || n.i")},
+                             {QStringLiteral("Entity.Guid"), QStringLiteral("'status-bench-' || n.i")},
+                             {QStringLiteral("Custom.CustomCod"), QStringLiteral("'SB' || n.i")},
+                             {QStringLiteral("Member.MemberStatusId"), QStringLiteral("CASE WHEN n.i % 10 < 6 THEN 1 WHEN n.i % 10 < 8 THEN 3 ELSE 4 END")}});
         DashBenchCopy(st, {QStringLiteral("MbrStat")}, period,
                       {{QStringLiteral("Id"), id},
                        {QStringLiteral("MemberId"), id},

@@ -40,13 +40,13 @@ TEST_F(PlansDashboardBench, HundredThousandMembers) {
         const qint64 member = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"Custom\" WHERE \"CustomCod\" = 'CD001'"));
         ASSERT_GT(member, 0);
         const QString id = QStringLiteral("%1 + n.i").arg(kFirstBenchId);
-        DashBenchCopy(st, {QStringLiteral("Entity"), QStringLiteral("Member"), QStringLiteral("Custom")}, member,
-                      {{QStringLiteral("Id"), id},
-                       {QStringLiteral("Entity.Name"), QStringLiteral("'Bench ' || n.i")},
-                       {QStringLiteral("Entity.Guid"), QStringLiteral("'plans-bench-' || n.i")},
-                       {QStringLiteral("Custom.CustomCod"), QStringLiteral("'PB' || n.i")},
-                       {QStringLiteral("Member.MemberStatusId"), QStringLiteral("CASE n.i % 10 WHEN 0 THEN 4 ELSE 1 END")},
-                       {QStringLiteral("Member.NoWorkout"), QStringLiteral("CASE n.i % 50 WHEN 0 THEN 1 ELSE 0 END")}});
+        DashBenchCopyRecord(st, u"TMember", member,
+                            {{QStringLiteral("Id"), id},
+                             {QStringLiteral("Entity.Name"), QStringLiteral("'Bench ' || n.i")},
+                             {QStringLiteral("Entity.Guid"), QStringLiteral("'plans-bench-' || n.i")},
+                             {QStringLiteral("Custom.CustomCod"), QStringLiteral("'PB' || n.i")},
+                             {QStringLiteral("Member.MemberStatusId"), QStringLiteral("CASE n.i % 10 WHEN 0 THEN 4 ELSE 1 END")},
+                             {QStringLiteral("Member.NoWorkout"), QStringLiteral("CASE n.i % 50 WHEN 0 THEN 1 ELSE 0 END")}});
         // One record of each kind a member, registered over the last 60 days, ending over ±60 days.
         struct TKind {
             const char* Table;
