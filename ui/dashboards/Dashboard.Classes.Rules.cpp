@@ -149,4 +149,9 @@ TTileLook TileLook(int aKind) {
     }
 }
 
+QString MoneyFormat() {
+    const QString f = TSysVarSettingsVantor::GetInstance().PrinterRound();
+    return f.isEmpty() ? QStringLiteral("###,##0.00") : f;
+}
+
 }  // namespace ClassesRules

@@ -84,5 +84,8 @@ struct TTileLook {
     QString Caption, Fill, Text;
 };
 TTileLook TileLook(int aKind);
+// The cost columns' money format: the settings' PrinterRound, or
+// "###,##0.00" when it is empty.
+QString MoneyFormat();
 
 }  // namespace ClassesRules

@@ -54,21 +54,9 @@ TFrameGroupClassesDailyClassesDashBoard::TFrameGroupClassesDailyClassesDashBoard
     AddPicker(QStringLiteral("frmSmallSearchTrainer"), TDailyClassesVM::Trainer, QStringLiteral("TTrainerView"), QStringLiteral("Name"), true,
               &DailyClassesByDescription);
     AddFilterLabel(QStringLiteral("Data da aula"));
-    auto pair = [this](QWidget* a, QWidget* b) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(a, 1);
-        row->addWidget(b, 1);
-        Filters()->addLayout(row);
-    };
-    auto timeBox = [this](const char* aName) {
-        auto* t = new QTimeEdit(mtvFilter);
-        t->setObjectName(QString::fromLatin1(aName));
-        t->setDisplayFormat(QStringLiteral("HH:mm"));
-        return t;
-    };
     FStartDate = NewDateBox(mtvFilter, QStringLiteral("dteStartDate"), QDate());
     FEndDate = NewDateBox(mtvFilter, QStringLiteral("dteEndDate"), QDate());
-    pair(FStartDate, FEndDate);
+    AddFilterPair(FStartDate, FEndDate);
     AddFilterLabel(QStringLiteral("Dia da semana"));
     AddPicker(QStringLiteral("frmSmallSearchDayOfWeek"), TDailyClassesVM::DayOfWeekX, QStringLiteral("TDayOfWeekX"), QStringLiteral("Name"), false,
               [](TFrameSmallSearchForPopup& aList, int aCurrent) {
@@ -76,9 +64,9 @@ TFrameGroupClassesDailyClassesDashBoard::TFrameGroupClassesDailyClassesDashBoard
                   aList.RefreshFrame(TSmallSearchType::ByEnum, true, aCurrent, -9999997);
               });
     AddFilterLabel(QStringLiteral("Hora da aula"));
-    FStartTime = timeBox("tmeStartTime");
-    FEndTime = timeBox("tmeEndTime");
-    pair(FStartTime, FEndTime);
+    FStartTime = NewFilterTimeBox(QStringLiteral("tmeStartTime"));
+    FEndTime = NewFilterTimeBox(QStringLiteral("tmeEndTime"));
+    AddFilterPair(FStartTime, FEndTime);
     AddFilterLabel(QStringLiteral("Presenças"));
     AddPicker(QStringLiteral("frmSmallSearchEnrolledInClass"), TDailyClassesVM::EnrolledInClass, QStringLiteral("TEnrolledInClass"),
               QStringLiteral("Description"), false, &DailyClassesByEnum);

@@ -52,18 +52,6 @@ TFrameGroupClassesDailyClassesPresencesDashBoard::TFrameGroupClassesDailyClasses
       FVM(static_cast<TBookingsVM*>(ListViewModel())),
       FFrameFilterParamsGlobal(aFrameFilterParams) {
     const qint64 company = TSysVarSettingsVantor::GetInstance().CompanyId();
-    auto pair = [this](QWidget* a, QWidget* b) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(a, 1);
-        row->addWidget(b, 1);
-        Filters()->addLayout(row);
-    };
-    auto timeBox = [this](const char* aName) {
-        auto* t = new QTimeEdit(mtvFilter);
-        t->setObjectName(QString::fromLatin1(aName));
-        t->setDisplayFormat(QStringLiteral("HH:mm"));
-        return t;
-    };
     AddFilterLabel(QStringLiteral("Clube"));
     AddPicker(QStringLiteral("FfrmSmallSearchClub"), TBookingsVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true,
               [company](TFrameSmallSearchForPopup& aList, int aCurrent) { aList.RefreshFrame(TSmallSearchType::ByDescription, true, aCurrent, company); });
@@ -76,14 +64,14 @@ TFrameGroupClassesDailyClassesPresencesDashBoard::TFrameGroupClassesDailyClasses
     AddFilterLabel(QStringLiteral("Data da aula"));
     dteStartDate = NewDateBox(mtvFilter, QStringLiteral("dteStartDate"), QDate());
     dteEndDate = NewDateBox(mtvFilter, QStringLiteral("dteEndDate"), QDate());
-    pair(dteStartDate, dteEndDate);
+    AddFilterPair(dteStartDate, dteEndDate);
     AddFilterLabel(QStringLiteral("Dia da semana"));
     AddPicker(QStringLiteral("FfrmSmallSearchDayOfWeekX"), TBookingsVM::DayOfWeekX, QStringLiteral("TDayOfWeekX"), QStringLiteral("Name"), false,
               &BookingsByEnum);
     AddFilterLabel(QStringLiteral("Hora da aula"));
-    tmeStartTime = timeBox("tmeStartTime");
-    tmeEndTime = timeBox("tmeEndTime");
-    pair(tmeStartTime, tmeEndTime);
+    tmeStartTime = NewFilterTimeBox(QStringLiteral("tmeStartTime"));
+    tmeEndTime = NewFilterTimeBox(QStringLiteral("tmeEndTime"));
+    AddFilterPair(tmeStartTime, tmeEndTime);
     AddFilterLabel(QStringLiteral("Reservas"));
     AddPicker(QStringLiteral("FfrmSmallSearchTicketType"), TBookingsVM::TicketType, QStringLiteral("TTicketType"), QStringLiteral("Description"), false,
               &BookingsByEnum);

@@ -56,29 +56,17 @@ TFrameGroupClassesScheduleSummaryDashboard::TFrameGroupClassesScheduleSummaryDas
     AddPicker(QStringLiteral("frmSmallSearchTrainer"), TScheduleSummaryVM::Trainer, QStringLiteral("TTrainerView"), QStringLiteral("Name"), true,
               &ScheduleSummaryByDescription);
     AddFilterLabel(QStringLiteral("Data da aula"));
-    auto pair = [this](QWidget* a, QWidget* b) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(a, 1);
-        row->addWidget(b, 1);
-        Filters()->addLayout(row);
-    };
-    auto timeBox = [this](const char* aName) {
-        auto* t = new QTimeEdit(mtvFilter);
-        t->setObjectName(QString::fromLatin1(aName));
-        t->setDisplayFormat(QStringLiteral("HH:mm"));
-        return t;
-    };
     FStartDate = NewDateBox(mtvFilter, QStringLiteral("dteStartDate"), QDate());
     FEndDate = NewDateBox(mtvFilter, QStringLiteral("dteEndDate"), QDate());
-    pair(FStartDate, FEndDate);
+    AddFilterPair(FStartDate, FEndDate);
     AddFilterLabel(QStringLiteral("Dia da semana"));
     // "Todos os dias" first.
     AddPicker(QStringLiteral("frmSmallSearchDayOfWeek"), TScheduleSummaryVM::DayOfWeekX, QStringLiteral("TDayOfWeekX"), QStringLiteral("Name"), false,
               &ScheduleSummaryByEnum);
     AddFilterLabel(QStringLiteral("Hora da aula"));
-    FStartTime = timeBox("tmeStartTime");
-    FEndTime = timeBox("tmeEndTime");
-    pair(FStartTime, FEndTime);
+    FStartTime = NewFilterTimeBox(QStringLiteral("tmeStartTime"));
+    FEndTime = NewFilterTimeBox(QStringLiteral("tmeEndTime"));
+    AddFilterPair(FStartTime, FEndTime);
     AddFilterLabel(QStringLiteral("Presenças"));
     AddPicker(QStringLiteral("frmSmallSearchEnrolledInClass"), TScheduleSummaryVM::EnrolledInClass, QStringLiteral("TEnrolledInClass"),
               QStringLiteral("Description"), false, &ScheduleSummaryByEnum);

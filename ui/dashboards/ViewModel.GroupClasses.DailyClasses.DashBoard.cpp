@@ -18,15 +18,10 @@ enum TDailyField {
 
 QString DailyCurrency() { return TSysVarSettingsVantor::GetInstance().CurrencyCode(); }
 
-QString DailyMoneyFormat() {
-    const QString f = TSysVarSettingsVantor::GetInstance().PrinterRound();
-    return f.isEmpty() ? QStringLiteral("###,##0.00") : f;
-}
-
 QList<TGridField> DailyFields() {
     TGridField cost(QStringLiteral("ValueForTrainerCalc"), QStringLiteral("Custo Aula (%1)").arg(DailyCurrency()), 110, kDailyRight,
                     TGridFieldKind::Number);
-    cost.Format = DailyMoneyFormat();
+    cost.Format = ClassesRules::MoneyFormat();
     QList<TGridField> f{{QStringLiteral("SchDescription"), QStringLiteral("Horário"), 100, kDailyLeft, TGridFieldKind::Html},
                         {QStringLiteral("ClassStart"), QStringLiteral("Data"), 100, kDailyLeft, TGridFieldKind::Date},
                         {QStringLiteral("ClassXDescription"), QStringLiteral("Modalidade"), 128, kDailyLeft},
@@ -57,26 +52,11 @@ QList<TGridField> DailySummaryFields() {
             field("TotalScoreAverage", QStringLiteral("AVALIAÇÃO MÉDIA"), TGridFieldKind::Number, QStringLiteral("###,#0.0")),
             field("AvgOccupation", QStringLiteral("MÉDIA OCUPAÇÃO (%)"), TGridFieldKind::Number),
             field("ValueForTrainer", QStringLiteral("TOTAL CUSTO ") + QStringLiteral("(%1)").arg(DailyCurrency()), TGridFieldKind::Number,
-                  DailyMoneyFormat())};
+                  ClassesRules::MoneyFormat())};
 }
 
 const TDailyClassesDashboard& DailyRowOf(const TDBObject& aRow) { return static_cast<const TDailyClassesDashboard&>(aRow); }
 
-// Ascending by a key, ties by the further texts in order.
-template <typename TKey>
-TDashboardSortColumn DailySort(const char* aField, TKey aKey, QList<QString (*)(const TDailyClassesDashboard&)> aThen) {
-    return {QString::fromLatin1(aField), [aKey, aThen](const TDBObject& a, const TDBObject& b) {
-                const auto& l = DailyRowOf(a);
-                const auto& r = DailyRowOf(b);
-                const auto lk = aKey(l), rk = aKey(r);
-                if (lk != rk) return lk < rk;
-                for (auto then : aThen) {
-                    const int c = DashboardList::CompareText(then(l), then(r));
-                    if (c != 0) return c < 0;
-                }
-                return false;
-            }};
-}
 
 QString DailySchedule(const TDailyClassesDashboard& r) { return r.SchDescription(); }
 QString DailyClassX(const TDailyClassesDashboard& r) { return r.ClassXDescription(); }
@@ -131,19 +111,19 @@ TViewModelGroupClassesDailyClassesDashBoard::TViewModelGroupClassesDailyClassesD
     SetBinding(DayOfWeekX, ClassesRules::kAll, QStringLiteral("Todos os dias"), QStringLiteral("TDayOfWeekX"));
     SetBinding(EnrolledInClass, 0, ClassesRules::ConfirmationName(0), QStringLiteral("TEnrolledInClass"));
     SetSortTable({
-        DailySort("SchDescription", [](const TDailyClassesDashboard& r) { return r.SchDescription(); }, {&DailyClassX}),
-        DailySort("ClassStart", [](const TDailyClassesDashboard& r) { return r.ClassStart(); }, {&DailyClassX}),
-        DailySort("ClassXDescription", [](const TDailyClassesDashboard& r) { return r.ClassXDescription(); }, {&DailySchedule, &DailyTrainer}),
-        DailySort("TrainerName", [](const TDailyClassesDashboard& r) { return r.TrainerName(); }, {&DailySchedule, &DailyClassX}),
-        DailySort("SubstitutionCalc", [](const TDailyClassesDashboard& r) { return r.Substitution(); }, {&DailyClassX}),
-        DailySort("PercOfMales", [](const TDailyClassesDashboard& r) { return r.PercOfMales(); }, {&DailyClassX}),
-        DailySort("PercOfFemales", [](const TDailyClassesDashboard& r) { return r.PercOfFemales(); }, {&DailyClassX}),
-        DailySort("PresencesCount", [](const TDailyClassesDashboard& r) { return r.PresencesCount(); }, {&DailyClassX}),
-        DailySort("Availability", [](const TDailyClassesDashboard& r) { return r.Availability(); }, {&DailyClassX}),
-        DailySort("OccupationPercCalc", [](const TDailyClassesDashboard& r) { return r.OccupationPerc(); }, {&DailyClassX}),
-        DailySort("ValueForTrainerCalc", [](const TDailyClassesDashboard& r) { return r.ValueForTrainer(); }, {&DailySchedule, &DailyClassX}),
-        DailySort("MalesCount", [](const TDailyClassesDashboard& r) { return r.MalesCount(); }, {&DailyClassX}),
-        DailySort("FemalesCount", [](const TDailyClassesDashboard& r) { return r.FemalesCount(); }, {&DailyClassX}),
+        DashboardList::KeyThenTexts<TDailyClassesDashboard>("SchDescription", [](const TDailyClassesDashboard& r) { return r.SchDescription(); }, {&DailyClassX}),
+        DashboardList::KeyThenTexts<TDailyClassesDashboard>("ClassStart", [](const TDailyClassesDashboard& r) { return r.ClassStart(); }, {&DailyClassX}),
+        DashboardList::KeyThenTexts<TDailyClassesDashboard>("ClassXDescription", [](const TDailyClassesDashboard& r) { return r.ClassXDescription(); }, {&DailySchedule, &DailyTrainer}),
+        DashboardList::KeyThenTexts<TDailyClassesDashboard>("TrainerName", [](const TDailyClassesDashboard& r) { return r.TrainerName(); }, {&DailySchedule, &DailyClassX}),
+        DashboardList::KeyThenTexts<TDailyClassesDashboard>("SubstitutionCalc", [](const TDailyClassesDashboard& r) { return r.Substitution(); }, {&DailyClassX}),
+        DashboardList::KeyThenTexts<TDailyClassesDashboard>("PercOfMales", [](const TDailyClassesDashboard& r) { return r.PercOfMales(); }, {&DailyClassX}),
+        DashboardList::KeyThenTexts<TDailyClassesDashboard>("PercOfFemales", [](const TDailyClassesDashboard& r) { return r.PercOfFemales(); }, {&DailyClassX}),
+        DashboardList::KeyThenTexts<TDailyClassesDashboard>("PresencesCount", [](const TDailyClassesDashboard& r) { return r.PresencesCount(); }, {&DailyClassX}),
+        DashboardList::KeyThenTexts<TDailyClassesDashboard>("Availability", [](const TDailyClassesDashboard& r) { return r.Availability(); }, {&DailyClassX}),
+        DashboardList::KeyThenTexts<TDailyClassesDashboard>("OccupationPercCalc", [](const TDailyClassesDashboard& r) { return r.OccupationPerc(); }, {&DailyClassX}),
+        DashboardList::KeyThenTexts<TDailyClassesDashboard>("ValueForTrainerCalc", [](const TDailyClassesDashboard& r) { return r.ValueForTrainer(); }, {&DailySchedule, &DailyClassX}),
+        DashboardList::KeyThenTexts<TDailyClassesDashboard>("MalesCount", [](const TDailyClassesDashboard& r) { return r.MalesCount(); }, {&DailyClassX}),
+        DashboardList::KeyThenTexts<TDailyClassesDashboard>("FemalesCount", [](const TDailyClassesDashboard& r) { return r.FemalesCount(); }, {&DailyClassX}),
     });
     SetServerOrder(QStringLiteral("SchDescription"), false);
 }

@@ -15,15 +15,10 @@ const Qt::Alignment kSchedulesRight = Qt::AlignRight | Qt::AlignVCenter;
 
 QString SchedulesCurrency() { return TSysVarSettingsVantor::GetInstance().CurrencyCode(); }
 
-QString SchedulesMoneyFormat() {
-    const QString f = TSysVarSettingsVantor::GetInstance().PrinterRound();
-    return f.isEmpty() ? QStringLiteral("###,##0.00") : f;
-}
-
 QList<TGridField> SchedulesFields() {
     TGridField cost(QStringLiteral("ValueForTrainer"), QStringLiteral("Custo Aula (%1)").arg(SchedulesCurrency()), 110, kSchedulesRight,
                     TGridFieldKind::Number);
-    cost.Format = SchedulesMoneyFormat();
+    cost.Format = ClassesRules::MoneyFormat();
     return {{QStringLiteral("SchDescription"), QStringLiteral("Horário"), 140, kSchedulesLeft, TGridFieldKind::Html},
             {QStringLiteral("ClassXDescription"), QStringLiteral("Modalidade"), 128, kSchedulesLeft},
             {QStringLiteral("TrainerName"), QStringLiteral("Professor"), 138, kSchedulesLeft},
@@ -53,26 +48,11 @@ QList<TGridField> SchedulesSummaryFields() {
             field("TotalScoreCount", QStringLiteral("TOTAL AVALIAÇÕES"), TGridFieldKind::Integer),
             field("AvgOccupation", QStringLiteral("MÉDIA OCUPAÇÃO (%)"), TGridFieldKind::Number),
             field("ValueForTrainer", QStringLiteral("TOTAL CUSTO ") + QStringLiteral("(%1)").arg(SchedulesCurrency()), TGridFieldKind::Number,
-                  SchedulesMoneyFormat())};
+                  ClassesRules::MoneyFormat())};
 }
 
 const TScheduleClassesDashboard& SchedulesRowOf(const TDBObject& aRow) { return static_cast<const TScheduleClassesDashboard&>(aRow); }
 
-// Ascending by a key, ties by the further texts in order (by code units).
-template <typename TKey>
-TDashboardSortColumn SchedulesSort(const char* aField, TKey aKey, QList<QString (*)(const TScheduleClassesDashboard&)> aThen) {
-    return {QString::fromLatin1(aField), [aKey, aThen](const TDBObject& a, const TDBObject& b) {
-                const auto& l = SchedulesRowOf(a);
-                const auto& r = SchedulesRowOf(b);
-                const auto lk = aKey(l), rk = aKey(r);
-                if (lk != rk) return lk < rk;
-                for (auto then : aThen) {
-                    const int c = DashboardList::CompareText(then(l), then(r));
-                    if (c != 0) return c < 0;
-                }
-                return false;
-            }};
-}
 
 QString SchedulesSchedule(const TScheduleClassesDashboard& r) { return r.SchDescription(); }
 QString SchedulesClassX(const TScheduleClassesDashboard& r) { return r.ClassXDescription(); }
@@ -136,17 +116,17 @@ TViewModelGroupClassesScheduleSummaryDashboard::TViewModelGroupClassesScheduleSu
     using R = TScheduleClassesDashboard;
     // The rating columns have no entry: a click on them re-shows the rows as they are.
     SetSortTable({
-        SchedulesSort("SchDescription", [](const R& r) { return r.DayWkId(); }, {&SchedulesClassX}),
-        SchedulesSort("ClassXDescription", [](const R& r) { return TSchedulesText{r.ClassXDescription()}; }, {&SchedulesSchedule, &SchedulesTrainer}),
-        SchedulesSort("TrainerName", [](const R& r) { return TSchedulesText{r.TrainerName()}; }, {&SchedulesSchedule, &SchedulesClassX}),
-        SchedulesSort("PercOfMales", [](const R& r) { return r.PercOfMales(); }, {&SchedulesClassX}),
-        SchedulesSort("PercOfFemales", [](const R& r) { return r.PercOfFemales(); }, {&SchedulesClassX}),
-        SchedulesSort("AvgPresences", [](const R& r) { return r.AvgPresences(); }, {&SchedulesClassX}),
-        SchedulesSort("CountPresences", [](const R& r) { return r.CountPresences(); }, {&SchedulesClassX}),
-        SchedulesSort("SumAvailability", [](const R& r) { return r.SumAvailability(); }, {&SchedulesClassX}),
-        SchedulesSort("CountClasses", [](const R& r) { return r.CountClasses(); }, {&SchedulesClassX}),
-        SchedulesSort("AvgOccupationCalc", [](const R& r) { return r.AvgOccupation(); }, {&SchedulesClassX}),
-        SchedulesSort("ValueForTrainer", [](const R& r) { return r.ValueForTrainer(); }, {&SchedulesSchedule, &SchedulesClassX}),
+        DashboardList::KeyThenTexts<TScheduleClassesDashboard>("SchDescription", [](const R& r) { return r.DayWkId(); }, {&SchedulesClassX}),
+        DashboardList::KeyThenTexts<TScheduleClassesDashboard>("ClassXDescription", [](const R& r) { return TSchedulesText{r.ClassXDescription()}; }, {&SchedulesSchedule, &SchedulesTrainer}),
+        DashboardList::KeyThenTexts<TScheduleClassesDashboard>("TrainerName", [](const R& r) { return TSchedulesText{r.TrainerName()}; }, {&SchedulesSchedule, &SchedulesClassX}),
+        DashboardList::KeyThenTexts<TScheduleClassesDashboard>("PercOfMales", [](const R& r) { return r.PercOfMales(); }, {&SchedulesClassX}),
+        DashboardList::KeyThenTexts<TScheduleClassesDashboard>("PercOfFemales", [](const R& r) { return r.PercOfFemales(); }, {&SchedulesClassX}),
+        DashboardList::KeyThenTexts<TScheduleClassesDashboard>("AvgPresences", [](const R& r) { return r.AvgPresences(); }, {&SchedulesClassX}),
+        DashboardList::KeyThenTexts<TScheduleClassesDashboard>("CountPresences", [](const R& r) { return r.CountPresences(); }, {&SchedulesClassX}),
+        DashboardList::KeyThenTexts<TScheduleClassesDashboard>("SumAvailability", [](const R& r) { return r.SumAvailability(); }, {&SchedulesClassX}),
+        DashboardList::KeyThenTexts<TScheduleClassesDashboard>("CountClasses", [](const R& r) { return r.CountClasses(); }, {&SchedulesClassX}),
+        DashboardList::KeyThenTexts<TScheduleClassesDashboard>("AvgOccupationCalc", [](const R& r) { return r.AvgOccupation(); }, {&SchedulesClassX}),
+        DashboardList::KeyThenTexts<TScheduleClassesDashboard>("ValueForTrainer", [](const R& r) { return r.ValueForTrainer(); }, {&SchedulesSchedule, &SchedulesClassX}),
     });
     SetServerOrder(QStringLiteral("SchDescription"), false);
 }

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QResizeEvent>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -156,6 +157,20 @@ QLabel* TDashboardListFrame::AddFilterLabel(const QString& aText) {
     auto* l = new QLabel(aText, mtvFilter);
     Filters()->addWidget(l);
     return l;
+}
+
+void TDashboardListFrame::AddFilterPair(QWidget* aLeft, QWidget* aRight) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(aLeft, 1);
+    row->addWidget(aRight, 1);
+    Filters()->addLayout(row);
+}
+
+QTimeEdit* TDashboardListFrame::NewFilterTimeBox(const QString& aName) const {
+    auto* t = new QTimeEdit(mtvFilter);
+    t->setObjectName(aName);
+    t->setDisplayFormat(QStringLiteral("HH:mm"));
+    return t;
 }
 
 TFrameSearchWithButtonAndPopup* TDashboardListFrame::AddPicker(const QString& aName, const QString& aBinding, const QString& aClassName,

@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 
+class QTimeEdit;
+
 #include <functional>
 #include <optional>
 
@@ -140,6 +142,10 @@ protected:
     // The drawer's parts, in the order they are added.
     QLabel* AddFilterLabel(const QString& aText);
     QVBoxLayout* Filters() const;
+    // Two boxes side by side, half the drawer's width each (a period's ends).
+    void AddFilterPair(QWidget* aLeft, QWidget* aRight);
+    // An "HH:mm" time box for the drawer, named aName (not yet placed).
+    QTimeEdit* NewFilterTimeBox(const QString& aName) const;
     // A picker bound to aBinding: aClassName is what its list shows ("TClub",
     // "TEntityView" or an enumeration's name); aAll adds "Todos" (-9999999).
     // aOpen loads the list when the button is pressed (the current value to

@@ -96,6 +96,23 @@ struct TDashboardLoaded {
 };
 
 namespace DashboardList {
+// A sort column ascending by aKey of the row (TRow, as the list holds it),
+// ties broken by the further texts in order (by code units).
+template <typename TRow, typename TKey>
+TDashboardSortColumn KeyThenTexts(const char* aField, TKey aKey, QList<QString (*)(const TRow&)> aThen) {
+    return {QString::fromLatin1(aField), [aKey, aThen](const TDBObject& a, const TDBObject& b) {
+                const auto& l = static_cast<const TRow&>(a);
+                const auto& r = static_cast<const TRow&>(b);
+                const auto lk = aKey(l), rk = aKey(r);
+                if (lk != rk) return lk < rk;
+                for (auto then : aThen) {
+                    const int c = CompareText(then(l), then(r));
+                    if (c != 0) return c < 0;
+                }
+                return false;
+            }};
+}
+
 // The rows of a list call, kept with the data client that decoded them.
 template <typename TClient, typename TRow>
 TDashboardLoaded LoadedOf(std::shared_ptr<TClient> aClient, std::unique_ptr<TDBList<TRow>> aList) {
