@@ -8,6 +8,7 @@
 #include "Sys.DateTime.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <QtGlobal>
@@ -36,6 +37,11 @@ struct TPending {
     double Pending = 0, Discount = 0;
 };
 TPending PendingOf(const TFigures& aQuota, double aMemberPercent, bool aCustomerDiscount);
+// What each member owes, in cents: the pending amount (PendingOf) of every
+// unpaid quota begun before aBegunBefore (ms), of the members aMembersIn
+// names: the operand of an SQL "IN", a key list or a sub-query made by the
+// caller (never outside text).
+QHash<qint64, qint64> PendingCentsOfMembers(TServerStore& aStore, const QString& aMembersIn, qint64 aBegunBefore);
 
 // The percentage discount of one quota (0 removes it); the refusal's text,
 // empty when done.

@@ -146,28 +146,11 @@ QByteArray ClassGroupsSlots(TCallContext& c) {
 QHash<qint64, qint64> ClassGroupsDebts(TCallContext& c, const QSet<qint64>& aMembers) {
     QHash<qint64, qint64> cents;
     if (aMembers.isEmpty()) return cents;
-    QHash<qint64, double> percents;
     const qint64 tomorrow = NowOf(c.Store).DatePart().AddDays(1).Ms();
-    TServerStore::TQuery q(c.Store,
-                           QStringLiteral("SELECT COALESCE(q.\"MemberId\", q.\"EntityId\"), q.\"Debit\", q.\"Credit\", q.\"DiscountPerPay\", "
-                                          "COALESCE(p.\"CustomerDiscount\", 0) FROM \"PerPay\" q LEFT JOIN \"Product\" p ON p.\"Id\" = "
-                                          "COALESCE(q.\"PerProdId\", q.\"ProductId\") WHERE q.\"PPStateId\" = ? AND q.\"BeginDate\" < ? AND "
-                                          "COALESCE(q.\"MemberId\", q.\"EntityId\") IN (SELECT \"EntityId\" FROM \"SchCEnt\")"),
-                           {int(TPPState::ppsUnpaid), tomorrow});
-    while (q.Next()) {
-        const qint64 who = q.Int(0);
-        if (!aMembers.contains(who)) continue;
-        const bool customerDiscount = q.Int(4) == 1;
-        double percent = 0;
-        if (customerDiscount) {
-            auto it = percents.constFind(who);
-            if (it == percents.cend()) it = percents.insert(who, ServerPerPay::MemberDiscountPercent(c.Store, who));
-            percent = *it;
-        }
-        const ServerPerPay::TPending p =
-            ServerPerPay::PendingOf({q.Value(1).toDouble(), q.Value(2).toDouble(), q.Value(3).toDouble()}, percent, customerDiscount);
-        cents[who] += qRound64(p.Pending * 100.0);
-    }
+    const QHash<qint64, qint64> all =
+        ServerPerPay::PendingCentsOfMembers(c.Store, QStringLiteral("(SELECT \"EntityId\" FROM \"SchCEnt\")"), tomorrow);
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        if (aMembers.contains(it.key())) cents.insert(it.key(), it.value());
     return cents;
 }
 

@@ -298,30 +298,8 @@ QString ClientsDashKeyList(const QList<qint64>& aIds) {
 
 // What is owed by each member: its unpaid quotas begun by now, each as the quota planner counts it, in cents.
 QHash<qint64, qint64> ClientsDashDebts(TCallContext& c, const QList<qint64>& aMembers, const TDateTime& aNow) {
-    QHash<qint64, qint64> cents;
-    if (aMembers.isEmpty()) return cents;
-    QHash<qint64, double> percents;
-    TServerStore::TQuery q(c.Store,
-                           QStringLiteral("SELECT COALESCE(q.\"MemberId\", q.\"EntityId\") AS who, q.\"Debit\", q.\"Credit\", q.\"DiscountPerPay\", "
-                                          "COALESCE(p.\"CustomerDiscount\", 0) FROM \"PerPay\" q LEFT JOIN \"Product\" p ON p.\"Id\" = "
-                                          "COALESCE(q.\"PerProdId\", q.\"ProductId\") WHERE q.\"PPStateId\" = ? AND q.\"BeginDate\" <= ? AND "
-                                          "COALESCE(q.\"MemberId\", q.\"EntityId\") IN ") +
-                               ClientsDashKeyList(aMembers),
-                           {int(TPPState::ppsUnpaid), aNow.Ms()});
-    while (q.Next()) {
-        const qint64 who = q.Int(0);
-        const bool customerDiscount = q.Int(4) == 1;
-        double percent = 0;
-        if (customerDiscount) {
-            auto it = percents.constFind(who);
-            if (it == percents.cend()) it = percents.insert(who, ServerPerPay::MemberDiscountPercent(c.Store, who));
-            percent = *it;
-        }
-        const ServerPerPay::TPending p =
-            ServerPerPay::PendingOf({q.Value(1).toDouble(), q.Value(2).toDouble(), q.Value(3).toDouble()}, percent, customerDiscount);
-        cents[who] += qRound64(p.Pending * 100.0);
-    }
-    return cents;
+    if (aMembers.isEmpty()) return {};
+    return ServerPerPay::PendingCentsOfMembers(c.Store, ClientsDashKeyList(aMembers), aNow.Ms() + 1);
 }
 
 QHash<qint64, QString> ClientsDashCards(TCallContext& c, const QList<qint64>& aMembers) {

@@ -864,6 +864,31 @@ namespace ServerPerPay {
 
 double MemberDiscountPercent(TServerStore& aStore, qint64 aMember) { return ::MemberDiscountPercent(aStore, aMember); }
 
+QHash<qint64, qint64> PendingCentsOfMembers(TServerStore& aStore, const QString& aMembersIn, qint64 aBegunBefore) {
+    QHash<qint64, qint64> cents;
+    QHash<qint64, double> percents;
+    TServerStore::TQuery q(aStore,
+                           QStringLiteral("SELECT COALESCE(q.\"MemberId\", q.\"EntityId\"), q.\"Debit\", q.\"Credit\", q.\"DiscountPerPay\", "
+                                          "COALESCE(p.\"CustomerDiscount\", 0) FROM \"PerPay\" q LEFT JOIN \"Product\" p ON p.\"Id\" = "
+                                          "COALESCE(q.\"PerProdId\", q.\"ProductId\") WHERE q.\"PPStateId\" = ? AND q.\"BeginDate\" < ? AND "
+                                          "COALESCE(q.\"MemberId\", q.\"EntityId\") IN ") +
+                               aMembersIn,
+                           {int(TPPState::ppsUnpaid), aBegunBefore});
+    while (q.Next()) {
+        const qint64 who = q.Int(0);
+        const bool customerDiscount = q.Int(4) == 1;
+        double percent = 0;
+        if (customerDiscount) {
+            auto it = percents.constFind(who);
+            if (it == percents.cend()) it = percents.insert(who, MemberDiscountPercent(aStore, who));
+            percent = *it;
+        }
+        const TPending p = PendingOf({q.Value(1).toDouble(), q.Value(2).toDouble(), q.Value(3).toDouble()}, percent, customerDiscount);
+        cents[who] += qRound64(p.Pending * 100.0);
+    }
+    return cents;
+}
+
 bool CallerMayActOnClub(TCallContext& c, qint64 aClubId) {
     if (aClubId <= 0 || !c.Session) return false;
     QSqlQuery& q = c.Store.Run(QStringLiteral("SELECT COALESCE(u.\"DeniedClubsUI\", ''), COALESCE(home.\"CompanyId\", 0) FROM \"UserX\" u "
