@@ -93,5 +93,9 @@ QList<ClassCalendar::TClass> HeldClasses(TServerStore& aStore, const TFilter& aF
 QString PresenceSql(int aConfirmation);
 // A guest's booking as SQL over "DaiClaP" p: it names a guest.
 QString GuestSql();
+// How many bookings of a member the bookings analysis lists when opened from
+// the member's activity tab for a period (made, not cancelled, the member's
+// own, of the classes held from aFrom's day to aTo's): the tab's figure.
+int MemberMadeBookings(TServerStore& aStore, qint64 aMember, const TDateTime& aFrom, const TDateTime& aTo);
 
 }  // namespace ClassDashboard

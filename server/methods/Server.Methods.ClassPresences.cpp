@@ -32,6 +32,7 @@ struct TPresencesArgs {
     ClassDashboard::TFilter Classes;
     qint64 DaiClaId = kAll, ValidTicket = kAll, Canceled = kAll, EntityId = kAll, ClassDtId = kAll;
     int Confirmation = 0;
+    bool Entries = true;  // each row's entry of the day (the list's column; a count needs none)
 };
 
 bool PresencesSet(qint64 aId) { return aId != kAll && aId > 0; }
@@ -215,7 +216,7 @@ TPresencesList PresencesOf(TServerStore& aStore, const TPresencesArgs& a) {
         r.Class = byDaily.value(r.DaiClaId);
         out.Rows << r;
     }
-    if (!out.Rows.isEmpty()) {
+    if (a.Entries && !out.Rows.isEmpty()) {
         const TPresencesEntries entries = PresencesEntriesOf(aStore, a.Classes);
         for (TPresencesRow& r : out.Rows) PresencesEntryOf(r, entries);
     }
@@ -325,6 +326,19 @@ QByteArray DailyClassesPresencesDashboardSummary(TCallContext& c) {
 }
 
 }  // namespace
+
+int ClassDashboard::MemberMadeBookings(TServerStore& aStore, qint64 aMember, const TDateTime& aFrom, const TDateTime& aTo) {
+    TPresencesArgs a;
+    a.Classes.StartDate = aFrom;
+    a.Classes.EndDate = aTo;
+    a.Classes.StartTime = aFrom.DatePart();
+    a.Classes.EndTime = aTo.DatePart().AddMs(TDateTime::MsPerDay - 1);
+    a.ValidTicket = 1;
+    a.Canceled = 0;
+    a.EntityId = aMember;
+    a.Entries = false;
+    return int(PresencesOf(aStore, a).Rows.size());
+}
 
 VANTOR_SERVER_METHODS(ClassPresences) {
     const TAccessRule screen = TAccessRule::Screen(kPresencesScreen);

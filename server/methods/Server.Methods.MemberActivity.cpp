@@ -6,6 +6,7 @@
 
 #include "Server.Methods.MemberActivity.h"
 #include "Server.AreaKit.h"
+#include "Server.ClassDashboard.h"
 
 #include "Server.Methods.h"
 #include "Server.PlanStatus.h"
@@ -55,7 +56,8 @@ QByteArray MemberDashboard(TCallContext& c) {
     auto* d = arena.Make<TMemberDashboardView>();
     d->SetAccReqCount(count(QStringLiteral("SELECT COUNT(*) FROM \"AccReq\" WHERE \"EntityId\" = ? AND \"CheckIn\" BETWEEN ? AND ?")));
     d->SetLastAccReq(TDateTime::FromMs(Scalar(c.Store, QStringLiteral("SELECT MAX(\"CheckIn\") FROM \"AccReq\" WHERE \"EntityId\" = ?"), {member})));
-    d->SetDaiClaPCount(count(QStringLiteral("SELECT COUNT(*) FROM \"DaiClaP\" WHERE \"EntityId\" = ? AND \"TicketDate\" BETWEEN ? AND ?")));
+    // The bookings its "Aulas de Grupo" opens: that list's own rule.
+    d->SetDaiClaPCount(qint32(ClassDashboard::MemberMadeBookings(c.Store, member, c.Arg(1).Dt, c.Arg(2).Dt)));
     d->SetSessioXCount(count(QStringLiteral("SELECT COUNT(*) FROM \"SessioX\" WHERE \"MemberId\" = ? AND \"DoneDate\" BETWEEN ? AND ?")));
     d->SetAppAcessCount(count(QStringLiteral("SELECT COUNT(*) FROM \"Notify\" WHERE \"EntityId\" = ? AND \"NotifyDate\" BETWEEN ? AND ?")));
     d->SetDirectDebitCount(count(QStringLiteral("SELECT COUNT(*) FROM \"DebItmD\" d JOIN \"Debit\" b ON b.\"Id\" = d.\"DebitId\" "

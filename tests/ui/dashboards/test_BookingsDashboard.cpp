@@ -7,6 +7,7 @@
 #include "DashboardsTestSupport.h"
 
 #include "Dashboard.Classes.Rules.h"
+#include "DB.Client.Member.h"
 #include "Dashboard.Kit.h"
 #include "Frame.DashboardCenter.GroupClasses.h"
 #include "Frame.GroupClasses.DailyClassesPresences.DashBoard.h"
@@ -546,6 +547,12 @@ TEST_F(BookingsDashboard, AMembersClassBookingsFromTheMemberEditorsActivityTab) 
     EXPECT_EQ(vm->RowCount(), stored);
     for (int i = 0; i < vm->RowCount(); ++i) EXPECT_EQ(vm->Row(i)->MemberId(), member) << i;
     ExpectSummaryIsTheRows(*vm);
+    // The activity tab's "Aulas de Grupo" figure for the same period is the rows it opens.
+    TDBClientMember members;  // owns its answer
+    const TMemberDashboardView* activity =
+        members.GetVantorMemberDashBoard(qint32(member), TDateTime::FromDate(QDate(2025, 12, 9)), TDateTime::FromDate(QDate(2026, 1, 5)));
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->DaiClaPCount(), vm->RowCount());
 }
 
 TEST_F(BookingsDashboard, AWrongConfirmationFilterOrPeriodEmptiesTheList) {
