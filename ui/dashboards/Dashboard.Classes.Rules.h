@@ -84,6 +84,9 @@ struct TTileLook {
     QString Caption, Fill, Text;
 };
 TTileLook TileLook(int aKind);
+// A summary column's width: eight fit the workspace beside the side menu
+// (about 1300 at 1366).
+constexpr int kSummaryWidth = 160;
 // The cost columns' money format: the settings' PrinterRound, or
 // "###,##0.00" when it is empty.
 QString MoneyFormat();

@@ -40,7 +40,7 @@ QList<TGridField> DailyFields() {
 
 QList<TGridField> DailySummaryFields() {
     auto field = [](const char* aName, const QString& aLabel, TGridFieldKind aKind, const QString& aFormat = QString()) {
-        TGridField f(QString::fromLatin1(aName), aLabel, 165, kDailyRight, aKind);
+        TGridField f(QString::fromLatin1(aName), aLabel, ClassesRules::kSummaryWidth, kDailyRight, aKind);
         f.Format = aFormat;
         return f;
     };

@@ -52,14 +52,14 @@ QList<TGridField> PresencesSummaryFields() {
         g.Format = aFormat;
         return g;
     };
-    // The row spreads over the width of the screen (1366: about 1330 for the grid);
+    // The row spreads over the workspace beside the side menu (about 1300 for the grid at 1366);
     // "AVALIAÇÃO MÉDIA" on one line (a wrapped first line loses its accents).
-    return {f("CountPresences", QStringLiteral("TOTAL PARTICIPAÇÕES"), 185, TGridFieldKind::Integer),
-            f("CountMalesCalc", QStringLiteral("TOTAL MASCULINOS"), 185, TGridFieldKind::Text),
-            f("CountFemalesCalc", QStringLiteral("TOTAL FEMININOS"), 185, TGridFieldKind::Text),
-            f("CountClasses", QStringLiteral("TOTAL AULAS"), 165, TGridFieldKind::Integer),
-            f("MembersWhoTookClasses", QStringLiteral("TOTAL CLIENTES"), 165, TGridFieldKind::Integer),
-            f("ScoreCount", QStringLiteral("TOTAL AVALIAÇÕES"), 185, TGridFieldKind::Integer),
+    return {f("CountPresences", QStringLiteral("TOTAL PARTICIPAÇÕES"), 175, TGridFieldKind::Integer),
+            f("CountMalesCalc", QStringLiteral("TOTAL MASCULINOS"), 175, TGridFieldKind::Text),
+            f("CountFemalesCalc", QStringLiteral("TOTAL FEMININOS"), 175, TGridFieldKind::Text),
+            f("CountClasses", QStringLiteral("TOTAL AULAS"), 150, TGridFieldKind::Integer),
+            f("MembersWhoTookClasses", QStringLiteral("TOTAL CLIENTES"), 150, TGridFieldKind::Integer),
+            f("ScoreCount", QStringLiteral("TOTAL AVALIAÇÕES"), 175, TGridFieldKind::Integer),
             f("ScoreAverage", QStringLiteral("AVALIAÇÃO MÉDIA"), 260, TGridFieldKind::Number, QStringLiteral("###,#0.0"))};
 }
 

@@ -16,27 +16,27 @@ const Qt::Alignment kSchedulesRight = Qt::AlignRight | Qt::AlignVCenter;
 QString SchedulesCurrency() { return TSysVarSettingsVantor::GetInstance().CurrencyCode(); }
 
 QList<TGridField> SchedulesFields() {
-    TGridField cost(QStringLiteral("ValueForTrainer"), QStringLiteral("Custo Aula (%1)").arg(SchedulesCurrency()), 110, kSchedulesRight,
+    TGridField cost(QStringLiteral("ValueForTrainer"), QStringLiteral("Custo Aula (%1)").arg(SchedulesCurrency()), 100, kSchedulesRight,
                     TGridFieldKind::Number);
     cost.Format = ClassesRules::MoneyFormat();
-    return {{QStringLiteral("SchDescription"), QStringLiteral("Horário"), 140, kSchedulesLeft, TGridFieldKind::Html},
+    return {{QStringLiteral("SchDescription"), QStringLiteral("Horário"), 138, kSchedulesLeft, TGridFieldKind::Html},
             {QStringLiteral("ClassXDescription"), QStringLiteral("Modalidade"), 128, kSchedulesLeft},
-            {QStringLiteral("TrainerName"), QStringLiteral("Professor"), 138, kSchedulesLeft},
+            {QStringLiteral("TrainerName"), QStringLiteral("Professor"), 122, kSchedulesLeft},
             {QStringLiteral("PercOfMales"), QStringLiteral("Masculinos (%)"), 90, kSchedulesRight, TGridFieldKind::Number},
             {QStringLiteral("PercOfFemales"), QStringLiteral("Femininos (%)"), 90, kSchedulesRight, TGridFieldKind::Number},
             {QStringLiteral("AvgPresences"), QStringLiteral("Participações (Média)"), 110, kSchedulesRight, TGridFieldKind::Number},
             {QStringLiteral("CountPresences"), QStringLiteral("Participações"), 110, kSchedulesRight, TGridFieldKind::Integer},
-            {QStringLiteral("SumAvailability"), QStringLiteral("Lotação"), 80, kSchedulesRight, TGridFieldKind::Integer},
+            {QStringLiteral("SumAvailability"), QStringLiteral("Lotação"), 74, kSchedulesRight, TGridFieldKind::Integer},
             {QStringLiteral("CountClasses"), QStringLiteral("Aulas"), 68, kSchedulesRight, TGridFieldKind::Integer},
             {QStringLiteral("TotalScoreCountDesc"), QStringLiteral("Nº Avaliações"), 88, kSchedulesRight},
             {QStringLiteral("TotalScoreAverageDesc"), QStringLiteral("Avaliação"), 88, kSchedulesRight, TGridFieldKind::Html},
-            {QStringLiteral("AvgOccupationCalc"), QStringLiteral("Ocupação (%)"), 110, kSchedulesRight, TGridFieldKind::Html},
+            {QStringLiteral("AvgOccupationCalc"), QStringLiteral("Ocupação (%)"), 96, kSchedulesRight, TGridFieldKind::Html},
             cost};
 }
 
 QList<TGridField> SchedulesSummaryFields() {
     auto field = [](const char* aName, const QString& aLabel, TGridFieldKind aKind, const QString& aFormat = QString()) {
-        TGridField f(QString::fromLatin1(aName), aLabel, 165, kSchedulesRight, aKind);
+        TGridField f(QString::fromLatin1(aName), aLabel, ClassesRules::kSummaryWidth, kSchedulesRight, aKind);
         f.Format = aFormat;
         return f;
     };
