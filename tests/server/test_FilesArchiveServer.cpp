@@ -4,6 +4,7 @@
 // against the stand-in and its report server.
 
 #include "ServerTestEnv.h"
+#include "../ui/framework/FrameworkTestGate.h"
 
 #include "Client.FileExplorer.h"
 #include "DB.Client.Company.h"
@@ -24,7 +25,6 @@
 #include <QPdfDocument>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -96,17 +96,14 @@ TEST_F(ServerFilesArchive, AnExtractionWaitsThenTheArchiveIsReadyAtItsAddress) {
                                      {company})
                           .toLongLong();
     ASSERT_GT(id, 0) << "the demo keeps a monthly file whose archive was never asked";
-    QSemaphore started, gate;
-    ServerJobs::SetBeforeJob(ServerJobs::TJobKind::DigitalArchive, [&] {
-        started.release();
-        gate.acquire();
-    });
+    FrameworkTest::TGate gate;
+    ServerJobs::SetBeforeJob(ServerJobs::TJobKind::DigitalArchive, gate.Hook());
     TDBClientSaft client;
     const auto asked = client.ExtratArchive(qint32(id));
     ASSERT_NE(asked, nullptr);
     EXPECT_TRUE(asked->Success()) << asked->MessageX().toStdString();
     EXPECT_FALSE(asked->MessageX().isEmpty());
-    ASSERT_TRUE(started.tryAcquire(1, 60000));
+    ASSERT_TRUE(ArchiveWaitFor([&gate] { return gate.Waiting() == 1; }));
     // Waiting: listed so, and a second request is refused.
     const auto listed = client.GetAllArchivesByState(qint32(company), -9999999, false);
     ASSERT_NE(listed, nullptr);
@@ -120,7 +117,7 @@ TEST_F(ServerFilesArchive, AnExtractionWaitsThenTheArchiveIsReadyAtItsAddress) {
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->Success());
     EXPECT_EQ(again->MessageX(), QStringLiteral("O arquivo digital deste período já está em preparação."));
-    gate.release();
+    gate.Open();
     ASSERT_TRUE(ArchiveWaitFor([id] { return ArchiveState(id) != 1; }));
     ASSERT_EQ(ArchiveState(id), 2) << ScalarOnServer(QStringLiteral("SELECT \"StateReport\" FROM \"Saft\" WHERE \"Id\" = ?"), {id}).toString().toStdString();
     const auto ready = client.ExtratArchive(qint32(id));
@@ -138,7 +135,7 @@ TEST_F(ServerFilesArchive, AnExtractionWaitsThenTheArchiveIsReadyAtItsAddress) {
     const THttpAnswer download = http.Send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 30000);
     ASSERT_EQ(download.Status, 200);
     EXPECT_TRUE(download.Body.startsWith("PK\x03\x04"));
-    for (const QByteArray other : {QByteArray("/arquivo/00000000000000000000000000000000.zip"), QByteArray("/arquivo/../demo.db"),
+    for (const QByteArray& other : {QByteArray("/arquivo/00000000000000000000000000000000.zip"), QByteArray("/arquivo/../demo.db"),
                                    "/arquivo/" + m.captured(1).toLatin1().toUpper() + ".zip"}) {
         TRawHttp probe(Server().ReportPort());
         EXPECT_EQ(probe.Send("GET " + other + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n").Status, 404) << other.constData();

@@ -3,6 +3,7 @@
 // of their own per test, the SEPA schema check, the zip's entry, and a gate
 // that holds the server's direct-debit jobs at their start.
 
+#include "../framework/FrameworkTestGate.h"
 #include "../framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
 #include "TestPaths.h"
@@ -18,8 +19,6 @@
 #include "Sys.Zip.h"
 #include "TestSupport.h"
 
-#include <QMutex>
-#include <QWaitCondition>
 
 #include "../XmlSchemaCheck.h"
 
@@ -42,34 +41,13 @@ inline QByteArray EntryOf(const QByteArray& aZip) {
 }
 
 // Holds every direct-debit job of the server at its start until opened.
-class TJobGate {
+class TJobGate : public FrameworkTest::TGate {
 public:
-    TJobGate() {
-        ServerJobs::SetBeforeJob(ServerJobs::TJobKind::DirectDebit, [this] {
-            QMutexLocker lock(&FMutex);
-            ++FWaiting;
-            while (!FOpen) FCondition.wait(&FMutex);
-        });
-    }
+    TJobGate() { ServerJobs::SetBeforeJob(ServerJobs::TJobKind::DirectDebit, Hook()); }
     ~TJobGate() {
         Open();
         ServerJobs::SetBeforeJob(ServerJobs::TJobKind::DirectDebit, {});
     }
-    void Open() {
-        QMutexLocker lock(&FMutex);
-        FOpen = true;
-        FCondition.wakeAll();
-    }
-    int Waiting() {
-        QMutexLocker lock(&FMutex);
-        return FWaiting;
-    }
-
-private:
-    QMutex FMutex;
-    QWaitCondition FCondition;
-    bool FOpen = false;
-    int FWaiting = 0;
 };
 
 // The payers of a test: new members paying by direct debit

@@ -4,6 +4,7 @@
 // and a test may hold a generation on the server to see it running. Files
 // are read back from their zip and checked against the published schema.
 
+#include "../framework/FrameworkTestGate.h"
 #include "../framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
 #include "FakeTaxAuthority.h"
@@ -21,10 +22,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMutex>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QWaitCondition>
 #include <QXmlStreamReader>
 
 #include "../XmlSchemaCheck.h"
@@ -39,34 +38,13 @@ using FrameworkTest::WaitForTasks;
 using FrameworkTest::WaitUntil;
 
 // Holds every background generation at its start until released.
-class TGenerationGate {
+class TGenerationGate : public FrameworkTest::TGate {
 public:
-    TGenerationGate() {
-        ServerSaft::SetBeforeGenerate([this] {
-            QMutexLocker lock(&FMutex);
-            ++FWaiting;
-            while (!FOpen) FCondition.wait(&FMutex);
-        });
-    }
+    TGenerationGate() { ServerSaft::SetBeforeGenerate(Hook()); }
     ~TGenerationGate() {
         Open();
         ServerSaft::SetBeforeGenerate({});
     }
-    void Open() {
-        QMutexLocker lock(&FMutex);
-        FOpen = true;
-        FCondition.wakeAll();
-    }
-    int Waiting() {
-        QMutexLocker lock(&FMutex);
-        return FWaiting;
-    }
-
-private:
-    QMutex FMutex;
-    QWaitCondition FCondition;
-    bool FOpen = false;
-    int FWaiting = 0;
 };
 
 // The figures a SAF-T file states of its sales invoices.

@@ -4,6 +4,7 @@
 // SAF-T records in the archive's states, the sales of the demo).
 
 #include "../ScreenStandIn.h"
+#include "../framework/FrameworkTestGate.h"
 
 #include "DB.Client.Saft.h"
 #include "DB.Schema.h"
@@ -32,7 +33,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QToolButton>
 
 #include <cmath>
@@ -373,8 +373,8 @@ TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndOpensTheRead
     EXPECT_EQ(ArchiveStateOf(id), 0) << "a confirmation without a fresh click asks for nothing";
 
     // Asked: seen waiting, then ready.
-    QSemaphore gate;
-    ServerJobs::SetBeforeJob(ServerJobs::TJobKind::DigitalArchive, [&gate] { gate.acquire(); });
+    FrameworkTest::TGate gate;
+    ServerJobs::SetBeforeJob(ServerJobs::TJobKind::DigitalArchive, gate.Hook());
     f->grdData->ClickLink(DigitalArchiveRowOf(vm, id), TViewModelDigitalArchiveSearch::ActionField);
     ASSERT_TRUE(f->IsQuestionOpen());
     // The question shown (the one closed before may wait for its deletion).
@@ -392,7 +392,7 @@ TEST_F(FilesArchivesStandIn, TheDigitalArchiveAsksForAnExtractionAndOpensTheRead
     ASSERT_GE(DigitalArchiveRowOf(vm, id), 0);
     EXPECT_EQ(vm.Row(DigitalArchiveRowOf(vm, id))->ArchiveStateId(), 1);
     EXPECT_EQ(vm.Model()->Value(DigitalArchiveRowOf(vm, id), stateColumn).toString(), QStringLiteral("Aguarda extração  "));
-    gate.release();
+    gate.Open();
     ASSERT_TRUE(WaitUntil([id] { return ArchiveStateOf(id) == 2; }));
     f->Load();
     ASSERT_TRUE(WaitForTasks());

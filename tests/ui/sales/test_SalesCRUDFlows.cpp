@@ -7,6 +7,7 @@
 // and, through the view model, the same document sent twice and two
 // counters selling one quota.
 
+#include "../framework/FrameworkTestGate.h"
 #include "../framework/FrameworkTestUtil.h"
 #include "DataClientStandIn.h"
 #include "PrintTestUtil.h"
@@ -46,9 +47,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QMutex>
 #include <QTest>
-#include <QWaitCondition>
 
 #include <atomic>
 
@@ -61,41 +60,18 @@ namespace {
 using FrameworkTest::WaitForTasks;
 using FrameworkTest::WaitUntil;
 
-// A stand-in that answers one method slowly: its calls wait until the gate
-// opens. The state outlives the gate, as a call may still be leaving it.
-class TSlowMethod {
+// A stand-in that answers one method slowly: its calls wait until the gate opens.
+class TSlowMethod : public FrameworkTest::TGate {
 public:
-    explicit TSlowMethod(const QString& aMethod) : F(std::make_shared<TState>()) {
-        auto state = F;
-        TVantorService::SetBeforeCall([state, aMethod](const QString&, const QString& aCalled) {
-            if (aCalled != aMethod) return;
-            QMutexLocker lock(&state->Mutex);
-            ++state->Waiting;
-            while (!state->Open) state->Opened.wait(&state->Mutex);
+    explicit TSlowMethod(const QString& aMethod) {
+        TVantorService::SetBeforeCall([hold = Hook(), aMethod](const QString&, const QString& aCalled) {
+            if (aCalled == aMethod) hold();
         });
     }
     ~TSlowMethod() {
         Open();
         TVantorService::SetBeforeCall({});
     }
-    void Open() {
-        QMutexLocker lock(&F->Mutex);
-        F->Open = true;
-        F->Opened.wakeAll();
-    }
-    int Waiting() const {
-        QMutexLocker lock(&F->Mutex);
-        return F->Waiting;
-    }
-
-private:
-    struct TState {
-        QMutex Mutex;
-        QWaitCondition Opened;
-        bool Open = false;
-        int Waiting = 0;
-    };
-    std::shared_ptr<TState> F;
 };
 
 // Counts every call the stand-in serves while it lives.
