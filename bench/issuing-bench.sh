@@ -13,5 +13,9 @@ rm -rf "$work"
 mkdir -p "$work"
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" TMPDIR="$work"
 cmake --build "$build" --target bench_issuing >/dev/null
-# One core, as the goal is stated.
-exec taskset -c 0 "$build/bin/bench_issuing" "${2:-10000}"
+# One core, as the goal is stated: the one the script was pinned to
+# (taskset -c N bench/issuing-bench.sh ...), else VANTOR_BENCH_CORE or 0.
+cpus="$(taskset -pc $$ | sed 's/.*: //')"
+if [[ "$cpus" =~ ^[0-9]+$ ]]; then core="$cpus"; else core="${VANTOR_BENCH_CORE:-0}"; fi
+echo "core $core, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+exec taskset -c "$core" "$build/bin/bench_issuing" "${2:-10000}"

@@ -125,10 +125,12 @@ void SeedSaleCustomers(TServerStore& aStore) {
     }
 }
 
-void EnterCurrentAccount(TServerStore& aStore, TInvoice& aInvoice, const TDBList<TAccMov>* aMovements) {
+void EnterCurrentAccount(TServerStore& aStore, TInvoice& aInvoice, const TDBList<TAccMov>* aMovements, const TDocSett* aType) {
     TObjectArena arena;
     const qint64 typeKey = aInvoice.DocSettId() ? aInvoice.DocSettId()->Id() : 0;
-    const auto* type = typeKey != 0 ? dynamic_cast<TDocSett*>(aStore.Load(TDocSett::StaticMeta, typeKey, arena)) : nullptr;
+    const TDocSett* type = aType && typeKey != 0 && aType->Id() == typeKey ? aType
+                           : typeKey != 0 ? dynamic_cast<TDocSett*>(aStore.Load(TDocSett::StaticMeta, typeKey, arena))
+                                          : nullptr;
     if (!type || type->CurrentAccountId() == 0 || aInvoice.Id() <= 0) return;
     double withheld = 0;
     for (const TDocHold* h : aInvoice.DocHoldList()) withheld += h->TaxAmount();

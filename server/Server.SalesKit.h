@@ -12,6 +12,7 @@ class TInvoice;
 class TObjectArena;
 class TProduct;
 class TServerStore;
+class TDocSett;
 template <typename T>
 class TDBList;
 
@@ -25,7 +26,8 @@ void FillProduct(TServerStore& aStore, TProduct& aProduct, TObjectArena& aArena)
 // type's CurrentAccountId is not 0: a debit (1) or a credit (-1) of its gross
 // total less its withholding less what its own movements paid; the pending
 // amount is the same figure. Nothing for a type without current account.
-void EnterCurrentAccount(TServerStore& aStore, TInvoice& aInvoice, const TDBList<TAccMov>* aMovements);
+// aType: the document's type when the caller has it loaded (else read here).
+void EnterCurrentAccount(TServerStore& aStore, TInvoice& aInvoice, const TDBList<TAccMov>* aMovements, const TDocSett* aType = nullptr);
 
 // The customers a sale shows its billing rules with, once: "V00001" billed
 // to the company "E0001" (with an open quota and a pending product), the

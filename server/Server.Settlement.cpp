@@ -236,8 +236,15 @@ TResult IssueSale(TServerStore& aStore, const TSaleRequest& aRequest) {
     auto* type = typeKey != 0 ? dynamic_cast<TDocSett*>(aStore.Load(TDocSett::StaticMeta, typeKey, arena)) : nullptr;
     auto* series = LoadAs<TDocSct>(aStore, aRequest.DocSctId, arena);
     if (!type || !series) return TResult::Refused(QStringLiteral("Sector ou Documento não definidos."));
-    const qint64 companyKey = FirstKey(aStore, QStringLiteral("SELECT \"CompanyId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series->Id()});
-    const qint64 clubKey = FirstKey(aStore, QStringLiteral("SELECT \"ClubId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series->Id()});
+    qint64 companyKey = 0, clubKey = 0;
+    {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"CompanyId\", \"ClubId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series->Id()});
+        if (q.next()) {
+            companyKey = q.value(0).toLongLong();
+            clubKey = q.value(1).toLongLong();
+        }
+        q.finish();
+    }
     auto* company = LoadAs<TCompany>(aStore, companyKey, arena);
     if (!company) return TResult::Refused(QStringLiteral("O sector %1 não tem empresa.").arg(series->SectionCode()));
     const TDateTime now = NowOf(aStore);
@@ -362,7 +369,14 @@ TResult IssueSale(TServerStore& aStore, const TSaleRequest& aRequest) {
         mov->SetReceived(m.Received);
         movements.Add(mov);
     }
-    return IssueDocument(aStore, sale, aRequest.Movements.isEmpty() ? nullptr : &movements, aRequest.UserXId);
+    // The type, series and company are those just read, the figures those
+    // just computed: the save neither reads nor computes them again.
+    TIssueKnown known;
+    known.Type = type;
+    known.Series = series;
+    known.Company = company;
+    known.Computed = true;
+    return IssueDocument(aStore, sale, aRequest.Movements.isEmpty() ? nullptr : &movements, aRequest.UserXId, known);
 }
 
 // ---------------------------------------------------------------- receipts

@@ -13,6 +13,9 @@
 #include <QtGlobal>
 
 class TAccMov;
+class TCompany;
+class TDocSct;
+class TDocSett;
 class TDocumentView;
 class TInvoice;
 class TInvoiceView;
@@ -42,6 +45,18 @@ struct TResult {
 // movements and its current-account entry): the save of
 // TSMInvoice.SaveInvoice, in Server.Methods.Documents. Message: the reference.
 TResult IssueDocument(TServerStore& aStore, TInvoice* aInvoice, TDBList<TAccMov>* aMovements, qint64 aUserXId);
+
+// What a caller that built the document itself (IssueSale) already read and
+// did: its type, series and company as loaded in this transaction, and
+// whether the gate's Compute already made its figures (nothing changed them
+// since), so they are neither read nor computed a second time.
+struct TIssueKnown {
+    TDocSett* Type = nullptr;
+    TDocSct* Series = nullptr;
+    TCompany* Company = nullptr;
+    bool Computed = false;
+};
+TResult IssueDocument(TServerStore& aStore, TInvoice* aInvoice, TDBList<TAccMov>* aMovements, qint64 aUserXId, const TIssueKnown& aKnown);
 
 // One payment movement: account, mechanism, what it books, what was handed over.
 struct TReceiptMovement {

@@ -5,6 +5,7 @@
 #include "Server.Store.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -65,20 +66,58 @@ QByteArray SignPrivateOf(const TServerStore& aStore) {
 
 QString SignMoney(double aValue) { return QString::number(aValue, 'f', 2); }
 
-// Reading a PEM key costs far more than a signature: the key read once is
-// kept, by its text (a store's key never changes once made).
-std::shared_ptr<EVP_PKEY> SignCachedPrivate(const QByteArray& aPem) {
-    static QMutex mutex;
-    static QHash<QByteArray, std::shared_ptr<EVP_PKEY>> keys;
-    if (aPem.isEmpty()) return nullptr;
-    QMutexLocker lock(&mutex);
+// Reading a PEM key costs far more than a signature, and so does setting up
+// a signing context: both are made once per key and kept, by its text (a
+// store's key never changes once made). Each signature copies the context.
+struct TSignPrepared {
+    std::shared_ptr<EVP_PKEY> Key;
+    std::shared_ptr<EVP_MD_CTX> Context;  // initialised for RSA-SHA1, never updated
+};
+
+QMutex gSignCacheMutex;
+
+TSignPrepared SignCachedPrivate(const QByteArray& aPem) {
+    static QHash<QByteArray, TSignPrepared> keys;
+    if (aPem.isEmpty()) return {};
+    QMutexLocker lock(&gSignCacheMutex);
     auto it = keys.find(aPem);
     if (it == keys.end()) {
         TSignKey read = SignReadPrivate(aPem);
-        if (!read) return nullptr;
-        it = keys.insert(aPem, std::shared_ptr<EVP_PKEY>(read.release(), TSignKeyFree()));
+        if (!read) return {};
+        TSignPrepared prepared;
+        prepared.Key = std::shared_ptr<EVP_PKEY>(read.release(), TSignKeyFree());
+        std::shared_ptr<EVP_MD_CTX> context(EVP_MD_CTX_new(), TSignCtxFree());
+        if (context && EVP_DigestSignInit(context.get(), nullptr, EVP_sha1(), nullptr, prepared.Key.get()) == 1)
+            prepared.Context = std::move(context);
+        it = keys.insert(aPem, prepared);
     }
     return it.value();
+}
+
+// The key file's text, read again only when the file is not the one read
+// last (another path, size, or modification or change time): a signature
+// no longer opens and reads the file each time.
+struct TSignFileSeen {
+    QString Path;
+    qint64 Size = -1;
+    QDateTime Modified, Changed;
+    QByteArray Pem;
+};
+
+QByteArray SignPrivateOfFile(const QString& aPath) {
+    static TSignFileSeen seen;
+    const QFileInfo info(aPath);
+    if (!info.exists()) return {};
+    const qint64 size = info.size();
+    const QDateTime modified = info.lastModified(), changed = info.metadataChangeTime();
+    QMutexLocker lock(&gSignMemoryMutex);
+    if (seen.Path == aPath && seen.Size == size && seen.Modified == modified && seen.Changed == changed && !seen.Pem.isEmpty())
+        return seen.Pem;
+    QFile f(aPath);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QByteArray pem = f.readAll();
+    seen = TSignFileSeen{aPath, size, modified, changed, pem};
+    return pem;
 }
 
 }  // namespace
@@ -131,14 +170,25 @@ QByteArray PublicKeyPem(const TServerStore& aStore) {
 }
 
 QString SignText(const TServerStore& aStore, const QString& aText) {
-    if (!EnsureKey(aStore)) throw EServerReply(500, QStringLiteral("O servidor não tem chave de assinatura."));
-    const std::shared_ptr<EVP_PKEY> key = SignCachedPrivate(SignPrivateOf(aStore));
-    if (!key) throw EServerReply(500, QStringLiteral("A chave de assinatura do servidor não pode ser lida."));
+    const QString path = KeyPath(aStore);
+    // A key file read as it is now: made first when it is missing.
+    QByteArray pem = path.isEmpty() ? QByteArray() : SignPrivateOfFile(path);
+    if (pem.isEmpty()) {
+        if (!EnsureKey(aStore)) throw EServerReply(500, QStringLiteral("O servidor não tem chave de assinatura."));
+        pem = path.isEmpty() ? SignPrivateOf(aStore) : SignPrivateOfFile(path);
+    }
+    const TSignPrepared prepared = SignCachedPrivate(pem);
+    if (!prepared.Key) throw EServerReply(500, QStringLiteral("A chave de assinatura do servidor não pode ser lida."));
     const QByteArray data = aText.toUtf8();
     TSignCtx ctx(EVP_MD_CTX_new());
+    bool ready = false;
+    if (ctx && prepared.Context) {
+        QMutexLocker lock(&gSignCacheMutex);
+        ready = EVP_MD_CTX_copy_ex(ctx.get(), prepared.Context.get()) == 1;
+    }
+    if (ctx && !ready) ready = EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, prepared.Key.get()) == 1;
     size_t length = 0;
-    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, key.get()) != 1 ||
-        EVP_DigestSign(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size())) != 1)
+    if (!ready || EVP_DigestSign(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size())) != 1)
         throw EServerReply(500, QStringLiteral("Falha ao assinar o documento."));
     QByteArray signature(qsizetype(length), '\0');
     if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,

@@ -296,7 +296,7 @@ std::atomic<qint64> gWalLimit{16 * 1024 * 1024};
 
 // Every transaction of this process's stores holds the gate shared; the log's
 // restart holds it alone, for the moment the copy takes. SQLite's own
-// checkpoints (passive, every 1,000 pages, and a restart's wait for readers)
+// checkpoints (passive, every few thousand pages, and a restart's wait for readers)
 // starve under steady reads: some read always holds an older snapshot, so
 // the log is never wholly copied and grows without end. A waiting restart
 // holds back new transactions (the lock favours writers), and gives up
@@ -306,10 +306,16 @@ QReadWriteLock gTransactionGate;
 // thread would wait behind a waiting restart, which waits for the first).
 thread_local int tGateHolds = 0;
 
+// The passive copy waits for two flushes to the disk: run every 1,000 pages
+// (SQLite's own figure), a writer of small transactions of many tables and
+// indexes (a document is some 50 pages) spent more time waiting for them
+// than working. 3,000 pages (12 MB) stay under the log's restart limit.
+constexpr int kWalPassiveFrames = 3000;
+
 int WalCommitHook(void* aStore, sqlite3* aDb, const char* aName, int aFrames) {
     auto* store = static_cast<TServerStore*>(aStore);
     if (qint64(aFrames) * (store->PageSize() + 24) >= gWalLimit.load(std::memory_order_relaxed)) store->WantWalRestart();
-    else if (aFrames >= 1000) sqlite3_wal_checkpoint_v2(aDb, aName, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    else if (aFrames >= kWalPassiveFrames) sqlite3_wal_checkpoint_v2(aDb, aName, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     return SQLITE_OK;
 }
 

@@ -267,6 +267,11 @@ void SaleSettle(TServerStore& aStore, const TSaleSettlement& aSettlement, const 
 // Saves a new document, with the cash movements that pay it when given.
 ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, TInvoice* invoice, TDBList<TAccMov>* movements,
                                                           qint64 aUserXId) {
+    return IssueDocument(store, invoice, movements, aUserXId, TIssueKnown());
+}
+
+ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, TInvoice* invoice, TDBList<TAccMov>* movements,
+                                                          qint64 aUserXId, const TIssueKnown& aKnown) {
     using R = ServerSettlement::TResult;
 
     // Everything that can refuse the save comes before the first write, so a
@@ -281,8 +286,11 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     TObjectArena arena;
     // Standard types have negative keys (the invoice-receipt is -1).
     const qint64 typeKey = KeyOf(invoice->DocSettId());
-    TDocSett* type = typeKey != 0 ? dynamic_cast<TDocSett*>(store.Load(TDocSett::StaticMeta, typeKey, arena)) : nullptr;
-    TDocSct* series = LoadAs<TDocSct>(store, KeyOf(invoice->DocSctId()), arena);
+    TDocSett* type = aKnown.Type && aKnown.Type->Id() == typeKey ? aKnown.Type
+                     : typeKey != 0                                ? dynamic_cast<TDocSett*>(store.Load(TDocSett::StaticMeta, typeKey, arena))
+                                                                   : nullptr;
+    const qint64 seriesKey = KeyOf(invoice->DocSctId());
+    TDocSct* series = aKnown.Series && aKnown.Series->Id() == seriesKey ? aKnown.Series : LoadAs<TDocSct>(store, seriesKey, arena);
     if (!type || !series) return R::Refused(QStringLiteral("Sector ou Documento não definidos."));
     if (series->Enabled() != 1) return R::Refused(QStringLiteral("Sector não disponível ou inativo"));
     if (type->Enabled() != 1) return R::Refused(QStringLiteral("Tipo de documento %1 não disponível ou inativo").arg(type->TypeCode()));
@@ -292,14 +300,17 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     // the document refused when what it says differs by a cent.
     invoice->SetDocSettId(type);
     TInvoiceCalculation calculation;
-    if (ServerIssuing::IsSalesType(*type))
+    if (ServerIssuing::IsSalesType(*type) && !aKnown.Computed)
         if (const QString refusal = ServerIssuing::Check(store, *invoice, *type, calculation, arena); !refusal.isEmpty())
             return R::Rejected(refusal);
     if (movements)
         for (const TAccMov* m : *movements)
             if (!m->AccountId() || !m->PayMechId())
                 return R::Refused(QStringLiteral("Movimento de pagamento sem conta ou meio de pagamento."));
-    TCompany* company = series->CompanyId() ? LoadAs<TCompany>(store, series->CompanyId()->Id(), arena) : nullptr;
+    const qint64 companyKey = series->CompanyId() ? series->CompanyId()->Id() : 0;
+    TCompany* company = aKnown.Company && companyKey != 0 && aKnown.Company->Id() == companyKey ? aKnown.Company
+                        : companyKey != 0                                                    ? LoadAs<TCompany>(store, companyKey, arena)
+                                                                                             : nullptr;
     if (!company) return R::Refused(QStringLiteral("O sector %1 não tem empresa.").arg(series->SectionCode()));
     // A tax of the catalogue without a country is the company's.
     for (TDocTax* row : invoice->DocTaxList())
@@ -405,7 +416,7 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
         }
     }
     SaleSettle(store, settlement, now);
-    SalesKit::EnterCurrentAccount(store, *invoice, movements);
+    SalesKit::EnterCurrentAccount(store, *invoice, movements, type);
     // A customer's sale left to pay later is owed, also in a type that
     // keeps no current account of its own (the invoice-receipt).
     if (!movements && type->CurrentAccountId() == 0 && invoice->EntityId() &&

@@ -472,6 +472,8 @@ private:
     void Invoice(QSqlQuery& q, const QList<TSaftLine>& aLines) {
         const bool cancelled = q.value(3).toInt() == int(TDocumentStatus::dsCanceled);
         const TDateTime date = TDateTime::FromMs(q.value(5).toLongLong());
+        // The document's day, written once for the invoice and for each line.
+        const QString day = SaftDate(date);
         const QString type = SaftInvoiceType(q.value(15), q.value(16).toString());
         const QString source = SourceOf(q.value(8).isNull() ? q.value(9) : q.value(8));
         Open("Invoice");
@@ -489,7 +491,7 @@ private:
         E("Hash", SaftText(q.value(13), QStringLiteral("0")).left(172));
         E("HashControl", SaftText(q.value(14), QStringLiteral("0")).left(70));
         E("Period", QString::number(date.Month()));
-        E("InvoiceDate", SaftDate(date));
+        E("InvoiceDate", day);
         E("InvoiceType", type);
         Open("SpecialRegimes");
         E("SelfBillingIndicator", q.value(18).toInt() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -508,7 +510,7 @@ private:
             E("Quantity", QString::number(l.Quantity, 'f', 2));
             E("UnitOfMeasure", l.Unit);
             E("UnitPrice", QString::number(l.UnitPrice, 'f', 6));
-            E("TaxPointDate", SaftDate(date));
+            E("TaxPointDate", day);
             if (!l.Reference.isEmpty()) {
                 Open("References");
                 E("Reference", l.Reference);

@@ -569,6 +569,105 @@ TEST(ServerIssuingCredit, ACreditNoteTakesItsTaxFromTheLines) {
     store.Commit();
 }
 
+// A sale built on the server (the demo seed, the suites) is computed once by
+// the gate and saved without a second pass: what is stored is what the
+// point of sale's calculation makes of the same lines, to the cent, tax rows
+// and withholding included.
+TEST(ServerIssuingSale, ASaleMadeOnTheServerStoresWhatItsLinesCompute) {
+    TServerStore store(TestSupport::MakeTempDir(QStringLiteral("issuing-sale")) + QStringLiteral("/demo.db"));
+    SeedDemoCompany(store, 4);
+    auto key = [&store](const QString& aSql, const QVariantList& aValues = {}) {
+        QSqlQuery& q = store.Run(aSql, aValues);
+        const qint64 v = q.next() ? q.value(0).toLongLong() : 0;
+        q.finish();
+        return v;
+    };
+    store.Begin();
+    ServerSettlement::TSaleRequest sale;
+    sale.TypeCode = QStringLiteral("FT");
+    sale.DocSctId = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"DocSct\""));
+    sale.EntityId = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Custom\""));
+    sale.UserXId = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"UserX\""));
+    sale.HoldPercent = 25;
+    const struct {
+        double Quantity, Price, Rate;
+    } lines[] = {{1, 1.99, 23}, {2, 2.34, 23}, {3, 17.69, 6}};
+    for (const auto& in : lines) {
+        ServerSettlement::TSaleLine line;
+        line.Description = QStringLiteral("Artigo");
+        line.Quantity = in.Quantity;
+        line.UnitPriceWithTax = in.Price;
+        line.TaxPercent = in.Rate;
+        sale.Lines << line;
+    }
+    const ServerSettlement::TResult issued = ServerSettlement::IssueSale(store, sale);
+    ASSERT_TRUE(issued.Success) << issued.Message.toStdString();
+
+    // The same lines through the calculation alone.
+    TObjectArena arena;
+    TDBList<TTax> taxes;
+    for (TDBObject* o : store.LoadAll(TTax::StaticMeta, arena)) taxes.Add(static_cast<TTax*>(o));
+    auto* expected = arena.Make<TInvoice>();
+    expected->SetVATIncluded(1);
+    for (const auto& in : lines) {
+        auto* l = arena.Make<TInvItem>();
+        l->SetQuantity(in.Quantity);
+        l->SetUnitPriceWithTax(in.Price);
+        l->SetTaxPercent(in.Rate);
+        l->SetTaxGroup(qint32(key(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = ? ORDER BY \"Id\" LIMIT 1"), {in.Rate})));
+        l->SetProdTypId(int(TProdTyp::ptServices));
+        l->SetInvoiceId(expected);
+        expected->InvItemList().Add(l);
+    }
+    TInvoiceCalculation calculation;
+    calculation.Calculation(*expected, taxes);
+
+    {
+        QSqlQuery& q = store.Run(QStringLiteral("SELECT \"NetTotal\", \"TaxAmount\", \"GrossTotal\", "
+                                                "(SELECT SUM(\"TaxAmount\") FROM \"DocHold\" WHERE \"DocumenId\" = d.\"Id\") "
+                                                "FROM \"Documen\" d WHERE \"Id\" = ?"),
+                                 {issued.Id});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(Cents(q.value(0).toDouble()), Cents(expected->NetTotal()));
+        EXPECT_EQ(Cents(q.value(1).toDouble()), Cents(expected->TaxAmount()));
+        EXPECT_EQ(Cents(q.value(2).toDouble()), Cents(expected->GrossTotal()));
+        EXPECT_EQ(Cents(q.value(3).toDouble()), Cents(expected->NetTotal() * 0.25)) << "the withholding";
+        q.finish();
+    }
+    {
+        QSqlQuery& q = store.Run(QStringLiteral("SELECT \"UnitPrice\", \"NetTotal\", \"AmountTotal\", \"TaxPercent\" FROM \"InvItem\" "
+                                                "WHERE \"InvoiceId\" = ? ORDER BY \"LineNumber\""),
+                                 {issued.Id});
+        for (const TInvItem* l : expected->InvItemList()) {
+            ASSERT_TRUE(q.next());
+            EXPECT_DOUBLE_EQ(q.value(0).toDouble(), l->UnitPrice());
+            EXPECT_EQ(Cents(q.value(1).toDouble()), Cents(l->NetTotal()));
+            EXPECT_EQ(Cents(q.value(2).toDouble()), Cents(l->AmountTotal()));
+            EXPECT_DOUBLE_EQ(q.value(3).toDouble(), l->TaxPercent());
+        }
+        EXPECT_FALSE(q.next());
+        q.finish();
+    }
+    {
+        QSqlQuery& q = store.Run(QStringLiteral("SELECT \"TaxPercent\", \"TaxIncidence\", \"TaxAmount\" FROM \"DocTax\" "
+                                                "WHERE \"DocumenId\" = ? ORDER BY \"TaxPercent\""),
+                                 {issued.Id});
+        QList<const TDocTax*> rows;
+        for (const TDocTax* row : expected->DocTaxList()) rows << row;
+        std::sort(rows.begin(), rows.end(), [](const TDocTax* a, const TDocTax* b) { return a->TaxPercent() < b->TaxPercent(); });
+        ASSERT_EQ(rows.size(), 2);
+        for (const TDocTax* row : rows) {
+            ASSERT_TRUE(q.next());
+            EXPECT_DOUBLE_EQ(q.value(0).toDouble(), row->TaxPercent());
+            EXPECT_EQ(Cents(q.value(1).toDouble()), Cents(row->TaxIncidence()));
+            EXPECT_EQ(Cents(q.value(2).toDouble()), Cents(row->TaxAmount()));
+        }
+        EXPECT_FALSE(q.next());
+        q.finish();
+    }
+    store.Commit();
+}
+
 // An internal type is never signed, whatever the caller asks, and no SAF-T
 // file holds it.
 TEST_F(ServerIssuingGate, AnInternalTypeStaysUnsignedAndOutOfTheFile) {

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,41 @@ TEST(ServerSigning, ChainVerifiesAndAlterationsBreakIt) {
     altered = docs[1];
     altered.Hash[5] = altered.Hash[5] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     EXPECT_FALSE(verifies(altered, docs[0].Hash)) << "a changed signature";
+}
+
+// The key is read from its file once and each signature copies a prepared
+// context: the signature is still the one OpenSSL makes from the file's key
+// (RSA-SHA1 signatures are deterministic), and a key file made anew (the
+// old one removed) signs with the new key from the next document on.
+TEST(ServerSigning, SignaturesFollowTheKeyFileAsItIsNow) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TServerStore store(dir.filePath(QStringLiteral("demo.sqlite")));
+    ASSERT_TRUE(ServerSigning::EnsureKey(store));
+    const QString keyPath = ServerSigning::KeyPath(store);
+    const QString text = QStringLiteral("2026-01-05;2026-01-05T10:15:00;FR C12026/1;24.60;0");
+    const auto opensslSignature = [&dir, &keyPath, &text]() -> QString {
+        QFile input(dir.filePath(QStringLiteral("text")));
+        if (!input.open(QIODevice::WriteOnly)) return {};
+        input.write(text.toUtf8());
+        input.close();
+        QProcess p;
+        p.start(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha1"), QStringLiteral("-sign"), keyPath, input.fileName()});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+        return QString::fromLatin1(p.readAllStandardOutput().toBase64());
+    };
+    const QString first = ServerSigning::SignText(store, text);
+    const QString expected = opensslSignature();
+    ASSERT_FALSE(expected.isEmpty()) << "openssl signs";
+    EXPECT_EQ(first, expected);
+    EXPECT_EQ(ServerSigning::SignText(store, text), expected) << "the second signature, from the kept key";
+
+    ASSERT_TRUE(QFile::remove(keyPath));
+    ASSERT_TRUE(ServerSigning::EnsureKey(store));
+    const QString renewed = ServerSigning::SignText(store, text);
+    EXPECT_NE(renewed, first);
+    EXPECT_EQ(renewed, opensslSignature());
+    EXPECT_TRUE(ServerSigning::Verify(ServerSigning::PublicKeyPem(store), text, renewed));
 }
 
 TEST(ServerSigning, PrintedParts) {
