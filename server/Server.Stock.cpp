@@ -72,26 +72,35 @@ QString SupplierRefusal(TServerStore& aStore, TInvoice& aInvoice, const TDocSett
     return QString();
 }
 
-void EnterDocument(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType) {
+void PlaceLines(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType, TObjectArena& aArena) {
     const int movement = TypeMovement(aType);
-    const auto* supplier = dynamic_cast<const TInvSeSu*>(&aType);
-    const bool updatesCost = supplier && supplier->UpdateCostPriceId() != 0 && movement > 0;
     const qint64 seriesWarehouse =
         FirstKey(aStore, QStringLiteral("SELECT COALESCE(\"WHouseId\", 0) FROM \"DocSct\" WHERE \"Id\" = ?"), {aInvoice.DocSctId() ? aInvoice.DocSctId()->Id() : 0});
-    const TDateTime now = NowOf(aStore);
     for (TInvItem* line : aInvoice.InvItemList()) {
         const qint64 product = line->ProductId() ? line->ProductId()->Id() : 0;
         int moves = 0;
         if (movement != 0 && product != 0 &&
             FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"Product\" WHERE \"Id\" = ? AND \"StockInOut\" = 1"), {product}) > 0)
             moves = movement;
-        qint64 warehouse = line->WhouseId() ? line->WhouseId()->Id() : 0;
-        if (warehouse <= 0) warehouse = seriesWarehouse;
+        const qint64 own = line->WhouseId() ? line->WhouseId()->Id() : 0;
+        const qint64 warehouse = own > 0 ? own : seriesWarehouse;
         if (warehouse <= 0) moves = 0;
         line->SetMoveStock(moves);
-        StockRun(aStore, QStringLiteral("UPDATE \"InvItem\" SET \"MoveStock\" = ?, \"WhouseId\" = ? WHERE \"Id\" = ?"),
-                 {moves, warehouse > 0 ? QVariant(warehouse) : QVariant(), line->Id()});
+        if (warehouse <= 0) line->SetWhouseId(nullptr);
+        else if (warehouse != own) line->SetWhouseId(Ref<TWHouse>(aArena, warehouse));
+    }
+}
+
+void EnterDocument(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType) {
+    const int movement = TypeMovement(aType);
+    const auto* supplier = dynamic_cast<const TInvSeSu*>(&aType);
+    const bool updatesCost = supplier && supplier->UpdateCostPriceId() != 0 && movement > 0;
+    const TDateTime now = NowOf(aStore);
+    for (TInvItem* line : aInvoice.InvItemList()) {
+        const int moves = line->MoveStock();
         if (moves == 0) continue;
+        const qint64 product = line->ProductId() ? line->ProductId()->Id() : 0;
+        const qint64 warehouse = line->WhouseId() ? line->WhouseId()->Id() : 0;
         if (updatesCost && line->Quantity() > 0) {
             const double unit = StockCents(line->NetTotal() / line->Quantity());
             double average = 0;

@@ -10,6 +10,7 @@
 
 class TDocSett;
 class TInvoice;
+class TObjectArena;
 class TServerStore;
 
 namespace ServerStock {
@@ -21,7 +22,10 @@ namespace ServerStock {
 QString SupplierRefusal(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType);
 
 // Sets each line's MoveStock from its product and the type (the stored value
-// is what a cancellation undoes), then moves the stock and the costs. The
+// is what a cancellation undoes) and its warehouse (the line's, else the
+// series'), before the document is saved: the lines are written with them.
+void PlaceLines(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType, TObjectArena& aArena);
+// Moves the stock and the costs of the lines PlaceLines set to move. The
 // document is already saved (its lines have their keys).
 void EnterDocument(TServerStore& aStore, TInvoice& aInvoice, const TDocSett& aType);
 

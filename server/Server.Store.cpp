@@ -1200,8 +1200,12 @@ qint64 TServerStore::SaveAt(TDBObject* aObject, int aGuard, TSecrets aSecrets) {
     }
     if (FGuard) FGuard->BeforeWrite(*this, meta, insert ? 0 : id, aObject);
     if (insert && FGuard) FInserted.insert({&root, id});
-    const TDateTime now = Now();
-    for (const TFieldMeta* f : std::as_const(plan.RecVersions)) f->DateTime(aObject) = now;
+    // The clock is read only for a class that keeps a version (reading the
+    // local time is not free, and most rows of a document keep none).
+    if (!plan.RecVersions.isEmpty()) {
+        const TDateTime now = Now();
+        for (const TFieldMeta* f : std::as_const(plan.RecVersions)) f->DateTime(aObject) = now;
+    }
 
     for (int at = 0; at < plan.Levels.size(); ++at) {
         TSaveLevel& level = plan.Levels[at];

@@ -401,6 +401,7 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     // Every document row needs its transport data, also one that moves no goods.
     if (!invoice->InvMoveId()) invoice->SetInvMoveId(arena.Make<TInvMove>());
 
+    ServerStock::PlaceLines(store, *invoice, *type, arena);
     const qint64 id = store.Save(invoice);
     ServerStock::EnterDocument(store, *invoice, *type);
 
