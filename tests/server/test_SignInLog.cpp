@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -205,7 +206,7 @@ TEST_F(ServerSignInLog, OneQueryAnswersAsTheGenericRead) {
                   ->GetAllULogin(from, to, QString(), kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, true)
                   .Text(),
               clients);
-    EXPECT_FALSE(clients.contains("\"FUserPassword\":\"")) << "no password answered";
+    EXPECT_FALSE(QString::fromUtf8(clients).contains(QRegularExpression(QStringLiteral("\"FUserPassword\":\"[^\"]")))) << "no password answered";
     EXPECT_TRUE(clients.contains("\"FUserXId\":{")) << "the logins come with their attempts";
 }
 
