@@ -454,7 +454,9 @@ void TServerStore::CreateSearchIndexes() {
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_InvItem_Sales\" ON \"InvItem\" (\"InvoiceId\", \"SaleManId\", \"TrainerId\", "
                                  "\"NutrioId\", \"ProductId\", \"NetTotal\", \"AmountTotal\", \"DiscountAmount\", \"Quantity\")")
                // The members' status histories, each in its order (the clients tab reads them all).
-               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_MbrStat_History\" ON \"MbrStat\" (\"MemberId\", \"StartStatus\", \"Id\")");
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_MbrStat_History\" ON \"MbrStat\" (\"MemberId\", \"StartStatus\", \"Id\")")
+               // The sign-in log: a period's attempts in time order.
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_ULogin_Time\" ON \"ULogin\" (\"RecVersion\", \"Id\")");
     // The club-wide lists of members' records walk them by due date (end of
     // validity, next assessment) and key; a member's history and the
     // assessment's place among the member's read them by member and date.

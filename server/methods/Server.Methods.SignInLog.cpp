@@ -6,6 +6,7 @@
 #include "Server.Methods.h"
 #include "Server.Store.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -26,6 +27,22 @@ QString ServerModuleList() {
     for (int m = 0; m <= int(TModuleId::SrcQuiv); ++m)
         if (EnumName(TModuleId(m)).startsWith(QLatin1String("Src"))) ids << QString::number(m);
     return ids.join(QLatin1Char(','));
+}
+
+// A column into its field; whole numbers straight from the row.
+void SignInLogSet(const TServerStore::TQuery& q, int aColumn, const TFieldMeta& f, TDBObject* o) {
+    switch (f.Kind) {
+    case TFieldKind::Int32: f.Int32(o) = qint32(q.Int(aColumn)); return;
+    case TFieldKind::Int64: f.Int64(o) = q.Int(aColumn); return;
+    case TFieldKind::DateTime: f.DateTime(o) = TDateTime::FromMs(q.Int(aColumn)); return;
+    case TFieldKind::NInt32:
+        if (q.IsNull(aColumn))
+            f.NInt32(o).Clear();
+        else
+            f.NInt32(o) = qint32(q.Int(aColumn));
+        return;
+    default: TServerStore::SetScalar(f, o, q.Value(aColumn));
+    }
 }
 
 QByteArray SignInLog(TCallContext& c) {
@@ -53,20 +70,66 @@ QByteArray SignInLog(TCallContext& c) {
     equal("ReleaseX", 11);
     if (c.Arg(12).Bool) where << QStringLiteral("(\"ModuleId\" IS NULL OR \"ModuleId\" NOT IN (%1))").arg(ServerModuleList());
 
+    // One query, in the answer's order (time, then key), instead of a read
+    // per attempt.
     TObjectArena arena;
     const TClassMeta& meta = Meta("TULogin");
-    QList<TDBObject*> rows = c.Store.LoadAll(meta, arena, where.join(QStringLiteral(" AND ")), values);
-    // The e-mail: any part of it, whatever the case.
+    QList<const TFieldMeta*> fields;
+    QStringList columns;
+    for (int f = 0; f < meta.FieldCount; ++f) {
+        const TFieldMeta& field = meta.Fields[f];
+        // Secrets never leave the server (an attempt keeps no password anyway).
+        if (field.Kind == TFieldKind::List || field.IsSecret()) continue;
+        fields << &field;
+        columns << QStringLiteral("\"%1\"").arg(field.ColumnName());
+    }
     const QString needle = c.Arg(2).Text.trimmed().toCaseFolded();
     const TFieldMeta& email = *meta.FindField("FUserEmail");
-    if (!needle.isEmpty())
-        rows.removeIf([&](TDBObject* o) { return !email.NText(o).ValueOrDefault().toCaseFolded().contains(needle); });
-    const TFieldMeta& time = *meta.FindField("FRecVersion");
-    const TFieldMeta& key = *meta.KeyField();
-    std::stable_sort(rows.begin(), rows.end(), [&](TDBObject* a, TDBObject* b) {
-        const qint64 ta = time.DateTime(a).Ms(), tb = time.DateTime(b).Ms();
-        return ta != tb ? ta < tb : key.Int64(a) < key.Int64(b);
-    });
+    const TFieldMeta& login = *meta.FindField("FUserXId");
+    QList<TDBObject*> rows;
+    // The logins the attempts point at, one object each, read as a list read
+    // reads a link (its own links left as references).
+    QHash<qint64, QList<TDBObject*>> byLogin;
+    {
+        TServerStore::TQuery q(c.Store,
+                               QStringLiteral("SELECT %1 FROM \"ULogin\" WHERE %2 ORDER BY \"RecVersion\", \"Id\"")
+                                   .arg(columns.join(QLatin1String(", ")), where.join(QStringLiteral(" AND "))),
+                               values);
+        while (q.Next()) {
+            TDBObject* o = arena.Adopt(meta.Create());
+            qint64 loginKey = 0;
+            for (int col = 0; col < fields.size(); ++col) {
+                const TFieldMeta& f = *fields[col];
+                if (f.Kind == TFieldKind::Link) {
+                    if (!q.IsNull(col)) loginKey = q.Int(col);
+                    continue;
+                }
+                SignInLogSet(q, col, f, o);
+            }
+            // The e-mail: any part of it, whatever the case.
+            if (!needle.isEmpty() && !email.NText(o).ValueOrDefault().toCaseFolded().contains(needle)) continue;
+            if (loginKey) byLogin[loginKey] << o;
+            rows << o;
+        }
+    }
+    if (!byLogin.isEmpty()) {
+        // One attempt of each login read the usual way gives the login's object.
+        QStringList firsts;
+        for (auto it = byLogin.cbegin(); it != byLogin.cend(); ++it)
+            firsts << QString::number(meta.KeyField()->Int64(it.value().first()));
+        const QList<TDBObject*> read =
+            c.Store.LoadAll(meta, arena, QStringLiteral("\"Id\" IN (%1)").arg(firsts.join(QLatin1Char(','))));
+        for (TDBObject* r : read) {
+            const TDBLinkBase& link = login.Link(r);
+            for (TDBObject* o : byLogin.value(TServerStore::LinkKey(link))) {
+                TDBLinkBase& target = login.Link(o);
+                if (link.Peek())
+                    target.SetObject(link.Peek());
+                else if (link.Descriptor())
+                    target.SetDescriptor(*link.Descriptor());
+            }
+        }
+    }
     return JsonOfList(rows);
 }
 

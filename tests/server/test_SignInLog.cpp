@@ -5,12 +5,17 @@
 #include "ServerTestEnv.h"
 
 #include "DB.JsonSerializer.h"
+#include "Server.Call.h"
+#include "Server.Store.h"
 #include "DB.Schema.h"
 #include "Sys.Response.Test.h"
 #include "SysEncryptation.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -123,6 +128,86 @@ TEST_F(ServerSignInLog, WholeDaysOfThePeriod) {
                                                                              kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, true));
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->IsEmpty());
+}
+
+// The log reads its attempts in one query: its answer is, byte for byte,
+// the generic read of the same rows (each attempt with the login it points
+// at, that login's own links as references), filtered and ordered as the
+// log orders them.
+TEST_F(ServerSignInLog, OneQueryAnswersAsTheGenericRead) {
+    auto module = SignedIn();
+    const auto Key = [](const QString& aSql) { return ScalarOnServer(aSql).toLongLong(); };
+    Attempt(*module, QStringLiteral("treinador@demo.vantor"), QStringLiteral("errada"), int(TModuleId::TovuTrainer), 3, 3,
+            QStringLiteral("Android"), 2, 3, 12);
+    Attempt(*module, QStringLiteral("Igual.Hora@Log.Test"), QStringLiteral("x"), int(TModuleId::TovuMember), 2, 2, QStringLiteral("iOS"), 3, 0, 7);
+    Attempt(*module, QStringLiteral("comercial@demo.vantor"), QStringLiteral("errada"), int(TModuleId::SrcAPI), 0, 4, QStringLiteral("Linux"), 1, 0, 0);
+    // Two attempts at one time: the key orders them.
+    const qint64 sameTime = Key(QStringLiteral("SELECT MAX(\"RecVersion\") FROM \"ULogin\""));
+    ScalarOnServer(QStringLiteral("UPDATE \"ULogin\" SET \"RecVersion\" = ? WHERE \"Id\" IN (SELECT \"Id\" FROM \"ULogin\" ORDER BY \"Id\" DESC LIMIT 2)"),
+                   {sameTime});
+    const qint64 trainer = Key(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = 'treinador@demo.vantor'"));
+    ASSERT_GT(Key(QStringLiteral("SELECT COUNT(*) FROM \"ULogin\" WHERE \"UserXId\" IS NOT NULL")), 0);
+    ASSERT_GT(Key(QStringLiteral("SELECT COUNT(*) FROM \"ULogin\" WHERE \"UserXId\" IS NULL")), 0);
+    const TDateTime from = TDateTime::FromDate(2000, 1, 1), to = TDateTime::FromDate(2100, 1, 1);
+    const QString period = QStringLiteral("\"RecVersion\" >= ? AND \"RecVersion\" < ?");
+    const QVariantList days = {from.Ms(), to.Ms() + 86400000};
+    // The generic read: every row of the condition, then the e-mail and the order.
+    const auto generic = [](const QString& aWhere, const QVariantList& aValues, const QString& aNeedle) {
+        QByteArray out;
+        Server().RunOnServer([&](TVantorService& s) {
+            TObjectArena arena;
+            const TClassMeta& meta = TULogin::StaticMeta;
+            QList<TDBObject*> rows = s.Store().LoadAll(meta, arena, aWhere, aValues);
+            const TFieldMeta& email = *meta.FindField("FUserEmail");
+            if (!aNeedle.isEmpty())
+                rows.removeIf([&](TDBObject* o) { return !email.NText(o).ValueOrDefault().toCaseFolded().contains(aNeedle); });
+            const TFieldMeta& time = *meta.FindField("FRecVersion");
+            std::stable_sort(rows.begin(), rows.end(), [&](TDBObject* a, TDBObject* b) {
+                const qint64 ta = time.DateTime(a).Ms(), tb = time.DateTime(b).Ms();
+                return ta != tb ? ta < tb : meta.KeyField()->Int64(a) < meta.KeyField()->Int64(b);
+            });
+            out = JsonOfList(rows);
+        });
+        return out;
+    };
+    const QString person = QStringLiteral(" AND \"UserXId\" IN (SELECT \"Id\" FROM \"UserX\" WHERE \"EntityId\" = ?)");
+    const QString kind = QStringLiteral(" AND \"MessageKind\" = ?");
+    const struct {
+        const char* Case;
+        QString Email;
+        qint32 Entity, Kind;
+        bool RemoveServer;
+        QString Where;
+        QVariantList Values;
+    } cases[] = {
+        {"every attempt", QString(), kAnyLog, kAnyLog, false, period, days},
+        {"e-mail, any case", QStringLiteral(" DEMO.vantor "), kAnyLog, kAnyLog, false, period, days},
+        {"a person's logins", QString(), qint32(trainer), kAnyLog, false, period + person, days + QVariantList{trainer}},
+        {"a result", QString(), kAnyLog, int(TULoginMessage::ulmWrongUserOrPass), false, period + kind,
+         days + QVariantList{int(TULoginMessage::ulmWrongUserOrPass)}},
+        {"nothing", QStringLiteral("ninguem-assim"), kAnyLog, kAnyLog, false, period, days},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        const QByteArray expected = generic(c.Where, c.Values, c.Email.trimmed().toCaseFolded());
+        const QByteArray answer = module->SMUloginClient()
+                                      ->GetAllULogin(from, to, c.Email, c.Entity, kAnyLog, c.Kind, kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog,
+                                                     kAnyLog, c.RemoveServer)
+                                      .Text();
+        EXPECT_EQ(answer, expected);
+    }
+    // The server's own modules left out.
+    QStringList serverModules;
+    for (int m = 0; m <= int(TModuleId::SrcQuiv); ++m)
+        if (EnumName(TModuleId(m)).startsWith(QLatin1String("Src"))) serverModules << QString::number(m);
+    const QByteArray clients = generic(period + QStringLiteral(" AND (\"ModuleId\" IS NULL OR \"ModuleId\" NOT IN (%1))").arg(serverModules.join(u',')),
+                                       days, QString());
+    EXPECT_EQ(module->SMUloginClient()
+                  ->GetAllULogin(from, to, QString(), kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, kAnyLog, true)
+                  .Text(),
+              clients);
+    EXPECT_FALSE(QString::fromUtf8(clients).contains(QRegularExpression(QStringLiteral("\"FUserPassword\":\"[^\"]")))) << "no password answered";
+    EXPECT_TRUE(clients.contains("\"FUserXId\":{")) << "the logins come with their attempts";
 }
 
 // The save of every kind of person: the person must be of the method's

@@ -25,9 +25,29 @@ TULoginDecor::TULoginDecor(TULogin* aULogin, iObserver* aObserver) : FULogin(aUL
 
 TULoginDecor::~TULoginDecor() { RemoveObserver(FObserver); }
 
+namespace {
+
+QString ULoginEmailText(const TULogin& u) { return u.UserEmail().IsNull() ? TULoginDecor::Missing : u.UserEmail().Value(); }
+
+QString ULoginOSServicePackText(const TULogin& u) {
+    const auto& major = u.OSServicePackMajor();
+    const auto& minor = u.OSServicePackMinor();
+    if (major.IsNull() || minor.IsNull()) return TULoginDecor::Unknown;
+    return QStringLiteral("%1.%2").arg(major.Value()).arg(minor.Value());
+}
+
+QString ULoginArchitectureText(const TULogin& u) {
+    static const char* const kNames[] = {"IntelX86", "IntelX64", "ARM32", "ARM64"};
+    const auto& a = u.OSArchitecture();
+    if (a.IsNull() || a.Value() < 0 || a.Value() > 3) return TULoginDecor::Unknown;
+    return QString::fromLatin1(kNames[a.Value()]);
+}
+
+}  // namespace
+
 qint64 TULoginDecor::Id() const { return FULogin->Id(); }
 
-QString TULoginDecor::UserEmail() const { return FULogin->UserEmail().IsNull() ? Missing : FULogin->UserEmail().Value(); }
+QString TULoginDecor::UserEmail() const { return ULoginEmailText(*FULogin); }
 
 QString TULoginDecor::MessageKind() const { return ULoginEnumText<TULoginMessage>(FULogin->MessageKind()); }
 
@@ -39,30 +59,20 @@ QString TULoginDecor::OSName() const { return FULogin->OSName().IsNull() ? Unkno
 
 QString TULoginDecor::OSVersion() const { return ULoginTriple(FULogin->OSMajor(), FULogin->OSMinor(), FULogin->OSBuild()); }
 
-QString TULoginDecor::OSServicePack() const {
-    const auto& major = FULogin->OSServicePackMajor();
-    const auto& minor = FULogin->OSServicePackMinor();
-    if (major.IsNull() || minor.IsNull()) return Unknown;
-    return QStringLiteral("%1.%2").arg(major.Value()).arg(minor.Value());
-}
+QString TULoginDecor::OSServicePack() const { return ULoginOSServicePackText(*FULogin); }
 
-QString TULoginDecor::OSArchitecture() const {
-    static const char* const kNames[] = {"IntelX86", "IntelX64", "ARM32", "ARM64"};
-    const auto& a = FULogin->OSArchitecture();
-    if (a.IsNull() || a.Value() < 0 || a.Value() > 3) return Unknown;
-    return QString::fromLatin1(kNames[a.Value()]);
-}
+QString TULoginDecor::OSArchitecture() const { return ULoginArchitectureText(*FULogin); }
 
 TDateTime TULoginDecor::RecVersion() const { return FULogin->RecVersion(); }
 
-QString TULoginDecor::Text(const QString& aField) const {
-    if (aField == QLatin1String("UserEmail")) return UserEmail();
-    if (aField == QLatin1String("MessageKind")) return MessageKind();
-    if (aField == QLatin1String("Module")) return Module();
-    if (aField == QLatin1String("Version")) return Version();
-    if (aField == QLatin1String("OSName")) return OSName();
-    if (aField == QLatin1String("OSVersion")) return OSVersion();
-    if (aField == QLatin1String("OSServicePack")) return OSServicePack();
-    if (aField == QLatin1String("OSArchitecture")) return OSArchitecture();
+QString TULoginDecor::Text(const TULogin& u, const QString& aField) {
+    if (aField == QLatin1String("UserEmail")) return ULoginEmailText(u);
+    if (aField == QLatin1String("MessageKind")) return ULoginEnumText<TULoginMessage>(u.MessageKind());
+    if (aField == QLatin1String("Module")) return ULoginEnumText<TModuleId>(u.ModuleId());
+    if (aField == QLatin1String("Version")) return ULoginTriple(u.Major(), u.Minor(), u.ReleaseX());
+    if (aField == QLatin1String("OSName")) return u.OSName().IsNull() ? Unknown : u.OSName().Value();
+    if (aField == QLatin1String("OSVersion")) return ULoginTriple(u.OSMajor(), u.OSMinor(), u.OSBuild());
+    if (aField == QLatin1String("OSServicePack")) return ULoginOSServicePackText(u);
+    if (aField == QLatin1String("OSArchitecture")) return ULoginArchitectureText(u);
     return {};
 }

@@ -30,7 +30,9 @@ public:
     QString OSArchitecture() const;
     TDateTime RecVersion() const;
     // The shown text of a column by its field name ("Recversion" too).
-    QString Text(const QString& aField) const;
+    QString Text(const QString& aField) const { return Text(*FULogin, aField); }
+    // The same of an attempt without a wrapper (the list's sort keys).
+    static QString Text(const TULogin& aULogin, const QString& aField);
     TULogin* ULogin() const { return FULogin; }
 
 private:

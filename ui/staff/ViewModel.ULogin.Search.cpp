@@ -5,6 +5,8 @@
 #include "Enum.Translator.h"
 #include "ULoginDecor.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 // The grid's columns: the shown texts of the wrappers.
@@ -74,9 +76,24 @@ TViewModelULoginSearch::TLoaded TViewModelULoginSearch::GetAllULogin(const TQuer
 
 void TViewModelULoginSearch::ShowULogin(TLoaded&& aLoaded) {
     FULoginDecorList.clear();
+    FULogins.clear();
+    FOrder.clear();
+    FTimes.clear();
+    FSortKeysColumn.clear();
+    FSortKeys.clear();
     FLoaded = std::move(aLoaded);
-    if (FLoaded.List)
-        for (TULogin* r : *FLoaded.List) FULoginDecorList.push_back(std::make_unique<TULoginDecor>(r, nullptr));
+    if (FLoaded.List) {
+        FULogins.reserve(size_t(FLoaded.List->Count()));
+        for (TULogin* r : *FLoaded.List) FULogins.push_back(r);
+    }
+    const size_t n = FULogins.size();
+    FULoginDecorList.resize(n);
+    FOrder.resize(n);
+    FTimes.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        FOrder[i] = int(i);
+        FTimes[i] = FULogins[i]->RecVersion().Ms();
+    }
     // Newest first: the time column, ascending, turned by sorting it again.
     FCurrentSortedColumn = QStringLiteral("Recversion");
     FCurrentSortAscending = true;
@@ -85,12 +102,48 @@ void TViewModelULoginSearch::ShowULogin(TLoaded&& aLoaded) {
 
 void TViewModelULoginSearch::Clear() {
     FULoginDecorList.clear();
+    FULogins.clear();
+    FOrder.clear();
+    FTimes.clear();
+    FSortKeysColumn.clear();
+    FSortKeys.clear();
     FLoaded = {};
     FModel->Reload();
 }
 
 const TULoginDecor* TViewModelULoginSearch::At(int aRow) const {
-    return aRow >= 0 && aRow < Count() ? FULoginDecorList[size_t(aRow)].get() : nullptr;
+    if (aRow < 0 || aRow >= Count()) return nullptr;
+    const size_t at = size_t(FOrder[size_t(aRow)]);
+    std::unique_ptr<TULoginDecor>& d = FULoginDecorList[at];
+    if (!d) d = std::make_unique<TULoginDecor>(FULogins[at], nullptr);
+    return d.get();
+}
+
+const std::vector<int>& TViewModelULoginSearch::SortKeys(const QString& aColumn) {
+    if (FSortKeysColumn == aColumn && FSortKeys.size() == FULogins.size()) return FSortKeys;
+    // Each text once: many attempts share an e-mail, an application or a version.
+    const size_t n = FULogins.size();
+    QHash<QString, int> slotOfText;
+    std::vector<QString> texts;
+    std::vector<int> slotOf(n);
+    for (size_t i = 0; i < n; ++i) {
+        QString text = TULoginDecor::Text(*FULogins[i], aColumn);
+        auto it = slotOfText.constFind(text);
+        if (it == slotOfText.cend()) {
+            it = slotOfText.insert(text, int(texts.size()));
+            texts.push_back(std::move(text));
+        }
+        slotOf[i] = it.value();
+    }
+    std::vector<int> bySlot(texts.size());
+    for (size_t s = 0; s < bySlot.size(); ++s) bySlot[s] = int(s);
+    std::sort(bySlot.begin(), bySlot.end(), [&](int a, int b) { return texts[size_t(a)] < texts[size_t(b)]; });
+    std::vector<int> rank(texts.size());
+    for (size_t r = 0; r < bySlot.size(); ++r) rank[size_t(bySlot[r])] = int(r);
+    FSortKeys.resize(n);
+    for (size_t i = 0; i < n; ++i) FSortKeys[i] = rank[size_t(slotOf[i])];
+    FSortKeysColumn = aColumn;
+    return FSortKeys;
 }
 
 bool TViewModelULoginSearch::SortByColumn(const QString& aColumn) {
@@ -103,14 +156,15 @@ bool TViewModelULoginSearch::SortByColumn(const QString& aColumn) {
     if (known) {
         const bool byTime = column == QLatin1String("Recversion");
         // Texts as texts (4.1.161 before 4.1.20); ties by the other key, both ascending.
-        std::stable_sort(FULoginDecorList.begin(), FULoginDecorList.end(), [&](const auto& a, const auto& b) {
-            const qint64 ta = a->RecVersion().Ms(), tb = b->RecVersion().Ms();
+        const std::vector<int>& keys = SortKeys(byTime ? QStringLiteral("UserEmail") : column);
+        std::stable_sort(FOrder.begin(), FOrder.end(), [&](int a, int b) {
+            const qint64 ta = FTimes[size_t(a)], tb = FTimes[size_t(b)];
+            const int ka = keys[size_t(a)], kb = keys[size_t(b)];
             if (byTime) {
                 if (ta != tb) return ta < tb;
-                return a->UserEmail() < b->UserEmail();
+                return ka < kb;
             }
-            const QString xa = a->Text(column), xb = b->Text(column);
-            if (xa != xb) return xa < xb;
+            if (ka != kb) return ka < kb;
             return ta < tb;
         });
         if (column != FCurrentSortedColumn) {
@@ -119,7 +173,7 @@ bool TViewModelULoginSearch::SortByColumn(const QString& aColumn) {
         } else {
             FCurrentSortAscending = !FCurrentSortAscending;
         }
-        if (!FCurrentSortAscending) std::reverse(FULoginDecorList.begin(), FULoginDecorList.end());
+        if (!FCurrentSortAscending) std::reverse(FOrder.begin(), FOrder.end());
     }
     FModel->Reload();
     return known;

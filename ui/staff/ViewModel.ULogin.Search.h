@@ -65,13 +65,24 @@ public:
     QString CurrentSortedColumn() const { return FCurrentSortedColumn; }
     bool CurrentSortAscending() const { return FCurrentSortAscending; }
 
-    int Count() const { return int(FULoginDecorList.size()); }
+    int Count() const { return int(FOrder.size()); }
     const TULoginDecor* At(int aRow) const;
     TGridModel* Model() const;
 
 private:
+    // The sort keys of a column, one per attempt in the answer's order: the
+    // rank of its shown text among the column's texts.
+    const std::vector<int>& SortKeys(const QString& aColumn);
+
     TLoaded FLoaded;
-    std::vector<std::unique_ptr<TULoginDecor>> FULoginDecorList;
+    // The attempts in the answer's order; their wrappers, made when a row is
+    // first asked for; and the shown order, as positions in that list.
+    std::vector<TULogin*> FULogins;
+    mutable std::vector<std::unique_ptr<TULoginDecor>> FULoginDecorList;
+    std::vector<int> FOrder;
+    std::vector<qint64> FTimes;
+    QString FSortKeysColumn;
+    std::vector<int> FSortKeys;
     QString FCurrentSortedColumn = QStringLiteral("Recversion");
     bool FCurrentSortAscending = true;
     TFilter FModuleId{AllId, AllModules};

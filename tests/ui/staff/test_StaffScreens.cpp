@@ -114,6 +114,83 @@ TEST(ULoginOrder, NewestFirstThenByColumnWithFlips) {
     EXPECT_EQ(vm.Model()->rowCount(), 4);
 }
 
+// The list sorts on keys made once per column: every order, flips and
+// ties included, is the one a comparison of the shown texts gives (ties by
+// time, the time column's ties by e-mail, each sort stable over the order
+// shown before it).
+TEST(ULoginOrder, KeyedSortsOrderAsTheShownTexts) {
+    TObjectArena arena;
+    auto list = std::make_shared<TDBList<TULogin>>();
+    const char* const emails[] = {"b@x.pt", "a@x.pt", nullptr, "B@x.pt", "ç@x.pt", "a@x.pt"};
+    const char* const systems[] = {"Windows", nullptr, "Android", "iOS"};
+    for (int i = 0; i < 60; ++i) {
+        TULogin* l = Attempt(arena, emails[i % 6], 1000 * (i % 7), 4, i % 3, (i * 7) % 25);
+        if (i % 5 == 0) l->SetMessageKind(TNullable<qint32>());
+        else l->SetMessageKind(i % 4);
+        if (i % 11 == 0) l->SetModuleId(TNullable<qint32>());
+        else l->SetModuleId(i % 9 == 0 ? 999 : i % 3);
+        if (systems[i % 4]) l->SetOSName(QString::fromLatin1(systems[i % 4]));
+        if (i % 4) {
+            l->SetOSMajor(10 + i % 2);
+            l->SetOSMinor(0);
+            l->SetOSBuild(19045 + i % 3);
+            l->SetOSServicePackMajor(i % 2);
+            l->SetOSServicePackMinor(0);
+        }
+        if (i % 6) l->SetOSArchitecture(i % 5);
+        list->AddObject(l);
+    }
+    // The shown texts compared row by row.
+    std::vector<TULogin*> expected;
+    for (TULogin* l : *list) expected.push_back(l);
+    QString column;
+    bool ascending = true;
+    const auto sortAsTexts = [&](const QString& aColumn) {
+        const bool byTime = aColumn == QLatin1String("Recversion");
+        std::stable_sort(expected.begin(), expected.end(), [&](TULogin* a, TULogin* b) {
+            const TULoginDecor da(a, nullptr), db(b, nullptr);
+            const qint64 ta = a->RecVersion().Ms(), tb = b->RecVersion().Ms();
+            if (byTime) return ta != tb ? ta < tb : da.UserEmail() < db.UserEmail();
+            const QString xa = da.Text(aColumn), xb = db.Text(aColumn);
+            return xa != xb ? xa < xb : ta < tb;
+        });
+        ascending = aColumn == column ? !ascending : true;
+        column = aColumn;
+        if (!ascending) std::reverse(expected.begin(), expected.end());
+    };
+    TViewModelULoginSearch vm;
+    const auto shown = [&vm] {
+        std::vector<TULogin*> out;
+        for (int i = 0; i < vm.Count(); ++i) out.push_back(vm.At(i)->ULogin());
+        return out;
+    };
+    vm.ShowULogin({nullptr, list});
+    column = QStringLiteral("Recversion");
+    sortAsTexts(column);
+    ASSERT_EQ(shown(), expected);
+    for (const char* c : {"UserEmail", "UserEmail", "MessageKind", "Module", "Version", "Version", "Version", "OSName", "OSVersion",
+                          "OSServicePack", "OSArchitecture", "OSArchitecture", "Recversion", "UserEmail", "Recversion", "Recversion"}) {
+        SCOPED_TRACE(c);
+        ASSERT_TRUE(vm.SortByColumn(QString::fromLatin1(c)));
+        sortAsTexts(QString::fromLatin1(c));
+        EXPECT_EQ(vm.CurrentSortAscending(), ascending);
+        ASSERT_EQ(shown(), expected);
+    }
+    // A new load starts again, newest first, with keys of its own rows.
+    auto fewer = std::make_shared<TDBList<TULogin>>();
+    for (int i = 0; i < 10; ++i) fewer->AddObject(list->At(i));
+    vm.ShowULogin({nullptr, fewer});
+    expected.clear();
+    for (TULogin* l : *fewer) expected.push_back(l);
+    column = QStringLiteral("Recversion");
+    ascending = true;
+    sortAsTexts(column);
+    ASSERT_EQ(shown(), expected);
+    ASSERT_TRUE(vm.SortByColumn(QStringLiteral("UserEmail")));
+    sortAsTexts(QStringLiteral("UserEmail"));
+    EXPECT_EQ(shown(), expected);
+}
+
 TEST(ULoginFilters, PickerTextsFollowTheIds) {
     TViewModelULoginSearch vm;
     EXPECT_EQ(vm.ModuleFilter().Description, QStringLiteral("Todos"));
