@@ -5,9 +5,11 @@
 #include "DB.Schema.Views.h"
 #include "Dashboard.Sales.Lists.h"
 #include "Sys.FormatSettings.h"
+#include "Sys.Math.h"
 #include "Sys.VarSettingsVantor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 using namespace SalesGrouping;
@@ -343,16 +345,33 @@ void TViewModelDashboardCenterSalesDetailV2::SortByColumn(QList<TDBObject*>& aRo
 }
 
 QVariantList TViewModelDashboardCenterSalesDetailV2::SummaryOf(const QList<TDBObject*>& aRows) {
-    DashboardList::TCents discount, amount, net;
+    // The kit's sum of whole cents, each amount rounded once per distinct
+    // value: a month's lines repeat a few thousand prices, and the rounding
+    // is the dearest step of a summary made on the GUI thread.
+    struct TSlot {
+        quint64 Bits = 0;
+        qint64 Cents = 0;
+        bool Used = false;
+    };
+    std::vector<TSlot> known(4096);
+    auto cents = [&known](double aAmount) {
+        quint64 bits;
+        std::memcpy(&bits, &aAmount, sizeof bits);
+        TSlot& slot = known[size_t((bits ^ (bits >> 23) ^ (bits >> 47)) & 4095)];
+        if (!slot.Used || slot.Bits != bits) slot = {bits, TSysMath::ToCents(aAmount), true};
+        return slot.Cents;
+    };
+    qint64 discount = 0, amount = 0, net = 0;
     double quantity = 0;
     for (const TDBObject* o : aRows) {
         const TTopSalesReportView& r = DetailRow(*o);
-        discount.Add(r.DiscountAmount());
-        amount.Add(r.AmountTotal());
-        net.Add(r.NetTotal());
+        discount += cents(r.DiscountAmount());
+        amount += cents(r.AmountTotal());
+        net += cents(r.NetTotal());
         quantity += r.Quantity();
     }
-    return {int(aRows.size()), quantity, discount.Value(), net.Value(), amount.Value()};
+    auto money = [](qint64 aCents) { return double(aCents) / 100.0; };
+    return {int(aRows.size()), quantity, money(discount), money(net), money(amount)};
 }
 
 std::optional<TSendRecipient> TViewModelDashboardCenterSalesDetailV2::RecipientOf(const TDBObject& aRow, int aMailingType) {

@@ -349,6 +349,36 @@ TEST(SalesListsRules, TheDetailsOrderForEveryGroupColumnEqualsThePairwiseRule) {
     }
 }
 
+// The detail's summary is the kit's sum of whole cents over many lines
+// whose amounts repeat (the remembered roundings) and differ (halves of a
+// cent, signs, values that share a slot of the memory).
+TEST(SalesListsRules, TheDetailsSummaryEqualsTheKitsCentsOverManyLines) {
+    TTestRows<TTopSalesReportView> rows;
+    DashboardList::TCents discount, amount, net;
+    double quantity = 0;
+    for (int i = 0; i < 20000; ++i) {
+        TTopSalesReportView* r = rows.Add();
+        const double price = (i % 7 == 0) ? (i % 1000) * 0.005 : (1 + (i * 37 % 4000) / 10.0) * 1.23;
+        r->SetAmountTotal(i % 11 == 0 ? -price : price);
+        r->SetNetTotal(price / 1.23 + i * 1e-3);
+        r->SetDiscountAmount((i % 5) * 0.125);
+        r->SetQuantity(i % 3 - 1);
+        amount.Add(r->AmountTotal());
+        net.Add(r->NetTotal());
+        discount.Add(r->DiscountAmount());
+        quantity += r->Quantity();
+    }
+    const QVariantList summary = TDetailVM::SummaryOf(rows.List());
+    EXPECT_EQ(summary.at(0).toInt(), 20000);
+    EXPECT_EQ(summary.at(1).toDouble(), quantity);
+    EXPECT_EQ(summary.at(2).toDouble(), discount.Value());
+    EXPECT_EQ(summary.at(3).toDouble(), net.Value());
+    EXPECT_EQ(summary.at(4).toDouble(), amount.Value());
+    const QVariantList none = TDetailVM::SummaryOf({});
+    EXPECT_EQ(none.at(0).toInt(), 0);
+    EXPECT_EQ(none.at(4).toDouble(), 0.0);
+}
+
 TEST(SalesListsRules, TheDetailsOrderGroupValuesTicksAndRecipients) {
     TTestRows<TTopSalesReportView> rows;
     DetailLine(rows, 3, "Zé", 6, "FT C2/2");
