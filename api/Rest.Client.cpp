@@ -9,8 +9,10 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -300,7 +302,10 @@ QByteArray BodyAsUtf8(const QByteArray& aBody, const QByteArray& aContentType) {
 // instead of parsed, written out again and parsed once more. False when the
 // text does not suit (no spare room for the parser's padding, not UTF-8, not
 // an object with a "result" array): the full reading decides then.
-bool ReadJsonAnswerInPlace(std::vector<TDSRestParameter>& aParams, const QByteArray& aJson) {
+// A single value is moved to the front of the answer's own bytes (taken
+// then) rather than copied out: a list of 100,000 records is a hundred
+// megabytes, and fresh memory that size costs more than the move.
+bool ReadJsonAnswerInPlace(std::vector<TDSRestParameter>& aParams, QByteArray& aJson) {
     for (const auto& p : aParams)
         if (p.Direction() != 1 && p.DBXType() != JsonValueType) return false;
     if (aJson.capacity() - aJson.size() < qsizetype(simdjson::SIMDJSON_PADDING)) return false;
@@ -330,6 +335,18 @@ bool ReadJsonAnswerInPlace(std::vector<TDSRestParameter>& aParams, const QByteAr
         items.push_back(raw);
     }
     const size_t count = items.size();
+    size_t outputs = 0;
+    for (const auto& p : aParams) outputs += p.Direction() != 1;
+    if (count == 1 && outputs == 1) {
+        const qsizetype at = items[0].data() - aJson.constData();
+        const qsizetype size = qsizetype(items[0].size());
+        char* d = aJson.data();  // the answer's only holder: no copy
+        std::memmove(d, d + at, size_t(size));
+        aJson.truncate(size);  // the room past the end stays for the decoder's padding
+        for (auto& p : aParams)
+            if (p.Direction() != 1) p.Value().SetJSONValue(TJSONValue(std::move(aJson)));
+        return true;
+    }
     size_t next = 0;
     for (auto& p : aParams) {
         if (p.Direction() == 1) continue;
@@ -344,8 +361,8 @@ bool ReadJsonAnswerInPlace(std::vector<TDSRestParameter>& aParams, const QByteAr
     return true;
 }
 
-void ReadAnswer(std::vector<TDSRestParameter>& aParams, const TDSRestConnection::THttpAnswer& aAnswer) {
-    const QByteArray json = BodyAsUtf8(aAnswer.Body, aAnswer.Header("Content-Type"));
+void ReadAnswer(std::vector<TDSRestParameter>& aParams, TDSRestConnection::THttpAnswer&& aAnswer) {
+    QByteArray json = BodyAsUtf8(std::exchange(aAnswer.Body, QByteArray()), aAnswer.Header("Content-Type"));
     if (ReadJsonAnswerInPlace(aParams, json)) return;
     simdjson::dom::parser parser;
     simdjson::padded_string padded(json.constData(), size_t(json.size()));
@@ -370,6 +387,10 @@ void ReadAnswer(std::vector<TDSRestParameter>& aParams, const TDSRestConnection:
             StoreElement(p, result.at(next++).value_unsafe());
         }
     }
+}
+
+void ReadAnswer(std::vector<TDSRestParameter>& aParams, const TDSRestConnection::THttpAnswer& aAnswer) {
+    ReadAnswer(aParams, TDSRestConnection::THttpAnswer(aAnswer));
 }
 
 // Text that goes into a URL as given, made fit for a request line: bytes

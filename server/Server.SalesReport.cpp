@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace ServerKit;
 
@@ -73,56 +75,99 @@ QList<qint64> ReportClubs(TServerStore& aStore, qint64 aUserXId, qint64 aCompany
     return clubs;
 }
 
+namespace {
+
+// What a line's product brings to the rule: its sub-family, family and
+// whether it is a plan (0 and false for none).
+struct TSalesProductFacts {
+    qint64 ProdGrpId = 0, ProdGTId = 0;
+    bool Periodic = false;
+};
+
+// Every product's facts in one read: a period's lines then look theirs up
+// here instead of joining two tables per line.
+QHash<qint64, TSalesProductFacts> SalesProductFacts(TServerStore& aStore) {
+    QHash<qint64, TSalesProductFacts> facts;
+    TServerStore::TQuery q(aStore,
+                           QStringLiteral("SELECT p.\"Id\", COALESCE(p.\"ProdGrpId\", 0), COALESCE(g.\"ProdGTId\", 0), COALESCE(p.\"PeriodicProduct\", 0)"
+                                          " FROM \"Product\" p LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\""));
+    while (q.Next()) facts.insert(q.Int(0), TSalesProductFacts{q.Int(1), q.Int(2), q.Int(3) != 0});
+    return facts;
+}
+
+// The order of a line among the period's: document date, document, line
+// number, line.
+struct TSalesLineOrder {
+    qint64 Date = 0, DocumentId = 0, Number = 0, LineId = 0;
+    qsizetype At = 0;  // the line's place as read
+    bool operator<(const TSalesLineOrder& r) const {
+        if (Date != r.Date) return Date < r.Date;
+        if (DocumentId != r.DocumentId) return DocumentId < r.DocumentId;
+        if (Number != r.Number) return Number < r.Number;
+        return LineId < r.LineId;
+    }
+};
+
+}  // namespace
+
 void ForEachLine(TServerStore& aStore, const TFilter& aFilter, const std::function<void(const TLine&)>& aLine) {
     if (aFilter.Clubs.isEmpty()) return;
+    const QHash<qint64, TSalesProductFacts> products = SalesProductFacts(aStore);
     QVariantList values;
     const QString where = SalesDocumentsWhere(aFilter, values);
+    // Read as the documents come and put in order here: a sort of the whole
+    // rows by the store would carry every column through it.
     TServerStore::TQuery q(
         aStore,
         QStringLiteral("SELECT d.\"Id\", d.\"DocumentDate\", d.\"MultiplierFlag\", d.\"ClubId\", COALESCE(d.\"EntityId\", 0),"
-                       " COALESCE(it.\"ProductId\", 0), COALESCE(p.\"ProdGrpId\", 0), COALESCE(g.\"ProdGTId\", 0), COALESCE(p.\"PeriodicProduct\", 0),"
+                       " COALESCE(it.\"ProductId\", 0), it.\"LineNumber\","
                        " COALESCE(it.\"SaleManId\", 0), COALESCE(it.\"TrainerId\", 0), COALESCE(it.\"NutrioId\", 0),"
                        " it.\"NetTotal\", it.\"AmountTotal\", it.\"DiscountAmount\","
                        " it.\"Id\", d.\"DocumentNo\", COALESCE(d.\"DocSettId\", 0), COALESCE(d.\"DocSctId\", 0), COALESCE(it.\"Quantity\", 0),"
                        " COALESCE(it.\"UnitPrice\", 0), COALESCE(it.\"TaxPercent\", 0), COALESCE(it.\"ProductCode\", ''), COALESCE(it.\"Description\", ''),"
                        " COALESCE(it.\"PromotionalCode\", ''), COALESCE(d.\"TaxRegistrationNr\", ''), d.\"StatusId\""
-                       " FROM \"Documen\" d JOIN \"InvItem\" it ON it.\"InvoiceId\" = d.\"Id\""
-                       " LEFT JOIN \"Product\" p ON p.\"Id\" = it.\"ProductId\" LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\""
-                       " WHERE ") +
-            where + QStringLiteral(" ORDER BY d.\"DocumentDate\", d.\"Id\", it.\"LineNumber\", it.\"Id\""),
+                       " FROM \"Documen\" d JOIN \"InvItem\" it ON it.\"InvoiceId\" = d.\"Id\" WHERE ") +
+            where,
         values);
-    TLine line;
+    std::vector<TLine> lines;
+    std::vector<TSalesLineOrder> order;
     while (q.Next()) {
+        TLine& line = lines.emplace_back();
         line.DocumentId = q.Int(0);
         line.Date = TDateTime::FromMs(q.Int(1));
         line.Sign = q.Int(2) < 0 ? -1 : 1;
         line.ClubId = q.Int(3);
         line.EntityId = q.Int(4);
         line.ProductId = q.Int(5);
-        line.ProdGrpId = q.Int(6);
-        line.ProdGTId = q.Int(7);
-        line.PeriodicProduct = q.Int(8) != 0;
-        line.SaleManId = q.Int(9);
-        line.TrainerId = q.Int(10);
-        line.NutrioId = q.Int(11);
-        line.Net = Cents(q.Value(12).toDouble(), line.Sign);
-        line.Gross = Cents(q.Value(13).toDouble(), line.Sign);
+        const auto facts = products.constFind(line.ProductId);
+        if (facts != products.cend()) {
+            line.ProdGrpId = facts->ProdGrpId;
+            line.ProdGTId = facts->ProdGTId;
+            line.PeriodicProduct = facts->Periodic;
+        }
+        line.SaleManId = q.Int(7);
+        line.TrainerId = q.Int(8);
+        line.NutrioId = q.Int(9);
+        line.Net = Cents(q.Value(10).toDouble(), line.Sign);
+        line.Gross = Cents(q.Value(11).toDouble(), line.Sign);
         line.Tax = line.Gross - line.Net;
-        line.Discount = Cents(q.Value(14).toDouble(), line.Sign);
-        line.LineId = q.Int(15);
-        line.DocumentNo = q.Value(16).toString();
-        line.DocSettId = q.Int(17);
-        line.DocSctId = q.Int(18);
-        line.Quantity = q.Value(19).toDouble() * line.Sign;
-        line.UnitPrice = q.Value(20).toDouble();
-        line.TaxPercent = q.Value(21).toDouble();
-        line.ProductCode = q.Value(22).toString();
-        line.Description = q.Value(23).toString();
-        line.PromotionalCode = q.Value(24).toString();
-        line.TaxRegistrationNr = q.Value(25).toString();
-        line.StatusId = int(q.Int(26));
-        aLine(line);
+        line.Discount = Cents(q.Value(12).toDouble(), line.Sign);
+        line.LineId = q.Int(13);
+        line.DocumentNo = q.Value(14).toString();
+        line.DocSettId = q.Int(15);
+        line.DocSctId = q.Int(16);
+        line.Quantity = q.Value(17).toDouble() * line.Sign;
+        line.UnitPrice = q.Value(18).toDouble();
+        line.TaxPercent = q.Value(19).toDouble();
+        line.ProductCode = q.Value(20).toString();
+        line.Description = q.Value(21).toString();
+        line.PromotionalCode = q.Value(22).toString();
+        line.TaxRegistrationNr = q.Value(23).toString();
+        line.StatusId = int(q.Int(24));
+        order.push_back({line.Date.Ms(), line.DocumentId, q.Int(6), line.LineId, qsizetype(lines.size() - 1)});
     }
+    std::sort(order.begin(), order.end());
+    for (const TSalesLineOrder& o : order) aLine(lines[size_t(o.At)]);
 }
 
 void ForEachSum(TServerStore& aStore, const TFilter& aFilter, TSumKey aKey, const std::function<void(const TSum&)>& aSum) {

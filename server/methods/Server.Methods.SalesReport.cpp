@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 using namespace ServerKit;
 
@@ -63,18 +64,34 @@ TTopSalesReportView* SalesRow(TObjectArena& aArena, const TSalesSum& aSum, qint6
 class TSalesNames {
 public:
     explicit TSalesNames(TServerStore& aStore) : FStore(aStore) {}
-    // Keys may be negative (the built-in payment mechanisms); 0 is none.
-    QString Of(const char* aTable, const char* aColumn, qint64 aId) {
-        if (aId == 0) return QString();
-        QHash<qint64, QString>& known = FTexts[QByteArray(aTable) + '.' + aColumn];
-        const auto at = known.constFind(aId);
-        if (at != known.cend()) return *at;
-        TServerStore::TQuery q(FStore, QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"Id\" = ?").arg(QLatin1String(aColumn), QLatin1String(aTable)),
-                               {aId});
-        const QString text = q.Next() ? q.Value(0).toString() : QString();
-        known.insert(aId, text);
-        return text;
+    // One column of one table by key. Keys may be negative (the built-in
+    // payment mechanisms); 0 is none.
+    class TColumn {
+    public:
+        TColumn(TServerStore& aStore, const char* aTable, const char* aColumn)
+            : FStore(aStore), FSql(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"Id\" = ?").arg(QLatin1String(aColumn), QLatin1String(aTable))) {}
+        QString Of(qint64 aId) {
+            if (aId == 0) return QString();
+            const auto at = FKnown.constFind(aId);
+            if (at != FKnown.cend()) return *at;
+            TServerStore::TQuery q(FStore, FSql, {aId});
+            const QString text = q.Next() ? q.Value(0).toString() : QString();
+            FKnown.insert(aId, text);
+            return text;
+        }
+
+    private:
+        TServerStore& FStore;
+        const QString FSql;
+        QHash<qint64, QString> FKnown;
+    };
+    // The column's names, kept for the life of this reader.
+    TColumn& Column(const char* aTable, const char* aColumn) {
+        auto& c = FColumns[QByteArray(aTable) + '.' + aColumn];
+        if (!c) c = std::make_unique<TColumn>(FStore, aTable, aColumn);
+        return *c;
     }
+    QString Of(const char* aTable, const char* aColumn, qint64 aId) { return Column(aTable, aColumn).Of(aId); }
     struct TCustomer {
         QString Code, Name, CellPhone, Email, ClubName;
         bool Marketing = false;
@@ -104,7 +121,7 @@ public:
 
 private:
     TServerStore& FStore;
-    QHash<QByteArray, QHash<qint64, QString>> FTexts;
+    std::map<QByteArray, std::unique_ptr<TColumn>> FColumns;
     QHash<qint64, TCustomer> FCustomers;
 };
 
@@ -250,6 +267,15 @@ QByteArray SalesReportDetail(TCallContext& c) {
     TSalesNames names(c.Store);
     TObjectArena arena;
     QList<TDBObject*> rows;
+    TSalesNames::TColumn& productCodes = names.Column("Product", "ProductCode");
+    TSalesNames::TColumn& productTexts = names.Column("Product", "Description");
+    TSalesNames::TColumn& staff = names.Column("Entity", "Name");
+    TSalesNames::TColumn& families = names.Column("ProdGT", "Description");
+    TSalesNames::TColumn& subFamilies = names.Column("ProdGrp", "Description");
+    TSalesNames::TColumn& types = names.Column("DocSett", "Name");
+    TSalesNames::TColumn& series = names.Column("DocSct", "Description");
+    TSalesNames::TColumn& clubs = names.Column("Club", "Name");
+    const QString noFamily = S("Sem família"), noSubFamily = S("Sem subfamília");
     SalesReport::ForEachLine(c.Store, f, [&](const SalesReport::TLine& l) {
         if (!d.Matches(l)) return;
         auto* v = arena.Make<TTopSalesReportView>();
@@ -267,18 +293,18 @@ QByteArray SalesReportDetail(TCallContext& c) {
         v->SetEntityClubName(customer.ClubName);
         v->SetTaxRegistrationNr(l.TaxRegistrationNr);
         v->SetProductId(qint32(l.ProductId));
-        v->SetProductCode(l.ProductId > 0 ? names.Of("Product", "ProductCode", l.ProductId) : l.ProductCode);
-        v->SetProductDesc(l.ProductId > 0 ? names.Of("Product", "Description", l.ProductId) : l.Description);
+        v->SetProductCode(l.ProductId > 0 ? productCodes.Of(l.ProductId) : l.ProductCode);
+        v->SetProductDesc(l.ProductId > 0 ? productTexts.Of(l.ProductId) : l.Description);
         v->SetSalemanId(qint32(l.SaleManId));
-        v->SetSalemanName(names.Of("Entity", "Name", l.SaleManId));
+        v->SetSalemanName(staff.Of(l.SaleManId));
         v->SetNutrioId(qint32(l.NutrioId));
-        v->SetNutrioName(names.Of("Entity", "Name", l.NutrioId));
+        v->SetNutrioName(staff.Of(l.NutrioId));
         v->SetTrainerId(qint32(l.TrainerId));
-        v->SetTrainerName(names.Of("Entity", "Name", l.TrainerId));
+        v->SetTrainerName(staff.Of(l.TrainerId));
         v->SetProdGTId(qint32(l.ProdGTId));
-        v->SetProdGTDesc(l.ProdGTId > 0 ? names.Of("ProdGT", "Description", l.ProdGTId) : S("Sem família"));
+        v->SetProdGTDesc(l.ProdGTId > 0 ? families.Of(l.ProdGTId) : noFamily);
         v->SetProdGrpId(qint32(l.ProdGrpId));
-        v->SetProdGrpDesc(l.ProdGrpId > 0 ? names.Of("ProdGrp", "Description", l.ProdGrpId) : S("Sem subfamília"));
+        v->SetProdGrpDesc(l.ProdGrpId > 0 ? subFamilies.Of(l.ProdGrpId) : noSubFamily);
         v->SetQuantity(l.Quantity);
         v->SetUnitPrice(l.UnitPrice);
         v->SetTaxPercent(l.TaxPercent);
@@ -286,9 +312,9 @@ QByteArray SalesReportDetail(TCallContext& c) {
         v->SetNetTotal(double(l.Net) / 100.0);
         v->SetTaxAmount(double(l.Tax) / 100.0);
         v->SetAmountTotal(double(l.Gross) / 100.0);
-        v->SetDocSettName(names.Of("DocSett", "Name", l.DocSettId));
-        v->SetDocSctDescription(names.Of("DocSct", "Description", l.DocSctId));
-        v->SetClubName(names.Of("Club", "Name", l.ClubId));
+        v->SetDocSettName(types.Of(l.DocSettId));
+        v->SetDocSctDescription(series.Of(l.DocSctId));
+        v->SetClubName(clubs.Of(l.ClubId));
         v->SetPromotionalCode(l.PromotionalCode);
         v->SetIsSelected(false);
         rows << v;

@@ -5,9 +5,13 @@
 #include "DB.Schema.Views.h"
 #include "Dashboard.Sales.Lists.h"
 #include "Sys.FormatSettings.h"
+#include "Sys.Math.h"
 #include "Sys.VarSettingsVantor.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 using namespace SalesGrouping;
 
@@ -302,37 +306,73 @@ QString TViewModelDashboardCenterSalesDetailV2::GroupCell(TGrouping aGrouping, c
 void TViewModelDashboardCenterSalesDetailV2::SortByColumn(QList<TDBObject*>& aRows, const QString& aGroupColumnName) {
     const TGrouping g = GetGroupByName(aGroupColumnName);
     const bool byProduct = aGroupColumnName == QLatin1String("ProductCodeGroup");
-    std::stable_sort(aRows.begin(), aRows.end(), [g, byProduct](const TDBObject* a, const TDBObject* b) {
-        const TTopSalesReportView& l = DetailRow(*a);
-        const TTopSalesReportView& r = DetailRow(*b);
+    const bool byDate = !byProduct && (g == gcdsdNonGrouped || g == gcdsdDay || g == gcdsdMonth);
+    // Each row's keys made once, not once a comparison (a month holds tens
+    // of thousands of lines): compared in order, unused ones left equal.
+    // Product: code, then description, folded. Flat, day and month: the
+    // day, then the number in lower case (flat) or the customer folded.
+    // Other groupings: the group's value folded, then the date and time.
+    struct TKeyed {
+        qint64 Day = 0;
+        QString First, Second;
+        qint64 When = 0;
+        TDBObject* Row = nullptr;
+    };
+    std::vector<TKeyed> keyed;
+    keyed.reserve(size_t(aRows.size()));
+    for (TDBObject* o : std::as_const(aRows)) {
+        const TTopSalesReportView& r = DetailRow(*o);
+        TKeyed k;
+        k.Row = o;
         if (byProduct) {
-            const int c = SalesLists::CompareFolded(l.ProductCode(), r.ProductCode());
-            if (c != 0) return c < 0;
-            return SalesLists::CompareFolded(l.ProductDesc(), r.ProductDesc()) < 0;
+            k.First = SalesLists::Folded(r.ProductCode());
+            k.Second = SalesLists::Folded(r.ProductDesc());
+        } else if (byDate) {
+            k.Day = r.DocumentDate().DatePart().Ms();
+            k.First = g == gcdsdNonGrouped ? r.DocumentNo().toLower() : SalesLists::Folded(r.EntityName());
+        } else {
+            k.First = SalesLists::Folded(GroupValue(g, r));
+            k.When = r.DocumentDate().Ms();
         }
-        if (g == gcdsdNonGrouped || g == gcdsdDay || g == gcdsdMonth) {
-            const TDateTime dl = l.DocumentDate().DatePart(), dr = r.DocumentDate().DatePart();
-            if (dl != dr) return dl < dr;
-            if (g == gcdsdNonGrouped) return l.DocumentNo().toLower() < r.DocumentNo().toLower();
-            return SalesLists::CompareFolded(l.EntityName(), r.EntityName()) < 0;
-        }
-        const int c = SalesLists::CompareFolded(GroupValue(g, l), GroupValue(g, r));
-        if (c != 0) return c < 0;
-        return l.DocumentDate() < r.DocumentDate();
+        keyed.push_back(std::move(k));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const TKeyed& l, const TKeyed& r) {
+        if (l.Day != r.Day) return l.Day < r.Day;
+        if (const int c = QString::compare(l.First, r.First, Qt::CaseSensitive)) return c < 0;
+        if (const int c = QString::compare(l.Second, r.Second, Qt::CaseSensitive)) return c < 0;
+        return l.When < r.When;
     });
+    for (qsizetype i = 0; i < aRows.size(); ++i) aRows[i] = keyed[size_t(i)].Row;
 }
 
 QVariantList TViewModelDashboardCenterSalesDetailV2::SummaryOf(const QList<TDBObject*>& aRows) {
-    DashboardList::TCents discount, amount, net;
+    // The kit's sum of whole cents, each amount rounded once per distinct
+    // value: a month's lines repeat a few thousand prices, and the rounding
+    // is the dearest step of a summary made on the GUI thread.
+    struct TSlot {
+        quint64 Bits = 0;
+        qint64 Cents = 0;
+        bool Used = false;
+    };
+    std::vector<TSlot> known(4096);
+    auto cents = [&known](double aAmount) {
+        quint64 bits;
+        std::memcpy(&bits, &aAmount, sizeof bits);
+        TSlot& slot = known[size_t((bits ^ (bits >> 23) ^ (bits >> 47)) & 4095)];
+        if (!slot.Used || slot.Bits != bits) slot = {bits, TSysMath::ToCents(aAmount), true};
+        return slot.Cents;
+    };
+    qint64 discount = 0, amount = 0, net = 0;
     double quantity = 0;
     for (const TDBObject* o : aRows) {
         const TTopSalesReportView& r = DetailRow(*o);
-        discount.Add(r.DiscountAmount());
-        amount.Add(r.AmountTotal());
-        net.Add(r.NetTotal());
+        discount += cents(r.DiscountAmount());
+        amount += cents(r.AmountTotal());
+        net += cents(r.NetTotal());
         quantity += r.Quantity();
     }
-    return {int(aRows.size()), quantity, discount.Value(), net.Value(), amount.Value()};
+    auto money = [](qint64 aCents) { return double(aCents) / 100.0; };
+    return {int(aRows.size()), quantity, money(discount), money(net), money(amount)};
 }
 
 std::optional<TSendRecipient> TViewModelDashboardCenterSalesDetailV2::RecipientOf(const TDBObject& aRow, int aMailingType) {

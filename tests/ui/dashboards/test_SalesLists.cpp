@@ -8,6 +8,7 @@
 
 #include "DB.Client.SalesReport.h"
 #include "DB.Schema.Views.h"
+#include "Dashboard.Sales.Lists.h"
 #include "Frame.DashboardCenter.Sales.Lists.h"
 #include "Frame.DashboardCenter.SalesV2.h"
 #include "Frame.DashboardCenter.Sales.Parts.h"
@@ -30,6 +31,7 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -279,6 +281,102 @@ TTopSalesReportView* DetailLine(TTestRows<TTopSalesReportView>& aRows, qint64 aE
     r->SetNetTotal(0.1);
     r->SetQuantity(1);
     return r;
+}
+
+// The detail's order for every group column against the rule compared pair
+// by pair: the grouping's value folded (accents and case) then the date and
+// time; the product's code then description, folded; flat, day and month
+// by day, then the number in lower case (flat) or the customer folded.
+// Rows tie on every key somewhere, so the order they came in must hold.
+TEST(SalesListsRules, TheDetailsOrderForEveryGroupColumnEqualsThePairwiseRule) {
+    TTestRows<TTopSalesReportView> rows;
+    struct TCase {
+        const char *Name, *Document, *SaleMan, *Code, *Text;
+        int Day, Hour;
+    };
+    const TCase cases[] = {
+        {"Zé", "FT C2/2", "Rui", "P2", "Água", 6, 9},     {"ana", "ft c2/2", "", "p2", "agua", 6, 9},
+        {"Ana", "FT C2/10", "rui", "P1", "Barra", 5, 12}, {"ábaco", "FT C2/3", "Rúben", "P1", "barra", 6, 8},
+        {"ábaco", "FT C2/3", "", "P10", "Água", 6, 8},    {"", "FS C1/7", "Ana", "p1", "Barra", 5, 7},
+        {"Abaco", "FS C1/7", "Rui", "P2", "Agua", 31, 23}, {"zé", "NC C3/1", "", "P1", "Água", 1, 0},
+    };
+    for (const TCase& c : cases) {
+        TTopSalesReportView* r = DetailLine(rows, 1, c.Name, c.Day, c.Document);
+        r->SetDocumentDate(TDateTime::EncodeDateTime(2024, 3, c.Day, c.Hour));
+        r->SetSalemanName(QString::fromUtf8(c.SaleMan));
+        r->SetNutrioName(QString::fromUtf8(c.SaleMan));
+        r->SetTrainerName(QString::fromUtf8(c.Name));
+        r->SetProdGTDesc(QString::fromUtf8(c.Text));
+        r->SetProdGrpDesc(QString::fromUtf8(c.Name));
+        r->SetProductCode(QString::fromUtf8(c.Code));
+        r->SetProductDesc(QString::fromUtf8(c.Text));
+    }
+    auto pairwise = [](const QString& aColumn) {
+        const TViewModelDashboardCenterSalesDetailV2::TGrouping g = TDetailVM::GetGroupByName(aColumn);
+        const bool byProduct = aColumn == QLatin1String("ProductCodeGroup");
+        return [g, byProduct](const TDBObject* a, const TDBObject* b) {
+            const auto& l = static_cast<const TTopSalesReportView&>(*a);
+            const auto& r = static_cast<const TTopSalesReportView&>(*b);
+            if (byProduct) {
+                const int c = ::SalesLists::CompareFolded(l.ProductCode(), r.ProductCode());
+                return c != 0 ? c < 0 : ::SalesLists::CompareFolded(l.ProductDesc(), r.ProductDesc()) < 0;
+            }
+            if (g == gcdsdNonGrouped || g == gcdsdDay || g == gcdsdMonth) {
+                const TDateTime dl = l.DocumentDate().DatePart(), dr = r.DocumentDate().DatePart();
+                if (dl != dr) return dl < dr;
+                if (g == gcdsdNonGrouped) return l.DocumentNo().toLower() < r.DocumentNo().toLower();
+                return ::SalesLists::CompareFolded(l.EntityName(), r.EntityName()) < 0;
+            }
+            const int c = ::SalesLists::CompareFolded(TDetailVM::GroupValue(g, l), TDetailVM::GroupValue(g, r));
+            return c != 0 ? c < 0 : l.DocumentDate() < r.DocumentDate();
+        };
+    };
+    TDetailVM vm;
+    QStringList columns{QStringLiteral("Outro")};
+    for (const auto& e : vm.GroupEntries()) columns << e.first;
+    ASSERT_EQ(columns.size(), 11);
+    for (const QString& column : columns) {
+        SCOPED_TRACE(column.toStdString());
+        // From two starting orders: the given one and its reverse.
+        for (bool reversed : {false, true}) {
+            QList<TDBObject*> start = rows.List();
+            if (reversed) std::reverse(start.begin(), start.end());
+            QList<TDBObject*> sorted = start, expected = start;
+            TDetailVM::SortByColumn(sorted, column);
+            std::stable_sort(expected.begin(), expected.end(), pairwise(column));
+            EXPECT_EQ(sorted, expected);
+        }
+    }
+}
+
+// The detail's summary is the kit's sum of whole cents over many lines
+// whose amounts repeat (the remembered roundings) and differ (halves of a
+// cent, signs, values that share a slot of the memory).
+TEST(SalesListsRules, TheDetailsSummaryEqualsTheKitsCentsOverManyLines) {
+    TTestRows<TTopSalesReportView> rows;
+    DashboardList::TCents discount, amount, net;
+    double quantity = 0;
+    for (int i = 0; i < 20000; ++i) {
+        TTopSalesReportView* r = rows.Add();
+        const double price = (i % 7 == 0) ? (i % 1000) * 0.005 : (1 + (i * 37 % 4000) / 10.0) * 1.23;
+        r->SetAmountTotal(i % 11 == 0 ? -price : price);
+        r->SetNetTotal(price / 1.23 + i * 1e-3);
+        r->SetDiscountAmount((i % 5) * 0.125);
+        r->SetQuantity(i % 3 - 1);
+        amount.Add(r->AmountTotal());
+        net.Add(r->NetTotal());
+        discount.Add(r->DiscountAmount());
+        quantity += r->Quantity();
+    }
+    const QVariantList summary = TDetailVM::SummaryOf(rows.List());
+    EXPECT_EQ(summary.at(0).toInt(), 20000);
+    EXPECT_EQ(summary.at(1).toDouble(), quantity);
+    EXPECT_EQ(summary.at(2).toDouble(), discount.Value());
+    EXPECT_EQ(summary.at(3).toDouble(), net.Value());
+    EXPECT_EQ(summary.at(4).toDouble(), amount.Value());
+    const QVariantList none = TDetailVM::SummaryOf({});
+    EXPECT_EQ(none.at(0).toInt(), 0);
+    EXPECT_EQ(none.at(4).toDouble(), 0.0);
 }
 
 TEST(SalesListsRules, TheDetailsOrderGroupValuesTicksAndRecipients) {

@@ -256,6 +256,65 @@ TEST_F(SalesListsStandIn, EveryGroupingEqualsTheDetailLinesOfTheTestsOwnSales) {
     ExpectGroupingsEqualTheDetail(day, day.AddMs(TDateTime::MsPerDay - 1));
 }
 
+// The detail's lines in the store's order (document date, document, line
+// number, line) with their product's sub-family and family, as one joined
+// and sorted query of the stored lines reads them: over the seed's year and
+// the test's own sales, one of them with its lines numbered against their
+// keys and a line without a product.
+TEST_F(SalesListsStandIn, DetailLinesInTheStoredOrderWithTheirProductsFamilies) {
+    Sell({Line("AGUA50", 1, 1.05, 0, 0), Line("WHEY1KG", 1, 34.9, 0, 0), Line("ISOT33", 2, 2.25, 0, 0)});
+    Sell({Line("LIVRE-1", 1, 35.0, 0, 0), Line("AGUA50", 4, 1.05, 0, 0)});
+    RunOnServer([&](TVantorService& s) {
+        TServerStore& st = s.Store();
+        st.Begin();
+        const QList<qint64> docs = ServerKit::AllKeys(st, QStringLiteral("SELECT DISTINCT \"InvoiceId\" FROM \"InvItem\" ORDER BY \"InvoiceId\" DESC LIMIT 2"));
+        ASSERT_EQ(docs.size(), 2);
+        const QList<qint64> lines = ServerKit::AllKeys(st, QStringLiteral("SELECT \"Id\" FROM \"InvItem\" WHERE \"InvoiceId\" = ? ORDER BY \"Id\""), {docs[1]});
+        ASSERT_EQ(lines.size(), 3);
+        st.Run(QStringLiteral("UPDATE \"InvItem\" SET \"LineNumber\" = 5 WHERE \"Id\" = ?"), {lines[0]}).finish();
+        st.Run(QStringLiteral("UPDATE \"InvItem\" SET \"LineNumber\" = 2 WHERE \"Id\" = ?"), {lines[1]}).finish();
+        st.Run(QStringLiteral("UPDATE \"InvItem\" SET \"LineNumber\" = 0 WHERE \"Id\" = ?"), {lines[2]}).finish();
+        st.Run(QStringLiteral("UPDATE \"InvItem\" SET \"ProductId\" = NULL WHERE \"Id\" = ?"), {lines[1]}).finish();
+        st.Commit();
+    });
+    const QDate today = TestNow().Date();
+    const TDateTime begin = TDateTime::FromDate(QDate(today.year(), today.month(), 1).addMonths(-11));
+    const TDateTime end = TDateTime::FromDate(today).AddMs(TDateTime::MsPerDay - 1);
+    struct TStoredLine {
+        qint64 Id, ProdGrpId, ProdGTId;
+        bool operator==(const TStoredLine&) const = default;
+    };
+    QList<TStoredLine> stored;
+    RunOnServer([&](TVantorService& s) {
+        s.Store().Begin(false);
+        TServerStore::TQuery q(s.Store(),
+                               QStringLiteral("SELECT i.\"Id\", COALESCE(p.\"ProdGrpId\", 0), COALESCE(g.\"ProdGTId\", 0) FROM \"InvItem\" i"
+                                              " JOIN \"Documen\" d ON d.\"Id\" = i.\"InvoiceId\" JOIN \"DocSett\" t ON t.\"Id\" = d.\"DocSettId\""
+                                              " LEFT JOIN \"Product\" p ON p.\"Id\" = i.\"ProductId\" LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\""
+                                              " WHERE d.\"StatusId\" <> 1 AND d.\"CompanyId\" = ? AND d.\"DocumentDate\" >= ? AND d.\"DocumentDate\" <= ?"
+                                              " AND t.\"TypeCode\" IN ('FT', 'FR', 'FS', 'NC')"
+                                              " ORDER BY d.\"DocumentDate\", d.\"Id\", i.\"LineNumber\", i.\"Id\""),
+                               {Company(), begin.Ms(), end.Ms()});
+        while (q.Next()) stored << TStoredLine{q.Int(0), q.Int(1), q.Int(2)};
+        s.Store().Commit();
+    });
+    ASSERT_GT(stored.size(), 5);
+    const TRows all = Detail(begin, end, {});
+    QList<TStoredLine> answered;
+    for (const TTopSalesReportView* r : *all) answered << TStoredLine{r->Id(), r->ProdGrpId(), r->ProdGTId()};
+    EXPECT_TRUE(answered == stored);
+    // The test's lines: a line without a product keeps its own code and
+    // text, and has neither family.
+    bool productless = false;
+    for (const TTopSalesReportView* r : *all)
+        if (r->ProductId() == 0 && r->ProductCode() == QLatin1String("WHEY1KG")) {
+            productless = true;
+            EXPECT_EQ(r->ProdGTDesc(), QStringLiteral("Sem família"));
+            EXPECT_EQ(r->ProdGrpDesc(), QStringLiteral("Sem subfamília"));
+        }
+    EXPECT_TRUE(productless);
+}
+
 // The detail's filters narrow the lines; a period that ends before it
 // starts is refused; a staff kind of its own.
 TEST_F(SalesListsStandIn, DetailFiltersAndRefusals) {
