@@ -270,9 +270,15 @@ QImage ReportQrImage(const QString& aText, int aSide) {
         const int scale = aSide / n, offset = (aSide - n * scale) / 2;
         image = QImage(aSide, aSide, QImage::Format_RGB32);
         image.fill(Qt::white);
-        for (int y = 0; y < n * scale; ++y)
+        // Written a line at a time (a pixel at a time was a visible part of
+        // each archived document's print).
+        const QRgb black = qRgb(0, 0, 0);
+        for (int y = 0; y < n * scale; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(offset + y)) + offset;
+            const unsigned char* modules = code->data + (y / scale) * n;
             for (int x = 0; x < n * scale; ++x)
-                if (code->data[(y / scale) * n + x / scale] & 1) image.setPixel(offset + x, offset + y, qRgb(0, 0, 0));
+                if (modules[x / scale] & 1) line[x] = black;
+        }
     }
     QRcode_free(code);
     return image;
