@@ -138,7 +138,7 @@ public:
         qreal amounts = 0;
         for (int c = kMapFirstAmount; c < kMapColumns; ++c) {
             const qreal figure = FBoldMetrics->horizontalAdvance(QString(qMax(longest[size_t(c)], 4), QLatin1Char('8')) + QLatin1Char('.'));
-            FWidth[size_t(c)] = qMax(natural[size_t(c)], figure) + 2 * kMapPad + 8;
+            FWidth[size_t(c)] = qMax(natural[size_t(c)], figure) + 2 * kMapPad + 16;
             amounts += FWidth[size_t(c)];
         }
         const qreal rest = qMax<qreal>(FPage.width() - amounts, 200);

@@ -5,6 +5,7 @@
 
 #include "Server.Report.Documents.h"
 #include "Server.Report.SalesMap.h"
+#include "Server.PrintFont.h"
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
@@ -111,6 +112,41 @@ TEST(ServerReportLayouts, TheQrImageHoldsEveryModuleOfTheCode) {
     EXPECT_TRUE(ReportQrImage(QString(), 240).isNull());
 }
 
+// The batch prints' typeface: the same document reads the same in it, its
+// file embeds that face, and the face is the reports' own with its hinting
+// programs cut (the tables it cannot do without are checked).
+TEST(ServerReportLayouts, TheBatchTypefacePrintsTheSameDocument) {
+    TInvoiceView v;
+    v.SetDocumentName(QStringLiteral("Fatura-recibo"));
+    v.SetDocumentNo(QStringLiteral("FR C12026/9"));
+    v.DocumentCompanyLink().Own(std::make_unique<TDocumentCompanyView>())->SetName(QStringLiteral("Vantor Demo, Lda"));
+    v.DocumentClientLink().Own(std::make_unique<TDocumentClientView>())->SetEntityName(QStringLiteral("Rita Sousa Gonçalves"));
+    for (int i = 0; i < 3; ++i) {
+        auto* item = v.DocumentInvoiceItemList().Own(std::make_unique<TDocumentInvoiceItemView>());
+        item->SetDescription(QStringLiteral("Mensalidade Março %1").arg(i + 1));
+        item->SetQuantity(1);
+        item->SetAmountTotal(35);
+    }
+    auto* sig = v.DocumentInvoiceLink().Own(std::make_unique<TDocumentInvoiceView>());
+    sig->SetATCUD(QStringLiteral("JFJ3KS2M-9"));
+    sig->SetQrCode(QStringLiteral("A:509999999*B:999999990*G:FR C12026/9*H:JFJ3KS2M-9"));
+    const QByteArray json = LayoutJson(&v);
+    const QString family = ServerPrintFont::BatchFamily();
+    ASSERT_EQ(family, QStringLiteral("Vantor Arquivo Sans"));
+    const auto usual = LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), json, 1, QString());
+    const auto batch = LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), json, 1, QString(), family);
+    ASSERT_TRUE(usual && batch);
+    const TReadPdf a = ReadLaidOut(*usual), b = ReadLaidOut(*batch);
+    EXPECT_EQ(b.Text, a.Text);
+    EXPECT_EQ(b.Pages, a.Pages);
+    EXPECT_TRUE(batch->contains("VantorArquivoSans"));
+    EXPECT_TRUE(batch->contains("VantorArquivoSans-Bold"));
+    EXPECT_FALSE(batch->contains("DejaVuSans"));
+
+    const QList<ServerPrintFont::TTable> some{{QByteArrayLiteral("head"), QByteArray(54, '\1')}, {QByteArrayLiteral("glyf"), QByteArray(8, '\2')}};
+    EXPECT_TRUE(ServerPrintFont::UnhintedFont(some, family, QStringLiteral("Book")).isEmpty());
+}
+
 // A credit note refunded in cash: the mechanism pays out, there is no change.
 TEST(ServerReportLayouts, ACashRefundReadsAsPaidOut) {
     TInvoiceView v;
@@ -214,7 +250,7 @@ TEST(ServerReportLayouts, TheSalesMapWrapsLongTextsAndNumbersItsPages) {
         docs.Add(d.get());
         owned.push_back(std::move(d));
     }
-    const TDBJsonSerializer writer(true);
+    TDBJsonSerializer writer(true);
     const QList<TReportValue> values{{QStringLiteral("aInvoiceList"), QString(), writer.ToJson(docs).Text()},
                                      {QStringLiteral("aStartDate"), QStringLiteral("2026-01-01T00:00:00.000"), {}},
                                      {QStringLiteral("aEndDate"), QStringLiteral("2026-01-31T23:59:59.999"), {}},
