@@ -22,16 +22,16 @@ constexpr const char* kPrintFontTags[] = {"OS/2", "cmap", "cvt ", "fpgm", "gasp"
 // PUSHB[1, 1] INSTCTRL: grid-fitting off for every glyph at every size.
 const QByteArray kNoHintingProgram = QByteArray::fromHex("b101018e");
 
-void PutU16(QByteArray& aOut, quint16 aValue) {
+void FontPutU16(QByteArray& aOut, quint16 aValue) {
     aOut.append(char(aValue >> 8));
     aOut.append(char(aValue & 0xff));
 }
-void PutU32(QByteArray& aOut, quint32 aValue) {
-    PutU16(aOut, quint16(aValue >> 16));
-    PutU16(aOut, quint16(aValue & 0xffff));
+void FontPutU32(QByteArray& aOut, quint32 aValue) {
+    FontPutU16(aOut, quint16(aValue >> 16));
+    FontPutU16(aOut, quint16(aValue & 0xffff));
 }
 
-quint32 TableChecksum(const QByteArray& aData) {
+quint32 FontTableChecksum(const QByteArray& aData) {
     quint32 sum = 0;
     for (qsizetype i = 0; i < aData.size(); i += 4) {
         quint32 word = 0;
@@ -43,25 +43,25 @@ quint32 TableChecksum(const QByteArray& aData) {
 
 // A name table of Windows English records: family, style, full and
 // PostScript names.
-QByteArray NameTable(const QString& aFamily, const QString& aStyle) {
+QByteArray FontNameTable(const QString& aFamily, const QString& aStyle) {
     QString postscript = aFamily;
     postscript.remove(QLatin1Char(' '));
     if (aStyle != QLatin1String("Book")) postscript += QLatin1Char('-') + aStyle;
     const QList<QPair<quint16, QString>> names{{1, aFamily}, {2, aStyle}, {3, postscript}, {4, aFamily + QLatin1Char(' ') + aStyle}, {6, postscript}};
     QByteArray strings;
     QByteArray table;
-    PutU16(table, 0);
-    PutU16(table, quint16(names.size()));
-    PutU16(table, quint16(6 + 12 * names.size()));
+    FontPutU16(table, 0);
+    FontPutU16(table, quint16(names.size()));
+    FontPutU16(table, quint16(6 + 12 * names.size()));
     for (const auto& [id, text] : names) {
         QByteArray utf16;
-        for (const QChar ch : text) PutU16(utf16, ch.unicode());
-        PutU16(table, 3);
-        PutU16(table, 1);
-        PutU16(table, 0x409);
-        PutU16(table, id);
-        PutU16(table, quint16(utf16.size()));
-        PutU16(table, quint16(strings.size()));
+        for (const QChar ch : text) FontPutU16(utf16, ch.unicode());
+        FontPutU16(table, 3);
+        FontPutU16(table, 1);
+        FontPutU16(table, 0x409);
+        FontPutU16(table, id);
+        FontPutU16(table, quint16(utf16.size()));
+        FontPutU16(table, quint16(strings.size()));
         strings += utf16;
     }
     return table + strings;
@@ -98,7 +98,7 @@ QByteArray UnhintedFont(const QList<TTable>& aTables, const QString& aFamily, co
     }
     for (const char* needed : {"head", "hhea", "hmtx", "maxp", "cmap", "glyf", "loca"})
         if (std::none_of(tables.cbegin(), tables.cend(), [&](const TTable& t) { return t.Tag == needed; })) return {};
-    tables.append({QByteArrayLiteral("name"), NameTable(aFamily, aStyle)});
+    tables.append({QByteArrayLiteral("name"), FontNameTable(aFamily, aStyle)});
     // A font with no programs at all would be hinted by the automatic hinter
     // instead; one with a font program keeps the interpreter, told to stop.
     if (!hinted) tables.append({QByteArrayLiteral("fpgm"), QByteArray(1, char(0xb0)) + QByteArray(1, char(0))});
@@ -109,18 +109,18 @@ QByteArray UnhintedFont(const QList<TTable>& aTables, const QString& aFamily, co
     quint16 power = 1, log = 0;
     while (power * 2 <= count) power *= 2, ++log;
     QByteArray out;
-    PutU32(out, 0x00010000);
-    PutU16(out, count);
-    PutU16(out, quint16(power * 16));
-    PutU16(out, log);
-    PutU16(out, quint16(count * 16 - power * 16));
+    FontPutU32(out, 0x00010000);
+    FontPutU16(out, count);
+    FontPutU16(out, quint16(power * 16));
+    FontPutU16(out, log);
+    FontPutU16(out, quint16(count * 16 - power * 16));
     quint32 offset = quint32(12 + 16 * count);
     QByteArray body;
     for (const TTable& t : tables) {
         out += t.Tag;
-        PutU32(out, TableChecksum(t.Data));
-        PutU32(out, offset + quint32(body.size()));
-        PutU32(out, quint32(t.Data.size()));
+        FontPutU32(out, FontTableChecksum(t.Data));
+        FontPutU32(out, offset + quint32(body.size()));
+        FontPutU32(out, quint32(t.Data.size()));
         body += t.Data;
         while (body.size() % 4) body.append('\0');
     }
