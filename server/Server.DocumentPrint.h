@@ -1,6 +1,7 @@
 #pragma once
 // A stored sales document laid out as the report server prints it, for the
-// server's own archives (the print is not counted as an issue).
+// server's own archives (the print is not counted as an issue), in the
+// batch prints' typeface (Server.PrintFont.h).
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -4,6 +4,7 @@
 #include "DB.Schema.Views.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -33,7 +34,9 @@ const QString kRepStyle = QStringLiteral(
     "table.grid td{padding:3px;border-bottom:1px solid #cccccc;} .r{text-align:right;} .small{font-size:7pt;color:#444444;}</style>");
 
 // Pages of aHtml on A4 or A5; the QR image (if any) under the name "qr".
-QByteArray RepPdf(const QString& aTitle, const QString& aHtml, bool aA5, const QImage& aQr = QImage()) {
+// aFamily, when given, is the document's typeface (the text takes the
+// document's default font: the style sheet's body family does not reach it).
+QByteArray RepPdf(const QString& aTitle, const QString& aHtml, bool aA5, const QImage& aQr = QImage(), const QString& aFamily = QString()) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -45,6 +48,11 @@ QByteArray RepPdf(const QString& aTitle, const QString& aHtml, bool aA5, const Q
         writer.setTitle(aTitle);
         writer.setCreator(QStringLiteral("vantor-server"));
         QTextDocument doc;
+        if (!aFamily.isEmpty()) {
+            QFont font = doc.defaultFont();
+            font.setFamilies({aFamily});
+            doc.setDefaultFont(font);
+        }
         if (!aQr.isNull()) doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("qr")), aQr);
         doc.setHtml(aHtml);
         const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
@@ -122,7 +130,7 @@ QString RepFooter(const TDocumentCompanyView* c, const TDocumentSectorView* s) {
     return html;
 }
 
-QByteArray RepInvoice(const TInvoiceView& v, bool aA5) {
+QByteArray RepInvoice(const TInvoiceView& v, bool aA5, const QString& aFamily) {
     QString html = kRepStyle + RepHeader(v);
     html += QStringLiteral("<table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Código</th><th>Descrição</th><th align=\"right\">Qtd.</th><th align=\"right\">Preço</th>"
                            "<th align=\"right\">IVA</th><th align=\"right\">Valor</th></tr>");
@@ -155,7 +163,7 @@ QByteArray RepInvoice(const TInvoiceView& v, bool aA5) {
                     .arg(qr.isNull() ? QString() : QStringLiteral("<img src=\"qr\" width=\"%1\" height=\"%1\"/>").arg(side));
     }
     html += RepFooter(v.DocumentCompany(), v.DocumentSector());
-    return RepPdf(v.DocumentName() + QLatin1Char(' ') + v.DocumentNo(), html, aA5, qr);
+    return RepPdf(v.DocumentName() + QLatin1Char(' ') + v.DocumentNo(), html, aA5, qr, aFamily);
 }
 
 QByteArray RepPayment(const TPaymentView& v, bool aA5) {
@@ -270,16 +278,22 @@ QImage ReportQrImage(const QString& aText, int aSide) {
         const int scale = aSide / n, offset = (aSide - n * scale) / 2;
         image = QImage(aSide, aSide, QImage::Format_RGB32);
         image.fill(Qt::white);
-        for (int y = 0; y < n * scale; ++y)
+        // Written a line at a time (a pixel at a time was a visible part of
+        // each archived document's print).
+        const QRgb black = qRgb(0, 0, 0);
+        for (int y = 0; y < n * scale; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(offset + y)) + offset;
+            const unsigned char* modules = code->data + (y / scale) * n;
             for (int x = 0; x < n * scale; ++x)
-                if (code->data[(y / scale) * n + x / scale] & 1) image.setPixel(offset + x, offset + y, qRgb(0, 0, 0));
+                if (modules[x / scale] & 1) line[x] = black;
+        }
     }
     QRcode_free(code);
     return image;
 }
 
 std::optional<QByteArray> LaidOutReportPdf(const QString& aServerClass, const QString& aMethod, const QByteArray& aJson,
-                                           int aDocPrintModelType, const QString& aCurrencyCode) {
+                                           int aDocPrintModelType, const QString& aCurrencyCode, const QString& aFamily) {
     const bool a5 = aDocPrintModelType == 2;
     const QString currency = aCurrencyCode.isEmpty() ? QStringLiteral("EUR") : aCurrencyCode;
     try {
@@ -290,7 +304,7 @@ std::optional<QByteArray> LaidOutReportPdf(const QString& aServerClass, const QS
                 if (const auto* p = reader.FromJson<TPaymentView>(TJSONValue(aJson))) return RepPayment(*p, a5);
                 return std::nullopt;
             }
-            if (const auto* v = reader.FromJson<TInvoiceView>(TJSONValue(aJson))) return RepInvoice(*v, a5);
+            if (const auto* v = reader.FromJson<TInvoiceView>(TJSONValue(aJson))) return RepInvoice(*v, a5, aFamily);
             return std::nullopt;
         }
         if (aServerClass == QLatin1String("TSMReportAccMov")) return RepAccMov(aMethod, aJson, a5, currency);

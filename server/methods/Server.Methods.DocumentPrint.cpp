@@ -10,6 +10,7 @@
 #include "Server.DocumentPrint.h"
 #include "Server.Mail.h"
 #include "Server.Methods.h"
+#include "Server.PrintFont.h"
 #include "Server.Report.Documents.h"
 #include "Server.Signing.h"
 
@@ -449,7 +450,8 @@ QByteArray InvoicePdf(TServerStore& aStore, qint64 aDocumentId) {
     const QByteArray json = InvoicePrintJson(aStore, aDocumentId, false);
     const auto* print = reader.FromJson<TInvoicePrintView>(TJSONValue(json));
     if (!print || !print->Success() || !print->InvoiceView()) return {};
-    return LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), JsonOf(print->InvoiceView()), 1, QString())
+    return LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), JsonOf(print->InvoiceView()), 1, QString(),
+                            ServerPrintFont::BatchFamily())
         .value_or(QByteArray());
 }
 }  // namespace ServerDocumentPrint

@@ -836,8 +836,11 @@ public:
     }
     TArchiveZip(const TArchiveZip&) = delete;
     TArchiveZip& operator=(const TArchiveZip&) = delete;
-    // A name already used gets "-2", "-3" before its suffix.
-    void Add(const QString& aName, const QByteArray& aData) {
+    // A name already used gets "-2", "-3" before its suffix. A PDF keeps its
+    // streams compressed already: deflating it again took a tenth of the
+    // archive's time for a few per cent of its size, so it is stored as is.
+    enum class TPacking { Deflated, Stored };
+    void Add(const QString& aName, const QByteArray& aData, TPacking aPacking = TPacking::Deflated) {
         QString name = aName;
         for (int n = 2; FNames.contains(name); ++n) {
             const int dot = aName.lastIndexOf(QLatin1Char('.'));
@@ -846,7 +849,9 @@ public:
         FNames.insert(name);
         zip_fileinfo info{};
         const QByteArray entry = name.toUtf8();
-        if (zipOpenNewFileInZip64(FZip, entry.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1) != ZIP_OK)
+        const bool stored = aPacking == TPacking::Stored;
+        if (zipOpenNewFileInZip64(FZip, entry.constData(), &info, nullptr, 0, nullptr, 0, nullptr, stored ? 0 : Z_DEFLATED,
+                                  stored ? Z_NO_COMPRESSION : Z_DEFAULT_COMPRESSION, 1) != ZIP_OK)
             throw ESysError(QStringLiteral("Não foi possível escrever no arquivo."));
         const bool written = zipWriteInFileInZip(FZip, aData.constData(), unsigned(aData.size())) == ZIP_OK;
         if (zipCloseFileInZip(FZip) != ZIP_OK || !written) throw ESysError(QStringLiteral("Não foi possível escrever no arquivo."));
@@ -935,7 +940,7 @@ QByteArray RunArchive(const TArchiveJob& aJob) {
                     QSqlQuery& q = store.Run(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {id});
                     const QString number = q.next() ? q.value(0).toString() : QString::number(id);
                     q.finish();
-                    zip.Add(ArchiveEntryName(number, QStringLiteral(".pdf")), pdf);
+                    zip.Add(ArchiveEntryName(number, QStringLiteral(".pdf")), pdf, TArchiveZip::TPacking::Stored);
                 }
                 // The record's file as generated; one made now when it has none.
                 QString entry;

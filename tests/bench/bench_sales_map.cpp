@@ -21,6 +21,7 @@
 #include "Sys.VarSettingsVantor.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 #include <cstdio>
@@ -117,6 +118,11 @@ TEST_F(SalesMapBench, AMonthOf20000DocumentsAndAnArchiveOf5000) {
         ASSERT_TRUE(answer && answer->Success() && !answer->ReportFile().isEmpty());
         pdfs.push_back(double(t.nsecsElapsed()) / 1e6);
         std::printf("map PDF: %lld bytes\n", static_cast<long long>(answer->ReportFile().size()));
+        // SALES_MAP_BENCH_PDF=<file> keeps the map to look at.
+        if (const QString keep = qEnvironmentVariable("SALES_MAP_BENCH_PDF"); !keep.isEmpty() && run == 0) {
+            QFile out(keep);
+            if (out.open(QIODevice::WriteOnly)) out.write(answer->ReportFile());
+        }
     }
     figures.Print();
     DashBenchPrint("the printed map (reads and PDF)", pdfs, 10000);

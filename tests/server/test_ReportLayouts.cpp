@@ -4,14 +4,20 @@
 // per user and mechanism, the daily detail); other methods keep the listing.
 
 #include "Server.Report.Documents.h"
+#include "Server.Report.SalesMap.h"
+#include "Server.PrintFont.h"
 
 #include "DB.JsonSerializer.h"
+#include "DB.Schema.h"
+#include "DB.SchemaEnum.h"
 #include "DB.Schema.Views.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPdfDocument>
 #include <QRegularExpression>
+
+#include <qrencode.h>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +82,69 @@ TEST(ServerReportLayouts, SalesDocumentInA4AndA5) {
     }
     EXPECT_LT(r5.Page.width() * r5.Page.height(), r4.Page.width() * r4.Page.height() * 0.6);
     EXPECT_EQ(ReportQrImage(sig->QrCode(), 240).size(), QSize(240, 240));
+}
+
+// The fiscal QR image: every module of the encoder's symbol a black or white
+// square of whole pixels, centred, white around (sides that are and are not
+// a multiple of the symbol's width).
+TEST(ServerReportLayouts, TheQrImageHoldsEveryModuleOfTheCode) {
+    const QString text = QStringLiteral("A:509999999*B:999999990*C:PT*D:FR*E:N*F:20260105*G:FR C12026/7*H:JFJ3KS2M-7*I1:PT*N:8.05*O:43.05*Q:AbCd*R:0");
+    const QByteArray data = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    QRcode* code = QRcode_encodeData(int(data.size()), reinterpret_cast<const unsigned char*>(data.constData()), 0, QR_ECLEVEL_M);
+    ASSERT_NE(code, nullptr);
+    const int n = code->width;
+    for (const int side : {240, n * 3, n}) {
+        const QImage image = ReportQrImage(text, side);
+        ASSERT_EQ(image.size(), QSize(side, side));
+        const int scale = side / n, offset = (side - n * scale) / 2;
+        int wrong = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const int mx = (x - offset) / scale, my = (y - offset) / scale;
+                const bool inside = x >= offset && y >= offset && x < offset + n * scale && y < offset + n * scale;
+                const bool black = inside && (code->data[my * n + mx] & 1);
+                if (image.pixel(x, y) != (black ? qRgb(0, 0, 0) : qRgb(255, 255, 255))) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << side;
+    }
+    QRcode_free(code);
+    EXPECT_TRUE(ReportQrImage(text, n - 1).isNull());
+    EXPECT_TRUE(ReportQrImage(QString(), 240).isNull());
+}
+
+// The batch prints' typeface: the same document reads the same in it, its
+// file embeds that face, and the face is the reports' own with its hinting
+// programs cut (the tables it cannot do without are checked).
+TEST(ServerReportLayouts, TheBatchTypefacePrintsTheSameDocument) {
+    TInvoiceView v;
+    v.SetDocumentName(QStringLiteral("Fatura-recibo"));
+    v.SetDocumentNo(QStringLiteral("FR C12026/9"));
+    v.DocumentCompanyLink().Own(std::make_unique<TDocumentCompanyView>())->SetName(QStringLiteral("Vantor Demo, Lda"));
+    v.DocumentClientLink().Own(std::make_unique<TDocumentClientView>())->SetEntityName(QStringLiteral("Rita Sousa Gonçalves"));
+    for (int i = 0; i < 3; ++i) {
+        auto* item = v.DocumentInvoiceItemList().Own(std::make_unique<TDocumentInvoiceItemView>());
+        item->SetDescription(QStringLiteral("Mensalidade Março %1").arg(i + 1));
+        item->SetQuantity(1);
+        item->SetAmountTotal(35);
+    }
+    auto* sig = v.DocumentInvoiceLink().Own(std::make_unique<TDocumentInvoiceView>());
+    sig->SetATCUD(QStringLiteral("JFJ3KS2M-9"));
+    sig->SetQrCode(QStringLiteral("A:509999999*B:999999990*G:FR C12026/9*H:JFJ3KS2M-9"));
+    const QByteArray json = LayoutJson(&v);
+    const QString family = ServerPrintFont::BatchFamily();
+    ASSERT_EQ(family, QStringLiteral("Vantor Arquivo Sans"));
+    const auto usual = LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), json, 1, QString());
+    const auto batch = LaidOutReportPdf(QStringLiteral("TSMReportDocument"), QStringLiteral("Get"), json, 1, QString(), family);
+    ASSERT_TRUE(usual && batch);
+    const TReadPdf a = ReadLaidOut(*usual), b = ReadLaidOut(*batch);
+    EXPECT_EQ(b.Text, a.Text);
+    EXPECT_EQ(b.Pages, a.Pages);
+    EXPECT_TRUE(batch->contains("VantorArquivoSans"));
+    EXPECT_TRUE(batch->contains("VantorArquivoSans-Bold"));
+    EXPECT_FALSE(batch->contains("DejaVuSans"));
+
+    const QList<ServerPrintFont::TTable> some{{QByteArrayLiteral("head"), QByteArray(54, '\1')}, {QByteArrayLiteral("glyf"), QByteArray(8, '\2')}};
+    EXPECT_TRUE(ServerPrintFont::UnhintedFont(some, family, QStringLiteral("Book")).isEmpty());
 }
 
 // A credit note refunded in cash: the mechanism pays out, there is no change.
@@ -159,3 +228,42 @@ TEST(ServerReportLayouts, ReceiptAndCashReports) {
 }
 
 }  // namespace
+
+// The sales map's grid: texts wider than their column wrap and keep every
+// word, a month over many pages numbers them, cancelled documents are marked
+// and left out of the totals.
+TEST(ServerReportLayouts, TheSalesMapWrapsLongTextsAndNumbersItsPages) {
+    std::vector<std::unique_ptr<TInvoice>> owned;
+    TDBList<TInvoice> docs;
+    const QString longName = QStringLiteral("Maria da Conceição ") + QStringLiteral("Albuquerque Vasconcelos ").repeated(12) + QStringLiteral("Fim");
+    const QString longNumber = QStringLiteral("FR ") + QStringLiteral("SERIE").repeated(20) + QStringLiteral("/1");
+    for (int i = 0; i < 130; ++i) {
+        auto d = std::make_unique<TInvoice>();
+        d->SetId(i + 1);
+        d->SetDocumentNo(i == 0 ? longNumber : QStringLiteral("FR MAPA/%1").arg(i + 1));
+        d->SetDocumentDate(TDateTime::FromDate(QDate(2026, 1, 5 + i / 50)));
+        d->SetStatusId(i == 7 ? int(TDocumentStatus::dsCanceled) : 0);
+        d->SetEntityName(i == 1 ? longName : QStringLiteral("Rita Sousa"));
+        d->SetNetTotal(10);
+        d->SetTaxAmount(2.3);
+        d->SetGrossTotal(12.3);
+        docs.Add(d.get());
+        owned.push_back(std::move(d));
+    }
+    TDBJsonSerializer writer(true);
+    const QList<TReportValue> values{{QStringLiteral("aInvoiceList"), QString(), writer.ToJson(docs).Text()},
+                                     {QStringLiteral("aStartDate"), QStringLiteral("2026-01-01T00:00:00.000"), {}},
+                                     {QStringLiteral("aEndDate"), QStringLiteral("2026-01-31T23:59:59.999"), {}},
+                                     {QStringLiteral("aExtractUserName"), QStringLiteral("Gestor"), {}}};
+    const TReadPdf r = ReadLaidOut(SalesMapReportPdf(values));
+    ASSERT_GT(r.Pages, 3);
+    EXPECT_TRUE(Has(r.Text, QStringLiteral("Mapa de Vendas")));
+    EXPECT_TRUE(Has(r.Text, longNumber));
+    EXPECT_TRUE(Has(r.Text, longName)) << r.Text.left(3000).toStdString();
+    for (int i = 1; i < 130; ++i) EXPECT_TRUE(Has(r.Text, QStringLiteral("FR MAPA/%1").arg(i + 1) + (i == 7 ? QStringLiteral(" (anulado)") : QString()))) << i;
+    EXPECT_TRUE(Has(r.Text, QStringLiteral("Página 1 de %1").arg(r.Pages)));
+    EXPECT_TRUE(Has(r.Text, QStringLiteral("Página %1 de %1").arg(r.Pages)));
+    // 129 documents counted: 1,290.00 net, 296.70 VAT, 1,586.70 in all.
+    EXPECT_TRUE(Has(r.Text, QStringLiteral("TOTAL Nr. Documentos: 129 0.00 1290.00 296.70 1586.70"))) << r.Text.right(600).toStdString();
+    EXPECT_TRUE(Has(r.Text, QStringLiteral("Resumo do IVA")));
+}
