@@ -447,11 +447,14 @@ void TServerStore::CreateSearchIndexes() {
                // year's lines are read from the index alone.
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_InvItem_Sales\" ON \"InvItem\" (\"InvoiceId\", \"SaleManId\", \"TrainerId\", "
                                  "\"NutrioId\", \"ProductId\", \"NetTotal\", \"AmountTotal\", \"DiscountAmount\", \"Quantity\")")
+               // The customers by code: the wallets' pages walk them in that order.
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Custom_Code\" ON \"Custom\" (\"CustomCod\")")
                // The members' status histories, each in its order (the clients tab reads them all).
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_MbrStat_History\" ON \"MbrStat\" (\"MemberId\", \"StartStatus\", \"Id\")");
     // The club-wide lists of members' records walk them by due date (end of
     // validity, next assessment) and key; a member's history and the
-    // assessment's place among the member's read them by member and date.
+    // assessment's place among the member's read them by member and date;
+    // the wallets group them by member for each one's latest due date.
     const struct {
         const char* Table;
         const char* Due;
@@ -463,7 +466,8 @@ void TServerStore::CreateSearchIndexes() {
     for (const auto& l : recordLists) {
         const QString table = QString::fromLatin1(l.Table);
         statements << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_%2\" ON \"%1\" (\"%2\", \"Id\")").arg(table, QLatin1String(l.Due))
-                   << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_Member\" ON \"%1\" (\"MemberId\", \"%2\")").arg(table, QLatin1String(l.ByMember));
+                   << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_Member\" ON \"%1\" (\"MemberId\", \"%2\")").arg(table, QLatin1String(l.ByMember))
+                   << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_MemberDue\" ON \"%1\" (\"MemberId\", \"%2\")").arg(table, QLatin1String(l.Due));
     }
     // Contains-searches on names and customer codes: trigram full-text
     // indexes of the columns, kept in step by triggers (whoever writes).

@@ -139,15 +139,18 @@ QString LatestEnd(const TWalletItem& aItem) {
 
 // The condition of a follow-up state: "Sem Interesse (SIT)" is the member's
 // flag; the other states hold for members without it, from their latest
-// record (by the plan-state rule, with the wallet's warning window). The
-// members of a state are found once, grouped over the item's member index.
+// record (by the plan-state rule, with the wallet's warning window). For a
+// count the members of a state are found once, grouped over the item's
+// member index; aPerMember (a page, which walks members by code until it is
+// full): each member's latest record is looked up in that index.
 QString StateCondition(const TWalletItem& aItem, qint64 aState, qint64 aDays, TDateTime aBegin, TDateTime aEnd, qint64 aNow,
-                       QVariantList& aValues) {
+                       bool aPerMember, QVariantList& aValues) {
     const QString flag = QStringLiteral("COALESCE(m.%1, 0)").arg(WalletQuoted(aItem.NoInterest));
     if (aState == qint64(TWorkoutAssigned::waSIT)) return flag + QStringLiteral(" <> 0");
     const QString interested = flag + QStringLiteral(" = 0 AND ");
-    const QString latest = QStringLiteral("MAX(i.%1)").arg(WalletQuoted(aItem.End));
-    const auto having = [&aItem](const QString& aCondition) {
+    const QString latest = aPerMember ? LatestEnd(aItem) : QStringLiteral("MAX(i.%1)").arg(WalletQuoted(aItem.End));
+    const auto having = [&aItem, aPerMember](const QString& aCondition) {
+        if (aPerMember) return QLatin1Char('(') + aCondition + QLatin1Char(')');
         return QStringLiteral("e.\"Id\" IN (SELECT i.\"MemberId\" FROM %1 i GROUP BY i.\"MemberId\" HAVING %2)")
             .arg(WalletQuoted(aItem.Table), aCondition);
     };
@@ -175,7 +178,8 @@ struct TWalletWhere {
     }
 };
 
-TWalletWhere WalletWhere(const TWalletSpec& aSpec, const TWalletQuery& q) {
+// aPage: for a page's keys, which walk the members by code.
+TWalletWhere WalletWhere(const TWalletSpec& aSpec, const TWalletQuery& q, bool aPage = false) {
     TWalletWhere w;
     const QString staff = QStringLiteral("m.") + WalletQuoted(aSpec.StaffColumn);
     if (q.StaffId == 0) w.Add(QStringLiteral("COALESCE(%1, 0) = 0").arg(staff));
@@ -204,11 +208,11 @@ TWalletWhere WalletWhere(const TWalletSpec& aSpec, const TWalletQuery& q) {
         w.Add(QStringLiteral("(e.\"ClubId\" IS NULL OR e.\"ClubId\" IN (SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ?))"), {q.CompanyId});
     if (q.FirstState != kAll) {
         QVariantList v;
-        w.Add(StateCondition(aSpec.First, q.FirstState, q.FirstDays, q.FirstBegin, q.FirstEnd, q.Now, v), v);
+        w.Add(StateCondition(aSpec.First, q.FirstState, q.FirstDays, q.FirstBegin, q.FirstEnd, q.Now, aPage, v), v);
     }
     if (q.SecondState != kAll) {
         QVariantList v;
-        w.Add(StateCondition(aSpec.Second, q.SecondState, q.SecondDays, q.SecondBegin, q.SecondEnd, q.Now, v), v);
+        w.Add(StateCondition(aSpec.Second, q.SecondState, q.SecondDays, q.SecondBegin, q.SecondEnd, q.Now, aPage, v), v);
     }
     if (aSpec.SessioX && q.SessioX != kAll) {
         const QString pt = QStringLiteral("EXISTS (SELECT 1 FROM \"SessioX\" x WHERE x.\"MemberId\" = e.\"Id\")");
@@ -226,25 +230,35 @@ TWalletWhere WalletWhere(const TWalletSpec& aSpec, const TWalletQuery& q) {
     return w;
 }
 
-QString WalletFrom() {
-    return QStringLiteral(" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" WHERE 1");
+// aCode: with the customer's row (its code), which a count needs only for a
+// text (one row per member either way).
+QString WalletFrom(bool aCode = true) {
+    return QStringLiteral(" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\"") +
+           (aCode ? QStringLiteral(" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\"") : QString()) + QStringLiteral(" WHERE 1");
 }
 
 qint64 WalletCount(TServerStore& aStore, const TWalletSpec& aSpec, const TWalletQuery& q) {
     const TWalletWhere w = WalletWhere(aSpec, q);
-    return FirstKey(aStore, QStringLiteral("SELECT COUNT(*)") + WalletFrom() + w.Sql, w.Values);
+    return FirstKey(aStore, QStringLiteral("SELECT COUNT(*)") + WalletFrom(!q.Text.isEmpty()) + w.Sql, w.Values);
 }
 
-// The page's members, by code then id.
+// The page's members, by code then id: the codes' index walked in order
+// (every member has its customer row: the store writes and reads a member
+// with each table of its class), stopping once the page is full. SQLite,
+// left to choose, reads every member and sorts them; one member asked for
+// is found by its key.
 QList<qint64> WalletPageKeys(TServerStore& aStore, const TWalletSpec& aSpec, const TWalletQuery& q) {
-    const TWalletWhere w = WalletWhere(aSpec, q);
+    const TWalletWhere w = WalletWhere(aSpec, q, true);
     QVariantList values = w.Values;
     const qint64 size = q.PageSize > 0 ? q.PageSize : -1;
     values << size << (size > 0 ? qMax<qint64>(0, q.PageIndex) * size : 0);
     QList<qint64> keys;
     TServerStore::TQuery k(aStore,
-                           QStringLiteral("SELECT e.\"Id\"") + WalletFrom() + w.Sql +
-                               QStringLiteral(" ORDER BY cu.\"CustomCod\", e.\"Id\" LIMIT ? OFFSET ?"),
+                           (q.MemberId > 0 ? QStringLiteral("SELECT e.\"Id\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
+                                                            "JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" WHERE 1")
+                                           : QStringLiteral("SELECT e.\"Id\" FROM \"Custom\" cu CROSS JOIN \"Member\" m ON m.\"Id\" = cu.\"Id\" "
+                                                            "CROSS JOIN \"Entity\" e ON e.\"Id\" = cu.\"Id\" WHERE 1")) +
+                               w.Sql + QStringLiteral(" ORDER BY cu.\"CustomCod\", cu.\"Id\" LIMIT ? OFFSET ?"),
                            values);
     while (k.Next()) keys << k.Int(0);
     return keys;
