@@ -207,6 +207,7 @@ struct TFoldedPart {
     QByteArray Ascii;  // lower-cased, when the part is ASCII
     bool IsAscii = false;
     QString Folded;
+    bool FoldedBeyondAscii = false;  // an ASCII text, folded, never holds it
 };
 
 bool IsAscii(const unsigned char* aText, int aSize) {
@@ -264,6 +265,7 @@ void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aVa
         const int n = sqlite3_value_bytes(aValues[1]);
         made.IsAscii = IsAscii(p, n);
         made.Folded = QString::fromUtf8(reinterpret_cast<const char*>(p), n).toCaseFolded();
+        for (const QChar ch : std::as_const(made.Folded)) made.FoldedBeyondAscii = made.FoldedBeyondAscii || ch.unicode() >= 0x80;
         if (made.IsAscii)
             for (int i = 0; i < n; ++i) made.Ascii += char(Lower(p[i]));
         sqlite3_set_auxdata(aContext, 1, new TFoldedPart(made), [](void* a) { delete static_cast<TFoldedPart*>(a); });
@@ -285,6 +287,12 @@ void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aVa
                 return;
             }
         }
+        sqlite3_result_int(aContext, 0);
+        return;
+    }
+    // A part with a letter beyond ASCII once folded, against an ASCII text
+    // (which folds into ASCII): not held, without folding the text.
+    if (part->FoldedBeyondAscii && IsAscii(text, size)) {
         sqlite3_result_int(aContext, 0);
         return;
     }
