@@ -151,13 +151,14 @@ TEST_F(ServerSearch, ProductCountsMatchTheirPages) {
         SCOPED_TRACE(text);
         QSet<qint64> byDesignation;
         TDBJsonSerializer in(false);
-        for (TOthProd* p : *in.FromJsonList<TOthProd>(proxy->GetAllByGenericFilter(QString::fromUtf8(text), kAll, kAll, 50, 0, SortBy({{1, 0}}))))
-            byDesignation << p->Id();
+        const auto listed = in.FromJsonList<TOthProd>(proxy->GetAllByGenericFilter(QString::fromUtf8(text), kAll, kAll, 50, 0, SortBy({{1, 0}})));
+        for (TOthProd* p : *listed) byDesignation << p->Id();
+        EXPECT_FALSE(byDesignation.isEmpty());
         for (const TJSONValue& sort : {SortBy({{2, 0}, {1, 0}}), SortBy({{3, 1}})}) {
             TDBJsonSerializer other(false);
             QSet<qint64> ids;
-            for (TOthProd* p : *other.FromJsonList<TOthProd>(proxy->GetAllByGenericFilter(QString::fromUtf8(text), kAll, kAll, 50, 0, sort)))
-                ids << p->Id();
+            const auto sorted = other.FromJsonList<TOthProd>(proxy->GetAllByGenericFilter(QString::fromUtf8(text), kAll, kAll, 50, 0, sort));
+            for (TOthProd* p : *sorted) ids << p->Id();
             EXPECT_EQ(ids, byDesignation);
         }
     }
