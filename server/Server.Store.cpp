@@ -207,6 +207,7 @@ struct TFoldedPart {
     QByteArray Ascii;  // lower-cased, when the part is ASCII
     bool IsAscii = false;
     QString Folded;
+    bool FoldedBeyondAscii = false;  // an ASCII text, folded, never holds it
 };
 
 bool IsAscii(const unsigned char* aText, int aSize) {
@@ -264,6 +265,7 @@ void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aVa
         const int n = sqlite3_value_bytes(aValues[1]);
         made.IsAscii = IsAscii(p, n);
         made.Folded = QString::fromUtf8(reinterpret_cast<const char*>(p), n).toCaseFolded();
+        for (const QChar ch : std::as_const(made.Folded)) made.FoldedBeyondAscii = made.FoldedBeyondAscii || ch.unicode() >= 0x80;
         if (made.IsAscii)
             for (int i = 0; i < n; ++i) made.Ascii += char(Lower(p[i]));
         sqlite3_set_auxdata(aContext, 1, new TFoldedPart(made), [](void* a) { delete static_cast<TFoldedPart*>(a); });
@@ -285,6 +287,12 @@ void ContainsFunction(sqlite3_context* aContext, int aCount, sqlite3_value** aVa
                 return;
             }
         }
+        sqlite3_result_int(aContext, 0);
+        return;
+    }
+    // A part with a letter beyond ASCII once folded, against an ASCII text
+    // (which folds into ASCII): not held, without folding the text.
+    if (part->FoldedBeyondAscii && IsAscii(text, size)) {
         sqlite3_result_int(aContext, 0);
         return;
     }
@@ -453,13 +461,16 @@ void TServerStore::CreateSearchIndexes() {
                // year's lines are read from the index alone.
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_InvItem_Sales\" ON \"InvItem\" (\"InvoiceId\", \"SaleManId\", \"TrainerId\", "
                                  "\"NutrioId\", \"ProductId\", \"NetTotal\", \"AmountTotal\", \"DiscountAmount\", \"Quantity\")")
+               // The customers by code: the wallets' pages walk them in that order.
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Custom_Code\" ON \"Custom\" (\"CustomCod\")")
                // The members' status histories, each in its order (the clients tab reads them all).
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_MbrStat_History\" ON \"MbrStat\" (\"MemberId\", \"StartStatus\", \"Id\")")
                // The sign-in log: a period's attempts in time order.
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_ULogin_Time\" ON \"ULogin\" (\"RecVersion\", \"Id\")");
     // The club-wide lists of members' records walk them by due date (end of
     // validity, next assessment) and key; a member's history and the
-    // assessment's place among the member's read them by member and date.
+    // assessment's place among the member's read them by member and date;
+    // the wallets group them by member for each one's latest due date.
     const struct {
         const char* Table;
         const char* Due;
@@ -471,7 +482,8 @@ void TServerStore::CreateSearchIndexes() {
     for (const auto& l : recordLists) {
         const QString table = QString::fromLatin1(l.Table);
         statements << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_%2\" ON \"%1\" (\"%2\", \"Id\")").arg(table, QLatin1String(l.Due))
-                   << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_Member\" ON \"%1\" (\"MemberId\", \"%2\")").arg(table, QLatin1String(l.ByMember));
+                   << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_Member\" ON \"%1\" (\"MemberId\", \"%2\")").arg(table, QLatin1String(l.ByMember))
+                   << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_MemberDue\" ON \"%1\" (\"MemberId\", \"%2\")").arg(table, QLatin1String(l.Due));
     }
     // Contains-searches on names and customer codes: trigram full-text
     // indexes of the columns, kept in step by triggers (whoever writes).

@@ -150,9 +150,10 @@ struct TProductsQuery {
 // (text, club, enabled) keep.
 TProductsQuery ProductsQueryOf(const TCallContext& c, const char* aTable) {
     TProductsQuery q;
-    q.From = QStringLiteral(" FROM \"Product\" p JOIN \"%1\" x ON x.\"Id\" = p.\"Id\" LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\""
-                             " LEFT JOIN \"ProdGT\" t ON t.\"Id\" = g.\"ProdGTId\"")
-                 .arg(QLatin1String(aTable));
+    // The families join only a sort by them (ProductsFamilyJoins): a page
+    // otherwise walks the designations' index alone, and the count reads no
+    // sub-family.
+    q.From = QStringLiteral(" FROM \"Product\" p JOIN \"%1\" x ON x.\"Id\" = p.\"Id\"").arg(QLatin1String(aTable));
     QStringList where;
     const QString text = c.Arg(0).Text.trimmed();
     const qint64 club = c.Arg(1).Null ? 0 : c.Arg(1).Int;
@@ -166,7 +167,9 @@ TProductsQuery ProductsQueryOf(const TCallContext& c, const char* aTable) {
         q.Values << club;
     }
     if (!text.isEmpty()) {
-        where << QStringLiteral("(vcontains(p.\"ProductCode\", ?) OR vcontains(p.\"Description\", ?) OR vcontains(g.\"Description\", ?))");
+        // The sub-families that hold the text are found once, not per product.
+        where << QStringLiteral("(vcontains(p.\"ProductCode\", ?) OR vcontains(p.\"Description\", ?) OR "
+                                "p.\"ProdGrpId\" IN (SELECT \"Id\" FROM \"ProdGrp\" WHERE vcontains(\"Description\", ?)))");
         q.Values << text << text << text;
     }
     if (!where.isEmpty()) q.From += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
@@ -174,12 +177,15 @@ TProductsQuery ProductsQueryOf(const TCallContext& c, const char* aTable) {
 }
 
 // The ORDER BY of a sort list (TSortTypeForProduct: code, designation,
-// family, sub-family); the designation without one.
-QString ProductsOrderOf(const QByteArray& aSortJson) {
+// family, sub-family); the designation without one. aFamilies: whether it
+// reads the family or the sub-family.
+QString ProductsOrderOf(const QByteArray& aSortJson, bool& aFamilies) {
     static const char* const columns[] = {"p.\"ProductCode\"", "p.\"Description\"", "t.\"Description\"", "g.\"Description\""};
     QStringList order;
+    aFamilies = false;
     for (const QPair<int, int>& k : FilterSortList(aSortJson)) {
         if (k.first < 0 || k.first > 3) throw BadRequest(QStringLiteral("Ordenação desconhecida: %1.").arg(k.first));
+        aFamilies = aFamilies || k.first >= 2;
         order << QLatin1String(columns[k.first]) + (k.second == 1 ? QStringLiteral(" DESC") : QString());
     }
     if (order.isEmpty()) order << QLatin1String(columns[1]);
@@ -190,10 +196,16 @@ QString ProductsOrderOf(const QByteArray& aSortJson) {
 template <typename T>
 QByteArray ProductsPage(TCallContext& c, const char* aTable) {
     TProductsQuery q = ProductsQueryOf(c, aTable);
-    const QString order = ProductsOrderOf(c.Arg(5).Json);
+    bool byFamily = false;
+    const QString order = ProductsOrderOf(c.Arg(5).Json, byFamily);
     const qint64 size = qBound(qint64(1), c.Arg(3).Int, qint64(kProductsMaxPage));
     const qint64 page = qMax(qint64(0), c.Arg(4).Int);
-    const QString& from = q.From;
+    QString from = q.From;
+    if (byFamily) {
+        const qsizetype where = from.indexOf(QStringLiteral(" WHERE "));
+        from.insert(where < 0 ? from.size() : where, QStringLiteral(" LEFT JOIN \"ProdGrp\" g ON g.\"Id\" = p.\"ProdGrpId\""
+                                                                    " LEFT JOIN \"ProdGT\" t ON t.\"Id\" = g.\"ProdGTId\""));
+    }
     QVariantList values = q.Values;
     values << size << page * size;
     const QList<qint64> keys =

@@ -139,21 +139,24 @@ QString LatestEnd(const TWalletItem& aItem) {
 
 // The condition of a follow-up state: "Sem Interesse (SIT)" is the member's
 // flag; the other states hold for members without it, from their latest
-// record (by the plan-state rule, with the wallet's warning window). The
-// members of a state are found once, grouped over the item's member index.
+// record (by the plan-state rule, with the wallet's warning window). For a
+// count the members of a state are found once, grouped over the item's
+// member index; aPerMember (a page, which walks members by code until it is
+// full): each member's latest record is looked up in that index.
 QString StateCondition(const TWalletItem& aItem, qint64 aState, qint64 aDays, TDateTime aBegin, TDateTime aEnd, qint64 aNow,
-                       QVariantList& aValues) {
+                       bool aPerMember, QVariantList& aValues) {
     const QString flag = QStringLiteral("COALESCE(m.%1, 0)").arg(WalletQuoted(aItem.NoInterest));
     if (aState == qint64(TWorkoutAssigned::waSIT)) return flag + QStringLiteral(" <> 0");
     const QString interested = flag + QStringLiteral(" = 0 AND ");
-    const QString latest = QStringLiteral("MAX(i.%1)").arg(WalletQuoted(aItem.End));
-    const auto having = [&aItem](const QString& aCondition) {
-        return QStringLiteral("e.\"Id\" IN (SELECT i.\"MemberId\" FROM %1 i GROUP BY i.\"MemberId\" HAVING %2)")
+    const QString latest = aPerMember ? LatestEnd(aItem) : QStringLiteral("MAX(i.%1)").arg(WalletQuoted(aItem.End));
+    const auto having = [&aItem, aPerMember](const QString& aCondition) {
+        if (aPerMember) return QLatin1Char('(') + aCondition + QLatin1Char(')');
+        return QStringLiteral("m.\"Id\" IN (SELECT i.\"MemberId\" FROM %1 i GROUP BY i.\"MemberId\" HAVING %2)")
             .arg(WalletQuoted(aItem.Table), aCondition);
     };
     switch (aState) {
         case qint64(TWorkoutAssigned::waWithoutWorkout):
-            return interested + QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 i WHERE i.\"MemberId\" = e.\"Id\")").arg(WalletQuoted(aItem.Table));
+            return interested + QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 i WHERE i.\"MemberId\" = m.\"Id\")").arg(WalletQuoted(aItem.Table));
         case qint64(TWorkoutAssigned::waExpiredWorkoutBetweenDates):
             aValues << aNow << aBegin.Ms() << aEnd.Ms();
             return interested + having(latest + QStringLiteral(" < ? AND ") + latest + QStringLiteral(" BETWEEN ? AND ?"));
@@ -169,26 +172,32 @@ QString StateCondition(const TWalletItem& aItem, qint64 aState, qint64 aDays, TD
 struct TWalletWhere {
     QString Sql;
     QVariantList Values;
+    bool ReadsEntity = false;  // a condition on the person's own columns
     void Add(const QString& aCondition, const QVariantList& aValues = {}) {
         Sql += QStringLiteral(" AND ") + aCondition;
         Values << aValues;
     }
+    void AddOnEntity(const QString& aCondition, const QVariantList& aValues = {}) {
+        Add(aCondition, aValues);
+        ReadsEntity = true;
+    }
 };
 
-TWalletWhere WalletWhere(const TWalletSpec& aSpec, const TWalletQuery& q) {
+// aPage: for a page's keys, which walk the members by code.
+TWalletWhere WalletWhere(const TWalletSpec& aSpec, const TWalletQuery& q, bool aPage = false) {
     TWalletWhere w;
     const QString staff = QStringLiteral("m.") + WalletQuoted(aSpec.StaffColumn);
     if (q.StaffId == 0) w.Add(QStringLiteral("COALESCE(%1, 0) = 0").arg(staff));
     else if (q.StaffId != kAll) w.Add(staff + QStringLiteral(" = ?"), {q.StaffId});
-    if (q.MemberId > 0) w.Add(QStringLiteral("e.\"Id\" = ?"), {q.MemberId});
+    if (q.MemberId > 0) w.Add(QStringLiteral("m.\"Id\" = ?"), {q.MemberId});
     if (!q.Text.isEmpty()) {
         const QString like = QLatin1Char('%') + q.Text + QLatin1Char('%');
         if (q.Column == int(TSearchColumnForCustom::scfPhone))
-            w.Add(QStringLiteral("(e.\"CellPhone\" LIKE ? OR e.\"Phone\" LIKE ? OR e.\"Phone2\" LIKE ?)"), {like, like, like});
+            w.AddOnEntity(QStringLiteral("(e.\"CellPhone\" LIKE ? OR e.\"Phone\" LIKE ? OR e.\"Phone2\" LIKE ?)"), {like, like, like});
         else if (q.Column == int(TSearchColumnForCustom::scfEmail))
-            w.Add(QStringLiteral("e.\"Email\" LIKE ?"), {like});
+            w.AddOnEntity(QStringLiteral("e.\"Email\" LIKE ?"), {like});
         else
-            w.Add(QStringLiteral("(e.\"Name\" LIKE ? OR cu.\"CustomCod\" LIKE ?)"), {like, like});
+            w.AddOnEntity(QStringLiteral("(e.\"Name\" LIKE ? OR cu.\"CustomCod\" LIKE ?)"), {like, like});
     }
     if (!q.Statuses.isEmpty()) {
         QStringList marks;
@@ -199,19 +208,20 @@ TWalletWhere WalletWhere(const TWalletSpec& aSpec, const TWalletQuery& q) {
         }
         w.Add(QStringLiteral("m.\"MemberStatusId\" IN (%1)").arg(marks.join(QLatin1Char(','))), values);
     }
-    if (q.ClubId > 0) w.Add(QStringLiteral("e.\"ClubId\" = ?"), {q.ClubId});
+    if (q.ClubId > 0) w.AddOnEntity(QStringLiteral("e.\"ClubId\" = ?"), {q.ClubId});
     if (q.CompanyId > 0)
-        w.Add(QStringLiteral("(e.\"ClubId\" IS NULL OR e.\"ClubId\" IN (SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ?))"), {q.CompanyId});
+        w.AddOnEntity(QStringLiteral("(e.\"ClubId\" IS NULL OR e.\"ClubId\" IN (SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ?))"),
+                      {q.CompanyId});
     if (q.FirstState != kAll) {
         QVariantList v;
-        w.Add(StateCondition(aSpec.First, q.FirstState, q.FirstDays, q.FirstBegin, q.FirstEnd, q.Now, v), v);
+        w.Add(StateCondition(aSpec.First, q.FirstState, q.FirstDays, q.FirstBegin, q.FirstEnd, q.Now, aPage, v), v);
     }
     if (q.SecondState != kAll) {
         QVariantList v;
-        w.Add(StateCondition(aSpec.Second, q.SecondState, q.SecondDays, q.SecondBegin, q.SecondEnd, q.Now, v), v);
+        w.Add(StateCondition(aSpec.Second, q.SecondState, q.SecondDays, q.SecondBegin, q.SecondEnd, q.Now, aPage, v), v);
     }
     if (aSpec.SessioX && q.SessioX != kAll) {
-        const QString pt = QStringLiteral("EXISTS (SELECT 1 FROM \"SessioX\" x WHERE x.\"MemberId\" = e.\"Id\")");
+        const QString pt = QStringLiteral("EXISTS (SELECT 1 FROM \"SessioX\" x WHERE x.\"MemberId\" = m.\"Id\")");
         w.Add(q.SessioX > 0 ? pt : QStringLiteral("NOT ") + pt);
     }
     if (q.BirthdaysOnly) {
@@ -222,29 +232,39 @@ TWalletWhere WalletWhere(const TWalletSpec& aSpec, const TWalletQuery& q) {
     QVariantList tagValues;
     if (const QString tags = TagFilterCondition(QStringLiteral("e.\"TagNames\""), q.TagNames, q.TagOperator, q.TagExclude, tagValues);
         !tags.isEmpty())
-        w.Add(tags, tagValues);
+        w.AddOnEntity(tags, tagValues);
     return w;
 }
 
-QString WalletFrom() {
-    return QStringLiteral(" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" WHERE 1");
-}
-
+// A count reads the person's row and the customer's (its code) only for
+// the conditions on them: one row per member either way (the store writes
+// a member with each table of its class).
 qint64 WalletCount(TServerStore& aStore, const TWalletSpec& aSpec, const TWalletQuery& q) {
     const TWalletWhere w = WalletWhere(aSpec, q);
-    return FirstKey(aStore, QStringLiteral("SELECT COUNT(*)") + WalletFrom() + w.Sql, w.Values);
+    const QString from = QStringLiteral(" FROM \"Member\" m") +
+                         (w.ReadsEntity ? QStringLiteral(" JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\"") : QString()) +
+                         (!q.Text.isEmpty() ? QStringLiteral(" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\"") : QString()) +
+                         QStringLiteral(" WHERE 1");
+    return FirstKey(aStore, QStringLiteral("SELECT COUNT(*)") + from + w.Sql, w.Values);
 }
 
-// The page's members, by code then id.
+// The page's members, by code then id: the codes' index walked in order
+// (every member has its customer row: the store writes and reads a member
+// with each table of its class), stopping once the page is full. SQLite,
+// left to choose, reads every member and sorts them; one member asked for
+// is found by its key.
 QList<qint64> WalletPageKeys(TServerStore& aStore, const TWalletSpec& aSpec, const TWalletQuery& q) {
-    const TWalletWhere w = WalletWhere(aSpec, q);
+    const TWalletWhere w = WalletWhere(aSpec, q, true);
     QVariantList values = w.Values;
     const qint64 size = q.PageSize > 0 ? q.PageSize : -1;
     values << size << (size > 0 ? qMax<qint64>(0, q.PageIndex) * size : 0);
     QList<qint64> keys;
     TServerStore::TQuery k(aStore,
-                           QStringLiteral("SELECT e.\"Id\"") + WalletFrom() + w.Sql +
-                               QStringLiteral(" ORDER BY cu.\"CustomCod\", e.\"Id\" LIMIT ? OFFSET ?"),
+                           (q.MemberId > 0 ? QStringLiteral("SELECT e.\"Id\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
+                                                            "JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" WHERE 1")
+                                           : QStringLiteral("SELECT e.\"Id\" FROM \"Custom\" cu CROSS JOIN \"Member\" m ON m.\"Id\" = cu.\"Id\" "
+                                                            "CROSS JOIN \"Entity\" e ON e.\"Id\" = cu.\"Id\" WHERE 1")) +
+                               w.Sql + QStringLiteral(" ORDER BY cu.\"CustomCod\", cu.\"Id\" LIMIT ? OFFSET ?"),
                            values);
     while (k.Next()) keys << k.Int(0);
     return keys;

@@ -26,6 +26,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -201,7 +202,13 @@ TEST_F(ProductsBench, PagesOfAThousandOutOfAHundredThousand) {
                 answered = MsOf(t);
                 done = true;
             });
-            while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            // Sleeps between events as the program's loop does (a spinning
+            // loop takes the pinned core from the server's threads); the
+            // 1 ms beat bounds the lateness.
+            QTimer beat;
+            beat.setInterval(1);
+            beat.start();
+            while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
             QElapsedTimer p;
             p.start();
             list.grdProducts->ApplyFieldSizes();

@@ -53,6 +53,11 @@ TEST(ServerDatabase, ContainsFoldsCaseOverUnicode) {
         {QStringLiteral("Maria Sílva"), QStringLiteral("silva"), 0},  {QStringLiteral("Ana Sousa"), QStringLiteral("silva"), 0},
         {QStringLiteral("Zé \u212Aelvin"), QStringLiteral("kel"), 1}, {QStringLiteral("Zé Kelvin"), QStringLiteral("kel"), 1},
         {QVariant(), QStringLiteral("a"), 0},                          {QStringLiteral("abc"), QStringLiteral(""), 1},
+        // A part beyond ASCII against an ASCII text: held only where the
+        // part folds into ASCII (the Kelvin sign).
+        {QStringLiteral("Proteina 5"), QStringLiteral("proteína"), 0}, {QStringLiteral("PROTEÍNA 5"), QStringLiteral("proteína"), 1},
+        {QStringLiteral("Jose"), QStringLiteral("é"), 0},              {QStringLiteral("kelvin"), QStringLiteral("\u212A"), 1},
+        {QStringLiteral("Kelvin"), QStringLiteral("\u212Ael"), 1},    {QVariant(), QStringLiteral("é"), 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text.toString().toStdString() + " / " + c.Part.toStdString());

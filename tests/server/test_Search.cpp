@@ -145,6 +145,23 @@ TEST_F(ServerSearch, ProductCountsMatchTheirPages) {
         EXPECT_EQ(rows, count);
         EXPECT_EQ(seen.size(), count);
     }
+    // A sort by family or sub-family reads them beside the text's own
+    // search of the sub-families: the same rows in any sort.
+    for (const char* text : {"bebidas", "ÁGUA", " "}) {
+        SCOPED_TRACE(text);
+        QSet<qint64> byDesignation;
+        TDBJsonSerializer in(false);
+        const auto listed = in.FromJsonList<TOthProd>(proxy->GetAllByGenericFilter(QString::fromUtf8(text), kAll, kAll, 50, 0, SortBy({{1, 0}})));
+        for (TOthProd* p : *listed) byDesignation << p->Id();
+        EXPECT_FALSE(byDesignation.isEmpty());
+        for (const TJSONValue& sort : {SortBy({{2, 0}, {1, 0}}), SortBy({{3, 1}})}) {
+            TDBJsonSerializer other(false);
+            QSet<qint64> ids;
+            const auto sorted = other.FromJsonList<TOthProd>(proxy->GetAllByGenericFilter(QString::fromUtf8(text), kAll, kAll, 50, 0, sort));
+            for (TOthProd* p : *sorted) ids << p->Id();
+            EXPECT_EQ(ids, byDesignation);
+        }
+    }
 }
 
 // The sort list orders the page: each product sort key, both directions,

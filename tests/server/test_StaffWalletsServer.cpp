@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 using namespace ServerTest;
@@ -153,6 +155,39 @@ TEST_F(ServerStaffWallets, RowsCarryTheStatesAndPagesAddUpToTheCount) {
         walked << codes;
     }
     EXPECT_EQ(walked, QStringList({"W0001", "W0002", "W0003", "W0004", "W0005", "W0006", "W0007"}));
+}
+
+// Without a text the count reads no customer row and a page walks the codes
+// with each member's latest record looked up: pages of 2, for the whole
+// wallet and for each follow-up state, add up to the count, each member once,
+// in code order, and hold what the one page of the whole filter holds.
+TEST_F(ServerStaffWallets, PagesWithoutATextAddUpToTheCountInCodeOrder) {
+    for (const qint32 state : {kWalletAll, 0, 1, 2, 3, 5}) {
+        SCOPED_TRACE(state);
+        TWalletArgs a;
+        a.Text.clear();
+        a.First = state;
+        const auto [all, total] = TrainerWallet(a);
+        EXPECT_EQ(all.size(), total);
+        QStringList sorted = all;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(all, sorted);
+        QStringList walked;
+        a.PageSize = 2;
+        for (a.Page = 0; a.Page * 2 <= total; ++a.Page) {
+            const auto [codes, count] = TrainerWallet(a);
+            EXPECT_EQ(count, total);
+            walked << codes;
+        }
+        EXPECT_EQ(walked, all);
+    }
+    // The wallet's own members among them, in the states the filter table gives.
+    TWalletArgs expired;
+    expired.Text.clear();
+    expired.First = 1;
+    const QStringList codes = TrainerWallet(expired).first;
+    for (const char* code : {"W0003", "W0004", "W0007"}) EXPECT_TRUE(codes.contains(QLatin1String(code))) << code;
+    EXPECT_FALSE(codes.contains(QStringLiteral("W0001")));
 }
 
 // The nutritionist's wallet reads the meal plans.

@@ -151,10 +151,46 @@ int AccCompareValue(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// The rows' ranks by a text key in the collator's order: the distinct texts
+// sorted once (a month of passages names a few thousand people), texts the
+// collator holds equal sharing a rank, a missing text after every other.
+template <typename TKey>
+std::vector<qint64> AccTextRanks(const QList<TDBObject*>& aRows, TKey aKey) {
+    std::vector<qint64> ranks(size_t(aRows.size()), std::numeric_limits<qint64>::max());
+    std::vector<qsizetype> slotOfRow(size_t(aRows.size()), -1);
+    QHash<QString, qsizetype> textSlots;
+    std::vector<QString> texts;
+    for (qsizetype i = 0; i < aRows.size(); ++i) {
+        const std::optional<QString> k = aKey(AccRow(*aRows[i]));
+        if (!k) continue;
+        auto it = textSlots.constFind(*k);
+        if (it == textSlots.constEnd()) {
+            it = textSlots.insert(*k, qsizetype(texts.size()));
+            texts.push_back(*k);
+        }
+        slotOfRow[size_t(i)] = it.value();
+    }
+    std::vector<qsizetype> order(texts.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    QCollator& collator = AccCollator();
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return collator.compare(texts[size_t(a)], texts[size_t(b)]) < 0; });
+    std::vector<qint64> rankOfSlot(texts.size());
+    qint64 rank = 0;
+    for (size_t j = 0; j < order.size(); ++j) {
+        if (j > 0 && collator.compare(texts[size_t(order[j - 1])], texts[size_t(order[j])]) != 0) ++rank;
+        rankOfSlot[size_t(order[j])] = rank;
+    }
+    for (size_t i = 0; i < slotOfRow.size(); ++i)
+        if (slotOfRow[i] >= 0) ranks[i] = rankOfSlot[size_t(slotOfRow[i])];
+    return ranks;
+}
+
 template <typename TKey>
 TDashboardSortColumn AccTextColumn(const char* aField, TKey aKey) {
     return {QString::fromLatin1(aField),
-            [aKey](const TDBObject& a, const TDBObject& b) { return AccKeyLess<QString>(AccRow(a), AccRow(b), aKey, &AccCompareText); }};
+            [aKey](const TDBObject& a, const TDBObject& b) { return AccKeyLess<QString>(AccRow(a), AccRow(b), aKey, &AccCompareText); },
+            [aKey](const QList<TDBObject*>& aRows) { return AccTextRanks(aRows, aKey); },
+            [](const TDBObject& a, const TDBObject& b) { return AccEntryLess(AccRow(a), AccRow(b)); }};
 }
 
 template <typename T, typename TKey>

@@ -31,7 +31,19 @@ namespace {
 const QString kDashboardLoadChannel = QStringLiteral("load");
 
 void DashboardSortList(QList<TDBObject*>& aRows, const TDashboardSortColumn& aColumn, bool aDescending) {
-    std::stable_sort(aRows.begin(), aRows.end(), [&aColumn](const TDBObject* a, const TDBObject* b) { return aColumn.Less(*a, *b); });
+    if (aColumn.Ranks && aColumn.Then) {
+        const std::vector<qint64> ranks = aColumn.Ranks(aRows);
+        std::vector<std::pair<qint64, TDBObject*>> ranked;
+        ranked.reserve(size_t(aRows.size()));
+        for (qsizetype i = 0; i < aRows.size(); ++i) ranked.emplace_back(ranks[size_t(i)], aRows[i]);
+        std::stable_sort(ranked.begin(), ranked.end(), [&aColumn](const auto& a, const auto& b) {
+            if (a.first != b.first) return a.first < b.first;
+            return aColumn.Then(*a.second, *b.second);
+        });
+        for (qsizetype i = 0; i < aRows.size(); ++i) aRows[i] = ranked[size_t(i)].second;
+    } else {
+        std::stable_sort(aRows.begin(), aRows.end(), [&aColumn](const TDBObject* a, const TDBObject* b) { return aColumn.Less(*a, *b); });
+    }
     // Descending is the ascending order reversed.
     if (aDescending) std::reverse(aRows.begin(), aRows.end());
 }

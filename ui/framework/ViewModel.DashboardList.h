@@ -24,6 +24,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class TDBObject;
 class TMemberView;
@@ -87,6 +89,11 @@ private:
 struct TDashboardSortColumn {
     QString Field;
     std::function<bool(const TDBObject& aLeft, const TDBObject& aRight)> Less;
+    // Optional, for long lists whose key is dear to compare (a collator):
+    // the key as a rank per row, made once per sort (equal keys, equal
+    // ranks), rows of one rank ordered by Then. Together they give Less's order.
+    std::function<std::vector<qint64>(const QList<TDBObject*>& aRows)> Ranks = {};
+    std::function<bool(const TDBObject& aLeft, const TDBObject& aRight)> Then = {};
 };
 
 // What a load's job hands back: the rows and what owns them.

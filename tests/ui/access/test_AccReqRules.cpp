@@ -7,6 +7,10 @@
 #include "ViewModel.AccReqAccesses.Details.Dashboard.h"
 
 #include <QAbstractItemModelTester>
+#include <QCollator>
+
+#include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +192,57 @@ TEST(AccReqRules, SortKeysPutMissingValuesLastAndASecondClickReverses) {
     vm.Rows()->SetRows({});
     // The tick column does not sort.
     EXPECT_FALSE(vm.SortByColumn(QStringLiteral("IsSelected")));
+}
+
+// The name sort ranks each distinct name once: its order must be the
+// collator's, row by row, on names that differ only by accents, case,
+// spaces or numbers, repeated names (entry time decides) and passages
+// without a member (last).
+TEST(AccReqRules, TheNameSortIsTheCollatorsOrderOnPortugueseNames) {
+    AccReqRows f;
+    TAccVM vm;
+    const char* const names[] = {"José Silva", "Jose Silva", "josé silva", "JOSÉ SILVA", "José  Silva", "Joséfina", "João", "Joao",
+                                 "joão", "Jõao", "Ângela Sá", "Angela Sa", "angela sá", "Ana", "ana", "Ána", "Ãna", "Zé", "ze",
+                                 "Çarla", "Carla", "carla", "Sala 2", "Sala 10", "sala 1", "Inês Gonçalves", "Ines Goncalves",
+                                 "Maria-João", "Maria João", "D'Almeida", "Dalmeida", "Élio", "élio", "Elio", "Óscar", "oscar"};
+    QList<TAccReq*> rows;
+    qint64 id = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const char* n : names) {
+            ++id;
+            // Entry times that run against the ids, so ties show which key broke them.
+            rows << f.Passage(id, At(2, 8).AddMinutes(int((id * 37) % 500)), f.Member(id, QString::fromUtf8(n)));
+        }
+        ++id;
+        rows << f.Passage(id, At(2, 8).AddMinutes(int((id * 37) % 500)), id % 2 ? f.Staff(id, QStringLiteral("Alice")) : nullptr);
+    }
+    QCollator collator(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    collator.setNumericMode(true);
+    QList<TAccReq*> expected = rows;
+    const auto nameOf = [](const TAccReq* r) -> std::optional<QString> {
+        const auto* m = dynamic_cast<const TMember*>(r->EntityId());
+        return m ? std::optional<QString>(m->Name()) : std::nullopt;
+    };
+    std::stable_sort(expected.begin(), expected.end(), [&](const TAccReq* a, const TAccReq* b) {
+        const auto ka = nameOf(a), kb = nameOf(b);
+        if (ka && kb) {
+            if (const int c = collator.compare(*ka, *kb); c != 0) return c < 0;
+        } else if (ka.has_value() != kb.has_value()) {
+            return ka.has_value();
+        }
+        if (a->CheckIn() != b->CheckIn()) return a->CheckIn() < b->CheckIn();
+        return a->Id() < b->Id();
+    });
+    QList<TDBObject*> shown;
+    for (TAccReq* r : rows) shown << r;
+    vm.Rows()->SetRows(shown);
+    ASSERT_TRUE(vm.SortByColumn(QStringLiteral("EntityIdName")));
+    ASSERT_FALSE(vm.SortDescending());
+    EXPECT_EQ(Ids(vm), Ids(expected));
+    ASSERT_TRUE(vm.SortByColumn(QStringLiteral("EntityIdName")));
+    const QList<qint64> descending = Ids(vm);
+    EXPECT_EQ(QList<qint64>(descending.rbegin(), descending.rend()), Ids(expected));
+    vm.Rows()->SetRows({});
 }
 
 TEST(AccReqRules, APeriodEndingBeforeItStartsLoadsNothing) {
