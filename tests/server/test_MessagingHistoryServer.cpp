@@ -243,15 +243,19 @@ TEST_F(ServerMessagingHistory, EveryRowCarriesItsOwnPartiesWhenRowsShareThem) {
                 EXPECT_EQ(aUser->UserName(),
                           ScalarOnServer(QStringLiteral("SELECT \"UserName\" FROM \"UserX\" WHERE \"Id\" = ?"), {linkOf(aUser)}).toString());
         };
-        const auto sms = TDBClientSMS().GetAllSms(from, to, kEvery, kEvery, kEvery, detailed);
+        // The rows live as long as the client that read them.
+        TDBClientSMS smsClient;
+        TDBClientEmail mailClient;
+        TDBClientNotify pushClient;
+        const auto sms = smsClient.GetAllSms(from, to, kEvery, kEvery, kEvery, detailed);
         ASSERT_TRUE(sms);
         EXPECT_EQ(sms->Count(), 6) << "the first member's three rows among them";
         for (const TSms* s : *sms) check(QStringLiteral("Sms"), s->Id(), s->EntityId(), s->ClubId(), s->UserXId());
-        const auto mails = TDBClientEmail().GetAllEmail(from, to, kEvery, kEvery, kEvery, detailed);
+        const auto mails = mailClient.GetAllEmail(from, to, kEvery, kEvery, kEvery, detailed);
         ASSERT_TRUE(mails);
         EXPECT_EQ(mails->Count(), sms->Count());
         for (const TEmail* e : *mails) check(QStringLiteral("Email"), e->Id(), e->EntityId(), e->ClubId(), e->UserXId());
-        const auto pushes = TDBClientNotify().GetAllPushNotify(from, to, kEvery, kEvery, kEvery, detailed);
+        const auto pushes = pushClient.GetAllPushNotify(from, to, kEvery, kEvery, kEvery, detailed);
         ASSERT_TRUE(pushes);
         EXPECT_EQ(pushes->Count(), sms->Count());
         for (const TNotify* n : *pushes) check(QStringLiteral("Notify"), n->Id(), n->EntityId(), n->ClubId(), n->UserXId());
