@@ -466,7 +466,12 @@ void TServerStore::CreateSearchIndexes() {
                // The members' status histories, each in its order (the clients tab reads them all).
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_MbrStat_History\" ON \"MbrStat\" (\"MemberId\", \"StartStatus\", \"Id\")")
                // The sign-in log: a period's attempts in time order.
-               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_ULogin_Time\" ON \"ULogin\" (\"RecVersion\", \"Id\")");
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_ULogin_Time\" ON \"ULogin\" (\"RecVersion\", \"Id\")")
+               // The message history: a period's SMS and e-mails, and the
+               // app's push notifications, each in send order.
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Mailing_SendIn\" ON \"Mailing\" (\"SendIn\")")
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Notify_PushAt\" ON \"Notify\" (COALESCE(NULLIF(\"PushSendIn\", 0), \"NotifyDate\")) "
+                                 "WHERE \"Push\" = 1");
     // The club-wide lists of members' records walk them by due date (end of
     // validity, next assessment) and key; a member's history and the
     // assessment's place among the member's read them by member and date;

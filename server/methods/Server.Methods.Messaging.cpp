@@ -80,15 +80,14 @@ QHash<qint64, TMessagingPerson> MessagingPeople(TServerStore& aStore, const QLis
             marks << QStringLiteral("?");
             values << aIds.at(first + i);
         }
-        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT e.\"Id\", e.\"Name\", e.\"CellPhone\", m.\"Id\" IS NOT NULL, p.\"Id\" IS NOT NULL FROM \"Entity\" e "
-                                                 "LEFT JOIN \"Member\" m ON m.\"Id\" = e.\"Id\" LEFT JOIN \"Prospec\" p ON p.\"Id\" = e.\"Id\" "
-                                                 "WHERE e.\"Id\" IN (%1)")
-                                      .arg(marks.join(QLatin1Char(','))),
-                                  values);
-        while (q.next())
-            people.insert(q.value(0).toLongLong(),
-                          TMessagingPerson{q.value(1).toString(), q.value(2).toString().trimmed(), q.value(3).toBool(), q.value(4).toBool()});
-        q.finish();
+        TServerStore::TQuery q(aStore,
+                               QStringLiteral("SELECT e.\"Id\", e.\"Name\", e.\"CellPhone\", m.\"Id\" IS NOT NULL, p.\"Id\" IS NOT NULL FROM \"Entity\" e "
+                                              "LEFT JOIN \"Member\" m ON m.\"Id\" = e.\"Id\" LEFT JOIN \"Prospec\" p ON p.\"Id\" = e.\"Id\" "
+                                              "WHERE e.\"Id\" IN (%1)")
+                                   .arg(marks.join(QLatin1Char(','))),
+                               values);
+        while (q.Next())
+            people.insert(q.Int(0), TMessagingPerson{q.Value(1).toString(), q.Value(2).toString().trimmed(), q.Int(3) != 0, q.Int(4) != 0});
     }
     return people;
 }

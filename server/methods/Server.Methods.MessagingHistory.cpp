@@ -7,11 +7,12 @@
 #include "Server.Generic.h"
 #include "Server.Methods.Parties.h"
 #include "Server.Methods.h"
+#include "Server.Store.h"
 
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.h"
 
-#include <QSqlQuery>
+#include <QHash>
 
 using namespace ServerKit;
 
@@ -71,49 +72,75 @@ QString HistoryPartyJoins(const QString& aTable) {
         .arg(aTable);
 }
 
-// The recipient as its own kind, the sender and the club, from the party
-// columns starting at aFirst (the message's link ids at aEntity, aUser, aClub).
-template <typename TMessage>
-void SetHistoryLinks(TMessage& aMessage, TObjectArena& aArena, const QSqlQuery& q, int aEntity, int aUser, int aClub, int aFirst,
-                     bool aDetailed) {
-    const qint64 entity = q.value(aEntity).toLongLong(), user = q.value(aUser).toLongLong(), club = q.value(aClub).toLongLong();
-    if (!aDetailed) {
-        aMessage.SetEntityId(Ref<TEntity>(aArena, entity));
-        aMessage.SetUserXId(Ref<TUserX>(aArena, user));
-        aMessage.SetClubId(Ref<TClub>(aArena, club));
-        return;
+using THistoryRow = TServerStore::TQuery;
+
+// The recipients, senders and clubs of one answer, each made once: rows of
+// the same person share one object, which the answer then writes once and
+// refers to from the other rows (a person's record is the bulk of a row).
+class THistoryParties {
+public:
+    explicit THistoryParties(TObjectArena& aArena) : FArena(aArena) {}
+
+    // The recipient as its own kind, the sender and the club, from the
+    // party columns starting at aFirst (the message's link ids at aEntity,
+    // aUser, aClub).
+    template <typename TMessage>
+    void SetLinks(TMessage& aMessage, const THistoryRow& q, int aEntity, int aUser, int aClub, int aFirst, bool aDetailed) {
+        const qint64 entity = q.Int(aEntity), user = q.Int(aUser), club = q.Int(aClub);
+        aMessage.SetClubId(Shared(FClubs, club, [&] { return Ref<TClub>(FArena, club); }));
+        if (!aDetailed) {
+            aMessage.SetEntityId(Shared(FEntities, entity, [&] { return Ref<TEntity>(FArena, entity); }));
+            aMessage.SetUserXId(Shared(FUsers, user, [&] { return Ref<TUserX>(FArena, user); }));
+            return;
+        }
+        if (entity > 0) aMessage.SetEntityId(Shared(FEntities, entity, [&] { return Recipient(q, entity, aFirst); }));
+        if (user > 0)
+            aMessage.SetUserXId(Shared(FUsers, user, [&] {
+                auto* u = FArena.Make<TUserX>();
+                u->SetId(user);
+                u->SetUserName(q.Value(aFirst + 5).toString());
+                return u;
+            }));
     }
-    if (entity > 0) {
+
+private:
+    template <typename T, typename FMake>
+    static T* Shared(QHash<qint64, T*>& aMade, qint64 aId, FMake&& aMake) {
+        if (aId <= 0) return nullptr;
+        T*& slot = aMade[aId];
+        if (!slot) slot = aMake();
+        return slot;
+    }
+
+    TEntity* Recipient(const THistoryRow& q, qint64 aEntity, int aFirst) {
         TEntity* who = nullptr;
-        if (q.value(aFirst + 2).toBool()) {
-            auto* m = aArena.Make<TMember>();
-            m->SetCustomCod(q.value(aFirst + 1).toString());
+        if (q.Int(aFirst + 2) != 0) {
+            auto* m = FArena.Make<TMember>();
+            m->SetCustomCod(q.Value(aFirst + 1).toString());
             who = m;
-        } else if (q.value(aFirst + 3).toBool()) {
-            who = aArena.Make<TProspec>();
-        } else if (q.value(aFirst + 4).toBool()) {
-            auto* cu = aArena.Make<TCustom>();
-            cu->SetCustomCod(q.value(aFirst + 1).toString());
+        } else if (q.Int(aFirst + 3) != 0) {
+            who = FArena.Make<TProspec>();
+        } else if (q.Int(aFirst + 4) != 0) {
+            auto* cu = FArena.Make<TCustom>();
+            cu->SetCustomCod(q.Value(aFirst + 1).toString());
             who = cu;
         } else {
-            who = aArena.Make<TEntity>();
+            who = FArena.Make<TEntity>();
         }
-        who->SetId(entity);
-        who->SetName(q.value(aFirst).toString());
-        aMessage.SetEntityId(who);
+        who->SetId(aEntity);
+        who->SetName(q.Value(aFirst).toString());
+        return who;
     }
-    if (user > 0) {
-        auto* u = aArena.Make<TUserX>();
-        u->SetId(user);
-        u->SetUserName(q.value(aFirst + 5).toString());
-        aMessage.SetUserXId(u);
-    }
-    aMessage.SetClubId(Ref<TClub>(aArena, club));
-}
 
-TNullable<TDateTime> NullableDate(const QVariant& aValue) {
-    if (aValue.isNull()) return std::nullopt;
-    return TDateTime::FromMs(aValue.toLongLong());
+    TObjectArena& FArena;
+    QHash<qint64, TEntity*> FEntities;
+    QHash<qint64, TUserX*> FUsers;
+    QHash<qint64, TClub*> FClubs;
+};
+
+TNullable<TDateTime> NullableDate(const THistoryRow& q, int aColumn) {
+    if (q.IsNull(aColumn)) return std::nullopt;
+    return TDateTime::FromMs(q.Int(aColumn));
 }
 
 // The mailing columns every SMS and e-mail row reads first (0 to 8).
@@ -122,24 +149,26 @@ const QString& MailingColumns() {
         "m.\"Id\", m.\"SendIn\", m.\"SendUntil\", m.\"SentIn\", m.\"MailingStatusId\", m.\"RecVersion\", m.\"EntityId\", m.\"UserXId\", m.\"ClubId\"");
     return columns;
 }
-void ReadMailing(TMailing& aMailing, const QSqlQuery& q) {
-    aMailing.SetId(q.value(0).toLongLong());
-    aMailing.SetSendIn(TDateTime::FromMs(q.value(1).toLongLong()));
-    aMailing.SetSendUntil(NullableDate(q.value(2)));
-    aMailing.SetSentIn(NullableDate(q.value(3)));
-    aMailing.SetMailingStatusId(q.value(4).toInt());
-    aMailing.SetRecVersion(TDateTime::FromMs(q.value(5).toLongLong()));
+void ReadMailing(TMailing& aMailing, const THistoryRow& q) {
+    aMailing.SetId(q.Int(0));
+    aMailing.SetSendIn(TDateTime::FromMs(q.Int(1)));
+    aMailing.SetSendUntil(NullableDate(q, 2));
+    aMailing.SetSentIn(NullableDate(q, 3));
+    aMailing.SetMailingStatusId(int(q.Int(4)));
+    aMailing.SetRecVersion(TDateTime::FromMs(q.Int(5)));
 }
 
 // One list's answer: the rows of the query, each made by aRow from the
 // current row (in the query's order).
 template <typename TRow>
 QByteArray HistoryAnswer(TCallContext& c, const QString& aSql, const QVariantList& aValues, TRow aRow) {
-    QSqlQuery& q = c.Store.Run(aSql, aValues);
     TObjectArena arena;
+    THistoryParties parties(arena);
     QList<TDBObject*> rows;
-    while (q.next()) rows << aRow(arena, q);
-    q.finish();
+    {
+        THistoryRow q(c.Store, aSql, aValues);
+        while (q.Next()) rows << aRow(arena, parties, q);
+    }
     return JsonOfList(rows);
 }
 
@@ -153,18 +182,20 @@ QByteArray MailingHistoryAnswer(TCallContext& c, const char* aTable, const char*
                                        "WHERE m.\"SendIn\" >= ? AND m.\"SendIn\" < ?%7 ORDER BY m.\"SendIn\", m.\"Id\"")
                             .arg(MailingColumns(), aColumns, HistoryPartyColumns(), QLatin1String(aTable), QLatin1String(aAlias),
                                  HistoryPartyJoins(QStringLiteral("m")), where);
-    return HistoryAnswer(c, sql, values, [&](TObjectArena& aArena, const QSqlQuery& q) { return aRow(aArena, q, f.Detailed); });
+    return HistoryAnswer(c, sql, values, [&](TObjectArena& aArena, THistoryParties& aParties, const THistoryRow& q) {
+        return aRow(aArena, aParties, q, f.Detailed);
+    });
 }
 
 QByteArray SmsHistory(TCallContext& c) {
     return MailingHistoryAnswer(c, "Sms", "s", QStringLiteral("s.\"SmsMessage2\", s.\"CellPhone2\", s.\"ReturnMessage\""),
-                                [](TObjectArena& aArena, const QSqlQuery& q, bool aDetailed) {
+                                [](TObjectArena& aArena, THistoryParties& aParties, const THistoryRow& q, bool aDetailed) {
                                     auto* s = aArena.Make<TSms>();
                                     ReadMailing(*s, q);
-                                    s->SetSmsMessage2(q.value(9).toString());
-                                    s->SetCellPhone2(q.value(10).toString());
-                                    if (!q.value(11).isNull()) s->SetReturnMessage(q.value(11).toString());
-                                    SetHistoryLinks(*s, aArena, q, 6, 7, 8, 12, aDetailed);
+                                    s->SetSmsMessage2(q.Value(9).toString());
+                                    s->SetCellPhone2(q.Value(10).toString());
+                                    if (!q.IsNull(11)) s->SetReturnMessage(q.Value(11).toString());
+                                    aParties.SetLinks(*s, q, 6, 7, 8, 12, aDetailed);
                                     return s;
                                 });
 }
@@ -173,16 +204,16 @@ QByteArray EmailHistory(TCallContext& c) {
     return MailingHistoryAnswer(
         c, "Email", "em",
         QStringLiteral("em.\"EmailTo\", em.\"Subject\", em.\"Body\", em.\"EmailType\", em.\"EmailCC\", em.\"EmailBcc\""),
-        [](TObjectArena& aArena, const QSqlQuery& q, bool aDetailed) {
+        [](TObjectArena& aArena, THistoryParties& aParties, const THistoryRow& q, bool aDetailed) {
             auto* e = aArena.Make<TEmail>();
             ReadMailing(*e, q);
-            e->SetEmailTo(q.value(9).toString());
-            e->SetSubject(q.value(10).toString());
-            e->SetBody(q.value(11).toByteArray());
-            e->SetEmailType(q.value(12).toInt());
-            if (!q.value(13).isNull()) e->SetEmailCC(q.value(13).toString());
-            if (!q.value(14).isNull()) e->SetEmailBcc(q.value(14).toString());
-            SetHistoryLinks(*e, aArena, q, 6, 7, 8, 15, aDetailed);
+            e->SetEmailTo(q.Value(9).toString());
+            e->SetSubject(q.Value(10).toString());
+            e->SetBody(q.Value(11).toByteArray());
+            e->SetEmailType(int(q.Int(12)));
+            if (!q.IsNull(13)) e->SetEmailCC(q.Value(13).toString());
+            if (!q.IsNull(14)) e->SetEmailBcc(q.Value(14).toString());
+            aParties.SetLinks(*e, q, 6, 7, 8, 15, aDetailed);
             return e;
         });
 }
@@ -199,21 +230,21 @@ QByteArray PushHistory(TCallContext& c) {
                        "n.\"Push\", n.\"PushSendIn\", n.\"PushSendUntil\", n.\"RecVersion\", n.\"Customized\", n.\"EntityId\", n.\"UserXId\", n.\"ClubId\"%1 "
                        "FROM \"Notify\" n%2 WHERE n.\"Push\" = 1 AND %3 >= ? AND %3 < ?%4 ORDER BY %3, n.\"Id\"")
             .arg(HistoryPartyColumns(), HistoryPartyJoins(QStringLiteral("n")), at, where);
-    return HistoryAnswer(c, sql, values, [&](TObjectArena& aArena, const QSqlQuery& q) {
+    return HistoryAnswer(c, sql, values, [&](TObjectArena& aArena, THistoryParties& aParties, const THistoryRow& q) {
         auto* n = aArena.Make<TNotify>();
-        n->SetId(q.value(0).toLongLong());
-        n->SetNotifTpId(q.value(1).toLongLong());
-        n->SetStNotifId(q.value(2).toInt());
-        n->SetNotifyDate(TDateTime::FromMs(q.value(3).toLongLong()));
-        if (!q.value(4).isNull()) n->SetDescription(q.value(4).toString());
-        n->SetCreated(TDateTime::FromMs(q.value(5).toLongLong()));
-        n->SetEntityActionId(q.value(6).toInt());
-        n->SetPush(q.value(7).toInt());
-        n->SetPushSendIn(NullableDate(q.value(8)));
-        n->SetPushSendUntil(NullableDate(q.value(9)));
-        n->SetRecVersion(TDateTime::FromMs(q.value(10).toLongLong()));
-        n->SetCustomized(q.value(11).toInt());
-        SetHistoryLinks(*n, aArena, q, 12, 13, 14, 15, f.Detailed);
+        n->SetId(q.Int(0));
+        n->SetNotifTpId(q.Int(1));
+        n->SetStNotifId(int(q.Int(2)));
+        n->SetNotifyDate(TDateTime::FromMs(q.Int(3)));
+        if (!q.IsNull(4)) n->SetDescription(q.Value(4).toString());
+        n->SetCreated(TDateTime::FromMs(q.Int(5)));
+        n->SetEntityActionId(int(q.Int(6)));
+        n->SetPush(int(q.Int(7)));
+        n->SetPushSendIn(NullableDate(q, 8));
+        n->SetPushSendUntil(NullableDate(q, 9));
+        n->SetRecVersion(TDateTime::FromMs(q.Int(10)));
+        n->SetCustomized(int(q.Int(11)));
+        aParties.SetLinks(*n, q, 12, 13, 14, 15, f.Detailed);
         return n;
     });
 }

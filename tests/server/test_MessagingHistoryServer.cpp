@@ -215,6 +215,53 @@ TEST_F(ServerMessagingHistory, DetailedRowsCarryTheRecipientOfItsKindAndTheSende
     EXPECT_GT(list->At(1)->Id(), a->Id()) << "same time: by id";
 }
 
+// Rows of one person share the person's record in the answer: every row,
+// detailed or not, still carries its own message's recipient, club and
+// sender, as the database has them.
+TEST_F(ServerMessagingHistory, EveryRowCarriesItsOwnPartiesWhenRowsShareThem) {
+    StoreHistoryRows();
+    const TDateTime from = HistoryDay(1).AddDays(-1), to = HistoryDay(3);
+    auto linkOf = [](const TDBObject* aObject) { return aObject ? TServerStore::KeyOf(aObject) : 0; };
+    for (const bool detailed : {true, false}) {
+        SCOPED_TRACE(detailed ? "detailed" : "ids only");
+        auto check = [&](const QString& aTable, qint64 aId, const TEntity* aWho, const TClub* aClub, const TUserX* aUser) {
+            const QString table = aTable == QLatin1String("Notify") ? aTable : QStringLiteral("Mailing");
+            const QString column = QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"Id\" = ?");
+            const qint64 who = Key(column.arg(QStringLiteral("EntityId"), table), {aId});
+            EXPECT_EQ(linkOf(aWho), who) << aTable.toStdString() << " " << aId;
+            EXPECT_EQ(linkOf(aClub), Key(column.arg(QStringLiteral("ClubId"), table), {aId})) << aId;
+            EXPECT_EQ(linkOf(aUser), Key(column.arg(QStringLiteral("UserXId"), table), {aId})) << aId;
+            if (!detailed || !aWho) return;
+            EXPECT_EQ(aWho->Name(), ScalarOnServer(QStringLiteral("SELECT \"Name\" FROM \"Entity\" WHERE \"Id\" = ?"), {who}).toString()) << aId;
+            const QString code = ScalarOnServer(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {who}).toString();
+            const bool member = Key(QStringLiteral("SELECT COUNT(*) FROM \"Member\" WHERE \"Id\" = ?"), {who}) > 0;
+            const bool prospect = Key(QStringLiteral("SELECT COUNT(*) FROM \"Prospec\" WHERE \"Id\" = ?"), {who}) > 0;
+            EXPECT_EQ(dynamic_cast<const TMember*>(aWho) != nullptr, member) << aId;
+            EXPECT_EQ(dynamic_cast<const TProspec*>(aWho) != nullptr, prospect) << aId;
+            if (const auto* custom = dynamic_cast<const TCustom*>(aWho)) EXPECT_EQ(custom->CustomCod(), code) << aId;
+            if (aUser)
+                EXPECT_EQ(aUser->UserName(),
+                          ScalarOnServer(QStringLiteral("SELECT \"UserName\" FROM \"UserX\" WHERE \"Id\" = ?"), {linkOf(aUser)}).toString());
+        };
+        // The rows live as long as the client that read them.
+        TDBClientSMS smsClient;
+        TDBClientEmail mailClient;
+        TDBClientNotify pushClient;
+        const auto sms = smsClient.GetAllSms(from, to, kEvery, kEvery, kEvery, detailed);
+        ASSERT_TRUE(sms);
+        EXPECT_EQ(sms->Count(), 6) << "the first member's three rows among them";
+        for (const TSms* s : *sms) check(QStringLiteral("Sms"), s->Id(), s->EntityId(), s->ClubId(), s->UserXId());
+        const auto mails = mailClient.GetAllEmail(from, to, kEvery, kEvery, kEvery, detailed);
+        ASSERT_TRUE(mails);
+        EXPECT_EQ(mails->Count(), sms->Count());
+        for (const TEmail* e : *mails) check(QStringLiteral("Email"), e->Id(), e->EntityId(), e->ClubId(), e->UserXId());
+        const auto pushes = pushClient.GetAllPushNotify(from, to, kEvery, kEvery, kEvery, detailed);
+        ASSERT_TRUE(pushes);
+        EXPECT_EQ(pushes->Count(), sms->Count());
+        for (const TNotify* n : *pushes) check(QStringLiteral("Notify"), n->Id(), n->EntityId(), n->ClubId(), n->UserXId());
+    }
+}
+
 TEST_F(ServerMessagingHistory, ServersOwnMailIsListedWithItsSecretsHidden) {
     const QString trainer = QStringLiteral("treinador@demo.vantor");
     auto* proxy = FModule->SMUserXClient();
