@@ -440,15 +440,22 @@ void TServerStore::CreateSearchIndexes() {
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Entity_NameView\" ON \"Entity\" (%1)").arg(NameViewColumns())
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Product_Description\" ON \"Product\" (\"Description\", \"Id\")")
                // The access dashboards: a period's passages, and each person's last effective entry.
-               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccReq_CheckIn\" ON \"AccReq\" (\"CheckIn\")")
+               // (The period's passages with whose and whether effective:
+               // a window of entries is read off the index alone.)
+               << QStringLiteral("DROP INDEX IF EXISTS \"Ix_AccReq_CheckIn\"")
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccReq_Passages\" ON \"AccReq\" (\"CheckIn\", \"ValidAccess\", \"EntityId\")")
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccReq_LastEntry\" ON \"AccReq\" (\"ValidAccess\", \"EntityId\", \"CheckIn\")")
                // The sales figures sum a period's lines by staff, product or
                // day: the lines of a document with what the sums read, so a
                // year's lines are read from the index alone.
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_InvItem_Sales\" ON \"InvItem\" (\"InvoiceId\", \"SaleManId\", \"TrainerId\", "
                                  "\"NutrioId\", \"ProductId\", \"NetTotal\", \"AmountTotal\", \"DiscountAmount\", \"Quantity\")")
-               // The members' status histories, each in its order (the clients tab reads them all).
-               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_MbrStat_History\" ON \"MbrStat\" (\"MemberId\", \"StartStatus\", \"Id\")");
+               // The members' status histories, each in its order, with what
+               // the member-status figures read of a period (the clients tab
+               // reads them all, off the index alone).
+               << QStringLiteral("DROP INDEX IF EXISTS \"Ix_MbrStat_History\"")
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_MbrStat_Periods\" ON \"MbrStat\" (\"MemberId\", \"StartStatus\", \"Id\", "
+                                 "\"MemberStatusId\", \"EndStatus\", \"StatusRId\", \"UserXId\", \"MemberRegistrationId\")");
     // The club-wide lists of members' records walk them by due date (end of
     // validity, next assessment) and key; a member's history and the
     // assessment's place among the member's read them by member and date.
