@@ -450,6 +450,11 @@ void TServerStore::CreateSearchIndexes() {
                // year's lines are read from the index alone.
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_InvItem_Sales\" ON \"InvItem\" (\"InvoiceId\", \"SaleManId\", \"TrainerId\", "
                                  "\"NutrioId\", \"ProductId\", \"NetTotal\", \"AmountTotal\", \"DiscountAmount\", \"Quantity\")")
+               // The notes of a period by either of their dates, in order.
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Notify_Created\" ON \"Notify\" (\"Created\", \"Id\")")
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Notify_NotifyDate\" ON \"Notify\" (\"NotifyDate\", \"Id\")")
+               // A company's documents by date, in order (the pending documents).
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Documen_CompanyDate\" ON \"Documen\" (\"CompanyId\", \"DocumentDate\", \"Id\")")
                // The members' status histories, each in its order, with what
                // the member-status figures read of a period (the clients tab
                // reads them all, off the index alone).

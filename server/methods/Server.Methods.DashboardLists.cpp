@@ -78,12 +78,14 @@ QByteArray DashListNotes(TCallContext& c) {
     }
     TObjectArena arena;
     QList<TDBObject*> rows;
+    // The notes of the period in their order off the date's index, each
+    // joined to its member (a plan from the members would sort them all).
     TServerStore::TQuery q(
         c.Store,
         QStringLiteral("SELECT n.\"Id\", n.\"Description\", n.\"Created\", n.\"NotifyDate\", n.\"NotifTpId\", n.\"StNotifId\", cu.\"CustomCod\", "
                        "n.\"EntityId\", e.\"Name\", m.\"MemberStatusId\", COALESCE(e.\"LastCheckIn\", 0), u.\"UserName\", cl.\"Name\", "
                        "n.\"EntityActionId\", COALESCE(e.\"MarketingPromotionsAuth\", 0), e.\"CellPhone\", e.\"Email\" "
-                       "FROM \"Notify\" n JOIN \"Member\" m ON m.\"Id\" = n.\"EntityId\" JOIN \"Entity\" e ON e.\"Id\" = n.\"EntityId\" "
+                       "FROM \"Notify\" n CROSS JOIN \"Member\" m ON m.\"Id\" = n.\"EntityId\" CROSS JOIN \"Entity\" e ON e.\"Id\" = n.\"EntityId\" "
                        "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = n.\"EntityId\" LEFT JOIN \"UserX\" u ON u.\"Id\" = n.\"UserXId\" "
                        "LEFT JOIN \"Club\" cl ON cl.\"Id\" = COALESCE(n.\"ClubId\", e.\"ClubId\") WHERE ") +
             where + QStringLiteral(" ORDER BY ") + date + QStringLiteral(", n.\"Id\""),
