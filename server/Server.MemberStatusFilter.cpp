@@ -224,18 +224,19 @@ QString ScopeCondition(const TMemberScope& aScope, QVariantList& aValues) {
 QList<TMemberFacts> ReadFacts(TServerStore& aStore, const TMemberScope& aScope, const TDateTime& aNow, int aNeeds) {
     QVariantList scopeValues;
     const QString scope = ScopeCondition(aScope, scopeValues);
-    const QString members = QStringLiteral(
-                                "SELECT m.\"Id\" FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" "
-                                "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\"") +
-                            (scope.isEmpty() ? QString() : QStringLiteral(" WHERE ") + scope);
 
+    // The members in scope, in key order (the members' table walked, the
+    // scope a filter on each). The other tables are then read in one pass
+    // each and only the rows of these members kept: for the whole base that
+    // is far cheaper than narrowing every statement to a list of 100,000
+    // keys, and a narrow scope costs no more than the whole base.
     QList<TMemberFacts> out;
     QHash<qint64, qsizetype> at;
     {
         TServerStore::TQuery q(aStore, QStringLiteral("SELECT m.\"Id\", COALESCE(m.\"MemberStatusId\", 0), COALESCE(e.\"EntityCreatedDate\", 0), "
                                                  "COALESCE(m.\"Birthday\", 0), m.\"GenderId\" FROM \"Member\" m "
-                                                 "JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" WHERE m.\"Id\" IN (") +
-                                      members + QStringLiteral(") ORDER BY m.\"Id\""),
+                                                 "CROSS JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\"") +
+                                      (scope.isEmpty() ? QString() : QStringLiteral(" WHERE ") + scope) + QStringLiteral(" ORDER BY m.\"Id\""),
                                   scopeValues);
         while (q.Next()) {
             TMemberFacts f;
@@ -258,49 +259,51 @@ QList<TMemberFacts> ReadFacts(TServerStore& aStore, const TMemberScope& aScope, 
         }
     };
     if (aNeeds & NeedHistory) {
-        each(QStringLiteral("SELECT \"MemberId\", \"MemberStatusId\", \"StartStatus\", COALESCE(\"EndStatus\", 0), COALESCE(\"StatusRId\", 0), "
-                            "COALESCE(\"UserXId\", 0), COALESCE(\"MemberRegistrationId\", 0) FROM \"MbrStat\" WHERE \"MemberId\" IN (") +
-                 members + QStringLiteral(") ORDER BY \"MemberId\", \"StartStatus\", \"Id\""),
-             scopeValues, [](TMemberFacts& f, const TServerStore::TQuery& q) {
-                 f.History << TPeriod{int(q.Int(1)), TDateTime::FromMs(q.Int(2)), TDateTime::FromMs(q.Int(3)), q.Int(4), q.Int(5), int(q.Int(6))};
-             });
+        // In member order off the history's index (it holds every column
+        // read), walked beside the members, who are in key order too.
+        TServerStore::TQuery q(aStore, QStringLiteral("SELECT \"MemberId\", \"MemberStatusId\", \"StartStatus\", COALESCE(\"EndStatus\", 0), "
+                                                 "COALESCE(\"StatusRId\", 0), COALESCE(\"UserXId\", 0), COALESCE(\"MemberRegistrationId\", 0) "
+                                                 "FROM \"MbrStat\" ORDER BY \"MemberId\", \"StartStatus\", \"Id\""));
+        qsizetype i = 0;
+        while (q.Next() && i < out.size()) {
+            const qint64 member = q.Int(0);
+            while (i < out.size() && out.at(i).Id < member) ++i;
+            if (i == out.size() || out.at(i).Id != member) continue;
+            out[i].History << TPeriod{int(q.Int(1)), TDateTime::FromMs(q.Int(2)), TDateTime::FromMs(q.Int(3)), q.Int(4), q.Int(5), int(q.Int(6))};
+        }
     }
     // A member without history has been in its state since it was created.
     for (TMemberFacts& f : out)
         if (f.History.isEmpty() && f.State > 0) f.History << TPeriod{f.State, f.Created, TDateTime()};
     if (aNeeds & NeedQuotas) {
         QVariantList v{int(TPPState::ppsUnpaid), aNow.Ms()};
-        v << scopeValues;
         each(QStringLiteral("SELECT COALESCE(q.\"MemberId\", q.\"EntityId\") AS who, MIN(q.\"BeginDate\") FROM \"PerPay\" q "
-                            "WHERE q.\"PPStateId\" = ? AND q.\"BeginDate\" <= ? AND COALESCE(q.\"MemberId\", q.\"EntityId\") IN (") +
-                 members + QStringLiteral(") GROUP BY who"),
+                            "WHERE q.\"PPStateId\" = ? AND q.\"BeginDate\" <= ? GROUP BY who"),
              v, [](TMemberFacts& f, const TServerStore::TQuery& q) { f.OldestUnpaid = TDateTime::FromMs(q.Int(1)); });
         QVariantList c{int(TPPState::ppsCancel), aNow.Ms(), aNow.DatePart().Ms()};
-        c << scopeValues;
         each(QStringLiteral("SELECT DISTINCT COALESCE(q.\"MemberId\", q.\"EntityId\") FROM \"PerPay\" q WHERE q.\"PPStateId\" <> ? "
-                            "AND q.\"BeginDate\" <= ? AND q.\"EndDate\" >= ? AND COALESCE(q.\"MemberId\", q.\"EntityId\") IN (") +
-                 members + QStringLiteral(")"),
+                            "AND q.\"BeginDate\" <= ? AND q.\"EndDate\" >= ?"),
              c, [](TMemberFacts& f, const TServerStore::TQuery&) { f.QuotaCoversToday = true; });
     }
     if (aNeeds & NeedEntries) {
-        // Effective entries, as the access lists count them.
-        QVariantList v{aNow.AddDays(-kLowDays).Ms(), aNow.AddDays(-kLiveDays).Ms(), aNow.Ms()};
-        v << scopeValues;
-        each(QStringLiteral("SELECT r.\"EntityId\", MAX(r.\"CheckIn\"), SUM(CASE WHEN r.\"CheckIn\" >= ? THEN 1 ELSE 0 END) FROM \"AccReq\" r "
-                            "WHERE r.\"ValidAccess\" = 1 AND r.\"CheckIn\" >= ? AND r.\"CheckIn\" <= ? AND r.\"EntityId\" IN (") +
-                 members + QStringLiteral(") GROUP BY r.\"EntityId\""),
-             v, [](TMemberFacts& f, const TServerStore::TQuery& q) {
-                 f.LastEntry = TDateTime::FromMs(q.Int(1));
-                 f.EntriesLowWindow = int(q.Int(2));
+        // Effective entries, as the access lists count them: the window's
+        // entries in time order off the passages' index, each member's last
+        // and those of the low-use window summed here (a grouping in the
+        // statement would sort them all by member first).
+        const qint64 lowFrom = aNow.AddDays(-kLowDays).Ms();
+        each(QStringLiteral("SELECT r.\"EntityId\", r.\"CheckIn\" FROM \"AccReq\" r "
+                            "WHERE r.\"CheckIn\" >= ? AND r.\"CheckIn\" <= ? AND +r.\"ValidAccess\" = 1"),
+             {aNow.AddDays(-kLiveDays).Ms(), aNow.Ms()}, [lowFrom](TMemberFacts& f, const TServerStore::TQuery& q) {
+                 const qint64 at = q.Int(1);
+                 if (f.LastEntry.IsZero() || at > f.LastEntry.Ms()) f.LastEntry = TDateTime::FromMs(at);
+                 if (at >= lowFrom) ++f.EntriesLowWindow;
              });
     }
     if (aNeeds & NeedNps) {
         QVariantList v{aNow.Ms()};
-        v << scopeValues;
         each(QStringLiteral("SELECT \"MemberId\", \"Score\" FROM (SELECT a.\"MemberId\", a.\"Score\", ROW_NUMBER() OVER (PARTITION BY "
                             "a.\"MemberId\" ORDER BY COALESCE(a.\"Submitted\", a.\"Created\") DESC, a.\"Id\" DESC) AS rn FROM \"SurResp\" a "
-                            "WHERE a.\"Score\" IS NOT NULL AND COALESCE(a.\"Submitted\", a.\"Created\") <= ? AND a.\"MemberId\" IN (") +
-                 members + QStringLiteral(")) WHERE rn = 1"),
+                            "WHERE a.\"Score\" IS NOT NULL AND COALESCE(a.\"Submitted\", a.\"Created\") <= ?) WHERE rn = 1"),
              v, [](TMemberFacts& f, const TServerStore::TQuery& q) { f.LastScore = int(q.Int(1)); });
     }
     return out;

@@ -454,7 +454,10 @@ void TServerStore::CreateSearchIndexes() {
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Entity_NameView\" ON \"Entity\" (%1)").arg(NameViewColumns())
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Product_Description\" ON \"Product\" (\"Description\", \"Id\")")
                // The access dashboards: a period's passages, and each person's last effective entry.
-               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccReq_CheckIn\" ON \"AccReq\" (\"CheckIn\")")
+               // (The period's passages with whose and whether effective:
+               // a window of entries is read off the index alone.)
+               << QStringLiteral("DROP INDEX IF EXISTS \"Ix_AccReq_CheckIn\"")
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccReq_Passages\" ON \"AccReq\" (\"CheckIn\", \"ValidAccess\", \"EntityId\")")
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccReq_LastEntry\" ON \"AccReq\" (\"ValidAccess\", \"EntityId\", \"CheckIn\")")
                // The sales figures sum a period's lines by staff, product or
                // day: the lines of a document with what the sums read, so a
@@ -463,15 +466,24 @@ void TServerStore::CreateSearchIndexes() {
                                  "\"NutrioId\", \"ProductId\", \"NetTotal\", \"AmountTotal\", \"DiscountAmount\", \"Quantity\")")
                // The customers by code: the wallets' pages walk them in that order.
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Custom_Code\" ON \"Custom\" (\"CustomCod\")")
-               // The members' status histories, each in its order (the clients tab reads them all).
-               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_MbrStat_History\" ON \"MbrStat\" (\"MemberId\", \"StartStatus\", \"Id\")")
                // The sign-in log: a period's attempts in time order.
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_ULogin_Time\" ON \"ULogin\" (\"RecVersion\", \"Id\")")
                // The message history: a period's SMS and e-mails, and the
                // app's push notifications, each in send order.
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Mailing_SendIn\" ON \"Mailing\" (\"SendIn\")")
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Notify_PushAt\" ON \"Notify\" (COALESCE(NULLIF(\"PushSendIn\", 0), \"NotifyDate\")) "
-                                 "WHERE \"Push\" = 1");
+                                 "WHERE \"Push\" = 1")
+               // The notes of a period by either of their dates, in order.
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Notify_Created\" ON \"Notify\" (\"Created\", \"Id\")")
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Notify_NotifyDate\" ON \"Notify\" (\"NotifyDate\", \"Id\")")
+               // A company's documents by date, in order (the pending documents).
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Documen_CompanyDate\" ON \"Documen\" (\"CompanyId\", \"DocumentDate\", \"Id\")")
+               // The members' status histories, each in its order, with what
+               // the member-status figures read of a period (the clients tab
+               // reads them all, off the index alone).
+               << QStringLiteral("DROP INDEX IF EXISTS \"Ix_MbrStat_History\"")
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_MbrStat_Periods\" ON \"MbrStat\" (\"MemberId\", \"StartStatus\", \"Id\", "
+                                 "\"MemberStatusId\", \"EndStatus\", \"StatusRId\", \"UserXId\", \"MemberRegistrationId\")");
     // The club-wide lists of members' records walk them by due date (end of
     // validity, next assessment) and key; a member's history and the
     // assessment's place among the member's read them by member and date;

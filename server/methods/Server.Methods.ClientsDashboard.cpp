@@ -6,6 +6,7 @@
 
 #include "Server.AreaKit.h"
 #include "Server.MemberStatusFilter.h"
+#include "Server.MemberStatusMonths.h"
 #include "Server.PerPayRules.h"
 #include "Server.Methods.h"
 #include "Server.Store.h"
@@ -182,59 +183,37 @@ QByteArray ClientsDashGender(TCallContext& c) {
     return JsonOfList(rows);
 }
 
-// One month's six figures.
-struct TClientsDashMonth {
-    TDateTime Start, End;
-    int Figures[6] = {};
-};
-// In the order of the figures above: first registrations, re-registrations,
-// suspended at the end, ends of suspension, cancellations, active at the end.
-constexpr TMembersStatusFilter kClientsDashFigures[6] = {
-    TMembersStatusFilter::msfFirstRegistration, TMembersStatusFilter::msfRegistration,       TMembersStatusFilter::msfAllStandbyMembers,
-    TMembersStatusFilter::msfStandByRegistration, TMembersStatusFilter::msfAllCanceledMembers, TMembersStatusFilter::msfAllActiveMembers,
-};
-
-TClientsDashMonth ClientsDashMonthOf(const QList<MSF::TMemberFacts>& aFacts, const QDate& aFirstDay, const TDateTime& aNow) {
-    TClientsDashMonth m;
-    m.Start = TDateTime::FromDate(aFirstDay);
-    m.End = TDateTime::FromDate(aFirstDay.addMonths(1)).AddMs(-1);
-    MSF::TQuestion q;
-    q.Now = aNow;
-    q.Start = m.Start;
-    q.End = m.End;
-    for (int i = 0; i < 6; ++i) m.Figures[i] = ClientsDashCount(aFacts, kClientsDashFigures[i], q);
-    return m;
-}
-
 // The signed change on the month before, in per cent, to one decimal.
 double ClientsDashVariation(int aNow, int aBefore) {
     if (aBefore == 0) return aNow > 0 ? 100.0 : 0.0;
     return ClientsDashRound1((aNow - aBefore) * 100.0 / aBefore);
 }
 
-// The months from the first day's month to the last's, each with its variation on the month before.
+// The months from the first day's month on, each with its variation on the
+// month before (all counted in one walk of the members' periods).
 QList<TMemberDashboardSummary*> ClientsDashYear(const QList<MSF::TMemberFacts>& aFacts, const QDate& aFirst, int aMonths,
                                                 const TDateTime& aNow, TObjectArena& aArena) {
+    const QList<MSF::TMonthFigures> counts = MSF::CountMonths(aFacts, aFirst.addMonths(-1), aMonths + 1, aNow);
     QList<TMemberDashboardSummary*> out;
-    TClientsDashMonth before = ClientsDashMonthOf(aFacts, aFirst.addMonths(-1), aNow);
     for (int i = 0; i < aMonths; ++i) {
-        const TClientsDashMonth m = ClientsDashMonthOf(aFacts, aFirst.addMonths(i), aNow);
+        const MSF::TMonthFigures& m = counts.at(i + 1);
+        const MSF::TMonthFigures& before = counts.at(i);
+        const QDate day = aFirst.addMonths(i);
         auto* r = aArena.Make<TMemberDashboardSummary>();
-        r->SetStartDate(m.Start);
-        r->SetEndDate(m.End);
-        r->SetFirstRegistration(m.Figures[0]);
-        r->SetFirstRegistrationVar(ClientsDashVariation(m.Figures[0], before.Figures[0]));
-        r->SetRegistration(m.Figures[1]);
-        r->SetRegistrationVar(ClientsDashVariation(m.Figures[1], before.Figures[1]));
-        r->SetStandBy(m.Figures[2]);
-        r->SetStandByVar(ClientsDashVariation(m.Figures[2], before.Figures[2]));
-        r->SetStandByRegistration(m.Figures[3]);
-        r->SetCanceled(m.Figures[4]);
-        r->SetCanceledVar(ClientsDashVariation(m.Figures[4], before.Figures[4]));
-        r->SetActive(m.Figures[5]);
-        r->SetActiveVar(ClientsDashVariation(m.Figures[5], before.Figures[5]));
+        r->SetStartDate(TDateTime::FromDate(day));
+        r->SetEndDate(TDateTime::FromDate(day.addMonths(1)).AddMs(-1));
+        r->SetFirstRegistration(m[MSF::mfFirstRegistration]);
+        r->SetFirstRegistrationVar(ClientsDashVariation(m[MSF::mfFirstRegistration], before[MSF::mfFirstRegistration]));
+        r->SetRegistration(m[MSF::mfRegistration]);
+        r->SetRegistrationVar(ClientsDashVariation(m[MSF::mfRegistration], before[MSF::mfRegistration]));
+        r->SetStandBy(m[MSF::mfSuspendedAtEnd]);
+        r->SetStandByVar(ClientsDashVariation(m[MSF::mfSuspendedAtEnd], before[MSF::mfSuspendedAtEnd]));
+        r->SetStandByRegistration(m[MSF::mfSuspensionEnded]);
+        r->SetCanceled(m[MSF::mfCancelled]);
+        r->SetCanceledVar(ClientsDashVariation(m[MSF::mfCancelled], before[MSF::mfCancelled]));
+        r->SetActive(m[MSF::mfActiveAtEnd]);
+        r->SetActiveVar(ClientsDashVariation(m[MSF::mfActiveAtEnd], before[MSF::mfActiveAtEnd]));
         out << r;
-        before = m;
     }
     return out;
 }

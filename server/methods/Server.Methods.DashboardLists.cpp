@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ServerKit;
@@ -78,12 +79,14 @@ QByteArray DashListNotes(TCallContext& c) {
     }
     TObjectArena arena;
     QList<TDBObject*> rows;
+    // The notes of the period in their order off the date's index, each
+    // joined to its member (a plan from the members would sort them all).
     TServerStore::TQuery q(
         c.Store,
         QStringLiteral("SELECT n.\"Id\", n.\"Description\", n.\"Created\", n.\"NotifyDate\", n.\"NotifTpId\", n.\"StNotifId\", cu.\"CustomCod\", "
                        "n.\"EntityId\", e.\"Name\", m.\"MemberStatusId\", COALESCE(e.\"LastCheckIn\", 0), u.\"UserName\", cl.\"Name\", "
                        "n.\"EntityActionId\", COALESCE(e.\"MarketingPromotionsAuth\", 0), e.\"CellPhone\", e.\"Email\" "
-                       "FROM \"Notify\" n JOIN \"Member\" m ON m.\"Id\" = n.\"EntityId\" JOIN \"Entity\" e ON e.\"Id\" = n.\"EntityId\" "
+                       "FROM \"Notify\" n CROSS JOIN \"Member\" m ON m.\"Id\" = n.\"EntityId\" CROSS JOIN \"Entity\" e ON e.\"Id\" = n.\"EntityId\" "
                        "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = n.\"EntityId\" LEFT JOIN \"UserX\" u ON u.\"Id\" = n.\"UserXId\" "
                        "LEFT JOIN \"Club\" cl ON cl.\"Id\" = COALESCE(n.\"ClubId\", e.\"ClubId\") WHERE ") +
             where + QStringLiteral(" ORDER BY ") + date + QStringLiteral(", n.\"Id\""),
@@ -507,16 +510,25 @@ QByteArray DashListReceipts(TCallContext& c) {
         }
     }
     if (rows.isEmpty()) return JsonOfList(rows);
-    // The settled documents and the mechanisms, read once for the period's receipts.
-    const QString inPeriod = QStringLiteral("SELECT d.\"Id\" FROM \"Payment\" p JOIN \"Documen\" d ON d.\"Id\" = p.\"Id\" WHERE ") + where;
+    // The settled documents and the mechanisms of the period's receipts,
+    // read over the span of their keys (receipts are numbered as they are
+    // made, so the span holds little else) and kept for these receipts only:
+    // narrowing each statement to the period's list of keys rebuilt that
+    // list every time.
+    qint64 firstKey = byId.cbegin().key(), lastKey = firstKey;
+    for (auto it = byId.cbegin(); it != byId.cend(); ++it) {
+        firstKey = std::min(firstKey, it.key());
+        lastKey = std::max(lastKey, it.key());
+    }
     QHash<qint64, QStringList> settled, mechanisms;
     {
         TServerStore::TQuery q(c.Store,
                                QStringLiteral("SELECT i.\"PaymentId\", s.\"DocumentNo\" FROM \"PayItem\" i JOIN \"CurAcct\" a ON a.\"Id\" = i.\"CurAcctId\" "
-                                              "JOIN \"Documen\" s ON s.\"Id\" = a.\"DocumenId\" WHERE i.\"PaymentId\" IN (") +
-                                   inPeriod + QStringLiteral(") ORDER BY i.\"PaymentId\", i.\"LineNumber\", i.\"Id\""),
-                               values);
+                                              "JOIN \"Documen\" s ON s.\"Id\" = a.\"DocumenId\" WHERE i.\"PaymentId\" BETWEEN ? AND ? "
+                                              "ORDER BY i.\"PaymentId\", i.\"LineNumber\", i.\"Id\""),
+                               {firstKey, lastKey});
         while (q.Next()) {
+            if (!byId.contains(q.Int(0))) continue;
             QStringList& l = settled[q.Int(0)];
             if (!l.contains(q.Value(1).toString())) l << q.Value(1).toString();
         }
@@ -524,10 +536,11 @@ QByteArray DashListReceipts(TCallContext& c) {
     {
         TServerStore::TQuery q(c.Store,
                                QStringLiteral("SELECT m.\"PaymentId\", pm.\"Description\", SUM(m.\"Credit\" - m.\"Debit\") FROM \"AccMov\" m "
-                                              "JOIN \"PayMech\" pm ON pm.\"Id\" = m.\"PayMechId\" WHERE m.\"PaymentId\" IN (") +
-                                   inPeriod + QStringLiteral(") GROUP BY m.\"PaymentId\", pm.\"Id\" ORDER BY m.\"PaymentId\", MIN(m.\"Id\")"),
-                               values);
+                                              "JOIN \"PayMech\" pm ON pm.\"Id\" = m.\"PayMechId\" WHERE m.\"PaymentId\" BETWEEN ? AND ? "
+                                              "GROUP BY m.\"PaymentId\", pm.\"Id\" ORDER BY m.\"PaymentId\", MIN(m.\"Id\")"),
+                               {firstKey, lastKey});
         while (q.Next()) {
+            if (!byId.contains(q.Int(0))) continue;
             const double amount = DashListCents(q.Value(2).toDouble());
             mechanisms[q.Int(0)] << QStringLiteral("%1: %2").arg(q.Value(1).toString(),
                                                                   QString::number(amount, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));

@@ -9,10 +9,13 @@
 #include "DB.Client.DashBoard.h"
 #include "DB.Schema.Views.h"
 #include "Server.MemberStatusFilter.h"
+#include "Server.MemberStatusMonths.h"
 #include "Server.Store.h"
 
 #include <QHash>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -470,6 +473,71 @@ TEST(ClientsDashboardRules, RetentionDebtUseAndSatisfaction) {
     EXPECT_FALSE(MSF::RuleOf(F::msfNPSActiveMembersPromoters)(f, q));
     EXPECT_FALSE(MSF::RuleOf(F::msfTotalActiveMembers)(f, q));
     EXPECT_EQ(MSF::RuleOf(qint64(99)), nullptr);
+}
+
+// The history's one walk of the periods counts, month by month, whom each
+// figure's rule counts asked for that month: generated members with changes
+// on the first and last moment of a month, in the middle, on the same day,
+// still to come, suspensions open or ended, no history at all.
+TEST(ClientsDashboardRules, TheMonthsCountedInOneWalkEqualEachRuleAskedMonthByMonth) {
+    const TDateTime now = TDateTime::FromDate(2026, 1, 5).AddHours(10);
+    quint32 seed = 12345;
+    auto next = [&](quint32 aBelow) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % aBelow;
+    };
+    // A moment of a month between January 2024 and June 2026.
+    auto moment = [&]() {
+        const QDate month = QDate(2024, 1, 1).addMonths(int(next(30)));
+        switch (next(4)) {
+        case 0: return TDateTime::FromDate(month);
+        case 1: return TDateTime::FromDate(month.addMonths(1)).AddMs(-1);
+        case 2: return TDateTime::FromDate(month.addDays(int(next(27)))).AddHours(int(next(24)));
+        default: return now.AddDays(-int(next(3)));
+        }
+    };
+    const int states[] = {MSF::kActive, MSF::kSuspended, MSF::kCancelled};
+    QList<MSF::TMemberFacts> facts;
+    for (int i = 0; i < 600; ++i) {
+        MSF::TMemberFacts f;
+        f.Id = i + 1;
+        f.State = states[next(3)];
+        f.Created = TDateTime::FromDate(2023, 12, 1);
+        QList<TDateTime> starts;
+        const int periods = int(next(6));
+        for (int k = 0; k < periods; ++k) starts << moment();
+        std::sort(starts.begin(), starts.end());
+        for (int k = 0; k < periods; ++k) {
+            MSF::TPeriod p;
+            p.State = k == 0 && next(3) > 0 ? MSF::kActive : states[next(3)];
+            p.Start = starts.at(k);
+            if (k + 1 < periods) p.End = next(5) == 0 ? starts.at(k + 1) : starts.at(k + 1).AddMs(-1);
+            else if (p.State == MSF::kSuspended && next(2) == 0) p.End = moment();
+            f.History << p;
+        }
+        if (f.History.isEmpty() && next(2) == 0) f.History << MSF::TPeriod{f.State, f.Created, TDateTime()};
+        facts << f;
+    }
+    const QDate first(2024, 2, 1);
+    const int months = 28;
+    const QList<MSF::TMonthFigures> counted = MSF::CountMonths(facts, first, months, now);
+    ASSERT_EQ(counted.size(), months);
+    int seen = 0;
+    for (int k = 0; k < months; ++k) {
+        MSF::TQuestion q;
+        q.Now = now;
+        q.Start = TDateTime::FromDate(first.addMonths(k));
+        q.End = TDateTime::FromDate(first.addMonths(k + 1)).AddMs(-1);
+        for (int figure = 0; figure < MSF::mfFigureCount; ++figure) {
+            const MSF::TRule rule = MSF::RuleOf(MSF::MonthFigureFilter(figure));
+            int expected = 0;
+            for (const MSF::TMemberFacts& f : facts) expected += rule(f, q) ? 1 : 0;
+            EXPECT_EQ(counted.at(k)[figure], expected) << "month " << k << " figure " << figure;
+            seen += expected;
+        }
+    }
+    EXPECT_GT(seen, 1000) << "the generated members change often enough to count";
+    EXPECT_TRUE(MSF::CountMonths(facts, first, 0, now).isEmpty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ViewModel.Sales.Dashboard.h"
 
 #include <QAbstractItemModelTester>
+#include <QHash>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -517,6 +518,33 @@ TEST_F(Receipts, AReceiptOfThreeDocumentsAndACancelledOneAgainstTheStore) {
         }
     EXPECT_TRUE(listed);
     ExpectSummary(f, Recount());
+}
+
+// A customer's receipts with another customer's made between them: each
+// row names only the documents it settled, the other's rows are left out.
+TEST_F(Receipts, EachReceiptNamesOnlyItsOwnDocumentsWithAnotherCustomersBetween) {
+    const qint64 member = Member(1), other = Member(2);
+    const qint64 a = Sale(member, 11), b1 = Sale(other, 7), b2 = Sale(other, 8), c = Sale(member, 13);
+    const qint64 first = Receipt(member, {{a, 11}});
+    const qint64 between = Receipt(other, {{b1, 7}, {b2, 8}});
+    const qint64 last = Receipt(member, {{c, 13}});
+    ASSERT_LT(first, between);
+    ASSERT_LT(between, last);
+    auto* f = OpenFromDiversos<TFramePaymentCustomDashboard>(7, "TFramePaymentCustomDashboard");
+    ASSERT_TRUE(f);
+    f->btnFilter->click();
+    f->edtEntity->setText(Scalar(QStringLiteral("SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?"), {member}).toString());
+    QTest::keyClick(f->edtEntity, Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([f] { return f->ViewModel()->GetEntityId() > 0; }));
+    Results(f);
+    auto number = [&](qint64 aDocument) {
+        return Scalar(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {aDocument}).toString();
+    };
+    QHash<qint64, QString> described;
+    for (int r = 0; r < f->ViewModel()->RowCount(); ++r) described.insert(f->ViewModel()->Row(r)->PaymentId(), f->ViewModel()->Row(r)->InvoiceDescription());
+    EXPECT_FALSE(described.contains(between));
+    EXPECT_EQ(described.value(first), number(a));
+    EXPECT_EQ(described.value(last), number(c));
 }
 
 TEST_F(Receipts, TheCustomerFilterItsClearAndThePeriodChecks) {
