@@ -87,7 +87,7 @@ void SeedMonth(TServerStore& aStore, qint64 aTemplate, qint64 aMonthStartMs) {
         {QStringLiteral("TaxRegistrationNr"), QStringLiteral("CAST(200000000 + n.i * 7919 % 100003 AS TEXT)")},
         {QStringLiteral("Guid"), QStringLiteral("'bench-' || n.i")},
     };
-    for (const QString table : {QStringLiteral("Documen"), QStringLiteral("Invoice")}) {
+    for (const QString& table : {QStringLiteral("Documen"), QStringLiteral("Invoice")}) {
         QStringList columns, values;
         QSqlQuery& info = aStore.Run(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table), {});
         while (info.next()) {

@@ -61,7 +61,7 @@ protected:
             store.Begin();
             for (const TRow& r : aRows) {
                 TObjectArena arena;
-                auto link = [&arena](auto* aRecord, qint64 aId) {
+                auto link = [](auto* aRecord, qint64 aId) {
                     aRecord->SetId(aId);
                     return aId > 0 ? aRecord : nullptr;
                 };
