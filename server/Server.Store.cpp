@@ -854,6 +854,11 @@ QVariant TServerStore::TQuery::Value(int aColumn) const {
     }
 }
 
+QString TServerStore::TQuery::Text(int aColumn) const {
+    if (sqlite3_column_type(FStatement, aColumn) != SQLITE_TEXT) return Value(aColumn).toString();
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(FStatement, aColumn)), sqlite3_column_bytes(FStatement, aColumn));
+}
+
 void TServerStore::TrimStatementCache() {
     constexpr int kKept = 512;
     if (FStatements.size() > kKept) {
