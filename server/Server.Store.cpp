@@ -856,7 +856,9 @@ QVariant TServerStore::TQuery::Value(int aColumn) const {
 
 QString TServerStore::TQuery::Text(int aColumn) const {
     if (sqlite3_column_type(FStatement, aColumn) != SQLITE_TEXT) return Value(aColumn).toString();
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(FStatement, aColumn)), sqlite3_column_bytes(FStatement, aColumn));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStatement, aColumn));
+    const int bytes = sqlite3_column_bytes(FStatement, aColumn);
+    return bytes == 0 ? QString() : QString::fromUtf8(text, bytes);
 }
 
 void TServerStore::TrimStatementCache() {
