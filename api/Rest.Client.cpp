@@ -7,10 +7,8 @@
 #include "Sys.Curl.h"
 #include <simdjson.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <mutex>
 
@@ -302,7 +300,7 @@ QByteArray BodyAsUtf8(const QByteArray& aBody, const QByteArray& aContentType) {
 // instead of parsed, written out again and parsed once more. False when the
 // text does not suit (no spare room for the parser's padding, not UTF-8, not
 // an object with a "result" array): the full reading decides then.
-bool ReadJsonAnswerInPlace(std::vector<TDSRestParameter>& aParams, QByteArray& aJson) {
+bool ReadJsonAnswerInPlace(std::vector<TDSRestParameter>& aParams, const QByteArray& aJson) {
     for (const auto& p : aParams)
         if (p.Direction() != 1 && p.DBXType() != JsonValueType) return false;
     if (aJson.capacity() - aJson.size() < qsizetype(simdjson::SIMDJSON_PADDING)) return false;
@@ -332,18 +330,6 @@ bool ReadJsonAnswerInPlace(std::vector<TDSRestParameter>& aParams, QByteArray& a
         items.push_back(raw);
     }
     const size_t count = items.size();
-    const auto outputs = std::count_if(aParams.cbegin(), aParams.cend(), [](const TDSRestParameter& p) { return p.Direction() != 1; });
-    if (count == 1 && outputs == 1 && aJson.isDetached()) {
-        // The one answer is the body's own: moved to the front of its buffer
-        // (whose spare room stays the padding), not copied into another.
-        const std::string_view raw = items[0];
-        char* data = aJson.data();
-        std::memmove(data, raw.data(), raw.size());
-        aJson.truncate(qsizetype(raw.size()));
-        for (auto& p : aParams)
-            if (p.Direction() != 1) p.Value().SetJSONValue(TJSONValue(std::move(aJson)));
-        return true;
-    }
     size_t next = 0;
     for (auto& p : aParams) {
         if (p.Direction() == 1) continue;
@@ -358,11 +344,8 @@ bool ReadJsonAnswerInPlace(std::vector<TDSRestParameter>& aParams, QByteArray& a
     return true;
 }
 
-// The body is taken over from an answer given by value, so that a large
-// answer can be read in its own buffer.
-void ReadAnswer(std::vector<TDSRestParameter>& aParams, TDSRestConnection::THttpAnswer aAnswer) {
-    QByteArray json = BodyAsUtf8(aAnswer.Body, aAnswer.Header("Content-Type"));
-    aAnswer.Body = QByteArray();
+void ReadAnswer(std::vector<TDSRestParameter>& aParams, const TDSRestConnection::THttpAnswer& aAnswer) {
+    const QByteArray json = BodyAsUtf8(aAnswer.Body, aAnswer.Header("Content-Type"));
     if (ReadJsonAnswerInPlace(aParams, json)) return;
     simdjson::dom::parser parser;
     simdjson::padded_string padded(json.constData(), size_t(json.size()));
