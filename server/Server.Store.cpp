@@ -891,6 +891,13 @@ QVariant TServerStore::TQuery::Value(int aColumn) const {
     }
 }
 
+QString TServerStore::TQuery::Text(int aColumn) const {
+    if (sqlite3_column_type(FStatement, aColumn) != SQLITE_TEXT) return Value(aColumn).toString();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStatement, aColumn));
+    const int bytes = sqlite3_column_bytes(FStatement, aColumn);
+    return bytes == 0 ? QString() : QString::fromUtf8(text, bytes);
+}
+
 void TServerStore::TrimStatementCache() {
     constexpr int kKept = 512;
     if (FStatements.size() > kKept) {

@@ -197,6 +197,8 @@ public:
         bool IsNull(int aColumn) const;
         qint64 Int(int aColumn) const;
         QVariant Value(int aColumn) const;
+        // A column as text, as Value(aColumn).toString() gives it; stored text without a QVariant.
+        QString Text(int aColumn) const;
 
     private:
         TServerStore& FStore;

@@ -15,8 +15,12 @@
 #include "Enum.Translator.h"
 
 #include <QHash>
+#include <QSet>
 
+#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 using namespace ServerKit;
 namespace MSF = MemberStatusFilter;
@@ -293,6 +297,30 @@ QHash<qint64, QString> ClientsDashCards(TCallContext& c, const QList<qint64>& aM
     return out;
 }
 
+using TClientsDashKeys = QSet<qint64>;
+
+QString ClientsDashKeyList(const TClientsDashKeys& aIds) { return ClientsDashKeyList(QList<qint64>(aIds.cbegin(), aIds.cend())); }
+
+// The text of each of the keys' rows (NULL read as empty), one query: aSelect reads key and text.
+QHash<qint64, QString> ClientsDashNamesOf(TCallContext& c, const char* aSelect, const TClientsDashKeys& aKeys) {
+    QHash<qint64, QString> out;
+    if (aKeys.isEmpty()) return out;
+    TServerStore::TQuery q(c.Store, QString::fromLatin1(aSelect) + QStringLiteral(" WHERE \"Id\" IN ") + ClientsDashKeyList(aKeys));
+    while (q.Next()) out.insert(q.Int(0), q.Text(1));
+    return out;
+}
+
+// An enumeration's texts, each translated once a call.
+template <typename E>
+struct TClientsDashNames {
+    QHash<int, QString> Done;
+    const QString& Of(int aValue) {
+        auto it = Done.find(aValue);
+        if (it == Done.end()) it = Done.insert(aValue, TEnumTranslator::Translate(E(aValue)));
+        return *it;
+    }
+};
+
 QByteArray ClientsDashStatusMembers(TCallContext& c, const TClientsDashListAsk& aAsk) {
     const MSF::TRule rule = MSF::RuleOf(aAsk.Filter);
     if (!rule) throw BadRequest(QStringLiteral("Filtro de estado de cliente desconhecido: %1.").arg(aAsk.Filter));
@@ -327,37 +355,53 @@ QByteArray ClientsDashStatusMembers(TCallContext& c, const TClientsDashListAsk& 
     if (ids.isEmpty()) return JsonOfList(rows);
     const QHash<qint64, qint64> debts = aAsk.Debt ? ClientsDashDebts(c, ids, question.Now) : QHash<qint64, qint64>();
     const QHash<qint64, QString> cards = aAsk.Cards ? ClientsDashCards(c, ids) : QHash<qint64, QString>();
+    TClientsDashNames<TMemberStatus> statusNames;
+    TClientsDashNames<TGender> genderNames;
+    TClientsDashNames<TMemberRegistration> registrationNames;
     QHash<qint64, QString> reasons, users;
     {
         TServerStore::TQuery r(c.Store, QStringLiteral("SELECT \"Id\", \"Title\" FROM \"StatusR\""));
-        while (r.Next()) reasons.insert(r.Int(0), r.Value(1).toString());
+        while (r.Next()) reasons.insert(r.Int(0), r.Text(1));
         TServerStore::TQuery u(c.Store, QStringLiteral("SELECT \"Id\", \"UserName\" FROM \"UserX\""));
-        while (u.Next()) users.insert(u.Int(0), u.Value(1).toString());
+        while (u.Next()) users.insert(u.Int(0), u.Text(1));
     }
+    // One pass over the members' own rows; the names of the few clubs,
+    // staff, plans and the like are read once each into hashes below, not
+    // joined again for every member.
     const QString sql =
         QStringLiteral(
             "SELECT m.\"Id\", COALESCE(cu.\"CustomCod\", ''), e.\"Name\", COALESCE(e.\"Phone\", ''), COALESCE(e.\"Phone2\", ''), "
             "COALESCE(e.\"CellPhone\", ''), COALESCE(e.\"Email\", ''), COALESCE(ed.\"TaxPayerNumber\", ''), COALESCE(ed.\"IBAN\", ''), "
-            "COALESCE(m.\"IdentityCard\", ''), COALESCE(co.\"CountryCode\", ''), COALESCE(jb.\"Description\", ''), COALESCE(e.\"ClubId\", 0), "
-            "COALESCE(cl.\"Name\", ''), COALESCE(cu.\"SaleManId\", 0), COALESCE(sm.\"Name\", ''), COALESCE(m.\"TrainerId\", 0), "
-            "COALESCE(tr.\"Name\", ''), COALESCE(m.\"NutrioId\", 0), COALESCE(nu.\"Name\", ''), COALESCE(pm.\"Description\", ''), "
-            "COALESCE(e.\"TagNames\", ''), COALESCE(e.\"LastCheckIn\", 0), COALESCE(e.\"MarketingPromotionsAuth\", 0), "
-            "COALESCE(pr.\"Description\", ''), COALESCE(pg.\"Description\", ''), COALESCE(gt.\"Description\", ''), "
-            "COALESCE(ad.\"AddressDetail\", ''), COALESCE(ad.\"PostalCode\", ''), COALESCE(ad.\"City\", '') "
-            "FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" "
-            "LEFT JOIN \"EntDoc\" ed ON ed.\"Id\" = m.\"Id\" LEFT JOIN \"Country\" co ON co.\"Id\" = ed.\"CountryId\" "
-            "LEFT JOIN \"Job\" jb ON jb.\"Id\" = m.\"JobId\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" "
-            "LEFT JOIN \"Entity\" sm ON sm.\"Id\" = cu.\"SaleManId\" LEFT JOIN \"Entity\" tr ON tr.\"Id\" = m.\"TrainerId\" "
-            "LEFT JOIN \"Entity\" nu ON nu.\"Id\" = m.\"NutrioId\" LEFT JOIN \"PayMech\" pm ON pm.\"Id\" = ed.\"PayMechId\" ") +
-        (aAsk.PerProd ? QStringLiteral("LEFT JOIN \"Product\" pr ON pr.\"Id\" = e.\"PerProdIdA\" LEFT JOIN \"ProdGrp\" pg ON pg.\"Id\" = pr.\"ProdGrpId\" "
-                                       "LEFT JOIN \"ProdGT\" gt ON gt.\"Id\" = pg.\"ProdGTId\" ")
-                      : QStringLiteral("LEFT JOIN \"Product\" pr ON 0 LEFT JOIN \"ProdGrp\" pg ON 0 LEFT JOIN \"ProdGT\" gt ON 0 ")) +
-        (aAsk.Address ? QStringLiteral("LEFT JOIN \"Address\" ad ON ad.\"Id\" = e.\"AddressIdBi\" ") : QStringLiteral("LEFT JOIN \"Address\" ad ON 0 "));
-    // The members in scope, as the facts were read; those not kept are skipped.
-    QVariantList scopeValues;
-    const QString scope = MSF::ScopeCondition(aAsk.Scope, scopeValues);
-    TServerStore::TQuery q(c.Store, sql + (scope.isEmpty() ? QString() : QStringLiteral("WHERE ") + scope) + QStringLiteral(" ORDER BY m.\"Id\""),
-                           scopeValues);
+            "COALESCE(m.\"IdentityCard\", ''), ed.\"CountryId\", m.\"JobId\", e.\"ClubId\", cu.\"SaleManId\", m.\"TrainerId\", "
+            "m.\"NutrioId\", ed.\"PayMechId\", COALESCE(e.\"TagNames\", ''), COALESCE(e.\"LastCheckIn\", 0), "
+            "COALESCE(e.\"MarketingPromotionsAuth\", 0), ") +
+        (aAsk.PerProd ? QStringLiteral("e.\"PerProdIdA\", ") : QStringLiteral("NULL, ")) +
+        (aAsk.Address ? QStringLiteral("COALESCE(ad.\"AddressDetail\", ''), COALESCE(ad.\"PostalCode\", ''), COALESCE(ad.\"City\", '') ")
+                      : QStringLiteral("'', '', '' ")) +
+        QStringLiteral("FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" "
+                       "LEFT JOIN \"EntDoc\" ed ON ed.\"Id\" = m.\"Id\" ") +
+        (aAsk.Address ? QStringLiteral("LEFT JOIN \"Address\" ad ON ad.\"Id\" = e.\"AddressIdBi\" ") : QString());
+    // The keys a row's names are found by (null: no such row, as a left join finds none).
+    struct TLinks {
+        TMemberStatusRegistrationView* Row;
+        std::optional<qint64> Country, Job, Club, Saleman, Trainer, Nutrio, PayMech, Product;
+    };
+    std::vector<TLinks> links;
+    links.reserve(size_t(ids.size()));
+    TClientsDashKeys countries, jobs, clubs, staff, payMechs, products;
+    // Only the members kept (read in the scope with the facts), bound as one
+    // JSON array: the other members' rows are never joined, and the
+    // statement stays the same whatever their number.
+    QString kept = ClientsDashKeyList(ids);
+    kept.front() = QLatin1Char('[');
+    kept.back() = QLatin1Char(']');
+    TServerStore::TQuery q(c.Store, sql + QStringLiteral("WHERE m.\"Id\" IN (SELECT \"value\" FROM json_each(?)) ORDER BY m.\"Id\""), {kept});
+    auto key = [&q](int aColumn, TClientsDashKeys& aKeys) -> std::optional<qint64> {
+        if (q.IsNull(aColumn)) return std::nullopt;
+        const qint64 k = q.Int(aColumn);
+        aKeys.insert(k);
+        return k;
+    };
     while (q.Next()) {
         const auto found = picked.constFind(q.Int(0));
         if (found == picked.cend()) continue;
@@ -365,41 +409,33 @@ QByteArray ClientsDashStatusMembers(TCallContext& c, const TClientsDashListAsk& 
         const MSF::TPeriod* p = found->Period;
         auto* v = arena.Make<TMemberStatusRegistrationView>();
         v->SetMemberId(qint32(f.Id));
-        v->SetCustomCod(q.Value(1).toString());
-        v->SetName(q.Value(2).toString());
-        v->SetPhone(q.Value(3).toString());
-        v->SetPhone2(q.Value(4).toString());
-        v->SetCellPhone(q.Value(5).toString());
-        v->SetEmail(q.Value(6).toString());
-        v->SetTaxPayerNumber(q.Value(7).toString());
-        v->SetIBAN(q.Value(8).toString());
-        v->SetIdentityCard(q.Value(9).toString());
-        v->SetCountryCode(q.Value(10).toString());
-        v->SetJobDescription(q.Value(11).toString());
-        v->SetClubId(qint32(q.Int(12)));
-        v->SetClubName(q.Value(13).toString());
-        v->SetSalemanId(qint32(q.Int(14)));
-        v->SetSalemanName(q.Value(15).toString());
-        v->SetTrainerId(qint32(q.Int(16)));
-        v->SetTrainerName(q.Value(17).toString());
-        v->SetNutrioId(qint32(q.Int(18)));
-        v->SetNutrioName(q.Value(19).toString());
-        v->SetPayMechDescription(q.Value(20).toString());
-        v->SetTagNames(q.Value(21).toString());
-        v->SetLastCheckIn(TDateTime::FromMs(q.Int(22)));
-        v->SetMarketingPromotionsAuth(qint32(q.Int(23)));
-        v->SetProductDescription(q.Value(24).toString());
-        v->SetProdGrpDescription(q.Value(25).toString());
-        v->SetProdGTDescription(q.Value(26).toString());
-        v->SetAddress(q.Value(27).toString());
-        v->SetPostalCode(q.Value(28).toString());
-        v->SetCity(q.Value(29).toString());
+        v->SetCustomCod(q.Text(1));
+        v->SetName(q.Text(2));
+        v->SetPhone(q.Text(3));
+        v->SetPhone2(q.Text(4));
+        v->SetCellPhone(q.Text(5));
+        v->SetEmail(q.Text(6));
+        v->SetTaxPayerNumber(q.Text(7));
+        v->SetIBAN(q.Text(8));
+        v->SetIdentityCard(q.Text(9));
+        TLinks l{v, key(10, countries), key(11, jobs), key(12, clubs), key(13, staff), key(14, staff), key(15, staff), key(16, payMechs), key(20, products)};
+        v->SetClubId(qint32(l.Club.value_or(0)));
+        v->SetSalemanId(qint32(l.Saleman.value_or(0)));
+        v->SetTrainerId(qint32(l.Trainer.value_or(0)));
+        v->SetNutrioId(qint32(l.Nutrio.value_or(0)));
+        links.push_back(l);
+        v->SetTagNames(q.Text(17));
+        v->SetLastCheckIn(TDateTime::FromMs(q.Int(18)));
+        v->SetMarketingPromotionsAuth(qint32(q.Int(19)));
+        v->SetAddress(q.Text(21));
+        v->SetPostalCode(q.Text(22));
+        v->SetCity(q.Text(23));
         v->SetMemberStatusId(f.State);
-        if (f.State > 0) v->SetMemberStatusName(TEnumTranslator::Translate(TMemberStatus(f.State)));
+        if (f.State > 0) v->SetMemberStatusName(statusNames.Of(f.State));
         v->SetBirthday(f.Birthday);
         if (f.Gender >= 0) {
             v->SetGenderId(f.Gender);
-            v->SetGenderName(TEnumTranslator::Translate(TGender(f.Gender)));
+            v->SetGenderName(genderNames.Of(f.Gender));
         } else {
             v->SetGenderId(-1);
         }
@@ -412,7 +448,7 @@ QByteArray ClientsDashStatusMembers(TCallContext& c, const TClientsDashListAsk& 
             v->SetStatusReason(reasons.value(p->StatusRId));
             v->SetUserXName(users.value(p->UserXId));
             v->SetMemberRegistrationId(p->Registration);
-            v->SetMemberRegistrationName(TEnumTranslator::Translate(TMemberRegistration(p->Registration)));
+            v->SetMemberRegistrationName(registrationNames.Of(p->Registration));
         }
         v->SetSurveyLastScore(f.LastScore);
         v->SetSurveyLastScoreLevel(MSF::NpsLevel(f.LastScore));
@@ -423,6 +459,41 @@ QByteArray ClientsDashStatusMembers(TCallContext& c, const TClientsDashListAsk& 
         if (aAsk.Debt) v->SetLatePaymentTotal(double(debts.value(f.Id)) / 100.0);
         if (aAsk.Cards) v->SetCardsNumbers(cards.value(f.Id));
         rows << v;
+    }
+    const QHash<qint64, QString> countryCodes = ClientsDashNamesOf(c, "SELECT \"Id\", \"CountryCode\" FROM \"Country\"", countries);
+    const QHash<qint64, QString> jobNames = ClientsDashNamesOf(c, "SELECT \"Id\", \"Description\" FROM \"Job\"", jobs);
+    const QHash<qint64, QString> clubNames = ClientsDashNamesOf(c, "SELECT \"Id\", \"Name\" FROM \"Club\"", clubs);
+    const QHash<qint64, QString> staffNames = ClientsDashNamesOf(c, "SELECT \"Id\", \"Name\" FROM \"Entity\"", staff);
+    const QHash<qint64, QString> payMechNames = ClientsDashNamesOf(c, "SELECT \"Id\", \"Description\" FROM \"PayMech\"", payMechs);
+    // A plan with its family and sub-family.
+    QHash<qint64, std::array<QString, 3>> plans;
+    if (!products.isEmpty()) {
+        TServerStore::TQuery pq(c.Store, QStringLiteral("SELECT pr.\"Id\", COALESCE(pr.\"Description\", ''), COALESCE(pg.\"Description\", ''), "
+                                                       "COALESCE(gt.\"Description\", '') FROM \"Product\" pr "
+                                                       "LEFT JOIN \"ProdGrp\" pg ON pg.\"Id\" = pr.\"ProdGrpId\" "
+                                                       "LEFT JOIN \"ProdGT\" gt ON gt.\"Id\" = pg.\"ProdGTId\" WHERE pr.\"Id\" IN ") +
+                                            ClientsDashKeyList(products));
+        while (pq.Next()) plans.insert(pq.Int(0), {pq.Text(1), pq.Text(2), pq.Text(3)});
+    }
+    auto name = [](const QHash<qint64, QString>& aNames, const std::optional<qint64>& aKey) {
+        return aKey ? aNames.value(*aKey) : QString();
+    };
+    for (const TLinks& l : links) {
+        l.Row->SetCountryCode(name(countryCodes, l.Country));
+        l.Row->SetJobDescription(name(jobNames, l.Job));
+        l.Row->SetClubName(name(clubNames, l.Club));
+        l.Row->SetSalemanName(name(staffNames, l.Saleman));
+        l.Row->SetTrainerName(name(staffNames, l.Trainer));
+        l.Row->SetNutrioName(name(staffNames, l.Nutrio));
+        l.Row->SetPayMechDescription(name(payMechNames, l.PayMech));
+        if (l.Product) {
+            const auto plan = plans.constFind(*l.Product);
+            if (plan != plans.cend()) {
+                l.Row->SetProductDescription(plan->at(0));
+                l.Row->SetProdGrpDescription(plan->at(1));
+                l.Row->SetProdGTDescription(plan->at(2));
+            }
+        }
     }
     return JsonOfList(rows);
 }

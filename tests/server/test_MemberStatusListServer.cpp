@@ -13,6 +13,8 @@
 #include "Server.MemberStatusFilter.h"
 #include "Server.Store.h"
 
+#include <QHash>
+
 namespace {
 
 using namespace ServerTest;
@@ -105,6 +107,69 @@ TEST_F(ServerMemberStatusList, AReasonNarrowsAndOptionalDataOnlyWhenAsked) {
     EXPECT_TRUE(anyAddress);
     EXPECT_TRUE(anyPlan);
     EXPECT_TRUE(anyCard);
+}
+
+// Each row's member data and the names of its club, staff, country, job,
+// payment method and plan, as one join over the stored records reads them
+// (members without a club, salesman or plan included).
+TEST_F(ServerMemberStatusList, RowsCarryTheStoredNamesOfTheirMembers) {
+    const TDateTime now = TDateTime::Now();
+    const TDateTime since = TDateTime::FromDate(2000, 1, 1);
+    QHash<qint64, QStringList> stored;
+    Server().RunOnServer([&](TVantorService& s) {
+        TServerStore::TQuery q(
+            s.Store(),
+            QStringLiteral(
+                "SELECT m.\"Id\", COALESCE(cu.\"CustomCod\", ''), COALESCE(e.\"Name\", ''), COALESCE(e.\"CellPhone\", ''), "
+                "COALESCE(e.\"Email\", ''), COALESCE(ed.\"TaxPayerNumber\", ''), COALESCE(co.\"CountryCode\", ''), "
+                "COALESCE(jb.\"Description\", ''), COALESCE(e.\"ClubId\", 0), COALESCE(cl.\"Name\", ''), COALESCE(cu.\"SaleManId\", 0), "
+                "COALESCE(sm.\"Name\", ''), COALESCE(m.\"TrainerId\", 0), COALESCE(tr.\"Name\", ''), COALESCE(m.\"NutrioId\", 0), "
+                "COALESCE(nu.\"Name\", ''), COALESCE(pm.\"Description\", ''), COALESCE(e.\"TagNames\", ''), COALESCE(pr.\"Description\", ''), "
+                "COALESCE(pg.\"Description\", ''), COALESCE(gt.\"Description\", ''), COALESCE(ad.\"City\", '') "
+                "FROM \"Member\" m JOIN \"Entity\" e ON e.\"Id\" = m.\"Id\" LEFT JOIN \"Custom\" cu ON cu.\"Id\" = m.\"Id\" "
+                "LEFT JOIN \"EntDoc\" ed ON ed.\"Id\" = m.\"Id\" LEFT JOIN \"Country\" co ON co.\"Id\" = ed.\"CountryId\" "
+                "LEFT JOIN \"Job\" jb ON jb.\"Id\" = m.\"JobId\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = e.\"ClubId\" "
+                "LEFT JOIN \"Entity\" sm ON sm.\"Id\" = cu.\"SaleManId\" LEFT JOIN \"Entity\" tr ON tr.\"Id\" = m.\"TrainerId\" "
+                "LEFT JOIN \"Entity\" nu ON nu.\"Id\" = m.\"NutrioId\" LEFT JOIN \"PayMech\" pm ON pm.\"Id\" = ed.\"PayMechId\" "
+                "LEFT JOIN \"Product\" pr ON pr.\"Id\" = e.\"PerProdIdA\" LEFT JOIN \"ProdGrp\" pg ON pg.\"Id\" = pr.\"ProdGrpId\" "
+                "LEFT JOIN \"ProdGT\" gt ON gt.\"Id\" = pg.\"ProdGTId\" LEFT JOIN \"Address\" ad ON ad.\"Id\" = e.\"AddressIdBi\""));
+        while (q.Next()) {
+            QStringList row;
+            for (int i = 1; i <= 21; ++i) row << q.Value(i).toString();
+            stored.insert(q.Int(0), row);
+        }
+    });
+    for (const bool optional : {false, true}) {
+        SCOPED_TRACE(optional ? "with the optional data" : "without it");
+        const auto rows = List(16, since, now, kMslAll, optional);
+        ASSERT_TRUE(rows);
+        ASSERT_GT(rows->Count(), 3);
+        // Each name a row shows, and how many rows show one (the seed gives each kind to some).
+        QList<int> shown(21, 0);
+        qint64 last = 0;
+        for (const auto* r : *rows) {
+            SCOPED_TRACE(r->CustomCod().toStdString());
+            EXPECT_GT(r->MemberId(), last) << "in the members' order";
+            last = r->MemberId();
+            ASSERT_TRUE(stored.contains(r->MemberId()));
+            QStringList want = stored.value(r->MemberId());
+            if (!optional)
+                for (int i : {17, 18, 19, 20}) want[i].clear();
+            const QStringList got{r->CustomCod(), r->Name(), r->CellPhone(), r->Email(), r->TaxPayerNumber(), r->CountryCode(),
+                                  r->JobDescription(), QString::number(r->ClubId()), r->ClubName(), QString::number(r->SalemanId()),
+                                  r->SalemanName(), QString::number(r->TrainerId()), r->TrainerName(), QString::number(r->NutrioId()),
+                                  r->NutrioName(), r->PayMechDescription(), r->TagNames(), r->ProductDescription(),
+                                  r->ProdGrpDescription(), r->ProdGTDescription(), r->City()};
+            EXPECT_EQ(got, want);
+            for (int i = 0; i < 21; ++i) shown[i] += !got.at(i).isEmpty() && got.at(i) != QStringLiteral("0");
+        }
+        // Club, salesman, trainer, nutritionist, payment method and country names all met at least once.
+        for (int i : {5, 8, 10, 12, 14, 15}) EXPECT_GT(shown.at(i), 0) << "column " << i;
+        if (optional)
+            for (int i : {17, 18, 20}) EXPECT_GT(shown.at(i), 0) << "column " << i;
+        // Some member without a salesman, so a missing link reads as empty.
+        EXPECT_LT(shown.at(10), rows->Count());
+    }
 }
 
 TEST_F(ServerMemberStatusList, HandOverAndBatchCancelRefusals) {
