@@ -106,7 +106,7 @@ void KeepSentMail(TServerStore& aStore, qint64 aUserX, const TOutboxMail& aMail)
     mail->SetBody(body.toUtf8());
     mail->SetEmailType(0);
     if (!aMail.Attachments.isEmpty()) mail->SetAttachment(QFileInfo(aMail.Attachments.first().FileName).fileName().left(50));
-    auto link = [&arena](auto* aRecord, qint64 aId) {
+    auto link = [](auto* aRecord, qint64 aId) {
         if (aId > 0) aRecord->SetId(aId);
         return aId > 0 ? aRecord : nullptr;
     };
