@@ -524,24 +524,33 @@ TEST_F(ServerIssuingGate, TheSignFlagOfTheCallerChangesNothing) {
     EXPECT_EQ(ChainFaults(numbering, key), QStringList());
 }
 
+// The first key an SQL text gives, 0 for none.
+qint64 StoreKey(TServerStore& aStore, const QString& aSql, const QVariantList& aValues = {}) {
+    QSqlQuery& q = aStore.Run(aSql, aValues);
+    const qint64 v = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return v;
+}
+
+// An invoice of the first series, customer and user, without lines yet.
+ServerSettlement::TSaleRequest FirstInvoiceRequest(TServerStore& aStore) {
+    ServerSettlement::TSaleRequest sale;
+    sale.TypeCode = QStringLiteral("FT");
+    sale.DocSctId = StoreKey(aStore, QStringLiteral("SELECT MIN(\"Id\") FROM \"DocSct\""));
+    sale.EntityId = StoreKey(aStore, QStringLiteral("SELECT MIN(\"Id\") FROM \"Custom\""));
+    sale.UserXId = StoreKey(aStore, QStringLiteral("SELECT MIN(\"Id\") FROM \"UserX\""));
+    return sale;
+}
+
 // An invoice kept without tax rows (as older documents were) credits its
 // tax too: 24.60 at 23 % credits 20.00 and 4.60. A database of its own, as
 // the invoice is altered behind the server's back.
 TEST(ServerIssuingCredit, ACreditNoteTakesItsTaxFromTheLines) {
     TServerStore store(TestSupport::MakeTempDir(QStringLiteral("issuing-credit")) + QStringLiteral("/demo.db"));
     SeedDemoCompany(store, 4);
-    auto key = [&store](const QString& aSql, const QVariantList& aValues = {}) {
-        QSqlQuery& q = store.Run(aSql, aValues);
-        const qint64 v = q.next() ? q.value(0).toLongLong() : 0;
-        q.finish();
-        return v;
-    };
+    auto key = [&store](const QString& aSql, const QVariantList& aValues = {}) { return StoreKey(store, aSql, aValues); };
     store.Begin();
-    ServerSettlement::TSaleRequest sale;
-    sale.TypeCode = QStringLiteral("FT");
-    sale.DocSctId = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"DocSct\""));
-    sale.EntityId = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Custom\""));
-    sale.UserXId = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"UserX\""));
+    ServerSettlement::TSaleRequest sale = FirstInvoiceRequest(store);
     ServerSettlement::TSaleLine line;
     line.Description = QStringLiteral("Aula experimental");
     line.UnitPriceWithTax = 24.6;
@@ -576,18 +585,9 @@ TEST(ServerIssuingCredit, ACreditNoteTakesItsTaxFromTheLines) {
 TEST(ServerIssuingSale, ASaleMadeOnTheServerStoresWhatItsLinesCompute) {
     TServerStore store(TestSupport::MakeTempDir(QStringLiteral("issuing-sale")) + QStringLiteral("/demo.db"));
     SeedDemoCompany(store, 4);
-    auto key = [&store](const QString& aSql, const QVariantList& aValues = {}) {
-        QSqlQuery& q = store.Run(aSql, aValues);
-        const qint64 v = q.next() ? q.value(0).toLongLong() : 0;
-        q.finish();
-        return v;
-    };
+    auto key = [&store](const QString& aSql, const QVariantList& aValues = {}) { return StoreKey(store, aSql, aValues); };
     store.Begin();
-    ServerSettlement::TSaleRequest sale;
-    sale.TypeCode = QStringLiteral("FT");
-    sale.DocSctId = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"DocSct\""));
-    sale.EntityId = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Custom\""));
-    sale.UserXId = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"UserX\""));
+    ServerSettlement::TSaleRequest sale = FirstInvoiceRequest(store);
     sale.HoldPercent = 25;
     const struct {
         double Quantity, Price, Rate;
