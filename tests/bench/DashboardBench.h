@@ -11,11 +11,14 @@
 #include "DB.Meta.h"
 #include "Frame.SearchParts.h"
 #include "Grid.View.h"
+#include "Server.AreaKit.h"
 #include "Server.Store.h"
+#include "Sys.DateTime.h"
 #include "Sys.TaskRunner.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.DashboardList.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QSqlQuery>
 
@@ -73,6 +76,90 @@ inline void DashBenchCopyRecord(TServerStore& aStore, QStringView aClass, qint64
     DashBenchCopy(aStore, tables, aTemplate, aVaried, aCount);
 }
 
+// "CASE aOf % n WHEN 0 THEN id0 ...": generated rows spread over aIds.
+inline QString DashBenchCase(const QString& aOf, const QList<qint64>& aIds) {
+    QString c = QStringLiteral("CASE %1 % %2").arg(aOf).arg(aIds.size());
+    for (int i = 0; i < aIds.size(); ++i) c += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(aIds[i]);
+    return c + QStringLiteral(" END");
+}
+
+// The store's first schedule, class and booking of a club (the templates of
+// the class benches' copies), with modalities, trainers and members to spread
+// the copies over.
+struct TDashBenchClassKeys {
+    qint64 Schedule = 0, Daily = 0, Booking = 0;
+    QList<qint64> Modalities, Trainers, Members;
+    bool Valid() const { return Schedule > 0 && Daily > 0 && Booking > 0 && !Modalities.isEmpty() && !Trainers.isEmpty() && !Members.isEmpty(); }
+};
+inline TDashBenchClassKeys DashBenchClassKeys(TServerStore& aStore, qint64 aClub) {
+    TDashBenchClassKeys k;
+    k.Schedule = ServerKit::FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"SchClas\" WHERE \"ClubId\" = ? ORDER BY \"Id\""), {aClub});
+    k.Daily = ServerKit::FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DaiCla\" ORDER BY \"Id\""));
+    k.Booking = ServerKit::FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"DaiClaP\" ORDER BY \"Id\""));
+    k.Modalities = ServerKit::AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"ClassX\" ORDER BY \"Id\" LIMIT 8"));
+    k.Trainers = ServerKit::AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Trainer\" ORDER BY \"Id\" LIMIT 7"));
+    k.Members = ServerKit::AllKeys(aStore, QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 200"));
+    return k;
+}
+
+// aSchedules every-day schedules of a club, one start an hour from 07:00,
+// and their classes on each of aDays days from aFirst (keys from the bases on).
+struct TDashBenchSeason {
+    int Schedules = 0, Days = 0;
+    QDate First;
+    qint64 ScheduleBase = 0, DailyBase = 0;
+    int Availability = 0;
+};
+inline void DashBenchSeedSeason(TServerStore& aStore, qint64 aClub, const TDashBenchClassKeys& aKeys, const TDashBenchSeason& aSeason) {
+    const QString hour = QStringLiteral("((n.i % %1) % 14) * 3600000").arg(aSeason.Schedules);
+    const QString seats = QString::number(aSeason.Availability);
+    DashBenchCopy(aStore, {QStringLiteral("SchClas")}, aKeys.Schedule,
+                  {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(aSeason.ScheduleBase)},
+                   {QStringLiteral("DayWkId"), QStringLiteral("0")},
+                   {QStringLiteral("Enabled"), QStringLiteral("1")},
+                   {QStringLiteral("ClassStart"), QStringLiteral("%1 + %2").arg(TDateTime::FromTime(7, 0).Ms()).arg(hour)},
+                   {QStringLiteral("ClassEnd"), QStringLiteral("%1 + %2").arg(TDateTime::FromTime(7, 50).Ms()).arg(hour)},
+                   {QStringLiteral("Availability"), seats},
+                   {QStringLiteral("ClassXId"), DashBenchCase(QStringLiteral("n.i"), aKeys.Modalities)},
+                   {QStringLiteral("TrainerId"), DashBenchCase(QStringLiteral("n.i"), aKeys.Trainers)},
+                   {QStringLiteral("ClubId"), QString::number(aClub)}},
+                  aSeason.Schedules);
+    const QString day = QStringLiteral("(%1 + (n.i / %2) * 86400000)").arg(TDateTime::FromDate(aSeason.First).Ms()).arg(aSeason.Schedules);
+    const QString k = QStringLiteral("(n.i % %1)").arg(aSeason.Schedules);
+    DashBenchCopy(aStore, {QStringLiteral("DaiCla")}, aKeys.Daily,
+                  {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(aSeason.DailyBase)},
+                   {QStringLiteral("SchClasId"), QStringLiteral("%1 + %2").arg(aSeason.ScheduleBase).arg(k)},
+                   {QStringLiteral("ClassStart"), QStringLiteral("%1 + 25200000 + (%2 % 14) * 3600000").arg(day, k)},
+                   {QStringLiteral("ClassEnd"), QStringLiteral("%1 + 28200000 + (%2 % 14) * 3600000").arg(day, k)},
+                   {QStringLiteral("Canceled"), QStringLiteral("0")},
+                   {QStringLiteral("Substitution"), QStringLiteral("0")},
+                   {QStringLiteral("Availability"), seats},
+                   {QStringLiteral("ClassXId"), DashBenchCase(k, aKeys.Modalities)},
+                   {QStringLiteral("TrainerId"), DashBenchCase(k, aKeys.Trainers)},
+                   {QStringLiteral("ClubId"), QString::number(aClub)}},
+                  aSeason.Schedules * aSeason.Days);
+}
+
+// One load of aList from "Ver resultados" (at least aAtLeast rows): asked to
+// answered and asked to the first rows painted, in ms (-1 when no answer came).
+struct TDashBenchLoad {
+    double Answered = -1, Painted = -1;
+};
+inline TDashBenchLoad DashBenchLoad(TDashboardListFrame& aList, int aAtLeast) {
+    QElapsedTimer clock;
+    clock.start();
+    int resets = 0;
+    auto c = QObject::connect(aList.ListViewModel()->Rows(), &QAbstractItemModel::modelReset, &aList, [&] { ++resets; });
+    aList.mtvFilter->btnResults()->click();
+    const qint64 answered = BenchTurnUntil(clock, [&] { return resets > 0 && TTaskRunner::Outstanding() == 0; });
+    QObject::disconnect(c);
+    if (answered < 0) return {};
+    aList.grdData->grab();
+    const qint64 painted = clock.nsecsElapsed();
+    EXPECT_GE(aList.ListViewModel()->RowCount(), aAtLeast);
+    return {double(answered) / 1e6, double(painted) / 1e6};
+}
+
 struct TDashBenchFigures {
     std::vector<double> answers, painted, grouped, sorted, held;
     TBenchGuiHold hold;
@@ -80,20 +167,11 @@ struct TDashBenchFigures {
     // One load of aList from "Ver resultados", at least aAtLeast rows, then a
     // grouping and a sort by aSort.
     void Measure(TDashboardListFrame& aList, int aAtLeast, const TDashboardSortColumn& aSort) {
-        QElapsedTimer clock;
-        clock.start();
         hold.Start();
-        int resets = 0;
-        auto c = QObject::connect(aList.ListViewModel()->Rows(), &QAbstractItemModel::modelReset, &aList, [&] { ++resets; });
-        aList.mtvFilter->btnResults()->click();
-        const qint64 answered = BenchTurnUntil(clock, [&] { return resets > 0 && TTaskRunner::Outstanding() == 0; });
-        ASSERT_GE(answered, 0) << "no answer";
-        aList.grdData->grab();
-        const qint64 paintedAt = clock.nsecsElapsed();
-        QObject::disconnect(c);
-        EXPECT_GE(aList.ListViewModel()->RowCount(), aAtLeast);
-        answers.push_back(double(answered) / 1e6);
-        painted.push_back(double(paintedAt - answered) / 1e6);
+        const TDashBenchLoad load = DashBenchLoad(aList, aAtLeast);
+        ASSERT_GE(load.Answered, 0) << "no answer";
+        answers.push_back(load.Answered);
+        painted.push_back(load.Painted - load.Answered);
         // Grouped, then back; then a sort by a column.
         QElapsedTimer g;
         g.start();

@@ -32,11 +32,6 @@ constexpr qint64 kAnalysesSchedule = 71000000;
 constexpr qint64 kAnalysesDaily = 72000000;
 constexpr qint64 kAnalysesBooking = 73000000;
 
-QString AnalysesCase(const QString& aOf, const QList<qint64>& aIds) {
-    QString c = QStringLiteral("CASE %1 % %2").arg(aOf).arg(aIds.size());
-    for (int i = 0; i < aIds.size(); ++i) c += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(aIds[i]);
-    return c + QStringLiteral(" END");
-}
 
 class ClassAnalysesBench : public DCTest::TStandInFixture {};
 
@@ -51,45 +46,14 @@ TEST_F(ClassAnalysesBench, AMonthOfFortyThousandBookings) {
     RunOnServer([&](TVantorService& s) {
         TServerStore& st = s.Store();
         st.Begin();
-        const qint64 schedule = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"SchClas\" WHERE \"ClubId\" = ? ORDER BY \"Id\""), {club});
-        const qint64 daily = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"DaiCla\" ORDER BY \"Id\""));
-        const qint64 booking = ServerKit::FirstKey(st, QStringLiteral("SELECT \"Id\" FROM \"DaiClaP\" ORDER BY \"Id\""));
-        const QList<qint64> modalities = ServerKit::AllKeys(st, QStringLiteral("SELECT \"Id\" FROM \"ClassX\" ORDER BY \"Id\" LIMIT 8"));
-        const QList<qint64> trainers = ServerKit::AllKeys(st, QStringLiteral("SELECT \"Id\" FROM \"Trainer\" ORDER BY \"Id\" LIMIT 7"));
-        const QList<qint64> members = ServerKit::AllKeys(st, QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 200"));
-        ASSERT_TRUE(schedule > 0 && daily > 0 && booking > 0 && !modalities.isEmpty() && !trainers.isEmpty() && !members.isEmpty());
-        const QString hour = QStringLiteral("((n.i % %1) % 14) * 3600000").arg(kAnalysesSchedules);
-        // Every-day schedules, one start an hour from 07:00.
-        DashBench::DashBenchCopy(st, {QStringLiteral("SchClas")}, schedule,
-                                 {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kAnalysesSchedule)},
-                                  {QStringLiteral("DayWkId"), QStringLiteral("0")},
-                                  {QStringLiteral("Enabled"), QStringLiteral("1")},
-                                  {QStringLiteral("ClassStart"), QStringLiteral("%1 + %2").arg(TDateTime::FromTime(7, 0).Ms()).arg(hour)},
-                                  {QStringLiteral("ClassEnd"), QStringLiteral("%1 + %2").arg(TDateTime::FromTime(7, 50).Ms()).arg(hour)},
-                                  {QStringLiteral("Availability"), QStringLiteral("40")},
-                                  {QStringLiteral("ClassXId"), AnalysesCase(QStringLiteral("n.i"), modalities)},
-                                  {QStringLiteral("TrainerId"), AnalysesCase(QStringLiteral("n.i"), trainers)},
-                                  {QStringLiteral("ClubId"), QString::number(club)}},
-                                 kAnalysesSchedules);
-        const QString day = QStringLiteral("(%1 + (n.i / %2) * 86400000)").arg(TDateTime::FromDate(first).Ms()).arg(kAnalysesSchedules);
-        const QString k = QStringLiteral("(n.i % %1)").arg(kAnalysesSchedules);
-        DashBench::DashBenchCopy(st, {QStringLiteral("DaiCla")}, daily,
-                                 {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kAnalysesDaily)},
-                                  {QStringLiteral("SchClasId"), QStringLiteral("%1 + %2").arg(kAnalysesSchedule).arg(k)},
-                                  {QStringLiteral("ClassStart"), QStringLiteral("%1 + 25200000 + (%2 % 14) * 3600000").arg(day, k)},
-                                  {QStringLiteral("ClassEnd"), QStringLiteral("%1 + 28200000 + (%2 % 14) * 3600000").arg(day, k)},
-                                  {QStringLiteral("Canceled"), QStringLiteral("0")},
-                                  {QStringLiteral("Substitution"), QStringLiteral("0")},
-                                  {QStringLiteral("Availability"), QStringLiteral("40")},
-                                  {QStringLiteral("ClassXId"), AnalysesCase(k, modalities)},
-                                  {QStringLiteral("TrainerId"), AnalysesCase(k, trainers)},
-                                  {QStringLiteral("ClubId"), QString::number(club)}},
-                                 kAnalysesSchedules * kAnalysesDays);
+        const DashBench::TDashBenchClassKeys keys = DashBench::DashBenchClassKeys(st, club);
+        ASSERT_TRUE(keys.Valid());
+        DashBench::DashBenchSeedSeason(st, club, keys, {kAnalysesSchedules, kAnalysesDays, first, kAnalysesSchedule, kAnalysesDaily, 40});
         // Members' bookings with every state and a few problems; a guest in fifty.
-        DashBench::DashBenchCopy(st, {QStringLiteral("DaiClaP")}, booking,
+        DashBench::DashBenchCopy(st, {QStringLiteral("DaiClaP")}, keys.Booking,
                                  {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kAnalysesBooking)},
                                   {QStringLiteral("DaiClaId"), QStringLiteral("%1 + n.i / %2").arg(kAnalysesDaily).arg(kAnalysesPerClass)},
-                                  {QStringLiteral("EntityId"), AnalysesCase(QStringLiteral("n.i"), members)},
+                                  {QStringLiteral("EntityId"), DashBench::DashBenchCase(QStringLiteral("n.i"), keys.Members)},
                                   {QStringLiteral("Canceled"), QStringLiteral("CASE WHEN n.i % 20 = 0 THEN 1 ELSE 0 END")},
                                   {QStringLiteral("ValidTicket"), QStringLiteral("CASE WHEN n.i % 20 = 0 OR n.i % 25 = 0 THEN 0 ELSE 1 END")},
                                   {QStringLiteral("ConfirmedTicket"), QStringLiteral("n.i % 4")},

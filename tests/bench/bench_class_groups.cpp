@@ -26,21 +26,12 @@ constexpr qint64 kGroupsBenchEnrolment = 65000000;
 
 class ClassGroupsBench : public DCTest::TStandInFixture {};
 
-// One load from "Ver resultados": asked to answered, answered to painted.
+// One load from "Ver resultados": asked to answered, asked to painted.
 void GroupsBenchLoad(TDashboardListFrame& aList, std::vector<double>& aAnswered, std::vector<double>& aPainted, int aAtLeast) {
-    QElapsedTimer clock;
-    clock.start();
-    int resets = 0;
-    auto c = QObject::connect(aList.ListViewModel()->Rows(), &QAbstractItemModel::modelReset, &aList, [&] { ++resets; });
-    aList.mtvFilter->btnResults()->click();
-    const qint64 answered = BenchTurnUntil(clock, [&] { return resets > 0 && TTaskRunner::Outstanding() == 0; });
-    ASSERT_GE(answered, 0) << "no answer";
-    aList.grdData->grab();
-    const qint64 painted = clock.nsecsElapsed();
-    QObject::disconnect(c);
-    EXPECT_GE(aList.ListViewModel()->RowCount(), aAtLeast);
-    aAnswered.push_back(double(answered) / 1e6);
-    aPainted.push_back(double(painted) / 1e6);
+    const DashBench::TDashBenchLoad load = DashBench::DashBenchLoad(aList, aAtLeast);
+    ASSERT_GE(load.Answered, 0) << "no answer";
+    aAnswered.push_back(load.Answered);
+    aPainted.push_back(load.Painted);
 }
 
 TEST_F(ClassGroupsBench, FiveHundredSlotsOfThirtyMembers) {
