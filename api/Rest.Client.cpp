@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include "Sys.Curl.h"
+#include "Sys.Memory.h"
 #include <simdjson.h>
 
 #include <cctype>
@@ -628,8 +629,10 @@ size_t CollectBody(char* aData, size_t aSize, size_t aCount, void* aUser) {
     if (answer->Body.isEmpty()) {
         bool ok = false;
         const qsizetype announced = answer->Header("Content-Length").toLongLong(&ok);
-        if (ok && announced > 0 && announced <= kMaxReservedBody)
+        if (ok && announced > 0 && announced <= kMaxReservedBody) {
             answer->Body.reserve(announced + qsizetype(simdjson::SIMDJSON_PADDING));
+            SysMemory::AdviseHugePages(answer->Body.constData(), answer->Body.capacity());
+        }
     }
     answer->Body.append(aData, qsizetype(aSize * aCount));
     return aSize * aCount;

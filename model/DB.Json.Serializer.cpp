@@ -3,6 +3,7 @@
 #include "DB.Json.Format.h"
 #include "DB.Json.TextPool.h"
 #include "DB.Schema.Classes.h"
+#include "Sys.Memory.h"
 
 #include <QHash>
 #include <QVariant>
@@ -462,7 +463,10 @@ TJSONValue EncodeThroughScratch(qsizetype aEstimate, F&& aWrite) {
         }
     } release{buffer, usesScratch, busy};
     buffer.truncate(0);
-    if (buffer.capacity() < aEstimate) buffer.reserve(aEstimate);
+    if (buffer.capacity() < aEstimate) {
+        buffer.reserve(aEstimate);
+        SysMemory::AdviseHugePages(buffer.constData(), buffer.capacity());
+    }
     aWrite(buffer);
     if (usesScratch && buffer.capacity() > kKeptScratch) {
         // Let go after the call anyway: handed out whole rather than copied.
@@ -472,6 +476,7 @@ TJSONValue EncodeThroughScratch(qsizetype aEstimate, F&& aWrite) {
     QByteArray out;
     // Spare room past the end lets the decoder parse the text in place.
     out.reserve(buffer.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+    SysMemory::AdviseHugePages(out.constData(), out.capacity());
     out.append(buffer);
     return TJSONValue(std::move(out));
 }

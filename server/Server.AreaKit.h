@@ -95,6 +95,15 @@ inline qint64 FirstKey(TServerStore& aStore, const QString& aSql, const QVariant
     return id;
 }
 
+// The second column of every row by the first (a key): the names of a
+// small table, read once instead of joined on every row of a long list.
+inline QHash<qint64, QString> NamesByKey(TServerStore& aStore, const QString& aSql) {
+    QHash<qint64, QString> out;
+    TServerStore::TQuery q(aStore, aSql);
+    while (q.Next()) out.insert(q.Int(0), q.Text(1));
+    return out;
+}
+
 // The first column of every row.
 inline QList<qint64> AllKeys(TServerStore& aStore, const QString& aSql, const QVariantList& aValues = {}) {
     QList<qint64> keys;

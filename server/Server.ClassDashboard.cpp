@@ -1,5 +1,6 @@
 #include "Server.ClassDashboard.h"
 
+#include "Server.AreaKit.h"
 #include "Server.ClassCalendar.h"
 #include "Server.Store.h"
 
@@ -39,13 +40,6 @@ QHash<qint64, TClassDashPay> ClassDashPays(TServerStore& aStore, const QString& 
     QHash<qint64, TClassDashPay> out;
     TServerStore::TQuery q(aStore, aSql, aValues);
     while (q.Next()) out.insert(q.Int(0), ClassDashPayOf(q, 1));
-    return out;
-}
-
-QHash<qint64, QString> ClassDashNames(TServerStore& aStore, const QString& aSql) {
-    QHash<qint64, QString> out;
-    TServerStore::TQuery q(aStore, aSql);
-    while (q.Next()) out.insert(q.Int(0), q.Value(1).toString());
     return out;
 }
 
@@ -154,13 +148,13 @@ QList<TOccurrence> Occurrences(TServerStore& aStore, const TFilter& aFilter) {
     const QList<ClassCalendar::TClass> classes = ClassDashHeld(aStore, aFilter);
     if (classes.isEmpty()) return out;
 
-    const QHash<qint64, QString> modalities = ClassDashNames(aStore, QStringLiteral("SELECT \"Id\", \"Description\" FROM \"ClassX\""));
+    const QHash<qint64, QString> modalities = ServerKit::NamesByKey(aStore, QStringLiteral("SELECT \"Id\", \"Description\" FROM \"ClassX\""));
     QStringList trainerIds;
     for (const ClassCalendar::TClass& c : classes)
         if (c.TrainerId > 0 && !trainerIds.contains(QString::number(c.TrainerId))) trainerIds << QString::number(c.TrainerId);
     const QHash<qint64, QString> trainers =
         trainerIds.isEmpty() ? QHash<qint64, QString>()
-                             : ClassDashNames(aStore, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Entity\" WHERE \"Id\" IN (%1)")
+                             : ServerKit::NamesByKey(aStore, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Entity\" WHERE \"Id\" IN (%1)")
                                                           .arg(trainerIds.join(QLatin1Char(','))));
     const QHash<qint64, TClassDashPay> schedulePay =
         ClassDashPays(aStore, QStringLiteral("SELECT \"Id\", %1 FROM \"SchClas\"").arg(QLatin1String(kClassDashPayColumns)));

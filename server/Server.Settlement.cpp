@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -875,66 +876,76 @@ QList<TPendingRow> PendingRows(TServerStore& aStore, const TPendingFilter& aFilt
         where += QStringLiteral(" AND d.\"PayLimit\" > 0 AND d.\"PayLimit\" < ?");
         values << TDateTime::FromDate(aFilter.DueBy.Date()).AddDays(1).Ms();
     }
+    // The few series, currencies and clubs by key, rather than joined on every row.
+    const QHash<qint64, QString> series = NamesByKey(aStore, QStringLiteral("SELECT \"Id\", \"Description\" FROM \"DocSct\""));
+    const QHash<qint64, QString> currencies = NamesByKey(aStore, QStringLiteral("SELECT \"Id\", \"CurrencyCode\" FROM \"Currenc\""));
+    const QHash<qint64, QString> clubs = NamesByKey(aStore, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Club\""));
     QList<TPendingRow> rows;
     {
         // Straight on the statement: a customer's whole ledger can be long.
         TServerStore::TQuery q(
             aStore,
             QStringLiteral("SELECT d.\"Id\", d.\"StatusId\", d.\"DocumentNo\", a.\"Id\", a.\"PendingDebit\", a.\"PendingCredit\", d.\"DocumentDate\", "
-                           "d.\"PayLimit\", s.\"Description\", c.\"CurrencyCode\", d.\"DocSettId\", d.\"CompanyId\", d.\"ClubId\", d.\"MultiplierFlag\", "
+                           "d.\"PayLimit\", d.\"DocSctId\", d.\"CurrencId\", d.\"DocSettId\", d.\"CompanyId\", d.\"ClubId\", d.\"MultiplierFlag\", "
                            "i.\"Id\" IS NOT NULL, "
-                           // The withholding and what receipts in force settled of it, in the same read.
-                           "(SELECT COALESCE(SUM(h.\"TaxAmount\"), 0) FROM \"DocHold\" h WHERE h.\"DocumenId\" = d.\"Id\"), "
-                           "(SELECT COALESCE(MAX(h.\"Taxpercent\"), 0) FROM \"DocHold\" h WHERE h.\"DocumenId\" = d.\"Id\"), "
-                           "(SELECT COALESCE(SUM(p.\"AmountTaxTotal\"), 0) FROM \"PayItem\" p JOIN \"Documen\" r ON r.\"Id\" = p.\"PaymentId\" "
-                           "WHERE p.\"CurAcctId\" = a.\"Id\" AND r.\"StatusId\" <> ?), "
-                           "d.\"EntityId\", d.\"EntityName\", d.\"EntityCode\", d.\"GrossTotal\", cl.\"Name\" "
-                           "FROM \"Documen\" d JOIN \"CurAcct\" a ON a.\"DocumenId\" = d.\"Id\" "
-                           "LEFT JOIN \"DocSct\" s ON s.\"Id\" = d.\"DocSctId\" LEFT JOIN \"Currenc\" c ON c.\"Id\" = d.\"CurrencId\" "
-                           "LEFT JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" LEFT JOIN \"Club\" cl ON cl.\"Id\" = d.\"ClubId\" "
-                           "WHERE ") + where + QStringLiteral(" ORDER BY d.\"DocumentDate\", d.\"Id\""),
-            QVariantList{kSettleCanceled} + values);
+                           // Whether the document withholds: few do, and only those are read further.
+                           "EXISTS (SELECT 1 FROM \"DocHold\" h WHERE h.\"DocumenId\" = d.\"Id\"), "
+                           "d.\"EntityId\", d.\"EntityName\", d.\"EntityCode\", d.\"GrossTotal\" "
+                           "FROM %1 LEFT JOIN \"Invoice\" i ON i.\"Id\" = d.\"Id\" WHERE ")
+                    // One customer's documents come off the customer's index; all
+                    // of them from the open accounts, whose settled rows need no document.
+                    .arg(aFilter.EntityId > 0 ? QStringLiteral("\"Documen\" d JOIN \"CurAcct\" a ON a.\"DocumenId\" = d.\"Id\"")
+                                              : QStringLiteral("\"CurAcct\" a CROSS JOIN \"Documen\" d ON d.\"Id\" = a.\"DocumenId\"")) +
+                where + QStringLiteral(" AND (a.\"PendingDebit\" <> 0 OR a.\"PendingCredit\" <> 0)"),
+            values);
         while (q.Next()) {
             TSettleOpen open;
             open.Found = true;
             open.DocumenId = q.Int(0);
-            open.EntityId = q.Int(18);
             open.StatusId = int(q.Int(1));
-            open.DocumentNo = q.Value(2).toString();
-            open.CurAcctId = q.Int(3);
-            open.PendingDebit = q.Value(4).toDouble();
-            open.PendingCredit = q.Value(5).toDouble();
-            const double hold = q.Value(15).toDouble();
-            open.HoldPercent = q.Value(16).toDouble();
-            open.HoldLeft = hold == 0 ? 0.0 : SettleCents(std::fabs(hold) - std::fabs(q.Value(17).toDouble()));
-            if (open.PendingDebit == 0 && open.PendingCredit == 0) continue;
+            open.PendingDebit = q.Real(4);
+            open.PendingCredit = q.Real(5);
+            if (q.Int(15) != 0) open.HoldLeft = SettleHoldLeft(aStore, open.DocumenId, &open.HoldPercent);
             const double pending = open.Pending();
             if (pending == 0) continue;
             TPendingRow r;
             r.DocumenId = open.DocumenId;
-            r.EntityId = open.EntityId;
+            r.EntityId = q.Int(16);
             r.StatusId = open.StatusId;
-            r.DocumentNo = open.DocumentNo;
+            r.DocumentNo = q.Text(2);
             r.Pending = pending;
             r.HoldLeft = open.HoldLeft;
             r.HoldPercent = open.HoldPercent;
             r.Date = TDateTime::FromMs(q.Int(6));
             r.PayLimit = TDateTime::FromMs(q.Int(7));
-            r.SeriesDesc = q.Value(8).toString();
-            r.Currency = q.Value(9).toString();
+            r.SeriesDesc = series.value(q.Int(8));
+            r.Currency = currencies.value(q.Int(9));
             r.TypeId = q.Int(10);
             r.CompanyId = q.Int(11);
             r.ClubId = q.Int(12);
             r.Multiplier = int(q.Int(13));
             r.Invoice = (q.Int(14) != 0);
-            r.EntityName = q.Value(19).toString();
-            r.EntityCode = q.Value(20).toString();
-            r.Total = q.Value(21).toDouble();
-            r.ClubName = q.Value(22).toString();
+            r.EntityName = q.Text(17);
+            r.EntityCode = q.Text(18);
+            r.Total = q.Real(19);
+            r.ClubName = clubs.value(r.ClubId);
             rows << r;
         }
     }
-    return rows;
+    // By date, sorted here (SQLite's sort of these wide rows took longer
+    // than the reading), through their keys: the rows themselves are heavy to move.
+    struct TAt {
+        qint64 Ms, Id;
+        qsizetype Row;
+    };
+    std::vector<TAt> order;
+    order.reserve(size_t(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i) order.push_back({rows[i].Date.Ms(), rows[i].DocumenId, i});
+    std::sort(order.begin(), order.end(), [](const TAt& a, const TAt& b) { return a.Ms != b.Ms ? a.Ms < b.Ms : a.Id < b.Id; });
+    QList<TPendingRow> sorted;
+    sorted.reserve(rows.size());
+    for (const TAt& at : order) sorted << std::move(rows[at.Row]);
+    return sorted;
 }
 
 QList<TDocumentView*> PendingDocuments(TServerStore& aStore, qint64 aEntityId, TObjectArena& aArena) {

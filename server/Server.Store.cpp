@@ -878,6 +878,8 @@ bool TServerStore::TQuery::IsNull(int aColumn) const { return sqlite3_column_typ
 
 qint64 TServerStore::TQuery::Int(int aColumn) const { return sqlite3_column_int64(FStatement, aColumn); }
 
+double TServerStore::TQuery::Real(int aColumn) const { return sqlite3_column_double(FStatement, aColumn); }
+
 QVariant TServerStore::TQuery::Value(int aColumn) const {
     switch (sqlite3_column_type(FStatement, aColumn)) {
     case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(FStatement, aColumn)));

@@ -196,6 +196,8 @@ public:
         bool Next();
         bool IsNull(int aColumn) const;
         qint64 Int(int aColumn) const;
+        // A column as a number, as Value(aColumn).toDouble() gives it for numbers.
+        double Real(int aColumn) const;
         QVariant Value(int aColumn) const;
         // A column as text, as Value(aColumn).toString() gives it; stored text without a QVariant.
         QString Text(int aColumn) const;

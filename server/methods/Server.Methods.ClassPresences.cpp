@@ -228,26 +228,19 @@ TPresencesList PresencesOf(TServerStore& aStore, const TPresencesArgs& a) {
     return out;
 }
 
-QHash<qint64, QString> PresencesNames(TServerStore& aStore, const QString& aSql) {
-    QHash<qint64, QString> out;
-    TServerStore::TQuery q(aStore, aSql);
-    while (q.Next()) out.insert(q.Int(0), q.Value(1).toString());
-    return out;
-}
-
 QByteArray DailyClassesPresencesDashboard(TCallContext& c) {
     const TPresencesArgs args = PresencesArgsOf(c);
     const TPresencesList list = PresencesOf(c.Store, args);
-    const QHash<qint64, QString> modalities = PresencesNames(c.Store, QStringLiteral("SELECT \"Id\", \"Description\" FROM \"ClassX\""));
-    const QHash<qint64, QString> groups = PresencesNames(c.Store, QStringLiteral("SELECT \"Id\", COALESCE(\"ShortDesc\", '') FROM \"ClassDt\""));
-    const QHash<qint64, QString> clubs = PresencesNames(c.Store, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Club\""));
+    const QHash<qint64, QString> modalities = NamesByKey(c.Store, QStringLiteral("SELECT \"Id\", \"Description\" FROM \"ClassX\""));
+    const QHash<qint64, QString> groups = NamesByKey(c.Store, QStringLiteral("SELECT \"Id\", COALESCE(\"ShortDesc\", '') FROM \"ClassDt\""));
+    const QHash<qint64, QString> clubs = NamesByKey(c.Store, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Club\""));
     QSet<qint64> trainerIds;
     for (const ClassCalendar::TClass& k : list.Classes) trainerIds.insert(k.TrainerId);
     QStringList trainerKeys;
     for (qint64 id : std::as_const(trainerIds)) trainerKeys << QString::number(id);
     const QHash<qint64, QString> trainers =
         trainerKeys.isEmpty() ? QHash<qint64, QString>()
-                              : PresencesNames(c.Store, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Entity\" WHERE \"Id\" IN (%1)")
+                              : NamesByKey(c.Store, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Entity\" WHERE \"Id\" IN (%1)")
                                                             .arg(trainerKeys.join(QLatin1Char(','))));
     TObjectArena arena;
     QList<TDBObject*> rows;

@@ -31,6 +31,16 @@ constexpr int kDashListClassBlock = 10;
 
 bool DashListGiven(qint64 aId) { return aId > 0; }
 
+// Whether the rows of aTable with aColumn from aFrom to aTo (an indexed
+// column) are more than an eighth of the table's (both counts read off indexes).
+bool DashListMostOfTable(TServerStore& aStore, const QString& aTable, const QString& aColumn, qint64 aFrom, qint64 aTo) {
+    const qint64 all = FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(aTable));
+    if (all <= 0) return false;
+    const qint64 within = FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"%2\" >= ? AND \"%2\" <= ?").arg(aTable, aColumn),
+                                   {aFrom, aTo});
+    return within * 8 > all;
+}
+
 QByteArray DashListNotes(TCallContext& c) {
     const qint64 memberStatus = c.Arg(0).Int;
     const qint64 club = c.Arg(1).Int;
@@ -77,19 +87,30 @@ QByteArray DashListNotes(TCallContext& c) {
         where += QStringLiteral(" AND n.\"StNotifId\" = ?");
         values << state;
     }
+    // The notes of the period, each joined to its member (a plan from the
+    // members would sort them all). A short period is read in its order off
+    // the date's index. One holding a good part of the notes is read in the
+    // table's order and sorted here: through the index every note is a jump
+    // to its own page, several times a scan's cost, and SQLite's sort of
+    // these wide rows costs more again.
+    const QString dateColumn = byCreated ? QStringLiteral("Created") : QStringLiteral("NotifyDate");
+    const bool scan = DashListMostOfTable(c.Store, QStringLiteral("Notify"), dateColumn, start.Ms(), end.Ms());
     TObjectArena arena;
-    QList<TDBObject*> rows;
-    // The notes of the period in their order off the date's index, each
-    // joined to its member (a plan from the members would sort them all).
+    struct TNoteAt {
+        qint64 At, Id;
+        TDBObject* Row;
+    };
+    std::vector<TNoteAt> notes;
     TServerStore::TQuery q(
         c.Store,
         QStringLiteral("SELECT n.\"Id\", n.\"Description\", n.\"Created\", n.\"NotifyDate\", n.\"NotifTpId\", n.\"StNotifId\", cu.\"CustomCod\", "
                        "n.\"EntityId\", e.\"Name\", m.\"MemberStatusId\", COALESCE(e.\"LastCheckIn\", 0), u.\"UserName\", cl.\"Name\", "
                        "n.\"EntityActionId\", COALESCE(e.\"MarketingPromotionsAuth\", 0), e.\"CellPhone\", e.\"Email\" "
-                       "FROM \"Notify\" n CROSS JOIN \"Member\" m ON m.\"Id\" = n.\"EntityId\" CROSS JOIN \"Entity\" e ON e.\"Id\" = n.\"EntityId\" "
+                       "FROM \"Notify\" n %1 CROSS JOIN \"Member\" m ON m.\"Id\" = n.\"EntityId\" CROSS JOIN \"Entity\" e ON e.\"Id\" = n.\"EntityId\" "
                        "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = n.\"EntityId\" LEFT JOIN \"UserX\" u ON u.\"Id\" = n.\"UserXId\" "
-                       "LEFT JOIN \"Club\" cl ON cl.\"Id\" = COALESCE(n.\"ClubId\", e.\"ClubId\") WHERE ") +
-            where + QStringLiteral(" ORDER BY ") + date + QStringLiteral(", n.\"Id\""),
+                       "LEFT JOIN \"Club\" cl ON cl.\"Id\" = COALESCE(n.\"ClubId\", e.\"ClubId\") WHERE ")
+                    .arg(scan ? QStringLiteral("NOT INDEXED") : QString()) +
+            where + (scan ? QString() : QStringLiteral(" ORDER BY ") + date + QStringLiteral(", n.\"Id\"")),
         values);
     while (q.Next()) {
         auto* v = arena.Make<TNotifyDashboardView>();
@@ -110,8 +131,12 @@ QByteArray DashListNotes(TCallContext& c) {
         v->SetMarketingPromotionsAuth(q.Int(14) != 0);
         v->SetCellPhone(q.Value(15).toString());
         v->SetEmail(q.Value(16).toString());
-        rows << v;
+        notes.push_back({q.Int(byCreated ? 2 : 3), v->Id(), v});
     }
+    if (scan) std::sort(notes.begin(), notes.end(), [](const TNoteAt& a, const TNoteAt& b) { return a.At != b.At ? a.At < b.At : a.Id < b.Id; });
+    QList<TDBObject*> rows;
+    rows.reserve(qsizetype(notes.size()));
+    for (const TNoteAt& n : notes) rows << n.Row;
     return JsonOfList(rows);
 }
 
@@ -482,32 +507,73 @@ QByteArray DashListReceipts(TCallContext& c) {
     QList<TDBObject*> rows;
     QHash<qint64, TPaymentCustomView*> byId;
     {
+        // By date, number and key, sorted here: SQLite's sort of these wide
+        // rows took longer than the reading.
+        struct TAt {
+            qint64 Date;
+            QString No;
+            qint64 Id;
+            TDBObject* Row;
+        };
+        std::vector<TAt> order;
+        const QHash<qint64, QString> clubs = NamesByKey(c.Store, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Club\""));
         TServerStore::TQuery q(c.Store,
-                               QStringLiteral("SELECT d.\"Id\", d.\"ClubId\", COALESCE(cl.\"Name\", ''), d.\"StatusId\", d.\"DocumentNo\", "
-                                              "d.\"DocumentDate\", d.\"GrossTotal\", COALESCE(e.\"Name\", d.\"EntityName\", ''), "
-                                              "COALESCE(cu.\"CustomCod\", d.\"EntityCode\", ''), COALESCE(d.\"EntityId\", 0), "
-                                              "COALESCE(d.\"TaxRegistrationNr\", '') FROM \"Payment\" p JOIN \"Documen\" d ON d.\"Id\" = p.\"Id\" "
-                                              "LEFT JOIN \"Club\" cl ON cl.\"Id\" = d.\"ClubId\" LEFT JOIN \"Entity\" e ON e.\"Id\" = d.\"EntityId\" "
-                                              "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = d.\"EntityId\" WHERE ") +
-                                   where + QStringLiteral(" ORDER BY d.\"DocumentDate\", d.\"DocumentNo\", d.\"Id\""),
+                               QStringLiteral("SELECT d.\"Id\", d.\"ClubId\", d.\"StatusId\", d.\"DocumentNo\", "
+                                              "d.\"DocumentDate\", d.\"GrossTotal\", d.\"EntityName\", d.\"EntityCode\", COALESCE(d.\"EntityId\", 0), "
+                                              "COALESCE(d.\"TaxRegistrationNr\", '') FROM \"Payment\" p JOIN \"Documen\" d ON d.\"Id\" = p.\"Id\" WHERE ") +
+                                   where,
                                values);
+        // Each customer's name and code once: a customer has many receipts.
+        // The record's own, else the document's.
+        struct TParty {
+            bool Found = false, HasName = false, HasCode = false;
+            QString Name, Code;
+        };
+        QHash<qint64, TParty> parties;
+        auto partyOf = [&](qint64 aEntity) -> const TParty& {
+            auto it = parties.find(aEntity);
+            if (it != parties.end()) return *it;
+            TParty party;
+            if (aEntity > 0) {
+                TServerStore::TQuery e(c.Store,
+                                       QStringLiteral("SELECT e.\"Name\", cu.\"CustomCod\" FROM \"Entity\" e LEFT JOIN \"Custom\" cu ON cu.\"Id\" = e.\"Id\" "
+                                                      "WHERE e.\"Id\" = ?"),
+                                       {aEntity});
+                if (e.Next()) {
+                    party.Found = true;
+                    party.HasName = !e.IsNull(0);
+                    party.HasCode = !e.IsNull(1);
+                    party.Name = e.Text(0);
+                    party.Code = e.Text(1);
+                }
+            }
+            return *parties.insert(aEntity, party);
+        };
         while (q.Next()) {
             auto* v = arena.Make<TPaymentCustomView>();
             v->SetPaymentId(qint32(q.Int(0)));
             v->SetClubId(qint32(q.Int(1)));
-            v->SetClubName(q.Value(2).toString());
-            v->SetPaymentStatusId(qint32(q.Int(3)));
-            v->SetPaymentStatus(q.Int(3) == int(TDocumentStatus::dsCanceled) ? QStringLiteral("A") : QStringLiteral("N"));
-            v->SetPaymentNo(q.Value(4).toString());
-            v->SetPaymentDate(TDateTime::FromMs(q.Int(5)));
-            v->SetPaymentTotal(q.Value(6).toDouble());
-            v->SetEntityName(q.Value(7).toString());
-            v->SetEntityCode(q.Value(8).toString());
-            v->SetEntityId(qint32(q.Int(9)));
-            v->SetEntityTaxPayerNumber(q.Value(10).toString());
+            v->SetClubName(clubs.value(q.Int(1)));
+            v->SetPaymentStatusId(qint32(q.Int(2)));
+            v->SetPaymentStatus(q.Int(2) == int(TDocumentStatus::dsCanceled) ? QStringLiteral("A") : QStringLiteral("N"));
+            v->SetPaymentNo(q.Text(3));
+            v->SetPaymentDate(TDateTime::FromMs(q.Int(4)));
+            v->SetPaymentTotal(q.Real(5));
+            const TParty& party = partyOf(q.Int(8));
+            v->SetEntityName(party.HasName ? party.Name : q.Text(6));
+            v->SetEntityCode(party.HasCode ? party.Code : q.Text(7));
+            v->SetEntityId(qint32(q.Int(8)));
+            v->SetEntityTaxPayerNumber(q.Text(9));
             byId.insert(q.Int(0), v);
-            rows << v;
+            order.push_back({q.Int(4), v->PaymentNo(), q.Int(0), v});
         }
+        std::sort(order.begin(), order.end(), [](const TAt& a, const TAt& b) {
+            if (a.Date != b.Date) return a.Date < b.Date;
+            if (const int no = a.No.compare(b.No); no != 0) return no < 0;
+            return a.Id < b.Id;
+        });
+        rows.reserve(qsizetype(order.size()));
+        for (const TAt& at : order) rows << at.Row;
     }
     if (rows.isEmpty()) return JsonOfList(rows);
     // The settled documents and the mechanisms of the period's receipts,

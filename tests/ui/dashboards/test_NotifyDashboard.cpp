@@ -4,6 +4,7 @@
 
 #include "DashboardsTestSupport.h"
 
+#include "DB.Client.DashBoard.h"
 #include "DB.Schema.Views.h"
 #include "Frame.Notify.Dashboard.h"
 #include "Frame.SearchParts.h"
@@ -17,6 +18,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 
 namespace {
 
@@ -146,6 +148,46 @@ TEST_F(NotifyDashboard, OpensOnTheWeekByNoteDateAndCountsItsRows) {
     // The member link opens the member of the clicked row.
     F->grdData->ClickLink(row, QStringLiteral("IdLink"));
     EXPECT_EQ(FOpenedMember, Member(0));
+}
+
+// A period holding most notes is read by scanning them and sorted after, a
+// short one off the date's index: by date, then key, either way.
+TEST_F(NotifyDashboard, ListsByDateThenKeyWhetherThePeriodIsLongOrShort) {
+    const TDateTime monday = TDateTime::EncodeDateTime(2026, 1, 5, 9, 0);
+    // Later keys on earlier days, and two notes of one moment.
+    for (int i = 0; i < 6; ++i) AddNote({i % 2, 1, 5, monday.AddDays(6 - i), {}, QStringLiteral("Teste: ordem %1").arg(i)});
+    AddNote({0, 1, 5, monday.AddDays(2), {}, QStringLiteral("Teste: mesmo momento")});
+    const TDateTime day = monday.AddDays(2).DatePart();
+    struct TCase {
+        const char* Name;
+        TDateTime Start, End;
+        bool Long;
+    } cases[] = {
+        {"every note", TDateTime::FromDate(2000, 1, 1), TDateTime::FromDate(2100, 1, 1), true},
+        {"one day", day, day.AddMs(TDateTime::MsPerDay - 1000), false},
+    };
+    const int all = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Notify\"")).toInt();
+    for (const TCase& c : cases) {
+        const QVariantList period{c.Start.Ms(), c.End.Ms()};
+        const int within = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Notify\" WHERE \"Created\" BETWEEN ? AND ?"), period).toInt();
+        ASSERT_EQ(within * 8 > all, c.Long) << c.Name << ": the period does not take the read it is meant to";
+        QList<qint64> expected;
+        RunOnServer([&](TVantorService& s) {
+            QSqlQuery& q = s.Store().Run(QStringLiteral("SELECT n.\"Id\" FROM \"Notify\" n JOIN \"Member\" m ON m.\"Id\" = n.\"EntityId\" "
+                                                        "JOIN \"Entity\" e ON e.\"Id\" = n.\"EntityId\" WHERE n.\"Created\" BETWEEN ? AND ? "
+                                                        "ORDER BY n.\"Created\", n.\"Id\""),
+                                         period);
+            while (q.next()) expected << q.value(0).toLongLong();
+            q.finish();
+        });
+        TDBClientDashBoard client;  // owns the rows it reads
+        const auto list = client.GetNotifyDashboard(-9999999, 0, 0, 0, 0, 0, -9999999, 0, c.Start, c.End, true);
+        ASSERT_TRUE(list) << c.Name;
+        QList<qint64> ids;
+        for (const TNotifyDashboardView* v : *list) ids << v->Id();
+        EXPECT_GE(ids.size(), 3) << c.Name;
+        EXPECT_EQ(ids, expected) << c.Name;
+    }
 }
 
 TEST_F(NotifyDashboard, BlocksByBlockDateAndTheDrawersRules) {

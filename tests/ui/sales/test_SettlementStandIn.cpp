@@ -124,12 +124,24 @@ protected:
         return l;
     }
 
-    // The entity's pending documents as the settlement screen reads them.
+    // The entity's pending documents as the settlement screen reads them;
+    // the all-customers list (read another way) holds the same documents
+    // with the same amounts.
     QHash<qint64, TDocumentView*> Pending(qint64 aEntity) {
         FPending = FDocumenClient.GetPendingDocumentByEntity(qint32(aEntity));
         QHash<qint64, TDocumentView*> out;
         if (FPending)
             for (TDocumentView* v : *FPending) out.insert(v->DocumenId(), v);
+        const auto all = FDocumenClient.GetPendingDocument(0, 0, 0, TDateTime(), false, 0);
+        int listed = 0;
+        if (all)
+            for (TPendingDocumenView* v : *all) {
+                if (v->EntityId() != aEntity) continue;
+                ++listed;
+                EXPECT_TRUE(out.contains(v->DocumenId())) << v->DocumenId();
+                if (out.contains(v->DocumenId())) EXPECT_DOUBLE_EQ(v->PendingTotal(), out[v->DocumenId()]->PendingTotal()) << v->DocumenId();
+            }
+        EXPECT_EQ(listed, out.size());
         return out;
     }
 
