@@ -41,6 +41,17 @@ bool DashListMostOfTable(TServerStore& aStore, const QString& aTable, const QStr
     return within * 8 > all;
 }
 
+// The club filter of the lists: a club, else the company's clubs, else all.
+void DashListClubFilter(const QString& aColumn, qint64 aClub, qint64 aCompany, QString& aWhere, QVariantList& aValues) {
+    if (DashListGiven(aClub)) {
+        aWhere += QStringLiteral(" AND ") + aColumn + QStringLiteral(" = ?");
+        aValues << aClub;
+    } else if (DashListGiven(aCompany)) {
+        aWhere += QStringLiteral(" AND ") + aColumn + QStringLiteral(" IN (SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ?)");
+        aValues << aCompany;
+    }
+}
+
 QByteArray DashListNotes(TCallContext& c) {
     const qint64 memberStatus = c.Arg(0).Int;
     const qint64 club = c.Arg(1).Int;
@@ -61,15 +72,9 @@ QByteArray DashListNotes(TCallContext& c) {
         where += QStringLiteral(" AND m.\"MemberStatusId\" = ?");
         values << memberStatus;
     }
-    if (DashListGiven(club)) {
-        where += QStringLiteral(" AND COALESCE(n.\"ClubId\", e.\"ClubId\") = ?");
-        values << club;
-    } else if (DashListGiven(company)) {
-        where += QStringLiteral(" AND cl.\"CompanyId\" = ?");
-        values << company;
-    }
+    DashListClubFilter(QStringLiteral("COALESCE(n.\"ClubId\", e.\"ClubId\")"), club, company, where, values);
     if (DashListGiven(staff)) {
-        where += QStringLiteral(" AND (n.\"EntityIdOw\" = ? OR u.\"EntityId\" = ?)");
+        where += QStringLiteral(" AND (n.\"EntityIdOw\" = ? OR n.\"UserXId\" IN (SELECT \"Id\" FROM \"UserX\" WHERE \"EntityId\" = ?))");
         values << staff << staff;
     }
     const QString blocks = QStringLiteral("(%1, %2)").arg(kDashListAccessBlock).arg(kDashListClassBlock);
@@ -95,6 +100,9 @@ QByteArray DashListNotes(TCallContext& c) {
     // these wide rows costs more again.
     const QString dateColumn = byCreated ? QStringLiteral("Created") : QStringLiteral("NotifyDate");
     const bool scan = DashListMostOfTable(c.Store, QStringLiteral("Notify"), dateColumn, start.Ms(), end.Ms());
+    // The few users and clubs by key, rather than joined on every note.
+    const QHash<qint64, QString> users = NamesByKey(c.Store, QStringLiteral("SELECT \"Id\", \"UserName\" FROM \"UserX\""));
+    const QHash<qint64, QString> clubs = NamesByKey(c.Store, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Club\""));
     TObjectArena arena;
     struct TNoteAt {
         qint64 At, Id;
@@ -104,11 +112,10 @@ QByteArray DashListNotes(TCallContext& c) {
     TServerStore::TQuery q(
         c.Store,
         QStringLiteral("SELECT n.\"Id\", n.\"Description\", n.\"Created\", n.\"NotifyDate\", n.\"NotifTpId\", n.\"StNotifId\", cu.\"CustomCod\", "
-                       "n.\"EntityId\", e.\"Name\", m.\"MemberStatusId\", COALESCE(e.\"LastCheckIn\", 0), u.\"UserName\", cl.\"Name\", "
-                       "n.\"EntityActionId\", COALESCE(e.\"MarketingPromotionsAuth\", 0), e.\"CellPhone\", e.\"Email\" "
+                       "n.\"EntityId\", e.\"Name\", m.\"MemberStatusId\", COALESCE(e.\"LastCheckIn\", 0), n.\"UserXId\", "
+                       "COALESCE(n.\"ClubId\", e.\"ClubId\"), n.\"EntityActionId\", COALESCE(e.\"MarketingPromotionsAuth\", 0), e.\"CellPhone\", e.\"Email\" "
                        "FROM \"Notify\" n %1 CROSS JOIN \"Member\" m ON m.\"Id\" = n.\"EntityId\" CROSS JOIN \"Entity\" e ON e.\"Id\" = n.\"EntityId\" "
-                       "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = n.\"EntityId\" LEFT JOIN \"UserX\" u ON u.\"Id\" = n.\"UserXId\" "
-                       "LEFT JOIN \"Club\" cl ON cl.\"Id\" = COALESCE(n.\"ClubId\", e.\"ClubId\") WHERE ")
+                       "LEFT JOIN \"Custom\" cu ON cu.\"Id\" = n.\"EntityId\" WHERE ")
                     .arg(scan ? QStringLiteral("NOT INDEXED") : QString()) +
             where + (scan ? QString() : QStringLiteral(" ORDER BY ") + date + QStringLiteral(", n.\"Id\"")),
         values);
@@ -125,8 +132,8 @@ QByteArray DashListNotes(TCallContext& c) {
         v->SetMemberName(q.Value(8).toString());
         v->SetMemberStatusId(qint32(q.Int(9)));
         v->SetMemberLastCheckin(TDateTime::FromMs(q.Int(10)));
-        v->SetUserXName(q.Value(11).toString());
-        v->SetClubName(q.Value(12).toString());
+        v->SetUserXName(users.value(q.Int(11)));
+        v->SetClubName(clubs.value(q.Int(12)));
         v->SetEntityActionId(qint32(q.Int(13)));
         v->SetMarketingPromotionsAuth(q.Int(14) != 0);
         v->SetCellPhone(q.Value(15).toString());
@@ -186,16 +193,6 @@ TDashListDays DashListDays(const TDateTime& aBegin, const TDateTime& aEnd) {
 
 double DashListCents(double aValue) { return std::nearbyint(aValue * 100.0) / 100.0; }
 
-// The club filter of the lists: a club, else the company's clubs, else all.
-void DashListClubFilter(const QString& aColumn, qint64 aClub, qint64 aCompany, QString& aWhere, QVariantList& aValues) {
-    if (DashListGiven(aClub)) {
-        aWhere += QStringLiteral(" AND ") + aColumn + QStringLiteral(" = ?");
-        aValues << aClub;
-    } else if (DashListGiven(aCompany)) {
-        aWhere += QStringLiteral(" AND ") + aColumn + QStringLiteral(" IN (SELECT \"Id\" FROM \"Club\" WHERE \"CompanyId\" = ?)");
-        aValues << aCompany;
-    }
-}
 
 // Members with a recurring discount in force: their own, or their discount
 // group's; the discount enabled and recurring (not single).

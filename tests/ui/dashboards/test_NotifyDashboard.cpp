@@ -190,6 +190,54 @@ TEST_F(NotifyDashboard, ListsByDateThenKeyWhetherThePeriodIsLongOrShort) {
     }
 }
 
+// The writer filter takes the notes a staff member owns or wrote through
+// their login, a company its clubs' notes; each row names its writer.
+TEST_F(NotifyDashboard, StaffAndCompanyFiltersTakeTheRowsTheStoreHolds) {
+    const qint64 user = Id(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"EntityId\" IS NOT NULL ORDER BY \"Id\" LIMIT 1"));
+    ASSERT_GT(user, 0);
+    const qint64 staff = Id(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"Id\" = ?"), {user});
+    const QString userName = Scalar(QStringLiteral("SELECT \"UserName\" FROM \"UserX\" WHERE \"Id\" = ?"), {user}).toString();
+    const TDateTime monday = TDateTime::EncodeDateTime(2026, 1, 5, 9, 0);
+    const qint64 written = AddNote({0, 1, 5, monday, {}, QStringLiteral("Teste: escrita")});
+    const qint64 owned = AddNote({1, 1, 5, monday, {}, QStringLiteral("Teste: atribuída")});
+    Exec(QStringLiteral("UPDATE \"Notify\" SET \"UserXId\" = ? WHERE \"Id\" = ?"), {user, written});
+    Exec(QStringLiteral("UPDATE \"Notify\" SET \"EntityIdOw\" = ? WHERE \"Id\" = ?"), {staff, owned});
+    const TDateTime start = monday.DatePart(), end = monday.DatePart().AddDays(7).AddMs(-1000);
+    const qint64 company = TSysVarSettingsVantor::GetInstance().CompanyId();
+    struct TCase {
+        const char* Name;
+        qint64 Staff, Company;
+        QString Where;
+        QVariantList Values;
+    } cases[] = {
+        {"staff", staff, 0, QStringLiteral("(n.\"EntityIdOw\" = ? OR u.\"EntityId\" = ?)"), {staff, staff}},
+        {"company", 0, company, QStringLiteral("cl.\"CompanyId\" = ?"), {company}},
+    };
+    for (const TCase& c : cases) {
+        QList<qint64> expected;
+        RunOnServer([&](TVantorService& s) {
+            QSqlQuery& q = s.Store().Run(QStringLiteral("SELECT n.\"Id\" FROM \"Notify\" n JOIN \"Member\" m ON m.\"Id\" = n.\"EntityId\" "
+                                                        "JOIN \"Entity\" e ON e.\"Id\" = n.\"EntityId\" LEFT JOIN \"UserX\" u ON u.\"Id\" = n.\"UserXId\" "
+                                                        "LEFT JOIN \"Club\" cl ON cl.\"Id\" = COALESCE(n.\"ClubId\", e.\"ClubId\") "
+                                                        "WHERE n.\"Created\" BETWEEN ? AND ? AND ") +
+                                             c.Where + QStringLiteral(" ORDER BY n.\"Created\", n.\"Id\""),
+                                         QVariantList{start.Ms(), end.Ms()} + c.Values);
+            while (q.next()) expected << q.value(0).toLongLong();
+            q.finish();
+        });
+        TDBClientDashBoard client;
+        const auto list = client.GetNotifyDashboard(-9999999, 0, qint32(c.Company), qint32(c.Staff), 0, 0, -9999999, 0, start, end, true);
+        ASSERT_TRUE(list) << c.Name;
+        QList<qint64> ids;
+        for (const TNotifyDashboardView* v : *list) {
+            ids << v->Id();
+            if (v->Id() == written) EXPECT_EQ(v->UserXName(), userName) << c.Name;
+        }
+        EXPECT_TRUE(ids.contains(written) && ids.contains(owned)) << c.Name;
+        EXPECT_EQ(ids, expected) << c.Name;
+    }
+}
+
 TEST_F(NotifyDashboard, BlocksByBlockDateAndTheDrawersRules) {
     F = OpenFromDiversos();
     ASSERT_TRUE(F);
