@@ -231,7 +231,9 @@ TEST_F(NotifyDashboard, StaffAndCompanyFiltersTakeTheRowsTheStoreHolds) {
         QList<qint64> ids;
         for (const TNotifyDashboardView* v : *list) {
             ids << v->Id();
-            if (v->Id() == written) EXPECT_EQ(v->UserXName(), userName) << c.Name;
+            if (v->Id() == written) {
+                EXPECT_EQ(v->UserXName(), userName) << c.Name;
+            }
         }
         EXPECT_TRUE(ids.contains(written) && ids.contains(owned)) << c.Name;
         EXPECT_EQ(ids, expected) << c.Name;

@@ -139,7 +139,9 @@ protected:
                 if (v->EntityId() != aEntity) continue;
                 ++listed;
                 EXPECT_TRUE(out.contains(v->DocumenId())) << v->DocumenId();
-                if (out.contains(v->DocumenId())) EXPECT_DOUBLE_EQ(v->PendingTotal(), out[v->DocumenId()]->PendingTotal()) << v->DocumenId();
+                if (out.contains(v->DocumenId())) {
+                    EXPECT_DOUBLE_EQ(v->PendingTotal(), out[v->DocumenId()]->PendingTotal()) << v->DocumenId();
+                }
             }
         EXPECT_EQ(listed, out.size());
         return out;
