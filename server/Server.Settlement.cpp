@@ -900,7 +900,6 @@ QList<TPendingRow> PendingRows(TServerStore& aStore, const TPendingFilter& aFilt
             values);
         while (q.Next()) {
             TSettleOpen open;
-            open.Found = true;
             open.DocumenId = q.Int(0);
             open.StatusId = int(q.Int(1));
             open.PendingDebit = q.Real(4);

@@ -303,11 +303,8 @@ QString ClientsDashKeyList(const TClientsDashKeys& aIds) { return ClientsDashKey
 
 // The text of each of the keys' rows (NULL read as empty), one query: aSelect reads key and text.
 QHash<qint64, QString> ClientsDashNamesOf(TCallContext& c, const char* aSelect, const TClientsDashKeys& aKeys) {
-    QHash<qint64, QString> out;
-    if (aKeys.isEmpty()) return out;
-    TServerStore::TQuery q(c.Store, QString::fromLatin1(aSelect) + QStringLiteral(" WHERE \"Id\" IN ") + ClientsDashKeyList(aKeys));
-    while (q.Next()) out.insert(q.Int(0), q.Text(1));
-    return out;
+    if (aKeys.isEmpty()) return {};
+    return NamesByKey(c.Store, QString::fromLatin1(aSelect) + QStringLiteral(" WHERE \"Id\" IN ") + ClientsDashKeyList(aKeys));
 }
 
 // An enumeration's texts, each translated once a call.

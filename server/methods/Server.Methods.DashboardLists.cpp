@@ -32,13 +32,15 @@ constexpr int kDashListClassBlock = 10;
 bool DashListGiven(qint64 aId) { return aId > 0; }
 
 // Whether the rows of aTable with aColumn from aFrom to aTo (an indexed
-// column) are more than an eighth of the table's (both counts read off indexes).
+// column) are more than an eighth of the table's. The table is counted only
+// up to eight times those rows: a short period of a long table costs no
+// count of the whole table.
 bool DashListMostOfTable(TServerStore& aStore, const QString& aTable, const QString& aColumn, qint64 aFrom, qint64 aTo) {
-    const qint64 all = FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(aTable));
-    if (all <= 0) return false;
     const qint64 within = FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"%2\" >= ? AND \"%2\" <= ?").arg(aTable, aColumn),
                                    {aFrom, aTo});
-    return within * 8 > all;
+    if (within <= 0) return false;
+    const qint64 bound = within * 8;
+    return FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM \"%1\" LIMIT ?)").arg(aTable), {bound}) < bound;
 }
 
 // The club filter of the lists: a club, else the company's clubs, else all.
@@ -523,7 +525,7 @@ QByteArray DashListReceipts(TCallContext& c) {
         // Each customer's name and code once: a customer has many receipts.
         // The record's own, else the document's.
         struct TParty {
-            bool Found = false, HasName = false, HasCode = false;
+            bool HasName = false, HasCode = false;
             QString Name, Code;
         };
         QHash<qint64, TParty> parties;
@@ -537,7 +539,6 @@ QByteArray DashListReceipts(TCallContext& c) {
                                                       "WHERE e.\"Id\" = ?"),
                                        {aEntity});
                 if (e.Next()) {
-                    party.Found = true;
                     party.HasName = !e.IsNull(0);
                     party.HasCode = !e.IsNull(1);
                     party.Name = e.Text(0);
