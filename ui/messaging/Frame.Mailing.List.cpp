@@ -19,7 +19,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+// The document of an e-mail body: nothing it names is loaded, no remote
+// address, no file, no data URL. Qt's own document loads files and data URLs
+// itself when the view's loader gives nothing, so the document is ours.
+class TMailBodyDocument : public QTextDocument {
+public:
+    explicit TMailBodyDocument(QObject* aParent) : QTextDocument(aParent) {
+        setResourceProvider([](const QUrl&) { return QVariant(); });
+    }
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
 
 class TMailBodyBrowser : public QTextBrowser {
 public:
@@ -27,8 +41,8 @@ public:
         setOpenLinks(false);
         setOpenExternalLinks(false);
         setSearchPaths({});
+        setDocument(new TMailBodyDocument(this));
     }
-    // Nothing an e-mail names is loaded: no remote address, no file, no data URL.
     QVariant loadResource(int, const QUrl&) override { return {}; }
 };
 
@@ -291,7 +305,10 @@ void TFrameMailingList::ShowDetail(int aRow) {
     lblSentIn->setText(d.SentIn);
     lblStatus->setText(d.Status);
     if (lblAssunto) lblAssunto->setText(d.Subject);
-    if (tbBody) tbBody->setHtml(d.Message);
+    if (tbBody) {
+        if (d.MessageIsHtml) tbBody->document()->setHtml(d.Message);
+        else tbBody->document()->setPlainText(d.Message);
+    }
     if (mmMessage) mmMessage->setPlainText(d.Message);
     FBackground->setEnabled(false);
     PlaceDetail();
