@@ -364,8 +364,10 @@ TEST_F(ServerMessaging, EveryOfferedKeyIsFilledInBulkMessagesAndTheSecretsStayEm
     const QVariant oldContact = ScalarOnServer(QStringLiteral("SELECT \"Contact\" FROM \"Club\" WHERE \"Id\" = ?"), {club});
     const TMessagingAtEnd restore{[&] { ScalarOnServer(QStringLiteral("UPDATE \"Club\" SET \"Email\" = ?, \"Contact\" = ? WHERE \"Id\" = ?"), {oldEmail, oldContact, club}); }};
     ScalarOnServer(QStringLiteral("UPDATE \"Club\" SET \"Email\" = 'clube@demo.pt', \"Contact\" = '210 000 111' WHERE \"Id\" = ?"), {club});
-    const qint64 member = Key(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = 'socio@demo.vantor'"));
+    // A member with a login of its own.
+    const qint64 member = Key(QStringLiteral("SELECT MIN(u.\"EntityId\") FROM \"UserX\" u JOIN \"Member\" m ON m.\"Id\" = u.\"EntityId\""));
     ASSERT_GT(member, 0);
+    const QString login = ScalarOnServer(QStringLiteral("SELECT MIN(\"UserEmail\") FROM \"UserX\" WHERE \"EntityId\" = ?"), {member}).toString();
     QString account;
     Server().RunOnServer([&](TVantorService& aService) { account = aService.Options().Account; });
     const QString clubName = ScalarOnServer(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {club}).toString();
@@ -373,7 +375,7 @@ TEST_F(ServerMessaging, EveryOfferedKeyIsFilledInBulkMessagesAndTheSecretsStayEm
     const QString text = QStringLiteral("{{Entity.FirstName}}|{{Entity.LastName}}|{{Entity.FirstLastName}}|{{Club.Name}}|{{Club.Email}}|"
                                         "{{Club.Contact}}|{{GymID}}|{{UserX.Email}}|{{UserX.Password}}|{{UserX.RecoverPass}}|{{Outro}}");
     const QString filled = QStringList{words.first(), words.last(), words.first() + u' ' + words.last(), clubName, QStringLiteral("clube@demo.pt"),
-                                       QStringLiteral("210 000 111"), account, QStringLiteral("socio@demo.vantor"), QString(), QString(), QString()}
+                                       QStringLiteral("210 000 111"), account, login, QString(), QString(), QString()}
                                .join(u'|');
     const qint64 sms = MaxSms();
     const qint64 notes = Key(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Notify\""));
@@ -396,7 +398,17 @@ TEST_F(ServerMessaging, SenderDeliversToTheGatewayWhoseCreditsDropByTheCost) {
     ASSERT_TRUE(thread.Start());
     // Older messages of other tests are left out.
     ScalarOnServer(QStringLiteral("UPDATE \"Mailing\" SET \"MailingStatusId\" = ? WHERE \"MailingStatusId\" IN (0, 4)"), {int(TMailingSt::msCanceled)});
-    const qint64 a = Member("S00001"), b = Member("S00002"), c = Member("S00003");
+    // Three members with Portuguese mobiles.
+    const QList<qint64> three = [] {
+        QList<qint64> out;
+        for (int i = 0; i < 3; ++i)
+            out << Key(QStringLiteral("SELECT MIN(e.\"Id\") FROM \"Entity\" e JOIN \"Member\" m ON m.\"Id\" = e.\"Id\" "
+                                      "WHERE LENGTH(e.\"CellPhone\") = 9 AND e.\"CellPhone\" LIKE '9%' AND e.\"Id\" > ?"),
+                       {out.isEmpty() ? 0 : out.last()});
+        return out;
+    }();
+    ASSERT_GT(three.last(), 0);
+    const qint64 a = three.at(0), b = three.at(1), c = three.at(2);
     const TDateTime in = Tomorrow().AddDays(90), due = in.AddSeconds(30);
     ASSERT_TRUE(Schedule({a, b, c}, QStringLiteral("Ola {{Entity.FirstName}}, do {{Club.Name}}"), in, in.AddHours(24))->Success());
     const TSenderPass pass = Pass(due, thread.SendUrl());

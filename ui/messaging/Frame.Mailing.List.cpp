@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,7 +25,9 @@
 
 // The document of an e-mail body: nothing it names is loaded, no remote
 // address, no file, no data URL. Qt's own document loads files and data URLs
-// itself when the view's loader gives nothing, so the document is ours.
+// itself when the view's loader gives nothing, and its image layout reads a
+// path itself when the document gives no picture: every picture is an empty
+// one of ours.
 class TMailBodyDocument : public QTextDocument {
 public:
     explicit TMailBodyDocument(QObject* aParent) : QTextDocument(aParent) {
@@ -32,7 +35,15 @@ public:
     }
 
 protected:
-    QVariant loadResource(int, const QUrl&) override { return {}; }
+    QVariant loadResource(int aType, const QUrl&) override {
+        if (aType != QTextDocument::ImageResource) return {};
+        static const QImage none = [] {
+            QImage i(1, 1, QImage::Format_ARGB32);
+            i.fill(Qt::transparent);
+            return i;
+        }();
+        return none;
+    }
 };
 
 class TMailBodyBrowser : public QTextBrowser {

@@ -21,6 +21,16 @@
 #include "Grid.View.h"
 #include "MbrStatDecor.h"
 #include "Screen.Unbuilt.h"
+#include "Mailing.History.h"
+#include "ViewModel.SMS.Search.h"
+#include "SysMisc.h"
+#include "Sys.AppException.h"
+#include "Server.Store.h"
+#include "Server.Service.h"
+#include "Server.Options.h"
+#include "Server.Messaging.h"
+#include "SmsStandInThread.h"
+#include "SMS.StandIn.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.BirthdayMember.h"
 #include "ViewModel.DashboardList.h"
@@ -32,6 +42,7 @@
 #include <QDir>
 #include <QFile>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -545,6 +556,106 @@ TEST_F(MessageCenter, SuspendedMembersWithAReasonTickedAndSentAnSms) {
     QStringList codes;
     for (const TSendRecipient& r : m->ViewModel()->Recipients(smtSms)) codes << r.Code;
     for (int r : ticked) EXPECT_TRUE(codes.contains(m->ViewModel()->Row(r)->CustomCod()));
+}
+
+// As a user of the demo: three members ticked, an SMS with the first name
+// and the club's name; the SMS gateway stand-in receives three texts, each
+// filled, the history reads "Enviado" for each, and the credits drop by the
+// cost shown.
+TEST_F(MessageCenter, ThreeMembersTickedGetTheirSmsAndTheCreditsDropByTheCostShown) {
+    TSmsStandIn gateway;
+    ASSERT_TRUE(gateway.AddAccount(kSmsUser, kSmsPassword, 1000));
+    TSmsStandInThread thread(gateway);
+    ASSERT_TRUE(thread.Start());
+    const TestSupport::TDeploymentScope deployment({{"SmsGatewayUrl", thread.BaseUrl().toUtf8()}});
+    TFrameMessageCenter* f = Open();
+    ASSERT_TRUE(f);
+    TFrameMessageCenterMembers* m = f->frmClients;
+    QList<int> ticked;
+    for (int r = 0; r < m->ViewModel()->RowCount() && ticked.size() < 3; ++r)
+        if (TSysMisc::SMSCellPhoneValidate(m->ViewModel()->Row(r)->CellPhone())) ticked << r;
+    ASSERT_EQ(ticked.size(), 3);
+    Tick(*m, ticked);
+    m->btnSelected->click();
+    m->lbiSendSms->click();
+    TFrameSendMailingV2* panel = Panel(*m);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(Child<QPushButton>(panel, "lblBalanceAvailable")->text(), QStringLiteral("Créditos: 1000"));
+    Child<QPlainTextEdit>(panel, "memMessage")->setPlainText(QStringLiteral("Ola {{Entity.FirstName}}, o {{Club.Name}} tem aulas novas"));
+    auto* cost = Child<QLabel>(panel, "lblSendCost");
+    ASSERT_TRUE(FrameworkTest::WaitUntil([cost] { return !cost->text().isEmpty(); }));
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(cost->text(), QStringLiteral("Custo do envio: 3 créditos  ·  Saldo após o envio: 997 créditos"));
+    const qint64 before = Count(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Sms\""));
+    // What other tests left waiting is not this send's.
+    Scalar(QStringLiteral("UPDATE \"Mailing\" SET \"MailingStatusId\" = ? WHERE \"MailingStatusId\" IN (0, 4)"), {int(TMailingSt::msCanceled)});
+    Child<QPushButton>(panel, "btnSend")->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(Child<QPushButton>(panel, "lblBalanceAvailable")->text(), QStringLiteral("Créditos: 997"));
+
+    // The stand-in server's sender, a pass later.
+    RunOnServer([&](TVantorService& s) {
+        TServerOptions o = s.Options();
+        o.SmsDelivery = thread.SendUrl();
+        const TDateTime due = TDateTime::Now().AddSeconds(TMessageSender::PassSeconds);
+        s.Store().SetClock([due] { return due; });
+        TMessageSender::RunPass(s.Store(), o);
+        s.Store().SetClock(nullptr);
+    });
+    const QString club = Scalar(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {TSysVarSettingsVantor::GetInstance().ClubId()}).toString();
+    QStringList texts, expected;
+    for (const TSmsDelivery& d : gateway.Deliveries()) texts << d.Text;
+    for (int r : ticked)
+        expected << QStringLiteral("Ola %1, o %2 tem aulas novas").arg(m->ViewModel()->Row(r)->Name().section(u' ', 0, 0, QString::SectionSkipEmpty), club);
+    texts.sort();
+    expected.sort();
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(gateway.Balance(kSmsUser).value_or(-1), 997);
+    TViewModelSMSSearch history;
+    TMailingQuery q;
+    q.SendInStartDate = q.SendInEndDate = TDateTime::Now();
+    q.ClubId = MailingHistory::kAll;
+    history.Load(q);
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    int sent = 0;
+    for (int r = 0; r < history.ShownCount(); ++r)
+        if (history.At(r)->Id() > before && history.CellText(r, QStringLiteral("Status")) == QStringLiteral("Enviado")) ++sent;
+    EXPECT_EQ(sent, 3);
+}
+
+// "Ausentes entre" sends the two numbers as they are; a range that does not
+// hold is the server's to answer, in the program's message box.
+TEST_F(MessageCenter, AbsentsOutOfRangeAreTheServersAnswerInTheMessageBox) {
+    struct TBox : ISysMessageBox {
+        QStringList Shown;
+        void ShowMessage(const QString& aText) override { Shown << aText; }
+    };
+    auto box = std::make_shared<TBox>();
+    TSysAppException::GetInstance().SetMessageBox(box);
+    struct TReset {
+        ~TReset() { TSysAppException::GetInstance().SetMessageBox(nullptr); }
+    } reset;
+    TFrameMessageCenter* f = Open();
+    ASSERT_TRUE(f);
+    ClickTab(*f, TFrameMessageCenter::tbAbsentCustomer);
+    auto* a = qobject_cast<TFrameMessageCenterAccReqAbsence*>(f->frmAccReqAbsence);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(box->Shown.isEmpty()) << "the first load, 15 to 15 days";
+    a->nbAbsenceDaysFrom->setValue(20);
+    a->nbAbsenceDaysTo->setValue(10);
+    a->btnFilter->click();
+    a->mtvFilter->btnResults()->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    ASSERT_EQ(box->Shown.size(), 1);
+    EXPECT_TRUE(box->Shown.first().endsWith(QStringLiteral("O número de dias inicial é superior ao final."))) << box->Shown.first().toStdString();
+    EXPECT_EQ(a->lblCount->text(), QString::fromUtf8("0 AUSÊNCIAS"));
+    // Back in range: the list again, nothing more in the box.
+    a->nbAbsenceDaysFrom->setValue(0);
+    a->btnFilter->click();
+    a->mtvFilter->btnResults()->click();
+    ASSERT_TRUE(FrameworkTest::WaitForTasks());
+    EXPECT_EQ(box->Shown.size(), 1);
 }
 
 TEST_F(MessageCenter, PageTwoOfTheLostProspectsToWhatsApp) {
