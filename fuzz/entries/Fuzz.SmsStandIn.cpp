@@ -1,5 +1,6 @@
 // The SMS gateway stand-in on the bytes of one connection: the request head
-// and body as read, then the answer to what was read, from a gateway whose
+// and body as the stand-ins' HTTP front reads them (StandIn.Http.h), then the
+// answer to what was read, from a gateway whose
 // account starts with a known balance. A complete request holds its whole
 // body; every answer is JSON or readable XML; the balance never goes below
 // zero and, with what the deliveries took, always adds up to the start.
@@ -24,11 +25,11 @@ int SmsStandIn(const uint8_t* aData, size_t aSize) {
     }();
     TSmsStandIn& gateway = *made;
     const QByteArray bytes(reinterpret_cast<const char*>(aData), qsizetype(aSize));
-    TSmsStandInRequest request;
-    if (TSmsStandIn::ParseRequest(bytes, request) != TSmsStandIn::TParse::Complete) return 0;
+    TStandInRequest request;
+    if (ParseStandInRequest(bytes, TSmsStandIn::kMaxRequest, request) != TStandInParse::Complete) return 0;
     Require(request.Body.size() <= TSmsStandIn::kMaxRequest, "a complete body within the limit");
     Require(bytes.mid(bytes.indexOf("\r\n\r\n") + 4).startsWith(request.Body), "the body follows the head");
-    const TSmsStandInReply reply = gateway.Answer(request);
+    const TStandInReply reply = gateway.Answer(request);
     Require(reply.Status >= 200 && reply.Status < 600, "a status");
     if (reply.ContentType.startsWith("text/xml")) {
         QXmlStreamReader xml(reply.Body);

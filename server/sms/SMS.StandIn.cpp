@@ -5,19 +5,16 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QSaveFile>
-#include <QTcpSocket>
 #include <QUrlQuery>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -47,43 +44,14 @@ bool SameBytes(const QByteArray& a, const QByteArray& b) {
     return diff == 0;
 }
 
-TSmsStandInReply Json(int aStatus, const QJsonObject& aBody) {
-    return TSmsStandInReply{aStatus, QByteArrayLiteral("application/json"), QJsonDocument(aBody).toJson(QJsonDocument::Compact)};
+TStandInReply Json(int aStatus, const QJsonObject& aBody) {
+    return TStandInReply{aStatus, QByteArrayLiteral("application/json"), QJsonDocument(aBody).toJson(QJsonDocument::Compact)};
 }
 
-TSmsStandInReply JsonError(int aStatus, const QString& aText) { return Json(aStatus, QJsonObject{{QStringLiteral("error"), aText}}); }
+TStandInReply JsonError(int aStatus, const QString& aText) { return Json(aStatus, QJsonObject{{QStringLiteral("error"), aText}}); }
 
-TSmsStandInReply Xml(int aStatus, const QByteArray& aBody) {
-    return TSmsStandInReply{aStatus, QByteArrayLiteral("text/xml; charset=utf-8"), aBody};
-}
-
-// An answer envelope around the operation's response element (none: a fault).
-QByteArray Envelope(const QString& aResponse, const std::function<void(QXmlStreamWriter&)>& aContent) {
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument();
-    w.writeNamespace(kSoapNs, QStringLiteral("soap"));
-    w.writeStartElement(kSoapNs, QStringLiteral("Envelope"));
-    w.writeStartElement(kSoapNs, QStringLiteral("Body"));
-    if (!aResponse.isEmpty()) {
-        w.writeDefaultNamespace(TSmsStandIn::kNamespace);
-        w.writeStartElement(TSmsStandIn::kNamespace, aResponse);
-    }
-    aContent(w);
-    if (!aResponse.isEmpty()) w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
-}
-
-QByteArray Fault(const QString& aText) {
-    return Envelope(QString(), [&](QXmlStreamWriter& w) {
-        w.writeStartElement(kSoapNs, QStringLiteral("Fault"));
-        w.writeTextElement(QStringLiteral("faultcode"), QStringLiteral("soap:Client"));
-        w.writeTextElement(QStringLiteral("faultstring"), aText);
-        w.writeEndElement();
-    });
+TStandInReply Xml(int aStatus, const QByteArray& aBody) {
+    return TStandInReply{aStatus, QByteArrayLiteral("text/xml; charset=utf-8"), aBody};
 }
 
 struct TSoapCall {
@@ -133,6 +101,35 @@ QByteArray PathOf(const QByteArray& aTarget) {
 }
 
 }  // namespace
+
+QByteArray TSmsStandIn::SoapEnvelope(const QString& aResponse, const std::function<void(QXmlStreamWriter&)>& aContent) {
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.writeStartDocument();
+    w.writeNamespace(kSoapNs, QStringLiteral("soap"));
+    w.writeStartElement(kSoapNs, QStringLiteral("Envelope"));
+    w.writeStartElement(kSoapNs, QStringLiteral("Body"));
+    if (!aResponse.isEmpty()) {
+        w.writeDefaultNamespace(kNamespace);
+        w.writeStartElement(kNamespace, aResponse);
+    }
+    aContent(w);
+    if (!aResponse.isEmpty()) w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+QByteArray TSmsStandIn::SoapFault(const QString& aText) {
+    return SoapEnvelope(QString(), [&](QXmlStreamWriter& w) {
+        w.writeStartElement(kSoapNs, QStringLiteral("Fault"));
+        w.writeTextElement(QStringLiteral("faultcode"), QStringLiteral("soap:Server"));
+        w.writeTextElement(QStringLiteral("faultstring"), aText);
+        w.writeTextElement(QStringLiteral("detail"), QString());
+        w.writeEndElement();
+    });
+}
 
 QString TSmsStandIn::NoCreditsText(qint64 aCost, qint64 aBalance) {
     return QStringLiteral("Créditos insuficientes: o envio custa %1 créditos e a conta tem %2.").arg(aCost).arg(aBalance);
@@ -192,10 +189,10 @@ bool TSmsStandIn::LoginMatches(const QString& aUser, const QString& aPassword) c
     return it != FAccounts.cend() && SameBytes(it->PasswordDigest, PasswordDigest(aPassword));
 }
 
-TSmsStandInReply TSmsStandIn::Answer(const TSmsStandInRequest& aRequest) {
+TStandInReply TSmsStandIn::Answer(const TStandInRequest& aRequest) {
     const QByteArray path = PathOf(aRequest.Target);
     if (path == kSoapPath) {
-        if (aRequest.Method != "POST") return Xml(405, Fault(QStringLiteral("Método não permitido.")));
+        if (aRequest.Method != "POST") return Xml(405, SoapFault(QStringLiteral("Método não permitido.")));
         return Soap(aRequest);
     }
     if (path == kSendPath) {
@@ -209,12 +206,12 @@ TSmsStandInReply TSmsStandIn::Answer(const TSmsStandInRequest& aRequest) {
     return JsonError(404, QStringLiteral("Endereço desconhecido."));
 }
 
-TSmsStandInReply TSmsStandIn::Soap(const TSmsStandInRequest& aRequest) {
-    if (!aRequest.ContentType.startsWith("text/xml")) return Xml(415, Fault(QStringLiteral("Tipo de conteúdo não suportado.")));
+TStandInReply TSmsStandIn::Soap(const TStandInRequest& aRequest) {
+    if (!aRequest.Header("content-type").startsWith("text/xml")) return Xml(415, SoapFault(QStringLiteral("Tipo de conteúdo não suportado.")));
     const TSoapCall call = ReadCall(aRequest.Body);
-    if (call.Operation.isEmpty() || call.Namespace != kNamespace) return Xml(500, Fault(QStringLiteral("Server was unable to read request.")));
-    if (aRequest.SoapAction != '"' + (kNamespace + call.Operation).toUtf8() + '"')
-        return Xml(500, Fault(QStringLiteral("Server did not recognize the value of HTTP Header SOAPAction.")));
+    if (call.Operation.isEmpty() || call.Namespace != kNamespace) return Xml(500, SoapFault(QStringLiteral("Server was unable to read request.")));
+    if (aRequest.Header("soapaction") != '"' + (kNamespace + call.Operation).toUtf8() + '"')
+        return Xml(500, SoapFault(QStringLiteral("Server did not recognize the value of HTTP Header SOAPAction.")));
     if (call.Operation == u"GetCredits") {
         QString status = QStringLiteral("SUCCESS"), message, credits = QStringLiteral("0");
         {
@@ -227,7 +224,7 @@ TSmsStandInReply TSmsStandIn::Soap(const TSmsStandInRequest& aRequest) {
                 message = UnknownUserText();
             }
         }
-        return Xml(200, Envelope(QStringLiteral("GetCreditsResponse"), [&](QXmlStreamWriter& w) {
+        return Xml(200, SoapEnvelope(QStringLiteral("GetCreditsResponse"), [&](QXmlStreamWriter& w) {
                        w.writeStartElement(kNamespace, QStringLiteral("GetCreditsResult"));
                        w.writeTextElement(kNamespace, QStringLiteral("GetCreditsStatus"), status);
                        if (!message.isEmpty()) w.writeTextElement(kNamespace, QStringLiteral("GetCreditsMessage"), message);
@@ -237,7 +234,7 @@ TSmsStandInReply TSmsStandIn::Soap(const TSmsStandInRequest& aRequest) {
     }
     if (call.Operation == u"SmsCharCounter") {
         const TSmsParts p = Count(call.Params.value(QStringLiteral("messageText")));
-        return Xml(200, Envelope(QStringLiteral("SmsCharCounterResponse"), [&](QXmlStreamWriter& w) {
+        return Xml(200, SoapEnvelope(QStringLiteral("SmsCharCounterResponse"), [&](QXmlStreamWriter& w) {
                        w.writeStartElement(kNamespace, QStringLiteral("SmsCharCounterResult"));
                        w.writeTextElement(kNamespace, QStringLiteral("CharactersCountStatus"), QStringLiteral("SUCCESS"));
                        w.writeTextElement(kNamespace, QStringLiteral("CharactersNumber"), QString::number(p.Characters));
@@ -247,10 +244,10 @@ TSmsStandInReply TSmsStandIn::Soap(const TSmsStandInRequest& aRequest) {
                        w.writeEndElement();
                    }));
     }
-    return Xml(500, Fault(QStringLiteral("Operação desconhecida: %1").arg(call.Operation)));
+    return Xml(500, SoapFault(QStringLiteral("Operação desconhecida: %1").arg(call.Operation)));
 }
 
-TSmsStandInReply TSmsStandIn::Send(const QByteArray& aBody) {
+TStandInReply TSmsStandIn::Send(const QByteArray& aBody) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(aBody, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) return JsonError(400, QStringLiteral("O pedido não é JSON válido."));
@@ -305,7 +302,7 @@ TSmsStandInReply TSmsStandIn::Send(const QByteArray& aBody) {
     return Json(200, QJsonObject{{QStringLiteral("accepted"), accepted}, {QStringLiteral("refused"), refused}, {QStringLiteral("credits"), account.Credits}});
 }
 
-TSmsStandInReply TSmsStandIn::Status(const QByteArray& aTarget) const {
+TStandInReply TSmsStandIn::Status(const QByteArray& aTarget) const {
     const qsizetype q = aTarget.indexOf('?');
     const QString id = QUrlQuery(QString::fromUtf8(q < 0 ? QByteArray() : aTarget.mid(q + 1))).queryItemValue(QStringLiteral("id"));
     QMutexLocker lock(&FMutex);
@@ -314,7 +311,7 @@ TSmsStandInReply TSmsStandIn::Status(const QByteArray& aTarget) const {
     return JsonError(404, QStringLiteral("Mensagem desconhecida: %1").arg(id));
 }
 
-TSmsStandInReply TSmsStandIn::AllDeliveries() const {
+TStandInReply TSmsStandIn::AllDeliveries() const {
     QMutexLocker lock(&FMutex);
     QJsonArray list;
     for (const TSmsDelivery& d : FDeliveries) list.append(DeliveryJson(d));
@@ -374,82 +371,7 @@ void TSmsStandIn::Save() {
     f.commit();
 }
 
-TSmsStandIn::TParse TSmsStandIn::ParseRequest(const QByteArray& aBytes, TSmsStandInRequest& aRequest) {
-    const qsizetype end = aBytes.indexOf("\r\n\r\n");
-    if (end < 0) return aBytes.size() > 64 * 1024 ? TParse::TooLarge : TParse::Incomplete;
-    const QList<QByteArray> lines = aBytes.left(end).split('\n');
-    const QList<QByteArray> first = lines.first().trimmed().split(' ');
-    if (first.size() != 3 || !first.at(2).startsWith("HTTP/1.")) return TParse::Bad;
-    TSmsStandInRequest r;
-    r.Method = first.at(0);
-    r.Target = first.at(1);
-    qint64 length = 0;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray& line = lines.at(i);
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0) return TParse::Bad;
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "content-length") {
-            bool ok = false;
-            length = value.toLongLong(&ok);
-            if (!ok || length < 0) return TParse::Bad;
-        } else if (name == "transfer-encoding") {
-            return TParse::Bad;  // the clients send a length
-        } else if (name == "content-type") {
-            r.ContentType = value;
-        } else if (name == "soapaction") {
-            r.SoapAction = value;
-        } else if (name == "expect") {
-            r.ExpectContinue = value.toLower() == "100-continue";
-        }
-    }
-    if (length > kMaxRequest) return TParse::TooLarge;
-    const qsizetype bodyStart = end + 4;
-    const bool whole = aBytes.size() - bodyStart >= length;
-    if (whole) r.Body = aBytes.mid(bodyStart, qsizetype(length));
-    aRequest = std::move(r);
-    return whole ? TParse::Complete : TParse::Incomplete;
-}
-
-bool TSmsStandInServer::Start(quint16 aPort) { return listen(QHostAddress::LocalHost, aPort); }
-
-QString TSmsStandInServer::BaseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+TSmsStandInServer::TSmsStandInServer(TSmsStandIn& aGateway, QObject* aParent)
+    : TStandInHttpServer(TSmsStandIn::kMaxRequest, [&aGateway](const TStandInRequest& aRequest) { return aGateway.Answer(aRequest); }, aParent) {}
 
 QString TSmsStandInServer::SendUrl() const { return BaseUrl() + QString::fromLatin1(TSmsStandIn::kSendPath); }
-
-void TSmsStandInServer::incomingConnection(qintptr aDescriptor) {
-    auto* socket = new QTcpSocket(this);
-    if (!socket->setSocketDescriptor(aDescriptor)) {
-        delete socket;
-        return;
-    }
-    auto buffer = std::make_shared<QByteArray>();
-    auto continued = std::make_shared<bool>(false);
-    auto reply = [socket](const TSmsStandInReply& aReply) {
-        const QByteArray out = "HTTP/1.1 " + QByteArray::number(aReply.Status) + (aReply.Status == 200 ? " OK" : " Error") +
-                               "\r\nContent-Type: " + aReply.ContentType + "\r\nConnection: close\r\nContent-Length: " +
-                               QByteArray::number(aReply.Body.size()) + "\r\n\r\n" + aReply.Body;
-        socket->write(out);
-        socket->disconnectFromHost();
-    };
-    TSmsStandIn& gateway = FGateway;
-    connect(socket, &QTcpSocket::readyRead, socket, [socket, buffer, continued, reply, &gateway] {
-        *buffer += socket->readAll();
-        TSmsStandInRequest request;
-        switch (TSmsStandIn::ParseRequest(*buffer, request)) {
-        case TSmsStandIn::TParse::Incomplete:
-            if (request.ExpectContinue && !*continued) {
-                *continued = true;
-                socket->write("HTTP/1.1 100 Continue\r\n\r\n");
-            }
-            return;
-        case TSmsStandIn::TParse::Bad: reply(JsonError(400, QStringLiteral("Pedido HTTP inválido."))); break;
-        case TSmsStandIn::TParse::TooLarge: reply(JsonError(413, QStringLiteral("Pedido demasiado grande."))); break;
-        case TSmsStandIn::TParse::Complete: reply(gateway.Answer(request)); break;
-        }
-        buffer->clear();
-        disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
-    });
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-}

@@ -27,25 +27,13 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
-#include <QTcpServer>
 
+#include "StandIn.Http.h"
+
+#include <functional>
 #include <optional>
 
-struct TSmsStandInRequest {
-    QByteArray Method;
-    QByteArray Target;  // path and query
-    QByteArray ContentType;
-    QByteArray SoapAction;
-    QByteArray Body;
-    // "Expect: 100-continue": the client waits for a go before the body.
-    bool ExpectContinue = false;
-};
-
-struct TSmsStandInReply {
-    int Status = 200;
-    QByteArray ContentType = QByteArrayLiteral("application/json");
-    QByteArray Body;
-};
+class QXmlStreamWriter;
 
 // The parts of a text as the gateway counts them.
 struct TSmsParts {
@@ -95,28 +83,27 @@ public:
     QString Error() const { return FError; }
 
     // What the gateway answers to one request (thread-safe).
-    TSmsStandInReply Answer(const TSmsStandInRequest& aRequest);
+    TStandInReply Answer(const TStandInRequest& aRequest);
 
     // The gateway's counting rule; the credits of one part to a number (0:
     // the number is malformed).
     static TSmsParts Count(const QString& aText);
     static int CreditsPerPart(const QString& aNumber);
 
-    // Reading a request from the bytes received so far: Incomplete until the
-    // head and the whole body (Content-Length) are there; once the head is
-    // read, aRequest holds it.
-    enum class TParse { Incomplete, Complete, Bad, TooLarge };
-    static TParse ParseRequest(const QByteArray& aBytes, TSmsStandInRequest& aRequest);
+    // The SOAP answers as the gateway writes them: the envelope around the
+    // operation's response element, and a fault with its text.
+    static QByteArray SoapEnvelope(const QString& aResponse, const std::function<void(QXmlStreamWriter&)>& aContent);
+    static QByteArray SoapFault(const QString& aText);
 
 private:
     struct TAccount {
         QByteArray PasswordDigest;
         qint64 Credits = 0;
     };
-    TSmsStandInReply Soap(const TSmsStandInRequest& aRequest);
-    TSmsStandInReply Send(const QByteArray& aBody);
-    TSmsStandInReply Status(const QByteArray& aTarget) const;
-    TSmsStandInReply AllDeliveries() const;
+    TStandInReply Soap(const TStandInRequest& aRequest);
+    TStandInReply Send(const QByteArray& aBody);
+    TStandInReply Status(const QByteArray& aTarget) const;
+    TStandInReply AllDeliveries() const;
     bool LoginMatches(const QString& aUser, const QString& aPassword) const;
     void Load();
     void Save();
@@ -129,20 +116,11 @@ private:
     qint64 FNextId = 1;
 };
 
-// The HTTP front: 127.0.0.1 only, one request per connection.
-class TSmsStandInServer : public QTcpServer {
+// The HTTP front (StandIn.Http.h): its BaseUrl() is the gateway's address
+// (the program's SmsGatewayUrl).
+class TSmsStandInServer : public TStandInHttpServer {
 public:
-    explicit TSmsStandInServer(TSmsStandIn& aGateway, QObject* aParent = nullptr) : QTcpServer(aParent), FGateway(aGateway) {}
-    // aPort 0: any free port.
-    bool Start(quint16 aPort);
-    // "http://127.0.0.1:<port>": the gateway's address (the program's SmsGatewayUrl).
-    QString BaseUrl() const;
+    explicit TSmsStandInServer(TSmsStandIn& aGateway, QObject* aParent = nullptr);
     // The sending's address (the stand-in server's --sms-delivery).
     QString SendUrl() const;
-
-protected:
-    void incomingConnection(qintptr aDescriptor) override;
-
-private:
-    TSmsStandIn& FGateway;
 };

@@ -196,7 +196,7 @@ TEST(SmsStandInState, AccountsAndDeliveriesOutliveARestartWithoutThePassword) {
         TSmsStandIn gateway(file);
         EXPECT_TRUE(gateway.Error().isEmpty());
         ASSERT_TRUE(gateway.AddAccount(kGatewayUser, kGatewayPassword, 50));
-        TSmsStandInRequest send;
+        TStandInRequest send;
         send.Method = "POST";
         send.Target = TSmsStandIn::kSendPath;
         send.Body = R"({"kind":"sms","username":"demo-sms","password":"demo-sms-pass","messages":[{"id":5,"to":"912345678","text":"Ola"}]})";
@@ -211,15 +211,14 @@ TEST(SmsStandInState, AccountsAndDeliveriesOutliveARestartWithoutThePassword) {
     EXPECT_EQ(again.Balance(kGatewayUser).value_or(-1), 49);
     ASSERT_EQ(again.Deliveries().size(), 1);
     EXPECT_EQ(again.Deliveries().first().Id, 5);
-    TSmsStandInRequest credits;
+    TStandInRequest credits;
     credits.Method = "POST";
     credits.Target = TSmsStandIn::kSoapPath;
-    credits.ContentType = "text/xml; charset=utf-8";
-    credits.SoapAction = "\"https://api.usendit.pt/v2/GetCredits\"";
+    credits.Headers = {{"content-type", "text/xml; charset=utf-8"}, {"soapaction", "\"https://api.usendit.pt/v2/GetCredits\""}};
     credits.Body = "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
                    "<GetCredits xmlns=\"https://api.usendit.pt/v2/\"><username>demo-sms</username><password>demo-sms-pass</password>"
                    "</GetCredits></soap:Body></soap:Envelope>";
-    const TSmsStandInReply reply = again.Answer(credits);
+    const TStandInReply reply = again.Answer(credits);
     EXPECT_EQ(reply.Status, 200);
     EXPECT_TRUE(reply.Body.contains("<Credits>49.0000</Credits>")) << reply.Body.constData();
     // A file that is not its state is not overwritten.
@@ -238,26 +237,28 @@ TEST(SmsStandInRequests, HeadsBodiesAndTheirLimits) {
     const QByteArray head = "POST /v2/sms/send HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 4\r\n";
     const struct {
         QByteArray Bytes;
-        TSmsStandIn::TParse Parse;
+        TStandInParse Parse;
     } cases[] = {
-        {head + "\r\nabcd", TSmsStandIn::TParse::Complete},
-        {head + "\r\nab", TSmsStandIn::TParse::Incomplete},
-        {head, TSmsStandIn::TParse::Incomplete},
-        {"GET /\r\n\r\n", TSmsStandIn::TParse::Bad},
-        {"POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", TSmsStandIn::TParse::Bad},
-        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", TSmsStandIn::TParse::Bad},
-        {"POST / HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n", TSmsStandIn::TParse::TooLarge},
-        {QByteArray(70 * 1024, 'a'), TSmsStandIn::TParse::TooLarge},
+        {head + "\r\nabcd", TStandInParse::Complete},
+        {head + "\r\nab", TStandInParse::Incomplete},
+        {head, TStandInParse::Incomplete},
+        {"GET /\r\n\r\n", TStandInParse::Bad},
+        {"POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", TStandInParse::Bad},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", TStandInParse::Bad},
+        {"POST / HTTP/1.1\r\nno colon\r\n\r\n", TStandInParse::Bad},
+        {"POST / HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n", TStandInParse::TooLarge},
+        {QByteArray(70 * 1024, 'a'), TStandInParse::TooLarge},
     };
     for (const auto& c : cases) {
-        TSmsStandInRequest r;
-        EXPECT_EQ(TSmsStandIn::ParseRequest(c.Bytes, r), c.Parse) << c.Bytes.left(60).constData();
+        TStandInRequest r;
+        EXPECT_EQ(ParseStandInRequest(c.Bytes, TSmsStandIn::kMaxRequest, r), c.Parse) << c.Bytes.left(60).constData();
     }
-    TSmsStandInRequest r;
-    ASSERT_EQ(TSmsStandIn::ParseRequest(head + "Expect: 100-continue\r\nSOAPAction: \"a\"\r\n\r\n", r), TSmsStandIn::TParse::Incomplete);
+    TStandInRequest r;
+    ASSERT_EQ(ParseStandInRequest(head + "Expect: 100-continue\r\nSOAPAction: \"a\"\r\n\r\n", TSmsStandIn::kMaxRequest, r), TStandInParse::Incomplete);
     EXPECT_TRUE(r.ExpectContinue);
-    EXPECT_EQ(r.SoapAction, QByteArray("\"a\""));
-    EXPECT_EQ(r.ContentType, QByteArray("application/json"));
+    EXPECT_EQ(r.Header("SOAPAction"), QByteArray("\"a\""));
+    EXPECT_EQ(r.Header("content-type"), QByteArray("application/json"));
+    EXPECT_EQ(r.Header("X-Nada"), QByteArray());
     EXPECT_EQ(r.Target, QByteArray("/v2/sms/send"));
 }
 

@@ -358,44 +358,31 @@ void TViewModelSendMailingV2::Load(int aMailingType, qint32 aClubId) {
         });
 }
 
+TViewModelSendMailingV2::TCostResult TViewModelSendMailingV2::CostNow(int aMailingType, const QString& aMessage, int aSelected) {
+    TCostResult r;
+    r.Ok = true;
+    if (aMailingType != smtSms) return r;
+    qint32 chars = 0, total = 0, segments = 0;
+    TSMSClientSystem().SmsCharCounter(aMessage, chars, total, segments);
+    r.Characters = chars;
+    r.CharactersTotal = total;
+    r.Segments = segments;
+    r.Total = qint64(aSelected) * segments;
+    return r;
+}
+
 void TViewModelSendMailingV2::Cost(int aMailingType, const QString& aMessage) {
     const int selected = GetCountSelectedMembers();
     Tasks().Run(
-        QStringLiteral("cost"),
-        [aMailingType, aMessage, selected] {
-            TCostResult r;
-            r.Ok = true;
-            if (aMailingType == smtSms) {
-                qint32 chars = 0, total = 0, segments = 0;
-                TSMSClientSystem().SmsCharCounter(aMessage, chars, total, segments);
-                r.Characters = chars;
-                r.CharactersTotal = total;
-                r.Segments = segments;
-                r.Total = qint64(selected) * segments;
-            }
-            return r;
-        },
-        [this](TCostResult&& r) { emit CostReady(r); },
-        [this](const QString&) { emit CostReady(TCostResult{}); });
+        QStringLiteral("cost"), [aMailingType, aMessage, selected] { return CostNow(aMailingType, aMessage, selected); },
+        [this](TCostResult&& r) { emit CostReady(r); }, [this](const QString&) { emit CostReady(TCostResult{}); });
 }
 
 void TViewModelSendMailingV2::Estimate(const QString& aMessage) {
     const int selected = GetCountSelectedMembers();
     Tasks().Run(
-        QStringLiteral("estimate"),
-        [aMessage, selected] {
-            TCostResult r;
-            qint32 chars = 0, total = 0, segments = 0;
-            TSMSClientSystem().SmsCharCounter(aMessage, chars, total, segments);
-            r.Ok = true;
-            r.Characters = chars;
-            r.CharactersTotal = total;
-            r.Segments = segments;
-            r.Total = qint64(selected) * segments;
-            return r;
-        },
-        [this](TCostResult&& r) { emit EstimateReady(r); },
-        [this](const QString&) { emit EstimateReady(TCostResult{}); });
+        QStringLiteral("estimate"), [aMessage, selected] { return CostNow(smtSms, aMessage, selected); },
+        [this](TCostResult&& r) { emit EstimateReady(r); }, [this](const QString&) { emit EstimateReady(TCostResult{}); });
 }
 
 TViewModelSendMailingV2::TSendOutcome TViewModelSendMailingV2::SendNow(const TSendRequest& q) {

@@ -118,6 +118,8 @@ public:
         qint64 Total = 0;  // selected recipients x segments
     };
     void Cost(int aMailingType, const QString& aMessage);
+    // The count of a job, on the worker (the gateway's for an SMS; 0 for the others).
+    static TCostResult CostNow(int aMailingType, const QString& aMessage, int aSelected);
     // The same count for the send page's cost line, quietly (newest wins).
     void Estimate(const QString& aMessage);
 

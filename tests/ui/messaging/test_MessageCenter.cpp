@@ -588,21 +588,13 @@ TEST_F(MessageCenter, ThreeMembersTickedGetTheirSmsAndTheCreditsDropByTheCostSho
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
     EXPECT_EQ(cost->text(), QStringLiteral("Custo do envio: 3 créditos  ·  Saldo após o envio: 997 créditos"));
     const qint64 before = Count(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Sms\""));
-    // What other tests left waiting is not this send's.
-    Scalar(QStringLiteral("UPDATE \"Mailing\" SET \"MailingStatusId\" = ? WHERE \"MailingStatusId\" IN (0, 4)"), {int(TMailingSt::msCanceled)});
+    CancelWaitingSms();
     Child<QPushButton>(panel, "btnSend")->click();
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
     EXPECT_EQ(Child<QPushButton>(panel, "lblBalanceAvailable")->text(), QStringLiteral("Créditos: 997"));
 
     // The stand-in server's sender, a pass later.
-    RunOnServer([&](TVantorService& s) {
-        TServerOptions o = s.Options();
-        o.SmsDelivery = thread.SendUrl();
-        const TDateTime due = TDateTime::Now().AddSeconds(TMessageSender::PassSeconds);
-        s.Store().SetClock([due] { return due; });
-        TMessageSender::RunPass(s.Store(), o);
-        s.Store().SetClock(nullptr);
-    });
+    EXPECT_EQ(SendDueSms(thread.SendUrl()).Delivered, 3);
     const QString club = Scalar(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {TSysVarSettingsVantor::GetInstance().ClubId()}).toString();
     QStringList texts, expected;
     for (const TSmsDelivery& d : gateway.Deliveries()) texts << d.Text;

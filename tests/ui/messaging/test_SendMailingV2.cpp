@@ -439,22 +439,13 @@ TEST_F(SendMailingV2, TheGatewaysBalanceDropsByTheCostShown) {
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
     EXPECT_EQ(cost->text(), QStringLiteral("Custo do envio: 3 créditos  ·  Saldo após o envio: 37 créditos"));
     const qint64 before = Count(QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"Sms\""));
+    CancelWaitingSms();
     Child<QPushButton>(panel, "btnSend")->click();
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Sms\" WHERE \"Id\" > ?"), {before}), 3);
     EXPECT_EQ(balance->text(), QStringLiteral("Créditos: 37"));
 
-    // What other tests left waiting is not this send's.
-    Scalar(QStringLiteral("UPDATE \"Mailing\" SET \"MailingStatusId\" = ? WHERE \"Id\" <= ? AND \"MailingStatusId\" IN (0, 4)"),
-           {int(TMailingSt::msCanceled), before});
-    RunOnServer([&](TVantorService& s) {
-        TServerOptions o = s.Options();
-        o.SmsDelivery = thread.SendUrl();
-        const TDateTime due = TDateTime::Now().AddSeconds(TMessageSender::PassSeconds);
-        s.Store().SetClock([due] { return due; });
-        TMessageSender::RunPass(s.Store(), o);
-        s.Store().SetClock(nullptr);
-    });
+    EXPECT_EQ(SendDueSms(thread.SendUrl()).Delivered, 3);
     const QString club = Scalar(QStringLiteral("SELECT \"Name\" FROM \"Club\" WHERE \"Id\" = ?"), {TSysVarSettingsVantor::GetInstance().ClubId()}).toString();
     QStringList texts, expected;
     for (const TSmsDelivery& d : gateway.Deliveries())
