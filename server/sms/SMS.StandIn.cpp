@@ -131,6 +131,29 @@ QByteArray TSmsStandIn::SoapFault(const QString& aText) {
     });
 }
 
+QByteArray TSmsStandIn::CreditsAnswer(const QString& aStatus, const QString& aMessage, const QString& aCredits) {
+    return SoapEnvelope(QStringLiteral("GetCreditsResponse"), [&](QXmlStreamWriter& w) {
+        w.writeStartElement(kNamespace, QStringLiteral("GetCreditsResult"));
+        w.writeTextElement(kNamespace, QStringLiteral("GetCreditsStatus"), aStatus);
+        if (!aMessage.isNull()) w.writeTextElement(kNamespace, QStringLiteral("GetCreditsMessage"), aMessage);
+        w.writeTextElement(kNamespace, QStringLiteral("Credits"), aCredits);
+        w.writeEndElement();
+    });
+}
+
+QByteArray TSmsStandIn::CounterAnswer(const QString& aText) {
+    const TSmsParts p = Count(aText);
+    return SoapEnvelope(QStringLiteral("SmsCharCounterResponse"), [&](QXmlStreamWriter& w) {
+        w.writeStartElement(kNamespace, QStringLiteral("SmsCharCounterResult"));
+        w.writeTextElement(kNamespace, QStringLiteral("CharactersCountStatus"), QStringLiteral("SUCCESS"));
+        w.writeTextElement(kNamespace, QStringLiteral("CharactersNumber"), QString::number(p.Characters));
+        w.writeTextElement(kNamespace, QStringLiteral("CharactersTotalNumber"), QString::number(p.TotalCharacters));
+        w.writeTextElement(kNamespace, QStringLiteral("Encoding"), p.Gsm7 ? QStringLiteral("GSM7") : QStringLiteral("UCS2"));
+        w.writeTextElement(kNamespace, QStringLiteral("SegmentsNumber"), QString::number(p.Parts));
+        w.writeEndElement();
+    });
+}
+
 QString TSmsStandIn::NoCreditsText(qint64 aCost, qint64 aBalance) {
     return QStringLiteral("Créditos insuficientes: o envio custa %1 créditos e a conta tem %2.").arg(aCost).arg(aBalance);
 }
@@ -213,37 +236,13 @@ TStandInReply TSmsStandIn::Soap(const TStandInRequest& aRequest) {
     if (aRequest.Header("soapaction") != '"' + (kNamespace + call.Operation).toUtf8() + '"')
         return Xml(500, SoapFault(QStringLiteral("Server did not recognize the value of HTTP Header SOAPAction.")));
     if (call.Operation == u"GetCredits") {
-        QString status = QStringLiteral("SUCCESS"), message, credits = QStringLiteral("0");
-        {
-            QMutexLocker lock(&FMutex);
-            const QString user = call.Params.value(QStringLiteral("username"));
-            if (LoginMatches(user, call.Params.value(QStringLiteral("password")))) {
-                credits = QStringLiteral("%1.0000").arg(FAccounts.value(user).Credits);
-            } else {
-                status = QStringLiteral("USER_UNKNOWN");
-                message = UnknownUserText();
-            }
-        }
-        return Xml(200, SoapEnvelope(QStringLiteral("GetCreditsResponse"), [&](QXmlStreamWriter& w) {
-                       w.writeStartElement(kNamespace, QStringLiteral("GetCreditsResult"));
-                       w.writeTextElement(kNamespace, QStringLiteral("GetCreditsStatus"), status);
-                       if (!message.isEmpty()) w.writeTextElement(kNamespace, QStringLiteral("GetCreditsMessage"), message);
-                       w.writeTextElement(kNamespace, QStringLiteral("Credits"), credits);
-                       w.writeEndElement();
-                   }));
+        QMutexLocker lock(&FMutex);
+        const QString user = call.Params.value(QStringLiteral("username"));
+        if (!LoginMatches(user, call.Params.value(QStringLiteral("password"))))
+            return Xml(200, CreditsAnswer(QStringLiteral("USER_UNKNOWN"), UnknownUserText(), QStringLiteral("0")));
+        return Xml(200, CreditsAnswer(QStringLiteral("SUCCESS"), QString(), QStringLiteral("%1.0000").arg(FAccounts.value(user).Credits)));
     }
-    if (call.Operation == u"SmsCharCounter") {
-        const TSmsParts p = Count(call.Params.value(QStringLiteral("messageText")));
-        return Xml(200, SoapEnvelope(QStringLiteral("SmsCharCounterResponse"), [&](QXmlStreamWriter& w) {
-                       w.writeStartElement(kNamespace, QStringLiteral("SmsCharCounterResult"));
-                       w.writeTextElement(kNamespace, QStringLiteral("CharactersCountStatus"), QStringLiteral("SUCCESS"));
-                       w.writeTextElement(kNamespace, QStringLiteral("CharactersNumber"), QString::number(p.Characters));
-                       w.writeTextElement(kNamespace, QStringLiteral("CharactersTotalNumber"), QString::number(p.TotalCharacters));
-                       w.writeTextElement(kNamespace, QStringLiteral("Encoding"), p.Gsm7 ? QStringLiteral("GSM7") : QStringLiteral("UCS2"));
-                       w.writeTextElement(kNamespace, QStringLiteral("SegmentsNumber"), QString::number(p.Parts));
-                       w.writeEndElement();
-                   }));
-    }
+    if (call.Operation == u"SmsCharCounter") return Xml(200, CounterAnswer(call.Params.value(QStringLiteral("messageText"))));
     return Xml(500, SoapFault(QStringLiteral("Operação desconhecida: %1").arg(call.Operation)));
 }
 

@@ -94,6 +94,10 @@ public:
     // operation's response element, and a fault with its text.
     static QByteArray SoapEnvelope(const QString& aResponse, const std::function<void(QXmlStreamWriter&)>& aContent);
     static QByteArray SoapFault(const QString& aText);
+    // The two operations' answers: the balance (a null message is left out)
+    // and the count of a text.
+    static QByteArray CreditsAnswer(const QString& aStatus, const QString& aMessage, const QString& aCredits);
+    static QByteArray CounterAnswer(const QString& aText);
 
 private:
     struct TAccount {

@@ -44,13 +44,7 @@ void FakeUsenditServer::ClearRawAnswers() {
 }
 
 QByteArray FakeUsenditServer::CreditsAnswer(const QString& aStatus, const QString& aMessage, const QString& aCredits) {
-    return TSmsStandIn::SoapEnvelope(QStringLiteral("GetCreditsResponse"), [&](QXmlStreamWriter& w) {
-        w.writeStartElement(kNs, QStringLiteral("GetCreditsResult"));
-        w.writeTextElement(kNs, QStringLiteral("GetCreditsStatus"), aStatus);
-        if (!aMessage.isNull()) w.writeTextElement(kNs, QStringLiteral("GetCreditsMessage"), aMessage);
-        w.writeTextElement(kNs, QStringLiteral("Credits"), aCredits);
-        w.writeEndElement();
-    });
+    return TSmsStandIn::CreditsAnswer(aStatus, aMessage, aCredits);
 }
 
 QByteArray FakeUsenditServer::Fault(const QString& aText) { return TSmsStandIn::SoapFault(aText); }
@@ -96,19 +90,8 @@ QByteArray FakeUsenditServer::Credits(const TSoapCall& aCall) {
     return CreditsAnswer(QStringLiteral("SUCCESS"), QString(), account->Credits);
 }
 
-QByteArray FakeUsenditServer::Counter(const QString& aText) {
-    // The demo gateway's own rule.
-    const TSmsParts p = TSmsStandIn::Count(aText);
-    return TSmsStandIn::SoapEnvelope(QStringLiteral("SmsCharCounterResponse"), [&](QXmlStreamWriter& w) {
-        w.writeStartElement(kNs, QStringLiteral("SmsCharCounterResult"));
-        w.writeTextElement(kNs, QStringLiteral("CharactersCountStatus"), QStringLiteral("SUCCESS"));
-        w.writeTextElement(kNs, QStringLiteral("CharactersNumber"), QString::number(p.Characters));
-        w.writeTextElement(kNs, QStringLiteral("CharactersTotalNumber"), QString::number(p.TotalCharacters));
-        w.writeTextElement(kNs, QStringLiteral("Encoding"), p.Gsm7 ? QStringLiteral("GSM7") : QStringLiteral("UCS2"));
-        w.writeTextElement(kNs, QStringLiteral("SegmentsNumber"), QString::number(p.Parts));
-        w.writeEndElement();
-    });
-}
+// The demo gateway's own rule.
+QByteArray FakeUsenditServer::Counter(const QString& aText) { return TSmsStandIn::CounterAnswer(aText); }
 
 FakeHttpResponse FakeUsenditServer::Answer(const FakeHttpRequest& aRequest) {
     if (aRequest.Method != "POST" || aRequest.Target != kPath) return FakeHttpResponse::Text(404, "Not Found");

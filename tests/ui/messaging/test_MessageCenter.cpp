@@ -260,6 +260,15 @@ protected:
         EXPECT_TRUE(FrameworkTest::WaitForTasks());
     }
     static TFrameSendMailingV2* Panel(TFrameContactList& aList) { return dynamic_cast<TFrameSendMailingV2*>(aList.SendMailingPanel()); }
+    // Ticks the rows and opens the SMS panel over the list, as the list's options do.
+    static TFrameSendMailingV2* SmsPanelOf(TFrameContactList& aList, const QList<int>& aRows) {
+        Tick(aList, aRows);
+        aList.btnSelected->click();
+        aList.lbiSendSms->click();
+        TFrameSendMailingV2* panel = Panel(aList);
+        EXPECT_TRUE(FrameworkTest::WaitForTasks());
+        return panel;
+    }
     // Ticks source rows as a user clicks their boxes.
     static void Tick(TFrameContactList& aList, const QList<int>& aRows) {
         for (int r : aRows) aList.grdData->GridModel()->SetChecked(r, 0, true);
@@ -546,12 +555,8 @@ TEST_F(MessageCenter, SuspendedMembersWithAReasonTickedAndSentAnSms) {
         EXPECT_EQ(m->ViewModel()->Row(r)->StatusReason(), QStringLiteral("Lesão"));
     }
     const QList<int> ticked = rows >= 3 ? QList<int>{0, 1, 2} : QList<int>{0, 1};
-    Tick(*m, ticked);
-    m->btnSelected->click();
-    m->lbiSendSms->click();
-    TFrameSendMailingV2* panel = Panel(*m);
+    TFrameSendMailingV2* panel = SmsPanelOf(*m, ticked);
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(FrameworkTest::WaitForTasks());
     EXPECT_EQ(panel->ViewModel()->GetCountAllValid() + panel->ViewModel()->GetCountInvalidMembers(), ticked.size());
     QStringList codes;
     for (const TSendRecipient& r : m->ViewModel()->Recipients(smtSms)) codes << r.Code;
@@ -575,12 +580,8 @@ TEST_F(MessageCenter, ThreeMembersTickedGetTheirSmsAndTheCreditsDropByTheCostSho
     for (int r = 0; r < m->ViewModel()->RowCount() && ticked.size() < 3; ++r)
         if (TSysMisc::SMSCellPhoneValidate(m->ViewModel()->Row(r)->CellPhone())) ticked << r;
     ASSERT_EQ(ticked.size(), 3);
-    Tick(*m, ticked);
-    m->btnSelected->click();
-    m->lbiSendSms->click();
-    TFrameSendMailingV2* panel = Panel(*m);
+    TFrameSendMailingV2* panel = SmsPanelOf(*m, ticked);
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(FrameworkTest::WaitForTasks());
     EXPECT_EQ(Child<QPushButton>(panel, "lblBalanceAvailable")->text(), QStringLiteral("Créditos: 1000"));
     Child<QPlainTextEdit>(panel, "memMessage")->setPlainText(QStringLiteral("Ola {{Entity.FirstName}}, o {{Club.Name}} tem aulas novas"));
     auto* cost = Child<QLabel>(panel, "lblSendCost");
