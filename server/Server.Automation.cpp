@@ -193,13 +193,17 @@ qint64 AutoStaffOf(const TMessagePerson& aMember, int aTypeStaff) {
 TDateTime AutoAtTimeOf(const TDateTime& aDay, const TDateTime& aTime) { return aDay.AddMs(aTime.Ms() - aTime.DatePart().Ms()); }
 
 struct TAutoRun {
+    TAutoRun(TServerStore& aStore, const TServerOptions& aOptions, const TAutoCron& aCron, const TDateTime& aRefDay, const TDateTime& aNow,
+             TAutomationPass& aPass)
+        : Store(aStore), Options(aOptions), Cron(aCron), RefDay(aRefDay), Now(aNow), Pass(aPass), Merge(aStore, aOptions) {}
+
     TServerStore& Store;
     const TServerOptions& Options;
     TAutoCron Cron;
     TDateTime RefDay;
     TDateTime Now;
     TAutomationPass& Pass;
-    TMessageMerge Merge{Store, Options};
+    TMessageMerge Merge;
     std::unique_ptr<TServerStore::TInserter> SmsInserter, PushInserter, TaskInserter;
     QHash<qint64, TMessagePerson> Staff;
     QHash<qint64, qint64> Managers;
@@ -511,7 +515,7 @@ TAutomationPass TAutomationRunner::RunOne(TServerStore& aStore, const TServerOpt
     const TDateTime now = NowOf(aStore);
     const TDateTime day = (aRefDate.Ms() == 0 ? now : aRefDate).DatePart();
     const TDateTime last = AutoLastRun(aStore, aCronId);
-    TAutoRun run{aStore, aOptions, crons.first(), day, now, pass};
+    TAutoRun run(aStore, aOptions, crons.first(), day, now, pass);
     // New members since the last run, or of the reference day at the first.
     run.Run(last.Ms() != 0 ? last : day);
     return pass;
@@ -538,7 +542,7 @@ TAutomationPass TAutomationRunner::RunPass(TServerStore& aStore, const TServerOp
                                  (last.Ms() == 0 || AutoMinute(last) != AutoMinute(now));
             const bool dataDue = AutoHasData(cron.Enabled);
             if (timeDue || dataDue) {
-                TAutoRun run{aStore, aOptions, cron, now.DatePart(), now, pass};
+                TAutoRun run(aStore, aOptions, cron, now.DatePart(), now, pass);
                 run.Run(last.Ms() != 0 ? last : now.DatePart());
             }
             aStore.Commit();

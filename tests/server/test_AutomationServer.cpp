@@ -440,9 +440,10 @@ TEST_F(ServerAutomation, ATemplateReachesWhomItNames) {
         const QString about = c.To == member ? QStringLiteral("\"EntityId\" = ?") : QStringLiteral("\"EntityIdOw\" = ? AND \"EntityId\" = ?");
         const QVariantList aboutValues = c.To == member ? QVariantList{push0, member} : QVariantList{push0, member, c.To};
         EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Notify\" WHERE \"Id\" > ? AND ") + about, aboutValues), 1);
-        if (c.To != member)
+        if (c.To != member) {
             EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Notify\" WHERE \"Id\" > ? AND \"EntityId\" = ?"), {push0, member}), 0)
                 << "nothing pushed to the member";
+        }
         EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"Email\" WHERE \"Id\" > ? AND \"Subject\" = ?"), {mail0, subject}), 1);
         EXPECT_EQ(Key(QStringLiteral("SELECT m.\"EntityId\" FROM \"Email\" e JOIN \"Mailing\" m ON m.\"Id\" = e.\"Id\" WHERE e.\"Id\" > ? AND e.\"Subject\" = ?"),
                       {mail0, subject}),

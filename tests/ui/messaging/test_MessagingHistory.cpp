@@ -260,7 +260,9 @@ TEST_F(MailingHistoryStandIn, SmsListShowsEveryKindOfRowAndFilters) {
             longOne = true;
             EXPECT_EQ(vm.CellText(r, QStringLiteral("Message")).size(), TViewModelSMSSearch::MessageLength);
         }
-        if (r > 0) EXPECT_LE(vm.At(r - 1)->SendIn().Ms(), s->SendIn().Ms()) << "in the answer's order";
+        if (r > 0) {
+            EXPECT_LE(vm.At(r - 1)->SendIn().Ms(), s->SendIn().Ms()) << "in the answer's order";
+        }
     }
     EXPECT_TRUE(prospect && none && unsent && broken && longOne);
 
