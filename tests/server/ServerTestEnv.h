@@ -32,6 +32,11 @@ QString OutboxFolder();
 // Runs SQL on the server's thread and returns the first column of the first row.
 QVariant ScalarOnServer(const QString& aSql, const QVariantList& aValues = {});
 
+// Every row of every table of the store, hashed: what a refused call must
+// leave as it was. ServerDigest: the digest of this process's server.
+QByteArray StoreDigest(TServerStore& aStore);
+QByteArray ServerDigest();
+
 // One answer read off the wire.
 struct THttpAnswer {
     int Status = 0;  // 0: no answer (connection closed or time-out)
