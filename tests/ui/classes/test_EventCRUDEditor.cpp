@@ -386,6 +386,35 @@ TEST_F(EventEditor, SessionMarkedAsGiven) {
     EXPECT_EQ(InfoText(editor), "A sessão já se encontra confirmada.");
 }
 
+// A PT session moved to another day keeps its hour and ends after it starts:
+// the end's date (hidden while it does not repeat) goes with the start's.
+TEST_F(EventEditor, APTSessionMovedToAnotherDayKeepsItsHour) {
+    const qint64 member = MemberByCode("S00003");
+    ASSERT_GT(member, 0);
+    const qint64 session = StoredSession(member, Trainer());
+    const qint64 ptType = StoredEventTp(9, QStringLiteral("PT mudada"));
+    const qint64 event = StoredEvent(kMonday, 0, kMonday, ptType, session, member);
+    TFrameEventCRUDV2 editor(nullptr);
+    QSignalSpy saved(&editor, &TFrameEventCRUDV2::EventSaved);
+    TEventTemplate t(event);
+    t.Period(kMonday, kMonday.AddHours(1)).Category(ptType, 9).Session(session, 50).Member(member, QStringLiteral("Cliente"), QStringLiteral("S00003"));
+    editor.RefreshFrame(*t.Event, false);
+    ASSERT_TRUE(WaitForTasks());
+    const QDate tuesday = kMonday.Date().addDays(1);
+    editor.deStartEventDate->setDate(tuesday);
+    EXPECT_EQ(editor.deEndEvent->date(), tuesday);
+    EXPECT_TRUE(editor.btnSave->isEnabled());
+    editor.btnSave->click();
+    ASSERT_TRUE(WaitForTasks());
+    ASSERT_EQ(saved.count(), 1) << InfoText(editor).toStdString() << ErrorText(editor).toStdString();
+    const auto stored = [event](const char* aColumn) {
+        return TDateTime::FromMs(IdOf(QStringLiteral("SELECT \"%1\" FROM \"Event\" WHERE \"Id\" = ?").arg(QLatin1String(aColumn)), {event}));
+    };
+    EXPECT_EQ(stored("StartEvent"), TDateTime::FromDateTime(tuesday, QTime(10, 0)));
+    EXPECT_EQ(stored("EndEvent"), TDateTime::FromDateTime(tuesday, QTime(11, 0)));
+    EXPECT_EQ(IdOf(QStringLiteral("SELECT \"Duration\" FROM \"Event\" WHERE \"Id\" = ?"), {event}), 60);
+}
+
 TEST_F(EventEditor, HistoryTabShowsTheTaskNotes) {
     const qint64 event = IdOf(QStringLiteral("SELECT \"Id\" FROM \"Event\" WHERE \"TaskXId\" IS NOT NULL AND \"Title\" = ?"),
                               {QStringLiteral("Revisão do plano")});
