@@ -240,43 +240,41 @@ QByteArray Export(TCallContext& c, const TKind& aKind) {
                        {"MandateIdentification", QStringLiteral("Referência do mandato"), billing},
                        {"StartDirectTranfer", QStringLiteral("Data de assinatura do mandato"), billing, TShow::Date},
                        {"HealthSystem", QStringLiteral("Número de utente"), identify}});
-    // What the record links to, by the names it shows: bank, country, payment.
+    if (&aKind == &kMember)
+        ExportColumns(c.Store, rows, QStringLiteral("Member"), aKind.Description, id,
+                      {{"Birthday", QStringLiteral("Data de nascimento"), identify, TShow::Date},
+                       {"IdentityCard", QStringLiteral("Documento de identificação"), identify},
+                       {"IdentityCardExpires", QStringLiteral("Validade do documento"), identify, TShow::Date}});
+    // What the record links to, by the names it shows: bank, country, payment,
+    // and a member's profession, title and civil state.
     struct TLinkedName {
         const char* Table;
         const char* Column;
         QString Description;
         const char* Sql;
         QString Purpose;
+        bool MemberOnly;
     };
     const TLinkedName linked[] = {
         {"EntDoc", "BankId", QStringLiteral("Banco"),
-         "SELECT b.\"Description\" FROM \"EntDoc\" d JOIN \"Bank\" b ON b.\"Id\" = d.\"BankId\" WHERE d.\"Id\" = ?", billing},
+         "SELECT b.\"Description\" FROM \"EntDoc\" d JOIN \"Bank\" b ON b.\"Id\" = d.\"BankId\" WHERE d.\"Id\" = ?", billing, false},
         {"EntDoc", "CountryId", QStringLiteral("País"),
-         "SELECT n.\"Name\" FROM \"EntDoc\" d JOIN \"Country\" n ON n.\"Id\" = d.\"CountryId\" WHERE d.\"Id\" = ?", billing},
+         "SELECT n.\"Name\" FROM \"EntDoc\" d JOIN \"Country\" n ON n.\"Id\" = d.\"CountryId\" WHERE d.\"Id\" = ?", billing, false},
         {"EntDoc", "PayMechId", QStringLiteral("Meio de pagamento"),
-         "SELECT p.\"Description\" FROM \"EntDoc\" d JOIN \"PayMech\" p ON p.\"Id\" = d.\"PayMechId\" WHERE d.\"Id\" = ?", billing},
-        {"Custom", "CustomCod", QStringLiteral("Código de cliente"), "SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?", identify},
+         "SELECT p.\"Description\" FROM \"EntDoc\" d JOIN \"PayMech\" p ON p.\"Id\" = d.\"PayMechId\" WHERE d.\"Id\" = ?", billing, false},
+        {"Custom", "CustomCod", QStringLiteral("Código de cliente"), "SELECT \"CustomCod\" FROM \"Custom\" WHERE \"Id\" = ?", identify, false},
+        {"Member", "JobId", QStringLiteral("Profissão"),
+         "SELECT j.\"Description\" FROM \"Member\" m JOIN \"Job\" j ON j.\"Id\" = m.\"JobId\" WHERE m.\"Id\" = ?", identify, true},
+        {"Member", "TitleId", QStringLiteral("Título"),
+         "SELECT t.\"Description\" FROM \"Member\" m JOIN \"Title\" t ON t.\"Id\" = m.\"TitleId\" WHERE m.\"Id\" = ?", identify, true},
+        {"Member", "CivilStId", QStringLiteral("Estado civil"),
+         "SELECT s.\"Description\" FROM \"Member\" m JOIN \"CivilSt\" s ON s.\"Id\" = m.\"CivilStId\" WHERE m.\"Id\" = ?", identify, true},
     };
     for (const TLinkedName& l : linked)
-        GdprExportName(c.Store, rows, QLatin1String(l.Table), QLatin1String(l.Table) == QLatin1String("Custom") ? aKind.Description : billing, id,
-                   QLatin1String(l.Column), l.Description, QLatin1String(l.Sql), l.Purpose);
-    if (&aKind == &kMember)
-        ExportColumns(c.Store, rows, QStringLiteral("Member"), aKind.Description, id,
-                      {{"Birthday", QStringLiteral("Data de nascimento"), identify, TShow::Date},
-                       {"IdentityCard", QStringLiteral("Documento de identificação"), identify},
-                       {"IdentityCardExpires", QStringLiteral("Validade do documento"), identify, TShow::Date}});
+        if (!l.MemberOnly || &aKind == &kMember)
+            GdprExportName(c.Store, rows, QLatin1String(l.Table), QLatin1String(l.Table) == QLatin1String("EntDoc") ? billing : aKind.Description, id,
+                           QLatin1String(l.Column), l.Description, QLatin1String(l.Sql), l.Purpose);
     if (&aKind == &kMember) {
-        const TLinkedName member[] = {
-            {"Member", "JobId", QStringLiteral("Profissão"),
-             "SELECT j.\"Description\" FROM \"Member\" m JOIN \"Job\" j ON j.\"Id\" = m.\"JobId\" WHERE m.\"Id\" = ?", identify},
-            {"Member", "TitleId", QStringLiteral("Título"),
-             "SELECT t.\"Description\" FROM \"Member\" m JOIN \"Title\" t ON t.\"Id\" = m.\"TitleId\" WHERE m.\"Id\" = ?", identify},
-            {"Member", "CivilStId", QStringLiteral("Estado civil"),
-             "SELECT s.\"Description\" FROM \"Member\" m JOIN \"CivilSt\" s ON s.\"Id\" = m.\"CivilStId\" WHERE m.\"Id\" = ?", identify},
-        };
-        for (const TLinkedName& l : member)
-            GdprExportName(c.Store, rows, QLatin1String(l.Table), aKind.Description, id, QLatin1String(l.Column), l.Description,
-                       QLatin1String(l.Sql), l.Purpose);
         const QVariant gender = GdprScalar(c.Store, QStringLiteral("SELECT \"GenderId\" FROM \"Member\" WHERE \"Id\" = ?"), id);
         if (!gender.isNull() && gender.toInt() >= 0 && gender.toInt() <= int(TGender::Other))
             rows.Add(QStringLiteral("Member"), aKind.Description, id, QStringLiteral("GenderId"), QStringLiteral("Género"),

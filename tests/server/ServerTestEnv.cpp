@@ -1,5 +1,7 @@
 #include "ServerTestEnv.h"
 
+#include "DB.Client.Invoice.h"
+#include "Sys.Response.Test.h"
 #include "SysEncryptation.h"
 #include "Sys.Deployment.h"
 #include "TestSupport.h"
@@ -91,6 +93,20 @@ QByteArray ServerDigest() {
     QByteArray digest;
     Server().RunOnServer([&](TVantorService& s) { digest = StoreDigest(s.Store()); });
     return digest;
+}
+
+TIssued IssueDocument(qint64 aCompany, const TInvoice* aInvoice, bool aSign) {
+    TIssued r;
+    try {
+        const auto answer = TDBClientInvoice().SaveInvoice(qint32(aCompany), aInvoice, aSign, true);
+        r.Text = answer ? answer->MessageX() : QString();
+        r.Id = answer && answer->Success() ? answer->Id() : 0;
+        if (!answer || !answer->Success()) r.Status = 0;
+    } catch (const TDSRestProtocolException& e) {
+        r.Status = e.Status();
+        r.Text = e.Message() + QLatin1Char(' ') + e.ResponseText();
+    }
+    return r;
 }
 
 QByteArray THttpAnswer::Header(const QByteArray& aName) const {

@@ -405,25 +405,7 @@ protected:
         FCalculation.Calculation(*inv, FTaxes);
         return inv;
     }
-    // The answer of SaveInvoice: the response record, or the HTTP status and text of a refusal.
-    struct TIssued {
-        int Status = 200;
-        QString Text;
-        qint64 Id = 0;
-    };
-    TIssued Issue(const TInvoice* aInvoice, bool aSign = true) {
-        TIssued r;
-        try {
-            const auto answer = TDBClientInvoice().SaveInvoice(qint32(FCompany), aInvoice, aSign, true);
-            r.Text = answer ? answer->MessageX() : QString();
-            r.Id = answer && answer->Success() ? answer->Id() : 0;
-            if (!answer || !answer->Success()) r.Status = 0;
-        } catch (const TDSRestProtocolException& e) {
-            r.Status = e.Status();
-            r.Text = e.Message() + QLatin1Char(' ') + e.ResponseText();
-        }
-        return r;
-    }
+    TIssued Issue(const TInvoice* aInvoice, bool aSign = true) const { return IssueDocument(FCompany, aInvoice, aSign); }
     qint64 FirstLine(qint64 aInvoice) const {
         return Key(QStringLiteral("SELECT \"Id\" FROM \"InvItem\" WHERE \"InvoiceId\" = ? ORDER BY \"LineNumber\" LIMIT 1"), {aInvoice});
     }

@@ -87,24 +87,7 @@ protected:
         FCalculation.Calculation(*inv, FTaxes);
         return inv;
     }
-    struct TIssued {
-        int Status = 200;
-        QString Text;
-        qint64 Id = 0;
-    };
-    TIssued Issue(const TInvoice* aInvoice) {
-        TIssued r;
-        try {
-            const auto answer = TDBClientInvoice().SaveInvoice(qint32(FCompany), aInvoice, true, true);
-            r.Text = answer ? answer->MessageX() : QString();
-            r.Id = answer && answer->Success() ? answer->Id() : 0;
-            if (!answer || !answer->Success()) r.Status = 0;
-        } catch (const TDSRestProtocolException& e) {
-            r.Status = e.Status();
-            r.Text = e.Message() + QLatin1Char(' ') + e.ResponseText();
-        }
-        return r;
-    }
+    TIssued Issue(const TInvoice* aInvoice) const { return IssueDocument(FCompany, aInvoice); }
     double ProductCell(const char* aColumn) const {
         return ScalarOnServer(QStringLiteral("SELECT \"%1\" FROM \"Product\" WHERE \"Id\" = ?").arg(QLatin1String(aColumn)), {FProduct}).toDouble();
     }

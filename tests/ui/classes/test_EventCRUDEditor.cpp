@@ -51,7 +51,26 @@ void PickObject(TFrameEventCRUDV2& aEditor, TFrameSearchWithButtonAndPopup* aLoo
     aEditor.SearchObject(picked);
 }
 
-class EventEditor : public TEventStandIn {};
+class EventEditor : public TEventStandIn {
+protected:
+    // A PT session of a member with the trainer, booked on Monday at 10:00
+    // for an hour in a PT category of its own, and the editor opened on it.
+    struct TBookedSession {
+        qint64 Member = 0, Session = 0, Event = 0;
+    };
+    TBookedSession OpenBookedSession(TFrameEventCRUDV2& aEditor, const QString& aCategory) {
+        TBookedSession b;
+        b.Member = MemberByCode("S00003");
+        EXPECT_GT(b.Member, 0);
+        b.Session = StoredSession(b.Member, Trainer());
+        const qint64 ptType = StoredEventTp(9, aCategory);
+        b.Event = StoredEvent(kMonday, 0, kMonday, ptType, b.Session, b.Member);
+        TEventTemplate t(b.Event);
+        t.Period(kMonday, kMonday.AddHours(1)).Category(ptType, 9).Session(b.Session, 50).Member(b.Member, QStringLiteral("Cliente"), QStringLiteral("S00007"));
+        aEditor.RefreshFrame(*t.Event, false);
+        return b;
+    }
+};
 
 TEST_F(EventEditor, OpeningNewAndExistingEvents) {
     TFrameEventCRUDV2 editor(nullptr);
@@ -365,16 +384,10 @@ TEST_F(EventEditor, StateChangeAndExtraEntryFollowPermissions) {
 }
 
 TEST_F(EventEditor, SessionMarkedAsGiven) {
-    const qint64 member = MemberByCode("S00003");
-    ASSERT_GT(member, 0);
-    const qint64 session = StoredSession(member, Trainer());
-    const qint64 ptType = StoredEventTp(9, QStringLiteral("PT teste"));
-    const qint64 event = StoredEvent(kMonday, 0, kMonday, ptType, session, member);
     TFrameEventCRUDV2 editor(nullptr);
     QSignalSpy saved(&editor, &TFrameEventCRUDV2::EventSaved);
-    TEventTemplate t(event);
-    t.Period(kMonday, kMonday.AddHours(1)).Category(ptType, 9).Session(session, 50).Member(member, QStringLiteral("Cliente"), QStringLiteral("S00007"));
-    editor.RefreshFrame(*t.Event, false);
+    const TBookedSession booked = OpenBookedSession(editor, QStringLiteral("PT teste"));
+    const qint64 event = booked.Event, session = booked.Session;
     EXPECT_EQ(editor.lbiExtraOption->text(), "Marcar sessão como dada");
     editor.lbiExtraOption->click();
     ASSERT_TRUE(WaitForTasks());
@@ -389,16 +402,9 @@ TEST_F(EventEditor, SessionMarkedAsGiven) {
 // A PT session moved to another day keeps its hour and ends after it starts:
 // the end's date (hidden while it does not repeat) goes with the start's.
 TEST_F(EventEditor, APTSessionMovedToAnotherDayKeepsItsHour) {
-    const qint64 member = MemberByCode("S00003");
-    ASSERT_GT(member, 0);
-    const qint64 session = StoredSession(member, Trainer());
-    const qint64 ptType = StoredEventTp(9, QStringLiteral("PT mudada"));
-    const qint64 event = StoredEvent(kMonday, 0, kMonday, ptType, session, member);
     TFrameEventCRUDV2 editor(nullptr);
     QSignalSpy saved(&editor, &TFrameEventCRUDV2::EventSaved);
-    TEventTemplate t(event);
-    t.Period(kMonday, kMonday.AddHours(1)).Category(ptType, 9).Session(session, 50).Member(member, QStringLiteral("Cliente"), QStringLiteral("S00003"));
-    editor.RefreshFrame(*t.Event, false);
+    const qint64 event = OpenBookedSession(editor, QStringLiteral("PT mudada")).Event;
     ASSERT_TRUE(WaitForTasks());
     const QDate tuesday = kMonday.Date().addDays(1);
     editor.deStartEventDate->setDate(tuesday);
