@@ -1,11 +1,12 @@
 #pragma once
-// The issuing gate of sales documents on the stand-in: what every way of
-// writing one (the sale methods, credit notes, the demo seed) goes through
-// before a number or a signature is spent. The lines, tax rows and totals
-// are computed again with the point of sale's own calculation; what does not
-// add up, a negative figure, a line credited beyond what it has left, a date
-// out of its numbering's order or a missing tax is refused with a text that
-// names the line. docs/documents.md ("Issuing gate") holds the rules.
+// The issuing gates of sales and supplier documents on the stand-in: what
+// every way of writing one (the sale and purchase methods, credit notes, the
+// demo seed) goes through before a number or a signature is spent. The
+// lines, tax rows and totals are computed again with the point of sale's own
+// calculation; what does not add up, a negative figure, a line credited
+// beyond what it has left, a date out of its numbering's order or a missing
+// tax is refused with a text that names the line. docs/documents.md
+// ("Issuing gate") holds the rules.
 
 #include "Sys.DateTime.h"
 

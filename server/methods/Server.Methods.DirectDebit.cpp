@@ -394,12 +394,14 @@ QByteArray ServerDebit::PrepareRun(TServerStore& s, qint64 aDebitId) {
         // named in the answer, and its quotas are not charged.
         QStringList leftOut;
         QList<qint64> kept;
+        QList<qint64> out;
         for (qint64 payer : order) {
             const QString problem = DdPayerProblem(s, payer);
             if (problem.isEmpty()) {
                 kept << payer;
                 continue;
             }
+            out << payer;
             QString name;
             {
                 QSqlQuery& q = s.Run(QStringLiteral("SELECT COALESCE(c.\"CustomCod\", ''), e.\"Name\" FROM \"Entity\" e "
@@ -412,8 +414,7 @@ QByteArray ServerDebit::PrepareRun(TServerStore& s, qint64 aDebitId) {
         }
         const QString outText = leftOut.isEmpty() ? QString() : QStringLiteral("ficaram de fora: %1.").arg(leftOut.join(QStringLiteral(", ")));
         if (kept.isEmpty()) return Refused(QStringLiteral("Não há quotas para cobrar; ") + outText, run.Id);
-        for (qint64 payer : order) {
-            if (kept.contains(payer)) continue;
+        for (qint64 payer : out) {
             for (qint64 line : customers[payer].Lines)
                 s.Run(QStringLiteral("UPDATE \"DebItmD\" SET \"DebItmDStatusId\" = ?, \"RecVersion\" = ? WHERE \"Id\" = ?"),
                       {int(TDebItmDStatus::didsNotChargeIt), NowOf(s).Ms(), line})

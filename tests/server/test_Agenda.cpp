@@ -282,14 +282,14 @@ TEST_F(ServerAgendaMethods, AnAppointmentEndsAfterItStartsAndWithinItsDay) {
     };
     const TDateTime start = At(2031, 12, 31, 10);
     const TCase cases[] = {
-        {"moved to the next day with its end left behind", {.Title = QStringLiteral("Fora"), .Start = start, .Minutes = 60, .Owner = owner}, At(2031, 12, 30, 11),
+        {"moved to the next day with its end left behind", {.Title = QStringLiteral("Fora"), .Start = start, .Minutes = 60, .Owner = owner, .EndEvent = {}}, At(2031, 12, 30, 11),
          "A marcação termina (30-12-2031 11:00) antes de começar (31-12-2031 10:00)."},
-        {"ending as it starts", {.Title = QStringLiteral("Fora"), .Start = start, .Minutes = 60, .Owner = owner}, start, "A marcação termina (31-12-2031 10:00) antes de começar"},
-        {"a series whose last day is before its first", {.Title = QStringLiteral("Fora"), .Start = start, .Minutes = 60, .Owner = owner, .Frequency = fqWeekly}, At(2031, 12, 1, 11),
+        {"ending as it starts", {.Title = QStringLiteral("Fora"), .Start = start, .Minutes = 60, .Owner = owner, .EndEvent = {}}, start, "A marcação termina (31-12-2031 10:00) antes de começar"},
+        {"a series whose last day is before its first", {.Title = QStringLiteral("Fora"), .Start = start, .Minutes = 60, .Owner = owner, .Frequency = fqWeekly, .EndEvent = {}}, At(2031, 12, 1, 11),
          "A marcação termina (01-12-2031 11:00) antes de começar"},
-        {"past midnight", {.Title = QStringLiteral("Fora"), .Start = At(2031, 12, 31, 23), .Minutes = 120, .Owner = owner}, At(2032, 1, 1, 1),
+        {"past midnight", {.Title = QStringLiteral("Fora"), .Start = At(2031, 12, 31, 23), .Minutes = 120, .Owner = owner, .EndEvent = {}}, At(2032, 1, 1, 1),
          "A marcação que começa a 31-12-2031 23:00 não pode durar 120 minutos: tem de terminar no dia em que começa."},
-        {"a day and a half", {.Title = QStringLiteral("Fora"), .Start = start, .Minutes = 36 * 60, .Owner = owner}, At(2032, 1, 1, 22), "não pode durar 2160 minutos"},
+        {"a day and a half", {.Title = QStringLiteral("Fora"), .Start = start, .Minutes = 36 * 60, .Owner = owner, .EndEvent = {}}, At(2032, 1, 1, 22), "não pode durar 2160 minutos"},
     };
     const qint64 stored = IdOf(QStringLiteral("SELECT COUNT(*) FROM \"Event\""));
     TObjectArena arena;
@@ -308,7 +308,7 @@ TEST_F(ServerAgendaMethods, AnAppointmentEndsAfterItStartsAndWithinItsDay) {
     }
     EXPECT_EQ(IdOf(QStringLiteral("SELECT COUNT(*) FROM \"Event\"")), stored);
     // The day's last hour, to midnight, is the day's.
-    const qint64 late = Add({.Title = QStringLiteral("Última hora"), .Start = At(2031, 12, 31, 23), .Minutes = 60, .Owner = owner});
+    const qint64 late = Add({.Title = QStringLiteral("Última hora"), .Start = At(2031, 12, 31, 23), .Minutes = 60, .Owner = owner, .EndEvent = {}});
     EXPECT_GT(late, 0);
     Exec(QStringLiteral("DELETE FROM \"Event\" WHERE \"Title\" = 'Última hora'"));
 }

@@ -351,6 +351,8 @@ TEST_F(AccReqStandIn, DeviceModesAndExits) {
     EXPECT_EQ(just.Passage->CheckOut().Value(), just.Passage->CheckIn());
 }
 
+namespace {
+
 // The door follows the plan, a row per case: entries counted over the plan's
 // period (daily, weekly from Monday, monthly), its allowance (-1 free, 0 and
 // no period none), and "unpaid" by what is owed past the plan's tolerance.
@@ -422,6 +424,8 @@ TEST_F(AccReqStandIn, AnEmptyOrMalformedCardIsRefusedAndWritesNothing) {
     // A card of twenty characters is one.
     EXPECT_TRUE(door.Present(QStringLiteral("12345678901234567890"), gate).Answered);
 }
+
+}  // namespace
 
 // Every filter of the list alone and together, the movements and the tags.
 TEST_F(AccReqStandIn, TheListsFiltersOnTheServer) {

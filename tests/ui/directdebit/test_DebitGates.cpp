@@ -53,8 +53,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // The payers as stored when the run is prepared: each that no longer
 // qualifies is left out and named; the file holds only those that do.
 TEST_F(DebitGates, PreparationChecksEachPayerAgain) {
@@ -175,8 +173,11 @@ TEST_F(DebitGates, NoDebitBelowOneCent) {
         const QVariant line = Scalar(QStringLiteral("SELECT l.\"Debit\" FROM \"DebItmD\" l JOIN \"PerPay\" q ON q.\"Id\" = l.\"PerPayId\" "
                                                     "WHERE l.\"DebitId\" = ? AND q.\"MemberId\" = ?"),
                                      {run, payers.Members.at(i)});
-        if (cases[i].Line == 0) EXPECT_TRUE(line.isNull()) << line.toDouble();
-        else EXPECT_EQ(qRound64(line.toDouble() * 100), qRound64(cases[i].Line * 100));
+        if (cases[i].Line == 0) {
+            EXPECT_TRUE(line.isNull()) << line.toDouble();
+        } else {
+            EXPECT_EQ(qRound64(line.toDouble() * 100), qRound64(cases[i].Line * 100));
+        }
     }
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM \"DebItmD\" WHERE \"DebitId\" = ? AND \"Debit\" < 0.01"), {run}), 0);
 }
@@ -194,3 +195,5 @@ TEST_F(DebitGates, ARunNeedsAValidCreditorIdentifier) {
     EXPECT_EQ(a.second, QStringLiteral("O identificador de credor da conta bancária (PT12ZZZ104752) não é válido."));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Debit\"")).toLongLong(), runs);
 }
+
+}  // namespace
