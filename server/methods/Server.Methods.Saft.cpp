@@ -824,6 +824,23 @@ QString ArchiveEntryName(const QString& aName, const QString& aSuffix) {
     return base.left(120);
 }
 
+// A document's entry in the archive: its reference as printed, the "/"
+// before its number made "-" ("FT C12025/1" is "FT C12025-1.pdf"), so the
+// type, series and number tell the entries apart; other characters a file
+// name should not hold become "_".
+QString ArchiveDocumentName(const QString& aDocumentNo) {
+    QString name = aDocumentNo.simplified();
+    for (QChar& ch : name) {
+        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\')) ch = QLatin1Char('-');
+        else if (!(ch.isLetterOrNumber() && ch.unicode() < 128) && ch != QLatin1Char(' ') && ch != QLatin1Char('.') && ch != QLatin1Char('-') &&
+                 ch != QLatin1Char('_'))
+            ch = QLatin1Char('_');
+    }
+    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+    if (name.trimmed().isEmpty()) name = QStringLiteral("documento");
+    return name.trimmed().left(116) + QStringLiteral(".pdf");
+}
+
 // A zip on disk written entry by entry (a month's PDFs never all in memory).
 class TArchiveZip {
 public:
@@ -940,7 +957,7 @@ QByteArray RunArchive(const TArchiveJob& aJob) {
                     QSqlQuery& q = store.Run(QStringLiteral("SELECT \"DocumentNo\" FROM \"Documen\" WHERE \"Id\" = ?"), {id});
                     const QString number = q.next() ? q.value(0).toString() : QString::number(id);
                     q.finish();
-                    zip.Add(ArchiveEntryName(number, QStringLiteral(".pdf")), pdf, TArchiveZip::TPacking::Stored);
+                    zip.Add(ArchiveDocumentName(number), pdf, TArchiveZip::TPacking::Stored);
                 }
                 // The record's file as generated; one made now when it has none.
                 QString entry;

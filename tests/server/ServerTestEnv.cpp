@@ -1,10 +1,14 @@
 #include "ServerTestEnv.h"
 
+#include "DB.Client.Invoice.h"
+#include "Sys.Response.Test.h"
 #include "SysEncryptation.h"
 #include "Sys.Deployment.h"
 #include "TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace ServerTest {
 
@@ -64,6 +68,45 @@ QVariant ScalarOnServer(const QString& aSql, const QVariantList& aValues) {
         if (q.exec() && q.next()) out = q.value(0);
     });
     return out;
+}
+
+QByteArray StoreDigest(TServerStore& aStore) {
+    QStringList tables;
+    {
+        QSqlQuery& q = aStore.Run(QStringLiteral("SELECT \"name\" FROM sqlite_master WHERE \"type\" = 'table' AND \"name\" NOT LIKE 'sqlite_%' "
+                                                 "ORDER BY \"name\""));
+        while (q.next()) tables << q.value(0).toString();
+        q.finish();
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& t : tables) {
+        hash.addData(t.toUtf8());
+        QSqlQuery q(aStore.Database());
+        q.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t));
+        while (q.next())
+            for (int i = 0; i < q.record().count(); ++i) hash.addData(q.value(i).toString().toUtf8() + '\x1f');
+    }
+    return hash.result().toHex();
+}
+
+QByteArray ServerDigest() {
+    QByteArray digest;
+    Server().RunOnServer([&](TVantorService& s) { digest = StoreDigest(s.Store()); });
+    return digest;
+}
+
+TIssued IssueDocument(qint64 aCompany, const TInvoice* aInvoice, bool aSign) {
+    TIssued r;
+    try {
+        const auto answer = TDBClientInvoice().SaveInvoice(qint32(aCompany), aInvoice, aSign, true);
+        r.Text = answer ? answer->MessageX() : QString();
+        r.Id = answer && answer->Success() ? answer->Id() : 0;
+        if (!answer || !answer->Success()) r.Status = 0;
+    } catch (const TDSRestProtocolException& e) {
+        r.Status = e.Status();
+        r.Text = e.Message() + QLatin1Char(' ') + e.ResponseText();
+    }
+    return r;
 }
 
 QByteArray THttpAnswer::Header(const QByteArray& aName) const {

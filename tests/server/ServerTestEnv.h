@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+class TInvoice;
+
 namespace ServerTest {
 
 inline const QString kAccount = QStringLiteral("1234");
@@ -31,6 +33,21 @@ QString OutboxFolder();
 
 // Runs SQL on the server's thread and returns the first column of the first row.
 QVariant ScalarOnServer(const QString& aSql, const QVariantList& aValues = {});
+
+// Every row of every table of the store, hashed: what a refused call must
+// leave as it was. ServerDigest: the digest of this process's server.
+QByteArray StoreDigest(TServerStore& aStore);
+QByteArray ServerDigest();
+
+// The answer of TSMInvoice.SaveInvoice for a document: the response
+// record's key and message, or the HTTP status and text of a refusal
+// (Status 0: a response record that says no).
+struct TIssued {
+    int Status = 200;
+    QString Text;
+    qint64 Id = 0;
+};
+TIssued IssueDocument(qint64 aCompany, const TInvoice* aInvoice, bool aSign = true);
 
 // One answer read off the wire.
 struct THttpAnswer {

@@ -392,7 +392,7 @@ void TFrameEventCRUDV2::BuildDetailTab() {
                                                "apenas um 2º aviso antes do evento.</font></body></html>")
                                     .arg(QStringLiteral("#232B31")));
     });
-    connect(deStartEventDate, &QDateEdit::dateChanged, this, &TFrameEventCRUDV2::TimesEdited);
+    connect(deStartEventDate, &QDateEdit::dateChanged, this, &TFrameEventCRUDV2::StartDateEdited);
     connect(tmBeginHour, &QTimeEdit::timeChanged, this, &TFrameEventCRUDV2::TimesEdited);
     connect(tmEndHour, &QTimeEdit::timeChanged, this, &TFrameEventCRUDV2::TimesEdited);
 }
@@ -753,6 +753,21 @@ void TFrameEventCRUDV2::TimesEdited() {
     if (!(e->EndEvent() == NeverEnd())) e->SetEndEvent(TDateTime::FromDateTime(deEndEvent->date(), tmEndHour->time()));
     FShowing = false;
     Update(TStateObj::Modified);
+}
+
+// Another day for the start: the end goes with it (the end's date is the
+// repetition's last day, hidden while the event does not repeat).
+void TFrameEventCRUDV2::StartDateEdited() {
+    if (FShowing) return;
+    TEventView* e = FVMEventCRUD->EventView();
+    if (!e) return;
+    const TDateTime moved = TDateTime::FromDateTime(deStartEventDate->date(), e->StartEvent().Time());
+    const TDateTime end = EventRules::EndAfterStartMove(e->StartEvent(), moved, e->EndEvent());
+    if (!(end == e->EndEvent())) {
+        const QSignalBlocker quiet(deEndEvent);
+        deEndEvent->setDate(end.Date());
+    }
+    TimesEdited();
 }
 
 bool TFrameEventCRUDV2::eventFilter(QObject* aWatched, QEvent* aEvent) {

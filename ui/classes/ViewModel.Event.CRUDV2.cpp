@@ -30,6 +30,11 @@ TDateTime EndAfterFrequencyPick(int aOldFrequency, int aNewFrequency, TDateTime 
     return TDateTime::FromDateTime(NeverEnd().Date(), aEnd.Time());
 }
 
+TDateTime EndAfterStartMove(TDateTime aOldStart, TDateTime aNewStart, TDateTime aEnd) {
+    if (IsNeverEndDate(aEnd) || aOldStart.IsZero()) return aEnd;
+    return aEnd.AddDays(int(aOldStart.Date().daysTo(aNewStart.Date())));
+}
+
 TDateTime RoundedHour(TDateTime aValue) {
     const double hours = aValue.ToDays() * 24.0;
     return TDateTime::FromDays(std::nearbyint(hours) / 24.0);  // the default rounding mode: halves to even

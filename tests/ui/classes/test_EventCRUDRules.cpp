@@ -215,6 +215,25 @@ TEST(EventCRUDRules, DurationCrossesMidnightForward) {
     for (const auto& c : cases) EXPECT_EQ(DurationMinutes(c.Begin, c.End), c.Minutes) << c.Begin.toString().toStdString();
 }
 
+// The end goes with the start to its new day: as many days, its time kept;
+// a repetition without end stays open.
+TEST(EventCRUDRules, TheEndMovesWithTheStartsDay) {
+    auto at = [](int m, int d, int h) { return TDateTime::EncodeDateTime(2026, m, d, h, 0); };
+    const struct {
+        const char* What;
+        TDateTime OldStart, NewStart, End, Moved;
+    } cases[] = {
+        {"a day later", at(12, 30, 10), at(12, 31, 10), at(12, 30, 11), at(12, 31, 11)},
+        {"into the next year", at(12, 31, 10), TDateTime::EncodeDateTime(2027, 1, 2, 10, 0), at(12, 31, 11),
+         TDateTime::EncodeDateTime(2027, 1, 2, 11, 0)},
+        {"two days back", at(3, 4, 9), at(3, 2, 9), at(3, 4, 10), at(3, 2, 10)},
+        {"a series' last day", at(3, 2, 9), at(3, 9, 9), at(6, 29, 10), at(7, 6, 10)},
+        {"the same day, another hour", at(3, 2, 9), at(3, 2, 15), at(3, 2, 10), at(3, 2, 10)},
+        {"repeating for ever", at(3, 2, 9), at(3, 5, 9), TDateTime::EncodeDateTime(2099, 12, 31, 10, 0), TDateTime::EncodeDateTime(2099, 12, 31, 10, 0)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EndAfterStartMove(c.OldStart, c.NewStart, c.End), c.Moved) << c.What;
+}
+
 TEST(EventCRUDRules, LayoutPerCategory) {
     struct TCase {
         int Category;

@@ -405,6 +405,12 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     EXPECT_TRUE(suggested.startsWith(QStringLiteral("Debito_%1_naocobrados").arg(id))) << suggested.toStdString();
 
     // Step 8: the bank refunds an invoiced debit; its credit note makes the quota pending again.
+    const auto pendingCents = [id] {
+        TDBClientDirectDebit client;
+        const TDebitSummary* s = client.GetDebitSummary(qint32(id));
+        return s ? qRound64((s->AcceptedAmount() - s->InvoiceAmount() + s->CreditNoteAmount()) * 100) : -1;
+    };
+    const qint64 pendingBefore = pendingCents();
     const qint64 refundedLine = Scalar(QStringLiteral("SELECT l.\"Id\" FROM \"DebItmD\" l WHERE l.\"DebitId\" = ? AND l.\"ItemPPId\" IS NOT NULL "
                                                       "ORDER BY l.\"Id\" LIMIT 1"),
                                        {id})
@@ -431,6 +437,11 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     EXPECT_EQ(f->StepShown(), stRevoked);
     ASSERT_EQ(vm->DebItmDDecorForDocumentRevokedList().size(), 1);
     EXPECT_EQ(vm->DebitSummaryDecor()->CreditNoteCount(), QStringLiteral("0"));
+    // Step 5's pending figure (accepted, less invoiced, plus credited) as before the
+    // refund: the refunded debit was invoiced and is yet to be credited; nothing more waits for an invoice.
+    EXPECT_EQ(pendingCents(), pendingBefore);
+    EXPECT_GE(pendingCents(), 0);
+    EXPECT_FALSE(f->lblDebItemOptionsTotal->text().contains(QLatin1Char('-'))) << f->lblDebItemOptionsTotal->text().toStdString();
     f->grdDebItmDForDocumentRevoked->Header()->ToggleAll(0);
     EXPECT_EQ(f->btnDebItmDRevokedOpt->text(), QStringLiteral("(1) Selecionados"));
     f->btnDebItmDRevokedOpt->click();
@@ -441,6 +452,13 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     EXPECT_EQ(Scalar(QStringLiteral("SELECT \"PPStateId\" FROM \"PerPay\" WHERE \"Id\" = ?"), {quota}).toInt(), int(TPPState::ppsUnpaid));
     EXPECT_EQ(vm->DebitSummaryDecor()->CreditNoteCount(), QStringLiteral("1"));
     EXPECT_EQ(vm->DebitDecor()->DebitStateId(), TDebitState::dtsDone);
+    EXPECT_EQ(pendingCents(), pendingBefore) << "credited: accepted and credited move together";
+    // Step 6 lists the invoices it counts; the credit note is step 8's.
+    EXPECT_EQ(vm->DebitSummaryDecor()->InvoiceCount(), QStringLiteral("2"));
+    ASSERT_EQ(vm->IssuedDocumentList().size(), 2);
+    for (const TInvoiceView* v : vm->IssuedDocumentList())
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT \"MultiplierFlag\" FROM \"Documen\" WHERE \"Id\" = ?"), {v->Id()}).toInt(), 1) << v->DocumentNo().toStdString();
+    EXPECT_EQ(f->lblIssuedDocOptionsDetail->text(), QStringLiteral("2 faturas emitidas"));
 }
 
 // Step 7 from records the test holds: two reasons, a customer with two
@@ -581,6 +599,17 @@ TEST_F(DebitDocuments, RefusalsOfTheDocumentMethods) {
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Success());
     EXPECT_EQ(r->MessageX(), QStringLiteral("Selecione o documento a emitir."));
+    // A type the series offers that is no customer's invoice (the supplier's payment, the supplier's credit note): nothing issued.
+    for (const qint64 type : {-220, -21}) {
+        SCOPED_TRACE(type);
+        const qint64 documents = Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Documen\"")).toLongLong();
+        r = TDBClientDirectDebit().InvoiceIssuance(qint32(company), ids({line}, arena), qint32(series.Sector->Id()), qint32(type));
+        ASSERT_TRUE(r);
+        EXPECT_FALSE(r->Success());
+        EXPECT_EQ(r->MessageX(), QStringLiteral("O documento escolhido não é uma fatura a cliente."));
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Documen\"")).toLongLong(), documents);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DebItmD\" WHERE \"Id\" = ? AND \"ItemPPId\" IS NULL"), {line}).toInt(), 1);
+    }
     // An accepted line twice: one invoice.
     r = TDBClientDirectDebit().InvoiceIssuance(qint32(company), ids({line, line}, arena), qint32(series.Sector->Id()), qint32(series.Type->Id()));
     ASSERT_TRUE(r);

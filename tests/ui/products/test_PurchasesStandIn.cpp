@@ -14,6 +14,7 @@
 #include "Server.AreaKit.h"
 #include "Server.Settlement.h"
 #include "Server.Stock.h"
+#include "Sys.TaskRunner.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.Supplie.CRUD.h"
 #include "ViewModel.SupplieDoc.CRUD.h"
@@ -215,6 +216,39 @@ TEST_F(PurchasesStandIn, APurchaseWithWithholdingMovesStockCostsAndTheSuppliersA
     EXPECT_DOUBLE_EQ(Stock("AGUA50", Warehouse), water);
     EXPECT_DOUBLE_EQ(Stock("TSHIRT", Warehouse), shirts);
     EXPECT_NEAR(Balance(Supplier), balance, 0.005);
+}
+
+// A negative quantity: the line editor takes none, the engine refuses one,
+// and a document that carries one all the same (from a client that does not
+// check) is refused by the server with the line's text, nothing written.
+TEST_F(PurchasesStandIn, APurchaseWithANegativeQuantityIsRefusedWithItsText) {
+    const double water = Stock("AGUA50", Warehouse), balance = Balance(Supplier);
+    auto* f = OpenNew("btnNewPurchase");
+    ASSERT_TRUE(f);
+    f->ViewModel()->AddEntityToInvoiceSupplie(qint32(Supplier), {});
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(f->edQuantity->minimum(), 0) << "the box takes no negative quantity";
+    f->ViewModel()->CreateNewInvItem(qint32(ProductId("AGUA50")), {});
+    ASSERT_TRUE(WaitForTasks());
+    try {
+        f->ViewModel()->ConfirmInvItem(QStringLiteral("Água"), QString(), 0.22, -4, 23, 0);
+        ADD_FAILURE() << "a line of -4 confirmed";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(TTaskRunner::ErrorText(e), QStringLiteral("A quantidade não pode ser inferior a zero!"));
+    }
+    f->btnCancelLine->click();
+    AddLine(f, "AGUA50", 4, 0.22);
+    ASSERT_EQ(f->ViewModel()->Invoice()->InvItemList().Count(), 1);
+    // The line turned to -4 behind the editor's back, its figures computed with it.
+    f->ViewModel()->Invoice()->InvItemList().At(0)->SetQuantity(-4);
+    f->ViewModel()->InvoiceCalculation(0);
+    ASSERT_TRUE(f->btnSave->isEnabled());
+    f->btnSave->click();
+    ASSERT_TRUE(WaitForTasks());
+    EXPECT_EQ(f->DocumenId(), 0);
+    EXPECT_TRUE(Popup(f).contains(QStringLiteral("A linha 1 (Água 50cl) tem quantidade negativa."))) << Popup(f).toStdString();
+    EXPECT_DOUBLE_EQ(Stock("AGUA50", Warehouse), water);
+    EXPECT_DOUBLE_EQ(Balance(Supplier), balance);
 }
 
 TEST_F(PurchasesStandIn, ACreditNoteTakesStockOutAndAProductWithoutStockMovesNothing) {
