@@ -41,7 +41,7 @@ struct TPeriod {
 
 struct TMemberFacts {
     qint64 Id = 0;
-    int State = 0;  // the member's column: the state in effect today
+    int State = 0;  // the member's column, as last written (the rules read the history)
     TDateTime Created;
     TDateTime Birthday;  // zero: unknown
     int Gender = -1;     // -1: unknown
@@ -68,6 +68,12 @@ struct TQuestion {
     int RetentionGroupId = 0;  // TRetentionGroup, 1 to 5
     int DebtGroupId = 0;       // TDebtGroup, 1 to 4
 };
+
+// The end a list is asked up to, as its rules read it: any moment of the
+// server's today or later is now. A tile counts at the server's now and the
+// list it opens asks up to the client's clock at the click, a moment before
+// (or after, or across a small skew): both then read the same moment.
+TDateTime AskedEnd(const TDateTime& aEnd, const TDateTime& aNow);
 
 using TRule = bool (*)(const TMemberFacts&, const TQuestion&);
 // The history period a counted member's row describes under a filter (the

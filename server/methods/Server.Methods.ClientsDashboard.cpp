@@ -2,7 +2,8 @@
 // retention, debt, age and gender, and the month-by-month status history.
 // Every figure is counted at the call from the stored members with the rule
 // of its member-status filter (Server.MemberStatusFilter), the same rule the
-// members-by-status lists keep their rows with.
+// members-by-status lists keep their rows with, and at the same moment: the
+// server's now, which a list asked up to the user's "now" reads as well.
 
 #include "Server.AreaKit.h"
 #include "Server.MemberStatusFilter.h"
@@ -153,7 +154,7 @@ QByteArray ClientsDashAgeGroups(TCallContext& c) {
     const QList<MSF::TMemberFacts> facts = MSF::ReadFacts(c.Store, ClientsDashScope(c, 0, true), q.Now, MSF::NeedHistory);
     int counts[5] = {};
     for (const MSF::TMemberFacts& f : facts) {
-        if (f.State != MSF::kActive) continue;
+        if (f.StateAt(q.Now) != MSF::kActive) continue;
         const int band = ClientsDashAgeBand(f.Birthday, q.Now);
         if (band > 0) ++counts[band - 1];
     }
@@ -174,7 +175,7 @@ QByteArray ClientsDashGender(TCallContext& c) {
     const QList<MSF::TMemberFacts> facts = MSF::ReadFacts(c.Store, ClientsDashScope(c, 0, true), q.Now, MSF::NeedHistory);
     int counts[3] = {};
     for (const MSF::TMemberFacts& f : facts)
-        if (f.State == MSF::kActive && f.Gender >= 0 && f.Gender <= 2) ++counts[f.Gender];
+        if (f.StateAt(q.Now) == MSF::kActive && f.Gender >= 0 && f.Gender <= 2) ++counts[f.Gender];
     TObjectArena arena;
     QList<TDBObject*> rows;
     for (int g = 0; g < 3; ++g) {
@@ -325,7 +326,7 @@ QByteArray ClientsDashStatusMembers(TCallContext& c, const TClientsDashListAsk& 
     MSF::TQuestion question;
     question.Now = c.Store.Now();
     question.Start = aAsk.Start;
-    question.End = aAsk.End;
+    question.End = MSF::AskedEnd(aAsk.End, question.Now);
     question.RetentionGroupId = aAsk.RetentionGroupId;
     question.DebtGroupId = aAsk.DebtGroupId;
     // The NPS answers feed the score column; quotas and entries only the rules that read them.
@@ -427,8 +428,9 @@ QByteArray ClientsDashStatusMembers(TCallContext& c, const TClientsDashListAsk& 
         v->SetAddress(q.Text(21));
         v->SetPostalCode(q.Text(22));
         v->SetCity(q.Text(23));
-        v->SetMemberStatusId(f.State);
-        if (f.State > 0) v->SetMemberStatusName(statusNames.Of(f.State));
+        const int state = f.StateAt(question.Now);
+        v->SetMemberStatusId(state);
+        if (state > 0) v->SetMemberStatusName(statusNames.Of(state));
         v->SetBirthday(f.Birthday);
         if (f.Gender >= 0) {
             v->SetGenderId(f.Gender);

@@ -101,10 +101,10 @@ TEST(BookingsDashboardRules, RowTexts) {
 TEST(BookingsDashboardRules, GuestsAreShownByNameAndNeverRecipients) {
     TObjectArena arena;
     TDailyClassesPresencesDashboard* member = BookingRow(arena, 41, QStringLiteral("Rita Sousa"), TDateTime::EncodeDateTime(2026, 1, 5, 18, 0),
-                                                         QStringLiteral("Zumba"));
+                                                         QStringLiteral("Ritmo Latino"));
     member->SetMarketingPromotionsAuth(true);
     TDailyClassesPresencesDashboard* guest = BookingRow(arena, TBookingsVM::kGuestId, QStringLiteral("Convidado"),
-                                                        TDateTime::EncodeDateTime(2026, 1, 5, 18, 0), QStringLiteral("Zumba"));
+                                                        TDateTime::EncodeDateTime(2026, 1, 5, 18, 0), QStringLiteral("Ritmo Latino"));
     guest->SetGuestName(QStringLiteral("Ana <b>Convidada</b>"));
     TDailyClassesPresencesDashboard* nobody = BookingRow(arena, 0, QStringLiteral("Sem membro"), TDateTime(), QString());
     EXPECT_EQ(TBookingsVM::NameText(*guest), QStringLiteral("Convidado - Ana <b>Convidada</b>"));
@@ -125,7 +125,7 @@ TEST(BookingsDashboardRules, GuestsAreShownByNameAndNeverRecipients) {
 TEST(BookingsDashboardRules, TheSortTableAndTheFirstClickOnData) {
     TObjectArena arena;
     const TDateTime monday = TDateTime::EncodeDateTime(2026, 1, 5, 18, 0);
-    QList<TDBObject*> rows{BookingRow(arena, 3, QStringLiteral("Carla"), monday.AddDays(1), QStringLiteral("Zumba")),
+    QList<TDBObject*> rows{BookingRow(arena, 3, QStringLiteral("Carla"), monday.AddDays(1), QStringLiteral("Ritmo Latino")),
                            BookingRow(arena, 1, QStringLiteral("Ana"), monday, QStringLiteral("Pilates")),
                            BookingRow(arena, 2, QStringLiteral("Bruno"), monday.AddDays(2), QStringLiteral("Ioga")),
                            BookingRow(arena, 4, QStringLiteral("Ana"), monday, QStringLiteral("Ioga"))};

@@ -330,7 +330,7 @@ TEST_F(ClassesDashboardTab, APeriodBackwardsKeepsTheTilesAndTheListSortsAndDrops
 
     // Opened on one schedule: only its classes; "Ver resultados" shows them all.
     const qint64 schedule = Id(QStringLiteral("SELECT s.\"Id\" FROM \"SchClas\" s JOIN \"ClassX\" x ON x.\"Id\" = s.\"ClassXId\" "
-                                             "WHERE x.\"Description\" = 'Zumba' ORDER BY s.\"Id\" LIMIT 1"));
+                                             "WHERE x.\"Description\" = 'Ritmo Latino' ORDER BY s.\"Id\" LIMIT 1"));
     TFrameFilterParams p;
     p.StartDate = TDateTime::FromDate(QDate(2025, 12, 9));
     p.EndDate = TDateTime::FromDate(QDate(2026, 1, 5));
