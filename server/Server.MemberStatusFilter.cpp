@@ -18,15 +18,16 @@ bool MsfScopeGiven(qint64 aId) { return aId > 0 && aId != kMsfScopeAll; }
 
 bool MsfWithin(const TDateTime& aAt, const TQuestion& q) { return aAt >= q.Start && aAt <= q.End; }
 
-// The state at the period's end, for a period begun by now: what the
-// history says then (at now for a period that runs on), never the member's
-// column, which may lag a change that has come due since it was written.
+// The state at a moment: the member's column from now on, its history before.
+int MsfStateFor(const TMemberFacts& f, const TDateTime& aAt, const TDateTime& aNow) { return aAt >= aNow ? f.State : f.StateAt(aAt); }
+
+// The state at the period's end, for a period begun by now.
 int MsfStateAtEnd(const TMemberFacts& f, const TQuestion& q) {
     if (q.Start > q.Now) return 0;
-    return f.StateAt(std::min(q.End, q.Now));
+    return MsfStateFor(f, std::min(q.End, q.Now), q.Now);
 }
 
-bool MsfActiveNow(const TMemberFacts& f, const TQuestion& q) { return f.StateAt(q.Now) == kActive; }
+bool MsfActiveNow(const TMemberFacts& f) { return f.State == kActive; }
 
 bool MsfFirstRegistration(const TMemberFacts& f, const TQuestion& q) {
     for (const TPeriod& p : f.History)
@@ -57,45 +58,45 @@ bool MsfStandByRegistration(const TMemberFacts& f, const TQuestion& q) {
     return false;
 }
 
-bool MsfPaid(const TMemberFacts& f, const TQuestion& q) { return MsfActiveNow(f, q) && f.OldestUnpaid.IsZero(); }
-bool MsfUnpaid(const TMemberFacts& f, const TQuestion& q) { return MsfActiveNow(f, q) && !f.OldestUnpaid.IsZero(); }
-bool MsfWithoutAgreem(const TMemberFacts& f, const TQuestion& q) { return MsfActiveNow(f, q) && !f.QuotaCoversToday; }
+bool MsfPaid(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && f.OldestUnpaid.IsZero(); }
+bool MsfUnpaid(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && !f.OldestUnpaid.IsZero(); }
+bool MsfWithoutAgreem(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && !f.QuotaCoversToday; }
 
 bool MsfSinceIn(const TMemberFacts& f, const TQuestion& q, int aState) {
-    return f.StateAt(q.Now) == aState && MsfWithin(f.StateSince(q.Now), q);
+    return f.State == aState && MsfWithin(f.StateSince(q.Now), q);
 }
 bool MsfCanceledSince(const TMemberFacts& f, const TQuestion& q) { return MsfSinceIn(f, q, kCancelled); }
 bool MsfActiveSince(const TMemberFacts& f, const TQuestion& q) { return MsfSinceIn(f, q, kActive); }
 bool MsfStandbySince(const TMemberFacts& f, const TQuestion& q) { return MsfSinceIn(f, q, kSuspended); }
 
 bool MsfLive(const TMemberFacts& f, const TQuestion& q) {
-    return MsfActiveNow(f, q) && !f.LastEntry.IsZero() && f.LastEntry >= q.Now.AddDays(-kLiveDays);
+    return MsfActiveNow(f) && !f.LastEntry.IsZero() && f.LastEntry >= q.Now.AddDays(-kLiveDays);
 }
-bool MsfSleepers(const TMemberFacts& f, const TQuestion& q) { return MsfActiveNow(f, q) && !MsfLive(f, q); }
+bool MsfSleepers(const TMemberFacts& f, const TQuestion& q) { return MsfActiveNow(f) && !MsfLive(f, q); }
 
 bool MsfDebt(const TMemberFacts& f, const TQuestion& q) {
-    if (!MsfActiveNow(f, q) || f.OldestUnpaid.IsZero()) return false;
+    if (!MsfActiveNow(f) || f.OldestUnpaid.IsZero()) return false;
     return f.OldestUnpaid < AddMonths(q.Now, -std::max(q.DebtGroupId, 0));
 }
 
 bool MsfRetention(const TMemberFacts& f, const TQuestion& q) {
     const int months = RetentionMonths(q.RetentionGroupId);
-    return MsfActiveNow(f, q) && months > 0 && f.RegistrationSince(q.Now) <= AddMonths(q.Now, -months);
+    return MsfActiveNow(f) && months > 0 && f.RegistrationSince(q.Now) <= AddMonths(q.Now, -months);
 }
 
-bool MsfTotalActive(const TMemberFacts& f, const TQuestion& q) { return MsfActiveNow(f, q); }
+bool MsfTotalActive(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f); }
 
 bool MsfFirstOrRegistration(const TMemberFacts& f, const TQuestion& q) { return MsfFirstRegistration(f, q) || MsfRegistration(f, q); }
 
 bool MsfLow(const TMemberFacts& f, const TQuestion& q) {
-    return MsfActiveNow(f, q) && f.RegistrationSince(q.Now) < q.Now.AddDays(-kLowDays) && f.EntriesLowWindow >= kLowMin &&
+    return MsfActiveNow(f) && f.RegistrationSince(q.Now) < q.Now.AddDays(-kLowDays) && f.EntriesLowWindow >= kLowMin &&
            f.EntriesLowWindow <= kLowMax;
 }
 
-bool MsfNpsNone(const TMemberFacts& f, const TQuestion& q) { return MsfActiveNow(f, q) && NpsLevel(f.LastScore) == 0; }
-bool MsfNpsDetractors(const TMemberFacts& f, const TQuestion& q) { return MsfActiveNow(f, q) && NpsLevel(f.LastScore) == 1; }
-bool MsfNpsPassives(const TMemberFacts& f, const TQuestion& q) { return MsfActiveNow(f, q) && NpsLevel(f.LastScore) == 2; }
-bool MsfNpsPromoters(const TMemberFacts& f, const TQuestion& q) { return MsfActiveNow(f, q) && NpsLevel(f.LastScore) == 3; }
+bool MsfNpsNone(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && NpsLevel(f.LastScore) == 0; }
+bool MsfNpsDetractors(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && NpsLevel(f.LastScore) == 1; }
+bool MsfNpsPassives(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && NpsLevel(f.LastScore) == 2; }
+bool MsfNpsPromoters(const TMemberFacts& f, const TQuestion&) { return MsfActiveNow(f) && NpsLevel(f.LastScore) == 3; }
 
 // In the order of TMembersStatusFilter.
 constexpr TRule kMsfRules[] = {

@@ -41,7 +41,7 @@ struct TPeriod {
 
 struct TMemberFacts {
     qint64 Id = 0;
-    int State = 0;  // the member's column, as last written (the rules read the history)
+    int State = 0;  // the member's column: the state in effect today
     TDateTime Created;
     TDateTime Birthday;  // zero: unknown
     int Gender = -1;     // -1: unknown

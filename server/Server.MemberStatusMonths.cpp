@@ -54,13 +54,16 @@ QList<TMonthFigures> CountMonths(const QList<TMemberFacts>& aFacts, const QDate&
                 if (!p.End.IsZero() && p.End.Ms() <= now) count(mfSuspensionEnded, p.End.Ms());
             }
         }
-        // The state at each month's end as the history says (at now for the
-        // month under way; a month not begun counts none).
+        // The state at each month's end (now for the month under way, the
+        // member's own column; a month not begun counts none).
         qsizetype inEffect = -1;
         for (int k = 0; k < aMonths && bounds[std::size_t(k)] <= now; ++k) {
-            const qint64 end = std::min(bounds[std::size_t(k) + 1] - 1, now);
-            while (inEffect + 1 < h.size() && h.at(inEffect + 1).Start.Ms() <= end) ++inEffect;
-            const int state = inEffect < 0 ? 0 : h.at(inEffect).State;
+            const qint64 end = bounds[std::size_t(k) + 1] - 1;
+            int state = f.State;
+            if (end < now) {
+                while (inEffect + 1 < h.size() && h.at(inEffect + 1).Start.Ms() <= end) ++inEffect;
+                state = inEffect < 0 ? 0 : h.at(inEffect).State;
+            }
             if (state == kActive) ++out[k][mfActiveAtEnd];
             else if (state == kSuspended) ++out[k][mfSuspendedAtEnd];
         }

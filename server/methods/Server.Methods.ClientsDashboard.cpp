@@ -154,7 +154,7 @@ QByteArray ClientsDashAgeGroups(TCallContext& c) {
     const QList<MSF::TMemberFacts> facts = MSF::ReadFacts(c.Store, ClientsDashScope(c, 0, true), q.Now, MSF::NeedHistory);
     int counts[5] = {};
     for (const MSF::TMemberFacts& f : facts) {
-        if (f.StateAt(q.Now) != MSF::kActive) continue;
+        if (f.State != MSF::kActive) continue;
         const int band = ClientsDashAgeBand(f.Birthday, q.Now);
         if (band > 0) ++counts[band - 1];
     }
@@ -175,7 +175,7 @@ QByteArray ClientsDashGender(TCallContext& c) {
     const QList<MSF::TMemberFacts> facts = MSF::ReadFacts(c.Store, ClientsDashScope(c, 0, true), q.Now, MSF::NeedHistory);
     int counts[3] = {};
     for (const MSF::TMemberFacts& f : facts)
-        if (f.StateAt(q.Now) == MSF::kActive && f.Gender >= 0 && f.Gender <= 2) ++counts[f.Gender];
+        if (f.State == MSF::kActive && f.Gender >= 0 && f.Gender <= 2) ++counts[f.Gender];
     TObjectArena arena;
     QList<TDBObject*> rows;
     for (int g = 0; g < 3; ++g) {
@@ -428,9 +428,8 @@ QByteArray ClientsDashStatusMembers(TCallContext& c, const TClientsDashListAsk& 
         v->SetAddress(q.Text(21));
         v->SetPostalCode(q.Text(22));
         v->SetCity(q.Text(23));
-        const int state = f.StateAt(question.Now);
-        v->SetMemberStatusId(state);
-        if (state > 0) v->SetMemberStatusName(statusNames.Of(state));
+        v->SetMemberStatusId(f.State);
+        if (f.State > 0) v->SetMemberStatusName(statusNames.Of(f.State));
         v->SetBirthday(f.Birthday);
         if (f.Gender >= 0) {
             v->SetGenderId(f.Gender);

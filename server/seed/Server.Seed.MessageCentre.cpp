@@ -90,14 +90,14 @@ VANTOR_SERVER_SEED(MessageCentre) {
         if (r.Staff == 3) m->SetSaleManId(Ref<TSaleMan>(arena, saleman));
         Saved(aStore, m);
         // The history: joined (with its source) and, for the others, the
-        // current state with its reason (a suspension runs a month on yet).
+        // current state with its reason (a suspension runs three years on yet).
         const TDateTime since = today.AddDays(-r.SinceDays);
         QList<TSeedStatus> changes;
         if (r.Status == 1) {
             changes << SeedSubscribed(since, r.Reason ? reason(r.Reason) : 0);
         } else {
             changes << SeedSubscribed(since.AddDays(-200), reason("Recomendação de amigo"));
-            if (r.Status == 3) changes << SeedSuspended(since, today.AddDays(30), r.Reason ? reason(r.Reason) : 0);
+            if (r.Status == 3) changes << SeedSuspended(since, today.AddDays(3 * 365), r.Reason ? reason(r.Reason) : 0);
             else changes << SeedCancelled(since, r.Reason ? reason(r.Reason) : 0);
         }
         SeedMemberStates(aStore, m->Id(), changes);

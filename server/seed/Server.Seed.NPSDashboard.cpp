@@ -120,9 +120,9 @@ VANTOR_SERVER_SEED(NPSDashboard) {
         if (i % 4 == 1) m->SetPhotoId(photos[(i / 4) % photos.size()]);
         Saved(aStore, m);
 
-        // Joined when the record was made; every tenth suspended since a month ago, for two more.
+        // Joined when the record was made; every tenth suspended since a month ago, for three years.
         QList<TSeedStatus> changes{SeedSubscribed(m->EntityCreatedDate())};
-        if (i % 10 == 9) changes << SeedSuspended(now.DatePart().AddDays(-30), now.DatePart().AddDays(60));
+        if (i % 10 == 9) changes << SeedSuspended(now.DatePart().AddDays(-30), now.DatePart().AddDays(3 * 365));
         SeedMemberStates(aStore, m->Id(), changes);
 
         // An answer every three months or so: mostly promoters and passives,

@@ -19,6 +19,8 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <functional>
+
 using namespace ServerKit;
 
 namespace {
@@ -141,10 +143,14 @@ VANTOR_SERVER_SEED(StaffWallets) {
             m->SetNutrioId(Ref<TNutrio>(arena, nutrioId));
         }
         const qint64 member = aStore.Save(m);
-        // Members since the record was made; the suspended one for a month either side of today.
+        // Members since the record was made; the suspended one for a month
+        // either side of today. Entered at the calls' clock too.
         QList<TSeedStatus> states{SeedSubscribed(m->EntityCreatedDate().DatePart())};
         if (w.Status == 3) states << SeedSuspended(TDateTime::FromMs(now - 30 * day), TDateTime::FromMs(now + 30 * day));
+        const std::function<TDateTime()> clock = aStore.Clock();
+        aStore.SetClock([now] { return TDateTime::FromMs(now); });
         SeedMemberStates(aStore, member, states);
+        aStore.SetClock(clock);
         if (w.WorkoutEnd != 0) {
             auto* plan = arena.Make<TWktPMbr>();
             plan->SetTitle(QStringLiteral("Plano da carteira"));

@@ -363,6 +363,76 @@ TEST_F(ServerClientsDashboard, TheListKeepsWhomTheFigureCounts) {
     EXPECT_EQ(count(4, 7), d->CanceledMembers());
 }
 
+// A member's column that its history contradicts (a change come due since
+// the column was written, or a column written around the operations) moves
+// no tile away from the list it opens: both read the member's state at one
+// moment, the server's now, also when the list is asked up to a "now" of the
+// client's clock a moment before or after the server's (an hour before,
+// still today, as well).
+TEST_F(ServerClientsDashboard, EveryTileEqualsTheListItOpensOnAnyData) {
+    const TDateTime at = TDateTime::Now();
+    const auto all = CdRead(at);
+    // Columns against their histories: active marked suspended, suspended and cancelled marked active.
+    struct TBroken {
+        int History, Column;
+        qint64 Member = 0;
+    };
+    TBroken broken[] = {{1, 3}, {3, 1}, {4, 1}};
+    for (TBroken& b : broken)
+        for (auto it = all.cbegin(); it != all.cend() && b.Member == 0; ++it)
+            if (it->State == b.History && CdStateAt(*it, at.Ms()) == b.History && it->Rows.size() > 1) b.Member = it.key();
+    const QString setColumn = QStringLiteral("UPDATE \"Member\" SET \"MemberStatusId\" = ? WHERE \"Id\" = ?");
+    struct TRestore {
+        const TBroken* Broken;
+        QString Sql;
+        ~TRestore() {
+            for (int i = 0; i < 3; ++i)
+                if (Broken[i].Member > 0) ScalarOnServer(Sql, {Broken[i].History, Broken[i].Member});
+        }
+    } restore{broken, setColumn};
+    for (const TBroken& b : broken) {
+        ASSERT_GT(b.Member, 0) << "the demo has a member with a history whose state now is " << b.History;
+        ScalarOnServer(setColumn, {b.Column, b.Member});
+    }
+
+    TDBClientDashBoard c;
+    auto d = c.DashboardActiveMember2(0, kCdAll, kCdAll, kCdAll, kCdAll, QString(), 1, false);
+    ASSERT_TRUE(d);
+    struct TTile {
+        const char* Name;
+        int Filter;
+        int Figure;
+        bool Since2000;
+    };
+    const TTile tiles[] = {
+        {"Ativos", 16, d->TotalActiveMembers(), false},          {"Suspensos temporariamente", 8, d->StandByMembers(), false},
+        {"Cancelados", 7, d->CanceledMembers(), true},            {"Regularizados", 4, d->PaidActiveMembers(), false},
+        {"Com pendentes", 5, d->UnpaidActiveMembers(), false},    {"Sem quotas", 6, d->ActiveMembersWithouthAgreem(), false},
+        {"Live Members", 13, d->LiveActiveMembers(), false},      {"Sleepers", 12, d->SleepersActiveMembers(), false},
+        {"Low Users", 18, d->LowActiveMembers(), false},          {"Promotores", 22, d->NPSPromoters(), false},
+        {"Passivos", 21, d->NPSPassives(), false},                {"Detratores", 20, d->NPSDetractors(), false},
+        {"Sem classificação", 19, d->NPSNone(), false},
+    };
+    const TDateTime now = TDateTime::Now();
+    const TDateTime ends[] = {now, std::max(now.DatePart(), now.AddMs(-3600000)), now.AddMs(1000)};
+    QSet<qint64> inSuspendedList;
+    for (const TTile& t : tiles) {
+        for (const TDateTime& end : ends) {
+            SCOPED_TRACE(std::string(t.Name) + " up to " + end.ToQDateTime().toString(Qt::ISODate).toStdString());
+            const TDateTime start = t.Since2000 ? TDateTime::FromDate(2000, 1, 1) : TDateTime::FromDate(now.Date().addMonths(-240).year(), 1, 1);
+            auto rows = c.GetStatusMembersViewSQL2(start, end, 0, 0, kCdAll, kCdAll, kCdAll, kCdAll, t.Filter, false, false, QString(), 1, false,
+                                                   kCdAll, 0, 0, false, false, false);
+            ASSERT_TRUE(rows);
+            EXPECT_EQ(rows->Count(), t.Figure);
+            if (t.Filter == 8)
+                for (const auto* r : *rows) inSuspendedList.insert(r->MemberId());
+        }
+    }
+    // The member whose column says suspended is counted so by the tile and its list alike.
+    EXPECT_TRUE(inSuspendedList.contains(broken[0].Member));
+    EXPECT_FALSE(inSuspendedList.contains(broken[1].Member));
+}
+
 // ---- the rules on hand-made histories
 
 struct TCdPeriod {

@@ -30,14 +30,14 @@ protected:
         return c.GetStatusMembersViewSQL2(aStart, aEnd, 1, 0, kMslAll, kMslAll, kMslAll, kMslAll, aFilter, aOptional, aOptional, QString(), 1, false,
                                           aReason, aRetention, aDebt, aOptional, aOptional, aOptional);
     }
-    // The rule's own count over the stored facts.
+    // The rule's own count over the stored facts (up to today is up to now, as the list reads it).
     static int Count(int aFilter, TDateTime aStart, TDateTime aEnd, int aRetention = 0, int aDebt = 0) {
         int n = 0;
         Server().RunOnServer([&](TVantorService& s) {
             MSF::TQuestion q;
             q.Now = s.Store().Now();
             q.Start = aStart;
-            q.End = aEnd;
+            q.End = MSF::AskedEnd(aEnd, q.Now);
             q.RetentionGroupId = aRetention;
             q.DebtGroupId = aDebt;
             const MSF::TRule rule = MSF::RuleOf(aFilter);
