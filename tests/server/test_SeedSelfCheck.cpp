@@ -4,12 +4,19 @@
 // downloads from the running report server; and each invariant broken by
 // hand in a copy of the database is named with the record that breaks it.
 
+#include "DB.Client.Stock.h"
+#include "DB.Schema.Views.h"
 #include "Server.Http.h"
 #include "Server.Options.h"
+#include "Server.Settlement.h"
 #include "Server.Seed.h"
 #include "Server.SeedCheck.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
+#include "Sys.Connection.h"
+#include "Sys.InitApp.h"
+#include "Sys.SignIn.h"
+#include "SysVarRestConnection.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -149,6 +156,91 @@ TEST_F(SeedSelfCheck, TheReadyArchiveDownloads) {
     EXPECT_EQ(body, file.readAll());
     EXPECT_TRUE(body.startsWith("PK\x03\x04"));
     EXPECT_TRUE(body.contains(".pdf") && body.contains(".xml")) << "the period's documents and its SAF-T file";
+}
+
+// BARPROT's inventory (the stock screens' own figure, at every warehouse)
+// equals its stock per warehouse in the fresh demo, after a purchase and
+// after a sale, each issued through the documents' save.
+TEST_F(SeedSelfCheck, TheInventoryIsTheStockPerWarehouseBeforeAndAfterAPurchaseAndASale) {
+    TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, QString());
+    auto& rest = TSysVarRestConnection::GetInstance();
+    rest.SetHost(QStringLiteral("127.0.0.1"));
+    rest.SetPort(gServer->Port());
+    rest.SetProtocol(QStringLiteral("http"));
+    rest.SetUserNameGymId(gOptions.Account);
+    rest.SetConnectedCloud(false);
+    auto& session = TSysConnection::GetInstance();
+    session.ResetForTests();
+    TSysSignIn::GetInstance().Install();
+    session.SetLogin(QStringLiteral("gestor@demo.vantor"));
+    session.SetPassword(TVantorService::DemoPassword());
+    const auto module = session.RestInitialize();
+    ASSERT_TRUE(session.IsLogged());
+    struct TEnd {
+        ~TEnd() { TSysConnection::GetInstance().ResetForTests(); }
+    } end;
+
+    auto store = Store();
+    const auto key = [&](const QString& aSql, const QVariantList& aValues = {}) {
+        TServerStore::TQuery q(*store, aSql, aValues);
+        return q.Next() ? q.Int(0) : 0;
+    };
+    const qint64 product = key(QStringLiteral("SELECT \"Id\" FROM \"Product\" WHERE \"ProductCode\" = 'BARPROT'"));
+    const qint64 company = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Company\""));
+    const qint64 series = key(QStringLiteral("SELECT \"Id\" FROM \"DocSct\" WHERE \"SectionCode\" = 'C1'"));
+    const qint64 warehouse = key(QStringLiteral("SELECT \"WHouseId\" FROM \"DocSct\" WHERE \"Id\" = ?"), {series});
+    const qint64 supplier = key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Supplie\""));
+    const qint64 user = key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = 'gestor@demo.vantor'"));
+    ASSERT_TRUE(product > 0 && company > 0 && series > 0 && warehouse > 0 && supplier > 0 && user > 0);
+    const QList<qint64> warehouses = store->Keys(TWHouse::StaticMeta);
+    ASSERT_EQ(warehouses.size(), 2);
+    const auto stored = [&](qint64 aWarehouse) {
+        TServerStore::TQuery q(*store, QStringLiteral("SELECT COALESCE(SUM(\"Stock\"), 0) FROM \"Prod_Wh\" WHERE \"ProductId\" = ? AND \"WhouseId\" = ?"),
+                               {product, aWarehouse});
+        return q.Next() ? q.Value(0).toDouble() : -1.0;
+    };
+    // Per warehouse: the inventory's figure equals the stored stock; the first warehouse's.
+    const auto inventoryIsStock = [&](const char* aWhen) -> double {
+        SCOPED_TRACE(aWhen);
+        double first = 0;
+        for (qint64 w : warehouses) {
+            TDBClientStock client;  // owns what it decodes
+            const auto rows = client.CalculateInventoryToDateV2(qint32(company), qint32(w), TDateTime::Now().AddDays(1), true, false);
+            EXPECT_TRUE(rows);
+            double inventory = 0;
+            if (rows)
+                for (const TInventoryView* r : *rows)
+                    if (r->ProductId() == product) inventory = r->Stock();
+            EXPECT_DOUBLE_EQ(inventory, stored(w)) << "warehouse " << w;
+            if (w == warehouse) first = inventory;
+        }
+        return first;
+    };
+    const double opening = inventoryIsStock("the fresh demo");
+    EXPECT_GT(opening, 0) << "the demo holds bars in the first club";
+    const auto issue = [&](const char* aType, qint64 aEntity, double aQuantity, double aPrice) {
+        ServerSettlement::TSaleRequest r;
+        r.TypeCode = QString::fromLatin1(aType);
+        r.DocSctId = series;
+        r.EntityId = aEntity;
+        r.UserXId = user;
+        r.DueDays = 0;
+        ServerSettlement::TSaleLine l;
+        l.Description = QStringLiteral("Barra proteica");
+        l.ProductCode = QStringLiteral("BARPROT");
+        l.ProductId = product;
+        l.Quantity = aQuantity;
+        l.UnitPriceWithTax = aPrice;
+        r.Lines << l;
+        store->Begin();
+        const ServerSettlement::TResult done = ServerSettlement::IssueSale(*store, r);
+        store->Commit();
+        EXPECT_TRUE(done.Success) << done.Message.toStdString();
+    };
+    issue("VFT", supplier, 24, 1.1);
+    EXPECT_DOUBLE_EQ(inventoryIsStock("after a purchase of 24"), opening + 24);
+    issue("FR", 0, 2, 2.8);
+    EXPECT_DOUBLE_EQ(inventoryIsStock("after a sale of 2"), opening + 22);
 }
 
 // Each invariant broken by hand in a copy: the check names it and the record.
