@@ -5,6 +5,7 @@
 // members-by-status list keeping the same members as the figure.
 
 #include "ServerTestEnv.h"
+#include "ClientsTilesTestSupport.h"
 
 #include "DB.Client.DashBoard.h"
 #include "DB.Schema.Views.h"
@@ -398,34 +399,15 @@ TEST_F(ServerClientsDashboard, EveryTileEqualsTheListItOpensOnAnyData) {
     TDBClientDashBoard c;
     auto d = c.DashboardActiveMember2(0, kCdAll, kCdAll, kCdAll, kCdAll, QString(), 1, false);
     ASSERT_TRUE(d);
-    struct TTile {
-        const char* Name;
-        int Filter;
-        int Figure;
-        bool Since2000;
-    };
-    const TTile tiles[] = {
-        {"Ativos", 16, d->TotalActiveMembers(), false},          {"Suspensos temporariamente", 8, d->StandByMembers(), false},
-        {"Cancelados", 7, d->CanceledMembers(), true},            {"Regularizados", 4, d->PaidActiveMembers(), false},
-        {"Com pendentes", 5, d->UnpaidActiveMembers(), false},    {"Sem quotas", 6, d->ActiveMembersWithouthAgreem(), false},
-        {"Live Members", 13, d->LiveActiveMembers(), false},      {"Sleepers", 12, d->SleepersActiveMembers(), false},
-        {"Low Users", 18, d->LowActiveMembers(), false},          {"Promotores", 22, d->NPSPromoters(), false},
-        {"Passivos", 21, d->NPSPassives(), false},                {"Detratores", 20, d->NPSDetractors(), false},
-        {"Sem classificação", 19, d->NPSNone(), false},
-    };
     const TDateTime now = TDateTime::Now();
     const TDateTime ends[] = {now, std::max(now.DatePart(), now.AddMs(-3600000)), now.AddMs(1000)};
     QSet<qint64> inSuspendedList;
-    for (const TTile& t : tiles) {
+    for (const TClientsTile& t : ClientsTiles(*d)) {
         for (const TDateTime& end : ends) {
             SCOPED_TRACE(std::string(t.Name) + " up to " + end.ToQDateTime().toString(Qt::ISODate).toStdString());
-            const TDateTime start = t.Since2000 ? TDateTime::FromDate(2000, 1, 1) : TDateTime::FromDate(now.Date().addMonths(-240).year(), 1, 1);
-            auto rows = c.GetStatusMembersViewSQL2(start, end, 0, 0, kCdAll, kCdAll, kCdAll, kCdAll, t.Filter, false, false, QString(), 1, false,
-                                                   kCdAll, 0, 0, false, false, false);
-            ASSERT_TRUE(rows);
-            EXPECT_EQ(rows->Count(), t.Figure);
-            if (t.Filter == 8)
-                for (const auto* r : *rows) inSuspendedList.insert(r->MemberId());
+            const QList<qint64> rows = ClientsTileList(c, t, end);
+            EXPECT_EQ(rows.size(), t.Figure);
+            if (t.Filter == 8) inSuspendedList.unite(QSet<qint64>(rows.cbegin(), rows.cend()));
         }
     }
     // The member whose column says suspended is counted so by the tile and its list alike.

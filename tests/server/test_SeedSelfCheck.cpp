@@ -4,6 +4,7 @@
 // downloads from the running report server; and each invariant broken by
 // hand in a copy of the database is named with the record that breaks it.
 
+#include "ClientsTilesTestSupport.h"
 #include "DB.Client.Stock.h"
 #include "DB.Schema.Views.h"
 #include "Server.Http.h"
@@ -13,6 +14,7 @@
 #include "Server.SeedCheck.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
+#include "Rest.Connection.h"
 #include "Sys.Connection.h"
 #include "Sys.InitApp.h"
 #include "Sys.SignIn.h"
@@ -105,6 +107,28 @@ protected:
         return path;
     }
 
+    // The data clients' session, the manager's, on this suite's server.
+    struct TManagerSession {
+        std::unique_ptr<TRestConnection> Module;
+        TManagerSession() {
+            TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, QString());
+            auto& rest = TSysVarRestConnection::GetInstance();
+            rest.SetHost(QStringLiteral("127.0.0.1"));
+            rest.SetPort(gServer->Port());
+            rest.SetProtocol(QStringLiteral("http"));
+            rest.SetUserNameGymId(gOptions.Account);
+            rest.SetConnectedCloud(false);
+            auto& session = TSysConnection::GetInstance();
+            session.ResetForTests();
+            TSysSignIn::GetInstance().Install();
+            session.SetLogin(QStringLiteral("gestor@demo.vantor"));
+            session.SetPassword(TVantorService::DemoPassword());
+            Module = session.RestInitialize();
+            if (!session.IsLogged()) Module.reset();
+        }
+        ~TManagerSession() { TSysConnection::GetInstance().ResetForTests(); }
+    };
+
     static inline TServerOptions gOptions;
     static inline std::unique_ptr<TVantorServerThread> gServer;
     static inline bool gStarted = false;
@@ -162,23 +186,8 @@ TEST_F(SeedSelfCheck, TheReadyArchiveDownloads) {
 // equals its stock per warehouse in the fresh demo, after a purchase and
 // after a sale, each issued through the documents' save.
 TEST_F(SeedSelfCheck, TheInventoryIsTheStockPerWarehouseBeforeAndAfterAPurchaseAndASale) {
-    TSysInitApp::GetInstance().SetAppInfo(TModuleId::R7XVantor, 4, 1, 161, QString());
-    auto& rest = TSysVarRestConnection::GetInstance();
-    rest.SetHost(QStringLiteral("127.0.0.1"));
-    rest.SetPort(gServer->Port());
-    rest.SetProtocol(QStringLiteral("http"));
-    rest.SetUserNameGymId(gOptions.Account);
-    rest.SetConnectedCloud(false);
-    auto& session = TSysConnection::GetInstance();
-    session.ResetForTests();
-    TSysSignIn::GetInstance().Install();
-    session.SetLogin(QStringLiteral("gestor@demo.vantor"));
-    session.SetPassword(TVantorService::DemoPassword());
-    const auto module = session.RestInitialize();
-    ASSERT_TRUE(session.IsLogged());
-    struct TEnd {
-        ~TEnd() { TSysConnection::GetInstance().ResetForTests(); }
-    } end;
+    const TManagerSession manager;
+    ASSERT_TRUE(manager.Module);
 
     auto store = Store();
     const auto key = [&](const QString& aSql, const QVariantList& aValues = {}) {
@@ -241,6 +250,24 @@ TEST_F(SeedSelfCheck, TheInventoryIsTheStockPerWarehouseBeforeAndAfterAPurchaseA
     EXPECT_DOUBLE_EQ(inventoryIsStock("after a purchase of 24"), opening + 24);
     issue("FR", 0, 2, 2.8);
     EXPECT_DOUBLE_EQ(inventoryIsStock("after a sale of 2"), opening + 22);
+}
+
+// On the fresh demo every tile of the clients tab and every breakdown row
+// equals the rows of the list it opens, asked up to the click's now.
+TEST_F(SeedSelfCheck, EveryTileEqualsTheRowsOfItsList) {
+    const TManagerSession manager;
+    ASSERT_TRUE(manager.Module);
+    TDBClientDashBoard c;
+    constexpr qint32 all = -9999999;
+    auto d = c.DashboardActiveMember2(0, all, all, all, all, QString(), 1, false);
+    ASSERT_TRUE(d);
+    int counted = 0;
+    for (const ServerTest::TClientsTile& t : ServerTest::ClientsTiles(*d)) {
+        SCOPED_TRACE(t.Name);
+        EXPECT_EQ(ServerTest::ClientsTileList(c, t, TDateTime::Now()).size(), t.Figure);
+        counted += t.Figure > 0;
+    }
+    EXPECT_GE(counted, 10) << "the demo fills most tiles";
 }
 
 // Each invariant broken by hand in a copy: the check names it and the record.
