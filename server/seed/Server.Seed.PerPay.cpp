@@ -209,7 +209,8 @@ VANTOR_SERVER_SEED(PerPay) {
         const std::function<TDateTime()> clock = aStore.Clock();
         const TDateTime processed = TDateTime::FromDate(month.addMonths(-1)).AddHours(10);
         aStore.SetClock([processed] { return processed; });
-        ServerDebit::TAsked asked{account, company, club, k.User, TDateTime::FromDate(month.addMonths(-2)), TDateTime::FromDate(month).AddMs(-1000),
+        const qint64 payerClub = k.Key(QStringLiteral("SELECT \"ClubId\" FROM \"Entity\" WHERE \"Id\" = ?"), {payer});
+        ServerDebit::TAsked asked{account, company, payerClub, k.User, TDateTime::FromDate(month.addMonths(-2)), TDateTime::FromDate(month).AddMs(-1000),
                                   QStringLiteral("Cobrança mensal"), iban, creditor, 99};
         const QJsonObject answer = QJsonDocument::fromJson(ServerDebit::PrePrepareRun(aStore, arena, asked)).object();
         const qint64 debit = answer.value(QStringLiteral("FSuccess")).toBool() ? answer.value(QStringLiteral("FId")).toVariant().toLongLong() : 0;
