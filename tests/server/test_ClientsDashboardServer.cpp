@@ -232,7 +232,9 @@ TEST_F(ServerClientsDashboard, PanelsEqualTheRecountAndAreCumulative) {
         EXPECT_EQ(r->At(g)->RetentionGroupId(), g + 1);
         EXPECT_EQ(r->At(g)->Total(), retention[g]);
         EXPECT_NEAR(r->At(g)->TotalPercent(), retention[g] * 100.0 / active, 0.051);
-        if (g > 0) EXPECT_LE(r->At(g)->Total(), r->At(g - 1)->Total()) << "24 months is also 12, 6, 3 and 2";
+        if (g > 0) {
+            EXPECT_LE(r->At(g)->Total(), r->At(g - 1)->Total()) << "24 months is also 12, 6, 3 and 2";
+        }
     }
     EXPECT_EQ(r->At(2)->RetentionGroupDescription(), QStringLiteral("6 meses"));
     auto b = c.GetMemberDebtDashboard(0, kCdAll, kCdAll, kCdAll, kCdAll, QString(), 1, false);

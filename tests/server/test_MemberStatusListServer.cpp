@@ -165,8 +165,9 @@ TEST_F(ServerMemberStatusList, RowsCarryTheStoredNamesOfTheirMembers) {
         }
         // Club, salesman, trainer, nutritionist, payment method and country names all met at least once.
         for (int i : {5, 8, 10, 12, 14, 15}) EXPECT_GT(shown.at(i), 0) << "column " << i;
-        if (optional)
+        if (optional) {
             for (int i : {17, 18, 20}) EXPECT_GT(shown.at(i), 0) << "column " << i;
+        }
         // Some member without a salesman, so a missing link reads as empty.
         EXPECT_LT(shown.at(10), rows->Count());
     }

@@ -431,7 +431,9 @@ TEST_F(BookingsDashboard, TheClassGroupFilterOnlyWithClassGroupsAndTheDataSort) 
     EXPECT_GT(vm->Rows()->Value(0, TBookingsVM::pfDuration).toInt(), 0);
     bool app = false, desk = false;
     for (int i = 0; i < vm->RowCount(); ++i) {
-        if (vm->Row(i)->CheckIn().IsZero()) EXPECT_EQ(vm->Rows()->Value(i, TBookingsVM::pfCheckIn).toString(), QStringLiteral("...")) << i;
+        if (vm->Row(i)->CheckIn().IsZero()) {
+            EXPECT_EQ(vm->Rows()->Value(i, TBookingsVM::pfCheckIn).toString(), QStringLiteral("...")) << i;
+        }
         app = app || vm->Row(i)->UserName() == QStringLiteral("App");
         desk = desk || (!vm->Row(i)->UserName().isEmpty() && vm->Row(i)->UserName() != QStringLiteral("App"));
     }

@@ -238,9 +238,11 @@ TEST_F(ClassesDashboardTab, TheTilesAreTheStoredBookingsAndTheSummariesTheClasse
     EXPECT_EQ(vm->SummaryRecord()->TotalScoreCount(), ratings);
     EXPECT_NEAR(vm->SummaryRecord()->ValueForTrainer(), cost, 1e-6);
     // The cancelled Yoga gives no class: every listed class is stored as held or not stored at all.
-    for (int i = 0; i < vm->RowCount(); ++i)
-        if (vm->Row(i)->DaiClaId() > 0)
+    for (int i = 0; i < vm->RowCount(); ++i) {
+        if (vm->Row(i)->DaiClaId() > 0) {
             EXPECT_EQ(Scalar(QStringLiteral("SELECT \"Canceled\" FROM \"DaiCla\" WHERE \"Id\" = ?"), {vm->Row(i)->DaiClaId()}).toInt(), 0);
+        }
+    }
     EXPECT_GT(Scalar(QStringLiteral("SELECT COUNT(*) FROM \"DaiCla\" WHERE \"Canceled\" = 1 AND \"ClassStart\" >= ? AND \"ClassStart\" < ?"),
                      {r.StartDate.Ms(), r.EndDate.AddDays(1).Ms()})
                   .toInt(),
