@@ -51,6 +51,9 @@ QString ServerHelpText() {
         "  --payment-demo-account ID, --payment-demo-key KEY\n"
         "                         the online-payment demo account the stand-in plays\n"
         "  --demo                 print the demo logins and their password after start\n"
+        "  --self-check           after start (the demo company made when the database is new),\n"
+        "                         check the demo's invariants at the demo's moment, print the first\n"
+        "                         record that breaks each, and exit (1 when one breaks)\n"
         "  --unserved             print the catalogue methods this server does not serve, and exit\n"
         "  --help                 print this text, and exit\n");
 }
@@ -85,6 +88,7 @@ std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptio
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) o.PrintHelp = true;
         else if (a == QLatin1String("--unserved")) o.PrintUnserved = true;
         else if (a == QLatin1String("--demo")) o.Demo = true;
+        else if (a == QLatin1String("--self-check")) o.SelfCheck = true;
         else if (a == QLatin1String("--no-seed")) o.Seed = false;
         else if (a == QLatin1String("--no-report")) o.Report = false;
         else if (a == QLatin1String("--database")) error = value(o.Database);

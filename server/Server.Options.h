@@ -68,6 +68,8 @@ struct TServerOptions {
     bool PrintUnserved = false;
     bool PrintHelp = false;
     bool Demo = false;  // print the demo logins after start
+    // Check the demo company's invariants after start (Server.SeedCheck.h), print what breaks them, and exit.
+    bool SelfCheck = false;
 };
 
 // The text of --help.

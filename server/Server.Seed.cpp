@@ -3,6 +3,7 @@
 
 #include "DB.Schema.h"
 #include "DB.SchemaEnum.h"
+#include "Server.MemberState.h"
 #include "Server.Store.h"
 #include "SysEncryptation.h"
 
@@ -520,6 +521,24 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
         throw;
     }
     aStore.SetClock(nullptr);
+}
+
+bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedStatus>& aChanges, qint64 aUserXId) {
+    bool all = true;
+    for (const TSeedStatus& c : aChanges) {
+        ServerMemberState::TResult r;
+        switch (c.Kind) {
+        case TSeedStatus::Subscribe: r = ServerMemberState::Subscribe(aStore, aMember, c.State, c.From, c.Reason, aUserXId); break;
+        case TSeedStatus::Cancel: r = ServerMemberState::Cancel(aStore, aMember, c.From, c.Reason, aUserXId); break;
+        case TSeedStatus::Enable: r = ServerMemberState::Enable(aStore, aMember, c.From, c.Reason, aUserXId); break;
+        case TSeedStatus::StandBy: r = ServerMemberState::StandBy(aStore, aMember, c.From, c.To, c.Reason, aUserXId); break;
+        }
+        if (!r.Success) {
+            qWarning("seed: member %lld: %s", aMember, qUtf8Printable(r.Message));
+            all = false;
+        }
+    }
+    return all;
 }
 
 QByteArray SeedPng(const QImage& aImage) {

@@ -224,12 +224,26 @@ TVantorService::TVantorService(const TServerOptions& aOptions) : FOptions(aOptio
     TServerMethods::All();  // a bad registration stops the start
     FStore = std::make_unique<TServerStore>(FOptions.Database);
     const bool isNew = FStore->IsNew();
-    if (isNew && FOptions.Seed) SeedDemoCompany(*FStore, FOptions.DemoMembers, DemoSeedTime(FOptions.DemoDay));
+    if (isNew && FOptions.Seed) {
+        FSeededAt = DemoSeedTime(FOptions.DemoDay);
+        // This week's Monday morning not come yet: the week before, so that
+        // nothing of the demo lies after now.
+        const TDateTime now = TDateTime::Now();
+        if (FSeededAt > now && FSeededAt < now.AddDays(7)) FSeededAt = FSeededAt.AddDays(-7);
+        SeedDemoCompany(*FStore, FOptions.DemoMembers, FSeededAt);
+    }
     // The demo's photo archive, beside a new demo company.
     if (isNew && FOptions.Seed && FOptions.Demo) ServerPhotoArchive::SeedDemoFolder(FOptions.FilesFolder);
 }
 
 TVantorService::~TVantorService() = default;
+
+void TVantorService::SetReportPort(quint16 aPort) {
+    FReportPort = aPort;
+    // The demo made at this start: the archives it asked for, now that their
+    // links can name the report server.
+    if (!FSeededAt.IsZero()) ServerSaft::MakeAskedDemoArchives(FOptions, aPort, FSeededAt);
+}
 
 namespace {
 thread_local TVantorService* tWorkerService = nullptr;
