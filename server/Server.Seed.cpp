@@ -435,14 +435,15 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
             double Price;
             TAgreem* Agreement;
             TAccType Access;
+            int Entries;  // of the access period; -1 free
             bool Pack;
         };
         const TPlanRow plans[] = {
-            {"LIVRE", "Mensalidade livre", 39.9, monthlyAgreement, TAccType::AtDaily, false},
-            {"MANHAS", "Mensalidade manhãs", 29.9, monthlyAgreement, TAccType::AtDaily, false},
-            {"TRIM", "Trimestral livre", 109.0, quarterlyAgreement, TAccType::AtDaily, false},
-            {"ANUAL", "Anual livre", 399.0, yearlyAgreement, TAccType::AtDaily, false},
-            {"PT10", "Pack 10 sessões PT", 250.0, monthlyAgreement, TAccType::AtVariable, true},
+            {"LIVRE", "Mensalidade livre", 39.9, monthlyAgreement, TAccType::AtDaily, -1, false},
+            {"MANHAS", "Mensalidade manhãs", 29.9, monthlyAgreement, TAccType::AtDaily, 1, false},
+            {"TRIM", "Trimestral livre", 109.0, quarterlyAgreement, TAccType::AtDaily, -1, false},
+            {"ANUAL", "Anual livre", 399.0, yearlyAgreement, TAccType::AtDaily, -1, false},
+            {"PT10", "Pack 10 sessões PT", 250.0, monthlyAgreement, TAccType::AtVariable, 10, true},
         };
         for (int c = 0; c < clubs.size(); ++c) {
             for (const TPlanRow& r : plans) {
@@ -454,6 +455,7 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
                 p->SetProductCategoryId(int(TProductCategory::pcGoods));
                 p->SetAccTypeId(int(r.Access));
                 p->SetAccTypeIdC(int(TAccType::AtNone));
+                p->SetAccessNumber(r.Entries);
                 p->SetPaymentTolerance(10);
                 p->SetDaysInPeriod(30 * r.Agreement->PeriodId()->MonthNumber());
                 p->SetCheckSchedule(0);
