@@ -9,12 +9,25 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QUuid>
+#include <QVariant>
 
 #include <algorithm>
 
 #include <link.h>
 
 namespace TestSupport {
+
+quint64 ObjectId(const QObject* aObject) {
+    if (!aObject) return 0;
+    static quint64 last = 0;
+    // A dynamic property dies with its object, so a new object never inherits it.
+    static const char* const kName = "_vantor_test_object_id";
+    auto* object = const_cast<QObject*>(aObject);
+    const QVariant known = object->property(kName);
+    if (known.isValid()) return known.toULongLong();
+    object->setProperty(kName, ++last);
+    return last;
+}
 
 QString TempRoot() { return QString::fromLocal8Bit(qgetenv("VANTOR_TEST_TMP")); }
 

@@ -21,6 +21,7 @@
 #include "Grid.View.h"
 #include "MbrStatDecor.h"
 #include "Screen.Unbuilt.h"
+#include "TestSupport.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.BirthdayMember.h"
 #include "ViewModel.DashboardList.h"
@@ -274,10 +275,10 @@ TEST_F(MessageCenter, OpeningLoadsTheMembersOnlyAndEachTabOnItsFirstClick) {
 
     ClickTab(*f, TFrameMessageCenter::tbProspec);
     ASSERT_NE(f->frmProspec, nullptr);
-    const QWidget* prospects = f->frmProspec;
+    const quint64 prospects = TestSupport::ObjectId(f->frmProspec);
     ClickTab(*f, TFrameMessageCenter::tbClients);
     ClickTab(*f, TFrameMessageCenter::tbProspec);
-    EXPECT_EQ(f->frmProspec, prospects) << "a second click keeps the list";
+    EXPECT_EQ(TestSupport::ObjectId(f->frmProspec), prospects) << "a second click keeps the list";
     ClickTab(*f, TFrameMessageCenter::tbBirthday);
     ASSERT_NE(f->frmBithdayMember, nullptr);
     EXPECT_EQ(f->frmBithdayMember->FilterParams().ClubId, -9999999);
@@ -296,17 +297,17 @@ TEST_F(MessageCenter, RefreshRemakesTheActiveTabsListWithDefaultFilters) {
     for (int tab : {int(TFrameMessageCenter::tbClients), int(TFrameMessageCenter::tbProspec), int(TFrameMessageCenter::tbBirthday)}) {
         SCOPED_TRACE(tab);
         ClickTab(*f, tab);
-        const QWidget* members = f->frmClients;
-        const QWidget* prospects = f->frmProspec;
-        const QWidget* birthdays = f->frmBithdayMember;
+        const quint64 members = TestSupport::ObjectId(f->frmClients);
+        const quint64 prospects = TestSupport::ObjectId(f->frmProspec);
+        const quint64 birthdays = TestSupport::ObjectId(f->frmBithdayMember);
         // A filter changed in the active list...
         if (tab == TFrameMessageCenter::tbClients) f->frmClients->deStartDate->setDate(QDate(2020, 2, 2));
         if (tab == TFrameMessageCenter::tbProspec) f->frmProspec->rbLost->setChecked(true);
         f->RefreshFrame();
         ASSERT_TRUE(FrameworkTest::WaitForTasks());
-        EXPECT_EQ(f->frmClients != members, tab == TFrameMessageCenter::tbClients);
-        EXPECT_EQ(f->frmProspec != prospects, tab == TFrameMessageCenter::tbProspec);
-        EXPECT_EQ(f->frmBithdayMember != birthdays, tab == TFrameMessageCenter::tbBirthday);
+        EXPECT_EQ(TestSupport::ObjectId(f->frmClients) != members, tab == TFrameMessageCenter::tbClients);
+        EXPECT_EQ(TestSupport::ObjectId(f->frmProspec) != prospects, tab == TFrameMessageCenter::tbProspec);
+        EXPECT_EQ(TestSupport::ObjectId(f->frmBithdayMember) != birthdays, tab == TFrameMessageCenter::tbBirthday);
         // ...is back at its default.
         EXPECT_EQ(f->frmClients->deStartDate->date(), QDate(2000, 1, 1));
         EXPECT_TRUE(f->frmProspec->rbOpen->isChecked());
