@@ -599,6 +599,9 @@ TEST_F(MessageCenter, TheProspectsTickAndIdStayInSightSideways) {
     ASSERT_GT(sideways->maximum(), 0) << "the prospects' columns are wider than the screen";
     sideways->setValue(sideways->maximum());
     QApplication::processEvents();
+    // Compared with where it was, not with the maximum: the range widens by
+    // the vertical bar when the list grows past the grid's height.
+    const int scrolled = sideways->value();
     const QRect tick = grid->visualRect(grid->IndexOfSourceRow(0, 0));
     const QRect id = grid->visualRect(grid->IndexOfSourceRow(0, 1));
     EXPECT_EQ(tick.left(), 0);
@@ -612,10 +615,11 @@ TEST_F(MessageCenter, TheProspectsTickAndIdStayInSightSideways) {
     };
     clickAt(grid->viewport(), tick.center());
     EXPECT_EQ(grid->GridModel()->CheckedCount(0), 1);
-    EXPECT_EQ(sideways->value(), sideways->maximum());
+    EXPECT_EQ(sideways->value(), scrolled);
     clickAt(grid->viewport(), QPoint(id.left() + 12, id.center().y()));
     EXPECT_EQ(FOpenedClass, QStringLiteral("TProspecView"));
     EXPECT_EQ(FOpenedId, p->ViewModel()->Row(0)->FId);
+    EXPECT_EQ(sideways->value(), scrolled) << "the link on the frozen \"ID\" keeps the grid where it is";
 }
 
 TEST_F(MessageCenter, BirthdaysAcrossNewYearGetAnAppNotification) {
