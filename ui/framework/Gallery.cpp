@@ -113,6 +113,10 @@ void quietHandler(QtMsgType aType, const QMessageLogContext& aContext, const QSt
 }  // namespace
 
 bool TGalleryContext::SignIn() {
+    // A shot of the login layer or of the logout leaves the session signed
+    // out: the next shot that asks signs in again (the shots a run takes,
+    // a shard's among them, cannot count on the one before).
+    if (FSignInTried && FSignedIn && !TSysConnection::GetInstance().IsLogged()) FSignInTried = false;
     if (FSignInTried) return FSignedIn;
     FSignInTried = true;
     try {
@@ -162,7 +166,14 @@ const std::vector<TGalleryShot>& TGallery::Shots() { return shots(); }
 std::unique_ptr<QWidget> TGallery::MakeInState(const TGalleryShot& aShot, TGalleryContext& aContext, QSize aSize, QString& aError,
                                                const TGalleryVisit& aVisit) {
     aContext.FFailure.clear();
-    std::unique_ptr<QWidget> widget(aShot.Make ? aShot.Make(aContext) : nullptr);
+    std::unique_ptr<QWidget> widget;
+    // A call a shot makes while it is built may fail: the shot fails, the run goes on.
+    try {
+        widget.reset(aShot.Make ? aShot.Make(aContext) : nullptr);
+    } catch (const std::exception& e) {
+        aError = QStringLiteral("made with an error: ") + TTaskRunner::ErrorText(e);
+        return nullptr;
+    }
     if (!widget) {
         aError = aContext.Failure().isEmpty() ? QStringLiteral("nothing to show") : aContext.Failure();
         return nullptr;
@@ -178,7 +189,12 @@ std::unique_ptr<QWidget> TGallery::MakeInState(const TGalleryShot& aShot, TGalle
         return nullptr;
     }
     if (aShot.Prepare) {
-        aShot.Prepare(w);
+        try {
+            aShot.Prepare(w);
+        } catch (const std::exception& e) {
+            aError = QStringLiteral("prepared with an error: ") + TTaskRunner::ErrorText(e);
+            return nullptr;
+        }
         if (!settle(ready, 30000)) {
             aError = QStringLiteral("not ready after 30 s (prepared)");
             return nullptr;
