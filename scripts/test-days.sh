@@ -13,10 +13,12 @@
 # <build-dir>/test-days/<day>.log; the end prints a table of the days and the
 # suites that failed on each, and the run fails when any did.
 #
-# Debian's faketime moves the wall clock of ctest and of everything it
-# starts (the suites, the stand-in servers, the gallery, their children) by
-# one offset, so that every process reads the same moved clock; the
-# monotonic clock (timers, waits, CTest's time-outs) keeps running as is.
+# Debian's faketime moves the clocks of ctest and of everything it starts
+# (the suites, the stand-in servers, the gallery, their children) by one
+# offset, so that every process reads the same moved clock. The monotonic
+# clock moves with it: intervals stay what they are, and libfaketime's timed
+# waits on a condition (a job's answer, a thread's end) return at once when
+# the monotonic clock alone is left as it is.
 set -uo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/install-deps.sh" || exit 1
@@ -51,7 +53,7 @@ for day in "${days[@]}"; do
   rm -f "$build/Testing/Temporary/LastTestsFailed.log"
   spec="$offset"
   [ "$offset" -lt 0 ] || spec="+$offset"
-  faketime -m --exclude-monotonic -f "$spec" \
+  faketime -m -f "$spec" \
     ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600 >"$logs/$day.log" 2>&1
   rc=$?
   tail -n 3 "$logs/$day.log"

@@ -13,13 +13,6 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTOR_TEST_RELEASE_BUILD_DIR:-$here/build-release-test}"
 cc="${VANTOR_TEST_CC:-gcc}"
 cxx="${VANTOR_TEST_CXX:-g++}"
-# A folder configured with another compiler starts afresh (see scripts/test.sh).
-if [ -f "$build/CMakeCache.txt" ]; then
-  cached="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")"
-  if [ "$(readlink -f "$cached")" != "$(readlink -f "$(command -v "$cxx")")" ]; then
-    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
-  fi
-fi
 # The run command's flags; the project's libraries shared, as in the test
 # build, so that each is linked once and not into every test program.
 "$here/scripts/build.sh" "$build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \

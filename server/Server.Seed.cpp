@@ -1,4 +1,6 @@
 #include "Server.Seed.h"
+
+#include "Server.AtSeries.h"
 #include "Server.AreaKit.h"
 
 #include "DB.Schema.h"
@@ -520,6 +522,18 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
         throw;
     }
     aStore.SetClock(nullptr);
+    CarryDemoToNow(aStore);
+}
+
+void CarryDemoToNow(TServerStore& aStore) {
+    aStore.Begin();
+    try {
+        ServerAtSeries::CarryDemoSeries(aStore, aStore.Now().Year());
+    } catch (...) {
+        aStore.Rollback();
+        throw;
+    }
+    aStore.Commit();
 }
 
 QByteArray SeedPng(const QImage& aImage) {

@@ -225,6 +225,8 @@ TVantorService::TVantorService(const TServerOptions& aOptions) : FOptions(aOptio
     FStore = std::make_unique<TServerStore>(FOptions.Database);
     const bool isNew = FStore->IsNew();
     if (isNew && FOptions.Seed) SeedDemoCompany(*FStore, FOptions.DemoMembers, DemoSeedTime(FOptions.DemoDay));
+    // A demo made in an earlier year issues in this year's numberings too.
+    else if (FOptions.Seed) CarryDemoToNow(*FStore);
     // The demo's photo archive, beside a new demo company.
     if (isNew && FOptions.Seed && FOptions.Demo) ServerPhotoArchive::SeedDemoFolder(FOptions.FilesFolder);
 }

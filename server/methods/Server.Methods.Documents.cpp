@@ -332,12 +332,15 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     const TNumbering numbering = FindNumbering(store, type->Id(), series->Id(), counterYear);
     if (numbering.Closed)
         return R::Refused(QStringLiteral("A numeração de %1 no sector %2 está encerrada.").arg(type->TypeCode(), series->SectionCode()));
-    // Only a numbering registered with the tax authority (it has a validation code) is issued in.
-    if (const QString noCode = ServerAtSeries::ValidationCodeRefusal(store, type->Id(), series->Id(), counterYear); !noCode.isEmpty())
-        return R::Refused(noCode);
+    // The date first: on the year's last day a document dated tomorrow falls
+    // in next year's numbering, which is not registered yet, and its refusal
+    // must name the date, not the registration.
     if (ServerIssuing::IsSalesType(*type))
         if (const QString refusal = ServerIssuing::DateRefusal(invoice->DocumentDate(), numbering.LastDate, now); !refusal.isEmpty())
             return R::Rejected(refusal);
+    // Only a numbering registered with the tax authority (it has a validation code) is issued in.
+    if (const QString noCode = ServerAtSeries::ValidationCodeRefusal(store, type->Id(), series->Id(), counterYear); !noCode.isEmpty())
+        return R::Refused(noCode);
 
     // The number: the counter moves in this transaction, with the document.
     const qint32 number = numbering.Last + 1;

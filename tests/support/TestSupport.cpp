@@ -4,6 +4,7 @@
 #include "Sys.InitApp.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,7 +88,10 @@ QString SharedFile(const QString& aKey, const std::function<void(const QString& 
     if (!QDir().mkpath(dir)) return {};
     const QFileInfo program(QCoreApplication::applicationFilePath());
     const QString stem = aKey + QLatin1Char('-') + program.fileName();
-    const QString path = QStringLiteral("%1/%2-%3").arg(dir, stem).arg(BuildStamp());
+    // The day too: what a file holds may depend on the day it was made (the
+    // demo's series are registered for the current year as it starts).
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString path = QStringLiteral("%1/%2-%3-%4").arg(dir, stem).arg(BuildStamp()).arg(day);
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
     if (!lock.lock()) return {};

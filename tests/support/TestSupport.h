@@ -27,7 +27,7 @@ QString BinDir();
 // the path it is given the first time any process asks for aKey (the others
 // wait); later asks get the made file. The key names what the file holds; a
 // new build of the test program or of a project library it loads makes it
-// again. Empty when it could not be made.
+// again, and so does another day. Empty when it could not be made.
 QString SharedFile(const QString& aKey, const std::function<void(const QString& aPath)>& aMake);
 
 // A number that stands for aObject for its whole life and is never given to
