@@ -1,4 +1,6 @@
 #include "Server.Seed.h"
+
+#include "Server.AtSeries.h"
 #include "Server.AreaKit.h"
 
 #include "DB.Schema.h"
@@ -523,6 +525,18 @@ void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedT
         throw;
     }
     aStore.SetClock(nullptr);
+    CarryDemoToNow(aStore);
+}
+
+void CarryDemoToNow(TServerStore& aStore) {
+    aStore.Begin();
+    try {
+        ServerAtSeries::CarryDemoSeries(aStore, aStore.Now().Year());
+    } catch (...) {
+        aStore.Rollback();
+        throw;
+    }
+    aStore.Commit();
 }
 
 bool SeedMemberStates(TServerStore& aStore, qint64 aMember, const QList<TSeedStatus>& aChanges, qint64 aUserXId) {

@@ -24,6 +24,11 @@ class TServerStore;
 // as a fixed date, so a demo made on another day keeps its shape.
 TDateTime DemoSeedTime(const QDate& aDay = {});
 void SeedDemoCompany(TServerStore& aStore, int aMembers, const TDateTime& aSeedTime = DemoSeedTime());
+// The demo's customer series registered for this year and the last as its
+// seed registered its own (ServerAtSeries::CarryDemoSeries, in a transaction
+// of its own): the seed's day may lie in an earlier year. The seed ends with
+// it; the stand-in runs it again at each start of a stored demo database.
+void CarryDemoToNow(TServerStore& aStore);
 // A fixed date of a seed, written as on the day the test suites rely on,
 // moved to the seed's own day by whole weeks (weekdays hold).
 TDateTime SeedDate(const TServerStore& aStore, int aYear, int aMonth, int aDay, int aHour = 0, int aMinute = 0);

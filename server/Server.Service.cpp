@@ -232,6 +232,8 @@ TVantorService::TVantorService(const TServerOptions& aOptions) : FOptions(aOptio
         if (FSeededAt > now && FSeededAt < now.AddDays(7)) FSeededAt = FSeededAt.AddDays(-7);
         SeedDemoCompany(*FStore, FOptions.DemoMembers, FSeededAt);
     }
+    // A demo made in an earlier year issues in this year's numberings too.
+    else if (FOptions.Seed) CarryDemoToNow(*FStore);
     // The demo's photo archive, beside a new demo company.
     if (isNew && FOptions.Seed && FOptions.Demo) ServerPhotoArchive::SeedDemoFolder(FOptions.FilesFolder);
 }

@@ -264,6 +264,9 @@ TEST_F(ServerClientsDashboard, HistoryOfTwoYearsEqualsTheRecount) {
     TDBClientDashBoard c;
     const TDateTime now = TDateTime::Now();
     const auto all = CdRead(now);
+    // The comparisons must compare something: the two years together hold
+    // events (the current one may hold none yet, early in January).
+    int events = 0;
     for (int year : {now.Year() - 1, now.Year()}) {
         SCOPED_TRACE(year);
         auto rows = c.GetMembersDashboardSummary(TDateTime::FromDate(year, 1, 1), TDateTime::FromDate(year, 12, 31).AddMs(TDateTime::MsPerDay - 1),
@@ -271,7 +274,6 @@ TEST_F(ServerClientsDashboard, HistoryOfTwoYearsEqualsTheRecount) {
         ASSERT_TRUE(rows);
         ASSERT_EQ(rows->Count(), 12);
         TCdMonth before = CdMonth(all, QDate(year - 1, 12, 1), now.Ms());
-        int events = 0;
         for (int i = 0; i < 12; ++i) {
             SCOPED_TRACE(i + 1);
             const TMemberDashboardSummary* r = rows->At(i);
@@ -289,8 +291,8 @@ TEST_F(ServerClientsDashboard, HistoryOfTwoYearsEqualsTheRecount) {
             events += m.First + m.Re + m.Cancelled + m.StandByEnd;
             before = m;
         }
-        EXPECT_GT(events, 0);
     }
+    EXPECT_GT(events, 0);
 }
 
 TEST_F(ServerClientsDashboard, ComparisonInterleavesTheYearsChosenFirst) {

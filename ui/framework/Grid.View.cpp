@@ -564,8 +564,10 @@ bool TDataGrid::IsFrozenColumn(int aColumn) const {
            FHeader->visualIndex(aColumn) < FFrozenColumns;
 }
 
-int TDataGrid::FrozenWidth() const {
-    if (FFrozenColumns <= 0 || FHeader->offset() <= 0) return 0;
+int TDataGrid::FrozenWidth() const { return FHeader->offset() > 0 ? FrozenSpan() : 0; }
+
+int TDataGrid::FrozenSpan() const {
+    if (FFrozenColumns <= 0) return 0;
     int width = 0;
     for (int v = 0; v < FFrozenColumns && v < FHeader->count(); ++v) {
         const int c = FHeader->logicalIndex(v);
@@ -591,12 +593,30 @@ QModelIndex TDataGrid::indexAt(const QPoint& aPoint) const {
 }
 
 void TDataGrid::scrollTo(const QModelIndex& aIndex, ScrollHint aHint) {
-    // A frozen cell is always in sight sideways: only the rows scroll to it.
-    const bool keep = aIndex.isValid() && FFrozenColumns > 0 &&
-                      (IsFrozenColumn(aIndex.column()) || isFirstColumnSpanned(aIndex.row(), aIndex.parent()));
-    const int sideways = horizontalScrollBar()->value();
+    if (!aIndex.isValid() || FFrozenColumns <= 0) {
+        QTreeView::scrollTo(aIndex, aHint);
+        return;
+    }
+    // The view scrolls to the rows; sideways it knows nothing of the frozen
+    // columns, so the grid decides: a frozen cell (a tick, a code, a group's
+    // caption) is always in sight and moves nothing, a scrollable one is
+    // brought in sight right of the frozen columns, never under them.
+    QScrollBar* sideways = horizontalScrollBar();
+    const int before = sideways->value();
     QTreeView::scrollTo(aIndex, aHint);
-    if (keep) horizontalScrollBar()->setValue(sideways);
+    int wanted = before;
+    const int column = aIndex.column();
+    if (!IsFrozenColumn(column) && !isFirstColumnSpanned(aIndex.row(), aIndex.parent()) && !FHeader->isSectionHidden(column)) {
+        const int span = FrozenSpan();
+        const int left = FHeader->sectionPosition(column);
+        const int width = FHeader->sectionSize(column);
+        const int view = viewport()->width();
+        if (left - wanted < span || width > view - span)
+            wanted = left - span;
+        else if (left + width - wanted > view)
+            wanted = left + width - view;
+    }
+    sideways->setValue(wanted);
 }
 
 void TDataGrid::drawRow(QPainter* aPainter, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const {

@@ -202,6 +202,8 @@ private:
     void Bind(QAbstractItemModel* aShown);
     // The frozen strip painted again (the view repaints where the cells would be).
     void UpdateFrozen();
+    // The width the frozen columns take at the left, scrolled or not.
+    int FrozenSpan() const;
     void SpanGroupRows();
     void HeaderClicked(int aSection);
 

@@ -10,6 +10,7 @@
 #include "Screen.Unbuilt.h"
 #include "Sys.Connection.h"
 #include "Sys.VarSettingsVantor.h"
+#include "TestSupport.h"
 #include "../ScreenStandIn.h"
 
 #include <QPushButton>
@@ -104,12 +105,13 @@ TEST_F(DashboardCentre, OpensOnTheNamedTabAndMakesOnlyItsFrame) {
     EXPECT_EQ(c->TabFrame(T::tdPerPay), nullptr);
     // Quotas, sales, quotas again: one quotas frame, kept.
     Click(T::tdPerPay);
-    QWidget* quotas = c->TabFrame(T::tdPerPay);
+    const quint64 quotas = TestSupport::ObjectId(c->TabFrame(T::tdPerPay));
+    ASSERT_NE(quotas, 0u);
     Click(T::tdSalesV2);
     Click(T::tdPerPay);
     EXPECT_EQ(FCount[int(T::tdPerPay)], 1);
     EXPECT_EQ(FCount[int(T::tdSalesV2)], 1);
-    EXPECT_EQ(c->TabFrame(T::tdPerPay), quotas);
+    EXPECT_EQ(TestSupport::ObjectId(c->TabFrame(T::tdPerPay)), quotas);
     // The opener asks again on an open centre (one tab per kind).
     c->RefreshFrame([] { TFrameFilterParams p; p.TabIndex = 2; return p; }());
     EXPECT_EQ(c->CurrentTab(), IndexOf(T::tdPerPay));
