@@ -7,6 +7,7 @@
 #include "Sys.VarSettingsVantor.h"
 #include "SysEncryptation.h"
 #include "SysVarRestConnection.h"
+#include "Sys.Exceptions.h"
 
 #include <QMutexLocker>
 #include <QThreadPool>
@@ -64,6 +65,10 @@ void TSysSignIn::UserAuthentication(std::unique_ptr<TRestConnection>& PRestInsta
         carrySession();
         return;
     }
+    // Signed out (or never signed in): no call signs in by itself without
+    // the login's credentials, and none is sent to the server to be refused
+    // (the sign-in log keeps only what a person tried).
+    if (session.Login().trimmed().isEmpty() || session.Password().isEmpty()) throw ESysError(NotSignedInText);
     TOnUserLogin onLogin;
     TNewVersionAvailable newVersion;
     {
@@ -84,6 +89,7 @@ void TSysSignIn::ResetToSignedOut(TSysConnection& aSession) {
     aSession.SetRestSessionId(QString());
     aSession.SetEntityId(TSysConnection::NoEntityId);
     aSession.SetName(QString());
+    aSession.SetUserXName(QString());
     aSession.SetEntityType(nullptr);
     aSession.SetEntityTypeId(4);
     aSession.SetChangePasswordNextLogin(true);
@@ -116,6 +122,7 @@ void TSysSignIn::RefreshAuthentication(TRestConnection& aRestInstance, const TOn
     TEntity* entity = user ? user->EntityId() : nullptr;
     if (entity && IsStaffClass(QString::fromLatin1(entity->ClassMeta().Name))) {
         session.SetUserXId(user->Id());
+        session.SetUserXName(user->UserName());
         session.SetUserXRole(user->UserRole());
         session.SetDeniedRolesUI(user->DeniedRolesUI().ValueOr(QString()));
         session.SetUserXDeniedClubsUI(user->DeniedClubsUI().ValueOr(QString()));

@@ -142,6 +142,10 @@ TFrameDashboardCenterSalesV2::TFrameDashboardCenterSalesV2(QWidget* aParent, TSa
     tileColumn->addStretch();
     grid->addLayout(tileColumn, 0, 2);
     FTopByStaff = new TFrameDashboardCenterSalesTopByStaff(body, resume, detail, [this] { LoadDataSalesByStaff(); });
+    // The staff ranking's help, over the tab, 500 by 250.
+    SetDialogPopupSize(TBasePopup::Help, QSize(500, 250));
+    connect(FTopByStaff, &TFrameDashboardCenterSalesTopByStaff::HelpClicked, this,
+            [this] { ShowBaseHelpHtmlMessage(SalesDashboardRules::StaffHelpHtml, QStringLiteral("Ajuda")); });
     FTopByProdGrp = new TFrameDashboardCenterSalesTopByProdGrp(body, resume, detail, [this] { LoadDataSalesByProdGrp(); });
     FTopByPayMech = new TFrameDashboardCenterSalesTopByPayMech(body, [this](const TFrameFilterParams& aGot) {
         if (FOpenPayMech) FOpenPayMech(aGot);

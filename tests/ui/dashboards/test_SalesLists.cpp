@@ -713,7 +713,7 @@ TEST_F(SalesListsFlow, ThePaymentRankingOpensItsMovements) {
     ASSERT_FALSE(ranking->IsEmpty());
     qint64 ranked = 0;
     for (const TTopSalesReportView* r : *ranking) ranked += SalesCents(r->AmountTotal());
-    tab->TopByPayMech()->RowClick(0);
+    tab->TopByPayMech()->btnMore()->click();
     ASSERT_EQ(FPayMech.size(), 1);
     auto* f = OpenList<TFrameDashboardCenterSalesPayMech>(TShellOpeners::SalesPayMech(FPayMech.back()));
     ASSERT_NE(f, nullptr);

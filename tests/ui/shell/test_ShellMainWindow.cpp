@@ -17,6 +17,7 @@
 #include "Shell.Workspace.h"
 #include "ShellTestUtil.h"
 #include "Sys.Exceptions.h"
+#include "Sys.SignIn.h"
 #include "Rest.Proxy.TSMCompany.h"
 #include "Sys.InitApp.h"
 #include "Sys.TaskRunner.h"
@@ -269,6 +270,34 @@ TEST_F(ShellMainWindow, EndingTheSessionAsksAboutChangesAndForgetsTheUser) {
     auto connection = session.RestInitialize(false);
     connection->DSRestConnection1()->SetSessionID(ended);
     EXPECT_THROW(connection->SMCompanyClient()->GetAll(), std::exception);
+}
+
+// A sign-out writes nothing to the sign-in log: a call made after it (a
+// screen's last load, a poll) does not sign in by itself with emptied
+// credentials (each such attempt was a refused row); the next sign-in
+// writes one row.
+TEST_F(ShellMainWindow, ASignOutLeavesNoRowInTheSignInLog) {
+    SignIn(QStringLiteral("gestor@demo.vantor"));
+    ASSERT_TRUE(ShellTest::Settle());
+    const auto rows = [] { return Scalar(QStringLiteral("SELECT COUNT(*) FROM \"ULogin\"")).toLongLong(); };
+    const qint64 before = rows();
+    FWindow->EndSessionClick();
+    FWindow->EndSessionDialog()->btn1->click();
+    ASSERT_TRUE(ShellTest::Settle());
+    ASSERT_TRUE(FWindow->IsLoginShown());
+    for (int call = 0; call < 2; ++call) {
+        try {
+            auto connection = TSysConnection::GetInstance().RestInitialize();
+            connection->SMCompanyClient()->GetAll();
+            ADD_FAILURE() << "a call after the sign-out was answered";
+        } catch (const ESysError& e) {
+            EXPECT_EQ(e.Message(), TSysSignIn::NotSignedInText);
+        }
+    }
+    EXPECT_EQ(rows(), before) << "no attempt after the sign-out";
+    SignIn(QStringLiteral("gestor@demo.vantor"));
+    ASSERT_TRUE(ShellTest::Settle());
+    EXPECT_EQ(rows(), before + 1);
 }
 
 TEST_F(ShellMainWindow, ChangingClubForgetsTheClubAndAsksForOne) {

@@ -9,6 +9,7 @@
 #include "Frame.Rating.h"
 #include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.Setting.h"
+#include "ViewModel.Setting.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Gallery.h"
 #include "Gallery.Shell.h"
@@ -178,8 +179,17 @@ VANTOR_GALLERY_SHOT(QStringLiteral("shell-setting-module-all-edit"),
                         f->btnShowAllClick();
                         return onPage(f, 900, 420);
                     },
-                    [](QWidget* w) { return w->findChild<TFrameSetting*>()->grdData()->rowCount() > 0; },
-                    [](QWidget* w) { w->findChild<TFrameSetting*>()->CellClicked(0, 3); })
+                    [](QWidget* w) { return w->findChild<TFrameSetting*>()->ViewModel()->Rows()->RowCount() > 0; },
+                    [](QWidget* w) {
+                        auto* f = w->findChild<TFrameSetting*>();
+                        // The first row a user may change.
+                        const QList<TSettingRow>& rows = f->ViewModel()->SettingList();
+                        for (int i = 0; i < rows.size(); ++i)
+                            if (rows.at(i).EditableByUser) {
+                                f->grdDataCellAnchorClick(i, QStringLiteral("Edit"), QString::number(rows.at(i).Id));
+                                return;
+                            }
+                    })
 
 // The settings menu's layers: the default-document pickers of this
 // computer's options, the member import and the screens not built yet.
