@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.PTSessions.DetailsV2.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Client.SessioX.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -55,7 +57,7 @@ TDashboardListLook PTDetailLook() {
 }
 
 QDateEdit* PTDetailDate(QWidget* aParent, const char* aName) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(QString::fromLatin1(aName));
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

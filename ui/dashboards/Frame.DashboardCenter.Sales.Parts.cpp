@@ -1,5 +1,7 @@
 #include "Frame.DashboardCenter.Sales.Parts.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.SchemaEnum.h"
 #include "Frame.DonutChart.h"
 #include "Sys.FormatSettings.h"
@@ -598,7 +600,7 @@ TFrameDashboardCenterSalesAverageLifetimeValue::TFrameDashboardCenterSalesAverag
     period->addWidget(new QLabel(QStringLiteral("Período:"), this));
     const auto month = SalesDashboardRules::MonthBefore(aCalcDate);
     auto dateBox = [this](const char* aName, TDateTime aValue) {
-        auto* d = new QDateEdit(aValue.Date(), this);
+        auto* d = new TDateEdit(aValue.Date(), this);
         d->setObjectName(QString::fromLatin1(aName));
         d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         d->setCalendarPopup(true);

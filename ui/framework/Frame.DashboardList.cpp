@@ -1,5 +1,7 @@
 #include "Frame.DashboardList.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Frame.SearchParts.h"
@@ -168,7 +170,7 @@ void TDashboardListFrame::AddFilterPair(QWidget* aLeft, QWidget* aRight) {
 }
 
 QTimeEdit* TDashboardListFrame::NewFilterTimeBox(const QString& aName) const {
-    auto* t = new QTimeEdit(mtvFilter);
+    auto* t = new TTimeEdit(mtvFilter);
     t->setObjectName(aName);
     t->setDisplayFormat(QStringLiteral("HH:mm"));
     return t;
