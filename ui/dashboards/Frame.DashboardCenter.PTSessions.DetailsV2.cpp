@@ -473,7 +473,8 @@ void TFrameDashboardCenterPTSessionsDetailsV2::AfterLoad() {
     UpdateMarks();
     lblCount->setText(FVM->CountLine());
     ShowView();
-    if (grdData->HasDataRows()) grdData->SelectSourceRow(0);
+    // A grouped list keeps its groups closed: selecting a row would open one.
+    if (grdData->HasDataRows() && !IsGrouped()) grdData->SelectSourceRow(0);
 }
 
 void TFrameDashboardCenterPTSessionsDetailsV2::LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) {

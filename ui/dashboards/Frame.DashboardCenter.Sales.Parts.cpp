@@ -293,6 +293,12 @@ void TFrameDashboardCenterSalesRanking::SetMoreMenu(std::function<void()> aResum
 
 void TFrameDashboardCenterSalesRanking::AddToTitle(QWidget* aWidget) { FHead->insertWidget(1, aWidget); }
 
+void TFrameDashboardCenterSalesRanking::OpenWithRecord(const TSalesOpen& aOpen) {
+    // The menu goes first; a callback the tab did not give does nothing.
+    if (FMenu) FMenu->close();
+    if (aOpen) aOpen(Record());
+}
+
 // Staff.
 
 TFrameDashboardCenterSalesTopByStaff::TFrameDashboardCenterSalesTopByStaff(QWidget* aParent, TSalesOpen aOpenResume, TSalesOpen aOpenDetail,
@@ -337,15 +343,9 @@ TFrameFilterParams TFrameDashboardCenterSalesTopByStaff::Record() const {
     return p;
 }
 
-void TFrameDashboardCenterSalesTopByStaff::lbiResumedClick() {
-    pppMoreDetail()->close();
-    if (FOpenResume) FOpenResume(Record());
-}
+void TFrameDashboardCenterSalesTopByStaff::lbiResumedClick() { OpenWithRecord(FOpenResume); }
 
-void TFrameDashboardCenterSalesTopByStaff::lbiDetailedClick() {
-    pppMoreDetail()->close();
-    if (FOpenDetail) FOpenDetail(Record());
-}
+void TFrameDashboardCenterSalesTopByStaff::lbiDetailedClick() { OpenWithRecord(FOpenDetail); }
 
 void TFrameDashboardCenterSalesTopByStaff::RefeshFrame(TSalesList aList, TDateTime aStart, TDateTime aEnd) {
     if (aList) FList = std::move(aList);
@@ -431,15 +431,9 @@ TFrameFilterParams TFrameDashboardCenterSalesTopByProdGrp::Record() const {
     return p;
 }
 
-void TFrameDashboardCenterSalesTopByProdGrp::lbiResumedClick() {
-    pppMoreDetail()->close();
-    if (FOpenResume) FOpenResume(Record());
-}
+void TFrameDashboardCenterSalesTopByProdGrp::lbiResumedClick() { OpenWithRecord(FOpenResume); }
 
-void TFrameDashboardCenterSalesTopByProdGrp::lbiDetailedClick() {
-    pppMoreDetail()->close();
-    if (FOpenDetail) FOpenDetail(Record());
-}
+void TFrameDashboardCenterSalesTopByProdGrp::lbiDetailedClick() { OpenWithRecord(FOpenDetail); }
 
 void TFrameDashboardCenterSalesTopByProdGrp::RefeshFrame(TSalesList aList, TDateTime aStart, TDateTime aEnd) {
     FList = std::move(aList);

@@ -106,6 +106,9 @@ protected:
     void SetMoreMenu(std::function<void()> aResumed, std::function<void()> aDetailed);
     // A widget placed right of the title, before the picker.
     void AddToTitle(QWidget* aWidget);
+    // The record "Resumo" and "Detalhado" hand on, and the hand-over.
+    virtual TFrameFilterParams Record() const { return {}; }
+    void OpenWithRecord(const TSalesOpen& aOpen);
 
     bool FVATIncluded = true;
     TSalesList FList;
@@ -146,7 +149,7 @@ Q_SIGNALS:
 
 private:
     void Render() override;
-    TFrameFilterParams Record() const;
+    TFrameFilterParams Record() const override;
     QTableWidget* FGrid;
     TGlyphButton* FHelp;
     TDashboardPhotos FPhotos;
@@ -170,7 +173,7 @@ public:
 
 private:
     void Render() override;
-    TFrameFilterParams Record() const;
+    TFrameFilterParams Record() const override;
     TFrameDonutChart* FDonut;
     QTableWidget* FLegend;
     TSalesOpen FOpenResume, FOpenDetail;

@@ -309,7 +309,7 @@ void TFrameWktPlanStructure::AddNewTrainingMenuEntry(const TWktPlanMenuEntry& aE
 
 // Host options go between "Editar treino" and "Eliminar treino", which stays last.
 void TFrameWktPlanStructure::AddTrainingOption(const TWktPlanMenuEntry& aEntry) {
-    AddMenuEntry(pppTrainingOptions, aEntry, pppTrainingOptions->layout()->count() - 1);
+    AddMenuEntry(pppTrainingOptions, aEntry, static_cast<TAnchoredPopup*>(pppTrainingOptions)->Body()->layout()->count() - 1);
 }
 
 void TFrameWktPlanStructure::AddExerciseTab(QWidget* aPage, const QString& aCaption) { tcExercise->addTab(aPage, aCaption); }

@@ -443,6 +443,19 @@ protected:
         return f;
     }
 
+    // The sessions of every club, trainer and member of a period, in a state.
+    static TFrameFilterParams SessionsRecord(const QDate& aFrom, const QDate& aTo, int aState) {
+        TFrameFilterParams p;
+        p.StartDate = TDateTime::FromDate(aFrom);
+        p.EndDate = TDateTime::FromDate(aTo);
+        p.ClubId = kAll;
+        p.TrainerId = kAll;
+        p.MemberId = kAll;
+        p.SessioXStateFilter = aState;
+        p.SessioXAdhesionsFilter = kAll;
+        return p;
+    }
+
     TScreenHost FHost;
     TFrameDashboardCenter* FCentre = nullptr;
     QList<QPair<TFrameFilterParams, int>> FSent, FSentPlans;
@@ -553,14 +566,7 @@ TEST_F(PTSessionsTab, ACellsListConfirmedThereLowersTheFigure) {
 }
 
 TEST_F(PTSessionsTab, UndoingACancellationAndChangingTheTrainerFromTheList) {
-    TFrameFilterParams p;
-    p.StartDate = TDateTime::FromDate(QDate(2025, 10, 1));
-    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
-    p.ClubId = kAll;
-    p.TrainerId = kAll;
-    p.MemberId = kAll;
-    p.SessioXStateFilter = 5;
-    p.SessioXAdhesionsFilter = kAll;
+    TFrameFilterParams p = SessionsRecord(QDate(2025, 10, 1), QDate(2026, 1, 31), 5);
     p.GroupColumnsDashboardPTSessionDetailId = 0;
     TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
     ASSERT_NE(list, nullptr);
@@ -606,14 +612,7 @@ TEST_F(PTSessionsTab, UndoingACancellationAndChangingTheTrainerFromTheList) {
 }
 
 TEST_F(PTSessionsTab, TheTrainerFilterOffersTheSessionsOfNoTrainer) {
-    TFrameFilterParams p;
-    p.StartDate = TDateTime::FromDate(QDate(2025, 12, 1));
-    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
-    p.ClubId = kAll;
-    p.TrainerId = kAll;
-    p.MemberId = kAll;
-    p.SessioXStateFilter = 0;
-    p.SessioXAdhesionsFilter = kAll;
+    TFrameFilterParams p = SessionsRecord(QDate(2025, 12, 1), QDate(2026, 1, 31), 0);
     TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->TrainerFilter()->isEnabled()) << "the manager may pick any trainer";
@@ -642,14 +641,7 @@ TEST_F(PTSessionsTab, TheTrainerFilterOffersTheSessionsOfNoTrainer) {
 // given sessions (the actions open), a second clears them; the header's
 // box still ticks every session of the grouped list, and clears them.
 TEST_F(PTSessionsTab, GroupBoxesAndTheHeaderBoxOfAGroupedList) {
-    TFrameFilterParams p;
-    p.StartDate = TDateTime::FromDate(QDate(2025, 12, 1));
-    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
-    p.ClubId = kAll;
-    p.TrainerId = kAll;
-    p.MemberId = kAll;
-    p.SessioXStateFilter = 0;
-    p.SessioXAdhesionsFilter = kAll;
+    TFrameFilterParams p = SessionsRecord(QDate(2025, 12, 1), QDate(2026, 1, 31), 0);
     p.GroupColumnsDashboardPTSessionDetailId = int(TSessioXGroupColumns::sgcState);
     TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
     ASSERT_NE(list, nullptr);
@@ -684,24 +676,19 @@ TEST_F(PTSessionsTab, GroupBoxesAndTheHeaderBoxOfAGroupedList) {
 // The grouped list opens with every group closed and the header's node
 // closed beside the select-all box; the node opens them all, then closes them.
 TEST_F(PTSessionsTab, TheGroupsStartClosedAndTheHeaderNodeOpensAndClosesThemAll) {
-    TFrameFilterParams p;
-    p.StartDate = TDateTime::FromDate(QDate(2025, 12, 1));
-    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
-    p.ClubId = kAll;
-    p.TrainerId = kAll;
-    p.MemberId = kAll;
-    p.SessioXStateFilter = 0;
-    p.SessioXAdhesionsFilter = kAll;
+    TFrameFilterParams p = SessionsRecord(QDate(2025, 12, 1), QDate(2026, 1, 31), 0);
     p.GroupColumnsDashboardPTSessionDetailId = int(TSessioXGroupColumns::sgcState);
     TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
     ASSERT_NE(list, nullptr);
     TDataGrid* grid = list->grdData;
-    TGridGroupModel* groups = grid->GroupModel();
-    ASSERT_NE(groups, nullptr);
-    ASSERT_GT(groups->GroupCount(), 1);
+    ASSERT_NE(grid->GroupModel(), nullptr);
+    ASSERT_GT(grid->GroupModel()->GroupCount(), 1);
+    const int groupCount = grid->GroupModel()->GroupCount();
+    // The groups of the current load (a load makes them anew).
     const auto open = [&] {
+        const TGridGroupModel* groups = grid->GroupModel();
         int n = 0;
-        for (int g = 0; g < groups->GroupCount(); ++g) n += grid->isExpanded(groups->index(g, 0)) ? 1 : 0;
+        for (int g = 0; groups && g < groups->GroupCount(); ++g) n += grid->isExpanded(groups->index(g, 0)) ? 1 : 0;
         return n;
     };
     EXPECT_EQ(open(), 0);
@@ -710,7 +697,7 @@ TEST_F(PTSessionsTab, TheGroupsStartClosedAndTheHeaderNodeOpensAndClosesThemAll)
     const int node = grid->HeaderNodeSection();
     ASSERT_GT(node, 0) << "the node sits beside the box, not on it";
     ClickCaption(*grid, node);
-    EXPECT_EQ(open(), groups->GroupCount());
+    EXPECT_EQ(open(), groupCount);
     EXPECT_TRUE(list->AllGroupsOpen());
     EXPECT_EQ(list->ViewModel()->GetCountSelected(), 0) << "the node ticks nothing";
     ClickCaption(*grid, node);
@@ -728,19 +715,13 @@ TEST_F(PTSessionsTab, TheGroupsStartClosedAndTheHeaderNodeOpensAndClosesThemAll)
 // a booked session's "Adicionar" does nothing; a session without trainer
 // is not booked.
 TEST_F(PTSessionsTab, TheMenuOfTheTickedSessionsAndItsRefusals) {
-    TFrameFilterParams p;
-    p.StartDate = TDateTime::FromDate(QDate(2025, 12, 1));
-    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
-    p.ClubId = kAll;
-    p.TrainerId = kAll;
-    p.MemberId = kAll;
-    p.SessioXStateFilter = 0;
-    p.SessioXAdhesionsFilter = kAll;
+    TFrameFilterParams p = SessionsRecord(QDate(2025, 12, 1), QDate(2026, 1, 31), 0);
     TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
     ASSERT_NE(list, nullptr);
     TPTListVM* vm = list->ViewModel();
     QStringList items;
-    for (QPushButton* b : list->pppSendMenu->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) items << b->text();
+    for (int i = 0; i < list->pppSendMenu->layout()->count(); ++i)
+        if (auto* b = qobject_cast<QPushButton*>(list->pppSendMenu->layout()->itemAt(i)->widget())) items << b->text();
     EXPECT_EQ(items, (QStringList{QStringLiteral("Agendamento"), QStringLiteral("Confirmação"), QStringLiteral("Cancelamento"),
                                   QStringLiteral("Alterar professor"), QStringLiteral("Enviar SMS"), QStringLiteral("Enviar Notificação (APP)"),
                                   QStringLiteral("Email (Marketing)"), QStringLiteral("WhatsApp (Marketing)")}));
@@ -814,14 +795,7 @@ TEST_F(PTSessionsTab, TheMenuOfTheTickedSessionsAndItsRefusals) {
 // appointment is stored, the session linked to it with its quota's start
 // kept, the agenda closed and the list reloaded with the booking.
 TEST_F(PTSessionsTab, ASessionBookedThroughTheAgenda) {
-    TFrameFilterParams p;
-    p.StartDate = TDateTime::FromDate(QDate(2025, 12, 1));
-    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
-    p.ClubId = kAll;
-    p.TrainerId = kAll;
-    p.MemberId = kAll;
-    p.SessioXStateFilter = 0;
-    p.SessioXAdhesionsFilter = kAll;
+    TFrameFilterParams p = SessionsRecord(QDate(2025, 12, 1), QDate(2026, 1, 31), 0);
     TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
     ASSERT_NE(list, nullptr);
     TPTListVM* vm = list->ViewModel();
@@ -890,14 +864,7 @@ TEST_F(PTSessionsTab, ASessionBookedThroughTheAgenda) {
 }
 
 TEST_F(PTSessionsTab, OneSessionConfirmedByDateFromItsPanel) {
-    TFrameFilterParams p;
-    p.StartDate = TDateTime::FromDate(QDate(2026, 1, 1));
-    p.EndDate = TDateTime::FromDate(QDate(2026, 1, 31));
-    p.ClubId = kAll;
-    p.TrainerId = kAll;
-    p.MemberId = kAll;
-    p.SessioXStateFilter = 3;
-    p.SessioXAdhesionsFilter = kAll;
+    TFrameFilterParams p = SessionsRecord(QDate(2026, 1, 1), QDate(2026, 1, 31), 3);
     TFrameDashboardCenterPTSessionsDetailsV2* list = OpenList(p, 1);
     ASSERT_NE(list, nullptr);
     const int before = list->ViewModel()->RowCount();

@@ -266,7 +266,7 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     // The picker offers invoices only (no credit note, receipt or simplified
     // invoice): types that debit the customer, as the invoicing takes them.
     f->ffrmSmallSearchDocScSt->btnObjctId->click();
-    ASSERT_TRUE(Settled(*f));
+    ASSERT_TRUE(WaitForTasks(30000));
     auto* picker = f->findChild<TFrameSmallSearchForPopup*>(QStringLiteral("frmDocScStList"));
     ASSERT_NE(picker, nullptr);
     int offered = -1;
@@ -285,9 +285,9 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
                   QStringLiteral("NC"));
         if (link->Id() == series.Link->Id()) offered = r;
         f->ffrmSmallSearchDocScSt->btnObjctId->click();
-        ASSERT_TRUE(Settled(*f));
+        ASSERT_TRUE(WaitForTasks(30000));
     }
-    ASSERT_GE(offered, 0) << "the run's series with its invoice";
+    ASSERT_GE(offered, 0) << "the run's series with its invoice, among " << picker->Rows().Rows.size() << " rows";
     picker->PickRow(offered);
     EXPECT_EQ(vm->DebitDecor()->DocScStDesc().isEmpty(), false);
     f->btnConfirmDocScSt->click();

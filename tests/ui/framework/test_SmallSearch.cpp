@@ -15,6 +15,7 @@
 #include "ViewModel.Generic.SearchV2.h"
 #include "ViewModel.SmallSearch.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -143,7 +144,10 @@ TEST(GenericSearchTables, EveryClientAndListCallOfTheTablesExists) {
 // Every call the by-name tables can make (the lookups' load and box tables,
 // their classes' reads, the generic search's lists, reads and deletes)
 // reaches a method the stand-in serves: none can point at a method the
-// server does not serve. A view's delete runs its client's delete.
+// server does not serve. The client's own operations reach the server
+// through another: a view's delete through the delete, a filter list
+// through the whole list; the mailing lists come from the e-mail-marketing
+// service, not from the server.
 TEST(TableCalls, EveryCallOfTheByNameTablesIsServedByTheStandIn) {
     QList<TViewModelSmallSearch::TTableCall> calls = TViewModelSmallSearch::TableCalls();
     calls += TViewModelGenericSearchV2::TableCalls();
@@ -154,7 +158,10 @@ TEST(TableCalls, EveryCallOfTheByNameTablesIsServedByTheStandIn) {
         const QString where = QStringLiteral("%1 (%2.%3)").arg(c.Where, c.ClientName, c.Op);
         const TDBClientClass* cls = TDBClientRegistry::Find(c.ClientName);
         const TDBClientOp* op = cls ? cls->FindOp(c.Op) : nullptr;
-        if (op && op->Body && !op->ServerMethod && c.Op == QLatin1String("DeleteView")) op = cls->FindOp(QStringLiteral("Delete"));
+        if (c.ClientName == QLatin1String("TDBClientBrevo")) continue;
+        static const QHash<QString, QString> through{{QStringLiteral("DeleteView"), QStringLiteral("Delete")},
+                                                     {QStringLiteral("GetAllForFilter"), QStringLiteral("GetAll")}};
+        if (op && op->Body && !op->ServerMethod && through.contains(c.Op)) op = cls->FindOp(through.value(c.Op));
         if (!op) {
             // A delete the client lacks is no call the search makes; every other one is.
             if (!c.Op.startsWith(QLatin1String("Delete"))) problems << where + QStringLiteral(": no such operation");

@@ -291,7 +291,10 @@ TEST_F(WorkoutPlansEditor, PlanFromATemplateSavedAndPrintedToThePreview) {
 }
 
 TEST_F(WorkoutPlansEditor, EmailNeedsAnAddressAndTheAIFormItsFields) {
-    auto* f = Open(FreshMember(QStringLiteral("Sem Email")));
+    // A member who agreed to the AI (without it the form does not open).
+    TMember* member = FreshMember(QStringLiteral("Sem Email"));
+    member->SetDataProcessingAuth(1);
+    auto* f = Open(member);
     f->btnNewPlan->click();
     f->btnEmail->setEnabled(true);
     f->btnEmail->click();
