@@ -7,7 +7,6 @@
 #include "Sys.VarSettingsVantor.h"
 #include "SysEncryptation.h"
 #include "SysVarRestConnection.h"
-#include "Sys.Exceptions.h"
 
 #include <QMutexLocker>
 #include <QThreadPool>
@@ -65,10 +64,14 @@ void TSysSignIn::UserAuthentication(std::unique_ptr<TRestConnection>& PRestInsta
         carrySession();
         return;
     }
-    // Signed out (or never signed in): no call signs in by itself without
-    // the login's credentials, and none is sent to the server to be refused
-    // (the sign-in log keeps only what a person tried).
-    if (session.Login().trimmed().isEmpty() || session.Password().isEmpty()) throw ESysError(NotSignedInText);
+    // Signed out (or not signed in yet): without the login's credentials no
+    // call signs in by itself; it goes without a session (the login form's
+    // club list), and no attempt the server must refuse is sent (the
+    // sign-in log keeps only what a person tried).
+    if (session.Login().trimmed().isEmpty() || session.Password().isEmpty()) {
+        carrySession();
+        return;
+    }
     TOnUserLogin onLogin;
     TNewVersionAvailable newVersion;
     {

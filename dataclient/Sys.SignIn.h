@@ -25,8 +25,6 @@ public:
     using TPhotoFileName = std::function<QString(qint64 aPhotoId, TDateTime aVersion)>;
 
     static TSysSignIn& GetInstance();
-    // What a call made without a signed-in session (after a sign-out) raises.
-    static inline const QString NotSignedInText = QStringLiteral("A sessão foi terminada. Entre de novo para continuar.");
 
     // Makes this the session's authentication handler.
     void Install();
