@@ -6,11 +6,9 @@
 
 #include "Frame.DateBox.h"
 
-#include "TestPaths.h"
+#include "UiSourcesTestUtil.h"
 
 #include <QApplication>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -159,18 +157,10 @@ TEST(DateBox, ATypedTimeIsTaken) {
 // a typed year (the screens' sources, every ui/ area, are read).
 TEST(DateBox, EveryScreenMakesTheFrameworksBoxes) {
     static const QRegularExpression own(QStringLiteral("new\\s+(QDateEdit|QTimeEdit|QDateTimeEdit)\\s*\\("));
-    int files = 0;
     QStringList found;
-    QDirIterator it(QStringLiteral(VANTOR_UI_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        ++files;
-        const QString text = QString::fromUtf8(file.readAll());
-        for (const QRegularExpressionMatch& m : own.globalMatch(text))
-            found << QStringLiteral("%1 in %2").arg(m.captured(1), path.mid(QStringLiteral(VANTOR_UI_SOURCE_DIR).size() + 1));
-    }
+    const int files = FrameworkTest::ForEachUiSource({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, [&](const QString& aPath, const QString& aText) {
+        for (const QRegularExpressionMatch& m : own.globalMatch(aText)) found << QStringLiteral("%1 in %2").arg(m.captured(1), aPath);
+    });
     EXPECT_GT(files, 100) << "the screens' sources were not found";
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
