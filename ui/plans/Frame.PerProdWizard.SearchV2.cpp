@@ -347,7 +347,7 @@ void TFramePerProdWizardSearchV2::FillEntProList() {
             f.setBold(aBold);
             item->setFont(c, f);
             item->setForeground(c, colour);
-            item->setTextAlignment(c, int(c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            item->setTextAlignment(c, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         }
     };
     addRow(TViewModelPerProdWizardSearchV2::EntProHeader(TSysVarSettingsVantor::GetInstance().CurrencyCode()), true);

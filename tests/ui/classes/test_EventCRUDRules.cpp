@@ -261,7 +261,9 @@ TEST(EventCRUDRules, LayoutPerCategory) {
         SCOPED_TRACE(c.Category);
         EXPECT_EQ(l.Participant, c.Mode);
         EXPECT_EQ(l.ExtraOption.has_value(), c.Extra != nullptr);
-        if (c.Extra) EXPECT_EQ(*l.ExtraOption, QString::fromUtf8(c.Extra));
+        if (c.Extra) {
+            EXPECT_EQ(*l.ExtraOption, QString::fromUtf8(c.Extra));
+        }
         EXPECT_EQ(l.ShowPTSession, c.PT);
         EXPECT_EQ(l.Availability, c.Availability);
         EXPECT_EQ(l.ReadOnly, c.ReadOnly);
