@@ -30,6 +30,14 @@ const QColor kSavedGreen = QColor::fromRgba(0xFF50AF00);
 const QColor kNoticeGrey = QColor(0x6b, 0x6b, 0x6b);
 const QSize kDialogPopupSize(340, 160);
 
+// A dialog popup at the height its text needs (at least its own), never
+// past the frame: done again when the frame is resized, for a popup opened
+// before the frame was laid out.
+void fitDialogPopup(const QWidget* aFrame, TOverlayPopup* aPopup, const QSize& aBase, int aNeeded) {
+    const int limit = std::max(aBase.height(), aFrame->height() - 2 * TOverlayPopup::ShadowMargin - 16);
+    aPopup->SetBodySize(QSize(aBase.width(), std::clamp(aNeeded, aBase.height(), limit)));
+}
+
 bool isBlank(const QString& aText) {
     for (const QChar c : aText)
         if (c.unicode() > 32) return false;
@@ -61,6 +69,7 @@ struct TfrFrame::TImpl {
     std::array<TOverlayPopup*, 7> Popups{};
     std::array<TFrameMyDialog*, 4> Dialogs{};
     std::array<QSize, 4> DialogSizes{kDialogPopupSize, kDialogPopupSize, kDialogPopupSize, kDialogPopupSize};
+    std::array<int, 4> DialogNeeded{};  // the height each dialog popup's text asks for (0: its own size)
     QLabel* SaveOkWithText = nullptr;
     QLabel* LargeTitle = nullptr;
     QLabel* LargeDetail = nullptr;
@@ -242,11 +251,11 @@ void TfrFrame::ShowDialogPopup(TBasePopup aPopup, const QString& aMessage, const
     TOverlayPopup* popup = Popup(aPopup);
     const QSize base = F->DialogSizes[size_t(aPopup)];
     const QLabel* text = aHtml ? dialog->htmlMessageInfo : dialog->lblMessageInfo;
+    text->ensurePolished();
     const int iconWidth = aImageIndex == -1 ? 0 : 64;
     const int textWidth = base.width() - 32 - iconWidth;
-    const int needed = text->heightForWidth(textWidth) + 32 + 42 + (aPopup == TBasePopup::Help ? 16 : 46);
-    const int limit = std::max(base.height(), height() - 2 * TOverlayPopup::ShadowMargin - 16);
-    popup->SetBodySize(QSize(base.width(), std::clamp(needed, base.height(), limit)));
+    F->DialogNeeded[size_t(aPopup)] = text->heightForWidth(textWidth) + 32 + 42 + (aPopup == TBasePopup::Help ? 16 : 46);
+    fitDialogPopup(this, popup, base, F->DialogNeeded[size_t(aPopup)]);
     popup->Open();
 }
 
@@ -484,6 +493,9 @@ QLabel* TfrFrame::lblMessage() const { return F->Message; }
 void TfrFrame::resizeEvent(QResizeEvent* aEvent) {
     QWidget::resizeEvent(aEvent);
     F->MessageCover->setGeometry(rect());
+    for (size_t i = 0; i < F->Dialogs.size(); ++i)
+        if (F->Dialogs[i] && F->DialogNeeded[i] > 0 && !F->Popups[i]->isHidden())
+            fitDialogPopup(this, F->Popups[i], F->DialogSizes[i], F->DialogNeeded[i]);
 }
 
 // --- Effects -----------------------------------------------------------------

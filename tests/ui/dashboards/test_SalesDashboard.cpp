@@ -236,7 +236,9 @@ protected:
         FCentre->show();
         auto* tab = qobject_cast<TFrameDashboardCenterSalesV2*>(FCentre->TabFrame(TTabsDashboardCenter::tdSalesV2));
         EXPECT_NE(tab, nullptr);
-        if (tab) EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoadingData(); }, 60000));
+        if (tab) {
+            EXPECT_TRUE(WaitUntil([tab] { return !tab->IsLoadingData(); }, 60000));
+        }
         return tab;
     }
     static qint64 Cents(double aValue) { return qint64(std::nearbyint(aValue * 100.0)); }

@@ -526,7 +526,9 @@ TEST(PaintBands, BandsKeepThePixelsAndStayBelowQtsLimits) {
         const int rows = TPaintBands::Rows(c.width, c.spansPerRow);
         EXPECT_GE(rows, 1);
         EXPECT_LE(rows * std::max(1, c.spansPerRow), TPaintBands::MaxSpans) << c.width;
-        if (rows > 1) EXPECT_LE(qint64(rows) * c.width, TPaintBands::MaxPixels) << c.width;
+        if (rows > 1) {
+            EXPECT_LE(qint64(rows) * c.width, TPaintBands::MaxPixels) << c.width;
+        }
     }
 }
 
