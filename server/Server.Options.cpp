@@ -30,6 +30,8 @@ QString ServerHelpText() {
         "  --outbox DIR           where the e-mails of the server (password-recovery PINs, new\n"
         "                         credentials) are written, one .eml file each, readable by the\n"
         "                         owner only (default: outbox beside the database)\n"
+        "  --request-log FILE     append a line per request answered: status, verb, the path (its\n"
+        "                         first 300 characters) and, for a refusal, its text\n"
         "  --no-report            do not start the report server\n"
         "  --workers N            threads that run the application server's calls, each with its\n"
         "                         own database connection (default: one per core, at least 2)\n"
@@ -97,6 +99,7 @@ std::optional<QString> ParseServerOptions(const QStringList& aArgs, TServerOptio
         else if (a == QLatin1String("--update-folder")) error = value(o.UpdateFolder);
         else if (a == QLatin1String("--files-folder")) error = value(o.FilesFolder);
         else if (a == QLatin1String("--outbox")) error = value(o.Outbox);
+        else if (a == QLatin1String("--request-log")) error = value(o.RequestLog);
         else if (a == QLatin1String("--address")) {
             QString text;
             error = value(text);

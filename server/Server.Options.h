@@ -32,6 +32,9 @@ struct TServerOptions {
     // The mail the server sends goes to files here (it has no mail server); empty: "outbox" beside the database.
     QString Outbox;
     bool Report = true;
+    // A file a line per answered request is appended to (status, verb, path,
+    // a refusal's text); empty: none. For walking the screens.
+    QString RequestLog;
     // Threads that run the application server's calls (each with its own
     // database connection); 0: one per core, at least two. The report
     // server has two of its own.

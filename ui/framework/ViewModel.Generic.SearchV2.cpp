@@ -749,6 +749,28 @@ QStringList TViewModelGenericSearchV2::TableNames() {
     return names;
 }
 
+QList<TViewModelSmallSearch::TTableCall> TViewModelGenericSearchV2::TableCalls() {
+    QList<TViewModelSmallSearch::TTableCall> calls;
+    for (const TTableDef& t : Tables()) {
+        const QString client = QLatin1String(t.Client);
+        const QString name = t.Name ? QLatin1String(t.Name) : QLatin1String(t.Names.front());
+        calls.append({name, client, QStringLiteral("Get")});
+        const TDBClientClass* cls = TDBClientRegistry::Find(client);
+        if (!cls) continue;
+        for (const char* n : t.Names)
+            for (bool check : {false, true}) {
+                const TListCall call = ListCallOf(*cls, t.OpenedWith, t.Name ? name : QLatin1String(n), check, 1, 1);
+                if (!call.Loads) continue;
+                calls.append({QLatin1String(n), client, call.Method});
+                // A row is deleted as what the list holds: a view record through DeleteView.
+                const TDBClientOp* op = cls->FindOp(call.Method);
+                const bool views = op && op->ResultClass && QByteArray(op->ResultClass->Name).contains("View");
+                calls.append({QLatin1String(n), client, views ? QStringLiteral("DeleteView") : QStringLiteral("Delete")});
+            }
+    }
+    return calls;
+}
+
 QStringList TViewModelGenericSearchV2::CheckTables() {
     QStringList problems;
     for (const TTableDef& t : Tables()) {

@@ -16,6 +16,7 @@
 #include "Enum.Translator.h"
 #include "Grid.Model.h"
 #include "ViewModel.Base.h"
+#include "ViewModel.SmallSearch.h"
 
 #include <QString>
 #include <QStringList>
@@ -127,6 +128,10 @@ public:
     // Every data client and operation the configuration names, checked
     // against the registry: one line per mismatch.
     static QStringList CheckTables();
+    // Every call the configuration can make by name: the record's read
+    // ("Get"), each list call, the delete ("Delete", or "DeleteView" for a
+    // list of view records).
+    static QList<TViewModelSmallSearch::TTableCall> TableCalls();
     // Every class name the configuration knows.
     static QStringList TableNames();
 
