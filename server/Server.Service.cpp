@@ -283,6 +283,15 @@ void TVantorService::ExpireSessions() {
     FSessions.clear();
 }
 
+void TVantorService::ForgetCalls() {
+    {
+        QMutexLocker lock(&FSessionMutex);
+        FSessions.clear();
+        FPinFailures.clear();
+    }
+    FPageAnchors.Clear();
+}
+
 int TVantorService::SessionCount() const {
     QMutexLocker lock(&FSessionMutex);
     return int(FSessions.size());
