@@ -1149,5 +1149,4 @@ VANTOR_SERVER_METHODS(Saft) {
     aMethods.Read("TSMSaft.SendSAFTFile", A::Screen(kSaftScreen), &SendSaft);
     aMethods.Read("TSMSaft.ExtratArchive", A::Screen(kArchiveScreen), &ExtratArchive);
     aMethods.Read("TSMSaft.GetAllArchivesByState", A::Screen(kArchiveScreen), &ArchivesByState);
-    aMethods.GuardClass("TSMSaft", A::Screen(kSaftScreen), A::Screen(kSaftScreen));
 }
