@@ -70,8 +70,8 @@ void TServerMethods::Finish() {
             out.Access = entry != FEntries.cend() ? entry->Access : TAccessRule::BackOffice();
         }
         // The sign-in layer's methods need no session: theirs is the only rule.
-        if (!ServerPermissions::OwnRuleOf(key) && out.Access.Who() != TAccessRule::TWho::Anyone)
-            out.ClassRules = ClassRulesOf(r, out.Writes);
+        out.OwnRule = ServerPermissions::OwnRuleOf(key) || out.Access.Who() == TAccessRule::TWho::Anyone;
+        if (!out.OwnRule) out.ClassRules = ClassRulesOf(r, out.Writes);
         out.SentCheck = ServerPermissions::SentCheckOf(key);
     }
 }

@@ -42,6 +42,8 @@ public:
         // after Access (a class without a row gives Nobody); empty for a
         // method whose own rule stands.
         std::vector<TAccessRule> ClassRules;
+        // The method's own rule stands (no rules of its classes).
+        bool OwnRule = false;
         // What it is sent, checked before the handler; null: nothing.
         void (*SentCheck)(TCallContext&) = nullptr;
     };

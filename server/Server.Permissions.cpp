@@ -283,7 +283,6 @@ const QList<ServerPermissions::TMethodOwnRule>& ServerPermissions::MethodsWithOw
     static const QList<TMethodOwnRule> own{
         // The door decides for the device's card, whoever its session is.
         {"TSMAccReq.GetAccess", nullptr},
-        {"TSMAccReq.SetFingerprintVerification", nullptr},
         // A login's own calls, and a member's login saved by who edits members.
         {"TSMUserX.ChangePassword", nullptr},
         {"TSMUserX.ResetUserLoginInfo", nullptr},
@@ -371,7 +370,13 @@ void Redact(TDBObject* aObject, QSet<const TDBObject*>& aSeen) {
 
 }  // namespace
 
-TAnswerScope::TAnswerScope(TCallContext& aCall) : FCall(aCall), FOuter(tAnswer) { tAnswer = this; }
+TAnswerScope::TAnswerScope(TCallContext& aCall, bool aOwnRule) : FCall(aCall), FOuter(tAnswer) {
+    tAnswer = this;
+    if (!aOwnRule) return;
+    for (const TClassMeta* reached : ServerPermissions::RouteClasses(aCall.Route))
+        for (const TClassMeta* c : SchemaEntityClasses())
+            if (c->InheritsFrom(*reached)) FReadable.insert(c, true);
+}
 
 TAnswerScope::~TAnswerScope() { tAnswer = FOuter; }
 

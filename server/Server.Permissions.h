@@ -63,7 +63,9 @@ bool SignInMayRead(const TClassMeta& aLevel, const TFieldMeta& aField);
 // what the sign-in does not need. Set by the dispatcher for each call.
 class TAnswerScope {
 public:
-    explicit TAnswerScope(TCallContext& aCall);
+    // aOwnRule: the method's own rule stands (the classes it reaches go out
+    // as its handler gives them).
+    TAnswerScope(TCallContext& aCall, bool aOwnRule);
     ~TAnswerScope();
     TAnswerScope(const TAnswerScope&) = delete;
     TAnswerScope& operator=(const TAnswerScope&) = delete;

@@ -576,7 +576,7 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
                 for (const TAccessRule& r : method.ClassRules) CheckAccess(r, context);
             CheckJsonInputs(call);
             if (method.SentCheck) method.SentCheck(context);
-            TAnswerScope answer(context);
+            TAnswerScope answer(context, method.OwnRule);
             result = method.Handler(context);
             store.Commit();
         } catch (...) {

@@ -60,6 +60,11 @@ public:
         Watch();
     }
     bool Kept() const { return !FCopy.isEmpty(); }
+    // Moves whenever another connection commits (SQLite's "data_version").
+    static qint64 Version() {
+        QSqlQuery q(QSqlDatabase::database(QLatin1String(kWatcher)));
+        return q.exec(QStringLiteral("PRAGMA data_version")) && q.next() ? q.value(0).toLongLong() : -1;
+    }
 
     void RestoreWhenChanged() {
         if (!gServer || !Kept() || Version() == FVersion) return;
@@ -113,11 +118,6 @@ private:
         EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
         FVersion = Version();
     }
-    // Moves whenever another connection commits (SQLite's "data_version").
-    static qint64 Version() {
-        QSqlQuery q(QSqlDatabase::database(QLatin1String(kWatcher)));
-        return q.exec(QStringLiteral("PRAGMA data_version")) && q.next() ? q.value(0).toLongLong() : -1;
-    }
     QString FCopy;
     qint64 FVersion = -1;
 };
@@ -153,6 +153,11 @@ QString OutboxFolder() { return Folder(QStringLiteral("server-outbox")); }
 TVantorServerThread& Server() {
     if (!gServer && StartServer() && !gDemoData.Kept()) gDemoData.Keep();
     return *gServer;
+}
+
+qint64 DataVersion() {
+    Server();
+    return TDemoData::Version();
 }
 
 QVariant ScalarOnServer(const QString& aSql, const QVariantList& aValues) {

@@ -31,6 +31,9 @@ QString OutboxFolder();
 
 // Runs SQL on the server's thread and returns the first column of the first row.
 QVariant ScalarOnServer(const QString& aSql, const QVariantList& aValues = {});
+// A number that moves whenever a connection of the server commits a change
+// (nothing written between two equal readings).
+qint64 DataVersion();
 
 // One answer read off the wire.
 struct THttpAnswer {
