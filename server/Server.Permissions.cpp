@@ -3,7 +3,6 @@
 #include "DB.JsonSerializer.h"
 #include "DB.Schema.Classes.h"
 #include "Server.AreaKit.h"
-#include "Server.Filter.h"
 #include "Server.Generic.h"
 #include "Server.Rules.h"
 
@@ -247,9 +246,10 @@ void DraftDeleteCheck(TCallContext& c) {
 // the support's).
 constexpr qint64 kEvery = -9999999;
 
+// Each kind's "Ver ..." permission is the one before its editor's (50, 51).
 quint16 ViewScreenOf(const TClassMeta& aParty) {
     const quint16 edit = EditScreenOf(aParty);
-    return edit == 861 ? 860 : edit > 0 ? quint16(edit - 1) : 0;
+    return edit > 0 ? quint16(edit - 1) : 0;
 }
 
 // What a person's screen shows of them (the member detail's entries): with

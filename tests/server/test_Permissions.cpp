@@ -154,6 +154,8 @@ TEST_F(ServerRules, EveryServedMethodRefusesALoginWithoutItsRuleAndWritesNothing
 // once, and every generic method of a class in the table asks the class's
 // rule for what it does.
 TEST_F(ServerRules, EveryClassAMethodReachesHasARowAndItsGenericMethodsAskIt) {
+    // Nested in an answer, any class may come: each has a row, its own or a base's.
+    for (const TClassMeta* cls : SchemaEntityClasses()) EXPECT_NE(ServerPermissions::RuleOf(*cls), nullptr) << cls->Name << " has no rule";
     QSet<QString> rows;
     for (const TRecordRule& rule : ServerPermissions::RecordRules()) {
         EXPECT_NE(TServerStore::FindEntityClass(QString::fromLatin1(rule.Class)), nullptr) << rule.Class << " is no class of the schema";
