@@ -1,5 +1,7 @@
 #include "ServerTestEnv.h"
 
+#include "DB.JsonSerializer.h"
+#include "DB.Schema.h"
 #include "SysEncryptation.h"
 #include "Sys.Deployment.h"
 #include "TestSupport.h"
@@ -188,6 +190,46 @@ QByteArray THttpAnswer::Result() const {
 QByteArray BasicAuthorization() {
     const QString password = TSysDeployment::GetInstance().TransportPasswordPrefix() + kAccount;
     return "Basic " + (kAccount + QLatin1Char(':') + password).toUtf8().toBase64();
+}
+
+QByteArray SaleAndPaymentBody(const TSaleKeys& aKeys, const QString& aGuid) {
+    TObjectArena arena;
+    auto ref = [](auto* aObject, qint64 aId) {
+        aObject->SetId(aId);
+        return aObject;
+    };
+    auto* invoice = arena.Make<TInvoice>();
+    invoice->SetDocSettId(ref(arena.Make<TDocSett>(), aKeys.Type));
+    invoice->SetDocSctId(ref(arena.Make<TDocSct>(), aKeys.Series));
+    invoice->SetClubId(ref(arena.Make<TClub>(), 1));
+    invoice->SetGuid(aGuid);
+    invoice->SetCompanyTaxRegistrationNr(QStringLiteral("500000000"));
+    invoice->SetVATIncluded(1);
+    invoice->SetGrossTotal(10);
+    invoice->SetNetTotal(8.13);
+    invoice->SetTaxAmount(1.87);
+    auto* adds = arena.Make<TDocAdds>();
+    adds->SetCompanyName(QStringLiteral("Clube Demo"));
+    auto* printed = arena.Make<TAddress>();
+    printed->SetAddressDetail(QStringLiteral("Rua do Clube 1"));
+    adds->SetAddressIdCp(printed);
+    invoice->SetDocAddsId(adds);
+    auto* line = arena.Make<TInvItem>();
+    line->SetLineNumber(1);
+    line->SetQuantity(1);
+    line->SetUnitPriceWithTax(10);
+    line->SetTaxGroup(qint32(aKeys.Tax));
+    line->SetNetTotal(10 / 1.23);
+    line->SetAmountTotal(10);
+    invoice->InvItemList().Add(line);
+    TDBList<TAccMov> payments;
+    auto* paid = arena.Make<TAccMov>();
+    paid->SetCredit(10);
+    paid->SetAccountId(ref(arena.Make<TAccount>(), aKeys.Account));
+    paid->SetPayMechId(ref(arena.Make<TPayMech>(), aKeys.PayMech));
+    payments.Add(paid);
+    TDBJsonSerializer writer(true);
+    return "{\"_parameters\":[" + writer.ToJson(invoice).Text() + "," + writer.ToJson(payments).Text() + ",false,false]}";
 }
 
 TRawHttp::TRawHttp(quint16 aPort) : FSocket(std::make_unique<QTcpSocket>()) {

@@ -457,46 +457,7 @@ TEST_F(ServerRules, SalesDocumentsAreIssuedAndCancelledWithTheirPermissions) {
     const qint64 payMech = Key(QStringLiteral("SELECT \"Id\" FROM \"PayMech\" ORDER BY \"Id\" LIMIT 1"));
     const qint64 tax = Key(QStringLiteral("SELECT \"Id\" FROM \"Tax\" WHERE \"TaxPercente\" = 23"));
     ASSERT_TRUE(sale != 0 && credit != 0 && supplier != 0 && series > 0 && company > 0 && account > 0 && payMech != 0 && tax > 0);
-    // A sale of 10.00 with tax, paid at once, as the counter sends it.
-    const auto document = [&](qint64 aType, const QString& aGuid) {
-        TObjectArena arena;
-        auto ref = [](auto* aObject, qint64 aId) {
-            aObject->SetId(aId);
-            return aObject;
-        };
-        auto* invoice = arena.Make<TInvoice>();
-        invoice->SetDocSettId(ref(arena.Make<TDocSett>(), aType));
-        invoice->SetDocSctId(ref(arena.Make<TDocSct>(), series));
-        invoice->SetClubId(ref(arena.Make<TClub>(), 1));
-        invoice->SetGuid(aGuid);
-        invoice->SetCompanyTaxRegistrationNr(QStringLiteral("500000000"));
-        invoice->SetVATIncluded(1);
-        invoice->SetGrossTotal(10);
-        invoice->SetNetTotal(8.13);
-        invoice->SetTaxAmount(1.87);
-        auto* adds = arena.Make<TDocAdds>();
-        adds->SetCompanyName(QStringLiteral("Clube Demo"));
-        auto* printed = arena.Make<TAddress>();
-        printed->SetAddressDetail(QStringLiteral("Rua do Clube 1"));
-        adds->SetAddressIdCp(printed);
-        invoice->SetDocAddsId(adds);
-        auto* line = arena.Make<TInvItem>();
-        line->SetLineNumber(1);
-        line->SetQuantity(1);
-        line->SetUnitPriceWithTax(10);
-        line->SetTaxGroup(qint32(tax));
-        line->SetNetTotal(10 / 1.23);
-        line->SetAmountTotal(10);
-        invoice->InvItemList().Add(line);
-        TDBList<TAccMov> payments;
-        auto* paid = arena.Make<TAccMov>();
-        paid->SetCredit(10);
-        paid->SetAccountId(ref(arena.Make<TAccount>(), account));
-        paid->SetPayMechId(ref(arena.Make<TPayMech>(), payMech));
-        payments.Add(paid);
-        TDBJsonSerializer writer(true);
-        return "{\"_parameters\":[" + writer.ToJson(invoice).Text() + "," + writer.ToJson(payments).Text() + ",false,false]}";
-    };
+    const auto document = [&](qint64 aType, const QString& aGuid) { return SaleAndPaymentBody({aType, series, account, payMech, tax}, aGuid); };
     const QByteArray issue = "TSMInvoice/%22SaveInvoiceAndPayment%22/" + N(company) + "/";
     struct TCase {
         const char* Name;
