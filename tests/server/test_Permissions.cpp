@@ -576,7 +576,7 @@ TEST_F(ServerRules, TheWholeSignInLogIsTheSupports) {
     const THttpAnswer own = Session(kSalesman)->Call("GET", QByteArray(log(member, every)).replace("/x/", "/socio/"));
     EXPECT_EQ(own.Status, 200) << own.Body.constData();
     EXPECT_TRUE(own.Body.contains("socio@demo.vantor")) << own.Body.left(300).constData();
-    TestSupport::TDeploymentScope support({{"SupportLogin", kManager}});
+    TestSupport::TDeploymentScope support(QList<QPair<QByteArray, QByteArray>>{{"SupportLogin", kManager}});
     const THttpAnswer whole = Session(kManager)->Call("GET", QByteArray(log(every, vantor)).replace("/x/", "/demo/"));
     EXPECT_EQ(whole.Status, 200) << whole.Body.constData();
     EXPECT_TRUE(whole.Body.contains("gestor@demo.vantor")) << whole.Body.left(300).constData();

@@ -252,7 +252,7 @@ protected:
 // everyone, every application; the count, newest first; the support picks
 // the application and exports.
 TEST_F(StaffScreens, SessionLogFromTheMenuShowsTodayNewestFirst) {
-    TestSupport::TDeploymentScope support({{"SupportLogin", Login().toUtf8()}});
+    TestSupport::TDeploymentScope support(QList<QPair<QByteArray, QByteArray>>{{"SupportLogin", Login().toUtf8()}});
     TFrameULoginSearch* log = Log(Period(TDateTime::Today(), TDateTime::Today()));
     ASSERT_NE(log, nullptr);
     const int n = log->ViewModel()->Count();
@@ -307,7 +307,7 @@ TEST_F(StaffScreens, SessionLogOfAPersonAndAnEmptyPeriod) {
 // A pick changes the filter, not the list; "Ver resultados" loads; of two
 // loads the newer one's answer is shown.
 TEST_F(StaffScreens, PickersChangeTheFilterAndTheNewestLoadWins) {
-    TestSupport::TDeploymentScope support({{"SupportLogin", Login().toUtf8()}});
+    TestSupport::TDeploymentScope support(QList<QPair<QByteArray, QByteArray>>{{"SupportLogin", Login().toUtf8()}});
     TFrameULoginSearch* log = Log(Period(TDateTime::Today(), TDateTime::Today()));
     ASSERT_NE(log, nullptr);
     const int before = log->ViewModel()->Count();
