@@ -331,12 +331,14 @@ thread_local TAnswerScope* tAnswer = nullptr;
 // methods keep them to their own records), nothing is left out.
 bool MayRead(const TClassMeta& aClass) { return !tAnswer || tAnswer->MayRead(aClass); }
 
-bool SignIn() { return tAnswer && !tAnswer->Call().Session; }
+// Only staff read a club's outside services: the sign-in and the members'
+// apps see a club as the sign-in screen shows it.
+bool ClubsAsSignIn() { return tAnswer && !tAnswer->Call().IsStaff(); }
 
 void Redact(TDBObject* aObject, QSet<const TDBObject*>& aSeen) {
     if (!aObject || aSeen.contains(aObject)) return;
     aSeen.insert(aObject);
-    const bool signIn = SignIn();
+    const bool signIn = ClubsAsSignIn();
     const QString owner = aObject->ClassMeta().ClassName();
     for (const TClassMeta* level : TServerStore::Chain(aObject->ClassMeta()))
         for (int i = 0; i < level->FieldCount; ++i) {
@@ -396,11 +398,16 @@ bool IsStrict(const TAccessRule& aRule) {
     return aRule.Who() != TWho::Anyone && aRule.Who() != TWho::Session && aRule.Who() != TWho::BackOffice;
 }
 
-// The classes read with more than staff's rule that a record of a class can
-// hold through its links and lists, however deep (a link to a base can hold
-// any class derived from it).
-const QList<const TClassMeta*>& StrictReach(const TClassMeta& aClass) {
-    static const QHash<const TClassMeta*, QList<const TClassMeta*>> reach = [] {
+// The classes a record of a class can hold through its links and lists,
+// however deep (a link to a base can hold any class derived from it): read
+// with more than staff's rule, and clubs.
+struct TReach {
+    QList<const TClassMeta*> Strict;
+    bool Club = false;
+};
+
+const TReach& ReachOf(const TClassMeta& aClass) {
+    static const QHash<const TClassMeta*, TReach> reach = [] {
         const auto classes = SchemaEntityClasses();
         auto derivedOf = [&](const TClassMeta* aBase) {
             QList<const TClassMeta*> out;
@@ -415,14 +422,16 @@ const QList<const TClassMeta*>& StrictReach(const TClassMeta& aClass) {
                     const TFieldMeta& f = level->Fields[i];
                     if ((f.Kind == TFieldKind::Link || f.Kind == TFieldKind::List) && f.TargetMeta) next[c] << derivedOf(f.TargetMeta);
                 }
-        QHash<const TClassMeta*, QList<const TClassMeta*>> out;
+        QHash<const TClassMeta*, TReach> out;
         for (const TClassMeta* c : classes) {
             QSet<const TClassMeta*> seen{c};
             QList<const TClassMeta*> todo{c};
+            TReach& r = out[c];
             while (!todo.isEmpty()) {
                 const TClassMeta* at = todo.takeLast();
                 const TRecordRule* rule = ServerPermissions::RuleOf(*at);
-                if (!rule || IsStrict(rule->Read)) out[c] << at;
+                if (!rule || IsStrict(rule->Read)) r.Strict << at;
+                r.Club = r.Club || at->InheritsFrom(QLatin1String("TClub")) || at->InheritsFrom(QLatin1String("TClubSet"));
                 for (const TClassMeta* n : next.value(at))
                     if (!seen.contains(n)) {
                         seen.insert(n);
@@ -432,7 +441,7 @@ const QList<const TClassMeta*>& StrictReach(const TClassMeta& aClass) {
         }
         return out;
     }();
-    static const QList<const TClassMeta*> none;
+    static const TReach none;
     const auto it = reach.constFind(&aClass);
     return it == reach.cend() ? none : *it;
 }
@@ -442,14 +451,12 @@ const QList<const TClassMeta*>& StrictReach(const TClassMeta& aClass) {
 bool RedactForAnswer(TDBObject* aObject) {
     if (!tAnswer || !aObject) return true;
     if (!MayRead(aObject->ClassMeta())) return false;
-    if (!SignIn()) {
-        // Most answers go out whole: a member's app, a record that holds
-        // nothing the caller may not read.
-        if (!tAnswer->Call().IsStaff()) return true;
-        bool hidden = false;
-        for (const TClassMeta* c : StrictReach(aObject->ClassMeta())) hidden = hidden || !MayRead(*c);
-        if (!hidden) return true;
-    }
+    // Most answers go out whole: a record that holds nothing the caller may
+    // not read, nor, for anyone but staff, a club.
+    const TReach& reach = ReachOf(aObject->ClassMeta());
+    bool hidden = ClubsAsSignIn() && reach.Club;
+    for (const TClassMeta* c : reach.Strict) hidden = hidden || !MayRead(*c);
+    if (!hidden) return true;
     QSet<const TDBObject*> seen;
     Redact(aObject, seen);
     return true;

@@ -52,15 +52,15 @@ const TMethodOwnRule* OwnRuleOf(const QByteArray& aKey);
 // issuing permission of the document's kind), after the rules of the classes.
 TSentCheck SentCheckOf(const QByteArray& aKey);
 
-// What a call without a session may read of a club (what the sign-in
-// screen shows); the rest of the club's settings is left out.
+// What anyone but staff (the sign-in, a member's app) may read of a club:
+// what the sign-in screen shows; the club's outside services are left out.
 bool SignInMayRead(const TClassMeta& aLevel, const TFieldMeta& aField);
 
 }  // namespace ServerPermissions
 
 // For as long as it lives, the answers of a call (JsonOf, JsonOfList) leave
-// out the nested records the caller may not read and, without a session,
-// what the sign-in does not need. Set by the dispatcher for each call.
+// out the records the caller may not read and, for anyone but staff, a
+// club's outside services. Set by the dispatcher for each call.
 class TAnswerScope {
 public:
     // aOwnRule: the method's own rule stands (the classes it reaches go out

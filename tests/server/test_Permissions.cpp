@@ -513,9 +513,10 @@ TEST_F(ServerRules, SalesDocumentsAreIssuedAndCancelledWithTheirPermissions) {
     EXPECT_NE(status(), standing);
 }
 
-// Before anyone signs in, a club shows what the sign-in screen needs (its
-// name, contacts, company, colour and logo) and none of the club's outside
-// services (SMS login, payment account, the host's addresses); staff read them.
+// Before anyone signs in, and to a member's app, a club shows what the
+// sign-in screen needs (its name, contacts, company, colour and logo) and
+// none of the club's outside services (SMS login, payment account, the
+// host's addresses); staff read them.
 TEST_F(ServerRules, BeforeSigningInAClubShowsOnlyWhatTheSignInNeeds) {
     QStringList services;
     for (const char* column : {"SMSUserName", "EasyPayAccount", "HostIP", "HostMACAddress", "HostGateway"}) {
@@ -531,14 +532,16 @@ TEST_F(ServerRules, BeforeSigningInAClubShowsOnlyWhatTheSignInNeeds) {
                                                          "WHERE c.\"Id\" = 1"))
                                .toString();
     TRawHttp nobody(Server().Port());
-    std::unique_ptr<TRawHttp> manager = Session(kManager);
+    std::unique_ptr<TRawHttp> member = Session("socio@demo.vantor"), manager = Session(kManager);
     for (const QByteArray& path : {QByteArray("TSMClub/Get/1/True/"), QByteArray("TSMClub/GetAll/True/")}) {
         SCOPED_TRACE(path.constData());
-        const THttpAnswer before = nobody.Call("GET", path);
-        ASSERT_EQ(before.Status, 200) << before.Body.constData();
-        const QString shown = QString::fromUtf8(before.Result());
-        EXPECT_TRUE(shown.contains(name) && shown.contains(colour)) << shown.toStdString();
-        for (const QString& s : services) EXPECT_FALSE(shown.contains(s)) << s.toStdString();
+        for (TRawHttp* who : {&nobody, member.get()}) {
+            const THttpAnswer a = who->Call("GET", path);
+            ASSERT_EQ(a.Status, 200) << a.Body.constData();
+            const QString shown = QString::fromUtf8(a.Result());
+            EXPECT_TRUE(shown.contains(name) && shown.contains(colour)) << shown.toStdString();
+            for (const QString& s : services) EXPECT_FALSE(shown.contains(s)) << s.toStdString();
+        }
         const QString staff = QString::fromUtf8(manager->Call("GET", path).Result());
         for (const QString& s : services) EXPECT_TRUE(staff.contains(s)) << s.toStdString();
     }
