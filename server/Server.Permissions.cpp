@@ -15,33 +15,33 @@ namespace {
 
 using A = TAccessRule;
 
-constexpr A kStaff = A::BackOffice();
+constexpr A kRowStaff = A::BackOffice();
 
 // Read by staff, written and removed by staff too.
-TRecordRule Staff(const char* aClass) { return {aClass, kStaff, kStaff, kStaff}; }
+TRecordRule Staff(const char* aClass) { return {aClass, kRowStaff, kRowStaff, kRowStaff}; }
 // Read by staff, written and removed with one screen permission.
-TRecordRule EditedWith(const char* aClass, quint16 aScreen) { return {aClass, kStaff, A::Screen(aScreen), A::Screen(aScreen)}; }
+TRecordRule EditedWith(const char* aClass, quint16 aScreen) { return {aClass, kRowStaff, A::Screen(aScreen), A::Screen(aScreen)}; }
 // Read, written and removed with one screen permission.
 TRecordRule OnlyWith(const char* aClass, quint16 aScreen) { return {aClass, A::Screen(aScreen), A::Screen(aScreen), A::Screen(aScreen)}; }
 // Read by staff, written and removed by the manager.
-TRecordRule ManagerWrites(const char* aClass) { return {aClass, kStaff, A::Manager(), A::Manager()}; }
+TRecordRule ManagerWrites(const char* aClass) { return {aClass, kRowStaff, A::Manager(), A::Manager()}; }
 
 // Screen permissions of the catalogue the rows name.
-constexpr quint16 kDirectDebits = 550;
-constexpr quint16 kAccessDashboard = 940;
-constexpr quint16 kRemoveAccess = 941;
-constexpr quint16 kSaft = 512;
-constexpr quint16 kPriceTables = 450;
-constexpr quint16 kEditSchedules = 651;
-constexpr quint16 kEditModalities = 653;
-constexpr quint16 kEditStudios = 655;
-constexpr quint16 kEditClassGroups = 657;
-constexpr quint16 kEditSeasons = 659;
-constexpr quint16 kOccupationAndClosings = 1030;
-constexpr quint16 kApp = 1020;
-constexpr quint16 kNutrition = 750;
-constexpr quint16 kTemplates = 815;
-constexpr quint16 kEditAssessments = 707;
+constexpr quint16 kRowDirectDebits = 550;
+constexpr quint16 kRowEntries = 940;
+constexpr quint16 kRowRemoveEntry = 941;
+constexpr quint16 kRowSaft = 512;
+constexpr quint16 kRowPriceTables = 450;
+constexpr quint16 kRowSchedules = 651;
+constexpr quint16 kRowModalities = 653;
+constexpr quint16 kRowStudios = 655;
+constexpr quint16 kRowClassGroups = 657;
+constexpr quint16 kRowSeasons = 659;
+constexpr quint16 kRowOccupation = 1030;
+constexpr quint16 kRowApp = 1020;
+constexpr quint16 kRowNutrition = 750;
+constexpr quint16 kRowTemplates = 815;
+constexpr quint16 kRowAssessments = 707;
 
 }  // namespace
 
@@ -51,55 +51,55 @@ const QList<TRecordRule>& ServerPermissions::RecordRules() {
             // Access control: the passages are the entries dashboard's (940);
             // removing one is a permission of its own.
             Staff("TAccZone"), Staff("TAZ_Ent"), Staff("TAZ_Prod"), Staff("TSchedul"), Staff("TAccDev"),
-            {"TAccReq", A::Screen(kAccessDashboard), A::Screen(kAccessDashboard), A::Screen(kRemoveAccess)},
+            {"TAccReq", A::Screen(kRowEntries), A::Screen(kRowEntries), A::Screen(kRowRemoveEntry)},
             // Agenda (the system categories are kept by the write rules).
             Staff("TEvent"), Staff("TEventEx"), Staff("TEventTp"), Staff("TSessioX"), Staff("TTaskX"), Staff("TTaskItm"),
             Staff("TTaskLog"),
             // Assessments and surveys.
-            EditedWith("TFAsst", kEditAssessments), Staff("TFaMeasu"), Staff("TFaQuest"), Staff("TSurQues"), Staff("TSurResp"),
+            EditedWith("TFAsst", kRowAssessments), Staff("TFaMeasu"), Staff("TFaQuest"), Staff("TSurQues"), Staff("TSurResp"),
             // The company, its clubs and their settings are the manager's.
             ManagerWrites("TCompany"), ManagerWrites("TClub"), ManagerWrites("TClubSet"), Staff("TAudit"), Staff("TSync"),
             Staff("TSyncLnk"), Staff("TSyncLog"), Staff("TCron"), Staff("TCronAct"), Staff("TCronLog"), Staff("TAIVer"),
             Staff("TAIVerIt"),
             // Direct debit: every record of a collection run, its items, the
             // bank's answers and returns, with the permission of the runs.
-            OnlyWith("TDebit", kDirectDebits), OnlyWith("TDebItem", kDirectDebits), OnlyWith("TDebItmD", kDirectDebits),
-            OnlyWith("TDebResp", kDirectDebits), OnlyWith("TDebRet", kDirectDebits), OnlyWith("TDebRetE", kDirectDebits),
+            OnlyWith("TDebit", kRowDirectDebits), OnlyWith("TDebItem", kRowDirectDebits), OnlyWith("TDebItmD", kRowDirectDebits),
+            OnlyWith("TDebResp", kRowDirectDebits), OnlyWith("TDebRet", kRowDirectDebits), OnlyWith("TDebRetE", kRowDirectDebits),
             // Document types, series, the tax files and the money accounts.
-            Staff("TDocSett"), Staff("TDocSct"), Staff("TDocScSt"), Staff("TDocSeq"), Staff("TDocTmpl"), OnlyWith("TSaft", kSaft),
-            Staff("TAccount"), {"TAccMov", kStaff, kStaff, A::Manager()},
+            Staff("TDocSett"), Staff("TDocSct"), Staff("TDocScSt"), Staff("TDocSeq"), Staff("TDocTmpl"), OnlyWith("TSaft", kRowSaft),
+            Staff("TAccount"), {"TAccMov", kRowStaff, kRowStaff, A::Manager()},
             // Fiscal documents: issued ones are kept by the write rules, and
             // what a document is issued, cancelled or credited with is asked
             // by the methods' checks of what they are sent.
             Staff("TDocumen"), Staff("TInvItem"), Staff("TItemPP"), Staff("TInvOrig"), Staff("TInvRef"), Staff("TInvMove"),
             Staff("TInvHash"), Staff("TDocTax"), Staff("TDocHold"), Staff("TDocAdds"), Staff("TPayItem"), Staff("TCurAcct"),
             // Classes, schedules and bookings.
-            EditedWith("TClassX", kEditModalities), Staff("TClassTp"), Staff("TClasTag"), EditedWith("TClassDt", kEditClassGroups),
-            EditedWith("TStudio", kEditStudios), EditedWith("TSeason", kEditSeasons), EditedWith("TSchClas", kEditSchedules),
+            EditedWith("TClassX", kRowModalities), Staff("TClassTp"), Staff("TClasTag"), EditedWith("TClassDt", kRowClassGroups),
+            EditedWith("TStudio", kRowStudios), EditedWith("TSeason", kRowSeasons), EditedWith("TSchClas", kRowSchedules),
             Staff("TSchCEnt"), Staff("TFavSchC"), Staff("TDaiCla"), Staff("TDaiClaP"), Staff("TDaiClaW"),
-            EditedWith("TClosDay", kOccupationAndClosings), EditedWith("TOccupat", kOccupationAndClosings),
+            EditedWith("TClosDay", kRowOccupation), EditedWith("TOccupat", kRowOccupation),
             // Held plans, quotas, pending products, online payments, contracts.
             Staff("TEnt_Pro"), Staff("TPerPay"), Staff("TPenProd"), Staff("TMBPay"), Staff("TMBPayIt"), Staff("TContrac"),
             Staff("TContItm"),
             // Messaging.
-            Staff("TNotify"), Staff("TMailing"), EditedWith("TTemplat", kTemplates), EditedWith("TFeed", kApp), Staff("TChat"),
+            Staff("TNotify"), Staff("TMailing"), EditedWith("TTemplat", kRowTemplates), EditedWith("TFeed", kRowApp), Staff("TChat"),
             Staff("TChatEnt"), Staff("TChatMsg"),
             // Nutrition.
             Staff("TNutPlan"), Staff("TNutPDay"), Staff("TNutMeal"), Staff("TNutMTyp"), Staff("TNutAsst"), Staff("TNutMeas"),
-            Staff("TNutQues"), Staff("TNutHabi"), Staff("TNutHItm"), EditedWith("TNutTip", kNutrition),
-            EditedWith("TNutFeed", kNutrition),
+            Staff("TNutQues"), Staff("TNutHabi"), Staff("TNutHItm"), EditedWith("TNutTip", kRowNutrition),
+            EditedWith("TNutFeed", kRowNutrition),
             // Party records. The logins are the manager's (a member's login
             // and a login's own calls decide by what they are sent; the
             // write rules keep its role, kind and permissions); the sign-in
             // log is the support's (its screen sits in the support's menu).
             Staff("TAddress"), Staff("TPhoto"), Staff("TIdent"), Staff("TMbrStat"), Staff("TStatusR"), ManagerWrites("TUserX"),
             {"TULogin", A::Support(), A::Nobody(), A::Nobody()}, Staff("TToken"), Staff("TGDPRCnf"), Staff("TGDPRLog"),
-            Staff("TComment"), Staff("TNote"), Staff("TAttach"), EditedWith("TArchive", kApp), EditedWith("TArchGrp", kApp),
+            Staff("TComment"), Staff("TNote"), Staff("TAttach"), EditedWith("TArchive", kRowApp), EditedWith("TArchGrp", kRowApp),
             Staff("TTag"),
             // Products, plans, stock and discounts.
-            Staff("TProduct"), EditedWith("TOthProd", kPriceTables), EditedWith("TPerProd", kPriceTables), Staff("TProdUni"),
-            EditedWith("TProdGrp", kPriceTables), EditedWith("TProdGT", kPriceTables), Staff("TProd_Wh"), Staff("TWHouse"),
-            Staff("TProdCla"), Staff("TProdClu"), Staff("TProdAss"), EditedWith("TPack", kPriceTables), Staff("TPackItm"),
+            Staff("TProduct"), EditedWith("TOthProd", kRowPriceTables), EditedWith("TPerProd", kRowPriceTables), Staff("TProdUni"),
+            EditedWith("TProdGrp", kRowPriceTables), EditedWith("TProdGT", kRowPriceTables), Staff("TProd_Wh"), Staff("TWHouse"),
+            Staff("TProdCla"), Staff("TProdClu"), Staff("TProdAss"), EditedWith("TPack", kRowPriceTables), Staff("TPackItm"),
             Staff("TAgreem"), Staff("TDrinkMc"), Staff("TDiscoun"), Staff("TDiscGrp"),
             // Reference tables; the server's settings are the manager's.
             Staff("TCountry"), Staff("TCurrenc"), Staff("TBank"), Staff("TJob"), Staff("TTitle"), Staff("TCivilSt"), Staff("TTax"),
@@ -202,18 +202,18 @@ TDocumentKind KindOfDocument(TServerStore& aStore, qint64 aDocument) {
     return KindOfType(aStore, FirstKey(aStore, QStringLiteral("SELECT \"DocSettId\" FROM \"Documen\" WHERE \"Id\" = ?"), {aDocument}));
 }
 
-constexpr quint16 kCounterSales = 500;
-constexpr quint16 kCancelDocuments = 515;
-constexpr quint16 kCreditNotes = 516;
-constexpr quint16 kPurchases = 850;
+constexpr quint16 kSentCounterSales = 500;
+constexpr quint16 kSentCancelDocuments = 515;
+constexpr quint16 kSentCreditNotes = 516;
+constexpr quint16 kSentPurchases = 850;
 
 // Issuing: a sale with the counter's permission, a credit note with the
 // credit notes' too, a supplier's document with the purchases'.
 void RequireIssuing(TCallContext& c, const TDocumentKind& aKind) {
     if (!aKind.Known) return;  // the handler refuses a document without a type
-    if (aKind.Supplier) return RequireScreen(c, kPurchases);
-    RequireScreen(c, kCounterSales);
-    if (aKind.Credit) RequireScreen(c, kCreditNotes);
+    if (aKind.Supplier) return RequireScreen(c, kSentPurchases);
+    RequireScreen(c, kSentCounterSales);
+    if (aKind.Credit) RequireScreen(c, kSentCreditNotes);
 }
 
 qint64 SentDocumentType(const TArg& aArg) {
@@ -228,9 +228,9 @@ void IssueCheck(TCallContext& c) { RequireIssuing(c, KindOfType(c.Store, SentDoc
 void CancelCheck(TCallContext& c) {
     const TDocumentKind kind = KindOfDocument(c.Store, c.Arg(1).Int);
     if (!kind.Known) return;
-    if (kind.Supplier) return RequireScreen(c, kPurchases);
-    RequireScreen(c, kCounterSales);
-    RequireScreen(c, kCancelDocuments);
+    if (kind.Supplier) return RequireScreen(c, kSentPurchases);
+    RequireScreen(c, kSentCounterSales);
+    RequireScreen(c, kSentCancelDocuments);
 }
 
 void DraftDeleteCheck(TCallContext& c) {
@@ -238,13 +238,13 @@ void DraftDeleteCheck(TCallContext& c) {
     TDBJsonSerializer serializer(true);
     const TDBObject* o = DecodeEntity(c.Arg(0), TInvoice::StaticMeta, serializer);
     const TDocumentKind kind = KindOfDocument(c.Store, static_cast<const TInvoice*>(o)->Id());
-    if (kind.Known) RequireScreen(c, kind.Supplier ? kPurchases : kCounterSales);
+    if (kind.Known) RequireScreen(c, kind.Supplier ? kSentPurchases : kSentCounterSales);
 }
 
 // The sign-in log: the support's whole; anyone else the attempts of one
 // person they may see, of every application (the application filter is
 // the support's).
-constexpr qint64 kEvery = -9999999;
+constexpr qint64 kSentEvery = -9999999;
 
 // Each kind's "Ver ..." permission is the one before its editor's (50, 51).
 quint16 ViewScreenOf(const TClassMeta& aParty) {
@@ -267,14 +267,14 @@ void PersonEntriesCheck(TCallContext& c) {
 
 void SignInLogCheck(TCallContext& c) {
     if (c.IsSupport()) return;
-    if (c.Arg(6).Int != kEvery) PermissionRefusal(QStringLiteral("o filtro de aplicação é reservado ao suporte."));
+    if (c.Arg(6).Int != kSentEvery) PermissionRefusal(QStringLiteral("o filtro de aplicação é reservado ao suporte."));
     RequireViewOf(c, c.Arg(3).Int, QStringLiteral("o registo de sessões de todos os utilizadores é reservado ao suporte."));
 }
 
 // A receipt of a sale is cancelled with the counter's permission as well.
 void PaymentCancelCheck(TCallContext& c) {
     const TDocumentKind kind = KindOfDocument(c.Store, c.Arg(1).Int);
-    if (kind.Known && !kind.Supplier) RequireScreen(c, kCounterSales);
+    if (kind.Known && !kind.Supplier) RequireScreen(c, kSentCounterSales);
 }
 
 }  // namespace

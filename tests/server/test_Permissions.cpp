@@ -199,15 +199,15 @@ TEST_F(ServerRules, MethodsWithTheirOwnRuleAreServedMethods) {
 
 // The calls of a table, each by a demo login (a member through the member
 // app), with the status each must answer; a refusal writes nothing.
-struct TCall {
+struct TRulesCall {
     const char* Who;
     QByteArray Verb, Path, Body;
     int Status;
 };
 
-void RunCalls(const std::vector<TCall>& aCalls) {
+void RunRulesCalls(const std::vector<TRulesCall>& aCalls) {
     std::map<QByteArray, std::unique_ptr<TRawHttp>> sessions;
-    for (const TCall& c : aCalls) {
+    for (const TRulesCall& c : aCalls) {
         SCOPED_TRACE(testing::Message() << c.Who << " " << c.Verb.constData() << " " << c.Path.constData());
         auto& s = sessions[c.Who];
         if (!s) {
@@ -262,10 +262,10 @@ void AsCallOf(const char* aEmail, const char* aServerClass, const char* aMethod,
     });
 }
 
-constexpr const char* kManager = "gestor@demo.vantor";
-constexpr const char* kTrainer = "treinador@demo.vantor";
-constexpr const char* kSalesman = "comercial@demo.vantor";
-constexpr const char* kNutritionist = "nutricionista@demo.vantor";
+constexpr const char* kAsManager = "gestor@demo.vantor";
+constexpr const char* kAsTrainer = "treinador@demo.vantor";
+constexpr const char* kAsSalesman = "comercial@demo.vantor";
+constexpr const char* kAsNutritionist = "nutricionista@demo.vantor";
 
 // A run's items (IBAN, BIC, mandate, amount) and the bank's answers are the
 // direct debits' (550), whichever method reads them; the manager reads them.
@@ -278,12 +278,12 @@ TEST_F(ServerRules, DirectDebitRecordsNeedTheRunsPermission) {
     const QList<QByteArray> paths{"TSMDebItem/Get/" + N(item) + "/true/", "TSMDebItem/GetAllBy/" + N(run) + "/true/",
                                   "TSMDebResp/Get/" + N(answer) + "/true/", "TSMDebResp/GetBy/" + N(answered) + "/",
                                   "TSMDebit/Get/" + N(run) + "/true/"};
-    std::vector<TCall> calls;
+    std::vector<TRulesCall> calls;
     for (const QByteArray& path : paths) {
-        for (const char* who : {kTrainer, kSalesman, kNutritionist}) calls.push_back({who, "GET", path, {}, 403});
-        calls.push_back({kManager, "GET", path, {}, 200});
+        for (const char* who : {kAsTrainer, kAsSalesman, kAsNutritionist}) calls.push_back({who, "GET", path, {}, 403});
+        calls.push_back({kAsManager, "GET", path, {}, 200});
     }
-    RunCalls(calls);
+    RunRulesCalls(calls);
 }
 
 // The passages and every dashboard over them are the entries dashboard's
@@ -306,19 +306,19 @@ TEST_F(ServerRules, AccessPassagesAndTheirDashboardsNeedTheEntriesPermission) {
         "TSMAccReq/GetAll/true/",
         "TSMAccReq/Get/" + N(passage) + "/true/",
     };
-    std::vector<TCall> calls;
-    for (const QByteArray& path : dashboards) calls.push_back({kSalesman, "GET", path, {}, 403});
-    calls.push_back({kManager, "GET", dashboards.first(), {}, 200});
-    calls.push_back({kManager, "GET", "TSMAccReq/GetAll/true/", {}, 200});
+    std::vector<TRulesCall> calls;
+    for (const QByteArray& path : dashboards) calls.push_back({kAsSalesman, "GET", path, {}, 403});
+    calls.push_back({kAsManager, "GET", dashboards.first(), {}, 200});
+    calls.push_back({kAsManager, "GET", "TSMAccReq/GetAll/true/", {}, 200});
     const QByteArray removal = "{\"$type\":\"DB.Schema.TAccReq\",\"FId\":" + N(passage) + "}";
-    calls.push_back({kSalesman, "POST", "TSMAccReq/Delete/", removal, 403});
-    calls.push_back({kTrainer, "POST", "TSMAccReq/Delete/", removal, 403});
+    calls.push_back({kAsSalesman, "POST", "TSMAccReq/Delete/", removal, 403});
+    calls.push_back({kAsTrainer, "POST", "TSMAccReq/Delete/", removal, 403});
     // The member detail: the salesman views members (50), the trainer does not.
     const QByteArray entries = "TSMAccReq/GetAccessEntityDates/" + N(member) + "/" + period;
-    calls.push_back({kSalesman, "GET", entries, {}, 200});
-    calls.push_back({kTrainer, "GET", entries, {}, 403});
-    calls.push_back({kSalesman, "GET", "TSMAccReq/GetAccessEntityDates/" + all + period, {}, 403});
-    RunCalls(calls);
+    calls.push_back({kAsSalesman, "GET", entries, {}, 200});
+    calls.push_back({kAsTrainer, "GET", entries, {}, 403});
+    calls.push_back({kAsSalesman, "GET", "TSMAccReq/GetAccessEntityDates/" + all + period, {}, 403});
+    RunRulesCalls(calls);
     EXPECT_EQ(Rows(QStringLiteral("AccReq")), passages);
 }
 
@@ -332,15 +332,15 @@ TEST_F(ServerRules, SystemAgendaCategoriesAreNeverRemoved) {
                                                 "AND \"Id\" NOT IN (SELECT \"EventTpId\" FROM \"TaskX\" WHERE \"EventTpId\" IS NOT NULL)"));
     ASSERT_TRUE(available > 0 && ordinary > 0) << "the demo's categories";
     const auto removal = [](qint64 aId) { return "{\"$type\":\"DB.Schema.TEventTp\",\"FId\":" + N(aId) + "}"; };
-    std::vector<TCall> calls;
+    std::vector<TRulesCall> calls;
     for (const qint64 id : {qint64(-1), qint64(-2), available})
-        for (const char* who : {kManager, kTrainer}) calls.push_back({who, "POST", "TSMEventTp/Delete/", removal(id), 409});
-    RunCalls(calls);
+        for (const char* who : {kAsManager, kAsTrainer}) calls.push_back({who, "POST", "TSMEventTp/Delete/", removal(id), 409});
+    RunRulesCalls(calls);
     for (const qint64 id : {qint64(-1), qint64(-2), available})
         EXPECT_EQ(Key(QStringLiteral("SELECT COUNT(*) FROM \"EventTp\" WHERE \"Id\" = ?"), {id}), 1) << id;
 
     TRawHttp manager(Server().Port());
-    ASSERT_TRUE(manager.SignIn(QString::fromLatin1(kManager), TModuleId::R7XVantor));
+    ASSERT_TRUE(manager.SignIn(QString::fromLatin1(kAsManager), TModuleId::R7XVantor));
     const auto save = [&](qint64 aId, int aKind) {
         const QByteArray stored = manager.Call("GET", "TSMEventTp/Get/" + N(aId) + "/").Result();
         QByteArray sent = stored;
@@ -360,8 +360,8 @@ TEST_F(ServerRules, SystemAgendaCategoriesAreNeverRemoved) {
 // manager changes a salesman's permissions.
 TEST_F(ServerRules, OnlyTheManagerChangesALoginsRoleKindAndPermissions) {
     TRawHttp manager(Server().Port()), salesman(Server().Port());
-    ASSERT_TRUE(manager.SignIn(QString::fromLatin1(kManager), TModuleId::R7XVantor));
-    ASSERT_TRUE(salesman.SignIn(QString::fromLatin1(kSalesman), TModuleId::R7XVantor));
+    ASSERT_TRUE(manager.SignIn(QString::fromLatin1(kAsManager), TModuleId::R7XVantor));
+    ASSERT_TRUE(salesman.SignIn(QString::fromLatin1(kAsSalesman), TModuleId::R7XVantor));
     const auto read = [&](const char* aEmail) {
         const qint64 id = Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(aEmail)});
         return QString::fromUtf8(manager.Call("GET", "TSMUserX/Get/" + N(id) + "/true/").Result());
@@ -388,10 +388,10 @@ TEST_F(ServerRules, OnlyTheManagerChangesALoginsRoleKindAndPermissions) {
         }
         return (aJson.left(from) + aValue + aJson.mid(to)).toUtf8();
     };
-    const qint64 salesmanParty = Key(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(kSalesman)});
-    const QString member = read("socio@demo.vantor"), own = read(kSalesman);
-    ASSERT_TRUE(member.contains(QLatin1String("socio@demo.vantor")) && own.contains(QLatin1String(kSalesman)));
-    const QString memberBefore = row("socio@demo.vantor"), ownBefore = row(kSalesman);
+    const qint64 salesmanParty = Key(QStringLiteral("SELECT \"EntityId\" FROM \"UserX\" WHERE \"UserEmail\" = ?"), {QString::fromLatin1(kAsSalesman)});
+    const QString member = read("socio@demo.vantor"), own = read(kAsSalesman);
+    ASSERT_TRUE(member.contains(QLatin1String("socio@demo.vantor")) && own.contains(QLatin1String(kAsSalesman)));
+    const QString memberBefore = row("socio@demo.vantor"), ownBefore = row(kAsSalesman);
     struct TCase {
         const char* Name;
         QByteArray Path, Body;
@@ -415,11 +415,11 @@ TEST_F(ServerRules, OnlyTheManagerChangesALoginsRoleKindAndPermissions) {
         const THttpAnswer a = salesman.Call("POST", c.Path, c.Body);
         EXPECT_TRUE(a.Status == 403 || a.Status == 200) << a.Status << " " << a.Body.constData();
         EXPECT_EQ(row("socio@demo.vantor"), memberBefore);
-        EXPECT_EQ(row(kSalesman), ownBefore);
+        EXPECT_EQ(row(kAsSalesman), ownBefore);
     }
     // Through any method: the store asks the rule of every login it writes.
     const qint64 memberLogin = Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = 'socio@demo.vantor'"));
-    AsCallOf(kSalesman, "TSMUserX", "SaveUserXMember", [&](TCallContext&, TServerStore& aStore) {
+    AsCallOf(kAsSalesman, "TSMUserX", "SaveUserXMember", [&](TCallContext&, TServerStore& aStore) {
         const qint64 id = memberLogin;
         TObjectArena arena;
         auto* login = dynamic_cast<TUserX*>(aStore.Load(TUserX::StaticMeta, id, arena));
@@ -435,7 +435,7 @@ TEST_F(ServerRules, OnlyTheManagerChangesALoginsRoleKindAndPermissions) {
     // The manager does.
     const THttpAnswer granted = manager.Call("POST", "TSMUserX/%22SaveUserXSaleMan%22/", with(own, QStringLiteral("FDeniedRolesUI"), QStringLiteral("\"#401;\"")));
     EXPECT_EQ(granted.Status, 200) << granted.Body.constData();
-    EXPECT_TRUE(row(kSalesman).contains(QLatin1String("|#401;|"))) << row(kSalesman).toStdString();
+    EXPECT_TRUE(row(kAsSalesman).contains(QLatin1String("|#401;|"))) << row(kAsSalesman).toStdString();
 }
 
 
@@ -467,13 +467,13 @@ TEST_F(ServerRules, SalesDocumentsAreIssuedAndCancelledWithTheirPermissions) {
         bool Refused;
     };
     const TCase cases[] = {
-        {"a trainer's sale", kTrainer, {}, sale, true},
-        {"a sale without 500", kManager, QStringLiteral("#500;"), sale, true},
-        {"a credit note without 516", kManager, QStringLiteral("#516;"), credit, true},
-        {"a credit note without 500", kManager, QStringLiteral("#500;"), credit, true},
-        {"a supplier's document without 850", kManager, QStringLiteral("#850;"), supplier, true},
-        {"a supplier's document without 500", kManager, QStringLiteral("#500;"), supplier, false},
-        {"the manager's sale", kManager, {}, sale, false},
+        {"a trainer's sale", kAsTrainer, {}, sale, true},
+        {"a sale without 500", kAsManager, QStringLiteral("#500;"), sale, true},
+        {"a credit note without 516", kAsManager, QStringLiteral("#516;"), credit, true},
+        {"a credit note without 500", kAsManager, QStringLiteral("#500;"), credit, true},
+        {"a supplier's document without 850", kAsManager, QStringLiteral("#850;"), supplier, true},
+        {"a supplier's document without 500", kAsManager, QStringLiteral("#500;"), supplier, false},
+        {"the manager's sale", kAsManager, {}, sale, false},
     };
     int n = 0;
     qint64 issued = 0;
@@ -504,11 +504,11 @@ TEST_F(ServerRules, SalesDocumentsAreIssuedAndCancelledWithTheirPermissions) {
     const auto status = [&] { return Key(QStringLiteral("SELECT \"StatusId\" FROM \"Documen\" WHERE \"Id\" = ?"), {issued}); };
     const qint64 standing = status();
     ManagerLoginAs(QStringLiteral("manager"), QStringLiteral("#515;"));
-    EXPECT_EQ(Session(kManager)->Call("GET", cancel).Status, 403);
+    EXPECT_EQ(Session(kAsManager)->Call("GET", cancel).Status, 403);
     ManagerLoginAs(QStringLiteral("manager"), QString());
-    EXPECT_EQ(Session(kSalesman)->Call("GET", cancel).Status, 403) << "the salesman's role denies 515";
+    EXPECT_EQ(Session(kAsSalesman)->Call("GET", cancel).Status, 403) << "the salesman's role denies 515";
     EXPECT_EQ(status(), standing);
-    const THttpAnswer cancelled = Session(kManager)->Call("GET", cancel);
+    const THttpAnswer cancelled = Session(kAsManager)->Call("GET", cancel);
     EXPECT_TRUE(cancelled.Status == 200 && cancelled.Body.contains("\"FSuccess\":true")) << cancelled.Body.constData();
     EXPECT_NE(status(), standing);
 }
@@ -532,7 +532,7 @@ TEST_F(ServerRules, BeforeSigningInAClubShowsOnlyWhatTheSignInNeeds) {
                                                          "WHERE c.\"Id\" = 1"))
                                .toString();
     TRawHttp nobody(Server().Port());
-    std::unique_ptr<TRawHttp> member = Session("socio@demo.vantor"), manager = Session(kManager);
+    std::unique_ptr<TRawHttp> member = Session("socio@demo.vantor"), manager = Session(kAsManager);
     for (const QByteArray& path : {QByteArray("TSMClub/Get/1/True/"), QByteArray("TSMClub/GetAll/True/")}) {
         SCOPED_TRACE(path.constData());
         for (TRawHttp* who : {&nobody, member.get()}) {
@@ -553,9 +553,9 @@ TEST_F(ServerRules, TheTrainersClassGroupsOpenWithItsRows) {
     const QByteArray every = "-9999999/";
     const QByteArray openSlots = "TSMDashBoard/GetSchCEntSubscribersNumber/" + every.repeated(7) + "true/";
     const QByteArray enrolments = "TSMDashBoard/GetSchCEntSubscribersView/" + every.repeated(7) + "1/";
-    RunCalls({{kTrainer, "GET", openSlots, {}, 200}, {kTrainer, "GET", enrolments, {}, 200}});
+    RunRulesCalls({{kAsTrainer, "GET", openSlots, {}, 200}, {kAsTrainer, "GET", enrolments, {}, 200}});
     ManagerLoginAs(QStringLiteral("manager"), QStringLiteral("#945;"));
-    RunCalls({{kManager, "GET", openSlots, {}, 403}, {kManager, "GET", enrolments, {}, 403}});
+    RunRulesCalls({{kAsManager, "GET", openSlots, {}, 403}, {kAsManager, "GET", enrolments, {}, 403}});
     ManagerLoginAs(QStringLiteral("manager"), QString());
 }
 
@@ -570,17 +570,17 @@ TEST_F(ServerRules, TheWholeSignInLogIsTheSupports) {
                "/-9999999/-9999999/-9999999/-9999999/-9999999/false/";
     };
     const qint64 every = -9999999, vantor = qint64(TModuleId::R7XVantor);
-    RunCalls({
-        {kManager, "GET", log(every, every), {}, 403},
-        {kManager, "GET", log(member, vantor), {}, 403},
-        {kTrainer, "GET", log(member, every), {}, 403},
+    RunRulesCalls({
+        {kAsManager, "GET", log(every, every), {}, 403},
+        {kAsManager, "GET", log(member, vantor), {}, 403},
+        {kAsTrainer, "GET", log(member, every), {}, 403},
     });
     // The member's own attempts: any e-mail filter matches none but a part of theirs.
-    const THttpAnswer own = Session(kSalesman)->Call("GET", QByteArray(log(member, every)).replace("/x/", "/socio/"));
+    const THttpAnswer own = Session(kAsSalesman)->Call("GET", QByteArray(log(member, every)).replace("/x/", "/socio/"));
     EXPECT_EQ(own.Status, 200) << own.Body.constData();
     EXPECT_TRUE(own.Body.contains("socio@demo.vantor")) << own.Body.left(300).constData();
-    TestSupport::TDeploymentScope support(QList<QPair<QByteArray, QByteArray>>{{"SupportLogin", kManager}});
-    const THttpAnswer whole = Session(kManager)->Call("GET", QByteArray(log(every, vantor)).replace("/x/", "/demo/"));
+    TestSupport::TDeploymentScope support(QList<QPair<QByteArray, QByteArray>>{{"SupportLogin", kAsManager}});
+    const THttpAnswer whole = Session(kAsManager)->Call("GET", QByteArray(log(every, vantor)).replace("/x/", "/demo/"));
     EXPECT_EQ(whole.Status, 200) << whole.Body.constData();
     EXPECT_TRUE(whole.Body.contains("gestor@demo.vantor")) << whole.Body.left(300).constData();
 }
@@ -592,7 +592,7 @@ TEST_F(ServerRules, AnswersLeaveOutRecordsTheCallerMayNotRead) {
     const qint64 item = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"DebItem\""));
     const qint64 member = Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Member\""));
     ASSERT_TRUE(item > 0 && member > 0);
-    for (const char* who : {kSalesman, kManager}) {
+    for (const char* who : {kAsSalesman, kAsManager}) {
         SCOPED_TRACE(who);
         QByteArray list, one;
         AsCallOf(who, "TSMMember", "Get", [&](TCallContext&, TServerStore& aStore) {
@@ -603,7 +603,7 @@ TEST_F(ServerRules, AnswersLeaveOutRecordsTheCallerMayNotRead) {
             list = JsonOfList({person, debit});
             one = JsonOf(debit);
         });
-        const bool sees = qstrcmp(who, kManager) == 0;
+        const bool sees = qstrcmp(who, kAsManager) == 0;
         EXPECT_TRUE(list.contains("DB.Schema.TMember"));
         EXPECT_EQ(list.contains("DB.Schema.TDebItem"), sees) << list.left(200).constData();
         EXPECT_EQ(one == "null", !sees);
