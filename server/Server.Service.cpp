@@ -5,6 +5,7 @@
 #include "Rest.Routes.h"
 #include "Server.Methods.h"
 #include "Server.Report.h"
+#include "Server.Permissions.h"
 #include "Server.Rules.h"
 #include "Server.Generic.h"
 #include "DB.Json.Serializer.h"
@@ -299,6 +300,15 @@ void TVantorService::ExpireSessions() {
     FSessions.clear();
 }
 
+void TVantorService::ForgetCalls() {
+    {
+        QMutexLocker lock(&FSessionMutex);
+        FSessions.clear();
+        FPinFailures.clear();
+    }
+    FPageAnchors.Clear();
+}
+
 int TVantorService::SessionCount() const {
     QMutexLocker lock(&FSessionMutex);
     return int(FSessions.size());
@@ -561,7 +571,6 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
             return ErrorReply(403, QStringLiteral("Session has expired"), "SessionExpired");
         if (!method.Handler)
             return ErrorReply(501, QStringLiteral("Método ainda não disponível no servidor local: %1.%2").arg(call.ServerClass, call.Method));
-        CheckJsonInputs(call);
 
         TServerReply reply;
         TServerStore& store = CallStore();
@@ -576,7 +585,14 @@ TServerReply TVantorService::Handle(const TServerRequest& aRequest) {
         store.SetReadServiceKeys(context.IsStaff());
         try {
             TCallWriteScope rules(context);
+            // Who may call, before anything is read: the method's rule and
+            // the rules of the record classes it reaches; then what it was sent.
             CheckAccess(method.Access, context);
+            if (context.IsStaff())
+                for (const TAccessRule& r : method.ClassRules) CheckAccess(r, context);
+            CheckJsonInputs(call);
+            if (method.SentCheck) method.SentCheck(context);
+            TAnswerScope answer(context, method.OwnRule);
             result = method.Handler(context);
             store.Commit();
         } catch (...) {

@@ -93,6 +93,10 @@ public:
     bool OtherDeviceHoldsSession(qint64 aUserXId, const QString& aDeviceId) const;
     // Ends every session at once (as a long idle time would).
     void ExpireSessions();
+    // For a database whose content was put back from a copy while the
+    // service runs: ends every session and forgets what earlier calls left
+    // (wrong PINs, where pages of searches start).
+    void ForgetCalls();
     int SessionCount() const;
     // Ends one session; false when there is none of that id.
     bool EndSession(const QString& aId);

@@ -1209,5 +1209,4 @@ VANTOR_SERVER_METHODS(Saft) {
     aMethods.Read("TSMSaft.SendSAFTFile", A::Screen(kSaftScreen), &SendSaft);
     aMethods.Read("TSMSaft.ExtratArchive", A::Screen(kArchiveScreen), &ExtratArchive);
     aMethods.Read("TSMSaft.GetAllArchivesByState", A::Screen(kArchiveScreen), &ArchivesByState);
-    aMethods.GuardClass("TSMSaft", A::Screen(kSaftScreen), A::Screen(kSaftScreen));
 }

@@ -1,6 +1,7 @@
 #include "ViewModel.Generic.SearchV2.h"
 
 #include "DB.Client.Engine.h"
+#include "DB.Schema.h"
 #include "SmallSearch.Load.h"
 #include "Sys.FormatSettings.h"
 #include "Sys.RTTI.h"
@@ -521,6 +522,14 @@ void TViewModelGenericSearchV2::ApplyLoad(std::shared_ptr<TLoad> aLoad) {
 }
 
 void TViewModelGenericSearchV2::Rebind() { FRows->Reload(); }
+
+QString TViewModelGenericSearchV2::DeleteRefusal(const TDBObject* aRecord) {
+    constexpr int kAvailableCategory = 16;
+    if (const auto* category = dynamic_cast<const TEventTp*>(aRecord))
+        if (category->Id() < 0 || category->EventCategoryId().ValueOr(0) == kAvailableCategory)
+            return QStringLiteral("Esta categoria do sistema não pode ser eliminada.");
+    return {};
+}
 
 std::shared_ptr<TObjGenericData> TViewModelGenericSearchV2::GetObjGenericDataForDelete() const {
     for (const auto& r : FShown)

@@ -91,6 +91,9 @@ public:
     void Delete(std::shared_ptr<TObjGenericData> aRow, TSteps aSteps = {});
 
     std::shared_ptr<TObjGenericData> GetObjGenericDataForDelete() const;
+    // Why a record cannot be removed at all (the agenda's system categories:
+    // negative keys and the available kind); empty when it can be asked.
+    static QString DeleteRefusal(const TDBObject* aRecord);
     int GetFirstSelectedIndex() const;
     int GetCountSelected() const;
     int DataListCount() const { return int(FShown.size()); }

@@ -1567,6 +1567,8 @@ void TFrameMemberCRUD::SetProspectPickerFactory(TProspectPickerFactory aFactory)
 
 bool TFrameMemberCRUD::HasProspectPickerFactory() { return bool(prospectPickerFactory()); }
 
+TFrameMemberCRUD::TProspectPickerFactory TFrameMemberCRUD::ProspectPickerFactory() { return prospectPickerFactory(); }
+
 void TFrameMemberCRUD::btnConvertProspectClick() {
     if (!FVMMemberCRUD->Member() || MemberId() != 0 || FWriting) return;
     if (!FProspectPicker) {
