@@ -70,23 +70,3 @@ void TFrameClassDtListBase::AddEnabledBox() {
     Filters()->addWidget(chkEnabled);
 }
 
-bool TFrameClassDtListBase::BindPicked(const QString& aBinding, TSearchedObject& aObject) {
-    TDashboardListViewModel* vm = ListViewModel();
-    if (const auto* classX = dynamic_cast<const TClassX*>(aObject.Object); classX && aBinding == ClassX) {
-        vm->SetBinding(aBinding, int(classX->Id()), classX->Description());
-        return true;
-    }
-    if (const auto* season = dynamic_cast<const TSeason*>(aObject.Object); season && aBinding == Season) {
-        vm->SetBinding(aBinding, int(season->Id()), season->Description());
-        return true;
-    }
-    if (const auto* studio = dynamic_cast<const TStudio*>(aObject.Object); studio && aBinding == Studio) {
-        vm->SetBinding(aBinding, int(studio->Id()), studio->Description());
-        return true;
-    }
-    if (const auto* group = dynamic_cast<const TClassDt*>(aObject.Object); group && aBinding == ClassDt) {
-        vm->SetBinding(aBinding, int(group->Id()), group->Description().HasValue() ? group->Description().Value() : QString());
-        return true;
-    }
-    return false;
-}

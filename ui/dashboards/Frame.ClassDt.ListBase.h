@@ -27,5 +27,4 @@ protected:
     void AddClassDtPicker(TPicker aPicker);
     // "Horários ativos", checked.
     void AddEnabledBox();
-    bool BindPicked(const QString& aBinding, TSearchedObject& aObject) override;
 };

@@ -46,7 +46,8 @@ TFrameDashboardCenterGroupClasses::TFrameDashboardCenterGroupClasses(QWidget* aO
       FShowFrameGrouClassesaDailyClassesDashBoard(std::move(aDaily)),
       FShowFrameGroupClassesDailyClassesPresencesDashBoard(std::move(aPresences)),
       FShowFrameNotifyDashboard(std::move(aNotify)),
-      FVMDashboardCenterGroupClasses(new TGroupClassesTabVM(this)) {
+      FVMDashboardCenterGroupClasses(new TGroupClassesTabVM(this)),
+      FPickers(this, this, FVMDashboardCenterGroupClasses->Bindings()) {
     setObjectName(QStringLiteral("FFrameDashboardCenterGroupClasses"));
     WatchTasks(&FVMDashboardCenterGroupClasses->Tasks());
     auto* layout = new QVBoxLayout(this);
@@ -96,10 +97,11 @@ TFrameDashboardCenterGroupClasses::TFrameDashboardCenterGroupClasses(QWidget* aO
                                          QStringLiteral("font-weight: bold; font-size: 16px; color: #232B31;")));
     head->addStretch();
     head->addWidget(GroupClassesTabLabel(body, "lblOccupationBy", QStringLiteral("Ocupação por")));
-    MakePicker(TGroupClassesTabVM::pkSelectView, body, "ffrmSmallSearchSelectView", QStringLiteral("TSelectViewDashboardGroupClasses"),
-               QStringLiteral("Description"), QString(), true, -9999997);
-    FPickers[TGroupClassesTabVM::pkSelectView].Button->setMaximumWidth(220);
-    head->addWidget(FPickers[TGroupClassesTabVM::pkSelectView].Button);
+    TFrameSearchWithButtonAndPopup* view = MakePicker(TGroupClassesTabVM::pkSelectView, body, "ffrmSmallSearchSelectView",
+                                                      QStringLiteral("TSelectViewDashboardGroupClasses"), QStringLiteral("Description"), QString(),
+                                                      true, -9999997);
+    view->setMaximumWidth(220);
+    head->addWidget(view);
     FSchedules = new QToolButton(body);
     FSchedules->setObjectName(QStringLiteral("btnSchedules"));
     FSchedules->setText(QStringLiteral("..."));
@@ -164,35 +166,24 @@ TFrameDashboardCenterGroupClasses::TFrameDashboardCenterGroupClasses(QWidget* aO
     if (fill.isValid()) FDrawer->btnResults()->SetColors(fill, fill, TAppStyle::ColorOf(settings.ButtonTextActiveColor()));
     connect(filter, &QPushButton::clicked, FDrawer, &TFilterDrawer::Open);
     connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameDashboardCenterGroupClasses::RefreshFrame);
-    ShowTexts();
+    FPickers.ShowBindings();
     LoadData(period.first, period.second);
 }
 
 TFrameDashboardCenterGroupClasses::~TFrameDashboardCenterGroupClasses() = default;
 
-void TFrameDashboardCenterGroupClasses::MakePicker(TPicker aPicker, QWidget* aParent, const char* aName, const QString& aClassName,
-                                                   const QString& aColumn, const QString& aAllText, bool aEnum, qint64 aSearchParam) {
-    auto* button = new TFrameSearchWithButtonAndPopup(aParent, QStringLiteral("MyLightGrayButton"), 100, false);
-    button->setObjectName(QString::fromLatin1(aName));
+TFrameSearchWithButtonAndPopup* TFrameDashboardCenterGroupClasses::MakePicker(TPicker aPicker, QWidget* aParent, const char* aName,
+                                                                              const QString& aClassName, const QString& aColumn,
+                                                                              const QString& aAllText, bool aEnum, qint64 aSearchParam) {
+    const TSmallSearchType by = aEnum ? TSmallSearchType::ByEnum : TSmallSearchType::ByDescription;
+    auto* button = FPickers.Add(
+        aParent, QString::fromLatin1(aName), TGroupClassesTabVM::BindingName(aPicker), aClassName, aColumn, !aAllText.isEmpty(),
+        [by, aSearchParam](TFrameSmallSearchForPopup& aList, int aCurrent) { aList.RefreshFrame(by, true, aCurrent, aSearchParam); }, QString(),
+        aAllText, TGroupClassesTabVM::AllId, true);
     button->setMinimumHeight(34);
     button->setMinimumWidth(160);
-    auto* list = new TFrameSmallSearchForPopup(button, this, aColumn, false, QString(), false, !aAllText.isEmpty(), aAllText, TGroupClassesTabVM::AllId);
-    list->setObjectName(QString::fromLatin1(aName) + QStringLiteral("OS"));
-    list->SetClassName(aClassName);
-    button->ffrmObjectSearch = list;
-    button->Init();
-    connect(button->btnObjctId, &QAbstractButton::clicked, this, [this, aPicker, button, list, aEnum, aSearchParam] {
-        button->StartSearch();
-        list->RefreshFrame(aEnum ? TSmallSearchType::ByEnum : TSmallSearchType::ByDescription, true,
-                           FVMDashboardCenterGroupClasses->Binding(aPicker).Id, aSearchParam);
-    });
     if (aParent == FDrawer) FDrawer->Filters()->addWidget(button);
-    FPickers[aPicker] = {button, list};
-}
-
-void TFrameDashboardCenterGroupClasses::ShowTexts() {
-    for (int p = 0; p < 6; ++p)
-        if (FPickers[p].Button) FPickers[p].Button->btnObjctId->setText(FVMDashboardCenterGroupClasses->Binding(TPicker(p)).Description);
+    return button;
 }
 
 TFrameGroupClassesHeaderResumeDashboard* TFrameDashboardCenterGroupClasses::Tile(int aKind) const {
@@ -202,40 +193,14 @@ TFrameGroupClassesHeaderResumeDashboard* TFrameDashboardCenterGroupClasses::Tile
 }
 
 void TFrameDashboardCenterGroupClasses::SearchObject(TSearchedObject& aObject) {
-    auto end = [this](TPicker aPicker) { FPickers[aPicker].Button->EndSearch(); };
-    TGroupClassesTabVM& vm = *FVMDashboardCenterGroupClasses;
-    if (auto* club = dynamic_cast<TClub*>(aObject.Object)) {
-        vm.SetBinding(TGroupClassesTabVM::pkClub, club->Id(), club->Name());
-        end(TGroupClassesTabVM::pkClub);
-    } else if (auto* classX = dynamic_cast<TClassX*>(aObject.Object)) {
-        vm.SetBinding(TGroupClassesTabVM::pkClassX, classX->Id(), classX->Description());
-        end(TGroupClassesTabVM::pkClassX);
-    } else if (auto* trainer = dynamic_cast<TTrainerView*>(aObject.Object)) {
-        vm.SetBinding(TGroupClassesTabVM::pkTrainer, trainer->Id(), trainer->Name());
-        end(TGroupClassesTabVM::pkTrainer);
-    } else if (auto* classTp = dynamic_cast<TClassTp*>(aObject.Object)) {
-        vm.SetBinding(TGroupClassesTabVM::pkClassTp, classTp->Id(), classTp->Description());
-        end(TGroupClassesTabVM::pkClassTp);
-    } else if (aObject.Entry && aObject.Entry->EnumName() == QLatin1String("TDayOfWeekX")) {
-        vm.SetBinding(TGroupClassesTabVM::pkDayOfWeek, aObject.Entry->Id(), aObject.Entry->Description());
-        end(TGroupClassesTabVM::pkDayOfWeek);
-    } else if (aObject.Entry && aObject.Entry->EnumName() == QLatin1String("TSelectViewDashboardGroupClasses")) {
-        vm.SetBinding(TGroupClassesTabVM::pkSelectView, aObject.Entry->Id(), aObject.Entry->Description());
-        end(TGroupClassesTabVM::pkSelectView);
-        ShowTexts();
-        // At once, with the last load's record: the tiles stay as they are.
-        ShowSummary(true);
-        return;
-    } else {
-        return;
-    }
-    ShowTexts();
+    const QString picked = FPickers.Pick(aObject);
+    if (picked.isEmpty()) return;
+    FPickers.ShowBindings();
+    // The chart's view: at once, with the last load's record; the tiles stay as they are.
+    if (picked == TGroupClassesTabVM::BindingName(TGroupClassesTabVM::pkSelectView)) ShowSummary(true);
 }
 
-void TFrameDashboardCenterGroupClasses::CancelSearchObject() {
-    for (const TPickerParts& p : FPickers)
-        if (p.Button) p.Button->EndSearch();
-}
+void TFrameDashboardCenterGroupClasses::CancelSearchObject() { FPickers.EndSearches(); }
 
 void TFrameDashboardCenterGroupClasses::ShowSummary(bool aRefresh) {
     const bool trainers = FVMDashboardCenterGroupClasses->SelectView() == 1;

@@ -5,6 +5,7 @@
 // analysis or the member notes; "..." opens the schedule analysis with the
 // pickers as they stand; a summary's row opens the per-class analysis.
 
+#include "Frame.DashboardList.h"
 #include "Frame.FilterParams.h"
 #include "Frame.h"
 #include "ViewModel.DashboardCenter.GroupClasses.h"
@@ -54,7 +55,7 @@ public:
     QDateEdit* EndDate() const { return FEnd; }
     QTimeEdit* StartTime() const { return FStartTime; }
     QTimeEdit* EndTime() const { return FEndTime; }
-    TFrameSearchWithButtonAndPopup* PickerButton(TPicker aPicker) const { return FPickers[aPicker].Button; }
+    TFrameSearchWithButtonAndPopup* PickerButton(TPicker aPicker) const { return FPickers.Button(TViewModelDashboardCenterGroupClasses::BindingName(aPicker)); }
     bool IsLoading() const { return FLoading; }
 
     // "Atualizar" and "Ver resultados": the dates with the class-time window.
@@ -62,13 +63,8 @@ public:
     void LoadData(const TDateTime& aStartDate, const TDateTime& aEndDate);
 
 private:
-    struct TPickerParts {
-        TFrameSearchWithButtonAndPopup* Button = nullptr;
-        TFrameSmallSearchForPopup* List = nullptr;
-    };
-    void MakePicker(TPicker aPicker, QWidget* aParent, const char* aName, const QString& aClassName, const QString& aColumn,
-                    const QString& aAllText, bool aEnum, qint64 aSearchParam);
-    void ShowTexts();
+    TFrameSearchWithButtonAndPopup* MakePicker(TPicker aPicker, QWidget* aParent, const char* aName, const QString& aClassName,
+                                               const QString& aColumn, const QString& aAllText, bool aEnum, qint64 aSearchParam);
     void ShowSummary(bool aRefresh);
     void SchedulesClick();
 
@@ -79,7 +75,7 @@ private:
     QList<TFrameGroupClassesHeaderResumeDashboard*> FTiles;
     TFrameGroupClassesModalitySummaryDashboard* frmGroupClassesModalitySummaryDashboard = nullptr;
     TFrameGroupClassesTrainersSummaryDashboard* frmGroupClassesTrainersSummaryDashboard = nullptr;
-    TPickerParts FPickers[6];
+    TDashboardPickers FPickers;
     QDateEdit* FStart = nullptr;
     QDateEdit* FEnd = nullptr;
     QTimeEdit* FStartTime = nullptr;

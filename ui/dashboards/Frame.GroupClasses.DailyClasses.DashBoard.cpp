@@ -114,18 +114,6 @@ TDashboardListViewModel::TQuery TFrameGroupClassesDailyClassesDashBoard::Query()
     return FVM->GetDailyClassesDashboard(period, schedule);
 }
 
-bool TFrameGroupClassesDailyClassesDashBoard::BindPicked(const QString& aBinding, TSearchedObject& aObject) {
-    if (const auto* classX = dynamic_cast<const TClassX*>(aObject.Object); classX && aBinding == TDailyClassesVM::ClassX) {
-        FVM->SetBinding(aBinding, int(classX->Id()), classX->Description());
-        return true;
-    }
-    if (const auto* classTp = dynamic_cast<const TClassTp*>(aObject.Object); classTp && aBinding == TDailyClassesVM::ClassTp) {
-        FVM->SetBinding(aBinding, int(classTp->Id()), classTp->Description());
-        return true;
-    }
-    return false;
-}
-
 void TFrameGroupClassesDailyClassesDashBoard::LinkClicked(int aSourceRow, const QString& aField, const QString&) {
     if (!grdData->HasDataRows() || aSourceRow < 0) return;
     grdData->SelectSourceRow(aSourceRow);

@@ -28,7 +28,6 @@ public:
 
 protected:
     TDashboardListViewModel::TQuery Query() override;
-    bool BindPicked(const QString& aBinding, TSearchedObject& aObject) override;
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;
     QString LoadRefusal() const override;
 

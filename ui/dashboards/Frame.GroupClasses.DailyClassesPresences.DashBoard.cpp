@@ -159,22 +159,6 @@ void TFrameGroupClassesDailyClassesPresencesDashBoard::AfterLoad() {
     if (grdData->HasDataRows()) grdData->SelectFirstRow();
 }
 
-bool TFrameGroupClassesDailyClassesPresencesDashBoard::BindPicked(const QString& aBinding, TSearchedObject& aObject) {
-    if (const auto* classX = dynamic_cast<const TClassX*>(aObject.Object); classX && aBinding == TBookingsVM::ClassX) {
-        FVM->SetBinding(aBinding, int(classX->Id()), classX->Description());
-        return true;
-    }
-    if (const auto* classTp = dynamic_cast<const TClassTp*>(aObject.Object); classTp && aBinding == TBookingsVM::ClassTp) {
-        FVM->SetBinding(aBinding, int(classTp->Id()), classTp->Description());
-        return true;
-    }
-    if (const auto* classDt = dynamic_cast<const TClassDt*>(aObject.Object); classDt && aBinding == TBookingsVM::ClassDt) {
-        FVM->SetBinding(aBinding, int(classDt->Id()), classDt->Description().ValueOrDefault());
-        return true;
-    }
-    return false;
-}
-
 void TFrameGroupClassesDailyClassesPresencesDashBoard::SearchEntity() {
     frmMemberSearch->RefreshFrame(edtEntityNameCode->text(), nullptr);
 }

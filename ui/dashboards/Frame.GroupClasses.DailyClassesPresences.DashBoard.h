@@ -40,7 +40,6 @@ public:
 protected:
     TDashboardListViewModel::TQuery Query() override;
     void AfterLoad() override;
-    bool BindPicked(const QString& aBinding, TSearchedObject& aObject) override;
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;
     QString LoadRefusal() const override;
     std::optional<TSendRecipient> RecipientOf(const TDBObject& aRow, int aMailingType) const override;

@@ -112,18 +112,6 @@ TDashboardListViewModel::TQuery TFrameGroupClassesScheduleSummaryDashboard::Quer
     return FVM->GetScheduleClassesDashboard(period);
 }
 
-bool TFrameGroupClassesScheduleSummaryDashboard::BindPicked(const QString& aBinding, TSearchedObject& aObject) {
-    if (const auto* classX = dynamic_cast<const TClassX*>(aObject.Object); classX && aBinding == TScheduleSummaryVM::ClassX) {
-        FVM->SetBinding(aBinding, int(classX->Id()), classX->Description());
-        return true;
-    }
-    if (const auto* classTp = dynamic_cast<const TClassTp*>(aObject.Object); classTp && aBinding == TScheduleSummaryVM::ClassTp) {
-        FVM->SetBinding(aBinding, int(classTp->Id()), classTp->Description());
-        return true;
-    }
-    return false;
-}
-
 void TFrameGroupClassesScheduleSummaryDashboard::LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) {
     if (!grdData->HasDataRows() || aSourceRow < 0) return;
     grdData->SelectSourceRow(aSourceRow);

@@ -16,18 +16,26 @@ int TGroupClassesCounts::OfKind(int aKind) const {
     }
 }
 
-TViewModelDashboardCenterGroupClasses::TViewModelDashboardCenterGroupClasses(QObject* aParent) : TViewModelBase(aParent) {
-    const auto& settings = TSysVarSettingsVantor::GetInstance();
-    FBindings[pkClub] = {settings.ClubId(), settings.ClubName()};
-    FBindings[pkClassX] = {AllId, QStringLiteral("Todas")};
-    FBindings[pkClassTp] = {AllId, QStringLiteral("Todos")};
-    FBindings[pkTrainer] = {AllId, QStringLiteral("Todos")};
-    FBindings[pkDayOfWeek] = {AllId, QStringLiteral("Todos os dias")};
-    FBindings[pkSelectView] = {0, QStringLiteral("Modalidade")};
+QString TViewModelDashboardCenterGroupClasses::BindingName(TPicker aPicker) {
+    switch (aPicker) {
+    case pkClub: return QStringLiteral("Club");
+    case pkClassX: return QStringLiteral("ClassX");
+    case pkClassTp: return QStringLiteral("ClassTp");
+    case pkTrainer: return QStringLiteral("Trainer");
+    case pkDayOfWeek: return QStringLiteral("DayOfWeek");
+    case pkSelectView: return QStringLiteral("SelectView");
+    }
+    return QString();
 }
 
-void TViewModelDashboardCenterGroupClasses::SetBinding(TPicker aPicker, qint64 aId, const QString& aDescription) {
-    FBindings[aPicker] = {aId, aDescription};
+TViewModelDashboardCenterGroupClasses::TViewModelDashboardCenterGroupClasses(QObject* aParent) : TViewModelBase(aParent) {
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    SetBinding(pkClub, int(settings.ClubId()), settings.ClubName());
+    SetBinding(pkClassX, AllId, QStringLiteral("Todas"));
+    SetBinding(pkClassTp, AllId, QStringLiteral("Todos"));
+    SetBinding(pkTrainer, AllId, QStringLiteral("Todos"));
+    SetBinding(pkDayOfWeek, AllId, QStringLiteral("Todos os dias"));
+    SetBinding(pkSelectView, 0, QStringLiteral("Modalidade"));
 }
 
 std::pair<TDateTime, TDateTime> TViewModelDashboardCenterGroupClasses::DefaultPeriod(const TDateTime& aNow) {
@@ -42,16 +50,16 @@ TFrameFilterParams TViewModelDashboardCenterGroupClasses::LoadRecord(const TFram
     p.EndDate = aEnd.DatePart();
     p.StartTime = aStart.TimePart();
     p.EndTime = aEnd.TimePart();
-    p.ClassXId = FBindings[pkClassX].Id;
-    p.ClassXDesc = FBindings[pkClassX].Description;
-    p.ClassTpId = FBindings[pkClassTp].Id;
-    p.ClassTpDesc = FBindings[pkClassTp].Description;
-    p.TrainerId = FBindings[pkTrainer].Id;
-    p.TrainerName = FBindings[pkTrainer].Description;
-    p.ClubId = FBindings[pkClub].Id;
-    p.ClubName = FBindings[pkClub].Description;
-    p.DayWkId = FBindings[pkDayOfWeek].Id;
-    p.DayWkDesc = FBindings[pkDayOfWeek].Description;
+    p.ClassXId = Binding(pkClassX).Id();
+    p.ClassXDesc = Binding(pkClassX).Description();
+    p.ClassTpId = Binding(pkClassTp).Id();
+    p.ClassTpDesc = Binding(pkClassTp).Description();
+    p.TrainerId = Binding(pkTrainer).Id();
+    p.TrainerName = Binding(pkTrainer).Description();
+    p.ClubId = Binding(pkClub).Id();
+    p.ClubName = Binding(pkClub).Description();
+    p.DayWkId = Binding(pkDayOfWeek).Id();
+    p.DayWkDesc = Binding(pkDayOfWeek).Description();
     p.EnrolledInClassId = 0;
     p.EnrolledInClassDesc = ClassesRules::ConfirmationName(0);
     return p;
@@ -59,14 +67,14 @@ TFrameFilterParams TViewModelDashboardCenterGroupClasses::LoadRecord(const TFram
 
 TFrameFilterParams TViewModelDashboardCenterGroupClasses::ScheduleRecord(const TFrameFilterParams& aLast) const {
     TFrameFilterParams p = aLast;
-    p.ClubId = FBindings[pkClub].Id;
-    p.ClubName = FBindings[pkClub].Description;
-    p.ClassXId = FBindings[pkClassX].Id;
-    p.ClassXDesc = FBindings[pkClassX].Description;
-    p.TrainerId = FBindings[pkTrainer].Id;
-    p.TrainerName = FBindings[pkTrainer].Description;
-    p.DayWkId = FBindings[pkDayOfWeek].Id;
-    p.DayWkDesc = FBindings[pkDayOfWeek].Description;
+    p.ClubId = Binding(pkClub).Id();
+    p.ClubName = Binding(pkClub).Description();
+    p.ClassXId = Binding(pkClassX).Id();
+    p.ClassXDesc = Binding(pkClassX).Description();
+    p.TrainerId = Binding(pkTrainer).Id();
+    p.TrainerName = Binding(pkTrainer).Description();
+    p.DayWkId = Binding(pkDayOfWeek).Id();
+    p.DayWkDesc = Binding(pkDayOfWeek).Description();
     return p;
 }
 

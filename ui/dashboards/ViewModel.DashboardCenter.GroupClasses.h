@@ -7,6 +7,7 @@
 #include "Frame.FilterParams.h"
 #include "Sys.DateTime.h"
 #include "ViewModel.Base.h"
+#include "ViewModel.DashboardList.h"
 
 #include <functional>
 
@@ -21,18 +22,17 @@ class TViewModelDashboardCenterGroupClasses : public TViewModelBase {
     Q_OBJECT
 public:
     static constexpr int AllId = -9999999;
-    struct TBinding {
-        qint64 Id = AllId;
-        QString Description;
-    };
     enum TPicker { pkClub, pkClassX, pkClassTp, pkTrainer, pkDayOfWeek, pkSelectView };
+    // A picker's binding.
+    static QString BindingName(TPicker aPicker);
 
     explicit TViewModelDashboardCenterGroupClasses(QObject* aParent = nullptr);
 
-    const TBinding& Binding(TPicker aPicker) const { return FBindings[aPicker]; }
-    void SetBinding(TPicker aPicker, qint64 aId, const QString& aDescription);
+    TDashboardBindings& Bindings() { return FBindings; }
+    const TEnumForBinding& Binding(TPicker aPicker) const { return *FBindings.Find(BindingName(aPicker)); }
+    void SetBinding(TPicker aPicker, int aId, const QString& aDescription) { FBindings.Set(BindingName(aPicker), aId, aDescription); }
     // 0 per modality, 1 per trainer.
-    int SelectView() const { return int(FBindings[pkSelectView].Id); }
+    int SelectView() const { return Binding(pkSelectView).Id(); }
 
     // The first load's period: six days before today at 00:00 to the end of today.
     static std::pair<TDateTime, TDateTime> DefaultPeriod(const TDateTime& aNow);
@@ -47,5 +47,5 @@ public:
                     std::function<void(const QString&)> aFailed, std::function<void()> aFinally);
 
 private:
-    TBinding FBindings[6];
+    TDashboardBindings FBindings;
 };

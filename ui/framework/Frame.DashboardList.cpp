@@ -41,7 +41,12 @@ QPushButton* DashboardMenuItem(const QString& aText, QWidget* aParent, const cha
 
 TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewModel* aViewModel, TDashboardListLook aLook,
                                          TFrameShortcut aFrameShortcut, std::function<void(int)> aCredits)
-    : TfrFrame(aOwner), FFrameShortcut(std::move(aFrameShortcut)), FVM(aViewModel), FLook(std::move(aLook)), FCredits(std::move(aCredits)) {
+    : TfrFrame(aOwner),
+      FFrameShortcut(std::move(aFrameShortcut)),
+      FVM(aViewModel),
+      FLook(std::move(aLook)),
+      FCredits(std::move(aCredits)),
+      FPickers(this, this, aViewModel->Bindings()) {
     FVM->setParent(this);
     WatchTasks(&FVM->Tasks());
     const QColor menuSide = TAppStyle::SettingColor("MenuSideColor", QColor(0x23, 0x2B, 0x31));
@@ -180,63 +185,110 @@ TFrameSearchWithButtonAndPopup* TDashboardListFrame::AddPicker(const QString& aN
                                                                const QString& aColumn, bool aAll,
                                                                std::function<void(TFrameSmallSearchForPopup&, int)> aOpen,
                                                                const QString& aNoneText, const QString& aAllText, qint64 aAllId) {
-    TPickerPart part;
+    TFrameSearchWithButtonAndPopup* button =
+        FPickers.Add(mtvFilter, aName, aBinding, aClassName, aColumn, aAll, std::move(aOpen), aNoneText, aAllText, aAllId);
+    Filters()->addWidget(button);
+    return button;
+}
+
+TFrameSearchWithButtonAndPopup* TDashboardListFrame::Picker(const QString& aBinding) const { return FPickers.Button(aBinding); }
+
+void TDashboardListFrame::ShowBindings() { FPickers.ShowBindings(); }
+
+void TDashboardListFrame::SearchObject(TSearchedObject& aObject) {
+    const QString binding = FPickers.Pick(aObject, [this](const QString& aName, TSearchedObject& aPicked) { return BindPicked(aName, aPicked); });
+    if (!binding.isEmpty()) Picked(binding);
+}
+
+// ---------------------------------------------------------------- pickers
+
+namespace {
+
+// A picked record of the kinds every list knows, as its id and text. The
+// class kinds go only to a picker that lists their own class.
+std::optional<std::pair<int, QString>> DashboardPickedRecord(const TDBObject* aObject, const QString& aClassName) {
+    if (!aObject) return std::nullopt;
+    if (const auto* club = dynamic_cast<const TClub*>(aObject)) return std::pair(int(club->Id()), club->Name());
+    if (const auto* person = dynamic_cast<const TEntityView*>(aObject)) return std::pair(int(person->Id()), person->Name());
+    if (const auto* product = dynamic_cast<const TProduct*>(aObject)) return std::pair(int(product->Id()), product->Description());
+    const auto kind = [&aClassName](const char* aKind) { return aClassName == QLatin1String(aKind); };
+    if (const auto* classX = dynamic_cast<const TClassX*>(aObject); classX && kind("TClassX"))
+        return std::pair(int(classX->Id()), classX->Description());
+    if (const auto* classTp = dynamic_cast<const TClassTp*>(aObject); classTp && kind("TClassTp"))
+        return std::pair(int(classTp->Id()), classTp->Description());
+    if (const auto* season = dynamic_cast<const TSeason*>(aObject); season && kind("TSeason"))
+        return std::pair(int(season->Id()), season->Description());
+    if (const auto* studio = dynamic_cast<const TStudio*>(aObject); studio && kind("TStudio"))
+        return std::pair(int(studio->Id()), studio->Description());
+    if (const auto* group = dynamic_cast<const TClassDt*>(aObject); group && kind("TClassDt"))
+        return std::pair(int(group->Id()), group->Description().ValueOrDefault());
+    return std::nullopt;
+}
+
+}  // namespace
+
+TDashboardPickers::TDashboardPickers(QWidget* aFrame, iSearchObject* aSearch, TDashboardBindings& aBindings)
+    : FFrame(aFrame), FSearch(aSearch), FBindings(aBindings) {}
+
+TFrameSearchWithButtonAndPopup* TDashboardPickers::Add(QWidget* aParent, const QString& aName, const QString& aBinding, const QString& aClassName,
+                                                       const QString& aColumn, bool aAll, TOpen aOpen, const QString& aNoneText,
+                                                       const QString& aAllText, qint64 aAllId, bool aListInButton) {
+    TPicker part;
     part.Binding = aBinding;
+    part.ClassName = aClassName;
+    part.Button = new TFrameSearchWithButtonAndPopup(aParent, QStringLiteral("MyLightGrayButton"), 100, false);
+    part.Button->setObjectName(aName);
     // The list puts its second extra entry in front of the first: "Todos"
     // goes second so that it shows first.
     const bool none = !aNoneText.isEmpty();
-    part.List = new TFrameSmallSearchForPopup(this, this, aColumn, false, QString(), false, none || aAll,
-                                              none ? aNoneText : aAllText, none ? 0 : aAllId, false,
-                                              none && aAll, aAllText, aAllId);
+    part.List = new TFrameSmallSearchForPopup(aListInButton ? static_cast<QWidget*>(part.Button) : FFrame, FSearch, aColumn, false, QString(), false, none || aAll,
+                                              none ? aNoneText : aAllText, none ? 0 : aAllId, false, none && aAll, aAllText, aAllId);
     part.List->setObjectName(aName + QStringLiteral("OS"));
     part.List->SetClassName(aClassName);
-    part.Button = new TFrameSearchWithButtonAndPopup(mtvFilter, QStringLiteral("MyLightGrayButton"), 100, false);
-    part.Button->setObjectName(aName);
     part.Button->ffrmObjectSearch = part.List;
     part.Button->Init();
-    Filters()->addWidget(part.Button);
-    connect(part.Button->btnObjctId, &QAbstractButton::clicked, this,
-            [this, button = part.Button, list = part.List, aBinding, aOpen] {
-                button->StartSearch();
-                if (aOpen) aOpen(*list, FVM->BindingId(aBinding));
-            });
+    QObject::connect(part.Button->btnObjctId, &QAbstractButton::clicked, FFrame,
+                     [this, button = part.Button, list = part.List, aBinding, aOpen = std::move(aOpen)] {
+                         button->StartSearch();
+                         if (aOpen) aOpen(*list, FBindings.Id(aBinding));
+                     });
     FPickers << part;
-    part.Button->btnObjctId->setText(FVM->BindingText(aBinding));
+    part.Button->btnObjctId->setText(FBindings.Text(aBinding));
     return part.Button;
 }
 
-TFrameSearchWithButtonAndPopup* TDashboardListFrame::Picker(const QString& aBinding) const {
-    for (const TPickerPart& p : FPickers)
+TFrameSearchWithButtonAndPopup* TDashboardPickers::Button(const QString& aBinding) const {
+    for (const TPicker& p : FPickers)
         if (p.Binding == aBinding) return p.Button;
     return nullptr;
 }
 
-void TDashboardListFrame::ShowBindings() {
-    for (const TPickerPart& p : std::as_const(FPickers)) p.Button->btnObjctId->setText(FVM->BindingText(p.Binding));
+void TDashboardPickers::ShowBindings() const {
+    for (const TPicker& p : FPickers) p.Button->btnObjctId->setText(FBindings.Text(p.Binding));
 }
 
-void TDashboardListFrame::SearchObject(TSearchedObject& aObject) {
-    for (const TPickerPart& p : std::as_const(FPickers)) {
+QString TDashboardPickers::Pick(TSearchedObject& aObject, const TBindOwn& aOwn) {
+    for (const TPicker& p : std::as_const(FPickers)) {
         if (!p.Button->IsSearching()) continue;
-        const TEnumForBinding* was = FVM->Binding(p.Binding);
+        const TEnumForBinding* was = FBindings.Find(p.Binding);
         const QString enumName = was ? was->EnumName() : QString();
-        if (BindPicked(p.Binding, aObject)) {
-        } else if (auto* club = dynamic_cast<TClub*>(aObject.Object)) {
-            FVM->SetBinding(p.Binding, int(club->Id()), club->Name(), enumName);
-        } else if (auto* person = dynamic_cast<TEntityView*>(aObject.Object)) {
-            FVM->SetBinding(p.Binding, int(person->Id()), person->Name(), enumName);
-        } else if (auto* product = dynamic_cast<TProduct*>(aObject.Object)) {
-            FVM->SetBinding(p.Binding, int(product->Id()), product->Description(), enumName);
+        if (aOwn && aOwn(p.Binding, aObject)) {
+        } else if (const auto record = DashboardPickedRecord(aObject.Object, p.ClassName)) {
+            FBindings.Set(p.Binding, record->first, record->second, enumName);
         } else if (aObject.Entry) {
-            FVM->SetBinding(p.Binding, aObject.Entry->Id(), aObject.Entry->Description(), enumName);
+            FBindings.Set(p.Binding, aObject.Entry->Id(), aObject.Entry->Description(), enumName);
         } else {
-            return;
+            return QString();
         }
-        p.Button->btnObjctId->setText(FVM->BindingText(p.Binding));
+        p.Button->btnObjctId->setText(FBindings.Text(p.Binding));
         p.Button->EndSearch();
-        Picked(p.Binding);
-        return;
+        return p.Binding;
     }
+    return QString();
+}
+
+void TDashboardPickers::EndSearches() const {
+    for (const TPicker& p : FPickers) p.Button->EndSearch();
 }
 
 void TDashboardListFrame::Start() {

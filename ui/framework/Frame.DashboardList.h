@@ -60,6 +60,48 @@ struct TDashboardListLook {
     std::function<QString(int aTicked)> SelectedText;
 };
 
+// The pickers of a filter panel, each showing a binding of a
+// TDashboardBindings by its name. A pick goes to the picker that is
+// searching: a record of the screen's own kind first, then clubs, people,
+// products, classes, class kinds, studios, seasons and class groups, then
+// an enumeration's item.
+class TDashboardPickers {
+public:
+    using TOpen = std::function<void(TFrameSmallSearchForPopup&, int aCurrentId)>;
+    using TBindOwn = std::function<bool(const QString& aBinding, TSearchedObject& aObject)>;
+    struct TPicker {
+        QString Binding;
+        TFrameSearchWithButtonAndPopup* Button = nullptr;
+        TFrameSmallSearchForPopup* List = nullptr;
+        QString ClassName;
+    };
+
+    // aFrame owns the lists and takes the picks (aSearch).
+    TDashboardPickers(QWidget* aFrame, iSearchObject* aSearch, TDashboardBindings& aBindings);
+
+    // A picker's button, made in aParent (not placed); its list belongs to
+    // the frame, or to the button with aListInButton. See
+    // TDashboardListFrame::AddPicker.
+    TFrameSearchWithButtonAndPopup* Add(QWidget* aParent, const QString& aName, const QString& aBinding, const QString& aClassName,
+                                        const QString& aColumn, bool aAll, TOpen aOpen, const QString& aNoneText = QString(),
+                                        const QString& aAllText = DashboardList::AllText, qint64 aAllId = DashboardList::kAll,
+                                        bool aListInButton = false);
+    TFrameSearchWithButtonAndPopup* Button(const QString& aBinding) const;
+    const QList<TPicker>& Pickers() const { return FPickers; }
+    // Every button shows its binding's text.
+    void ShowBindings() const;
+    // The searching picker's binding takes aObject (aOwn first), its button
+    // shows it and its search ends. The binding that took it; empty: none.
+    QString Pick(TSearchedObject& aObject, const TBindOwn& aOwn = {});
+    void EndSearches() const;
+
+private:
+    QWidget* FFrame;
+    iSearchObject* FSearch;
+    TDashboardBindings& FBindings;
+    QList<TPicker> FPickers;
+};
+
 class TDashboardListFrame : public TfrFrame, public iSearchObject {
     Q_OBJECT
 public:
@@ -191,11 +233,6 @@ protected:
     bool FIsLoading = true;
 
 private:
-    struct TPickerPart {
-        QString Binding;
-        TFrameSearchWithButtonAndPopup* Button = nullptr;
-        TFrameSmallSearchForPopup* List = nullptr;
-    };
     void ExportClick();
     void ShowSelectedCount();
     void SendMenuClick();
@@ -208,7 +245,7 @@ private:
     TDashboardListViewModel* FVM;
     TDashboardListLook FLook;
     std::function<void(int)> FCredits;
-    QList<TPickerPart> FPickers;
+    TDashboardPickers FPickers;
     QList<QWidget*> FLayers;
     iSendMailingPanel* ffrmSendMailing = nullptr;
     QList<QCheckBox*> FColumnChecks;

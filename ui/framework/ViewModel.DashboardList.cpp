@@ -97,22 +97,22 @@ TDashboardListViewModel::TDashboardListViewModel(QList<TGridField> aFields, TDas
 
 TDashboardListViewModel::~TDashboardListViewModel() { FRows->SetRows({}); }
 
-void TDashboardListViewModel::SetBinding(const QString& aName, int aId, const QString& aDescription, const QString& aEnumName) {
-    FBindings.insert(aName, TEnumForBinding(aId, aDescription, QString(), aEnumName));
+void TDashboardBindings::Set(const QString& aName, int aId, const QString& aDescription, const QString& aEnumName) {
+    FValues.insert(aName, TEnumForBinding(aId, aDescription, QString(), aEnumName));
 }
 
-const TEnumForBinding* TDashboardListViewModel::Binding(const QString& aName) const {
-    const auto it = FBindings.constFind(aName);
-    return it == FBindings.constEnd() ? nullptr : &it.value();
+const TEnumForBinding* TDashboardBindings::Find(const QString& aName) const {
+    const auto it = FValues.constFind(aName);
+    return it == FValues.constEnd() ? nullptr : &it.value();
 }
 
-int TDashboardListViewModel::BindingId(const QString& aName) const {
-    const TEnumForBinding* b = Binding(aName);
+int TDashboardBindings::Id(const QString& aName) const {
+    const TEnumForBinding* b = Find(aName);
     return b ? b->Id() : DashboardList::kAll;
 }
 
-QString TDashboardListViewModel::BindingText(const QString& aName) const {
-    const TEnumForBinding* b = Binding(aName);
+QString TDashboardBindings::Text(const QString& aName) const {
+    const TEnumForBinding* b = Find(aName);
     return b ? b->Description() : DashboardList::AllText;
 }
 

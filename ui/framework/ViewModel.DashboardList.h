@@ -136,6 +136,21 @@ TDashboardLoaded LoadedOf(std::shared_ptr<TClient> aClient, std::unique_ptr<TDBL
 }
 }  // namespace DashboardList
 
+// The pickers' values by name: an id and its text (and, for enumeration
+// pickers, the enumeration's name).
+class TDashboardBindings {
+public:
+    void Set(const QString& aName, int aId, const QString& aDescription, const QString& aEnumName = QString());
+    const TEnumForBinding* Find(const QString& aName) const;
+    // -9999999 when the binding is missing.
+    int Id(const QString& aName) const;
+    // "Todos" when the binding is missing.
+    QString Text(const QString& aName) const;
+
+private:
+    QHash<QString, TEnumForBinding> FValues;
+};
+
 class TDashboardListViewModel : public TViewModelBase {
     Q_OBJECT
 public:
@@ -155,12 +170,13 @@ public:
     int RowCount() const { return FRows->RowCount(); }
 
     // --- Filters: one binding per picker, by its name -----------------------
-    void SetBinding(const QString& aName, int aId, const QString& aDescription, const QString& aEnumName = QString());
-    const TEnumForBinding* Binding(const QString& aName) const;
-    // -9999999 when the binding is missing.
-    int BindingId(const QString& aName) const;
-    // "Todos" when the binding is missing.
-    QString BindingText(const QString& aName) const;
+    TDashboardBindings& Bindings() { return FBindings; }
+    void SetBinding(const QString& aName, int aId, const QString& aDescription, const QString& aEnumName = QString()) {
+        FBindings.Set(aName, aId, aDescription, aEnumName);
+    }
+    const TEnumForBinding* Binding(const QString& aName) const { return FBindings.Find(aName); }
+    int BindingId(const QString& aName) const { return FBindings.Id(aName); }
+    QString BindingText(const QString& aName) const { return FBindings.Text(aName); }
     // A person chosen for a binding: a customer shows "code name", others
     // their name; none (or not a person) clears it (-9999999, no text).
     void SetEntityBinding(const QString& aName, const TDBObject* aEntity);
@@ -208,7 +224,7 @@ private:
     TGridTableModel* FSummary;
     TSummary FSummaryOf;
     std::shared_ptr<void> FOwner;
-    QHash<QString, TEnumForBinding> FBindings;
+    TDashboardBindings FBindings;
     QList<TDashboardSortColumn> FSortColumns;
     QString FSortField;
     bool FSortDescending = false;
