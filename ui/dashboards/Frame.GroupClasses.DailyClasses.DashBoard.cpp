@@ -35,6 +35,16 @@ void DailyClassesByDescription(TFrameSmallSearchForPopup& aList, int aCurrent) {
 
 void DailyClassesByEnum(TFrameSmallSearchForPopup& aList, int aCurrent) { aList.RefreshFrame(TSmallSearchType::ByEnum, true, aCurrent, -9999997); }
 
+// The record's club, or the settings' one.
+TFrameFilterParams DailyClassesRecord(TFrameFilterParams p, bool aClubFromRecord) {
+    if (!aClubFromRecord) {
+        const auto& settings = TSysVarSettingsVantor::GetInstance();
+        p.ClubId = int(settings.ClubId());
+        p.ClubName = settings.ClubName();
+    }
+    return p;
+}
+
 }  // namespace
 
 TFrameGroupClassesDailyClassesDashBoard::TFrameGroupClassesDailyClassesDashBoard(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
@@ -73,22 +83,14 @@ TFrameGroupClassesDailyClassesDashBoard::TFrameGroupClassesDailyClassesDashBoard
     AddFilterLabel(QStringLiteral("Tipo de horário"));
     AddPicker(QStringLiteral("frmSmallSearchClassTp"), TDailyClassesVM::ClassTp, QStringLiteral("TClassTp"), QStringLiteral("Description"), true,
               &DailyClassesByDescription);
-    ShowRecord(aFrameFilterParams, true);
+    SetRecordPeriod(FStartDate, FEndDate, FStartTime, FEndTime);
+    ShowRecord(aFrameFilterParams);
     FSchClasId = aFrameFilterParams.SchaClasId;
     Start();
 }
 
-void TFrameGroupClassesDailyClassesDashBoard::ShowRecord(const TFrameFilterParams& p, bool aClubFromRecord) {
-    FStartDate->setDate(p.StartDate.Date());
-    FEndDate->setDate(p.EndDate.Date());
-    FStartTime->setTime(p.StartTime.Time());
-    FEndTime->setTime(p.EndTime.IsZero() ? QTime(23, 59, 59, 999) : p.EndTime.Time());
-    FVM->SetBindingsFromRecord(p, aClubFromRecord);
-    ShowBindings();
-}
-
 void TFrameGroupClassesDailyClassesDashBoard::RestoreFiltersAndRefreshFrame(const TFrameFilterParams& aFrameFilterParams) {
-    ShowRecord(aFrameFilterParams, TSysVarSettingsVantor::GetInstance().MultipleClub());
+    ShowRecord(DailyClassesRecord(aFrameFilterParams, TSysVarSettingsVantor::GetInstance().MultipleClub()));
     RefreshFrame(aFrameFilterParams.SchaClasId);
 }
 

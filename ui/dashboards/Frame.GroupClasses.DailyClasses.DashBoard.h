@@ -32,8 +32,6 @@ protected:
     QString LoadRefusal() const override;
 
 private:
-    void ShowRecord(const TFrameFilterParams& aRecord, bool aClubFromRecord);
-
     TViewModelGroupClassesDailyClassesDashBoard* FVM;
     TOpen FShowFrameDailyClassesPresencesDashBoard;
     qint64 FSchClasId = -9999999;

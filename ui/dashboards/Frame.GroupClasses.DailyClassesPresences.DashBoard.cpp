@@ -113,18 +113,13 @@ TFrameGroupClassesDailyClassesPresencesDashBoard::TFrameGroupClassesDailyClasses
     // The code column in bold (a selected row's larger type is the grid's).
     grdData->SetRowStyle([](int, int aField, TGridCellStyle& aStyle) { aStyle.Bold = aField == TBookingsVM::pfCustomCod; });
 
+    SetRecordPeriod(dteStartDate, dteEndDate, tmeStartTime, tmeEndTime);
     ShowRecord(FFrameFilterParamsGlobal);
     FApplyRecord = true;
     Start();
 }
 
-void TFrameGroupClassesDailyClassesPresencesDashBoard::ShowRecord(const TFrameFilterParams& p) {
-    dteStartDate->setDate(p.StartDate.Date());
-    dteEndDate->setDate(p.EndDate.Date());
-    tmeStartTime->setTime(p.StartTime.Time());
-    tmeEndTime->setTime(p.EndTime.IsZero() ? QTime(23, 59, 59, 999) : p.EndTime.Time());
-    FVM->SetBindingsFromRecord(p);
-    ShowBindings();
+void TFrameGroupClassesDailyClassesPresencesDashBoard::RecordShown(const TFrameFilterParams& p) {
     edtEntityNameCode->setText(p.EntityId == DashboardList::kAll ? QString() : p.EntityName);
 }
 

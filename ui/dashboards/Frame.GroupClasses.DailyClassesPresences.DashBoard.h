@@ -42,10 +42,10 @@ protected:
     void AfterLoad() override;
     void LinkClicked(int aSourceRow, const QString& aField, const QString& aHref) override;
     QString LoadRefusal() const override;
+    void RecordShown(const TFrameFilterParams& aRecord) override;
     std::optional<TSendRecipient> RecipientOf(const TDBObject& aRow, int aMailingType) const override;
 
 private:
-    void ShowRecord(const TFrameFilterParams& aRecord);
     void SearchEntity();
     void MemberChosen(const TDBObject* aMember);
     void ClearEntity();

@@ -37,6 +37,16 @@ void ScheduleSummaryByEnum(TFrameSmallSearchForPopup& aList, int aCurrent) {
     aList.RefreshFrame(TSmallSearchType::ByEnum, true, aCurrent, -9999997);
 }
 
+// A record without a club (opened bare): the settings' club.
+TFrameFilterParams ScheduleSummaryRecord(TFrameFilterParams p) {
+    if (p.ClubId == 0 && p.ClubName.isEmpty()) {
+        const auto& settings = TSysVarSettingsVantor::GetInstance();
+        p.ClubId = int(settings.ClubId());
+        p.ClubName = settings.ClubName();
+    }
+    return p;
+}
+
 }  // namespace
 
 TFrameGroupClassesScheduleSummaryDashboard::TFrameGroupClassesScheduleSummaryDashboard(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
@@ -73,29 +83,14 @@ TFrameGroupClassesScheduleSummaryDashboard::TFrameGroupClassesScheduleSummaryDas
     AddFilterLabel(QStringLiteral("Tipo de horário"));
     AddPicker(QStringLiteral("frmSmallSearchClassTp"), TScheduleSummaryVM::ClassTp, QStringLiteral("TClassTp"), QStringLiteral("Description"), true,
               &ScheduleSummaryByDescription);
-    ShowRecord(aFrameFilterParams);
+    SetRecordPeriod(FStartDate, FEndDate, FStartTime, FEndTime);
+    ShowRecord(ScheduleSummaryRecord(aFrameFilterParams));
     Start();
-}
-
-void TFrameGroupClassesScheduleSummaryDashboard::ShowRecord(const TFrameFilterParams& aRecord) {
-    TFrameFilterParams p = aRecord;
-    // A record without a club (opened bare): the settings' club.
-    if (p.ClubId == 0 && p.ClubName.isEmpty()) {
-        const auto& settings = TSysVarSettingsVantor::GetInstance();
-        p.ClubId = int(settings.ClubId());
-        p.ClubName = settings.ClubName();
-    }
-    FStartDate->setDate(p.StartDate.Date());
-    FEndDate->setDate(p.EndDate.Date());
-    FStartTime->setTime(p.StartTime.Time());
-    FEndTime->setTime(p.EndTime.IsZero() ? QTime(23, 59, 59, 999) : p.EndTime.Time());
-    FVM->SetBindingsFromRecord(p);
-    ShowBindings();
 }
 
 void TFrameGroupClassesScheduleSummaryDashboard::RefreshFrame(const TFrameFilterParams& aFrameFilterParams, bool aLoadFiltersByTFrameFilterParms) {
     FFrameFilterParamsGlobal = aFrameFilterParams;
-    if (aLoadFiltersByTFrameFilterParms) ShowRecord(aFrameFilterParams);
+    if (aLoadFiltersByTFrameFilterParms) ShowRecord(ScheduleSummaryRecord(aFrameFilterParams));
     LoadData();
 }
 

@@ -33,8 +33,6 @@ protected:
     QString LoadRefusal() const override;
 
 private:
-    void ShowRecord(const TFrameFilterParams& aRecord);
-
     TViewModelGroupClassesScheduleSummaryDashboard* FVM;
     TOpen FShowFrameDailyClassesDashBoard;
     TFrameFilterParams FFrameFilterParamsGlobal;

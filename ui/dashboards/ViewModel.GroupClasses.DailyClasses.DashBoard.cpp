@@ -110,6 +110,7 @@ TViewModelGroupClassesDailyClassesDashBoard::TViewModelGroupClassesDailyClassesD
     SetBinding(Trainer, ClassesRules::kAll, QStringLiteral("Todos"));
     SetBinding(DayOfWeekX, ClassesRules::kAll, QStringLiteral("Todos os dias"), QStringLiteral("TDayOfWeekX"));
     SetBinding(EnrolledInClass, 0, ClassesRules::ConfirmationName(0), QStringLiteral("TEnrolledInClass"));
+    SetRecordBindings({Club, ClassX, ClassTp, Trainer, DayOfWeekX, EnrolledInClass});
     SetSortTable({
         DashboardList::KeyThenTexts<TDailyClassesDashboard>("SchDescription", [](const TDailyClassesDashboard& r) { return r.SchDescription(); }, {&DailyClassX}),
         DashboardList::KeyThenTexts<TDailyClassesDashboard>("ClassStart", [](const TDailyClassesDashboard& r) { return r.ClassStart(); }, {&DailyClassX}),
@@ -126,17 +127,6 @@ TViewModelGroupClassesDailyClassesDashBoard::TViewModelGroupClassesDailyClassesD
         DashboardList::KeyThenTexts<TDailyClassesDashboard>("FemalesCount", [](const TDailyClassesDashboard& r) { return r.FemalesCount(); }, {&DailyClassX}),
     });
     SetServerOrder(QStringLiteral("SchDescription"), false);
-}
-
-void TViewModelGroupClassesDailyClassesDashBoard::SetBindingsFromRecord(const TFrameFilterParams& p, bool aClubFromRecord) {
-    const auto& settings = TSysVarSettingsVantor::GetInstance();
-    if (aClubFromRecord) SetBinding(Club, int(p.ClubId), p.ClubName);
-    else SetBinding(Club, int(settings.ClubId()), settings.ClubName());
-    SetBinding(ClassX, int(p.ClassXId), p.ClassXDesc);
-    SetBinding(ClassTp, int(p.ClassTpId), p.ClassTpDesc);
-    SetBinding(Trainer, int(p.TrainerId), p.TrainerName);
-    SetBinding(DayOfWeekX, int(p.DayWkId), p.DayWkDesc, QStringLiteral("TDayOfWeekX"));
-    SetBinding(EnrolledInClass, int(p.EnrolledInClassId), p.EnrolledInClassDesc, QStringLiteral("TEnrolledInClass"));
 }
 
 TDashboardListViewModel::TQuery TViewModelGroupClassesDailyClassesDashBoard::GetDailyClassesDashboard(const TPeriod& aPeriod, qint64 aSchClasId) {

@@ -24,8 +24,6 @@ public:
 
     explicit TViewModelGroupClassesDailyClassesDashBoard(QObject* aParent = nullptr);
 
-    // The pickers from a record (its ids and texts).
-    void SetBindingsFromRecord(const TFrameFilterParams& aRecord, bool aClubFromRecord);
     struct TPeriod {
         TDateTime StartDate, EndDate, StartTime, EndTime;
     };

@@ -252,6 +252,7 @@ TPresencesVM::TViewModelGroupClassesDailyClassesPresencesDashBoard(QObject* aPar
     SetBinding(DayOfWeekX, ClassesRules::kAll, QStringLiteral("Todos os dias"), QStringLiteral("TDayOfWeekX"));
     SetBinding(EnrolledInClass, 0, ClassesRules::ConfirmationName(0), QStringLiteral("TEnrolledInClass"));
     SetBinding(TicketType, 0, QStringLiteral("Todos"), QStringLiteral("TTicketType"));
+    SetRecordBindings({Club, ClassX, ClassTp, Trainer, DayOfWeekX, EnrolledInClass, TicketType});
     SetSortTable({
         PresencesSort("ClassStart", {PresencesByTime(&PresencesStart), PresencesByText(&PresencesClassX)}),
         PresencesSort("ClassXDescription", {PresencesByText(&PresencesClassX), PresencesByTime(&PresencesStart)}),
@@ -274,14 +275,8 @@ TPresencesVM::TViewModelGroupClassesDailyClassesPresencesDashBoard(QObject* aPar
     SortByColumn(QStringLiteral("ClassStart"));
 }
 
-void TPresencesVM::SetBindingsFromRecord(const TFrameFilterParams& p) {
-    SetBinding(Club, int(p.ClubId), p.ClubName);
-    SetBinding(ClassX, int(p.ClassXId), p.ClassXDesc);
-    SetBinding(Trainer, int(p.TrainerId), p.TrainerName);
-    SetBinding(DayOfWeekX, int(p.DayWkId), p.DayWkDesc, QStringLiteral("TDayOfWeekX"));
-    SetBinding(EnrolledInClass, int(p.EnrolledInClassId), p.EnrolledInClassDesc, QStringLiteral("TEnrolledInClass"));
-    SetBinding(TicketType, int(p.TicketTypeId), p.TicketTypeDesc, QStringLiteral("TTicketType"));
-    SetBinding(ClassTp, int(p.ClassTpId), p.ClassTpDesc);
+void TPresencesVM::SetBindingsFromRecord(const TFrameFilterParams& aRecord) {
+    TDashboardListViewModel::SetBindingsFromRecord(aRecord);
     // The record carries no class group.
     SetBinding(ClassDt, ClassesRules::kAll, QStringLiteral("Todas"));
 }

@@ -66,9 +66,8 @@ public:
     // the mobile phone.
     static std::optional<TSendRecipient> RecipientOf(const TDBObject& aRow, int aMailingType);
 
-    // --- Filters ------------------------------------------------------------------
-    // The pickers from an opening record (the class group back to "Todas").
-    void SetBindingsFromRecord(const TFrameFilterParams& aRecord);
+    // The record's filters, the class group back to "Todas".
+    void SetBindingsFromRecord(const TFrameFilterParams& aRecord) override;
     // Whether the class-group filter is offered (setting UseSchCEnt).
     static bool ClassGroupOffered();
 

@@ -113,6 +113,7 @@ TViewModelGroupClassesScheduleSummaryDashboard::TViewModelGroupClassesScheduleSu
     SetBinding(Trainer, ClassesRules::kAll, QStringLiteral("Todos"));
     SetBinding(DayOfWeekX, ClassesRules::kAll, QStringLiteral("Todos os dias"), QStringLiteral("TDayOfWeekX"));
     SetBinding(EnrolledInClass, 0, ClassesRules::ConfirmationName(0), QStringLiteral("TEnrolledInClass"));
+    SetRecordBindings({Club, ClassX, ClassTp, Trainer, DayOfWeekX, EnrolledInClass});
     using R = TScheduleClassesDashboard;
     // The rating columns have no entry: a click on them re-shows the rows as they are.
     SetSortTable({
@@ -129,15 +130,6 @@ TViewModelGroupClassesScheduleSummaryDashboard::TViewModelGroupClassesScheduleSu
         DashboardList::KeyThenTexts<TScheduleClassesDashboard>("ValueForTrainer", [](const R& r) { return r.ValueForTrainer(); }, {&SchedulesSchedule, &SchedulesClassX}),
     });
     SetServerOrder(QStringLiteral("SchDescription"), false);
-}
-
-void TViewModelGroupClassesScheduleSummaryDashboard::SetBindingsFromRecord(const TFrameFilterParams& p) {
-    SetBinding(Club, int(p.ClubId), p.ClubName);
-    SetBinding(ClassX, int(p.ClassXId), p.ClassXDesc);
-    SetBinding(ClassTp, int(p.ClassTpId), p.ClassTpDesc);
-    SetBinding(Trainer, int(p.TrainerId), p.TrainerName);
-    SetBinding(DayOfWeekX, int(p.DayWkId), p.DayWkDesc, QStringLiteral("TDayOfWeekX"));
-    SetBinding(EnrolledInClass, int(p.EnrolledInClassId), p.EnrolledInClassDesc, QStringLiteral("TEnrolledInClass"));
 }
 
 TDashboardLoaded TViewModelGroupClassesScheduleSummaryDashboard::Loaded(std::shared_ptr<TAnswer> aAnswer) {

@@ -34,8 +34,6 @@ public:
 
     explicit TViewModelGroupClassesScheduleSummaryDashboard(QObject* aParent = nullptr);
 
-    // The pickers from a record (its ids and texts).
-    void SetBindingsFromRecord(const TFrameFilterParams& aRecord);
     struct TPeriod {
         TDateTime StartDate, EndDate, StartTime, EndTime;
     };

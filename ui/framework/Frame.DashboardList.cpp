@@ -1,6 +1,7 @@
 #include "Frame.DashboardList.h"
 
 #include "Frame.DateBox.h"
+#include "Frame.FilterParams.h"
 
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
@@ -15,6 +16,7 @@
 #include "Ui.Style.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -194,6 +196,23 @@ TFrameSearchWithButtonAndPopup* TDashboardListFrame::AddPicker(const QString& aN
 TFrameSearchWithButtonAndPopup* TDashboardListFrame::Picker(const QString& aBinding) const { return FPickers.Button(aBinding); }
 
 void TDashboardListFrame::ShowBindings() { FPickers.ShowBindings(); }
+
+void TDashboardListFrame::SetRecordPeriod(QDateEdit* aStartDate, QDateEdit* aEndDate, QTimeEdit* aStartTime, QTimeEdit* aEndTime) {
+    FRecordStartDate = aStartDate;
+    FRecordEndDate = aEndDate;
+    FRecordStartTime = aStartTime;
+    FRecordEndTime = aEndTime;
+}
+
+void TDashboardListFrame::ShowRecord(const TFrameFilterParams& aRecord) {
+    if (FRecordStartDate) FRecordStartDate->setDate(aRecord.StartDate.Date());
+    if (FRecordEndDate) FRecordEndDate->setDate(aRecord.EndDate.Date());
+    if (FRecordStartTime) FRecordStartTime->setTime(aRecord.StartTime.Time());
+    if (FRecordEndTime) FRecordEndTime->setTime(aRecord.EndTime.IsZero() ? QTime(23, 59, 59, 999) : aRecord.EndTime.Time());
+    FVM->SetBindingsFromRecord(aRecord);
+    ShowBindings();
+    RecordShown(aRecord);
+}
 
 void TDashboardListFrame::SearchObject(TSearchedObject& aObject) {
     const QString binding = FPickers.Pick(aObject, [this](const QString& aName, TSearchedObject& aPicked) { return BindPicked(aName, aPicked); });

@@ -19,6 +19,7 @@ class QTimeEdit;
 #include <optional>
 
 class QCheckBox;
+class QDateEdit;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -171,6 +172,8 @@ protected:
         Q_UNUSED(aObject);
         return false;
     }
+    // A filter record was shown (ShowRecord): the screen's own boxes.
+    virtual void RecordShown(const TFrameFilterParams& aRecord) { Q_UNUSED(aRecord); }
     // Why a load may not start with what the drawer shows (shown in
     // "Informação"); empty: it may.
     virtual QString LoadRefusal() const { return QString(); }
@@ -204,6 +207,11 @@ protected:
                                               qint64 aAllId = DashboardList::kAll);
     // Every picker's button shows its binding's text.
     void ShowBindings();
+    // Lists opened with a filter record: the boxes of the class period it fills.
+    void SetRecordPeriod(QDateEdit* aStartDate, QDateEdit* aEndDate, QTimeEdit* aStartTime, QTimeEdit* aEndTime);
+    // The record's period in its boxes (an end time of 0: the day's end) and
+    // its values in the pickers (the view model's record bindings).
+    void ShowRecord(const TFrameFilterParams& aRecord);
     // A text box with its magnifier and clear buttons (a customer, a member).
     struct TSearchBox {
         QLineEdit* Edit = nullptr;
@@ -249,4 +257,8 @@ private:
     QList<QWidget*> FLayers;
     iSendMailingPanel* ffrmSendMailing = nullptr;
     QList<QCheckBox*> FColumnChecks;
+    QDateEdit* FRecordStartDate = nullptr;
+    QDateEdit* FRecordEndDate = nullptr;
+    QTimeEdit* FRecordStartTime = nullptr;
+    QTimeEdit* FRecordEndTime = nullptr;
 };

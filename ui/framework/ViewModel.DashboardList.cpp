@@ -1,6 +1,7 @@
 #include "ViewModel.DashboardList.h"
 
 #include "DB.Schema.Views.h"
+#include "Frame.FilterParams.h"
 #include "Sys.Math.h"
 #include "Sys.VarSettingsVantor.h"
 
@@ -114,6 +115,19 @@ int TDashboardBindings::Id(const QString& aName) const {
 QString TDashboardBindings::Text(const QString& aName) const {
     const TEnumForBinding* b = Find(aName);
     return b ? b->Description() : DashboardList::AllText;
+}
+
+void TDashboardListViewModel::SetBindingsFromRecord(const TFrameFilterParams& p) {
+    for (const QString& name : std::as_const(FRecordBindings)) {
+        if (name == QLatin1String("Club")) SetBinding(name, int(p.ClubId), p.ClubName);
+        else if (name == QLatin1String("ClassX")) SetBinding(name, int(p.ClassXId), p.ClassXDesc);
+        else if (name == QLatin1String("ClassTp")) SetBinding(name, int(p.ClassTpId), p.ClassTpDesc);
+        else if (name == QLatin1String("Trainer")) SetBinding(name, int(p.TrainerId), p.TrainerName);
+        else if (name == QLatin1String("DayOfWeekX")) SetBinding(name, int(p.DayWkId), p.DayWkDesc, QStringLiteral("TDayOfWeekX"));
+        else if (name == QLatin1String("EnrolledInClass"))
+            SetBinding(name, int(p.EnrolledInClassId), p.EnrolledInClassDesc, QStringLiteral("TEnrolledInClass"));
+        else if (name == QLatin1String("TicketType")) SetBinding(name, int(p.TicketTypeId), p.TicketTypeDesc, QStringLiteral("TTicketType"));
+    }
 }
 
 void TDashboardListViewModel::SetEntityBinding(const QString& aName, const TDBObject* aEntity) {

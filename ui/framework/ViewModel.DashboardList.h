@@ -29,6 +29,7 @@
 
 class TDBObject;
 class TMemberView;
+struct TFrameFilterParams;
 
 namespace DashboardList {
 constexpr int kAll = -9999999;   // "Todos"
@@ -177,6 +178,12 @@ public:
     const TEnumForBinding* Binding(const QString& aName) const { return FBindings.Find(aName); }
     int BindingId(const QString& aName) const { return FBindings.Id(aName); }
     QString BindingText(const QString& aName) const { return FBindings.Text(aName); }
+    // The bindings a filter record fills (a list opened or refreshed with
+    // one), of "Club", "ClassX", "ClassTp", "Trainer", "DayOfWeekX",
+    // "EnrolledInClass" and "TicketType".
+    void SetRecordBindings(QList<QString> aNames) { FRecordBindings = std::move(aNames); }
+    // Each of them takes the record's id and text.
+    virtual void SetBindingsFromRecord(const TFrameFilterParams& aRecord);
     // A person chosen for a binding: a customer shows "code name", others
     // their name; none (or not a person) clears it (-9999999, no text).
     void SetEntityBinding(const QString& aName, const TDBObject* aEntity);
@@ -225,6 +232,7 @@ private:
     TSummary FSummaryOf;
     std::shared_ptr<void> FOwner;
     TDashboardBindings FBindings;
+    QList<QString> FRecordBindings;
     QList<TDashboardSortColumn> FSortColumns;
     QString FSortField;
     bool FSortDescending = false;
