@@ -1,6 +1,7 @@
 #include "Frame.GroupClasses.Summaries.h"
 
 #include "Dashboard.Kit.h"
+#include "Frame.DashboardList.h"
 #include "Grid.View.h"
 #include "ViewModel.GroupClasses.Summaries.h"
 
@@ -35,10 +36,7 @@ TFrameGroupClassesSummaryBase::TFrameGroupClassesSummaryBase(QWidget* aParent, c
     // A sort reorders the grid and the bars follow it.
     grdData->SetSortHandler([this](const QString& aField) {
         StartCursor();
-        if (FVM->SortByColumn(aField)) {
-            grdData->SetSortIndicator(aField, FVM->SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
-            if (grdData->HasDataRows()) grdData->SelectFirstRow();
-        }
+        TDashboardListFrame::SortByCaption(*grdData, *FVM, aField);
         RebuildChart();
         grdData->setEnabled(grdData->HasDataRows());
         StopCursor();

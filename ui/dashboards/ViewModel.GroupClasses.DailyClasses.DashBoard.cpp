@@ -77,9 +77,6 @@ const TDailyClassesDashboardSummary& DailyZeroSummary() {
 }  // namespace
 
 TViewModelGroupClassesDailyClassesDashBoard::TViewModelGroupClassesDailyClassesDashBoard(QObject* aParent)
-    : TViewModelGroupClassesDailyClassesDashBoard(aParent, std::make_shared<TSummarySlot>()) {}
-
-TViewModelGroupClassesDailyClassesDashBoard::TViewModelGroupClassesDailyClassesDashBoard(QObject* aParent, std::shared_ptr<TSummarySlot> aSlot)
     : TDashboardListViewModel(
           DailyFields(),
           [this](const TDBObject& aRow, int aField) -> QVariant {
@@ -101,8 +98,8 @@ TViewModelGroupClassesDailyClassesDashBoard::TViewModelGroupClassesDailyClassesD
               default: return {};
               }
           },
-          {}, DailySummaryFields(), [aSlot](const QList<TDBObject*>&) { return SummaryRow(*aSlot); }, aParent),
-      FSummaryShown(std::move(aSlot)) {
+          {}, DailySummaryFields(), {}, aParent) {
+    SetServerSummary(&SummaryRow, DailyZeroSummary());
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     SetBinding(Club, int(settings.ClubId()), settings.ClubName());
     SetBinding(ClassX, ClassesRules::kAll, QStringLiteral("Todas"));
@@ -143,21 +140,19 @@ TDashboardListViewModel::TQuery TViewModelGroupClassesDailyClassesDashBoard::Get
         TDashboardLoaded loaded;
         if (load->Rows)
             for (TDailyClassesDashboard* r : *load->Rows) loaded.Rows << r;
+        loaded.Summary = load->Summary.get();
         loaded.Owner = load;
         return loaded;
     };
 }
 
 void TViewModelGroupClassesDailyClassesDashBoard::OwnerChanged(const std::shared_ptr<void>& aOwner) {
-    FSummaryShown->Summary = nullptr;
     if (!aOwner) return;
     auto* load = static_cast<TDailyLoad*>(aOwner.get());
     if (load->Bands && !FBands.Held()) FBands.Set(*load->Bands);
-    FSummaryShown->Summary = load->Summary.get();
 }
 
-QVariantList TViewModelGroupClassesDailyClassesDashBoard::SummaryRow(const TSummarySlot& aSlot) {
-    const TDailyClassesDashboardSummary& s = aSlot.Summary ? *aSlot.Summary : DailyZeroSummary();
+QVariantList TViewModelGroupClassesDailyClassesDashBoard::SummaryRow(const TDailyClassesDashboardSummary& s) {
     return {s.CountPresences(), s.CountClasses(),       qint64(s.SumAvailability()), s.AvgPresences(),
             s.TotalScoreCount(), s.TotalScoreAverage(), s.AvgOccupation(),           s.ValueForTrainer()};
 }

@@ -34,7 +34,7 @@ public:
     const ClassesRules::TOccupancyBands& Bands() const { return FBands; }
     const TDailyClassesDashboard* Row(int aRow) const;
     // The server's summary of the shown rows (zeros after a failure).
-    const TDailyClassesDashboardSummary* SummaryRecord() const { return FSummaryShown->Summary; }
+    const TDailyClassesDashboardSummary* SummaryRecord() const { return ServerSummary<TDailyClassesDashboardSummary>(); }
     // A schedule link's record for the bookings analysis (the current row's class).
     TFrameFilterParams ScheduleLinkRecord(int aRow) const;
 
@@ -42,13 +42,6 @@ protected:
     void OwnerChanged(const std::shared_ptr<void>& aOwner) override;
 
 private:
-    // The summary row reads the shown summary through this (the kit asks
-    // for a first row while the list is made).
-    struct TSummarySlot {
-        const TDailyClassesDashboardSummary* Summary = nullptr;
-    };
-    TViewModelGroupClassesDailyClassesDashBoard(QObject* aParent, std::shared_ptr<TSummarySlot> aSlot);
-    static QVariantList SummaryRow(const TSummarySlot& aSlot);
+    static QVariantList SummaryRow(const TDailyClassesDashboardSummary& aSummary);
     ClassesRules::TOccupancyBands FBands;
-    std::shared_ptr<TSummarySlot> FSummaryShown;
 };

@@ -207,9 +207,6 @@ bool TPresencesVM::ClassGroupOffered() { return TSysVarSettingsVantor::GetInstan
 // ---------------------------------------------------------------- the view model
 
 TPresencesVM::TViewModelGroupClassesDailyClassesPresencesDashBoard(QObject* aParent)
-    : TViewModelGroupClassesDailyClassesPresencesDashBoard(aParent, std::make_shared<TSummarySlot>()) {}
-
-TPresencesVM::TViewModelGroupClassesDailyClassesPresencesDashBoard(QObject* aParent, std::shared_ptr<TSummarySlot> aSlot)
     : TDashboardListViewModel(
           PresencesFields(),
           [](const TDBObject& aRow, int aField) -> QVariant {
@@ -241,8 +238,8 @@ TPresencesVM::TViewModelGroupClassesDailyClassesPresencesDashBoard(QObject* aPar
               }
           },
           [](TDBObject& aRow, bool aChecked) { static_cast<TDailyClassesPresencesDashboard&>(aRow).SetIsSelected(aChecked); },
-          PresencesSummaryFields(), [aSlot](const QList<TDBObject*>&) { return SummaryRow(*aSlot); }, aParent),
-      FSummaryShown(std::move(aSlot)) {
+          PresencesSummaryFields(), {}, aParent) {
+    SetServerSummary(&SummaryRow, PresencesZeroSummary());
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     SetBinding(Club, int(settings.ClubId()), settings.ClubName());
     SetBinding(ClassX, ClassesRules::kAll, QStringLiteral("Todas"));
@@ -316,17 +313,13 @@ TDashboardListViewModel::TQuery TPresencesVM::GetDailyClassesPresencesDashboard(
                 if (IsGuest(*r)) r->SetCustomCod(QString());
                 loaded.Rows << r;
             }
+        loaded.Summary = load->Summary.get();
         loaded.Owner = load;
         return loaded;
     };
 }
 
-void TPresencesVM::OwnerChanged(const std::shared_ptr<void>& aOwner) {
-    FSummaryShown->Summary = aOwner ? static_cast<TPresencesLoad*>(aOwner.get())->Summary.get() : nullptr;
-}
-
-QVariantList TPresencesVM::SummaryRow(const TSummarySlot& aSlot) {
-    const TDailyClassesPresencesDashboardSummary& s = aSlot.Summary ? *aSlot.Summary : PresencesZeroSummary();
+QVariantList TPresencesVM::SummaryRow(const TDailyClassesPresencesDashboardSummary& s) {
     return {s.CountPresences(), CountWithShare(s.CountMales(), s.PercOfMales()), CountWithShare(s.CountFemales(), s.PercOfFemales()),
             s.CountClasses(),   s.MembersWhoTookClasses(),                         s.ScoreCount(),
             s.ScoreAverage()};
@@ -337,5 +330,6 @@ const TDailyClassesPresencesDashboard* TPresencesVM::Row(int aRow) const {
 }
 
 const TDailyClassesPresencesDashboardSummary& TPresencesVM::SummaryRecord() const {
-    return FSummaryShown->Summary ? *FSummaryShown->Summary : PresencesZeroSummary();
+    const auto* s = ServerSummary<TDailyClassesPresencesDashboardSummary>();
+    return s ? *s : PresencesZeroSummary();
 }

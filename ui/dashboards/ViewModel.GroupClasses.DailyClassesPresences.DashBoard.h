@@ -90,15 +90,7 @@ public:
     // The server's summary of the shown rows (zeros after a failure).
     const TDailyClassesPresencesDashboardSummary& SummaryRecord() const;
 
-protected:
-    void OwnerChanged(const std::shared_ptr<void>& aOwner) override;
-
 private:
-    struct TSummarySlot {
-        const TDailyClassesPresencesDashboardSummary* Summary = nullptr;
-    };
-    TViewModelGroupClassesDailyClassesPresencesDashBoard(QObject* aParent, std::shared_ptr<TSummarySlot> aSlot);
-    static QVariantList SummaryRow(const TSummarySlot& aSlot);
-    std::shared_ptr<TSummarySlot> FSummaryShown;
+    static QVariantList SummaryRow(const TDailyClassesPresencesDashboardSummary& aSummary);
     TSent FSent;
 };

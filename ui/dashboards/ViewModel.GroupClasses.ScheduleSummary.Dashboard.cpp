@@ -79,10 +79,6 @@ struct TSchedulesOwned {
 }  // namespace
 
 TViewModelGroupClassesScheduleSummaryDashboard::TViewModelGroupClassesScheduleSummaryDashboard(QObject* aParent)
-    : TViewModelGroupClassesScheduleSummaryDashboard(aParent, std::make_shared<TSummarySlot>()) {}
-
-TViewModelGroupClassesScheduleSummaryDashboard::TViewModelGroupClassesScheduleSummaryDashboard(QObject* aParent,
-                                                                                               std::shared_ptr<TSummarySlot> aSlot)
     : TDashboardListViewModel(
           SchedulesFields(),
           [this](const TDBObject& aRow, int aField) -> QVariant {
@@ -104,8 +100,8 @@ TViewModelGroupClassesScheduleSummaryDashboard::TViewModelGroupClassesScheduleSu
               default: return {};
               }
           },
-          {}, SchedulesSummaryFields(), [aSlot](const QList<TDBObject*>&) { return SummaryRow(*aSlot); }, aParent),
-      FSummaryShown(std::move(aSlot)) {
+          {}, SchedulesSummaryFields(), {}, aParent) {
+    SetServerSummary(&SummaryRow, SchedulesZeroSummary());
     const auto& settings = TSysVarSettingsVantor::GetInstance();
     SetBinding(Club, int(settings.ClubId()), settings.ClubName());
     SetBinding(ClassX, ClassesRules::kAll, QStringLiteral("Todas"));
@@ -136,6 +132,7 @@ TDashboardLoaded TViewModelGroupClassesScheduleSummaryDashboard::Loaded(std::sha
     TDashboardLoaded loaded;
     if (!aAnswer) return loaded;
     for (TScheduleClassesDashboard* r : aAnswer->Rows) loaded.Rows << r;
+    loaded.Summary = aAnswer->Summary;
     loaded.Owner = std::move(aAnswer);
     return loaded;
 }
@@ -161,19 +158,17 @@ TDashboardListViewModel::TQuery TViewModelGroupClassesScheduleSummaryDashboard::
 }
 
 void TViewModelGroupClassesScheduleSummaryDashboard::OwnerChanged(const std::shared_ptr<void>& aOwner) {
-    FSummaryShown->Summary = nullptr;
     if (!aOwner) return;
     auto* answer = static_cast<TAnswer*>(aOwner.get());
     if (answer->Bands && !FBands.Held()) FBands.Set(*answer->Bands);
-    FSummaryShown->Summary = answer->Summary;
 }
 
 const TScheduleClassesDashboardSummary& TViewModelGroupClassesScheduleSummaryDashboard::SummaryRecord() const {
-    return FSummaryShown->Summary ? *FSummaryShown->Summary : SchedulesZeroSummary();
+    const auto* s = ServerSummary<TScheduleClassesDashboardSummary>();
+    return s ? *s : SchedulesZeroSummary();
 }
 
-QVariantList TViewModelGroupClassesScheduleSummaryDashboard::SummaryRow(const TSummarySlot& aSlot) {
-    const TScheduleClassesDashboardSummary& s = aSlot.Summary ? *aSlot.Summary : SchedulesZeroSummary();
+QVariantList TViewModelGroupClassesScheduleSummaryDashboard::SummaryRow(const TScheduleClassesDashboardSummary& s) {
     return {s.CountPresences(),    s.CountClasses(),    qint64(std::llround(s.SumAvailability())), s.AvgPresences(),
             s.TotalScoreAverage(), s.TotalScoreCount(), s.AvgOccupation(),                          s.ValueForTrainer()};
 }

@@ -64,11 +64,6 @@ protected:
     void OwnerChanged(const std::shared_ptr<void>& aOwner) override;
 
 private:
-    struct TSummarySlot {
-        const TScheduleClassesDashboardSummary* Summary = nullptr;
-    };
-    TViewModelGroupClassesScheduleSummaryDashboard(QObject* aParent, std::shared_ptr<TSummarySlot> aSlot);
-    static QVariantList SummaryRow(const TSummarySlot& aSlot);
+    static QVariantList SummaryRow(const TScheduleClassesDashboardSummary& aSummary);
     ClassesRules::TOccupancyBands FBands;
-    std::shared_ptr<TSummarySlot> FSummaryShown;
 };

@@ -152,11 +152,14 @@ TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewMode
         if (aSection == 0 && IsGrouped()) ToggleAllGroups();
     });
     connect(grdData, &TDataGrid::HeaderNodeClicked, this, &TDashboardListFrame::ToggleAllGroups);
-    grdData->SetSortHandler([this](const QString& aField) {
-        if (!FVM->SortByColumn(aField)) return;
-        grdData->SetSortIndicator(aField, FVM->SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
-        if (grdData->HasDataRows()) grdData->SelectFirstRow();
-    });
+    grdData->SetSortHandler([this](const QString& aField) { SortByCaption(*grdData, *FVM, aField); });
+}
+
+bool TDashboardListFrame::SortByCaption(TDataGrid& aGrid, TDashboardListViewModel& aViewModel, const QString& aField) {
+    if (!aViewModel.SortByColumn(aField)) return false;
+    aGrid.SetSortIndicator(aField, aViewModel.SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (aGrid.HasDataRows()) aGrid.SelectFirstRow();
+    return true;
 }
 
 TDashboardListFrame::~TDashboardListFrame() = default;

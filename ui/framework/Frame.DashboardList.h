@@ -128,6 +128,12 @@ public:
     // A picker by its binding's name (nullptr: none).
     TFrameSearchWithButtonAndPopup* Picker(const QString& aBinding) const;
 
+    // A click on a caption of a grid over a list's rows (a summary panel's
+    // too): the view model sorts by it, the caption shows the direction and
+    // the first row is selected. Whether it sorted (a column without an
+    // entry leaves the order).
+    static bool SortByCaption(TDataGrid& aGrid, TDashboardListViewModel& aViewModel, const QString& aField);
+
     // Grouped lists: every group closed when all are open, else all opened.
     void ToggleAllGroups();
     bool AllGroupsOpen() const;

@@ -159,12 +159,12 @@ void TDashboardListViewModel::Load(TQuery aQuery, std::function<void()> aDone, s
             return r;
         },
         [this, aDone](TResult&& r) {
-            Show(std::move(r.Loaded.Owner), std::move(r.Loaded.Rows));
+            Show(std::move(r.Loaded.Owner), std::move(r.Loaded.Rows), r.Loaded.Summary);
             if (aDone) aDone();
         },
         [this, aFailed](const QString& aText) {
             // No rows and a zero summary, never the previous list.
-            Show(nullptr, {});
+            Show(nullptr, {}, nullptr);
             if (aFailed) aFailed(aText);
         },
         [aFinally] {
@@ -172,12 +172,19 @@ void TDashboardListViewModel::Load(TQuery aQuery, std::function<void()> aDone, s
         });
 }
 
-void TDashboardListViewModel::Show(std::shared_ptr<void> aOwner, QList<TDBObject*> aRows) {
+void TDashboardListViewModel::Show(std::shared_ptr<void> aOwner, QList<TDBObject*> aRows, const void* aSummary) {
     FAllSelected = false;
     OwnerChanged(aOwner);
+    FServerSummary = aSummary;
     FRows->SetRows(std::move(aRows));
     FOwner = std::move(aOwner);  // the old rows go after the model let them go
-    if (FSummaryOf) FSummary->SetRows({FSummaryOf(FRows->RowList())});
+    if (FServerSummaryRow) FSummary->SetRows({FServerSummaryRow(FServerSummary)});
+    else if (FSummaryOf) FSummary->SetRows({FSummaryOf(FRows->RowList())});
+}
+
+void TDashboardListViewModel::SetServerSummaryRow(std::function<QVariantList(const void*)> aRow) {
+    FServerSummaryRow = std::move(aRow);
+    FSummary->SetRows({FServerSummaryRow(FServerSummary)});
 }
 
 void TDashboardListViewModel::CancelLoad() { Tasks().Cancel(kDashboardLoadChannel); }

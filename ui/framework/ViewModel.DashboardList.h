@@ -101,6 +101,8 @@ struct TDashboardSortColumn {
 struct TDashboardLoaded {
     std::shared_ptr<void> Owner;
     QList<TDBObject*> Rows;
+    // A summary record the server sent with the rows (Owner keeps it).
+    const void* Summary = nullptr;
 };
 
 namespace DashboardList {
@@ -215,6 +217,21 @@ public:
     bool AllSelected() const { return FAllSelected; }
     QList<TSendRecipient> Recipients(int aMailingType, const TRecipientOf& aRecipientOf) const;
 
+    // Lists whose server sends a summary with the rows (a TRecord in
+    // TDashboardLoaded::Summary): the summary row is aRow of the shown
+    // load's record, of aZero before any load and after a failure.
+    template <typename TRecord>
+    void SetServerSummary(QVariantList (*aRow)(const TRecord&), const TRecord& aZero) {
+        SetServerSummaryRow([aRow, zero = &aZero](const void* aSummary) {
+            return aRow(aSummary ? *static_cast<const TRecord*>(aSummary) : *zero);
+        });
+    }
+    // The shown load's summary record (null: none).
+    template <typename TRecord>
+    const TRecord* ServerSummary() const {
+        return static_cast<const TRecord*>(FServerSummary);
+    }
+
     // A member view for the frame shortcut, kept until the view model goes.
     TMemberView* GetMemberForOpen(qint64 aMemberId);
 
@@ -225,11 +242,14 @@ protected:
 
 private:
     const TDashboardSortColumn* SortColumn(const QString& aField) const;
-    void Show(std::shared_ptr<void> aOwner, QList<TDBObject*> aRows);
+    void Show(std::shared_ptr<void> aOwner, QList<TDBObject*> aRows, const void* aSummary);
+    void SetServerSummaryRow(std::function<QVariantList(const void* aSummary)> aRow);
 
     TDashboardRowsModel* FRows;
     TGridTableModel* FSummary;
     TSummary FSummaryOf;
+    std::function<QVariantList(const void*)> FServerSummaryRow;
+    const void* FServerSummary = nullptr;
     std::shared_ptr<void> FOwner;
     TDashboardBindings FBindings;
     QList<QString> FRecordBindings;
