@@ -1,5 +1,6 @@
 #include "Frame.DashboardCenter.EvaluationPlan.h"
 
+#include "Frame.DashboardList.h"
 #include "Frame.DateBox.h"
 
 #include "DB.Schema.h"
@@ -149,12 +150,7 @@ TFrameDashboardCenterEvaluationPlan::TFrameDashboardCenterEvaluationPlan(QWidget
     ffrmTagNames->setObjectName(QStringLiteral("ffrmTagNames"));
     ffrmTagNames->Refresh(QString(), false, true);
     FDrawer->Filters()->addWidget(ffrmTagNames);
-    FDrawer->Filters()->addStretch();
-    const auto& settings = TSysVarSettingsVantor::GetInstance();
-    const QColor fill = TAppStyle::ColorOf(settings.ButtonActiveFillColor());
-    if (fill.isValid()) FDrawer->btnResults()->SetColors(fill, fill, TAppStyle::ColorOf(settings.ButtonTextActiveColor()));
-    connect(FFilter, &QPushButton::clicked, FDrawer, &TFilterDrawer::Open);
-    connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameDashboardCenterEvaluationPlan::btnSearchClick);
+    DashboardList::FinishTabDrawer(*FDrawer, *FFilter, this, [this] { btnSearchClick(); });
     LoadData();
 }
 

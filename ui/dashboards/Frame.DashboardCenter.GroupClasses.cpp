@@ -27,13 +27,6 @@ namespace {
 
 using TGroupClassesTabVM = TViewModelDashboardCenterGroupClasses;
 
-QLabel* GroupClassesTabLabel(QWidget* aParent, const char* aName, const QString& aText, const QString& aStyle = QString()) {
-    auto* l = new QLabel(aText, aParent);
-    l->setObjectName(QString::fromLatin1(aName));
-    if (!aStyle.isEmpty()) l->setStyleSheet(aStyle);
-    return l;
-}
-
 // The tiles left to right, by kind.
 constexpr int kGroupClassesTileOrder[] = {2, 0, 1, 3, 4, 5};
 
@@ -54,13 +47,9 @@ TFrameDashboardCenterGroupClasses::TFrameDashboardCenterGroupClasses(QWidget* aO
 
     // The period bar.
     auto* bar = new QHBoxLayout;
-    bar->addWidget(GroupClassesTabLabel(this, "lblPeriod", QStringLiteral("Período:")));
+    bar->addWidget(DashboardList::TabLabel(this, "lblPeriod", QStringLiteral("Período:")));
     const auto period = TGroupClassesTabVM::DefaultPeriod(TDateTime::Now());
-    FStart = NewDateBox(this, QStringLiteral("dtpStartDate"), period.first.Date());
-    FEnd = NewDateBox(this, QStringLiteral("dtpEndDate"), period.second.Date());
-    bar->addWidget(FStart);
-    bar->addWidget(new QLabel(QStringLiteral("-"), this));
-    bar->addWidget(FEnd);
+    std::tie(FStart, FEnd) = DashboardList::AddPeriodBoxes(*bar, this, period.first.Date(), period.second.Date());
     FRefresh = new QPushButton(QStringLiteral("Atualizar"), this);
     FRefresh->setObjectName(QStringLiteral("btnRefresh"));
     connect(FRefresh, &QPushButton::clicked, this, &TFrameDashboardCenterGroupClasses::RefreshFrame);
@@ -93,10 +82,10 @@ TFrameDashboardCenterGroupClasses::TFrameDashboardCenterGroupClasses(QWidget* aO
 
     // The chart's header: the view picker and "...".
     auto* head = new QHBoxLayout;
-    head->addWidget(GroupClassesTabLabel(body, "lblOccupation", QStringLiteral("Ocupação média (%)"),
+    head->addWidget(DashboardList::TabLabel(body, "lblOccupation", QStringLiteral("Ocupação média (%)"),
                                          QStringLiteral("font-weight: bold; font-size: 16px; color: #232B31;")));
     head->addStretch();
-    head->addWidget(GroupClassesTabLabel(body, "lblOccupationBy", QStringLiteral("Ocupação por")));
+    head->addWidget(DashboardList::TabLabel(body, "lblOccupationBy", QStringLiteral("Ocupação por")));
     TFrameSearchWithButtonAndPopup* view = MakePicker(TGroupClassesTabVM::pkSelectView, body, "ffrmSmallSearchSelectView",
                                                       QStringLiteral("TSelectViewDashboardGroupClasses"), QStringLiteral("Description"), QString(),
                                                       true, -9999997);
@@ -130,7 +119,7 @@ TFrameDashboardCenterGroupClasses::TFrameDashboardCenterGroupClasses(QWidget* aO
     FDrawer->setObjectName(QStringLiteral("mtvFilter"));
     const qint64 company = TSysVarSettingsVantor::GetInstance().CompanyId();
     auto section = [this](const char* aName, const QString& aText) {
-        FDrawer->Filters()->addWidget(GroupClassesTabLabel(FDrawer, aName, aText, QStringLiteral("font-weight: bold;")));
+        FDrawer->Filters()->addWidget(DashboardList::TabLabel(FDrawer, aName, aText, QStringLiteral("font-weight: bold;")));
     };
     section("lblClub", QStringLiteral("Clube"));
     MakePicker(TGroupClassesTabVM::pkClub, FDrawer, "ffrmSmallSearchClub", QStringLiteral("TClub"), QStringLiteral("Name"), QStringLiteral("Todos"), false,
@@ -160,12 +149,7 @@ TFrameDashboardCenterGroupClasses::TFrameDashboardCenterGroupClasses(QWidget* aO
     section("lblClassTp", QStringLiteral("Tipo de horário"));
     MakePicker(TGroupClassesTabVM::pkClassTp, FDrawer, "ffrmSmallSearchClassTp", QStringLiteral("TClassTp"), QStringLiteral("Description"),
                QStringLiteral("Todos"), false, -9999997);
-    FDrawer->Filters()->addStretch();
-    const auto& settings = TSysVarSettingsVantor::GetInstance();
-    const QColor fill = TAppStyle::ColorOf(settings.ButtonActiveFillColor());
-    if (fill.isValid()) FDrawer->btnResults()->SetColors(fill, fill, TAppStyle::ColorOf(settings.ButtonTextActiveColor()));
-    connect(filter, &QPushButton::clicked, FDrawer, &TFilterDrawer::Open);
-    connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameDashboardCenterGroupClasses::RefreshFrame);
+    DashboardList::FinishTabDrawer(*FDrawer, *filter, this, [this] { RefreshFrame(); });
     FPickers.ShowBindings();
     LoadData(period.first, period.second);
 }

@@ -48,16 +48,7 @@ void NpsListPeriod(QWidget* aDrawer, QVBoxLayout* aFilters, const TFrameFilterPa
 
 TDateTime NpsListDay(const QDateEdit* aBox) { return TDateTime::FromDate(aBox->date()); }
 
-void NpsListClubs(TFrameSmallSearchForPopup& aList, int aCurrent) {
-    aList.RefreshFrame(TSmallSearchType::ByDescription, true, aCurrent, TSysVarSettingsVantor::GetInstance().CompanyId());
-}
-
 void NpsListByEnum(TFrameSmallSearchForPopup& aList, int aCurrent) { aList.RefreshFrame(TSmallSearchType::ByMethod, true, aCurrent, -9999997); }
-
-// The group key makes the group rows: its own column stays out of sight.
-void NpsListHideGroupColumn(TDataGrid& aGrid, const TGridModel& aRows) {
-    for (int c = 0; c < aRows.ColumnCount(); ++c) aGrid.setColumnHidden(c, aRows.Field(aRows.FieldOfColumn(c)).Tag == gftGroup);
-}
 
 }  // namespace
 
@@ -66,26 +57,14 @@ void NpsListHideGroupColumn(TDataGrid& aGrid, const TGridModel& aRows) {
 TFrameDashboardCenterNPSDetailsSurveyResp::TFrameDashboardCenterNPSDetailsSurveyResp(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
                                                                                      TFrameShortcut aFrameShortcut,
                                                                                      std::function<void(int)> aFrameShortcutCredits)
-    : TDashboardListFrame(aOwner, new TViewModelDashboardCenterNPSDetailsSurveyResp, [] {
-          TDashboardListLook l;
-          l.Title = l.ExportTitle = QStringLiteral("Detalhe NPS");
-          l.StretchField = QStringLiteral("FeedBack");
-          l.Selection = true;
-          l.ErrorsAsInfo = true;
-          l.ExportStartColumn = l.ExportGroupedStartColumn = 1;  // the ticks left out
-          TGridGroupOptions g;
-          g.CountFormat = QStringLiteral("Nr. Registos: %g");
-          g.SumFormat = QStringLiteral("%n");
-          g.ShowGroupCount = false;
-          l.Grouping = g;
-          l.GroupsOpen = false;
-          return l;
-      }(), std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
+    : TDashboardListFrame(aOwner, new TViewModelDashboardCenterNPSDetailsSurveyResp,
+                          DashboardList::GroupedDetailLook(QStringLiteral("Detalhe NPS"), QStringLiteral("Detalhe NPS"), QStringLiteral("FeedBack")),
+                          std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
       FVM(static_cast<TViewModelDashboardCenterNPSDetailsSurveyResp*>(ListViewModel())) {
     using TVM = TViewModelDashboardCenterNPSDetailsSurveyResp;
     const QString group = FVM->ApplyOpeningRecord(aFrameFilterParams);
     AddFilterLabel(QStringLiteral("Clube"));
-    AddPicker(QStringLiteral("FfrmSmallSearchClub"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true, &NpsListClubs);
+    AddPicker(QStringLiteral("FfrmSmallSearchClub"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true, &DashboardList::CompanyClubs);
     AddFilterLabel(QStringLiteral("Data"));
     NpsListPeriod(mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
     AddFilterLabel(QStringLiteral("Staff"));
@@ -179,7 +158,7 @@ bool TFrameDashboardCenterNPSDetailsSurveyResp::BindPicked(const QString& aBindi
     return true;
 }
 
-void TFrameDashboardCenterNPSDetailsSurveyResp::AfterLoad() { NpsListHideGroupColumn(*grdData, *FVM->Rows()); }
+void TFrameDashboardCenterNPSDetailsSurveyResp::AfterLoad() { DashboardList::HideGroupColumn(*grdData, *FVM->Rows()); }
 
 std::optional<TGridGroupOptions> TFrameDashboardCenterNPSDetailsSurveyResp::GroupingOfLoad() const {
     if (FLoadGroup.isEmpty() || FLoadGroup == QLatin1String("NoGroup")) return std::nullopt;
@@ -215,7 +194,7 @@ TFrameDashboardCenterNPSResumeByStaff::TFrameDashboardCenterNPSResumeByStaff(QWi
     FVM->SetClubEnumBinding(aFrameFilterParams.ClubId, aFrameFilterParams.ClubName);
     FVM->SetTagsEnumBinding(aFrameFilterParams.TagExclude);
     AddFilterLabel(QStringLiteral("Clube"));
-    AddPicker(QStringLiteral("FfrmSmallSearchClub"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true, &NpsListClubs);
+    AddPicker(QStringLiteral("FfrmSmallSearchClub"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true, &DashboardList::CompanyClubs);
     AddFilterLabel(QStringLiteral("Data"));
     NpsListPeriod(mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
     AddFilterLabel(QStringLiteral("Etiquetas"));

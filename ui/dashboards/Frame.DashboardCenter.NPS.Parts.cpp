@@ -1,6 +1,7 @@
 #include "Frame.DashboardCenter.NPS.Parts.h"
 
 #include "Dashboard.NPS.Rules.h"
+#include "Frame.DashboardList.h"
 #include "Grid.View.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Widgets.h"
@@ -17,13 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* NpsPartLabel(QWidget* aParent, const char* aName, const QString& aText, const QString& aStyle = QString()) {
-    auto* l = new QLabel(aText, aParent);
-    l->setObjectName(QString::fromLatin1(aName));
-    if (!aStyle.isEmpty()) l->setStyleSheet(aStyle);
-    return l;
-}
 
 const QString kNpsPartTitleStyle = QStringLiteral("font-weight: bold; font-size: 15px; color: #232B31;");
 const QString kNpsPartSubtitleStyle = QStringLiteral("color: #7F7F7F;");
@@ -126,7 +120,7 @@ TFrameDashboardCenterNPSGraphGoal::TFrameDashboardCenterNPSGraphGoal(QWidget* aO
     setStyleSheet(QStringLiteral("#frmDashboardCenterNPSGraphGoal { background: white; border-radius: 6px; }"));
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    head->addWidget(NpsPartLabel(this, "lblTitle", QStringLiteral("Net Promotor Score (NPS)"), kNpsPartTitleStyle));
+    head->addWidget(DashboardList::TabLabel(this, "lblTitle", QStringLiteral("Net Promotor Score (NPS)"), kNpsPartTitleStyle));
     FInfo = NpsPartMoreButton(this, "btnInfo", QStringLiteral("i"));
     FInfo->setFixedSize(20, 20);
     FInfo->setStyleSheet(QStringLiteral("QToolButton { font-size: 12px; font-weight: bold; color: #D3D4D9; border: 2px solid #D3D4D9; "
@@ -135,19 +129,19 @@ TFrameDashboardCenterNPSGraphGoal::TFrameDashboardCenterNPSGraphGoal(QWidget* aO
     head->addWidget(FInfo);
     head->addStretch();
     layout->addLayout(head);
-    layout->addWidget(NpsPartLabel(this, "lblSubTitle", QStringLiteral("Nível geral de lealdade e satisfação"), kNpsPartSubtitleStyle));
+    layout->addWidget(DashboardList::TabLabel(this, "lblSubTitle", QStringLiteral("Nível geral de lealdade e satisfação"), kNpsPartSubtitleStyle));
     FGauge = new TFrameDashboardCenterNPSGauge(this);
     layout->addWidget(FGauge, 1);
     auto* ends = new QHBoxLayout;
-    ends->addWidget(NpsPartLabel(this, "lblMin", QStringLiteral("-100")));
+    ends->addWidget(DashboardList::TabLabel(this, "lblMin", QStringLiteral("-100")));
     ends->addStretch();
-    FResult = NpsPartLabel(this, "lblResult", QString(), QStringLiteral("font-size: 22px; color: #232B31;"));
+    FResult = DashboardList::TabLabel(this, "lblResult", QString(), QStringLiteral("font-size: 22px; color: #232B31;"));
     FResult->setTextFormat(Qt::RichText);
     ends->addWidget(FResult);
     ends->addStretch();
-    ends->addWidget(NpsPartLabel(this, "lblMax", QStringLiteral("100")));
+    ends->addWidget(DashboardList::TabLabel(this, "lblMax", QStringLiteral("100")));
     layout->addLayout(ends);
-    FGoal = NpsPartLabel(this, "lblGoal", QString());
+    FGoal = DashboardList::TabLabel(this, "lblGoal", QString());
     FGoal->setTextFormat(Qt::RichText);
     FGoal->setWordWrap(true);
     FGoal->setAlignment(Qt::AlignCenter);
@@ -208,8 +202,8 @@ TFrameDashboardCenterNPSScoreLevel::TFrameDashboardCenterNPSScoreLevel(QWidget* 
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
-    titles->addWidget(NpsPartLabel(this, "lblTitle", QStringLiteral("Avaliação por níveis de satisfação"), kNpsPartTitleStyle));
-    titles->addWidget(NpsPartLabel(this, "lblSubTitle", QStringLiteral("Divisão das respostas pelos níveis de satisfação"), kNpsPartSubtitleStyle));
+    titles->addWidget(DashboardList::TabLabel(this, "lblTitle", QStringLiteral("Avaliação por níveis de satisfação"), kNpsPartTitleStyle));
+    titles->addWidget(DashboardList::TabLabel(this, "lblSubTitle", QStringLiteral("Divisão das respostas pelos níveis de satisfação"), kNpsPartSubtitleStyle));
     head->addLayout(titles, 1);
     FDetails = NpsPartMoreButton(this, "btnDetails", QStringLiteral("☰"));
     FDetails->setToolTip(QStringLiteral("Ver detalhe"));
@@ -230,14 +224,14 @@ TFrameDashboardCenterNPSScoreLevel::TFrameDashboardCenterNPSScoreLevel(QWidget* 
         auto* bar = new TFrameDashboardCenterNPSBar(this, QColor(r.Color));
         bar->setObjectName(QStringLiteral("rcBar") + QString::fromLatin1(r.Name));
         middle->addWidget(bar);
-        auto* count = NpsPartLabel(this, "", QString(), QStringLiteral("color: #266BA6;"));
+        auto* count = DashboardList::TabLabel(this, "", QString(), QStringLiteral("color: #266BA6;"));
         count->setObjectName(QStringLiteral("lblCount") + QString::fromLatin1(r.Name));
         count->setTextFormat(Qt::RichText);
         count->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
         connect(count, &QLabel::linkActivated, this, &TFrameDashboardCenterNPSScoreLevel::CountLinkClick);
         middle->addWidget(count);
         row->addLayout(middle, 1);
-        auto* percent = NpsPartLabel(this, "", QString(), QStringLiteral("color: #232B31; font-weight: bold;"));
+        auto* percent = DashboardList::TabLabel(this, "", QString(), QStringLiteral("color: #232B31; font-weight: bold;"));
         percent->setObjectName(QStringLiteral("lblPercent") + QString::fromLatin1(r.Name));
         percent->setMinimumWidth(70);
         percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -286,9 +280,9 @@ TFrameDashboardCenterNPSListPanel::TFrameDashboardCenterNPSListPanel(QWidget* aO
     FTitleRow = new QWidget(this);
     auto* titleRow = new QHBoxLayout(FTitleRow);
     titleRow->setContentsMargins(0, 0, 0, 0);
-    titleRow->addWidget(NpsPartLabel(FTitleRow, "lblTitle", aTitle, kNpsPartTitleStyle));
+    titleRow->addWidget(DashboardList::TabLabel(FTitleRow, "lblTitle", aTitle, kNpsPartTitleStyle));
     titles->addWidget(FTitleRow);
-    titles->addWidget(NpsPartLabel(this, "lblSubTitle", aSubtitle, kNpsPartSubtitleStyle));
+    titles->addWidget(DashboardList::TabLabel(this, "lblSubTitle", aSubtitle, kNpsPartSubtitleStyle));
     head->addLayout(titles, 1);
     FMore = NpsPartMoreButton(this, "btnMore", QStringLiteral("⋯"));
     FMore->setToolTip(QStringLiteral("Ver mais"));
@@ -306,10 +300,10 @@ TFrameDashboardCenterNPSListPanel::TFrameDashboardCenterNPSListPanel(QWidget* aO
     auto* info = new QVBoxLayout(FInfo);
     // Near the top: the panel is taller than the first screen shows.
     info->addSpacing(48);
-    FInfoGlyph = NpsPartLabel(FInfo, "imgInfoData", QString(), QStringLiteral("font-size: 28px; color: #D3D4D9;"));
+    FInfoGlyph = DashboardList::TabLabel(FInfo, "imgInfoData", QString(), QStringLiteral("font-size: 28px; color: #D3D4D9;"));
     FInfoGlyph->setAlignment(Qt::AlignCenter);
     info->addWidget(FInfoGlyph);
-    FInfoText = NpsPartLabel(FInfo, "lblInfoData", QString(), QStringLiteral("color: #D3D4D9; font-size: 14px;"));
+    FInfoText = DashboardList::TabLabel(FInfo, "lblInfoData", QString(), QStringLiteral("color: #D3D4D9; font-size: 14px;"));
     FInfoText->setAlignment(Qt::AlignCenter);
     FInfoText->setWordWrap(true);
     info->addWidget(FInfoText);

@@ -1,5 +1,6 @@
 #include "Frame.DashboardCenter.PTSessions.h"
 
+#include "Frame.DashboardList.h"
 #include "Frame.DateBox.h"
 
 #include "DB.Schema.h"
@@ -31,13 +32,6 @@
 using namespace PTSessionsDash;
 
 namespace {
-
-QLabel* PTTabLabel(QWidget* aParent, const char* aName, const QString& aText, const QString& aStyle = QString()) {
-    auto* l = new QLabel(aText, aParent);
-    l->setObjectName(QString::fromLatin1(aName));
-    if (!aStyle.isEmpty()) l->setStyleSheet(aStyle);
-    return l;
-}
 
 // The tabs alive, for the lists that change sessions (GUI thread only).
 QList<QPointer<TFrameDashboardCenterPTSessions>>& PTTabsOpen() {
@@ -99,7 +93,7 @@ TFrameDashboardCenterPTSessionsPenetrarionRate::TFrameDashboardCenterPTSessionsP
     header->setAttribute(Qt::WA_StyledBackground);
     header->setStyleSheet(QStringLiteral("#rcHeader { background: #266BA6; border-top-left-radius: 6px; border-top-right-radius: 6px; }"));
     auto* head = new QHBoxLayout(header);
-    head->addWidget(PTTabLabel(header, "lblTitle", QStringLiteral("Taxa de Penetração"), QStringLiteral("color: white; font-weight: bold; font-size: 15px;")));
+    head->addWidget(DashboardList::TabLabel(header, "lblTitle", QStringLiteral("Taxa de Penetração"), QStringLiteral("color: white; font-weight: bold; font-size: 15px;")));
     head->addStretch();
     FClose = new QToolButton(header);
     FClose->setObjectName(QStringLiteral("btnClose"));
@@ -112,15 +106,15 @@ TFrameDashboardCenterPTSessionsPenetrarionRate::TFrameDashboardCenterPTSessionsP
     layout->addWidget(header);
     auto* body = new QVBoxLayout;
     body->setContentsMargins(16, 8, 16, 0);
-    FGlobal = PTTabLabel(this, "Label2", GlobalRateLine(0, 0), QStringLiteral("font-weight: bold; font-size: 15px; color: #232B31;"));
+    FGlobal = DashboardList::TabLabel(this, "Label2", GlobalRateLine(0, 0), QStringLiteral("font-weight: bold; font-size: 15px; color: #232B31;"));
     body->addWidget(FGlobal);
-    auto* explain = PTTabLabel(this, "lblExplain",
+    auto* explain = DashboardList::TabLabel(this, "lblExplain",
                                QStringLiteral("A Taxa de Penetração consiste no número total de clientes que usufruem do serviço de sessões PT, "
                                               "dividido pelo número total de clientes ativos."),
                                QStringLiteral("color: #57565C;"));
     explain->setWordWrap(true);
     body->addWidget(explain);
-    body->addWidget(PTTabLabel(this, "lblToday", QStringLiteral("Esta análise é feita ao dia de hoje."), QStringLiteral("color: #8A9099;")));
+    body->addWidget(DashboardList::TabLabel(this, "lblToday", QStringLiteral("Esta análise é feita ao dia de hoje."), QStringLiteral("color: #8A9099;")));
     FGrid = new QTableWidget(0, 4, this);
     FGrid->setObjectName(QStringLiteral("grdData"));
     FGrid->setHorizontalHeaderLabels({QStringLiteral("Professor"), QStringLiteral("Clientes Ativos"), QStringLiteral("Clientes PT"), QStringLiteral("Taxa")});
@@ -207,18 +201,7 @@ TFrameDashboardCenterPTSessions::TFrameDashboardCenterPTSessions(QWidget* aOwner
     });
     bar->addWidget(FPeriodButton);
     const auto period = TViewModelDashboardCenterPTSessions::DefaultPeriod(TDateTime::Now());
-    auto dateBox = [barHost](const char* aName, const QDate& aDate) {
-        auto* d = new TDateEdit(aDate, barHost);
-        d->setObjectName(QString::fromLatin1(aName));
-        d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
-    FStart = dateBox("dtpStartDate", period.first.Date());
-    FEnd = dateBox("dtpEndDate", period.second.Date());
-    bar->addWidget(FStart);
-    bar->addWidget(new QLabel(QStringLiteral("-"), barHost));
-    bar->addWidget(FEnd);
+    std::tie(FStart, FEnd) = DashboardList::AddPeriodBoxes(*bar, barHost, period.first.Date(), period.second.Date());
     FRefresh = new QPushButton(QStringLiteral("Atualizar"), barHost);
     FRefresh->setObjectName(QStringLiteral("btnConfirmPeriod"));
     connect(FRefresh, &QPushButton::clicked, this, &TFrameDashboardCenterPTSessions::btnConfirmPeriodClick);
@@ -257,7 +240,7 @@ TFrameDashboardCenterPTSessions::TFrameDashboardCenterPTSessions(QWidget* aOwner
     titleHost->setFixedHeight(kPTTabTitleHeight);
     auto* titles = new QVBoxLayout(titleHost);
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(PTTabLabel(titleHost, "lblTitle", QStringLiteral("Sessões PT"), QStringLiteral("font-weight: bold; font-size: 20px; color: #232B31;")));
+    titleRow->addWidget(DashboardList::TabLabel(titleHost, "lblTitle", QStringLiteral("Sessões PT"), QStringLiteral("font-weight: bold; font-size: 20px; color: #232B31;")));
     FViewButton = new TFrameSearchWithButtonAndPopup(titleHost, QStringLiteral("MyLightButton"), 120, true);
     FViewButton->setObjectName(QStringLiteral("FfrmSmallSearchPTSessionsView"));
     FViewButton->setMinimumWidth(300);
@@ -274,7 +257,7 @@ TFrameDashboardCenterPTSessions::TFrameDashboardCenterPTSessions(QWidget* aOwner
     titleRow->addWidget(FViewButton);
     titleRow->addStretch();
     titles->addLayout(titleRow);
-    titles->addWidget(PTTabLabel(titleHost, "lblSubTitle", QStringLiteral("Análise por professor"), QStringLiteral("color: #8A9099;")));
+    titles->addWidget(DashboardList::TabLabel(titleHost, "lblSubTitle", QStringLiteral("Análise por professor"), QStringLiteral("color: #8A9099;")));
     content->addWidget(titleHost);
 
     FChart = new TDashboardBarChart(FContent, QStringLiteral("chtData"));
@@ -301,25 +284,13 @@ TFrameDashboardCenterPTSessions::TFrameDashboardCenterPTSessions(QWidget* aOwner
     // The filter drawer: the club.
     FDrawer = new TFilterDrawer(this);
     FDrawer->setObjectName(QStringLiteral("mtvFilter"));
-    FDrawer->Filters()->addWidget(PTTabLabel(FDrawer, "lblClub", QStringLiteral("Clube"), QStringLiteral("font-weight: bold;")));
-    FClubPicker = new TClubPicker(FDrawer, FDrawer);
-    FClubPicker->setObjectName(QStringLiteral("FfrmSmallSearchClub1"));
-    FDrawer->Filters()->addWidget(FClubPicker);
-    FClubPicker->OpenRequested = [this] {
-        FClubPicker->OpenSearch(FVM->GetClubIdEnumBinding(), TSysVarSettingsVantor::GetInstance().CompanyId());
-    };
-    FClubPicker->Picked = [this](TDBObject* aClub) {
-        if (auto* c = dynamic_cast<TClub*>(aClub)) {
-            FVM->SetClubEnumBinding(int(c->Id()), c->Name());
+    FClubPicker = DashboardList::AddTabClubPicker(
+        *FDrawer, QStringLiteral("FfrmSmallSearchClub1"), [this] { return qint64(FVM->GetClubIdEnumBinding()); },
+        [this](const TClub& aClub) {
+            FVM->SetClubEnumBinding(int(aClub.Id()), aClub.Name());
             ShowTexts();
-        }
-    };
-    FDrawer->Filters()->addStretch();
-    const auto& settings = TSysVarSettingsVantor::GetInstance();
-    const QColor fill = TAppStyle::ColorOf(settings.ButtonActiveFillColor());
-    if (fill.isValid()) FDrawer->btnResults()->SetColors(fill, fill, TAppStyle::ColorOf(settings.ButtonTextActiveColor()));
-    connect(filter, &QPushButton::clicked, FDrawer, &TFilterDrawer::Open);
-    connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameDashboardCenterPTSessions::btnSearchClick);
+        });
+    DashboardList::FinishTabDrawer(*FDrawer, *filter, this, [this] { btnSearchClick(); });
 
     // The penetration rate over the tab, centred, hidden until asked.
     FPenetrationLayer = new QFrame(this);

@@ -39,19 +39,10 @@ void SalesListPeriod(TDashboardListFrame& aFrame, QWidget* aDrawer, QVBoxLayout*
 
 TDateTime SalesListDay(const QDateEdit* aBox) { return SalesLists::DayOf(aBox); }
 
-void SalesListClubs(TFrameSmallSearchForPopup& aList, int aCurrent) {
-    aList.RefreshFrame(TSmallSearchType::ByDescription, true, aCurrent, TSysVarSettingsVantor::GetInstance().CompanyId());
-}
-
 std::function<void(TFrameSmallSearchForPopup&, int)> SalesListByDescription(qint64 aSearchParam) {
     return [aSearchParam](TFrameSmallSearchForPopup& aList, int aCurrent) {
         aList.RefreshFrame(TSmallSearchType::ByDescription, true, aCurrent, aSearchParam);
     };
-}
-
-// The group key makes the group rows: its own column stays out of sight.
-void SalesListHideGroupColumn(TDataGrid& aGrid, const TGridModel& aRows) {
-    for (int c = 0; c < aRows.ColumnCount(); ++c) aGrid.setColumnHidden(c, aRows.Field(aRows.FieldOfColumn(c)).Tag == gftGroup);
 }
 
 qint64 SalesListTarget(const QString& aHref) {
@@ -85,7 +76,7 @@ TFrameDashboardCenterSalesPayMech::TFrameDashboardCenterSalesPayMech(QWidget* aO
     FVM->SetClubEnumBinding(aFrameFilterParams.ClubId, aFrameFilterParams.ClubName);
     AddFilterLabel(QStringLiteral("Clube"));
     AddPicker(QStringLiteral("FfrmSmallSearchClubEnumBinding"), TViewModelDashboardCenterSalesPayMech::Club, QStringLiteral("TClub"),
-              QStringLiteral("Name"), true, &SalesListClubs);
+              QStringLiteral("Name"), true, &DashboardList::CompanyClubs);
     AddFilterLabel(QStringLiteral("Data"));
     SalesListPeriod(*this, mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
     AddFilterLabel(QStringLiteral("Meios de Pagamento"));
@@ -117,7 +108,7 @@ bool TFrameDashboardCenterSalesPayMech::BindPicked(const QString& aBinding, TSea
     return true;
 }
 
-void TFrameDashboardCenterSalesPayMech::AfterLoad() { SalesListHideGroupColumn(*grdData, *FVM->Rows()); }
+void TFrameDashboardCenterSalesPayMech::AfterLoad() { DashboardList::HideGroupColumn(*grdData, *FVM->Rows()); }
 
 std::optional<TGridGroupOptions> TFrameDashboardCenterSalesPayMech::GroupingOfLoad() const {
     return FLoadGrouped ? Look().Grouping : std::nullopt;
@@ -157,7 +148,7 @@ TFrameDashboardCenterSalesResumeV2::TFrameDashboardCenterSalesResumeV2(QWidget* 
     FVM->SetClubEnumBinding(aFrameFilterParams.ClubId, aFrameFilterParams.ClubName);
     AddFilterLabel(QStringLiteral("Clube"));
     AddPicker(QStringLiteral("FfrmSmallSearchClubEnumBinding"), TViewModelDashboardCenterSalesResumeV2::Club, QStringLiteral("TClub"),
-              QStringLiteral("Name"), true, &SalesListClubs);
+              QStringLiteral("Name"), true, &DashboardList::CompanyClubs);
     AddFilterLabel(QStringLiteral("Data"));
     SalesListPeriod(*this, mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
     Start();
@@ -187,26 +178,14 @@ void TFrameDashboardCenterSalesResumeV2::LinkClicked(int aSourceRow, const QStri
 
 TFrameDashboardCenterSalesDetailV2::TFrameDashboardCenterSalesDetailV2(QWidget* aOwner, const TFrameFilterParams& aFrameFilterParams,
                                                                        TFrameShortcut aFrameShortcut, std::function<void(int)> aFrameShortcutCredits)
-    : TDashboardListFrame(aOwner, new TViewModelDashboardCenterSalesDetailV2, [] {
-          TDashboardListLook l;
-          l.Title = QStringLiteral("Detalhe de vendas");
-          l.ExportTitle = QStringLiteral("Detalhe de Vendas");
-          l.Selection = true;
-          l.ErrorsAsInfo = true;
-          l.ExportStartColumn = l.ExportGroupedStartColumn = 1;  // the ticks left out
-          TGridGroupOptions g;
-          g.CountFormat = QStringLiteral("Nr. Registos: %g");
-          g.SumFormat = QStringLiteral("%n");
-          g.ShowGroupCount = false;
-          l.Grouping = g;
-          l.GroupsOpen = false;
-          return l;
-      }(), std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
+    : TDashboardListFrame(aOwner, new TViewModelDashboardCenterSalesDetailV2,
+                          DashboardList::GroupedDetailLook(QStringLiteral("Detalhe de vendas"), QStringLiteral("Detalhe de Vendas")),
+                          std::move(aFrameShortcut), std::move(aFrameShortcutCredits)),
       FVM(static_cast<TViewModelDashboardCenterSalesDetailV2*>(ListViewModel())) {
     using TVM = TViewModelDashboardCenterSalesDetailV2;
     const QString group = FVM->ApplyOpeningRecord(aFrameFilterParams);
     AddFilterLabel(QStringLiteral("Clube"));
-    AddPicker(QStringLiteral("FfrmSmallSearchClub"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true, &SalesListClubs);
+    AddPicker(QStringLiteral("FfrmSmallSearchClub"), TVM::Club, QStringLiteral("TClub"), QStringLiteral("Name"), true, &DashboardList::CompanyClubs);
     AddFilterLabel(QStringLiteral("Data"));
     SalesListPeriod(*this, mtvFilter, Filters(), aFrameFilterParams, deBeginDate, deEndDate);
     AddFilterLabel(QStringLiteral("Staff"));
@@ -284,7 +263,7 @@ bool TFrameDashboardCenterSalesDetailV2::BindPicked(const QString& aBinding, TSe
     return false;
 }
 
-void TFrameDashboardCenterSalesDetailV2::AfterLoad() { SalesListHideGroupColumn(*grdData, *FVM->Rows()); }
+void TFrameDashboardCenterSalesDetailV2::AfterLoad() { DashboardList::HideGroupColumn(*grdData, *FVM->Rows()); }
 
 std::optional<TGridGroupOptions> TFrameDashboardCenterSalesDetailV2::GroupingOfLoad() const {
     if (FLoadGroup.isEmpty() || FLoadGroup == QLatin1String("NoGroup")) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "Frame.DashboardCenter.TaskXV2.h"
 
+#include "Frame.DashboardList.h"
 #include "Frame.DateBox.h"
 
 #include "DB.Schema.h"
@@ -29,13 +30,6 @@
 
 namespace {
 
-QLabel* TaskXTabLabel(QWidget* aParent, const char* aName, const QString& aText, const QString& aStyle = QString()) {
-    auto* l = new QLabel(aText, aParent);
-    l->setObjectName(QString::fromLatin1(aName));
-    if (!aStyle.isEmpty()) l->setStyleSheet(aStyle);
-    return l;
-}
-
 // A panel's header: title (with what follows it), subtitle and the details
 // icon at the right.
 QToolButton* TaskXTabHeader(QWidget* aPanel, QVBoxLayout* aLayout, const QString& aTitle, const QString& aSubtitle, const char* aDetails,
@@ -43,11 +37,11 @@ QToolButton* TaskXTabHeader(QWidget* aPanel, QVBoxLayout* aLayout, const QString
     auto* head = new QHBoxLayout;
     auto* texts = new QVBoxLayout;
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(TaskXTabLabel(aPanel, "lblTitle", aTitle, QStringLiteral("font-weight: bold; font-size: 16px; color: #232B31;")));
+    titleRow->addWidget(DashboardList::TabLabel(aPanel, "lblTitle", aTitle, QStringLiteral("font-weight: bold; font-size: 16px; color: #232B31;")));
     if (aAfterTitle) titleRow->addWidget(aAfterTitle);
     titleRow->addStretch();
     texts->addLayout(titleRow);
-    texts->addWidget(TaskXTabLabel(aPanel, "lblSubTitle", aSubtitle, QStringLiteral("color: #8A9099;")));
+    texts->addWidget(DashboardList::TabLabel(aPanel, "lblSubTitle", aSubtitle, QStringLiteral("color: #8A9099;")));
     head->addLayout(texts, 1);
     auto* details = new QToolButton(aPanel);
     details->setObjectName(QString::fromLatin1(aDetails));
@@ -114,10 +108,10 @@ TFrameDashboardCenterTaskXTaskStatusV2::TFrameDashboardCenterTaskXTaskStatusV2(Q
         r->addWidget(glyph);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);
-        auto* title = TaskXTabLabel(row, "lblTitle", rows[i].Title, QStringLiteral("font-weight: bold; color: #232B31;"));
+        auto* title = DashboardList::TabLabel(row, "lblTitle", rows[i].Title, QStringLiteral("font-weight: bold; color: #232B31;"));
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
         texts->addWidget(title);
-        auto* subtitle = TaskXTabLabel(row, "lblSubTitle", QStringLiteral("0 Tarefas"), QStringLiteral("color: #57565C;"));
+        auto* subtitle = DashboardList::TabLabel(row, "lblSubTitle", QStringLiteral("0 Tarefas"), QStringLiteral("color: #57565C;"));
         subtitle->setAttribute(Qt::WA_TransparentForMouseEvents);
         texts->addWidget(subtitle);
         r->addLayout(texts, 1);
@@ -361,18 +355,7 @@ TFrameDashboardCenterTaskXV2::TFrameDashboardCenterTaskXV2(QWidget* aParent, TTa
     });
     bar->addWidget(FSelectViewButton);
     const auto period = TViewModelDashboardCenterTaskXV2::DefaultPeriod(TDateTime::Now());
-    auto dateBox = [this](const char* aName, const QDate& aDate) {
-        auto* d = new TDateEdit(aDate, this);
-        d->setObjectName(QString::fromLatin1(aName));
-        d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
-    FStart = dateBox("dtpStartDate", period.first.Date());
-    FEnd = dateBox("dtpEndDate", period.second.Date());
-    bar->addWidget(FStart);
-    bar->addWidget(new QLabel(QStringLiteral("-"), this));
-    bar->addWidget(FEnd);
+    std::tie(FStart, FEnd) = DashboardList::AddPeriodBoxes(*bar, this, period.first.Date(), period.second.Date());
     FRefresh = new QPushButton(QStringLiteral("Atualizar"), this);
     FRefresh->setObjectName(QStringLiteral("btnRefresh"));
     connect(FRefresh, &QPushButton::clicked, this, &TFrameDashboardCenterTaskXV2::RefreshFrame);
@@ -409,24 +392,17 @@ TFrameDashboardCenterTaskXV2::TFrameDashboardCenterTaskXV2(QWidget* aParent, TTa
     // The filter drawer: the club, the staff member (with the wider permission only).
     FDrawer = new TFilterDrawer(this);
     FDrawer->setObjectName(QStringLiteral("mtvFilter"));
-    FDrawer->Filters()->addWidget(TaskXTabLabel(FDrawer, "lblClub", QStringLiteral("Clube"), QStringLiteral("font-weight: bold;")));
-    FClubPicker = new TClubPicker(FDrawer, FDrawer);
-    FClubPicker->setObjectName(QStringLiteral("ffrmSmallSearchClub"));
-    FDrawer->Filters()->addWidget(FClubPicker);
-    FClubPicker->OpenRequested = [this] {
-        FClubPicker->OpenSearch(FVMDashboardCenterTaskX->GetClubIdEnumBinding(), TSysVarSettingsVantor::GetInstance().CompanyId());
-    };
-    FClubPicker->Picked = [this](TDBObject* aClub) {
-        if (auto* c = dynamic_cast<TClub*>(aClub)) {
-            FVMDashboardCenterTaskX->SetClubEnumBinding(c->Id(), c->Name());
+    FClubPicker = DashboardList::AddTabClubPicker(
+        *FDrawer, QStringLiteral("ffrmSmallSearchClub"), [this] { return qint64(FVMDashboardCenterTaskX->GetClubIdEnumBinding()); },
+        [this](const TClub& aClub) {
+            FVMDashboardCenterTaskX->SetClubEnumBinding(aClub.Id(), aClub.Name());
             ShowTexts();
-        }
-    };
+        });
     FStaffSection = new QWidget(FDrawer);
     FStaffSection->setObjectName(QStringLiteral("rcStaff"));
     auto* staff = new QVBoxLayout(FStaffSection);
     staff->setContentsMargins(0, 8, 0, 0);
-    staff->addWidget(TaskXTabLabel(FStaffSection, "lblStaff", QStringLiteral("Colaborador"), QStringLiteral("font-weight: bold;")));
+    staff->addWidget(DashboardList::TabLabel(FStaffSection, "lblStaff", QStringLiteral("Colaborador"), QStringLiteral("font-weight: bold;")));
     FStaffButton = new TFrameSearchWithButtonAndPopup(FStaffSection, QStringLiteral("MyLightGrayButton"), 200, false);
     FStaffButton->setObjectName(QStringLiteral("FfrmSmallSearchEntityATFilter"));
     FStaffButton->setMinimumHeight(36);
@@ -446,12 +422,7 @@ TFrameDashboardCenterTaskXV2::TFrameDashboardCenterTaskXV2(QWidget* aParent, TTa
     FStaffSection->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     FStaffSection->setEnabled(FVMDashboardCenterTaskX->StaffSectionEnabled());
     FDrawer->Filters()->addWidget(FStaffSection);
-    FDrawer->Filters()->addStretch();
-    const auto& settings = TSysVarSettingsVantor::GetInstance();
-    const QColor fill = TAppStyle::ColorOf(settings.ButtonActiveFillColor());
-    if (fill.isValid()) FDrawer->btnResults()->SetColors(fill, fill, TAppStyle::ColorOf(settings.ButtonTextActiveColor()));
-    connect(filter, &QPushButton::clicked, FDrawer, &TFilterDrawer::Open);
-    connect(FDrawer, &TFilterDrawer::ResultsClicked, this, &TFrameDashboardCenterTaskXV2::RefreshFrame);
+    DashboardList::FinishTabDrawer(*FDrawer, *filter, this, [this] { RefreshFrame(); });
     ShowTexts();
     LoadData(period.first, period.second);
 }

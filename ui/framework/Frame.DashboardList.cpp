@@ -14,6 +14,7 @@
 #include "SendMailing.Gate.h"
 #include "Sys.VarSettingsVantor.h"
 #include "Ui.Style.h"
+#include "Ui.Widgets.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -40,6 +41,75 @@ QPushButton* DashboardMenuItem(const QString& aText, QWidget* aParent, const cha
 }
 
 }  // namespace
+
+namespace DashboardList {
+
+QLabel* TabLabel(QWidget* aParent, const char* aName, const QString& aText, const QString& aStyle) {
+    auto* l = new QLabel(aText, aParent);
+    l->setObjectName(QString::fromLatin1(aName));
+    if (!aStyle.isEmpty()) l->setStyleSheet(aStyle);
+    return l;
+}
+
+std::pair<QDateEdit*, QDateEdit*> AddPeriodBoxes(QHBoxLayout& aBar, QWidget* aParent, const QDate& aStart, const QDate& aEnd) {
+    QDateEdit* start = NewDateBox(aParent, QStringLiteral("dtpStartDate"), aStart);
+    QDateEdit* end = NewDateBox(aParent, QStringLiteral("dtpEndDate"), aEnd);
+    aBar.addWidget(start);
+    aBar.addWidget(new QLabel(QStringLiteral("-"), aParent));
+    aBar.addWidget(end);
+    return {start, end};
+}
+
+TClubPicker* AddTabClubPicker(TFilterDrawer& aDrawer, const QString& aName, std::function<qint64()> aCurrent,
+                              std::function<void(const TClub&)> aPicked) {
+    aDrawer.Filters()->addWidget(TabLabel(&aDrawer, "lblClub", QStringLiteral("Clube"), QStringLiteral("font-weight: bold;")));
+    auto* picker = new TClubPicker(&aDrawer, &aDrawer);
+    picker->setObjectName(aName);
+    aDrawer.Filters()->addWidget(picker);
+    picker->OpenRequested = [picker, aCurrent = std::move(aCurrent)] {
+        picker->OpenSearch(aCurrent(), TSysVarSettingsVantor::GetInstance().CompanyId());
+    };
+    picker->Picked = [aPicked = std::move(aPicked)](TDBObject* aClub) {
+        if (auto* c = dynamic_cast<TClub*>(aClub)) aPicked(*c);
+    };
+    return picker;
+}
+
+void FinishTabDrawer(TFilterDrawer& aDrawer, QAbstractButton& aFilter, QObject* aContext, std::function<void()> aResults) {
+    aDrawer.Filters()->addStretch();
+    const auto& settings = TSysVarSettingsVantor::GetInstance();
+    const QColor fill = TAppStyle::ColorOf(settings.ButtonActiveFillColor());
+    if (fill.isValid()) aDrawer.btnResults()->SetColors(fill, fill, TAppStyle::ColorOf(settings.ButtonTextActiveColor()));
+    QObject::connect(&aFilter, &QAbstractButton::clicked, &aDrawer, &TFilterDrawer::Open);
+    QObject::connect(&aDrawer, &TFilterDrawer::ResultsClicked, aContext, std::move(aResults));
+}
+
+void CompanyClubs(TFrameSmallSearchForPopup& aList, int aCurrent) {
+    aList.RefreshFrame(TSmallSearchType::ByDescription, true, aCurrent, TSysVarSettingsVantor::GetInstance().CompanyId());
+}
+
+void HideGroupColumn(TDataGrid& aGrid, const TGridModel& aRows) {
+    for (int c = 0; c < aRows.ColumnCount(); ++c) aGrid.setColumnHidden(c, aRows.Field(aRows.FieldOfColumn(c)).Tag == gftGroup);
+}
+
+TDashboardListLook GroupedDetailLook(const QString& aTitle, const QString& aExportTitle, const QString& aStretchField) {
+    TDashboardListLook l;
+    l.Title = aTitle;
+    l.ExportTitle = aExportTitle;
+    l.StretchField = aStretchField;
+    l.Selection = true;
+    l.ErrorsAsInfo = true;
+    l.ExportStartColumn = l.ExportGroupedStartColumn = 1;  // the ticks left out
+    TGridGroupOptions g;
+    g.CountFormat = QStringLiteral("Nr. Registos: %g");
+    g.SumFormat = QStringLiteral("%n");
+    g.ShowGroupCount = false;
+    l.Grouping = g;
+    l.GroupsOpen = false;
+    return l;
+}
+
+}  // namespace DashboardList
 
 TDashboardListFrame::TDashboardListFrame(QWidget* aOwner, TDashboardListViewModel* aViewModel, TDashboardListLook aLook,
                                          TFrameShortcut aFrameShortcut, std::function<void(int)> aCredits)

@@ -27,11 +27,45 @@ class QPushButton;
 class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
+class QAbstractButton;
+class QDate;
+class QHBoxLayout;
+class TClub;
+class TClubPicker;
 class TDataGrid;
 class TFilterDrawer;
 class TFrameSearchWithButtonAndPopup;
 class TFrameSmallSearchForPopup;
 class iSendMailingPanel;
+
+// The dashboard centre's tabs (not lists) share their bar's and drawer's parts.
+namespace DashboardList {
+// A label named aName (a style sheet when given).
+QLabel* TabLabel(QWidget* aParent, const char* aName, const QString& aText, const QString& aStyle = QString());
+// The period's boxes "dtpStartDate" and "dtpEndDate" in aBar, "-" between.
+std::pair<QDateEdit*, QDateEdit*> AddPeriodBoxes(QHBoxLayout& aBar, QWidget* aParent, const QDate& aStart, const QDate& aEnd);
+// The drawer's "Clube" (its label "lblClub") and a club picker named aName:
+// the company's clubs, aCurrent preselected; aPicked with the club chosen.
+TClubPicker* AddTabClubPicker(TFilterDrawer& aDrawer, const QString& aName, std::function<qint64()> aCurrent,
+                              std::function<void(const TClub& aClub)> aPicked);
+// The drawer's end: a stretch under the filters, "Ver resultados" in the
+// settings' active colours, opened by aFilter; aResults on "Ver resultados".
+void FinishTabDrawer(TFilterDrawer& aDrawer, QAbstractButton& aFilter, QObject* aContext, std::function<void()> aResults);
+}  // namespace DashboardList
+
+struct TDashboardListLook;
+
+// Parts several lists share.
+namespace DashboardList {
+// A club picker's list: the company's clubs (the settings' company when opened).
+void CompanyClubs(TFrameSmallSearchForPopup& aList, int aCurrent);
+// The group key makes the group rows: its own column stays out of sight.
+void HideGroupColumn(TDataGrid& aGrid, const TGridModel& aRows);
+// A detail of ticked rows grouped by a column the user picks: errors in
+// "Informação", the ticks left out of the sheet, groups closed, each
+// counted as "Nr. Registos: %g".
+TDashboardListLook GroupedDetailLook(const QString& aTitle, const QString& aExportTitle, const QString& aStretchField = QString());
+}  // namespace DashboardList
 
 // The texts and choices of one list.
 struct TDashboardListLook {
