@@ -61,14 +61,10 @@ TFrameDashboardCenterEvaluationPlan::TFrameDashboardCenterEvaluationPlan(QWidget
     bar->addWidget(FStart);
     bar->addWidget(new QLabel(QStringLiteral("-"), FBody));
     bar->addWidget(FEnd);
-    FRefresh = new QPushButton(QStringLiteral("Atualizar"), FBody);
-    FRefresh->setObjectName(QStringLiteral("btnRefreshPeriod"));
+    FRefresh = DashboardList::AddTabButton(*bar, FBody, QStringLiteral("Atualizar"), QStringLiteral("btnRefreshPeriod"));
     connect(FRefresh, &QPushButton::clicked, this, &TFrameDashboardCenterEvaluationPlan::btnRefreshPeriodClick);
-    bar->addWidget(FRefresh);
     bar->addStretch();
-    FFilter = new QPushButton(QStringLiteral("Filtro"), FBody);
-    FFilter->setObjectName(QStringLiteral("btnFilter"));
-    bar->addWidget(FFilter);
+    FFilter = DashboardList::AddTabButton(*bar, FBody, QStringLiteral("Filtro"), QStringLiteral("btnFilter"));
     layout->addLayout(bar);
 
     // The tiles: the record of the current month until the first load.

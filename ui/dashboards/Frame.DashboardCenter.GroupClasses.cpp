@@ -50,14 +50,10 @@ TFrameDashboardCenterGroupClasses::TFrameDashboardCenterGroupClasses(QWidget* aO
     bar->addWidget(DashboardList::TabLabel(this, "lblPeriod", QStringLiteral("Período:")));
     const auto period = TGroupClassesTabVM::DefaultPeriod(TDateTime::Now());
     std::tie(FStart, FEnd) = DashboardList::AddPeriodBoxes(*bar, this, period.first.Date(), period.second.Date());
-    FRefresh = new QPushButton(QStringLiteral("Atualizar"), this);
-    FRefresh->setObjectName(QStringLiteral("btnRefresh"));
+    FRefresh = DashboardList::AddTabButton(*bar, this, QStringLiteral("Atualizar"), QStringLiteral("btnRefresh"));
     connect(FRefresh, &QPushButton::clicked, this, &TFrameDashboardCenterGroupClasses::RefreshFrame);
-    bar->addWidget(FRefresh);
     bar->addStretch();
-    auto* filter = new QPushButton(QStringLiteral("Filtro"), this);
-    filter->setObjectName(QStringLiteral("btnFilter"));
-    bar->addWidget(filter);
+    QPushButton* filter = DashboardList::AddTabButton(*bar, this, QStringLiteral("Filtro"), QStringLiteral("btnFilter"));
     layout->addLayout(bar);
 
     auto* scroll = new QScrollArea(this);

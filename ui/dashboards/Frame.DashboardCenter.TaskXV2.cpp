@@ -356,14 +356,10 @@ TFrameDashboardCenterTaskXV2::TFrameDashboardCenterTaskXV2(QWidget* aParent, TTa
     bar->addWidget(FSelectViewButton);
     const auto period = TViewModelDashboardCenterTaskXV2::DefaultPeriod(TDateTime::Now());
     std::tie(FStart, FEnd) = DashboardList::AddPeriodBoxes(*bar, this, period.first.Date(), period.second.Date());
-    FRefresh = new QPushButton(QStringLiteral("Atualizar"), this);
-    FRefresh->setObjectName(QStringLiteral("btnRefresh"));
+    FRefresh = DashboardList::AddTabButton(*bar, this, QStringLiteral("Atualizar"), QStringLiteral("btnRefresh"));
     connect(FRefresh, &QPushButton::clicked, this, &TFrameDashboardCenterTaskXV2::RefreshFrame);
-    bar->addWidget(FRefresh);
     bar->addStretch();
-    auto* filter = new QPushButton(QStringLiteral("Filtro"), this);
-    filter->setObjectName(QStringLiteral("btnFilter"));
-    bar->addWidget(filter);
+    QPushButton* filter = DashboardList::AddTabButton(*bar, this, QStringLiteral("Filtro"), QStringLiteral("btnFilter"));
     layout->addLayout(bar);
 
     // The panels: the state donut over the categories at the left, the staff at the right.

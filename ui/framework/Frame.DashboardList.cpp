@@ -51,6 +51,13 @@ QLabel* TabLabel(QWidget* aParent, const char* aName, const QString& aText, cons
     return l;
 }
 
+QPushButton* AddTabButton(QHBoxLayout& aBar, QWidget* aParent, const QString& aText, const QString& aName) {
+    auto* b = new QPushButton(aText, aParent);
+    b->setObjectName(aName);
+    aBar.addWidget(b);
+    return b;
+}
+
 std::pair<QDateEdit*, QDateEdit*> AddPeriodBoxes(QHBoxLayout& aBar, QWidget* aParent, const QDate& aStart, const QDate& aEnd) {
     QDateEdit* start = NewDateBox(aParent, QStringLiteral("dtpStartDate"), aStart);
     QDateEdit* end = NewDateBox(aParent, QStringLiteral("dtpEndDate"), aEnd);

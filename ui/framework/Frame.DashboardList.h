@@ -42,6 +42,8 @@ class iSendMailingPanel;
 namespace DashboardList {
 // A label named aName (a style sheet when given).
 QLabel* TabLabel(QWidget* aParent, const char* aName, const QString& aText, const QString& aStyle = QString());
+// A button of the bar named aName, added to aBar.
+QPushButton* AddTabButton(QHBoxLayout& aBar, QWidget* aParent, const QString& aText, const QString& aName);
 // The period's boxes "dtpStartDate" and "dtpEndDate" in aBar, "-" between.
 std::pair<QDateEdit*, QDateEdit*> AddPeriodBoxes(QHBoxLayout& aBar, QWidget* aParent, const QDate& aStart, const QDate& aEnd);
 // The drawer's "Clube" (its label "lblClub") and a club picker named aName:
