@@ -223,7 +223,7 @@ void TViewModelFAsstCRUDV2::GetAllByMember(TMember* aMember) {
     }
     FMember = aMember;
     MemberJobs::Load<TFAsstLoaded>(
-        Tasks(), LoadChannel, IdArgument32(aMember->Id()), FAsstFetch(),
+        Tasks(), LoadChannel, aMember->Id(), FAsstFetch(),
         [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
         [this](bool aOk, const QString& aError) { emit Loaded(aOk, aError); });
 }
@@ -478,7 +478,7 @@ void TViewModelFAsstCRUDV2::SaveUpdate(bool aSendNotify) {
         return;
     }
     MemberJobs::SaveAndTell<TFAsst, TDBClientFAsst, TFAsstLoaded>(
-        this, SaveChannel, a, FMember ? IdArgument32(FMember->Id()) : 0,
+        this, SaveChannel, a, FMember ? FMember->Id() : 0,
         MemberJobs::SaveUpdate<TFAsst, TDBClientFAsst>(aSendNotify), FAsstFetch(),
         [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); }, true);
 }
@@ -491,14 +491,14 @@ void TViewModelFAsstCRUDV2::Delete() {
         return;
     }
     MemberJobs::DeleteAndTell<TFAsst, TDBClientFAsst, TFAsstLoaded>(
-        this, DeleteChannel, a, FMember ? IdArgument32(FMember->Id()) : 0, FAsstFetch(),
+        this, DeleteChannel, a, FMember ? FMember->Id() : 0, FAsstFetch(),
         [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); }, false);
 }
 
 void TViewModelFAsstCRUDV2::CancelChanges() {
     TFAsst* a = Current();
     if (a && a->Id() != 0 && FMember) {
-        MemberJobs::ReloadAndTell<TFAsstLoaded>(this, LoadChannel, IdArgument32(FMember->Id()), FAsstFetch(),
+        MemberJobs::ReloadAndTell<TFAsstLoaded>(this, LoadChannel, FMember->Id(), FAsstFetch(),
                                        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); });
         return;
     }
@@ -516,17 +516,16 @@ TEventView* TViewModelFAsstCRUDV2::NewEventForInsert() {
 std::shared_ptr<TPrintedFile> TViewModelFAsstCRUDV2::LastPrinted() const { return FLastPrinted; }
 
 void TViewModelFAsstCRUDV2::Print(qint64 aFAsstId, bool aA5, bool aSendByEMail) {
-    const qint32 id = IdArgument32(aFAsstId);
     AsstRecords::TPrintRequest request;
     request.Kind = TMemberDocumentKind::PhysicalAssessment;
-    request.MemberId = FMember ? IdArgument32(FMember->Id()) : 0;
+    request.MemberId = FMember ? FMember->Id() : 0;
     request.A5 = aA5;
     request.SendByEMail = aSendByEMail;
     AsstRecords::Print(
         Tasks(), PrintChannel, request,
-        [id]() -> AsstRecords::TPrintStep {
+        [aFAsstId]() -> AsstRecords::TPrintStep {
             auto assessments = std::make_shared<TDBClientFAsst>();
-            const TFAsst* asst = assessments->Get(id, true);
+            const TFAsst* asst = assessments->Get(IdArgument32(aFAsstId), true);
             if (!asst) return {};
             return [assessments, asst](TObjectArena&) { return asst; };
         },

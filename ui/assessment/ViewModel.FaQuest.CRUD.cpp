@@ -42,7 +42,7 @@ void TViewModelFaQuestCRUD::GetAllByMember(TMember* aMember) {
     }
     FMember = aMember;
     MemberJobs::Load<TFaQuestLoaded>(
-        Tasks(), LoadChannel, IdArgument32(aMember->Id()), FaQuestFetch(),
+        Tasks(), LoadChannel, aMember->Id(), FaQuestFetch(),
         [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
         [this](bool aOk, const QString& aError) { emit Loaded(aOk, aError); });
 }
@@ -227,7 +227,7 @@ void TViewModelFaQuestCRUD::SaveUpdate() {
         q->SetMemberId(m);
     }
     MemberJobs::SaveAndTell<TFaQuest, TDBClientFaQuest, TFaQuestLoaded>(
-        this, SaveChannel, q, FMember ? IdArgument32(FMember->Id()) : 0,
+        this, SaveChannel, q, FMember ? FMember->Id() : 0,
         MemberJobs::SaveUpdate<TFaQuest, TDBClientFaQuest>(), FaQuestFetch(),
         [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); }, false);
 }
@@ -240,14 +240,14 @@ void TViewModelFaQuestCRUD::Delete() {
         return;
     }
     MemberJobs::DeleteAndTell<TFaQuest, TDBClientFaQuest, TFaQuestLoaded>(
-        this, DeleteChannel, q, FMember ? IdArgument32(FMember->Id()) : 0, FaQuestFetch(),
+        this, DeleteChannel, q, FMember ? FMember->Id() : 0, FaQuestFetch(),
         [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); }, true);
 }
 
 void TViewModelFaQuestCRUD::CancelChanges() {
     TFaQuest* q = FaQuest();
     if (q && q->Id() != 0 && FMember) {
-        MemberJobs::ReloadAndTell<TFaQuestLoaded>(this, LoadChannel, IdArgument32(FMember->Id()), FaQuestFetch(),
+        MemberJobs::ReloadAndTell<TFaQuestLoaded>(this, LoadChannel, FMember->Id(), FaQuestFetch(),
                                        [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); });
         return;
     }

@@ -390,17 +390,16 @@ TEventView* TViewModelNutAsstCRUD::NewEventForInsert() {
 }
 
 void TViewModelNutAsstCRUD::Print(qint64 aNutAsstId, bool aA5, bool aSendByEMail) {
-    const qint32 id = IdArgument32(aNutAsstId);
     AsstRecords::TPrintRequest request;
     request.Kind = TMemberDocumentKind::NutritionAssessment;
-    request.MemberId = FMember ? IdArgument32(FMember->Id()) : 0;
+    request.MemberId = FMember ? FMember->Id() : 0;
     request.A5 = aA5;
     request.SendByEMail = aSendByEMail;
     AsstRecords::Print(
         Tasks(), PrintChannel, request,
-        [id]() -> AsstRecords::TPrintStep {
+        [aNutAsstId]() -> AsstRecords::TPrintStep {
             auto assessments = std::make_shared<TDBClientNutAsst>();
-            const TNutAsst* asst = assessments->Get(id, true);
+            const TNutAsst* asst = assessments->Get(IdArgument32(aNutAsstId), true);
             if (!asst) return {};
             // The report server prints physical-assessment records.
             return [assessments, asst](TObjectArena& aArena) { return NutAsstCalc::PrintRecord(*asst, aArena); };

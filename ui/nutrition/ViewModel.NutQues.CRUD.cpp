@@ -64,7 +64,7 @@ void TViewModelNutQuesCRUD::Update(TStateObj aStateObj) {
     if (FObserver) FObserver->Update(aStateObj);
 }
 
-qint32 TViewModelNutQuesCRUD::MemberArg() const { return FMember ? IdArgument32(FMember->Id()) : 0; }
+qint64 TViewModelNutQuesCRUD::MemberArg() const { return FMember ? FMember->Id() : 0; }
 
 void TViewModelNutQuesCRUD::GetAllByMember(const TMember* aMember) {
     if (!aMember || aMember->Id() == 0) {

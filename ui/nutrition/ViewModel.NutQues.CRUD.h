@@ -115,7 +115,7 @@ signals:
 private:
     void Apply(std::shared_ptr<TNutQuesLoaded> aLoaded);
     void Changed();
-    qint32 MemberArg() const;
+    qint64 MemberArg() const;
 
     const TMember* FMember = nullptr;
     iObserver* FObserver = nullptr;

@@ -15,6 +15,7 @@
 #include "Sys.Response.Test.h"
 #include "ViewModel.EarlierAsst.h"
 #include "ViewModel.FAsst.CRUDV2.h"
+#include "ViewModel.FaQuest.CRUD.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -314,6 +315,14 @@ TEST_F(AssessmentEditorStandIn, WritesNeedPermission707) {
     ASSERT_EQ(deleted.count(), 1);
     EXPECT_EQ(deleted.at(0).at(1).toString(), TViewModelFAsstCRUDV2::NoPermission);
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"FAsst\" WHERE \"MemberId\" = ?"), {memberId}), before);
+}
+
+// Ids the server's 32-bit arguments cannot carry fail the job with the
+// text, on the worker, for both editors of the training page.
+TEST_F(AssessmentEditorStandIn, IdsBeyond32BitsFailTheJob) {
+    MemberRecordTest::ExpectOutOfRangeMemberFailsTheLoad<TViewModelFAsstCRUDV2>();
+    MemberRecordTest::ExpectOutOfRangeMemberFailsTheLoad<TViewModelFaQuestCRUD>();
+    MemberRecordTest::ExpectOutOfRangePrintFails<TViewModelFAsstCRUDV2>();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Sys.PrintedFile.h"
 #include "ViewModel.EarlierAsst.h"
 #include "ViewModel.NutAsst.CRUD.h"
+#include "ViewModel.NutQues.CRUD.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -189,6 +190,14 @@ TEST_F(NutritionAssessmentStandIn, MemberWithoutBirthdayIsRefusedOncePerLoad) {
     vm.GetAllByMember(held.Member);
     ASSERT_TRUE(WaitForTasks());
     EXPECT_EQ(refused.count(), 2);
+}
+
+// Ids the server's 32-bit arguments cannot carry fail the job with the
+// text, on the worker, for the assessment and the questionnaire.
+TEST_F(NutritionAssessmentStandIn, IdsBeyond32BitsFailTheJob) {
+    MemberRecordTest::ExpectOutOfRangeMemberFailsTheLoad<TViewModelNutAsstCRUD>();
+    MemberRecordTest::ExpectOutOfRangeMemberFailsTheLoad<TViewModelNutQuesCRUD>();
+    MemberRecordTest::ExpectOutOfRangePrintFails<TViewModelNutAsstCRUD>();
 }
 
 }  // namespace
