@@ -29,10 +29,8 @@ TFrameNutQuesCRUD::TFrameNutQuesCRUD(QWidget* aOwner, iObserver* aObserver)
     {
         auto* l = new QHBoxLayout(gplNutrio);
         l->addWidget(new QLabel(QStringLiteral("Nutricionista"), gplNutrio));
-        TFrameSearchWithButtonAndPopup* nutrio = MakePicker(gplNutrio, QStringLiteral("ffrmSmallSearchNutrio"), QStringLiteral("TNutrioView"),
-                                                             {.Staff = true, .MinimumWidth = 160});
-        nutrio->setMinimumWidth(220);
-        l->addWidget(nutrio);
+        l->addWidget(MakePicker(gplNutrio, QStringLiteral("ffrmSmallSearchNutrio"), QStringLiteral("TNutrioView"),
+                                {.Staff = true, .MinimumWidth = 220}));
     }
     top->addWidget(gplNutrio);
     page->addLayout(top);

@@ -42,7 +42,9 @@ TEST(FaQuest, AnswersAreNullZeroOrOne) {
             vm.SetAnswer(q, c.Picked);
             const TNullable<qint32> a = vm.Answer(q);
             EXPECT_EQ(a.HasValue(), c.Stored.has_value());
-            if (c.Stored) EXPECT_EQ(a.Value(), *c.Stored);
+            if (c.Stored) {
+                EXPECT_EQ(a.Value(), *c.Stored);
+            }
             EXPECT_EQ(TViewModelFaQuestCRUD::AnswerText(a), QString::fromUtf8(c.Shown));
         }
     }
