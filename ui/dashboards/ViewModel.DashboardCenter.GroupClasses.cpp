@@ -45,21 +45,14 @@ std::pair<TDateTime, TDateTime> TViewModelDashboardCenterGroupClasses::DefaultPe
 
 TFrameFilterParams TViewModelDashboardCenterGroupClasses::LoadRecord(const TFrameFilterParams& aLast, const TDateTime& aStart,
                                                                      const TDateTime& aEnd) const {
-    TFrameFilterParams p = aLast;
+    // The pickers "..." carries, and the class kind.
+    TFrameFilterParams p = ScheduleRecord(aLast);
     p.StartDate = aStart.DatePart();
     p.EndDate = aEnd.DatePart();
     p.StartTime = aStart.TimePart();
     p.EndTime = aEnd.TimePart();
-    p.ClassXId = Binding(pkClassX).Id();
-    p.ClassXDesc = Binding(pkClassX).Description();
     p.ClassTpId = Binding(pkClassTp).Id();
     p.ClassTpDesc = Binding(pkClassTp).Description();
-    p.TrainerId = Binding(pkTrainer).Id();
-    p.TrainerName = Binding(pkTrainer).Description();
-    p.ClubId = Binding(pkClub).Id();
-    p.ClubName = Binding(pkClub).Description();
-    p.DayWkId = Binding(pkDayOfWeek).Id();
-    p.DayWkDesc = Binding(pkDayOfWeek).Description();
     p.EnrolledInClassId = 0;
     p.EnrolledInClassDesc = ClassesRules::ConfirmationName(0);
     return p;
