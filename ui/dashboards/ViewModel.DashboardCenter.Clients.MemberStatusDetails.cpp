@@ -195,23 +195,6 @@ TDashboardListViewModel::TSummary MemberStatusDetailsSummary(std::shared_ptr<std
     };
 }
 
-QString MemberStatusDetailsKey(const QString& aText) { return TSysMisc::RemoveAccent(aText).toLower(); }
-
-std::unique_ptr<TDBList<TId>> MemberStatusDetailsIds(const QList<qint64>& aIds, TObjectArena& aArena) {
-    auto list = std::make_unique<TDBList<TId>>();
-    for (qint64 id : aIds) {
-        auto* t = aArena.Make<TId>();
-        t->SetId(qint32(id));
-        list->Add(t);
-    }
-    return list;
-}
-
-std::pair<bool, QString> MemberStatusDetailsAnswer(const std::unique_ptr<TSysResponseTest>& aResponse) {
-    if (!aResponse) return {false, QString()};
-    return {aResponse->Success(), aResponse->MessageX()};
-}
-
 }  // namespace
 
 TViewModelDashboardCenterClientsMemberStatusDetails::TViewModelDashboardCenterClientsMemberStatusDetails(QObject* aParent)
@@ -390,16 +373,16 @@ void TViewModelDashboardCenterClientsMemberStatusDetails::SortByGrouping(QList<T
     keyed.reserve(aRows.size());
     for (TDBObject* o : aRows) {
         const auto& r = *static_cast<const TMsdRow*>(o);
-        const QString name = MemberStatusDetailsKey(r.Name());
+        const QString name = DashboardList::SearchKey(r.Name());
         TKeyed k{{}, 0, o};
         switch (aGrouping) {
         case 4: k.Start = r.StartStatus().Ms(); k.Keys = {name}; break;
-        case 6: k.Keys = {MemberStatusDetailsKey(r.ProdGTDescription()), MemberStatusDetailsKey(r.ProdGrpDescription()), MemberStatusDetailsKey(r.ProductDescription())}; break;
-        case 7: k.Keys = {MemberStatusDetailsKey(r.ProdGrpDescription()), MemberStatusDetailsKey(r.ProdGTDescription()), MemberStatusDetailsKey(r.ProductDescription())}; break;
-        case 8: k.Keys = {MemberStatusDetailsKey(r.ProductDescription()), MemberStatusDetailsKey(r.ProdGTDescription()), MemberStatusDetailsKey(r.ProdGrpDescription())}; break;
+        case 6: k.Keys = {DashboardList::SearchKey(r.ProdGTDescription()), DashboardList::SearchKey(r.ProdGrpDescription()), DashboardList::SearchKey(r.ProductDescription())}; break;
+        case 7: k.Keys = {DashboardList::SearchKey(r.ProdGrpDescription()), DashboardList::SearchKey(r.ProdGTDescription()), DashboardList::SearchKey(r.ProductDescription())}; break;
+        case 8: k.Keys = {DashboardList::SearchKey(r.ProductDescription()), DashboardList::SearchKey(r.ProdGTDescription()), DashboardList::SearchKey(r.ProdGrpDescription())}; break;
         case 10:
         case 11: k.Keys = {GroupValue(r, aGrouping), name}; break;
-        default: k.Keys = {MemberStatusDetailsKey(GroupValue(r, aGrouping)), name}; break;
+        default: k.Keys = {DashboardList::SearchKey(GroupValue(r, aGrouping)), name}; break;
         }
         keyed << k;
     }
@@ -485,12 +468,12 @@ void TViewModelDashboardCenterClientsMemberStatusDetails::SetStaffOnMember(int a
     RunBatch(
         [=] {
             TObjectArena arena;
-            const auto list = MemberStatusDetailsIds(ids, arena);
+            const auto list = DashboardList::IdList(ids, arena);
             if (aEntityTypeId == int(TEntityType::etTrainer))
-                return MemberStatusDetailsAnswer(TDBClientTrainerMemberWallet().SetTrainerOnMember(*list, aStaffId));
+                return DashboardList::AnswerOf(TDBClientTrainerMemberWallet().SetTrainerOnMember(*list, aStaffId));
             if (aEntityTypeId == int(TEntityType::etNutrio))
-                return MemberStatusDetailsAnswer(TDBClientNutrioMemberWallet().SetNutrioOnMember(*list, aStaffId));
-            return MemberStatusDetailsAnswer(TDBClientSaleManMemberWallet().SetSaleManOnMember(*list, aStaffId));
+                return DashboardList::AnswerOf(TDBClientNutrioMemberWallet().SetNutrioOnMember(*list, aStaffId));
+            return DashboardList::AnswerOf(TDBClientSaleManMemberWallet().SetSaleManOnMember(*list, aStaffId));
         },
         std::move(aDone), std::move(aFailed));
 }
@@ -505,7 +488,7 @@ void TViewModelDashboardCenterClientsMemberStatusDetails::CancelMember(TDateTime
     RunBatch(
         [=] {
             TObjectArena arena;
-            return MemberStatusDetailsAnswer(TDBClientMember().BatchCancel(*MemberStatusDetailsIds(ids, arena), aCancellation, aStatusRId));
+            return DashboardList::AnswerOf(TDBClientMember().BatchCancel(*DashboardList::IdList(ids, arena), aCancellation, aStatusRId));
         },
         std::move(aDone), std::move(aFailed));
 }
@@ -516,7 +499,7 @@ void TViewModelDashboardCenterClientsMemberStatusDetails::SendNPS(TAnswer aDone,
     RunBatch(
         [=] {
             TObjectArena arena;
-            return MemberStatusDetailsAnswer(TDBClientSurResp().BatchInsertNPSSurvey(*MemberStatusDetailsIds(ids, arena)));
+            return DashboardList::AnswerOf(TDBClientSurResp().BatchInsertNPSSurvey(*DashboardList::IdList(ids, arena)));
         },
         std::move(aDone), std::move(aFailed));
 }
@@ -532,8 +515,8 @@ void TViewModelDashboardCenterClientsMemberStatusDetails::AddNewEntPro(const QLi
             for (const TNewPlan& p : aPlans) {
                 if (p.PerProdId <= 0) continue;
                 TObjectArena arena;
-                steps << MemberStatusDetailsAnswer(
-                    TDBClientEnt_Pro().BatchSaveUpdate(*MemberStatusDetailsIds(members, arena), qint32(p.PerProdId), p.StartOfAgreement));
+                steps << DashboardList::AnswerOf(
+                    TDBClientEnt_Pro().BatchSaveUpdate(*DashboardList::IdList(members, arena), qint32(p.PerProdId), p.StartOfAgreement));
             }
             return steps;
         },
@@ -562,7 +545,7 @@ void TViewModelDashboardCenterClientsMemberStatusDetails::SetTagOnMember(int aTa
     RunBatch(
         [=] {
             TObjectArena arena;
-            return MemberStatusDetailsAnswer(TDBClientMember().BatchAddTag(*MemberStatusDetailsIds(ids, arena), aTagId));
+            return DashboardList::AnswerOf(TDBClientMember().BatchAddTag(*DashboardList::IdList(ids, arena), aTagId));
         },
         std::move(aDone), std::move(aFailed));
 }
@@ -577,7 +560,7 @@ void TViewModelDashboardCenterClientsMemberStatusDetails::DeleteTagOnMember(int 
     RunBatch(
         [=] {
             TObjectArena arena;
-            return MemberStatusDetailsAnswer(TDBClientMember().BatchRemoveTag(*MemberStatusDetailsIds(ids, arena), aTagId));
+            return DashboardList::AnswerOf(TDBClientMember().BatchRemoveTag(*DashboardList::IdList(ids, arena), aTagId));
         },
         std::move(aDone), std::move(aFailed));
 }

@@ -181,23 +181,6 @@ QList<TGridField> PerPayDetailSummaryFields() {
             money("TotalCredit", "TOTAL LIQUIDADO ")};
 }
 
-QString PerPayDetailKey(const QString& aText) { return TSysMisc::RemoveAccent(aText).toLower(); }
-
-std::unique_ptr<TDBList<TId>> PerPayDetailIds(const QList<qint64>& aIds, TObjectArena& aArena) {
-    auto list = std::make_unique<TDBList<TId>>();
-    for (qint64 id : aIds) {
-        auto* t = aArena.Make<TId>();
-        t->SetId(qint32(id));
-        list->Add(t);
-    }
-    return list;
-}
-
-std::pair<bool, QString> PerPayDetailAnswer(const std::unique_ptr<TSysResponseTest>& aResponse) {
-    if (!aResponse) return {false, QString()};
-    return {aResponse->Success(), aResponse->MessageX()};
-}
-
 }  // namespace
 
 TViewModelDashboardCenterPerpayDetail::TViewModelDashboardCenterPerpayDetail(QObject* aParent)
@@ -309,7 +292,7 @@ void TViewModelDashboardCenterPerpayDetail::SortByColumn(QList<TDBObject*>& aRow
     for (TDBObject* o : aRows) {
         const auto* r = static_cast<const TPerPayView*>(o);
         const bool byName = aGroup <= 1 || aGroup > 8;
-        keyed << TKeyed{byName ? QString() : PerPayDetailKey(PerPayDetailGroupValue(*r, aGroup)), PerPayDetailKey(r->MemberName()),
+        keyed << TKeyed{byName ? QString() : DashboardList::SearchKey(PerPayDetailGroupValue(*r, aGroup)), DashboardList::SearchKey(r->MemberName()),
                         r->BeginDate().Ms(), o};
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const TKeyed& a, const TKeyed& b) {
@@ -488,7 +471,7 @@ void TViewModelDashboardCenterPerpayDetail::SetPerPayState(int aNewPPStateId, co
         [=] {
             TObjectArena arena;
             TDBClientPerPay client;
-            return PerPayDetailAnswer(client.BatchStateChanges(*PerPayDetailIds(ids, arena), aNewPPStateId, aRemarks));
+            return DashboardList::AnswerOf(client.BatchStateChanges(*DashboardList::IdList(ids, arena), aNewPPStateId, aRemarks));
         },
         std::move(aDone), std::move(aFailed));
 }
@@ -499,7 +482,7 @@ void TViewModelDashboardCenterPerpayDetail::ApplyDiscount(double aDiscount, TAns
         [=] {
             TObjectArena arena;
             TDBClientPerPay client;
-            return PerPayDetailAnswer(client.BatchDiscountPercentage(*PerPayDetailIds(ids, arena), aDiscount));
+            return DashboardList::AnswerOf(client.BatchDiscountPercentage(*DashboardList::IdList(ids, arena), aDiscount));
         },
         std::move(aDone), std::move(aFailed));
 }
@@ -519,8 +502,8 @@ std::pair<bool, QString> PerPayDetailLink(const QList<qint64>& aIds, TCommunicat
     TObjectArena arena;
     TDBClientMBPay client;
     const qint32 club = qint32(TSysVarSettingsVantor::GetInstance().ClubId());
-    auto ids = PerPayDetailIds(aIds, arena);
-    return PerPayDetailAnswer(aCheck ? client.CheckPayLinkForPerPay(*ids, club, aChannel, credits)
+    auto ids = DashboardList::IdList(aIds, arena);
+    return DashboardList::AnswerOf(aCheck ? client.CheckPayLinkForPerPay(*ids, club, aChannel, credits)
                                      : client.SendPayLinkForPerPay(*ids, club, aChannel, credits));
 }
 
@@ -556,7 +539,7 @@ void TViewModelDashboardCenterPerpayDetail::AddNewEntPro(const QList<TNewPlan>& 
                 if (p.PerProdId <= 0) continue;
                 TObjectArena arena;
                 TDBClientEnt_Pro client;
-                const auto r = PerPayDetailAnswer(client.BatchSaveUpdate(*PerPayDetailIds(members, arena), qint32(p.PerProdId), p.StartOfAgreement));
+                const auto r = DashboardList::AnswerOf(client.BatchSaveUpdate(*DashboardList::IdList(members, arena), qint32(p.PerProdId), p.StartOfAgreement));
                 steps << TStep{r.first, r.second};
             }
             return steps;
@@ -582,7 +565,7 @@ void TViewModelDashboardCenterPerpayDetail::CancelEntPro(TDateTime aBeginCancelI
         [=] {
             TObjectArena arena;
             TDBClientEnt_Pro client;
-            return PerPayDetailAnswer(client.BatchCancel(*PerPayDetailIds(plans, arena), aBeginCancelIn));
+            return DashboardList::AnswerOf(client.BatchCancel(*DashboardList::IdList(plans, arena), aBeginCancelIn));
         },
         std::move(aDone), std::move(aFailed));
 }
@@ -593,7 +576,7 @@ void TViewModelDashboardCenterPerpayDetail::SetTagOnMember(int aTagId, TAnswer a
         [=] {
             TObjectArena arena;
             TDBClientMember client;
-            return PerPayDetailAnswer(client.BatchAddTag(*PerPayDetailIds(members, arena), aTagId));
+            return DashboardList::AnswerOf(client.BatchAddTag(*DashboardList::IdList(members, arena), aTagId));
         },
         std::move(aDone), std::move(aFailed));
 }
@@ -604,7 +587,7 @@ void TViewModelDashboardCenterPerpayDetail::DeleteTagOnMember(int aTagId, TAnswe
         [=] {
             TObjectArena arena;
             TDBClientMember client;
-            return PerPayDetailAnswer(client.BatchRemoveTag(*PerPayDetailIds(members, arena), aTagId));
+            return DashboardList::AnswerOf(client.BatchRemoveTag(*DashboardList::IdList(members, arena), aTagId));
         },
         std::move(aDone), std::move(aFailed));
 }

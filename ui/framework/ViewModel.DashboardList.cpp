@@ -3,7 +3,9 @@
 #include "DB.Schema.Views.h"
 #include "Frame.FilterParams.h"
 #include "Sys.Math.h"
+#include "Sys.Response.Test.h"
 #include "Sys.VarSettingsVantor.h"
+#include "SysMisc.h"
 
 #include <algorithm>
 
@@ -24,6 +26,23 @@ qint64 LinkedMemberId(const QString& aHref) {
 }
 
 void TCents::Add(double aAmount) { FCents += TSysMath::ToCents(aAmount); }
+
+QString SearchKey(const QString& aText) { return TSysMisc::RemoveAccent(aText).toLower(); }
+
+std::unique_ptr<TDBList<TId>> IdList(const QList<qint64>& aIds, TObjectArena& aArena) {
+    auto list = std::make_unique<TDBList<TId>>();
+    for (qint64 id : aIds) {
+        auto* t = aArena.Make<TId>();
+        t->SetId(qint32(id));
+        list->Add(t);
+    }
+    return list;
+}
+
+std::pair<bool, QString> AnswerOf(const std::unique_ptr<TSysResponseTest>& aResponse) {
+    if (!aResponse) return {false, QString()};
+    return {aResponse->Success(), aResponse->MessageX()};
+}
 
 }  // namespace DashboardList
 

@@ -28,7 +28,10 @@
 #include <vector>
 
 class TDBObject;
+class TId;
 class TMemberView;
+class TObjectArena;
+class TSysResponseTest;
 struct TFrameFilterParams;
 
 namespace DashboardList {
@@ -43,6 +46,12 @@ int CompareText(const QString& aLeft, const QString& aRight);
 QString MemberLink(qint64 aId, const QString& aCode);
 // A link's target as a member id: 0 when it is not a number above 0.
 qint64 LinkedMemberId(const QString& aHref);
+// A text as the lists search it: without accents, in lower case.
+QString SearchKey(const QString& aText);
+// Ids as the server takes a list of them (made in aArena).
+std::unique_ptr<TDBList<TId>> IdList(const QList<qint64>& aIds, TObjectArena& aArena);
+// A server answer's success and message (none: a failure without text).
+std::pair<bool, QString> AnswerOf(const std::unique_ptr<TSysResponseTest>& aResponse);
 // Money added in whole cents of each amount (rounded half to even), so a
 // total equals the amounts shown.
 class TCents {
