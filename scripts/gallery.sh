@@ -77,7 +77,8 @@ echo "SmsGatewayUrl=$sms_url" >>"$deploy"
 
 log="$work/server.log"
 "$bin/vantor-server" --demo --port 0 --account demo --database "$work/demo.db" --deployment "$deploy" \
-  --update-folder "$work/update" --files-folder "$work/files" --outbox "$work/outbox" --sms-delivery "$sms_url/v2/sms/send" >"$log" 2>&1 &
+  --update-folder "$work/update" --files-folder "$work/files" --outbox "$work/outbox" --sms-delivery "$sms_url/v2/sms/send" \
+  --request-log "$work/requests.log" >"$log" 2>&1 &
 server=$!
 trap 'kill $server $cloud $sms 2>/dev/null || true; wait $server $cloud $sms 2>/dev/null || true' EXIT
 
@@ -102,5 +103,13 @@ echo "Stand-in server on port $port."
 # The stand-in serves the update files (the SMS price list) on its own port.
 grep -q '^UpdateServerUrl=' "$deploy" || echo "UpdateServerUrl=http://127.0.0.1:$port" >>"$deploy"
 
+status=0
 VANTOR_GALLERY_PASSWORD="$password" "$bin/vantor-gallery" --out "$out" --host 127.0.0.1 --port "$port" \
-  --account demo --login gestor@demo.vantor "$@"
+  --account demo --login gestor@demo.vantor "$@" || status=$?
+# The requests the screens made that the server refused (one line each in
+# the log: status, verb, path, the refusal's text).
+if [ -f "$work/requests.log" ]; then
+  refused="$(awk -F'\t' '$1 >= 400' "$work/requests.log" | wc -l)"
+  echo "Requests refused by the stand-in: $refused (see $work/requests.log)."
+fi
+exit "$status"

@@ -1605,6 +1605,4 @@ VANTOR_SERVER_METHODS(DirectDebit) {
     aMethods.Read("TSMDirectDebit.CreditNoteIssuance", screen, &CreditNoteIssuanceDebit);
     aMethods.Read("TSMDirectDebit.BatchInsertPenality", screen, &InsertPenalityDebit);
     aMethods.Write("TSMCustom.SetPayMech", screen, &CustomSetPayMech);
-    aMethods.GuardClass("TSMDirectDebit", screen, screen);
-    aMethods.GuardClass("TSMDebit", screen, screen);
 }

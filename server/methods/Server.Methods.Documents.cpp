@@ -339,7 +339,9 @@ ServerSettlement::TResult ServerSettlement::IssueDocument(TServerStore& store, T
     const TNumbering numbering = FindNumbering(store, type->Id(), series->Id(), counterYear);
     if (numbering.Closed)
         return R::Refused(QStringLiteral("A numeração de %1 no sector %2 está encerrada.").arg(type->TypeCode(), series->SectionCode()));
-    // The date first: a day after today is no day to issue on, whatever its year's numbering holds.
+    // The date first: on the year's last day a document dated tomorrow falls
+    // in next year's numbering, which is not registered yet, and its refusal
+    // must name the date, not the registration.
     if (ServerIssuing::IsSalesType(*type))
         if (const QString refusal = ServerIssuing::DateRefusal(invoice->DocumentDate(), numbering.LastDate, now); !refusal.isEmpty())
             return R::Rejected(refusal);

@@ -267,9 +267,6 @@ VANTOR_SERVER_METHODS(Products) {
     using A = TAccessRule;
     // Products, families and sub-families: reads for the back office, writes
     // for whom the price tables are allowed.
-    aMethods.GuardClass("TSMOthProd", A::BackOffice(), A::Screen(kPriceTableScreen));
-    aMethods.GuardClass("TSMProdGT", A::BackOffice(), A::Screen(kPriceTableScreen));
-    aMethods.GuardClass("TSMProdGrp", A::BackOffice(), A::Screen(kPriceTableScreen));
     aMethods.Write("TSMOthProd.SaveUpdate", A::Screen(kPriceTableScreen), &ProductsSaveUpdate);
     aMethods.Write("TSMPerProd.SetPaymentTolerance", A::Screen(kPriceTableScreen), &ProductsSetTolerance);
     aMethods.Read("TSMOthProd.GetAllByGenericFilter", A::BackOffice(), &ProductsOthProdPage);

@@ -96,7 +96,6 @@ QByteArray TemplatDelete(TCallContext& c) {
 VANTOR_SERVER_METHODS(Templates) {
     using A = TAccessRule;
     for (const TTemplatClass& k : TemplatClasses()) {
-        aMethods.GuardClass(k.ServerClass, A::BackOffice(), A::Screen(kTemplatesScreen));
         const QByteArray save = QByteArray(k.ServerClass) + ".SaveUpdate";
         const QByteArray del = QByteArray(k.ServerClass) + ".Delete";
         aMethods.Write(save.constData(), A::Screen(kTemplatesScreen), &TemplatSave);

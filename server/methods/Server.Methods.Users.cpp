@@ -338,7 +338,6 @@ QByteArray UserCancel(TCallContext& c) {
 VANTOR_SERVER_METHODS(Users) {
     using A = TAccessRule;
     // Staff logins and their rights are the manager's; a session reaches its own login.
-    aMethods.GuardClass("TSMUserX", A::BackOffice(), A::Manager());
     aMethods.Guard("TSMUserX.Get", A::BackOffice().OrOwn(A::TOwn::Login, 0));
     aMethods.Read("TSMUserX.GetByEntity", A::BackOffice().OrOwn(A::TOwn::Entity, 0), &UserByEntity);
     aMethods.Read("TSMUserX.GetByUserEmail", A::BackOffice().OrOwn(A::TOwn::Email, 0), &UserByEmail);

@@ -13,6 +13,7 @@
 #include "DB.Schema.Views.h"
 #include "Invoice.Calculation.h"
 #include "Rest.Client.h"
+#include "Server.AtSeries.h"
 #include "Server.Seed.h"
 #include "Server.Settlement.h"
 #include "Server.Signing.h"
@@ -787,6 +788,58 @@ TEST(ServerIssuingDemo, EverySeededDocumentVerifiesAndIsInTheFile) {
     for (const TFiscalDoc& d : docs) first = qMin(first, d.Date);
     ExpectSaftEqualsStore(store, company, first.DatePart(), store.Now().DatePart().AddDays(1).AddMs(-1000), ServerSaft::kSaftGlobal);
     store.Commit();
+}
+
+// The demo's data is made around a fixed day of an earlier year: at each
+// start of a demo database the numberings of this year and the last of the
+// series it registered are registered as well, so that today's documents are
+// issued whatever the year; years it never registered stay as they were.
+class ServerDemoSeries : public ServerTest::TServerFixture {};
+
+TEST_F(ServerDemoSeries, EachStartRegistersThisYearsNumberingsOfTheRegisteredSeries) {
+    ServerTest::Server().RunOnServer([](TVantorService& aService) {
+        TServerStore& store = aService.Store();
+        const auto key = [&store](const QString& aSql) {
+            QSqlQuery& q = store.Run(aSql);
+            const qint64 id = q.next() ? q.value(0).toLongLong() : 0;
+            q.finish();
+            return id;
+        };
+        const qint64 type = key(QStringLiteral("SELECT \"Id\" FROM \"DocSett\" WHERE \"TypeCode\" = 'FT'"));
+        const qint64 series = key(QStringLiteral("SELECT \"Id\" FROM \"DocSct\" ORDER BY \"Id\" LIMIT 1"));
+        ASSERT_NE(type, 0);
+        ASSERT_GT(series, 0);
+        const auto refusal = [&](int aYear) { return ServerAtSeries::ValidationCodeRefusal(store, type, series, aYear); };
+        const auto code = [&](int aYear) {
+            QSqlQuery& q = store.Run(QStringLiteral("SELECT \"ATCUD\" FROM \"DocSeq\" WHERE \"DocSettId\" = ? AND \"DocSctId\" = ? AND "
+                                                    "\"DocumentYear\" = ?"),
+                                     {type, series, aYear});
+            const QString atcud = q.next() ? q.value(0).toString() : QString();
+            q.finish();
+            return atcud;
+        };
+        const int year = store.Now().Year();
+        EXPECT_EQ(refusal(year), QString()) << "this year's, whatever the seed's";
+        EXPECT_EQ(refusal(year - 1), QString());
+        const QString today = code(year);
+
+        // Two years on: the years between are carried too, each once.
+        store.Begin();
+        ServerAtSeries::CarryDemoSeries(store, year + 2);
+        ServerAtSeries::CarryDemoSeries(store, year + 2);
+        store.Commit();
+        EXPECT_EQ(refusal(year + 1), QString());
+        EXPECT_EQ(refusal(year + 2), QString());
+        EXPECT_EQ(code(year + 2), ServerAtSeries::DemoValidationCode(type, series, year + 2));
+        EXPECT_EQ(code(year), today) << "a numbering that has a code keeps it";
+        EXPECT_NE(refusal(year + 3), QString()) << "only the years asked for";
+        // Before any year it registered: nothing to carry.
+        store.Begin();
+        ServerAtSeries::CarryDemoSeries(store, 2000);
+        store.Commit();
+        EXPECT_NE(refusal(2000), QString());
+        EXPECT_NE(refusal(1999), QString());
+    });
 }
 
 }  // namespace

@@ -50,11 +50,8 @@ protected:
     static qint64 Prospect() { return Key(QStringLiteral("SELECT MIN(\"Id\") FROM \"Prospec\"")); }
     static qint64 Manager() { return Key(QStringLiteral("SELECT \"Id\" FROM \"UserX\" WHERE \"UserEmail\" = 'gestor@demo.vantor'")); }
 
-    // Stores the rows (once per process) as SMS, e-mails and pushes; their names are the texts.
+    // Stores the rows as SMS, e-mails and pushes; their names are the texts.
     static void Store(const QList<TRow>& aRows) {
-        static bool stored = false;
-        if (stored) return;
-        stored = true;
         const qint64 user = Manager(), pushedToNoOne = Member("S00003");  // a push always has a recipient
         Server().RunOnServer([&](TVantorService& s) {
             TServerStore& store = s.Store();

@@ -1,5 +1,6 @@
 #include "Frame.SearchParts.h"
 
+#include "Frame.DateBox.h"
 #include "Frame.h"
 #include "Frame.SmallSearchForPopup.h"
 #include "Grid.View.h"
@@ -105,7 +106,10 @@ void TFilterDrawer::Open() {
 void TFilterDrawer::Close() { hide(); }
 
 bool TFilterDrawer::eventFilter(QObject* aWatched, QEvent* aEvent) {
-    if (aWatched == FHost && aEvent->type() == QEvent::Resize && isVisible()) Place();
+    // An open drawer follows its host's size, also before the host is first
+    // shown (a drawer opened while the screen is being made gets the
+    // screen's size only then).
+    if (aWatched == FHost && (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Show) && !isHidden()) Place();
     return QFrame::eventFilter(aWatched, aEvent);
 }
 
@@ -210,7 +214,7 @@ QLabel* FormLabel(QWidget* aParent, const QString& aText, bool aBold, int aPixel
 }
 
 QDateEdit* DateEdit(QWidget* aParent, const QString& aName) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(aName);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

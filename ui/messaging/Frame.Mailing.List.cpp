@@ -1,5 +1,7 @@
 #include "Frame.Mailing.List.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
 #include "Frame.SearchParts.h"
@@ -139,7 +141,7 @@ void TFrameMailingList::BuildDrawer() {
     QVBoxLayout* f = mtvFilter->Filters();
     f->addWidget(MailingListCaption(QStringLiteral("Data de agendamento"), mtvFilter));
     for (QDateEdit** edit : {&deBeginDate, &deEndDate}) {
-        *edit = new QDateEdit(mtvFilter);
+        *edit = new TDateEdit(mtvFilter);
         (*edit)->setObjectName(edit == &deBeginDate ? QStringLiteral("deBeginDate") : QStringLiteral("deEndDate"));
         (*edit)->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         (*edit)->setCalendarPopup(true);

@@ -181,6 +181,28 @@ TEST(EventCRUDRules, ColoursStudioCreatorAndGroupClassNotice) {
 
     TEventRecord fresh(0);
     EXPECT_TRUE(Calculate(*fresh.Event, false).StudioDescriptionCalc.isEmpty()) << "a new event must choose its studio";
+
+    // The creator: the event's user, "Sistema" without one (or without a name).
+    TUserXView named, unnamed;
+    named.SetUserName(QStringLiteral("gestor"));
+    const struct {
+        const char* Name;
+        TUserXView* User;
+        bool Created;
+        const char* Text;
+    } creators[] = {
+        {"a new event of the signed-in user", &named, false, "Criado por: gestor @ ..."},
+        {"a saved one of a user", &named, true, "Criado por: gestor @ 05-01-2026 09:07"},
+        {"a user without a name", &unnamed, true, "Criado por: Sistema @ 05-01-2026 09:07"},
+        {"no user", nullptr, false, "Criado por: Sistema @ ..."},
+    };
+    for (const auto& k : creators) {
+        TEventRecord e(k.Created ? 4 : 0);
+        e.Event->SetUserXId(k.User);
+        if (k.Created) e.Event->SetCreated(TDateTime::EncodeDateTime(2026, 1, 5, 9, 7));
+        EXPECT_EQ(Calculate(*e.Event, false).UserXCreated, QString::fromUtf8(k.Text)) << k.Name;
+        e.Event->SetUserXId(nullptr);
+    }
     EXPECT_EQ(ColorText(QColor::fromRgba(0xFFC6C4C4)), "#FFC6C4C4");
 }
 
@@ -258,7 +280,9 @@ TEST(EventCRUDRules, LayoutPerCategory) {
         SCOPED_TRACE(c.Category);
         EXPECT_EQ(l.Participant, c.Mode);
         EXPECT_EQ(l.ExtraOption.has_value(), c.Extra != nullptr);
-        if (c.Extra) EXPECT_EQ(*l.ExtraOption, QString::fromUtf8(c.Extra));
+        if (c.Extra) {
+            EXPECT_EQ(*l.ExtraOption, QString::fromUtf8(c.Extra));
+        }
         EXPECT_EQ(l.ShowPTSession, c.PT);
         EXPECT_EQ(l.Availability, c.Availability);
         EXPECT_EQ(l.ReadOnly, c.ReadOnly);

@@ -16,6 +16,8 @@
 #include "DebitDecor.h"
 #include "DebitSummaryDecor.h"
 #include "Frame.Debit.CRUD.h"
+#include "Frame.SmallSearchForPopup.h"
+#include "Frame.SearchWithButtonAndPopup.h"
 #include "Frame.MyDialog.h"
 #include "Grid.Export.h"
 #include "Grid.View.h"
@@ -259,9 +261,35 @@ TEST_F(DebitDocuments, FromTheBanksAnswerToTheCreditNote) {
     EXPECT_EQ(f->btnProcessDebItmD->text(), QStringLiteral("Faturar (2) registos"));
     const TSeries series = InvoiceSeries();
     ASSERT_GT(series.Link->Id(), 0);
-    vm->SetDocScSt(series.Link.get());
     f->btnProcessDebItmD->click();
     ASSERT_TRUE(f->pppDocScSt->isVisible());
+    // The picker offers invoices only (no credit note, receipt or simplified
+    // invoice): types that debit the customer, as the invoicing takes them.
+    f->ffrmSmallSearchDocScSt->btnObjctId->click();
+    ASSERT_TRUE(WaitForTasks(30000));
+    auto* picker = f->findChild<TFrameSmallSearchForPopup*>(QStringLiteral("frmDocScStList"));
+    ASSERT_NE(picker, nullptr);
+    int offered = -1;
+    for (int r = 0; r < int(picker->Rows().Rows.size()); ++r) {
+        picker->PickRow(r);
+        const auto* link = dynamic_cast<const TDocScSt*>(picker->SelectedObject());
+        ASSERT_NE(link, nullptr);
+        EXPECT_GT(Scalar(QStringLiteral("SELECT t.\"CurrentAccountId\" FROM \"DocScSt\" l JOIN \"DocSett\" t ON t.\"Id\" = l.\"DocSettId\" WHERE l.\"Id\" = ?"),
+                         {link->Id()})
+                      .toInt(),
+                  0)
+            << picker->Rows().Rows[r].Text.toStdString();
+        EXPECT_NE(Scalar(QStringLiteral("SELECT t.\"TypeCode\" FROM \"DocScSt\" l JOIN \"DocSett\" t ON t.\"Id\" = l.\"DocSettId\" WHERE l.\"Id\" = ?"),
+                         {link->Id()})
+                      .toString(),
+                  QStringLiteral("NC"));
+        if (link->Id() == series.Link->Id()) offered = r;
+        f->ffrmSmallSearchDocScSt->btnObjctId->click();
+        ASSERT_TRUE(WaitForTasks(30000));
+    }
+    ASSERT_GE(offered, 0) << "the run's series with its invoice, among " << picker->Rows().Rows.size() << " rows";
+    picker->PickRow(offered);
+    EXPECT_EQ(vm->DebitDecor()->DocScStDesc().isEmpty(), false);
     f->btnConfirmDocScSt->click();
     ASSERT_TRUE(Settled(*f));
     EXPECT_EQ(Info(*f), QStringLiteral("Foram emitidas 2 faturas."));

@@ -31,6 +31,7 @@
 #include "Server.Messaging.h"
 #include "SmsStandInThread.h"
 #include "SMS.StandIn.h"
+#include "TestSupport.h"
 #include "Ui.Widgets.h"
 #include "ViewModel.BirthdayMember.h"
 #include "ViewModel.DashboardList.h"
@@ -294,10 +295,10 @@ TEST_F(MessageCenter, OpeningLoadsTheMembersOnlyAndEachTabOnItsFirstClick) {
 
     ClickTab(*f, TFrameMessageCenter::tbProspec);
     ASSERT_NE(f->frmProspec, nullptr);
-    const QWidget* prospects = f->frmProspec;
+    const quint64 prospects = TestSupport::ObjectId(f->frmProspec);
     ClickTab(*f, TFrameMessageCenter::tbClients);
     ClickTab(*f, TFrameMessageCenter::tbProspec);
-    EXPECT_EQ(f->frmProspec, prospects) << "a second click keeps the list";
+    EXPECT_EQ(TestSupport::ObjectId(f->frmProspec), prospects) << "a second click keeps the list";
     ClickTab(*f, TFrameMessageCenter::tbBirthday);
     ASSERT_NE(f->frmBithdayMember, nullptr);
     EXPECT_EQ(f->frmBithdayMember->FilterParams().ClubId, -9999999);
@@ -316,17 +317,17 @@ TEST_F(MessageCenter, RefreshRemakesTheActiveTabsListWithDefaultFilters) {
     for (int tab : {int(TFrameMessageCenter::tbClients), int(TFrameMessageCenter::tbProspec), int(TFrameMessageCenter::tbBirthday)}) {
         SCOPED_TRACE(tab);
         ClickTab(*f, tab);
-        const QWidget* members = f->frmClients;
-        const QWidget* prospects = f->frmProspec;
-        const QWidget* birthdays = f->frmBithdayMember;
+        const quint64 members = TestSupport::ObjectId(f->frmClients);
+        const quint64 prospects = TestSupport::ObjectId(f->frmProspec);
+        const quint64 birthdays = TestSupport::ObjectId(f->frmBithdayMember);
         // A filter changed in the active list...
         if (tab == TFrameMessageCenter::tbClients) f->frmClients->deStartDate->setDate(QDate(2020, 2, 2));
         if (tab == TFrameMessageCenter::tbProspec) f->frmProspec->rbLost->setChecked(true);
         f->RefreshFrame();
         ASSERT_TRUE(FrameworkTest::WaitForTasks());
-        EXPECT_EQ(f->frmClients != members, tab == TFrameMessageCenter::tbClients);
-        EXPECT_EQ(f->frmProspec != prospects, tab == TFrameMessageCenter::tbProspec);
-        EXPECT_EQ(f->frmBithdayMember != birthdays, tab == TFrameMessageCenter::tbBirthday);
+        EXPECT_EQ(TestSupport::ObjectId(f->frmClients) != members, tab == TFrameMessageCenter::tbClients);
+        EXPECT_EQ(TestSupport::ObjectId(f->frmProspec) != prospects, tab == TFrameMessageCenter::tbProspec);
+        EXPECT_EQ(TestSupport::ObjectId(f->frmBithdayMember) != birthdays, tab == TFrameMessageCenter::tbBirthday);
         // ...is back at its default.
         EXPECT_EQ(f->frmClients->deStartDate->date(), QDate(2000, 1, 1));
         EXPECT_TRUE(f->frmProspec->rbOpen->isChecked());
@@ -702,6 +703,9 @@ TEST_F(MessageCenter, TheProspectsTickAndIdStayInSightSideways) {
     ASSERT_GT(sideways->maximum(), 0) << "the prospects' columns are wider than the screen";
     sideways->setValue(sideways->maximum());
     QApplication::processEvents();
+    // Compared with where it was, not with the maximum: the range widens by
+    // the vertical bar when the list grows past the grid's height.
+    const int scrolled = sideways->value();
     const QRect tick = grid->visualRect(grid->IndexOfSourceRow(0, 0));
     const QRect id = grid->visualRect(grid->IndexOfSourceRow(0, 1));
     EXPECT_EQ(tick.left(), 0);
@@ -715,10 +719,11 @@ TEST_F(MessageCenter, TheProspectsTickAndIdStayInSightSideways) {
     };
     clickAt(grid->viewport(), tick.center());
     EXPECT_EQ(grid->GridModel()->CheckedCount(0), 1);
-    EXPECT_EQ(sideways->value(), sideways->maximum());
+    EXPECT_EQ(sideways->value(), scrolled);
     clickAt(grid->viewport(), QPoint(id.left() + 12, id.center().y()));
     EXPECT_EQ(FOpenedClass, QStringLiteral("TProspecView"));
     EXPECT_EQ(FOpenedId, p->ViewModel()->Row(0)->FId);
+    EXPECT_EQ(sideways->value(), scrolled) << "the link on the frozen \"ID\" keeps the grid where it is";
 }
 
 TEST_F(MessageCenter, BirthdaysAcrossNewYearGetAnAppNotification) {

@@ -27,6 +27,7 @@
 #include "Server.Options.h"
 #include "Server.Service.h"
 #include "Server.Store.h"
+#include "TestSupport.h"
 #include "ViewModel.Email.Search.h"
 #include "ViewModel.Feed.CRUD.h"
 #include "ViewModel.Push.Search.h"
@@ -378,6 +379,7 @@ TEST_F(MailingHistoryStandIn, HistoryMakesEachTabsListOnItsFirstShowing) {
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
     ASSERT_NE(h->frmEmailSearch, nullptr);
     TFrameEmailSearch* email = h->frmEmailSearch;
+    const quint64 emailId = TestSupport::ObjectId(email);
     EXPECT_EQ(email->cmbMailingStatusId->currentText(), QStringLiteral("Todos"));
     // The e-mail list keeps the settings' club (and the e-mails of no club), not the record's "Todos".
     const qint64 club = TSysVarSettingsVantor::GetInstance().ClubId();
@@ -389,7 +391,7 @@ TEST_F(MailingHistoryStandIn, HistoryMakesEachTabsListOnItsFirstShowing) {
     h->tcMenu->setCurrentIndex(2);
     h->tcMenu->setCurrentIndex(1);
     ASSERT_TRUE(FrameworkTest::WaitForTasks());
-    EXPECT_EQ(h->frmEmailSearch, email) << "showing a tab again makes no new list";
+    EXPECT_EQ(TestSupport::ObjectId(h->frmEmailSearch), emailId) << "showing a tab again makes no new list";
     ASSERT_NE(h->frmPushSearch, nullptr);
     EXPECT_FALSE(h->frmPushSearch->edtToEmailCellPhone->isEnabled()) << "no recipient text for pushes";
     EXPECT_EQ(h->frmPushSearch->ffrmStatus->btnObjctId->text(), QStringLiteral("Todas"));

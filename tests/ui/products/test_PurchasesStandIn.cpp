@@ -6,6 +6,8 @@
 
 #include "ProductsStandIn.h"
 
+#include "Frame.MyDialog.h"
+
 #include "DB.Schema.h"
 #include "Frame.MenuOptions.h"
 #include "Frame.Supplie.CRUD.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -298,12 +301,30 @@ TEST_F(PurchasesStandIn, APurchaseWithoutSupplierIsRefusedAndMissingLocalOptions
     EXPECT_EQ(f->DocumenId(), 0);
     EXPECT_EQ(Popup(f), QStringLiteral("Selecione um fornecedor."));
 
+    // Without the purchase type of this computer: the screen stays disabled
+    // behind the refusal, whose OK, close and Escape dismiss it.
     TSysVarSettingsVantor::GetInstance().SetDocumenSettingSupplie(-9999997);
-    TInvoice stub;
-    auto* g = Open<TFrameSupplieDocCRUD>("TFrameSupplieDocCRUD", &stub);
-    ASSERT_TRUE(g);
-    EXPECT_FALSE(g->isEnabled());
-    EXPECT_TRUE(Popup(g).contains(QStringLiteral("compra")));
+    for (const char* how : {"OK", "close", "Escape"}) {
+        SCOPED_TRACE(how);
+        TInvoice stub;
+        auto* g = Open<TFrameSupplieDocCRUD>("TFrameSupplieDocCRUD", &stub);
+        ASSERT_TRUE(g);
+        EXPECT_FALSE(g->IsScreenEnabled());
+        EXPECT_FALSE(g->gplHeader->isEnabled());
+        EXPECT_FALSE(g->btnSave->isEnabled());
+        EXPECT_TRUE(Popup(g).contains(QStringLiteral("compra")));
+        TFrameMyDialog* dialog = g->Dialog(TfrFrame::TBasePopup::Info);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->btn1->isEnabled());
+        // The whole text has room in the popup.
+        const QLabel* text = dialog->htmlMessageInfo;
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the last line is not cut";
+        if (QLatin1String(how) == QLatin1String("OK")) dialog->btn1->click();
+        else if (QLatin1String(how) == QLatin1String("close")) dialog->btnClose->click();
+        else QTest::keyClick(g->gplHeader, Qt::Key_Escape);
+        EXPECT_FALSE(g->IsPopupOpen(TfrFrame::TBasePopup::Info));
+        EXPECT_FALSE(g->gplHeader->isEnabled()) << "the screen stays disabled";
+    }
 }
 
 TEST_F(PurchasesStandIn, ACounterSaleOfAStockedProductLowersItsStock) {
