@@ -147,7 +147,12 @@ void TFrameAccAccountCRUD::SearchObject(TSearchedObject& aObject) {
 
 void TFrameAccAccountCRUD::CancelSearchObject() { ClosePickers(); }
 
-QWidget* TFrameAccAccountCRUD::FirstEdit() const { return edDescription; }
+void TFrameAccAccountCRUD::NewOption() {
+    TFrameRecordEditor::NewOption();
+    // At once, while the editor is made (not once it is on screen): a new
+    // account opens without the caret in its name.
+    edDescription->setFocus();
+}
 
 void TFrameAccAccountCRUD::ShowLoadFailure(const QString& aErrorText) {
     // Nothing to edit or save.

@@ -30,6 +30,7 @@ public:
     // A pick of a picker; the picked series or club goes to the account.
     void SearchObject(TSearchedObject& aObject) override;
     void CancelSearchObject() override;
+    void NewOption() override;
     // Never a wizard: the record in the header (a new one keeps the title
     // for a new account), the tab enabled, Save as the edits say.
     void RefreshFrame() override;
@@ -76,7 +77,6 @@ protected:
     void LoadRecord(qint64 aId) override;
     void SaveRecord() override;
     bool ValidateFrame(QString& aErrorInfo) override;
-    QWidget* FirstEdit() const override;
     void ShowLoadFailure(const QString& aErrorText) override;
     // After a save that succeeded.
     virtual void AccountSaved() {}
