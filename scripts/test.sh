@@ -20,9 +20,18 @@ cxx="${VANTOR_TEST_CXX:-clang++}"
 export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1:exitcode=23"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=24"
 export QT_QPA_PLATFORM=offscreen
-# Two suites per core: most of a suite's time is spent waiting for the stand-in
-# server, a timer or a child program, not computing.
-jobs="${VANTOR_TEST_JOBS:-$(( $(nproc) * 2 ))}"
+# Two test processes per core: a process mostly waits (for the stand-in
+# server, a timer, a child program), as far as memory goes: a test program of
+# this build with its stand-in peaks at about 1.3 GB, and a run started with
+# more than memory holds thrashed until every long process timed out.
+if [ -n "${VANTOR_TEST_JOBS:-}" ]; then
+  jobs="$VANTOR_TEST_JOBS"
+else
+  jobs=$(( $(nproc) * 2 ))
+  by_memory=$(awk '/^MemAvailable:/ { print int($2 / 1048576 / 2) }' /proc/meminfo)
+  [ "$by_memory" -lt "$jobs" ] && jobs="$by_memory"
+  [ "$jobs" -ge 1 ] || jobs=1
+fi
 # A failed suite runs once more only when its output holds LeakSanitizer's
 # exit-time tracer crash; any other failure fails the run at once.
 exec "$here/scripts/run-suites.sh" "$build" "$jobs"

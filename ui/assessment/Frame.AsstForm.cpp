@@ -3,7 +3,6 @@
 #include "Frame.DateBox.h"
 
 #include "DB.Schema.h"
-#include "Frame.HistoryStrip.h"
 #include "Frame.MyDialog.h"
 #include "Frame.RecordStripPopups.h"
 #include "Frame.h"
@@ -46,37 +45,6 @@ const std::vector<AsstForm::TMeasureCaption> AsstForm::Perimeters = {
     {" Diâm. ósseo pulso", "DiamFist"},
     {" Diâm. ósseo fémur", "DiamFemur"},
     {" Diâm. ósseo úmero", "DiamUmeral"}};
-
-AsstForm::TFrameParts AsstForm::MakeFrame(QWidget* aOwner, const TFrameNames& aNames, int aFormStretch) {
-    TFrameParts f;
-    auto* outer = new QVBoxLayout(aOwner);
-    outer->setContentsMargins(0, 0, 0, 0);
-    f.Background = new QWidget(aOwner);
-    f.Background->setObjectName(QStringLiteral("rcBackground"));
-    outer->addWidget(f.Background);
-    auto* main = new QVBoxLayout(f.Background);
-    main->setContentsMargins(8, 8, 8, 8);
-
-    f.Strip = new TFrameHistoryStrip(f.Background);
-    f.Strip->setObjectName(aNames.Strip);
-    f.New = f.Strip->NewButton();
-    f.New->setObjectName(aNames.New);
-    f.Options = f.Strip->OptionsButton();
-    f.Options->setObjectName(aNames.Options);
-    main->addWidget(f.Strip);
-
-    f.Columns = new QHBoxLayout;
-    main->addLayout(f.Columns, 1);
-    f.Form = new QScrollArea(f.Background);
-    f.Form->setObjectName(aNames.Form);
-    f.Form->setWidgetResizable(true);
-    f.Columns->addWidget(f.Form, aFormStretch);
-    f.Detail = new QWidget(f.Form);
-    f.Detail->setObjectName(aNames.Detail);
-    new QVBoxLayout(f.Detail);
-    f.Form->setWidget(f.Detail);
-    return f;
-}
 
 QDate AsstForm::ShownDate(const TDateTime& aDate) { return aDate.IsZero() ? QDate(1899, 12, 30) : aDate.Date(); }
 

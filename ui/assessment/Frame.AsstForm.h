@@ -1,11 +1,11 @@
 #pragma once
 // The parts of a member's assessment form that the physical and the
-// nutrition assessment editors share: the titled sections and their grids,
-// the measure boxes (the wheel scrolls the form, never the value), the
-// skinfold and perimeter captions in the form's order, the new-or-import
-// and print popups, the staff line with print and e-mail, the block with
-// the next date, the weight goal and the two notes, and the question
-// before an e-mail.
+// nutrition assessment editors (Frame.AsstEditor.h) build with: the titled
+// sections and their grids, the measure boxes (the wheel scrolls the form,
+// never the value), the skinfold and perimeter captions in the form's order,
+// the new-or-import and print popups, the staff line with print and e-mail,
+// the block with the next date, the weight goal and the two notes, and the
+// question before an e-mail.
 
 #include "BodyComposition.h"
 #include "Ui.AnchoredPopup.h"
@@ -18,18 +18,15 @@
 #include <functional>
 #include <vector>
 
-class QAbstractButton;
 class QDateEdit;
 class QDoubleSpinBox;
 class QEvent;
 class QGridLayout;
-class QHBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QWidget;
-class TFrameHistoryStrip;
 class TMember;
 class TfrFrame;
 
@@ -37,23 +34,6 @@ namespace AsstForm {
 
 inline const QString NoEmail = QStringLiteral("O cliente não tem eMail associado.");
 inline const QString NotInterested = QStringLiteral("Cliente sem interesse em realizar avaliação física/nutricional");
-
-struct TFrameNames {
-    QString Strip, New, Options, Form, Detail;
-};
-struct TFrameParts {
-    QWidget* Background = nullptr;
-    TFrameHistoryStrip* Strip = nullptr;
-    QAbstractButton* New = nullptr;
-    QAbstractButton* Options = nullptr;
-    QScrollArea* Form = nullptr;
-    QWidget* Detail = nullptr;
-    // The form's column (aFormStretch) and the one at its right.
-    QHBoxLayout* Columns = nullptr;
-};
-// The editor's frame on aOwner: "rcBackground", the history strip at the
-// top, then the scrolling form of sections (Detail has a vertical layout).
-TFrameParts MakeFrame(QWidget* aOwner, const TFrameNames& aNames, int aFormStretch);
 
 // A date as a date box shows it (a zero date: the box's blank minimum).
 QDate ShownDate(const TDateTime& aDate);

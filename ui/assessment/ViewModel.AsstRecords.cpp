@@ -9,6 +9,7 @@
 #include "Garbage.Collector.h"
 #include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
+#include "Sys.IdArgument.h"
 #include "Sys.PrintedFile.h"
 #include "Sys.TaskRunner.h"
 #include "Sys.VarSettingsVantor.h"
@@ -86,6 +87,8 @@ void AsstRecords::Print(TTaskRunner& aTasks, const QString& aChannel, const TPri
         aChannel,
         [aRequest, aRead, companyId, userId] {
             TPrintResult r;
+            // An id the server cannot be asked for fails the job before any call.
+            const qint32 requestMember = IdArgument32(aRequest.MemberId);
             TDBClientCompany companies;
             const TCompany* company = companyId > 0 ? companies.Get(companyId, true, true) : nullptr;
             const TPrintStep step = aRead();
@@ -98,7 +101,7 @@ void AsstRecords::Print(TTaskRunner& aTasks, const QString& aChannel, const TPri
                 const TMember* member = record->MemberId();
                 TMemberDocumentTarget target;
                 target.Kind = aRequest.Kind;
-                target.MemberId = aRequest.MemberId > 0 ? aRequest.MemberId : (member ? qint32(member->Id()) : 0);
+                target.MemberId = requestMember > 0 ? requestMember : (member ? IdArgument32(member->Id()) : 0);
                 target.CustomCod = member ? member->CustomCod() : QString();
                 target.SendByEMail = aRequest.SendByEMail;
                 target.UserXId = userId;

@@ -57,7 +57,7 @@ using TPrintRead = std::function<TPrintStep()>;
 struct TPrintRequest {
     TMemberDocumentKind Kind = TMemberDocumentKind::PhysicalAssessment;
     // The member the e-mail goes to (0: the record's member).
-    qint32 MemberId = 0;
+    qint64 MemberId = 0;
     bool A5 = false;
     bool SendByEMail = false;
 };

@@ -1,32 +1,18 @@
 #include "ViewModel.FAsst.CRUDV2.h"
 
 #include "Assessment.MeasureCopy.h"
-#include "BodyComposition.h"
-#include "DB.Client.Company.h"
 #include "DB.Client.FAsst.h"
-#include "DB.Client.Report.FAsst.h"
-#include "DB.Meta.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Views.h"
 #include "Enum.Translator.h"
-#include "Member.DocumentOut.h"
-#include "Record.MemberOutcomes.h"
-#include "Sys.Connection.h"
 #include "Sys.Exceptions.h"
 #include "Sys.FormatSettings.h"
-#include "Sys.PrintedFile.h"
-#include "Sys.Response.Test.h"
 #include "Sys.VarPermissions.h"
-#include "Sys.VarSettingsVantor.h"
 #include "SysMisc.h"
+#include "ViewModel.AsstEditor.Impl.h"
 
-#include <QUuid>
-
-#include <algorithm>
 #include <cmath>
-
-// What a load brought: the client that owns the records, and the list.
-struct TFAsstLoaded : MemberJobs::TRecords<TFAsst, TDBClientFAsst> {};
+#include <vector>
 
 namespace {
 
@@ -49,21 +35,10 @@ QString FAsstEnumText(qint64 aOrdinal) {
     return TEnumTranslator::Translate(E(int(aOrdinal)));
 }
 
-MemberJobs::TFetch<TFAsstLoaded> FAsstFetch() {
-    return MemberJobs::FetchWith<TFAsst, TDBClientFAsst, TFAsstLoaded>(
-        [](TDBClientFAsst& aClient, qint32 aMemberId) { return aClient.GetBy(aMemberId, true); });
-}
+// The record the report server prints is the assessment itself.
+const TFAsst* FAsstPrintRecord(const TFAsst& aAsst, TObjectArena&) { return &aAsst; }
 
 }  // namespace
-
-TFAsstFixedTables TFAsstFixedTables::Load() {
-    TFAsstFixedTables t;
-    TAssessment::LoadBMIRefTable(t.BMI);
-    TAssessment::LoadBloodPreDiaRefTable(t.BloodPreDia);
-    TAssessment::LoadBloodPreSysRefTable(t.BloodPreSys);
-    TAssessment::LoadWHRRefTable(t.WHR);
-    return t;
-}
 
 TVO2Inputs TVO2Inputs::Of(qint64 aVO2MethId) {
     switch (TVO2Methods(int(aVO2MethId))) {
@@ -197,244 +172,63 @@ TFAsstCalc FAsstCalc::Calculate(const TFAsst& aAsst, const TMember* aMember, con
 
 // ---- the view model
 
+template class TViewModelMemberRecordsOf<TFAsst, TDBClientFAsst, TTrainer, TViewModelAsstEditor>;
+template class TViewModelAsstEditorOf<TFAsst, TFaMeasu, TDBClientFAsst, TTrainer, TFAsstCalc, TFAsstMemberTables>;
+
 TViewModelFAsstCRUDV2::TViewModelFAsstCRUDV2(QObject* aParent)
-    : TViewModelBase(aParent), FFixed(TFAsstFixedTables::Load()) {}
+    : TViewModelAsstEditorOf(aParent,
+                             {.Records = {.Read = [](TDBClientFAsst& aClient, qint32 aMemberId) { return aClient.GetBy(aMemberId, true); },
+                                          .Date = &TFAsst::FitAsstDate, .SetDate = &TFAsst::SetFitAsstDate,
+                                          .Staff = &TFAsst::TrainerId, .SetStaff = &TFAsst::SetTrainerId,
+                                          .RefusedFlag = false, .FailedFlag = true, .FailedDeleteClearsState = false},
+                              .Measures = &TFAsst::FaMeasuId, .SetMeasures = &TFAsst::SetFaMeasuId,
+                              .NextDate = &TFAsst::NextFitAsstDate, .SetNextDate = &TFAsst::SetNextFitAsstDate,
+                              .Notes = &TFAsst::Comments, .SetNotes = &TFAsst::SetComments, .NotesMax = 256,
+                              .NewState = TStateObj::New, .SubjectIsRecordMember = true, .EventType = 1,
+                              .Document = TMemberDocumentKind::PhysicalAssessment, .Calculate = &FAsstCalc::Calculate,
+                              .PrintRecord = &FAsstPrintRecord}) {}
 
 TViewModelFAsstCRUDV2::~TViewModelFAsstCRUDV2() = default;
 
-void TViewModelFAsstCRUDV2::Update(TStateObj aStateObj) {
-    if (FObserver) FObserver->Update(aStateObj);
-}
-
-TFaMeasu* TViewModelFAsstCRUDV2::CurrentMeasures() const {
-    TFAsst* a = Current();
-    return a ? a->FaMeasuId() : nullptr;
-}
-
-QString TViewModelFAsstCRUDV2::ChipText(int aIndex) const {
-    const TFAsst* a = At(aIndex);
-    return a ? FAsstDate(a->FitAsstDate()) : QString();
-}
-
-void TViewModelFAsstCRUDV2::GetAllByMember(TMember* aMember) {
-    if (!aMember || aMember->Id() == 0) {
-        emit Loaded(true, QString());
-        return;
-    }
-    FMember = aMember;
-    MemberJobs::Load<TFAsstLoaded>(
-        Tasks(), LoadChannel, IdArgument32(aMember->Id()), FAsstFetch(),
-        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
-        [this](bool aOk, const QString& aError) { emit Loaded(aOk, aError); });
-}
-
-void TViewModelFAsstCRUDV2::ApplyLoaded(std::shared_ptr<TFAsstLoaded> aLoaded) {
-    // The server answers oldest first; the newest is shown first. The old
-    // records go once nothing points at them.
-    FHistory.Apply(std::move(aLoaded));
-    GarbageCollector().Empty();
-    FRefusalShown = false;
-    Recalculate();
-    emit CurrentChanged();
-    Update(TStateObj::Unchanged);
-}
-
-void TViewModelFAsstCRUDV2::Select(int aIndex) {
-    if (!FHistory.Select(aIndex)) return;
-    Recalculate();
-    emit CurrentChanged();
-    Update(TStateObj::Unchanged);
-}
-
-void TViewModelFAsstCRUDV2::Recalculate() {
-    const TFAsst* a = Current();
-    if (!a) {
-        FCalc = {};
-        return;
-    }
-    QString error;
-    FCalc = FAsstCalc::Calculate(*a, FMember, FFixed, FMemberTables, error);
-    if (!error.isEmpty() && !FRefusalShown) {
-        FRefusalShown = true;
-        emit CalcRefused(error);
-    }
-}
-
-TFAsst* TViewModelFAsstCRUDV2::MakeNew(TMember* aMember) {
-    auto& gc = GarbageCollector();
-    // A new record not saved goes with the collector: out of the list first.
-    FHistory.DropUnsaved();
-    gc.Empty();
-    auto* a = gc.Add(std::make_unique<TFAsst>());
-    a->SetId(0);
-    auto* m = gc.Add(std::make_unique<TMember>());
-    if (aMember) {
-        m->SetId(aMember->Id());
-        m->SetGenderId(aMember->GenderId());
-        m->SetBirthday(aMember->Birthday());
-    }
-    a->SetMemberId(m);
-    const TDateTime today = TDateTime::Today();
-    a->SetFitAsstDate(today);
-    a->SetNextFitAsstDate(TDateTime::FromDate(today.Date().addMonths(2)));
-    a->SetMHRMethId(0);
-    a->SetFlexMethId(0);
-    a->SetVO2MethId(0);
-    const TSysConnection& session = TSysConnection::GetInstance();
-    if (session.EntityType() == &TTrainer::StaticMeta && session.EntityId() > 0) {
-        auto* t = gc.Add(std::make_unique<TTrainer>());
-        t->SetId(session.EntityId());
-        t->SetName(session.Name());
-        a->SetTrainerId(t);
-    }
-    auto* f = gc.Add(std::make_unique<TFaMeasu>());
-    f->SetId(0);
-    a->SetFaMeasuId(f);
-    return a;
-}
-
-void TViewModelFAsstCRUDV2::ShowNew(TFAsst* aAsst) {
-    FHistory.InsertNew(aAsst);
-    Recalculate();
-    emit CurrentChanged();
-    Update(TStateObj::New);
-}
-
-void TViewModelFAsstCRUDV2::NewFAsst(TMember* aMember) {
-    TFAsst* newest = At(0);
-    if (newest && newest->Id() == 0) newest = At(1);
-    const TFaMeasu* last = newest ? newest->FaMeasuId() : nullptr;
-    const double goal = last ? last->WeightGoal() : 0;
-    const double height = last ? last->Height() : 0;
-    TFAsst* a = MakeNew(aMember);
-    a->SetFBMMethId(qint64(TFBMMethods::fbmBioimpedance));
-    a->SetGuid(QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
-    a->FaMeasuId()->SetWeightGoal(goal);
-    a->FaMeasuId()->SetHeight(height);
-    ShowNew(a);
-}
-
-void TViewModelFAsstCRUDV2::NewFAsst(TMember* aMember, const TDBObject* aSource) {
-    if (!aSource) {
-        NewFAsst(aMember);
-        return;
-    }
-    auto* physical = dynamic_cast<const TFAsst*>(aSource);
-    auto* nutrition = dynamic_cast<const TNutAsst*>(aSource);
-    if (!physical && !nutrition) return;
+TFAsst* TViewModelFAsstCRUDV2::Copy(const TMember* aMember, const TFAsst* aPhysical, const TNutAsst* aNutrition) {
     // The source may belong to a list that the collector holds: read it first.
-    const TDBObject* from = physical ? static_cast<const TDBObject*>(physical->FaMeasuId())
-                                     : static_cast<const TDBObject*>(nutrition->NutMeasId());
+    const TDBObject* from = aPhysical ? static_cast<const TDBObject*>(aPhysical->FaMeasuId())
+                                      : static_cast<const TDBObject*>(aNutrition->NutMeasId());
     const std::vector<TMeasureCopy::TPair> extra =
-        physical ? std::vector<TMeasureCopy::TPair>{{"FFBMPercent", "FFBMPercent"},     {"FLBMPercent", "FLBMPercent"},
-                                                     {"FBWPercent", "FBWPercent"},       {"FFlexMaxReach", "FFlexMaxReach"},
-                                                     {"FVO2Distance", "FVO2Distance"},   {"FVO2TimeSpent", "FVO2TimeSpent"},
-                                                     {"FVO2HeartRate", "FVO2HeartRate"}, {"FEndPushUps", "FEndPushUps"},
-                                                     {"FEndAbdominal", "FEndAbdominal"}}
-                 : std::vector<TMeasureCopy::TPair>{
-                       {"FFBMPercent", "FBodyFatMass"}, {"FLBMPercent", "FBodyLowMass"}, {"FBWPercent", "FBodyWater"}};
+        aPhysical ? std::vector<TMeasureCopy::TPair>{{"FFBMPercent", "FFBMPercent"},     {"FLBMPercent", "FLBMPercent"},
+                                                      {"FBWPercent", "FBWPercent"},       {"FFlexMaxReach", "FFlexMaxReach"},
+                                                      {"FVO2Distance", "FVO2Distance"},   {"FVO2TimeSpent", "FVO2TimeSpent"},
+                                                      {"FVO2HeartRate", "FVO2HeartRate"}, {"FEndPushUps", "FEndPushUps"},
+                                                      {"FEndAbdominal", "FEndAbdominal"}}
+                  : std::vector<TMeasureCopy::TPair>{
+                        {"FFBMPercent", "FBodyFatMass"}, {"FLBMPercent", "FBodyLowMass"}, {"FBWPercent", "FBodyWater"}};
     const TMeasureCopy values = TMeasureCopy::Take(from, TFaMeasu::StaticMeta, extra);
-    const qint64 fbm = physical ? physical->FBMMethId() : nutrition->FBMMethId();
-    const qint64 mhr = physical ? physical->MHRMethId() : 0;
-    const qint64 flex = physical ? physical->FlexMethId() : 0;
-    const qint64 vo2 = physical ? physical->VO2MethId() : 0;
+    const qint64 fbm = aPhysical ? aPhysical->FBMMethId() : aNutrition->FBMMethId();
+    const qint64 mhr = aPhysical ? aPhysical->MHRMethId() : 0;
+    const qint64 flex = aPhysical ? aPhysical->FlexMethId() : 0;
+    const qint64 vo2 = aPhysical ? aPhysical->VO2MethId() : 0;
 
-    TFAsst* a = MakeNew(aMember);
+    TFAsst* a = MakeNewAsst(aMember);
     a->SetFBMMethId(fbm);
     a->SetMHRMethId(mhr);
     a->SetFlexMethId(flex);
     a->SetVO2MethId(vo2);
     values.Into(a->FaMeasuId());
-    ShowNew(a);
+    return a;
 }
 
-void TViewModelFAsstCRUDV2::Changed() {
-    Recalculate();
-    Update(TStateObj::Modified);
-}
-
-void TViewModelFAsstCRUDV2::SetTrainer(qint64 aId, const QString& aName) {
-    TFAsst* a = Current();
-    if (!a) return;
-    TTrainer* t = a->TrainerId();
-    if (!t) {
-        t = GarbageCollector().Add(std::make_unique<TTrainer>());
-        a->SetTrainerId(t);
-    }
-    t->SetId(aId);
-    t->SetName(aName);
-    Changed();
-}
-
-qint64 TViewModelFAsstCRUDV2::GetTrainerId() const {
-    const TFAsst* a = Current();
-    return a && a->TrainerId() ? a->TrainerId()->Id() : NoSelection;
-}
-
-void TViewModelFAsstCRUDV2::SetFBMMethod(qint64 aId) {
+void TViewModelFAsstCRUDV2::SetMethod(void (TFAsst::*aSet)(qint64), qint64 aId) {
     if (TFAsst* a = Current()) {
-        a->SetFBMMethId(aId);
+        (a->*aSet)(aId);
         Changed();
     }
 }
 
-void TViewModelFAsstCRUDV2::SetMHRMethod(qint64 aId) {
-    if (TFAsst* a = Current()) {
-        a->SetMHRMethId(aId);
-        Changed();
-    }
-}
+void TViewModelFAsstCRUDV2::SetMHRMethod(qint64 aId) { SetMethod(&TFAsst::SetMHRMethId, aId); }
 
-void TViewModelFAsstCRUDV2::SetVO2Method(qint64 aId) {
-    if (TFAsst* a = Current()) {
-        a->SetVO2MethId(aId);
-        Changed();
-    }
-}
+void TViewModelFAsstCRUDV2::SetVO2Method(qint64 aId) { SetMethod(&TFAsst::SetVO2MethId, aId); }
 
-void TViewModelFAsstCRUDV2::SetFlexMethod(qint64 aId) {
-    if (TFAsst* a = Current()) {
-        a->SetFlexMethId(aId);
-        Changed();
-    }
-}
-
-void TViewModelFAsstCRUDV2::SetMeasure(const QString& aField, double aValue) {
-    if (AsstRecords::SetMeasure(CurrentMeasures(), TFaMeasu::StaticMeta, aField, aValue)) Changed();
-}
-
-double TViewModelFAsstCRUDV2::Measure(const QString& aField) const {
-    return AsstRecords::Measure(CurrentMeasures(), TFaMeasu::StaticMeta, aField);
-}
-
-void TViewModelFAsstCRUDV2::SetFitAsstDate(const TDateTime& aDate) {
-    if (TFAsst* a = Current()) {
-        a->SetFitAsstDate(aDate.DatePart());
-        Changed();
-        emit CurrentChanged();
-    }
-}
-
-void TViewModelFAsstCRUDV2::SetNextFitAsstDate(const TDateTime& aDate) {
-    if (TFAsst* a = Current()) {
-        a->SetNextFitAsstDate(aDate.DatePart());
-        Changed();
-    }
-}
-
-void TViewModelFAsstCRUDV2::SetComments(const QString& aText) {
-    if (TFAsst* a = Current()) {
-        a->SetComments(AsstRecords::Note(aText, 256));
-        Update(TStateObj::Modified);
-    }
-}
-
-void TViewModelFAsstCRUDV2::SetMemberRemarks(const QString& aText) {
-    if (TFAsst* a = Current()) {
-        a->SetMemberRemarks(AsstRecords::Note(aText, 2048));
-        Update(TStateObj::Modified);
-    }
-}
+void TViewModelFAsstCRUDV2::SetFlexMethod(qint64 aId) { SetMethod(&TFAsst::SetFlexMethId, aId); }
 
 int TViewModelFAsstCRUDV2::VO2TimeSeconds(double aMinutes) { return int(std::nearbyint(aMinutes * 60)); }
 
@@ -445,8 +239,6 @@ void TViewModelFAsstCRUDV2::SetVO2TimeSeconds(int aSeconds) {
     }
 }
 
-void TViewModelFAsstCRUDV2::MeasuresChanged() { Changed(); }
-
 bool TViewModelFAsstCRUDV2::ValidateFAsst(const TFAsst* aAsst, QString& aErrorMsg) {
     const TFaMeasu* m = aAsst ? aAsst->FaMeasuId() : nullptr;
     const double height = m ? m->Height() : 0, weight = m ? m->Weight() : 0;
@@ -456,83 +248,11 @@ bool TViewModelFAsstCRUDV2::ValidateFAsst(const TFAsst* aAsst, QString& aErrorMs
 
 bool TViewModelFAsstCRUDV2::CanEdit() const { return TSysVarPermissions::HasRolesUIPermission(PermEdit); }
 
-void TViewModelFAsstCRUDV2::SaveUpdate(bool aSendNotify) {
-    TFAsst* a = Current();
-    if (!a) return;
-    if (!CanEdit()) {
-        emit Saved(false, NoPermission, false);
-        return;
-    }
-    if (TFaMeasu* m = a->FaMeasuId()) {
+QString TViewModelFAsstCRUDV2::SaveRefusal(TFAsst& aAsst) {
+    if (TFaMeasu* m = aAsst.FaMeasuId()) {
         if (std::isnan(m->FBMPercent())) m->SetFBMPercent(0);
         if (std::isnan(m->LBMPercent())) m->SetLBMPercent(0);
     }
-    if (!a->MemberId() && FMember) {
-        auto* m = GarbageCollector().Add(std::make_unique<TMember>());
-        m->SetId(FMember->Id());
-        a->SetMemberId(m);
-    }
     QString error;
-    if (!ValidateFAsst(a, error)) {
-        emit Saved(false, error, false);
-        return;
-    }
-    MemberJobs::SaveAndTell<TFAsst, TDBClientFAsst, TFAsstLoaded>(
-        this, SaveChannel, a, FMember ? IdArgument32(FMember->Id()) : 0,
-        MemberJobs::SaveUpdate<TFAsst, TDBClientFAsst>(aSendNotify), FAsstFetch(),
-        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); }, true);
-}
-
-void TViewModelFAsstCRUDV2::Delete() {
-    TFAsst* a = Current();
-    if (!a) return;
-    if (!CanEdit()) {
-        emit Deleted(false, NoPermission);
-        return;
-    }
-    MemberJobs::DeleteAndTell<TFAsst, TDBClientFAsst, TFAsstLoaded>(
-        this, DeleteChannel, a, FMember ? IdArgument32(FMember->Id()) : 0, FAsstFetch(),
-        [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); }, false);
-}
-
-void TViewModelFAsstCRUDV2::CancelChanges() {
-    TFAsst* a = Current();
-    if (a && a->Id() != 0 && FMember) {
-        MemberJobs::ReloadAndTell<TFAsstLoaded>(this, LoadChannel, IdArgument32(FMember->Id()), FAsstFetch(),
-                                       [this](std::shared_ptr<TFAsstLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); });
-        return;
-    }
-    FHistory.RemoveAt(a ? CurrentIndex() : -1);
-    Recalculate();
-    emit CurrentChanged();
-    Update(TStateObj::Unchanged);
-    emit Cancelled(true, QString());
-}
-
-TEventView* TViewModelFAsstCRUDV2::NewEventForInsert() {
-    return AsstRecords::NewEvent(GarbageCollector(), FMember, 1, TTrainer::StaticMeta);
-}
-
-std::shared_ptr<TPrintedFile> TViewModelFAsstCRUDV2::LastPrinted() const { return FLastPrinted; }
-
-void TViewModelFAsstCRUDV2::Print(qint64 aFAsstId, bool aA5, bool aSendByEMail) {
-    const qint32 id = IdArgument32(aFAsstId);
-    AsstRecords::TPrintRequest request;
-    request.Kind = TMemberDocumentKind::PhysicalAssessment;
-    request.MemberId = FMember ? IdArgument32(FMember->Id()) : 0;
-    request.A5 = aA5;
-    request.SendByEMail = aSendByEMail;
-    AsstRecords::Print(
-        Tasks(), PrintChannel, request,
-        [id]() -> AsstRecords::TPrintStep {
-            auto assessments = std::make_shared<TDBClientFAsst>();
-            const TFAsst* asst = assessments->Get(id, true);
-            if (!asst) return {};
-            return [assessments, asst](TObjectArena&) { return asst; };
-        },
-        {[this](const QString& aText) { emit PrintFailed(aText); }, [this](bool aSent) { emit Emailed(aSent, QString()); },
-         [this](std::shared_ptr<TPrintedFile> aFile) {
-             FLastPrinted = aFile;
-             emit Printed(aFile->Path());
-         }});
+    return ValidateFAsst(&aAsst, error) ? QString() : error;
 }

@@ -3,23 +3,12 @@
 #include "DB.Client.FaQuest.h"
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
-#include "Record.MemberOutcomes.h"
-#include "Sys.Connection.h"
-#include "Sys.Response.Test.h"
 #include "Sys.VarPermissions.h"
+#include "ViewModel.MemberRecords.Impl.h"
 
-#include <QUuid>
-
-#include <algorithm>
-
-struct TFaQuestLoaded : MemberJobs::TRecords<TFaQuest, TDBClientFaQuest> {};
+template class TViewModelMemberRecordsOf<TFaQuest, TDBClientFaQuest, TTrainer>;
 
 namespace {
-
-MemberJobs::TFetch<TFaQuestLoaded> FaQuestFetch() {
-    return MemberJobs::FetchWith<TFaQuest, TDBClientFaQuest, TFaQuestLoaded>(
-        [](TDBClientFaQuest& aClient, qint32 aMemberId) { return aClient.GetAllByMember(aMemberId); });
-}
 
 TNullable<QString> FaQuestNullable(const QString& aText, int aMax) {
     return aText.isEmpty() ? TNullable<QString>() : TNullable<QString>(aText.left(aMax));
@@ -27,88 +16,21 @@ TNullable<QString> FaQuestNullable(const QString& aText, int aMax) {
 
 }  // namespace
 
-TViewModelFaQuestCRUD::TViewModelFaQuestCRUD(QObject* aParent) : TViewModelBase(aParent) {}
+TViewModelFaQuestCRUD::TViewModelFaQuestCRUD(QObject* aParent)
+    : TViewModelMemberRecordsOf(aParent, {.Read = [](TDBClientFaQuest& aClient, qint32 aMemberId) { return aClient.GetAllByMember(aMemberId); },
+                                          .Date = &TFaQuest::Created, .SetDate = &TFaQuest::SetCreated,
+                                          .Staff = &TFaQuest::TrainerId, .SetStaff = &TFaQuest::SetTrainerId,
+                                          .RefusedFlag = true, .FailedFlag = false, .FailedDeleteClearsState = true}) {}
 
 TViewModelFaQuestCRUD::~TViewModelFaQuestCRUD() = default;
 
-void TViewModelFaQuestCRUD::Update(TStateObj aStateObj) {
-    if (FObserver) FObserver->Update(aStateObj);
-}
-
-void TViewModelFaQuestCRUD::GetAllByMember(TMember* aMember) {
-    if (!aMember || aMember->Id() == 0) {
-        emit Loaded(true, QString());
-        return;
-    }
-    FMember = aMember;
-    MemberJobs::Load<TFaQuestLoaded>(
-        Tasks(), LoadChannel, IdArgument32(aMember->Id()), FaQuestFetch(),
-        [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); },
-        [this](bool aOk, const QString& aError) { emit Loaded(aOk, aError); });
-}
-
-void TViewModelFaQuestCRUD::ApplyLoaded(std::shared_ptr<TFaQuestLoaded> aLoaded) {
-    FHistory.Apply(std::move(aLoaded));
-    GarbageCollector().Empty();
-    emit CurrentChanged();
-    Update(TStateObj::Unchanged);
-}
-
-void TViewModelFaQuestCRUD::Select(int aIndex) {
-    if (!FHistory.Select(aIndex)) return;
-    emit CurrentChanged();
-    Update(TStateObj::Unchanged);
-}
-
-void TViewModelFaQuestCRUD::NewFaQuest(TMember* aMember) {
+void TViewModelFaQuestCRUD::New(const TMember* aMember) {
     if (!aMember) return;
-    auto& gc = GarbageCollector();
-    // The unsaved one before goes with what the view model made for it.
-    FHistory.DropUnsaved();
-    gc.Empty();
-    auto* q = gc.Add(std::make_unique<TFaQuest>());
-    q->SetId(0);
+    TFaQuest* q = MakeNew(aMember);
     q->SetCreated(TDateTime::Now());
     q->SetTMP_ShowApi35(1);
-    q->SetGuid(QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
-    auto* m = gc.Add(std::make_unique<TMember>());
-    m->SetId(aMember->Id());
-    m->SetGenderId(aMember->GenderId());
-    m->SetBirthday(aMember->Birthday());
-    q->SetMemberId(m);
-    const TSysConnection& session = TSysConnection::GetInstance();
-    if (session.EntityType() == &TTrainer::StaticMeta && session.EntityId() > 0) {
-        auto* t = gc.Add(std::make_unique<TTrainer>());
-        t->SetId(session.EntityId());
-        t->SetName(session.Name());
-        q->SetTrainerId(t);
-    }
-    FHistory.InsertNew(q);
-    emit CurrentChanged();
-    Update(TStateObj::New);
-}
-
-void TViewModelFaQuestCRUD::Changed() {
-    emit CurrentChanged();
-    Update(TStateObj::Modified);
-}
-
-void TViewModelFaQuestCRUD::SetTrainer(qint64 aId, const QString& aName) {
-    TFaQuest* q = FaQuest();
-    if (!q) return;
-    TTrainer* t = q->TrainerId();
-    if (!t) {
-        t = GarbageCollector().Add(std::make_unique<TTrainer>());
-        q->SetTrainerId(t);
-    }
-    t->SetId(aId);
-    t->SetName(aName);
-    Changed();
-}
-
-qint64 TViewModelFaQuestCRUD::GetTrainerId() const {
-    const TFaQuest* q = FaQuest();
-    return q && q->TrainerId() ? q->TrainerId()->Id() : NoSelection;
+    q->SetGuid(NewGuid());
+    ShowNew(q, TStateObj::New);
 }
 
 void TViewModelFaQuestCRUD::SetFitnessLevel(qint64 aId) {
@@ -182,13 +104,6 @@ QString TViewModelFaQuestCRUD::Text(TText aField) const {
     return {};
 }
 
-void TViewModelFaQuestCRUD::SetCreated(const TDateTime& aDay) {
-    if (TFaQuest* q = FaQuest()) {
-        q->SetCreated(aDay.DatePart());
-        Changed();
-    }
-}
-
 QString TViewModelFaQuestCRUD::CreatedDesc(const TFaQuest* aQuest) {
     return aQuest ? aQuest->Created().Date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
@@ -211,48 +126,6 @@ QString TViewModelFaQuestCRUD::TargetGoalsText(const TNullable<qint32>& aValue) 
 bool TViewModelFaQuestCRUD::CanEdit() const { return TSysVarPermissions::HasRolesUIPermission(PermEdit); }
 
 void TViewModelFaQuestCRUD::SaveUpdate() {
-    TFaQuest* q = FaQuest();
-    if (!q) return;
-    if (!CanEdit()) {
-        emit Saved(false, NoPermission, true);
-        return;
-    }
-    if (!q->TrainerId()) {
-        emit Saved(false, NoTrainer, true);
-        return;
-    }
-    if (!q->MemberId() && FMember) {
-        auto* m = GarbageCollector().Add(std::make_unique<TMember>());
-        m->SetId(FMember->Id());
-        q->SetMemberId(m);
-    }
-    MemberJobs::SaveAndTell<TFaQuest, TDBClientFaQuest, TFaQuestLoaded>(
-        this, SaveChannel, q, FMember ? IdArgument32(FMember->Id()) : 0,
-        MemberJobs::SaveUpdate<TFaQuest, TDBClientFaQuest>(), FaQuestFetch(),
-        [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); }, false);
-}
-
-void TViewModelFaQuestCRUD::Delete() {
-    TFaQuest* q = FaQuest();
-    if (!q) return;
-    if (!CanEdit()) {
-        emit Deleted(false, NoPermission);
-        return;
-    }
-    MemberJobs::DeleteAndTell<TFaQuest, TDBClientFaQuest, TFaQuestLoaded>(
-        this, DeleteChannel, q, FMember ? IdArgument32(FMember->Id()) : 0, FaQuestFetch(),
-        [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); }, true);
-}
-
-void TViewModelFaQuestCRUD::CancelChanges() {
-    TFaQuest* q = FaQuest();
-    if (q && q->Id() != 0 && FMember) {
-        MemberJobs::ReloadAndTell<TFaQuestLoaded>(this, LoadChannel, IdArgument32(FMember->Id()), FaQuestFetch(),
-                                       [this](std::shared_ptr<TFaQuestLoaded>&& aLoaded) { ApplyLoaded(std::move(aLoaded)); });
-        return;
-    }
-    FHistory.DropUnsaved();
-    emit CurrentChanged();
-    Update(TStateObj::Unchanged);
-    emit Cancelled(true, QString());
+    SaveCurrent(MemberJobs::SaveUpdate<TFaQuest, TDBClientFaQuest>(),
+                [](const TFaQuest& aQuest) { return aQuest.TrainerId() ? QString() : NoTrainer; });
 }

@@ -4,32 +4,23 @@
 // answers are stored as 0 or 1, or null for "Não respondeu". QtCore only;
 // server calls run on the task runner and come back as signals.
 
-#include "ViewModel.Base.h"
-#include "iView.Refresh.h"
+#include "ViewModel.MemberRecords.h"
 
 #include "Nullable.h"
-#include "Record.History.h"
 #include "Sys.DateTime.h"
 
 #include <QString>
 
-#include <memory>
-#include <vector>
-
+class TDBClientFaQuest;
 class TFaQuest;
 class TMember;
-struct TFaQuestLoaded;
+class TTrainer;
 
-class TViewModelFaQuestCRUD : public TViewModelBase, public iObserver {
+class TViewModelFaQuestCRUD : public TViewModelMemberRecordsOf<TFaQuest, TDBClientFaQuest, TTrainer> {
     Q_OBJECT
 public:
-    static inline const QString LoadChannel = QStringLiteral("load");
-    static inline const QString SaveChannel = QStringLiteral("save");
-    static inline const QString DeleteChannel = QStringLiteral("delete");
-    static constexpr qint64 NoSelection = -9999997;
     static constexpr quint16 PermEdit = 707;
     static inline const QString NoTrainer = QStringLiteral("Campos de preenchimento obrigatório: \r\nProfessor");
-    static inline const QString NoPermission = QStringLiteral("Utilizador sem permissões para esta operação.");
 
     // The yes/no questions, in the screen's order.
     enum class TQuestion { Smoker, ExSmoker, ParQ1, ParQ2, ParQ3, ParQ4, ParQ5, ParQ6, ParQ7 };
@@ -39,21 +30,14 @@ public:
     explicit TViewModelFaQuestCRUD(QObject* aParent = nullptr);
     ~TViewModelFaQuestCRUD() override;
 
-    void SetObserver(iObserver* aObserver) { FObserver = aObserver; }
-    void Update(TStateObj aStateObj) override;
+    TFaQuest* FaQuest() const { return Current(); }
 
-    TMember* Member() const { return FMember; }
-    void GetAllByMember(TMember* aMember);
-
-    int Count() const { return FHistory.Count(); }
-    TFaQuest* At(int aIndex) const { return FHistory.At(aIndex); }
-    int CurrentIndex() const { return FHistory.CurrentIndex(); }
-    TFaQuest* FaQuest() const { return FHistory.Current(); }
-    void Select(int aIndex);
-
-    void NewFaQuest(TMember* aMember);
-    void SetTrainer(qint64 aId, const QString& aName);
-    qint64 GetTrainerId() const;
+    // A new questionnaire at the front (now, every answer "Não respondeu",
+    // the signed-in trainer), reported as New.
+    void New(const TMember* aMember) override;
+    void NewFaQuest(const TMember* aMember) { New(aMember); }
+    void SetTrainer(qint64 aId, const QString& aName) { SetStaff(aId, aName); }
+    qint64 GetTrainerId() const { return StaffId(); }
     void SetFitnessLevel(qint64 aId);
     void SetTargetGoals(qint64 aId);
     // "Não respondeu" (2) stores null.
@@ -62,7 +46,7 @@ public:
     void SetCigarrettesPerDay(int aValue);
     void SetText(TText aField, const QString& aText);
     QString Text(TText aField) const;
-    void SetCreated(const TDateTime& aDay);
+    void SetCreated(const TDateTime& aDay) { SetCurrentDate(aDay); }
 
     // The texts shown for a questionnaire.
     static QString CreatedDesc(const TFaQuest* aQuest);
@@ -71,26 +55,11 @@ public:
     static QString TargetGoalsText(const TNullable<qint32>& aValue);
 
     // Without 707 the questionnaires are read only.
-    bool CanEdit() const;
+    bool CanEdit() const override;
+    // Saved(false, text, true) for a refusal (no trainer, no permission):
+    // the information popup; else the error popup.
     void SaveUpdate();
-    void Delete();
-    void CancelChanges();
-
-signals:
-    void Loaded(bool aOk, const QString& aError);
-    // aShown: the refusal goes to the information popup (no trainer, no
-    // permission), else to the error popup.
-    void Saved(bool aOk, const QString& aMessage, bool aInfo);
-    void Deleted(bool aOk, const QString& aMessage);
-    void Cancelled(bool aOk, const QString& aError);
-    void CurrentChanged();
 
 private:
-    void ApplyLoaded(std::shared_ptr<TFaQuestLoaded> aLoaded);
-    void Changed();
     TNullable<qint32>* AnswerField(TQuestion aQuestion) const;
-
-    TMember* FMember = nullptr;
-    iObserver* FObserver = nullptr;
-    TRecordHistory<TFaQuest> FHistory;
 };

@@ -2,10 +2,12 @@
 
 #include "Frame.DateBox.h"
 
+#include "Frame.HistoryStrip.h"
 #include "Frame.MyDialog.h"
 #include "Frame.h"
 #include "Ui.Widgets.h"
 
+#include <QAbstractButton>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +21,17 @@ QLabel* RecordStrip::Title(QWidget* aParent, const QString& aText, qreal aGrow) 
     if (aGrow != 0) f.setPointSizeF(f.pointSizeF() + aGrow);
     l->setFont(f);
     return l;
+}
+
+RecordStrip::TStrip RecordStrip::MakeStrip(QWidget* aParent, const TStripNames& aNames) {
+    TStrip s;
+    s.Strip = new TFrameHistoryStrip(aParent);
+    s.Strip->setObjectName(aNames.Strip);
+    s.New = s.Strip->NewButton();
+    s.New->setObjectName(aNames.New);
+    s.Options = s.Strip->OptionsButton();
+    s.Options->setObjectName(aNames.Options);
+    return s;
 }
 
 void RecordStrip::Toggle(TAnchoredPopup* aPopup, QWidget* aAnchor, const QSize& aSize, TAnchoredPopup::TPlacement aPlacement) {

@@ -1,8 +1,8 @@
 #pragma once
-// The popups around the history strip of a member-record editor
-// (assessments, questionnaires, food diaries): the options popup ("Alterar
-// data" and the delete item), the date dialog, and the question asked
-// before a record is removed. The editor keeps the widgets returned and
+// The history strip of a member-record editor (assessments,
+// questionnaires, food diaries) and the popups around it: the options popup
+// ("Alterar data" and the delete item), the date dialog, and the question
+// asked before a record is removed. The editor keeps the widgets returned and
 // wires what they do; the names are the editor's own.
 
 #include "Ui.AnchoredPopup.h"
@@ -12,10 +12,12 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QDateEdit;
 class QLabel;
 class QPushButton;
 class QWidget;
+class TFrameHistoryStrip;
 class TOverlayPopup;
 class TfrFrame;
 
@@ -23,6 +25,17 @@ namespace RecordStrip {
 
 // A bold caption, aGrow points larger than the parent's font.
 QLabel* Title(QWidget* aParent, const QString& aText, qreal aGrow = 0);
+
+struct TStripNames {
+    QString Strip, New, Options;
+};
+struct TStrip {
+    TFrameHistoryStrip* Strip = nullptr;
+    QAbstractButton* New = nullptr;
+    QAbstractButton* Options = nullptr;
+};
+// The strip on aParent with its new and options buttons named.
+TStrip MakeStrip(QWidget* aParent, const TStripNames& aNames);
 
 // Opens aPopup at aAnchor, or closes it when it is open.
 void Toggle(TAnchoredPopup* aPopup, QWidget* aAnchor, const QSize& aSize,
@@ -73,6 +86,18 @@ inline const TDeleteQuestion DiaryDelete{
     QStringLiteral("Remover diário?"),
     QStringLiteral("Quer mesmo remover o diário alimentar?\r\nAtenção: esta operação é irreversível."),
     QStringLiteral("Sim, remover diário"), QStringLiteral("Não, manter diário"), 160};
+// What a kind of record says around its strip: the delete item's caption,
+// the date dialog's heading and caption, the question before a delete; the
+// options popup is as wide as its items need.
+struct TRecordWords {
+    QString DeleteCaption, DateTitle, DateCaption;
+    TDeleteQuestion Question;
+    int OptionsWidth = 200;
+};
+inline const TRecordWords AssessmentWords{QStringLiteral("Eliminar avaliação"), QStringLiteral("AVALIAÇÃO"),
+                                          QStringLiteral("Data da avaliação"), AssessmentDelete, 200};
+inline const TRecordWords QuestionnaireWords{QStringLiteral("Eliminar questionário"), QStringLiteral("QUESTIONÁRIO"),
+                                             QStringLiteral("Data do questionário"), QuestionnaireDelete, 220};
 // Asks aQuestion on aFrame; "Sim" runs aGo.
 void AskDelete(TfrFrame& aFrame, const TDeleteQuestion& aQuestion, std::function<void()> aGo);
 

@@ -3,20 +3,11 @@
 #include "DB.Client.NutQues.h"
 #include "DB.Schema.h"
 #include "Enum.Translator.h"
-#include "Record.MemberOutcomes.h"
-#include "Sys.Connection.h"
-#include "Sys.Response.Test.h"
+#include "ViewModel.MemberRecords.Impl.h"
 
-#include <QUuid>
-
-struct TNutQuesLoaded : MemberJobs::TRecords<TNutQues, TDBClientNutQues> {};
+template class TViewModelMemberRecordsOf<TNutQues, TDBClientNutQues, TNutrio>;
 
 namespace {
-
-MemberJobs::TFetch<TNutQuesLoaded> NutQuesFetch() {
-    return MemberJobs::FetchWith<TNutQues, TDBClientNutQues, TNutQuesLoaded>(
-        [](TDBClientNutQues& aClient, qint32 aMemberId) { return aClient.GetBy(aMemberId); });
-}
 
 // The last value of each coded answer; "Não respondeu" is the stored value
 // of NutQuesUnanswered.
@@ -56,83 +47,23 @@ const char* NutQuesTextField(TViewModelNutQuesCRUD::TText aField) {
 
 }  // namespace
 
-TViewModelNutQuesCRUD::TViewModelNutQuesCRUD(QObject* aParent) : TViewModelBase(aParent) {}
+TViewModelNutQuesCRUD::TViewModelNutQuesCRUD(QObject* aParent)
+    : TViewModelMemberRecordsOf(aParent, {.Read = [](TDBClientNutQues& aClient, qint32 aMemberId) { return aClient.GetBy(aMemberId); },
+                                          .Date = &TNutQues::NutQuestDate, .SetDate = &TNutQues::SetNutQuestDate,
+                                          .Staff = &TNutQues::NutrioId, .SetStaff = &TNutQues::SetNutrioId,
+                                          .RefusedFlag = true, .FailedFlag = false, .FailedDeleteClearsState = true}) {}
 
 TViewModelNutQuesCRUD::~TViewModelNutQuesCRUD() = default;
 
-void TViewModelNutQuesCRUD::Update(TStateObj aStateObj) {
-    if (FObserver) FObserver->Update(aStateObj);
-}
-
-qint32 TViewModelNutQuesCRUD::MemberArg() const { return FMember ? IdArgument32(FMember->Id()) : 0; }
-
-void TViewModelNutQuesCRUD::GetAllByMember(const TMember* aMember) {
-    if (!aMember || aMember->Id() == 0) {
-        emit Loaded(true, QString());
-        return;
-    }
-    FMember = aMember;
-    MemberJobs::Load<TNutQuesLoaded>(
-        Tasks(), LoadChannel, MemberArg(), NutQuesFetch(),
-        [this](std::shared_ptr<TNutQuesLoaded>&& aLoaded) { Apply(std::move(aLoaded)); },
-        [this](bool aOk, const QString& aError) { emit Loaded(aOk, aError); });
-}
-
-void TViewModelNutQuesCRUD::Apply(std::shared_ptr<TNutQuesLoaded> aLoaded) {
-    FHistory.Apply(std::move(aLoaded));
-    // What the view model made belonged to the questionnaires shown before.
-    GarbageCollector().Empty();
-    Update(TStateObj::Unchanged);
-}
-
-void TViewModelNutQuesCRUD::Select(int aIndex) {
-    if (FHistory.Select(aIndex)) Update(TStateObj::Unchanged);
-}
-
-void TViewModelNutQuesCRUD::NewNutQues(const TMember* aMember) {
+void TViewModelNutQuesCRUD::New(const TMember* aMember) {
     if (!aMember) return;
-    auto& gc = GarbageCollector();
-    auto* q = gc.Add(std::make_unique<TNutQues>());
-    q->SetId(0);
+    TNutQues* q = MakeNew(aMember);
     q->SetNutQuestDate(TDateTime::Now());
-    q->SetGuid(QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+    q->SetGuid(NewGuid());
     for (TAnswer a : {TAnswer::BowelFunction, TAnswer::SleepQuality, TAnswer::PhysicalActivity, TAnswer::Smoker,
                       TAnswer::DrinkAlcohol, TAnswer::Pregnant, TAnswer::HumanRace, TAnswer::WaterIntake})
         *NutQuesAnswerField(q, a) = NutQuesIsYesNo(a) ? 2 : 0;
-    auto* m = gc.Add(std::make_unique<TMember>());
-    m->SetId(aMember->Id());
-    m->SetGenderId(aMember->GenderId());
-    m->SetBirthday(aMember->Birthday());
-    q->SetMemberId(m);
-    const TSysConnection& session = TSysConnection::GetInstance();
-    if (session.EntityType() == &TNutrio::StaticMeta && session.EntityId() > 0) {
-        auto* n = gc.Add(std::make_unique<TNutrio>());
-        n->SetId(session.EntityId());
-        n->SetName(session.Name());
-        q->SetNutrioId(n);
-    }
-    FHistory.InsertNew(q);
-    Update(TStateObj::Modified);
-}
-
-void TViewModelNutQuesCRUD::Changed() { Update(TStateObj::Modified); }
-
-void TViewModelNutQuesCRUD::SetNutrio(qint64 aId, const QString& aName) {
-    TNutQues* q = NutQues();
-    if (!q) return;
-    TNutrio* n = q->NutrioId();
-    if (!n) {
-        n = GarbageCollector().Add(std::make_unique<TNutrio>());
-        q->SetNutrioId(n);
-    }
-    n->SetId(aId);
-    n->SetName(aName);
-    Changed();
-}
-
-qint64 TViewModelNutQuesCRUD::GetNutrioId() const {
-    const TNutQues* q = NutQues();
-    return q && q->NutrioId() ? q->NutrioId()->Id() : NoSelection;
+    ShowNew(q, TStateObj::Modified);
 }
 
 QString TViewModelNutQuesCRUD::LookupName(TAnswer aAnswer) { return QString::fromLatin1(NutQuesAnswerDef(aAnswer).Lookup); }
@@ -220,13 +151,6 @@ QTime TViewModelNutQuesCRUD::Time(TTime aField) const {
     return v.IsNull() ? QTime() : v.Value().Time();
 }
 
-void TViewModelNutQuesCRUD::SetNutQuestDate(const TDateTime& aDay) {
-    if (TNutQues* q = NutQues()) {
-        q->SetNutQuestDate(aDay.DatePart());
-        Changed();
-    }
-}
-
 QString TViewModelNutQuesCRUD::NutQuesDateDesc(const TNutQues* aQues) {
     return aQues ? aQues->NutQuestDate().Date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
@@ -236,40 +160,8 @@ bool TViewModelNutQuesCRUD::IsSaving() const {
 }
 
 void TViewModelNutQuesCRUD::SaveUpdate() {
-    TNutQues* q = NutQues();
-    if (!q) return;
     // One questionnaire is never sent twice at once.
     if (IsSaving()) return;
-    if (!q->NutrioId()) {
-        emit Saved(false, NoNutrio, true);
-        return;
-    }
-    if (!q->MemberId() && FMember) {
-        auto* m = GarbageCollector().Add(std::make_unique<TMember>());
-        m->SetId(FMember->Id());
-        q->SetMemberId(m);
-    }
-    MemberJobs::SaveAndTell<TNutQues, TDBClientNutQues, TNutQuesLoaded>(
-        this, SaveChannel, q, MemberArg(), MemberJobs::SaveUpdate<TNutQues, TDBClientNutQues>(), NutQuesFetch(),
-        [this](std::shared_ptr<TNutQuesLoaded>&& aLoaded) { Apply(std::move(aLoaded)); }, false);
-}
-
-void TViewModelNutQuesCRUD::Delete() {
-    TNutQues* q = NutQues();
-    if (!q) return;
-    MemberJobs::DeleteAndTell<TNutQues, TDBClientNutQues, TNutQuesLoaded>(
-        this, DeleteChannel, q, MemberArg(), NutQuesFetch(),
-        [this](std::shared_ptr<TNutQuesLoaded>&& aLoaded) { Apply(std::move(aLoaded)); }, true);
-}
-
-void TViewModelNutQuesCRUD::CancelChanges() {
-    TNutQues* q = NutQues();
-    if (q && q->Id() != 0 && FMember) {
-        MemberJobs::ReloadAndTell<TNutQuesLoaded>(this, LoadChannel, MemberArg(), NutQuesFetch(),
-                                       [this](std::shared_ptr<TNutQuesLoaded>&& aLoaded) { Apply(std::move(aLoaded)); });
-        return;
-    }
-    FHistory.DropUnsaved();
-    Update(TStateObj::Unchanged);
-    emit Cancelled(true, QString());
+    SaveCurrent(MemberJobs::SaveUpdate<TNutQues, TDBClientNutQues>(),
+                [](const TNutQues& aQues) { return aQues.NutrioId() ? QString() : NoNutrio; });
 }

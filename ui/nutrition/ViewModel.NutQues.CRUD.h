@@ -5,10 +5,8 @@
 // null. QtCore only; server calls run on the task runner and come back as
 // signals.
 
-#include "ViewModel.Base.h"
-#include "iView.Refresh.h"
+#include "ViewModel.MemberRecords.h"
 
-#include "Record.History.h"
 #include "Sys.DateTime.h"
 
 #include <QString>
@@ -16,18 +14,15 @@
 
 #include <optional>
 
+class TDBClientNutQues;
 class TEnumForBinding;
 class TMember;
 class TNutQues;
-struct TNutQuesLoaded;
+class TNutrio;
 
-class TViewModelNutQuesCRUD : public TViewModelBase, public iObserver {
+class TViewModelNutQuesCRUD : public TViewModelMemberRecordsOf<TNutQues, TDBClientNutQues, TNutrio> {
     Q_OBJECT
 public:
-    static inline const QString LoadChannel = QStringLiteral("load");
-    static inline const QString SaveChannel = QStringLiteral("save");
-    static inline const QString DeleteChannel = QStringLiteral("delete");
-    static constexpr qint64 NoSelection = -9999997;
     static inline const QString NoNutrio = QStringLiteral("Campos de preenchimento obrigatório: \r\nNutricionista");
 
     // The coded answers, in the screen's order.
@@ -53,21 +48,14 @@ public:
     explicit TViewModelNutQuesCRUD(QObject* aParent = nullptr);
     ~TViewModelNutQuesCRUD() override;
 
-    void SetObserver(iObserver* aObserver) { FObserver = aObserver; }
-    void Update(TStateObj aStateObj) override;
+    TNutQues* NutQues() const { return Current(); }
 
-    const TMember* Member() const { return FMember; }
-    void GetAllByMember(const TMember* aMember);
-
-    int Count() const { return FHistory.Count(); }
-    TNutQues* At(int aIndex) const { return FHistory.At(aIndex); }
-    int CurrentIndex() const { return FHistory.CurrentIndex(); }
-    TNutQues* NutQues() const { return FHistory.Current(); }
-    void Select(int aIndex);
-
-    void NewNutQues(const TMember* aMember);
-    void SetNutrio(qint64 aId, const QString& aName);
-    qint64 GetNutrioId() const;
+    // A new questionnaire at the front (now, every coded answer "Não
+    // respondeu", the signed-in nutritionist), reported as Modified.
+    void New(const TMember* aMember) override;
+    void NewNutQues(const TMember* aMember) { New(aMember); }
+    void SetNutrio(qint64 aId, const QString& aName) { SetStaff(aId, aName); }
+    qint64 GetNutrioId() const { return StaffId(); }
 
     // The lookup class name a picker of the answer opens ("TBowelFunction",
     // "TSmoker" ...), and the answer a chosen entry's class name belongs to.
@@ -95,29 +83,12 @@ public:
     // An invalid time stores null; the time keeps no date.
     void SetTime(TTime aField, const QTime& aTime);
     QTime Time(TTime aField) const;
-    void SetNutQuestDate(const TDateTime& aDay);
+    void SetNutQuestDate(const TDateTime& aDay) { SetCurrentDate(aDay); }
 
     static QString NutQuesDateDesc(const TNutQues* aQues);
 
+    // Saved(false, text, true) for a refusal (no nutritionist): the
+    // information popup; else the error popup. Ignored while a save runs.
     void SaveUpdate();
-    void Delete();
-    void CancelChanges();
     bool IsSaving() const;
-
-signals:
-    void Loaded(bool aOk, const QString& aError);
-    // aInfo: the refusal goes to the information popup (no nutritionist),
-    // else to the error popup.
-    void Saved(bool aOk, const QString& aMessage, bool aInfo);
-    void Deleted(bool aOk, const QString& aMessage);
-    void Cancelled(bool aOk, const QString& aError);
-
-private:
-    void Apply(std::shared_ptr<TNutQuesLoaded> aLoaded);
-    void Changed();
-    qint32 MemberArg() const;
-
-    const TMember* FMember = nullptr;
-    iObserver* FObserver = nullptr;
-    TRecordHistory<TNutQues> FHistory;
 };

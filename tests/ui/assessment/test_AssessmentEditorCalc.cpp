@@ -5,7 +5,7 @@
 // VO2 inputs per method, the one-mile time in seconds, and what a new or a
 // pre-filled assessment starts with.
 
-#include "AssessmentRequiredCases.h"
+#include "AssessmentEditorCases.h"
 #include "AssessmentsTestSupport.h"
 
 #include "DB.Schema.h"
@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using TFAssts = MemberRecordTest::TRecordsOf<TViewModelFAsstCRUDV2>;
 
 // An assessment of a 35-year-old man on 5 January 2026, with its own member.
 struct TFixtureAsst {
@@ -36,20 +38,6 @@ struct TFixtureAsst {
         Asst.SetFaMeasuId(&Measures);
     }
 };
-
-// The measures of the view model's current assessment, field by field (a
-// field name the record does not have fails).
-struct TAsstCalcMeasure {
-    const char* Field;
-    double Value;
-};
-void AsstCalcExpectMeasures(const TViewModelFAsstCRUDV2& aVM, std::initializer_list<TAsstCalcMeasure> aMeasures) {
-    for (const TAsstCalcMeasure& c : aMeasures) {
-        const QString field = QString::fromLatin1(c.Field);
-        EXPECT_TRUE(TFaMeasu::StaticMeta.FindField(field)) << c.Field;
-        EXPECT_DOUBLE_EQ(aVM.Measure(field), c.Value) << c.Field;
-    }
-}
 
 TFAsstCalc CalcOf(TFixtureAsst& f, QString* aError = nullptr) {
     const TFAsstFixedTables fixed = TFAsstFixedTables::Load();
@@ -128,24 +116,14 @@ TEST(AssessmentEditorCalc, RecordMemberWithoutBirthdayLeavesVO2AndHeartRateEmpty
 }
 
 TEST(AssessmentEditorCalc, MemberWithoutGenderOrBirthdayIsRefused) {
-    struct TCase {
-        const char* Name;
-        bool Gender, Birthday;
-        const char* Field;
-    };
-    for (const TCase& c : {TCase{"no gender", false, true, "Sexo"}, TCase{"no birthday", true, false, "Data de nascimento"},
-                           TCase{"neither", false, false, "Sexo"}}) {
-        SCOPED_TRACE(c.Name);
+    AssessmentEditorCases::ExpectRefusedWithoutGenderOrBirthday<TFAsstCalc>([](bool aGender, bool aBirthday, QString& aError) {
         TFixtureAsst f;
-        if (!c.Gender) f.Member.SetGenderId({});
-        if (!c.Birthday) f.Member.SetBirthday({});
-        QString error;
-        const TFAsstCalc calc = CalcOf(f, &error);
-        EXPECT_EQ(error, QStringLiteral("Não é possível continuar. Campo \"%1\" de preenchimento obrigatório.")
-                             .arg(QString::fromUtf8(c.Field)));
-        EXPECT_TRUE(calc.BMIDesc.isEmpty());
+        if (!aGender) f.Member.SetGenderId({});
+        if (!aBirthday) f.Member.SetBirthday({});
+        const TFAsstCalc calc = CalcOf(f, &aError);
         EXPECT_TRUE(calc.FitAsstDateDesc.isEmpty());
-    }
+        return calc;
+    });
     // With gender and no birthday the flexibility table is filled first.
     TFixtureAsst f;
     f.Member.SetBirthday({});
@@ -156,17 +134,8 @@ TEST(AssessmentEditorCalc, MemberWithoutGenderOrBirthdayIsRefused) {
 }
 
 TEST(AssessmentEditorCalc, ValidationBeforeSave) {
-    AssessmentRequired::ExpectCases(QStringLiteral("- Professor\r\n"), [](bool aTrainer, double aHeight, double aWeight, QString& aError) {
-        TFaMeasu m;
-        m.SetHeight(aHeight);
-        m.SetWeight(aWeight);
-        TTrainer t;
-        t.SetId(3);
-        TFAsst a;
-        a.SetFaMeasuId(&m);
-        if (aTrainer) a.SetTrainerId(&t);
-        return TViewModelFAsstCRUDV2::ValidateFAsst(&a, aError);
-    });
+    AssessmentEditorCases::ExpectRequiredCases(QStringLiteral("- Professor\r\n"), &TFAsst::SetFaMeasuId, &TFAsst::SetTrainerId,
+                                               &TViewModelFAsstCRUDV2::ValidateFAsst);
 }
 
 TEST(AssessmentEditorCalc, VO2InputsPerMethod) {
@@ -192,54 +161,32 @@ TEST(AssessmentEditorCalc, OneMileTimeInSecondsAndBack) {
     EXPECT_EQ(TViewModelFAsstCRUDV2::VO2TimeSeconds(0.5 / 60), 0);
     EXPECT_EQ(TViewModelFAsstCRUDV2::VO2TimeSeconds(1.5 / 60), 2);
 
-    TViewModelFAsstCRUDV2 vm;
-    TMember member;
-    member.SetId(5);
-    vm.NewFAsst(&member);
-    vm.SetVO2TimeSeconds(16 * 60 + 20);
-    EXPECT_NEAR(vm.CurrentMeasures()->VO2TimeSpent(), 16.3333, 1e-4);
+    TFAssts t(5);
+    t.New();
+    t.VM.SetVO2TimeSeconds(16 * 60 + 20);
+    EXPECT_NEAR(t.VM.CurrentMeasures()->VO2TimeSpent(), 16.3333, 1e-4);
 }
 
 TEST(AssessmentEditorCalc, NewAssessmentDefaults) {
-    TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2025, 12, 31, 17, 30); });
-    TViewModelFAsstCRUDV2 vm;
-    AssessmentsTest::TTestHost host;
-    vm.SetObserver(&host);
-    TMember member;
-    member.SetId(5);
-    member.SetGenderId(qint64(1));
-    member.SetBirthday(TDateTime::FromDate(1985, 3, 3));
-    vm.NewFAsst(&member);
-    TDateTime::SetClock({});
-    const TFAsst* a = vm.Current();
+    TFAssts t(5);
+    t.Member.SetGenderId(qint64(1));
+    t.Member.SetBirthday(TDateTime::FromDate(1985, 3, 3));
+    AssessmentEditorCases::ExpectNewAssessmentDefaults(t, [&] { t.VM.NewFAsst(&t.Member); }, TStateObj::New);
+    const TFAsst* a = t.VM.Current();
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->Id(), 0);
     EXPECT_EQ(a->FitAsstDate(), TDateTime::FromDate(2025, 12, 31));
-    EXPECT_EQ(a->NextFitAsstDate(), TDateTime::FromDate(2026, 2, 28));
-    EXPECT_EQ(a->FBMMethId(), 1);
     EXPECT_EQ(a->MHRMethId() + a->VO2MethId() + a->FlexMethId(), 0);
-    ASSERT_TRUE(a->Guid().HasValue());
-    EXPECT_EQ(a->Guid().Value().size(), 38);
-    ASSERT_TRUE(a->MemberId());
-    EXPECT_EQ(a->MemberId()->Id(), 5);
-    EXPECT_EQ(a->MemberId()->GenderId().ValueOr(-1), 1);
     EXPECT_FALSE(a->TrainerId());  // nobody signed in as a trainer
     EXPECT_EQ(a->FaMeasuId()->WeightGoal(), 0);
-    EXPECT_EQ(host.Last(), TStateObj::New);
-    EXPECT_EQ(vm.GetTrainerId(), TViewModelFAsstCRUDV2::NoSelection);
-
+    EXPECT_EQ(t.VM.GetTrainerId(), TViewModelFAsstCRUDV2::NoSelection);
 }
 
 TEST(AssessmentEditorCalc, ANewOneReplacesAnUnsavedOne) {
-    TViewModelFAsstCRUDV2 vm;
-    TMember member;
-    member.SetId(5);
-    vm.NewFAsst(&member);
-    vm.NewFAsst(&member);
-    EXPECT_EQ(vm.Count(), 1);
-    vm.CancelChanges();
-    EXPECT_EQ(vm.Count(), 0);
-    EXPECT_FALSE(vm.Current());
+    TFAssts t(5);
+    t.New();
+    t.New();
+    EXPECT_EQ(t.VM.Count(), 1);
+    MemberRecordTest::ExpectCancelDropsTheNewOne(t.VM, t.Host);
 }
 
 TEST(AssessmentEditorCalc, PrefillFromAPhysicalAssessment) {
@@ -251,22 +198,13 @@ TEST(AssessmentEditorCalc, PrefillFromAPhysicalAssessment) {
     src.Asst.SetFlexMethId(1);
     src.Asst.SetComments(QStringLiteral("nota"));
     src.Asst.SetNextFitAsstDate(TDateTime::FromDate(2020, 1, 1));
-    src.Measures.SetWeight(81.5);
-    src.Measures.SetHeight(1.8);
-    src.Measures.SetFBMPercent(18);
-    src.Measures.SetSkinLeg(7);
-    src.Measures.SetPerimLeftCalf(35.5);
-    src.Measures.SetVO2TimeSpent(14.25);
-    src.Measures.SetVO2Distance(2500);
-    src.Measures.SetVO2HeartRate(140);
-    src.Measures.SetVO2Speed(6.5);
-    src.Measures.SetEndPushUps(22);
-    src.Measures.SetFlexMaxReach(-3);
+    AssessmentEditorCases::FillMeasures(src.Measures, {{"FWeight", 81.5}, {"FHeight", 1.8}, {"FFBMPercent", 18}, {"FSkinLeg", 7},
+                                                       {"FPerimLeftCalf", 35.5}, {"FVO2TimeSpent", 14.25}, {"FVO2Distance", 2500},
+                                                       {"FVO2HeartRate", 140}, {"FVO2Speed", 6.5}, {"FEndPushUps", 22}, {"FFlexMaxReach", -3}});
 
-    TViewModelFAsstCRUDV2 vm;
-    TMember member;
-    member.SetId(5);
-    vm.NewFAsst(&member, &src.Asst);
+    TFAssts t(5);
+    TViewModelFAsstCRUDV2& vm = t.VM;
+    vm.NewFAsst(&t.Member, &src.Asst);
     const TFAsst* a = vm.Current();
     ASSERT_TRUE(a);
     EXPECT_EQ(a->Id(), 0);
@@ -277,39 +215,25 @@ TEST(AssessmentEditorCalc, PrefillFromAPhysicalAssessment) {
     EXPECT_EQ(a->VO2MethId(), 1);
     EXPECT_EQ(a->FlexMethId(), 1);
     EXPECT_EQ(a->FitAsstDate(), TDateTime::Today());
-    AsstCalcExpectMeasures(vm, {{"FWeight", 81.5},
-                                {"FFBMPercent", 18},
-                                {"FSkinLeg", 7},
-                                {"FPerimLeftCalf", 35.5},
-                                {"FVO2TimeSpent", 14.25},
-                                {"FVO2Distance", 2500},
-                                {"FVO2HeartRate", 140},
-                                {"FVO2Speed", 0},  // the Ebbeling speed is not copied
-                                {"FEndPushUps", 22},
-                                {"FFlexMaxReach", -3}});
+    // The Ebbeling speed is not copied.
+    AssessmentEditorCases::ExpectMeasures(vm, {{"FWeight", 81.5}, {"FFBMPercent", 18}, {"FSkinLeg", 7}, {"FPerimLeftCalf", 35.5},
+                                               {"FVO2TimeSpent", 14.25}, {"FVO2Distance", 2500}, {"FVO2HeartRate", 140}, {"FVO2Speed", 0},
+                                               {"FEndPushUps", 22}, {"FFlexMaxReach", -3}});
     EXPECT_NE(a->FaMeasuId(), &src.Measures);
 }
 
 TEST(AssessmentEditorCalc, PrefillFromANutritionAssessment) {
     TNutMeas nm;
-    nm.SetWeight(66);
-    nm.SetWeightGoal(60);
-    nm.SetHeight(1.62);
-    nm.SetBodyFatMass(29);
-    nm.SetBodyLowMass(71);
-    nm.SetBodyWater(54);
-    nm.SetSkinChest(9);
-    nm.SetPerimHip(99);
-    nm.SetBasalMetabolicRate(1400);
+    AssessmentEditorCases::FillMeasures(nm, {{"FWeight", 66}, {"FWeightGoal", 60}, {"FHeight", 1.62}, {"FBodyFatMass", 29}, {"FBodyLowMass", 71},
+                                             {"FBodyWater", 54}, {"FSkinChest", 9}, {"FPerimHip", 99}, {"FBasalMetabolicRate", 1400}});
     TNutAsst n;
     n.SetId(3);
     n.SetFBMMethId(2);
     n.SetNutMeasId(&nm);
 
-    TViewModelFAsstCRUDV2 vm;
-    TMember member;
-    member.SetId(5);
-    vm.NewFAsst(&member, &n);
+    TFAssts t(5);
+    TViewModelFAsstCRUDV2& vm = t.VM;
+    vm.NewFAsst(&t.Member, &n);
     const TFAsst* a = vm.Current();
     ASSERT_TRUE(a);
     EXPECT_EQ(a->FBMMethId(), 2);
@@ -318,34 +242,20 @@ TEST(AssessmentEditorCalc, PrefillFromANutritionAssessment) {
     EXPECT_EQ(a->FlexMethId(), 0);
     // Fat, lean mass and water come from the nutrition names; the physical
     // tests stay empty.
-    AsstCalcExpectMeasures(vm, {{"FWeight", 66},
-                                {"FWeightGoal", 60},
-                                {"FFBMPercent", 29},
-                                {"FLBMPercent", 71},
-                                {"FBWPercent", 54},
-                                {"FSkinChest", 9},
-                                {"FPerimHip", 99},
-                                {"FBasalMetabolicRate", 1400},
-                                {"FVO2Distance", 0},
-                                {"FVO2HeartRate", 0},
-                                {"FEndPushUps", 0},
-                                {"FEndAbdominal", 0},
-                                {"FFlexMaxReach", 0}});
+    AssessmentEditorCases::ExpectMeasures(vm, {{"FWeight", 66}, {"FWeightGoal", 60}, {"FFBMPercent", 29}, {"FLBMPercent", 71}, {"FBWPercent", 54},
+                                               {"FSkinChest", 9}, {"FPerimHip", 99}, {"FBasalMetabolicRate", 1400}, {"FVO2Distance", 0},
+                                               {"FVO2HeartRate", 0}, {"FEndPushUps", 0}, {"FEndAbdominal", 0}, {"FFlexMaxReach", 0}});
 
     // Another kind of object changes nothing.
-    TMember notAnAssessment;
-    vm.NewFAsst(&member, &notAnAssessment);
-    EXPECT_EQ(vm.Count(), 1);
-    EXPECT_EQ(vm.Current(), a);
+    ASSERT_EQ(vm.Count(), 1);
+    AssessmentEditorCases::ExpectNoCopyOf(vm, t.Member, TMember());
 }
 
 TEST(AssessmentEditorCalc, EditsReportModifiedAndRecalculate) {
-    TViewModelFAsstCRUDV2 vm;
-    AssessmentsTest::TTestHost host;
-    vm.SetObserver(&host);
-    TMember member;
-    member.SetId(5);
-    vm.NewFAsst(&member);
+    TFAssts t(5);
+    t.New();
+    TViewModelFAsstCRUDV2& vm = t.VM;
+    AssessmentsTest::TTestHost& host = t.Host;
     host.States.clear();
     vm.SetMeasure(QStringLiteral("FWeight"), 70);
     vm.SetMeasure(QStringLiteral("FHeight"), 1.75);

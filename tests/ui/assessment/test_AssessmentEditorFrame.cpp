@@ -34,44 +34,20 @@ namespace {
 
 using namespace AssessmentsTest;
 
-class AssessmentEditorFrame : public TAssessmentEditorFixture<TAssessmentsStandIn, TFrameFAsstCRUDV2, TTestHost> {
-protected:
-    TFrameMyDialog* OpenQuestion() { return Question(QStringLiteral("Enviar eMail?")); }
-};
+const TAsstEditorNames kFAsstNames{"lbFAsst",   "gplFAsstDetail",    "btnNewFAsst",
+                                   "lbiNewAsst", "btnFAsstOptions",   "lbiDeleteAsst",
+                                   "FAsst",      TSearchType::FAsst,  "TFAsst",
+                                   TSearchType::TrainerMemberWallet, "TTrainerMemberWalletView"};
+
+class AssessmentEditorFrame : public TAssessmentEditorFixture<TAssessmentsStandIn, TFrameFAsstCRUDV2, TTestHost> {};
 
 TEST_F(AssessmentEditorFrame, MemberWithoutAssessments) {
     const qint64 member = FreshMember(QStringLiteral("Sócio sem avaliações"));
     ASSERT_GT(member, 0);
     Open(member);
-    auto* strip = Child<TFrameHistoryStrip>("lbFAsst");
-    auto* detail = Child<QWidget>("gplFAsstDetail");
-    auto* options = Child<QAbstractButton>("btnFAsstOptions");
-    ASSERT_TRUE(strip && detail && options);
-    EXPECT_EQ(strip->Count(), 0);
-    EXPECT_FALSE(detail->isEnabled());
-    EXPECT_FALSE(options->isEnabled());
-    EXPECT_TRUE(FFrame->HasMemberSet());
-
-    Child<QAbstractButton>("btnNewFAsst")->click();
-    Child<QPushButton>("lbiNewAsst")->click();
-    EXPECT_EQ(strip->Count(), 1);
-    EXPECT_TRUE(detail->isEnabled());
-    EXPECT_EQ(FHost.Last(), TStateObj::New);
-    EXPECT_TRUE(strip->IsLocked());
-    EXPECT_FALSE(Child<QAbstractButton>("btnNewFAsst")->isEnabled());
-    EXPECT_FALSE(Child<QPushButton>("btnOptPrint")->isEnabled());
-    EXPECT_FALSE(Child<QPushButton>("btnOptEmail")->isEnabled());
     // The new one has no trainer (the manager is not one): the save says so.
-    FFrame->SaveFAsst(false);
-    ASSERT_TRUE(WaitForTasks());
-    EXPECT_TRUE(PopupText(*FFrame, TfrFrame::TBasePopup::Info).contains(QStringLiteral("- Professor")));
-    // Cancel drops it; print and e-mail stay off.
-    FFrame->CancelChanges();
-    ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(strip->Count(), 0);
-    EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
-    EXPECT_FALSE(strip->IsLocked());
-    EXPECT_FALSE(Child<QPushButton>("btnOptPrint")->isEnabled());
+    ExpectNewOnAnEmptyHistory(kFAsstNames, TStateObj::New, [this] { FFrame->SaveFAsst(false); },
+                              QStringLiteral("Campos de preenchimento obrigatório: \r\n\r\n- Professor\r\n- Altura\r\n- Peso"));
 }
 
 TEST_F(AssessmentEditorFrame, EditsLockTheStripAndTestBoxesReportToo) {
@@ -85,15 +61,10 @@ TEST_F(AssessmentEditorFrame, EditsLockTheStripAndTestBoxesReportToo) {
     EXPECT_GT(strip->Chip(0)->width(), 50);
     EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
     auto* pushUps = Child<QDoubleSpinBox>("nmbEndPushUps");
-    pushUps->setValue(pushUps->value() + 3);
-    EXPECT_EQ(FHost.Last(), TStateObj::Modified);
-    EXPECT_TRUE(strip->IsLocked());
-    EXPECT_FALSE(Child<QPushButton>("lbiDeleteAsst")->isEnabled());
-    EXPECT_EQ(FFrame->ViewModel()->CurrentMeasures()->EndPushUps(), qint32(pushUps->value()));
-    FFrame->CancelChanges();
-    ASSERT_TRUE(WaitForTasks());
-    EXPECT_FALSE(strip->IsLocked());
-    EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
+    MemberRecordTest::ExpectEditLocksTheStrip(*FFrame, FHost, {"lbFAsst", "btnNewFAsst", "lbiDeleteAsst"}, [&] {
+        pushUps->setValue(pushUps->value() + 3);
+        EXPECT_EQ(FFrame->ViewModel()->CurrentMeasures()->EndPushUps(), qint32(pushUps->value()));
+    });
 
     // Choosing a chip shows that assessment.
     strip->Chip(1)->click();
@@ -104,17 +75,8 @@ TEST_F(AssessmentEditorFrame, EditsLockTheStripAndTestBoxesReportToo) {
 
 TEST_F(AssessmentEditorFrame, WheelScrollsTheFormAndKeepsTheValue) {
     Open(MemberWithAssessments());
-    auto* weight = Child<QDoubleSpinBox>("nmbPerimLeftCalf");
-    auto* scroll = Child<QScrollArea>("sbFAsst");
-    ASSERT_TRUE(weight && scroll);
-    scroll->verticalScrollBar()->setValue(200);
-    const double before = weight->value();
-    const int at = scroll->verticalScrollBar()->value();
-    QWheelEvent wheel(QPointF(5, 5), weight->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(weight, &wheel);
-    EXPECT_EQ(weight->value(), before);
-    EXPECT_GT(scroll->verticalScrollBar()->value(), at);
+    Child<QScrollArea>("sbFAsst")->verticalScrollBar()->setValue(200);
+    ExpectWheelScrollsTheForm("sbFAsst");
     EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
 }
 
@@ -171,21 +133,8 @@ TEST_F(AssessmentEditorFrame, FatBoxesWriteTheRecordAndSkinfoldMethodsLockThem) 
 }
 
 TEST_F(AssessmentEditorFrame, EmailAsksWithTheAddressOrSaysThereIsNone) {
-    const qint64 memberId = MemberWithAssessments();
-    Open(memberId);
-    Child<QPushButton>("btnOptEmail")->click();
-    TFrameMyDialog* question = OpenQuestion();
-    ASSERT_TRUE(question);
-    EXPECT_EQ(question->Title(), QStringLiteral("Enviar eMail?"));
-    EXPECT_EQ(question->MessageInfo(), QStringLiteral("Será enviado um eMail para: %1\r\nPretende continuar?")
-                                           .arg(FHeld.Member->Email().ValueOr(QString())));
-    question->btn2->click();
-    EXPECT_TRUE(WaitUntil([&] { return !FFrame->IsQuestionOpen(); }));
-
-    FHeld.Member->SetEmail({});
-    Child<QPushButton>("btnOptEmail")->click();
-    EXPECT_FALSE(OpenQuestion());
-    EXPECT_EQ(PopupText(*FFrame, TfrFrame::TBasePopup::Info), QStringLiteral("O cliente não tem eMail associado."));
+    Open(MemberWithAssessments());
+    ExpectEmailAsksOrSaysThereIsNone();
 }
 
 TEST_F(AssessmentEditorFrame, EarlierPickerChoosesByTheDateLinkOnly) {
@@ -213,64 +162,22 @@ TEST_F(AssessmentEditorFrame, EarlierPickerChoosesByTheDateLinkOnly) {
     EXPECT_EQ(FFrame->ViewModel()->Count(), before);
 }
 
-// An open list, as the program's lists hear saves and deletes.
-class TAsstListSpy : public QWidget, public iRefreshGenericSearch {
-public:
-    QStringList Notices;
-    void RefreshGenericSearch(TSearchType aType, int, const QString& aTable, TSearchUpdateType aUpdate) override {
-        Notices << QStringLiteral("%1 %2 %3").arg(int(aType)).arg(aTable).arg(int(aUpdate));
-    }
-};
-
 TEST_F(AssessmentEditorFrame, SaveAndDeleteTellTheOpenLists) {
-    const qint64 memberId = MemberWithAssessments();
-    Open(memberId);
-    TAsstListSpy spy;
-    spy.show();
-    const int before = FFrame->ViewModel()->Count();
-    Child<QAbstractButton>("btnNewFAsst")->click();
-    Child<QPushButton>("lbiNewAsst")->click();
-    FFrame->ViewModel()->SetTrainer(AnyTrainer(), QStringLiteral("Professor"));
-    Child<QDoubleSpinBox>("nmbHeight")->setValue(1.7);
-    Child<QDoubleSpinBox>("nmbWeight")->setValue(68);
-    FFrame->SaveFAsst(true);
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(FFrame->ViewModel()->Count(), before + 1) << PopupText(*FFrame, TfrFrame::TBasePopup::Info).toStdString();
-    EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
-    EXPECT_TRUE(Child<QPushButton>("btnOptPrint")->isEnabled());
-    const QString fasst = QString::number(int(TSearchType::FAsst));
-    const QString wallet = QString::number(int(TSearchType::TrainerMemberWallet));
-    EXPECT_TRUE(spy.Notices.contains(fasst + QStringLiteral(" TFAsst 0")));
-    EXPECT_TRUE(spy.Notices.contains(wallet + QStringLiteral(" TTrainerMemberWalletView 0")));
-    const qint64 newId = FFrame->ViewModel()->Current()->Id();
-    ASSERT_GT(newId, 0);
-
-    // Delete it through the options and the question.
-    spy.Notices.clear();
-    Child<QAbstractButton>("btnFAsstOptions")->click();
-    Child<QPushButton>("lbiDeleteAsst")->click();
-    TFrameMyDialog* question = nullptr;
-    for (TFrameMyDialog* d : FFrame->findChildren<TFrameMyDialog*>())
-        if (d->Title() == QStringLiteral("Remover a avaliação?")) question = d;
-    ASSERT_TRUE(question);
-    EXPECT_EQ(question->MessageInfo(), QStringLiteral("Quer mesmo remover a avaliação?\r\nAtenção: esta operação é irreversível."));
-    question->btn1->click();
-    ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(FFrame->ViewModel()->Count(), before);
-    EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"FAsst\" WHERE \"Id\" = ?"), {newId}), 0);
-    EXPECT_TRUE(spy.Notices.contains(fasst + QStringLiteral(" TFAsst 2")));
+    Open(MemberWithAssessments());
+    ExpectSaveAndDeleteTellTheOpenLists(
+        kFAsstNames,
+        [this] {
+            NewBlank(kFAsstNames);
+            FFrame->ViewModel()->SetTrainer(AnyTrainer(), QStringLiteral("Professor"));
+            Child<QDoubleSpinBox>("nmbHeight")->setValue(1.7);
+            Child<QDoubleSpinBox>("nmbWeight")->setValue(68);
+        },
+        [this] { FFrame->SaveFAsst(true); });
 }
 
 TEST_F(AssessmentEditorFrame, ResultsAfterTheEditorClosedAreDropped) {
     Open(MemberWithAssessments());
-    const qint64 id = FFrame->ViewModel()->Current()->Id();
-    const qsizetype states = FHost.States.size();
-    FFrame->RefreshFrame(FHeld.Member);
-    FFrame->ViewModel()->Print(id, false, false);
-    FFrame->CancelChanges();
-    FFrame.reset();
-    ASSERT_TRUE(WaitForTasks(20000));
-    EXPECT_EQ(FHost.States.size(), states);
+    ExpectResultsAfterCloseDropped();
 }
 
 TEST_F(AssessmentEditorFrame, NoPermissionForNewOrSave) {

@@ -5,6 +5,7 @@
 // deleted), the refusal of a member without gender said once per load, and
 // the permission every write needs.
 
+#include "AssessmentEditorCases.h"
 #include "AssessmentsTestSupport.h"
 
 #include "DB.Client.FAsst.h"
@@ -15,16 +16,14 @@
 #include "Sys.Response.Test.h"
 #include "ViewModel.EarlierAsst.h"
 #include "ViewModel.FAsst.CRUDV2.h"
+#include "ViewModel.FaQuest.CRUD.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
 
 using namespace AssessmentsTest;
+using TFAssts = MemberRecordTest::TRecordsOf<TViewModelFAsstCRUDV2>;
 
 class AssessmentEditorStandIn : public TAssessmentsStandIn {};
 
@@ -103,19 +102,13 @@ TEST_F(AssessmentEditorStandIn, AssessAMember) {
     ASSERT_GT(memberId, 0);
     THeldMember held = Hold(memberId);
     ASSERT_TRUE(held.Member);
-    TViewModelFAsstCRUDV2 vm;
-    TTestHost host;
-    vm.SetObserver(&host);
-    QSignalSpy loaded(&vm, &TViewModelFAsstCRUDV2::Loaded);
-    vm.GetAllByMember(held.Member);
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(loaded.count(), 1);
-    EXPECT_TRUE(loaded.at(0).at(0).toBool());
+    TFAssts t;
+    TViewModelFAsstCRUDV2& vm = t.VM;
+    ASSERT_TRUE(t.Load(held.Member));
     const int before = vm.Count();
     ASSERT_GT(before, 0);
-    EXPECT_EQ(vm.CurrentIndex(), 0);
     // The newest first.
-    for (int i = 1; i < before; ++i) EXPECT_GE(vm.At(i - 1)->FitAsstDate(), vm.At(i)->FitAsstDate());
+    MemberRecordTest::ExpectNewestFirst(vm, [](const TFAsst* aAsst) { return aAsst->FitAsstDate(); });
     EXPECT_FALSE(vm.Calc().BMIDesc.isEmpty());
 
     // The earlier assessments: both kinds, oldest first.
@@ -135,115 +128,50 @@ TEST_F(AssessmentEditorStandIn, AssessAMember) {
     auto* source = dynamic_cast<TNutAsst*>(earlier.AsstAt(nutritionRow));
     ASSERT_TRUE(source);
 
-    vm.NewFAsst(held.Member, source);
-    EXPECT_EQ(host.Last(), TStateObj::New);
-    ASSERT_EQ(vm.Count(), before + 1);
-    EXPECT_EQ(vm.CurrentMeasures()->Weight(), source->NutMeasId()->Weight());
-    vm.SetTrainer(AnyTrainer(), QStringLiteral("Professor"));
-    EXPECT_EQ(host.Last(), TStateObj::Modified);
-
-    const qint64 notices = Key(QStringLiteral("SELECT count(*) FROM \"Notify\" WHERE \"EntityId\" = ?"), {memberId});
-    QSignalSpy saved(&vm, &TViewModelFAsstCRUDV2::Saved);
-    vm.SaveUpdate(true);
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(saved.count(), 1);
-    ASSERT_TRUE(saved.at(0).at(0).toBool()) << saved.at(0).at(1).toString().toStdString();
-    EXPECT_EQ(host.Last(), TStateObj::Unchanged);
-    ASSERT_EQ(vm.Count(), before + 1);
+    // Pre-filled from the nutrition assessment, saved with a notice.
+    qint64 notices = 0;
+    const qint64 newId = MemberRecordTest::ExpectNewOneSaved(
+        t,
+        [&] {
+            vm.NewFAsst(held.Member, source);
+            EXPECT_EQ(t.Host.Last(), TStateObj::New);
+            EXPECT_EQ(vm.Count(), before + 1);
+            EXPECT_EQ(vm.CurrentMeasures()->Weight(), source->NutMeasId()->Weight());
+            vm.SetTrainer(AnyTrainer(), QStringLiteral("Professor"));
+            notices = Key(QStringLiteral("SELECT count(*) FROM \"Notify\" WHERE \"EntityId\" = ?"), {memberId});
+        },
+        [&] { vm.SaveUpdate(true); });
+    ASSERT_GT(newId, 0);
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"Notify\" WHERE \"EntityId\" = ?"), {memberId}), notices + 1);
     // The new one is today's, so it is the newest.
-    const qint64 newId = vm.At(0)->Id();
-    EXPECT_GT(newId, 0);
     EXPECT_EQ(vm.At(0)->FitAsstDate(), TDateTime::Today());
 
-    // Print to the preview: a private file.
+    // Printed to the preview and e-mailed as "<CustomCod>_AvaliacaoFisica<n>.pdf".
     FrameworkTest::UseDemoCompanyAndClub();
     vm.Select(0);
-    QSignalSpy printed(&vm, &TViewModelFAsstCRUDV2::Printed);
-    QSignalSpy failed(&vm, &TViewModelFAsstCRUDV2::PrintFailed);
-    vm.Print(newId, true, false);
-    ASSERT_TRUE(WaitForTasks(20000));
-    ASSERT_EQ(failed.count(), 0) << failed.at(0).at(0).toString().toStdString();
-    ASSERT_EQ(printed.count(), 1);
-    const QString path = printed.at(0).at(0).toString();
-    EXPECT_TRUE(QFile::exists(path));
-    QFile pdf(path);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
-
-    // An assessment the server does not know prints nothing and says nothing.
-    vm.Print(987654, false, false);
-    ASSERT_TRUE(WaitForTasks(20000));
-    EXPECT_EQ(printed.count(), 1);
-    EXPECT_EQ(failed.count(), 0);
-
-    // E-mail: one mail in the outbox with "<CustomCod>_AvaliacaoFisica<n>.pdf".
-    auto mails = [] {
-        QStringList files;
-        QDirIterator it(Outbox(), {QStringLiteral("*.eml")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) files << it.next();
-        return files;
-    };
-    const QStringList mailsBefore = mails();
-    QSignalSpy emailed(&vm, &TViewModelFAsstCRUDV2::Emailed);
-    vm.Print(newId, false, true);
-    ASSERT_TRUE(WaitForTasks(20000));
-    ASSERT_EQ(failed.count(), 0) << failed.at(0).at(0).toString().toStdString();
-    ASSERT_EQ(emailed.count(), 1);
-    EXPECT_TRUE(emailed.at(0).at(0).toBool());
-    QStringList added = mails();
-    for (const QString& f : mailsBefore) added.removeAll(f);
-    ASSERT_EQ(added.size(), 1);
-    QFile mail(added.first());
-    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
-    const QRegularExpression name(QStringLiteral("%1_AvaliacaoFisica\\d{1,6}\\.pdf").arg(held.Member->CustomCod()));
-    EXPECT_TRUE(name.match(QString::fromUtf8(mail.readAll())).hasMatch());
+    AssessmentEditorCases::ExpectPrintedAndEmailed(vm, newId, *held.Member, Outbox(), QStringLiteral("AvaliacaoFisica"));
 
     // A new date, saved.
-    vm.SetFitAsstDate(TDateTime::FromDate(2025, 12, 20));
-    EXPECT_EQ(host.Last(), TStateObj::Modified);
-    vm.SaveUpdate(false);
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(saved.count(), 2);
-    EXPECT_TRUE(saved.at(1).at(0).toBool());
+    MemberRecordTest::ExpectRedatedAndSaved(
+        t, TDateTime::FromDate(2025, 12, 20), [&] { vm.SetFitAsstDate(TDateTime::FromDate(2025, 12, 20)); }, [&] { vm.SaveUpdate(false); });
     EXPECT_EQ(Key(QStringLiteral("SELECT \"FitAsstDate\" FROM \"FAsst\" WHERE \"Id\" = ?"), {newId}),
               TDateTime::FromDate(2025, 12, 20).Ms());
 
     // Delete it.
-    int at = -1;
-    for (int i = 0; i < vm.Count(); ++i)
-        if (vm.At(i)->Id() == newId) at = i;
-    ASSERT_GE(at, 0);
-    vm.Select(at);
-    QSignalSpy deleted(&vm, &TViewModelFAsstCRUDV2::Deleted);
-    vm.Delete();
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(deleted.count(), 1);
-    EXPECT_TRUE(deleted.at(0).at(0).toBool());
+    const QList<QVariant> deleted = MemberRecordTest::DeleteListed(vm, newId);
+    ASSERT_EQ(deleted.size(), 2);
+    EXPECT_TRUE(deleted.at(0).toBool());
     EXPECT_EQ(vm.Count(), before);
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"FAsst\" WHERE \"Id\" = ?"), {newId}), 0);
 }
 
 TEST_F(AssessmentEditorStandIn, NewTakesWeightGoalAndHeightFromTheNewest) {
     THeldMember held = Hold(MemberWithAssessments());
-    TViewModelFAsstCRUDV2 vm;
-    vm.GetAllByMember(held.Member);
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_GT(vm.Count(), 1);
-    const TFaMeasu* newest = vm.At(0)->FaMeasuId();
-    ASSERT_TRUE(newest);
-    ASSERT_GT(newest->Height(), 0);
-    vm.NewFAsst(held.Member);
-    ASSERT_EQ(vm.CurrentIndex(), 0);
-    EXPECT_EQ(vm.CurrentMeasures()->WeightGoal(), newest->WeightGoal());
-    EXPECT_EQ(vm.CurrentMeasures()->Height(), newest->Height());
-    EXPECT_EQ(vm.CurrentMeasures()->Weight(), 0);
-    EXPECT_EQ(vm.CurrentMeasures()->FBMPercent(), 0);
-    // A second new one replaces the first (one unsaved at a time).
-    const int count = vm.Count();
-    vm.NewFAsst(held.Member);
-    EXPECT_EQ(vm.Count(), count);
-    EXPECT_EQ(vm.CurrentMeasures()->Height(), newest->Height());
+    TFAssts t;
+    ASSERT_TRUE(t.Load(held.Member));
+    ASSERT_GT(t.VM.Count(), 1);
+    AssessmentEditorCases::ExpectNewTakesGoalAndHeightFromTheNewest(t.VM, held.Member);
+    EXPECT_EQ(t.VM.CurrentMeasures()->FBMPercent(), 0);
 }
 
 TEST_F(AssessmentEditorStandIn, AppointmentTemplateForTheMember) {
@@ -270,50 +198,40 @@ TEST_F(AssessmentEditorStandIn, AppointmentTemplateForTheMember) {
 }
 
 TEST_F(AssessmentEditorStandIn, MemberWithoutGenderIsRefusedOncePerLoad) {
-    const qint64 memberId = MemberWithAssessments();
-    THeldMember held = Hold(memberId);
+    THeldMember held = Hold(MemberWithAssessments());
     ASSERT_TRUE(held.Member);
     held.Member->SetGenderId({});
     TViewModelFAsstCRUDV2 vm;
-    QSignalSpy refused(&vm, &TViewModelFAsstCRUDV2::CalcRefused);
-    vm.GetAllByMember(held.Member);
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_GT(vm.Count(), 1);
-    ASSERT_EQ(refused.count(), 1);
-    EXPECT_EQ(refused.at(0).at(0).toString(),
-              QStringLiteral("Não é possível continuar. Campo \"Sexo\" de preenchimento obrigatório."));
-    EXPECT_TRUE(vm.Calc().BMIDesc.isEmpty());
-    vm.Select(1);
-    vm.SetMeasure(QStringLiteral("FWeight"), 71);
-    vm.SetMeasure(QStringLiteral("FWeight"), 72);
-    EXPECT_EQ(refused.count(), 1);
-    EXPECT_TRUE(vm.Calc().BMIDesc.isEmpty());
-    // A new load says it again.
-    vm.GetAllByMember(held.Member);
-    ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(refused.count(), 2);
+    AssessmentEditorCases::ExpectRefusedOncePerLoad(
+        vm, held.Member, QStringLiteral("Não é possível continuar. Campo \"Sexo\" de preenchimento obrigatório."));
 }
 
 TEST_F(AssessmentEditorStandIn, WritesNeedPermission707) {
     const qint64 memberId = MemberWithAssessments();
     THeldMember held = Hold(memberId);
-    TViewModelFAsstCRUDV2 vm;
-    vm.GetAllByMember(held.Member);
-    ASSERT_TRUE(WaitForTasks());
+    TFAssts t;
+    TViewModelFAsstCRUDV2& vm = t.VM;
+    ASSERT_TRUE(t.Load(held.Member));
     ASSERT_GT(vm.Count(), 0);
     const int before = vm.Count();
     TSysConnection::GetInstance().SetDeniedRolesUI(QStringLiteral("#707;"));
     EXPECT_FALSE(vm.CanEdit());
-    QSignalSpy saved(&vm, &TViewModelFAsstCRUDV2::Saved);
+    // Shown as information; nothing is sent.
+    MemberRecordTest::ExpectSaveRefused(vm, [&] { vm.SaveUpdate(false); }, TViewModelFAsstCRUDV2::NoPermission, false);
     QSignalSpy deleted(&vm, &TViewModelFAsstCRUDV2::Deleted);
-    vm.SaveUpdate(false);
     vm.Delete();
-    EXPECT_EQ(TTaskRunner::Outstanding(), 0);  // nothing was sent
-    ASSERT_EQ(saved.count(), 1);
-    EXPECT_EQ(saved.at(0).at(1).toString(), TViewModelFAsstCRUDV2::NoPermission);
+    EXPECT_EQ(TTaskRunner::Outstanding(), 0);
     ASSERT_EQ(deleted.count(), 1);
     EXPECT_EQ(deleted.at(0).at(1).toString(), TViewModelFAsstCRUDV2::NoPermission);
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"FAsst\" WHERE \"MemberId\" = ?"), {memberId}), before);
+}
+
+// Ids the server's 32-bit arguments cannot carry fail the job with the
+// text, on the worker, for both editors of the training page.
+TEST_F(AssessmentEditorStandIn, IdsBeyond32BitsFailTheJob) {
+    MemberRecordTest::ExpectOutOfRangeMemberFailsTheLoad<TViewModelFAsstCRUDV2>();
+    MemberRecordTest::ExpectOutOfRangeMemberFailsTheLoad<TViewModelFaQuestCRUD>();
+    MemberRecordTest::ExpectOutOfRangePrintFails<TViewModelFAsstCRUDV2>();
 }
 
 }  // namespace

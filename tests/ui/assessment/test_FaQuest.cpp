@@ -25,29 +25,12 @@ namespace {
 
 using namespace AssessmentsTest;
 using TQ = TViewModelFaQuestCRUD::TQuestion;
-
-// Shows the questionnaire aId of the history and deletes it: the one
-// Deleted signal's (ok, message), or an empty list when it is not listed
-// or the signal did not come once.
-QList<QVariant> FaQuestDeleteListed(TViewModelFaQuestCRUD& aVM, qint64 aId) {
-    int at = -1;
-    for (int i = 0; i < aVM.Count(); ++i)
-        if (aVM.At(i)->Id() == aId) at = i;
-    EXPECT_GE(at, 0) << aId;
-    if (at < 0) return {};
-    aVM.Select(at);
-    QSignalSpy deleted(&aVM, &TViewModelFaQuestCRUD::Deleted);
-    aVM.Delete();
-    EXPECT_TRUE(WaitForTasks());
-    EXPECT_EQ(deleted.count(), 1);
-    return deleted.count() == 1 ? deleted.at(0) : QList<QVariant>();
-}
+using TFaQuests = MemberRecordTest::TRecordsOf<TViewModelFaQuestCRUD>;
 
 TEST(FaQuest, AnswersAreNullZeroOrOne) {
-    TViewModelFaQuestCRUD vm;
-    TMember member;
-    member.SetId(3);
-    vm.NewFaQuest(&member);
+    TFaQuests t;
+    t.New();
+    TViewModelFaQuestCRUD& vm = t.VM;
     struct TCase {
         qint64 Picked;
         std::optional<qint32> Stored;
@@ -59,7 +42,9 @@ TEST(FaQuest, AnswersAreNullZeroOrOne) {
             vm.SetAnswer(q, c.Picked);
             const TNullable<qint32> a = vm.Answer(q);
             EXPECT_EQ(a.HasValue(), c.Stored.has_value());
-            if (c.Stored) EXPECT_EQ(a.Value(), *c.Stored);
+            if (c.Stored) {
+                EXPECT_EQ(a.Value(), *c.Stored);
+            }
             EXPECT_EQ(TViewModelFaQuestCRUD::AnswerText(a), QString::fromUtf8(c.Shown));
         }
     }
@@ -80,86 +65,62 @@ TEST(FaQuest, AnswersAreNullZeroOrOne) {
 
 TEST(FaQuest, NewQuestionnaireStartsEmpty) {
     TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); });
-    TViewModelFaQuestCRUD vm;
-    TTestHost host;
-    vm.SetObserver(&host);
-    TMember member;
-    member.SetId(3);
-    vm.NewFaQuest(&member);
+    TFaQuests t;
+    const TFaQuest* q = t.New();
     TDateTime::SetClock({});
-    const TFaQuest* q = vm.FaQuest();
     ASSERT_TRUE(q);
+    EXPECT_EQ(q, t.VM.FaQuest());
     EXPECT_EQ(q->Id(), 0);
     EXPECT_EQ(q->Created(), TDateTime::EncodeDateTime(2026, 1, 5, 10, 15));
     EXPECT_EQ(q->TMP_ShowApi35().ValueOr(0), 1);
     ASSERT_TRUE(q->Guid().HasValue());
     EXPECT_EQ(q->Guid().Value(), q->Guid().Value().toUpper());
     EXPECT_EQ(q->Guid().Value().size(), 38);
-    for (int i = 0; i < 9; ++i) EXPECT_FALSE(vm.Answer(TQ(i)).HasValue()) << i;
+    for (int i = 0; i < 9; ++i) EXPECT_FALSE(t.VM.Answer(TQ(i)).HasValue()) << i;
     EXPECT_FALSE(q->FitnessLevel().HasValue());
     EXPECT_FALSE(q->TrainerId());
     EXPECT_EQ(q->MemberId()->Id(), 3);
-    EXPECT_EQ(host.Last(), TStateObj::New);
+    EXPECT_EQ(t.Host.Last(), TStateObj::New);
     EXPECT_EQ(TViewModelFaQuestCRUD::CreatedDesc(q), QStringLiteral("05-01-2026"));
 }
 
 TEST(FaQuest, SaveWithoutTrainerSendsNothing) {
-    TViewModelFaQuestCRUD vm;
-    TMember member;
-    member.SetId(3);
-    vm.NewFaQuest(&member);
-    QSignalSpy saved(&vm, &TViewModelFaQuestCRUD::Saved);
-    vm.SaveUpdate();
-    EXPECT_EQ(TTaskRunner::Outstanding(), 0);
-    ASSERT_EQ(saved.count(), 1);
-    EXPECT_FALSE(saved.at(0).at(0).toBool());
-    EXPECT_EQ(saved.at(0).at(1).toString(), QStringLiteral("Campos de preenchimento obrigatório: \r\nProfessor"));
-    EXPECT_TRUE(saved.at(0).at(2).toBool());  // shown as information
+    TFaQuests t;
+    t.New();
+    // Shown as information.
+    MemberRecordTest::ExpectSaveRefused(t.VM, [&] { t.VM.SaveUpdate(); }, QStringLiteral("Campos de preenchimento obrigatório: \r\nProfessor"),
+                                        true);
 }
 
 TEST(FaQuest, CancelOfANewOneRemovesItWithoutTheServer) {
-    TViewModelFaQuestCRUD vm;
-    TTestHost host;
-    vm.SetObserver(&host);
-    TMember member;
-    member.SetId(3);
-    vm.NewFaQuest(&member);
-    vm.CancelChanges();
-    EXPECT_EQ(TTaskRunner::Outstanding(), 0);
-    EXPECT_EQ(vm.Count(), 0);
-    EXPECT_EQ(host.Last(), TStateObj::Unchanged);
+    TFaQuests t;
+    t.New();
+    MemberRecordTest::ExpectCancelDropsTheNewOne(t.VM, t.Host);
 }
 
 class FaQuestStandIn : public TAssessmentsStandIn {};
 
 TEST_F(FaQuestStandIn, NewSaveRedateDelete) {
-    const qint64 memberId = MemberWithAssessments();
-    THeldMember held = Hold(memberId);
+    THeldMember held = Hold(MemberWithAssessments());
     ASSERT_TRUE(held.Member);
-    TViewModelFaQuestCRUD vm;
-    TTestHost host;
-    vm.SetObserver(&host);
-    vm.GetAllByMember(held.Member);
-    ASSERT_TRUE(WaitForTasks());
+    TFaQuests t;
+    TViewModelFaQuestCRUD& vm = t.VM;
+    ASSERT_TRUE(t.Load(held.Member));
     const int before = vm.Count();
     ASSERT_GT(before, 0);
-    for (int i = 1; i < before; ++i) EXPECT_GE(vm.At(i - 1)->Created(), vm.At(i)->Created());
+    MemberRecordTest::ExpectNewestFirst(vm, [](const TFaQuest* aQuest) { return aQuest->Created(); });
 
-    vm.NewFaQuest(held.Member);
-    vm.SetTrainer(AnyTrainer(), QStringLiteral("Professor"));
-    vm.SetAnswer(TQ::ParQ1, 1);
-    vm.SetAnswer(TQ::ParQ2, 0);
-    vm.SetAnswer(TQ::ParQ3, 2);
-    vm.SetText(TViewModelFaQuestCRUD::TText::HealthProblem, QStringLiteral("Asma"));
-    EXPECT_EQ(host.Last(), TStateObj::Modified);
-    QSignalSpy saved(&vm, &TViewModelFaQuestCRUD::Saved);
-    vm.SaveUpdate();
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(saved.count(), 1);
-    ASSERT_TRUE(saved.at(0).at(0).toBool()) << saved.at(0).at(1).toString().toStdString();
-    ASSERT_EQ(vm.Count(), before + 1);
-    EXPECT_EQ(host.Last(), TStateObj::Unchanged);
-    const qint64 id = vm.At(0)->Id();
+    const qint64 id = MemberRecordTest::ExpectNewOneSaved(
+        t,
+        [&] {
+            vm.NewFaQuest(held.Member);
+            vm.SetTrainer(AnyTrainer(), QStringLiteral("Professor"));
+            vm.SetAnswer(TQ::ParQ1, 1);
+            vm.SetAnswer(TQ::ParQ2, 0);
+            vm.SetAnswer(TQ::ParQ3, 2);
+            vm.SetText(TViewModelFaQuestCRUD::TText::HealthProblem, QStringLiteral("Asma"));
+        },
+        [&] { vm.SaveUpdate(); });
     ASSERT_GT(id, 0);
     EXPECT_EQ(Key(QStringLiteral("SELECT \"ParQ1\" FROM \"FaQuest\" WHERE \"Id\" = ?"), {id}), 1);
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"FaQuest\" WHERE \"Id\" = ? AND \"ParQ2\" = 0 AND \"ParQ3\" IS NULL "
@@ -168,15 +129,12 @@ TEST_F(FaQuestStandIn, NewSaveRedateDelete) {
               1);
 
     vm.Select(0);
-    vm.SetCreated(TDateTime::EncodeDateTime(2025, 11, 30, 16, 45));
-    EXPECT_EQ(vm.FaQuest()->Created(), TDateTime::FromDate(2025, 11, 30));
-    EXPECT_EQ(host.Last(), TStateObj::Modified);
-    vm.SaveUpdate();
-    ASSERT_TRUE(WaitForTasks());
-    EXPECT_TRUE(saved.at(1).at(0).toBool());
+    MemberRecordTest::ExpectRedatedAndSaved(
+        t, TDateTime::FromDate(2025, 11, 30), [&] { vm.SetCreated(TDateTime::EncodeDateTime(2025, 11, 30, 16, 45)); },
+        [&] { vm.SaveUpdate(); });
     EXPECT_EQ(Key(QStringLiteral("SELECT \"Created\" FROM \"FaQuest\" WHERE \"Id\" = ?"), {id}), TDateTime::FromDate(2025, 11, 30).Ms());
 
-    const QList<QVariant> deleted = FaQuestDeleteListed(vm, id);
+    const QList<QVariant> deleted = MemberRecordTest::DeleteListed(vm, id);
     ASSERT_EQ(deleted.size(), 2);
     EXPECT_TRUE(deleted.at(0).toBool());
     EXPECT_EQ(vm.Count(), before);
@@ -188,16 +146,13 @@ TEST_F(FaQuestStandIn, AQuestionnaireInUseIsNotDeleted) {
     ASSERT_GT(quest, 0);
     const qint64 memberId = Key(QStringLiteral("SELECT \"MemberId\" FROM \"FaQuest\" WHERE \"Id\" = ?"), {quest});
     THeldMember held = Hold(memberId);
-    TViewModelFaQuestCRUD vm;
-    TTestHost host;
-    vm.SetObserver(&host);
-    vm.GetAllByMember(held.Member);
-    ASSERT_TRUE(WaitForTasks());
-    const QList<QVariant> deleted = FaQuestDeleteListed(vm, quest);
+    TFaQuests t;
+    ASSERT_TRUE(t.Load(held.Member));
+    const QList<QVariant> deleted = MemberRecordTest::DeleteListed(t.VM, quest);
     ASSERT_EQ(deleted.size(), 2);
     EXPECT_FALSE(deleted.at(0).toBool());
     EXPECT_FALSE(deleted.at(1).toString().isEmpty());
-    EXPECT_EQ(host.Last(), TStateObj::Unchanged);
+    EXPECT_EQ(t.Host.Last(), TStateObj::Unchanged);
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"FaQuest\" WHERE \"Id\" = ?"), {quest}), 1);
 }
 
@@ -212,26 +167,17 @@ TEST_F(FaQuestStandIn, ScreenLocksHistoryWhileChanged) {
     EXPECT_TRUE(frame.HasMemberSet());
     auto* list = frame.findChild<TFrameHistoryStrip*>(QStringLiteral("lbFaQuest"));
     auto* newButton = frame.findChild<QAbstractButton*>(QStringLiteral("btnNewFaQuest"));
-    auto* remove = frame.findChild<QPushButton*>(QStringLiteral("lbiDeleteFaQuest"));
     auto* cigarettes = frame.findChild<QSpinBox*>(QStringLiteral("nmbCigarrettesPerDay"));
     auto* health = frame.findChild<QLineEdit*>(QStringLiteral("edtHealthProblem"));
-    ASSERT_TRUE(list && newButton && remove && cigarettes && health);
+    ASSERT_TRUE(list && newButton && cigarettes && health);
     const int before = list->Count();
     ASSERT_GT(before, 0);
-    EXPECT_FALSE(list->IsLocked());
 
     // Typing in a one-line box reports Modified too.
-    health->setFocus();
-    QTest::keyClicks(health, QStringLiteral("x"));
-    EXPECT_EQ(host.Last(), TStateObj::Modified);
-    EXPECT_TRUE(list->IsLocked());
-    EXPECT_FALSE(newButton->isEnabled());
-    EXPECT_FALSE(remove->isEnabled());
-    frame.CancelChanges();
-    ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(host.Last(), TStateObj::Unchanged);
-    EXPECT_FALSE(list->IsLocked());
-    EXPECT_EQ(list->Count(), before);
+    MemberRecordTest::ExpectEditLocksTheStrip(frame, host, {"lbFaQuest", "btnNewFaQuest", "lbiDeleteFaQuest"}, [&] {
+        health->setFocus();
+        QTest::keyClicks(health, QStringLiteral("x"));
+    });
 
     newButton->click();
     EXPECT_EQ(host.Last(), TStateObj::New);

@@ -7,7 +7,7 @@
 
 #include "NutritionAssessmentTestSupport.h"
 
-#include "../assessment/AssessmentRequiredCases.h"
+#include "../assessment/AssessmentEditorCases.h"
 
 #include "DB.Schema.h"
 #include "Sys.FormatSettings.h"
@@ -21,53 +21,31 @@
 namespace {
 
 using namespace NutritionAssessmentTest;
+using TNutAssts = MemberRecordTest::TRecordsOf<TViewModelNutAsstCRUD>;
 
 TEST(NutritionAssessmentCalc, ValidationBeforeSave) {
-    AssessmentRequired::ExpectCases(QStringLiteral("- Nutricionista\r\n"), [](bool aNutrio, double aHeight, double aWeight, QString& aError) {
-        TNutMeas m;
-        m.SetHeight(aHeight);
-        m.SetWeight(aWeight);
-        TNutrio n;
-        n.SetId(3);
-        TNutAsst a;
-        a.SetNutMeasId(&m);
-        if (aNutrio) a.SetNutrioId(&n);
-        return TViewModelNutAsstCRUD::ValidateNutAsst(&a, aError);
-    });
+    AssessmentEditorCases::ExpectRequiredCases(QStringLiteral("- Nutricionista\r\n"), &TNutAsst::SetNutMeasId, &TNutAsst::SetNutrioId,
+                                               &TViewModelNutAsstCRUD::ValidateNutAsst);
 }
 
 TEST(NutritionAssessmentCalc, NewAssessmentDefaults) {
-    TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2025, 12, 31, 17, 30); });
-    TViewModelNutAsstCRUD vm;
-    TNutAsstHost host;
-    vm.SetObserver(&host);
-    TMember member;
-    member.SetId(5);
-    member.SetGenderId(qint64(1));
-    member.SetBirthday(TDateTime::FromDate(1985, 3, 3));
+    TNutAssts t(5);
+    t.Member.SetGenderId(qint64(1));
+    t.Member.SetBirthday(TDateTime::FromDate(1985, 3, 3));
+    TViewModelNutAsstCRUD& vm = t.VM;
     {
         // Nobody signed in as a nutritionist: none set.
-        vm.NewNutAsst(&member);
+        vm.NewNutAsst(&t.Member);
         EXPECT_FALSE(vm.Current()->NutrioId());
         EXPECT_EQ(vm.GetNutrioId(), TViewModelNutAsstCRUD::NoSelection);
     }
     TAsNutritionist as(77, QStringLiteral("Diana"));
-    vm.NewNutAsst(&member);
-    TDateTime::SetClock({});
-    EXPECT_EQ(vm.Count(), 1);  // the earlier unsaved one went
+    // The earlier unsaved one goes.
+    AssessmentEditorCases::ExpectNewAssessmentDefaults(t, [&] { vm.NewNutAsst(&t.Member); }, TStateObj::Modified);
     const TNutAsst* a = vm.Current();
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->Id(), 0);
     EXPECT_EQ(a->NutAsstDate(), TDateTime::FromDate(2025, 12, 31));
     EXPECT_EQ(a->NextNutAsstDate(), TDateTime::FromDate(2026, 2, 28));
-    EXPECT_EQ(a->FBMMethId(), 1);
-    ASSERT_TRUE(a->Guid().HasValue());
-    EXPECT_EQ(a->Guid().Value().size(), 38);
-    EXPECT_TRUE(a->Guid().Value().startsWith(QLatin1Char('{')));
-    ASSERT_TRUE(a->MemberId());
-    EXPECT_EQ(a->MemberId()->Id(), 5);
-    EXPECT_EQ(a->MemberId()->GenderId().ValueOr(-1), 1);
-    EXPECT_EQ(a->MemberId()->Birthday().ValueOr(TDateTime()), TDateTime::FromDate(1985, 3, 3));
     ASSERT_TRUE(a->NutrioId());
     EXPECT_EQ(a->NutrioId()->Id(), 77);
     EXPECT_EQ(a->NutrioId()->Name(), QStringLiteral("Diana"));
@@ -77,44 +55,29 @@ TEST(NutritionAssessmentCalc, NewAssessmentDefaults) {
     EXPECT_EQ(a->NutMeasId()->WeightGoal(), 0);
     EXPECT_EQ(a->NutMeasId()->Height(), 0);
     EXPECT_EQ(a->NutMeasId()->TotalCholesterol(), 0);
-    EXPECT_EQ(host.Last(), TStateObj::Modified);
 
     // Cancelling an unsaved one removes it without a server.
-    QSignalSpy cancelled(&vm, &TViewModelNutAsstCRUD::Cancelled);
-    vm.CancelChanges();
-    EXPECT_EQ(cancelled.count(), 1);
-    EXPECT_EQ(vm.Count(), 0);
-    EXPECT_FALSE(vm.Current());
-    EXPECT_EQ(host.Last(), TStateObj::Unchanged);
+    MemberRecordTest::ExpectCancelDropsTheNewOne(vm, t.Host);
 }
 
 TEST(NutritionAssessmentCalc, CopyFromAPhysicalAssessment) {
     TFaMeasu fm;
-    fm.SetWeight(81.5);
-    fm.SetWeightGoal(76);
-    fm.SetHeight(1.8);
-    fm.SetFBMPercent(18.5);
-    fm.SetLBMPercent(81.5);
-    fm.SetBWPercent(55);
-    fm.SetBloodPressureSys(128);
-    fm.SetSkinLeg(7);
-    fm.SetPerimLeftCalf(35.5);
-    fm.SetDiamUmeral(6.8);
-    fm.SetBasalMetabolicRate(1720);
+    AssessmentEditorCases::FillMeasures(fm, {{"FWeight", 81.5}, {"FWeightGoal", 76}, {"FHeight", 1.8}, {"FFBMPercent", 18.5},
+                                             {"FLBMPercent", 81.5}, {"FBWPercent", 55}, {"FBloodPressureSys", 128}, {"FSkinLeg", 7},
+                                             {"FPerimLeftCalf", 35.5}, {"FDiamUmeral", 6.8}, {"FBasalMetabolicRate", 1720}});
     TFAsst src;
     src.SetId(9);
     src.SetFBMMethId(3);
     src.SetComments(QStringLiteral("nota"));
     src.SetNextFitAsstDate(TDateTime::FromDate(2020, 1, 1));
     src.SetFaMeasuId(&fm);
-    TTrainer t;
-    t.SetId(4);
-    src.SetTrainerId(&t);
+    TTrainer trainer;
+    trainer.SetId(4);
+    src.SetTrainerId(&trainer);
 
-    TViewModelNutAsstCRUD vm;
-    TMember member;
-    member.SetId(5);
-    vm.NewNutAsst(&member, &src);
+    TNutAssts t(5);
+    TViewModelNutAsstCRUD& vm = t.VM;
+    vm.NewNutAsst(&t.Member, &src);
     const TNutAsst* a = vm.Current();
     ASSERT_TRUE(a);
     EXPECT_EQ(a->Id(), 0);
@@ -125,47 +88,31 @@ TEST(NutritionAssessmentCalc, CopyFromAPhysicalAssessment) {
     const TNutMeas* m = a->NutMeasId();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Id(), 0);
-    EXPECT_EQ(m->Weight(), 81.5);
-    EXPECT_EQ(m->WeightGoal(), 76);
-    EXPECT_EQ(m->Height(), 1.8);
-    EXPECT_EQ(m->BodyFatMass(), 18.5);
-    EXPECT_EQ(m->BodyLowMass(), 81.5);
-    EXPECT_EQ(m->BodyWater(), 55);
-    EXPECT_EQ(m->BloodPressureSys(), 128);
-    EXPECT_EQ(m->SkinLeg(), 7);
-    EXPECT_EQ(m->PerimLeftCalf(), 35.5);
-    EXPECT_EQ(m->DiamUmeral(), 6.8);
-    EXPECT_EQ(m->BasalMetabolicRate(), 1720);
-    for (int lipid : {m->TotalCholesterol(), m->HDLCholesterol(), m->LDLCholesterol(), m->Triglycerides()}) EXPECT_EQ(lipid, 0);
+    // Fat, lean mass and water go to the nutrition names; the lipids stay 0.
+    AssessmentEditorCases::ExpectMeasures(vm, {{"FWeight", 81.5}, {"FWeightGoal", 76}, {"FHeight", 1.8}, {"FBodyFatMass", 18.5},
+                                               {"FBodyLowMass", 81.5}, {"FBodyWater", 55}, {"FBloodPressureSys", 128}, {"FSkinLeg", 7},
+                                               {"FPerimLeftCalf", 35.5}, {"FDiamUmeral", 6.8}, {"FBasalMetabolicRate", 1720},
+                                               {"FTotalCholesterol", 0}, {"FHDLCholesterol", 0}, {"FLDLCholesterol", 0}, {"FTriglycerides", 0}});
 
     // Anything but an assessment: nothing happens.
-    TNutMeas other;
-    vm.NewNutAsst(&member, &other);
-    EXPECT_EQ(vm.Count(), 1);
-    EXPECT_EQ(vm.Current(), a);
+    ASSERT_EQ(vm.Count(), 1);
+    AssessmentEditorCases::ExpectNoCopyOf(vm, t.Member, TNutMeas());
 }
 
 TEST(NutritionAssessmentCalc, CopyFromANutritionAssessmentTakesTheLipids) {
     TNutMeas nm;
     nm.SetId(41);
-    nm.SetWeight(66);
-    nm.SetBodyFatMass(27);
-    nm.SetBodyLowMass(73);
-    nm.SetTotalCholesterol(210);
-    nm.SetHDLCholesterol(55);
-    nm.SetLDLCholesterol(130);
-    nm.SetTriglycerides(150);
-    nm.SetSkinChest(9);
+    AssessmentEditorCases::FillMeasures(nm, {{"FWeight", 66}, {"FBodyFatMass", 27}, {"FBodyLowMass", 73}, {"FTotalCholesterol", 210},
+                                             {"FHDLCholesterol", 55}, {"FLDLCholesterol", 130}, {"FTriglycerides", 150}, {"FSkinChest", 9}});
     TNutAsst src;
     src.SetId(12);
     src.SetFBMMethId(2);
     src.SetMemberRemarks(QStringLiteral("para o cliente"));
     src.SetNutMeasId(&nm);
 
-    TViewModelNutAsstCRUD vm;
-    TMember member;
-    member.SetId(5);
-    vm.NewNutAsst(&member, &src);
+    TNutAssts t(5);
+    TViewModelNutAsstCRUD& vm = t.VM;
+    vm.NewNutAsst(&t.Member, &src);
     const TNutAsst* a = vm.Current();
     ASSERT_TRUE(a);
     EXPECT_EQ(a->FBMMethId(), 2);
@@ -173,14 +120,8 @@ TEST(NutritionAssessmentCalc, CopyFromANutritionAssessmentTakesTheLipids) {
     const TNutMeas* m = a->NutMeasId();
     ASSERT_NE(m, &nm);
     EXPECT_EQ(m->Id(), 0);
-    EXPECT_EQ(m->Weight(), 66);
-    EXPECT_EQ(m->BodyFatMass(), 27);
-    EXPECT_EQ(m->BodyLowMass(), 73);
-    EXPECT_EQ(m->TotalCholesterol(), 210);
-    EXPECT_EQ(m->HDLCholesterol(), 55);
-    EXPECT_EQ(m->LDLCholesterol(), 130);
-    EXPECT_EQ(m->Triglycerides(), 150);
-    EXPECT_EQ(m->SkinChest(), 9);
+    AssessmentEditorCases::ExpectMeasures(vm, {{"FWeight", 66}, {"FBodyFatMass", 27}, {"FBodyLowMass", 73}, {"FTotalCholesterol", 210},
+                                               {"FHDLCholesterol", 55}, {"FLDLCholesterol", 130}, {"FTriglycerides", 150}, {"FSkinChest", 9}});
 }
 
 // A record of a 35-year-old on 5 January 2026.
@@ -229,42 +170,28 @@ TEST(NutritionAssessmentCalc, LiveResultsAndTheirLevels) {
 }
 
 TEST(NutritionAssessmentCalc, MemberWithoutGenderOrBirthdayIsRefused) {
-    const QString noGender = QStringLiteral("Não é possível continuar. Campo \"Sexo\" de preenchimento obrigatório.");
-    const QString noBirthday = QStringLiteral("Não é possível continuar. Campo \"Data de nascimento\" de preenchimento obrigatório.");
-    struct TCase {
-        const char* Name;
-        bool Gender, Birthday;
-        QString Expected;
-    };
-    const TCase cases[] = {{"no gender, no birthday", false, false, noGender},
-                           {"gender but no birthday", true, false, noBirthday},
-                           {"birthday but no gender", false, true, noGender}};
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
+    AssessmentEditorCases::ExpectRefusedWithoutGenderOrBirthday<TNutAsstCalc>([](bool aGender, bool aBirthday, QString& aError) {
         TNutFixture f;
-        f.Member.SetGenderId(c.Gender ? TNullable<qint64>(1) : TNullable<qint64>());
-        f.Member.SetBirthday(c.Birthday ? TNullable<TDateTime>(TDateTime::FromDate(1990, 1, 1)) : TNullable<TDateTime>());
+        f.Member.SetGenderId(aGender ? TNullable<qint64>(1) : TNullable<qint64>());
+        f.Member.SetBirthday(aBirthday ? TNullable<TDateTime>(TDateTime::FromDate(1990, 1, 1)) : TNullable<TDateTime>());
         f.Measures.SetWeight(70);
         f.Measures.SetHeight(1.75);
         TLevelList fat;
         TAssessment::LoadBFRRefTable(fat, TGender::Male, 30);  // an old table is dropped
-        QString error;
-        const TNutAsstCalc calc = NutAsstCalc::Calculate(f.Asst, &f.Member, TFAsstFixedTables::Load(), fat, error);
-        EXPECT_EQ(error, c.Expected);
-        EXPECT_TRUE(calc.BMIDesc.isEmpty());
+        const TNutAsstCalc calc = NutAsstCalc::Calculate(f.Asst, &f.Member, TFAsstFixedTables::Load(), fat, aError);
         EXPECT_TRUE(calc.NutAsstDateDesc.isEmpty());
         EXPECT_TRUE(fat.empty());
-    }
+        return calc;
+    });
 }
 
 TEST(NutritionAssessmentCalc, WithoutALoadedMemberNothingIsRefused) {
-    TViewModelNutAsstCRUD vm;
-    TMember member;
-    member.SetId(5);
-    member.SetGenderId(qint64(0));  // no birthday
+    TNutAssts t(5);
+    TViewModelNutAsstCRUD& vm = t.VM;
+    t.Member.SetGenderId(qint64(0));  // no birthday
     QSignalSpy refused(&vm, &TViewModelNutAsstCRUD::CalcRefused);
     // Without a member set (no load) nothing is refused.
-    vm.NewNutAsst(&member);
+    vm.NewNutAsst(&t.Member);
     vm.SetMeasure(QStringLiteral("FWeight"), 70);
     EXPECT_EQ(refused.count(), 0);
     EXPECT_FALSE(vm.Calc().BMIDesc.isEmpty());
@@ -339,10 +266,9 @@ TEST(NutritionAssessmentCalc, PrintRecordIsAPhysicalAssessmentWithoutLipids) {
 
 TEST(NutritionAssessmentCalc, SaveTurnsAPercentageThatIsNotANumberIntoZero) {
     // The check refuses (no nutritionist) after the repair, so no server is asked.
-    TViewModelNutAsstCRUD vm;
-    TMember member;
-    member.SetId(5);
-    vm.NewNutAsst(&member);
+    TNutAssts t(5);
+    TViewModelNutAsstCRUD& vm = t.VM;
+    t.New();
     vm.CurrentMeasures()->SetBodyFatMass(std::numeric_limits<double>::quiet_NaN());
     vm.CurrentMeasures()->SetBodyLowMass(std::numeric_limits<double>::infinity());
     QSignalSpy saved(&vm, &TViewModelNutAsstCRUD::Saved);

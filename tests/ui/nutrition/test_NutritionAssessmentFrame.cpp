@@ -41,49 +41,31 @@ namespace {
 
 using namespace NutritionAssessmentTest;
 
+const TAsstEditorNames kNutAsstNames{"lbNutAsst",     "gplNutAsstDetail",     "btnNewNutAsst",
+                                     "lbiNewNutAsst", "btnNutAsstOptions",    "lbiDeleteNutAsst",
+                                     "NutAsst",       TSearchType::NutAsst,   "TNutAsst",
+                                     TSearchType::NutrioMemberWallet, "TNutrioMemberWalletView"};
+
 class NutritionAssessmentFrame : public TAssessmentEditorFixture<TNutAsstStandIn, TFrameNutAsstCRUD, TNutAsstHost> {
 protected:
     QDoubleSpinBox* Box(const char* aName) { return Child<QDoubleSpinBox>(aName); }
-    void NewBlank() {
-        Child<QAbstractButton>("btnNewNutAsst")->click();
-        Child<QPushButton>("lbiNewNutAsst")->click();
-    }
 };
 
 TEST_F(NutritionAssessmentFrame, MemberWithoutAssessments) {
     Open(DCTest::NewBareMember(QStringLiteral("Sócio sem avaliações")));
-    auto* strip = Child<TFrameHistoryStrip>("lbNutAsst");
-    ASSERT_TRUE(strip);
-    EXPECT_EQ(strip->Count(), 0);
-    for (const char* name : {"gplNutAsstDetail", "gplFAsstExtra", "gplNutrio"}) {
+    for (const char* name : {"gplFAsstExtra", "gplNutrio"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Child<QWidget>(name)->isEnabled());
     }
-    EXPECT_FALSE(Child<QAbstractButton>("btnNutAsstOptions")->isEnabled());
-    EXPECT_TRUE(Child<QAbstractButton>("btnNewNutAsst")->isEnabled());
     for (const char* name : {"nmbFBMPercentage", "nmbFBMKg", "nmbLBMPercentage", "nmbLBMKg"}) EXPECT_EQ(Box(name)->value(), 0) << name;
-    EXPECT_TRUE(FFrame->HasMemberSet());
-
-    NewBlank();
-    EXPECT_EQ(strip->Count(), 1);
-    EXPECT_TRUE(Child<QWidget>("gplNutAsstDetail")->isEnabled());
-    EXPECT_EQ(FHost.Last(), TStateObj::Modified);
-    EXPECT_TRUE(strip->IsLocked());
-    EXPECT_FALSE(Child<QAbstractButton>("btnNewNutAsst")->isEnabled());
-    EXPECT_FALSE(Child<QPushButton>("btnOptPrint")->isEnabled());
-    EXPECT_EQ(FFrame->ViewModel()->Current()->FBMMethId(), 1);
     // The manager is not a nutritionist: the save says what is missing.
-    FFrame->SaveNutAsst(false);
-    ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(PopupText(*FFrame, TfrFrame::TBasePopup::Info),
-              QStringLiteral("Campos de preenchimento obrigatório: \r\n\r\n- Nutricionista\r\n- Altura\r\n- Peso"));
-    FFrame->CancelChanges();
-    ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(strip->Count(), 0);
-    EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
-    EXPECT_FALSE(strip->IsLocked());
+    ExpectNewOnAnEmptyHistory(kNutAsstNames, TStateObj::Modified, [this] {
+        EXPECT_EQ(FFrame->ViewModel()->Current()->FBMMethId(), 1);
+        FFrame->SaveNutAsst(false);
+    }, QStringLiteral("Campos de preenchimento obrigatório: \r\n\r\n- Nutricionista\r\n- Altura\r\n- Peso"));
 
     // A member not interested in assessments cannot start one.
+    auto* strip = Child<TFrameHistoryStrip>("lbNutAsst");
     FHeld.Member->SetNoAssessment(1);
     Child<QAbstractButton>("btnNewNutAsst")->click();
     EXPECT_EQ(PopupText(*FFrame, TfrFrame::TBasePopup::Info), TFrameNutAsstCRUD::NotInterested);
@@ -117,16 +99,7 @@ TEST_F(NutritionAssessmentFrame, TypingLocksTheStripUntilCancel) {
     const qint32 triglycerides = FFrame->ViewModel()->CurrentMeasures()->Triglycerides();
     for (const TEdit& e : edits) {
         SCOPED_TRACE(e.Name);
-        e.Type();
-        EXPECT_EQ(FHost.Last(), TStateObj::Modified);
-        EXPECT_TRUE(strip->IsLocked());
-        EXPECT_FALSE(Child<QAbstractButton>("btnNewNutAsst")->isEnabled());
-        EXPECT_FALSE(Child<QPushButton>("lbiDeleteNutAsst")->isEnabled());
-        FFrame->CancelChanges();
-        ASSERT_TRUE(WaitForTasks());
-        EXPECT_FALSE(strip->IsLocked());
-        EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
-        EXPECT_TRUE(Child<QPushButton>("lbiDeleteNutAsst")->isEnabled());
+        MemberRecordTest::ExpectEditLocksTheStrip(*FFrame, FHost, {"lbNutAsst", "btnNewNutAsst", "lbiDeleteNutAsst"}, e.Type);
     }
     // Cancel read the stored values again.
     EXPECT_EQ(FFrame->ViewModel()->CurrentMeasures()->Triglycerides(), triglycerides);
@@ -137,15 +110,7 @@ TEST_F(NutritionAssessmentFrame, TypingLocksTheStripUntilCancel) {
     EXPECT_EQ(Box("nmbWeight")->value(), FFrame->ViewModel()->At(1)->NutMeasId()->Weight());
     EXPECT_EQ(Box("nmbTotalCholesterol")->value(), FFrame->ViewModel()->At(1)->NutMeasId()->TotalCholesterol());
     EXPECT_EQ(Child<QLabel>("lblBMIDescription")->text(), FFrame->ViewModel()->Calc().BMIDesc);
-    auto* calf = Box("nmbPerimLeftCalf");
-    auto* scroll = Child<QScrollArea>("sbNutAsst");
-    const double before = calf->value();
-    const int at = scroll->verticalScrollBar()->value();
-    QWheelEvent wheel(QPointF(5, 5), calf->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(calf, &wheel);
-    EXPECT_EQ(calf->value(), before);
-    EXPECT_GT(scroll->verticalScrollBar()->value(), at);
+    ExpectWheelScrollsTheForm("sbNutAsst");
 }
 
 TEST_F(NutritionAssessmentFrame, ChangeTheDateThroughTheOptions) {
@@ -179,14 +144,7 @@ TEST_F(NutritionAssessmentFrame, ChangeTheDateThroughTheOptions) {
 
 TEST_F(NutritionAssessmentFrame, ResultsAfterTheEditorClosedAreDropped) {
     Open(MemberWithNutAssts());
-    const qint64 id = FFrame->ViewModel()->Current()->Id();
-    const qsizetype states = FHost.States.size();
-    FFrame->RefreshFrame(FHeld.Member);
-    FFrame->ViewModel()->Print(id, false, false);
-    FFrame->CancelChanges();
-    FFrame.reset();
-    ASSERT_TRUE(WaitForTasks(20000));
-    EXPECT_EQ(FHost.States.size(), states);
+    ExpectResultsAfterCloseDropped();
 }
 
 TEST_F(NutritionAssessmentFrame, CompositionBoxesFollowTheMethod) {
@@ -239,7 +197,7 @@ TEST_F(NutritionAssessmentFrame, JacksonPollock3WithoutItsSkinfoldsGivesNoFat) {
 
 TEST_F(NutritionAssessmentFrame, KilogramsTypedWhileTheWeightIsZeroGiveZeroPercent) {
     Open(DCTest::NewBareMember(QStringLiteral("Sócio sem avaliações")));
-    NewBlank();
+    NewBlank(kNutAsstNames);
     ASSERT_EQ(Box("nmbWeight")->value(), 0);
     ASSERT_TRUE(Box("nmbFBMKg")->isEnabled());
     Box("nmbFBMKg")->setValue(12);
@@ -326,18 +284,8 @@ TEST_F(NutritionAssessmentFrame, CopyPickerWithoutEarlierAssessmentsIsDisabled) 
 
 TEST_F(NutritionAssessmentFrame, EmailAsksWithTheAddressOrSaysThereIsNone) {
     Open(MemberWithNutAssts());
-    FHeld.Member->SetEmail(QStringLiteral("socio@exemplo.pt"));
-    Child<QPushButton>("btnOptEmail")->click();
-    TFrameMyDialog* question = Question(QStringLiteral("Enviar eMail?"));
-    ASSERT_TRUE(question);
-    EXPECT_EQ(question->MessageInfo(), QStringLiteral("Será enviado um eMail para: socio@exemplo.pt\r\nPretende continuar?"));
-    question->btn2->click();
-    EXPECT_TRUE(WaitUntil([&] { return !FFrame->IsQuestionOpen(); }));
-
-    FHeld.Member->SetEmail({});
-    Child<QPushButton>("btnOptEmail")->click();
-    EXPECT_FALSE(Question(QStringLiteral("Enviar eMail?")));
-    EXPECT_EQ(PopupText(*FFrame, TfrFrame::TBasePopup::Info), TFrameNutAsstCRUD::NoEmail);
+    ExpectEmailAsksOrSaysThereIsNone();
+    EXPECT_EQ(TFrameNutAsstCRUD::NoEmail, QStringLiteral("O cliente não tem eMail associado."));
 }
 
 TEST_F(NutritionAssessmentFrame, TheNutritionRecordMakesItsAssessmentTab) {
@@ -368,56 +316,24 @@ TEST_F(NutritionAssessmentFrame, TheNutritionRecordMakesItsAssessmentTab) {
     EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
 }
 
-// An open list, as the program's lists hear saves and deletes.
-class TNutAsstListSpy : public QWidget, public iRefreshGenericSearch {
-public:
-    QStringList Notices;
-    void RefreshGenericSearch(TSearchType aType, int, const QString& aTable, TSearchUpdateType aUpdate) override {
-        Notices << QStringLiteral("%1 %2 %3").arg(int(aType)).arg(aTable).arg(int(aUpdate));
-    }
-};
-
 TEST_F(NutritionAssessmentFrame, SaveAndDeleteTellTheOpenLists) {
     Open(MemberWithNutAssts());
-    TNutAsstListSpy spy;
-    spy.show();
-    const int before = FFrame->ViewModel()->Count();
     const qint64 nutrio = Nutritionist();
     ASSERT_GT(nutrio, 0);
-    {
-        TAsNutritionist as(nutrio, QStringLiteral("Diana Nutricionista"));
-        NewBlank();
-    }
-    EXPECT_EQ(Child<TFrameSearchWithButtonAndPopup>("ffrmSmallSearchNutrio")->btnObjctId->text(), QStringLiteral("Diana Nutricionista"));
-    Box("nmbHeight")->setValue(1.7);
-    Box("nmbWeight")->setValue(68);
-    Box("nmbLDLCholesterol")->setValue(140);
-    FFrame->SaveNutAsst(true);
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(FFrame->ViewModel()->Count(), before + 1) << PopupText(*FFrame, TfrFrame::TBasePopup::Info).toStdString();
-    EXPECT_EQ(FHost.Last(), TStateObj::Unchanged);
-    EXPECT_TRUE(Child<QPushButton>("btnOptPrint")->isEnabled());
-    const QString asst = QString::number(int(TSearchType::NutAsst));
-    const QString wallet = QString::number(int(TSearchType::NutrioMemberWallet));
-    EXPECT_TRUE(spy.Notices.contains(asst + QStringLiteral(" TNutAsst 0")));
-    EXPECT_TRUE(spy.Notices.contains(wallet + QStringLiteral(" TNutrioMemberWalletView 0")));
-    const qint64 newId = FFrame->ViewModel()->Current()->Id();
-    ASSERT_GT(newId, 0);
-    EXPECT_EQ(FFrame->ViewModel()->CurrentMeasures()->LDLCholesterol(), 140);
-
-    spy.Notices.clear();
-    Child<QAbstractButton>("btnNutAsstOptions")->click();
-    Child<QPushButton>("lbiDeleteNutAsst")->click();
-    TFrameMyDialog* question = Question(QStringLiteral("Remover a avaliação?"));
-    ASSERT_TRUE(question);
-    EXPECT_EQ(question->MessageInfo(), QStringLiteral("Quer mesmo remover a avaliação?\r\nAtenção: esta operação é irreversível."));
-    EXPECT_EQ(question->btn1->text(), QStringLiteral("Sim, remover avaliação"));
-    EXPECT_EQ(question->btn2->text(), QStringLiteral("Não, manter avaliação"));
-    question->btn1->click();
-    ASSERT_TRUE(WaitForTasks());
-    EXPECT_EQ(FFrame->ViewModel()->Count(), before);
-    EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"NutAsst\" WHERE \"Id\" = ?"), {newId}), 0);
-    EXPECT_TRUE(spy.Notices.contains(asst + QStringLiteral(" TNutAsst 2")));
+    ExpectSaveAndDeleteTellTheOpenLists(
+        kNutAsstNames,
+        [&] {
+            {
+                TAsNutritionist as(nutrio, QStringLiteral("Diana Nutricionista"));
+                NewBlank(kNutAsstNames);
+            }
+            EXPECT_EQ(Child<TFrameSearchWithButtonAndPopup>("ffrmSmallSearchNutrio")->btnObjctId->text(),
+                      QStringLiteral("Diana Nutricionista"));
+            Box("nmbHeight")->setValue(1.7);
+            Box("nmbWeight")->setValue(68);
+            Box("nmbLDLCholesterol")->setValue(140);
+        },
+        [this] { FFrame->SaveNutAsst(true); }, [this] { EXPECT_EQ(FFrame->ViewModel()->CurrentMeasures()->LDLCholesterol(), 140); });
 }
 
 }  // namespace

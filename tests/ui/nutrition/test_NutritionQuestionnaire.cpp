@@ -30,6 +30,7 @@ namespace {
 using namespace NutritionRecordsTest;
 using TA = TViewModelNutQuesCRUD::TAnswer;
 using TT = TViewModelNutQuesCRUD::TText;
+using TNutQuests = MemberRecordTest::TRecordsOf<TViewModelNutQuesCRUD>;
 
 const QList<TA>& NutQuesAllAnswers() {
     static const QList<TA> all{TA::BowelFunction, TA::SleepQuality, TA::PhysicalActivity, TA::Smoker,
@@ -41,19 +42,16 @@ bool NutQuesIsYesNo(TA a) { return a == TA::Smoker || a == TA::DrinkAlcohol || a
 
 TEST(NutritionQuestionnaire, NewQuestionnaireDefaultsAndState) {
     TDateTime::SetClock([] { return TDateTime::EncodeDateTime(2026, 1, 5, 10, 15); });
-    TMember member;
-    member.SetId(3);
-    member.SetGenderId(2);
     for (const bool nutritionist : {false, true}) {
         SCOPED_TRACE(nutritionist ? "signed in as a nutritionist" : "signed in as someone else");
         std::unique_ptr<TAsNutritionist> as;
         if (nutritionist) as = std::make_unique<TAsNutritionist>(41, QStringLiteral("Diana"));
-        TViewModelNutQuesCRUD vm;
-        TTestHost host;
-        vm.SetObserver(&host);
-        vm.NewNutQues(&member);
-        const TNutQues* q = vm.NutQues();
+        TNutQuests t;
+        t.Member.SetGenderId(2);
+        TViewModelNutQuesCRUD& vm = t.VM;
+        const TNutQues* q = t.New();
         ASSERT_TRUE(q);
+        EXPECT_EQ(q, vm.NutQues());
         EXPECT_EQ(vm.Count(), 1);
         EXPECT_EQ(vm.CurrentIndex(), 0);
         EXPECT_EQ(q->Id(), 0);
@@ -82,16 +80,15 @@ TEST(NutritionQuestionnaire, NewQuestionnaireDefaultsAndState) {
             EXPECT_EQ(vm.GetNutrioId(), TViewModelNutQuesCRUD::NoSelection);
         }
         // Reported as changed, not as new.
-        EXPECT_EQ(host.Last(), TStateObj::Modified);
+        EXPECT_EQ(t.Host.Last(), TStateObj::Modified);
     }
     TDateTime::SetClock({});
 }
 
 TEST(NutritionQuestionnaire, AnswersAreStoredAsPicked) {
-    TViewModelNutQuesCRUD vm;
-    TMember member;
-    member.SetId(3);
-    vm.NewNutQues(&member);
+    TNutQuests t;
+    t.New();
+    TViewModelNutQuesCRUD& vm = t.VM;
     struct TCase {
         TA Answer;
         int Last;
@@ -126,12 +123,10 @@ TEST(NutritionQuestionnaire, AnswersAreStoredAsPicked) {
 }
 
 TEST(NutritionQuestionnaire, TextsAndTimes) {
-    TViewModelNutQuesCRUD vm;
-    TTestHost host;
-    vm.SetObserver(&host);
-    TMember member;
-    member.SetId(3);
-    vm.NewNutQues(&member);
+    TNutQuests t;
+    t.New();
+    TViewModelNutQuesCRUD& vm = t.VM;
+    TTestHost& host = t.Host;
     host.States.clear();
     vm.SetText(TT::Pathologies, QString(200, QLatin1Char('p')));
     EXPECT_EQ(vm.NutQues()->Pathologies().Value().size(), 128);
@@ -148,26 +143,12 @@ TEST(NutritionQuestionnaire, TextsAndTimes) {
 }
 
 TEST(NutritionQuestionnaire, SaveWithoutNutritionistSendsNothingAndCancelOfNewNeedsNoServer) {
-    TViewModelNutQuesCRUD vm;
-    TTestHost host;
-    vm.SetObserver(&host);
-    TMember member;
-    member.SetId(3);
-    vm.NewNutQues(&member);
-    QSignalSpy saved(&vm, &TViewModelNutQuesCRUD::Saved);
-    vm.SaveUpdate();
-    EXPECT_EQ(TTaskRunner::Outstanding(), 0);
-    ASSERT_EQ(saved.count(), 1);
-    EXPECT_FALSE(saved.at(0).at(0).toBool());
-    EXPECT_EQ(saved.at(0).at(1).toString(), QStringLiteral("Campos de preenchimento obrigatório: \r\nNutricionista"));
-    EXPECT_TRUE(saved.at(0).at(2).toBool());
-    EXPECT_EQ(host.Last(), TStateObj::Modified);
-
-    vm.CancelChanges();
-    EXPECT_EQ(TTaskRunner::Outstanding(), 0);
-    EXPECT_EQ(vm.Count(), 0);
-    EXPECT_EQ(vm.NutQues(), nullptr);
-    EXPECT_EQ(host.Last(), TStateObj::Unchanged);
+    TNutQuests t;
+    t.New();
+    MemberRecordTest::ExpectSaveRefused(t.VM, [&] { t.VM.SaveUpdate(); },
+                                        QStringLiteral("Campos de preenchimento obrigatório: \r\nNutricionista"), true);
+    EXPECT_EQ(t.Host.Last(), TStateObj::Modified);
+    MemberRecordTest::ExpectCancelDropsTheNewOne(t.VM, t.Host);
 }
 
 class NutritionQuestionnaireStandIn : public TNutritionRecordsStandIn {};
@@ -176,33 +157,27 @@ TEST_F(NutritionQuestionnaireStandIn, NewSaveRedateDelete) {
     const qint64 memberId = MemberWithRecords();
     ASSERT_GT(memberId, 0);
     THeldMember held = Hold(memberId);
-    TViewModelNutQuesCRUD vm;
-    TTestHost host;
-    vm.SetObserver(&host);
-    vm.GetAllByMember(held.Member);
-    ASSERT_TRUE(WaitForTasks());
+    TNutQuests t;
+    TViewModelNutQuesCRUD& vm = t.VM;
+    ASSERT_TRUE(t.Load(held.Member));
     const int before = vm.Count();
     ASSERT_GT(before, 0);
     // Newest first, the first one shown.
-    for (int i = 1; i < before; ++i) EXPECT_GE(vm.At(i - 1)->NutQuestDate(), vm.At(i)->NutQuestDate());
-    EXPECT_EQ(vm.CurrentIndex(), 0);
+    MemberRecordTest::ExpectNewestFirst(vm, [](const TNutQues* aQues) { return aQues->NutQuestDate(); });
 
-    vm.NewNutQues(held.Member);
-    vm.SetNutrio(AnyNutrio(), QStringLiteral("Nutricionista"));
     const TEnumForBinding sim(1, QStringLiteral("Sim"));
     const TEnumForBinding water(5, QString());
-    vm.SetSmoker(&sim);
-    vm.SetWaterIntake(&water);
-    vm.SetText(TT::AllergiesIintolerances, QStringLiteral("Glúten"));
-    vm.SetTime(TViewModelNutQuesCRUD::TTime::BedTime, QTime(23, 15));
-    QSignalSpy saved(&vm, &TViewModelNutQuesCRUD::Saved);
-    vm.SaveUpdate();
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(saved.count(), 1);
-    ASSERT_TRUE(saved.at(0).at(0).toBool()) << saved.at(0).at(1).toString().toStdString();
-    ASSERT_EQ(vm.Count(), before + 1);
-    EXPECT_EQ(host.Last(), TStateObj::Unchanged);
-    const qint64 id = vm.At(0)->Id();
+    const qint64 id = MemberRecordTest::ExpectNewOneSaved(
+        t,
+        [&] {
+            vm.NewNutQues(held.Member);
+            vm.SetNutrio(AnyNutrio(), QStringLiteral("Nutricionista"));
+            vm.SetSmoker(&sim);
+            vm.SetWaterIntake(&water);
+            vm.SetText(TT::AllergiesIintolerances, QStringLiteral("Glúten"));
+            vm.SetTime(TViewModelNutQuesCRUD::TTime::BedTime, QTime(23, 15));
+        },
+        [&] { vm.SaveUpdate(); });
     ASSERT_GT(id, 0);
     // "Não respondeu" is a stored value: 2 for the untouched yes/no answers, 0 elsewhere.
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"NutQues\" WHERE \"Id\" = ? AND \"Smoker\" = 1 AND \"DrinkAlcohol\" = 2 "
@@ -213,25 +188,14 @@ TEST_F(NutritionQuestionnaireStandIn, NewSaveRedateDelete) {
     EXPECT_EQ(vm.At(0)->BedTime().Value().TimePart(), TDateTime::FromTime(23, 15));
 
     vm.Select(0);
-    vm.SetNutQuestDate(TDateTime::EncodeDateTime(2025, 11, 30, 16, 45));
-    EXPECT_EQ(vm.NutQues()->NutQuestDate(), TDateTime::FromDate(2025, 11, 30));
-    EXPECT_EQ(host.Last(), TStateObj::Modified);
-    vm.SaveUpdate();
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(saved.count(), 2);
-    EXPECT_TRUE(saved.at(1).at(0).toBool());
+    MemberRecordTest::ExpectRedatedAndSaved(
+        t, TDateTime::FromDate(2025, 11, 30), [&] { vm.SetNutQuestDate(TDateTime::EncodeDateTime(2025, 11, 30, 16, 45)); },
+        [&] { vm.SaveUpdate(); });
     EXPECT_EQ(Key(QStringLiteral("SELECT \"NutQuestDate\" FROM \"NutQues\" WHERE \"Id\" = ?"), {id}), TDateTime::FromDate(2025, 11, 30).Ms());
 
-    int at = -1;
-    for (int i = 0; i < vm.Count(); ++i)
-        if (vm.At(i)->Id() == id) at = i;
-    ASSERT_GE(at, 0);
-    vm.Select(at);
-    QSignalSpy deleted(&vm, &TViewModelNutQuesCRUD::Deleted);
-    vm.Delete();
-    ASSERT_TRUE(WaitForTasks());
-    ASSERT_EQ(deleted.count(), 1);
-    EXPECT_TRUE(deleted.at(0).at(0).toBool());
+    const QList<QVariant> deleted = MemberRecordTest::DeleteListed(vm, id);
+    ASSERT_EQ(deleted.size(), 2);
+    EXPECT_TRUE(deleted.at(0).toBool());
     EXPECT_EQ(vm.Count(), before);
     EXPECT_EQ(Key(QStringLiteral("SELECT count(*) FROM \"NutQues\" WHERE \"Id\" = ?"), {id}), 0);
 }
@@ -248,11 +212,9 @@ TEST_F(NutritionQuestionnaireStandIn, ScreenLocksHistoryWhileChanged) {
     EXPECT_TRUE(frame.HasMemberSet());
     auto* list = frame.findChild<TFrameHistoryStrip*>(QStringLiteral("lbNutQues"));
     auto* newButton = frame.findChild<QAbstractButton*>(QStringLiteral("btnNewNutQues"));
-    auto* remove = frame.findChild<QPushButton*>(QStringLiteral("lbiDeleteNutQues"));
-    ASSERT_TRUE(list && newButton && remove);
+    ASSERT_TRUE(list && newButton);
     const int before = list->Count();
     ASSERT_GT(before, 0);
-    EXPECT_FALSE(list->IsLocked());
 
     // Every memo and both time boxes report Modified while typing.
     for (const char* name : {"mmConsultationReason", "mmFoodRemark", "mmMedicalRemark", "tmeGetUpTime", "tmeBedTime"}) {
@@ -260,18 +222,11 @@ TEST_F(NutritionQuestionnaireStandIn, ScreenLocksHistoryWhileChanged) {
         QWidget* box = frame.findChild<QWidget*>(QLatin1String(name));
         ASSERT_TRUE(box);
         host.States.clear();
-        box->setFocus();
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) QTest::keyClicks(memo, QStringLiteral("x"));
-        else QTest::keyClick(box, Qt::Key_Down);  // the seeded times are after 01:00
-        EXPECT_EQ(host.Last(), TStateObj::Modified);
-        EXPECT_TRUE(list->IsLocked());
-        EXPECT_FALSE(newButton->isEnabled());
-        EXPECT_FALSE(remove->isEnabled());
-        frame.CancelChanges();
-        ASSERT_TRUE(WaitForTasks());
-        EXPECT_EQ(host.Last(), TStateObj::Unchanged);
-        EXPECT_FALSE(list->IsLocked());
-        EXPECT_EQ(list->Count(), before);
+        MemberRecordTest::ExpectEditLocksTheStrip(frame, host, {"lbNutQues", "btnNewNutQues", "lbiDeleteNutQues"}, [&] {
+            box->setFocus();
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) QTest::keyClicks(memo, QStringLiteral("x"));
+            else QTest::keyClick(box, Qt::Key_Down);  // the seeded times are after 01:00
+        });
     }
 
     // The memos "Tipos de dieta" and "Défices nutricionais" have no field: not shown.
