@@ -900,6 +900,17 @@ QString TServerStore::TQuery::Text(int aColumn) const {
     return bytes == 0 ? QString() : QString::fromUtf8(text, bytes);
 }
 
+std::string_view TServerStore::TQuery::Utf8(int aColumn) {
+    const int type = sqlite3_column_type(FStatement, aColumn);
+    if (type == SQLITE_NULL) return {};
+    if (type != SQLITE_TEXT) {
+        FConverted = Text(aColumn).toUtf8();
+        return {FConverted.constData(), size_t(FConverted.size())};
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStatement, aColumn));
+    return {text, size_t(sqlite3_column_bytes(FStatement, aColumn))};
+}
+
 void TServerStore::TrimStatementCache() {
     constexpr int kKept = 512;
     if (FStatements.size() > kKept) {
