@@ -255,11 +255,15 @@ void TDashboardListFrame::LoadData() {
     btnSelected->setText(FLook.SelectedText ? FLook.SelectedText(0) : DashboardList::SelectedText(0));
     btnSelected->setEnabled(false);
     StartCursor();
+    // A grouped list is flat while it loads: the new rows and the fields the
+    // query shows are then grouped once, after the load.
+    grdData->ClearGrouping();
     ApplyVisibleColumns();
     BeforeLoad();
     // No query: the screen refused the filters (and said why).
     TDashboardListViewModel::TQuery query = Query();
     if (!query) {
+        ApplyGrouping();
         FinalStep();
         return;
     }
