@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <type_traits>
@@ -57,6 +58,14 @@ inline double Worst(const std::vector<double>& aValues) {
     return aValues.empty() ? 0 : *std::max_element(aValues.begin(), aValues.end());
 }
 
+// The value aPercent of the runs are at or under (nearest rank).
+inline double Centile(std::vector<double> aValues, double aPercent) {
+    if (aValues.empty()) return 0;
+    std::sort(aValues.begin(), aValues.end());
+    const size_t rank = size_t(std::max(1.0, std::ceil(aPercent / 100.0 * double(aValues.size()))));
+    return aValues[std::min(aValues.size(), rank) - 1];
+}
+
 // The cores the process may run on and the machine's load, for the figures'
 // heading: a figure means little without them.
 inline QString Conditions() {
@@ -73,9 +82,28 @@ inline QString Conditions() {
                                                                     load.isEmpty() ? QStringLiteral("?") : load);
 }
 
-// How a figure's goal is judged: on the median of its runs, or on the worst
-// (a goal that must hold every time, such as the GUI thread's hold).
-enum class TOn { Median, Worst };
+// How a figure's goal is judged: on the median of its runs, on the worst (a
+// goal that must hold every time, such as the GUI thread's hold), or on the
+// 95th centile (the frames of a drag: a few late ones in hundreds pass).
+enum class TOn { Median, Worst, Centile95 };
+
+inline double Judged(const std::vector<double>& aRuns, TOn aOn) {
+    switch (aOn) {
+    case TOn::Median: return Median(aRuns);
+    case TOn::Worst: return Worst(aRuns);
+    case TOn::Centile95: return Centile(aRuns, 95);
+    }
+    return 0;
+}
+
+inline QString JudgedName(TOn aOn) {
+    switch (aOn) {
+    case TOn::Median: return QStringLiteral("median");
+    case TOn::Worst: return QStringLiteral("worst");
+    case TOn::Centile95: return QStringLiteral("95th centile");
+    }
+    return QString();
+}
 
 class TReport {
 public:
@@ -91,6 +119,9 @@ public:
         f.Goal = aGoalMs;
         f.On = aOn;
     }
+    // A figure with no goal (printed only), named ahead of its runs so that
+    // the figures print in the order they are declared.
+    void Declare(const QString& aWhat) { Figure(aWhat); }
     // One run of a figure, in ms.
     void Add(const QString& aWhat, double aMs) { Figure(aWhat).Runs.push_back(aMs); }
     // Times aWork as one run of aWhat and gives back what it returned.
@@ -139,16 +170,16 @@ public:
         for (const TFigure& f : FFigures) {
             QString verdict = QStringLiteral("no goal");
             if (f.Goal > 0) {
-                const double judged = f.On == TOn::Median ? Median(f.Runs) : Worst(f.Runs);
+                const double judged = Judged(f.Runs, f.On);
                 const bool over = f.Runs.empty() || judged > f.Goal;
                 const bool few = f.Runs.size() < size_t(kMinRuns);
+                const QString on = f.On == TOn::Centile95 ? QStringLiteral("%1 (%2 ms)").arg(JudgedName(f.On)).arg(judged, 0, 'f', 1) : JudgedName(f.On);
                 verdict = QStringLiteral("goal %1 ms on the %2: %3")
                               .arg(f.Goal, 0, 'f', 0)
-                              .arg(f.On == TOn::Median ? QStringLiteral("median") : QStringLiteral("worst"),
-                                   over ? QStringLiteral("OVER") : few ? QStringLiteral("TOO FEW RUNS") : QStringLiteral("ok"));
+                              .arg(on, over ? QStringLiteral("OVER") : few ? QStringLiteral("TOO FEW RUNS") : QStringLiteral("ok"));
                 if (f.Runs.empty()) Fail(QStringLiteral("%1: never measured").arg(f.What));
                 else if (over) Fail(QStringLiteral("%1: %2 %3 ms, over its goal of %4 ms")
-                                        .arg(f.What, f.On == TOn::Median ? QStringLiteral("median") : QStringLiteral("worst"))
+                                        .arg(f.What, JudgedName(f.On))
                                         .arg(judged, 0, 'f', 1)
                                         .arg(f.Goal, 0, 'f', 0));
                 else if (few) Fail(QStringLiteral("%1: %2 runs, fewer than %3").arg(f.What).arg(f.Runs.size()).arg(kMinRuns));
