@@ -33,3 +33,9 @@ bench_exec() {
   fi
   exec taskset -c "$cores" "$@"
 }
+
+# bench_exec without replacing the script (which has more to do after it):
+# the benchmark's exit status is returned.
+bench_run() {
+  ( bench_exec "$@" )
+}

@@ -155,5 +155,5 @@ stop_server
 # exercises, the screen offscreen at 1366x768; goal 150 ms).
 source "$here/bench/bench-build.sh"
 bench_build "$build" bench_exercise_list
-( bench_exec "$build/bin/bench_exercise_list" --gtest_brief=1 ) || failed=1
+bench_run "$build/bin/bench_exercise_list" --gtest_brief=1 || failed=1
 exit "$failed"

@@ -7,6 +7,7 @@
 #   bench/sendpanel-bench.sh [build-dir=build]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$here/build}"
-cmake --build "$build" --target bench_sendpanel >/dev/null
-QT_QPA_PLATFORM=offscreen "$build/bin/bench_sendpanel" --gtest_brief=1
+build="${1:-$here/build-rel}"
+source "$here/bench/bench-build.sh"
+bench_build "$build" bench_sendpanel
+QT_QPA_PLATFORM=offscreen bench_exec "$build/bin/bench_sendpanel" --gtest_brief=1

@@ -184,7 +184,7 @@ public:
                                         .arg(f.Goal, 0, 'f', 0));
                 else if (few) Fail(QStringLiteral("%1: %2 runs, fewer than %3").arg(f.What).arg(f.Runs.size()).arg(kMinRuns));
             }
-            std::printf("  %-64s median %8.1f ms  worst %8.1f ms  (%zu runs; %s)\n", qPrintable(f.What), Median(f.Runs), Worst(f.Runs),
+            std::printf("  %-64s median %8.2f ms  worst %8.2f ms  (%zu runs; %s)\n", qPrintable(f.What), Median(f.Runs), Worst(f.Runs),
                         f.Runs.size(), qPrintable(verdict));
         }
         for (const QString& line : FLines) std::printf("%s\n", qPrintable(line));

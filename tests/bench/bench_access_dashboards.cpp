@@ -43,29 +43,15 @@ constexpr qint64 kAdBenchFirstId = 80000000;
 void AdBenchSeed(TServerStore& aStore, const TDateTime& aToday, int aClub) {
     aStore.Begin();
     const qint64 member = ServerKit::FirstKey(aStore, QStringLiteral("SELECT \"Id\" FROM \"Member\" ORDER BY \"Id\" LIMIT 1"));
-    const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ").arg(kAdBenchMembers);
-    for (const char* table : {"Entity", "EntDoc", "Custom", "Member"}) {
-        if (ServerKit::FirstKey(aStore, QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"Id\" = ?").arg(QLatin1String(table)), {member}) == 0) continue;
-        QStringList columns, values;
-        QSqlQuery& info = aStore.Run(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QLatin1String(table)), {});
-        while (info.next()) {
-            const QString c = info.value(1).toString();
-            columns << QStringLiteral("\"%1\"").arg(c);
-            if (c == QLatin1String("Id")) values << QStringLiteral("%1 + n.i").arg(kAdBenchFirstId);
-            else if (c == QLatin1String("CustomCod")) values << QStringLiteral("'A' || (100000 + n.i)");
-            else if (c == QLatin1String("Name")) values << BenchSeed::PersonName(QStringLiteral("n.i"));
-            else if (c == QLatin1String("MemberStatusId")) values << QStringLiteral("1");
-            else if (c == QLatin1String("GenderId")) values << QStringLiteral("n.i % 2");
-            else if (c == QLatin1String("ClubId")) values << QString::number(aClub);
-            else if (c == QLatin1String("Guid")) values << QStringLiteral("'ad-bench-' || n.i");
-            else values << QStringLiteral("t.\"%1\"").arg(c);
-        }
-        info.finish();
-        aStore.Run(QStringLiteral("INSERT INTO \"%1\" (%2) %3 SELECT %4 FROM n, \"%1\" t WHERE t.\"Id\" = ?")
-                       .arg(QLatin1String(table), columns.join(QLatin1Char(',')), numbers, values.join(QLatin1Char(','))),
-                   {member})
-            .finish();
-    }
+    BenchSeed::Copy(aStore, {QStringLiteral("Entity"), QStringLiteral("EntDoc"), QStringLiteral("Custom"), QStringLiteral("Member")}, member,
+                    {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kAdBenchFirstId)},
+                     {QStringLiteral("CustomCod"), QStringLiteral("'A' || (100000 + n.i)")},
+                     {QStringLiteral("Name"), BenchSeed::PersonName(QStringLiteral("n.i"))},
+                     {QStringLiteral("MemberStatusId"), QStringLiteral("1")},
+                     {QStringLiteral("GenderId"), QStringLiteral("n.i % 2")},
+                     {QStringLiteral("ClubId"), QString::number(aClub)},
+                     {QStringLiteral("Guid"), QStringLiteral("'ad-bench-' || n.i")}},
+                    kAdBenchMembers);
     const qint64 base = ServerKit::FirstKey(aStore, QStringLiteral("SELECT COALESCE(MAX(\"Id\"), 0) FROM \"AccReq\"")) + 1;
     const qint64 start = aToday.AddDays(-365).Ms();
     const qint64 step = 365LL * TDateTime::MsPerDay / kAdBenchPassages;

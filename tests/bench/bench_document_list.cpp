@@ -13,6 +13,7 @@
 
 #include "../ui/framework/FrameworkTestUtil.h"
 #include "Bench.h"
+#include "BenchSeed.h"
 #include "DataClientStandIn.h"
 
 #include "DB.Client.Documen.h"
@@ -52,8 +53,6 @@ class DocumentListBench : public DCTest::TStandInFixture {};
 // month (one statement a table); the columns that tell documents apart are
 // varied, the rest copied.
 void SeedMonth(TServerStore& aStore, qint64 aTemplate, qint64 aMonthStartMs) {
-    const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ")
-                                .arg(kMonthDocuments);
     const QString gross = QStringLiteral("round(5 + (n.i * 37 %% 4000) / 10.0 + (n.i %% 3) * 0.005, 3)").replace(QStringLiteral("%%"), QStringLiteral("%"));
     const QHash<QString, QString> varied{
         {QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kFirstBenchId)},
@@ -73,20 +72,7 @@ void SeedMonth(TServerStore& aStore, qint64 aTemplate, qint64 aMonthStartMs) {
         {QStringLiteral("TaxRegistrationNr"), QStringLiteral("CAST(200000000 + n.i * 7919 % 100003 AS TEXT)")},
         {QStringLiteral("Guid"), QStringLiteral("'bench-' || n.i")},
     };
-    for (const QString& table : {QStringLiteral("Documen"), QStringLiteral("Invoice")}) {
-        QStringList columns, values;
-        QSqlQuery& info = aStore.Run(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table), {});
-        while (info.next()) {
-            const QString c = info.value(1).toString();
-            columns << QStringLiteral("\"%1\"").arg(c);
-            values << varied.value(c, QStringLiteral("t.\"%1\"").arg(c));
-        }
-        info.finish();
-        aStore.Run(QStringLiteral("INSERT INTO \"%1\" (%2) %3 SELECT %4 FROM n, \"%1\" t WHERE t.\"Id\" = ?")
-                       .arg(table, columns.join(QLatin1Char(',')), numbers, values.join(QLatin1Char(','))),
-                   {aTemplate})
-            .finish();
-    }
+    BenchSeed::Copy(aStore, {QStringLiteral("Documen"), QStringLiteral("Invoice")}, aTemplate, varied, kMonthDocuments);
 }
 
 TEST_F(DocumentListBench, MonthOf100000AndMemberOf2000) {

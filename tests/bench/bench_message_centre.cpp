@@ -37,26 +37,13 @@ constexpr qint64 kMcFirstId = 70000000;
 // kMcBenchRows copies of a template member in each of its tables, the key
 // and the code varied (one statement a table).
 void McBenchCopy(TServerStore& aStore, const QStringList& aTables, qint64 aTemplate) {
-    const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ").arg(kMcBenchRows);
-    for (const QString& table : aTables) {
-        QStringList columns, values;
-        QSqlQuery& info = aStore.Run(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table), {});
-        while (info.next()) {
-            const QString c = info.value(1).toString();
-            columns << QStringLiteral("\"%1\"").arg(c);
-            if (c == QLatin1String("Id")) values << QStringLiteral("%1 + n.i").arg(kMcFirstId);
-            else if (c == QLatin1String("CustomCod")) values << QStringLiteral("'B' || (100000 + n.i)");
-            else if (c == QLatin1String("Name")) values << BenchSeed::PersonName(QStringLiteral("n.i"));
-            else if (c == QLatin1String("MemberStatusId")) values << QStringLiteral("1");
-            else if (c == QLatin1String("Guid")) values << QStringLiteral("'mc-bench-' || n.i");
-            else values << QStringLiteral("t.\"%1\"").arg(c);
-        }
-        info.finish();
-        aStore.Run(QStringLiteral("INSERT INTO \"%1\" (%2) %3 SELECT %4 FROM n, \"%1\" t WHERE t.\"Id\" = ?")
-                       .arg(table, columns.join(QLatin1Char(',')), numbers, values.join(QLatin1Char(','))),
-                   {aTemplate})
-            .finish();
-    }
+    BenchSeed::Copy(aStore, aTables, aTemplate,
+                    {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(kMcFirstId)},
+                     {QStringLiteral("CustomCod"), QStringLiteral("'B' || (100000 + n.i)")},
+                     {QStringLiteral("Name"), BenchSeed::PersonName(QStringLiteral("n.i"))},
+                     {QStringLiteral("MemberStatusId"), QStringLiteral("1")},
+                     {QStringLiteral("Guid"), QStringLiteral("'mc-bench-' || n.i")}},
+                    kMcBenchRows);
 }
 
 class MessageCentreBench : public DCTest::TStandInFixture {};

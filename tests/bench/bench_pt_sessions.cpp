@@ -74,25 +74,16 @@ protected:
             for (int i = 0; i < kPTBenchTrainers; ++i) trainerOf += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(FTrainers[i]);
             trainerOf += QStringLiteral(" END");
             const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ").arg(kPTBenchMembers);
-            auto cloneAll = [&](const QString& aTable, const QHash<QString, QString>& aValues) {
-                QStringList columns, select;
-                QSqlQuery q(st.Database());
-                q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(aTable));
-                while (q.next()) columns << q.value(1).toString();
-                for (const QString& c : columns)
-                    select << (c == QLatin1String("Id") ? QStringLiteral("%1 + n.i").arg(firstMember)
-                                                        : aValues.value(c, QStringLiteral("t.\"%1\"").arg(c)));
-                st.Run(numbers + QStringLiteral("INSERT INTO \"%1\" (\"%2\") SELECT %3 FROM n, \"%1\" t WHERE t.\"Id\" = %4")
-                                     .arg(aTable, columns.join(QStringLiteral("\",\"")), select.join(u','))
-                                     .arg(member),
-                       {})
-                    .finish();
-            };
-            cloneAll(QStringLiteral("Entity"), {{QStringLiteral("Name"), QStringLiteral("'Bench ' || n.i")}, {QStringLiteral("Guid"), QStringLiteral("NULL")}});
-            cloneAll(QStringLiteral("EntDoc"), {{QStringLiteral("TaxPayerNumber"), QStringLiteral("NULL")}});
-            cloneAll(QStringLiteral("Custom"), {{QStringLiteral("CustomCod"), QStringLiteral("'B' || n.i")}});
-            cloneAll(QStringLiteral("Member"), {{QStringLiteral("TrainerId"), trainerOf}, {QStringLiteral("MemberStatusId"), QStringLiteral("1")},
-                                                {QStringLiteral("IdentityCard"), QStringLiteral("NULL")}});
+            BenchSeed::Copy(st, {QStringLiteral("Entity"), QStringLiteral("EntDoc"), QStringLiteral("Custom"), QStringLiteral("Member")}, member,
+                            {{QStringLiteral("Id"), QStringLiteral("%1 + n.i").arg(firstMember)},
+                             {QStringLiteral("Entity.Name"), QStringLiteral("'Bench ' || n.i")},
+                             {QStringLiteral("Entity.Guid"), QStringLiteral("NULL")},
+                             {QStringLiteral("EntDoc.TaxPayerNumber"), QStringLiteral("NULL")},
+                             {QStringLiteral("Custom.CustomCod"), QStringLiteral("'B' || n.i")},
+                             {QStringLiteral("Member.TrainerId"), trainerOf},
+                             {QStringLiteral("Member.MemberStatusId"), QStringLiteral("1")},
+                             {QStringLiteral("Member.IdentityCard"), QStringLiteral("NULL")}},
+                            kPTBenchMembers);
             const TDateTime jan = TDateTime::FromDate(QDate(2027, 1, 1));
             const qint64 firstPlan = PTBenchKeys(st, "Id_Ent_Pro", kPTBenchMembers);
             st.Run(numbers + QStringLiteral("INSERT INTO \"Ent_Pro\" (\"Id\", \"StartOfAgreement\", \"RecVersion\", \"ExcludedDirectDebit\", \"EntityId\", "
