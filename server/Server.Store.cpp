@@ -478,6 +478,10 @@ void TServerStore::CreateSearchIndexes() {
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Notify_NotifyDate\" ON \"Notify\" (\"NotifyDate\", \"Id\")")
                // A company's documents by date, in order (the pending documents).
                << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_Documen_CompanyDate\" ON \"Documen\" (\"CompanyId\", \"DocumentDate\", \"Id\")")
+               // The movements of a span of receipts in order, with the
+               // mechanism and amounts the receipts list reads: off the index
+               // alone.
+               << QStringLiteral("CREATE INDEX IF NOT EXISTS \"Ix_AccMov_Receipt\" ON \"AccMov\" (\"PaymentId\", \"Id\", \"PayMechId\", \"Credit\", \"Debit\")")
                // The members' status histories, each in its order, with what
                // the member-status figures read of a period (the clients tab
                // reads them all, off the index alone).

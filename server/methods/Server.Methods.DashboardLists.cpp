@@ -769,18 +769,23 @@ QByteArray DashListReceipts(TCallContext& c) {
         TReceipt* current = nullptr;
         auto close = [&] {
             if (!current) return;
-            std::sort(items.begin(), items.end(), [](const TItem& a, const TItem& b) { return a.Line != b.Line ? a.Line < b.Line : a.Id < b.Id; });
-            joined.clear();
-            const std::string_view all(numbers);
-            for (size_t k = 0; k < items.size(); ++k) {
-                const std::string_view no = all.substr(items[k].At, items[k].Size);
-                bool again = false;
-                for (size_t j = 0; j < k && !again; ++j) again = all.substr(items[j].At, items[j].Size) == no;
-                if (again) continue;
-                if (!joined.empty()) joined += ", ";
-                joined += no;
+            if (items.size() == 1) {
+                // Most receipts settle one document.
+                current->Settled = texts.Add(numbers);
+            } else {
+                std::sort(items.begin(), items.end(), [](const TItem& a, const TItem& b) { return a.Line != b.Line ? a.Line < b.Line : a.Id < b.Id; });
+                joined.clear();
+                const std::string_view all(numbers);
+                for (size_t k = 0; k < items.size(); ++k) {
+                    const std::string_view no = all.substr(items[k].At, items[k].Size);
+                    bool again = false;
+                    for (size_t j = 0; j < k && !again; ++j) again = all.substr(items[j].At, items[j].Size) == no;
+                    if (again) continue;
+                    if (!joined.empty()) joined += ", ";
+                    joined += no;
+                }
+                current->Settled = texts.Add(joined);
             }
-            current->Settled = texts.Add(joined);
             items.clear();
             numbers.clear();
         };
@@ -805,11 +810,21 @@ QByteArray DashListReceipts(TCallContext& c) {
     }
     {
         // Each receipt's mechanisms in the order of their first movement, with what each took.
-        QHash<qint64, std::string> names;
+        // A club has a handful of mechanisms: looked up in a short list.
+        struct TMechanism {
+            qint64 Id;
+            std::string Name;
+        };
+        std::vector<TMechanism> names;
         {
             TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"Id\", \"Description\" FROM \"PayMech\""));
-            while (q.Next()) names.insert(q.Int(0), std::string(q.Utf8(1)));
+            while (q.Next()) names.push_back({q.Int(0), std::string(q.Utf8(1))});
         }
+        auto nameOf = [&names](qint64 aMechanism) -> const std::string* {
+            for (const TMechanism& m : names)
+                if (m.Id == aMechanism) return &m.Name;
+            return nullptr;
+        };
         struct TTaken {
             qint64 Mechanism;
             double Amount;
@@ -823,7 +838,7 @@ QByteArray DashListReceipts(TCallContext& c) {
             joined.clear();
             for (const TTaken& t : taken) {
                 if (!joined.empty()) joined += ", ";
-                joined += names.constFind(t.Mechanism).value();
+                joined += *nameOf(t.Mechanism);
                 joined += ": ";
                 DashListAppendCents(joined, t.Amount);
             }
@@ -841,7 +856,7 @@ QByteArray DashListReceipts(TCallContext& c) {
                 at = q.Int(0);
                 current = receiptOf(at);
             }
-            if (!current || !names.contains(q.Int(1))) continue;
+            if (!current || !nameOf(q.Int(1))) continue;
             const auto same = std::find_if(taken.begin(), taken.end(), [&](const TTaken& t) { return t.Mechanism == q.Int(1); });
             if (same != taken.end()) same->Amount += q.Real(2);
             else taken.push_back({q.Int(1), q.Real(2)});
@@ -859,17 +874,28 @@ QByteArray DashListReceipts(TCallContext& c) {
         if (const int no = DashListCompareUtf8(texts.Of(l.No), texts.Of(r.No)); no != 0) return no < 0;
         return l.Id < r.Id;
     });
-    const QHash<qint64, QString> clubs = NamesByKey(c.Store, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Club\""));
+    QHash<qint64, std::string> clubs;
+    {
+        TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Club\""));
+        while (q.Next()) clubs.insert(q.Int(0), std::string(q.Utf8(1)));
+    }
     const int fClubId = w.Member("FClubId"), fClub = w.Member("FClubName"), fId = w.Member("FPaymentId"), fStatus = w.Member("FPaymentStatus"),
               fStatusId = w.Member("FPaymentStatusId"), fNo = w.Member("FPaymentNo"), fDate = w.Member("FPaymentDate"),
               fTotal = w.Member("FPaymentTotal"), fSettled = w.Member("FInvoiceDescription"), fName = w.Member("FEntityName"),
               fCode = w.Member("FEntityCode"), fEntity = w.Member("FEntityId"), fTax = w.Member("FEntityTaxPayerNumber"),
               fMechanisms = w.Member("FPayMechDescription");
+    qint64 lastClub = -1;
+    std::string_view clubName;
     for (size_t i : order) {
         const TReceipt& r = receipts[i];
+        if (r.Club != lastClub) {
+            const auto found = clubs.constFind(r.Club);
+            clubName = found == clubs.cend() ? std::string_view() : std::string_view(*found);
+            lastClub = r.Club;
+        }
         w.BeginRow();
         w.Int(fClubId, r.Club);
-        w.Text(fClub, clubs.value(r.Club));
+        w.Utf8(fClub, clubName);
         w.Int(fId, r.Id);
         w.Utf8(fStatus, r.Status == int(TDocumentStatus::dsCanceled) ? "A" : "N");
         w.Int(fStatusId, r.Status);
