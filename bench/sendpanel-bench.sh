@@ -4,7 +4,7 @@
 # by CI). Goals: the batch added within 1 s, the recipient grid painted and
 # the consent toggle applied within 200 ms each, the call within 5 s and the
 # pass within 10 s. Prints the figures:
-#   bench/sendpanel-bench.sh [build-dir=build]
+#   bench/sendpanel-bench.sh [build-dir=build-rel]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build-rel}"

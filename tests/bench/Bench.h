@@ -258,6 +258,23 @@ private:
     double FLongest = 0;
 };
 
+// Turns the event loop until aDone, sleeping between events as the
+// program's loop does (a loop that spins takes the core from the server and
+// the workers when the bench is pinned to one; a 1 ms beat bounds how late
+// aDone is seen); false when aLimitMs passed first.
+inline bool BenchWaitUntil(const std::function<bool()>& aDone, qint64 aLimitMs = 120000) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer beat;
+    beat.setInterval(1);
+    beat.start();
+    while (!aDone()) {
+        if (clock.elapsed() > aLimitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 // Turns the event loop until aDone; returns the time (of aClock) at which
 // the turn that made it true began (the answer was not there before it),
 // or -1 after two minutes. Between events the loop sleeps, as the program's

@@ -161,12 +161,7 @@ TEST_F(InventoryBench, InventoryOfAMillionMovements) {
                 ok = aOk;
                 done = true;
             });
-            // Sleeps between events, as the program's loop does (a spinning
-            // wait would take the pinned core from the stand-in).
-            QTimer beat;
-            beat.setInterval(1);
-            beat.start();
-            while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            BenchWaitUntil([&] { return done; });
             report.Check(ok, name + QStringLiteral(": answered"));
             report.Time(paint, [&] {
                 screen.grdData()->ApplyFieldSizes();

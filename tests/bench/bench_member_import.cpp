@@ -100,10 +100,7 @@ int main(int argc, char** argv) {
         t.start();
         gui.Start();
         vm.LoadData([&](const QString&) { done = true; });
-        QTimer beat;
-        beat.setInterval(1);
-        beat.start();
-        while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        BenchWaitUntil([&] { return done; });
         report.Add(hold, gui.Stop());
         report.Add(worker, Bench::Ms(t));
         report.Count(QStringLiteral("the worker's rows qualified"), qualified, vm.MemberForImportList().Count());

@@ -37,7 +37,7 @@
 namespace {
 
 void WaitIdle() {
-    while (TTaskRunner::Outstanding() > 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    BenchWaitUntil([] { return TTaskRunner::Outstanding() == 0; });
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
             });
             if (c.Filter.isEmpty()) report.Count(name + QStringLiteral(": members counted (every one stored)"), stored, vm.ListTotal());
             report.Check(vm.ListTotal() > qint64(c.Page) * r.NumberOfRecords, name + QStringLiteral(": members counted for the page"));
-            report.Count(name + QStringLiteral(": rows of the page"), std::min(r.NumberOfRecords, vm.ListTotal() - c.Page * r.NumberOfRecords),
+            report.Count(name + QStringLiteral(": rows of the page"), std::max(0, std::min(r.NumberOfRecords, vm.ListTotal() - c.Page * r.NumberOfRecords)),
                          vm.ObjGenericDataList().size());
             report.Count(name + QStringLiteral(": rows in the grid"), vm.ObjGenericDataList().size(), grid.GridModel()->RowCount());
         }
@@ -168,13 +168,10 @@ int main(int argc, char** argv) {
                 grid.SelectFirstRow();
                 grid.viewport()->repaint();
             });
-            // The loop sleeps between events, as the program's does.
+            // The next keystroke 80 ms later.
             QElapsedTimer gap;
             gap.start();
-            QTimer beat;
-            beat.setInterval(1);
-            beat.start();
-            while (gap.elapsed() < 80) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            BenchWaitUntil([&] { return gap.elapsed() >= 80; });
         }
         WaitIdle();
         report.Add(typing, hold.Stop());

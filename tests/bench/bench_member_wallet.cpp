@@ -78,13 +78,8 @@ void AddMembers(TVantorService& aService) {
     db.commit();
 }
 
-// Sleeps between events as the program's loop does (a spinning loop would
-// take the pinned core from the server); the 1 ms beat bounds the lateness.
 void WaitIdle() {
-    QTimer beat;
-    beat.setInterval(1);
-    beat.start();
-    while (TTaskRunner::Outstanding() > 0) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    BenchWaitUntil([] { return TTaskRunner::Outstanding() == 0; });
 }
 
 class WalletBench : public DCTest::TStandInFixture {

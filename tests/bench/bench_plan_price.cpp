@@ -34,20 +34,6 @@
 
 namespace {
 
-// Turns the loop until aDone, sleeping between events as the program's does.
-bool PlanPriceWait(const std::function<bool()>& aDone, int aLimitMs = 120000) {
-    QElapsedTimer t;
-    t.start();
-    QTimer beat;
-    beat.setInterval(1);
-    beat.start();
-    while (!aDone()) {
-        if (t.elapsed() > aLimitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
 // The plan's quotas, written in one transaction: pending ones, with every
 // tenth paid, discounted or partly paid (those keep their price); the first
 // one's key in aFirst.
@@ -147,7 +133,7 @@ int main(int argc, char** argv) {
         TViewModelPerProdCRUD vm;
         bool loaded = false;
         vm.GetPerProd(plan, [&] { loaded = true; }, [&](const QString& aText) { std::fprintf(stderr, "%s\n", qPrintable(aText)); });
-        if (!report.Check(PlanPriceWait([&] { return loaded; }), QStringLiteral("the plan loaded"))) break;
+        if (!report.Check(BenchWaitUntil([&] { return loaded; }), QStringLiteral("the plan loaded"))) break;
         const double price = 40.0 + r;
         vm.PerProd()->SetSalePrice(price);
         TBenchGuiHold hold;
@@ -167,7 +153,7 @@ int main(int argc, char** argv) {
                 done = true;
                 answer = aText;
             });
-        if (!report.Check(PlanPriceWait([&] { return done; }), QStringLiteral("the batch update answered"))) break;
+        if (!report.Check(BenchWaitUntil([&] { return done; }), QStringLiteral("the batch update answered"))) break;
         report.Add(batch, Bench::Ms(t));
         report.Add(held, hold.Stop());
         if (!report.Check(ok, QStringLiteral("the batch update refused: %1").arg(answer))) break;

@@ -42,18 +42,7 @@ struct TIdle : iDestroyFrame {
     void DestroyFrame(QWidget*) override {}
 };
 
-bool PosSaleWait(const std::function<bool()>& aDone, int aLimitMs = 30000) {
-    QElapsedTimer t;
-    t.start();
-    QTimer beat;  // the loop sleeps between events, as the program's does
-    beat.setInterval(1);
-    beat.start();
-    while (!aDone()) {
-        if (t.elapsed() > aLimitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+bool PosSaleWait(const std::function<bool()>& aDone) { return BenchWaitUntil(aDone, 30000); }
 
 void PosSaleClick(QWidget* aParent, const char* aName) {
     if (auto* b = aParent->findChild<QAbstractButton*>(QString::fromLatin1(aName))) b->click();

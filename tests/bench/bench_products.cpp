@@ -195,13 +195,7 @@ TEST_F(ProductsBench, PagesOfAThousandOutOfAHundredThousand) {
                 answered = MsOf(t);
                 done = true;
             });
-            // Sleeps between events as the program's loop does (a spinning
-            // loop takes the pinned core from the server's threads); the
-            // 1 ms beat bounds the lateness.
-            QTimer beat;
-            beat.setInterval(1);
-            beat.start();
-            while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            BenchWaitUntil([&] { return done; });
             report.Check(error.isEmpty(), name + QStringLiteral(": answered (%1)").arg(error));
             report.Time(paint, [&] {
                 list.grdProducts->ApplyFieldSizes();

@@ -106,11 +106,7 @@ TEST_F(ProspecSearchBench, PagesOfAHundredThousand) {
                 error = e;
                 done = true;
             });
-            // Sleeps between events, as the program's loop does.
-            QTimer beat;
-            beat.setInterval(1);
-            beat.start();
-            while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            BenchWaitUntil([&] { return done; });
             QPixmap shot(grid.size());
             grid.render(&shot);
             report.Add(figure, Bench::Ms(t));

@@ -260,10 +260,7 @@ int main(int argc, char** argv) {
                 return e;
             },
             [&](QString&& e) { error = e, done = true; }, [&](const QString& e) { error = e, done = true; });
-        QTimer beat;  // the loop sleeps between events, as the program's does
-        beat.setInterval(1);
-        beat.start();
-        while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        BenchWaitUntil([&] { return done; });
         report.Add(saved, Bench::Ms(t));
         report.Add(held, hold.Stop());
         report.Check(error.isEmpty(), QStringLiteral("file saved by the screen: %1").arg(error));
