@@ -748,7 +748,9 @@ QByteArray DashListReceipts(TCallContext& c) {
     // for these receipts only.
     std::vector<size_t> byKey(receipts.size());
     for (size_t i = 0; i < byKey.size(); ++i) byKey[i] = i;
-    std::sort(byKey.begin(), byKey.end(), [&](size_t a, size_t b) { return receipts[a].Id < receipts[b].Id; });
+    // Read off the receipts' own table they come in key order already.
+    const auto keyLess = [&](size_t a, size_t b) { return receipts[a].Id < receipts[b].Id; };
+    if (!std::is_sorted(byKey.begin(), byKey.end(), keyLess)) std::sort(byKey.begin(), byKey.end(), keyLess);
     const qint64 firstKey = receipts[byKey.front()].Id, lastKey = receipts[byKey.back()].Id;
     // The receipt of a key read in ascending order (none: another's).
     auto walker = [&] {
@@ -867,13 +869,15 @@ QByteArray DashListReceipts(TCallContext& c) {
     // By date, number and key.
     std::vector<size_t> order(receipts.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const auto listed = [&](size_t a, size_t b) {
         const TReceipt& l = receipts[a];
         const TReceipt& r = receipts[b];
         if (l.Date != r.Date) return l.Date < r.Date;
         if (const int no = DashListCompareUtf8(texts.Of(l.No), texts.Of(r.No)); no != 0) return no < 0;
         return l.Id < r.Id;
-    });
+    };
+    // Receipts are mostly made on their day, in number order: often in order already.
+    if (!std::is_sorted(order.begin(), order.end(), listed)) std::sort(order.begin(), order.end(), listed);
     QHash<qint64, std::string> clubs;
     {
         TServerStore::TQuery q(c.Store, QStringLiteral("SELECT \"Id\", \"Name\" FROM \"Club\""));
