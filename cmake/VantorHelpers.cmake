@@ -138,13 +138,15 @@ function(vantor_add_test_suite name)
   if(name MATCHES "^ui_")
     vantor_screen_target(${target})
   endif()
-  # One CTest test per GoogleTest suite, listed when CTest starts.
+  # The GoogleTest suites as CTest tests, a few suites a process, listed when
+  # CTest starts.
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
 "set(VANTOR_TEST_EXE [==[$<TARGET_FILE:${target}>]==])
 set(VANTOR_TEST_PREFIX [==[${name}]==])
 set(VANTOR_TEST_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])
 set(VANTOR_TEST_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(VANTOR_TEST_COSTS [==[${PROJECT_SOURCE_DIR}/tests/suite-costs.txt]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/VantorTestSuites.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")

@@ -7,27 +7,31 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTOR_TEST_BUILD_DIR:-$here/build-test}"
 # Shared project libraries (each linked once, not into every test program) and
 # line tables only: sanitizer reports keep their file and line. Clang: with
-# the sanitizers it compiles this code in about half the time GCC takes.
+# the sanitizers it compiles this code in about half the time GCC takes. The
+# benchmarks, which no suite runs, are left out (scripts/test-release.sh
+# builds them).
 cc="${VANTOR_TEST_CC:-clang}"
 cxx="${VANTOR_TEST_CXX:-clang++}"
-# A folder configured with another compiler starts afresh: CMake would drop
-# its cache on the change, and the options below with it.
-if [ -f "$build/CMakeCache.txt" ]; then
-  cached="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")"
-  if [ "$(readlink -f "$cached")" != "$(readlink -f "$(command -v "$cxx")")" ]; then
-    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
-  fi
-fi
 "$here/scripts/build.sh" "$build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON -DVANTOR_SHARED_LIBS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
+  -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON -DVANTOR_SHARED_LIBS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DVANTOR_BUILD_BENCHES=OFF
 
 # A sanitizer report ends the test process with a failure.
 export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1:exitcode=23"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=24"
 export QT_QPA_PLATFORM=offscreen
-# Two suites per core: most of a suite's time is spent waiting for the stand-in
-# server, a timer or a child program, not computing.
-jobs="${VANTOR_TEST_JOBS:-$(( $(nproc) * 2 ))}"
+# Two test processes per core: a process mostly waits (for the stand-in
+# server, a timer, a child program), as far as memory goes: a test program of
+# this build with its stand-in peaks at about 1.3 GB, and a run started with
+# more than memory holds thrashed until every long process timed out.
+if [ -n "${VANTOR_TEST_JOBS:-}" ]; then
+  jobs="$VANTOR_TEST_JOBS"
+else
+  jobs=$(( $(nproc) * 2 ))
+  by_memory=$(awk '/^MemAvailable:/ { print int($2 / 1048576 / 2) }' /proc/meminfo)
+  [ "$by_memory" -lt "$jobs" ] && jobs="$by_memory"
+  [ "$jobs" -ge 1 ] || jobs=1
+fi
 # A failed suite runs once more only when its output holds LeakSanitizer's
 # exit-time tracer crash; any other failure fails the run at once.
 exec "$here/scripts/run-suites.sh" "$build" "$jobs"

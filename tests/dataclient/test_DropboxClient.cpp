@@ -201,11 +201,13 @@ TEST_F(DropboxClient, ConnectEndToEndThroughTheRelay) {
         const THttpResponse a = HttpPerform(page);
         ASSERT_EQ(a.Status, 302);
     };
-    TDropboxConnect connect(browser, DropboxTestEndpoints(FFake), nullptr, 20, 5000);
+    // The poll's bound and the wait only end a broken run: a loaded machine
+    // may take seconds for the round trips.
+    TDropboxConnect connect(browser, DropboxTestEndpoints(FFake), nullptr, 20, 120000);
     QSignalSpy done(&connect, &TDropboxConnect::Finished);
     connect.Start();
     ASSERT_EQ(opened.size(), 1);
-    ASSERT_TRUE(done.wait(5000));
+    ASSERT_TRUE(done.wait(150000));
     const QString token = done.first().at(0).toString();
     EXPECT_TRUE(token.startsWith(QStringLiteral("refresh"))) << token.toStdString();
     EXPECT_EQ(done.first().at(1).toString(), TDropboxAPI::Text::Connected);
@@ -234,7 +236,7 @@ TEST_F(DropboxClient, BoundedPollGivesUpWithATryAgainText) {
     TDropboxConnect connect([&opened](const QString&) { ++opened; }, DropboxTestEndpoints(FFake), nullptr, 20, 300);
     QSignalSpy done(&connect, &TDropboxConnect::Finished);
     connect.Start();
-    ASSERT_TRUE(done.wait(5000));
+    ASSERT_TRUE(done.wait(120000));
     EXPECT_EQ(done.first().at(0).toString(), QString());
     EXPECT_EQ(done.first().at(1).toString(), TDropboxAPI::Text::NotCompleted);
     EXPECT_FALSE(connect.IsRunning());

@@ -1,5 +1,7 @@
 #include "Frame.CashMovements.h"
 
+#include "Frame.DateBox.h"
+
 #include "DB.Schema.h"
 #include "Enum.Helper.Client.Filters.h"
 #include "Frame.PrintDocumen.h"
@@ -132,7 +134,7 @@ void Bottom(QWidget* aBackground, QVBoxLayout* aLayout, QToolButton*& aOpenCash,
 }
 
 QDateEdit* DateEdit(const QString& aName, QWidget* aParent) {
-    auto* d = new QDateEdit(aParent);
+    auto* d = new TDateEdit(aParent);
     d->setObjectName(aName);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

@@ -13,7 +13,7 @@ template <typename TPanel>
 bool DoneAfter(TPanel* aPanel, const std::function<void()>& aAction) {
     QSignalSpy done(aPanel, &TPanel::OperationDone);
     aAction();
-    return done.count() > 0 || done.wait(10000);
+    return done.count() > 0 || done.wait(60000);
 }
 
 }  // namespace FilesTest

@@ -87,7 +87,7 @@ TEST_F(ReportPreview, SaveCopiesAndAFailureKeepsTheOldFile) {
     });
     QSignalSpy saved(FPreview, &TFrameReportPreview::Saved);
     FPreview->btnSave()->click();
-    ASSERT_TRUE(saved.wait(5000));
+    ASSERT_TRUE(saved.wait(30000));
     EXPECT_TRUE(saved.first().at(0).toBool());
     EXPECT_EQ(proposed, QStringLiteral("Mapa.pdf"));
     EXPECT_EQ(PreviewBytes(target), PreviewBytes(pdf));
@@ -97,7 +97,7 @@ TEST_F(ReportPreview, SaveCopiesAndAFailureKeepsTheOldFile) {
     QFile::remove(pdf);
     saved.clear();
     FPreview->btnSave()->click();
-    ASSERT_TRUE(saved.wait(5000));
+    ASSERT_TRUE(saved.wait(30000));
     EXPECT_FALSE(saved.first().at(0).toBool());
     EXPECT_EQ(PopupText(*FPreview, TfrFrame::TBasePopup::Error), TFrameReportPreview::SaveErrorText);
     EXPECT_FALSE(PreviewBytes(target).isEmpty());
