@@ -322,7 +322,8 @@ void TDashboardListFrame::ApplyGrouping() {
     else grdData->ClearGrouping();
     grdData->Header()->SetSelectAllShown(SelectAllShown());
     grdData->SetHeaderNode(IsGrouped() && FLook.HeaderNode ? TDataGrid::THeaderNode::BesideSelectAll : TDataGrid::THeaderNode::Off);
-    if (IsGrouped()) grdData->SetAllGroupsOpen(FLook.GroupsOpen);
+    // The grouping opened every group: a list that opens closed closes them.
+    if (IsGrouped() && !FLook.GroupsOpen) grdData->SetAllGroupsOpen(false);
 }
 
 bool TDashboardListFrame::AllGroupsOpen() const { return grdData->AllGroupsOpen(); }
